@@ -1,0 +1,30 @@
+# The two commands of the README: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+
+.PHONY: run test deps build bench clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake --preset dev >/dev/null
+	cmake --build build/dev -j $(JOBS) --target teskqd
+
+run: build
+	build/dev/src/teskqd
+
+test: deps
+	cmake --preset ci >/dev/null
+	cmake --build build/ci -j $(JOBS)
+	ctest --test-dir build/ci -j $(JOBS) --output-on-failure --timeout 300
+	cmake --preset sanitize >/dev/null
+	cmake --build build/sanitize -j $(JOBS) --target tesk_core_tests
+	ctest --test-dir build/sanitize -j $(JOBS) --output-on-failure --timeout 600 -L core
+
+bench: deps
+	cmake --preset dev >/dev/null
+	cmake --build build/dev -j $(JOBS)
+	for b in build/dev/bench/bench_*; do $$b; done
+
+clean:
+	rm -rf build
