@@ -1,0 +1,110 @@
+#pragma once
+// The drawing surface of plans, sections and report pages. Drawing code calls this interface;
+// the windows implement it on QPainter for the screen, the printer and PDF, and tests record
+// the calls. Coordinates are device pixels (or printer dots) as integers, as the drawing code
+// computes them; colours are 0x00BBGGRR values.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tesk {
+
+using Color = uint32_t;
+constexpr Color RgbColor(int r, int g, int b) {
+    return static_cast<Color>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+constexpr Color clBlack = 0x000000, clWhite = 0xFFFFFF, clRed = 0x0000FF, clBlue = 0xFF0000,
+                clGreen = 0x008000, clYellow = 0x00FFFF, clGray = 0x808080, clSilver = 0xC0C0C0;
+
+enum class PenStyle { Solid, Dash, Dot, DashDot, Clear };
+enum class BrushStyle { Solid, Clear };
+
+struct CanvasFont {
+    std::string name = "ＭＳ ゴシック";
+    int size = 9;          // points
+    Color color = clBlack;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int escapement = 0;    // text direction in tenths of a degree, counter-clockwise
+};
+
+struct CanvasPen {
+    Color color = clBlack;
+    int width = 1;
+    PenStyle style = PenStyle::Solid;
+};
+
+struct CanvasBrush {
+    Color color = clWhite;
+    BrushStyle style = BrushStyle::Solid;
+};
+
+struct CanvasPoint {
+    int x = 0, y = 0;
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    CanvasFont font;
+    CanvasPen pen;
+    CanvasBrush brush;
+
+    virtual void MoveTo(int x, int y) = 0;
+    virtual void LineTo(int x, int y) = 0;
+    virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;  // outline with pen, filled with brush
+    virtual void FillRect(int x1, int y1, int x2, int y2) = 0;   // brush only
+    virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
+    // Arc of the ellipse in the box, counter-clockwise from the ray to (x3, y3) to the ray to (x4, y4).
+    virtual void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) = 0;
+    virtual void Polygon(const std::vector<CanvasPoint>& points) = 0;
+    virtual void Polyline(const std::vector<CanvasPoint>& points) = 0;
+    // Text with its top-left corner at (x, y) in the current font.
+    virtual void TextOut(int x, int y, std::string_view text) = 0;
+    virtual int TextWidth(std::string_view text) = 0;
+    virtual int TextHeight(std::string_view text) = 0;
+
+    // Page size in device units and pixels per inch (96 on the screen, the printer's on paper).
+    virtual int PageWidth() const = 0;
+    virtual int PageHeight() const = 0;
+    virtual int PixelsPerInch() const = 0;
+    // Ends the page and starts a new one (printer and PDF); the screen ignores it.
+    virtual void NewPage() = 0;
+};
+
+// A canvas that keeps every call as a line of text, for tests of drawing and report code.
+// Text metrics are those of a fixed-pitch font: a Shift-JIS byte is half the point size wide.
+class RecordingCanvas final : public Canvas {
+public:
+    RecordingCanvas(int width = 1000, int height = 800, int ppi = 96) : width_(width), height_(height), ppi_(ppi) {}
+
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void FillRect(int x1, int y1, int x2, int y2) override;
+    void Ellipse(int x1, int y1, int x2, int y2) override;
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+    void Polygon(const std::vector<CanvasPoint>& points) override;
+    void Polyline(const std::vector<CanvasPoint>& points) override;
+    void TextOut(int x, int y, std::string_view text) override;
+    int TextWidth(std::string_view text) override;
+    int TextHeight(std::string_view text) override;
+    int PageWidth() const override { return width_; }
+    int PageHeight() const override { return height_; }
+    int PixelsPerInch() const override { return ppi_; }
+    void NewPage() override;
+
+    std::vector<std::string> calls;
+    int pages = 1;
+
+private:
+    void Record(std::string call);
+    int width_, height_, ppi_;
+    int penX_ = 0, penY_ = 0;
+};
+
+}  // namespace tesk

@@ -1,0 +1,126 @@
+#include "core/base/EntryCheck.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/base/Messages.h"
+#include "core/base/ShiftJis.h"
+
+namespace tesk {
+
+std::string InputText;
+uint8_t InputIsInteger = 0;
+uint8_t InputError = 0;
+float InputMinReal = 0, InputMaxReal = 0;
+int32_t InputMinInt = 0, InputMaxInt = 0;
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A bound in the message: fixed point with 2 decimals, rounded to 7 significant digits first.
+std::string BoundText(float v) {
+    char sig[32];
+    auto r = std::to_chars(sig, sig + sizeof sig, static_cast<double>(v), std::chars_format::scientific, 6);
+    double rounded = 0;
+    std::from_chars(sig, r.ptr, rounded);
+    char out[64];
+    auto f = std::to_chars(out, out + sizeof out, rounded, std::chars_format::fixed, 2);
+    return std::string(out, f.ptr);
+}
+
+void Reject(const std::string& message) {
+    Messages().Error(message);
+    InputError = 1;
+}
+
+}  // namespace
+
+std::optional<int32_t> ParseInt32(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    text.remove_prefix(i);
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return std::nullopt;
+    int64_t v = 0;
+    for (char c : text) {
+        if (!IsDigit(c)) return std::nullopt;
+        v = v * 10 + (c - '0');
+        if (v > 2147483648LL) return std::nullopt;
+    }
+    if (negative) v = -v;
+    if (v > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(v);
+}
+
+std::optional<double> ParseReal(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    // The grammar is checked here; from_chars then converts exactly.
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        std::size_t expDigits = 0;
+        while (i < text.size() && IsDigit(text[i])) ++i, ++expDigits;
+        if (expDigits == 0) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+    std::string_view body = text;
+    if (body.front() == '+') body.remove_prefix(1);
+    double v = 0;
+    auto r = std::from_chars(body.data(), body.data() + body.size(), v);
+    if (r.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::string RangeMessage(std::string_view min, std::string_view max) {
+    return "値が入力範囲外です。入力範囲は\r\n" + std::string(min) + " から " + std::string(max) + " までです。";
+}
+
+void CheckNumberText(std::string& text) {
+    InputError = 0;
+    bool ok = InputIsInteger == 1 ? ParseInt32(text).has_value() : ParseReal(text).has_value();
+    if (!ok) Reject(kReenterMessage);
+}
+
+void CheckRangeText(std::string& text) {
+    InputError = 0;
+    if (InputIsInteger == 1) {
+        auto v = ParseInt32(text);
+        if (!v) return;  // the caller checked the number first
+        if (*v < InputMinInt || *v > InputMaxInt)
+            Reject(RangeMessage(std::to_string(InputMinInt), std::to_string(InputMaxInt)));
+        return;
+    }
+    auto v = ParseReal(text);
+    if (!v) return;
+    float f = static_cast<float>(*v);
+    CheckRangeReal(f);
+}
+
+void CheckRangeReal(float& value) {
+    InputError = 0;
+    if (value < InputMinReal || value > InputMaxReal)
+        Reject(RangeMessage(BoundText(InputMinReal), BoundText(InputMaxReal)));
+}
+
+std::string LeftPad(std::string_view s, int32_t n) {
+    auto len = static_cast<int64_t>(SjisLength(s));
+    if (len >= n) return std::string(s);
+    return std::string(static_cast<std::size_t>(n - len), ' ') + std::string(s);
+}
+
+}  // namespace tesk

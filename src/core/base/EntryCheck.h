@@ -1,0 +1,37 @@
+#pragma once
+// The numeric checks of typed values. A caller copies the text into InputText, sets
+// InputIsInteger and the bounds of that mode, calls CheckNumberText and then CheckRangeText,
+// and takes the value only while InputError stays 0. Rejections show the program's messages.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tesk {
+
+extern std::string InputText;
+extern uint8_t InputIsInteger;  // 1 integer, 0 real
+extern uint8_t InputError;      // 0 accepted, 1 rejected
+extern float InputMinReal, InputMaxReal;
+extern int32_t InputMinInt, InputMaxInt;
+
+inline constexpr const char* kReenterMessage = "値を再入力してください!";
+
+void CheckNumberText(std::string& text);
+void CheckRangeText(std::string& text);
+void CheckRangeReal(float& value);
+
+// The text padded with blanks on the left to n Shift-JIS bytes; never cut.
+std::string LeftPad(std::string_view s, int32_t n);
+
+// The conversions the checks use, for callers that then take the value: a signed 32-bit
+// decimal integer (leading blanks allowed), and a decimal real (blanks around it, optional
+// exponent). Both are independent of the locale; nullopt when the text does not convert.
+std::optional<int32_t> ParseInt32(std::string_view text);
+std::optional<double> ParseReal(std::string_view text);
+
+// The range message for the given bounds, as the checks show it.
+std::string RangeMessage(std::string_view min, std::string_view max);
+
+}  // namespace tesk

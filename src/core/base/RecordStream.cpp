@@ -1,0 +1,49 @@
+#include "core/base/RecordStream.h"
+
+#include <algorithm>
+
+#include "core/base/ShiftJis.h"
+
+namespace tesk {
+
+void RecordReader::Need(std::size_t n) const {
+    if (n > Remaining())
+        throw RecordError("file ends inside a record (needs " + std::to_string(n) + " bytes at offset " +
+                          std::to_string(pos_) + ")");
+}
+
+std::string_view RecordReader::ReadBytes(std::size_t n) {
+    Need(n);
+    auto s = data_.substr(pos_, n);
+    pos_ += n;
+    return s;
+}
+
+std::string RecordReader::ReadShortString(std::size_t capacity) {
+    std::size_t len = std::min<std::size_t>(ReadByte(), capacity);
+    auto field = ReadBytes(capacity);
+    return SjisToUtf8(field.substr(0, len));
+}
+
+void RecordReader::CheckCount(int64_t count, std::size_t capacity, std::size_t recordSize) const {
+    if (count < 0 || static_cast<uint64_t>(count) > capacity)
+        throw RecordError("count " + std::to_string(count) + " outside 0.." + std::to_string(capacity));
+    if (recordSize != 0 && static_cast<uint64_t>(count) > Remaining() / recordSize)
+        throw RecordError("count " + std::to_string(count) + " does not fit the file");
+}
+
+int32_t RecordReader::ReadCount(std::size_t capacity, std::size_t recordSize) {
+    int32_t n = ReadInt32();
+    CheckCount(n, capacity, recordSize);
+    return n;
+}
+
+void RecordWriter::WriteShortString(std::string_view utf8, std::size_t capacity) {
+    std::string sjis = Utf8ToSjis(utf8);
+    std::string_view cut = SjisCutBytes(sjis, std::min<std::size_t>(capacity, 255));
+    WriteByte(static_cast<uint8_t>(cut.size()));
+    buf_.append(cut);
+    buf_.append(capacity - cut.size(), '\0');
+}
+
+}  // namespace tesk

@@ -1,0 +1,44 @@
+#pragma once
+// The input defaults of a project: the whole content of RangeMaxNew2.tes, and the
+// below-member layer record of RangeBelowItem.tes.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/base/RecordStream.h"
+
+namespace tesk {
+
+struct MxRangeRecord {
+    static constexpr std::size_t Size = 1944;
+
+    std::array<std::string, 101> DiaNames;       // string[4]; row 0 blank, rows 1..100 the bar table
+    std::array<float, 101> UnitWeights{};        // kg/m per bar row
+    std::array<std::string, 101> KataNames;      // string[8], formwork type names
+    std::array<float, 5> LeanConcreteThickness{};  // below footings, beams, pressure slabs, slabs, walls
+    std::array<float, 5> SubBaseThickness{};
+    float RubbleThickness = 0;
+    std::array<float, 3> WebBarFrom{};
+    std::array<float, 2> WebBarTo{};
+    std::array<int32_t, 4> WebBarDia{};
+    std::array<int32_t, 4> WebBarCount{};
+    int32_t TieBarDia = 0;
+    int32_t TieBarPitch = 0;
+    std::array<uint8_t, 14> JointFlags{};
+
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
+struct BelowLayerRecord {
+    static constexpr std::size_t Size = 80;
+
+    std::array<int32_t, 10> Items{};       // layers from the top: 0 empty, 1..10 BelowItemNames index
+    std::array<float, 10> Thickness{};     // m, same order
+
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
+}  // namespace tesk

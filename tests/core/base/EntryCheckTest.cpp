@@ -1,0 +1,83 @@
+#include "core/base/EntryCheck.h"
+
+#include <gtest/gtest.h>
+
+#include "support/ScriptedMessages.h"
+
+namespace tesk {
+namespace {
+
+// Runs the calling protocol of the windows; returns the message shown, empty when accepted.
+std::string Check(const char* text, bool integer) {
+    test::ScriptedMessages msgs;
+    InputText = text;
+    InputIsInteger = integer ? 1 : 0;
+    CheckNumberText(InputText);
+    if (InputError == 0) CheckRangeText(InputText);
+    EXPECT_EQ(InputError, msgs.shown.empty() ? 0 : 1) << text;
+    for (const auto& s : msgs.shown) EXPECT_EQ(s.kind, MsgKind::Error);
+    return msgs.LastText();
+}
+
+const std::string kRealRange = "値が入力範囲外です。入力範囲は\r\n0.00 から 99.99 までです。";
+const std::string kIntRange = "値が入力範囲外です。入力範囲は\r\n0 から 9999 までです。";
+
+TEST(EntryCheck, RealModeAcceptsTheBoundsAsSingles) {
+    InputMinReal = 0;
+    InputMaxReal = 99.99f;
+    struct Case {
+        const char* text;
+        std::string message;
+    } cases[] = {
+        {"99.99", ""},      {"0", ""},           {" 12.5 ", ""},     {"1e1", ""},   {"5.", ""},
+        {".5", ""},         {"+3", ""},          {"100", kRealRange}, {"-0.001", kRealRange},
+        {"", kReenterMessage}, {"abc", kReenterMessage}, {"1.2.3", kReenterMessage},
+        {"1e", kReenterMessage}, {"1,5", kReenterMessage}, {".", kReenterMessage},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Check(c.text, false), c.message) << c.text;
+}
+
+TEST(EntryCheck, IntegerModeNeedsPlainDigitsWithinInt32) {
+    InputMinInt = 0;
+    InputMaxInt = 9999;
+    struct Case {
+        const char* text;
+        std::string message;
+    } cases[] = {
+        {"9999", ""},           {"  12", ""},     {"+5", ""},       {"10000", kIntRange},
+        {"-1", kIntRange},      {"12.5", kReenterMessage},          {"", kReenterMessage},
+        {"12 ", kReenterMessage}, {"99999999999", kReenterMessage}, {"1e3", kReenterMessage},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Check(c.text, true), c.message) << c.text;
+}
+
+TEST(EntryCheck, Int32LimitsConvertExactly) {
+    EXPECT_EQ(ParseInt32("-2147483648"), INT32_MIN);
+    EXPECT_EQ(ParseInt32("2147483647"), INT32_MAX);
+    EXPECT_FALSE(ParseInt32("2147483648"));
+    EXPECT_FALSE(ParseInt32("-"));
+}
+
+TEST(EntryCheck, RangeOfARealValueAndBoundTexts) {
+    test::ScriptedMessages msgs;
+    InputMinReal = -1.5f;
+    InputMaxReal = 12345678.0f;
+    float v = -2;
+    CheckRangeReal(v);
+    EXPECT_EQ(InputError, 1);
+    // Bounds are written with 2 decimals after rounding to 7 significant digits.
+    EXPECT_EQ(msgs.LastText(), "値が入力範囲外です。入力範囲は\r\n-1.50 から 12345680.00 までです。");
+    v = 3;
+    CheckRangeReal(v);
+    EXPECT_EQ(InputError, 0);
+}
+
+TEST(EntryCheck, LeftPadCountsShiftJisBytes) {
+    EXPECT_EQ(LeftPad("12", 5), "   12");
+    EXPECT_EQ(LeftPad("123456", 5), "123456");
+    EXPECT_EQ(LeftPad("基礎", 6), "  基礎");
+    EXPECT_EQ(LeftPad("", 2), "  ");
+}
+
+}  // namespace
+}  // namespace tesk

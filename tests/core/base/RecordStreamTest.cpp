@@ -1,0 +1,103 @@
+#include "core/base/RecordStream.h"
+
+#include <gtest/gtest.h>
+
+namespace tesk {
+namespace {
+
+struct Sample {
+    static constexpr std::size_t Size = 4 + 2 + 1 + 4 + 8 + 11;
+    int32_t i = 0;
+    int16_t s = 0;
+    uint8_t b = 0;
+    float f = 0;
+    double d = 0;
+    std::string name;
+    void Read(RecordReader& in) {
+        i = in.ReadInt32();
+        s = in.ReadInt16();
+        b = in.ReadByte();
+        f = in.ReadSingle();
+        d = in.ReadDouble();
+        name = in.ReadShortString(10);
+    }
+    void Write(RecordWriter& out) const {
+        out.WriteInt32(i);
+        out.WriteInt16(s);
+        out.WriteByte(b);
+        out.WriteSingle(f);
+        out.WriteDouble(d);
+        out.WriteShortString(name, 10);
+    }
+};
+
+TEST(RecordStream, WritesLittleEndianFixedLayout) {
+    RecordWriter w;
+    Sample{-2, 0x1234, 7, 1.5f, 0.25, "基礎"}.Write(w);
+    ASSERT_EQ(w.Size(), Sample::Size);
+    const std::string expected("\xFE\xFF\xFF\xFF\x34\x12\x07\x00\x00\xC0\x3F\x00\x00\x00\x00\x00\x00\xD0\x3F"
+                               "\x04\x8A\xEE\x91\x62\x00\x00\x00\x00\x00\x00",
+                               Sample::Size);
+    EXPECT_EQ(w.Bytes(), expected);
+}
+
+TEST(RecordStream, ListRoundTrips) {
+    std::vector<Sample> list{{1, 2, 3, 4.5f, 6.25, "ABC"}, {-7, -8, 255, -0.5f, 1e300, "ﾗｯﾌﾟﾙ"}};
+    RecordWriter w;
+    WriteList(w, list);
+    RecordReader r(w.Bytes());
+    auto back = ReadList<Sample>(r, 10);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[1].i, -7);
+    EXPECT_EQ(back[1].b, 255);
+    EXPECT_EQ(back[1].d, 1e300);
+    EXPECT_EQ(back[1].name, "ﾗｯﾌﾟﾙ");
+    EXPECT_TRUE(r.AtEnd());
+}
+
+TEST(RecordStream, ShortStringIsCutOnACharacterBoundary) {
+    RecordWriter w;
+    w.WriteShortString("基礎梁ABC", 5);  // 4 bytes of kanji fit, the third would split
+    ASSERT_EQ(w.Size(), 6u);
+    RecordReader r(w.Bytes());
+    EXPECT_EQ(r.ReadShortString(5), "基礎");
+}
+
+TEST(RecordStream, DamagedLengthByteIsCutToCapacity) {
+    std::string bytes("\xFF" "ABCD", 5);
+    RecordReader r(bytes);
+    EXPECT_EQ(r.ReadShortString(4), "ABCD");
+}
+
+TEST(RecordStream, RefusesCountsThatDoNotFit) {
+    struct Case {
+        int32_t count;
+        std::size_t records;  // records actually present
+        std::size_t capacity;
+        bool ok;
+    } cases[] = {
+        {0, 0, 5, true}, {2, 2, 5, true},  {5, 5, 5, true},  {6, 6, 5, false},
+        {-1, 0, 5, false}, {3, 2, 5, false}, {INT32_MAX, 1, SIZE_MAX, false},
+    };
+    for (const auto& c : cases) {
+        RecordWriter w;
+        w.WriteInt32(c.count);
+        for (std::size_t i = 0; i < c.records; ++i) Sample{}.Write(w);
+        RecordReader r(w.Bytes());
+        if (c.ok)
+            EXPECT_EQ(ReadList<Sample>(r, c.capacity).size(), static_cast<std::size_t>(c.count));
+        else
+            EXPECT_THROW(ReadList<Sample>(r, c.capacity), RecordError) << c.count;
+    }
+}
+
+TEST(RecordStream, ReadingPastTheEndThrows) {
+    std::string bytes("\x01\x02\x03", 3);
+    RecordReader r(bytes);
+    EXPECT_THROW(r.ReadInt32(), RecordError);
+    EXPECT_EQ(r.ReadInt16(), 0x0201);
+    EXPECT_THROW(r.ReadShortString(4), RecordError);
+}
+
+}  // namespace
+}  // namespace tesk
