@@ -8,6 +8,7 @@
 namespace tesk {
 
 MxRangeRecord MxRangeData;
+ProjectHeaderRecord ProjectHeader;
 int32_t FloorCount = 0;
 std::array<std::string, kMaxFloors + 1> FloorNames;
 int32_t CurrentFloor = 1;

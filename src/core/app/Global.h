@@ -8,12 +8,14 @@
 #include <string>
 
 #include "core/project/MxRangeRecord.h"
+#include "core/project/ProjectHeaderRecord.h"
 
 namespace tesk {
 
 inline constexpr int kMaxFloors = 100;  // the floor tables hold floors 1..100
 
 extern MxRangeRecord MxRangeData;
+extern ProjectHeaderRecord ProjectHeader;
 extern int32_t FloorCount;
 extern std::array<std::string, kMaxFloors + 1> FloorNames;  // string[10], slot f = floor f
 extern int32_t CurrentFloor;

@@ -1,0 +1,35 @@
+#pragma once
+// The project header: the one record of Bukken.tes.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/base/RecordStream.h"
+
+namespace tesk {
+
+struct ProjectHeaderRecord {
+    static constexpr std::size_t Size = 1436;
+
+    std::string Name;  // string[40]
+    std::string Site;  // string[40]
+    float BuildingArea = 0;
+    float TotalFloorArea = 0;
+    float ConstructionArea = 0;
+    int32_t FloorsBelow = 0;
+    int32_t FloorsAbove = 0;
+    int32_t PenthouseFloors = 0;
+    int32_t Year = 0;  // of the Heisei era
+    int32_t Month = 0;
+    int32_t Day = 0;
+    std::string Person;  // string[20]
+    std::array<float, 300> FloorHeights{};
+    std::array<float, 22> GroundLevels{};
+    int32_t Reserved = 0;
+
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
+}  // namespace tesk
