@@ -1,0 +1,75 @@
+#include "core/app/WorkDispatch.h"
+
+#include "core/app/Global.h"
+#include "core/app/ProjectState.h"
+#include "core/base/Files.h"
+#include "core/base/Messages.h"
+
+namespace tesk {
+namespace {
+
+bool InWork(const char* name) { return FileExistsNoCase(AppState().WorkDir, name); }
+
+bool Refuse(const char* message) {
+    Messages().Notice(message);
+    return false;
+}
+
+bool Guarded(WorkButton b) {
+    switch (b) {
+        case WorkButton::Button1:
+        case WorkButton::Button8:
+        case WorkButton::mn_Smn_211: return false;
+        default: return true;
+    }
+}
+
+constexpr const char* kEarlierEdition =
+    "この物件データは　TeskQD7　で入力されています。\r\n同じ結果を出すにはTeskQD7を使用してください。\r\n\r\n"
+    "一度伏図にはいると、このメッセージは表示されなくなります";
+constexpr const char* kNoGrid = "通り芯が設定されていません。";
+
+}  // namespace
+
+bool CheckWorkButton(WorkButton b) {
+    if (b == WorkButton::Button5) DataCheckMode = 1;
+    if (b == WorkButton::Button6) DataCheckMode = 0;
+
+    if (Guarded(b)) {
+        if (!InWork("FszVer.tes") && InWork("Fsz1.tes")) {
+            Messages().Notice(kEarlierEdition);
+            if (b != WorkButton::Button2) return false;  // entering the plan converts the data
+        }
+        if (!InWork("Bukken.tes")) return Refuse("物件概要から入力してください");
+    }
+
+    switch (b) {
+        case WorkButton::Button2:
+        case WorkButton::Button4:
+            if (!InWork("Grid.tes")) return Refuse(kNoGrid);
+            break;
+        case WorkButton::Button11:
+            if (!InWork("Grid.tes"))
+                return Refuse("通り芯が設定されていません。\r\n複合部材は、通り芯、伏図、リスト部の入力が終わってから入ってください。");
+            if (!InWork("Fsz1.tes")) return Refuse("伏図の入力がありません。");
+            break;
+        case WorkButton::Button6:
+            if (!InWork("ShiyoKikaku3XX.tes"))
+                return Refuse(
+                    "この物件にはTeskQD7W用の仕様書データがありません。\n\r\n\r「仕様書」を確認してください。\n\r"
+                    "この物件の仕様書を開くと、TeskQD7W用の仕様書に自動的に変換されますので\n\r"
+                    "　閉じるときに、物件データに保存をかけてください。");
+            break;
+        case WorkButton::mn_Smn_211:
+            if (!InWork("Bukken.tes")) {
+                Messages().Beep();
+                Messages().Error("まだ物件が、開かれていません。\r\r物件を開いてから実行して下さい。\r\r");
+                return false;
+            }
+            break;
+        default: break;
+    }
+    return true;
+}
+
+}  // namespace tesk

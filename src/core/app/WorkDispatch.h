@@ -1,0 +1,29 @@
+#pragma once
+// The checks in front of every work window of the main menu: the guard (earlier-edition data,
+// header present) and each button's own file checks, with their messages.
+
+namespace tesk {
+
+enum class WorkButton {
+    Button1,       // 物件概要
+    Button13,      // 通り芯
+    Button10,      // 入力初期値設定
+    Button3,       // リスト部
+    btEasyTategu,  // 建具一括入力
+    Button7,       // 建具開口
+    Button2,       // 伏図
+    Button4,       // 計算式
+    Button11,      // 複合部材
+    Button8,       // 入力処理設定
+    Button9,       // 仕様書
+    Button5,       // ﾃﾞｰﾀ照合
+    Button6,       // 実寸定尺換算
+    mn_Smn_211,    // ﾃﾞｰﾀ統合
+};
+
+// Runs the guard and the button's file checks on the work folder, showing the message of the
+// first that fails; true when the window may open. Sets DataCheckMode for the two calculation
+// buttons first, as they do.
+bool CheckWorkButton(WorkButton button);
+
+}  // namespace tesk

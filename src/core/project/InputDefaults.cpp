@@ -1,0 +1,79 @@
+#include "core/project/InputDefaults.h"
+
+#include <optional>
+#include <string>
+
+#include "core/app/Global.h"
+#include "core/base/Files.h"
+
+namespace tesk {
+namespace {
+
+// The file's bytes when it exists and holds at least `size` bytes.
+std::optional<std::string> ReadAtLeast(const std::filesystem::path& folder, const char* name, std::size_t size) {
+    auto path = FindFileNoCase(folder, name);
+    if (!path) return std::nullopt;
+    auto bytes = TryReadWholeFile(*path);
+    if (!bytes || bytes->size() < size) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
+bool ReadRangeMax(const std::filesystem::path& folder) {
+    auto bytes = ReadAtLeast(folder, kRangeMaxFile, MxRangeRecord::Size);
+    if (!bytes) return false;
+    RecordReader in(*bytes);
+    MxRangeData.Read(in);
+    return true;
+}
+
+bool ReadBarGrades(const std::filesystem::path& folder) {
+    auto bytes = ReadAtLeast(folder, kBarGradeFile, 100 * 11);
+    if (!bytes) return false;
+    RecordReader in(*bytes);
+    for (int i = 1; i <= 100; ++i) BarGradeNames[i] = in.ReadShortString(10);
+    return true;
+}
+
+bool ReadBelowItems(const std::filesystem::path& folder) {
+    auto bytes = ReadAtLeast(folder, kBelowItemFile, 10 * 11 + 10 * 4 + 15 * BelowLayerRecord::Size);
+    if (!bytes) return false;
+    RecordReader in(*bytes);
+    for (int i = 1; i <= 10; ++i) BelowItemNames[i] = in.ReadShortString(10);
+    for (int i = 1; i <= 10; ++i) BelowItemUnits[i] = in.ReadInt32();
+    for (int i = 1; i <= 15; ++i) BelowLayers[i].Read(in);
+    return true;
+}
+
+bool ReadZatsuNames(const std::filesystem::path& folder) {
+    auto bytes = ReadAtLeast(folder, kZatsuNameFile, 3 * 11);
+    if (!bytes) return false;
+    RecordReader in(*bytes);
+    for (auto& name : ZatsuNames) name = in.ReadShortString(10);
+    return true;
+}
+
+void SetMxRangeDefaults() {
+    static const char* const dia[] = {"   ", "D10", "D13", "D16", "D19", "D22", "D25", "D29", "D32", "D35"};
+    static const float weight[] = {0, 0.56f, 0.995f, 1.56f, 2.25f, 3.04f, 3.98f, 5.04f, 6.23f, 7.51f};
+    static const char* const kata[] = {"普通型枠", "曲面型枠", "打放型枠", "型枠Ａ＊", "型枠Ｂ＊"};
+    for (int i = 0; i < 10; ++i) {
+        MxRangeData.DiaNames[i] = dia[i];
+        MxRangeData.UnitWeights[i] = weight[i];
+    }
+    for (int i = 0; i < 5; ++i) MxRangeData.KataNames[i] = kata[i];
+    MxRangeData.LeanConcreteThickness.fill(0.05f);
+    MxRangeData.SubBaseThickness.fill(0.05f);
+    MxRangeData.RubbleThickness = 0;
+    MxRangeData.JointFlags.fill(0);
+}
+
+void ResetBelowItemNames() {
+    BelowItemNames[1] = "捨コン";
+    BelowItemNames[2] = "地業";
+    BelowItemNames[3] = "ﾗｯﾌﾟﾙ";
+    for (int i = 4; i <= 10; ++i) BelowItemNames[i].clear();
+}
+
+}  // namespace tesk

@@ -1,0 +1,98 @@
+#include "core/app/WorkDispatch.h"
+
+#include <gtest/gtest.h>
+
+#include "core/app/Global.h"
+#include "core/app/ProjectState.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+
+namespace tesk {
+namespace {
+
+const std::string kHeader = "物件概要から入力してください";
+const std::string kGrid = "通り芯が設定されていません。";
+const std::string kEarlier =
+    "この物件データは　TeskQD7　で入力されています。\r\n同じ結果を出すにはTeskQD7を使用してください。\r\n\r\n"
+    "一度伏図にはいると、このメッセージは表示されなくなります";
+
+class WorkDispatchTest : public ::testing::Test {
+protected:
+    void SetUp() override { AppState().WorkDir = work.Path(); }
+    void Files(std::initializer_list<const char*> names) {
+        for (auto n : names) work.Write(n, "x");
+    }
+    // The messages shown and whether the window may open.
+    std::pair<std::vector<std::string>, bool> Press(WorkButton b) {
+        test::ScriptedMessages msgs;
+        bool ok = CheckWorkButton(b);
+        return {msgs.Texts(), ok};
+    }
+    test::TempDir work;
+};
+
+TEST_F(WorkDispatchTest, EmptyWorkFolderAsksForTheHeaderExceptOnUnguardedButtons) {
+    for (auto b : {WorkButton::Button13, WorkButton::Button10, WorkButton::Button3, WorkButton::Button9,
+                   WorkButton::Button5, WorkButton::Button2}) {
+        auto [texts, ok] = Press(b);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(texts, std::vector<std::string>{kHeader});
+    }
+    for (auto b : {WorkButton::Button1, WorkButton::Button8}) {
+        auto [texts, ok] = Press(b);
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(texts.empty());
+    }
+    auto [texts, ok] = Press(WorkButton::mn_Smn_211);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(texts, std::vector<std::string>{"まだ物件が、開かれていません。\r\r物件を開いてから実行して下さい。\r\r"});
+}
+
+TEST_F(WorkDispatchTest, EarlierEditionStopsAllButThePlan) {
+    Files({"Bukken.tes", "Fsz1.tes", "Grid.tes"});
+    auto [texts, ok] = Press(WorkButton::Button3);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(texts, std::vector<std::string>{kEarlier});
+    auto [planTexts, planOk] = Press(WorkButton::Button2);
+    EXPECT_TRUE(planOk);
+    EXPECT_EQ(planTexts, std::vector<std::string>{kEarlier});
+    Files({"fszver.tes"});  // any spelling
+    EXPECT_TRUE(Press(WorkButton::Button3).second);
+}
+
+TEST_F(WorkDispatchTest, ButtonsCheckTheirFiles) {
+    Files({"Bukken.tes"});
+    struct Case {
+        WorkButton button;
+        std::string message;
+    } cases[] = {
+        {WorkButton::Button2, kGrid},
+        {WorkButton::Button4, kGrid},
+        {WorkButton::Button11,
+         "通り芯が設定されていません。\r\n複合部材は、通り芯、伏図、リスト部の入力が終わってから入ってください。"},
+        {WorkButton::Button6,
+         "この物件にはTeskQD7W用の仕様書データがありません。\n\r\n\r「仕様書」を確認してください。\n\rこの物件の仕様書を開くと、"
+         "TeskQD7W用の仕様書に自動的に変換されますので\n\r　閉じるときに、物件データに保存をかけてください。"},
+    };
+    for (const auto& c : cases) {
+        auto [texts, ok] = Press(c.button);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(texts, std::vector<std::string>{c.message});
+    }
+    Files({"Grid.tes"});
+    EXPECT_TRUE(Press(WorkButton::Button2).second);
+    EXPECT_EQ(Press(WorkButton::Button11).first, std::vector<std::string>{"伏図の入力がありません。"});
+    Files({"Fsz1.tes", "FszVer.tes", "ShiyoKikaku3XX.tes"});
+    EXPECT_TRUE(Press(WorkButton::Button11).second);
+    EXPECT_TRUE(Press(WorkButton::Button6).second);
+}
+
+TEST_F(WorkDispatchTest, CalculationButtonsSetTheCheckModeEvenWhenRefused) {
+    Press(WorkButton::Button5);
+    EXPECT_EQ(DataCheckMode, 1);
+    Press(WorkButton::Button6);
+    EXPECT_EQ(DataCheckMode, 0);
+}
+
+}  // namespace
+}  // namespace tesk
