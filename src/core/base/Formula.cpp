@@ -1,0 +1,27 @@
+#include "core/base/Formula.h"
+
+namespace tesk {
+
+TFormula::TFormula() : expression_("") {}
+
+void TFormula::SetText(std::string_view text) {
+    text_.assign(text);
+    expression_.SetExpression(std::string_view(text_).substr(0, kTextCapacity));
+    dividedByZero_ = false;
+    try {
+        value_ = Evaluate();
+    } catch (const TEEvaluateError&) {
+        // The old value must not pass for the result of the new text.
+        value_ = 0;
+        dividedByZero_ = true;
+        throw;
+    }
+}
+
+bool TFormula::HasError() const { return dividedByZero_ || expression_.ErrorCode() != ExpressionError::None; }
+
+double TFormula::Evaluate() const {
+    return expression_.ErrorCode() == ExpressionError::None ? expression_.Evaluate(symbols_) : 0;
+}
+
+}  // namespace tesk

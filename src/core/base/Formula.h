@@ -1,0 +1,44 @@
+#pragma once
+// The evaluator behind every computed quantity: variables are set, then the formula text,
+// which is parsed and evaluated at once; the caller reads HasError and Value.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/base/CLike.h"
+#include "core/base/SymTable.h"
+
+namespace tesk {
+
+class TFormula {
+public:
+    static constexpr std::size_t kTextCapacity = 255;  // characters beyond are not parsed
+
+    TFormula();
+
+    // Stores the text, parses its first kTextCapacity characters and sets Value. On a
+    // division by zero Value becomes 0 and HasError true, then TEEvaluateError is thrown.
+    void SetText(std::string_view text);
+    const std::string& Text() const { return text_; }
+    // The value computed by the last SetText; later variable changes do not reach it.
+    double Value() const { return value_; }
+    // True for a text that did not parse and after a division by zero.
+    bool HasError() const;
+    // The parse's error code (ExpressionError); a division by zero leaves it 0.
+    int ErrorCode() const { return static_cast<int>(expression_.ErrorCode()); }
+    // Value of the parsed text with the current variables, 0 when it did not parse; throws
+    // TEEvaluateError on a division by zero without touching Value or HasError.
+    double Evaluate() const;
+    // Values persist for the life of the formula and are seen by every later text.
+    void SetVariable(std::string_view name, double value) { symbols_.SetValue(name, value); }
+
+private:
+    std::string text_;
+    TCLikeExpression expression_;
+    TSymbolTable symbols_;
+    double value_ = 0;
+    bool dividedByZero_ = false;
+};
+
+}  // namespace tesk
