@@ -1,0 +1,320 @@
+#include "core/base/Geometry.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace tesk {
+
+int32_t IntersectMode = kIntersectNormal;
+float ExtendX1 = 0, ExtendY1 = 0, ExtendX2 = 0, ExtendY2 = 0;
+
+namespace {
+
+// Expressions are evaluated at extended precision and only the values named as Single are
+// rounded to float; the tolerances are extended constants compared at that precision.
+using Ext = long double;
+
+constexpr Ext kSnapFine = 0.0001L;
+constexpr Ext kSnap = 0.001L;
+constexpr Ext kSnapCoarse = 0.005L;
+constexpr Ext kPi = std::numbers::pi_v<long double>;
+
+Ext Sq(Ext v) { return v * v; }
+
+// Moves v onto the bound when it lies within the tolerance of it.
+void SnapTo(float& v, float bound) {
+    if (std::fabs(Ext(v) - bound) < kSnap) v = bound;
+}
+
+bool InBox(float v, float a, float b) { return MinSingle(a, b) <= v && v <= MaxSingle(a, b); }
+
+// The box test of CrossArcSegment: a coordinate within the tolerance of a bound counts as inside.
+bool InBoxLoose(float v, float a, float b) {
+    const float lo = MinSingle(a, b);
+    const float hi = MaxSingle(a, b);
+    return (lo <= v && v <= hi) || std::fabs(Ext(v) - lo) < kSnap || std::fabs(Ext(v) - hi) < kSnap;
+}
+
+// Whether the point lies on the arc; the arc's end points count only above
+// kIntersectSharedEnds.
+bool OnArc(const GeoArc& c, float x, float y, Ext snap, int32_t mode) {
+    const bool full = c.startX == c.endX && c.startY == c.endY;
+    const float e =
+        full ? 1.0f : ArcAngleRatio(c.startX, c.startY, c.centreX, c.centreY, c.endX, c.endY, c.radius);
+    float t = ArcAngleRatio(c.startX, c.startY, c.centreX, c.centreY, x, y, c.radius);
+    if (std::fabs(Ext(t)) < snap) t = 0;
+    if (std::fabs(Ext(t) - e) < snap) t = e;
+    if (0 < t && t < e) return true;
+    return mode > kIntersectSharedEnds && t <= e;
+}
+
+int Quadrant(float x, float y) {
+    if (x > 0 && y >= 0) return 1;
+    if (x <= 0 && y > 0) return 2;
+    if (x < 0 && y <= 0) return 3;
+    if (x >= 0 && y < 0) return 4;
+    return 1;  // the zero offset
+}
+
+// 1: the point lies less than half a turn counter-clockwise from the start, 3: more,
+// 2: exactly opposite. s and p are the offsets from the centre.
+int TurnKind(float sx, float sy, float px, float py) {
+    const int qs = Quadrant(sx, sy);
+    const int qp = Quadrant(px, py);
+    if (qs == qp) {
+        const bool ahead = qs <= 2 ? px <= sx : px >= sx;
+        return ahead ? 1 : 3;
+    }
+    if (qp == qs % 4 + 1) return 1;
+    if (qs == qp % 4 + 1) return 3;
+    const float ox = -sx;
+    const float oy = -sy;
+    if (qs <= 2) {
+        if (px > ox) return 3;
+        return px == ox || py == oy ? 2 : 1;
+    }
+    if (px > ox) return 1;
+    return px == ox || py == oy ? 2 : 3;
+}
+
+}  // namespace
+
+float Round3(float v) {
+    const Ext scaled = Ext(v) * 1000;
+    if (!std::isfinite(scaled)) return 0;
+    // nearbyint rounds ties to even in the default rounding mode and needs no integer type,
+    // so no magnitude can overflow.
+    return static_cast<float>(std::nearbyint(scaled) / 1000);
+}
+
+bool SamePoint(float x1, float y1, float x2, float y2) { return x1 == x2 && y1 == y2; }
+
+float MinSingle(float a, float b) { return a < b ? a : b; }
+
+float MaxSingle(float a, float b) { return a > b ? a : b; }
+
+bool LineCrossPoint(float mA, float cA, float mB, float cB, float& x, float& y) {
+    if (mA == mB) return false;
+    x = static_cast<float>((Ext(cB) - cA) / (Ext(mA) - mB));
+    y = static_cast<float>(Ext(mA) * x + cA);
+    return true;
+}
+
+float ChordAngleRatio(float startX, float startY, float pointX, float pointY, float radius, int& kind) {
+    const float mx = static_cast<float>((Ext(startX) + pointX) / 2);
+    const float my = static_cast<float>((Ext(startY) + pointY) / 2);
+    float h = static_cast<float>(std::sqrt(Sq(Ext(startX) - mx) + Sq(Ext(startY) - my)));
+    if (h < kSnap || Round3(h) == 0) h = 0;
+    float g = static_cast<float>(std::sqrt(std::fabs(Sq(radius) - Sq(h))));
+    if (g == 0 || Round3(g) == 0) {
+        g = 0;
+        kind = 2;
+    }
+    switch (kind) {
+        case 1: return static_cast<float>(std::atan(Ext(h) / g) / kPi);
+        case 2: return 0.5f;
+        default: return static_cast<float>(1 - std::atan(Ext(h) / g) / kPi);
+    }
+}
+
+float ArcAngleRatio(float startX, float startY, float centreX, float centreY, float pointX, float pointY,
+                    float radius) {
+    const float sx = static_cast<float>(Ext(startX) - centreX);
+    const float sy = static_cast<float>(Ext(startY) - centreY);
+    const float px = static_cast<float>(Ext(pointX) - centreX);
+    const float py = static_cast<float>(Ext(pointY) - centreY);
+    int kind = TurnKind(sx, sy, px, py);
+    return ChordAngleRatio(startX, startY, pointX, pointY, radius, kind);
+}
+
+bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p) {
+    const int32_t mode = IntersectMode;
+    IntersectMode = kIntersectNormal;
+
+    if (mode < kIntersectSharedEnds &&
+        (SamePoint(a.x1, a.y1, b.x1, b.y1) || SamePoint(a.x1, a.y1, b.x2, b.y2) ||
+         SamePoint(a.x2, a.y2, b.x1, b.y1) || SamePoint(a.x2, a.y2, b.x2, b.y2)))
+        return false;
+
+    const bool aVertical = std::fabs(Ext(a.x1) - a.x2) < kSnapFine;
+    const bool bVertical = std::fabs(Ext(b.x1) - b.x2) < kSnapFine;
+    float mA = 0, cA = 0, mB = 0, cB = 0;
+    if (!aVertical) {
+        mA = static_cast<float>((Ext(a.y2) - a.y1) / (Ext(a.x2) - a.x1));
+        cA = static_cast<float>(a.y1 - Ext(a.x1) * mA);
+    }
+    if (!bVertical) {
+        mB = static_cast<float>((Ext(b.y2) - b.y1) / (Ext(b.x2) - b.x1));
+        cB = static_cast<float>(b.y1 - Ext(b.x1) * mB);
+    }
+
+    if (mode == kIntersectTakeStartB) {
+        p = {b.x1, b.y1};
+    } else if (aVertical && bVertical) {
+        if (mode != kIntersectVerticalPair) return false;
+        p = {b.x1, b.y1};
+    } else if (aVertical) {
+        p = {a.x1, static_cast<float>(Ext(mB) * a.x1 + cB)};
+    } else if (bVertical) {
+        p = {b.x1, static_cast<float>(Ext(mA) * b.x1 + cA)};
+    } else if (!LineCrossPoint(mA, cA, mB, cB, p.x, p.y)) {
+        return false;
+    }
+
+    if (std::fabs(Ext(p.x)) < kSnap) p.x = 0;
+    if (std::fabs(Ext(p.y)) < kSnap) p.y = 0;
+    SnapTo(p.x, a.x1);
+    SnapTo(p.y, a.y1);
+    SnapTo(p.x, a.x2);
+    SnapTo(p.y, a.y2);
+    if (!InBox(p.x, a.x1, a.x2) || !InBox(p.y, a.y1, a.y2)) return false;
+
+    SnapTo(p.x, b.x1);
+    SnapTo(p.y, b.y1);
+    SnapTo(p.x, b.x2);
+    SnapTo(p.y, b.y2);
+    return InBox(p.x, b.x1, b.x2) && InBox(p.y, b.y1, b.y2);
+}
+
+bool CrossArcSegment(const GeoArc& c, const GeoSegment& s, bool& found1, bool& found2, GeoPoint& p1, GeoPoint& p2) {
+    const int32_t mode = IntersectMode;
+    IntersectMode = kIntersectNormal;
+
+    const Ext cx = c.centreX;
+    const Ext cy = c.centreY;
+    const Ext r2 = Sq(c.radius);
+    const Ext dx = Ext(s.x2) - s.x1;
+    const Ext dy = Ext(s.y2) - s.y1;
+    GeoPoint q1{kNoCrossing, kNoCrossing};
+    GeoPoint q2{kNoCrossing, kNoCrossing};
+    if (std::fabs(dx) < kSnap) {
+        if (Sq(cx - s.x1) <= r2) {
+            q1 = {s.x1, static_cast<float>(cy + std::sqrt(std::fabs(r2 - Sq(cx - s.x1))))};
+            q2 = {s.x2, static_cast<float>(cy - std::sqrt(std::fabs(r2 - Sq(cx - s.x2))))};
+        }
+    } else if (std::fabs(dy) < kSnap) {
+        if (Sq(cy - s.y1) <= r2) {
+            q1 = {static_cast<float>(cx + std::sqrt(std::fabs(r2 - Sq(cy - s.y1)))), s.y1};
+            q2 = {static_cast<float>(cx - std::sqrt(std::fabs(r2 - Sq(cy - s.y2)))), s.y2};
+        }
+    } else {
+        const float m = static_cast<float>(dy / dx);
+        const float k0 = static_cast<float>(s.y1 - Ext(s.x1) * m);
+        const float qa = static_cast<float>(Sq(m) + 1);
+        const float qb = static_cast<float>(-2 * cx + 2 * Ext(m) * k0 - 2 * cy * m);
+        const float qk = static_cast<float>(Sq(cx) + Sq(k0) - 2 * cy * k0 + Sq(cy) - r2);
+        const Ext disc = Sq(qb) - 4 * Ext(qa) * qk;
+        if (disc >= 0) {
+            q1.x = static_cast<float>((-Ext(qb) + std::sqrt(disc)) / (2 * Ext(qa)));
+            q2.x = static_cast<float>((-Ext(qb) - std::sqrt(disc)) / (2 * Ext(qa)));
+            q1.y = static_cast<float>(Ext(m) * q1.x + k0);
+            q2.y = static_cast<float>(Ext(m) * q2.x + k0);
+        }
+    }
+    // The miss marker goes through the same tests; it lies far outside any plan.
+    q1 = {Round3(q1.x), Round3(q1.y)};
+    q2 = {Round3(q2.x), Round3(q2.y)};
+
+    auto accept = [&](const GeoPoint& q) {
+        return InBoxLoose(q.x, s.x1, s.x2) && InBoxLoose(q.y, s.y1, s.y2) && OnArc(c, q.x, q.y, kSnapFine, mode);
+    };
+    found1 = accept(q1);
+    if (found1) p1 = q1;
+    found2 = accept(q2);
+    if (found2) p2 = q2;
+    return found1 || found2;
+}
+
+bool CrossArcs(const GeoArc& c1, const GeoArc& c2, bool& found1, bool& found2, GeoPoint& p1, GeoPoint& p2) {
+    const int32_t mode = IntersectMode;
+    IntersectMode = kIntersectNormal;
+    found1 = false;
+    found2 = false;
+
+    const Ext a = c1.centreX;
+    const Ext b = c1.centreY;
+    const Ext a2 = c2.centreX;
+    const Ext c = c2.centreY;
+    const Ext r1sq = Sq(c1.radius);
+    const Ext r2sq = Sq(c2.radius);
+    const float d = static_cast<float>(std::sqrt(Sq(a - a2) + Sq(b - c)));
+    if (d < kSnapCoarse) return false;
+
+    const Ext dsq = Sq(d);
+    const float t = static_cast<float>(a - (r1sq - r2sq + dsq) * (a - a2) / (2 * dsq));
+    GeoPoint q1{};
+    GeoPoint q2{};
+    if (std::fabs(a - a2) < kSnapCoarse) {
+        const float w = static_cast<float>((r1sq - r2sq - Sq(b) + Sq(c)) / (2 * c - 2 * b));
+        const float bb = static_cast<float>(-a);
+        const float k = static_cast<float>(Sq(a) + Sq(w) - 2 * b * w + Sq(b) - r1sq);
+        const float disc = static_cast<float>(Sq(bb) - k);
+        if (disc < 0) return false;
+        q1 = {static_cast<float>(a + std::sqrt(Ext(disc))), w};
+        q2 = {static_cast<float>(a - std::sqrt(Ext(disc))), w};
+    } else if (std::fabs(b - c) < kSnapCoarse) {
+        const float k = static_cast<float>(Sq(b) + Sq(t - a) - r1sq);
+        const float disc = static_cast<float>(Sq(b) - k);
+        if (disc < 0) return false;
+        q1 = {t, static_cast<float>(b + std::sqrt(Ext(disc)))};
+        q2 = {t, static_cast<float>(b - std::sqrt(Ext(disc)))};
+    } else {
+        const float q = static_cast<float>((a - a2) / (b - c));
+        const float yFoot = static_cast<float>(b + (b - c) * (t - a) / (a - a2));
+        const float h = static_cast<float>(yFoot + Ext(t) * q);
+        const float qa = static_cast<float>(Sq(q) + 1);
+        const float qb = static_cast<float>(b * q - Ext(q) * h - a);
+        const float k = static_cast<float>(Sq(a) + Sq(h) - 2 * b * h + Sq(b) - r1sq);
+        const float disc = static_cast<float>(Sq(qb) - Ext(qa) * k);
+        if (disc < 0) return false;
+        q1.x = static_cast<float>((std::sqrt(Ext(disc)) - qb) / qa);
+        q2.x = static_cast<float>((-Ext(qb) - std::sqrt(Ext(disc))) / qa);
+        q1.y = static_cast<float>(h - Ext(q) * q1.x);
+        q2.y = static_cast<float>(h - Ext(q) * q2.x);
+    }
+
+    auto accept = [&](const GeoPoint& p) {
+        return OnArc(c1, p.x, p.y, kSnap, mode) && OnArc(c2, p.x, p.y, kSnap, mode);
+    };
+    found1 = accept(q1);
+    if (found1) p1 = q1;
+    found2 = accept(q2);
+    if (found2) p2 = q2;
+    return found1 || found2;
+}
+
+void ExtendSegment(float x1, float y1, float x2, float y2, float distance) {
+    if (std::fabs(Ext(x1) - x2) < kSnap) {
+        ExtendX1 = ExtendX2 = x1;
+        if (y1 > y2) {
+            ExtendY1 = static_cast<float>(Ext(y1) + distance);
+            ExtendY2 = static_cast<float>(Ext(y2) - distance);
+        } else {
+            ExtendY1 = static_cast<float>(Ext(y1) - distance);
+            ExtendY2 = static_cast<float>(Ext(y2) + distance);
+        }
+        return;
+    }
+    if (std::fabs(Ext(y1) - y2) < kSnap) {
+        ExtendY1 = ExtendY2 = y1;
+        if (x1 > x2) {
+            ExtendX1 = static_cast<float>(Ext(x1) + distance);
+            ExtendX2 = static_cast<float>(Ext(x2) - distance);
+        } else {
+            ExtendX1 = static_cast<float>(Ext(x1) - distance);
+            ExtendX2 = static_cast<float>(Ext(x2) + distance);
+        }
+        return;
+    }
+    const float len = static_cast<float>(std::sqrt(Sq(Ext(x2) - x1) + Sq(Ext(y2) - y1)));
+    const float r1 = ArcAngleRatio(static_cast<float>(Ext(x2) + len), y2, x2, y2, x1, y1, len);
+    ExtendX1 = static_cast<float>(x1 + std::cos(2 * kPi * r1) * distance);
+    ExtendY1 = static_cast<float>(y1 + std::sin(2 * kPi * r1) * distance);
+    const float r2 = ArcAngleRatio(static_cast<float>(Ext(x1) + len), y1, x1, y1, x2, y2, len);
+    ExtendX2 = static_cast<float>(x2 + std::cos(2 * kPi * r2) * distance);
+    ExtendY2 = static_cast<float>(y2 + std::sin(2 * kPi * r2) * distance);
+    if (std::fabs(Ext(ExtendX1) - ExtendX2) < kSnapCoarse) ExtendX2 = ExtendX1;
+    if (std::fabs(Ext(ExtendY1) - ExtendY2) < kSnapCoarse) ExtendY2 = ExtendY1;
+}
+
+}  // namespace tesk

@@ -1,0 +1,100 @@
+#pragma once
+// Plane computations on straight and circular lines: crossings, the position of a point round
+// an arc, lengthened segments. Everything runs in single precision with fixed snapping
+// tolerances so that points computed from different lines that should coincide come out
+// bit-for-bit equal and can be compared with == afterwards; stored plan data depend on that.
+
+#include <cstdint>
+
+namespace tesk {
+
+struct GeoPoint {
+    float x;
+    float y;
+};
+
+// A straight segment from (x1, y1) to (x2, y2).
+struct GeoSegment {
+    float x1;
+    float y1;
+    float x2;
+    float y2;
+};
+
+// A circular arc running counter-clockwise from its start to its end point round the centre;
+// start equal to end (both coordinates exactly) is the full circle. rise and the apex are
+// carried along for the callers and not read by the routines here.
+struct GeoArc {
+    float centreX;
+    float centreY;
+    float rise;
+    float apexX;
+    float apexY;
+    float radius;
+    float startX;
+    float startY;
+    float endX;
+    float endY;
+};
+static_assert(sizeof(GeoArc) == 40, "GeoArc is stored as 40 bytes");
+
+// One-shot mode of the crossing routines: the caller sets it right before the call, and every
+// one of CrossSegments, CrossArcSegment and CrossArcs puts it back to kIntersectNormal.
+extern int32_t IntersectMode;
+
+inline constexpr int32_t kIntersectNormal = 0;
+// A pair of vertical segments answers with B's start.
+inline constexpr int32_t kIntersectVerticalPair = 5555;
+// From here on end points shared by the two lines count as crossings.
+inline constexpr int32_t kIntersectSharedEnds = 7000;
+inline constexpr int32_t kIntersectEnds = 7777;
+inline constexpr int32_t kIntersectEndsAlt = 77777;
+// The answer is B's start point (also counts as kIntersectSharedEnds).
+inline constexpr int32_t kIntersectTakeStartB = 8888;
+
+// Candidate coordinate of CrossArcSegment when the line misses the circle.
+inline constexpr float kNoCrossing = 99999.0f;
+
+// Ends of the segment lengthened by ExtendSegment.
+extern float ExtendX1, ExtendY1, ExtendX2, ExtendY2;
+
+// v rounded to 0.001 (ties to even); 0 when v * 1000 is not a finite number.
+float Round3(float v);
+
+// Exact equality of both coordinates.
+bool SamePoint(float x1, float y1, float x2, float y2);
+
+float MinSingle(float a, float b);
+float MaxSingle(float a, float b);
+
+// Crossing of the lines y = mA x + cA and y = mB x + cB; false for equal slopes (parallel or
+// the same line), and then x and y are not written.
+bool LineCrossPoint(float mA, float cA, float mB, float cB, float& x, float& y);
+
+// Turn, as a fraction of a full turn, spanned by the chord from the start to the point on a
+// circle of the radius: kind 1 takes the shorter way round, 3 the longer, 2 exactly opposite.
+// A chord whose apothem vanishes turns the kind into 2 (the result 0.5).
+float ChordAngleRatio(float startX, float startY, float pointX, float pointY, float radius, int& kind);
+
+// Counter-clockwise turn from the start point to the point round the centre as a fraction of
+// a full turn, 0 <= value < 1 (a point within 0.002 of the start gives 0 or 1).
+float ArcAngleRatio(float startX, float startY, float centreX, float centreY, float pointX, float pointY,
+                    float radius);
+
+// True when the segments cross; P is meaningful only then (a rejected candidate may be left
+// in it). Shared end points count only from kIntersectSharedEnds on.
+bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p);
+
+// Up to two crossings of the arc and the segment; P1 (P2) is written only when found1
+// (found2) is true. The arc's own end points count only with IntersectMode above
+// kIntersectSharedEnds.
+bool CrossArcSegment(const GeoArc& c, const GeoSegment& s, bool& found1, bool& found2, GeoPoint& p1, GeoPoint& p2);
+
+// Up to two crossings of two arcs, with the output convention of CrossArcSegment.
+bool CrossArcs(const GeoArc& c1, const GeoArc& c2, bool& found1, bool& found2, GeoPoint& p1, GeoPoint& p2);
+
+// Lengthens the segment by the distance at each end (a negative distance shortens it); the new
+// ends go to ExtendX1/ExtendY1 and ExtendX2/ExtendY2.
+void ExtendSegment(float x1, float y1, float x2, float y2, float distance);
+
+}  // namespace tesk

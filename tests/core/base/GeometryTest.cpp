@@ -1,0 +1,326 @@
+#include "core/base/Geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+namespace tesk {
+namespace {
+
+constexpr float kHalfRoot3 = 0.8660254f;
+
+// Compares a point; tol 0 asks for bit-exact coordinates.
+void ExpectPoint(const GeoPoint& p, float x, float y, float tol, int row) {
+    if (tol == 0) {
+        EXPECT_EQ(p.x, x) << "row " << row;
+        EXPECT_EQ(p.y, y) << "row " << row;
+    } else {
+        EXPECT_NEAR(p.x, x, tol) << "row " << row;
+        EXPECT_NEAR(p.y, y, tol) << "row " << row;
+    }
+}
+
+GeoArc Arc(float cx, float cy, float r, float sx, float sy, float ex, float ey) {
+    return GeoArc{cx, cy, 0, 0, 0, r, sx, sy, ex, ey};
+}
+
+GeoArc Circle(float cx, float cy, float r) { return Arc(cx, cy, r, cx + r, cy, cx + r, cy); }
+
+TEST(Geometry, Round3RoundsToThousandthsTiesToEven) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float v;
+        float expected;
+    } cases[] = {
+        {1.2344f, 1.234f}, {1.2346f, 1.235f}, {-1.2346f, -1.235f}, {0.0004f, 0.0f},
+        {0.0625f, 0.062f},   // 62.5 exactly: the even neighbour
+        {0.1875f, 0.188f},   // 187.5 exactly: the even neighbour
+        {-0.0625f, -0.062f}, {3e38f, 3e38f}, {FLT_MAX, FLT_MAX}, {inf, 0.0f}, {-inf, 0.0f},
+        {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Round3(c.v), c.expected) << c.v;
+}
+
+TEST(Geometry, LineCrossPointRefusesEqualSlopes) {
+    float x = -7, y = -7;
+    EXPECT_FALSE(LineCrossPoint(0.5f, 1, 0.5f, 3, x, y));
+    EXPECT_EQ(x, -7);
+    EXPECT_EQ(y, -7);
+    ASSERT_TRUE(LineCrossPoint(2, 1, -1, 4, x, y));
+    EXPECT_FLOAT_EQ(x, 1);
+    EXPECT_FLOAT_EQ(y, 3);
+}
+
+TEST(Geometry, ArcAngleRatioMeasuresCounterClockwiseTurn) {
+    struct Case {
+        float sx, sy, cx, cy, px, py, r;
+        float expected;
+    } cases[] = {
+        {1, 0, 0, 0, 1, 0, 1, 0.0f},
+        {1, 0, 0, 0, 0, 1, 1, 0.25f},
+        {1, 0, 0, 0, -1, 0, 1, 0.5f},
+        {1, 0, 0, 0, 0, -1, 1, 0.75f},
+        {1, 0, 0, 0, 0.5f, kHalfRoot3, 1, 1.0f / 6},
+        // Within 0.002 of the start: 0 ahead of it, 1 a hair behind.
+        {1, 0, 0, 0, 1, 0.0019f, 1, 0.0f},
+        {1, 0, 0, 0, 1, -0.0019f, 1, 1.0f},
+        // Start on the +y axis of a shifted centre.
+        {2, 5, 2, 3, 0, 3, 2, 0.25f},
+        {2, 5, 2, 3, 4, 3, 2, 0.75f},
+        {2, 5, 2, 3, 2, 1, 2, 0.5f},
+        // Start in the third quadrant, point in the opposite one either side of the antipode.
+        {-1, -1, 0, 0, 1.4f, 0.2f, std::sqrt(2.0f), 0.3975836f},
+        {-1, -1, 0, 0, 0.2f, 1.4f, std::sqrt(2.0f), 0.6024164f},
+        {-1, -1, 0, 0, 1, 1, std::sqrt(2.0f), 0.5f},
+        // A point level with the antipode in x (or y) counts as exactly opposite.
+        {1, 0, 0, 0, -1, -0.01f, 1, 0.5f},
+        {-1, 0, 0, 0, 1, 0.01f, 1, 0.5f},
+        {0.6f, 0.8f, 0, 0, -0.61f, -0.8f, 1, 0.5f},
+        // Same quadrant ahead and behind, quadrants 4 and 1.
+        {0, -1, 0, 0, 0.6f, -0.8f, 1, 0.1024164f},
+        {0, -1, 0, 0, -0.6f, -0.8f, 1, 0.8975836f},
+        {0.6f, 0.8f, 0, 0, 0.8f, 0.6f, 1, 0.9548328f},
+        // Start in quadrant 2, point in quadrant 4 short of and past the antipode.
+        {-0.6f, 0.8f, 0, 0, 0.28f, -0.96f, 1, 0.4427509f},
+        {-0.6f, 0.8f, 0, 0, 0.8f, -0.6f, 1, 0.5451672f},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        EXPECT_NEAR(ArcAngleRatio(c.sx, c.sy, c.cx, c.cy, c.px, c.py, c.r), c.expected, 2e-6) << "row " << row;
+        ++row;
+    }
+}
+
+TEST(Geometry, ChordAngleRatioTurnsAVanishingApothemIntoHalfATurn) {
+    int kind = 1;
+    EXPECT_EQ(ChordAngleRatio(1, 0, -1, 0, 1, kind), 0.5f);
+    EXPECT_EQ(kind, 2);
+    kind = 3;
+    EXPECT_NEAR(ChordAngleRatio(1, 0, 0, 1, 1, kind), 0.75f, 1e-6);
+    EXPECT_EQ(kind, 3);
+    kind = 1;
+    EXPECT_EQ(ChordAngleRatio(0, 0, 0, 0, 0, kind), 0.5f);  // no radius at all
+    EXPECT_EQ(kind, 2);
+}
+
+TEST(Geometry, CrossSegments) {
+    struct Case {
+        GeoSegment a, b;
+        int32_t mode;
+        bool expected;
+        float x = 0, y = 0, tol = 0;
+    } cases[] = {
+        {{0, 0, 2, 2}, {0, 2, 2, 0}, kIntersectNormal, true, 1, 1, 1e-6f},
+        // Shared end point counts only from 7000 on.
+        {{0, 0, 1, 0}, {1, 0, 1, 1}, kIntersectNormal, false},
+        {{0, 0, 1, 0}, {1, 0, 1, 1}, kIntersectVerticalPair, false},
+        {{0, 0, 1, 0}, {1, 0, 1, 1}, kIntersectEnds, true, 1, 0, 0},
+        {{0, 0, 1, 0}, {1, 0, 1, 1}, kIntersectEndsAlt, true, 1, 0, 0},
+        {{0, 0, 1, 0}, {1, 0, 1, 1}, kIntersectSharedEnds, true, 1, 0, 0},
+        // Vertical pairs.
+        {{0, 0, 0, 2}, {0, 1, 0, 3}, kIntersectNormal, false},
+        {{0, 0, 0, 2}, {0, 1, 0, 3}, kIntersectVerticalPair, true, 0, 1, 0},
+        {{0, 0, 0, 2}, {0, 1, 0, 3}, kIntersectEnds, false},
+        {{0, 0, 0, 2}, {0, 3, 0, 5}, kIntersectVerticalPair, false},
+        {{0, 0, 0, 2}, {1, 0, 1, 2}, kIntersectVerticalPair, false},
+        // A degenerate B tested against a line: the callers' point-on-line check.
+        {{0, 0, 2, 1}, {1, 0.5f, 1, 0.5f}, kIntersectVerticalPair, true, 1, 0.5f, 0},
+        {{0, 0, 2, 1}, {1, 0.6f, 1, 0.6f}, kIntersectVerticalPair, false},
+        // One side vertical, either way round, and a horizontal partner.
+        {{1, -1, 1, 1}, {0, 0, 2, 1}, kIntersectNormal, true, 1, 0.5f, 1e-6f},
+        {{0, 0, 2, 1}, {1, -1, 1, 1}, kIntersectNormal, true, 1, 0.5f, 1e-6f},
+        {{0, 0.5f, 2, 0.5f}, {1, 0, 1, 3}, kIntersectNormal, true, 1, 0.5f, 0},
+        // Parallel and collinear lines never cross, whatever the mode.
+        {{0, 0, 2, 1}, {0, 1, 2, 2}, kIntersectNormal, false},
+        {{0, 0, 2, 2}, {1, 1, 3, 3}, kIntersectNormal, false},
+        {{0, 0, 2, 2}, {1, 1, 3, 3}, kIntersectEnds, false},
+        // The lines cross outside A, or inside A but outside B.
+        {{0, 0, 1, 1}, {3, 0, 2, 1}, kIntersectNormal, false},
+        {{0, 0, 4, 4}, {3, 0, 2, 1}, kIntersectNormal, false},
+        // B stops 0.0005 short of the crossing: snapped onto its end and accepted; 0.0015 short
+        // is too far.
+        {{0, 0, 2, 2}, {0, 2, 0.9995f, 1.0005f}, kIntersectNormal, true, 0.9995f, 1.0005f, 0},
+        {{0, 0, 2, 2}, {0, 2, 0.9985f, 1.0015f}, kIntersectNormal, false},
+        {{0, 0, 2, 0}, {1, -1, 1, -0.0005f}, kIntersectNormal, true, 1, -0.0005f, 0},
+        // Coordinates within 0.001 of zero become exactly zero.
+        {{-1, -0.9996f, 1, 1.0004f}, {-1, 1, 1, -1}, kIntersectNormal, true, 0, 0, 0},
+        // Two lines ending on the same grid line give bit-equal points.
+        {{1.2f, 0, 1.2f, 3}, {0, 0.1f, 1.2f, 0.7f}, kIntersectNormal, true, 1.2f, 0.7f, 0},
+        {{1.2f, 0, 1.2f, 3}, {1.2f, 0.7f, 3, 2.5f}, kIntersectNormal, true, 1.2f, 0.7f, 0},
+        {{0.3f, 0, 0.3f, 3}, {0.1f, 0.1f, 1.3f, 2.3f}, kIntersectNormal, true, 0.3f, 0.4666667f, 1e-6f},
+        // 8888 answers with B's start when it lies in both boxes, on the line or not.
+        {{0, 0, 2, 2}, {1, 0, 1, 5}, kIntersectTakeStartB, true, 1, 0, 0},
+        {{0, 0, 2, 2}, {3, 0, 1, 5}, kIntersectTakeStartB, false},
+        {{0, 0, 1, 0}, {1, 0, 1, 1}, kIntersectTakeStartB, true, 1, 0, 0},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        GeoPoint p{-7, -7};
+        IntersectMode = c.mode;
+        EXPECT_EQ(CrossSegments(c.a, c.b, p), c.expected) << "row " << row;
+        EXPECT_EQ(IntersectMode, 0) << "row " << row;
+        if (c.expected) ExpectPoint(p, c.x, c.y, c.tol, row);
+        ++row;
+    }
+}
+
+struct TwoPointCase {
+    int32_t mode;
+    bool found1, found2;
+    GeoPoint p1, p2;
+};
+
+// Runs a two-point crossing and checks the protocol: a point is written only when found.
+template <typename Fn>
+void CheckTwoPoints(Fn cross, const TwoPointCase& c, float tol, int row) {
+    const GeoPoint untouched{-7, -7};
+    GeoPoint p1 = untouched, p2 = untouched;
+    bool f1 = !c.found1, f2 = !c.found2;
+    IntersectMode = c.mode;
+    EXPECT_EQ(cross(f1, f2, p1, p2), c.found1 || c.found2) << "row " << row;
+    EXPECT_EQ(IntersectMode, 0) << "row " << row;
+    EXPECT_EQ(f1, c.found1) << "row " << row;
+    EXPECT_EQ(f2, c.found2) << "row " << row;
+    ExpectPoint(p1, c.found1 ? c.p1.x : untouched.x, c.found1 ? c.p1.y : untouched.y, c.found1 ? tol : 0, row);
+    ExpectPoint(p2, c.found2 ? c.p2.x : untouched.x, c.found2 ? c.p2.y : untouched.y, c.found2 ? tol : 0, row);
+}
+
+TEST(Geometry, CrossArcSegment) {
+    const GeoArc unit = Circle(0, 0, 1);
+    const GeoArc quarter = Arc(0, 0, 1, 1, 0, 0, 1);
+    const GeoArc upperHalf = Arc(2, 3, 2, 4, 3, 0, 3);
+    // Quarter arc whose start lies 0.0005 of a turn before (1, 0).
+    const GeoArc nudged = Arc(0, 0, 1, 0.99999507f, -0.00314159f, 0, 1);
+    struct Case {
+        GeoArc arc;
+        GeoSegment seg;
+        TwoPointCase expect;
+    } cases[] = {
+        // The circle's start (t = 0) counts only in end-point mode; the opposite point always.
+        {unit, {-2, 0, 2, 0}, {kIntersectNormal, false, true, {}, {-1, 0}}},
+        {unit, {-2, 0, 2, 0}, {kIntersectEnds, true, true, {1, 0}, {-1, 0}}},
+        // Quarter arc: the lower candidate (t = 5/6) is off the arc.
+        {quarter, {0.5f, -1, 0.5f, 2}, {kIntersectNormal, true, false, {0.5f, 0.866f}, {}}},
+        {quarter, {-2, 0, 2, 0}, {kIntersectNormal, false, false, {}, {}}},
+        {quarter, {-2, 0, 2, 0}, {kIntersectEnds, true, false, {1, 0}, {}}},
+        // Tangent at the arc's end (t = e): only above 7000, and 7000 itself is not above.
+        {quarter, {-2, 1, 2, 1}, {kIntersectNormal, false, false, {}, {}}},
+        {quarter, {-2, 1, 2, 1}, {kIntersectSharedEnds, false, false, {}, {}}},
+        {quarter, {-2, 1, 2, 1}, {kIntersectEnds, true, true, {0, 1}, {0, 1}}},
+        {unit, {-2, 1, 2, 1}, {kIntersectNormal, true, true, {0, 1}, {0, 1}}},
+        // The start snap is 0.0001 of a turn, so a point 0.0005 past it is inside.
+        {nudged, {1, -1, 1, 1}, {kIntersectNormal, true, true, {1, 0}, {1, 0}}},
+        // Diagonal segment: candidates rounded to 0.001, the larger x first.
+        {unit, {-2, -2, 2, 2}, {kIntersectNormal, true, true, {0.707f, 0.707f}, {-0.707f, -0.707f}}},
+        {unit, {2, 2, -2, -2}, {kIntersectNormal, true, true, {0.707f, 0.707f}, {-0.707f, -0.707f}}},
+        // The first candidate is the circle's start.
+        {unit, {0, -2, 2, 2}, {kIntersectNormal, false, true, {}, {0.6f, -0.8f}}},
+        // Near-vertical and near-horizontal segments: the second candidate comes from the
+        // second end.
+        {unit, {0.5f, -1, 0.5008f, 2}, {kIntersectNormal, true, true, {0.5f, 0.866f}, {0.501f, -0.866f}}},
+        {unit, {-2, 0, 2, 0.0008f}, {kIntersectNormal, false, true, {}, {-1, 0.001f}}},
+        // Misses: vertical, horizontal and slanting.
+        {unit, {1.5f, -1, 1.5f, 1}, {kIntersectNormal, false, false, {}, {}}},
+        {unit, {-2, 1.5f, 2, 1.5f}, {kIntersectNormal, false, false, {}, {}}},
+        {unit, {-2, 2, 2, 3}, {kIntersectNormal, false, false, {}, {}}},
+        // Segment box with a 0.001 allowance.
+        {unit, {-2, 0, 0, 0}, {kIntersectNormal, false, true, {}, {-1, 0}}},
+        {unit, {-0.9995f, 0, 0, 0}, {kIntersectNormal, false, true, {}, {-1, 0}}},
+        {unit, {-0.9985f, 0, 0, 0}, {kIntersectNormal, false, false, {}, {}}},
+        // Shifted centre, upper half: the lower candidate is off the arc.
+        {upperHalf, {3, 0, 3, 6}, {kIntersectNormal, true, false, {3, 4.732f}, {}}},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        auto cross = [&](bool& f1, bool& f2, GeoPoint& p1, GeoPoint& p2) {
+            return CrossArcSegment(c.arc, c.seg, f1, f2, p1, p2);
+        };
+        CheckTwoPoints(cross, c.expect, 0, row);
+        ++row;
+    }
+}
+
+TEST(Geometry, CrossArcs) {
+    const GeoArc unit = Circle(0, 0, 1);
+    const GeoArc upperHalf = Arc(0, 0, 1, 1, 0, -1, 0);
+    const GeoArc nudged = Arc(0, 0, 1, 0.99999507f, -0.00314159f, 0.99999507f, -0.00314159f);
+    struct Case {
+        GeoArc a1, a2;
+        TwoPointCase expect;
+    } cases[] = {
+        // Centres horizontally aligned.
+        {unit, Circle(1, 0, 1), {kIntersectNormal, true, true, {0.5f, kHalfRoot3}, {0.5f, -kHalfRoot3}}},
+        {upperHalf, Circle(1, 0, 1), {kIntersectNormal, true, false, {0.5f, kHalfRoot3}, {}}},
+        {unit, Arc(1, 0, 1, 2, 0, 1, 1), {kIntersectNormal, false, false, {}, {}}},
+        {unit, Circle(3, 0, 1), {kIntersectNormal, false, false, {}, {}}},
+        // Touching circles give the same point twice.
+        {Arc(0, 0, 1, 0, 1, 0, 1), Circle(2, 0, 1), {kIntersectNormal, true, true, {1, 0}, {1, 0}}},
+        // Centres vertically aligned.
+        {unit, Circle(0, 1, 1), {kIntersectNormal, true, true, {kHalfRoot3, 0.5f}, {-kHalfRoot3, 0.5f}}},
+        // Within 0.005 of vertical alignment the radical line is taken as horizontal, from the
+        // centres' y alone.
+        {unit, Circle(0.004f, 1, 1), {kIntersectNormal, true, true, {kHalfRoot3, 0.5f}, {-kHalfRoot3, 0.5f}}},
+        // General position: (1, 0) is the start of the first circle.
+        {unit, Circle(1, 1, 1), {kIntersectNormal, false, true, {}, {0, 1}}},
+        {unit, Circle(1, 1, 1), {kIntersectEnds, true, true, {1, 0}, {0, 1}}},
+        // The start snap here is 0.001 of a turn: 0.0005 past the start counts as the start.
+        {nudged, Circle(1, 1, 1), {kIntersectNormal, false, true, {}, {0, 1}}},
+        // Concentric or nearly so.
+        {unit, Circle(0, 0, 2), {kIntersectNormal, false, false, {}, {}}},
+        {unit, Circle(0.004f, 0, 1), {kIntersectNormal, false, false, {}, {}}},
+        {unit, Circle(0.003f, 0.003f, 1), {kIntersectNormal, false, false, {}, {}}},
+        {unit, Circle(1, 1, 0.1f), {kIntersectNormal, false, false, {}, {}}},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        auto cross = [&](bool& f1, bool& f2, GeoPoint& p1, GeoPoint& p2) {
+            return CrossArcs(c.a1, c.a2, f1, f2, p1, p2);
+        };
+        CheckTwoPoints(cross, c.expect, 1e-6f, row);
+        ++row;
+    }
+}
+
+TEST(Geometry, ExtendSegment) {
+    struct Case {
+        float x1, y1, x2, y2, distance;
+        float ex1, ey1, ex2, ey2;
+    } cases[] = {
+        {0, 0, 3, 4, 1, -0.6f, -0.8f, 3.6f, 4.8f},
+        {3, 4, 0, 0, 1, 3.6f, 4.8f, -0.6f, -0.8f},
+        {0, 0, -3, 4, 1, 0.6f, -0.8f, -3.6f, 4.8f},
+        {0, 0, 3, 4, -1, 0.6f, 0.8f, 2.4f, 3.2f},
+        // Vertical and horizontal, both senses; an x within 0.001 counts as vertical.
+        {1, 5, 1, 2, 0.5f, 1, 5.5f, 1, 1.5f},
+        {1, 2, 1, 5, 0.5f, 1, 1.5f, 1, 5.5f},
+        {1, 0, 1.0005f, 3, 1, 1, -1, 1, 4},
+        {4, 2, 1, 2, 1, 5, 2, 0, 2},
+        {1, 2, 4, 2, 1, 0, 2, 5, 2},
+        {1, 2, 4, 2.0005f, 1, 0, 2, 5, 2},
+        // Ends within 0.005 take the first end's coordinate: a steep line, and a segment
+        // shortened to its midpoint.
+        {1, 0, 1.002f, 3, 1, 0.9993333f, -1, 0.9993333f, 4},
+        {0, 0, 3, 4, -2.5f, 1.5f, 2, 1.5f, 2},
+        {0, 0, 0.003f, 0.004f, -0.0025f, 0.0015f, 0.002f, 0.0015f, 0.002f},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        ExtendSegment(c.x1, c.y1, c.x2, c.y2, c.distance);
+        EXPECT_NEAR(ExtendX1, c.ex1, 2e-6) << "row " << row;
+        EXPECT_NEAR(ExtendY1, c.ey1, 2e-6) << "row " << row;
+        EXPECT_NEAR(ExtendX2, c.ex2, 2e-6) << "row " << row;
+        EXPECT_NEAR(ExtendY2, c.ey2, 2e-6) << "row " << row;
+        if (c.ex1 == c.ex2) {
+            EXPECT_EQ(ExtendX1, ExtendX2) << "row " << row;
+        }
+        if (c.ey1 == c.ey2) {
+            EXPECT_EQ(ExtendY1, ExtendY2) << "row " << row;
+        }
+        ++row;
+    }
+}
+
+}  // namespace
+}  // namespace tesk
