@@ -1,0 +1,95 @@
+#pragma once
+// Plain routines several windows share: text conversions and filling to a width, positions in
+// double-byte text, file and folder walks with the progress window, registry access by a path,
+// and fitting a text into a rectangle by its font size.
+//
+// Texts are UTF-8 in and out. Where a routine counts characters or positions, it counts the
+// bytes of the text's Shift-JIS form (a double-byte character counts 2, 1-based positions,
+// 0 for "not found"), and a double-byte character is never split: a cut through one drops it.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tesk {
+
+class Canvas;
+
+// Text --------------------------------------------------------------------------------------
+
+// Half-width katakana (voiced marks folded in), ASCII letters, digits and symbols become their
+// full-width forms; everything else is kept.
+std::string ToFullWidth(std::string_view text);
+// Only "0".."9", "." and a leading "-" of the text; "0" when nothing is left.
+std::string KeepNumeric(std::string_view text);
+// The value's general decimal text with "0"s in front, cut to its last n characters.
+std::string ZeroPad(int32_t n, double value);
+// The value with thousands separators and d decimals after a blank (the place of the currency
+// sign: " 1,234.50", "- 1,234.50"), where format w.d gives the width w and the decimals d;
+// right-aligned to w + d when it is not longer. Empty when blankIfZero is 1 and the value is 0.
+std::string FormatAmount(uint8_t blankIfZero, double value, double format);
+// n blanks + s, then its last n characters.
+std::string RightAlign(std::string_view s, int32_t n);
+// The last n characters of s (all of s when n is not smaller than its length).
+std::string TakeRight(std::string_view s, int32_t n);
+// Position of the first occurrence of needle in text; 0 when absent or needle is empty.
+int32_t FindPos(std::string_view needle, std::string_view text);
+// Position of the last occurrence of the single-byte character c; 0 when absent, and always 0
+// when c is not exactly one single-byte character.
+int32_t LastPos(std::string_view c, std::string_view text);
+
+// Folders -----------------------------------------------------------------------------------
+
+// The regular files of the folder, without hidden ones (name starting with ".") and symbolic
+// links, in directory order; empty when the folder cannot be listed.
+std::vector<std::filesystem::path> PlainFiles(const std::filesystem::path& folder);
+// The plain files whose names match the pattern ("*" any run, "?" one character, letters
+// without regard to case; "name.*" also matches a name without extension).
+std::vector<std::filesystem::path> MatchingPlainFiles(const std::filesystem::path& folder,
+                                                      std::string_view pattern);
+
+// Free bytes of the file system that holds the path (or would hold it, when it does not exist
+// yet); 0 when that cannot be found out.
+uint64_t DiskFreeBytes(const std::filesystem::path& path);
+std::string DiskFreeText(const std::filesystem::path& path);
+// "1000 Byte", "4.8828 KB", "1.4648 MB" ...: at most 1024 of a unit, up to four decimals.
+std::string DiskFreeTextOf(uint64_t bytes);
+
+// Deletes the folder with everything in it (symbolic links are removed, never followed).
+// True when nothing failed, also for a folder that does not exist. Throws FileError when the
+// emptied folder itself cannot be removed.
+bool DeleteFolderTree(const std::filesystem::path& folder);
+// Deletes a work folder under the progress window and reports a failure itself; false when
+// the folder does not exist (nothing shown) or anything could not be deleted.
+bool ClearWorkFolder(const std::filesystem::path& folder);
+// Deletes the plain files of the folder that match the pattern; once a deletion fails, the
+// rest are left. True when none failed.
+bool DeleteMatchingFiles(const std::filesystem::path& folder, std::string_view pattern, bool showProgress);
+// Copies each matching plain file whose copy in target is missing or older (names matched
+// without regard to case); once a copy fails, the rest are left. False when the target folder
+// does not exist or a copy failed.
+bool CopyNewerFiles(const std::filesystem::path& folder, std::string_view pattern,
+                    const std::filesystem::path& target, bool showProgress);
+// Copies through a temporary name in the target's folder and renames; keeps the source's
+// modification time; false on failure (target untouched).
+bool CopyFileKeepTime(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Registry ----------------------------------------------------------------------------------
+
+// The string value named by "[root\]key\...\value" below the current user (a root name
+// anywhere in the path other than HKEY_CURRENT_USER reads nothing); empty when missing. The key
+// is created when missing.
+std::string RegReadString(std::string_view fullPath);
+// "key\" deletes that key with its subkeys (true); "key\sub" deletes the subkey sub of key,
+// true when it existed.
+bool RegDeleteKeyPath(std::string_view path);
+
+// Screen ------------------------------------------------------------------------------------
+
+// Sets the canvas font size so that the text (its last line) fits the width of the rectangle
+// and the lower half of its height, one point below the largest size that fits; returns it.
+int32_t FitTextFont(Canvas& canvas, int left, int top, int right, int bottom, std::string_view text);
+
+}  // namespace tesk
