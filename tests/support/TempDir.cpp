@@ -26,7 +26,9 @@ TempDir::~TempDir() {
 }
 
 void TempDir::Write(std::string_view name, std::string_view bytes) const {
-    std::ofstream f(path_ / std::filesystem::path(name), std::ios::binary);
+    auto file = path_ / std::filesystem::path(name);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream f(file, std::ios::binary);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 

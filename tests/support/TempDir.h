@@ -17,7 +17,7 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(std::string_view name) const { return path_ / std::filesystem::path(name); }
 
-    // Writes raw bytes to a file below the folder (test input made in code).
+    // Writes raw bytes to a file below the folder (test input made in code), making its folders.
     void Write(std::string_view name, std::string_view bytes) const;
     std::string Read(std::string_view name) const;
 

@@ -1,0 +1,113 @@
+#include "gui/app/Msg_WinBox.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <algorithm>
+#include <limits>
+
+namespace tesk {
+namespace {
+
+constexpr int kWidth = 300;
+constexpr int kHeightWithGauge = 105;
+constexpr int kHeightWithoutGauge = 90;
+constexpr int kGaugeHeight = 15;
+constexpr int64_t kNewGaugeMaximum = 100;
+
+}  // namespace
+
+TMsgWindow::TMsgWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      msgBox_(new QTextEdit(this)),
+      mater_(new QProgressBar(this)),
+      maximum_(kNewGaugeMaximum) {
+    setWindowTitle(QString::fromUtf8(kMsgWindowCaption));
+
+    msgBox_->setObjectName(QStringLiteral("MsgBox"));
+    msgBox_->setFrameShape(QFrame::NoFrame);
+    msgBox_->setReadOnly(true);
+    msgBox_->setEnabled(false);
+    msgBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    msgBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Display only, yet the text must stay as legible as an enabled box's, on the button face.
+    QPalette pal = msgBox_->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, pal.color(QPalette::Active, QPalette::Button));
+        pal.setColor(group, QPalette::Text, pal.color(QPalette::Active, QPalette::Text));
+    }
+    msgBox_->setPalette(pal);
+
+    mater_->setObjectName(QStringLiteral("Mater"));
+    mater_->setTextVisible(false);
+    mater_->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid gray; background: white; }"
+                                         "QProgressBar::chunk { background: red; }"));
+    UpdateGauge();
+}
+
+void TMsgWindow::Open(std::string_view message, bool showGauge) {
+    const int windowHeight = showGauge ? kHeightWithGauge : kHeightWithoutGauge;
+    const int gaugeHeight = showGauge ? kGaugeHeight : 0;
+    setFixedSize(kWidth, windowHeight);
+    msgBox_->setGeometry(0, 0, kWidth, windowHeight - gaugeHeight);
+    mater_->setGeometry(0, windowHeight - gaugeHeight, kWidth, gaugeHeight);
+    mater_->setVisible(showGauge);
+
+    maximum_ = kNewGaugeMaximum;
+    progress_ = 0;
+    UpdateGauge();
+
+    msgBox_->setPlainText(QStringLiteral("\n") +
+                          QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())) +
+                          QStringLiteral("\n\n") + QString::fromUtf8(kMsgWindowWait));
+    QTextCursor all(msgBox_->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    all.mergeBlockFormat(centred);
+
+    // Centred with its frame, which is known only once the window is shown.
+    const QPoint centre = screen()->availableGeometry().center();
+    move(centre - rect().center());
+    show();
+    QRect frame = frameGeometry();
+    frame.moveCenter(centre);
+    move(frame.topLeft());
+    PaintNow();
+}
+
+void TMsgWindow::SetMaximum(int64_t total) {
+    maximum_ = std::max<int64_t>(total, 0);
+    UpdateGauge();
+}
+
+void TMsgWindow::SetProgress(int64_t done) {
+    progress_ = done;
+    UpdateGauge();
+    PaintNow();
+}
+
+void TMsgWindow::Close() {
+    hide();
+    PaintNow();  // the windows it covered
+}
+
+void TMsgWindow::UpdateGauge() {
+    // The bar counts in int; totals of bytes beyond that are scaled down. A maximum of 0 would
+    // make the bar a busy indicator, where an empty total must show an empty bar.
+    const int64_t divisor = maximum_ / std::numeric_limits<int>::max() + 1;
+    mater_->setRange(0, std::max(static_cast<int>(maximum_ / divisor), 1));
+    mater_->setValue(static_cast<int>(std::clamp<int64_t>(progress_, 0, maximum_) / divisor));
+}
+
+void TMsgWindow::PaintNow() {
+    // The work runs without returning to the event loop: let the window system map, expose and
+    // uncover windows, but take no user input meanwhile.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    if (isVisible()) repaint();
+}
+
+}  // namespace tesk

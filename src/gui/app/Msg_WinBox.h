@@ -1,0 +1,43 @@
+#pragma once
+// The progress window of long file operations: a centred message above a red gauge. The routine
+// that opens it owns it; the window never discards itself, so any order of calls is safe.
+
+#include <QWidget>
+#include <cstdint>
+#include <string_view>
+
+#include "core/base/Messages.h"
+
+class QProgressBar;
+class QTextEdit;
+
+namespace tesk {
+
+inline constexpr const char* kMsgWindowCaption = "躯体積算（ＴＥＳＫ）";
+inline constexpr const char* kMsgWindowWait = "し ば ら く お 待 ち 下 さ い";
+
+class TMsgWindow final : public QWidget, public ProgressService {
+    Q_OBJECT
+public:
+    explicit TMsgWindow(QWidget* parent = nullptr);
+
+    // Shows the message (already spaced out by the caller) with the wait line under it.
+    void Open(std::string_view message, bool showGauge) override;
+    void SetMaximum(int64_t total) override;
+    void SetProgress(int64_t done) override;
+    void Close() override;
+
+    QTextEdit* MsgBox() const { return msgBox_; }
+    QProgressBar* Mater() const { return mater_; }
+
+private:
+    void UpdateGauge();
+    void PaintNow();
+
+    QTextEdit* msgBox_;
+    QProgressBar* mater_;
+    int64_t maximum_;
+    int64_t progress_ = 0;
+};
+
+}  // namespace tesk

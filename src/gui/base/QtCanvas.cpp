@@ -1,0 +1,182 @@
+#include "gui/base/QtCanvas.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+
+namespace tesk {
+namespace {
+
+QColor ToQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+Qt::PenStyle ToQt(PenStyle style) {
+    switch (style) {
+        case PenStyle::Solid: return Qt::SolidLine;
+        case PenStyle::Dash: return Qt::DashLine;
+        case PenStyle::Dot: return Qt::DotLine;
+        case PenStyle::DashDot: return Qt::DashDotLine;
+        case PenStyle::Clear: return Qt::NoPen;
+    }
+    return Qt::SolidLine;
+}
+
+// The box of (x1, y1)-(x2, y2) without its right and bottom edges, as QPainter outlines it:
+// a 1-pixel outline covers left..right-1. Empty when the box has no inside.
+QRect OutlineBox(int x1, int y1, int x2, int y2) {
+    const auto [left, right] = std::minmax(x1, x2);
+    const auto [top, bottom] = std::minmax(y1, y2);
+    return QRect(left, top, right - left - 1, bottom - top - 1);
+}
+
+QPolygon ToPolygon(const std::vector<CanvasPoint>& points) {
+    QPolygon polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const CanvasPoint& p : points) polygon << QPoint(p.x, p.y);
+    return polygon;
+}
+
+}  // namespace
+
+QString CanvasFontFamily(const std::string& name) {
+    // Looking a family up walks the font database; drawing code asks for a few names again and again.
+    static std::map<std::string, QString> resolved;
+    auto it = resolved.find(name);
+    if (it != resolved.end()) return it->second;
+    QString family = FromUtf8(name);
+    if (!QFontDatabase::hasFamily(family)) {
+        // The fixed-pitch one first: layouts count a half-width character as half a full-width one.
+        for (const char* fallback :
+             {"Noto Sans Mono CJK JP", "Noto Sans CJK JP", "IPAGothic", "IPAexGothic", "VL Gothic", "TakaoGothic"}) {
+            if (QFontDatabase::hasFamily(QString::fromLatin1(fallback))) {
+                family = QString::fromLatin1(fallback);
+                break;
+            }
+        }
+    }
+    return resolved.emplace(name, family).first->second;
+}
+
+QtCanvas::QtCanvas(QPainter& painter, std::function<void()> newPage)
+    : painter_(painter), newPage_(std::move(newPage)) {}
+
+void QtCanvas::ApplyPen() {
+    painter_.setPen(QPen(ToQColor(pen.color), std::max(pen.width, 1), ToQt(pen.style), Qt::RoundCap, Qt::RoundJoin));
+}
+
+void QtCanvas::ApplyBrush() {
+    painter_.setBrush(brush.style == BrushStyle::Solid ? QBrush(ToQColor(brush.color)) : QBrush(Qt::NoBrush));
+}
+
+void QtCanvas::ApplyFont() {
+    QFont f(CanvasFontFamily(font.name));
+    f.setPointSizeF(std::max(font.size, 1));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    painter_.setFont(f);
+}
+
+void QtCanvas::MoveTo(int x, int y) {
+    penX_ = x;
+    penY_ = y;
+}
+
+void QtCanvas::LineTo(int x, int y) {
+    ApplyPen();
+    painter_.drawLine(penX_, penY_, x, y);
+    penX_ = x;
+    penY_ = y;
+}
+
+void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    const QRect box = OutlineBox(x1, y1, x2, y2);
+    if (box.width() < 0 || box.height() < 0) return;
+    ApplyPen();
+    ApplyBrush();
+    painter_.drawRect(box);
+}
+
+void QtCanvas::FillRect(int x1, int y1, int x2, int y2) {
+    if (brush.style == BrushStyle::Clear) return;
+    painter_.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QSize(std::abs(x2 - x1), std::abs(y2 - y1))),
+                      ToQColor(brush.color));
+}
+
+void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    const QRect box = OutlineBox(x1, y1, x2, y2);
+    if (box.width() < 0 || box.height() < 0) return;
+    ApplyPen();
+    ApplyBrush();
+    painter_.drawEllipse(box);
+}
+
+void QtCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    const QRect box = OutlineBox(x1, y1, x2, y2);
+    if (box.width() < 0 || box.height() < 0) return;
+    const QRectF r(box);
+    const QPointF c = r.center();
+    const double a = std::max(r.width() / 2, 0.5), b = std::max(r.height() / 2, 0.5);
+    // QPainter measures arc angles on the circle the ellipse is stretched from, so a ray's angle
+    // is taken with the stretch undone; device y grows downwards.
+    const auto degrees = [&](int x, int y) {
+        return std::atan2(-(y - c.y()) / b, (x - c.x()) / a) * 180 / std::numbers::pi;
+    };
+    const double start = degrees(x3, y3);
+    double span = degrees(x4, y4) - start;
+    if (span <= 0) span += 360;  // both rays alike: the whole ellipse
+    ApplyPen();
+    painter_.drawArc(r, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16)));
+}
+
+void QtCanvas::Polygon(const std::vector<CanvasPoint>& points) {
+    if (points.empty()) return;
+    ApplyPen();
+    ApplyBrush();
+    painter_.drawPolygon(ToPolygon(points));
+}
+
+void QtCanvas::Polyline(const std::vector<CanvasPoint>& points) {
+    if (points.empty()) return;
+    ApplyPen();
+    painter_.drawPolyline(ToPolygon(points));
+}
+
+void QtCanvas::TextOut(int x, int y, std::string_view text) {
+    ApplyFont();
+    const QString s = FromUtf8(text);
+    const QFontMetrics metrics = painter_.fontMetrics();
+    painter_.save();
+    painter_.translate(x, y);
+    painter_.rotate(-font.escapement / 10.0);  // QPainter turns clockwise on the screen
+    if (brush.style == BrushStyle::Solid)
+        painter_.fillRect(QRect(0, 0, metrics.horizontalAdvance(s), metrics.height()), ToQColor(brush.color));
+    painter_.setPen(ToQColor(font.color));
+    painter_.drawText(0, metrics.ascent(), s);
+    painter_.restore();
+}
+
+int QtCanvas::TextWidth(std::string_view text) {
+    ApplyFont();
+    return painter_.fontMetrics().horizontalAdvance(FromUtf8(text));
+}
+
+int QtCanvas::TextHeight(std::string_view) {
+    ApplyFont();
+    return painter_.fontMetrics().height();
+}
+
+int QtCanvas::PageWidth() const { return painter_.device()->width(); }
+int QtCanvas::PageHeight() const { return painter_.device()->height(); }
+int QtCanvas::PixelsPerInch() const { return painter_.device()->logicalDpiY(); }
+
+void QtCanvas::NewPage() {
+    if (newPage_) newPage_();
+}
+
+}  // namespace tesk
