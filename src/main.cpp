@@ -4,7 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/app/SecondMenu.h"
+#include "core/base/Messages.h"
+#include "core/base/Registry.h"
+#include "gui/app/Msg_WinBox.h"
 #include "gui/app/SecondMenu1.h"
+#include "gui/base/QtMessages.h"
+#include "gui/base/QtRegistry.h"
 
 namespace {
 
@@ -26,8 +32,20 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TeskQD7WM"));
-    QApplication::setApplicationDisplayName(QStringLiteral("TeskQD7WM"));
-    tesk::TSecondMenu menu;
+
+    tesk::QtMessageService messages;
+    tesk::TMsgWindow progress;
+    tesk::QtRegistry registry;
+    tesk::InstallMessageService(&messages);
+    tesk::InstallProgressService(&progress);
+    tesk::InstallRegistry(&registry);
+
+    tesk::TSecondMenu menu(
+        tesk::ResolveProgramFolder(QCoreApplication::applicationDirPath().toStdString()));
     menu.show();
-    return QApplication::exec();
+    int rc = QApplication::exec();
+    tesk::InstallRegistry(nullptr);
+    tesk::InstallProgressService(nullptr);
+    tesk::InstallMessageService(nullptr);
+    return rc;
 }

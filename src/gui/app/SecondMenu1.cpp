@@ -1,15 +1,197 @@
 #include "gui/app/SecondMenu1.h"
 
-namespace tesk {
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QGridLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
 
-TSecondMenu::TSecondMenu(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(QString::fromUtf8(kBaseTitle));
+#include "core/app/Global.h"
+#include "core/app/ProjectState.h"
+#include "core/base/Files.h"
+#include "core/base/Messages.h"
+#include "gui/app/FileInOut.h"
+#include "gui/app/HistMenu.h"
+#include "gui/app/InputCondition1.h"
+#include "gui/app/Tesk_Color.h"
+#include "gui/app/Version.h"
+
+namespace tesk {
+namespace fs = std::filesystem;
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+struct ButtonSpec {
+    WorkButton id;
+    const char* caption;
+    int panel;  // 0 top, 1 middle, 2 bottom
+};
+
+constexpr ButtonSpec kButtons[] = {
+    {WorkButton::Button1, "物件概要", 0},        {WorkButton::Button13, "通り芯", 0},
+    {WorkButton::Button10, "入力初期値設定", 1}, {WorkButton::Button3, "リスト部", 1},
+    {WorkButton::Button7, "建具開口", 1},        {WorkButton::Button2, "伏図", 1},
+    {WorkButton::btEasyTategu, "建具一括入力", 1}, {WorkButton::Button8, "入力処理設定", 1},
+    {WorkButton::Button11, "複合部材", 1},       {WorkButton::Button4, "計算式", 1},
+    {WorkButton::Button9, "仕様書", 2},          {WorkButton::Button5, "ﾃﾞｰﾀ照合", 2},
+    {WorkButton::Button6, "実寸定尺換算", 2},
+};
+
+}  // namespace
+
+TSecondMenu::TSecondMenu(const fs::path& progDir, QWidget* parent) : QMainWindow(parent), logic_(*this) {
     setFixedSize(648, 516);
     setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(pal);
     setAutoFillBackground(true);
+    BuildMenus();
+    BuildPanels();
+    logic_.Start(progDir);
+    // The first New waits for the event loop, after every start-up window exists.
+    QTimer::singleShot(0, this, [this] { logic_.New(); });
+}
+
+TSecondMenu::~TSecondMenu() = default;
+
+void TSecondMenu::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(Q("ﾌｧｲﾙ(&F)"));
+    mn_Smn_101 = file->addAction(Q("新規作成(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] { logic_.New(); });
+    mn_Smn_102 = file->addAction(Q("開く(&O)"), QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { logic_.Open(); });
+    mn_Smn_L10 = file->addSeparator();
+    mn_Smn_111 = file->addAction(Q("履歴クリア"), this, [this] { logic_.ClearHistory(); });
+    file->addSeparator();
+    mn_Smn_121 = file->addAction(Q("上書保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { logic_.Save(); });
+    mn_Smn_122 =
+        file->addAction(Q("名前を付けて保存(&A)"), QKeySequence(Qt::CTRL | Qt::Key_A), this, [this] { logic_.SaveAs(); });
+    file->addSeparator();
+    mn_Smn_191 = file->addAction(Q("終了(&X)"), QKeySequence(Qt::ALT | Qt::Key_F4), this, [this] { close(); });
+
+    QMenu* merge = menuBar()->addMenu(Q("ﾃﾞｰﾀ統合"));
+    mn_Smn_211 = merge->addAction(Q("ﾃﾞｰﾀ統合"));
+    mn_Smn_211->setEnabled(false);  // the merge window comes with its own work
+    QMenu* print = menuBar()->addMenu(Q("異物件統合印刷"));
+    mn_Smn_311 = print->addAction(Q("異物件統合印刷"));
+    mn_Smn_311->setEnabled(false);
+    QMenu* colour = menuBar()->addMenu(Q("表示色変更"));
+    mn_Smn_411 = colour->addAction(Q("表示色変更"), this, [this] { Tfm_Color_Form::Execute(this); });
+    QMenu* help = menuBar()->addMenu(Q("ヘルプ"));
+    mn_Smn_611 = help->addAction(Q("目次"), this, [this] { ShowHelp(); });
+    help->addSeparator();
+    mn_Smn_612 = help->addAction(Q("ﾊﾞｰｼﾞｮﾝ情報"), this, [this] { TVersion_Form::Execute(this); });
+
+    history_ = new THistoryMenu(this);
+    history_->SetKeyName("TeskMenu");
+    history_->SetSectionName("HistoryFile");
+    history_->SetHistoryNum(8);
+    history_->SetTarget(file, mn_Smn_L10);
+    history_->SetActive(true);
+    connect(history_, &THistoryMenu::HistorySelected, this,
+            [this](const QString& folder) { logic_.OpenRecent(fs::path(folder.toStdString())); });
+}
+
+void TSecondMenu::BuildPanels() {
+    mainPanel_ = new QWidget(this);
+    auto* column = new QVBoxLayout(mainPanel_);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(3);
+    const int heights[] = {170, 173, 171};
+    QFrame* panels[3];
+    QGridLayout* grids[3];
+    for (int i = 0; i < 3; ++i) {
+        panels[i] = new QFrame(mainPanel_);
+        panels[i]->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panels[i]->setLineWidth(2);
+        panels[i]->setFixedHeight(heights[i] - 3);
+        grids[i] = new QGridLayout(panels[i]);
+        column->addWidget(panels[i]);
+    }
+    auto* edition = new QLabel(Q("ＱＤ７WM"), panels[0]);
+    edition->setAlignment(Qt::AlignCenter);
+    QFont big = edition->font();
+    big.setPointSize(20);
+    big.setBold(true);
+    edition->setFont(big);
+    grids[0]->addWidget(edition, 0, 0, 2, 1);
+    int count[3] = {0, 0, 0};
+    for (const auto& spec : kButtons) {
+        auto* b = new QPushButton(Q(spec.caption), panels[spec.panel]);
+        b->setMinimumHeight(40);
+        int n = count[spec.panel]++;
+        if (spec.panel == 0)
+            grids[0]->addWidget(b, n, 1);
+        else
+            grids[spec.panel]->addWidget(b, n / 4, n % 4);
+        buttons_[spec.id] = b;
+        connect(b, &QPushButton::clicked, this, [this, id = spec.id] { OnWorkButton(id); });
+    }
+    setCentralWidget(mainPanel_);
+}
+
+QPushButton* TSecondMenu::Button(WorkButton b) const {
+    auto it = buttons_.find(b);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+void TSecondMenu::OnWorkButton(WorkButton b) {
+    switch (b) {
+        case WorkButton::Button8:
+            TInputCondition::Execute(this);
+            return;
+        default:
+            break;
+    }
+    // The windows of the other work areas arrive with their own work; until then the button
+    // runs its checks and opens nothing.
+    CheckWorkButton(b);
+}
+
+void TSecondMenu::ShowHelp() {
+    fs::path help = AppState().ProgDir / "Rovaruz.HLP";
+    if (auto found = FindFileNoCase(AppState().ProgDir, "Rovaruz.HLP")) help = *found;
+    std::error_code ec;
+    if (!fs::exists(help, ec) ||
+        !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help.string()))))
+        Messages().Error("ヘルプファイル（Rovaruz.HLP）が見つかりません。");
+}
+
+int TSecondMenu::ShowProjectDialog(ProjectDialogPage page, std::string_view caption) {
+    TFileForm::Page p = page == ProjectDialogPage::Open   ? tbs_Page10
+                        : page == ProjectDialogPage::Save ? tbs_Page20
+                                                          : tbs_Page30;
+    return TFileForm::Execute(this, p, Q(caption), [this](const fs::path& folder) { AddHistory(folder); });
+}
+
+void TSecondMenu::SetTitle(const std::string& title) { setWindowTitle(Q(title)); }
+
+void TSecondMenu::ShowMainPanel(bool visible) { mainPanel_->setVisible(visible); }
+
+void TSecondMenu::EnableSave(bool save, bool saveAs) {
+    mn_Smn_121->setEnabled(save);
+    mn_Smn_122->setEnabled(saveAs);
+}
+
+void TSecondMenu::AddHistory(const fs::path& folder) { history_->AddHistory(QString::fromStdString(folder.string())); }
+
+void TSecondMenu::SetHistoryActive(bool active) { history_->SetActive(active); }
+
+void TSecondMenu::closeEvent(QCloseEvent* event) {
+    if (!logic_.ConfirmExit()) {
+        event->ignore();
+        return;
+    }
+    logic_.Shutdown();
+    history_->SetActive(false);  // the list goes back to the registry
+    event->accept();
 }
 
 }  // namespace tesk

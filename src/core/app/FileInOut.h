@@ -1,0 +1,88 @@
+#pragma once
+// Project storage: the marker file that makes a folder a project folder, loading a project
+// into its work folder and storing it back (plain copies or one archive), the test for
+// unstored changes, and the headless half of the project dialog with its open, save and
+// save-as pages. The dialog window only shows what FileFormLogic holds and forwards clicks.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace tesk {
+
+enum class StoreMode { Load = 1, Save = 2 };
+
+// Writes the marker file of `folder` from the project header (read first from the folder's
+// Bukken.tes when there is one) and removes the database lock files. False when the marker
+// could not be written.
+bool Bukken_Write(const std::filesystem::path& folder);
+
+// True when every project file of the work folder has a stored copy in `project` that is not
+// older (files whose path holds "RangeMax" are not compared). Creates `project` when missing.
+bool IsWorkSaved(const std::filesystem::path& work, const std::filesystem::path& project);
+// True when the archive of `project` exists and is not older than any work file.
+bool IsWorkArchived(const std::filesystem::path& work, const std::filesystem::path& project);
+
+// Load: project folder -> work folder. Save: work folder -> project folder. Copies every
+// project file whose copy is missing or has another time, each through a temporary name.
+// Only when all copies succeeded are the copies whose original is gone deleted (never in a
+// target that was not a project folder) and the archive removed from both folders.
+bool CopyProjectFiles(const std::filesystem::path& source, const std::filesystem::path& target,
+                      StoreMode mode);
+// Load: extracts `folder1`'s archive into `folder2`. Save: packs the work folder `folder1`
+// into its own archive, checks that it reads back whole, and only then puts the marker and
+// the archive into the project folder `folder2` and deletes its other project files.
+bool ArchiveProject(const std::filesystem::path& folder1, const std::filesystem::path& folder2,
+                    StoreMode mode);
+
+enum FileFormPage { tbs_Page10, tbs_Page20, tbs_Page30 };  // open, save, save as
+
+// A panel or label text; `alert` shows it white on red.
+struct PanelText {
+    std::string text;
+    bool alert = false;
+};
+
+class FileFormLogic {
+  public:
+    // Called with a project folder after a successful open or save as (the recent list).
+    using AddHistoryFn = std::function<void(const std::filesystem::path&)>;
+
+    explicit FileFormLogic(AddHistoryFn addHistory = {}) : addHistory_(std::move(addHistory)) {}
+
+    // The dialog is shown on `page`: its result starts as cancelled and the page is filled.
+    void FormShow(FileFormPage page);
+    // A folder chosen in the tree of the open, save or save-as page.
+    void ChooseOpenFolder(const std::filesystem::path& folder);
+    void ChooseSaveFolder(const std::filesystem::path& folder);
+    void ChooseSaveAsFolder(const std::filesystem::path& folder);
+    // The user edited the new folder's name on the save-as page.
+    void NameChanged(const std::string& name);
+
+    // The buttons; each returns true when the dialog closes. Open clears the previous work
+    // folder (AppState().WorkDir) only once another project is taken, so a refused or
+    // cancelled open keeps the current project.
+    bool Open();
+    bool Save(bool archive);
+    bool SaveAs(bool archive);
+    bool Cancel();
+    // The dialog closes in any way: without a decision of a button the result is cancelled.
+    void FormClose();
+
+    FileFormPage Page() const { return page_; }
+    std::filesystem::path OpenPageFolder, SavePageFolder, SaveAsPageFolder;
+    PanelText pn_File11, pn_File12, pn_File21, pn_File22, pn_File31, lbl_File31;
+    std::string ed_File31;
+
+  private:
+    // `edited`: after a key or a folder choice (else the first test when the page shows).
+    void NameTest(bool edited, bool folderChosen);
+    void Decide(int result);
+
+    AddHistoryFn addHistory_;
+    FileFormPage page_ = tbs_Page10;
+    bool decided_ = false;
+};
+
+}  // namespace tesk

@@ -1,0 +1,86 @@
+#include "gui/app/Version.h"
+
+#include <QCoreApplication>
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextEdit>
+
+#include "core/app/ProjectState.h"
+#include "core/base/BaseSub.h"
+
+namespace tesk {
+namespace {
+
+QString FullWidth(const QString& text) { return QString::fromStdString(ToFullWidth(text.toStdString())); }
+
+QLabel* Picture(QStyle::StandardPixmap which, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(parent->style()->standardIcon(which).pixmap(32, 32));
+    return label;
+}
+
+}  // namespace
+
+TVersion_Form::TVersion_Form(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("バージョン情報"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    RichEdit1 = new QTextEdit(this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setMinimumSize(300, 180);
+
+    auto* button = new QPushButton(QStringLiteral("確　認"), this);
+    button->setObjectName(QStringLiteral("Button1"));
+    connect(button, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(Picture(QStyle::SP_ComputerIcon, this), 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("実寸・定尺積算（TeskQD7W）"), this), 0, 1);
+    layout->addWidget(Picture(QStyle::SP_DriveHDIcon, this), 1, 0);
+    layout->addWidget(new QLabel(QStringLiteral("ＱＤ７WM"), this), 1, 1);
+    layout->addWidget(RichEdit1, 2, 0, 1, 2);
+    layout->addWidget(button, 3, 0, 1, 2, Qt::AlignHCenter);
+}
+
+void TVersion_Form::Execute(QWidget* parent) {
+    TVersion_Form form(parent);
+    form.exec();
+}
+
+void TVersion_Form::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TVersion_Form::FormShow() {
+    const ProjectState& st = AppState();
+    QString date, time;
+    // The date of the program file itself.
+    if (QFileInfo program(QCoreApplication::applicationFilePath()); program.exists()) {
+        QDateTime stamp = program.lastModified();
+        date = FullWidth(stamp.toString(QStringLiteral("yyyy/MM/dd")));
+        time = FullWidth(stamp.toString(QStringLiteral("hh:mm:ss")));
+    }
+    const QStringList lines = {
+        QStringLiteral("コンパイル日付"),
+        date,
+        time,
+        QString(),
+        QStringLiteral("ｲﾝｽﾄｰﾙ･ﾄﾞﾗｲﾌﾞ･空き領域"),
+        QString::fromStdString(ToFullWidth(DiskFreeText(st.ProgDir))),
+        QString(),
+        QStringLiteral("ﾃﾞｰﾀ･ﾄﾞﾗｲﾌﾞ･空き領域"),
+        QString::fromStdString(ToFullWidth(DiskFreeText(st.WorkDir))),
+    };
+    RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
+    QTextOption centred(Qt::AlignHCenter);
+    RichEdit1->document()->setDefaultTextOption(centred);
+}
+
+}  // namespace tesk

@@ -1,0 +1,261 @@
+#include "core/app/SecondMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "core/app/FileInOut.h"
+#include "core/app/Global.h"
+#include "core/app/ProjectState.h"
+#include "core/base/Registry.h"
+#include "core/base/ShiftJis.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+
+namespace tesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The window side of the main menu, as a test sees it.
+class FakeHost : public MainMenuHost {
+public:
+    int ShowProjectDialog(ProjectDialogPage page, std::string_view caption) override {
+        dialogs.push_back(std::string(caption));
+        int result = dialog ? dialog(page) : kDialogCancelled;
+        AppState().FileDialogResult = result;
+        return result;
+    }
+    void SetTitle(const std::string& t) override { title = t; }
+    void ShowMainPanel(bool v) override { panel = v; }
+    void EnableSave(bool s, bool sa) override {
+        save = s;
+        saveAs = sa;
+    }
+    void AddHistory(const fs::path& folder) override { history.push_back(folder); }
+    void SetHistoryActive(bool active) override { historyActive.push_back(active); }
+
+    std::function<int(ProjectDialogPage)> dialog;
+    std::vector<std::string> dialogs;
+    std::string title;
+    bool panel = false, save = false, saveAs = false;
+    std::vector<fs::path> history;
+    std::vector<bool> historyActive;
+};
+
+const std::string kBase = "実寸・定尺積算（TeskQD7W）・メインメニュー";
+
+ProjectHeaderRecord Header(const char* name, int below, int above, int ph) {
+    ProjectHeaderRecord h;
+    h.Name = name;
+    h.FloorsBelow = below;
+    h.FloorsAbove = above;
+    h.PenthouseFloors = ph;
+    return h;
+}
+
+std::string Encode(const ProjectHeaderRecord& h) {
+    RecordWriter w;
+    h.Write(w);
+    return w.Take();
+}
+
+// A stored project folder: marker, header and one more file.
+fs::path MakeProject(const test::TempDir& root, const char* folder, const ProjectHeaderRecord& h) {
+    fs::path p = root / folder;
+    fs::create_directories(p);
+    root.Write(std::string(folder) + "/Bukken.tes", Encode(h));
+    root.Write(std::string(folder) + "/物件名.Txt", Utf8ToSjis(h.Name) + "\r\n");
+    root.Write(std::string(folder) + "/Grid.tes", "grid");
+    auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (auto& e : fs::directory_iterator(p)) fs::last_write_time(e.path(), old);
+    return p;
+}
+
+class MainMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallRegistry(&registry);
+        logic.Start(prog.Path());
+    }
+    void TearDown() override { InstallRegistry(nullptr); }
+
+    test::TempDir prog, root;
+    InMemoryRegistry registry;
+    FakeHost host;
+    MainMenuLogic logic{host};
+};
+
+TEST_F(MainMenuTest, FirstNewAsksNothingAndNamesNoProject) {
+    test::ScriptedMessages msgs;
+    EXPECT_EQ(host.title, kBase);
+    EXPECT_FALSE(host.panel);
+    logic.New();
+    EXPECT_TRUE(msgs.shown.empty());
+    EXPECT_EQ(host.title, kBase + "  （  ）");
+    EXPECT_TRUE(host.panel);
+    EXPECT_FALSE(host.save);
+    EXPECT_TRUE(host.saveAs);
+    EXPECT_TRUE(fs::is_directory(prog / "Tmp"));
+    EXPECT_EQ(AppState().ProjectFolder, prog.Path());
+    EXPECT_EQ(FloorCount, 1);
+    EXPECT_EQ(MxRangeData.DiaNames[2], "D13");
+    EXPECT_EQ(ZatsuNames[0], "雑１");
+}
+
+TEST_F(MainMenuTest, LeftoverWorkFilesOfAnInterruptedRunBecomeTheNewProject) {
+    test::ScriptedMessages msgs;
+    prog.Write("Tmp/Bukken.tes", Encode(Header("中断した物件", 0, 3, 0)));
+    logic.New();
+    EXPECT_EQ(host.title, kBase + "  （ 中断した物件 ）");
+    EXPECT_EQ(FloorCount, 4);
+    EXPECT_EQ(FloorNames[4], "3F/RG");
+    EXPECT_TRUE(fs::exists(prog / "Tmp" / "Bukken.tes"));
+}
+
+TEST_F(MainMenuTest, ChangedProjectAsksToSaveAndCancelKeepsEverything) {
+    logic.New();
+    prog.Write("Tmp/Bukken.tes", Encode(Header("新築", 0, 2, 0)));
+    test::ScriptedMessages msgs;
+    msgs.Answer({MsgResult::No, MsgResult::Cancel});
+    logic.New();
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    EXPECT_EQ(msgs.shown[0].text, "現在のデータを保存しますか。\r\r");
+    EXPECT_EQ(msgs.shown[1].buttons, MsgButtons::YesNoCancel);
+    EXPECT_TRUE(fs::exists(prog / "Tmp" / "Bukken.tes"));  // nothing cleared
+
+    // Yes to saving an unnamed project opens the save-as page; a cancelled dialog stops New.
+    msgs.Answer({MsgResult::Yes});
+    logic.New();
+    ASSERT_EQ(host.dialogs.size(), 1u);
+    EXPECT_EQ(host.dialogs[0], "物件に名前を付けて保存");
+    EXPECT_TRUE(fs::exists(prog / "Tmp" / "Bukken.tes"));
+
+    // No, then No again, asks again; then Yes discards.
+    msgs.Answer({MsgResult::No, MsgResult::No, MsgResult::No, MsgResult::Yes});
+    logic.New();
+    EXPECT_FALSE(fs::exists(prog / "Tmp" / "Bukken.tes"));
+}
+
+TEST_F(MainMenuTest, CancelledOpenKeepsTheCurrentProject) {
+    logic.New();
+    prog.Write("Tmp/Bukken.tes", Encode(Header("作業中", 0, 1, 0)));
+    logic.TakeHeaderName();
+    test::ScriptedMessages msgs;
+    msgs.Answer({MsgResult::No, MsgResult::Yes});  // discard changes
+    host.dialog = [](ProjectDialogPage) { return kDialogCancelled; };
+    std::string title = host.title;
+    logic.Open();
+    EXPECT_EQ(host.dialogs.back(), "物件を開く");
+    EXPECT_TRUE(fs::exists(prog / "Tmp" / "Bukken.tes"));
+    EXPECT_EQ(host.title, title);
+}
+
+TEST_F(MainMenuTest, FailedOpenFallsBackToANewProject) {
+    logic.New();
+    test::ScriptedMessages msgs;
+    host.dialog = [](ProjectDialogPage) {
+        AppState().WorkDir.clear();
+        AppState().ProjectFolder.clear();
+        AppState().SaveFolder.clear();
+        return kDialogFailed;
+    };
+    logic.Open();
+    EXPECT_EQ(AppState().ProjectFolder, prog.Path());
+    EXPECT_EQ(AppState().SaveFolder, prog.Path());
+    EXPECT_EQ(host.title, kBase + "  （  ）");
+    EXPECT_FALSE(host.save);
+}
+
+TEST_F(MainMenuTest, OpenRecentLoadsTheProjectAndItsHeader) {
+    fs::path p = MakeProject(root, "ビルA", Header("ビルＡ新築工事", 1, 3, 1));
+    logic.New();
+    test::ScriptedMessages msgs;
+    logic.OpenRecent(p);
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.LastText();
+    EXPECT_EQ(host.title, kBase + "  （ ビルＡ新築工事 ）");
+    EXPECT_TRUE(host.save);
+    EXPECT_EQ(AppState().WorkDir, p / "Tmp");
+    EXPECT_TRUE(fs::exists(p / "Tmp" / "Grid.tes"));
+    EXPECT_FALSE(fs::exists(prog / "Tmp"));  // the previous work folder is gone
+    EXPECT_EQ(FloorCount, 6);
+    EXPECT_EQ(FloorNames[5], "3F/PH1G");
+    EXPECT_EQ(host.history, std::vector<fs::path>{p});
+    EXPECT_EQ(AppState().LastProjectFolder, p);
+}
+
+TEST_F(MainMenuTest, OpenRecentOfAMissingProjectSaysSoAndStartsNew) {
+    logic.New();
+    test::ScriptedMessages msgs;
+    logic.OpenRecent(root / "gone");
+    EXPECT_EQ(msgs.LastText(), "物件が、見つかりません。\r\r");
+    EXPECT_EQ(AppState().ProjectFolder, prog.Path());
+}
+
+TEST_F(MainMenuTest, OpenRecentOffersTheWorkOfAnInterruptedRun) {
+    fs::path p = MakeProject(root, "B", Header("B棟", 0, 2, 0));
+    root.Write("B/Tmp/物件名.Txt", Utf8ToSjis("B棟") + "\r\n");
+    root.Write("B/Tmp/Bukken.tes", Encode(Header("B棟", 0, 2, 0)));
+    root.Write("B/Tmp/Unsaved.tes", "work");
+    logic.New();
+    test::ScriptedMessages msgs;
+    msgs.Answer({MsgResult::Yes});
+    logic.OpenRecent(p);
+    EXPECT_EQ(msgs.shown.at(0).text,
+              "この物件は前回の作業が、正常終了していません。\r\r前回、作業中の物件を読込みますか。");
+    EXPECT_TRUE(fs::exists(p / "Tmp" / "Unsaved.tes"));
+    EXPECT_FALSE(fs::exists(p / "Tmp" / "Grid.tes"));  // nothing copied over the leftover work
+}
+
+TEST_F(MainMenuTest, HeaderBeyondTheFloorTablesIsRefusedOnOpen) {
+    fs::path p = MakeProject(root, "C", Header("C", 0, 10000, 0));
+    logic.New();
+    test::ScriptedMessages msgs;
+    logic.OpenRecent(p);
+    EXPECT_EQ(msgs.LastText(), "物件概要データに異常があります\r\r物件概要を再度入力して下さい。\r");
+    EXPECT_FALSE(fs::exists(p / "Tmp" / "Bukken.tes"));
+    EXPECT_TRUE(fs::exists(p / "Bukken.tes"));  // the stored project keeps it
+}
+
+TEST_F(MainMenuTest, ExitAsksFirstAndClearsTheWorkFolder) {
+    logic.New();
+    test::ScriptedMessages msgs;
+    msgs.Answer({MsgResult::No});
+    EXPECT_FALSE(logic.ConfirmExit());
+    EXPECT_EQ(msgs.LastText(), "ＴＥＳＫを終了してよろしいですか。\r\r");
+    msgs.Answer({MsgResult::Yes});
+    EXPECT_TRUE(logic.ConfirmExit());  // nothing changed: no save question
+    logic.Shutdown();
+    EXPECT_FALSE(fs::exists(prog / "Tmp"));
+}
+
+TEST_F(MainMenuTest, ExitWithChangesAndACancelledSaveStaysOpen) {
+    logic.New();
+    prog.Write("Tmp/Bukken.tes", Encode(Header("X", 0, 1, 0)));
+    test::ScriptedMessages msgs;
+    msgs.Answer({MsgResult::Yes, MsgResult::Yes});
+    EXPECT_FALSE(logic.ConfirmExit());
+    EXPECT_TRUE(fs::exists(prog / "Tmp" / "Bukken.tes"));
+}
+
+TEST_F(MainMenuTest, ClearHistoryEmptiesTheRegistryKey) {
+    registry.WriteString("TeskMenu\\HistoryFile", "Count", "1");
+    test::ScriptedMessages msgs;
+    msgs.Answer({MsgResult::Yes});
+    logic.ClearHistory();
+    EXPECT_EQ(host.historyActive, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(registry.HasKey("TeskMenu\\HistoryFile"));
+}
+
+TEST(ResolveProgramFolder, EnvironmentOverridesTheExecutableFolder) {
+    test::TempDir a, b;
+    ::setenv("TESKQD_HOME", (b / "home").c_str(), 1);
+    EXPECT_EQ(ResolveProgramFolder(a.Path()), b / "home");
+    EXPECT_TRUE(fs::is_directory(b / "home"));
+    ::unsetenv("TESKQD_HOME");
+    EXPECT_EQ(ResolveProgramFolder(a.Path()), a.Path());
+}
+
+}  // namespace
+}  // namespace tesk
