@@ -216,6 +216,7 @@ bool StoreArchive(const fs::path& work, const fs::path& project) {
 }  // namespace
 
 bool Bukken_Write(const fs::path& folder) {
+    if (folder.empty()) return false;  // no work folder yet: never write beside the program
     if (auto header = FindFileNoCase(folder, kHeaderFileName)) {
         auto bytes = TryReadWholeFile(*header);
         if (bytes && bytes->size() >= ProjectHeaderRecord::Size) {

@@ -199,7 +199,10 @@ TEST_F(Storage, BukkenWriteWritesTheHeaderNameAsMarker) {
     }
 }
 
-TEST_F(Storage, BukkenWriteFailsWhereNoMarkerCanBeWritten) { EXPECT_FALSE(Bukken_Write(root / "missing")); }
+TEST_F(Storage, BukkenWriteFailsWhereNoMarkerCanBeWritten) {
+    EXPECT_FALSE(Bukken_Write(root / "missing"));
+    EXPECT_FALSE(Bukken_Write({}));  // not into the current folder
+}
 
 // ---- the change test ----
 
