@@ -26,8 +26,6 @@ constexpr const char* kLoadFailedText =
     "\r";
 constexpr const char* kSaveFailedText =
     "データの保存に失敗しました。\r\r物件の存在するドライブの領域が\r\r足りない可能性があります。\r\r";
-constexpr const char* kUnfinishedText =
-    "この物件は前回の作業が、正常終了していません。\r\r前回、作業中の物件を読込みますか。";
 constexpr const char* kEnterNameText = "フォルダー名称を入力して下さい";
 constexpr const char* kBadNameText = "フォルダー名に使用できない文字が含まれています。";
 // The recent list never holds more entries than this; a damaged count reads no further.
@@ -418,7 +416,7 @@ bool FileFormLogic::Open() {
     // The open project's own work folder holds a marker after every save; it is no leftover.
     const bool reopening = !st.WorkDir.empty() && SameFolder(st.WorkDir, work);
     if (!reopening && IsProjectFolder(work) &&
-        Messages().Ask(kUnfinishedText, MsgButtons::YesNo) == MsgResult::Yes) {
+        Messages().Ask(kUnfinishedRunText, MsgButtons::YesNo) == MsgResult::Yes) {
         ClearWorkFolderIfAny(st.WorkDir);
         st.ProjectFolder = st.SaveFolder = folder;
         st.WorkDir = work;

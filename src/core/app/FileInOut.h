@@ -13,6 +13,10 @@ namespace tesk {
 
 enum class StoreMode { Load = 1, Save = 2 };
 
+// The question when a project's work folder is left from a run that did not end normally.
+inline constexpr const char* kUnfinishedRunText =
+    "この物件は前回の作業が、正常終了していません。\r\r前回、作業中の物件を読込みますか。";
+
 // Writes the marker file of `folder` from the project header (read first from the folder's
 // Bukken.tes when there is one) and removes the database lock files. False when the marker
 // could not be written.

@@ -228,8 +228,7 @@ void MainMenuLogic::OpenRecent(const fs::path& folder) {
     fs::path previousWork = st.WorkDir;
     fs::path work = folder / kWorkFolderName;
     bool resume = Exists(work / st.MarkerFileName) &&
-                  Messages().Ask("この物件は前回の作業が、正常終了していません。\r\r前回、作業中の物件を読込みますか。",
-                                 MsgButtons::YesNo) == MsgResult::Yes;
+                  Messages().Ask(kUnfinishedRunText, MsgButtons::YesNo) == MsgResult::Yes;
     if (!previousWork.empty() && previousWork != work) ClearWorkFolder(previousWork);
     st.ProjectFolder = folder;
     st.SaveFolder = folder;
