@@ -14,6 +14,7 @@
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/ShiftJis.h"
+#include "core/project/HeadData.h"
 #include "core/project/InputDefaults.h"
 
 namespace tesk {
@@ -96,14 +97,17 @@ bool Data_Read() {
     ReadDefaults(false);
     const ProjectState& st = AppState();
     auto inRange = [](int32_t n) { return n >= 0 && n <= 9999; };
-    bool ok = inRange(ProjectHeader.FloorsBelow) && inRange(ProjectHeader.FloorsAbove) &&
-              inRange(ProjectHeader.PenthouseFloors) &&
-              BuildFloorNames(ProjectHeader.FloorsBelow, ProjectHeader.FloorsAbove, ProjectHeader.PenthouseFloors);
+    bool readable = inRange(ProjectHeader.FloorsBelow) && inRange(ProjectHeader.FloorsAbove) &&
+                    inRange(ProjectHeader.PenthouseFloors);
+    // Counts that pass the floor tables are refused too, with the header window's range message.
+    bool ok = readable && HeaderFloorCountsValid(ProjectHeader);
     if (ok) {
+        BuildFloorNames(ProjectHeader.FloorsBelow, ProjectHeader.FloorsAbove, ProjectHeader.PenthouseFloors);
         ReadFloorNames(st.WorkDir);
     } else {
         Messages().Beep();
-        Messages().Error("物件概要データに異常があります\r\r物件概要を再度入力して下さい。\r");
+        Messages().Error(readable ? kFloorCountsRangeMessage
+                                  : "物件概要データに異常があります\r\r物件概要を再度入力して下さい。\r");
         std::error_code ec;
         if (auto path = FindFileNoCase(st.WorkDir, kBukkenFile)) fs::remove(*path, ec);
         ProjectHeader = ProjectHeaderRecord{};

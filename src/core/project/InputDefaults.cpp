@@ -5,17 +5,43 @@
 
 #include "core/app/Global.h"
 #include "core/base/Files.h"
+#include "core/base/RecordStream.h"
 
 namespace tesk {
 namespace {
 
 // The file's bytes when it exists and holds at least `size` bytes.
-std::optional<std::string> ReadAtLeast(const std::filesystem::path& folder, const char* name, std::size_t size) {
+std::optional<std::string> ReadAtLeast(const std::filesystem::path& folder, const char* name,
+                                       std::size_t size) {
     auto path = FindFileNoCase(folder, name);
     if (!path) return std::nullopt;
     auto bytes = TryReadWholeFile(*path);
     if (!bytes || bytes->size() < size) return std::nullopt;
     return bytes;
+}
+
+constexpr std::size_t kBarGradeSize = 100 * 11;
+constexpr std::size_t kBelowItemSize = 10 * 11 + 10 * 4 + 15 * BelowLayerRecord::Size;
+constexpr std::size_t kJointStringSize = 3 * 6;
+
+std::string RangeMaxBytes() {
+    RecordWriter out;
+    MxRangeData.Write(out);
+    return out.Take();
+}
+
+std::string BarGradeBytes() {
+    RecordWriter out;
+    for (int i = 1; i <= 100; ++i) out.WriteShortString(BarGradeNames[i], 10);
+    return out.Take();
+}
+
+std::string BelowItemBytes() {
+    RecordWriter out;
+    for (int i = 1; i <= 10; ++i) out.WriteShortString(BelowItemNames[i], 10);
+    for (int i = 1; i <= 10; ++i) out.WriteInt32(BelowItemUnits[i]);
+    for (int i = 1; i <= 15; ++i) BelowLayers[i].Write(out);
+    return out.Take();
 }
 
 }  // namespace
@@ -29,7 +55,7 @@ bool ReadRangeMax(const std::filesystem::path& folder) {
 }
 
 bool ReadBarGrades(const std::filesystem::path& folder) {
-    auto bytes = ReadAtLeast(folder, kBarGradeFile, 100 * 11);
+    auto bytes = ReadAtLeast(folder, kBarGradeFile, kBarGradeSize);
     if (!bytes) return false;
     RecordReader in(*bytes);
     for (int i = 1; i <= 100; ++i) BarGradeNames[i] = in.ReadShortString(10);
@@ -37,7 +63,7 @@ bool ReadBarGrades(const std::filesystem::path& folder) {
 }
 
 bool ReadBelowItems(const std::filesystem::path& folder) {
-    auto bytes = ReadAtLeast(folder, kBelowItemFile, 10 * 11 + 10 * 4 + 15 * BelowLayerRecord::Size);
+    auto bytes = ReadAtLeast(folder, kBelowItemFile, kBelowItemSize);
     if (!bytes) return false;
     RecordReader in(*bytes);
     for (int i = 1; i <= 10; ++i) BelowItemNames[i] = in.ReadShortString(10);
@@ -52,6 +78,30 @@ bool ReadZatsuNames(const std::filesystem::path& folder) {
     RecordReader in(*bytes);
     for (auto& name : ZatsuNames) name = in.ReadShortString(10);
     return true;
+}
+
+bool ReadJointString(const std::filesystem::path& folder) {
+    auto bytes = ReadAtLeast(folder, kJointStringFile, kJointStringSize);
+    if (!bytes) return false;
+    RecordReader in(*bytes);
+    JointDiaLimit = in.ReadShortString(5);
+    JointPitchSmall = in.ReadShortString(5);
+    JointPitchLarge = in.ReadShortString(5);
+    return true;
+}
+
+void WriteInputDefaults(const std::filesystem::path& folder) {
+    AtomicFileSet files;
+    files.Add(ResolveFileNoCase(folder, kRangeMaxFile), RangeMaxBytes());
+    files.Add(ResolveFileNoCase(folder, kBarGradeFile), BarGradeBytes());
+    files.Add(ResolveFileNoCase(folder, kBelowItemFile), BelowItemBytes());
+    files.Commit();
+}
+
+void WriteJointString(const std::filesystem::path& folder) {
+    RecordWriter out;
+    for (const auto* s : {&JointDiaLimit, &JointPitchSmall, &JointPitchLarge}) out.WriteShortString(*s, 5);
+    WriteFileAtomic(ResolveFileNoCase(folder, kJointStringFile), out.Bytes());
 }
 
 void SetMxRangeDefaults() {

@@ -1,6 +1,6 @@
 #pragma once
 // The input-default files of a project (and their shared copies in the program folder):
-// RangeMaxNew2.tes, ReinBarTypeNew2.tes, RangeBelowItem.tes and ZatsuName.tes.
+// RangeMaxNew2.tes, ReinBarTypeNew2.tes, RangeBelowItem.tes, ZatsuName.tes and JointString.tes.
 
 #include <filesystem>
 
@@ -10,6 +10,7 @@ inline constexpr const char* kRangeMaxFile = "RangeMaxNew2.tes";
 inline constexpr const char* kBarGradeFile = "ReinBarTypeNew2.tes";
 inline constexpr const char* kBelowItemFile = "RangeBelowItem.tes";
 inline constexpr const char* kZatsuNameFile = "ZatsuName.tes";
+inline constexpr const char* kJointStringFile = "JointString.tes";
 
 // Each reads its file from `folder` into the project-wide variables when the file exists and
 // is whole; a missing or short file leaves the tables as they are. True when read.
@@ -17,6 +18,13 @@ bool ReadRangeMax(const std::filesystem::path& folder);     // MxRangeData
 bool ReadBarGrades(const std::filesystem::path& folder);    // BarGradeNames 1..100
 bool ReadBelowItems(const std::filesystem::path& folder);   // BelowItemNames, BelowItemUnits, BelowLayers
 bool ReadZatsuNames(const std::filesystem::path& folder);   // ZatsuNames
+bool ReadJointString(const std::filesystem::path& folder);  // JointDiaLimit, JointPitchSmall, JointPitchLarge
+
+// Writes RangeMaxNew2.tes, ReinBarTypeNew2.tes and RangeBelowItem.tes into `folder` from the
+// tables; the three change together or, when one cannot be written, none does (FileError).
+void WriteInputDefaults(const std::filesystem::path& folder);
+// Writes JointString.tes; the old file stays whole when it fails (FileError).
+void WriteJointString(const std::filesystem::path& folder);
 
 // The built-in defaults that project start writes into MxRangeData (other fields keep theirs).
 void SetMxRangeDefaults();

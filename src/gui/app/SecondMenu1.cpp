@@ -22,6 +22,8 @@
 #include "gui/app/InputCondition1.h"
 #include "gui/app/Tesk_Color.h"
 #include "gui/app/Version.h"
+#include "gui/project/HeadData1.h"
+#include "gui/project/MxRange1.h"
 
 namespace tesk {
 namespace fs = std::filesystem;
@@ -144,8 +146,15 @@ QPushButton* TSecondMenu::Button(WorkButton b) const {
 
 void TSecondMenu::OnWorkButton(WorkButton b) {
     switch (b) {
+        case WorkButton::Button1:
+            THeadData::Execute(this);
+            logic_.TakeHeaderName();
+            return;
         case WorkButton::Button8:
             TInputCondition::Execute(this);
+            return;
+        case WorkButton::Button10:
+            if (CheckWorkButton(b)) TMxRange::Execute(this);
             return;
         default:
             break;

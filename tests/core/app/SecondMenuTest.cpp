@@ -8,6 +8,7 @@
 #include "core/app/FileInOut.h"
 #include "core/app/Global.h"
 #include "core/app/ProjectState.h"
+#include "core/project/HeadData.h"
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
 #include "support/ScriptedMessages.h"
@@ -216,6 +217,16 @@ TEST_F(MainMenuTest, HeaderBeyondTheFloorTablesIsRefusedOnOpen) {
     EXPECT_EQ(msgs.LastText(), "物件概要データに異常があります\r\r物件概要を再度入力して下さい。\r");
     EXPECT_FALSE(fs::exists(p / "Tmp" / "Bukken.tes"));
     EXPECT_TRUE(fs::exists(p / "Bukken.tes"));  // the stored project keeps it
+}
+
+TEST_F(MainMenuTest, HeaderWithMoreFloorsThanTheTablesIsRefusedOnOpen) {
+    fs::path p = MakeProject(root, "D", Header("D", 10, 90, 0));  // 101 floors with the foundation
+    logic.New();
+    test::ScriptedMessages msgs;
+    logic.OpenRecent(p);
+    EXPECT_EQ(msgs.LastText(), kFloorCountsRangeMessage);
+    EXPECT_FALSE(fs::exists(p / "Tmp" / "Bukken.tes"));
+    EXPECT_EQ(ProjectHeader.FloorsAbove, 0);
 }
 
 TEST_F(MainMenuTest, ExitAsksFirstAndClearsTheWorkFolder) {

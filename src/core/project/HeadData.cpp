@@ -1,0 +1,454 @@
+#include "core/project/HeadData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "core/app/InputCondition.h"
+#include "core/app/Settings.h"
+#include "core/base/BaseSub.h"
+#include "core/base/EntryCheck.h"
+#include "core/base/Files.h"
+#include "core/base/Messages.h"
+#include "core/base/NumberFormat.h"
+#include "core/base/RecordStream.h"
+#include "core/base/ShiftJis.h"
+#include "core/project/InputDefaults.h"
+
+namespace tesk {
+
+std::array<std::string, 11> GLLabels;
+std::array<int32_t, 3> OldFloorCounts{};
+std::array<std::string, kMaxFloors + 1> OldFloorNames;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t kMaxBelow = 10, kMaxAbove = 100, kMaxPenthouse = 50;
+
+int64_t FloorTotal(const ProjectHeaderRecord& h) {
+    return int64_t{h.FloorsBelow} + h.FloorsAbove + h.PenthouseFloors;
+}
+
+// Basements as the ground-level rows can hold them, for headers that came in out of range.
+int32_t BelowRows(const ProjectHeaderRecord& h) { return std::clamp(h.FloorsBelow, 0, kMaxBelow); }
+
+// Floors of the table in use; FloorCount never passes the tables, but a bad caller must not
+// make the writers read beyond them.
+int UsedFloors() { return std::clamp(FloorCount, 0, kMaxFloors); }
+
+bool Encodable(std::string_view text) {
+    if (IsSjisEncodable(text)) return true;
+    Messages().Error(kUnencodableTextMessage);
+    return false;
+}
+
+std::string_view TrimControls(std::string_view s) {
+    auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// The typed text through the entry checks, which show their message on a refusal.
+std::optional<float> CheckedReal(std::string_view text, float min, float max) {
+    InputText = std::string(text);
+    InputIsInteger = 0;
+    InputMinReal = min;
+    InputMaxReal = max;
+    CheckNumberText(InputText);
+    if (InputError != 0) return std::nullopt;
+    CheckRangeText(InputText);
+    if (InputError != 0) return std::nullopt;
+    auto v = ParseReal(InputText);
+    if (!v) return std::nullopt;
+    return static_cast<float>(*v);
+}
+
+std::optional<int32_t> CheckedInt(std::string_view text, std::optional<std::pair<int32_t, int32_t>> range) {
+    InputText = std::string(text);
+    InputIsInteger = 1;
+    CheckNumberText(InputText);
+    if (InputError != 0) return std::nullopt;
+    if (range) {
+        InputMinInt = range->first;
+        InputMaxInt = range->second;
+        CheckRangeText(InputText);
+        if (InputError != 0) return std::nullopt;
+    }
+    return ParseInt32(InputText);
+}
+
+bool TakeFloorCount(int32_t ProjectHeaderRecord::*field, int32_t max, std::string_view text) {
+    auto v = CheckedInt(text, std::pair{0, max});
+    if (!v) return false;
+    ProjectHeaderRecord& h = ProjectHeader;
+    if (FloorTotal(h) - h.*field + *v + 1 > kMaxFloors) {
+        Messages().Error(kFloorCountsRangeMessage);
+        return false;
+    }
+    // Re-entering the same count keeps renamed floors.
+    if (h.*field == *v) return true;
+    h.*field = *v;
+    BuildFloorNames(h.FloorsBelow, h.FloorsAbove, h.PenthouseFloors);
+    if (field == &ProjectHeaderRecord::FloorsBelow) BuildGLLabels(h.FloorsBelow);
+    return true;
+}
+
+bool TakeReal(float& target, std::string_view text) {
+    auto v = CheckedReal(text, 0, 1000000000.0f);
+    if (!v) return false;
+    target = *v;
+    return true;
+}
+
+bool TakeInt(int32_t& target, std::string_view text) {
+    auto v = CheckedInt(text, std::nullopt);
+    if (!v) return false;
+    target = *v;
+    return true;
+}
+
+bool TakeText(std::string& target, std::string_view text, std::size_t maxBytes) {
+    if (!Encodable(text)) return false;
+    target = SjisCut(text, maxBytes);
+    return true;
+}
+
+int FirstRefused(const std::vector<std::string>& texts, bool (*take)(int, std::string_view)) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        int index = static_cast<int>(i) + 1;
+        if (!take(index, texts[i])) return index;
+    }
+    return 0;
+}
+
+// Default files ------------------------------------------------------------------------------
+
+std::string RangeMaxBytes() {
+    RecordWriter w;
+    MxRangeData.Write(w);
+    return w.Take();
+}
+
+std::string BarGradeBytes() {
+    RecordWriter w;
+    for (int i = 1; i <= 100; ++i) w.WriteShortString(BarGradeNames[i], 10);
+    return w.Take();
+}
+
+std::string BelowItemBytes() {
+    RecordWriter w;
+    for (int i = 1; i <= 10; ++i) w.WriteShortString(BelowItemNames[i], 10);
+    for (int i = 1; i <= 10; ++i) w.WriteInt32(BelowItemUnits[i]);
+    for (int i = 1; i <= 15; ++i) BelowLayers[i].Write(w);
+    return w.Take();
+}
+
+void WriteBarGrades(const fs::path& folder) { WriteFileAtomic(folder / kBarGradeFile, BarGradeBytes()); }
+void WriteBelowItems(const fs::path& folder) { WriteFileAtomic(folder / kBelowItemFile, BelowItemBytes()); }
+
+// The project's own copy when it has one; else the shared copy, which the project then keeps.
+void ReadOrAdoptDefault(const fs::path& workDir, const fs::path& progDir, const char* name,
+                        bool (*read)(const fs::path&), void (*write)(const fs::path&)) {
+    if (FileExistsNoCase(workDir, name)) {
+        read(workDir);
+        return;
+    }
+    if (FileExistsNoCase(progDir, name) && read(progDir)) write(workDir);
+}
+
+void ReloadRangeMax(const fs::path& workDir, const fs::path& progDir) {
+    SetMxRangeDefaults();
+    if (FileExistsNoCase(workDir, kRangeMaxFile)) {
+        ReadRangeMax(workDir);
+        return;
+    }
+    // The project always gets its own copy, with the built-in defaults when nothing is shared.
+    ReadRangeMax(progDir);
+    WriteFileAtomic(workDir / kRangeMaxFile, RangeMaxBytes());
+}
+
+void CopySharedSpecFiles(const fs::path& workDir, const fs::path& progDir) {
+    for (const char* name : kSharedSpecFiles) {
+        if (FileExistsNoCase(workDir, name)) continue;
+        auto shared = FindFileNoCase(progDir, name);
+        if (!shared) continue;
+        fs::path target = workDir / name;
+        if (!CopyFileKeepTime(*shared, target))
+            throw FileError(FileError::Kind::Write, target,
+                            "cannot copy " + shared->string() + " to " + target.string());
+    }
+    if (!FileExistsNoCase(workDir, kColumnBaseLinkFile))
+        WriteFileAtomic(workDir / kColumnBaseLinkFile, std::string_view("\x01", 1));
+}
+
+void ReloadJointRule(const fs::path& workDir, const fs::path& progDir) {
+    JointDiaLimit = "13";
+    JointPitchSmall = "6";
+    JointPitchLarge = "7";
+    ReadOrAdoptDefault(workDir, progDir, kJointStringFile, ReadJointString, WriteJointString);
+}
+
+}  // namespace
+
+bool HeaderFloorCountsValid(const ProjectHeaderRecord& header) {
+    auto within = [](int32_t v, int32_t max) { return v >= 0 && v <= max; };
+    return within(header.FloorsBelow, kMaxBelow) && within(header.FloorsAbove, kMaxAbove) &&
+           within(header.PenthouseFloors, kMaxPenthouse) && FloorTotal(header) + 1 <= kMaxFloors;
+}
+
+void BuildGLLabels(int32_t below) {
+    const int32_t n = std::clamp(below, 0, kMaxBelow);
+    for (int32_t k = 1; k <= n; ++k) {
+        const std::string b = std::to_string(n - k + 1);
+        GLLabels[static_cast<std::size_t>(k - 1)] = "B" + b + "SL-B" + b + "GL";
+    }
+    GLLabels[static_cast<std::size_t>(n)] = "1SL-1GL";
+}
+
+HeadDataFields BeginHeadData() {
+    const ProjectHeaderRecord& h = ProjectHeader;
+    HeadDataFields f;
+    auto at = [&f](HeadEdit e) -> std::string& { return f[static_cast<std::size_t>(e)]; };
+    at(HeadEdit::Build) = h.Name;
+    at(HeadEdit::Code) = h.Site;
+    at(HeadEdit::AreaK) = FloatToStrUp2(h.BuildingArea);
+    at(HeadEdit::AreaN) = FloatToStrUp2(h.TotalFloorArea);
+    at(HeadEdit::AreaS) = FloatToStrUp2(h.ConstructionArea);
+    at(HeadEdit::Kaisu1) = std::to_string(h.FloorsBelow);
+    at(HeadEdit::Kaisu2) = std::to_string(h.FloorsAbove);
+    at(HeadEdit::Kaisu3) = std::to_string(h.PenthouseFloors);
+    at(HeadEdit::Year) = std::to_string(h.Year);
+    at(HeadEdit::Month) = std::to_string(h.Month);
+    at(HeadEdit::Day) = std::to_string(h.Day);
+    at(HeadEdit::Man) = h.Person;
+
+    BuildGLLabels(h.FloorsBelow);
+    OldFloorCounts = {h.FloorsBelow, h.FloorsAbove, h.PenthouseFloors};
+    for (int fl = 1; fl <= UsedFloors(); ++fl) OldFloorNames[fl] = FloorNames[fl];
+    return f;
+}
+
+bool TakeHeadEdit(HeadEdit edit, std::string_view text) {
+    ProjectHeaderRecord& h = ProjectHeader;
+    switch (edit) {
+        case HeadEdit::Build:
+            if (!Encodable(text)) return false;
+            h.Name = SjisCut(TrimControls(text), 40);
+            return true;
+        case HeadEdit::Code:
+            return TakeText(h.Site, text, 40);
+        case HeadEdit::AreaK:
+            return TakeReal(h.BuildingArea, text);
+        case HeadEdit::AreaN:
+            return TakeReal(h.TotalFloorArea, text);
+        case HeadEdit::AreaS:
+            return TakeReal(h.ConstructionArea, text);
+        case HeadEdit::Kaisu1:
+            return TakeFloorCount(&ProjectHeaderRecord::FloorsBelow, kMaxBelow, text);
+        case HeadEdit::Kaisu2:
+            return TakeFloorCount(&ProjectHeaderRecord::FloorsAbove, kMaxAbove, text);
+        case HeadEdit::Kaisu3:
+            return TakeFloorCount(&ProjectHeaderRecord::PenthouseFloors, kMaxPenthouse, text);
+        case HeadEdit::Year:
+            return TakeInt(h.Year, text);
+        case HeadEdit::Month:
+            return TakeInt(h.Month, text);
+        case HeadEdit::Day:
+            return TakeInt(h.Day, text);
+        case HeadEdit::Man:
+            return TakeText(h.Person, text, 20);
+    }
+    return false;
+}
+
+bool ListFloorChangeEnabled() {
+    const int64_t old = int64_t{OldFloorCounts[0]} + OldFloorCounts[1] + OldFloorCounts[2];
+    return FloorTotal(ProjectHeader) != old;
+}
+
+std::vector<GridRow> HeightGridRows() {
+    const int n = static_cast<int>(std::clamp<int64_t>(FloorTotal(ProjectHeader), 1, kMaxFloors - 1));
+    std::vector<GridRow> rows;
+    for (int r = 1; r <= n; ++r)
+        rows.push_back({FloorNames[r + 1], FloatToStrUp2(ProjectHeader.FloorHeights[r + 1])});
+    return rows;
+}
+
+std::vector<GridRow> GroundLevelRows() {
+    std::vector<GridRow> rows;
+    for (int i = 1; i <= BelowRows(ProjectHeader) + 1; ++i)
+        rows.push_back({GLLabels[i - 1], FloatToStrUp2(ProjectHeader.GroundLevels[i])});
+    return rows;
+}
+
+std::vector<GridRow> AreaColumns() {
+    std::vector<GridRow> columns;
+    for (int c = 1; c <= UsedFloors(); ++c) columns.push_back({FloorNames[c], FloatToStrUp2(FloorAreas[c])});
+    return columns;
+}
+
+std::vector<std::string> RenameRows() {
+    const int n = std::clamp(FloorCount - 1, 1, kMaxFloors - 1);
+    return {FloorNames.begin() + 2, FloorNames.begin() + 2 + n};
+}
+
+bool EnterFloorHeight(int row, std::string_view text) {
+    if (row < 1 || row > kMaxFloors - 1) return false;
+    auto v = CheckedReal(text, -99.99f, 99.99f);
+    if (!v) return false;
+    ProjectHeader.FloorHeights[row + 1] = *v;
+    return true;
+}
+
+bool EnterGroundLevel(int row, std::string_view text) {
+    if (row < 1 || row > kMaxBelow + 1) return false;
+    auto v = CheckedReal(text, -999, 999);
+    if (!v) return false;
+    ProjectHeader.GroundLevels[row] = *v;
+    return true;
+}
+
+bool EnterFloorArea(int column, std::string_view text) {
+    if (column < 1 || column > kMaxFloors) return false;
+    float value = 0;
+    if (!text.empty()) {
+        InputText = std::string(text);
+        InputIsInteger = 0;
+        CheckNumberText(InputText);
+        if (InputError != 0) return false;
+        auto v = ParseReal(InputText);
+        if (!v) return false;
+        if (std::fabs(*v) > std::numeric_limits<float>::max()) {
+            Messages().Error(kReenterMessage);
+            return false;
+        }
+        value = static_cast<float>(*v);
+    }
+    FloorAreas[column] = value;
+    return true;
+}
+
+int TakeFloorAreas(const std::vector<std::string>& texts) { return FirstRefused(texts, EnterFloorArea); }
+
+bool RenameFloor(int row, std::string_view text) {
+    if (row < 1 || row > kMaxFloors - 1) return false;
+    return TakeText(FloorNames[row + 1], text, 10);
+}
+
+int TakeFloorNames(const std::vector<std::string>& texts) { return FirstRefused(texts, RenameFloor); }
+
+void RestoreStandardFloorNames() {
+    BuildFloorNames(ProjectHeader.FloorsBelow, ProjectHeader.FloorsAbove, ProjectHeader.PenthouseFloors);
+}
+
+bool SwitchToWallType(std::string_view code, const fs::path& workDir) {
+    if (code != ReadSharedSetting(kWallTypeCodeKey, kWallTypeCodeDefault)) {
+        Messages().Notice(kWallTypeFailedMessage);
+        return false;
+    }
+    RecordWriter w;
+    w.WriteInt32(kWallTypeModeOn);
+    WriteFileAtomic(ResolveFileNoCase(workDir, kWallTypeMarkerFile), w.Bytes());
+    WallTypeMode = kWallTypeModeOn;
+    Messages().Notice(kWallTypeDoneMessage);
+    return true;
+}
+
+CloseVerdict HeadDataCloseQuery(const fs::path& workDir) {
+    // Only single-byte characters count: the second byte of a double-byte one may be 0x5C.
+    const std::string name = Utf8ToSjis(ProjectHeader.Name);
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (IsSjisLeadByte(c)) {
+            ++i;
+            continue;
+        }
+        if (std::string_view("\\/:,;*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos) {
+            Messages().Notice(kNameCharMessage);
+            return CloseVerdict::StayAtName;
+        }
+    }
+    const int64_t total = FloorTotal(ProjectHeader);
+    if (total == 0) {
+        Messages().Notice(kNoFloorsMessage);
+        return CloseVerdict::Stay;
+    }
+    if (!HeaderFloorCountsValid(ProjectHeader)) {
+        Messages().Error(kFloorCountsRangeMessage);
+        return CloseVerdict::Stay;
+    }
+    const bool newProject = OldFloorCounts == std::array<int32_t, 3>{};
+    if (newProject || !ListFloorChangeEnabled() || !FileExistsNoCase(workDir, kMemberCountFile))
+        return CloseVerdict::Close;
+    return Messages().Ask(kFloorTotalChangedQuestion, MsgButtons::YesNo) == MsgResult::Yes
+               ? CloseVerdict::Close
+               : CloseVerdict::Stay;
+}
+
+std::string HeaderFileBytes() {
+    RecordWriter w;
+    ProjectHeader.Write(w);
+    return w.Take();
+}
+
+std::string FloorNameFileBytes() {
+    RecordWriter w;
+    w.WriteInt32(UsedFloors());
+    for (int f = 1; f <= UsedFloors(); ++f) w.WriteShortString(FloorNames[f], 10);
+    return w.Take();
+}
+
+std::string FloorAreaFileBytes() {
+    RecordWriter w;
+    w.WriteInt32(UsedFloors());
+    for (int f = 1; f <= UsedFloors(); ++f) w.WriteSingle(FloorAreas[f]);
+    return w.Take();
+}
+
+std::string HeaderCsvBytes() {
+    const ProjectHeaderRecord& h = ProjectHeader;
+    std::string t;
+    auto line = [&t](const std::string& s) { t += s + "\r\n"; };
+    line("物件名," + h.Name);
+    line("施工場所," + h.Site);
+    line("建築面積," + FloatToStrUp2(h.BuildingArea) + "㎡");
+    line("延床面積," + FloatToStrUp2(h.TotalFloorArea) + "㎡");
+    line("施工面積," + FloatToStrUp2(h.ConstructionArea) + "㎡");
+    if (h.FloorsBelow > 0) line("地下," + std::to_string(h.FloorsBelow) + "階");
+    if (h.FloorsAbove > 0) line("地上," + std::to_string(h.FloorsAbove) + "階");
+    if (h.PenthouseFloors > 0) line("ＰＨ," + std::to_string(h.PenthouseFloors) + "階");
+    for (int f = 2; f <= UsedFloors(); ++f)
+        line(FloorNames[f] + "," + FloatToStrUp2(h.FloorHeights[f]) + "m");
+    line("");
+    for (int i = 1; i <= BelowRows(h) + 1; ++i)
+        line(GLLabels[i - 1] + "," + FloatToStrUp2(h.GroundLevels[i]) + "m");
+    line("積算日,平成" + std::to_string(h.Year) + "年" + std::to_string(h.Month) + "月" +
+         std::to_string(h.Day) + "日");
+    line("担当者," + h.Person);
+    t += "\r\n";
+    return Utf8ToSjis(t);
+}
+
+void HeadDataClose(const fs::path& workDir, const fs::path& progDir) {
+    AtomicFileSet files;
+    files.Add(ResolveFileNoCase(workDir, kHeaderFile), HeaderFileBytes());
+    FloorCount = static_cast<int32_t>(std::clamp<int64_t>(FloorTotal(ProjectHeader) + 1, 1, kMaxFloors));
+    files.Add(ResolveFileNoCase(workDir, kFloorNameFile), FloorNameFileBytes());
+    files.Add(ResolveFileNoCase(workDir, kFloorAreaFile), FloorAreaFileBytes());
+    files.Add(ResolveFileNoCase(workDir, kHeaderCsvFile), HeaderCsvBytes());
+    files.Commit();
+
+    ReloadRangeMax(workDir, progDir);
+    ReadOrAdoptDefault(workDir, progDir, kBarGradeFile, ReadBarGrades, WriteBarGrades);
+    ReadOrAdoptDefault(workDir, progDir, kBelowItemFile, ReadBelowItems, WriteBelowItems);
+    ReadInputCondition(progDir);
+    CopySharedSpecFiles(workDir, progDir);
+    ReloadJointRule(workDir, progDir);
+}
+
+}  // namespace tesk
