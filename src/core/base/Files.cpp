@@ -128,15 +128,53 @@ void AtomicFileSet::Add(const fs::path& path, std::string_view bytes) {
 }
 
 void AtomicFileSet::Commit() {
-    for (std::size_t i = 0; i < pending_.size(); ++i) {
-        if (::rename(pending_[i].temp.c_str(), pending_[i].target.c_str()) != 0) {
+    if (pending_.size() == 1) {  // one file: the rename alone is atomic
+        if (::rename(pending_[0].temp.c_str(), pending_[0].target.c_str()) != 0) {
             int err = errno;
-            pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(i));
-            auto target = pending_.front().target;
+            auto target = pending_[0].target;
+            Discard();
+            ThrowWrite(target, err);
+        }
+        pending_.clear();
+        return;
+    }
+    // Several files: keep a hard link to each old file, so that a rename failing half-way can
+    // put back the files already replaced.
+    std::vector<fs::path> backups(pending_.size());
+    auto dropBackups = [&] {
+        for (const auto& b : backups)
+            if (!b.empty()) ::unlink(b.c_str());
+    };
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        std::error_code ec;
+        if (!fs::exists(pending_[i].target, ec)) continue;
+        backups[i] = TempNameBeside(pending_[i].target);
+        if (::link(pending_[i].target.c_str(), backups[i].c_str()) != 0) {
+            int err = errno;
+            backups[i].clear();
+            dropBackups();
+            auto target = pending_[i].target;
             Discard();
             ThrowWrite(target, err);
         }
     }
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        if (::rename(pending_[i].temp.c_str(), pending_[i].target.c_str()) == 0) continue;
+        int err = errno;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (backups[j].empty()) {
+                ::unlink(pending_[j].target.c_str());  // it did not exist before
+            } else if (::rename(backups[j].c_str(), pending_[j].target.c_str()) == 0) {
+                backups[j].clear();
+            }
+        }
+        dropBackups();
+        pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(i));
+        auto target = pending_.front().target;
+        Discard();
+        ThrowWrite(target, err);
+    }
+    dropBackups();
     pending_.clear();
 }
 

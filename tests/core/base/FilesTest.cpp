@@ -80,6 +80,26 @@ TEST(Files, FileSetRenamesOnlyWhenEveryFileWasWritten) {
     EXPECT_EQ(ReadWholeFile(dir / "b.tes"), "new b");
 }
 
+// A rename that fails after others succeeded (here: the last temporary vanished) must put
+// back the files already replaced.
+TEST(Files, FileSetPutsBackWhatItReplacedWhenALaterRenameFails) {
+    test::TempDir dir;
+    dir.Write("a.tes", "old a");
+    AtomicFileSet set;
+    set.Add(dir / "a.tes", "new a");
+    set.Add(dir / "new.tes", "new file");
+    set.Add(dir / "c.tes", "new c");
+    for (auto& e : fs::directory_iterator(dir.Path()))
+        if (e.path().filename().string().starts_with(".c.tes")) fs::remove(e.path());
+    EXPECT_THROW(set.Commit(), FileError);
+    EXPECT_EQ(ReadWholeFile(dir / "a.tes"), "old a");
+    EXPECT_FALSE(fs::exists(dir / "new.tes"));
+    EXPECT_FALSE(fs::exists(dir / "c.tes"));
+    int entries = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir.Path())) ++entries;
+    EXPECT_EQ(entries, 1);  // no temporaries or backups left
+}
+
 TEST(Files, ReadingAMissingFileSaysSo) {
     test::TempDir dir;
     try {
