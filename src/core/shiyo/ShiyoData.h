@@ -1,0 +1,30 @@
+#pragma once
+// The specification sheet of a building as the window edits it and the calculation reads it.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/shiyo/ShiyoRecords.h"
+#include "core/shiyo/ShiyoRules.h"
+
+namespace tesk {
+
+struct ShiyoData {
+    ShiyoTypeRecord Types;
+    ShiyoNames Names;
+    ShiyoRuleStore Rules;
+    std::array<ShiyoSymbolTable, kShiyoSpecCount> Symbols;
+    ShiyoMarkerNames Markers;  // one table for all shiyo sets
+    BigColumnFormulas BigColumn;
+    std::array<ShiyoEGRecord, kShiyoSpecCount> EG;
+    std::vector<std::string> GradeList;  // the window's grade list, "規格なし" first
+
+    bool operator==(const ShiyoData&) const = default;
+};
+
+// The footing-joint rules of specs 1..5: program-wide, outliving the window; the
+// calculation's loader fills the same table.
+extern FootingJointTable FootingJointRules;
+
+}  // namespace tesk

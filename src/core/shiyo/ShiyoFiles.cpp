@@ -1,0 +1,426 @@
+#include "core/shiyo/ShiyoFiles.h"
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <optional>
+
+#include "core/base/Messages.h"
+
+namespace tesk {
+
+FootingJointTable FootingJointRules{};
+std::filesystem::path SpecFolder;
+
+namespace {
+
+constexpr std::size_t kText = 11;
+
+// Walks the (grade column, spec, name page) groups in file order.
+template <class F>
+void ForEachGroup(F&& f) {
+    for (int g = 0; g < kShiyoGradeColumns; ++g)
+        for (int s = 0; s < kShiyoSpecCount; ++s)
+            for (int n = 0; n < kShiyoNamePages; ++n) f(g, s, n);
+}
+
+void CheckWeldRow(const ShiyoRule& rule) {
+    int32_t row = rule.WeldFromRow();
+    if (row < 0 || row > 100) throw RecordError("weld row " + std::to_string(row) + " outside the bar table");
+}
+
+// Page names and symbol blocks follow the rule records in every generation.
+void ReadNamesAndSymbols(RecordReader& in, ShiyoData& data) {
+    for (int s = 0; s < kShiyoSpecCount; ++s)
+        for (int n = 0; n < kShiyoNamePages; ++n)
+            for (const auto& p : kShiyoPages) {
+                if (in.Remaining() < kShiyoPageNameSize) return;
+                data.Rules.PageName(p.page, s, n) = in.ReadShortString(kShiyoPageNameCapacity);
+            }
+    for (int s = 0; s < kShiyoSpecCount; ++s) {
+        if (in.Remaining() < ShiyoSymbolBlock::Size) return;
+        ShiyoSymbolBlock::Read(in, data.Symbols[static_cast<std::size_t>(s)], data.Markers);
+    }
+}
+
+// One field move of the conversion of an older record: `width` bytes from `from` to `to`.
+// A run of consecutive strings is one move of 11 bytes per string.
+struct Move {
+    std::size_t from, to, width;
+};
+
+constexpr Move S(std::size_t from, std::size_t to, std::size_t count = 1) { return {from, to, kText * count}; }
+constexpr Move I(std::size_t from, std::size_t to) { return {from, to, 4}; }
+constexpr Move B(std::size_t from, std::size_t to, std::size_t count = 1) { return {from, to, count}; }
+
+struct OldLayout {
+    std::size_t size;
+    std::vector<Move> moves;
+    bool defaultDistance = false;  // the slab pages' layout distance starts at "0.075"
+};
+
+std::vector<Move> SlabMoves(bool pressure) {
+    std::vector<Move> m{S(0, 0),   I(12, 12), S(16, 16), S(27, 27),  S(38, 38),  S(38, 60),
+                        S(38, 82), S(38, 174), S(49, 49), S(49, 71), S(49, 93),  S(49, 185),
+                        S(60, 104), S(60, 126), S(71, 115), S(71, 137)};
+    if (pressure) {
+        m.insert(m.end(), {I(84, 148), S(88, 152, 2), B(110, 284, 4), I(116, 288)});
+    } else {
+        m.insert(m.end(), {S(82, 152, 2), B(104, 284, 4), I(108, 288)});
+    }
+    return m;
+}
+
+std::vector<Move> WallMoves(bool middle) {
+    std::vector<Move> m{S(0, 0),    I(12, 12),  S(16, 16),  S(27, 27),   S(38, 38),   S(49, 49),
+                        I(60, 60),  I(64, 64),  S(68, 68),  S(68, 79),   S(79, 90),   S(79, 101),
+                        S(90, 112), S(90, 123), S(101, 134), S(101, 145), S(112, 156), S(112, 167),
+                        S(123, 178), S(123, 189), S(134, 200, 5)};
+    if (middle) {
+        m.insert(m.end(), {B(299, 365, 3), I(304, 368)});
+    } else {
+        m.insert(m.end(), {B(189, 365, 3), I(192, 368)});
+    }
+    return m;
+}
+
+// The oldest generation, in page order.
+const std::array<OldLayout, kShiyoPageCount>& TeiLayouts() {
+    static const std::array<OldLayout, kShiyoPageCount> layouts{{
+        {128, {S(0, 0), I(12, 12), S(16, 16), S(27, 27), I(40, 40), I(44, 44), I(48, 48), S(52, 52, 6),
+               B(118, 228, 6), I(124, 240)}},
+        {88, {S(0, 0), I(12, 12), S(16, 16), S(27, 27), I(40, 40), S(44, 44), S(55, 55), S(66, 66),
+              B(77, 187, 2), I(80, 192), I(84, 196)}},
+        {120, SlabMoves(true), true},
+        {572, {S(0, 0), I(12, 12), S(16, 16), S(27, 27), S(38, 38), I(52, 52), I(56, 56), S(60, 64, 14),
+               S(170, 218, 22), S(368, 460, 17), B(555, 757, 13), I(568, 60)}},
+        {112, {S(0, 0), I(12, 12), S(16, 16, 6), B(82, 192, 4), S(86, 196, 2), I(108, 220)}},
+        {564, {S(0, 0), I(12, 12), S(16, 16, 17), S(159, 203, 22), S(357, 445, 17), B(544, 742, 12),
+               B(556, 760), I(560, 756)}},
+        {112, SlabMoves(false), true},
+        {112, SlabMoves(false), true},
+        {196, WallMoves(false)},
+    }};
+    return layouts;
+}
+
+
+void ConvertOld(std::string_view old, const OldLayout& layout, ShiyoRule& rule) {
+    rule.Clear();
+    std::string image(rule.Bytes());
+    for (const auto& m : layout.moves) std::memcpy(image.data() + m.to, old.data() + m.from, m.width);
+    rule.SetBytes(image);
+    if (layout.defaultDistance) {
+        rule.SetText(SlabFields::LayoutDistance, "0.075");
+        rule.SetFlag(SlabFields::LayoutFromDistance, 0);
+    }
+}
+
+// Reads the groups of an older generation; `layoutOf` gives the old layout of a page, or
+// nullptr when the page's record is as in the current generation.
+template <class LayoutOf>
+void ReadOldGroups(RecordReader& in, ShiyoData& data, LayoutOf layoutOf, bool fillInner) {
+    bool done = false;
+    ForEachGroup([&](int g, int s, int n) {
+        for (const auto& p : kShiyoPages) {
+            if (done) return;
+            const OldLayout* layout = layoutOf(p.page);
+            std::size_t size = layout ? layout->size : p.recordSize;
+            if (in.Remaining() < size) {
+                done = true;
+                return;
+            }
+            auto& rule = data.Rules.At(p.page, g, s, n);
+            if (layout)
+                ConvertOld(in.ReadBytes(size), *layout, rule);
+            else
+                rule.Read(in);
+            CheckWeldRow(rule);
+        }
+        if (!fillInner) return;
+        for (ShiyoPage p : {ShiyoPage::RPlate, ShiyoPage::Slab, ShiyoPage::Doma}) {
+            auto& rule = data.Rules.At(p, g, s, n);
+            if (rule.Text(SlabFields::UpperInner).empty())
+                rule.SetText(SlabFields::UpperInner, rule.Text(SlabFields::UpperOuter));
+            if (rule.Text(SlabFields::LowerInner).empty())
+                rule.SetText(SlabFields::LowerInner, rule.Text(SlabFields::LowerOuter));
+        }
+    });
+    if (!done) ReadNamesAndSymbols(in, data);
+}
+
+std::optional<std::string> ReadIn(const std::filesystem::path& folder, const char* name) {
+    auto path = FindFileNoCase(folder, name);
+    if (!path) return std::nullopt;
+    return ReadWholeFile(*path);
+}
+
+void ReportBroken(const char* name) { Messages().Error(std::string(kShiyoBrokenMessage) + "\r\n" + name); }
+
+// Reads a file into a copy of `target` with `read`, and takes the copy only when the whole
+// file was accepted. False when the file was refused; a missing file is not an error.
+template <class T, class Read>
+bool ReadFileInto(const std::filesystem::path& folder, const char* name, T& target, Read read) {
+    auto bytes = ReadIn(folder, name);
+    if (!bytes) return true;
+    T copy = target;
+    try {
+        read(std::string_view(*bytes), copy);
+    } catch (const RecordError&) {
+        ReportBroken(name);
+        return false;
+    }
+    target = std::move(copy);
+    return true;
+}
+
+// The first of the names that the folder holds, or nullptr.
+const char* FirstPresent(const std::filesystem::path& folder, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (FileExistsNoCase(folder, n)) return n;
+    return nullptr;
+}
+
+std::string Encode(auto write) {
+    RecordWriter out;
+    write(out);
+    return out.Take();
+}
+
+void AddTypeFiles(AtomicFileSet& set, const ShiyoData& data, const std::filesystem::path& folder) {
+    set.Add(ResolveFileNoCase(folder, kShiyoTypeFile), Encode([&](RecordWriter& o) { data.Types.Write(o); }));
+    set.Add(ResolveFileNoCase(folder, kShiyoNameFile), Encode([&](RecordWriter& o) { data.Names.Write(o); }));
+}
+
+void AddKikakuFiles(AtomicFileSet& set, const ShiyoData& data, const FootingJointTable& joints,
+                    const std::filesystem::path& folder) {
+    set.Add(ResolveFileNoCase(folder, kShiyoKikakuFile), WriteShiyoKikaku(data));
+    set.Add(ResolveFileNoCase(folder, kShiyoGradeListFile),
+            Encode([&](RecordWriter& o) { WriteGradeList(o, data.GradeList); }));
+    set.Add(ResolveFileNoCase(folder, kShiyoJointFile), Encode([&](RecordWriter& o) {
+                for (const auto& j : joints) j.Write(o);
+            }));
+    set.Add(ResolveFileNoCase(folder, kShiyoBigColumnFile),
+            Encode([&](RecordWriter& o) { data.BigColumn.Write(o); }));
+    set.Add(ResolveFileNoCase(folder, kShiyoEGFile), Encode([&](RecordWriter& o) {
+                for (const auto& e : data.EG) e.Write(o);
+            }));
+}
+
+// Reads whole records of a fixed table while the file holds them.
+template <class R, std::size_t N>
+void ReadTable(RecordReader& in, std::array<R, N>& table) {
+    for (auto& r : table) {
+        if (in.Remaining() < R::Size) return;
+        r.Read(in);
+    }
+}
+
+}  // namespace
+
+void ReadShiyoKikaku(std::string_view bytes, ShiyoData& data) {
+    RecordReader in(bytes);
+    ReadOldGroups(in, data, [](ShiyoPage) -> const OldLayout* { return nullptr; }, false);
+}
+
+void ReadShiyoKikaku3X(std::string_view bytes, ShiyoData& data) {
+    static const OldLayout wall{320, WallMoves(true)};
+    RecordReader in(bytes);
+    ReadOldGroups(in, data, [](ShiyoPage p) -> const OldLayout* { return p == ShiyoPage::Wall ? &wall : nullptr; },
+                  true);
+}
+
+void ReadShiyoKikakuTei(std::string_view bytes, ShiyoData& data) {
+    RecordReader in(bytes);
+    ReadOldGroups(in, data, [](ShiyoPage p) -> const OldLayout* { return &TeiLayouts()[PageIndex(p)]; }, false);
+}
+
+std::string WriteShiyoKikaku(const ShiyoData& data) {
+    RecordWriter out;
+    ForEachGroup([&](int g, int s, int n) {
+        for (const auto& p : kShiyoPages) data.Rules.At(p.page, g, s, n).Write(out);
+    });
+    for (int s = 0; s < kShiyoSpecCount; ++s)
+        for (int n = 0; n < kShiyoNamePages; ++n)
+            for (const auto& p : kShiyoPages) {
+                out.WriteShortString(data.Rules.PageName(p.page, s, n), kShiyoPageNameCapacity);
+            }
+    for (const auto& table : data.Symbols) ShiyoSymbolBlock::Write(out, table, data.Markers);
+    return out.Take();
+}
+
+void SaveShiyoTypeFiles(const ShiyoData& data, const std::filesystem::path& folder) {
+    AtomicFileSet set;
+    AddTypeFiles(set, data, folder);
+    set.Commit();
+}
+
+void SaveShiyoKikakuFiles(const ShiyoData& data, const FootingJointTable& joints, const std::filesystem::path& folder) {
+    AtomicFileSet set;
+    AddKikakuFiles(set, data, joints, folder);
+    set.Commit();
+}
+
+void SaveShiyoFiles(const ShiyoData& data, const FootingJointTable& joints, const std::filesystem::path& folder) {
+    AtomicFileSet set;
+    AddTypeFiles(set, data, folder);
+    AddKikakuFiles(set, data, joints, folder);
+    set.Commit();
+}
+
+bool ReadShiyoTypeFiles(ShiyoData& data, const std::filesystem::path& folder) {
+    bool ok = ReadFileInto(folder, kShiyoTypeFile, data.Types, [](std::string_view b, ShiyoTypeRecord& t) {
+        // A short file changes only the bytes it holds: the rest comes from the record as it was.
+        std::string image(b.substr(0, ShiyoTypeRecord::Size));
+        if (image.size() < ShiyoTypeRecord::Size)
+            image += Encode([&](RecordWriter& o) { t.Write(o); }).substr(image.size());
+        RecordReader in(image);
+        t.Read(in);
+    });
+    if (const char* name = FirstPresent(folder, {kShiyoNameFile, kShiyoNameFileOld})) {
+        ok = ReadFileInto(folder, name, data.Names, [](std::string_view b, ShiyoNames& n) {
+                 RecordReader in(b);
+                 for (auto& s : n.Names) {
+                     if (in.Remaining() < 21) return;
+                     s = in.ReadShortString(20);
+                 }
+             }) && ok;
+    }
+    return ok;
+}
+
+bool ReadShiyoKikakuFiles(ShiyoData& data, FootingJointTable& joints, const std::filesystem::path& folder) {
+    data.Rules.ClearRules();
+    for (auto& t : data.Symbols) t.Clear();
+    data.Markers = {};
+    bool ok = true;
+    if (const char* name = FirstPresent(folder, {kShiyoKikakuFile, kShiyoKikakuFile3X, kShiyoKikakuFileTei})) {
+        auto reader = std::string_view(name) == kShiyoKikakuFile     ? &ReadShiyoKikaku
+                      : std::string_view(name) == kShiyoKikakuFile3X ? &ReadShiyoKikaku3X
+                                                                     : &ReadShiyoKikakuTei;
+        ok = ReadFileInto(folder, name, data, [reader](std::string_view b, ShiyoData& d) { reader(b, d); }) && ok;
+    }
+    if (const char* name = FirstPresent(folder, {kShiyoJointFile, kShiyoJointFileOld})) {
+        ok = ReadFileInto(folder, name, joints, [](std::string_view b, FootingJointTable& t) {
+                 RecordReader in(b);
+                 ReadTable(in, t);
+             }) && ok;
+    }
+    if (const char* name = FirstPresent(folder, {kShiyoBigColumnFile, kShiyoBigColumnFileOld})) {
+        ok = ReadFileInto(folder, name, data.BigColumn, [](std::string_view b, BigColumnFormulas& f) {
+                 RecordReader in(b);
+                 for (auto* list : {&f.GroundBeam, &f.Beam})
+                     for (auto& s : *list) {
+                         if (in.Remaining() < 13) return;
+                         s = in.ReadShortString(12);
+                     }
+             }) && ok;
+    }
+    ok = ReadFileInto(folder, kShiyoEGFile, data.EG, [](std::string_view b, std::array<ShiyoEGRecord, kShiyoSpecCount>& t) {
+             RecordReader in(b);
+             ReadTable(in, t);
+         }) && ok;
+    return ok;
+}
+
+std::vector<std::string> BuildGradeList(const std::vector<std::string>& saved,
+                                        const std::array<std::string, 101>& barGradeNames) {
+    std::vector<std::string> list{kNoGradeName};
+    for (const auto& n : saved)
+        if (n != kNoGradeName) list.push_back(n);
+    for (std::size_t i = 1; i < barGradeNames.size(); ++i) {
+        const auto& n = barGradeNames[i];
+        if (n.empty()) continue;
+        if (std::find(list.begin() + 1, list.end(), n) == list.end()) list.push_back(n);
+    }
+    return list;
+}
+
+namespace {
+
+std::vector<std::string> ReadSavedGradeList(const std::filesystem::path& folder) {
+    std::vector<std::string> saved;
+    ReadFileInto(folder, kShiyoGradeListFile, saved, [](std::string_view b, std::vector<std::string>& s) {
+        RecordReader in(b);
+        s = ReadGradeList(in);
+    });
+    return saved;
+}
+
+void LoadFrom(ShiyoData& data, FootingJointTable& joints, const std::filesystem::path& folder) {
+    SpecFolder = folder;
+    data.Names = ShiyoNames::Defaults();
+    ReadShiyoTypeFiles(data, folder);
+    ReadShiyoKikakuFiles(data, joints, folder);
+}
+
+}  // namespace
+
+ShiyoSource OpenShiyo(ShiyoData& data, FootingJointTable& joints, const ShiyoFolders& folders,
+                      const std::array<std::string, 101>& barGradeNames) {
+    // Before any load or save of this run there is no last folder: the shared copy's list is used.
+    data.GradeList = BuildGradeList(ReadSavedGradeList(SpecFolder.empty() ? folders.prog : SpecFolder), barGradeNames);
+
+    SpecFolder = folders.prog;
+    if (!FileExistsNoCase(folders.prog, kShiyoKikakuFile)) {
+        ReadShiyoKikakuFiles(data, joints, folders.prog);
+        SaveShiyoKikakuFiles(data, joints, folders.prog);
+    }
+    SpecFolder = folders.work;
+    if (!FileExistsNoCase(folders.work, kShiyoKikakuFile)) {
+        bool ownOld = FileExistsNoCase(folders.work, kShiyoKikakuFileTei) ||
+                      FileExistsNoCase(folders.work, kShiyoKikakuFile3X);
+        ReadShiyoKikakuFiles(data, joints, ownOld ? folders.work : folders.prog);
+        SaveShiyoKikakuFiles(data, joints, folders.work);
+    }
+
+    ShiyoSource source = ShiyoSource::Shared;
+    if (FileExistsNoCase(folders.work, kShiyoTypeFile) &&
+        Messages().Ask("仕様データは( " + folders.projectName + " )用のデータを呼び込みますか？\r\n"
+                       "     [いいえ]の場合は共有データを呼び込みます...",
+                       MsgButtons::YesNo) == MsgResult::Yes)
+        source = ShiyoSource::Project;
+    LoadFrom(data, joints, source == ShiyoSource::Project ? folders.work : folders.prog);
+    return source;
+}
+
+void CloseShiyo(const ShiyoData& data, const FootingJointTable& joints, const ShiyoFolders& folders) {
+    if (Messages().Ask("この仕様データを( " + folders.projectName + " )のデータと同じ場所に保存しますか？",
+                       MsgButtons::YesNo) == MsgResult::Yes) {
+        SpecFolder = folders.work;
+        SaveShiyoFiles(data, joints, folders.work);
+    }
+    if (Messages().Ask("この仕様データを共有データとして保存しますか？", MsgButtons::YesNo) == MsgResult::Yes) {
+        SpecFolder = folders.prog;
+        SaveShiyoFiles(data, joints, folders.prog);
+    }
+}
+
+std::optional<ShiyoSource> LoadShiyoCopy(ShiyoData& data, FootingJointTable& joints, const ShiyoFolders& folders,
+                                         ShiyoSource which) {
+    bool shared = which == ShiyoSource::Shared;
+    if (Messages().Ask(shared ? "共有仕様を呼込みます。\r\n\r\n実行してよろしいですか？"
+                              : "当物件の仕様を呼込みます。\r\n\r\n実行してよろしいですか？",
+                       MsgButtons::YesNo) != MsgResult::Yes)
+        return std::nullopt;
+    const auto& folder = shared ? folders.prog : folders.work;
+    if (!FileExistsNoCase(folder, kShiyoTypeFile)) {
+        Messages().Notice(shared ? "共有仕様のファイルがありません。" : "当物件仕様のファイルがありません。");
+        return std::nullopt;
+    }
+    LoadFrom(data, joints, folder);
+    return which;
+}
+
+void SaveShiyoCopy(const ShiyoData& data, const FootingJointTable& joints, const ShiyoFolders& folders,
+                   ShiyoSource which) {
+    bool shared = which == ShiyoSource::Shared;
+    if (Messages().Ask(shared ? std::string("表示中の仕様を共有データとして保存していいですか？...")
+                              : "表示中の仕様を" + folders.projectName + "の仕様として保存していいですか？...",
+                       MsgButtons::YesNo) != MsgResult::Yes)
+        return;
+    SpecFolder = shared ? folders.prog : folders.work;
+    SaveShiyoFiles(data, joints, SpecFolder);
+}
+
+}  // namespace tesk

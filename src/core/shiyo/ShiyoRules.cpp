@@ -1,0 +1,125 @@
+#include "core/shiyo/ShiyoRules.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "core/base/ShiftJis.h"
+
+namespace tesk {
+
+void ShiyoRule::Need(std::size_t offset, std::size_t width) const {
+    if (offset + width > Size())
+        throw std::out_of_range("field at " + std::to_string(offset) + " beyond a record of " +
+                                std::to_string(Size()) + " bytes");
+}
+
+std::string ShiyoRule::Text(std::size_t offset, std::size_t capacity) const {
+    Need(offset, capacity + 1);
+    std::size_t len = std::min<std::size_t>(bytes_[offset], capacity);
+    return SjisToUtf8(std::string_view(reinterpret_cast<const char*>(bytes_.data()) + offset + 1, len));
+}
+
+void ShiyoRule::SetText(std::size_t offset, std::string_view utf8, std::size_t capacity) {
+    Need(offset, capacity + 1);
+    std::string sjis = Utf8ToSjis(utf8);
+    auto cut = SjisCutBytes(sjis, capacity);
+    std::fill_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset), capacity + 1, uint8_t{0});
+    bytes_[offset] = static_cast<uint8_t>(cut.size());
+    std::memcpy(bytes_.data() + offset + 1, cut.data(), cut.size());
+}
+
+int32_t ShiyoRule::Int(std::size_t offset) const {
+    Need(offset, 4);
+    int32_t v;
+    std::memcpy(&v, bytes_.data() + offset, 4);
+    return v;
+}
+
+void ShiyoRule::SetInt(std::size_t offset, int32_t v) {
+    Need(offset, 4);
+    std::memcpy(bytes_.data() + offset, &v, 4);
+}
+
+float ShiyoRule::Real(std::size_t offset) const {
+    Need(offset, 4);
+    float v;
+    std::memcpy(&v, bytes_.data() + offset, 4);
+    return v;
+}
+
+void ShiyoRule::SetReal(std::size_t offset, float v) {
+    Need(offset, 4);
+    std::memcpy(bytes_.data() + offset, &v, 4);
+}
+
+uint8_t ShiyoRule::Flag(std::size_t offset) const {
+    Need(offset, 1);
+    return bytes_[offset];
+}
+
+void ShiyoRule::SetFlag(std::size_t offset, uint8_t v) {
+    Need(offset, 1);
+    bytes_[offset] = v;
+}
+
+std::string_view ShiyoRule::Bytes() const {
+    return std::string_view(reinterpret_cast<const char*>(bytes_.data()), Size());
+}
+
+void ShiyoRule::SetBytes(std::string_view bytes) {
+    if (bytes.size() != Size()) throw std::invalid_argument("rule image of the wrong size");
+    std::memcpy(bytes_.data(), bytes.data(), bytes.size());
+}
+
+void ShiyoRule::Read(RecordReader& in) { SetBytes(in.ReadBytes(Size())); }
+
+void ShiyoRule::Write(RecordWriter& out) const { out.WriteBytes(Bytes()); }
+
+ShiyoRuleStore::ShiyoRuleStore()
+    : names_(static_cast<std::size_t>(kShiyoPageCount * kShiyoSpecCount * kShiyoNamePages)) {
+    rules_.reserve(static_cast<std::size_t>(kShiyoPageCount * kShiyoGradeColumns * kShiyoSpecCount * kShiyoNamePages));
+    for (const auto& p : kShiyoPages)
+        for (int i = 0; i < kShiyoGradeColumns * kShiyoSpecCount * kShiyoNamePages; ++i) rules_.emplace_back(p.page);
+}
+
+namespace {
+void CheckIndexes(int grade, int spec, int namePage) {
+    if (grade < 0 || grade >= kShiyoGradeColumns || spec < 0 || spec >= kShiyoSpecCount || namePage < 0 ||
+        namePage >= kShiyoNamePages)
+        throw std::out_of_range("rule index outside the store");
+}
+}  // namespace
+
+std::size_t ShiyoRuleStore::RuleIndex(ShiyoPage page, int grade, int spec, int namePage) {
+    CheckIndexes(grade, spec, namePage);
+    return static_cast<std::size_t>(
+        ((PageIndex(page) * kShiyoGradeColumns + grade) * kShiyoSpecCount + spec) * kShiyoNamePages + namePage);
+}
+
+std::size_t ShiyoRuleStore::NameIndex(ShiyoPage page, int spec, int namePage) {
+    CheckIndexes(0, spec, namePage);
+    return static_cast<std::size_t>((PageIndex(page) * kShiyoSpecCount + spec) * kShiyoNamePages + namePage);
+}
+
+ShiyoRule& ShiyoRuleStore::At(ShiyoPage page, int grade, int spec, int namePage) {
+    return rules_[RuleIndex(page, grade, spec, namePage)];
+}
+
+const ShiyoRule& ShiyoRuleStore::At(ShiyoPage page, int grade, int spec, int namePage) const {
+    return rules_[RuleIndex(page, grade, spec, namePage)];
+}
+
+std::string& ShiyoRuleStore::PageName(ShiyoPage page, int spec, int namePage) {
+    return names_[NameIndex(page, spec, namePage)];
+}
+
+const std::string& ShiyoRuleStore::PageName(ShiyoPage page, int spec, int namePage) const {
+    return names_[NameIndex(page, spec, namePage)];
+}
+
+void ShiyoRuleStore::ClearRules() {
+    for (auto& r : rules_) r.Clear();
+}
+
+}  // namespace tesk

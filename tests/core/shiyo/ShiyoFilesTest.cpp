@@ -1,0 +1,435 @@
+#include "core/shiyo/ShiyoFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+
+namespace tesk {
+namespace {
+
+using test::ScriptedMessages;
+using test::TempDir;
+
+std::string Str(std::string_view ascii, std::size_t capacity = 10) {
+    std::string s(capacity + 1, '\0');
+    s[0] = static_cast<char>(ascii.size());
+    std::memcpy(s.data() + 1, ascii.data(), ascii.size());
+    return s;
+}
+
+void Put(std::string& image, std::size_t at, std::string_view bytes) { std::memcpy(image.data() + at, bytes.data(), bytes.size()); }
+
+std::string Int(int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
+
+std::size_t Group(int g, int s, int n) { return static_cast<std::size_t>(55 * g + 11 * s + n); }
+
+// Page names and symbol blocks, common to every generation.
+std::string Tail() {
+    std::string t(5940 + 19500, '\0');
+    Put(t, (11 * 2 + 3) * 108 + 4 * 12, Str("G1", 11));  // column page (5th), spec 2, name page 3
+    Put(t, 5940 + 3900 * 4 + 336, Str("L2", 5));
+    Put(t, 5940 + 3900 * 4 + 3690, Str("Place", 20));
+    return t;
+}
+
+void ExpectTail(const ShiyoData& d) {
+    EXPECT_EQ(d.Rules.PageName(ShiyoPage::Column, 2, 3), "G1");
+    EXPECT_EQ(d.Symbols[4].Symbols[1], "L2");
+    EXPECT_EQ(d.Markers[0], "Place");
+}
+
+TEST(ShiyoFilesTest, CurrentRuleFileRoundTrips) {
+    ShiyoData d;
+    d.Rules.At(ShiyoPage::Doma, 7, 3, 9).SetText(SlabFields::UpperInner, "L2");
+    d.Rules.At(ShiyoPage::Wall, 9, 4, 10).SetBytes(std::string(384, '\x01'));  // reserved bytes too
+    d.Rules.At(ShiyoPage::Wall, 9, 4, 10).SetInt(shiyo_field::WeldFromRow, 100);
+    d.Rules.PageName(ShiyoPage::Wall, 4, 10) = "W1";
+    d.Symbols[3].Values[9][29] = "45d";
+    d.Markers[9] = "定着板";
+    auto bytes = WriteShiyoKikaku(d);
+    ASSERT_EQ(bytes.size(), kShiyoKikakuSize);
+    // Slab on grade is the 8th record of its group.
+    std::size_t at = 3512 * Group(7, 3, 9) + 244 + 208 + 300 + 776 + 232 + 768 + 300 + SlabFields::UpperInner;
+    EXPECT_EQ(bytes.substr(at, 3), "\x02L2");
+    ShiyoData back;
+    ReadShiyoKikaku(bytes, back);
+    EXPECT_EQ(back.Rules, d.Rules);
+    EXPECT_EQ(back.Symbols, d.Symbols);
+    EXPECT_EQ(back.Markers, d.Markers);
+    EXPECT_EQ(WriteShiyoKikaku(back), bytes);
+}
+
+TEST(ShiyoFilesTest, MiddleGenerationConverts) {
+    std::string f(3448 * 550, '\0');
+    std::size_t group = 3448 * Group(1, 2, 3);
+    std::size_t rplate = group + 244 + 208, slab = rplate + 300 + 776 + 232 + 768, wall = slab + 600;
+    Put(f, rplate + 38, Str("L2"));
+    Put(f, rplate + 49, Str("L3"));
+    Put(f, rplate + 185, Str("own"));
+    Put(f, wall + 68, Str("G+L2"));
+    Put(f, wall + 178, Str("0"));
+    Put(f, wall + 189, std::string(110, '\x07'));  // dropped
+    Put(f, wall + 299, std::string_view("\x01\x00\x01", 3));
+    float cover = 0.04f;
+    Put(f, wall + 304, std::string_view(reinterpret_cast<const char*>(&cover), 4));
+    Put(f, slab + 38, Str("x"));
+    f += Tail();
+    ASSERT_EQ(f.size(), kShiyoKikaku3XSize);
+
+    ShiyoData d;
+    ReadShiyoKikaku3X(f, d);
+    const auto& rp = d.Rules.At(ShiyoPage::RPlate, 1, 2, 3);
+    EXPECT_EQ(rp.Text(SlabFields::UpperInner), "L2");
+    EXPECT_EQ(rp.Text(SlabFields::LowerInner), "own");
+    EXPECT_EQ(d.Rules.At(ShiyoPage::Slab, 1, 2, 3).Text(SlabFields::UpperInner), "x");
+    const auto& w = d.Rules.At(ShiyoPage::Wall, 1, 2, 3);
+    EXPECT_EQ(w.Text(68), "G+L2");
+    EXPECT_EQ(w.Text(79), "G+L2");
+    EXPECT_EQ(w.Text(244), "0");  // the fifth of the run 134..178
+    EXPECT_EQ(w.Flag(365), 1);
+    EXPECT_EQ(w.Flag(366), 0);
+    EXPECT_EQ(w.Flag(367), 1);
+    EXPECT_FLOAT_EQ(w.Real(WallFields::Cover), 0.04f);
+    EXPECT_EQ(w.Bytes().substr(255, 110), std::string(110, '\0'));
+    ExpectTail(d);
+}
+
+TEST(ShiyoFilesTest, OldestGenerationConverts) {
+    std::string f(2004 * 550, '\0');
+    const std::size_t g = 2004 * Group(9, 4, 10);  // the last group
+    const std::size_t footing = g, base = g + 128, rplate = base + 88, gbeam = rplate + 120, column = gbeam + 572,
+                      beam = column + 112, slab = beam + 564, doma = slab + 112, wall = doma + 112;
+    Put(f, footing + 0, Str("SD345"));
+    Put(f, footing + 12, Int(3));
+    Put(f, footing + 118, std::string_view("\x01\x00\x00\x00\x00\x01", 6));
+    Put(f, footing + 124, Int(7));
+    Put(f, base + 44, Str("old"));
+    Put(f, base + 84, Int(2));
+    Put(f, rplate + 38, Str("L2"));
+    Put(f, rplate + 71, Str("0"));
+    Put(f, rplate + 99, Str("r"));
+    Put(f, rplate + 113, "\x01");
+    Put(f, gbeam + 60, Str("a"));
+    Put(f, gbeam + 203, Str("b"));   // 14th of the first run, 4th of the second
+    Put(f, gbeam + 170, Str("c"));   // 11th of the first run and 1st of the second
+    Put(f, gbeam + 554, "\x05");     // last byte of the third run
+    Put(f, gbeam + 567, "\x01");
+    Put(f, gbeam + 568, Int(9));
+    Put(f, column + 97, Str("G"));
+    Put(f, column + 85, "\x01");
+    Put(f, beam + 202, "\x03");     // last byte of the 17 strings
+    Put(f, beam + 159, Str("d"));
+    Put(f, beam + 556, "\x01");
+    Put(f, beam + 560, Int(11));
+    Put(f, slab + 93, Str("s"));
+    Put(f, doma + 108, Int(13));
+    Put(f, wall + 123, Str("w"));
+    Put(f, wall + 178, Str("t"));
+    Put(f, wall + 191, "\x01");
+    f += Tail();
+    ASSERT_EQ(f.size(), kShiyoKikakuTeiSize);
+
+    ShiyoData d;
+    ReadShiyoKikakuTei(f, d);
+    auto R = [&](ShiyoPage p) -> const ShiyoRule& { return d.Rules.At(p, 9, 4, 10); };
+    EXPECT_EQ(R(ShiyoPage::Footing).GradeName(), "SD345");
+    EXPECT_EQ(R(ShiyoPage::Footing).WeldFromRow(), 3);
+    EXPECT_EQ(R(ShiyoPage::Footing).Flag(228), 1);
+    EXPECT_EQ(R(ShiyoPage::Footing).Flag(233), 1);
+    EXPECT_EQ(R(ShiyoPage::Footing).Int(240), 7);
+    EXPECT_EQ(R(ShiyoPage::BaseColumn).Text(44), "old");
+    EXPECT_EQ(R(ShiyoPage::BaseColumn).Int(196), 2);
+    for (std::size_t at : {38u, 60u, 82u, 174u}) EXPECT_EQ(R(ShiyoPage::RPlate).Text(at), "L2") << at;
+    EXPECT_EQ(R(ShiyoPage::RPlate).Text(115), "0");
+    EXPECT_EQ(R(ShiyoPage::RPlate).Text(137), "0");
+    EXPECT_EQ(R(ShiyoPage::RPlate).Text(163), "r");
+    EXPECT_EQ(R(ShiyoPage::RPlate).Flag(287), 1);
+    for (ShiyoPage p : {ShiyoPage::RPlate, ShiyoPage::Slab, ShiyoPage::Doma})
+        EXPECT_EQ(R(p).Text(SlabFields::LayoutDistance), "0.075");
+    EXPECT_EQ(R(ShiyoPage::Slab).Text(163), "s");
+    EXPECT_EQ(R(ShiyoPage::Doma).Int(288), 13);
+    EXPECT_EQ(R(ShiyoPage::GroundBeam).Text(64), "a");
+    EXPECT_EQ(R(ShiyoPage::GroundBeam).Text(64 + 110), "c");
+    EXPECT_EQ(R(ShiyoPage::GroundBeam).Text(64 + 13 * 11), "b");
+    EXPECT_EQ(R(ShiyoPage::GroundBeam).Text(218 + 3 * 11), "b");
+    EXPECT_EQ(R(ShiyoPage::GroundBeam).Text(218), "c");
+    EXPECT_EQ(R(ShiyoPage::GroundBeam).Flag(646), 5);
+    EXPECT_EQ(R(ShiyoPage::GroundBeam).Flag(769), 1);
+    EXPECT_EQ(R(ShiyoPage::GroundBeam).Int(60), 9);
+    EXPECT_EQ(R(ShiyoPage::Column).Text(207), "G");
+    EXPECT_EQ(R(ShiyoPage::Column).Flag(195), 1);
+    EXPECT_EQ(R(ShiyoPage::Beam).Flag(202), 3);
+    EXPECT_EQ(R(ShiyoPage::Beam).Text(203), "d");
+    EXPECT_EQ(R(ShiyoPage::Beam).Flag(760), 1);
+    EXPECT_EQ(R(ShiyoPage::Beam).Int(756), 11);
+    EXPECT_EQ(R(ShiyoPage::Wall).Text(178), "w");
+    EXPECT_EQ(R(ShiyoPage::Wall).Text(189), "w");
+    EXPECT_EQ(R(ShiyoPage::Wall).Text(244), "t");
+    EXPECT_EQ(R(ShiyoPage::Wall).Flag(367), 1);
+    ExpectTail(d);
+}
+
+TEST(ShiyoFilesTest, ShortRuleFileKeepsTheRest) {
+    ShiyoData d;
+    d.Rules.At(ShiyoPage::Wall, 9, 4, 10).SetText(shiyo_field::Lap, "keep");
+    std::string f(3512 + 100, '\0');
+    Put(f, 244 + 16, Str("L1"));
+    ReadShiyoKikaku(f, d);
+    EXPECT_EQ(d.Rules.At(ShiyoPage::BaseColumn, 0, 0, 0).Text(shiyo_field::Lap), "L1");
+    EXPECT_EQ(d.Rules.At(ShiyoPage::Wall, 9, 4, 10).Text(shiyo_field::Lap), "keep");
+}
+
+class ShiyoFolderTest : public ::testing::Test {
+protected:
+    ShiyoFolderTest() {
+        std::filesystem::create_directories(work);
+        std::filesystem::create_directories(prog);
+        folders = {work, prog, "本社ビル"};
+        grades[1] = "SD345";
+        grades[2] = "SD295A";
+        grades[3] = "SD345";
+        SpecFolder.clear();
+    }
+    ~ShiyoFolderTest() override { SpecFolder.clear(); }
+
+    TempDir dir;
+    std::filesystem::path work = dir / "work", prog = dir / "prog";
+    ShiyoFolders folders;
+    std::array<std::string, 101> grades;
+    FootingJointTable joints{};
+    ScriptedMessages msgs;
+};
+
+TEST_F(ShiyoFolderTest, SavedFilesHaveTheirSizesAndReadBack) {
+    ShiyoData d;
+    d.Types.ConcreteNames[2] = "Fc24";
+    d.Types.SpecOf(ShiyoKind::Wall, 5) = 3;
+    d.Names = ShiyoNames::Defaults();
+    d.Rules.At(ShiyoPage::Column, 4, 1, 0).SetText(ColumnFields::ExtraMain, "15d");
+    d.BigColumn.Beam[3] = "L1";
+    d.EG[4].Rows[0].Markers[2] = 1;
+    std::vector<std::string> list;
+    for (int i = 0; i < 120; ++i) list.push_back("G" + std::to_string(i));
+    d.GradeList = list;
+    joints[2].Limit3 = 1.5f;
+    SaveShiyoFiles(d, joints, work);
+
+    struct File {
+        const char* name;
+        std::uintmax_t size;
+    };
+    const File files[] = {{kShiyoTypeFile, 7908},        {kShiyoNameFile, 105},     {kShiyoKikakuFile, 1957040},
+                          {kShiyoGradeListFile, 1104},   {kShiyoJointFile, 1100},   {kShiyoBigColumnFile, 130},
+                          {kShiyoEGFile, 540}};
+    for (const auto& f : files) EXPECT_EQ(std::filesystem::file_size(work / f.name), f.size) << f.name;
+
+    ShiyoData back;
+    FootingJointTable j2{};
+    EXPECT_TRUE(ReadShiyoTypeFiles(back, work));
+    EXPECT_TRUE(ReadShiyoKikakuFiles(back, j2, work));
+    EXPECT_EQ(back.Types, d.Types);
+    EXPECT_EQ(back.Names, d.Names);
+    EXPECT_EQ(back.Rules, d.Rules);
+    EXPECT_EQ(back.BigColumn, d.BigColumn);
+    EXPECT_EQ(back.EG, d.EG);
+    EXPECT_EQ(j2, joints);
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(ShiyoFolderTest, BrokenFilesAreRefusedWithAMessage) {
+    ShiyoData good;
+    good.Types.SpecOf(ShiyoKind::Column, 2) = 1;
+    good.Rules.At(ShiyoPage::Beam, 0, 0, 0).SetText(shiyo_field::Lap, "L1");
+    SaveShiyoFiles(good, joints, work);
+
+    struct Case {
+        const char* file;
+        std::size_t offset;
+        int32_t value;
+    };
+    const Case cases[] = {
+        {kShiyoTypeFile, 4308 + 400 * 2 + 4, 7},               // shiyo 8
+        {kShiyoTypeFile, 708, -2},                              // concrete type
+        {kShiyoKikakuFile, 3512 * 549 + 12, 101},              // weld row of the last group
+        {kShiyoJointFile, 220 * 4 + 12, 500},                  // bar-table row of a joint group
+    };
+    for (const auto& c : cases) {
+        SaveShiyoFiles(good, joints, work);
+        auto bytes = dir.Read(std::string("work/") + c.file);
+        std::memcpy(bytes.data() + c.offset, &c.value, 4);
+        dir.Write(std::string("work/") + c.file, bytes);
+
+        ShiyoData d;
+        d.Types.SpecOf(ShiyoKind::Column, 2) = 4;
+        FootingJointTable j{};
+        j[0].Limit1 = 9;
+        msgs.shown.clear();
+        bool typeOk = ReadShiyoTypeFiles(d, work);
+        bool kikakuOk = ReadShiyoKikakuFiles(d, j, work);
+        EXPECT_FALSE(typeOk && kikakuOk) << c.file;
+        ASSERT_EQ(msgs.shown.size(), 1u) << c.file;
+        EXPECT_EQ(msgs.LastText(), std::string("仕様データが壊れています。\r\n") + c.file);
+        if (std::string(c.file) == kShiyoTypeFile) {
+            EXPECT_EQ(d.Types.SpecOf(ShiyoKind::Column, 2), 4);  // as it was
+            EXPECT_EQ(d.Rules.At(ShiyoPage::Beam, 0, 0, 0).Text(shiyo_field::Lap), "L1");
+        } else if (std::string(c.file) == kShiyoKikakuFile) {
+            EXPECT_EQ(d.Rules.At(ShiyoPage::Beam, 0, 0, 0).Text(shiyo_field::Lap), "");
+        } else {
+            EXPECT_EQ(j[0].Limit1, 9);
+        }
+    }
+}
+
+TEST_F(ShiyoFolderTest, ShortTypeFileChangesOnlyWhatItHolds) {
+    ShiyoData saved;
+    saved.Types.ConcreteNames[0] = "Fc21";
+    saved.Types.SpecOf(ShiyoKind::Wall, 100) = 2;
+    SaveShiyoTypeFiles(saved, work);
+    auto bytes = dir.Read("work/ShiyoTypeNew.tes");
+    dir.Write("work/ShiyoTypeNew.tes", bytes.substr(0, 700));
+    ShiyoData d;
+    d.Types.SpecOf(ShiyoKind::Wall, 100) = 4;
+    EXPECT_TRUE(ReadShiyoTypeFiles(d, work));
+    EXPECT_EQ(d.Types.ConcreteNames[0], "Fc21");
+    EXPECT_EQ(d.Types.SpecOf(ShiyoKind::Wall, 100), 4);
+}
+
+TEST_F(ShiyoFolderTest, FailedSaveLeavesEveryOldFile) {
+    ShiyoData old;
+    old.BigColumn.Beam[0] = "old";
+    SaveShiyoFiles(old, joints, work);
+    auto before = dir.Read("work/ShiyoBigCFormula3X.tes");
+    auto kikakuBefore = dir.Read("work/ShiyoKikaku3XX.tes");
+    // The last file of the set cannot be replaced: a folder with something in it stands there.
+    std::filesystem::remove(work / kShiyoEGFile);
+    std::filesystem::create_directories(work / kShiyoEGFile / "x");
+
+    ShiyoData d;
+    d.BigColumn.Beam[0] = "new";
+    d.Rules.At(ShiyoPage::Wall, 0, 0, 0).SetText(shiyo_field::Lap, "new");
+    EXPECT_THROW(SaveShiyoKikakuFiles(d, joints, work), FileError);
+    EXPECT_EQ(dir.Read("work/ShiyoBigCFormula3X.tes"), before);
+    EXPECT_EQ(dir.Read("work/ShiyoKikaku3XX.tes"), kikakuBefore);
+}
+
+TEST_F(ShiyoFolderTest, OpeningANewProjectCreatesBothCopiesWithoutAQuestion) {
+    ShiyoData d;
+    auto source = OpenShiyo(d, joints, folders, grades);
+    EXPECT_EQ(source, ShiyoSource::Shared);
+    EXPECT_TRUE(msgs.shown.empty());
+    for (const auto& folder : {work, prog}) {
+        EXPECT_EQ(std::filesystem::file_size(folder / kShiyoKikakuFile), kShiyoKikakuSize);
+        EXPECT_TRUE(std::filesystem::exists(folder / kShiyoEGFile));
+        EXPECT_FALSE(std::filesystem::exists(folder / kShiyoTypeFile));
+    }
+    EXPECT_EQ(d.GradeList, (std::vector<std::string>{"規格なし", "SD345", "SD295A"}));
+    EXPECT_EQ(d.Names.Names[0], "仕様1");
+    EXPECT_EQ(d.Types.SpecOf(ShiyoKind::Wall, 3), 0);
+    EXPECT_EQ(SpecFolder, prog);
+}
+
+TEST_F(ShiyoFolderTest, OpeningConvertsTheProjectsOwnOlderFile) {
+    std::string old(3448 * 550, '\0');
+    Put(old, 16, Str("L9"));
+    dir.Write("work/ShiyoKikaku3X.tes", old);
+    ShiyoData shared;
+    shared.Rules.At(ShiyoPage::Footing, 0, 0, 0).SetText(shiyo_field::Lap, "S1");
+    SaveShiyoFiles(shared, joints, prog);
+
+    ShiyoData d;
+    OpenShiyo(d, joints, folders, grades);
+    EXPECT_TRUE(std::filesystem::exists(work / kShiyoKikakuFile3X));
+    ShiyoData own;
+    FootingJointTable j{};
+    ReadShiyoKikakuFiles(own, j, work);
+    EXPECT_EQ(own.Rules.At(ShiyoPage::Footing, 0, 0, 0).Text(shiyo_field::Lap), "L9");
+    EXPECT_EQ(d.Rules.At(ShiyoPage::Footing, 0, 0, 0).Text(shiyo_field::Lap), "S1");  // shared shown
+}
+
+TEST_F(ShiyoFolderTest, OpeningAsksWhichCopyAndClosingAsksTwice) {
+    ShiyoData shared, own;
+    shared.Names = ShiyoNames::Defaults();
+    shared.Names.Names[0] = "共有";
+    own.Names = ShiyoNames::Defaults();
+    own.Names.Names[0] = "当物件";
+    own.GradeList = {"規格なし", "SD390"};
+    SaveShiyoFiles(shared, joints, prog);
+    SaveShiyoFiles(own, joints, work);
+    SpecFolder = work;  // the last save of the run
+
+    struct Case {
+        MsgResult answer;
+        ShiyoSource source;
+        const char* name;
+    };
+    const Case cases[] = {{MsgResult::Yes, ShiyoSource::Project, "当物件"}, {MsgResult::No, ShiyoSource::Shared, "共有"}};
+    for (const auto& c : cases) {
+        msgs.shown.clear();
+        msgs.Answer({c.answer});
+        ShiyoData d;
+        EXPECT_EQ(OpenShiyo(d, joints, folders, grades), c.source);
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.LastText(),
+                  "仕様データは( 本社ビル )用のデータを呼び込みますか？\r\n     [いいえ]の場合は共有データを呼び込みます...");
+        EXPECT_EQ(d.Names.Names[0], c.name);
+        EXPECT_EQ(d.GradeList, (std::vector<std::string>{"規格なし", "SD390", "SD345", "SD295A"}));
+    }
+
+    ShiyoData edited;
+    edited.Names = ShiyoNames::Defaults();
+    edited.Names.Names[0] = "変更";
+    struct Close {
+        MsgResult first, second;
+        const char* workName;
+        const char* progName;
+    };
+    const Close closes[] = {{MsgResult::No, MsgResult::No, "当物件", "共有"},
+                            {MsgResult::No, MsgResult::Yes, "当物件", "変更"},
+                            {MsgResult::Yes, MsgResult::No, "変更", "変更"}};
+    for (const auto& c : closes) {
+        msgs.shown.clear();
+        msgs.Answer({c.first, c.second});
+        CloseShiyo(edited, joints, folders);
+        EXPECT_EQ(msgs.Texts(), (std::vector<std::string>{"この仕様データを( 本社ビル )のデータと同じ場所に保存しますか？",
+                                                          "この仕様データを共有データとして保存しますか？"}));
+        ShiyoData w, p;
+        ReadShiyoTypeFiles(w, work);
+        ReadShiyoTypeFiles(p, prog);
+        EXPECT_EQ(w.Names.Names[0], c.workName);
+        EXPECT_EQ(p.Names.Names[0], c.progName);
+    }
+}
+
+TEST_F(ShiyoFolderTest, LoadButtonsAskAndReportAMissingCopy) {
+    ShiyoData d;
+    d.Names.Names[0] = "unchanged";
+    msgs.Answer({MsgResult::Yes});
+    EXPECT_EQ(LoadShiyoCopy(d, joints, folders, ShiyoSource::Project), std::nullopt);
+    EXPECT_EQ(msgs.Texts(), (std::vector<std::string>{"当物件の仕様を呼込みます。\r\n\r\n実行してよろしいですか？",
+                                                      "当物件仕様のファイルがありません。"}));
+    EXPECT_EQ(d.Names.Names[0], "unchanged");
+
+    ShiyoData shared;
+    shared.Names = ShiyoNames::Defaults();
+    shared.Names.Names[1] = "S";
+    SaveShiyoFiles(shared, joints, prog);
+    msgs.shown.clear();
+    msgs.Answer({MsgResult::No, MsgResult::Yes});
+    EXPECT_EQ(LoadShiyoCopy(d, joints, folders, ShiyoSource::Shared), std::nullopt);
+    EXPECT_EQ(LoadShiyoCopy(d, joints, folders, ShiyoSource::Shared), ShiyoSource::Shared);
+    EXPECT_EQ(d.Names.Names[0], "仕様1");
+    EXPECT_EQ(d.Names.Names[1], "S");
+
+    msgs.shown.clear();
+    msgs.Answer({MsgResult::Yes});
+    SaveShiyoCopy(d, joints, folders, ShiyoSource::Project);
+    EXPECT_EQ(msgs.LastText(), "表示中の仕様を本社ビルの仕様として保存していいですか？...");
+    EXPECT_TRUE(std::filesystem::exists(work / kShiyoTypeFile));
+    EXPECT_EQ(SpecFolder, work);
+}
+
+}  // namespace
+}  // namespace tesk

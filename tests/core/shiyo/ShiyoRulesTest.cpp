@@ -1,0 +1,84 @@
+#include "core/shiyo/ShiyoRules.h"
+
+#include <gtest/gtest.h>
+
+namespace tesk {
+namespace {
+
+TEST(ShiyoRulesTest, PageTableGivesBothOrdersAndSizes) {
+    struct Case {
+        int page;
+        ShiyoKind kind;
+        std::size_t size;
+    };
+    // Page (file) order 1..9 against the order of the type record 0..8.
+    const Case cases[] = {
+        {1, ShiyoKind::Footing, 244},    {2, ShiyoKind::BaseColumn, 208}, {3, ShiyoKind::RPlate, 300},
+        {4, ShiyoKind::GroundBeam, 776}, {5, ShiyoKind::Column, 232},     {6, ShiyoKind::Beam, 768},
+        {7, ShiyoKind::Slab, 300},       {8, ShiyoKind::Doma, 300},       {9, ShiyoKind::Wall, 384},
+    };
+    std::size_t group = 0;
+    for (const auto& c : cases) {
+        auto page = static_cast<ShiyoPage>(c.page);
+        EXPECT_EQ(KindOfPage(page), c.kind) << c.page;
+        EXPECT_EQ(PageOfKind(c.kind), page) << c.page;
+        EXPECT_EQ(PageInfo(page).recordSize, c.size) << c.page;
+        EXPECT_EQ(ShiyoRule(page).Size(), c.size);
+        group += c.size;
+    }
+    EXPECT_EQ(group, kShiyoGroupSize);
+    EXPECT_EQ(static_cast<int>(ShiyoKind::Doma), 6);
+    EXPECT_EQ(static_cast<int>(ShiyoKind::Slab), 7);
+}
+
+TEST(ShiyoRulesTest, FieldsReadBackAndTextsAreCut) {
+    ShiyoRule r(ShiyoPage::Wall);
+    r.SetText(WallFields::Taper, "15d");
+    r.SetText(WallFields::FreeEnd, "0123456789AB");  // cut to 10 bytes
+    r.SetText(shiyo_field::GradeName, "鉄筋規格ＡＢ");  // 12 bytes of Shift-JIS, cut on a character
+    r.SetInt(WallFields::UMode, 2);
+    r.SetReal(WallFields::Cover, 0.04f);
+    r.SetFlag(WallFields::Options + 2, 1);
+    EXPECT_EQ(r.Text(WallFields::Taper), "15d");
+    EXPECT_EQ(r.Text(WallFields::FreeEnd), "0123456789");
+    EXPECT_EQ(r.GradeName(), "鉄筋規格Ａ");
+    EXPECT_EQ(r.Int(WallFields::UMode), 2);
+    EXPECT_FLOAT_EQ(r.Real(WallFields::Cover), 0.04f);
+    EXPECT_EQ(r.Flag(WallFields::Options + 2), 1);
+    EXPECT_EQ(static_cast<unsigned char>(r.Bytes()[WallFields::FreeEnd]), 10u);
+
+    // A shorter text leaves no bytes of the longer one behind.
+    r.SetText(WallFields::FreeEnd, "0");
+    EXPECT_EQ(r.Bytes().substr(WallFields::FreeEnd, 11), std::string("\x01" "0", 2) + std::string(9, '\0'));
+}
+
+TEST(ShiyoRulesTest, FieldsOutsideTheRecordAreRefused) {
+    ShiyoRule r(ShiyoPage::BaseColumn);  // 208 bytes
+    EXPECT_THROW(r.SetInt(206, 1), std::out_of_range);
+    EXPECT_THROW(r.Text(200), std::out_of_range);
+    EXPECT_NO_THROW(r.Flag(207));
+    EXPECT_THROW(r.SetBytes(std::string(207, '\0')), std::invalid_argument);
+}
+
+TEST(ShiyoRulesTest, StoreKeepsEveryRecordApart) {
+    ShiyoRuleStore store;
+    store.At(ShiyoPage::Slab, 9, 4, 10).SetText(shiyo_field::Lap, "a");
+    store.At(ShiyoPage::Doma, 9, 4, 10).SetText(shiyo_field::Lap, "b");
+    store.At(ShiyoPage::Slab, 0, 0, 0).SetText(shiyo_field::Lap, "c");
+    store.PageName(ShiyoPage::Beam, 2, 3) = "G1";
+    EXPECT_EQ(store.At(ShiyoPage::Slab, 9, 4, 10).Text(shiyo_field::Lap), "a");
+    EXPECT_EQ(store.At(ShiyoPage::Doma, 9, 4, 10).Text(shiyo_field::Lap), "b");
+    EXPECT_EQ(store.At(ShiyoPage::Slab, 0, 0, 0).Text(shiyo_field::Lap), "c");
+    EXPECT_EQ(store.At(ShiyoPage::Slab, 8, 4, 10).Text(shiyo_field::Lap), "");
+    EXPECT_EQ(store.At(ShiyoPage::Wall, 0, 0, 0).Page(), ShiyoPage::Wall);
+    EXPECT_THROW(store.At(ShiyoPage::Slab, 10, 0, 0), std::out_of_range);
+    EXPECT_THROW(store.At(ShiyoPage::Slab, 0, 5, 0), std::out_of_range);
+    EXPECT_THROW(store.PageName(ShiyoPage::Slab, 0, 11), std::out_of_range);
+
+    store.ClearRules();
+    EXPECT_EQ(store.At(ShiyoPage::Slab, 9, 4, 10).Text(shiyo_field::Lap), "");
+    EXPECT_EQ(store.PageName(ShiyoPage::Beam, 2, 3), "G1");
+}
+
+}  // namespace
+}  // namespace tesk
