@@ -34,7 +34,8 @@ void RecordingCanvas::MoveTo(int x, int y) {
 }
 
 void RecordingCanvas::LineTo(int x, int y) {
-    Record(Box("line", penX_, penY_, x, y) + " pen " + Hex(pen.color) + " w" + std::to_string(pen.width));
+    Record(Box("line", penX_, penY_, x, y) + " pen " + Hex(pen.color) + " w" + std::to_string(pen.width) +
+           (pen.mode == PenMode::Xor ? " xor" : ""));
     penX_ = x;
     penY_ = y;
 }
@@ -53,7 +54,8 @@ void RecordingCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 
 void RecordingCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     Record(Box("arc", x1, y1, x2, y2) + " " + std::to_string(x3) + "," + std::to_string(y3) + " " +
-           std::to_string(x4) + "," + std::to_string(y4) + " pen " + Hex(pen.color));
+           std::to_string(x4) + "," + std::to_string(y4) + " pen " + Hex(pen.color) +
+           (pen.mode == PenMode::Xor ? " xor" : ""));
 }
 
 void RecordingCanvas::Polygon(const std::vector<CanvasPoint>& points) {

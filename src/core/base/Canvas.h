@@ -19,6 +19,8 @@ constexpr Color clBlack = 0x000000, clWhite = 0xFFFFFF, clRed = 0x0000FF, clBlue
                 clGreen = 0x008000, clYellow = 0x00FFFF, clGray = 0x808080, clSilver = 0xC0C0C0;
 
 enum class PenStyle { Solid, Dash, Dot, DashDot, Clear };
+// Xor: drawing the same line twice restores the ground (rubber lines, previews, frames).
+enum class PenMode { Copy, Xor };
 enum class BrushStyle { Solid, Clear };
 
 struct CanvasFont {
@@ -35,6 +37,7 @@ struct CanvasPen {
     Color color = clBlack;
     int width = 1;
     PenStyle style = PenStyle::Solid;
+    PenMode mode = PenMode::Copy;
 };
 
 struct CanvasBrush {

@@ -173,11 +173,11 @@ void DrawSegment(const GridModel& m, const GridView& v, Canvas& c, int street, i
     switch (s.Mark) {
         case kSegMarkHover: c.pen.color = clRed; break;
         case kSegMarkSelected: c.pen.color = clYellow; break;
-        case kSegMarkSelectedHover: c.pen = {clGreen, 1, PenStyle::Dot}; break;
+        case kSegMarkSelectedHover: c.pen = {clGreen, 1, PenStyle::Dot, PenMode::Xor}; break;
         default: break;
     }
     if (s.Type == kSegArc) {
-        if ((st.mode == 6 || st.mode == 100) && st.arcPreview) c.pen = {clYellow, 1, PenStyle::Solid};
+        if ((st.mode == 6 || st.mode == 100) && st.arcPreview) c.pen = {clYellow, 1, PenStyle::Solid, PenMode::Xor};
         DrawArcShape(m, v, c, s);
         return;
     }
@@ -196,7 +196,7 @@ void DrawSegment(const GridModel& m, const GridView& v, Canvas& c, int street, i
 }
 
 void DrawArcPreview(const GridModel& m, const GridView& v, Canvas& c) {
-    c.pen = {clYellow, 1, PenStyle::Solid};
+    c.pen = {clYellow, 1, PenStyle::Solid, PenMode::Xor};  // drawn again, it disappears
     DrawArcShape(m, v, c, m.Segments[m.StreetCount][0]);
 }
 

@@ -67,6 +67,8 @@ QtCanvas::QtCanvas(QPainter& painter, std::function<void()> newPage)
 
 void QtCanvas::ApplyPen() {
     painter_.setPen(QPen(ToQColor(pen.color), std::max(pen.width, 1), ToQt(pen.style), Qt::RoundCap, Qt::RoundJoin));
+    painter_.setCompositionMode(pen.mode == PenMode::Xor ? QPainter::RasterOp_SourceXorDestination
+                                                         : QPainter::CompositionMode_SourceOver);
 }
 
 void QtCanvas::ApplyBrush() {
@@ -104,6 +106,7 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 
 void QtCanvas::FillRect(int x1, int y1, int x2, int y2) {
     if (brush.style == BrushStyle::Clear) return;
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);  // the pen mode is the pen's only
     painter_.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QSize(std::abs(x2 - x1), std::abs(y2 - y1))),
                       ToQColor(brush.color));
 }
@@ -149,6 +152,7 @@ void QtCanvas::Polyline(const std::vector<CanvasPoint>& points) {
 
 void QtCanvas::TextOut(int x, int y, std::string_view text) {
     ApplyFont();
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const QString s = FromUtf8(text);
     const QFontMetrics metrics = painter_.fontMetrics();
     painter_.save();

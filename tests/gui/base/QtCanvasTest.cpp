@@ -112,6 +112,35 @@ TEST(QtCanvas, PenStyles) {
     }
 }
 
+TEST(QtCanvas, XorPenDrawnTwiceRestoresTheGround) {
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(QColor(0xB8, 0xDB, 0xE9));
+    const QImage ground = image.copy();
+    {
+        QPainter painter(&image);
+        QtCanvas canvas(painter);
+        canvas.pen.color = clWhite;
+        canvas.pen.mode = PenMode::Xor;
+        canvas.MoveTo(2, 20);
+        canvas.LineTo(38, 20);
+        painter.end();
+    }
+    EXPECT_NE(image.pixel(20, 20), ground.pixel(20, 20));
+    {
+        QPainter painter(&image);
+        QtCanvas canvas(painter);
+        canvas.pen.color = clWhite;
+        canvas.pen.mode = PenMode::Xor;
+        canvas.MoveTo(2, 20);
+        canvas.LineTo(38, 20);
+        canvas.pen.mode = PenMode::Copy;
+        canvas.brush.color = clRed;
+        canvas.FillRect(0, 0, 4, 4);  // not xor-ed
+    }
+    EXPECT_EQ(image.pixel(20, 20), ground.pixel(20, 20));
+    EXPECT_EQ(QColor(image.pixel(1, 1)), QColor(Qt::red));
+}
+
 TEST(QtCanvas, BoxesLeaveOutTheirRightAndBottomEdges) {
     const struct {
         const char* name;

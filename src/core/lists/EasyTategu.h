@@ -1,0 +1,67 @@
+#pragma once
+// Batch openings of one floor: EasyTategu<floor>.tes, a count and one record per entered row,
+// in the order of the window's rows. The wall calculation reads the same files.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/base/RecordStream.h"
+
+namespace tesk {
+
+inline constexpr const char* kEasyTateguFilePrefix = "EasyTategu";
+inline constexpr const char* kEasyTateguBrokenMessage = "建具一括入力データが壊れています。";
+
+// The window's grid grows row by row without a limit of its own; a count beyond this is taken
+// as damage rather than as rows.
+inline constexpr std::size_t kEasyTateguMaxRows = 10000;
+
+// One reinforcing row: diameter indexes into the bar table (0 none) and total counts.
+struct EasyTateguBars {
+    int32_t Dia1 = 0;
+    int32_t Dia2 = 0;
+    int32_t Count1 = 0;
+    int32_t Count2 = 0;
+};
+
+enum EasyTateguBarKind { kEasyVertical = 0, kEasyHorizontal = 1, kEasyDiagonal = 2 };
+
+struct EasyTateguRecord {
+    static constexpr std::size_t Size = 76;
+
+    std::string TateguName;  // string[6], normally a name of Tateg.tes
+    std::string WallName;    // string[6], normally a wall entry
+    std::string Position;    // string[1], "1".."9" or "A".."F"
+    int32_t Places = 0;
+    std::array<EasyTateguBars, 3> Bars{};  // by EasyTateguBarKind
+    std::string LengthMode;                // string[1], "1".."3"
+    uint8_t DeductConcrete = 0;
+    uint8_t DeductFormwork = 0;
+    uint8_t DeductRebar = 0;
+    std::string Kept;  // the record's bytes as read; empty for a new one
+
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
+// The floor's rows; empty when its file is missing. A broken file is refused with
+// kEasyTateguBrokenMessage and gives an empty list; one that cannot be read throws FileError.
+std::vector<EasyTateguRecord> EasyTategu_Read(const std::filesystem::path& workDir, int floor);
+// Replaces the floor's file with the rows; throws FileError (the old file is kept then).
+void EasyTategu_Write(const std::filesystem::path& workDir, int floor,
+                      const std::vector<EasyTateguRecord>& rows);
+
+// The names of the opening types, in file order; empty when Tateg.tes is missing, and empty
+// after kTateguBrokenMessage when it is broken.
+std::vector<std::string> EasyTategu_NameRead(const std::filesystem::path& workDir);
+
+// The multipliers of the vertical, horizontal and diagonal counts for a position "1".."9" or
+// "A".."F"; nullopt for any other text, whose multipliers stay as they were.
+std::optional<std::array<int32_t, 3>> EasyTategu_PositionTimes(std::string_view position);
+
+}  // namespace tesk

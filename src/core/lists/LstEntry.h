@@ -1,0 +1,78 @@
+#pragma once
+// The member-list window's state without its widgets: every list, the working copy of the
+// entry on show, and where it sits. The window never edits a stored entry in place: it
+// fetches one into the working records, changes them and stores them back.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "core/lists/LstFiles.h"
+
+namespace tesk {
+
+inline constexpr const char* kNameDuplicate = "名称を再入力してください（重複）";
+inline constexpr const char* kNameMissing = "名称を登録してください";
+
+struct WorkingEntry {
+    FootingLstRecord Footing;
+    ColumnLstRecord Column;
+    ColumnHoopRecord ColumnHoop;
+    ColumnAddRecord ColumnAdd;
+    BaseColumnLstRecord BaseColumn;
+    BaseColumnHoopRecord BaseHoop;
+    BaseColumnAddRecord BaseAdd;
+    GirderLstRecord Girder;
+    NunoLstName Nuno;
+    RPlateLstRecord RPlate;
+    SlabVoidPartRecord RPlateVoid;
+    SlabLstRecord Slab;
+    SlabVoidPartRecord SlabVoid;
+    WallLstRecord Wall;
+    VoidSlabLstRecord VoidSlab;
+};
+
+struct ListMenu {
+    std::filesystem::path Dir;  // the work folder
+    LstData Data;
+    WorkingEntry Work;
+    int32_t LstKind = kLstFooting;
+    int32_t LstIndex = 0;  // position of the working entry; the list length for a new entry
+    int32_t CopyFloor = 1;
+    uint8_t EntryAppended = 0;
+    uint8_t EntryCopied = 0;
+    std::string NameBoxText;  // the text of the name box
+};
+
+// The name of the working entry of the current type.
+const std::string& WorkingName(const ListMenu& m);
+std::string& WorkingName(ListMenu& m);
+// The name of entry i of the current type's list of `floor`; empty past the end.
+std::string LstEntryName(const ListMenu& m, int32_t floor, int32_t i);
+
+void FetchLstEntry(ListMenu& m);
+// Appends (index = list length) or replaces the entry at index of `floor`'s list. A working
+// entry without a name takes the name box's text, cut to 6 bytes on a character boundary,
+// unless that name is taken or empty: then the message is shown, nothing changes and the
+// result is false.
+bool StoreLstEntry(ListMenu& m, int32_t index, int32_t floor);
+void DeleteLstEntry(ListMenu& m);
+void ClearLstEntry(ListMenu& m);
+// The defaults of a new entry of the current type.
+void InitLstEntry(ListMenu& m);
+
+enum CalcFlag : int32_t { kCalcConcrete = 1, kCalcFormwork = 2, kCalcEarthwork = 3 };
+// Stores one calculation check box; the result is the state the box is to show.
+uint8_t StoreCalcFlag(ListMenu& m, int32_t which, uint8_t value);
+uint8_t CalcFlagShown(const ListMenu& m, int32_t which);
+
+// The range-checked value cells; false (range message shown, nothing stored) when refused
+// or when the cell holds no value for the current type.
+bool StoreSizeValue(ListMenu& m, float value, int32_t row, int32_t column);
+bool StoreCutOutValue(ListMenu& m, float value, int32_t row, int32_t column);
+bool StoreExtraValue(ListMenu& m, float value, int32_t row);
+
+// Moves CurrentFloor into the floors the current type has and makes it the copy floor.
+void FixLstFloor(ListMenu& m);
+
+}  // namespace tesk

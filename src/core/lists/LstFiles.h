@@ -1,0 +1,100 @@
+#pragma once
+// The member lists of a project as the list window and the calculation hold them, and
+// their files in the work folder: back-to-back records without a header, all counted by
+// SecNumLstNew2.tes. One save of a member type goes to disk as one set of files that are
+// renamed into place together, so the count file never disagrees with the records.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/app/Global.h"
+#include "core/lists/LstRecords.h"
+
+namespace tesk {
+
+enum LstKind : int32_t {
+    kLstFooting = 1,
+    kLstColumn = 2,
+    kLstGirder = 3,
+    kLstRPlate = 4,
+    kLstSlab = 5,
+    kLstWall = 6,
+    kLstBaseColumn = 7,
+    kLstVoidSlab = 8,
+};
+
+inline constexpr const char* kFootingLstFile = "FootingLstNew2.tes";
+inline constexpr const char* kColumnLstFile = "ColumnLstNew2.tes";
+inline constexpr const char* kColumnHoopFile = "HoopLstNew2.tes";
+inline constexpr const char* kColumnAddFile = "ColumnAddLstNew.tes";
+inline constexpr const char* kBaseColumnLstFile = "BColumnLstNew2.tes";
+inline constexpr const char* kBaseColumnHoopFile = "HoopLstNew2B.tes";
+inline constexpr const char* kBaseColumnAddFile = "BColumnAddLstNew.tes";
+inline constexpr const char* kGirderLstFile = "GirderLstNew2.tes";
+inline constexpr const char* kNunoLstFile = "NunoLst.tes";
+inline constexpr const char* kRPlateLstFile = "RPlateLstNew2.tes";
+inline constexpr const char* kRPlateVoidFile = "RPlateVoidLstNew2.tes";
+inline constexpr const char* kSlabLstFile = "SlabLstNew2.tes";
+inline constexpr const char* kSlabVoidFile = "SlabVoidLstNew2.tes";
+inline constexpr const char* kWallLstFile = "WallLstNew2.tes";
+inline constexpr const char* kVoidSlabLstFile = "VoidLstNew2.tes";
+inline constexpr const char* kSecNumFile = "SecNumLstNew2.tes";
+inline constexpr const char* kLinkFlagFile = "CBequal.tes";
+
+inline constexpr const char* kLstDataBroken = "リストデータが壊れています。";
+
+// Entry indexes stay below 10000, the answer of a name search that found nothing.
+inline constexpr int32_t kMaxLstEntries = 10000;
+
+template <class T>
+using PerFloor = std::array<std::vector<T>, kMaxFloors + 1>;  // slot f = floor f
+
+struct LstData {
+    std::vector<FootingLstRecord> Footings;
+    PerFloor<ColumnLstRecord> Columns;
+    PerFloor<ColumnHoopRecord> ColumnHoops;
+    PerFloor<ColumnAddRecord> ColumnAdds;
+    PerFloor<BaseColumnLstRecord> BaseColumns;
+    PerFloor<BaseColumnHoopRecord> BaseHoops;
+    PerFloor<BaseColumnAddRecord> BaseAdds;
+    PerFloor<GirderLstRecord> Girders;
+    PerFloor<NunoLstName> Nunos;
+    std::vector<RPlateLstRecord> RPlates;
+    std::vector<SlabVoidPartRecord> RPlateVoids;
+    std::vector<SlabLstRecord> Slabs;
+    std::vector<SlabVoidPartRecord> SlabVoids;
+    std::vector<WallLstRecord> Walls;
+    std::vector<VoidSlabLstRecord> VoidSlabs;
+
+    SecNumTable SecNum;
+    uint8_t LinkFlag = 0;  // 1: base columns follow their columns
+    // Base-column records per floor that BColumnLstNew2.tes holds as last read or written;
+    // a column save reads the file back by these and nothing else.
+    std::array<int32_t, kMaxFloors + 1> BaseReadCount{};
+};
+
+// The floors that have base columns linked to their columns: 2 .. basements + 2, within the
+// building.
+int32_t LastLinkedFloor();
+
+// Replaces the lists of one member type (all floors of a per-floor type) by its files in
+// `dir`, after reading the link flag and the count table. Missing files give empty lists;
+// companion lists always get one record per entry (zero records, "なし" names where their
+// file is missing). A count that does not fit the table or the file refuses the read: the
+// message is shown, that member type's lists are left empty and the result is false.
+bool ReadLstData(LstData& data, const std::filesystem::path& dir, int32_t kind);
+
+// Writes the files of one member type and the count table as one set, after cleaning the
+// bar rows. A column save first brings the base columns in line with the columns and
+// writes them too. Throws FileError when a file cannot be written (nothing is renamed then);
+// false, with the message shown and nothing written, when the base-column files it must
+// read back are damaged.
+bool WriteLstData(LstData& data, const std::filesystem::path& dir, int32_t kind);
+
+// Entries of one member type; per-floor types count the list of `floor`. 1 for an unknown type.
+int32_t GetLstCount(const LstData& data, int32_t kind, int32_t floor);
+
+}  // namespace tesk

@@ -1,0 +1,318 @@
+#include "core/lists/Tategu.h"
+
+#include <algorithm>
+#include <optional>
+#include <system_error>
+
+#include "core/base/Files.h"
+#include "core/base/Messages.h"
+#include "core/base/ShiftJis.h"
+
+namespace tesk {
+namespace {
+
+constexpr std::size_t kShapeBytes = 2;
+constexpr std::size_t kSizeBytes = 6;
+constexpr std::size_t kFlagBytes = 1;
+
+// The prefixes tried in turn for reserved names once "TG" is taken.
+constexpr const char* kSparePrefixes[] = {"FZ", "FK", "FA", "FB", "FF", "FI", "FJ", "FM", "FN", "FO"};
+
+std::string_view Trimmed(std::string_view s) {
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::string Upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+// The first two characters of the trimmed name in upper case ("" for shorter names, whose
+// prefix cannot collide).
+std::string Prefix2(std::string_view name) {
+    std::string t = Upper(Trimmed(name));
+    return t.size() >= 2 ? t.substr(0, 2) : std::string();
+}
+
+bool IsReserved(std::string_view name) { return Upper(Trimmed(name)).starts_with("FX"); }
+
+std::string_view KeptField(const std::string& kept, std::size_t offset, std::size_t capacity) {
+    if (kept.size() < offset + capacity + 1) return {};
+    return std::string_view(kept).substr(offset, capacity + 1);
+}
+
+// The whole file, or nullopt when it is missing; throws FileError when it cannot be read.
+std::optional<std::string> ReadIfPresent(const std::filesystem::path& dir, std::string_view name) {
+    auto path = FindFileNoCase(dir, name);
+    if (!path) return std::nullopt;
+    return ReadWholeFile(*path);
+}
+
+// A count-prefixed list file, or nullopt when missing or refused (the refusal is shown).
+template <class R>
+std::optional<std::vector<R>> ReadCompanion(const std::filesystem::path& dir, std::string_view name) {
+    auto bytes = ReadIfPresent(dir, name);
+    if (!bytes) return std::nullopt;
+    try {
+        RecordReader in(*bytes);
+        return ReadList<R>(in, kTateguRows);
+    } catch (const RecordError&) {
+        Messages().Error(kTateguBrokenMessage);
+        return std::nullopt;
+    }
+}
+
+std::vector<std::string> CsvLines(std::string_view sjis) {
+    std::string text = SjisToUtf8(sjis);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// A CSV line into up to seven fields; what follows the seventh is dropped.
+std::array<std::string, 7> CsvFields(std::string_view line) {
+    std::array<std::string, 7> fields;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        std::size_t comma = line.find(',');
+        fields[i] = std::string(line.substr(0, comma));
+        if (comma == std::string_view::npos) break;
+        line.remove_prefix(comma + 1);
+    }
+    return fields;
+}
+
+// Rows from the CSV file, without any check; the first line is data unless it is a header.
+int ImportCsv(std::string_view sjis, TateguRows& rows) {
+    auto lines = CsvLines(sjis);
+    std::size_t first = !lines.empty() && lines[0].find("建具名称") != std::string::npos ? 1 : 0;
+    int n = 0;
+    for (std::size_t i = first; i < lines.size() && n < kTateguRows; ++i, ++n) {
+        auto f = CsvFields(lines[i]);
+        TategRecord& t = rows[n].Type;
+        t.Shape = f[0];
+        t.Name = f[1];
+        if (t.Name.starts_with('"')) t.Name = t.Name.size() >= 2 ? t.Name.substr(1, t.Name.size() - 2) : "";
+        for (int k = 0; k < kTateguSizeCount; ++k) t.Sizes[k] = f[2 + k];
+    }
+    return n;
+}
+
+// Moves the CSV file aside, so that it is offered only once.
+void RetireCsv(const std::filesystem::path& dir, const std::filesystem::path& csv) {
+    std::error_code ec;
+    if (!FileExistsNoCase(dir, kTateguCsvDoneFile)) {
+        std::filesystem::rename(csv, dir / std::filesystem::path(kTateguCsvDoneFile), ec);
+        if (!ec) return;
+    }
+    std::filesystem::rename(csv, ResolveFileNoCase(dir, kTateguCsvSpareFile), ec);
+}
+
+// Renames reserved "FX" names of rows 0..n-1 to the first free prefix, with a notice.
+void RenameReserved(TateguRows& rows, int n) {
+    const auto begin = rows.begin(), end = rows.begin() + n;
+    if (std::none_of(begin, end, [](const TateguRow& r) { return IsReserved(r.Type.Name); })) return;
+    const auto used = [&](std::string_view prefix) {
+        return std::any_of(begin, end, [&](const TateguRow& r) { return Prefix2(r.Type.Name) == prefix; });
+    };
+    std::string prefix;
+    if (!used("TG")) {
+        prefix = "TG";
+    } else {
+        for (const char* p : kSparePrefixes)
+            if (!used(p)) {
+                prefix = p;
+                break;
+            }
+        if (prefix.empty()) return;
+    }
+    for (auto it = begin; it != end; ++it) {
+        std::string& name = it->Type.Name;
+        if (IsReserved(name)) name = prefix + std::string(Trimmed(name).substr(2));
+    }
+    Messages().Notice("TeskではFXの記号は使用できませんので、" + prefix + "に変更しました。");
+}
+
+bool RowStays(const TategRecord& t) {
+    return !Trimmed(t.Name).empty() && std::any_of(t.Sizes.begin(), t.Sizes.end(),
+                                                   [](const std::string& s) { return !Trimmed(s).empty(); });
+}
+
+}  // namespace
+
+void WriteKeptShortString(RecordWriter& out, std::string_view text, std::string_view kept,
+                          std::size_t capacity) {
+    if (kept.size() == capacity + 1) {
+        RecordReader in(kept);
+        if (in.ReadShortString(capacity) == text) {
+            out.WriteBytes(kept);
+            return;
+        }
+    }
+    out.WriteShortString(text, capacity);
+}
+
+void TategRecord::Read(RecordReader& in) {
+    Kept = std::string(in.ReadBytes(Size));
+    RecordReader field(Kept);
+    Name = field.ReadShortString(kTateguNameBytes);
+    Shape = field.ReadShortString(kShapeBytes);
+    for (auto& s : Sizes) s = field.ReadShortString(kSizeBytes);
+}
+
+void TategRecord::Write(RecordWriter& out) const {
+    std::size_t offset = 0;
+    const auto put = [&](const std::string& text, std::size_t capacity) {
+        WriteKeptShortString(out, text, KeptField(Kept, offset, capacity), capacity);
+        offset += capacity + 1;
+    };
+    put(Name, kTateguNameBytes);
+    put(Shape, kShapeBytes);
+    for (const auto& s : Sizes) put(s, kSizeBytes);
+}
+
+void TategWallGName::Read(RecordReader& in) {
+    Kept = std::string(in.ReadBytes(Size));
+    RecordReader field(Kept);
+    Name = field.ReadShortString(kTateguNameBytes);
+}
+
+void TategWallGName::Write(RecordWriter& out) const {
+    WriteKeptShortString(out, Name, Kept, kTateguNameBytes);
+}
+
+void TategHokyoFlag::Read(RecordReader& in) {
+    Kept = std::string(in.ReadBytes(Size));
+    RecordReader field(Kept);
+    Flag = field.ReadShortString(kFlagBytes);
+}
+
+void TategHokyoFlag::Write(RecordWriter& out) const { WriteKeptShortString(out, Flag, Kept, kFlagBytes); }
+
+TateguRows EmptyTateguRows() { return TateguRows(kTateguRows); }
+
+std::string Ank_Cut(std::string_view text) {
+    std::string_view t = Trimmed(text);
+    std::size_t n = 0;
+    while (n < t.size() && ((t[n] >= 'A' && t[n] <= 'Z') || (t[n] >= 'a' && t[n] <= 'z'))) ++n;
+    return std::string(t.substr(0, n));
+}
+
+TateguNameCheck CheckTateguName(const TateguRows& rows, std::size_t row) {
+    const TateguRow& r = rows.at(row);
+    if (IsReserved(r.Type.Name)) return TateguNameCheck::Reserved;
+    if (Ank_Cut(r.Type.Name).empty()) return TateguNameCheck::NoLetter;
+    if (SjisLength(Trimmed(r.Type.Name)) > kTateguNameBytes) return TateguNameCheck::TooLong;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (i != row && rows[i].Type.Name == r.Type.Name && rows[i].WallBeam.Name == r.WallBeam.Name)
+            return TateguNameCheck::Duplicate;
+    return TateguNameCheck::Ok;
+}
+
+const char* TateguNameMessage(TateguNameCheck check) {
+    switch (check) {
+        case TateguNameCheck::Ok:
+            return nullptr;
+        case TateguNameCheck::Reserved:
+            return kTateguReservedMessage;
+        case TateguNameCheck::NoLetter:
+            return kTateguLetterMessage;
+        case TateguNameCheck::TooLong:
+            return kTateguLengthMessage;
+        case TateguNameCheck::Duplicate:
+            return kTateguDuplicateMessage;
+    }
+    return nullptr;
+}
+
+std::vector<TategRecord> ReadTategFile(const std::filesystem::path& workDir) {
+    auto bytes = ReadIfPresent(workDir, kTategFile);
+    if (!bytes) return {};
+    RecordReader in(*bytes);
+    return ReadList<TategRecord>(in, kTateguRows);
+}
+
+TateguReadResult Tategu_Read(const std::filesystem::path& workDir, TateguRows& rows) {
+    rows = EmptyTateguRows();
+    TateguReadResult result;
+    int n = 0;
+
+    if (auto csv = FindFileNoCase(workDir, kTateguCsvFile)) {
+        if (Messages().Ask(kTateguCsvQuestion, MsgButtons::YesNo) == MsgResult::Yes) {
+            n = ImportCsv(ReadWholeFile(*csv), rows);
+            result.Loaded = true;
+            result.LastCount = n;
+        }
+        RetireCsv(workDir, *csv);
+    }
+
+    if (!result.Loaded) {
+        if (auto types = ReadCompanion<TategRecord>(workDir, kTategFile)) {
+            n = static_cast<int>(types->size());
+            for (int i = 0; i < n; ++i) rows[i].Type = std::move((*types)[i]);
+            result.Loaded = true;
+            result.LastCount = n;
+        }
+    }
+    RenameReserved(rows, n);
+
+    if (auto beams = ReadCompanion<TategWallGName>(workDir, kTategWallGFile)) {
+        for (std::size_t i = 0; i < beams->size(); ++i) rows[i].WallBeam = std::move((*beams)[i]);
+        result.LastCount = static_cast<int>(beams->size());
+    }
+    if (auto flags = ReadCompanion<TategHokyoFlag>(workDir, kTategHokyoFile)) {
+        for (std::size_t i = 0; i < flags->size(); ++i) rows[i].Hokyo = std::move((*flags)[i]);
+        result.LastCount = static_cast<int>(flags->size());
+    } else {
+        for (int i = 0; i < result.LastCount; ++i) rows[i].Hokyo = TategHokyoFlag{"0", {}};
+    }
+    return result;
+}
+
+bool Tategu_Write(const std::filesystem::path& workDir, TateguRows& rows, bool wallTypeMode) {
+    for (auto& r : rows)
+        if (!RowStays(r.Type)) r = TateguRow{};
+
+    RecordWriter types, beams, flags;
+    int32_t n = 0;
+    for (const auto& r : rows) {
+        if (r.Type.Shape.empty()) continue;
+        ++n;
+        r.Type.Write(types);
+        if (wallTypeMode)
+            r.WallBeam.Write(beams);
+        else
+            TategWallGName{"", r.WallBeam.Kept}.Write(beams);
+        if (r.Hokyo.Flag.empty())
+            TategHokyoFlag{"0", r.Hokyo.Kept}.Write(flags);
+        else
+            r.Hokyo.Write(flags);
+    }
+
+    const auto file = [n](const RecordWriter& records) {
+        RecordWriter out;
+        out.WriteInt32(n);
+        out.WriteBytes(records.Bytes());
+        return out.Take();
+    };
+    AtomicFileSet set;
+    set.Add(ResolveFileNoCase(workDir, kTategFile), file(types));
+    set.Add(ResolveFileNoCase(workDir, kTategWallGFile), file(beams));
+    set.Add(ResolveFileNoCase(workDir, kTategHokyoFile), file(flags));
+    set.Commit();
+    return n > 0;
+}
+
+}  // namespace tesk

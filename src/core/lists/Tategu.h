@@ -1,0 +1,122 @@
+#pragma once
+// Opening types: the records of Tateg.tes and its two companions TategWallG.tes (wall beams)
+// and TategHokyo.tes (edge-reinforcement flags), and the list of up to 1000 types the window
+// edits. Record k of the three files is one type, so they are always written together.
+//
+// Old files leave stale bytes behind the text of a string field; a field whose text has not
+// changed is written back with the bytes it was read with, so an unchanged list round-trips
+// byte for byte.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/base/RecordStream.h"
+
+namespace tesk {
+
+inline constexpr const char* kTategFile = "Tateg.tes";
+inline constexpr const char* kTategWallGFile = "TategWallG.tes";
+inline constexpr const char* kTategHokyoFile = "TategHokyo.tes";
+inline constexpr const char* kTateguCsvFile = "建具形状.csv";
+inline constexpr const char* kTateguCsvDoneFile = "形状.csv";
+inline constexpr const char* kTateguCsvSpareFile = "形状9999.csv";
+
+inline constexpr const char* kTateguCsvQuestion = "建具形状.csvからデータを取り込みますか？";
+inline constexpr const char* kTateguBrokenMessage = "建具データが壊れています。";
+inline constexpr const char* kTateguReservedMessage = "FXで始まる建具名称は使用できないようになっています。";
+inline constexpr const char* kTateguLetterMessage = "一文字目はアルファベットを入力して下さい";
+inline constexpr const char* kTateguLengthMessage = "名称は６文字以内で入力して下さい";
+inline constexpr const char* kTateguDuplicateMessage = "同じ名称はすでに登録されています。";
+
+inline constexpr int kTateguRows = 1000;  // rows 1..1000 of the window
+inline constexpr std::size_t kTateguNameBytes = 6;
+inline constexpr int kTateguSizeCount = 5;  // sizes a to e
+
+// Writes a string[capacity] field: `kept` (the capacity + 1 bytes it was read with; empty for
+// a new field) while they still read as `text`, else `text` afresh.
+void WriteKeptShortString(RecordWriter& out, std::string_view text, std::string_view kept,
+                          std::size_t capacity);
+
+// One opening type. Sizes are texts as the window shows them ("0.900"), usually empty for a
+// size the shape does not use.
+struct TategRecord {
+    static constexpr std::size_t Size = 45;
+
+    std::string Name;                                 // string[6]
+    std::string Shape;                                // string[2], "01".."16"
+    std::array<std::string, kTateguSizeCount> Sizes;  // string[6] each
+    std::string Kept;                                 // the record's bytes as read; empty for a new one
+
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
+// The wall beam of a type: a girder name, empty outside the wall-type mode.
+struct TategWallGName {
+    static constexpr std::size_t Size = 7;
+
+    std::string Name;  // string[6]
+    std::string Kept;
+
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
+// "1" when the opening gets U-shaped bars around its edge, "0" when not.
+struct TategHokyoFlag {
+    static constexpr std::size_t Size = 2;
+
+    std::string Flag;  // string[1]
+    std::string Kept;
+
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
+// A row of the window: the type with its wall beam and flag, which move with it.
+struct TateguRow {
+    TategRecord Type;
+    TategWallGName WallBeam;
+    TategHokyoFlag Hokyo;
+};
+
+// Rows 1..1000 at indexes 0..999.
+using TateguRows = std::vector<TateguRow>;
+TateguRows EmptyTateguRows();
+
+// The leading run of ASCII letters of the trimmed text; empty when it starts with no letter.
+std::string Ank_Cut(std::string_view text);
+
+enum class TateguNameCheck { Ok, Reserved, NoLetter, TooLong, Duplicate };
+// The checks of a name as typed into `row` (0-based), in the order they apply: "FX" in front
+// (the name is then to be emptied), no letter in front, more than 6 bytes when trimmed, and
+// another row with the same name and the same wall beam.
+TateguNameCheck CheckTateguName(const TateguRows& rows, std::size_t row);
+// The message of a refused name; nullptr for Ok.
+const char* TateguNameMessage(TateguNameCheck check);
+
+struct TateguReadResult {
+    bool Loaded = false;  // types came from the CSV file or from Tateg.tes
+    int LastCount = 0;    // the count read last (the window scrolls by it)
+};
+
+// Fills fresh rows from the work folder: "建具形状.csv" when the user takes it (it is then
+// moved aside, taken or not), else Tateg.tes; reserved "FX" names are renamed with a notice;
+// then the wall beams and flags of the companions by position ("0" flags without
+// TategHokyo.tes). A broken file is refused with kTateguBrokenMessage and read as missing;
+// one that cannot be read at all throws FileError.
+TateguReadResult Tategu_Read(const std::filesystem::path& workDir, TateguRows& rows);
+
+// Empties the rows without a name or without any size, then writes every row with a shape to
+// the three files together (wall beams empty unless wallTypeMode). True when at least one
+// type was written. Throws FileError; no file changes then.
+bool Tategu_Write(const std::filesystem::path& workDir, TateguRows& rows, bool wallTypeMode);
+
+// The types of Tateg.tes alone; empty when it is missing. Throws RecordError on a broken file
+// and FileError on one that cannot be read.
+std::vector<TategRecord> ReadTategFile(const std::filesystem::path& workDir);
+
+}  // namespace tesk

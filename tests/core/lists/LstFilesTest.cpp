@@ -1,0 +1,222 @@
+#include "core/lists/LstFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "core/base/Files.h"
+#include "support/ListFixtures.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+
+namespace tesk {
+namespace {
+
+using test::PatternRecord;
+
+std::string Table(std::initializer_list<std::pair<int, int32_t>> counts) {
+    SecNumTable t;
+    for (auto [i, n] : counts) t.Counts[static_cast<std::size_t>(i)] = n;
+    return RecordImage(t);
+}
+
+template <class R>
+std::string Images(const std::vector<R>& list) {
+    std::string s;
+    for (const auto& r : list) s += RecordImage(r);
+    return s;
+}
+
+int32_t CountInFile(const std::string& table, int i) {
+    int32_t v;
+    std::memcpy(&v, table.data() + 4 * i, 4);
+    return v;
+}
+
+class LstFilesTest : public ::testing::Test {
+protected:
+    test::ListGlobals globals{5, 1};
+    test::TempDir dir;
+    test::ScriptedMessages messages;
+};
+
+TEST_F(LstFilesTest, NewProjectReadsEmptyAndAFootingSaveCreatesTheFiles) {
+    LstData d;
+    for (int32_t kind = kLstFooting; kind <= kLstVoidSlab; ++kind) {
+        ASSERT_TRUE(ReadLstData(d, dir.Path(), kind));
+        EXPECT_EQ(GetLstCount(d, kind, 2), 0) << kind;
+    }
+    EXPECT_EQ(d.LinkFlag, 0);
+    ASSERT_TRUE(WriteLstData(d, dir.Path(), kLstFooting));
+    EXPECT_EQ(dir.Read(kFootingLstFile), "");
+    EXPECT_EQ(dir.Read(kSecNumFile), std::string(824, '\0'));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// Every member type written and read back gives the same records, byte for byte.
+TEST_F(LstFilesTest, EveryMemberTypeRoundTrips) {
+    LstData d;
+    d.Footings = {PatternRecord<FootingLstRecord>(1, "F1"), PatternRecord<FootingLstRecord>(2, "F2")};
+    d.Walls = {PatternRecord<WallLstRecord>(3, "W1")};
+    d.VoidSlabs = {PatternRecord<VoidSlabLstRecord>(4, "V1"), PatternRecord<VoidSlabLstRecord>(5, "V2")};
+    d.Slabs = {PatternRecord<SlabLstRecord>(6, "S1")};
+    d.SlabVoids = {PatternRecord<SlabVoidPartRecord>(7)};
+    d.RPlates = {PatternRecord<RPlateLstRecord>(8, "FS1"), PatternRecord<RPlateLstRecord>(9, "FS2")};
+    d.RPlateVoids = {PatternRecord<SlabVoidPartRecord>(10), PatternRecord<SlabVoidPartRecord>(11)};
+    d.Girders[1] = {PatternRecord<GirderLstRecord>(12, "FG1")};
+    d.Nunos[1] = {PatternRecord<NunoLstName>(13)};
+    d.Girders[4] = {PatternRecord<GirderLstRecord>(14, "G1"), PatternRecord<GirderLstRecord>(15, "G2")};
+    d.Nunos[4] = {PatternRecord<NunoLstName>(16), PatternRecord<NunoLstName>(17)};
+    for (int32_t kind : {kLstFooting, kLstWall, kLstVoidSlab, kLstSlab, kLstRPlate, kLstGirder})
+        ASSERT_TRUE(WriteLstData(d, dir.Path(), kind)) << kind;
+
+    LstData back;
+    for (int32_t kind : {kLstFooting, kLstWall, kLstVoidSlab, kLstSlab, kLstRPlate, kLstGirder})
+        ASSERT_TRUE(ReadLstData(back, dir.Path(), kind)) << kind;
+    EXPECT_EQ(Images(back.Footings), Images(d.Footings));
+    EXPECT_EQ(Images(back.Walls), Images(d.Walls));
+    EXPECT_EQ(Images(back.VoidSlabs), Images(d.VoidSlabs));
+    EXPECT_EQ(Images(back.Slabs), Images(d.Slabs));
+    EXPECT_EQ(Images(back.SlabVoids), Images(d.SlabVoids));
+    EXPECT_EQ(Images(back.RPlates), Images(d.RPlates));
+    EXPECT_EQ(Images(back.RPlateVoids), Images(d.RPlateVoids));
+    for (int f : {1, 4}) {
+        EXPECT_EQ(Images(back.Girders[f]), Images(d.Girders[f])) << f;
+        EXPECT_EQ(Images(back.Nunos[f]), Images(d.Nunos[f])) << f;
+    }
+    const std::string table = dir.Read(kSecNumFile);
+    ASSERT_EQ(table.size(), 824u);
+    const std::pair<int, int32_t> counts[] = {{0, 2}, {101, 1}, {104, 2}, {201, 2}, {202, 1}, {203, 1}, {205, 2}};
+    for (auto [i, n] : counts) EXPECT_EQ(CountInFile(table, i), n) << i;
+    EXPECT_EQ(dir.Read(kFootingLstFile).size(), 2 * FootingLstRecord::Size);
+}
+
+TEST_F(LstFilesTest, BarRowsAreCleanedBeforeWriting) {
+    LstData d;
+    WallLstRecord w;
+    w.Name.text = "W1";
+    w.Rows[0].Number1 = 5;  // a count without diameter
+    w.Rows[1].Dia1 = 3;
+    w.Rows[1].Number1 = 5;
+    d.Walls = {w};
+    ASSERT_TRUE(WriteLstData(d, dir.Path(), kLstWall));
+    EXPECT_EQ(d.Walls[0].Rows[0].Number1, 0);  // memory is cleaned too
+    LstData back;
+    ASSERT_TRUE(ReadLstData(back, dir.Path(), kLstWall));
+    EXPECT_EQ(back.Walls[0].Rows[0].Number1, 0);
+    EXPECT_EQ(back.Walls[0].Rows[1].Number1, 5);
+}
+
+TEST_F(LstFilesTest, MissingCompanionFilesGiveDefaults) {
+    dir.Write(kSecNumFile, Table({{101, 1}, {103, 2}, {2, 1}, {202, 1}}));
+    std::string girders;
+    for (unsigned s : {1u, 2u, 3u}) girders += RecordImage(PatternRecord<GirderLstRecord>(s, "G" + std::to_string(s)));
+    dir.Write(kGirderLstFile, girders);
+    dir.Write(kColumnLstFile, RecordImage(PatternRecord<ColumnLstRecord>(4, "C1")));
+    dir.Write(kSlabLstFile, RecordImage(PatternRecord<SlabLstRecord>(5, "S1")));
+    LstData d;
+    ASSERT_TRUE(ReadLstData(d, dir.Path(), kLstGirder));
+    ASSERT_EQ(d.Nunos[1].size(), 1u);
+    ASSERT_EQ(d.Nunos[3].size(), 2u);
+    EXPECT_EQ(d.Nunos[3][1].Name.text, "なし");
+    EXPECT_EQ(d.Girders[3][1].Name.text, "G3");
+    ASSERT_TRUE(ReadLstData(d, dir.Path(), kLstColumn));
+    ASSERT_EQ(d.ColumnAdds[2].size(), 1u);
+    EXPECT_EQ(RecordImage(d.ColumnAdds[2][0]), std::string(56, '\0'));
+    EXPECT_EQ(d.ColumnHoops[2].size(), 1u);
+    EXPECT_EQ(d.BaseReadCount[2], 0);  // no base-column file
+    ASSERT_TRUE(ReadLstData(d, dir.Path(), kLstSlab));
+    EXPECT_EQ(d.SlabVoids.size(), 1u);
+}
+
+TEST_F(LstFilesTest, ReadsTheFlagAndAShortTable) {
+    dir.Write(kLinkFlagFile, std::string(1, '\1'));
+    std::string table = Table({{0, 1}}).substr(0, 6);  // a short table holds the start only
+    dir.Write(kSecNumFile, table);
+    dir.Write(kFootingLstFile, RecordImage(PatternRecord<FootingLstRecord>(1, "F1")));
+    LstData d;
+    d.SecNum.Counts[203] = 7;
+    ASSERT_TRUE(ReadLstData(d, dir.Path(), kLstFooting));
+    EXPECT_EQ(d.LinkFlag, 1);
+    EXPECT_EQ(d.Footings.size(), 1u);
+    EXPECT_EQ(d.SecNum.Counts[203], 7);  // beyond the short file: as it was
+}
+
+// Counts from elsewhere that do not fit the file or the table's capacity refuse the read.
+TEST_F(LstFilesTest, BadCountsAreRefused) {
+    const std::string twoWalls = RecordImage(WallLstRecord{}) + RecordImage(WallLstRecord{});
+    const std::string column = RecordImage(ColumnLstRecord{});
+    struct Case {
+        const char* what;
+        int32_t kind;
+        std::string table;
+        const char* file;
+        std::string bytes;
+        const char* broken;
+    } const cases[] = {
+        {"more than the file", kLstWall, Table({{203, 3}}), kWallLstFile, twoWalls, kWallLstFile},
+        {"negative", kLstWall, Table({{203, -1}}), kWallLstFile, twoWalls, kSecNumFile},
+        {"past capacity", kLstWall, Table({{203, kMaxLstEntries + 1}}), kWallLstFile, twoWalls, kSecNumFile},
+        {"half a record", kLstWall, Table({{203, 2}}), kWallLstFile, twoWalls.substr(1), kWallLstFile},
+        {"floors together", kLstColumn, Table({{2, 1}, {3, 1}}), kColumnLstFile, column, kColumnLstFile},
+        {"companion short", kLstColumn, Table({{2, 1}}), kColumnHoopFile, std::string(239, '\0'), kColumnHoopFile},
+    };
+    for (const auto& c : cases) {
+        test::TempDir fresh;
+        fresh.Write(kSecNumFile, c.table);
+        fresh.Write(kColumnLstFile, column);
+        fresh.Write(c.file, c.bytes);
+        test::ScriptedMessages shown;
+        LstData d;
+        d.Walls = {WallLstRecord{}};
+        EXPECT_FALSE(ReadLstData(d, fresh.Path(), c.kind)) << c.what;
+        EXPECT_EQ(shown.LastText(), std::string("リストデータが壊れています。\r\n") + c.broken) << c.what;
+        EXPECT_EQ(GetLstCount(d, c.kind, 2), 0) << c.what;
+    }
+}
+
+TEST_F(LstFilesTest, TheTableFileDropsFloorsThatNoLongerExist) {
+    LstData d;
+    for (int i : {1, 5, 6, 105, 106, 204}) d.SecNum.Counts[static_cast<std::size_t>(i)] = 9;
+    d.SecNum.Counts[203] = 4;  // counts of other types are written as they stand
+    FloorCount = 4;
+    ASSERT_TRUE(WriteLstData(d, dir.Path(), kLstFooting));
+    const std::string table = dir.Read(kSecNumFile);
+    for (int i : {1, 5, 6, 105, 106, 204}) EXPECT_EQ(CountInFile(table, i), 0) << i;
+    EXPECT_EQ(CountInFile(table, 203), 4);
+    EXPECT_EQ(d.SecNum.Counts[105], 9);  // the table in memory is left as it is
+}
+
+// One save is one set of files: a failure leaves every file of the set as it was.
+TEST_F(LstFilesTest, AFailedSaveChangesNoFile) {
+    LstData d;
+    d.Slabs = {PatternRecord<SlabLstRecord>(1, "S1")};
+    d.SlabVoids = {PatternRecord<SlabVoidPartRecord>(2)};
+    ASSERT_TRUE(WriteLstData(d, dir.Path(), kLstSlab));
+    const std::string slabs = dir.Read(kSlabLstFile), voids = dir.Read(kSlabVoidFile);
+    std::filesystem::remove(dir / kSecNumFile);
+    dir.Write(std::string(kSecNumFile) + "/blocker", "x");  // the count file cannot be replaced
+
+    d.Slabs.push_back(PatternRecord<SlabLstRecord>(3, "S2"));
+    d.SlabVoids.push_back(PatternRecord<SlabVoidPartRecord>(4));
+    EXPECT_THROW(WriteLstData(d, dir.Path(), kLstSlab), FileError);
+    EXPECT_EQ(dir.Read(kSlabLstFile), slabs);
+    EXPECT_EQ(dir.Read(kSlabVoidFile), voids);
+}
+
+TEST_F(LstFilesTest, CountsOfTheCurrentFloor) {
+    LstData d;
+    d.Columns[3].resize(2);
+    d.Girders[3].resize(4);
+    d.Walls.resize(5);
+    EXPECT_EQ(GetLstCount(d, kLstColumn, 3), 2);
+    EXPECT_EQ(GetLstCount(d, kLstGirder, 3), 4);
+    EXPECT_EQ(GetLstCount(d, kLstColumn, 2), 0);
+    EXPECT_EQ(GetLstCount(d, kLstWall, 3), 5);
+    EXPECT_EQ(GetLstCount(d, 0, 3), 1);
+    EXPECT_EQ(GetLstCount(d, 9, 3), 1);
+}
+
+}  // namespace
+}  // namespace tesk

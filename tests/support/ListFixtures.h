@@ -1,0 +1,48 @@
+#pragma once
+// The project-wide values the member lists depend on, set for one test and put back after.
+
+#include <cstdint>
+#include <string>
+
+#include "core/app/Global.h"
+
+namespace tesk::test {
+
+class ListGlobals {
+public:
+    ListGlobals(int32_t floors, int32_t basements, int32_t currentFloor = 2)
+        : floors_(FloorCount), basements_(ProjectHeader.FloorsBelow), current_(CurrentFloor), range_(MxRangeData) {
+        FloorCount = floors;
+        ProjectHeader.FloorsBelow = basements;
+        CurrentFloor = currentFloor;
+    }
+    ~ListGlobals() {
+        FloorCount = floors_;
+        ProjectHeader.FloorsBelow = basements_;
+        CurrentFloor = current_;
+        MxRangeData = range_;
+    }
+    ListGlobals(const ListGlobals&) = delete;
+    ListGlobals& operator=(const ListGlobals&) = delete;
+
+private:
+    int32_t floors_, basements_, current_;
+    MxRangeRecord range_;
+};
+
+// A record read from `size` bytes of a seeded pattern, so that every byte, padding included,
+// has a value worth checking after a round trip.
+std::string PatternBytes(std::size_t size, unsigned seed);
+
+template <class R>
+R PatternRecord(unsigned seed, const std::string& name = "") {
+    std::string bytes = PatternBytes(R::Size, seed);
+    R r;
+    RecordReader in(bytes);
+    r.Read(in);
+    if constexpr (requires { r.Name; })
+        if (!name.empty()) r.Name.text = name;
+    return r;
+}
+
+}  // namespace tesk::test
