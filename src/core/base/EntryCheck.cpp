@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "core/base/Messages.h"
 #include "core/base/ShiftJis.h"
@@ -115,6 +116,39 @@ void CheckRangeReal(float& value) {
     InputError = 0;
     if (value < InputMinReal || value > InputMaxReal)
         Reject(RangeMessage(BoundText(InputMinReal), BoundText(InputMaxReal)));
+}
+
+std::optional<int32_t> CheckedInt(std::string_view text, std::optional<std::pair<int32_t, int32_t>> range) {
+    InputText = std::string(text);
+    InputIsInteger = 1;
+    CheckNumberText(InputText);
+    if (InputError != 0) return std::nullopt;
+    if (range) {
+        InputMinInt = range->first;
+        InputMaxInt = range->second;
+        CheckRangeText(InputText);
+        if (InputError != 0) return std::nullopt;
+    }
+    return ParseInt32(InputText);
+}
+
+std::optional<float> CheckedReal(std::string_view text, std::optional<std::pair<float, float>> range) {
+    InputText = std::string(text);
+    InputIsInteger = 0;
+    CheckNumberText(InputText);
+    if (InputError != 0) return std::nullopt;
+    if (range) {
+        InputMinReal = range->first;
+        InputMaxReal = range->second;
+        CheckRangeText(InputText);
+        if (InputError != 0) return std::nullopt;
+    }
+    double v = *ParseReal(InputText);
+    if (std::fabs(v) > std::numeric_limits<float>::max()) {
+        Reject(kReenterMessage);
+        return std::nullopt;
+    }
+    return static_cast<float>(v);
 }
 
 std::string LeftPad(std::string_view s, int32_t n) {

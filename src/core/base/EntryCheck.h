@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tesk {
 
@@ -30,6 +31,12 @@ std::string LeftPad(std::string_view s, int32_t n);
 // exponent). Both are independent of the locale; nullopt when the text does not convert.
 std::optional<int32_t> ParseInt32(std::string_view text);
 std::optional<double> ParseReal(std::string_view text);
+
+// The calling protocol in one call: the number check, then the range check when a range is
+// given; the value when both pass, nullopt after their message. A real that a Single cannot
+// hold is refused with the re-enter message.
+std::optional<int32_t> CheckedInt(std::string_view text, std::optional<std::pair<int32_t, int32_t>> range);
+std::optional<float> CheckedReal(std::string_view text, std::optional<std::pair<float, float>> range);
 
 // The range message for the given bounds, as the checks show it.
 std::string RangeMessage(std::string_view min, std::string_view max);

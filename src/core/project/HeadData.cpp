@@ -53,35 +53,6 @@ std::string_view TrimControls(std::string_view s) {
     return s;
 }
 
-// The typed text through the entry checks, which show their message on a refusal.
-std::optional<float> CheckedReal(std::string_view text, float min, float max) {
-    InputText = std::string(text);
-    InputIsInteger = 0;
-    InputMinReal = min;
-    InputMaxReal = max;
-    CheckNumberText(InputText);
-    if (InputError != 0) return std::nullopt;
-    CheckRangeText(InputText);
-    if (InputError != 0) return std::nullopt;
-    auto v = ParseReal(InputText);
-    if (!v) return std::nullopt;
-    return static_cast<float>(*v);
-}
-
-std::optional<int32_t> CheckedInt(std::string_view text, std::optional<std::pair<int32_t, int32_t>> range) {
-    InputText = std::string(text);
-    InputIsInteger = 1;
-    CheckNumberText(InputText);
-    if (InputError != 0) return std::nullopt;
-    if (range) {
-        InputMinInt = range->first;
-        InputMaxInt = range->second;
-        CheckRangeText(InputText);
-        if (InputError != 0) return std::nullopt;
-    }
-    return ParseInt32(InputText);
-}
-
 bool TakeFloorCount(int32_t ProjectHeaderRecord::*field, int32_t max, std::string_view text) {
     auto v = CheckedInt(text, std::pair{0, max});
     if (!v) return false;
@@ -99,7 +70,7 @@ bool TakeFloorCount(int32_t ProjectHeaderRecord::*field, int32_t max, std::strin
 }
 
 bool TakeReal(float& target, std::string_view text) {
-    auto v = CheckedReal(text, 0, 1000000000.0f);
+    auto v = CheckedReal(text, std::pair<float, float>{0, 1000000000.0f});
     if (!v) return false;
     target = *v;
     return true;
@@ -299,7 +270,7 @@ std::vector<std::string> RenameRows() {
 
 bool EnterFloorHeight(int row, std::string_view text) {
     if (row < 1 || row > kMaxFloors - 1) return false;
-    auto v = CheckedReal(text, -99.99f, 99.99f);
+    auto v = CheckedReal(text, std::pair<float, float>{-99.99f, 99.99f});
     if (!v) return false;
     ProjectHeader.FloorHeights[row + 1] = *v;
     return true;
@@ -307,7 +278,7 @@ bool EnterFloorHeight(int row, std::string_view text) {
 
 bool EnterGroundLevel(int row, std::string_view text) {
     if (row < 1 || row > kMaxBelow + 1) return false;
-    auto v = CheckedReal(text, -999, 999);
+    auto v = CheckedReal(text, std::pair<float, float>{-999, 999});
     if (!v) return false;
     ProjectHeader.GroundLevels[row] = *v;
     return true;
@@ -317,17 +288,9 @@ bool EnterFloorArea(int column, std::string_view text) {
     if (column < 1 || column > kMaxFloors) return false;
     float value = 0;
     if (!text.empty()) {
-        InputText = std::string(text);
-        InputIsInteger = 0;
-        CheckNumberText(InputText);
-        if (InputError != 0) return false;
-        auto v = ParseReal(InputText);
+        auto v = CheckedReal(text, std::nullopt);  // no range: any area is taken
         if (!v) return false;
-        if (std::fabs(*v) > std::numeric_limits<float>::max()) {
-            Messages().Error(kReenterMessage);
-            return false;
-        }
-        value = static_cast<float>(*v);
+        value = *v;
     }
     FloorAreas[column] = value;
     return true;

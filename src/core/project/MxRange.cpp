@@ -47,41 +47,6 @@ std::pair<std::string, std::string> LayerTexts(int location, int layer) {
     return {BelowItemNames[item], FloatToStr3(rec.Thickness[layer - 1])};
 }
 
-// The typed text as a number through the entry checks, which show their messages on refusal.
-std::optional<float> CheckedReal(std::string_view text, std::optional<std::pair<float, float>> range) {
-    InputText = std::string(text);
-    InputIsInteger = 0;
-    CheckNumberText(InputText);
-    if (InputError != 0) return std::nullopt;
-    if (range) {
-        InputMinReal = range->first;
-        InputMaxReal = range->second;
-        CheckRangeText(InputText);
-        if (InputError != 0) return std::nullopt;
-    }
-    auto v = static_cast<float>(*ParseReal(InputText));
-    // A number beyond the stored single precision is no value either.
-    if (!std::isfinite(v)) {
-        Messages().Error(kReenterMessage);
-        return std::nullopt;
-    }
-    return v;
-}
-
-std::optional<int32_t> CheckedInt(std::string_view text, std::optional<std::pair<int32_t, int32_t>> range) {
-    InputText = std::string(text);
-    InputIsInteger = 1;
-    CheckNumberText(InputText);
-    if (InputError != 0) return std::nullopt;
-    if (range) {
-        InputMinInt = range->first;
-        InputMaxInt = range->second;
-        CheckRangeText(InputText);
-        if (InputError != 0) return std::nullopt;
-    }
-    return ParseInt32(InputText);
-}
-
 bool Encodable(std::string_view text) {
     if (IsSjisEncodable(text)) return true;
     Messages().Notice(kBadCharMessage);

@@ -81,3 +81,35 @@ TEST(EntryCheck, LeftPadCountsShiftJisBytes) {
 
 }  // namespace
 }  // namespace tesk
+
+namespace tesk {
+namespace {
+
+TEST(EntryCheck, OneCallProtocolGivesTheValueOrShowsTheMessage) {
+    struct Case {
+        const char* text;
+        std::optional<std::pair<float, float>> range;
+        std::optional<float> value;
+        bool message;
+    } reals[] = {
+        {"2.5", std::pair{0.0f, 10.0f}, 2.5f, false},
+        {"12", std::pair{0.0f, 10.0f}, std::nullopt, true},
+        {"12", std::nullopt, 12.0f, false},
+        {"1e39", std::nullopt, std::nullopt, true},  // beyond a Single
+        {"x", std::nullopt, std::nullopt, true},
+    };
+    for (const auto& c : reals) {
+        test::ScriptedMessages msgs;
+        EXPECT_EQ(CheckedReal(c.text, c.range), c.value) << c.text;
+        EXPECT_EQ(!msgs.shown.empty(), c.message) << c.text;
+    }
+    test::ScriptedMessages msgs;
+    EXPECT_EQ(CheckedInt("7", std::pair{0, 9}), 7);
+    EXPECT_EQ(CheckedInt("10", std::pair{0, 9}), std::nullopt);
+    EXPECT_EQ(CheckedInt("-10", std::nullopt), -10);
+    EXPECT_EQ(CheckedInt("1.5", std::nullopt), std::nullopt);
+    EXPECT_EQ(msgs.shown.size(), 2u);
+}
+
+}  // namespace
+}  // namespace tesk
