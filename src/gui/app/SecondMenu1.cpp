@@ -22,6 +22,7 @@
 #include "gui/app/InputCondition1.h"
 #include "gui/app/Tesk_Color.h"
 #include "gui/app/Version.h"
+#include "gui/grid/GridLine1.h"
 #include "gui/project/HeadData1.h"
 #include "gui/project/MxRange1.h"
 
@@ -152,6 +153,9 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
             return;
         case WorkButton::Button8:
             TInputCondition::Execute(this);
+            return;
+        case WorkButton::Button13:
+            if (CheckWorkButton(b)) TGridLine::Execute(this);
             return;
         case WorkButton::Button10:
             if (CheckWorkButton(b)) TMxRange::Execute(this);
