@@ -3,88 +3,66 @@
 namespace tesk {
 namespace {
 
-void WritePoint(RecordWriter& out, const GridNodeRecord& n) {
-    out.WriteInt32(0);  // State
-    out.WriteInt32(n.State);
-    out.WriteSingle(n.X());
-    out.WriteSingle(n.Y());
-    out.WriteZeros(3 * 4 + 4 * 4);  // setbacks, screen position and offsets
-    out.WriteZeros(8);              // Name string[6] and its padding
-    out.WriteInt32(3);              // EccModeX
-    out.WriteInt32(3);              // EccModeY
-    out.WriteZeros(4 * 4);          // eccentricities and rotations
-    out.WriteSingle(kPlanUnset);    // Level
-    out.WriteSingle(kPlanUnset);    // GroundLevel
+FszPointRecord EmptyPoint(const GridNodeRecord& n) {
+    FszPointRecord p;
+    p.NodeState = n.State;
+    p.X = n.X();
+    p.Y = n.Y();
+    return p;
 }
 
-void WriteEndCode(RecordWriter& out, bool outer) { out.WriteShortString(outer ? "A" : "C", 1); }
-
-void WriteSpan(RecordWriter& out, const GridModel& m, int street, int k) {
+// A span of its own: the segment's points as its run, outer-end codes where the street ends.
+FszSpanRecord EmptySpan(const GridModel& m, int street, int k) {
     const auto& segs = m.Segments[street];
     const auto& s = segs[k];
     const int count = m.SegmentCounts[street];
-    out.WriteInt32(0);  // BeamState
-    RecordWriter seg;
-    s.Write(seg);
-    out.WriteBytes(std::string_view(seg.Bytes()).substr(4));
-    out.WriteZeros(8);  // BeamName and padding
-    out.WriteSingle(kPlanUnset);
-    out.WriteSingle(kPlanUnset);
-    WriteEndCode(out, k == 0 || segs[k - 1].Type == kSegHidden);
-    WriteEndCode(out, k == count - 1 || segs[k + 1].Type == kSegHidden);
-    out.WriteInt32(3);  // BeamEccMode
-    out.WriteZeros(4);  // BeamEccValue
-    out.WriteInt32(0);  // WallState
-    out.WriteInt32(s.From);
-    out.WriteInt32(s.To);
-    out.WriteZeros(8);  // WallName and padding
-    out.WriteSingle(kPlanUnset);
-    out.WriteSingle(kPlanUnset);
-    out.WriteInt32(3);  // WallEccMode
-    out.WriteZeros(4);  // WallEccValue
-    out.WriteInt32(s.ArcStart);
-    out.WriteInt32(s.ArcEnd);
-    // The opening block of the older files: zeros up to five int32 1 at its end.
-    out.WriteZeros(272 - 120);
-    for (int i = 0; i < 5; ++i) out.WriteInt32(1);
+    FszSpanRecord r;
+    r.SetSegment(s);
+    r.BeamEndCodeStart.Set(k == 0 || segs[k - 1].Type == kSegHidden ? kEndCodeOuter : kEndCodeInner);
+    r.BeamEndCodeEnd.Set(k == count - 1 || segs[k + 1].Type == kSegHidden ? kEndCodeOuter : kEndCodeInner);
+    r.WallStart = s.From;
+    r.WallEnd = s.To;
+    r.WallArcStart = s.ArcStart;
+    r.WallArcEnd = s.ArcEnd;
+    // The opening block of the older files ends in five int32 1.
+    for (std::size_t at = kFszLegacyOpeningBytes - 20; at < kFszLegacyOpeningBytes; at += 4)
+        r.LegacyOpenings[at] = 1;
+    return r;
 }
 
 }  // namespace
 
-void WritePlanGridPart(RecordWriter& out, const GridModel& m) {
-    out.WriteInt32(m.NodeCount);
-    for (int i = 0; i < m.NodeCount; ++i) m.Nodes[i].Write(out);
-    out.WriteInt32(m.StreetCount);
-    for (int s = 0; s < m.StreetCount; ++s) out.WriteInt32(m.SegmentCounts[s]);
-    for (int s = 0; s < m.StreetCount; ++s)
-        for (int k = 0; k < m.SegmentCounts[s]; ++k) m.Segments[s][k].Write(out);
-    for (int s = 0; s < m.StreetCount; ++s) out.WriteShortString(m.StreetNames[s], kGridNameBytes);
-}
+void WritePlanGridPart(RecordWriter& out, const GridModel& m) { WriteGridPart(out, m); }
 
 EmptyPlanFiles EmptyPlanFloor(const GridModel& m) {
-    int segments = 0;
-    for (int s = 0; s < m.StreetCount; ++s) segments += m.SegmentCounts[s];
-
-    RecordWriter fsz;
+    RecordWriter fsz, ra, iron, sr, detail;
     fsz.WriteInt32(m.NodeCount);
-    for (int i = 0; i < m.NodeCount; ++i) WritePoint(fsz, m.Nodes[i]);
+    for (int i = 0; i < m.NodeCount; ++i) {
+        EmptyPoint(m.Nodes[i]).Write(fsz);
+        ra.WriteSingle(kPlanUnset);
+        FszIronRecord{}.Write(iron);
+    }
     fsz.WriteInt32(m.StreetCount);
     for (int s = 0; s < m.StreetCount; ++s) fsz.WriteInt32(m.SegmentCounts[s]);
     for (int s = 0; s < m.StreetCount; ++s)
-        for (int k = 0; k < m.SegmentCounts[s]; ++k) WriteSpan(fsz, m, s, k);
+        for (int k = 0; k < m.SegmentCounts[s]; ++k) {
+            EmptySpan(m, s, k).Write(fsz);
+            FszSRRecord{}.Write(sr);
+            FszSRDetailRecord{}.Write(detail);
+        }
+    // The pressure-slab block follows the slab block in the same shape.
+    sr.WriteBytes(std::string(sr.Bytes()));
+    detail.WriteBytes(std::string(detail.Bytes()));
     fsz.WriteInt32(0);  // pressure slabs
     fsz.WriteInt32(0);  // slabs
     WritePlanGridPart(fsz, m);
 
-    RecordWriter ra;
-    for (int i = 0; i < m.NodeCount; ++i) ra.WriteSingle(kPlanUnset);
-
     EmptyPlanFiles f;
     f.fsz = fsz.Take();
     f.ra = ra.Take();
-    f.iron.assign(kFszIronSize * m.NodeCount, '\0');
-    f.sr.assign(2 * kFszSRSize * segments, '\0');
-    f.srDetail.assign(2 * kFszSRDetailSize * segments, '\0');
+    f.iron = iron.Take();
+    f.sr = sr.Take();
+    f.srDetail = detail.Take();
     return f;
 }
 

@@ -6,16 +6,15 @@
 #include <string>
 
 #include "core/grid/GridModel.h"
+#include "core/plan/FszModel.h"
 
 namespace tesk {
 
-inline constexpr std::size_t kFszPointSize = 84;
-inline constexpr std::size_t kFszSpanSize = 292;
-inline constexpr std::size_t kFszIronSize = 28;
-inline constexpr std::size_t kFszSRSize = 8;
-inline constexpr std::size_t kFszSRDetailSize = 17;
-inline constexpr int32_t kFszFormatVersion = 35;
-inline constexpr float kPlanUnset = 9999.0f;
+inline constexpr std::size_t kFszPointSize = FszPointRecord::Size;
+inline constexpr std::size_t kFszSpanSize = FszSpanRecord::Size;
+inline constexpr std::size_t kFszIronSize = FszIronRecord::Size;
+inline constexpr std::size_t kFszSRSize = FszSRRecord::Size;
+inline constexpr std::size_t kFszSRDetailSize = FszSRDetailRecord::Size;
 
 // The bytes of the five files of an empty floor.
 struct EmptyPlanFiles {

@@ -1,0 +1,296 @@
+#include "core/plan/FszSection.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/app/Global.h"
+#include "core/app/InputCondition.h"
+#include "support/ListFixtures.h"
+#include "support/PlanFixture.h"
+
+namespace tesk {
+namespace {
+
+GirderLstRecord Girder(const char* name, float w, float d) {
+    GirderLstRecord g;
+    g.Name.text = name;
+    for (int i = 0; i < 3; ++i) {
+        g.Sections[i].Width = w + 0.01f * i;
+        g.Sections[i].Depth = d + 0.01f * i;
+    }
+    return g;
+}
+
+NunoLstName Strip(const char* name) {
+    NunoLstName n;
+    n.Name.text = name;
+    return n;
+}
+
+class FszSectionTest : public ::testing::Test {
+protected:
+    FszSectionTest() : plan(test::FixturePlan()) {
+        FootingLstRecord f;
+        f.Name.text = "FF1";
+        f.Size3 = {0.6f, 1.5f, 0.4f};
+        f.H1 = 0.05f;
+        f.H2 = 0.3f;
+        FootingLstRecord f2 = f;
+        f2.Size3[0] = 9;  // a later entry of the same name: the first counts for strip footings
+        plan->FootingEntries = {f, f2};
+        plan->GirderEntries[1] = {Girder("FG1", 0.4f, 1.0f), Girder("FG2", 0.45f, 1.1f), Girder("FG3", 0.5f, 1.2f)};
+        plan->StripFootingNames[1] = {Strip("FF1"), Strip("なし"), Strip("FF9")};
+        plan->GirderEntries[2] = {Girder("G1", 0.3f, 0.7f), Girder("G1", 0.35f, 0.75f), Girder("fg1", 0.2f, 0.2f)};
+        plan->StripFootingNames[2] = {Strip("FF1"), Strip("FF1"), Strip("FF1")};
+    }
+
+    test::ListGlobals globals{3, 0, 2};
+    std::unique_ptr<FszPlan> plan;
+};
+
+TEST_F(FszSectionTest, GirderSections) {
+    struct Case {
+        const char* name;
+        bool strip;
+        float width, depth;  // A; B and C add 0.01 and 0.02 for list entries
+        bool noStrip;
+        float stripValue;
+        bool fromList;
+    } cases[] = {
+        {"G1", false, 0.35f, 0.75f, false, -1, true},   // the last entry of the name wins
+        {"FG2", false, 0.45f, 1.1f, false, -1, true},   // F names: the foundation floor's list
+        {"fg1", false, 0.3f, 0.6f, true, -1, false},    // looked up on floor 1: not there
+        {"G9", false, 0.3f, 0.6f, true, -1, false},
+        {"FG1", true, 0.6f, 1.0f, false, 0.35f, true},  // strip footing width, first footing entry
+        {"FG2", true, 0, 1.1f, true, -1, true},         // "なし"
+        {"FG3", true, 0, 1.2f, true, -1, true},         // a footing name not in the list
+        {"G9", true, 0.3f, 0.6f, true, -1, false},
+    };
+    for (const auto& c : cases) {
+        plan->StripFootingMode = c.strip;
+        plan->StripFootingValue = -1;
+        LoadGirderSection(*plan, c.name);
+        const float step = c.fromList ? 0.01f : 0;
+        const float widthStep = c.fromList && !c.strip ? 0.01f : 0;
+        EXPECT_FLOAT_EQ(plan->GirderWidthA, c.width) << c.name << c.strip;
+        EXPECT_FLOAT_EQ(plan->GirderWidthB, c.width + widthStep) << c.name << c.strip;
+        EXPECT_FLOAT_EQ(plan->GirderWidthC, c.width + 2 * widthStep) << c.name << c.strip;
+        EXPECT_FLOAT_EQ(plan->GirderDepthA, c.depth) << c.name << c.strip;
+        EXPECT_FLOAT_EQ(plan->GirderDepthB, c.depth + step) << c.name << c.strip;
+        EXPECT_FLOAT_EQ(plan->GirderDepthC, c.depth + 2 * step) << c.name << c.strip;
+        EXPECT_EQ(plan->NoStripFooting, c.noStrip) << c.name << c.strip;
+        EXPECT_FLOAT_EQ(plan->StripFootingValue, c.stripValue) << c.name << c.strip;
+    }
+}
+
+TEST_F(FszSectionTest, WallAndColumnSections) {
+    WallLstRecord w1, w2;
+    w1.Name.text = "W15";
+    w1.TopThickness = 0.15f;
+    w2 = w1;
+    w2.TopThickness = 0.18f;
+    plan->WallEntries = {w1, w2};
+    struct WallCase {
+        const char* name;
+        float thickness;
+    } walls[] = {{"W15", 0.18f}, {"W20", 0.15f}, {"", 0.15f}};
+    for (const auto& c : walls) {
+        plan->GirderWidthB = -1;
+        LoadWallSection(*plan, c.name);
+        EXPECT_FLOAT_EQ(plan->GirderWidthB, c.thickness) << c.name;
+    }
+
+    ColumnLstRecord round, rect;
+    round.Name.text = "C1";
+    round.ShapeType = 2;
+    round.Size3 = {0.4f, 0, 0};
+    rect.Name.text = "C2";
+    rect.ShapeType = 3;
+    rect.Size3 = {0.6f, 0.7f, 0.1f};
+    plan->ColumnEntries[2] = {round, rect};
+    ColumnLstRecord upper = rect;
+    upper.Name.text = "C3";
+    upper.ShapeType = 1;
+    plan->ColumnEntries[3] = {upper};
+    struct Case {
+        int floor;
+        bool upperMode;
+        bool column;
+        const char* name;
+        int32_t shape;
+        float width, depth, extra;
+    } cases[] = {
+        {2, false, true, "C1", 2, 0.4f, 0, 0},
+        {2, false, true, "C2", 3, 0.6f, 0.7f, 0.1f},
+        {2, false, true, "C3", 1, 0.5f, 0.5f, 0},   // only on the floor above
+        {2, true, true, "C3", 1, 0.6f, 0.7f, 0.1f},
+        {1, false, true, "C1", 1, 0.5f, 0.5f, 0},   // no columns on the foundation floor
+        {3, true, true, "C3", 1, 0.5f, 0.5f, 0},    // no floor above the top floor
+        {2, false, false, "FF1", 1, 9, 1.5f, 0},    // footings: the last entry of the name
+        {2, false, false, "FF2", 1, 0.5f, 0.5f, 0},
+    };
+    for (const auto& c : cases) {
+        CurrentFloor = c.floor;
+        plan->UpperFloorMode = c.upperMode;
+        plan->ColumnShape = 99;
+        plan->ColumnExtraDepth = 99;
+        LoadFCSection(*plan, c.column, c.name);
+        EXPECT_EQ(plan->ColumnShape, c.shape) << c.name << c.floor;
+        EXPECT_FLOAT_EQ(plan->ColumnWidth, c.width) << c.name << c.floor;
+        EXPECT_FLOAT_EQ(plan->ColumnDepth, c.depth) << c.name << c.floor;
+        EXPECT_FLOAT_EQ(plan->ColumnExtraDepth, c.extra) << c.name << c.floor;
+    }
+}
+
+TEST_F(FszSectionTest, Eccentricities) {
+    struct Case {
+        int32_t mode;
+        float value;
+        float x, y;  // offsets for sizes 0.6 x 0.8
+    } cases[] = {
+        {1, 0.1f, 0.1f - 0.3f, 0.4f - 0.1f},
+        {2, 0.1f, 0.3f - 0.1f, 0.1f - 0.4f},
+        {3, 0.1f, 0.1f, 0.1f},
+        {3, -0.2f, -0.2f, -0.2f},
+    };
+    for (const auto& c : cases) {
+        for (bool upper : {false, true}) {
+            FszPointRecord& p = upper ? plan->UpperPoints[7] : plan->Points[4];
+            p.EccModeX = p.EccModeY = c.mode;
+            p.EccX = p.EccY = c.value;
+            plan->UpperFloorMode = upper;
+            plan->UpperIndex = 7;
+            CalcFCEccentricity(*plan, 4, 0.6f, 0.8f);
+            EXPECT_FLOAT_EQ(plan->EccOffsetX, c.x) << c.mode << upper;
+            EXPECT_FLOAT_EQ(plan->EccOffsetY, c.y) << c.mode << upper;
+            if (upper) plan->UpperPoints[7] = FszPointRecord{};
+        }
+    }
+
+    FszSpanRecord& s = plan->Spans[1][0];
+    s.BeamEccMode = 1;
+    s.BeamEccValue = 0.05f;
+    s.WallEccMode = 2;
+    s.WallEccValue = 0.05f;
+    plan->GirderWidthB = 0.5f;
+    struct LineCase {
+        FszKind kind;
+        bool strip;
+        float offset;  // width 0.3 given
+    } lines[] = {
+        {kFszBeam, false, 0.05f - 0.15f},
+        {kFszWall, false, 0.15f - 0.05f},
+        {kFszBeam, true, 0.05f - 0.25f},  // the strip footing's width
+    };
+    for (const auto& c : lines) {
+        plan->MemberKind = c.kind;
+        plan->StripFootingMode = c.strip;
+        CalcLineEccentricity(*plan, 1, 0, 0.3f);
+        EXPECT_FLOAT_EQ(plan->EccOffsetX, c.offset) << c.kind << c.strip;
+    }
+}
+
+TEST_F(FszSectionTest, ResetInputStateClearsMarksAndPicks) {
+    plan->Points[2].State = kMarkMarked;
+    plan->Nodes[3].Mark = kNodeMarkSelected;
+    plan->Segments[4][0].Mark = kSegMarkSelected;
+    plan->Spans[0][1].BeamState = kMarkOutline;
+    plan->Spans[0][1].WallState = kMarkMarked;
+    plan->Slabs[1].State = kMarkSlabHighlight;
+    plan->RPlates[0].State = kMarkMarked;
+    plan->SlabCount -= kStaleSlabOffset;  // stale records are cleared too
+    plan->PickFirst = 1;
+    plan->PickSecond = 2;
+    plan->ArcPick1 = 3;
+    plan->HoverStreet = 1;
+    plan->HoverSegment = 0;
+    plan->CursorPoint = 4;
+    plan->InputPending = plan->LineInputPending = plan->AnglePreview = 1;
+    plan->AngleBaseEnd = 1;
+    plan->OpeningMultiplier = 4;
+    plan->OpeningPosition = 9;
+    plan->InputStep = 2;
+    plan->Panel.lbxListNameTag = 1;
+    plan->Panel.FunctionPanelShown = plan->Panel.InfoPanelShown = true;
+    ResetInputState(*plan);
+    EXPECT_EQ(plan->Points[2].State, 0);
+    EXPECT_EQ(plan->Nodes[3].Mark, 0);
+    EXPECT_EQ(plan->Segments[4][0].Mark, 0);
+    EXPECT_EQ(plan->Spans[0][1].BeamState, 0);
+    EXPECT_EQ(plan->Spans[0][1].WallState, 0);
+    EXPECT_EQ(plan->Slabs[1].State, 0);
+    EXPECT_EQ(plan->RPlates[0].State, 0);
+    EXPECT_EQ(plan->PickFirst, kNoPoint);
+    EXPECT_EQ(plan->PickSecond, kNoPoint);
+    EXPECT_EQ(plan->ArcPick1, kNoPoint);
+    EXPECT_EQ(plan->HoverStreet, kNoPoint);
+    EXPECT_EQ(plan->HoverSegment, kNoPoint);
+    EXPECT_EQ(plan->CursorPoint, kNoPoint);
+    EXPECT_EQ(plan->InputPending + plan->LineInputPending + plan->AnglePreview + plan->AngleBaseEnd, 0);
+    EXPECT_EQ(plan->OpeningMultiplier, 1);
+    EXPECT_EQ(plan->OpeningPosition, 9);  // kept for the next opening
+    EXPECT_EQ(plan->InputStep, 0);
+    EXPECT_EQ(plan->Panel.lbxListNameTag, 0);
+    EXPECT_FALSE(plan->Panel.FunctionPanelShown);
+    EXPECT_FALSE(plan->Panel.InfoPanelShown);
+}
+
+TEST_F(FszSectionTest, ResetInputStateRepaints) {
+    const uint8_t redraw = InpCondData.RedrawEachInput;
+    struct Case {
+        int32_t fullRepaint;
+        uint8_t redrawEachInput;
+        int repaints;
+    } cases[] = {{1, 0, 1}, {1, 1, 1}, {0, 0, 0}, {0, 1, 1}};
+    for (const auto& c : cases) {
+        InpCondData.RedrawEachInput = c.redrawEachInput;
+        plan->FullRepaint = c.fullRepaint;
+        plan->Panel.RepaintRequests = 0;
+        ResetInputState(*plan);
+        EXPECT_EQ(plan->Panel.RepaintRequests, c.repaints) << c.fullRepaint << int(c.redrawEachInput);
+        EXPECT_EQ(plan->FullRepaint, 1);
+    }
+    InpCondData.RedrawEachInput = redraw;
+}
+
+TEST_F(FszSectionTest, ClearFloorPlan) {
+    plan->SlabCount -= kStaleSlabOffset;
+    plan->Nodes[2].State = -1;
+    ClearFloorPlan(*plan);
+    EXPECT_EQ(plan->PointCount, 0);
+    EXPECT_EQ(plan->NodeCount, 0);
+    EXPECT_EQ(plan->SpanLineCount, 0);
+    EXPECT_EQ(plan->StreetCount, 0);
+    EXPECT_EQ(plan->SpanCounts[0], 0);
+    EXPECT_EQ(plan->SegmentCounts[0], 0);
+    EXPECT_EQ(plan->SlabCount, 0);
+    EXPECT_EQ(plan->RPlateCount, 0);
+    EXPECT_TRUE(plan->Fixes.empty());
+    for (int i = 0; i < 6; ++i) {
+        const FszPointRecord& p = plan->Points[i];
+        EXPECT_TRUE(p.Name.Empty());
+        EXPECT_EQ(p.X, 0);
+        EXPECT_EQ(p.EccModeX, kEccCentre);
+        EXPECT_EQ(p.Level, kPlanUnset);
+        EXPECT_EQ(plan->RaValues[i], kPlanUnset);
+        EXPECT_EQ(plan->FszIronData[i].Dia1, 0);
+        EXPECT_EQ(plan->Nodes[i].State, 0);
+    }
+    const FszSpanRecord& s = plan->Spans[test::kFixtureStreetY1][1];
+    EXPECT_TRUE(s.WallName.Empty());
+    EXPECT_TRUE(s.BeamName.Empty());
+    EXPECT_EQ(s.WallStart, 0);
+    EXPECT_EQ(s.BeamLevelStart, kPlanUnset);
+    EXPECT_EQ(s.BeamEndCodeEnd.Text(), "A");  // end codes stay
+    EXPECT_EQ(plan->Segments[test::kFixtureStreetY1][1].To, 0);
+    EXPECT_EQ(plan->SlabSR[test::kFixtureStreetX2][0].Excluded, 0);
+    EXPECT_EQ(plan->Slabs[1].Level, kSlabLevelUnset);  // stale records in use are cleared
+    EXPECT_TRUE(plan->Slabs[1].Name.Empty());
+    EXPECT_EQ(plan->Slabs[1].BelowCode, kBelowFormwork);
+    EXPECT_EQ(plan->RPlates[0].BelowCode, kBelowRPlateDefault);
+    EXPECT_EQ(plan->RPlates[0].Vertices[0], 0);
+}
+
+}  // namespace
+}  // namespace tesk
