@@ -34,7 +34,8 @@ fs::path TempNameBeside(const fs::path& path) {
     throw FileError(kind, path, "cannot write " + path.string() + ": " + std::strerror(err));
 }
 
-// Writes and syncs a new file; removes it again on failure.
+// Writes a new file (not yet synced: the set syncs all its files at once); removes it again
+// on failure.
 void WriteNewFile(const fs::path& temp, const fs::path& target, std::string_view bytes) {
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) ThrowWrite(target, errno);
@@ -51,7 +52,6 @@ void WriteNewFile(const fs::path& temp, const fs::path& target, std::string_view
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (err == 0 && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err != 0) {
         ::unlink(temp.c_str());
@@ -127,7 +127,40 @@ void AtomicFileSet::Add(const fs::path& path, std::string_view bytes) {
     pending_.push_back({path, temp});
 }
 
+// Puts the temporaries on the disk before any of them replaces a file: one file by itself, a
+// set by one sync of its file system (one journal commit instead of one per file).
+static int SyncTemporaries(const std::vector<fs::path>& temps) {
+    const bool one = temps.size() == 1;
+    int fd = one ? ::open(temps[0].c_str(), O_RDONLY | O_CLOEXEC)
+                 : ::open(temps[0].parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int err = 0;
+    if ((one ? ::fsync(fd) : ::syncfs(fd)) != 0) err = errno;
+    ::close(fd);
+    return err;
+}
+
 void AtomicFileSet::Commit() {
+    if (pending_.empty()) return;
+    {
+        std::vector<fs::path> temps;
+        for (const auto& p : pending_) temps.push_back(p.temp);
+        // A set spread over several folders syncs each file alone.
+        bool sameFolder = true;
+        for (const auto& t : temps) sameFolder = sameFolder && t.parent_path() == temps[0].parent_path();
+        int err = 0;
+        if (sameFolder) {
+            err = SyncTemporaries(temps);
+        } else {
+            for (const auto& t : temps)
+                if (err == 0) err = SyncTemporaries({t});
+        }
+        if (err != 0) {
+            auto target = pending_.front().target;
+            Discard();
+            ThrowWrite(target, err);
+        }
+    }
     if (pending_.size() == 1) {  // one file: the rename alone is atomic
         if (::rename(pending_[0].temp.c_str(), pending_[0].target.c_str()) != 0) {
             int err = errno;
