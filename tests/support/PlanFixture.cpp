@@ -134,4 +134,35 @@ std::unique_ptr<FszPlan> FixturePlan() {
     return plan;
 }
 
+std::unique_ptr<FszPlan> StreetPlan(const std::vector<PlanPt>& pts, const std::vector<std::vector<int32_t>>& streets) {
+    auto plan = std::make_unique<FszPlan>();
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        plan->Points[i].X = pts[i].x;
+        plan->Points[i].Y = pts[i].y;
+        plan->Nodes[i].BaseX = pts[i].x;
+        plan->Nodes[i].BaseY = pts[i].y;
+    }
+    plan->PointCount = plan->NodeCount = static_cast<int32_t>(pts.size());
+    for (std::size_t s = 0; s < streets.size(); ++s) {
+        const auto& chain = streets[s];
+        const int32_t n = static_cast<int32_t>(chain.size()) - 1;
+        for (int32_t k = 0; k < n; ++k) {
+            StreetSegmentRecord& g = plan->Segments[s][k];
+            g.Type = kSegStraight;
+            g.From = g.ArcStart = chain[k];
+            g.To = g.ArcEnd = chain[k + 1];
+            FszSpanRecord& sp = plan->Spans[s][k];
+            sp.SetSegment(g);
+            sp.WallStart = sp.WallArcStart = g.From;
+            sp.WallEnd = sp.WallArcEnd = g.To;
+            sp.BeamEndCodeStart.Set(k == 0 ? kEndCodeOuter : kEndCodeInner);
+            sp.BeamEndCodeEnd.Set(k == n - 1 ? kEndCodeOuter : kEndCodeInner);
+        }
+        plan->SegmentCounts[s] = plan->SpanCounts[s] = n;
+        plan->StreetNames[s] = "S" + std::to_string(s);
+    }
+    plan->StreetCount = plan->SpanLineCount = static_cast<int32_t>(streets.size());
+    return plan;
+}
+
 }  // namespace tesk::test

@@ -4,7 +4,9 @@
 // a wall on Y1, an opening in it, two slabs, one pressure slab, end bars, rubble heights and
 // outline flags.
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/plan/FszModel.h"
 
@@ -17,5 +19,14 @@ inline constexpr int kFixtureStreetX2 = 3;
 inline constexpr int kFixtureStreetX3 = 4;
 
 std::unique_ptr<FszPlan> FixturePlan();
+
+struct PlanPt {
+    float x, y;
+};
+
+// A floor of free points and straight streets, each street a chain of point indices, with its
+// spans set on the segments (walls along them, outer ends at the street ends) and streets
+// named S0, S1, ...
+std::unique_ptr<FszPlan> StreetPlan(const std::vector<PlanPt>& pts, const std::vector<std::vector<int32_t>>& streets);
 
 }  // namespace tesk::test

@@ -14,41 +14,8 @@ namespace {
 
 using test::ScriptedMessages;
 
-struct Pt {
-    float x, y;
-};
-
-// A floor of points and straight streets, each street a chain of point indices.
-std::unique_ptr<FszPlan> MakePlan(const std::vector<Pt>& pts, const std::vector<std::vector<int32_t>>& streets) {
-    auto plan = std::make_unique<FszPlan>();
-    for (std::size_t i = 0; i < pts.size(); ++i) {
-        plan->Points[i].X = pts[i].x;
-        plan->Points[i].Y = pts[i].y;
-        plan->Nodes[i].BaseX = pts[i].x;
-        plan->Nodes[i].BaseY = pts[i].y;
-    }
-    plan->PointCount = plan->NodeCount = static_cast<int32_t>(pts.size());
-    for (std::size_t s = 0; s < streets.size(); ++s) {
-        const auto& chain = streets[s];
-        const int32_t n = static_cast<int32_t>(chain.size()) - 1;
-        for (int32_t k = 0; k < n; ++k) {
-            StreetSegmentRecord& g = plan->Segments[s][k];
-            g.Type = kSegStraight;
-            g.From = g.ArcStart = chain[k];
-            g.To = g.ArcEnd = chain[k + 1];
-            FszSpanRecord& sp = plan->Spans[s][k];
-            sp.SetSegment(g);
-            sp.WallStart = sp.WallArcStart = g.From;
-            sp.WallEnd = sp.WallArcEnd = g.To;
-            sp.BeamEndCodeStart.Set(k == 0 ? kEndCodeOuter : kEndCodeInner);
-            sp.BeamEndCodeEnd.Set(k == n - 1 ? kEndCodeOuter : kEndCodeInner);
-        }
-        plan->SegmentCounts[s] = plan->SpanCounts[s] = n;
-        plan->StreetNames[s] = "S" + std::to_string(s);
-    }
-    plan->StreetCount = plan->SpanLineCount = static_cast<int32_t>(streets.size());
-    return plan;
-}
+using test::StreetPlan;
+using Pt = test::PlanPt;
 
 // The wall (or beam) run over segments first..last of the street goes on through the inner ends.
 void SetRun(FszPlan& plan, int32_t street, int32_t first, int32_t last, bool wall, const char* name) {
@@ -87,7 +54,7 @@ TEST(FszEditTest, PointDeletionRules) {
     };
     for (const Case& c : cases) {
         ScriptedMessages msgs;
-        auto plan = MakePlan({{0, 0}, {3, 0}, {6, 0}, {6, 3}, {9, 9}, {0, 5}, {-3, 5}},
+        auto plan = StreetPlan({{0, 0}, {3, 0}, {6, 0}, {6, 3}, {9, 9}, {0, 5}, {-3, 5}},
                              {{0, 1, 2, 3}, {6, 5}, {0, 5}});
         plan->CursorPoint = c.point;
         plan->Points[c.point].State = kMarkMarked;
@@ -101,7 +68,7 @@ TEST(FszEditTest, PointDeletionRules) {
 }
 
 TEST(FszEditTest, TwoArcsJoinWhateverTheirCentres) {
-    auto plan = MakePlan({{0, 0}, {3, 0}, {6, 0}}, {{0, 1, 2}});
+    auto plan = StreetPlan({{0, 0}, {3, 0}, {6, 0}}, {{0, 1, 2}});
     for (int k = 0; k < 2; ++k) {
         plan->Spans[0][k].SegType = kSegArc;
         plan->Spans[0][k].ArcCentreX = static_cast<float>(k);
@@ -116,7 +83,7 @@ TEST(FszEditTest, DeletingAPointJoinsItsSegmentsAndKeepsTheWallsOpenings) {
         std::size_t openingsLeft;
     };
     for (const Case& c : {Case{true, 3}, Case{false, 2}}) {
-        auto plan = MakePlan({{0, 0}, {3, 0}, {6, 0}, {0, 3}, {6, 3}}, {{0, 1, 2}, {0, 3}, {2, 4}});
+        auto plan = StreetPlan({{0, 0}, {3, 0}, {6, 0}, {0, 3}, {6, 3}}, {{0, 1, 2}, {0, 3}, {2, 4}});
         if (c.wallRunsOn) {
             SetRun(*plan, 0, 0, 1, true, "W1");
         } else {
@@ -174,7 +141,7 @@ TEST(FszEditTest, DeletingAPointJoinsItsSegmentsAndKeepsTheWallsOpenings) {
 
 TEST(FszEditTest, DeletingAPointBetweenTwoArcsRedrawsTheArc) {
     // Quarter arcs round (2,0): (4,0) -> (2,2) -> (0,0).
-    auto plan = MakePlan({{4, 0}, {2, 2}, {0, 0}}, {{0, 1, 2}});
+    auto plan = StreetPlan({{4, 0}, {2, 2}, {0, 0}}, {{0, 1, 2}});
     for (int k = 0; k < 2; ++k) {
         StreetSegmentRecord& g = plan->Segments[0][k];
         g.Type = kSegArc;
@@ -196,7 +163,7 @@ TEST(FszEditTest, DeletingAPointBetweenTwoArcsRedrawsTheArc) {
 }
 
 TEST(FszEditTest, DeletingAFreePointRenumbersOnly) {
-    auto plan = MakePlan({{0, 0}, {9, 9}, {3, 0}}, {{0, 2}});
+    auto plan = StreetPlan({{0, 0}, {9, 9}, {3, 0}}, {{0, 2}});
     plan->Points[1].State = kMarkDelete;
     DeleteMarkedPoints(*plan);
     EXPECT_EQ(plan->PointCount, 2);
@@ -206,7 +173,7 @@ TEST(FszEditTest, DeletingAFreePointRenumbersOnly) {
 }
 
 TEST(FszEditTest, DeletingLines) {
-    auto plan = MakePlan({{0, 0}, {3, 0}, {6, 0}, {0, 3}, {3, 3}, {0, 6}, {3, 6}}, {{0, 1, 2}, {3, 4}, {5, 6}});
+    auto plan = StreetPlan({{0, 0}, {3, 0}, {6, 0}, {0, 3}, {3, 3}, {0, 6}, {3, 6}}, {{0, 1, 2}, {3, 4}, {5, 6}});
     plan->Spans[0][0].BeamState = kMarkLine;
     plan->Spans[0][0].BeamName.Set("G1");
     plan->Spans[1][0].BeamState = kMarkLine;
@@ -238,7 +205,7 @@ TEST(FszEditTest, DeletingLines) {
 }
 
 TEST(FszEditTest, MemberRunsAlternate) {
-    auto plan = MakePlan({{0, 0}, {3, 0}, {6, 0}, {9, 0}}, {{0, 1, 2, 3}});
+    auto plan = StreetPlan({{0, 0}, {3, 0}, {6, 0}, {9, 0}}, {{0, 1, 2, 3}});
     SetRun(*plan, 0, 0, 1, false, "G1");
     SetRun(*plan, 0, 0, 0, true, "W1");
     SetRun(*plan, 0, 1, 2, true, "W2");
@@ -255,7 +222,7 @@ TEST(FszEditTest, MemberRunsAlternate) {
 }
 
 TEST(FszEditTest, MergingAndSplittingBeamRuns) {
-    auto plan = MakePlan({{0, 0}, {3, 0}, {6, 0}, {9, 0}}, {{0, 1, 2, 3}});
+    auto plan = StreetPlan({{0, 0}, {3, 0}, {6, 0}, {9, 0}}, {{0, 1, 2, 3}});
     SetRun(*plan, 0, 0, 0, false, "G1");
     SetRun(*plan, 0, 1, 2, false, "G2");
     plan->Spans[0][0].BeamLevelStart = 0.1f;
@@ -281,7 +248,7 @@ TEST(FszEditTest, MergingAndSplittingBeamRuns) {
 }
 
 TEST(FszEditTest, MergingWallRunsKeepsTheOpenings) {
-    auto plan = MakePlan({{0, 0}, {3, 0}, {6, 0}}, {{0, 1, 2}});
+    auto plan = StreetPlan({{0, 0}, {3, 0}, {6, 0}}, {{0, 1, 2}});
     SetRun(*plan, 0, 0, 0, true, "W1");
     SetRun(*plan, 0, 1, 1, true, "W2");
     plan->Spans[0][0].WallHeightEnd = 2.5f;
@@ -311,7 +278,7 @@ TEST(FszEditTest, MergeRefusals) {
     };
     for (const Case& c : cases) {
         ScriptedMessages msgs;
-        auto plan = MakePlan({{0, 0}, {3, 0}, {6, c.secondEndY}, {9, 0}, {12, 0}}, {{3, 4, 0, 1, 2}});
+        auto plan = StreetPlan({{0, 0}, {3, 0}, {6, c.secondEndY}, {9, 0}, {12, 0}}, {{3, 4, 0, 1, 2}});
         SetRun(*plan, 0, 0, 3, false, "G1");
         if (c.secondType == kSegArc && c.secondRadius == 4) {
             plan->Spans[0][2].SegType = kSegArc;
@@ -332,7 +299,7 @@ TEST(FszEditTest, MergeRefusals) {
 TEST(FszEditTest, MergingThreeStreetsIntoTheBase) {
     ScriptedMessages msgs;
     // A = 0-1-2 (base), B = 3-2 joins A's end turned round, C = 4-0 joins A's start, D touches nothing.
-    auto plan = MakePlan({{0, 0}, {3, 0}, {6, 0}, {9, 0}, {-3, 0}, {0, 5}, {3, 5}},
+    auto plan = StreetPlan({{0, 0}, {3, 0}, {6, 0}, {9, 0}, {-3, 0}, {0, 5}, {3, 5}},
                          {{0, 1, 2}, {3, 2}, {4, 0}, {5, 6}});
     FszSpanRecord& b = plan->Spans[1][0];
     b.BeamName.Set("GB");
@@ -394,7 +361,7 @@ TEST(FszEditTest, MergingThreeStreetsIntoTheBase) {
 
 TEST(FszEditTest, MergingABrokenChainIsRefused) {
     ScriptedMessages msgs;
-    auto plan = MakePlan({{0, 0}, {3, 0}, {6, 0}}, {{0, 1}, {1, 2}});
+    auto plan = StreetPlan({{0, 0}, {3, 0}, {6, 0}}, {{0, 1}, {1, 2}});
     FszStreetChain chain;
     ASSERT_TRUE(SelectStreetForMerge(*plan, chain, 0));
     ASSERT_TRUE(SelectStreetForMerge(*plan, chain, 1));

@@ -14,40 +14,8 @@ namespace {
 
 using test::ScriptedMessages;
 
-struct Pt {
-    float x, y;
-};
-
-// A floor of free points and straight streets, each street a chain of point indices.
-std::unique_ptr<FszPlan> MakePlan(const std::vector<Pt>& pts, const std::vector<std::vector<int32_t>>& streets) {
-    auto plan = std::make_unique<FszPlan>();
-    for (std::size_t i = 0; i < pts.size(); ++i) {
-        plan->Points[i].X = pts[i].x;
-        plan->Points[i].Y = pts[i].y;
-        plan->Nodes[i].BaseX = pts[i].x;
-        plan->Nodes[i].BaseY = pts[i].y;
-    }
-    plan->PointCount = plan->NodeCount = static_cast<int32_t>(pts.size());
-    for (std::size_t s = 0; s < streets.size(); ++s) {
-        const auto& chain = streets[s];
-        const int32_t n = static_cast<int32_t>(chain.size()) - 1;
-        for (int32_t k = 0; k < n; ++k) {
-            StreetSegmentRecord& g = plan->Segments[s][k];
-            g.Type = kSegStraight;
-            g.From = g.ArcStart = chain[k];
-            g.To = g.ArcEnd = chain[k + 1];
-            FszSpanRecord& sp = plan->Spans[s][k];
-            sp.SetSegment(g);
-            sp.WallStart = sp.WallArcStart = g.From;
-            sp.WallEnd = sp.WallArcEnd = g.To;
-            sp.BeamEndCodeStart.Set(k == 0 ? kEndCodeOuter : kEndCodeInner);
-            sp.BeamEndCodeEnd.Set(k == n - 1 ? kEndCodeOuter : kEndCodeInner);
-        }
-        plan->SegmentCounts[s] = plan->SpanCounts[s] = n;
-    }
-    plan->StreetCount = plan->SpanLineCount = static_cast<int32_t>(streets.size());
-    return plan;
-}
+using test::StreetPlan;
+using Pt = test::PlanPt;
 
 GeoPoint Pos(const FszPlan& p, int32_t i) { return FszPointPos(p, i); }
 
@@ -58,7 +26,7 @@ void ExpectNear(GeoPoint a, float x, float y) {
 
 TEST(FszLinesTest, StraightLineSplitsCrossedStreetAndKeepsItsTablesInStep) {
     ScriptedMessages msgs;
-    auto plan = MakePlan({{0, 0}, {4, 0}, {2, -2}, {2, 2}, {8, 0}}, {{0, 1, 4}});
+    auto plan = StreetPlan({{0, 0}, {4, 0}, {2, -2}, {2, 2}, {8, 0}}, {{0, 1, 4}});
     FszSpanRecord& crossed = plan->Spans[0][0];
     crossed.BeamName.Set("G1");
     crossed.BeamLevelStart = -0.1f;
@@ -124,7 +92,7 @@ TEST(FszLinesTest, StraightLineSplitsCrossedStreetAndKeepsItsTablesInStep) {
 }
 
 TEST(FszLinesTest, LineThroughAnExistingPointUsesItWithoutSplitting) {
-    auto plan = MakePlan({{0, 0}, {2, 0}, {4, 0}, {2, -2}, {2, 2}}, {{0, 1, 2}});
+    auto plan = StreetPlan({{0, 0}, {2, 0}, {4, 0}, {2, -2}, {2, 2}}, {{0, 1, 2}});
     plan->FuncNo = kFszFuncStraightLine;
     plan->PickFirst = 3;
     plan->PickSecond = 4;
@@ -138,7 +106,7 @@ TEST(FszLinesTest, LineThroughAnExistingPointUsesItWithoutSplitting) {
 
 TEST(FszLinesTest, StaleOutlinesExcludeEveryNewSegment) {
     for (const bool stale : {false, true}) {
-        auto plan = MakePlan({{0, 0}, {4, 0}, {2, -2}, {2, 2}}, {{0, 1}});
+        auto plan = StreetPlan({{0, 0}, {4, 0}, {2, -2}, {2, 2}}, {{0, 1}});
         plan->SlabCount = stale ? 3 - kStaleSlabOffset : 3;
         plan->FuncNo = kFszFuncStraightLine;
         plan->PickFirst = 2;
@@ -165,7 +133,7 @@ TEST(FszLinesTest, ArcPreviewOnEitherSide) {
         {"2", -1, 2, 0, 2, -2, 2, 0},
     };
     for (const Case& c : cases) {
-        auto plan = MakePlan({{0, 0}, {4, 0}}, {});
+        auto plan = StreetPlan({{0, 0}, {4, 0}}, {});
         plan->PickFirst = plan->ArcPick1 = 0;
         plan->PickSecond = plan->ArcPick2 = 1;
         plan->PlanArcSide = c.side;
@@ -187,7 +155,7 @@ TEST(FszLinesTest, ArcPreviewOnEitherSide) {
 
 TEST(FszLinesTest, ArcPreviewRefusesABadRiseText) {
     ScriptedMessages msgs;
-    auto plan = MakePlan({{0, 0}, {4, 0}}, {});
+    auto plan = StreetPlan({{0, 0}, {4, 0}}, {});
     plan->PickFirst = 0;
     plan->PickSecond = 1;
     plan->Panel.cbxGBWR = "1x";
@@ -198,7 +166,7 @@ TEST(FszLinesTest, ArcPreviewRefusesABadRiseText) {
 
 TEST(FszLinesTest, ArcCrossingAStreetTwiceSplitsItInOrder) {
     // Half circle from (4,-1) counter-clockwise over (2,1) to (0,-1), across y = 0.
-    auto plan = MakePlan({{-1, 0}, {5, 0}, {0, -1}, {4, -1}}, {{0, 1}});
+    auto plan = StreetPlan({{-1, 0}, {5, 0}, {0, -1}, {4, -1}}, {{0, 1}});
     plan->Spans[0][0].BeamName.Set("G2");
     plan->PickFirst = plan->ArcPick1 = 2;
     plan->PickSecond = plan->ArcPick2 = 3;
@@ -245,7 +213,7 @@ TEST(FszLinesTest, PointsOnLine) {
     };
     for (const Case& c : cases) {
         ScriptedMessages msgs;
-        auto plan = MakePlan({{0, 0}, {8, 0}, {8, 5}}, {{0, 1, 2}});
+        auto plan = StreetPlan({{0, 0}, {8, 0}, {8, 5}}, {{0, 1, 2}});
         plan->Spans[0][0].BeamName.Set("G1");
         plan->Spans[0][0].BeamLevelEnd = 0.2f;
         plan->Fixes.push_back(FixRecord{});
@@ -287,7 +255,7 @@ TEST(FszLinesTest, PointsOnLine) {
 
 TEST(FszLinesTest, PointOnLineWithABadTextShowsTheEntryMessage) {
     ScriptedMessages msgs;
-    auto plan = MakePlan({{0, 0}, {8, 0}}, {{0, 1}});
+    auto plan = StreetPlan({{0, 0}, {8, 0}}, {{0, 1}});
     plan->HoverStreet = plan->HoverSegment = 0;
     plan->OnLineMode = 1;
     plan->Panel.cbxXingAddOnLine = "two";
@@ -312,7 +280,7 @@ TEST(FszLinesTest, FreePointByOffsets) {
     };
     for (const Case& c : cases) {
         ScriptedMessages msgs;
-        auto plan = MakePlan({{0, 0}, {6, 0}}, {{0, 1}});
+        auto plan = StreetPlan({{0, 0}, {6, 0}}, {{0, 1}});
         plan->Points[1].State = kMarkMarked;  // the lower index wins
         plan->Points[0].State = kMarkMarked;
         plan->Panel.cbxAddXingX = c.dx;
@@ -347,7 +315,7 @@ TEST(FszLinesTest, FreePointAtAngle) {
     };
     for (const Case& c : cases) {
         ScriptedMessages msgs;
-        auto plan = MakePlan({{0, 0}, {4, 0}}, {{0, 1}});
+        auto plan = StreetPlan({{0, 0}, {4, 0}}, {{0, 1}});
         plan->HoverStreet = plan->HoverSegment = 0;
         plan->AngleBaseEnd = c.baseEnd;
         plan->Panel.cbxAngleLen = c.len;
@@ -365,7 +333,7 @@ TEST(FszLinesTest, FreePointAtAngle) {
 }
 
 TEST(FszLinesTest, SpanArcPointsFollowTheEnds) {
-    auto plan = MakePlan({{4, 0}, {0, 0}}, {{0, 1}});
+    auto plan = StreetPlan({{4, 0}, {0, 0}}, {{0, 1}});
     FszSpanRecord& s = plan->Spans[0][0];
     s.SegType = kSegArc;
     s.BeamArcStart = 0;
@@ -382,7 +350,7 @@ TEST(FszLinesTest, SpanArcPointsFollowTheEnds) {
 TEST(FszLinesTest, LineOverAHiddenStretchReusesIt) {
     for (const bool crossed : {false, true}) {
         ScriptedMessages msgs;
-        auto plan = MakePlan({{0, 0}, {3, 0}, {6, 0}, {4.5f, -2}, {4.5f, 2}, {9, 9}, {9, 12}},
+        auto plan = StreetPlan({{0, 0}, {3, 0}, {6, 0}, {4.5f, -2}, {4.5f, 2}, {9, 9}, {9, 12}},
                              {{0, 1, 2}, crossed ? std::vector<int32_t>{3, 4} : std::vector<int32_t>{5, 6}});
         plan->Segments[0][1].Type = kSegHidden;
         plan->Spans[0][1].SegType = kSegHidden;
@@ -434,7 +402,7 @@ TEST(FszLinesTest, PointsOnAnArc) {
     for (const Case& c : cases) {
         ScriptedMessages msgs;
         // The upper half circle round (2,0) from (4,0) counter-clockwise to (0,0).
-        auto plan = MakePlan({{4, 0}, {0, 0}}, {{0, 1}});
+        auto plan = StreetPlan({{4, 0}, {0, 0}}, {{0, 1}});
         StreetSegmentRecord& g = plan->Segments[0][0];
         g.Type = kSegArc;
         g.Radius = 2;
