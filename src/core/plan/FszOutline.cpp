@@ -668,4 +668,27 @@ void CommitSlabEdgeMarks(FszPlan& plan) { TakeEdgeMarks(plan, true); }
 
 void CommitOuterEndMarks(FszPlan& plan) { TakeEdgeMarks(plan, false); }
 
+void SetOuterEndsAutomatically(FszPlan& plan) {
+    const bool slabs = plan.MemberKind == kFszSlab;
+    if (!slabs && plan.MemberKind != kFszRPlate) return;
+    auto& details = slabs ? plan.SlabSRDetail : plan.RPlateSRDetail;
+    const auto& outlines = slabs ? plan.Slabs : plan.RPlates;
+    const int32_t count = LiveSlabCount(slabs ? plan.SlabCount : plan.RPlateCount);
+    std::vector<std::array<int, kFszMaxSegments>> tally(kFszMaxStreets);
+    for (int32_t i = 0; i < count; ++i) {
+        const FszSlabRecord& o = outlines[i];
+        if (o.Name.Empty()) continue;
+        for (int e = 0; e < o.EdgeCount(); ++e) {
+            const int32_t st = o.EdgeStreets[e], sg = o.EdgeSegments[e];
+            if (st >= 0 && st < kFszMaxStreets && sg >= 0 && sg < kFszMaxSegments) ++tally[st][sg];
+        }
+    }
+    for (int st = 0; st < kFszMaxStreets; ++st)
+        for (int sg = 0; sg < kFszMaxSegments; ++sg) {
+            FszSRDetailRecord& d = details[st][sg];
+            d.SlabTally.Set(std::to_string(std::min(tally[st][sg], 999)));
+            d.OuterEnd = tally[st][sg] == 1 ? 1 : 0;
+        }
+}
+
 }  // namespace tesk

@@ -38,4 +38,9 @@ void ShowSlabEdgeMarks(FszPlan& plan);
 void CommitSlabEdgeMarks(FszPlan& plan);
 void CommitOuterEndMarks(FszPlan& plan);
 
+// The automatic outer-end setting (外端自動設定) of the current kind: every segment's tally is
+// the number of named outlines that have it as an edge, and a segment is an outer end exactly
+// when one outline uses it.
+void SetOuterEndsAutomatically(FszPlan& plan);
+
 }  // namespace tesk

@@ -383,3 +383,39 @@ TEST_F(FszOutlineTest, EdgeMarksOfTheOutlineFunctions) {
 
 }  // namespace
 }  // namespace tesk
+
+namespace tesk {
+namespace {
+
+TEST_F(FszOutlineTest, OuterEndsAreTheEdgesOfExactlyOneNamedOutline) {
+    struct Case {
+        const char* what;
+        bool nameSecond;
+        int middleTally;
+        uint8_t middleOuter;
+    } cases[] = {
+        {"both bays named: the shared line is inside", true, 2, 0},
+        {"one bay named: the shared line is its outer end", false, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto plan = TwoBays();
+        RebuildSlabOutlines(*plan, dir.Path());
+        ASSERT_EQ(plan->SlabCount, 2);
+        plan->Slabs[0].Name.Set("S1");
+        if (c.nameSecond) plan->Slabs[1].Name.Set("S2");
+        plan->SlabSRDetail[7][3].OuterEnd = 1;  // stale marks of unused slots are reset too
+        plan->MemberKind = kFszSlab;
+        SetOuterEndsAutomatically(*plan);
+        EXPECT_EQ(plan->SlabSRDetail[kMiddle][0].SlabTally.Text(), std::to_string(c.middleTally));
+        EXPECT_EQ(plan->SlabSRDetail[kMiddle][0].OuterEnd, c.middleOuter);
+        EXPECT_EQ(plan->SlabSRDetail[2][0].OuterEnd, 1);  // X1, the first bay's outer side
+        EXPECT_EQ(plan->SlabSRDetail[4][0].OuterEnd, c.nameSecond ? 1 : 0);  // X3, only the second bay's
+        EXPECT_EQ(plan->SlabSRDetail[4][0].SlabTally.Text(), c.nameSecond ? "1" : "0");
+        EXPECT_EQ(plan->SlabSRDetail[7][3].OuterEnd, 0);
+        EXPECT_EQ(plan->RPlateSRDetail[kMiddle][0].SlabTally.Text(), "");  // the other kind is left alone
+    }
+}
+
+}  // namespace
+}  // namespace tesk
