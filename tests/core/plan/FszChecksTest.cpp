@@ -9,42 +9,17 @@
 #include "core/app/Global.h"
 #include "core/base/Geometry.h"
 #include "support/ListFixtures.h"
+#include "support/PlanFixture.h"
 #include "support/ScriptedMessages.h"
 
 namespace tesk {
 namespace {
 
-struct Pt {
-    float x, y;
-};
-
-std::unique_ptr<FszPlan> Floor(std::initializer_list<Pt> points, std::initializer_list<std::vector<int>> streets) {
-    auto plan = std::make_unique<FszPlan>();
-    FszPlan& p = *plan;
-    for (const Pt& pt : points) {
-        const int i = p.PointCount++;
-        p.Points[i].X = p.Nodes[i].BaseX = pt.x;
-        p.Points[i].Y = p.Nodes[i].BaseY = pt.y;
-    }
-    p.NodeCount = p.PointCount;
-    for (const auto& chain : streets) {
-        const int s = p.StreetCount++;
-        for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
-            StreetSegmentRecord& g = p.Segments[s][k];
-            g.From = g.ArcStart = chain[k];
-            g.To = g.ArcEnd = chain[k + 1];
-            p.Spans[s][k].SetSegment(g);
-            p.Spans[s][k].WallStart = g.From;
-            p.Spans[s][k].WallEnd = g.To;
-        }
-        p.SegmentCounts[s] = p.SpanCounts[s] = static_cast<int32_t>(chain.size() - 1);
-    }
-    p.SpanLineCount = p.StreetCount;
-    return plan;
-}
+using Pt = test::PlanPt;
+using test::StreetPlan;
 
 // 0 1 2 on a line, 3 off it; one street 0-1-2 and one 0-3.
-std::unique_ptr<FszPlan> Row() { return Floor({{0, 0}, {5, 0}, {10, 0}, {5, 4}, {0, 8}}, {{0, 1, 2}, {0, 3}}); }
+std::unique_ptr<FszPlan> Row() { return StreetPlan({{0, 0}, {5, 0}, {10, 0}, {5, 4}, {0, 8}}, {{0, 1, 2}, {0, 3}}); }
 
 TEST(FszChecksTest, NewLineIsClearOfIntersections) {
     struct Case {
@@ -109,7 +84,7 @@ TEST(FszChecksTest, CheckNewLine) {
     }
     // A street that passes by the picks with a live slanted segment does not decide.
     test::ScriptedMessages messages;
-    auto plan = Floor({{0, 0}, {5, 2}, {10, 0}}, {{0, 1, 2}});
+    auto plan = StreetPlan({{0, 0}, {5, 2}, {10, 0}}, {{0, 1, 2}});
     plan->Segments[0][0].Type = kSegHidden;
     plan->PickFirst = 0;
     plan->PickSecond = 2;
@@ -130,7 +105,7 @@ TEST(FszChecksTest, RunsEndNextToDeletedSpans) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // A run 0..2 over points 0 1 2 3, and a run of its own on span 3.
-        auto plan = Floor({{0, 0}, {5, 0}, {10, 0}, {15, 0}, {20, 0}}, {{0, 1, 2, 3, 4}});
+        auto plan = StreetPlan({{0, 0}, {5, 0}, {10, 0}, {15, 0}, {20, 0}}, {{0, 1, 2, 3, 4}});
         auto& row = plan->Spans[0];
         for (int k = 0; k < 4; ++k) {
             if (c.arc) row[k].SegType = kSegArc;
@@ -153,7 +128,7 @@ TEST(FszChecksTest, RunsEndNextToDeletedSpans) {
         }
     }
     // Without a deleted neighbour a run goes on.
-    auto plan = Floor({{0, 0}, {5, 0}, {10, 0}}, {{0, 1, 2}});
+    auto plan = StreetPlan({{0, 0}, {5, 0}, {10, 0}}, {{0, 1, 2}});
     plan->Spans[0][0].BeamEnd = 1 - kRunContinues;
     plan->Spans[0][1].BeamStart = 1 - kRunContinues;
     CloseSpanEndsAtDeleted(*plan);
@@ -184,7 +159,7 @@ TEST(FszChecksTest, SelectPointsInRect) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto plan = Floor({{0, 0}, {1, 0}, {2, 0}, {1, 2}, {4, 4}}, {});
+        auto plan = StreetPlan({{0, 0}, {1, 0}, {2, 0}, {1, 2}, {4, 4}}, {});
         const int xy[5][2] = {{10, 10}, {20, 10}, {30, 10}, {20, 30}, {50, 50}};
         for (int i = 0; i < 5; ++i) {
             plan->Points[i].ScreenX = xy[i][0] - 2;

@@ -10,43 +10,19 @@
 #include "core/app/Global.h"
 #include "core/base/RecordStream.h"
 #include "support/ListFixtures.h"
+#include "support/PlanFixture.h"
 #include "support/TempDir.h"
 
 namespace tesk {
 namespace {
 
-struct Pt {
-    float x, y;
-};
-
-// A floor of points and straight streets (each a chain of points).
-std::unique_ptr<FszPlan> Floor(std::initializer_list<Pt> points, std::initializer_list<std::vector<int>> streets) {
-    auto plan = std::make_unique<FszPlan>();
-    FszPlan& p = *plan;
-    for (const Pt& pt : points) {
-        const int i = p.PointCount++;
-        p.Points[i].X = p.Nodes[i].BaseX = pt.x;
-        p.Points[i].Y = p.Nodes[i].BaseY = pt.y;
-    }
-    p.NodeCount = p.PointCount;
-    for (const auto& chain : streets) {
-        const int s = p.StreetCount++;
-        for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
-            StreetSegmentRecord& g = p.Segments[s][k];
-            g.From = g.ArcStart = chain[k];
-            g.To = g.ArcEnd = chain[k + 1];
-            p.Spans[s][k].SetSegment(g);
-        }
-        p.SegmentCounts[s] = p.SpanCounts[s] = static_cast<int32_t>(chain.size() - 1);
-    }
-    p.SpanLineCount = p.StreetCount;
-    return plan;
-}
+using Pt = test::PlanPt;
+using test::StreetPlan;
 
 // Two bays: 0 1 2 along Y = 0, 3 4 5 along Y = 5; streets Y1, Y2, X1, X2 (the middle line), X3.
 constexpr int kMiddle = 3;
 std::unique_ptr<FszPlan> TwoBays() {
-    return Floor({{0, 0}, {6, 0}, {12, 0}, {0, 5}, {6, 5}, {12, 5}}, {{0, 1, 2}, {3, 4, 5}, {0, 3}, {1, 4}, {2, 5}});
+    return StreetPlan({{0, 0}, {6, 0}, {12, 0}, {0, 5}, {6, 5}, {12, 5}}, {{0, 1, 2}, {3, 4, 5}, {0, 3}, {1, 4}, {2, 5}});
 }
 
 std::vector<int> Corners(const FszSlabRecord& r) {
@@ -120,7 +96,7 @@ TEST_F(FszOutlineTest, StraightSideKeepsOneCornerButEverySegment) {
 
 TEST_F(FszOutlineTest, DanglingLineEndIsNoSlabCornerButStopsPressureSlabs) {
     // A line from point 4 into the left bay that ends at point 6.
-    auto plan = Floor({{0, 0}, {6, 0}, {12, 0}, {0, 5}, {6, 5}, {12, 5}, {3, 2.5f}},
+    auto plan = StreetPlan({{0, 0}, {6, 0}, {12, 0}, {0, 5}, {6, 5}, {12, 5}, {3, 2.5f}},
                       {{0, 1, 2}, {3, 4, 5}, {0, 3}, {1, 4}, {2, 5}, {4, 6}});
     EXPECT_TRUE(IsDanglingPoint(*plan, 6));
     RebuildSlabOutlines(*plan, dir.Path());
@@ -135,7 +111,7 @@ TEST_F(FszOutlineTest, DanglingLineEndIsNoSlabCornerButStopsPressureSlabs) {
 }
 
 TEST_F(FszOutlineTest, ArcAndLineBetweenTwoPointsAreOneOutline) {
-    auto plan = Floor({{0, 0}, {6, 0}}, {{0, 1}, {1, 0}});
+    auto plan = StreetPlan({{0, 0}, {6, 0}}, {{0, 1}, {1, 0}});
     StreetSegmentRecord& arc = plan->Segments[1][0];
     arc.Type = kSegArc;
     arc.Rise = 3;
@@ -285,7 +261,7 @@ TEST_F(FszOutlineTest, RenumberedPointsKeepTheirOutline) {
         auto& recs = c.rplate ? plan->RPlates : plan->Slabs;
         recs[1].Name.Set("S2");  // the right bay 1 2 5 4
         // The same floor with its points numbered backwards.
-        auto renumbered = Floor({{12, 5}, {6, 5}, {0, 5}, {12, 0}, {6, 0}, {0, 0}},
+        auto renumbered = StreetPlan({{12, 5}, {6, 5}, {0, 5}, {12, 0}, {6, 0}, {0, 0}},
                                 {{5, 4, 3}, {2, 1, 0}, {5, 2}, {4, 1}, {3, 0}});
         auto& moved = c.rplate ? renumbered->RPlates : renumbered->Slabs;
         std::copy(recs.begin(), recs.begin() + 2, moved.begin());
@@ -330,7 +306,7 @@ TEST_F(FszOutlineTest, MarkStaleOnlyKindsWithNames) {
 }
 
 TEST_F(FszOutlineTest, DanglingPointCountsEveryEnd) {
-    auto plan = Floor({{0, 0}, {6, 0}, {12, 0}, {0, 5}}, {{0, 1, 2}, {0, 3}});
+    auto plan = StreetPlan({{0, 0}, {6, 0}, {12, 0}, {0, 5}}, {{0, 1, 2}, {0, 3}});
     plan->Segments[1][0].Type = kSegHidden;  // hidden ends count too
     const std::pair<int, bool> cases[] = {{0, false}, {1, false}, {2, true}, {3, true}, {9, true}};
     for (auto [point, dangling] : cases) EXPECT_EQ(IsDanglingPoint(*plan, point), dangling) << point;

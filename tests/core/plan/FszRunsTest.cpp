@@ -12,45 +12,14 @@
 #include "core/grid/GridModel.h"
 #include "core/plan/FszSection.h"
 #include "support/ListFixtures.h"
+#include "support/PlanFixture.h"
 #include "support/TempDir.h"
 
 namespace tesk {
 namespace {
 
-struct Pt {
-    float x, y;
-};
-
-std::unique_ptr<FszPlan> Floor(std::initializer_list<Pt> points, std::initializer_list<std::vector<int>> streets) {
-    auto plan = std::make_unique<FszPlan>();
-    FszPlan& p = *plan;
-    for (const Pt& pt : points) {
-        const int i = p.PointCount++;
-        p.Points[i].X = p.Nodes[i].BaseX = pt.x;
-        p.Points[i].Y = p.Nodes[i].BaseY = pt.y;
-    }
-    p.NodeCount = p.PointCount;
-    for (const auto& chain : streets) {
-        const int s = p.StreetCount++;
-        const int n = static_cast<int>(chain.size()) - 1;
-        for (int k = 0; k < n; ++k) {
-            StreetSegmentRecord& g = p.Segments[s][k];
-            g.From = g.ArcStart = chain[k];
-            g.To = g.ArcEnd = chain[k + 1];
-            FszSpanRecord& span = p.Spans[s][k];
-            span.SetSegment(g);
-            span.WallStart = g.From;
-            span.WallEnd = g.To;
-            span.WallArcStart = g.ArcStart;
-            span.WallArcEnd = g.ArcEnd;
-            span.BeamEndCodeStart.Set(k == 0 ? kEndCodeOuter : kEndCodeInner);
-            span.BeamEndCodeEnd.Set(k == n - 1 ? kEndCodeOuter : kEndCodeInner);
-        }
-        p.SegmentCounts[s] = p.SpanCounts[s] = n;
-    }
-    p.SpanLineCount = p.StreetCount;
-    return plan;
-}
+using Pt = test::PlanPt;
+using test::StreetPlan;
 
 // A beam named `name` as one run over segments first..last of the street.
 void Beam(FszPlan& p, int street, int first, int last, const char* name, float level = 0) {
@@ -100,7 +69,7 @@ protected:
 
 // Points 0..7 along one street of 7 segments.
 std::unique_ptr<FszPlan> LongStreet() {
-    return Floor({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}}, {{0, 1, 2, 3, 4, 5, 6, 7}});
+    return StreetPlan({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}}, {{0, 1, 2, 3, 4, 5, 6, 7}});
 }
 
 TEST_F(FszRunsTest, RunOfASegment) {
@@ -178,7 +147,7 @@ TEST_F(FszRunsTest, RunIsDrawnOrPrinted) {
 
 // A street of three segments 0-1-2-3 and a cross street 4-1-5 on floor 1.
 std::unique_ptr<FszPlan> StripFloor() {
-    auto plan = Floor({{0, 0}, {6, 0}, {12, 0}, {18, 0}, {6, -5}, {6, 5}}, {{0, 1, 2, 3}, {4, 1, 5}});
+    auto plan = StreetPlan({{0, 0}, {6, 0}, {12, 0}, {18, 0}, {6, -5}, {6, 5}}, {{0, 1, 2, 3}, {4, 1, 5}});
     FszPlan& p = *plan;
     AddGirder(p, 1, Girder("FG1", 0.8f, 0.7f, 0.9f), "FF1");
     AddGirder(p, 1, Girder("FG2", 1.5f, 1.4f, 1.3f), "FF1");
@@ -261,7 +230,7 @@ TEST_F(FszRunsTest, GirderDepthAndStripFootingByName) {
 
 // A girder street 0-1-2 and a beam street 3-1 ending at point 1.
 std::unique_ptr<FszPlan> Crossing() {
-    auto plan = Floor({{0, 0}, {6, 0}, {12, 0}, {6, -5}}, {{0, 1, 2}, {3, 1}});
+    auto plan = StreetPlan({{0, 0}, {6, 0}, {12, 0}, {6, -5}}, {{0, 1, 2}, {3, 1}});
     AddGirder(*plan, 1, Girder("G1", 0.8f, 0.8f, 0.8f));
     AddGirder(*plan, 1, Girder("B1", 0.5f, 0.5f, 0.5f));
     plan->MemberKind = kFszBeam;
@@ -363,7 +332,7 @@ TEST_F(FszRunsTest, OutlineOfAConnectedMember) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto plan = Floor({{0, 0}, c.end}, {{0, 1}});
+        auto plan = StreetPlan({{0, 0}, c.end}, {{0, 1}});
         plan->MemberKind = kFszBeam;
         Beam(*plan, 0, 0, 0, "B9");
         FszNodeMemberRow row;
@@ -394,7 +363,7 @@ TEST_F(FszRunsTest, ArcMidpointAndArcOutline) {
         {{3, 0}, {0, 3}, {0, 0}, 3, {h, h}, 3 - h},        // a quarter
     };
     for (const Case& c : cases) {
-        auto plan = Floor({c.a, c.b}, {{0, 1}});
+        auto plan = StreetPlan({c.a, c.b}, {{0, 1}});
         FszSpanRecord& s = plan->Spans[0][0];
         s.SegType = kSegArc;
         s.ArcCentreX = c.centre.x;
@@ -406,7 +375,7 @@ TEST_F(FszRunsTest, ArcMidpointAndArcOutline) {
         EXPECT_NEAR(m.ArcSagitta, c.sagitta, 1e-4);
     }
     // The outline of an arc beam: centre, the two radii, the points at the run's ends.
-    auto plan = Floor({{3, 0}, {0, 3}}, {{0, 1}});
+    auto plan = StreetPlan({{3, 0}, {0, 3}}, {{0, 1}});
     plan->MemberKind = kFszBeam;
     FszSpanRecord& s = plan->Spans[0][0];
     s.SegType = kSegArc;
@@ -429,7 +398,7 @@ TEST_F(FszRunsTest, ArcMidpointAndArcOutline) {
 
 TEST_F(FszRunsTest, FloorResetFromTheGrid) {
     test::TempDir dir;
-    auto plan = Floor({{0, 0}, {6, 0}}, {{0, 1}});
+    auto plan = StreetPlan({{0, 0}, {6, 0}}, {{0, 1}});
     EXPECT_FALSE(ReloadGridForFloor(*plan, dir.Path()));  // no Grid.tes: nothing changes
     EXPECT_EQ(plan->PointCount, 2);
 
@@ -518,7 +487,7 @@ TEST_F(FszRunsTest, FootingUnderTheColumnAbove) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FloorCount = c.floors;
-        auto plan = Floor({{0, 0}, {6, 0}}, {{0, 1}});
+        auto plan = StreetPlan({{0, 0}, {6, 0}}, {{0, 1}});
         FszPlan& p = *plan;
         ColumnLstRecord col;
         col.Name.text = "C1";
@@ -570,7 +539,7 @@ TEST_F(FszRunsTest, FloorHasPlanData) {
          true},
     };
     for (const Case& c : cases) {
-        auto plan = Floor({{0, 0}, {6, 0}}, {{0, 1}});
+        auto plan = StreetPlan({{0, 0}, {6, 0}}, {{0, 1}});
         c.edit(*plan);
         EXPECT_EQ(FloorHasPlanData(*plan), c.has) << c.what;
     }
