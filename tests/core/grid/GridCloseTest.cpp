@@ -9,6 +9,7 @@
 #include "core/base/RecordStream.h"
 #include "core/grid/GridEdit.h"
 #include "core/plan/EmptyPlan.h"
+#include "support/GridFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -25,15 +26,7 @@ protected:
     // X spans 6, 7, Y span 5, with the segment Y2 4->5 hidden.
     void Build() {
         ed.Clear();
-        SpanCells cells;
-        cells[0][1] = "6";
-        cells[0][2] = "7";
-        cells[1][1] = "5";
-        model->AxisCountX = 3;
-        model->AxisCountY = 2;
-        ed.BaseGridDone = 0;
-        ed.BuildBaseGrid(cells);
-        ed.BaseGridDone = 1;
+        test::BuildBaseGridFromSpans(ed, *model, {"6", "7"}, {"5"});
         ed.ApplyPointMove(4, 0.5f, 0.25f);
         ed.ToggleSegment(1, 1);
         ed.HideMarkedSegments();

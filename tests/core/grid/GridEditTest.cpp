@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/GridFixture.h"
 #include "support/ScriptedMessages.h"
 
 namespace tesk {
@@ -22,14 +23,7 @@ protected:
 
     // Spans in m typed in the span grid, then confirmed.
     void Base(std::vector<const char*> xs, std::vector<const char*> ys) {
-        SpanCells cells;
-        for (std::size_t i = 0; i < xs.size(); ++i) cells[0][i + 1] = xs[i];
-        for (std::size_t i = 0; i < ys.size(); ++i) cells[1][i + 1] = ys[i];
-        model->AxisCountX = static_cast<int32_t>(xs.size()) + 1;
-        model->AxisCountY = static_cast<int32_t>(ys.size()) + 1;
-        ed.BaseGridDone = 0;
-        ed.BuildBaseGrid(cells);
-        ed.BaseGridDone = 1;
+        test::BuildBaseGridFromSpans(ed, *model, xs, ys);
     }
     // The standard small grid: X spans 6, 7 and Y span 5.
     void Base67() { Base({"6", "7"}, {"5"}); }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/grid/GridEdit.h"
+#include "support/GridFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -22,14 +23,7 @@ std::unique_ptr<GridModel> NewModel() {
 std::unique_ptr<GridModel> SampleGrid() {
     auto m = NewModel();
     GridEditor ed(*m);
-    SpanCells cells;
-    cells[0][1] = "6";
-    cells[0][2] = "7";
-    cells[1][1] = "5";
-    m->AxisCountX = 3;
-    m->AxisCountY = 2;
-    ed.BuildBaseGrid(cells);
-    ed.BaseGridDone = 1;
+    test::BuildBaseGridFromSpans(ed, *m, {"6", "7"}, {"5"});
     ed.PickFirstNode = 0;
     ed.PickSecondNode = 5;
     EXPECT_TRUE(ed.CheckNewStraightLine());

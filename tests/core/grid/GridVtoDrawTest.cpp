@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/grid/GridEdit.h"
+#include "support/GridFixture.h"
 #include "support/ScriptedMessages.h"
 
 namespace tesk {
@@ -18,14 +19,7 @@ protected:
     GridVtoDrawTest() : model(std::make_unique<GridModel>()), ed(*model) { ed.Clear(); }
 
     void Base(std::vector<const char*> xs, std::vector<const char*> ys) {
-        SpanCells cells;
-        for (std::size_t i = 0; i < xs.size(); ++i) cells[0][i + 1] = xs[i];
-        for (std::size_t i = 0; i < ys.size(); ++i) cells[1][i + 1] = ys[i];
-        model->AxisCountX = static_cast<int32_t>(xs.size()) + 1;
-        model->AxisCountY = static_cast<int32_t>(ys.size()) + 1;
-        ed.BaseGridDone = 0;
-        ed.BuildBaseGrid(cells);
-        ed.BaseGridDone = 1;
+        test::BuildBaseGridFromSpans(ed, *model, xs, ys);
     }
     // The window's sample: 3 x 4 axes and one arc over the bottom left span.
     void Sample() {

@@ -16,6 +16,7 @@
 #include "core/app/Global.h"
 #include "core/app/ProjectState.h"
 #include "core/grid/GridEdit.h"
+#include "support/GridFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -52,12 +53,7 @@ protected:
     void WriteBaseGrid(const std::vector<const char*>& xs, const std::vector<const char*>& ys, GridModel& m) {
         GridEditor ed(m);
         ed.Clear();
-        SpanCells cells;
-        for (std::size_t i = 0; i < xs.size(); ++i) cells[0][i + 1] = xs[i];
-        for (std::size_t i = 0; i < ys.size(); ++i) cells[1][i + 1] = ys[i];
-        m.AxisCountX = static_cast<int32_t>(xs.size()) + 1;
-        m.AxisCountY = static_cast<int32_t>(ys.size()) + 1;
-        ed.BuildBaseGrid(cells);
+        test::BuildBaseGridFromSpans(ed, m, xs, ys);
         SaveGridFile(work.Path(), m);
     }
 
