@@ -6,10 +6,9 @@
 
 namespace tesk {
 
-void RecordReader::Need(std::size_t n) const {
-    if (n > Remaining())
-        throw RecordError("file ends inside a record (needs " + std::to_string(n) + " bytes at offset " +
-                          std::to_string(pos_) + ")");
+void RecordReader::ThrowShort(std::size_t n) const {
+    throw RecordError("file ends inside a record (needs " + std::to_string(n) + " bytes at offset " +
+                      std::to_string(pos_) + ")");
 }
 
 std::string_view RecordReader::ReadBytes(std::size_t n) {

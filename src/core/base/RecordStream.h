@@ -56,7 +56,10 @@ private:
         pos_ += sizeof(T);
         return v;
     }
-    void Need(std::size_t n) const;
+    void Need(std::size_t n) const {
+        if (n > data_.size() - pos_) ThrowShort(n);
+    }
+    [[noreturn]] void ThrowShort(std::size_t n) const;
 
     std::string_view data_;
     std::size_t pos_ = 0;
