@@ -42,6 +42,9 @@ int32_t LastPos(std::string_view c, std::string_view text);
 
 // Folders -----------------------------------------------------------------------------------
 
+// The longest file or folder name the file system stores: bytes of its UTF-8 form.
+inline constexpr std::size_t kMaxFileNameBytes = 255;
+
 // The regular files of the folder, without hidden ones (name starting with ".") and symbolic
 // links, in directory order; empty when the folder cannot be listed.
 std::vector<std::filesystem::path> PlainFiles(const std::filesystem::path& folder);
