@@ -2,9 +2,13 @@
 // The project-wide values the member lists depend on, set for one test and put back after.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/app/Global.h"
+#include "core/lists/LstRecords.h"
 
 namespace tesk::test {
 
@@ -44,5 +48,16 @@ R PatternRecord(unsigned seed, const std::string& name = "") {
         if (!name.empty()) r.Name.text = name;
     return r;
 }
+
+// A list file: the records back to back.
+template <class R>
+std::string Images(const std::vector<R>& list) {
+    std::string s;
+    for (const auto& r : list) s += RecordImage(r);
+    return s;
+}
+
+// SecNumLstNew2.tes with the given entries, every other one 0.
+std::string CountTable(std::initializer_list<std::pair<int, int32_t>> counts);
 
 }  // namespace tesk::test

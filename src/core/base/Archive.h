@@ -51,8 +51,9 @@ int LhaStoreFolder(const std::filesystem::path& archive, const std::filesystem::
 int LhaExtractArchive(const std::filesystem::path& archive, const std::filesystem::path& target);
 
 // Reads the whole archive back as an extract would, with the same checks of every entry,
-// decoding every entry and checking its CRC, without writing anything; `names` gets the entry names (UTF-8) in archive order. A
-// zero result means that LhaExtractArchive would succeed on a writable target.
+// decoding every entry and checking its CRC, without writing anything; `names` gets the
+// entry names (UTF-8) in archive order. A zero result means that LhaExtractArchive would
+// succeed on a writable target.
 int LhaListArchive(const std::filesystem::path& archive, std::vector<std::string>& names);
 
 }  // namespace tesk

@@ -83,10 +83,12 @@ bool ReadPerFloor(const fs::path& dir, const char* file, int first, const std::a
     if (bytes) {
         std::vector<int32_t> c;
         for (int f = first; f <= FloorCount; ++f) c.push_back(counts[f]);
-        ReadCounted<R>(*bytes, file, c, [&](std::size_t i) -> std::vector<R>& { return lists[first + i]; }, shortFile);
+        auto slot = [&](std::size_t i) -> std::vector<R>& { return lists[first + i]; };
+        ReadCounted<R>(*bytes, file, c, slot, shortFile);
     }
     if (missing)
-        for (int f = first; f <= FloorCount; ++f) lists[f].resize(static_cast<std::size_t>(counts[f]), *missing);
+        for (int f = first; f <= FloorCount; ++f)
+            lists[f].resize(static_cast<std::size_t>(counts[f]), *missing);
     return bytes.has_value();
 }
 
@@ -124,7 +126,8 @@ void ReadTables(LstData& d, const fs::path& dir) {
 // BaseReadCount, which this sets to the records read.
 void ReadBaseColumns(LstData& d, const fs::path& dir, const std::array<int32_t, kMaxFloors + 1> counts) {
     d.BaseReadCount.fill(0);
-    ReadPerFloor(dir, kBaseColumnLstFile, 2, counts, d.BaseColumns, std::optional<BaseColumnLstRecord>(), ShortFile::Ends);
+    ReadPerFloor(dir, kBaseColumnLstFile, 2, counts, d.BaseColumns, std::optional<BaseColumnLstRecord>(),
+                 ShortFile::Ends);
     d.BaseReadCount = Lengths(d.BaseColumns);
     ReadPerFloor(dir, kBaseColumnHoopFile, 2, d.BaseReadCount, d.BaseHoops,
                  std::optional<BaseColumnHoopRecord>(BaseColumnHoopRecord{}), ShortFile::Ends);

@@ -11,6 +11,8 @@ namespace tesk {
 namespace {
 
 using R = ColumnBody;
+using test::CountTable;
+using test::Images;
 
 ColumnLstRecord Column(const std::string& name, int32_t mainDia, int32_t tieAnswer = 0) {
     ColumnLstRecord c;
@@ -130,19 +132,6 @@ TEST_F(ColumnLinkTest, AColumnSaveWithoutBaseColumnFileCreatesThemOnTheLinkedFlo
     EXPECT_TRUE(messages.shown.empty());
 }
 
-template <class R>
-std::string Images(const std::vector<R>& list) {
-    std::string s;
-    for (const auto& r : list) s += RecordImage(r);
-    return s;
-}
-
-std::string Counts(std::initializer_list<std::pair<int, int32_t>> counts) {
-    SecNumTable t;
-    for (auto [i, n] : counts) t.Counts[static_cast<std::size_t>(i)] = n;
-    return RecordImage(t);
-}
-
 BaseColumnLstRecord Base(const std::string& name, float top) {
     BaseColumnLstRecord b = NewBaseColumn(Column(name, 7));
     b.TopLevel = top;
@@ -153,7 +142,7 @@ BaseColumnLstRecord Base(const std::string& name, float top) {
 // counted but have no base columns (floors 2 and 3 are the linked ones), and here the first
 // `baseFloors` floors have theirs.
 void WriteLinkedFloorsOnly(const test::TempDir& dir, int baseFloors) {
-    dir.Write(kSecNumFile, Counts({{2, 1}, {3, 1}, {4, 2}, {5, 1}}));
+    dir.Write(kSecNumFile, CountTable({{2, 1}, {3, 1}, {4, 2}, {5, 1}}));
     dir.Write(kColumnLstFile, Images(std::vector{Column("C1", 7), Column("C2", 7), Column("C3", 7),
                                                  Column("C4", 7), Column("C5", 7)}));
     const std::vector<BaseColumnLstRecord> bases = {Base("C1", 1.5f), Base("C2", 2.5f)};
@@ -247,7 +236,7 @@ TEST_F(ColumnLinkTest, HighFloorsGetNoBaseColumns) {
     for (const auto& c : cases) {
         test::TempDir fresh;
         // As an earlier save that kept records on the higher floors left them.
-        fresh.Write(kSecNumFile, Counts({{2, 1}, {4, 2}, {5, 1}}));
+        fresh.Write(kSecNumFile, CountTable({{2, 1}, {4, 2}, {5, 1}}));
         fresh.Write(kColumnLstFile, Images(std::vector{Column("C1", 7), Column("C2", 7), Column("C3", 7),
                                                        Column("C4", 7)}));
         fresh.Write(kBaseColumnLstFile, Images(std::vector{Base("C1", 1.f), Base("X", 1.f), Base("Y", 1.f),
@@ -285,7 +274,7 @@ TEST_F(ColumnLinkTest, ABaseColumnSaveWithoutTheFileReadsBack) {
     } const cases[] = {{"after the linkage", true, 1, 1}, {"as read", false, 0, 0}};
     for (const auto& c : cases) {
         test::TempDir fresh;
-        fresh.Write(kSecNumFile, Counts({{2, 1}, {3, 1}, {4, 1}}));
+        fresh.Write(kSecNumFile, CountTable({{2, 1}, {3, 1}, {4, 1}}));
         fresh.Write(kColumnLstFile, Images(std::vector{Column("C1", 7), Column("C2", 7), Column("C3", 7)}));
         test::ScriptedMessages shown;
         LstData d;
