@@ -42,9 +42,9 @@ int LhaStoreFolder(const std::filesystem::path& archive, const std::filesystem::
 // Extracts every entry into `target` (made when missing), overwriting files of the same name,
 // with the stored modification times. The entries are checked before anything is written: an
 // entry that is a folder or link, or whose name holds a folder part, "." or "..", a NUL byte
-// or more than kMaxFileNameBytes once in UTF-8, refuses the whole archive with 0x801B, as does
-// a file that is no archive. Each file is written under a
-// temporary name and renamed once its data passed the CRC check.
+// or more than 255 bytes once in UTF-8, refuses the whole archive with 0x801B, as does
+// a file that is no archive. Each file is written under a temporary name and renamed once
+// its data passed the CRC check.
 // Codes: 0x8018 archive cannot be opened, 0x801B not a valid archive or a refused entry,
 // 0x802D archive cut short, 0x8017 damaged header, 0x8009 unknown method, 0x800C data does
 // not match its CRC, 0x8012 target cannot be made, 0x800D/0x8013/0x8005 writing failed.
