@@ -254,7 +254,7 @@ void ApplyWallOpenings(FszPlan& p, FszApplyPainter* painter) {
     const GeoPoint click{static_cast<float>(p.MouseX - p.OriginX) / perMetre,
                          static_cast<float>(p.OriginY - p.MouseY) / perMetre};
     GeoSegment check{};
-    if (std::fabs(we.y - ws.y) < 0.001f) {
+    if (std::fabs(we.y - ws.y) < kGeoTol<float>) {
         check = {click.x, click.y - 10, click.x, click.y + 10};
     } else {
         const float m = -(we.x - ws.x) / (we.y - ws.y);
