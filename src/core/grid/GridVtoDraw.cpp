@@ -336,38 +336,27 @@ InfoPanelPlace PlaceInfoPanel(GridMode mode, int x, int y, int paintLeft, int pa
                               int boxHeight) {
     InfoPanelPlace p;
     p.width = 108;
+    // The sub-panel of each mode that has one, and how much taller than the bare panel it is.
+    struct SubPanel {
+        GridMode mode;
+        InfoSubPanel panel;
+        int extra;
+    };
+    static constexpr SubPanel kSubPanels[] = {
+        {GridMode::PointMove, InfoSubPanel::PointMove, 35},
+        {GridMode::PointOffLine, InfoSubPanel::OffLine, 35},
+        {GridMode::PointOnLine, InfoSubPanel::OnLine, 16},
+        {GridMode::Arc, InfoSubPanel::Rise, 16},
+        {GridMode::Street, InfoSubPanel::Chain, 32},
+        {GridMode::StreetName, InfoSubPanel::StreetName, 16},
+        {GridMode::AnglePoint, InfoSubPanel::AnglePoint, 40},
+    };
     int extra = -1;
-    switch (mode) {
-        case GridMode::PointMove:
-            p.panel = InfoSubPanel::PointMove;
-            extra = 35;
-            break;
-        case GridMode::PointOffLine:
-            p.panel = InfoSubPanel::OffLine;
-            extra = 35;
-            break;
-        case GridMode::PointOnLine:
-            p.panel = InfoSubPanel::OnLine;
-            extra = 16;
-            break;
-        case GridMode::Arc:
-            p.panel = InfoSubPanel::Rise;
-            extra = 16;
-            break;
-        case GridMode::Street:
-            p.panel = InfoSubPanel::Chain;
-            extra = 32;
-            break;
-        case GridMode::StreetName:
-            p.panel = InfoSubPanel::StreetName;
-            extra = 16;
-            break;
-        case GridMode::AnglePoint:
-            p.panel = InfoSubPanel::AnglePoint;
-            extra = 40;
-            break;
-        default: break;
-    }
+    for (const auto& sub : kSubPanels)
+        if (sub.mode == mode) {
+            p.panel = sub.panel;
+            extra = sub.extra;
+        }
     p.height = extra < 0 ? 14 : extra + 16;
     p.left = (x + 18 + p.width + paintLeft > boxWidth - 4 ? x - p.width - 18 : x + 18) + paintLeft;
     p.top = (y + 18 + p.height + paintTop > boxHeight - 4 ? y - p.height - 18 : y + 18) + paintTop;
