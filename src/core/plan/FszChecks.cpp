@@ -38,8 +38,6 @@ void CloseEnd(int32_t& straight, int32_t& arc, bool atHidden) {
     if (arc < 0) arc += kRunContinues;
 }
 
-int FirstDia(std::string_view name) { return DiaRowOf(MxRangeData.DiaNames, name, DiaMatch::First); }
-
 std::size_t FirstCharBytes(std::string_view s) {
     if (s.empty()) return 0;
     const auto lead = static_cast<unsigned char>(s[0]);
@@ -175,9 +173,9 @@ std::string ParseDiameterPair(std::string_view text) {
     if (exact) return Pair(exact, 0);
     const std::size_t dot = text.find('.');
     if (dot == std::string_view::npos) return Pair(0, 0);
-    const int left = FirstDia(text.substr(0, dot));
+    const int left = DiaRowOf(MxRangeData.DiaNames, text.substr(0, dot), DiaMatch::First);
     if (!left) return Pair(0, 0);
-    const int right = FirstDia(text.substr(dot + 1));
+    const int right = DiaRowOf(MxRangeData.DiaNames, text.substr(dot + 1), DiaMatch::First);
     if (right) return Pair(left, right);
     // A short second name such as the "10" of "D13.10" takes the first letter of an entry.
     const std::string& leftName = MxRangeData.DiaNames[left];
