@@ -18,14 +18,6 @@ struct BrokenList {
     std::string file;
 };
 
-std::optional<std::string> ReadIfPresent(const fs::path& dir, const char* name) {
-    auto path = FindFileNoCase(dir, name);
-    if (!path) return std::nullopt;
-    auto bytes = TryReadWholeFile(*path);
-    if (!bytes) throw FileError(FileError::Kind::Read, *path, "cannot read " + path->string());
-    return bytes;
-}
-
 // What a file that ends before its counts do means.
 enum class ShortFile {
     Broken,

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <fstream>
 #include <iterator>
 #include <map>
 
@@ -42,16 +41,8 @@ std::string Kanji(std::size_t n) {
 constexpr const char* kForeignFiles =
     "このフォルダーには物件以外のファイルがあります。\r\rこのフォルダーに保存しますか。";
 
-void WriteFile(const fs::path& p, std::string_view bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream f(p, std::ios::binary);
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
+using test::ReadFile;
+using test::WriteFile;
 
 void WriteFiles(const fs::path& dir, const Files& files) {
     fs::create_directories(dir);
