@@ -98,7 +98,7 @@ void GridMouse::SetMode(int mode) {
     SpanRow = 0;
     ed.BaseGridDone = 0;
     if (FileExistsNoCase(WorkDir, kGridFileName) && m.StreetCount > 1) {
-        if (Messages().Show(MsgKind::Question, kReenterQuestion, MsgButtons::YesNo, MsgResult::No) != MsgResult::Yes) {
+        if (Messages().Confirm(kReenterQuestion) != MsgResult::Yes) {
             SpanGridShown = false;
             return;
         }

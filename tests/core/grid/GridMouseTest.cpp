@@ -180,6 +180,7 @@ TEST_F(GridMouseTest, ReenteringAReadGridAsksFirstAndNoKeepsIt) {
         mouse.SetMode(1);
         ASSERT_EQ(messages.Texts(), std::vector<std::string>{"この物件データを再入力（初期化）しますか？"});
         EXPECT_EQ(messages.shown[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(messages.shown[0].caption, "確認");
         const bool yes = answer == MsgResult::Yes;
         EXPECT_EQ(mouse.SpanGridShown, yes);
         EXPECT_EQ(model->StreetCount, yes ? 0 : 5);

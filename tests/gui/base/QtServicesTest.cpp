@@ -81,6 +81,12 @@ TEST(QtMessages, BoxHasIconButtonsAndPreselectionByKind) {
     }
 }
 
+TEST(QtMessages, ACaptionReplacesTheProgramsName) {
+    QMessageBox box;
+    SetUpMessageBox(box, MsgKind::Question, "初期化しますか？", MsgButtons::YesNo, MsgResult::No, "確認");
+    EXPECT_EQ(box.windowTitle().toStdString(), "確認");
+}
+
 // Acts on the message box once it is shown modally, from inside its own event loop.
 void WhenBoxShows(std::function<void(QMessageBox&)> act, int triesLeft = 200) {
     QTimer::singleShot(triesLeft == 200 ? 0 : 10, [act, triesLeft] {
