@@ -8,8 +8,8 @@ namespace tesk {
 
 QtJapaneseTexts::QtJapaneseTexts() {
     // "qt" is the catalogue that pulls in the module catalogues (qtbase and others).
-    loaded_ = translator_.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qt"), QStringLiteral("_"),
-                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+    loaded_ = translator_.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qt"),
+                               QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
               QCoreApplication::installTranslator(&translator_);
 }
 

@@ -8,7 +8,7 @@ namespace tesk {
 
 // Installs Qt's Japanese translations into the application for the lifetime of the object.
 class QtJapaneseTexts {
-public:
+  public:
     QtJapaneseTexts();
     ~QtJapaneseTexts();
     QtJapaneseTexts(const QtJapaneseTexts&) = delete;
@@ -17,7 +17,7 @@ public:
     // False when the translation files are not installed; Qt then speaks English.
     bool Loaded() const { return loaded_; }
 
-private:
+  private:
     QTranslator translator_;
     bool loaded_ = false;
 };

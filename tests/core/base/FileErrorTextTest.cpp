@@ -1,7 +1,6 @@
-#include "core/base/FileErrorText.h"
-
 #include <gtest/gtest.h>
 
+#include "core/base/FileErrorText.h"
 #include "support/ScriptedMessages.h"
 
 namespace tesk {
@@ -18,7 +17,8 @@ TEST(FileErrorText, EachKindHasTheProgramsTextAndTheFile) {
         {FileError::Kind::DiskFull, "ディスクの空きが足りません。\r\n/p/物件/Bukken.tes"},
     };
     for (const auto& c : cases) {
-        const FileError e(c.kind, "/p/物件/Bukken.tes", "cannot write /p/物件/Bukken.tes: No space left on device");
+        const FileError e(c.kind, "/p/物件/Bukken.tes",
+                          "cannot write /p/物件/Bukken.tes: No space left on device");
         EXPECT_EQ(FileErrorText(e), c.expected);
     }
 }
