@@ -196,7 +196,8 @@ void GridMouse::BoxKey(GridBox box, GridKey key) {
             case GridBox::XingMoveY:
                 if (key == GridKey::Up) RequestFocus(GridBox::XingMoveX);
                 if (key != GridKey::Enter) break;
-                ed.ApplyPointMove(HoverNode, CellNumber(Box(GridBox::XingMoveX), true), CellNumber(Box(GridBox::XingMoveY), true));
+                ed.ApplyPointMove(HoverNode, CellNumber(Box(GridBox::XingMoveX), true),
+                                  CellNumber(Box(GridBox::XingMoveY), true));
                 CancelInput();
                 break;
             case GridBox::LocalX:
@@ -205,12 +206,14 @@ void GridMouse::BoxKey(GridBox box, GridKey key) {
             case GridBox::LocalY:
                 if (key == GridKey::Up) RequestFocus(GridBox::LocalX);
                 if (key != GridKey::Enter) break;
-                ed.AddPointOffLine(CellNumber(Box(GridBox::LocalX), false), CellNumber(Box(GridBox::LocalY), false));
+                ed.AddPointOffLine(CellNumber(Box(GridBox::LocalX), false),
+                                   CellNumber(Box(GridBox::LocalY), false));
                 CancelInput();
                 break;
             case GridBox::LocalXY:
                 if (key != GridKey::Enter) break;
-                ed.AddPointOnLine(HoverStreet, HoverSegment, OnLineMode, CellNumber(Box(GridBox::LocalXY), true));
+                ed.AddPointOnLine(HoverStreet, HoverSegment, OnLineMode,
+                                  CellNumber(Box(GridBox::LocalXY), true));
                 CancelInput();
                 break;
             case GridBox::LocalR:
@@ -530,12 +533,14 @@ void GridMouse::RightUp() {
             CancelInput();
             break;
         case 3:
-            ed.AddPointOffLine(CellNumber(Box(GridBox::LocalX), false), CellNumber(Box(GridBox::LocalY), false));
+            ed.AddPointOffLine(CellNumber(Box(GridBox::LocalX), false),
+                               CellNumber(Box(GridBox::LocalY), false));
             CancelInput();
             break;
         case 4:
             if (entryActive_)
-                ed.AddPointOnLine(HoverStreet, HoverSegment, OnLineMode, CellNumber(Box(GridBox::LocalXY), true));
+                ed.AddPointOnLine(HoverStreet, HoverSegment, OnLineMode,
+                                  CellNumber(Box(GridBox::LocalXY), true));
             CancelInput();
             break;
         case 7:
