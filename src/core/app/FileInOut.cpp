@@ -62,12 +62,6 @@ fs::path StripSlash(const fs::path& p) {
 
 std::string LastComponent(const fs::path& p) { return StripSlash(p).filename().string(); }
 
-bool SameFolder(const fs::path& a, const fs::path& b) {
-    std::error_code ec;
-    if (fs::equivalent(a, b, ec)) return true;
-    return StripSlash(a.lexically_normal()) == StripSlash(b.lexically_normal());
-}
-
 std::optional<fs::path> FindMarker(const fs::path& folder) {
     if (folder.empty()) return std::nullopt;
     return FindFileNoCase(folder, AppState().MarkerFileName);
@@ -326,6 +320,12 @@ fs::path RecentStartFolder() {
 }
 
 }  // namespace
+
+bool SameFolder(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec)) return true;
+    return StripSlash(a.lexically_normal()) == StripSlash(b.lexically_normal());
+}
 
 void FileFormLogic::Decide(int result) {
     AppState().FileDialogResult = result;

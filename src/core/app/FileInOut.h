@@ -17,6 +17,9 @@ enum class StoreMode { Load = 1, Save = 2 };
 inline constexpr const char* kUnfinishedRunText =
     "この物件は前回の作業が、正常終了していません。\r\r前回、作業中の物件を読込みますか。";
 
+// True when both name the same folder (a final "/" or a link aside).
+bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // Writes the marker file of `folder` from the project header (read first from the folder's
 // Bukken.tes when there is one) and removes the database lock files. False when the marker
 // could not be written.

@@ -6,6 +6,7 @@
 #include "core/app/Global.h"
 #include "core/app/ProjectState.h"
 #include "core/base/EntryCheck.h"
+#include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
@@ -59,7 +60,7 @@ bool SaveTables(const std::filesystem::path& folder) {
         WriteInputDefaults(folder);
         return true;
     } catch (const FileError& e) {
-        Messages().Error("ファイルの書き込みに失敗しました。\r\n" + e.path().string());
+        ShowFileError(e);
         return false;
     }
 }

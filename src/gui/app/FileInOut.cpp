@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -36,6 +37,16 @@ TFileForm::TFileForm(QWidget* parent, Page page, FileFormLogic::AddHistoryFn add
     folders_ = new QFileSystemModel(this);
     folders_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
     folders_->setRootPath(QDir::rootPath());
+    // Loaded folders insert and sort their rows later, which moves the chosen folder.
+    inViewTimer_.setSingleShot(true);
+    inViewTimer_.setInterval(0);
+    connect(&inViewTimer_, &QTimer::timeout, this, &TFileForm::KeepChosenFolderInView);
+    auto later = [this] {
+        if (keepInView_) inViewTimer_.start();
+    };
+    connect(folders_, &QFileSystemModel::rowsInserted, this, later);
+    connect(folders_, &QFileSystemModel::layoutChanged, this, later);
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, later);
 
     pc_FileForm = new QStackedWidget(this);
     pc_FileForm->setObjectName("pc_FileForm");
@@ -68,6 +79,12 @@ QTreeView* TFileForm::MakeTree(const char* name) {
             [this, tree](const QModelIndex& index) { TreeChanged(tree, index); });
     connect(tree, &QTreeView::doubleClicked, this,
             [this, tree](const QModelIndex& index) { TreeChanged(tree, index); });
+    auto userMoved = [this] {
+        if (!selecting_) keepInView_ = nullptr;
+    };
+    connect(tree, &QTreeView::expanded, this, userMoved);
+    connect(tree, &QTreeView::collapsed, this, userMoved);
+    connect(tree->verticalScrollBar(), &QScrollBar::actionTriggered, this, userMoved);
     return tree;
 }
 
@@ -218,10 +235,19 @@ void TFileForm::SelectFolder(QTreeView* tree, const fs::path& folder) {
     tree->setCurrentIndex(index);
     tree->scrollTo(index);
     selecting_ = false;
+    keepInView_ = tree;
+}
+
+void TFileForm::KeepChosenFolderInView() {
+    if (!keepInView_) return;
+    selecting_ = true;
+    keepInView_->scrollTo(keepInView_->currentIndex());
+    selecting_ = false;
 }
 
 void TFileForm::TreeChanged(QTreeView* tree, const QModelIndex& index) {
     if (selecting_ || !index.isValid()) return;
+    keepInView_ = nullptr;
     const fs::path folder = folders_->filePath(index).toStdString();
     if (tree == ftvp_file11)
         logic_.ChooseOpenFolder(folder);

@@ -9,7 +9,7 @@
 
 #include "core/app/InputCondition.h"
 #include "core/app/ProjectState.h"
-#include "core/base/Messages.h"
+#include "core/base/FileErrorText.h"
 
 namespace tesk {
 namespace {
@@ -81,8 +81,8 @@ void TInputCondition::FormClose() {
     InpCondData.RedrawEachInput = rgReDraw->checkedId() == 1 ? 0 : 1;
     try {
         WriteInputCondition(AppState().ProgDir);
-    } catch (const std::exception& e) {
-        Messages().Error(e.what());
+    } catch (const FileError& e) {
+        ShowFileError(e);
     }
 }
 

@@ -12,7 +12,7 @@
 
 #include "core/app/ColorSettings.h"
 #include "core/app/ProjectState.h"
-#include "core/base/Messages.h"
+#include "core/base/FileErrorText.h"
 
 namespace tesk {
 namespace {
@@ -125,8 +125,8 @@ void Tfm_Color_Form::Execute(QWidget* parent) {
 void Tfm_Color_Form::done(int result) {
     try {
         WriteColorSettings(AppState().ProgDir);
-    } catch (const std::exception& e) {
-        Messages().Error(e.what());
+    } catch (const FileError& e) {
+        ShowFileError(e);
     }
     QDialog::done(result);
 }

@@ -16,8 +16,7 @@
 #include <functional>
 
 #include "core/app/ProjectState.h"
-#include "core/base/Files.h"
-#include "core/base/Messages.h"
+#include "core/base/FileErrorText.h"
 #include "core/base/ShiftJis.h"
 
 namespace tesk {
@@ -497,7 +496,7 @@ void THeadData::Button1Click() {
     try {
         SwitchToWallType(Edit1->text().toStdString(), AppState().WorkDir);
     } catch (const FileError& e) {
-        Messages().Error("ファイルを保存できませんでした。\r\n" + e.path().string());
+        ShowFileError(e);
     }
 }
 
@@ -539,7 +538,7 @@ void THeadData::FormClose() {
     try {
         HeadDataClose(AppState().WorkDir, AppState().ProgDir);
     } catch (const FileError& e) {
-        Messages().Error("ファイルを保存できませんでした。\r\n" + e.path().string());
+        ShowFileError(e);
     }
 }
 

@@ -209,6 +209,21 @@ TEST_F(MainMenuTest, OpenRecentOffersTheWorkOfAnInterruptedRun) {
     EXPECT_FALSE(fs::exists(p / "Tmp" / "Grid.tes"));  // nothing copied over the leftover work
 }
 
+TEST_F(MainMenuTest, ReopeningTheOpenProjectAfterADiscardLoadsItsStoredFiles) {
+    fs::path p = MakeProject(root, "E", Header("E棟", 0, 2, 0));
+    logic.New();
+    logic.OpenRecent(p);
+    root.Write("E/Tmp/Grid.tes", "changed");
+    root.Write("E/Tmp/Added.tes", "new");
+    test::ScriptedMessages msgs;
+    msgs.Answer({MsgResult::No, MsgResult::Yes});  // do not save, discard
+    logic.OpenRecent(p);
+    EXPECT_EQ(msgs.Texts().size(), 2u) << msgs.LastText();  // no question about unfinished work
+    EXPECT_EQ(root.Read("E/Tmp/Grid.tes"), "grid");
+    EXPECT_FALSE(fs::exists(p / "Tmp" / "Added.tes"));
+    EXPECT_EQ(host.title, kBase + "  （ E棟 ）");
+}
+
 TEST_F(MainMenuTest, HeaderBeyondTheFloorTablesIsRefusedOnOpen) {
     fs::path p = MakeProject(root, "C", Header("C", 0, 10000, 0));
     logic.New();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QThread>
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
@@ -207,6 +208,28 @@ TEST_F(FileForm, SaveAsStoresAndCloses) {
     EXPECT_EQ(result, kDialogDone);
     EXPECT_TRUE(fs::exists(dir / "prog" / "物件" / kArchiveFileName));
     EXPECT_EQ(history, std::vector<fs::path>{dir / "prog" / "物件"});
+}
+
+// The tree loads its folders in the background; the chosen folder stays in view while the
+// folders before it come in.
+TEST_F(FileForm, TheTreeShowsTheChosenFolder) {
+    for (int i = 0; i < 120; ++i) fs::create_directories(dir / ("a" + std::to_string(1000 + i)));
+    MakeProject(dir / "z" / "P", "物件");
+    AppState().LastProjectFolder = dir / "z" / "P";
+    Run(tbs_Page10, "物件を開く", [&](TFileForm& form) {
+        auto* tree = Child<QTreeView>(form, "ftvp_file11");
+        auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+        const QModelIndex parent = model->index(QString::fromStdString(dir.Path().string()));
+        for (int wait = 0; wait < 300 && model->rowCount(parent) < 122; ++wait) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(10);
+        }
+        for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_EQ(model->rowCount(parent), 122);  // a1000..a1119, prog and z
+        const QModelIndex current = tree->currentIndex();
+        EXPECT_EQ(fs::path(model->filePath(current).toStdString()), dir / "z" / "P");
+        EXPECT_TRUE(tree->viewport()->rect().contains(tree->visualRect(current)));
+    });
 }
 
 // Closing by the title bar is a cancel, also after an earlier successful dialog.

@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 
 #include "core/app/ProjectState.h"
+#include "core/base/ShiftJis.h"
+#include "gui/app/FileInOut.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -36,6 +39,33 @@ TEST(SecondMenu, GuardedButtonAsksForTheHeaderFirst) {
     QApplication::processEvents();
     menu.Button(WorkButton::Button9)->click();
     EXPECT_EQ(msgs.LastText(), "物件概要から入力してください");
+}
+
+// 上書保存 is off for the new project and on once a project was opened through the dialog.
+TEST(SecondMenu, OpeningAProjectEnablesOverwriteSave) {
+    struct Restore {
+        ProjectState saved = AppState();
+        ~Restore() { AppState() = saved; }
+    } restore;
+    test::TempDir prog, root;
+    root.Write("P/物件名.Txt", Utf8ToSjis("ビル") + "\r\n");
+    root.Write("P/a.tes", "data");
+    test::ScriptedMessages msgs;
+    TSecondMenu menu(prog.Path());
+    QApplication::processEvents();  // the deferred New
+    ASSERT_FALSE(menu.mn_Smn_121->isEnabled());
+    AppState().LastProjectFolder = root / "P";  // the open page starts there
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<TFileForm*>(w); form && form->isVisible())
+                form->findChild<QPushButton*>(QStringLiteral("bt_File11"))->click();
+    });
+    menu.mn_Smn_102->trigger();
+    EXPECT_EQ(AppState().FileDialogResult, kDialogDone);
+    EXPECT_EQ(AppState().SaveFolder, root / "P");
+    EXPECT_TRUE(menu.mn_Smn_121->isEnabled());
+    EXPECT_TRUE(menu.mn_Smn_122->isEnabled());
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.LastText();
 }
 
 }  // namespace

@@ -209,6 +209,7 @@ TEST_F(SettingsWindow, ColorFormReportsAFailedWriteAndStillCloses) {
     EXPECT_FALSE(form.isVisible());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].kind, MsgKind::Error);
+    EXPECT_EQ(messages.shown[0].text, "ファイルの書き込みに失敗しました。\r\n" + (dir / "missing" / "Color.Tes").string());
 }
 
 QStringList VersionLines(TVersion_Form& form) {
@@ -296,6 +297,18 @@ TEST_F(SettingsWindow, InputConditionShowsAndWritesTheSettings) {
         EXPECT_EQ(dir.Read("InpCond.tes"), PatternRecord(c.written0, 1)) << int(c.byte0) << " " << c.choose;
         EXPECT_EQ(InpCondData.RedrawEachInput, 1);
     }
+}
+
+TEST_F(SettingsWindow, InputConditionReportsAFailedWriteInTheProgramsText) {
+    test::ScriptedMessages messages;
+    AppState().ProgDir = dir / "missing";
+    TInputCondition form;
+    form.show();
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MsgKind::Error);
+    EXPECT_EQ(messages.shown[0].text, "ファイルの書き込みに失敗しました。\r\n" + (dir / "missing" / "InpCond.tes").string());
 }
 
 TEST_F(SettingsWindow, InputConditionLooks) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -18,6 +20,7 @@
 
 #include "gui/base/QtMessages.h"
 #include "gui/base/QtRegistry.h"
+#include "gui/base/QtTranslations.h"
 
 namespace tesk {
 namespace {
@@ -79,6 +82,26 @@ TEST(QtMessages, BoxHasIconButtonsAndPreselectionByKind) {
         ASSERT_NE(box.defaultButton(), nullptr);
         EXPECT_EQ(box.defaultButton()->text().toStdString(), c.preselected);
     }
+}
+
+TEST(QtMessages, ACaptionReplacesTheProgramsName) {
+    QMessageBox box;
+    SetUpMessageBox(box, MsgKind::Question, "初期化しますか？", MsgButtons::YesNo, MsgResult::No, "確認");
+    EXPECT_EQ(box.windowTitle().toStdString(), "確認");
+}
+
+TEST(QtTranslations, QtsOwnButtonsReadJapanese) {
+    const QtJapaneseTexts texts;
+    if (!texts.Loaded()) GTEST_SKIP() << "Qt's Japanese translations are not installed";
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Apply);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().toStdString(), "キャンセル");
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Apply)->text().toStdString(), "適用");
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Close);
+    EXPECT_EQ(box.button(QMessageBox::Close)->text().toStdString(), "閉じる");
+    QColorDialog colours;
+    colours.setOption(QColorDialog::DontUseNativeDialog);
+    EXPECT_EQ(colours.windowTitle().toStdString(), "色を選択");
 }
 
 // Acts on the message box once it is shown modally, from inside its own event loop.

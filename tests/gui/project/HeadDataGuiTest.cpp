@@ -449,7 +449,8 @@ TEST_F(HeadDataWindow, AFailedSaveIsReportedAndTheWindowCloses) {
     EXPECT_FALSE(w.isVisible());
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_EQ(messages.shown.back().kind, MsgKind::Error);
-    EXPECT_EQ(messages.LastText().rfind("ファイルを保存できませんでした。", 0), 0u);
+    const std::string head = "ファイルの書き込みに失敗しました。\r\n" + (work / "missing").string() + "/";
+    EXPECT_EQ(messages.LastText().rfind(head, 0), 0u) << messages.LastText();
 }
 
 }  // namespace
