@@ -15,16 +15,14 @@
 #include <QVBoxLayout>
 
 #include "core/app/ProjectState.h"
+#include "gui/base/QtConvert.h"
 
 namespace tesk {
 namespace fs = std::filesystem;
 namespace {
 
-QString ToQt(const std::string& s) { return QString::fromStdString(s); }
-QString ToQt(const fs::path& p) { return QString::fromStdString(p.string()); }
-
 void Show(QLabel* label, const PanelText& panel) {
-    label->setText(ToQt(panel.text));
+    label->setText(ToQString(panel.text));
     label->setStyleSheet(panel.alert ? "color: white; background-color: red;" : "");
 }
 
@@ -212,7 +210,7 @@ void TFileForm::done(int result) {
 }
 
 void TFileForm::SelectFolder(QTreeView* tree, const fs::path& folder) {
-    const QModelIndex index = folders_->index(ToQt(folder));
+    const QModelIndex index = folders_->index(ToQString(folder.string()));
     if (!index.isValid()) return;
     selecting_ = true;
     tree->setCurrentIndex(index);
@@ -239,7 +237,7 @@ void TFileForm::Refresh() {
     Show(pn_File22, logic_.pn_File22);
     Show(pn_File31, logic_.pn_File31);
     Show(lbl_File31, logic_.lbl_File31);
-    const QString name = ToQt(logic_.ed_File31);
+    const QString name = ToQString(logic_.ed_File31);
     if (ed_File31->text() != name) ed_File31->setText(name);
 }
 

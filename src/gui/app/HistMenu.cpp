@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/base/Messages.h"
+#include "gui/base/QtConvert.h"
 
 namespace tesk {
 
@@ -75,7 +76,7 @@ void THistoryMenu::BuildItems() {
     items_.push_back(own);
     for (int i = 0; i < k; ++i) {
         QString prefix = QStringLiteral("&%1 ").arg(i).rightJustified(prefixWidth_, QLatin1Char(' '));
-        auto* item = new QAction(prefix + QString::fromStdString(list_[i]), this);
+        auto* item = new QAction(prefix + ToQString(list_[i]), this);
         connect(item, &QAction::triggered, this, [this, item] { ItemClick(item); });
         menu_->insertAction(before, item);
         items_.push_back(item);

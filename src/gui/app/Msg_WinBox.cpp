@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "gui/base/QtConvert.h"
+
 namespace tesk {
 namespace {
 
@@ -61,7 +63,7 @@ void TMsgWindow::Open(std::string_view message, bool showGauge) {
     UpdateGauge();
 
     msgBox_->setPlainText(QStringLiteral("\n") +
-                          QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())) +
+                          ToQString(message) +
                           QStringLiteral("\n\n") + QString::fromUtf8(kMsgWindowWait));
     QTextCursor all(msgBox_->document());
     all.select(QTextCursor::Document);

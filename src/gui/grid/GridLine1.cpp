@@ -24,13 +24,10 @@
 #include "core/app/Global.h"
 #include "core/app/ProjectState.h"
 #include "gui/base/QtCanvas.h"
+#include "gui/base/QtConvert.h"
 
 namespace tesk {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QColor ToQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 // The grid lives as long as the program; the file is what carries it between two openings.
 GridModel& UnitModel() {
@@ -108,9 +105,9 @@ QLabel* Caption(QWidget* parent, const char* text) { return new QLabel(QString::
 }  // namespace
 
 TGridLine::TGridLine(QWidget* parent) : QDialog(parent), mouse_(UnitModel()) {
-    setWindowTitle(Q("通り芯（基準線）"));
+    setWindowTitle(ToQString("通り芯（基準線）"));
     timer_.setParent(this);
-    timer_.setObjectName(Q("GridTimer"));
+    timer_.setObjectName(ToQString("GridTimer"));
     timer_.setInterval(kGridTimerMs);
     connect(&timer_, &QTimer::timeout, this, [this] { TimerTick(); });
     BuildPanels();
@@ -130,7 +127,7 @@ void TGridLine::BuildPanels() {
     top->setContentsMargins(2, 2, 2, 2);
 
     auto* bar = new QWidget(this);
-    bar->setObjectName(Q("Panel7"));
+    bar->setObjectName(ToQString("Panel7"));
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(0, 0, 0, 0);
     struct Spec {
@@ -145,8 +142,8 @@ void TGridLine::BuildPanels() {
         {"BitBtn9", "線削除", 8}, {"BitBtn10", "通り名", 9}, {"BitBtn12", "Zoom", 11},
     };
     for (std::size_t i = 0; i < std::size(kButtons); ++i) {
-        auto* b = new QPushButton(Q(kButtons[i].caption), bar);
-        b->setObjectName(Q(kButtons[i].name));
+        auto* b = new QPushButton(ToQString(kButtons[i].caption), bar);
+        b->setObjectName(ToQString(kButtons[i].name));
         b->setFocusPolicy(Qt::NoFocus);
         modeButtons_[i] = b;
         buttonModes_[i] = kButtons[i].mode;
@@ -154,25 +151,25 @@ void TGridLine::BuildPanels() {
         barRow->addWidget(b);
     }
     BitBtn1 = modeButtons_[0];
-    BitBtn13 = new QPushButton(Q("全図"), bar);
-    BitBtn13->setObjectName(Q("BitBtn13"));
+    BitBtn13 = new QPushButton(ToQString("全図"), bar);
+    BitBtn13->setObjectName(ToQString("BitBtn13"));
     BitBtn13->setFocusPolicy(Qt::NoFocus);
     connect(BitBtn13, &QPushButton::clicked, this, [this] {
         mouse_.FitView();
         Apply();
     });
     barRow->addWidget(BitBtn13);
-    lblXspn = new QLabel(Q("X=0.000m"), bar);
-    lblXspn->setObjectName(Q("lblXspn"));
-    lblYspn = new QLabel(Q("Y=0.000m"), bar);
-    lblYspn->setObjectName(Q("lblYspn"));
+    lblXspn = new QLabel(ToQString("X=0.000m"), bar);
+    lblXspn->setObjectName(ToQString("lblXspn"));
+    lblYspn = new QLabel(ToQString("Y=0.000m"), bar);
+    lblYspn->setObjectName(ToQString("lblYspn"));
     barRow->addWidget(lblXspn);
     barRow->addWidget(lblYspn);
     barRow->addStretch();
     top->addWidget(bar);
 
     sgrSpan = new QTableWidget(2, kSpanColumns, this);
-    sgrSpan->setObjectName(Q("sgrSpan"));
+    sgrSpan->setObjectName(ToQString("sgrSpan"));
     sgrSpan->horizontalHeader()->hide();
     sgrSpan->verticalHeader()->hide();
     sgrSpan->verticalHeader()->setDefaultSectionSize(24);
@@ -188,7 +185,7 @@ void TGridLine::BuildPanels() {
     grid->setSpacing(0);
     auto makeBox = [&](const char* name) {
         auto* s = new QScrollArea(view);
-        s->setObjectName(Q(name));
+        s->setObjectName(ToQString(name));
         s->setFrameShape(QFrame::NoFrame);
         s->setWidgetResizable(false);
         QPalette pal = s->palette();
@@ -248,7 +245,7 @@ void TGridLine::BuildPanels() {
 
     // The info panel floats over the grid view.
     pnInfo = new QFrame(sbxPBbase->viewport());
-    pnInfo->setObjectName(Q("pnInfo"));
+    pnInfo->setObjectName(ToQString("pnInfo"));
     pnInfo->setFrameShape(QFrame::Box);
     pnInfo->setAutoFillBackground(true);
     pnInfo->setGeometry(0, 0, 0, 0);
@@ -256,7 +253,7 @@ void TGridLine::BuildPanels() {
     info->setContentsMargins(1, 0, 1, 0);
     info->setSpacing(0);
     lbInfo = new QLabel(pnInfo);
-    lbInfo->setObjectName(Q("lbInfo"));
+    lbInfo->setObjectName(ToQString("lbInfo"));
     info->addWidget(lbInfo);
 
     auto pair = [&](QFrame* f, const char* xName, const char* xCap, const char* yName, const char* yCap, GridBox xb,
@@ -286,8 +283,8 @@ void TGridLine::BuildPanels() {
          GridBox::XingMoveY);
     pair(sub(P::OffLine, "pnInfoXY"), "edLocalX", "←X→", "edLocalY", "↑Y↓", GridBox::LocalX, GridBox::LocalY);
     QFrame* onLine = sub(P::OnLine, "pnInfoAddOnLine");
-    bbAddOnLine = new QPushButton(Q(mouse_.OnLineCaption), onLine);
-    bbAddOnLine->setObjectName(Q("bbAddOnLine"));
+    bbAddOnLine = new QPushButton(ToQString(mouse_.OnLineCaption), onLine);
+    bbAddOnLine->setObjectName(ToQString("bbAddOnLine"));
     bbAddOnLine->setFocusPolicy(Qt::NoFocus);
     connect(bbAddOnLine, &QPushButton::clicked, this, [this] {
         mouse_.StepOnLineMode();
@@ -303,7 +300,7 @@ void TGridLine::BuildPanels() {
                                                           {"pnInfoMsg2", "決   定  ［右ﾏｳｽ］"}};
     for (const auto& t : kChainCaptions) {
         auto* l = Caption(msg, t[1]);
-        l->setObjectName(Q(t[0]));
+        l->setObjectName(ToQString(t[0]));
         msgRows->addWidget(l);
     }
     QFrame* name = sub(P::StreetName, "pnInfoStreetName");
@@ -313,22 +310,22 @@ void TGridLine::BuildPanels() {
     ag->setContentsMargins(0, 0, 0, 0);
     ag->setSpacing(0);
     cbxAngleLen = new QComboBox(angle);
-    cbxAngleLen->setObjectName(Q("cbxAngleLen"));
+    cbxAngleLen->setObjectName(ToQString("cbxAngleLen"));
     cbxAngleLen->setEditable(true);
     cbxAngle = new QComboBox(angle);
-    cbxAngle->setObjectName(Q("cbxAngle"));
+    cbxAngle->setObjectName(ToQString("cbxAngle"));
     cbxAngle->setEditable(true);
-    for (const char* a : {"15", "30", "45", "90", "180", "0", "270", "-15", "-30", "-45", "-90"}) cbxAngle->addItem(Q(a));
+    for (const char* a : {"15", "30", "45", "90", "180", "0", "270", "-15", "-30", "-45", "-90"}) cbxAngle->addItem(ToQString(a));
     cbxAngle->setCurrentIndex(-1);
-    bbAngleLen = new QPushButton(Q(mouse_.AngleLenCaption), angle);
-    bbAngleLen->setObjectName(Q("bbAngleLen"));
+    bbAngleLen = new QPushButton(ToQString(mouse_.AngleLenCaption), angle);
+    bbAngleLen->setObjectName(ToQString("bbAngleLen"));
     bbAngleLen->setFocusPolicy(Qt::NoFocus);
     connect(bbAngleLen, &QPushButton::clicked, this, [this] {
         mouse_.SwitchAngleBase();
         Apply();
     });
-    bbAngle = new QPushButton(Q("角度"), angle);
-    bbAngle->setObjectName(Q("bbAngle"));
+    bbAngle = new QPushButton(ToQString("角度"), angle);
+    bbAngle->setObjectName(ToQString("bbAngle"));
     bbAngle->setFocusPolicy(Qt::NoFocus);
     connect(bbAngle, &QPushButton::clicked, this, [this] {
         mouse_.SwitchAngleGuide();
@@ -486,31 +483,31 @@ void TGridLine::Apply() {
     pbGrid->update();
 
     for (int i = 1; i < kGridBoxCount; ++i)
-        if (boxes_[i]->text() != Q(mouse_.Boxes[i])) boxes_[i]->setText(Q(mouse_.Boxes[i]));
+        if (boxes_[i]->text() != ToQString(mouse_.Boxes[i])) boxes_[i]->setText(ToQString(mouse_.Boxes[i]));
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < kSpanColumns; ++c) {
             QTableWidgetItem* item = sgrSpan->item(r, c);
-            const QString text = Q(mouse_.Cells[r][c]);
+            const QString text = ToQString(mouse_.Cells[r][c]);
             if (!item && text.isEmpty()) continue;
             if (!item) sgrSpan->setItem(r, c, item = new QTableWidgetItem);
             if (item->text() != text) item->setText(text);
         }
     sgrSpan->setFixedHeight(mouse_.SpanGridShown ? 55 : 0);
-    lblXspn->setText(Q(mouse_.TotalXText()));
-    lblYspn->setText(Q(mouse_.TotalYText()));
-    BitBtn1->setText(Q(mouse_.BaseButtonCaption));
+    lblXspn->setText(ToQString(mouse_.TotalXText()));
+    lblYspn->setText(ToQString(mouse_.TotalYText()));
+    BitBtn1->setText(ToQString(mouse_.BaseButtonCaption));
     const int mode = mouse_.Mode == 19 ? 9 : mouse_.Mode;
     for (std::size_t i = 0; i < modeButtons_.size(); ++i)
-        modeButtons_[i]->setStyleSheet(buttonModes_[i] == mode ? Q("color: red") : Q("color: black"));
-    bbAddOnLine->setText(Q(mouse_.OnLineCaption));
-    bbAngleLen->setText(Q(mouse_.AngleLenCaption));
-    bbAngleLen->setStyleSheet(mouse_.AngleLenColor == clGreen ? Q("color: green") : Q("color: red"));
+        modeButtons_[i]->setStyleSheet(buttonModes_[i] == mode ? ToQString("color: red") : ToQString("color: black"));
+    bbAddOnLine->setText(ToQString(mouse_.OnLineCaption));
+    bbAngleLen->setText(ToQString(mouse_.AngleLenCaption));
+    bbAngleLen->setStyleSheet(mouse_.AngleLenColor == clGreen ? ToQString("color: green") : ToQString("color: red"));
 
     if (mouse_.InfoShown) {
         const InfoPanelPlace& place = mouse_.InfoPlace;
         for (std::size_t i = 0; i < subPanels_.size(); ++i)
             subPanels_[i]->setVisible(static_cast<int>(place.panel) == static_cast<int>(i) + 1);
-        lbInfo->setText(Q(mouse_.InfoText));
+        lbInfo->setText(ToQString(mouse_.InfoText));
         pnInfo->setGeometry(place.left, place.top, place.width, place.height);
         pnInfo->raise();
         pnInfo->show();

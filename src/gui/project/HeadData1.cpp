@@ -19,11 +19,10 @@
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/ShiftJis.h"
+#include "gui/base/QtConvert.h"
 
 namespace tesk {
 namespace {
-
-QString ToQ(const std::string& s) { return QString::fromStdString(s); }
 
 // A string grid: Enter (also the one that ends a cell edit) goes to onEnter with the current
 // row, and Up on the first row or Down on the last one leaves the grid.
@@ -107,7 +106,7 @@ void SetCell(QTableWidget* grid, int row, int column, const QString& text) {
 void LimitBytes(QLineEdit* edit, std::size_t maxBytes) {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, maxBytes](const QString& text) {
         const std::string s = text.toStdString();
-        if (SjisLength(s) > maxBytes) edit->setText(ToQ(SjisCut(s, maxBytes)));
+        if (SjisLength(s) > maxBytes) edit->setText(ToQString(SjisCut(s, maxBytes)));
     });
 }
 
@@ -297,7 +296,7 @@ void THeadData::FormShow() {
     Button1->hide();
 
     const HeadDataFields texts = BeginHeadData();
-    for (int i = 0; i < kHeadEditCount; ++i) edits_[i]->setText(ToQ(texts[i]));
+    for (int i = 0; i < kHeadEditCount; ++i) edits_[i]->setText(ToQString(texts[i]));
     ShowHeightGrid();
     ShowGLGrid();
     UpdateEditColours();
@@ -307,18 +306,18 @@ void THeadData::ShowHeightGrid() {
     const auto rows = HeightGridRows();
     sgrKaiDaka->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        sgrKaiDaka->setItem(r, 0, FixedItem(ToQ(rows[r].Label)));
-        sgrKaiDaka->setItem(r, 1, new QTableWidgetItem(ToQ(rows[r].Value)));
+        sgrKaiDaka->setItem(r, 0, FixedItem(ToQString(rows[r].Label)));
+        sgrKaiDaka->setItem(r, 1, new QTableWidgetItem(ToQString(rows[r].Value)));
     }
 
     const auto columns = AreaColumns();
     sgrArea->setColumnCount(static_cast<int>(columns.size()) + 1);
     QStringList headers{QString()};
-    for (const auto& c : columns) headers << ToQ(c.Label);
+    for (const auto& c : columns) headers << ToQString(c.Label);
     sgrArea->setHorizontalHeaderLabels(headers);
     sgrArea->setItem(0, 0, FixedItem(QStringLiteral("延面積")));
     for (int c = 1; c <= static_cast<int>(columns.size()); ++c)
-        sgrArea->setItem(0, c, new QTableWidgetItem(ToQ(columns[c - 1].Value)));
+        sgrArea->setItem(0, c, new QTableWidgetItem(ToQString(columns[c - 1].Value)));
 
     sgrKaiDaka->show();
     sgrFloorName->hide();
@@ -330,8 +329,8 @@ void THeadData::ShowGLGrid() {
     const auto rows = GroundLevelRows();
     sgrGLine->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        sgrGLine->setItem(r, 0, FixedItem(ToQ(rows[r].Label)));
-        sgrGLine->setItem(r, 1, new QTableWidgetItem(ToQ(rows[r].Value)));
+        sgrGLine->setItem(r, 0, FixedItem(ToQString(rows[r].Label)));
+        sgrGLine->setItem(r, 1, new QTableWidgetItem(ToQString(rows[r].Value)));
     }
 }
 
@@ -339,8 +338,8 @@ void THeadData::FillRenameGrid() {
     const auto names = RenameRows();
     sgrFloorName->setRowCount(static_cast<int>(names.size()));
     for (int r = 0; r < static_cast<int>(names.size()); ++r) {
-        sgrFloorName->setItem(r, 0, FixedItem(ToQ(names[r])));
-        sgrFloorName->setItem(r, 1, new QTableWidgetItem(ToQ(names[r])));
+        sgrFloorName->setItem(r, 0, FixedItem(ToQString(names[r])));
+        sgrFloorName->setItem(r, 1, new QTableWidgetItem(ToQString(names[r])));
     }
 }
 

@@ -17,10 +17,10 @@
 #include <functional>
 #include <utility>
 
+#include "gui/base/QtConvert.h"
+
 namespace tesk {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Cell editors whose Enter (and the other keys the window handles) closes them without
 // putting the typed text into the cell: the window stores it and shows what was stored.
@@ -90,7 +90,7 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name, int columns, int rows)
 // Shows the texts; `fixedColumns` leading columns are not editable.
 void SetGrid(QTableWidget* grid, const GridTexts& texts, int fixedColumns) {
     QStringList headers;
-    for (const auto& h : texts.headers) headers << Q(h);
+    for (const auto& h : texts.headers) headers << ToQString(h);
     grid->setHorizontalHeaderLabels(headers);
     for (int r = 0; r < static_cast<int>(texts.rows.size()); ++r) {
         for (int c = 0; c < static_cast<int>(texts.rows[r].size()); ++c) {
@@ -100,7 +100,7 @@ void SetGrid(QTableWidget* grid, const GridTexts& texts, int fixedColumns) {
                 if (c < fixedColumns) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
                 grid->setItem(r, c, item);
             }
-            item->setText(Q(texts.rows[r][c]));
+            item->setText(ToQString(texts.rows[r][c]));
         }
     }
 }
@@ -162,7 +162,7 @@ TMxRange::TMxRange(QWidget* parent) : QDialog(parent) {
     PageControl1 = new QTabBar(page3);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setUsesScrollButtons(true);
-    for (int loc = 1; loc <= kBelowLocations; ++loc) PageControl1->addTab(Q(BelowLocationTab(loc)));
+    for (int loc = 1; loc <= kBelowLocations; ++loc) PageControl1->addTab(ToQString(BelowLocationTab(loc)));
     auto* left = new QVBoxLayout;
     left->addWidget(sgrBelowReg);
     left->addWidget(new QLabel(QStringLiteral("型枠は登録しないでください。"), page3));
@@ -315,7 +315,7 @@ void TMxRange::FillPage() {
             sgrBelow->setCurrentCell(kBelowLayerRows - 1, std::max(sgrBelow->currentColumn(), 0));
             break;
         case 4:
-            for (int i = 0; i < kGirderEditCount; ++i) girderEdits[i]->setText(Q(texts.edits[i]));
+            for (int i = 0; i < kGirderEditCount; ++i) girderEdits[i]->setText(ToQString(texts.edits[i]));
             break;
         default:
             break;
@@ -434,7 +434,7 @@ void TMxRange::GridKey(QTableWidget* grid, int key, Qt::KeyboardModifiers, const
 
 void TMxRange::ApplyEntry(QTableWidget* grid, const GridEntry& entry) {
     for (const CellText& cell : entry.cells)
-        if (QTableWidgetItem* item = grid->item(cell.row - 1, cell.column)) item->setText(Q(cell.text));
+        if (QTableWidgetItem* item = grid->item(cell.row - 1, cell.column)) item->setText(ToQString(cell.text));
     grid->setCurrentCell(entry.row - 1, entry.column);
 }
 
@@ -448,7 +448,7 @@ void TMxRange::MoveBarEditor(EditorKey key) {
 
 void TMxRange::GirderEnter(GirderEdit which) {
     GirderEntry entry = EnterGirderEdit(which, girderEdits[static_cast<int>(which)]->text().toStdString());
-    for (const auto& [e, text] : entry.texts) girderEdits[static_cast<int>(e)]->setText(Q(text));
+    for (const auto& [e, text] : entry.texts) girderEdits[static_cast<int>(e)]->setText(ToQString(text));
     QLineEdit* next = girderEdits[static_cast<int>(entry.focus)];
     next->setFocus();
     next->selectAll();
