@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileSystemModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
 #include "gui/app/FileInOut.h"
+#include "support/gui/GuiInput.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -190,8 +190,7 @@ TEST_F(FileForm, SaveAsNameTestAndRefusal) {
         EXPECT_EQ(Text(form, "pn_File31").toStdString(), "新しい物件");
         EXPECT_EQ(Text(form, "lbl_File31").toStdString(), "");
         edit->clear();
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("既存"));
-        QApplication::sendEvent(edit, &key);
+        SendKeyPress(edit, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("既存"));
         auto* label = Child<QLabel>(form, "lbl_File31");
         EXPECT_EQ(label->text().toStdString(), "すでに物件が存在しています。（ すでにある物件 ）");
         EXPECT_TRUE(label->styleSheet().contains("red"));

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,6 +17,7 @@
 
 #include "gui/base/QtMessages.h"
 #include "gui/base/QtRegistry.h"
+#include "support/gui/GuiInput.h"
 
 namespace tesk {
 namespace {
@@ -94,11 +94,6 @@ void WhenBoxShows(std::function<void(QMessageBox&)> act, int triesLeft = 200) {
     });
 }
 
-void PressKey(QMessageBox& box, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&box, &press);
-}
-
 TEST(QtMessages, ShowAnswersWithTheButtonPressed) {
     const struct {
         const char* name;
@@ -116,11 +111,11 @@ TEST(QtMessages, ShowAnswersWithTheButtonPressed) {
         {"click OK", MsgButtons::Ok, MsgResult::Ok, [](QMessageBox& b) { b.button(QMessageBox::Ok)->click(); },
          MsgResult::Ok},
         {"Enter takes the preselected No", MsgButtons::YesNo, MsgResult::No,
-         [](QMessageBox& b) { PressKey(b, Qt::Key_Return); }, MsgResult::No},
+         [](QMessageBox& b) { SendKeyPress(&b, Qt::Key_Return); }, MsgResult::No},
         {"Enter takes the preselected Yes", MsgButtons::YesNoCancel, MsgResult::Yes,
-         [](QMessageBox& b) { PressKey(b, Qt::Key_Return); }, MsgResult::Yes},
+         [](QMessageBox& b) { SendKeyPress(&b, Qt::Key_Return); }, MsgResult::Yes},
         {"Escape cancels", MsgButtons::YesNoCancel, MsgResult::Yes,
-         [](QMessageBox& b) { PressKey(b, Qt::Key_Escape); }, MsgResult::Cancel},
+         [](QMessageBox& b) { SendKeyPress(&b, Qt::Key_Escape); }, MsgResult::Cancel},
         {"closing the window cancels", MsgButtons::OkCancel, MsgResult::Ok, [](QMessageBox& b) { b.close(); },
          MsgResult::Cancel},
     };

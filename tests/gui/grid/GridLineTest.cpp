@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <memory>
@@ -16,25 +14,13 @@
 #include "core/app/Global.h"
 #include "core/app/ProjectState.h"
 #include "core/grid/GridEdit.h"
+#include "support/gui/GuiInput.h"
 #include "support/GridFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
 namespace tesk {
 namespace {
-
-void Mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint at) {
-    const QPointF local(at);
-    const QPointF global(w->mapToGlobal(at));
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent e(type, local, global, type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-void Press(QWidget* w, int key) {
-    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
 
 class GridLineGui : public ::testing::Test {
 protected:
@@ -76,10 +62,10 @@ protected:
     }
     void Drag(TGridLine& form, Qt::MouseButton button, int from, int to) {
         auto* box = Find<QWidget>(form, "pbGrid");
-        Mouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(form, from));
-        Mouse(box, QEvent::MouseButtonPress, button, NodePoint(form, from));
-        Mouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(form, to));
-        Mouse(box, QEvent::MouseButtonRelease, button, NodePoint(form, to));
+        SendMouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(form, from));
+        SendMouse(box, QEvent::MouseButtonPress, button, NodePoint(form, from));
+        SendMouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(form, to));
+        SendMouse(box, QEvent::MouseButtonRelease, button, NodePoint(form, to));
     }
 
     // Grid.tes as written, with the screen positions of the last drawing set to 0.
@@ -128,7 +114,7 @@ TEST_F(GridLineGui, SpansTypedInTheSpanGridMakeTheBaseGrid) {
     EXPECT_EQ(spans->height(), 55);
     auto type = [&](const char* text) {
         spans->setItem(spans->currentRow(), spans->currentColumn(), new QTableWidgetItem(QString::fromUtf8(text)));
-        Press(spans, Qt::Key_Return);
+        SendKeyPress(spans, Qt::Key_Return);
     };
     for (const char* t : {"6", "7", "", "5"}) type(t);
     EXPECT_EQ(spans->item(0, 0)->text().toStdString(), "X=3通");
@@ -164,12 +150,12 @@ TEST_F(GridLineGui, ALineDraggedBetweenTwoIntersectionsIsWrittenOnClose) {
     auto* timer = form->findChild<QTimer*>(QStringLiteral("GridTimer"));
     ASSERT_NE(timer, nullptr);
     auto* box = Find<QWidget>(*form, "pbGrid");
-    Mouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(*form, 0));
-    Mouse(box, QEvent::MouseButtonPress, Qt::LeftButton, NodePoint(*form, 0));
+    SendMouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(*form, 0));
+    SendMouse(box, QEvent::MouseButtonPress, Qt::LeftButton, NodePoint(*form, 0));
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 60);
-    Mouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(*form, 5));
-    Mouse(box, QEvent::MouseButtonRelease, Qt::LeftButton, NodePoint(*form, 5));
+    SendMouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(*form, 5));
+    SendMouse(box, QEvent::MouseButtonRelease, Qt::LeftButton, NodePoint(*form, 5));
     EXPECT_FALSE(timer->isActive());
     EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
     form->done(QDialog::Accepted);
@@ -190,20 +176,20 @@ TEST_F(GridLineGui, AnArcByPressesTheRiseBoxAndTheRightButton) {
     auto form = Open();
     Find<QPushButton>(*form, "BitBtn6")->click();
     auto* box = Find<QWidget>(*form, "pbGrid");
-    Mouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(*form, 0));
-    Mouse(box, QEvent::MouseButtonPress, Qt::LeftButton, NodePoint(*form, 0));
-    Mouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(*form, 1));
-    Mouse(box, QEvent::MouseButtonRelease, Qt::LeftButton, NodePoint(*form, 1));
+    SendMouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(*form, 0));
+    SendMouse(box, QEvent::MouseButtonPress, Qt::LeftButton, NodePoint(*form, 0));
+    SendMouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(*form, 1));
+    SendMouse(box, QEvent::MouseButtonRelease, Qt::LeftButton, NodePoint(*form, 1));
     auto* rise = Find<QLineEdit>(*form, "edLocalR");
     EXPECT_TRUE(Find<QWidget>(*form, "pnInfoR")->isVisibleTo(form.get()));
     rise->setText("1");
-    Press(rise, Qt::Key_Return);
+    SendKeyPress(rise, Qt::Key_Return);
     EXPECT_TRUE(form->Mouse().ArcPreviewShown());
     // Flipped to the other side, then committed.
-    Mouse(box, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
-    Mouse(box, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
-    Mouse(box, QEvent::MouseButtonPress, Qt::RightButton, {5, 5});
-    Mouse(box, QEvent::MouseButtonRelease, Qt::RightButton, {5, 5});
+    SendMouse(box, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
+    SendMouse(box, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
+    SendMouse(box, QEvent::MouseButtonPress, Qt::RightButton, {5, 5});
+    SendMouse(box, QEvent::MouseButtonRelease, Qt::RightButton, {5, 5});
     EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
     form->done(QDialog::Accepted);
     EXPECT_EQ(WrittenGrid(), WriteGridBytes(*expected));
@@ -215,16 +201,16 @@ TEST_F(GridLineGui, TheDownArrowInTheMoveBoxGoesToTheOtherBoxAndEscapeCancels) {
     auto form = Open();
     Find<QPushButton>(*form, "BitBtn2")->click();
     auto* box = Find<QWidget>(*form, "pbGrid");
-    Mouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(*form, 4));
-    Mouse(box, QEvent::MouseButtonPress, Qt::LeftButton, NodePoint(*form, 4));
-    Mouse(box, QEvent::MouseButtonRelease, Qt::LeftButton, NodePoint(*form, 4));
+    SendMouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(*form, 4));
+    SendMouse(box, QEvent::MouseButtonPress, Qt::LeftButton, NodePoint(*form, 4));
+    SendMouse(box, QEvent::MouseButtonRelease, Qt::LeftButton, NodePoint(*form, 4));
     auto* moveX = Find<QLineEdit>(*form, "edXingMoveX");
     EXPECT_EQ(moveX->text().toStdString(), "0.000");
     EXPECT_TRUE(Find<QWidget>(*form, "pnInfoXingMove")->isVisibleTo(form.get()));
     EXPECT_EQ(Find<QWidget>(*form, "pnInfo")->width(), 108);
-    Press(moveX, Qt::Key_Down);
+    SendKeyPress(moveX, Qt::Key_Down);
     EXPECT_EQ(form->Mouse().Focus, GridBox::XingMoveY);
-    Press(Find<QLineEdit>(*form, "edXingMoveY"), Qt::Key_Escape);
+    SendKeyPress(Find<QLineEdit>(*form, "edXingMoveY"), Qt::Key_Escape);
     EXPECT_EQ(form->Mouse().Focus, GridBox::None);
     EXPECT_EQ(Find<QWidget>(*form, "pnInfo")->width(), 0);
     EXPECT_TRUE(form->isVisible());
