@@ -18,7 +18,6 @@
 #include "core/app/ProjectState.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
-#include "core/base/ShiftJis.h"
 #include "gui/base/QtConvert.h"
 
 namespace tesk {
@@ -102,14 +101,6 @@ void SetCell(QTableWidget* grid, int row, int column, const QString& text) {
         grid->setItem(row, column, new QTableWidgetItem(text));
 }
 
-// The edits that take text keep to the bytes their field can hold.
-void LimitBytes(QLineEdit* edit, std::size_t maxBytes) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, maxBytes](const QString& text) {
-        const std::string s = text.toStdString();
-        if (SjisLength(s) > maxBytes) edit->setText(ToQString(SjisCut(s, maxBytes)));
-    });
-}
-
 QLabel* Label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
 
 }  // namespace
@@ -138,9 +129,12 @@ THeadData::THeadData(QWidget* parent) : QDialog(parent) {
     edMan = makeEdit("edMan", 0);
     edits_ = {edBuild,  edCode,   edAreaK, edAreaN, edAreaS, edKaisu1,
               edKaisu2, edKaisu3, edYear,  edMonth, edDay,   edMan};
-    LimitBytes(edBuild, 40);
-    LimitBytes(edCode, 40);
     for (int i = 0; i < kHeadEditCount; ++i) {
+        connect(edits_[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
+            const std::string typed = text.toStdString();
+            const std::string kept = HeadEditTyped(static_cast<HeadEdit>(i), typed);
+            if (kept != typed) edits_[i]->setText(ToQString(kept));
+        });
         connect(edits_[i], &QLineEdit::returnPressed, this, [this, i] {
             if (i + 1 < kHeadEditCount) {
                 edits_[i + 1]->setFocus(Qt::TabFocusReason);
