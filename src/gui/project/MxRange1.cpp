@@ -29,31 +29,25 @@ class CellEditorDelegate final : public QStyledItemDelegate {
     using Wants = std::function<bool(int key, Qt::KeyboardModifiers modifiers)>;
     using Handle = std::function<void(int key, Qt::KeyboardModifiers modifiers, const QString& text)>;
 
-    struct Options {
-        bool keepsTypedText = true;
-        int maxLengthColumn = -1;
-        int maxLength = 0;
-        Qt::InputMethodHints hints = Qt::ImhNone;
-    };
-
-    CellEditorDelegate(QObject* parent, Wants wants, Handle handle, Options options)
+    CellEditorDelegate(QObject* parent, Wants wants, Handle handle, MxGridRules rules, Qt::InputMethodHints hints)
         : QStyledItemDelegate(parent),
           wants_(std::move(wants)),
           handle_(std::move(handle)),
-          options_(options) {}
+          rules_(rules),
+          hints_(hints) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override {
         auto* edit = new QLineEdit(parent);
         edit->setFrame(false);
-        edit->setInputMethodHints(options_.hints);
-        if (index.column() == options_.maxLengthColumn) edit->setMaxLength(options_.maxLength);
+        edit->setInputMethodHints(hints_);
+        if (index.column() == rules_.limitedColumn) edit->setMaxLength(rules_.maxLength);
         return edit;
     }
 
     // The bar table's editors float over the cells: what was not entered is dropped.
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-        if (options_.keepsTypedText) QStyledItemDelegate::setModelData(editor, model, index);
+        if (rules_.keepsTypedText) QStyledItemDelegate::setModelData(editor, model, index);
     }
 
   protected:
@@ -74,7 +68,8 @@ class CellEditorDelegate final : public QStyledItemDelegate {
   private:
     Wants wants_;
     Handle handle_;
-    Options options_;
+    MxGridRules rules_;
+    Qt::InputMethodHints hints_;
 };
 
 QTableWidget* MakeGrid(QWidget* parent, const char* name, int columns, int rows) {
@@ -87,8 +82,9 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name, int columns, int rows)
     return grid;
 }
 
-// Shows the texts; `fixedColumns` leading columns are not editable.
-void SetGrid(QTableWidget* grid, const GridTexts& texts, int fixedColumns) {
+// Shows the texts; the grid's fixed leading columns are not editable.
+void SetGrid(QTableWidget* grid, MxGrid which, const GridTexts& texts) {
+    const int fixedColumns = GridRulesOf(which).fixedColumns;
     QStringList headers;
     for (const auto& h : texts.headers) headers << ToQString(h);
     grid->setHorizontalHeaderLabels(headers);
@@ -241,22 +237,20 @@ TMxRange::TMxRange(QWidget* parent) : QDialog(parent) {
     pcMxRange->setCurrentIndex(1);
     (new QVBoxLayout(this))->addWidget(pcMxRange);
 
-    for (QTableWidget* grid : {sgrKataName, sgrIronKind, sgrBelowReg, sgrBelow}) {
+    const std::pair<QTableWidget*, MxGrid> grids[] = {{sgrKataName, MxGrid::KataName},
+                                                       {sgrIronKind, MxGrid::IronKind},
+                                                       {sgrBelowReg, MxGrid::BelowReg},
+                                                       {sgrBelow, MxGrid::Below}};
+    for (const auto& [grid, which] : grids) {
         auto wants = [this, grid](int key, Qt::KeyboardModifiers mods) {
             return WantsKey(grid, key, mods, true);
         };
         auto handle = [this, grid](int key, Qt::KeyboardModifiers mods, const QString& text) {
             GridKey(grid, key, mods, text);
         };
-        CellEditorDelegate::Options options;
-        if (grid == sgrIronKind) {
-            options.keepsTypedText = false;
-            options.maxLengthColumn = 1;
-            options.maxLength = 4;
-        } else if (grid == sgrBelow) {
-            options.hints = Qt::ImhPreferNumbers;  // its cells take numbers
-        }
-        grid->setItemDelegate(new CellEditorDelegate(grid, wants, handle, options));
+        // The layer cells take numbers.
+        const Qt::InputMethodHints hints = which == MxGrid::Below ? Qt::ImhPreferNumbers : Qt::ImhNone;
+        grid->setItemDelegate(new CellEditorDelegate(grid, wants, handle, GridRulesOf(which), hints));
         grid->installEventFilter(this);
     }
 
@@ -304,14 +298,14 @@ void TMxRange::FillPage() {
     MxRangePage texts = FillMxRangePage(page, PageControl1->currentIndex() + 1);
     switch (page) {
         case 1:
-            SetGrid(sgrKataName, texts.grid, 1);
+            SetGrid(sgrKataName, MxGrid::KataName, texts.grid);
             break;
         case 2:
-            SetGrid(sgrIronKind, texts.grid, 1);
+            SetGrid(sgrIronKind, MxGrid::IronKind, texts.grid);
             break;
         case 3:
-            SetGrid(sgrBelowReg, texts.grid, 1);
-            SetGrid(sgrBelow, texts.below, 0);
+            SetGrid(sgrBelowReg, MxGrid::BelowReg, texts.grid);
+            SetGrid(sgrBelow, MxGrid::Below, texts.below);
             sgrBelow->setCurrentCell(kBelowLayerRows - 1, std::max(sgrBelow->currentColumn(), 0));
             break;
         case 4:
@@ -324,7 +318,7 @@ void TMxRange::FillPage() {
 
 void TMxRange::FillBelow() {
     MxRangePage texts = FillMxRangePage(3, PageControl1->currentIndex() + 1);
-    SetGrid(sgrBelow, texts.below, 0);
+    SetGrid(sgrBelow, MxGrid::Below, texts.below);
     sgrBelow->setCurrentCell(kBelowLayerRows - 1, std::max(sgrBelow->currentColumn(), 0));
 }
 
@@ -334,10 +328,9 @@ void TMxRange::FocusPage() {
             sgrKataName->setFocus();
             break;
         case 2:
-            // The first row after the nine built-in diameters.
             sgrIronKind->setFocus();
-            sgrIronKind->setCurrentCell(9, 1);
-            sgrIronKind->editItem(sgrIronKind->item(9, 1));
+            sgrIronKind->setCurrentCell(kFirstFreeBarCell.row - 1, kFirstFreeBarCell.column);
+            sgrIronKind->editItem(sgrIronKind->currentItem());
             break;
         case 3:
             sgrBelowReg->setFocus();
@@ -353,7 +346,7 @@ void TMxRange::OnFocusChanged(QWidget* old, QWidget* now) {
     if (closing_ || !old || !now || old->window() != this || now->window() != this) return;
     if (InGrid(old, sgrKataName) && !InGrid(now, sgrKataName)) {
         CompactKataNames();
-        SetGrid(sgrKataName, FillMxRangePage(1, 1).grid, 1);
+        SetGrid(sgrKataName, MxGrid::KataName, FillMxRangePage(1, 1).grid);
     }
     if (!InGrid(old, sgrBelowReg) && InGrid(now, sgrBelowReg)) {
         if (auto row = FirstFreeBelowItemRow()) sgrBelowReg->setCurrentCell(*row - 1, 1);

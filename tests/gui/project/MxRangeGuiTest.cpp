@@ -91,6 +91,28 @@ TEST_F(MxRangeGui, OpensOnTheBarTableWithTheJointSwitches) {
     form.hide();
 }
 
+TEST_F(MxRangeGui, RowNumbersTakeNoEntryAndDiametersKeepToFourCharacters) {
+    TMxRange form;
+    form.show();
+    auto* editor = Find<QTableWidget>(form, "sgrIronKind")->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->maxLength(), 4);
+    auto* pages = Find<QTabWidget>(form, "pcMxRange");
+    const struct {
+        int page;
+        const char* grid;
+        bool firstColumnEditable;
+    } cases[] = {{0, "sgrKataName", false}, {1, "sgrIronKind", false}, {2, "sgrBelowReg", false}, {2, "sgrBelow", true}};
+    for (const auto& c : cases) {
+        pages->setCurrentIndex(c.page);
+        auto* grid = Find<QTableWidget>(form, c.grid);
+        ASSERT_NE(grid->item(0, 0), nullptr) << c.grid;
+        EXPECT_EQ(bool(grid->item(0, 0)->flags() & Qt::ItemIsEditable), c.firstColumnEditable) << c.grid;
+        EXPECT_TRUE(grid->item(0, 1)->flags() & Qt::ItemIsEditable) << c.grid;
+    }
+    form.hide();
+}
+
 TEST_F(MxRangeGui, EnterStoresTheBarCellAndMovesOn) {
     TMxRange form;
     form.show();
