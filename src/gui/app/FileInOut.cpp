@@ -155,6 +155,13 @@ QWidget* TFileForm::BuildSaveAsPage() {
     lbl_File31->setObjectName("lbl_File31");
     lbl_File31->setAlignment(Qt::AlignCenter);
     lbl_File31->setAutoFillBackground(true);
+    // The longest notice, an existing project's name, takes two lines of the fixed width; the
+    // room stays so that the tree does not jump as notices come and go. It is measured on
+    // Japanese text, whose glyphs may come from a taller font than the label's own.
+    lbl_File31->setWordWrap(true);
+    lbl_File31->setText(QStringLiteral("物\n物"));
+    lbl_File31->setMinimumHeight(lbl_File31->sizeHint().height());
+    lbl_File31->clear();
     pn_File31 = MakePanel("pn_File31");
     ed_File31 = new QLineEdit;
     ed_File31->setObjectName("ed_File31");
@@ -172,10 +179,13 @@ QWidget* TFileForm::BuildSaveAsPage() {
     auto* group = new QFrame;
     group->setFrameStyle(QFrame::Box | QFrame::Sunken);
     auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(4, 4, 4, 4);
     grid->addWidget(lbl_File31, 0, 0);
     grid->addWidget(Caption("物件名"), 1, 0);
     grid->addWidget(pn_File31, 2, 0);
-    grid->addWidget(Caption("ﾌｫﾙﾀﾞｰ名　（指定したﾌｫﾙﾀﾞｰの中に作成します。）"), 3, 0);
+    auto* folderCaption = Caption("ﾌｫﾙﾀﾞｰ名　（指定したﾌｫﾙﾀﾞｰの中に作成します。）");
+    folderCaption->setWordWrap(true);
+    grid->addWidget(folderCaption, 3, 0);
     grid->addWidget(ed_File31, 4, 0);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(Caption("保存する場所を指定して下さい。"));

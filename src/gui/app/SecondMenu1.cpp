@@ -31,6 +31,8 @@ namespace tesk {
 namespace fs = std::filesystem;
 namespace {
 
+constexpr int kClientWidth = 648, kClientHeight = 516;
+
 struct ButtonSpec {
     WorkButton id;
     const char* caption;
@@ -50,7 +52,6 @@ constexpr ButtonSpec kButtons[] = {
 }  // namespace
 
 TSecondMenu::TSecondMenu(const fs::path& progDir, QWidget* parent) : QMainWindow(parent), logic_(*this) {
-    setFixedSize(648, 516);
     setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -58,6 +59,8 @@ TSecondMenu::TSecondMenu(const fs::path& progDir, QWidget* parent) : QMainWindow
     setAutoFillBackground(true);
     BuildMenus();
     BuildPanels();
+    // The client area below the menu bar is 648 x 516.
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     logic_.Start(progDir);
     // The first New waits for the event loop, after every start-up window exists.
     QTimer::singleShot(0, this, [this] { logic_.New(); });
@@ -104,8 +107,9 @@ void TSecondMenu::BuildMenus() {
 void TSecondMenu::BuildPanels() {
     mainPanel_ = new QWidget(this);
     auto* column = new QVBoxLayout(mainPanel_);
-    column->setContentsMargins(4, 4, 4, 4);
-    column->setSpacing(3);
+    // The panels fill the client area but for a pixel above and below.
+    column->setContentsMargins(2, 1, 2, 1);
+    column->setSpacing(0);
     const int heights[] = {170, 173, 171};
     QFrame* panels[3];
     QGridLayout* grids[3];
@@ -113,7 +117,7 @@ void TSecondMenu::BuildPanels() {
         panels[i] = new QFrame(mainPanel_);
         panels[i]->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panels[i]->setLineWidth(2);
-        panels[i]->setFixedHeight(heights[i] - 3);
+        panels[i]->setFixedHeight(heights[i]);
         grids[i] = new QGridLayout(panels[i]);
         column->addWidget(panels[i]);
     }

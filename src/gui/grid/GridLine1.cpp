@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -126,10 +127,10 @@ void TGridLine::BuildPanels() {
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(2, 2, 2, 2);
 
-    auto* bar = new QWidget(this);
+    // A tool bar, so that on a narrow screen the buttons that do not fit move into its
+    // extension menu instead of widening the window past the screen.
+    auto* bar = new QToolBar(this);
     bar->setObjectName(ToQString("Panel7"));
-    auto* barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(0, 0, 0, 0);
     struct Spec {
         const char* name;
         const char* caption;
@@ -148,7 +149,7 @@ void TGridLine::BuildPanels() {
         modeButtons_[i] = b;
         buttonModes_[i] = kButtons[i].mode;
         connect(b, &QPushButton::clicked, this, [this, mode = kButtons[i].mode] { ModeButton(mode); });
-        barRow->addWidget(b);
+        bar->addWidget(b);
     }
     BitBtn1 = modeButtons_[0];
     BitBtn13 = new QPushButton(ToQString("全図"), bar);
@@ -158,21 +159,26 @@ void TGridLine::BuildPanels() {
         mouse_.FitView();
         Apply();
     });
-    barRow->addWidget(BitBtn13);
-    lblXspn = new QLabel(ToQString("X=0.000m"), bar);
+    bar->addWidget(BitBtn13);
+    lblXspn = new QLabel(ToQString("X=0.000m"), this);
     lblXspn->setObjectName(ToQString("lblXspn"));
-    lblYspn = new QLabel(ToQString("Y=0.000m"), bar);
+    lblYspn = new QLabel(ToQString("Y=0.000m"), this);
     lblYspn->setObjectName(ToQString("lblYspn"));
+    auto* barRow = new QHBoxLayout;
+    barRow->addWidget(bar, 1);
     barRow->addWidget(lblXspn);
     barRow->addWidget(lblYspn);
-    barRow->addStretch();
-    top->addWidget(bar);
+    top->addLayout(barRow);
 
     sgrSpan = new QTableWidget(2, kSpanColumns, this);
     sgrSpan->setObjectName(ToQString("sgrSpan"));
     sgrSpan->horizontalHeader()->hide();
     sgrSpan->verticalHeader()->hide();
-    sgrSpan->verticalHeader()->setDefaultSectionSize(24);
+    // The grid keeps its height of 55 where two rows of the font and the scroll bar fit in
+    // it, and grows where they do not.
+    const int rowHeight = std::min(24, (55 - 2 * sgrSpan->frameWidth() - sgrSpan->horizontalScrollBar()->sizeHint().height()) / 2);
+    sgrSpan->verticalHeader()->setMinimumSectionSize(0);
+    sgrSpan->verticalHeader()->setDefaultSectionSize(std::max(rowHeight, sgrSpan->fontMetrics().height() + 2));
     sgrSpan->horizontalHeader()->setDefaultSectionSize(64);
     sgrSpan->setItemDelegate(new SpanDelegate(sgrSpan, [this] { SpanEnter(); }));
     sgrSpan->installEventFilter(this);
@@ -255,6 +261,9 @@ void TGridLine::BuildPanels() {
     lbInfo = new QLabel(pnInfo);
     lbInfo->setObjectName(ToQString("lbInfo"));
     info->addWidget(lbInfo);
+    mouse_.InfoTextWidth = [this](std::string_view text) {
+        return lbInfo->fontMetrics().horizontalAdvance(ToQString(text));
+    };
 
     auto pair = [&](QFrame* f, const char* xName, const char* xCap, const char* yName, const char* yCap, GridBox xb,
                     GridBox yb) {
@@ -492,7 +501,7 @@ void TGridLine::Apply() {
             if (!item) sgrSpan->setItem(r, c, item = new QTableWidgetItem);
             if (item->text() != text) item->setText(text);
         }
-    sgrSpan->setFixedHeight(mouse_.SpanGridShown ? 55 : 0);
+    sgrSpan->setFixedHeight(mouse_.SpanGridShown ? SpanGridHeight() : 0);
     lblXspn->setText(ToQString(mouse_.TotalXText()));
     lblYspn->setText(ToQString(mouse_.TotalYText()));
     BitBtn1->setText(ToQString(mouse_.BaseButtonCaption));
@@ -524,6 +533,11 @@ void TGridLine::Apply() {
     }
     if (mouse_.GridTimerRunning && !timer_.isActive()) timer_.start();
     if (!mouse_.GridTimerRunning) timer_.stop();
+}
+
+int TGridLine::SpanGridHeight() const {
+    const int rows = sgrSpan->rowHeight(0) + sgrSpan->rowHeight(1);
+    return std::max(55, rows + 2 * sgrSpan->frameWidth() + sgrSpan->horizontalScrollBar()->sizeHint().height());
 }
 
 void TGridLine::TimerTick() {

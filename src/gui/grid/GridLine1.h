@@ -44,6 +44,7 @@ class TGridLine : public QDialog {
     void PullTexts();
     void Apply();
     void UpdateViewport();
+    int SpanGridHeight() const;
     void FitBoxes();
     void ApplyZoom(const ZoomResult& zoom);
     void TimerTick();

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
@@ -159,6 +160,10 @@ TMxRange::TMxRange(QWidget* parent) : QDialog(parent) {
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setUsesScrollButtons(true);
     for (int loc = 1; loc <= kBelowLocations; ++loc) PageControl1->addTab(ToQString(BelowLocationTab(loc)));
+    // The item grid shows all its columns, the row numbers too.
+    sgrBelowReg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sgrBelowReg->setFixedWidth(sgrBelowReg->horizontalHeader()->length() + 2 * sgrBelowReg->frameWidth() +
+                               sgrBelowReg->verticalScrollBar()->sizeHint().width());
     auto* left = new QVBoxLayout;
     left->addWidget(sgrBelowReg);
     left->addWidget(new QLabel(QStringLiteral("型枠は登録しないでください。"), page3));

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <memory>
 #include <string>
@@ -214,6 +215,51 @@ TEST_F(GridLineGui, TheDownArrowInTheMoveBoxGoesToTheOtherBoxAndEscapeCancels) {
     EXPECT_EQ(form->Mouse().Focus, GridBox::None);
     EXPECT_EQ(Find<QWidget>(*form, "pnInfo")->width(), 0);
     EXPECT_TRUE(form->isVisible());
+    form->done(QDialog::Accepted);
+}
+
+TEST_F(GridLineGui, TheSpanGridShowsBothRowsWhole) {
+    auto form = Open();
+    Find<QPushButton>(*form, "BitBtn1")->click();
+    QApplication::processEvents();
+    auto* spans = Find<QTableWidget>(*form, "sgrSpan");
+    ASSERT_GT(spans->height(), 0);
+    EXPECT_GE(spans->viewport()->height(), spans->rowViewportPosition(1) + spans->rowHeight(1));
+    EXPECT_EQ(spans->rowViewportPosition(0), 0);
+    EXPECT_GE(spans->rowHeight(0), spans->fontMetrics().height());
+    form->done(QDialog::Accepted);
+}
+
+TEST_F(GridLineGui, MaximisedItFitsTheScreen) {
+    TGridLine form;
+    form.setWindowState(Qt::WindowMaximized);
+    form.show();
+    QApplication::processEvents();
+    const QRect screen = form.screen()->availableGeometry();
+    EXPECT_LE(form.minimumSizeHint().width(), screen.width());
+    EXPECT_LE(form.width(), screen.width());
+    // The span totals stay in sight beside the buttons.
+    for (const char* name : {"lblXspn", "lblYspn"}) {
+        auto* label = Find<QLabel>(form, name);
+        EXPECT_TRUE(label->isVisible()) << name;
+        EXPECT_LE(label->geometry().right(), form.width()) << name;
+    }
+    form.done(QDialog::Accepted);
+}
+
+TEST_F(GridLineGui, TheInfoPanelHoldsTheLengthOfASegmentWhole) {
+    auto model = std::make_unique<GridModel>();
+    WriteBaseGrid({"6", "7"}, {"5"}, *model);
+    auto form = Open();
+    Find<QPushButton>(*form, "BitBtn9")->click();  // 線削除: the panel names the segment under the cursor
+    const QPoint a = NodePoint(*form, 0), b = NodePoint(*form, 1);
+    SendMouse(Find<QWidget>(*form, "pbGrid"), QEvent::MouseMove, Qt::NoButton, (a + b) / 2);
+    auto* info = Find<QLabel>(*form, "lbInfo");
+    ASSERT_TRUE(info->text().endsWith(QStringLiteral("m"))) << info->text().toStdString();
+    auto* panel = Find<QWidget>(*form, "pnInfo");
+    QApplication::processEvents();
+    EXPECT_LE(info->sizeHint().width(), info->width()) << info->text().toStdString();
+    EXPECT_TRUE(panel->rect().contains(info->geometry()));
     form->done(QDialog::Accepted);
 }
 

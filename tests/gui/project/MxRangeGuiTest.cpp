@@ -113,6 +113,18 @@ TEST_F(MxRangeGui, RowNumbersTakeNoEntryAndDiametersKeepToFourCharacters) {
     form.hide();
 }
 
+TEST_F(MxRangeGui, TheItemGridOfPageThreeShowsAllItsColumns) {
+    TMxRange form;
+    form.show();
+    Find<QTabWidget>(form, "pcMxRange")->setCurrentIndex(2);
+    QApplication::processEvents();
+    auto* items = Find<QTableWidget>(form, "sgrBelowReg");
+    EXPECT_EQ(items->columnViewportPosition(0), 0);
+    EXPECT_LE(items->horizontalHeader()->length(), items->viewport()->width());
+    EXPECT_TRUE(items->parentWidget()->rect().contains(items->geometry()));
+    form.hide();
+}
+
 TEST_F(MxRangeGui, EnterStoresTheBarCellAndMovesOn) {
     TMxRange form;
     form.show();
