@@ -26,6 +26,7 @@
 #include "core/app/ProjectState.h"
 #include "gui/base/QtCanvas.h"
 #include "gui/base/QtConvert.h"
+#include "ui_GridInfoPanel.h"
 
 namespace tesk {
 namespace {
@@ -88,24 +89,10 @@ class SpanDelegate final : public QStyledItemDelegate {
     std::function<void()> enter_;
 };
 
-QFrame* SubPanel(QWidget* parent, const char* name) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromUtf8(name));
-    f->hide();
-    return f;
-}
-
-QLineEdit* Edit(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromUtf8(name));
-    return e;
-}
-
-QLabel* Caption(QWidget* parent, const char* text) { return new QLabel(QString::fromUtf8(text), parent); }
-
 }  // namespace
 
-TGridLine::TGridLine(QWidget* parent) : QDialog(parent), mouse_(UnitModel()) {
+TGridLine::TGridLine(QWidget* parent)
+    : QDialog(parent), mouse_(UnitModel()), info_(std::make_unique<Ui::GridInfoPanel>()) {
     setWindowTitle(ToQString("通り芯（基準線）"));
     timer_.setParent(this);
     timer_.setObjectName(ToQString("GridTimer"));
@@ -251,103 +238,40 @@ void TGridLine::BuildPanels() {
 
     // The info panel floats over the grid view.
     pnInfo = new QFrame(sbxPBbase->viewport());
-    pnInfo->setObjectName(ToQString("pnInfo"));
-    pnInfo->setFrameShape(QFrame::Box);
-    pnInfo->setAutoFillBackground(true);
+    info_->setupUi(pnInfo);
     pnInfo->setGeometry(0, 0, 0, 0);
-    auto* info = new QVBoxLayout(pnInfo);
-    info->setContentsMargins(1, 0, 1, 0);
-    info->setSpacing(0);
-    lbInfo = new QLabel(pnInfo);
-    lbInfo->setObjectName(ToQString("lbInfo"));
-    info->addWidget(lbInfo);
+    lbInfo = info_->lbInfo;
     mouse_.InfoTextWidth = [this](std::string_view text) {
         return lbInfo->fontMetrics().horizontalAdvance(ToQString(text));
     };
-
-    auto pair = [&](QFrame* f, const char* xName, const char* xCap, const char* yName, const char* yCap, GridBox xb,
-                    GridBox yb) {
-        auto* g = new QGridLayout(f);
-        g->setContentsMargins(0, 0, 0, 0);
-        g->setSpacing(0);
-        g->addWidget(Caption(f, xCap), 0, 0);
-        g->addWidget(boxes_[static_cast<int>(xb)] = Edit(f, xName), 0, 1);
-        g->addWidget(Caption(f, yCap), 1, 0);
-        g->addWidget(boxes_[static_cast<int>(yb)] = Edit(f, yName), 1, 1);
-    };
-    auto single = [&](QFrame* f, const char* name, QWidget* label, GridBox b) {
-        auto* row = new QHBoxLayout(f);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(label);
-        row->addWidget(boxes_[static_cast<int>(b)] = Edit(f, name));
-    };
-    using P = InfoSubPanel;
-    auto sub = [&](P p, const char* name) -> QFrame*& {
-        QFrame*& f = subPanels_[static_cast<int>(p) - 1];
-        f = SubPanel(pnInfo, name);
-        info->addWidget(f);
-        return f;
-    };
-    pair(sub(P::PointMove, "pnInfoXingMove"), "edXingMoveX", "←X→", "edXingMoveY", "↑Y↓", GridBox::XingMoveX,
-         GridBox::XingMoveY);
-    pair(sub(P::OffLine, "pnInfoXY"), "edLocalX", "←X→", "edLocalY", "↑Y↓", GridBox::LocalX, GridBox::LocalY);
-    QFrame* onLine = sub(P::OnLine, "pnInfoAddOnLine");
-    bbAddOnLine = new QPushButton(ToQString(mouse_.OnLineCaption), onLine);
-    bbAddOnLine->setObjectName(ToQString("bbAddOnLine"));
-    bbAddOnLine->setFocusPolicy(Qt::NoFocus);
+    subPanels_ = {info_->pnInfoXingMove,   info_->pnInfoXY,         info_->pnInfoAddOnLine, info_->pnInfoR,
+                  info_->pnInfoMsg,        info_->pnInfoStreetName, info_->pnInfoAngleLn};
+    for (QFrame* f : subPanels_) f->hide();
+    bbAddOnLine = info_->bbAddOnLine;
+    bbAngleLen = info_->bbAngleLen;
+    bbAngle = info_->bbAngle;
+    cbxAngleLen = info_->cbxAngleLen;
+    cbxAngle = info_->cbxAngle;
+    bbAddOnLine->setText(ToQString(mouse_.OnLineCaption));
+    bbAngleLen->setText(ToQString(mouse_.AngleLenCaption));
     connect(bbAddOnLine, &QPushButton::clicked, this, [this] {
         mouse_.StepOnLineMode();
         Apply();
     });
-    single(onLine, "edLocalXY", bbAddOnLine, GridBox::LocalXY);
-    QFrame* rise = sub(P::Rise, "pnInfoR");
-    single(rise, "edLocalR", Caption(rise, "R出面長"), GridBox::LocalR);
-    QFrame* msg = sub(P::Chain, "pnInfoMsg");
-    auto* msgRows = new QVBoxLayout(msg);
-    msgRows->setContentsMargins(0, 0, 0, 0);
-    static constexpr const char* kChainCaptions[2][2] = {{"pnInfoMsg1", "統 合  ［左ﾏｳｽ］"},
-                                                          {"pnInfoMsg2", "決   定  ［右ﾏｳｽ］"}};
-    for (const auto& t : kChainCaptions) {
-        auto* l = Caption(msg, t[1]);
-        l->setObjectName(ToQString(t[0]));
-        msgRows->addWidget(l);
-    }
-    QFrame* name = sub(P::StreetName, "pnInfoStreetName");
-    single(name, "edStreetName", Caption(name, "通り名"), GridBox::StreetName);
-    QFrame* angle = sub(P::AnglePoint, "pnInfoAngleLn");
-    auto* ag = new QGridLayout(angle);
-    ag->setContentsMargins(0, 0, 0, 0);
-    ag->setSpacing(0);
-    cbxAngleLen = new QComboBox(angle);
-    cbxAngleLen->setObjectName(ToQString("cbxAngleLen"));
-    cbxAngleLen->setEditable(true);
-    cbxAngle = new QComboBox(angle);
-    cbxAngle->setObjectName(ToQString("cbxAngle"));
-    cbxAngle->setEditable(true);
-    for (const char* a : {"15", "30", "45", "90", "180", "0", "270", "-15", "-30", "-45", "-90"}) cbxAngle->addItem(ToQString(a));
-    cbxAngle->setCurrentIndex(-1);
-    bbAngleLen = new QPushButton(ToQString(mouse_.AngleLenCaption), angle);
-    bbAngleLen->setObjectName(ToQString("bbAngleLen"));
-    bbAngleLen->setFocusPolicy(Qt::NoFocus);
     connect(bbAngleLen, &QPushButton::clicked, this, [this] {
         mouse_.SwitchAngleBase();
         Apply();
     });
-    bbAngle = new QPushButton(ToQString("角度"), angle);
-    bbAngle->setObjectName(ToQString("bbAngle"));
-    bbAngle->setFocusPolicy(Qt::NoFocus);
     connect(bbAngle, &QPushButton::clicked, this, [this] {
         mouse_.SwitchAngleGuide();
         Apply();
     });
-    ag->addWidget(bbAngleLen, 0, 0);
-    ag->addWidget(cbxAngleLen, 0, 1);
-    ag->addWidget(bbAngle, 1, 0);
-    ag->addWidget(cbxAngle, 1, 1);
-    boxes_[static_cast<int>(GridBox::AngleLen)] = cbxAngleLen->lineEdit();
-    boxes_[static_cast<int>(GridBox::Angle)] = cbxAngle->lineEdit();
+    boxes_ = {nullptr,           info_->edXingMoveX, info_->edXingMoveY, info_->edLocalX, info_->edLocalY,
+              info_->edLocalXY,  info_->edLocalR,    info_->edStreetName, cbxAngleLen->lineEdit(),
+              cbxAngle->lineEdit()};
 
-    auto* edDummy = Edit(this, "edDummy");
+    auto* edDummy = new QLineEdit(this);
+    edDummy->setObjectName(ToQString("edDummy"));
     edDummy->setFixedSize(0, 0);
     boxes_[static_cast<int>(GridBox::None)] = edDummy;
     for (int i = 1; i < kGridBoxCount; ++i) boxes_[i]->installEventFilter(this);
