@@ -31,6 +31,8 @@
 namespace tesk {
 namespace {
 
+constexpr int kSpanGridHeight = 55;  // the span grid while it is shown
+
 // The grid lives as long as the program; the file is what carries it between two openings.
 GridModel& UnitModel() {
     static const auto model = std::make_unique<GridModel>();
@@ -161,11 +163,12 @@ void TGridLine::BuildPanels() {
     sgrSpan->setObjectName(ToQString("sgrSpan"));
     sgrSpan->horizontalHeader()->hide();
     sgrSpan->verticalHeader()->hide();
-    // The grid keeps its height of 55 where two rows of the font and the scroll bar fit in
-    // it, and grows where they do not.
-    const int rowHeight = std::min(24, (55 - 2 * sgrSpan->frameWidth() - sgrSpan->horizontalScrollBar()->sizeHint().height()) / 2);
+    // Both rows and the scroll bar share the grid's height; a font too tall for that makes the
+    // rows, and the grid with them, taller.
+    const int chrome = 2 * sgrSpan->frameWidth() + sgrSpan->horizontalScrollBar()->sizeHint().height();
     sgrSpan->verticalHeader()->setMinimumSectionSize(0);
-    sgrSpan->verticalHeader()->setDefaultSectionSize(std::max(rowHeight, sgrSpan->fontMetrics().height() + 2));
+    sgrSpan->verticalHeader()->setDefaultSectionSize(
+        std::max((kSpanGridHeight - chrome) / 2, sgrSpan->fontMetrics().height() + 2));
     sgrSpan->horizontalHeader()->setDefaultSectionSize(64);
     sgrSpan->setItemDelegate(new SpanDelegate(sgrSpan, [this] { SpanEnter(); }));
     sgrSpan->installEventFilter(this);
@@ -461,7 +464,7 @@ void TGridLine::Apply() {
 
 int TGridLine::SpanGridHeight() const {
     const int rows = sgrSpan->rowHeight(0) + sgrSpan->rowHeight(1);
-    return std::max(55, rows + 2 * sgrSpan->frameWidth() + sgrSpan->horizontalScrollBar()->sizeHint().height());
+    return std::max(kSpanGridHeight, rows + 2 * sgrSpan->frameWidth() + sgrSpan->horizontalScrollBar()->sizeHint().height());
 }
 
 void TGridLine::TimerTick() {

@@ -15,7 +15,8 @@ HeadGrid::HeadGrid(QWidget* parent) : QTableWidget(parent) {
 void HeadGrid::keyPressEvent(QKeyEvent* e) {
     const auto mods = e->modifiers();
     const bool chord = (mods & Qt::ControlModifier) && (mods & Qt::ShiftModifier) && (mods & Qt::AltModifier);
-    if (onSwitchKey && chord && (e->key() == Qt::Key_D || (e->key() == Qt::Key_4 && (mods & Qt::KeypadModifier)))) {
+    if (onSwitchKey && chord &&
+        (e->key() == Qt::Key_D || (e->key() == Qt::Key_4 && (mods & Qt::KeypadModifier)))) {
         onSwitchKey();
         return;
     }
@@ -46,7 +47,8 @@ void HeadGrid::keyPressEvent(QKeyEvent* e) {
 
 void HeadGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     QTableWidget::closeEditor(editor, hint);
-    if (hint == QAbstractItemDelegate::SubmitModelCache && onEnter && currentRow() >= 0) onEnter(currentRow());
+    if (hint == QAbstractItemDelegate::SubmitModelCache && onEnter && currentRow() >= 0)
+        onEnter(currentRow());
 }
 
 }  // namespace tesk

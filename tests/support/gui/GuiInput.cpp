@@ -22,8 +22,10 @@ void SendKeyClick(QWidget* target, int key, Qt::KeyboardModifiers modifiers) {
 void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at) {
     const QPointF local(at);
     const QPointF global(target->mapToGlobal(at));
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent e(type, local, global, type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent e(type, local, global, type == QEvent::MouseMove ? Qt::NoButton : button, held,
+                  Qt::NoModifier);
     QApplication::sendEvent(target, &e);
 }
 
