@@ -134,8 +134,8 @@ void GridMouse::OpenPanel(GridBox focus) {
 
 void GridMouse::PlaceInfo() {
     const int textWidth = InfoTextWidth ? InfoTextWidth(InfoText) : 0;
-    InfoPlace = PlaceInfoPanel(Mode, panelX_, panelY_, Viewport.paintLeft, Viewport.paintTop, Viewport.boxWidth,
-                               Viewport.boxHeight, textWidth);
+    InfoPlace = PlaceInfoPanel(Mode, panelX_, panelY_, Viewport.paintLeft, Viewport.paintTop,
+                               Viewport.boxWidth, Viewport.boxHeight, textWidth);
     InfoShown = true;
 }
 

@@ -361,8 +361,8 @@ std::string StreetInfoText(const GridModel& m, int street, int seg) {
 
 std::string NamingInfoText(const std::string& name) { return "Base St. = [ " + name + " ]"; }
 
-InfoPanelPlace PlaceInfoPanel(int mode, int x, int y, int paintLeft, int paintTop, int boxWidth, int boxHeight,
-                              int textWidth) {
+InfoPanelPlace PlaceInfoPanel(int mode, int x, int y, int paintLeft, int paintTop, int boxWidth,
+                              int boxHeight, int textWidth) {
     InfoPanelPlace p;
     p.width = std::max(108, textWidth + kInfoPanelPadding);
     int extra = -1;

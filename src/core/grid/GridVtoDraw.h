@@ -79,8 +79,8 @@ struct InfoPanelPlace {
     InfoSubPanel panel = InfoSubPanel::None;
 };
 inline constexpr int kInfoPanelPadding = 6;
-InfoPanelPlace PlaceInfoPanel(int mode, int x, int y, int paintLeft, int paintTop, int boxWidth, int boxHeight,
-                              int textWidth = 0);
+InfoPanelPlace PlaceInfoPanel(int mode, int x, int y, int paintLeft, int paintTop, int boxWidth,
+                              int boxHeight, int textWidth = 0);
 
 // The zoom at mouse-up in the zoom mode.
 struct ZoomInput {

@@ -99,8 +99,8 @@ inline constexpr CellPos kFirstFreeBarCell{10, 1};
 // The grids of the window and what their cells let the user type.
 enum class MxGrid { KataName, IronKind, BelowReg, Below };
 struct MxGridRules {
-    int fixedColumns = 0;        // leading columns that show row numbers and take no entry
-    int limitedColumn = -1;      // the column whose editor takes at most maxLength characters
+    int fixedColumns = 0;    // leading columns that show row numbers and take no entry
+    int limitedColumn = -1;  // the column whose editor takes at most maxLength characters
     int maxLength = 0;
     bool keepsTypedText = true;  // false: a cell editor left without Enter stores nothing
 };

@@ -5,8 +5,8 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFrame>
-#include <QLabel>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -70,16 +70,20 @@ TSecondMenu::~TSecondMenu() = default;
 
 void TSecondMenu::BuildMenus() {
     QMenu* file = menuBar()->addMenu(ToQString("ﾌｧｲﾙ(&F)"));
-    mn_Smn_101 = file->addAction(ToQString("新規作成(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] { logic_.New(); });
-    mn_Smn_102 = file->addAction(ToQString("開く(&O)"), QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { logic_.Open(); });
+    mn_Smn_101 = file->addAction(ToQString("新規作成(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N), this,
+                                 [this] { logic_.New(); });
+    mn_Smn_102 = file->addAction(ToQString("開く(&O)"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+                                 [this] { logic_.Open(); });
     mn_Smn_L10 = file->addSeparator();
     mn_Smn_111 = file->addAction(ToQString("履歴クリア"), this, [this] { logic_.ClearHistory(); });
     file->addSeparator();
-    mn_Smn_121 = file->addAction(ToQString("上書保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { logic_.Save(); });
-    mn_Smn_122 =
-        file->addAction(ToQString("名前を付けて保存(&A)"), QKeySequence(Qt::CTRL | Qt::Key_A), this, [this] { logic_.SaveAs(); });
+    mn_Smn_121 = file->addAction(ToQString("上書保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
+                                 [this] { logic_.Save(); });
+    mn_Smn_122 = file->addAction(ToQString("名前を付けて保存(&A)"), QKeySequence(Qt::CTRL | Qt::Key_A), this,
+                                 [this] { logic_.SaveAs(); });
     file->addSeparator();
-    mn_Smn_191 = file->addAction(ToQString("終了(&X)"), QKeySequence(Qt::ALT | Qt::Key_F4), this, [this] { close(); });
+    mn_Smn_191 =
+        file->addAction(ToQString("終了(&X)"), QKeySequence(Qt::ALT | Qt::Key_F4), this, [this] { close(); });
 
     QMenu* merge = menuBar()->addMenu(ToQString("ﾃﾞｰﾀ統合"));
     mn_Smn_211 = merge->addAction(ToQString("ﾃﾞｰﾀ統合"));
@@ -175,8 +179,7 @@ void TSecondMenu::ShowHelp() {
     fs::path help = AppState().ProgDir / "Rovaruz.HLP";
     if (auto found = FindFileNoCase(AppState().ProgDir, "Rovaruz.HLP")) help = *found;
     std::error_code ec;
-    if (!fs::exists(help, ec) ||
-        !QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(help.string()))))
+    if (!fs::exists(help, ec) || !QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(help.string()))))
         Messages().Error("ヘルプファイル（Rovaruz.HLP）が見つかりません。");
 }
 
@@ -184,7 +187,8 @@ int TSecondMenu::ShowProjectDialog(ProjectDialogPage page, std::string_view capt
     TFileForm::Page p = page == ProjectDialogPage::Open   ? tbs_Page10
                         : page == ProjectDialogPage::Save ? tbs_Page20
                                                           : tbs_Page30;
-    return TFileForm::Execute(this, p, ToQString(caption), [this](const fs::path& folder) { AddHistory(folder); });
+    return TFileForm::Execute(this, p, ToQString(caption),
+                              [this](const fs::path& folder) { AddHistory(folder); });
 }
 
 void TSecondMenu::SetTitle(const std::string& title) { setWindowTitle(ToQString(title)); }

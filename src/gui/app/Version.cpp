@@ -1,7 +1,6 @@
 #include "gui/app/Version.h"
 
 #include <QCoreApplication>
-
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGridLayout>

@@ -247,8 +247,8 @@ void TGridLine::BuildPanels() {
     mouse_.InfoTextWidth = [this](std::string_view text) {
         return lbInfo->fontMetrics().horizontalAdvance(ToQString(text));
     };
-    subPanels_ = {info_->pnInfoXingMove,   info_->pnInfoXY,         info_->pnInfoAddOnLine, info_->pnInfoR,
-                  info_->pnInfoMsg,        info_->pnInfoStreetName, info_->pnInfoAngleLn};
+    subPanels_ = {info_->pnInfoXingMove, info_->pnInfoXY,         info_->pnInfoAddOnLine, info_->pnInfoR,
+                  info_->pnInfoMsg,      info_->pnInfoStreetName, info_->pnInfoAngleLn};
     for (QFrame* f : subPanels_) f->hide();
     bbAddOnLine = info_->bbAddOnLine;
     bbAngleLen = info_->bbAngleLen;
@@ -269,8 +269,15 @@ void TGridLine::BuildPanels() {
         mouse_.SwitchAngleGuide();
         Apply();
     });
-    boxes_ = {nullptr,           info_->edXingMoveX, info_->edXingMoveY, info_->edLocalX, info_->edLocalY,
-              info_->edLocalXY,  info_->edLocalR,    info_->edStreetName, cbxAngleLen->lineEdit(),
+    boxes_ = {nullptr,
+              info_->edXingMoveX,
+              info_->edXingMoveY,
+              info_->edLocalX,
+              info_->edLocalY,
+              info_->edLocalXY,
+              info_->edLocalR,
+              info_->edStreetName,
+              cbxAngleLen->lineEdit(),
               cbxAngle->lineEdit()};
 
     auto* edDummy = new QLineEdit(this);
@@ -434,10 +441,12 @@ void TGridLine::Apply() {
     BitBtn1->setText(ToQString(mouse_.BaseButtonCaption));
     const int mode = mouse_.Mode == 19 ? 9 : mouse_.Mode;
     for (std::size_t i = 0; i < modeButtons_.size(); ++i)
-        modeButtons_[i]->setStyleSheet(buttonModes_[i] == mode ? ToQString("color: red") : ToQString("color: black"));
+        modeButtons_[i]->setStyleSheet(buttonModes_[i] == mode ? ToQString("color: red")
+                                                               : ToQString("color: black"));
     bbAddOnLine->setText(ToQString(mouse_.OnLineCaption));
     bbAngleLen->setText(ToQString(mouse_.AngleLenCaption));
-    bbAngleLen->setStyleSheet(mouse_.AngleLenColor == clGreen ? ToQString("color: green") : ToQString("color: red"));
+    bbAngleLen->setStyleSheet(mouse_.AngleLenColor == clGreen ? ToQString("color: green")
+                                                              : ToQString("color: red"));
 
     if (mouse_.InfoShown) {
         const InfoPanelPlace& place = mouse_.InfoPlace;
@@ -464,7 +473,8 @@ void TGridLine::Apply() {
 
 int TGridLine::SpanGridHeight() const {
     const int rows = sgrSpan->rowHeight(0) + sgrSpan->rowHeight(1);
-    return std::max(kSpanGridHeight, rows + 2 * sgrSpan->frameWidth() + sgrSpan->horizontalScrollBar()->sizeHint().height());
+    return std::max(kSpanGridHeight,
+                    rows + 2 * sgrSpan->frameWidth() + sgrSpan->horizontalScrollBar()->sizeHint().height());
 }
 
 void TGridLine::TimerTick() {

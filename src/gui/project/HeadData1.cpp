@@ -176,7 +176,8 @@ bool THeadData::eventFilter(QObject* watched, QEvent* event) {
 QWidget* THeadData::FieldOf(QWidget* w) const {
     for (; w && w != this; w = w->parentWidget()) {
         if (std::find(edits_.begin(), edits_.end(), w) != edits_.end()) return w;
-        if (w == ui_->sgrKaiDaka || w == ui_->sgrGLine || w == ui_->sgrFloorName || w == ui_->sgrArea) return w;
+        if (w == ui_->sgrKaiDaka || w == ui_->sgrGLine || w == ui_->sgrFloorName || w == ui_->sgrArea)
+            return w;
     }
     return nullptr;
 }

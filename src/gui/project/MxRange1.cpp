@@ -27,7 +27,8 @@ class CellEditorDelegate final : public QStyledItemDelegate {
     using Wants = std::function<bool(int key, Qt::KeyboardModifiers modifiers)>;
     using Handle = std::function<void(int key, Qt::KeyboardModifiers modifiers, const QString& text)>;
 
-    CellEditorDelegate(QObject* parent, Wants wants, Handle handle, MxGridRules rules, Qt::InputMethodHints hints)
+    CellEditorDelegate(QObject* parent, Wants wants, Handle handle, MxGridRules rules,
+                       Qt::InputMethodHints hints)
         : QStyledItemDelegate(parent),
           wants_(std::move(wants)),
           handle_(std::move(handle)),
@@ -101,9 +102,10 @@ TMxRange::TMxRange(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::
     girderEdits = {ui_->edMm1,   ui_->edMm2,   ui_->edMm3,   ui_->edMx1,   ui_->edMx2,
                    ui_->edKeiH1, ui_->edKeiH2, ui_->edKeiH3, ui_->edKeiH4, ui_->edHabaD,
                    ui_->edHonH1, ui_->edHonH2, ui_->edHonH3, ui_->edHonH4, ui_->edHabaH};
-    jointBoxes = {ui_->cbColumnJotL, ui_->cbGirderJotL, ui_->cbRplateJotL, ui_->cbRplateJotS, ui_->cbSlabJotL,
-                  ui_->cbSlabJotS,   ui_->cbWallJotW,   ui_->cbWallJotH,   ui_->cbFootingJot, ui_->cbColumnJot,
-                  ui_->cbGirderJot,  ui_->cbRplateJot,  ui_->cbSlabJot,    ui_->cbWallJot};
+    jointBoxes = {ui_->cbColumnJotL, ui_->cbGirderJotL, ui_->cbRplateJotL, ui_->cbRplateJotS,
+                  ui_->cbSlabJotL,   ui_->cbSlabJotS,   ui_->cbWallJotW,   ui_->cbWallJotH,
+                  ui_->cbFootingJot, ui_->cbColumnJot,  ui_->cbGirderJot,  ui_->cbRplateJot,
+                  ui_->cbSlabJot,    ui_->cbWallJot};
     for (int i = 0; i < kGirderEditCount; ++i) {
         const auto which = static_cast<GirderEdit>(i);
         connect(girderEdits[i], &QLineEdit::returnPressed, this, [this, which] { GirderEnter(which); });
@@ -111,16 +113,18 @@ TMxRange::TMxRange(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::
 
     ui_->sgrKataName->setColumnWidth(1, 200);
     ui_->sgrBelow->setColumnWidth(0, 180);
-    for (int loc = 1; loc <= kBelowLocations; ++loc) ui_->PageControl1->addTab(ToQString(BelowLocationTab(loc)));
+    for (int loc = 1; loc <= kBelowLocations; ++loc)
+        ui_->PageControl1->addTab(ToQString(BelowLocationTab(loc)));
     // The item grid shows all its columns, the row numbers too.
     ui_->sgrBelowReg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ui_->sgrBelowReg->setFixedWidth(ui_->sgrBelowReg->horizontalHeader()->length() + 2 * ui_->sgrBelowReg->frameWidth() +
-                               ui_->sgrBelowReg->verticalScrollBar()->sizeHint().width());
+    ui_->sgrBelowReg->setFixedWidth(ui_->sgrBelowReg->horizontalHeader()->length() +
+                                    2 * ui_->sgrBelowReg->frameWidth() +
+                                    ui_->sgrBelowReg->verticalScrollBar()->sizeHint().width());
 
     const std::pair<QTableWidget*, MxGrid> grids[] = {{ui_->sgrKataName, MxGrid::KataName},
-                                                       {ui_->sgrIronKind, MxGrid::IronKind},
-                                                       {ui_->sgrBelowReg, MxGrid::BelowReg},
-                                                       {ui_->sgrBelow, MxGrid::Below}};
+                                                      {ui_->sgrIronKind, MxGrid::IronKind},
+                                                      {ui_->sgrBelowReg, MxGrid::BelowReg},
+                                                      {ui_->sgrBelow, MxGrid::Below}};
     for (const auto& [grid, which] : grids) {
         auto wants = [this, grid](int key, Qt::KeyboardModifiers mods) {
             return WantsKey(grid, key, mods, true);
@@ -307,7 +311,8 @@ void TMxRange::GridKey(QTableWidget* grid, int key, Qt::KeyboardModifiers, const
 
 void TMxRange::ApplyEntry(QTableWidget* grid, const GridEntry& entry) {
     for (const CellText& cell : entry.cells)
-        if (QTableWidgetItem* item = grid->item(cell.row - 1, cell.column)) item->setText(ToQString(cell.text));
+        if (QTableWidgetItem* item = grid->item(cell.row - 1, cell.column))
+            item->setText(ToQString(cell.text));
     grid->setCurrentCell(entry.row - 1, entry.column);
 }
 

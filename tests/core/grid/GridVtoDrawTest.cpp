@@ -228,8 +228,7 @@ TEST(GridInfoPanel, GrowsForItsTextAsTheCanvasMeasuresIt) {
         std::string text;
         int width;
     } cases[] = {
-        {"#4(X2:Y2)", 108},
-        {"(X10:Y10-Y11)*12345.678m", 0},  // 24 bytes at 6 pixels: 144 + padding
+        {"#4(X2:Y2)", 108}, {"(X10:Y10-Y11)*12345.678m", 0},  // 24 bytes at 6 pixels: 144 + padding
     };
     for (const auto& k : cases) {
         const int textWidth = c.TextWidth(k.text);

@@ -119,7 +119,7 @@ TEST(HeadDataTyping, NameAndSiteKeepToTheirBytesOnCharacterBoundaries) {
         HeadEdit edit;
         std::string typed, kept;
     } cases[] = {
-        {HeadEdit::Build, kanji20 + "件", kanji20},                    // 42 bytes: the last character goes
+        {HeadEdit::Build, kanji20 + "件", kanji20},                     // 42 bytes: the last character goes
         {HeadEdit::Build, "a" + kanji20, "a" + kanji20.substr(0, 57)},  // 41: no half character is left
         {HeadEdit::Code, std::string(41, 's'), std::string(40, 's')},
         {HeadEdit::Code, std::string(40, 's'), std::string(40, 's')},

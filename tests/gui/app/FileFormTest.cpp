@@ -15,9 +15,9 @@
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
 #include "gui/app/FileInOut.h"
-#include "support/gui/GuiInput.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/gui/GuiInput.h"
 
 namespace tesk {
 namespace {
@@ -226,7 +226,8 @@ TEST_F(FileForm, SaveAsShowsItsLongestNoticeWhole) {
         edit->clear();
         SendKeyPress(edit, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("既存"));
         QApplication::processEvents();
-        EXPECT_EQ(Text(form, "lbl_File31").toStdString(), "すでに物件が存在しています。（ 物件名物件名物件 ）");
+        EXPECT_EQ(Text(form, "lbl_File31").toStdString(),
+                  "すでに物件が存在しています。（ 物件名物件名物件 ）");
         ExpectLabelsShowWhole(*page);
     });
 }

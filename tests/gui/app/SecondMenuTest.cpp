@@ -1,5 +1,3 @@
-#include "gui/app/SecondMenu1.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/app/ProjectState.h"
+#include "gui/app/SecondMenu1.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 

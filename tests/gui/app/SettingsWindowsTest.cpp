@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QFileInfo>
-
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QPushButton>
@@ -21,9 +20,9 @@
 #include "gui/app/InputCondition1.h"
 #include "gui/app/Tesk_Color.h"
 #include "gui/app/Version.h"
-#include "support/gui/GuiInput.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/gui/GuiInput.h"
 
 namespace tesk {
 namespace {

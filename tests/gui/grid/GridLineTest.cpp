@@ -1,5 +1,3 @@
-#include "gui/grid/GridLine1.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,10 +13,11 @@
 #include "core/app/Global.h"
 #include "core/app/ProjectState.h"
 #include "core/grid/GridEdit.h"
-#include "support/gui/GuiInput.h"
+#include "gui/grid/GridLine1.h"
 #include "support/GridFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/gui/GuiInput.h"
 
 namespace tesk {
 namespace {

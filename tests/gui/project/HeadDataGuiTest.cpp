@@ -10,9 +10,9 @@
 #include "core/app/ProjectState.h"
 #include "core/base/EntryCheck.h"
 #include "gui/project/HeadData1.h"
-#include "support/gui/GuiInput.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/gui/GuiInput.h"
 
 namespace tesk {
 namespace {

@@ -1,5 +1,3 @@
-#include "gui/project/MxRange1.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,9 +12,10 @@
 #include "core/app/Global.h"
 #include "core/app/ProjectState.h"
 #include "core/project/InputDefaults.h"
-#include "support/gui/GuiInput.h"
+#include "gui/project/MxRange1.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/gui/GuiInput.h"
 
 namespace tesk {
 namespace {
@@ -102,7 +101,10 @@ TEST_F(MxRangeGui, RowNumbersTakeNoEntryAndDiametersKeepToFourCharacters) {
         int page;
         const char* grid;
         bool firstColumnEditable;
-    } cases[] = {{0, "sgrKataName", false}, {1, "sgrIronKind", false}, {2, "sgrBelowReg", false}, {2, "sgrBelow", true}};
+    } cases[] = {{0, "sgrKataName", false},
+                 {1, "sgrIronKind", false},
+                 {2, "sgrBelowReg", false},
+                 {2, "sgrBelow", true}};
     for (const auto& c : cases) {
         pages->setCurrentIndex(c.page);
         auto* grid = Find<QTableWidget>(form, c.grid);
