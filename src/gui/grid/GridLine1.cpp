@@ -120,6 +120,7 @@ void TGridLine::BuildPanels() {
     // extension menu instead of widening the window past the screen.
     auto* bar = new QToolBar(this);
     bar->setObjectName(ToQString("Panel7"));
+    bar->setMovable(false);
     struct Spec {
         const char* name;
         const char* caption;
