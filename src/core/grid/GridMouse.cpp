@@ -114,16 +114,20 @@ void GridMouse::ShowInfoPanel(int x, int y, std::string text) {
     InfoText = std::move(text);
     panelX_ = x;
     panelY_ = y;
-    InfoPlace = PlaceInfoPanel(Mode, x, y, Viewport.paintLeft, Viewport.paintTop, Viewport.boxWidth, Viewport.boxHeight);
-    InfoShown = true;
+    PlaceInfo();
 }
 
 void GridMouse::OpenPanel(GridBox focus) {
     entryActive_ = true;
-    InfoPlace = PlaceInfoPanel(Mode, panelX_, panelY_, Viewport.paintLeft, Viewport.paintTop, Viewport.boxWidth,
-                               Viewport.boxHeight);
-    InfoShown = true;
+    PlaceInfo();
     RequestFocus(focus);
+}
+
+void GridMouse::PlaceInfo() {
+    const int textWidth = InfoTextWidth ? InfoTextWidth(InfoText) : 0;
+    InfoPlace = PlaceInfoPanel(Mode, panelX_, panelY_, Viewport.paintLeft, Viewport.paintTop,
+                               Viewport.boxWidth, Viewport.boxHeight, textWidth);
+    InfoShown = true;
 }
 
 std::string GridMouse::TotalXText() const {

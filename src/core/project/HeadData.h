@@ -75,6 +75,10 @@ HeadDataFields BeginHeadData();
 // rebuilds the standard floor names; the caller then refreshes the grids.
 bool TakeHeadEdit(HeadEdit edit, std::string_view text);
 
+// What an edit keeps of a text as it is typed: the name and the site keep to the bytes their
+// field holds; the others keep all of it.
+std::string HeadEditTyped(HeadEdit edit, std::string_view text);
+
 // The list-move button is usable while the total of the counts differs from the one shown.
 bool ListFloorChangeEnabled();
 

@@ -16,16 +16,14 @@
 #include <QVBoxLayout>
 
 #include "core/app/ProjectState.h"
+#include "gui/base/QtConvert.h"
 
 namespace tesk {
 namespace fs = std::filesystem;
 namespace {
 
-QString ToQt(const std::string& s) { return QString::fromStdString(s); }
-QString ToQt(const fs::path& p) { return QString::fromStdString(p.string()); }
-
 void Show(QLabel* label, const PanelText& panel) {
-    label->setText(ToQt(panel.text));
+    label->setText(ToQString(panel.text));
     label->setStyleSheet(panel.alert ? "color: white; background-color: red;" : "");
 }
 
@@ -174,6 +172,13 @@ QWidget* TFileForm::BuildSaveAsPage() {
     lbl_File31->setObjectName("lbl_File31");
     lbl_File31->setAlignment(Qt::AlignCenter);
     lbl_File31->setAutoFillBackground(true);
+    // The longest notice, an existing project's name, takes two lines of the fixed width; the
+    // room stays so that the tree does not jump as notices come and go. It is measured on
+    // Japanese text, whose glyphs may come from a taller font than the label's own.
+    lbl_File31->setWordWrap(true);
+    lbl_File31->setText(QStringLiteral("物\n物"));
+    lbl_File31->setMinimumHeight(lbl_File31->sizeHint().height());
+    lbl_File31->clear();
     pn_File31 = MakePanel("pn_File31");
     ed_File31 = new QLineEdit;
     ed_File31->setObjectName("ed_File31");
@@ -191,10 +196,13 @@ QWidget* TFileForm::BuildSaveAsPage() {
     auto* group = new QFrame;
     group->setFrameStyle(QFrame::Box | QFrame::Sunken);
     auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(4, 4, 4, 4);
     grid->addWidget(lbl_File31, 0, 0);
     grid->addWidget(Caption("物件名"), 1, 0);
     grid->addWidget(pn_File31, 2, 0);
-    grid->addWidget(Caption("ﾌｫﾙﾀﾞｰ名　（指定したﾌｫﾙﾀﾞｰの中に作成します。）"), 3, 0);
+    auto* folderCaption = Caption("ﾌｫﾙﾀﾞｰ名　（指定したﾌｫﾙﾀﾞｰの中に作成します。）");
+    folderCaption->setWordWrap(true);
+    grid->addWidget(folderCaption, 3, 0);
     grid->addWidget(ed_File31, 4, 0);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(Caption("保存する場所を指定して下さい。"));
@@ -229,7 +237,7 @@ void TFileForm::done(int result) {
 }
 
 void TFileForm::SelectFolder(QTreeView* tree, const fs::path& folder) {
-    const QModelIndex index = folders_->index(ToQt(folder));
+    const QModelIndex index = folders_->index(ToQString(folder.string()));
     if (!index.isValid()) return;
     selecting_ = true;
     tree->setCurrentIndex(index);
@@ -265,7 +273,7 @@ void TFileForm::Refresh() {
     Show(pn_File22, logic_.pn_File22);
     Show(pn_File31, logic_.pn_File31);
     Show(lbl_File31, logic_.lbl_File31);
-    const QString name = ToQt(logic_.ed_File31);
+    const QString name = ToQString(logic_.ed_File31);
     if (ed_File31->text() != name) ed_File31->setText(name);
 }
 

@@ -13,16 +13,13 @@
 #include "core/app/ColorSettings.h"
 #include "core/app/ProjectState.h"
 #include "core/base/FileErrorText.h"
+#include "core/base/Messages.h"
+#include "gui/base/QtConvert.h"
 
 namespace tesk {
 namespace {
 
 constexpr int kCurrentColumn = 2, kNewColumn = 3, kMarkColumn = 1;
-
-QColor ToQColor(Color c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
 
 Color FromQColor(const QColor& c) { return RgbColor(c.red(), c.green(), c.blue()); }
 

@@ -197,6 +197,50 @@ TEST_F(GridVtoDrawTest, StreetBars) {
     EXPECT_EQ(y.calls, expectedY);
 }
 
+TEST_F(GridVtoDrawTest, ASpanTooShortForItsTextLeavesTheStreetNamesFree) {
+    Base({"6", "0.2", "7"}, {"5", "0.2"});
+    RecordingCanvas g(1400, 600);
+    DrawGrid(*model, g, 1400, 600, {});
+    RecordingCanvas x(1400, 20);
+    DrawStreetBarX(*model, x, 1400, 0xE9DBB8);
+    auto texts = [](const RecordingCanvas& c) {
+        std::vector<std::string> out;
+        for (const auto& call : c.calls)
+            if (call.rfind("text ", 0) == 0) out.push_back(call.substr(call.find('"')));
+        return out;
+    };
+    // 0.2 m is about 20 pixels here: "200" would run into "X2" and "X3".
+    EXPECT_EQ(texts(x), (std::vector<std::string>{"\"6000\" font 8 000000", "\"7000\" font 8 000000",
+                                                  "\"X1\" font 8 000000", "\"X2\" font 8 000000",
+                                                  "\"X3\" font 8 000000", "\"X4\" font 8 000000"}));
+    RecordingCanvas y(30, 600);
+    DrawStreetBarY(*model, y, 30, 600, 0xE9DBB8);
+    const auto ys = texts(y);
+    EXPECT_EQ(std::count(ys.begin(), ys.end(), "\"5000\" font 8 000000 esc 900"), 1);
+    EXPECT_EQ(std::count(ys.begin(), ys.end(), "\"200\" font 8 000000 esc 900"), 0);
+    EXPECT_EQ(ys.size(), 4u);  // one span and three names
+}
+
+TEST(GridInfoPanel, GrowsForItsTextAsTheCanvasMeasuresIt) {
+    RecordingCanvas c;
+    c.font.size = 9;
+    const struct {
+        std::string text;
+        int width;
+    } cases[] = {
+        {"#4(X2:Y2)", 108}, {"(X10:Y10-Y11)*12345.678m", 0},  // 24 bytes at 6 pixels: 144 + padding
+    };
+    for (const auto& k : cases) {
+        const int textWidth = c.TextWidth(k.text);
+        const InfoPanelPlace p = PlaceInfoPanel(GridMode::LineDelete, 100, 100, 0, 0, 600, 400, textWidth);
+        const int expected = k.width ? k.width : 144 + kInfoPanelPadding;
+        EXPECT_EQ(p.width, expected) << k.text;
+        EXPECT_GE(p.width - kInfoPanelPadding, textWidth) << k.text;
+    }
+    // A wide panel near the right edge goes to the left of the cursor.
+    EXPECT_EQ(PlaceInfoPanel(GridMode::LineDelete, 450, 100, 0, 0, 600, 400, 200).left, 450 - 206 - 18);
+}
+
 TEST_F(GridVtoDrawTest, SegmentsUnderTheCursor) {
     Base({"6", "7"}, {"5"});
     RecordingCanvas c(1400, 600);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileSystemModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +17,7 @@
 #include "gui/app/FileInOut.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/gui/GuiInput.h"
 
 namespace tesk {
 namespace {
@@ -186,8 +186,7 @@ TEST_F(FileForm, SaveAsNameTestAndRefusal) {
         EXPECT_EQ(Text(form, "pn_File31").toStdString(), "新しい物件");
         EXPECT_EQ(Text(form, "lbl_File31").toStdString(), "");
         edit->clear();
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("既存"));
-        QApplication::sendEvent(edit, &key);
+        SendKeyPress(edit, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("既存"));
         auto* label = Child<QLabel>(form, "lbl_File31");
         EXPECT_EQ(label->text().toStdString(), "すでに物件が存在しています。（ すでにある物件 ）");
         EXPECT_TRUE(label->styleSheet().contains("red"));
@@ -198,6 +197,35 @@ TEST_F(FileForm, SaveAsNameTestAndRefusal) {
     });
     EXPECT_EQ(result, kDialogCancelled);
     EXPECT_EQ(AppState().SaveFolder, dir / "prog");
+}
+
+// Every text of the save-as page shows whole: a wrapped label has the height its text needs at
+// its width, the others their text's width.
+void ExpectLabelsShowWhole(QWidget& page) {
+    for (QLabel* label : page.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        if (label->wordWrap())
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << label->text().toStdString();
+        else
+            EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+        EXPECT_TRUE(page.rect().contains(QRect(label->mapTo(&page, QPoint(0, 0)), label->size())))
+            << label->text().toStdString();
+    }
+}
+
+TEST_F(FileForm, SaveAsShowsItsLongestNoticeWhole) {
+    MakeProject(dir / "prog" / "既存", "物件名物件名物件名");  // cut to 16 bytes in the notice
+    Run(tbs_Page30, "物件に名前を付けて保存", [&](TFileForm& form) {
+        auto* page = Child<QWidget>(form, "tbs_Page30");
+        ExpectLabelsShowWhole(*page);
+        auto* edit = Child<QLineEdit>(form, "ed_File31");
+        edit->clear();
+        SendKeyPress(edit, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("既存"));
+        QApplication::processEvents();
+        EXPECT_EQ(Text(form, "lbl_File31").toStdString(),
+                  "すでに物件が存在しています。（ 物件名物件名物件 ）");
+        ExpectLabelsShowWhole(*page);
+    });
 }
 
 TEST_F(FileForm, SaveAsStoresAndCloses) {

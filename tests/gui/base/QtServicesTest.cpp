@@ -6,7 +6,6 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFile>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -21,6 +20,7 @@
 #include "gui/base/QtMessages.h"
 #include "gui/base/QtRegistry.h"
 #include "gui/base/QtTranslations.h"
+#include "support/gui/GuiInput.h"
 
 namespace tesk {
 namespace {
@@ -117,11 +117,6 @@ void WhenBoxShows(std::function<void(QMessageBox&)> act, int triesLeft = 200) {
     });
 }
 
-void PressKey(QMessageBox& box, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&box, &press);
-}
-
 TEST(QtMessages, ShowAnswersWithTheButtonPressed) {
     const struct {
         const char* name;
@@ -136,14 +131,14 @@ TEST(QtMessages, ShowAnswersWithTheButtonPressed) {
          [](QMessageBox& b) { b.button(QMessageBox::Yes)->click(); }, MsgResult::Yes},
         {"click Cancel", MsgButtons::YesNoCancel, MsgResult::Yes,
          [](QMessageBox& b) { b.button(QMessageBox::Cancel)->click(); }, MsgResult::Cancel},
-        {"click OK", MsgButtons::Ok, MsgResult::Ok, [](QMessageBox& b) { b.button(QMessageBox::Ok)->click(); },
-         MsgResult::Ok},
+        {"click OK", MsgButtons::Ok, MsgResult::Ok,
+         [](QMessageBox& b) { b.button(QMessageBox::Ok)->click(); }, MsgResult::Ok},
         {"Enter takes the preselected No", MsgButtons::YesNo, MsgResult::No,
-         [](QMessageBox& b) { PressKey(b, Qt::Key_Return); }, MsgResult::No},
+         [](QMessageBox& b) { SendKeyPress(&b, Qt::Key_Return); }, MsgResult::No},
         {"Enter takes the preselected Yes", MsgButtons::YesNoCancel, MsgResult::Yes,
-         [](QMessageBox& b) { PressKey(b, Qt::Key_Return); }, MsgResult::Yes},
+         [](QMessageBox& b) { SendKeyPress(&b, Qt::Key_Return); }, MsgResult::Yes},
         {"Escape cancels", MsgButtons::YesNoCancel, MsgResult::Yes,
-         [](QMessageBox& b) { PressKey(b, Qt::Key_Escape); }, MsgResult::Cancel},
+         [](QMessageBox& b) { SendKeyPress(&b, Qt::Key_Escape); }, MsgResult::Cancel},
         {"closing the window cancels", MsgButtons::OkCancel, MsgResult::Ok, [](QMessageBox& b) { b.close(); },
          MsgResult::Cancel},
     };
