@@ -272,8 +272,11 @@ THeadData::THeadData(QWidget* parent) : QDialog(parent) {
                         btListFloorChange, btListCancel, Edit1,    Button1, btClose};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
-    connect(qApp, &QApplication::focusChanged, this, &THeadData::OnFocusChanged);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &THeadData::OnFocusChanged);
 }
+
+// The dialog's own destructor hides it and moves the focus, after this part is gone.
+THeadData::~THeadData() { disconnect(focusWatch_); }
 
 int THeadData::Execute(QWidget* parent) {
     THeadData form(parent);

@@ -21,6 +21,7 @@ class THeadData : public QDialog {
     Q_OBJECT
   public:
     explicit THeadData(QWidget* parent = nullptr);
+    ~THeadData() override;
 
     // Shows the window modally; returns the dialog result.
     static int Execute(QWidget* parent);
@@ -66,6 +67,7 @@ class THeadData : public QDialog {
     QPushButton* Button1;
 
     QPointer<QWidget> pendingLeave_;  // the field the focus left, taken once the move is done
+    QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace tesk
