@@ -110,13 +110,19 @@ void TateguFiles(const fs::path& dir) {
     EasyTategu_Write(dir, 2, {e, e});
 }
 
-void ShiyoFiles(const fs::path& dir) {
+std::unique_ptr<ShiyoData> SampleShiyo() {
     auto d = std::make_unique<ShiyoData>();
-    auto joints = std::make_unique<FootingJointTable>();
     d->Names = ShiyoNames::Defaults();
     d->Types.ConcreteNames[2] = "Fc24";
     d->GradeList = {"SD295A", "SD345"};
-    SaveShiyoFiles(*d, *joints, dir);
+    d->Rules.At(ShiyoPage::Column, 4, 1, 0).SetText(ColumnFields::ExtraMain, "15d");
+    d->EG[4].Rows[0].Markers[2] = 1;
+    return d;
+}
+
+void ShiyoFiles(const fs::path& dir) {
+    auto joints = std::make_unique<FootingJointTable>();
+    SaveShiyoFiles(*SampleShiyo(), *joints, dir);
 }
 
 void Put(const fs::path& out, const std::string& target, const std::vector<std::string>& seeds) {
@@ -184,6 +190,7 @@ int main(int argc, char** argv) {
                                                             "14,D2,,,,,0.500\r\n"));
                              })});
     Put(out, "fuzz_shiyo", {Written(ShiyoFiles)});
+    Put(out, "fuzz_shiyo_rules", {WriteShiyoKikaku(*SampleShiyo())});
     SetFloors(3, 0, 2);
     Put(out, "fuzz_floor_plan", {Written([](const fs::path& dir) { WriteFloorPlan(*test::FixturePlan(), dir); }),
                                  Written([](const fs::path& dir) {
