@@ -74,10 +74,11 @@ THeadData::THeadData(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
     connect(ui_->Button2, &QPushButton::clicked, this, &THeadData::Button2Click);
     connect(ui_->Button3, &QPushButton::clicked, this, &THeadData::Button3Click);
     connect(ui_->btClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(qApp, &QApplication::focusChanged, this, &THeadData::OnFocusChanged);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &THeadData::OnFocusChanged);
 }
 
-THeadData::~THeadData() = default;
+// The dialog's own destructor hides it and moves the focus, after this part is gone.
+THeadData::~THeadData() { disconnect(focusWatch_); }
 
 int THeadData::Execute(QWidget* parent) {
     THeadData form(parent);

@@ -64,6 +64,7 @@ class THeadData : public QDialog {
     std::array<QLineEdit*, kHeadEditCount> edits_{};
 
     QPointer<QWidget> pendingLeave_;  // the field the focus left, taken once the move is done
+    QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace tesk

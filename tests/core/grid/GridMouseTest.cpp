@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -73,7 +74,7 @@ protected:
     test::ScriptedMessages messages;
     std::unique_ptr<GridModel> model;
     GridMouse mouse;
-    RecordingCanvas canvas{800, 600};
+    test::RecordingCanvas canvas{800, 600};
 };
 
 using Segs = std::vector<std::pair<int, int>>;
@@ -600,7 +601,7 @@ TEST_F(GridMouseTest, ZoomByClickAndByDrag) {
     mouse.MouseDown(GridButton::Left, 100, 100);
     mouse.MouseMove(300, 250);
     // The frame follows the drag.
-    RecordingCanvas overlay;
+    test::RecordingCanvas overlay;
     mouse.DrawOverlays(overlay);
     EXPECT_FALSE(overlay.calls.empty());
     mouse.MouseUp(GridButton::Left, 300, 250);

@@ -9,6 +9,7 @@
 
 #include "core/grid/GridEdit.h"
 #include "support/GridFixture.h"
+#include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 
 namespace tesk {
@@ -30,7 +31,7 @@ protected:
         ASSERT_TRUE(ed.BuildArcPreview(1.5f));
         ed.InsertNewLine(true);
     }
-    int Count(const RecordingCanvas& c, const std::string& prefix) const {
+    int Count(const test::RecordingCanvas& c, const std::string& prefix) const {
         return static_cast<int>(std::count_if(c.calls.begin(), c.calls.end(),
                                               [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
     }
@@ -106,7 +107,7 @@ TEST_F(GridVtoDrawTest, DrawingUsesTheColoursOfTheMarks) {
     model->Segments[0][0].Mark = kSegMarkHover;
     model->Segments[1][0].Mark = kSegMarkSelected;
     model->Segments[2][0].Type = kSegHidden;
-    RecordingCanvas c(800, 600);
+    test::RecordingCanvas c(800, 600);
     DrawGrid(*model, c, 800, 600, {});
     const GridView v = FitGridView(*model, 800, 600);
     const int x1 = model->Nodes[1].ScreenX, y1 = model->Nodes[1].ScreenY;
@@ -134,7 +135,7 @@ TEST_F(GridVtoDrawTest, DrawingUsesTheColoursOfTheMarks) {
 
     // A hidden intersection is neither drawn nor found.
     model->Nodes[1].State = -1;
-    RecordingCanvas d(800, 600);
+    test::RecordingCanvas d(800, 600);
     DrawNode(*model, d, 1);
     EXPECT_TRUE(d.calls.empty());
     EXPECT_EQ(NodeAt(*model, x1 + 3, y1 - 3), -1);
@@ -145,7 +146,7 @@ TEST_F(GridVtoDrawTest, DrawingUsesTheColoursOfTheMarks) {
 
 TEST_F(GridVtoDrawTest, ArcIsDrawnOnTheBoxOfItsCircle) {
     Sample();
-    RecordingCanvas c(1000, 800);
+    test::RecordingCanvas c(1000, 800);
     const GridView v = DrawGrid(*model, c, 1000, 800, {});
     const auto& s = model->Segments[model->StreetCount - 1][0];
     ASSERT_EQ(s.Type, kSegArc);
@@ -166,9 +167,9 @@ TEST_F(GridVtoDrawTest, ArcIsDrawnOnTheBoxOfItsCircle) {
 
 TEST_F(GridVtoDrawTest, StreetBars) {
     Base({"6", "7"}, {"5"});
-    RecordingCanvas g(1400, 600);
+    test::RecordingCanvas g(1400, 600);
     DrawGrid(*model, g, 1400, 600, {});
-    RecordingCanvas x(1400, 20);
+    test::RecordingCanvas x(1400, 20);
     DrawStreetBarX(*model, x, 1400, 0xE9DBB8);
     const std::vector<std::string> expectedX = {
         "line 0,10 1400,10 pen E28A78 w1",
@@ -184,7 +185,7 @@ TEST_F(GridVtoDrawTest, StreetBars) {
     EXPECT_EQ(x.calls, expectedX);
     EXPECT_EQ(x.font.name, "ＭＳゴシック");
 
-    RecordingCanvas y(30, 600);
+    test::RecordingCanvas y(30, 600);
     DrawStreetBarY(*model, y, 30, 600, 0xE9DBB8);
     const std::vector<std::string> expectedY = {
         "line 15,0 15,600 pen E28A78 w1",
@@ -199,11 +200,11 @@ TEST_F(GridVtoDrawTest, StreetBars) {
 
 TEST_F(GridVtoDrawTest, ASpanTooShortForItsTextLeavesTheStreetNamesFree) {
     Base({"6", "0.2", "7"}, {"5", "0.2"});
-    RecordingCanvas g(1400, 600);
+    test::RecordingCanvas g(1400, 600);
     DrawGrid(*model, g, 1400, 600, {});
-    RecordingCanvas x(1400, 20);
+    test::RecordingCanvas x(1400, 20);
     DrawStreetBarX(*model, x, 1400, 0xE9DBB8);
-    auto texts = [](const RecordingCanvas& c) {
+    auto texts = [](const test::RecordingCanvas& c) {
         std::vector<std::string> out;
         for (const auto& call : c.calls)
             if (call.rfind("text ", 0) == 0) out.push_back(call.substr(call.find('"')));
@@ -213,7 +214,7 @@ TEST_F(GridVtoDrawTest, ASpanTooShortForItsTextLeavesTheStreetNamesFree) {
     EXPECT_EQ(texts(x), (std::vector<std::string>{"\"6000\" font 8 000000", "\"7000\" font 8 000000",
                                                   "\"X1\" font 8 000000", "\"X2\" font 8 000000",
                                                   "\"X3\" font 8 000000", "\"X4\" font 8 000000"}));
-    RecordingCanvas y(30, 600);
+    test::RecordingCanvas y(30, 600);
     DrawStreetBarY(*model, y, 30, 600, 0xE9DBB8);
     const auto ys = texts(y);
     EXPECT_EQ(std::count(ys.begin(), ys.end(), "\"5000\" font 8 000000 esc 900"), 1);
@@ -222,7 +223,7 @@ TEST_F(GridVtoDrawTest, ASpanTooShortForItsTextLeavesTheStreetNamesFree) {
 }
 
 TEST(GridInfoPanel, GrowsForItsTextAsTheCanvasMeasuresIt) {
-    RecordingCanvas c;
+    test::RecordingCanvas c;
     c.font.size = 9;
     const struct {
         std::string text;
@@ -243,7 +244,7 @@ TEST(GridInfoPanel, GrowsForItsTextAsTheCanvasMeasuresIt) {
 
 TEST_F(GridVtoDrawTest, SegmentsUnderTheCursor) {
     Base({"6", "7"}, {"5"});
-    RecordingCanvas c(1400, 600);
+    test::RecordingCanvas c(1400, 600);
     const GridView v = DrawGrid(*model, c, 1400, 600, {});
     struct Case {
         float x, y;  // m
