@@ -1,13 +1,9 @@
 #include "core/base/BaseSub.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <random>
 #include <utility>
 
 #include "core/base/Canvas.h"
@@ -281,19 +277,6 @@ bool NameMatches(std::u32string_view pattern, std::string_view name) {
     // "name.*" stands for the name with any extension or none, "*.*" for every name.
     return pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == U".*" &&
            WildMatch(pattern.substr(0, pattern.size() - 2), folded);
-}
-
-fs::path TempNameBeside(const fs::path& path) {
-    thread_local std::mt19937_64 rng{std::random_device{}()};
-    return path.parent_path() /
-           ("." + path.filename().string() + ".tmp" + std::to_string(rng() % 1000000000));
-}
-
-bool SyncFile(const fs::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
 }
 
 // Registry helpers --------------------------------------------------------------------------
@@ -572,18 +555,12 @@ bool CopyNewerFiles(const fs::path& folder, std::string_view pattern, const fs::
 }
 
 bool CopyFileKeepTime(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    if (!fs::is_regular_file(from, ec)) return false;
-    auto time = fs::last_write_time(from, ec);
-    if (ec) return false;
-    fs::path temp = TempNameBeside(to);
-    bool ok = fs::copy_file(from, temp, ec) && SyncFile(temp);
-    if (ok) fs::last_write_time(temp, time, ec);
-    if (ok && !ec) fs::rename(temp, to, ec);
-    if (ok && !ec) return true;
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    return false;
+    try {
+        CopyFileAtomic(from, to);
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 // Registry ----------------------------------------------------------------------------------

@@ -304,7 +304,8 @@ TEST_F(Storage, LoadCreatesTheWorkFolderAndMakesReadOnlyFilesWritable) {
     EXPECT_FALSE(msgs.progressOpen);
 }
 
-// A folder without a marker is the user's: a store adds the project but deletes nothing.
+// A folder without a marker is the user's: a store adds the project and deletes nothing but
+// an archive, which a plain store must not leave to be opened instead of the saved files.
 TEST_F(Storage, StoresIntoAFolderOfTheUsersDeleteNothing) {
     const fs::path work = root / "work", folder = root / "mine";
     MakeProject(work, "物件", {{"a.tes", "a"}});
@@ -322,7 +323,7 @@ TEST_F(Storage, StoresIntoAFolderOfTheUsersDeleteNothing) {
         EXPECT_EQ(now[kMarker], MarkerBytes("物件"));
         if (!archive) {
             EXPECT_EQ(now["a.tes"], "a");
-            EXPECT_EQ(now[kArchive], "my own archive");
+            EXPECT_FALSE(now.contains(kArchive));
         }
     }
 }
