@@ -313,9 +313,10 @@ TEST_F(SaveKill, ASaveOnAFullDiskFailsAndKeepsTheOldProject) {
         if (p.checked != "proj" && p.checked != "other") continue;  // the project stores
         for (rlim_t limit : {100, 300, 2000}) {
             const fs::path dir = root.Path() / "full";
-            p.arrange(dir);
-            // Large enough that some copies succeed before one runs out of room.
+            // One file too large for the limit among files that fit; made first, as a folder
+            // of a memory file system lists it last.
             WriteFile(dir / "proj" / kWorkFolderName / "big.tes", std::string(5000, 'b'));
+            p.arrange(dir);
             const Files before = Snapshot(dir / p.checked);
             const auto [status, took] = RunSave(p, dir, [limit] {
                 ::signal(SIGXFSZ, SIG_IGN);
