@@ -351,27 +351,25 @@ void AtomicFileSet::EnterFolder(const fs::path& folder) {
     if (fs::exists(folder / kCommitFileName, ec)) RecoverFolder(folder);
 }
 
-void AtomicFileSet::Add(const fs::path& path, std::string_view bytes) {
-    EnterFolder(FolderOf(path));
-    fs::path temp = TempNameBeside(path);
+template <class Write>
+fs::path AtomicFileSet::AddWith(const fs::path& target, Write write) {
+    EnterFolder(FolderOf(target));
+    fs::path temp = TempNameBeside(target);
     try {
-        pending_.push_back({path, temp, WriteNewFile(temp, path, bytes)});
-    } catch (...) {
-        Discard();
-        throw;
-    }
-}
-
-fs::path AtomicFileSet::AddCopy(const fs::path& from, const fs::path& to) {
-    EnterFolder(FolderOf(to));
-    fs::path temp = TempNameBeside(to);
-    try {
-        pending_.push_back({to, temp, CopyNewFile(from, temp, to)});
+        pending_.push_back({target, temp, write(temp)});
     } catch (...) {
         Discard();
         throw;
     }
     return temp;
+}
+
+void AtomicFileSet::Add(const fs::path& path, std::string_view bytes) {
+    AddWith(path, [&](const fs::path& temp) { return WriteNewFile(temp, path, bytes); });
+}
+
+fs::path AtomicFileSet::AddCopy(const fs::path& from, const fs::path& to) {
+    return AddWith(to, [&](const fs::path& temp) { return CopyNewFile(from, temp, to); });
 }
 
 void AtomicFileSet::AddRemoval(const fs::path& path) {

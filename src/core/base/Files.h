@@ -102,6 +102,9 @@ private:
         std::uintmax_t size;
     };
     void Discard() noexcept;
+    // Writes a temporary for `target` with write(temp), which returns its size.
+    template <class Write>
+    std::filesystem::path AddWith(const std::filesystem::path& target, Write write);
     void EnterFolder(const std::filesystem::path& folder);
     std::vector<Pending> pending_;
     std::vector<std::filesystem::path> removals_;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -14,6 +13,7 @@
 #include "core/base/Archive.h"
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
+#include "support/FullDisk.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -106,27 +106,7 @@ Files With(Files files, const std::string& name, const std::string& bytes) {
     return files;
 }
 
-// While it lives, no file may grow past `limit` bytes: a full disk, also for root.
-class FullDisk {
-  public:
-    explicit FullDisk(rlim_t limit) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = old_;
-        small.rlim_cur = limit;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-  private:
-    struct rlimit old_ {};
-    void (*oldHandler_)(int) = nullptr;
-};
+using test::FullDisk;
 
 class Storage : public ::testing::Test {
   protected:

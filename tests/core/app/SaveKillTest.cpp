@@ -4,7 +4,6 @@
 // failure with the old project untouched.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -27,6 +26,7 @@
 #include "core/plan/FszFiles.h"
 #include "core/plan/FszModel.h"
 #include "core/project/InputDefaults.h"
+#include "support/FullDisk.h"
 #include "support/ListFixtures.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -318,11 +318,8 @@ TEST_F(SaveKill, ASaveOnAFullDiskFailsAndKeepsTheOldProject) {
             WriteFile(dir / "proj" / kWorkFolderName / "big.tes", std::string(5000, 'b'));
             p.arrange(dir);
             const Files before = Snapshot(dir / p.checked);
-            const auto [status, took] = RunSave(p, dir, [limit] {
-                ::signal(SIGXFSZ, SIG_IGN);
-                struct rlimit small {limit, limit};
-                ::setrlimit(RLIMIT_FSIZE, &small);
-            });
+            // The limit holds for the rest of the child's life.
+            const auto [status, took] = RunSave(p, dir, [limit] { new test::FullDisk(limit); });
             EXPECT_EQ(status, 1) << p.what << " limit " << limit;
             p.recover(dir);
             EXPECT_EQ(Snapshot(dir / p.checked), before) << p.what << " limit " << limit;

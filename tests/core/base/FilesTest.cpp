@@ -1,13 +1,12 @@
 #include "core/base/Files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <chrono>
-#include <csignal>
 #include <map>
 #include <optional>
 
+#include "support/FullDisk.h"
 #include "support/TempDir.h"
 
 namespace tesk {
@@ -47,15 +46,10 @@ TEST(Files, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
 TEST(Files, FailedWriteKeepsTheOldFile) {
     test::TempDir dir;
     dir.Write("a.tes", "old");
-    struct rlimit old;
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 1000;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(WriteFileAtomic(dir / "a.tes", std::string(100000, 'x')), FileError);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        test::FullDisk disk(1000);
+        EXPECT_THROW(WriteFileAtomic(dir / "a.tes", std::string(100000, 'x')), FileError);
+    }
     EXPECT_EQ(ReadWholeFile(dir / "a.tes"), "old");
     int entries = 0;
     for ([[maybe_unused]] auto& e : fs::directory_iterator(dir.Path())) ++entries;
@@ -171,20 +165,13 @@ TEST(Files, CopyChecksEveryWriteAndKeepsTheFileTime) {
     test::TempDir dir;
     dir.Write("from.tes", std::string(100000, 'x'));
     dir.Write("to.tes", "old");
-    struct rlimit old;
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 1000;
-    ::setrlimit(RLIMIT_FSIZE, &small);
     std::optional<FileError::Kind> kind;
     try {
+        test::FullDisk disk(1000);
         CopyFileAtomic(dir / "from.tes", dir / "to.tes");
     } catch (const FileError& e) {
         kind = e.kind();
     }
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(kind, FileError::Kind::DiskFull);
     EXPECT_EQ(Snapshot(dir.Path()).size(), 2u);
     EXPECT_EQ(dir.Read("to.tes"), "old");
