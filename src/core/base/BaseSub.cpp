@@ -537,11 +537,12 @@ bool CopyNewerFiles(const fs::path& folder, std::string_view pattern, const fs::
         gauge->Open("フ ァ イ ル を コ ピ ー 中 で す", true);
         gauge->SetMaximum(TotalSize(files));
     }
+    const FolderListing copies(target);
     bool ok = true;
     int64_t done = 0;
     for (const auto& f : files) {
         if (ok) {
-            fs::path copy = ResolveFileNoCase(target, f.path.filename().string());
+            fs::path copy = copies.Resolve(f.path.filename().string());
             std::error_code tec, sec;
             auto copyTime = fs::last_write_time(copy, tec);
             auto sourceTime = fs::last_write_time(f.path, sec);
