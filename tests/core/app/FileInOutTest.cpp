@@ -11,8 +11,10 @@
 #include "core/app/Global.h"
 #include "core/app/ProjectState.h"
 #include "core/base/Archive.h"
+#include "core/base/Files.h"
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
+#include "support/CommitFile.h"
 #include "support/FullDisk.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -610,6 +612,32 @@ TEST_F(Storage, OpenLoadsAPlainOrArchivedProjectAndClearsThePreviousWorkFolder) 
         EXPECT_EQ(ReadFiles(folder / "Tmp"), With(files, kMarker, MarkerBytes("ビル"))) << name;
         EXPECT_FALSE(fs::exists(root / "previous" / "Tmp")) << name;
     }
+}
+
+// An archive save cut short after its commit was recorded: the open finishes it and loads
+// the new archive, not the old plain files, and leaves no temporary behind.
+TEST_F(Storage, OpenFinishesASaveACrashLeftBehind) {
+    const Files files{{"a.tes", "new"}, {"Bukken.tes", HeaderBytes("ビル")}};
+    MakeProject(root / "work", "ビル", files);
+    ASSERT_TRUE(ArchiveProject(root / "work", root / "packed", StoreMode::Save));
+    const fs::path folder = root / "project";
+    MakeProject(folder, "ビル", {{"a.tes", "old"}, {"b.tes", "old b"}});
+    const fs::path temp = folder / ".TeskData.Lzh.tmp42";
+    fs::copy_file(root / "packed" / kArchive, temp);
+    WriteFile(folder / ".b.tes.tmp7", "a temporary of a save that never committed");
+    WriteFile(folder / kCommitFileName,
+              test::CommitFileBytes({{temp, folder / kArchive}}, {folder / "a.tes", folder / "b.tes"}, true));
+
+    FileFormLogic logic = Dialog(tbs_Page10);
+    logic.ChooseOpenFolder(folder);
+    ASSERT_TRUE(logic.Open());
+    EXPECT_EQ(AppState().FileDialogResult, kDialogDone);
+    EXPECT_EQ(ReadFiles(folder / "Tmp"), With(files, kMarker, MarkerBytes("ビル")));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.is_regular_file()) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{kArchive, kMarker}));
 }
 
 TEST_F(Storage, OpenAfterAnUnfinishedRun) {

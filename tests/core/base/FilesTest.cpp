@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "support/CommitFile.h"
 #include "support/FullDisk.h"
 #include "support/TempDir.h"
 
@@ -104,14 +105,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
     return out;
 }
 
-std::string CommitFile(std::initializer_list<std::pair<fs::path, fs::path>> renames,
-                       std::initializer_list<fs::path> removals, bool complete) {
-    std::string out;
-    for (const auto& [temp, target] : renames) out += 'R' + temp.string() + '\0' + target.string() + '\0';
-    for (const auto& p : removals) out += 'D' + p.string() + '\0';
-    if (complete) out += std::string("E\0", 2);
-    return out;
-}
+using test::CommitFileBytes;
 
 // A crash leaves a commit file: complete, the commit is finished (also its renames that were
 // done and its removals); cut short, the old files stand. Stray temporaries go either way;
@@ -127,7 +121,7 @@ TEST(Files, RecoveryFinishesACompleteCommitAndUndoesAnIncompleteOne) {
         dir.Write(".c.tes.tmp9", "new c");
         dir.Write(".x.tes.tmp77", "a stray temporary of an earlier crash");
         dir.Write(".keep", "not ours");
-        std::string journal = CommitFile({{d / ".a.tes.tmp123", d / "a.tes"}, {d / ".b.tes.tmp5", d / "b.tes"},
+        std::string journal = CommitFileBytes({{d / ".a.tes.tmp123", d / "a.tes"}, {d / ".b.tes.tmp5", d / "b.tes"},
                                           {d / ".c.tes.tmp9", d / "c.tes"}},
                                          {d / "gone.tes"}, complete);
         if (!complete) journal.resize(journal.size() - 3);  // cut inside the last entry
@@ -148,7 +142,7 @@ TEST(Files, ASetFinishesAnOldCommitFirstAndKeepsItsOwnTemporaries) {
     dir.Write("a.tes", "oldest a");
     dir.Write(".a.tes.tmp1", "older a");
     dir.Write(".b.tes.tmp2", "older b");
-    dir.Write(kCommitFileName, CommitFile({{d / ".a.tes.tmp1", d / "a.tes"}, {d / ".b.tes.tmp2", d / "b.tes"}}, {}, true));
+    dir.Write(kCommitFileName, CommitFileBytes({{d / ".a.tes.tmp1", d / "a.tes"}, {d / ".b.tes.tmp2", d / "b.tes"}}, {}, true));
     AtomicFileSet set;
     set.Add(d / "a.tes", "new a");
     EXPECT_EQ(dir.Read("b.tes"), "older b");
