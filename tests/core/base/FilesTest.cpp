@@ -78,8 +78,8 @@ TEST(Files, FileSetRenamesOnlyWhenEveryFileWasWritten) {
     EXPECT_EQ(ReadWholeFile(dir / "b.tes"), "new b");
 }
 
-// A rename that fails after others succeeded (here: the last temporary vanished) must put
-// back the files already replaced.
+// A temporary that is no longer whole when the set commits (here: the last one vanished)
+// stops the commit before any file is replaced.
 TEST(Files, FileSetPutsBackWhatItReplacedWhenALaterRenameFails) {
     test::TempDir dir;
     dir.Write("a.tes", "old a");
