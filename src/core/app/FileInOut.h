@@ -32,16 +32,22 @@ bool IsWorkSaved(const std::filesystem::path& work, const std::filesystem::path&
 bool IsWorkArchived(const std::filesystem::path& work, const std::filesystem::path& project);
 
 // Load: project folder -> work folder. Save: work folder -> project folder. Copies every
-// project file whose copy is missing or has another time, each through a temporary name.
-// Only when all copies succeeded are the copies whose original is gone deleted (never in a
-// target that was not a project folder) and the archive removed from both folders.
+// project file whose copy is missing or has another time, deletes the copies whose original
+// is gone (never in a target that was not a project folder) and removes the archive from
+// both folders, all as one commit (see AtomicFileSet), after finishing any commit a crash
+// left in either folder.
 bool CopyProjectFiles(const std::filesystem::path& source, const std::filesystem::path& target,
                       StoreMode mode);
 // Load: extracts `folder1`'s archive into `folder2`. Save: packs the work folder `folder1`
-// into its own archive, checks that it reads back whole, and only then puts the marker and
-// the archive into the project folder `folder2` and deletes its other project files.
+// into its own archive, copies it into the project folder `folder2`, checks that the copy
+// there reads back whole, and only then puts it and the marker in place and deletes the
+// other project files, as one commit.
 bool ArchiveProject(const std::filesystem::path& folder1, const std::filesystem::path& folder2,
                     StoreMode mode);
+
+// Finishes or undoes what a crash left in a project folder and its work folder (see
+// RecoverFolder); run before a project folder is opened.
+void RecoverProjectFolder(const std::filesystem::path& folder);
 
 enum FileFormPage { tbs_Page10, tbs_Page20, tbs_Page30 };  // open, save, save as
 

@@ -222,6 +222,7 @@ void MainMenuLogic::Open() {
 void MainMenuLogic::OpenRecent(const fs::path& folder) {
     if (!CheckChangesAndAskToSave(false)) return;
     ProjectState& st = AppState();
+    RecoverProjectFolder(folder);
     if (!Exists(folder / st.MarkerFileName)) {
         host_.AddHistory(folder);
         Messages().Beep();

@@ -9,8 +9,10 @@
 #include "core/app/Global.h"
 #include "core/app/ProjectState.h"
 #include "core/project/HeadData.h"
+#include "core/base/Files.h"
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
+#include "support/CommitFile.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -222,6 +224,29 @@ TEST_F(MainMenuTest, ReopeningTheOpenProjectAfterADiscardLoadsItsStoredFiles) {
     EXPECT_EQ(root.Read("E/Tmp/Grid.tes"), "grid");
     EXPECT_FALSE(fs::exists(p / "Tmp" / "Added.tes"));
     EXPECT_EQ(host.title, kBase + "  （ E棟 ）");
+}
+
+// The interrupted run was killed in a list save after the save was recorded: taking up its
+// work finishes that save first.
+TEST_F(MainMenuTest, OpenRecentFinishesASaveTheInterruptedRunLeft) {
+    fs::path p = MakeProject(root, "B", Header("B棟", 0, 2, 0));
+    root.Write("B/Tmp/物件名.Txt", Utf8ToSjis("B棟") + "\r\n");
+    root.Write("B/Tmp/Bukken.tes", Encode(Header("B棟", 0, 2, 0)));
+    root.Write("B/Tmp/List.tes", "old list");
+    root.Write("B/Tmp/.List.tes.tmp3", "new list");
+    root.Write("B/Tmp/.Count.tes.tmp4", "new count");
+    root.Write(std::string("B/Tmp/") + kCommitFileName,
+               test::CommitFileBytes({{p / "Tmp" / ".List.tes.tmp3", p / "Tmp" / "List.tes"},
+                                      {p / "Tmp" / ".Count.tes.tmp4", p / "Tmp" / "Count.tes"}},
+                                     {}, true));
+    logic.New();
+    test::ScriptedMessages msgs;
+    msgs.Answer({MsgResult::Yes});
+    logic.OpenRecent(p);
+    EXPECT_EQ(root.Read("B/Tmp/List.tes"), "new list");
+    EXPECT_EQ(root.Read("B/Tmp/Count.tes"), "new count");
+    for (const auto& e : fs::directory_iterator(p / "Tmp"))
+        EXPECT_FALSE(e.path().filename().string().starts_with('.')) << e.path();
 }
 
 TEST_F(MainMenuTest, HeaderBeyondTheFloorTablesIsRefusedOnOpen) {
