@@ -16,8 +16,14 @@
 namespace tesk {
 namespace {
 
-// Ties to even, as every pixel position of the program is rounded.
-int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
+// Ties to even, as every pixel position of the program is rounded. Positions of a damaged or
+// absurd grid are held far inside int, so that adding an origin cannot overflow either.
+int Round(double v) {
+    constexpr double kLimit = 1e9;
+    if (!(v > -kLimit)) return v != v ? 0 : -static_cast<int>(kLimit);
+    if (!(v < kLimit)) return static_cast<int>(kLimit);
+    return static_cast<int>(std::nearbyint(v));
+}
 
 constexpr int kBarFontPoints = 8;  // 11 pixels high on the screen
 constexpr int kBarTextGap = 2;     // pixels kept between two texts of a bar

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +97,21 @@ TEST_F(GridVtoDrawTest, ArcsWidenTheExtentOnlyWhereTheyPass) {
         EXPECT_FLOAT_EQ(v.maxX, 1);
         EXPECT_FLOAT_EQ(v.maxY, std::max(0.0f, c.endY) + (c.endY < 0 ? 1 : 0));
         EXPECT_FLOAT_EQ(v.minY, std::min(0.0f, c.endY));
+    }
+}
+
+// A grid file with an absurd coordinate still draws: positions stay within the screen's ints.
+TEST_F(GridVtoDrawTest, FarNodesDrawAtClampedPositions) {
+    Base({"6"}, {"5"});
+    model->Nodes[1].MoveX = 5.6e11f;
+    model->Nodes[2].MoveY = -5.6e11f;
+    test::RecordingCanvas c(800, 600);
+    DrawGrid(*model, c, 800, 600, {});
+    EXPECT_FALSE(c.calls.empty());
+    const GridView v = FitGridView(*model, 800, 600);
+    for (float x : {5.6e11f, -5.6e11f, 0.0f}) {
+        EXPECT_LE(std::abs(static_cast<long long>(v.ToScreenX(x))), 2'000'000'000LL);
+        EXPECT_LE(std::abs(static_cast<long long>(v.ToScreenY(x))), 2'000'000'000LL);
     }
 }
 
