@@ -100,7 +100,8 @@ private:
 // A record lists its fields once, in file order, in `template <class IO> void Fields(IO& io)`;
 // its Read and Write run that list with a FieldReader or a FieldWriter, which have the same
 // calls. Field takes integers, reals, bytes, arrays of them and records with their own
-// Read/Write; ShortString a text of the given capacity; Zeros a gap that is written as zeros.
+// Read/Write (byte arrays as raw blocks kept as read); ShortString a text, or an array of
+// texts, of the given capacity; Zeros a gap that is skipped and written as zeros.
 // Both are plain inline calls, so a record decodes as fast as hand-written reads.
 class FieldReader {
 public:
@@ -127,6 +128,10 @@ public:
         r.Read(in_);
     }
     void ShortString(std::string& s, std::size_t capacity) { s = in_.ReadShortString(capacity); }
+    template <std::size_t N>
+    void ShortString(std::array<std::string, N>& a, std::size_t capacity) {
+        for (auto& s : a) ShortString(s, capacity);
+    }
     void Zeros(std::size_t n) { in_.Skip(n); }
 
 private:
@@ -158,6 +163,10 @@ public:
         r.Write(out_);
     }
     void ShortString(const std::string& s, std::size_t capacity) { out_.WriteShortString(s, capacity); }
+    template <std::size_t N>
+    void ShortString(const std::array<std::string, N>& a, std::size_t capacity) {
+        for (const auto& s : a) ShortString(s, capacity);
+    }
     void Zeros(std::size_t n) { out_.WriteZeros(n); }
 
 private:
