@@ -85,16 +85,17 @@ void AddPartBlock::Clear() {
 }
 
 template <class IO>
-void ListTail::Fields(IO& io) {
+void ListTail::Fields(IO& io, float* footingRubble) {
     io.Field(BelowLocation);
     io.Field(SubBase);
+    if (footingRubble) io.Field(*footingRubble);
     io.Field(CalcConcrete);
     io.Field(CalcFormwork);
     io.Field(CalcEarthwork);
     io.Field(padFlags);
     io.Field(FormworkType);
     io.Field(ConcreteType);
-    AddPart.Fields(io, false);
+    AddPart.Fields(io, footingRubble != nullptr);
 }
 
 void VoidSlabBarRow::Clean() {
@@ -118,16 +119,7 @@ void FootingLstRecord::Fields(IO& io) {
     io.Field(H2);
     io.Field(H3);
     io.Field(Rows);
-    io.Field(BelowLocation);
-    io.Field(SubBase);
-    io.Field(Rubble);
-    io.Field(CalcConcrete);
-    io.Field(CalcFormwork);
-    io.Field(CalcEarthwork);
-    io.Field(pad251);
-    io.Field(FormworkType);
-    io.Field(ConcreteType);
-    AddPart.Fields(io, true);
+    ListTail::Fields(io, &Rubble);
 }
 
 void FootingLstRecord::Read(RecordReader& in) { ReadFields(in, *this); }

@@ -101,10 +101,11 @@ struct AddPartBlock {
     void Clear();
 };
 
-// The last fields of the girder, wall and void-slab records: the layer below the member, what
-// is calculated, the formwork and concrete types and the additional parts (the record's own
-// fields come first in the file). Footing and slab records hold the same fields with a
-// different middle: the rubble height, and flags whose meaning differs per slab kind.
+// The last fields of the footing, girder, wall and void-slab records: the layer below the
+// member, what is calculated, the formwork and concrete types and the additional parts (the
+// record's own fields come first in the file). A footing passes its rubble height, which
+// follows the sub-base, and so also selects the footing order of the additional parts. Slab records hold the same fields, but
+// their flags mean different things per slab kind.
 struct ListTail {
     float BelowLocation = 0;
     float SubBase = 0;
@@ -115,7 +116,7 @@ struct ListTail {
     AddPartBlock AddPart;
 
     template <class IO>
-    void Fields(IO& io);
+    void Fields(IO& io, float* footingRubble = nullptr);
 };
 
 // Bar row of the void-slab record; words 6..9 are diameter indexes 1..4, words 10..13
@@ -133,7 +134,7 @@ struct VoidSlabBarRow {
     void Write(RecordWriter& out) const;
 };
 
-struct FootingLstRecord {
+struct FootingLstRecord : ListTail {
     static constexpr std::size_t Size = 2152;
     ShortStr<6> Name;
     RawBytes<1> pad7;
@@ -142,14 +143,7 @@ struct FootingLstRecord {
     std::array<std::array<float, 2>, 4> CutOut{};  // a, b, c, d: across, along
     float H1 = 0, H2 = 0, H3 = 0;
     std::array<IronRow, 6> Rows;  // 横ベース, 縦ベース, 横ハカマ, 縦ハカマ, ダイヤ, フープ
-    float BelowLocation = 0;
-    float SubBase = 0;
     float Rubble = 0;
-    uint8_t CalcConcrete = 0, CalcFormwork = 0, CalcEarthwork = 0;
-    RawBytes<1> pad251;
-    int32_t FormworkType = 0;
-    int32_t ConcreteType = 0;
-    AddPartBlock AddPart;
 
     void Clean();
     template <class IO>
