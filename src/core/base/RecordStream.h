@@ -104,7 +104,7 @@ private:
 // texts, of the given capacity; Zeros a gap that is skipped and written as zeros.
 // Both are plain inline calls, so a record decodes as fast as hand-written reads.
 class FieldReader {
-public:
+  public:
     static constexpr bool kReading = true;
     explicit FieldReader(RecordReader& in) : in_(in) {}
     RecordReader& Stream() { return in_; }
@@ -123,10 +123,8 @@ public:
         std::memcpy(a.data(), in_.ReadBytes(N).data(), N);
     }
     template <class R>
-        requires requires(R& r, RecordReader& in) { r.Read(in); }
-    void Field(R& r) {
-        r.Read(in_);
-    }
+    requires requires(R& r, RecordReader& in) { r.Read(in); }
+    void Field(R& r) { r.Read(in_); }
     void ShortString(std::string& s, std::size_t capacity) { s = in_.ReadShortString(capacity); }
     template <std::size_t N>
     void ShortString(std::array<std::string, N>& a, std::size_t capacity) {
@@ -134,12 +132,12 @@ public:
     }
     void Zeros(std::size_t n) { in_.Skip(n); }
 
-private:
+  private:
     RecordReader& in_;
 };
 
 class FieldWriter {
-public:
+  public:
     static constexpr bool kReading = false;
     explicit FieldWriter(RecordWriter& out) : out_(out) {}
     RecordWriter& Stream() { return out_; }
@@ -158,10 +156,8 @@ public:
         out_.WriteBytes({reinterpret_cast<const char*>(a.data()), N});
     }
     template <class R>
-        requires requires(const R& r, RecordWriter& out) { r.Write(out); }
-    void Field(const R& r) {
-        r.Write(out_);
-    }
+    requires requires(const R& r, RecordWriter& out) { r.Write(out); }
+    void Field(const R& r) { r.Write(out_); }
     void ShortString(const std::string& s, std::size_t capacity) { out_.WriteShortString(s, capacity); }
     template <std::size_t N>
     void ShortString(const std::array<std::string, N>& a, std::size_t capacity) {
@@ -169,7 +165,7 @@ public:
     }
     void Zeros(std::size_t n) { out_.WriteZeros(n); }
 
-private:
+  private:
     RecordWriter& out_;
 };
 

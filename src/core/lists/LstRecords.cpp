@@ -78,7 +78,9 @@ void AddPartBlock::Fields(IO& io, bool footingOrder) {
 }
 
 void AddPartBlock::Read(RecordReader& in, bool footingOrder) { ReadFields(in, *this, footingOrder); }
-void AddPartBlock::Write(RecordWriter& out, bool footingOrder) const { WriteFields(out, *this, footingOrder); }
+void AddPartBlock::Write(RecordWriter& out, bool footingOrder) const {
+    WriteFields(out, *this, footingOrder);
+}
 
 void AddPartBlock::Clear() {
     for (auto* g : {&Concrete, &Formwork, &Rebar}) g->fill(AddPartLine{});

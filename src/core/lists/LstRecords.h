@@ -104,8 +104,8 @@ struct AddPartBlock {
 // The last fields of the footing, girder, wall and void-slab records: the layer below the
 // member, what is calculated, the formwork and concrete types and the additional parts (the
 // record's own fields come first in the file). A footing passes its rubble height, which
-// follows the sub-base, and so also selects the footing order of the additional parts. Slab records hold the same fields, but
-// their flags mean different things per slab kind.
+// follows the sub-base, and so also selects the footing order of the additional parts. Slab
+// records hold the same fields, but their flags mean different things per slab kind.
 struct ListTail {
     float BelowLocation = 0;
     float SubBase = 0;

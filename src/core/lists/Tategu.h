@@ -39,14 +39,15 @@ inline constexpr int kTateguSizeCount = 5;  // sizes a to e
 // new record). Fields are read from the image; on writing, a short string that still reads as
 // its text and a KeptBytes block get the bytes they were read with back.
 class KeptFieldReader : public FieldReader {
-public:
+  public:
     using FieldReader::FieldReader;
     void KeptBytes(std::size_t n) { Zeros(n); }
 };
 
 class KeptFieldWriter : public FieldWriter {
-public:
-    KeptFieldWriter(RecordWriter& out, std::string_view kept) : FieldWriter(out), kept_(kept), start_(out.Size()) {}
+  public:
+    KeptFieldWriter(RecordWriter& out, std::string_view kept)
+        : FieldWriter(out), kept_(kept), start_(out.Size()) {}
     void ShortString(const std::string& s, std::size_t capacity);
     template <std::size_t N>
     void ShortString(const std::array<std::string, N>& a, std::size_t capacity) {
@@ -55,7 +56,7 @@ public:
     // Zeros in a new record.
     void KeptBytes(std::size_t n);
 
-private:
+  private:
     std::string_view KeptAt(std::size_t n) {
         const std::size_t offset = Stream().Size() - start_;
         return kept_.size() < offset + n ? std::string_view() : kept_.substr(offset, n);
