@@ -102,7 +102,7 @@ private:
 // calls. Field takes integers, reals, bytes, arrays of them and records with their own
 // Read/Write (byte arrays as raw blocks kept as read); ShortString a text, or an array of
 // texts, of the given capacity; Zeros a gap that is skipped and written as zeros.
-// Both are plain inline calls, so a record decodes as fast as hand-written reads.
+// Both are plain inline calls (see ReadFields), never virtual.
 class FieldReader {
   public:
     static constexpr bool kReading = true;
@@ -171,15 +171,17 @@ class FieldWriter {
 
 // The bodies of Read and Write for a record with Fields (and any further arguments of its
 // Fields). Fields is not const because it serves both directions; FieldWriter only reads the
-// fields it is handed.
+// fields it is handed. Flattened so that Fields and every adaptor call in it compile into the
+// one function, as hand-written reads did: left out of line, Fields reaches the stream through
+// the adaptor at every field, and plan files encode markedly slower.
 template <class R, class... A>
-void ReadFields(RecordReader& in, R& r, A... args) {
+[[gnu::flatten]] void ReadFields(RecordReader& in, R& r, A... args) {
     FieldReader io(in);
     r.Fields(io, args...);
 }
 
 template <class R, class... A>
-void WriteFields(RecordWriter& out, const R& r, A... args) {
+[[gnu::flatten]] void WriteFields(RecordWriter& out, const R& r, A... args) {
     FieldWriter io(out);
     const_cast<R&>(r).Fields(io, args...);
 }
