@@ -105,9 +105,7 @@ private:
 // Both are plain inline calls (see ReadFields), never virtual.
 class FieldReader {
   public:
-    static constexpr bool kReading = true;
     explicit FieldReader(RecordReader& in) : in_(in) {}
-    RecordReader& Stream() { return in_; }
 
     void Field(int32_t& v) { v = in_.ReadInt32(); }
     void Field(int16_t& v) { v = in_.ReadInt16(); }
@@ -138,9 +136,7 @@ class FieldReader {
 
 class FieldWriter {
   public:
-    static constexpr bool kReading = false;
     explicit FieldWriter(RecordWriter& out) : out_(out) {}
-    RecordWriter& Stream() { return out_; }
 
     void Field(int32_t v) { out_.WriteInt32(v); }
     void Field(int16_t v) { out_.WriteInt16(v); }
@@ -164,6 +160,9 @@ class FieldWriter {
         for (const auto& s : a) ShortString(s, capacity);
     }
     void Zeros(std::size_t n) { out_.WriteZeros(n); }
+
+  protected:
+    RecordWriter& Stream() { return out_; }
 
   private:
     RecordWriter& out_;
