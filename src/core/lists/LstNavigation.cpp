@@ -1,6 +1,7 @@
 #include "core/lists/LstNavigation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/base/Messages.h"
 #include "core/lists/LstEntry.h"
@@ -149,6 +150,20 @@ std::optional<NavTarget> NextBarCell(const ListMenu& m, int32_t col, int32_t row
     return row < IronGridSize(m.LstKind).Rows - 1 ? cell(1, row + 1) : reg;
 }
 
+// The size grid and the rebar grid of each member type.
+std::pair<GridSize, GridSize> GridSizesOf(int32_t kind) {
+    switch (kind) {
+        case kLstFooting: return {{7, 2}, {7, 3}};
+        case kLstColumn:
+        case kLstBaseColumn: return {{6, 2}, {13, 4}};
+        case kLstGirder: return {{7, 4}, {14, 4}};
+        case kLstRPlate:
+        case kLstSlab: return {{2, 2}, {13, 9}};
+        case kLstWall: return {{4, 2}, {11, 3}};
+        default: return {};
+    }
+}
+
 // Sum of (size + 1) over the entries [0, end).
 int32_t Span(const std::vector<int32_t>& sizes, int32_t end) {
     int32_t sum = 0;
@@ -158,31 +173,8 @@ int32_t Span(const std::vector<int32_t>& sizes, int32_t end) {
 
 }  // namespace
 
-GridSize SizeGridSize(int32_t lstKind) {
-    switch (lstKind) {
-        case kLstFooting: return {7, 2};
-        case kLstColumn:
-        case kLstBaseColumn: return {6, 2};
-        case kLstGirder: return {7, 4};
-        case kLstRPlate:
-        case kLstSlab: return {2, 2};
-        case kLstWall: return {4, 2};
-        default: return {};
-    }
-}
-
-GridSize IronGridSize(int32_t lstKind) {
-    switch (lstKind) {
-        case kLstFooting: return {7, 3};
-        case kLstColumn:
-        case kLstBaseColumn: return {13, 4};
-        case kLstGirder: return {14, 4};
-        case kLstRPlate:
-        case kLstSlab: return {13, 9};
-        case kLstWall: return {11, 3};
-        default: return {};
-    }
-}
+GridSize SizeGridSize(int32_t lstKind) { return GridSizesOf(lstKind).first; }
+GridSize IronGridSize(int32_t lstKind) { return GridSizesOf(lstKind).second; }
 
 bool IsVoidSlabEntry(const ListMenu& m) {
     if (m.LstKind == kLstSlab) return m.Work.SlabVoid.Flag0 != 0;
@@ -279,6 +271,11 @@ TextSelection SelectIronNumber(std::string_view text) {
     }
     if (start < 0) return {chars, 0};
     return {start, chars - start};
+}
+
+TextSelection CaretAtEnd(std::string_view text) {
+    const TextSelection number = SelectIronNumber(text);  // runs to the end of the text
+    return {number.Start + number.Length, 0};
 }
 
 std::optional<int32_t> StepListFloorUp(ListMenu& m) {

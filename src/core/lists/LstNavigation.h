@@ -73,6 +73,8 @@ struct TextSelection {
     bool operator==(const TextSelection&) const = default;
 };
 TextSelection SelectIronNumber(std::string_view text);
+// The caret after the whole text.
+TextSelection CaretAtEnd(std::string_view text);
 
 inline constexpr const char* kNoColumnsForBase =
     "柱の入力がありません。柱の入力が終了後、基礎柱入力ができます。";
