@@ -21,21 +21,6 @@ R SourceOrZero(const std::vector<R>& list, int32_t i) {
 
 bool StartsWithF(const std::string& s) { return !s.empty() && (s[0] == 'F' || s[0] == 'f'); }
 
-AddPartBlock* WorkingAddPart(ListMenu& m) {
-    auto& w = m.Work;
-    switch (m.LstKind) {
-        case kLstFooting: return &w.Footing.AddPart;
-        case kLstColumn: return &w.Column.AddPart;
-        case kLstGirder: return &w.Girder.AddPart;
-        case kLstRPlate: return &w.RPlate.AddPart;
-        case kLstSlab: return &w.Slab.AddPart;
-        case kLstWall: return &w.Wall.AddPart;
-        case kLstBaseColumn: return &w.BaseColumn.AddPart;
-        case kLstVoidSlab: return &w.VoidSlab.AddPart;
-        default: return nullptr;
-    }
-}
-
 const AddPartBlock* SourceAddPart(const ListMenu& m, int32_t i, int32_t floor) {
     const auto& d = m.Data;
     const bool floorOk = floor >= 0 && floor <= kMaxFloors;
@@ -55,6 +40,21 @@ const AddPartBlock* SourceAddPart(const ListMenu& m, int32_t i, int32_t floor) {
 }
 
 }  // namespace
+
+AddPartBlock* WorkingAddPart(ListMenu& m) {
+    auto& w = m.Work;
+    switch (m.LstKind) {
+        case kLstFooting: return &w.Footing.AddPart;
+        case kLstColumn: return &w.Column.AddPart;
+        case kLstGirder: return &w.Girder.AddPart;
+        case kLstRPlate: return &w.RPlate.AddPart;
+        case kLstSlab: return &w.Slab.AddPart;
+        case kLstWall: return &w.Wall.AddPart;
+        case kLstBaseColumn: return &w.BaseColumn.AddPart;
+        case kLstVoidSlab: return &w.VoidSlab.AddPart;
+        default: return nullptr;
+    }
+}
 
 int32_t FindCopySource(const ListMenu& m, std::string_view text) {
     if (text == "=" || text == "-") {

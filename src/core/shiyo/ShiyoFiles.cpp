@@ -243,6 +243,13 @@ std::string WriteShiyoKikaku(const ShiyoData& data) {
     return out.Take();
 }
 
+std::array<std::string, kShiyoSpecCount * kSymbolCount> SpecSymbolNamesOf(const ShiyoData& data) {
+    std::array<std::string, kShiyoSpecCount * kSymbolCount> names;
+    auto it = names.begin();
+    for (const auto& table : data.Symbols) it = std::copy(table.Symbols.begin(), table.Symbols.end(), it);
+    return names;
+}
+
 void SaveShiyoTypeFiles(const ShiyoData& data, const std::filesystem::path& folder) {
     AtomicFileSet set;
     AddTypeFiles(set, data, folder);

@@ -50,6 +50,10 @@ void ReadShiyoKikaku3X(std::string_view bytes, ShiyoData& data);
 void ReadShiyoKikakuTei(std::string_view bytes, ShiyoData& data);
 std::string WriteShiyoKikaku(const ShiyoData& data);
 
+// The symbol names of the five shiyo sets, ten each in order: the names that the formulas
+// of the member lists' additional parts know.
+std::array<std::string, kShiyoSpecCount * kSymbolCount> SpecSymbolNamesOf(const ShiyoData& data);
+
 // Writing: every file of a set is written whole, and all of them change together or not at
 // all. Throws FileError.
 void SaveShiyoTypeFiles(const ShiyoData& data, const std::filesystem::path& folder);

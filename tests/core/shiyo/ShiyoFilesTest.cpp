@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "core/lists/LstAddFormula.h"
+#include "core/lists/LstEntry.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -60,6 +62,22 @@ TEST(ShiyoFilesTest, CurrentRuleFileRoundTrips) {
     EXPECT_EQ(back.Symbols, d.Symbols);
     EXPECT_EQ(back.Markers, d.Markers);
     EXPECT_EQ(WriteShiyoKikaku(back), bytes);
+}
+
+// The member lists' additional-part formulas know the symbols of every shiyo set.
+TEST(ShiyoFilesTest, SymbolNamesForTheMemberLists) {
+    ShiyoData d;
+    d.Symbols[2].Symbols[4] = "Kx";
+    d.Symbols[4].Symbols[9] = "L2";
+    ShiyoData back;
+    ReadShiyoKikaku(WriteShiyoKikaku(d), back);
+    const SpecSymbolNames names = SpecSymbolNamesOf(back);
+    EXPECT_EQ(names[24], "Kx");
+    EXPECT_EQ(names[49], "L2");
+    EXPECT_EQ(names[0], "");
+    ListMenu m;
+    m.LstKind = kLstFooting;
+    EXPECT_EQ(CheckAddFormula(m, names, kAddConcrete, 0, "Kx*2"), "Kx*2");
 }
 
 TEST(ShiyoFilesTest, MiddleGenerationConverts) {
