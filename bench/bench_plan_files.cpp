@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "core/app/Global.h"
+#include "core/state/Global.h"
 #include "core/base/Files.h"
 #include "core/plan/FszFiles.h"
 
@@ -66,14 +66,14 @@ private:
 };
 
 struct Globals {
-    Globals() : floors(FloorCount), current(CurrentFloor), below(ProjectHeader.FloorsBelow) {
-        FloorCount = kFloors;
-        ProjectHeader.FloorsBelow = 0;
+    Globals() : floors(Building().FloorCount), current(AppState().CurrentFloor), below(Building().ProjectHeader.FloorsBelow) {
+        Building().FloorCount = kFloors;
+        Building().ProjectHeader.FloorsBelow = 0;
     }
     ~Globals() {
-        FloorCount = floors;
-        CurrentFloor = current;
-        ProjectHeader.FloorsBelow = below;
+        Building().FloorCount = floors;
+        AppState().CurrentFloor = current;
+        Building().ProjectHeader.FloorsBelow = below;
     }
     int32_t floors, current, below;
 };
@@ -82,9 +82,9 @@ void BM_PlanFiles(benchmark::State& state) {
     Globals globals;
     PlanDir dir;
     auto plan = BigFloor();
-    for (CurrentFloor = 1; CurrentFloor <= kFloors; ++CurrentFloor) WriteFloorPlan(*plan, dir.Path());
+    for (AppState().CurrentFloor = 1; AppState().CurrentFloor <= kFloors; ++AppState().CurrentFloor) WriteFloorPlan(*plan, dir.Path());
     for (auto _ : state) {
-        for (CurrentFloor = 1; CurrentFloor <= kFloors; ++CurrentFloor) {
+        for (AppState().CurrentFloor = 1; AppState().CurrentFloor <= kFloors; ++AppState().CurrentFloor) {
             ReadFloorPlan(*plan, dir.Path());
             WriteFloorPlan(*plan, dir.Path());
         }
@@ -98,7 +98,7 @@ void PlainFiles(benchmark::State& state, bool sync) {
     Globals globals;
     PlanDir dir;
     auto plan = BigFloor();
-    for (CurrentFloor = 1; CurrentFloor <= kFloors; ++CurrentFloor) WriteFloorPlan(*plan, dir.Path());
+    for (AppState().CurrentFloor = 1; AppState().CurrentFloor <= kFloors; ++AppState().CurrentFloor) WriteFloorPlan(*plan, dir.Path());
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(dir.Path())) files.push_back(e.path());
     std::string buf;

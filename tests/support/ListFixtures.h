@@ -4,23 +4,23 @@
 #include <cstdint>
 #include <string>
 
-#include "core/app/Global.h"
+#include "core/state/Global.h"
 
 namespace tesk::test {
 
 class ListGlobals {
 public:
     ListGlobals(int32_t floors, int32_t basements, int32_t currentFloor = 2)
-        : floors_(FloorCount), basements_(ProjectHeader.FloorsBelow), current_(CurrentFloor), range_(MxRangeData) {
-        FloorCount = floors;
-        ProjectHeader.FloorsBelow = basements;
-        CurrentFloor = currentFloor;
+        : floors_(Building().FloorCount), basements_(Building().ProjectHeader.FloorsBelow), current_(AppState().CurrentFloor), range_(Defaults().MxRangeData) {
+        Building().FloorCount = floors;
+        Building().ProjectHeader.FloorsBelow = basements;
+        AppState().CurrentFloor = currentFloor;
     }
     ~ListGlobals() {
-        FloorCount = floors_;
-        ProjectHeader.FloorsBelow = basements_;
-        CurrentFloor = current_;
-        MxRangeData = range_;
+        Building().FloorCount = floors_;
+        Building().ProjectHeader.FloorsBelow = basements_;
+        AppState().CurrentFloor = current_;
+        Defaults().MxRangeData = range_;
     }
     ListGlobals(const ListGlobals&) = delete;
     ListGlobals& operator=(const ListGlobals&) = delete;

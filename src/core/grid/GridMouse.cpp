@@ -4,12 +4,12 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/app/ProjectState.h"
+#include "core/state/ProjectState.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
-#include "core/grid/GridClose.h"
+#include "core/plan/GridClose.h"
 
 namespace tesk {
 namespace {
@@ -45,7 +45,7 @@ void Guarded(F&& action) {
 
 }  // namespace
 
-GridMouse::GridMouse(GridModel& model) : m(model), ed(model), BackColor(AppState().PlanBackColor) {}
+GridMouse::GridMouse(GridModel& model) : m(model), ed(model), BackColor(Settings().PlanBackColor) {}
 
 void GridMouse::Show(const std::filesystem::path& workDir) {
     WorkDir = workDir;

@@ -1,6 +1,6 @@
 #include "core/lists/HoopMatrix.h"
 
-#include "core/app/Global.h"
+#include "core/state/Global.h"
 #include "core/base/EntryCheck.h"
 #include "core/lists/LstEntry.h"
 
@@ -43,7 +43,7 @@ std::optional<std::string> ParseHoopCell(ListMenu& m, int32_t column, int32_t ro
         case 1: {
             int32_t dia = 0;
             for (int32_t i = 1; i <= 100; ++i)
-                if (MxRangeData.DiaNames[static_cast<std::size_t>(i)] == text) dia = i;
+                if (Defaults().MxRangeData.DiaNames[static_cast<std::size_t>(i)] == text) dia = i;
             r->Dia = dia;
             r->InUse = dia != 0 ? 1 : 0;
             std::string shown;

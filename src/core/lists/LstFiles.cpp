@@ -6,6 +6,7 @@
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/lists/ColumnLink.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 
@@ -66,11 +67,11 @@ bool ReadPerFloor(const fs::path& dir, const char* file, int first, const std::a
     auto bytes = ReadIfPresent(dir, file);
     if (!bytes) {
         if (missing)
-            for (int f = first; f <= FloorCount; ++f) lists[f].assign(static_cast<std::size_t>(counts[f]), *missing);
+            for (int f = first; f <= Building().FloorCount; ++f) lists[f].assign(static_cast<std::size_t>(counts[f]), *missing);
         return false;
     }
     std::vector<int32_t> c;
-    for (int f = first; f <= FloorCount; ++f) c.push_back(counts[f]);
+    for (int f = first; f <= Building().FloorCount; ++f) c.push_back(counts[f]);
     ReadCounted<R>(*bytes, file, c, [&](std::size_t i) -> std::vector<R>& { return lists[first + i]; });
     return true;
 }
@@ -84,7 +85,7 @@ std::array<int32_t, kMaxFloors + 1> Lengths(const PerFloor<R>& lists) {
 
 std::array<int32_t, kMaxFloors + 1> ColumnCounts(const SecNumTable& t) {
     std::array<int32_t, kMaxFloors + 1> n{};
-    for (int f = 2; f <= FloorCount; ++f) n[f] = t.Counts[SecNumTable::Column(f)];
+    for (int f = 2; f <= Building().FloorCount; ++f) n[f] = t.Counts[SecNumTable::Column(f)];
     return n;
 }
 
@@ -108,7 +109,7 @@ void ReadTables(LstData& d, const fs::path& dir) {
 void ReadBaseColumns(LstData& d, const fs::path& dir, const std::array<int32_t, kMaxFloors + 1> counts) {
     d.BaseReadCount.fill(0);
     if (ReadPerFloor(dir, kBaseColumnLstFile, 2, counts, d.BaseColumns))
-        for (int f = 2; f <= FloorCount; ++f) d.BaseReadCount[f] = counts[f];
+        for (int f = 2; f <= Building().FloorCount; ++f) d.BaseReadCount[f] = counts[f];
     auto n = Lengths(d.BaseColumns);
     ReadPerFloor(dir, kBaseColumnHoopFile, 2, n, d.BaseHoops, std::optional<BaseColumnHoopRecord>(BaseColumnHoopRecord{}));
     ReadPerFloor(dir, kBaseColumnAddFile, 2, n, d.BaseAdds, std::optional<BaseColumnAddRecord>(BaseColumnAddRecord{}));
@@ -150,11 +151,11 @@ void ReadKind(LstData& d, const fs::path& dir, int32_t kind) {
             break;
         case kLstColumn: {
             auto counts = ColumnCounts(d.SecNum);
-            for (int f = 2; f <= FloorCount; ++f) CheckTableCount(counts[f]);
+            for (int f = 2; f <= Building().FloorCount; ++f) CheckTableCount(counts[f]);
             bool found = ReadPerFloor(dir, kColumnLstFile, 2, counts, d.Columns);
             d.BaseReadCount.fill(0);
             if (found && FindFileNoCase(dir, kBaseColumnLstFile))
-                for (int f = 2; f <= FloorCount; ++f) d.BaseReadCount[f] = counts[f];
+                for (int f = 2; f <= Building().FloorCount; ++f) d.BaseReadCount[f] = counts[f];
             auto n = Lengths(d.Columns);
             ReadPerFloor(dir, kColumnHoopFile, 2, n, d.ColumnHoops, std::optional<ColumnHoopRecord>(ColumnHoopRecord{}));
             ReadPerFloor(dir, kColumnAddFile, 2, n, d.ColumnAdds, std::optional<ColumnAddRecord>(ColumnAddRecord{}));
@@ -162,7 +163,7 @@ void ReadKind(LstData& d, const fs::path& dir, int32_t kind) {
         }
         case kLstGirder: {
             std::array<int32_t, kMaxFloors + 1> counts{};
-            for (int f = 1; f <= FloorCount; ++f) CheckTableCount(counts[f] = c[SecNumTable::Girder(f)]);
+            for (int f = 1; f <= Building().FloorCount; ++f) CheckTableCount(counts[f] = c[SecNumTable::Girder(f)]);
             ReadPerFloor(dir, kGirderLstFile, 1, counts, d.Girders);
             NunoLstName none;
             none.Name.text = kNoNuno;
@@ -185,7 +186,7 @@ void ReadKind(LstData& d, const fs::path& dir, int32_t kind) {
             break;
         case kLstBaseColumn: {
             auto counts = ColumnCounts(d.SecNum);
-            for (int f = 2; f <= FloorCount; ++f) CheckTableCount(counts[f]);
+            for (int f = 2; f <= Building().FloorCount; ++f) CheckTableCount(counts[f]);
             ReadBaseColumns(d, dir, counts);
             break;
         }
@@ -213,7 +214,7 @@ std::string Image(std::vector<R>& list, bool clean) {
 template <class R>
 std::string Image(PerFloor<R>& lists, int first, bool clean) {
     std::string out;
-    for (int f = first; f <= FloorCount; ++f) out += Image(lists[f], clean);
+    for (int f = first; f <= Building().FloorCount; ++f) out += Image(lists[f], clean);
     return out;
 }
 
@@ -240,7 +241,7 @@ std::string CleanedTable(const SecNumTable& t) {
     for (int i : {SecNumTable::kFooting, SecNumTable::kRPlate, SecNumTable::kSlab, SecNumTable::kWall,
                   SecNumTable::kVoidSlab})
         out.Counts[i] = t.Counts[i];
-    for (int f = 1; f <= FloorCount; ++f) {
+    for (int f = 1; f <= Building().FloorCount; ++f) {
         if (f >= 2) out.Counts[SecNumTable::Column(f)] = t.Counts[SecNumTable::Column(f)];
         out.Counts[SecNumTable::Girder(f)] = t.Counts[SecNumTable::Girder(f)];
     }
@@ -254,7 +255,7 @@ int32_t Count(const std::vector<R>& l) {
 
 }  // namespace
 
-int32_t LastLinkedFloor() { return std::min(ProjectHeader.FloorsBelow + 2, FloorCount); }
+int32_t LastLinkedFloor() { return std::min(Building().ProjectHeader.FloorsBelow + 2, Building().FloorCount); }
 
 bool ReadLstData(LstData& data, const fs::path& dir, int32_t kind) {
     ReadTables(data, dir);
@@ -278,7 +279,7 @@ bool WriteLstData(LstData& d, const fs::path& dir, int32_t kind) {
             c[SecNumTable::kFooting] = Count(d.Footings);
             break;
         case kLstColumn: {
-            for (int f = 2; f <= FloorCount; ++f) c[SecNumTable::Column(f)] = Count(d.Columns[f]);
+            for (int f = 2; f <= Building().FloorCount; ++f) c[SecNumTable::Column(f)] = Count(d.Columns[f]);
             save.Add(kColumnLstFile, Image(d.Columns, 2, true));
             save.Add(kColumnHoopFile, Image(d.ColumnHoops, 2, false));
             save.Add(kColumnAddFile, Image(d.ColumnAdds, 2, true));
@@ -296,7 +297,7 @@ bool WriteLstData(LstData& d, const fs::path& dir, int32_t kind) {
             break;
         }
         case kLstGirder:
-            for (int f = 1; f <= FloorCount; ++f) c[SecNumTable::Girder(f)] = Count(d.Girders[f]);
+            for (int f = 1; f <= Building().FloorCount; ++f) c[SecNumTable::Girder(f)] = Count(d.Girders[f]);
             save.Add(kGirderLstFile, Image(d.Girders, 1, true));
             save.Add(kNunoLstFile, Image(d.Nunos, 1, false));
             break;
@@ -327,7 +328,7 @@ bool WriteLstData(LstData& d, const fs::path& dir, int32_t kind) {
     save.Commit();
     if (kind == kLstColumn || kind == kLstBaseColumn) {
         d.BaseReadCount.fill(0);
-        for (int f = 2; f <= FloorCount; ++f) d.BaseReadCount[f] = Count(d.BaseColumns[f]);
+        for (int f = 2; f <= Building().FloorCount; ++f) d.BaseReadCount[f] = Count(d.BaseColumns[f]);
     }
     return true;
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/Global.h"
+#include "core/state/Global.h"
 #include "core/lists/LstRecords.h"
 
 namespace tesk {

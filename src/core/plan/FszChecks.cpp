@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/app/Global.h"
+#include "core/state/Global.h"
 #include "core/base/Geometry.h"
 #include "core/base/LineDirection.h"
 #include "core/base/Messages.h"
@@ -42,7 +42,7 @@ void CloseEnd(int32_t& straight, int32_t& arc, bool atHidden) {
 int FirstDia(std::string_view name) {
     if (name.empty()) return 0;
     for (int i = kDiaFirst; i <= kDiaLast; ++i)
-        if (MxRangeData.DiaNames[i] == name) return i;
+        if (Defaults().MxRangeData.DiaNames[i] == name) return i;
     return 0;
 }
 
@@ -172,14 +172,14 @@ FszRectChoice SelectPointsInRect(FszPlan& plan, const FszScreenRect& rect, int32
 
 std::string FszDiameterName(int32_t index) {
     if (index < 0 || index > kDiaLast) return {};
-    return MxRangeData.DiaNames[static_cast<std::size_t>(index)];
+    return Defaults().MxRangeData.DiaNames[static_cast<std::size_t>(index)];
 }
 
 std::string ParseDiameterPair(std::string_view text) {
     int exact = 0;
     if (!text.empty())
         for (int i = kDiaFirst; i <= kDiaLast; ++i)
-            if (MxRangeData.DiaNames[i] == text) exact = i;
+            if (Defaults().MxRangeData.DiaNames[i] == text) exact = i;
     if (exact) return Pair(exact, 0);
     const std::size_t dot = text.find('.');
     if (dot == std::string_view::npos) return Pair(0, 0);
@@ -188,11 +188,11 @@ std::string ParseDiameterPair(std::string_view text) {
     const int right = FirstDia(text.substr(dot + 1));
     if (right) return Pair(left, right);
     // A short second name such as the "10" of "D13.10" takes the first letter of an entry.
-    const std::string& leftName = MxRangeData.DiaNames[left];
+    const std::string& leftName = Defaults().MxRangeData.DiaNames[left];
     const std::string_view leftLead(leftName.data(), FirstCharBytes(leftName));
     int sameLead = 0, any = 0;
     for (int j = kDiaFirst; j <= kDiaLast; ++j) {
-        const std::string& name = MxRangeData.DiaNames[j];
+        const std::string& name = Defaults().MxRangeData.DiaNames[j];
         if (name.empty()) continue;
         const std::size_t lead = FirstCharBytes(name);
         const std::string tail = "." + name.substr(lead);

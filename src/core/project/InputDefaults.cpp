@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/app/Global.h"
+#include "core/state/Global.h"
 #include "core/base/Files.h"
 #include "core/base/RecordStream.h"
 
@@ -26,21 +26,21 @@ constexpr std::size_t kJointStringSize = 3 * 6;
 
 std::string RangeMaxBytes() {
     RecordWriter out;
-    MxRangeData.Write(out);
+    Defaults().MxRangeData.Write(out);
     return out.Take();
 }
 
 std::string BarGradeBytes() {
     RecordWriter out;
-    for (int i = 1; i <= 100; ++i) out.WriteShortString(BarGradeNames[i], 10);
+    for (int i = 1; i <= 100; ++i) out.WriteShortString(Defaults().BarGradeNames[i], 10);
     return out.Take();
 }
 
 std::string BelowItemBytes() {
     RecordWriter out;
-    for (int i = 1; i <= 10; ++i) out.WriteShortString(BelowItemNames[i], 10);
-    for (int i = 1; i <= 10; ++i) out.WriteInt32(BelowItemUnits[i]);
-    for (int i = 1; i <= 15; ++i) BelowLayers[i].Write(out);
+    for (int i = 1; i <= 10; ++i) out.WriteShortString(Defaults().BelowItemNames[i], 10);
+    for (int i = 1; i <= 10; ++i) out.WriteInt32(Defaults().BelowItemUnits[i]);
+    for (int i = 1; i <= 15; ++i) Defaults().BelowLayers[i].Write(out);
     return out.Take();
 }
 
@@ -50,7 +50,7 @@ bool ReadRangeMax(const std::filesystem::path& folder) {
     auto bytes = ReadAtLeast(folder, kRangeMaxFile, MxRangeRecord::Size);
     if (!bytes) return false;
     RecordReader in(*bytes);
-    MxRangeData.Read(in);
+    Defaults().MxRangeData.Read(in);
     return true;
 }
 
@@ -58,7 +58,7 @@ bool ReadBarGrades(const std::filesystem::path& folder) {
     auto bytes = ReadAtLeast(folder, kBarGradeFile, kBarGradeSize);
     if (!bytes) return false;
     RecordReader in(*bytes);
-    for (int i = 1; i <= 100; ++i) BarGradeNames[i] = in.ReadShortString(10);
+    for (int i = 1; i <= 100; ++i) Defaults().BarGradeNames[i] = in.ReadShortString(10);
     return true;
 }
 
@@ -66,9 +66,9 @@ bool ReadBelowItems(const std::filesystem::path& folder) {
     auto bytes = ReadAtLeast(folder, kBelowItemFile, kBelowItemSize);
     if (!bytes) return false;
     RecordReader in(*bytes);
-    for (int i = 1; i <= 10; ++i) BelowItemNames[i] = in.ReadShortString(10);
-    for (int i = 1; i <= 10; ++i) BelowItemUnits[i] = in.ReadInt32();
-    for (int i = 1; i <= 15; ++i) BelowLayers[i].Read(in);
+    for (int i = 1; i <= 10; ++i) Defaults().BelowItemNames[i] = in.ReadShortString(10);
+    for (int i = 1; i <= 10; ++i) Defaults().BelowItemUnits[i] = in.ReadInt32();
+    for (int i = 1; i <= 15; ++i) Defaults().BelowLayers[i].Read(in);
     return true;
 }
 
@@ -76,7 +76,7 @@ bool ReadZatsuNames(const std::filesystem::path& folder) {
     auto bytes = ReadAtLeast(folder, kZatsuNameFile, 3 * 11);
     if (!bytes) return false;
     RecordReader in(*bytes);
-    for (auto& name : ZatsuNames) name = in.ReadShortString(10);
+    for (auto& name : Defaults().ZatsuNames) name = in.ReadShortString(10);
     return true;
 }
 
@@ -84,9 +84,9 @@ bool ReadJointString(const std::filesystem::path& folder) {
     auto bytes = ReadAtLeast(folder, kJointStringFile, kJointStringSize);
     if (!bytes) return false;
     RecordReader in(*bytes);
-    JointDiaLimit = in.ReadShortString(5);
-    JointPitchSmall = in.ReadShortString(5);
-    JointPitchLarge = in.ReadShortString(5);
+    Defaults().JointDiaLimit = in.ReadShortString(5);
+    Defaults().JointPitchSmall = in.ReadShortString(5);
+    Defaults().JointPitchLarge = in.ReadShortString(5);
     return true;
 }
 
@@ -100,7 +100,7 @@ void WriteInputDefaults(const std::filesystem::path& folder) {
 
 void WriteJointString(const std::filesystem::path& folder) {
     RecordWriter out;
-    for (const auto* s : {&JointDiaLimit, &JointPitchSmall, &JointPitchLarge}) out.WriteShortString(*s, 5);
+    for (const auto* s : {&Defaults().JointDiaLimit, &Defaults().JointPitchSmall, &Defaults().JointPitchLarge}) out.WriteShortString(*s, 5);
     WriteFileAtomic(ResolveFileNoCase(folder, kJointStringFile), out.Bytes());
 }
 
@@ -109,21 +109,21 @@ void SetMxRangeDefaults() {
     static const float weight[] = {0, 0.56f, 0.995f, 1.56f, 2.25f, 3.04f, 3.98f, 5.04f, 6.23f, 7.51f};
     static const char* const kata[] = {"普通型枠", "曲面型枠", "打放型枠", "型枠Ａ＊", "型枠Ｂ＊"};
     for (int i = 0; i < 10; ++i) {
-        MxRangeData.DiaNames[i] = dia[i];
-        MxRangeData.UnitWeights[i] = weight[i];
+        Defaults().MxRangeData.DiaNames[i] = dia[i];
+        Defaults().MxRangeData.UnitWeights[i] = weight[i];
     }
-    for (int i = 0; i < 5; ++i) MxRangeData.KataNames[i] = kata[i];
-    MxRangeData.LeanConcreteThickness.fill(0.05f);
-    MxRangeData.SubBaseThickness.fill(0.05f);
-    MxRangeData.RubbleThickness = 0;
-    MxRangeData.JointFlags.fill(0);
+    for (int i = 0; i < 5; ++i) Defaults().MxRangeData.KataNames[i] = kata[i];
+    Defaults().MxRangeData.LeanConcreteThickness.fill(0.05f);
+    Defaults().MxRangeData.SubBaseThickness.fill(0.05f);
+    Defaults().MxRangeData.RubbleThickness = 0;
+    Defaults().MxRangeData.JointFlags.fill(0);
 }
 
 void ResetBelowItemNames() {
-    BelowItemNames[1] = "捨コン";
-    BelowItemNames[2] = "地業";
-    BelowItemNames[3] = "ﾗｯﾌﾟﾙ";
-    for (int i = 4; i <= 10; ++i) BelowItemNames[i].clear();
+    Defaults().BelowItemNames[1] = "捨コン";
+    Defaults().BelowItemNames[2] = "地業";
+    Defaults().BelowItemNames[3] = "ﾗｯﾌﾟﾙ";
+    for (int i = 4; i <= 10; ++i) Defaults().BelowItemNames[i].clear();
 }
 
 }  // namespace tesk

@@ -37,9 +37,6 @@ inline constexpr std::size_t kShiyoKikakuTeiSize = 1127640;
 
 inline constexpr const char* kShiyoBrokenMessage = "仕様データが壊れています。";
 
-// The folder of the last load or save of the run; every load and save below sets it first.
-extern std::filesystem::path SpecFolder;
-
 enum class ShiyoSource : int32_t { Shared = 2, Project = 3 };
 
 // The rule file of each generation. The readers take the rule records, the page names and

@@ -14,7 +14,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "core/app/ProjectState.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace fs = std::filesystem;

@@ -13,8 +13,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "core/app/Global.h"
-#include "core/app/ProjectState.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "gui/app/FileInOut.h"

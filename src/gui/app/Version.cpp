@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QTextEdit>
 
-#include "core/app/ProjectState.h"
+#include "core/state/ProjectState.h"
 #include "core/base/BaseSub.h"
 
 namespace tesk {

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/app/ProjectState.h"
+#include "core/state/ProjectState.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/ShiftJis.h"
@@ -296,7 +296,7 @@ void THeadData::FormShow() {
     Edit1->hide();
     Button1->hide();
 
-    const HeadDataFields texts = BeginHeadData();
+    const HeadDataFields texts = logic_.BeginHeadData();
     for (int i = 0; i < kHeadEditCount; ++i) edits_[i]->setText(ToQ(texts[i]));
     ShowHeightGrid();
     ShowGLGrid();
@@ -327,7 +327,7 @@ void THeadData::ShowHeightGrid() {
 }
 
 void THeadData::ShowGLGrid() {
-    const auto rows = GroundLevelRows();
+    const auto rows = logic_.GroundLevelRows();
     sgrGLine->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         sgrGLine->setItem(r, 0, FixedItem(ToQ(rows[r].Label)));
@@ -429,7 +429,7 @@ bool THeadData::LeaveField(QWidget* field) {
 bool THeadData::LeaveEdit(int index) {
     QLineEdit* edit = edits_[index];
     const auto which = static_cast<HeadEdit>(index);
-    if (!TakeHeadEdit(which, edit->text().toStdString())) {
+    if (!logic_.TakeHeadEdit(which, edit->text().toStdString())) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
         return false;
@@ -437,7 +437,7 @@ bool THeadData::LeaveEdit(int index) {
     if (which == HeadEdit::Kaisu1 || which == HeadEdit::Kaisu2 || which == HeadEdit::Kaisu3) {
         ShowHeightGrid();
         if (which == HeadEdit::Kaisu1) ShowGLGrid();
-        btListFloorChange->setEnabled(ListFloorChangeEnabled());
+        btListFloorChange->setEnabled(logic_.ListFloorChangeEnabled());
     }
     return true;
 }
@@ -522,7 +522,7 @@ void THeadData::Button3Click() {
 
 void THeadData::done(int result) {
     if (!LeaveFocusedField()) return;
-    switch (HeadDataCloseQuery(AppState().WorkDir)) {
+    switch (logic_.HeadDataCloseQuery(AppState().WorkDir)) {
         case CloseVerdict::StayAtName:
             edBuild->setFocus(Qt::OtherFocusReason);
             return;
@@ -537,7 +537,7 @@ void THeadData::done(int result) {
 
 void THeadData::FormClose() {
     try {
-        HeadDataClose(AppState().WorkDir, AppState().ProgDir);
+        logic_.HeadDataClose(AppState().WorkDir, AppState().ProgDir);
     } catch (const FileError& e) {
         Messages().Error("ファイルを保存できませんでした。\r\n" + e.path().string());
     }

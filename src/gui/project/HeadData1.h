@@ -57,6 +57,7 @@ class THeadData : public QDialog {
     void Button2Click();
     void Button3Click();
 
+    HeadDataForm logic_;
     std::array<QLineEdit*, kHeadEditCount> edits_{};
     QLineEdit *edBuild, *edCode, *edAreaK, *edAreaN, *edAreaS, *edKaisu1, *edKaisu2, *edKaisu3, *edYear,
         *edMonth, *edDay, *edMan;

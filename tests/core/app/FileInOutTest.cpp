@@ -9,8 +9,8 @@
 #include <map>
 
 #include "core/app/FileInOut.h"
-#include "core/app/Global.h"
-#include "core/app/ProjectState.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 #include "core/base/Archive.h"
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
@@ -139,12 +139,12 @@ class Storage : public ::testing::Test {
         st.ProgDir = prog;
         st.WorkDir = prog / "Tmp";
         st.ProjectFolder = st.SaveFolder = prog;
-        ProjectHeader = ProjectHeaderRecord{};
+        Building().ProjectHeader = ProjectHeaderRecord{};
     }
     void TearDown() override {
         InstallRegistry(nullptr);
         AppState() = ProjectState{};
-        ProjectHeader = ProjectHeaderRecord{};
+        Building().ProjectHeader = ProjectHeaderRecord{};
     }
 
     // The open project is `folder` with its work folder holding `files` (and a marker).
@@ -190,12 +190,12 @@ TEST_F(Storage, BukkenWriteWritesTheHeaderNameAsMarker) {
         dir.Write("Paradox.lck", "x");
         dir.Write("pdoxusrs.lck", "x");
         dir.Write("物件名.TXT", "old spelling\r\n");
-        ProjectHeader.Name = c.headerBefore;
+        Building().ProjectHeader.Name = c.headerBefore;
         ASSERT_TRUE(Bukken_Write(dir.Path())) << c.what;
         Files expected = c.files;
         expected["物件名.TXT"] = MarkerBytes(c.marker);
         EXPECT_EQ(ReadFiles(dir.Path()), expected) << c.what;
-        EXPECT_EQ(ProjectHeader.Name, c.marker) << c.what;
+        EXPECT_EQ(Building().ProjectHeader.Name, c.marker) << c.what;
     }
 }
 

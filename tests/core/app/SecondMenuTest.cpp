@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "core/app/FileInOut.h"
-#include "core/app/Global.h"
-#include "core/app/ProjectState.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 #include "core/project/HeadData.h"
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
@@ -100,9 +100,9 @@ TEST_F(MainMenuTest, FirstNewAsksNothingAndNamesNoProject) {
     EXPECT_TRUE(host.saveAs);
     EXPECT_TRUE(fs::is_directory(prog / "Tmp"));
     EXPECT_EQ(AppState().ProjectFolder, prog.Path());
-    EXPECT_EQ(FloorCount, 1);
-    EXPECT_EQ(MxRangeData.DiaNames[2], "D13");
-    EXPECT_EQ(ZatsuNames[0], "雑１");
+    EXPECT_EQ(Building().FloorCount, 1);
+    EXPECT_EQ(Defaults().MxRangeData.DiaNames[2], "D13");
+    EXPECT_EQ(Defaults().ZatsuNames[0], "雑１");
 }
 
 TEST_F(MainMenuTest, LeftoverWorkFilesOfAnInterruptedRunBecomeTheNewProject) {
@@ -110,8 +110,8 @@ TEST_F(MainMenuTest, LeftoverWorkFilesOfAnInterruptedRunBecomeTheNewProject) {
     prog.Write("Tmp/Bukken.tes", Encode(Header("中断した物件", 0, 3, 0)));
     logic.New();
     EXPECT_EQ(host.title, kBase + "  （ 中断した物件 ）");
-    EXPECT_EQ(FloorCount, 4);
-    EXPECT_EQ(FloorNames[4], "3F/RG");
+    EXPECT_EQ(Building().FloorCount, 4);
+    EXPECT_EQ(Building().FloorNames[4], "3F/RG");
     EXPECT_TRUE(fs::exists(prog / "Tmp" / "Bukken.tes"));
 }
 
@@ -180,8 +180,8 @@ TEST_F(MainMenuTest, OpenRecentLoadsTheProjectAndItsHeader) {
     EXPECT_EQ(AppState().WorkDir, p / "Tmp");
     EXPECT_TRUE(fs::exists(p / "Tmp" / "Grid.tes"));
     EXPECT_FALSE(fs::exists(prog / "Tmp"));  // the previous work folder is gone
-    EXPECT_EQ(FloorCount, 6);
-    EXPECT_EQ(FloorNames[5], "3F/PH1G");
+    EXPECT_EQ(Building().FloorCount, 6);
+    EXPECT_EQ(Building().FloorNames[5], "3F/PH1G");
     EXPECT_EQ(host.history, std::vector<fs::path>{p});
     EXPECT_EQ(AppState().LastProjectFolder, p);
 }
@@ -226,7 +226,7 @@ TEST_F(MainMenuTest, HeaderWithMoreFloorsThanTheTablesIsRefusedOnOpen) {
     logic.OpenRecent(p);
     EXPECT_EQ(msgs.LastText(), kFloorCountsRangeMessage);
     EXPECT_FALSE(fs::exists(p / "Tmp" / "Bukken.tes"));
-    EXPECT_EQ(ProjectHeader.FloorsAbove, 0);
+    EXPECT_EQ(Building().ProjectHeader.FloorsAbove, 0);
 }
 
 TEST_F(MainMenuTest, ExitAsksFirstAndClearsTheWorkFolder) {

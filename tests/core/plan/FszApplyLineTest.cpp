@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/Global.h"
+#include "core/state/Global.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/Geometry.h"
 #include "support/PlanFixture.h"
@@ -74,13 +74,13 @@ const std::vector<Pos> kQuarterArcs = {{1, 0}, {0, 1}, {-1, 0}};
 class FszApplyLineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedFloor_ = CurrentFloor;
-        savedRange_ = MxRangeData;
-        CurrentFloor = 2;
+        savedFloor_ = AppState().CurrentFloor;
+        savedRange_ = Defaults().MxRangeData;
+        AppState().CurrentFloor = 2;
     }
     void TearDown() override {
-        CurrentFloor = savedFloor_;
-        MxRangeData = savedRange_;
+        AppState().CurrentFloor = savedFloor_;
+        Defaults().MxRangeData = savedRange_;
     }
 
     static void Apply(FszPlan& p, FszKind kind, FszFunc func, std::vector<int> markedSpans) {
@@ -480,8 +480,8 @@ TEST_F(FszApplyLineTest, WallOpeningOnAnArcWall) {
 }
 
 TEST_F(FszApplyLineTest, WallEndBars) {
-    MxRangeData.DiaNames[1] = "D10";
-    MxRangeData.DiaNames[2] = "D13";
+    Defaults().MxRangeData.DiaNames[1] = "D10";
+    Defaults().MxRangeData.DiaNames[2] = "D13";
     struct Case {
         const char* dia;
         const char* count;

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/Global.h"
-#include "core/app/InputCondition.h"
+#include "core/state/Global.h"
+#include "core/state/InputCondition.h"
 #include "core/base/EntryCheck.h"
 #include "core/plan/FszLines.h"
 #include "support/PlanFixture.h"
@@ -25,22 +25,22 @@ using test::kFixtureStreetY2;
 class FszApplyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedFloor_ = CurrentFloor;
-        savedCond_ = InpCondData;
-        savedHeader_ = ProjectHeader;
+        savedFloor_ = AppState().CurrentFloor;
+        savedCond_ = Settings().InpCondData;
+        savedHeader_ = Building().ProjectHeader;
         Fresh();
     }
     void TearDown() override {
-        CurrentFloor = savedFloor_;
-        InpCondData = savedCond_;
-        ProjectHeader = savedHeader_;
+        AppState().CurrentFloor = savedFloor_;
+        Settings().InpCondData = savedCond_;
+        Building().ProjectHeader = savedHeader_;
     }
     // A new fixture floor on floor 1 with the settings as they were, for each case of a table.
     void Fresh() {
         plan = FixturePlan();
-        CurrentFloor = 1;
-        InpCondData = savedCond_;
-        ProjectHeader = savedHeader_;
+        AppState().CurrentFloor = 1;
+        Settings().InpCondData = savedCond_;
+        Building().ProjectHeader = savedHeader_;
         messages.shown.clear();
     }
 
@@ -310,10 +310,10 @@ TEST_F(FszApplyTest, HeightWithBeamsFollowing) {
     };
     for (const Case& c : cases) {
         Fresh();
-        CurrentFloor = c.floor;
-        InpCondData.AdjustBeamTops = c.adjust;
-        ProjectHeader.FloorHeights[2] = 3.0f;
-        ProjectHeader.FloorHeights[1] = 99.0f;
+        AppState().CurrentFloor = c.floor;
+        Settings().InpCondData.AdjustBeamTops = c.adjust;
+        Building().ProjectHeader.FloorHeights[2] = 3.0f;
+        Building().ProjectHeader.FloorHeights[1] = 99.0f;
         plan->Spans[kFixtureStreetY2][1].BeamName.Set("FG1");
         plan->Panel.cbxFCHeight = c.text;
         Apply(kFszFootingColumn, kFszFuncFCHeight, {4});
@@ -330,9 +330,9 @@ TEST_F(FszApplyTest, HeightWithBeamsFollowing) {
 }
 
 TEST_F(FszApplyTest, HeightFollowsArcAndContinuingEnds) {
-    CurrentFloor = 2;
-    InpCondData.AdjustBeamTops = 1;
-    ProjectHeader.FloorHeights[2] = 3.0f;
+    AppState().CurrentFloor = 2;
+    Settings().InpCondData.AdjustBeamTops = 1;
+    Building().ProjectHeader.FloorHeights[2] = 3.0f;
     // Y2 as one arc member over both segments: ends are the arc fields, continuations decoded.
     auto& y2 = plan->Spans[kFixtureStreetY2];
     for (int k = 0; k < 2; ++k) y2[k].SegType = kSegArc;

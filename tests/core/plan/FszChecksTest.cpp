@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/app/Global.h"
+#include "core/state/Global.h"
 #include "core/base/Geometry.h"
 #include "support/ListFixtures.h"
 #include "support/PlanFixture.h"
@@ -181,12 +181,12 @@ TEST(FszChecksTest, SelectPointsInRect) {
 
 TEST(FszChecksTest, DiameterNames) {
     test::ListGlobals globals(3, 0);
-    for (auto& n : MxRangeData.DiaNames) n.clear();
-    MxRangeData.DiaNames[10] = "D10";
-    MxRangeData.DiaNames[13] = "D13";
-    MxRangeData.DiaNames[16] = "D16";
-    MxRangeData.DiaNames[20] = "S10";
-    MxRangeData.DiaNames[30] = "D13";  // a second D13: the exact name takes the last
+    for (auto& n : Defaults().MxRangeData.DiaNames) n.clear();
+    Defaults().MxRangeData.DiaNames[10] = "D10";
+    Defaults().MxRangeData.DiaNames[13] = "D13";
+    Defaults().MxRangeData.DiaNames[16] = "D16";
+    Defaults().MxRangeData.DiaNames[20] = "S10";
+    Defaults().MxRangeData.DiaNames[30] = "D13";  // a second D13: the exact name takes the last
     EXPECT_EQ(FszDiameterName(13), "D13");
     EXPECT_EQ(FszDiameterName(0), "");
     EXPECT_EQ(FszDiameterName(101), "");

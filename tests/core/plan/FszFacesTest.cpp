@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/app/Global.h"
+#include "core/state/Global.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/LineDirection.h"
 #include "support/ScriptedMessages.h"
@@ -55,13 +55,13 @@ public:
 // The floor height of the current floor for the slope input, put back afterwards.
 class FloorHeightScope {
 public:
-    explicit FloorHeightScope(float height) : floor_(CurrentFloor), old_(ProjectHeader.FloorHeights[2]) {
-        CurrentFloor = 2;
-        ProjectHeader.FloorHeights[2] = height;
+    explicit FloorHeightScope(float height) : floor_(AppState().CurrentFloor), old_(Building().ProjectHeader.FloorHeights[2]) {
+        AppState().CurrentFloor = 2;
+        Building().ProjectHeader.FloorHeights[2] = height;
     }
     ~FloorHeightScope() {
-        ProjectHeader.FloorHeights[2] = old_;
-        CurrentFloor = floor_;
+        Building().ProjectHeader.FloorHeights[2] = old_;
+        AppState().CurrentFloor = floor_;
     }
 
 private:

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/Global.h"
+#include "core/state/Global.h"
 #include "core/base/RecordStream.h"
 #include "support/ListFixtures.h"
 #include "support/PlanFixture.h"
@@ -205,7 +205,7 @@ TEST_F(FszOutlineTest, UnnamedOutlinesGetTheirBottomCode) {
                           {2, true, kBelowFromList}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.floor * 10 + c.rplate);
-        CurrentFloor = c.floor;
+        AppState().CurrentFloor = c.floor;
         auto plan = TwoBays();
         if (c.rplate)
             RebuildRPlateOutlines(*plan, dir.Path());
@@ -217,7 +217,7 @@ TEST_F(FszOutlineTest, UnnamedOutlinesGetTheirBottomCode) {
 
 // The outline file: the count, then the X rows and the Y rows of 20 corners.
 TEST_F(FszOutlineTest, WritesTheOutlineFile) {
-    CurrentFloor = 3;
+    AppState().CurrentFloor = 3;
     auto plan = TwoBays();
     plan->Points[4].SetbackY = 0.5f;
     RebuildSlabOutlines(*plan, dir.Path());

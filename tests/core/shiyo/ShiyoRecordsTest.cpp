@@ -1,4 +1,5 @@
 #include "core/shiyo/ShiyoRecords.h"
+#include "core/state/ProjectState.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <functional>
 
-#include "core/app/ProjectState.h"
+#include "core/state/ProjectState.h"
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
 #include "gui/app/FileInOut.h"

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "core/app/ProjectState.h"
+#include "core/state/ProjectState.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 

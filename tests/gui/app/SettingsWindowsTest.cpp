@@ -16,8 +16,8 @@
 #include <QTextEdit>
 
 #include "core/app/ColorSettings.h"
-#include "core/app/InputCondition.h"
-#include "core/app/ProjectState.h"
+#include "core/state/InputCondition.h"
+#include "core/state/ProjectState.h"
 #include "core/base/BaseSub.h"
 #include "gui/app/InputCondition1.h"
 #include "gui/app/Tesk_Color.h"
@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override {
         AppState() = saved;
-        InpCondData = InpCondRecord{};
+        Settings().InpCondData = InpCondRecord{};
     }
     ProjectState saved;
     test::TempDir dir;
@@ -77,8 +77,8 @@ void MouseOnCell(QTableWidget* grid, int row, int col, bool twice = false) {
 }
 
 TEST_F(SettingsWindow, ColorFormShowsCurrentAndNewColours) {
-    AppState().PlanBackColor = 100;
-    AppState().MessageBackColor = 0xFFFFFFFF;
+    Settings().PlanBackColor = 100;
+    Settings().MessageBackColor = 0xFFFFFFFF;
     Tfm_Color_Form form;
     form.show();
     EXPECT_EQ(form.windowTitle(), "実寸・定尺積算（TeskQD7W）");
@@ -106,8 +106,8 @@ TEST_F(SettingsWindow, ColorFormShowsCurrentAndNewColours) {
 }
 
 TEST_F(SettingsWindow, ColorCellsArePaintedInTheirColour) {
-    AppState().PlanBackColor = 0x00336699;     // blue 33, green 66, red 99
-    AppState().MessageBackColor = 0x00FF0000;  // blue
+    Settings().PlanBackColor = 0x00336699;     // blue 33, green 66, red 99
+    Settings().MessageBackColor = 0x00FF0000;  // blue
     ColorForm form;
     form.answer = 0x000000FF;  // red
     form.show();
@@ -126,8 +126,8 @@ TEST_F(SettingsWindow, ColorCellsArePaintedInTheirColour) {
 }
 
 TEST_F(SettingsWindow, ColorFormDefaultsThenDecideWritesTheFile) {
-    AppState().PlanBackColor = 1;
-    AppState().MessageBackColor = 2;
+    Settings().PlanBackColor = 1;
+    Settings().MessageBackColor = 2;
     Tfm_Color_Form form;
     form.show();
     Click(form, "Button2");
@@ -137,8 +137,8 @@ TEST_F(SettingsWindow, ColorFormDefaultsThenDecideWritesTheFile) {
     Click(form, "Button3");
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_EQ(AppState().PlanBackColor, kDefaultPlanBackColor);
-    EXPECT_EQ(AppState().MessageBackColor, kDefaultMessageBackColor);
+    EXPECT_EQ(Settings().PlanBackColor, kDefaultPlanBackColor);
+    EXPECT_EQ(Settings().MessageBackColor, kDefaultMessageBackColor);
     EXPECT_EQ(dir.Read("Color.Tes"), "15326136\r\n14875646\r\n0\r\n");
 }
 
@@ -148,8 +148,8 @@ TEST_F(SettingsWindow, ColorFormClosedWithoutDecidingKeepsAndWritesTheOldColours
         bool viaTitleBar;
     } cases[] = {{"cancel button", false}, {"window closed", true}};
     for (const auto& c : cases) {
-        AppState().PlanBackColor = 100;
-        AppState().MessageBackColor = 200;
+        Settings().PlanBackColor = 100;
+        Settings().MessageBackColor = 200;
         ColorForm form;
         form.answer = 0x00ABCDEF;
         form.show();
@@ -160,14 +160,14 @@ TEST_F(SettingsWindow, ColorFormClosedWithoutDecidingKeepsAndWritesTheOldColours
         else
             Click(form, "Button4");
         EXPECT_FALSE(form.isVisible()) << c.what;
-        EXPECT_EQ(AppState().PlanBackColor, 100u) << c.what;
+        EXPECT_EQ(Settings().PlanBackColor, 100u) << c.what;
         EXPECT_EQ(dir.Read("Color.Tes"), "100\r\n200\r\n0\r\n") << c.what;
     }
 }
 
 TEST_F(SettingsWindow, ColorChoiceFollowsTheMarkedRow) {
-    AppState().PlanBackColor = 100;
-    AppState().MessageBackColor = 200;
+    Settings().PlanBackColor = 100;
+    Settings().MessageBackColor = 200;
     ColorForm form;
     form.show();
     QTableWidget* grid = Grid(form);
@@ -195,8 +195,8 @@ TEST_F(SettingsWindow, ColorChoiceFollowsTheMarkedRow) {
     EXPECT_EQ(Cell(form, 1, 3), "66051");
 
     Click(form, "Button3");
-    EXPECT_EQ(AppState().PlanBackColor, 0x00010203u);
-    EXPECT_EQ(AppState().MessageBackColor, 0x00010203u);
+    EXPECT_EQ(Settings().PlanBackColor, 0x00010203u);
+    EXPECT_EQ(Settings().MessageBackColor, 0x00010203u);
     EXPECT_EQ(dir.Read("Color.Tes"), "66051\r\n66051\r\n0\r\n");
 }
 
@@ -294,7 +294,7 @@ TEST_F(SettingsWindow, InputConditionShowsAndWritesTheSettings) {
         EXPECT_FALSE(form.isVisible());
         // The redraw byte always becomes 1; the other bytes are written back as read.
         EXPECT_EQ(dir.Read("InpCond.tes"), PatternRecord(c.written0, 1)) << int(c.byte0) << " " << c.choose;
-        EXPECT_EQ(InpCondData.RedrawEachInput, 1);
+        EXPECT_EQ(Settings().InpCondData.RedrawEachInput, 1);
     }
 }
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/Global.h"
-#include "core/app/ProjectState.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 #include "core/grid/GridEdit.h"
 #include "support/GridFixture.h"
 #include "support/ScriptedMessages.h"
@@ -40,13 +40,13 @@ class GridLineGui : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = AppState();
-        savedFloors_ = FloorCount;
+        savedFloors_ = Building().FloorCount;
         AppState().WorkDir = work.Path();
-        FloorCount = 2;
+        Building().FloorCount = 2;
     }
     void TearDown() override {
         AppState() = saved_;
-        FloorCount = savedFloors_;
+        Building().FloorCount = savedFloors_;
     }
 
     // Grid.tes of a base grid made headless from the spans (m).

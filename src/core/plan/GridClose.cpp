@@ -1,4 +1,4 @@
-#include "core/grid/GridClose.h"
+#include "core/plan/GridClose.h"
 
 #include <array>
 #include <system_error>

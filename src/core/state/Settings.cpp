@@ -1,6 +1,6 @@
-#include "core/app/Settings.h"
+#include "core/state/Settings.h"
 
-#include "core/app/ProjectState.h"
+#include "core/state/ProjectState.h"
 #include "core/base/Files.h"
 #include "core/base/ShiftJis.h"
 
