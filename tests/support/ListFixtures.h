@@ -1,5 +1,6 @@
 #pragma once
-// The project-wide values the member lists depend on, set for one test and put back after.
+// The project-wide values the member lists depend on, set for one test (the state guard puts
+// them back after it).
 
 #include <cstdint>
 #include <string>
@@ -10,24 +11,11 @@ namespace tesk::test {
 
 class ListGlobals {
 public:
-    ListGlobals(int32_t floors, int32_t basements, int32_t currentFloor = 2)
-        : floors_(Building().FloorCount), basements_(Building().ProjectHeader.FloorsBelow), current_(AppState().CurrentFloor), range_(Defaults().MxRangeData) {
+    ListGlobals(int32_t floors, int32_t basements, int32_t currentFloor = 2) {
         Building().FloorCount = floors;
         Building().ProjectHeader.FloorsBelow = basements;
         AppState().CurrentFloor = currentFloor;
     }
-    ~ListGlobals() {
-        Building().FloorCount = floors_;
-        Building().ProjectHeader.FloorsBelow = basements_;
-        AppState().CurrentFloor = current_;
-        Defaults().MxRangeData = range_;
-    }
-    ListGlobals(const ListGlobals&) = delete;
-    ListGlobals& operator=(const ListGlobals&) = delete;
-
-private:
-    int32_t floors_, basements_, current_;
-    MxRangeRecord range_;
 };
 
 // A record read from `size` bytes of a seeded pattern, so that every byte, padding included,

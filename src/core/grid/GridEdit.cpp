@@ -149,6 +149,12 @@ bool ReportDuplicateNodes(const GridModel& m) {
     return !pairs.empty();
 }
 
+bool GridCloseQuery(const GridModel& m) {
+    if (!ReportDuplicateNodes(m)) return true;
+    return Messages().Show(MsgKind::Error, kDuplicateNodesMessage, MsgButtons::OkCancel, MsgResult::Ok) ==
+           MsgResult::Cancel;
+}
+
 void GridEditor::Clear() {
     ClearGridModel(m);
     PickFirstNode = PickSecondNode = 0;

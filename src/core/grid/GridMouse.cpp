@@ -9,7 +9,6 @@
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
-#include "core/plan/GridClose.h"
 
 namespace tesk {
 namespace {
@@ -619,8 +618,6 @@ void GridMouse::SwitchAngleGuide() {
 // ---- close -------------------------------------------------------------------------------
 
 bool GridMouse::CloseQuery() const { return GridCloseQuery(m); }
-
-void GridMouse::Close(int floorCount) { CloseGrid(WorkDir, m, floorCount); }
 
 // ---- drawing -----------------------------------------------------------------------------
 

@@ -21,6 +21,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/plan/GridClose.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/QtCanvas.h"
@@ -368,7 +369,7 @@ void TGridLine::done(int result) {
     if (!closed_) {
         if (!mouse_.CloseQuery()) return;
         timer_.stop();
-        mouse_.Close(Building().FloorCount);
+        CloseGrid(mouse_.WorkDir, mouse_.m, Building().FloorCount);
         closed_ = true;
     }
     QDialog::done(result);

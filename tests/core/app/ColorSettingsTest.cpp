@@ -42,9 +42,6 @@ TEST(ParseColorNumber, ReadsDecimalAndDollarHex) {
 
 class ColorFile : public ::testing::Test {
 protected:
-    void SetUp() override { saved = AppState(); }
-    void TearDown() override { AppState() = saved; }
-    ProjectState saved;
     test::TempDir dir;
 };
 

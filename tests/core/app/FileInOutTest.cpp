@@ -135,17 +135,11 @@ class Storage : public ::testing::Test {
         prog = root / "prog";
         fs::create_directories(prog / "Tmp");
         auto& st = AppState();
-        st = ProjectState{};
         st.ProgDir = prog;
         st.WorkDir = prog / "Tmp";
         st.ProjectFolder = st.SaveFolder = prog;
-        Building().ProjectHeader = ProjectHeaderRecord{};
     }
-    void TearDown() override {
-        InstallRegistry(nullptr);
-        AppState() = ProjectState{};
-        Building().ProjectHeader = ProjectHeaderRecord{};
-    }
+    void TearDown() override { InstallRegistry(nullptr); }
 
     // The open project is `folder` with its work folder holding `files` (and a marker).
     void OpenProjectState(const fs::path& folder, const std::string& name, const Files& files) {

@@ -73,15 +73,7 @@ const std::vector<Pos> kQuarterArcs = {{1, 0}, {0, 1}, {-1, 0}};
 
 class FszApplyLineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedFloor_ = AppState().CurrentFloor;
-        savedRange_ = Defaults().MxRangeData;
-        AppState().CurrentFloor = 2;
-    }
-    void TearDown() override {
-        AppState().CurrentFloor = savedFloor_;
-        Defaults().MxRangeData = savedRange_;
-    }
+    void SetUp() override { AppState().CurrentFloor = 2; }
 
     static void Apply(FszPlan& p, FszKind kind, FszFunc func, std::vector<int> markedSpans) {
         p.MemberKind = kind;
@@ -91,10 +83,6 @@ protected:
     }
 
     test::ScriptedMessages messages;
-
-private:
-    int32_t savedFloor_ = 1;
-    MxRangeRecord savedRange_;
 };
 
 TEST_F(FszApplyLineTest, FindLineRun) {

@@ -21,26 +21,15 @@ using test::kFixtureStreetX2;
 using test::kFixtureStreetY1;
 using test::kFixtureStreetY2;
 
-// Keeps the project-wide values the height function reads, and restores them.
 class FszApplyTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedFloor_ = AppState().CurrentFloor;
-        savedCond_ = Settings().InpCondData;
-        savedHeader_ = Building().ProjectHeader;
-        Fresh();
-    }
-    void TearDown() override {
-        AppState().CurrentFloor = savedFloor_;
-        Settings().InpCondData = savedCond_;
-        Building().ProjectHeader = savedHeader_;
-    }
-    // A new fixture floor on floor 1 with the settings as they were, for each case of a table.
+    void SetUp() override { Fresh(); }
+    // A new fixture floor on floor 1 with the start settings and header, for each case of a table.
     void Fresh() {
         plan = FixturePlan();
         AppState().CurrentFloor = 1;
-        Settings().InpCondData = savedCond_;
-        Building().ProjectHeader = savedHeader_;
+        Settings().InpCondData = InpCondRecord{};
+        Building().ProjectHeader = ProjectHeaderRecord{};
         messages.shown.clear();
     }
 
@@ -53,11 +42,6 @@ protected:
 
     std::unique_ptr<FszPlan> plan;
     test::ScriptedMessages messages;
-
-private:
-    int32_t savedFloor_ = 1;
-    InpCondRecord savedCond_;
-    ProjectHeaderRecord savedHeader_;
 };
 
 class RecordingPainter final : public FszApplyPainter {

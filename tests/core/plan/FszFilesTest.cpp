@@ -55,15 +55,10 @@ const char* const kFloorFiles[] = {"Fsz2.tes", "FszIron2.tes", "FszRa2.tes", "Fs
 
 class FszFilesTest : public ::testing::Test {
 protected:
-    FszFilesTest() : names_(Building().FloorNames), layers_(Defaults().BelowLayers), others_(Defaults().BelowOtherCount) {
+    FszFilesTest() {
         Building().FloorNames[1] = "基礎";
         Building().FloorNames[2] = "1F";
         Building().FloorNames[3] = "2F";
-    }
-    ~FszFilesTest() override {
-        Building().FloorNames = names_;
-        Defaults().BelowLayers = layers_;
-        Defaults().BelowOtherCount = others_;
     }
 
     void MarkCurrentEdition() const { dir.Write(kFszVersionFile, Int32(kFszFormatVersion)); }
@@ -77,11 +72,6 @@ protected:
     test::TempDir dir;
     test::ScriptedMessages messages;
     test::ListGlobals globals{3, 0, 2};
-
-private:
-    std::array<std::string, kMaxFloors + 1> names_;
-    std::array<BelowLayerRecord, 16> layers_;
-    int32_t others_;
 };
 
 TEST_F(FszFilesTest, FixtureFloorRoundTripsByteForByte) {

@@ -237,7 +237,6 @@ TEST_F(FszSectionTest, ResetInputStateClearsMarksAndPicks) {
 }
 
 TEST_F(FszSectionTest, ResetInputStateRepaints) {
-    const uint8_t redraw = Settings().InpCondData.RedrawEachInput;
     struct Case {
         int32_t fullRepaint;
         uint8_t redrawEachInput;
@@ -251,7 +250,6 @@ TEST_F(FszSectionTest, ResetInputStateRepaints) {
         EXPECT_EQ(plan->Panel.RepaintRequests, c.repaints) << c.fullRepaint << int(c.redrawEachInput);
         EXPECT_EQ(plan->FullRepaint, 1);
     }
-    Settings().InpCondData.RedrawEachInput = redraw;
 }
 
 TEST_F(FszSectionTest, ClearFloorPlan) {

@@ -22,20 +22,12 @@ constexpr const char* kShared = "この入力初期値データを共有デー�
 class MxRangeTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Defaults().MxRangeData = MxRangeRecord{};
         SetMxRangeDefaults();
-        for (auto& g : Defaults().BarGradeNames) g.clear();
         ResetBelowItemNames();
         Defaults().BelowItemUnits = {0, 3, 3, 3};
-        Defaults().BelowLayers = {};
-        saved_ = AppState();
     }
-    void TearDown() override { AppState() = saved_; }
 
     test::ScriptedMessages messages;
-
-  private:
-    ProjectState saved_;
 };
 
 TEST_F(MxRangeTest, NewProjectPagesShowTheBuiltInTables) {

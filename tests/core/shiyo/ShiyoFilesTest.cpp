@@ -192,9 +192,7 @@ protected:
         grades[1] = "SD345";
         grades[2] = "SD295A";
         grades[3] = "SD345";
-        AppState().SpecFolder.clear();
     }
-    ~ShiyoFolderTest() override { AppState().SpecFolder.clear(); }
 
     TempDir dir;
     std::filesystem::path work = dir / "work", prog = dir / "prog";

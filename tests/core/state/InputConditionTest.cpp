@@ -80,7 +80,6 @@ TEST(InputConditionFile, ReadsOverTheDefaults) {
         ReadInputCondition(prog.Path());
         EXPECT_EQ(Encode(Settings().InpCondData), c.expected) << c.what;
     }
-    Settings().InpCondData = InpCondRecord{};
 }
 
 TEST(InputConditionFile, WritesTheRecordAsHeld) {

@@ -31,15 +31,9 @@ namespace {
 class SettingsWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved = AppState();
         AppState().ProgDir = dir.Path();
         AppState().WorkDir = dir.Path();
     }
-    void TearDown() override {
-        AppState() = saved;
-        Settings().InpCondData = InpCondRecord{};
-    }
-    ProjectState saved;
     test::TempDir dir;
 };
 

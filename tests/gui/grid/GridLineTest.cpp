@@ -39,14 +39,8 @@ void Press(QWidget* w, int key) {
 class GridLineGui : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = AppState();
-        savedFloors_ = Building().FloorCount;
         AppState().WorkDir = work.Path();
         Building().FloorCount = 2;
-    }
-    void TearDown() override {
-        AppState() = saved_;
-        Building().FloorCount = savedFloors_;
     }
 
     // Grid.tes of a base grid made headless from the spans (m).
@@ -93,10 +87,6 @@ protected:
 
     test::TempDir work;
     test::ScriptedMessages messages;
-
-private:
-    ProjectState saved_;
-    int32_t savedFloors_ = 0;
 };
 
 TEST_F(GridLineGui, ANewProjectClosesWithoutAskingAndTheNextCloseAsks) {

@@ -22,19 +22,8 @@ namespace fs = std::filesystem;
 class HeadDataWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        Building().ProjectHeader = ProjectHeaderRecord{};
-        Building().FloorAreas.fill(0);
         AppState().WorkDir = work.Path();
         AppState().ProgDir = prog.Path();
-    }
-    void TearDown() override {
-        Building().ProjectHeader = header;
-        Building().FloorCount = floorCount;
-        Building().FloorNames = names;
-        Building().FloorAreas = areas;
-        AppState().WallTypeMode = wallType;
-        Settings().InpCondData = inpCond;
-        AppState() = state;
     }
 
     // The project as project open leaves it.
@@ -52,13 +41,6 @@ class HeadDataWindow : public ::testing::Test {
         QApplication::processEvents();
     }
 
-    ProjectHeaderRecord header = Building().ProjectHeader;
-    int32_t floorCount = Building().FloorCount;
-    std::array<std::string, kMaxFloors + 1> names = Building().FloorNames;
-    std::array<float, kMaxFloors + 1> areas = Building().FloorAreas;
-    int32_t wallType = AppState().WallTypeMode;
-    InpCondRecord inpCond = Settings().InpCondData;
-    ProjectState state = AppState();
     test::ScriptedMessages messages;
     test::TempDir work, prog;
 };

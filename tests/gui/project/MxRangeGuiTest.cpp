@@ -33,17 +33,12 @@ std::string Cell(const QTableWidget* grid, int row, int column) {
 class MxRangeGui : public ::testing::Test {
   protected:
     void SetUp() override {
-        saved_ = AppState();
         AppState().WorkDir = work.Path();
         AppState().ProgDir = prog.Path();
-        Defaults().MxRangeData = MxRangeRecord{};
         SetMxRangeDefaults();
-        for (auto& g : Defaults().BarGradeNames) g.clear();
         ResetBelowItemNames();
         Defaults().BelowItemUnits = {0, 3, 3, 3};
-        Defaults().BelowLayers = {};
     }
-    void TearDown() override { AppState() = saved_; }
 
     template <class W>
     W* Find(const TMxRange& form, const char* name) {
@@ -54,9 +49,6 @@ class MxRangeGui : public ::testing::Test {
 
     test::TempDir work, prog;
     test::ScriptedMessages messages;
-
-  private:
-    ProjectState saved_;
 };
 
 TEST_F(MxRangeGui, OpensOnTheBarTableWithTheJointSwitches) {
