@@ -254,10 +254,11 @@ uint8_t CalcFlagShown(const ListMenu& m, int32_t which) {
 namespace {
 
 bool InRange(float value, float lo, float hi) {
-    InputMinReal = lo;
-    InputMaxReal = hi;
-    CheckRangeReal(value);
-    return InputError == 0;
+    InputCheck check;
+    check.InputMinReal = lo;
+    check.InputMaxReal = hi;
+    check.CheckRangeReal(value);
+    return check.InputError == 0;
 }
 
 }  // namespace

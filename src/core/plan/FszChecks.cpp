@@ -66,8 +66,7 @@ bool NewLineIsClear(const FszPlan& plan) {
         if (i == plan.PickFirst || i == plan.PickSecond || plan.Nodes[i].State < 0) continue;
         const float x = plan.Nodes[i].X(), y = plan.Nodes[i].Y();
         GeoPoint hit{};
-        IntersectMode = kIntersectVerticalPair;
-        if (CrossSegments(line, {x, y, x, y}, hit)) return false;
+        if (CrossSegments(line, {x, y, x, y}, hit, kIntersectVerticalPair)) return false;
     }
     return true;
 }

@@ -464,7 +464,6 @@ TEST_F(FszApplyLineTest, WallOpeningOnAnArcWall) {
     EXPECT_NEAR(plan->Fixes[0].X, 0.5f, 1e-3);
     EXPECT_NEAR(plan->Fixes[0].Y, 0.8660f, 1e-3);
     EXPECT_EQ(plan->Fixes[0].Segment, 0);
-    EXPECT_EQ(IntersectMode, kIntersectNormal);
 }
 
 TEST_F(FszApplyLineTest, WallEndBars) {

@@ -43,7 +43,6 @@ TEST(FszChecksTest, NewLineIsClearOfIntersections) {
         plan->PickFirst = c.first;
         plan->PickSecond = c.second;
         EXPECT_EQ(NewLineIsClear(*plan), c.clear);
-        EXPECT_EQ(IntersectMode, kIntersectNormal);
     }
 }
 
