@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "SyntheticBuilding.h"
 #include "core/base/Canvas.h"
 #include "core/grid/GridModel.h"
 #include "core/grid/GridVtoDraw.h"
@@ -30,42 +31,8 @@ public:
     long lines = 0, circles = 0, sum = 0;
 };
 
-// 100 X axes by 50 Y axes: 5,000 intersections and 150 base streets, plus 350 diagonal
-// streets of 10 segments each: 500 streets.
-std::unique_ptr<tesk::GridModel> BigGrid() {
-    auto m = std::make_unique<tesk::GridModel>();
-    tesk::ClearGridModel(*m);
-    const int nx = 100, ny = 50;
-    m->AxisCountX = nx;
-    m->AxisCountY = ny;
-    m->NodeCount = nx * ny;
-    for (int i = 0; i < nx * ny; ++i) {
-        m->GridCrosses[i].X = m->Nodes[i].BaseX = 6.0f * (i % nx);
-        m->GridCrosses[i].Y = m->Nodes[i].BaseY = 5.0f * (i / nx);
-    }
-    int s = 0;
-    for (int j = 0; j < ny; ++j, ++s) {
-        m->SegmentCounts[s] = nx - 1;
-        for (int c = 0; c + 1 < nx; ++c) m->Segments[s][c] = {0, 0, j * nx + c, j * nx + c + 1, 0, 0, 0, 0, 0, 0, 0, 0};
-    }
-    for (int i = 0; i < nx; ++i, ++s) {
-        m->SegmentCounts[s] = ny - 1;
-        for (int r = 0; r + 1 < ny; ++r) m->Segments[s][r] = {0, 0, i + r * nx, i + (r + 1) * nx, 0, 0, 0, 0, 0, 0, 0, 0};
-    }
-    for (int d = 0; s < 500; ++d, ++s) {
-        const int row = d % (ny - 10), col = d % (nx - 10);
-        m->SegmentCounts[s] = 10;
-        for (int k = 0; k < 10; ++k) {
-            const int from = (row + k) * nx + col + k;
-            m->Segments[s][k] = {0, 0, from, from + nx + 1, 0, 0, 0, 0, 0, 0, 0, 0};
-        }
-    }
-    m->StreetCount = s;
-    return m;
-}
-
 void BM_DrawGrid(benchmark::State& state) {
-    auto m = BigGrid();
+    auto m = tesk::bench::SyntheticGrid();
     CountingCanvas c;
     for (auto _ : state) {
         tesk::DrawGrid(*m, c, 1600, 1000, {});
@@ -78,7 +45,7 @@ BENCHMARK(BM_DrawGrid);
 
 // The same number of line and circle calls issued by a plain loop.
 void BM_PlainLoop(benchmark::State& state) {
-    auto m = BigGrid();
+    auto m = tesk::bench::SyntheticGrid();
     CountingCanvas probe;
     tesk::DrawGrid(*m, probe, 1600, 1000, {});
     const long lines = probe.lines, circles = probe.circles;

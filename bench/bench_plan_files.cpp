@@ -1,17 +1,16 @@
-// Reading and writing a 40-floor plan (5,000 points and 8,000 spans per floor) against reading
-// and writing the same bytes with plain fread/fwrite.
+// Reading and writing the plans of the synthetic building (40 floors of 5,000 points and 8,086
+// spans) against reading and writing the same bytes with plain fread/fwrite.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "SyntheticBuilding.h"
 #include "core/state/Global.h"
 #include "core/base/Files.h"
 #include "core/plan/FszFiles.h"
@@ -20,38 +19,6 @@ namespace {
 
 using namespace tesk;
 namespace fs = std::filesystem;
-
-constexpr int kFloors = 40;
-constexpr int kPoints = 5000;
-constexpr int kStreets = 100;
-constexpr int kSpansPerStreet = 80;  // 8,000 spans
-
-std::unique_ptr<FszPlan> BigFloor() {
-    auto p = std::make_unique<FszPlan>();
-    std::mt19937 gen(7);
-    std::uniform_real_distribution<float> pos(0, 100);
-    p->PointCount = p->NodeCount = kPoints;
-    for (int i = 0; i < kPoints; ++i) {
-        p->Points[i].X = p->Nodes[i].BaseX = pos(gen);
-        p->Points[i].Y = p->Nodes[i].BaseY = pos(gen);
-        p->Points[i].Name.Set(i % 2 ? "C1" : "F1");
-        p->RaValues[i] = kPlanUnset;
-    }
-    p->SpanLineCount = p->StreetCount = kStreets;
-    for (int s = 0; s < kStreets; ++s) {
-        p->SpanCounts[s] = p->SegmentCounts[s] = kSpansPerStreet;
-        p->StreetNames[s] = "X" + std::to_string(s);
-        for (int k = 0; k < kSpansPerStreet; ++k) {
-            StreetSegmentRecord& seg = p->Segments[s][k];
-            seg.From = (s * kSpansPerStreet + k) % kPoints;
-            seg.To = (seg.From + 1) % kPoints;
-            p->Spans[s][k].SetSegment(seg);
-            p->Spans[s][k].BeamName.Set("G1");
-            if (k % 3 == 0) p->Spans[s][k].WallName.Set("W18");
-        }
-    }
-    return p;
-}
 
 class PlanDir {
 public:
@@ -65,26 +32,14 @@ private:
     fs::path path_;
 };
 
-struct Globals {
-    Globals() : floors(Building().FloorCount), current(AppState().CurrentFloor), below(Building().ProjectHeader.FloorsBelow) {
-        Building().FloorCount = kFloors;
-        Building().ProjectHeader.FloorsBelow = 0;
-    }
-    ~Globals() {
-        Building().FloorCount = floors;
-        AppState().CurrentFloor = current;
-        Building().ProjectHeader.FloorsBelow = below;
-    }
-    int32_t floors, current, below;
-};
-
 void BM_PlanFiles(benchmark::State& state) {
-    Globals globals;
+    const bench::BuildingSize size;
+    bench::BuildingFloors floors(size);
     PlanDir dir;
-    auto plan = BigFloor();
-    for (AppState().CurrentFloor = 1; AppState().CurrentFloor <= kFloors; ++AppState().CurrentFloor) WriteFloorPlan(*plan, dir.Path());
+    auto plan = bench::SyntheticFloor(size);
+    for (AppState().CurrentFloor = 1; AppState().CurrentFloor <= size.floors; ++AppState().CurrentFloor) WriteFloorPlan(*plan, dir.Path());
     for (auto _ : state) {
-        for (AppState().CurrentFloor = 1; AppState().CurrentFloor <= kFloors; ++AppState().CurrentFloor) {
+        for (AppState().CurrentFloor = 1; AppState().CurrentFloor <= size.floors; ++AppState().CurrentFloor) {
             ReadFloorPlan(*plan, dir.Path());
             WriteFloorPlan(*plan, dir.Path());
         }
@@ -95,10 +50,11 @@ BENCHMARK(BM_PlanFiles)->Unit(benchmark::kMillisecond);
 // The same files, read whole and written back whole; `sync` also flushes each to disk, as
 // every project file write does.
 void PlainFiles(benchmark::State& state, bool sync) {
-    Globals globals;
+    const bench::BuildingSize size;
+    bench::BuildingFloors floors(size);
     PlanDir dir;
-    auto plan = BigFloor();
-    for (AppState().CurrentFloor = 1; AppState().CurrentFloor <= kFloors; ++AppState().CurrentFloor) WriteFloorPlan(*plan, dir.Path());
+    auto plan = bench::SyntheticFloor(size);
+    for (AppState().CurrentFloor = 1; AppState().CurrentFloor <= size.floors; ++AppState().CurrentFloor) WriteFloorPlan(*plan, dir.Path());
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(dir.Path())) files.push_back(e.path());
     std::string buf;

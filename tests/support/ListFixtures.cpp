@@ -11,4 +11,10 @@ std::string PatternBytes(std::size_t size, unsigned seed) {
     return s;
 }
 
+std::string CountTable(std::initializer_list<std::pair<int, int32_t>> counts) {
+    SecNumTable t;
+    for (auto [i, n] : counts) t.Counts[static_cast<std::size_t>(i)] = n;
+    return RecordImage(t);
+}
+
 }  // namespace tesk::test

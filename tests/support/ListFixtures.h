@@ -3,8 +3,12 @@
 // them back after it).
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/lists/LstRecords.h"
 #include "core/state/Global.h"
 
 namespace tesk::test {
@@ -32,5 +36,16 @@ R PatternRecord(unsigned seed, const std::string& name = "") {
         if (!name.empty()) r.Name.text = name;
     return r;
 }
+
+// A list file: the records back to back.
+template <class R>
+std::string Images(const std::vector<R>& list) {
+    std::string s;
+    for (const auto& r : list) s += RecordImage(r);
+    return s;
+}
+
+// SecNumLstNew2.tes with the given entries, every other one 0.
+std::string CountTable(std::initializer_list<std::pair<int, int32_t>> counts);
 
 }  // namespace tesk::test

@@ -1,5 +1,7 @@
 #include "support/StateGuard.h"
 
+#include "core/state/ProjectState.h"
+
 namespace tesk::test {
 
 void ProjectStateGuard::OnTestStart(const ::testing::TestInfo&) {

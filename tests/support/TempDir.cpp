@@ -25,16 +25,19 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-void TempDir::Write(std::string_view name, std::string_view bytes) const {
-    auto file = path_ / std::filesystem::path(name);
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream f(file, std::ios::binary);
+void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream f(path, std::ios::binary);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string TempDir::Read(std::string_view name) const {
-    std::ifstream f(path_ / std::filesystem::path(name), std::ios::binary);
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream f(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
+
+void TempDir::Write(std::string_view name, std::string_view bytes) const { WriteFile(*this / name, bytes); }
+
+std::string TempDir::Read(std::string_view name) const { return ReadFile(*this / name); }
 
 }  // namespace tesk::test

@@ -105,9 +105,11 @@ int64_t TotalSize(const std::vector<fs::path>& files) {
 bool IsArchiveName(const fs::path& p) { return EqualNoCase(p.filename().string(), kArchiveFileName); }
 
 // One folder name, nothing that could leave the chosen folder or that a folder name cannot
-// hold, and only characters that survive the Shift-JIS project files.
+// hold, and only characters that survive the Shift-JIS project files. Blanks at either end
+// are refused: some file systems drop them, and a name of blanks only looks empty.
 bool IsValidFolderName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
+    if (name.empty() || name == "." || name == ".." || name.size() > kMaxFileNameBytes) return false;
+    if (name.front() == ' ' || name.back() == ' ') return false;
     for (unsigned char c : name) {
         if (c < 0x20 || c == 0x7F) return false;
         if (std::string_view("/\\<>:\"|?*").find(static_cast<char>(c)) != std::string_view::npos)

@@ -160,10 +160,11 @@ std::string Level2Header(const char* method, uint32_t packed, uint32_t size, uin
     return h;
 }
 
-// A name an extract writes into its target folder and nowhere else.
+// A name an extract writes into its target folder, under that very name and nowhere else.
 bool IsPlainName(std::string_view name) {
-    // ':' would make a drive-relative path on Windows.
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string_view::npos;
+    // ':' would make a drive-relative path on Windows; a NUL would end the name early.
+    return !name.empty() && name.size() <= kMaxFileNameBytes && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
 }
 
 // The Shift-JIS form of the file's name; false for a name that an extract would refuse or

@@ -41,17 +41,19 @@ int LhaStoreFolder(const std::filesystem::path& archive, const std::filesystem::
 
 // Extracts every entry into `target` (made when missing), overwriting files of the same name,
 // with the stored modification times. The entries are checked before anything is written: an
-// entry that is a folder or link, or whose name holds a folder part, "." or "..", refuses the
-// whole archive with 0x801B, as does a file that is no archive. Each file is written under a
-// temporary name and renamed once its data passed the CRC check.
+// entry that is a folder or link, or whose name holds a folder part, "." or "..", a NUL byte
+// or more than 255 bytes once in UTF-8, refuses the whole archive with 0x801B, as does
+// a file that is no archive. Each file is written under a temporary name and renamed once
+// its data passed the CRC check.
 // Codes: 0x8018 archive cannot be opened, 0x801B not a valid archive or a refused entry,
 // 0x802D archive cut short, 0x8017 damaged header, 0x8009 unknown method, 0x800C data does
 // not match its CRC, 0x8012 target cannot be made, 0x800D/0x8013/0x8005 writing failed.
 int LhaExtractArchive(const std::filesystem::path& archive, const std::filesystem::path& target);
 
-// Reads the whole archive back as an extract would, decoding every entry and checking its
-// CRC, without writing anything; `names` gets the entry names (UTF-8) in archive order. A
-// zero result means that LhaExtractArchive would succeed on a writable target.
+// Reads the whole archive back as an extract would, with the same checks of every entry,
+// decoding every entry and checking its CRC, without writing anything; `names` gets the
+// entry names (UTF-8) in archive order. A zero result means that LhaExtractArchive would
+// succeed on a writable target.
 int LhaListArchive(const std::filesystem::path& archive, std::vector<std::string>& names);
 
 }  // namespace tesk

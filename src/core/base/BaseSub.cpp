@@ -360,6 +360,12 @@ std::string ToFullWidth(std::string_view text) {
     return out;
 }
 
+std::string_view Trim(std::string_view text, std::string_view blanks) {
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
 std::string KeepNumeric(std::string_view text) {
     std::string out;
     for (char c : text) {

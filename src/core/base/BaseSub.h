@@ -22,6 +22,13 @@ class Canvas;
 // Half-width katakana (voiced marks folded in), ASCII letters, digits and symbols become their
 // full-width forms; everything else is kept.
 std::string ToFullWidth(std::string_view text);
+// The text without the characters of `blanks` at either end.
+std::string_view Trim(std::string_view text, std::string_view blanks = " ");
+// The blank and every control character, as the end of a typed name is cleaned.
+inline constexpr std::string_view kBlankOrControl{
+    "\0\x01\x02\x03\x04\x05\x06\x07\x08\t\n\x0b\x0c\r\x0e\x0f"
+    "\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1a\x1b\x1c\x1d\x1e\x1f ",
+    33};
 // Only "0".."9", "." and a leading "-" of the text; "0" when nothing is left.
 std::string KeepNumeric(std::string_view text);
 // The value's general decimal text with "0"s in front, cut to its last n characters.
@@ -41,6 +48,9 @@ int32_t FindPos(std::string_view needle, std::string_view text);
 int32_t LastPos(std::string_view c, std::string_view text);
 
 // Folders -----------------------------------------------------------------------------------
+
+// The longest file or folder name the file system stores: bytes of its UTF-8 form.
+inline constexpr std::size_t kMaxFileNameBytes = 255;
 
 // The regular files of the folder, without hidden ones (name starting with ".") and symbolic
 // links, in directory order; empty when the folder cannot be listed.

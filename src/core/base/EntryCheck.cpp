@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/base/BaseSub.h"
 #include "core/base/Messages.h"
 #include "core/base/ShiftJis.h"
 
@@ -53,8 +54,7 @@ std::optional<int32_t> ParseInt32(std::string_view text) {
 }
 
 std::optional<double> ParseReal(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    text = Trim(text);
     // The grammar is checked here; from_chars then converts exactly.
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;

@@ -103,6 +103,14 @@ std::string ReadWholeFile(const fs::path& path) {
     return std::move(*bytes);
 }
 
+std::optional<std::string> ReadIfPresent(const fs::path& dir, std::string_view name) {
+    auto path = FindFileNoCase(dir, name);
+    if (!path) return std::nullopt;
+    auto bytes = TryReadWholeFile(*path);
+    if (!bytes) throw FileError(FileError::Kind::Read, *path, "cannot read " + path->string());
+    return bytes;
+}
+
 void WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     AtomicFileSet set;
     set.Add(path, bytes);

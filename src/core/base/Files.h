@@ -39,6 +39,10 @@ std::string FloorFileName(std::string_view prefix, int floor);
 std::string ReadWholeFile(const std::filesystem::path& path);
 // Reads a whole file; nullopt when it does not exist or cannot be read.
 std::optional<std::string> TryReadWholeFile(const std::filesystem::path& path);
+// The whole file `name` in `dir` (matched without regard to case), or nullopt when there is
+// none. A file that is there but cannot be read throws FileError (Read): it is not taken for
+// missing, so that its reader never overwrites or defaults what it could not see.
+std::optional<std::string> ReadIfPresent(const std::filesystem::path& dir, std::string_view name);
 
 // Writes the bytes to a temporary file beside `path`, flushes it to disk and renames it over
 // `path`. On failure the old file is untouched, the temporary is removed, and FileError is

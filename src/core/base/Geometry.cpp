@@ -5,6 +5,8 @@
 
 namespace tesk {
 
+static_assert(kGeoTol<float> == 0.001f && kGeoTol<double> == 0.001 && kGeoTol<long double> == 0.001L);
+
 namespace {
 
 // Expressions are evaluated at extended precision and only the values named as Single are
@@ -12,7 +14,6 @@ namespace {
 using Ext = long double;
 
 constexpr Ext kSnapFine = 0.0001L;
-constexpr Ext kSnap = 0.001L;
 constexpr Ext kSnapCoarse = 0.005L;
 constexpr Ext kPi = std::numbers::pi_v<long double>;
 
@@ -20,7 +21,7 @@ Ext Sq(Ext v) { return v * v; }
 
 // Moves v onto the bound when it lies within the tolerance of it.
 void SnapTo(float& v, float bound) {
-    if (std::fabs(Ext(v) - bound) < kSnap) v = bound;
+    if (std::fabs(Ext(v) - bound) < kGeoTol<Ext>) v = bound;
 }
 
 bool InBox(float v, float a, float b) { return MinSingle(a, b) <= v && v <= MaxSingle(a, b); }
@@ -29,7 +30,8 @@ bool InBox(float v, float a, float b) { return MinSingle(a, b) <= v && v <= MaxS
 bool InBoxLoose(float v, float a, float b) {
     const float lo = MinSingle(a, b);
     const float hi = MaxSingle(a, b);
-    return (lo <= v && v <= hi) || std::fabs(Ext(v) - lo) < kSnap || std::fabs(Ext(v) - hi) < kSnap;
+    return (lo <= v && v <= hi) || std::fabs(Ext(v) - lo) < kGeoTol<Ext> ||
+           std::fabs(Ext(v) - hi) < kGeoTol<Ext>;
 }
 
 // Whether the point lies on the arc; the arc's end points count only above
@@ -97,11 +99,12 @@ bool LineCrossPoint(float mA, float cA, float mB, float cB, float& x, float& y) 
     return true;
 }
 
-float ChordAngleRatio(float startX, float startY, float pointX, float pointY, float radius, int& kind) {
+float ChordAngleRatio(float startX, float startY, float pointX, float pointY, float radius, int& kind,
+                      ChordSnap snap) {
     const float mx = static_cast<float>((Ext(startX) + pointX) / 2);
     const float my = static_cast<float>((Ext(startY) + pointY) / 2);
     float h = static_cast<float>(std::sqrt(Sq(Ext(startX) - mx) + Sq(Ext(startY) - my)));
-    if (h < kSnap || Round3(h) == 0) h = 0;
+    if ((snap == ChordSnap::Within && h < kGeoTol<Ext>) || Round3(h) == 0) h = 0;
     float g = static_cast<float>(std::sqrt(std::fabs(Sq(radius) - Sq(h))));
     if (g == 0 || Round3(g) == 0) {
         g = 0;
@@ -115,13 +118,13 @@ float ChordAngleRatio(float startX, float startY, float pointX, float pointY, fl
 }
 
 float ArcAngleRatio(float startX, float startY, float centreX, float centreY, float pointX, float pointY,
-                    float radius) {
+                    float radius, ChordSnap snap) {
     const float sx = static_cast<float>(Ext(startX) - centreX);
     const float sy = static_cast<float>(Ext(startY) - centreY);
     const float px = static_cast<float>(Ext(pointX) - centreX);
     const float py = static_cast<float>(Ext(pointY) - centreY);
     int kind = TurnKind(sx, sy, px, py);
-    return ChordAngleRatio(startX, startY, pointX, pointY, radius, kind);
+    return ChordAngleRatio(startX, startY, pointX, pointY, radius, kind, snap);
 }
 
 bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p, int32_t mode) {
@@ -155,8 +158,8 @@ bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p, int32_
         return false;
     }
 
-    if (std::fabs(Ext(p.x)) < kSnap) p.x = 0;
-    if (std::fabs(Ext(p.y)) < kSnap) p.y = 0;
+    if (std::fabs(Ext(p.x)) < kGeoTol<Ext>) p.x = 0;
+    if (std::fabs(Ext(p.y)) < kGeoTol<Ext>) p.y = 0;
     SnapTo(p.x, a.x1);
     SnapTo(p.y, a.y1);
     SnapTo(p.x, a.x2);
@@ -179,12 +182,12 @@ bool CrossArcSegment(const GeoArc& c, const GeoSegment& s, bool& found1, bool& f
     const Ext dy = Ext(s.y2) - s.y1;
     GeoPoint q1{kNoCrossing, kNoCrossing};
     GeoPoint q2{kNoCrossing, kNoCrossing};
-    if (std::fabs(dx) < kSnap) {
+    if (std::fabs(dx) < kGeoTol<Ext>) {
         if (Sq(cx - s.x1) <= r2) {
             q1 = {s.x1, static_cast<float>(cy + std::sqrt(std::fabs(r2 - Sq(cx - s.x1))))};
             q2 = {s.x2, static_cast<float>(cy - std::sqrt(std::fabs(r2 - Sq(cx - s.x2))))};
         }
-    } else if (std::fabs(dy) < kSnap) {
+    } else if (std::fabs(dy) < kGeoTol<Ext>) {
         if (Sq(cy - s.y1) <= r2) {
             q1 = {static_cast<float>(cx + std::sqrt(std::fabs(r2 - Sq(cy - s.y1)))), s.y1};
             q2 = {static_cast<float>(cx - std::sqrt(std::fabs(r2 - Sq(cy - s.y2)))), s.y2};
@@ -265,7 +268,7 @@ bool CrossArcs(const GeoArc& c1, const GeoArc& c2, bool& found1, bool& found2, G
     }
 
     auto accept = [&](const GeoPoint& p) {
-        return OnArc(c1, p.x, p.y, kSnap, mode) && OnArc(c2, p.x, p.y, kSnap, mode);
+        return OnArc(c1, p.x, p.y, kGeoTol<Ext>, mode) && OnArc(c2, p.x, p.y, kGeoTol<Ext>, mode);
     };
     found1 = accept(q1);
     if (found1) p1 = q1;
@@ -276,7 +279,7 @@ bool CrossArcs(const GeoArc& c1, const GeoArc& c2, bool& found1, bool& found2, G
 
 GeoSegment ExtendSegment(float x1, float y1, float x2, float y2, float distance) {
     GeoSegment e{};
-    if (std::fabs(Ext(x1) - x2) < kSnap) {
+    if (std::fabs(Ext(x1) - x2) < kGeoTol<Ext>) {
         e.x1 = e.x2 = x1;
         if (y1 > y2) {
             e.y1 = static_cast<float>(Ext(y1) + distance);
@@ -287,7 +290,7 @@ GeoSegment ExtendSegment(float x1, float y1, float x2, float y2, float distance)
         }
         return e;
     }
-    if (std::fabs(Ext(y1) - y2) < kSnap) {
+    if (std::fabs(Ext(y1) - y2) < kGeoTol<Ext>) {
         e.y1 = e.y2 = y1;
         if (x1 > x2) {
             e.x1 = static_cast<float>(Ext(x1) + distance);

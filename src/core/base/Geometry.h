@@ -49,6 +49,11 @@ inline constexpr int32_t kIntersectEndsAlt = 77777;
 // The answer is B's start point (also counts as kIntersectSharedEnds).
 inline constexpr int32_t kIntersectTakeStartB = 8888;
 
+// Coordinates and lengths (m) and directions (fractions of a turn) closer than this are the
+// same; taken in the precision of the values it is compared with.
+template <class T>
+inline constexpr T kGeoTol = static_cast<T>(0.001L);
+
 // Candidate coordinate of CrossArcSegment when the line misses the circle.
 inline constexpr float kNoCrossing = 99999.0f;
 
@@ -65,15 +70,20 @@ float MaxSingle(float a, float b);
 // the same line), and then x and y are not written.
 bool LineCrossPoint(float mA, float cA, float mB, float cB, float& x, float& y);
 
+// When a half chord counts as none (the point on the start): below the tolerance or rounding to
+// 0 at 0.001 (Within), or only when it rounds to 0 (Rounded, the rule of the grid window).
+enum class ChordSnap { Within, Rounded };
+
 // Turn, as a fraction of a full turn, spanned by the chord from the start to the point on a
 // circle of the radius: kind 1 takes the shorter way round, 3 the longer, 2 exactly opposite.
 // A chord whose apothem vanishes turns the kind into 2 (the result 0.5).
-float ChordAngleRatio(float startX, float startY, float pointX, float pointY, float radius, int& kind);
+float ChordAngleRatio(float startX, float startY, float pointX, float pointY, float radius, int& kind,
+                      ChordSnap snap = ChordSnap::Within);
 
 // Counter-clockwise turn from the start point to the point round the centre as a fraction of
-// a full turn, 0 <= value < 1 (a point within 0.002 of the start gives 0 or 1).
+// a full turn, 0 <= value < 1 (with Within, a point within 0.002 of the start gives 0 or 1).
 float ArcAngleRatio(float startX, float startY, float centreX, float centreY, float pointX, float pointY,
-                    float radius);
+                    float radius, ChordSnap snap = ChordSnap::Within);
 
 // True when the segments cross; P is meaningful only then (a rejected candidate may be left
 // in it). Shared end points count only from kIntersectSharedEnds on.

@@ -36,30 +36,8 @@ Ext Sq(Ext v) { return v * v; }
 
 float Distance(GeoPoint a, GeoPoint b) { return static_cast<float>(std::sqrt(Sq(Ext(a.x) - b.x) + Sq(Ext(a.y) - b.y))); }
 
-bool Near(GeoPoint a, GeoPoint b) { return std::fabs(Ext(a.x) - b.x) < 0.001L && std::fabs(Ext(a.y) - b.y) < 0.001L; }
-
-int Quadrant(float x, float y) {
-    if (x > 0 && y >= 0) return 1;
-    if (x <= 0 && y > 0) return 2;
-    if (x < 0 && y <= 0) return 3;
-    if (x >= 0 && y < 0) return 4;
-    return 1;
-}
-
-// 1: less than half a turn counter-clockwise from the start, 3: more, 2: exactly opposite.
-int TurnKind(float sx, float sy, float px, float py) {
-    const int qs = Quadrant(sx, sy);
-    const int qp = Quadrant(px, py);
-    if (qs == qp) return (qs <= 2 ? px <= sx : px >= sx) ? 1 : 3;
-    if (qp == qs % 4 + 1) return 1;
-    if (qs == qp % 4 + 1) return 3;
-    const float ox = -sx, oy = -sy;
-    if (qs <= 2) {
-        if (px > ox) return 3;
-        return px == ox || py == oy ? 2 : 1;
-    }
-    if (px > ox) return 1;
-    return px == ox || py == oy ? 2 : 3;
+bool Near(GeoPoint a, GeoPoint b) {
+    return std::fabs(Ext(a.x) - b.x) < kGeoTol<Ext> && std::fabs(Ext(a.y) - b.y) < kGeoTol<Ext>;
 }
 
 // Points at which the line through p with direction (ux, uy) (a unit vector) meets the circle.
@@ -78,7 +56,7 @@ int LineCircle(GeoPoint p, Ext ux, Ext uy, GeoPoint c, float r, GeoPoint out[2])
 
 // The line through p perpendicular to the chord a-b, 1000 m long and centred on p.
 GeoSegment Perpendicular(GeoPoint p, GeoPoint a, GeoPoint b) {
-    if (std::fabs(Ext(b.y) - a.y) < 0.001L) return {p.x, p.y - 500, p.x, p.y + 500};
+    if (std::fabs(Ext(b.y) - a.y) < kGeoTol<Ext>) return {p.x, p.y - 500, p.x, p.y + 500};
     Ext nx = -(Ext(b.y) - a.y), ny = Ext(b.x) - a.x;
     const Ext len = std::sqrt(nx * nx + ny * ny);
     nx /= len;
@@ -90,22 +68,7 @@ GeoSegment Perpendicular(GeoPoint p, GeoPoint a, GeoPoint b) {
 }  // namespace
 
 float GridArcAngle(GeoPoint s, GeoPoint c, GeoPoint p, float r) {
-    const float sx = static_cast<float>(Ext(s.x) - c.x), sy = static_cast<float>(Ext(s.y) - c.y);
-    const float px = static_cast<float>(Ext(p.x) - c.x), py = static_cast<float>(Ext(p.y) - c.y);
-    int kind = TurnKind(sx, sy, px, py);
-    const float mx = static_cast<float>((Ext(s.x) + p.x) / 2), my = static_cast<float>((Ext(s.y) + p.y) / 2);
-    float h = static_cast<float>(std::sqrt(Sq(Ext(s.x) - mx) + Sq(Ext(s.y) - my)));
-    if (Round3(h) == 0) h = 0;
-    float g = static_cast<float>(std::sqrt(std::fabs(Sq(r) - Sq(h))));
-    if (Round3(g) == 0) {
-        g = 0;
-        kind = 2;
-    }
-    switch (kind) {
-        case 1: return static_cast<float>(std::atan(Ext(h) / g) / kPi);
-        case 2: return 0.5f;
-        default: return static_cast<float>(1 - std::atan(Ext(h) / g) / kPi);
-    }
+    return ArcAngleRatio(s.x, s.y, c.x, c.y, p.x, p.y, r, ChordSnap::Rounded);
 }
 
 float GridDirection(float x1, float y1, float x2, float y2) {
@@ -134,7 +97,8 @@ std::vector<std::pair<int, int>> FindDuplicateNodes(const GridModel& m) {
         for (int j = i + 1; j < m.NodeCount; ++j) {
             const auto& a = m.Nodes[i];
             const auto& b = m.Nodes[j];
-            if (std::fabs(Ext(a.BaseX) - b.BaseX) < 0.001L && std::fabs(Ext(a.BaseY) - b.BaseY) < 0.001L) {
+            if (std::fabs(Ext(a.BaseX) - b.BaseX) < kGeoTol<Ext> &&
+                std::fabs(Ext(a.BaseY) - b.BaseY) < kGeoTol<Ext>) {
                 pairs.emplace_back(i, j);
                 ++j;  // the scan resumes two places on
             }
@@ -264,7 +228,7 @@ bool GridEditor::CheckNewStraightLine() {
             if (seg.Type == kSegHidden) continue;
             if (seg.Type == kSegStraight) {
                 const GeoPoint a = Pos(seg.From), b = Pos(seg.To);
-                if (std::fabs(std::fabs(d) - std::fabs(LineDirection(a.x, a.y, b.x, b.y))) < 0.001f) {
+                if (std::fabs(std::fabs(d) - std::fabs(LineDirection(a.x, a.y, b.x, b.y))) < kGeoTol<float>) {
                     verdict = 9999;
                     break;
                 }
@@ -400,7 +364,7 @@ void GridEditor::InsertNewLine(bool arc) {
     ordered.push_back(endNode);
     const int k = static_cast<int>(crossings.size());
 
-    if (GridJoinStreet > 9998 || GridJoinSegment > 9998) {
+    if (GridJoinStreet >= kNoJoin || GridJoinSegment >= kNoJoin) {
         const int s = m.StreetCount;
         for (int t = 0; t <= k; ++t) {
             auto& seg = m.Segments[s][t];
@@ -441,15 +405,15 @@ bool GridEditor::BuildArcPreview(float rise) {
     const float h = Distance(p1, p2) / 2;
     const float r = static_cast<float>(s + (Ext(h) * h - Ext(s) * s) / (2 * Ext(s)));
     const GeoPoint mid{static_cast<float>((Ext(p1.x) + p2.x) / 2), static_cast<float>((Ext(p1.y) + p2.y) / 2)};
-    const bool halfCircle = std::fabs(Ext(r) - s) < 0.001L;
+    const bool halfCircle = std::fabs(Ext(r) - s) < kGeoTol<Ext>;
     GeoPoint centre{}, cand[2];
     float measure[2];
-    if (std::fabs(Ext(p1.x) - p2.x) < 0.001L) {
+    if (std::fabs(Ext(p1.x) - p2.x) < kGeoTol<Ext>) {
         centre = {ArcSide == -1 ? p1.x + (r - s) : p1.x - (r - s), mid.y};
         cand[0] = {mid.x + s, mid.y};
         cand[1] = {mid.x - s, mid.y};
         for (int i = 0; i < 2; ++i) measure[i] = std::fabs(cand[i].x - centre.x);
-    } else if (std::fabs(Ext(p1.y) - p2.y) < 0.001L) {
+    } else if (std::fabs(Ext(p1.y) - p2.y) < kGeoTol<Ext>) {
         centre = {mid.x, ArcSide == -1 ? p1.y + (r - s) : p1.y - (r - s)};
         cand[0] = {mid.x, mid.y + s};
         cand[1] = {mid.x, mid.y - s};
@@ -479,14 +443,14 @@ bool GridEditor::BuildArcPreview(float rise) {
         for (int i = 0; i < 2; ++i) measure[i] = s - Distance(cand[i], mid);
     }
     GeoPoint apex;
-    if (!halfCircle && r - s > 0.001f)
+    if (!halfCircle && r - s > kGeoTol<float>)
         apex = measure[0] > measure[1] ? cand[0] : cand[1];
     else
         apex = measure[0] <= measure[1] ? cand[0] : cand[1];
     if (halfCircle && ArcSide == -1) {
-        if (std::fabs(Ext(p1.x) - p2.x) < 0.001L)
+        if (std::fabs(Ext(p1.x) - p2.x) < kGeoTol<Ext>)
             apex = {2 * p1.x - slot.ApexX, slot.ApexY};
-        else if (std::fabs(Ext(p1.y) - p2.y) < 0.001L)
+        else if (std::fabs(Ext(p1.y) - p2.y) < kGeoTol<Ext>)
             apex = {slot.ApexX, 2 * p1.y - slot.ApexY};
     }
     const GeoPoint east{centre.x + r, centre.y};
@@ -516,7 +480,7 @@ void GridEditor::UpdateArcApex(int street, int first, int last) {
         const GeoPoint c{seg.CentreX, seg.CentreY};
         const GeoPoint mid{static_cast<float>((Ext(s.x) + e.x) / 2), static_cast<float>((Ext(s.y) + e.y) / 2)};
         GeoPoint pts[2];
-        if (std::fabs(Ext(s.y) - e.y) <= 0.001L) {
+        if (std::fabs(Ext(s.y) - e.y) <= kGeoTol<Ext>) {
             pts[0] = {c.x, c.y + seg.Radius};
             pts[1] = {c.x, c.y - seg.Radius};
         } else {
@@ -641,8 +605,8 @@ int GridEditor::AddPointOnLine(int street, int seg, int32_t measure, float v) {
             auto onCircle = [&](Ext f, bool snap) {
                 float ox = static_cast<float>(r * std::cos(2 * kPi * f));
                 float oy = static_cast<float>(r * std::sin(2 * kPi * f));
-                if (snap && std::fabs(ox) < 0.001f) ox = 0;
-                if (snap && std::fabs(oy) < 0.001f) oy = 0;
+                if (snap && std::fabs(ox) < kGeoTol<float>) ox = 0;
+                if (snap && std::fabs(oy) < kGeoTol<float>) oy = 0;
                 return GeoPoint{c.x + ox, c.y + oy};
             };
             if (measure == kOnLineLength) {
@@ -807,7 +771,7 @@ bool GridEditor::CheckPointDelete(int node) {
             if (b.Type == kSegStraight && c.Type == kSegStraight) {
                 const float db = GridDirection(Pos(b.From).x, Pos(b.From).y, Pos(b.To).x, Pos(b.To).y);
                 const float dc = GridDirection(Pos(c.From).x, Pos(c.From).y, Pos(c.To).x, Pos(c.To).y);
-                allowed = std::fabs(std::fabs(db) - std::fabs(dc)) < 0.001f;
+                allowed = std::fabs(std::fabs(db) - std::fabs(dc)) < kGeoTol<float>;
             } else {
                 allowed = b.Type == kSegArc && c.Type == kSegArc;
             }

@@ -53,7 +53,7 @@ void GridMouse::Show(const std::filesystem::path& workDir) {
     AngleLenColor = clRed;
     ed.GridJoinStreet = ed.GridJoinSegment = kNoJoin;
     AngleGuide = false;
-    Mode = 0;
+    Mode = GridMode::None;
     arcStep_ = ArcStep::AwaitFirst;
     rubberLine_ = entryActive_ = highlighted_ = zoomFrame_ = false;
     ed.Clear();
@@ -77,21 +77,21 @@ void GridMouse::CancelInput() {
 }
 
 void GridMouse::ResetMode() {
-    Mode = 0;
+    Mode = GridMode::None;
     zoomFrame_ = false;
     CancelInput();
 }
 
-void GridMouse::SetMode(int mode) {
-    if (mode == 11) {
+void GridMouse::SetMode(GridMode mode) {
+    if (mode == GridMode::Zoom) {
         CancelInput();
-        Mode = 11;
+        Mode = GridMode::Zoom;
         zoomFrame_ = true;
         return;
     }
     ResetMode();
     Mode = mode;
-    if (mode != 1) return;
+    if (mode != GridMode::BaseGrid) return;
     SpanGridShown = true;
     SpanColumn = 1;
     SpanRow = 0;
@@ -227,7 +227,7 @@ void GridMouse::BoxKey(GridBox box, GridKey key) {
             case GridBox::StreetName:
                 if (key != GridKey::Enter) break;
                 ed.RenameStreet(LastStreet, Box(GridBox::StreetName));
-                Mode = 9;
+                Mode = GridMode::Street;
                 CancelInput();
                 break;
             case GridBox::AngleLen:
@@ -270,17 +270,18 @@ void GridMouse::MouseDown(GridButton button, int x, int y) {
         GridTimerRunning = true;
     }
     Guarded([&] {
-        if (Mode == 5 || (Mode == 6 && button == GridButton::Left && arcStep_ == ArcStep::AwaitFirst)) {
+        if (Mode == GridMode::Line ||
+            (Mode == GridMode::Arc && button == GridButton::Left && arcStep_ == ArcStep::AwaitFirst)) {
             ed.PickFirstNode = HoverNode;
             m.Nodes[HoverNode].Mark = kNodeMarkHover;
             DrawNodeAs(HoverNode, kNodeMarkHover);
             rubberLine_ = true;
-            if (Mode == 6) arcStep_ = ArcStep::FirstPicked;
-        } else if (Mode == 6 && button == GridButton::Left && arcStep_ == ArcStep::Preview) {
+            if (Mode == GridMode::Arc) arcStep_ = ArcStep::FirstPicked;
+        } else if (Mode == GridMode::Arc && button == GridButton::Left && arcStep_ == ArcStep::Preview) {
             ed.ArcSide = -ed.ArcSide;
             ed.BuildArcPreview(Number(Box(GridBox::LocalR), true));
             Repaint();
-        } else if (Mode == 6 && button == GridButton::Right &&
+        } else if (Mode == GridMode::Arc && button == GridButton::Right &&
                    (arcStep_ == ArcStep::AwaitRise || arcStep_ == ArcStep::Preview)) {
             if (Box(GridBox::LocalR).empty())
                 Inform(kNoRiseMessage);
@@ -309,9 +310,22 @@ void GridMouse::MouseMove(int x, int y) {
         GridRubberBand[3] = y;
     }
     switch (Mode) {
-        case 2: case 3: case 5: case 6: case 7: case 10: HoverNodeAt(x, y); break;
-        case 4: case 8: case 100: HoverSegmentAt(x, y); break;
-        case 9: HoverStreetAt(x, y); break;
+        case GridMode::PointMove:
+        case GridMode::PointOffLine:
+        case GridMode::Line:
+        case GridMode::Arc:
+        case GridMode::PointLineDelete:
+        case GridMode::PointDelete:
+            HoverNodeAt(x, y);
+            break;
+        case GridMode::PointOnLine:
+        case GridMode::LineDelete:
+        case GridMode::AnglePoint:
+            HoverSegmentAt(x, y);
+            break;
+        case GridMode::Street:
+            HoverStreetAt(x, y);
+            break;
         default: break;
     }
 }
@@ -337,7 +351,7 @@ void GridMouse::HoverNodeAt(int x, int y) {
     HoverNode = n;
     highlighted_ = true;
     ShowInfoPanel(node.ScreenX + node.OffsetX, node.ScreenY + node.OffsetY, NodeInfoText(m, n));
-    if (Mode == 2) {
+    if (Mode == GridMode::PointMove) {
         Box(GridBox::XingMoveX) = FloatToStr3(node.MoveX);
         Box(GridBox::XingMoveY) = FloatToStr3(node.MoveY);
     }
@@ -358,7 +372,8 @@ void GridMouse::ClearSegmentHover() {
     auto& old = m.Segments[HoverStreet][HoverSegment];
     if (old.Mark == kSegMarkHover) old.Mark = 0;
     DrawSegmentAs(HoverStreet, HoverSegment, old.Mark);
-    if (Mode == 4 || Mode == 100) SetSegmentEnds(HoverStreet, HoverSegment, 0, 0);
+    if (Mode == GridMode::PointOnLine || Mode == GridMode::AnglePoint)
+        SetSegmentEnds(HoverStreet, HoverSegment, 0, 0);
 }
 
 void GridMouse::HoverSegmentAt(int x, int y) {
@@ -373,7 +388,8 @@ void GridMouse::HoverSegmentAt(int x, int y) {
             s.Mark = kSegMarkHover;
             DrawSegmentAs(hit.street, hit.seg, kSegMarkHover);
         }
-        if (Mode == 4 || Mode == 100) SetSegmentEnds(hit.street, hit.seg, kNodeMarkSegmentStart, kNodeMarkSegmentEnd);
+        if (Mode == GridMode::PointOnLine || Mode == GridMode::AnglePoint)
+            SetSegmentEnds(hit.street, hit.seg, kNodeMarkSegmentStart, kNodeMarkSegmentEnd);
         HoverStreet = hit.street;
         HoverSegment = hit.seg;
         highlighted_ = true;
@@ -413,7 +429,7 @@ void GridMouse::MouseUp(GridButton button, int x, int y) {
     button_ = button;
     GridTimerRunning = false;
     Guarded([&] {
-        if (Mode == 11) {
+        if (Mode == GridMode::Zoom) {
             ZoomInput in;
             in.x0 = GridRubberBand[0];
             in.y0 = GridRubberBand[1];
@@ -434,7 +450,7 @@ void GridMouse::MouseUp(GridButton button, int x, int y) {
             return;
         }
         GridRubberBand = {};
-        if (Mode == 5) {
+        if (Mode == GridMode::Line) {
             if (rubberLine_) NewLine();
             return;
         }
@@ -458,7 +474,7 @@ void GridMouse::NewLine() {
 
 void GridMouse::LeftUp(int x, int y) {
     switch (Mode) {
-        case 2: {
+        case GridMode::PointMove: {
             const int n = NodeAt(m, x, y);
             if (n < 0) break;
             HoverNode = n;
@@ -469,52 +485,52 @@ void GridMouse::LeftUp(int x, int y) {
             OpenPanel(GridBox::XingMoveX);
             break;
         }
-        case 3:
+        case GridMode::PointOffLine:
             if (!highlighted_) break;
             m.Nodes[HoverNode].Mark = kNodeMarkSelected;
             DrawNodeAs(HoverNode, kNodeMarkSelected);
             OpenPanel(GridBox::LocalX);
             break;
-        case 4:
-        case 100:
+        case GridMode::PointOnLine:
+        case GridMode::AnglePoint:
             if (!highlighted_ || HoverStreet >= m.StreetCount) break;
-            if (Mode == 100) AngleGuide = false;
+            if (Mode == GridMode::AnglePoint) AngleGuide = false;
             Repaint();
             m.Segments[HoverStreet][HoverSegment].Mark = kSegMarkSelected;
             DrawSegmentAs(HoverStreet, HoverSegment, kSegMarkSelected);
-            OpenPanel(Mode == 4 ? GridBox::LocalXY : GridBox::AngleLen);
+            OpenPanel(Mode == GridMode::PointOnLine ? GridBox::LocalXY : GridBox::AngleLen);
             break;
-        case 6:
+        case GridMode::Arc:
             if (arcStep_ != ArcStep::FirstPicked) break;
             ed.PickSecondNode = HoverNode;
             rubberLine_ = false;
             if (ed.PickSecondNode == ed.PickFirstNode) {
                 Inform(kFullCircleMessage);
                 ResetMode();
-                Mode = 6;
+                Mode = GridMode::Arc;
                 break;
             }
             arcStep_ = ArcStep::AwaitRise;
             OpenPanel(GridBox::LocalR);
             break;
-        case 7: {
+        case GridMode::PointLineDelete: {
             const int n = NodeAt(m, x, y);
             if (n < 0) break;
             ed.ToggleNodeWithSegments(n);
             Repaint();
             break;
         }
-        case 8:
+        case GridMode::LineDelete:
             if (SegmentsAt(m, View, x, y).empty()) break;
             ed.ToggleSegment(HoverStreet, HoverSegment);
             DrawSegmentAs(HoverStreet, HoverSegment, m.Segments[HoverStreet][HoverSegment].Mark);
             break;
-        case 9:
+        case GridMode::Street:
             if (SegmentsAt(m, View, x, y).empty()) break;
             ed.SelectStreetForChain(HoverStreet);
             Repaint();
             break;
-        case 10: {
+        case GridMode::PointDelete: {
             const int n = NodeAt(m, x, y);
             if (n < 0) break;
             if (m.Nodes[n].Mark == kNodeMarkSelected)
@@ -530,49 +546,49 @@ void GridMouse::LeftUp(int x, int y) {
 
 void GridMouse::RightUp() {
     switch (Mode) {
-        case 2:
+        case GridMode::PointMove:
             if (m.Nodes[HoverNode].Mark == kNodeMarkSelected)
                 ed.ApplyPointMove(HoverNode, Number(Box(GridBox::XingMoveX), true),
                                   Number(Box(GridBox::XingMoveY), true));
             CancelInput();
             break;
-        case 3:
+        case GridMode::PointOffLine:
             ed.AddPointOffLine(Number(Box(GridBox::LocalX), false), Number(Box(GridBox::LocalY), false));
             CancelInput();
             break;
-        case 4:
+        case GridMode::PointOnLine:
             if (entryActive_)
                 ed.AddPointOnLine(HoverStreet, HoverSegment, OnLineMode, Number(Box(GridBox::LocalXY), true));
             CancelInput();
             break;
-        case 7:
+        case GridMode::PointLineDelete:
             ed.HideMarkedSegments();
             ed.DeleteMarkedPoints();
             CancelInput();
             break;
-        case 8:
+        case GridMode::LineDelete:
             ed.HideMarkedSegments();
             CancelInput();
             break;
-        case 9:
+        case GridMode::Street:
             if (const auto name = ed.BeginChainNaming()) {
                 Box(GridBox::StreetName) = *name;
-                Mode = 19;
+                Mode = GridMode::StreetName;
                 Repaint();
                 ShowInfoPanel(LastX, LastY, NamingInfoText(*name));
                 OpenPanel(GridBox::StreetName);
             }
             break;
-        case 10:
+        case GridMode::PointDelete:
             ed.DeleteMarkedPoints();
             CancelInput();
             break;
-        case 19:
+        case GridMode::StreetName:
             ed.MergeChainStreets(Box(GridBox::StreetName));
-            Mode = 9;
+            Mode = GridMode::Street;
             CancelInput();
             break;
-        case 100:
+        case GridMode::AnglePoint:
             if (entryActive_ && !Box(GridBox::AngleLen).empty() && !Box(GridBox::Angle).empty())
                 ed.AddAnglePoint(HoverStreet, HoverSegment, Number(Box(GridBox::AngleLen), false),
                                  Number(Box(GridBox::Angle), false), AngleBaseEnd);
@@ -670,7 +686,7 @@ void GridMouse::DrawOverlays(Canvas& c) const {
         c.MoveTo(a.ScreenX + a.OffsetX, a.ScreenY + a.OffsetY);
         c.LineTo(LastX, LastY);
     }
-    if (zoomFrame_ && Mode == 11 && GridTimerRunning)
+    if (zoomFrame_ && Mode == GridMode::Zoom && GridTimerRunning)
         DrawZoomFrame(c, GridRubberBand[0], GridRubberBand[1], GridRubberBand[2], GridRubberBand[3]);
 }
 

@@ -53,9 +53,9 @@ public:
     std::filesystem::path WorkDir;
     Color BackColor;
 
-    int Mode = 0;
+    GridMode Mode = GridMode::None;
     int HoverNode = 0, HoverStreet = 0, HoverSegment = 0;
-    int LastStreet = 0;  // the street last under the cursor in mode 9
+    int LastStreet = 0;  // the street last under the cursor in GridMode::Street
     int32_t OnLineMode = kOnLineLength;
     int32_t AngleBaseEnd = 0;
     bool AngleGuide = false;
@@ -92,8 +92,10 @@ public:
 
     // The show of the window: the model cleared and Grid.tes read from the work folder.
     void Show(const std::filesystem::path& workDir);
-    // The mode buttons; mode 1 is the base-grid entry.
-    void SetMode(int mode);
+    // The mode buttons.
+    void SetMode(GridMode mode);
+    // The mode whose button is lit: the naming step belongs to the street button.
+    GridMode ButtonMode() const { return Mode == GridMode::StreetName ? GridMode::Street : Mode; }
     // 全図: the input cancelled and the paint box fitted into its box again.
     void FitView();
     void CancelInput();

@@ -177,13 +177,14 @@ void DrawSegment(const GridModel& m, const GridView& v, Canvas& c, int street, i
         default: break;
     }
     if (s.Type == kSegArc) {
-        if ((st.mode == 6 || st.mode == 100) && st.arcPreview) c.pen = {clYellow, 1, PenStyle::Solid, PenMode::Xor};
+        if ((st.mode == GridMode::Arc || st.mode == GridMode::AnglePoint) && st.arcPreview)
+            c.pen = {clYellow, 1, PenStyle::Solid, PenMode::Xor};
         DrawArcShape(m, v, c, s);
         return;
     }
     c.MoveTo(NodeScreenX(m, s.From), NodeScreenY(m, s.From));
     c.LineTo(NodeScreenX(m, s.To), NodeScreenY(m, s.To));
-    if (st.mode == 100 && st.angleGuide && s.Mark == kSegMarkSelected) {
+    if (st.mode == GridMode::AnglePoint && st.angleGuide && s.Mark == kSegMarkSelected) {
         const int base = st.angleBaseEnd == 1 ? s.To : s.From;
         const int other = st.angleBaseEnd == 1 ? s.From : s.To;
         const GeoPoint b = NodePos(m, base), o = NodePos(m, other);
@@ -329,20 +330,31 @@ std::string StreetInfoText(const GridModel& m, int street, int seg) {
 
 std::string NamingInfoText(const std::string& name) { return "Base St. = [ " + name + " ]"; }
 
-InfoPanelPlace PlaceInfoPanel(int mode, int x, int y, int paintLeft, int paintTop, int boxWidth, int boxHeight) {
+InfoPanelPlace PlaceInfoPanel(GridMode mode, int x, int y, int paintLeft, int paintTop, int boxWidth,
+                              int boxHeight) {
     InfoPanelPlace p;
     p.width = 108;
+    // The sub-panel of each mode that has one, and how much taller than the bare panel it is.
+    struct SubPanel {
+        GridMode mode;
+        InfoSubPanel panel;
+        int extra;
+    };
+    static constexpr SubPanel kSubPanels[] = {
+        {GridMode::PointMove, InfoSubPanel::PointMove, 35},
+        {GridMode::PointOffLine, InfoSubPanel::OffLine, 35},
+        {GridMode::PointOnLine, InfoSubPanel::OnLine, 16},
+        {GridMode::Arc, InfoSubPanel::Rise, 16},
+        {GridMode::Street, InfoSubPanel::Chain, 32},
+        {GridMode::StreetName, InfoSubPanel::StreetName, 16},
+        {GridMode::AnglePoint, InfoSubPanel::AnglePoint, 40},
+    };
     int extra = -1;
-    switch (mode) {
-        case 2: p.panel = InfoSubPanel::PointMove; extra = 35; break;
-        case 3: p.panel = InfoSubPanel::OffLine; extra = 35; break;
-        case 4: p.panel = InfoSubPanel::OnLine; extra = 16; break;
-        case 6: p.panel = InfoSubPanel::Rise; extra = 16; break;
-        case 9: p.panel = InfoSubPanel::Chain; extra = 32; break;
-        case 19: p.panel = InfoSubPanel::StreetName; extra = 16; break;
-        case 100: p.panel = InfoSubPanel::AnglePoint; extra = 40; break;
-        default: break;
-    }
+    for (const auto& sub : kSubPanels)
+        if (sub.mode == mode) {
+            p.panel = sub.panel;
+            extra = sub.extra;
+        }
     p.height = extra < 0 ? 14 : extra + 16;
     p.left = (x + 18 + p.width + paintLeft > boxWidth - 4 ? x - p.width - 18 : x + 18) + paintLeft;
     p.top = (y + 18 + p.height + paintTop > boxHeight - 4 ? y - p.height - 18 : y + 18) + paintTop;

@@ -26,11 +26,29 @@ struct GridView {
     int ToScreenY(float y) const;
 };
 
+// The modes of the grid window, with the numbers the window has always used.
+enum class GridMode {
+    None = 0,
+    BaseGrid = 1,
+    PointMove = 2,
+    PointOffLine = 3,
+    PointOnLine = 4,
+    Line = 5,
+    Arc = 6,
+    PointLineDelete = 7,
+    LineDelete = 8,
+    Street = 9,
+    PointDelete = 10,
+    Zoom = 11,
+    StreetName = 19,  // the naming step of mode 9
+    AnglePoint = 100,
+};
+
 // What of the window's state the picture depends on.
 struct GridDrawState {
-    int mode = 0;               // the window's mode
+    GridMode mode = GridMode::None;
     bool arcPreview = false;    // an arc preview exists
-    bool angleGuide = false;    // mode 100: the angle guide is on
+    bool angleGuide = false;    // AnglePoint: the angle guide is on
     int angleBaseEnd = 0;       // 0: from the segment's from, 1: from its to
 };
 
@@ -77,7 +95,8 @@ struct InfoPanelPlace {
     int left = 0, top = 0, width = 0, height = 0;
     InfoSubPanel panel = InfoSubPanel::None;
 };
-InfoPanelPlace PlaceInfoPanel(int mode, int x, int y, int paintLeft, int paintTop, int boxWidth, int boxHeight);
+InfoPanelPlace PlaceInfoPanel(GridMode mode, int x, int y, int paintLeft, int paintTop, int boxWidth,
+                              int boxHeight);
 
 // The zoom at mouse-up in the zoom mode.
 struct ZoomInput {

@@ -78,23 +78,6 @@ void SyncBaseColumnLists(LstData& d) {
     }
 }
 
-void FitBaseColumnCounts(LstData& d) {
-    for (int f = LastLinkedFloor() + 1; f <= Building().FloorCount; ++f) {
-        const std::size_t n = d.Columns[f].size();
-        auto& bases = d.BaseColumns[f];
-        auto& hoops = d.BaseHoops[f];
-        auto& adds = d.BaseAdds[f];
-        hoops.resize(std::min(hoops.size(), bases.size()));
-        adds.resize(std::min(adds.size(), bases.size()));
-        if (bases.size() > n) bases.resize(n);
-        for (std::size_t j = bases.size(); j < n; ++j) bases.push_back(NewBaseColumn(d.Columns[f][j]));
-        for (std::size_t j = hoops.size(); j < n; ++j) hoops.push_back(MapColumnHoop(At(d.ColumnHoops[f], j)));
-        for (std::size_t j = adds.size(); j < n; ++j) adds.push_back(At(d.ColumnAdds[f], j));
-        hoops.resize(n);
-        adds.resize(n);
-    }
-}
-
 bool SyncBaseColumnListsFromFiles(LstData& d, const std::filesystem::path& dir) {
     if (!ReadLstData(d, dir, kLstColumn) || !ReadLstData(d, dir, kLstBaseColumn)) return false;
     SyncBaseColumnLists(d);

@@ -23,10 +23,6 @@ void SyncBaseColumnLists(LstData& data);
 // Re-reads the column and base-column files of `dir`, then rebuilds; false when a file was
 // refused.
 bool SyncBaseColumnListsFromFiles(LstData& data, const std::filesystem::path& dir);
-// Above the linked floors the base columns are not derived, but each floor keeps one record
-// per column so that the base-column files always match the column counts: surplus records
-// are dropped and missing ones built afresh from their columns.
-void FitBaseColumnCounts(LstData& data);
 
 // "柱と同じ": saves the current page, re-reads the columns and fills the working base column
 // from the first column of CurrentFloor named `name`. False when no column has that name

@@ -11,7 +11,6 @@ constexpr std::size_t kNameBytes = 6;
 constexpr std::size_t kCharBytes = 1;
 constexpr std::size_t kPositionOffset = 14;
 constexpr std::size_t kLengthModeOffset = 68;
-constexpr std::size_t kPadOffset = 73;
 constexpr std::size_t kPadBytes = 3;
 
 // Multipliers by position: "1".."9" as the keypad lays them out, then the strips "A".."F".
@@ -74,10 +73,7 @@ void EasyTateguRecord::Write(RecordWriter& out) const {
     out.WriteByte(DeductConcrete);
     out.WriteByte(DeductFormwork);
     out.WriteByte(DeductRebar);
-    if (Kept.size() == Size)
-        out.WriteBytes(KeptBytes(Kept, kPadOffset, kPadBytes));
-    else
-        out.WriteZeros(kPadBytes);
+    out.WriteZeros(kPadBytes);
 }
 
 std::vector<EasyTateguRecord> EasyTategu_Read(const std::filesystem::path& workDir, int floor) {

@@ -43,7 +43,7 @@ struct EasyTateguRecord {
     uint8_t DeductConcrete = 0;
     uint8_t DeductFormwork = 0;
     uint8_t DeductRebar = 0;
-    std::string Kept;  // the record's bytes as read; empty for a new one
+    std::string Kept;  // the record's bytes as read, for the bytes behind its texts; empty for a new one
 
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;

@@ -1,6 +1,7 @@
 #include "core/lists/HoopMatrix.h"
 
 #include "core/state/Global.h"
+#include "core/base/BaseSub.h"
 #include "core/base/EntryCheck.h"
 #include "core/lists/LstEntry.h"
 
@@ -8,14 +9,7 @@ namespace tesk {
 
 namespace {
 
-std::string Trim(std::string_view s) {
-    auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    auto e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
-}
-
-std::string OrZero(std::string s) { return s.empty() ? "0" : s; }
+std::string OrZero(std::string_view s) { return s.empty() ? "0" : std::string(s); }
 
 // At most n characters of UTF-8 text.
 std::string_view HeadChars(std::string_view s, std::size_t n) {
@@ -41,9 +35,7 @@ std::optional<std::string> ParseHoopCell(ListMenu& m, int32_t column, int32_t ro
     if (!r) return std::nullopt;
     switch (column) {
         case 1: {
-            int32_t dia = 0;
-            for (int32_t i = 1; i <= 100; ++i)
-                if (Defaults().MxRangeData.DiaNames[static_cast<std::size_t>(i)] == text) dia = i;
+            const int32_t dia = DiaRowOf(Defaults().MxRangeData.DiaNames, text, DiaMatch::LastOrBlank);
             r->Dia = dia;
             r->InUse = dia != 0 ? 1 : 0;
             std::string shown;

@@ -19,23 +19,29 @@ struct BrokenList {
     std::string file;
 };
 
-std::optional<std::string> ReadIfPresent(const fs::path& dir, const char* name) {
-    auto path = FindFileNoCase(dir, name);
-    if (!path) return std::nullopt;
-    auto bytes = TryReadWholeFile(*path);
-    if (!bytes) throw FileError(FileError::Kind::Read, *path, "cannot read " + path->string());
-    return bytes;
-}
+// What a file that ends before its counts do means.
+enum class ShortFile {
+    Broken,
+    // The base-column files: the floors above the linked ones may have fewer base columns
+    // than columns, or none, and the files end there. Such a file gives the whole records it
+    // holds; the lists after them stay short.
+    Ends,
+};
 
 // Reads counts[i] records into slot(i) for each i, checking every count against the table's
-// capacity and what the file still holds.
+// capacity and what the file still holds. A file that ends early must still end on a whole
+// record.
 template <class R, class Slot>
-void ReadCounted(std::string_view bytes, const char* file, const std::vector<int32_t>& counts, Slot slot) {
+void ReadCounted(std::string_view bytes, const char* file, const std::vector<int32_t>& counts, Slot slot,
+                 ShortFile shortFile = ShortFile::Broken) {
     RecordReader in(bytes);
     try {
+        if (shortFile == ShortFile::Ends && bytes.size() % R::Size != 0) throw RecordError("partial record");
         for (std::size_t i = 0; i < counts.size(); ++i) {
-            in.CheckCount(counts[i], kMaxLstEntries, R::Size);
-            slot(i) = ReadRecords<R>(in, static_cast<std::size_t>(counts[i]));
+            in.CheckCount(counts[i], kMaxLstEntries, 0);
+            auto n = static_cast<std::size_t>(counts[i]);
+            if (shortFile == ShortFile::Ends) n = std::min(n, in.Remaining() / R::Size);
+            slot(i) = ReadRecords<R>(in, n);
         }
     } catch (const RecordError&) {
         throw BrokenList{file};
@@ -59,21 +65,24 @@ void ReadCompanion(const fs::path& dir, const char* file, std::size_t count, std
         list.assign(count, R{});
 }
 
-// Per-floor lists of floors `first`..FloorCount; `counts` per floor.
+// Per-floor lists of floors `first`..FloorCount; `counts` per floor. With `missing`, a
+// companion list: the records its file lacks (all when it is missing) are `missing`.
 template <class R>
 bool ReadPerFloor(const fs::path& dir, const char* file, int first, const std::array<int32_t, kMaxFloors + 1>& counts,
-                  PerFloor<R>& lists, const std::optional<R>& missing = std::nullopt) {
+                  PerFloor<R>& lists, const std::optional<R>& missing = std::nullopt,
+                  ShortFile shortFile = ShortFile::Broken) {
     for (auto& l : lists) l.clear();
     auto bytes = ReadIfPresent(dir, file);
-    if (!bytes) {
-        if (missing)
-            for (int f = first; f <= Building().FloorCount; ++f) lists[f].assign(static_cast<std::size_t>(counts[f]), *missing);
-        return false;
+    if (bytes) {
+        std::vector<int32_t> c;
+        for (int f = first; f <= Building().FloorCount; ++f) c.push_back(counts[f]);
+        auto slot = [&](std::size_t i) -> std::vector<R>& { return lists[first + i]; };
+        ReadCounted<R>(*bytes, file, c, slot, shortFile);
     }
-    std::vector<int32_t> c;
-    for (int f = first; f <= Building().FloorCount; ++f) c.push_back(counts[f]);
-    ReadCounted<R>(*bytes, file, c, [&](std::size_t i) -> std::vector<R>& { return lists[first + i]; });
-    return true;
+    if (missing)
+        for (int f = first; f <= Building().FloorCount; ++f)
+            lists[f].resize(static_cast<std::size_t>(counts[f]), *missing);
+    return bytes.has_value();
 }
 
 template <class R>
@@ -105,14 +114,18 @@ void ReadTables(LstData& d, const fs::path& dir) {
     }
 }
 
-// `counts` by value: callers pass the data's own BaseReadCount, which this resets.
+// Reads the base-column files as far as they go; the linkage builds the base columns of the
+// linked floors that they lack. `counts` by value: callers pass the data's own
+// BaseReadCount, which this sets to the records read.
 void ReadBaseColumns(LstData& d, const fs::path& dir, const std::array<int32_t, kMaxFloors + 1> counts) {
     d.BaseReadCount.fill(0);
-    if (ReadPerFloor(dir, kBaseColumnLstFile, 2, counts, d.BaseColumns))
-        for (int f = 2; f <= Building().FloorCount; ++f) d.BaseReadCount[f] = counts[f];
-    auto n = Lengths(d.BaseColumns);
-    ReadPerFloor(dir, kBaseColumnHoopFile, 2, n, d.BaseHoops, std::optional<BaseColumnHoopRecord>(BaseColumnHoopRecord{}));
-    ReadPerFloor(dir, kBaseColumnAddFile, 2, n, d.BaseAdds, std::optional<BaseColumnAddRecord>(BaseColumnAddRecord{}));
+    ReadPerFloor(dir, kBaseColumnLstFile, 2, counts, d.BaseColumns, std::optional<BaseColumnLstRecord>(),
+                 ShortFile::Ends);
+    d.BaseReadCount = Lengths(d.BaseColumns);
+    ReadPerFloor(dir, kBaseColumnHoopFile, 2, d.BaseReadCount, d.BaseHoops,
+                 std::optional<BaseColumnHoopRecord>(BaseColumnHoopRecord{}), ShortFile::Ends);
+    ReadPerFloor(dir, kBaseColumnAddFile, 2, d.BaseReadCount, d.BaseAdds,
+                 std::optional<BaseColumnAddRecord>(BaseColumnAddRecord{}), ShortFile::Ends);
 }
 
 void ClearKind(LstData& d, int32_t kind) {
@@ -229,7 +242,24 @@ private:
     AtomicFileSet set_;
 };
 
+// The base-column files are read back floor by floor with the column counts, so a floor may
+// hold at most one record per column, and after a floor that holds fewer the files end: the
+// records of the floors above would otherwise be read as that floor's. No base column is
+// made here; those of the linked floors come from SyncBaseColumnLists.
+void FitBaseColumnsToCounts(LstData& d) {
+    bool ended = false;
+    for (int f = 2; f <= Building().FloorCount; ++f) {
+        const auto columns = static_cast<std::size_t>(std::max(d.SecNum.Counts[SecNumTable::Column(f)], 0));
+        const std::size_t n = ended ? 0 : std::min(d.BaseColumns[f].size(), columns);
+        ended = ended || n < columns;
+        d.BaseColumns[f].resize(n);
+        d.BaseHoops[f].resize(n);
+        d.BaseAdds[f].resize(n);
+    }
+}
+
 void AddBaseColumnFiles(LstData& d, SaveSet& save, bool cleanAdds) {
+    FitBaseColumnsToCounts(d);
     save.Add(kBaseColumnLstFile, Image(d.BaseColumns, 2, true));
     save.Add(kBaseColumnHoopFile, Image(d.BaseHoops, 2, false));
     save.Add(kBaseColumnAddFile, Image(d.BaseAdds, 2, cleanAdds));
@@ -292,7 +322,6 @@ bool WriteLstData(LstData& d, const fs::path& dir, int32_t kind) {
                 return false;
             }
             SyncBaseColumnLists(d);
-            FitBaseColumnCounts(d);
             AddBaseColumnFiles(d, save, true);
             break;
         }

@@ -84,12 +84,15 @@ int32_t LastLinkedFloor();
 // `dir`, after reading the link flag and the count table. Missing files give empty lists;
 // companion lists always get one record per entry (zero records, "なし" names where their
 // file is missing). A count that does not fit the table or the file refuses the read: the
-// message is shown, that member type's lists are left empty and the result is false.
+// message is shown, that member type's lists are left empty and the result is false. The
+// base-column files are the exception: they may end before their counts (whole records
+// only), and the base-column lists are then shorter.
 bool ReadLstData(LstData& data, const std::filesystem::path& dir, int32_t kind);
 
 // Writes the files of one member type and the count table as one set, after cleaning the
 // bar rows. A column save first brings the base columns in line with the columns and
-// writes them too. Throws FileError when a file cannot be written (nothing is renamed then);
+// writes them too; base columns are written only as far as they line up with the column
+// counts. Throws FileError when a file cannot be written (nothing is renamed then);
 // false, with the message shown and nothing written, when the base-column files it must
 // read back are damaged.
 bool WriteLstData(LstData& data, const std::filesystem::path& dir, int32_t kind);

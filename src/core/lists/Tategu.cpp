@@ -4,6 +4,7 @@
 #include <optional>
 #include <system_error>
 
+#include "core/base/BaseSub.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/ShiftJis.h"
@@ -18,13 +19,6 @@ constexpr std::size_t kFlagBytes = 1;
 // The prefixes tried in turn for reserved names once "TG" is taken.
 constexpr const char* kSparePrefixes[] = {"FZ", "FK", "FA", "FB", "FF", "FI", "FJ", "FM", "FN", "FO"};
 
-std::string_view Trimmed(std::string_view s) {
-    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 std::string Upper(std::string_view s) {
     std::string out(s);
     for (char& c : out)
@@ -35,22 +29,15 @@ std::string Upper(std::string_view s) {
 // The first two characters of the trimmed name in upper case ("" for shorter names, whose
 // prefix cannot collide).
 std::string Prefix2(std::string_view name) {
-    std::string t = Upper(Trimmed(name));
+    std::string t = Upper(Trim(name, kBlankOrControl));
     return t.size() >= 2 ? t.substr(0, 2) : std::string();
 }
 
-bool IsReserved(std::string_view name) { return Upper(Trimmed(name)).starts_with("FX"); }
+bool IsReserved(std::string_view name) { return Upper(Trim(name, kBlankOrControl)).starts_with("FX"); }
 
 std::string_view KeptField(const std::string& kept, std::size_t offset, std::size_t capacity) {
     if (kept.size() < offset + capacity + 1) return {};
     return std::string_view(kept).substr(offset, capacity + 1);
-}
-
-// The whole file, or nullopt when it is missing; throws FileError when it cannot be read.
-std::optional<std::string> ReadIfPresent(const std::filesystem::path& dir, std::string_view name) {
-    auto path = FindFileNoCase(dir, name);
-    if (!path) return std::nullopt;
-    return ReadWholeFile(*path);
 }
 
 // A count-prefixed list file, or nullopt when missing or refused (the refusal is shown).
@@ -140,14 +127,15 @@ void RenameReserved(TateguRows& rows, int n) {
     }
     for (auto it = begin; it != end; ++it) {
         std::string& name = it->Type.Name;
-        if (IsReserved(name)) name = prefix + std::string(Trimmed(name).substr(2));
+        if (IsReserved(name)) name = prefix + std::string(Trim(name, kBlankOrControl).substr(2));
     }
     Messages().Notice("TeskではFXの記号は使用できませんので、" + prefix + "に変更しました。");
 }
 
 bool RowStays(const TategRecord& t) {
-    return !Trimmed(t.Name).empty() && std::any_of(t.Sizes.begin(), t.Sizes.end(),
-                                                   [](const std::string& s) { return !Trimmed(s).empty(); });
+    return !Trim(t.Name, kBlankOrControl).empty() &&
+           std::any_of(t.Sizes.begin(), t.Sizes.end(),
+                       [](const std::string& s) { return !Trim(s, kBlankOrControl).empty(); });
 }
 
 }  // namespace
@@ -204,7 +192,7 @@ void TategHokyoFlag::Write(RecordWriter& out) const { WriteKeptShortString(out, 
 TateguRows EmptyTateguRows() { return TateguRows(kTateguRows); }
 
 std::string Ank_Cut(std::string_view text) {
-    std::string_view t = Trimmed(text);
+    std::string_view t = Trim(text, kBlankOrControl);
     std::size_t n = 0;
     while (n < t.size() && ((t[n] >= 'A' && t[n] <= 'Z') || (t[n] >= 'a' && t[n] <= 'z'))) ++n;
     return std::string(t.substr(0, n));
@@ -214,7 +202,7 @@ TateguNameCheck CheckTateguName(const TateguRows& rows, std::size_t row) {
     const TateguRow& r = rows.at(row);
     if (IsReserved(r.Type.Name)) return TateguNameCheck::Reserved;
     if (Ank_Cut(r.Type.Name).empty()) return TateguNameCheck::NoLetter;
-    if (SjisLength(Trimmed(r.Type.Name)) > kTateguNameBytes) return TateguNameCheck::TooLong;
+    if (SjisLength(Trim(r.Type.Name, kBlankOrControl)) > kTateguNameBytes) return TateguNameCheck::TooLong;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (i != row && rows[i].Type.Name == r.Type.Name && rows[i].WallBeam.Name == r.WallBeam.Name)
             return TateguNameCheck::Duplicate;

@@ -4,6 +4,7 @@
 
 #include "core/state/Global.h"
 #include "core/state/InputCondition.h"
+#include "core/base/BaseSub.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/Messages.h"
 #include "core/base/ShiftJis.h"
@@ -22,13 +23,6 @@ bool IsMarked(const FszPointRecord& pt) { return pt.State == kMarkMarked; }
 
 bool StartsWithAny(std::string_view text, std::string_view letters) {
     return !text.empty() && letters.find(text.front()) != std::string_view::npos;
-}
-
-std::string_view Trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
 }
 
 // --- footings and columns ---
@@ -240,7 +234,7 @@ std::string EnteredName(FszPlan& p, std::string_view comboText, std::string& las
         if (i >= 0 && i < static_cast<int32_t>(p.Panel.lbxListName.size())) {
             std::string_view line = p.Panel.lbxListName[static_cast<std::size_t>(i)];
             line = line.substr(0, line.find('<'));
-            text = std::string(Trimmed(line));
+            text = std::string(Trim(line, " \t"));
         }
     } else {
         text = std::string(comboText);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/BaseSub.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/Geometry.h"
 #include "core/base/Messages.h"
@@ -229,12 +230,6 @@ void ApplyBeamEnds(FszPlan& p) {
 
 // --- wall openings ---
 
-std::string_view TrimBlanks(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
 void ApplyWallOpenings(FszPlan& p, FszApplyPainter* painter) {
     const int32_t street = p.HoverStreet, hovered = p.HoverSegment;
     if (street < 0 || street >= StreetsInUse(p) || hovered < 0 || hovered >= SpansInUse(p, street)) return;
@@ -254,7 +249,7 @@ void ApplyWallOpenings(FszPlan& p, FszApplyPainter* painter) {
     const GeoPoint click{static_cast<float>(p.MouseX - p.OriginX) / perMetre,
                          static_cast<float>(p.OriginY - p.MouseY) / perMetre};
     GeoSegment check{};
-    if (std::fabs(we.y - ws.y) < 0.001f) {
+    if (std::fabs(we.y - ws.y) < kGeoTol<float>) {
         check = {click.x, click.y - 10, click.x, click.y + 10};
     } else {
         const float m = -(we.x - ws.x) / (we.y - ws.y);
@@ -286,7 +281,7 @@ void ApplyWallOpenings(FszPlan& p, FszApplyPainter* painter) {
         return;
     }
 
-    std::string text(TrimBlanks(p.Panel.edSPWFormulaEntry));
+    std::string text(Trim(p.Panel.edSPWFormulaEntry, " \t"));
     int32_t position = p.OpeningPosition;
     if (const auto at = text.find(kBeamNameJoin); at != std::string::npos) {
         const std::string_view joined = std::string_view(kBeamNameJoin);
@@ -311,7 +306,7 @@ void ApplyWallOpenings(FszPlan& p, FszApplyPainter* painter) {
 // --- end bars ---
 
 bool MeansNone(std::string_view text) {
-    const std::string_view t = TrimBlanks(text);
+    const std::string_view t = Trim(text, " \t");
     return t.empty() || t == kResetWord || t == "0";
 }
 

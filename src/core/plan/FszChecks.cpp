@@ -38,14 +38,6 @@ void CloseEnd(int32_t& straight, int32_t& arc, bool atHidden) {
     if (arc < 0) arc += kRunContinues;
 }
 
-// The first entry 1..100 of the diameter table named `name`, or 0; empty names none.
-int FirstDia(std::string_view name) {
-    if (name.empty()) return 0;
-    for (int i = kDiaFirst; i <= kDiaLast; ++i)
-        if (Defaults().MxRangeData.DiaNames[i] == name) return i;
-    return 0;
-}
-
 std::size_t FirstCharBytes(std::string_view s) {
     if (s.empty()) return 0;
     const auto lead = static_cast<unsigned char>(s[0]);
@@ -99,7 +91,8 @@ bool CheckNewLine(FszPlan& plan, FszLineJoin& join) {
             const StreetSegmentRecord& g = segs[k];
             if (g.Type == kSegStraight && ValidNode(plan, g.From) && ValidNode(plan, g.To)) {
                 const float e = LineDirection(pos(g.From).X(), pos(g.From).Y(), pos(g.To).X(), pos(g.To).Y());
-                if (std::fabs(std::fabs(static_cast<double>(e)) - std::fabs(static_cast<double>(d))) <= 0.001) {
+                if (std::fabs(std::fabs(static_cast<double>(e)) - std::fabs(static_cast<double>(d))) <=
+                    kGeoTol<double>) {
                     Refuse(plan, kOnExistingLineMessage);
                     return false;
                 }
@@ -175,16 +168,13 @@ std::string FszDiameterName(int32_t index) {
 }
 
 std::string ParseDiameterPair(std::string_view text) {
-    int exact = 0;
-    if (!text.empty())
-        for (int i = kDiaFirst; i <= kDiaLast; ++i)
-            if (Defaults().MxRangeData.DiaNames[i] == text) exact = i;
+    const int exact = DiaRowOf(Defaults().MxRangeData.DiaNames, text, DiaMatch::Last);
     if (exact) return Pair(exact, 0);
     const std::size_t dot = text.find('.');
     if (dot == std::string_view::npos) return Pair(0, 0);
-    const int left = FirstDia(text.substr(0, dot));
+    const int left = DiaRowOf(Defaults().MxRangeData.DiaNames, text.substr(0, dot), DiaMatch::First);
     if (!left) return Pair(0, 0);
-    const int right = FirstDia(text.substr(dot + 1));
+    const int right = DiaRowOf(Defaults().MxRangeData.DiaNames, text.substr(dot + 1), DiaMatch::First);
     if (right) return Pair(left, right);
     // A short second name such as the "10" of "D13.10" takes the first letter of an entry.
     const std::string& leftName = Defaults().MxRangeData.DiaNames[left];

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/base/Geometry.h"
 #include "core/base/LineDirection.h"
 #include "core/base/Messages.h"
 #include "core/grid/GridModel.h"
@@ -14,8 +15,6 @@ namespace tesk {
 
 namespace {
 
-constexpr float kTol = 0.001f;
-
 void Notice(const char* text) { Messages().Show(MsgKind::Information, text, MsgButtons::Ok, MsgResult::Ok); }
 
 bool Live(const FszSpanRecord& s) { return s.SegType == kSegStraight || s.SegType == kSegArc; }
@@ -23,7 +22,7 @@ bool Live(const FszSpanRecord& s) { return s.SegType == kSegStraight || s.SegTyp
 // Direction of the straight span between its beam nodes; false for a span of no length.
 bool SpanDirection(const FszPlan& plan, const FszSpanRecord& s, bool fromEnd, float& dir) {
     GeoPoint a = FszPointPos(plan, FszRunPoint(s.BeamStart)), b = FszPointPos(plan, FszRunPoint(s.BeamEnd));
-    if (std::fabs(a.x - b.x) < kTol && std::fabs(a.y - b.y) < kTol) return false;
+    if (std::fabs(a.x - b.x) < kGeoTol<float> && std::fabs(a.y - b.y) < kGeoTol<float>) return false;
     if (fromEnd) std::swap(a, b);
     dir = LineDirection(a.x, a.y, b.x, b.y);
     return true;
@@ -35,7 +34,7 @@ bool DirectionsAgree(const FszPlan& plan, const FszSpanRecord& s1, const FszSpan
     float d1 = 0, d2 = 0;
     if (!SpanDirection(plan, s1, fromEnd, d1) || !SpanDirection(plan, s2, fromEnd, d2)) return true;
     const float diff = std::fabs(std::fabs(d1) - std::fabs(d2));
-    return strict ? diff < kTol : diff <= kTol;
+    return strict ? diff < kGeoTol<float> : diff <= kGeoTol<float>;
 }
 
 // A stored point reference after points were renumbered; a run going on keeps its - 10000.
@@ -286,9 +285,9 @@ bool MergeSpans(FszPlan& plan, int32_t street) {
         const char* refusal = nullptr;
         if (a.SegType != b.SegType)
             refusal = kMergeKindMessage;
-        else if (a.SegType == kSegArc && (std::fabs(a.ArcRadius - b.ArcRadius) > kTol ||
-                                          std::fabs(a.ArcCentreX - b.ArcCentreX) > kTol ||
-                                          std::fabs(a.ArcCentreY - b.ArcCentreY) > kTol))
+        else if (a.SegType == kSegArc && (std::fabs(a.ArcRadius - b.ArcRadius) > kGeoTol<float> ||
+                                          std::fabs(a.ArcCentreX - b.ArcCentreX) > kGeoTol<float> ||
+                                          std::fabs(a.ArcCentreY - b.ArcCentreY) > kGeoTol<float>))
             refusal = kMergeCircleMessage;
         else if (a.SegType == kSegStraight && !DirectionsAgree(plan, a, b, true, false))
             refusal = kMergeAngleMessage;

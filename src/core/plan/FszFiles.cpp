@@ -19,12 +19,6 @@ namespace {
 
 constexpr std::size_t kNoCapacity = std::numeric_limits<int32_t>::max();
 
-std::optional<std::string> ReadIfPresent(const fs::path& dir, std::string_view name) {
-    auto path = FindFileNoCase(dir, name);
-    if (!path) return std::nullopt;
-    return ReadWholeFile(*path);
-}
-
 void Broken() { Messages().Error(kFszBrokenMessage); }
 
 bool HasFx(std::string text) {

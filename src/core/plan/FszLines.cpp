@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/base/EntryCheck.h"
+#include "core/base/Geometry.h"
 #include "core/base/Messages.h"
 #include "core/plan/FszRuns.h"
 
@@ -16,14 +17,15 @@ namespace tesk {
 
 namespace {
 
-constexpr float kTol = 0.001f;
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 void Notice(const char* text) { Messages().Show(MsgKind::Information, text, MsgButtons::Ok, MsgResult::Ok); }
 
 float Dist(GeoPoint a, GeoPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-bool Near(GeoPoint a, GeoPoint b) { return std::fabs(a.x - b.x) < kTol && std::fabs(a.y - b.y) < kTol; }
+bool Near(GeoPoint a, GeoPoint b) {
+    return std::fabs(a.x - b.x) < kGeoTol<float> && std::fabs(a.y - b.y) < kGeoTol<float>;
+}
 
 int32_t RoundEven(float v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
@@ -63,7 +65,7 @@ GeoPoint NodePos(const FszPlan& plan, int32_t node) { return {plan.Nodes[node].X
 // The two points where the perpendicular bisector of S..E meets the circle.
 bool BisectorOnCircle(GeoPoint s, GeoPoint e, GeoPoint c, float r, GeoPoint& p1, GeoPoint& p2) {
     const GeoPoint m{(s.x + e.x) / 2, (s.y + e.y) / 2};
-    if (std::fabs(s.y - e.y) < kTol) {
+    if (std::fabs(s.y - e.y) < kGeoTol<float>) {
         p1 = {c.x, c.y + r};
         p2 = {c.x, c.y - r};
         return true;
@@ -123,14 +125,14 @@ int32_t SegmentHolding(const FszPlan& plan, int32_t street, GeoPoint p) {
             const float dx = g.x2 - g.x1, dy = g.y2 - g.y1, len2 = dx * dx + dy * dy;
             if (len2 <= 0) continue;
             const float t = ((p.x - g.x1) * dx + (p.y - g.y1) * dy) / len2;
-            if (t < -kTol || t > 1 + kTol) continue;
+            if (t < -kGeoTol<float> || t > 1 + kGeoTol<float>) continue;
             miss = std::fabs((p.x - g.x1) * dy - (p.y - g.y1) * dx) / std::sqrt(len2);
         } else if (sp.SegType == kSegArc) {
             const GeoArc a = SpanArc(plan, sp);
             const float tp = ArcAngleRatio(a.startX, a.startY, a.centreX, a.centreY, p.x, p.y, a.radius);
             float te = ArcAngleRatio(a.startX, a.startY, a.centreX, a.centreY, a.endX, a.endY, a.radius);
             if (te <= 0) te = 1;
-            if (tp > te + kTol) continue;
+            if (tp > te + kGeoTol<float>) continue;
             miss = std::fabs(Dist({a.centreX, a.centreY}, p) - a.radius);
         }
         if (miss < bestMiss) {
@@ -251,13 +253,13 @@ bool MakePlanArc(FszPlan& plan) {
     const GeoPoint m{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
     GeoPoint c{}, a1{}, a2{};
     float t1 = 0, t2 = 0;
-    if (std::fabs(p1.x - p2.x) < kTol) {
+    if (std::fabs(p1.x - p2.x) < kGeoTol<float>) {
         c = {flipped ? p1.x + (r - s) : p1.x - (r - s), m.y};
         a1 = {m.x + s, m.y};
         a2 = {m.x - s, m.y};
         t1 = std::fabs(a1.x - c.x);
         t2 = std::fabs(a2.x - c.x);
-    } else if (std::fabs(p1.y - p2.y) < kTol) {
+    } else if (std::fabs(p1.y - p2.y) < kGeoTol<float>) {
         c = {m.x, flipped ? p1.y + (r - s) : p1.y - (r - s)};
         a1 = {m.x, m.y + s};
         a2 = {m.x, m.y - s};
@@ -283,9 +285,9 @@ bool MakePlanArc(FszPlan& plan) {
         t2 = s - Dist(a2, m);
     }
     GeoPoint apex{};
-    if (r - s > kTol) {
+    if (r - s > kGeoTol<float>) {
         apex = t1 > t2 ? a1 : a2;
-    } else if (std::fabs(t1 - t2) < kTol) {
+    } else if (std::fabs(t1 - t2) < kGeoTol<float>) {
         // A half circle: the other side takes the mirror image of the first.
         apex = flipped ? a2 : a1;
     } else {
@@ -293,10 +295,10 @@ bool MakePlanArc(FszPlan& plan) {
     }
     const float ta = TurnOf(c, r, p1), tb = TurnOf(c, r, p2), tk = TurnOf(c, r, apex);
     bool startAtSecond = false;
-    if (ta >= tb - kTol)
-        startAtSecond = tk >= tb - kTol && tk <= ta + kTol;
+    if (ta >= tb - kGeoTol<float>)
+        startAtSecond = tk >= tb - kGeoTol<float> && tk <= ta + kGeoTol<float>;
     else
-        startAtSecond = !(tk >= ta - kTol && tk <= tb + kTol);
+        startAtSecond = !(tk >= ta - kGeoTol<float> && tk <= tb + kGeoTol<float>);
     FszSpanRecord& pre = plan.Spans[plan.SpanLineCount][0];
     pre.SegType = kSegArc;
     pre.BeamStart = pre.WallStart = plan.ArcPick1;
@@ -513,8 +515,8 @@ std::vector<GeoPoint> PointsOnSegment(const FszPlan& plan, const FszSpanRecord& 
             for (int32_t i = 1; i <= k; ++i) {
                 const float t = t1 + static_cast<float>(i) * step;
                 float ox = r * std::cos(kTwoPi * t), oy = r * std::sin(kTwoPi * t);
-                if (std::fabs(ox) < 0.001f) ox = 0;
-                if (std::fabs(oy) < 0.001f) oy = 0;
+                if (std::fabs(ox) < kGeoTol<float>) ox = 0;
+                if (std::fabs(oy) < kGeoTol<float>) oy = 0;
                 out.push_back({c.x + ox, c.y + oy});
             }
         }
@@ -535,7 +537,7 @@ bool FreePointFits(const FszPlan& plan, GeoPoint p) {
             const GeoPoint e = FszPointPos(plan, FszRunPoint(arc ? sp.BeamArcEnd : sp.BeamEnd));
             // A check line through P across the chord, 10 m to each side.
             GeoSegment check{p.x, p.y - 10, p.x, p.y + 10};
-            if (std::fabs(e.y - s.y) >= 0.001f) {
+            if (std::fabs(e.y - s.y) >= kGeoTol<float>) {
                 const float m = -(e.x - s.x) / (e.y - s.y);
                 check = {p.x + 10, p.y + 10 * m, p.x - 10, p.y - 10 * m};
             }

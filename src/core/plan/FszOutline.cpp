@@ -22,8 +22,7 @@ using SlabTable = std::array<FszSlabRecord, kFszMaxSlabs>;
 constexpr int kWalkSlots = 1001;
 constexpr int kWalkSteps = 101;
 constexpr int kNoKey = -1;
-constexpr int kKeyCount = 10000;     // a four-character group names 0..9999
-constexpr long double kSameSpot = 0.001L;
+constexpr int kKeyCount = 10000;  // a four-character group names 0..9999
 
 // The tables of one kind.
 struct KindTables {
@@ -313,7 +312,7 @@ int OutlineFinder::Simplify(int start, int n) {
         if (prev.Type == kSegStraight && next.Type == kSegStraight) {
             const float dp = LineDirection(xi, yi, s_.fullX[v[pIdx]], s_.fullY[v[pIdx]]);
             const float dq = LineDirection(xi, yi, s_.fullX[v[q]], s_.fullY[v[q]]);
-            if (std::fabs(static_cast<double>(dp) - dq) < 0.001 && v[pIdx] != v[q]) kept[i] = false;
+            if (std::fabs(static_cast<double>(dp) - dq) < kGeoTol<double> && v[pIdx] != v[q]) kept[i] = false;
         } else if (prev.Type != kSegStraight && next.Type != kSegStraight && prev.Radius == next.Radius &&
                    prev.CentreX == next.CentreX && prev.CentreY == next.CentreY) {
             kept[i] = false;
@@ -451,8 +450,8 @@ int32_t OutlineFinder::NearPoint(float x, float y) {
             });
             for (; it != s_.cells.end() && it->cx == key.cx && it->cy == key.cy; ++it) {
                 if (it->point >= best) break;
-                if (std::fabs(static_cast<long double>(s_.walkX[it->point]) - x) < kSameSpot &&
-                    std::fabs(static_cast<long double>(s_.walkY[it->point]) - y) < kSameSpot)
+                if (std::fabs(static_cast<long double>(s_.walkX[it->point]) - x) < kGeoTol<long double> &&
+                    std::fabs(static_cast<long double>(s_.walkY[it->point]) - y) < kGeoTol<long double>)
                     best = it->point;
             }
         }
@@ -531,9 +530,10 @@ void OutlineFinder::Rebuild(const std::filesystem::path& dir) {
                 const int32_t v = old.Vertices[c];
                 if (v >= kNoPoint) continue;
                 const float ox = s_.oldX[i][c], oy = s_.oldY[i][c];
-                const bool moved = !ValidPoint(v) ||
-                                   std::fabs(static_cast<long double>(s_.walkX[v]) - ox) > kSameSpot ||
-                                   std::fabs(static_cast<long double>(s_.walkY[v]) - oy) > kSameSpot;
+                const bool moved =
+                    !ValidPoint(v) ||
+                    std::fabs(static_cast<long double>(s_.walkX[v]) - ox) > kGeoTol<long double> ||
+                    std::fabs(static_cast<long double>(s_.walkY[v]) - oy) > kGeoTol<long double>;
                 if (k_.slab && !moved) continue;
                 const int32_t w = NearPoint(ox, oy);
                 if (w != kNoPoint) old.Vertices[c] = w;

@@ -375,7 +375,7 @@ FszArcMidpoint ArcSpanMidpoint(const FszPlan& plan, int32_t street, int32_t firs
     const double cx = head.ArcCentreX, cy = head.ArcCentreY, r = head.ArcRadius;
     const double mcx = (ax + bx) / 2, mcy = (ay + by) / 2;
     double q[2][2];
-    if (std::fabs(by - ay) < 0.001) {
+    if (std::fabs(by - ay) < kGeoTol<double>) {
         q[0][0] = q[1][0] = cx;
         q[0][1] = cy + r;
         q[1][1] = cy - r;
@@ -471,7 +471,8 @@ void AlignFootingToUpperColumn(FszPlan& plan, int32_t point, int32_t axis) {
     int32_t upper = kNoPoint;
     for (int32_t i = 0; i < std::clamp<int32_t>(plan.UpperPointCount, 0, kFszMaxPoints); ++i) {
         const FszPointRecord& u = plan.UpperPoints[i];
-        if (std::fabs(static_cast<double>(u.X) - pt.X) < 0.001 && std::fabs(static_cast<double>(u.Y) - pt.Y) < 0.001) {
+        if (std::fabs(static_cast<double>(u.X) - pt.X) < kGeoTol<double> &&
+            std::fabs(static_cast<double>(u.Y) - pt.Y) < kGeoTol<double>) {
             upper = i;
             break;
         }

@@ -43,13 +43,6 @@ bool Encodable(std::string_view text) {
     return false;
 }
 
-std::string_view TrimControls(std::string_view s) {
-    auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 bool TakeFloorCount(int32_t ProjectHeaderRecord::*field, int32_t max, std::string_view text) {
     auto v = CheckedInt(text, std::pair{0, max});
     if (!v) return false;
@@ -205,7 +198,7 @@ bool HeadDataForm::TakeHeadEdit(HeadEdit edit, std::string_view text) {
     switch (edit) {
         case HeadEdit::Build:
             if (!Encodable(text)) return false;
-            h.Name = SjisCut(TrimControls(text), 40);
+            h.Name = SjisCut(Trim(text, kBlankOrControl), 40);
             return true;
         case HeadEdit::Code:
             return TakeText(h.Site, text, 40);

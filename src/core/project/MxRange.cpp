@@ -411,12 +411,9 @@ GirderEntry EnterGirderEdit(GirderEdit edit, std::string_view text) {
     }
     if (int32_t* dia = DiaField(edit)) {
         // An empty row is no bar, so an emptied edit does not pick one.
-        const auto& names = Defaults().MxRangeData.DiaNames;
-        for (int r = kBarRows; r >= 1; --r) {
-            if (!names[r].empty() && names[r] == text) {
-                *dia = r;
-                return {{{edit, DiaText(r)}}, NextGirderEdit(edit)};
-            }
+        if (const int32_t r = DiaRowOf(Defaults().MxRangeData.DiaNames, text, DiaMatch::Last)) {
+            *dia = r;
+            return {{{edit, DiaText(r)}}, NextGirderEdit(edit)};
         }
         return {{}, NextGirderEdit(edit)};
     }

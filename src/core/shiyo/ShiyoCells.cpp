@@ -2,10 +2,12 @@
 
 #include <cctype>
 
+#include "core/base/BaseSub.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
+#include "core/state/MxRangeRecord.h"
 
 namespace tesk {
 
@@ -149,12 +151,6 @@ bool RefuseForeign(std::string_view text, std::string_view allowed, const char* 
     return true;
 }
 
-std::string_view Trim(std::string_view s) {
-    auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 // The digits and points of the text in order, when they form one number (a whole number in
 // the 32-bit range, or a decimal number); nullopt when they do not.
 std::optional<std::string> JoinedNumber(std::string_view text) {
@@ -186,9 +182,7 @@ std::string DiameterText(std::string_view text, const std::array<std::string, 10
     if (text == "*") return "*";
     auto known = [&](std::string_view part) {
         part = Trim(part);
-        for (std::size_t i = 1; i < diaNames.size(); ++i)
-            if (diaNames[i] == part) return std::string(part);
-        return std::string();
+        return DiaRowOf(diaNames, part, DiaMatch::LastOrBlank) ? std::string(part) : std::string();
     };
     auto dot = text.find('.');
     std::string first = known(text.substr(0, dot));
@@ -277,13 +271,18 @@ std::string CheckLengthText(std::string_view text, ShiyoPage page, const ShiyoSy
     return kept;
 }
 
+// The letters a number text may carry, blanked by CheckDigitsNumber: 'A' to 'z', with the six
+// signs between the two cases.
+constexpr char kBlankedFrom = 'A';
+constexpr char kBlankedTo = 'z';
+
 std::string CheckDigitsNumber(std::string_view text) {
     auto joined = JoinedNumber(text);
     if (!joined) return "9999";
     if (joined->empty()) return "0";
     std::string blanked(text);
     for (char& c : blanked)
-        if (c >= 65 && c <= 122) c = ' ';
+        if (c >= kBlankedFrom && c <= kBlankedTo) c = ' ';
     return blanked;
 }
 
@@ -326,10 +325,7 @@ std::string RejectLetter(std::string_view text, char letter) {
 }
 
 int32_t WeldRowOf(std::string_view text, const std::array<std::string, 101>& diaNames) {
-    int32_t row = 0;
-    for (int32_t i = 1; i <= 100; ++i)
-        if (diaNames[static_cast<std::size_t>(i)] == text) row = i;
-    return row;
+    return DiaRowOf(diaNames, text, DiaMatch::LastOrBlank);
 }
 
 std::string WeldRowText(int32_t row, const std::array<std::string, 101>& diaNames) {

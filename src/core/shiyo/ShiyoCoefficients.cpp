@@ -4,19 +4,13 @@
 #include <array>
 #include <cctype>
 
+#include "core/base/BaseSub.h"
 #include "core/base/Messages.h"
 #include "core/base/ShiftJis.h"
 
 namespace tesk {
 
 namespace {
-
-std::string TrimControls(std::string_view s) {
-    auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return std::string(s);
-}
 
 // Member letters that the length texts use, so a symbol may not be one alone.
 bool IsReservedLetter(const std::string& t) {
@@ -28,7 +22,7 @@ bool IsReservedLetter(const std::string& t) {
 }  // namespace
 
 std::string StoreSymbolCell(ShiyoSymbolTable& table, int column, int row, std::string_view text) {
-    std::string t = TrimControls(text);
+    std::string t(Trim(text, kBlankOrControl));
     if (column < 0 || column >= kSymbolCount || row < 0 || row > kGradeRowCount) return t;
     if (column == 0) {
         if (row > 0) table.GradeRows[static_cast<std::size_t>(row - 1)] = SjisCut(t, 10);

@@ -147,19 +147,13 @@ void ReadOldGroups(RecordReader& in, ShiyoData& data, LayoutOf layoutOf, bool fi
     if (!done) ReadNamesAndSymbols(in, data);
 }
 
-std::optional<std::string> ReadIn(const std::filesystem::path& folder, const char* name) {
-    auto path = FindFileNoCase(folder, name);
-    if (!path) return std::nullopt;
-    return ReadWholeFile(*path);
-}
-
 void ReportBroken(const char* name) { Messages().Error(std::string(kShiyoBrokenMessage) + "\r\n" + name); }
 
 // Reads a file into a copy of `target` with `read`, and takes the copy only when the whole
 // file was accepted. False when the file was refused; a missing file is not an error.
 template <class T, class Read>
 bool ReadFileInto(const std::filesystem::path& folder, const char* name, T& target, Read read) {
-    auto bytes = ReadIn(folder, name);
+    auto bytes = ReadIfPresent(folder, name);
     if (!bytes) return true;
     T copy = target;
     try {

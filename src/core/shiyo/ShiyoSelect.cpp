@@ -1,15 +1,10 @@
 #include "core/shiyo/ShiyoSelect.h"
 
+#include "core/base/BaseSub.h"
+
 namespace tesk {
 
 namespace {
-
-std::string_view TrimBlanks(std::string_view s) {
-    auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    auto e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
 
 bool StartsWithLetter(std::string_view name, char upper) {
     return !name.empty() && (name[0] == upper || name[0] == upper + ('a' - 'A'));
@@ -33,11 +28,11 @@ ShiyoPage PageForMember(ShiyoMember member, std::string_view memberName) {
 int SpecFor(const ShiyoTypeRecord& types, ShiyoPage page, int floor) { return types.SpecOf(KindOfPage(page), floor); }
 
 int NamePageFor(const ShiyoRuleStore& rules, ShiyoPage page, int spec, std::string_view memberName) {
-    auto member = TrimBlanks(memberName);
+    auto member = Trim(memberName);
     int best = 0;
     std::size_t bestLength = 0;
     for (int n = 0; n < kShiyoNamePages; ++n) {
-        auto name = TrimBlanks(rules.PageName(page, spec, n));
+        auto name = Trim(rules.PageName(page, spec, n));
         if (name.empty() || name.size() <= bestLength || !member.starts_with(name)) continue;
         best = n;
         bestLength = name.size();
@@ -47,7 +42,7 @@ int NamePageFor(const ShiyoRuleStore& rules, ShiyoPage page, int spec, std::stri
 
 ShiyoGradeChoice GradeColumnFor(const ShiyoRuleStore& rules, ShiyoPage page, int spec, int namePage,
                                 std::string_view barGrade) {
-    if (TrimBlanks(barGrade).empty()) return {};
+    if (Trim(barGrade).empty()) return {};
     for (int g = 1; g < kShiyoGradeColumns; ++g)
         if (rules.At(page, g, spec, namePage).GradeName() == barGrade) return {g, false};
     return {0, true};

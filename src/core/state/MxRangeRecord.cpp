@@ -50,4 +50,15 @@ void BelowLayerRecord::Write(RecordWriter& out) const {
     for (auto v : Thickness) out.WriteSingle(v);
 }
 
+int32_t DiaRowOf(const std::array<std::string, 101>& diaNames, std::string_view name, DiaMatch match) {
+    if (name.empty() && match != DiaMatch::LastOrBlank) return 0;
+    int32_t row = 0;
+    for (int32_t i = 1; i <= 100; ++i) {
+        if (diaNames[static_cast<std::size_t>(i)] != name) continue;
+        if (match == DiaMatch::First) return i;
+        row = i;
+    }
+    return row;
+}
+
 }  // namespace tesk

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/base/RecordStream.h"
 
@@ -30,6 +31,13 @@ struct MxRangeRecord {
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
+
+// Which bar row a name picks when the table holds it more than once. Only LastOrBlank lets
+// an empty name pick an empty row (the last one).
+enum class DiaMatch { First, Last, LastOrBlank };
+
+// The row 1..100 of the bar table `diaNames` named `name`, or 0 for none.
+int32_t DiaRowOf(const std::array<std::string, 101>& diaNames, std::string_view name, DiaMatch match);
 
 struct BelowLayerRecord {
     static constexpr std::size_t Size = 80;

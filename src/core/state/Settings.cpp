@@ -1,18 +1,14 @@
 #include "core/state/Settings.h"
 
 #include "core/state/ProjectState.h"
+#include "core/base/BaseSub.h"
 #include "core/base/Files.h"
 #include "core/base/ShiftJis.h"
 
 namespace tesk {
 namespace {
 
-std::string_view TrimBlanks(std::string_view s) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
+constexpr std::string_view kLineBlanks = " \t\r";
 
 bool SameKey(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -36,9 +32,10 @@ std::string ReadSharedSetting(std::string_view key, std::string_view defaultValu
         std::string_view line = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos || !SameKey(TrimBlanks(line.substr(0, eq)), TrimBlanks(key)))
+        if (eq == std::string_view::npos ||
+            !SameKey(Trim(line.substr(0, eq), kLineBlanks), Trim(key, kLineBlanks)))
             continue;
-        std::string_view value = TrimBlanks(line.substr(eq + 1));
+        std::string_view value = Trim(line.substr(eq + 1), kLineBlanks);
         return value.empty() ? std::string(defaultValue) : std::string(value);
     }
     return std::string(defaultValue);

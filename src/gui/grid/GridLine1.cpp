@@ -137,13 +137,21 @@ void TGridLine::BuildPanels() {
     struct Spec {
         const char* name;
         const char* caption;
-        int mode;
+        GridMode mode;
     };
     static constexpr Spec kButtons[] = {
-        {"BitBtn1", "基準線", 1}, {"BitBtn2", "点移動", 2},  {"BitBtn3", "線上点", 4},
-        {"BitBtn4", "線外点", 3}, {"bbAngleLn", "線外点（角度）", 100}, {"BitBtn5", "線追加", 5},
-        {"BitBtn6", "Ｒ追加", 6}, {"BitBtn7", "点線削", 7},  {"BitBtn8", "点削除", 10},
-        {"BitBtn9", "線削除", 8}, {"BitBtn10", "通り名", 9}, {"BitBtn12", "Zoom", 11},
+        {"BitBtn1", "基準線", GridMode::BaseGrid},
+        {"BitBtn2", "点移動", GridMode::PointMove},
+        {"BitBtn3", "線上点", GridMode::PointOnLine},
+        {"BitBtn4", "線外点", GridMode::PointOffLine},
+        {"bbAngleLn", "線外点（角度）", GridMode::AnglePoint},
+        {"BitBtn5", "線追加", GridMode::Line},
+        {"BitBtn6", "Ｒ追加", GridMode::Arc},
+        {"BitBtn7", "点線削", GridMode::PointLineDelete},
+        {"BitBtn8", "点削除", GridMode::PointDelete},
+        {"BitBtn9", "線削除", GridMode::LineDelete},
+        {"BitBtn10", "通り名", GridMode::Street},
+        {"BitBtn12", "Zoom", GridMode::Zoom},
     };
     for (std::size_t i = 0; i < std::size(kButtons); ++i) {
         auto* b = new QPushButton(Q(kButtons[i].caption), bar);
@@ -375,7 +383,7 @@ void TGridLine::done(int result) {
     QDialog::done(result);
 }
 
-void TGridLine::ModeButton(int mode) {
+void TGridLine::ModeButton(GridMode mode) {
     PullTexts();
     mouse_.SetMode(mode);
     Apply();
@@ -500,7 +508,7 @@ void TGridLine::Apply() {
     lblXspn->setText(Q(mouse_.TotalXText()));
     lblYspn->setText(Q(mouse_.TotalYText()));
     BitBtn1->setText(Q(mouse_.BaseButtonCaption));
-    const int mode = mouse_.Mode == 19 ? 9 : mouse_.Mode;
+    const GridMode mode = mouse_.ButtonMode();
     for (std::size_t i = 0; i < modeButtons_.size(); ++i)
         modeButtons_[i]->setStyleSheet(buttonModes_[i] == mode ? Q("color: red") : Q("color: black"));
     bbAddOnLine->setText(Q(mouse_.OnLineCaption));

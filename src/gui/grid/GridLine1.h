@@ -39,7 +39,7 @@ class TGridLine : public QDialog {
 
   private:
     void BuildPanels();
-    void ModeButton(int mode);
+    void ModeButton(GridMode mode);
     void SpanEnter();
     void PullTexts();
     void Apply();
@@ -62,7 +62,7 @@ class TGridLine : public QDialog {
     QLabel* lblXspn;
     QLabel* lblYspn;
     std::array<QPushButton*, 12> modeButtons_{};
-    std::array<int, 12> buttonModes_{};
+    std::array<GridMode, 12> buttonModes_{};
     QPushButton* BitBtn1;
     QPushButton* BitBtn13;
     QScrollArea* sbxPBbase;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <fstream>
 #include <iterator>
 #include <map>
 
@@ -33,19 +32,17 @@ constexpr const char* kSaveFailed =
 constexpr const char* kUnfinished =
     "この物件は前回の作業が、正常終了していません。\r\r前回、作業中の物件を読込みますか。";
 constexpr const char* kBadName = "フォルダー名に使用できない文字が含まれています。";
+// n times 家, three bytes each in UTF-8, the form a folder name takes on disk.
+std::string Kanji(std::size_t n) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) s += "家";
+    return s;
+}
 constexpr const char* kForeignFiles =
     "このフォルダーには物件以外のファイルがあります。\r\rこのフォルダーに保存しますか。";
 
-void WriteFile(const fs::path& p, std::string_view bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream f(p, std::ios::binary);
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
+using test::ReadFile;
+using test::WriteFile;
 
 void WriteFiles(const fs::path& dir, const Files& files) {
     fs::create_directories(dir);
@@ -548,6 +545,12 @@ TEST_F(Storage, NameTestOfTheSaveAsPage) {
         {"short project name", {}, "short", "すでに物件が存在しています。（ 短い ）", true, false},
         {"folder separator", {}, "a/b", kBadName, true, true},
         {"parent folder", {}, "..", kBadName, true, true},
+        {"spaces only", {}, "   ", kBadName, true, true},
+        {"leading space", {}, " 新しい", kBadName, true, true},
+        {"trailing space", {}, "新しい ", kBadName, true, true},
+        {"a space inside", {}, "新 しい", "", false, false},
+        {"255 bytes", {}, Kanji(85), "", false, false},
+        {"256 bytes", {}, Kanji(85) + "a", kBadName, true, true},
         {"a project folder chosen", site / "ある", "x", "このフォルダーには保存できません", true, true},
         {"a plain folder chosen", site, "ある", "すでに物件が存在しています。（ ＡＢＣＤＥＦＧＨ ）", true,
          false},
@@ -809,6 +812,10 @@ TEST_F(Storage, SaveAsRefusesNamesAndFolders) {
         {"control character", site, "a\tb", kBadName},
         {"reserved character", site, "a:b", kBadName},
         {"no Shift-JIS form", site, "家😀", kBadName},
+        {"spaces only", site, " ", kBadName},
+        {"leading space", site, " a", kBadName},
+        {"trailing space", site, "a ", kBadName},
+        {"over 255 bytes", site, Kanji(86), kBadName},
     };
     for (const auto& c : cases) {
         for (bool archive : {false, true}) {

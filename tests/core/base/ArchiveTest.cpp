@@ -30,15 +30,8 @@ using test::TempDir;
 
 fs::path U8(std::string_view utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& p, std::string_view bytes) {
-    std::ofstream f(p, std::ios::binary);
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using test::ReadFile;
+using test::WriteFile;
 
 fs::file_time_type UnixTime(long long seconds) {
     return std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(seconds)));
@@ -85,6 +78,12 @@ std::string ProjectRecords(std::size_t bytes, uint32_t seed) {
         out += rec;
     }
     out.resize(bytes);
+    return out;
+}
+
+std::string Repeat(std::string_view s, std::size_t n) {
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i) out += s;
     return out;
 }
 
@@ -620,7 +619,7 @@ TEST(Archive, SizeIsCloseToGzipOnProjectData) {
 
 // --- refused entries -------------------------------------------------------------------------
 
-TEST(Archive, RefusesEntriesThatWouldLeaveTheTargetFolder) {
+TEST(Archive, RefusesEntriesThatWouldNotLandInTheTargetFolderUnderTheirName) {
     struct Case {
         const char* what;
         RawEntry entry;
@@ -639,6 +638,12 @@ TEST(Archive, RefusesEntriesThatWouldLeaveTheTargetFolder) {
         {"level 0 back slash", {"sub\\a.tes", "evil", "-lh0-", "", 0}},
         {"level 1 folder header", {"a.tes", "evil", "-lh0-", "\x02sub\xFF", 1}},
         {"level 1 name header", {"a.tes", "evil", "-lh0-", "\x01../a.tes", 1}},
+        // A file name ends at a NUL: this one would be written as ok.tes.
+        {"NUL byte", {std::string("ok.tes\0evil", 11), "evil"}},
+        {"level 0 NUL byte", {std::string("ok.tes\0", 7), "evil", "-lh0-", "", 0}},
+        // Longer than the file system's 255 bytes, as stored or as UTF-8.
+        {"256 bytes", {std::string(256, 'a'), "evil"}},
+        {"256 bytes once decoded", {Utf8ToSjis(Repeat("名", 86)), "evil"}},
     };
     for (const auto& c : cases) {
         TempDir tmp;
@@ -652,6 +657,19 @@ TEST(Archive, RefusesEntriesThatWouldLeaveTheTargetFolder) {
         EXPECT_EQ(FilesIn(tmp.Path()), std::vector<std::string>({"bad.lzh"})) << c.what;
         EXPECT_FALSE(fs::exists("/abs.tes")) << c.what;
     }
+}
+
+TEST(Archive, NamesOfUpTo255BytesExtract) {
+    TempDir tmp;
+    const std::string ascii(255, 'a');
+    const std::string wide = Repeat("名", 85);  // 170 bytes as stored, 255 as UTF-8
+    WriteFile(tmp / "a.lzh", RawArchive({{ascii, "ascii"}, {Utf8ToSjis(wide), "wide"}}));
+    std::vector<std::string> names;
+    ASSERT_EQ(LhaListArchive(tmp / "a.lzh", names), kLhaOk);
+    EXPECT_EQ(names, std::vector<std::string>({ascii, wide}));
+    ASSERT_EQ(LhaExtractArchive(tmp / "a.lzh", tmp / "out"), kLhaOk);
+    EXPECT_EQ(ReadFile(tmp / "out" / ascii), "ascii");
+    EXPECT_EQ(ReadFile(tmp / "out" / U8(wide)), "wide");
 }
 
 TEST(Archive, ReadsHandMadeArchivesOfEveryHeaderLevel) {

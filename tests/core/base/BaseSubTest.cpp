@@ -23,6 +23,23 @@ using namespace std::chrono_literals;
 
 // Text --------------------------------------------------------------------------------------
 
+TEST(BaseSubText, TrimTakesTheGivenBlanksFromBothEnds) {
+    struct Case {
+        std::string_view text, blanks, expected;
+    };
+    const Case cases[] = {
+        {"  D13 ", " ", "D13"},
+        {"\tD13 \t", " ", "\tD13 \t"},  // only blanks by default
+        {"\tD 13 \t", " \t", "D 13"},
+        {"\r\nTG1\x1f ", kBlankOrControl, "TG1"},
+        {std::string_view("\0TG\0", 4), kBlankOrControl, "TG"},
+        {"TG1\x7f", kBlankOrControl, "TG1\x7f"},  // DEL is no control character here
+        {"   ", " ", ""},
+        {"", " ", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Trim(c.text, c.blanks), c.expected) << c.text;
+}
+
 TEST(BaseSubText, ToFullWidth) {
     struct Case {
         const char* in;

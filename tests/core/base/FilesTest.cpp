@@ -111,5 +111,17 @@ TEST(Files, ReadingAMissingFileSaysSo) {
     EXPECT_FALSE(TryReadWholeFile(dir / "none.tes"));
 }
 
+TEST(Files, ReadIfPresentFindsAnySpellingAndTellsMissingFromEmpty) {
+    test::TempDir dir;
+    dir.Write("tategu.tes", std::string("a\0b", 3));
+    dir.Write("Empty.tes", "");
+    EXPECT_EQ(ReadIfPresent(dir.Path(), "TATEGU.TES"), std::string("a\0b", 3));
+    EXPECT_EQ(ReadIfPresent(dir.Path(), "empty.tes"), std::string());
+    EXPECT_EQ(ReadIfPresent(dir.Path(), "none.tes"), std::nullopt);
+    // A folder of that name is no file.
+    fs::create_directory(dir / "Sub.tes");
+    EXPECT_EQ(ReadIfPresent(dir.Path(), "Sub.tes"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace tesk

@@ -105,6 +105,23 @@ TEST(Geometry, ChordAngleRatioTurnsAVanishingApothemIntoHalfATurn) {
     EXPECT_EQ(kind, 2);
 }
 
+TEST(Geometry, ChordSnapDecidesWhenAShortChordCountsAsNone) {
+    // Points just ahead of the start (1, 0) on the unit circle; h is half the chord.
+    struct Case {
+        float py;
+        float within, rounded;
+    };
+    const Case cases[] = {
+        {0.0008f, 0, 0},                                          // h 0.0004 rounds to 0: none either way
+        {0.0016f, 0, 0.0008f / 3.14159265f},                      // h 0.0008: below the tolerance only
+        {0.0030f, 0.0015f / 3.14159265f, 0.0015f / 3.14159265f},  // h 0.0015 counts either way
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(ArcAngleRatio(1, 0, 0, 0, 1, c.py, 1), c.within, 1e-7) << c.py;
+        EXPECT_NEAR(ArcAngleRatio(1, 0, 0, 0, 1, c.py, 1, ChordSnap::Rounded), c.rounded, 1e-7) << c.py;
+    }
+}
+
 TEST(Geometry, CrossSegments) {
     struct Case {
         GeoSegment a, b;

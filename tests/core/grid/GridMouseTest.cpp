@@ -26,7 +26,7 @@ protected:
 
     // Types the spans (m) into the span grid row by row with Enter, and confirms.
     void TypeSpans(const std::vector<const char*>& xs, const std::vector<const char*>& ys) {
-        mouse.SetMode(1);
+        mouse.SetMode(GridMode::BaseGrid);
         for (const char* x : xs) Type(x);
         Type("");
         for (const char* y : ys) Type(y);
@@ -81,7 +81,7 @@ using Segs = std::vector<std::pair<int, int>>;
 // ---- span grid ---------------------------------------------------------------------------
 
 TEST_F(GridMouseTest, SpansTypedWithEnterBuildTheBaseGridAndConfirmIt) {
-    mouse.SetMode(1);
+    mouse.SetMode(GridMode::BaseGrid);
     EXPECT_TRUE(mouse.SpanGridShown);
     for (const char* text : {"6", "7", "", "5"}) Type(text);
     EXPECT_EQ(mouse.ed.BaseGridDone, 0);
@@ -117,7 +117,7 @@ TEST_F(GridMouseTest, ASpanThatIsNoPositiveNumberStaysAsTypedAndTheCursorStays) 
         {"0", false, "0"},           {"-3", false, "-3"},
     };
     for (const auto& c : cases) {
-        mouse.SetMode(1);
+        mouse.SetMode(GridMode::BaseGrid);
         mouse.Cells[0][1] = c.text;
         mouse.SpanKey(GridKey::Enter);
         EXPECT_EQ(mouse.Cells[0][1], c.cell) << c.text;
@@ -127,7 +127,7 @@ TEST_F(GridMouseTest, ASpanThatIsNoPositiveNumberStaysAsTypedAndTheCursorStays) 
 }
 
 TEST_F(GridMouseTest, ASpanThatIsNoNumberEndsTheKeyWithTheConversionError) {
-    mouse.SetMode(1);
+    mouse.SetMode(GridMode::BaseGrid);
     mouse.Cells[0][1] = "abc";
     mouse.SpanKey(GridKey::Enter);
     EXPECT_EQ(messages.LastText(), "'abc' is not a valid floating point value");
@@ -136,7 +136,7 @@ TEST_F(GridMouseTest, ASpanThatIsNoNumberEndsTheKeyWithTheConversionError) {
 }
 
 TEST_F(GridMouseTest, RetypingASpanBeforeConfirmingDropsAddedLines) {
-    mouse.SetMode(1);
+    mouse.SetMode(GridMode::BaseGrid);
     Type("6");
     Type("7");
     Type("");
@@ -156,7 +156,7 @@ TEST_F(GridMouseTest, RetypingASpanBeforeConfirmingDropsAddedLines) {
 }
 
 TEST_F(GridMouseTest, DuplicateIntersectionsBlockTheConfirmation) {
-    mouse.SetMode(1);
+    mouse.SetMode(GridMode::BaseGrid);
     Type("6");
     Type("");
     Type("5");
@@ -177,7 +177,7 @@ TEST_F(GridMouseTest, ReenteringAReadGridAsksFirstAndNoKeepsIt) {
         EXPECT_EQ(mouse.ed.BaseGridDone, 1);
         messages.shown.clear();
         messages.Answer({answer});
-        mouse.SetMode(1);
+        mouse.SetMode(GridMode::BaseGrid);
         ASSERT_EQ(messages.Texts(), std::vector<std::string>{"この物件データを再入力（初期化）しますか？"});
         EXPECT_EQ(messages.shown[0].buttons, MsgButtons::YesNo);
         const bool yes = answer == MsgResult::Yes;
@@ -191,7 +191,7 @@ TEST_F(GridMouseTest, ReenteringAReadGridAsksFirstAndNoKeepsIt) {
 
 TEST_F(GridMouseTest, PressingOnOneIntersectionAndReleasingOnAnotherDrawsALine) {
     Grid67();
-    mouse.SetMode(5);
+    mouse.SetMode(GridMode::Line);
     Draw();
     Hover(0);
     EXPECT_EQ(model->Nodes[0].Mark, kNodeMarkHover);
@@ -223,7 +223,7 @@ TEST_F(GridMouseTest, ALineOverAnIntersectionOrOnAStreetIsRefused) {
     };
     for (const auto& c : cases) {
         Grid67();
-        mouse.SetMode(5);
+        mouse.SetMode(GridMode::Line);
         Draw();
         messages.shown.clear();
         Hover(c.from);
@@ -235,7 +235,7 @@ TEST_F(GridMouseTest, ALineOverAnIntersectionOrOnAStreetIsRefused) {
     }
     // A point added off the lines by its offsets from (13,0) takes a line from (0,5).
     Grid67();
-    mouse.SetMode(3);
+    mouse.SetMode(GridMode::PointOffLine);
     Draw();
     Hover(2);
     ClickNode(GridButton::Left, 2);
@@ -243,7 +243,7 @@ TEST_F(GridMouseTest, ALineOverAnIntersectionOrOnAStreetIsRefused) {
     mouse.Box(GridBox::LocalY) = "-2";
     mouse.BoxKey(GridBox::LocalY, GridKey::Enter);
     ASSERT_EQ(model->NodeCount, 7);
-    mouse.SetMode(5);
+    mouse.SetMode(GridMode::Line);
     Draw();
     messages.shown.clear();
     Hover(3);
@@ -261,7 +261,7 @@ protected:
     // X span 4, Y span 5: the chord from node 0 (0,0) to node 1 (4,0).
     void PickChord() {
         TypeSpans({"4"}, {"5"});
-        mouse.SetMode(6);
+        mouse.SetMode(GridMode::Arc);
         Draw();
         Hover(0);
         mouse.MouseDown(GridButton::Left, SX(0), SY(0));
@@ -317,7 +317,7 @@ TEST_F(GridMouseArcTest, EscapeDropsThePreviewAndTheNextPressStartsAnew) {
     EXPECT_FALSE(mouse.ArcPreviewShown());
     EXPECT_FALSE(mouse.InfoShown);
     EXPECT_EQ(mouse.Focus, GridBox::None);
-    EXPECT_EQ(mouse.Mode, 6);
+    EXPECT_EQ(mouse.Mode, GridMode::Arc);
     Hover(3);
     mouse.MouseDown(GridButton::Left, SX(3), SY(3));
     EXPECT_EQ(mouse.ed.PickFirstNode, 3);
@@ -340,14 +340,14 @@ TEST_F(GridMouseArcTest, RefusedRisesAndTheFullCircle) {
     EXPECT_EQ(mouse.Box(GridBox::LocalR), "0") << "an empty rise box is set to 0";
 
     TypeSpans({"4"}, {"5"});
-    mouse.SetMode(6);
+    mouse.SetMode(GridMode::Arc);
     Draw();
     messages.shown.clear();
     Hover(0);
     mouse.MouseDown(GridButton::Left, SX(0), SY(0));
     mouse.MouseUp(GridButton::Left, SX(0), SY(0));
     EXPECT_EQ(messages.LastText(), "完全円の指定は別方法で行います");
-    EXPECT_EQ(mouse.Mode, 6);
+    EXPECT_EQ(mouse.Mode, GridMode::Arc);
     EXPECT_FALSE(mouse.EntryActive());
     Hover(1);
     mouse.MouseDown(GridButton::Left, SX(1), SY(1));
@@ -385,7 +385,7 @@ TEST_F(GridMouseTest, TheArrowsAndEnterMoveBetweenTheBoxesOfAPanel) {
 
 TEST_F(GridMouseTest, MovingAPointShowsItsMoveAndEnterStoresTheBoxes) {
     Grid67();
-    mouse.SetMode(2);
+    mouse.SetMode(GridMode::PointMove);
     Draw();
     Hover(4);
     EXPECT_EQ(mouse.Box(GridBox::XingMoveX), "0.000");
@@ -419,7 +419,7 @@ TEST_F(GridMouseTest, MovingAPointShowsItsMoveAndEnterStoresTheBoxes) {
 
 TEST_F(GridMouseTest, AnAddedPointCannotBeMoved) {
     Grid67();
-    mouse.SetMode(5);
+    mouse.SetMode(GridMode::Line);
     Draw();
     Hover(0);
     mouse.MouseDown(GridButton::Left, SX(0), SY(0));
@@ -427,7 +427,7 @@ TEST_F(GridMouseTest, AnAddedPointCannotBeMoved) {
     mouse.MouseUp(GridButton::Left, SX(5), SY(5));
     Draw();
     ASSERT_EQ(model->NodeCount, 7);
-    mouse.SetMode(2);
+    mouse.SetMode(GridMode::PointMove);
     Draw();
     messages.shown.clear();
     Hover(6);
@@ -450,7 +450,7 @@ TEST_F(GridMouseTest, PointsOnALineByTheMeasureOfTheButton) {
     };
     for (const auto& c : cases) {
         Grid67();
-        mouse.SetMode(4);
+        mouse.SetMode(GridMode::PointOnLine);
         mouse.OnLineMode = kOnLineLength;
         mouse.OnLineCaption = "実    長";
         Draw();
@@ -481,7 +481,7 @@ TEST_F(GridMouseTest, PointsOnALineByTheMeasureOfTheButton) {
 
 TEST_F(GridMouseTest, MergingTwoStreetsByClicksAndTheName) {
     Grid67();
-    mouse.SetMode(9);
+    mouse.SetMode(GridMode::Street);
     Draw();
     // Y1 (0→1→2), then X1 (0→3).
     auto [x, y] = At(3, 0);
@@ -490,13 +490,15 @@ TEST_F(GridMouseTest, MergingTwoStreetsByClicksAndTheName) {
     Click(GridButton::Left, x, y);
     mouse.MouseUp(GridButton::Right, x, y);
     Draw();
-    EXPECT_EQ(mouse.Mode, 19);
+    EXPECT_EQ(mouse.Mode, GridMode::StreetName);
+    EXPECT_EQ(mouse.ButtonMode(), GridMode::Street);  // the naming step lights the street button
     EXPECT_EQ(mouse.Box(GridBox::StreetName), "Y1");
     EXPECT_EQ(mouse.InfoText, "Base St. = [ Y1 ]");
     EXPECT_EQ(mouse.Focus, GridBox::StreetName);
     mouse.Box(GridBox::StreetName) = "ABCDEFGH";
     mouse.MouseUp(GridButton::Right, x, y);
-    EXPECT_EQ(mouse.Mode, 9);
+    EXPECT_EQ(mouse.Mode, GridMode::Street);
+    EXPECT_EQ(mouse.ButtonMode(), GridMode::Street);
     ASSERT_EQ(model->StreetCount, 4);
     EXPECT_EQ(model->StreetNames[0], "ABCDEF");
     EXPECT_EQ(Street(0), (Segs{{3, 0}, {0, 1}, {1, 2}}));
@@ -505,7 +507,7 @@ TEST_F(GridMouseTest, MergingTwoStreetsByClicksAndTheName) {
 
 TEST_F(GridMouseTest, RenamingTheStreetLastUnderTheCursor) {
     Grid67();
-    mouse.SetMode(9);
+    mouse.SetMode(GridMode::Street);
     Draw();
     const auto [x, y] = At(13, 2.5f);  // X3
     mouse.MouseMove(x, y);
@@ -516,18 +518,18 @@ TEST_F(GridMouseTest, RenamingTheStreetLastUnderTheCursor) {
     mouse.Box(GridBox::StreetName) = "C";
     mouse.BoxKey(GridBox::StreetName, GridKey::Enter);
     EXPECT_EQ(model->StreetNames[4], "C");
-    EXPECT_EQ(mouse.Mode, 9);
+    EXPECT_EQ(mouse.Mode, GridMode::Street);
     EXPECT_TRUE(mouse.ed.Chain.empty());
     // The right click with nothing chosen.
     messages.shown.clear();
     mouse.MouseUp(GridButton::Right, x, y);
     EXPECT_EQ(messages.LastText(), "通りが未指定です、マウスの左ボタンで指定します");
-    EXPECT_EQ(mouse.Mode, 9);
+    EXPECT_EQ(mouse.Mode, GridMode::Street);
 }
 
 TEST_F(GridMouseTest, DeletingAPointWithItsLinesAndAloneInTwoModes) {
     Grid67();
-    mouse.SetMode(7);
+    mouse.SetMode(GridMode::PointLineDelete);
     Draw();
     Hover(0);
     ClickNode(GridButton::Left, 0);
@@ -541,7 +543,7 @@ TEST_F(GridMouseTest, DeletingAPointWithItsLinesAndAloneInTwoModes) {
     EXPECT_EQ(model->StreetCount, 4);
     EXPECT_EQ(Street(0), (Segs{{0, 1}}));
 
-    mouse.SetMode(10);
+    mouse.SetMode(GridMode::PointDelete);
     Draw();
     messages.shown.clear();
     Hover(1);
@@ -577,7 +579,7 @@ TEST_F(GridMouseTest, TheDragTimerScrollsTowardTheCursorOutsideTheBox) {
 
 TEST_F(GridMouseTest, ZoomByClickAndByDrag) {
     Grid67();
-    mouse.SetMode(11);
+    mouse.SetMode(GridMode::Zoom);
     Click(GridButton::Left, 400, 300);
     ASSERT_TRUE(mouse.PendingZoom);
     EXPECT_EQ(mouse.PendingZoom->kind, ZoomResult::Kind::Resize);
@@ -605,18 +607,18 @@ TEST_F(GridMouseTest, ZoomByClickAndByDrag) {
 
     mouse.FitView();
     EXPECT_EQ(mouse.PendingZoom->kind, ZoomResult::Kind::Fit);
-    EXPECT_EQ(mouse.Mode, 11);
+    EXPECT_EQ(mouse.Mode, GridMode::Zoom);
 }
 
 TEST_F(GridMouseTest, ModeButtonsCancelTheInputAndClearTheMarks) {
     Grid67();
-    mouse.SetMode(10);
+    mouse.SetMode(GridMode::PointDelete);
     Draw();
     Hover(3);
     model->Nodes[5].Mark = kNodeMarkSelected;
     model->Segments[1][0].Mark = kSegMarkSelected;
-    mouse.SetMode(8);
-    EXPECT_EQ(mouse.Mode, 8);
+    mouse.SetMode(GridMode::LineDelete);
+    EXPECT_EQ(mouse.Mode, GridMode::LineDelete);
     EXPECT_EQ(model->Nodes[3].Mark, 0);
     EXPECT_EQ(model->Nodes[5].Mark, 0);
     EXPECT_EQ(model->Segments[1][0].Mark, 0);
@@ -627,7 +629,7 @@ TEST_F(GridMouseTest, ModeButtonsCancelTheInputAndClearTheMarks) {
 
 TEST_F(GridMouseTest, HoverDrawsTheIntersectionRedAndTheOldOneBlackAgain) {
     Grid67();
-    mouse.SetMode(10);
+    mouse.SetMode(GridMode::PointDelete);
     Draw();
     mouse.MouseMove(SX(1), SY(1));
     EXPECT_EQ(mouse.InfoText, "#1(X2:Y1)");

@@ -226,23 +226,24 @@ TEST_F(GridVtoDrawTest, InfoTexts) {
 
 TEST_F(GridVtoDrawTest, InfoPanelFollowsTheCursor) {
     struct Case {
-        int mode, x, y;
+        GridMode mode;
+        int x, y;
         int left, top, height;
         InfoSubPanel panel;
     };
     // Scroll box 600 x 400, paint box at (-100, -50).
     const Case cases[] = {
-        {0, 200, 100, 118, 68, 14, InfoSubPanel::None},
-        {2, 200, 100, 118, 68, 51, InfoSubPanel::PointMove},
-        {100, 200, 100, 118, 68, 56, InfoSubPanel::AnglePoint},
-        {9, 600, 400, 600 - 126 - 100, 400 - 48 - 18 - 50, 48, InfoSubPanel::Chain},
+        {GridMode::None, 200, 100, 118, 68, 14, InfoSubPanel::None},
+        {GridMode::PointMove, 200, 100, 118, 68, 51, InfoSubPanel::PointMove},
+        {GridMode::AnglePoint, 200, 100, 118, 68, 56, InfoSubPanel::AnglePoint},
+        {GridMode::Street, 600, 400, 600 - 126 - 100, 400 - 48 - 18 - 50, 48, InfoSubPanel::Chain},
     };
     for (const auto& c : cases) {
         const InfoPanelPlace p = PlaceInfoPanel(c.mode, c.x, c.y, -100, -50, 600, 400);
         EXPECT_EQ(p.width, 108);
-        EXPECT_EQ(p.height, c.height) << c.mode;
-        EXPECT_EQ(p.left, c.left) << c.mode;
-        EXPECT_EQ(p.top, c.top) << c.mode;
+        EXPECT_EQ(p.height, c.height) << static_cast<int>(c.mode);
+        EXPECT_EQ(p.left, c.left) << static_cast<int>(c.mode);
+        EXPECT_EQ(p.top, c.top) << static_cast<int>(c.mode);
         EXPECT_EQ(p.panel, c.panel);
     }
 }

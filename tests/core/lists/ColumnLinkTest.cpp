@@ -12,6 +12,8 @@ namespace tesk {
 namespace {
 
 using R = ColumnBody;
+using test::CountTable;
+using test::Images;
 
 ColumnLstRecord Column(const std::string& name, int32_t mainDia, int32_t tieAnswer = 0) {
     ColumnLstRecord c;
@@ -112,24 +114,7 @@ TEST_F(ColumnLinkTest, RenamedColumnsGetFreshBaseColumnsAndHighFloorsAreLeftAlon
     EXPECT_TRUE(d.BaseColumns[4].empty());  // above basements + 2
 }
 
-TEST_F(ColumnLinkTest, HighFloorsKeepOneBaseColumnPerColumn) {
-    LstData d;
-    AddColumn(d, 4, Column("C1", 7));
-    AddColumn(d, 4, Column("C2", 7));
-    d.BaseColumns[4] = {NewBaseColumn(Column("X", 1)), NewBaseColumn(Column("Y", 1)), NewBaseColumn(Column("Z", 1))};
-    d.BaseHoops[4].resize(3);
-    d.BaseAdds[4].resize(3);
-    d.Columns[5] = {Column("C3", 7)};
-    FitBaseColumnCounts(d);
-    EXPECT_EQ(d.BaseColumns[4].size(), 2u);
-    EXPECT_EQ(d.BaseColumns[4][1].Name.text, "Y");  // kept as it was
-    EXPECT_EQ(d.BaseHoops[4].size(), 2u);
-    ASSERT_EQ(d.BaseColumns[5].size(), 1u);
-    EXPECT_EQ(d.BaseColumns[5][0].Name.text, "C3");
-    EXPECT_EQ(d.BaseAdds[5].size(), 1u);
-}
-
-TEST_F(ColumnLinkTest, AColumnSaveWithoutBaseColumnFileCreatesThem) {
+TEST_F(ColumnLinkTest, AColumnSaveWithoutBaseColumnFileCreatesThemOnTheLinkedFloorsOnly) {
     LstData d;
     AddColumn(d, 2, Column("C1", 7));
     AddColumn(d, 3, Column("C2", 7));
@@ -139,9 +124,175 @@ TEST_F(ColumnLinkTest, AColumnSaveWithoutBaseColumnFileCreatesThem) {
     ASSERT_TRUE(ReadLstData(back, dir.Path(), kLstBaseColumn));
     EXPECT_EQ(back.BaseColumns[2][0].Name.text, "C1");
     EXPECT_EQ(back.BaseColumns[3][0].Name.text, "C2");
-    EXPECT_EQ(back.BaseColumns[5].size(), 1u);
+    EXPECT_TRUE(back.BaseColumns[5].empty());  // above basements + 2
+    EXPECT_TRUE(back.BaseHoops[5].empty());
     EXPECT_EQ(dir.Read(kLinkFlagFile), std::string(1, '\0'));
-    EXPECT_EQ(dir.Read(kBaseColumnAddFile).size(), 3 * BaseColumnAddRecord::Size);
+    EXPECT_EQ(dir.Read(kBaseColumnLstFile).size(), 2 * BaseColumnLstRecord::Size);
+    EXPECT_EQ(dir.Read(kBaseColumnHoopFile).size(), 2 * BaseColumnHoopRecord::Size);
+    EXPECT_EQ(dir.Read(kBaseColumnAddFile).size(), 2 * BaseColumnAddRecord::Size);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+BaseColumnLstRecord Base(const std::string& name, float top) {
+    BaseColumnLstRecord b = NewBaseColumn(Column(name, 7));
+    b.TopLevel = top;
+    return b;
+}
+
+// The base-column files as a column save leaves them: the columns of floors 4 and 5 are
+// counted but have no base columns (floors 2 and 3 are the linked ones), and here the first
+// `baseFloors` floors have theirs.
+void WriteLinkedFloorsOnly(const test::TempDir& dir, int baseFloors) {
+    dir.Write(kSecNumFile, CountTable({{2, 1}, {3, 1}, {4, 2}, {5, 1}}));
+    dir.Write(kColumnLstFile, Images(std::vector{Column("C1", 7), Column("C2", 7), Column("C3", 7),
+                                                 Column("C4", 7), Column("C5", 7)}));
+    const std::vector<BaseColumnLstRecord> bases = {Base("C1", 1.5f), Base("C2", 2.5f)};
+    BaseColumnAddRecord add;
+    add.Rows[0].Dia1 = 21;
+    const auto n = static_cast<std::size_t>(baseFloors);
+    dir.Write(kBaseColumnLstFile, Images(std::vector(bases.begin(), bases.begin() + baseFloors)));
+    dir.Write(kBaseColumnHoopFile, Images(std::vector(n, BaseColumnHoopRecord{})));
+    dir.Write(kBaseColumnAddFile, Images(std::vector(n, add)));
+    dir.Write(kLinkFlagFile, std::string(1, '\0'));
+}
+
+// A base-column file that ends before the column counts is read as far as it goes; the
+// linkage builds what it lacks on the linked floors, and the columns can be saved.
+TEST_F(ColumnLinkTest, ShortBaseColumnFilesReadAndTheColumnsSave) {
+    struct Case {
+        const char* what;
+        int baseFloors;
+        float floor3Top;
+    } const cases[] = {
+        {"linked floors only", 2, 2.5f},
+        {"floor 2 only", 1, kNotSet},
+    };
+    for (const auto& c : cases) {
+        test::TempDir fresh;
+        WriteLinkedFloorsOnly(fresh, c.baseFloors);
+        test::ScriptedMessages shown;
+        LstData d;
+        ASSERT_TRUE(ReadLstData(d, fresh.Path(), kLstBaseColumn)) << c.what;
+        EXPECT_EQ(d.BaseColumns[2].size(), 1u) << c.what;
+        EXPECT_EQ(d.BaseColumns[3].size(), static_cast<std::size_t>(c.baseFloors - 1)) << c.what;
+        EXPECT_TRUE(d.BaseColumns[4].empty()) << c.what;
+        ASSERT_EQ(d.BaseAdds[2].size(), 1u) << c.what;
+        EXPECT_EQ(d.BaseAdds[2][0].Rows[0].Dia1, 21) << c.what;
+
+        ASSERT_TRUE(ReadLstData(d, fresh.Path(), kLstColumn)) << c.what;
+        ASSERT_TRUE(WriteLstData(d, fresh.Path(), kLstColumn)) << c.what;
+        LstData back;
+        ASSERT_TRUE(ReadLstData(back, fresh.Path(), kLstBaseColumn)) << c.what;
+        ASSERT_EQ(back.BaseColumns[2].size(), 1u) << c.what;
+        EXPECT_EQ(back.BaseColumns[2][0].TopLevel, 1.5f) << c.what;
+        ASSERT_EQ(back.BaseColumns[3].size(), 1u) << c.what;
+        EXPECT_EQ(back.BaseColumns[3][0].Name.text, "C2") << c.what;
+        EXPECT_EQ(back.BaseColumns[3][0].TopLevel, c.floor3Top) << c.what;
+        EXPECT_TRUE(back.BaseColumns[4].empty() && back.BaseColumns[5].empty()) << c.what;
+        EXPECT_EQ(fresh.Read(kBaseColumnLstFile).size(), 2 * BaseColumnLstRecord::Size) << c.what;
+        EXPECT_TRUE(shown.shown.empty()) << c.what;
+    }
+}
+
+// What is really damaged is still refused, by the read and by the column save that reads it back.
+TEST_F(ColumnLinkTest, DamagedBaseColumnFilesAreRefused) {
+    struct Case {
+        const char* what;
+        const char* file;
+        std::size_t cut;  // bytes dropped from the end
+    } const cases[] = {
+        {"half a base column", kBaseColumnLstFile, 1},
+        {"half a hoop record", kBaseColumnHoopFile, 1},
+        {"half an add record", kBaseColumnAddFile, BaseColumnAddRecord::Size - 1},
+    };
+    for (const auto& c : cases) {
+        test::TempDir fresh;
+        WriteLinkedFloorsOnly(fresh, 2);
+        const std::string bytes = fresh.Read(c.file);
+        fresh.Write(c.file, bytes.substr(0, bytes.size() - c.cut));
+        test::ScriptedMessages shown;
+        LstData d;
+        ASSERT_TRUE(ReadLstData(d, fresh.Path(), kLstColumn)) << c.what;
+        EXPECT_FALSE(WriteLstData(d, fresh.Path(), kLstColumn)) << c.what;
+        EXPECT_EQ(shown.LastText(), std::string("リストデータが壊れています。\r\n") + c.file) << c.what;
+        EXPECT_FALSE(ReadLstData(d, fresh.Path(), kLstBaseColumn)) << c.what;
+        EXPECT_TRUE(d.BaseColumns[2].empty()) << c.what;
+        EXPECT_EQ(shown.shown.size(), 2u) << c.what;
+    }
+}
+
+// Above the linked floors a column save makes no base column: the records there stay as read
+// as long as each floor's still line up with its columns.
+TEST_F(ColumnLinkTest, HighFloorsGetNoBaseColumns) {
+    struct Case {
+        const char* what;
+        int floor4Columns;
+        std::vector<std::string> floor4, floor5;
+    } const cases[] = {
+        {"unchanged", 2, {"X", "Y"}, {"Z"}},
+        {"one column less: the surplus goes", 1, {"X"}, {"Z"}},
+        // Floor 4 cannot hold a third record, so floor 5's would be read as floor 4's.
+        {"one column more: the files end there", 3, {"X", "Y"}, {}},
+    };
+    for (const auto& c : cases) {
+        test::TempDir fresh;
+        // As an earlier save that kept records on the higher floors left them.
+        fresh.Write(kSecNumFile, CountTable({{2, 1}, {4, 2}, {5, 1}}));
+        fresh.Write(kColumnLstFile, Images(std::vector{Column("C1", 7), Column("C2", 7), Column("C3", 7),
+                                                       Column("C4", 7)}));
+        fresh.Write(kBaseColumnLstFile, Images(std::vector{Base("C1", 1.f), Base("X", 1.f), Base("Y", 1.f),
+                                                           Base("Z", 1.f)}));
+        fresh.Write(kBaseColumnHoopFile, Images(std::vector(4, BaseColumnHoopRecord{})));
+        fresh.Write(kBaseColumnAddFile, Images(std::vector(4, BaseColumnAddRecord{})));
+        LstData d;
+        ASSERT_TRUE(ReadLstData(d, fresh.Path(), kLstColumn)) << c.what;
+        d.Columns[4].resize(static_cast<std::size_t>(c.floor4Columns), Column("C9", 7));
+        d.ColumnHoops[4].resize(d.Columns[4].size());
+        d.ColumnAdds[4].resize(d.Columns[4].size());
+        ASSERT_TRUE(WriteLstData(d, fresh.Path(), kLstColumn)) << c.what;
+
+        LstData back;
+        ASSERT_TRUE(ReadLstData(back, fresh.Path(), kLstBaseColumn)) << c.what;
+        auto names = [](const std::vector<BaseColumnLstRecord>& l) {
+            std::vector<std::string> out;
+            for (const auto& b : l) out.push_back(b.Name.text);
+            return out;
+        };
+        EXPECT_EQ(names(back.BaseColumns[4]), c.floor4) << c.what;
+        EXPECT_EQ(names(back.BaseColumns[5]), c.floor5) << c.what;
+        const std::size_t records = 1 + c.floor4.size() + c.floor5.size();
+        EXPECT_EQ(fresh.Read(kBaseColumnHoopFile).size(), records * BaseColumnHoopRecord::Size) << c.what;
+        EXPECT_EQ(fresh.Read(kBaseColumnAddFile).size(), records * BaseColumnAddRecord::Size) << c.what;
+    }
+}
+
+// Without a base-column file, a base-column save writes a set that reads back.
+TEST_F(ColumnLinkTest, ABaseColumnSaveWithoutTheFileReadsBack) {
+    struct Case {
+        const char* what;
+        bool linked;  // the window builds the linked floors' base columns first
+        std::size_t floor2, floor3;
+    } const cases[] = {{"after the linkage", true, 1, 1}, {"as read", false, 0, 0}};
+    for (const auto& c : cases) {
+        test::TempDir fresh;
+        fresh.Write(kSecNumFile, CountTable({{2, 1}, {3, 1}, {4, 1}}));
+        fresh.Write(kColumnLstFile, Images(std::vector{Column("C1", 7), Column("C2", 7), Column("C3", 7)}));
+        test::ScriptedMessages shown;
+        LstData d;
+        ASSERT_TRUE(c.linked ? SyncBaseColumnListsFromFiles(d, fresh.Path())
+                             : ReadLstData(d, fresh.Path(), kLstBaseColumn))
+            << c.what;
+        ASSERT_TRUE(WriteLstData(d, fresh.Path(), kLstBaseColumn)) << c.what;
+        LstData back;
+        ASSERT_TRUE(ReadLstData(back, fresh.Path(), kLstBaseColumn)) << c.what;
+        EXPECT_EQ(back.BaseColumns[2].size(), c.floor2) << c.what;
+        EXPECT_EQ(back.BaseColumns[3].size(), c.floor3) << c.what;
+        EXPECT_TRUE(back.BaseColumns[4].empty()) << c.what;
+        ASSERT_TRUE(SyncBaseColumnListsFromFiles(back, fresh.Path())) << c.what;
+        ASSERT_EQ(back.BaseColumns[3].size(), 1u) << c.what;
+        EXPECT_EQ(back.BaseColumns[3][0].Name.text, "C2") << c.what;
+        EXPECT_TRUE(shown.shown.empty()) << c.what;
+    }
 }
 
 // A second column save must read the base-column file by the counts it was last written

@@ -65,9 +65,10 @@ TEST(EasyTateguRecord, ReadsTheFieldsAndRoundTripsStaleBytes) {
     std::string bytes = SampleBytes();
     bytes.replace(4, 3, "\x7F\x7E\x7D");   // stale bytes behind the name
     bytes[12] = 'X';                       // and behind the wall name
-    bytes.replace(73, 3, "\xAA\xBB\xCC");  // pad
     bytes[71] = '\x05';                    // a deduction byte that is neither 0 nor 1
-    RecordReader in(bytes);
+    std::string padded = bytes;
+    padded.replace(73, 3, "\xAA\xBB\xCC");  // the pad is written as zeros whatever it held
+    RecordReader in(padded);
     EasyTateguRecord r;
     r.Read(in);
     EXPECT_TRUE(in.AtEnd());
@@ -144,10 +145,11 @@ TEST(EasyTateguFile, ReadsTheFloorsFile) {
 TEST(EasyTateguFile, WritesAndRoundTripsByteForByte) {
     test::TempDir dir;
     std::string stale = SampleBytes();
-    stale.replace(73, 3, "\x01\x02\x03");
     stale[12] = '\x44';
     const std::string file = Int32(2) + SampleBytes() + stale;
-    dir.Write("EasyTategu12.tes", file);
+    std::string padded = file;
+    padded.replace(4 + 76 + 73, 3, "\x01\x02\x03");  // written back as zeros
+    dir.Write("EasyTategu12.tes", padded);
     auto rows = EasyTategu_Read(dir.Path(), 12);
     ASSERT_EQ(rows.size(), 2u);
     EasyTategu_Write(dir.Path(), 12, rows);

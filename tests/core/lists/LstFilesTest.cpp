@@ -14,20 +14,9 @@
 namespace tesk {
 namespace {
 
+using test::CountTable;
+using test::Images;
 using test::PatternRecord;
-
-std::string Table(std::initializer_list<std::pair<int, int32_t>> counts) {
-    SecNumTable t;
-    for (auto [i, n] : counts) t.Counts[static_cast<std::size_t>(i)] = n;
-    return RecordImage(t);
-}
-
-template <class R>
-std::string Images(const std::vector<R>& list) {
-    std::string s;
-    for (const auto& r : list) s += RecordImage(r);
-    return s;
-}
 
 int32_t CountInFile(const std::string& table, int i) {
     int32_t v;
@@ -110,7 +99,7 @@ TEST_F(LstFilesTest, BarRowsAreCleanedBeforeWriting) {
 }
 
 TEST_F(LstFilesTest, MissingCompanionFilesGiveDefaults) {
-    dir.Write(kSecNumFile, Table({{101, 1}, {103, 2}, {2, 1}, {202, 1}}));
+    dir.Write(kSecNumFile, CountTable({{101, 1}, {103, 2}, {2, 1}, {202, 1}}));
     std::string girders;
     for (unsigned s : {1u, 2u, 3u}) girders += RecordImage(PatternRecord<GirderLstRecord>(s, "G" + std::to_string(s)));
     dir.Write(kGirderLstFile, girders);
@@ -133,7 +122,7 @@ TEST_F(LstFilesTest, MissingCompanionFilesGiveDefaults) {
 
 TEST_F(LstFilesTest, ReadsTheFlagAndAShortTable) {
     dir.Write(kLinkFlagFile, std::string(1, '\1'));
-    std::string table = Table({{0, 1}}).substr(0, 6);  // a short table holds the start only
+    std::string table = CountTable({{0, 1}}).substr(0, 6);  // a short table holds the start only
     dir.Write(kSecNumFile, table);
     dir.Write(kFootingLstFile, RecordImage(PatternRecord<FootingLstRecord>(1, "F1")));
     LstData d;
@@ -156,12 +145,14 @@ TEST_F(LstFilesTest, BadCountsAreRefused) {
         std::string bytes;
         const char* broken;
     } const cases[] = {
-        {"more than the file", kLstWall, Table({{203, 3}}), kWallLstFile, twoWalls, kWallLstFile},
-        {"negative", kLstWall, Table({{203, -1}}), kWallLstFile, twoWalls, kSecNumFile},
-        {"past capacity", kLstWall, Table({{203, kMaxLstEntries + 1}}), kWallLstFile, twoWalls, kSecNumFile},
-        {"half a record", kLstWall, Table({{203, 2}}), kWallLstFile, twoWalls.substr(1), kWallLstFile},
-        {"floors together", kLstColumn, Table({{2, 1}, {3, 1}}), kColumnLstFile, column, kColumnLstFile},
-        {"companion short", kLstColumn, Table({{2, 1}}), kColumnHoopFile, std::string(239, '\0'), kColumnHoopFile},
+        {"more than the file", kLstWall, CountTable({{203, 3}}), kWallLstFile, twoWalls, kWallLstFile},
+        {"negative", kLstWall, CountTable({{203, -1}}), kWallLstFile, twoWalls, kSecNumFile},
+        {"past capacity", kLstWall, CountTable({{203, kMaxLstEntries + 1}}), kWallLstFile, twoWalls,
+         kSecNumFile},
+        {"half a record", kLstWall, CountTable({{203, 2}}), kWallLstFile, twoWalls.substr(1), kWallLstFile},
+        {"floors together", kLstColumn, CountTable({{2, 1}, {3, 1}}), kColumnLstFile, column, kColumnLstFile},
+        {"companion short", kLstColumn, CountTable({{2, 1}}), kColumnHoopFile, std::string(239, '\0'),
+         kColumnHoopFile},
     };
     for (const auto& c : cases) {
         test::TempDir fresh;

@@ -65,5 +65,28 @@ TEST(BelowLayerRecord, RoundTripsIn80Bytes) {
     EXPECT_EQ(back.Thickness, r.Thickness);
 }
 
+TEST(MxRangeRecord, DiaRowOfPicksTheFirstOrLastRowOfAName) {
+    std::array<std::string, 101> names;  // rows 4..100 stay empty
+    names[1] = "D10";
+    names[2] = "D13";
+    names[3] = "D10";
+    struct Case {
+        std::string_view name;
+        DiaMatch match;
+        int32_t row;
+    };
+    const Case cases[] = {
+        {"D10", DiaMatch::First, 1},       {"D10", DiaMatch::Last, 3},
+        {"D10", DiaMatch::LastOrBlank, 3}, {"D13", DiaMatch::First, 2},
+        {"D16", DiaMatch::Last, 0},        {"", DiaMatch::First, 0},
+        {"", DiaMatch::Last, 0},           {"", DiaMatch::LastOrBlank, 100},
+        {"d10", DiaMatch::First, 0},  // names are matched exactly
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DiaRowOf(names, c.name, c.match), c.row) << c.name << " " << static_cast<int>(c.match);
+    names[0] = "D19";  // row 0 is no bar
+    EXPECT_EQ(DiaRowOf(names, "D19", DiaMatch::First), 0);
+}
+
 }  // namespace
 }  // namespace tesk

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/state/ProjectState.h"
+
 namespace tesk {
 namespace {
 

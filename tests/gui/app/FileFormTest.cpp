@@ -9,7 +9,6 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeView>
-#include <fstream>
 #include <functional>
 
 #include "core/state/ProjectState.h"
@@ -24,11 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void WriteFile(const fs::path& p, std::string_view bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream f(p, std::ios::binary);
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using test::WriteFile;
 
 void MakeProject(const fs::path& dir, const std::string& name) {
     WriteFile(dir / kMarkerFileName, Utf8ToSjis(name) + "\r\n");

@@ -150,7 +150,7 @@ TEST_F(GridLineGui, ALineDraggedBetweenTwoIntersectionsIsWrittenOnClose) {
 
     auto form = Open();
     Find<QPushButton>(*form, "BitBtn5")->click();
-    EXPECT_EQ(form->Mouse().Mode, 5);
+    EXPECT_EQ(form->Mouse().Mode, GridMode::Line);
     auto* timer = form->findChild<QTimer*>(QStringLiteral("GridTimer"));
     ASSERT_NE(timer, nullptr);
     auto* box = Find<QWidget>(*form, "pbGrid");

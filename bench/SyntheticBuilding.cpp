@@ -1,0 +1,131 @@
+#include "SyntheticBuilding.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/state/Global.h"
+
+namespace tesk::bench {
+
+namespace {
+
+float AxisX(const BuildingSize& size, int i) { return size.spanX * static_cast<float>(i % size.axesX); }
+float AxisY(const BuildingSize& size, int i) { return size.spanY * static_cast<float>(i / size.axesX); }
+
+template <class List>
+void Named(List& list, const char* prefix, int count) {
+    list.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        list[static_cast<std::size_t>(i)].Name.text = prefix + std::to_string(i + 1);
+}
+
+}  // namespace
+
+std::unique_ptr<GridModel> SyntheticGrid(const BuildingSize& size) {
+    auto m = std::make_unique<GridModel>();
+    ClearGridModel(*m);
+    const int nx = size.axesX, ny = size.axesY;
+    m->AxisCountX = nx;
+    m->AxisCountY = ny;
+    m->NodeCount = nx * ny;
+    for (int i = 0; i < nx * ny; ++i) {
+        m->GridCrosses[i].X = m->Nodes[i].BaseX = AxisX(size, i);
+        m->GridCrosses[i].Y = m->Nodes[i].BaseY = AxisY(size, i);
+    }
+    auto segment = [&](int s, int k, int from, int to) {
+        m->Segments[s][k] = {};
+        m->Segments[s][k].From = from;
+        m->Segments[s][k].To = to;
+    };
+    int s = 0;
+    for (int j = 0; j < ny; ++j, ++s) {
+        m->SegmentCounts[s] = nx - 1;
+        for (int c = 0; c + 1 < nx; ++c) segment(s, c, j * nx + c, j * nx + c + 1);
+    }
+    for (int i = 0; i < nx; ++i, ++s) {
+        m->SegmentCounts[s] = ny - 1;
+        for (int r = 0; r + 1 < ny; ++r) segment(s, r, i + r * nx, i + (r + 1) * nx);
+    }
+    const int length = std::min({10, nx - 1, ny - 1});
+    for (int d = 0; length > 0 && s < size.gridStreets; ++d, ++s) {
+        const int row = d % (ny - length), col = d % (nx - length);
+        m->SegmentCounts[s] = length;
+        for (int k = 0; k < length; ++k) {
+            const int from = (row + k) * nx + col + k;
+            segment(s, k, from, from + nx + 1);
+        }
+    }
+    m->StreetCount = s;
+    return m;
+}
+
+std::unique_ptr<FszPlan> SyntheticFloor(const BuildingSize& size) {
+    auto plan = std::make_unique<FszPlan>();
+    FszPlan& p = *plan;
+    const int nx = size.axesX, ny = size.axesY;
+    p.PointCount = p.NodeCount = nx * ny;
+    for (int i = 0; i < nx * ny; ++i) {
+        p.Points[i].X = p.Nodes[i].BaseX = AxisX(size, i);
+        p.Points[i].Y = p.Nodes[i].BaseY = AxisY(size, i);
+        p.Points[i].Name.Set(i % 2 ? "C1" : "F1");
+        p.RaValues[i] = kPlanUnset;
+    }
+    auto span = [&](int s, int k, int from, int to) {
+        StreetSegmentRecord& g = p.Segments[s][k];
+        g.From = g.ArcStart = from;
+        g.To = g.ArcEnd = to;
+        p.Spans[s][k].SetSegment(g);
+        p.Spans[s][k].BeamName.Set("G1");
+        if (k % 3 == 0) p.Spans[s][k].WallName.Set("W18");
+    };
+    int s = 0;
+    for (int j = 0; j < ny; ++j, ++s) {
+        for (int c = 0; c + 1 < nx; ++c) span(s, c, j * nx + c, j * nx + c + 1);
+        p.SegmentCounts[s] = p.SpanCounts[s] = nx - 1;
+    }
+    for (int c = 0; c < nx; ++c) {
+        if (c % 8 >= 5) continue;
+        for (int j = 0; j + 1 < ny; ++j) span(s, j, j * nx + c, (j + 1) * nx + c);
+        p.SegmentCounts[s] = p.SpanCounts[s] = ny - 1;
+        ++s;
+    }
+    p.StreetCount = p.SpanLineCount = s;
+    for (int i = 0; i < s; ++i)
+        p.StreetNames[i] = (i < ny ? "Y" : "X") + std::to_string(i < ny ? i + 1 : i - ny + 1);
+    return plan;
+}
+
+std::unique_ptr<LstData> SyntheticLists(const BuildingSize& size) {
+    auto lists = std::make_unique<LstData>();
+    LstData& d = *lists;
+    const int n = size.listEntries;
+    Named(d.Footings, "F", n);
+    Named(d.Slabs, "S", n);
+    Named(d.Walls, "W", n);
+    for (int f = 1; f <= size.floors; ++f) {
+        Named(d.Girders[f], "G", n);
+        NunoLstName none;
+        none.Name.text = kNoNuno;
+        d.Nunos[f].assign(static_cast<std::size_t>(n), none);
+        if (f < 2) continue;  // columns stand from floor 2
+        Named(d.Columns[f], "C", n);
+        d.ColumnHoops[f].resize(static_cast<std::size_t>(n));
+        d.ColumnAdds[f].resize(static_cast<std::size_t>(n));
+    }
+    return lists;
+}
+
+BuildingFloors::BuildingFloors(const BuildingSize& size)
+    : floors_(Building().FloorCount), current_(AppState().CurrentFloor), below_(Building().ProjectHeader.FloorsBelow) {
+    Building().FloorCount = size.floors;
+    AppState().CurrentFloor = 1;
+    Building().ProjectHeader.FloorsBelow = 0;
+}
+
+BuildingFloors::~BuildingFloors() {
+    Building().FloorCount = floors_;
+    AppState().CurrentFloor = current_;
+    Building().ProjectHeader.FloorsBelow = below_;
+}
+
+}  // namespace tesk::bench
