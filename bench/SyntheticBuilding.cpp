@@ -116,7 +116,9 @@ std::unique_ptr<LstData> SyntheticLists(const BuildingSize& size) {
 }
 
 BuildingFloors::BuildingFloors(const BuildingSize& size)
-    : floors_(Building().FloorCount), current_(AppState().CurrentFloor), below_(Building().ProjectHeader.FloorsBelow) {
+    : floors_(Building().FloorCount),
+      current_(AppState().CurrentFloor),
+      below_(Building().ProjectHeader.FloorsBelow) {
     Building().FloorCount = size.floors;
     AppState().CurrentFloor = 1;
     Building().ProjectHeader.FloorsBelow = 0;

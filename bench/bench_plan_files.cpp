@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "SyntheticBuilding.h"
-#include "core/state/Global.h"
 #include "core/base/Files.h"
 #include "core/plan/FszFiles.h"
+#include "core/state/Global.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ void BM_PlanFiles(benchmark::State& state) {
     bench::BuildingFloors floors(size);
     PlanDir dir;
     auto plan = bench::SyntheticFloor(size);
-    for (AppState().CurrentFloor = 1; AppState().CurrentFloor <= size.floors; ++AppState().CurrentFloor) WriteFloorPlan(*plan, dir.Path());
+    for (AppState().CurrentFloor = 1; AppState().CurrentFloor <= size.floors; ++AppState().CurrentFloor)
+        WriteFloorPlan(*plan, dir.Path());
     for (auto _ : state) {
         for (AppState().CurrentFloor = 1; AppState().CurrentFloor <= size.floors; ++AppState().CurrentFloor) {
             ReadFloorPlan(*plan, dir.Path());
@@ -54,7 +55,8 @@ void PlainFiles(benchmark::State& state, bool sync) {
     bench::BuildingFloors floors(size);
     PlanDir dir;
     auto plan = bench::SyntheticFloor(size);
-    for (AppState().CurrentFloor = 1; AppState().CurrentFloor <= size.floors; ++AppState().CurrentFloor) WriteFloorPlan(*plan, dir.Path());
+    for (AppState().CurrentFloor = 1; AppState().CurrentFloor <= size.floors; ++AppState().CurrentFloor)
+        WriteFloorPlan(*plan, dir.Path());
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(dir.Path())) files.push_back(e.path());
     std::string buf;

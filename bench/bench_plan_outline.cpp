@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "SyntheticBuilding.h"
-#include "core/state/Global.h"
 #include "core/plan/FszOutline.h"
+#include "core/state/Global.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cstdint>
 
-#include "core/state/ProjectState.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/Files.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace {

@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/state/Global.h"
-#include "core/state/ProjectState.h"
 #include "core/base/Archive.h"
 #include "core/base/BaseSub.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/RecordStream.h"
 #include "core/base/ShiftJis.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace fs = std::filesystem;

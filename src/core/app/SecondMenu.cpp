@@ -7,15 +7,15 @@
 
 #include "core/app/ColorSettings.h"
 #include "core/app/FileInOut.h"
-#include "core/state/Global.h"
-#include "core/state/InputCondition.h"
-#include "core/state/ProjectState.h"
 #include "core/base/BaseSub.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/ShiftJis.h"
 #include "core/project/HeadData.h"
 #include "core/project/InputDefaults.h"
+#include "core/state/Global.h"
+#include "core/state/InputCondition.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace fs = std::filesystem;
@@ -89,7 +89,8 @@ fs::path ResolveProgramFolder(const fs::path& executableFolder) {
 
 void Data_Init() {
     ReadDefaults(true);
-    BuildFloorNames(Building().ProjectHeader.FloorsBelow, Building().ProjectHeader.FloorsAbove, Building().ProjectHeader.PenthouseFloors);
+    BuildFloorNames(Building().ProjectHeader.FloorsBelow, Building().ProjectHeader.FloorsAbove,
+                    Building().ProjectHeader.PenthouseFloors);
     ReadFloorNames(AppState().WorkDir);
 }
 
@@ -97,12 +98,14 @@ bool Data_Read() {
     ReadDefaults(false);
     const ProjectState& st = AppState();
     auto inRange = [](int32_t n) { return n >= 0 && n <= 9999; };
-    bool readable = inRange(Building().ProjectHeader.FloorsBelow) && inRange(Building().ProjectHeader.FloorsAbove) &&
+    bool readable = inRange(Building().ProjectHeader.FloorsBelow) &&
+                    inRange(Building().ProjectHeader.FloorsAbove) &&
                     inRange(Building().ProjectHeader.PenthouseFloors);
     // Counts that pass the floor tables are refused too, with the header window's range message.
     bool ok = readable && HeaderFloorCountsValid(Building().ProjectHeader);
     if (ok) {
-        BuildFloorNames(Building().ProjectHeader.FloorsBelow, Building().ProjectHeader.FloorsAbove, Building().ProjectHeader.PenthouseFloors);
+        BuildFloorNames(Building().ProjectHeader.FloorsBelow, Building().ProjectHeader.FloorsAbove,
+                        Building().ProjectHeader.PenthouseFloors);
         ReadFloorNames(st.WorkDir);
     } else {
         Messages().Beep();

@@ -1,9 +1,9 @@
 #include "core/app/WorkDispatch.h"
 
-#include "core/state/Global.h"
-#include "core/state/ProjectState.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace {

@@ -173,8 +173,8 @@ bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p, int32_
     return InBox(p.x, b.x1, b.x2) && InBox(p.y, b.y1, b.y2);
 }
 
-bool CrossArcSegment(const GeoArc& c, const GeoSegment& s, bool& found1, bool& found2, GeoPoint& p1, GeoPoint& p2,
-                     int32_t mode) {
+bool CrossArcSegment(const GeoArc& c, const GeoSegment& s, bool& found1, bool& found2, GeoPoint& p1,
+                     GeoPoint& p2, int32_t mode) {
     const Ext cx = c.centreX;
     const Ext cy = c.centreY;
     const Ext r2 = Sq(c.radius);

@@ -92,8 +92,8 @@ bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p, int32_
 // Up to two crossings of the arc and the segment; P1 (P2) is written only when found1
 // (found2) is true. The arc's own end points count only with a mode above
 // kIntersectSharedEnds.
-bool CrossArcSegment(const GeoArc& c, const GeoSegment& s, bool& found1, bool& found2, GeoPoint& p1, GeoPoint& p2,
-                     int32_t mode = kIntersectNormal);
+bool CrossArcSegment(const GeoArc& c, const GeoSegment& s, bool& found1, bool& found2, GeoPoint& p1,
+                     GeoPoint& p2, int32_t mode = kIntersectNormal);
 
 // Up to two crossings of two arcs, with the output convention of CrossArcSegment.
 bool CrossArcs(const GeoArc& c1, const GeoArc& c2, bool& found1, bool& found2, GeoPoint& p1, GeoPoint& p2,

@@ -1,9 +1,9 @@
 #include "core/lists/HoopMatrix.h"
 
-#include "core/state/Global.h"
 #include "core/base/BaseSub.h"
 #include "core/base/EntryCheck.h"
 #include "core/lists/LstEntry.h"
+#include "core/state/Global.h"
 
 namespace tesk {
 

@@ -77,7 +77,9 @@ bool CopyLstEntry(ListMenu& m, int32_t target, int32_t source, int32_t sourceFlo
     const bool floorOk = sourceFloor >= 0 && sourceFloor <= kMaxFloors;
     const auto f = static_cast<std::size_t>(floorOk ? sourceFloor : 0);
     const bool perFloor = m.LstKind == kLstColumn || m.LstKind == kLstGirder || m.LstKind == kLstBaseColumn;
-    if (source < 0 || source >= GetLstCount(d, m.LstKind, perFloor ? sourceFloor : AppState().CurrentFloor) || !floorOk) return false;
+    if (source < 0 || source >= GetLstCount(d, m.LstKind, perFloor ? sourceFloor : AppState().CurrentFloor) ||
+        !floorOk)
+        return false;
     m.EntryCopied = 1;
     switch (m.LstKind) {
         case kLstFooting: w.Footing = *Source(d.Footings, source); break;

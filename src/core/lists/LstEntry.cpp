@@ -78,7 +78,9 @@ void FetchLstEntry(ListMenu& m) {
         ClearLstEntry(m);
         return;
     }
-    WithLists(m, AppState().CurrentFloor, [&](auto... b) { ((b.work = i < b.list.size() ? b.list[i] : std::remove_cvref_t<decltype(b.work)>{}), ...); });
+    WithLists(m, AppState().CurrentFloor, [&](auto... b) {
+        ((b.work = i < b.list.size() ? b.list[i] : std::remove_cvref_t<decltype(b.work)>{}), ...);
+    });
 }
 
 bool StoreLstEntry(ListMenu& m, int32_t index, int32_t floor) {
@@ -338,10 +340,13 @@ bool StoreExtraValue(ListMenu& m, float value, int32_t row) {
 }
 
 void FixLstFloor(ListMenu& m) {
-    if (AppState().CurrentFloor <= 0 || AppState().CurrentFloor > Building().FloorCount) AppState().CurrentFloor = 1;
-    if (AppState().CurrentFloor == 1 && (m.LstKind == kLstColumn || m.LstKind == kLstBaseColumn || m.LstKind == kLstVoidSlab))
+    if (AppState().CurrentFloor <= 0 || AppState().CurrentFloor > Building().FloorCount)
+        AppState().CurrentFloor = 1;
+    if (AppState().CurrentFloor == 1 &&
+        (m.LstKind == kLstColumn || m.LstKind == kLstBaseColumn || m.LstKind == kLstVoidSlab))
         AppState().CurrentFloor = 2;
-    if (m.LstKind == kLstBaseColumn && AppState().CurrentFloor > Building().ProjectHeader.FloorsBelow + 2) AppState().CurrentFloor = 2;
+    if (m.LstKind == kLstBaseColumn && AppState().CurrentFloor > Building().ProjectHeader.FloorsBelow + 2)
+        AppState().CurrentFloor = 2;
     m.CopyFloor = AppState().CurrentFloor;
 }
 

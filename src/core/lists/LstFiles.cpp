@@ -176,7 +176,8 @@ void ReadKind(LstData& d, const fs::path& dir, int32_t kind) {
         }
         case kLstGirder: {
             std::array<int32_t, kMaxFloors + 1> counts{};
-            for (int f = 1; f <= Building().FloorCount; ++f) CheckTableCount(counts[f] = c[SecNumTable::Girder(f)]);
+            for (int f = 1; f <= Building().FloorCount; ++f)
+                CheckTableCount(counts[f] = c[SecNumTable::Girder(f)]);
             ReadPerFloor(dir, kGirderLstFile, 1, counts, d.Girders);
             NunoLstName none;
             none.Name.text = kNoNuno;
@@ -285,7 +286,9 @@ int32_t Count(const std::vector<R>& l) {
 
 }  // namespace
 
-int32_t LastLinkedFloor() { return std::min(Building().ProjectHeader.FloorsBelow + 2, Building().FloorCount); }
+int32_t LastLinkedFloor() {
+    return std::min(Building().ProjectHeader.FloorsBelow + 2, Building().FloorCount);
+}
 
 bool ReadLstData(LstData& data, const fs::path& dir, int32_t kind) {
     ReadTables(data, dir);

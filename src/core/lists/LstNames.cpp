@@ -57,7 +57,8 @@ std::string ProposeLstName(const ListMenu& m) {
         case kLstFooting: return "F";
         case kLstColumn:
         case kLstBaseColumn: return "C";
-        case kLstGirder: return AppState().CurrentFloor == 1 ? "FG" : "G";
+        case kLstGirder:
+            return AppState().CurrentFloor == 1 ? "FG" : "G";
         case kLstRPlate: return "FS";
         case kLstSlab: return "S";
         case kLstWall: return "W";

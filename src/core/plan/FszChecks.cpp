@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/state/Global.h"
 #include "core/base/Geometry.h"
 #include "core/base/LineDirection.h"
 #include "core/base/Messages.h"
+#include "core/state/Global.h"
 
 namespace tesk {
 namespace {

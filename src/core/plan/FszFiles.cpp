@@ -6,11 +6,11 @@
 #include <limits>
 #include <optional>
 
-#include "core/state/Global.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/plan/FszOutline.h"
 #include "core/plan/FszRuns.h"
+#include "core/state/Global.h"
 
 namespace tesk {
 namespace fs = std::filesystem;
@@ -285,8 +285,9 @@ void EarthworkWarning(const std::array<FszSlabRecord, kFszMaxSlabs>& slabs, int3
     for (int i = 0; i < LiveSlabCount(count); ++i) {
         const auto& s = slabs[i];
         if (s.Name.Empty() || s.BelowCode == kBelowFormwork || s.BelowCode == kBelowNone) continue;
-        Messages().Show(MsgKind::Warning, Building().FloorNames[AppState().CurrentFloor] + text + std::to_string(i + 1), MsgButtons::Ok,
-                        MsgResult::Ok);
+        Messages().Show(MsgKind::Warning,
+                        Building().FloorNames[AppState().CurrentFloor] + text + std::to_string(i + 1),
+                        MsgButtons::Ok, MsgResult::Ok);
         return;
     }
 }
@@ -319,7 +320,8 @@ int32_t FindOrAddBelowRow(const std::vector<std::pair<int32_t, float>>& layers) 
             if (row.Items[k] != layers[k].first || row.Thickness[k] != layers[k].second) return false;
         return true;
     };
-    const int last = std::min<int>(Defaults().BelowOtherCount + 5, static_cast<int>(Defaults().BelowLayers.size()) - 1);
+    const int last =
+        std::min<int>(Defaults().BelowOtherCount + 5, static_cast<int>(Defaults().BelowLayers.size()) - 1);
     for (int r = 1; r <= last; ++r)
         if (matches(Defaults().BelowLayers[r])) return r;
     if (Defaults().BelowOtherCount >= 10) {

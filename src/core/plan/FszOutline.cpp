@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/state/Global.h"
 #include "core/base/Files.h"
 #include "core/base/Geometry.h"
 #include "core/base/LineDirection.h"
 #include "core/base/RecordStream.h"
 #include "core/plan/FszFiles.h"
+#include "core/state/Global.h"
 
 namespace tesk {
 namespace {

@@ -6,10 +6,10 @@
 #include <numbers>
 #include <span>
 
-#include "core/state/Global.h"
 #include "core/base/Geometry.h"
 #include "core/grid/GridModel.h"
 #include "core/plan/FszSection.h"
+#include "core/state/Global.h"
 
 namespace tesk {
 namespace {

@@ -6,9 +6,6 @@
 #include <optional>
 #include <utility>
 
-#include "core/state/InputCondition.h"
-#include "core/state/ProjectState.h"
-#include "core/state/Settings.h"
 #include "core/base/BaseSub.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/Files.h"
@@ -17,6 +14,9 @@
 #include "core/base/RecordStream.h"
 #include "core/base/ShiftJis.h"
 #include "core/project/InputDefaults.h"
+#include "core/state/InputCondition.h"
+#include "core/state/ProjectState.h"
+#include "core/state/Settings.h"
 
 namespace tesk {
 
@@ -234,10 +234,12 @@ bool HeadDataForm::ListFloorChangeEnabled() const {
 }
 
 std::vector<GridRow> HeightGridRows() {
-    const int n = static_cast<int>(std::clamp<int64_t>(FloorTotal(Building().ProjectHeader), 1, kMaxFloors - 1));
+    const int n =
+        static_cast<int>(std::clamp<int64_t>(FloorTotal(Building().ProjectHeader), 1, kMaxFloors - 1));
     std::vector<GridRow> rows;
     for (int r = 1; r <= n; ++r)
-        rows.push_back({Building().FloorNames[r + 1], FloatToStrUp2(Building().ProjectHeader.FloorHeights[r + 1])});
+        rows.push_back(
+            {Building().FloorNames[r + 1], FloatToStrUp2(Building().ProjectHeader.FloorHeights[r + 1])});
     return rows;
 }
 
@@ -250,7 +252,8 @@ std::vector<GridRow> HeadDataForm::GroundLevelRows() const {
 
 std::vector<GridRow> AreaColumns() {
     std::vector<GridRow> columns;
-    for (int c = 1; c <= UsedFloors(); ++c) columns.push_back({Building().FloorNames[c], FloatToStrUp2(Building().FloorAreas[c])});
+    for (int c = 1; c <= UsedFloors(); ++c)
+        columns.push_back({Building().FloorNames[c], FloatToStrUp2(Building().FloorAreas[c])});
     return columns;
 }
 
@@ -297,7 +300,8 @@ bool RenameFloor(int row, std::string_view text) {
 int TakeFloorNames(const std::vector<std::string>& texts) { return FirstRefused(texts, RenameFloor); }
 
 void RestoreStandardFloorNames() {
-    BuildFloorNames(Building().ProjectHeader.FloorsBelow, Building().ProjectHeader.FloorsAbove, Building().ProjectHeader.PenthouseFloors);
+    BuildFloorNames(Building().ProjectHeader.FloorsBelow, Building().ProjectHeader.FloorsAbove,
+                    Building().ProjectHeader.PenthouseFloors);
 }
 
 bool SwitchToWallType(std::string_view code, const fs::path& workDir) {
@@ -391,7 +395,8 @@ std::string HeadDataForm::HeaderCsvBytes() const {
 void HeadDataForm::HeadDataClose(const fs::path& workDir, const fs::path& progDir) const {
     AtomicFileSet files;
     files.Add(ResolveFileNoCase(workDir, kHeaderFile), HeaderFileBytes());
-    Building().FloorCount = static_cast<int32_t>(std::clamp<int64_t>(FloorTotal(Building().ProjectHeader) + 1, 1, kMaxFloors));
+    Building().FloorCount =
+        static_cast<int32_t>(std::clamp<int64_t>(FloorTotal(Building().ProjectHeader) + 1, 1, kMaxFloors));
     files.Add(ResolveFileNoCase(workDir, kFloorNameFile), FloorNameFileBytes());
     files.Add(ResolveFileNoCase(workDir, kFloorAreaFile), FloorAreaFileBytes());
     files.Add(ResolveFileNoCase(workDir, kHeaderCsvFile), HeaderCsvBytes());

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "core/state/Global.h"
 #include "core/base/Files.h"
 #include "core/base/RecordStream.h"
+#include "core/state/Global.h"
 
 namespace tesk {
 namespace {
@@ -100,7 +100,9 @@ void WriteInputDefaults(const std::filesystem::path& folder) {
 
 void WriteJointString(const std::filesystem::path& folder) {
     RecordWriter out;
-    for (const auto* s : {&Defaults().JointDiaLimit, &Defaults().JointPitchSmall, &Defaults().JointPitchLarge}) out.WriteShortString(*s, 5);
+    for (const auto* s :
+         {&Defaults().JointDiaLimit, &Defaults().JointPitchSmall, &Defaults().JointPitchLarge})
+        out.WriteShortString(*s, 5);
     WriteFileAtomic(ResolveFileNoCase(folder, kJointStringFile), out.Bytes());
 }
 

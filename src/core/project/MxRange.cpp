@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/state/Global.h"
-#include "core/state/ProjectState.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
 #include "core/project/InputDefaults.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace {
@@ -175,7 +175,8 @@ MxRangePage FillMxRangePage(int page, int location) {
             p.grid.headers = {"No", "　径", "単位重量", "　規格"};
             for (int r = 1; r <= kBarRows; ++r)
                 p.grid.rows.push_back({std::to_string(r), Defaults().MxRangeData.DiaNames[r],
-                                       UnitWeightText(Defaults().MxRangeData.UnitWeights[r]), Defaults().BarGradeNames[r]});
+                                       UnitWeightText(Defaults().MxRangeData.UnitWeights[r]),
+                                       Defaults().BarGradeNames[r]});
             break;
         case 3: {
             p.grid.headers = {"No", "名称", "単位"};

@@ -351,7 +351,9 @@ void LoadFrom(ShiyoData& data, FootingJointTable& joints, const std::filesystem:
 ShiyoSource OpenShiyo(ShiyoData& data, FootingJointTable& joints, const ShiyoFolders& folders,
                       const std::array<std::string, 101>& barGradeNames) {
     // Before any load or save of this run there is no last folder: the shared copy's list is used.
-    data.GradeList = BuildGradeList(ReadSavedGradeList(AppState().SpecFolder.empty() ? folders.prog : AppState().SpecFolder), barGradeNames);
+    data.GradeList = BuildGradeList(
+        ReadSavedGradeList(AppState().SpecFolder.empty() ? folders.prog : AppState().SpecFolder),
+        barGradeNames);
 
     AppState().SpecFolder = folders.prog;
     if (!FileExistsNoCase(folders.prog, kShiyoKikakuFile)) {

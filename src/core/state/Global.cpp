@@ -56,7 +56,8 @@ void ReadFloorNames(const std::filesystem::path& workDir) {
             RecordReader in(*bytes);
             if (in.Remaining() >= 4) {
                 int32_t n = std::clamp(in.ReadInt32(), 0, kMaxFloors);
-                for (int f = 1; f <= n && in.Remaining() >= 11; ++f) Building().FloorNames[f] = in.ReadShortString(10);
+                for (int f = 1; f <= n && in.Remaining() >= 11; ++f)
+                    Building().FloorNames[f] = in.ReadShortString(10);
             }
         }
     }
@@ -65,7 +66,8 @@ void ReadFloorNames(const std::filesystem::path& workDir) {
             RecordReader in(*bytes);
             if (in.Remaining() >= 4) {
                 int32_t n = std::clamp(in.ReadInt32(), 0, kMaxFloors);
-                for (int f = 1; f <= n && in.Remaining() >= 4; ++f) Building().FloorAreas[f] = in.ReadSingle();
+                for (int f = 1; f <= n && in.Remaining() >= 4; ++f)
+                    Building().FloorAreas[f] = in.ReadSingle();
             }
         }
     }

@@ -40,9 +40,9 @@ struct InputDefaultsState {
     std::array<float, 18> TeiLengths{};
     std::array<std::array<int32_t, 101>, 2> TeiRange{};  // [0] shortest, [1] longest; rows 1..100
     std::string JointDiaLimit = "13", JointPitchSmall = "6", JointPitchLarge = "7";  // string[5]
-    std::array<std::string, 11> BelowItemNames;    // string[10], 1..10
-    std::array<int32_t, 11> BelowItemUnits{};      // 1..10
-    std::array<BelowLayerRecord, 16> BelowLayers{};  // 1..15
+    std::array<std::string, 11> BelowItemNames;                                      // string[10], 1..10
+    std::array<int32_t, 11> BelowItemUnits{};                                        // 1..10
+    std::array<BelowLayerRecord, 16> BelowLayers{};                                  // 1..15
     int32_t BelowOtherCount = 0;
 
     void Reset() { *this = InputDefaultsState{}; }

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "core/base/Messages.h"
 #include "core/state/InputCondition.h"
 #include "core/state/ProjectState.h"
-#include "core/base/Messages.h"
 
 namespace tesk {
 namespace {

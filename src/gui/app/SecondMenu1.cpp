@@ -5,18 +5,18 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFrame>
-#include <QLabel>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "core/state/Global.h"
-#include "core/state/ProjectState.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 #include "gui/app/FileInOut.h"
 #include "gui/app/HistMenu.h"
 #include "gui/app/InputCondition1.h"

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "core/app/ColorSettings.h"
-#include "core/state/ProjectState.h"
 #include "core/base/Messages.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace {

@@ -1,7 +1,6 @@
 #include "gui/app/Version.h"
 
 #include <QCoreApplication>
-
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -10,8 +9,8 @@
 #include <QStyle>
 #include <QTextEdit>
 
-#include "core/state/ProjectState.h"
 #include "core/base/BaseSub.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace {

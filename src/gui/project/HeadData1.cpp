@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/state/ProjectState.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/ShiftJis.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace {

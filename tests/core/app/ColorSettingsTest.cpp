@@ -1,11 +1,10 @@
-#include "core/app/ColorSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <iterator>
 
-#include "core/state/ProjectState.h"
+#include "core/app/ColorSettings.h"
 #include "core/base/Files.h"
+#include "core/state/ProjectState.h"
 #include "support/TempDir.h"
 
 namespace tesk {
@@ -41,7 +40,7 @@ TEST(ParseColorNumber, ReadsDecimalAndDollarHex) {
 }
 
 class ColorFile : public ::testing::Test {
-protected:
+  protected:
     test::TempDir dir;
 };
 

@@ -8,11 +8,11 @@
 #include <map>
 
 #include "core/app/FileInOut.h"
-#include "core/state/Global.h"
-#include "core/state/ProjectState.h"
 #include "core/base/Archive.h"
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 

@@ -1,7 +1,6 @@
-#include "core/app/WorkDispatch.h"
-
 #include <gtest/gtest.h>
 
+#include "core/app/WorkDispatch.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
 #include "support/ScriptedMessages.h"

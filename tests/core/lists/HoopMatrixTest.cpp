@@ -1,7 +1,6 @@
-#include "core/lists/HoopMatrix.h"
-
 #include <gtest/gtest.h>
 
+#include "core/lists/HoopMatrix.h"
 #include "core/lists/LstEntry.h"
 #include "core/state/ProjectState.h"
 #include "support/ListFixtures.h"

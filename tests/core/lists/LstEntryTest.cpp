@@ -1,7 +1,6 @@
-#include "core/lists/LstEntry.h"
-
 #include <gtest/gtest.h>
 
+#include "core/lists/LstEntry.h"
 #include "core/lists/LstNames.h"
 #include "core/state/ProjectState.h"
 #include "support/ListFixtures.h"

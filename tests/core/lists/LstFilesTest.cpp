@@ -1,11 +1,10 @@
-#include "core/lists/LstFiles.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 
 #include "core/base/Files.h"
+#include "core/lists/LstFiles.h"
 #include "core/state/ProjectState.h"
 #include "support/ListFixtures.h"
 #include "support/ScriptedMessages.h"

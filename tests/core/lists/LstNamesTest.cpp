@@ -1,8 +1,7 @@
-#include "core/lists/LstNames.h"
-
 #include <gtest/gtest.h>
 
 #include "core/lists/LstEntry.h"
+#include "core/lists/LstNames.h"
 #include "core/state/ProjectState.h"
 #include "support/ListFixtures.h"
 #include "support/ScriptedMessages.h"

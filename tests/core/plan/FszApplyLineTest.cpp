@@ -1,5 +1,3 @@
-#include "core/plan/FszApplyLine.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,9 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/state/Global.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/Geometry.h"
+#include "core/plan/FszApplyLine.h"
+#include "core/state/Global.h"
 #include "support/PlanFixture.h"
 #include "support/ScriptedMessages.h"
 
@@ -73,13 +72,14 @@ const std::vector<Pos> kQuarterArcs = {{1, 0}, {0, 1}, {-1, 0}};
 
 class FszApplyLineTest : public ::testing::Test {
 protected:
-    void SetUp() override { AppState().CurrentFloor = 2; }
+  void SetUp() override { AppState().CurrentFloor = 2; }
 
-    static void Apply(FszPlan& p, FszKind kind, FszFunc func, std::vector<int> markedSpans) {
-        p.MemberKind = kind;
-        p.FuncNo = func;
-        for (int k : markedSpans) (kind == kFszWall ? p.Spans[0][k].WallState : p.Spans[0][k].BeamState) = kMarkMarked;
-        ApplyInputValues(p);
+  static void Apply(FszPlan& p, FszKind kind, FszFunc func, std::vector<int> markedSpans) {
+      p.MemberKind = kind;
+      p.FuncNo = func;
+      for (int k : markedSpans)
+          (kind == kFszWall ? p.Spans[0][k].WallState : p.Spans[0][k].BeamState) = kMarkMarked;
+      ApplyInputValues(p);
     }
 
     test::ScriptedMessages messages;

@@ -1,15 +1,14 @@
-#include "core/plan/FszApply.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "core/base/EntryCheck.h"
+#include "core/plan/FszApply.h"
+#include "core/plan/FszLines.h"
 #include "core/state/Global.h"
 #include "core/state/InputCondition.h"
-#include "core/base/EntryCheck.h"
-#include "core/plan/FszLines.h"
 #include "support/PlanFixture.h"
 #include "support/ScriptedMessages.h"
 
@@ -23,14 +22,14 @@ using test::kFixtureStreetY2;
 
 class FszApplyTest : public ::testing::Test {
 protected:
-    void SetUp() override { Fresh(); }
-    // A new fixture floor on floor 1 with the start settings and header, for each case of a table.
-    void Fresh() {
-        plan = FixturePlan();
-        AppState().CurrentFloor = 1;
-        Settings().InpCondData = InpCondRecord{};
-        Building().ProjectHeader = ProjectHeaderRecord{};
-        messages.shown.clear();
+  void SetUp() override { Fresh(); }
+  // A new fixture floor on floor 1 with the start settings and header, for each case of a table.
+  void Fresh() {
+      plan = FixturePlan();
+      AppState().CurrentFloor = 1;
+      Settings().InpCondData = InpCondRecord{};
+      Building().ProjectHeader = ProjectHeaderRecord{};
+      messages.shown.clear();
     }
 
     void Apply(FszKind kind, FszFunc func, std::vector<int> markedPoints, FszApplyPainter* painter = nullptr) {

@@ -1,13 +1,12 @@
-#include "core/plan/FszChecks.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
-#include "core/state/Global.h"
 #include "core/base/Geometry.h"
+#include "core/plan/FszChecks.h"
+#include "core/state/Global.h"
 #include "support/ListFixtures.h"
 #include "support/PlanFixture.h"
 #include "support/ScriptedMessages.h"

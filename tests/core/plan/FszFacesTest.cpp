@@ -1,14 +1,13 @@
-#include "core/plan/FszFaces.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <tuple>
 #include <vector>
 
-#include "core/state/Global.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/LineDirection.h"
+#include "core/plan/FszFaces.h"
+#include "core/state/Global.h"
 #include "support/ScriptedMessages.h"
 
 namespace tesk {

@@ -1,5 +1,3 @@
-#include "core/plan/FszFiles.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/state/Global.h"
 #include "core/base/Files.h"
+#include "core/plan/FszFiles.h"
+#include "core/state/Global.h"
 #include "support/ListFixtures.h"
 #include "support/PlanFixture.h"
 #include "support/ScriptedMessages.h"
@@ -55,11 +54,11 @@ const char* const kFloorFiles[] = {"Fsz2.tes", "FszIron2.tes", "FszRa2.tes", "Fs
 
 class FszFilesTest : public ::testing::Test {
 protected:
-    FszFilesTest() {
-        Building().FloorNames[1] = "基礎";
-        Building().FloorNames[2] = "1F";
-        Building().FloorNames[3] = "2F";
-    }
+  FszFilesTest() {
+      Building().FloorNames[1] = "基礎";
+      Building().FloorNames[2] = "1F";
+      Building().FloorNames[3] = "2F";
+  }
 
     void MarkCurrentEdition() const { dir.Write(kFszVersionFile, Int32(kFszFormatVersion)); }
 

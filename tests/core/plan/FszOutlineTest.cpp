@@ -1,5 +1,3 @@
-#include "core/plan/FszOutline.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -7,8 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/state/Global.h"
 #include "core/base/RecordStream.h"
+#include "core/plan/FszOutline.h"
+#include "core/state/Global.h"
 #include "support/ListFixtures.h"
 #include "support/PlanFixture.h"
 #include "support/TempDir.h"

@@ -1,5 +1,3 @@
-#include "core/plan/FszRuns.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/state/Global.h"
 #include "core/grid/GridModel.h"
+#include "core/plan/FszRuns.h"
 #include "core/plan/FszSection.h"
+#include "core/state/Global.h"
 #include "support/ListFixtures.h"
 #include "support/PlanFixture.h"
 #include "support/TempDir.h"

@@ -1,9 +1,8 @@
-#include "core/plan/FszSection.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "core/plan/FszSection.h"
 #include "core/state/Global.h"
 #include "core/state/InputCondition.h"
 #include "support/ListFixtures.h"

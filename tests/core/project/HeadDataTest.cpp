@@ -4,15 +4,15 @@
 #include <functional>
 #include <map>
 
-#include "core/state/InputCondition.h"
-#include "core/state/ProjectState.h"
-#include "core/state/Settings.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/Files.h"
 #include "core/base/RecordStream.h"
 #include "core/base/ShiftJis.h"
 #include "core/project/HeadData.h"
 #include "core/project/InputDefaults.h"
+#include "core/state/InputCondition.h"
+#include "core/state/ProjectState.h"
+#include "core/state/Settings.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -123,7 +123,8 @@ TEST_F(HeadDataTest, EditsTakeCheckedValues) {
         std::string message;  // empty: none shown
         std::function<bool()> holds;
     } const cases[] = {
-        {HeadEdit::Build, "  ビル新築 \t", true, "", [] { return Building().ProjectHeader.Name == "ビル新築"; }},
+        {HeadEdit::Build, "  ビル新築 \t", true, "",
+         [] { return Building().ProjectHeader.Name == "ビル新築"; }},
         {HeadEdit::Build, std::string(45, 'A'), true, "",
          [] { return Building().ProjectHeader.Name == std::string(40, 'A'); }},
         {HeadEdit::Build, "A" + longKanji, true, "",
@@ -134,29 +135,38 @@ TEST_F(HeadDataTest, EditsTakeCheckedValues) {
         {HeadEdit::Man, std::string(22, 'p'), true, "",
          [] { return Building().ProjectHeader.Person == std::string(20, 'p'); }},
         {HeadEdit::Man, "①②", true, "", [] { return Building().ProjectHeader.Person == "①②"; }},
-        {HeadEdit::AreaK, "1000000000", true, "", [] { return Building().ProjectHeader.BuildingArea == 1e9f; }},
-        {HeadEdit::AreaN, " 12.5 ", true, "", [] { return Building().ProjectHeader.TotalFloorArea == 12.5f; }},
+        {HeadEdit::AreaK, "1000000000", true, "",
+         [] { return Building().ProjectHeader.BuildingArea == 1e9f; }},
+        {HeadEdit::AreaN, " 12.5 ", true, "",
+         [] { return Building().ProjectHeader.TotalFloorArea == 12.5f; }},
         {HeadEdit::AreaS, "0", true, "", [] { return Building().ProjectHeader.ConstructionArea == 0; }},
-        {HeadEdit::AreaK, "1000001000", false, range9, [] { return Building().ProjectHeader.BuildingArea == 7; }},
-        {HeadEdit::AreaN, "-0.01", false, range9, [] { return Building().ProjectHeader.TotalFloorArea == 7; }},
-        {HeadEdit::AreaS, "12,5", false, kReenterMessage, [] { return Building().ProjectHeader.ConstructionArea == 7; }},
-        {HeadEdit::AreaK, "", false, kReenterMessage, [] { return Building().ProjectHeader.BuildingArea == 7; }},
+        {HeadEdit::AreaK, "1000001000", false, range9,
+         [] { return Building().ProjectHeader.BuildingArea == 7; }},
+        {HeadEdit::AreaN, "-0.01", false, range9,
+         [] { return Building().ProjectHeader.TotalFloorArea == 7; }},
+        {HeadEdit::AreaS, "12,5", false, kReenterMessage,
+         [] { return Building().ProjectHeader.ConstructionArea == 7; }},
+        {HeadEdit::AreaK, "", false, kReenterMessage,
+         [] { return Building().ProjectHeader.BuildingArea == 7; }},
         {HeadEdit::Year, "-5", true, "", [] { return Building().ProjectHeader.Year == -5; }},
         {HeadEdit::Month, "13", true, "", [] { return Building().ProjectHeader.Month == 13; }},
         {HeadEdit::Day, "1.5", false, kReenterMessage, [] { return Building().ProjectHeader.Day == 7; }},
-        {HeadEdit::Year, "99999999999", false, kReenterMessage, [] { return Building().ProjectHeader.Year == 7; }},
+        {HeadEdit::Year, "99999999999", false, kReenterMessage,
+         [] { return Building().ProjectHeader.Year == 7; }},
         {HeadEdit::Kaisu1, "11", false, RangeMessage("0", "10"),
          [] { return Building().ProjectHeader.FloorsBelow == 0; }},
         {HeadEdit::Kaisu2, "101", false, RangeMessage("0", "100"),
          [] { return Building().ProjectHeader.FloorsAbove == 1; }},
         {HeadEdit::Kaisu3, "-1", false, RangeMessage("0", "50"),
          [] { return Building().ProjectHeader.PenthouseFloors == 0; }},
-        {HeadEdit::Kaisu2, "x", false, kReenterMessage, [] { return Building().ProjectHeader.FloorsAbove == 1; }},
+        {HeadEdit::Kaisu2, "x", false, kReenterMessage,
+         [] { return Building().ProjectHeader.FloorsAbove == 1; }},
     };
     for (const auto& c : cases) {
         Open(0, 1, 0);
         Building().ProjectHeader.Name = "old";
-        Building().ProjectHeader.BuildingArea = Building().ProjectHeader.TotalFloorArea = Building().ProjectHeader.ConstructionArea = 7;
+        Building().ProjectHeader.BuildingArea = Building().ProjectHeader.TotalFloorArea =
+            Building().ProjectHeader.ConstructionArea = 7;
         Building().ProjectHeader.Year = Building().ProjectHeader.Month = Building().ProjectHeader.Day = 7;
         messages.shown.clear();
         EXPECT_EQ(TakeHeadEdit(c.edit, c.text), c.accepted) << c.text;
@@ -277,7 +287,8 @@ TEST_F(HeadDataTest, HeightsAndGroundLevelsAreRangeChecked) {
         messages.shown.clear();
         bool ok = c.height ? EnterFloorHeight(c.row, c.text) : EnterGroundLevel(c.row, c.text);
         EXPECT_EQ(ok, c.accepted) << c.text;
-        float stored = c.height ? Building().ProjectHeader.FloorHeights[c.row + 1] : Building().ProjectHeader.GroundLevels[c.row];
+        float stored = c.height ? Building().ProjectHeader.FloorHeights[c.row + 1]
+                                : Building().ProjectHeader.GroundLevels[c.row];
         EXPECT_FLOAT_EQ(stored, c.stored) << c.text;
         EXPECT_EQ(messages.LastText(), c.message) << c.text;
         // Only the addressed element moves: the foundation floor's height stays.

@@ -1,13 +1,12 @@
-#include "core/project/InputDefaults.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <csignal>
 #include <filesystem>
 
-#include "core/state/Global.h"
 #include "core/base/Files.h"
+#include "core/project/InputDefaults.h"
+#include "core/state/Global.h"
 #include "support/TempDir.h"
 
 namespace tesk {

@@ -1,13 +1,12 @@
-#include "core/project/MxRange.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 
+#include "core/project/InputDefaults.h"
+#include "core/project/MxRange.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
-#include "core/project/InputDefaults.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -154,9 +153,10 @@ TEST_F(MxRangeTest, TextsShiftJisCannotHoldAreRefusedWhereverNamesAreTyped) {
         std::function<std::string()> stored;
         std::string before;
     } const cases[] = {
-        {"formwork", [&] { return EnterKataName(2, bad); }, [] { return Defaults().MxRangeData.KataNames[1]; },
-         "曲面型枠"},
-        {"diameter", [&] { return EnterBarCell(3, 1, bad); }, [] { return Defaults().MxRangeData.DiaNames[3]; }, "D16"},
+        {"formwork", [&] { return EnterKataName(2, bad); },
+         [] { return Defaults().MxRangeData.KataNames[1]; }, "曲面型枠"},
+        {"diameter", [&] { return EnterBarCell(3, 1, bad); },
+         [] { return Defaults().MxRangeData.DiaNames[3]; }, "D16"},
         {"grade", [&] { return EnterBarCell(3, 3, bad); }, [] { return Defaults().BarGradeNames[3]; }, ""},
         {"item", [&] { return EnterBelowItem(4, 1, bad); }, [] { return Defaults().BelowItemNames[4]; }, ""},
     };
@@ -176,7 +176,8 @@ TEST_F(MxRangeTest, CompactingMovesNamesUpAndEmptiesTheRest) {
     Defaults().MxRangeData.KataNames[100] = "隠れ";
     CompactKataNames();
     const std::vector<std::string> want = {"普通型枠", "打放型枠", "型枠Ａ＊", "型枠Ｂ＊", "隠れ", ""};
-    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(Defaults().MxRangeData.KataNames[i], want[i]) << i;
+    for (std::size_t i = 0; i < want.size(); ++i)
+        EXPECT_EQ(Defaults().MxRangeData.KataNames[i], want[i]) << i;
     EXPECT_EQ(Defaults().MxRangeData.KataNames[100], "");
     EXPECT_EQ(FillMxRangePage(1, 1).grid.rows[1][1], "打放型枠");
 }
@@ -499,7 +500,8 @@ TEST_F(MxRangeTest, GirderDiametersAreLookedUpInTheBarTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         GirderEntry e = EnterGirderEdit(c.edit, c.text);
-        int32_t stored = c.single ? Defaults().MxRangeData.*c.single : Defaults().MxRangeData.WebBarDia[c.index];
+        int32_t stored =
+            c.single ? Defaults().MxRangeData.*c.single : Defaults().MxRangeData.WebBarDia[c.index];
         EXPECT_EQ(stored, c.stored);
         if (c.shown) {
             EXPECT_EQ(e.texts, (std::vector<std::pair<GirderEdit, std::string>>{{c.edit, c.shown}}));

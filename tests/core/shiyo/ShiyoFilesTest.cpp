@@ -1,10 +1,9 @@
-#include "core/shiyo/ShiyoFiles.h"
-#include "core/state/ProjectState.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "core/shiyo/ShiyoFiles.h"
+#include "core/state/ProjectState.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 

@@ -1,13 +1,14 @@
-#include "core/state/Global.h"
-
 #include <gtest/gtest.h>
 
+#include "core/state/Global.h"
 #include "support/TempDir.h"
 
 namespace tesk {
 namespace {
 
-std::vector<std::string> Names() { return {Building().FloorNames.begin() + 1, Building().FloorNames.begin() + 1 + Building().FloorCount}; }
+std::vector<std::string> Names() {
+    return {Building().FloorNames.begin() + 1, Building().FloorNames.begin() + 1 + Building().FloorCount};
+}
 
 TEST(BuildFloorNames, NamesFloorsWithTheirLevels) {
     struct Case {
@@ -57,8 +58,8 @@ TEST(BarDiaName, UsesTheBarTable) {
         int d1, d2;
         const char* expected;
     } cases[] = {
-        {0, 0, "D"}, {2, 0, "D13"}, {2, 1, "D13.D10"}, {100, 0, "D51"},
-        {101, 0, "keep"}, {2, -1, "keep"}, {1, 101, "keep"}, {-1, 0, "keep"},
+        {0, 0, "D"},      {2, 0, "D13"},   {2, 1, "D13.D10"}, {100, 0, "D51"},
+        {101, 0, "keep"}, {2, -1, "keep"}, {1, 101, "keep"},  {-1, 0, "keep"},
     };
     for (const auto& c : cases) {
         std::string r = "keep";

@@ -1,10 +1,9 @@
-#include "core/state/InputCondition.h"
-
 #include <gtest/gtest.h>
 
 #include <iterator>
 
 #include "core/base/Files.h"
+#include "core/state/InputCondition.h"
 #include "core/state/ProjectState.h"
 #include "support/TempDir.h"
 

@@ -1,8 +1,7 @@
-#include "support/StateGuard.h"
-
 #include <gtest/gtest.h>
 
 #include "core/state/ProjectState.h"
+#include "support/StateGuard.h"
 
 namespace tesk {
 namespace {

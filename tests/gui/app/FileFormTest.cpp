@@ -11,9 +11,9 @@
 #include <QTreeView>
 #include <functional>
 
-#include "core/state/ProjectState.h"
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
+#include "core/state/ProjectState.h"
 #include "gui/app/FileInOut.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"

@@ -1,11 +1,10 @@
-#include "gui/app/SecondMenu1.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPushButton>
 
 #include "core/state/ProjectState.h"
+#include "gui/app/SecondMenu1.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 

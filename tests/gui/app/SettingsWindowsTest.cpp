@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QFileInfo>
-
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QMouseEvent>
@@ -16,9 +15,9 @@
 #include <QTextEdit>
 
 #include "core/app/ColorSettings.h"
+#include "core/base/BaseSub.h"
 #include "core/state/InputCondition.h"
 #include "core/state/ProjectState.h"
-#include "core/base/BaseSub.h"
 #include "gui/app/InputCondition1.h"
 #include "gui/app/Tesk_Color.h"
 #include "gui/app/Version.h"
@@ -30,10 +29,10 @@ namespace {
 
 class SettingsWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
-        AppState().ProgDir = dir.Path();
-        AppState().WorkDir = dir.Path();
-    }
+  void SetUp() override {
+      AppState().ProgDir = dir.Path();
+      AppState().WorkDir = dir.Path();
+  }
     test::TempDir dir;
 };
 

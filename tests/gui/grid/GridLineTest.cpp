@@ -1,5 +1,3 @@
-#include "gui/grid/GridLine1.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "core/grid/GridEdit.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
-#include "core/grid/GridEdit.h"
+#include "gui/grid/GridLine1.h"
 #include "support/GridFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -38,10 +37,10 @@ void Press(QWidget* w, int key) {
 
 class GridLineGui : public ::testing::Test {
 protected:
-    void SetUp() override {
-        AppState().WorkDir = work.Path();
-        Building().FloorCount = 2;
-    }
+  void SetUp() override {
+      AppState().WorkDir = work.Path();
+      Building().FloorCount = 2;
+  }
 
     // Grid.tes of a base grid made headless from the spans (m).
     void WriteBaseGrid(const std::vector<const char*>& xs, const std::vector<const char*>& ys, GridModel& m) {

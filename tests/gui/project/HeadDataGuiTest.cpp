@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "core/base/EntryCheck.h"
 #include "core/state/Global.h"
 #include "core/state/InputCondition.h"
 #include "core/state/ProjectState.h"
-#include "core/base/EntryCheck.h"
 #include "gui/project/HeadData1.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"

@@ -1,5 +1,3 @@
-#include "gui/project/MxRange1.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,9 +10,10 @@
 #include <QTableWidget>
 #include <filesystem>
 
+#include "core/project/InputDefaults.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
-#include "core/project/InputDefaults.h"
+#include "gui/project/MxRange1.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
