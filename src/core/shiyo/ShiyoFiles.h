@@ -5,6 +5,7 @@
 //
 // Reads skip a missing file and take what a short file holds. A file whose indexes point
 // outside their tables is refused as a whole with a message, and its tables stay as they were.
+// The window's loads and saves set AppState().SpecFolder first.
 
 #include <array>
 #include <filesystem>
