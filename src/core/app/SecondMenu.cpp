@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "core/app/ColorSettings.h"
 #include "core/app/FileInOut.h"
 #include "core/base/BaseSub.h"
 #include "core/base/Files.h"
@@ -13,6 +12,7 @@
 #include "core/base/ShiftJis.h"
 #include "core/project/HeadData.h"
 #include "core/project/InputDefaults.h"
+#include "core/state/ColorSettings.h"
 #include "core/state/Global.h"
 #include "core/state/InputCondition.h"
 #include "core/state/ProjectState.h"

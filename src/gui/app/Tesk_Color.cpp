@@ -10,8 +10,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/app/ColorSettings.h"
 #include "core/base/Messages.h"
+#include "core/state/ColorSettings.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {

@@ -14,8 +14,8 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
-#include "core/app/ColorSettings.h"
 #include "core/base/BaseSub.h"
+#include "core/state/ColorSettings.h"
 #include "core/state/InputCondition.h"
 #include "core/state/ProjectState.h"
 #include "gui/app/InputCondition1.h"

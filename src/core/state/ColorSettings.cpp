@@ -1,4 +1,4 @@
-#include "core/app/ColorSettings.h"
+#include "core/state/ColorSettings.h"
 
 #include <charconv>
 #include <cstdint>

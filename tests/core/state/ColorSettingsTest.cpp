@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "core/app/ColorSettings.h"
 #include "core/base/Files.h"
+#include "core/state/ColorSettings.h"
 #include "core/state/ProjectState.h"
 #include "support/TempDir.h"
 
