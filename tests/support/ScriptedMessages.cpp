@@ -12,8 +12,7 @@ ScriptedMessages::~ScriptedMessages() {
     InstallProgressService(nullptr);
 }
 
-MsgResult ScriptedMessages::Show(MsgKind kind, std::string_view text, MsgButtons buttons,
-                                 MsgResult defaultButton) {
+MsgResult ScriptedMessages::Show(MsgKind kind, std::string_view text, MsgButtons buttons, MsgResult defaultButton) {
     MsgResult answer = defaultButton;
     if (buttons != MsgButtons::Ok && !answers_.empty()) {
         answer = answers_.front();

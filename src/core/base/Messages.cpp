@@ -5,9 +5,7 @@ namespace {
 
 class HeadlessMessages final : public MessageService {
 public:
-  MsgResult Show(MsgKind, std::string_view, MsgButtons, MsgResult defaultButton) override {
-      return defaultButton;
-  }
+    MsgResult Show(MsgKind, std::string_view, MsgButtons, MsgResult defaultButton) override { return defaultButton; }
     void Beep() override {}
 };
 

@@ -18,8 +18,7 @@ public:
     virtual ~MessageService() = default;
     // Shows the text (lines broken by "\r" or "\r\n") and waits for a button.
     // `defaultButton` is the one preselected (and the answer of a headless run).
-    virtual MsgResult Show(MsgKind kind, std::string_view text, MsgButtons buttons,
-                           MsgResult defaultButton) = 0;
+    virtual MsgResult Show(MsgKind kind, std::string_view text, MsgButtons buttons, MsgResult defaultButton) = 0;
     virtual void Beep() = 0;
 
     // The usual forms.

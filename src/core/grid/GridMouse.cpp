@@ -97,8 +97,7 @@ void GridMouse::SetMode(GridMode mode) {
     SpanRow = 0;
     ed.BaseGridDone = 0;
     if (FileExistsNoCase(WorkDir, kGridFileName) && m.StreetCount > 1) {
-        if (Messages().Show(MsgKind::Question, kReenterQuestion, MsgButtons::YesNo, MsgResult::No) !=
-            MsgResult::Yes) {
+        if (Messages().Show(MsgKind::Question, kReenterQuestion, MsgButtons::YesNo, MsgResult::No) != MsgResult::Yes) {
             SpanGridShown = false;
             return;
         }
@@ -205,8 +204,7 @@ void GridMouse::BoxKey(GridBox box, GridKey key) {
             case GridBox::XingMoveY:
                 if (key == GridKey::Up) RequestFocus(GridBox::XingMoveX);
                 if (key != GridKey::Enter) break;
-                ed.ApplyPointMove(HoverNode, Number(Box(GridBox::XingMoveX), true),
-                                  Number(Box(GridBox::XingMoveY), true));
+                ed.ApplyPointMove(HoverNode, Number(Box(GridBox::XingMoveX), true), Number(Box(GridBox::XingMoveY), true));
                 CancelInput();
                 break;
             case GridBox::LocalX:

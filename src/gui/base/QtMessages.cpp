@@ -85,8 +85,7 @@ MsgResult MessageBoxResult(const QMessageBox& box, MsgButtons buttons) {
     return MsgResult::Ok;
 }
 
-MsgResult QtMessageService::Show(MsgKind kind, std::string_view text, MsgButtons buttons,
-                                 MsgResult defaultButton) {
+MsgResult QtMessageService::Show(MsgKind kind, std::string_view text, MsgButtons buttons, MsgResult defaultButton) {
     QMessageBox box(parent_);
     SetUpMessageBox(box, kind, text, buttons, defaultButton);
     box.exec();

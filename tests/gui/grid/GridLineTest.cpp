@@ -37,10 +37,10 @@ void Press(QWidget* w, int key) {
 
 class GridLineGui : public ::testing::Test {
 protected:
-  void SetUp() override {
-      AppState().WorkDir = work.Path();
-      Building().FloorCount = 2;
-  }
+    void SetUp() override {
+        AppState().WorkDir = work.Path();
+        Building().FloorCount = 2;
+    }
 
     // Grid.tes of a base grid made headless from the spans (m).
     void WriteBaseGrid(const std::vector<const char*>& xs, const std::vector<const char*>& ys, GridModel& m) {
