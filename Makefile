@@ -16,10 +16,13 @@ run: build
 test: deps
 	cmake --preset ci >/dev/null
 	cmake --build build/ci -j $(JOBS)
-	ctest --test-dir build/ci -j $(JOBS) --output-on-failure --timeout 300
+	ctest --preset ci -j $(JOBS)
 	cmake --preset sanitize >/dev/null
-	cmake --build build/sanitize -j $(JOBS) --target tesk_core_tests
-	ctest --test-dir build/sanitize -j $(JOBS) --output-on-failure --timeout 600 -L core
+	cmake --build build/sanitize -j $(JOBS) --target tesk_core_tests tesk_gui_tests
+	ctest --preset sanitize -j $(JOBS)
+	cmake --preset fuzz >/dev/null
+	cmake --build build/fuzz -j $(JOBS)
+	ctest --preset fuzz -j $(JOBS)
 
 bench: deps
 	cmake --preset dev >/dev/null

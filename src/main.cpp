@@ -11,6 +11,7 @@
 #include "gui/app/SecondMenu1.h"
 #include "gui/base/QtMessages.h"
 #include "gui/base/QtRegistry.h"
+#include "gui/base/QtTranslations.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TeskQD7WM"));
+    const tesk::QtJapaneseTexts qtTexts;
 
     tesk::QtMessageService messages;
     tesk::TMsgWindow progress;

@@ -12,13 +12,14 @@ ScriptedMessages::~ScriptedMessages() {
     InstallProgressService(nullptr);
 }
 
-MsgResult ScriptedMessages::Show(MsgKind kind, std::string_view text, MsgButtons buttons, MsgResult defaultButton) {
+MsgResult ScriptedMessages::Show(MsgKind kind, std::string_view text, MsgButtons buttons, MsgResult defaultButton,
+                                 std::string_view caption) {
     MsgResult answer = defaultButton;
     if (buttons != MsgButtons::Ok && !answers_.empty()) {
         answer = answers_.front();
         answers_.pop_front();
     }
-    shown.push_back({kind, std::string(text), buttons, answer});
+    shown.push_back({kind, std::string(text), buttons, answer, std::string(caption)});
     return answer;
 }
 

@@ -18,6 +18,7 @@ public:
         std::string text;
         MsgButtons buttons;
         MsgResult answer;
+        std::string caption;  // empty: the program's name
     };
 
     ScriptedMessages();
@@ -28,7 +29,9 @@ public:
     // Answers for the next questions, in order.
     void Answer(std::initializer_list<MsgResult> answers) { answers_.insert(answers_.end(), answers); }
 
-    MsgResult Show(MsgKind kind, std::string_view text, MsgButtons buttons, MsgResult defaultButton) override;
+    using MessageService::Show;
+    MsgResult Show(MsgKind kind, std::string_view text, MsgButtons buttons, MsgResult defaultButton,
+                   std::string_view caption) override;
     void Beep() override { ++beeps; }
 
     void Open(std::string_view message, bool showGauge) override;

@@ -62,12 +62,6 @@ fs::path StripSlash(const fs::path& p) {
 
 std::string LastComponent(const fs::path& p) { return StripSlash(p).filename().string(); }
 
-bool SameFolder(const fs::path& a, const fs::path& b) {
-    std::error_code ec;
-    if (fs::equivalent(a, b, ec)) return true;
-    return StripSlash(a.lexically_normal()) == StripSlash(b.lexically_normal());
-}
-
 std::optional<fs::path> FindMarker(const fs::path& folder) {
     if (folder.empty()) return std::nullopt;
     return FindFileNoCase(folder, AppState().MarkerFileName);
@@ -151,10 +145,11 @@ bool WorkUnchanged(const fs::path& work, const fs::path& project, bool againstAr
     std::error_code ec;
     fs::create_directories(project, ec);
     const auto files = PlainFiles(work);
+    const FolderListing stored(project);
     Progress().SetMaximum(TotalSize(files));
     std::optional<fs::file_time_type> archiveTime;
     if (againstArchive)
-        if (auto archive = FindFileNoCase(project, kArchiveFileName)) archiveTime = FileTime(*archive);
+        if (auto archive = stored.Find(kArchiveFileName)) archiveTime = FileTime(*archive);
     bool changed = false;
     int64_t done = 0;
     for (const auto& f : files) {
@@ -162,7 +157,7 @@ bool WorkUnchanged(const fs::path& work, const fs::path& project, bool againstAr
         if (againstArchive) {
             if (!archiveTime || !workTime || *archiveTime < *workTime) changed = true;
         } else if (f.string().find("RangeMax") == std::string::npos) {
-            const auto copy = FindFileNoCase(project, f.filename().string());
+            const auto copy = stored.Find(f.filename().string());
             const auto copyTime = copy ? FileTime(*copy) : std::nullopt;
             if (!copyTime || !workTime || *copyTime < *workTime) changed = true;
         }
@@ -173,43 +168,39 @@ bool WorkUnchanged(const fs::path& work, const fs::path& project, bool againstAr
 }
 
 // Packs the work folder into its own archive and puts marker and archive into the project
-// folder. Nothing of the project folder changes before both are copied there under hidden
-// temporary names; the archive is renamed into place first, as a folder with the new
-// archive loads the new project whatever else it still holds.
+// folder, with the removal of the project's other files, as one commit. The archive is
+// checked as it lies in the project folder before the old one goes.
 bool StoreArchive(const fs::path& work, const fs::path& project) {
+    RecoverFolder(work);
+    RecoverFolder(project);
+    const FolderListing workNames(work), storedNames(project);
+    const auto workFiles = workNames.PlainFiles();
     std::error_code ec;
-    if (auto old = FindFileNoCase(work, kArchiveFileName)) fs::remove(*old, ec);
+    if (auto old = workNames.Find(kArchiveFileName)) fs::remove(*old, ec);
     const fs::path archive = work / kArchiveFileName;
     if (!ArchiverOk(LhaStoreFolder(archive, work))) return false;
 
-    std::vector<std::string> names;
-    if (!ArchiverOk(LhaListArchive(archive, names))) return false;
-    const std::set<std::string> stored(names.begin(), names.end());
-    for (const auto& f : PlainFiles(work))
-        if (!IsArchiveName(f) && !stored.contains(f.filename().string())) return false;
-
-    const auto workMarker = FindMarker(work);
-    if (!workMarker) return false;
     const std::string& markerName = AppState().MarkerFileName;
-    const bool ownsProject = IsProjectFolder(project);
-    const fs::path markerTemp = project / ("." + markerName + ".new");
-    const fs::path archiveTemp = project / ("." + std::string(kArchiveFileName) + ".new");
-    auto discard = [&] {
-        fs::remove(markerTemp, ec);
-        fs::remove(archiveTemp, ec);
+    const auto workMarker = workNames.Find(markerName);
+    if (!workMarker) return false;
+    const bool ownsProject = storedNames.Find(markerName).has_value();
+    try {
+        AtomicFileSet set;
+        const fs::path storedArchive = set.AddCopy(archive, storedNames.Resolve(kArchiveFileName));
+        std::vector<std::string> names;
+        if (!ArchiverOk(LhaListArchive(storedArchive, names))) return false;
+        const std::set<std::string> stored(names.begin(), names.end());
+        for (const auto& f : workFiles)
+            if (!IsArchiveName(f) && !stored.contains(f.filename().string())) return false;
+        set.AddCopy(*workMarker, storedNames.Resolve(markerName));
+        // Plain files left beside the archive are never loaded, so a failed removal is harmless.
+        if (ownsProject)
+            for (const auto& f : storedNames.PlainFiles())
+                if (!IsArchiveName(f) && !EqualNoCase(f.filename().string(), markerName)) set.AddRemoval(f);
+        set.Commit();
+    } catch (const FileError&) {
         return false;
-    };
-    if (!CopyFileKeepTime(*workMarker, markerTemp) || !CopyFileKeepTime(archive, archiveTemp))
-        return discard();
-    fs::rename(archiveTemp, ResolveFileNoCase(project, kArchiveFileName), ec);
-    if (ec) return discard();
-    fs::rename(markerTemp, ResolveFileNoCase(project, markerName), ec);
-    if (ec) return discard();
-
-    // Plain files left beside the archive are never loaded, so a failed removal is harmless.
-    if (ownsProject)
-        for (const auto& f : PlainFiles(project))
-            if (!IsArchiveName(f) && !EqualNoCase(f.filename().string(), markerName)) fs::remove(f, ec);
+    }
     return true;
 }
 
@@ -247,45 +238,52 @@ bool IsWorkArchived(const fs::path& work, const fs::path& project) {
 bool CopyProjectFiles(const fs::path& source, const fs::path& target, StoreMode mode) {
     ProgressWindow progress(
         mode == StoreMode::Load ? "デ ー タ を 読 込 中 で す" : "デ ー タ を 保 存 中 で す", true);
-    // A target without a marker is a folder of the user's: nothing of it is deleted.
-    const bool ownsTarget = mode == StoreMode::Load || IsProjectFolder(target);
     std::error_code ec;
     // Folders carry no hidden attribute here, so a new work folder is only created.
     fs::create_directories(target, ec);
+    RecoverFolder(source);
+    RecoverFolder(target);
+    const FolderListing stored(target);
+    // A target without a marker is a folder of the user's: nothing of it is deleted but the
+    // archive.
+    const bool ownsTarget = mode == StoreMode::Load || stored.Find(AppState().MarkerFileName).has_value();
 
     const auto files = PlainFiles(source);
     Progress().SetMaximum(TotalSize(files));
-    bool failed = false;
     int64_t done = 0;
     std::set<std::string> sourceNames;
-    for (const auto& f : files) {
-        const std::string name = f.filename().string();
-        sourceNames.insert(LowerAscii(name));
-        const auto perms = fs::status(f, ec).permissions();
-        if (!ec && (perms & fs::perms::owner_write) == fs::perms::none)
-            fs::permissions(f, fs::perms::owner_write, fs::perm_options::add, ec);
-        // The archive goes from both folders below, so it is not copied first.
-        if (!failed && !IsArchiveName(f)) {
-            const fs::path to = ResolveFileNoCase(target, name);
-            const auto fromTime = FileTime(f), toTime = FileTime(to);
-            if (!fromTime || !toTime || *fromTime != *toTime)
-                if (!CopyFileKeepTime(f, to)) failed = true;
+    try {
+        // The copies, the removal of what the source no longer holds and of the archive from
+        // both folders are one commit: the target holds the old project or the new one.
+        AtomicFileSet set;
+        for (const auto& f : files) {
+            const std::string name = f.filename().string();
+            sourceNames.insert(LowerAscii(name));
+            const auto perms = fs::status(f, ec).permissions();
+            if (!ec && (perms & fs::perms::owner_write) == fs::perms::none)
+                fs::permissions(f, fs::perms::owner_write, fs::perm_options::add, ec);
+            if (IsArchiveName(f)) {
+                set.AddRemoval(f);
+            } else {
+                const fs::path to = stored.Resolve(name);
+                const auto fromTime = FileTime(f), toTime = FileTime(to);
+                if (!fromTime || !toTime || *fromTime != *toTime) set.AddCopy(f, to);
+            }
+            done += FileSize(f);
+            Progress().SetProgress(done);
         }
-        done += FileSize(f);
-        Progress().SetProgress(done);
+        for (const auto& t : stored.PlainFiles())
+            if (IsArchiveName(t) || (ownsTarget && !sourceNames.contains(LowerAscii(t.filename().string()))))
+                set.AddRemoval(t);
+        return set.Commit();
+    } catch (const FileError&) {
+        return false;
     }
-    if (failed) return false;
+}
 
-    // Only a complete copy may take away what the stored project held before.
-    bool removed = true;
-    auto drop = [&](const fs::path& p) {
-        if (!fs::remove(p, ec) && ec) removed = false;
-    };
-    if (ownsTarget)
-        for (const auto& t : PlainFiles(target))
-            if (IsArchiveName(t) || !sourceNames.contains(LowerAscii(t.filename().string()))) drop(t);
-    if (auto archive = FindFileNoCase(source, kArchiveFileName)) drop(*archive);
-    return removed;
+void RecoverProjectFolder(const fs::path& folder) {
+    RecoverFolder(folder);
+    RecoverFolder(folder / kWorkFolderName);
 }
 
 bool ArchiveProject(const fs::path& folder1, const fs::path& folder2, StoreMode mode) {
@@ -326,6 +324,12 @@ fs::path RecentStartFolder() {
 }
 
 }  // namespace
+
+bool SameFolder(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec)) return true;
+    return StripSlash(a.lexically_normal()) == StripSlash(b.lexically_normal());
+}
 
 void FileFormLogic::Decide(int result) {
     AppState().FileDialogResult = result;
@@ -410,6 +414,7 @@ bool FileFormLogic::Open() {
         ShowError("このフォルダーは使用できません。\r\r");
         return false;
     }
+    RecoverProjectFolder(folder);
     if (!IsProjectFolder(folder)) {
         ShowError("この場所には物件が存在しません。\r\r");
         return false;

@@ -17,6 +17,9 @@ enum class StoreMode { Load = 1, Save = 2 };
 inline constexpr const char* kUnfinishedRunText =
     "この物件は前回の作業が、正常終了していません。\r\r前回、作業中の物件を読込みますか。";
 
+// True when both name the same folder (a final "/" or a link aside).
+bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // Writes the marker file of `folder` from the project header (read first from the folder's
 // Bukken.tes when there is one) and removes the database lock files. False when the marker
 // could not be written.
@@ -29,16 +32,22 @@ bool IsWorkSaved(const std::filesystem::path& work, const std::filesystem::path&
 bool IsWorkArchived(const std::filesystem::path& work, const std::filesystem::path& project);
 
 // Load: project folder -> work folder. Save: work folder -> project folder. Copies every
-// project file whose copy is missing or has another time, each through a temporary name.
-// Only when all copies succeeded are the copies whose original is gone deleted (never in a
-// target that was not a project folder) and the archive removed from both folders.
+// project file whose copy is missing or has another time, deletes the copies whose original
+// is gone (never in a target that was not a project folder) and removes the archive from
+// both folders, all as one commit (see AtomicFileSet), after finishing any commit a crash
+// left in either folder.
 bool CopyProjectFiles(const std::filesystem::path& source, const std::filesystem::path& target,
                       StoreMode mode);
 // Load: extracts `folder1`'s archive into `folder2`. Save: packs the work folder `folder1`
-// into its own archive, checks that it reads back whole, and only then puts the marker and
-// the archive into the project folder `folder2` and deletes its other project files.
+// into its own archive, copies it into the project folder `folder2`, checks that the copy
+// there reads back whole, and only then puts it and the marker in place and deletes the
+// other project files, as one commit.
 bool ArchiveProject(const std::filesystem::path& folder1, const std::filesystem::path& folder2,
                     StoreMode mode);
+
+// Finishes or undoes what a crash left in a project folder and its work folder (see
+// RecoverFolder); run before a project folder is opened.
+void RecoverProjectFolder(const std::filesystem::path& folder);
 
 enum FileFormPage { tbs_Page10, tbs_Page20, tbs_Page30 };  // open, save, save as
 

@@ -73,6 +73,17 @@ void THistoryList::Trim() {
     if (items_.size() > static_cast<std::size_t>(Capacity)) items_.resize(Capacity);
 }
 
+std::string HistoryCaption(int index, int shown, std::string_view folder) {
+    const std::size_t width = std::to_string(shown - 1).size() + 2;
+    std::string caption = "&" + std::to_string(index) + " ";
+    if (caption.size() < width) caption.insert(0, width - caption.size(), ' ');
+    for (char c : folder) {
+        if (c == '&') caption += '&';
+        caption += c;
+    }
+    return caption;
+}
+
 void LoadHistory(THistoryList& list, std::string_view key) {
     list.Clear();
     Registry& reg = CurrentRegistry();

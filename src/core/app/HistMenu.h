@@ -27,6 +27,11 @@ private:
     std::vector<std::string> items_;
 };
 
+// Menu caption of item `index` when `shown` items are shown: "&" + index + " " right-aligned
+// with blanks to the width of the largest such prefix, then the folder with each "&" doubled so
+// that the menu shows it as it is. The folder itself travels with the item, not in its caption.
+std::string HistoryCaption(int index, int shown, std::string_view folder);
+
 // Replaces the list with the one stored under `key` of CurrentRegistry() (for example
 // "TeskMenu\HistoryFile"). A missing or non-numeric "Count" reads as 0; a missing entry
 // reads as the text "BUG".

@@ -225,6 +225,7 @@ void MainMenuLogic::Open() {
 void MainMenuLogic::OpenRecent(const fs::path& folder) {
     if (!CheckChangesAndAskToSave(false)) return;
     ProjectState& st = AppState();
+    RecoverProjectFolder(folder);
     if (!Exists(folder / st.MarkerFileName)) {
         host_.AddHistory(folder);
         Messages().Beep();
@@ -234,9 +235,12 @@ void MainMenuLogic::OpenRecent(const fs::path& folder) {
     }
     fs::path previousWork = st.WorkDir;
     fs::path work = folder / kWorkFolderName;
-    bool resume = Exists(work / st.MarkerFileName) &&
+    // The open project's own work folder is no leftover: what the save question let go is
+    // dropped, and the project loads again from its stored files.
+    const bool reopening = !previousWork.empty() && SameFolder(previousWork, work);
+    bool resume = !reopening && Exists(work / st.MarkerFileName) &&
                   Messages().Ask(kUnfinishedRunText, MsgButtons::YesNo) == MsgResult::Yes;
-    if (!previousWork.empty() && previousWork != work) ClearWorkFolder(previousWork);
+    if (!previousWork.empty() && !reopening) ClearWorkFolder(previousWork);
     st.ProjectFolder = folder;
     st.SaveFolder = folder;
     st.WorkDir = work;

@@ -1,13 +1,9 @@
 #include "core/base/BaseSub.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <random>
 #include <utility>
 
 #include "core/base/Canvas.h"
@@ -283,19 +279,6 @@ bool NameMatches(std::u32string_view pattern, std::string_view name) {
            WildMatch(pattern.substr(0, pattern.size() - 2), folded);
 }
 
-fs::path TempNameBeside(const fs::path& path) {
-    thread_local std::mt19937_64 rng{std::random_device{}()};
-    return path.parent_path() /
-           ("." + path.filename().string() + ".tmp" + std::to_string(rng() % 1000000000));
-}
-
-bool SyncFile(const fs::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
-}
-
 // Registry helpers --------------------------------------------------------------------------
 
 bool Contains(std::string_view text, std::string_view part) {
@@ -560,11 +543,12 @@ bool CopyNewerFiles(const fs::path& folder, std::string_view pattern, const fs::
         gauge->Open("フ ァ イ ル を コ ピ ー 中 で す", true);
         gauge->SetMaximum(TotalSize(files));
     }
+    const FolderListing copies(target);
     bool ok = true;
     int64_t done = 0;
     for (const auto& f : files) {
         if (ok) {
-            fs::path copy = ResolveFileNoCase(target, f.path.filename().string());
+            fs::path copy = copies.Resolve(f.path.filename().string());
             std::error_code tec, sec;
             auto copyTime = fs::last_write_time(copy, tec);
             auto sourceTime = fs::last_write_time(f.path, sec);
@@ -578,18 +562,12 @@ bool CopyNewerFiles(const fs::path& folder, std::string_view pattern, const fs::
 }
 
 bool CopyFileKeepTime(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    if (!fs::is_regular_file(from, ec)) return false;
-    auto time = fs::last_write_time(from, ec);
-    if (ec) return false;
-    fs::path temp = TempNameBeside(to);
-    bool ok = fs::copy_file(from, temp, ec) && SyncFile(temp);
-    if (ok) fs::last_write_time(temp, time, ec);
-    if (ok && !ec) fs::rename(temp, to, ec);
-    if (ok && !ec) return true;
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    return false;
+    try {
+        CopyFileAtomic(from, to);
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 // Registry ----------------------------------------------------------------------------------

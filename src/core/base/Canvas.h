@@ -79,35 +79,4 @@ public:
     virtual void NewPage() = 0;
 };
 
-// A canvas that keeps every call as a line of text, for tests of drawing and report code.
-// Text metrics are those of a fixed-pitch font: a Shift-JIS byte is half the point size wide.
-class RecordingCanvas final : public Canvas {
-public:
-    RecordingCanvas(int width = 1000, int height = 800, int ppi = 96) : width_(width), height_(height), ppi_(ppi) {}
-
-    void MoveTo(int x, int y) override;
-    void LineTo(int x, int y) override;
-    void Rectangle(int x1, int y1, int x2, int y2) override;
-    void FillRect(int x1, int y1, int x2, int y2) override;
-    void Ellipse(int x1, int y1, int x2, int y2) override;
-    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
-    void Polygon(const std::vector<CanvasPoint>& points) override;
-    void Polyline(const std::vector<CanvasPoint>& points) override;
-    void TextOut(int x, int y, std::string_view text) override;
-    int TextWidth(std::string_view text) override;
-    int TextHeight(std::string_view text) override;
-    int PageWidth() const override { return width_; }
-    int PageHeight() const override { return height_; }
-    int PixelsPerInch() const override { return ppi_; }
-    void NewPage() override;
-
-    std::vector<std::string> calls;
-    int pages = 1;
-
-private:
-    void Record(std::string call);
-    int width_, height_, ppi_;
-    int penX_ = 0, penY_ = 0;
-};
-
 }  // namespace tesk

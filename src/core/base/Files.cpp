@@ -1,17 +1,26 @@
 #include "core/base/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <random>
+#include <set>
 
 namespace tesk {
 namespace fs = std::filesystem;
 namespace {
+
+std::string LowerAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+    return s;
+}
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -24,39 +33,211 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+constexpr const char* kTempMark = ".tmp";
+
 fs::path TempNameBeside(const fs::path& path) {
     thread_local std::mt19937_64 rng{std::random_device{}()};
-    return path.parent_path() / ("." + path.filename().string() + ".tmp" + std::to_string(rng() % 1000000000));
+    return path.parent_path() / ("." + path.filename().string() + kTempMark + std::to_string(rng() % 1000000000));
+}
+
+// ".name.tmp<digits>": what TempNameBeside makes.
+bool IsTempName(std::string_view name) {
+    auto mark = name.rfind(kTempMark);
+    if (!name.starts_with('.') || mark == std::string_view::npos || mark < 2) return false;
+    std::string_view digits = name.substr(mark + std::strlen(kTempMark));
+    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The temporaries of sets still alive in this process, which a recovery must not take for
+// leftovers of a crash.
+std::mutex liveMutex;
+std::set<std::string> liveTemps;
+
+void SetLive(const fs::path& temp, bool live) {
+    std::lock_guard lock(liveMutex);
+    if (live)
+        liveTemps.insert(temp.filename().string());
+    else
+        liveTemps.erase(temp.filename().string());
+}
+
+bool IsLive(const std::string& name) {
+    std::lock_guard lock(liveMutex);
+    return liveTemps.contains(name);
 }
 
 [[noreturn]] void ThrowWrite(const fs::path& path, int err) {
-    auto kind = (err == ENOSPC || err == EDQUOT) ? FileError::Kind::DiskFull : FileError::Kind::Write;
+    // A file-size limit stops a write as a full disk does.
+    auto kind = (err == ENOSPC || err == EDQUOT || err == EFBIG) ? FileError::Kind::DiskFull : FileError::Kind::Write;
     throw FileError(kind, path, "cannot write " + path.string() + ": " + std::strerror(err));
 }
 
-// Writes a new file (not yet synced: the set syncs all its files at once); removes it again
-// on failure.
-void WriteNewFile(const fs::path& temp, const fs::path& target, std::string_view bytes) {
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) ThrowWrite(target, errno);
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    int err = 0;
+int WriteAll(int fd, const char* p, std::size_t left) {
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            err = errno;
-            break;
+            return errno;
         }
+        if (n == 0) return ENOSPC;
         p += n;
         left -= static_cast<std::size_t>(n);
     }
+    return 0;
+}
+
+// Checks that the new file holds `size` bytes, starts putting it on the disk (the set waits
+// for all its files at once) and closes it.
+int FinishNewFile(int fd, std::uintmax_t size, int err) {
+    struct stat st {};
+    if (err == 0 && ::fstat(fd, &st) != 0) err = errno;
+    if (err == 0 && static_cast<std::uintmax_t>(st.st_size) != size) err = ENOSPC;
+    if (err == 0) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(fd) != 0 && err == 0) err = errno;
-    if (err != 0) {
-        ::unlink(temp.c_str());
-        ThrowWrite(target, err);
+    return err;
+}
+
+int CreateTemp(const fs::path& temp, const fs::path& target) {
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) ThrowWrite(target, errno);
+    SetLive(temp, true);
+    return fd;
+}
+
+[[noreturn]] void DropTemp(const fs::path& temp, const fs::path& target, int err) {
+    ::unlink(temp.c_str());
+    SetLive(temp, false);
+    ThrowWrite(target, err);
+}
+
+// Writes a new file; removes it again on failure.
+std::uintmax_t WriteNewFile(const fs::path& temp, const fs::path& target, std::string_view bytes) {
+    int fd = CreateTemp(temp, target);
+    int err = FinishNewFile(fd, bytes.size(), WriteAll(fd, bytes.data(), bytes.size()));
+    if (err != 0) DropTemp(temp, target, err);
+    return bytes.size();
+}
+
+// Copies `from` into a new file with the source's modification time, checking every write
+// and the final size; removes the copy again on failure.
+std::uintmax_t CopyNewFile(const fs::path& from, const fs::path& temp, const fs::path& target) {
+    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) throw FileError(FileError::Kind::Read, from, "cannot read " + from.string() + ": " + std::strerror(errno));
+    struct stat src {};
+    if (::fstat(in, &src) != 0) {
+        int err = errno;
+        ::close(in);
+        throw FileError(FileError::Kind::Read, from, "cannot read " + from.string() + ": " + std::strerror(err));
     }
+    int out = CreateTemp(temp, target);
+    std::vector<char> buffer(std::min<std::size_t>(static_cast<std::size_t>(src.st_size) + 1, 1 << 20));
+    std::uintmax_t copied = 0;
+    int err = 0;
+    for (;;) {
+        ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) err = errno;
+        if (n <= 0) break;
+        err = WriteAll(out, buffer.data(), static_cast<std::size_t>(n));
+        if (err != 0) break;
+        copied += static_cast<std::uintmax_t>(n);
+    }
+    ::close(in);
+    // A source that changed its length while it was read is no whole copy either.
+    if (err == 0 && copied != static_cast<std::uintmax_t>(src.st_size)) err = EIO;
+    const struct timespec times[2] = {{0, UTIME_OMIT}, src.st_mtim};
+    if (err == 0 && ::futimens(out, times) != 0) err = errno;
+    err = FinishNewFile(out, copied, err);
+    if (err != 0) DropTemp(temp, target, err);
+    return copied;
+}
+
+int SyncPath(const fs::path& path, bool folder) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    if (fd < 0) return errno;
+    int err = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return err;
+}
+
+fs::path FolderOf(const fs::path& p) {
+    fs::path parent = p.parent_path();
+    return parent.empty() ? fs::path(".") : parent;
+}
+
+// The commit file: for each rename 'R' temp NUL target NUL, for each removal 'D' path NUL,
+// and last "E" NUL. Only a file that ends so is complete.
+struct CommitRecord {
+    std::vector<std::pair<fs::path, fs::path>> renames;  // temp, target
+    std::vector<fs::path> removals;
+};
+
+std::string EncodeCommit(const CommitRecord& c) {
+    std::string out;
+    for (const auto& [temp, target] : c.renames) {
+        out += 'R';
+        (out += fs::absolute(temp).string()) += '\0';
+        (out += fs::absolute(target).string()) += '\0';
+    }
+    for (const auto& path : c.removals) (out += 'D' + fs::absolute(path).string()) += '\0';
+    out += std::string_view("E\0", 2);
+    return out;
+}
+
+std::optional<CommitRecord> DecodeCommit(std::string_view bytes) {
+    CommitRecord c;
+    auto field = [&](std::size_t& pos) -> std::optional<fs::path> {
+        auto end = bytes.find('\0', pos);
+        if (end == std::string_view::npos || end == pos) return std::nullopt;
+        fs::path p(std::string(bytes.substr(pos, end - pos)));
+        pos = end + 1;
+        return p;
+    };
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        char kind = bytes[pos++];
+        if (kind == 'E') return pos + 1 == bytes.size() && bytes[pos] == '\0' ? std::optional(c) : std::nullopt;
+        auto first = field(pos);
+        if (!first) return std::nullopt;
+        if (kind == 'D') {
+            c.removals.push_back(*first);
+        } else if (kind == 'R') {
+            auto second = field(pos);
+            if (!second) return std::nullopt;
+            c.renames.emplace_back(*first, *second);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<fs::path> FoldersOf(const CommitRecord& c) {
+    std::vector<fs::path> folders;
+    auto add = [&](const fs::path& p) {
+        fs::path f = FolderOf(p);
+        if (std::find(folders.begin(), folders.end(), f) == folders.end()) folders.push_back(f);
+    };
+    for (const auto& r : c.renames) add(r.second);
+    for (const auto& d : c.removals) add(d);
+    return folders;
+}
+
+// Does what a complete commit file records; a temporary already gone was renamed before.
+// `removed` turns false when a removal fails. The error of a failed rename, else 0.
+int ApplyCommit(const CommitRecord& c, bool& removed) {
+    for (const auto& [temp, target] : c.renames) {
+        if (::rename(temp.c_str(), target.c_str()) == 0) {
+            SetLive(temp, false);
+        } else if (errno != ENOENT) {
+            return errno;
+        }
+    }
+    for (const auto& path : c.removals)
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) removed = false;
+    // The renames reach the disk before the commit file goes.
+    for (const auto& folder : FoldersOf(c)) SyncPath(folder, true);
+    for (const auto& folder : FoldersOf(c)) ::unlink((folder / kCommitFileName).c_str());
+    return 0;
 }
 
 }  // namespace
@@ -111,112 +292,168 @@ std::optional<std::string> ReadIfPresent(const fs::path& dir, std::string_view n
     return bytes;
 }
 
+FolderListing::FolderListing(const fs::path& dir) : dir_(dir) {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code tec;
+        if (!it->is_regular_file(tec)) continue;
+        std::string name = it->path().filename().string();
+        const bool plain = !name.starts_with('.') && !it->is_symlink(tec);
+        entries_.push_back({LowerAscii(name), std::move(name), plain});
+    }
+    std::sort(entries_.begin(), entries_.end());
+}
+
+std::optional<fs::path> FolderListing::Find(std::string_view name) const {
+    const std::string key = LowerAscii(std::string(name));
+    auto first = std::lower_bound(entries_.begin(), entries_.end(), key,
+                                  [](const Entry& e, const std::string& k) { return e.key < k; });
+    const Entry* pick = nullptr;
+    for (auto it = first; it != entries_.end() && it->key == key; ++it)
+        if (!pick || it->name == name) pick = &*it;  // an exact match wins
+    if (!pick) return std::nullopt;
+    return dir_ / pick->name;
+}
+
+fs::path FolderListing::Resolve(std::string_view name) const {
+    auto found = Find(name);
+    return found ? *found : dir_ / fs::path(name);
+}
+
+std::vector<fs::path> FolderListing::PlainFiles() const {
+    std::vector<fs::path> out;
+    for (const auto& e : entries_)
+        if (e.plain) out.push_back(dir_ / e.name);
+    return out;
+}
+
 void WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     AtomicFileSet set;
     set.Add(path, bytes);
     set.Commit();
 }
 
+void CopyFileAtomic(const fs::path& from, const fs::path& to) {
+    AtomicFileSet set;
+    set.AddCopy(from, to);
+    set.Commit();
+}
+
 AtomicFileSet::~AtomicFileSet() { Discard(); }
 
 void AtomicFileSet::Discard() noexcept {
-    for (const auto& p : pending_) ::unlink(p.temp.c_str());
+    for (const auto& p : pending_) {
+        ::unlink(p.temp.c_str());
+        SetLive(p.temp, false);
+    }
     pending_.clear();
+    removals_.clear();
 }
 
-void AtomicFileSet::Add(const fs::path& path, std::string_view bytes) {
-    fs::path temp = TempNameBeside(path);
+// A commit left behind in a folder is finished before this set writes into it, so that it
+// cannot later put older files over this set's.
+void AtomicFileSet::EnterFolder(const fs::path& folder) {
+    if (std::find(folders_.begin(), folders_.end(), folder) != folders_.end()) return;
+    folders_.push_back(folder);
+    std::error_code ec;
+    if (fs::exists(folder / kCommitFileName, ec)) RecoverFolder(folder);
+}
+
+template <class Write>
+fs::path AtomicFileSet::AddWith(const fs::path& target, Write write) {
+    EnterFolder(FolderOf(target));
+    fs::path temp = TempNameBeside(target);
     try {
-        WriteNewFile(temp, path, bytes);
+        pending_.push_back({target, temp, write(temp)});
     } catch (...) {
         Discard();
         throw;
     }
-    pending_.push_back({path, temp});
+    return temp;
 }
 
-// Puts the temporaries on the disk before any of them replaces a file: one file by itself, a
-// set by one sync of its file system (one journal commit instead of one per file).
-static int SyncTemporaries(const std::vector<fs::path>& temps) {
-    const bool one = temps.size() == 1;
-    int fd = one ? ::open(temps[0].c_str(), O_RDONLY | O_CLOEXEC)
-                 : ::open(temps[0].parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    int err = 0;
-    if ((one ? ::fsync(fd) : ::syncfs(fd)) != 0) err = errno;
-    ::close(fd);
-    return err;
+void AtomicFileSet::Add(const fs::path& path, std::string_view bytes) {
+    AddWith(path, [&](const fs::path& temp) { return WriteNewFile(temp, path, bytes); });
 }
 
-void AtomicFileSet::Commit() {
-    if (pending_.empty()) return;
-    {
-        std::vector<fs::path> temps;
-        for (const auto& p : pending_) temps.push_back(p.temp);
-        // A set spread over several folders syncs each file alone.
-        bool sameFolder = true;
-        for (const auto& t : temps) sameFolder = sameFolder && t.parent_path() == temps[0].parent_path();
-        int err = 0;
-        if (sameFolder) {
-            err = SyncTemporaries(temps);
-        } else {
-            for (const auto& t : temps)
-                if (err == 0) err = SyncTemporaries({t});
-        }
-        if (err != 0) {
-            auto target = pending_.front().target;
-            Discard();
-            ThrowWrite(target, err);
-        }
-    }
-    if (pending_.size() == 1) {  // one file: the rename alone is atomic
-        if (::rename(pending_[0].temp.c_str(), pending_[0].target.c_str()) != 0) {
-            int err = errno;
-            auto target = pending_[0].target;
-            Discard();
-            ThrowWrite(target, err);
-        }
-        pending_.clear();
-        return;
-    }
-    // Several files: keep a hard link to each old file, so that a rename failing half-way can
-    // put back the files already replaced.
-    std::vector<fs::path> backups(pending_.size());
-    auto dropBackups = [&] {
-        for (const auto& b : backups)
-            if (!b.empty()) ::unlink(b.c_str());
-    };
-    for (std::size_t i = 0; i < pending_.size(); ++i) {
-        std::error_code ec;
-        if (!fs::exists(pending_[i].target, ec)) continue;
-        backups[i] = TempNameBeside(pending_[i].target);
-        if (::link(pending_[i].target.c_str(), backups[i].c_str()) != 0) {
-            int err = errno;
-            backups[i].clear();
-            dropBackups();
-            auto target = pending_[i].target;
-            Discard();
-            ThrowWrite(target, err);
-        }
-    }
-    for (std::size_t i = 0; i < pending_.size(); ++i) {
-        if (::rename(pending_[i].temp.c_str(), pending_[i].target.c_str()) == 0) continue;
-        int err = errno;
-        for (std::size_t j = 0; j < i; ++j) {
-            if (backups[j].empty()) {
-                ::unlink(pending_[j].target.c_str());  // it did not exist before
-            } else if (::rename(backups[j].c_str(), pending_[j].target.c_str()) == 0) {
-                backups[j].clear();
-            }
-        }
-        dropBackups();
-        pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(i));
-        auto target = pending_.front().target;
+fs::path AtomicFileSet::AddCopy(const fs::path& from, const fs::path& to) {
+    return AddWith(to, [&](const fs::path& temp) { return CopyNewFile(from, temp, to); });
+}
+
+void AtomicFileSet::AddRemoval(const fs::path& path) {
+    EnterFolder(FolderOf(path));
+    removals_.push_back(path);
+}
+
+bool AtomicFileSet::Commit() {
+    auto fail = [&](fs::path target, int err) {  // a copy: Discard drops the pending entries
         Discard();
         ThrowWrite(target, err);
+    };
+    // Every temporary is still whole and can replace its target.
+    for (const auto& p : pending_) {
+        struct stat st {};
+        if (::lstat(p.temp.c_str(), &st) != 0) fail(p.target, errno);
+        if (static_cast<std::uintmax_t>(st.st_size) != p.size) fail(p.target, EIO);
+        if (::stat(p.target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) fail(p.target, EISDIR);
     }
-    dropBackups();
+    // One pass over the temporaries at the end: their writing was started as each was done.
+    for (const auto& p : pending_)
+        if (int err = SyncPath(p.temp, false); err != 0) fail(p.target, err);
+
+    CommitRecord record;
+    for (const auto& p : pending_) record.renames.emplace_back(p.temp, p.target);
+    record.removals = removals_;
+    bool removed = true;
+    if (record.renames.size() + record.removals.size() <= 1) {  // one change is atomic by itself
+        if (!pending_.empty() && ::rename(pending_[0].temp.c_str(), pending_[0].target.c_str()) != 0)
+            fail(pending_[0].target, errno);
+        if (!removals_.empty() && ::unlink(removals_[0].c_str()) != 0 && errno != ENOENT) removed = false;
+        for (const auto& p : pending_) SetLive(p.temp, false);
+        pending_.clear();
+        removals_.clear();
+        return removed;
+    }
+
+    const std::string bytes = EncodeCommit(record);
+    const auto folders = FoldersOf(record);
+    for (const auto& folder : folders) {
+        const fs::path file = folder / kCommitFileName;
+        int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        int err = fd < 0 ? errno : WriteAll(fd, bytes.data(), bytes.size());
+        if (fd >= 0 && err == 0 && ::fsync(fd) != 0) err = errno;
+        if (fd >= 0 && ::close(fd) != 0 && err == 0) err = errno;
+        if (err == 0) err = SyncPath(folder, true);
+        if (err != 0) {
+            for (const auto& f : folders) ::unlink((f / kCommitFileName).c_str());
+            fail(file, err);
+        }
+    }
+    // From here on the commit goes forward: a failed rename leaves the commit file for
+    // RecoverFolder to finish.
     pending_.clear();
+    removals_.clear();
+    if (int err = ApplyCommit(record, removed); err != 0) ThrowWrite(folders.front() / kCommitFileName, err);
+    return removed;
+}
+
+bool RecoverFolder(const fs::path& dir) {
+    bool ok = true;
+    const fs::path file = dir / kCommitFileName;
+    if (auto bytes = TryReadWholeFile(file)) {
+        if (auto record = DecodeCommit(*bytes)) {
+            bool removed = true;
+            ok = ApplyCommit(*record, removed) == 0;
+        } else {
+            ::unlink(file.c_str());  // never completed: the old files stand
+        }
+    }
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (IsTempName(name) && !IsLive(name)) ::unlink(it->path().c_str());
+    }
+    return ok;
 }
 
 }  // namespace tesk

@@ -3,6 +3,7 @@
 // folder and are renamed over the old file only when complete, so that a crash or a full disk
 // never leaves a half-written file behind. Names are looked up without regard to case.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -44,13 +45,41 @@ std::optional<std::string> TryReadWholeFile(const std::filesystem::path& path);
 // missing, so that its reader never overwrites or defaults what it could not see.
 std::optional<std::string> ReadIfPresent(const std::filesystem::path& dir, std::string_view name);
 
+// One listing of a folder, for many lookups of names without regard to case (as
+// FindFileNoCase, without reading the folder again for each name).
+class FolderListing {
+public:
+    explicit FolderListing(const std::filesystem::path& dir);
+    std::optional<std::filesystem::path> Find(std::string_view name) const;
+    std::filesystem::path Resolve(std::string_view name) const;
+    // The files that are neither hidden nor symbolic links (as PlainFiles lists them).
+    std::vector<std::filesystem::path> PlainFiles() const;
+
+private:
+    struct Entry {
+        std::string key, name;  // key: the lower-case spelling; entries sorted by it
+        bool plain;
+        auto operator<=>(const Entry&) const = default;
+    };
+    std::filesystem::path dir_;
+    std::vector<Entry> entries_;
+};
+
 // Writes the bytes to a temporary file beside `path`, flushes it to disk and renames it over
 // `path`. On failure the old file is untouched, the temporary is removed, and FileError is
-// thrown (DiskFull when the disk ran out of space).
+// thrown (DiskFull when the disk ran out of space or the file-size limit was reached).
 void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// Copies `from` over `to` in the same way, keeping the source's modification time.
+void CopyFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// Several files that must change together: each is written to its temporary name first, and
-// only when all of them were written are they renamed into place.
+// The commit file of a folder: the hidden file that records a commit of several files.
+inline constexpr const char* kCommitFileName = ".tesk-commit";
+
+// Several files that must change together, as one commit: each new file is written to a
+// temporary beside its target; Commit syncs them all at once, records the renames and the
+// removals in the commit file of every folder concerned, syncs it, renames, removes, and
+// only then deletes the commit file. A crash before the commit file is complete leaves the
+// old files; after it, RecoverFolder finishes the commit (roll forward).
 class AtomicFileSet {
 public:
     AtomicFileSet() = default;
@@ -60,15 +89,35 @@ public:
 
     // Writes the temporary file at once; throws FileError and removes what it wrote so far.
     void Add(const std::filesystem::path& path, std::string_view bytes);
-    // Renames every temporary into place; throws FileError when a rename fails.
-    void Commit();
+    // Copies `from` to a temporary for `to`, keeping its modification time; checked like Add.
+    // Returns the temporary, which can be read back before Commit.
+    std::filesystem::path AddCopy(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Deletes `path` in the same commit, after the renames.
+    void AddRemoval(const std::filesystem::path& path);
+    // Puts every temporary in place and deletes the removals. Throws FileError, with the old
+    // files untouched, when a temporary cannot be synced or is no longer whole; a rename that
+    // fails after the commit was recorded throws too and is finished by RecoverFolder. False
+    // when a removal failed (the new files are in place).
+    bool Commit();
 
 private:
     struct Pending {
         std::filesystem::path target, temp;
+        std::uintmax_t size;
     };
     void Discard() noexcept;
+    // Writes a temporary for `target` with write(temp), which returns its size.
+    template <class Write>
+    std::filesystem::path AddWith(const std::filesystem::path& target, Write write);
+    void EnterFolder(const std::filesystem::path& folder);
     std::vector<Pending> pending_;
+    std::vector<std::filesystem::path> removals_;
+    std::vector<std::filesystem::path> folders_;
 };
+
+// Finishes a commit that a crash left in `dir` when its commit file is complete, else drops
+// it, and removes stray temporaries of interrupted writes. Run on opening a folder and
+// before saving into it. False when a recorded rename still cannot be done.
+bool RecoverFolder(const std::filesystem::path& dir);
 
 }  // namespace tesk

@@ -5,7 +5,9 @@ namespace {
 
 class HeadlessMessages final : public MessageService {
 public:
-    MsgResult Show(MsgKind, std::string_view, MsgButtons, MsgResult defaultButton) override { return defaultButton; }
+    MsgResult Show(MsgKind, std::string_view, MsgButtons, MsgResult defaultButton, std::string_view) override {
+        return defaultButton;
+    }
     void Beep() override {}
 };
 

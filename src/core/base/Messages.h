@@ -13,12 +13,20 @@ enum class MsgKind { Notice, Information, Warning, Error, Question };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgResult { Ok, Cancel, Yes, No };
 
+// The caption of the program's confirmations; other boxes carry the program's name.
+inline constexpr const char* kConfirmCaption = "確認";
+
 class MessageService {
 public:
     virtual ~MessageService() = default;
     // Shows the text (lines broken by "\r" or "\r\n") and waits for a button.
-    // `defaultButton` is the one preselected (and the answer of a headless run).
-    virtual MsgResult Show(MsgKind kind, std::string_view text, MsgButtons buttons, MsgResult defaultButton) = 0;
+    // `defaultButton` is the one preselected (and the answer of a headless run); an empty
+    // `caption` gives the box the program's name.
+    virtual MsgResult Show(MsgKind kind, std::string_view text, MsgButtons buttons, MsgResult defaultButton,
+                           std::string_view caption) = 0;
+    MsgResult Show(MsgKind kind, std::string_view text, MsgButtons buttons, MsgResult defaultButton) {
+        return Show(kind, text, buttons, defaultButton, {});
+    }
     virtual void Beep() = 0;
 
     // The usual forms.
@@ -28,6 +36,10 @@ public:
     MsgResult Ask(std::string_view text, MsgButtons buttons, MsgResult defaultButton = MsgResult::Yes) {
         Beep();
         return Show(MsgKind::Warning, text, buttons, defaultButton);
+    }
+    // A Yes/No question captioned "確認", No preselected.
+    MsgResult Confirm(std::string_view text) {
+        return Show(MsgKind::Question, text, MsgButtons::YesNo, MsgResult::No, kConfirmCaption);
     }
 };
 

@@ -84,10 +84,10 @@ float GridArcLength(GeoPoint s, GeoPoint c, GeoPoint e, float r) {
     return static_cast<float>(t * static_cast<float>(2 * kPi * r));
 }
 
-float SpanCellValue(std::string& cell) {
-    if (cell.empty()) cell = "0";
-    const auto v = ParseReal(cell);
-    if (!v) throw std::invalid_argument("'" + cell + "' is not a valid floating point value");
+float CellNumber(std::string& text, bool emptyIsZero) {
+    if (emptyIsZero && text.empty()) text = "0";
+    const auto v = ParseReal(text);
+    if (!v) throw NotANumber(text);
     return static_cast<float>(*v);
 }
 
@@ -137,7 +137,7 @@ void GridEditor::BuildBaseGrid(SpanCells& cells) {
             x = 0;
             col = 1;
         } else {
-            x += SpanCellValue(cells[0][col++]);
+            x += CellNumber(cells[0][col++], true);
         }
         m.GridCrosses[i].X = x;
         m.Nodes[i].BaseX = x;
@@ -145,12 +145,12 @@ void GridEditor::BuildBaseGrid(SpanCells& cells) {
     float y = 0;
     col = 1;
     for (int i = 0; i < n; ++i) {
-        if (i > 0 && i % nx == 0) y += SpanCellValue(cells[1][col++]);
+        if (i > 0 && i % nx == 0) y += CellNumber(cells[1][col++], true);
         m.GridCrosses[i].Y = y;
         m.Nodes[i].BaseY = y;
     }
-    for (int c = 1; c < nx; ++c) m.AxisSpansX[c - 1] = SpanCellValue(cells[0][c]) * 1000;
-    for (int c = 1; c < ny; ++c) m.AxisSpansY[c - 1] = SpanCellValue(cells[1][c]) * 1000;
+    for (int c = 1; c < nx; ++c) m.AxisSpansX[c - 1] = CellNumber(cells[0][c], true) * 1000;
+    for (int c = 1; c < ny; ++c) m.AxisSpansY[c - 1] = CellNumber(cells[1][c], true) * 1000;
     m.StreetCount = nx + ny;
     for (int j = 0; j < ny; ++j) m.StreetNames[j] = "Y" + std::to_string(j + 1);
     for (int i = 0; i < nx; ++i) m.StreetNames[ny + i] = "X" + std::to_string(i + 1);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,9 +35,15 @@ float GridDirection(float x1, float y1, float x2, float y2);
 // Length of the counter-clockwise arc from S to E about C.
 float GridArcLength(GeoPoint s, GeoPoint c, GeoPoint e, float r);
 
-// The number of a span cell; an empty cell is set to "0" first. Throws std::invalid_argument
-// for a text that is no number.
-float SpanCellValue(std::string& cell);
+// A span, rise or offset text that is no number; the key or mouse action ends with the
+// re-entry message.
+struct NotANumber : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+// The number in a span cell or an entry box; an empty one reads as "0" when `emptyIsZero`,
+// and is then set to it. Throws NotANumber for a text that is no number.
+float CellNumber(std::string& text, bool emptyIsZero);
 
 // Pairs of intersections at the same base position (within 0.001 in x and y).
 std::vector<std::pair<int, int>> FindDuplicateNodes(const GridModel& m);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "core/base/EntryCheck.h"
 #include "core/base/Files.h"
@@ -24,21 +23,13 @@ constexpr const char* kOnLineCaptions[] = {"Y直±", "実長±", "個  数", "X�
 
 void Inform(std::string_view text) { Messages().Show(MsgKind::Information, text, MsgButtons::Ok, MsgResult::Ok); }
 
-// The number in a box; an empty box reads as "0" when `emptyIsZero`, and is then set to it.
-float Number(std::string& text, bool emptyIsZero) {
-    if (emptyIsZero && text.empty()) text = "0";
-    const auto v = ParseReal(text);
-    if (!v) throw std::invalid_argument("'" + text + "' is not a valid floating point value");
-    return static_cast<float>(*v);
-}
-
-// Runs a key or mouse action; a text that is no number ends it with the conversion error.
+// Runs a key or mouse action; a text that is no number ends it with the re-entry message.
 template <class F>
 void Guarded(F&& action) {
     try {
         action();
-    } catch (const std::invalid_argument& e) {
-        Messages().Error(e.what());
+    } catch (const NotANumber&) {
+        Messages().Error(kReenterMessage);
     }
 }
 
@@ -97,7 +88,7 @@ void GridMouse::SetMode(GridMode mode) {
     SpanRow = 0;
     ed.BaseGridDone = 0;
     if (FileExistsNoCase(WorkDir, kGridFileName) && m.StreetCount > 1) {
-        if (Messages().Show(MsgKind::Question, kReenterQuestion, MsgButtons::YesNo, MsgResult::No) != MsgResult::Yes) {
+        if (Messages().Confirm(kReenterQuestion) != MsgResult::Yes) {
             SpanGridShown = false;
             return;
         }
@@ -122,16 +113,20 @@ void GridMouse::ShowInfoPanel(int x, int y, std::string text) {
     InfoText = std::move(text);
     panelX_ = x;
     panelY_ = y;
-    InfoPlace = PlaceInfoPanel(Mode, x, y, Viewport.paintLeft, Viewport.paintTop, Viewport.boxWidth, Viewport.boxHeight);
-    InfoShown = true;
+    PlaceInfo();
 }
 
 void GridMouse::OpenPanel(GridBox focus) {
     entryActive_ = true;
-    InfoPlace = PlaceInfoPanel(Mode, panelX_, panelY_, Viewport.paintLeft, Viewport.paintTop, Viewport.boxWidth,
-                               Viewport.boxHeight);
-    InfoShown = true;
+    PlaceInfo();
     RequestFocus(focus);
+}
+
+void GridMouse::PlaceInfo() {
+    const int textWidth = InfoTextWidth ? InfoTextWidth(InfoText) : 0;
+    InfoPlace = PlaceInfoPanel(Mode, panelX_, panelY_, Viewport.paintLeft, Viewport.paintTop,
+                               Viewport.boxWidth, Viewport.boxHeight, textWidth);
+    InfoShown = true;
 }
 
 std::string GridMouse::TotalXText() const {
@@ -156,7 +151,7 @@ void GridMouse::SpanEnter() {
     const int c = SpanColumn, r = SpanRow;
     std::string& cell = Cells[r][c];
     if (!cell.empty()) {
-        const double v = Number(cell, false);
+        const double v = CellNumber(cell, false);
         const std::string text = DoubleToStr3(std::round(v * 10000) / 10000);
         if (ParseReal(text).value_or(0) > 0) {
             cell = LeftPad(text, 8);
@@ -204,7 +199,8 @@ void GridMouse::BoxKey(GridBox box, GridKey key) {
             case GridBox::XingMoveY:
                 if (key == GridKey::Up) RequestFocus(GridBox::XingMoveX);
                 if (key != GridKey::Enter) break;
-                ed.ApplyPointMove(HoverNode, Number(Box(GridBox::XingMoveX), true), Number(Box(GridBox::XingMoveY), true));
+                ed.ApplyPointMove(HoverNode, CellNumber(Box(GridBox::XingMoveX), true),
+                                  CellNumber(Box(GridBox::XingMoveY), true));
                 CancelInput();
                 break;
             case GridBox::LocalX:
@@ -213,12 +209,14 @@ void GridMouse::BoxKey(GridBox box, GridKey key) {
             case GridBox::LocalY:
                 if (key == GridKey::Up) RequestFocus(GridBox::LocalX);
                 if (key != GridKey::Enter) break;
-                ed.AddPointOffLine(Number(Box(GridBox::LocalX), false), Number(Box(GridBox::LocalY), false));
+                ed.AddPointOffLine(CellNumber(Box(GridBox::LocalX), false),
+                                   CellNumber(Box(GridBox::LocalY), false));
                 CancelInput();
                 break;
             case GridBox::LocalXY:
                 if (key != GridKey::Enter) break;
-                ed.AddPointOnLine(HoverStreet, HoverSegment, OnLineMode, Number(Box(GridBox::LocalXY), true));
+                ed.AddPointOnLine(HoverStreet, HoverSegment, OnLineMode,
+                                  CellNumber(Box(GridBox::LocalXY), true));
                 CancelInput();
                 break;
             case GridBox::LocalR:
@@ -237,8 +235,8 @@ void GridMouse::BoxKey(GridBox box, GridKey key) {
                 if (key == GridKey::Up) RequestFocus(GridBox::AngleLen);
                 if (key != GridKey::Enter) break;
                 if (!Box(GridBox::AngleLen).empty() && !Box(GridBox::Angle).empty())
-                    ed.AddAnglePoint(HoverStreet, HoverSegment, Number(Box(GridBox::AngleLen), false),
-                                     Number(Box(GridBox::Angle), false), AngleBaseEnd);
+                    ed.AddAnglePoint(HoverStreet, HoverSegment, CellNumber(Box(GridBox::AngleLen), false),
+                                     CellNumber(Box(GridBox::Angle), false), AngleBaseEnd);
                 CancelInput();
                 break;
             case GridBox::None: break;
@@ -247,7 +245,7 @@ void GridMouse::BoxKey(GridBox box, GridKey key) {
 }
 
 void GridMouse::RiseEntered() {
-    const float rise = Number(Box(GridBox::LocalR), true);
+    const float rise = CellNumber(Box(GridBox::LocalR), true);
     if (std::fabs(rise) <= 0.1f) {
         Inform(kNoArcMessage);
         return;
@@ -279,13 +277,14 @@ void GridMouse::MouseDown(GridButton button, int x, int y) {
             if (Mode == GridMode::Arc) arcStep_ = ArcStep::FirstPicked;
         } else if (Mode == GridMode::Arc && button == GridButton::Left && arcStep_ == ArcStep::Preview) {
             ed.ArcSide = -ed.ArcSide;
-            ed.BuildArcPreview(Number(Box(GridBox::LocalR), true));
+            ed.BuildArcPreview(CellNumber(Box(GridBox::LocalR), true));
             Repaint();
         } else if (Mode == GridMode::Arc && button == GridButton::Right &&
                    (arcStep_ == ArcStep::AwaitRise || arcStep_ == ArcStep::Preview)) {
-            if (Box(GridBox::LocalR).empty())
+            if (Box(GridBox::LocalR).empty()) {
                 Inform(kNoRiseMessage);
-            else if (arcStep_ == ArcStep::Preview)
+                RequestFocus(GridBox::LocalR);
+            } else if (arcStep_ == ArcStep::Preview)
                 CommitArc();
         }
     });
@@ -548,17 +547,19 @@ void GridMouse::RightUp() {
     switch (Mode) {
         case GridMode::PointMove:
             if (m.Nodes[HoverNode].Mark == kNodeMarkSelected)
-                ed.ApplyPointMove(HoverNode, Number(Box(GridBox::XingMoveX), true),
-                                  Number(Box(GridBox::XingMoveY), true));
+                ed.ApplyPointMove(HoverNode, CellNumber(Box(GridBox::XingMoveX), true),
+                                  CellNumber(Box(GridBox::XingMoveY), true));
             CancelInput();
             break;
         case GridMode::PointOffLine:
-            ed.AddPointOffLine(Number(Box(GridBox::LocalX), false), Number(Box(GridBox::LocalY), false));
+            ed.AddPointOffLine(CellNumber(Box(GridBox::LocalX), false),
+                               CellNumber(Box(GridBox::LocalY), false));
             CancelInput();
             break;
         case GridMode::PointOnLine:
             if (entryActive_)
-                ed.AddPointOnLine(HoverStreet, HoverSegment, OnLineMode, Number(Box(GridBox::LocalXY), true));
+                ed.AddPointOnLine(HoverStreet, HoverSegment, OnLineMode,
+                                  CellNumber(Box(GridBox::LocalXY), true));
             CancelInput();
             break;
         case GridMode::PointLineDelete:
@@ -590,8 +591,8 @@ void GridMouse::RightUp() {
             break;
         case GridMode::AnglePoint:
             if (entryActive_ && !Box(GridBox::AngleLen).empty() && !Box(GridBox::Angle).empty())
-                ed.AddAnglePoint(HoverStreet, HoverSegment, Number(Box(GridBox::AngleLen), false),
-                                 Number(Box(GridBox::Angle), false), AngleBaseEnd);
+                ed.AddAnglePoint(HoverStreet, HoverSegment, CellNumber(Box(GridBox::AngleLen), false),
+                                 CellNumber(Box(GridBox::Angle), false), AngleBaseEnd);
             CancelInput();
             break;
         default: break;

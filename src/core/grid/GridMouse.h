@@ -7,8 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/base/Canvas.h"
@@ -78,6 +80,8 @@ public:
     bool InfoShown = false;
     std::string InfoText;
     InfoPanelPlace InfoPlace;
+    // Measures InfoText in the panel's font, so that the panel is made wide enough for it.
+    std::function<int(std::string_view)> InfoTextWidth;
     std::string OnLineCaption = "実    長";
     std::string AngleLenCaption = "赤→ｍ";
     Color AngleLenColor = clRed;
@@ -145,6 +149,7 @@ private:
     void RequestFocus(GridBox b);
     void ShowInfoPanel(int x, int y, std::string text);
     void OpenPanel(GridBox focus);
+    void PlaceInfo();
     void HoverNodeAt(int x, int y);
     void HoverSegmentAt(int x, int y);
     void HoverStreetAt(int x, int y);

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "core/base/Geometry.h"
 #include "core/base/NumberFormat.h"
@@ -14,10 +16,17 @@
 namespace tesk {
 namespace {
 
-// Ties to even, as every pixel position of the program is rounded.
-int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
+// Ties to even, as every pixel position of the program is rounded. Positions of a damaged or
+// absurd grid are held far inside int, so that adding an origin cannot overflow either.
+int Round(double v) {
+    constexpr double kLimit = 1e9;
+    if (!(v > -kLimit)) return v != v ? 0 : -static_cast<int>(kLimit);
+    if (!(v < kLimit)) return static_cast<int>(kLimit);
+    return static_cast<int>(std::nearbyint(v));
+}
 
 constexpr int kBarFontPoints = 8;  // 11 pixels high on the screen
+constexpr int kBarTextGap = 2;     // pixels kept between two texts of a bar
 
 GeoPoint NodePos(const GridModel& m, int i) { return {m.Nodes[i].X(), m.Nodes[i].Y()}; }
 
@@ -48,6 +57,27 @@ std::string SpanText(float span) {
 int SpanTextWidth(float span) { return 5 * static_cast<int>(std::to_string(Round(span)).size()); }
 
 int NameWidth(const std::string& name, int perByte) { return perByte * static_cast<int>(SjisLength(name)); }
+
+// A text of a street bar and where it starts along the bar.
+struct BarText {
+    int at;
+    std::string text;
+};
+
+// Whether a span text leaves every street name free, as the canvas measures them; upward texts
+// run from their start towards smaller y. A span too short for its text shows none, so that no
+// street name is drawn over it.
+bool ClearOfNames(Canvas& c, const BarText& span, const std::vector<BarText>& names, bool upward) {
+    auto extent = [&](const BarText& t) {
+        const int w = c.TextWidth(t.text);
+        return upward ? std::pair{t.at - w, t.at} : std::pair{t.at, t.at + w};
+    };
+    const auto [from, to] = extent(span);
+    return std::none_of(names.begin(), names.end(), [&](const BarText& name) {
+        const auto [nameFrom, nameTo] = extent(name);
+        return from < nameTo + kBarTextGap && nameFrom < to + kBarTextGap;
+    });
+}
 
 // The first and second streets, in street order, with a segment that starts or ends at one of
 // the nodes; `skip` is left out.
@@ -213,18 +243,21 @@ void DrawStreetBarX(const GridModel& m, Canvas& c, int barWidth, Color backgroun
         c.MoveTo(x, 2);
         c.LineTo(x, 17);
     }
-    for (int i = 0; i + 1 < nx; ++i) {
-        const int mid = (m.GridCrosses[i].ScreenX + 1 + m.GridCrosses[i + 1].ScreenX + 1) / 2;
-        c.TextOut(mid - SpanTextWidth(m.AxisSpansX[i]) / 2, 5, SpanText(m.AxisSpansX[i]));
-    }
+    std::vector<BarText> names;
     for (int s = 0; s < m.StreetCount; ++s) {
         const int count = m.SegmentCounts[s];
         if (count == 0) continue;
         const auto& a = m.Nodes[m.Segments[s][0].From];
         const auto& b = m.Nodes[m.Segments[s][count - 1].To];
         if (std::abs(a.ScreenX - b.ScreenX) < std::abs(a.ScreenY - b.ScreenY))
-            c.TextOut(b.ScreenX - NameWidth(m.StreetNames[s], 5) / 2, 5, m.StreetNames[s]);
+            names.push_back({b.ScreenX - NameWidth(m.StreetNames[s], 5) / 2, m.StreetNames[s]});
     }
+    for (int i = 0; i + 1 < nx; ++i) {
+        const int mid = (m.GridCrosses[i].ScreenX + 1 + m.GridCrosses[i + 1].ScreenX + 1) / 2;
+        const BarText span{mid - SpanTextWidth(m.AxisSpansX[i]) / 2, SpanText(m.AxisSpansX[i])};
+        if (ClearOfNames(c, span, names, false)) c.TextOut(span.at, 5, span.text);
+    }
+    for (const auto& name : names) c.TextOut(name.at, 5, name.text);
 }
 
 void DrawStreetBarY(const GridModel& m, Canvas& c, int barWidth, int barHeight, Color background) {
@@ -240,19 +273,22 @@ void DrawStreetBarY(const GridModel& m, Canvas& c, int barWidth, int barHeight, 
         c.MoveTo(0, y);
         c.LineTo(20, y);
     }
-    for (int j = 0; j + 1 < ny; ++j) {
-        const int mid = (m.GridCrosses[j * nx].ScreenY + 1 + m.GridCrosses[(j + 1) * nx].ScreenY + 1) / 2;
-        // Upward text starts at its lower end.
-        c.TextOut(barWidth / 2 - 5, mid + SpanTextWidth(m.AxisSpansY[j]) / 2, SpanText(m.AxisSpansY[j]));
-    }
+    std::vector<BarText> names;
     for (int s = 0; s < m.StreetCount; ++s) {
         const int count = m.SegmentCounts[s];
         if (count == 0) continue;
         const auto& a = m.Nodes[m.Segments[s][0].From];
         const auto& b = m.Nodes[m.Segments[s][count - 1].To];
         if (std::abs(a.ScreenX - b.ScreenX) >= std::abs(a.ScreenY - b.ScreenY))
-            c.TextOut(5, a.ScreenY + NameWidth(m.StreetNames[s], 4), m.StreetNames[s]);
+            names.push_back({a.ScreenY + NameWidth(m.StreetNames[s], 4), m.StreetNames[s]});
     }
+    for (int j = 0; j + 1 < ny; ++j) {
+        const int mid = (m.GridCrosses[j * nx].ScreenY + 1 + m.GridCrosses[(j + 1) * nx].ScreenY + 1) / 2;
+        // Upward text starts at its lower end.
+        const BarText span{mid + SpanTextWidth(m.AxisSpansY[j]) / 2, SpanText(m.AxisSpansY[j])};
+        if (ClearOfNames(c, span, names, true)) c.TextOut(barWidth / 2 - 5, span.at, span.text);
+    }
+    for (const auto& name : names) c.TextOut(5, name.at, name.text);
     c.font.escapement = 0;
 }
 
@@ -331,9 +367,9 @@ std::string StreetInfoText(const GridModel& m, int street, int seg) {
 std::string NamingInfoText(const std::string& name) { return "Base St. = [ " + name + " ]"; }
 
 InfoPanelPlace PlaceInfoPanel(GridMode mode, int x, int y, int paintLeft, int paintTop, int boxWidth,
-                              int boxHeight) {
+                              int boxHeight, int textWidth) {
     InfoPanelPlace p;
-    p.width = 108;
+    p.width = std::max(108, textWidth + kInfoPanelPadding);
     // The sub-panel of each mode that has one, and how much taller than the bare panel it is.
     struct SubPanel {
         GridMode mode;

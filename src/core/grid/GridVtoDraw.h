@@ -89,14 +89,16 @@ std::string StreetInfoText(const GridModel& m, int street, int seg);
 std::string NamingInfoText(const std::string& name);
 
 // Place and size of the info panel; x, y in paint-box coordinates, paintLeft/paintTop the paint
-// box's place in its scroll box.
+// box's place in its scroll box. The panel is 108 pixels wide, wider when its text of
+// `textWidth` pixels needs it (its frame and margins take kInfoPanelPadding of the width).
 enum class InfoSubPanel { None, PointMove, OffLine, OnLine, Rise, Chain, StreetName, AnglePoint };
 struct InfoPanelPlace {
     int left = 0, top = 0, width = 0, height = 0;
     InfoSubPanel panel = InfoSubPanel::None;
 };
+inline constexpr int kInfoPanelPadding = 6;
 InfoPanelPlace PlaceInfoPanel(GridMode mode, int x, int y, int paintLeft, int paintTop, int boxWidth,
-                              int boxHeight);
+                              int boxHeight, int textWidth = 0);
 
 // The zoom at mouse-up in the zoom mode.
 struct ZoomInput {

@@ -17,6 +17,8 @@ struct Bound {
     std::vector<R>& list;
     R& work;
 };
+template <class R>
+Bound(std::vector<R>&, R&) -> Bound<R>;  // clang before 17 deduces no aggregate
 
 // Calls f with the current type's list of `floor` and working record, then its companions.
 // False when the type or floor has no list.

@@ -35,7 +35,7 @@ void CloseGrid(const std::filesystem::path& workDir, GridModel& m, int floorCoun
         planExists = FileExistsNoCase(workDir, FloorFileName("Fsz", fl));
     bool write = !planExists;
     if (planExists &&
-        Messages().Show(MsgKind::Question, kResetPlanQuestion, MsgButtons::YesNo, MsgResult::No) == MsgResult::Yes &&
+        Messages().Confirm(kResetPlanQuestion) == MsgResult::Yes &&
         Messages().Show(MsgKind::Warning, kResetPlanWarning, MsgButtons::YesNo, MsgResult::Yes) == MsgResult::Yes) {
         RemoveIfPresent(workDir, "VEGrid.tes");
         RemoveIfPresent(workDir, "ComplexFixSize.tes");

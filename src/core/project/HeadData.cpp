@@ -198,10 +198,10 @@ bool HeadDataForm::TakeHeadEdit(HeadEdit edit, std::string_view text) {
     switch (edit) {
         case HeadEdit::Build:
             if (!Encodable(text)) return false;
-            h.Name = SjisCut(Trim(text, kBlankOrControl), 40);
+            h.Name = SjisCut(Trim(text, kBlankOrControl), ProjectHeaderRecord::NameCapacity);
             return true;
         case HeadEdit::Code:
-            return TakeText(h.Site, text, 40);
+            return TakeText(h.Site, text, ProjectHeaderRecord::SiteCapacity);
         case HeadEdit::AreaK:
             return TakeReal(h.BuildingArea, text);
         case HeadEdit::AreaN:
@@ -223,9 +223,20 @@ bool HeadDataForm::TakeHeadEdit(HeadEdit edit, std::string_view text) {
         case HeadEdit::Day:
             return TakeInt(h.Day, text);
         case HeadEdit::Man:
-            return TakeText(h.Person, text, 20);
+            return TakeText(h.Person, text, ProjectHeaderRecord::PersonCapacity);
     }
     return false;
+}
+
+std::string HeadEditTyped(HeadEdit edit, std::string_view text) {
+    switch (edit) {
+        case HeadEdit::Build:
+            return SjisCut(text, ProjectHeaderRecord::NameCapacity);
+        case HeadEdit::Code:
+            return SjisCut(text, ProjectHeaderRecord::SiteCapacity);
+        default:
+            return std::string(text);
+    }
 }
 
 bool HeadDataForm::ListFloorChangeEnabled() const {

@@ -58,6 +58,10 @@ inline constexpr int kHeadEditCount = 12;
 // The texts of the edits, indexed by HeadEdit.
 using HeadDataFields = std::array<std::string, kHeadEditCount>;
 
+// What an edit keeps of a text as it is typed: the name and the site keep to the bytes their
+// field holds; the others keep all of it.
+std::string HeadEditTyped(HeadEdit edit, std::string_view text);
+
 struct GridRow {
     std::string Label;
     std::string Value;

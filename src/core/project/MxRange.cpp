@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/base/EntryCheck.h"
+#include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
@@ -59,7 +60,7 @@ bool SaveTables(const std::filesystem::path& folder) {
         WriteInputDefaults(folder);
         return true;
     } catch (const FileError& e) {
-        Messages().Error("ファイルの書き込みに失敗しました。\r\n" + e.path().string());
+        ShowFileError(e);
         return false;
     }
 }
@@ -268,6 +269,19 @@ CellPos MoveCellEditor(int row, int column, EditorKey key) {
     return {row, column};
 }
 
+MxGridRules GridRulesOf(MxGrid grid) {
+    switch (grid) {
+        case MxGrid::IronKind:
+            return {1, 1, static_cast<int>(MxRangeRecord::DiaNameCapacity), false};
+        case MxGrid::Below:
+            return {0, -1, 0, true};
+        case MxGrid::KataName:
+        case MxGrid::BelowReg:
+            break;
+    }
+    return {1, -1, 0, true};
+}
+
 GridEntry EnterBarCell(int row, int column, std::string_view text) {
     auto stay = [row, column](std::string cell) {
         return GridEntry{{{row, column, std::move(cell)}}, row, column};
@@ -280,7 +294,7 @@ GridEntry EnterBarCell(int row, int column, std::string_view text) {
         case 1: {
             auto& names = Defaults().MxRangeData.DiaNames;
             if (!Encodable(text)) return stay(names[row]);
-            std::string name = SjisCut(text, 4);
+            std::string name = SjisCut(text, MxRangeRecord::DiaNameCapacity);
             if (!name.empty() &&
                 std::find(names.begin() + 1, names.begin() + row, name) != names.begin() + row) {
                 Messages().Notice("同じ名称がすでに登録されています。");

@@ -92,6 +92,19 @@ struct CellPos {
 };
 // Where the bar table's editor goes from (row, column 1..3).
 CellPos MoveCellEditor(int row, int column, EditorKey key);
+// Where it stands when the bar page is shown: the diameter of the first row after the nine
+// built-in diameters.
+inline constexpr CellPos kFirstFreeBarCell{10, 1};
+
+// The grids of the window and what their cells let the user type.
+enum class MxGrid { KataName, IronKind, BelowReg, Below };
+struct MxGridRules {
+    int fixedColumns = 0;    // leading columns that show row numbers and take no entry
+    int limitedColumn = -1;  // the column whose editor takes at most maxLength characters
+    int maxLength = 0;
+    bool keepsTypedText = true;  // false: a cell editor left without Enter stores nothing
+};
+MxGridRules GridRulesOf(MxGrid grid);
 
 // Below-member items (columns 1 name and 2 unit of rows 1..10).
 std::optional<int> FirstFreeBelowItemRow();  // the first empty name among rows 4..10

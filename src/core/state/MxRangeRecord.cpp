@@ -3,7 +3,7 @@
 namespace tesk {
 
 void MxRangeRecord::Read(RecordReader& in) {
-    for (auto& s : DiaNames) s = in.ReadShortString(4);
+    for (auto& s : DiaNames) s = in.ReadShortString(DiaNameCapacity);
     in.Skip(3);
     for (auto& w : UnitWeights) w = in.ReadSingle();
     for (auto& s : KataNames) s = in.ReadShortString(8);
@@ -22,7 +22,7 @@ void MxRangeRecord::Read(RecordReader& in) {
 }
 
 void MxRangeRecord::Write(RecordWriter& out) const {
-    for (const auto& s : DiaNames) out.WriteShortString(s, 4);
+    for (const auto& s : DiaNames) out.WriteShortString(s, DiaNameCapacity);
     out.WriteZeros(3);
     for (auto w : UnitWeights) out.WriteSingle(w);
     for (const auto& s : KataNames) out.WriteShortString(s, 8);

@@ -13,8 +13,9 @@ namespace tesk {
 
 struct MxRangeRecord {
     static constexpr std::size_t Size = 1944;
+    static constexpr std::size_t DiaNameCapacity = 4;  // bytes
 
-    std::array<std::string, 101> DiaNames;       // string[4]; row 0 blank, rows 1..100 the bar table
+    std::array<std::string, 101> DiaNames;       // row 0 blank, rows 1..100 the bar table
     std::array<float, 101> UnitWeights{};        // kg/m per bar row
     std::array<std::string, 101> KataNames;      // string[8], formwork type names
     std::array<float, 5> LeanConcreteThickness{};  // below footings, beams, pressure slabs, slabs, walls

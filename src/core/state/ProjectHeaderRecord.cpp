@@ -3,8 +3,8 @@
 namespace tesk {
 
 void ProjectHeaderRecord::Read(RecordReader& in) {
-    Name = in.ReadShortString(40);
-    Site = in.ReadShortString(40);
+    Name = in.ReadShortString(NameCapacity);
+    Site = in.ReadShortString(SiteCapacity);
     in.Skip(2);
     BuildingArea = in.ReadSingle();
     TotalFloorArea = in.ReadSingle();
@@ -15,7 +15,7 @@ void ProjectHeaderRecord::Read(RecordReader& in) {
     Year = in.ReadInt32();
     Month = in.ReadInt32();
     Day = in.ReadInt32();
-    Person = in.ReadShortString(20);
+    Person = in.ReadShortString(PersonCapacity);
     in.Skip(3);
     for (auto& h : FloorHeights) h = in.ReadSingle();
     for (auto& g : GroundLevels) g = in.ReadSingle();
@@ -23,8 +23,8 @@ void ProjectHeaderRecord::Read(RecordReader& in) {
 }
 
 void ProjectHeaderRecord::Write(RecordWriter& out) const {
-    out.WriteShortString(Name, 40);
-    out.WriteShortString(Site, 40);
+    out.WriteShortString(Name, NameCapacity);
+    out.WriteShortString(Site, SiteCapacity);
     out.WriteZeros(2);
     out.WriteSingle(BuildingArea);
     out.WriteSingle(TotalFloorArea);
@@ -35,7 +35,7 @@ void ProjectHeaderRecord::Write(RecordWriter& out) const {
     out.WriteInt32(Year);
     out.WriteInt32(Month);
     out.WriteInt32(Day);
-    out.WriteShortString(Person, 20);
+    out.WriteShortString(Person, PersonCapacity);
     out.WriteZeros(3);
     for (auto h : FloorHeights) out.WriteSingle(h);
     for (auto g : GroundLevels) out.WriteSingle(g);

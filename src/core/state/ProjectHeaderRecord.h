@@ -11,9 +11,11 @@ namespace tesk {
 
 struct ProjectHeaderRecord {
     static constexpr std::size_t Size = 1436;
+    // Bytes of the strings.
+    static constexpr std::size_t NameCapacity = 40, SiteCapacity = 40, PersonCapacity = 20;
 
-    std::string Name;  // string[40]
-    std::string Site;  // string[40]
+    std::string Name;
+    std::string Site;
     float BuildingArea = 0;
     float TotalFloorArea = 0;
     float ConstructionArea = 0;
@@ -23,7 +25,7 @@ struct ProjectHeaderRecord {
     int32_t Year = 0;  // of the Heisei era
     int32_t Month = 0;
     int32_t Day = 0;
-    std::string Person;  // string[20]
+    std::string Person;
     std::array<float, 300> FloorHeights{};
     std::array<float, 22> GroundLevels{};
     int32_t Reserved = 0;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -15,16 +16,14 @@
 #include <QVBoxLayout>
 
 #include "core/state/ProjectState.h"
+#include "gui/base/QtConvert.h"
 
 namespace tesk {
 namespace fs = std::filesystem;
 namespace {
 
-QString ToQt(const std::string& s) { return QString::fromStdString(s); }
-QString ToQt(const fs::path& p) { return QString::fromStdString(p.string()); }
-
 void Show(QLabel* label, const PanelText& panel) {
-    label->setText(ToQt(panel.text));
+    label->setText(ToQString(panel.text));
     label->setStyleSheet(panel.alert ? "color: white; background-color: red;" : "");
 }
 
@@ -36,6 +35,16 @@ TFileForm::TFileForm(QWidget* parent, Page page, FileFormLogic::AddHistoryFn add
     folders_ = new QFileSystemModel(this);
     folders_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
     folders_->setRootPath(QDir::rootPath());
+    // Loaded folders insert and sort their rows later, which moves the chosen folder.
+    inViewTimer_.setSingleShot(true);
+    inViewTimer_.setInterval(0);
+    connect(&inViewTimer_, &QTimer::timeout, this, &TFileForm::KeepChosenFolderInView);
+    auto later = [this] {
+        if (keepInView_) inViewTimer_.start();
+    };
+    connect(folders_, &QFileSystemModel::rowsInserted, this, later);
+    connect(folders_, &QFileSystemModel::layoutChanged, this, later);
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, later);
 
     pc_FileForm = new QStackedWidget(this);
     pc_FileForm->setObjectName("pc_FileForm");
@@ -68,6 +77,12 @@ QTreeView* TFileForm::MakeTree(const char* name) {
             [this, tree](const QModelIndex& index) { TreeChanged(tree, index); });
     connect(tree, &QTreeView::doubleClicked, this,
             [this, tree](const QModelIndex& index) { TreeChanged(tree, index); });
+    auto userMoved = [this] {
+        if (!selecting_) keepInView_ = nullptr;
+    };
+    connect(tree, &QTreeView::expanded, this, userMoved);
+    connect(tree, &QTreeView::collapsed, this, userMoved);
+    connect(tree->verticalScrollBar(), &QScrollBar::actionTriggered, this, userMoved);
     return tree;
 }
 
@@ -157,6 +172,13 @@ QWidget* TFileForm::BuildSaveAsPage() {
     lbl_File31->setObjectName("lbl_File31");
     lbl_File31->setAlignment(Qt::AlignCenter);
     lbl_File31->setAutoFillBackground(true);
+    // The longest notice, an existing project's name, takes two lines of the fixed width; the
+    // room stays so that the tree does not jump as notices come and go. It is measured on
+    // Japanese text, whose glyphs may come from a taller font than the label's own.
+    lbl_File31->setWordWrap(true);
+    lbl_File31->setText(QStringLiteral("物\n物"));
+    lbl_File31->setMinimumHeight(lbl_File31->sizeHint().height());
+    lbl_File31->clear();
     pn_File31 = MakePanel("pn_File31");
     ed_File31 = new QLineEdit;
     ed_File31->setObjectName("ed_File31");
@@ -174,10 +196,13 @@ QWidget* TFileForm::BuildSaveAsPage() {
     auto* group = new QFrame;
     group->setFrameStyle(QFrame::Box | QFrame::Sunken);
     auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(4, 4, 4, 4);
     grid->addWidget(lbl_File31, 0, 0);
     grid->addWidget(Caption("物件名"), 1, 0);
     grid->addWidget(pn_File31, 2, 0);
-    grid->addWidget(Caption("ﾌｫﾙﾀﾞｰ名　（指定したﾌｫﾙﾀﾞｰの中に作成します。）"), 3, 0);
+    auto* folderCaption = Caption("ﾌｫﾙﾀﾞｰ名　（指定したﾌｫﾙﾀﾞｰの中に作成します。）");
+    folderCaption->setWordWrap(true);
+    grid->addWidget(folderCaption, 3, 0);
     grid->addWidget(ed_File31, 4, 0);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(Caption("保存する場所を指定して下さい。"));
@@ -212,16 +237,25 @@ void TFileForm::done(int result) {
 }
 
 void TFileForm::SelectFolder(QTreeView* tree, const fs::path& folder) {
-    const QModelIndex index = folders_->index(ToQt(folder));
+    const QModelIndex index = folders_->index(ToQString(folder.string()));
     if (!index.isValid()) return;
     selecting_ = true;
     tree->setCurrentIndex(index);
     tree->scrollTo(index);
     selecting_ = false;
+    keepInView_ = tree;
+}
+
+void TFileForm::KeepChosenFolderInView() {
+    if (!keepInView_) return;
+    selecting_ = true;
+    keepInView_->scrollTo(keepInView_->currentIndex());
+    selecting_ = false;
 }
 
 void TFileForm::TreeChanged(QTreeView* tree, const QModelIndex& index) {
     if (selecting_ || !index.isValid()) return;
+    keepInView_ = nullptr;
     const fs::path folder = folders_->filePath(index).toStdString();
     if (tree == ftvp_file11)
         logic_.ChooseOpenFolder(folder);
@@ -239,7 +273,7 @@ void TFileForm::Refresh() {
     Show(pn_File22, logic_.pn_File22);
     Show(pn_File31, logic_.pn_File31);
     Show(lbl_File31, logic_.lbl_File31);
-    const QString name = ToQt(logic_.ed_File31);
+    const QString name = ToQString(logic_.ed_File31);
     if (ed_File31->text() != name) ed_File31->setText(name);
 }
 

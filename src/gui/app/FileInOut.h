@@ -3,7 +3,9 @@
 // is FileFormLogic's; the window shows the logic's texts and forwards clicks and edits.
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include "core/app/FileInOut.h"
 
@@ -44,6 +46,7 @@ class TFileForm : public QDialog {
     QPushButton* MakeButton(const char* name, const char* caption);
     void TreeChanged(QTreeView* tree, const QModelIndex& index);
     void SelectFolder(QTreeView* tree, const std::filesystem::path& folder);
+    void KeepChosenFolderInView();
     void Refresh();
     // Closes the dialog when the button's handler says so, else shows what it changed.
     void Finish(bool close);
@@ -57,6 +60,10 @@ class TFileForm : public QDialog {
     QLabel *pn_File31 = nullptr, *lbl_File31 = nullptr;
     QLineEdit* ed_File31 = nullptr;
     bool selecting_ = false;  // a folder is selected in code, not by the user
+    // The tree whose folder was chosen in code: it keeps that folder in view while the folders
+    // load in the background, until the user moves in it.
+    QPointer<QTreeView> keepInView_;
+    QTimer inViewTimer_;
 };
 
 }  // namespace tesk

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/base/Messages.h"
+#include "gui/base/QtConvert.h"
 
 namespace tesk {
 
@@ -63,7 +64,6 @@ void THistoryMenu::BuildItems() {
     RemoveItems();
     if (!menu_ || !separator_ || historyNum_ < 1 || list_.Count() == 0) return;
     int k = std::min(historyNum_, list_.Count());
-    prefixWidth_ = static_cast<int>(QString::number(k - 1).size()) + 2;
 
     const auto actions = menu_->actions();
     auto at = std::find(actions.begin(), actions.end(), separator_.data());
@@ -74,8 +74,8 @@ void THistoryMenu::BuildItems() {
     menu_->insertAction(before, own);
     items_.push_back(own);
     for (int i = 0; i < k; ++i) {
-        QString prefix = QStringLiteral("&%1 ").arg(i).rightJustified(prefixWidth_, QLatin1Char(' '));
-        auto* item = new QAction(prefix + QString::fromStdString(list_[i]), this);
+        auto* item = new QAction(ToQString(HistoryCaption(i, k, list_[i])), this);
+        item->setData(ToQString(list_[i]));
         connect(item, &QAction::triggered, this, [this, item] { ItemClick(item); });
         menu_->insertAction(before, item);
         items_.push_back(item);
@@ -93,7 +93,7 @@ void THistoryMenu::RemoveItems() {
 }
 
 void THistoryMenu::ItemClick(QAction* item) {
-    QString folder = item->text().mid(prefixWidth_);
+    QString folder = item->data().toString();
     Q_EMIT HistorySelected(folder);
     AddHistory(folder);
 }

@@ -66,8 +66,7 @@ private:
     QString sectionName_ = QStringLiteral("History");
     QPointer<QMenu> menu_;
     QPointer<QAction> separator_;
-    QVector<QPointer<QAction>> items_;  // inserted, own separator first
-    int prefixWidth_ = 0;
+    QVector<QPointer<QAction>> items_;  // inserted, own separator first; data() the folder
 };
 
 }  // namespace tesk

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "core/base/Messages.h"
 #include "core/state/InputCondition.h"
 #include "core/state/ProjectState.h"
+#include "core/base/FileErrorText.h"
 
 namespace tesk {
 namespace {
@@ -81,8 +81,8 @@ void TInputCondition::FormClose() {
     Settings().InpCondData.RedrawEachInput = rgReDraw->checkedId() == 1 ? 0 : 1;
     try {
         WriteInputCondition(AppState().ProgDir);
-    } catch (const std::exception& e) {
-        Messages().Error(e.what());
+    } catch (const FileError& e) {
+        ShowFileError(e);
     }
 }
 

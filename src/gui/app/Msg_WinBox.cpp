@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "gui/base/QtConvert.h"
+
 namespace tesk {
 namespace {
 
@@ -60,9 +62,8 @@ void TMsgWindow::Open(std::string_view message, bool showGauge) {
     progress_ = 0;
     UpdateGauge();
 
-    msgBox_->setPlainText(QStringLiteral("\n") +
-                          QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())) +
-                          QStringLiteral("\n\n") + QString::fromUtf8(kMsgWindowWait));
+    msgBox_->setPlainText(QStringLiteral("\n") + ToQString(message) + QStringLiteral("\n\n") +
+                          QString::fromUtf8(kMsgWindowWait));
     QTextCursor all(msgBox_->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;

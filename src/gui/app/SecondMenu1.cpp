@@ -22,6 +22,7 @@
 #include "gui/app/InputCondition1.h"
 #include "gui/app/Tesk_Color.h"
 #include "gui/app/Version.h"
+#include "gui/base/QtConvert.h"
 #include "gui/grid/GridLine1.h"
 #include "gui/project/HeadData1.h"
 #include "gui/project/MxRange1.h"
@@ -30,7 +31,7 @@ namespace tesk {
 namespace fs = std::filesystem;
 namespace {
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+constexpr int kClientWidth = 648, kClientHeight = 516;
 
 struct ButtonSpec {
     WorkButton id;
@@ -51,7 +52,6 @@ constexpr ButtonSpec kButtons[] = {
 }  // namespace
 
 TSecondMenu::TSecondMenu(const fs::path& progDir, QWidget* parent) : QMainWindow(parent), logic_(*this) {
-    setFixedSize(648, 516);
     setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -59,6 +59,8 @@ TSecondMenu::TSecondMenu(const fs::path& progDir, QWidget* parent) : QMainWindow
     setAutoFillBackground(true);
     BuildMenus();
     BuildPanels();
+    // The client area below the menu bar is 648 x 516.
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     logic_.Start(progDir);
     // The first New waits for the event loop, after every start-up window exists.
     QTimer::singleShot(0, this, [this] { logic_.New(); });
@@ -67,30 +69,34 @@ TSecondMenu::TSecondMenu(const fs::path& progDir, QWidget* parent) : QMainWindow
 TSecondMenu::~TSecondMenu() = default;
 
 void TSecondMenu::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(Q("ﾌｧｲﾙ(&F)"));
-    mn_Smn_101 = file->addAction(Q("新規作成(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] { logic_.New(); });
-    mn_Smn_102 = file->addAction(Q("開く(&O)"), QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { logic_.Open(); });
+    QMenu* file = menuBar()->addMenu(ToQString("ﾌｧｲﾙ(&F)"));
+    mn_Smn_101 = file->addAction(ToQString("新規作成(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N), this,
+                                 [this] { logic_.New(); });
+    mn_Smn_102 = file->addAction(ToQString("開く(&O)"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+                                 [this] { logic_.Open(); });
     mn_Smn_L10 = file->addSeparator();
-    mn_Smn_111 = file->addAction(Q("履歴クリア"), this, [this] { logic_.ClearHistory(); });
+    mn_Smn_111 = file->addAction(ToQString("履歴クリア"), this, [this] { logic_.ClearHistory(); });
     file->addSeparator();
-    mn_Smn_121 = file->addAction(Q("上書保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { logic_.Save(); });
-    mn_Smn_122 =
-        file->addAction(Q("名前を付けて保存(&A)"), QKeySequence(Qt::CTRL | Qt::Key_A), this, [this] { logic_.SaveAs(); });
+    mn_Smn_121 = file->addAction(ToQString("上書保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
+                                 [this] { logic_.Save(); });
+    mn_Smn_122 = file->addAction(ToQString("名前を付けて保存(&A)"), QKeySequence(Qt::CTRL | Qt::Key_A), this,
+                                 [this] { logic_.SaveAs(); });
     file->addSeparator();
-    mn_Smn_191 = file->addAction(Q("終了(&X)"), QKeySequence(Qt::ALT | Qt::Key_F4), this, [this] { close(); });
+    mn_Smn_191 =
+        file->addAction(ToQString("終了(&X)"), QKeySequence(Qt::ALT | Qt::Key_F4), this, [this] { close(); });
 
-    QMenu* merge = menuBar()->addMenu(Q("ﾃﾞｰﾀ統合"));
-    mn_Smn_211 = merge->addAction(Q("ﾃﾞｰﾀ統合"));
+    QMenu* merge = menuBar()->addMenu(ToQString("ﾃﾞｰﾀ統合"));
+    mn_Smn_211 = merge->addAction(ToQString("ﾃﾞｰﾀ統合"));
     mn_Smn_211->setEnabled(false);  // the merge window comes with its own work
-    QMenu* print = menuBar()->addMenu(Q("異物件統合印刷"));
-    mn_Smn_311 = print->addAction(Q("異物件統合印刷"));
+    QMenu* print = menuBar()->addMenu(ToQString("異物件統合印刷"));
+    mn_Smn_311 = print->addAction(ToQString("異物件統合印刷"));
     mn_Smn_311->setEnabled(false);
-    QMenu* colour = menuBar()->addMenu(Q("表示色変更"));
-    mn_Smn_411 = colour->addAction(Q("表示色変更"), this, [this] { Tfm_Color_Form::Execute(this); });
-    QMenu* help = menuBar()->addMenu(Q("ヘルプ"));
-    mn_Smn_611 = help->addAction(Q("目次"), this, [this] { ShowHelp(); });
+    QMenu* colour = menuBar()->addMenu(ToQString("表示色変更"));
+    mn_Smn_411 = colour->addAction(ToQString("表示色変更"), this, [this] { Tfm_Color_Form::Execute(this); });
+    QMenu* help = menuBar()->addMenu(ToQString("ヘルプ"));
+    mn_Smn_611 = help->addAction(ToQString("目次"), this, [this] { ShowHelp(); });
     help->addSeparator();
-    mn_Smn_612 = help->addAction(Q("ﾊﾞｰｼﾞｮﾝ情報"), this, [this] { TVersion_Form::Execute(this); });
+    mn_Smn_612 = help->addAction(ToQString("ﾊﾞｰｼﾞｮﾝ情報"), this, [this] { TVersion_Form::Execute(this); });
 
     history_ = new THistoryMenu(this);
     history_->SetKeyName("TeskMenu");
@@ -105,8 +111,9 @@ void TSecondMenu::BuildMenus() {
 void TSecondMenu::BuildPanels() {
     mainPanel_ = new QWidget(this);
     auto* column = new QVBoxLayout(mainPanel_);
-    column->setContentsMargins(4, 4, 4, 4);
-    column->setSpacing(3);
+    // The panels fill the client area but for a pixel above and below.
+    column->setContentsMargins(2, 1, 2, 1);
+    column->setSpacing(0);
     const int heights[] = {170, 173, 171};
     QFrame* panels[3];
     QGridLayout* grids[3];
@@ -114,11 +121,11 @@ void TSecondMenu::BuildPanels() {
         panels[i] = new QFrame(mainPanel_);
         panels[i]->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panels[i]->setLineWidth(2);
-        panels[i]->setFixedHeight(heights[i] - 3);
+        panels[i]->setFixedHeight(heights[i]);
         grids[i] = new QGridLayout(panels[i]);
         column->addWidget(panels[i]);
     }
-    auto* edition = new QLabel(Q("ＱＤ７WM"), panels[0]);
+    auto* edition = new QLabel(ToQString("ＱＤ７WM"), panels[0]);
     edition->setAlignment(Qt::AlignCenter);
     QFont big = edition->font();
     big.setPointSize(20);
@@ -127,7 +134,7 @@ void TSecondMenu::BuildPanels() {
     grids[0]->addWidget(edition, 0, 0, 2, 1);
     int count[3] = {0, 0, 0};
     for (const auto& spec : kButtons) {
-        auto* b = new QPushButton(Q(spec.caption), panels[spec.panel]);
+        auto* b = new QPushButton(ToQString(spec.caption), panels[spec.panel]);
         b->setMinimumHeight(40);
         int n = count[spec.panel]++;
         if (spec.panel == 0)
@@ -172,8 +179,7 @@ void TSecondMenu::ShowHelp() {
     fs::path help = AppState().ProgDir / "Rovaruz.HLP";
     if (auto found = FindFileNoCase(AppState().ProgDir, "Rovaruz.HLP")) help = *found;
     std::error_code ec;
-    if (!fs::exists(help, ec) ||
-        !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help.string()))))
+    if (!fs::exists(help, ec) || !QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(help.string()))))
         Messages().Error("ヘルプファイル（Rovaruz.HLP）が見つかりません。");
 }
 
@@ -181,10 +187,11 @@ int TSecondMenu::ShowProjectDialog(ProjectDialogPage page, std::string_view capt
     TFileForm::Page p = page == ProjectDialogPage::Open   ? tbs_Page10
                         : page == ProjectDialogPage::Save ? tbs_Page20
                                                           : tbs_Page30;
-    return TFileForm::Execute(this, p, Q(caption), [this](const fs::path& folder) { AddHistory(folder); });
+    return TFileForm::Execute(this, p, ToQString(caption),
+                              [this](const fs::path& folder) { AddHistory(folder); });
 }
 
-void TSecondMenu::SetTitle(const std::string& title) { setWindowTitle(Q(title)); }
+void TSecondMenu::SetTitle(const std::string& title) { setWindowTitle(ToQString(title)); }
 
 void TSecondMenu::ShowMainPanel(bool visible) { mainPanel_->setVisible(visible); }
 
@@ -193,7 +200,7 @@ void TSecondMenu::EnableSave(bool save, bool saveAs) {
     mn_Smn_122->setEnabled(saveAs);
 }
 
-void TSecondMenu::AddHistory(const fs::path& folder) { history_->AddHistory(QString::fromStdString(folder.string())); }
+void TSecondMenu::AddHistory(const fs::path& folder) { history_->AddHistory(ToQString(folder.string())); }
 
 void TSecondMenu::SetHistoryActive(bool active) { history_->SetActive(active); }
 

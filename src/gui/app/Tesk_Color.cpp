@@ -10,19 +10,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/base/Messages.h"
 #include "core/state/ColorSettings.h"
 #include "core/state/ProjectState.h"
+#include "core/base/FileErrorText.h"
+#include "core/base/Messages.h"
+#include "gui/base/QtConvert.h"
 
 namespace tesk {
 namespace {
 
 constexpr int kCurrentColumn = 2, kNewColumn = 3, kMarkColumn = 1;
-
-QColor ToQColor(Color c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
 
 Color FromQColor(const QColor& c) { return RgbColor(c.red(), c.green(), c.blue()); }
 
@@ -125,8 +122,8 @@ void Tfm_Color_Form::Execute(QWidget* parent) {
 void Tfm_Color_Form::done(int result) {
     try {
         WriteColorSettings(AppState().ProgDir);
-    } catch (const std::exception& e) {
-        Messages().Error(e.what());
+    } catch (const FileError& e) {
+        ShowFileError(e);
     }
     QDialog::done(result);
 }

@@ -9,13 +9,14 @@
 #include <QStyle>
 #include <QTextEdit>
 
-#include "core/base/BaseSub.h"
 #include "core/state/ProjectState.h"
+#include "core/base/BaseSub.h"
+#include "gui/base/QtConvert.h"
 
 namespace tesk {
 namespace {
 
-QString FullWidth(const QString& text) { return QString::fromStdString(ToFullWidth(text.toStdString())); }
+QString FullWidth(const QString& text) { return ToQString(ToFullWidth(text.toStdString())); }
 
 QLabel* Picture(QStyle::StandardPixmap which, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -72,10 +73,10 @@ void TVersion_Form::FormShow() {
         time,
         QString(),
         QStringLiteral("ｲﾝｽﾄｰﾙ･ﾄﾞﾗｲﾌﾞ･空き領域"),
-        QString::fromStdString(ToFullWidth(DiskFreeText(st.ProgDir))),
+        ToQString(ToFullWidth(DiskFreeText(st.ProgDir))),
         QString(),
         QStringLiteral("ﾃﾞｰﾀ･ﾄﾞﾗｲﾌﾞ･空き領域"),
-        QString::fromStdString(ToFullWidth(DiskFreeText(st.WorkDir))),
+        ToQString(ToFullWidth(DiskFreeText(st.WorkDir))),
     };
     RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
     QTextOption centred(Qt::AlignHCenter);

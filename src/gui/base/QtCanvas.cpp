@@ -8,12 +8,10 @@
 #include <map>
 #include <numbers>
 
+#include "gui/base/QtConvert.h"
+
 namespace tesk {
 namespace {
-
-QColor ToQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 Qt::PenStyle ToQt(PenStyle style) {
     switch (style) {
@@ -48,7 +46,7 @@ QString CanvasFontFamily(const std::string& name) {
     static std::map<std::string, QString> resolved;
     auto it = resolved.find(name);
     if (it != resolved.end()) return it->second;
-    QString family = FromUtf8(name);
+    QString family = ToQString(name);
     if (!QFontDatabase::hasFamily(family)) {
         // The fixed-pitch one first: layouts count a half-width character as half a full-width one.
         for (const char* fallback :
@@ -153,7 +151,7 @@ void QtCanvas::Polyline(const std::vector<CanvasPoint>& points) {
 void QtCanvas::TextOut(int x, int y, std::string_view text) {
     ApplyFont();
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    const QString s = FromUtf8(text);
+    const QString s = ToQString(text);
     const QFontMetrics metrics = painter_.fontMetrics();
     painter_.save();
     painter_.translate(x, y);
@@ -167,7 +165,7 @@ void QtCanvas::TextOut(int x, int y, std::string_view text) {
 
 int QtCanvas::TextWidth(std::string_view text) {
     ApplyFont();
-    return painter_.fontMetrics().horizontalAdvance(FromUtf8(text));
+    return painter_.fontMetrics().horizontalAdvance(ToQString(text));
 }
 
 int QtCanvas::TextHeight(std::string_view) {

@@ -60,8 +60,8 @@ QString MessageBoxText(std::string_view text) {
 }
 
 void SetUpMessageBox(QMessageBox& box, MsgKind kind, std::string_view text, MsgButtons buttons,
-                     MsgResult defaultButton) {
-    box.setWindowTitle(QGuiApplication::applicationDisplayName());
+                     MsgResult defaultButton, std::string_view caption) {
+    box.setWindowTitle(caption.empty() ? QGuiApplication::applicationDisplayName() : MessageBoxText(caption));
     box.setIcon(IconOf(kind));
     // Messages quote user input such as folder names; never read them as markup.
     box.setTextFormat(Qt::PlainText);
@@ -85,9 +85,10 @@ MsgResult MessageBoxResult(const QMessageBox& box, MsgButtons buttons) {
     return MsgResult::Ok;
 }
 
-MsgResult QtMessageService::Show(MsgKind kind, std::string_view text, MsgButtons buttons, MsgResult defaultButton) {
+MsgResult QtMessageService::Show(MsgKind kind, std::string_view text, MsgButtons buttons, MsgResult defaultButton,
+                                 std::string_view caption) {
     QMessageBox box(parent_);
-    SetUpMessageBox(box, kind, text, buttons, defaultButton);
+    SetUpMessageBox(box, kind, text, buttons, defaultButton, caption);
     box.exec();
     return MessageBoxResult(box, buttons);
 }

@@ -4,12 +4,9 @@
 #include <QStringList>
 #include <cstdlib>
 
+#include "gui/base/QtConvert.h"
+
 namespace tesk {
-namespace {
-
-QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-}  // namespace
 
 QString DefaultRegistryFile() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
@@ -21,7 +18,7 @@ QtRegistry::QtRegistry(const QString& iniFile) : settings_(iniFile, QSettings::I
 
 QString QtRegistry::GroupOf(std::string_view key) {
     QString group;
-    for (const QString& part : FromUtf8(key).split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
+    for (const QString& part : ToQString(key).split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
         QStringList existing;
         if (group.isEmpty()) {
             existing = settings_.childGroups();
@@ -44,7 +41,7 @@ QString QtRegistry::GroupOf(std::string_view key) {
 
 QString QtRegistry::EntryOf(std::string_view key, std::string_view name) {
     const QString group = GroupOf(key);
-    return group.isEmpty() ? FromUtf8(name) : group + QLatin1Char('/') + FromUtf8(name);
+    return group.isEmpty() ? ToQString(name) : group + QLatin1Char('/') + ToQString(name);
 }
 
 std::optional<std::string> QtRegistry::ReadString(std::string_view key, std::string_view name) {
@@ -54,7 +51,7 @@ std::optional<std::string> QtRegistry::ReadString(std::string_view key, std::str
 }
 
 void QtRegistry::WriteString(std::string_view key, std::string_view name, std::string_view value) {
-    settings_.setValue(EntryOf(key, name), FromUtf8(value));
+    settings_.setValue(EntryOf(key, name), ToQString(value));
     settings_.sync();
 }
 

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -25,13 +26,13 @@
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/QtCanvas.h"
+#include "gui/base/QtConvert.h"
+#include "ui_GridInfoPanel.h"
 
 namespace tesk {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QColor ToQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+constexpr int kSpanGridHeight = 55;  // the span grid while it is shown
 
 // The grid lives as long as the program; the file is what carries it between two openings.
 GridModel& UnitModel() {
@@ -91,27 +92,13 @@ class SpanDelegate final : public QStyledItemDelegate {
     std::function<void()> enter_;
 };
 
-QFrame* SubPanel(QWidget* parent, const char* name) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromUtf8(name));
-    f->hide();
-    return f;
-}
-
-QLineEdit* Edit(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromUtf8(name));
-    return e;
-}
-
-QLabel* Caption(QWidget* parent, const char* text) { return new QLabel(QString::fromUtf8(text), parent); }
-
 }  // namespace
 
-TGridLine::TGridLine(QWidget* parent) : QDialog(parent), mouse_(UnitModel()) {
-    setWindowTitle(Q("通り芯（基準線）"));
+TGridLine::TGridLine(QWidget* parent)
+    : QDialog(parent), mouse_(UnitModel()), info_(std::make_unique<Ui::GridInfoPanel>()) {
+    setWindowTitle(ToQString("通り芯（基準線）"));
     timer_.setParent(this);
-    timer_.setObjectName(Q("GridTimer"));
+    timer_.setObjectName(ToQString("GridTimer"));
     timer_.setInterval(kGridTimerMs);
     connect(&timer_, &QTimer::timeout, this, [this] { TimerTick(); });
     BuildPanels();
@@ -130,10 +117,11 @@ void TGridLine::BuildPanels() {
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(2, 2, 2, 2);
 
-    auto* bar = new QWidget(this);
-    bar->setObjectName(Q("Panel7"));
-    auto* barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(0, 0, 0, 0);
+    // A tool bar, so that on a narrow screen the buttons that do not fit move into its
+    // extension menu instead of widening the window past the screen.
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(ToQString("Panel7"));
+    bar->setMovable(false);
     struct Spec {
         const char* name;
         const char* caption;
@@ -154,37 +142,43 @@ void TGridLine::BuildPanels() {
         {"BitBtn12", "Zoom", GridMode::Zoom},
     };
     for (std::size_t i = 0; i < std::size(kButtons); ++i) {
-        auto* b = new QPushButton(Q(kButtons[i].caption), bar);
-        b->setObjectName(Q(kButtons[i].name));
+        auto* b = new QPushButton(ToQString(kButtons[i].caption), bar);
+        b->setObjectName(ToQString(kButtons[i].name));
         b->setFocusPolicy(Qt::NoFocus);
         modeButtons_[i] = b;
         buttonModes_[i] = kButtons[i].mode;
         connect(b, &QPushButton::clicked, this, [this, mode = kButtons[i].mode] { ModeButton(mode); });
-        barRow->addWidget(b);
+        bar->addWidget(b);
     }
     BitBtn1 = modeButtons_[0];
-    BitBtn13 = new QPushButton(Q("全図"), bar);
-    BitBtn13->setObjectName(Q("BitBtn13"));
+    BitBtn13 = new QPushButton(ToQString("全図"), bar);
+    BitBtn13->setObjectName(ToQString("BitBtn13"));
     BitBtn13->setFocusPolicy(Qt::NoFocus);
     connect(BitBtn13, &QPushButton::clicked, this, [this] {
         mouse_.FitView();
         Apply();
     });
-    barRow->addWidget(BitBtn13);
-    lblXspn = new QLabel(Q("X=0.000m"), bar);
-    lblXspn->setObjectName(Q("lblXspn"));
-    lblYspn = new QLabel(Q("Y=0.000m"), bar);
-    lblYspn->setObjectName(Q("lblYspn"));
+    bar->addWidget(BitBtn13);
+    lblXspn = new QLabel(ToQString("X=0.000m"), this);
+    lblXspn->setObjectName(ToQString("lblXspn"));
+    lblYspn = new QLabel(ToQString("Y=0.000m"), this);
+    lblYspn->setObjectName(ToQString("lblYspn"));
+    auto* barRow = new QHBoxLayout;
+    barRow->addWidget(bar, 1);
     barRow->addWidget(lblXspn);
     barRow->addWidget(lblYspn);
-    barRow->addStretch();
-    top->addWidget(bar);
+    top->addLayout(barRow);
 
     sgrSpan = new QTableWidget(2, kSpanColumns, this);
-    sgrSpan->setObjectName(Q("sgrSpan"));
+    sgrSpan->setObjectName(ToQString("sgrSpan"));
     sgrSpan->horizontalHeader()->hide();
     sgrSpan->verticalHeader()->hide();
-    sgrSpan->verticalHeader()->setDefaultSectionSize(24);
+    // Both rows and the scroll bar share the grid's height; a font too tall for that makes the
+    // rows, and the grid with them, taller.
+    const int chrome = 2 * sgrSpan->frameWidth() + sgrSpan->horizontalScrollBar()->sizeHint().height();
+    sgrSpan->verticalHeader()->setMinimumSectionSize(0);
+    sgrSpan->verticalHeader()->setDefaultSectionSize(
+        std::max((kSpanGridHeight - chrome) / 2, sgrSpan->fontMetrics().height() + 2));
     sgrSpan->horizontalHeader()->setDefaultSectionSize(64);
     sgrSpan->setItemDelegate(new SpanDelegate(sgrSpan, [this] { SpanEnter(); }));
     sgrSpan->installEventFilter(this);
@@ -197,7 +191,7 @@ void TGridLine::BuildPanels() {
     grid->setSpacing(0);
     auto makeBox = [&](const char* name) {
         auto* s = new QScrollArea(view);
-        s->setObjectName(Q(name));
+        s->setObjectName(ToQString(name));
         s->setFrameShape(QFrame::NoFrame);
         s->setWidgetResizable(false);
         QPalette pal = s->palette();
@@ -257,100 +251,47 @@ void TGridLine::BuildPanels() {
 
     // The info panel floats over the grid view.
     pnInfo = new QFrame(sbxPBbase->viewport());
-    pnInfo->setObjectName(Q("pnInfo"));
-    pnInfo->setFrameShape(QFrame::Box);
-    pnInfo->setAutoFillBackground(true);
+    info_->setupUi(pnInfo);
     pnInfo->setGeometry(0, 0, 0, 0);
-    auto* info = new QVBoxLayout(pnInfo);
-    info->setContentsMargins(1, 0, 1, 0);
-    info->setSpacing(0);
-    lbInfo = new QLabel(pnInfo);
-    lbInfo->setObjectName(Q("lbInfo"));
-    info->addWidget(lbInfo);
-
-    auto pair = [&](QFrame* f, const char* xName, const char* xCap, const char* yName, const char* yCap, GridBox xb,
-                    GridBox yb) {
-        auto* g = new QGridLayout(f);
-        g->setContentsMargins(0, 0, 0, 0);
-        g->setSpacing(0);
-        g->addWidget(Caption(f, xCap), 0, 0);
-        g->addWidget(boxes_[static_cast<int>(xb)] = Edit(f, xName), 0, 1);
-        g->addWidget(Caption(f, yCap), 1, 0);
-        g->addWidget(boxes_[static_cast<int>(yb)] = Edit(f, yName), 1, 1);
+    lbInfo = info_->lbInfo;
+    mouse_.InfoTextWidth = [this](std::string_view text) {
+        return lbInfo->fontMetrics().horizontalAdvance(ToQString(text));
     };
-    auto single = [&](QFrame* f, const char* name, QWidget* label, GridBox b) {
-        auto* row = new QHBoxLayout(f);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(label);
-        row->addWidget(boxes_[static_cast<int>(b)] = Edit(f, name));
-    };
-    using P = InfoSubPanel;
-    auto sub = [&](P p, const char* name) -> QFrame*& {
-        QFrame*& f = subPanels_[static_cast<int>(p) - 1];
-        f = SubPanel(pnInfo, name);
-        info->addWidget(f);
-        return f;
-    };
-    pair(sub(P::PointMove, "pnInfoXingMove"), "edXingMoveX", "←X→", "edXingMoveY", "↑Y↓", GridBox::XingMoveX,
-         GridBox::XingMoveY);
-    pair(sub(P::OffLine, "pnInfoXY"), "edLocalX", "←X→", "edLocalY", "↑Y↓", GridBox::LocalX, GridBox::LocalY);
-    QFrame* onLine = sub(P::OnLine, "pnInfoAddOnLine");
-    bbAddOnLine = new QPushButton(Q(mouse_.OnLineCaption), onLine);
-    bbAddOnLine->setObjectName(Q("bbAddOnLine"));
-    bbAddOnLine->setFocusPolicy(Qt::NoFocus);
+    subPanels_ = {info_->pnInfoXingMove, info_->pnInfoXY,         info_->pnInfoAddOnLine, info_->pnInfoR,
+                  info_->pnInfoMsg,      info_->pnInfoStreetName, info_->pnInfoAngleLn};
+    for (QFrame* f : subPanels_) f->hide();
+    bbAddOnLine = info_->bbAddOnLine;
+    bbAngleLen = info_->bbAngleLen;
+    bbAngle = info_->bbAngle;
+    cbxAngleLen = info_->cbxAngleLen;
+    cbxAngle = info_->cbxAngle;
+    bbAddOnLine->setText(ToQString(mouse_.OnLineCaption));
+    bbAngleLen->setText(ToQString(mouse_.AngleLenCaption));
     connect(bbAddOnLine, &QPushButton::clicked, this, [this] {
         mouse_.StepOnLineMode();
         Apply();
     });
-    single(onLine, "edLocalXY", bbAddOnLine, GridBox::LocalXY);
-    QFrame* rise = sub(P::Rise, "pnInfoR");
-    single(rise, "edLocalR", Caption(rise, "R出面長"), GridBox::LocalR);
-    QFrame* msg = sub(P::Chain, "pnInfoMsg");
-    auto* msgRows = new QVBoxLayout(msg);
-    msgRows->setContentsMargins(0, 0, 0, 0);
-    static constexpr const char* kChainCaptions[2][2] = {{"pnInfoMsg1", "統 合  ［左ﾏｳｽ］"},
-                                                          {"pnInfoMsg2", "決   定  ［右ﾏｳｽ］"}};
-    for (const auto& t : kChainCaptions) {
-        auto* l = Caption(msg, t[1]);
-        l->setObjectName(Q(t[0]));
-        msgRows->addWidget(l);
-    }
-    QFrame* name = sub(P::StreetName, "pnInfoStreetName");
-    single(name, "edStreetName", Caption(name, "通り名"), GridBox::StreetName);
-    QFrame* angle = sub(P::AnglePoint, "pnInfoAngleLn");
-    auto* ag = new QGridLayout(angle);
-    ag->setContentsMargins(0, 0, 0, 0);
-    ag->setSpacing(0);
-    cbxAngleLen = new QComboBox(angle);
-    cbxAngleLen->setObjectName(Q("cbxAngleLen"));
-    cbxAngleLen->setEditable(true);
-    cbxAngle = new QComboBox(angle);
-    cbxAngle->setObjectName(Q("cbxAngle"));
-    cbxAngle->setEditable(true);
-    for (const char* a : {"15", "30", "45", "90", "180", "0", "270", "-15", "-30", "-45", "-90"}) cbxAngle->addItem(Q(a));
-    cbxAngle->setCurrentIndex(-1);
-    bbAngleLen = new QPushButton(Q(mouse_.AngleLenCaption), angle);
-    bbAngleLen->setObjectName(Q("bbAngleLen"));
-    bbAngleLen->setFocusPolicy(Qt::NoFocus);
     connect(bbAngleLen, &QPushButton::clicked, this, [this] {
         mouse_.SwitchAngleBase();
         Apply();
     });
-    bbAngle = new QPushButton(Q("角度"), angle);
-    bbAngle->setObjectName(Q("bbAngle"));
-    bbAngle->setFocusPolicy(Qt::NoFocus);
     connect(bbAngle, &QPushButton::clicked, this, [this] {
         mouse_.SwitchAngleGuide();
         Apply();
     });
-    ag->addWidget(bbAngleLen, 0, 0);
-    ag->addWidget(cbxAngleLen, 0, 1);
-    ag->addWidget(bbAngle, 1, 0);
-    ag->addWidget(cbxAngle, 1, 1);
-    boxes_[static_cast<int>(GridBox::AngleLen)] = cbxAngleLen->lineEdit();
-    boxes_[static_cast<int>(GridBox::Angle)] = cbxAngle->lineEdit();
+    boxes_ = {nullptr,
+              info_->edXingMoveX,
+              info_->edXingMoveY,
+              info_->edLocalX,
+              info_->edLocalY,
+              info_->edLocalXY,
+              info_->edLocalR,
+              info_->edStreetName,
+              cbxAngleLen->lineEdit(),
+              cbxAngle->lineEdit()};
 
-    auto* edDummy = Edit(this, "edDummy");
+    auto* edDummy = new QLineEdit(this);
+    edDummy->setObjectName(ToQString("edDummy"));
     edDummy->setFixedSize(0, 0);
     boxes_[static_cast<int>(GridBox::None)] = edDummy;
     for (int i = 1; i < kGridBoxCount; ++i) boxes_[i]->installEventFilter(this);
@@ -495,31 +436,33 @@ void TGridLine::Apply() {
     pbGrid->update();
 
     for (int i = 1; i < kGridBoxCount; ++i)
-        if (boxes_[i]->text() != Q(mouse_.Boxes[i])) boxes_[i]->setText(Q(mouse_.Boxes[i]));
+        if (boxes_[i]->text() != ToQString(mouse_.Boxes[i])) boxes_[i]->setText(ToQString(mouse_.Boxes[i]));
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < kSpanColumns; ++c) {
             QTableWidgetItem* item = sgrSpan->item(r, c);
-            const QString text = Q(mouse_.Cells[r][c]);
+            const QString text = ToQString(mouse_.Cells[r][c]);
             if (!item && text.isEmpty()) continue;
             if (!item) sgrSpan->setItem(r, c, item = new QTableWidgetItem);
             if (item->text() != text) item->setText(text);
         }
-    sgrSpan->setFixedHeight(mouse_.SpanGridShown ? 55 : 0);
-    lblXspn->setText(Q(mouse_.TotalXText()));
-    lblYspn->setText(Q(mouse_.TotalYText()));
-    BitBtn1->setText(Q(mouse_.BaseButtonCaption));
+    sgrSpan->setFixedHeight(mouse_.SpanGridShown ? SpanGridHeight() : 0);
+    lblXspn->setText(ToQString(mouse_.TotalXText()));
+    lblYspn->setText(ToQString(mouse_.TotalYText()));
+    BitBtn1->setText(ToQString(mouse_.BaseButtonCaption));
     const GridMode mode = mouse_.ButtonMode();
     for (std::size_t i = 0; i < modeButtons_.size(); ++i)
-        modeButtons_[i]->setStyleSheet(buttonModes_[i] == mode ? Q("color: red") : Q("color: black"));
-    bbAddOnLine->setText(Q(mouse_.OnLineCaption));
-    bbAngleLen->setText(Q(mouse_.AngleLenCaption));
-    bbAngleLen->setStyleSheet(mouse_.AngleLenColor == clGreen ? Q("color: green") : Q("color: red"));
+        modeButtons_[i]->setStyleSheet(buttonModes_[i] == mode ? ToQString("color: red")
+                                                               : ToQString("color: black"));
+    bbAddOnLine->setText(ToQString(mouse_.OnLineCaption));
+    bbAngleLen->setText(ToQString(mouse_.AngleLenCaption));
+    bbAngleLen->setStyleSheet(mouse_.AngleLenColor == clGreen ? ToQString("color: green")
+                                                              : ToQString("color: red"));
 
     if (mouse_.InfoShown) {
         const InfoPanelPlace& place = mouse_.InfoPlace;
         for (std::size_t i = 0; i < subPanels_.size(); ++i)
             subPanels_[i]->setVisible(static_cast<int>(place.panel) == static_cast<int>(i) + 1);
-        lbInfo->setText(Q(mouse_.InfoText));
+        lbInfo->setText(ToQString(mouse_.InfoText));
         pnInfo->setGeometry(place.left, place.top, place.width, place.height);
         pnInfo->raise();
         pnInfo->show();
@@ -536,6 +479,12 @@ void TGridLine::Apply() {
     }
     if (mouse_.GridTimerRunning && !timer_.isActive()) timer_.start();
     if (!mouse_.GridTimerRunning) timer_.stop();
+}
+
+int TGridLine::SpanGridHeight() const {
+    const int rows = sgrSpan->rowHeight(0) + sgrSpan->rowHeight(1);
+    return std::max(kSpanGridHeight,
+                    rows + 2 * sgrSpan->frameWidth() + sgrSpan->horizontalScrollBar()->sizeHint().height());
 }
 
 void TGridLine::TimerTick() {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTimer>
 #include <array>
+#include <memory>
 
 #include "core/grid/GridMouse.h"
 
@@ -17,6 +18,10 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QTableWidget;
+
+namespace Ui {
+class GridInfoPanel;
+}
 
 namespace tesk {
 
@@ -44,6 +49,7 @@ class TGridLine : public QDialog {
     void PullTexts();
     void Apply();
     void UpdateViewport();
+    int SpanGridHeight() const;
     void FitBoxes();
     void ApplyZoom(const ZoomResult& zoom);
     void TimerTick();
@@ -52,6 +58,7 @@ class TGridLine : public QDialog {
     GridBox BoxOf(QObject* watched) const;
 
     GridMouse mouse_;
+    std::unique_ptr<Ui::GridInfoPanel> info_;  // the info panel's form, GridInfoPanel.ui
     QImage image_;
     QTimer timer_;
     bool fitted_ = true;

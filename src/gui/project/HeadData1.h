@@ -7,13 +7,15 @@
 #include <QDialog>
 #include <QPointer>
 #include <array>
+#include <memory>
 
 #include "core/project/HeadData.h"
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTableWidget;
+
+namespace Ui {
+class THeadData;
+}
 
 namespace tesk {
 
@@ -21,6 +23,7 @@ class THeadData : public QDialog {
     Q_OBJECT
   public:
     explicit THeadData(QWidget* parent = nullptr);
+    ~THeadData() override;
 
     // Shows the window modally; returns the dialog result.
     static int Execute(QWidget* parent);
@@ -57,16 +60,12 @@ class THeadData : public QDialog {
     void Button2Click();
     void Button3Click();
 
+    std::unique_ptr<Ui::THeadData> ui_;  // the form, HeadData1.ui
     HeadDataForm logic_;
     std::array<QLineEdit*, kHeadEditCount> edits_{};
-    QLineEdit *edBuild, *edCode, *edAreaK, *edAreaN, *edAreaS, *edKaisu1, *edKaisu2, *edKaisu3, *edYear,
-        *edMonth, *edDay, *edMan;
-    QTableWidget *sgrKaiDaka, *sgrGLine, *sgrFloorName, *sgrArea;
-    QPushButton *Button2, *Button3, *btListFloorChange, *btListCancel, *btClose;
-    QLineEdit* Edit1;
-    QPushButton* Button1;
 
     QPointer<QWidget> pendingLeave_;  // the field the focus left, taken once the move is done
+    QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace tesk

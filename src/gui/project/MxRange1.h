@@ -4,14 +4,17 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
 
 #include "core/project/MxRange.h"
 
 class QCheckBox;
 class QLineEdit;
-class QTabBar;
-class QTabWidget;
 class QTableWidget;
+
+namespace Ui {
+class TMxRange;
+}
 
 namespace tesk {
 
@@ -44,12 +47,7 @@ class TMxRange : public QDialog {
     void MoveBarEditor(EditorKey key);
     void GirderEnter(GirderEdit edit);
 
-    QTabWidget* pcMxRange;
-    QTableWidget* sgrKataName;
-    QTableWidget* sgrIronKind;
-    QTableWidget* sgrBelowReg;
-    QTableWidget* sgrBelow;
-    QTabBar* PageControl1;
+    std::unique_ptr<Ui::TMxRange> ui_;  // the form, MxRange1.ui
     std::array<QLineEdit*, kGirderEditCount> girderEdits{};
     std::array<QCheckBox*, kJointFlagCount> jointBoxes{};
     QMetaObject::Connection focusWatch_;

@@ -4,15 +4,18 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <iterator>
 #include <map>
 
 #include "core/app/FileInOut.h"
 #include "core/base/Archive.h"
+#include "core/base/Files.h"
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
-#include "core/state/Global.h"
 #include "core/state/ProjectState.h"
+#include "support/CommitFile.h"
+#include "support/FullDisk.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -103,27 +106,7 @@ Files With(Files files, const std::string& name, const std::string& bytes) {
     return files;
 }
 
-// While it lives, no file may grow past `limit` bytes: a full disk, also for root.
-class FullDisk {
-  public:
-    explicit FullDisk(rlim_t limit) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = old_;
-        small.rlim_cur = limit;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-  private:
-    struct rlimit old_ {};
-    void (*oldHandler_)(int) = nullptr;
-};
+using test::FullDisk;
 
 class Storage : public ::testing::Test {
   protected:
@@ -295,7 +278,8 @@ TEST_F(Storage, LoadCreatesTheWorkFolderAndMakesReadOnlyFilesWritable) {
     EXPECT_FALSE(msgs.progressOpen);
 }
 
-// A folder without a marker is the user's: a store adds the project but deletes nothing.
+// A folder without a marker is the user's: a store adds the project and deletes nothing but
+// an archive, which a plain store must not leave to be opened instead of the saved files.
 TEST_F(Storage, StoresIntoAFolderOfTheUsersDeleteNothing) {
     const fs::path work = root / "work", folder = root / "mine";
     MakeProject(work, "物件", {{"a.tes", "a"}});
@@ -313,7 +297,7 @@ TEST_F(Storage, StoresIntoAFolderOfTheUsersDeleteNothing) {
         EXPECT_EQ(now[kMarker], MarkerBytes("物件"));
         if (!archive) {
             EXPECT_EQ(now["a.tes"], "a");
-            EXPECT_EQ(now[kArchive], "my own archive");
+            EXPECT_FALSE(now.contains(kArchive));
         }
     }
 }
@@ -626,6 +610,32 @@ TEST_F(Storage, OpenLoadsAPlainOrArchivedProjectAndClearsThePreviousWorkFolder) 
         EXPECT_EQ(ReadFiles(folder / "Tmp"), With(files, kMarker, MarkerBytes("ビル"))) << name;
         EXPECT_FALSE(fs::exists(root / "previous" / "Tmp")) << name;
     }
+}
+
+// An archive save cut short after its commit was recorded: the open finishes it and loads
+// the new archive, not the old plain files, and leaves no temporary behind.
+TEST_F(Storage, OpenFinishesASaveACrashLeftBehind) {
+    const Files files{{"a.tes", "new"}, {"Bukken.tes", HeaderBytes("ビル")}};
+    MakeProject(root / "work", "ビル", files);
+    ASSERT_TRUE(ArchiveProject(root / "work", root / "packed", StoreMode::Save));
+    const fs::path folder = root / "project";
+    MakeProject(folder, "ビル", {{"a.tes", "old"}, {"b.tes", "old b"}});
+    const fs::path temp = folder / ".TeskData.Lzh.tmp42";
+    fs::copy_file(root / "packed" / kArchive, temp);
+    WriteFile(folder / ".b.tes.tmp7", "a temporary of a save that never committed");
+    WriteFile(folder / kCommitFileName,
+              test::CommitFileBytes({{temp, folder / kArchive}}, {folder / "a.tes", folder / "b.tes"}, true));
+
+    FileFormLogic logic = Dialog(tbs_Page10);
+    logic.ChooseOpenFolder(folder);
+    ASSERT_TRUE(logic.Open());
+    EXPECT_EQ(AppState().FileDialogResult, kDialogDone);
+    EXPECT_EQ(ReadFiles(folder / "Tmp"), With(files, kMarker, MarkerBytes("ビル")));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.is_regular_file()) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{kArchive, kMarker}));
 }
 
 TEST_F(Storage, OpenAfterAnUnfinishedRun) {

@@ -26,6 +26,22 @@ Entries Numbered(int from, int to) {  // "F<to>" .. "F<from>", newest first
     return out;
 }
 
+TEST(HistoryCaption, NumbersAlignAndAmpersandsOfTheFolderShowAsTyped) {
+    const struct {
+        int index, shown;
+        const char* folder;
+        const char* caption;
+    } cases[] = {
+        {0, 1, "/a", "&0 /a"},          {9, 10, "/a", "&9 /a"},
+        {0, 11, "/a", " &0 /a"},        {10, 11, "/a", "&10 /a"},
+        {5, 32, "/物件", " &5 /物件"},  {0, 1, "/A&B", "&0 /A&&B"},
+        {1, 2, "&&/x&", "&1 &&&&/x&&"}, {0, 1, "", "&0 "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HistoryCaption(c.index, c.shown, c.folder), c.caption)
+            << c.index << " " << c.shown << " " << c.folder;
+}
+
 TEST(THistoryList, AddToTopKeepsNewestFirstWithoutDuplicates) {
     struct Case {
         const char* what;

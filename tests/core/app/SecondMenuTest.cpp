@@ -1,15 +1,18 @@
+#include "core/app/SecondMenu.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 
 #include "core/app/FileInOut.h"
-#include "core/app/SecondMenu.h"
-#include "core/base/Registry.h"
-#include "core/base/ShiftJis.h"
-#include "core/project/HeadData.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
+#include "core/project/HeadData.h"
+#include "core/base/Files.h"
+#include "core/base/Registry.h"
+#include "core/base/ShiftJis.h"
+#include "support/CommitFile.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -206,6 +209,44 @@ TEST_F(MainMenuTest, OpenRecentOffersTheWorkOfAnInterruptedRun) {
               "この物件は前回の作業が、正常終了していません。\r\r前回、作業中の物件を読込みますか。");
     EXPECT_TRUE(fs::exists(p / "Tmp" / "Unsaved.tes"));
     EXPECT_FALSE(fs::exists(p / "Tmp" / "Grid.tes"));  // nothing copied over the leftover work
+}
+
+TEST_F(MainMenuTest, ReopeningTheOpenProjectAfterADiscardLoadsItsStoredFiles) {
+    fs::path p = MakeProject(root, "E", Header("E棟", 0, 2, 0));
+    logic.New();
+    logic.OpenRecent(p);
+    root.Write("E/Tmp/Grid.tes", "changed");
+    root.Write("E/Tmp/Added.tes", "new");
+    test::ScriptedMessages msgs;
+    msgs.Answer({MsgResult::No, MsgResult::Yes});  // do not save, discard
+    logic.OpenRecent(p);
+    EXPECT_EQ(msgs.Texts().size(), 2u) << msgs.LastText();  // no question about unfinished work
+    EXPECT_EQ(root.Read("E/Tmp/Grid.tes"), "grid");
+    EXPECT_FALSE(fs::exists(p / "Tmp" / "Added.tes"));
+    EXPECT_EQ(host.title, kBase + "  （ E棟 ）");
+}
+
+// The interrupted run was killed in a list save after the save was recorded: taking up its
+// work finishes that save first.
+TEST_F(MainMenuTest, OpenRecentFinishesASaveTheInterruptedRunLeft) {
+    fs::path p = MakeProject(root, "B", Header("B棟", 0, 2, 0));
+    root.Write("B/Tmp/物件名.Txt", Utf8ToSjis("B棟") + "\r\n");
+    root.Write("B/Tmp/Bukken.tes", Encode(Header("B棟", 0, 2, 0)));
+    root.Write("B/Tmp/List.tes", "old list");
+    root.Write("B/Tmp/.List.tes.tmp3", "new list");
+    root.Write("B/Tmp/.Count.tes.tmp4", "new count");
+    root.Write(std::string("B/Tmp/") + kCommitFileName,
+               test::CommitFileBytes({{p / "Tmp" / ".List.tes.tmp3", p / "Tmp" / "List.tes"},
+                                      {p / "Tmp" / ".Count.tes.tmp4", p / "Tmp" / "Count.tes"}},
+                                     {}, true));
+    logic.New();
+    test::ScriptedMessages msgs;
+    msgs.Answer({MsgResult::Yes});
+    logic.OpenRecent(p);
+    EXPECT_EQ(root.Read("B/Tmp/List.tes"), "new list");
+    EXPECT_EQ(root.Read("B/Tmp/Count.tes"), "new count");
+    for (const auto& e : fs::directory_iterator(p / "Tmp"))
+        EXPECT_FALSE(e.path().filename().string().starts_with('.')) << e.path();
 }
 
 TEST_F(MainMenuTest, HeaderBeyondTheFloorTablesIsRefusedOnOpen) {

@@ -8,10 +8,10 @@
 #include <chrono>
 
 #include "core/base/BaseSub.h"
-#include "core/base/Canvas.h"
 #include "core/base/Files.h"
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
+#include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -692,7 +692,7 @@ TEST(BaseSubScreen, FitTextFont) {
         {0, 0, 100, 40, "abc\r", 20, 20},
     };
     for (const auto& c : cases) {
-        RecordingCanvas canvas;
+        test::RecordingCanvas canvas;
         canvas.font.size = c.startSize;
         EXPECT_EQ(FitTextFont(canvas, c.left, c.top, c.right, c.bottom, c.text), c.size)
             << c.text << " " << c.bottom;

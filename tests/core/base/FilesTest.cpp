@@ -1,10 +1,13 @@
 #include "core/base/Files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
+#include <chrono>
+#include <map>
+#include <optional>
 
+#include "support/CommitFile.h"
+#include "support/FullDisk.h"
 #include "support/TempDir.h"
 
 namespace tesk {
@@ -44,15 +47,10 @@ TEST(Files, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
 TEST(Files, FailedWriteKeepsTheOldFile) {
     test::TempDir dir;
     dir.Write("a.tes", "old");
-    struct rlimit old;
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 1000;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(WriteFileAtomic(dir / "a.tes", std::string(100000, 'x')), FileError);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        test::FullDisk disk(1000);
+        EXPECT_THROW(WriteFileAtomic(dir / "a.tes", std::string(100000, 'x')), FileError);
+    }
     EXPECT_EQ(ReadWholeFile(dir / "a.tes"), "old");
     int entries = 0;
     for ([[maybe_unused]] auto& e : fs::directory_iterator(dir.Path())) ++entries;
@@ -80,8 +78,8 @@ TEST(Files, FileSetRenamesOnlyWhenEveryFileWasWritten) {
     EXPECT_EQ(ReadWholeFile(dir / "b.tes"), "new b");
 }
 
-// A rename that fails after others succeeded (here: the last temporary vanished) must put
-// back the files already replaced.
+// A temporary that is no longer whole when the set commits (here: the last one vanished)
+// stops the commit before any file is replaced.
 TEST(Files, FileSetPutsBackWhatItReplacedWhenALaterRenameFails) {
     test::TempDir dir;
     dir.Write("a.tes", "old a");
@@ -98,6 +96,103 @@ TEST(Files, FileSetPutsBackWhatItReplacedWhenALaterRenameFails) {
     int entries = 0;
     for ([[maybe_unused]] auto& e : fs::directory_iterator(dir.Path())) ++entries;
     EXPECT_EQ(entries, 1);  // no temporaries or backups left
+}
+
+// Every file of the folder with its bytes, hidden ones too.
+std::map<std::string, std::string> Snapshot(const fs::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) out[e.path().filename().string()] = ReadWholeFile(e.path());
+    return out;
+}
+
+using test::CommitFileBytes;
+
+// A crash leaves a commit file: complete, the commit is finished (also its renames that were
+// done and its removals); cut short, the old files stand. Stray temporaries go either way;
+// other hidden files stay.
+TEST(Files, RecoveryFinishesACompleteCommitAndUndoesAnIncompleteOne) {
+    for (bool complete : {true, false}) {
+        test::TempDir dir;
+        const fs::path d = dir.Path();
+        dir.Write("a.tes", "old a");
+        dir.Write("b.tes", "new b");  // renamed before the crash
+        dir.Write("gone.tes", "old gone");
+        dir.Write(".a.tes.tmp123", "new a");
+        dir.Write(".c.tes.tmp9", "new c");
+        dir.Write(".x.tes.tmp77", "a stray temporary of an earlier crash");
+        dir.Write(".keep", "not ours");
+        std::string journal = CommitFileBytes({{d / ".a.tes.tmp123", d / "a.tes"}, {d / ".b.tes.tmp5", d / "b.tes"},
+                                          {d / ".c.tes.tmp9", d / "c.tes"}},
+                                         {d / "gone.tes"}, complete);
+        if (!complete) journal.resize(journal.size() - 3);  // cut inside the last entry
+        dir.Write(kCommitFileName, journal);
+        EXPECT_TRUE(RecoverFolder(d));
+        using Files = std::map<std::string, std::string>;
+        const Files expected = complete ? Files{{"a.tes", "new a"}, {"b.tes", "new b"}, {"c.tes", "new c"}, {".keep", "not ours"}}
+                                        : Files{{"a.tes", "old a"}, {"b.tes", "new b"}, {"gone.tes", "old gone"}, {".keep", "not ours"}};
+        EXPECT_EQ(Snapshot(d), expected) << complete;
+    }
+}
+
+// The temporaries of a set still being written are no leftovers, and a commit left in a folder
+// is finished before a new set writes there, so that it cannot later put older files back.
+TEST(Files, ASetFinishesAnOldCommitFirstAndKeepsItsOwnTemporaries) {
+    test::TempDir dir;
+    const fs::path d = dir.Path();
+    dir.Write("a.tes", "oldest a");
+    dir.Write(".a.tes.tmp1", "older a");
+    dir.Write(".b.tes.tmp2", "older b");
+    dir.Write(kCommitFileName, CommitFileBytes({{d / ".a.tes.tmp1", d / "a.tes"}, {d / ".b.tes.tmp2", d / "b.tes"}}, {}, true));
+    AtomicFileSet set;
+    set.Add(d / "a.tes", "new a");
+    EXPECT_EQ(dir.Read("b.tes"), "older b");
+    EXPECT_TRUE(RecoverFolder(d));
+    set.Add(d / "c.tes", "new c");
+    set.AddRemoval(d / "b.tes");
+    EXPECT_TRUE(set.Commit());
+    EXPECT_EQ(Snapshot(d), (std::map<std::string, std::string>{{"a.tes", "new a"}, {"c.tes", "new c"}}));
+}
+
+// A copy that runs out of room (a file-size limit: writes past it fail with EFBIG) is a full
+// disk; the old file stays and no temporary is left. The copy keeps the source's file time.
+TEST(Files, CopyChecksEveryWriteAndKeepsTheFileTime) {
+    test::TempDir dir;
+    dir.Write("from.tes", std::string(100000, 'x'));
+    dir.Write("to.tes", "old");
+    std::optional<FileError::Kind> kind;
+    try {
+        test::FullDisk disk(1000);
+        CopyFileAtomic(dir / "from.tes", dir / "to.tes");
+    } catch (const FileError& e) {
+        kind = e.kind();
+    }
+    EXPECT_EQ(kind, FileError::Kind::DiskFull);
+    EXPECT_EQ(Snapshot(dir.Path()).size(), 2u);
+    EXPECT_EQ(dir.Read("to.tes"), "old");
+
+    const auto time = fs::file_time_type::clock::now() - std::chrono::hours(30);
+    fs::last_write_time(dir / "from.tes", time);
+    CopyFileAtomic(dir / "from.tes", dir / "to.tes");
+    EXPECT_EQ(dir.Read("to.tes"), std::string(100000, 'x'));
+    EXPECT_EQ(fs::last_write_time(dir / "to.tes"), time);
+}
+
+// One listing answers every name as FindFileNoCase does: any spelling, an exact one first,
+// only files.
+TEST(Files, FolderListingFindsNamesWithoutRegardToCase) {
+    test::TempDir dir;
+    dir.Write("Color.Tes", "1");
+    dir.Write("COLOR.TES", "2");
+    dir.Write("Other.tes", "3");
+    dir.Write(".hidden", "4");
+    fs::create_directories(dir / "Sub.tes");
+    const FolderListing names(dir.Path());
+    EXPECT_EQ(names.Find("COLOR.TES"), dir / "COLOR.TES");
+    EXPECT_EQ(names.Find("Color.Tes"), dir / "Color.Tes");
+    EXPECT_EQ(names.Find("other.TES"), dir / "Other.tes");
+    EXPECT_EQ(names.Find("sub.tes"), std::nullopt);
+    EXPECT_EQ(names.Resolve("new.tes"), dir / "new.tes");
+    EXPECT_EQ(names.PlainFiles().size(), 3u);
 }
 
 TEST(Files, ReadingAMissingFileSaysSo) {

@@ -106,7 +106,7 @@ TEST_F(GridEditTest, ReenteringSpansBeforeConfirmationDropsAddedLines) {
     ed.BuildBaseGrid(cells);
     EXPECT_EQ(cells[0][1], "0");
     cells[0][1] = "abc";
-    EXPECT_THROW(ed.BuildBaseGrid(cells), std::invalid_argument);
+    EXPECT_THROW(ed.BuildBaseGrid(cells), NotANumber);
 }
 
 TEST_F(GridEditTest, DiagonalCutsTheStreetsItCrosses) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -73,7 +74,7 @@ protected:
     test::ScriptedMessages messages;
     std::unique_ptr<GridModel> model;
     GridMouse mouse;
-    RecordingCanvas canvas{800, 600};
+    test::RecordingCanvas canvas{800, 600};
 };
 
 using Segs = std::vector<std::pair<int, int>>;
@@ -130,7 +131,7 @@ TEST_F(GridMouseTest, ASpanThatIsNoNumberEndsTheKeyWithTheConversionError) {
     mouse.SetMode(GridMode::BaseGrid);
     mouse.Cells[0][1] = "abc";
     mouse.SpanKey(GridKey::Enter);
-    EXPECT_EQ(messages.LastText(), "'abc' is not a valid floating point value");
+    EXPECT_EQ(messages.LastText(), "値を再入力してください!");
     EXPECT_EQ(mouse.SpanColumn, 1);
     EXPECT_EQ(mouse.Cells[0][0], "");
 }
@@ -180,6 +181,7 @@ TEST_F(GridMouseTest, ReenteringAReadGridAsksFirstAndNoKeepsIt) {
         mouse.SetMode(GridMode::BaseGrid);
         ASSERT_EQ(messages.Texts(), std::vector<std::string>{"この物件データを再入力（初期化）しますか？"});
         EXPECT_EQ(messages.shown[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(messages.shown[0].caption, "確認");
         const bool yes = answer == MsgResult::Yes;
         EXPECT_EQ(mouse.SpanGridShown, yes);
         EXPECT_EQ(model->StreetCount, yes ? 0 : 5);
@@ -279,8 +281,12 @@ TEST_F(GridMouseArcTest, RiseFlipAndCommit) {
     // Hover is frozen while the arc waits for its rise.
     Hover(3);
     EXPECT_EQ(mouse.HoverNode, 1);
+    const int serial = mouse.FocusSerial;
     mouse.MouseDown(GridButton::Right, 0, 0);
     EXPECT_EQ(messages.LastText(), "R出面長の数値を入力して下さい");
+    // The message box took the focus; it goes back to the rise box.
+    EXPECT_EQ(mouse.Focus, GridBox::LocalR);
+    EXPECT_GT(mouse.FocusSerial, serial);
 
     mouse.Box(GridBox::LocalR) = "1";
     mouse.BoxKey(GridBox::LocalR, GridKey::Enter);
@@ -328,7 +334,10 @@ TEST_F(GridMouseArcTest, RefusedRisesAndTheFullCircle) {
     struct Case {
         const char* rise;
         const char* message;
-    } cases[] = {{"0.1", "円を作成できません"}, {"-0.05", "円を作成できません"}, {"", "円を作成できません"}};
+    } cases[] = {{"abc", "値を再入力してください!"},
+                 {"0.1", "円を作成できません"},
+                 {"-0.05", "円を作成できません"},
+                 {"", "円を作成できません"}};
     for (const auto& c : cases) {
         PickChord();
         messages.shown.clear();
@@ -410,7 +419,7 @@ TEST_F(GridMouseTest, MovingAPointShowsItsMoveAndEnterStoresTheBoxes) {
     ClickNode(GridButton::Left, 1);
     mouse.Box(GridBox::XingMoveX) = "x";
     ClickNode(GridButton::Right, 1);
-    EXPECT_EQ(messages.LastText(), "'x' is not a valid floating point value");
+    EXPECT_EQ(messages.LastText(), "値を再入力してください!");
     EXPECT_FLOAT_EQ(model->Nodes[1].MoveX, 0);
     mouse.Box(GridBox::XingMoveX) = "-0.25";
     ClickNode(GridButton::Right, 1);
@@ -592,7 +601,7 @@ TEST_F(GridMouseTest, ZoomByClickAndByDrag) {
     mouse.MouseDown(GridButton::Left, 100, 100);
     mouse.MouseMove(300, 250);
     // The frame follows the drag.
-    RecordingCanvas overlay;
+    test::RecordingCanvas overlay;
     mouse.DrawOverlays(overlay);
     EXPECT_FALSE(overlay.calls.empty());
     mouse.MouseUp(GridButton::Left, 300, 250);

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/grid/GridEdit.h"
 #include "support/GridFixture.h"
+#include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 
 namespace tesk {
@@ -30,7 +32,7 @@ protected:
         ASSERT_TRUE(ed.BuildArcPreview(1.5f));
         ed.InsertNewLine(true);
     }
-    int Count(const RecordingCanvas& c, const std::string& prefix) const {
+    int Count(const test::RecordingCanvas& c, const std::string& prefix) const {
         return static_cast<int>(std::count_if(c.calls.begin(), c.calls.end(),
                                               [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
     }
@@ -98,6 +100,21 @@ TEST_F(GridVtoDrawTest, ArcsWidenTheExtentOnlyWhereTheyPass) {
     }
 }
 
+// A grid file with an absurd coordinate still draws: positions stay within the screen's ints.
+TEST_F(GridVtoDrawTest, FarNodesDrawAtClampedPositions) {
+    Base({"6"}, {"5"});
+    model->Nodes[1].MoveX = 5.6e11f;
+    model->Nodes[2].MoveY = -5.6e11f;
+    test::RecordingCanvas c(800, 600);
+    DrawGrid(*model, c, 800, 600, {});
+    EXPECT_FALSE(c.calls.empty());
+    const GridView v = FitGridView(*model, 800, 600);
+    for (float x : {5.6e11f, -5.6e11f, 0.0f}) {
+        EXPECT_LE(std::abs(static_cast<long long>(v.ToScreenX(x))), 2'000'000'000LL);
+        EXPECT_LE(std::abs(static_cast<long long>(v.ToScreenY(x))), 2'000'000'000LL);
+    }
+}
+
 TEST_F(GridVtoDrawTest, DrawingUsesTheColoursOfTheMarks) {
     Base({"6"}, {"5"});
     model->Nodes[1].Mark = kNodeMarkHover;
@@ -106,7 +123,7 @@ TEST_F(GridVtoDrawTest, DrawingUsesTheColoursOfTheMarks) {
     model->Segments[0][0].Mark = kSegMarkHover;
     model->Segments[1][0].Mark = kSegMarkSelected;
     model->Segments[2][0].Type = kSegHidden;
-    RecordingCanvas c(800, 600);
+    test::RecordingCanvas c(800, 600);
     DrawGrid(*model, c, 800, 600, {});
     const GridView v = FitGridView(*model, 800, 600);
     const int x1 = model->Nodes[1].ScreenX, y1 = model->Nodes[1].ScreenY;
@@ -134,7 +151,7 @@ TEST_F(GridVtoDrawTest, DrawingUsesTheColoursOfTheMarks) {
 
     // A hidden intersection is neither drawn nor found.
     model->Nodes[1].State = -1;
-    RecordingCanvas d(800, 600);
+    test::RecordingCanvas d(800, 600);
     DrawNode(*model, d, 1);
     EXPECT_TRUE(d.calls.empty());
     EXPECT_EQ(NodeAt(*model, x1 + 3, y1 - 3), -1);
@@ -145,7 +162,7 @@ TEST_F(GridVtoDrawTest, DrawingUsesTheColoursOfTheMarks) {
 
 TEST_F(GridVtoDrawTest, ArcIsDrawnOnTheBoxOfItsCircle) {
     Sample();
-    RecordingCanvas c(1000, 800);
+    test::RecordingCanvas c(1000, 800);
     const GridView v = DrawGrid(*model, c, 1000, 800, {});
     const auto& s = model->Segments[model->StreetCount - 1][0];
     ASSERT_EQ(s.Type, kSegArc);
@@ -166,9 +183,9 @@ TEST_F(GridVtoDrawTest, ArcIsDrawnOnTheBoxOfItsCircle) {
 
 TEST_F(GridVtoDrawTest, StreetBars) {
     Base({"6", "7"}, {"5"});
-    RecordingCanvas g(1400, 600);
+    test::RecordingCanvas g(1400, 600);
     DrawGrid(*model, g, 1400, 600, {});
-    RecordingCanvas x(1400, 20);
+    test::RecordingCanvas x(1400, 20);
     DrawStreetBarX(*model, x, 1400, 0xE9DBB8);
     const std::vector<std::string> expectedX = {
         "line 0,10 1400,10 pen E28A78 w1",
@@ -184,7 +201,7 @@ TEST_F(GridVtoDrawTest, StreetBars) {
     EXPECT_EQ(x.calls, expectedX);
     EXPECT_EQ(x.font.name, "ＭＳゴシック");
 
-    RecordingCanvas y(30, 600);
+    test::RecordingCanvas y(30, 600);
     DrawStreetBarY(*model, y, 30, 600, 0xE9DBB8);
     const std::vector<std::string> expectedY = {
         "line 15,0 15,600 pen E28A78 w1",
@@ -197,9 +214,53 @@ TEST_F(GridVtoDrawTest, StreetBars) {
     EXPECT_EQ(y.calls, expectedY);
 }
 
+TEST_F(GridVtoDrawTest, ASpanTooShortForItsTextLeavesTheStreetNamesFree) {
+    Base({"6", "0.2", "7"}, {"5", "0.2"});
+    test::RecordingCanvas g(1400, 600);
+    DrawGrid(*model, g, 1400, 600, {});
+    test::RecordingCanvas x(1400, 20);
+    DrawStreetBarX(*model, x, 1400, 0xE9DBB8);
+    auto texts = [](const test::RecordingCanvas& c) {
+        std::vector<std::string> out;
+        for (const auto& call : c.calls)
+            if (call.rfind("text ", 0) == 0) out.push_back(call.substr(call.find('"')));
+        return out;
+    };
+    // 0.2 m is about 20 pixels here: "200" would run into "X2" and "X3".
+    EXPECT_EQ(texts(x), (std::vector<std::string>{"\"6000\" font 8 000000", "\"7000\" font 8 000000",
+                                                  "\"X1\" font 8 000000", "\"X2\" font 8 000000",
+                                                  "\"X3\" font 8 000000", "\"X4\" font 8 000000"}));
+    test::RecordingCanvas y(30, 600);
+    DrawStreetBarY(*model, y, 30, 600, 0xE9DBB8);
+    const auto ys = texts(y);
+    EXPECT_EQ(std::count(ys.begin(), ys.end(), "\"5000\" font 8 000000 esc 900"), 1);
+    EXPECT_EQ(std::count(ys.begin(), ys.end(), "\"200\" font 8 000000 esc 900"), 0);
+    EXPECT_EQ(ys.size(), 4u);  // one span and three names
+}
+
+TEST(GridInfoPanel, GrowsForItsTextAsTheCanvasMeasuresIt) {
+    test::RecordingCanvas c;
+    c.font.size = 9;
+    const struct {
+        std::string text;
+        int width;
+    } cases[] = {
+        {"#4(X2:Y2)", 108}, {"(X10:Y10-Y11)*12345.678m", 0},  // 24 bytes at 6 pixels: 144 + padding
+    };
+    for (const auto& k : cases) {
+        const int textWidth = c.TextWidth(k.text);
+        const InfoPanelPlace p = PlaceInfoPanel(GridMode::LineDelete, 100, 100, 0, 0, 600, 400, textWidth);
+        const int expected = k.width ? k.width : 144 + kInfoPanelPadding;
+        EXPECT_EQ(p.width, expected) << k.text;
+        EXPECT_GE(p.width - kInfoPanelPadding, textWidth) << k.text;
+    }
+    // A wide panel near the right edge goes to the left of the cursor.
+    EXPECT_EQ(PlaceInfoPanel(GridMode::LineDelete, 450, 100, 0, 0, 600, 400, 200).left, 450 - 206 - 18);
+}
+
 TEST_F(GridVtoDrawTest, SegmentsUnderTheCursor) {
     Base({"6", "7"}, {"5"});
-    RecordingCanvas c(1400, 600);
+    test::RecordingCanvas c(1400, 600);
     const GridView v = DrawGrid(*model, c, 1400, 600, {});
     struct Case {
         float x, y;  // m

@@ -149,8 +149,10 @@ TEST_F(GridCloseTest, LaterClosesAskBeforeResettingThePlans) {
         ASSERT_EQ(messages.shown.size(), std::size_t(c.questions));
         EXPECT_EQ(messages.shown[0].text, kResetQuestion);
         EXPECT_EQ(messages.shown[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(messages.shown[0].caption, "確認");
         if (c.questions > 1) {
             EXPECT_EQ(messages.shown[1].text, kResetWarning);
+            EXPECT_EQ(messages.shown[1].caption, "");  // the program's name
         }
         EXPECT_TRUE(std::filesystem::exists(work / "Grid.tes"));
         EXPECT_EQ(std::filesystem::exists(work / "FszVer.tes"), c.reset);

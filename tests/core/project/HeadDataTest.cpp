@@ -66,6 +66,26 @@ TEST(HeadDataFloorCounts, ValidOnlyWithinTheFloorTables) {
     }
 }
 
+TEST(HeadDataTyping, NameAndSiteKeepToTheirBytesOnCharacterBoundaries) {
+    const std::string kanji20 = [] {
+        std::string s;
+        for (int i = 0; i < 20; ++i) s += "物";
+        return s;
+    }();
+    const struct {
+        HeadEdit edit;
+        std::string typed, kept;
+    } cases[] = {
+        {HeadEdit::Build, kanji20 + "件", kanji20},                     // 42 bytes: the last character goes
+        {HeadEdit::Build, "a" + kanji20, "a" + kanji20.substr(0, 57)},  // 41: no half character is left
+        {HeadEdit::Code, std::string(41, 's'), std::string(40, 's')},
+        {HeadEdit::Code, std::string(40, 's'), std::string(40, 's')},
+        {HeadEdit::Man, kanji20, kanji20},  // cut when it is stored, not as it is typed
+        {HeadEdit::AreaK, std::string(60, '1'), std::string(60, '1')},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HeadEditTyped(c.edit, c.typed), c.kept) << static_cast<int>(c.edit);
+}
+
 TEST_F(HeadDataTest, GroundLevelLabelsRunFromTheDeepestBasement) {
     struct Case {
         int32_t below;

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QFileSystemModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QThread>
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
@@ -17,6 +17,7 @@
 #include "gui/app/FileInOut.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/gui/GuiInput.h"
 
 namespace tesk {
 namespace {
@@ -181,8 +182,7 @@ TEST_F(FileForm, SaveAsNameTestAndRefusal) {
         EXPECT_EQ(Text(form, "pn_File31").toStdString(), "新しい物件");
         EXPECT_EQ(Text(form, "lbl_File31").toStdString(), "");
         edit->clear();
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("既存"));
-        QApplication::sendEvent(edit, &key);
+        SendKeyPress(edit, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("既存"));
         auto* label = Child<QLabel>(form, "lbl_File31");
         EXPECT_EQ(label->text().toStdString(), "すでに物件が存在しています。（ すでにある物件 ）");
         EXPECT_TRUE(label->styleSheet().contains("red"));
@@ -195,6 +195,35 @@ TEST_F(FileForm, SaveAsNameTestAndRefusal) {
     EXPECT_EQ(AppState().SaveFolder, dir / "prog");
 }
 
+// Every text of the save-as page shows whole: a wrapped label has the height its text needs at
+// its width, the others their text's width.
+void ExpectLabelsShowWhole(QWidget& page) {
+    for (QLabel* label : page.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        if (label->wordWrap())
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << label->text().toStdString();
+        else
+            EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+        EXPECT_TRUE(page.rect().contains(QRect(label->mapTo(&page, QPoint(0, 0)), label->size())))
+            << label->text().toStdString();
+    }
+}
+
+TEST_F(FileForm, SaveAsShowsItsLongestNoticeWhole) {
+    MakeProject(dir / "prog" / "既存", "物件名物件名物件名");  // cut to 16 bytes in the notice
+    Run(tbs_Page30, "物件に名前を付けて保存", [&](TFileForm& form) {
+        auto* page = Child<QWidget>(form, "tbs_Page30");
+        ExpectLabelsShowWhole(*page);
+        auto* edit = Child<QLineEdit>(form, "ed_File31");
+        edit->clear();
+        SendKeyPress(edit, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("既存"));
+        QApplication::processEvents();
+        EXPECT_EQ(Text(form, "lbl_File31").toStdString(),
+                  "すでに物件が存在しています。（ 物件名物件名物件 ）");
+        ExpectLabelsShowWhole(*page);
+    });
+}
+
 TEST_F(FileForm, SaveAsStoresAndCloses) {
     WriteFile(dir / "prog" / "Tmp" / "a.tes", "work");
     AppState().ProjectName = "物件";
@@ -203,6 +232,28 @@ TEST_F(FileForm, SaveAsStoresAndCloses) {
     EXPECT_EQ(result, kDialogDone);
     EXPECT_TRUE(fs::exists(dir / "prog" / "物件" / kArchiveFileName));
     EXPECT_EQ(history, std::vector<fs::path>{dir / "prog" / "物件"});
+}
+
+// The tree loads its folders in the background; the chosen folder stays in view while the
+// folders before it come in.
+TEST_F(FileForm, TheTreeShowsTheChosenFolder) {
+    for (int i = 0; i < 120; ++i) fs::create_directories(dir / ("a" + std::to_string(1000 + i)));
+    MakeProject(dir / "z" / "P", "物件");
+    AppState().LastProjectFolder = dir / "z" / "P";
+    Run(tbs_Page10, "物件を開く", [&](TFileForm& form) {
+        auto* tree = Child<QTreeView>(form, "ftvp_file11");
+        auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+        const QModelIndex parent = model->index(QString::fromStdString(dir.Path().string()));
+        for (int wait = 0; wait < 300 && model->rowCount(parent) < 122; ++wait) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(10);
+        }
+        for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_EQ(model->rowCount(parent), 122);  // a1000..a1119, prog and z
+        const QModelIndex current = tree->currentIndex();
+        EXPECT_EQ(fs::path(model->filePath(current).toStdString()), dir / "z" / "P");
+        EXPECT_TRUE(tree->viewport()->rect().contains(tree->visualRect(current)));
+    });
 }
 
 // Closing by the title bar is a cancel, also after an earlier successful dialog.

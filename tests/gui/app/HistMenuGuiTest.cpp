@@ -146,6 +146,18 @@ TEST_F(HistoryMenu, ClickReportsTheFolderThenMovesItToTheTop) {
     EXPECT_EQ(Items().front(), "&0 /物件/p2");
 }
 
+TEST_F(HistoryMenu, AFolderWithAmpersandsShowsAndReportsWhole) {
+    Store({"/A&B 物件", "/x"});
+    auto h = Make();
+    EXPECT_EQ(Items(), (QStringList{"&0 /A&&B 物件", "&1 /x"}));
+    QStringList seen;
+    QObject::connect(h.get(), &THistoryMenu::HistorySelected, [&](const QString& folder) { seen << folder; });
+    Item(0)->trigger();
+    EXPECT_EQ(seen, QStringList{"/A&B 物件"});
+    EXPECT_EQ(h->List()[0], "/A&B 物件");
+    EXPECT_EQ(h->List().Count(), 2);
+}
+
 TEST_F(HistoryMenu, AddHistoryPutsTheFolderOnTopOnce) {
     auto h = Make();
     EXPECT_TRUE(Items().isEmpty());

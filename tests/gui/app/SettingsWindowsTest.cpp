@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -23,6 +22,7 @@
 #include "gui/app/Version.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/gui/GuiInput.h"
 
 namespace tesk {
 namespace {
@@ -52,22 +52,6 @@ protected:
 QTableWidget* Grid(QWidget& w) { return w.findChild<QTableWidget*>(QStringLiteral("StringGrid1")); }
 QString Cell(QWidget& w, int row, int col) { return Grid(w)->item(row, col)->text(); }
 void Click(QWidget& w, const char* button) { w.findChild<QPushButton*>(QString::fromUtf8(button))->click(); }
-
-void MouseOnCell(QTableWidget* grid, int row, int col, bool twice = false) {
-    QPoint p = grid->visualItemRect(grid->item(row, col)).center();
-    QPointF global = grid->viewport()->mapToGlobal(QPointF(p));
-    auto send = [&](QEvent::Type type) {
-        QMouseEvent e(type, QPointF(p), global, Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(grid->viewport(), &e);
-    };
-    send(QEvent::MouseButtonPress);
-    send(QEvent::MouseButtonRelease);
-    if (twice) {
-        send(QEvent::MouseButtonDblClick);
-        send(QEvent::MouseButtonRelease);
-    }
-}
 
 TEST_F(SettingsWindow, ColorFormShowsCurrentAndNewColours) {
     Settings().PlanBackColor = 100;
@@ -105,7 +89,7 @@ TEST_F(SettingsWindow, ColorCellsArePaintedInTheirColour) {
     form.answer = 0x000000FF;  // red
     form.show();
     QTableWidget* grid = Grid(form);
-    MouseOnCell(grid, 2, 0);
+    ClickCell(grid, 2, 0);
     Click(form, "Button1");
     QImage shot = grid->viewport()->grab().toImage();
     auto at = [&](int row, int col) {
@@ -170,17 +154,17 @@ TEST_F(SettingsWindow, ColorChoiceFollowsTheMarkedRow) {
     EXPECT_EQ(form.asked, std::vector<Color>{kDefaultPlanBackColor});
     EXPECT_EQ(Cell(form, 1, 3), "15326136");  // the old colour, now in decimal
 
-    MouseOnCell(grid, 2, 2);
+    ClickCell(grid, 2, 2);
     EXPECT_EQ(Cell(form, 2, 1), "*");
     EXPECT_EQ(Cell(form, 1, 1), "");
-    MouseOnCell(grid, 0, 3);  // the header row keeps the current row
+    ClickCell(grid, 0, 3);  // the header row keeps the current row
     EXPECT_EQ(Cell(form, 2, 1), "*");
     form.answer = 0x00010203;
     Click(form, "Button1");
     EXPECT_EQ(form.asked.back(), kDefaultMessageBackColor);
     EXPECT_EQ(Cell(form, 2, 3), "66051");
 
-    MouseOnCell(grid, 1, 0, true);  // a double click chooses too
+    ClickCell(grid, 1, 0, true);  // a double click chooses too
     EXPECT_EQ(Cell(form, 1, 1), "*");
     EXPECT_EQ(Cell(form, 2, 1), "");
     EXPECT_EQ(form.asked.size(), 3u);
@@ -202,6 +186,7 @@ TEST_F(SettingsWindow, ColorFormReportsAFailedWriteAndStillCloses) {
     EXPECT_FALSE(form.isVisible());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].kind, MsgKind::Error);
+    EXPECT_EQ(messages.shown[0].text, "ファイルの書き込みに失敗しました。\r\n" + (dir / "missing" / "Color.Tes").string());
 }
 
 QStringList VersionLines(TVersion_Form& form) {
@@ -289,6 +274,18 @@ TEST_F(SettingsWindow, InputConditionShowsAndWritesTheSettings) {
         EXPECT_EQ(dir.Read("InpCond.tes"), PatternRecord(c.written0, 1)) << int(c.byte0) << " " << c.choose;
         EXPECT_EQ(Settings().InpCondData.RedrawEachInput, 1);
     }
+}
+
+TEST_F(SettingsWindow, InputConditionReportsAFailedWriteInTheProgramsText) {
+    test::ScriptedMessages messages;
+    AppState().ProgDir = dir / "missing";
+    TInputCondition form;
+    form.show();
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MsgKind::Error);
+    EXPECT_EQ(messages.shown[0].text, "ファイルの書き込みに失敗しました。\r\n" + (dir / "missing" / "InpCond.tes").string());
 }
 
 TEST_F(SettingsWindow, InputConditionLooks) {

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFile>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,6 +19,8 @@
 
 #include "gui/base/QtMessages.h"
 #include "gui/base/QtRegistry.h"
+#include "gui/base/QtTranslations.h"
+#include "support/gui/GuiInput.h"
 
 namespace tesk {
 namespace {
@@ -81,6 +84,26 @@ TEST(QtMessages, BoxHasIconButtonsAndPreselectionByKind) {
     }
 }
 
+TEST(QtMessages, ACaptionReplacesTheProgramsName) {
+    QMessageBox box;
+    SetUpMessageBox(box, MsgKind::Question, "初期化しますか？", MsgButtons::YesNo, MsgResult::No, "確認");
+    EXPECT_EQ(box.windowTitle().toStdString(), "確認");
+}
+
+TEST(QtTranslations, QtsOwnButtonsReadJapanese) {
+    const QtJapaneseTexts texts;
+    if (!texts.Loaded()) GTEST_SKIP() << "Qt's Japanese translations are not installed";
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Apply);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().toStdString(), "キャンセル");
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Apply)->text().toStdString(), "適用");
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Close);
+    EXPECT_EQ(box.button(QMessageBox::Close)->text().toStdString(), "閉じる");
+    QColorDialog colours;
+    colours.setOption(QColorDialog::DontUseNativeDialog);
+    EXPECT_EQ(colours.windowTitle().toStdString(), "色を選択");
+}
+
 // Acts on the message box once it is shown modally, from inside its own event loop.
 void WhenBoxShows(std::function<void(QMessageBox&)> act, int triesLeft = 200) {
     QTimer::singleShot(triesLeft == 200 ? 0 : 10, [act, triesLeft] {
@@ -92,11 +115,6 @@ void WhenBoxShows(std::function<void(QMessageBox&)> act, int triesLeft = 200) {
         }
         if (triesLeft > 0) WhenBoxShows(act, triesLeft - 1);
     });
-}
-
-void PressKey(QMessageBox& box, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&box, &press);
 }
 
 TEST(QtMessages, ShowAnswersWithTheButtonPressed) {
@@ -113,14 +131,14 @@ TEST(QtMessages, ShowAnswersWithTheButtonPressed) {
          [](QMessageBox& b) { b.button(QMessageBox::Yes)->click(); }, MsgResult::Yes},
         {"click Cancel", MsgButtons::YesNoCancel, MsgResult::Yes,
          [](QMessageBox& b) { b.button(QMessageBox::Cancel)->click(); }, MsgResult::Cancel},
-        {"click OK", MsgButtons::Ok, MsgResult::Ok, [](QMessageBox& b) { b.button(QMessageBox::Ok)->click(); },
-         MsgResult::Ok},
+        {"click OK", MsgButtons::Ok, MsgResult::Ok,
+         [](QMessageBox& b) { b.button(QMessageBox::Ok)->click(); }, MsgResult::Ok},
         {"Enter takes the preselected No", MsgButtons::YesNo, MsgResult::No,
-         [](QMessageBox& b) { PressKey(b, Qt::Key_Return); }, MsgResult::No},
+         [](QMessageBox& b) { SendKeyPress(&b, Qt::Key_Return); }, MsgResult::No},
         {"Enter takes the preselected Yes", MsgButtons::YesNoCancel, MsgResult::Yes,
-         [](QMessageBox& b) { PressKey(b, Qt::Key_Return); }, MsgResult::Yes},
+         [](QMessageBox& b) { SendKeyPress(&b, Qt::Key_Return); }, MsgResult::Yes},
         {"Escape cancels", MsgButtons::YesNoCancel, MsgResult::Yes,
-         [](QMessageBox& b) { PressKey(b, Qt::Key_Escape); }, MsgResult::Cancel},
+         [](QMessageBox& b) { SendKeyPress(&b, Qt::Key_Escape); }, MsgResult::Cancel},
         {"closing the window cancels", MsgButtons::OkCancel, MsgResult::Ok, [](QMessageBox& b) { b.close(); },
          MsgResult::Cancel},
     };

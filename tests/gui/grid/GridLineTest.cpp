@@ -1,39 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/grid/GridEdit.h"
-#include "core/state/Global.h"
 #include "core/state/ProjectState.h"
 #include "gui/grid/GridLine1.h"
 #include "support/GridFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/gui/GuiInput.h"
 
 namespace tesk {
 namespace {
-
-void Mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint at) {
-    const QPointF local(at);
-    const QPointF global(w->mapToGlobal(at));
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent e(type, local, global, type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-void Press(QWidget* w, int key) {
-    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
 
 class GridLineGui : public ::testing::Test {
 protected:
@@ -69,10 +55,10 @@ protected:
     }
     void Drag(TGridLine& form, Qt::MouseButton button, int from, int to) {
         auto* box = Find<QWidget>(form, "pbGrid");
-        Mouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(form, from));
-        Mouse(box, QEvent::MouseButtonPress, button, NodePoint(form, from));
-        Mouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(form, to));
-        Mouse(box, QEvent::MouseButtonRelease, button, NodePoint(form, to));
+        SendMouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(form, from));
+        SendMouse(box, QEvent::MouseButtonPress, button, NodePoint(form, from));
+        SendMouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(form, to));
+        SendMouse(box, QEvent::MouseButtonRelease, button, NodePoint(form, to));
     }
 
     // Grid.tes as written, with the screen positions of the last drawing set to 0.
@@ -117,7 +103,7 @@ TEST_F(GridLineGui, SpansTypedInTheSpanGridMakeTheBaseGrid) {
     EXPECT_EQ(spans->height(), 55);
     auto type = [&](const char* text) {
         spans->setItem(spans->currentRow(), spans->currentColumn(), new QTableWidgetItem(QString::fromUtf8(text)));
-        Press(spans, Qt::Key_Return);
+        SendKeyPress(spans, Qt::Key_Return);
     };
     for (const char* t : {"6", "7", "", "5"}) type(t);
     EXPECT_EQ(spans->item(0, 0)->text().toStdString(), "X=3通");
@@ -153,12 +139,12 @@ TEST_F(GridLineGui, ALineDraggedBetweenTwoIntersectionsIsWrittenOnClose) {
     auto* timer = form->findChild<QTimer*>(QStringLiteral("GridTimer"));
     ASSERT_NE(timer, nullptr);
     auto* box = Find<QWidget>(*form, "pbGrid");
-    Mouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(*form, 0));
-    Mouse(box, QEvent::MouseButtonPress, Qt::LeftButton, NodePoint(*form, 0));
+    SendMouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(*form, 0));
+    SendMouse(box, QEvent::MouseButtonPress, Qt::LeftButton, NodePoint(*form, 0));
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 60);
-    Mouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(*form, 5));
-    Mouse(box, QEvent::MouseButtonRelease, Qt::LeftButton, NodePoint(*form, 5));
+    SendMouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(*form, 5));
+    SendMouse(box, QEvent::MouseButtonRelease, Qt::LeftButton, NodePoint(*form, 5));
     EXPECT_FALSE(timer->isActive());
     EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
     form->done(QDialog::Accepted);
@@ -179,20 +165,20 @@ TEST_F(GridLineGui, AnArcByPressesTheRiseBoxAndTheRightButton) {
     auto form = Open();
     Find<QPushButton>(*form, "BitBtn6")->click();
     auto* box = Find<QWidget>(*form, "pbGrid");
-    Mouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(*form, 0));
-    Mouse(box, QEvent::MouseButtonPress, Qt::LeftButton, NodePoint(*form, 0));
-    Mouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(*form, 1));
-    Mouse(box, QEvent::MouseButtonRelease, Qt::LeftButton, NodePoint(*form, 1));
+    SendMouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(*form, 0));
+    SendMouse(box, QEvent::MouseButtonPress, Qt::LeftButton, NodePoint(*form, 0));
+    SendMouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(*form, 1));
+    SendMouse(box, QEvent::MouseButtonRelease, Qt::LeftButton, NodePoint(*form, 1));
     auto* rise = Find<QLineEdit>(*form, "edLocalR");
     EXPECT_TRUE(Find<QWidget>(*form, "pnInfoR")->isVisibleTo(form.get()));
     rise->setText("1");
-    Press(rise, Qt::Key_Return);
+    SendKeyPress(rise, Qt::Key_Return);
     EXPECT_TRUE(form->Mouse().ArcPreviewShown());
     // Flipped to the other side, then committed.
-    Mouse(box, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
-    Mouse(box, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
-    Mouse(box, QEvent::MouseButtonPress, Qt::RightButton, {5, 5});
-    Mouse(box, QEvent::MouseButtonRelease, Qt::RightButton, {5, 5});
+    SendMouse(box, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
+    SendMouse(box, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
+    SendMouse(box, QEvent::MouseButtonPress, Qt::RightButton, {5, 5});
+    SendMouse(box, QEvent::MouseButtonRelease, Qt::RightButton, {5, 5});
     EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
     form->done(QDialog::Accepted);
     EXPECT_EQ(WrittenGrid(), WriteGridBytes(*expected));
@@ -204,19 +190,64 @@ TEST_F(GridLineGui, TheDownArrowInTheMoveBoxGoesToTheOtherBoxAndEscapeCancels) {
     auto form = Open();
     Find<QPushButton>(*form, "BitBtn2")->click();
     auto* box = Find<QWidget>(*form, "pbGrid");
-    Mouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(*form, 4));
-    Mouse(box, QEvent::MouseButtonPress, Qt::LeftButton, NodePoint(*form, 4));
-    Mouse(box, QEvent::MouseButtonRelease, Qt::LeftButton, NodePoint(*form, 4));
+    SendMouse(box, QEvent::MouseMove, Qt::NoButton, NodePoint(*form, 4));
+    SendMouse(box, QEvent::MouseButtonPress, Qt::LeftButton, NodePoint(*form, 4));
+    SendMouse(box, QEvent::MouseButtonRelease, Qt::LeftButton, NodePoint(*form, 4));
     auto* moveX = Find<QLineEdit>(*form, "edXingMoveX");
     EXPECT_EQ(moveX->text().toStdString(), "0.000");
     EXPECT_TRUE(Find<QWidget>(*form, "pnInfoXingMove")->isVisibleTo(form.get()));
     EXPECT_EQ(Find<QWidget>(*form, "pnInfo")->width(), 108);
-    Press(moveX, Qt::Key_Down);
+    SendKeyPress(moveX, Qt::Key_Down);
     EXPECT_EQ(form->Mouse().Focus, GridBox::XingMoveY);
-    Press(Find<QLineEdit>(*form, "edXingMoveY"), Qt::Key_Escape);
+    SendKeyPress(Find<QLineEdit>(*form, "edXingMoveY"), Qt::Key_Escape);
     EXPECT_EQ(form->Mouse().Focus, GridBox::None);
     EXPECT_EQ(Find<QWidget>(*form, "pnInfo")->width(), 0);
     EXPECT_TRUE(form->isVisible());
+    form->done(QDialog::Accepted);
+}
+
+TEST_F(GridLineGui, TheSpanGridShowsBothRowsWhole) {
+    auto form = Open();
+    Find<QPushButton>(*form, "BitBtn1")->click();
+    QApplication::processEvents();
+    auto* spans = Find<QTableWidget>(*form, "sgrSpan");
+    ASSERT_GT(spans->height(), 0);
+    EXPECT_GE(spans->viewport()->height(), spans->rowViewportPosition(1) + spans->rowHeight(1));
+    EXPECT_EQ(spans->rowViewportPosition(0), 0);
+    EXPECT_GE(spans->rowHeight(0), spans->fontMetrics().height());
+    form->done(QDialog::Accepted);
+}
+
+TEST_F(GridLineGui, MaximisedItFitsTheScreen) {
+    TGridLine form;
+    form.setWindowState(Qt::WindowMaximized);
+    form.show();
+    QApplication::processEvents();
+    const QRect screen = form.screen()->availableGeometry();
+    EXPECT_LE(form.minimumSizeHint().width(), screen.width());
+    EXPECT_LE(form.width(), screen.width());
+    // The span totals stay in sight beside the buttons.
+    for (const char* name : {"lblXspn", "lblYspn"}) {
+        auto* label = Find<QLabel>(form, name);
+        EXPECT_TRUE(label->isVisible()) << name;
+        EXPECT_LE(label->geometry().right(), form.width()) << name;
+    }
+    form.done(QDialog::Accepted);
+}
+
+TEST_F(GridLineGui, TheInfoPanelHoldsTheLengthOfASegmentWhole) {
+    auto model = std::make_unique<GridModel>();
+    WriteBaseGrid({"6", "7"}, {"5"}, *model);
+    auto form = Open();
+    Find<QPushButton>(*form, "BitBtn9")->click();  // 線削除: the panel names the segment under the cursor
+    const QPoint a = NodePoint(*form, 0), b = NodePoint(*form, 1);
+    SendMouse(Find<QWidget>(*form, "pbGrid"), QEvent::MouseMove, Qt::NoButton, (a + b) / 2);
+    auto* info = Find<QLabel>(*form, "lbInfo");
+    ASSERT_TRUE(info->text().endsWith(QStringLiteral("m"))) << info->text().toStdString();
+    auto* panel = Find<QWidget>(*form, "pnInfo");
+    QApplication::processEvents();
+    EXPECT_LE(info->sizeHint().width(), info->width()) << info->text().toStdString();
+    EXPECT_TRUE(panel->rect().contains(info->geometry()));
     form->done(QDialog::Accepted);
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -13,6 +12,7 @@
 #include "gui/project/HeadData1.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/gui/GuiInput.h"
 
 namespace tesk {
 namespace {
@@ -60,14 +60,6 @@ std::string Cell(QTableWidget* g, int row, int column) {
     return item ? item->text().toStdString() : std::string("<none>");
 }
 
-void Key(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, mods);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, mods);
-    QApplication::sendEvent(target, &release);
-    QApplication::processEvents();
-}
-
 void Focus(QWidget* w) {
     w->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
@@ -78,7 +70,7 @@ void EnterCell(QTableWidget* g, int row, int column, const char* text) {
     Focus(g);
     g->setCurrentCell(row, column);
     g->item(row, column)->setText(QString::fromUtf8(text));
-    Key(g, Qt::Key_Return);
+    SendKeyClick(g, Qt::Key_Return);
 }
 
 TEST_F(HeadDataWindow, ShowsTheHeaderInItsFieldsAndGrids) {
@@ -152,7 +144,7 @@ TEST_F(HeadDataWindow, EnterTakesAnEditOrBringsTheFocusBack) {
         QLineEdit* e = Edit(w, c.edit);
         Focus(e);
         e->setText(QString::fromUtf8(c.text));
-        Key(e, Qt::Key_Return);
+        SendKeyClick(e, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), Edit(w, c.focusAfter)) << c.edit << " " << c.text;
         EXPECT_EQ(messages.LastText(), c.message) << c.text;
     }
@@ -167,15 +159,15 @@ TEST_F(HeadDataWindow, EnterTakesAnEditOrBringsTheFocusBack) {
     // Enter in the last edit goes to the first height cell; Up and Down walk the edits.
     Focus(Edit(w, "edMan"));
     Edit(w, "edMan")->setText("田中");
-    Key(Edit(w, "edMan"), Qt::Key_Return);
+    SendKeyClick(Edit(w, "edMan"), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), Grid(w, "sgrKaiDaka"));
     EXPECT_EQ(Grid(w, "sgrKaiDaka")->currentColumn(), 1);
     EXPECT_EQ(Building().ProjectHeader.Person, "田中");
     Focus(Edit(w, "edAreaN"));
-    Key(Edit(w, "edAreaN"), Qt::Key_Down);
+    SendKeyClick(Edit(w, "edAreaN"), Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), Edit(w, "edAreaS"));
-    Key(Edit(w, "edAreaS"), Qt::Key_Up);
-    Key(Edit(w, "edAreaN"), Qt::Key_Up);
+    SendKeyClick(Edit(w, "edAreaS"), Qt::Key_Up);
+    SendKeyClick(Edit(w, "edAreaN"), Qt::Key_Up);
     EXPECT_EQ(QApplication::focusWidget(), Edit(w, "edAreaK"));
 }
 
@@ -183,10 +175,7 @@ TEST_F(HeadDataWindow, NameAndSiteKeepToFortyBytesAsTyped) {
     Project(0, 1, 0);
     THeadData w;
     Show(w);
-    auto type = [](QLineEdit* e, const QString& text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
-        QApplication::sendEvent(e, &press);
-    };
+    auto type = [](QLineEdit* e, const QString& text) { SendKeyPress(e, 0, Qt::NoModifier, text); };
     for (const char* name : {"edBuild", "edCode"}) {
         QLineEdit* e = Edit(w, name);
         Focus(e);
@@ -266,7 +255,7 @@ TEST_F(HeadDataWindow, GridsStoreOnEnterAndOnLeaving) {
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
     editor->setText("2.75");
-    Key(editor, Qt::Key_Return);
+    SendKeyClick(editor, Qt::Key_Return);
     EXPECT_EQ(Building().ProjectHeader.FloorHeights[2], 2.75f);
     EXPECT_EQ(heights->currentRow(), 1);
 
@@ -344,7 +333,7 @@ TEST_F(HeadDataWindow, HiddenKeyShowsTheWallTypeSwitch) {
         THeadData w;
         Show(w);
         Focus(Grid(w, "sgrKaiDaka"));
-        Key(Grid(w, "sgrKaiDaka"), c.key, c.mods);
+        SendKeyClick(Grid(w, "sgrKaiDaka"), c.key, c.mods);
         EXPECT_EQ(Edit(w, "Edit1")->isVisible(), c.shown) << c.key;
         EXPECT_EQ(Button(w, "Button1")->isVisible(), c.shown) << c.key;
     }
@@ -352,7 +341,7 @@ TEST_F(HeadDataWindow, HiddenKeyShowsTheWallTypeSwitch) {
     THeadData w;
     Show(w);
     Focus(Grid(w, "sgrKaiDaka"));
-    Key(Grid(w, "sgrKaiDaka"), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    SendKeyClick(Grid(w, "sgrKaiDaka"), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     EXPECT_EQ(Edit(w, "Edit1")->width(), 100);
     EXPECT_EQ(Button(w, "Button1")->width(), 150);
     Edit(w, "Edit1")->setText("7391");
@@ -369,7 +358,7 @@ TEST_F(HeadDataWindow, ClosingChecksThenSaves) {
     Project(0, 0, 0);
     Show(w);
     // Escape is no way out.
-    Key(&w, Qt::Key_Escape);
+    SendKeyClick(&w, Qt::Key_Escape);
     EXPECT_TRUE(w.isVisible());
 
     Button(w, "btClose")->click();
@@ -431,7 +420,8 @@ TEST_F(HeadDataWindow, AFailedSaveIsReportedAndTheWindowCloses) {
     EXPECT_FALSE(w.isVisible());
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_EQ(messages.shown.back().kind, MsgKind::Error);
-    EXPECT_EQ(messages.LastText().rfind("ファイルを保存できませんでした。", 0), 0u);
+    const std::string head = "ファイルの書き込みに失敗しました。\r\n" + (work / "missing").string() + "/";
+    EXPECT_EQ(messages.LastText().rfind(head, 0), 0u) << messages.LastText();
 }
 
 }  // namespace

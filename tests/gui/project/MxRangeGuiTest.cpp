@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -11,19 +10,14 @@
 #include <filesystem>
 
 #include "core/project/InputDefaults.h"
-#include "core/state/Global.h"
 #include "core/state/ProjectState.h"
 #include "gui/project/MxRange1.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/gui/GuiInput.h"
 
 namespace tesk {
 namespace {
-
-void Press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, mods);
-    QApplication::sendEvent(w, &press);
-}
 
 std::string Cell(const QTableWidget* grid, int row, int column) {
     return grid->item(row, column) ? grid->item(row, column)->text().toStdString() : std::string("<none>");
@@ -87,6 +81,43 @@ TEST_F(MxRangeGui, OpensOnTheBarTableWithTheJointSwitches) {
     form.hide();
 }
 
+TEST_F(MxRangeGui, RowNumbersTakeNoEntryAndDiametersKeepToFourCharacters) {
+    TMxRange form;
+    form.show();
+    auto* editor = Find<QTableWidget>(form, "sgrIronKind")->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->maxLength(), 4);
+    auto* pages = Find<QTabWidget>(form, "pcMxRange");
+    const struct {
+        int page;
+        const char* grid;
+        bool firstColumnEditable;
+    } cases[] = {{0, "sgrKataName", false},
+                 {1, "sgrIronKind", false},
+                 {2, "sgrBelowReg", false},
+                 {2, "sgrBelow", true}};
+    for (const auto& c : cases) {
+        pages->setCurrentIndex(c.page);
+        auto* grid = Find<QTableWidget>(form, c.grid);
+        ASSERT_NE(grid->item(0, 0), nullptr) << c.grid;
+        EXPECT_EQ(bool(grid->item(0, 0)->flags() & Qt::ItemIsEditable), c.firstColumnEditable) << c.grid;
+        EXPECT_TRUE(grid->item(0, 1)->flags() & Qt::ItemIsEditable) << c.grid;
+    }
+    form.hide();
+}
+
+TEST_F(MxRangeGui, TheItemGridOfPageThreeShowsAllItsColumns) {
+    TMxRange form;
+    form.show();
+    Find<QTabWidget>(form, "pcMxRange")->setCurrentIndex(2);
+    QApplication::processEvents();
+    auto* items = Find<QTableWidget>(form, "sgrBelowReg");
+    EXPECT_EQ(items->columnViewportPosition(0), 0);
+    EXPECT_LE(items->horizontalHeader()->length(), items->viewport()->width());
+    EXPECT_TRUE(items->parentWidget()->rect().contains(items->geometry()));
+    form.hide();
+}
+
 TEST_F(MxRangeGui, EnterStoresTheBarCellAndMovesOn) {
     TMxRange form;
     form.show();
@@ -96,7 +127,7 @@ TEST_F(MxRangeGui, EnterStoresTheBarCellAndMovesOn) {
     auto* editor = bars->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     editor->setText(QStringLiteral("D38"));
-    Press(editor, Qt::Key_Return);
+    SendKeyPress(editor, Qt::Key_Return);
     EXPECT_EQ(Defaults().MxRangeData.DiaNames[10], "D38");
     EXPECT_EQ(Cell(bars, 9, 1), "D38");
     EXPECT_EQ(bars->currentRow(), 9);
@@ -107,7 +138,7 @@ TEST_F(MxRangeGui, EnterStoresTheBarCellAndMovesOn) {
     editor = bars->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     editor->setText(QStringLiteral("100"));
-    Press(editor, Qt::Key_Enter);
+    SendKeyPress(editor, Qt::Key_Enter);
     EXPECT_FLOAT_EQ(Defaults().MxRangeData.UnitWeights[10], 0.0f);
     EXPECT_EQ(Cell(bars, 9, 2), "   0.000");
     EXPECT_EQ(bars->currentColumn(), 2);
@@ -116,7 +147,7 @@ TEST_F(MxRangeGui, EnterStoresTheBarCellAndMovesOn) {
     // A duplicate diameter empties the cell.
     bars->setCurrentCell(11, 1);
     bars->item(11, 1)->setText(QStringLiteral("D13"));
-    Press(bars, Qt::Key_Return);
+    SendKeyPress(bars, Qt::Key_Return);
     EXPECT_EQ(messages.LastText(), "同じ名称がすでに登録されています。");
     EXPECT_EQ(Cell(bars, 11, 1), "");
     EXPECT_EQ(Defaults().MxRangeData.DiaNames[12], "");
@@ -125,19 +156,19 @@ TEST_F(MxRangeGui, EnterStoresTheBarCellAndMovesOn) {
     Defaults().BarGradeNames[4] = "SD345";
     bars->setCurrentCell(4, 3);
     bars->item(4, 3)->setText(QString());
-    Press(bars, Qt::Key_Return);
+    SendKeyPress(bars, Qt::Key_Return);
     EXPECT_EQ(Defaults().BarGradeNames[5], "SD345");
     EXPECT_EQ(Cell(bars, 4, 3), "SD345");
     EXPECT_EQ(bars->currentRow(), 5);
     EXPECT_EQ(bars->currentColumn(), 1);
     bars->setCurrentCell(4, 3);
-    Press(bars, Qt::Key_Delete);
+    SendKeyPress(bars, Qt::Key_Delete);
     EXPECT_EQ(Defaults().BarGradeNames[5], "");
     EXPECT_EQ(Cell(bars, 4, 3), "");
 
     // Side keys wrap within the row.
     bars->setCurrentCell(6, 3);
-    Press(bars, Qt::Key_Right);
+    SendKeyPress(bars, Qt::Key_Right);
     EXPECT_EQ(bars->currentRow(), 6);
     EXPECT_EQ(bars->currentColumn(), 1);
     form.hide();
@@ -156,7 +187,7 @@ TEST_F(MxRangeGui, LeavingTheFormworkGridCompactsTheNames) {
 
     names->setCurrentCell(1, 1);
     names->item(1, 1)->setText(QString());
-    Press(names, Qt::Key_Return);
+    SendKeyPress(names, Qt::Key_Return);
     EXPECT_EQ(Defaults().MxRangeData.KataNames[1], "");
     EXPECT_EQ(names->currentRow(), 1);  // an emptied name keeps the row
     EXPECT_EQ(Cell(names, 2, 1), "打放型枠");
@@ -200,12 +231,12 @@ TEST_F(MxRangeGui, BelowPageFollowsTheLocationTabs) {
     // A layer number that is not a whole number is refused without storing.
     layers->setCurrentCell(3, 0);
     layers->item(3, 0)->setText(QStringLiteral("1a"));
-    Press(layers, Qt::Key_Return);
+    SendKeyPress(layers, Qt::Key_Return);
     EXPECT_EQ(messages.LastText(), "値を再入力してください!");
     EXPECT_EQ(Defaults().BelowLayers[2].Items[3], 0);
 
     layers->setCurrentCell(0, 0);
-    Press(layers, Qt::Key_Delete, Qt::ShiftModifier);
+    SendKeyPress(layers, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(Defaults().BelowLayers[2].Items[0], 1);
     EXPECT_EQ(Cell(layers, 0, 0), "捨コン");
     EXPECT_EQ(Cell(layers, 1, 1), "0.200");
@@ -221,17 +252,17 @@ TEST_F(MxRangeGui, GirderEditsShowTheLinkedDepth) {
     auto* mm2 = Find<QLineEdit>(form, "edMm2");
     EXPECT_EQ(mx1->text().toStdString(), "0.00");
     mx1->setText(QStringLiteral("1.5"));
-    Press(mx1, Qt::Key_Return);
+    SendKeyPress(mx1, Qt::Key_Return);
     EXPECT_EQ(mx1->text().toStdString(), "1.50");
     EXPECT_EQ(mm2->text().toStdString(), "1.50");
     mx1->setText(QStringLiteral("120"));
-    Press(mx1, Qt::Key_Return);
+    SendKeyPress(mx1, Qt::Key_Return);
     EXPECT_EQ(mx1->text().toStdString(), "0");
     EXPECT_FLOAT_EQ(Defaults().MxRangeData.WebBarTo[0], 1.5f);
 
     auto* dia = Find<QLineEdit>(form, "edKeiH1");
     dia->setText(QStringLiteral("D99"));
-    Press(dia, Qt::Key_Return);
+    SendKeyPress(dia, Qt::Key_Return);
     EXPECT_EQ(dia->text().toStdString(), "D99");
     EXPECT_EQ(Defaults().MxRangeData.WebBarDia[0], 0);
     EXPECT_TRUE(form.isVisible());  // Enter does not close the window

@@ -1,10 +1,10 @@
-#include "core/base/Canvas.h"
+#include "support/RecordingCanvas.h"
 
 #include <cstdio>
 
 #include "core/base/ShiftJis.h"
 
-namespace tesk {
+namespace tesk::test {
 namespace {
 
 std::string Hex(Color c) {
@@ -83,4 +83,4 @@ void RecordingCanvas::NewPage() {
     Record("page");
 }
 
-}  // namespace tesk
+}  // namespace tesk::test

@@ -1,0 +1,146 @@
+// Plain save and open of a 40-floor project and of a 2,000-file project, against copying the
+// same files with one sync per file. Each run stores into (or loads into) a fresh folder, so
+// every file is copied each time. The folders are made below the temporary folder, which
+// should be on a real disk for the syncs to count.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/app/FileInOut.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
+#include "core/base/Files.h"
+
+namespace {
+
+using namespace tesk;
+namespace fs = std::filesystem;
+
+enum Size { kFortyFloors = 0, kTwoThousandFiles = 1 };
+
+// Files of a synthetic project: per floor the plan and list files of a 40-floor building, or
+// 2,000 small files; sizes fixed, contents pseudo-random.
+std::vector<std::pair<std::string, std::size_t>> ProjectLayout(Size size) {
+    std::vector<std::pair<std::string, std::size_t>> files;
+    if (size == kFortyFloors) {
+        const std::pair<const char*, std::size_t> perFloor[] = {
+            {"Fsz", 65536},     {"FszIron", 16384}, {"FszRa", 8192},       {"FszSR", 4096},
+            {"FszSRDetail", 4096}, {"FixAll", 2048}, {"EasyTategu", 1024}, {"FszSlabLoc", 512}};
+        for (int floor = 1; floor <= 40; ++floor)
+            for (const auto& [prefix, bytes] : perFloor) files.emplace_back(FloorFileName(prefix, floor), bytes);
+        for (int i = 0; i < 30; ++i) files.emplace_back("Common" + std::to_string(i) + ".tes", 1024u + 97u * i);
+    } else {
+        for (int i = 0; i < 2000; ++i) files.emplace_back("File" + std::to_string(i) + ".tes", 2048);
+    }
+    return files;
+}
+
+void MakeProject(const fs::path& dir, Size size) {
+    fs::create_directories(dir);
+    std::mt19937 gen(5);
+    for (const auto& [name, bytes] : ProjectLayout(size)) {
+        std::string data(bytes, '\0');
+        for (char& c : data) c = static_cast<char>(gen());
+        std::ofstream(dir / name, std::ios::binary) << data;
+    }
+    std::ofstream(dir / kMarkerFileName, std::ios::binary) << "物件\r\n";
+}
+
+struct Folders {
+    fs::path root, project, work;
+    explicit Folders(Size size)
+        : root(fs::temp_directory_path() / ("tesk-bench-store-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(static_cast<int>(size)))) {
+        project = root / "project";
+        work = project / kWorkFolderName;
+        fs::remove_all(root);
+        MakeProject(work, size);
+        CopyProjectFiles(work, project, StoreMode::Save);
+    }
+    ~Folders() { fs::remove_all(root); }
+    Folders(const Folders&) = delete;
+    Folders& operator=(const Folders&) = delete;
+};
+
+// The baseline: each file read, written and synced before the next.
+void CopyWithSyncPerFile(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    std::vector<char> buffer(1 << 20);
+    for (const auto& e : fs::directory_iterator(from)) {
+        if (!e.is_regular_file()) continue;
+        int in = ::open(e.path().c_str(), O_RDONLY);
+        int out = ::open((to / e.path().filename()).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        for (ssize_t n; (n = ::read(in, buffer.data(), buffer.size())) > 0;)
+            if (::write(out, buffer.data(), static_cast<std::size_t>(n)) != n) break;
+        ::fsync(out);
+        ::close(out);
+        ::close(in);
+    }
+}
+
+void BM_PlainSave(benchmark::State& state) {
+    const Folders f(static_cast<Size>(state.range(0)));
+    const fs::path target = f.root / "saved";
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(target);
+        fs::create_directories(target);
+        std::ofstream(target / kMarkerFileName) << "古い\r\n";
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(CopyProjectFiles(f.work, target, StoreMode::Save));
+    }
+}
+
+void BM_SaveBaseline(benchmark::State& state) {
+    const Folders f(static_cast<Size>(state.range(0)));
+    const fs::path target = f.root / "saved";
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(target);
+        state.ResumeTiming();
+        CopyWithSyncPerFile(f.work, target);
+    }
+}
+
+// An open as the project dialog does it: recovery of the folder, then the load into a fresh
+// work folder.
+void BM_Open(benchmark::State& state) {
+    const Folders f(static_cast<Size>(state.range(0)));
+    auto& st = AppState();
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(f.work);
+        st = ProjectState{};
+        FileFormLogic dialog;
+        dialog.OpenPageFolder = f.project;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(dialog.Open());
+    }
+    st = ProjectState{};
+}
+
+void BM_OpenBaseline(benchmark::State& state) {
+    const Folders f(static_cast<Size>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(f.work);
+        state.ResumeTiming();
+        CopyWithSyncPerFile(f.project, f.work);
+    }
+}
+
+// 0: 40 floors (350 files, 4 MB), 1: 2,000 files (4 MB).
+BENCHMARK(BM_PlainSave)->Arg(kFortyFloors)->Arg(kTwoThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SaveBaseline)->Arg(kFortyFloors)->Arg(kTwoThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Open)->Arg(kFortyFloors)->Arg(kTwoThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenBaseline)->Arg(kFortyFloors)->Arg(kTwoThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

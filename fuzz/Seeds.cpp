@@ -1,0 +1,202 @@
+// Writes the seed inputs of every fuzz target into a fresh <folder>/<target>/, each made by the
+// program's own writers: the archive it stores, the files of a small project, the texts it
+// encodes.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "core/state/ColorSettings.h"
+#include "core/state/Global.h"
+#include "core/app/HistMenu.h"
+#include "core/state/InputCondition.h"
+#include "core/base/Archive.h"
+#include "core/base/Files.h"
+#include "core/base/Registry.h"
+#include "core/base/ShiftJis.h"
+#include "core/grid/GridEdit.h"
+#include "core/grid/GridModel.h"
+#include "core/lists/EasyTategu.h"
+#include "core/lists/LstFiles.h"
+#include "core/lists/Tategu.h"
+#include "core/plan/FszFiles.h"
+#include "core/project/InputDefaults.h"
+#include "core/state/ProjectHeaderRecord.h"
+#include "core/shiyo/ShiyoFiles.h"
+#include "support/GridFixture.h"
+#include "support/ListFixtures.h"
+#include "support/PlanFixture.h"
+
+namespace tesk::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string HeaderBytes() {
+    ProjectHeaderRecord h;
+    h.Name = "テスト物件";
+    h.Site = "東京都";
+    h.FloorsBelow = 1;
+    h.FloorsAbove = 3;
+    h.PenthouseFloors = 1;
+    h.FloorHeights[1] = 3.5f;
+    RecordWriter out;
+    h.Write(out);
+    return out.Take();
+}
+
+// The files a writer leaves in an empty folder, packed as one input.
+std::string Written(const std::function<void(const fs::path&)>& write) {
+    const fs::path& dir = ScratchFolder();
+    write(dir);
+    return PackFolder(dir);
+}
+
+void ProjectFiles(const fs::path& dir) {
+    RecordWriter names, areas;
+    names.WriteInt32(3);
+    areas.WriteInt32(3);
+    for (const char* n : {"1F", "2F", "RF"}) names.WriteShortString(n, 10);
+    for (float a : {120.5f, 98.0f, 12.25f}) areas.WriteSingle(a);
+    WriteFileAtomic(dir / "FloorName.tes", names.Bytes());
+    WriteFileAtomic(dir / "KaiArea.tes", areas.Bytes());
+    SetMxRangeDefaults();
+    ResetBelowItemNames();
+    Defaults().BarGradeNames[1] = "SD295A";
+    Defaults().BarGradeNames[2] = "SD345";
+    WriteInputDefaults(dir);
+    WriteJointString(dir);
+    WriteInputCondition(dir);
+    WriteColorSettings(dir);
+}
+
+void ListFiles(const fs::path& dir) {
+    using test::PatternRecord;
+    LstData d;
+    d.Footings = {PatternRecord<FootingLstRecord>(1, "F1"), PatternRecord<FootingLstRecord>(2, "F2")};
+    d.Columns[2] = {PatternRecord<ColumnLstRecord>(3, "C1")};
+    d.ColumnHoops[2] = {PatternRecord<ColumnHoopRecord>(4)};
+    d.ColumnAdds[2] = {PatternRecord<ColumnAddRecord>(5)};
+    d.Girders[2] = {PatternRecord<GirderLstRecord>(6, "G1")};
+    d.Nunos[2] = {PatternRecord<NunoLstName>(7)};
+    d.RPlates = {PatternRecord<RPlateLstRecord>(8, "FS1")};
+    d.RPlateVoids = {PatternRecord<SlabVoidPartRecord>(9)};
+    d.Slabs = {PatternRecord<SlabLstRecord>(10, "S1")};
+    d.SlabVoids = {PatternRecord<SlabVoidPartRecord>(11)};
+    d.Walls = {PatternRecord<WallLstRecord>(12, "W1")};
+    d.VoidSlabs = {PatternRecord<VoidSlabLstRecord>(13, "V1")};
+    for (int32_t kind = kLstFooting; kind <= kLstVoidSlab; ++kind) WriteLstData(d, dir, kind);
+}
+
+void TateguFiles(const fs::path& dir) {
+    TateguRows rows = EmptyTateguRows();
+    rows[0].Type = {"W1", "01", {"0.900", "2.000", "", "", ""}, {}};
+    rows[0].WallBeam.Name = "G1";
+    rows[0].Hokyo.Flag = "1";
+    rows[1].Type = {"D2", "14", {"", "", "", "", "0.500"}, {}};
+    Tategu_Write(dir, rows, true);
+    EasyTateguRecord e;
+    e.TateguName = "W1";
+    e.WallName = "W18";
+    e.Position = "5";
+    e.Places = 2;
+    e.Bars[kEasyVertical] = {3, 0, 4, 0};
+    e.LengthMode = "2";
+    e.DeductConcrete = 1;
+    EasyTategu_Write(dir, 2, {e, e});
+}
+
+std::unique_ptr<ShiyoData> SampleShiyo() {
+    auto d = std::make_unique<ShiyoData>();
+    d->Names = ShiyoNames::Defaults();
+    d->Types.ConcreteNames[2] = "Fc24";
+    d->GradeList = {"SD295A", "SD345"};
+    d->Rules.At(ShiyoPage::Column, 4, 1, 0).SetText(ColumnFields::ExtraMain, "15d");
+    d->EG[4].Rows[0].Markers[2] = 1;
+    return d;
+}
+
+void ShiyoFiles(const fs::path& dir) {
+    auto joints = std::make_unique<FootingJointTable>();
+    SaveShiyoFiles(*SampleShiyo(), *joints, dir);
+}
+
+void Put(const fs::path& out, const std::string& target, const std::vector<std::string>& seeds) {
+    const fs::path dir = out / target;
+    fs::remove_all(dir);  // the inputs the last run added go too
+    fs::create_directories(dir);
+    for (std::size_t i = 0; i < seeds.size(); ++i)
+        std::ofstream(dir / ("seed" + std::to_string(i)), std::ios::binary) << seeds[i];
+}
+
+std::string HistorySeed() {
+    constexpr const char* kKey = "TeskMenu\\HistoryFile";
+    InMemoryRegistry registry;
+    InstallRegistry(&registry);
+    THistoryList list;
+    for (const char* p : {"/home/user/物件A", "/tmp/b", "/srv/c"}) list.AddToTop(p);
+    SaveHistory(list, kKey);
+    InstallRegistry(nullptr);
+    std::string lines = registry.ReadString(kKey, "Count").value_or("");
+    for (int i = 0; i < list.Count(); ++i) lines += "\n" + registry.ReadString(kKey, "H" + std::to_string(i)).value_or("");
+    return lines;
+}
+
+std::string ArchiveSeed() {
+    const fs::path& dir = ScratchFolder();
+    fs::create_directories(dir / "in");
+    WriteFileAtomic(dir / "in" / "Bukken.tes", HeaderBytes());
+    WriteFileAtomic(dir / "in" / "Text.txt", Utf8ToSjis("通り芯 X1 X2 X3\r\n"));
+    LhaStoreFolder(dir / "TeskData.Lzh", dir / "in");
+    return ReadWholeFile(dir / "TeskData.Lzh");
+}
+
+}  // namespace
+}  // namespace tesk::fuzz
+
+int main(int argc, char** argv) {
+    using namespace tesk;
+    using namespace tesk::fuzz;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <seed folder>\n", argv[0]);
+        return 2;
+    }
+    const fs::path out = argv[1];
+
+    Put(out, "fuzz_archive", {ArchiveSeed()});
+    Put(out, "fuzz_formula", {"1+2*3", "(0.45+0.3)*2*3.5", "2>1 && 3>2", "!0*-2", "A*2/(A-2.5)", "007.250"});
+    Put(out, "fuzz_shiftjis", {Utf8ToSjis("\x0aテスト物件 ABC ｱｲｳ 通り芯"), Utf8ToSjis("①髙﨑")});
+    Put(out, "fuzz_header", {HeaderBytes()});
+    Put(out, "fuzz_history", {HistorySeed()});
+
+    auto grid = std::make_unique<GridModel>();
+    GridEditor editor(*grid);
+    editor.Clear();
+    test::BuildBaseGridFromSpans(editor, *grid, {"6.0", "7.5"}, {"8.0"});
+    Put(out, "fuzz_grid", {WriteGridBytes(*grid)});
+    Put(out, "fuzz_fsz", {WriteFszBytes(*test::FixturePlan())});
+
+    Put(out, "fuzz_project", {Written(ProjectFiles)});
+    SetFloors(5, 1, 2);
+    Put(out, "fuzz_lists", {Written(ListFiles)});
+    Put(out, "fuzz_tategu", {Written(TateguFiles), Written([](const fs::path& dir) {
+                                 // The CSV file comes from elsewhere; no writer of ours makes it.
+                                 WriteFileAtomic(dir / kTateguCsvFile,
+                                                 Utf8ToSjis("形状,建具名称,W,H,A,B,C\r\n01,\"W1\",0.900,2.000,,,\r\n"
+                                                            "14,D2,,,,,0.500\r\n"));
+                             })});
+    Put(out, "fuzz_shiyo", {Written(ShiyoFiles)});
+    Put(out, "fuzz_shiyo_rules", {WriteShiyoKikaku(*SampleShiyo())});
+    SetFloors(3, 0, 2);
+    Put(out, "fuzz_floor_plan", {Written([](const fs::path& dir) { WriteFloorPlan(*test::FixturePlan(), dir); }),
+                                 Written([](const fs::path& dir) {
+                                     ListFiles(dir);
+                                     TateguFiles(dir);
+                                     WriteFloorPlan(*test::FixturePlan(), dir);
+                                 })});
+    return 0;
+}
