@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "core/app/FileInOut.h"
+#include "core/base/Files.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
-#include "core/base/Files.h"
 
 namespace {
 

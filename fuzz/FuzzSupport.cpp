@@ -1,5 +1,7 @@
 #include "FuzzSupport.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -7,10 +9,8 @@
 #include <system_error>
 #include <vector>
 
-#include <unistd.h>
-
-#include "core/state/Global.h"
 #include "core/base/Files.h"
+#include "core/state/Global.h"
 
 namespace tesk::fuzz {
 namespace fs = std::filesystem;

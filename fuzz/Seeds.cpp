@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "core/state/ColorSettings.h"
-#include "core/state/Global.h"
 #include "core/app/HistMenu.h"
-#include "core/state/InputCondition.h"
 #include "core/base/Archive.h"
 #include "core/base/Files.h"
 #include "core/base/Registry.h"
@@ -25,8 +22,11 @@
 #include "core/lists/Tategu.h"
 #include "core/plan/FszFiles.h"
 #include "core/project/InputDefaults.h"
-#include "core/state/ProjectHeaderRecord.h"
 #include "core/shiyo/ShiyoFiles.h"
+#include "core/state/ColorSettings.h"
+#include "core/state/Global.h"
+#include "core/state/InputCondition.h"
+#include "core/state/ProjectHeaderRecord.h"
 #include "support/GridFixture.h"
 #include "support/ListFixtures.h"
 #include "support/PlanFixture.h"

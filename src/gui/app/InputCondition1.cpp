@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "core/base/FileErrorText.h"
 #include "core/state/InputCondition.h"
 #include "core/state/ProjectState.h"
-#include "core/base/FileErrorText.h"
 
 namespace tesk {
 namespace {

@@ -10,10 +10,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/state/ColorSettings.h"
-#include "core/state/ProjectState.h"
 #include "core/base/FileErrorText.h"
 #include "core/base/Messages.h"
+#include "core/state/ColorSettings.h"
+#include "core/state/ProjectState.h"
 #include "gui/base/QtConvert.h"
 
 namespace tesk {

@@ -9,8 +9,8 @@
 #include <QStyle>
 #include <QTextEdit>
 
-#include "core/state/ProjectState.h"
 #include "core/base/BaseSub.h"
+#include "core/state/ProjectState.h"
 #include "gui/base/QtConvert.h"
 
 namespace tesk {

@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "core/state/ProjectState.h"
 #include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
+#include "core/state/ProjectState.h"
 #include "gui/base/QtConvert.h"
 #include "gui/project/HeadGrid.h"
 #include "ui_HeadData1.h"

@@ -18,14 +18,14 @@
 #include <string>
 
 #include "core/app/FileInOut.h"
-#include "core/state/Global.h"
-#include "core/state/ProjectState.h"
 #include "core/base/Files.h"
 #include "core/base/Registry.h"
 #include "core/lists/LstFiles.h"
 #include "core/plan/FszFiles.h"
 #include "core/plan/FszModel.h"
 #include "core/project/InputDefaults.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 #include "support/FullDisk.h"
 #include "support/ListFixtures.h"
 #include "support/ScriptedMessages.h"

@@ -1,17 +1,16 @@
-#include "core/app/SecondMenu.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 
 #include "core/app/FileInOut.h"
-#include "core/state/Global.h"
-#include "core/state/ProjectState.h"
-#include "core/project/HeadData.h"
+#include "core/app/SecondMenu.h"
 #include "core/base/Files.h"
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
+#include "core/project/HeadData.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 #include "support/CommitFile.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"

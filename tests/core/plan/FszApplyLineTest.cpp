@@ -80,7 +80,7 @@ protected:
       for (int k : markedSpans)
           (kind == kFszWall ? p.Spans[0][k].WallState : p.Spans[0][k].BeamState) = kMarkMarked;
       ApplyInputValues(p);
-    }
+  }
 
     test::ScriptedMessages messages;
 };

@@ -30,7 +30,7 @@ protected:
       Settings().InpCondData = InpCondRecord{};
       Building().ProjectHeader = ProjectHeaderRecord{};
       messages.shown.clear();
-    }
+  }
 
     void Apply(FszKind kind, FszFunc func, std::vector<int> markedPoints, FszApplyPainter* painter = nullptr) {
         plan->MemberKind = kind;
