@@ -1,9 +1,15 @@
 #include "SyntheticBuilding.h"
 
 #include <algorithm>
+#include <fstream>
+#include <random>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "core/state/Global.h"
+#include "core/state/ProjectState.h"
+#include "core/base/Files.h"
 
 namespace tesk::bench {
 
@@ -116,9 +122,7 @@ std::unique_ptr<LstData> SyntheticLists(const BuildingSize& size) {
 }
 
 BuildingFloors::BuildingFloors(const BuildingSize& size)
-    : floors_(Building().FloorCount),
-      current_(AppState().CurrentFloor),
-      below_(Building().ProjectHeader.FloorsBelow) {
+    : floors_(Building().FloorCount), current_(AppState().CurrentFloor), below_(Building().ProjectHeader.FloorsBelow) {
     Building().FloorCount = size.floors;
     AppState().CurrentFloor = 1;
     Building().ProjectHeader.FloorsBelow = 0;
@@ -128,6 +132,28 @@ BuildingFloors::~BuildingFloors() {
     Building().FloorCount = floors_;
     AppState().CurrentFloor = current_;
     Building().ProjectHeader.FloorsBelow = below_;
+}
+
+void WriteSyntheticProjectFiles(const std::filesystem::path& dir, ProjectFiles shape) {
+    std::vector<std::pair<std::string, std::size_t>> files;
+    if (shape == ProjectFiles::FortyFloors) {
+        const std::pair<const char*, std::size_t> perFloor[] = {
+            {"Fsz", 65536},        {"FszIron", 16384}, {"FszRa", 8192},       {"FszSR", 4096},
+            {"FszSRDetail", 4096}, {"FixAll", 2048},   {"EasyTategu", 1024}, {"FszSlabLoc", 512}};
+        for (int floor = 1; floor <= 40; ++floor)
+            for (const auto& [prefix, bytes] : perFloor) files.emplace_back(FloorFileName(prefix, floor), bytes);
+        for (int i = 0; i < 30; ++i) files.emplace_back("Common" + std::to_string(i) + ".tes", 1024u + 97u * i);
+    } else {
+        for (int i = 0; i < 2000; ++i) files.emplace_back("File" + std::to_string(i) + ".tes", 2048);
+    }
+    std::filesystem::create_directories(dir);
+    std::mt19937 gen(5);
+    for (const auto& [name, bytes] : files) {
+        std::string data(bytes, '\0');
+        for (char& c : data) c = static_cast<char>(gen());
+        std::ofstream(dir / name, std::ios::binary) << data;
+    }
+    std::ofstream(dir / kMarkerFileName, std::ios::binary) << "物件\r\n";
 }
 
 }  // namespace tesk::bench

@@ -3,6 +3,7 @@
 // named like the plan, sized by BuildingSize. Every benchmark draws, reads and computes this one
 // building, so that their figures speak of the same data.
 
+#include <filesystem>
 #include <memory>
 
 #include "core/grid/GridModel.h"
@@ -32,6 +33,13 @@ std::unique_ptr<FszPlan> SyntheticFloor(const BuildingSize& size = {});
 // The member lists: footings F1.., slabs S1.., walls W1.. for the building, columns C1.. and
 // girders G1.. on every floor, with their companion lists; dimensions and bars left at zero.
 std::unique_ptr<LstData> SyntheticLists(const BuildingSize& size = {});
+
+// The files of a stored project for the storage benchmarks, sizes fixed and contents
+// pseudo-random, with the marker file: FortyFloors has the per-floor plan and list files of a
+// 40-floor building and 30 shared files (350 files, 4 MB); TwoThousandFiles has 2,000 files of
+// 2 KB.
+enum class ProjectFiles { FortyFloors, TwoThousandFiles };
+void WriteSyntheticProjectFiles(const std::filesystem::path& dir, ProjectFiles shape);
 
 // The project-wide floor values of the building (size.floors floors, no basement, current
 // floor 1), put back when it ends.

@@ -10,14 +10,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "core/app/FileInOut.h"
-#include "core/base/Files.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
+#include "core/base/Files.h"
+#include "SyntheticBuilding.h"
 
 namespace {
 
@@ -26,32 +26,9 @@ namespace fs = std::filesystem;
 
 enum Size { kFortyFloors = 0, kTwoThousandFiles = 1 };
 
-// Files of a synthetic project: per floor the plan and list files of a 40-floor building, or
-// 2,000 small files; sizes fixed, contents pseudo-random.
-std::vector<std::pair<std::string, std::size_t>> ProjectLayout(Size size) {
-    std::vector<std::pair<std::string, std::size_t>> files;
-    if (size == kFortyFloors) {
-        const std::pair<const char*, std::size_t> perFloor[] = {
-            {"Fsz", 65536},     {"FszIron", 16384}, {"FszRa", 8192},       {"FszSR", 4096},
-            {"FszSRDetail", 4096}, {"FixAll", 2048}, {"EasyTategu", 1024}, {"FszSlabLoc", 512}};
-        for (int floor = 1; floor <= 40; ++floor)
-            for (const auto& [prefix, bytes] : perFloor) files.emplace_back(FloorFileName(prefix, floor), bytes);
-        for (int i = 0; i < 30; ++i) files.emplace_back("Common" + std::to_string(i) + ".tes", 1024u + 97u * i);
-    } else {
-        for (int i = 0; i < 2000; ++i) files.emplace_back("File" + std::to_string(i) + ".tes", 2048);
-    }
-    return files;
-}
-
 void MakeProject(const fs::path& dir, Size size) {
-    fs::create_directories(dir);
-    std::mt19937 gen(5);
-    for (const auto& [name, bytes] : ProjectLayout(size)) {
-        std::string data(bytes, '\0');
-        for (char& c : data) c = static_cast<char>(gen());
-        std::ofstream(dir / name, std::ios::binary) << data;
-    }
-    std::ofstream(dir / kMarkerFileName, std::ios::binary) << "物件\r\n";
+    bench::WriteSyntheticProjectFiles(
+        dir, size == kFortyFloors ? bench::ProjectFiles::FortyFloors : bench::ProjectFiles::TwoThousandFiles);
 }
 
 struct Folders {

@@ -4,6 +4,7 @@
 // bytes that are left and the capacity of the table it fills, and throws RecordError instead
 // of reading past either.
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -95,6 +96,94 @@ private:
 
     std::string buf_;
 };
+
+// A record lists its fields once, in file order, in `template <class IO> void Fields(IO& io)`;
+// its Read and Write run that list with a FieldReader or a FieldWriter, which have the same
+// calls. Field takes integers, reals, bytes, arrays of them and records with their own
+// Read/Write (byte arrays as raw blocks kept as read); ShortString a text, or an array of
+// texts, of the given capacity; Zeros a gap that is skipped and written as zeros.
+// Both are plain inline calls (see ReadFields), never virtual.
+class FieldReader {
+  public:
+    explicit FieldReader(RecordReader& in) : in_(in) {}
+
+    void Field(int32_t& v) { v = in_.ReadInt32(); }
+    void Field(int16_t& v) { v = in_.ReadInt16(); }
+    void Field(uint8_t& v) { v = in_.ReadByte(); }
+    void Field(float& v) { v = in_.ReadSingle(); }
+    void Field(double& v) { v = in_.ReadDouble(); }
+    template <class T, std::size_t N>
+    void Field(std::array<T, N>& a) {
+        for (auto& v : a) Field(v);
+    }
+    template <std::size_t N>
+    void Field(std::array<uint8_t, N>& a) {
+        std::memcpy(a.data(), in_.ReadBytes(N).data(), N);
+    }
+    template <class R>
+    requires requires(R& r, RecordReader& in) { r.Read(in); }
+    void Field(R& r) { r.Read(in_); }
+    void ShortString(std::string& s, std::size_t capacity) { s = in_.ReadShortString(capacity); }
+    template <std::size_t N>
+    void ShortString(std::array<std::string, N>& a, std::size_t capacity) {
+        for (auto& s : a) ShortString(s, capacity);
+    }
+    void Zeros(std::size_t n) { in_.Skip(n); }
+
+  private:
+    RecordReader& in_;
+};
+
+class FieldWriter {
+  public:
+    explicit FieldWriter(RecordWriter& out) : out_(out) {}
+
+    void Field(int32_t v) { out_.WriteInt32(v); }
+    void Field(int16_t v) { out_.WriteInt16(v); }
+    void Field(uint8_t v) { out_.WriteByte(v); }
+    void Field(float v) { out_.WriteSingle(v); }
+    void Field(double v) { out_.WriteDouble(v); }
+    template <class T, std::size_t N>
+    void Field(const std::array<T, N>& a) {
+        for (const auto& v : a) Field(v);
+    }
+    template <std::size_t N>
+    void Field(const std::array<uint8_t, N>& a) {
+        out_.WriteBytes({reinterpret_cast<const char*>(a.data()), N});
+    }
+    template <class R>
+    requires requires(const R& r, RecordWriter& out) { r.Write(out); }
+    void Field(const R& r) { r.Write(out_); }
+    void ShortString(const std::string& s, std::size_t capacity) { out_.WriteShortString(s, capacity); }
+    template <std::size_t N>
+    void ShortString(const std::array<std::string, N>& a, std::size_t capacity) {
+        for (const auto& s : a) ShortString(s, capacity);
+    }
+    void Zeros(std::size_t n) { out_.WriteZeros(n); }
+
+  protected:
+    RecordWriter& Stream() { return out_; }
+
+  private:
+    RecordWriter& out_;
+};
+
+// The bodies of Read and Write for a record with Fields (and any further arguments of its
+// Fields). Fields is not const because it serves both directions; FieldWriter only reads the
+// fields it is handed. Flattened so that Fields and every adaptor call in it compile into the
+// one function, as hand-written reads did: left out of line, Fields reaches the stream through
+// the adaptor at every field, and plan files encode markedly slower.
+template <class R, class... A>
+[[gnu::flatten]] void ReadFields(RecordReader& in, R& r, A... args) {
+    FieldReader io(in);
+    r.Fields(io, args...);
+}
+
+template <class R, class... A>
+[[gnu::flatten]] void WriteFields(RecordWriter& out, const R& r, A... args) {
+    FieldWriter io(out);
+    const_cast<R&>(r).Fields(io, args...);
+}
 
 // A record type R has `static constexpr std::size_t Size`, `void Read(RecordReader&)` and
 // `void Write(RecordWriter&) const`. These helpers read and write a list file: an int32 count

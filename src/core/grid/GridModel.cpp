@@ -6,75 +6,52 @@
 
 namespace tesk {
 
-void GridCrossRecord::Read(RecordReader& in) {
-    X = in.ReadSingle();
-    Y = in.ReadSingle();
-    ScreenX = in.ReadInt32();
-    ScreenY = in.ReadInt32();
+template <class IO>
+void GridCrossRecord::Fields(IO& io) {
+    io.Field(X);
+    io.Field(Y);
+    io.Field(ScreenX);
+    io.Field(ScreenY);
 }
 
-void GridCrossRecord::Write(RecordWriter& out) const {
-    out.WriteSingle(X);
-    out.WriteSingle(Y);
-    out.WriteInt32(ScreenX);
-    out.WriteInt32(ScreenY);
+void GridCrossRecord::Read(RecordReader& in) { ReadFields(in, *this); }
+void GridCrossRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
+template <class IO>
+void GridNodeRecord::Fields(IO& io) {
+    io.Field(Mark);
+    io.Field(State);
+    io.Field(BaseX);
+    io.Field(BaseY);
+    io.Field(MoveX);
+    io.Field(MoveY);
+    io.Field(ScreenX);
+    io.Field(ScreenY);
+    io.Field(OffsetX);
+    io.Field(OffsetY);
 }
 
-void GridNodeRecord::Read(RecordReader& in) {
-    Mark = in.ReadInt32();
-    State = in.ReadInt32();
-    BaseX = in.ReadSingle();
-    BaseY = in.ReadSingle();
-    MoveX = in.ReadSingle();
-    MoveY = in.ReadSingle();
-    ScreenX = in.ReadInt32();
-    ScreenY = in.ReadInt32();
-    OffsetX = in.ReadInt32();
-    OffsetY = in.ReadInt32();
+void GridNodeRecord::Read(RecordReader& in) { ReadFields(in, *this); }
+void GridNodeRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
+template <class IO>
+void StreetSegmentRecord::Fields(IO& io) {
+    io.Field(Mark);
+    io.Field(Type);
+    io.Field(From);
+    io.Field(To);
+    io.Field(Rise);
+    io.Field(ApexX);
+    io.Field(ApexY);
+    io.Field(Radius);
+    io.Field(CentreX);
+    io.Field(CentreY);
+    io.Field(ArcStart);
+    io.Field(ArcEnd);
 }
 
-void GridNodeRecord::Write(RecordWriter& out) const {
-    out.WriteInt32(Mark);
-    out.WriteInt32(State);
-    out.WriteSingle(BaseX);
-    out.WriteSingle(BaseY);
-    out.WriteSingle(MoveX);
-    out.WriteSingle(MoveY);
-    out.WriteInt32(ScreenX);
-    out.WriteInt32(ScreenY);
-    out.WriteInt32(OffsetX);
-    out.WriteInt32(OffsetY);
-}
-
-void StreetSegmentRecord::Read(RecordReader& in) {
-    Mark = in.ReadInt32();
-    Type = in.ReadInt32();
-    From = in.ReadInt32();
-    To = in.ReadInt32();
-    Rise = in.ReadSingle();
-    ApexX = in.ReadSingle();
-    ApexY = in.ReadSingle();
-    Radius = in.ReadSingle();
-    CentreX = in.ReadSingle();
-    CentreY = in.ReadSingle();
-    ArcStart = in.ReadInt32();
-    ArcEnd = in.ReadInt32();
-}
-
-void StreetSegmentRecord::Write(RecordWriter& out) const {
-    out.WriteInt32(Mark);
-    out.WriteInt32(Type);
-    out.WriteInt32(From);
-    out.WriteInt32(To);
-    out.WriteSingle(Rise);
-    out.WriteSingle(ApexX);
-    out.WriteSingle(ApexY);
-    out.WriteSingle(Radius);
-    out.WriteSingle(CentreX);
-    out.WriteSingle(CentreY);
-    out.WriteInt32(ArcStart);
-    out.WriteInt32(ArcEnd);
-}
+void StreetSegmentRecord::Read(RecordReader& in) { ReadFields(in, *this); }
+void StreetSegmentRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
 
 void ClearGridModel(GridModel& m) {
     m.AxisCountX = m.AxisCountY = 0;
@@ -99,11 +76,7 @@ std::string WriteGridBytes(const GridModel& m) {
     out.WriteInt32(m.NodeCount);
     for (int i = 0; i < nx * ny; ++i) m.GridCrosses[i].Write(out);
     for (int i = 0; i < m.NodeCount; ++i) m.Nodes[i].Write(out);
-    out.WriteInt32(m.StreetCount);
-    for (int s = 0; s < m.StreetCount; ++s) out.WriteInt32(m.SegmentCounts[s]);
-    for (int s = 0; s < m.StreetCount; ++s)
-        for (int k = 0; k < m.SegmentCounts[s]; ++k) m.Segments[s][k].Write(out);
-    for (int s = 0; s < m.StreetCount; ++s) out.WriteShortString(m.StreetNames[s], kGridNameBytes);
+    WriteGridStreets(out, m);
     for (int i = 0; i < nx; ++i) out.WriteSingle(m.AxisSpansX[i]);
     for (int i = 0; i < ny; ++i) out.WriteSingle(m.AxisSpansY[i]);
     for (int i = 0; i <= nx; ++i) out.WriteShortString(m.AxisNamesX[i], kGridNameBytes);

@@ -40,6 +40,8 @@ struct GridCrossRecord {
     float X = 0, Y = 0;               // m
     int32_t ScreenX = 0, ScreenY = 0;
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -56,6 +58,8 @@ struct GridNodeRecord {
     float X() const { return BaseX + MoveX; }
     float Y() const { return BaseY + MoveY; }
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -71,6 +75,8 @@ struct StreetSegmentRecord {
     float CentreX = 0, CentreY = 0;
     int32_t ArcStart = 0, ArcEnd = 0; // the same two intersections, counter-clockwise
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -92,6 +98,25 @@ struct GridModel {
 
     int32_t BaseNodeCount() const { return AxisCountX * AxisCountY; }
 };
+
+// The streets of the grid or of a plan as Grid.tes and Fsz<floor>.tes keep them: the count,
+// each street's segment count, the segments and the names.
+template <class Model>
+void WriteGridStreets(RecordWriter& out, const Model& m) {
+    out.WriteInt32(m.StreetCount);
+    for (int s = 0; s < m.StreetCount; ++s) out.WriteInt32(m.SegmentCounts[s]);
+    for (int s = 0; s < m.StreetCount; ++s)
+        for (int k = 0; k < m.SegmentCounts[s]; ++k) m.Segments[s][k].Write(out);
+    for (int s = 0; s < m.StreetCount; ++s) out.WriteShortString(m.StreetNames[s], kGridNameBytes);
+}
+
+// Sections 10..15 of Fsz<floor>.tes, the grid part, of a plan or of the grid itself.
+template <class Model>
+void WriteGridPart(RecordWriter& out, const Model& m) {
+    out.WriteInt32(m.NodeCount);
+    for (int i = 0; i < m.NodeCount; ++i) m.Nodes[i].Write(out);
+    WriteGridStreets(out, m);
+}
 
 // Everything to zero: every record, count, name and span.
 void ClearGridModel(GridModel& m);

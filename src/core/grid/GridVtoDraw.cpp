@@ -72,10 +72,10 @@ bool ClearOfNames(Canvas& c, const BarText& span, const std::vector<BarText>& na
         const int w = c.TextWidth(t.text);
         return upward ? std::pair{t.at - w, t.at} : std::pair{t.at, t.at + w};
     };
-    const auto [from, to] = extent(span);
+    const std::pair<int, int> own = extent(span);
     return std::none_of(names.begin(), names.end(), [&](const BarText& name) {
         const auto [nameFrom, nameTo] = extent(name);
-        return from < nameTo + kBarTextGap && nameFrom < to + kBarTextGap;
+        return own.first < nameTo + kBarTextGap && nameFrom < own.second + kBarTextGap;
     });
 }
 

@@ -9,8 +9,6 @@ namespace {
 
 constexpr std::size_t kNameBytes = 6;
 constexpr std::size_t kCharBytes = 1;
-constexpr std::size_t kPositionOffset = 14;
-constexpr std::size_t kLengthModeOffset = 68;
 constexpr std::size_t kPadBytes = 3;
 
 // Multipliers by position: "1".."9" as the keypad lays them out, then the strips "A".."F".
@@ -32,49 +30,29 @@ constexpr std::array<std::array<int32_t, 3>, 15> kPositionTimes{{
     {1, 0, 0},  // F
 }};
 
-std::string_view KeptBytes(const std::string& kept, std::size_t offset, std::size_t n) {
-    if (kept.size() != EasyTateguRecord::Size) return {};
-    return std::string_view(kept).substr(offset, n);
-}
-
 }  // namespace
 
-void EasyTateguRecord::Read(RecordReader& in) {
-    Kept = std::string(in.ReadBytes(Size));
-    RecordReader r(Kept);
-    TateguName = r.ReadShortString(kNameBytes);
-    WallName = r.ReadShortString(kNameBytes);
-    Position = r.ReadShortString(kCharBytes);
-    Places = r.ReadInt32();
+template <class IO>
+void EasyTateguRecord::Fields(IO& io) {
+    io.ShortString(TateguName, kNameBytes);
+    io.ShortString(WallName, kNameBytes);
+    io.ShortString(Position, kCharBytes);
+    io.Field(Places);
     for (auto& b : Bars) {
-        b.Dia1 = r.ReadInt32();
-        b.Dia2 = r.ReadInt32();
-        b.Count1 = r.ReadInt32();
-        b.Count2 = r.ReadInt32();
+        io.Field(b.Dia1);
+        io.Field(b.Dia2);
+        io.Field(b.Count1);
+        io.Field(b.Count2);
     }
-    LengthMode = r.ReadShortString(kCharBytes);
-    DeductConcrete = r.ReadByte();
-    DeductFormwork = r.ReadByte();
-    DeductRebar = r.ReadByte();
+    io.ShortString(LengthMode, kCharBytes);
+    io.Field(DeductConcrete);
+    io.Field(DeductFormwork);
+    io.Field(DeductRebar);
+    io.Zeros(kPadBytes);  // written as 0 whatever was read
 }
 
-void EasyTateguRecord::Write(RecordWriter& out) const {
-    WriteKeptShortString(out, TateguName, KeptBytes(Kept, 0, kNameBytes + 1), kNameBytes);
-    WriteKeptShortString(out, WallName, KeptBytes(Kept, kNameBytes + 1, kNameBytes + 1), kNameBytes);
-    WriteKeptShortString(out, Position, KeptBytes(Kept, kPositionOffset, kCharBytes + 1), kCharBytes);
-    out.WriteInt32(Places);
-    for (const auto& b : Bars) {
-        out.WriteInt32(b.Dia1);
-        out.WriteInt32(b.Dia2);
-        out.WriteInt32(b.Count1);
-        out.WriteInt32(b.Count2);
-    }
-    WriteKeptShortString(out, LengthMode, KeptBytes(Kept, kLengthModeOffset, kCharBytes + 1), kCharBytes);
-    out.WriteByte(DeductConcrete);
-    out.WriteByte(DeductFormwork);
-    out.WriteByte(DeductRebar);
-    out.WriteZeros(kPadBytes);
-}
+void EasyTateguRecord::Read(RecordReader& in) { ReadKeptFields(in, *this); }
+void EasyTateguRecord::Write(RecordWriter& out) const { WriteKeptFields(out, *this); }
 
 std::vector<EasyTateguRecord> EasyTategu_Read(const std::filesystem::path& workDir, int floor) {
     auto path = FindFileNoCase(workDir, FloorFileName(kEasyTateguFilePrefix, floor));

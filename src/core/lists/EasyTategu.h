@@ -45,6 +45,8 @@ struct EasyTateguRecord {
     uint8_t DeductRebar = 0;
     std::string Kept;  // the record's bytes as read, for the bytes behind its texts; empty for a new one
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };

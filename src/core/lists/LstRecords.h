@@ -19,8 +19,8 @@ namespace tesk {
 template <std::size_t N>
 struct RawBytes {
     std::array<uint8_t, N> bytes{};
-    void Read(RecordReader& in);
-    void Write(RecordWriter& out) const;
+    void Read(RecordReader& in) { FieldReader(in).Field(bytes); }
+    void Write(RecordWriter& out) const { FieldWriter(out).Field(bytes); }
 };
 
 // A Shift-JIS short string of capacity N. `text` is the UTF-8 text; the image as read is
@@ -51,6 +51,8 @@ struct IronRow {
 
     // A count whose diameter is missing is stored as 0.
     void Clean();
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -69,6 +71,8 @@ struct HoopRow {
     float CorrAlong = 0;  // 縦補正, m
     int32_t CorrAlongPlaces = 0;
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -89,10 +93,30 @@ struct AddPartBlock {
     RawBytes<2> pad;
 
     // Footings store the three multiplier arrays before the formulas.
+    template <class IO>
+    void Fields(IO& io, bool footingOrder);
     void Read(RecordReader& in, bool footingOrder = false);
     void Write(RecordWriter& out, bool footingOrder = false) const;
     // Empties every line of the three groups.
     void Clear();
+};
+
+// The last fields of the footing, girder, wall and void-slab records: the layer below the
+// member, what is calculated, the formwork and concrete types and the additional parts (the
+// record's own fields come first in the file). A footing passes its rubble height, which
+// follows the sub-base, and so also selects the footing order of the additional parts. Slab
+// records hold the same fields, but their flags mean different things per slab kind.
+struct ListTail {
+    float BelowLocation = 0;
+    float SubBase = 0;
+    uint8_t CalcConcrete = 0, CalcFormwork = 0, CalcEarthwork = 0;
+    RawBytes<1> padFlags;
+    int32_t FormworkType = 0;
+    int32_t ConcreteType = 0;
+    AddPartBlock AddPart;
+
+    template <class IO>
+    void Fields(IO& io, float* footingRubble = nullptr);
 };
 
 // Bar row of the void-slab record; words 6..9 are diameter indexes 1..4, words 10..13
@@ -101,12 +125,16 @@ struct VoidSlabBarRow {
     static constexpr std::size_t Size = 68;
     std::array<int32_t, 17> Words{};
 
+    template <class IO>
+    void Fields(IO& io) {
+        io.Field(Words);
+    }
     void Clean();
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
 
-struct FootingLstRecord {
+struct FootingLstRecord : ListTail {
     static constexpr std::size_t Size = 2152;
     ShortStr<6> Name;
     RawBytes<1> pad7;
@@ -115,16 +143,11 @@ struct FootingLstRecord {
     std::array<std::array<float, 2>, 4> CutOut{};  // a, b, c, d: across, along
     float H1 = 0, H2 = 0, H3 = 0;
     std::array<IronRow, 6> Rows;  // 横ベース, 縦ベース, 横ハカマ, 縦ハカマ, ダイヤ, フープ
-    float BelowLocation = 0;
-    float SubBase = 0;
     float Rubble = 0;
-    uint8_t CalcConcrete = 0, CalcFormwork = 0, CalcEarthwork = 0;
-    RawBytes<1> pad251;
-    int32_t FormworkType = 0;
-    int32_t ConcreteType = 0;
-    AddPartBlock AddPart;
 
     void Clean();
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -147,7 +170,8 @@ struct ColumnBody {
     int32_t FormworkType = 0;
     int32_t ConcreteType = 0;
 
-    void ReadBody(RecordReader& in);
+    template <class IO>
+    void Fields(IO& io);
     void WriteBody(RecordWriter& out) const;
 };
 
@@ -156,6 +180,8 @@ struct ColumnLstRecord : ColumnBody {
     AddPartBlock AddPart;
 
     void Clean();
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -169,6 +195,8 @@ struct BaseColumnLstRecord : ColumnBody {
     AddPartBlock AddPart;
 
     void Clean();
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -176,6 +204,10 @@ struct BaseColumnLstRecord : ColumnBody {
 struct ColumnHoopRecord {
     static constexpr std::size_t Size = 240;
     std::array<HoopRow, 6> Rows;  // C, C, G, G, base column, base column
+    template <class IO>
+    void Fields(IO& io) {
+        io.Field(Rows);
+    }
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -183,6 +215,10 @@ struct ColumnHoopRecord {
 struct BaseColumnHoopRecord {
     static constexpr std::size_t Size = 80;
     std::array<HoopRow, 2> Rows;
+    template <class IO>
+    void Fields(IO& io) {
+        io.Field(Rows);
+    }
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -191,6 +227,10 @@ struct BaseColumnHoopRecord {
 struct ColumnAddRecord {
     static constexpr std::size_t Size = 56;
     std::array<IronRow, 2> Rows;
+    template <class IO>
+    void Fields(IO& io) {
+        io.Field(Rows);
+    }
     void Clean();
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
@@ -199,9 +239,16 @@ using BaseColumnAddRecord = ColumnAddRecord;
 
 struct GirderSection {
     float Width = 0, Depth = 0, StpWidth = 0, StpHeight = 0;
+    template <class IO>
+    void Fields(IO& io) {
+        io.Field(Width);
+        io.Field(Depth);
+        io.Field(StpWidth);
+        io.Field(StpHeight);
+    }
 };
 
-struct GirderLstRecord {
+struct GirderLstRecord : ListTail {
     static constexpr std::size_t Size = 2448;
     ShortStr<6> Name;
     RawBytes<1> pad7;
@@ -215,15 +262,10 @@ struct GirderLstRecord {
     // stirrups A, B, C, auxiliary stirrups A, B, C.
     std::array<IronRow, 16> Rows;
     int32_t StrShape = 0;
-    float BelowLocation = 0;
-    float SubBase = 0;
-    uint8_t CalcConcrete = 0, CalcFormwork = 0, CalcEarthwork = 0;
-    RawBytes<1> pad547;
-    int32_t FormworkType = 0;
-    int32_t ConcreteType = 0;
-    AddPartBlock AddPart;
 
     void Clean();
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -259,6 +301,8 @@ struct SlabLstRecord {
     AddPartBlock AddPart;
 
     void Clean();
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -285,6 +329,8 @@ struct SlabVoidPartRecord {
 
     void ClearOpenings();
     void Clean();
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -296,9 +342,11 @@ struct VoidSlabBlock {
     float Width = 0, Spacing = 0;
     std::array<VoidSlabBarRow, 2> Bars;
     RawBytes<68> rest;
+    template <class IO>
+    void Fields(IO& io);
 };
 
-struct VoidSlabLstRecord {
+struct VoidSlabLstRecord : ListTail {
     static constexpr std::size_t Size = 3528;
     ShortStr<6> Name;
     RawBytes<1> pad7;
@@ -309,20 +357,15 @@ struct VoidSlabLstRecord {
     std::array<ShortStr<1>, 9> RangeLetters;
     std::array<ShortStr<10>, 8> EndTexts;
     RawBytes<106> unused1510;
-    float BelowLocation = 0;
-    float SubBase = 0;
-    uint8_t CalcConcrete = 0, CalcFormwork = 0, CalcEarthwork = 0;
-    RawBytes<1> pad1627;
-    int32_t FormworkType = 0;
-    int32_t ConcreteType = 0;
-    AddPartBlock AddPart;
 
     void Clean();
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
 
-struct WallLstRecord {
+struct WallLstRecord : ListTail {
     static constexpr std::size_t Size = 2224;
     ShortStr<6> Name;
     RawBytes<1> pad7;
@@ -331,15 +374,10 @@ struct WallLstRecord {
     RawBytes<1> pad27;
     std::array<IronRow, 10> Rows;
     int32_t SingleDouble = 0;  // 1 single, 2 double
-    float BelowLocation = 0;
-    float SubBase = 0;
-    uint8_t CalcConcrete = 0, CalcFormwork = 0, CalcEarthwork = 0;
-    RawBytes<1> pad323;
-    int32_t FormworkType = 0;
-    int32_t ConcreteType = 0;
-    AddPartBlock AddPart;
 
     void Clean();
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -352,20 +390,13 @@ struct SecNumTable {
     static constexpr int Girder(int floor) { return 100 + floor; }
     std::array<int32_t, 206> Counts{};
 
+    template <class IO>
+    void Fields(IO& io) {
+        io.Field(Counts);
+    }
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
-
-template <std::size_t N>
-void RawBytes<N>::Read(RecordReader& in) {
-    auto b = in.ReadBytes(N);
-    std::memcpy(bytes.data(), b.data(), N);
-}
-
-template <std::size_t N>
-void RawBytes<N>::Write(RecordWriter& out) const {
-    out.WriteBytes(std::string_view(reinterpret_cast<const char*>(bytes.data()), N));
-}
 
 template <std::size_t N>
 void ShortStr<N>::Read(RecordReader& in) {

@@ -35,11 +35,6 @@ std::string Prefix2(std::string_view name) {
 
 bool IsReserved(std::string_view name) { return Upper(Trim(name, kBlankOrControl)).starts_with("FX"); }
 
-std::string_view KeptField(const std::string& kept, std::size_t offset, std::size_t capacity) {
-    if (kept.size() < offset + capacity + 1) return {};
-    return std::string_view(kept).substr(offset, capacity + 1);
-}
-
 // A count-prefixed list file, or nullopt when missing or refused (the refusal is shown).
 template <class R>
 std::optional<std::vector<R>> ReadCompanion(const std::filesystem::path& dir, std::string_view name) {
@@ -140,54 +135,51 @@ bool RowStays(const TategRecord& t) {
 
 }  // namespace
 
-void WriteKeptShortString(RecordWriter& out, std::string_view text, std::string_view kept,
-                          std::size_t capacity) {
-    if (kept.size() == capacity + 1) {
+void KeptFieldWriter::ShortString(const std::string& s, std::size_t capacity) {
+    const std::string_view kept = KeptAt(capacity + 1);
+    if (!kept.empty()) {
         RecordReader in(kept);
-        if (in.ReadShortString(capacity) == text) {
-            out.WriteBytes(kept);
+        if (in.ReadShortString(capacity) == s) {
+            Stream().WriteBytes(kept);
             return;
         }
     }
-    out.WriteShortString(text, capacity);
+    FieldWriter::ShortString(s, capacity);
 }
 
-void TategRecord::Read(RecordReader& in) {
-    Kept = std::string(in.ReadBytes(Size));
-    RecordReader field(Kept);
-    Name = field.ReadShortString(kTateguNameBytes);
-    Shape = field.ReadShortString(kShapeBytes);
-    for (auto& s : Sizes) s = field.ReadShortString(kSizeBytes);
+void KeptFieldWriter::KeptBytes(std::size_t n) {
+    const std::string_view kept = KeptAt(n);
+    if (kept.empty())
+        Zeros(n);
+    else
+        Stream().WriteBytes(kept);
 }
 
-void TategRecord::Write(RecordWriter& out) const {
-    std::size_t offset = 0;
-    const auto put = [&](const std::string& text, std::size_t capacity) {
-        WriteKeptShortString(out, text, KeptField(Kept, offset, capacity), capacity);
-        offset += capacity + 1;
-    };
-    put(Name, kTateguNameBytes);
-    put(Shape, kShapeBytes);
-    for (const auto& s : Sizes) put(s, kSizeBytes);
+template <class IO>
+void TategRecord::Fields(IO& io) {
+    io.ShortString(Name, kTateguNameBytes);
+    io.ShortString(Shape, kShapeBytes);
+    io.ShortString(Sizes, kSizeBytes);
 }
 
-void TategWallGName::Read(RecordReader& in) {
-    Kept = std::string(in.ReadBytes(Size));
-    RecordReader field(Kept);
-    Name = field.ReadShortString(kTateguNameBytes);
+void TategRecord::Read(RecordReader& in) { ReadKeptFields(in, *this); }
+void TategRecord::Write(RecordWriter& out) const { WriteKeptFields(out, *this); }
+
+template <class IO>
+void TategWallGName::Fields(IO& io) {
+    io.ShortString(Name, kTateguNameBytes);
 }
 
-void TategWallGName::Write(RecordWriter& out) const {
-    WriteKeptShortString(out, Name, Kept, kTateguNameBytes);
+void TategWallGName::Read(RecordReader& in) { ReadKeptFields(in, *this); }
+void TategWallGName::Write(RecordWriter& out) const { WriteKeptFields(out, *this); }
+
+template <class IO>
+void TategHokyoFlag::Fields(IO& io) {
+    io.ShortString(Flag, kFlagBytes);
 }
 
-void TategHokyoFlag::Read(RecordReader& in) {
-    Kept = std::string(in.ReadBytes(Size));
-    RecordReader field(Kept);
-    Flag = field.ReadShortString(kFlagBytes);
-}
-
-void TategHokyoFlag::Write(RecordWriter& out) const { WriteKeptShortString(out, Flag, Kept, kFlagBytes); }
+void TategHokyoFlag::Read(RecordReader& in) { ReadKeptFields(in, *this); }
+void TategHokyoFlag::Write(RecordWriter& out) const { WriteKeptFields(out, *this); }
 
 TateguRows EmptyTateguRows() { return TateguRows(kTateguRows); }
 

@@ -35,10 +35,51 @@ inline constexpr int kTateguRows = 1000;  // rows 1..1000 of the window
 inline constexpr std::size_t kTateguNameBytes = 6;
 inline constexpr int kTateguSizeCount = 5;  // sizes a to e
 
-// Writes a string[capacity] field: `kept` (the capacity + 1 bytes it was read with; empty for
-// a new field) while they still read as `text`, else `text` afresh.
-void WriteKeptShortString(RecordWriter& out, std::string_view text, std::string_view kept,
-                          std::size_t capacity);
+// The field adaptors of a record that keeps its image (`Kept`: its bytes as read, empty for a
+// new record). Fields are read from the image; on writing, a short string that still reads as
+// its text and a KeptBytes block get the bytes they were read with back.
+class KeptFieldReader : public FieldReader {
+  public:
+    using FieldReader::FieldReader;
+    void KeptBytes(std::size_t n) { Zeros(n); }
+};
+
+class KeptFieldWriter : public FieldWriter {
+  public:
+    KeptFieldWriter(RecordWriter& out, std::string_view kept)
+        : FieldWriter(out), kept_(kept), start_(out.Size()) {}
+    void ShortString(const std::string& s, std::size_t capacity);
+    template <std::size_t N>
+    void ShortString(const std::array<std::string, N>& a, std::size_t capacity) {
+        for (const auto& s : a) ShortString(s, capacity);
+    }
+    // Zeros in a new record.
+    void KeptBytes(std::size_t n);
+
+  private:
+    std::string_view KeptAt(std::size_t n) {
+        const std::size_t offset = Stream().Size() - start_;
+        return kept_.size() < offset + n ? std::string_view() : kept_.substr(offset, n);
+    }
+
+    std::string_view kept_;
+    std::size_t start_;
+};
+
+// Read and Write of such a record R (with `Size`, `Kept` and Fields).
+template <class R>
+void ReadKeptFields(RecordReader& in, R& r) {
+    r.Kept = std::string(in.ReadBytes(R::Size));
+    RecordReader image(r.Kept);
+    KeptFieldReader io(image);
+    r.Fields(io);
+}
+
+template <class R>
+void WriteKeptFields(RecordWriter& out, const R& r) {
+    KeptFieldWriter io(out, r.Kept);
+    const_cast<R&>(r).Fields(io);
+}
 
 // One opening type. Sizes are texts as the window shows them ("0.900"), usually empty for a
 // size the shape does not use.
@@ -50,6 +91,8 @@ struct TategRecord {
     std::array<std::string, kTateguSizeCount> Sizes;  // string[6] each
     std::string Kept;                                 // the record's bytes as read; empty for a new one
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -61,6 +104,8 @@ struct TategWallGName {
     std::string Name;  // string[6]
     std::string Kept;
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -72,6 +117,8 @@ struct TategHokyoFlag {
     std::string Flag;  // string[1]
     std::string Kept;
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };

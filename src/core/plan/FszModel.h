@@ -116,6 +116,8 @@ struct FszPointRecord {
     float Level = kPlanUnset;
     float GroundLevel = kPlanUnset;
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -127,6 +129,8 @@ struct FszIronRecord {
     int32_t Count1 = 0, Count2 = 0;
     std::array<uint8_t, 12> Reserved{};
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -165,6 +169,8 @@ struct FszSpanRecord {
     void SetSegment(const StreetSegmentRecord& s);
     StreetSegmentRecord Segment() const;
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -196,6 +202,8 @@ struct FszSlabRecord {
     int VertexCount() const;
     int EdgeCount() const;
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -206,6 +214,8 @@ struct FszSRRecord {
     int32_t Reserved = 0;
     int32_t Excluded = 0;  // 1: the segment is left out of the outlines
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -218,6 +228,8 @@ struct FszSRDetailRecord {
     FszStr<3> SlabTally;  // decimal text
     std::array<uint8_t, 8> Reserved9{};
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -238,6 +250,8 @@ struct FixRecord {
     float Reserved64 = 0;
     int32_t Count = 1;
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -394,24 +408,12 @@ void FszStr<N>::Set(std::string_view utf8) {
 
 template <std::size_t N>
 void FszStr<N>::Read(RecordReader& in) {
-    std::memcpy(raw.data(), in.ReadBytes(N + 1).data(), N + 1);
+    FieldReader(in).Field(raw);
 }
 
 template <std::size_t N>
 void FszStr<N>::Write(RecordWriter& out) const {
-    out.WriteBytes({reinterpret_cast<const char*>(raw.data()), N + 1});
-}
-
-// Sections 10..15 of Fsz<floor>.tes, the grid part, of a plan or of the grid itself.
-template <class Model>
-void WriteGridPart(RecordWriter& out, const Model& m) {
-    out.WriteInt32(m.NodeCount);
-    for (int i = 0; i < m.NodeCount; ++i) m.Nodes[i].Write(out);
-    out.WriteInt32(m.StreetCount);
-    for (int s = 0; s < m.StreetCount; ++s) out.WriteInt32(m.SegmentCounts[s]);
-    for (int s = 0; s < m.StreetCount; ++s)
-        for (int k = 0; k < m.SegmentCounts[s]; ++k) m.Segments[s][k].Write(out);
-    for (int s = 0; s < m.StreetCount; ++s) out.WriteShortString(m.StreetNames[s], kGridNameBytes);
+    FieldWriter(out).Field(raw);
 }
 
 // The records of a slab count as stored: a stale count reads as no records.

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "core/state/Global.h"
 #include "core/base/Files.h"
 #include "core/base/RecordStream.h"
-#include "core/state/Global.h"
 
 namespace tesk {
 namespace {
@@ -30,17 +30,36 @@ std::string RangeMaxBytes() {
     return out.Take();
 }
 
-std::string BarGradeBytes() {
-    RecordWriter out;
-    for (int i = 1; i <= 100; ++i) out.WriteShortString(Defaults().BarGradeNames[i], 10);
-    return out.Take();
+// The fields of the files, for reading and writing.
+template <class IO>
+void BarGradeFields(IO& io) {
+    for (int i = 1; i <= 100; ++i) io.ShortString(Defaults().BarGradeNames[i], 10);
 }
 
-std::string BelowItemBytes() {
+template <class IO>
+void BelowItemFields(IO& io) {
+    for (int i = 1; i <= 10; ++i) io.ShortString(Defaults().BelowItemNames[i], 10);
+    for (int i = 1; i <= 10; ++i) io.Field(Defaults().BelowItemUnits[i]);
+    for (int i = 1; i <= 15; ++i) io.Field(Defaults().BelowLayers[i]);
+}
+
+template <class IO>
+void JointStringFields(IO& io) {
+    for (auto* s : {&Defaults().JointDiaLimit, &Defaults().JointPitchSmall, &Defaults().JointPitchLarge}) io.ShortString(*s, 5);
+}
+
+template <void (*Fields)(FieldReader&)>
+void ReadFileFields(const std::string& bytes) {
+    RecordReader in(bytes);
+    FieldReader io(in);
+    Fields(io);
+}
+
+template <void (*Fields)(FieldWriter&)>
+std::string FileFieldBytes() {
     RecordWriter out;
-    for (int i = 1; i <= 10; ++i) out.WriteShortString(Defaults().BelowItemNames[i], 10);
-    for (int i = 1; i <= 10; ++i) out.WriteInt32(Defaults().BelowItemUnits[i]);
-    for (int i = 1; i <= 15; ++i) Defaults().BelowLayers[i].Write(out);
+    FieldWriter io(out);
+    Fields(io);
     return out.Take();
 }
 
@@ -57,18 +76,14 @@ bool ReadRangeMax(const std::filesystem::path& folder) {
 bool ReadBarGrades(const std::filesystem::path& folder) {
     auto bytes = ReadAtLeast(folder, kBarGradeFile, kBarGradeSize);
     if (!bytes) return false;
-    RecordReader in(*bytes);
-    for (int i = 1; i <= 100; ++i) Defaults().BarGradeNames[i] = in.ReadShortString(10);
+    ReadFileFields<BarGradeFields>(*bytes);
     return true;
 }
 
 bool ReadBelowItems(const std::filesystem::path& folder) {
     auto bytes = ReadAtLeast(folder, kBelowItemFile, kBelowItemSize);
     if (!bytes) return false;
-    RecordReader in(*bytes);
-    for (int i = 1; i <= 10; ++i) Defaults().BelowItemNames[i] = in.ReadShortString(10);
-    for (int i = 1; i <= 10; ++i) Defaults().BelowItemUnits[i] = in.ReadInt32();
-    for (int i = 1; i <= 15; ++i) Defaults().BelowLayers[i].Read(in);
+    ReadFileFields<BelowItemFields>(*bytes);
     return true;
 }
 
@@ -83,27 +98,20 @@ bool ReadZatsuNames(const std::filesystem::path& folder) {
 bool ReadJointString(const std::filesystem::path& folder) {
     auto bytes = ReadAtLeast(folder, kJointStringFile, kJointStringSize);
     if (!bytes) return false;
-    RecordReader in(*bytes);
-    Defaults().JointDiaLimit = in.ReadShortString(5);
-    Defaults().JointPitchSmall = in.ReadShortString(5);
-    Defaults().JointPitchLarge = in.ReadShortString(5);
+    ReadFileFields<JointStringFields>(*bytes);
     return true;
 }
 
 void WriteInputDefaults(const std::filesystem::path& folder) {
     AtomicFileSet files;
     files.Add(ResolveFileNoCase(folder, kRangeMaxFile), RangeMaxBytes());
-    files.Add(ResolveFileNoCase(folder, kBarGradeFile), BarGradeBytes());
-    files.Add(ResolveFileNoCase(folder, kBelowItemFile), BelowItemBytes());
+    files.Add(ResolveFileNoCase(folder, kBarGradeFile), FileFieldBytes<BarGradeFields>());
+    files.Add(ResolveFileNoCase(folder, kBelowItemFile), FileFieldBytes<BelowItemFields>());
     files.Commit();
 }
 
 void WriteJointString(const std::filesystem::path& folder) {
-    RecordWriter out;
-    for (const auto* s :
-         {&Defaults().JointDiaLimit, &Defaults().JointPitchSmall, &Defaults().JointPitchLarge})
-        out.WriteShortString(*s, 5);
-    WriteFileAtomic(ResolveFileNoCase(folder, kJointStringFile), out.Bytes());
+    WriteFileAtomic(ResolveFileNoCase(folder, kJointStringFile), FileFieldBytes<JointStringFields>());
 }
 
 void SetMxRangeDefaults() {

@@ -15,31 +15,24 @@ void CheckIndex(int32_t v, int32_t max, const char* what) {
 
 }  // namespace
 
-void ShiyoTypeRecord::Read(RecordReader& in) {
-    for (auto& n : ConcreteNames) n = in.ReadShortString(6);
-    SpareName = in.ReadShortString(6);
-    SpareByte = in.ReadByte();
-    for (auto& kind : ConcreteType)
-        for (auto& v : kind) {
-            v = in.ReadInt32();
-            CheckIndex(v, kConcreteTypeCount - 1, "concrete type");
-        }
-    for (auto& kind : SpecNo)
-        for (auto& v : kind) {
-            v = in.ReadInt32();
-            CheckIndex(v, kShiyoSpecCount - 1, "shiyo");
-        }
+template <class IO>
+void ShiyoTypeRecord::Fields(IO& io) {
+    io.ShortString(ConcreteNames, 6);
+    io.ShortString(SpareName, 6);
+    io.Field(SpareByte);
+    io.Field(ConcreteType);
+    io.Field(SpecNo);
 }
 
-void ShiyoTypeRecord::Write(RecordWriter& out) const {
-    for (const auto& n : ConcreteNames) out.WriteShortString(n, 6);
-    out.WriteShortString(SpareName, 6);
-    out.WriteByte(SpareByte);
+void ShiyoTypeRecord::Read(RecordReader& in) {
+    ReadFields(in, *this);
     for (const auto& kind : ConcreteType)
-        for (auto v : kind) out.WriteInt32(v);
+        for (auto v : kind) CheckIndex(v, kConcreteTypeCount - 1, "concrete type");
     for (const auto& kind : SpecNo)
-        for (auto v : kind) out.WriteInt32(v);
+        for (auto v : kind) CheckIndex(v, kShiyoSpecCount - 1, "shiyo");
 }
+
+void ShiyoTypeRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
 
 ShiyoNames ShiyoNames::Defaults() {
     ShiyoNames n;
@@ -47,102 +40,89 @@ ShiyoNames ShiyoNames::Defaults() {
     return n;
 }
 
-void ShiyoNames::Read(RecordReader& in) {
-    for (auto& n : Names) n = in.ReadShortString(20);
+template <class IO>
+void ShiyoNames::Fields(IO& io) {
+    io.ShortString(Names, 20);
 }
 
-void ShiyoNames::Write(RecordWriter& out) const {
-    for (const auto& n : Names) out.WriteShortString(n, 20);
+void ShiyoNames::Read(RecordReader& in) { ReadFields(in, *this); }
+void ShiyoNames::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
+template <class IO>
+void ShiyoSymbolBlock::Fields(IO& io, ShiyoSymbolTable& table, ShiyoMarkerNames& markers) {
+    for (int c = 0; c < kSymbolCount; ++c) {
+        io.ShortString(table.Symbols[static_cast<std::size_t>(c)], kSymbolCapacity);
+        io.ShortString(table.Values[static_cast<std::size_t>(c)], kSymbolValueCapacity);
+    }
+    io.ShortString(table.GradeRows, 10);
+    io.ShortString(markers, kMarkerNameCapacity);
 }
 
 void ShiyoSymbolBlock::Read(RecordReader& in, ShiyoSymbolTable& table, ShiyoMarkerNames& markers) {
-    for (int c = 0; c < kSymbolCount; ++c) {
-        table.Symbols[static_cast<std::size_t>(c)] = in.ReadShortString(kSymbolCapacity);
-        for (auto& v : table.Values[static_cast<std::size_t>(c)]) v = in.ReadShortString(kSymbolValueCapacity);
-    }
-    for (auto& g : table.GradeRows) g = in.ReadShortString(10);
-    for (auto& m : markers) m = in.ReadShortString(kMarkerNameCapacity);
+    FieldReader io(in);
+    Fields(io, table, markers);
 }
 
 void ShiyoSymbolBlock::Write(RecordWriter& out, const ShiyoSymbolTable& table, const ShiyoMarkerNames& markers) {
-    for (int c = 0; c < kSymbolCount; ++c) {
-        out.WriteShortString(table.Symbols[static_cast<std::size_t>(c)], kSymbolCapacity);
-        for (const auto& v : table.Values[static_cast<std::size_t>(c)]) out.WriteShortString(v, kSymbolValueCapacity);
-    }
-    for (const auto& g : table.GradeRows) out.WriteShortString(g, 10);
-    for (const auto& m : markers) out.WriteShortString(m, kMarkerNameCapacity);
+    FieldWriter io(out);
+    Fields(io, const_cast<ShiyoSymbolTable&>(table), const_cast<ShiyoMarkerNames&>(markers));
 }
 
-void ShiyoEGRecord::Read(RecordReader& in) {
+template <class IO>
+void ShiyoEGRecord::Fields(IO& io) {
     for (auto& r : Rows) {
-        r.Upper = in.ReadShortString(10);
-        r.Lower = in.ReadShortString(10);
-        for (auto& u : r.Unused) u = in.ReadShortString(10);
-        for (auto& m : r.Markers) m = in.ReadByte();
+        io.ShortString(r.Upper, 10);
+        io.ShortString(r.Lower, 10);
+        io.ShortString(r.Unused, 10);
+        io.Field(r.Markers);
     }
 }
 
-void ShiyoEGRecord::Write(RecordWriter& out) const {
-    for (const auto& r : Rows) {
-        out.WriteShortString(r.Upper, 10);
-        out.WriteShortString(r.Lower, 10);
-        for (const auto& u : r.Unused) out.WriteShortString(u, 10);
-        for (auto m : r.Markers) out.WriteByte(m);
-    }
+void ShiyoEGRecord::Read(RecordReader& in) { ReadFields(in, *this); }
+void ShiyoEGRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
+template <class IO>
+void JointBarGroup::Fields(IO& io) {
+    io.Field(Dia1);
+    io.Field(Dia2);
+    io.Field(Number1);
+    io.Field(Number2);
+    io.Field(NumberKind);
+    io.Field(PitchMode);
+    io.ShortString(LengthFormula, 30);
 }
 
 void JointBarGroup::Read(RecordReader& in) {
-    Dia1 = in.ReadInt32();
-    Dia2 = in.ReadInt32();
-    Number1 = in.ReadInt32();
-    Number2 = in.ReadInt32();
-    NumberKind = in.ReadInt32();
-    PitchMode = in.ReadByte();
-    LengthFormula = in.ReadShortString(30);
+    ReadFields(in, *this);
     CheckIndex(Dia1, 100, "joint bar diameter");
     CheckIndex(Dia2, 100, "joint bar diameter");
     CheckIndex(NumberKind, 2, "joint bar kind");
 }
 
-void JointBarGroup::Write(RecordWriter& out) const {
-    out.WriteInt32(Dia1);
-    out.WriteInt32(Dia2);
-    out.WriteInt32(Number1);
-    out.WriteInt32(Number2);
-    out.WriteInt32(NumberKind);
-    out.WriteByte(PitchMode);
-    out.WriteShortString(LengthFormula, 30);
+void JointBarGroup::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
+template <class IO>
+void FootingJointRule::Fields(IO& io) {
+    io.Field(Limit1);
+    io.Field(Limit2);
+    io.Field(Limit3);
+    io.Field(GroupA1);
+    io.Field(GroupA2);
+    io.Field(GroupB2);
+    io.Field(GroupC2);
 }
 
-void FootingJointRule::Read(RecordReader& in) {
-    Limit1 = in.ReadSingle();
-    Limit2 = in.ReadSingle();
-    Limit3 = in.ReadSingle();
-    GroupA1.Read(in);
-    GroupA2.Read(in);
-    GroupB2.Read(in);
-    GroupC2.Read(in);
+void FootingJointRule::Read(RecordReader& in) { ReadFields(in, *this); }
+void FootingJointRule::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
+template <class IO>
+void BigColumnFormulas::Fields(IO& io) {
+    io.ShortString(GroundBeam, 12);
+    io.ShortString(Beam, 12);
 }
 
-void FootingJointRule::Write(RecordWriter& out) const {
-    out.WriteSingle(Limit1);
-    out.WriteSingle(Limit2);
-    out.WriteSingle(Limit3);
-    GroupA1.Write(out);
-    GroupA2.Write(out);
-    GroupB2.Write(out);
-    GroupC2.Write(out);
-}
-
-void BigColumnFormulas::Read(RecordReader& in) {
-    for (auto& f : GroundBeam) f = in.ReadShortString(12);
-    for (auto& f : Beam) f = in.ReadShortString(12);
-}
-
-void BigColumnFormulas::Write(RecordWriter& out) const {
-    for (const auto& f : GroundBeam) out.WriteShortString(f, 12);
-    for (const auto& f : Beam) out.WriteShortString(f, 12);
-}
+void BigColumnFormulas::Read(RecordReader& in) { ReadFields(in, *this); }
+void BigColumnFormulas::Write(RecordWriter& out) const { WriteFields(out, *this); }
 
 std::vector<std::string> ReadGradeList(RecordReader& in) {
     int32_t count = in.ReadInt32();

@@ -34,6 +34,8 @@ struct ShiyoTypeRecord {
     int32_t& SpecOf(ShiyoKind kind, int floor) { return SpecNo.at(Kind(kind)).at(Floor(floor)); }
     int32_t SpecOf(ShiyoKind kind, int floor) const { return SpecNo.at(Kind(kind)).at(Floor(floor)); }
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);  // throws RecordError on a type or shiyo out of range
     void Write(RecordWriter& out) const;
 
@@ -50,6 +52,8 @@ struct ShiyoNames {
     std::array<std::string, kShiyoSpecCount> Names;
 
     static ShiyoNames Defaults();  // "仕様1" .. "仕様5"
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
     bool operator==(const ShiyoNames&) const = default;
@@ -77,6 +81,8 @@ using ShiyoMarkerNames = std::array<std::string, kMarkerCount>;  // string[20], 
 // The 3,900-byte block of one shiyo: its table and the shared marker names.
 struct ShiyoSymbolBlock {
     static constexpr std::size_t Size = 3900;
+    template <class IO>
+    static void Fields(IO& io, ShiyoSymbolTable& table, ShiyoMarkerNames& markers);
     static void Read(RecordReader& in, ShiyoSymbolTable& table, ShiyoMarkerNames& markers);
     static void Write(RecordWriter& out, const ShiyoSymbolTable& table, const ShiyoMarkerNames& markers);
 };
@@ -92,6 +98,8 @@ struct ShiyoEGRecord {
     };
     std::array<Row, 2> Rows;
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
     bool operator==(const ShiyoEGRecord&) const = default;
@@ -105,6 +113,8 @@ struct JointBarGroup {
     uint8_t PitchMode = 0;            // 0 count, 1 pitch
     std::string LengthFormula;        // string[30]
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);  // throws RecordError on a diameter or kind out of range
     void Write(RecordWriter& out) const;
     bool operator==(const JointBarGroup&) const = default;
@@ -115,6 +125,8 @@ struct FootingJointRule {
     float Limit1 = 0, Limit2 = 0, Limit3 = 0;
     JointBarGroup GroupA1, GroupA2, GroupB2, GroupC2;
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
     bool operator==(const FootingJointRule&) const = default;
@@ -130,6 +142,8 @@ struct BigColumnFormulas {
     const std::string& Of(ShiyoPage page, int spec) const {
         return (page == ShiyoPage::GroundBeam ? GroundBeam : Beam).at(static_cast<std::size_t>(spec));
     }
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
     bool operator==(const BigColumnFormulas&) const = default;

@@ -7,25 +7,19 @@
 
 namespace tesk {
 
-void InpCondRecord::Read(RecordReader& in) {
-    AdjustBeamTops = in.ReadByte();
-    RedrawEachInput = in.ReadByte();
-    for (auto& f : Flags) f = in.ReadByte();
-    for (auto& b : Reserved) b = in.ReadByte();
-    for (auto& v : Values1) v = in.ReadInt32();
-    OutlineReal = in.ReadSingle();
-    for (auto& v : Values2) v = in.ReadInt32();
+template <class IO>
+void InpCondRecord::Fields(IO& io) {
+    io.Field(AdjustBeamTops);
+    io.Field(RedrawEachInput);
+    io.Field(Flags);
+    io.Field(Reserved);
+    io.Field(Values1);
+    io.Field(OutlineReal);
+    io.Field(Values2);
 }
 
-void InpCondRecord::Write(RecordWriter& out) const {
-    out.WriteByte(AdjustBeamTops);
-    out.WriteByte(RedrawEachInput);
-    for (auto f : Flags) out.WriteByte(f);
-    for (auto b : Reserved) out.WriteByte(b);
-    for (auto v : Values1) out.WriteInt32(v);
-    out.WriteSingle(OutlineReal);
-    for (auto v : Values2) out.WriteInt32(v);
-}
+void InpCondRecord::Read(RecordReader& in) { ReadFields(in, *this); }
+void InpCondRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
 
 void ReadInputCondition(const std::filesystem::path& progDir) {
     Settings().InpCondData = InpCondRecord{};

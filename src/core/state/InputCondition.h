@@ -23,6 +23,8 @@ struct InpCondRecord {
     float OutlineReal = 0;  // read by the girder and wall outlines and the plan drawing
     std::array<int32_t, 4> Values2{};
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };

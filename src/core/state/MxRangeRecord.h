@@ -29,6 +29,8 @@ struct MxRangeRecord {
     int32_t TieBarPitch = 0;
     std::array<uint8_t, 14> JointFlags{};
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
@@ -46,6 +48,8 @@ struct BelowLayerRecord {
     std::array<int32_t, 10> Items{};       // layers from the top: 0 empty, 1..10 BelowItemNames index
     std::array<float, 10> Thickness{};     // m, same order
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };

@@ -30,6 +30,8 @@ struct ProjectHeaderRecord {
     std::array<float, 22> GroundLevels{};
     int32_t Reserved = 0;
 
+    template <class IO>
+    void Fields(IO& io);
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
