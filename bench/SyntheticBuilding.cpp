@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <fstream>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
+#include "core/base/Files.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
-#include "core/base/Files.h"
 
 namespace tesk::bench {
 
@@ -122,7 +122,9 @@ std::unique_ptr<LstData> SyntheticLists(const BuildingSize& size) {
 }
 
 BuildingFloors::BuildingFloors(const BuildingSize& size)
-    : floors_(Building().FloorCount), current_(AppState().CurrentFloor), below_(Building().ProjectHeader.FloorsBelow) {
+    : floors_(Building().FloorCount),
+      current_(AppState().CurrentFloor),
+      below_(Building().ProjectHeader.FloorsBelow) {
     Building().FloorCount = size.floors;
     AppState().CurrentFloor = 1;
     Building().ProjectHeader.FloorsBelow = 0;

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "core/state/Global.h"
 #include "core/base/Files.h"
 #include "core/base/RecordStream.h"
+#include "core/state/Global.h"
 
 namespace tesk {
 namespace {
@@ -45,7 +45,8 @@ void BelowItemFields(IO& io) {
 
 template <class IO>
 void JointStringFields(IO& io) {
-    for (auto* s : {&Defaults().JointDiaLimit, &Defaults().JointPitchSmall, &Defaults().JointPitchLarge}) io.ShortString(*s, 5);
+    for (auto* s : {&Defaults().JointDiaLimit, &Defaults().JointPitchSmall, &Defaults().JointPitchLarge})
+        io.ShortString(*s, 5);
 }
 
 template <void (*Fields)(FieldReader&)>
