@@ -110,9 +110,9 @@ class HeadDataForm {
 };
 
 // Grid contents. Rows and columns are numbered from 1 as the functions below take them.
-std::vector<GridRow> HeightGridRows();   // floor r + 1 for row r; at least one row
-std::vector<GridRow> AreaColumns();      // floor c for column c = 1..FloorCount
-std::vector<std::string> RenameRows();   // FloorNames[r + 1] for row r; at least one row
+std::vector<GridRow> HeightGridRows();  // floor r + 1 for row r; at least one row
+std::vector<GridRow> AreaColumns();     // floor c for column c = 1..FloorCount
+std::vector<std::string> RenameRows();  // FloorNames[r + 1] for row r; at least one row
 
 // Enter in the height grid: -99.99 to 99.99 into FloorHeights[row + 1]. False when refused
 // (the cell should be cleared).
