@@ -10,6 +10,7 @@
 #include "core/lists/LstCopy.h"
 #include "core/lists/LstEntry.h"
 #include "core/project/HeadData.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 
@@ -29,28 +30,39 @@ bool Has(std::string_view set, char c) { return set.find(c) != std::string_view:
 
 std::string_view MemberLetters(int32_t kind) {
     switch (kind) {
-        case kLstFooting: return "ABCabcd";
+        case kLstFooting:
+            return "ABCabcd";
         case kLstColumn:
-        case kLstBaseColumn: return "ABCEFGLabcdefgl";
-        case kLstGirder: return "ABEFLabdefl";
+        case kLstBaseColumn:
+            return "ABCEFGLabcdefgl";
+        case kLstGirder:
+            return "ABEFLabdefl";
         case kLstRPlate:
-        case kLstSlab: return "ALSadls";
-        case kLstWall: return "AHWadhw";
-        default: return {};
+        case kLstSlab:
+            return "ALSadls";
+        case kLstWall:
+            return "AHWadhw";
+        default:
+            return {};
     }
 }
 
 // The line of a group of the working entry; nullptr outside kinds 1..7, grids 1..3, lines 0..9.
 AddPartLine* LineOf(ListMenu& m, int32_t grid, int32_t line) {
-    if (m.LstKind < kLstFooting || m.LstKind > kLstBaseColumn || line < 0 || line >= kAddLines) return nullptr;
+    if (m.LstKind < kLstFooting || m.LstKind > kLstBaseColumn || line < 0 || line >= kAddLines)
+        return nullptr;
     AddPartBlock* part = WorkingAddPart(m);
     if (!part) return nullptr;
     const auto i = static_cast<std::size_t>(line);
     switch (grid) {
-        case kAddConcrete: return &part->Concrete[i];
-        case kAddFormwork: return &part->Formwork[i];
-        case kAddRebar: return &part->Rebar[i];
-        default: return nullptr;
+        case kAddConcrete:
+            return &part->Concrete[i];
+        case kAddFormwork:
+            return &part->Formwork[i];
+        case kAddRebar:
+            return &part->Rebar[i];
+        default:
+            return nullptr;
     }
 }
 const AddPartLine* LineOf(const ListMenu& m, int32_t grid, int32_t line) {
@@ -110,7 +122,7 @@ int32_t AddLineDiameter(const ListMenu& m, int32_t line) {
     const AddPartLine* l = LineOf(m, kAddRebar, line);
     if (!l || l->Kind < 1 || l->Kind > 100) return 0;
     std::string digits;
-    for (const char c : MxRangeData.DiaNames[static_cast<std::size_t>(l->Kind)])
+    for (const char c : Defaults().MxRangeData.DiaNames[static_cast<std::size_t>(l->Kind)])
         if ((c >= '0' && c <= '9') || c == '.') digits += c;
     return ParseInt32(digits).value_or(0);
 }
@@ -146,9 +158,14 @@ std::string CheckAddFormula(const ListMenu& m, const SpecSymbolNames& names, int
     TFormula f;
     double value = 0;
     switch (Evaluate(f, s, value)) {
-        case Outcome::BadFormula: Messages().Error(kAddBadFormula); return {};
-        case Outcome::DividedByZero: Messages().Error(kAddDivideByZero); return {};
-        case Outcome::Value: break;
+        case Outcome::BadFormula:
+            Messages().Error(kAddBadFormula);
+            return {};
+        case Outcome::DividedByZero:
+            Messages().Error(kAddDivideByZero);
+            return {};
+        case Outcome::Value:
+            break;
     }
     return std::string(text);
 }
@@ -157,7 +174,8 @@ std::string EvalAddLine(ListMenu& m, int32_t grid, int32_t line) {
     AddPartLine* l = LineOf(m, grid, line);
     if (!l) return {};
     std::string formula = l->Formula.text, times = l->Multiplier.text;
-    if (formula.find_first_of(kSizeLetters) != std::string::npos || times.find_first_of(kSizeLetters) != std::string::npos) {
+    if (formula.find_first_of(kSizeLetters) != std::string::npos ||
+        times.find_first_of(kSizeLetters) != std::string::npos) {
         l->Result = 0;
         return kAddOpenResult;
     }
@@ -182,12 +200,20 @@ void StoreAddCell(ListMenu& m, std::string_view text, int32_t grid, int32_t line
     if (!l) return;
     switch (col) {
         case 1:
-            if (grid != kAddRebar) l->Kind = text.empty() || text == "*" ? 0 : ParseInt32(text).value_or(l->Kind);
+            if (grid != kAddRebar)
+                l->Kind = text.empty() || text == "*" ? 0 : ParseInt32(text).value_or(l->Kind);
             break;
-        case 2: l->Formula.text = SjisCut(text, 25); break;
-        case 3: l->Multiplier.text = SjisCut(text, 15); break;
-        case 5: l->Memo.text = SjisCut(text, 12); break;
-        default: break;
+        case 2:
+            l->Formula.text = SjisCut(text, 25);
+            break;
+        case 3:
+            l->Multiplier.text = SjisCut(text, 15);
+            break;
+        case 5:
+            l->Memo.text = SjisCut(text, 12);
+            break;
+        default:
+            break;
     }
 }
 
@@ -227,12 +253,18 @@ AddTarget MoveAddEditor(int32_t col, int32_t row, int32_t dir, int32_t grid, boo
                 if (grid < kAddRebar) return {AddFocus::Grid, grid + 1, 0, 0};
                 return {AddFocus::RegisterButton, 0, 0, 0};
             }
-            return col >= last ? AddTarget{AddFocus::Cell, grid, 1, row + 1} : AddTarget{AddFocus::Cell, grid, right(col), row};
-        case kNavUp: return {AddFocus::Cell, grid, col, std::max(row - 1, 1)};
-        case kNavDown: return {AddFocus::Cell, grid, col, std::min(row + 1, kAddLines)};
-        case kNavLeft: return {AddFocus::Cell, grid, left(col), row};
-        case kNavRight: return {AddFocus::Cell, grid, right(col), row};
-        default: return {AddFocus::Cell, grid, col, row};
+            return col >= last ? AddTarget{AddFocus::Cell, grid, 1, row + 1}
+                               : AddTarget{AddFocus::Cell, grid, right(col), row};
+        case kNavUp:
+            return {AddFocus::Cell, grid, col, std::max(row - 1, 1)};
+        case kNavDown:
+            return {AddFocus::Cell, grid, col, std::min(row + 1, kAddLines)};
+        case kNavLeft:
+            return {AddFocus::Cell, grid, left(col), row};
+        case kNavRight:
+            return {AddFocus::Cell, grid, right(col), row};
+        default:
+            return {AddFocus::Cell, grid, col, row};
     }
 }
 
@@ -240,24 +272,30 @@ TextSelection OpenAddEditor(std::string_view text, int32_t col, int32_t grid) {
     return col == 1 && grid == kAddRebar ? SelectIronNumber(text) : CaretAtEnd(text);
 }
 
-AddKeyResult AddEditKey(ListMenu& m, const AddEditContext& ctx, AddKey key, int32_t grid, int32_t col, int32_t row,
-                        std::string_view text, bool caretAtStart, bool caretAtEnd) {
+AddKeyResult AddEditKey(ListMenu& m, const AddEditContext& ctx, AddKey key, int32_t grid, int32_t col,
+                        int32_t row, std::string_view text, bool caretAtStart, bool caretAtEnd) {
     const int32_t line = row - 1;
     AddPartLine* l = LineOf(m, grid, line);
     if (!l) return {};
     const bool memo = ctx.MemoShown[static_cast<std::size_t>(grid - 1)];
     auto move = [&](int32_t dir) { return AddKeyResult{MoveAddEditor(col, row, dir, grid, memo), false}; };
     switch (key) {
-        case AddKey::Up: return move(kNavUp);
-        case AddKey::Down: return move(kNavDown);
-        case AddKey::Left: return caretAtStart ? move(kNavLeft) : AddKeyResult{};
-        case AddKey::Right: return caretAtEnd ? move(kNavRight) : AddKeyResult{};
+        case AddKey::Up:
+            return move(kNavUp);
+        case AddKey::Down:
+            return move(kNavDown);
+        case AddKey::Left:
+            return caretAtStart ? move(kNavLeft) : AddKeyResult{};
+        case AddKey::Right:
+            return caretAtEnd ? move(kNavRight) : AddKeyResult{};
         case AddKey::ShiftDelete:
             *l = AddPartLine{};
             EvalAddLine(m, grid, line);
             return {std::nullopt, true};
-        case AddKey::Enter: break;
-        case AddKey::Other: return {};
+        case AddKey::Enter:
+            break;
+        case AddKey::Other:
+            return {};
     }
 
     if (col == 1 && grid == kAddRebar) {
@@ -267,7 +305,8 @@ AddKeyResult AddEditKey(ListMenu& m, const AddEditContext& ctx, AddKey key, int3
         if (!text.empty() && text != "*") {
             const std::optional<int32_t> typed = CheckedInt(text, std::nullopt);
             if (!typed) return {};
-            const bool known = grid == kAddConcrete ? *typed < ctx.ConcreteItems : *typed <= ctx.FormworkItems;
+            const bool known =
+                grid == kAddConcrete ? *typed < ctx.ConcreteItems : *typed <= ctx.FormworkItems;
             kind = *typed > 0 && known ? *typed : 0;
         }
         StoreAddCell(m, kind == 0 ? "*" : std::to_string(kind), grid, line, col);

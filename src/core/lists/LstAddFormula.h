@@ -62,10 +62,10 @@ std::array<std::array<AddLineCells, kAddLines>, 3> ShowAddPart(ListMenu& m);
 
 // The look of the additional-part edit mode.
 struct AddEditModeLook {
-    const char* Caption;   // Label31
-    bool Red;              // the caption's colour: red, else black
-    int32_t NoteWidth;     // Label35 "（コピーは追加のみ）": 0 hides it
-    bool YellowFixedCells; // else white
+    const char* Caption;    // Label31
+    bool Red;               // the caption's colour: red, else black
+    int32_t NoteWidth;      // Label35 "（コピーは追加のみ）": 0 hides it
+    bool YellowFixedCells;  // else white
 };
 AddEditModeLook ShowAddEditMode(uint8_t addPartEditMode);
 
@@ -104,7 +104,7 @@ struct AddKeyResult {
 // A key in the editor of grid `grid` on (col, row) holding `text`. A confirmed cell is stored
 // and its line recomputed; the caller then shows the line again (ShowAddLine). The caret
 // position matters only to Left and Right.
-AddKeyResult AddEditKey(ListMenu& m, const AddEditContext& ctx, AddKey key, int32_t grid, int32_t col, int32_t row,
-                        std::string_view text, bool caretAtStart, bool caretAtEnd);
+AddKeyResult AddEditKey(ListMenu& m, const AddEditContext& ctx, AddKey key, int32_t grid, int32_t col,
+                        int32_t row, std::string_view text, bool caretAtStart, bool caretAtEnd);
 
 }  // namespace tesk

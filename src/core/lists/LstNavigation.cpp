@@ -5,6 +5,7 @@
 
 #include "core/base/Messages.h"
 #include "core/lists/LstEntry.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 
@@ -15,7 +16,9 @@ constexpr int kMaxCrossed = 200;
 
 bool IsSlabKind(int32_t kind) { return kind == kLstRPlate || kind == kLstSlab; }
 bool IsColumnKind(int32_t kind) { return kind == kLstColumn || kind == kLstBaseColumn; }
-bool OneOf(int32_t v, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
+bool OneOf(int32_t v, std::initializer_list<int32_t> set) {
+    return std::find(set.begin(), set.end(), v) != set.end();
+}
 
 NavTarget Cell(NavFocus f, int32_t col, int32_t row) { return {f, col, row}; }
 NavTarget Focus(NavFocus f) { return {f, 0, 0}; }
@@ -24,11 +27,16 @@ NavTarget Focus(NavFocus f) { return {f, 0, 0}; }
 NavTarget Step(NavFocus f, GridSize g, int32_t col, int32_t row, int32_t dir) {
     const int32_t lastCol = g.Cols - 1, lastRow = g.Rows - 1;
     switch (dir) {
-        case kNavUp: return Cell(f, col, row <= 1 ? lastRow : row - 1);
-        case kNavDown: return Cell(f, col, row >= lastRow ? 1 : row + 1);
-        case kNavLeft: return Cell(f, col <= 1 ? lastCol : col - 1, row);
-        case kNavRight: return Cell(f, col >= lastCol ? 1 : col + 1, row);
-        default: return col >= lastCol ? Cell(f, 1, row + 1) : Cell(f, col + 1, row);
+        case kNavUp:
+            return Cell(f, col, row <= 1 ? lastRow : row - 1);
+        case kNavDown:
+            return Cell(f, col, row >= lastRow ? 1 : row + 1);
+        case kNavLeft:
+            return Cell(f, col <= 1 ? lastCol : col - 1, row);
+        case kNavRight:
+            return Cell(f, col >= lastCol ? 1 : col + 1, row);
+        default:
+            return col >= lastCol ? Cell(f, 1, row + 1) : Cell(f, col + 1, row);
     }
 }
 
@@ -40,15 +48,19 @@ bool SizePassedOver(int32_t kind, int32_t col, int32_t row, int32_t dir) {
 
 bool IronPassedOver(const ListMenu& m, int32_t col, int32_t row) {
     switch (m.LstKind) {
-        case kLstColumn: return col == 3 && row != 10 && row != 11;
-        case kLstBaseColumn: return (col == 3 && row != 10 && row != 11) || OneOf(row, {5, 6, 7, 12});
-        case kLstGirder: return col == 3 && row == 10;
+        case kLstColumn:
+            return col == 3 && row != 10 && row != 11;
+        case kLstBaseColumn:
+            return (col == 3 && row != 10 && row != 11) || OneOf(row, {5, 6, 7, 12});
+        case kLstGirder:
+            return col == 3 && row == 10;
         case kLstRPlate:
         case kLstSlab:
             if ((row == 11 || row == 12) && col >= 3 && col <= 8) return true;
             if (OneOf(row, {2, 4, 7, 9}) && col % 2 == 0) return true;
             return !IsVoidSlabEntry(m) && OneOf(row, {2, 4, 7, 9, 10});
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -59,13 +71,15 @@ NavTarget SizeStep(ListMenu& m, int32_t col, int32_t row, int32_t dir) {
     const NavTarget ironStart = Cell(NavFocus::IronGrid, 1, 1);
     if (col == g.Cols - 1 && row == g.Rows - 1) {
         const int32_t shape = m.Work.Footing.ShapeType;
-        return m.LstKind == kLstFooting && shape >= 2 && shape <= 4 ? Cell(NavFocus::CutOutGrid, 1, 1) : ironStart;
+        return m.LstKind == kLstFooting && shape >= 2 && shape <= 4 ? Cell(NavFocus::CutOutGrid, 1, 1)
+                                                                    : ironStart;
     }
     if (m.LstKind == kLstFooting && row == 2 && m.Work.Footing.ShapeType != 5) {
         m.Work.Footing.Size3[2] = 0;
         row = 3;
     } else if (IsColumnKind(m.LstKind)) {
-        ColumnBody& body = m.LstKind == kLstColumn ? static_cast<ColumnBody&>(m.Work.Column) : m.Work.BaseColumn;
+        ColumnBody& body =
+            m.LstKind == kLstColumn ? static_cast<ColumnBody&>(m.Work.Column) : m.Work.BaseColumn;
         const int32_t shape = body.ShapeType;
         if (shape == 2 && row == 1) {
             body.Size3[1] = body.Size3[2] = 0;
@@ -96,17 +110,23 @@ int32_t BarRowNumberKind(const ListMenu& m, int32_t b) {
     const auto& w = m.Work;
     auto kindOf = [b](const auto& rows, int32_t first) {
         const int32_t i = b - first;
-        return i >= 0 && i < static_cast<int32_t>(rows.size()) ? rows[static_cast<std::size_t>(i)].NumberKind : -1;
+        return i >= 0 && i < static_cast<int32_t>(rows.size()) ? rows[static_cast<std::size_t>(i)].NumberKind
+                                                               : -1;
     };
     switch (m.LstKind) {
-        case kLstFooting: return kindOf(w.Footing.Rows, 1);
+        case kLstFooting:
+            return kindOf(w.Footing.Rows, 1);
         case kLstColumn:
         case kLstBaseColumn: {
-            const ColumnBody& body = m.LstKind == kLstColumn ? static_cast<const ColumnBody&>(w.Column) : w.BaseColumn;
+            const ColumnBody& body =
+                m.LstKind == kLstColumn ? static_cast<const ColumnBody&>(w.Column) : w.BaseColumn;
             if (b == 3 || b == 4) return kindOf((m.LstKind == kLstColumn ? w.ColumnAdd : w.BaseAdd).Rows, 3);
             return b <= 2 ? kindOf(body.Rows, 1) : kindOf(body.Rows, 3);
         }
-        case kLstGirder: return b <= 6 ? kindOf(w.Girder.Rows, 1) : b <= 12 ? kindOf(w.Girder.Rows, -3) : kindOf(w.Girder.Rows, 7);
+        case kLstGirder:
+            return b <= 6    ? kindOf(w.Girder.Rows, 1)
+                   : b <= 12 ? kindOf(w.Girder.Rows, -3)
+                             : kindOf(w.Girder.Rows, 7);
         case kLstRPlate:
         case kLstSlab: {
             const auto& part = m.LstKind == kLstRPlate ? w.RPlateVoid : w.SlabVoid;
@@ -114,8 +134,10 @@ int32_t BarRowNumberKind(const ListMenu& m, int32_t b) {
             if (b <= 18) return kindOf(part.Pos4, 15);
             return b <= 38 ? kindOf(part.ShortTies, 35) : kindOf(part.LongTies, 39);
         }
-        case kLstWall: return kindOf(w.Wall.Rows, 1);
-        default: return -1;
+        case kLstWall:
+            return kindOf(w.Wall.Rows, 1);
+        default:
+            return -1;
     }
 }
 
@@ -133,15 +155,24 @@ std::optional<NavTarget> NextBarCell(const ListMenu& m, int32_t col, int32_t row
     if (IsSlabKind(m.LstKind)) {
         const bool v = IsVoidSlabEntry(m);
         switch (barRow) {
-            case 13: return cell(1, 12);
-            case 14: return reg;
-            case 15: return cell(1, v ? 2 : 3);
-            case 16: return cell(1, v ? 4 : 6);
-            case 17: return cell(1, v ? 7 : 8);
-            case 18: return cell(1, v ? 9 : 11);
-            case 38: return cell(1, 6);
-            case 42: return cell(1, 11);
-            default: break;
+            case 13:
+                return cell(1, 12);
+            case 14:
+                return reg;
+            case 15:
+                return cell(1, v ? 2 : 3);
+            case 16:
+                return cell(1, v ? 4 : 6);
+            case 17:
+                return cell(1, v ? 7 : 8);
+            case 18:
+                return cell(1, v ? 9 : 11);
+            case 38:
+                return cell(1, 6);
+            case 42:
+                return cell(1, 11);
+            default:
+                break;
         }
         if (OneOf(col, {1, 3, 5})) return cell(col + 2, row);
         return std::nullopt;
@@ -153,21 +184,28 @@ std::optional<NavTarget> NextBarCell(const ListMenu& m, int32_t col, int32_t row
 // The size grid and the rebar grid of each member type.
 std::pair<GridSize, GridSize> GridSizesOf(int32_t kind) {
     switch (kind) {
-        case kLstFooting: return {{7, 2}, {7, 3}};
+        case kLstFooting:
+            return {{7, 2}, {7, 3}};
         case kLstColumn:
-        case kLstBaseColumn: return {{6, 2}, {13, 4}};
-        case kLstGirder: return {{7, 4}, {14, 4}};
+        case kLstBaseColumn:
+            return {{6, 2}, {13, 4}};
+        case kLstGirder:
+            return {{7, 4}, {14, 4}};
         case kLstRPlate:
-        case kLstSlab: return {{2, 2}, {13, 9}};
-        case kLstWall: return {{4, 2}, {11, 3}};
-        default: return {};
+        case kLstSlab:
+            return {{2, 2}, {13, 9}};
+        case kLstWall:
+            return {{4, 2}, {11, 3}};
+        default:
+            return {};
     }
 }
 
 // Sum of (size + 1) over the entries [0, end).
 int32_t Span(const std::vector<int32_t>& sizes, int32_t end) {
     int32_t sum = 0;
-    for (int32_t i = 0; i < end && i < static_cast<int32_t>(sizes.size()); ++i) sum += sizes[static_cast<std::size_t>(i)] + 1;
+    for (int32_t i = 0; i < end && i < static_cast<int32_t>(sizes.size()); ++i)
+        sum += sizes[static_cast<std::size_t>(i)] + 1;
     return sum;
 }
 
@@ -187,7 +225,8 @@ NavTarget PlaceSizeEditor(ListMenu& m, int32_t col, int32_t row, int32_t dir) {
         // 梁天 B and C and the stirrup rows are for the arrow keys: Enter leaves for the bars.
         const bool toBars = dir == kNavEnter && col == 1 && row == 5;
         const NavTarget t = toBars ? SizeStep(m, 3, 6, dir) : SizeStep(m, col, row, dir);
-        if (t.Focus != NavFocus::SizeGrid) return t.Focus == NavFocus::IronGrid ? PlaceIronEditor(m, t.Col, t.Row, kNavEnter) : t;
+        if (t.Focus != NavFocus::SizeGrid)
+            return t.Focus == NavFocus::IronGrid ? PlaceIronEditor(m, t.Col, t.Row, kNavEnter) : t;
         col = t.Col;
         row = t.Row;
     }
@@ -281,21 +320,22 @@ TextSelection CaretAtEnd(std::string_view text) {
 std::optional<int32_t> StepListFloorUp(ListMenu& m) {
     const int32_t kind = m.LstKind;
     if (kind != kLstColumn && kind != kLstGirder && kind != kLstBaseColumn) return std::nullopt;
-    if (m.LstIndex < GetLstCount(m.Data, kind, CurrentFloor)) StoreLstEntry(m, m.LstIndex, CurrentFloor);
-    if (kind == kLstBaseColumn && CurrentFloor == ProjectHeader.FloorsBelow + 2)
-        CurrentFloor = 2;
-    else if (CurrentFloor >= FloorCount)
-        CurrentFloor = kind == kLstGirder ? 1 : 2;
+    int32_t& floor = AppState().CurrentFloor;
+    if (m.LstIndex < GetLstCount(m.Data, kind, floor)) StoreLstEntry(m, m.LstIndex, floor);
+    if (kind == kLstBaseColumn && floor == Building().ProjectHeader.FloorsBelow + 2)
+        floor = 2;
+    else if (floor >= Building().FloorCount)
+        floor = kind == kLstGirder ? 1 : 2;
     else
-        ++CurrentFloor;
-    m.CopyFloor = CurrentFloor;
-    m.LstIndex = GetLstCount(m.Data, kind, CurrentFloor);
+        ++floor;
+    m.CopyFloor = floor;
+    m.LstIndex = GetLstCount(m.Data, kind, floor);
     if (kind == kLstBaseColumn && --m.LstIndex < 0) {
         m.LstIndex = 0;
         Messages().Error(kNoColumnsForBase);
     }
     FetchLstEntry(m);
-    return FloorCount - CurrentFloor;
+    return Building().FloorCount - floor;
 }
 
 }  // namespace tesk

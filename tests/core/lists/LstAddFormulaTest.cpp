@@ -1,9 +1,9 @@
-#include "core/lists/LstAddFormula.h"
-
 #include <gtest/gtest.h>
 
 #include "core/base/EntryCheck.h"
+#include "core/lists/LstAddFormula.h"
 #include "core/lists/LstEntry.h"
+#include "core/state/ProjectState.h"
 #include "support/ListFixtures.h"
 #include "support/ScriptedMessages.h"
 
@@ -11,11 +11,11 @@ namespace tesk {
 namespace {
 
 class LstAddFormulaTest : public ::testing::Test {
-protected:
+  protected:
     LstAddFormulaTest() {
-        MxRangeData.DiaNames[1] = "D10";
-        MxRangeData.DiaNames[2] = "D13";
-        MxRangeData.DiaNames[3] = "D16";
+        Defaults().MxRangeData.DiaNames[1] = "D10";
+        Defaults().MxRangeData.DiaNames[2] = "D13";
+        Defaults().MxRangeData.DiaNames[3] = "D16";
         ctx.Symbols[24] = "Kx";  // symbol 5 of the third specification
         ctx.ConcreteItems = 3;   // "0(*).仕様書" and two concrete types
         ctx.FormworkItems = 3;
@@ -26,7 +26,9 @@ protected:
 
     AddPartLine& Line(int32_t grid, int32_t line) {
         auto& part = m.Work.Footing.AddPart;
-        auto& group = grid == kAddConcrete ? part.Concrete : grid == kAddFormwork ? part.Formwork : part.Rebar;
+        auto& group = grid == kAddConcrete   ? part.Concrete
+                      : grid == kAddFormwork ? part.Formwork
+                                             : part.Rebar;
         return group[static_cast<std::size_t>(line)];
     }
     AddKeyResult Key(AddKey key, int32_t grid, int32_t col, int32_t row, std::string_view text) {
@@ -62,7 +64,7 @@ TEST_F(LstAddFormulaTest, CheckAcceptsAndRefusesByTheGrammar) {
         {kLstFooting, kAddConcrete, "Kx*2", nullptr},  // a specification symbol counts as 1
         {kLstFooting, kAddConcrete, "(Kx)", nullptr},
         {kLstFooting, kAddConcrete, "Kxy*2", kAddBadCharacter},  // only a whole token is a symbol
-        {kLstFooting, kAddConcrete, "{A}", kAddBadCharacter},   // braces: no separators, no characters
+        {kLstFooting, kAddConcrete, "{A}", kAddBadCharacter},    // braces: no separators, no characters
         {kLstFooting, kAddConcrete, "Kx{", kAddBadCharacter},
         {kLstFooting, kAddConcrete, "1 + 2", kAddBadCharacter},
         {kLstFooting, kAddConcrete, "Ａ", kAddBadCharacter},
@@ -100,12 +102,10 @@ TEST_F(LstAddFormulaTest, LineResults) {
         const char *formula, *times, *shown;
         float stored;
     } const cases[] = {
-        {kAddConcrete, 0, "A*B*0.1", "2", "##.##", 0},
-        {kAddFormwork, 0, "1.5", "2*s", "##.##", 0},
-        {kAddConcrete, 0, "0.5*3", "2", "3.000", 3},
-        {kAddFormwork, 0, "1/8", "3", "0.375", 0.375f},
-        {kAddConcrete, 0, "1.25", "", "0.000", 0},   // an empty multiplier evaluates to 0
-        {kAddConcrete, 0, "Kx*2", "1", "0.000", 0},  // the evaluator knows no symbol values
+        {kAddConcrete, 0, "A*B*0.1", "2", "##.##", 0},  {kAddFormwork, 0, "1.5", "2*s", "##.##", 0},
+        {kAddConcrete, 0, "0.5*3", "2", "3.000", 3},    {kAddFormwork, 0, "1/8", "3", "0.375", 0.375f},
+        {kAddConcrete, 0, "1.25", "", "0.000", 0},       // an empty multiplier evaluates to 0
+        {kAddConcrete, 0, "Kx*2", "1", "0.000", 0},      // the evaluator knows no symbol values
         {kAddRebar, 2, "35d+0.15", "4", "2.42", 2.42f},  // (35 x 0.013 + 0.15) x 4
         {kAddRebar, 3, "10d", "3", "0.48", 0.48f},       // 10 x 0.016 x 3
         {kAddRebar, 1, "2.5", "2", "5.00", 5},
@@ -141,7 +141,7 @@ TEST_F(LstAddFormulaTest, ADivisionByZeroReadFromAFileDoesNotThrow) {
     m.LstKind = kLstFooting;
     Line(kAddRebar, 0).Formula.text = "1/(1d)";  // a bar name without digits: d is 0
     Line(kAddRebar, 0).Multiplier.text = "1";
-    MxRangeData.DiaNames[4] = "X";
+    Defaults().MxRangeData.DiaNames[4] = "X";
     Line(kAddRebar, 0).Kind = 4;
     EXPECT_EQ(AddLineDiameter(m, 0), 0);
     EXPECT_NO_THROW(EXPECT_EQ(EvalAddLine(m, kAddRebar, 0), "0.00"));
@@ -149,7 +149,7 @@ TEST_F(LstAddFormulaTest, ADivisionByZeroReadFromAFileDoesNotThrow) {
 
 TEST_F(LstAddFormulaTest, LineDiameterFromTheBarName) {
     m.LstKind = kLstGirder;
-    MxRangeData.DiaNames[5] = "SD29";
+    Defaults().MxRangeData.DiaNames[5] = "SD29";
     const std::pair<int32_t, int32_t> cases[] = {{2, 13}, {3, 16}, {5, 29}, {0, 0}, {101, 0}};
     for (const auto& [index, mm] : cases) {
         m.Work.Girder.AddPart.Rebar[7].Kind = index;
@@ -228,13 +228,14 @@ TEST_F(LstAddFormulaTest, EnterOnTheKindCells) {
         int32_t kind;
     } const cases[] = {
         {kAddConcrete, "2", 2}, {kAddConcrete, "3", 0},  // as many as the box has items: "*"
-        {kAddConcrete, "0", 0}, {kAddConcrete, "-1", 0}, {kAddConcrete, "", 0}, {kAddConcrete, "*", 0},
+        {kAddConcrete, "0", 0}, {kAddConcrete, "-1", 0}, {kAddConcrete, "", 0},  {kAddConcrete, "*", 0},
         {kAddFormwork, "3", 3}, {kAddFormwork, "4", 0},  {kAddFormwork, "1", 1},
     };
     m.LstKind = kLstFooting;
     for (const auto& c : cases) {
         Line(c.grid, 1).Kind = 7;
-        EXPECT_EQ(Key(AddKey::Enter, c.grid, 1, 2, c.text), (AddKeyResult{AddTarget{AddFocus::Cell, c.grid, 2, 2}, false}));
+        EXPECT_EQ(Key(AddKey::Enter, c.grid, 1, 2, c.text),
+                  (AddKeyResult{AddTarget{AddFocus::Cell, c.grid, 2, 2}, false}));
         EXPECT_EQ(Line(c.grid, 1).Kind, c.kind) << c.grid << " " << c.text;
     }
     EXPECT_TRUE(messages.shown.empty());
@@ -255,19 +256,24 @@ TEST_F(LstAddFormulaTest, EnterOnTheFormulaCells) {
     EXPECT_EQ(Line(kAddRebar, 0).Formula.text, "");
 
     // The diameter is read by the bar reader; then the formula and the count are taken.
-    EXPECT_EQ(Key(AddKey::Enter, kAddRebar, 1, 1, "16"), (AddKeyResult{AddTarget{AddFocus::Cell, 3, 2, 1}, false}));
+    EXPECT_EQ(Key(AddKey::Enter, kAddRebar, 1, 1, "16"),
+              (AddKeyResult{AddTarget{AddFocus::Cell, 3, 2, 1}, false}));
     EXPECT_EQ(Line(kAddRebar, 0).Kind, 3);
-    EXPECT_EQ(Key(AddKey::Enter, kAddRebar, 2, 1, "10d"), (AddKeyResult{AddTarget{AddFocus::Cell, 3, 3, 1}, false}));
-    EXPECT_EQ(Key(AddKey::Enter, kAddRebar, 3, 1, "3"), (AddKeyResult{AddTarget{AddFocus::Cell, 3, 1, 2}, false}));
+    EXPECT_EQ(Key(AddKey::Enter, kAddRebar, 2, 1, "10d"),
+              (AddKeyResult{AddTarget{AddFocus::Cell, 3, 3, 1}, false}));
+    EXPECT_EQ(Key(AddKey::Enter, kAddRebar, 3, 1, "3"),
+              (AddKeyResult{AddTarget{AddFocus::Cell, 3, 1, 2}, false}));
     EXPECT_EQ(Line(kAddRebar, 0).Formula.text, "10d");
     EXPECT_EQ(Line(kAddRebar, 0).Multiplier.text, "3");
     EXPECT_FLOAT_EQ(Line(kAddRebar, 0).Result, 0.48f);
 
     // Texts are cut to their fields; the last cell goes on to the next grid.
     ctx.MemoShown[0] = true;
-    EXPECT_EQ(Key(AddKey::Enter, kAddConcrete, 3, 10, "1234567890123456"), (AddKeyResult{AddTarget{AddFocus::Cell, 1, 5, 10}, false}));
+    EXPECT_EQ(Key(AddKey::Enter, kAddConcrete, 3, 10, "1234567890123456"),
+              (AddKeyResult{AddTarget{AddFocus::Cell, 1, 5, 10}, false}));
     EXPECT_EQ(Line(kAddConcrete, 9).Multiplier.text, "123456789012345");
-    EXPECT_EQ(Key(AddKey::Enter, kAddConcrete, 5, 10, "あいうえおかきくけ"), (AddKeyResult{AddTarget{AddFocus::Grid, 2, 0, 0}, false}));
+    EXPECT_EQ(Key(AddKey::Enter, kAddConcrete, 5, 10, "あいうえおかきくけ"),
+              (AddKeyResult{AddTarget{AddFocus::Grid, 2, 0, 0}, false}));
     EXPECT_EQ(Line(kAddConcrete, 9).Memo.text, "あいうえおか");
 }
 

@@ -1,10 +1,11 @@
-#include "core/lists/LstNavigation.h"
-
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <string>
+#include <utility>
 
 #include "core/lists/LstEntry.h"
+#include "core/lists/LstNavigation.h"
+#include "core/state/ProjectState.h"
 #include "support/ListFixtures.h"
 #include "support/ScriptedMessages.h"
 
@@ -15,41 +16,49 @@ constexpr NavFocus kSize = NavFocus::SizeGrid, kIron = NavFocus::IronGrid;
 const NavTarget kRegister{NavFocus::RegisterButton, 0, 0};
 
 class LstNavigationTest : public ::testing::Test {
-protected:
+  protected:
     test::ListGlobals globals{5, 1, 2};
     test::ScriptedMessages messages;
     ListMenu m;
 
-    // The cells Enter visits from the size grid's first cell up to the first target outside it.
-    std::vector<NavTarget> SizeEnterWalk() {
-        std::vector<NavTarget> walk{{kSize, 1, 1}};
-        while (walk.back().Focus == kSize && walk.size() < 40)
-            walk.push_back(MoveSizeEditor(m, walk.back().Col, walk.back().Row, kNavEnter));
-        return walk;
+    // The size-grid cells Enter visits from the first one, as "col,row" texts, and the target
+    // outside the size grid that ends the walk.
+    std::pair<std::string, NavTarget> SizeEnterWalk() {
+        std::string cells = "1,1";
+        NavTarget t{kSize, 1, 1};
+        for (int i = 0; i < 40; ++i) {
+            t = MoveSizeEditor(m, t.Col, t.Row, kNavEnter);
+            if (t.Focus != kSize) break;
+            cells += " " + std::to_string(t.Col) + "," + std::to_string(t.Row);
+        }
+        return {cells, t};
     }
 };
 
 TEST_F(LstNavigationTest, EnterThroughTheSizeGrid) {
+    const NavTarget bars{kIron, 1, 1};
     struct Case {
         int32_t kind, shape;
-        std::vector<NavTarget> walk;
+        const char* cells;
+        NavTarget end;
     } const cases[] = {
         // z is passed unless the footing is of shape 5; shapes 2..4 go on in the cut-out grid.
-        {kLstFooting, 1, {{kSize, 1, 1}, {kSize, 1, 2}, {kSize, 1, 4}, {kSize, 1, 5}, {kSize, 1, 6}, {kIron, 1, 1}}},
-        {kLstFooting, 5, {{kSize, 1, 1}, {kSize, 1, 2}, {kSize, 1, 3}, {kSize, 1, 4}, {kSize, 1, 5}, {kSize, 1, 6}, {kIron, 1, 1}}},
-        {kLstFooting, 3, {{kSize, 1, 1}, {kSize, 1, 2}, {kSize, 1, 4}, {kSize, 1, 5}, {kSize, 1, 6}, {NavFocus::CutOutGrid, 1, 1}}},
-        {kLstColumn, 2, {{kSize, 1, 1}, {kIron, 1, 1}}},
-        {kLstColumn, 1, {{kSize, 1, 1}, {kSize, 1, 2}, {kIron, 1, 1}}},
-        {kLstBaseColumn, 4, {{kSize, 1, 1}, {kSize, 1, 2}, {kSize, 1, 3}, {kIron, 1, 1}}},
+        {kLstFooting, 1, "1,1 1,2 1,4 1,5 1,6", bars},
+        {kLstFooting, 5, "1,1 1,2 1,3 1,4 1,5 1,6", bars},
+        {kLstFooting, 3, "1,1 1,2 1,4 1,5 1,6", {NavFocus::CutOutGrid, 1, 1}},
+        {kLstColumn, 2, "1,1", bars},
+        {kLstColumn, 1, "1,1 1,2", bars},
+        {kLstBaseColumn, 4, "1,1 1,2 1,3", bars},
         // 梁巾 A B C, 梁成 A B C, 梁天 A; haunches and stirrup sizes only by the arrow keys.
-        {kLstGirder, 0, {{kSize, 1, 1}, {kSize, 2, 1}, {kSize, 3, 1}, {kSize, 1, 2}, {kSize, 2, 2}, {kSize, 3, 2}, {kSize, 1, 4}, {kIron, 1, 1}}},
-        {kLstWall, 0, {{kSize, 1, 1}, {kSize, 1, 2}, {kSize, 1, 3}, {kIron, 1, 1}}},
+        {kLstGirder, 0, "1,1 2,1 3,1 1,2 2,2 3,2 1,4", bars},
+        {kLstWall, 0, "1,1 1,2 1,3", bars},
     };
     for (const auto& c : cases) {
         m.LstKind = c.kind;
         m.Work = {};
         m.Work.Footing.ShapeType = m.Work.Column.ShapeType = m.Work.BaseColumn.ShapeType = c.shape;
-        EXPECT_EQ(SizeEnterWalk(), c.walk) << c.kind << " shape " << c.shape;
+        EXPECT_EQ(SizeEnterWalk(), std::make_pair(std::string(c.cells), c.end))
+            << c.kind << " shape " << c.shape;
     }
 }
 
@@ -77,18 +86,19 @@ TEST_F(LstNavigationTest, ArrowsInTheSizeGrid) {
         int32_t kind, col, row, dir;
         NavTarget want;
     } const cases[] = {
-        {kLstGirder, 1, 1, kNavUp, {kSize, 1, 6}},     {kLstGirder, 3, 2, kNavRight, {kSize, 1, 2}},
-        {kLstGirder, 1, 6, kNavDown, {kSize, 1, 1}},   {kLstGirder, 1, 2, kNavLeft, {kSize, 3, 2}},
-        {kLstGirder, 2, 2, kNavDown, {kSize, 2, 5}},   // (2, 3) and (2, 4) passed
-        {kLstGirder, 3, 5, kNavUp, {kSize, 3, 3}},     // row 3 is passed only by Enter
-        {kLstGirder, 1, 4, kNavLeft, {kSize, 1, 4}},   // 梁天 B and C passed all round
-        {kLstGirder, 1, 1, 6, {kSize, 2, 1}},          // 6 is Enter
-        {kLstFooting, 1, 1, kNavUp, {kSize, 1, 6}},    {kLstFooting, 1, 2, kNavDown, {kSize, 1, 3}},
+        {kLstGirder, 1, 1, kNavUp, {kSize, 1, 6}},   {kLstGirder, 3, 2, kNavRight, {kSize, 1, 2}},
+        {kLstGirder, 1, 6, kNavDown, {kSize, 1, 1}}, {kLstGirder, 1, 2, kNavLeft, {kSize, 3, 2}},
+        {kLstGirder, 2, 2, kNavDown, {kSize, 2, 5}},  // (2, 3) and (2, 4) passed
+        {kLstGirder, 3, 5, kNavUp, {kSize, 3, 3}},    // row 3 is passed only by Enter
+        {kLstGirder, 1, 4, kNavLeft, {kSize, 1, 4}},  // 梁天 B and C passed all round
+        {kLstGirder, 1, 1, 6, {kSize, 2, 1}},         // 6 is Enter
+        {kLstFooting, 1, 1, kNavUp, {kSize, 1, 6}},  {kLstFooting, 1, 2, kNavDown, {kSize, 1, 3}},
         {kLstColumn, 1, 3, kNavDown, {kSize, 1, 4}},
     };
     for (const auto& c : cases) {
         m.LstKind = c.kind;
-        EXPECT_EQ(MoveSizeEditor(m, c.col, c.row, c.dir), c.want) << c.kind << " " << c.col << "," << c.row << " " << c.dir;
+        EXPECT_EQ(MoveSizeEditor(m, c.col, c.row, c.dir), c.want)
+            << c.kind << " " << c.col << "," << c.row << " " << c.dir;
     }
 }
 
@@ -104,7 +114,7 @@ TEST_F(LstNavigationTest, MovesInTheRebarGrid) {
         {kLstColumn, false, 3, 11, kNavEnter, {kIron, 1, 12}},
         {kLstColumn, false, 2, 12, kNavEnter, {NavFocus::HoopEdit, 0, 0}},
         {kLstColumn, false, 2, 1, kNavRight, {kIron, 1, 1}},
-        {kLstColumn, false, 3, 5, kNavUp, {kIron, 3, 11}},  // up through row 1 to the last rows
+        {kLstColumn, false, 3, 5, kNavUp, {kIron, 3, 11}},        // up through row 1 to the last rows
         {kLstBaseColumn, false, 2, 4, kNavEnter, {kIron, 1, 8}},  // rows 5..7 passed
         {kLstBaseColumn, false, 3, 11, kNavEnter, kRegister},     // row 12 passed to the end
         {kLstFooting, false, 2, 3, kNavEnter, {kIron, 1, 4}},
@@ -188,9 +198,9 @@ TEST_F(LstNavigationTest, ABarRowWithDiameterStays) {
         int32_t kind, barRow;
         IronRow* row;
     } cases[] = {
-        {kLstGirder, 3, &m.Work.Girder.Rows[2]},     {kLstGirder, 13, &m.Work.Girder.Rows[6]},
-        {kLstColumn, 3, &m.Work.ColumnAdd.Rows[0]},  {kLstColumn, 12, &m.Work.Column.Rows[9]},
-        {kLstSlab, 16, &m.Work.SlabVoid.Pos4[1]},    {kLstSlab, 42, &m.Work.SlabVoid.LongTies[3]},
+        {kLstGirder, 3, &m.Work.Girder.Rows[2]},    {kLstGirder, 13, &m.Work.Girder.Rows[6]},
+        {kLstColumn, 3, &m.Work.ColumnAdd.Rows[0]}, {kLstColumn, 12, &m.Work.Column.Rows[9]},
+        {kLstSlab, 16, &m.Work.SlabVoid.Pos4[1]},   {kLstSlab, 42, &m.Work.SlabVoid.LongTies[3]},
     };
     for (const auto& c : cases) {
         m.LstKind = c.kind;
@@ -208,9 +218,9 @@ TEST(LstNavigationGeometry, CellOffsetsInsideTheGrids) {
     EXPECT_EQ(GridCellLeft(grids, 0, 0), 0);
     EXPECT_EQ(GridCellLeft(grids, 2, 0), 31 + 41);
     EXPECT_EQ(GridCellTop(grids, 3, 0), 21 + 19 + 19);
-    EXPECT_EQ(GridCellTop(grids, 4, 3), 21);       // the first visible row sits under the header
+    EXPECT_EQ(GridCellTop(grids, 4, 3), 21);  // the first visible row sits under the header
     EXPECT_EQ(GridCellTop(grids, 5, 3), 21 + 19);
-    EXPECT_EQ(GridCellTop(grids, 2, 3), 21);       // above the view: at least the header
+    EXPECT_EQ(GridCellTop(grids, 2, 3), 21);  // above the view: at least the header
     EXPECT_EQ(GridCellLeft(grids, 1, 3), 11);
     EXPECT_EQ(GridCellLeft(grids, 2, 7), 0);
     EXPECT_EQ(GridCellTop(grids, 2, -1), 0);
@@ -231,19 +241,20 @@ TEST_F(LstNavigationTest, FloorUp) {
     struct Case {
         int32_t kind, from, wantFloor;
     } const cases[] = {
-        {kLstGirder, 5, 1}, {kLstColumn, 5, 2}, {kLstColumn, 3, 4}, {kLstGirder, 1, 2},
-        {kLstBaseColumn, 3, 2},  // the last floor with base columns: basements + 2
+        {kLstGirder, 5, 1},     {kLstColumn, 5, 2},     {kLstColumn, 3, 4},
+        {kLstGirder, 1, 2},     {kLstBaseColumn, 3, 2},  // the last floor with base columns: basements + 2
         {kLstBaseColumn, 2, 3},
     };
     for (const auto& c : cases) {
         m.LstKind = c.kind;
-        CurrentFloor = c.from;
+        AppState().CurrentFloor = c.from;
         m.Data.Girders[c.wantFloor].resize(2);
         m.Data.Columns[c.wantFloor].resize(2);
         m.Data.BaseColumns[c.wantFloor].resize(2);
         m.Data.BaseColumns[c.wantFloor][1].Name.text = "FC2";
-        ASSERT_EQ(StepListFloorUp(m), std::optional<int32_t>(5 - c.wantFloor)) << c.kind << " from " << c.from;
-        EXPECT_EQ(CurrentFloor, c.wantFloor);
+        ASSERT_EQ(StepListFloorUp(m), std::optional<int32_t>(5 - c.wantFloor))
+            << c.kind << " from " << c.from;
+        EXPECT_EQ(AppState().CurrentFloor, c.wantFloor);
         EXPECT_EQ(m.CopyFloor, c.wantFloor);
         // A new entry after the last; base columns open their last entry.
         EXPECT_EQ(m.LstIndex, c.kind == kLstBaseColumn ? 1 : 2);
@@ -258,14 +269,14 @@ TEST_F(LstNavigationTest, FloorUp) {
 
 TEST_F(LstNavigationTest, FloorUpStoresARegisteredEntryOnly) {
     m.LstKind = kLstGirder;
-    CurrentFloor = 2;
+    AppState().CurrentFloor = 2;
     m.Data.Girders[2].resize(1);
     m.Data.Nunos[2].resize(1);
     m.LstIndex = 1;  // a new entry: dropped
     m.Work.Girder.Name.text = "G9";
     StepListFloorUp(m);
     EXPECT_EQ(m.Data.Girders[2].size(), 1u);
-    CurrentFloor = 2;
+    AppState().CurrentFloor = 2;
     m.LstIndex = 0;
     m.Work.Girder.Name.text = "G1";
     m.Work.Girder.Top = 0.1f;
@@ -276,7 +287,7 @@ TEST_F(LstNavigationTest, FloorUpStoresARegisteredEntryOnly) {
 
 TEST_F(LstNavigationTest, FloorUpToBaseColumnsWithoutColumns) {
     m.LstKind = kLstBaseColumn;
-    CurrentFloor = 3;
+    AppState().CurrentFloor = 3;
     EXPECT_EQ(StepListFloorUp(m), std::optional<int32_t>(3));
     EXPECT_EQ(m.LstIndex, 0);
     EXPECT_EQ(messages.LastText(), kNoColumnsForBase);
