@@ -40,7 +40,8 @@ ListMoveProject::ListMoveProject(const std::filesystem::path& dir)
     d.Nunos[3] = {PatternRecord<NunoLstName>(18)};
     for (int32_t kind : {kLstFooting, kLstColumn, kLstGirder}) EXPECT_TRUE(WriteLstData(d, dir, kind));
     // The base columns of floor 2 with data of their own, which the unlinked flag keeps.
-    d.BaseColumns[2] = {PatternRecord<BaseColumnLstRecord>(19, "C1"), PatternRecord<BaseColumnLstRecord>(20, "C2")};
+    d.BaseColumns[2] = {PatternRecord<BaseColumnLstRecord>(19, "C1"),
+                        PatternRecord<BaseColumnLstRecord>(20, "C2")};
     d.BaseHoops[2] = {PatternRecord<BaseColumnHoopRecord>(21), PatternRecord<BaseColumnHoopRecord>(22)};
     d.BaseAdds[2] = {PatternRecord<BaseColumnAddRecord>(23), PatternRecord<BaseColumnAddRecord>(24)};
     EXPECT_TRUE(WriteLstData(d, dir, kLstBaseColumn));

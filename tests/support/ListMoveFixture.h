@@ -16,7 +16,7 @@
 namespace tesk::test {
 
 class ListMoveProject {
-public:
+  public:
     explicit ListMoveProject(const std::filesystem::path& dir);
     ~ListMoveProject();
     ListMoveProject(const ListMoveProject&) = delete;
@@ -28,7 +28,7 @@ public:
     // The lists as written, read for the old floor table.
     LstData before;
 
-private:
+  private:
     ProjectHeaderRecord header_;
     int32_t floorCount_;
     std::array<std::string, kMaxFloors + 1> floorNames_, oldNames_;

@@ -68,7 +68,8 @@ bool MoveListFloors(const std::filesystem::path& dir) {
 }
 
 ListMoveResult StartListMove(const std::filesystem::path& dir) {
-    if (Messages().Ask(kListMoveQuestion, MsgButtons::YesNo) != MsgResult::Yes) return ListMoveResult::Declined;
+    if (Messages().Ask(kListMoveQuestion, MsgButtons::YesNo) != MsgResult::Yes)
+        return ListMoveResult::Declined;
     if (!ListSourcesGiven()) {
         Messages().Notice(kNoListSourceMessage);
         AcceptFloorTable();

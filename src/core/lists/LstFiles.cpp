@@ -79,8 +79,7 @@ bool ReadPerFloor(const fs::path& dir, const char* file, int first, int floors,
         ReadCounted<R>(*bytes, file, c, slot, shortFile);
     }
     if (missing)
-        for (int f = first; f <= floors; ++f)
-            lists[f].resize(static_cast<std::size_t>(counts[f]), *missing);
+        for (int f = first; f <= floors; ++f) lists[f].resize(static_cast<std::size_t>(counts[f]), *missing);
     return bytes.has_value();
 }
 
@@ -116,10 +115,11 @@ void ReadTables(LstData& d, const fs::path& dir) {
 // Reads the base-column files as far as they go; the linkage builds the base columns of the
 // linked floors that they lack. `counts` by value: callers pass the data's own
 // BaseReadCount, which this sets to the records read.
-void ReadBaseColumns(LstData& d, const fs::path& dir, int floors, const std::array<int32_t, kMaxFloors + 1> counts) {
+void ReadBaseColumns(LstData& d, const fs::path& dir, int floors,
+                     const std::array<int32_t, kMaxFloors + 1> counts) {
     d.BaseReadCount.fill(0);
-    ReadPerFloor(dir, kBaseColumnLstFile, 2, floors, counts, d.BaseColumns, std::optional<BaseColumnLstRecord>(),
-                 ShortFile::Ends);
+    ReadPerFloor(dir, kBaseColumnLstFile, 2, floors, counts, d.BaseColumns,
+                 std::optional<BaseColumnLstRecord>(), ShortFile::Ends);
     d.BaseReadCount = Lengths(d.BaseColumns);
     ReadPerFloor(dir, kBaseColumnHoopFile, 2, floors, d.BaseReadCount, d.BaseHoops,
                  std::optional<BaseColumnHoopRecord>(BaseColumnHoopRecord{}), ShortFile::Ends);
@@ -181,7 +181,8 @@ void ReadKind(LstData& d, const fs::path& dir, int32_t kind, int floors) {
             ReadPerFloor(dir, kGirderLstFile, 1, floors, counts, d.Girders);
             NunoLstName none;
             none.Name.text = kNoNuno;
-            ReadPerFloor(dir, kNunoLstFile, 1, floors, Lengths(d.Girders), d.Nunos, std::optional<NunoLstName>(none));
+            ReadPerFloor(dir, kNunoLstFile, 1, floors, Lengths(d.Girders), d.Nunos,
+                         std::optional<NunoLstName>(none));
             break;
         }
         case kLstRPlate:
@@ -333,7 +334,8 @@ void AddKindFiles(LstData& d, SaveSet& save, int32_t kind) {
             save.Add(kVoidSlabLstFile, Image(d.VoidSlabs, true));
             c[SecNumTable::kVoidSlab] = Count(d.VoidSlabs);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -351,7 +353,9 @@ void CommitWithTable(LstData& d, SaveSet& save, bool baseColumns) {
 
 int32_t LastLinkedFloor() { return std::min(ProjectHeader.FloorsBelow + 2, FloorCount); }
 
-bool ReadLstData(LstData& data, const fs::path& dir, int32_t kind) { return ReadLstData(data, dir, kind, FloorCount); }
+bool ReadLstData(LstData& data, const fs::path& dir, int32_t kind) {
+    return ReadLstData(data, dir, kind, FloorCount);
+}
 
 bool ReadLstData(LstData& data, const fs::path& dir, int32_t kind, int32_t floors) {
     ReadTables(data, dir);

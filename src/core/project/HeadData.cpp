@@ -321,7 +321,8 @@ void RestoreStandardFloorNames() {
 namespace {
 
 int32_t& SourceOf(int column, int row) {
-    return (column == kListMoveColumnSource ? ColumnSourceFloor : GirderSourceFloor)[static_cast<std::size_t>(row)];
+    return (column == kListMoveColumnSource ? ColumnSourceFloor
+                                            : GirderSourceFloor)[static_cast<std::size_t>(row)];
 }
 
 // The first old floor of that name, 0 for none.
@@ -332,7 +333,8 @@ int32_t OldFloorNamed(std::string_view name, bool trimmed) {
 }
 
 bool SourceCell(int column, int row) {
-    return (column == kListMoveColumnSource || column == kListMoveGirderSource) && row >= 1 && row <= UsedFloors();
+    return (column == kListMoveColumnSource || column == kListMoveGirderSource) && row >= 1 &&
+           row <= UsedFloors();
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ inline constexpr const char* kListMoveCaption = "階数変更にともなうリ�
 inline constexpr const char* kListMoveStartCaption = "リスト部データ移動開始";
 inline constexpr const char* kNoFloorChangeMessage = "階数に変更はありません。";
 inline constexpr const char* kNoColumnFoundationMessage = "柱では基礎階を指定することはできません。";
-inline constexpr const char* kListMoveQuestion = "リストデータの階移動を行います。開始してよろしいですか？\r\n";
+inline constexpr const char* kListMoveQuestion =
+    "リストデータの階移動を行います。開始してよろしいですか？\r\n";
 inline constexpr const char* kNoListSourceMessage = "階の指定がされていませんので、作業を中止します。";
 inline constexpr const char* kListMoveDoneMessage = "リストデータの階移動が終了しました。";
 inline constexpr const char* kFoundationColumnMark = "*****";

@@ -159,8 +159,9 @@ void THeadData::ShowListMoveGrid() {
     ui_->sgrKaiDaka->hide();
     grid->setMinimumWidth(450);
     grid->setColumnCount(5);
-    grid->setHorizontalHeaderLabels({QStringLiteral("番号"), QStringLiteral("旧階名"), QStringLiteral("新階名"),
-                                     QStringLiteral("　柱"), QStringLiteral("　梁")});
+    grid->setHorizontalHeaderLabels({QStringLiteral("番号"), QStringLiteral("旧階名"),
+                                     QStringLiteral("新階名"), QStringLiteral("　柱"),
+                                     QStringLiteral("　梁")});
     const auto rows = ListMoveRows();
     grid->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {

@@ -1,5 +1,3 @@
-#include "core/lists/ListFloorMove.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "core/base/Files.h"
+#include "core/lists/ListFloorMove.h"
 #include "core/lists/LstFiles.h"
 #include "core/project/HeadData.h"
 #include "support/FullDisk.h"
@@ -30,16 +29,18 @@ int32_t CountAt(const std::string& table, int i) {
 // Every file of the folder with its bytes.
 std::map<std::string, std::string> Snapshot(const fs::path& dir) {
     std::map<std::string, std::string> files;
-    for (const auto& e : fs::directory_iterator(dir)) files[e.path().filename().string()] = test::ReadFile(e.path());
+    for (const auto& e : fs::directory_iterator(dir))
+        files[e.path().filename().string()] = test::ReadFile(e.path());
     return files;
 }
 
 class ListFloorMoveTest : public ::testing::Test {
-protected:
+  protected:
     // The lists as the move left them, read for the new floor table.
     LstData After() {
         LstData d;
-        for (int32_t kind : {kLstColumn, kLstBaseColumn, kLstGirder}) EXPECT_TRUE(ReadLstData(d, dir.Path(), kind));
+        for (int32_t kind : {kLstColumn, kLstBaseColumn, kLstGirder})
+            EXPECT_TRUE(ReadLstData(d, dir.Path(), kind));
         return d;
     }
 
@@ -85,7 +86,8 @@ TEST(ListFloorMove, EveryEntryAndCompanionLandsWhereItsSourceSays) {
         ASSERT_TRUE(MoveListFloors(caseDir.Path()));
 
         LstData after;
-        for (int32_t kind : {kLstColumn, kLstBaseColumn, kLstGirder}) ASSERT_TRUE(ReadLstData(after, caseDir.Path(), kind));
+        for (int32_t kind : {kLstColumn, kLstBaseColumn, kLstGirder})
+            ASSERT_TRUE(ReadLstData(after, caseDir.Path(), kind));
         const int n = c.below + c.above + 1;
         ASSERT_EQ(FloorCount, n);
         for (int f = 2; f <= n; ++f) {

@@ -569,8 +569,8 @@ TEST_F(HeadDataListMoveTest, BeginsOnlyOnAChangedTotalWithLists) {
     EXPECT_TRUE(messages.shown.empty());
 
     const std::function<void()> refusals[] = {
-        [&] { fs::remove(work / kMemberCountFile); },           // no member lists
-        [&] { OldFloorCounts = {}; },                            // a new project
+        [&] { fs::remove(work / kMemberCountFile); },               // no member lists
+        [&] { OldFloorCounts = {}; },                               // a new project
         [&] { ASSERT_TRUE(TakeHeadEdit(HeadEdit::Kaisu1, "0")); },  // the total as shown
     };
     for (const auto& refusal : refusals) {
