@@ -358,6 +358,7 @@ bool ReadLstData(LstData& data, const fs::path& dir, int32_t kind) {
 }
 
 bool ReadLstData(LstData& data, const fs::path& dir, int32_t kind, int32_t floors) {
+    floors = std::clamp(floors, 1, kMaxFloors);
     ReadTables(data, dir);
     ClearKind(data, kind);
     try {
