@@ -406,7 +406,8 @@ void TakeListSources(int column, const std::vector<std::string>& texts) {
 std::string ListSourceText(int column, int row) {
     if (column == kListMoveColumnSource && row == 1) return kFoundationColumnMark;
     if (!SourceCell(column, row)) return {};
-    const int32_t source = SourceOf(column, row);
+    const auto& sources = column == kListMoveColumnSource ? ColumnSourceFloor : GirderSourceFloor;
+    const int32_t source = sources[static_cast<std::size_t>(row)];
     return source >= 1 && source <= kMaxFloors ? OldFloorNames[source] : std::string();
 }
 
