@@ -2,27 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/project/HeadData.h"
+#include "core/state/ProjectState.h"
 #include "support/ListFixtures.h"
 
 namespace tesk::test {
 
-ListMoveProject::ListMoveProject(const std::filesystem::path& dir)
-    : header_(ProjectHeader),
-      floorCount_(FloorCount),
-      floorNames_(FloorNames),
-      oldNames_(OldFloorNames),
-      glLabels_(GLLabels),
-      oldCounts_(OldFloorCounts),
-      moveActive_(ListMoveActive),
-      columnSources_(ColumnSourceFloor),
-      girderSources_(GirderSourceFloor),
-      range_(MxRangeData) {
-    ProjectHeader = ProjectHeaderRecord{};
-    ProjectHeader.FloorsAbove = 2;
+ListMoveProject::ListMoveProject(const std::filesystem::path& dir) {
+    Building().ProjectHeader = ProjectHeaderRecord{};
+    Building().ProjectHeader.FloorsAbove = 2;
     BuildFloorNames(0, 2, 0);
-    ColumnSourceFloor.fill(0);
-    GirderSourceFloor.fill(0);
 
     LstData d;
     d.Footings = {PatternRecord<FootingLstRecord>(1, "F1")};
@@ -49,19 +37,6 @@ ListMoveProject::ListMoveProject(const std::filesystem::path& dir)
     for (int32_t kind : {kLstFooting, kLstColumn, kLstBaseColumn, kLstGirder})
         EXPECT_TRUE(ReadLstData(before, dir, kind));
     BeginHeadData();
-}
-
-ListMoveProject::~ListMoveProject() {
-    ProjectHeader = header_;
-    FloorCount = floorCount_;
-    FloorNames = floorNames_;
-    OldFloorNames = oldNames_;
-    GLLabels = glLabels_;
-    OldFloorCounts = oldCounts_;
-    ListMoveActive = moveActive_;
-    ColumnSourceFloor = columnSources_;
-    GirderSourceFloor = girderSources_;
-    MxRangeData = range_;
 }
 
 void ListMoveProject::ChangeFloors(int32_t below, int32_t above) {

@@ -4,6 +4,7 @@
 #include "core/base/Messages.h"
 #include "core/lists/LstFiles.h"
 #include "core/project/HeadData.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 
@@ -28,7 +29,7 @@ void Take(PerFloor<R>& to, const PerFloor<R>& from, int32_t f, int32_t s) {
 
 bool MoveListFloorData(const std::filesystem::path& dir, int32_t oldFloors, const ListMoveSources& sources) {
     if (!FindFileNoCase(dir, kSecNumFile)) return true;
-    if (!FloorsFit(oldFloors) || !FloorsFit(FloorCount)) {
+    if (!FloorsFit(oldFloors) || !FloorsFit(Building().FloorCount)) {
         Messages().Error(kFloorCountsRangeMessage);
         return false;
     }
@@ -41,7 +42,7 @@ bool MoveListFloorData(const std::filesystem::path& dir, int32_t oldFloors, cons
     LstData moved;
     moved.SecNum = old.SecNum;
     moved.LinkFlag = old.LinkFlag;
-    for (int32_t f = 2; f <= FloorCount; ++f) {
+    for (int32_t f = 2; f <= Building().FloorCount; ++f) {
         const int32_t s = SourceFloor(sources.Column[f], f, 2, oldFloors);
         Take(moved.Columns, old.Columns, f, s);
         Take(moved.ColumnHoops, old.ColumnHoops, f, s);
@@ -51,7 +52,7 @@ bool MoveListFloorData(const std::filesystem::path& dir, int32_t oldFloors, cons
         Take(moved.BaseAdds, old.BaseAdds, f, s);
     }
     if (girders) {
-        for (int32_t f = 1; f <= FloorCount; ++f) {
+        for (int32_t f = 1; f <= Building().FloorCount; ++f) {
             const int32_t s = SourceFloor(sources.Girder[f], f, 1, oldFloors);
             Take(moved.Girders, old.Girders, f, s);
             Take(moved.Nunos, old.Nunos, f, s);
@@ -61,21 +62,22 @@ bool MoveListFloorData(const std::filesystem::path& dir, int32_t oldFloors, cons
     return true;
 }
 
-bool MoveListFloors(const std::filesystem::path& dir) {
-    if (!MoveListFloorData(dir, OldFloorCount(), {ColumnSourceFloor, GirderSourceFloor})) return false;
-    AcceptFloorTable();
+bool MoveListFloors(HeadDataForm& form, const std::filesystem::path& dir) {
+    if (!MoveListFloorData(dir, form.OldFloorCount(), {form.ColumnSourceFloor, form.GirderSourceFloor}))
+        return false;
+    form.AcceptFloorTable();
     return true;
 }
 
-ListMoveResult StartListMove(const std::filesystem::path& dir) {
+ListMoveResult StartListMove(HeadDataForm& form, const std::filesystem::path& dir) {
     if (Messages().Ask(kListMoveQuestion, MsgButtons::YesNo) != MsgResult::Yes)
         return ListMoveResult::Declined;
-    if (!ListSourcesGiven()) {
+    if (!form.ListSourcesGiven()) {
         Messages().Notice(kNoListSourceMessage);
-        AcceptFloorTable();
+        form.AcceptFloorTable();
         return ListMoveResult::NoSources;
     }
-    if (!MoveListFloors(dir)) return ListMoveResult::Refused;
+    if (!MoveListFloors(form, dir)) return ListMoveResult::Refused;
     Messages().Notice(kListMoveDoneMessage);
     return ListMoveResult::Moved;
 }

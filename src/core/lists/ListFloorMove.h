@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "core/app/Global.h"
+#include "core/state/Global.h"
 
 namespace tesk {
+
+class HeadDataForm;
 
 // For new floor f, the old floor whose entries it takes; 0 keeps those of old floor f.
 struct ListMoveSources {
@@ -28,11 +30,11 @@ bool MoveListFloorData(const std::filesystem::path& dir, int32_t oldFloors, cons
 
 // The move of the header window: the sources it holds, from the floor table it was shown
 // with; afterwards that table is the current one. False as above.
-bool MoveListFloors(const std::filesystem::path& dir);
+bool MoveListFloors(HeadDataForm& form, const std::filesystem::path& dir);
 
 enum class ListMoveResult { Declined, NoSources, Moved, Refused };
 // The move button in its second state: asks, then moves when any source is given, or accepts
 // the new floor table unchanged when none is. Shows the outcome. Throws FileError as above.
-ListMoveResult StartListMove(const std::filesystem::path& dir);
+ListMoveResult StartListMove(HeadDataForm& form, const std::filesystem::path& dir);
 
 }  // namespace tesk

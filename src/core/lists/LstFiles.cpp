@@ -6,6 +6,7 @@
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/lists/ColumnLink.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 
@@ -229,7 +230,7 @@ std::string Image(std::vector<R>& list, bool clean) {
 template <class R>
 std::string Image(PerFloor<R>& lists, int first, bool clean) {
     std::string out;
-    for (int f = first; f <= FloorCount; ++f) out += Image(lists[f], clean);
+    for (int f = first; f <= Building().FloorCount; ++f) out += Image(lists[f], clean);
     return out;
 }
 
@@ -255,7 +256,7 @@ bool BrokenMessage(const BrokenList& b) {
 // made here; those of the linked floors come from SyncBaseColumnLists.
 void FitBaseColumnsToCounts(LstData& d) {
     bool ended = false;
-    for (int f = 2; f <= FloorCount; ++f) {
+    for (int f = 2; f <= Building().FloorCount; ++f) {
         const auto columns = static_cast<std::size_t>(std::max(d.SecNum.Counts[SecNumTable::Column(f)], 0));
         const std::size_t n = ended ? 0 : std::min(d.BaseColumns[f].size(), columns);
         ended = ended || n < columns;
@@ -278,7 +279,7 @@ std::string CleanedTable(const SecNumTable& t) {
     for (int i : {SecNumTable::kFooting, SecNumTable::kRPlate, SecNumTable::kSlab, SecNumTable::kWall,
                   SecNumTable::kVoidSlab})
         out.Counts[i] = t.Counts[i];
-    for (int f = 1; f <= FloorCount; ++f) {
+    for (int f = 1; f <= Building().FloorCount; ++f) {
         if (f >= 2) out.Counts[SecNumTable::Column(f)] = t.Counts[SecNumTable::Column(f)];
         out.Counts[SecNumTable::Girder(f)] = t.Counts[SecNumTable::Girder(f)];
     }
@@ -300,7 +301,7 @@ void AddKindFiles(LstData& d, SaveSet& save, int32_t kind) {
             c[SecNumTable::kFooting] = Count(d.Footings);
             break;
         case kLstColumn: {
-            for (int f = 2; f <= FloorCount; ++f) c[SecNumTable::Column(f)] = Count(d.Columns[f]);
+            for (int f = 2; f <= Building().FloorCount; ++f) c[SecNumTable::Column(f)] = Count(d.Columns[f]);
             save.Add(kColumnLstFile, Image(d.Columns, 2, true));
             save.Add(kColumnHoopFile, Image(d.ColumnHoops, 2, false));
             save.Add(kColumnAddFile, Image(d.ColumnAdds, 2, true));
@@ -309,7 +310,7 @@ void AddKindFiles(LstData& d, SaveSet& save, int32_t kind) {
             break;
         }
         case kLstGirder:
-            for (int f = 1; f <= FloorCount; ++f) c[SecNumTable::Girder(f)] = Count(d.Girders[f]);
+            for (int f = 1; f <= Building().FloorCount; ++f) c[SecNumTable::Girder(f)] = Count(d.Girders[f]);
             save.Add(kGirderLstFile, Image(d.Girders, 1, true));
             save.Add(kNunoLstFile, Image(d.Nunos, 1, false));
             break;
@@ -346,15 +347,17 @@ void CommitWithTable(LstData& d, SaveSet& save, bool baseColumns) {
     save.Commit();
     if (!baseColumns) return;
     d.BaseReadCount.fill(0);
-    for (int f = 2; f <= FloorCount; ++f) d.BaseReadCount[f] = Count(d.BaseColumns[f]);
+    for (int f = 2; f <= Building().FloorCount; ++f) d.BaseReadCount[f] = Count(d.BaseColumns[f]);
 }
 
 }  // namespace
 
-int32_t LastLinkedFloor() { return std::min(ProjectHeader.FloorsBelow + 2, FloorCount); }
+int32_t LastLinkedFloor() {
+    return std::min(Building().ProjectHeader.FloorsBelow + 2, Building().FloorCount);
+}
 
 bool ReadLstData(LstData& data, const fs::path& dir, int32_t kind) {
-    return ReadLstData(data, dir, kind, FloorCount);
+    return ReadLstData(data, dir, kind, Building().FloorCount);
 }
 
 bool ReadLstData(LstData& data, const fs::path& dir, int32_t kind, int32_t floors) {
@@ -376,7 +379,7 @@ bool WriteLstData(LstData& d, const fs::path& dir, int32_t kind) {
         // The base-column files on disk still hold BaseReadCount records per floor: the files
         // of this save are renamed into place only at the end.
         try {
-            ReadBaseColumns(d, dir, FloorCount, d.BaseReadCount);
+            ReadBaseColumns(d, dir, Building().FloorCount, d.BaseReadCount);
         } catch (const BrokenList& b) {
             return BrokenMessage(b);
         }

@@ -10,10 +10,10 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "core/app/ProjectState.h"
 #include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
 #include "core/lists/ListFloorMove.h"
+#include "core/state/ProjectState.h"
 #include "gui/base/QtConvert.h"
 #include "gui/project/HeadGrid.h"
 #include "ui_HeadData1.h"
@@ -103,7 +103,7 @@ void THeadData::FormShow() {
     ui_->Edit1->hide();
     ui_->Button1->hide();
 
-    const HeadDataFields texts = BeginHeadData();
+    const HeadDataFields texts = logic_.BeginHeadData();
     for (int i = 0; i < kHeadEditCount; ++i) edits_[i]->setText(ToQString(texts[i]));
     ShowHeightGrid();
     ShowGLGrid();
@@ -134,7 +134,7 @@ void THeadData::ShowHeightGrid() {
 }
 
 void THeadData::ShowGLGrid() {
-    const auto rows = GroundLevelRows();
+    const auto rows = logic_.GroundLevelRows();
     ui_->sgrGLine->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         ui_->sgrGLine->setItem(r, 0, FixedItem(ToQString(rows[r].Label)));
@@ -162,7 +162,7 @@ void THeadData::ShowListMoveGrid() {
     grid->setHorizontalHeaderLabels({QStringLiteral("番号"), QStringLiteral("旧階名"),
                                      QStringLiteral("新階名"), QStringLiteral("　柱"),
                                      QStringLiteral("　梁")});
-    const auto rows = ListMoveRows();
+    const auto rows = logic_.ListMoveRows();
     grid->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         grid->setItem(r, 0, FixedItem(ToQString(rows[r].Number)));
@@ -170,7 +170,7 @@ void THeadData::ShowListMoveGrid() {
         grid->setItem(r, 2, FixedItem(ToQString(rows[r].NewName)));
         // Only the new floors take a source; the foundation floor has no columns.
         for (int c : {kListMoveColumnSource, kListMoveGirderSource}) {
-            const bool source = r < FloorCount && !(c == kListMoveColumnSource && r == 0);
+            const bool source = r < Building().FloorCount && !(c == kListMoveColumnSource && r == 0);
             grid->setItem(r, c, source ? new QTableWidgetItem() : FixedItem(QString()));
         }
     }
@@ -181,11 +181,11 @@ void THeadData::ShowListMoveGrid() {
 void THeadData::FillListSources() {
     for (int r = 0; r < ui_->sgrFloorName->rowCount(); ++r)
         for (int c : {kListMoveColumnSource, kListMoveGirderSource})
-            SetCell(ui_->sgrFloorName, r, c, ToQString(ListSourceText(c, r + 1)));
+            SetCell(ui_->sgrFloorName, r, c, ToQString(logic_.ListSourceText(c, r + 1)));
 }
 
 void THeadData::EndListMoveLayout() {
-    ListMoveActive = 0;
+    logic_.ListMoveActive = 0;
     if (ui_->sgrKaiDaka->isHidden()) ShowHeightGrid();
     ui_->btListCancel->hide();
     ui_->btListFloorChange->setText(ToQString(kListMoveCaption));
@@ -264,12 +264,12 @@ bool THeadData::LeaveField(QWidget* field) {
             texts.push_back(CellText(ui_->sgrArea, 0, c).toStdString());
         return TakeFloorAreas(texts) == 0;
     }
-    if (field == ui_->sgrFloorName && ListMoveActive) {
+    if (field == ui_->sgrFloorName && logic_.ListMoveActive) {
         for (int c : {kListMoveColumnSource, kListMoveGirderSource}) {
             std::vector<std::string> texts;
-            for (int r = 0; r < std::min(ui_->sgrFloorName->rowCount(), FloorCount); ++r)
+            for (int r = 0; r < std::min(ui_->sgrFloorName->rowCount(), Building().FloorCount); ++r)
                 texts.push_back(CellText(ui_->sgrFloorName, r, c).toStdString());
-            TakeListSources(c, texts);
+            logic_.TakeListSources(c, texts);
         }
         return true;
     }
@@ -286,7 +286,7 @@ bool THeadData::LeaveField(QWidget* field) {
 bool THeadData::LeaveEdit(int index) {
     QLineEdit* edit = edits_[index];
     const auto which = static_cast<HeadEdit>(index);
-    if (!TakeHeadEdit(which, edit->text().toStdString())) {
+    if (!logic_.TakeHeadEdit(which, edit->text().toStdString())) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
         return false;
@@ -294,7 +294,7 @@ bool THeadData::LeaveEdit(int index) {
     if (which == HeadEdit::Kaisu1 || which == HeadEdit::Kaisu2 || which == HeadEdit::Kaisu3) {
         ShowHeightGrid();
         if (which == HeadEdit::Kaisu1) ShowGLGrid();
-        ui_->btListFloorChange->setEnabled(ListFloorChangeEnabled());
+        ui_->btListFloorChange->setEnabled(logic_.ListFloorChangeEnabled());
     }
     return true;
 }
@@ -336,13 +336,13 @@ void THeadData::AreaEnter(int column) {
 }
 
 void THeadData::FloorNameEnter(int row) {
-    if (ListMoveActive) {
+    if (logic_.ListMoveActive) {
         QTableWidget* grid = ui_->sgrFloorName;
         const int column = grid->currentColumn();
-        const auto shown = EnterListSource(column, row + 1, CellText(grid, row, column).toStdString());
+        const auto shown = logic_.EnterListSource(column, row + 1, CellText(grid, row, column).toStdString());
         if (!shown) return;
         SetCell(grid, row, column, ToQString(*shown));
-        grid->setCurrentCell(row + 1 < FloorCount ? row + 1 : 0, column);
+        grid->setCurrentCell(row + 1 < Building().FloorCount ? row + 1 : 0, column);
         return;
     }
     if (!RenameFloor(row + 1, CellText(ui_->sgrFloorName, row, 1).toStdString())) return;
@@ -369,7 +369,7 @@ void THeadData::Button1Click() {
 
 void THeadData::Button2Click() {
     // The grid serves the list move until it ends.
-    if (ListMoveActive || !LeaveFocusedField()) return;
+    if (logic_.ListMoveActive || !LeaveFocusedField()) return;
     if (ui_->sgrKaiDaka->isVisible()) {
         FillRenameGrid();
         ui_->sgrKaiDaka->hide();
@@ -390,8 +390,8 @@ void THeadData::Button3Click() {
 void THeadData::btListFloorChangeClick() {
     if (!LeaveFocusedField()) return;
     ui_->Button3->hide();
-    if (!ListMoveActive) {
-        if (!BeginListMove(AppState().WorkDir)) return;
+    if (!logic_.ListMoveActive) {
+        if (!logic_.BeginListMove(AppState().WorkDir)) return;
         ui_->btListFloorChange->setText(ToQString(kListMoveStartCaption));
         ui_->btListCancel->setFixedWidth(75);
         ui_->btListCancel->show();
@@ -400,7 +400,7 @@ void THeadData::btListFloorChangeClick() {
     }
     FillListSources();
     try {
-        if (StartListMove(AppState().WorkDir) == ListMoveResult::Declined) return;
+        if (StartListMove(logic_, AppState().WorkDir) == ListMoveResult::Declined) return;
     } catch (const FileError& e) {
         ShowFileError(e);
     }
@@ -415,7 +415,7 @@ void THeadData::btListCancelClick() {
 
 void THeadData::done(int result) {
     if (!LeaveFocusedField()) return;
-    switch (HeadDataCloseQuery(AppState().WorkDir)) {
+    switch (logic_.HeadDataCloseQuery(AppState().WorkDir)) {
         case CloseVerdict::StayAtName:
             ui_->edBuild->setFocus(Qt::OtherFocusReason);
             return;
@@ -430,7 +430,7 @@ void THeadData::done(int result) {
 
 void THeadData::FormClose() {
     try {
-        HeadDataClose(AppState().WorkDir, AppState().ProgDir);
+        logic_.HeadDataClose(AppState().WorkDir, AppState().ProgDir);
     } catch (const FileError& e) {
         ShowFileError(e);
     }

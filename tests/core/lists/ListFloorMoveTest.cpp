@@ -8,6 +8,7 @@
 #include "core/lists/ListFloorMove.h"
 #include "core/lists/LstFiles.h"
 #include "core/project/HeadData.h"
+#include "core/state/ProjectState.h"
 #include "support/FullDisk.h"
 #include "support/ListFixtures.h"
 #include "support/ListMoveFixture.h"
@@ -79,17 +80,17 @@ TEST(ListFloorMove, EveryEntryAndCompanionLandsWhereItsSourceSays) {
         test::TempDir caseDir;
         test::ListMoveProject p(caseDir.Path());
         p.ChangeFloors(c.below, c.above);
-        ColumnSourceFloor.fill(0);
-        GirderSourceFloor.fill(0);
-        for (auto [f, s] : c.columnSources) ColumnSourceFloor[f] = s;
-        for (auto [f, s] : c.girderSources) GirderSourceFloor[f] = s;
-        ASSERT_TRUE(MoveListFloors(caseDir.Path()));
+        p.ColumnSourceFloor.fill(0);
+        p.GirderSourceFloor.fill(0);
+        for (auto [f, s] : c.columnSources) p.ColumnSourceFloor[f] = s;
+        for (auto [f, s] : c.girderSources) p.GirderSourceFloor[f] = s;
+        ASSERT_TRUE(MoveListFloors(p, caseDir.Path()));
 
         LstData after;
         for (int32_t kind : {kLstColumn, kLstBaseColumn, kLstGirder})
             ASSERT_TRUE(ReadLstData(after, caseDir.Path(), kind));
         const int n = c.below + c.above + 1;
-        ASSERT_EQ(FloorCount, n);
+        ASSERT_EQ(Building().FloorCount, n);
         for (int f = 2; f <= n; ++f) {
             const int s = c.columnsFrom[f - 1];
             SCOPED_TRACE("new floor " + std::to_string(f));
@@ -112,7 +113,7 @@ TEST(ListFloorMove, EveryEntryAndCompanionLandsWhereItsSourceSays) {
             EXPECT_EQ(CountAt(table, SecNumTable::Column(f)), 0) << f;
             EXPECT_EQ(CountAt(table, SecNumTable::Girder(f)), 0) << f;
         }
-        EXPECT_EQ(OldFloorCounts, (std::array<int32_t, 3>{c.below, c.above, 0}));
+        EXPECT_EQ(p.OldFloorCounts, (std::array<int32_t, 3>{c.below, c.above, 0}));
         EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
     }
 }
@@ -121,9 +122,9 @@ TEST_F(ListFloorMoveTest, BaseColumnsMoveWithTheirColumnsAndTheLinkedFloorsGetOn
     // One basement more: floors 2 and 3 are linked now. Floor 3 takes old floor 2 with its own
     // base columns; floor 4, not linked, takes old floor 3, which had none.
     project.ChangeFloors(1, 2);
-    ColumnSourceFloor[3] = 2;
-    ColumnSourceFloor[4] = 3;
-    ASSERT_TRUE(MoveListFloors(dir.Path()));
+    project.ColumnSourceFloor[3] = 2;
+    project.ColumnSourceFloor[4] = 3;
+    ASSERT_TRUE(MoveListFloors(project, dir.Path()));
     LstData after = After();
     for (int f : {2, 3}) {
         SCOPED_TRACE(f);
@@ -137,7 +138,7 @@ TEST_F(ListFloorMoveTest, BaseColumnsMoveWithTheirColumnsAndTheLinkedFloorsGetOn
 TEST_F(ListFloorMoveTest, AColumnThatBecomesLinkedGetsItsBaseColumn) {
     // Old floor 3 keeps its number but is linked after one basement more.
     project.ChangeFloors(1, 1);
-    ASSERT_TRUE(MoveListFloors(dir.Path()));
+    ASSERT_TRUE(MoveListFloors(project, dir.Path()));
     LstData after = After();
     ASSERT_EQ(after.BaseColumns[3].size(), 1u);
     EXPECT_EQ(after.BaseColumns[3][0].Name.text, "C3");
@@ -148,7 +149,7 @@ TEST_F(ListFloorMoveTest, AColumnThatBecomesLinkedGetsItsBaseColumn) {
 
 TEST_F(ListFloorMoveTest, DamagedListsAreRefusedWithoutWriting) {
     project.ChangeFloors(1, 2);
-    ColumnSourceFloor[3] = 2;
+    project.ColumnSourceFloor[3] = 2;
     const auto untouched = Snapshot(dir.Path());
     struct Case {
         const char* file;
@@ -166,11 +167,11 @@ TEST_F(ListFloorMoveTest, DamagedListsAreRefusedWithoutWriting) {
         for (const auto& [name, bytes] : untouched) dir.Write(name, bytes);
         dir.Write(c.file, c.bytes);
         const auto damaged = Snapshot(dir.Path());
-        EXPECT_FALSE(MoveListFloors(dir.Path()));
+        EXPECT_FALSE(MoveListFloors(project, dir.Path()));
         EXPECT_EQ(Snapshot(dir.Path()), damaged);
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.LastText().rfind(kLstDataBroken, 0), 0u) << messages.LastText();
-        EXPECT_EQ(OldFloorCounts, (std::array<int32_t, 3>{0, 2, 0}));
+        EXPECT_EQ(project.OldFloorCounts, (std::array<int32_t, 3>{0, 2, 0}));
     }
 }
 
@@ -187,23 +188,23 @@ TEST_F(ListFloorMoveTest, AFailedWriteLeavesEveryFileAsItWas) {
     // One floor less, both girder floors from old floor 2: the girder file, written after the
     // column group, outgrows the disk.
     project.ChangeFloors(0, 1);
-    GirderSourceFloor[1] = 2;
-    GirderSourceFloor[2] = 2;
+    project.GirderSourceFloor[1] = 2;
+    project.GirderSourceFloor[2] = 2;
     const auto untouched = Snapshot(dir.Path());
     {
         test::FullDisk disk(3 * GirderLstRecord::Size);
-        EXPECT_THROW(MoveListFloors(dir.Path()), FileError);
+        EXPECT_THROW(MoveListFloors(project, dir.Path()), FileError);
     }
     EXPECT_EQ(Snapshot(dir.Path()), untouched);
-    EXPECT_EQ(OldFloorCounts, (std::array<int32_t, 3>{0, 2, 0}));
+    EXPECT_EQ(project.OldFloorCounts, (std::array<int32_t, 3>{0, 2, 0}));
 }
 
 TEST_F(ListFloorMoveTest, AMissingGirderFileStaysMissingAndNoTableMeansNoMove) {
     project.ChangeFloors(1, 2);
-    ColumnSourceFloor[3] = 2;
+    project.ColumnSourceFloor[3] = 2;
     fs::remove(dir / kGirderLstFile);
     fs::remove(dir / kNunoLstFile);
-    ASSERT_TRUE(MoveListFloors(dir.Path()));
+    ASSERT_TRUE(MoveListFloors(project, dir.Path()));
     EXPECT_FALSE(fs::exists(dir / kGirderLstFile));
     EXPECT_FALSE(fs::exists(dir / kNunoLstFile));
     EXPECT_EQ(Images(After().Columns[3]), Images(project.before.Columns[2]));
@@ -218,25 +219,25 @@ TEST_F(ListFloorMoveTest, StartAsksAndMovesOnlyWithSources) {
     const auto untouched = Snapshot(dir.Path());
 
     messages.Answer({MsgResult::No});
-    EXPECT_EQ(StartListMove(dir.Path()), ListMoveResult::Declined);
+    EXPECT_EQ(StartListMove(project, dir.Path()), ListMoveResult::Declined);
     EXPECT_EQ(messages.LastText(), kListMoveQuestion);
-    EXPECT_EQ(OldFloorCounts, (std::array<int32_t, 3>{0, 2, 0}));
+    EXPECT_EQ(project.OldFloorCounts, (std::array<int32_t, 3>{0, 2, 0}));
 
     // No source at all: the new floor table is taken as it is.
     messages.Answer({MsgResult::Yes});
-    EXPECT_EQ(StartListMove(dir.Path()), ListMoveResult::NoSources);
+    EXPECT_EQ(StartListMove(project, dir.Path()), ListMoveResult::NoSources);
     EXPECT_EQ(messages.LastText(), kNoListSourceMessage);
     EXPECT_EQ(Snapshot(dir.Path()), untouched);
-    EXPECT_EQ(OldFloorCounts, (std::array<int32_t, 3>{1, 2, 0}));
-    EXPECT_EQ(OldFloorNames[2], "B1F/1G");
+    EXPECT_EQ(project.OldFloorCounts, (std::array<int32_t, 3>{1, 2, 0}));
+    EXPECT_EQ(project.OldFloorNames[2], "B1F/1G");
 
     project.ChangeFloors(1, 3);
-    GirderSourceFloor[5] = 3;
+    project.GirderSourceFloor[5] = 3;
     messages.Answer({MsgResult::Yes});
-    EXPECT_EQ(StartListMove(dir.Path()), ListMoveResult::Moved);
+    EXPECT_EQ(StartListMove(project, dir.Path()), ListMoveResult::Moved);
     EXPECT_EQ(messages.LastText(), kListMoveDoneMessage);
     EXPECT_EQ(Images(After().Girders[5]), Images(project.before.Girders[3]));
-    EXPECT_EQ(OldFloorCounts, (std::array<int32_t, 3>{1, 3, 0}));
+    EXPECT_EQ(project.OldFloorCounts, (std::array<int32_t, 3>{1, 3, 0}));
 }
 
 }  // namespace
