@@ -68,20 +68,19 @@ void ReadCompanion(const fs::path& dir, const char* file, std::size_t count, std
 // Per-floor lists of floors `first`..FloorCount; `counts` per floor. With `missing`, a
 // companion list: the records its file lacks (all when it is missing) are `missing`.
 template <class R>
-bool ReadPerFloor(const fs::path& dir, const char* file, int first, const std::array<int32_t, kMaxFloors + 1>& counts,
-                  PerFloor<R>& lists, const std::optional<R>& missing = std::nullopt,
-                  ShortFile shortFile = ShortFile::Broken) {
+bool ReadPerFloor(const fs::path& dir, const char* file, int first, int floors,
+                  const std::array<int32_t, kMaxFloors + 1>& counts, PerFloor<R>& lists,
+                  const std::optional<R>& missing = std::nullopt, ShortFile shortFile = ShortFile::Broken) {
     for (auto& l : lists) l.clear();
     auto bytes = ReadIfPresent(dir, file);
     if (bytes) {
         std::vector<int32_t> c;
-        for (int f = first; f <= Building().FloorCount; ++f) c.push_back(counts[f]);
+        for (int f = first; f <= floors; ++f) c.push_back(counts[f]);
         auto slot = [&](std::size_t i) -> std::vector<R>& { return lists[first + i]; };
         ReadCounted<R>(*bytes, file, c, slot, shortFile);
     }
     if (missing)
-        for (int f = first; f <= Building().FloorCount; ++f)
-            lists[f].resize(static_cast<std::size_t>(counts[f]), *missing);
+        for (int f = first; f <= floors; ++f) lists[f].resize(static_cast<std::size_t>(counts[f]), *missing);
     return bytes.has_value();
 }
 
@@ -92,9 +91,9 @@ std::array<int32_t, kMaxFloors + 1> Lengths(const PerFloor<R>& lists) {
     return n;
 }
 
-std::array<int32_t, kMaxFloors + 1> ColumnCounts(const SecNumTable& t) {
+std::array<int32_t, kMaxFloors + 1> ColumnCounts(const SecNumTable& t, int floors) {
     std::array<int32_t, kMaxFloors + 1> n{};
-    for (int f = 2; f <= Building().FloorCount; ++f) n[f] = t.Counts[SecNumTable::Column(f)];
+    for (int f = 2; f <= floors; ++f) n[f] = t.Counts[SecNumTable::Column(f)];
     return n;
 }
 
@@ -117,14 +116,15 @@ void ReadTables(LstData& d, const fs::path& dir) {
 // Reads the base-column files as far as they go; the linkage builds the base columns of the
 // linked floors that they lack. `counts` by value: callers pass the data's own
 // BaseReadCount, which this sets to the records read.
-void ReadBaseColumns(LstData& d, const fs::path& dir, const std::array<int32_t, kMaxFloors + 1> counts) {
+void ReadBaseColumns(LstData& d, const fs::path& dir, int floors,
+                     const std::array<int32_t, kMaxFloors + 1> counts) {
     d.BaseReadCount.fill(0);
-    ReadPerFloor(dir, kBaseColumnLstFile, 2, counts, d.BaseColumns, std::optional<BaseColumnLstRecord>(),
-                 ShortFile::Ends);
+    ReadPerFloor(dir, kBaseColumnLstFile, 2, floors, counts, d.BaseColumns,
+                 std::optional<BaseColumnLstRecord>(), ShortFile::Ends);
     d.BaseReadCount = Lengths(d.BaseColumns);
-    ReadPerFloor(dir, kBaseColumnHoopFile, 2, d.BaseReadCount, d.BaseHoops,
+    ReadPerFloor(dir, kBaseColumnHoopFile, 2, floors, d.BaseReadCount, d.BaseHoops,
                  std::optional<BaseColumnHoopRecord>(BaseColumnHoopRecord{}), ShortFile::Ends);
-    ReadPerFloor(dir, kBaseColumnAddFile, 2, d.BaseReadCount, d.BaseAdds,
+    ReadPerFloor(dir, kBaseColumnAddFile, 2, floors, d.BaseReadCount, d.BaseAdds,
                  std::optional<BaseColumnAddRecord>(BaseColumnAddRecord{}), ShortFile::Ends);
 }
 
@@ -155,7 +155,7 @@ void ClearKind(LstData& d, int32_t kind) {
     }
 }
 
-void ReadKind(LstData& d, const fs::path& dir, int32_t kind) {
+void ReadKind(LstData& d, const fs::path& dir, int32_t kind, int floors) {
     const auto& c = d.SecNum.Counts;
     switch (kind) {
         case kLstFooting:
@@ -163,25 +163,27 @@ void ReadKind(LstData& d, const fs::path& dir, int32_t kind) {
             ReadWhole(dir, kFootingLstFile, c[SecNumTable::kFooting], d.Footings);
             break;
         case kLstColumn: {
-            auto counts = ColumnCounts(d.SecNum);
-            for (int f = 2; f <= Building().FloorCount; ++f) CheckTableCount(counts[f]);
-            bool found = ReadPerFloor(dir, kColumnLstFile, 2, counts, d.Columns);
+            auto counts = ColumnCounts(d.SecNum, floors);
+            for (int f = 2; f <= floors; ++f) CheckTableCount(counts[f]);
+            bool found = ReadPerFloor(dir, kColumnLstFile, 2, floors, counts, d.Columns);
             d.BaseReadCount.fill(0);
             if (found && FindFileNoCase(dir, kBaseColumnLstFile))
-                for (int f = 2; f <= Building().FloorCount; ++f) d.BaseReadCount[f] = counts[f];
+                for (int f = 2; f <= floors; ++f) d.BaseReadCount[f] = counts[f];
             auto n = Lengths(d.Columns);
-            ReadPerFloor(dir, kColumnHoopFile, 2, n, d.ColumnHoops, std::optional<ColumnHoopRecord>(ColumnHoopRecord{}));
-            ReadPerFloor(dir, kColumnAddFile, 2, n, d.ColumnAdds, std::optional<ColumnAddRecord>(ColumnAddRecord{}));
+            ReadPerFloor(dir, kColumnHoopFile, 2, floors, n, d.ColumnHoops,
+                         std::optional<ColumnHoopRecord>(ColumnHoopRecord{}));
+            ReadPerFloor(dir, kColumnAddFile, 2, floors, n, d.ColumnAdds,
+                         std::optional<ColumnAddRecord>(ColumnAddRecord{}));
             break;
         }
         case kLstGirder: {
             std::array<int32_t, kMaxFloors + 1> counts{};
-            for (int f = 1; f <= Building().FloorCount; ++f)
-                CheckTableCount(counts[f] = c[SecNumTable::Girder(f)]);
-            ReadPerFloor(dir, kGirderLstFile, 1, counts, d.Girders);
+            for (int f = 1; f <= floors; ++f) CheckTableCount(counts[f] = c[SecNumTable::Girder(f)]);
+            ReadPerFloor(dir, kGirderLstFile, 1, floors, counts, d.Girders);
             NunoLstName none;
             none.Name.text = kNoNuno;
-            ReadPerFloor(dir, kNunoLstFile, 1, Lengths(d.Girders), d.Nunos, std::optional<NunoLstName>(none));
+            ReadPerFloor(dir, kNunoLstFile, 1, floors, Lengths(d.Girders), d.Nunos,
+                         std::optional<NunoLstName>(none));
             break;
         }
         case kLstRPlate:
@@ -199,9 +201,9 @@ void ReadKind(LstData& d, const fs::path& dir, int32_t kind) {
             ReadWhole(dir, kWallLstFile, c[SecNumTable::kWall], d.Walls);
             break;
         case kLstBaseColumn: {
-            auto counts = ColumnCounts(d.SecNum);
-            for (int f = 2; f <= Building().FloorCount; ++f) CheckTableCount(counts[f]);
-            ReadBaseColumns(d, dir, counts);
+            auto counts = ColumnCounts(d.SecNum, floors);
+            for (int f = 2; f <= floors; ++f) CheckTableCount(counts[f]);
+            ReadBaseColumns(d, dir, floors, counts);
             break;
         }
         case kLstVoidSlab:
@@ -242,6 +244,11 @@ private:
     fs::path dir_;
     AtomicFileSet set_;
 };
+
+bool BrokenMessage(const BrokenList& b) {
+    Messages().Error(std::string(kLstDataBroken) + "\r\n" + b.file);
+    return false;
+}
 
 // The base-column files are read back floor by floor with the column counts, so a floor may
 // hold at most one record per column, and after a floor that holds fewer the files end: the
@@ -284,27 +291,9 @@ int32_t Count(const std::vector<R>& l) {
     return static_cast<int32_t>(l.size());
 }
 
-}  // namespace
-
-int32_t LastLinkedFloor() {
-    return std::min(Building().ProjectHeader.FloorsBelow + 2, Building().FloorCount);
-}
-
-bool ReadLstData(LstData& data, const fs::path& dir, int32_t kind) {
-    ReadTables(data, dir);
-    ClearKind(data, kind);
-    try {
-        ReadKind(data, dir, kind);
-        return true;
-    } catch (const BrokenList& b) {
-        ClearKind(data, kind);
-        Messages().Error(std::string(kLstDataBroken) + "\r\n" + b.file);
-        return false;
-    }
-}
-
-bool WriteLstData(LstData& d, const fs::path& dir, int32_t kind) {
-    SaveSet save(dir);
+// Adds the files of one member type as the lists in `d` hold them, counting them in its table;
+// a column save brings the base columns in line with the columns.
+void AddKindFiles(LstData& d, SaveSet& save, int32_t kind) {
     auto& c = d.SecNum.Counts;
     switch (kind) {
         case kLstFooting:
@@ -316,14 +305,6 @@ bool WriteLstData(LstData& d, const fs::path& dir, int32_t kind) {
             save.Add(kColumnLstFile, Image(d.Columns, 2, true));
             save.Add(kColumnHoopFile, Image(d.ColumnHoops, 2, false));
             save.Add(kColumnAddFile, Image(d.ColumnAdds, 2, true));
-            // The base-column files on disk still hold BaseReadCount records per floor: the
-            // files of this save are renamed into place only at the end.
-            try {
-                ReadBaseColumns(d, dir, d.BaseReadCount);
-            } catch (const BrokenList& b) {
-                Messages().Error(std::string(kLstDataBroken) + "\r\n" + b.file);
-                return false;
-            }
             SyncBaseColumnLists(d);
             AddBaseColumnFiles(d, save, true);
             break;
@@ -354,15 +335,66 @@ bool WriteLstData(LstData& d, const fs::path& dir, int32_t kind) {
             save.Add(kVoidSlabLstFile, Image(d.VoidSlabs, true));
             c[SecNumTable::kVoidSlab] = Count(d.VoidSlabs);
             break;
-        default: return true;
+        default:
+            break;
     }
+}
+
+// With `baseColumns`, the set holds the base-column files, which a later column save reads
+// back by what they hold now.
+void CommitWithTable(LstData& d, SaveSet& save, bool baseColumns) {
     save.Add(kSecNumFile, CleanedTable(d.SecNum));
     save.Commit();
-    if (kind == kLstColumn || kind == kLstBaseColumn) {
-        d.BaseReadCount.fill(0);
-        for (int f = 2; f <= Building().FloorCount; ++f) d.BaseReadCount[f] = Count(d.BaseColumns[f]);
+    if (!baseColumns) return;
+    d.BaseReadCount.fill(0);
+    for (int f = 2; f <= Building().FloorCount; ++f) d.BaseReadCount[f] = Count(d.BaseColumns[f]);
+}
+
+}  // namespace
+
+int32_t LastLinkedFloor() {
+    return std::min(Building().ProjectHeader.FloorsBelow + 2, Building().FloorCount);
+}
+
+bool ReadLstData(LstData& data, const fs::path& dir, int32_t kind) {
+    return ReadLstData(data, dir, kind, Building().FloorCount);
+}
+
+bool ReadLstData(LstData& data, const fs::path& dir, int32_t kind, int32_t floors) {
+    floors = std::clamp(floors, 1, kMaxFloors);
+    ReadTables(data, dir);
+    ClearKind(data, kind);
+    try {
+        ReadKind(data, dir, kind, floors);
+        return true;
+    } catch (const BrokenList& b) {
+        ClearKind(data, kind);
+        return BrokenMessage(b);
     }
+}
+
+bool WriteLstData(LstData& d, const fs::path& dir, int32_t kind) {
+    if (kind < kLstFooting || kind > kLstVoidSlab) return true;
+    if (kind == kLstColumn) {
+        // The base-column files on disk still hold BaseReadCount records per floor: the files
+        // of this save are renamed into place only at the end.
+        try {
+            ReadBaseColumns(d, dir, Building().FloorCount, d.BaseReadCount);
+        } catch (const BrokenList& b) {
+            return BrokenMessage(b);
+        }
+    }
+    SaveSet save(dir);
+    AddKindFiles(d, save, kind);
+    CommitWithTable(d, save, kind == kLstColumn || kind == kLstBaseColumn);
     return true;
+}
+
+void WriteFloorLists(LstData& d, const fs::path& dir, bool girders) {
+    SaveSet save(dir);
+    AddKindFiles(d, save, kLstColumn);
+    if (girders) AddKindFiles(d, save, kLstGirder);
+    CommitWithTable(d, save, true);
 }
 
 int32_t GetLstCount(const LstData& d, int32_t kind, int32_t floor) {

@@ -88,6 +88,9 @@ int32_t LastLinkedFloor();
 // base-column files are the exception: they may end before their counts (whole records
 // only), and the base-column lists are then shorter.
 bool ReadLstData(LstData& data, const std::filesystem::path& dir, int32_t kind);
+// The same for a building of `floors` floors (1..kMaxFloors), as the files were written
+// before the floor counts changed.
+bool ReadLstData(LstData& data, const std::filesystem::path& dir, int32_t kind, int32_t floors);
 
 // Writes the files of one member type and the count table as one set, after cleaning the
 // bar rows. A column save first brings the base columns in line with the columns and
@@ -96,6 +99,10 @@ bool ReadLstData(LstData& data, const std::filesystem::path& dir, int32_t kind);
 // false, with the message shown and nothing written, when the base-column files it must
 // read back are damaged.
 bool WriteLstData(LstData& data, const std::filesystem::path& dir, int32_t kind);
+// Writes the column group and, with `girders`, the girders and their continuous-footing names,
+// with the count table, as one set. The base columns are the ones in `data`, brought in line
+// with the columns of the linked floors; nothing is read back. Throws FileError as above.
+void WriteFloorLists(LstData& data, const std::filesystem::path& dir, bool girders);
 
 // Entries of one member type; per-floor types count the list of `floor`. 1 for an unknown type.
 int32_t GetLstCount(const LstData& data, int32_t kind, int32_t floor);

@@ -188,8 +188,8 @@ HeadDataFields HeadDataForm::BeginHeadData() {
     at(HeadEdit::Man) = h.Person;
 
     BuildGLLabels(h.FloorsBelow);
-    OldFloorCounts = {h.FloorsBelow, h.FloorsAbove, h.PenthouseFloors};
-    for (int fl = 1; fl <= UsedFloors(); ++fl) OldFloorNames[fl] = Building().FloorNames[fl];
+    AcceptFloorTable();
+    ListMoveActive = 0;
     return f;
 }
 
@@ -313,6 +313,112 @@ int TakeFloorNames(const std::vector<std::string>& texts) { return FirstRefused(
 void RestoreStandardFloorNames() {
     BuildFloorNames(Building().ProjectHeader.FloorsBelow, Building().ProjectHeader.FloorsAbove,
                     Building().ProjectHeader.PenthouseFloors);
+}
+
+// List move -------------------------------------------------------------------------------
+
+namespace {
+
+bool SourceCell(int column, int row) {
+    return (column == kListMoveColumnSource || column == kListMoveGirderSource) && row >= 1 &&
+           row <= UsedFloors();
+}
+
+}  // namespace
+
+int32_t& HeadDataForm::SourceOf(int column, int row) {
+    return (column == kListMoveColumnSource ? ColumnSourceFloor
+                                            : GirderSourceFloor)[static_cast<std::size_t>(row)];
+}
+
+int32_t HeadDataForm::OldFloorNamed(std::string_view name, bool trimmed) const {
+    for (int32_t i = 1; i <= kMaxFloors; ++i)
+        if ((trimmed ? Trim(OldFloorNames[i]) : std::string_view(OldFloorNames[i])) == name) return i;
+    return 0;
+}
+
+int32_t HeadDataForm::OldFloorCount() const {
+    return static_cast<int32_t>(std::clamp<int64_t>(
+        int64_t{OldFloorCounts[0]} + OldFloorCounts[1] + OldFloorCounts[2] + 1, 1, kMaxFloors + 1));
+}
+
+bool HeadDataForm::BeginListMove(const fs::path& workDir) {
+    if (OldFloorCounts == std::array<int32_t, 3>{} || !ListFloorChangeEnabled() ||
+        !FileExistsNoCase(workDir, kMemberCountFile)) {
+        Messages().Notice(kNoFloorChangeMessage);
+        return false;
+    }
+    ListMoveActive = 1;
+    // Sources of an earlier move would otherwise act unseen: the grid does not show them.
+    ColumnSourceFloor.fill(0);
+    GirderSourceFloor.fill(0);
+    return true;
+}
+
+std::vector<ListMoveRow> HeadDataForm::ListMoveRows() const {
+    const int oldFloors = std::min(OldFloorCount(), kMaxFloors);
+    const int rows = std::max({oldFloors, UsedFloors(), 1});
+    std::vector<ListMoveRow> out;
+    for (int r = 1; r <= rows; ++r)
+        out.push_back({"  " + std::to_string(r), r <= oldFloors ? OldFloorNames[r] : std::string(),
+                       r <= UsedFloors() ? Building().FloorNames[r] : std::string()});
+    return out;
+}
+
+std::optional<std::string> HeadDataForm::EnterListSource(int column, int row, std::string_view text) {
+    if (!SourceCell(column, row)) return std::nullopt;
+    if (column == kListMoveColumnSource && row == 1) return kFoundationColumnMark;
+    if (column == kListMoveColumnSource && text == "1") {
+        Messages().Notice(kNoColumnFoundationMessage);
+        text = {};
+    }
+    int32_t source = 0;
+    const std::string_view typed = Trim(text);
+    if (!typed.empty()) {
+        source = OldFloorNamed(typed, true);
+        if (source == 0) {
+            auto number = ParseInt32(typed);
+            if (!number) {
+                Messages().Error(kReenterMessage);
+                return std::nullopt;
+            }
+            source = *number >= 1 && *number <= kMaxFloors ? *number : 0;
+        }
+    }
+    // The foundation floor has no column entries.
+    if (column == kListMoveColumnSource && source == 1) source = 0;
+    SourceOf(column, row) = source;
+    return ListSourceText(column, row);
+}
+
+void HeadDataForm::TakeListSources(int column, const std::vector<std::string>& texts) {
+    for (int r = 1; r <= static_cast<int>(texts.size()); ++r) {
+        if (!SourceCell(column, r) || (column == kListMoveColumnSource && r == 1)) continue;
+        const std::string& t = texts[static_cast<std::size_t>(r - 1)];
+        int32_t source = OldFloorNamed(t.empty() ? "0" : t, false);
+        if (column == kListMoveColumnSource && source == 1) source = 0;
+        SourceOf(column, r) = source;
+    }
+}
+
+std::string HeadDataForm::ListSourceText(int column, int row) const {
+    if (column == kListMoveColumnSource && row == 1) return kFoundationColumnMark;
+    if (!SourceCell(column, row)) return {};
+    const auto& sources = column == kListMoveColumnSource ? ColumnSourceFloor : GirderSourceFloor;
+    const int32_t source = sources[static_cast<std::size_t>(row)];
+    return source >= 1 && source <= kMaxFloors ? OldFloorNames[source] : std::string();
+}
+
+bool HeadDataForm::ListSourcesGiven() const {
+    for (int f = 1; f <= UsedFloors(); ++f)
+        if (GirderSourceFloor[f] != 0 || (f >= 2 && ColumnSourceFloor[f] != 0)) return true;
+    return false;
+}
+
+void HeadDataForm::AcceptFloorTable() {
+    const ProjectHeaderRecord& h = Building().ProjectHeader;
+    OldFloorCounts = {h.FloorsBelow, h.FloorsAbove, h.PenthouseFloors};
+    for (int fl = 1; fl <= UsedFloors(); ++fl) OldFloorNames[fl] = Building().FloorNames[fl];
 }
 
 bool SwitchToWallType(std::string_view code, const fs::path& workDir) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,16 @@ inline constexpr const char* kFloorTotalChangedQuestion =
 inline constexpr const char* kWallTypeDoneMessage = "壁式プログラムへ変更しました。";
 inline constexpr const char* kWallTypeFailedMessage = "壁式プログラムへの変更に失敗しました";
 
+inline constexpr const char* kListMoveCaption = "階数変更にともなうリストデータ（柱と梁）の階移動";
+inline constexpr const char* kListMoveStartCaption = "リスト部データ移動開始";
+inline constexpr const char* kNoFloorChangeMessage = "階数に変更はありません。";
+inline constexpr const char* kNoColumnFoundationMessage = "柱では基礎階を指定することはできません。";
+inline constexpr const char* kListMoveQuestion =
+    "リストデータの階移動を行います。開始してよろしいですか？\r\n";
+inline constexpr const char* kNoListSourceMessage = "階の指定がされていませんので、作業を中止します。";
+inline constexpr const char* kListMoveDoneMessage = "リストデータの階移動が終了しました。";
+inline constexpr const char* kFoundationColumnMark = "*****";
+
 // True when the floor counts fit the floor tables: below 0..10, above 0..100, penthouse
 // 0..50, and all floors with the foundation floor at most kMaxFloors. A header that fails is
 // refused with kFloorCountsRangeMessage.
@@ -69,6 +80,15 @@ struct GridRow {
 
 enum class CloseVerdict { Close, StayAtName, Stay };
 
+// The list-move grid: its columns as the handlers number them, and its rows.
+inline constexpr int kListMoveColumnSource = 3;  // "柱"
+inline constexpr int kListMoveGirderSource = 4;  // "梁"
+struct ListMoveRow {
+    std::string Number;   // two blanks and the row number
+    std::string OldName;  // empty below the old floors
+    std::string NewName;  // empty below the new floors
+};
+
 // The part of the window's logic that remembers the header as it was shown.
 class HeadDataForm {
   public:
@@ -76,6 +96,13 @@ class HeadDataForm {
     std::array<std::string, 11> GLLabels;                   // labels of the ground-level rows
     std::array<int32_t, 3> OldFloorCounts{};                // below, above, penthouse when shown
     std::array<std::string, kMaxFloors + 1> OldFloorNames;  // 1..100, names when shown
+
+    // The list move: on while the floor-name grid is in its list-move layout; for new floor f,
+    // the old floor whose column-group entries and whose girder entries it takes (0 keeps
+    // those of old floor f).
+    uint8_t ListMoveActive = 0;
+    std::array<int32_t, kMaxFloors + 1> ColumnSourceFloor{};
+    std::array<int32_t, kMaxFloors + 1> GirderSourceFloor{};
 
     // GLLabels for `below` basements: B<n>SL-B<n>GL from the deepest up, then 1SL-1GL.
     void BuildGLLabels(int32_t below);
@@ -107,6 +134,34 @@ class HeadDataForm {
 
     // Shift-JIS text, lines ending with CR LF.
     std::string HeaderCsvBytes() const;
+
+    // The floors of the table as it was shown, with the foundation floor.
+    int32_t OldFloorCount() const;
+
+    // The move button in its first state: when the floor total changed in a project with member
+    // lists, turns the move layout on with every source cleared; otherwise shows that nothing
+    // changed and returns false.
+    bool BeginListMove(const std::filesystem::path& workDir);
+    // Rows 1..max(old, new floors), at least one.
+    std::vector<ListMoveRow> ListMoveRows() const;
+    // Enter in a source cell of row `row` (new floor): stores the source and returns what the cell
+    // shows; nullopt, with a message and nothing stored, for a text that is neither an old floor
+    // name nor a whole number.
+    std::optional<std::string> EnterListSource(int column, int row, std::string_view text);
+    // Leaving the grid: the texts of `column` for rows 1..FloorCount, matched against the old names
+    // as they stand.
+    void TakeListSources(int column, const std::vector<std::string>& texts);
+    // What a source cell shows for the stored source.
+    std::string ListSourceText(int column, int row) const;
+    // True when any new floor has a source.
+    bool ListSourcesGiven() const;
+    // The current floor table becomes the one the window compares against.
+    void AcceptFloorTable();
+
+  private:
+    int32_t& SourceOf(int column, int row);
+    // The first old floor of that name, 0 for none.
+    int32_t OldFloorNamed(std::string_view name, bool trimmed) const;
 };
 
 // Grid contents. Rows and columns are numbered from 1 as the functions below take them.

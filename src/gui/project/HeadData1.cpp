@@ -12,6 +12,7 @@
 
 #include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
+#include "core/lists/ListFloorMove.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/QtConvert.h"
 #include "gui/project/HeadGrid.h"
@@ -68,11 +69,12 @@ THeadData::THeadData(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
     ui_->sgrArea->onEnter = [this](int) { AreaEnter(ui_->sgrArea->currentColumn()); };
     ui_->sgrKaiDaka->setHorizontalHeaderLabels({QStringLiteral("      階"), QStringLiteral("     階高")});
     ui_->sgrGLine->horizontalHeader()->hide();
-    ui_->sgrFloorName->setHorizontalHeaderLabels({QStringLiteral("　旧"), QStringLiteral("　新")});
 
     connect(ui_->Button1, &QPushButton::clicked, this, &THeadData::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &THeadData::Button2Click);
     connect(ui_->Button3, &QPushButton::clicked, this, &THeadData::Button3Click);
+    connect(ui_->btListFloorChange, &QPushButton::clicked, this, &THeadData::btListFloorChangeClick);
+    connect(ui_->btListCancel, &QPushButton::clicked, this, &THeadData::btListCancelClick);
     connect(ui_->btClose, &QPushButton::clicked, this, &QDialog::accept);
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &THeadData::OnFocusChanged);
 }
@@ -142,11 +144,51 @@ void THeadData::ShowGLGrid() {
 
 void THeadData::FillRenameGrid() {
     const auto names = RenameRows();
+    ui_->sgrFloorName->setMinimumWidth(0);
+    ui_->sgrFloorName->setColumnCount(2);
+    ui_->sgrFloorName->setHorizontalHeaderLabels({QStringLiteral("　旧"), QStringLiteral("　新")});
     ui_->sgrFloorName->setRowCount(static_cast<int>(names.size()));
     for (int r = 0; r < static_cast<int>(names.size()); ++r) {
         ui_->sgrFloorName->setItem(r, 0, FixedItem(ToQString(names[r])));
         ui_->sgrFloorName->setItem(r, 1, new QTableWidgetItem(ToQString(names[r])));
     }
+}
+
+void THeadData::ShowListMoveGrid() {
+    QTableWidget* grid = ui_->sgrFloorName;
+    ui_->sgrKaiDaka->hide();
+    grid->setMinimumWidth(450);
+    grid->setColumnCount(5);
+    grid->setHorizontalHeaderLabels({QStringLiteral("番号"), QStringLiteral("旧階名"),
+                                     QStringLiteral("新階名"), QStringLiteral("　柱"),
+                                     QStringLiteral("　梁")});
+    const auto rows = logic_.ListMoveRows();
+    grid->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        grid->setItem(r, 0, FixedItem(ToQString(rows[r].Number)));
+        grid->setItem(r, 1, FixedItem(ToQString(rows[r].OldName)));
+        grid->setItem(r, 2, FixedItem(ToQString(rows[r].NewName)));
+        // Only the new floors take a source; the foundation floor has no columns.
+        for (int c : {kListMoveColumnSource, kListMoveGirderSource}) {
+            const bool source = r < Building().FloorCount && !(c == kListMoveColumnSource && r == 0);
+            grid->setItem(r, c, source ? new QTableWidgetItem() : FixedItem(QString()));
+        }
+    }
+    SetCell(grid, 0, kListMoveColumnSource, ToQString(kFoundationColumnMark));
+    grid->show();
+}
+
+void THeadData::FillListSources() {
+    for (int r = 0; r < ui_->sgrFloorName->rowCount(); ++r)
+        for (int c : {kListMoveColumnSource, kListMoveGirderSource})
+            SetCell(ui_->sgrFloorName, r, c, ToQString(logic_.ListSourceText(c, r + 1)));
+}
+
+void THeadData::EndListMoveLayout() {
+    logic_.ListMoveActive = 0;
+    if (ui_->sgrKaiDaka->isHidden()) ShowHeightGrid();
+    ui_->btListCancel->hide();
+    ui_->btListFloorChange->setText(ToQString(kListMoveCaption));
 }
 
 void THeadData::keyPressEvent(QKeyEvent* event) {
@@ -222,6 +264,15 @@ bool THeadData::LeaveField(QWidget* field) {
             texts.push_back(CellText(ui_->sgrArea, 0, c).toStdString());
         return TakeFloorAreas(texts) == 0;
     }
+    if (field == ui_->sgrFloorName && logic_.ListMoveActive) {
+        for (int c : {kListMoveColumnSource, kListMoveGirderSource}) {
+            std::vector<std::string> texts;
+            for (int r = 0; r < std::min(ui_->sgrFloorName->rowCount(), Building().FloorCount); ++r)
+                texts.push_back(CellText(ui_->sgrFloorName, r, c).toStdString());
+            logic_.TakeListSources(c, texts);
+        }
+        return true;
+    }
     if (field == ui_->sgrFloorName && ui_->sgrFloorName->isVisible()) {
         std::vector<std::string> texts;
         for (int r = 0; r < ui_->sgrFloorName->rowCount(); ++r)
@@ -285,6 +336,15 @@ void THeadData::AreaEnter(int column) {
 }
 
 void THeadData::FloorNameEnter(int row) {
+    if (logic_.ListMoveActive) {
+        QTableWidget* grid = ui_->sgrFloorName;
+        const int column = grid->currentColumn();
+        const auto shown = logic_.EnterListSource(column, row + 1, CellText(grid, row, column).toStdString());
+        if (!shown) return;
+        SetCell(grid, row, column, ToQString(*shown));
+        grid->setCurrentCell(row + 1 < Building().FloorCount ? row + 1 : 0, column);
+        return;
+    }
     if (!RenameFloor(row + 1, CellText(ui_->sgrFloorName, row, 1).toStdString())) return;
     if (row + 1 < ui_->sgrFloorName->rowCount())
         ui_->sgrFloorName->setCurrentCell(row + 1, 1);
@@ -308,7 +368,8 @@ void THeadData::Button1Click() {
 }
 
 void THeadData::Button2Click() {
-    if (!LeaveFocusedField()) return;
+    // The grid serves the list move until it ends.
+    if (logic_.ListMoveActive || !LeaveFocusedField()) return;
     if (ui_->sgrKaiDaka->isVisible()) {
         FillRenameGrid();
         ui_->sgrKaiDaka->hide();
@@ -324,6 +385,32 @@ void THeadData::Button3Click() {
     if (!LeaveFocusedField()) return;
     RestoreStandardFloorNames();
     FillRenameGrid();
+}
+
+void THeadData::btListFloorChangeClick() {
+    if (!LeaveFocusedField()) return;
+    ui_->Button3->hide();
+    if (!logic_.ListMoveActive) {
+        if (!logic_.BeginListMove(AppState().WorkDir)) return;
+        ui_->btListFloorChange->setText(ToQString(kListMoveStartCaption));
+        ui_->btListCancel->setFixedWidth(75);
+        ui_->btListCancel->show();
+        ShowListMoveGrid();
+        return;
+    }
+    FillListSources();
+    try {
+        if (StartListMove(logic_, AppState().WorkDir) == ListMoveResult::Declined) return;
+    } catch (const FileError& e) {
+        ShowFileError(e);
+    }
+    ui_->btListFloorChange->setEnabled(false);
+    EndListMoveLayout();
+}
+
+void THeadData::btListCancelClick() {
+    if (!LeaveFocusedField()) return;
+    EndListMoveLayout();
 }
 
 void THeadData::done(int result) {

@@ -41,6 +41,9 @@ class THeadData : public QDialog {
     void ShowHeightGrid();
     void ShowGLGrid();
     void FillRenameGrid();
+    void ShowListMoveGrid();
+    void FillListSources();
+    void EndListMoveLayout();
 
     void OnFocusChanged(QWidget* old, QWidget* now);
     QWidget* FieldOf(QWidget* w) const;
@@ -59,6 +62,8 @@ class THeadData : public QDialog {
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    void btListFloorChangeClick();
+    void btListCancelClick();
 
     std::unique_ptr<Ui::THeadData> ui_;  // the form, HeadData1.ui
     HeadDataForm logic_;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "core/base/EntryCheck.h"
 #include "core/base/Files.h"
@@ -504,6 +505,119 @@ TEST_F(HeadDataTest, CloseAsksOnlyWhenTheTotalChangedInAProjectWithLists) {
             EXPECT_EQ(messages.shown[0].kind, MsgKind::Warning);
         }
     }
+}
+
+// The list move from a shown table of the foundation floor and old floors "A" and "B" to one
+// basement more, renamed N2..N4.
+class HeadDataListMoveTest : public HeadDataTest {
+  protected:
+    void SetUp() override {
+        HeadDataTest::SetUp();
+        Open(0, 2, 0);
+        RenameFloor(1, "A");
+        RenameFloor(2, "B");
+        BeginHeadData();
+        ASSERT_TRUE(TakeHeadEdit(HeadEdit::Kaisu1, "1"));
+        for (int r = 1; r <= 3; ++r) RenameFloor(r, "N" + std::to_string(r + 1));
+        work.Write(kMemberCountFile, std::string(824, '\0'));
+    }
+};
+
+TEST_F(HeadDataListMoveTest, BeginsOnlyOnAChangedTotalWithLists) {
+    ColumnSourceFloor[3] = 2;  // from an earlier move
+    GirderSourceFloor[4] = 3;
+    ASSERT_TRUE(BeginListMove(work.Path()));
+    EXPECT_EQ(ListMoveActive, 1);
+    EXPECT_FALSE(ListSourcesGiven());
+    EXPECT_TRUE(messages.shown.empty());
+
+    const std::function<void()> refusals[] = {
+        [&] { fs::remove(work / kMemberCountFile); },               // no member lists
+        [&] { OldFloorCounts = {}; },                               // a new project
+        [&] { ASSERT_TRUE(TakeHeadEdit(HeadEdit::Kaisu1, "0")); },  // the total as shown
+    };
+    for (const auto& refusal : refusals) {
+        ListMoveActive = 0;
+        messages.shown.clear();
+        refusal();
+        EXPECT_FALSE(BeginListMove(work.Path()));
+        EXPECT_EQ(ListMoveActive, 0);
+        EXPECT_EQ(messages.LastText(), kNoFloorChangeMessage);
+    }
+}
+
+TEST_F(HeadDataListMoveTest, RowsShowBothTables) {
+    const auto rows = ListMoveRows();
+    ASSERT_EQ(rows.size(), 4u);
+    const std::string expected[4][3] = {
+        {"  1", "基礎", "基礎"}, {"  2", "A", "N2"}, {"  3", "B", "N3"}, {"  4", "", "N4"}};
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(rows[r].Number, expected[r][0]);
+        EXPECT_EQ(rows[r].OldName, expected[r][1]);
+        EXPECT_EQ(rows[r].NewName, expected[r][2]);
+    }
+}
+
+TEST_F(HeadDataListMoveTest, EnterTakesAnOldNameOrItsNumber) {
+    constexpr int C = kListMoveColumnSource, G = kListMoveGirderSource;
+    const struct Case {
+        int column, row;
+        std::string text;
+        std::optional<std::string> shown;
+        int32_t stored;
+        std::string message;
+    } cases[] = {
+        {C, 1, "B", kFoundationColumnMark, 7, ""},  // the foundation floor has no columns
+        {C, 2, "1", "", 0, kNoColumnFoundationMessage},
+        {C, 2, "基礎", "", 0, ""},
+        {C, 3, " A ", "A", 2, ""},
+        {C, 4, "0", "", 0, ""},
+        {G, 1, "1", "基礎", 1, ""},
+        {G, 4, "3", "B", 3, ""},
+        {G, 2, "101", "", 0, ""},
+        {G, 2, "", "", 0, ""},
+        {G, 3, "  ", "", 0, ""},
+        {G, 3, "zz", std::nullopt, 7, kReenterMessage},  // nothing stored
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.column) + "/" + std::to_string(c.row) + " \"" + c.text + "\"");
+        auto& table = c.column == C ? ColumnSourceFloor : GirderSourceFloor;
+        table[c.row] = 7;
+        messages.shown.clear();
+        EXPECT_EQ(EnterListSource(c.column, c.row, c.text), c.shown);
+        EXPECT_EQ(table[c.row], c.stored);
+        EXPECT_EQ(messages.LastText(), c.message);
+    }
+}
+
+TEST_F(HeadDataListMoveTest, LeavingMatchesTheNamesAsTheyStand) {
+    ColumnSourceFloor[1] = 9;
+    TakeListSources(kListMoveColumnSource, {"*****", "A", "3", "基礎"});
+    EXPECT_EQ(ColumnSourceFloor[1], 9);  // not a source cell
+    EXPECT_EQ(ColumnSourceFloor[2], 2);
+    EXPECT_EQ(ColumnSourceFloor[3], 0);  // a number is no name
+    EXPECT_EQ(ColumnSourceFloor[4], 0);  // the foundation floor
+    TakeListSources(kListMoveGirderSource, {"基礎", " A", "B", ""});
+    EXPECT_EQ(GirderSourceFloor[1], 1);
+    EXPECT_EQ(GirderSourceFloor[2], 0);  // untrimmed
+    EXPECT_EQ(GirderSourceFloor[3], 3);
+    EXPECT_EQ(GirderSourceFloor[4], 0);
+    EXPECT_EQ(ListSourceText(kListMoveColumnSource, 1), kFoundationColumnMark);
+    EXPECT_EQ(ListSourceText(kListMoveColumnSource, 2), "A");
+    EXPECT_EQ(ListSourceText(kListMoveGirderSource, 4), "");
+}
+
+TEST_F(HeadDataListMoveTest, OnlyAColumnSourceOfTheFoundationFloorGivesNoSource) {
+    ColumnSourceFloor[1] = 2;
+    EXPECT_FALSE(ListSourcesGiven());
+    GirderSourceFloor[1] = 2;
+    EXPECT_TRUE(ListSourcesGiven());
+    GirderSourceFloor[1] = 0;
+    ColumnSourceFloor[4] = 3;
+    EXPECT_TRUE(ListSourcesGiven());
+    ColumnSourceFloor[4] = 0;
+    GirderSourceFloor[5] = 3;  // beyond the new floors
+    EXPECT_FALSE(ListSourcesGiven());
 }
 
 // Shift-JIS pieces of the export, spelled out as bytes.

@@ -6,10 +6,13 @@
 #include <QTableWidget>
 
 #include "core/base/EntryCheck.h"
+#include "core/lists/LstFiles.h"
 #include "core/state/Global.h"
 #include "core/state/InputCondition.h"
 #include "core/state/ProjectState.h"
 #include "gui/project/HeadData1.h"
+#include "support/ListFixtures.h"
+#include "support/ListMoveFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/gui/GuiInput.h"
@@ -422,6 +425,106 @@ TEST_F(HeadDataWindow, AFailedSaveIsReportedAndTheWindowCloses) {
     EXPECT_EQ(messages.shown.back().kind, MsgKind::Error);
     const std::string head = "ファイルの書き込みに失敗しました。\r\n" + (work / "missing").string() + "/";
     EXPECT_EQ(messages.LastText().rfind(head, 0), 0u) << messages.LastText();
+}
+
+void TypeCount(THeadData& w, const char* edit, const char* text) {
+    Focus(Edit(w, edit));
+    Edit(w, edit)->setText(QString::fromUtf8(text));
+    Focus(Edit(w, "edYear"));
+}
+
+TEST_F(HeadDataWindow, TheFloorNameGridMovesTheListsBetweenFloors) {
+    test::ListMoveProject project(work.Path());
+    THeadData w;
+    Show(w);
+    TypeCount(w, "edKaisu1", "1");  // one basement more: four floors
+    auto* move = Button(w, "btListFloorChange");
+    ASSERT_TRUE(move->isEnabled());
+
+    move->click();
+    auto* grid = Grid(w, "sgrFloorName");
+    EXPECT_EQ(move->text(), QStringLiteral("リスト部データ移動開始"));
+    EXPECT_TRUE(Button(w, "btListCancel")->isVisible());
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_FALSE(Grid(w, "sgrKaiDaka")->isVisible());
+    ASSERT_EQ(grid->columnCount(), 5);
+    ASSERT_EQ(grid->rowCount(), 4);
+    const char* headers[] = {"番号", "旧階名", "新階名", "　柱", "　梁"};
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(grid->horizontalHeaderItem(c)->text().toStdString(), headers[c]);
+    EXPECT_EQ(Cell(grid, 0, 0), "  1");
+    EXPECT_EQ(Cell(grid, 0, 3), "*****");
+    EXPECT_EQ(Cell(grid, 1, 2), Building().FloorNames[2]);
+    EXPECT_EQ(Cell(grid, 3, 1), "");  // no old floor 4
+
+    // Enter takes an old floor number and shows its name; from the last row back to the first.
+    EnterCell(grid, 2, 3, "2");
+    EXPECT_EQ(Cell(grid, 2, 3), Cell(grid, 1, 1));
+    EXPECT_EQ(grid->currentRow(), 3);
+    EnterCell(grid, 3, 3, "3");
+    EXPECT_EQ(Cell(grid, 3, 3), Cell(grid, 2, 1));
+    EXPECT_EQ(grid->currentRow(), 0);
+    EnterCell(grid, 3, 4, "3");
+    // A number left without Enter names no floor.
+    Focus(grid);
+    grid->setCurrentCell(1, 4);
+    grid->item(1, 4)->setText(QStringLiteral("3"));
+    Focus(Edit(w, "edYear"));
+
+    messages.Answer({MsgResult::Yes});
+    move->click();
+    EXPECT_EQ(Cell(grid, 1, 4), "");  // refilled from the sources taken
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{kListMoveQuestion, kListMoveDoneMessage}));
+    EXPECT_EQ(move->text(), QStringLiteral("階数変更にともなうリストデータ（柱と梁）の階移動"));
+    EXPECT_FALSE(move->isEnabled());
+    EXPECT_FALSE(Button(w, "btListCancel")->isVisible());
+    EXPECT_TRUE(Grid(w, "sgrKaiDaka")->isVisible());
+    EXPECT_FALSE(grid->isVisible());
+
+    LstData after;
+    for (int32_t kind : {kLstColumn, kLstGirder}) ASSERT_TRUE(ReadLstData(after, work.Path(), kind));
+    const LstData& b = project.before;
+    EXPECT_EQ(test::Images(after.Columns[2]), test::Images(b.Columns[2]));
+    EXPECT_EQ(test::Images(after.Columns[3]), test::Images(b.Columns[2]));
+    EXPECT_EQ(test::Images(after.Columns[4]), test::Images(b.Columns[3]));
+    EXPECT_EQ(test::Images(after.ColumnAdds[4]), test::Images(b.ColumnAdds[3]));
+    EXPECT_EQ(test::Images(after.Girders[2]), test::Images(b.Girders[2]));
+    EXPECT_EQ(test::Images(after.Girders[3]), test::Images(b.Girders[3]));
+    EXPECT_EQ(test::Images(after.Girders[4]), test::Images(b.Girders[3]));
+
+    // The moved lists match the new floors: closing does not ask.
+    messages.shown.clear();
+    Button(w, "btClose")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+}
+
+TEST_F(HeadDataWindow, TheListMoveNeedsListsAndCancelEndsIt) {
+    test::ListMoveProject project(work.Path());
+    const std::string table = work.Read(kSecNumFile);
+    fs::remove(work / kSecNumFile);
+    THeadData w;
+    Show(w);
+    TypeCount(w, "edKaisu2", "3");
+    auto* move = Button(w, "btListFloorChange");
+    move->click();
+    EXPECT_EQ(messages.LastText(), kNoFloorChangeMessage);
+    EXPECT_EQ(move->text(), QStringLiteral("階数変更にともなうリストデータ（柱と梁）の階移動"));
+    EXPECT_FALSE(Grid(w, "sgrFloorName")->isVisible());
+
+    work.Write(kSecNumFile, table);
+    move->click();
+    auto* grid = Grid(w, "sgrFloorName");
+    EnterCell(grid, 3, 4, "3");
+    Button(w, "btListCancel")->click();
+    EXPECT_EQ(move->text(), QStringLiteral("階数変更にともなうリストデータ（柱と梁）の階移動"));
+    EXPECT_FALSE(Button(w, "btListCancel")->isVisible());
+    EXPECT_TRUE(Grid(w, "sgrKaiDaka")->isVisible());
+    EXPECT_EQ(work.Read(kSecNumFile), table);
+
+    // The renaming view has its own two columns again.
+    Button(w, "Button2")->click();
+    ASSERT_EQ(grid->columnCount(), 2);
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), QStringLiteral("　旧"));
 }
 
 }  // namespace
