@@ -106,9 +106,11 @@ void WriteInputDefaults(const std::filesystem::path& folder) {
     AtomicFileSet files;
     files.Add(ResolveFileNoCase(folder, kRangeMaxFile), RangeMaxBytes());
     files.Add(ResolveFileNoCase(folder, kBarGradeFile), FileFieldBytes<BarGradeFields>());
-    files.Add(ResolveFileNoCase(folder, kBelowItemFile), FileFieldBytes<BelowItemFields>());
+    files.Add(ResolveFileNoCase(folder, kBelowItemFile), BelowItemImage());
     files.Commit();
 }
+
+std::string BelowItemImage() { return FileFieldBytes<BelowItemFields>(); }
 
 void WriteJointString(const std::filesystem::path& folder) {
     WriteFileAtomic(ResolveFileNoCase(folder, kJointStringFile), FileFieldBytes<JointStringFields>());
