@@ -1,9 +1,12 @@
 #include "core/app/WorkDispatch.h"
 
+#include <vector>
+
 #include "core/app/Global.h"
 #include "core/app/ProjectState.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
+#include "core/upgrade/Upgrades.h"
 
 namespace tesk {
 namespace {
@@ -27,6 +30,23 @@ bool Guarded(WorkButton b) {
 constexpr const char* kEarlierEdition =
     "この物件データは　TeskQD7　で入力されています。\r\n同じ結果を出すにはTeskQD7を使用してください。\r\n\r\n"
     "一度伏図にはいると、このメッセージは表示されなくなります";
+// The upgrade sequences in front of the button's window, in order.
+std::vector<UpgradeSequence> UpgradesOf(WorkButton b) {
+    using enum UpgradeSequence;
+    switch (b) {
+        case WorkButton::Button10: return {O, L1};
+        case WorkButton::Button3:
+        case WorkButton::btEasyTategu: return {L1};
+        case WorkButton::Button7:
+        case WorkButton::Button2:
+        case WorkButton::Button11:
+        case WorkButton::Button5: return {L2};
+        case WorkButton::Button4: return {O};
+        case WorkButton::Button6: return {O, L2};
+        default: return {};
+    }
+}
+
 constexpr const char* kNoGrid = "通り芯が設定されていません。";
 
 }  // namespace
@@ -69,6 +89,8 @@ bool CheckWorkButton(WorkButton b) {
             break;
         default: break;
     }
+    for (auto sequence : UpgradesOf(b))
+        if (!RunUpgradeSequence(sequence, AppState().WorkDir)) return false;
     return true;
 }
 

@@ -1,0 +1,26 @@
+#include "core/upgrade/Upgrades.h"
+
+#include <vector>
+
+#include "core/upgrade/LstUpgrade.h"
+#include "core/upgrade/OldFiles.h"
+
+namespace tesk {
+
+bool RunUpgradeSequence(UpgradeSequence sequence, const std::filesystem::path& workDir) {
+    using Step = void (*)(const std::filesystem::path&);
+    std::vector<Step> steps;
+    switch (sequence) {
+        case UpgradeSequence::L1:
+        case UpgradeSequence::L2:
+            steps = {LstDataConvertToNew, HoopLstDataConvert, SlabVoidLstDataConvert, RPlateVoidLstDataConvert,
+                     LstDataConvertToNew2};
+            break;
+        case UpgradeSequence::O: steps = {}; break;
+    }
+    for (Step step : steps)
+        if (!RunConversion(step, workDir)) return false;
+    return true;
+}
+
+}  // namespace tesk
