@@ -6,6 +6,8 @@
 #include "core/app/ProjectState.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
+#include "core/upgrade/DefaultsUpgrade.h"
+#include "core/upgrade/OldFiles.h"
 #include "core/upgrade/Upgrades.h"
 
 namespace tesk {
@@ -91,6 +93,8 @@ bool CheckWorkButton(WorkButton b) {
     }
     for (auto sequence : UpgradesOf(b))
         if (!RunUpgradeSequence(sequence, AppState().WorkDir)) return false;
+    // The input-defaults window reads the project's default files as they are now.
+    if (b == WorkButton::Button10) return RunConversion(MxRangeDataConvertForData, AppState().WorkDir);
     return true;
 }
 
