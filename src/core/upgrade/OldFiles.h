@@ -40,6 +40,7 @@ public:
     std::vector<std::string_view> Take(int64_t count, std::size_t size, int64_t capacity);
     // The first `size` bytes; refuses a shorter file.
     std::string_view Head(std::size_t size) const;
+    bool Empty() const { return bytes_.empty(); }
     [[noreturn]] void Broken() const { throw OldFileBroken(broken_, name_); }
 
 private:

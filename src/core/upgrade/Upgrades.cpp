@@ -4,6 +4,7 @@
 
 #include "core/upgrade/LstUpgrade.h"
 #include "core/upgrade/OldFiles.h"
+#include "core/upgrade/OptUpgrade.h"
 
 namespace tesk {
 
@@ -16,7 +17,7 @@ bool RunUpgradeSequence(UpgradeSequence sequence, const std::filesystem::path& w
             steps = {LstDataConvertToNew, HoopLstDataConvert, SlabVoidLstDataConvert, RPlateVoidLstDataConvert,
                      LstDataConvertToNew2};
             break;
-        case UpgradeSequence::O: steps = {}; break;
+        case UpgradeSequence::O: steps = {OptDataConvertToNew, OptDataConvertToNew2}; break;
     }
     for (Step step : steps)
         if (!RunConversion(step, workDir)) return false;
