@@ -95,6 +95,7 @@ bool CheckWorkButton(WorkButton b) {
         if (!RunUpgradeSequence(sequence, AppState().WorkDir)) return false;
     // The input-defaults window reads the project's default files as they are now.
     if (b == WorkButton::Button10) return RunConversion(MxRangeDataConvertForData, AppState().WorkDir);
+    if (b == WorkButton::Button11) return CheckOpeningNames(AppState().WorkDir);
     return true;
 }
 

@@ -51,9 +51,9 @@ void NewFiles::AddCopy(const char* from, const char* to) {
     if (auto source = FindFileNoCase(dir_, from)) set_.AddCopy(*source, ResolveFileNoCase(dir_, to));
 }
 
-bool RunConversion(void (*convert)(const std::filesystem::path&), const std::filesystem::path& dir) {
+bool RunChecked(const std::function<void()>& work) {
     try {
-        convert(dir);
+        work();
         return true;
     } catch (const OldFileBroken& b) {
         Messages().Error(std::string(b.message()) + "\r\n" + b.file());
@@ -61,6 +61,10 @@ bool RunConversion(void (*convert)(const std::filesystem::path&), const std::fil
         ShowFileError(e);
     }
     return false;
+}
+
+bool RunConversion(void (*convert)(const std::filesystem::path&), const std::filesystem::path& dir) {
+    return RunChecked([&] { convert(dir); });
 }
 
 }  // namespace tesk

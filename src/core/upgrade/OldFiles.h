@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -79,8 +80,9 @@ private:
     AtomicFileSet set_;
 };
 
-// Runs one conversion; a broken old file or a file error is shown as its message and gives
-// false (the conversion wrote nothing).
+// Runs `work`; a broken old file or a file error is shown as its message and gives false.
+bool RunChecked(const std::function<void()>& work);
+// Runs one conversion as RunChecked; false when it failed (it wrote nothing then).
 bool RunConversion(void (*convert)(const std::filesystem::path&), const std::filesystem::path& dir);
 
 }  // namespace tesk

@@ -5,6 +5,7 @@
 #include "core/upgrade/LstUpgrade.h"
 #include "core/upgrade/OldFiles.h"
 #include "core/upgrade/OptUpgrade.h"
+#include "core/upgrade/PlanUpgrade.h"
 
 namespace tesk {
 
@@ -13,15 +14,23 @@ bool RunUpgradeSequence(UpgradeSequence sequence, const std::filesystem::path& w
     std::vector<Step> steps;
     switch (sequence) {
         case UpgradeSequence::L1:
+            steps = {MashiconDataConvert,      LstDataConvertToNew,      HoopLstDataConvert,    SlabVoidLstDataConvert,
+                     RPlateVoidLstDataConvert, LstDataConvertToNew2,     FszDataConvertToFixAll};
+            break;
         case UpgradeSequence::L2:
-            steps = {LstDataConvertToNew, HoopLstDataConvert, SlabVoidLstDataConvert, RPlateVoidLstDataConvert,
-                     LstDataConvertToNew2};
+            steps = {LstDataConvertToNew,      HoopLstDataConvert,       MashiconDataConvert,   SlabVoidLstDataConvert,
+                     RPlateVoidLstDataConvert, LstDataConvertToNew2,     FszDataConvertToFixAll};
             break;
         case UpgradeSequence::O: steps = {OptDataConvertToNew, OptDataConvertToNew2}; break;
     }
     for (Step step : steps)
         if (!RunConversion(step, workDir)) return false;
     return true;
+}
+
+bool CheckOpeningNames(const std::filesystem::path& workDir) {
+    bool named = false;
+    return RunChecked([&] { named = TateguNameCheck(workDir); }) && named;
 }
 
 }  // namespace tesk

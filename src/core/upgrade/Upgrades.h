@@ -16,4 +16,8 @@ enum class UpgradeSequence {
 // message shown; what that one would have written is not written. True when all ran.
 bool RunUpgradeSequence(UpgradeSequence sequence, const std::filesystem::path& workDir);
 
+// TateguNameCheck before the composite window: false when an opening names no registered type
+// or an opening file is damaged, with the message shown.
+bool CheckOpeningNames(const std::filesystem::path& workDir);
+
 }  // namespace tesk

@@ -128,5 +128,19 @@ TEST_F(WorkDispatchTest, ADamagedOldListKeepsTheWindowShut) {
     EXPECT_FALSE(std::filesystem::exists(work / "SecNumLstNew.tes"));
 }
 
+TEST_F(WorkDispatchTest, TheCompositeWindowNeedsEveryOpeningNamed) {
+    FloorCount = 1;
+    Files({"Bukken.tes", "Grid.tes", "Fsz1.tes", "FszVer.tes"});
+    std::string fix(4 + 72, '\0');
+    fix[0] = 1;
+    fix[4 + 8] = 3;
+    fix.replace(4 + 9, 3, "SD9");  // no Tateg.tes names it
+    work.Write("FixAll1.tes", fix);
+    auto [texts, ok] = Press(WorkButton::Button11);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(texts, std::vector<std::string>{"建具リストに登録されてない建具名があります。データ照合で確認してください"});
+    EXPECT_TRUE(Press(WorkButton::Button2).second);  // the plan itself opens
+}
+
 }  // namespace
 }  // namespace tesk
