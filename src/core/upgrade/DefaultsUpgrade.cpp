@@ -32,12 +32,6 @@ struct HeldTables {
     }
 };
 
-std::string BarGradeImage() {
-    RecordWriter out;
-    for (int i = 1; i <= 100; ++i) out.WriteShortString(BarGradeNames[static_cast<std::size_t>(i)], 10);
-    return out.Take();
-}
-
 void Convert(const fs::path& dir, bool prog) {
     NewFiles out(dir);
     if (!prog && !out.Has(kRangeMaxFirst) && !out.Has(kRangeMaxSecond) && !out.Has(kRangeMaxFile)) return;
