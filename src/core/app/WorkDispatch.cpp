@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "core/app/Global.h"
-#include "core/app/ProjectState.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 #include "core/upgrade/DefaultsUpgrade.h"
 #include "core/upgrade/OldFiles.h"
 #include "core/upgrade/Upgrades.h"
@@ -54,8 +54,8 @@ constexpr const char* kNoGrid = "通り芯が設定されていません。";
 }  // namespace
 
 bool CheckWorkButton(WorkButton b) {
-    if (b == WorkButton::Button5) DataCheckMode = 1;
-    if (b == WorkButton::Button6) DataCheckMode = 0;
+    if (b == WorkButton::Button5) AppState().DataCheckMode = 1;
+    if (b == WorkButton::Button6) AppState().DataCheckMode = 0;
 
     if (Guarded(b)) {
         if (!InWork("FszVer.tes") && InWork("Fsz1.tes")) {

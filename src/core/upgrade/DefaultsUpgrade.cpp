@@ -1,10 +1,10 @@
 #include "core/upgrade/DefaultsUpgrade.h"
 
-#include "core/app/Global.h"
 #include "core/base/RecordStream.h"
 #include "core/lists/LstRecords.h"
 #include "core/project/InputDefaults.h"
 #include "core/shiyo/ShiyoFiles.h"
+#include "core/state/Global.h"
 #include "core/upgrade/OldFiles.h"
 
 namespace tesk {
@@ -18,17 +18,17 @@ constexpr std::size_t kShiyoTypeOldSize = 7236;
 
 // The tables the default upgrade changes, kept to be put back when its files fail.
 struct HeldTables {
-    MxRangeRecord range = MxRangeData;
-    std::array<std::string, 101> grades = BarGradeNames;
-    std::array<std::string, 11> names = BelowItemNames;
-    std::array<int32_t, 11> units = BelowItemUnits;
-    std::array<BelowLayerRecord, 16> layers = BelowLayers;
+    MxRangeRecord range = Defaults().MxRangeData;
+    std::array<std::string, 101> grades = Defaults().BarGradeNames;
+    std::array<std::string, 11> names = Defaults().BelowItemNames;
+    std::array<int32_t, 11> units = Defaults().BelowItemUnits;
+    std::array<BelowLayerRecord, 16> layers = Defaults().BelowLayers;
     void Restore() const {
-        MxRangeData = range;
-        BarGradeNames = grades;
-        BelowItemNames = names;
-        BelowItemUnits = units;
-        BelowLayers = layers;
+        Defaults().MxRangeData = range;
+        Defaults().BarGradeNames = grades;
+        Defaults().BelowItemNames = names;
+        Defaults().BelowItemUnits = units;
+        Defaults().BelowLayers = layers;
     }
 };
 
@@ -51,15 +51,15 @@ void Convert(const fs::path& dir, bool prog) {
         if (prog && !second) return;
         if (second) {
             if (second->size() < kSecondSize) throw OldFileBroken(kRangeMaxBroken, kRangeMaxSecond);
-            TakeRangeMaxSecond(*second, MxRangeData);
-            for (auto& g : BarGradeNames) g.clear();
+            TakeRangeMaxSecond(*second, Defaults().MxRangeData);
+            for (auto& g : Defaults().BarGradeNames) g.clear();
             writeRange = true;
         }
     }
     if (!out.Has(kBarGradeFile)) {
         if (auto old = ReadOldFile(dir, "ReinBarType.tes", kRangeMaxBroken)) {
             RecordReader in(old->Head(20 * 11));
-            for (int i = 1; i <= 20; ++i) BarGradeNames[static_cast<std::size_t>(i)] = in.ReadShortString(10);
+            for (int i = 1; i <= 20; ++i) Defaults().BarGradeNames[static_cast<std::size_t>(i)] = in.ReadShortString(10);
             out.Add(kBarGradeFile, BarGradeImage());
         }
     }
@@ -75,21 +75,21 @@ void Convert(const fs::path& dir, bool prog) {
     ResetBelowItemNames();
     if (!out.Has(kBelowItemFile)) {
         if (!prog) writeRange = true;
-        for (auto& n : BelowItemNames) n.clear();
-        BelowLayers = {};
+        for (auto& n : Defaults().BelowItemNames) n.clear();
+        Defaults().BelowLayers = {};
         ResetBelowItemNames();
         if (prog)
-            for (int i = 1; i <= 3; ++i) BelowItemUnits[static_cast<std::size_t>(i)] = 3;
+            for (int i = 1; i <= 3; ++i) Defaults().BelowItemUnits[static_cast<std::size_t>(i)] = 3;
         for (std::size_t k = 1; k <= 8; ++k) {
-            auto& row = BelowLayers[k];
+            auto& row = Defaults().BelowLayers[k];
             row.Items[0] = 1;
             row.Items[1] = 2;
-            row.Thickness[0] = k <= 5 ? MxRangeData.LeanConcreteThickness[k - 1] : 0.05f;
-            row.Thickness[1] = k <= 5 ? MxRangeData.SubBaseThickness[k - 1] : 0.06f;
+            row.Thickness[0] = k <= 5 ? Defaults().MxRangeData.LeanConcreteThickness[k - 1] : 0.05f;
+            row.Thickness[1] = k <= 5 ? Defaults().MxRangeData.SubBaseThickness[k - 1] : 0.06f;
         }
         out.Add(kBelowItemFile, BelowItemImage());
     }
-    if (writeRange) out.Add(kRangeMaxFile, RecordImage(MxRangeData));
+    if (writeRange) out.Add(kRangeMaxFile, RecordImage(Defaults().MxRangeData));
     out.Commit();
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/project/MxRangeRecord.h"
 #include "core/shiyo/ShiyoRecords.h"
+#include "core/state/MxRangeRecord.h"
 
 namespace tesk {
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
-#include "core/app/Global.h"
 #include "core/base/Messages.h"
 #include "core/lists/LstFiles.h"
 #include "core/project/InputDefaults.h"
+#include "core/state/Global.h"
 #include "core/upgrade/OldFiles.h"
 
 namespace tesk {
@@ -40,7 +40,7 @@ const OldLayout& LayoutOf(int32_t kind) {
     return *std::find_if(kOldLayouts.begin(), kOldLayouts.end(), [&](const OldLayout& l) { return l.kind == kind; });
 }
 
-int32_t Floors() { return std::clamp(FloorCount, 0, kMaxFloors); }
+int32_t Floors() { return std::clamp(Building().FloorCount, 0, kMaxFloors); }
 
 // The counts of one kind's file in file order: floor after floor for columns and girders.
 std::vector<int32_t> CountsOf(int32_t kind, const SecNumTable& t) {
@@ -252,7 +252,7 @@ void RPlateVoidLstDataConvert(const fs::path& dir) {
 void LstDataConvertToNew2(const fs::path& dir) {
     NewFiles out(dir);
     if (out.Has(kSecNumFile)) return;
-    BelowLocator locator(BelowLayers);
+    BelowLocator locator(Defaults().BelowLayers);
     if (auto counts = SecondCounts(dir)) {
         out.Add(kSecNumFile, RecordImage(*counts));
         for (const auto& k : kBelowKinds) {
@@ -278,11 +278,11 @@ void LstDataConvertToNew2(const fs::path& dir) {
         }
     }
     // The location table is written from the tables, with the rows this run filled.
-    auto held = BelowLayers;
-    BelowLayers = locator.Layers();
+    auto held = Defaults().BelowLayers;
+    Defaults().BelowLayers = locator.Layers();
     try {
         out.Add(kBelowItemFile, BelowItemImage());
-        if (FloorCount >= 2) {
+        if (Building().FloorCount >= 2) {
             out.AddCopy("ColumnLstNew.tes", kColumnLstFile);
             out.AddCopy("BColumnLstNew.tes", kBaseColumnLstFile);
             out.AddCopy("HoopLstNew.tes", kColumnHoopFile);
@@ -292,7 +292,7 @@ void LstDataConvertToNew2(const fs::path& dir) {
         }
         out.Commit();
     } catch (...) {
-        BelowLayers = held;
+        Defaults().BelowLayers = held;
         throw;
     }
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/project/MxRangeRecord.h"
+#include "core/state/MxRangeRecord.h"
 
 namespace tesk {
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <limits>
 
-#include "core/app/Global.h"
 #include "core/base/Messages.h"
 #include "core/lists/Tategu.h"
 #include "core/plan/FszFiles.h"
+#include "core/state/Global.h"
 #include "core/upgrade/OldFiles.h"
 
 namespace tesk {
@@ -20,7 +20,7 @@ constexpr int32_t kMaxOpeningCopies = 10000;  // more of one opening on one span
 constexpr std::size_t kOldMashiconSize = 1704;
 constexpr int64_t kMaxThickenings = 10000;  // of one floor
 
-int32_t Floors() { return std::clamp(FloorCount, 0, kMaxFloors); }
+int32_t Floors() { return std::clamp(Building().FloorCount, 0, kMaxFloors); }
 
 template <class T>
 T At(const std::array<uint8_t, kFszLegacyOpeningBytes>& block, std::size_t spanOffset) {

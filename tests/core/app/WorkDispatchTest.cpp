@@ -1,12 +1,11 @@
-#include "core/app/WorkDispatch.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 
-#include "core/app/Global.h"
-#include "core/app/ProjectState.h"
+#include "core/app/WorkDispatch.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -92,9 +91,9 @@ TEST_F(WorkDispatchTest, ButtonsCheckTheirFiles) {
 
 TEST_F(WorkDispatchTest, CalculationButtonsSetTheCheckModeEvenWhenRefused) {
     Press(WorkButton::Button5);
-    EXPECT_EQ(DataCheckMode, 1);
+    EXPECT_EQ(AppState().DataCheckMode, 1);
     Press(WorkButton::Button6);
-    EXPECT_EQ(DataCheckMode, 0);
+    EXPECT_EQ(AppState().DataCheckMode, 0);
 }
 
 // First-generation member lists: one footing of 1228 bytes counted by SecNumLst.tes.
@@ -129,7 +128,7 @@ TEST_F(WorkDispatchTest, ADamagedOldListKeepsTheWindowShut) {
 }
 
 TEST_F(WorkDispatchTest, TheCompositeWindowNeedsEveryOpeningNamed) {
-    FloorCount = 1;
+    Building().FloorCount = 1;
     Files({"Bukken.tes", "Grid.tes", "Fsz1.tes", "FszVer.tes"});
     std::string fix(4 + 72, '\0');
     fix[0] = 1;

@@ -1,14 +1,13 @@
-#include "core/upgrade/DefaultsUpgrade.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "core/app/Global.h"
 #include "core/base/ShiftJis.h"
 #include "core/lists/LstRecords.h"
 #include "core/project/InputDefaults.h"
 #include "core/shiyo/ShiyoFiles.h"
+#include "core/state/Global.h"
+#include "core/upgrade/DefaultsUpgrade.h"
 #include "core/upgrade/OldFiles.h"
 #include "core/upgrade/OldImage.h"
 #include "support/ScriptedMessages.h"
@@ -46,14 +45,14 @@ std::string RangeMaxFirst() {
 class DefaultsUpgrade : public ::testing::Test {
 protected:
     void SetUp() override {
-        MxRangeData.DiaNames[30] = "X";
-        MxRangeData.UnitWeights[30] = 1;
-        MxRangeData.KataNames[50] = "Y";
-        MxRangeData.KataNames[100] = "keep";
-        MxRangeData.JointFlags.fill(1);
-        BarGradeNames[5] = "SD390";
-        BelowItemUnits[1] = 2;
-        BelowLayers[12].Items[0] = 7;
+        Defaults().MxRangeData.DiaNames[30] = "X";
+        Defaults().MxRangeData.UnitWeights[30] = 1;
+        Defaults().MxRangeData.KataNames[50] = "Y";
+        Defaults().MxRangeData.KataNames[100] = "keep";
+        Defaults().MxRangeData.JointFlags.fill(1);
+        Defaults().BarGradeNames[5] = "SD390";
+        Defaults().BelowItemUnits[1] = 2;
+        Defaults().BelowLayers[12].Items[0] = 7;
     }
     test::TempDir dir;
     test::ScriptedMessages messages;
@@ -85,20 +84,20 @@ TEST_F(DefaultsUpgrade, FirstGenerationDefaultsOfTheWorkFolderBecomeTheCurrentFi
     EXPECT_EQ(r.TieBarDia, 9);
     EXPECT_EQ(r.TieBarPitch, 300);
     for (auto f : r.JointFlags) EXPECT_EQ(f, 0);
-    EXPECT_EQ(BarGradeNames[5], "");
+    EXPECT_EQ(Defaults().BarGradeNames[5], "");
 
     // The location table: the converted thicknesses in rows 1..5, two spare rows after.
     ASSERT_TRUE(ReadBelowItems(dir.Path()));
-    EXPECT_EQ(BelowItemNames[1], "捨コン");
-    EXPECT_EQ(BelowItemNames[3], "ﾗｯﾌﾟﾙ");
-    EXPECT_EQ(BelowItemUnits[1], 2);  // the work folder keeps the units held
-    EXPECT_EQ(BelowLayers[3].Items[1], 2);
-    EXPECT_FLOAT_EQ(BelowLayers[3].Thickness[0], 0.03f);
-    EXPECT_FLOAT_EQ(BelowLayers[3].Thickness[1], 0.3f);
-    EXPECT_FLOAT_EQ(BelowLayers[8].Thickness[0], 0.05f);
-    EXPECT_FLOAT_EQ(BelowLayers[8].Thickness[1], 0.06f);
-    EXPECT_EQ(BelowLayers[9].Items[0], 0);
-    EXPECT_EQ(BelowLayers[12].Items[0], 0);
+    EXPECT_EQ(Defaults().BelowItemNames[1], "捨コン");
+    EXPECT_EQ(Defaults().BelowItemNames[3], "ﾗｯﾌﾟﾙ");
+    EXPECT_EQ(Defaults().BelowItemUnits[1], 2);  // the work folder keeps the units held
+    EXPECT_EQ(Defaults().BelowLayers[3].Items[1], 2);
+    EXPECT_FLOAT_EQ(Defaults().BelowLayers[3].Thickness[0], 0.03f);
+    EXPECT_FLOAT_EQ(Defaults().BelowLayers[3].Thickness[1], 0.3f);
+    EXPECT_FLOAT_EQ(Defaults().BelowLayers[8].Thickness[0], 0.05f);
+    EXPECT_FLOAT_EQ(Defaults().BelowLayers[8].Thickness[1], 0.06f);
+    EXPECT_EQ(Defaults().BelowLayers[9].Items[0], 0);
+    EXPECT_EQ(Defaults().BelowLayers[12].Items[0], 0);
     EXPECT_EQ(dir.Read("RangeMax.tes"), RangeMaxFirst());
 }
 
@@ -122,9 +121,9 @@ TEST_F(DefaultsUpgrade, TheProgramFolderUpgradesItsBarGradesAndConcreteTypes) {
     dir.Write("ShiyoType.tes", ShiyoTypeFirst());
     EXPECT_TRUE(RunConversion(MxRangeDataConvertForProg, dir.Path()));
     ASSERT_TRUE(ReadBarGrades(dir.Path()));
-    EXPECT_EQ(BarGradeNames[1], "SD295A");
-    EXPECT_EQ(BarGradeNames[20], "SD490");
-    EXPECT_EQ(BarGradeNames[21], "");
+    EXPECT_EQ(Defaults().BarGradeNames[1], "SD295A");
+    EXPECT_EQ(Defaults().BarGradeNames[20], "SD490");
+    EXPECT_EQ(Defaults().BarGradeNames[21], "");
     auto types = RecordFromImage<ShiyoTypeRecord>(dir.Read("ShiyoTypeNew.tes"));
     EXPECT_EQ(types.ConcreteNames[0], "FC21");
     EXPECT_EQ(types.ConcreteNames[4], "FC36");
@@ -134,8 +133,8 @@ TEST_F(DefaultsUpgrade, TheProgramFolderUpgradesItsBarGradesAndConcreteTypes) {
     EXPECT_EQ(types.SpecNo[8][49], 2);
     EXPECT_EQ(types.SpecNo[8][48], 0);
     ASSERT_TRUE(ReadBelowItems(dir.Path()));
-    EXPECT_EQ(BelowItemUnits[1], 3);  // the shared table starts in m³
-    EXPECT_EQ(BelowItemUnits[3], 3);
+    EXPECT_EQ(Defaults().BelowItemUnits[1], 3);  // the shared table starts in m³
+    EXPECT_EQ(Defaults().BelowItemUnits[3], 3);
 }
 
 TEST_F(DefaultsUpgrade, FoldersWithoutOldDefaultsAreLeftAlone) {
@@ -156,7 +155,7 @@ TEST_F(DefaultsUpgrade, FoldersWithoutOldDefaultsAreLeftAlone) {
     EXPECT_EQ(dir.Read("RangeMaxNew2.tes"), "current");
     fs::remove(dir / "RangeBelowItem.tes");
     EXPECT_TRUE(RunConversion(MxRangeDataConvertForData, dir.Path()));
-    EXPECT_EQ(dir.Read("RangeMaxNew2.tes"), RecordImage(MxRangeData));
+    EXPECT_EQ(dir.Read("RangeMaxNew2.tes"), RecordImage(Defaults().MxRangeData));
     EXPECT_EQ(dir.Read("RangeBelowItem.tes").size(), 1350u);
     EXPECT_EQ(dir.Read("ReinBarTypeNew2.tes"), "current");
 }
@@ -187,8 +186,8 @@ TEST_F(DefaultsUpgrade, DamagedOldDefaultsAreRefusedWithoutWritingAnything) {
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
         EXPECT_FALSE(fs::exists(project / "RangeMaxNew2.tes"));
         EXPECT_FALSE(fs::exists(project / "RangeBelowItem.tes"));
-        EXPECT_EQ(MxRangeData.KataNames[50], "Y");  // the tables as they were
-        EXPECT_EQ(BelowLayers[12].Items[0], 7);
+        EXPECT_EQ(Defaults().MxRangeData.KataNames[50], "Y");  // the tables as they were
+        EXPECT_EQ(Defaults().BelowLayers[12].Items[0], 7);
     }
 }
 

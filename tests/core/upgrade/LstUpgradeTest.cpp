@@ -1,17 +1,16 @@
-#include "core/upgrade/LstUpgrade.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "core/app/Global.h"
 #include "core/lists/LstFiles.h"
 #include "core/project/InputDefaults.h"
+#include "core/state/Global.h"
+#include "core/upgrade/LstUpgrade.h"
 #include "core/upgrade/OldFiles.h"
+#include "core/upgrade/OldImage.h"
 #include "support/FullDisk.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
-#include "core/upgrade/OldImage.h"
 
 namespace tesk {
 namespace {
@@ -135,7 +134,7 @@ std::string Records(int32_t kind, std::initializer_list<const char*> names) {
 
 class LstUpgradeFiles : public ::testing::Test {
 protected:
-    void SetUp() override { FloorCount = 3; }
+    void SetUp() override { Building().FloorCount = 3; }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(dir.Path())) names.push_back(e.path().filename().string());
@@ -251,9 +250,9 @@ std::string SecondRecord(std::size_t size, std::size_t lean, float a, float b) {
 }
 
 TEST_F(LstUpgradeFiles, BelowMemberThicknessesBecomeLocations) {
-    FloorCount = 2;
-    BelowLayers = {};
-    BelowLayers[9].Thickness[2] = 0;
+    Building().FloorCount = 2;
+    Defaults().BelowLayers = {};
+    Defaults().BelowLayers[9].Thickness[2] = 0;
     dir.Write("SecNumLstNew.tes", Counts({{0, 3}, {101, 2}, {102, 1}}, 820));
     dir.Write("FootingLstNew.tes", SecondRecord(2152, 236, 0.05f, 0.1f) + SecondRecord(2152, 236, 0.05f, 0.1f) +
                                        SecondRecord(2152, 236, 0.1f, 0.1f));
@@ -272,14 +271,14 @@ TEST_F(LstUpgradeFiles, BelowMemberThicknessesBecomeLocations) {
     EXPECT_FLOAT_EQ(GetF(girders, 536), 2);
     EXPECT_FLOAT_EQ(GetF(girders, 2448 + 536), 6);      // the footings' extra row
     EXPECT_FLOAT_EQ(GetF(girders, 2 * 2448 + 536), 1);  // floor 2: always 1
-    EXPECT_EQ(BelowLayers[1].Items[0], 1);
-    EXPECT_EQ(BelowLayers[1].Items[1], 2);
-    EXPECT_EQ(BelowLayers[1].Items[2], 0);  // no third thickness: the third item goes
-    EXPECT_FLOAT_EQ(BelowLayers[1].Thickness[0], 0.05f);
-    EXPECT_FLOAT_EQ(BelowLayers[2].Thickness[0], 0.06f);
-    EXPECT_FLOAT_EQ(BelowLayers[6].Thickness[0], 0.1f);
-    EXPECT_FLOAT_EQ(BelowLayers[6].Thickness[1], 0.1f);
-    EXPECT_EQ(BelowLayers[7].Items[0], 0);
+    EXPECT_EQ(Defaults().BelowLayers[1].Items[0], 1);
+    EXPECT_EQ(Defaults().BelowLayers[1].Items[1], 2);
+    EXPECT_EQ(Defaults().BelowLayers[1].Items[2], 0);  // no third thickness: the third item goes
+    EXPECT_FLOAT_EQ(Defaults().BelowLayers[1].Thickness[0], 0.05f);
+    EXPECT_FLOAT_EQ(Defaults().BelowLayers[2].Thickness[0], 0.06f);
+    EXPECT_FLOAT_EQ(Defaults().BelowLayers[6].Thickness[0], 0.1f);
+    EXPECT_FLOAT_EQ(Defaults().BelowLayers[6].Thickness[1], 0.1f);
+    EXPECT_EQ(Defaults().BelowLayers[7].Items[0], 0);
     EXPECT_EQ(dir.Read("RangeBelowItem.tes"), BelowItemImage());
     EXPECT_EQ(dir.Read("SecNumLstNew2.tes"), Counts({{0, 3}, {101, 2}, {102, 1}}));
     EXPECT_EQ(dir.Read("SlabLstNew2.tes"), "");
@@ -298,7 +297,7 @@ TEST(BelowLocator, TheEleventhNewPairFindsNoRow) {
 }
 
 TEST_F(LstUpgradeFiles, TwelveFootingPairsShowTheMessageOnceAndOneFloorCopiesNothing) {
-    FloorCount = 1;
+    Building().FloorCount = 1;
     std::string footings;
     for (int i = 0; i < 12; ++i) footings += SecondRecord(2152, 236, 0.01f * static_cast<float>(i + 1), 0.2f);
     dir.Write("SecNumLstNew.tes", Counts({{0, 12}}, 820));
@@ -314,7 +313,7 @@ TEST_F(LstUpgradeFiles, TwelveFootingPairsShowTheMessageOnceAndOneFloorCopiesNot
 }
 
 TEST_F(LstUpgradeFiles, ACopyThatFailsLeavesTheProjectAsItWas) {
-    BelowLayers = {};
+    Defaults().BelowLayers = {};
     dir.Write("SecNumLstNew.tes", Counts({{0, 1}}, 820));
     dir.Write("FootingLstNew.tes", SecondRecord(2152, 236, 0.2f, 0.2f));
     dir.Write("HoopLstNew.tes", std::string(100000, 'h'));
@@ -325,7 +324,7 @@ TEST_F(LstUpgradeFiles, ACopyThatFailsLeavesTheProjectAsItWas) {
     }
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(Names(), before);
-    EXPECT_FLOAT_EQ(BelowLayers[1].Thickness[0], 0);  // the tables too
+    EXPECT_FLOAT_EQ(Defaults().BelowLayers[1].Thickness[0], 0);  // the tables too
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-#include "core/upgrade/OptUpgrade.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "core/upgrade/OldImage.h"
+#include "core/upgrade/OptUpgrade.h"
 #include "core/upgrade/Upgrades.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"

@@ -1,14 +1,13 @@
-#include "core/upgrade/PlanUpgrade.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "core/app/Global.h"
 #include "core/lists/Tategu.h"
 #include "core/plan/FszFiles.h"
+#include "core/state/Global.h"
 #include "core/upgrade/OldFiles.h"
 #include "core/upgrade/OldImage.h"
+#include "core/upgrade/PlanUpgrade.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -65,7 +64,7 @@ std::string OldPlan(const std::vector<std::vector<std::string>>& streets) {
 
 class PlanUpgrade : public ::testing::Test {
 protected:
-    void SetUp() override { FloorCount = 3; }
+    void SetUp() override { Building().FloorCount = 3; }
     std::vector<FixRecord> Fixes(int floor) const {
         std::string bytes = dir.Read(FixAllFileName(floor));
         RecordReader in(bytes);
