@@ -2,6 +2,7 @@
 // program's own writers: the archive it stores, the files of a small project, the texts it
 // encodes.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -54,6 +55,34 @@ std::string Written(const std::function<void(const fs::path&)>& write) {
     const fs::path& dir = ScratchFolder();
     write(dir);
     return PackFolder(dir);
+}
+
+// Files of the older generations, as no writer of ours makes them any more: one entry of each
+// kind, zero-filled, counted where the layouts count them.
+void OldFiles(const fs::path& dir) {
+    auto counted = [](std::initializer_list<std::pair<std::size_t, int32_t>> counts, std::size_t size) {
+        std::string t(size, '\0');
+        for (auto [i, n] : counts) std::memcpy(t.data() + 4 * i, &n, 4);
+        return t;
+    };
+    WriteFileAtomic(dir / "SecNumLst.tes", counted({{0, 1}, {2, 1}, {101, 1}, {202, 1}}, 824));
+    WriteFileAtomic(dir / "FootingLst.tes", std::string(1228, '\0'));
+    WriteFileAtomic(dir / "ColumnLst.tes", std::string(1268, '\0'));
+    WriteFileAtomic(dir / "GirderLst.tes", std::string(1524, '\0'));
+    WriteFileAtomic(dir / "SlabLst.tes", std::string(1400, '\0'));
+    WriteFileAtomic(dir / "OptSecNum.tes", counted({{0, 1}}, 44));
+    WriteFileAtomic(dir / "FootingOpt.tes", std::string(3392, '\0'));
+    WriteFileAtomic(dir / "RangeMax.tes", std::string(344, '\0'));
+    WriteFileAtomic(dir / "ReinBarType.tes", std::string(220, '\0'));
+    WriteFileAtomic(dir / "ShiyoType.tes", std::string(7236, '\0'));
+    WriteFileAtomic(dir / "ComplexMashiconG1.tes", counted({{0, 1}}, 4) + std::string(1704, '\0'));
+    // No points, one street of one span holding two copies of one opening.
+    std::string span(292, '\0');
+    span[120] = 1;
+    span[204] = 3;
+    span.replace(205, 3, "AW1");
+    span[272] = 2;
+    WriteFileAtomic(dir / "Fsz1.tes", counted({{1, 1}, {2, 1}}, 12) + span);
 }
 
 void ProjectFiles(const fs::path& dir) {
@@ -190,6 +219,7 @@ int main(int argc, char** argv) {
                                                             "14,D2,,,,,0.500\r\n"));
                              })});
     Put(out, "fuzz_shiyo", {Written(ShiyoFiles)});
+    Put(out, "fuzz_upgrades", {Written(OldFiles), Written(ListFiles)});
     Put(out, "fuzz_shiyo_rules", {WriteShiyoKikaku(*SampleShiyo())});
     SetFloors(3, 0, 2);
     Put(out, "fuzz_floor_plan", {Written([](const fs::path& dir) { WriteFloorPlan(*test::FixturePlan(), dir); }),

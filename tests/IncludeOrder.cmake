@@ -2,7 +2,7 @@
 # is built: core/<area> includes only core areas before it; gui/<area> includes gui areas before
 # it and any core area. Run as: cmake -DSRC=<folder holding core/ and gui/> -P IncludeOrder.cmake
 set(areas base state project grid lists plan shiyo calc calc/members results reports options composite
-          exchange dbreport app)
+          exchange dbreport upgrade app)
 
 # The index of the area of a folder below core/ or gui/: the longest area that starts it.
 function(area_rank folder out)

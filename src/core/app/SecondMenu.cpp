@@ -16,6 +16,8 @@
 #include "core/state/Global.h"
 #include "core/state/InputCondition.h"
 #include "core/state/ProjectState.h"
+#include "core/upgrade/DefaultsUpgrade.h"
+#include "core/upgrade/OldFiles.h"
 
 namespace tesk {
 namespace fs = std::filesystem;
@@ -45,9 +47,11 @@ void ReadDefaults(bool newProject) {
     const ProjectState& st = AppState();
     SetMxRangeDefaults();
     for (int i = 1; i <= 100; ++i) Defaults().BarGradeNames[i].clear();
+    RunConversion(MxRangeDataConvertForData, st.WorkDir);
     if (ReadRangeMax(st.WorkDir)) {
         ReadBarGrades(st.WorkDir);
     } else {
+        RunConversion(MxRangeDataConvertForProg, st.ProgDir);
         ReadRangeMax(st.ProgDir);
         ReadBarGrades(st.ProgDir);
     }

@@ -1,9 +1,14 @@
 #include "core/app/WorkDispatch.h"
 
+#include <vector>
+
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
+#include "core/upgrade/DefaultsUpgrade.h"
+#include "core/upgrade/OldFiles.h"
+#include "core/upgrade/Upgrades.h"
 
 namespace tesk {
 namespace {
@@ -27,6 +32,23 @@ bool Guarded(WorkButton b) {
 constexpr const char* kEarlierEdition =
     "この物件データは　TeskQD7　で入力されています。\r\n同じ結果を出すにはTeskQD7を使用してください。\r\n\r\n"
     "一度伏図にはいると、このメッセージは表示されなくなります";
+// The upgrade sequences in front of the button's window, in order.
+std::vector<UpgradeSequence> UpgradesOf(WorkButton b) {
+    using enum UpgradeSequence;
+    switch (b) {
+        case WorkButton::Button10: return {O, L1};
+        case WorkButton::Button3:
+        case WorkButton::btEasyTategu: return {L1};
+        case WorkButton::Button7:
+        case WorkButton::Button2:
+        case WorkButton::Button11:
+        case WorkButton::Button5: return {L2};
+        case WorkButton::Button4: return {O};
+        case WorkButton::Button6: return {O, L2};
+        default: return {};
+    }
+}
+
 constexpr const char* kNoGrid = "通り芯が設定されていません。";
 
 }  // namespace
@@ -69,6 +91,11 @@ bool CheckWorkButton(WorkButton b) {
             break;
         default: break;
     }
+    for (auto sequence : UpgradesOf(b))
+        if (!RunUpgradeSequence(sequence, AppState().WorkDir)) return false;
+    // The input-defaults window reads the project's default files as they are now.
+    if (b == WorkButton::Button10) return RunConversion(MxRangeDataConvertForData, AppState().WorkDir);
+    if (b == WorkButton::Button11) return CheckOpeningNames(AppState().WorkDir);
     return true;
 }
 

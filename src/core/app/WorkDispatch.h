@@ -22,8 +22,9 @@ enum class WorkButton {
 };
 
 // Runs the guard and the button's file checks on the work folder, showing the message of the
-// first that fails; true when the window may open. Sets DataCheckMode for the two calculation
-// buttons first, as they do.
+// first that fails, then the upgrades of the older files the button's window reads; true when
+// the window may open (a failed upgrade has shown its message). Sets DataCheckMode for the two
+// calculation buttons first, as they do.
 bool CheckWorkButton(WorkButton button);
 
 }  // namespace tesk

@@ -106,10 +106,13 @@ bool ReadJointString(const std::filesystem::path& folder) {
 void WriteInputDefaults(const std::filesystem::path& folder) {
     AtomicFileSet files;
     files.Add(ResolveFileNoCase(folder, kRangeMaxFile), RangeMaxBytes());
-    files.Add(ResolveFileNoCase(folder, kBarGradeFile), FileFieldBytes<BarGradeFields>());
-    files.Add(ResolveFileNoCase(folder, kBelowItemFile), FileFieldBytes<BelowItemFields>());
+    files.Add(ResolveFileNoCase(folder, kBarGradeFile), BarGradeImage());
+    files.Add(ResolveFileNoCase(folder, kBelowItemFile), BelowItemImage());
     files.Commit();
 }
+
+std::string BelowItemImage() { return FileFieldBytes<BelowItemFields>(); }
+std::string BarGradeImage() { return FileFieldBytes<BarGradeFields>(); }
 
 void WriteJointString(const std::filesystem::path& folder) {
     WriteFileAtomic(ResolveFileNoCase(folder, kJointStringFile), FileFieldBytes<JointStringFields>());

@@ -3,6 +3,7 @@
 // RangeMaxNew2.tes, ReinBarTypeNew2.tes, RangeBelowItem.tes, ZatsuName.tes and JointString.tes.
 
 #include <filesystem>
+#include <string>
 
 namespace tesk {
 
@@ -23,6 +24,10 @@ bool ReadJointString(const std::filesystem::path& folder);  // JointDiaLimit, Jo
 // Writes RangeMaxNew2.tes, ReinBarTypeNew2.tes and RangeBelowItem.tes into `folder` from the
 // tables; the three change together or, when one cannot be written, none does (FileError).
 void WriteInputDefaults(const std::filesystem::path& folder);
+// The bytes of RangeBelowItem.tes from BelowItemNames, BelowItemUnits and BelowLayers, and of
+// ReinBarTypeNew2.tes from BarGradeNames.
+std::string BelowItemImage();
+std::string BarGradeImage();
 // Writes JointString.tes; the old file stays whole when it fails (FileError).
 void WriteJointString(const std::filesystem::path& folder);
 

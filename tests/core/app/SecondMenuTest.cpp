@@ -8,6 +8,7 @@
 #include "core/base/Files.h"
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
+#include "core/lists/LstRecords.h"
 #include "core/project/HeadData.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
@@ -185,6 +186,24 @@ TEST_F(MainMenuTest, OpenRecentLoadsTheProjectAndItsHeader) {
     EXPECT_EQ(Building().FloorNames[5], "3F/PH1G");
     EXPECT_EQ(host.history, std::vector<fs::path>{p});
     EXPECT_EQ(AppState().LastProjectFolder, p);
+}
+
+// An opened project's first-generation defaults are its own, upgraded before they are read.
+TEST_F(MainMenuTest, OpenUpgradesTheProjectsOlderDefaultsBeforeReadingThem) {
+    fs::path p = MakeProject(root, "ビルB", Header("ビルB", 0, 2, 0));
+    std::string first(344, '\0');
+    first[5] = 3;
+    first.replace(6, 3, "D99");
+    root.Write("ビルB/RangeMax.tes", first);
+    MxRangeRecord shared;
+    shared.DiaNames[1] = "D10";
+    prog.Write("RangeMaxNew2.tes", RecordImage(shared));
+    logic.New();
+    test::ScriptedMessages msgs;
+    logic.OpenRecent(p);
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.LastText();
+    EXPECT_EQ(Defaults().MxRangeData.DiaNames[1], "D99");
+    EXPECT_TRUE(fs::exists(p / "Tmp" / "RangeMaxNew2.tes"));
 }
 
 TEST_F(MainMenuTest, OpenRecentOfAMissingProjectSaysSoAndStartsNew) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+
 #include "core/app/WorkDispatch.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
@@ -91,6 +94,51 @@ TEST_F(WorkDispatchTest, CalculationButtonsSetTheCheckModeEvenWhenRefused) {
     EXPECT_EQ(AppState().DataCheckMode, 1);
     Press(WorkButton::Button6);
     EXPECT_EQ(AppState().DataCheckMode, 0);
+}
+
+// First-generation member lists: one footing of 1228 bytes counted by SecNumLst.tes.
+void FirstGenerationLists(const test::TempDir& work, int32_t footings) {
+    std::string counts(824, '\0');
+    std::memcpy(counts.data(), &footings, 4);
+    work.Write("SecNumLst.tes", counts);
+    work.Write("FootingLst.tes", std::string(1228, '\0'));
+}
+
+TEST_F(WorkDispatchTest, ListWindowsUpgradeOlderListsFirst) {
+    Files({"Bukken.tes", "Grid.tes"});
+    FirstGenerationLists(work, 1);
+    EXPECT_TRUE(Press(WorkButton::Button9).second);  // the specification sheet reads no lists
+    EXPECT_FALSE(std::filesystem::exists(work / "FootingLstNew2.tes"));
+    auto [texts, ok] = Press(WorkButton::Button3);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(texts.empty());
+    EXPECT_EQ(work.Read("FootingLstNew2.tes").size(), 2152u);
+    EXPECT_EQ(work.Read("SecNumLstNew2.tes").size(), 824u);
+}
+
+TEST_F(WorkDispatchTest, ADamagedOldListKeepsTheWindowShut) {
+    Files({"Bukken.tes", "Grid.tes"});
+    FirstGenerationLists(work, 2);  // two counted, one held
+    for (auto b : {WorkButton::Button3, WorkButton::Button2}) {
+        auto [texts, ok] = Press(b);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(texts, std::vector<std::string>{"リストデータが壊れています。\r\nFootingLst.tes"});
+    }
+    EXPECT_FALSE(std::filesystem::exists(work / "SecNumLstNew.tes"));
+}
+
+TEST_F(WorkDispatchTest, TheCompositeWindowNeedsEveryOpeningNamed) {
+    Building().FloorCount = 1;
+    Files({"Bukken.tes", "Grid.tes", "Fsz1.tes", "FszVer.tes"});
+    std::string fix(4 + 72, '\0');
+    fix[0] = 1;
+    fix[4 + 8] = 3;
+    fix.replace(4 + 9, 3, "SD9");  // no Tateg.tes names it
+    work.Write("FixAll1.tes", fix);
+    auto [texts, ok] = Press(WorkButton::Button11);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(texts, std::vector<std::string>{"建具リストに登録されてない建具名があります。データ照合で確認してください"});
+    EXPECT_TRUE(Press(WorkButton::Button2).second);  // the plan itself opens
 }
 
 }  // namespace
