@@ -107,6 +107,16 @@ IronCellRef IronCellOf(int32_t lstKind, int32_t column, int32_t row) {
     }
 }
 
+IronGridCell IronCellAt(int32_t lstKind, int32_t barRow, int32_t kind) {
+    if (barRow < 1 || kind == kIronNoCell) return {};
+    for (int32_t row = 1; row <= 13; ++row)
+        for (int32_t column = 1; column <= 8; ++column) {
+            const IronCellRef ref = IronCellOf(lstKind, column, row);
+            if (ref.kind == kind && ref.barRow == barRow) return {column, row};
+        }
+    return {};
+}
+
 int32_t SlabBarRow(int32_t gridRow, int32_t position) {
     if (gridRow < 1 || gridRow > 12 || position < 1 || position > 4) return 0;
     return kSlabGrid[static_cast<std::size_t>(gridRow - 1)][static_cast<std::size_t>(position - 1)];

@@ -28,6 +28,14 @@ struct IronCellRef {
 // 1-based below the fixed header row and column.
 IronCellRef IronCellOf(int32_t lstKind, int32_t column, int32_t row);
 
+struct IronGridCell {
+    int32_t column = 0, row = 0;  // 0, 0: the type's grid has no such cell
+    bool operator==(const IronGridCell&) const = default;
+};
+// The grid cell of the given kind that shows bar row `barRow` (the first one, for the count
+// rows of void slabs whose count is typed in the position's first column).
+IronGridCell IronCellAt(int32_t lstKind, int32_t barRow, int32_t kind);
+
 // The bar row of a slab or pressure slab at grid row 1..12 and position 1..4; 0 for none.
 int32_t SlabBarRow(int32_t gridRow, int32_t position);
 
