@@ -78,6 +78,7 @@ bool CopyLstEntry(ListMenu& m, int32_t target, int32_t source, int32_t sourceFlo
     const bool perFloor = m.LstKind == kLstColumn || m.LstKind == kLstGirder || m.LstKind == kLstBaseColumn;
     if (source < 0 || source >= GetLstCount(d, m.LstKind, perFloor ? sourceFloor : CurrentFloor) || !floorOk) return false;
     m.EntryCopied = 1;
+    m.BendByHand = {};  // the copy's bend boxes are its own
     switch (m.LstKind) {
         case kLstFooting: w.Footing = *Source(d.Footings, source); break;
         case kLstWall: w.Wall = *Source(d.Walls, source); break;

@@ -4,6 +4,7 @@
 
 #include "core/lists/IronRowStore.h"
 #include "core/lists/LstBendCheck.h"
+#include "core/lists/LstCopy.h"
 #include "core/lists/LstEntry.h"
 #include "support/ListFixtures.h"
 #include "support/ScriptedMessages.h"
@@ -186,6 +187,11 @@ TEST_F(LstBendCheckTest, ALaterCheckKeepsWhatTheUserSet) {
     m.Data.SlabVoids.push_back(m.Work.SlabVoid);
     m.LstIndex = 0;
     FetchLstEntry(m);
+    CheckSlabBendBars(m, 1);
+    EXPECT_EQ(m.Work.Slab.Bend[0], 1);
+    // So is an entry copied into the working one.
+    SetBendFlagByHand(m, 0, 0);
+    ASSERT_TRUE(CopyLstEntry(m, 1, 0, CurrentFloor, false));
     CheckSlabBendBars(m, 1);
     EXPECT_EQ(m.Work.Slab.Bend[0], 1);
 }
