@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <fstream>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
-#include "core/app/Global.h"
-#include "core/app/ProjectState.h"
 #include "core/base/Files.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk::bench {
 
@@ -122,16 +122,18 @@ std::unique_ptr<LstData> SyntheticLists(const BuildingSize& size) {
 }
 
 BuildingFloors::BuildingFloors(const BuildingSize& size)
-    : floors_(FloorCount), current_(CurrentFloor), below_(ProjectHeader.FloorsBelow) {
-    FloorCount = size.floors;
-    CurrentFloor = 1;
-    ProjectHeader.FloorsBelow = 0;
+    : floors_(Building().FloorCount),
+      current_(AppState().CurrentFloor),
+      below_(Building().ProjectHeader.FloorsBelow) {
+    Building().FloorCount = size.floors;
+    AppState().CurrentFloor = 1;
+    Building().ProjectHeader.FloorsBelow = 0;
 }
 
 BuildingFloors::~BuildingFloors() {
-    FloorCount = floors_;
-    CurrentFloor = current_;
-    ProjectHeader.FloorsBelow = below_;
+    Building().FloorCount = floors_;
+    AppState().CurrentFloor = current_;
+    Building().ProjectHeader.FloorsBelow = below_;
 }
 
 void WriteSyntheticProjectFiles(const std::filesystem::path& dir, ProjectFiles shape) {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "SyntheticBuilding.h"
-#include "core/app/Global.h"
 #include "core/base/Files.h"
 #include "core/plan/FszFiles.h"
+#include "core/state/Global.h"
 
 namespace {
 
@@ -37,9 +37,10 @@ void BM_PlanFiles(benchmark::State& state) {
     bench::BuildingFloors floors(size);
     PlanDir dir;
     auto plan = bench::SyntheticFloor(size);
-    for (CurrentFloor = 1; CurrentFloor <= size.floors; ++CurrentFloor) WriteFloorPlan(*plan, dir.Path());
+    for (AppState().CurrentFloor = 1; AppState().CurrentFloor <= size.floors; ++AppState().CurrentFloor)
+        WriteFloorPlan(*plan, dir.Path());
     for (auto _ : state) {
-        for (CurrentFloor = 1; CurrentFloor <= size.floors; ++CurrentFloor) {
+        for (AppState().CurrentFloor = 1; AppState().CurrentFloor <= size.floors; ++AppState().CurrentFloor) {
             ReadFloorPlan(*plan, dir.Path());
             WriteFloorPlan(*plan, dir.Path());
         }
@@ -54,7 +55,8 @@ void PlainFiles(benchmark::State& state, bool sync) {
     bench::BuildingFloors floors(size);
     PlanDir dir;
     auto plan = bench::SyntheticFloor(size);
-    for (CurrentFloor = 1; CurrentFloor <= size.floors; ++CurrentFloor) WriteFloorPlan(*plan, dir.Path());
+    for (AppState().CurrentFloor = 1; AppState().CurrentFloor <= size.floors; ++AppState().CurrentFloor)
+        WriteFloorPlan(*plan, dir.Path());
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(dir.Path())) files.push_back(e.path());
     std::string buf;

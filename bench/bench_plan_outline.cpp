@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "SyntheticBuilding.h"
-#include "core/app/Global.h"
 #include "core/plan/FszOutline.h"
+#include "core/state/Global.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ template <void (*Rebuild)(tesk::FszPlan&, const std::filesystem::path&)>
 void BM_OutlineRebuild(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / ("bench_plan_outline_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    tesk::CurrentFloor = 2;
+    tesk::AppState().CurrentFloor = 2;
     auto plan = tesk::bench::SyntheticFloor();
     const bool slabs = Rebuild == &tesk::RebuildSlabOutlines;
     Rebuild(*plan, dir);

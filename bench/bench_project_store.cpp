@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "core/app/FileInOut.h"
-#include "core/app/Global.h"
-#include "core/app/ProjectState.h"
-#include "core/base/Files.h"
 #include "SyntheticBuilding.h"
+#include "core/app/FileInOut.h"
+#include "core/base/Files.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "FuzzSupport.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -7,10 +9,8 @@
 #include <system_error>
 #include <vector>
 
-#include <unistd.h>
-
-#include "core/app/Global.h"
 #include "core/base/Files.h"
+#include "core/state/Global.h"
 
 namespace tesk::fuzz {
 namespace fs = std::filesystem;
@@ -78,9 +78,9 @@ const fs::path& UnpackFolder(std::string_view input) {
 }
 
 void SetFloors(int32_t floors, int32_t basements, int32_t current) {
-    FloorCount = floors;
-    ProjectHeader.FloorsBelow = basements;
-    CurrentFloor = current;
+    Building().FloorCount = floors;
+    Building().ProjectHeader.FloorsBelow = basements;
+    AppState().CurrentFloor = current;
 }
 
 }  // namespace tesk::fuzz

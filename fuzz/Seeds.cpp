@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "core/app/ColorSettings.h"
-#include "core/app/Global.h"
 #include "core/app/HistMenu.h"
-#include "core/app/InputCondition.h"
 #include "core/base/Archive.h"
 #include "core/base/Files.h"
 #include "core/base/Registry.h"
@@ -25,8 +22,11 @@
 #include "core/lists/Tategu.h"
 #include "core/plan/FszFiles.h"
 #include "core/project/InputDefaults.h"
-#include "core/project/ProjectHeaderRecord.h"
 #include "core/shiyo/ShiyoFiles.h"
+#include "core/state/ColorSettings.h"
+#include "core/state/Global.h"
+#include "core/state/InputCondition.h"
+#include "core/state/ProjectHeaderRecord.h"
 #include "support/GridFixture.h"
 #include "support/ListFixtures.h"
 #include "support/PlanFixture.h"
@@ -66,8 +66,8 @@ void ProjectFiles(const fs::path& dir) {
     WriteFileAtomic(dir / "KaiArea.tes", areas.Bytes());
     SetMxRangeDefaults();
     ResetBelowItemNames();
-    BarGradeNames[1] = "SD295A";
-    BarGradeNames[2] = "SD345";
+    Defaults().BarGradeNames[1] = "SD295A";
+    Defaults().BarGradeNames[2] = "SD345";
     WriteInputDefaults(dir);
     WriteJointString(dir);
     WriteInputCondition(dir);

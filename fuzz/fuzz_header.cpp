@@ -1,8 +1,8 @@
 // Bukken.tes, the project header, and the floor names built from its counts.
 #include "FuzzSupport.h"
-#include "core/app/Global.h"
 #include "core/base/RecordStream.h"
-#include "core/project/ProjectHeaderRecord.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectHeaderRecord.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     tesk::RecordReader in(tesk::fuzz::Bytes(data, size));

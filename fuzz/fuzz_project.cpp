@@ -1,10 +1,10 @@
 // The project's and the installation's small files: floor names and areas, the input
 // defaults, the input settings and the display colours.
 #include "FuzzSupport.h"
-#include "core/app/ColorSettings.h"
-#include "core/app/Global.h"
-#include "core/app/InputCondition.h"
 #include "core/project/InputDefaults.h"
+#include "core/state/ColorSettings.h"
+#include "core/state/Global.h"
+#include "core/state/InputCondition.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const auto& dir = tesk::fuzz::UnpackFolder(tesk::fuzz::Bytes(data, size));

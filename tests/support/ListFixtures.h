@@ -1,5 +1,6 @@
 #pragma once
-// The project-wide values the member lists depend on, set for one test and put back after.
+// The project-wide values the member lists depend on, set for one test (the state guard puts
+// them back after it).
 
 #include <cstdint>
 #include <initializer_list>
@@ -7,31 +8,18 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/Global.h"
 #include "core/lists/LstRecords.h"
+#include "core/state/Global.h"
 
 namespace tesk::test {
 
 class ListGlobals {
 public:
-    ListGlobals(int32_t floors, int32_t basements, int32_t currentFloor = 2)
-        : floors_(FloorCount), basements_(ProjectHeader.FloorsBelow), current_(CurrentFloor), range_(MxRangeData) {
-        FloorCount = floors;
-        ProjectHeader.FloorsBelow = basements;
-        CurrentFloor = currentFloor;
-    }
-    ~ListGlobals() {
-        FloorCount = floors_;
-        ProjectHeader.FloorsBelow = basements_;
-        CurrentFloor = current_;
-        MxRangeData = range_;
-    }
-    ListGlobals(const ListGlobals&) = delete;
-    ListGlobals& operator=(const ListGlobals&) = delete;
-
-private:
-    int32_t floors_, basements_, current_;
-    MxRangeRecord range_;
+  ListGlobals(int32_t floors, int32_t basements, int32_t currentFloor = 2) {
+      Building().FloorCount = floors;
+      Building().ProjectHeader.FloorsBelow = basements;
+      AppState().CurrentFloor = currentFloor;
+  }
 };
 
 // A record read from `size` bytes of a seeded pattern, so that every byte, padding included,

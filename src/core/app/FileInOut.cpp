@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/Global.h"
-#include "core/app/ProjectState.h"
 #include "core/base/Archive.h"
 #include "core/base/BaseSub.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/RecordStream.h"
 #include "core/base/ShiftJis.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace fs = std::filesystem;
@@ -212,12 +212,12 @@ bool Bukken_Write(const fs::path& folder) {
         auto bytes = TryReadWholeFile(*header);
         if (bytes && bytes->size() >= ProjectHeaderRecord::Size) {
             RecordReader in(*bytes);
-            ProjectHeader.Read(in);
+            Building().ProjectHeader.Read(in);
         }
     }
     try {
         WriteFileAtomic(ResolveFileNoCase(folder, AppState().MarkerFileName),
-                        Utf8ToSjis(ProjectHeader.Name) + "\r\n");
+                        Utf8ToSjis(Building().ProjectHeader.Name) + "\r\n");
     } catch (const FileError&) {
         return false;
     }

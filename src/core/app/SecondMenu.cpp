@@ -5,17 +5,17 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "core/app/ColorSettings.h"
 #include "core/app/FileInOut.h"
-#include "core/app/Global.h"
-#include "core/app/InputCondition.h"
-#include "core/app/ProjectState.h"
 #include "core/base/BaseSub.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/ShiftJis.h"
 #include "core/project/HeadData.h"
 #include "core/project/InputDefaults.h"
+#include "core/state/ColorSettings.h"
+#include "core/state/Global.h"
+#include "core/state/InputCondition.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace fs = std::filesystem;
@@ -36,7 +36,7 @@ bool ReadHeaderFile(const fs::path& workDir) {
     auto bytes = TryReadWholeFile(*path);
     if (!bytes || bytes->size() < ProjectHeaderRecord::Size) return false;
     RecordReader in(*bytes);
-    ProjectHeader.Read(in);
+    Building().ProjectHeader.Read(in);
     return true;
 }
 
@@ -44,7 +44,7 @@ bool ReadHeaderFile(const fs::path& workDir) {
 void ReadDefaults(bool newProject) {
     const ProjectState& st = AppState();
     SetMxRangeDefaults();
-    for (int i = 1; i <= 100; ++i) BarGradeNames[i].clear();
+    for (int i = 1; i <= 100; ++i) Defaults().BarGradeNames[i].clear();
     if (ReadRangeMax(st.WorkDir)) {
         ReadBarGrades(st.WorkDir);
     } else {
@@ -53,10 +53,10 @@ void ReadDefaults(bool newProject) {
     }
     ResetBelowItemNames();
     if (newProject)
-        for (int i = 1; i <= 3; ++i) BelowItemUnits[i] = 3;
+        for (int i = 1; i <= 3; ++i) Defaults().BelowItemUnits[i] = 3;
     if (!ReadBelowItems(st.WorkDir)) ReadBelowItems(st.ProgDir);
     ReadInputCondition(st.ProgDir);
-    ZatsuNames = {"雑１", "雑２", "雑３"};
+    Defaults().ZatsuNames = {"雑１", "雑２", "雑３"};
     ReadZatsuNames(st.ProgDir);
     ReadZatsuNames(st.WorkDir);
     ReadHeaderFile(st.WorkDir);
@@ -89,7 +89,8 @@ fs::path ResolveProgramFolder(const fs::path& executableFolder) {
 
 void Data_Init() {
     ReadDefaults(true);
-    BuildFloorNames(ProjectHeader.FloorsBelow, ProjectHeader.FloorsAbove, ProjectHeader.PenthouseFloors);
+    BuildFloorNames(Building().ProjectHeader.FloorsBelow, Building().ProjectHeader.FloorsAbove,
+                    Building().ProjectHeader.PenthouseFloors);
     ReadFloorNames(AppState().WorkDir);
 }
 
@@ -97,12 +98,14 @@ bool Data_Read() {
     ReadDefaults(false);
     const ProjectState& st = AppState();
     auto inRange = [](int32_t n) { return n >= 0 && n <= 9999; };
-    bool readable = inRange(ProjectHeader.FloorsBelow) && inRange(ProjectHeader.FloorsAbove) &&
-                    inRange(ProjectHeader.PenthouseFloors);
+    bool readable = inRange(Building().ProjectHeader.FloorsBelow) &&
+                    inRange(Building().ProjectHeader.FloorsAbove) &&
+                    inRange(Building().ProjectHeader.PenthouseFloors);
     // Counts that pass the floor tables are refused too, with the header window's range message.
-    bool ok = readable && HeaderFloorCountsValid(ProjectHeader);
+    bool ok = readable && HeaderFloorCountsValid(Building().ProjectHeader);
     if (ok) {
-        BuildFloorNames(ProjectHeader.FloorsBelow, ProjectHeader.FloorsAbove, ProjectHeader.PenthouseFloors);
+        BuildFloorNames(Building().ProjectHeader.FloorsBelow, Building().ProjectHeader.FloorsAbove,
+                        Building().ProjectHeader.PenthouseFloors);
         ReadFloorNames(st.WorkDir);
     } else {
         Messages().Beep();
@@ -110,13 +113,13 @@ bool Data_Read() {
                                   : "物件概要データに異常があります\r\r物件概要を再度入力して下さい。\r");
         std::error_code ec;
         if (auto path = FindFileNoCase(st.WorkDir, kBukkenFile)) fs::remove(*path, ec);
-        ProjectHeader = ProjectHeaderRecord{};
+        Building().ProjectHeader = ProjectHeaderRecord{};
     }
-    WallTypeMode = 0;
+    AppState().WallTypeMode = 0;
     if (auto path = FindFileNoCase(st.WorkDir, "Kabe7391.tes")) {
         if (auto bytes = TryReadWholeFile(*path); bytes && bytes->size() >= 4) {
             RecordReader in(*bytes);
-            WallTypeMode = in.ReadInt32();
+            AppState().WallTypeMode = in.ReadInt32();
         }
     }
     return ok;
@@ -134,17 +137,17 @@ void MainMenuLogic::Start(const fs::path& progDir) {
     host_.ShowMainPanel(false);
     host_.EnableSave(false, false);
     ReadColorSettings(progDir);
-    PlanDataDirty = 1;
+    AppState().PlanDataDirty = 1;
 }
 
 void MainMenuLogic::UpdateTitle() { host_.SetTitle(MainTitle(true, AppState().ProjectName)); }
 
 void MainMenuLogic::ReadHeaderFromWork() {
-    if (ReadHeaderFile(AppState().WorkDir)) AppState().ProjectName = ProjectHeader.Name;
+    if (ReadHeaderFile(AppState().WorkDir)) AppState().ProjectName = Building().ProjectHeader.Name;
 }
 
 void MainMenuLogic::TakeHeaderName() {
-    AppState().ProjectName = ProjectHeader.Name;
+    AppState().ProjectName = Building().ProjectHeader.Name;
     UpdateTitle();
 }
 
@@ -181,7 +184,7 @@ void MainMenuLogic::NewProject() {
     st.SaveFolder = st.ProgDir;
     st.WorkDir = st.ProgDir / kWorkFolderName;
     st.ProjectName.clear();
-    ProjectHeader = ProjectHeaderRecord{};
+    Building().ProjectHeader = ProjectHeaderRecord{};
     std::error_code ec;
     fs::create_directories(st.WorkDir, ec);
     ReadHeaderFromWork();

@@ -1,9 +1,9 @@
 #include "core/app/WorkDispatch.h"
 
-#include "core/app/Global.h"
-#include "core/app/ProjectState.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace {
@@ -32,8 +32,8 @@ constexpr const char* kNoGrid = "通り芯が設定されていません。";
 }  // namespace
 
 bool CheckWorkButton(WorkButton b) {
-    if (b == WorkButton::Button5) DataCheckMode = 1;
-    if (b == WorkButton::Button6) DataCheckMode = 0;
+    if (b == WorkButton::Button5) AppState().DataCheckMode = 1;
+    if (b == WorkButton::Button6) AppState().DataCheckMode = 0;
 
     if (Guarded(b)) {
         if (!InWork("FszVer.tes") && InWork("Fsz1.tes")) {

@@ -10,12 +10,6 @@
 
 namespace tesk {
 
-std::string InputText;
-uint8_t InputIsInteger = 0;
-uint8_t InputError = 0;
-float InputMinReal = 0, InputMaxReal = 0;
-int32_t InputMinInt = 0, InputMaxInt = 0;
-
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -31,12 +25,12 @@ std::string BoundText(float v) {
     return std::string(out, f.ptr);
 }
 
-void Reject(const std::string& message) {
+}  // namespace
+
+void InputCheck::Reject(const std::string& message) {
     Messages().Error(message);
     InputError = 1;
 }
-
-}  // namespace
 
 std::optional<int32_t> ParseInt32(std::string_view text) {
     std::size_t i = 0;
@@ -91,13 +85,13 @@ std::string RangeMessage(std::string_view min, std::string_view max) {
     return "値が入力範囲外です。入力範囲は\r\n" + std::string(min) + " から " + std::string(max) + " までです。";
 }
 
-void CheckNumberText(std::string& text) {
+void InputCheck::CheckNumberText(std::string& text) {
     InputError = 0;
     bool ok = InputIsInteger == 1 ? ParseInt32(text).has_value() : ParseReal(text).has_value();
     if (!ok) Reject(kReenterMessage);
 }
 
-void CheckRangeText(std::string& text) {
+void InputCheck::CheckRangeText(std::string& text) {
     InputError = 0;
     if (InputIsInteger == 1) {
         auto v = ParseInt32(text);
@@ -112,40 +106,41 @@ void CheckRangeText(std::string& text) {
     CheckRangeReal(f);
 }
 
-void CheckRangeReal(float& value) {
+void InputCheck::CheckRangeReal(float& value) {
     InputError = 0;
     if (value < InputMinReal || value > InputMaxReal)
         Reject(RangeMessage(BoundText(InputMinReal), BoundText(InputMaxReal)));
 }
 
 std::optional<int32_t> CheckedInt(std::string_view text, std::optional<std::pair<int32_t, int32_t>> range) {
-    InputText = std::string(text);
-    InputIsInteger = 1;
-    CheckNumberText(InputText);
-    if (InputError != 0) return std::nullopt;
+    std::string t(text);
+    InputCheck check;
+    check.InputIsInteger = 1;
+    check.CheckNumberText(t);
+    if (check.InputError != 0) return std::nullopt;
     if (range) {
-        InputMinInt = range->first;
-        InputMaxInt = range->second;
-        CheckRangeText(InputText);
-        if (InputError != 0) return std::nullopt;
+        check.InputMinInt = range->first;
+        check.InputMaxInt = range->second;
+        check.CheckRangeText(t);
+        if (check.InputError != 0) return std::nullopt;
     }
-    return ParseInt32(InputText);
+    return ParseInt32(t);
 }
 
 std::optional<float> CheckedReal(std::string_view text, std::optional<std::pair<float, float>> range) {
-    InputText = std::string(text);
-    InputIsInteger = 0;
-    CheckNumberText(InputText);
-    if (InputError != 0) return std::nullopt;
+    std::string t(text);
+    InputCheck check;
+    check.CheckNumberText(t);
+    if (check.InputError != 0) return std::nullopt;
     if (range) {
-        InputMinReal = range->first;
-        InputMaxReal = range->second;
-        CheckRangeText(InputText);
-        if (InputError != 0) return std::nullopt;
+        check.InputMinReal = range->first;
+        check.InputMaxReal = range->second;
+        check.CheckRangeText(t);
+        if (check.InputError != 0) return std::nullopt;
     }
-    double v = *ParseReal(InputText);
+    double v = *ParseReal(t);
     if (std::fabs(v) > std::numeric_limits<float>::max()) {
-        Reject(kReenterMessage);
+        Messages().Error(kReenterMessage);
         return std::nullopt;
     }
     return static_cast<float>(v);

@@ -1,7 +1,7 @@
 #pragma once
-// The numeric checks of typed values. A caller copies the text into InputText, sets
-// InputIsInteger and the bounds of that mode, calls CheckNumberText and then CheckRangeText,
-// and takes the value only while InputError stays 0. Rejections show the program's messages.
+// The numeric checks of typed values. A caller sets InputIsInteger and the bounds of that mode
+// in an InputCheck, calls CheckNumberText and then CheckRangeText, and takes the value only
+// while InputError stays 0. Rejections show the program's messages.
 
 #include <cstdint>
 #include <optional>
@@ -11,17 +11,21 @@
 
 namespace tesk {
 
-extern std::string InputText;
-extern uint8_t InputIsInteger;  // 1 integer, 0 real
-extern uint8_t InputError;      // 0 accepted, 1 rejected
-extern float InputMinReal, InputMaxReal;
-extern int32_t InputMinInt, InputMaxInt;
-
 inline constexpr const char* kReenterMessage = "値を再入力してください!";
 
-void CheckNumberText(std::string& text);
-void CheckRangeText(std::string& text);
-void CheckRangeReal(float& value);
+struct InputCheck {
+    uint8_t InputIsInteger = 0;  // 1 integer, 0 real
+    uint8_t InputError = 0;      // 0 accepted, 1 rejected
+    float InputMinReal = 0, InputMaxReal = 0;
+    int32_t InputMinInt = 0, InputMaxInt = 0;
+
+    void CheckNumberText(std::string& text);
+    void CheckRangeText(std::string& text);
+    void CheckRangeReal(float& value);
+
+  private:
+    void Reject(const std::string& message);
+};
 
 // The text padded with blanks on the left to n Shift-JIS bytes; never cut.
 std::string LeftPad(std::string_view s, int32_t n);

@@ -7,9 +7,6 @@ namespace tesk {
 
 static_assert(kGeoTol<float> == 0.001f && kGeoTol<double> == 0.001 && kGeoTol<long double> == 0.001L);
 
-int32_t IntersectMode = kIntersectNormal;
-float ExtendX1 = 0, ExtendY1 = 0, ExtendX2 = 0, ExtendY2 = 0;
-
 namespace {
 
 // Expressions are evaluated at extended precision and only the values named as Single are
@@ -130,10 +127,7 @@ float ArcAngleRatio(float startX, float startY, float centreX, float centreY, fl
     return ChordAngleRatio(startX, startY, pointX, pointY, radius, kind, snap);
 }
 
-bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p) {
-    const int32_t mode = IntersectMode;
-    IntersectMode = kIntersectNormal;
-
+bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p, int32_t mode) {
     if (mode < kIntersectSharedEnds &&
         (SamePoint(a.x1, a.y1, b.x1, b.y1) || SamePoint(a.x1, a.y1, b.x2, b.y2) ||
          SamePoint(a.x2, a.y2, b.x1, b.y1) || SamePoint(a.x2, a.y2, b.x2, b.y2)))
@@ -179,10 +173,8 @@ bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p) {
     return InBox(p.x, b.x1, b.x2) && InBox(p.y, b.y1, b.y2);
 }
 
-bool CrossArcSegment(const GeoArc& c, const GeoSegment& s, bool& found1, bool& found2, GeoPoint& p1, GeoPoint& p2) {
-    const int32_t mode = IntersectMode;
-    IntersectMode = kIntersectNormal;
-
+bool CrossArcSegment(const GeoArc& c, const GeoSegment& s, bool& found1, bool& found2, GeoPoint& p1,
+                     GeoPoint& p2, int32_t mode) {
     const Ext cx = c.centreX;
     const Ext cy = c.centreY;
     const Ext r2 = Sq(c.radius);
@@ -228,9 +220,8 @@ bool CrossArcSegment(const GeoArc& c, const GeoSegment& s, bool& found1, bool& f
     return found1 || found2;
 }
 
-bool CrossArcs(const GeoArc& c1, const GeoArc& c2, bool& found1, bool& found2, GeoPoint& p1, GeoPoint& p2) {
-    const int32_t mode = IntersectMode;
-    IntersectMode = kIntersectNormal;
+bool CrossArcs(const GeoArc& c1, const GeoArc& c2, bool& found1, bool& found2, GeoPoint& p1, GeoPoint& p2,
+               int32_t mode) {
     found1 = false;
     found2 = false;
 
@@ -286,38 +277,40 @@ bool CrossArcs(const GeoArc& c1, const GeoArc& c2, bool& found1, bool& found2, G
     return found1 || found2;
 }
 
-void ExtendSegment(float x1, float y1, float x2, float y2, float distance) {
+GeoSegment ExtendSegment(float x1, float y1, float x2, float y2, float distance) {
+    GeoSegment e{};
     if (std::fabs(Ext(x1) - x2) < kGeoTol<Ext>) {
-        ExtendX1 = ExtendX2 = x1;
+        e.x1 = e.x2 = x1;
         if (y1 > y2) {
-            ExtendY1 = static_cast<float>(Ext(y1) + distance);
-            ExtendY2 = static_cast<float>(Ext(y2) - distance);
+            e.y1 = static_cast<float>(Ext(y1) + distance);
+            e.y2 = static_cast<float>(Ext(y2) - distance);
         } else {
-            ExtendY1 = static_cast<float>(Ext(y1) - distance);
-            ExtendY2 = static_cast<float>(Ext(y2) + distance);
+            e.y1 = static_cast<float>(Ext(y1) - distance);
+            e.y2 = static_cast<float>(Ext(y2) + distance);
         }
-        return;
+        return e;
     }
     if (std::fabs(Ext(y1) - y2) < kGeoTol<Ext>) {
-        ExtendY1 = ExtendY2 = y1;
+        e.y1 = e.y2 = y1;
         if (x1 > x2) {
-            ExtendX1 = static_cast<float>(Ext(x1) + distance);
-            ExtendX2 = static_cast<float>(Ext(x2) - distance);
+            e.x1 = static_cast<float>(Ext(x1) + distance);
+            e.x2 = static_cast<float>(Ext(x2) - distance);
         } else {
-            ExtendX1 = static_cast<float>(Ext(x1) - distance);
-            ExtendX2 = static_cast<float>(Ext(x2) + distance);
+            e.x1 = static_cast<float>(Ext(x1) - distance);
+            e.x2 = static_cast<float>(Ext(x2) + distance);
         }
-        return;
+        return e;
     }
     const float len = static_cast<float>(std::sqrt(Sq(Ext(x2) - x1) + Sq(Ext(y2) - y1)));
     const float r1 = ArcAngleRatio(static_cast<float>(Ext(x2) + len), y2, x2, y2, x1, y1, len);
-    ExtendX1 = static_cast<float>(x1 + std::cos(2 * kPi * r1) * distance);
-    ExtendY1 = static_cast<float>(y1 + std::sin(2 * kPi * r1) * distance);
+    e.x1 = static_cast<float>(x1 + std::cos(2 * kPi * r1) * distance);
+    e.y1 = static_cast<float>(y1 + std::sin(2 * kPi * r1) * distance);
     const float r2 = ArcAngleRatio(static_cast<float>(Ext(x1) + len), y1, x1, y1, x2, y2, len);
-    ExtendX2 = static_cast<float>(x2 + std::cos(2 * kPi * r2) * distance);
-    ExtendY2 = static_cast<float>(y2 + std::sin(2 * kPi * r2) * distance);
-    if (std::fabs(Ext(ExtendX1) - ExtendX2) < kSnapCoarse) ExtendX2 = ExtendX1;
-    if (std::fabs(Ext(ExtendY1) - ExtendY2) < kSnapCoarse) ExtendY2 = ExtendY1;
+    e.x2 = static_cast<float>(x2 + std::cos(2 * kPi * r2) * distance);
+    e.y2 = static_cast<float>(y2 + std::sin(2 * kPi * r2) * distance);
+    if (std::fabs(Ext(e.x1) - e.x2) < kSnapCoarse) e.x2 = e.x1;
+    if (std::fabs(Ext(e.y1) - e.y2) < kSnapCoarse) e.y2 = e.y1;
+    return e;
 }
 
 }  // namespace tesk

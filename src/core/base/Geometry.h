@@ -38,10 +38,7 @@ struct GeoArc {
 };
 static_assert(sizeof(GeoArc) == 40, "GeoArc is stored as 40 bytes");
 
-// One-shot mode of the crossing routines: the caller sets it right before the call, and every
-// one of CrossSegments, CrossArcSegment and CrossArcs puts it back to kIntersectNormal.
-extern int32_t IntersectMode;
-
+// Modes of the crossing routines CrossSegments, CrossArcSegment and CrossArcs.
 inline constexpr int32_t kIntersectNormal = 0;
 // A pair of vertical segments answers with B's start.
 inline constexpr int32_t kIntersectVerticalPair = 5555;
@@ -59,9 +56,6 @@ inline constexpr T kGeoTol = static_cast<T>(0.001L);
 
 // Candidate coordinate of CrossArcSegment when the line misses the circle.
 inline constexpr float kNoCrossing = 99999.0f;
-
-// Ends of the segment lengthened by ExtendSegment.
-extern float ExtendX1, ExtendY1, ExtendX2, ExtendY2;
 
 // v rounded to 0.001 (ties to even); 0 when v * 1000 is not a finite number.
 float Round3(float v);
@@ -93,18 +87,19 @@ float ArcAngleRatio(float startX, float startY, float centreX, float centreY, fl
 
 // True when the segments cross; P is meaningful only then (a rejected candidate may be left
 // in it). Shared end points count only from kIntersectSharedEnds on.
-bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p);
+bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p, int32_t mode = kIntersectNormal);
 
 // Up to two crossings of the arc and the segment; P1 (P2) is written only when found1
-// (found2) is true. The arc's own end points count only with IntersectMode above
+// (found2) is true. The arc's own end points count only with a mode above
 // kIntersectSharedEnds.
-bool CrossArcSegment(const GeoArc& c, const GeoSegment& s, bool& found1, bool& found2, GeoPoint& p1, GeoPoint& p2);
+bool CrossArcSegment(const GeoArc& c, const GeoSegment& s, bool& found1, bool& found2, GeoPoint& p1,
+                     GeoPoint& p2, int32_t mode = kIntersectNormal);
 
 // Up to two crossings of two arcs, with the output convention of CrossArcSegment.
-bool CrossArcs(const GeoArc& c1, const GeoArc& c2, bool& found1, bool& found2, GeoPoint& p1, GeoPoint& p2);
+bool CrossArcs(const GeoArc& c1, const GeoArc& c2, bool& found1, bool& found2, GeoPoint& p1, GeoPoint& p2,
+               int32_t mode = kIntersectNormal);
 
-// Lengthens the segment by the distance at each end (a negative distance shortens it); the new
-// ends go to ExtendX1/ExtendY1 and ExtendX2/ExtendY2.
-void ExtendSegment(float x1, float y1, float x2, float y2, float distance);
+// The segment lengthened by the distance at each end (a negative distance shortens it).
+GeoSegment ExtendSegment(float x1, float y1, float x2, float y2, float distance);
 
 }  // namespace tesk

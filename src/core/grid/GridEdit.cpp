@@ -113,6 +113,12 @@ bool ReportDuplicateNodes(const GridModel& m) {
     return !pairs.empty();
 }
 
+bool GridCloseQuery(const GridModel& m) {
+    if (!ReportDuplicateNodes(m)) return true;
+    return Messages().Show(MsgKind::Error, kDuplicateNodesMessage, MsgButtons::OkCancel, MsgResult::Ok) ==
+           MsgResult::Cancel;
+}
+
 void GridEditor::Clear() {
     ClearGridModel(m);
     PickFirstNode = PickSecondNode = 0;
@@ -193,8 +199,7 @@ bool GridEditor::NewLineIsClearOfPoints() const {
         if (i == PickFirstNode || i == PickSecondNode || m.Nodes[i].State < 0) continue;
         const GeoPoint p = Pos(i);
         GeoPoint hit{};
-        IntersectMode = kIntersectVerticalPair;
-        if (CrossSegments(line, {p.x, p.y, p.x, p.y}, hit)) return false;
+        if (CrossSegments(line, {p.x, p.y, p.x, p.y}, hit, kIntersectVerticalPair)) return false;
     }
     return true;
 }
@@ -281,14 +286,12 @@ void GridEditor::InsertNewLine(bool arc) {
             if (seg.Type != kSegArc) {
                 const GeoPoint a = Pos(seg.From), b = Pos(seg.To);
                 const GeoSegment other{a.x, a.y, b.x, b.y};
-                IntersectMode = kIntersectNormal;
                 if (arc) {
                     CrossArcSegment(newArc, other, f1, f2, hits[0], hits[1]);
                 } else {
                     f1 = CrossSegments(line, other, hits[0]);
                 }
             } else {
-                IntersectMode = kIntersectNormal;
                 if (arc)
                     CrossArcs(newArc, SegmentArc(seg), f1, f2, hits[0], hits[1]);
                 else
@@ -528,13 +531,11 @@ bool GridEditor::PointIsFree(GeoPoint p) const {
                 const GeoArc a = SegmentArc(seg);
                 bool f1 = false, f2 = false;
                 GeoPoint q1{}, q2{};
-                IntersectMode = kIntersectNormal;
                 CrossArcSegment(a, Perpendicular(p, Pos(seg.ArcStart), Pos(seg.ArcEnd)), f1, f2, q1, q2);
                 if (f1 != f2 && Distance(f1 ? q1 : q2, p) < 0.1f) return false;
             } else {
                 const GeoPoint a = Pos(seg.From), b = Pos(seg.To);
                 GeoPoint q{};
-                IntersectMode = kIntersectNormal;
                 if (CrossSegments(Perpendicular(p, a, b), {a.x, a.y, b.x, b.y}, q) && Distance(q, p) < 0.1f)
                     return false;
             }
@@ -594,7 +595,6 @@ int GridEditor::AddPointOnLine(int street, int seg, int32_t measure, float v) {
                     const GeoSegment cut = inX ? GeoSegment{a.x + o, -500, a.x + o, 500}
                                                : GeoSegment{-500, a.y + o, 500, a.y + o};
                     GeoPoint q{};
-                    IntersectMode = kIntersectNormal;
                     if (CrossSegments(cut, {a.x, a.y, b.x, b.y}, q)) pts.push_back(q);
                 }
             }
@@ -632,7 +632,6 @@ int GridEditor::AddPointOnLine(int street, int seg, int32_t measure, float v) {
                                                : GeoSegment{-500, st.y + o, 500, st.y + o};
                     bool f1 = false, f2 = false;
                     GeoPoint q1{}, q2{};
-                    IntersectMode = kIntersectNormal;
                     CrossArcSegment(SegmentArc(s), cut, f1, f2, q1, q2);
                     if (f1 && f2)
                         pts.push_back(GridArcAngle(st, c, q1, r) <= GridArcAngle(st, c, q2, r) ? q1 : q2);

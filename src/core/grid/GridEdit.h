@@ -50,6 +50,13 @@ std::vector<std::pair<int, int>> FindDuplicateNodes(const GridModel& m);
 // Shows "#i と#j が重複" for each pair; true when there were any.
 bool ReportDuplicateNodes(const GridModel& m);
 
+inline constexpr const char* kDuplicateNodesMessage =
+    "同じ位置に２つ以上の点が存在しているところがあります。再入力して下さい";
+
+// The close query of the grid window: false when duplicates were reported and the user keeps
+// the window open.
+bool GridCloseQuery(const GridModel& m);
+
 class GridEditor {
 public:
     explicit GridEditor(GridModel& model) : m(model) {}

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/app/ProjectState.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
-#include "core/grid/GridClose.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace {
@@ -36,7 +35,7 @@ void Guarded(F&& action) {
 
 }  // namespace
 
-GridMouse::GridMouse(GridModel& model) : m(model), ed(model), BackColor(AppState().PlanBackColor) {}
+GridMouse::GridMouse(GridModel& model) : m(model), ed(model), BackColor(Settings().PlanBackColor) {}
 
 void GridMouse::Show(const std::filesystem::path& workDir) {
     WorkDir = workDir;
@@ -636,8 +635,6 @@ void GridMouse::SwitchAngleGuide() {
 // ---- close -------------------------------------------------------------------------------
 
 bool GridMouse::CloseQuery() const { return GridCloseQuery(m); }
-
-void GridMouse::Close(int floorCount) { CloseGrid(WorkDir, m, floorCount); }
 
 // ---- drawing -----------------------------------------------------------------------------
 

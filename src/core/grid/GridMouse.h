@@ -124,9 +124,8 @@ public:
     void SwitchAngleBase();
     void SwitchAngleGuide();
 
-    // The close query, and the close itself.
+    // The close query.
     bool CloseQuery() const;
-    void Close(int floorCount);
 
     std::string TotalXText() const;
     std::string TotalYText() const;

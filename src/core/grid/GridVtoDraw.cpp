@@ -326,13 +326,11 @@ std::vector<SegmentRef> SegmentsAt(const GridModel& m, const GridView& v, int x,
                 if (seg.Type == kSegArc) {
                     bool f1 = false, f2 = false;
                     GeoPoint p1{}, p2{};
-                    IntersectMode = kIntersectEnds;
-                    CrossArcSegment(ArcOf(m, seg), g, f1, f2, p1, p2);
+                    CrossArcSegment(ArcOf(m, seg), g, f1, f2, p1, p2, kIntersectEnds);
                     hit = f1 || f2;
                 } else {
                     const GeoPoint a = NodePos(m, seg.From), b = NodePos(m, seg.To);
                     GeoPoint p{};
-                    IntersectMode = kIntersectNormal;
                     hit = CrossSegments({a.x, a.y, b.x, b.y}, g, p);
                 }
             }

@@ -1,6 +1,7 @@
 #include "core/lists/ColumnLink.h"
 
 #include "core/lists/LstEntry.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 
@@ -86,8 +87,8 @@ bool SyncBaseColumnListsFromFiles(LstData& d, const std::filesystem::path& dir) 
 bool CopyColumnToBaseColumn(ListMenu& m, std::string_view name) {
     if (!WriteLstData(m.Data, m.Dir, m.LstKind) || !ReadLstData(m.Data, m.Dir, kLstColumn)) return false;
     m.LstKind = kLstBaseColumn;
-    if (CurrentFloor < 0 || CurrentFloor > kMaxFloors) return false;
-    const auto& columns = m.Data.Columns[CurrentFloor];
+    if (AppState().CurrentFloor < 0 || AppState().CurrentFloor > kMaxFloors) return false;
+    const auto& columns = m.Data.Columns[AppState().CurrentFloor];
     for (std::size_t j = 0; j < columns.size(); ++j) {
         if (columns[j].Name.text != name) continue;
         BaseColumnLstRecord base = MapColumnToBaseColumn(columns[j], m.Work.BaseColumn);
@@ -95,8 +96,8 @@ bool CopyColumnToBaseColumn(ListMenu& m, std::string_view name) {
         base.BarRise = kNotSet;
         base.AddPart.Clear();
         m.Work.BaseColumn = base;
-        m.Work.BaseHoop = MapColumnHoop(At(m.Data.ColumnHoops[CurrentFloor], j));
-        m.Work.BaseAdd = At(m.Data.ColumnAdds[CurrentFloor], j);
+        m.Work.BaseHoop = MapColumnHoop(At(m.Data.ColumnHoops[AppState().CurrentFloor], j));
+        m.Work.BaseAdd = At(m.Data.ColumnAdds[AppState().CurrentFloor], j);
         return true;
     }
     return false;

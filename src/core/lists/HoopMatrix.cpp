@@ -1,9 +1,9 @@
 #include "core/lists/HoopMatrix.h"
 
-#include "core/app/Global.h"
 #include "core/base/BaseSub.h"
 #include "core/base/EntryCheck.h"
 #include "core/lists/LstEntry.h"
+#include "core/state/Global.h"
 
 namespace tesk {
 
@@ -35,7 +35,7 @@ std::optional<std::string> ParseHoopCell(ListMenu& m, int32_t column, int32_t ro
     if (!r) return std::nullopt;
     switch (column) {
         case 1: {
-            const int32_t dia = DiaRowOf(MxRangeData.DiaNames, text, DiaMatch::LastOrBlank);
+            const int32_t dia = DiaRowOf(Defaults().MxRangeData.DiaNames, text, DiaMatch::LastOrBlank);
             r->Dia = dia;
             r->InUse = dia != 0 ? 1 : 0;
             std::string shown;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "core/app/Global.h"
 #include "core/base/BaseSub.h"
 #include "core/base/EntryCheck.h"
 #include "core/lists/IronRowStore.h"
 #include "core/lists/LstEntry.h"
+#include "core/state/Global.h"
 
 namespace tesk {
 
@@ -54,7 +54,7 @@ int32_t ReadCellNumber(std::string_view part) {
 int32_t FirstRowNamed(std::string_view name, int32_t lastRow) {
     if (name.empty()) return 0;
     for (int32_t i = 1; i <= lastRow; ++i)
-        if (MxRangeData.DiaNames[static_cast<std::size_t>(i)] == name) return i;
+        if (Defaults().MxRangeData.DiaNames[static_cast<std::size_t>(i)] == name) return i;
     return 0;
 }
 
@@ -229,19 +229,21 @@ DiaPair ReadDiaText(std::string_view text, int32_t lastRow, bool splitOnDot) {
         const int32_t first = FirstRowNamed(text.substr(0, dot), lastRow);
         if (!first) return {};
         int32_t second = FirstRowNamed(text.substr(dot + 1, 100), lastRow);
-        if (!second) second = ShortSecondDiaRow(MxRangeData.DiaNames, text, first, lastRow);
+        if (!second) second = ShortSecondDiaRow(Defaults().MxRangeData.DiaNames, text, first, lastRow);
         return {first, second};
     }
     // The first name found in table order, and the last one after it.
     int32_t a = 0, b = 0;
     for (int32_t i = 1; i <= lastRow; ++i) {
-        const std::string& name = MxRangeData.DiaNames[static_cast<std::size_t>(i)];
+        const std::string& name = Defaults().MxRangeData.DiaNames[static_cast<std::size_t>(i)];
         if (name.empty() || text.find(name) == std::string_view::npos) continue;
         (a ? b : a) = i;
     }
     if (!a) return {};
-    if (!b) return {a, ShortSecondDiaRow(MxRangeData.DiaNames, text, a, lastRow)};
-    const auto at = [&](int32_t i) { return text.find(MxRangeData.DiaNames[static_cast<std::size_t>(i)]); };
+    if (!b) return {a, ShortSecondDiaRow(Defaults().MxRangeData.DiaNames, text, a, lastRow)};
+    const auto at = [&](int32_t i) {
+        return text.find(Defaults().MxRangeData.DiaNames[static_cast<std::size_t>(i)]);
+    };
     return at(b) < at(a) ? DiaPair{b, a} : DiaPair{a, b};
 }
 
@@ -350,7 +352,7 @@ std::string IronNumberText(ListMenu& m, int32_t barRow) {
 }
 
 std::string GetLstEntryName(const ListMenu& m, int32_t i) {
-    return m.LstKind == kLstVoidSlab ? std::string() : LstEntryName(m, CurrentFloor, i);
+    return m.LstKind == kLstVoidSlab ? std::string() : LstEntryName(m, AppState().CurrentFloor, i);
 }
 
 }  // namespace tesk

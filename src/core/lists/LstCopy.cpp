@@ -3,6 +3,7 @@
 #include "core/base/Messages.h"
 #include "core/lists/LstEntry.h"
 #include "core/lists/LstNames.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 
@@ -76,7 +77,9 @@ bool CopyLstEntry(ListMenu& m, int32_t target, int32_t source, int32_t sourceFlo
     const bool floorOk = sourceFloor >= 0 && sourceFloor <= kMaxFloors;
     const auto f = static_cast<std::size_t>(floorOk ? sourceFloor : 0);
     const bool perFloor = m.LstKind == kLstColumn || m.LstKind == kLstGirder || m.LstKind == kLstBaseColumn;
-    if (source < 0 || source >= GetLstCount(d, m.LstKind, perFloor ? sourceFloor : CurrentFloor) || !floorOk) return false;
+    if (source < 0 || source >= GetLstCount(d, m.LstKind, perFloor ? sourceFloor : AppState().CurrentFloor) ||
+        !floorOk)
+        return false;
     m.EntryCopied = 1;
     m.BendByHand = {};  // the copy's bend boxes are its own
     switch (m.LstKind) {
@@ -122,7 +125,7 @@ bool CopyLstEntry(ListMenu& m, int32_t target, int32_t source, int32_t sourceFlo
         default: return false;
     }
     if (!keepSourceName) WorkingName(m) = name;
-    return StoreLstEntry(m, target, CurrentFloor);
+    return StoreLstEntry(m, target, AppState().CurrentFloor);
 }
 
 bool CopyLstAddPart(ListMenu& m, int32_t target, int32_t source, int32_t sourceFloor) {
@@ -145,7 +148,7 @@ bool CopyLstAddPart(ListMenu& m, int32_t target, int32_t source, int32_t sourceF
             while (s < 10 && !(*to)[s].Formula.text.empty()) ++s;
         for (std::size_t k = 0; s + k < 10; ++k) (*to)[s + k] = (*from)[k];
     }
-    return StoreLstEntry(m, target, CurrentFloor);
+    return StoreLstEntry(m, target, AppState().CurrentFloor);
 }
 
 }  // namespace tesk

@@ -6,6 +6,7 @@
 #include "core/base/Messages.h"
 #include "core/base/ShiftJis.h"
 #include "core/lists/LstNames.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 
@@ -76,11 +77,13 @@ std::string LstEntryName(const ListMenu& m, int32_t floor, int32_t i) {
 void FetchLstEntry(ListMenu& m) {
     m.BendByHand = {};
     const auto i = static_cast<std::size_t>(std::max(m.LstIndex, 0));
-    if (i >= static_cast<std::size_t>(GetLstCount(m.Data, m.LstKind, CurrentFloor))) {
+    if (i >= static_cast<std::size_t>(GetLstCount(m.Data, m.LstKind, AppState().CurrentFloor))) {
         ClearLstEntry(m);
         return;
     }
-    WithLists(m, CurrentFloor, [&](auto... b) { ((b.work = i < b.list.size() ? b.list[i] : std::remove_cvref_t<decltype(b.work)>{}), ...); });
+    WithLists(m, AppState().CurrentFloor, [&](auto... b) {
+        ((b.work = i < b.list.size() ? b.list[i] : std::remove_cvref_t<decltype(b.work)>{}), ...);
+    });
 }
 
 bool StoreLstEntry(ListMenu& m, int32_t index, int32_t floor) {
@@ -92,7 +95,7 @@ bool StoreLstEntry(ListMenu& m, int32_t index, int32_t floor) {
             Messages().Error(kNameMissing);
             return false;
         }
-        if (FindLstName(m, cut, CurrentFloor).index < kNotFound) {
+        if (FindLstName(m, cut, AppState().CurrentFloor).index < kNotFound) {
             Messages().Error(kNameDuplicate);
             return false;
         }
@@ -120,7 +123,7 @@ bool StoreLstEntry(ListMenu& m, int32_t index, int32_t floor) {
 
 void DeleteLstEntry(ListMenu& m) {
     const auto i = static_cast<std::size_t>(std::max(m.LstIndex, 0));
-    WithLists(m, CurrentFloor, [&](auto... b) {
+    WithLists(m, AppState().CurrentFloor, [&](auto... b) {
         ((i < b.list.size() ? void(b.list.erase(b.list.begin() + static_cast<std::ptrdiff_t>(i))) : void()), ...);
     });
     ClearLstEntry(m);
@@ -158,13 +161,13 @@ void ClearLstEntry(ListMenu& m) {
 
 void InitLstEntry(ListMenu& m) {
     auto& w = m.Work;
-    const auto& sub = MxRangeData.SubBaseThickness;  // footing, girder, pressure slab, slab, wall
+    const auto& sub = Defaults().MxRangeData.SubBaseThickness;  // footing, girder, pressure slab, slab, wall
     switch (m.LstKind) {
         case kLstFooting:
             w.Footing.CalcConcrete = w.Footing.CalcFormwork = w.Footing.CalcEarthwork = 1;
             w.Footing.BelowLocation = 1;
             w.Footing.SubBase = sub[0];
-            w.Footing.Rubble = MxRangeData.RubbleThickness;
+            w.Footing.Rubble = Defaults().MxRangeData.RubbleThickness;
             break;
         case kLstColumn: w.Column.CalcConcrete = w.Column.CalcFormwork = 1; break;
         case kLstBaseColumn: w.BaseColumn.CalcConcrete = w.BaseColumn.CalcFormwork = 1; break;
@@ -257,10 +260,11 @@ uint8_t CalcFlagShown(const ListMenu& m, int32_t which) {
 namespace {
 
 bool InRange(float value, float lo, float hi) {
-    InputMinReal = lo;
-    InputMaxReal = hi;
-    CheckRangeReal(value);
-    return InputError == 0;
+    InputCheck check;
+    check.InputMinReal = lo;
+    check.InputMaxReal = hi;
+    check.CheckRangeReal(value);
+    return check.InputError == 0;
 }
 
 }  // namespace
@@ -340,11 +344,14 @@ bool StoreExtraValue(ListMenu& m, float value, int32_t row) {
 }
 
 void FixLstFloor(ListMenu& m) {
-    if (CurrentFloor <= 0 || CurrentFloor > FloorCount) CurrentFloor = 1;
-    if (CurrentFloor == 1 && (m.LstKind == kLstColumn || m.LstKind == kLstBaseColumn || m.LstKind == kLstVoidSlab))
-        CurrentFloor = 2;
-    if (m.LstKind == kLstBaseColumn && CurrentFloor > ProjectHeader.FloorsBelow + 2) CurrentFloor = 2;
-    m.CopyFloor = CurrentFloor;
+    if (AppState().CurrentFloor <= 0 || AppState().CurrentFloor > Building().FloorCount)
+        AppState().CurrentFloor = 1;
+    if (AppState().CurrentFloor == 1 &&
+        (m.LstKind == kLstColumn || m.LstKind == kLstBaseColumn || m.LstKind == kLstVoidSlab))
+        AppState().CurrentFloor = 2;
+    if (m.LstKind == kLstBaseColumn && AppState().CurrentFloor > Building().ProjectHeader.FloorsBelow + 2)
+        AppState().CurrentFloor = 2;
+    m.CopyFloor = AppState().CurrentFloor;
 }
 
 }  // namespace tesk

@@ -6,6 +6,7 @@
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/lists/ColumnLink.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 
@@ -74,12 +75,12 @@ bool ReadPerFloor(const fs::path& dir, const char* file, int first, const std::a
     auto bytes = ReadIfPresent(dir, file);
     if (bytes) {
         std::vector<int32_t> c;
-        for (int f = first; f <= FloorCount; ++f) c.push_back(counts[f]);
+        for (int f = first; f <= Building().FloorCount; ++f) c.push_back(counts[f]);
         auto slot = [&](std::size_t i) -> std::vector<R>& { return lists[first + i]; };
         ReadCounted<R>(*bytes, file, c, slot, shortFile);
     }
     if (missing)
-        for (int f = first; f <= FloorCount; ++f)
+        for (int f = first; f <= Building().FloorCount; ++f)
             lists[f].resize(static_cast<std::size_t>(counts[f]), *missing);
     return bytes.has_value();
 }
@@ -93,7 +94,7 @@ std::array<int32_t, kMaxFloors + 1> Lengths(const PerFloor<R>& lists) {
 
 std::array<int32_t, kMaxFloors + 1> ColumnCounts(const SecNumTable& t) {
     std::array<int32_t, kMaxFloors + 1> n{};
-    for (int f = 2; f <= FloorCount; ++f) n[f] = t.Counts[SecNumTable::Column(f)];
+    for (int f = 2; f <= Building().FloorCount; ++f) n[f] = t.Counts[SecNumTable::Column(f)];
     return n;
 }
 
@@ -163,11 +164,11 @@ void ReadKind(LstData& d, const fs::path& dir, int32_t kind) {
             break;
         case kLstColumn: {
             auto counts = ColumnCounts(d.SecNum);
-            for (int f = 2; f <= FloorCount; ++f) CheckTableCount(counts[f]);
+            for (int f = 2; f <= Building().FloorCount; ++f) CheckTableCount(counts[f]);
             bool found = ReadPerFloor(dir, kColumnLstFile, 2, counts, d.Columns);
             d.BaseReadCount.fill(0);
             if (found && FindFileNoCase(dir, kBaseColumnLstFile))
-                for (int f = 2; f <= FloorCount; ++f) d.BaseReadCount[f] = counts[f];
+                for (int f = 2; f <= Building().FloorCount; ++f) d.BaseReadCount[f] = counts[f];
             auto n = Lengths(d.Columns);
             ReadPerFloor(dir, kColumnHoopFile, 2, n, d.ColumnHoops, std::optional<ColumnHoopRecord>(ColumnHoopRecord{}));
             ReadPerFloor(dir, kColumnAddFile, 2, n, d.ColumnAdds, std::optional<ColumnAddRecord>(ColumnAddRecord{}));
@@ -175,7 +176,8 @@ void ReadKind(LstData& d, const fs::path& dir, int32_t kind) {
         }
         case kLstGirder: {
             std::array<int32_t, kMaxFloors + 1> counts{};
-            for (int f = 1; f <= FloorCount; ++f) CheckTableCount(counts[f] = c[SecNumTable::Girder(f)]);
+            for (int f = 1; f <= Building().FloorCount; ++f)
+                CheckTableCount(counts[f] = c[SecNumTable::Girder(f)]);
             ReadPerFloor(dir, kGirderLstFile, 1, counts, d.Girders);
             NunoLstName none;
             none.Name.text = kNoNuno;
@@ -198,7 +200,7 @@ void ReadKind(LstData& d, const fs::path& dir, int32_t kind) {
             break;
         case kLstBaseColumn: {
             auto counts = ColumnCounts(d.SecNum);
-            for (int f = 2; f <= FloorCount; ++f) CheckTableCount(counts[f]);
+            for (int f = 2; f <= Building().FloorCount; ++f) CheckTableCount(counts[f]);
             ReadBaseColumns(d, dir, counts);
             break;
         }
@@ -226,7 +228,7 @@ std::string Image(std::vector<R>& list, bool clean) {
 template <class R>
 std::string Image(PerFloor<R>& lists, int first, bool clean) {
     std::string out;
-    for (int f = first; f <= FloorCount; ++f) out += Image(lists[f], clean);
+    for (int f = first; f <= Building().FloorCount; ++f) out += Image(lists[f], clean);
     return out;
 }
 
@@ -247,7 +249,7 @@ private:
 // made here; those of the linked floors come from SyncBaseColumnLists.
 void FitBaseColumnsToCounts(LstData& d) {
     bool ended = false;
-    for (int f = 2; f <= FloorCount; ++f) {
+    for (int f = 2; f <= Building().FloorCount; ++f) {
         const auto columns = static_cast<std::size_t>(std::max(d.SecNum.Counts[SecNumTable::Column(f)], 0));
         const std::size_t n = ended ? 0 : std::min(d.BaseColumns[f].size(), columns);
         ended = ended || n < columns;
@@ -270,7 +272,7 @@ std::string CleanedTable(const SecNumTable& t) {
     for (int i : {SecNumTable::kFooting, SecNumTable::kRPlate, SecNumTable::kSlab, SecNumTable::kWall,
                   SecNumTable::kVoidSlab})
         out.Counts[i] = t.Counts[i];
-    for (int f = 1; f <= FloorCount; ++f) {
+    for (int f = 1; f <= Building().FloorCount; ++f) {
         if (f >= 2) out.Counts[SecNumTable::Column(f)] = t.Counts[SecNumTable::Column(f)];
         out.Counts[SecNumTable::Girder(f)] = t.Counts[SecNumTable::Girder(f)];
     }
@@ -284,7 +286,9 @@ int32_t Count(const std::vector<R>& l) {
 
 }  // namespace
 
-int32_t LastLinkedFloor() { return std::min(ProjectHeader.FloorsBelow + 2, FloorCount); }
+int32_t LastLinkedFloor() {
+    return std::min(Building().ProjectHeader.FloorsBelow + 2, Building().FloorCount);
+}
 
 bool ReadLstData(LstData& data, const fs::path& dir, int32_t kind) {
     ReadTables(data, dir);
@@ -308,7 +312,7 @@ bool WriteLstData(LstData& d, const fs::path& dir, int32_t kind) {
             c[SecNumTable::kFooting] = Count(d.Footings);
             break;
         case kLstColumn: {
-            for (int f = 2; f <= FloorCount; ++f) c[SecNumTable::Column(f)] = Count(d.Columns[f]);
+            for (int f = 2; f <= Building().FloorCount; ++f) c[SecNumTable::Column(f)] = Count(d.Columns[f]);
             save.Add(kColumnLstFile, Image(d.Columns, 2, true));
             save.Add(kColumnHoopFile, Image(d.ColumnHoops, 2, false));
             save.Add(kColumnAddFile, Image(d.ColumnAdds, 2, true));
@@ -325,7 +329,7 @@ bool WriteLstData(LstData& d, const fs::path& dir, int32_t kind) {
             break;
         }
         case kLstGirder:
-            for (int f = 1; f <= FloorCount; ++f) c[SecNumTable::Girder(f)] = Count(d.Girders[f]);
+            for (int f = 1; f <= Building().FloorCount; ++f) c[SecNumTable::Girder(f)] = Count(d.Girders[f]);
             save.Add(kGirderLstFile, Image(d.Girders, 1, true));
             save.Add(kNunoLstFile, Image(d.Nunos, 1, false));
             break;
@@ -356,7 +360,7 @@ bool WriteLstData(LstData& d, const fs::path& dir, int32_t kind) {
     save.Commit();
     if (kind == kLstColumn || kind == kLstBaseColumn) {
         d.BaseReadCount.fill(0);
-        for (int f = 2; f <= FloorCount; ++f) d.BaseReadCount[f] = Count(d.BaseColumns[f]);
+        for (int f = 2; f <= Building().FloorCount; ++f) d.BaseReadCount[f] = Count(d.BaseColumns[f]);
     }
     return true;
 }

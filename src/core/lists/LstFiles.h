@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/Global.h"
 #include "core/lists/LstRecords.h"
+#include "core/state/Global.h"
 
 namespace tesk {
 

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <utility>
 
-#include "core/app/Global.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/NumberFormat.h"
 #include "core/lists/IronRowStore.h"
 #include "core/lists/LstBarRows.h"
 #include "core/lists/LstBendCheck.h"
 #include "core/lists/LstEntry.h"
+#include "core/state/Global.h"
 
 namespace tesk {
 
@@ -95,7 +95,7 @@ void Append(FillResult& res, FillResult more) {
 
 // Web bars of a girder by its middle stirrup height.
 void FillWebBars(ListMenu& m, FillResult& res, int32_t kind) {
-    const auto& d = MxRangeData;
+    const auto& d = Defaults().MxRangeData;
     const float h = m.Work.Girder.Sections[1].StpHeight;
     DiaPair dia;
     int32_t n1 = 0, n2 = 0;
@@ -123,7 +123,7 @@ void FillWebBars(ListMenu& m, FillResult& res, int32_t kind) {
 }
 
 void FillTies(ListMenu& m, FillResult& res, int32_t kind) {
-    const auto& d = MxRangeData;
+    const auto& d = Defaults().MxRangeData;
     if (kind == kIronDiaCell) SetIron(m, res, 14, kind, DiaPairText({d.TieBarDia, 0}));
     if (kind == kIronNumberCell) {
         SetIronPitchMode(m, 14, 1);

@@ -2,6 +2,7 @@
 
 #include "core/base/Messages.h"
 #include "core/lists/LstEntry.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 
@@ -33,22 +34,22 @@ NameHit FindLstName(const ListMenu& m, std::string_view name, int32_t floor) {
     const int32_t n = GetLstCount(m.Data, m.LstKind, floor);
     for (int32_t i = 0; i < n; ++i) {
         if (LstEntryName(m, floor, i) != name) continue;
-        if (i != m.LstIndex || floor != CurrentFloor) hit.index = i;
+        if (i != m.LstIndex || floor != AppState().CurrentFloor) hit.index = i;
     }
     return hit;
 }
 
 std::vector<std::string> LstNames(const ListMenu& m) {
     std::vector<std::string> out;
-    const int32_t n = GetLstCount(m.Data, m.LstKind, CurrentFloor);
-    for (int32_t i = 0; i < n; ++i) out.push_back(LstEntryName(m, CurrentFloor, i));
+    const int32_t n = GetLstCount(m.Data, m.LstKind, AppState().CurrentFloor);
+    for (int32_t i = 0; i < n; ++i) out.push_back(LstEntryName(m, AppState().CurrentFloor, i));
     return out;
 }
 
 std::string ProposeLstName(const ListMenu& m) {
-    const int32_t n = GetLstCount(m.Data, m.LstKind, CurrentFloor);
+    const int32_t n = GetLstCount(m.Data, m.LstKind, AppState().CurrentFloor);
     if (n > 0) {
-        std::string last = LstEntryName(m, CurrentFloor, n - 1);
+        std::string last = LstEntryName(m, AppState().CurrentFloor, n - 1);
         last.resize(PrefixBytes(last));
         if (!last.empty()) return last;
     }
@@ -56,7 +57,8 @@ std::string ProposeLstName(const ListMenu& m) {
         case kLstFooting: return "F";
         case kLstColumn:
         case kLstBaseColumn: return "C";
-        case kLstGirder: return CurrentFloor == 1 ? "FG" : "G";
+        case kLstGirder:
+            return AppState().CurrentFloor == 1 ? "FG" : "G";
         case kLstRPlate: return "FS";
         case kLstSlab: return "S";
         case kLstWall: return "W";

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/app/Global.h"
-#include "core/app/InputCondition.h"
 #include "core/base/BaseSub.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/Messages.h"
@@ -11,6 +9,8 @@
 #include "core/plan/FszApplyLine.h"
 #include "core/plan/FszFaces.h"
 #include "core/plan/FszLines.h"
+#include "core/state/Global.h"
+#include "core/state/InputCondition.h"
 
 namespace tesk {
 namespace {
@@ -99,9 +99,11 @@ void ApplyFCHeight(FszPlan& p) {
     if (!v) return;
     const float value = *v;
     auto marked = [&p](int32_t point) { return point != kNoPoint && IsMarked(p.Points[point]); };
-    if (CurrentFloor >= 2 && InpCondData.AdjustBeamTops != 0 && value != kBaseColumnOnly) {
-        const float h = ProjectHeader.FloorHeights[static_cast<std::size_t>(
-            std::clamp<int32_t>(CurrentFloor, 0, static_cast<int32_t>(ProjectHeader.FloorHeights.size()) - 1))];
+    if (AppState().CurrentFloor >= 2 && Settings().InpCondData.AdjustBeamTops != 0 &&
+        value != kBaseColumnOnly) {
+        const float h = Building().ProjectHeader.FloorHeights[static_cast<std::size_t>(
+            std::clamp<int32_t>(AppState().CurrentFloor, 0,
+                                static_cast<int32_t>(Building().ProjectHeader.FloorHeights.size()) - 1))];
         const float level = value > kUnsetAbove ? 0.0f : value - h;
         for (int s = 0; s < std::clamp(p.SpanLineCount, 0, kFszMaxStreets); ++s)
             for (int k = 0; k < std::clamp(p.SpanCounts[s], 0, kFszMaxSegments); ++k) {

@@ -266,9 +266,7 @@ void ApplyWallOpenings(FszPlan& p, FszApplyPainter* painter) {
                        head.ArcRadius, ws.x,           ws.y,           we.x,       we.y};
         bool f1 = false, f2 = false;
         GeoPoint p1{}, p2{};
-        IntersectMode = kIntersectEndsAlt;
-        CrossArcSegment(c, check, f1, f2, p1, p2);
-        IntersectMode = kIntersectNormal;
+        CrossArcSegment(c, check, f1, f2, p1, p2, kIntersectEndsAlt);
         // Crossed twice: the crossing nearer the click.
         if (f1 && f2) {
             foot = Distance(click, p1) <= Distance(click, p2) ? p1 : p2;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/app/Global.h"
 #include "core/base/Geometry.h"
 #include "core/base/LineDirection.h"
 #include "core/base/Messages.h"
+#include "core/state/Global.h"
 
 namespace tesk {
 namespace {
@@ -50,8 +50,7 @@ bool NewLineIsClear(const FszPlan& plan) {
         if (i == plan.PickFirst || i == plan.PickSecond || plan.Nodes[i].State < 0) continue;
         const float x = plan.Nodes[i].X(), y = plan.Nodes[i].Y();
         GeoPoint hit{};
-        IntersectMode = kIntersectVerticalPair;
-        if (CrossSegments(line, {x, y, x, y}, hit)) return false;
+        if (CrossSegments(line, {x, y, x, y}, hit, kIntersectVerticalPair)) return false;
     }
     return true;
 }
@@ -157,20 +156,20 @@ FszRectChoice SelectPointsInRect(FszPlan& plan, const FszScreenRect& rect, int32
 
 std::string FszDiameterName(int32_t index) {
     if (index < 0 || index > kDiaLast) return {};
-    return MxRangeData.DiaNames[static_cast<std::size_t>(index)];
+    return Defaults().MxRangeData.DiaNames[static_cast<std::size_t>(index)];
 }
 
 std::string ParseDiameterPair(std::string_view text) {
-    const int exact = DiaRowOf(MxRangeData.DiaNames, text, DiaMatch::Last);
+    const int exact = DiaRowOf(Defaults().MxRangeData.DiaNames, text, DiaMatch::Last);
     if (exact) return Pair(exact, 0);
     const std::size_t dot = text.find('.');
     if (dot == std::string_view::npos) return Pair(0, 0);
-    const int left = DiaRowOf(MxRangeData.DiaNames, text.substr(0, dot), DiaMatch::First);
+    const int left = DiaRowOf(Defaults().MxRangeData.DiaNames, text.substr(0, dot), DiaMatch::First);
     if (!left) return Pair(0, 0);
-    const int right = DiaRowOf(MxRangeData.DiaNames, text.substr(dot + 1), DiaMatch::First);
+    const int right = DiaRowOf(Defaults().MxRangeData.DiaNames, text.substr(dot + 1), DiaMatch::First);
     if (right) return Pair(left, right);
     // A short second name such as the "10" of "D13.10" takes the first letter of an entry.
-    return Pair(left, ShortSecondDiaRow(MxRangeData.DiaNames, text, left));
+    return Pair(left, ShortSecondDiaRow(Defaults().MxRangeData.DiaNames, text, left));
 }
 
 }  // namespace tesk

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/app/Global.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/LineDirection.h"
 #include "core/plan/FszLines.h"
+#include "core/state/Global.h"
 
 namespace tesk {
 
@@ -26,8 +26,10 @@ bool Chosen(const FszPlan& plan, int32_t point) {
 }
 
 float FloorHeight() {
-    if (CurrentFloor < 0 || CurrentFloor >= static_cast<int32_t>(ProjectHeader.FloorHeights.size())) return 0;
-    return ProjectHeader.FloorHeights[CurrentFloor];
+    if (AppState().CurrentFloor < 0 ||
+        AppState().CurrentFloor >= static_cast<int32_t>(Building().ProjectHeader.FloorHeights.size()))
+        return 0;
+    return Building().ProjectHeader.FloorHeights[AppState().CurrentFloor];
 }
 
 bool SlopeMarked(const FszPlan& plan, int32_t point) {

@@ -6,11 +6,11 @@
 #include <limits>
 #include <optional>
 
-#include "core/app/Global.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/plan/FszOutline.h"
 #include "core/plan/FszRuns.h"
+#include "core/state/Global.h"
 
 namespace tesk {
 namespace fs = std::filesystem;
@@ -203,8 +203,8 @@ void ReadOutlineTable(FszPlan& p, const fs::path& dir, const std::string& name, 
 
 // Only sections 1 and 2 of the floor above are wanted: the rest of its file is not read.
 void ReadUpperPoints(FszPlan& p, const fs::path& dir, bool& ok) {
-    if (FloorCount < CurrentFloor + 1) return;
-    auto path = FindFileNoCase(dir, FszFileName(CurrentFloor + 1));
+    if (Building().FloorCount < AppState().CurrentFloor + 1) return;
+    auto path = FindFileNoCase(dir, FszFileName(AppState().CurrentFloor + 1));
     if (!path) return;
     std::ifstream f(*path, std::ios::binary);
     std::error_code ec;
@@ -229,7 +229,7 @@ void ReadUpperPoints(FszPlan& p, const fs::path& dir, bool& ok) {
 }
 
 void ReadCompanions(FszPlan& p, const fs::path& dir) {
-    const int floor = CurrentFloor;
+    const int floor = AppState().CurrentFloor;
     if (auto bytes = ReadIfPresent(dir, FszIronFileName(floor))) {
         RecordReader in(*bytes);
         for (int i = 0; i < p.PointCount && in.Remaining() >= FszIronRecord::Size; ++i) p.FszIronData[i].Read(in);
@@ -260,7 +260,7 @@ void ReadCompanions(FszPlan& p, const fs::path& dir) {
 
 void ReadFixes(FszPlan& p, const fs::path& dir, bool& ok) {
     p.Fixes.clear();
-    auto bytes = ReadIfPresent(dir, FixAllFileName(CurrentFloor));
+    auto bytes = ReadIfPresent(dir, FixAllFileName(AppState().CurrentFloor));
     if (!bytes) return;
     std::vector<FixRecord> fixes;
     try {
@@ -285,8 +285,9 @@ void EarthworkWarning(const std::array<FszSlabRecord, kFszMaxSlabs>& slabs, int3
     for (int i = 0; i < LiveSlabCount(count); ++i) {
         const auto& s = slabs[i];
         if (s.Name.Empty() || s.BelowCode == kBelowFormwork || s.BelowCode == kBelowNone) continue;
-        Messages().Show(MsgKind::Warning, FloorNames[CurrentFloor] + text + std::to_string(i + 1), MsgButtons::Ok,
-                        MsgResult::Ok);
+        Messages().Show(MsgKind::Warning,
+                        Building().FloorNames[AppState().CurrentFloor] + text + std::to_string(i + 1),
+                        MsgButtons::Ok, MsgResult::Ok);
         return;
     }
 }
@@ -319,20 +320,21 @@ int32_t FindOrAddBelowRow(const std::vector<std::pair<int32_t, float>>& layers) 
             if (row.Items[k] != layers[k].first || row.Thickness[k] != layers[k].second) return false;
         return true;
     };
-    const int last = std::min<int>(BelowOtherCount + 5, static_cast<int>(BelowLayers.size()) - 1);
+    const int last =
+        std::min<int>(Defaults().BelowOtherCount + 5, static_cast<int>(Defaults().BelowLayers.size()) - 1);
     for (int r = 1; r <= last; ++r)
-        if (matches(BelowLayers[r])) return r;
-    if (BelowOtherCount >= 10) {
+        if (matches(Defaults().BelowLayers[r])) return r;
+    if (Defaults().BelowOtherCount >= 10) {
         Messages().Show(MsgKind::Warning, kFszBelowConvertMessage, MsgButtons::Ok, MsgResult::Ok);
         return kBelowNone;
     }
-    const int r = BelowOtherCount + 6;
-    BelowLayers[r] = BelowLayerRecord{};
+    const int r = Defaults().BelowOtherCount + 6;
+    Defaults().BelowLayers[r] = BelowLayerRecord{};
     for (std::size_t k = 0; k < layers.size(); ++k) {
-        BelowLayers[r].Items[k] = layers[k].first;
-        BelowLayers[r].Thickness[k] = layers[k].second;
+        Defaults().BelowLayers[r].Items[k] = layers[k].first;
+        Defaults().BelowLayers[r].Thickness[k] = layers[k].second;
     }
-    ++BelowOtherCount;
+    ++Defaults().BelowOtherCount;
     return r;
 }
 
@@ -489,8 +491,8 @@ void LoadMemberLists(FszPlan& p, const fs::path& dir, int group) {
 }
 
 void WriteFloorPlan(FszPlan& p, const fs::path& dir) {
-    const int floor = CurrentFloor;
-    if (floor > ProjectHeader.FloorsBelow + 1) {
+    const int floor = AppState().CurrentFloor;
+    if (floor > Building().ProjectHeader.FloorsBelow + 1) {
         EarthworkWarning(p.Slabs, p.SlabCount, kFszSlabEarthworkMessage);
         EarthworkWarning(p.RPlates, p.RPlateCount, kFszRPlateEarthworkMessage);
     }
@@ -540,7 +542,7 @@ bool ReadFloorPlan(FszPlan& p, const fs::path& dir) {
     p.UpperFloorDraw = 0;
     if (!FileExistsNoCase(dir, kFszVersionFile)) ConvertOldPlanFiles(p, dir);
 
-    const int floor = CurrentFloor;
+    const int floor = AppState().CurrentFloor;
     if (auto bytes = ReadIfPresent(dir, FszFileName(floor))) {
         try {
             ReadFszBytes(*bytes, p);
@@ -567,8 +569,8 @@ int32_t ConvertBelowCode(const FszSlabRecord& slab, const std::vector<SlabLstRec
     const SlabLstRecord* e = FirstNamed(entries, slab.Name.Text());
     if (!e) return c;
     const long loc = std::lround(e->BelowLocation);
-    if (loc < 1 || loc >= static_cast<long>(BelowLayers.size())) return c;
-    const BelowLayerRecord& row = BelowLayers[loc];
+    if (loc < 1 || loc >= static_cast<long>(Defaults().BelowLayers.size())) return c;
+    const BelowLayerRecord& row = Defaults().BelowLayers[loc];
     const int u = UsedSlots(row);
     const float t1 = ThicknessOf(row, kItemLean);
     const float t2 = ThicknessOf(row, kItemGravel);
@@ -588,7 +590,7 @@ int32_t ConvertBelowCode(const FszSlabRecord& slab, const std::vector<SlabLstRec
 
 void ConvertOldPlanFiles(FszPlan& p, const fs::path& dir) {
     for (int g = 1; g <= 7; ++g) LoadMemberLists(p, dir, g);
-    for (int k = 1; k <= FloorCount; ++k) {
+    for (int k = 1; k <= Building().FloorCount; ++k) {
         auto bytes = ReadIfPresent(dir, FszFileName(k));
         if (!bytes) continue;
         try {

@@ -188,7 +188,6 @@ void RemoveFixesOn(FszPlan& plan, int32_t street, int32_t segment) {
 std::optional<GeoPoint> FirstArcCrossing(const GeoArc& arc, const GeoSegment& cut) {
     bool f1 = false, f2 = false;
     GeoPoint p1{}, p2{};
-    IntersectMode = kIntersectNormal;
     CrossArcSegment(arc, cut, f1, f2, p1, p2);
     if (!f1 && !f2) return std::nullopt;
     const auto turn = [&](bool found, GeoPoint p) {
@@ -336,7 +335,6 @@ void AddPlanLine(FszPlan& plan, const FszLineJoin& join) {
             const bool segArc = sp.SegType == kSegArc;
             GeoPoint hits[2]{};
             bool f1 = false, f2 = false;
-            IntersectMode = kIntersectNormal;
             if (!isArc && !segArc) {
                 f1 = CrossSegments(line, SpanSegment(plan, sp), hits[0]);
             } else if (isArc && !segArc) {
@@ -481,7 +479,6 @@ std::vector<GeoPoint> PointsOnSegment(const FszPlan& plan, const FszSpanRecord& 
     if (!arc) {
         if (cut) {
             GeoPoint p{};
-            IntersectMode = kIntersectNormal;
             if (CrossSegments(*cut, GeoSegment{a.x, a.y, b.x, b.y}, p)) out.push_back(p);
         } else if (mode == 1 && std::fabs(d) < len) {
             const float t = d < 0 ? len + d : d;
@@ -544,7 +541,6 @@ bool FreePointFits(const FszPlan& plan, GeoPoint p) {
                 const float m = -(e.x - s.x) / (e.y - s.y);
                 check = {p.x + 10, p.y + 10 * m, p.x - 10, p.y - 10 * m};
             }
-            IntersectMode = kIntersectNormal;
             if (!arc) {
                 GeoPoint q{};
                 if (CrossSegments(check, GeoSegment{s.x, s.y, e.x, e.y}, q) && Dist(q, p) < 0.1f) return false;

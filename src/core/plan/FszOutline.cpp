@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/Global.h"
 #include "core/base/Files.h"
 #include "core/base/Geometry.h"
 #include "core/base/LineDirection.h"
 #include "core/base/RecordStream.h"
 #include "core/plan/FszFiles.h"
+#include "core/state/Global.h"
 
 namespace tesk {
 namespace {
@@ -483,7 +483,7 @@ void OutlineFinder::Rebuild(const std::filesystem::path& dir) {
     // 1. The old outlines.
     int32_t oldCount = std::clamp<int32_t>(TrueSlabCount(k_.count), 0, kFszMaxSlabs);
     std::copy_n(k_.records.begin(), oldCount, s_.oldRecords.begin());
-    const std::string fileName = k_.fileName(CurrentFloor);
+    const std::string fileName = k_.fileName(AppState().CurrentFloor);
     const int32_t rows = ReadOldCorners(dir, fileName, s_.oldX, s_.oldY);
     if (rows >= 0) oldCount = std::min(oldCount, rows);
 
@@ -578,7 +578,7 @@ void OutlineFinder::Rebuild(const std::filesystem::path& dir) {
 
     // 10. The count, and 11. the bottom of unnamed outlines.
     k_.count = found_;
-    const int32_t unnamedBelow = k_.slab && CurrentFloor != 1 ? kBelowFormwork : kBelowFromList;
+    const int32_t unnamedBelow = k_.slab && AppState().CurrentFloor != 1 ? kBelowFormwork : kBelowFromList;
     for (int32_t i = 0; i < found_; ++i)
         if (k_.records[i].Name.Empty()) k_.records[i].BelowCode = unnamedBelow;
 }

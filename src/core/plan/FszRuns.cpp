@@ -6,10 +6,10 @@
 #include <numbers>
 #include <span>
 
-#include "core/app/Global.h"
 #include "core/base/Geometry.h"
 #include "core/grid/GridModel.h"
 #include "core/plan/FszSection.h"
+#include "core/state/Global.h"
 
 namespace tesk {
 namespace {
@@ -63,7 +63,7 @@ void FindRun(const FszPlan& p, int32_t street, int32_t segment, const RunFields&
 }
 
 const GirderLstRecord* GirderEntry(const FszPlan& p, std::string_view name, std::size_t& index) {
-    const int floor = StartsWith(name, 'F') ? 1 : CurrentFloor;
+    const int floor = StartsWith(name, 'F') ? 1 : AppState().CurrentFloor;
     if (floor < 0 || floor > kMaxFloors) return nullptr;
     const auto& list = p.GirderEntries[static_cast<std::size_t>(floor)];
     const GirderLstRecord* found = nullptr;
@@ -170,7 +170,7 @@ bool HasStripFooting(const FszPlan& plan, std::string_view name) {
     if (!plan.StripFootingMode) return false;
     std::size_t index = 0;
     if (!GirderEntry(plan, name, index)) return false;
-    const int floor = StartsWith(name, 'F') ? 1 : CurrentFloor;
+    const int floor = StartsWith(name, 'F') ? 1 : AppState().CurrentFloor;
     const auto& names = plan.StripFootingNames[static_cast<std::size_t>(floor)];
     if (index >= names.size()) return false;
     const std::string& strip = names[index].Name.text;
@@ -466,7 +466,7 @@ void AlignFootingToUpperColumn(FszPlan& plan, int32_t point, int32_t axis) {
     float& value = axis == 1 ? pt.EccX : pt.EccY;
     mode = kEccCentre;
     value = 0;
-    if (StartsWith(pt.Name.Text(), 'C') || FloorCount < CurrentFloor + 1) return;
+    if (StartsWith(pt.Name.Text(), 'C') || Building().FloorCount < AppState().CurrentFloor + 1) return;
     plan.UpperFloorMode = 1;
     int32_t upper = kNoPoint;
     for (int32_t i = 0; i < std::clamp<int32_t>(plan.UpperPointCount, 0, kFszMaxPoints); ++i) {

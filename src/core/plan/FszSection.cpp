@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/app/Global.h"
-#include "core/app/InputCondition.h"
+#include "core/state/Global.h"
+#include "core/state/InputCondition.h"
 
 namespace tesk {
 namespace {
@@ -43,7 +43,7 @@ int Clamp(int32_t n, int capacity) { return std::clamp<int32_t>(n, 0, capacity);
 
 void LoadGirderSection(FszPlan& p, std::string_view name) {
     p.NoStripFooting = true;
-    const int floor = FoundationName(name) ? 1 : CurrentFloor;
+    const int floor = FoundationName(name) ? 1 : AppState().CurrentFloor;
     const auto* list = FloorList(p.GirderEntries, floor);
     std::size_t index = 0;
     const GirderLstRecord* e = list ? LastNamed(*list, name, &index) : nullptr;
@@ -97,8 +97,8 @@ void LoadFCSection(FszPlan& p, bool isColumn, std::string_view name) {
         return;
     }
     // Columns stand on floor 2 and up; the floor above while its column is drawn.
-    const int floor = CurrentFloor + (p.UpperFloorMode ? 1 : 0);
-    if (floor < 2 || floor > FloorCount) return;
+    const int floor = AppState().CurrentFloor + (p.UpperFloorMode ? 1 : 0);
+    if (floor < 2 || floor > Building().FloorCount) return;
     const auto* list = FloorList(p.ColumnEntries, floor);
     if (const ColumnLstRecord* c = list ? LastNamed(*list, name) : nullptr) {
         p.ColumnShape = c->ShapeType;
@@ -157,7 +157,7 @@ void ResetInputState(FszPlan& p) {
     p.Panel.FunctionPanelShown = false;
     p.Panel.InfoPanelShown = false;
     // A caller that drew the change itself skips one full repaint, unless every input redraws.
-    if (p.FullRepaint == 1 || InpCondData.RedrawEachInput) ++p.Panel.RepaintRequests;
+    if (p.FullRepaint == 1 || Settings().InpCondData.RedrawEachInput) ++p.Panel.RepaintRequests;
     p.FullRepaint = 1;
 }
 

@@ -6,8 +6,6 @@
 #include <optional>
 #include <utility>
 
-#include "core/app/InputCondition.h"
-#include "core/app/Settings.h"
 #include "core/base/BaseSub.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/Files.h"
@@ -16,12 +14,11 @@
 #include "core/base/RecordStream.h"
 #include "core/base/ShiftJis.h"
 #include "core/project/InputDefaults.h"
+#include "core/state/InputCondition.h"
+#include "core/state/ProjectState.h"
+#include "core/state/Settings.h"
 
 namespace tesk {
-
-std::array<std::string, 11> GLLabels;
-std::array<int32_t, 3> OldFloorCounts{};
-std::array<std::string, kMaxFloors + 1> OldFloorNames;
 
 namespace {
 
@@ -38,7 +35,7 @@ int32_t BelowRows(const ProjectHeaderRecord& h) { return std::clamp(h.FloorsBelo
 
 // Floors of the table in use; FloorCount never passes the tables, but a bad caller must not
 // make the writers read beyond them.
-int UsedFloors() { return std::clamp(FloorCount, 0, kMaxFloors); }
+int UsedFloors() { return std::clamp(Building().FloorCount, 0, kMaxFloors); }
 
 bool Encodable(std::string_view text) {
     if (IsSjisEncodable(text)) return true;
@@ -49,7 +46,7 @@ bool Encodable(std::string_view text) {
 bool TakeFloorCount(int32_t ProjectHeaderRecord::*field, int32_t max, std::string_view text) {
     auto v = CheckedInt(text, std::pair{0, max});
     if (!v) return false;
-    ProjectHeaderRecord& h = ProjectHeader;
+    ProjectHeaderRecord& h = Building().ProjectHeader;
     if (FloorTotal(h) - h.*field + *v + 1 > kMaxFloors) {
         Messages().Error(kFloorCountsRangeMessage);
         return false;
@@ -58,7 +55,6 @@ bool TakeFloorCount(int32_t ProjectHeaderRecord::*field, int32_t max, std::strin
     if (h.*field == *v) return true;
     h.*field = *v;
     BuildFloorNames(h.FloorsBelow, h.FloorsAbove, h.PenthouseFloors);
-    if (field == &ProjectHeaderRecord::FloorsBelow) BuildGLLabels(h.FloorsBelow);
     return true;
 }
 
@@ -94,21 +90,21 @@ int FirstRefused(const std::vector<std::string>& texts, bool (*take)(int, std::s
 
 std::string RangeMaxBytes() {
     RecordWriter w;
-    MxRangeData.Write(w);
+    Defaults().MxRangeData.Write(w);
     return w.Take();
 }
 
 std::string BarGradeBytes() {
     RecordWriter w;
-    for (int i = 1; i <= 100; ++i) w.WriteShortString(BarGradeNames[i], 10);
+    for (int i = 1; i <= 100; ++i) w.WriteShortString(Defaults().BarGradeNames[i], 10);
     return w.Take();
 }
 
 std::string BelowItemBytes() {
     RecordWriter w;
-    for (int i = 1; i <= 10; ++i) w.WriteShortString(BelowItemNames[i], 10);
-    for (int i = 1; i <= 10; ++i) w.WriteInt32(BelowItemUnits[i]);
-    for (int i = 1; i <= 15; ++i) BelowLayers[i].Write(w);
+    for (int i = 1; i <= 10; ++i) w.WriteShortString(Defaults().BelowItemNames[i], 10);
+    for (int i = 1; i <= 10; ++i) w.WriteInt32(Defaults().BelowItemUnits[i]);
+    for (int i = 1; i <= 15; ++i) Defaults().BelowLayers[i].Write(w);
     return w.Take();
 }
 
@@ -151,9 +147,9 @@ void CopySharedSpecFiles(const fs::path& workDir, const fs::path& progDir) {
 }
 
 void ReloadJointRule(const fs::path& workDir, const fs::path& progDir) {
-    JointDiaLimit = "13";
-    JointPitchSmall = "6";
-    JointPitchLarge = "7";
+    Defaults().JointDiaLimit = "13";
+    Defaults().JointPitchSmall = "6";
+    Defaults().JointPitchLarge = "7";
     ReadOrAdoptDefault(workDir, progDir, kJointStringFile, ReadJointString, WriteJointString);
 }
 
@@ -165,7 +161,7 @@ bool HeaderFloorCountsValid(const ProjectHeaderRecord& header) {
            within(header.PenthouseFloors, kMaxPenthouse) && FloorTotal(header) + 1 <= kMaxFloors;
 }
 
-void BuildGLLabels(int32_t below) {
+void HeadDataForm::BuildGLLabels(int32_t below) {
     const int32_t n = std::clamp(below, 0, kMaxBelow);
     for (int32_t k = 1; k <= n; ++k) {
         const std::string b = std::to_string(n - k + 1);
@@ -174,8 +170,8 @@ void BuildGLLabels(int32_t below) {
     GLLabels[static_cast<std::size_t>(n)] = "1SL-1GL";
 }
 
-HeadDataFields BeginHeadData() {
-    const ProjectHeaderRecord& h = ProjectHeader;
+HeadDataFields HeadDataForm::BeginHeadData() {
+    const ProjectHeaderRecord& h = Building().ProjectHeader;
     HeadDataFields f;
     auto at = [&f](HeadEdit e) -> std::string& { return f[static_cast<std::size_t>(e)]; };
     at(HeadEdit::Build) = h.Name;
@@ -193,12 +189,12 @@ HeadDataFields BeginHeadData() {
 
     BuildGLLabels(h.FloorsBelow);
     OldFloorCounts = {h.FloorsBelow, h.FloorsAbove, h.PenthouseFloors};
-    for (int fl = 1; fl <= UsedFloors(); ++fl) OldFloorNames[fl] = FloorNames[fl];
+    for (int fl = 1; fl <= UsedFloors(); ++fl) OldFloorNames[fl] = Building().FloorNames[fl];
     return f;
 }
 
-bool TakeHeadEdit(HeadEdit edit, std::string_view text) {
-    ProjectHeaderRecord& h = ProjectHeader;
+bool HeadDataForm::TakeHeadEdit(HeadEdit edit, std::string_view text) {
+    ProjectHeaderRecord& h = Building().ProjectHeader;
     switch (edit) {
         case HeadEdit::Build:
             if (!Encodable(text)) return false;
@@ -213,7 +209,9 @@ bool TakeHeadEdit(HeadEdit edit, std::string_view text) {
         case HeadEdit::AreaS:
             return TakeReal(h.ConstructionArea, text);
         case HeadEdit::Kaisu1:
-            return TakeFloorCount(&ProjectHeaderRecord::FloorsBelow, kMaxBelow, text);
+            if (!TakeFloorCount(&ProjectHeaderRecord::FloorsBelow, kMaxBelow, text)) return false;
+            BuildGLLabels(h.FloorsBelow);
+            return true;
         case HeadEdit::Kaisu2:
             return TakeFloorCount(&ProjectHeaderRecord::FloorsAbove, kMaxAbove, text);
         case HeadEdit::Kaisu3:
@@ -241,42 +239,45 @@ std::string HeadEditTyped(HeadEdit edit, std::string_view text) {
     }
 }
 
-bool ListFloorChangeEnabled() {
+bool HeadDataForm::ListFloorChangeEnabled() const {
     const int64_t old = int64_t{OldFloorCounts[0]} + OldFloorCounts[1] + OldFloorCounts[2];
-    return FloorTotal(ProjectHeader) != old;
+    return FloorTotal(Building().ProjectHeader) != old;
 }
 
 std::vector<GridRow> HeightGridRows() {
-    const int n = static_cast<int>(std::clamp<int64_t>(FloorTotal(ProjectHeader), 1, kMaxFloors - 1));
+    const int n =
+        static_cast<int>(std::clamp<int64_t>(FloorTotal(Building().ProjectHeader), 1, kMaxFloors - 1));
     std::vector<GridRow> rows;
     for (int r = 1; r <= n; ++r)
-        rows.push_back({FloorNames[r + 1], FloatToStrUp2(ProjectHeader.FloorHeights[r + 1])});
+        rows.push_back(
+            {Building().FloorNames[r + 1], FloatToStrUp2(Building().ProjectHeader.FloorHeights[r + 1])});
     return rows;
 }
 
-std::vector<GridRow> GroundLevelRows() {
+std::vector<GridRow> HeadDataForm::GroundLevelRows() const {
     std::vector<GridRow> rows;
-    for (int i = 1; i <= BelowRows(ProjectHeader) + 1; ++i)
-        rows.push_back({GLLabels[i - 1], FloatToStrUp2(ProjectHeader.GroundLevels[i])});
+    for (int i = 1; i <= BelowRows(Building().ProjectHeader) + 1; ++i)
+        rows.push_back({GLLabels[i - 1], FloatToStrUp2(Building().ProjectHeader.GroundLevels[i])});
     return rows;
 }
 
 std::vector<GridRow> AreaColumns() {
     std::vector<GridRow> columns;
-    for (int c = 1; c <= UsedFloors(); ++c) columns.push_back({FloorNames[c], FloatToStrUp2(FloorAreas[c])});
+    for (int c = 1; c <= UsedFloors(); ++c)
+        columns.push_back({Building().FloorNames[c], FloatToStrUp2(Building().FloorAreas[c])});
     return columns;
 }
 
 std::vector<std::string> RenameRows() {
-    const int n = std::clamp(FloorCount - 1, 1, kMaxFloors - 1);
-    return {FloorNames.begin() + 2, FloorNames.begin() + 2 + n};
+    const int n = std::clamp(Building().FloorCount - 1, 1, kMaxFloors - 1);
+    return {Building().FloorNames.begin() + 2, Building().FloorNames.begin() + 2 + n};
 }
 
 bool EnterFloorHeight(int row, std::string_view text) {
     if (row < 1 || row > kMaxFloors - 1) return false;
     auto v = CheckedReal(text, std::pair<float, float>{-99.99f, 99.99f});
     if (!v) return false;
-    ProjectHeader.FloorHeights[row + 1] = *v;
+    Building().ProjectHeader.FloorHeights[row + 1] = *v;
     return true;
 }
 
@@ -284,7 +285,7 @@ bool EnterGroundLevel(int row, std::string_view text) {
     if (row < 1 || row > kMaxBelow + 1) return false;
     auto v = CheckedReal(text, std::pair<float, float>{-999, 999});
     if (!v) return false;
-    ProjectHeader.GroundLevels[row] = *v;
+    Building().ProjectHeader.GroundLevels[row] = *v;
     return true;
 }
 
@@ -296,7 +297,7 @@ bool EnterFloorArea(int column, std::string_view text) {
         if (!v) return false;
         value = *v;
     }
-    FloorAreas[column] = value;
+    Building().FloorAreas[column] = value;
     return true;
 }
 
@@ -304,13 +305,14 @@ int TakeFloorAreas(const std::vector<std::string>& texts) { return FirstRefused(
 
 bool RenameFloor(int row, std::string_view text) {
     if (row < 1 || row > kMaxFloors - 1) return false;
-    return TakeText(FloorNames[row + 1], text, 10);
+    return TakeText(Building().FloorNames[row + 1], text, 10);
 }
 
 int TakeFloorNames(const std::vector<std::string>& texts) { return FirstRefused(texts, RenameFloor); }
 
 void RestoreStandardFloorNames() {
-    BuildFloorNames(ProjectHeader.FloorsBelow, ProjectHeader.FloorsAbove, ProjectHeader.PenthouseFloors);
+    BuildFloorNames(Building().ProjectHeader.FloorsBelow, Building().ProjectHeader.FloorsAbove,
+                    Building().ProjectHeader.PenthouseFloors);
 }
 
 bool SwitchToWallType(std::string_view code, const fs::path& workDir) {
@@ -321,14 +323,14 @@ bool SwitchToWallType(std::string_view code, const fs::path& workDir) {
     RecordWriter w;
     w.WriteInt32(kWallTypeModeOn);
     WriteFileAtomic(ResolveFileNoCase(workDir, kWallTypeMarkerFile), w.Bytes());
-    WallTypeMode = kWallTypeModeOn;
+    AppState().WallTypeMode = kWallTypeModeOn;
     Messages().Notice(kWallTypeDoneMessage);
     return true;
 }
 
-CloseVerdict HeadDataCloseQuery(const fs::path& workDir) {
+CloseVerdict HeadDataForm::HeadDataCloseQuery(const fs::path& workDir) const {
     // Only single-byte characters count: the second byte of a double-byte one may be 0x5C.
-    const std::string name = Utf8ToSjis(ProjectHeader.Name);
+    const std::string name = Utf8ToSjis(Building().ProjectHeader.Name);
     for (std::size_t i = 0; i < name.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(name[i]);
         if (IsSjisLeadByte(c)) {
@@ -340,12 +342,12 @@ CloseVerdict HeadDataCloseQuery(const fs::path& workDir) {
             return CloseVerdict::StayAtName;
         }
     }
-    const int64_t total = FloorTotal(ProjectHeader);
+    const int64_t total = FloorTotal(Building().ProjectHeader);
     if (total == 0) {
         Messages().Notice(kNoFloorsMessage);
         return CloseVerdict::Stay;
     }
-    if (!HeaderFloorCountsValid(ProjectHeader)) {
+    if (!HeaderFloorCountsValid(Building().ProjectHeader)) {
         Messages().Error(kFloorCountsRangeMessage);
         return CloseVerdict::Stay;
     }
@@ -359,26 +361,26 @@ CloseVerdict HeadDataCloseQuery(const fs::path& workDir) {
 
 std::string HeaderFileBytes() {
     RecordWriter w;
-    ProjectHeader.Write(w);
+    Building().ProjectHeader.Write(w);
     return w.Take();
 }
 
 std::string FloorNameFileBytes() {
     RecordWriter w;
     w.WriteInt32(UsedFloors());
-    for (int f = 1; f <= UsedFloors(); ++f) w.WriteShortString(FloorNames[f], 10);
+    for (int f = 1; f <= UsedFloors(); ++f) w.WriteShortString(Building().FloorNames[f], 10);
     return w.Take();
 }
 
 std::string FloorAreaFileBytes() {
     RecordWriter w;
     w.WriteInt32(UsedFloors());
-    for (int f = 1; f <= UsedFloors(); ++f) w.WriteSingle(FloorAreas[f]);
+    for (int f = 1; f <= UsedFloors(); ++f) w.WriteSingle(Building().FloorAreas[f]);
     return w.Take();
 }
 
-std::string HeaderCsvBytes() {
-    const ProjectHeaderRecord& h = ProjectHeader;
+std::string HeadDataForm::HeaderCsvBytes() const {
+    const ProjectHeaderRecord& h = Building().ProjectHeader;
     std::string t;
     auto line = [&t](const std::string& s) { t += s + "\r\n"; };
     line("物件名," + h.Name);
@@ -390,7 +392,7 @@ std::string HeaderCsvBytes() {
     if (h.FloorsAbove > 0) line("地上," + std::to_string(h.FloorsAbove) + "階");
     if (h.PenthouseFloors > 0) line("ＰＨ," + std::to_string(h.PenthouseFloors) + "階");
     for (int f = 2; f <= UsedFloors(); ++f)
-        line(FloorNames[f] + "," + FloatToStrUp2(h.FloorHeights[f]) + "m");
+        line(Building().FloorNames[f] + "," + FloatToStrUp2(h.FloorHeights[f]) + "m");
     line("");
     for (int i = 1; i <= BelowRows(h) + 1; ++i)
         line(GLLabels[i - 1] + "," + FloatToStrUp2(h.GroundLevels[i]) + "m");
@@ -401,10 +403,11 @@ std::string HeaderCsvBytes() {
     return Utf8ToSjis(t);
 }
 
-void HeadDataClose(const fs::path& workDir, const fs::path& progDir) {
+void HeadDataForm::HeadDataClose(const fs::path& workDir, const fs::path& progDir) const {
     AtomicFileSet files;
     files.Add(ResolveFileNoCase(workDir, kHeaderFile), HeaderFileBytes());
-    FloorCount = static_cast<int32_t>(std::clamp<int64_t>(FloorTotal(ProjectHeader) + 1, 1, kMaxFloors));
+    Building().FloorCount =
+        static_cast<int32_t>(std::clamp<int64_t>(FloorTotal(Building().ProjectHeader) + 1, 1, kMaxFloors));
     files.Add(ResolveFileNoCase(workDir, kFloorNameFile), FloorNameFileBytes());
     files.Add(ResolveFileNoCase(workDir, kFloorAreaFile), FloorAreaFileBytes());
     files.Add(ResolveFileNoCase(workDir, kHeaderCsvFile), HeaderCsvBytes());

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/Global.h"
-#include "core/project/ProjectHeaderRecord.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectHeaderRecord.h"
 
 namespace tesk {
 
@@ -51,14 +51,6 @@ inline constexpr const char* kWallTypeFailedMessage = "壁式プログラムへ�
 // refused with kFloorCountsRangeMessage.
 bool HeaderFloorCountsValid(const ProjectHeaderRecord& header);
 
-// State that lives for the whole run and is refreshed at every showing of the window.
-extern std::array<std::string, 11> GLLabels;                   // labels of the ground-level rows
-extern std::array<int32_t, 3> OldFloorCounts;                  // below, above, penthouse when shown
-extern std::array<std::string, kMaxFloors + 1> OldFloorNames;  // 1..100, names when shown
-
-// GLLabels for `below` basements: B<n>SL-B<n>GL from the deepest up, then 1SL-1GL.
-void BuildGLLabels(int32_t below);
-
 // The edits of the window, in the order Enter walks through them.
 enum class HeadEdit { Build, Code, AreaK, AreaN, AreaS, Kaisu1, Kaisu2, Kaisu3, Year, Month, Day, Man };
 inline constexpr int kHeadEditCount = 12;
@@ -66,32 +58,61 @@ inline constexpr int kHeadEditCount = 12;
 // The texts of the edits, indexed by HeadEdit.
 using HeadDataFields = std::array<std::string, kHeadEditCount>;
 
-// Showing the window: remembers the counts and names as they are now, builds GLLabels and
-// returns the texts of the edits.
-HeadDataFields BeginHeadData();
-
-// Takes the text of an edit as it is left. False when refused (the message has been shown):
-// the header is unchanged and the edit should get the focus back. A changed floor count
-// rebuilds the standard floor names; the caller then refreshes the grids.
-bool TakeHeadEdit(HeadEdit edit, std::string_view text);
-
 // What an edit keeps of a text as it is typed: the name and the site keep to the bytes their
 // field holds; the others keep all of it.
 std::string HeadEditTyped(HeadEdit edit, std::string_view text);
-
-// The list-move button is usable while the total of the counts differs from the one shown.
-bool ListFloorChangeEnabled();
 
 struct GridRow {
     std::string Label;
     std::string Value;
 };
 
+enum class CloseVerdict { Close, StayAtName, Stay };
+
+// The part of the window's logic that remembers the header as it was shown.
+class HeadDataForm {
+  public:
+    // Refreshed at every showing of the window.
+    std::array<std::string, 11> GLLabels;                   // labels of the ground-level rows
+    std::array<int32_t, 3> OldFloorCounts{};                // below, above, penthouse when shown
+    std::array<std::string, kMaxFloors + 1> OldFloorNames;  // 1..100, names when shown
+
+    // GLLabels for `below` basements: B<n>SL-B<n>GL from the deepest up, then 1SL-1GL.
+    void BuildGLLabels(int32_t below);
+
+    // Showing the window: remembers the counts and names as they are now, builds GLLabels and
+    // returns the texts of the edits.
+    HeadDataFields BeginHeadData();
+
+    // Takes the text of an edit as it is left. False when refused (the message has been shown):
+    // the header is unchanged and the edit should get the focus back. A changed floor count
+    // rebuilds the standard floor names; the caller then refreshes the grids.
+    bool TakeHeadEdit(HeadEdit edit, std::string_view text);
+
+    // The list-move button is usable while the total of the counts differs from the one shown.
+    bool ListFloorChangeEnabled() const;
+
+    // GLLabels[i - 1] and GroundLevels[i] for row i.
+    std::vector<GridRow> GroundLevelRows() const;
+
+    // Whether the window may close now; asks when the floor total changed in a project with
+    // member lists.
+    CloseVerdict HeadDataCloseQuery(const std::filesystem::path& workDir) const;
+
+    // Closing: writes the header, floor names, floor areas and the text export together, then
+    // reloads the input defaults and gives the project whatever default and Shiyo sheet files
+    // it lacks from progDir. Throws FileError when a file cannot be written; the steps after it
+    // do not run.
+    void HeadDataClose(const std::filesystem::path& workDir, const std::filesystem::path& progDir) const;
+
+    // Shift-JIS text, lines ending with CR LF.
+    std::string HeaderCsvBytes() const;
+};
+
 // Grid contents. Rows and columns are numbered from 1 as the functions below take them.
-std::vector<GridRow> HeightGridRows();   // floor r + 1 for row r; at least one row
-std::vector<GridRow> GroundLevelRows();  // GLLabels[i - 1] and GroundLevels[i] for row i
-std::vector<GridRow> AreaColumns();      // floor c for column c = 1..FloorCount
-std::vector<std::string> RenameRows();   // FloorNames[r + 1] for row r; at least one row
+std::vector<GridRow> HeightGridRows();  // floor r + 1 for row r; at least one row
+std::vector<GridRow> AreaColumns();     // floor c for column c = 1..FloorCount
+std::vector<std::string> RenameRows();  // FloorNames[r + 1] for row r; at least one row
 
 // Enter in the height grid: -99.99 to 99.99 into FloorHeights[row + 1]. False when refused
 // (the cell should be cleared).
@@ -115,21 +136,9 @@ void RestoreStandardFloorNames();
 // cannot be written (nothing changed then).
 bool SwitchToWallType(std::string_view code, const std::filesystem::path& workDir);
 
-enum class CloseVerdict { Close, StayAtName, Stay };
-// Whether the window may close now; asks when the floor total changed in a project with
-// member lists.
-CloseVerdict HeadDataCloseQuery(const std::filesystem::path& workDir);
-
-// Closing: writes the header, floor names, floor areas and the text export together, then
-// reloads the input defaults and gives the project whatever default and Shiyo sheet files
-// it lacks from progDir. Throws FileError when a file cannot be written; the steps after it
-// do not run.
-void HeadDataClose(const std::filesystem::path& workDir, const std::filesystem::path& progDir);
-
 // The bytes of the files, from the project-wide variables.
 std::string HeaderFileBytes();
 std::string FloorNameFileBytes();
 std::string FloorAreaFileBytes();
-std::string HeaderCsvBytes();  // Shift-JIS text, lines ending with CR LF
 
 }  // namespace tesk

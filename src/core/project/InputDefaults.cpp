@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "core/app/Global.h"
 #include "core/base/Files.h"
 #include "core/base/RecordStream.h"
+#include "core/state/Global.h"
 
 namespace tesk {
 namespace {
@@ -26,26 +26,27 @@ constexpr std::size_t kJointStringSize = 3 * 6;
 
 std::string RangeMaxBytes() {
     RecordWriter out;
-    MxRangeData.Write(out);
+    Defaults().MxRangeData.Write(out);
     return out.Take();
 }
 
 // The fields of the files, for reading and writing.
 template <class IO>
 void BarGradeFields(IO& io) {
-    for (int i = 1; i <= 100; ++i) io.ShortString(BarGradeNames[i], 10);
+    for (int i = 1; i <= 100; ++i) io.ShortString(Defaults().BarGradeNames[i], 10);
 }
 
 template <class IO>
 void BelowItemFields(IO& io) {
-    for (int i = 1; i <= 10; ++i) io.ShortString(BelowItemNames[i], 10);
-    for (int i = 1; i <= 10; ++i) io.Field(BelowItemUnits[i]);
-    for (int i = 1; i <= 15; ++i) io.Field(BelowLayers[i]);
+    for (int i = 1; i <= 10; ++i) io.ShortString(Defaults().BelowItemNames[i], 10);
+    for (int i = 1; i <= 10; ++i) io.Field(Defaults().BelowItemUnits[i]);
+    for (int i = 1; i <= 15; ++i) io.Field(Defaults().BelowLayers[i]);
 }
 
 template <class IO>
 void JointStringFields(IO& io) {
-    for (auto* s : {&JointDiaLimit, &JointPitchSmall, &JointPitchLarge}) io.ShortString(*s, 5);
+    for (auto* s : {&Defaults().JointDiaLimit, &Defaults().JointPitchSmall, &Defaults().JointPitchLarge})
+        io.ShortString(*s, 5);
 }
 
 template <void (*Fields)(FieldReader&)>
@@ -69,7 +70,7 @@ bool ReadRangeMax(const std::filesystem::path& folder) {
     auto bytes = ReadAtLeast(folder, kRangeMaxFile, MxRangeRecord::Size);
     if (!bytes) return false;
     RecordReader in(*bytes);
-    MxRangeData.Read(in);
+    Defaults().MxRangeData.Read(in);
     return true;
 }
 
@@ -91,7 +92,7 @@ bool ReadZatsuNames(const std::filesystem::path& folder) {
     auto bytes = ReadAtLeast(folder, kZatsuNameFile, 3 * 11);
     if (!bytes) return false;
     RecordReader in(*bytes);
-    for (auto& name : ZatsuNames) name = in.ReadShortString(10);
+    for (auto& name : Defaults().ZatsuNames) name = in.ReadShortString(10);
     return true;
 }
 
@@ -119,21 +120,21 @@ void SetMxRangeDefaults() {
     static const float weight[] = {0, 0.56f, 0.995f, 1.56f, 2.25f, 3.04f, 3.98f, 5.04f, 6.23f, 7.51f};
     static const char* const kata[] = {"普通型枠", "曲面型枠", "打放型枠", "型枠Ａ＊", "型枠Ｂ＊"};
     for (int i = 0; i < 10; ++i) {
-        MxRangeData.DiaNames[i] = dia[i];
-        MxRangeData.UnitWeights[i] = weight[i];
+        Defaults().MxRangeData.DiaNames[i] = dia[i];
+        Defaults().MxRangeData.UnitWeights[i] = weight[i];
     }
-    for (int i = 0; i < 5; ++i) MxRangeData.KataNames[i] = kata[i];
-    MxRangeData.LeanConcreteThickness.fill(0.05f);
-    MxRangeData.SubBaseThickness.fill(0.05f);
-    MxRangeData.RubbleThickness = 0;
-    MxRangeData.JointFlags.fill(0);
+    for (int i = 0; i < 5; ++i) Defaults().MxRangeData.KataNames[i] = kata[i];
+    Defaults().MxRangeData.LeanConcreteThickness.fill(0.05f);
+    Defaults().MxRangeData.SubBaseThickness.fill(0.05f);
+    Defaults().MxRangeData.RubbleThickness = 0;
+    Defaults().MxRangeData.JointFlags.fill(0);
 }
 
 void ResetBelowItemNames() {
-    BelowItemNames[1] = "捨コン";
-    BelowItemNames[2] = "地業";
-    BelowItemNames[3] = "ﾗｯﾌﾟﾙ";
-    for (int i = 4; i <= 10; ++i) BelowItemNames[i].clear();
+    Defaults().BelowItemNames[1] = "捨コン";
+    Defaults().BelowItemNames[2] = "地業";
+    Defaults().BelowItemNames[3] = "ﾗｯﾌﾟﾙ";
+    for (int i = 4; i <= 10; ++i) Defaults().BelowItemNames[i].clear();
 }
 
 }  // namespace tesk

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/app/Global.h"
-#include "core/app/ProjectState.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
@@ -12,6 +10,8 @@
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
 #include "core/project/InputDefaults.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace {
@@ -29,8 +29,8 @@ constexpr const char* kBadCharMessage = "使用できない文字が含まれて
 constexpr const char* kSharedQuestion = "この入力初期値データを共有データとして保存しますか？";
 
 std::string UnitText(int row) {
-    if (BelowItemNames[row].empty()) return {};
-    switch (BelowItemUnits[row]) {
+    if (Defaults().BelowItemNames[row].empty()) return {};
+    switch (Defaults().BelowItemUnits[row]) {
         case 2:
             return "m2";
         case 3:
@@ -42,10 +42,10 @@ std::string UnitText(int row) {
 
 // The two cells of a layer as the page shows them; an empty layer shows nothing.
 std::pair<std::string, std::string> LayerTexts(int location, int layer) {
-    const BelowLayerRecord& rec = BelowLayers[location];
+    const BelowLayerRecord& rec = Defaults().BelowLayers[location];
     int item = rec.Items[layer - 1];
     if (item == 0) return {};
-    return {BelowItemNames[item], FloatToStr3(rec.Thickness[layer - 1])};
+    return {Defaults().BelowItemNames[item], FloatToStr3(rec.Thickness[layer - 1])};
 }
 
 bool Encodable(std::string_view text) {
@@ -69,13 +69,13 @@ bool SaveTables(const std::filesystem::path& folder) {
 float* DepthField(GirderEdit edit) {
     switch (edit) {
         case GirderEdit::Mm1:
-            return &MxRangeData.WebBarFrom[0];
+            return &Defaults().MxRangeData.WebBarFrom[0];
         case GirderEdit::Mm2:
         case GirderEdit::Mx1:
-            return &MxRangeData.WebBarFrom[1];
+            return &Defaults().MxRangeData.WebBarFrom[1];
         case GirderEdit::Mm3:
         case GirderEdit::Mx2:
-            return &MxRangeData.WebBarFrom[2];
+            return &Defaults().MxRangeData.WebBarFrom[2];
         default:
             return nullptr;
     }
@@ -84,15 +84,15 @@ float* DepthField(GirderEdit edit) {
 int32_t* DiaField(GirderEdit edit) {
     switch (edit) {
         case GirderEdit::KeiH1:
-            return &MxRangeData.WebBarDia[0];
+            return &Defaults().MxRangeData.WebBarDia[0];
         case GirderEdit::KeiH2:
-            return &MxRangeData.WebBarDia[1];
+            return &Defaults().MxRangeData.WebBarDia[1];
         case GirderEdit::KeiH3:
-            return &MxRangeData.WebBarDia[2];
+            return &Defaults().MxRangeData.WebBarDia[2];
         case GirderEdit::KeiH4:
-            return &MxRangeData.WebBarDia[3];
+            return &Defaults().MxRangeData.WebBarDia[3];
         case GirderEdit::HabaD:
-            return &MxRangeData.TieBarDia;
+            return &Defaults().MxRangeData.TieBarDia;
         default:
             return nullptr;
     }
@@ -101,15 +101,15 @@ int32_t* DiaField(GirderEdit edit) {
 int32_t* CountField(GirderEdit edit) {
     switch (edit) {
         case GirderEdit::HonH1:
-            return &MxRangeData.WebBarCount[0];
+            return &Defaults().MxRangeData.WebBarCount[0];
         case GirderEdit::HonH2:
-            return &MxRangeData.WebBarCount[1];
+            return &Defaults().MxRangeData.WebBarCount[1];
         case GirderEdit::HonH3:
-            return &MxRangeData.WebBarCount[2];
+            return &Defaults().MxRangeData.WebBarCount[2];
         case GirderEdit::HonH4:
-            return &MxRangeData.WebBarCount[3];
+            return &Defaults().MxRangeData.WebBarCount[3];
         case GirderEdit::HabaH:
-            return &MxRangeData.TieBarPitch;
+            return &Defaults().MxRangeData.TieBarPitch;
         default:
             return nullptr;
     }
@@ -170,20 +170,21 @@ MxRangePage FillMxRangePage(int page, int location) {
         case 1:
             p.grid.headers = {"入力記号", "タイプ名"};
             for (int r = 1; r <= kKataRows; ++r)
-                p.grid.rows.push_back({std::to_string(r), MxRangeData.KataNames[r - 1]});
+                p.grid.rows.push_back({std::to_string(r), Defaults().MxRangeData.KataNames[r - 1]});
             break;
         case 2:
             p.grid.headers = {"No", "　径", "単位重量", "　規格"};
             for (int r = 1; r <= kBarRows; ++r)
-                p.grid.rows.push_back({std::to_string(r), MxRangeData.DiaNames[r],
-                                       UnitWeightText(MxRangeData.UnitWeights[r]), BarGradeNames[r]});
+                p.grid.rows.push_back({std::to_string(r), Defaults().MxRangeData.DiaNames[r],
+                                       UnitWeightText(Defaults().MxRangeData.UnitWeights[r]),
+                                       Defaults().BarGradeNames[r]});
             break;
         case 3: {
             p.grid.headers = {"No", "名称", "単位"};
             for (int r = 1; r <= kBelowItemRows; ++r)
-                p.grid.rows.push_back({std::to_string(r), BelowItemNames[r], UnitText(r)});
+                p.grid.rows.push_back({std::to_string(r), Defaults().BelowItemNames[r], UnitText(r)});
             p.below.headers = {std::string("名称") + kLocationLabels[location - 1], "厚m"};
-            BelowLayerRecord& rec = BelowLayers[location];
+            BelowLayerRecord& rec = Defaults().BelowLayers[location];
             for (int layer = 1; layer <= kBelowLayerRows; ++layer) {
                 int32_t& item = rec.Items[layer - 1];
                 if (item < 1 || item > kBelowItemRows) item = 0;
@@ -193,7 +194,7 @@ MxRangePage FillMxRangePage(int page, int location) {
             break;
         }
         case 4: {
-            const MxRangeRecord& m = MxRangeData;
+            const MxRangeRecord& m = Defaults().MxRangeData;
             auto set = [&p](GirderEdit e, std::string s) { p.edits[static_cast<int>(e)] = std::move(s); };
             set(GirderEdit::Mm1, FloatToStrUp2(m.WebBarFrom[0]));
             set(GirderEdit::Mm2, FloatToStrUp2(m.WebBarFrom[1]));
@@ -226,7 +227,7 @@ void LoadMxRangeTables() {
 }
 
 GridEntry EnterKataName(int row, std::string_view text) {
-    auto& names = MxRangeData.KataNames;
+    auto& names = Defaults().MxRangeData.KataNames;
     if (!Encodable(text)) return {{{row, 1, names[row - 1]}}, row, 1};
     // Compared as it would be stored, so that a cut never lets a duplicate through; an empty
     // entry is no name and cannot be one.
@@ -242,7 +243,7 @@ GridEntry EnterKataName(int row, std::string_view text) {
 }
 
 void CompactKataNames() {
-    auto& names = MxRangeData.KataNames;
+    auto& names = Defaults().MxRangeData.KataNames;
     auto end =
         std::stable_partition(names.begin(), names.end(), [](const std::string& s) { return !s.empty(); });
     std::fill(end, names.end(), std::string());
@@ -291,7 +292,7 @@ GridEntry EnterBarCell(int row, int column, std::string_view text) {
     };
     switch (column) {
         case 1: {
-            auto& names = MxRangeData.DiaNames;
+            auto& names = Defaults().MxRangeData.DiaNames;
             if (!Encodable(text)) return stay(names[row]);
             std::string name = SjisCut(text, MxRangeRecord::DiaNameCapacity);
             if (!name.empty() &&
@@ -304,15 +305,15 @@ GridEntry EnterBarCell(int row, int column, std::string_view text) {
         }
         case 2: {
             auto v = CheckedReal(text, std::pair{-99.99f, 99.99f});
-            if (!v) return stay(UnitWeightText(MxRangeData.UnitWeights[row]));
-            MxRangeData.UnitWeights[row] = *v;
+            if (!v) return stay(UnitWeightText(Defaults().MxRangeData.UnitWeights[row]));
+            Defaults().MxRangeData.UnitWeights[row] = *v;
             return moved(UnitWeightText(*v));
         }
         case 3: {
-            if (!Encodable(text)) return stay(BarGradeNames[row]);
+            if (!Encodable(text)) return stay(Defaults().BarGradeNames[row]);
             std::string grade = SjisCut(text, 10);
-            if (grade.empty() && row >= 2) grade = BarGradeNames[row - 1];
-            BarGradeNames[row] = grade;
+            if (grade.empty() && row >= 2) grade = Defaults().BarGradeNames[row - 1];
+            Defaults().BarGradeNames[row] = grade;
             return moved(grade);
         }
         default:
@@ -320,20 +321,20 @@ GridEntry EnterBarCell(int row, int column, std::string_view text) {
     }
 }
 
-void DeleteBarGrade(int row) { BarGradeNames[row].clear(); }
+void DeleteBarGrade(int row) { Defaults().BarGradeNames[row].clear(); }
 
 std::optional<int> FirstFreeBelowItemRow() {
     for (int r = 4; r <= kBelowItemRows; ++r)
-        if (BelowItemNames[r].empty()) return r;
+        if (Defaults().BelowItemNames[r].empty()) return r;
     return std::nullopt;
 }
 
 GridEntry EnterBelowItem(int row, int column, std::string_view text) {
     if (row <= 3) {
         Messages().Notice("捨コン、地業、ラップルは固定です。変更できません。");
-        BelowItemNames[1] = "捨コン";
-        BelowItemNames[2] = "地業";
-        BelowItemNames[3] = "ﾗｯﾌﾟﾙ";
+        Defaults().BelowItemNames[1] = "捨コン";
+        Defaults().BelowItemNames[2] = "地業";
+        Defaults().BelowItemNames[3] = "ﾗｯﾌﾟﾙ";
         GridEntry e{{}, row, column};
         for (const char* shown : {"捨コン", "地業", "ラップル"}) {
             int r = static_cast<int>(e.cells.size()) / 2 + 1;
@@ -343,13 +344,13 @@ GridEntry EnterBelowItem(int row, int column, std::string_view text) {
         return e;
     }
     if (column == 1) {
-        if (!Encodable(text)) return {{{row, 1, BelowItemNames[row]}}, row, 1};
-        BelowItemNames[row] = SjisCut(text, 10);
-        return {{{row, 1, BelowItemNames[row]}, {row, 2, UnitText(row)}}, row, 2};
+        if (!Encodable(text)) return {{{row, 1, Defaults().BelowItemNames[row]}}, row, 1};
+        Defaults().BelowItemNames[row] = SjisCut(text, 10);
+        return {{{row, 1, Defaults().BelowItemNames[row]}, {row, 2, UnitText(row)}}, row, 2};
     }
     if (column == 2) {
         int unit = (text == "2" || text == "２") ? 2 : 3;
-        BelowItemUnits[row] = unit;
+        Defaults().BelowItemUnits[row] = unit;
         return {{{row, 2, unit == 2 ? "m2" : "m3"}}, std::min(row + 1, kBelowItemRows), 1};
     }
     return {{}, row, column};
@@ -357,12 +358,12 @@ GridEntry EnterBelowItem(int row, int column, std::string_view text) {
 
 GridEntry EnterBelowLayer(int location, int layer, int column, std::string_view text) {
     if (text.empty()) return {{}, layer, column};
-    BelowLayerRecord& rec = BelowLayers[location];
+    BelowLayerRecord& rec = Defaults().BelowLayers[location];
     auto [nameText, thicknessText] = LayerTexts(location, layer);
     if (column == 0) {
         int32_t current = rec.Items[layer - 1];
         std::optional<int32_t> item;
-        if (current >= 1 && current <= kBelowItemRows && text == BelowItemNames[current]) {
+        if (current >= 1 && current <= kBelowItemRows && text == Defaults().BelowItemNames[current]) {
             item = current;
         } else if (text.front() >= '1' && text.front() <= '9') {
             item = CheckedInt(text, std::nullopt);
@@ -373,7 +374,7 @@ GridEntry EnterBelowLayer(int location, int layer, int column, std::string_view 
             return {{{layer, 0, ""}}, layer, 0};
         }
         rec.Items[layer - 1] = *item;
-        return {{{layer, 0, BelowItemNames[*item]}}, layer, 1};
+        return {{{layer, 0, Defaults().BelowItemNames[*item]}}, layer, 1};
     }
     if (column == 1) {
         auto v = CheckedReal(text, std::nullopt);
@@ -385,7 +386,7 @@ GridEntry EnterBelowLayer(int location, int layer, int column, std::string_view 
 }
 
 void RemoveBelowLayer(int location, int layer) {
-    BelowLayerRecord& rec = BelowLayers[location];
+    BelowLayerRecord& rec = Defaults().BelowLayers[location];
     std::move(rec.Items.begin() + layer, rec.Items.end(), rec.Items.begin() + (layer - 1));
     std::move(rec.Thickness.begin() + layer, rec.Thickness.end(), rec.Thickness.begin() + (layer - 1));
     // The vacated last layer is emptied rather than shown twice.
@@ -403,19 +404,19 @@ GirderEntry EnterGirderEdit(GirderEdit edit, std::string_view text) {
         // The upper bound of one row is the lower bound of the next: one value in two edits.
         switch (edit) {
             case GirderEdit::Mm2:
-                MxRangeData.WebBarTo[0] = *v;
+                Defaults().MxRangeData.WebBarTo[0] = *v;
                 e.texts.push_back({GirderEdit::Mx1, shown});
                 break;
             case GirderEdit::Mx1:
-                MxRangeData.WebBarTo[0] = *v;
+                Defaults().MxRangeData.WebBarTo[0] = *v;
                 e.texts.push_back({GirderEdit::Mm2, shown});
                 break;
             case GirderEdit::Mm3:
-                MxRangeData.WebBarTo[1] = *v;
+                Defaults().MxRangeData.WebBarTo[1] = *v;
                 e.texts.push_back({GirderEdit::Mx2, shown});
                 break;
             case GirderEdit::Mx2:
-                MxRangeData.WebBarTo[1] = *v;
+                Defaults().MxRangeData.WebBarTo[1] = *v;
                 e.texts.push_back({GirderEdit::Mm3, shown});
                 break;
             default:
@@ -425,7 +426,7 @@ GirderEntry EnterGirderEdit(GirderEdit edit, std::string_view text) {
     }
     if (int32_t* dia = DiaField(edit)) {
         // An empty row is no bar, so an emptied edit does not pick one.
-        if (const int32_t r = DiaRowOf(MxRangeData.DiaNames, text, DiaMatch::Last)) {
+        if (const int32_t r = DiaRowOf(Defaults().MxRangeData.DiaNames, text, DiaMatch::Last)) {
             *dia = r;
             return {{{edit, DiaText(r)}}, NextGirderEdit(edit)};
         }
@@ -440,12 +441,12 @@ GirderEntry EnterGirderEdit(GirderEdit edit, std::string_view text) {
 
 std::array<bool, kJointFlagCount> JointChecks() {
     std::array<bool, kJointFlagCount> checks{};
-    for (int i = 0; i < kJointFlagCount; ++i) checks[i] = MxRangeData.JointFlags[i] == 1;
+    for (int i = 0; i < kJointFlagCount; ++i) checks[i] = Defaults().MxRangeData.JointFlags[i] == 1;
     return checks;
 }
 
 void CloseMxRange(const std::array<bool, kJointFlagCount>& checks) {
-    for (int i = 0; i < kJointFlagCount; ++i) MxRangeData.JointFlags[i] = checks[i] ? 1 : 0;
+    for (int i = 0; i < kJointFlagCount; ++i) Defaults().MxRangeData.JointFlags[i] = checks[i] ? 1 : 0;
     const ProjectState& st = AppState();
     if (!SaveTables(st.WorkDir)) return;
     if (Messages().Ask(kSharedQuestion, MsgButtons::YesNo) == MsgResult::Yes) SaveTables(st.ProgDir);

@@ -7,7 +7,7 @@
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
-#include "core/project/MxRangeRecord.h"
+#include "core/state/MxRangeRecord.h"
 
 namespace tesk {
 
@@ -262,8 +262,9 @@ std::string CheckLengthText(std::string_view text, ShiyoPage page, const ShiyoSy
         std::string digits;
         for (char c : work)
             if ((c >= '0' && c <= '9') || c == '.') digits += c;
-        InputIsInteger = digits.find('.') == std::string::npos ? 1 : 0;
-        CheckNumberText(digits);
+        InputCheck check;
+        check.InputIsInteger = digits.find('.') == std::string::npos ? 1 : 0;
+        check.CheckNumberText(digits);
         Messages().Error("入力が不適切です");
         return "0";
     }
@@ -299,9 +300,9 @@ std::string CheckTopRangeText(std::string_view text) {
 
 float CellNumber(std::string_view text) {
     std::string t(text);
-    InputIsInteger = 0;
-    CheckNumberText(t);
-    if (InputError != 0) return 0;
+    InputCheck check;
+    check.CheckNumberText(t);
+    if (check.InputError != 0) return 0;
     return static_cast<float>(*ParseReal(t));
 }
 

@@ -23,8 +23,4 @@ struct ShiyoData {
     bool operator==(const ShiyoData&) const = default;
 };
 
-// The footing-joint rules of specs 1..5: program-wide, outliving the window; the
-// calculation's loader fills the same table.
-extern FootingJointTable FootingJointRules;
-
 }  // namespace tesk

@@ -6,11 +6,9 @@
 #include <optional>
 
 #include "core/base/Messages.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
-
-FootingJointTable FootingJointRules{};
-std::filesystem::path SpecFolder;
 
 namespace {
 
@@ -342,7 +340,7 @@ std::vector<std::string> ReadSavedGradeList(const std::filesystem::path& folder)
 }
 
 void LoadFrom(ShiyoData& data, FootingJointTable& joints, const std::filesystem::path& folder) {
-    SpecFolder = folder;
+    AppState().SpecFolder = folder;
     data.Names = ShiyoNames::Defaults();
     ReadShiyoTypeFiles(data, folder);
     ReadShiyoKikakuFiles(data, joints, folder);
@@ -353,14 +351,16 @@ void LoadFrom(ShiyoData& data, FootingJointTable& joints, const std::filesystem:
 ShiyoSource OpenShiyo(ShiyoData& data, FootingJointTable& joints, const ShiyoFolders& folders,
                       const std::array<std::string, 101>& barGradeNames) {
     // Before any load or save of this run there is no last folder: the shared copy's list is used.
-    data.GradeList = BuildGradeList(ReadSavedGradeList(SpecFolder.empty() ? folders.prog : SpecFolder), barGradeNames);
+    data.GradeList = BuildGradeList(
+        ReadSavedGradeList(AppState().SpecFolder.empty() ? folders.prog : AppState().SpecFolder),
+        barGradeNames);
 
-    SpecFolder = folders.prog;
+    AppState().SpecFolder = folders.prog;
     if (!FileExistsNoCase(folders.prog, kShiyoKikakuFile)) {
         ReadShiyoKikakuFiles(data, joints, folders.prog);
         SaveShiyoKikakuFiles(data, joints, folders.prog);
     }
-    SpecFolder = folders.work;
+    AppState().SpecFolder = folders.work;
     if (!FileExistsNoCase(folders.work, kShiyoKikakuFile)) {
         bool ownOld = FileExistsNoCase(folders.work, kShiyoKikakuFileTei) ||
                       FileExistsNoCase(folders.work, kShiyoKikakuFile3X);
@@ -381,11 +381,11 @@ ShiyoSource OpenShiyo(ShiyoData& data, FootingJointTable& joints, const ShiyoFol
 void CloseShiyo(const ShiyoData& data, const FootingJointTable& joints, const ShiyoFolders& folders) {
     if (Messages().Ask("この仕様データを( " + folders.projectName + " )のデータと同じ場所に保存しますか？",
                        MsgButtons::YesNo) == MsgResult::Yes) {
-        SpecFolder = folders.work;
+        AppState().SpecFolder = folders.work;
         SaveShiyoFiles(data, joints, folders.work);
     }
     if (Messages().Ask("この仕様データを共有データとして保存しますか？", MsgButtons::YesNo) == MsgResult::Yes) {
-        SpecFolder = folders.prog;
+        AppState().SpecFolder = folders.prog;
         SaveShiyoFiles(data, joints, folders.prog);
     }
 }
@@ -413,8 +413,8 @@ void SaveShiyoCopy(const ShiyoData& data, const FootingJointTable& joints, const
                               : "表示中の仕様を" + folders.projectName + "の仕様として保存していいですか？...",
                        MsgButtons::YesNo) != MsgResult::Yes)
         return;
-    SpecFolder = shared ? folders.prog : folders.work;
-    SaveShiyoFiles(data, joints, SpecFolder);
+    AppState().SpecFolder = shared ? folders.prog : folders.work;
+    SaveShiyoFiles(data, joints, AppState().SpecFolder);
 }
 
 }  // namespace tesk

@@ -5,6 +5,7 @@
 //
 // Reads skip a missing file and take what a short file holds. A file whose indexes point
 // outside their tables is refused as a whole with a message, and its tables stay as they were.
+// The window's loads and saves set AppState().SpecFolder first.
 
 #include <array>
 #include <filesystem>
@@ -36,9 +37,6 @@ inline constexpr std::size_t kShiyoKikaku3XSize = 1921840;
 inline constexpr std::size_t kShiyoKikakuTeiSize = 1127640;
 
 inline constexpr const char* kShiyoBrokenMessage = "仕様データが壊れています。";
-
-// The folder of the last load or save of the run; every load and save below sets it first.
-extern std::filesystem::path SpecFolder;
 
 enum class ShiyoSource : int32_t { Shared = 2, Project = 3 };
 

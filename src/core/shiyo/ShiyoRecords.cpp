@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/state/ProjectState.h"
+
 namespace tesk {
 
 namespace {

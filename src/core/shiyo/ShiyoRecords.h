@@ -11,6 +11,7 @@
 
 #include "core/base/RecordStream.h"
 #include "core/shiyo/ShiyoRules.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 

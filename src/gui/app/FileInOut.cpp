@@ -8,14 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "core/app/ProjectState.h"
+#include "core/state/ProjectState.h"
 #include "gui/base/QtConvert.h"
 
 namespace tesk {

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "core/app/InputCondition.h"
-#include "core/app/ProjectState.h"
 #include "core/base/FileErrorText.h"
+#include "core/state/InputCondition.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace {
@@ -72,13 +72,13 @@ void TInputCondition::done(int result) {
 }
 
 void TInputCondition::FormShow() {
-    rgCHeightToG->button(InpCondData.AdjustBeamTops != 0 ? 0 : 1)->setChecked(true);
+    rgCHeightToG->button(Settings().InpCondData.AdjustBeamTops != 0 ? 0 : 1)->setChecked(true);
     rgReDraw->button(0)->setChecked(true);
 }
 
 void TInputCondition::FormClose() {
-    InpCondData.AdjustBeamTops = rgCHeightToG->checkedId() == 1 ? 0 : 1;
-    InpCondData.RedrawEachInput = rgReDraw->checkedId() == 1 ? 0 : 1;
+    Settings().InpCondData.AdjustBeamTops = rgCHeightToG->checkedId() == 1 ? 0 : 1;
+    Settings().InpCondData.RedrawEachInput = rgReDraw->checkedId() == 1 ? 0 : 1;
     try {
         WriteInputCondition(AppState().ProgDir);
     } catch (const FileError& e) {

@@ -13,10 +13,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "core/app/Global.h"
-#include "core/app/ProjectState.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 #include "gui/app/FileInOut.h"
 #include "gui/app/HistMenu.h"
 #include "gui/app/InputCondition1.h"

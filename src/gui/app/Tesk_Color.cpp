@@ -10,10 +10,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/app/ColorSettings.h"
-#include "core/app/ProjectState.h"
 #include "core/base/FileErrorText.h"
 #include "core/base/Messages.h"
+#include "core/state/ColorSettings.h"
+#include "core/state/ProjectState.h"
 #include "gui/base/QtConvert.h"
 
 namespace tesk {
@@ -70,10 +70,10 @@ Tfm_Color_Form::Tfm_Color_Form(QWidget* parent) : QDialog(parent) {
 
     const QString cells[3][4] = {
         {QString(), QString(), QStringLiteral("現在の色"), QStringLiteral("変更後の色")},
-        {QStringLiteral("通芯･伏図"), QString(), ColorText(AppState().PlanBackColor),
-         ColorText(AppState().PlanBackColor)},
-        {QStringLiteral("メッセージＢＯＸ"), QString(), ColorText(AppState().MessageBackColor),
-         ColorText(AppState().MessageBackColor)},
+        {QStringLiteral("通芯･伏図"), QString(), ColorText(Settings().PlanBackColor),
+         ColorText(Settings().PlanBackColor)},
+        {QStringLiteral("メッセージＢＯＸ"), QString(), ColorText(Settings().MessageBackColor),
+         ColorText(Settings().MessageBackColor)},
     };
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 4; ++col)
@@ -165,7 +165,7 @@ void Tfm_Color_Form::Button2Click() {
 }
 
 void Tfm_Color_Form::Button3Click() {
-    ProjectState& st = AppState();
+    SettingsState& st = Settings();
     if (auto c = ParseColorNumber(StringGrid1->item(1, kNewColumn)->text().toStdString()))
         st.PlanBackColor = *c;
     if (auto c = ParseColorNumber(StringGrid1->item(2, kNewColumn)->text().toStdString()))

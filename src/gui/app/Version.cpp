@@ -9,8 +9,8 @@
 #include <QStyle>
 #include <QTextEdit>
 
-#include "core/app/ProjectState.h"
 #include "core/base/BaseSub.h"
+#include "core/state/ProjectState.h"
 #include "gui/base/QtConvert.h"
 
 namespace tesk {

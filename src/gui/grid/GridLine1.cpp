@@ -22,8 +22,9 @@
 #include <memory>
 #include <utility>
 
-#include "core/app/Global.h"
-#include "core/app/ProjectState.h"
+#include "core/plan/GridClose.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 #include "gui/base/QtCanvas.h"
 #include "gui/base/QtConvert.h"
 #include "ui_GridInfoPanel.h"
@@ -112,7 +113,7 @@ int TGridLine::Execute(QWidget* parent) {
 }
 
 void TGridLine::BuildPanels() {
-    const QColor back = ToQColor(AppState().PlanBackColor);
+    const QColor back = ToQColor(Settings().PlanBackColor);
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(2, 2, 2, 2);
 
@@ -215,11 +216,11 @@ void TGridLine::BuildPanels() {
 
     pbStreetX = new PaintBox(sbxStreetX, "pbStreetX", [this](QPainter& p) {
         QtCanvas c(p);
-        DrawStreetBarX(mouse_.m, c, pbStreetX->width(), AppState().PlanBackColor);
+        DrawStreetBarX(mouse_.m, c, pbStreetX->width(), Settings().PlanBackColor);
     });
     pbStreetY = new PaintBox(sbxStreetY, "pbStreetY", [this](QPainter& p) {
         QtCanvas c(p);
-        DrawStreetBarY(mouse_.m, c, pbStreetY->width(), pbStreetY->height(), AppState().PlanBackColor);
+        DrawStreetBarY(mouse_.m, c, pbStreetY->width(), pbStreetY->height(), Settings().PlanBackColor);
     });
     pbGrid = new PaintBox(
         sbxPBbase, "pbGrid", [this](QPainter& p) { PaintGrid(p); },
@@ -317,7 +318,7 @@ void TGridLine::done(int result) {
     if (!closed_) {
         if (!mouse_.CloseQuery()) return;
         timer_.stop();
-        mouse_.Close(FloorCount);
+        CloseGrid(mouse_.WorkDir, mouse_.m, Building().FloorCount);
         closed_ = true;
     }
     QDialog::done(result);

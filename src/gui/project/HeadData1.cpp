@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "core/app/ProjectState.h"
 #include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
+#include "core/state/ProjectState.h"
 #include "gui/base/QtConvert.h"
 #include "gui/project/HeadGrid.h"
 #include "ui_HeadData1.h"
@@ -101,7 +101,7 @@ void THeadData::FormShow() {
     ui_->Edit1->hide();
     ui_->Button1->hide();
 
-    const HeadDataFields texts = BeginHeadData();
+    const HeadDataFields texts = logic_.BeginHeadData();
     for (int i = 0; i < kHeadEditCount; ++i) edits_[i]->setText(ToQString(texts[i]));
     ShowHeightGrid();
     ShowGLGrid();
@@ -132,7 +132,7 @@ void THeadData::ShowHeightGrid() {
 }
 
 void THeadData::ShowGLGrid() {
-    const auto rows = GroundLevelRows();
+    const auto rows = logic_.GroundLevelRows();
     ui_->sgrGLine->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         ui_->sgrGLine->setItem(r, 0, FixedItem(ToQString(rows[r].Label)));
@@ -235,7 +235,7 @@ bool THeadData::LeaveField(QWidget* field) {
 bool THeadData::LeaveEdit(int index) {
     QLineEdit* edit = edits_[index];
     const auto which = static_cast<HeadEdit>(index);
-    if (!TakeHeadEdit(which, edit->text().toStdString())) {
+    if (!logic_.TakeHeadEdit(which, edit->text().toStdString())) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
         return false;
@@ -243,7 +243,7 @@ bool THeadData::LeaveEdit(int index) {
     if (which == HeadEdit::Kaisu1 || which == HeadEdit::Kaisu2 || which == HeadEdit::Kaisu3) {
         ShowHeightGrid();
         if (which == HeadEdit::Kaisu1) ShowGLGrid();
-        ui_->btListFloorChange->setEnabled(ListFloorChangeEnabled());
+        ui_->btListFloorChange->setEnabled(logic_.ListFloorChangeEnabled());
     }
     return true;
 }
@@ -328,7 +328,7 @@ void THeadData::Button3Click() {
 
 void THeadData::done(int result) {
     if (!LeaveFocusedField()) return;
-    switch (HeadDataCloseQuery(AppState().WorkDir)) {
+    switch (logic_.HeadDataCloseQuery(AppState().WorkDir)) {
         case CloseVerdict::StayAtName:
             ui_->edBuild->setFocus(Qt::OtherFocusReason);
             return;
@@ -343,7 +343,7 @@ void THeadData::done(int result) {
 
 void THeadData::FormClose() {
     try {
-        HeadDataClose(AppState().WorkDir, AppState().ProgDir);
+        logic_.HeadDataClose(AppState().WorkDir, AppState().ProgDir);
     } catch (const FileError& e) {
         ShowFileError(e);
     }

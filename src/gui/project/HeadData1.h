@@ -61,6 +61,7 @@ class THeadData : public QDialog {
     void Button3Click();
 
     std::unique_ptr<Ui::THeadData> ui_;  // the form, HeadData1.ui
+    HeadDataForm logic_;
     std::array<QLineEdit*, kHeadEditCount> edits_{};
 
     QPointer<QWidget> pendingLeave_;  // the field the focus left, taken once the move is done

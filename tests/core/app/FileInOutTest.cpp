@@ -9,12 +9,11 @@
 #include <map>
 
 #include "core/app/FileInOut.h"
-#include "core/app/Global.h"
-#include "core/app/ProjectState.h"
 #include "core/base/Archive.h"
 #include "core/base/Files.h"
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
+#include "core/state/ProjectState.h"
 #include "support/CommitFile.h"
 #include "support/FullDisk.h"
 #include "support/ScriptedMessages.h"
@@ -116,17 +115,11 @@ class Storage : public ::testing::Test {
         prog = root / "prog";
         fs::create_directories(prog / "Tmp");
         auto& st = AppState();
-        st = ProjectState{};
         st.ProgDir = prog;
         st.WorkDir = prog / "Tmp";
         st.ProjectFolder = st.SaveFolder = prog;
-        ProjectHeader = ProjectHeaderRecord{};
     }
-    void TearDown() override {
-        InstallRegistry(nullptr);
-        AppState() = ProjectState{};
-        ProjectHeader = ProjectHeaderRecord{};
-    }
+    void TearDown() override { InstallRegistry(nullptr); }
 
     // The open project is `folder` with its work folder holding `files` (and a marker).
     void OpenProjectState(const fs::path& folder, const std::string& name, const Files& files) {
@@ -171,12 +164,12 @@ TEST_F(Storage, BukkenWriteWritesTheHeaderNameAsMarker) {
         dir.Write("Paradox.lck", "x");
         dir.Write("pdoxusrs.lck", "x");
         dir.Write("物件名.TXT", "old spelling\r\n");
-        ProjectHeader.Name = c.headerBefore;
+        Building().ProjectHeader.Name = c.headerBefore;
         ASSERT_TRUE(Bukken_Write(dir.Path())) << c.what;
         Files expected = c.files;
         expected["物件名.TXT"] = MarkerBytes(c.marker);
         EXPECT_EQ(ReadFiles(dir.Path()), expected) << c.what;
-        EXPECT_EQ(ProjectHeader.Name, c.marker) << c.what;
+        EXPECT_EQ(Building().ProjectHeader.Name, c.marker) << c.what;
     }
 }
 

@@ -18,14 +18,14 @@
 #include <string>
 
 #include "core/app/FileInOut.h"
-#include "core/app/Global.h"
-#include "core/app/ProjectState.h"
 #include "core/base/Files.h"
 #include "core/base/Registry.h"
 #include "core/lists/LstFiles.h"
 #include "core/plan/FszFiles.h"
 #include "core/plan/FszModel.h"
 #include "core/project/InputDefaults.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 #include "support/FullDisk.h"
 #include "support/ListFixtures.h"
 #include "support/ScriptedMessages.h"
@@ -146,12 +146,12 @@ class SaveKill : public ::testing::Test {
     void SetUp() override {
         InstallRegistry(&registry);
         AppState() = ProjectState{};
-        ProjectHeader = ProjectHeaderRecord{};
+        Building().ProjectHeader = ProjectHeaderRecord{};
     }
     void TearDown() override {
         InstallRegistry(nullptr);
         AppState() = ProjectState{};
-        ProjectHeader = ProjectHeaderRecord{};
+        Building().ProjectHeader = ProjectHeaderRecord{};
     }
 
     // The open project: `folder` with its work folder.
@@ -241,7 +241,7 @@ class SaveKill : public ::testing::Test {
                  WriteFiles(r / "work", old);
              },
              [](const fs::path& r) {
-                 CurrentFloor = 2;
+                 AppState().CurrentFloor = 2;
                  auto plan = std::make_unique<FszPlan>();
                  WriteFloorPlan(*plan, r / "work");
                  return true;

@@ -1,17 +1,16 @@
-#include "core/app/SecondMenu.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 
 #include "core/app/FileInOut.h"
-#include "core/app/Global.h"
-#include "core/app/ProjectState.h"
-#include "core/project/HeadData.h"
+#include "core/app/SecondMenu.h"
 #include "core/base/Files.h"
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
+#include "core/project/HeadData.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 #include "support/CommitFile.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -102,9 +101,9 @@ TEST_F(MainMenuTest, FirstNewAsksNothingAndNamesNoProject) {
     EXPECT_TRUE(host.saveAs);
     EXPECT_TRUE(fs::is_directory(prog / "Tmp"));
     EXPECT_EQ(AppState().ProjectFolder, prog.Path());
-    EXPECT_EQ(FloorCount, 1);
-    EXPECT_EQ(MxRangeData.DiaNames[2], "D13");
-    EXPECT_EQ(ZatsuNames[0], "雑１");
+    EXPECT_EQ(Building().FloorCount, 1);
+    EXPECT_EQ(Defaults().MxRangeData.DiaNames[2], "D13");
+    EXPECT_EQ(Defaults().ZatsuNames[0], "雑１");
 }
 
 TEST_F(MainMenuTest, LeftoverWorkFilesOfAnInterruptedRunBecomeTheNewProject) {
@@ -112,8 +111,8 @@ TEST_F(MainMenuTest, LeftoverWorkFilesOfAnInterruptedRunBecomeTheNewProject) {
     prog.Write("Tmp/Bukken.tes", Encode(Header("中断した物件", 0, 3, 0)));
     logic.New();
     EXPECT_EQ(host.title, kBase + "  （ 中断した物件 ）");
-    EXPECT_EQ(FloorCount, 4);
-    EXPECT_EQ(FloorNames[4], "3F/RG");
+    EXPECT_EQ(Building().FloorCount, 4);
+    EXPECT_EQ(Building().FloorNames[4], "3F/RG");
     EXPECT_TRUE(fs::exists(prog / "Tmp" / "Bukken.tes"));
 }
 
@@ -182,8 +181,8 @@ TEST_F(MainMenuTest, OpenRecentLoadsTheProjectAndItsHeader) {
     EXPECT_EQ(AppState().WorkDir, p / "Tmp");
     EXPECT_TRUE(fs::exists(p / "Tmp" / "Grid.tes"));
     EXPECT_FALSE(fs::exists(prog / "Tmp"));  // the previous work folder is gone
-    EXPECT_EQ(FloorCount, 6);
-    EXPECT_EQ(FloorNames[5], "3F/PH1G");
+    EXPECT_EQ(Building().FloorCount, 6);
+    EXPECT_EQ(Building().FloorNames[5], "3F/PH1G");
     EXPECT_EQ(host.history, std::vector<fs::path>{p});
     EXPECT_EQ(AppState().LastProjectFolder, p);
 }
@@ -266,7 +265,7 @@ TEST_F(MainMenuTest, HeaderWithMoreFloorsThanTheTablesIsRefusedOnOpen) {
     logic.OpenRecent(p);
     EXPECT_EQ(msgs.LastText(), kFloorCountsRangeMessage);
     EXPECT_FALSE(fs::exists(p / "Tmp" / "Bukken.tes"));
-    EXPECT_EQ(ProjectHeader.FloorsAbove, 0);
+    EXPECT_EQ(Building().ProjectHeader.FloorsAbove, 0);
 }
 
 TEST_F(MainMenuTest, ExitAsksFirstAndClearsTheWorkFolder) {

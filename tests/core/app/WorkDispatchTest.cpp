@@ -1,9 +1,8 @@
-#include "core/app/WorkDispatch.h"
-
 #include <gtest/gtest.h>
 
-#include "core/app/Global.h"
-#include "core/app/ProjectState.h"
+#include "core/app/WorkDispatch.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -89,9 +88,9 @@ TEST_F(WorkDispatchTest, ButtonsCheckTheirFiles) {
 
 TEST_F(WorkDispatchTest, CalculationButtonsSetTheCheckModeEvenWhenRefused) {
     Press(WorkButton::Button5);
-    EXPECT_EQ(DataCheckMode, 1);
+    EXPECT_EQ(AppState().DataCheckMode, 1);
     Press(WorkButton::Button6);
-    EXPECT_EQ(DataCheckMode, 0);
+    EXPECT_EQ(AppState().DataCheckMode, 0);
 }
 
 }  // namespace

@@ -7,14 +7,15 @@
 namespace tesk {
 namespace {
 
-// Runs the calling protocol of the windows; returns the message shown, empty when accepted.
-std::string Check(const char* text, bool integer) {
+// Runs the calling protocol of the windows with the bounds; returns the message shown, empty
+// when accepted.
+std::string Check(InputCheck check, const char* text, bool integer) {
     test::ScriptedMessages msgs;
-    InputText = text;
-    InputIsInteger = integer ? 1 : 0;
-    CheckNumberText(InputText);
-    if (InputError == 0) CheckRangeText(InputText);
-    EXPECT_EQ(InputError, msgs.shown.empty() ? 0 : 1) << text;
+    std::string t = text;
+    check.InputIsInteger = integer ? 1 : 0;
+    check.CheckNumberText(t);
+    if (check.InputError == 0) check.CheckRangeText(t);
+    EXPECT_EQ(check.InputError, msgs.shown.empty() ? 0 : 1) << text;
     for (const auto& s : msgs.shown) EXPECT_EQ(s.kind, MsgKind::Error);
     return msgs.LastText();
 }
@@ -23,8 +24,9 @@ const std::string kRealRange = "値が入力範囲外です。入力範囲は\r\
 const std::string kIntRange = "値が入力範囲外です。入力範囲は\r\n0 から 9999 までです。";
 
 TEST(EntryCheck, RealModeAcceptsTheBoundsAsSingles) {
-    InputMinReal = 0;
-    InputMaxReal = 99.99f;
+    InputCheck bounds;
+    bounds.InputMinReal = 0;
+    bounds.InputMaxReal = 99.99f;
     struct Case {
         const char* text;
         std::string message;
@@ -34,12 +36,13 @@ TEST(EntryCheck, RealModeAcceptsTheBoundsAsSingles) {
         {"", kReenterMessage}, {"abc", kReenterMessage}, {"1.2.3", kReenterMessage},
         {"1e", kReenterMessage}, {"1,5", kReenterMessage}, {".", kReenterMessage},
     };
-    for (const auto& c : cases) EXPECT_EQ(Check(c.text, false), c.message) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(Check(bounds, c.text, false), c.message) << c.text;
 }
 
 TEST(EntryCheck, IntegerModeNeedsPlainDigitsWithinInt32) {
-    InputMinInt = 0;
-    InputMaxInt = 9999;
+    InputCheck bounds;
+    bounds.InputMinInt = 0;
+    bounds.InputMaxInt = 9999;
     struct Case {
         const char* text;
         std::string message;
@@ -48,7 +51,7 @@ TEST(EntryCheck, IntegerModeNeedsPlainDigitsWithinInt32) {
         {"-1", kIntRange},      {"12.5", kReenterMessage},          {"", kReenterMessage},
         {"12 ", kReenterMessage}, {"99999999999", kReenterMessage}, {"1e3", kReenterMessage},
     };
-    for (const auto& c : cases) EXPECT_EQ(Check(c.text, true), c.message) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(Check(bounds, c.text, true), c.message) << c.text;
 }
 
 TEST(EntryCheck, Int32LimitsConvertExactly) {
@@ -60,16 +63,17 @@ TEST(EntryCheck, Int32LimitsConvertExactly) {
 
 TEST(EntryCheck, RangeOfARealValueAndBoundTexts) {
     test::ScriptedMessages msgs;
-    InputMinReal = -1.5f;
-    InputMaxReal = 12345678.0f;
+    InputCheck check;
+    check.InputMinReal = -1.5f;
+    check.InputMaxReal = 12345678.0f;
     float v = -2;
-    CheckRangeReal(v);
-    EXPECT_EQ(InputError, 1);
+    check.CheckRangeReal(v);
+    EXPECT_EQ(check.InputError, 1);
     // Bounds are written with 2 decimals after rounding to 7 significant digits.
     EXPECT_EQ(msgs.LastText(), "値が入力範囲外です。入力範囲は\r\n-1.50 から 12345680.00 までです。");
     v = 3;
-    CheckRangeReal(v);
-    EXPECT_EQ(InputError, 0);
+    check.CheckRangeReal(v);
+    EXPECT_EQ(check.InputError, 0);
 }
 
 TEST(EntryCheck, LeftPadCountsShiftJisBytes) {

@@ -175,9 +175,7 @@ TEST(Geometry, CrossSegments) {
     int row = 0;
     for (const auto& c : cases) {
         GeoPoint p{-7, -7};
-        IntersectMode = c.mode;
-        EXPECT_EQ(CrossSegments(c.a, c.b, p), c.expected) << "row " << row;
-        EXPECT_EQ(IntersectMode, 0) << "row " << row;
+        EXPECT_EQ(CrossSegments(c.a, c.b, p, c.mode), c.expected) << "row " << row;
         if (c.expected) ExpectPoint(p, c.x, c.y, c.tol, row);
         ++row;
     }
@@ -195,9 +193,7 @@ void CheckTwoPoints(Fn cross, const TwoPointCase& c, float tol, int row) {
     const GeoPoint untouched{-7, -7};
     GeoPoint p1 = untouched, p2 = untouched;
     bool f1 = !c.found1, f2 = !c.found2;
-    IntersectMode = c.mode;
-    EXPECT_EQ(cross(f1, f2, p1, p2), c.found1 || c.found2) << "row " << row;
-    EXPECT_EQ(IntersectMode, 0) << "row " << row;
+    EXPECT_EQ(cross(f1, f2, p1, p2, c.mode), c.found1 || c.found2) << "row " << row;
     EXPECT_EQ(f1, c.found1) << "row " << row;
     EXPECT_EQ(f2, c.found2) << "row " << row;
     ExpectPoint(p1, c.found1 ? c.p1.x : untouched.x, c.found1 ? c.p1.y : untouched.y, c.found1 ? tol : 0, row);
@@ -251,8 +247,8 @@ TEST(Geometry, CrossArcSegment) {
     };
     int row = 0;
     for (const auto& c : cases) {
-        auto cross = [&](bool& f1, bool& f2, GeoPoint& p1, GeoPoint& p2) {
-            return CrossArcSegment(c.arc, c.seg, f1, f2, p1, p2);
+        auto cross = [&](bool& f1, bool& f2, GeoPoint& p1, GeoPoint& p2, int32_t mode) {
+            return CrossArcSegment(c.arc, c.seg, f1, f2, p1, p2, mode);
         };
         CheckTwoPoints(cross, c.expect, 0, row);
         ++row;
@@ -292,8 +288,8 @@ TEST(Geometry, CrossArcs) {
     };
     int row = 0;
     for (const auto& c : cases) {
-        auto cross = [&](bool& f1, bool& f2, GeoPoint& p1, GeoPoint& p2) {
-            return CrossArcs(c.a1, c.a2, f1, f2, p1, p2);
+        auto cross = [&](bool& f1, bool& f2, GeoPoint& p1, GeoPoint& p2, int32_t mode) {
+            return CrossArcs(c.a1, c.a2, f1, f2, p1, p2, mode);
         };
         CheckTwoPoints(cross, c.expect, 1e-6f, row);
         ++row;
@@ -324,16 +320,16 @@ TEST(Geometry, ExtendSegment) {
     };
     int row = 0;
     for (const auto& c : cases) {
-        ExtendSegment(c.x1, c.y1, c.x2, c.y2, c.distance);
-        EXPECT_NEAR(ExtendX1, c.ex1, 2e-6) << "row " << row;
-        EXPECT_NEAR(ExtendY1, c.ey1, 2e-6) << "row " << row;
-        EXPECT_NEAR(ExtendX2, c.ex2, 2e-6) << "row " << row;
-        EXPECT_NEAR(ExtendY2, c.ey2, 2e-6) << "row " << row;
+        const GeoSegment e = ExtendSegment(c.x1, c.y1, c.x2, c.y2, c.distance);
+        EXPECT_NEAR(e.x1, c.ex1, 2e-6) << "row " << row;
+        EXPECT_NEAR(e.y1, c.ey1, 2e-6) << "row " << row;
+        EXPECT_NEAR(e.x2, c.ex2, 2e-6) << "row " << row;
+        EXPECT_NEAR(e.y2, c.ey2, 2e-6) << "row " << row;
         if (c.ex1 == c.ex2) {
-            EXPECT_EQ(ExtendX1, ExtendX2) << "row " << row;
+            EXPECT_EQ(e.x1, e.x2) << "row " << row;
         }
         if (c.ey1 == c.ey2) {
-            EXPECT_EQ(ExtendY1, ExtendY2) << "row " << row;
+            EXPECT_EQ(e.y1, e.y2) << "row " << row;
         }
         ++row;
     }

@@ -1,8 +1,8 @@
-#include "core/lists/ColumnLink.h"
-
 #include <gtest/gtest.h>
 
+#include "core/lists/ColumnLink.h"
 #include "core/lists/LstEntry.h"
+#include "core/state/ProjectState.h"
 #include "support/ListFixtures.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -328,7 +328,7 @@ TEST_F(ColumnLinkTest, SameAsColumnButton) {
     ListMenu m;
     m.Dir = dir.Path();
     m.LstKind = kLstBaseColumn;
-    CurrentFloor = 2;
+    AppState().CurrentFloor = 2;
     AddColumn(m.Data, 2, Column("C1", 7));
     ASSERT_TRUE(WriteLstData(m.Data, dir.Path(), kLstColumn));
     m.Work.BaseColumn.Name.text = "C1";

@@ -1,8 +1,8 @@
-#include "core/lists/HoopMatrix.h"
-
 #include <gtest/gtest.h>
 
+#include "core/lists/HoopMatrix.h"
 #include "core/lists/LstEntry.h"
+#include "core/state/ProjectState.h"
 #include "support/ListFixtures.h"
 
 namespace tesk {
@@ -10,8 +10,8 @@ namespace {
 
 TEST(HoopMatrix, ParsesCells) {
     test::ListGlobals globals(5, 1);
-    MxRangeData.DiaNames[1] = "D10";
-    MxRangeData.DiaNames[2] = "D13";
+    Defaults().MxRangeData.DiaNames[1] = "D10";
+    Defaults().MxRangeData.DiaNames[2] = "D13";
     struct Case {
         int32_t column;
         const char* text;

@@ -5,6 +5,7 @@
 #include "core/lists/IronRowStore.h"
 #include "core/lists/LstBarRows.h"
 #include "core/lists/LstEntry.h"
+#include "core/state/ProjectState.h"
 #include "support/ListFixtures.h"
 #include "support/ScriptedMessages.h"
 
@@ -17,8 +18,8 @@ class LstBarRowsTest : public ::testing::Test {
   protected:
     LstBarRowsTest() {
         const char* names[] = {"", "D10", "D13", "D16", "D19", "D22", "D25", "S10"};
-        for (std::size_t i = 0; i < std::size(names); ++i) MxRangeData.DiaNames[i] = names[i];
-        MxRangeData.DiaNames[21] = "D51";
+        for (std::size_t i = 0; i < std::size(names); ++i) Defaults().MxRangeData.DiaNames[i] = names[i];
+        Defaults().MxRangeData.DiaNames[21] = "D51";
     }
     ListMenu Menu(int32_t kind) {
         ListMenu m;

@@ -6,6 +6,7 @@
 #include "core/lists/LstBendCheck.h"
 #include "core/lists/LstCopy.h"
 #include "core/lists/LstEntry.h"
+#include "core/state/ProjectState.h"
 #include "support/ListFixtures.h"
 #include "support/ScriptedMessages.h"
 
@@ -32,8 +33,8 @@ struct Layers {
 class LstBendCheckTest : public ::testing::Test {
   protected:
     LstBendCheckTest() {
-        MxRangeData.DiaNames[1] = "D10";
-        MxRangeData.DiaNames[2] = "D13";
+        Defaults().MxRangeData.DiaNames[1] = "D10";
+        Defaults().MxRangeData.DiaNames[2] = "D13";
         m.LstKind = kLstSlab;
         ClearLstEntry(m);
         m.Work.Slab.Name.text = "S1";
@@ -191,7 +192,7 @@ TEST_F(LstBendCheckTest, ALaterCheckKeepsWhatTheUserSet) {
     EXPECT_EQ(m.Work.Slab.Bend[0], 1);
     // So is an entry copied into the working one.
     SetBendFlagByHand(m, 0, 0);
-    ASSERT_TRUE(CopyLstEntry(m, 1, 0, CurrentFloor, false));
+    ASSERT_TRUE(CopyLstEntry(m, 1, 0, AppState().CurrentFloor, false));
     CheckSlabBendBars(m, 1);
     EXPECT_EQ(m.Work.Slab.Bend[0], 1);
 }

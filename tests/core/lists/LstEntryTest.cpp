@@ -1,8 +1,8 @@
-#include "core/lists/LstEntry.h"
-
 #include <gtest/gtest.h>
 
+#include "core/lists/LstEntry.h"
 #include "core/lists/LstNames.h"
+#include "core/state/ProjectState.h"
 #include "support/ListFixtures.h"
 #include "support/ScriptedMessages.h"
 
@@ -24,16 +24,16 @@ protected:
 
 TEST_F(LstEntryTest, StoreAppendsOrReplaces) {
     m.NameBoxText = "F1";
-    ASSERT_TRUE(StoreLstEntry(m, 0, CurrentFloor));
+    ASSERT_TRUE(StoreLstEntry(m, 0, AppState().CurrentFloor));
     EXPECT_EQ(m.EntryAppended, 1);
     EXPECT_EQ(m.Data.Footings.at(0).Name.text, "F1");
     m.EntryAppended = 0;
     m.Work.Footing.H1 = 0.5f;
-    ASSERT_TRUE(StoreLstEntry(m, 0, CurrentFloor));  // the working name is set: no check
+    ASSERT_TRUE(StoreLstEntry(m, 0, AppState().CurrentFloor));  // the working name is set: no check
     EXPECT_EQ(m.EntryAppended, 0);
     ASSERT_EQ(m.Data.Footings.size(), 1u);
     EXPECT_EQ(m.Data.Footings[0].H1, 0.5f);
-    EXPECT_FALSE(StoreLstEntry(m, 5, CurrentFloor));  // past the end
+    EXPECT_FALSE(StoreLstEntry(m, 5, AppState().CurrentFloor));  // past the end
 }
 
 TEST_F(LstEntryTest, CompanionsGoWithTheirEntries) {
@@ -44,7 +44,7 @@ TEST_F(LstEntryTest, CompanionsGoWithTheirEntries) {
     ASSERT_EQ(m.Data.Nunos[4].size(), 1u);
     EXPECT_EQ(m.Data.Nunos[4][0].Name.text, "FF1");
     EXPECT_TRUE(m.Data.Girders[3].empty());
-    CurrentFloor = 4;
+    AppState().CurrentFloor = 4;
     m.LstIndex = 0;
     ClearLstEntry(m);
     EXPECT_EQ(m.Work.Nuno.Name.text, "なし");
@@ -83,7 +83,7 @@ TEST_F(LstEntryTest, NameChecksOfAStore) {
         m.NameBoxText = c.box;
         const auto before = m.Data.Footings.size();
         m.LstIndex = static_cast<int32_t>(before);
-        EXPECT_EQ(StoreLstEntry(m, static_cast<int32_t>(before), CurrentFloor), c.stored) << c.box;
+        EXPECT_EQ(StoreLstEntry(m, static_cast<int32_t>(before), AppState().CurrentFloor), c.stored) << c.box;
         if (c.message) {
             EXPECT_EQ(shown.LastText(), c.message) << c.box;
             EXPECT_EQ(m.Data.Footings.size(), before) << c.box;
@@ -95,8 +95,8 @@ TEST_F(LstEntryTest, NameChecksOfAStore) {
 }
 
 TEST_F(LstEntryTest, NewEntryDefaults) {
-    MxRangeData.SubBaseThickness = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
-    MxRangeData.RubbleThickness = 0.7f;
+    Defaults().MxRangeData.SubBaseThickness = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
+    Defaults().MxRangeData.RubbleThickness = 0.7f;
     m.LstKind = kLstFooting;
     InitLstEntry(m);
     EXPECT_EQ(m.Work.Footing.BelowLocation, 1.f);
@@ -199,9 +199,9 @@ TEST_F(LstEntryTest, FloorFix) {
     };
     for (const auto& c : cases) {
         m.LstKind = c.kind;
-        CurrentFloor = c.floor;
+        AppState().CurrentFloor = c.floor;
         FixLstFloor(m);
-        EXPECT_EQ(CurrentFloor, c.want) << c.kind << " " << c.floor;
+        EXPECT_EQ(AppState().CurrentFloor, c.want) << c.kind << " " << c.floor;
         EXPECT_EQ(m.CopyFloor, c.want);
     }
 }

@@ -1,11 +1,11 @@
-#include "core/lists/LstFiles.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 
 #include "core/base/Files.h"
+#include "core/lists/LstFiles.h"
+#include "core/state/ProjectState.h"
 #include "support/ListFixtures.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -171,7 +171,7 @@ TEST_F(LstFilesTest, TheTableFileDropsFloorsThatNoLongerExist) {
     LstData d;
     for (int i : {1, 5, 6, 105, 106, 204}) d.SecNum.Counts[static_cast<std::size_t>(i)] = 9;
     d.SecNum.Counts[203] = 4;  // counts of other types are written as they stand
-    FloorCount = 4;
+    Building().FloorCount = 4;
     ASSERT_TRUE(WriteLstData(d, dir.Path(), kLstFooting));
     const std::string table = dir.Read(kSecNumFile);
     for (int i : {1, 5, 6, 105, 106, 204}) EXPECT_EQ(CountInFile(table, i), 0) << i;

@@ -6,6 +6,7 @@
 #include "core/lists/LstBarRows.h"
 #include "core/lists/LstEntry.h"
 #include "core/lists/LstFills.h"
+#include "core/state/ProjectState.h"
 #include "support/ListFixtures.h"
 #include "support/ScriptedMessages.h"
 
@@ -27,8 +28,8 @@ class LstFillsTest : public ::testing::Test {
   protected:
     LstFillsTest() {
         const char* names[] = {"", "D10", "D13", "D16", "D19"};
-        for (std::size_t i = 0; i < std::size(names); ++i) MxRangeData.DiaNames[i] = names[i];
-        MxRangeData.DiaNames[20] = "D51";
+        for (std::size_t i = 0; i < std::size(names); ++i) Defaults().MxRangeData.DiaNames[i] = names[i];
+        Defaults().MxRangeData.DiaNames[20] = "D51";
     }
     ListMenu& Page(int32_t kind) {
         m.LstKind = kind;
@@ -187,10 +188,10 @@ TEST_F(LstFillsTest, GirderEndsFromTheOuterEnd) {
 }
 
 TEST_F(LstFillsTest, WebBarsByTheMiddleStirrupHeight) {
-    MxRangeData.WebBarFrom = {0.6f, 0.9f, 0};
-    MxRangeData.WebBarTo = {0.9f, 1.2f};
-    MxRangeData.WebBarDia = {kD10, kD13, kD16, kD10};
-    MxRangeData.WebBarCount = {2, 4, 6, 2};
+    Defaults().MxRangeData.WebBarFrom = {0.6f, 0.9f, 0};
+    Defaults().MxRangeData.WebBarTo = {0.9f, 1.2f};
+    Defaults().MxRangeData.WebBarDia = {kD10, kD13, kD16, kD10};
+    Defaults().MxRangeData.WebBarCount = {2, 4, 6, 2};
     struct Case {
         float height;
         const char* dia;
@@ -208,8 +209,8 @@ TEST_F(LstFillsTest, WebBarsByTheMiddleStirrupHeight) {
 }
 
 TEST_F(LstFillsTest, GirderTiesFromTheDefaultsSpreadToBAndC) {
-    MxRangeData.TieBarDia = kD10;
-    MxRangeData.TieBarPitch = 300;
+    Defaults().MxRangeData.TieBarDia = kD10;
+    Defaults().MxRangeData.TieBarPitch = 300;
     Page(kLstGirder);
     Bar(13, kD13, 0, 0, "本3");  // web bars: ties take half their count
     EXPECT_EQ(Empty(14, kIronDiaCell).cells,

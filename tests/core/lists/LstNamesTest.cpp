@@ -1,8 +1,8 @@
-#include "core/lists/LstNames.h"
-
 #include <gtest/gtest.h>
 
 #include "core/lists/LstEntry.h"
+#include "core/lists/LstNames.h"
+#include "core/state/ProjectState.h"
 #include "support/ListFixtures.h"
 #include "support/ScriptedMessages.h"
 
@@ -71,7 +71,7 @@ TEST_F(LstNamesTest, ProposalsAndNames) {
     EXPECT_EQ(ProposeLstName(m), "W");
     m.LstKind = kLstGirder;
     EXPECT_EQ(ProposeLstName(m), "G");
-    CurrentFloor = 1;
+    AppState().CurrentFloor = 1;
     EXPECT_EQ(ProposeLstName(m), "FG");
     m.LstKind = kLstVoidSlab;
     EXPECT_EQ(ProposeLstName(m), "");

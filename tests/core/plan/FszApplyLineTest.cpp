@@ -1,5 +1,3 @@
-#include "core/plan/FszApplyLine.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,9 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/Global.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/Geometry.h"
+#include "core/plan/FszApplyLine.h"
+#include "core/state/Global.h"
 #include "support/PlanFixture.h"
 #include "support/ScriptedMessages.h"
 
@@ -73,28 +72,17 @@ const std::vector<Pos> kQuarterArcs = {{1, 0}, {0, 1}, {-1, 0}};
 
 class FszApplyLineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedFloor_ = CurrentFloor;
-        savedRange_ = MxRangeData;
-        CurrentFloor = 2;
-    }
-    void TearDown() override {
-        CurrentFloor = savedFloor_;
-        MxRangeData = savedRange_;
-    }
+  void SetUp() override { AppState().CurrentFloor = 2; }
 
-    static void Apply(FszPlan& p, FszKind kind, FszFunc func, std::vector<int> markedSpans) {
-        p.MemberKind = kind;
-        p.FuncNo = func;
-        for (int k : markedSpans) (kind == kFszWall ? p.Spans[0][k].WallState : p.Spans[0][k].BeamState) = kMarkMarked;
-        ApplyInputValues(p);
-    }
+  static void Apply(FszPlan& p, FszKind kind, FszFunc func, std::vector<int> markedSpans) {
+      p.MemberKind = kind;
+      p.FuncNo = func;
+      for (int k : markedSpans)
+          (kind == kFszWall ? p.Spans[0][k].WallState : p.Spans[0][k].BeamState) = kMarkMarked;
+      ApplyInputValues(p);
+  }
 
     test::ScriptedMessages messages;
-
-private:
-    int32_t savedFloor_ = 1;
-    MxRangeRecord savedRange_;
 };
 
 TEST_F(FszApplyLineTest, FindLineRun) {
@@ -476,12 +464,11 @@ TEST_F(FszApplyLineTest, WallOpeningOnAnArcWall) {
     EXPECT_NEAR(plan->Fixes[0].X, 0.5f, 1e-3);
     EXPECT_NEAR(plan->Fixes[0].Y, 0.8660f, 1e-3);
     EXPECT_EQ(plan->Fixes[0].Segment, 0);
-    EXPECT_EQ(IntersectMode, kIntersectNormal);
 }
 
 TEST_F(FszApplyLineTest, WallEndBars) {
-    MxRangeData.DiaNames[1] = "D10";
-    MxRangeData.DiaNames[2] = "D13";
+    Defaults().MxRangeData.DiaNames[1] = "D10";
+    Defaults().MxRangeData.DiaNames[2] = "D13";
     struct Case {
         const char* dia;
         const char* count;

@@ -1,15 +1,14 @@
-#include "core/plan/FszApply.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "core/app/Global.h"
-#include "core/app/InputCondition.h"
 #include "core/base/EntryCheck.h"
+#include "core/plan/FszApply.h"
 #include "core/plan/FszLines.h"
+#include "core/state/Global.h"
+#include "core/state/InputCondition.h"
 #include "support/PlanFixture.h"
 #include "support/ScriptedMessages.h"
 
@@ -21,28 +20,17 @@ using test::kFixtureStreetX2;
 using test::kFixtureStreetY1;
 using test::kFixtureStreetY2;
 
-// Keeps the project-wide values the height function reads, and restores them.
 class FszApplyTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedFloor_ = CurrentFloor;
-        savedCond_ = InpCondData;
-        savedHeader_ = ProjectHeader;
-        Fresh();
-    }
-    void TearDown() override {
-        CurrentFloor = savedFloor_;
-        InpCondData = savedCond_;
-        ProjectHeader = savedHeader_;
-    }
-    // A new fixture floor on floor 1 with the settings as they were, for each case of a table.
-    void Fresh() {
-        plan = FixturePlan();
-        CurrentFloor = 1;
-        InpCondData = savedCond_;
-        ProjectHeader = savedHeader_;
-        messages.shown.clear();
-    }
+  void SetUp() override { Fresh(); }
+  // A new fixture floor on floor 1 with the start settings and header, for each case of a table.
+  void Fresh() {
+      plan = FixturePlan();
+      AppState().CurrentFloor = 1;
+      Settings().InpCondData = InpCondRecord{};
+      Building().ProjectHeader = ProjectHeaderRecord{};
+      messages.shown.clear();
+  }
 
     void Apply(FszKind kind, FszFunc func, std::vector<int> markedPoints, FszApplyPainter* painter = nullptr) {
         plan->MemberKind = kind;
@@ -53,11 +41,6 @@ protected:
 
     std::unique_ptr<FszPlan> plan;
     test::ScriptedMessages messages;
-
-private:
-    int32_t savedFloor_ = 1;
-    InpCondRecord savedCond_;
-    ProjectHeaderRecord savedHeader_;
 };
 
 class RecordingPainter final : public FszApplyPainter {
@@ -310,10 +293,10 @@ TEST_F(FszApplyTest, HeightWithBeamsFollowing) {
     };
     for (const Case& c : cases) {
         Fresh();
-        CurrentFloor = c.floor;
-        InpCondData.AdjustBeamTops = c.adjust;
-        ProjectHeader.FloorHeights[2] = 3.0f;
-        ProjectHeader.FloorHeights[1] = 99.0f;
+        AppState().CurrentFloor = c.floor;
+        Settings().InpCondData.AdjustBeamTops = c.adjust;
+        Building().ProjectHeader.FloorHeights[2] = 3.0f;
+        Building().ProjectHeader.FloorHeights[1] = 99.0f;
         plan->Spans[kFixtureStreetY2][1].BeamName.Set("FG1");
         plan->Panel.cbxFCHeight = c.text;
         Apply(kFszFootingColumn, kFszFuncFCHeight, {4});
@@ -330,9 +313,9 @@ TEST_F(FszApplyTest, HeightWithBeamsFollowing) {
 }
 
 TEST_F(FszApplyTest, HeightFollowsArcAndContinuingEnds) {
-    CurrentFloor = 2;
-    InpCondData.AdjustBeamTops = 1;
-    ProjectHeader.FloorHeights[2] = 3.0f;
+    AppState().CurrentFloor = 2;
+    Settings().InpCondData.AdjustBeamTops = 1;
+    Building().ProjectHeader.FloorHeights[2] = 3.0f;
     // Y2 as one arc member over both segments: ends are the arc fields, continuations decoded.
     auto& y2 = plan->Spans[kFixtureStreetY2];
     for (int k = 0; k < 2; ++k) y2[k].SegType = kSegArc;

@@ -1,13 +1,12 @@
-#include "core/plan/FszChecks.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
-#include "core/app/Global.h"
 #include "core/base/Geometry.h"
+#include "core/plan/FszChecks.h"
+#include "core/state/Global.h"
 #include "support/ListFixtures.h"
 #include "support/PlanFixture.h"
 #include "support/ScriptedMessages.h"
@@ -43,7 +42,6 @@ TEST(FszChecksTest, NewLineIsClearOfIntersections) {
         plan->PickFirst = c.first;
         plan->PickSecond = c.second;
         EXPECT_EQ(NewLineIsClear(*plan), c.clear);
-        EXPECT_EQ(IntersectMode, kIntersectNormal);
     }
 }
 
@@ -181,12 +179,12 @@ TEST(FszChecksTest, SelectPointsInRect) {
 
 TEST(FszChecksTest, DiameterNames) {
     test::ListGlobals globals(3, 0);
-    for (auto& n : MxRangeData.DiaNames) n.clear();
-    MxRangeData.DiaNames[10] = "D10";
-    MxRangeData.DiaNames[13] = "D13";
-    MxRangeData.DiaNames[16] = "D16";
-    MxRangeData.DiaNames[20] = "S10";
-    MxRangeData.DiaNames[30] = "D13";  // a second D13: the exact name takes the last
+    for (auto& n : Defaults().MxRangeData.DiaNames) n.clear();
+    Defaults().MxRangeData.DiaNames[10] = "D10";
+    Defaults().MxRangeData.DiaNames[13] = "D13";
+    Defaults().MxRangeData.DiaNames[16] = "D16";
+    Defaults().MxRangeData.DiaNames[20] = "S10";
+    Defaults().MxRangeData.DiaNames[30] = "D13";  // a second D13: the exact name takes the last
     EXPECT_EQ(FszDiameterName(13), "D13");
     EXPECT_EQ(FszDiameterName(0), "");
     EXPECT_EQ(FszDiameterName(101), "");

@@ -1,14 +1,13 @@
-#include "core/plan/FszFaces.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <tuple>
 #include <vector>
 
-#include "core/app/Global.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/LineDirection.h"
+#include "core/plan/FszFaces.h"
+#include "core/state/Global.h"
 #include "support/ScriptedMessages.h"
 
 namespace tesk {
@@ -52,22 +51,11 @@ public:
     std::vector<std::tuple<int, int32_t, int32_t, int32_t>> calls;
 };
 
-// The floor height of the current floor for the slope input, put back afterwards.
-class FloorHeightScope {
-public:
-    explicit FloorHeightScope(float height) : floor_(CurrentFloor), old_(ProjectHeader.FloorHeights[2]) {
-        CurrentFloor = 2;
-        ProjectHeader.FloorHeights[2] = height;
-    }
-    ~FloorHeightScope() {
-        ProjectHeader.FloorHeights[2] = old_;
-        CurrentFloor = floor_;
-    }
-
-private:
-    int32_t floor_;
-    float old_;
-};
+// The current floor for the slope input: floor 2 at the height.
+void SetFloorHeight(float height) {
+    AppState().CurrentFloor = 2;
+    Building().ProjectHeader.FloorHeights[2] = height;
+}
 
 TEST(FszFacesTest, ReferenceFacesStepRoundThree) {
     struct Case {
@@ -174,7 +162,7 @@ TEST(FszFacesTest, SlopeInputSpreadsLevelsIntoBeams) {
         float lastBeamLevel;
     };
     for (const Case& c : {Case{"0", 0.15f, -3.0f}, Case{"*", 1.65f, 0.0f}}) {
-        FloorHeightScope floorHeight(3.0f);
+        SetFloorHeight(3.0f);
         // Street 0 along y = 0 through 0, 1, 2; streets 1 and 2 cross it at 0 and 2.
         auto plan = MakePlan({{0, 0}, {3, 0}, {6, 0}, {0, 4}, {6, 4}, {3, 8}}, {{0, 1, 2}, {3, 0}, {4, 2}, {5, 1}});
         for (int st = 0; st < 3; ++st) plan->Spans[st][0].BeamState = kSlopeStreet;

@@ -1,5 +1,3 @@
-#include "core/plan/FszFiles.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/app/Global.h"
 #include "core/base/Files.h"
+#include "core/plan/FszFiles.h"
+#include "core/state/Global.h"
 #include "support/ListFixtures.h"
 #include "support/PlanFixture.h"
 #include "support/ScriptedMessages.h"
@@ -55,16 +54,11 @@ const char* const kFloorFiles[] = {"Fsz2.tes", "FszIron2.tes", "FszRa2.tes", "Fs
 
 class FszFilesTest : public ::testing::Test {
 protected:
-    FszFilesTest() : names_(FloorNames), layers_(BelowLayers), others_(BelowOtherCount) {
-        FloorNames[1] = "基礎";
-        FloorNames[2] = "1F";
-        FloorNames[3] = "2F";
-    }
-    ~FszFilesTest() override {
-        FloorNames = names_;
-        BelowLayers = layers_;
-        BelowOtherCount = others_;
-    }
+  FszFilesTest() {
+      Building().FloorNames[1] = "基礎";
+      Building().FloorNames[2] = "1F";
+      Building().FloorNames[3] = "2F";
+  }
 
     void MarkCurrentEdition() const { dir.Write(kFszVersionFile, Int32(kFszFormatVersion)); }
 
@@ -77,11 +71,6 @@ protected:
     test::TempDir dir;
     test::ScriptedMessages messages;
     test::ListGlobals globals{3, 0, 2};
-
-private:
-    std::array<std::string, kMaxFloors + 1> names_;
-    std::array<BelowLayerRecord, 16> layers_;
-    int32_t others_;
 };
 
 TEST_F(FszFilesTest, FixtureFloorRoundTripsByteForByte) {
@@ -337,7 +326,7 @@ TEST_F(FszFilesTest, EarthworkWarnings) {
         {1, 1, 10, true, {}},  // floor 2 is the first floor above one basement: no earthwork check
     };
     for (const auto& c : cases) {
-        ProjectHeader.FloorsBelow = c.below;
+        Building().ProjectHeader.FloorsBelow = c.below;
         auto plan = FixturePlan();
         plan->Slabs[0].BelowCode = c.slabCode;
         if (!c.slabNamed) plan->Slabs[0].Name.Clear();
@@ -411,7 +400,7 @@ TEST_F(FszFilesTest, PointsOfTheFloorAbove) {
     EXPECT_EQ(messages.LastText(), kFszBrokenMessage);
     EXPECT_EQ(plan->UpperPointCount, 3);
 
-    FloorCount = 2;  // no floor above: nothing is read
+    Building().FloorCount = 2;  // no floor above: nothing is read
     plan->UpperPointCount = 0;
     dir.Write("Fsz3.tes", WriteFszBytes(*above));
     ReadFloorPlan(*plan, dir.Path());
@@ -432,19 +421,19 @@ TEST_F(FszFilesTest, BrokenOpeningFileIsRefused) {
 class FszConvertTest : public FszFilesTest {
 protected:
     FszConvertTest() {
-        BelowLayers = {};
+        Defaults().BelowLayers = {};
         SetRow(1, {{2, 0.05f}});               // 地業 only
         SetRow(2, {{1, 0.03f}});               // 捨コン only
         SetRow(3, {{1, 0.03f}, {2, 0.05f}});   // both
         SetRow(4, {{3, 0.1f}});                // something else
         SetRow(5, {{2, 0.1f}, {3, 0.2f}});     // 地業 and something else
-        BelowOtherCount = 0;
+        Defaults().BelowOtherCount = 0;
     }
     static void SetRow(int row, std::initializer_list<std::pair<int32_t, float>> layers) {
         int k = 0;
         for (auto [item, t] : layers) {
-            BelowLayers[row].Items[k] = item;
-            BelowLayers[row].Thickness[k++] = t;
+            Defaults().BelowLayers[row].Items[k] = item;
+            Defaults().BelowLayers[row].Thickness[k++] = t;
         }
     }
     static SlabLstRecord Entry(const char* name, float location) {
@@ -487,25 +476,25 @@ TEST_F(FszConvertTest, BelowCodes) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ConvertBelowCode(Slab(c.name, c.code), entries), c.expect) << c.name << " " << c.code;
-        EXPECT_EQ(BelowOtherCount, c.othersAfter) << c.name << " " << c.code;
+        EXPECT_EQ(Defaults().BelowOtherCount, c.othersAfter) << c.name << " " << c.code;
     }
-    EXPECT_EQ(BelowLayers[6].Items[0], 2);
-    EXPECT_FLOAT_EQ(BelowLayers[6].Thickness[0], 0.1f);
-    EXPECT_EQ(BelowLayers[6].Items[1], 0);
-    EXPECT_EQ(BelowLayers[8].Items[1], 2);
+    EXPECT_EQ(Defaults().BelowLayers[6].Items[0], 2);
+    EXPECT_FLOAT_EQ(Defaults().BelowLayers[6].Thickness[0], 0.1f);
+    EXPECT_EQ(Defaults().BelowLayers[6].Items[1], 0);
+    EXPECT_EQ(Defaults().BelowLayers[8].Items[1], 2);
     EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(FszConvertTest, NoRowLeft) {
-    BelowOtherCount = 10;
+    Defaults().BelowOtherCount = 10;
     const std::vector<SlabLstRecord> entries = {Entry("L5", 5)};
     EXPECT_EQ(ConvertBelowCode(Slab("L5", 1), entries), kBelowNone);
-    EXPECT_EQ(BelowOtherCount, 10);
+    EXPECT_EQ(Defaults().BelowOtherCount, 10);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{kFszBelowConvertMessage});
 }
 
 TEST_F(FszConvertTest, ReadingConvertsEveryFloor) {
-    FloorCount = 3;
+    Building().FloorCount = 3;
     LstData lists;
     FootingLstRecord f1;
     f1.Name.text = "F1";
@@ -534,7 +523,7 @@ TEST_F(FszConvertTest, ReadingConvertsEveryFloor) {
         EXPECT_FLOAT_EQ(At<float>(ra, 0), 0.08f);
         EXPECT_FLOAT_EQ(At<float>(ra, 3 * 4), kPlanUnset);  // a column
     }
-    EXPECT_EQ(BelowOtherCount, 1);  // the row made on floor 1 serves floor 2
+    EXPECT_EQ(Defaults().BelowOtherCount, 1);  // the row made on floor 1 serves floor 2
     EXPECT_EQ(plan->Slabs[1].BelowCode, 6);
     EXPECT_FLOAT_EQ(plan->RaValues[1], 0.08f);
 

@@ -1,5 +1,3 @@
-#include "core/plan/FszOutline.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -7,8 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/Global.h"
 #include "core/base/RecordStream.h"
+#include "core/plan/FszOutline.h"
+#include "core/state/Global.h"
 #include "support/ListFixtures.h"
 #include "support/PlanFixture.h"
 #include "support/TempDir.h"
@@ -205,7 +204,7 @@ TEST_F(FszOutlineTest, UnnamedOutlinesGetTheirBottomCode) {
                           {2, true, kBelowFromList}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.floor * 10 + c.rplate);
-        CurrentFloor = c.floor;
+        AppState().CurrentFloor = c.floor;
         auto plan = TwoBays();
         if (c.rplate)
             RebuildRPlateOutlines(*plan, dir.Path());
@@ -217,7 +216,7 @@ TEST_F(FszOutlineTest, UnnamedOutlinesGetTheirBottomCode) {
 
 // The outline file: the count, then the X rows and the Y rows of 20 corners.
 TEST_F(FszOutlineTest, WritesTheOutlineFile) {
-    CurrentFloor = 3;
+    AppState().CurrentFloor = 3;
     auto plan = TwoBays();
     plan->Points[4].SetbackY = 0.5f;
     RebuildSlabOutlines(*plan, dir.Path());

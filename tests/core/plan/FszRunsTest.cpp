@@ -1,5 +1,3 @@
-#include "core/plan/FszRuns.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/app/Global.h"
 #include "core/grid/GridModel.h"
+#include "core/plan/FszRuns.h"
 #include "core/plan/FszSection.h"
+#include "core/state/Global.h"
 #include "support/ListFixtures.h"
 #include "support/PlanFixture.h"
 #include "support/TempDir.h"
@@ -219,7 +218,7 @@ TEST_F(FszRunsTest, GirderDepthAndStripFootingByName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CurrentFloor = c.floor;
+        AppState().CurrentFloor = c.floor;
         EXPECT_FLOAT_EQ(GirderDepthByName(p, c.name), c.depth);
         p.StripFootingMode = 0;
         EXPECT_FALSE(HasStripFooting(p, c.name));
@@ -486,7 +485,7 @@ TEST_F(FszRunsTest, FootingUnderTheColumnAbove) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FloorCount = c.floors;
+        Building().FloorCount = c.floors;
         auto plan = StreetPlan({{0, 0}, {6, 0}}, {{0, 1}});
         FszPlan& p = *plan;
         ColumnLstRecord col;

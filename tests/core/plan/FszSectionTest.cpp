@@ -1,11 +1,10 @@
-#include "core/plan/FszSection.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "core/app/Global.h"
-#include "core/app/InputCondition.h"
+#include "core/plan/FszSection.h"
+#include "core/state/Global.h"
+#include "core/state/InputCondition.h"
 #include "support/ListFixtures.h"
 #include "support/PlanFixture.h"
 
@@ -131,7 +130,7 @@ TEST_F(FszSectionTest, WallAndColumnSections) {
         {2, false, false, "FF2", 1, 0.5f, 0.5f, 0},
     };
     for (const auto& c : cases) {
-        CurrentFloor = c.floor;
+        AppState().CurrentFloor = c.floor;
         plan->UpperFloorMode = c.upperMode;
         plan->ColumnShape = 99;
         plan->ColumnExtraDepth = 99;
@@ -237,21 +236,19 @@ TEST_F(FszSectionTest, ResetInputStateClearsMarksAndPicks) {
 }
 
 TEST_F(FszSectionTest, ResetInputStateRepaints) {
-    const uint8_t redraw = InpCondData.RedrawEachInput;
     struct Case {
         int32_t fullRepaint;
         uint8_t redrawEachInput;
         int repaints;
     } cases[] = {{1, 0, 1}, {1, 1, 1}, {0, 0, 0}, {0, 1, 1}};
     for (const auto& c : cases) {
-        InpCondData.RedrawEachInput = c.redrawEachInput;
+        Settings().InpCondData.RedrawEachInput = c.redrawEachInput;
         plan->FullRepaint = c.fullRepaint;
         plan->Panel.RepaintRequests = 0;
         ResetInputState(*plan);
         EXPECT_EQ(plan->Panel.RepaintRequests, c.repaints) << c.fullRepaint << int(c.redrawEachInput);
         EXPECT_EQ(plan->FullRepaint, 1);
     }
-    InpCondData.RedrawEachInput = redraw;
 }
 
 TEST_F(FszSectionTest, ClearFloorPlan) {

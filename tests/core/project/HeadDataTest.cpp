@@ -4,15 +4,15 @@
 #include <functional>
 #include <map>
 
-#include "core/app/InputCondition.h"
-#include "core/app/ProjectState.h"
-#include "core/app/Settings.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/Files.h"
 #include "core/base/RecordStream.h"
 #include "core/base/ShiftJis.h"
 #include "core/project/HeadData.h"
 #include "core/project/InputDefaults.h"
+#include "core/state/InputCondition.h"
+#include "core/state/ProjectState.h"
+#include "core/state/Settings.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -21,66 +21,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every project-wide variable the window reads or writes, put back after each test.
-struct SavedGlobals {
-    ProjectHeaderRecord header = ProjectHeader;
-    int32_t floorCount = FloorCount;
-    std::array<std::string, kMaxFloors + 1> names = FloorNames;
-    std::array<float, kMaxFloors + 1> areas = FloorAreas;
-    int32_t wallType = WallTypeMode;
-    MxRangeRecord range = MxRangeData;
-    std::array<std::string, 101> grades = BarGradeNames;
-    std::array<std::string, 11> belowNames = BelowItemNames;
-    std::array<int32_t, 11> belowUnits = BelowItemUnits;
-    std::array<BelowLayerRecord, 16> belowLayers = BelowLayers;
-    std::string joint[3] = {JointDiaLimit, JointPitchSmall, JointPitchLarge};
-    InpCondRecord inpCond = InpCondData;
-    ProjectState state = AppState();
-    std::array<std::string, 11> glLabels = GLLabels;
-    std::array<int32_t, 3> oldCounts = OldFloorCounts;
-    std::array<std::string, kMaxFloors + 1> oldNames = OldFloorNames;
-
-    ~SavedGlobals() {
-        ProjectHeader = header;
-        FloorCount = floorCount;
-        FloorNames = names;
-        FloorAreas = areas;
-        WallTypeMode = wallType;
-        MxRangeData = range;
-        BarGradeNames = grades;
-        BelowItemNames = belowNames;
-        BelowItemUnits = belowUnits;
-        BelowLayers = belowLayers;
-        JointDiaLimit = joint[0];
-        JointPitchSmall = joint[1];
-        JointPitchLarge = joint[2];
-        InpCondData = inpCond;
-        AppState() = state;
-        GLLabels = glLabels;
-        OldFloorCounts = oldCounts;
-        OldFloorNames = oldNames;
-    }
-};
-
-class HeadDataTest : public ::testing::Test {
+// The fixture is the window logic itself, so the tests call it as the window does.
+class HeadDataTest : public ::testing::Test, public HeadDataForm {
   protected:
     void SetUp() override {
-        ProjectHeader = ProjectHeaderRecord{};
-        FloorAreas.fill(0);
         AppState().ProgDir = prog.Path();
         AppState().WorkDir = work.Path();
     }
 
     // A project as project open leaves it, then the window shown.
     void Open(int32_t below, int32_t above, int32_t penthouse) {
-        ProjectHeader.FloorsBelow = below;
-        ProjectHeader.FloorsAbove = above;
-        ProjectHeader.PenthouseFloors = penthouse;
+        Building().ProjectHeader.FloorsBelow = below;
+        Building().ProjectHeader.FloorsAbove = above;
+        Building().ProjectHeader.PenthouseFloors = penthouse;
         ASSERT_TRUE(BuildFloorNames(below, above, penthouse));
         BeginHeadData();
     }
 
-    SavedGlobals saved;
     test::ScriptedMessages messages;
     test::TempDir work, prog;
 };
@@ -142,7 +99,7 @@ TEST_F(HeadDataTest, GroundLevelLabelsRunFromTheDeepestBasement) {
     };
     for (const auto& c : cases) {
         Open(c.below, 1, 0);
-        ProjectHeader.GroundLevels[1] = -0.5f;
+        Building().ProjectHeader.GroundLevels[1] = -0.5f;
         auto rows = GroundLevelRows();
         ASSERT_EQ(rows.size(), c.labels.size()) << c.below;
         for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].Label, c.labels[i]);
@@ -151,20 +108,20 @@ TEST_F(HeadDataTest, GroundLevelLabelsRunFromTheDeepestBasement) {
 }
 
 TEST_F(HeadDataTest, ShowingFillsTheEditsAndRemembersTheFloors) {
-    ProjectHeader.Name = "テストビル";
-    ProjectHeader.Site = "東京都";
-    ProjectHeader.BuildingArea = 1234.567f;
-    ProjectHeader.TotalFloorArea = 0;
-    ProjectHeader.ConstructionArea = 12.5f;
-    ProjectHeader.Year = 31;
-    ProjectHeader.Month = 4;
-    ProjectHeader.Day = -2;
-    ProjectHeader.Person = "山田";
-    ProjectHeader.FloorsBelow = 1;
-    ProjectHeader.FloorsAbove = 3;
-    ProjectHeader.PenthouseFloors = 1;
+    Building().ProjectHeader.Name = "テストビル";
+    Building().ProjectHeader.Site = "東京都";
+    Building().ProjectHeader.BuildingArea = 1234.567f;
+    Building().ProjectHeader.TotalFloorArea = 0;
+    Building().ProjectHeader.ConstructionArea = 12.5f;
+    Building().ProjectHeader.Year = 31;
+    Building().ProjectHeader.Month = 4;
+    Building().ProjectHeader.Day = -2;
+    Building().ProjectHeader.Person = "山田";
+    Building().ProjectHeader.FloorsBelow = 1;
+    Building().ProjectHeader.FloorsAbove = 3;
+    Building().ProjectHeader.PenthouseFloors = 1;
     BuildFloorNames(1, 3, 1);
-    FloorNames[3] = "地上1";
+    Building().FloorNames[3] = "地上1";
 
     HeadDataFields f = BeginHeadData();
     const HeadDataFields expected = {"テストビル", "東京都", "1234.57", "0.00", "12.50", "1",
@@ -186,41 +143,51 @@ TEST_F(HeadDataTest, EditsTakeCheckedValues) {
         std::string message;  // empty: none shown
         std::function<bool()> holds;
     } const cases[] = {
-        {HeadEdit::Build, "  ビル新築 \t", true, "", [] { return ProjectHeader.Name == "ビル新築"; }},
+        {HeadEdit::Build, "  ビル新築 \t", true, "",
+         [] { return Building().ProjectHeader.Name == "ビル新築"; }},
         {HeadEdit::Build, std::string(45, 'A'), true, "",
-         [] { return ProjectHeader.Name == std::string(40, 'A'); }},
+         [] { return Building().ProjectHeader.Name == std::string(40, 'A'); }},
         {HeadEdit::Build, "A" + longKanji, true, "",
-         [] { return ProjectHeader.Name == "A" + Repeat("表", 19); }},
+         [] { return Building().ProjectHeader.Name == "A" + Repeat("表", 19); }},
         {HeadEdit::Build, "ビル😀", false, kUnencodableTextMessage,
-         [] { return ProjectHeader.Name == "old"; }},
-        {HeadEdit::Code, "  港区", true, "", [] { return ProjectHeader.Site == "  港区"; }},
+         [] { return Building().ProjectHeader.Name == "old"; }},
+        {HeadEdit::Code, "  港区", true, "", [] { return Building().ProjectHeader.Site == "  港区"; }},
         {HeadEdit::Man, std::string(22, 'p'), true, "",
-         [] { return ProjectHeader.Person == std::string(20, 'p'); }},
-        {HeadEdit::Man, "①②", true, "", [] { return ProjectHeader.Person == "①②"; }},
-        {HeadEdit::AreaK, "1000000000", true, "", [] { return ProjectHeader.BuildingArea == 1e9f; }},
-        {HeadEdit::AreaN, " 12.5 ", true, "", [] { return ProjectHeader.TotalFloorArea == 12.5f; }},
-        {HeadEdit::AreaS, "0", true, "", [] { return ProjectHeader.ConstructionArea == 0; }},
-        {HeadEdit::AreaK, "1000001000", false, range9, [] { return ProjectHeader.BuildingArea == 7; }},
-        {HeadEdit::AreaN, "-0.01", false, range9, [] { return ProjectHeader.TotalFloorArea == 7; }},
-        {HeadEdit::AreaS, "12,5", false, kReenterMessage, [] { return ProjectHeader.ConstructionArea == 7; }},
-        {HeadEdit::AreaK, "", false, kReenterMessage, [] { return ProjectHeader.BuildingArea == 7; }},
-        {HeadEdit::Year, "-5", true, "", [] { return ProjectHeader.Year == -5; }},
-        {HeadEdit::Month, "13", true, "", [] { return ProjectHeader.Month == 13; }},
-        {HeadEdit::Day, "1.5", false, kReenterMessage, [] { return ProjectHeader.Day == 7; }},
-        {HeadEdit::Year, "99999999999", false, kReenterMessage, [] { return ProjectHeader.Year == 7; }},
+         [] { return Building().ProjectHeader.Person == std::string(20, 'p'); }},
+        {HeadEdit::Man, "①②", true, "", [] { return Building().ProjectHeader.Person == "①②"; }},
+        {HeadEdit::AreaK, "1000000000", true, "",
+         [] { return Building().ProjectHeader.BuildingArea == 1e9f; }},
+        {HeadEdit::AreaN, " 12.5 ", true, "",
+         [] { return Building().ProjectHeader.TotalFloorArea == 12.5f; }},
+        {HeadEdit::AreaS, "0", true, "", [] { return Building().ProjectHeader.ConstructionArea == 0; }},
+        {HeadEdit::AreaK, "1000001000", false, range9,
+         [] { return Building().ProjectHeader.BuildingArea == 7; }},
+        {HeadEdit::AreaN, "-0.01", false, range9,
+         [] { return Building().ProjectHeader.TotalFloorArea == 7; }},
+        {HeadEdit::AreaS, "12,5", false, kReenterMessage,
+         [] { return Building().ProjectHeader.ConstructionArea == 7; }},
+        {HeadEdit::AreaK, "", false, kReenterMessage,
+         [] { return Building().ProjectHeader.BuildingArea == 7; }},
+        {HeadEdit::Year, "-5", true, "", [] { return Building().ProjectHeader.Year == -5; }},
+        {HeadEdit::Month, "13", true, "", [] { return Building().ProjectHeader.Month == 13; }},
+        {HeadEdit::Day, "1.5", false, kReenterMessage, [] { return Building().ProjectHeader.Day == 7; }},
+        {HeadEdit::Year, "99999999999", false, kReenterMessage,
+         [] { return Building().ProjectHeader.Year == 7; }},
         {HeadEdit::Kaisu1, "11", false, RangeMessage("0", "10"),
-         [] { return ProjectHeader.FloorsBelow == 0; }},
+         [] { return Building().ProjectHeader.FloorsBelow == 0; }},
         {HeadEdit::Kaisu2, "101", false, RangeMessage("0", "100"),
-         [] { return ProjectHeader.FloorsAbove == 1; }},
+         [] { return Building().ProjectHeader.FloorsAbove == 1; }},
         {HeadEdit::Kaisu3, "-1", false, RangeMessage("0", "50"),
-         [] { return ProjectHeader.PenthouseFloors == 0; }},
-        {HeadEdit::Kaisu2, "x", false, kReenterMessage, [] { return ProjectHeader.FloorsAbove == 1; }},
+         [] { return Building().ProjectHeader.PenthouseFloors == 0; }},
+        {HeadEdit::Kaisu2, "x", false, kReenterMessage,
+         [] { return Building().ProjectHeader.FloorsAbove == 1; }},
     };
     for (const auto& c : cases) {
         Open(0, 1, 0);
-        ProjectHeader.Name = "old";
-        ProjectHeader.BuildingArea = ProjectHeader.TotalFloorArea = ProjectHeader.ConstructionArea = 7;
-        ProjectHeader.Year = ProjectHeader.Month = ProjectHeader.Day = 7;
+        Building().ProjectHeader.Name = "old";
+        Building().ProjectHeader.BuildingArea = Building().ProjectHeader.TotalFloorArea =
+            Building().ProjectHeader.ConstructionArea = 7;
+        Building().ProjectHeader.Year = Building().ProjectHeader.Month = Building().ProjectHeader.Day = 7;
         messages.shown.clear();
         EXPECT_EQ(TakeHeadEdit(c.edit, c.text), c.accepted) << c.text;
         EXPECT_TRUE(c.holds()) << c.text;
@@ -230,23 +197,23 @@ TEST_F(HeadDataTest, EditsTakeCheckedValues) {
 
 TEST_F(HeadDataTest, ChangedCountsRebuildTheStandardNames) {
     Open(2, 5, 1);
-    FloorNames[4] = "改名";
+    Building().FloorNames[4] = "改名";
     // The same count again keeps the renamed floor.
     EXPECT_TRUE(TakeHeadEdit(HeadEdit::Kaisu2, "5"));
-    EXPECT_EQ(FloorNames[4], "改名");
+    EXPECT_EQ(Building().FloorNames[4], "改名");
 
     EXPECT_TRUE(TakeHeadEdit(HeadEdit::Kaisu1, "1"));
-    EXPECT_EQ(ProjectHeader.FloorsBelow, 1);
-    EXPECT_EQ(FloorCount, 8);
-    EXPECT_EQ(FloorNames[2], "B1F/1G");
-    EXPECT_EQ(FloorNames[4], "2F/3G");
+    EXPECT_EQ(Building().ProjectHeader.FloorsBelow, 1);
+    EXPECT_EQ(Building().FloorCount, 8);
+    EXPECT_EQ(Building().FloorNames[2], "B1F/1G");
+    EXPECT_EQ(Building().FloorNames[4], "2F/3G");
     EXPECT_EQ(GroundLevelRows().size(), 2u);
     EXPECT_EQ(GLLabels[0], "B1SL-B1GL");
     EXPECT_TRUE(ListFloorChangeEnabled());
     // Moving a floor from below to above keeps the total: no list move.
     EXPECT_TRUE(TakeHeadEdit(HeadEdit::Kaisu2, "6"));
     EXPECT_FALSE(ListFloorChangeEnabled());
-    EXPECT_EQ(FloorNames[FloorCount], "PH1F/PRG");
+    EXPECT_EQ(Building().FloorNames[Building().FloorCount], "PH1F/PRG");
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -267,18 +234,18 @@ TEST_F(HeadDataTest, FloorTotalBeyondTheTablesIsRefused) {
     };
     for (const auto& c : cases) {
         Open(c.below, c.above, c.penthouse);
-        const int32_t count = FloorCount;
+        const int32_t count = Building().FloorCount;
         messages.shown.clear();
         EXPECT_EQ(TakeHeadEdit(c.edit, c.text), c.accepted) << c.text;
         if (c.accepted) {
             EXPECT_TRUE(messages.shown.empty());
-            EXPECT_TRUE(HeaderFloorCountsValid(ProjectHeader));
+            EXPECT_TRUE(HeaderFloorCountsValid(Building().ProjectHeader));
         } else {
             EXPECT_EQ(messages.LastText(), kFloorCountsRangeMessage);
-            EXPECT_EQ(FloorCount, count);
-            EXPECT_EQ(ProjectHeader.FloorsBelow, c.below);
-            EXPECT_EQ(ProjectHeader.FloorsAbove, c.above);
-            EXPECT_EQ(ProjectHeader.PenthouseFloors, c.penthouse);
+            EXPECT_EQ(Building().FloorCount, count);
+            EXPECT_EQ(Building().ProjectHeader.FloorsBelow, c.below);
+            EXPECT_EQ(Building().ProjectHeader.FloorsAbove, c.above);
+            EXPECT_EQ(Building().ProjectHeader.PenthouseFloors, c.penthouse);
         }
     }
 }
@@ -295,21 +262,21 @@ TEST_F(HeadDataTest, GridsFollowTheFloorTable) {
     };
     for (const auto& c : cases) {
         Open(c.below, c.above, c.penthouse);
-        for (int f = 1; f <= kMaxFloors; ++f) FloorAreas[f] = static_cast<float>(f);
-        ProjectHeader.FloorHeights[2] = 3.5f;
+        for (int f = 1; f <= kMaxFloors; ++f) Building().FloorAreas[f] = static_cast<float>(f);
+        Building().ProjectHeader.FloorHeights[2] = 3.5f;
         auto heights = HeightGridRows();
         auto areas = AreaColumns();
         auto rename = RenameRows();
         ASSERT_EQ(heights.size(), c.heightRows);
         ASSERT_EQ(areas.size(), c.areaColumns);
         ASSERT_EQ(rename.size(), c.renameRows);
-        EXPECT_EQ(heights[0].Label, FloorNames[2]);
+        EXPECT_EQ(heights[0].Label, Building().FloorNames[2]);
         EXPECT_EQ(heights[0].Value, "3.50");
         EXPECT_EQ(areas[0].Label, "基礎");
-        EXPECT_EQ(areas.back().Label, FloorNames[FloorCount]);
-        EXPECT_EQ(areas.back().Value, std::to_string(FloorCount) + ".00");
-        EXPECT_EQ(rename[0], FloorNames[2]);
-        EXPECT_EQ(rename.back(), FloorNames[c.renameRows + 1]);
+        EXPECT_EQ(areas.back().Label, Building().FloorNames[Building().FloorCount]);
+        EXPECT_EQ(areas.back().Value, std::to_string(Building().FloorCount) + ".00");
+        EXPECT_EQ(rename[0], Building().FloorNames[2]);
+        EXPECT_EQ(rename.back(), Building().FloorNames[c.renameRows + 1]);
     }
 }
 
@@ -335,16 +302,17 @@ TEST_F(HeadDataTest, HeightsAndGroundLevelsAreRangeChecked) {
     };
     for (const auto& c : cases) {
         Open(2, 3, 0);
-        ProjectHeader.FloorHeights.fill(1);
-        ProjectHeader.GroundLevels.fill(1);
+        Building().ProjectHeader.FloorHeights.fill(1);
+        Building().ProjectHeader.GroundLevels.fill(1);
         messages.shown.clear();
         bool ok = c.height ? EnterFloorHeight(c.row, c.text) : EnterGroundLevel(c.row, c.text);
         EXPECT_EQ(ok, c.accepted) << c.text;
-        float stored = c.height ? ProjectHeader.FloorHeights[c.row + 1] : ProjectHeader.GroundLevels[c.row];
+        float stored = c.height ? Building().ProjectHeader.FloorHeights[c.row + 1]
+                                : Building().ProjectHeader.GroundLevels[c.row];
         EXPECT_FLOAT_EQ(stored, c.stored) << c.text;
         EXPECT_EQ(messages.LastText(), c.message) << c.text;
         // Only the addressed element moves: the foundation floor's height stays.
-        EXPECT_EQ(ProjectHeader.FloorHeights[1], 1);
+        EXPECT_EQ(Building().ProjectHeader.FloorHeights[1], 1);
     }
 }
 
@@ -359,21 +327,21 @@ TEST_F(HeadDataTest, AreasTakeAnyNumberAndEmptyIsZero) {
     };
     for (const auto& c : cases) {
         Open(0, 2, 0);
-        FloorAreas[2] = 9;
+        Building().FloorAreas[2] = 9;
         messages.shown.clear();
         EXPECT_EQ(EnterFloorArea(2, c.text), c.accepted) << c.text;
-        EXPECT_FLOAT_EQ(FloorAreas[2], c.stored) << c.text;
+        EXPECT_FLOAT_EQ(Building().FloorAreas[2], c.stored) << c.text;
         EXPECT_EQ(messages.LastText(), c.accepted ? "" : kReenterMessage) << c.text;
     }
 
     // Leaving the grid stores every column up to the first refused one.
-    FloorAreas.fill(9);
+    Building().FloorAreas.fill(9);
     EXPECT_EQ(TakeFloorAreas({"1", "", "x"}), 3);
-    EXPECT_EQ(FloorAreas[1], 1);
-    EXPECT_EQ(FloorAreas[2], 0);
-    EXPECT_EQ(FloorAreas[3], 9);
+    EXPECT_EQ(Building().FloorAreas[1], 1);
+    EXPECT_EQ(Building().FloorAreas[2], 0);
+    EXPECT_EQ(Building().FloorAreas[3], 9);
     EXPECT_EQ(TakeFloorAreas({"4", "5", "6"}), 0);
-    EXPECT_EQ(FloorAreas[3], 6);
+    EXPECT_EQ(Building().FloorAreas[3], 6);
 }
 
 TEST_F(HeadDataTest, RenamingCutsToTenBytesAndStandardNamesComeBack) {
@@ -394,14 +362,14 @@ TEST_F(HeadDataTest, RenamingCutsToTenBytesAndStandardNamesComeBack) {
     for (const auto& c : cases) {
         messages.shown.clear();
         EXPECT_EQ(RenameFloor(c.row, c.text), c.accepted) << c.text;
-        EXPECT_EQ(FloorNames[c.row + 1], c.stored) << c.text;
+        EXPECT_EQ(Building().FloorNames[c.row + 1], c.stored) << c.text;
         EXPECT_EQ(messages.LastText(), c.accepted ? "" : kUnencodableTextMessage);
     }
-    EXPECT_EQ(FloorNames[1], "基礎");
+    EXPECT_EQ(Building().FloorNames[1], "基礎");
 
     EXPECT_EQ(TakeFloorNames({"a", "b", "c✓", "d"}), 3);
-    EXPECT_EQ(FloorNames[3], "b");
-    EXPECT_EQ(FloorNames[5], "A一二三四");
+    EXPECT_EQ(Building().FloorNames[3], "b");
+    EXPECT_EQ(Building().FloorNames[5], "A一二三四");
 
     RestoreStandardFloorNames();
     const std::vector<std::string> standard = {"B1F/1G", "1F/2G", "2F/3G", "3F/PH1G", "PH1F/PRG"};
@@ -446,10 +414,10 @@ TEST_F(HeadDataTest, WallTypeSwitchComparesTheWholeCode) {
         test::TempDir dir, ini;
         AppState().ProgDir = ini.Path();
         if (c.ini) ini.Write("teskqd.ini", c.ini);
-        WallTypeMode = 0;
+        AppState().WallTypeMode = 0;
         messages.shown.clear();
         EXPECT_EQ(SwitchToWallType(c.typed, dir.Path()), c.switched) << c.typed;
-        EXPECT_EQ(WallTypeMode, c.switched ? 7391 : 0);
+        EXPECT_EQ(AppState().WallTypeMode, c.switched ? 7391 : 0);
         EXPECT_EQ(fs::exists(dir / "Kabe7391.tes"), c.switched);
         if (c.switched) {
             EXPECT_EQ(dir.Read("Kabe7391.tes"), std::string("\xDF\x1C\0\0", 4));
@@ -458,10 +426,10 @@ TEST_F(HeadDataTest, WallTypeSwitchComparesTheWholeCode) {
         EXPECT_EQ(messages.shown[0].text, c.switched ? kWallTypeDoneMessage : kWallTypeFailedMessage);
     }
     // An unwritable work folder changes nothing.
-    WallTypeMode = 0;
+    AppState().WallTypeMode = 0;
     AppState().ProgDir = prog.Path();
     EXPECT_THROW(SwitchToWallType("7391", work / "missing"), FileError);
-    EXPECT_EQ(WallTypeMode, 0);
+    EXPECT_EQ(AppState().WallTypeMode, 0);
 }
 
 TEST_F(HeadDataTest, CloseCheckRefusesBadNamesAndMissingFloors) {
@@ -485,18 +453,18 @@ TEST_F(HeadDataTest, CloseCheckRefusesBadNamesAndMissingFloors) {
         {"", 0, 101, 0, CloseVerdict::Stay, kFloorCountsRangeMessage},
     };
     for (const char* ch : {"\\", "/", ":", ",", ";", "*", "?", "\"", "<", ">", "|"}) {
-        ProjectHeader = ProjectHeaderRecord{};
-        ProjectHeader.FloorsAbove = 1;
-        ProjectHeader.Name = std::string("ビル") + ch;
+        Building().ProjectHeader = ProjectHeaderRecord{};
+        Building().ProjectHeader.FloorsAbove = 1;
+        Building().ProjectHeader.Name = std::string("ビル") + ch;
         OldFloorCounts = {};
         EXPECT_EQ(HeadDataCloseQuery(work.Path()), CloseVerdict::StayAtName) << ch;
     }
     for (const auto& c : cases) {
-        ProjectHeader = ProjectHeaderRecord{};
-        ProjectHeader.Name = c.name;
-        ProjectHeader.FloorsBelow = c.below;
-        ProjectHeader.FloorsAbove = c.above;
-        ProjectHeader.PenthouseFloors = c.penthouse;
+        Building().ProjectHeader = ProjectHeaderRecord{};
+        Building().ProjectHeader.Name = c.name;
+        Building().ProjectHeader.FloorsBelow = c.below;
+        Building().ProjectHeader.FloorsAbove = c.above;
+        Building().ProjectHeader.PenthouseFloors = c.penthouse;
         OldFloorCounts = {};
         messages.shown.clear();
         EXPECT_EQ(HeadDataCloseQuery(work.Path()), c.verdict) << c.name;
@@ -521,10 +489,10 @@ TEST_F(HeadDataTest, CloseAsksOnlyWhenTheTotalChangedInAProjectWithLists) {
     for (const auto& c : cases) {
         test::TempDir dir;
         if (c.lists) dir.Write("secnumlstnew2.tes", std::string(824, '\0'));
-        ProjectHeader = ProjectHeaderRecord{};
-        ProjectHeader.FloorsBelow = c.now[0];
-        ProjectHeader.FloorsAbove = c.now[1];
-        ProjectHeader.PenthouseFloors = c.now[2];
+        Building().ProjectHeader = ProjectHeaderRecord{};
+        Building().ProjectHeader.FloorsBelow = c.now[0];
+        Building().ProjectHeader.FloorsAbove = c.now[1];
+        Building().ProjectHeader.PenthouseFloors = c.now[2];
         OldFloorCounts = c.old;
         messages.shown.clear();
         for (auto a : c.answers) messages.Answer({a});
@@ -556,18 +524,18 @@ const std::string kPersonLabel = "\x92\x53\x93\x96\x8E\xD2,";
 TEST_F(HeadDataTest, TextExportMatchesTheLayoutByteForByte) {
     // Floors, basement, penthouse and a renamed floor.
     Open(1, 3, 1);
-    ProjectHeader.Name = "テストビル";
-    ProjectHeader.Site = "東京都港区";
-    ProjectHeader.BuildingArea = 1234.5f;
-    ProjectHeader.TotalFloorArea = 5000;
-    ProjectHeader.ConstructionArea = 800.25f;
-    ProjectHeader.FloorHeights = {9.9f, 9.9f, 3.5f, 4, 3.6f, 3.6f, 3};
-    ProjectHeader.GroundLevels = {5, -1.2f, 0.15f, 7};
-    ProjectHeader.Year = 5;
-    ProjectHeader.Month = 4;
-    ProjectHeader.Day = 1;
-    ProjectHeader.Person = "山田";
-    FloorNames[6] = "塔屋";
+    Building().ProjectHeader.Name = "テストビル";
+    Building().ProjectHeader.Site = "東京都港区";
+    Building().ProjectHeader.BuildingArea = 1234.5f;
+    Building().ProjectHeader.TotalFloorArea = 5000;
+    Building().ProjectHeader.ConstructionArea = 800.25f;
+    Building().ProjectHeader.FloorHeights = {9.9f, 9.9f, 3.5f, 4, 3.6f, 3.6f, 3};
+    Building().ProjectHeader.GroundLevels = {5, -1.2f, 0.15f, 7};
+    Building().ProjectHeader.Year = 5;
+    Building().ProjectHeader.Month = 4;
+    Building().ProjectHeader.Day = 1;
+    Building().ProjectHeader.Person = "山田";
+    Building().FloorNames[6] = "塔屋";
     const std::string full =
         kNameLabel + "\x83\x65\x83\x58\x83\x67\x83\x72\x83\x8B\r\n" + kSiteLabel +
         "\x93\x8C\x8B\x9E\x93\x73\x8D\x60\x8B\xE6\r\n" + kBuildingLabel + "1234.50" + kM2 + "\r\n" +
@@ -579,13 +547,13 @@ TEST_F(HeadDataTest, TextExportMatchesTheLayoutByteForByte) {
     EXPECT_EQ(HeaderCsvBytes(), full);
 
     // One floor above ground only: no count lines for the others, one ground-level line.
-    ProjectHeader = ProjectHeaderRecord{};
+    Building().ProjectHeader = ProjectHeaderRecord{};
     Open(0, 1, 0);
-    ProjectHeader.Name = "ABC";
-    ProjectHeader.FloorHeights[2] = 3;
-    ProjectHeader.Year = 31;
-    ProjectHeader.Month = 12;
-    ProjectHeader.Day = 24;
+    Building().ProjectHeader.Name = "ABC";
+    Building().ProjectHeader.FloorHeights[2] = 3;
+    Building().ProjectHeader.Year = 31;
+    Building().ProjectHeader.Month = 12;
+    Building().ProjectHeader.Day = 24;
     const std::string small = kNameLabel + "ABC\r\n" + kSiteLabel + "\r\n" + kBuildingLabel + "0.00" + kM2 +
                               "\r\n" + kTotalLabel + "0.00" + kM2 + "\r\n" + kConstructionLabel + "0.00" +
                               kM2 + "\r\n" + kAboveLabel + "1" + kKai + "\r\n" + "1F/RG,3.00m\r\n" + "\r\n" +
@@ -596,12 +564,12 @@ TEST_F(HeadDataTest, TextExportMatchesTheLayoutByteForByte) {
 
 TEST_F(HeadDataTest, ClosingWritesTheProjectFiles) {
     Open(1, 2, 0);
-    ProjectHeader.Name = "本社";
-    ProjectHeader.FloorHeights[1] = 1.25f;
-    ProjectHeader.Reserved = 3;
-    FloorNames[3] = "一階";
-    for (int f = 1; f <= 4; ++f) FloorAreas[f] = 100.0f * static_cast<float>(f);
-    FloorAreas[5] = 55;  // beyond the used floors: not written
+    Building().ProjectHeader.Name = "本社";
+    Building().ProjectHeader.FloorHeights[1] = 1.25f;
+    Building().ProjectHeader.Reserved = 3;
+    Building().FloorNames[3] = "一階";
+    for (int f = 1; f <= 4; ++f) Building().FloorAreas[f] = 100.0f * static_cast<float>(f);
+    Building().FloorAreas[5] = 55;  // beyond the used floors: not written
     work.Write("BUKKEN.TES", "old");
 
     HeadDataClose(work.Path(), prog.Path());
@@ -618,7 +586,7 @@ TEST_F(HeadDataTest, ClosingWritesTheProjectFiles) {
     EXPECT_EQ(back.FloorHeights[1], 1.25f);
     EXPECT_EQ(back.Reserved, 3);
 
-    EXPECT_EQ(FloorCount, 4);
+    EXPECT_EQ(Building().FloorCount, 4);
     RecordWriter names;
     names.WriteInt32(4);
     for (const char* n : {"基礎", "B1F/1G", "一階", "2F/RG"}) names.WriteShortString(n, 10);
@@ -632,11 +600,11 @@ TEST_F(HeadDataTest, ClosingWritesTheProjectFiles) {
     EXPECT_EQ(work.Read("物件概要.csv"), HeaderCsvBytes());
 
     // Read back as project open does, the names and areas come back.
-    FloorNames[3] = "x";
-    FloorAreas[2] = 0;
+    Building().FloorNames[3] = "x";
+    Building().FloorAreas[2] = 0;
     ReadFloorNames(work.Path());
-    EXPECT_EQ(FloorNames[3], "一階");
-    EXPECT_EQ(FloorAreas[2], 200.0f);
+    EXPECT_EQ(Building().FloorNames[3], "一階");
+    EXPECT_EQ(Building().FloorAreas[2], 200.0f);
 }
 
 // Recognisable contents for the default files.
@@ -675,11 +643,11 @@ std::string JointFile(const char* a, const char* b, const char* c) {
 
 TEST_F(HeadDataTest, ClosingANewProjectWithoutSharedFiles) {
     Open(0, 1, 0);
-    MxRangeData.DiaNames[1] = "old";
-    MxRangeData.TieBarPitch = 42;  // not a built-in default: kept
-    BarGradeNames[1] = "keep";
-    JointDiaLimit = "99";
-    InpCondData.AdjustBeamTops = 0;
+    Defaults().MxRangeData.DiaNames[1] = "old";
+    Defaults().MxRangeData.TieBarPitch = 42;  // not a built-in default: kept
+    Defaults().BarGradeNames[1] = "keep";
+    Defaults().JointDiaLimit = "99";
+    Settings().InpCondData.AdjustBeamTops = 0;
 
     HeadDataClose(work.Path(), prog.Path());
 
@@ -694,11 +662,11 @@ TEST_F(HeadDataTest, ClosingANewProjectWithoutSharedFiles) {
     for (const char* absent :
          {"ReinBarTypeNew2.tes", "RangeBelowItem.tes", "JointString.tes", "ShiyoTypeNew.tes"})
         EXPECT_FALSE(fs::exists(work / absent)) << absent;
-    EXPECT_EQ(BarGradeNames[1], "keep");
-    EXPECT_EQ(JointDiaLimit, "13");
-    EXPECT_EQ(JointPitchSmall, "6");
-    EXPECT_EQ(JointPitchLarge, "7");
-    EXPECT_EQ(InpCondData.AdjustBeamTops, 1);
+    EXPECT_EQ(Defaults().BarGradeNames[1], "keep");
+    EXPECT_EQ(Defaults().JointDiaLimit, "13");
+    EXPECT_EQ(Defaults().JointPitchSmall, "6");
+    EXPECT_EQ(Defaults().JointPitchLarge, "7");
+    EXPECT_EQ(Settings().InpCondData.AdjustBeamTops, 1);
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -719,20 +687,20 @@ TEST_F(HeadDataTest, ClosingAdoptsTheSharedCopies) {
 
     HeadDataClose(work.Path(), prog.Path());
 
-    EXPECT_EQ(MxRangeData.DiaNames[1], "S10");
+    EXPECT_EQ(Defaults().MxRangeData.DiaNames[1], "S10");
     EXPECT_EQ(work.Read("RangeMaxNew2.tes"), RangeMaxFile("S10"));
-    EXPECT_EQ(BarGradeNames[1], "SD295A");
+    EXPECT_EQ(Defaults().BarGradeNames[1], "SD295A");
     EXPECT_EQ(work.Read("ReinBarTypeNew2.tes"), BarGradeFile("SD295A"));
     EXPECT_EQ(work.Read("ReinBarTypeNew2.tes").size(), 1100u);
-    EXPECT_EQ(BelowItemNames[4], "砕石");
+    EXPECT_EQ(Defaults().BelowItemNames[4], "砕石");
     EXPECT_EQ(work.Read("RangeBelowItem.tes"), BelowItemFile("砕石"));
     EXPECT_EQ(work.Read("RangeBelowItem.tes").size(), 1350u);
-    EXPECT_EQ(JointDiaLimit, "16");
-    EXPECT_EQ(JointPitchLarge, "8");
+    EXPECT_EQ(Defaults().JointDiaLimit, "16");
+    EXPECT_EQ(Defaults().JointPitchLarge, "8");
     EXPECT_EQ(work.Read("JointString.tes"), JointFile("16", "5", "8"));
     EXPECT_EQ(work.Read("JointString.tes").size(), 18u);
-    EXPECT_EQ(InpCondData.AdjustBeamTops, 0);
-    EXPECT_EQ(InpCondData.RedrawEachInput, 1);
+    EXPECT_EQ(Settings().InpCondData.AdjustBeamTops, 0);
+    EXPECT_EQ(Settings().InpCondData.RedrawEachInput, 1);
     n = 0;
     for (const char* sheet : kSharedSpecFiles) {
         std::string expected = std::string("shared ") + std::to_string(n++);
@@ -768,11 +736,11 @@ TEST_F(HeadDataTest, ClosingAProjectWithItsOwnFilesOnlyReadsThem) {
 
     for (const auto& [name, bytes] : own) EXPECT_EQ(work.Read(name), bytes) << name;
     for (const char* sheet : kSharedSpecFiles) EXPECT_EQ(work.Read(sheet), "own") << sheet;
-    EXPECT_EQ(MxRangeData.DiaNames[1], "W13");
-    EXPECT_EQ(BarGradeNames[1], "SD390");
-    EXPECT_EQ(BelowItemNames[4], "砂利");
-    EXPECT_EQ(JointDiaLimit, "19");
-    EXPECT_EQ(JointPitchSmall, "4");
+    EXPECT_EQ(Defaults().MxRangeData.DiaNames[1], "W13");
+    EXPECT_EQ(Defaults().BarGradeNames[1], "SD390");
+    EXPECT_EQ(Defaults().BelowItemNames[4], "砂利");
+    EXPECT_EQ(Defaults().JointDiaLimit, "19");
+    EXPECT_EQ(Defaults().JointPitchSmall, "4");
 }
 
 TEST_F(HeadDataTest, ShortSharedCopiesAreNotAdopted) {
@@ -780,12 +748,12 @@ TEST_F(HeadDataTest, ShortSharedCopiesAreNotAdopted) {
     prog.Write("ReinBarTypeNew2.tes", std::string(1099, '\0'));
     prog.Write("RangeBelowItem.tes", std::string(10, '\0'));
     prog.Write("JointString.tes", std::string(17, '\0'));
-    BarGradeNames[1] = "keep";
+    Defaults().BarGradeNames[1] = "keep";
     HeadDataClose(work.Path(), prog.Path());
     for (const char* absent : {"ReinBarTypeNew2.tes", "RangeBelowItem.tes", "JointString.tes"})
         EXPECT_FALSE(fs::exists(work / absent)) << absent;
-    EXPECT_EQ(BarGradeNames[1], "keep");
-    EXPECT_EQ(JointDiaLimit, "13");
+    EXPECT_EQ(Defaults().BarGradeNames[1], "keep");
+    EXPECT_EQ(Defaults().JointDiaLimit, "13");
 }
 
 TEST_F(HeadDataTest, AFailedWriteStopsTheClose) {
@@ -804,11 +772,11 @@ TEST_F(HeadDataTest, AFailedWriteStopsTheClose) {
     fs::remove(work / "RangeMaxNew2.tes");
     prog.Write("ShiyoTypeNew.tes", "shared");
     fs::create_directory(work / "ShiyoTypeNew.tes");
-    JointDiaLimit = "77";
+    Defaults().JointDiaLimit = "77";
     EXPECT_THROW(HeadDataClose(work.Path(), prog.Path()), FileError);
     EXPECT_EQ(work.Read("RangeMaxNew2.tes").size(), MxRangeRecord::Size);
     EXPECT_FALSE(fs::exists(work / "CBequal.tes"));
-    EXPECT_EQ(JointDiaLimit, "77");
+    EXPECT_EQ(Defaults().JointDiaLimit, "77");
 }
 
 }  // namespace

@@ -1,31 +1,30 @@
-#include "core/project/InputDefaults.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <csignal>
 #include <filesystem>
 
-#include "core/app/Global.h"
 #include "core/base/Files.h"
+#include "core/project/InputDefaults.h"
+#include "core/state/Global.h"
 #include "support/TempDir.h"
 
 namespace tesk {
 namespace {
 
 TEST(InputDefaults, BuiltInDefaultsLeaveOtherFieldsAlone) {
-    MxRangeData.DiaNames[10] = "D38";
-    MxRangeData.KataNames[5] = "特殊";
-    MxRangeData.JointFlags.fill(1);
+    Defaults().MxRangeData.DiaNames[10] = "D38";
+    Defaults().MxRangeData.KataNames[5] = "特殊";
+    Defaults().MxRangeData.JointFlags.fill(1);
     SetMxRangeDefaults();
-    EXPECT_EQ(MxRangeData.DiaNames[0], "   ");
-    EXPECT_EQ(MxRangeData.DiaNames[9], "D35");
-    EXPECT_EQ(MxRangeData.DiaNames[10], "D38");
-    EXPECT_FLOAT_EQ(MxRangeData.UnitWeights[2], 0.995f);
-    EXPECT_EQ(MxRangeData.KataNames[4], "型枠Ｂ＊");
-    EXPECT_EQ(MxRangeData.KataNames[5], "特殊");
-    EXPECT_FLOAT_EQ(MxRangeData.SubBaseThickness[4], 0.05f);
-    EXPECT_EQ(MxRangeData.JointFlags[13], 0);
+    EXPECT_EQ(Defaults().MxRangeData.DiaNames[0], "   ");
+    EXPECT_EQ(Defaults().MxRangeData.DiaNames[9], "D35");
+    EXPECT_EQ(Defaults().MxRangeData.DiaNames[10], "D38");
+    EXPECT_FLOAT_EQ(Defaults().MxRangeData.UnitWeights[2], 0.995f);
+    EXPECT_EQ(Defaults().MxRangeData.KataNames[4], "型枠Ｂ＊");
+    EXPECT_EQ(Defaults().MxRangeData.KataNames[5], "特殊");
+    EXPECT_FLOAT_EQ(Defaults().MxRangeData.SubBaseThickness[4], 0.05f);
+    EXPECT_EQ(Defaults().MxRangeData.JointFlags[13], 0);
 }
 
 TEST(InputDefaults, ReadsWholeFilesAndIgnoresShortOnes) {
@@ -48,48 +47,48 @@ TEST(InputDefaults, ReadsWholeFilesAndIgnoresShortOnes) {
     for (const char* n : {"手摺", "庇", "設備基礎"}) zatsu.WriteShortString(n, 10);
     dir.Write("ZatsuName.tes", zatsu.Bytes());
 
-    MxRangeData.DiaNames[1] = "keep";
+    Defaults().MxRangeData.DiaNames[1] = "keep";
     EXPECT_FALSE(ReadRangeMax(dir.Path()));
-    EXPECT_EQ(MxRangeData.DiaNames[1], "keep");
+    EXPECT_EQ(Defaults().MxRangeData.DiaNames[1], "keep");
     EXPECT_TRUE(ReadBarGrades(dir.Path()));
-    EXPECT_EQ(BarGradeNames[1], "SD295A");
-    EXPECT_EQ(BarGradeNames[100], "SD345");
+    EXPECT_EQ(Defaults().BarGradeNames[1], "SD295A");
+    EXPECT_EQ(Defaults().BarGradeNames[100], "SD345");
     EXPECT_TRUE(ReadBelowItems(dir.Path()));
-    EXPECT_EQ(BelowItemNames[4], "砕石");
-    EXPECT_EQ(BelowItemUnits[4], 2);
-    EXPECT_EQ(BelowLayers[15].Items[0], 4);
+    EXPECT_EQ(Defaults().BelowItemNames[4], "砕石");
+    EXPECT_EQ(Defaults().BelowItemUnits[4], 2);
+    EXPECT_EQ(Defaults().BelowLayers[15].Items[0], 4);
     EXPECT_TRUE(ReadZatsuNames(dir.Path()));
-    EXPECT_EQ(ZatsuNames[2], "設備基礎");
+    EXPECT_EQ(Defaults().ZatsuNames[2], "設備基礎");
     EXPECT_FALSE(ReadZatsuNames(dir.Path() / "none"));
 }
 
 // Tables with something in every part, so that each byte range of the files is exercised.
 void FillTables() {
-    MxRangeData = MxRangeRecord{};
+    Defaults().MxRangeData = MxRangeRecord{};
     SetMxRangeDefaults();
-    MxRangeData.KataNames[100] = "最後型枠";
-    MxRangeData.WebBarFrom = {0.6f, 0.9f, 1.2f};
-    MxRangeData.WebBarTo = {0.9f, 1.2f};
-    MxRangeData.WebBarDia = {1, 2, 3, 4};
-    MxRangeData.TieBarPitch = 200;
-    MxRangeData.JointFlags[13] = 1;
-    for (int i = 1; i <= 100; ++i) BarGradeNames[i] = i == 100 ? "SD390" : "SD295A";
+    Defaults().MxRangeData.KataNames[100] = "最後型枠";
+    Defaults().MxRangeData.WebBarFrom = {0.6f, 0.9f, 1.2f};
+    Defaults().MxRangeData.WebBarTo = {0.9f, 1.2f};
+    Defaults().MxRangeData.WebBarDia = {1, 2, 3, 4};
+    Defaults().MxRangeData.TieBarPitch = 200;
+    Defaults().MxRangeData.JointFlags[13] = 1;
+    for (int i = 1; i <= 100; ++i) Defaults().BarGradeNames[i] = i == 100 ? "SD390" : "SD295A";
     ResetBelowItemNames();
-    BelowItemNames[10] = "防湿シート";
-    for (int i = 1; i <= 10; ++i) BelowItemUnits[i] = i == 10 ? 2 : 3;
+    Defaults().BelowItemNames[10] = "防湿シート";
+    for (int i = 1; i <= 10; ++i) Defaults().BelowItemUnits[i] = i == 10 ? 2 : 3;
     for (int i = 1; i <= 15; ++i) {
-        BelowLayers[i] = BelowLayerRecord{};
-        BelowLayers[i].Items[0] = i % 11;
-        BelowLayers[i].Thickness[9] = 0.01f * static_cast<float>(i);
+        Defaults().BelowLayers[i] = BelowLayerRecord{};
+        Defaults().BelowLayers[i].Items[0] = i % 11;
+        Defaults().BelowLayers[i].Thickness[9] = 0.01f * static_cast<float>(i);
     }
 }
 
 void ClearTables() {
-    MxRangeData = MxRangeRecord{};
-    for (auto& g : BarGradeNames) g.clear();
-    for (auto& n : BelowItemNames) n.clear();
-    BelowItemUnits = {};
-    BelowLayers = {};
+    Defaults().MxRangeData = MxRangeRecord{};
+    for (auto& g : Defaults().BarGradeNames) g.clear();
+    for (auto& n : Defaults().BelowItemNames) n.clear();
+    Defaults().BelowItemUnits = {};
+    Defaults().BelowLayers = {};
 }
 
 TEST(InputDefaults, WritesTheThreeTablesInTheirSizesAndReadsThemBack) {
@@ -116,10 +115,10 @@ TEST(InputDefaults, WritesTheThreeTablesInTheirSizesAndReadsThemBack) {
     ASSERT_TRUE(ReadRangeMax(dir.Path()));
     ASSERT_TRUE(ReadBarGrades(dir.Path()));
     ASSERT_TRUE(ReadBelowItems(dir.Path()));
-    EXPECT_EQ(MxRangeData.KataNames[100], "最後型枠");
-    EXPECT_EQ(BarGradeNames[100], "SD390");
-    EXPECT_EQ(BelowItemNames[10], "防湿シート");
-    EXPECT_FLOAT_EQ(BelowLayers[15].Thickness[9], 0.15f);
+    EXPECT_EQ(Defaults().MxRangeData.KataNames[100], "最後型枠");
+    EXPECT_EQ(Defaults().BarGradeNames[100], "SD390");
+    EXPECT_EQ(Defaults().BelowItemNames[10], "防湿シート");
+    EXPECT_FLOAT_EQ(Defaults().BelowLayers[15].Thickness[9], 0.15f);
 
     test::TempDir again;
     WriteInputDefaults(again.Path());
@@ -174,9 +173,9 @@ TEST(InputDefaults, AFailedWriteChangesNoneOfTheThreeFiles) {
 
 TEST(InputDefaults, JointStringRoundTripsIn18Bytes) {
     test::TempDir dir;
-    JointDiaLimit = "16";
-    JointPitchSmall = "5.5";
-    JointPitchLarge = "123456";  // cut to string[5]
+    Defaults().JointDiaLimit = "16";
+    Defaults().JointPitchSmall = "5.5";
+    Defaults().JointPitchLarge = "123456";  // cut to string[5]
     WriteJointString(dir.Path());
     const std::string bytes = dir.Read("JointString.tes");
     EXPECT_EQ(bytes, std::string("\x02"
@@ -187,11 +186,11 @@ TEST(InputDefaults, JointStringRoundTripsIn18Bytes) {
                                  "12345",
                                  18));
 
-    JointDiaLimit = JointPitchSmall = JointPitchLarge = "";
+    Defaults().JointDiaLimit = Defaults().JointPitchSmall = Defaults().JointPitchLarge = "";
     ASSERT_TRUE(ReadJointString(dir.Path()));
-    EXPECT_EQ(JointDiaLimit, "16");
-    EXPECT_EQ(JointPitchSmall, "5.5");
-    EXPECT_EQ(JointPitchLarge, "12345");
+    EXPECT_EQ(Defaults().JointDiaLimit, "16");
+    EXPECT_EQ(Defaults().JointPitchSmall, "5.5");
+    EXPECT_EQ(Defaults().JointPitchLarge, "12345");
 
     struct Case {
         const char* what;
@@ -200,14 +199,14 @@ TEST(InputDefaults, JointStringRoundTripsIn18Bytes) {
     for (const auto& c : refused) {
         test::TempDir other;
         other.Write("JointString.tes", c.bytes);
-        JointDiaLimit = "13";
+        Defaults().JointDiaLimit = "13";
         EXPECT_FALSE(ReadJointString(other.Path())) << c.what;
-        EXPECT_EQ(JointDiaLimit, "13") << c.what;
+        EXPECT_EQ(Defaults().JointDiaLimit, "13") << c.what;
     }
     EXPECT_FALSE(ReadJointString(dir.Path() / "none"));
-    JointDiaLimit = "13";
-    JointPitchSmall = "6";
-    JointPitchLarge = "7";
+    Defaults().JointDiaLimit = "13";
+    Defaults().JointPitchSmall = "6";
+    Defaults().JointPitchLarge = "7";
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
-#include "core/project/MxRange.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 
-#include "core/app/Global.h"
-#include "core/app/ProjectState.h"
 #include "core/project/InputDefaults.h"
+#include "core/project/MxRange.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -22,20 +21,12 @@ constexpr const char* kShared = "この入力初期値データを共有デー�
 class MxRangeTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        MxRangeData = MxRangeRecord{};
         SetMxRangeDefaults();
-        for (auto& g : BarGradeNames) g.clear();
         ResetBelowItemNames();
-        BelowItemUnits = {0, 3, 3, 3};
-        BelowLayers = {};
-        saved_ = AppState();
+        Defaults().BelowItemUnits = {0, 3, 3, 3};
     }
-    void TearDown() override { AppState() = saved_; }
 
     test::ScriptedMessages messages;
-
-  private:
-    ProjectState saved_;
 };
 
 TEST_F(MxRangeTest, NewProjectPagesShowTheBuiltInTables) {
@@ -69,12 +60,12 @@ TEST_F(MxRangeTest, NewProjectPagesShowTheBuiltInTables) {
 }
 
 TEST_F(MxRangeTest, PagesShowStoredValues) {
-    BelowItemNames[4] = "砕石";
-    BelowItemUnits[4] = 2;
-    BelowItemNames[5] = "防湿ｼｰﾄ";
-    BelowItemUnits[5] = 7;  // no unit text for an unknown unit
-    BelowLayers[15].Items = {4, 0, 11, -1, 2};
-    BelowLayers[15].Thickness = {0.1f, 0.5f, 0.2f, 0.3f, 0.05f};
+    Defaults().BelowItemNames[4] = "砕石";
+    Defaults().BelowItemUnits[4] = 2;
+    Defaults().BelowItemNames[5] = "防湿ｼｰﾄ";
+    Defaults().BelowItemUnits[5] = 7;  // no unit text for an unknown unit
+    Defaults().BelowLayers[15].Items = {4, 0, 11, -1, 2};
+    Defaults().BelowLayers[15].Thickness = {0.1f, 0.5f, 0.2f, 0.3f, 0.05f};
     MxRangePage p3 = FillMxRangePage(3, 15);
     EXPECT_EQ(p3.grid.rows[3], (std::vector<std::string>{"4", "砕石", "m2"}));
     EXPECT_EQ(p3.grid.rows[4], (std::vector<std::string>{"5", "防湿ｼｰﾄ", ""}));
@@ -84,9 +75,9 @@ TEST_F(MxRangeTest, PagesShowStoredValues) {
     EXPECT_EQ(p3.below.rows[2], (std::vector<std::string>{"", ""}));
     EXPECT_EQ(p3.below.rows[4], (std::vector<std::string>{"地業", "0.050"}));
     // Item numbers outside the table are cleared on the way.
-    EXPECT_EQ(BelowLayers[15].Items[2], 0);
-    EXPECT_EQ(BelowLayers[15].Items[3], 0);
-    EXPECT_EQ(BelowLayers[15].Items[0], 4);
+    EXPECT_EQ(Defaults().BelowLayers[15].Items[2], 0);
+    EXPECT_EQ(Defaults().BelowLayers[15].Items[3], 0);
+    EXPECT_EQ(Defaults().BelowLayers[15].Items[0], 4);
 
     struct {
         int location;
@@ -102,12 +93,12 @@ TEST_F(MxRangeTest, PagesShowStoredValues) {
         EXPECT_EQ(BelowLocationTab(c.location), c.tab);
     }
 
-    MxRangeData.WebBarFrom = {0.6f, 0.9f, 1.2f};
-    MxRangeData.WebBarTo = {0.9f, 1.2f};
-    MxRangeData.WebBarDia = {2, 3, 4, 0};
-    MxRangeData.WebBarCount = {2, 4, 6, 9999};
-    MxRangeData.TieBarDia = 1;
-    MxRangeData.TieBarPitch = 1000;
+    Defaults().MxRangeData.WebBarFrom = {0.6f, 0.9f, 1.2f};
+    Defaults().MxRangeData.WebBarTo = {0.9f, 1.2f};
+    Defaults().MxRangeData.WebBarDia = {2, 3, 4, 0};
+    Defaults().MxRangeData.WebBarCount = {2, 4, 6, 9999};
+    Defaults().MxRangeData.TieBarDia = 1;
+    Defaults().MxRangeData.TieBarPitch = 1000;
     MxRangePage p4 = FillMxRangePage(4, 1);
     const std::pair<GirderEdit, const char*> edits[] = {
         {GirderEdit::Mm1, "0.60"},  {GirderEdit::Mm3, "1.20"},   {GirderEdit::Mx1, "0.90"},
@@ -117,7 +108,7 @@ TEST_F(MxRangeTest, PagesShowStoredValues) {
 }
 
 TEST_F(MxRangeTest, FormworkNameEntry) {
-    MxRangeData.KataNames[6] = "";
+    Defaults().MxRangeData.KataNames[6] = "";
     struct Case {
         int row;
         const char* text;
@@ -137,7 +128,7 @@ TEST_F(MxRangeTest, FormworkNameEntry) {
         SCOPED_TRACE(c.text);
         messages.shown.clear();
         GridEntry e = EnterKataName(c.row, c.text);
-        EXPECT_EQ(MxRangeData.KataNames[c.row - 1], c.stored);
+        EXPECT_EQ(Defaults().MxRangeData.KataNames[c.row - 1], c.stored);
         ASSERT_EQ(e.cells.size(), 1u);
         EXPECT_EQ(e.cells[0].row, c.row);
         EXPECT_EQ(e.cells[0].column, 1);
@@ -162,11 +153,12 @@ TEST_F(MxRangeTest, TextsShiftJisCannotHoldAreRefusedWhereverNamesAreTyped) {
         std::function<std::string()> stored;
         std::string before;
     } const cases[] = {
-        {"formwork", [&] { return EnterKataName(2, bad); }, [] { return MxRangeData.KataNames[1]; },
-         "曲面型枠"},
-        {"diameter", [&] { return EnterBarCell(3, 1, bad); }, [] { return MxRangeData.DiaNames[3]; }, "D16"},
-        {"grade", [&] { return EnterBarCell(3, 3, bad); }, [] { return BarGradeNames[3]; }, ""},
-        {"item", [&] { return EnterBelowItem(4, 1, bad); }, [] { return BelowItemNames[4]; }, ""},
+        {"formwork", [&] { return EnterKataName(2, bad); },
+         [] { return Defaults().MxRangeData.KataNames[1]; }, "曲面型枠"},
+        {"diameter", [&] { return EnterBarCell(3, 1, bad); },
+         [] { return Defaults().MxRangeData.DiaNames[3]; }, "D16"},
+        {"grade", [&] { return EnterBarCell(3, 3, bad); }, [] { return Defaults().BarGradeNames[3]; }, ""},
+        {"item", [&] { return EnterBelowItem(4, 1, bad); }, [] { return Defaults().BelowItemNames[4]; }, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -180,17 +172,18 @@ TEST_F(MxRangeTest, TextsShiftJisCannotHoldAreRefusedWhereverNamesAreTyped) {
 }
 
 TEST_F(MxRangeTest, CompactingMovesNamesUpAndEmptiesTheRest) {
-    MxRangeData.KataNames[1] = "";  // symbol 2 of the five emptied
-    MxRangeData.KataNames[100] = "隠れ";
+    Defaults().MxRangeData.KataNames[1] = "";  // symbol 2 of the five emptied
+    Defaults().MxRangeData.KataNames[100] = "隠れ";
     CompactKataNames();
     const std::vector<std::string> want = {"普通型枠", "打放型枠", "型枠Ａ＊", "型枠Ｂ＊", "隠れ", ""};
-    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(MxRangeData.KataNames[i], want[i]) << i;
-    EXPECT_EQ(MxRangeData.KataNames[100], "");
+    for (std::size_t i = 0; i < want.size(); ++i)
+        EXPECT_EQ(Defaults().MxRangeData.KataNames[i], want[i]) << i;
+    EXPECT_EQ(Defaults().MxRangeData.KataNames[100], "");
     EXPECT_EQ(FillMxRangePage(1, 1).grid.rows[1][1], "打放型枠");
 }
 
 TEST_F(MxRangeTest, BarTableEntry) {
-    BarGradeNames[4] = "SD345";
+    Defaults().BarGradeNames[4] = "SD345";
     struct Case {
         int row, column;
         const char* text;
@@ -230,10 +223,10 @@ TEST_F(MxRangeTest, BarTableEntry) {
             EXPECT_TRUE(messages.shown.empty());
         }
     }
-    EXPECT_FLOAT_EQ(MxRangeData.UnitWeights[11], -99.99f);
+    EXPECT_FLOAT_EQ(Defaults().MxRangeData.UnitWeights[11], -99.99f);
     DeleteBarGrade(5);
-    EXPECT_EQ(BarGradeNames[5], "");
-    EXPECT_EQ(BarGradeNames[4], "SD345");
+    EXPECT_EQ(Defaults().BarGradeNames[5], "");
+    EXPECT_EQ(Defaults().BarGradeNames[4], "SD345");
 }
 
 TEST_F(MxRangeTest, BarEditorMoves) {
@@ -282,30 +275,30 @@ TEST_F(MxRangeTest, BelowItemEntry) {
         EXPECT_EQ(e.cells[0].row, c.row);
         EXPECT_EQ(e.cells[0].column, c.column);
         EXPECT_EQ(e.cells[0].text, c.cell);
-        EXPECT_EQ(BelowItemUnits[c.row], c.unit);
+        EXPECT_EQ(Defaults().BelowItemUnits[c.row], c.unit);
         EXPECT_EQ(e.row, c.nextRow);
         EXPECT_EQ(e.column, c.nextColumn);
     }
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(BelowItemNames[5], "防湿シート");
+    EXPECT_EQ(Defaults().BelowItemNames[5], "防湿シート");
     EXPECT_EQ(FirstFreeBelowItemRow(), 6);
-    for (int r = 6; r <= 10; ++r) BelowItemNames[r] = "x";
+    for (int r = 6; r <= 10; ++r) Defaults().BelowItemNames[r] = "x";
     EXPECT_EQ(FirstFreeBelowItemRow(), std::nullopt);
 }
 
 TEST_F(MxRangeTest, FixedBelowItemsCannotChange) {
-    BelowItemNames[4] = "砕石";
+    Defaults().BelowItemNames[4] = "砕石";
     for (int row = 1; row <= 3; ++row) {
-        BelowItemNames[1] = "変更";
-        BelowItemNames[3] = "";
+        Defaults().BelowItemNames[1] = "変更";
+        Defaults().BelowItemNames[3] = "";
         messages.shown.clear();
         GridEntry e = EnterBelowItem(row, 1, "新しい名前");
         EXPECT_EQ(messages.Texts(),
                   (std::vector<std::string>{"捨コン、地業、ラップルは固定です。変更できません。"}));
-        EXPECT_EQ(BelowItemNames[1], "捨コン");
-        EXPECT_EQ(BelowItemNames[2], "地業");
-        EXPECT_EQ(BelowItemNames[3], "ﾗｯﾌﾟﾙ");
-        EXPECT_EQ(BelowItemNames[4], "砕石");
+        EXPECT_EQ(Defaults().BelowItemNames[1], "捨コン");
+        EXPECT_EQ(Defaults().BelowItemNames[2], "地業");
+        EXPECT_EQ(Defaults().BelowItemNames[3], "ﾗｯﾌﾟﾙ");
+        EXPECT_EQ(Defaults().BelowItemNames[4], "砕石");
         ASSERT_EQ(e.cells.size(), 6u);
         EXPECT_EQ(e.cells[4].row, 3);
         EXPECT_EQ(e.cells[4].column, 1);
@@ -317,9 +310,9 @@ TEST_F(MxRangeTest, FixedBelowItemsCannotChange) {
 }
 
 TEST_F(MxRangeTest, BelowLayerEntry) {
-    BelowItemNames[4] = "砕石";
-    BelowLayers[2].Items[1] = 4;
-    BelowLayers[2].Thickness[1] = 0.2f;
+    Defaults().BelowItemNames[4] = "砕石";
+    Defaults().BelowLayers[2].Items[1] = 4;
+    Defaults().BelowLayers[2].Thickness[1] = 0.2f;
     const char* kNotInTable = "上の表の番号で入力してください。";
     struct Case {
         int layer, column;
@@ -358,8 +351,8 @@ TEST_F(MxRangeTest, BelowLayerEntry) {
         } else {
             EXPECT_TRUE(e.cells.empty());
         }
-        EXPECT_EQ(BelowLayers[2].Items[c.layer - 1], c.item);
-        EXPECT_FLOAT_EQ(BelowLayers[2].Thickness[c.layer - 1], c.thickness);
+        EXPECT_EQ(Defaults().BelowLayers[2].Items[c.layer - 1], c.item);
+        EXPECT_FLOAT_EQ(Defaults().BelowLayers[2].Thickness[c.layer - 1], c.thickness);
         EXPECT_EQ(e.row, c.nextLayer);
         EXPECT_EQ(e.column, c.nextColumn);
         if (c.message) {
@@ -369,16 +362,16 @@ TEST_F(MxRangeTest, BelowLayerEntry) {
         }
     }
     // Other locations stay untouched.
-    EXPECT_EQ(BelowLayers[1].Items[0], 0);
-    EXPECT_EQ(BelowLayers[3].Items[0], 0);
+    EXPECT_EQ(Defaults().BelowLayers[1].Items[0], 0);
+    EXPECT_EQ(Defaults().BelowLayers[3].Items[0], 0);
 }
 
 TEST_F(MxRangeTest, RemovingALayerMovesTheOthersUp) {
     for (int i = 0; i < 10; ++i) {
-        BelowLayers[3].Items[i] = i + 1;
-        BelowLayers[3].Thickness[i] = 0.1f * static_cast<float>(i + 1);
+        Defaults().BelowLayers[3].Items[i] = i + 1;
+        Defaults().BelowLayers[3].Thickness[i] = 0.1f * static_cast<float>(i + 1);
     }
-    BelowLayers[4].Items = {1, 2};
+    Defaults().BelowLayers[4].Items = {1, 2};
     struct Case {
         int layer;
         std::array<int32_t, 10> items;
@@ -390,12 +383,12 @@ TEST_F(MxRangeTest, RemovingALayerMovesTheOthersUp) {
     };
     for (const auto& c : cases) {
         RemoveBelowLayer(3, c.layer);
-        EXPECT_EQ(BelowLayers[3].Items, c.items) << "layer " << c.layer;
+        EXPECT_EQ(Defaults().BelowLayers[3].Items, c.items) << "layer " << c.layer;
         for (int i = 0; i < 10; ++i)
-            EXPECT_FLOAT_EQ(BelowLayers[3].Thickness[i],
+            EXPECT_FLOAT_EQ(Defaults().BelowLayers[3].Thickness[i],
                             c.items[i] == 0 ? 0.0f : 0.1f * static_cast<float>(c.items[i]));
     }
-    EXPECT_EQ(BelowLayers[4].Items[1], 2);
+    EXPECT_EQ(Defaults().BelowLayers[4].Items[1], 2);
 }
 
 TEST_F(MxRangeTest, GirderDepthsAreLinkedInPairs) {
@@ -466,16 +459,16 @@ TEST_F(MxRangeTest, GirderDepthsAreLinkedInPairs) {
          {1.2f, 99.99f},
          kReenter},
     };
-    MxRangeData.WebBarFrom = {0.6f, 0.9f, 2.0f};
-    MxRangeData.WebBarTo = {0.9f, 2.0f};
+    Defaults().MxRangeData.WebBarFrom = {0.6f, 0.9f, 2.0f};
+    Defaults().MxRangeData.WebBarTo = {0.9f, 2.0f};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         messages.shown.clear();
         GirderEntry e = EnterGirderEdit(c.edit, c.text);
         EXPECT_EQ(e.texts, c.shown);
         EXPECT_EQ(e.focus, c.focus);
-        EXPECT_EQ(MxRangeData.WebBarFrom, c.from);
-        EXPECT_EQ(MxRangeData.WebBarTo, c.to);
+        EXPECT_EQ(Defaults().MxRangeData.WebBarFrom, c.from);
+        EXPECT_EQ(Defaults().MxRangeData.WebBarTo, c.to);
         if (c.message) {
             EXPECT_EQ(messages.Texts(), (std::vector<std::string>{c.message}));
         } else {
@@ -485,7 +478,7 @@ TEST_F(MxRangeTest, GirderDepthsAreLinkedInPairs) {
 }
 
 TEST_F(MxRangeTest, GirderDiametersAreLookedUpInTheBarTable) {
-    MxRangeData.DiaNames[20] = "D13";  // of two equal rows the last one wins
+    Defaults().MxRangeData.DiaNames[20] = "D13";  // of two equal rows the last one wins
     struct Case {
         GirderEdit edit;
         const char* text;
@@ -503,11 +496,12 @@ TEST_F(MxRangeTest, GirderDiametersAreLookedUpInTheBarTable) {
         {GirderEdit::HabaD, "D35", &MxRangeRecord::TieBarDia, 0, 9, "D35", GirderEdit::HabaH},
         {GirderEdit::HabaD, "D", &MxRangeRecord::TieBarDia, 0, 9, nullptr, GirderEdit::HabaH},
     };
-    MxRangeData.WebBarDia = {7, 7, 7, 7};
+    Defaults().MxRangeData.WebBarDia = {7, 7, 7, 7};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         GirderEntry e = EnterGirderEdit(c.edit, c.text);
-        int32_t stored = c.single ? MxRangeData.*c.single : MxRangeData.WebBarDia[c.index];
+        int32_t stored =
+            c.single ? Defaults().MxRangeData.*c.single : Defaults().MxRangeData.WebBarDia[c.index];
         EXPECT_EQ(stored, c.stored);
         if (c.shown) {
             EXPECT_EQ(e.texts, (std::vector<std::pair<GirderEdit, std::string>>{{c.edit, c.shown}}));
@@ -538,17 +532,17 @@ TEST_F(MxRangeTest, GirderCountsAreWholeNumbersUpTo9999) {
         {GirderEdit::HonH3, "2.5", false, GirderEdit::HonH3, kReenter},
         {GirderEdit::HabaH, "", false, GirderEdit::HabaH, kReenter},
     };
-    MxRangeData.WebBarCount = {5, 5, 5, 5};
-    MxRangeData.TieBarPitch = 5;
+    Defaults().MxRangeData.WebBarCount = {5, 5, 5, 5};
+    Defaults().MxRangeData.TieBarPitch = 5;
     auto stored = [](GirderEdit e) {
-        if (e == GirderEdit::HabaH) return MxRangeData.TieBarPitch;
-        return MxRangeData.WebBarCount[static_cast<int>(e) - static_cast<int>(GirderEdit::HonH1)];
+        if (e == GirderEdit::HabaH) return Defaults().MxRangeData.TieBarPitch;
+        return Defaults().MxRangeData.WebBarCount[static_cast<int>(e) - static_cast<int>(GirderEdit::HonH1)];
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         messages.shown.clear();
-        auto before = MxRangeData.WebBarCount;
-        auto pitchBefore = MxRangeData.TieBarPitch;
+        auto before = Defaults().MxRangeData.WebBarCount;
+        auto pitchBefore = Defaults().MxRangeData.TieBarPitch;
         GirderEntry e = EnterGirderEdit(c.edit, c.text);
         EXPECT_EQ(e.focus, c.focus);
         if (c.accepted) {
@@ -556,8 +550,8 @@ TEST_F(MxRangeTest, GirderCountsAreWholeNumbersUpTo9999) {
             EXPECT_EQ(std::to_string(stored(c.edit)), c.text);
         } else {
             EXPECT_TRUE(e.texts.empty());
-            EXPECT_EQ(MxRangeData.WebBarCount, before);
-            EXPECT_EQ(MxRangeData.TieBarPitch, pitchBefore);
+            EXPECT_EQ(Defaults().MxRangeData.WebBarCount, before);
+            EXPECT_EQ(Defaults().MxRangeData.TieBarPitch, pitchBefore);
         }
         if (c.message) {
             EXPECT_EQ(messages.Texts(), (std::vector<std::string>{c.message}));
@@ -576,9 +570,9 @@ TEST_F(MxRangeTest, ClosingWritesTheTablesAndAsksAboutSharing) {
         test::TempDir work, prog;
         AppState().WorkDir = work.Path();
         AppState().ProgDir = prog.Path();
-        MxRangeData.KataNames[5] = "型枠Ｃ";
-        BarGradeNames[1] = "SD295A";
-        BelowItemNames[4] = "砕石";
+        Defaults().MxRangeData.KataNames[5] = "型枠Ｃ";
+        Defaults().BarGradeNames[1] = "SD295A";
+        Defaults().BelowItemNames[4] = "砕石";
         std::array<bool, kJointFlagCount> checks{};
         checks[0] = checks[7] = checks[13] = true;
         messages.shown.clear();
@@ -589,7 +583,7 @@ TEST_F(MxRangeTest, ClosingWritesTheTablesAndAsksAboutSharing) {
         EXPECT_EQ(messages.shown[0].text, kShared);
         EXPECT_EQ(messages.shown[0].buttons, MsgButtons::YesNo);
         const std::array<uint8_t, 14> flags = {1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1};
-        EXPECT_EQ(MxRangeData.JointFlags, flags);
+        EXPECT_EQ(Defaults().MxRangeData.JointFlags, flags);
         EXPECT_EQ(JointChecks(), checks);
 
         const std::pair<const char*, std::size_t> files[] = {
@@ -605,13 +599,13 @@ TEST_F(MxRangeTest, ClosingWritesTheTablesAndAsksAboutSharing) {
         EXPECT_EQ(static_cast<unsigned char>(work.Read("RangeMaxNew2.tes")[1928]), 1u);
 
         // What was written comes back on the next opening of the window.
-        MxRangeData = MxRangeRecord{};
-        BarGradeNames[1].clear();
-        BelowItemNames[4].clear();
+        Defaults().MxRangeData = MxRangeRecord{};
+        Defaults().BarGradeNames[1].clear();
+        Defaults().BelowItemNames[4].clear();
         LoadMxRangeTables();
-        EXPECT_EQ(MxRangeData.KataNames[5], "型枠Ｃ");
-        EXPECT_EQ(BarGradeNames[1], "SD295A");
-        EXPECT_EQ(BelowItemNames[4], "砕石");
+        EXPECT_EQ(Defaults().MxRangeData.KataNames[5], "型枠Ｃ");
+        EXPECT_EQ(Defaults().BarGradeNames[1], "SD295A");
+        EXPECT_EQ(Defaults().BelowItemNames[4], "砕石");
     }
 }
 
@@ -633,11 +627,11 @@ TEST_F(MxRangeTest, LoadingKeepsTablesWhoseFilesAreMissing) {
     RecordWriter grades;
     for (int i = 1; i <= 100; ++i) grades.WriteShortString("SD" + std::to_string(i), 10);
     work.Write("ReinBarTypeNew2.tes", grades.Bytes());
-    BelowItemNames[4] = "残る";
+    Defaults().BelowItemNames[4] = "残る";
     LoadMxRangeTables();
-    EXPECT_EQ(MxRangeData.DiaNames[9], "D35");
-    EXPECT_EQ(BarGradeNames[100], "SD100");
-    EXPECT_EQ(BelowItemNames[4], "残る");
+    EXPECT_EQ(Defaults().MxRangeData.DiaNames[9], "D35");
+    EXPECT_EQ(Defaults().BarGradeNames[100], "SD100");
+    EXPECT_EQ(Defaults().BelowItemNames[4], "残る");
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "core/shiyo/ShiyoFiles.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "core/shiyo/ShiyoFiles.h"
+#include "core/state/ProjectState.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -191,9 +191,7 @@ protected:
         grades[1] = "SD345";
         grades[2] = "SD295A";
         grades[3] = "SD345";
-        SpecFolder.clear();
     }
-    ~ShiyoFolderTest() override { SpecFolder.clear(); }
 
     TempDir dir;
     std::filesystem::path work = dir / "work", prog = dir / "prog";
@@ -328,7 +326,7 @@ TEST_F(ShiyoFolderTest, OpeningANewProjectCreatesBothCopiesWithoutAQuestion) {
     EXPECT_EQ(d.GradeList, (std::vector<std::string>{"規格なし", "SD345", "SD295A"}));
     EXPECT_EQ(d.Names.Names[0], "仕様1");
     EXPECT_EQ(d.Types.SpecOf(ShiyoKind::Wall, 3), 0);
-    EXPECT_EQ(SpecFolder, prog);
+    EXPECT_EQ(AppState().SpecFolder, prog);
 }
 
 TEST_F(ShiyoFolderTest, OpeningConvertsTheProjectsOwnOlderFile) {
@@ -358,7 +356,7 @@ TEST_F(ShiyoFolderTest, OpeningAsksWhichCopyAndClosingAsksTwice) {
     own.GradeList = {"規格なし", "SD390"};
     SaveShiyoFiles(shared, joints, prog);
     SaveShiyoFiles(own, joints, work);
-    SpecFolder = work;  // the last save of the run
+    AppState().SpecFolder = work;  // the last save of the run
 
     struct Case {
         MsgResult answer;
@@ -428,7 +426,7 @@ TEST_F(ShiyoFolderTest, LoadButtonsAskAndReportAMissingCopy) {
     SaveShiyoCopy(d, joints, folders, ShiyoSource::Project);
     EXPECT_EQ(msgs.LastText(), "表示中の仕様を本社ビルの仕様として保存していいですか？...");
     EXPECT_TRUE(std::filesystem::exists(work / kShiyoTypeFile));
-    EXPECT_EQ(SpecFolder, work);
+    EXPECT_EQ(AppState().SpecFolder, work);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-#include "core/shiyo/ShiyoRecords.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
+
+#include "core/shiyo/ShiyoRecords.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace {

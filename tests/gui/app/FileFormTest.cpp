@@ -11,9 +11,9 @@
 #include <QTreeView>
 #include <functional>
 
-#include "core/app/ProjectState.h"
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
+#include "core/state/ProjectState.h"
 #include "gui/app/FileInOut.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -51,16 +51,12 @@ class FileForm : public ::testing::Test {
   protected:
     void SetUp() override {
         InstallRegistry(&registry);
-        AppState() = ProjectState{};
         AppState().ProgDir = dir / "prog";
         AppState().WorkDir = dir / "prog" / "Tmp";
         AppState().ProjectFolder = AppState().SaveFolder = dir / "prog";
         fs::create_directories(dir / "prog" / "Tmp");
     }
-    void TearDown() override {
-        InstallRegistry(nullptr);
-        AppState() = ProjectState{};
-    }
+    void TearDown() override { InstallRegistry(nullptr); }
 
     // Shows the dialog modally and runs `check` on it once it is up; a dialog the check left
     // open is then cancelled through its title-bar button.

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "core/app/ProjectState.h"
 #include "core/base/ShiftJis.h"
+#include "core/state/ProjectState.h"
 #include "gui/app/FileInOut.h"
 #include "gui/app/SecondMenu1.h"
 #include "support/ScriptedMessages.h"

@@ -13,10 +13,10 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
-#include "core/app/ColorSettings.h"
-#include "core/app/InputCondition.h"
-#include "core/app/ProjectState.h"
 #include "core/base/BaseSub.h"
+#include "core/state/ColorSettings.h"
+#include "core/state/InputCondition.h"
+#include "core/state/ProjectState.h"
 #include "gui/app/InputCondition1.h"
 #include "gui/app/Tesk_Color.h"
 #include "gui/app/Version.h"
@@ -29,16 +29,10 @@ namespace {
 
 class SettingsWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved = AppState();
-        AppState().ProgDir = dir.Path();
-        AppState().WorkDir = dir.Path();
-    }
-    void TearDown() override {
-        AppState() = saved;
-        InpCondData = InpCondRecord{};
-    }
-    ProjectState saved;
+  void SetUp() override {
+      AppState().ProgDir = dir.Path();
+      AppState().WorkDir = dir.Path();
+  }
     test::TempDir dir;
 };
 
@@ -60,8 +54,8 @@ QString Cell(QWidget& w, int row, int col) { return Grid(w)->item(row, col)->tex
 void Click(QWidget& w, const char* button) { w.findChild<QPushButton*>(QString::fromUtf8(button))->click(); }
 
 TEST_F(SettingsWindow, ColorFormShowsCurrentAndNewColours) {
-    AppState().PlanBackColor = 100;
-    AppState().MessageBackColor = 0xFFFFFFFF;
+    Settings().PlanBackColor = 100;
+    Settings().MessageBackColor = 0xFFFFFFFF;
     Tfm_Color_Form form;
     form.show();
     EXPECT_EQ(form.windowTitle(), "実寸・定尺積算（TeskQD7W）");
@@ -89,8 +83,8 @@ TEST_F(SettingsWindow, ColorFormShowsCurrentAndNewColours) {
 }
 
 TEST_F(SettingsWindow, ColorCellsArePaintedInTheirColour) {
-    AppState().PlanBackColor = 0x00336699;     // blue 33, green 66, red 99
-    AppState().MessageBackColor = 0x00FF0000;  // blue
+    Settings().PlanBackColor = 0x00336699;     // blue 33, green 66, red 99
+    Settings().MessageBackColor = 0x00FF0000;  // blue
     ColorForm form;
     form.answer = 0x000000FF;  // red
     form.show();
@@ -109,8 +103,8 @@ TEST_F(SettingsWindow, ColorCellsArePaintedInTheirColour) {
 }
 
 TEST_F(SettingsWindow, ColorFormDefaultsThenDecideWritesTheFile) {
-    AppState().PlanBackColor = 1;
-    AppState().MessageBackColor = 2;
+    Settings().PlanBackColor = 1;
+    Settings().MessageBackColor = 2;
     Tfm_Color_Form form;
     form.show();
     Click(form, "Button2");
@@ -120,8 +114,8 @@ TEST_F(SettingsWindow, ColorFormDefaultsThenDecideWritesTheFile) {
     Click(form, "Button3");
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_EQ(AppState().PlanBackColor, kDefaultPlanBackColor);
-    EXPECT_EQ(AppState().MessageBackColor, kDefaultMessageBackColor);
+    EXPECT_EQ(Settings().PlanBackColor, kDefaultPlanBackColor);
+    EXPECT_EQ(Settings().MessageBackColor, kDefaultMessageBackColor);
     EXPECT_EQ(dir.Read("Color.Tes"), "15326136\r\n14875646\r\n0\r\n");
 }
 
@@ -131,8 +125,8 @@ TEST_F(SettingsWindow, ColorFormClosedWithoutDecidingKeepsAndWritesTheOldColours
         bool viaTitleBar;
     } cases[] = {{"cancel button", false}, {"window closed", true}};
     for (const auto& c : cases) {
-        AppState().PlanBackColor = 100;
-        AppState().MessageBackColor = 200;
+        Settings().PlanBackColor = 100;
+        Settings().MessageBackColor = 200;
         ColorForm form;
         form.answer = 0x00ABCDEF;
         form.show();
@@ -143,14 +137,14 @@ TEST_F(SettingsWindow, ColorFormClosedWithoutDecidingKeepsAndWritesTheOldColours
         else
             Click(form, "Button4");
         EXPECT_FALSE(form.isVisible()) << c.what;
-        EXPECT_EQ(AppState().PlanBackColor, 100u) << c.what;
+        EXPECT_EQ(Settings().PlanBackColor, 100u) << c.what;
         EXPECT_EQ(dir.Read("Color.Tes"), "100\r\n200\r\n0\r\n") << c.what;
     }
 }
 
 TEST_F(SettingsWindow, ColorChoiceFollowsTheMarkedRow) {
-    AppState().PlanBackColor = 100;
-    AppState().MessageBackColor = 200;
+    Settings().PlanBackColor = 100;
+    Settings().MessageBackColor = 200;
     ColorForm form;
     form.show();
     QTableWidget* grid = Grid(form);
@@ -178,8 +172,8 @@ TEST_F(SettingsWindow, ColorChoiceFollowsTheMarkedRow) {
     EXPECT_EQ(Cell(form, 1, 3), "66051");
 
     Click(form, "Button3");
-    EXPECT_EQ(AppState().PlanBackColor, 0x00010203u);
-    EXPECT_EQ(AppState().MessageBackColor, 0x00010203u);
+    EXPECT_EQ(Settings().PlanBackColor, 0x00010203u);
+    EXPECT_EQ(Settings().MessageBackColor, 0x00010203u);
     EXPECT_EQ(dir.Read("Color.Tes"), "66051\r\n66051\r\n0\r\n");
 }
 
@@ -278,7 +272,7 @@ TEST_F(SettingsWindow, InputConditionShowsAndWritesTheSettings) {
         EXPECT_FALSE(form.isVisible());
         // The redraw byte always becomes 1; the other bytes are written back as read.
         EXPECT_EQ(dir.Read("InpCond.tes"), PatternRecord(c.written0, 1)) << int(c.byte0) << " " << c.choose;
-        EXPECT_EQ(InpCondData.RedrawEachInput, 1);
+        EXPECT_EQ(Settings().InpCondData.RedrawEachInput, 1);
     }
 }
 

@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/Global.h"
-#include "core/app/ProjectState.h"
 #include "core/grid/GridEdit.h"
+#include "core/state/ProjectState.h"
 #include "gui/grid/GridLine1.h"
 #include "support/GridFixture.h"
 #include "support/ScriptedMessages.h"
@@ -25,14 +24,8 @@ namespace {
 class GridLineGui : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = AppState();
-        savedFloors_ = FloorCount;
         AppState().WorkDir = work.Path();
-        FloorCount = 2;
-    }
-    void TearDown() override {
-        AppState() = saved_;
-        FloorCount = savedFloors_;
+        Building().FloorCount = 2;
     }
 
     // Grid.tes of a base grid made headless from the spans (m).
@@ -79,10 +72,6 @@ protected:
 
     test::TempDir work;
     test::ScriptedMessages messages;
-
-private:
-    ProjectState saved_;
-    int32_t savedFloors_ = 0;
 };
 
 TEST_F(GridLineGui, ANewProjectClosesWithoutAskingAndTheNextCloseAsks) {

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "core/app/Global.h"
-#include "core/app/InputCondition.h"
-#include "core/app/ProjectState.h"
 #include "core/base/EntryCheck.h"
+#include "core/state/Global.h"
+#include "core/state/InputCondition.h"
+#include "core/state/ProjectState.h"
 #include "gui/project/HeadData1.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -22,26 +22,15 @@ namespace fs = std::filesystem;
 class HeadDataWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        ProjectHeader = ProjectHeaderRecord{};
-        FloorAreas.fill(0);
         AppState().WorkDir = work.Path();
         AppState().ProgDir = prog.Path();
-    }
-    void TearDown() override {
-        ProjectHeader = header;
-        FloorCount = floorCount;
-        FloorNames = names;
-        FloorAreas = areas;
-        WallTypeMode = wallType;
-        InpCondData = inpCond;
-        AppState() = state;
     }
 
     // The project as project open leaves it.
     static void Project(int32_t below, int32_t above, int32_t penthouse) {
-        ProjectHeader.FloorsBelow = below;
-        ProjectHeader.FloorsAbove = above;
-        ProjectHeader.PenthouseFloors = penthouse;
+        Building().ProjectHeader.FloorsBelow = below;
+        Building().ProjectHeader.FloorsAbove = above;
+        Building().ProjectHeader.PenthouseFloors = penthouse;
         BuildFloorNames(below, above, penthouse);
     }
 
@@ -52,13 +41,6 @@ class HeadDataWindow : public ::testing::Test {
         QApplication::processEvents();
     }
 
-    ProjectHeaderRecord header = ProjectHeader;
-    int32_t floorCount = FloorCount;
-    std::array<std::string, kMaxFloors + 1> names = FloorNames;
-    std::array<float, kMaxFloors + 1> areas = FloorAreas;
-    int32_t wallType = WallTypeMode;
-    InpCondRecord inpCond = InpCondData;
-    ProjectState state = AppState();
     test::ScriptedMessages messages;
     test::TempDir work, prog;
 };
@@ -93,13 +75,13 @@ void EnterCell(QTableWidget* g, int row, int column, const char* text) {
 
 TEST_F(HeadDataWindow, ShowsTheHeaderInItsFieldsAndGrids) {
     Project(1, 3, 1);
-    ProjectHeader.Name = "本社ビル";
-    ProjectHeader.BuildingArea = 1234.5f;
-    ProjectHeader.Year = 5;
-    ProjectHeader.Person = "山田";
-    ProjectHeader.FloorHeights[2] = 3.5f;
-    ProjectHeader.GroundLevels[1] = -1.2f;
-    FloorAreas[6] = 88;
+    Building().ProjectHeader.Name = "本社ビル";
+    Building().ProjectHeader.BuildingArea = 1234.5f;
+    Building().ProjectHeader.Year = 5;
+    Building().ProjectHeader.Person = "山田";
+    Building().ProjectHeader.FloorHeights[2] = 3.5f;
+    Building().ProjectHeader.GroundLevels[1] = -1.2f;
+    Building().FloorAreas[6] = 88;
     THeadData w;
     Show(w);
 
@@ -166,11 +148,11 @@ TEST_F(HeadDataWindow, EnterTakesAnEditOrBringsTheFocusBack) {
         EXPECT_EQ(QApplication::focusWidget(), Edit(w, c.focusAfter)) << c.edit << " " << c.text;
         EXPECT_EQ(messages.LastText(), c.message) << c.text;
     }
-    EXPECT_EQ(ProjectHeader.Name, "新社屋");
-    EXPECT_EQ(ProjectHeader.BuildingArea, 250.5f);
-    EXPECT_EQ(ProjectHeader.FloorsBelow, 0);
-    EXPECT_EQ(ProjectHeader.Day, 15);
-    EXPECT_EQ(ProjectHeader.Person, "");
+    EXPECT_EQ(Building().ProjectHeader.Name, "新社屋");
+    EXPECT_EQ(Building().ProjectHeader.BuildingArea, 250.5f);
+    EXPECT_EQ(Building().ProjectHeader.FloorsBelow, 0);
+    EXPECT_EQ(Building().ProjectHeader.Day, 15);
+    EXPECT_EQ(Building().ProjectHeader.Person, "");
 
     THeadData w;
     Show(w);
@@ -180,7 +162,7 @@ TEST_F(HeadDataWindow, EnterTakesAnEditOrBringsTheFocusBack) {
     SendKeyClick(Edit(w, "edMan"), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), Grid(w, "sgrKaiDaka"));
     EXPECT_EQ(Grid(w, "sgrKaiDaka")->currentColumn(), 1);
-    EXPECT_EQ(ProjectHeader.Person, "田中");
+    EXPECT_EQ(Building().ProjectHeader.Person, "田中");
     Focus(Edit(w, "edAreaN"));
     SendKeyClick(Edit(w, "edAreaN"), Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), Edit(w, "edAreaS"));
@@ -241,7 +223,7 @@ TEST_F(HeadDataWindow, CountChangesRefreshTheGridsAndTheListMoveButton) {
     count("edKaisu2", "98");
     EXPECT_EQ(messages.LastText(), kFloorCountsRangeMessage);
     EXPECT_EQ(QApplication::focusWidget(), Edit(w, "edKaisu2"));
-    EXPECT_EQ(ProjectHeader.FloorsAbove, 6);
+    EXPECT_EQ(Building().ProjectHeader.FloorsAbove, 6);
     EXPECT_EQ(Grid(w, "sgrKaiDaka")->rowCount(), 8);
 }
 
@@ -251,19 +233,19 @@ TEST_F(HeadDataWindow, GridsStoreOnEnterAndOnLeaving) {
     Show(w);
     auto* heights = Grid(w, "sgrKaiDaka");
     EnterCell(heights, 0, 1, "3.5");
-    EXPECT_EQ(ProjectHeader.FloorHeights[2], 3.5f);
+    EXPECT_EQ(Building().ProjectHeader.FloorHeights[2], 3.5f);
     EXPECT_EQ(heights->currentRow(), 1);
     EnterCell(heights, 1, 1, "120");
     EXPECT_EQ(messages.LastText(), RangeMessage("-99.99", "99.99"));
     EXPECT_EQ(Cell(heights, 1, 1), "");
-    EXPECT_EQ(ProjectHeader.FloorHeights[3], 0);
+    EXPECT_EQ(Building().ProjectHeader.FloorHeights[3], 0);
     // A height typed without Enter is lost.
     heights->item(2, 1)->setText("4.2");
     Focus(Edit(w, "edYear"));
-    EXPECT_EQ(ProjectHeader.FloorHeights[4], 0);
+    EXPECT_EQ(Building().ProjectHeader.FloorHeights[4], 0);
     // Enter on the last row goes on to the next control.
     EnterCell(heights, 2, 1, "4.2");
-    EXPECT_EQ(ProjectHeader.FloorHeights[4], 4.2f);
+    EXPECT_EQ(Building().ProjectHeader.FloorHeights[4], 4.2f);
     EXPECT_NE(QApplication::focusWidget(), heights);
 
     // Through the cell editor, as typing does.
@@ -274,29 +256,29 @@ TEST_F(HeadDataWindow, GridsStoreOnEnterAndOnLeaving) {
     ASSERT_NE(editor, nullptr);
     editor->setText("2.75");
     SendKeyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(ProjectHeader.FloorHeights[2], 2.75f);
+    EXPECT_EQ(Building().ProjectHeader.FloorHeights[2], 2.75f);
     EXPECT_EQ(heights->currentRow(), 1);
 
     // A ground level is stored by Enter and also by leaving the grid.
     auto* levels = Grid(w, "sgrGLine");
     EnterCell(levels, 0, 1, "-1.5");
-    EXPECT_EQ(ProjectHeader.GroundLevels[1], -1.5f);
+    EXPECT_EQ(Building().ProjectHeader.GroundLevels[1], -1.5f);
     EXPECT_EQ(levels->currentRow(), 1);
     levels->item(1, 1)->setText("0.3");
     Focus(Edit(w, "edYear"));
-    EXPECT_EQ(ProjectHeader.GroundLevels[2], 0.3f);
+    EXPECT_EQ(Building().ProjectHeader.GroundLevels[2], 0.3f);
 
     // Areas: an empty cell is 0, leaving stores every column.
     auto* area = Grid(w, "sgrArea");
-    FloorAreas[2] = 9;
+    Building().FloorAreas[2] = 9;
     EnterCell(area, 0, 2, "");
-    EXPECT_EQ(FloorAreas[2], 0);
+    EXPECT_EQ(Building().FloorAreas[2], 0);
     EXPECT_EQ(area->currentColumn(), 3);
     area->item(0, 1)->setText("10");
     area->item(0, 4)->setText("40.5");
     Focus(Edit(w, "edYear"));
-    EXPECT_EQ(FloorAreas[1], 10);
-    EXPECT_EQ(FloorAreas[4], 40.5f);
+    EXPECT_EQ(Building().FloorAreas[1], 10);
+    EXPECT_EQ(Building().FloorAreas[4], 40.5f);
 }
 
 TEST_F(HeadDataWindow, RenamingViewStoresNamesAndRestoresTheStandardOnes) {
@@ -316,22 +298,22 @@ TEST_F(HeadDataWindow, RenamingViewStoresNamesAndRestoresTheStandardOnes) {
     EXPECT_EQ(Cell(rename, 0, 1), "1F/2G");
 
     EnterCell(rename, 0, 1, "一階一階一階");  // 12 bytes
-    EXPECT_EQ(FloorNames[2], "一階一階一");
+    EXPECT_EQ(Building().FloorNames[2], "一階一階一");
     EXPECT_EQ(rename->currentRow(), 1);
     rename->item(2, 1)->setText("塔屋");
     Button(w, "Button2")->click();  // leaves the grid: every row is stored
-    EXPECT_EQ(FloorNames[4], "塔屋");
+    EXPECT_EQ(Building().FloorNames[4], "塔屋");
     EXPECT_TRUE(Grid(w, "sgrKaiDaka")->isVisible());
     EXPECT_FALSE(rename->isVisible());
     EXPECT_EQ(Cell(Grid(w, "sgrKaiDaka"), 2, 0), "塔屋");
     EXPECT_EQ(Grid(w, "sgrArea")->horizontalHeaderItem(2)->text(), QStringLiteral("一階一階一"));
-    EXPECT_EQ(FloorNames[1], "基礎");
+    EXPECT_EQ(Building().FloorNames[1], "基礎");
 
     Button(w, "Button2")->click();
     Button(w, "Button3")->click();
     EXPECT_EQ(Cell(rename, 0, 1), "1F/2G");
     EXPECT_EQ(Cell(rename, 2, 0), "PH1F/PRG");
-    EXPECT_EQ(FloorNames[4], "PH1F/PRG");
+    EXPECT_EQ(Building().FloorNames[4], "PH1F/PRG");
 }
 
 TEST_F(HeadDataWindow, HiddenKeyShowsTheWallTypeSwitch) {
@@ -363,10 +345,10 @@ TEST_F(HeadDataWindow, HiddenKeyShowsTheWallTypeSwitch) {
     EXPECT_EQ(Edit(w, "Edit1")->width(), 100);
     EXPECT_EQ(Button(w, "Button1")->width(), 150);
     Edit(w, "Edit1")->setText("7391");
-    WallTypeMode = 0;
+    AppState().WallTypeMode = 0;
     Button(w, "Button1")->click();
     EXPECT_FALSE(Edit(w, "Edit1")->isVisible());
-    EXPECT_EQ(WallTypeMode, 7391);
+    EXPECT_EQ(AppState().WallTypeMode, 7391);
     EXPECT_EQ(work.Read("Kabe7391.tes"), std::string("\xDF\x1C\0\0", 4));
     EXPECT_EQ(messages.LastText(), kWallTypeDoneMessage);
 }
@@ -400,8 +382,8 @@ TEST_F(HeadDataWindow, ClosingChecksThenSaves) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(messages.shown.empty());  // a new project closes without the question
     EXPECT_EQ(work.Read("Bukken.tes").size(), ProjectHeaderRecord::Size);
-    EXPECT_EQ(ProjectHeader.Name, "本社");
-    EXPECT_EQ(FloorCount, 3);
+    EXPECT_EQ(Building().ProjectHeader.Name, "本社");
+    EXPECT_EQ(Building().FloorCount, 3);
     EXPECT_TRUE(fs::exists(work / "物件概要.csv"));
     EXPECT_EQ(work.Read("CBequal.tes"), std::string("\x01", 1));
 }
@@ -425,7 +407,7 @@ TEST_F(HeadDataWindow, ChangedTotalInAProjectWithListsAsksBeforeClosing) {
     messages.Answer({MsgResult::Yes});
     Button(w, "btClose")->click();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(FloorCount, 10);
+    EXPECT_EQ(Building().FloorCount, 10);
     EXPECT_TRUE(fs::exists(work / "Bukken.tes"));
 }
 

@@ -9,9 +9,8 @@
 #include <QTableWidget>
 #include <filesystem>
 
-#include "core/app/Global.h"
-#include "core/app/ProjectState.h"
 #include "core/project/InputDefaults.h"
+#include "core/state/ProjectState.h"
 #include "gui/project/MxRange1.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -27,17 +26,12 @@ std::string Cell(const QTableWidget* grid, int row, int column) {
 class MxRangeGui : public ::testing::Test {
   protected:
     void SetUp() override {
-        saved_ = AppState();
         AppState().WorkDir = work.Path();
         AppState().ProgDir = prog.Path();
-        MxRangeData = MxRangeRecord{};
         SetMxRangeDefaults();
-        for (auto& g : BarGradeNames) g.clear();
         ResetBelowItemNames();
-        BelowItemUnits = {0, 3, 3, 3};
-        BelowLayers = {};
+        Defaults().BelowItemUnits = {0, 3, 3, 3};
     }
-    void TearDown() override { AppState() = saved_; }
 
     template <class W>
     W* Find(const TMxRange& form, const char* name) {
@@ -48,14 +42,11 @@ class MxRangeGui : public ::testing::Test {
 
     test::TempDir work, prog;
     test::ScriptedMessages messages;
-
-  private:
-    ProjectState saved_;
 };
 
 TEST_F(MxRangeGui, OpensOnTheBarTableWithTheJointSwitches) {
-    MxRangeData.JointFlags[1] = 1;
-    MxRangeData.JointFlags[13] = 1;
+    Defaults().MxRangeData.JointFlags[1] = 1;
+    Defaults().MxRangeData.JointFlags[13] = 1;
     TMxRange form;
     form.show();
     EXPECT_EQ(form.windowTitle().toStdString(), "入力初期値設定");
@@ -137,7 +128,7 @@ TEST_F(MxRangeGui, EnterStoresTheBarCellAndMovesOn) {
     ASSERT_NE(editor, nullptr);
     editor->setText(QStringLiteral("D38"));
     SendKeyPress(editor, Qt::Key_Return);
-    EXPECT_EQ(MxRangeData.DiaNames[10], "D38");
+    EXPECT_EQ(Defaults().MxRangeData.DiaNames[10], "D38");
     EXPECT_EQ(Cell(bars, 9, 1), "D38");
     EXPECT_EQ(bars->currentRow(), 9);
     EXPECT_EQ(bars->currentColumn(), 2);
@@ -148,7 +139,7 @@ TEST_F(MxRangeGui, EnterStoresTheBarCellAndMovesOn) {
     ASSERT_NE(editor, nullptr);
     editor->setText(QStringLiteral("100"));
     SendKeyPress(editor, Qt::Key_Enter);
-    EXPECT_FLOAT_EQ(MxRangeData.UnitWeights[10], 0.0f);
+    EXPECT_FLOAT_EQ(Defaults().MxRangeData.UnitWeights[10], 0.0f);
     EXPECT_EQ(Cell(bars, 9, 2), "   0.000");
     EXPECT_EQ(bars->currentColumn(), 2);
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -159,20 +150,20 @@ TEST_F(MxRangeGui, EnterStoresTheBarCellAndMovesOn) {
     SendKeyPress(bars, Qt::Key_Return);
     EXPECT_EQ(messages.LastText(), "同じ名称がすでに登録されています。");
     EXPECT_EQ(Cell(bars, 11, 1), "");
-    EXPECT_EQ(MxRangeData.DiaNames[12], "");
+    EXPECT_EQ(Defaults().MxRangeData.DiaNames[12], "");
 
     // Grades: an empty one copies the row above; Delete empties it again.
-    BarGradeNames[4] = "SD345";
+    Defaults().BarGradeNames[4] = "SD345";
     bars->setCurrentCell(4, 3);
     bars->item(4, 3)->setText(QString());
     SendKeyPress(bars, Qt::Key_Return);
-    EXPECT_EQ(BarGradeNames[5], "SD345");
+    EXPECT_EQ(Defaults().BarGradeNames[5], "SD345");
     EXPECT_EQ(Cell(bars, 4, 3), "SD345");
     EXPECT_EQ(bars->currentRow(), 5);
     EXPECT_EQ(bars->currentColumn(), 1);
     bars->setCurrentCell(4, 3);
     SendKeyPress(bars, Qt::Key_Delete);
-    EXPECT_EQ(BarGradeNames[5], "");
+    EXPECT_EQ(Defaults().BarGradeNames[5], "");
     EXPECT_EQ(Cell(bars, 4, 3), "");
 
     // Side keys wrap within the row.
@@ -197,22 +188,22 @@ TEST_F(MxRangeGui, LeavingTheFormworkGridCompactsTheNames) {
     names->setCurrentCell(1, 1);
     names->item(1, 1)->setText(QString());
     SendKeyPress(names, Qt::Key_Return);
-    EXPECT_EQ(MxRangeData.KataNames[1], "");
+    EXPECT_EQ(Defaults().MxRangeData.KataNames[1], "");
     EXPECT_EQ(names->currentRow(), 1);  // an emptied name keeps the row
     EXPECT_EQ(Cell(names, 2, 1), "打放型枠");
 
     Find<QTabWidget>(form, "pcMxRange")->setFocus();
-    EXPECT_EQ(MxRangeData.KataNames[1], "打放型枠");
-    EXPECT_EQ(MxRangeData.KataNames[3], "型枠Ｂ＊");
-    EXPECT_EQ(MxRangeData.KataNames[4], "");
+    EXPECT_EQ(Defaults().MxRangeData.KataNames[1], "打放型枠");
+    EXPECT_EQ(Defaults().MxRangeData.KataNames[3], "型枠Ｂ＊");
+    EXPECT_EQ(Defaults().MxRangeData.KataNames[4], "");
     EXPECT_EQ(Cell(names, 1, 1), "打放型枠");
     form.hide();
 }
 
 TEST_F(MxRangeGui, BelowPageFollowsTheLocationTabs) {
-    BelowItemNames[4] = "砕石";
-    BelowLayers[2].Items = {4, 1, 2};
-    BelowLayers[2].Thickness = {0.1f, 0.05f, 0.2f};
+    Defaults().BelowItemNames[4] = "砕石";
+    Defaults().BelowLayers[2].Items = {4, 1, 2};
+    Defaults().BelowLayers[2].Thickness = {0.1f, 0.05f, 0.2f};
     TMxRange form;
     form.show();
     form.activateWindow();
@@ -242,11 +233,11 @@ TEST_F(MxRangeGui, BelowPageFollowsTheLocationTabs) {
     layers->item(3, 0)->setText(QStringLiteral("1a"));
     SendKeyPress(layers, Qt::Key_Return);
     EXPECT_EQ(messages.LastText(), "値を再入力してください!");
-    EXPECT_EQ(BelowLayers[2].Items[3], 0);
+    EXPECT_EQ(Defaults().BelowLayers[2].Items[3], 0);
 
     layers->setCurrentCell(0, 0);
     SendKeyPress(layers, Qt::Key_Delete, Qt::ShiftModifier);
-    EXPECT_EQ(BelowLayers[2].Items[0], 1);
+    EXPECT_EQ(Defaults().BelowLayers[2].Items[0], 1);
     EXPECT_EQ(Cell(layers, 0, 0), "捨コン");
     EXPECT_EQ(Cell(layers, 1, 1), "0.200");
     EXPECT_EQ(Cell(layers, 2, 0), "");
@@ -267,13 +258,13 @@ TEST_F(MxRangeGui, GirderEditsShowTheLinkedDepth) {
     mx1->setText(QStringLiteral("120"));
     SendKeyPress(mx1, Qt::Key_Return);
     EXPECT_EQ(mx1->text().toStdString(), "0");
-    EXPECT_FLOAT_EQ(MxRangeData.WebBarTo[0], 1.5f);
+    EXPECT_FLOAT_EQ(Defaults().MxRangeData.WebBarTo[0], 1.5f);
 
     auto* dia = Find<QLineEdit>(form, "edKeiH1");
     dia->setText(QStringLiteral("D99"));
     SendKeyPress(dia, Qt::Key_Return);
     EXPECT_EQ(dia->text().toStdString(), "D99");
-    EXPECT_EQ(MxRangeData.WebBarDia[0], 0);
+    EXPECT_EQ(Defaults().MxRangeData.WebBarDia[0], 0);
     EXPECT_TRUE(form.isVisible());  // Enter does not close the window
     form.hide();
 }
@@ -293,13 +284,13 @@ TEST_F(MxRangeGui, ClosingWritesTheWorkFilesAndTheJointFlags) {
         Find<QCheckBox>(form, "cbSlabJot")->setChecked(true);
         messages.Answer({c.answer});
         form.done(QDialog::Accepted);
-        EXPECT_EQ(MxRangeData.JointFlags[12], 1);
+        EXPECT_EQ(Defaults().MxRangeData.JointFlags[12], 1);
         EXPECT_EQ(work.Read("RangeMaxNew2.tes").size(), 1944u);
         EXPECT_EQ(work.Read("ReinBarTypeNew2.tes").size(), 1100u);
         EXPECT_EQ(work.Read("RangeBelowItem.tes").size(), 1350u);
         EXPECT_EQ(std::filesystem::exists(prog / "RangeMaxNew2.tes"), c.shared);
         EXPECT_EQ(messages.LastText(), "この入力初期値データを共有データとして保存しますか？");
-        MxRangeData.JointFlags[12] = 0;
+        Defaults().MxRangeData.JointFlags[12] = 0;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "core/project/ProjectHeaderRecord.h"
+#include "core/state/ProjectHeaderRecord.h"
 
 namespace tesk {
 

@@ -1,6 +1,6 @@
-#include "core/project/MxRangeRecord.h"
-
 #include <gtest/gtest.h>
+
+#include "core/state/MxRangeRecord.h"
 
 namespace tesk {
 namespace {

@@ -1,10 +1,10 @@
-#include "core/app/InputCondition.h"
-
 #include <gtest/gtest.h>
 
 #include <iterator>
 
 #include "core/base/Files.h"
+#include "core/state/InputCondition.h"
+#include "core/state/ProjectState.h"
 #include "support/TempDir.h"
 
 namespace tesk {
@@ -74,26 +74,25 @@ TEST(InputConditionFile, ReadsOverTheDefaults) {
     for (const auto& c : cases) {
         test::TempDir prog;
         if (c.name) prog.Write(c.name, c.file);
-        InpCondData.AdjustBeamTops = 5;
-        InpCondData.OutlineReal = 9;
+        Settings().InpCondData.AdjustBeamTops = 5;
+        Settings().InpCondData.OutlineReal = 9;
         ReadInputCondition(prog.Path());
-        EXPECT_EQ(Encode(InpCondData), c.expected) << c.what;
+        EXPECT_EQ(Encode(Settings().InpCondData), c.expected) << c.what;
     }
-    InpCondData = InpCondRecord{};
 }
 
 TEST(InputConditionFile, WritesTheRecordAsHeld) {
     test::TempDir prog;
     prog.Write("inpcond.TES", Pattern());
     ReadInputCondition(prog.Path());
-    InpCondData.RedrawEachInput = 1;
+    Settings().InpCondData.RedrawEachInput = 1;
     WriteInputCondition(prog.Path());
     std::string expected = Pattern();
     expected[1] = '\x01';
     EXPECT_EQ(prog.Read("inpcond.TES"), expected);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(prog.Path()), {}), 1);
 
-    InpCondData = InpCondRecord{};
+    Settings().InpCondData = InpCondRecord{};
     EXPECT_THROW(WriteInputCondition(prog / "missing"), FileError);
 }
 

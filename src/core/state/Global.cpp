@@ -1,46 +1,21 @@
-#include "core/app/Global.h"
+#include "core/state/Global.h"
 
 #include <algorithm>
 
 #include "core/base/Files.h"
 #include "core/base/ShiftJis.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
-
-MxRangeRecord MxRangeData;
-ProjectHeaderRecord ProjectHeader;
-int32_t FloorCount = 0;
-std::array<std::string, kMaxFloors + 1> FloorNames;
-int32_t CurrentFloor = 1;
-int32_t LastMemberType = 0;
-int32_t LastPlanFloor = 0;
-int32_t OutlineTestMode = 0;
-uint8_t DataCheckMode = 0;
-int32_t PrintUnit = 0;
-std::array<std::string, 3> ZatsuNames;
-int32_t WallTypeMode = 0;
-std::array<float, 18> TeiLengths{};
-std::array<std::array<int32_t, 101>, 2> TeiRange{};
-std::array<std::string, 101> BarGradeNames;
-uint8_t CalcCancel = 0;
-uint8_t NoKikakuAgreed = 0;
-uint8_t ComplexBuildAll = 0, ComplexBuildGrid = 0, PlanDataDirty = 0;
-std::string JointDiaLimit = "13", JointPitchSmall = "6", JointPitchLarge = "7";
-std::array<float, kMaxFloors + 1> FloorAreas{};
-std::array<std::string, 11> BelowItemNames;
-std::array<int32_t, 11> BelowItemUnits{};
-std::array<BelowLayerRecord, 16> BelowLayers{};
-int32_t BelowOtherCount = 0;
-int32_t PlaceholderNoteOff = 0;
 
 void BarDiaName(int32_t dia1, int32_t dia2, std::string& result) {
     if (dia1 > 100 || dia2 > 100 || dia1 < 0 || dia2 < 0) return;
     if (dia1 == 0 && dia2 == 0)
         result = "D";
     else if (dia2 == 0)
-        result = MxRangeData.DiaNames[dia1];
+        result = Defaults().MxRangeData.DiaNames[dia1];
     else
-        result = MxRangeData.DiaNames[dia1] + "." + MxRangeData.DiaNames[dia2];
+        result = Defaults().MxRangeData.DiaNames[dia1] + "." + Defaults().MxRangeData.DiaNames[dia2];
 }
 
 bool BuildFloorNames(int32_t below, int32_t above, int32_t penthouse) {
@@ -61,15 +36,15 @@ bool BuildFloorNames(int32_t below, int32_t above, int32_t penthouse) {
             name = "PH" + std::to_string(f - b - a - 1) + "F";
         plain[f] = SjisCut(name, 10);
     }
-    FloorCount = n;
-    FloorNames[1] = plain[1];
+    Building().FloorCount = n;
+    Building().FloorNames[1] = plain[1];
     for (int f = 2; f <= n; ++f) {
         std::string level;
         if (f < n)
             level = "/" + plain[f + 1].substr(0, plain[f + 1].size() - 1) + "G";
         else
             level = p > 0 ? "/PRG" : "/RG";
-        FloorNames[f] = SjisCut(plain[f] + level, 10);
+        Building().FloorNames[f] = SjisCut(plain[f] + level, 10);
     }
     return true;
 }
@@ -81,7 +56,8 @@ void ReadFloorNames(const std::filesystem::path& workDir) {
             RecordReader in(*bytes);
             if (in.Remaining() >= 4) {
                 int32_t n = std::clamp(in.ReadInt32(), 0, kMaxFloors);
-                for (int f = 1; f <= n && in.Remaining() >= 11; ++f) FloorNames[f] = in.ReadShortString(10);
+                for (int f = 1; f <= n && in.Remaining() >= 11; ++f)
+                    Building().FloorNames[f] = in.ReadShortString(10);
             }
         }
     }
@@ -90,7 +66,8 @@ void ReadFloorNames(const std::filesystem::path& workDir) {
             RecordReader in(*bytes);
             if (in.Remaining() >= 4) {
                 int32_t n = std::clamp(in.ReadInt32(), 0, kMaxFloors);
-                for (int f = 1; f <= n && in.Remaining() >= 4; ++f) FloorAreas[f] = in.ReadSingle();
+                for (int f = 1; f <= n && in.Remaining() >= 4; ++f)
+                    Building().FloorAreas[f] = in.ReadSingle();
             }
         }
     }

@@ -1,11 +1,11 @@
-#include "core/app/ColorSettings.h"
+#include "core/state/ColorSettings.h"
 
 #include <charconv>
 #include <cstdint>
 
-#include "core/app/ProjectState.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/Files.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace {
@@ -72,7 +72,7 @@ std::optional<Color> ParseColorNumber(std::string_view text) {
 }
 
 void ReadColorSettings(const std::filesystem::path& progDir) {
-    ProjectState& st = AppState();
+    SettingsState& st = Settings();
     st.PlanBackColor = kDefaultPlanBackColor;
     st.MessageBackColor = kDefaultMessageBackColor;
     auto path = FindFileNoCase(progDir, kColorFileName);
@@ -85,7 +85,7 @@ void ReadColorSettings(const std::filesystem::path& progDir) {
 }
 
 void WriteColorSettings(const std::filesystem::path& progDir) {
-    const ProjectState& st = AppState();
+    const SettingsState& st = Settings();
     // A colour is a signed 32-bit number in the file, so "-1" or "$FFFFFFFF" reads back as written.
     std::string text = std::to_string(static_cast<int32_t>(st.PlanBackColor)) + "\r\n" +
                        std::to_string(static_cast<int32_t>(st.MessageBackColor)) + "\r\n" +

@@ -1,11 +1,10 @@
-#include "core/app/ColorSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <iterator>
 
-#include "core/app/ProjectState.h"
 #include "core/base/Files.h"
+#include "core/state/ColorSettings.h"
+#include "core/state/ProjectState.h"
 #include "support/TempDir.h"
 
 namespace tesk {
@@ -41,10 +40,7 @@ TEST(ParseColorNumber, ReadsDecimalAndDollarHex) {
 }
 
 class ColorFile : public ::testing::Test {
-protected:
-    void SetUp() override { saved = AppState(); }
-    void TearDown() override { AppState() = saved; }
-    ProjectState saved;
+  protected:
     test::TempDir dir;
 };
 
@@ -75,11 +71,11 @@ TEST_F(ColorFile, StartUpReadsTheFirstTwoLines) {
     for (const auto& c : cases) {
         test::TempDir prog;
         if (c.name) prog.Write(c.name, c.bytes);
-        AppState().PlanBackColor = 1;
-        AppState().MessageBackColor = 2;
+        Settings().PlanBackColor = 1;
+        Settings().MessageBackColor = 2;
         ReadColorSettings(prog.Path());
-        EXPECT_EQ(AppState().PlanBackColor, c.plan) << c.what;
-        EXPECT_EQ(AppState().MessageBackColor, c.message) << c.what;
+        EXPECT_EQ(Settings().PlanBackColor, c.plan) << c.what;
+        EXPECT_EQ(Settings().MessageBackColor, c.message) << c.what;
     }
 }
 
@@ -99,9 +95,9 @@ TEST_F(ColorFile, WritesThreeCrLfLines) {
         {1, 2, 1.0 / 3, "1\r\n2\r\n0.333333333333333\r\n"},
     };
     for (const auto& c : cases) {
-        AppState().PlanBackColor = c.plan;
-        AppState().MessageBackColor = c.message;
-        AppState().ColorExtra = c.extra;
+        Settings().PlanBackColor = c.plan;
+        Settings().MessageBackColor = c.message;
+        Settings().ColorExtra = c.extra;
         WriteColorSettings(dir.Path());
         EXPECT_EQ(dir.Read("Color.Tes"), c.expected);
     }
@@ -109,18 +105,18 @@ TEST_F(ColorFile, WritesThreeCrLfLines) {
 
 TEST_F(ColorFile, WriteReplacesTheFileOfAnySpellingAndReadsBack) {
     dir.Write("color.tes", "1\r\n2\r\n0\r\n");
-    AppState().PlanBackColor = 0x123456;
-    AppState().MessageBackColor = 0xABCDEF;
-    AppState().ColorExtra = 0;
+    Settings().PlanBackColor = 0x123456;
+    Settings().MessageBackColor = 0xABCDEF;
+    Settings().ColorExtra = 0;
     WriteColorSettings(dir.Path());
     auto entries = std::distance(std::filesystem::directory_iterator(dir.Path()), {});
     EXPECT_EQ(entries, 1);
     EXPECT_EQ(dir.Read("color.tes"), "1193046\r\n11259375\r\n0\r\n");
 
-    AppState().PlanBackColor = AppState().MessageBackColor = 0;
+    Settings().PlanBackColor = Settings().MessageBackColor = 0;
     ReadColorSettings(dir.Path());
-    EXPECT_EQ(AppState().PlanBackColor, 0x123456u);
-    EXPECT_EQ(AppState().MessageBackColor, 0xABCDEFu);
+    EXPECT_EQ(Settings().PlanBackColor, 0x123456u);
+    EXPECT_EQ(Settings().MessageBackColor, 0xABCDEFu);
 }
 
 TEST_F(ColorFile, WriteIntoAMissingFolderThrows) {

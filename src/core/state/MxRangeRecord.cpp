@@ -1,4 +1,4 @@
-#include "core/project/MxRangeRecord.h"
+#include "core/state/MxRangeRecord.h"
 
 #include <algorithm>
 

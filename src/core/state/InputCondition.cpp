@@ -1,12 +1,11 @@
-#include "core/app/InputCondition.h"
+#include "core/state/InputCondition.h"
 
 #include <algorithm>
 
 #include "core/base/Files.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
-
-InpCondRecord InpCondData;
 
 template <class IO>
 void InpCondRecord::Fields(IO& io) {
@@ -23,22 +22,22 @@ void InpCondRecord::Read(RecordReader& in) { ReadFields(in, *this); }
 void InpCondRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
 
 void ReadInputCondition(const std::filesystem::path& progDir) {
-    InpCondData = InpCondRecord{};
+    Settings().InpCondData = InpCondRecord{};
     auto path = FindFileNoCase(progDir, kInputConditionFileName);
     if (!path) return;
     auto file = TryReadWholeFile(*path);
     if (!file) return;
     RecordWriter defaults;
-    InpCondData.Write(defaults);
+    Settings().InpCondData.Write(defaults);
     std::string bytes = defaults.Take();
     std::copy_n(file->begin(), std::min(file->size(), bytes.size()), bytes.begin());
     RecordReader in(bytes);
-    InpCondData.Read(in);
+    Settings().InpCondData.Read(in);
 }
 
 void WriteInputCondition(const std::filesystem::path& progDir) {
     RecordWriter out;
-    InpCondData.Write(out);
+    Settings().InpCondData.Write(out);
     WriteFileAtomic(ResolveFileNoCase(progDir, kInputConditionFileName), out.Bytes());
 }
 

@@ -1,5 +1,3 @@
-#include "core/grid/GridClose.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +7,7 @@
 #include "core/base/RecordStream.h"
 #include "core/grid/GridEdit.h"
 #include "core/plan/EmptyPlan.h"
+#include "core/plan/GridClose.h"
 #include "support/GridFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"

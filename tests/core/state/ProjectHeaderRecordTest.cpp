@@ -1,6 +1,6 @@
-#include "core/project/ProjectHeaderRecord.h"
-
 #include <gtest/gtest.h>
+
+#include "core/state/ProjectHeaderRecord.h"
 
 namespace tesk {
 namespace {

@@ -1,13 +1,14 @@
-#include "core/app/Global.h"
-
 #include <gtest/gtest.h>
 
+#include "core/state/Global.h"
 #include "support/TempDir.h"
 
 namespace tesk {
 namespace {
 
-std::vector<std::string> Names() { return {FloorNames.begin() + 1, FloorNames.begin() + 1 + FloorCount}; }
+std::vector<std::string> Names() {
+    return {Building().FloorNames.begin() + 1, Building().FloorNames.begin() + 1 + Building().FloorCount};
+}
 
 TEST(BuildFloorNames, NamesFloorsWithTheirLevels) {
     struct Case {
@@ -22,21 +23,21 @@ TEST(BuildFloorNames, NamesFloorsWithTheirLevels) {
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(BuildFloorNames(c.b, c.a, c.p));
-        EXPECT_EQ(FloorCount, static_cast<int>(c.names.size()));
+        EXPECT_EQ(Building().FloorCount, static_cast<int>(c.names.size()));
         EXPECT_EQ(Names(), c.names) << c.b << " " << c.a << " " << c.p;
     }
 }
 
 TEST(BuildFloorNames, TopOfTenFloorsAndTenByteCut) {
     ASSERT_TRUE(BuildFloorNames(2, 10, 0));
-    EXPECT_EQ(FloorCount, 13);
-    EXPECT_EQ(FloorNames[2], "B2F/B1G");
-    EXPECT_EQ(FloorNames[13], "10F/RG");
+    EXPECT_EQ(Building().FloorCount, 13);
+    EXPECT_EQ(Building().FloorNames[2], "B2F/B1G");
+    EXPECT_EQ(Building().FloorNames[13], "10F/RG");
     ASSERT_TRUE(BuildFloorNames(0, 98, 1));
-    EXPECT_EQ(FloorCount, 100);
-    EXPECT_EQ(FloorNames[99], "98F/PH1G");
-    EXPECT_EQ(FloorNames[98], "97F/98G");
-    EXPECT_EQ(FloorNames[100], "PH1F/PRG");
+    EXPECT_EQ(Building().FloorCount, 100);
+    EXPECT_EQ(Building().FloorNames[99], "98F/PH1G");
+    EXPECT_EQ(Building().FloorNames[98], "97F/98G");
+    EXPECT_EQ(Building().FloorNames[100], "PH1F/PRG");
 }
 
 TEST(BuildFloorNames, RefusesCountsBeyondTheTables) {
@@ -45,14 +46,14 @@ TEST(BuildFloorNames, RefusesCountsBeyondTheTables) {
     EXPECT_FALSE(BuildFloorNames(50, 50, 61));
     EXPECT_FALSE(BuildFloorNames(-1, 3, 0));
     EXPECT_FALSE(BuildFloorNames(INT32_MAX, INT32_MAX, INT32_MAX));
-    EXPECT_EQ(FloorCount, 3);
-    EXPECT_EQ(FloorNames[3], "2F/RG");
+    EXPECT_EQ(Building().FloorCount, 3);
+    EXPECT_EQ(Building().FloorNames[3], "2F/RG");
 }
 
 TEST(BarDiaName, UsesTheBarTable) {
-    MxRangeData.DiaNames[1] = "D10";
-    MxRangeData.DiaNames[2] = "D13";
-    MxRangeData.DiaNames[100] = "D51";
+    Defaults().MxRangeData.DiaNames[1] = "D10";
+    Defaults().MxRangeData.DiaNames[2] = "D13";
+    Defaults().MxRangeData.DiaNames[100] = "D51";
     struct Case {
         int d1, d2;
         const char* expected;
@@ -69,7 +70,7 @@ TEST(BarDiaName, UsesTheBarTable) {
 
 TEST(ReadFloorNames, OverridesNamesAndAreasFromTheWorkFolder) {
     ASSERT_TRUE(BuildFloorNames(0, 3, 0));
-    FloorAreas.fill(0);
+    Building().FloorAreas.fill(0);
     test::TempDir dir;
     RecordWriter names;
     names.WriteInt32(2);
@@ -83,13 +84,13 @@ TEST(ReadFloorNames, OverridesNamesAndAreasFromTheWorkFolder) {
     dir.Write("KaiArea.tes", areas.Bytes());
 
     ReadFloorNames(dir.Path());
-    EXPECT_EQ(FloorNames[1], "地下");
-    EXPECT_EQ(FloorNames[2], "一階");
-    EXPECT_EQ(FloorNames[3], "2F/3G");
-    EXPECT_EQ(FloorAreas[1], 100.5f);
-    EXPECT_EQ(FloorAreas[2], 200.f);
-    EXPECT_EQ(FloorAreas[3], 0.f);
-    EXPECT_EQ(FloorCount, 4);
+    EXPECT_EQ(Building().FloorNames[1], "地下");
+    EXPECT_EQ(Building().FloorNames[2], "一階");
+    EXPECT_EQ(Building().FloorNames[3], "2F/3G");
+    EXPECT_EQ(Building().FloorAreas[1], 100.5f);
+    EXPECT_EQ(Building().FloorAreas[2], 200.f);
+    EXPECT_EQ(Building().FloorAreas[3], 0.f);
+    EXPECT_EQ(Building().FloorCount, 4);
 }
 
 TEST(ReadFloorNames, HugeCountInAForeignFileStaysInTheTable) {
@@ -99,7 +100,7 @@ TEST(ReadFloorNames, HugeCountInAForeignFileStaysInTheTable) {
     for (int i = 0; i < 150; ++i) names.WriteShortString("X" + std::to_string(i), 10);
     dir.Write("FloorName.tes", names.Bytes());
     ReadFloorNames(dir.Path());
-    EXPECT_EQ(FloorNames[100], "X99");
+    EXPECT_EQ(Building().FloorNames[100], "X99");
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
-#include "core/grid/GridClose.h"
+#include "core/plan/GridClose.h"
 
 #include <array>
 #include <system_error>
 
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
-#include "core/grid/GridEdit.h"
 #include "core/plan/EmptyPlan.h"
 
 namespace tesk {
@@ -27,12 +26,6 @@ void RemoveIfPresent(const std::filesystem::path& dir, std::string_view name) {
 }
 
 }  // namespace
-
-bool GridCloseQuery(const GridModel& m) {
-    if (!ReportDuplicateNodes(m)) return true;
-    return Messages().Show(MsgKind::Error, kDuplicateNodesMessage, MsgButtons::OkCancel, MsgResult::Ok) ==
-           MsgResult::Cancel;
-}
 
 void CloseGrid(const std::filesystem::path& workDir, GridModel& m, int floorCount) {
     SaveGridFile(workDir, m);

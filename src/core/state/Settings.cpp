@@ -1,9 +1,9 @@
-#include "core/app/Settings.h"
+#include "core/state/Settings.h"
 
-#include "core/app/ProjectState.h"
 #include "core/base/BaseSub.h"
 #include "core/base/Files.h"
 #include "core/base/ShiftJis.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace {

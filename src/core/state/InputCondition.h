@@ -29,12 +29,10 @@ struct InpCondRecord {
     void Write(RecordWriter& out) const;
 };
 
-extern InpCondRecord InpCondData;
-
-// InpCondData := the built-in defaults, then InpCond.tes of `progDir` over them when it
+// Settings().InpCondData := the built-in defaults, then InpCond.tes of `progDir` over them when it
 // exists. A file shorter than the record replaces only the bytes it has.
 void ReadInputCondition(const std::filesystem::path& progDir);
-// Writes the 52 bytes of InpCondData to InpCond.tes in `progDir`; throws FileError.
+// Writes the 52 bytes of Settings().InpCondData to InpCond.tes in `progDir`; throws FileError.
 void WriteInputCondition(const std::filesystem::path& progDir);
 
 }  // namespace tesk
