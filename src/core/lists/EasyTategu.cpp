@@ -1,7 +1,10 @@
 #include "core/lists/EasyTategu.h"
 
+#include "core/base/BaseSub.h"
+#include "core/base/EntryCheck.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
+#include "core/lists/LstBarRows.h"
 #include "core/lists/Tategu.h"
 
 namespace tesk {
@@ -10,6 +13,7 @@ namespace {
 constexpr std::size_t kNameBytes = 6;
 constexpr std::size_t kCharBytes = 1;
 constexpr std::size_t kPadBytes = 3;
+constexpr int32_t kDiaRows = 20;  // the window offers the first 20 bars only
 
 // Multipliers by position: "1".."9" as the keypad lays them out, then the strips "A".."F".
 constexpr std::array<std::array<int32_t, 3>, 15> kPositionTimes{{
@@ -29,6 +33,8 @@ constexpr std::array<std::array<int32_t, 3>, 15> kPositionTimes{{
     {2, 0, 0},  // E
     {1, 0, 0},  // F
 }};
+
+int32_t CountOf(std::string_view part) { return ParseInt32(Trim(part)).value_or(0); }
 
 }  // namespace
 
@@ -90,6 +96,38 @@ std::optional<std::array<int32_t, 3>> EasyTategu_PositionTimes(std::string_view 
     if (c >= '1' && c <= '9') return kPositionTimes[c - '1'];
     if (c >= 'A' && c <= 'F') return kPositionTimes[9 + (c - 'A')];
     return std::nullopt;
+}
+
+EasyTateguDia EasyTategu_DiaParse(std::string_view text) {
+    const DiaPair p = ReadDiaText(text, kDiaRows, false);
+    return {DiaPairText(p), p.dia1, p.dia2};
+}
+
+std::array<int32_t, 2> EasyTategu_CountParse(std::string_view typed, int32_t dia1, int32_t dia2) {
+    if (typed.empty()) return {0, 0};
+    std::string text(typed);
+    constexpr std::string_view kHon = "本";
+    if (auto hon = text.find(kHon); hon != std::string::npos) text.replace(hon, kHon.size(), "  ");
+    std::array<int32_t, 2> c{0, 0};
+    const bool two = dia1 > 0 && dia2 > 0;
+    if (auto dot = text.find('.'); dot != std::string::npos) {
+        c = {CountOf(std::string_view(text).substr(0, dot)), CountOf(std::string_view(text).substr(dot + 1))};
+        if (dia1 == 0 && dia2 == 0) return {0, 0};
+        if (!(two && c[0] > 0 && c[1] == 0)) return c;
+    } else {
+        c[0] = CountOf(text);
+        if (!two) return c;
+    }
+    c[1] = c[0] / 2;
+    c[0] -= c[1];
+    return c;
+}
+
+std::string EasyTategu_CountText(int32_t count1, int32_t count2) {
+    std::string s = "本";
+    if (count1 > 0) s += std::to_string(count1);
+    if (count1 > 0 && count2 > 0) s += "." + std::to_string(count2);
+    return s;
 }
 
 }  // namespace tesk

@@ -66,4 +66,19 @@ std::vector<std::string> EasyTategu_NameRead(const std::filesystem::path& workDi
 // "A".."F"; nullopt for any other text, whose multipliers stay as they were.
 std::optional<std::array<int32_t, 3>> EasyTategu_PositionTimes(std::string_view position);
 
+// A diameter cell of the grid, read over rows 1..20 of the bar table; a "." is not split on,
+// so "D13.D10" is the two names it holds and "D13.10" a name and the short form of the second.
+struct EasyTateguDia {
+    std::string Text;  // as BarDiaName shows the pair
+    int32_t Dia1 = 0;
+    int32_t Dia2 = 0;
+};
+EasyTateguDia EasyTategu_DiaParse(std::string_view text);
+// The two counts of a count cell ("本5", "本3.2") under the row's diameters: with two
+// diameters a single count is split, the larger half first (本5 gives 3 and 2); a part that
+// is no integer counts as 0, without a message.
+std::array<int32_t, 2> EasyTategu_CountParse(std::string_view text, int32_t dia1, int32_t dia2);
+// "本", then count 1 when above 0, then "." and count 2 when both are above 0.
+std::string EasyTategu_CountText(int32_t count1, int32_t count2);
+
 }  // namespace tesk

@@ -4,10 +4,7 @@
 
 namespace tesk {
 
-namespace {
-
-// The bar row `b` of the working entry; nullptr when the type has no such row.
-IronRow* RowOf(ListMenu& m, int32_t b) {
+IronRow* IronRowOf(ListMenu& m, int32_t b) {
     auto& w = m.Work;
     auto idx = [](int32_t i) { return static_cast<std::size_t>(i); };
     switch (m.LstKind) {
@@ -38,7 +35,6 @@ IronRow* RowOf(ListMenu& m, int32_t b) {
     }
 }
 
-// The count pair of the "*" rows 19..34 of slabs and pressure slabs.
 std::array<int32_t, 2>* StarPairOf(ListMenu& m, int32_t b) {
     if (m.LstKind != kLstRPlate && m.LstKind != kLstSlab) return nullptr;
     auto& part = m.LstKind == kLstRPlate ? m.Work.RPlateVoid : m.Work.SlabVoid;
@@ -47,10 +43,13 @@ std::array<int32_t, 2>* StarPairOf(ListMenu& m, int32_t b) {
     return nullptr;
 }
 
-}  // namespace
+const IronRow* IronRowOf(const ListMenu& m, int32_t row) { return IronRowOf(const_cast<ListMenu&>(m), row); }
+const std::array<int32_t, 2>* StarPairOf(const ListMenu& m, int32_t row) {
+    return StarPairOf(const_cast<ListMenu&>(m), row);
+}
 
 void SetRowDiameters(ListMenu& m, int32_t dia1, int32_t dia2, int32_t row) {
-    IronRow* r = RowOf(m, row);
+    IronRow* r = IronRowOf(m, row);
     if (!r) return;
     r->Dia1 = dia1;
     r->Dia2 = dia2;
@@ -61,7 +60,7 @@ void SetRowDiameters(ListMenu& m, int32_t dia1, int32_t dia2, int32_t row) {
 void SetRowCounts(ListMenu& m, int32_t number1, int32_t number2, int32_t row) {
     if (auto* pair = StarPairOf(m, row)) {
         *pair = {number1, number2};
-    } else if (IronRow* r = RowOf(m, row)) {
+    } else if (IronRow* r = IronRowOf(m, row)) {
         r->Number1 = number1;
         r->Number2 = number2;
     }
@@ -70,7 +69,7 @@ void SetRowCounts(ListMenu& m, int32_t number1, int32_t number2, int32_t row) {
 void SetRowMultiplier(ListMenu& m, int32_t value, int32_t row) {
     const bool column = (m.LstKind == kLstColumn || m.LstKind == kLstBaseColumn) && (row == 10 || row == 11);
     const bool girder = m.LstKind == kLstGirder && (row == 10 || row == 11 || row == 12 || row == 14 || row == 15 || row == 16);
-    if (column || girder) RowOf(m, row)->Multiplier = value;
+    if (column || girder) IronRowOf(m, row)->Multiplier = value;
 }
 
 }  // namespace tesk

@@ -81,6 +81,7 @@ bool CopyLstEntry(ListMenu& m, int32_t target, int32_t source, int32_t sourceFlo
         !floorOk)
         return false;
     m.EntryCopied = 1;
+    m.BendByHand = {};  // the copy's bend boxes are its own
     switch (m.LstKind) {
         case kLstFooting: w.Footing = *Source(d.Footings, source); break;
         case kLstWall: w.Wall = *Source(d.Walls, source); break;

@@ -75,6 +75,7 @@ std::string LstEntryName(const ListMenu& m, int32_t floor, int32_t i) {
 }
 
 void FetchLstEntry(ListMenu& m) {
+    m.BendByHand = {};
     const auto i = static_cast<std::size_t>(std::max(m.LstIndex, 0));
     if (i >= static_cast<std::size_t>(GetLstCount(m.Data, m.LstKind, AppState().CurrentFloor))) {
         ClearLstEntry(m);
@@ -130,6 +131,7 @@ void DeleteLstEntry(ListMenu& m) {
 
 void ClearLstEntry(ListMenu& m) {
     auto& w = m.Work;
+    m.BendByHand = {};
     switch (m.LstKind) {
         case kLstFooting: w.Footing = {}; break;
         case kLstColumn: w.Column = {}; w.ColumnHoop = {}; w.ColumnAdd = {}; break;

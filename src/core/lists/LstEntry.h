@@ -3,6 +3,7 @@
 // entry on show, and where it sits. The window never edits a stored entry in place: it
 // fetches one into the working records, changes them and stores them back.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -42,6 +43,10 @@ struct ListMenu {
     uint8_t EntryAppended = 0;
     uint8_t EntryCopied = 0;
     std::string NameBoxText;  // the text of the name box
+    // Per direction (short side, long side): the user set the working slab's bend boxes by
+    // hand, and the automatic bend check leaves them as they are. Cleared for every other
+    // entry fetched or started.
+    std::array<uint8_t, 2> BendByHand{};
 };
 
 // The name of the working entry of the current type.

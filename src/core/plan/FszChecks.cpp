@@ -11,7 +11,6 @@
 namespace tesk {
 namespace {
 
-constexpr int kDiaFirst = 1;
 constexpr int kDiaLast = 100;
 
 bool ValidNode(const FszPlan& p, int32_t v) { return v >= 0 && v < std::min<int32_t>(p.NodeCount, kFszMaxPoints); }
@@ -36,13 +35,6 @@ void CloseEnd(int32_t& straight, int32_t& arc, bool atHidden) {
     if (!continues || !atHidden) return;
     if (straight < 0) straight += kRunContinues;
     if (arc < 0) arc += kRunContinues;
-}
-
-std::size_t FirstCharBytes(std::string_view s) {
-    if (s.empty()) return 0;
-    const auto lead = static_cast<unsigned char>(s[0]);
-    const std::size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    return std::min(n, s.size());
 }
 
 std::string Pair(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
@@ -177,19 +169,7 @@ std::string ParseDiameterPair(std::string_view text) {
     const int right = DiaRowOf(Defaults().MxRangeData.DiaNames, text.substr(dot + 1), DiaMatch::First);
     if (right) return Pair(left, right);
     // A short second name such as the "10" of "D13.10" takes the first letter of an entry.
-    const std::string& leftName = Defaults().MxRangeData.DiaNames[left];
-    const std::string_view leftLead(leftName.data(), FirstCharBytes(leftName));
-    int sameLead = 0, any = 0;
-    for (int j = kDiaFirst; j <= kDiaLast; ++j) {
-        const std::string& name = Defaults().MxRangeData.DiaNames[j];
-        if (name.empty()) continue;
-        const std::size_t lead = FirstCharBytes(name);
-        const std::string tail = "." + name.substr(lead);
-        if (text.find(tail) == std::string_view::npos) continue;
-        any = j;
-        if (std::string_view(name.data(), lead) == leftLead) sameLead = j;
-    }
-    return Pair(left, sameLead ? sameLead : any);
+    return Pair(left, ShortSecondDiaRow(Defaults().MxRangeData.DiaNames, text, left));
 }
 
 }  // namespace tesk

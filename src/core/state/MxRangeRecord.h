@@ -42,6 +42,13 @@ enum class DiaMatch { First, Last, LastOrBlank };
 // The row 1..100 of the bar table `diaNames` named `name`, or 0 for none.
 int32_t DiaRowOf(const std::array<std::string, 101>& diaNames, std::string_view name, DiaMatch match);
 
+// The row 1..lastRow named by the short form of a second diameter: the text holds the row's
+// name with its first character replaced by "." (the ".10" of D10 in "D13.10"). Among the rows
+// found, the last whose name begins with the same character as row `first` wins, else the
+// last found; 0 for none.
+int32_t ShortSecondDiaRow(const std::array<std::string, 101>& diaNames, std::string_view text, int32_t first,
+                          int32_t lastRow = 100);
+
 struct BelowLayerRecord {
     static constexpr std::size_t Size = 80;
 
