@@ -1,5 +1,8 @@
 #include "core/lists/LstNavigation.h"
 
+#include "core/lists/IronRowStore.h"
+#include "core/lists/LstBarRows.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -105,42 +108,6 @@ NavTarget IronStep(const ListMenu& m, int32_t col, int32_t row, int32_t dir) {
     return Step(NavFocus::IronGrid, g, col, row, kNavEnter);
 }
 
-// The diameter state of bar row b of the working entry; -1 where the type has no such row.
-int32_t BarRowNumberKind(const ListMenu& m, int32_t b) {
-    const auto& w = m.Work;
-    auto kindOf = [b](const auto& rows, int32_t first) {
-        const int32_t i = b - first;
-        return i >= 0 && i < static_cast<int32_t>(rows.size()) ? rows[static_cast<std::size_t>(i)].NumberKind
-                                                               : -1;
-    };
-    switch (m.LstKind) {
-        case kLstFooting:
-            return kindOf(w.Footing.Rows, 1);
-        case kLstColumn:
-        case kLstBaseColumn: {
-            const ColumnBody& body =
-                m.LstKind == kLstColumn ? static_cast<const ColumnBody&>(w.Column) : w.BaseColumn;
-            if (b == 3 || b == 4) return kindOf((m.LstKind == kLstColumn ? w.ColumnAdd : w.BaseAdd).Rows, 3);
-            return b <= 2 ? kindOf(body.Rows, 1) : kindOf(body.Rows, 3);
-        }
-        case kLstGirder:
-            return b <= 6    ? kindOf(w.Girder.Rows, 1)
-                   : b <= 12 ? kindOf(w.Girder.Rows, -3)
-                             : kindOf(w.Girder.Rows, 7);
-        case kLstRPlate:
-        case kLstSlab: {
-            const auto& part = m.LstKind == kLstRPlate ? w.RPlateVoid : w.SlabVoid;
-            if (b <= 14) return kindOf((m.LstKind == kLstRPlate ? w.RPlate : w.Slab).Rows, 1);
-            if (b <= 18) return kindOf(part.Pos4, 15);
-            return b <= 38 ? kindOf(part.ShortTies, 35) : kindOf(part.LongTies, 39);
-        }
-        case kLstWall:
-            return kindOf(w.Wall.Rows, 1);
-        default:
-            return -1;
-    }
-}
-
 std::optional<NavTarget> NextBarCell(const ListMenu& m, int32_t col, int32_t row, int32_t barRow) {
     const NavTarget reg = Focus(NavFocus::RegisterButton);
     auto cell = [](int32_t c, int32_t r) { return Cell(NavFocus::IronGrid, c, r); };
@@ -214,11 +181,6 @@ int32_t Span(const std::vector<int32_t>& sizes, int32_t end) {
 GridSize SizeGridSize(int32_t lstKind) { return GridSizesOf(lstKind).first; }
 GridSize IronGridSize(int32_t lstKind) { return GridSizesOf(lstKind).second; }
 
-bool IsVoidSlabEntry(const ListMenu& m) {
-    if (m.LstKind == kLstSlab) return m.Work.SlabVoid.Flag0 != 0;
-    return m.LstKind == kLstRPlate && m.Work.RPlateVoid.Flag1 != 0;
-}
-
 NavTarget PlaceSizeEditor(ListMenu& m, int32_t col, int32_t row, int32_t dir) {
     if (dir == 6) dir = kNavEnter;
     for (int i = 0; i < kMaxCrossed && SizePassedOver(m.LstKind, col, row, dir); ++i) {
@@ -282,7 +244,8 @@ NavTarget NextSlabIronCell(bool voidSlab, int32_t col, int32_t row) {
 }
 
 std::optional<NavTarget> SkipEmptyBarRow(const ListMenu& m, int32_t col, int32_t row, int32_t barRow) {
-    if (BarRowNumberKind(m, barRow) != 0) return std::nullopt;
+    const IronRow* bars = IronRowOf(m, barRow);
+    if (!bars || bars->NumberKind != 0) return std::nullopt;
     const std::optional<NavTarget> t = NextBarCell(m, col, row, barRow);
     if (!t || t->Focus != NavFocus::IronGrid) return t;
     return PlaceIronEditor(m, t->Col, t->Row, kNavEnter);

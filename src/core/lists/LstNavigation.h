@@ -33,9 +33,6 @@ struct GridSize {
 GridSize SizeGridSize(int32_t lstKind);
 GridSize IronGridSize(int32_t lstKind);
 
-// True when the entry of a slab or pressure slab is a void slab.
-bool IsVoidSlabEntry(const ListMenu& m);
-
 // The cell the size editor takes when sent to (col, row) by `dir` (6 counts as Enter),
 // crossing the cells it passes over. Enter may set the sizes it skips to 0 (footing z,
 // column y and z) and hand over to the cut-out or the rebar grid.

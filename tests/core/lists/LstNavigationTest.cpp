@@ -146,8 +146,7 @@ TEST_F(LstNavigationTest, MovesInTheRebarGrid) {
     };
     for (const auto& c : cases) {
         m.LstKind = c.kind;
-        m.Work.SlabVoid.Flag0 = c.voidSlab;
-        m.Work.RPlateVoid.Flag1 = c.voidSlab;
+        m.Work.Slab.Name.text = m.Work.RPlate.Name.text = c.voidSlab ? "VS1" : "S1";
         EXPECT_EQ(MoveIronEditor(m, c.col, c.row, c.dir), c.want)
             << c.kind << (c.voidSlab ? " void " : " ") << c.col << "," << c.row << " " << c.dir;
     }
@@ -188,7 +187,7 @@ TEST_F(LstNavigationTest, SkipsABarRowLeftWithoutDiameter) {
     };
     for (const auto& c : cases) {
         m.LstKind = c.kind;
-        m.Work.SlabVoid.Flag0 = c.voidSlab;
+        m.Work.Slab.Name.text = c.voidSlab ? "VS1" : "S1";
         EXPECT_EQ(SkipEmptyBarRow(m, c.col, c.row, c.barRow), c.want) << c.kind << " bar row " << c.barRow;
     }
 }
