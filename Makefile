@@ -14,6 +14,7 @@ run: build
 	build/dev/src/teskqd
 
 test: deps
+	scripts/check-format
 	cmake --preset ci >/dev/null
 	cmake --build build/ci -j $(JOBS)
 	ctest --preset ci -j $(JOBS)

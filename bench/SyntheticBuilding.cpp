@@ -140,11 +140,13 @@ void WriteSyntheticProjectFiles(const std::filesystem::path& dir, ProjectFiles s
     std::vector<std::pair<std::string, std::size_t>> files;
     if (shape == ProjectFiles::FortyFloors) {
         const std::pair<const char*, std::size_t> perFloor[] = {
-            {"Fsz", 65536},        {"FszIron", 16384}, {"FszRa", 8192},       {"FszSR", 4096},
+            {"Fsz", 65536},        {"FszIron", 16384}, {"FszRa", 8192},      {"FszSR", 4096},
             {"FszSRDetail", 4096}, {"FixAll", 2048},   {"EasyTategu", 1024}, {"FszSlabLoc", 512}};
         for (int floor = 1; floor <= 40; ++floor)
-            for (const auto& [prefix, bytes] : perFloor) files.emplace_back(FloorFileName(prefix, floor), bytes);
-        for (int i = 0; i < 30; ++i) files.emplace_back("Common" + std::to_string(i) + ".tes", 1024u + 97u * i);
+            for (const auto& [prefix, bytes] : perFloor)
+                files.emplace_back(FloorFileName(prefix, floor), bytes);
+        for (int i = 0; i < 30; ++i)
+            files.emplace_back("Common" + std::to_string(i) + ".tes", 1024u + 97u * i);
     } else {
         for (int i = 0; i < 2000; ++i) files.emplace_back("File" + std::to_string(i) + ".tes", 2048);
     }

@@ -2,10 +2,8 @@
 // against a plain copy of the same folder. Counters: ratio = archive size / data size,
 // vs_gzip = archive size / the sum of `gzip -6` sizes of the files.
 
-#include "core/base/Archive.h"
-#include "core/base/ShiftJis.h"
-
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -13,8 +11,10 @@
 #include <fstream>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
+
+#include "core/base/Archive.h"
+#include "core/base/ShiftJis.h"
 
 namespace tesk {
 namespace {
@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 // Fixed-size records of one layout: counters, standard sizes, measured lengths, member
 // names in Shift-JIS padded with zeros.
 std::string Records(std::size_t bytes, std::size_t recordSize, std::mt19937& rng) {
-    static const char* const kNames[] = {"大梁G1", "小梁B3", "柱C12", "基礎F2", "スラブS15", "壁W18", "地中梁FG1"};
+    static const char* const kNames[] = {"大梁G1",    "小梁B3", "柱C12",    "基礎F2",
+                                         "スラブS15", "壁W18",  "地中梁FG1"};
     static const float kSizes[] = {300, 350, 400, 450, 500, 600, 700, 800, 900, 1000};
     std::string out;
     for (int32_t no = 1; out.size() < bytes; ++no) {
@@ -37,7 +38,8 @@ std::string Records(std::size_t bytes, std::size_t recordSize, std::mt19937& rng
         const std::string name = Utf8ToSjis(kNames[rng() % std::size(kNames)]) + std::to_string(rng() % 20);
         rec[8] = static_cast<char>(name.size());
         std::memcpy(rec.data() + 9, name.data(), name.size());
-        for (std::size_t at = 32; at + 4 <= 56 && at + 4 <= recordSize; at += 4) put(at, kSizes[rng() % std::size(kSizes)]);
+        for (std::size_t at = 32; at + 4 <= 56 && at + 4 <= recordSize; at += 4)
+            put(at, kSizes[rng() % std::size(kSizes)]);
         put(56, static_cast<float>(rng() % 90000) / 10.0f);
         put(64, static_cast<double>(rng() % 1000) * 0.125);
         for (std::size_t at = 72; at + 2 <= recordSize && at < 96; at += 2)

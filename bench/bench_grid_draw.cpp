@@ -11,7 +11,7 @@ namespace {
 
 // A canvas that only counts, so that the figures are those of the drawing pass itself.
 class CountingCanvas final : public tesk::Canvas {
-public:
+  public:
     void MoveTo(int x, int y) override { sum += x ^ y; }
     void LineTo(int x, int y) override { ++lines, sum += x + y; }
     void Rectangle(int, int, int, int) override {}

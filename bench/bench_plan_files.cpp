@@ -21,14 +21,14 @@ using namespace tesk;
 namespace fs = std::filesystem;
 
 class PlanDir {
-public:
+  public:
     PlanDir() : path_(fs::temp_directory_path() / ("tesk_bench_plan_" + std::to_string(::getpid()))) {
         fs::create_directories(path_);
     }
     ~PlanDir() { fs::remove_all(path_); }
     const fs::path& Path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 

@@ -11,7 +11,8 @@ namespace {
 
 template <void (*Rebuild)(tesk::FszPlan&, const std::filesystem::path&)>
 void BM_OutlineRebuild(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / ("bench_plan_outline_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("bench_plan_outline_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     tesk::AppState().CurrentFloor = 2;
     auto plan = tesk::bench::SyntheticFloor();
@@ -30,7 +31,11 @@ void BM_OutlineRebuild(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 
-BENCHMARK(BM_OutlineRebuild<tesk::RebuildSlabOutlines>)->Name("BM_SlabOutlines")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OutlineRebuild<tesk::RebuildRPlateOutlines>)->Name("BM_RPlateOutlines")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutlineRebuild<tesk::RebuildSlabOutlines>)
+    ->Name("BM_SlabOutlines")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutlineRebuild<tesk::RebuildRPlateOutlines>)
+    ->Name("BM_RPlateOutlines")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -115,9 +115,21 @@ void BM_OpenBaseline(benchmark::State& state) {
 }
 
 // 0: 40 floors (350 files, 4 MB), 1: 2,000 files (4 MB).
-BENCHMARK(BM_PlainSave)->Arg(kFortyFloors)->Arg(kTwoThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_SaveBaseline)->Arg(kFortyFloors)->Arg(kTwoThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainSave)
+    ->Arg(kFortyFloors)
+    ->Arg(kTwoThousandFiles)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_SaveBaseline)
+    ->Arg(kFortyFloors)
+    ->Arg(kTwoThousandFiles)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK(BM_Open)->Arg(kFortyFloors)->Arg(kTwoThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_OpenBaseline)->Arg(kFortyFloors)->Arg(kTwoThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenBaseline)
+    ->Arg(kFortyFloors)
+    ->Arg(kTwoThousandFiles)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace

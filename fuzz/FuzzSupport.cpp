@@ -28,7 +28,8 @@ fs::path MakeScratch() {
 }
 
 bool SafeName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\0", 2)) == name.npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\0", 2)) == name.npos;
 }
 
 }  // namespace
@@ -72,7 +73,8 @@ const fs::path& UnpackFolder(std::string_view input) {
         const std::string_view bytes = input.substr(0, std::min<std::size_t>(n, input.size()));
         input.remove_prefix(bytes.size());
         if (!SafeName(name)) continue;
-        std::ofstream(dir / std::string(name), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(dir / std::string(name), std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     return dir;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// What the fuzz targets and their seed generator share. Readers that take a folder are fed a folder packed into one
-// input: entries of a name-length byte, the name, a 32-bit little-endian length and that many
-// bytes (cut to what is left). The seed generator packs the folders the writers leave, so the
-// fuzzer starts from valid projects and may also rename, drop or repeat files.
+// What the fuzz targets and their seed generator share. Readers that take a folder are fed a folder packed
+// into one input: entries of a name-length byte, the name, a 32-bit little-endian length and that many bytes
+// (cut to what is left). The seed generator packs the folders the writers leave, so the fuzzer starts from
+// valid projects and may also rename, drop or repeat files.
 
 #include <cstddef>
 #include <cstdint>

@@ -171,7 +171,8 @@ std::string HistorySeed() {
     SaveHistory(list, kKey);
     InstallRegistry(nullptr);
     std::string lines = registry.ReadString(kKey, "Count").value_or("");
-    for (int i = 0; i < list.Count(); ++i) lines += "\n" + registry.ReadString(kKey, "H" + std::to_string(i)).value_or("");
+    for (int i = 0; i < list.Count(); ++i)
+        lines += "\n" + registry.ReadString(kKey, "H" + std::to_string(i)).value_or("");
     return lines;
 }
 
@@ -214,19 +215,21 @@ int main(int argc, char** argv) {
     Put(out, "fuzz_lists", {Written(ListFiles)});
     Put(out, "fuzz_tategu", {Written(TateguFiles), Written([](const fs::path& dir) {
                                  // The CSV file comes from elsewhere; no writer of ours makes it.
-                                 WriteFileAtomic(dir / kTateguCsvFile,
-                                                 Utf8ToSjis("形状,建具名称,W,H,A,B,C\r\n01,\"W1\",0.900,2.000,,,\r\n"
-                                                            "14,D2,,,,,0.500\r\n"));
+                                 WriteFileAtomic(
+                                     dir / kTateguCsvFile,
+                                     Utf8ToSjis("形状,建具名称,W,H,A,B,C\r\n01,\"W1\",0.900,2.000,,,\r\n"
+                                                "14,D2,,,,,0.500\r\n"));
                              })});
     Put(out, "fuzz_shiyo", {Written(ShiyoFiles)});
     Put(out, "fuzz_upgrades", {Written(OldFiles), Written(ListFiles)});
     Put(out, "fuzz_shiyo_rules", {WriteShiyoKikaku(*SampleShiyo())});
     SetFloors(3, 0, 2);
-    Put(out, "fuzz_floor_plan", {Written([](const fs::path& dir) { WriteFloorPlan(*test::FixturePlan(), dir); }),
-                                 Written([](const fs::path& dir) {
-                                     ListFiles(dir);
-                                     TateguFiles(dir);
-                                     WriteFloorPlan(*test::FixturePlan(), dir);
-                                 })});
+    Put(out, "fuzz_floor_plan",
+        {Written([](const fs::path& dir) { WriteFloorPlan(*test::FixturePlan(), dir); }),
+         Written([](const fs::path& dir) {
+             ListFiles(dir);
+             TateguFiles(dir);
+             WriteFloorPlan(*test::FixturePlan(), dir);
+         })});
     return 0;
 }

@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const auto& dir = tesk::fuzz::ScratchFolder();
     const auto archive = dir / "TeskData.Lzh";
-    std::ofstream(archive, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(archive, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     std::vector<std::string> names;
     tesk::LhaListArchive(archive, names);
     tesk::LhaExtractArchive(archive, dir / "out");

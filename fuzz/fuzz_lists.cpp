@@ -8,6 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const auto& dir = tesk::fuzz::UnpackFolder(tesk::fuzz::Bytes(data, size));
     tesk::fuzz::SetFloors(5, 1, 2);
     auto lists = std::make_unique<tesk::LstData>();
-    for (int32_t kind = tesk::kLstFooting; kind <= tesk::kLstVoidSlab; ++kind) tesk::ReadLstData(*lists, dir, kind);
+    for (int32_t kind = tesk::kLstFooting; kind <= tesk::kLstVoidSlab; ++kind)
+        tesk::ReadLstData(*lists, dir, kind);
     return 0;
 }

@@ -11,11 +11,12 @@ namespace {
 
 // Takes the CSV file whenever one is offered.
 class Yes final : public tesk::MessageService {
-public:
+  public:
     tesk::MsgResult Show(tesk::MsgKind, std::string_view, tesk::MsgButtons buttons, tesk::MsgResult,
                          std::string_view) override {
-        return buttons == tesk::MsgButtons::Ok || buttons == tesk::MsgButtons::OkCancel ? tesk::MsgResult::Ok
-                                                                                          : tesk::MsgResult::Yes;
+        return buttons == tesk::MsgButtons::Ok || buttons == tesk::MsgButtons::OkCancel
+                   ? tesk::MsgResult::Ok
+                   : tesk::MsgResult::Yes;
     }
     void Beep() override {}
 };

@@ -42,8 +42,7 @@ int main(int argc, char** argv) {
     tesk::InstallProgressService(&progress);
     tesk::InstallRegistry(&registry);
 
-    tesk::TSecondMenu menu(
-        tesk::ResolveProgramFolder(QCoreApplication::applicationDirPath().toStdString()));
+    tesk::TSecondMenu menu(tesk::ResolveProgramFolder(QCoreApplication::applicationDirPath().toStdString()));
     menu.show();
     int rc = QApplication::exec();
     tesk::InstallRegistry(nullptr);

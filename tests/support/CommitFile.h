@@ -8,8 +8,9 @@
 
 namespace tesk::test {
 
-inline std::string CommitFileBytes(std::initializer_list<std::pair<std::filesystem::path, std::filesystem::path>> renames,
-                                   std::initializer_list<std::filesystem::path> removals, bool complete) {
+inline std::string CommitFileBytes(
+    std::initializer_list<std::pair<std::filesystem::path, std::filesystem::path>> renames,
+    std::initializer_list<std::filesystem::path> removals, bool complete) {
     std::string out;
     for (const auto& [temp, target] : renames) out += 'R' + temp.string() + '\0' + target.string() + '\0';
     for (const auto& p : removals) out += 'D' + p.string() + '\0';

@@ -14,12 +14,12 @@
 namespace tesk::test {
 
 class ListGlobals {
-public:
-  ListGlobals(int32_t floors, int32_t basements, int32_t currentFloor = 2) {
-      Building().FloorCount = floors;
-      Building().ProjectHeader.FloorsBelow = basements;
-      AppState().CurrentFloor = currentFloor;
-  }
+  public:
+    ListGlobals(int32_t floors, int32_t basements, int32_t currentFloor = 2) {
+        Building().FloorCount = floors;
+        Building().ProjectHeader.FloorsBelow = basements;
+        AppState().CurrentFloor = currentFloor;
+    }
 };
 
 // A record read from `size` bytes of a seeded pattern, so that every byte, padding included,

@@ -134,7 +134,8 @@ std::unique_ptr<FszPlan> FixturePlan() {
     return plan;
 }
 
-std::unique_ptr<FszPlan> StreetPlan(const std::vector<PlanPt>& pts, const std::vector<std::vector<int32_t>>& streets) {
+std::unique_ptr<FszPlan> StreetPlan(const std::vector<PlanPt>& pts,
+                                    const std::vector<std::vector<int32_t>>& streets) {
     auto plan = std::make_unique<FszPlan>();
     for (std::size_t i = 0; i < pts.size(); ++i) {
         plan->Points[i].X = pts[i].x;

@@ -27,6 +27,7 @@ struct PlanPt {
 // A floor of free points and straight streets, each street a chain of point indices, with its
 // spans set on the segments (walls along them, outer ends at the street ends) and streets
 // named S0, S1, ...
-std::unique_ptr<FszPlan> StreetPlan(const std::vector<PlanPt>& pts, const std::vector<std::vector<int32_t>>& streets);
+std::unique_ptr<FszPlan> StreetPlan(const std::vector<PlanPt>& pts,
+                                    const std::vector<std::vector<int32_t>>& streets);
 
 }  // namespace tesk::test

@@ -14,8 +14,8 @@ std::string Hex(Color c) {
 }
 
 std::string Box(const char* op, int x1, int y1, int x2, int y2) {
-    return std::string(op) + " " + std::to_string(x1) + "," + std::to_string(y1) + " " + std::to_string(x2) + "," +
-           std::to_string(y2);
+    return std::string(op) + " " + std::to_string(x1) + "," + std::to_string(y1) + " " + std::to_string(x2) +
+           "," + std::to_string(y2);
 }
 
 std::string Points(const char* op, const std::vector<CanvasPoint>& points) {

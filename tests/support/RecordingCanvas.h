@@ -11,8 +11,9 @@
 namespace tesk::test {
 
 class RecordingCanvas final : public Canvas {
-public:
-    RecordingCanvas(int width = 1000, int height = 800, int ppi = 96) : width_(width), height_(height), ppi_(ppi) {}
+  public:
+    RecordingCanvas(int width = 1000, int height = 800, int ppi = 96)
+        : width_(width), height_(height), ppi_(ppi) {}
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
@@ -33,7 +34,7 @@ public:
     std::vector<std::string> calls;
     int pages = 1;
 
-private:
+  private:
     void Record(std::string call);
     int width_, height_, ppi_;
     int penX_ = 0, penY_ = 0;

@@ -12,8 +12,8 @@ ScriptedMessages::~ScriptedMessages() {
     InstallProgressService(nullptr);
 }
 
-MsgResult ScriptedMessages::Show(MsgKind kind, std::string_view text, MsgButtons buttons, MsgResult defaultButton,
-                                 std::string_view caption) {
+MsgResult ScriptedMessages::Show(MsgKind kind, std::string_view text, MsgButtons buttons,
+                                 MsgResult defaultButton, std::string_view caption) {
     MsgResult answer = defaultButton;
     if (buttons != MsgButtons::Ok && !answers_.empty()) {
         answer = answers_.front();

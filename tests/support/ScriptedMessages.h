@@ -12,7 +12,7 @@
 namespace tesk::test {
 
 class ScriptedMessages final : public MessageService, public ProgressService {
-public:
+  public:
     struct Shown {
         MsgKind kind;
         std::string text;
@@ -50,7 +50,7 @@ public:
     std::vector<std::string> Texts() const;
     std::string LastText() const { return shown.empty() ? std::string() : shown.back().text; }
 
-private:
+  private:
     std::deque<MsgResult> answers_;
 };
 

@@ -14,20 +14,22 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 std::string ReadFile(const std::filesystem::path& path);
 
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(std::string_view name) const { return path_ / std::filesystem::path(name); }
+    std::filesystem::path operator/(std::string_view name) const {
+        return path_ / std::filesystem::path(name);
+    }
 
     // WriteFile and ReadFile of a file below the folder.
     void Write(std::string_view name, std::string_view bytes) const;
     std::string Read(std::string_view name) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

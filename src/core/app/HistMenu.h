@@ -9,7 +9,7 @@
 namespace tesk {
 
 class THistoryList {
-public:
+  public:
     static constexpr int Capacity = 32;
 
     // Puts the text at index 0. A text already held (compared without regard to case) moves
@@ -21,7 +21,7 @@ public:
     const std::string& operator[](int index) const { return items_[static_cast<std::size_t>(index)]; }
     const std::vector<std::string>& Items() const { return items_; }
 
-private:
+  private:
     void Trim();
 
     std::vector<std::string> items_;

@@ -159,13 +159,14 @@ bool MainMenuLogic::CheckChangesAndAskToSave(bool exiting) {
     if (!projectOpen_) return true;
     ProjectState& st = AppState();
     bool unchanged = Exists(st.SaveFolder / kArchiveFileName) ? IsWorkArchived(st.WorkDir, st.SaveFolder)
-                                                               : IsWorkSaved(st.WorkDir, st.SaveFolder);
+                                                              : IsWorkSaved(st.WorkDir, st.SaveFolder);
     if (unchanged) return true;
-    const char* discard =
-        exiting ? "データを保存せずにプログラムを終了します。\r\rこのまま終了すると、現在変更中のデータは削除されます。"
-                  "\r\rデータを保存せずに､ プログラムを終了しますか。\r\r"
-                : "データを保存せずに他の物件を読み込みます。\r\rこのまま他の物件を読み込むと、現在変更中のデータは削除"
-                  "されます。\r\rデータを保存せずに､ 他の物件を読み込ますか。\r\r";
+    const char* discard = exiting ? "データを保存せずにプログラムを終了します。\r\rこのまま終了すると、現在変"
+                                    "更中のデータは削除されます。"
+                                    "\r\rデータを保存せずに､ プログラムを終了しますか。\r\r"
+                                  : "データを保存せずに他の物件を読み込みます。\r\rこのまま他の物件を読み込む"
+                                    "と、現在変更中のデータは削除"
+                                    "されます。\r\rデータを保存せずに､ 他の物件を読み込ますか。\r\r";
     for (;;) {
         if (Messages().Ask("現在のデータを保存しますか。\r\r", MsgButtons::YesNo) == MsgResult::Yes) {
             bool named = st.ProjectFolder != st.ProgDir;
@@ -174,9 +175,12 @@ bool MainMenuLogic::CheckChangesAndAskToSave(bool exiting) {
             return result == kDialogDone;
         }
         switch (Messages().Ask(discard, MsgButtons::YesNoCancel)) {
-            case MsgResult::Yes: return true;
-            case MsgResult::No: continue;
-            default: return false;
+            case MsgResult::Yes:
+                return true;
+            case MsgResult::No:
+                continue;
+            default:
+                return false;
         }
     }
 }
@@ -252,7 +256,7 @@ void MainMenuLogic::OpenRecent(const fs::path& folder) {
     if (!resume) {
         if (Exists(work)) ClearWorkFolder(work);
         loaded = Exists(folder / kArchiveFileName) ? ArchiveProject(folder, work, StoreMode::Load)
-                                                    : CopyProjectFiles(folder, work, StoreMode::Load);
+                                                   : CopyProjectFiles(folder, work, StoreMode::Load);
     }
     host_.AddHistory(folder);
     if (!loaded || !Exists(work / st.MarkerFileName)) {
@@ -290,7 +294,8 @@ void MainMenuLogic::SaveAs() {
 
 bool MainMenuLogic::ConfirmExit() {
     if (!projectOpen_) return true;
-    if (Messages().Ask("ＴＥＳＫを終了してよろしいですか。\r\r", MsgButtons::YesNo) != MsgResult::Yes) return false;
+    if (Messages().Ask("ＴＥＳＫを終了してよろしいですか。\r\r", MsgButtons::YesNo) != MsgResult::Yes)
+        return false;
     return CheckChangesAndAskToSave(true);
 }
 

@@ -12,7 +12,7 @@ namespace tesk {
 enum class ProjectDialogPage { Open, Save, SaveAs };
 
 class MainMenuHost {
-public:
+  public:
     virtual ~MainMenuHost() = default;
     // Shows the project dialog modally; returns AppState().FileDialogResult.
     virtual int ShowProjectDialog(ProjectDialogPage page, std::string_view caption) = 0;
@@ -37,7 +37,7 @@ void Data_Init();
 bool Data_Read();
 
 class MainMenuLogic {
-public:
+  public:
     explicit MainMenuLogic(MainMenuHost& host) : host_(host) {}
 
     // Start-up: project state for the program folder, colours; the first New follows.
@@ -58,7 +58,7 @@ public:
 
     bool ProjectOpen() const { return projectOpen_; }
 
-private:
+  private:
     bool CheckChangesAndAskToSave(bool exiting);
     void NewProject();
     void ReadHeaderFromWork();

@@ -24,8 +24,10 @@ bool Guarded(WorkButton b) {
     switch (b) {
         case WorkButton::Button1:
         case WorkButton::Button8:
-        case WorkButton::mn_Smn_211: return false;
-        default: return true;
+        case WorkButton::mn_Smn_211:
+            return false;
+        default:
+            return true;
     }
 }
 
@@ -36,16 +38,22 @@ constexpr const char* kEarlierEdition =
 std::vector<UpgradeSequence> UpgradesOf(WorkButton b) {
     using enum UpgradeSequence;
     switch (b) {
-        case WorkButton::Button10: return {O, L1};
+        case WorkButton::Button10:
+            return {O, L1};
         case WorkButton::Button3:
-        case WorkButton::btEasyTategu: return {L1};
+        case WorkButton::btEasyTategu:
+            return {L1};
         case WorkButton::Button7:
         case WorkButton::Button2:
         case WorkButton::Button11:
-        case WorkButton::Button5: return {L2};
-        case WorkButton::Button4: return {O};
-        case WorkButton::Button6: return {O, L2};
-        default: return {};
+        case WorkButton::Button5:
+            return {L2};
+        case WorkButton::Button4:
+            return {O};
+        case WorkButton::Button6:
+            return {O, L2};
+        default:
+            return {};
     }
 }
 
@@ -72,13 +80,16 @@ bool CheckWorkButton(WorkButton b) {
             break;
         case WorkButton::Button11:
             if (!InWork("Grid.tes"))
-                return Refuse("通り芯が設定されていません。\r\n複合部材は、通り芯、伏図、リスト部の入力が終わってから入ってください。");
+                return Refuse(
+                    "通り芯が設定されていません。\r\n複合部材は、通り芯、伏図、リスト部の入力が終わってから入"
+                    "ってください。");
             if (!InWork("Fsz1.tes")) return Refuse("伏図の入力がありません。");
             break;
         case WorkButton::Button6:
             if (!InWork("ShiyoKikaku3XX.tes"))
                 return Refuse(
-                    "この物件にはTeskQD7W用の仕様書データがありません。\n\r\n\r「仕様書」を確認してください。\n\r"
+                    "この物件にはTeskQD7W用の仕様書データがありません。\n\r\n\r「仕様書」を確認してください。"
+                    "\n\r"
                     "この物件の仕様書を開くと、TeskQD7W用の仕様書に自動的に変換されますので\n\r"
                     "　閉じるときに、物件データに保存をかけてください。");
             break;
@@ -89,7 +100,8 @@ bool CheckWorkButton(WorkButton b) {
                 return false;
             }
             break;
-        default: break;
+        default:
+            break;
     }
     for (auto sequence : UpgradesOf(b))
         if (!RunUpgradeSequence(sequence, AppState().WorkDir)) return false;

@@ -1,11 +1,5 @@
 #include "core/base/Archive.h"
 
-#include "core/base/BaseSub.h"
-
-#include "core/base/Crc16.h"
-#include "core/base/Lh5Encoder.h"
-#include "core/base/ShiftJis.h"
-
 #include <lhasa.h>
 
 #include <algorithm>
@@ -23,6 +17,11 @@
 #include <system_error>
 #include <thread>
 #include <utility>
+
+#include "core/base/BaseSub.h"
+#include "core/base/Crc16.h"
+#include "core/base/Lh5Encoder.h"
+#include "core/base/ShiftJis.h"
 
 namespace tesk {
 namespace {
@@ -47,14 +46,16 @@ fs::file_time_type FromUnixTime(uint32_t t) {
     return std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(t)));
 }
 
-int WriteError(int err) { return (err == ENOSPC || err == EDQUOT) ? kLhaErrorDiskSpace : kLhaErrorCannotWrite; }
+int WriteError(int err) {
+    return (err == ENOSPC || err == EDQUOT) ? kLhaErrorDiskSpace : kLhaErrorCannotWrite;
+}
 
 // A new file under a unique temporary name in a folder. Only Commit gives it its real name;
 // otherwise the destructor removes it, also when an exception passes, so that a failure
 // never leaves a partial file behind. Close reports what the final flush ran into (a full
 // disk often shows only there).
 class TempFile {
-public:
+  public:
     TempFile() = default;
     ~TempFile() {
         if (f_ != nullptr) std::fclose(f_);
@@ -81,7 +82,8 @@ public:
     const fs::path& Path() const { return path_; }
 
     int Write(std::string_view bytes) {
-        if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size()) return WriteError(errno);
+        if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size())
+            return WriteError(errno);
         return kLhaOk;
     }
 
@@ -101,7 +103,7 @@ public:
         return !ec;
     }
 
-private:
+  private:
     std::FILE* f_ = nullptr;
     fs::path path_;
 };
@@ -381,7 +383,7 @@ int CheckEntry(const LHAFileHeader& h, std::string& name) {
 // liblhasa over a file whose reads and skips are counted, so that a header the library
 // refuses can be told apart as the end of the archive, a cut, or damage.
 class ArchiveReader {
-public:
+  public:
     ArchiveReader() = default;
     ~ArchiveReader() {
         if (reader_ != nullptr) lha_reader_free(reader_);
@@ -437,7 +439,7 @@ public:
         return (total == h.length && crc == h.crc) ? kLhaOk : kLhaErrorFileCrc;
     }
 
-private:
+  private:
     int EndOrFailure(uint64_t at) {
         if (readError_) return kLhaErrorCannotRead;
         if (at >= size_) return any_ ? kLhaOk : kLhaErrorFileStyle;  // no end mark, or an empty file
@@ -466,7 +468,8 @@ private:
 
     static int SkipCallback(void* handle, std::size_t len) {
         auto* self = static_cast<ArchiveReader*>(handle);
-        if (self->pos_ + len > self->size_ || std::fseek(self->file_, static_cast<long>(len), SEEK_CUR) != 0) return 0;
+        if (self->pos_ + len > self->size_ || std::fseek(self->file_, static_cast<long>(len), SEEK_CUR) != 0)
+            return 0;
         self->pos_ += len;
         return 1;
     }
@@ -572,8 +575,12 @@ std::string UnlhaErrorText(int code) {
         {0x801E, "ERROR_ENOUGH_MEMORY\rグローバルメモリが不足しています。\r"},
         {0x801F, "ERROR_ALREADY_RUNNING\r既にUNLHA32.DLLが動作中です。\r"},
         {0x8020, "ERROR_USER_CANCEL\rユーザーによって展開を中断されました。\r"},
-        {0x8021, "ERROR_HARC_ISNOT_OPENED\rUnlhaOpenArchive() で書庫ファイルとハンドルを関連付ける前に \rUnlhaFindFirst() 等のAPIを使用されました。\r"},
-        {0x8022, "ERROR_NOT_SEARCH_MODE\rUnlhaFindFirst() を使用する前に UnlhaFindNext() が呼ばれた。\rまたは，これらを呼び出す前に UnlhaGetFileName() 等のAPIが呼ばれました。\r"},
+        {0x8021,
+         "ERROR_HARC_ISNOT_OPENED\rUnlhaOpenArchive() で書庫ファイルとハンドルを関連付ける前に "
+         "\rUnlhaFindFirst() 等のAPIを使用されました。\r"},
+        {0x8022,
+         "ERROR_NOT_SEARCH_MODE\rUnlhaFindFirst() を使用する前に UnlhaFindNext() "
+         "が呼ばれた。\rまたは，これらを呼び出す前に UnlhaGetFileName() 等のAPIが呼ばれました。\r"},
         {0x8023, "ERROR_NOT_SUPPORT\rUNLHA32.DLLでサポートされていない\rAPIが使用されました。\r"},
         {0x8024, "ERROR_TIME_STAMP\r日付及び時間の指定形式が間違っています。\r"},
         {0x8025, "ERROR_TMP_OPEN\r作業ファイルが作成できません。\r"},

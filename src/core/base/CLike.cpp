@@ -63,19 +63,32 @@ TBaseExpression::Token TCLikeExpression::NextToken(std::string_view text, std::s
     const auto unknown = [&] { return token(TokenKind::None, ExpressionError::UnknownCharacter); };
 
     switch (c) {
-        case '+': return token(SignIsUnary(previous) ? TokenKind::UnaryPlus : TokenKind::BinaryPlus);
-        case '-': return token(SignIsUnary(previous) ? TokenKind::UnaryMinus : TokenKind::BinaryMinus);
-        case '*': return token(TokenKind::Multiply);
-        case '/': return token(TokenKind::Divide);
-        case '!': return token(take('=') ? TokenKind::NotEqual : TokenKind::Not);
-        case '>': return token(take('=') ? TokenKind::GreaterEqual : TokenKind::Greater);
-        case '<': return token(take('=') ? TokenKind::LessEqual : TokenKind::Less);
-        case '&': return take('&') ? token(TokenKind::And) : unknown();
-        case '|': return take('|') ? token(TokenKind::Or) : unknown();
-        case '=': return take('=') ? token(TokenKind::Equal) : unknown();
-        case '(': return token(TokenKind::OpenParen);
-        case ')': return token(TokenKind::CloseParen);
-        default: break;
+        case '+':
+            return token(SignIsUnary(previous) ? TokenKind::UnaryPlus : TokenKind::BinaryPlus);
+        case '-':
+            return token(SignIsUnary(previous) ? TokenKind::UnaryMinus : TokenKind::BinaryMinus);
+        case '*':
+            return token(TokenKind::Multiply);
+        case '/':
+            return token(TokenKind::Divide);
+        case '!':
+            return token(take('=') ? TokenKind::NotEqual : TokenKind::Not);
+        case '>':
+            return token(take('=') ? TokenKind::GreaterEqual : TokenKind::Greater);
+        case '<':
+            return token(take('=') ? TokenKind::LessEqual : TokenKind::Less);
+        case '&':
+            return take('&') ? token(TokenKind::And) : unknown();
+        case '|':
+            return take('|') ? token(TokenKind::Or) : unknown();
+        case '=':
+            return take('=') ? token(TokenKind::Equal) : unknown();
+        case '(':
+            return token(TokenKind::OpenParen);
+        case ')':
+            return token(TokenKind::CloseParen);
+        default:
+            break;
     }
 
     if (IsDigit(c) || c == '.') {

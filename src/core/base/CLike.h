@@ -10,14 +10,14 @@
 namespace tesk {
 
 class TCLikeExpression final : public TBaseExpression {
-public:
+  public:
     explicit TCLikeExpression(std::string_view text);
 
     // The text ends at its first NUL. Parses it unless the counts of "(" and ")" differ,
     // which sets the error code 3 and keeps the previous tree and text.
     void SetExpression(std::string_view text);
 
-protected:
+  protected:
     Token NextToken(std::string_view text, std::size_t& pos, TokenKind previous) const override;
 };
 

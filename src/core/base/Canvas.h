@@ -25,12 +25,12 @@ enum class BrushStyle { Solid, Clear };
 
 struct CanvasFont {
     std::string name = "ＭＳ ゴシック";
-    int size = 9;          // points
+    int size = 9;  // points
     Color color = clBlack;
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    int escapement = 0;    // text direction in tenths of a degree, counter-clockwise
+    int escapement = 0;  // text direction in tenths of a degree, counter-clockwise
 };
 
 struct CanvasPen {
@@ -50,7 +50,7 @@ struct CanvasPoint {
 };
 
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     CanvasFont font;

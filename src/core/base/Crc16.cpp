@@ -30,8 +30,9 @@ uint16_t Crc16Update(uint16_t crc, std::string_view bytes) {
     while (n >= 8) {
         const unsigned b0 = p[0] ^ (crc & 0xFF);
         const unsigned b1 = p[1] ^ (crc >> 8);
-        crc = static_cast<uint16_t>(kTables[7][b0] ^ kTables[6][b1] ^ kTables[5][p[2]] ^ kTables[4][p[3]] ^
-                                    kTables[3][p[4]] ^ kTables[2][p[5]] ^ kTables[1][p[6]] ^ kTables[0][p[7]]);
+        crc =
+            static_cast<uint16_t>(kTables[7][b0] ^ kTables[6][b1] ^ kTables[5][p[2]] ^ kTables[4][p[3]] ^
+                                  kTables[3][p[4]] ^ kTables[2][p[5]] ^ kTables[1][p[6]] ^ kTables[0][p[7]]);
         p += 8;
         n -= 8;
     }

@@ -82,7 +82,8 @@ std::optional<double> ParseReal(std::string_view text) {
 }
 
 std::string RangeMessage(std::string_view min, std::string_view max) {
-    return "値が入力範囲外です。入力範囲は\r\n" + std::string(min) + " から " + std::string(max) + " までです。";
+    return "値が入力範囲外です。入力範囲は\r\n" + std::string(min) + " から " + std::string(max) +
+           " までです。";
 }
 
 void InputCheck::CheckNumberText(std::string& text) {

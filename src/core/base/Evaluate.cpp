@@ -14,7 +14,7 @@ namespace {
 double DecimalValue(std::string_view text) {
     // Up to 15 digits both the digits and the power of ten are exact doubles, so that one
     // division rounds correctly; the usual quantity text takes this path.
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     if (text.size() <= 16) {
         std::uint64_t digits = 0;
@@ -45,9 +45,7 @@ std::uint64_t IntegerBits(double x) {
     return rest < 0 ? 0 - static_cast<std::uint64_t>(-rest) : static_cast<std::uint64_t>(rest);
 }
 
-std::int32_t Low32(double x) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(IntegerBits(x)));
-}
+std::int32_t Low32(double x) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(IntegerBits(x))); }
 
 double Truth(bool b) { return b ? -1.0 : 0.0; }
 
@@ -109,25 +107,44 @@ int TBaseExpression::PrecedenceOf(NodeOp op) {
 
 TBaseExpression::NodeOp TBaseExpression::OpOf(TokenKind kind) {
     switch (kind) {
-        case TokenKind::Number: return NodeOp::Literal;
-        case TokenKind::Identifier: return NodeOp::Variable;
-        case TokenKind::BinaryPlus: return NodeOp::Add;
-        case TokenKind::BinaryMinus: return NodeOp::Subtract;
-        case TokenKind::UnaryMinus: return NodeOp::UnaryMinus;
-        case TokenKind::Multiply: return NodeOp::Multiply;
-        case TokenKind::Divide: return NodeOp::Divide;
-        case TokenKind::OpenParen: return NodeOp::OpenParen;
-        case TokenKind::CloseParen: return NodeOp::CloseParen;
-        case TokenKind::And: return NodeOp::And;
-        case TokenKind::Or: return NodeOp::Or;
-        case TokenKind::Equal: return NodeOp::Equal;
-        case TokenKind::NotEqual: return NodeOp::NotEqual;
-        case TokenKind::Greater: return NodeOp::Greater;
-        case TokenKind::Less: return NodeOp::Less;
-        case TokenKind::GreaterEqual: return NodeOp::GreaterEqual;
-        case TokenKind::LessEqual: return NodeOp::LessEqual;
-        case TokenKind::Not: return NodeOp::Not;
-        default: return NodeOp::Stop;  // the end of the text
+        case TokenKind::Number:
+            return NodeOp::Literal;
+        case TokenKind::Identifier:
+            return NodeOp::Variable;
+        case TokenKind::BinaryPlus:
+            return NodeOp::Add;
+        case TokenKind::BinaryMinus:
+            return NodeOp::Subtract;
+        case TokenKind::UnaryMinus:
+            return NodeOp::UnaryMinus;
+        case TokenKind::Multiply:
+            return NodeOp::Multiply;
+        case TokenKind::Divide:
+            return NodeOp::Divide;
+        case TokenKind::OpenParen:
+            return NodeOp::OpenParen;
+        case TokenKind::CloseParen:
+            return NodeOp::CloseParen;
+        case TokenKind::And:
+            return NodeOp::And;
+        case TokenKind::Or:
+            return NodeOp::Or;
+        case TokenKind::Equal:
+            return NodeOp::Equal;
+        case TokenKind::NotEqual:
+            return NodeOp::NotEqual;
+        case TokenKind::Greater:
+            return NodeOp::Greater;
+        case TokenKind::Less:
+            return NodeOp::Less;
+        case TokenKind::GreaterEqual:
+            return NodeOp::GreaterEqual;
+        case TokenKind::LessEqual:
+            return NodeOp::LessEqual;
+        case TokenKind::Not:
+            return NodeOp::Not;
+        default:
+            return NodeOp::Stop;  // the end of the text
     }
 }
 
@@ -241,9 +258,7 @@ std::uint32_t TBaseExpression::PopOperand() {
     return node;
 }
 
-double TBaseExpression::Evaluate(const TSymbolTable& symbols) const {
-    return EvaluateNode(root_, symbols);
-}
+double TBaseExpression::Evaluate(const TSymbolTable& symbols) const { return EvaluateNode(root_, symbols); }
 
 double TBaseExpression::EvaluateNode(std::uint32_t node, const TSymbolTable& symbols) const {
     if (node == kNoNode) return 0;  // a missing operand
@@ -266,21 +281,33 @@ double TBaseExpression::EvaluateNode(std::uint32_t node, const TSymbolTable& sym
     const double l = EvaluateNode(n.left, symbols);
     const double r = EvaluateNode(n.right, symbols);
     switch (n.op) {
-        case NodeOp::Multiply: return l * r;
+        case NodeOp::Multiply:
+            return l * r;
         case NodeOp::Divide:
             if (r == 0) throw TEEvaluateError(kDivisionByZeroMessage);
             return l / r;
-        case NodeOp::Add: return l + r;
-        case NodeOp::Subtract: return l - r;
-        case NodeOp::Greater: return Truth(l > r);
-        case NodeOp::GreaterEqual: return Truth(l >= r);
-        case NodeOp::Less: return Truth(l < r);
-        case NodeOp::LessEqual: return Truth(l <= r);
-        case NodeOp::Equal: return Truth(l == r);
-        case NodeOp::NotEqual: return Truth(l != r);
-        case NodeOp::And: return static_cast<double>(Low32(l) & Low32(r));
-        case NodeOp::Or: return static_cast<double>(Low32(l) | Low32(r));
-        default: return 0;  // parentheses, start and stop carry no value
+        case NodeOp::Add:
+            return l + r;
+        case NodeOp::Subtract:
+            return l - r;
+        case NodeOp::Greater:
+            return Truth(l > r);
+        case NodeOp::GreaterEqual:
+            return Truth(l >= r);
+        case NodeOp::Less:
+            return Truth(l < r);
+        case NodeOp::LessEqual:
+            return Truth(l <= r);
+        case NodeOp::Equal:
+            return Truth(l == r);
+        case NodeOp::NotEqual:
+            return Truth(l != r);
+        case NodeOp::And:
+            return static_cast<double>(Low32(l) & Low32(r));
+        case NodeOp::Or:
+            return static_cast<double>(Low32(l) | Low32(r));
+        default:
+            return 0;  // parentheses, start and stop carry no value
     }
 }
 

@@ -15,7 +15,7 @@ namespace tesk {
 class TSymbolTable;
 
 class TEEvaluateError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -54,7 +54,7 @@ enum class TokenKind : std::uint8_t {
 };
 
 class TBaseExpression {
-public:
+  public:
     virtual ~TBaseExpression() = default;
 
     ExpressionError ErrorCode() const { return error_; }
@@ -64,7 +64,7 @@ public:
     // TEEvaluateError on a division by exactly zero.
     double Evaluate(const TSymbolTable& symbols) const;
 
-protected:
+  protected:
     struct Token {
         TokenKind kind = TokenKind::None;
         std::string_view text;  // the characters of the token inside the parsed text
@@ -82,7 +82,7 @@ protected:
     // The previous tree stays but the error code blocks it.
     void MarkUnbalanced() { error_ = ExpressionError::UnbalancedParentheses; }
 
-private:
+  private:
     enum class NodeOp : std::uint8_t {
         Literal,
         Variable,
@@ -114,7 +114,7 @@ private:
         NodeOp op = NodeOp::Literal;
         std::uint32_t left = kNoNode;  // the operand of a unary node
         std::uint32_t right = kNoNode;
-        double value = 0;  // a literal's number
+        double value = 0;                             // a literal's number
         std::uint32_t nameStart = 0, nameLength = 0;  // a variable's name inside source_
     };
 

@@ -37,7 +37,8 @@ constexpr const char* kTempMark = ".tmp";
 
 fs::path TempNameBeside(const fs::path& path) {
     thread_local std::mt19937_64 rng{std::random_device{}()};
-    return path.parent_path() / ("." + path.filename().string() + kTempMark + std::to_string(rng() % 1000000000));
+    return path.parent_path() /
+           ("." + path.filename().string() + kTempMark + std::to_string(rng() % 1000000000));
 }
 
 // ".name.tmp<digits>": what TempNameBeside makes.
@@ -68,7 +69,8 @@ bool IsLive(const std::string& name) {
 
 [[noreturn]] void ThrowWrite(const fs::path& path, int err) {
     // A file-size limit stops a write as a full disk does.
-    auto kind = (err == ENOSPC || err == EDQUOT || err == EFBIG) ? FileError::Kind::DiskFull : FileError::Kind::Write;
+    auto kind =
+        (err == ENOSPC || err == EDQUOT || err == EFBIG) ? FileError::Kind::DiskFull : FileError::Kind::Write;
     throw FileError(kind, path, "cannot write " + path.string() + ": " + std::strerror(err));
 }
 
@@ -122,12 +124,15 @@ std::uintmax_t WriteNewFile(const fs::path& temp, const fs::path& target, std::s
 // and the final size; removes the copy again on failure.
 std::uintmax_t CopyNewFile(const fs::path& from, const fs::path& temp, const fs::path& target) {
     int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) throw FileError(FileError::Kind::Read, from, "cannot read " + from.string() + ": " + std::strerror(errno));
+    if (in < 0)
+        throw FileError(FileError::Kind::Read, from,
+                        "cannot read " + from.string() + ": " + std::strerror(errno));
     struct stat src {};
     if (::fstat(in, &src) != 0) {
         int err = errno;
         ::close(in);
-        throw FileError(FileError::Kind::Read, from, "cannot read " + from.string() + ": " + std::strerror(err));
+        throw FileError(FileError::Kind::Read, from,
+                        "cannot read " + from.string() + ": " + std::strerror(err));
     }
     int out = CreateTemp(temp, target);
     std::vector<char> buffer(std::min<std::size_t>(static_cast<std::size_t>(src.st_size) + 1, 1 << 20));
@@ -195,7 +200,8 @@ std::optional<CommitRecord> DecodeCommit(std::string_view bytes) {
     };
     for (std::size_t pos = 0; pos < bytes.size();) {
         char kind = bytes[pos++];
-        if (kind == 'E') return pos + 1 == bytes.size() && bytes[pos] == '\0' ? std::optional(c) : std::nullopt;
+        if (kind == 'E')
+            return pos + 1 == bytes.size() && bytes[pos] == '\0' ? std::optional(c) : std::nullopt;
         auto first = field(pos);
         if (!first) return std::nullopt;
         if (kind == 'D') {
@@ -252,7 +258,9 @@ std::optional<fs::path> FindFileNoCase(const fs::path& dir, std::string_view nam
     return std::nullopt;
 }
 
-bool FileExistsNoCase(const fs::path& dir, std::string_view name) { return FindFileNoCase(dir, name).has_value(); }
+bool FileExistsNoCase(const fs::path& dir, std::string_view name) {
+    return FindFileNoCase(dir, name).has_value();
+}
 
 fs::path ResolveFileNoCase(const fs::path& dir, std::string_view name) {
     auto found = FindFileNoCase(dir, name);

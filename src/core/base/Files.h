@@ -14,14 +14,14 @@
 namespace tesk {
 
 class FileError : public std::runtime_error {
-public:
+  public:
     enum class Kind { NotFound, Read, Write, DiskFull };
     FileError(Kind kind, const std::filesystem::path& path, const std::string& what)
         : std::runtime_error(what), kind_(kind), path_(path) {}
     Kind kind() const { return kind_; }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     Kind kind_;
     std::filesystem::path path_;
 };
@@ -48,14 +48,14 @@ std::optional<std::string> ReadIfPresent(const std::filesystem::path& dir, std::
 // One listing of a folder, for many lookups of names without regard to case (as
 // FindFileNoCase, without reading the folder again for each name).
 class FolderListing {
-public:
+  public:
     explicit FolderListing(const std::filesystem::path& dir);
     std::optional<std::filesystem::path> Find(std::string_view name) const;
     std::filesystem::path Resolve(std::string_view name) const;
     // The files that are neither hidden nor symbolic links (as PlainFiles lists them).
     std::vector<std::filesystem::path> PlainFiles() const;
 
-private:
+  private:
     struct Entry {
         std::string key, name;  // key: the lower-case spelling; entries sorted by it
         bool plain;
@@ -81,7 +81,7 @@ inline constexpr const char* kCommitFileName = ".tesk-commit";
 // only then deletes the commit file. A crash before the commit file is complete leaves the
 // old files; after it, RecoverFolder finishes the commit (roll forward).
 class AtomicFileSet {
-public:
+  public:
     AtomicFileSet() = default;
     ~AtomicFileSet();
     AtomicFileSet(const AtomicFileSet&) = delete;
@@ -100,7 +100,7 @@ public:
     // when a removal failed (the new files are in place).
     bool Commit();
 
-private:
+  private:
     struct Pending {
         std::filesystem::path target, temp;
         std::uintmax_t size;

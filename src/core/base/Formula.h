@@ -12,7 +12,7 @@
 namespace tesk {
 
 class TFormula {
-public:
+  public:
     static constexpr std::size_t kTextCapacity = 255;  // characters beyond are not parsed
 
     TFormula();
@@ -33,7 +33,7 @@ public:
     // Values persist for the life of the formula and are seen by every later text.
     void SetVariable(std::string_view name, double value) { symbols_.SetValue(name, value); }
 
-private:
+  private:
     std::string text_;
     TCLikeExpression expression_;
     TSymbolTable symbols_;

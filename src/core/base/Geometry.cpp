@@ -111,9 +111,12 @@ float ChordAngleRatio(float startX, float startY, float pointX, float pointY, fl
         kind = 2;
     }
     switch (kind) {
-        case 1: return static_cast<float>(std::atan(Ext(h) / g) / kPi);
-        case 2: return 0.5f;
-        default: return static_cast<float>(1 - std::atan(Ext(h) / g) / kPi);
+        case 1:
+            return static_cast<float>(std::atan(Ext(h) / g) / kPi);
+        case 2:
+            return 0.5f;
+        default:
+            return static_cast<float>(1 - std::atan(Ext(h) / g) / kPi);
     }
 }
 
@@ -211,7 +214,8 @@ bool CrossArcSegment(const GeoArc& c, const GeoSegment& s, bool& found1, bool& f
     q2 = {Round3(q2.x), Round3(q2.y)};
 
     auto accept = [&](const GeoPoint& q) {
-        return InBoxLoose(q.x, s.x1, s.x2) && InBoxLoose(q.y, s.y1, s.y2) && OnArc(c, q.x, q.y, kSnapFine, mode);
+        return InBoxLoose(q.x, s.x1, s.x2) && InBoxLoose(q.y, s.y1, s.y2) &&
+               OnArc(c, q.x, q.y, kSnapFine, mode);
     };
     found1 = accept(q1);
     if (found1) p1 = q1;

@@ -21,7 +21,7 @@ constexpr uint32_t kMaxMatch = 256;
 
 // Alphabets: literals and match lengths share one code; distances are coded by bit length.
 constexpr int kNumChars = 256 + static_cast<int>(kMaxMatch - kMinMatch) + 1;  // 510
-constexpr int kNumPos = kWindowBits + 1;                                        // 14
+constexpr int kNumPos = kWindowBits + 1;                                      // 14
 constexpr int kNumTemp = 19;  // three codes for zeros, then the lengths 1..16
 constexpr int kCharBits = 9;
 constexpr int kTempBits = 5;
@@ -38,7 +38,7 @@ constexpr uint32_t kTooFar = 4096;  // a 3-byte match farther away costs more th
 constexpr int kHashBits = 15;
 
 class BitWriter {
-public:
+  public:
     explicit BitWriter(std::string& out) : out_(out) {}
 
     // Appends the low n bits of v, most significant first (n <= 16).
@@ -48,8 +48,8 @@ public:
         if (bits_ >= 32) {
             bits_ -= 32;
             const auto w = static_cast<uint32_t>(acc_ >> bits_);
-            const char bytes[4] = {static_cast<char>(w >> 24), static_cast<char>(w >> 16), static_cast<char>(w >> 8),
-                                   static_cast<char>(w)};
+            const char bytes[4] = {static_cast<char>(w >> 24), static_cast<char>(w >> 16),
+                                   static_cast<char>(w >> 8), static_cast<char>(w)};
             out_.append(bytes, 4);
         }
     }
@@ -63,7 +63,7 @@ public:
         }
     }
 
-private:
+  private:
     std::string& out_;
     uint64_t acc_ = 0;
     int bits_ = 0;
@@ -121,7 +121,7 @@ struct Item {
 };
 
 class BlockCoder {
-public:
+  public:
     explicit BlockCoder(std::string& out) : bits_(out) { items_.reserve(kBlockItems); }
 
     void Literal(uint8_t c) { Add(Item{c, 0}); }
@@ -137,7 +137,7 @@ public:
         bits_.Flush();
     }
 
-private:
+  private:
     void Add(Item item) {
         ++charFreq_[item.symbol];
         items_.push_back(item);
@@ -171,9 +171,9 @@ private:
         const int chars = Lh5CodeLengths(charFreq_, cLen);
         if (chars == 1) {
             // A single symbol takes no bits; both code tables are written as "only this one".
-            const auto only = static_cast<uint32_t>(std::find_if(charFreq_.begin(), charFreq_.end(),
-                                                                 [](uint32_t f) { return f != 0; }) -
-                                                    charFreq_.begin());
+            const auto only = static_cast<uint32_t>(
+                std::find_if(charFreq_.begin(), charFreq_.end(), [](uint32_t f) { return f != 0; }) -
+                charFreq_.begin());
             bits_.Put(kTempBits, 0);
             bits_.Put(kTempBits, 0);
             bits_.Put(kCharBits, 0);
@@ -186,7 +186,8 @@ private:
             std::array<uint16_t, kNumTemp> tCode{};
             if (Lh5CodeLengths(tFreq, tLen) == 1) {
                 const auto only = static_cast<uint32_t>(
-                    std::find_if(tFreq.begin(), tFreq.end(), [](uint32_t f) { return f != 0; }) - tFreq.begin());
+                    std::find_if(tFreq.begin(), tFreq.end(), [](uint32_t f) { return f != 0; }) -
+                    tFreq.begin());
                 bits_.Put(kTempBits, 0);
                 bits_.Put(kTempBits, only);
             } else {
@@ -204,7 +205,8 @@ private:
         std::array<uint16_t, kNumPos> pCode{};
         if (Lh5CodeLengths(posFreq_, pLen) < 2) {
             const auto only = static_cast<uint32_t>(
-                std::find_if(posFreq_.begin(), posFreq_.end(), [](uint32_t f) { return f != 0; }) - posFreq_.begin());
+                std::find_if(posFreq_.begin(), posFreq_.end(), [](uint32_t f) { return f != 0; }) -
+                posFreq_.begin());
             bits_.Put(kPosBits, 0);
             bits_.Put(kPosBits, only == kNumPos ? 0 : only);
         } else {
@@ -240,8 +242,9 @@ uint32_t MatchLength(const uint8_t* a, const uint8_t* b, uint32_t max) {
         std::memcpy(&y, b + n, 8);
         if (x != y) {
             const uint64_t diff = x ^ y;
-            return n + static_cast<uint32_t>((std::endian::native == std::endian::little ? std::countr_zero(diff)
-                                                                                          : std::countl_zero(diff)) /
+            return n + static_cast<uint32_t>((std::endian::native == std::endian::little
+                                                  ? std::countr_zero(diff)
+                                                  : std::countl_zero(diff)) /
                                              8);
         }
         n += 8;
@@ -251,8 +254,9 @@ uint32_t MatchLength(const uint8_t* a, const uint8_t* b, uint32_t max) {
 }
 
 class Matcher {
-public:
-    Matcher(const uint8_t* data, uint32_t size) : d_(data), n_(size), head_(1u << kHashBits, 0), prev_(kWindowSize, 0) {}
+  public:
+    Matcher(const uint8_t* data, uint32_t size)
+        : d_(data), n_(size), head_(1u << kHashBits, 0), prev_(kWindowSize, 0) {}
 
     // Enters pos into the hash chains and returns the previous position with the same hash,
     // plus one (0: none). The hash covers four bytes although a match may have three: chains
@@ -271,7 +275,8 @@ public:
 
     // The longest match at pos longer than `better`, following the chain from cand; 0 when
     // none is longer.
-    uint32_t Longest(uint32_t pos, uint32_t cand, uint32_t maxLen, uint32_t better, int chain, uint32_t& distance) const {
+    uint32_t Longest(uint32_t pos, uint32_t cand, uint32_t maxLen, uint32_t better, int chain,
+                     uint32_t& distance) const {
         const uint8_t* cur = d_ + pos;
         uint32_t best = better;
         uint32_t found = 0;
@@ -292,7 +297,7 @@ public:
         return found;
     }
 
-private:
+  private:
     const uint8_t* d_;
     uint32_t n_;
     std::vector<uint32_t> head_;
@@ -319,7 +324,9 @@ int Lh5CodeLengths(std::span<const uint32_t> freq, std::span<uint8_t> len) {
     int leaf = 0;
     int inner = m;
     for (int k = m; k < 2 * m - 1; ++k) {
-        auto pick = [&]() { return (leaf < m && (inner == k || weight[leaf] <= weight[inner])) ? leaf++ : inner++; };
+        auto pick = [&]() {
+            return (leaf < m && (inner == k || weight[leaf] <= weight[inner])) ? leaf++ : inner++;
+        };
         const int a = pick();
         const int b = pick();
         weight[k] = weight[a] + weight[b];

@@ -4,15 +4,16 @@ namespace tesk {
 namespace {
 
 class HeadlessMessages final : public MessageService {
-public:
-    MsgResult Show(MsgKind, std::string_view, MsgButtons, MsgResult defaultButton, std::string_view) override {
+  public:
+    MsgResult Show(MsgKind, std::string_view, MsgButtons, MsgResult defaultButton,
+                   std::string_view) override {
         return defaultButton;
     }
     void Beep() override {}
 };
 
 class HeadlessProgress final : public ProgressService {
-public:
+  public:
     void Open(std::string_view, bool) override {}
     void SetMaximum(int64_t) override {}
     void SetProgress(int64_t) override {}
@@ -28,7 +29,11 @@ ProgressService* currentProgress = &headlessProgress;
 
 MessageService& Messages() { return *currentMessages; }
 ProgressService& Progress() { return *currentProgress; }
-void InstallMessageService(MessageService* service) { currentMessages = service ? service : &headlessMessages; }
-void InstallProgressService(ProgressService* service) { currentProgress = service ? service : &headlessProgress; }
+void InstallMessageService(MessageService* service) {
+    currentMessages = service ? service : &headlessMessages;
+}
+void InstallProgressService(ProgressService* service) {
+    currentProgress = service ? service : &headlessProgress;
+}
 
 }  // namespace tesk

@@ -17,7 +17,7 @@ enum class MsgResult { Ok, Cancel, Yes, No };
 inline constexpr const char* kConfirmCaption = "確認";
 
 class MessageService {
-public:
+  public:
     virtual ~MessageService() = default;
     // Shows the text (lines broken by "\r" or "\r\n") and waits for a button.
     // `defaultButton` is the one preselected (and the answer of a headless run); an empty
@@ -45,7 +45,7 @@ public:
 
 // The progress window of long file operations: a centred message and a gauge.
 class ProgressService {
-public:
+  public:
     virtual ~ProgressService() = default;
     virtual void Open(std::string_view message, bool showGauge) = 0;
     virtual void SetMaximum(int64_t total) = 0;

@@ -16,12 +16,12 @@
 namespace tesk {
 
 class RecordError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class RecordReader {
-public:
+  public:
     explicit RecordReader(std::string_view bytes) : data_(bytes) {}
 
     std::size_t Position() const { return pos_; }
@@ -47,7 +47,7 @@ public:
     // Checks a count that came from elsewhere (a count file) the same way.
     void CheckCount(int64_t count, std::size_t capacity, std::size_t recordSize) const;
 
-private:
+  private:
     template <class T>
     T Get() {
         static_assert(std::endian::native == std::endian::little);
@@ -67,7 +67,7 @@ private:
 };
 
 class RecordWriter {
-public:
+  public:
     RecordWriter() = default;
 
     void WriteInt32(int32_t v) { Put(v); }
@@ -86,7 +86,7 @@ public:
     const std::string& Bytes() const { return buf_; }
     std::string Take() { return std::move(buf_); }
 
-private:
+  private:
     template <class T>
     void Put(T v) {
         char b[sizeof(T)];

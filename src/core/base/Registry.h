@@ -11,7 +11,7 @@
 namespace tesk {
 
 class Registry {
-public:
+  public:
     virtual ~Registry() = default;
     // Key paths use "\" between keys, without a leading one; value names are plain.
     virtual std::optional<std::string> ReadString(std::string_view key, std::string_view name) = 0;
@@ -22,7 +22,7 @@ public:
 };
 
 class InMemoryRegistry final : public Registry {
-public:
+  public:
     std::optional<std::string> ReadString(std::string_view key, std::string_view name) override;
     void WriteString(std::string_view key, std::string_view name, std::string_view value) override;
     void CreateKey(std::string_view key) override;
@@ -30,7 +30,7 @@ public:
 
     bool HasKey(std::string_view key) const;
 
-private:
+  private:
     // key -> (value name -> value); keys compared without regard to case, as the registry does.
     std::map<std::string, std::map<std::string, std::string>> keys_;
 };

@@ -16,7 +16,7 @@ bool IsAscii(std::string_view s) {
 
 // One converter per direction and thread; iconv_open is far too slow to call per string.
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
         if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv: CP932 is not available");
     }
@@ -63,7 +63,7 @@ public:
         return clean;
     }
 
-private:
+  private:
     iconv_t cd_;
 };
 
@@ -86,9 +86,12 @@ std::size_t SkipSjis(const unsigned char* p, std::size_t left) {
 // Skips one UTF-8 character that CP932 lacks (or a stray byte).
 std::size_t SkipUtf8(const unsigned char* p, std::size_t left) {
     std::size_t n = 1;
-    if (p[0] >= 0xF0) n = 4;
-    else if (p[0] >= 0xE0) n = 3;
-    else if (p[0] >= 0xC0) n = 2;
+    if (p[0] >= 0xF0)
+        n = 4;
+    else if (p[0] >= 0xE0)
+        n = 3;
+    else if (p[0] >= 0xC0)
+        n = 2;
     if (n > left) return left;
     for (std::size_t i = 1; i < n; ++i)
         if ((p[i] & 0xC0) != 0x80) return i;

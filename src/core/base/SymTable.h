@@ -11,7 +11,7 @@
 namespace tesk {
 
 class TSymbolTable {
-public:
+  public:
     static constexpr std::size_t kNameLength = 32;
 
     struct SymbolRecord {
@@ -26,7 +26,7 @@ public:
     // The found record's value; 0 for an unknown name.
     double GetValue(std::string_view name) const;
 
-private:
+  private:
     std::vector<SymbolRecord> records_;  // oldest first, searched from the back
 };
 

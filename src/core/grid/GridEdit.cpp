@@ -25,16 +25,21 @@ constexpr const char* kArcNodeMessage = "円に関係する交点は移動でき
 constexpr const char* kNoPointHereMessage = "ここに交点は作成できません！";
 constexpr const char* kNoPointMadeMessage = "この指定では交点が生じません！";
 constexpr const char* kBasePointMessage = "指定不可！基準点は削除できません";
-constexpr const char* kPointDeleteMessage = "指定不可！基準点、単独線の終点、複数線の交点、関係線間の角度など";
+constexpr const char* kPointDeleteMessage =
+    "指定不可！基準点、単独線の終点、複数線の交点、関係線間の角度など";
 constexpr const char* kChainRefusedMessage = "指定された通りは統合できません！";
 constexpr const char* kNoChainMessage = "通りが未指定です、マウスの左ボタンで指定します";
 constexpr const char* kChainGapMessage = "指定方法が正しくありません。もう一度やり直してください。";
 
-void Inform(std::string_view text) { Messages().Show(MsgKind::Information, text, MsgButtons::Ok, MsgResult::Ok); }
+void Inform(std::string_view text) {
+    Messages().Show(MsgKind::Information, text, MsgButtons::Ok, MsgResult::Ok);
+}
 
 Ext Sq(Ext v) { return v * v; }
 
-float Distance(GeoPoint a, GeoPoint b) { return static_cast<float>(std::sqrt(Sq(Ext(a.x) - b.x) + Sq(Ext(a.y) - b.y))); }
+float Distance(GeoPoint a, GeoPoint b) {
+    return static_cast<float>(std::sqrt(Sq(Ext(a.x) - b.x) + Sq(Ext(a.y) - b.y)));
+}
 
 bool Near(GeoPoint a, GeoPoint b) {
     return std::fabs(Ext(a.x) - b.x) < kGeoTol<Ext> && std::fabs(Ext(a.y) - b.y) < kGeoTol<Ext>;
@@ -299,8 +304,10 @@ void GridEditor::InsertNewLine(bool arc) {
             }
             if (f1) ++count;
             if (f2) {
-                if (!f1) hits[0] = hits[1];
-                else if (Near(hits[0], hits[1])) f2 = false;
+                if (!f1)
+                    hits[0] = hits[1];
+                else if (Near(hits[0], hits[1]))
+                    f2 = false;
                 if (f2) ++count;
             }
             const int endOf = seg.Type == kSegArc ? seg.ArcEnd : seg.To;
@@ -308,8 +315,10 @@ void GridEditor::InsertNewLine(bool arc) {
             for (int h = 0; h < count; ++h) {
                 const GeoPoint p = hits[h];
                 int existing = -1;
-                if (Near(p, Pos(endOf))) existing = endOf;
-                else if (Near(p, Pos(startOf))) existing = startOf;
+                if (Near(p, Pos(endOf)))
+                    existing = endOf;
+                else if (Near(p, Pos(startOf)))
+                    existing = startOf;
                 if (existing >= 0) {
                     const bool listed = std::any_of(crossings.begin(), crossings.end(),
                                                     [&](const Crossing& c) { return c.node == existing; });
@@ -332,7 +341,8 @@ void GridEditor::InsertNewLine(bool arc) {
         const bool isArc = first.Type == kSegArc;
         const GeoPoint centre{first.CentreX, first.CentreY};
         auto measure = [&](GeoPoint q) {
-            return isArc ? GridArcAngle(Pos(first.ArcStart), centre, q, first.Radius) : Distance(Pos(first.From), q);
+            return isArc ? GridArcAngle(Pos(first.ArcStart), centre, q, first.Radius)
+                         : Distance(Pos(first.From), q);
         };
         const float dist = measure(p);
         int d = count - 1;
@@ -404,7 +414,8 @@ bool GridEditor::BuildArcPreview(float rise) {
     const float s = rise;
     const float h = Distance(p1, p2) / 2;
     const float r = static_cast<float>(s + (Ext(h) * h - Ext(s) * s) / (2 * Ext(s)));
-    const GeoPoint mid{static_cast<float>((Ext(p1.x) + p2.x) / 2), static_cast<float>((Ext(p1.y) + p2.y) / 2)};
+    const GeoPoint mid{static_cast<float>((Ext(p1.x) + p2.x) / 2),
+                       static_cast<float>((Ext(p1.y) + p2.y) / 2)};
     const bool halfCircle = std::fabs(Ext(r) - s) < kGeoTol<Ext>;
     GeoPoint centre{}, cand[2];
     float measure[2];
@@ -478,7 +489,8 @@ void GridEditor::UpdateArcApex(int street, int first, int last) {
         auto& seg = m.Segments[street][t];
         const GeoPoint s = Pos(seg.ArcStart), e = Pos(seg.ArcEnd);
         const GeoPoint c{seg.CentreX, seg.CentreY};
-        const GeoPoint mid{static_cast<float>((Ext(s.x) + e.x) / 2), static_cast<float>((Ext(s.y) + e.y) / 2)};
+        const GeoPoint mid{static_cast<float>((Ext(s.x) + e.x) / 2),
+                           static_cast<float>((Ext(s.y) + e.y) / 2)};
         GeoPoint pts[2];
         if (std::fabs(Ext(s.y) - e.y) <= kGeoTol<Ext>) {
             pts[0] = {c.x, c.y + seg.Radius};
@@ -488,8 +500,9 @@ void GridEditor::UpdateArcApex(int street, int first, int last) {
             const Ext n = std::sqrt(1 + k * k);
             LineCircle(mid, 1 / n, k / n, c, seg.Radius, pts);
         }
-        const GeoPoint apex =
-            GridArcAngle(s, c, pts[0], seg.Radius) <= GridArcAngle(s, c, pts[1], seg.Radius) ? pts[0] : pts[1];
+        const GeoPoint apex = GridArcAngle(s, c, pts[0], seg.Radius) <= GridArcAngle(s, c, pts[1], seg.Radius)
+                                  ? pts[0]
+                                  : pts[1];
         seg.ApexX = apex.x;
         seg.ApexY = apex.y;
         seg.Rise = Distance(mid, apex);
@@ -586,7 +599,8 @@ int GridEditor::AddPointOnLine(int street, int seg, int32_t measure, float v) {
                 const int n = static_cast<int>(std::lround(v));
                 if (n > 0 && n < 50)
                     for (int k = 1; k <= n; ++k)
-                        pts.push_back({a.x + dx * float(k) / float(n + 1), a.y + dy * float(k) / float(n + 1)});
+                        pts.push_back(
+                            {a.x + dx * float(k) / float(n + 1), a.y + dy * float(k) / float(n + 1)});
             } else {
                 const bool inX = measure == kOnLineX;
                 const float extent = inX ? dx : dy;
@@ -680,9 +694,11 @@ bool GridEditor::AddAnglePoint(int street, int seg, float length, float angleDeg
         if (angleDeg != 0) {
             const Ext phi = GridArcAngle({base.x + l, base.y}, base, other, l);
             const Ext a = 2 * kPi * (phi + Ext(angleDeg) / 360);
-            p = {static_cast<float>(base.x + len * std::cos(a)), static_cast<float>(base.y + len * std::sin(a))};
+            p = {static_cast<float>(base.x + len * std::cos(a)),
+                 static_cast<float>(base.y + len * std::sin(a))};
         } else {
-            const float ex = std::fabs(other.x - base.x) * len / l, ey = std::fabs(other.y - base.y) * len / l;
+            const float ex = std::fabs(other.x - base.x) * len / l,
+                        ey = std::fabs(other.y - base.y) * len / l;
             p = {other.x > base.x ? base.x - ex : base.x + ex, other.y > base.y ? base.y - ey : base.y + ey};
         }
         if (PointIsFree(p)) {
@@ -881,7 +897,8 @@ void GridEditor::SelectStreetForChain(int street) {
         NextEndKey = 101;
         return;
     }
-    if (std::any_of(Chain.begin(), Chain.end(), [&](const ChainEntry& e) { return e.street == street; })) return;
+    if (std::any_of(Chain.begin(), Chain.end(), [&](const ChainEntry& e) { return e.street == street; }))
+        return;
     int test = 0;
     if (first == ChainFront) test = 1;
     if (last == ChainFront) test = 2;
@@ -889,11 +906,26 @@ void GridEditor::SelectStreetForChain(int street) {
     if (last == ChainEnd) test = 4;
     ChainEntry entry{street, 1, 0};
     switch (test) {
-        case 1: ChainFront = last; entry.orientation = -1; entry.key = NextFrontKey--; break;
-        case 2: ChainFront = first; entry.key = NextFrontKey--; break;
-        case 3: ChainEnd = last; entry.key = NextEndKey++; break;
-        case 4: ChainEnd = first; entry.orientation = -1; entry.key = NextEndKey++; break;
-        default: break;
+        case 1:
+            ChainFront = last;
+            entry.orientation = -1;
+            entry.key = NextFrontKey--;
+            break;
+        case 2:
+            ChainFront = first;
+            entry.key = NextFrontKey--;
+            break;
+        case 3:
+            ChainEnd = last;
+            entry.key = NextEndKey++;
+            break;
+        case 4:
+            ChainEnd = first;
+            entry.orientation = -1;
+            entry.key = NextEndKey++;
+            break;
+        default:
+            break;
     }
     if (test == 0 || segs[0].Type != ChainType || (ChainType == kSegArc && segs[0].ArcStart != ChainArcEnd)) {
         Inform(kChainRefusedMessage);
@@ -914,7 +946,8 @@ std::optional<std::string> GridEditor::BeginChainNaming() {
         return std::nullopt;
     }
     for (int s = 0; s < m.StreetCount; ++s) {
-        const bool inChain = std::any_of(Chain.begin(), Chain.end(), [&](const ChainEntry& e) { return e.street == s; });
+        const bool inChain =
+            std::any_of(Chain.begin(), Chain.end(), [&](const ChainEntry& e) { return e.street == s; });
         for (int k = 0; k < m.SegmentCounts[s]; ++k) m.Segments[s][k].Mark = inChain ? kSegMarkHover : 0;
     }
     return m.StreetNames[Chain[0].street];
@@ -925,7 +958,8 @@ void GridEditor::MergeChainStreets(std::string_view name) {
     const int target = Chain[0].street;
     m.StreetNames[target] = GridName(name);
     std::vector<ChainEntry> byKey = Chain;
-    std::sort(byKey.begin(), byKey.end(), [](const ChainEntry& a, const ChainEntry& b) { return a.key < b.key; });
+    std::sort(byKey.begin(), byKey.end(),
+              [](const ChainEntry& a, const ChainEntry& b) { return a.key < b.key; });
     // Every key handed out must belong to an entry: a refused street may have used one up.
     bool gapless = byKey.front().key == NextFrontKey + 1 && byKey.back().key == NextEndKey - 1;
     for (std::size_t i = 1; i < byKey.size(); ++i) gapless = gapless && byKey[i].key == byKey[i - 1].key + 1;

@@ -58,7 +58,7 @@ inline constexpr const char* kDuplicateNodesMessage =
 bool GridCloseQuery(const GridModel& m);
 
 class GridEditor {
-public:
+  public:
     explicit GridEditor(GridModel& model) : m(model) {}
 
     GridModel& m;
@@ -130,7 +130,7 @@ public:
     // segment within 0.1.
     bool PointIsFree(GeoPoint p) const;
 
-private:
+  private:
     GeoPoint Pos(int node) const { return {m.Nodes[node].X(), m.Nodes[node].Y()}; }
     GeoArc SegmentArc(const StreetSegmentRecord& s) const;
     int AppendNode(GeoPoint p);

@@ -13,11 +13,11 @@
 
 namespace tesk {
 
-inline constexpr int kGridMaxNodes = 5001;       // crossings and intersections
+inline constexpr int kGridMaxNodes = 5001;  // crossings and intersections
 inline constexpr int kGridMaxStreets = 501;
-inline constexpr int kGridMaxSegments = 101;     // per street
-inline constexpr int kGridMaxAxisSlots = 501;    // spans and name slots per direction
-inline constexpr std::size_t kGridNameBytes = 6; // string[6]
+inline constexpr int kGridMaxSegments = 101;      // per street
+inline constexpr int kGridMaxAxisSlots = 501;     // spans and name slots per direction
+inline constexpr std::size_t kGridNameBytes = 6;  // string[6]
 
 inline constexpr const char* kGridFileName = "Grid.tes";
 inline constexpr const char* kGridBrokenMessage = "通り芯データが壊れています。";
@@ -37,7 +37,7 @@ inline constexpr int32_t kSegHidden = -1;
 
 struct GridCrossRecord {
     static constexpr std::size_t Size = 16;
-    float X = 0, Y = 0;               // m
+    float X = 0, Y = 0;  // m
     int32_t ScreenX = 0, ScreenY = 0;
 
     template <class IO>
@@ -49,11 +49,11 @@ struct GridCrossRecord {
 struct GridNodeRecord {
     static constexpr std::size_t Size = 40;
     int32_t Mark = 0;
-    int32_t State = 0;                // negative: hidden, neither drawn nor picked
-    float BaseX = 0, BaseY = 0;       // m
-    float MoveX = 0, MoveY = 0;       // m, only base intersections move
+    int32_t State = 0;           // negative: hidden, neither drawn nor picked
+    float BaseX = 0, BaseY = 0;  // m
+    float MoveX = 0, MoveY = 0;  // m, only base intersections move
     int32_t ScreenX = 0, ScreenY = 0;
-    int32_t OffsetX = 0, OffsetY = 0; // added to the screen position when drawn or picked
+    int32_t OffsetX = 0, OffsetY = 0;  // added to the screen position when drawn or picked
 
     float X() const { return BaseX + MoveX; }
     float Y() const { return BaseY + MoveY; }
@@ -67,13 +67,13 @@ struct GridNodeRecord {
 struct StreetSegmentRecord {
     static constexpr std::size_t Size = 48;
     int32_t Mark = 0;
-    int32_t Type = kSegStraight;      // kSegStraight, kSegArc, kSegHidden
-    int32_t From = 0, To = 0;         // along the street
-    float Rise = 0;                   // arcs only from here on
+    int32_t Type = kSegStraight;  // kSegStraight, kSegArc, kSegHidden
+    int32_t From = 0, To = 0;     // along the street
+    float Rise = 0;               // arcs only from here on
     float ApexX = 0, ApexY = 0;
     float Radius = 0;
     float CentreX = 0, CentreY = 0;
-    int32_t ArcStart = 0, ArcEnd = 0; // the same two intersections, counter-clockwise
+    int32_t ArcStart = 0, ArcEnd = 0;  // the same two intersections, counter-clockwise
 
     template <class IO>
     void Fields(IO& io);

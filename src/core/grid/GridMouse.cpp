@@ -21,7 +21,9 @@ constexpr const char* kNoArcMessage = "円を作成できません";
 
 constexpr const char* kOnLineCaptions[] = {"Y直±", "実長±", "個  数", "X直±"};
 
-void Inform(std::string_view text) { Messages().Show(MsgKind::Information, text, MsgButtons::Ok, MsgResult::Ok); }
+void Inform(std::string_view text) {
+    Messages().Show(MsgKind::Information, text, MsgButtons::Ok, MsgResult::Ok);
+}
 
 // Runs a key or mouse action; a text that is no number ends it with the re-entry message.
 template <class F>
@@ -239,7 +241,8 @@ void GridMouse::BoxKey(GridBox box, GridKey key) {
                                      CellNumber(Box(GridBox::Angle), false), AngleBaseEnd);
                 CancelInput();
                 break;
-            case GridBox::None: break;
+            case GridBox::None:
+                break;
         }
     });
 }
@@ -325,7 +328,8 @@ void GridMouse::MouseMove(int x, int y) {
         case GridMode::Street:
             HoverStreetAt(x, y);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -539,7 +543,8 @@ void GridMouse::LeftUp(int x, int y) {
             DrawNodeAs(n, m.Nodes[n].Mark);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -595,7 +600,8 @@ void GridMouse::RightUp() {
                                  CellNumber(Box(GridBox::Angle), false), AngleBaseEnd);
             CancelInput();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -623,13 +629,15 @@ void GridMouse::SwitchAngleBase() {
     AngleLenCaption = AngleBaseEnd == 1 ? "緑→ｍ" : "赤→ｍ";
     AngleLenColor = AngleBaseEnd == 1 ? clGreen : clRed;
     Repaint();
-    if (HoverStreet < m.StreetCount) DrawSegmentAs(HoverStreet, HoverSegment, m.Segments[HoverStreet][HoverSegment].Mark);
+    if (HoverStreet < m.StreetCount)
+        DrawSegmentAs(HoverStreet, HoverSegment, m.Segments[HoverStreet][HoverSegment].Mark);
 }
 
 void GridMouse::SwitchAngleGuide() {
     AngleGuide = !AngleGuide;
     if (!AngleGuide) Repaint();
-    if (HoverStreet < m.StreetCount) DrawSegmentAs(HoverStreet, HoverSegment, m.Segments[HoverStreet][HoverSegment].Mark);
+    if (HoverStreet < m.StreetCount)
+        DrawSegmentAs(HoverStreet, HoverSegment, m.Segments[HoverStreet][HoverSegment].Mark);
 }
 
 // ---- close -------------------------------------------------------------------------------
@@ -658,7 +666,9 @@ void GridMouse::Flush(Canvas& c) {
     const GridDrawState st = DrawState();
     for (const GridDrawOp& op : Ops) {
         switch (op.kind) {
-            case GridDrawOp::Kind::Repaint: Paint(c, Viewport.paintWidth, Viewport.paintHeight); break;
+            case GridDrawOp::Kind::Repaint:
+                Paint(c, Viewport.paintWidth, Viewport.paintHeight);
+                break;
             case GridDrawOp::Kind::Node: {
                 auto& node = m.Nodes[op.index];
                 const int32_t kept = node.Mark;

@@ -24,7 +24,18 @@ inline constexpr int kGridTimerMs = 60;
 
 // The entry boxes of the info panel; None is the dummy box that takes the focus when the panel
 // closes.
-enum class GridBox { None, XingMoveX, XingMoveY, LocalX, LocalY, LocalXY, LocalR, StreetName, AngleLen, Angle };
+enum class GridBox {
+    None,
+    XingMoveX,
+    XingMoveY,
+    LocalX,
+    LocalY,
+    LocalXY,
+    LocalR,
+    StreetName,
+    AngleLen,
+    Angle
+};
 inline constexpr int kGridBoxCount = 10;
 
 enum class GridKey { Enter, Escape, Left, Up, Right, Down, Delete };
@@ -47,7 +58,7 @@ struct GridViewport {
 };
 
 class GridMouse {
-public:
+  public:
     explicit GridMouse(GridModel& model);
 
     GridModel& m;
@@ -140,12 +151,14 @@ public:
     // What is drawn over the paint and never kept: the rubber line and the zoom frame.
     void DrawOverlays(Canvas& c) const;
 
-private:
+  private:
     enum class ArcStep { AwaitFirst, FirstPicked, AwaitRise, Preview };
 
     void Repaint() { Ops.push_back({GridDrawOp::Kind::Repaint}); }
     void DrawNodeAs(int node, int32_t mark) { Ops.push_back({GridDrawOp::Kind::Node, node, 0, mark}); }
-    void DrawSegmentAs(int street, int seg, int32_t mark) { Ops.push_back({GridDrawOp::Kind::Segment, street, seg, mark}); }
+    void DrawSegmentAs(int street, int seg, int32_t mark) {
+        Ops.push_back({GridDrawOp::Kind::Segment, street, seg, mark});
+    }
     void RequestFocus(GridBox b);
     void ShowInfoPanel(int x, int y, std::string text);
     void OpenPanel(GridBox focus);

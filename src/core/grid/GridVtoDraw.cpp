@@ -174,10 +174,17 @@ void DrawNode(const GridModel& m, Canvas& c, int node) {
     Color color = clBlack;
     switch (n.Mark) {
         case kNodeMarkHover:
-        case kNodeMarkSegmentStart: color = clRed; break;
-        case kNodeMarkSelected: color = clYellow; break;
-        case kNodeMarkSegmentEnd: color = clGreen; break;
-        default: break;
+        case kNodeMarkSegmentStart:
+            color = clRed;
+            break;
+        case kNodeMarkSelected:
+            color = clYellow;
+            break;
+        case kNodeMarkSegmentEnd:
+            color = clGreen;
+            break;
+        default:
+            break;
     }
     c.pen = {color, 1, PenStyle::Solid};
     c.brush = {color, BrushStyle::Solid};
@@ -190,21 +197,29 @@ namespace {
 void DrawArcShape(const GridModel& m, const GridView& v, Canvas& c, const StreetSegmentRecord& s) {
     const float r = s.Radius;
     c.Arc(v.ToScreenX(s.CentreX - r), v.ToScreenY(s.CentreY + r), v.ToScreenX(s.CentreX + r),
-          v.ToScreenY(s.CentreY - r), NodeScreenX(m, s.ArcStart), NodeScreenY(m, s.ArcStart), NodeScreenX(m, s.ArcEnd),
-          NodeScreenY(m, s.ArcEnd));
+          v.ToScreenY(s.CentreY - r), NodeScreenX(m, s.ArcStart), NodeScreenY(m, s.ArcStart),
+          NodeScreenX(m, s.ArcEnd), NodeScreenY(m, s.ArcEnd));
 }
 
 }  // namespace
 
-void DrawSegment(const GridModel& m, const GridView& v, Canvas& c, int street, int seg, const GridDrawState& st) {
+void DrawSegment(const GridModel& m, const GridView& v, Canvas& c, int street, int seg,
+                 const GridDrawState& st) {
     const auto& s = m.Segments[street][seg];
     if (s.Type == kSegHidden) return;
     c.pen = {clBlack, 1, PenStyle::Solid};
     switch (s.Mark) {
-        case kSegMarkHover: c.pen.color = clRed; break;
-        case kSegMarkSelected: c.pen.color = clYellow; break;
-        case kSegMarkSelectedHover: c.pen = {clGreen, 1, PenStyle::Dot, PenMode::Xor}; break;
-        default: break;
+        case kSegMarkHover:
+            c.pen.color = clRed;
+            break;
+        case kSegMarkSelected:
+            c.pen.color = clYellow;
+            break;
+        case kSegMarkSelectedHover:
+            c.pen = {clGreen, 1, PenStyle::Dot, PenMode::Xor};
+            break;
+        default:
+            break;
     }
     if (s.Type == kSegArc) {
         if ((st.mode == GridMode::Arc || st.mode == GridMode::AnglePoint) && st.arcPreview)
@@ -354,14 +369,15 @@ std::string SegmentInfoText(const GridModel& m, int street, int seg) {
     if (s.Type == kSegArc)
         len = GridArcLength(NodePos(m, s.ArcStart), {s.CentreX, s.CentreY}, NodePos(m, s.ArcEnd), s.Radius);
     else
-        len = std::hypot(NodePos(m, s.To).x - NodePos(m, s.From).x, NodePos(m, s.To).y - NodePos(m, s.From).y);
-    return "(" + NameOr(m, street, "  ") + ":" + NameOr(m, first, " ") + "-" + NameOr(m, second, " ") + ")" + "*" +
-           FloatToStr3(len) + "m";
+        len =
+            std::hypot(NodePos(m, s.To).x - NodePos(m, s.From).x, NodePos(m, s.To).y - NodePos(m, s.From).y);
+    return "(" + NameOr(m, street, "  ") + ":" + NameOr(m, first, " ") + "-" + NameOr(m, second, " ") + ")" +
+           "*" + FloatToStr3(len) + "m";
 }
 
 std::string StreetInfoText(const GridModel& m, int street, int seg) {
-    return "(" + m.StreetNames[street] + ")" + "  [#" + std::to_string(street + 1) + "," + std::to_string(seg + 1) +
-           "]";
+    return "(" + m.StreetNames[street] + ")" + "  [#" + std::to_string(street + 1) + "," +
+           std::to_string(seg + 1) + "]";
 }
 
 std::string NamingInfoText(const std::string& name) { return "Base St. = [ " + name + " ]"; }

@@ -47,9 +47,9 @@ enum class GridMode {
 // What of the window's state the picture depends on.
 struct GridDrawState {
     GridMode mode = GridMode::None;
-    bool arcPreview = false;    // an arc preview exists
-    bool angleGuide = false;    // AnglePoint: the angle guide is on
-    int angleBaseEnd = 0;       // 0: from the segment's from, 1: from its to
+    bool arcPreview = false;  // an arc preview exists
+    bool angleGuide = false;  // AnglePoint: the angle guide is on
+    int angleBaseEnd = 0;     // 0: from the segment's from, 1: from its to
 };
 
 // Extent, scale and origin for a paint box of W x H pixels.
@@ -61,7 +61,8 @@ void PlaceGrid(GridModel& m, const GridView& v);
 // segment. The bars are painted by their own boxes.
 GridView DrawGrid(GridModel& m, Canvas& c, int width, int height, const GridDrawState& st);
 void DrawNode(const GridModel& m, Canvas& c, int node);
-void DrawSegment(const GridModel& m, const GridView& v, Canvas& c, int street, int seg, const GridDrawState& st);
+void DrawSegment(const GridModel& m, const GridView& v, Canvas& c, int street, int seg,
+                 const GridDrawState& st);
 // The arc preview kept in street slot StreetCount, in yellow.
 void DrawArcPreview(const GridModel& m, const GridView& v, Canvas& c);
 
@@ -102,17 +103,17 @@ InfoPanelPlace PlaceInfoPanel(GridMode mode, int x, int y, int paintLeft, int pa
 
 // The zoom at mouse-up in the zoom mode.
 struct ZoomInput {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;    // drag rectangle, paint-box coordinates
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // drag rectangle, paint-box coordinates
     bool leftButton = true;
-    int mouseX = 0, mouseY = 0;           // last mouse point, paint-box coordinates
-    int paintLeft = 0, paintTop = 0;      // paint box in its scroll box
+    int mouseX = 0, mouseY = 0;       // last mouse point, paint-box coordinates
+    int paintLeft = 0, paintTop = 0;  // paint box in its scroll box
     int paintWidth = 0, paintHeight = 0;
-    int boxWidth = 0, boxHeight = 0;      // client size of the scroll box
+    int boxWidth = 0, boxHeight = 0;  // client size of the scroll box
 };
 struct ZoomResult {
     enum class Kind { Unchanged, Resize, Fit } kind = Kind::Unchanged;
-    int width = 0, height = 0;            // new paint-box size (Resize)
-    int scrollX = 0, scrollY = 0;         // new scroll positions (Resize)
+    int width = 0, height = 0;     // new paint-box size (Resize)
+    int scrollX = 0, scrollY = 0;  // new scroll positions (Resize)
 };
 ZoomResult ZoomGrid(const ZoomInput& in);
 

@@ -14,7 +14,8 @@ BaseColumnLstRecord MapColumnToBaseColumn(const ColumnLstRecord& column, BaseCol
     base.HoopY = column.HoopY;
     base.Rows[R::kMainA] = column.Rows[R::kMainA];
     base.Rows[R::kMainB] = column.Rows[R::kMainB];
-    for (int r : {R::kFootReinf, R::kHeadReinf, R::kCHoop, R::kDiamond, R::kBaseHoop}) base.Rows[r] = IronRow{};
+    for (int r : {R::kFootReinf, R::kHeadReinf, R::kCHoop, R::kDiamond, R::kBaseHoop})
+        base.Rows[r] = IronRow{};
     base.Rows[R::kGHoop] = column.Rows[R::kBaseHoop];
     const bool ties = column.BaseTieAnswer == 0;  // "はい"
     base.Rows[R::kTieX] = ties ? column.Rows[R::kTieX] : IronRow{};

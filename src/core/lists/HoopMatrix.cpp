@@ -23,8 +23,10 @@ std::string_view HeadChars(std::string_view s, std::size_t n) {
 }
 
 HoopRow* HoopRowOf(ListMenu& m, int32_t row) {
-    if (m.LstKind == kLstColumn && row >= 1 && row <= 6) return &m.Work.ColumnHoop.Rows[static_cast<std::size_t>(row - 1)];
-    if (m.LstKind == kLstBaseColumn && (row == 5 || row == 6)) return &m.Work.BaseHoop.Rows[static_cast<std::size_t>(row - 5)];
+    if (m.LstKind == kLstColumn && row >= 1 && row <= 6)
+        return &m.Work.ColumnHoop.Rows[static_cast<std::size_t>(row - 1)];
+    if (m.LstKind == kLstBaseColumn && (row == 5 || row == 6))
+        return &m.Work.BaseHoop.Rows[static_cast<std::size_t>(row - 5)];
     return nullptr;
 }
 
@@ -65,7 +67,10 @@ std::optional<std::string> ParseHoopCell(ListMenu& m, int32_t column, int32_t ro
             std::string t = OrZero(Trim(text));
             auto v = ParseInt32(t);
             if (!v) return std::nullopt;
-            (column == 3 ? r->LegsAcross : column == 4 ? r->LegsAlong : column == 6 ? r->CorrAcrossPlaces : r->CorrAlongPlaces) = *v;
+            (column == 3   ? r->LegsAcross
+             : column == 4 ? r->LegsAlong
+             : column == 6 ? r->CorrAcrossPlaces
+                           : r->CorrAlongPlaces) = *v;
             return t;
         }
         case 5:
@@ -78,7 +83,8 @@ std::optional<std::string> ParseHoopCell(ListMenu& m, int32_t column, int32_t ro
             (column == 5 ? r->CorrAcross : r->CorrAlong) = static_cast<float>(*v);
             return t;
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -92,11 +98,20 @@ HoopCell MoveHoopFocus(int32_t a, int32_t b, int32_t code, bool baseColumnPage) 
                 ++a;
             }
             break;
-        case 2: b = std::max(b - 1, 1); break;
-        case 3: b = b >= 6 ? 1 : b + 1; break;
-        case 4: a = a <= 1 ? 8 : a - 1; break;
-        case 5: a = a >= 8 ? 1 : a + 1; break;
-        default: break;
+        case 2:
+            b = std::max(b - 1, 1);
+            break;
+        case 3:
+            b = b >= 6 ? 1 : b + 1;
+            break;
+        case 4:
+            a = a <= 1 ? 8 : a - 1;
+            break;
+        case 5:
+            a = a >= 8 ? 1 : a + 1;
+            break;
+        default:
+            break;
     }
     if (baseColumnPage && b < 5) b = 5;
     return {a, b};

@@ -8,7 +8,8 @@ IronRow* IronRowOf(ListMenu& m, int32_t b) {
     auto& w = m.Work;
     auto idx = [](int32_t i) { return static_cast<std::size_t>(i); };
     switch (m.LstKind) {
-        case kLstFooting: return b >= 1 && b <= 6 ? &w.Footing.Rows[idx(b - 1)] : nullptr;
+        case kLstFooting:
+            return b >= 1 && b <= 6 ? &w.Footing.Rows[idx(b - 1)] : nullptr;
         case kLstColumn:
         case kLstBaseColumn: {
             ColumnBody& body = m.LstKind == kLstColumn ? static_cast<ColumnBody&>(w.Column) : w.BaseColumn;
@@ -30,8 +31,10 @@ IronRow* IronRowOf(ListMenu& m, int32_t b) {
             if (b >= 35 && b <= 38) return &part.ShortTies[idx(b - 35)];
             return b >= 39 && b <= 42 ? &part.LongTies[idx(b - 39)] : nullptr;
         }
-        case kLstWall: return b >= 1 && b <= 10 ? &w.Wall.Rows[idx(b - 1)] : nullptr;
-        default: return nullptr;
+        case kLstWall:
+            return b >= 1 && b <= 10 ? &w.Wall.Rows[idx(b - 1)] : nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -68,7 +71,8 @@ void SetRowCounts(ListMenu& m, int32_t number1, int32_t number2, int32_t row) {
 
 void SetRowMultiplier(ListMenu& m, int32_t value, int32_t row) {
     const bool column = (m.LstKind == kLstColumn || m.LstKind == kLstBaseColumn) && (row == 10 || row == 11);
-    const bool girder = m.LstKind == kLstGirder && (row == 10 || row == 11 || row == 12 || row == 14 || row == 15 || row == 16);
+    const bool girder = m.LstKind == kLstGirder &&
+                        (row == 10 || row == 11 || row == 12 || row == 14 || row == 15 || row == 16);
     if (column || girder) IronRowOf(m, row)->Multiplier = value;
 }
 

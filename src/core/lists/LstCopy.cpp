@@ -28,15 +28,24 @@ const AddPartBlock* SourceAddPart(const ListMenu& m, int32_t i, int32_t floor) {
     const auto f = static_cast<std::size_t>(floorOk ? floor : 0);
     auto part = [](const auto* r) -> const AddPartBlock* { return r ? &r->AddPart : nullptr; };
     switch (m.LstKind) {
-        case kLstFooting: return part(Source(d.Footings, i));
-        case kLstColumn: return floorOk ? part(Source(d.Columns[f], i)) : nullptr;
-        case kLstGirder: return floorOk ? part(Source(d.Girders[f], i)) : nullptr;
-        case kLstRPlate: return part(Source(d.RPlates, i));
-        case kLstSlab: return part(Source(d.Slabs, i));
-        case kLstWall: return part(Source(d.Walls, i));
-        case kLstBaseColumn: return floorOk ? part(Source(d.BaseColumns[f], i)) : nullptr;
-        case kLstVoidSlab: return part(Source(d.VoidSlabs, i));
-        default: return nullptr;
+        case kLstFooting:
+            return part(Source(d.Footings, i));
+        case kLstColumn:
+            return floorOk ? part(Source(d.Columns[f], i)) : nullptr;
+        case kLstGirder:
+            return floorOk ? part(Source(d.Girders[f], i)) : nullptr;
+        case kLstRPlate:
+            return part(Source(d.RPlates, i));
+        case kLstSlab:
+            return part(Source(d.Slabs, i));
+        case kLstWall:
+            return part(Source(d.Walls, i));
+        case kLstBaseColumn:
+            return floorOk ? part(Source(d.BaseColumns[f], i)) : nullptr;
+        case kLstVoidSlab:
+            return part(Source(d.VoidSlabs, i));
+        default:
+            return nullptr;
     }
 }
 
@@ -45,15 +54,24 @@ const AddPartBlock* SourceAddPart(const ListMenu& m, int32_t i, int32_t floor) {
 AddPartBlock* WorkingAddPart(ListMenu& m) {
     auto& w = m.Work;
     switch (m.LstKind) {
-        case kLstFooting: return &w.Footing.AddPart;
-        case kLstColumn: return &w.Column.AddPart;
-        case kLstGirder: return &w.Girder.AddPart;
-        case kLstRPlate: return &w.RPlate.AddPart;
-        case kLstSlab: return &w.Slab.AddPart;
-        case kLstWall: return &w.Wall.AddPart;
-        case kLstBaseColumn: return &w.BaseColumn.AddPart;
-        case kLstVoidSlab: return &w.VoidSlab.AddPart;
-        default: return nullptr;
+        case kLstFooting:
+            return &w.Footing.AddPart;
+        case kLstColumn:
+            return &w.Column.AddPart;
+        case kLstGirder:
+            return &w.Girder.AddPart;
+        case kLstRPlate:
+            return &w.RPlate.AddPart;
+        case kLstSlab:
+            return &w.Slab.AddPart;
+        case kLstWall:
+            return &w.Wall.AddPart;
+        case kLstBaseColumn:
+            return &w.BaseColumn.AddPart;
+        case kLstVoidSlab:
+            return &w.VoidSlab.AddPart;
+        default:
+            return nullptr;
     }
 }
 
@@ -83,9 +101,15 @@ bool CopyLstEntry(ListMenu& m, int32_t target, int32_t source, int32_t sourceFlo
     m.EntryCopied = 1;
     m.BendByHand = {};  // the copy's bend boxes are its own
     switch (m.LstKind) {
-        case kLstFooting: w.Footing = *Source(d.Footings, source); break;
-        case kLstWall: w.Wall = *Source(d.Walls, source); break;
-        case kLstVoidSlab: w.VoidSlab = *Source(d.VoidSlabs, source); break;
+        case kLstFooting:
+            w.Footing = *Source(d.Footings, source);
+            break;
+        case kLstWall:
+            w.Wall = *Source(d.Walls, source);
+            break;
+        case kLstVoidSlab:
+            w.VoidSlab = *Source(d.VoidSlabs, source);
+            break;
         case kLstColumn:
             w.Column = *Source(d.Columns[f], source);
             w.ColumnHoop = SourceOrZero(d.ColumnHoops[f], source);
@@ -108,7 +132,8 @@ bool CopyLstEntry(ListMenu& m, int32_t target, int32_t source, int32_t sourceFlo
             const bool plate = m.LstKind == kLstRPlate;
             auto& rec = plate ? w.RPlate : w.Slab;
             auto& part = plate ? w.RPlateVoid : w.SlabVoid;
-            const auto& srcRec = plate ? d.RPlates[static_cast<std::size_t>(source)] : d.Slabs[static_cast<std::size_t>(source)];
+            const auto& srcRec = plate ? d.RPlates[static_cast<std::size_t>(source)]
+                                       : d.Slabs[static_cast<std::size_t>(source)];
             const auto srcPart = SourceOrZero(plate ? d.RPlateVoids : d.SlabVoids, source);
             auto isVoid = [&](const SlabVoidPartRecord& p) { return plate ? p.Flag1 : p.Flag0; };
             if (isVoid(part) != isVoid(srcPart)) {
@@ -116,13 +141,15 @@ bool CopyLstEntry(ListMenu& m, int32_t target, int32_t source, int32_t sourceFlo
                                        : "通常のスラブとボイドスラブ間でコピーはできません。");
                 return false;
             }
-            const bool openings = Messages().Ask("開口部もコピーしますか？", MsgButtons::YesNo) == MsgResult::Yes;
+            const bool openings =
+                Messages().Ask("開口部もコピーしますか？", MsgButtons::YesNo) == MsgResult::Yes;
             rec = srcRec;
             part = srcPart;
             if (!openings) part.ClearOpenings();
             break;
         }
-        default: return false;
+        default:
+            return false;
     }
     if (!keepSourceName) WorkingName(m) = name;
     return StoreLstEntry(m, target, AppState().CurrentFloor);
@@ -138,8 +165,8 @@ bool CopyLstAddPart(ListMenu& m, int32_t target, int32_t source, int32_t sourceF
     if (!work || !src) return false;
     m.EntryCopied = 1;
     const bool append =
-        Messages().Ask("追加部のみのコピー\r\n現在のデータに追加しますか？\r\n上書きの場合は「いいえ」", MsgButtons::YesNo) ==
-        MsgResult::Yes;
+        Messages().Ask("追加部のみのコピー\r\n現在のデータに追加しますか？\r\n上書きの場合は「いいえ」",
+                       MsgButtons::YesNo) == MsgResult::Yes;
     const std::array<std::pair<std::array<AddPartLine, 10>*, const std::array<AddPartLine, 10>*>, 3> groups{
         {{&work->Concrete, &src->Concrete}, {&work->Formwork, &src->Formwork}, {&work->Rebar, &src->Rebar}}};
     for (const auto& [to, from] : groups) {

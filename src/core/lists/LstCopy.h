@@ -10,7 +10,8 @@ namespace tesk {
 struct AddPartBlock;
 struct ListMenu;
 
-inline constexpr const char* kCopyNoName = "名称が確定していません。正しく名称を入力して[ENTER]を押してください。";
+inline constexpr const char* kCopyNoName =
+    "名称が確定していません。正しく名称を入力して[ENTER]を押してください。";
 
 // The entry the copy box names in the list of the copy floor. "=" and "-" name the entry
 // before the working one, and only while that entry exists on the copy floor. kNotFound

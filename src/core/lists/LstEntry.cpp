@@ -30,19 +30,34 @@ bool WithLists(ListMenu& m, int32_t floor, F&& f) {
     if (perFloor && (floor < 0 || floor > kMaxFloors)) return false;
     const auto fl = static_cast<std::size_t>(perFloor ? floor : 0);
     switch (m.LstKind) {
-        case kLstFooting: f(Bound{d.Footings, w.Footing}); return true;
+        case kLstFooting:
+            f(Bound{d.Footings, w.Footing});
+            return true;
         case kLstColumn:
-            f(Bound{d.Columns[fl], w.Column}, Bound{d.ColumnHoops[fl], w.ColumnHoop}, Bound{d.ColumnAdds[fl], w.ColumnAdd});
+            f(Bound{d.Columns[fl], w.Column}, Bound{d.ColumnHoops[fl], w.ColumnHoop},
+              Bound{d.ColumnAdds[fl], w.ColumnAdd});
             return true;
-        case kLstGirder: f(Bound{d.Girders[fl], w.Girder}, Bound{d.Nunos[fl], w.Nuno}); return true;
-        case kLstRPlate: f(Bound{d.RPlates, w.RPlate}, Bound{d.RPlateVoids, w.RPlateVoid}); return true;
-        case kLstSlab: f(Bound{d.Slabs, w.Slab}, Bound{d.SlabVoids, w.SlabVoid}); return true;
-        case kLstWall: f(Bound{d.Walls, w.Wall}); return true;
+        case kLstGirder:
+            f(Bound{d.Girders[fl], w.Girder}, Bound{d.Nunos[fl], w.Nuno});
+            return true;
+        case kLstRPlate:
+            f(Bound{d.RPlates, w.RPlate}, Bound{d.RPlateVoids, w.RPlateVoid});
+            return true;
+        case kLstSlab:
+            f(Bound{d.Slabs, w.Slab}, Bound{d.SlabVoids, w.SlabVoid});
+            return true;
+        case kLstWall:
+            f(Bound{d.Walls, w.Wall});
+            return true;
         case kLstBaseColumn:
-            f(Bound{d.BaseColumns[fl], w.BaseColumn}, Bound{d.BaseHoops[fl], w.BaseHoop}, Bound{d.BaseAdds[fl], w.BaseAdd});
+            f(Bound{d.BaseColumns[fl], w.BaseColumn}, Bound{d.BaseHoops[fl], w.BaseHoop},
+              Bound{d.BaseAdds[fl], w.BaseAdd});
             return true;
-        case kLstVoidSlab: f(Bound{d.VoidSlabs, w.VoidSlab}); return true;
-        default: return false;
+        case kLstVoidSlab:
+            f(Bound{d.VoidSlabs, w.VoidSlab});
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -55,21 +70,30 @@ const std::string& WorkingName(const ListMenu& m) { return WorkingName(const_cas
 std::string& WorkingName(ListMenu& m) {
     auto& w = m.Work;
     switch (m.LstKind) {
-        case kLstColumn: return w.Column.Name.text;
-        case kLstGirder: return w.Girder.Name.text;
-        case kLstRPlate: return w.RPlate.Name.text;
-        case kLstSlab: return w.Slab.Name.text;
-        case kLstWall: return w.Wall.Name.text;
-        case kLstBaseColumn: return w.BaseColumn.Name.text;
-        case kLstVoidSlab: return w.VoidSlab.Name.text;
-        default: return w.Footing.Name.text;
+        case kLstColumn:
+            return w.Column.Name.text;
+        case kLstGirder:
+            return w.Girder.Name.text;
+        case kLstRPlate:
+            return w.RPlate.Name.text;
+        case kLstSlab:
+            return w.Slab.Name.text;
+        case kLstWall:
+            return w.Wall.Name.text;
+        case kLstBaseColumn:
+            return w.BaseColumn.Name.text;
+        case kLstVoidSlab:
+            return w.VoidSlab.Name.text;
+        default:
+            return w.Footing.Name.text;
     }
 }
 
 std::string LstEntryName(const ListMenu& m, int32_t floor, int32_t i) {
     std::string name;
     WithLists(const_cast<ListMenu&>(m), floor, [&](auto main, auto...) {
-        if (i >= 0 && static_cast<std::size_t>(i) < main.list.size()) name = main.list[static_cast<std::size_t>(i)].Name.text;
+        if (i >= 0 && static_cast<std::size_t>(i) < main.list.size())
+            name = main.list[static_cast<std::size_t>(i)].Name.text;
     });
     return name;
 }
@@ -124,7 +148,8 @@ bool StoreLstEntry(ListMenu& m, int32_t index, int32_t floor) {
 void DeleteLstEntry(ListMenu& m) {
     const auto i = static_cast<std::size_t>(std::max(m.LstIndex, 0));
     WithLists(m, AppState().CurrentFloor, [&](auto... b) {
-        ((i < b.list.size() ? void(b.list.erase(b.list.begin() + static_cast<std::ptrdiff_t>(i))) : void()), ...);
+        ((i < b.list.size() ? void(b.list.erase(b.list.begin() + static_cast<std::ptrdiff_t>(i))) : void()),
+         ...);
     });
     ClearLstEntry(m);
 }
@@ -133,8 +158,14 @@ void ClearLstEntry(ListMenu& m) {
     auto& w = m.Work;
     m.BendByHand = {};
     switch (m.LstKind) {
-        case kLstFooting: w.Footing = {}; break;
-        case kLstColumn: w.Column = {}; w.ColumnHoop = {}; w.ColumnAdd = {}; break;
+        case kLstFooting:
+            w.Footing = {};
+            break;
+        case kLstColumn:
+            w.Column = {};
+            w.ColumnHoop = {};
+            w.ColumnAdd = {};
+            break;
         case kLstGirder:
             w.Girder = {};
             w.Nuno = {};
@@ -149,13 +180,20 @@ void ClearLstEntry(ListMenu& m) {
             for (auto& t : part.EndTexts) t.text = kDefaultEndText;
             break;
         }
-        case kLstWall: w.Wall = {}; break;
-        case kLstBaseColumn: w.BaseColumn = {}; w.BaseHoop = {}; w.BaseAdd = {}; break;
+        case kLstWall:
+            w.Wall = {};
+            break;
+        case kLstBaseColumn:
+            w.BaseColumn = {};
+            w.BaseHoop = {};
+            w.BaseAdd = {};
+            break;
         case kLstVoidSlab:
             w.VoidSlab = {};
             for (auto& t : w.VoidSlab.EndTexts) t.text = kDefaultEndText;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -169,8 +207,12 @@ void InitLstEntry(ListMenu& m) {
             w.Footing.SubBase = sub[0];
             w.Footing.Rubble = Defaults().MxRangeData.RubbleThickness;
             break;
-        case kLstColumn: w.Column.CalcConcrete = w.Column.CalcFormwork = 1; break;
-        case kLstBaseColumn: w.BaseColumn.CalcConcrete = w.BaseColumn.CalcFormwork = 1; break;
+        case kLstColumn:
+            w.Column.CalcConcrete = w.Column.CalcFormwork = 1;
+            break;
+        case kLstBaseColumn:
+            w.BaseColumn.CalcConcrete = w.BaseColumn.CalcFormwork = 1;
+            break;
         case kLstGirder:
             w.Girder.CalcConcrete = w.Girder.CalcFormwork = 1;
             w.Girder.CalcEarthwork = StartsWithF(w.Girder.Name.text) ? 1 : 0;
@@ -205,7 +247,8 @@ void InitLstEntry(ListMenu& m) {
             const auto& list = m.Data.VoidSlabs;
             const auto prev = static_cast<std::size_t>(m.LstIndex - 1);
             if (m.LstIndex > 0 && prev < list.size()) {
-                for (std::size_t j = 0; j < v.Blocks.size(); ++j) v.Blocks[j].SideLabel = list[prev].Blocks[j].SideLabel;
+                for (std::size_t j = 0; j < v.Blocks.size(); ++j)
+                    v.Blocks[j].SideLabel = list[prev].Blocks[j].SideLabel;
                 v.RangeLetters = list[prev].RangeLetters;
             } else {
                 const char* sides[] = {"AD", "BC", "AD", "CD", "BA", "CD"};
@@ -216,7 +259,8 @@ void InitLstEntry(ListMenu& m) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -226,18 +270,30 @@ namespace {
 uint8_t* CalcFlagByte(ListMenu& m, int32_t which) {
     auto& w = m.Work;
     auto pick = [&](uint8_t& c, uint8_t& f, uint8_t* e) -> uint8_t* {
-        return which == kCalcConcrete ? &c : which == kCalcFormwork ? &f : which == kCalcEarthwork ? e : nullptr;
+        return which == kCalcConcrete    ? &c
+               : which == kCalcFormwork  ? &f
+               : which == kCalcEarthwork ? e
+                                         : nullptr;
     };
     switch (m.LstKind) {
-        case kLstFooting: return pick(w.Footing.CalcConcrete, w.Footing.CalcFormwork, &w.Footing.CalcEarthwork);
-        case kLstColumn: return pick(w.Column.CalcConcrete, w.Column.CalcFormwork, nullptr);
-        case kLstBaseColumn: return pick(w.BaseColumn.CalcConcrete, w.BaseColumn.CalcFormwork, nullptr);
-        case kLstGirder: return pick(w.Girder.CalcConcrete, w.Girder.CalcFormwork, &w.Girder.CalcEarthwork);
-        case kLstRPlate: return pick(w.RPlate.CalcFlags[0], w.RPlateVoid.Flag0, &w.RPlate.CalcFlags[1]);
-        case kLstSlab: return pick(w.Slab.CalcFlags[0], w.Slab.CalcFlags[1], &w.Slab.CalcFlags[2]);
-        case kLstWall: return pick(w.Wall.CalcConcrete, w.Wall.CalcFormwork, &w.Wall.CalcEarthwork);
-        case kLstVoidSlab: return pick(w.VoidSlab.CalcConcrete, w.VoidSlab.CalcFormwork, &w.VoidSlab.CalcEarthwork);
-        default: return nullptr;
+        case kLstFooting:
+            return pick(w.Footing.CalcConcrete, w.Footing.CalcFormwork, &w.Footing.CalcEarthwork);
+        case kLstColumn:
+            return pick(w.Column.CalcConcrete, w.Column.CalcFormwork, nullptr);
+        case kLstBaseColumn:
+            return pick(w.BaseColumn.CalcConcrete, w.BaseColumn.CalcFormwork, nullptr);
+        case kLstGirder:
+            return pick(w.Girder.CalcConcrete, w.Girder.CalcFormwork, &w.Girder.CalcEarthwork);
+        case kLstRPlate:
+            return pick(w.RPlate.CalcFlags[0], w.RPlateVoid.Flag0, &w.RPlate.CalcFlags[1]);
+        case kLstSlab:
+            return pick(w.Slab.CalcFlags[0], w.Slab.CalcFlags[1], &w.Slab.CalcFlags[2]);
+        case kLstWall:
+            return pick(w.Wall.CalcConcrete, w.Wall.CalcFormwork, &w.Wall.CalcEarthwork);
+        case kLstVoidSlab:
+            return pick(w.VoidSlab.CalcConcrete, w.VoidSlab.CalcFormwork, &w.VoidSlab.CalcEarthwork);
+        default:
+            return nullptr;
     }
 }
 
@@ -247,7 +303,8 @@ uint8_t StoreCalcFlag(ListMenu& m, int32_t which, uint8_t value) {
     uint8_t* b = CalcFlagByte(m, which);
     if (!b) return 0;
     // Only ground girders have earthwork.
-    if (m.LstKind == kLstGirder && which == kCalcEarthwork && !StartsWithF(m.Work.Girder.Name.text)) value = 0;
+    if (m.LstKind == kLstGirder && which == kCalcEarthwork && !StartsWithF(m.Work.Girder.Name.text))
+        value = 0;
     *b = value;
     return value;
 }
@@ -273,14 +330,17 @@ bool StoreSizeValue(ListMenu& m, float value, int32_t row, int32_t column) {
     auto& w = m.Work;
     float* target = nullptr;
     auto pickRow = [&](const auto& arr) -> float* {
-        return row >= 1 && static_cast<std::size_t>(row) <= arr.size() ? arr[static_cast<std::size_t>(row - 1)] : nullptr;
+        return row >= 1 && static_cast<std::size_t>(row) <= arr.size()
+                   ? arr[static_cast<std::size_t>(row - 1)]
+                   : nullptr;
     };
     switch (m.LstKind) {
         case kLstFooting: {
             auto& f = w.Footing;
-            std::array<float*, 14> rows{&f.Size3[0], &f.Size3[1], &f.Size3[2], &f.H1, &f.H2, &f.H3,
-                                        &f.CutOut[0][0], &f.CutOut[0][1], &f.CutOut[1][0], &f.CutOut[1][1],
-                                        &f.CutOut[2][0], &f.CutOut[2][1], &f.CutOut[3][0], &f.CutOut[3][1]};
+            std::array<float*, 14> rows{&f.Size3[0],     &f.Size3[1],     &f.Size3[2],     &f.H1,
+                                        &f.H2,           &f.H3,           &f.CutOut[0][0], &f.CutOut[0][1],
+                                        &f.CutOut[1][0], &f.CutOut[1][1], &f.CutOut[2][0], &f.CutOut[2][1],
+                                        &f.CutOut[3][0], &f.CutOut[3][1]};
             target = pickRow(rows);
             break;
         }
@@ -301,14 +361,21 @@ bool StoreSizeValue(ListMenu& m, float value, int32_t row, int32_t column) {
             if (row == 6) target = &s.StpHeight;
             break;
         }
-        case kLstRPlate: target = &w.RPlate.Thickness; break;
-        case kLstSlab: target = &w.Slab.Thickness; break;
-        case kLstVoidSlab: target = &w.VoidSlab.Thickness; break;
+        case kLstRPlate:
+            target = &w.RPlate.Thickness;
+            break;
+        case kLstSlab:
+            target = &w.Slab.Thickness;
+            break;
+        case kLstVoidSlab:
+            target = &w.VoidSlab.Thickness;
+            break;
         case kLstWall:
             if (row == 1) target = &w.Wall.TopThickness;
             if (row == 2) target = &w.Wall.BottomThickness;
             break;
-        default: break;
+        default:
+            break;
     }
     if (!target || !InRange(value, -99.99f, 99.99f)) return false;
     *target = value;
@@ -328,15 +395,28 @@ bool StoreExtraValue(ListMenu& m, float value, int32_t row) {
     auto two = [&](float& a, float& b) { target = row == 1 ? &a : row == 2 ? &b : nullptr; };
     switch (m.LstKind) {
         case kLstFooting:
-            if (row == 3) target = &w.Footing.Rubble;
-            else two(w.Footing.BelowLocation, w.Footing.SubBase);
+            if (row == 3)
+                target = &w.Footing.Rubble;
+            else
+                two(w.Footing.BelowLocation, w.Footing.SubBase);
             break;
-        case kLstGirder: two(w.Girder.BelowLocation, w.Girder.SubBase); break;
-        case kLstRPlate: two(w.RPlate.BelowLocation, w.RPlate.SubBase); break;
-        case kLstSlab: two(w.Slab.BelowLocation, w.Slab.SubBase); break;
-        case kLstWall: two(w.Wall.BelowLocation, w.Wall.SubBase); break;
-        case kLstVoidSlab: two(w.VoidSlab.BelowLocation, w.VoidSlab.SubBase); break;
-        default: break;
+        case kLstGirder:
+            two(w.Girder.BelowLocation, w.Girder.SubBase);
+            break;
+        case kLstRPlate:
+            two(w.RPlate.BelowLocation, w.RPlate.SubBase);
+            break;
+        case kLstSlab:
+            two(w.Slab.BelowLocation, w.Slab.SubBase);
+            break;
+        case kLstWall:
+            two(w.Wall.BelowLocation, w.Wall.SubBase);
+            break;
+        case kLstVoidSlab:
+            two(w.VoidSlab.BelowLocation, w.VoidSlab.SubBase);
+            break;
+        default:
+            break;
     }
     if (!target || !InRange(value, -99.99f, 99.99f)) return false;
     *target = value;

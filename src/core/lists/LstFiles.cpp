@@ -60,7 +60,8 @@ void ReadWhole(const fs::path& dir, const char* file, int32_t count, std::vector
 template <class R>
 void ReadCompanion(const fs::path& dir, const char* file, std::size_t count, std::vector<R>& list) {
     if (auto bytes = ReadIfPresent(dir, file))
-        ReadCounted<R>(*bytes, file, {static_cast<int32_t>(count)}, [&](std::size_t) -> std::vector<R>& { return list; });
+        ReadCounted<R>(*bytes, file, {static_cast<int32_t>(count)},
+                       [&](std::size_t) -> std::vector<R>& { return list; });
     else
         list.assign(count, R{});
 }
@@ -130,7 +131,9 @@ void ReadBaseColumns(LstData& d, const fs::path& dir, int floors,
 
 void ClearKind(LstData& d, int32_t kind) {
     switch (kind) {
-        case kLstFooting: d.Footings.clear(); break;
+        case kLstFooting:
+            d.Footings.clear();
+            break;
         case kLstColumn:
             for (auto& v : d.Columns) v.clear();
             for (auto& v : d.ColumnHoops) v.clear();
@@ -141,17 +144,28 @@ void ClearKind(LstData& d, int32_t kind) {
             for (auto& v : d.Girders) v.clear();
             for (auto& v : d.Nunos) v.clear();
             break;
-        case kLstRPlate: d.RPlates.clear(); d.RPlateVoids.clear(); break;
-        case kLstSlab: d.Slabs.clear(); d.SlabVoids.clear(); break;
-        case kLstWall: d.Walls.clear(); break;
+        case kLstRPlate:
+            d.RPlates.clear();
+            d.RPlateVoids.clear();
+            break;
+        case kLstSlab:
+            d.Slabs.clear();
+            d.SlabVoids.clear();
+            break;
+        case kLstWall:
+            d.Walls.clear();
+            break;
         case kLstBaseColumn:
             for (auto& v : d.BaseColumns) v.clear();
             for (auto& v : d.BaseHoops) v.clear();
             for (auto& v : d.BaseAdds) v.clear();
             d.BaseReadCount.fill(0);
             break;
-        case kLstVoidSlab: d.VoidSlabs.clear(); break;
-        default: break;
+        case kLstVoidSlab:
+            d.VoidSlabs.clear();
+            break;
+        default:
+            break;
     }
 }
 
@@ -210,7 +224,8 @@ void ReadKind(LstData& d, const fs::path& dir, int32_t kind, int floors) {
             CheckTableCount(c[SecNumTable::kVoidSlab]);
             ReadWhole(dir, kVoidSlabLstFile, c[SecNumTable::kVoidSlab], d.VoidSlabs);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -235,12 +250,12 @@ std::string Image(PerFloor<R>& lists, int first, bool clean) {
 }
 
 class SaveSet {
-public:
+  public:
     explicit SaveSet(const fs::path& dir) : dir_(dir) {}
     void Add(const char* name, std::string_view bytes) { set_.Add(ResolveFileNoCase(dir_, name), bytes); }
     void Commit() { set_.Commit(); }
 
-private:
+  private:
     fs::path dir_;
     AtomicFileSet set_;
 };
@@ -402,15 +417,24 @@ int32_t GetLstCount(const LstData& d, int32_t kind, int32_t floor) {
         return floor >= 0 && floor <= kMaxFloors ? Count(lists[static_cast<std::size_t>(floor)]) : 0;
     };
     switch (kind) {
-        case kLstFooting: return Count(d.Footings);
-        case kLstColumn: return at(d.Columns);
-        case kLstGirder: return at(d.Girders);
-        case kLstRPlate: return Count(d.RPlates);
-        case kLstSlab: return Count(d.Slabs);
-        case kLstWall: return Count(d.Walls);
-        case kLstBaseColumn: return at(d.BaseColumns);
-        case kLstVoidSlab: return Count(d.VoidSlabs);
-        default: return 1;
+        case kLstFooting:
+            return Count(d.Footings);
+        case kLstColumn:
+            return at(d.Columns);
+        case kLstGirder:
+            return at(d.Girders);
+        case kLstRPlate:
+            return Count(d.RPlates);
+        case kLstSlab:
+            return Count(d.Slabs);
+        case kLstWall:
+            return Count(d.Walls);
+        case kLstBaseColumn:
+            return at(d.BaseColumns);
+        case kLstVoidSlab:
+            return Count(d.VoidSlabs);
+        default:
+            return 1;
     }
 }
 

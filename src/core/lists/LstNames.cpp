@@ -22,8 +22,10 @@ NameHit FindLstName(const ListMenu& m, std::string_view name, int32_t floor) {
     if (name == "=" || name == "-") return {m.LstIndex > 0 ? m.LstIndex - 1 : kNotFound, false};
     const char first = name.empty() ? '\0' : name[0];
     const char* prefixMessage = nullptr;
-    if (m.LstKind == kLstFooting && first != 'F' && first != 'f') prefixMessage = "基礎名は f か F を先頭につけてください";
-    if (m.LstKind == kLstColumn && first != 'C' && first != 'c') prefixMessage = "柱名は c か C を先頭につけてください";
+    if (m.LstKind == kLstFooting && first != 'F' && first != 'f')
+        prefixMessage = "基礎名は f か F を先頭につけてください";
+    if (m.LstKind == kLstColumn && first != 'C' && first != 'c')
+        prefixMessage = "柱名は c か C を先頭につけてください";
     if (m.LstKind == kLstBaseColumn && first != 'C' && first != 'c')
         prefixMessage = "基礎柱名は c か C を先頭につけてください";
     if (prefixMessage) {
@@ -54,15 +56,21 @@ std::string ProposeLstName(const ListMenu& m) {
         if (!last.empty()) return last;
     }
     switch (m.LstKind) {
-        case kLstFooting: return "F";
+        case kLstFooting:
+            return "F";
         case kLstColumn:
-        case kLstBaseColumn: return "C";
+        case kLstBaseColumn:
+            return "C";
         case kLstGirder:
             return AppState().CurrentFloor == 1 ? "FG" : "G";
-        case kLstRPlate: return "FS";
-        case kLstSlab: return "S";
-        case kLstWall: return "W";
-        default: return "";
+        case kLstRPlate:
+            return "FS";
+        case kLstSlab:
+            return "S";
+        case kLstWall:
+            return "W";
+        default:
+            return "";
     }
 }
 

@@ -1,12 +1,11 @@
 #include "core/lists/LstNavigation.h"
 
-#include "core/lists/IronRowStore.h"
-#include "core/lists/LstBarRows.h"
-
 #include <algorithm>
 #include <utility>
 
 #include "core/base/Messages.h"
+#include "core/lists/IronRowStore.h"
+#include "core/lists/LstBarRows.h"
 #include "core/lists/LstEntry.h"
 #include "core/state/ProjectState.h"
 

@@ -32,7 +32,7 @@ struct ShortStr {
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 
-private:
+  private:
     std::array<uint8_t, N + 1> raw_{};
     std::string rawText_;  // `text` as it was read
     bool fromFile_ = false;
@@ -139,7 +139,7 @@ struct FootingLstRecord : ListTail {
     ShortStr<6> Name;
     RawBytes<1> pad7;
     int32_t ShapeType = 0;
-    std::array<float, 3> Size3{};                    // サイズ x, y, z
+    std::array<float, 3> Size3{};                  // サイズ x, y, z
     std::array<std::array<float, 2>, 4> CutOut{};  // a, b, c, d: across, along
     float H1 = 0, H2 = 0, H3 = 0;
     std::array<IronRow, 6> Rows;  // 横ベース, 縦ベース, 横ハカマ, 縦ハカマ, ダイヤ, フープ
@@ -190,8 +190,8 @@ inline constexpr float kNotSet = 9999;  // base-column top and bar rise not set
 
 struct BaseColumnLstRecord : ColumnBody {
     static constexpr std::size_t Size = 2232;
-    float TopLevel = 0;    // 基礎柱の天端; kNotSet = top of the ground girder
-    float BarRise = 0;     // 主筋の立ち上げｍ; kNotSet = to the base-column top
+    float TopLevel = 0;  // 基礎柱の天端; kNotSet = top of the ground girder
+    float BarRise = 0;   // 主筋の立ち上げｍ; kNotSet = to the base-column top
     AddPartBlock AddPart;
 
     void Clean();

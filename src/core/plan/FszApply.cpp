@@ -94,8 +94,8 @@ void ApplyFCEccentricity(FszPlan& p) {
 }
 
 void ApplyFCHeight(FszPlan& p) {
-    const auto v = EnteredValue(p.Panel.cbxFCHeight, {{kResetWord, kPlanUnset}, {kBaseColumnOnlyWord, kBaseColumnOnly}},
-                                true);
+    const auto v = EnteredValue(p.Panel.cbxFCHeight,
+                                {{kResetWord, kPlanUnset}, {kBaseColumnOnlyWord, kBaseColumnOnly}}, true);
     if (!v) return;
     const float value = *v;
     auto marked = [&p](int32_t point) { return point != kNoPoint && IsMarked(p.Points[point]); };
@@ -112,7 +112,8 @@ void ApplyFCHeight(FszPlan& p) {
                 const int32_t at = FszEndPoint(p, span.BeamStart);
                 if (at != kNoPoint && StartsWithAny(p.Points[at].Name.Text(), "Ff")) continue;
                 const bool arc = span.SegType == kSegArc;
-                if (marked(FszEndPoint(p, arc ? span.BeamArcStart : span.BeamStart))) span.BeamLevelStart = level;
+                if (marked(FszEndPoint(p, arc ? span.BeamArcStart : span.BeamStart)))
+                    span.BeamLevelStart = level;
                 if (marked(FszEndPoint(p, arc ? span.BeamArcEnd : span.BeamEnd))) span.BeamLevelEnd = level;
             }
     }
@@ -154,13 +155,26 @@ void ApplyFCGroundValue(FszPlan& p, bool rubble) {
 
 void ApplyFootingColumn(FszPlan& p, FszApplyPainter* painter) {
     switch (p.FuncNo) {
-    case kFszFuncName: ApplyFCName(p, painter); break;
-    case kFszFuncFCEccentricity: ApplyFCEccentricity(p); break;
-    case kFszFuncFCHeight: ApplyFCHeight(p); break;
-    case kFszFuncFCSetback: ApplyFCSetback(p); break;
-    case kFszFuncFCGroundLevel: ApplyFCGroundValue(p, false); break;
-    case kFszFuncFCRubble: ApplyFCGroundValue(p, true); break;
-    default: break;
+        case kFszFuncName:
+            ApplyFCName(p, painter);
+            break;
+        case kFszFuncFCEccentricity:
+            ApplyFCEccentricity(p);
+            break;
+        case kFszFuncFCHeight:
+            ApplyFCHeight(p);
+            break;
+        case kFszFuncFCSetback:
+            ApplyFCSetback(p);
+            break;
+        case kFszFuncFCGroundLevel:
+            ApplyFCGroundValue(p, false);
+            break;
+        case kFszFuncFCRubble:
+            ApplyFCGroundValue(p, true);
+            break;
+        default:
+            break;
     }
 }
 
@@ -175,57 +189,58 @@ void ApplySlabKind(FszPlan& p, FszKind kind) {
             if (records[i].State == kMarkMarked) change(records[i]);
     };
     switch (p.FuncNo) {
-    case kFszFuncName: {
-        const std::string name = EnteredName(p, p.Panel.cbxSName, rplate ? p.LastRPlateName : p.LastSlabName);
-        eachMarked([&](FszSlabRecord& r) {
-            r.Name.Set(name);
-            r.State = 0;
-        });
-        break;
-    }
-    case kFszFuncSlabLevel: {
-        const auto v = EnteredValue(p.Panel.cbxSLevel, {{kResetWord, kSlabLevelUnset}});
-        if (!v) return;
-        eachMarked([&](FszSlabRecord& r) {
-            r.Level = *v;
-            r.State = 0;
-        });
-        break;
-    }
-    case kFszFuncSlabOpening: {
-        const std::string& text = p.Panel.edSPWFormulaEntry;
-        // The mark stays: the user may add the next opening to the same slabs.
-        eachMarked([&](FszSlabRecord& r) {
-            if (r.OpeningCount < 0 || r.OpeningCount >= kFszSlabOpenings) return;
-            const auto k = static_cast<std::size_t>(r.OpeningCount);
-            r.OpeningPositions[k] = p.OpeningPosition;
-            r.OpeningTexts[k].Set(text);
-            r.OpeningCounts[k] = p.OpeningMultiplier;
-            ++r.OpeningCount;
-        });
-        break;
-    }
-    case kFszFuncSlabStep: {
-        const std::string& text = p.Panel.edSPWFormulaEntry;
-        eachMarked([&](FszSlabRecord& r) {
-            if (r.StepCount < 0 || r.StepCount >= kFszSlabOpenings) return;
-            const auto k = static_cast<std::size_t>(r.StepCount);
-            r.StepPositions[k] = p.OpeningPosition;
-            r.StepTexts[k].Set(text);
-            ++r.StepCount;
-        });
-        break;
-    }
-    case kFszFuncSlabBelow:
-        eachMarked([&](FszSlabRecord& r) {
-            r.BelowCode = p.BelowIndex;
-            r.State = 0;
-        });
-        break;
-    default: break;
+        case kFszFuncName: {
+            const std::string name =
+                EnteredName(p, p.Panel.cbxSName, rplate ? p.LastRPlateName : p.LastSlabName);
+            eachMarked([&](FszSlabRecord& r) {
+                r.Name.Set(name);
+                r.State = 0;
+            });
+            break;
+        }
+        case kFszFuncSlabLevel: {
+            const auto v = EnteredValue(p.Panel.cbxSLevel, {{kResetWord, kSlabLevelUnset}});
+            if (!v) return;
+            eachMarked([&](FszSlabRecord& r) {
+                r.Level = *v;
+                r.State = 0;
+            });
+            break;
+        }
+        case kFszFuncSlabOpening: {
+            const std::string& text = p.Panel.edSPWFormulaEntry;
+            // The mark stays: the user may add the next opening to the same slabs.
+            eachMarked([&](FszSlabRecord& r) {
+                if (r.OpeningCount < 0 || r.OpeningCount >= kFszSlabOpenings) return;
+                const auto k = static_cast<std::size_t>(r.OpeningCount);
+                r.OpeningPositions[k] = p.OpeningPosition;
+                r.OpeningTexts[k].Set(text);
+                r.OpeningCounts[k] = p.OpeningMultiplier;
+                ++r.OpeningCount;
+            });
+            break;
+        }
+        case kFszFuncSlabStep: {
+            const std::string& text = p.Panel.edSPWFormulaEntry;
+            eachMarked([&](FszSlabRecord& r) {
+                if (r.StepCount < 0 || r.StepCount >= kFszSlabOpenings) return;
+                const auto k = static_cast<std::size_t>(r.StepCount);
+                r.StepPositions[k] = p.OpeningPosition;
+                r.StepTexts[k].Set(text);
+                ++r.StepCount;
+            });
+            break;
+        }
+        case kFszFuncSlabBelow:
+            eachMarked([&](FszSlabRecord& r) {
+                r.BelowCode = p.BelowIndex;
+                r.State = 0;
+            });
+            break;
+        default:
+            break;
     }
 }
-
 
 }  // namespace
 
@@ -246,7 +261,8 @@ std::string EnteredName(FszPlan& p, std::string_view comboText, std::string& las
     return SjisCut(text, kNameBytes);
 }
 
-std::optional<float> EnteredValue(std::string_view text, std::initializer_list<FszValueWord> words, bool starIsUnset) {
+std::optional<float> EnteredValue(std::string_view text, std::initializer_list<FszValueWord> words,
+                                  bool starIsUnset) {
     for (const FszValueWord& w : words)
         if (text == w.Text) return w.Value;
     if (starIsUnset && text.starts_with(kNotSetWord)) return kPlanUnset;
@@ -262,21 +278,39 @@ void ApplyInputValues(FszPlan& p, FszApplyPainter* painter) {
     p.InputPending = 0;
     p.Panel.FocusedControl = kFocusAfterApply;
     switch (p.MemberKind) {
-    case kFszFootingColumn: ApplyFootingColumn(p, painter); break;
-    case kFszBeam: ApplyBeamValues(p); break;
-    case kFszRPlate:
-    case kFszSlab: ApplySlabKind(p, p.MemberKind); break;
-    case kFszWall: ApplyWallValues(p, painter); break;
-    case kFszPointsLines:
-        switch (p.FuncNo) {
-        case kFszFuncPointOnLine: AddPointsOnLine(p); break;
-        case kFszFuncPointOffLine: AddPointOffLine(p); break;
-        case kFszFuncAnglePoint: AddPointAtAngle(p); break;
-        case kFszFuncSlopeHeight: ApplySlopeHeight(p); break;
-        default: break;
-        }
-        break;
-    default: break;
+        case kFszFootingColumn:
+            ApplyFootingColumn(p, painter);
+            break;
+        case kFszBeam:
+            ApplyBeamValues(p);
+            break;
+        case kFszRPlate:
+        case kFszSlab:
+            ApplySlabKind(p, p.MemberKind);
+            break;
+        case kFszWall:
+            ApplyWallValues(p, painter);
+            break;
+        case kFszPointsLines:
+            switch (p.FuncNo) {
+                case kFszFuncPointOnLine:
+                    AddPointsOnLine(p);
+                    break;
+                case kFszFuncPointOffLine:
+                    AddPointOffLine(p);
+                    break;
+                case kFszFuncAnglePoint:
+                    AddPointAtAngle(p);
+                    break;
+                case kFszFuncSlopeHeight:
+                    ApplySlopeHeight(p);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
     }
 }
 

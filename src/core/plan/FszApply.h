@@ -37,11 +37,12 @@ inline constexpr const char* kFocusAfterApply = "edDumyDel";
 
 inline constexpr const char* kDummyRefusedMessage = "布基礎があるところには、独立基礎は設定できません。";
 inline constexpr const char* kColumnCentreMessage =
-    "柱芯を選択できるのは基礎の芯を上の柱芯に\r\n合せたい時だけ使用できます\r\n柱に対して柱芯を選択した場合入力は無効です。";
+    "柱芯を選択できるのは基礎の芯を上の柱芯に\r\n合せたい時だけ使用できます\r\n柱に対して柱芯を選択した場合入"
+    "力は無効です。";
 
 // The drawing the plan window does while values are applied.
 class FszApplyPainter : public FszMemberPainter {
-public:
+  public:
     // Draws the footing or column at the point in the colour of its mark; a mark of kMarkErase
     // paints it in the background colour and puts the mark back to kMarkMarked.
     virtual void DrawFCPoint(int32_t point) = 0;

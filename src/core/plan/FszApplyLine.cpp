@@ -262,8 +262,16 @@ void ApplyWallOpenings(FszPlan& p, FszApplyPainter* painter) {
         found = CrossSegments(check, {ws.x, ws.y, we.x, we.y}, foot);
     } else {
         const FszArcMidpoint mid = ArcSpanMidpoint(p, street, first, last);
-        const GeoArc c{head.ArcCentreX, head.ArcCentreY, mid.ArcSagitta, mid.ArcMidX, mid.ArcMidY,
-                       head.ArcRadius, ws.x,           ws.y,           we.x,       we.y};
+        const GeoArc c{head.ArcCentreX,
+                       head.ArcCentreY,
+                       mid.ArcSagitta,
+                       mid.ArcMidX,
+                       mid.ArcMidY,
+                       head.ArcRadius,
+                       ws.x,
+                       ws.y,
+                       we.x,
+                       we.y};
         bool f1 = false, f2 = false;
         GeoPoint p1{}, p2{};
         CrossArcSegment(c, check, f1, f2, p1, p2, kIntersectEndsAlt);
@@ -373,22 +381,42 @@ std::optional<FszLineRun> FindLineRun(const FszPlan& p, int32_t street, int32_t 
 
 void ApplyBeamValues(FszPlan& p) {
     switch (p.FuncNo) {
-    case kFszFuncName: ApplyBeamName(p); break;
-    case kFszFuncLineEccentricity: ApplyLineEccentricity(p, false); break;
-    case kFszFuncLineLevels: ApplyLineLevels(p, false); break;
-    case kFszFuncBeamEnds: ApplyBeamEnds(p); break;
-    default: break;
+        case kFszFuncName:
+            ApplyBeamName(p);
+            break;
+        case kFszFuncLineEccentricity:
+            ApplyLineEccentricity(p, false);
+            break;
+        case kFszFuncLineLevels:
+            ApplyLineLevels(p, false);
+            break;
+        case kFszFuncBeamEnds:
+            ApplyBeamEnds(p);
+            break;
+        default:
+            break;
     }
 }
 
 void ApplyWallValues(FszPlan& p, FszApplyPainter* painter) {
     switch (p.FuncNo) {
-    case kFszFuncName: ApplyWallName(p); break;
-    case kFszFuncLineEccentricity: ApplyLineEccentricity(p, true); break;
-    case kFszFuncLineLevels: ApplyLineLevels(p, true); break;
-    case kFszFuncWallFixes: ApplyWallOpenings(p, painter); break;
-    case kFszFuncWallEndBars: ApplyWallEndBars(p); break;
-    default: break;
+        case kFszFuncName:
+            ApplyWallName(p);
+            break;
+        case kFszFuncLineEccentricity:
+            ApplyLineEccentricity(p, true);
+            break;
+        case kFszFuncLineLevels:
+            ApplyLineLevels(p, true);
+            break;
+        case kFszFuncWallFixes:
+            ApplyWallOpenings(p, painter);
+            break;
+        case kFszFuncWallEndBars:
+            ApplyWallEndBars(p);
+            break;
+        default:
+            break;
     }
 }
 

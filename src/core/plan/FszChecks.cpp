@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kDiaLast = 100;
 
-bool ValidNode(const FszPlan& p, int32_t v) { return v >= 0 && v < std::min<int32_t>(p.NodeCount, kFszMaxPoints); }
+bool ValidNode(const FszPlan& p, int32_t v) {
+    return v >= 0 && v < std::min<int32_t>(p.NodeCount, kFszMaxPoints);
+}
 
 void Refuse(FszPlan& plan, const char* text) {
     Messages().Show(MsgKind::Information, text, MsgButtons::Ok, MsgResult::Ok);
@@ -70,8 +72,10 @@ bool CheckNewLine(FszPlan& plan, FszLineJoin& join) {
         auto& segs = plan.Segments[s];
         int32_t a = -1, other = kNoPoint;
         for (int32_t k = 0; k < n && a < 0; ++k) {
-            if (segs[k].From == plan.PickFirst) a = k, other = plan.PickSecond;
-            else if (segs[k].From == plan.PickSecond) a = k, other = plan.PickFirst;
+            if (segs[k].From == plan.PickFirst)
+                a = k, other = plan.PickSecond;
+            else if (segs[k].From == plan.PickSecond)
+                a = k, other = plan.PickFirst;
         }
         if (a < 0) continue;
         int32_t b = -1;
@@ -137,7 +141,8 @@ FszRectChoice SelectPointsInRect(FszPlan& plan, const FszScreenRect& rect, int32
         const int32_t x = pt.ScreenX + pt.ScreenOffsetX, y = pt.ScreenY + pt.ScreenOffsetY;
         if (!(left < x && x < right && top < y && y < bottom)) continue;
         pt.State = kMarkMarked;
-        const double dist = std::hypot(static_cast<double>(pt.ScreenX) - mouseX, static_cast<double>(pt.ScreenY) - mouseY);
+        const double dist =
+            std::hypot(static_cast<double>(pt.ScreenX) - mouseX, static_cast<double>(pt.ScreenY) - mouseY);
         if (choice.Count == 0 || dist < nearest) {
             nearest = dist;
             choice.CurrentPoint = i;

@@ -30,7 +30,8 @@ bool SpanDirection(const FszPlan& plan, const FszSpanRecord& s, bool fromEnd, fl
 
 // A span of no length agrees with any direction. `strict`: the difference must stay below
 // the tolerance, else it may reach it.
-bool DirectionsAgree(const FszPlan& plan, const FszSpanRecord& s1, const FszSpanRecord& s2, bool fromEnd, bool strict) {
+bool DirectionsAgree(const FszPlan& plan, const FszSpanRecord& s1, const FszSpanRecord& s2, bool fromEnd,
+                     bool strict) {
     float d1 = 0, d2 = 0;
     if (!SpanDirection(plan, s1, fromEnd, d1) || !SpanDirection(plan, s2, fromEnd, d2)) return true;
     const float diff = std::fabs(std::fabs(d1) - std::fabs(d2));
@@ -92,7 +93,8 @@ bool MarkPointForDelete(FszPlan& plan) {
         const FszSpanRecord& a = plan.Spans[firstStreet][firstSpan];
         const FszSpanRecord& b = plan.Spans[firstStreet][firstSpan + 1];
         if (a.SegType == kSegArc && b.SegType == kSegArc) ok = true;
-        if (a.SegType == kSegStraight && b.SegType == kSegStraight) ok = DirectionsAgree(plan, a, b, false, true);
+        if (a.SegType == kSegStraight && b.SegType == kSegStraight)
+            ok = DirectionsAgree(plan, a, b, false, true);
     }
     if (!ok) {
         Notice(kPointNotDeletableMessage);
@@ -163,7 +165,8 @@ void DeleteMarkedPoints(FszPlan& plan) {
         }
         for (std::size_t f = 0; f < plan.Fixes.size(); ++f) {
             FixRecord& fix = plan.Fixes[f];
-            if (fix.Street != st || fix.Segment < 0 || fix.Segment >= count || target[fix.Segment] < 0) continue;
+            if (fix.Street != st || fix.Segment < 0 || fix.Segment >= count || target[fix.Segment] < 0)
+                continue;
             fix.Segment = target[fix.Segment];
             fix.Reserved0 = 0;
             fixKept[f] = true;
@@ -177,8 +180,8 @@ void DeleteMarkedPoints(FszPlan& plan) {
             g.ArcStart = Remap(g.ArcStart, index);
             g.ArcEnd = Remap(g.ArcEnd, index);
             FszSpanRecord& s = plan.Spans[st][u];
-            for (int32_t* r : {&s.BeamStart, &s.BeamEnd, &s.BeamArcStart, &s.BeamArcEnd, &s.WallStart, &s.WallEnd,
-                               &s.WallArcStart, &s.WallArcEnd})
+            for (int32_t* r : {&s.BeamStart, &s.BeamEnd, &s.BeamArcStart, &s.BeamArcEnd, &s.WallStart,
+                               &s.WallEnd, &s.WallArcStart, &s.WallArcEnd})
                 *r = Remap(*r, index);
         }
     }
@@ -322,7 +325,8 @@ bool MergeSpans(FszPlan& plan, int32_t street) {
             b.BeamLevelEnd = a.BeamLevelEnd;
             b.BeamEccMode = a.BeamEccMode;
             b.BeamEccValue = a.BeamEccValue;
-            for (int32_t u = j + 1; u + 1 < count && EndRef(row[u], false) < 0; ++u) row[u + 1].BeamName = a.BeamName;
+            for (int32_t u = j + 1; u + 1 < count && EndRef(row[u], false) < 0; ++u)
+                row[u + 1].BeamName = a.BeamName;
         }
     }
     MarkMemberRuns(plan, street);
@@ -347,8 +351,14 @@ struct SegmentSlot {
 };
 
 SegmentSlot TakeSlot(const FszPlan& plan, int32_t street, int32_t k) {
-    return {plan.Segments[street][k], plan.Spans[street][k], plan.SlabSR[street][k], plan.RPlateSR[street][k],
-            plan.SlabSRDetail[street][k], plan.RPlateSRDetail[street][k], street, k};
+    return {plan.Segments[street][k],
+            plan.Spans[street][k],
+            plan.SlabSR[street][k],
+            plan.RPlateSR[street][k],
+            plan.SlabSRDetail[street][k],
+            plan.RPlateSRDetail[street][k],
+            street,
+            k};
 }
 
 // The segment turned round: its ends, levels, heights, end codes and face sides change places.

@@ -12,18 +12,19 @@
 
 namespace tesk {
 
-inline constexpr const char* kPointNotDeletableMessage = "指定不可！軸交点、単独線の終点、複数線の交点、関係線間の角度など";
+inline constexpr const char* kPointNotDeletableMessage =
+    "指定不可！軸交点、単独線の終点、複数線の交点、関係線間の角度など";
 inline constexpr const char* kMergeKindMessage = "統合できる線の性質が異なります";
 inline constexpr const char* kMergeCircleMessage = "円の中心あるいは半径が異なります";
 inline constexpr const char* kMergeAngleMessage = "角度のある２直線は１スパンに統合できません";
 inline constexpr const char* kStreetNotJoinableMessage = "指定された通りは統合できません！";
 inline constexpr const char* kChainOrderMessage = "指定方法が正しくありません。もう一度やり直してください。";
 
-inline constexpr int32_t kMarkDelete = -99;     // point marked for deletion
-inline constexpr int32_t kMarkLine = -100;      // span: line to delete
-inline constexpr int32_t kMarkRunA = -1;        // alternating member runs
+inline constexpr int32_t kMarkDelete = -99;  // point marked for deletion
+inline constexpr int32_t kMarkLine = -100;   // span: line to delete
+inline constexpr int32_t kMarkRunA = -1;     // alternating member runs
 inline constexpr int32_t kMarkRunB = 1;
-inline constexpr int32_t kMarkShown = -99;      // span shown as part of the chosen chain
+inline constexpr int32_t kMarkShown = -99;  // span shown as part of the chosen chain
 
 // Marks CursorPoint for deletion (State -99) when it may go: no live span ends there, or two
 // collinear straight spans (or two arcs) of one street meet there. Otherwise shows the refusal,
@@ -54,11 +55,11 @@ bool MergeSpans(FszPlan& plan, int32_t street);
 
 // The streets chosen to be joined into one, in the order they were picked.
 struct FszStreetChain {
-    int32_t ChainCount = 0;              // 0: nothing chosen
-    int32_t ChainStart = kNoPoint;       // free end nodes of the chain
+    int32_t ChainCount = 0;         // 0: nothing chosen
+    int32_t ChainStart = kNoPoint;  // free end nodes of the chain
     int32_t ChainEnd = kNoPoint;
-    int32_t ChainType = kSegStraight;    // segment type of the first street's first segment
-    int32_t ChainArcRef = kNoPoint;      // arc end of the street joined last
+    int32_t ChainType = kSegStraight;  // segment type of the first street's first segment
+    int32_t ChainArcRef = kNoPoint;    // arc end of the street joined last
     int32_t ChainNextForward = 101;
     int32_t ChainNextBackward = 99;
     std::array<int32_t, kFszMaxStreets> ChainStreets{};

@@ -96,7 +96,8 @@ void ClearDummyNode(FszPointRecord& p) {
 
 }  // namespace
 
-void StepRefFace1(FszPlan& plan, FszFacePlacer& placer, int32_t currentPoint, int32_t street, int32_t segment) {
+void StepRefFace1(FszPlan& plan, FszFacePlacer& placer, int32_t currentPoint, int32_t street,
+                  int32_t segment) {
     plan.RefFacePos1 = NextFace(plan.RefFacePos1);
     if (plan.MemberKind == kFszFootingColumn)
         placer.SetFCRefFace(currentPoint, plan.RefFacePos1, 1);
@@ -113,11 +114,13 @@ void NextRotationAxis(FszPlan& plan, int32_t currentPoint) {
     if (currentPoint < 0 || currentPoint >= plan.PointCount || plan.AxisCandidateCount <= 0) return;
     FszPointRecord& pt = plan.Points[currentPoint];
     pt.State = kMarkMarked;
-    plan.AxisCandidateIndex = plan.AxisCandidateIndex + 1 >= plan.AxisCandidateCount ? 0 : plan.AxisCandidateIndex + 1;
+    plan.AxisCandidateIndex =
+        plan.AxisCandidateIndex + 1 >= plan.AxisCandidateCount ? 0 : plan.AxisCandidateIndex + 1;
     const double v = plan.AxisCandidates[plan.AxisCandidateIndex];
     const int32_t m = v > 1999999 ? 2 : 1;
     const int32_t street = static_cast<int32_t>(std::nearbyint(std::fabs(v - m * 1000000.0) / 1000.0));
-    const int32_t segment = static_cast<int32_t>(std::nearbyint(std::fabs(v - m * 1000000.0 - street * 1000.0)));
+    const int32_t segment =
+        static_cast<int32_t>(std::nearbyint(std::fabs(v - m * 1000000.0 - street * 1000.0)));
     float axis = 0;
     if (v != kHorizontalAxis && street < plan.SpanLineCount && segment < plan.SpanCounts[street]) {
         const FszSpanRecord& s = plan.Spans[street][segment];
@@ -150,7 +153,8 @@ void RotateQuarterTurn(FszPlan& plan, int32_t currentPoint) {
     const int32_t count = plan.SpanCounts[street];
     int32_t decisive = -1;
     for (int32_t j = 0; j < count && decisive < 0; ++j)
-        if (Live(row[j]) && Chosen(plan, FszRunPoint(row[j].BeamStart)) && Chosen(plan, FszRunPoint(row[j].BeamEnd)))
+        if (Live(row[j]) && Chosen(plan, FszRunPoint(row[j].BeamStart)) &&
+            Chosen(plan, FszRunPoint(row[j].BeamEnd)))
             decisive = j;
     if (decisive < 0) return;  // no span of the street joins two chosen points: axes stay
     if (row[decisive].SegType == kSegStraight) {
@@ -175,7 +179,8 @@ void RotateQuarterTurn(FszPlan& plan, int32_t currentPoint) {
     for (int32_t i = 0; i < plan.PointCount; ++i) {
         if (!Chosen(plan, i) || done[i]) continue;
         const GeoPoint q = FszPointPos(plan, i);
-        plan.Points[i].RotationAxis = NormalDirection(row[lastArc].ArcCentreX, row[lastArc].ArcCentreY, q.x, q.y);
+        plan.Points[i].RotationAxis =
+            NormalDirection(row[lastArc].ArcCentreX, row[lastArc].ArcCentreY, q.x, q.y);
     }
 }
 

@@ -19,7 +19,7 @@ inline constexpr const char* kSlopeResetText = "初期化";
 
 // The placing of a member at a reference face, done by the plan window.
 class FszFacePlacer {
-public:
+  public:
     virtual ~FszFacePlacer() = default;
     virtual void SetFCRefFace(int32_t point, int32_t facePos, int32_t direction) = 0;
     virtual void SetLineRefFace(int32_t street, int32_t span, int32_t facePos) = 0;
@@ -27,7 +27,8 @@ public:
 
 // The next first (second) reference face, 1..3 in turn, of the footing/column at
 // `currentPoint` or of the beam/wall on [street][segment].
-void StepRefFace1(FszPlan& plan, FszFacePlacer& placer, int32_t currentPoint, int32_t street, int32_t segment);
+void StepRefFace1(FszPlan& plan, FszFacePlacer& placer, int32_t currentPoint, int32_t street,
+                  int32_t segment);
 void StepRefFace2(FszPlan& plan, FszFacePlacer& placer, int32_t currentPoint);
 
 // The next axis candidate of the point becomes its RotationAxis. Nothing for no point.

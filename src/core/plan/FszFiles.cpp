@@ -42,7 +42,8 @@ void ReadStreetCounts(RecordReader& in, int32_t streets, std::array<int32_t, kFs
 
 void CheckOutline(const FszSlabRecord& r) {
     for (int k = 0; k < r.VertexCount(); ++k)
-        if (r.Vertices[k] < 0 || r.Vertices[k] >= kFszMaxPoints) throw RecordError("outline point outside the table");
+        if (r.Vertices[k] < 0 || r.Vertices[k] >= kFszMaxPoints)
+            throw RecordError("outline point outside the table");
     for (int k = 0; k < r.EdgeCount(); ++k)
         if (r.EdgeStreets[k] < 0 || r.EdgeStreets[k] >= kFszMaxStreets || r.EdgeSegments[k] < 0 ||
             r.EdgeSegments[k] >= kFszMaxSegments)
@@ -169,8 +170,8 @@ std::string WriteOutlineBytes(int32_t count, const FszOutlineTable& x, const Fsz
 // The outline corner table of one slab kind: read, refilled from the vertex lists when it does
 // not match the records, and written back.
 void ReadOutlineTable(FszPlan& p, const fs::path& dir, const std::string& name, int32_t count,
-                      const std::array<FszSlabRecord, kFszMaxSlabs>& slabs, FszOutlineTable& x, FszOutlineTable& y,
-                      bool& ok) {
+                      const std::array<FszSlabRecord, kFszMaxSlabs>& slabs, FszOutlineTable& x,
+                      FszOutlineTable& y, bool& ok) {
     int32_t n = -1;
     auto bytes = ReadIfPresent(dir, name);
     if (bytes) {
@@ -232,13 +233,15 @@ void ReadCompanions(FszPlan& p, const fs::path& dir) {
     const int floor = AppState().CurrentFloor;
     if (auto bytes = ReadIfPresent(dir, FszIronFileName(floor))) {
         RecordReader in(*bytes);
-        for (int i = 0; i < p.PointCount && in.Remaining() >= FszIronRecord::Size; ++i) p.FszIronData[i].Read(in);
+        for (int i = 0; i < p.PointCount && in.Remaining() >= FszIronRecord::Size; ++i)
+            p.FszIronData[i].Read(in);
     } else {
         std::fill_n(p.FszIronData.begin(), p.PointCount, FszIronRecord{});
     }
     if (auto bytes = ReadIfPresent(dir, FszRaFileName(floor))) {
         RecordReader in(*bytes);
-        for (int i = 0; i < p.PointCount && in.Remaining() >= sizeof(float); ++i) p.RaValues[i] = in.ReadSingle();
+        for (int i = 0; i < p.PointCount && in.Remaining() >= sizeof(float); ++i)
+            p.RaValues[i] = in.ReadSingle();
     } else {
         std::fill_n(p.RaValues.begin(), p.PointCount, kPlanUnset);
     }
@@ -302,7 +305,8 @@ const R* FirstNamed(const std::vector<R>& list, const std::string& name) {
 }
 
 int UsedSlots(const BelowLayerRecord& row) {
-    return static_cast<int>(std::count_if(row.Items.begin(), row.Items.end(), [](int32_t i) { return i > 0; }));
+    return static_cast<int>(
+        std::count_if(row.Items.begin(), row.Items.end(), [](int32_t i) { return i > 0; }));
 }
 
 float ThicknessOf(const BelowLayerRecord& row, int32_t item) {
@@ -486,7 +490,8 @@ void LoadMemberLists(FszPlan& p, const fs::path& dir, int group) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -513,8 +518,8 @@ void WriteFloorPlan(FszPlan& p, const fs::path& dir) {
 
     // An opening lives only while its span carries a wall.
     std::erase_if(p.Fixes, [&](const FixRecord& f) {
-        return f.Street < 0 || f.Street >= p.SpanLineCount || f.Segment < 0 || f.Segment >= p.SpanCounts[f.Street] ||
-               p.Spans[f.Street][f.Segment].WallName.Empty();
+        return f.Street < 0 || f.Street >= p.SpanLineCount || f.Segment < 0 ||
+               f.Segment >= p.SpanCounts[f.Street] || p.Spans[f.Street][f.Segment].WallName.Empty();
     });
     RecordWriter fix;
     fix.WriteInt32(static_cast<int32_t>(p.Fixes.size()));
@@ -554,8 +559,8 @@ bool ReadFloorPlan(FszPlan& p, const fs::path& dir) {
     ReadUpperPoints(p, dir, ok);
     ReadOutlineTable(p, dir, FszSlabLocFileName(floor), LiveSlabCount(p.SlabCount), p.Slabs, p.SlabOutlineX,
                      p.SlabOutlineY, ok);
-    ReadOutlineTable(p, dir, FszRPlateLocFileName(floor), LiveSlabCount(p.RPlateCount), p.RPlates, p.RPlateOutlineX,
-                     p.RPlateOutlineY, ok);
+    ReadOutlineTable(p, dir, FszRPlateLocFileName(floor), LiveSlabCount(p.RPlateCount), p.RPlates,
+                     p.RPlateOutlineX, p.RPlateOutlineY, ok);
     ReadCompanions(p, dir);
     ReadFixes(p, dir, ok);
     return ok;
@@ -577,14 +582,19 @@ int32_t ConvertBelowCode(const FszSlabRecord& slab, const std::vector<SlabLstRec
     int32_t s = c;
     if (t1 != 0 && t2 == 0) s = 3;
     if (t1 == 0 && t2 != 0) s = 1;
-    if ((s == 1 && row.Items[0] == kItemGravel && u == 1) || (s == 3 && row.Items[0] == kItemLean && u == 1) ||
+    if ((s == 1 && row.Items[0] == kItemGravel && u == 1) ||
+        (s == 3 && row.Items[0] == kItemLean && u == 1) ||
         (s == 4 && row.Items[0] == kItemLean && row.Items[1] == kItemGravel && u == 2))
         return kBelowFromList;
     switch (s) {
-        case 1: return FindOrAddBelowRow({{kItemGravel, t2}});
-        case 3: return FindOrAddBelowRow({{kItemLean, t1}});
-        case 4: return FindOrAddBelowRow({{kItemLean, t1}, {kItemGravel, t2}});
-        default: return c;
+        case 1:
+            return FindOrAddBelowRow({{kItemGravel, t2}});
+        case 3:
+            return FindOrAddBelowRow({{kItemLean, t1}});
+        case 4:
+            return FindOrAddBelowRow({{kItemLean, t1}, {kItemGravel, t2}});
+        default:
+            return c;
     }
 }
 
@@ -603,7 +613,8 @@ void ConvertOldPlanFiles(FszPlan& p, const fs::path& dir) {
             p.RaValues[i] = kPlanUnset;
             const auto& name = p.Points[i].Name;
             if (name.Empty()) continue;
-            if (const FootingLstRecord* f = FirstNamed(p.FootingEntries, name.Text())) p.RaValues[i] = f->Rubble;
+            if (const FootingLstRecord* f = FirstNamed(p.FootingEntries, name.Text()))
+                p.RaValues[i] = f->Rubble;
         }
         for (int i = 0; i < LiveSlabCount(p.RPlateCount); ++i)
             p.RPlates[i].BelowCode = ConvertBelowCode(p.RPlates[i], p.RPlateEntries);

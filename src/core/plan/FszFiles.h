@@ -13,8 +13,10 @@
 namespace tesk {
 
 inline constexpr const char* kFszBrokenMessage = "伏図データが壊れています。";
-inline constexpr const char* kFszSlabEarthworkMessage = "スラブに土工事の設定がされているところがあります。 #";
-inline constexpr const char* kFszRPlateEarthworkMessage = "耐圧版に土工事の設定がされているところがあります。 #";
+inline constexpr const char* kFszSlabEarthworkMessage =
+    "スラブに土工事の設定がされているところがあります。 #";
+inline constexpr const char* kFszRPlateEarthworkMessage =
+    "耐圧版に土工事の設定がされているところがあります。 #";
 inline constexpr const char* kFszBelowConvertMessage = "地業、捨てコンの変換がうまくいきませんでした";
 
 inline constexpr const char* kFszVersionFile = "FszVer.tes";
@@ -22,14 +24,14 @@ inline constexpr const char* kComplexFixSizeFile = "ComplexFixSize.tes";
 inline constexpr std::size_t kFixSizeRecordSize = 164;
 
 // Per-floor file names.
-std::string FszFileName(int floor);        // Fsz<floor>.tes
-std::string FszIronFileName(int floor);    // FszIron<floor>.tes
-std::string FszRaFileName(int floor);      // FszRa<floor>.tes
-std::string FszSRFileName(int floor);      // FszSR<floor>.tes
+std::string FszFileName(int floor);      // Fsz<floor>.tes
+std::string FszIronFileName(int floor);  // FszIron<floor>.tes
+std::string FszRaFileName(int floor);    // FszRa<floor>.tes
+std::string FszSRFileName(int floor);    // FszSR<floor>.tes
 std::string FszSRDetailFileName(int floor);
 std::string FszSlabLocFileName(int floor);
 std::string FszRPlateLocFileName(int floor);
-std::string FixAllFileName(int floor);     // FixAll<floor>.tes
+std::string FixAllFileName(int floor);  // FixAll<floor>.tes
 
 // Fsz<floor>.tes sections 1..15 of the plan.
 std::string WriteFszBytes(const FszPlan& plan);

@@ -103,14 +103,16 @@ void SetArcApex(GeoPoint s, GeoPoint e, GeoPoint c, float r, GeoPoint& last, Geo
 }
 
 GeoSegment SpanSegment(const FszPlan& plan, const FszSpanRecord& sp) {
-    const GeoPoint a = FszPointPos(plan, FszRunPoint(sp.BeamStart)), b = FszPointPos(plan, FszRunPoint(sp.BeamEnd));
+    const GeoPoint a = FszPointPos(plan, FszRunPoint(sp.BeamStart)),
+                   b = FszPointPos(plan, FszRunPoint(sp.BeamEnd));
     return {a.x, a.y, b.x, b.y};
 }
 
 GeoArc SpanArc(const FszPlan& plan, const FszSpanRecord& sp) {
     const GeoPoint a = FszPointPos(plan, FszRunPoint(sp.BeamArcStart));
     const GeoPoint b = FszPointPos(plan, FszRunPoint(sp.BeamArcEnd));
-    return {sp.ArcCentreX, sp.ArcCentreY, sp.ArcRise, sp.ArcApexX, sp.ArcApexY, sp.ArcRadius, a.x, a.y, b.x, b.y};
+    return {sp.ArcCentreX, sp.ArcCentreY, sp.ArcRise, sp.ArcApexX, sp.ArcApexY,
+            sp.ArcRadius,  a.x,           a.y,        b.x,         b.y};
 }
 
 // The segment of the street that holds p: the live one whose line passes nearest to it.
@@ -175,8 +177,10 @@ void SetEndCodes(FszPlan& plan, int32_t street, int32_t first, int32_t last) {
     const int32_t n = plan.SpanCounts[street];
     auto& row = plan.Spans[street];
     for (int32_t v = first; v <= last; ++v) {
-        row[v].BeamEndCodeStart.Set(v == 0 || row[v - 1].SegType == kSegHidden ? kEndCodeOuter : kEndCodeInner);
-        row[v].BeamEndCodeEnd.Set(v == n - 1 || row[v + 1].SegType == kSegHidden ? kEndCodeOuter : kEndCodeInner);
+        row[v].BeamEndCodeStart.Set(v == 0 || row[v - 1].SegType == kSegHidden ? kEndCodeOuter
+                                                                               : kEndCodeInner);
+        row[v].BeamEndCodeEnd.Set(v == n - 1 || row[v + 1].SegType == kSegHidden ? kEndCodeOuter
+                                                                                 : kEndCodeInner);
     }
 }
 
@@ -191,7 +195,8 @@ std::optional<GeoPoint> FirstArcCrossing(const GeoArc& arc, const GeoSegment& cu
     CrossArcSegment(arc, cut, f1, f2, p1, p2);
     if (!f1 && !f2) return std::nullopt;
     const auto turn = [&](bool found, GeoPoint p) {
-        return found ? ArcAngleRatio(arc.startX, arc.startY, arc.centreX, arc.centreY, p.x, p.y, arc.radius) : 100.0f;
+        return found ? ArcAngleRatio(arc.startX, arc.startY, arc.centreX, arc.centreY, p.x, p.y, arc.radius)
+                     : 100.0f;
     };
     return turn(f2, p2) < turn(f1, p1) ? p2 : p1;
 }
@@ -226,8 +231,8 @@ void SetStreetArcPoints(FszPlan& plan, int32_t street, int32_t first, int32_t la
     for (int32_t t = first; t <= last; ++t) {
         StreetSegmentRecord& g = plan.Segments[street][t];
         if (g.Type != kSegArc) continue;
-        SetArcApex(NodePos(plan, g.ArcStart), NodePos(plan, g.ArcEnd), {g.CentreX, g.CentreY}, g.Radius, p1, p2,
-                   false, g.Rise, g.ApexX, g.ApexY);
+        SetArcApex(NodePos(plan, g.ArcStart), NodePos(plan, g.ArcEnd), {g.CentreX, g.CentreY}, g.Radius, p1,
+                   p2, false, g.Rise, g.ApexX, g.ApexY);
     }
 }
 
@@ -236,8 +241,9 @@ void SetSpanArcPoints(FszPlan& plan, int32_t street, int32_t first, int32_t last
     for (int32_t t = first; t <= last; ++t) {
         FszSpanRecord& s = plan.Spans[street][t];
         if (s.SegType != kSegArc) continue;
-        SetArcApex(FszPointPos(plan, FszRunPoint(s.BeamArcStart)), FszPointPos(plan, FszRunPoint(s.BeamArcEnd)),
-                   {s.ArcCentreX, s.ArcCentreY}, s.ArcRadius, p1, p2, true, s.ArcRise, s.ArcApexX, s.ArcApexY);
+        SetArcApex(FszPointPos(plan, FszRunPoint(s.BeamArcStart)),
+                   FszPointPos(plan, FszRunPoint(s.BeamArcEnd)), {s.ArcCentreX, s.ArcCentreY}, s.ArcRadius,
+                   p1, p2, true, s.ArcRise, s.ArcApexX, s.ArcApexY);
     }
 }
 
@@ -321,8 +327,16 @@ void AddPlanLine(FszPlan& plan, const FszLineJoin& join) {
     const int32_t endPoint = isArc ? preview.BeamArcEnd : plan.PickSecond;
     const GeoPoint start = FszPointPos(plan, startPoint), end = FszPointPos(plan, endPoint);
     const GeoSegment line{start.x, start.y, end.x, end.y};
-    const GeoArc arc{preview.ArcCentreX, preview.ArcCentreY, preview.ArcRise, preview.ArcApexX, preview.ArcApexY,
-                     preview.ArcRadius, start.x, start.y, end.x, end.y};
+    const GeoArc arc{preview.ArcCentreX,
+                     preview.ArcCentreY,
+                     preview.ArcRise,
+                     preview.ArcApexX,
+                     preview.ArcApexY,
+                     preview.ArcRadius,
+                     start.x,
+                     start.y,
+                     end.x,
+                     end.y};
 
     // Crossings with every live segment; the screen places of new points count from point 0.
     std::vector<Crossing> crossings;
@@ -370,15 +384,18 @@ void AddPlanLine(FszPlan& plan, const FszLineJoin& join) {
     }
 
     // Split the crossed streets, street by street, each point in the segment that holds it now.
-    std::stable_sort(splits.begin(), splits.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (const auto& [st, n] : splits) SplitSegmentAt(plan, st, SegmentHolding(plan, st, FszPointPos(plan, n)), n);
+    std::stable_sort(splits.begin(), splits.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& [st, n] : splits)
+        SplitSegmentAt(plan, st, SegmentHolding(plan, st, FszPointPos(plan, n)), n);
 
     if (isArc)
         for (Crossing& c : crossings) {
             const GeoPoint p = FszPointPos(plan, c.Point);
             c.Key = ArcAngleRatio(start.x, start.y, arc.centreX, arc.centreY, p.x, p.y, arc.radius);
         }
-    std::stable_sort(crossings.begin(), crossings.end(), [](const Crossing& x, const Crossing& y) { return x.Key < y.Key; });
+    std::stable_sort(crossings.begin(), crossings.end(),
+                     [](const Crossing& x, const Crossing& y) { return x.Key < y.Key; });
     std::vector<int32_t> seq{startPoint};
     for (const Crossing& c : crossings) seq.push_back(c.Point);
     seq.push_back(endPoint);
@@ -543,12 +560,21 @@ bool FreePointFits(const FszPlan& plan, GeoPoint p) {
             }
             if (!arc) {
                 GeoPoint q{};
-                if (CrossSegments(check, GeoSegment{s.x, s.y, e.x, e.y}, q) && Dist(q, p) < 0.1f) return false;
+                if (CrossSegments(check, GeoSegment{s.x, s.y, e.x, e.y}, q) && Dist(q, p) < 0.1f)
+                    return false;
                 continue;
             }
             const FszArcMidpoint mid = ArcSpanMidpoint(plan, st, sg, sg);
-            const GeoArc g{sp.ArcCentreX, sp.ArcCentreY, mid.ArcSagitta, mid.ArcMidX, mid.ArcMidY, sp.ArcRadius,
-                           s.x, s.y, e.x, e.y};
+            const GeoArc g{sp.ArcCentreX,
+                           sp.ArcCentreY,
+                           mid.ArcSagitta,
+                           mid.ArcMidX,
+                           mid.ArcMidY,
+                           sp.ArcRadius,
+                           s.x,
+                           s.y,
+                           e.x,
+                           e.y};
             bool f1 = false, f2 = false;
             GeoPoint q1{}, q2{};
             CrossArcSegment(g, check, f1, f2, q1, q2);
@@ -568,7 +594,8 @@ bool AddPointsOnLine(FszPlan& plan) {
     std::vector<GeoPoint> pts;
     if (st >= 0 && st < plan.SpanLineCount && sg >= 0 && sg < plan.SpanCounts[st]) {
         const FszSpanRecord& sp = plan.Spans[st][sg];
-        if (sp.SegType == kSegStraight || sp.SegType == kSegArc) pts = PointsOnSegment(plan, sp, plan.OnLineMode, *d);
+        if (sp.SegType == kSegStraight || sp.SegType == kSegArc)
+            pts = PointsOnSegment(plan, sp, plan.OnLineMode, *d);
     }
     const int32_t k = static_cast<int32_t>(pts.size());
     if (k == 0 || plan.SpanCounts[st] + k > kFszMaxSegments || plan.PointCount + k >= kNoPoint) {
@@ -644,11 +671,13 @@ bool AddPointAtAngle(FszPlan& plan) {
     if (!ang) return false;
     const float len = std::fabs(*lenText);
     const int32_t st = plan.HoverStreet, sg = plan.HoverSegment;
-    if (st < 0 || st >= plan.SpanLineCount || sg < 0 || sg >= plan.SpanCounts[st]) return refuse(kNoAnglePointMessage);
+    if (st < 0 || st >= plan.SpanLineCount || sg < 0 || sg >= plan.SpanCounts[st])
+        return refuse(kNoAnglePointMessage);
     const FszSpanRecord& sp = plan.Spans[st][sg];
     if (sp.SegType == kSegArc) return refuse(kAngleFromArcMessage);
     if (len <= 0.1f || sp.SegType != kSegStraight) return refuse(kNoAnglePointMessage);
-    GeoPoint base = FszPointPos(plan, FszRunPoint(sp.BeamStart)), other = FszPointPos(plan, FszRunPoint(sp.BeamEnd));
+    GeoPoint base = FszPointPos(plan, FszRunPoint(sp.BeamStart)),
+             other = FszPointPos(plan, FszRunPoint(sp.BeamEnd));
     if (plan.AngleBaseEnd == 1) std::swap(base, other);
     const float l = Dist(base, other);
     if (l <= 0) return refuse(kNoAnglePointMessage);
@@ -656,7 +685,8 @@ bool AddPointAtAngle(FszPlan& plan) {
     if (*ang == 0) {
         p = {base.x - (other.x - base.x) * len / l, base.y - (other.y - base.y) * len / l};
     } else {
-        const float t = ArcAngleRatio(base.x + l, base.y, base.x, base.y, other.x, other.y, l) + *ang / 360.0f;
+        const float t =
+            ArcAngleRatio(base.x + l, base.y, base.x, base.y, other.x, other.y, l) + *ang / 360.0f;
         p = {base.x + len * std::cos(kTwoPi * t), base.y + len * std::sin(kTwoPi * t)};
     }
     if (!FreePointFits(plan, p) || plan.PointCount + 1 >= kNoPoint) return refuse(kNoAnglePointMessage);

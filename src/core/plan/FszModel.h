@@ -24,26 +24,26 @@
 namespace tesk {
 
 // Capacities.
-inline constexpr int kFszMaxPoints = 10001;     // points, rubble heights, end bars, intersections
-inline constexpr int kFszMaxStreets = 501;      // span lines
-inline constexpr int kFszMaxSegments = 151;     // spans (segments) per street
-inline constexpr int kFszMaxSlabs = 1501;       // slabs, and pressure slabs
-inline constexpr int kFszRebuildSlabs = 1500;   // records an outline rebuild uses
-inline constexpr int kFszOutlineCorners = 20;   // corner slots of an outline
-inline constexpr int kFszSlabOpenings = 5;      // openings, and steps, of a slab
+inline constexpr int kFszMaxPoints = 10001;    // points, rubble heights, end bars, intersections
+inline constexpr int kFszMaxStreets = 501;     // span lines
+inline constexpr int kFszMaxSegments = 151;    // spans (segments) per street
+inline constexpr int kFszMaxSlabs = 1501;      // slabs, and pressure slabs
+inline constexpr int kFszRebuildSlabs = 1500;  // records an outline rebuild uses
+inline constexpr int kFszOutlineCorners = 20;  // corner slots of an outline
+inline constexpr int kFszSlabOpenings = 5;     // openings, and steps, of a slab
 inline constexpr int kFszMaxAxisSlots = kGridMaxAxisSlots;
 inline constexpr int kFszSpanOutlineCorners = 8;
 
 // Sentinels.
-inline constexpr int32_t kNoPoint = 9999;             // no point; a cleared pick; the end of a vertex list
-inline constexpr float kPlanUnset = 9999.0f;          // a float value not set (shown as "*")
-inline constexpr float kSlabLevelUnset = 6666.0f;     // a slab level at or above it is not set
-inline constexpr float kBaseColumnOnly = -5555.0f;    // footing/column level: base column only
-inline constexpr int32_t kRunContinues = 10000;       // a run end stored as point - 10000 continues
-inline constexpr int32_t kStaleSlabOffset = 10000;    // a slab count below zero: true count - 10000
-inline constexpr int32_t kEdgeListEnd = 9000;         // an edge street above it ends the edge list
-inline constexpr float kUnsetAbove = 9000.0f;         // a level above it counts as unset
-inline constexpr float kCompositeInitial = 9999.0f;   // FixRecord::CompositeA: the initial position
+inline constexpr int32_t kNoPoint = 9999;            // no point; a cleared pick; the end of a vertex list
+inline constexpr float kPlanUnset = 9999.0f;         // a float value not set (shown as "*")
+inline constexpr float kSlabLevelUnset = 6666.0f;    // a slab level at or above it is not set
+inline constexpr float kBaseColumnOnly = -5555.0f;   // footing/column level: base column only
+inline constexpr int32_t kRunContinues = 10000;      // a run end stored as point - 10000 continues
+inline constexpr int32_t kStaleSlabOffset = 10000;   // a slab count below zero: true count - 10000
+inline constexpr int32_t kEdgeListEnd = 9000;        // an edge street above it ends the edge list
+inline constexpr float kUnsetAbove = 9000.0f;        // a level above it counts as unset
+inline constexpr float kCompositeInitial = 9999.0f;  // FixRecord::CompositeA: the initial position
 inline constexpr int32_t kNoWallObject = 9999;
 
 inline constexpr int32_t kFszFormatVersion = 35;
@@ -91,8 +91,8 @@ struct FszStr {
     bool Empty() const { return raw[0] == 0; }
     std::size_t Length() const { return raw[0] < N ? raw[0] : N; }
     std::string_view Sjis() const { return {reinterpret_cast<const char*>(raw.data()) + 1, Length()}; }
-    std::string Text() const;             // UTF-8
-    void Set(std::string_view utf8);      // cut to N Shift-JIS bytes on a character boundary
+    std::string Text() const;         // UTF-8
+    void Set(std::string_view utf8);  // cut to N Shift-JIS bytes on a character boundary
     void Clear() { raw.fill(0); }
     bool operator==(std::string_view utf8) const { return Text() == utf8; }
 
@@ -179,8 +179,8 @@ struct FszSlabRecord {
     static constexpr std::size_t Size = 496;
     int32_t State = 0;
     int32_t Reserved4 = 0;
-    std::array<int32_t, kFszOutlineCorners> Vertices{};      // kNoPoint ends the list
-    std::array<int32_t, kFszOutlineCorners> EdgeStreets{};   // above kEdgeListEnd ends the list
+    std::array<int32_t, kFszOutlineCorners> Vertices{};     // kNoPoint ends the list
+    std::array<int32_t, kFszOutlineCorners> EdgeStreets{};  // above kEdgeListEnd ends the list
     std::array<int32_t, kFszOutlineCorners> EdgeSegments{};
     float LabelX = 0, LabelY = 0;
     FszStr<6> Name;
@@ -292,7 +292,7 @@ struct FszPlan {
     // --- the floor's tables ---
     int32_t PointCount = 0;
     std::array<FszPointRecord, kFszMaxPoints> Points{};
-    std::array<float, kFszMaxPoints> RaValues{};            // rubble heights; kPlanUnset = not set
+    std::array<float, kFszMaxPoints> RaValues{};  // rubble heights; kPlanUnset = not set
     std::array<FszIronRecord, kFszMaxPoints> FszIronData{};
     int32_t SpanLineCount = 0;
     std::array<int32_t, kFszMaxStreets> SpanCounts{};
@@ -300,7 +300,7 @@ struct FszPlan {
     // Tables that belong to a street segment: they move with the span of the same index.
     FszSegmentTable<FszSRRecord> SlabSR{}, RPlateSR{};
     FszSegmentTable<FszSRDetailRecord> SlabSRDetail{}, RPlateSRDetail{};
-    int32_t SlabCount = 0;   // below zero: stale (see kStaleSlabOffset)
+    int32_t SlabCount = 0;  // below zero: stale (see kStaleSlabOffset)
     int32_t RPlateCount = 0;
     std::array<FszSlabRecord, kFszMaxSlabs> Slabs{};
     std::array<FszSlabRecord, kFszMaxSlabs> RPlates{};
@@ -339,7 +339,7 @@ struct FszPlan {
     // --- view ---
     FszKind MemberKind = kFszFootingColumn;
     FszFunc FuncNo = 0;
-    float ScreenScale = 0;       // pixels per mm
+    float ScreenScale = 0;             // pixels per mm
     int32_t OriginX = 0, OriginY = 0;  // pixel position of world point (0, 0)
 
     // --- outline buffers filled by the drawing ---

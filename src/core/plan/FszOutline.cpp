@@ -40,12 +40,14 @@ KindTables SlabKind(FszPlan& p) {
 }
 
 KindTables RPlateKind(FszPlan& p) {
-    return {false, p.RPlateCount, p.RPlates, p.RPlateOutlineX, p.RPlateOutlineY, p.RPlateSR, &FszRPlateLocFileName};
+    return {false,      p.RPlateCount,        p.RPlates, p.RPlateOutlineX, p.RPlateOutlineY,
+            p.RPlateSR, &FszRPlateLocFileName};
 }
 
 // Counter-clockwise direction from (cx, cy) to (px, py) as a fraction of a turn.
 float TurnFrom(float cx, float cy, float px, float py) {
-    const float r = static_cast<float>(std::hypot(static_cast<double>(px) - cx, static_cast<double>(py) - cy));
+    const float r =
+        static_cast<float>(std::hypot(static_cast<double>(px) - cx, static_cast<double>(py) - cy));
     return ArcAngleRatio(cx + r, cy, cx, cy, px, py, r);
 }
 
@@ -149,9 +151,16 @@ struct Scratch {
     bool cellsReady = false;
 
     Scratch()
-        : walkX(kFszMaxPoints), walkY(kFszMaxPoints), fullX(kFszMaxPoints), fullY(kFszMaxPoints),
-          endCount(kFszMaxPoints), adjStart(kFszMaxPoints + 1), adjFill(kFszMaxPoints), adj(2 * kFszMaxStreets * kFszMaxSegments),
-          keyHead(kKeyCount), texts(kFszMaxSlabs) {
+        : walkX(kFszMaxPoints),
+          walkY(kFszMaxPoints),
+          fullX(kFszMaxPoints),
+          fullY(kFszMaxPoints),
+          endCount(kFszMaxPoints),
+          adjStart(kFszMaxPoints + 1),
+          adjFill(kFszMaxPoints),
+          adj(2 * kFszMaxStreets * kFszMaxSegments),
+          keyHead(kKeyCount),
+          texts(kFszMaxSlabs) {
         keyEntries.reserve(kFszRebuildSlabs * kFszOutlineCorners * 3);
         cells.reserve(kFszMaxPoints);
     }
@@ -163,15 +172,16 @@ Scratch& TheScratch() {
 }
 
 class OutlineFinder {
-public:
+  public:
     OutlineFinder(FszPlan& plan, const KindTables& kind) : p_(plan), k_(kind), s_(TheScratch()) {}
 
     void Rebuild(const std::filesystem::path& dir);
 
-private:
+  private:
     bool Usable(int32_t street, int32_t seg) const {
         const StreetSegmentRecord& g = p_.Segments[street][seg];
-        return g.Type != kSegHidden && k_.sr[street][seg].Excluded == 0 && ValidPoint(g.From) && ValidPoint(g.To);
+        return g.Type != kSegHidden && k_.sr[street][seg].Excluded == 0 && ValidPoint(g.From) &&
+               ValidPoint(g.To);
     }
     bool ValidPoint(int32_t v) const { return v >= 0 && v < p_.PointCount; }
 
@@ -242,8 +252,8 @@ void OutlineFinder::Prepare() {
     }
 }
 
-int32_t OutlineFinder::NextPoint(int32_t e, float thetaBack, int32_t ownStreet, bool forward, int32_t& walkStreet,
-                                 int32_t& walkSegment, bool& arc) const {
+int32_t OutlineFinder::NextPoint(int32_t e, float thetaBack, int32_t ownStreet, bool forward,
+                                 int32_t& walkStreet, int32_t& walkSegment, bool& arc) const {
     double best = kPlanUnset;
     int32_t result = kNoPoint;
     const int32_t lo = s_.adjStart[e];
@@ -400,8 +410,9 @@ void OutlineFinder::Walk(int32_t street, bool forward) {
         s_.segments[0] = seg;
         int32_t walkStreet = street, walkSegment = seg;
         for (int step = 0; step < kWalkSteps; ++step) {
-            const int32_t back = e == p_.Segments[walkStreet][walkSegment].From ? s_.entryAtFrom[walkStreet][walkSegment]
-                                                                                 : s_.entryAtTo[walkStreet][walkSegment];
+            const int32_t back = e == p_.Segments[walkStreet][walkSegment].From
+                                     ? s_.entryAtFrom[walkStreet][walkSegment]
+                                     : s_.entryAtTo[walkStreet][walkSegment];
             const int32_t y = NextPoint(e, s_.adj[back].theta, street, forward, walkStreet, walkSegment, arc);
             if (y == kNoPoint) break;
             int j = 0;
@@ -434,7 +445,8 @@ int32_t OutlineFinder::NearPoint(float x, float y) {
     auto cellOf = [&](float value) { return static_cast<int64_t>(std::floor(value / kCell)); };
     if (!s_.cellsReady) {
         s_.cells.clear();
-        for (int32_t i = 0; i < p_.PointCount; ++i) s_.cells.push_back({cellOf(s_.walkX[i]), cellOf(s_.walkY[i]), i});
+        for (int32_t i = 0; i < p_.PointCount; ++i)
+            s_.cells.push_back({cellOf(s_.walkX[i]), cellOf(s_.walkY[i]), i});
         std::sort(s_.cells.begin(), s_.cells.end(), [](const Scratch::Cell& a, const Scratch::Cell& b) {
             return a.cx != b.cx ? a.cx < b.cx : a.cy != b.cy ? a.cy < b.cy : a.point < b.point;
         });
@@ -445,9 +457,10 @@ int32_t OutlineFinder::NearPoint(float x, float y) {
     for (int64_t dx = -1; dx <= 1; ++dx) {
         for (int64_t dy = -1; dy <= 1; ++dy) {
             const Scratch::Cell key{cx + dx, cy + dy, -1};
-            auto it = std::lower_bound(s_.cells.begin(), s_.cells.end(), key, [](const Scratch::Cell& a, const Scratch::Cell& b) {
-                return a.cx != b.cx ? a.cx < b.cx : a.cy != b.cy ? a.cy < b.cy : a.point < b.point;
-            });
+            auto it = std::lower_bound(
+                s_.cells.begin(), s_.cells.end(), key, [](const Scratch::Cell& a, const Scratch::Cell& b) {
+                    return a.cx != b.cx ? a.cx < b.cx : a.cy != b.cy ? a.cy < b.cy : a.point < b.point;
+                });
             for (; it != s_.cells.end() && it->cx == key.cx && it->cy == key.cy; ++it) {
                 if (it->point >= best) break;
                 if (std::fabs(static_cast<long double>(s_.walkX[it->point]) - x) < kGeoTol<long double> &&

@@ -24,7 +24,9 @@ int32_t SpanCount(const FszPlan& p, int32_t street) {
 
 int32_t Unwrap(int32_t v) { return v < 0 ? v + kRunContinues : v; }
 
-bool ValidPoint(const FszPlan& p, int32_t v) { return v >= 0 && v < std::min<int32_t>(p.PointCount, kFszMaxPoints); }
+bool ValidPoint(const FszPlan& p, int32_t v) {
+    return v >= 0 && v < std::min<int32_t>(p.PointCount, kFszMaxPoints);
+}
 
 bool StartsWith(std::string_view name, char upper) {
     return !name.empty() && (name[0] == upper || name[0] == upper - 'A' + 'a');
@@ -47,7 +49,8 @@ struct RunFields {
 };
 
 // first x 1000 + last of the run through the segment, by the given fields.
-void FindRun(const FszPlan& p, int32_t street, int32_t segment, const RunFields& f, int32_t& first, int32_t& last) {
+void FindRun(const FszPlan& p, int32_t street, int32_t segment, const RunFields& f, int32_t& first,
+             int32_t& last) {
     first = last = 0;
     for (int32_t k = segment; k >= 0; --k)
         if (f.Start(p.Spans[street][k]) >= 0) {
@@ -96,7 +99,8 @@ float PosY(const FszPlan& p, int32_t v) { return p.Points[v].Y + p.Points[v].Set
 
 // Counter-clockwise turn, as a fraction of a turn, from the point at (sx, sy) to (px, py) round (cx, cy).
 float TurnRound(float sx, float sy, float cx, float cy, float px, float py) {
-    const float r = static_cast<float>(std::hypot(static_cast<double>(px) - cx, static_cast<double>(py) - cy));
+    const float r =
+        static_cast<float>(std::hypot(static_cast<double>(px) - cx, static_cast<double>(py) - cy));
     return ArcAngleRatio(sx, sy, cx, cy, px, py, r);
 }
 
@@ -107,7 +111,8 @@ int32_t DrawMemberAtSpan(FszPlan& plan, int32_t street, int32_t segment, FszMemb
     int32_t first = segment, last = segment;
     const FszSpanRecord& span = plan.Spans[street][segment];
     const bool wall = plan.MemberKind == kFszWall;
-    if (span.SegType != kSegHidden) FindRun(plan, street, segment, {wall, span.SegType != kSegStraight}, first, last);
+    if (span.SegType != kSegHidden)
+        FindRun(plan, street, segment, {wall, span.SegType != kSegStraight}, first, last);
     if (painter) {
         if (plan.FszPrinting) {
             painter->PrintLineMember(street, first, last);
@@ -177,7 +182,8 @@ bool HasStripFooting(const FszPlan& plan, std::string_view name) {
     return !strip.empty() && strip != kNoNuno;
 }
 
-void CollectNodeMembers(FszPlan& plan, int32_t street, std::string_view name, int32_t node, FszNodeMemberTable& table) {
+void CollectNodeMembers(FszPlan& plan, int32_t street, std::string_view name, int32_t node,
+                        FszNodeMemberTable& table) {
     plan.FCOutlineX.fill(0);
     plan.FCOutlineY.fill(0);
     table.Count = 0;
@@ -221,7 +227,8 @@ void CollectNodeMembers(FszPlan& plan, int32_t street, std::string_view name, in
                     if (otherGirder && d < m) a = 100;
                     if (otherGirder && d == m && c == 1) a = 9999;
                     if (!otherGirder) a = 100;
-                } else if (row.Name.find('G') != std::string::npos || row.Name.find('g') != std::string::npos) {
+                } else if (row.Name.find('G') != std::string::npos ||
+                           row.Name.find('g') != std::string::npos) {
                     a = 0;
                 } else if (d > m || c == 0) {
                     a = 0;
@@ -329,7 +336,8 @@ int32_t ConnectedMemberOutline(FszPlan& plan, const FszNodeMemberRow& row) {
         for (int e = 0; e < 2; ++e) {
             if (!ValidPoint(plan, ends[e])) continue;
             const float px = PosX(plan, ends[e]), py = PosY(plan, ends[e]);
-            const float rp = static_cast<float>(std::hypot(static_cast<double>(px) - cx, static_cast<double>(py) - cy));
+            const float rp =
+                static_cast<float>(std::hypot(static_cast<double>(px) - cx, static_cast<double>(py) - cy));
             const double turn = kTwoPi * TurnRound(cx + rp, cy, cx, cy, px, py);
             bx[4 + e] = static_cast<float>(cx + inner * std::cos(turn));
             by[4 + e] = static_cast<float>(cy + inner * std::sin(turn));
@@ -345,13 +353,16 @@ int32_t ConnectedMemberOutline(FszPlan& plan, const FszNodeMemberRow& row) {
     const float x1 = PosX(plan, p1), y1 = PosY(plan, p1) + off;
     const float x2 = PosX(plan, p2), y2 = PosY(plan, p2) + off;
     const float mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-    const float len = static_cast<float>(std::hypot(static_cast<double>(x2) - x1, static_cast<double>(y2) - y1));
+    const float len =
+        static_cast<float>(std::hypot(static_cast<double>(x2) - x1, static_cast<double>(y2) - y1));
     float e = 0;
     if (row.Status == kNodeRowDrawnEnds) e = 10;
     if (row.Through == kNodeThroughDominant || row.Status == kNodeRowOtherPrevails) e = w;
     const float left = mx - len / 2 - e - 0.1f, right = mx + len / 2 + e + 0.1f;
-    const float corners[4][2] = {{left, my - w / 2}, {right, my - w / 2}, {right, my + w / 2}, {left, my + w / 2}};
-    const float r1 = static_cast<float>(std::hypot(static_cast<double>(x1) - mx, static_cast<double>(y1) - my));
+    const float corners[4][2] = {
+        {left, my - w / 2}, {right, my - w / 2}, {right, my + w / 2}, {left, my + w / 2}};
+    const float r1 =
+        static_cast<float>(std::hypot(static_cast<double>(x1) - mx, static_cast<double>(y1) - my));
     const double turn = kTwoPi * TurnRound(mx - r1, my, mx, my, x1, y1);
     const double cs = std::cos(turn), sn = std::sin(turn);
     for (int c = 0; c < 4; ++c) {

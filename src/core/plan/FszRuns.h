@@ -17,7 +17,7 @@ namespace tesk {
 
 // Drawing and printing of one run, done by the plan window.
 class FszMemberPainter {
-public:
+  public:
     virtual ~FszMemberPainter() = default;
     virtual void DrawLineMember(int32_t street, int32_t first, int32_t last) = 0;
     virtual void PrintLineMember(int32_t street, int32_t first, int32_t last) = 0;

@@ -31,9 +31,12 @@ bool FoundationName(std::string_view name) { return !name.empty() && (name[0] ==
 // Offset of a member from its line: the chosen face on the line (modes 1 and 2) or the value.
 float FaceOffset(int32_t mode, float value, float size) {
     switch (mode) {
-        case kEccFace1: return value - size / 2;
-        case kEccFace2: return size / 2 - value;
-        default: return value;
+        case kEccFace1:
+            return value - size / 2;
+        case kEccFace2:
+            return size / 2 - value;
+        default:
+            return value;
     }
 }
 
@@ -117,7 +120,8 @@ void CalcFCEccentricity(FszPlan& p, int32_t point, float sizeX, float sizeY) {
     const FszPointRecord& r = p.UpperFloorMode ? p.UpperPoints[i] : p.Points[i];
     p.EccOffsetX = FaceOffset(r.EccModeX, r.EccX, sizeX);
     // The faces in Y are counted the other way round.
-    p.EccOffsetY = r.EccModeY == kEccFace1 || r.EccModeY == kEccFace2 ? -FaceOffset(r.EccModeY, r.EccY, sizeY) : r.EccY;
+    p.EccOffsetY =
+        r.EccModeY == kEccFace1 || r.EccModeY == kEccFace2 ? -FaceOffset(r.EccModeY, r.EccY, sizeY) : r.EccY;
 }
 
 void CalcLineEccentricity(FszPlan& p, int32_t street, int32_t segment, float width) {
@@ -176,10 +180,12 @@ void ClearFloorPlan(FszPlan& p) {
             ClearSpan(p.Spans[s][k]);
         }
     for (int s = 0; s < Clamp(p.StreetCount, kFszMaxStreets); ++s)
-        for (int k = 0; k < Clamp(p.SegmentCounts[s], kFszMaxSegments); ++k) p.Segments[s][k] = StreetSegmentRecord{};
+        for (int k = 0; k < Clamp(p.SegmentCounts[s], kFszMaxSegments); ++k)
+            p.Segments[s][k] = StreetSegmentRecord{};
     p.Fixes.clear();
     for (int i = 0; i < Clamp(TrueSlabCount(p.SlabCount), kFszMaxSlabs); ++i) ClearSlab(p.Slabs[i], kFszSlab);
-    for (int i = 0; i < Clamp(TrueSlabCount(p.RPlateCount), kFszMaxSlabs); ++i) ClearSlab(p.RPlates[i], kFszRPlate);
+    for (int i = 0; i < Clamp(TrueSlabCount(p.RPlateCount), kFszMaxSlabs); ++i)
+        ClearSlab(p.RPlates[i], kFszRPlate);
     p.PointCount = p.NodeCount = 0;
     p.SpanLineCount = p.StreetCount = 0;
     p.SpanCounts.fill(0);

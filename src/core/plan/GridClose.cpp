@@ -13,10 +13,21 @@ namespace {
 constexpr const char* kResetPlanQuestion = "入力済みの伏図データを初期化しますか？";
 constexpr const char* kResetPlanWarning = "伏図のデータがすべて抹消されますが、実行してよろしいですか？";
 
-constexpr std::array<const char*, 15> kFloorPlanPrefixes = {
-    "ComplexMashiconGNew", "ComplexRegFix", "ComplexRegSlit", "ComplexPLoc", "FixAll",
-    "Complex",             "ComplexPt",     "ComplexGX",      "ComplexGL",   "FszSlabLoc",
-    "FszRPlateLoc",        "FszIron",       "FszRa",          "FszSR",       "FszSRDetail"};
+constexpr std::array<const char*, 15> kFloorPlanPrefixes = {"ComplexMashiconGNew",
+                                                            "ComplexRegFix",
+                                                            "ComplexRegSlit",
+                                                            "ComplexPLoc",
+                                                            "FixAll",
+                                                            "Complex",
+                                                            "ComplexPt",
+                                                            "ComplexGX",
+                                                            "ComplexGL",
+                                                            "FszSlabLoc",
+                                                            "FszRPlateLoc",
+                                                            "FszIron",
+                                                            "FszRa",
+                                                            "FszSR",
+                                                            "FszSRDetail"};
 
 void RemoveIfPresent(const std::filesystem::path& dir, std::string_view name) {
     if (const auto p = FindFileNoCase(dir, name)) {
@@ -34,9 +45,9 @@ void CloseGrid(const std::filesystem::path& workDir, GridModel& m, int floorCoun
     for (int fl = 1; fl <= floorCount && !planExists; ++fl)
         planExists = FileExistsNoCase(workDir, FloorFileName("Fsz", fl));
     bool write = !planExists;
-    if (planExists &&
-        Messages().Confirm(kResetPlanQuestion) == MsgResult::Yes &&
-        Messages().Show(MsgKind::Warning, kResetPlanWarning, MsgButtons::YesNo, MsgResult::Yes) == MsgResult::Yes) {
+    if (planExists && Messages().Confirm(kResetPlanQuestion) == MsgResult::Yes &&
+        Messages().Show(MsgKind::Warning, kResetPlanWarning, MsgButtons::YesNo, MsgResult::Yes) ==
+            MsgResult::Yes) {
         RemoveIfPresent(workDir, "VEGrid.tes");
         RemoveIfPresent(workDir, "ComplexFixSize.tes");
         for (int fl = 1; fl <= floorCount; ++fl)

@@ -31,22 +31,33 @@ std::optional<ShiyoCellField> FootingRow(int r) {
 
 std::optional<ShiyoCellField> BaseColumnRow(int r) {
     switch (r) {
-        case 2: case 3: return ShiyoCellField{K::Length, Step(16, r, 2), M | G};
-        case 4: return ShiyoCellField{K::Number, BaseColumnFields::Margin};
-        case 5: return ShiyoCellField{K::Number, BaseColumnFields::Cover};
-        case 6: return ShiyoCellField{K::Length, BaseColumnFields::ExtraMain, G};
-        case 7: return ShiyoCellField{K::Length, BaseColumnFields::ExtraSub, G};
-        case 8: return ShiyoCellField{K::Flag, BaseColumnFields::HookMain};
-        case 9: return ShiyoCellField{K::Flag, BaseColumnFields::HookSub};
-        default: return std::nullopt;
+        case 2:
+        case 3:
+            return ShiyoCellField{K::Length, Step(16, r, 2), M | G};
+        case 4:
+            return ShiyoCellField{K::Number, BaseColumnFields::Margin};
+        case 5:
+            return ShiyoCellField{K::Number, BaseColumnFields::Cover};
+        case 6:
+            return ShiyoCellField{K::Length, BaseColumnFields::ExtraMain, G};
+        case 7:
+            return ShiyoCellField{K::Length, BaseColumnFields::ExtraSub, G};
+        case 8:
+            return ShiyoCellField{K::Flag, BaseColumnFields::HookMain};
+        case 9:
+            return ShiyoCellField{K::Flag, BaseColumnFields::HookSub};
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<ShiyoCellField> SlabRow(ShiyoPage page, int r) {
     using F = SlabFields;
-    static constexpr std::array<std::size_t, 8> anchors{F::UpperOuter, F::LowerOuter, F::UpperInner, F::LowerInner,
-                                                        F::UpperGS,    F::LowerGS,    F::UpperBS,    F::LowerBS};
-    if (r == 2) return ShiyoCellField{K::Length, shiyo_field::Lap, page == ShiyoPage::Doma ? M | G : M | G | H};
+    static constexpr std::array<std::size_t, 8> anchors{F::UpperOuter, F::LowerOuter, F::UpperInner,
+                                                        F::LowerInner, F::UpperGS,    F::LowerGS,
+                                                        F::UpperBS,    F::LowerBS};
+    if (r == 2)
+        return ShiyoCellField{K::Length, shiyo_field::Lap, page == ShiyoPage::Doma ? M | G : M | G | H};
     if (r == 3) return ShiyoCellField{K::Number, F::Cover};
     if (r >= 4 && r <= 11) return ShiyoCellField{K::Length, anchors[static_cast<std::size_t>(r - 4)]};
     if (r == 12) return ShiyoCellField{K::Length, F::UpperCantilever, G};
@@ -59,19 +70,29 @@ std::optional<ShiyoCellField> BeamRow(ShiyoPage page, int r, bool topBarView) {
     const auto& f = BeamFieldsOf(page);
     bool ground = page == ShiyoPage::GroundBeam;
     switch (r) {
-        case 2: return ShiyoCellField{K::Length, shiyo_field::Lap, M | W | C};
-        case 3: return ShiyoCellField{K::Length, f.webLap, ground ? M | W | C : M | C};
-        case 4: return ShiyoCellField{K::Length, shiyo_field::Hook, M | W | C};
-        case 5: return ShiyoCellField{K::Number, ground ? f.leanMargin : f.cover};
-        case 6: if (ground) return ShiyoCellField{K::Number, f.gravelMargin}; return std::nullopt;
-        case 7: if (ground) return ShiyoCellField{K::Number, f.cover}; return std::nullopt;
-        default: break;
+        case 2:
+            return ShiyoCellField{K::Length, shiyo_field::Lap, M | W | C};
+        case 3:
+            return ShiyoCellField{K::Length, f.webLap, ground ? M | W | C : M | C};
+        case 4:
+            return ShiyoCellField{K::Length, shiyo_field::Hook, M | W | C};
+        case 5:
+            return ShiyoCellField{K::Number, ground ? f.leanMargin : f.cover};
+        case 6:
+            if (ground) return ShiyoCellField{K::Number, f.gravelMargin};
+            return std::nullopt;
+        case 7:
+            if (ground) return ShiyoCellField{K::Number, f.cover};
+            return std::nullopt;
+        default:
+            break;
     }
     if (r >= 8 && r <= 29) {
         std::size_t base = f.anchor + (topBarView ? BeamFields::TopBarOffset : 0);
         unsigned checks = r <= 17 ? W : r <= 27 ? W | C : C;
-        return ShiyoCellField{K::Length, base + 11 * static_cast<std::size_t>(kBeamAnchorOfRow[static_cast<std::size_t>(r - 8)]),
-                              checks};
+        return ShiyoCellField{
+            K::Length,
+            base + 11 * static_cast<std::size_t>(kBeamAnchorOfRow[static_cast<std::size_t>(r - 8)]), checks};
     }
     if (r >= 30 && r <= 32) return ShiyoCellField{K::Length, Step(f.extra, r, 30), W};
     if (r >= 33 && r <= 38) return ShiyoCellField{K::Range, Step(f.range, r, 33), M | W | C};
@@ -82,18 +103,30 @@ std::optional<ShiyoCellField> BeamRow(ShiyoPage page, int r, bool topBarView) {
 std::optional<ShiyoCellField> ColumnRow(int r) {
     using F = ColumnFields;
     switch (r) {
-        case 2: return ShiyoCellField{K::Length, shiyo_field::Lap, M | G};
-        case 3: return ShiyoCellField{K::Length, shiyo_field::Hook, G};
-        case 4: return ShiyoCellField{K::Extension, F::FootExtension, M};
-        case 5: return ShiyoCellField{K::Extension, F::HeadExtension, M};
-        case 6: return ShiyoCellField{K::Number, F::Cover};
-        case 7: return ShiyoCellField{K::Length, F::ExtraMain, G};
-        case 8: return ShiyoCellField{K::Length, F::ExtraSub, G};
-        case 9: return ShiyoCellField{K::Flag, F::HookMain};
-        case 10: return ShiyoCellField{K::Flag, F::HookSub};
-        case 11: return ShiyoCellField{K::Length, F::StudUpper};
-        case 12: return ShiyoCellField{K::Length, F::StudLower};
-        default: return std::nullopt;
+        case 2:
+            return ShiyoCellField{K::Length, shiyo_field::Lap, M | G};
+        case 3:
+            return ShiyoCellField{K::Length, shiyo_field::Hook, G};
+        case 4:
+            return ShiyoCellField{K::Extension, F::FootExtension, M};
+        case 5:
+            return ShiyoCellField{K::Extension, F::HeadExtension, M};
+        case 6:
+            return ShiyoCellField{K::Number, F::Cover};
+        case 7:
+            return ShiyoCellField{K::Length, F::ExtraMain, G};
+        case 8:
+            return ShiyoCellField{K::Length, F::ExtraSub, G};
+        case 9:
+            return ShiyoCellField{K::Flag, F::HookMain};
+        case 10:
+            return ShiyoCellField{K::Flag, F::HookSub};
+        case 11:
+            return ShiyoCellField{K::Length, F::StudUpper};
+        case 12:
+            return ShiyoCellField{K::Length, F::StudLower};
+        default:
+            return std::nullopt;
     }
 }
 
@@ -104,31 +137,47 @@ std::optional<ShiyoCellField> WallRow(int r) {
     if (r == 7) return ShiyoCellField{K::Number, F::GravelMargin};
     if (r == 8) return ShiyoCellField{K::Number, F::Cover};
     if (r >= 9 && r <= 25) {
-        unsigned checks = (r == 9 || r == 10) ? C | J : (r == 13 || r == 14) ? C : (r == 17 || r == 18) ? G | J : G | C | J;
+        unsigned checks = (r == 9 || r == 10)    ? C | J
+                          : (r == 13 || r == 14) ? C
+                          : (r == 17 || r == 18) ? G | J
+                                                 : G | C | J;
         return ShiyoCellField{K::Length, Step(F::Anchor, r, 9), checks};
     }
     switch (r) {
-        case 26: return ShiyoCellField{K::Diameter, F::UDiaVertical};
-        case 27: return ShiyoCellField{K::Pitch, F::UPitchVertical};
-        case 28: return ShiyoCellField{K::Length, F::ULengthVertical, G | C | J};
-        case 29: return ShiyoCellField{K::Diameter, F::UDiaHorizontal};
-        case 30: return ShiyoCellField{K::Pitch, F::UPitchHorizontal};
-        case 31: return ShiyoCellField{K::Length, F::ULengthHorizontal, G | C | J};
-        default: return std::nullopt;
+        case 26:
+            return ShiyoCellField{K::Diameter, F::UDiaVertical};
+        case 27:
+            return ShiyoCellField{K::Pitch, F::UPitchVertical};
+        case 28:
+            return ShiyoCellField{K::Length, F::ULengthVertical, G | C | J};
+        case 29:
+            return ShiyoCellField{K::Diameter, F::UDiaHorizontal};
+        case 30:
+            return ShiyoCellField{K::Pitch, F::UPitchHorizontal};
+        case 31:
+            return ShiyoCellField{K::Length, F::ULengthHorizontal, G | C | J};
+        default:
+            return std::nullopt;
     }
 }
 
 const char* LengthCharacters(ShiyoPage page) {
     switch (page) {
-        case ShiyoPage::Footing: return "#&*+-./0123456789DHdhm";
-        case ShiyoPage::BaseColumn: return "#&*+-./0123456789Ddm";
+        case ShiyoPage::Footing:
+            return "#&*+-./0123456789DHdhm";
+        case ShiyoPage::BaseColumn:
+            return "#&*+-./0123456789Ddm";
         case ShiyoPage::RPlate:
         case ShiyoPage::Slab:
-        case ShiyoPage::Doma: return "#&*+-./0123456789DGHdghm";
+        case ShiyoPage::Doma:
+            return "#&*+-./0123456789DGHdghm";
         case ShiyoPage::GroundBeam:
-        case ShiyoPage::Beam: return "#&*+-./0123456789CDGHWcdghmw";
-        case ShiyoPage::Column: return "#&*+-./0123456789DGdgm";
-        case ShiyoPage::Wall: return "#&*+-./0123456789CDGJWcdgjmw";
+        case ShiyoPage::Beam:
+            return "#&*+-./0123456789CDGHWcdghmw";
+        case ShiyoPage::Column:
+            return "#&*+-./0123456789DGdgm";
+        case ShiyoPage::Wall:
+            return "#&*+-./0123456789CDGJWcdgjmw";
     }
     return "";
 }
@@ -138,7 +187,8 @@ std::string ForeignCharacter(std::string_view text, std::string_view allowed) {
     for (std::size_t i = 0; i < text.size();) {
         auto c = static_cast<unsigned char>(text[i]);
         std::size_t len = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        if (len > 1 || allowed.find(text[i]) == std::string_view::npos) return std::string(text.substr(i, len));
+        if (len > 1 || allowed.find(text[i]) == std::string_view::npos)
+            return std::string(text.substr(i, len));
         i += len;
     }
     return {};
@@ -158,7 +208,8 @@ std::optional<std::string> JoinedNumber(std::string_view text) {
     for (char c : text)
         if ((c >= '0' && c <= '9') || c == '.') joined += c;
     if (joined.empty()) return joined;
-    bool ok = joined.find('.') == std::string::npos ? ParseInt32(joined).has_value() : ParseReal(joined).has_value();
+    bool ok = joined.find('.') == std::string::npos ? ParseInt32(joined).has_value()
+                                                    : ParseReal(joined).has_value();
     if (!ok) return std::nullopt;
     return joined;
 }
@@ -195,15 +246,21 @@ std::string DiameterText(std::string_view text, const std::array<std::string, 10
 
 std::optional<ShiyoCellField> ShiyoRowField(ShiyoPage page, int row, bool topBarView) {
     switch (page) {
-        case ShiyoPage::Footing: return FootingRow(row);
-        case ShiyoPage::BaseColumn: return BaseColumnRow(row);
+        case ShiyoPage::Footing:
+            return FootingRow(row);
+        case ShiyoPage::BaseColumn:
+            return BaseColumnRow(row);
         case ShiyoPage::RPlate:
         case ShiyoPage::Slab:
-        case ShiyoPage::Doma: return SlabRow(page, row);
+        case ShiyoPage::Doma:
+            return SlabRow(page, row);
         case ShiyoPage::GroundBeam:
-        case ShiyoPage::Beam: return BeamRow(page, row, topBarView);
-        case ShiyoPage::Column: return ColumnRow(row);
-        case ShiyoPage::Wall: return WallRow(row);
+        case ShiyoPage::Beam:
+            return BeamRow(page, row, topBarView);
+        case ShiyoPage::Column:
+            return ColumnRow(row);
+        case ShiyoPage::Wall:
+            return WallRow(row);
     }
     return std::nullopt;
 }
@@ -241,7 +298,8 @@ std::string CheckLengthText(std::string_view text, ShiyoPage page, const ShiyoSy
         std::size_t bestLength = 0;
         for (int s = 0; s < kSymbolCount; ++s) {
             auto symbol = Trim(table.Symbols[static_cast<std::size_t>(s)]);
-            if (symbol.empty() || symbol.size() <= bestLength || work.find(symbol) == std::string::npos) continue;
+            if (symbol.empty() || symbol.size() <= bestLength || work.find(symbol) == std::string::npos)
+                continue;
             best = s;
             bestLength = symbol.size();
         }
@@ -336,7 +394,8 @@ std::string WeldRowText(int32_t row, const std::array<std::string, 101>& diaName
 std::string StoreShiyoCell(ShiyoData& data, const ShiyoCellTarget& target, int gridColumn, int gridRow,
                            std::string_view text, const std::array<std::string, 101>& diaNames) {
     if (gridColumn == 2 && gridRow == 0) {
-        Messages().Error("この欄には入力できません。この列の入力は規格が設定されていない場合に適用されます。");
+        Messages().Error(
+            "この欄には入力できません。この列の入力は規格が設定されていない場合に適用されます。");
         return kNoGradeName;
     }
     int g = gridColumn - 2;

@@ -51,7 +51,8 @@ void SetStandardSymbols(ShiyoSymbolTable& table) {
     static constexpr std::array<const char*, 8> grades{"規格なし", "SD295A", "SD295B", "SD345",
                                                        "SDR295",   "SDR345", "SD390",  "SD490"};
     static constexpr std::array<const char*, 7> symbols{"L1", "L2", "L3b", "L3s", "L1H", "L2H", "L3Hb"};
-    static constexpr std::array<const char*, 7> ordinary{"40d", "35d", "25d", "10d&0.15m", "30d", "25d", "15d"};
+    static constexpr std::array<const char*, 7> ordinary{"40d", "35d", "25d", "10d&0.15m",
+                                                         "30d", "25d", "15d"};
     static constexpr std::array<const char*, 7> high{"45d", "40d", "25d", "10d&0.15m", "35d", "30d", "15d"};
     for (std::size_t r = 0; r < grades.size(); ++r) {
         table.GradeRows[r] = grades[r];
@@ -73,7 +74,9 @@ void SetFlags(ShiyoRule& r, std::size_t first, int count, uint8_t v) {
 
 void SetBeamAnchors(ShiyoRule& r, std::size_t base) {
     auto row = [&](int gridRow, const char* text) {
-        r.SetText(base + 11 * static_cast<std::size_t>(kBeamAnchorOfRow[static_cast<std::size_t>(gridRow - 8)]), text);
+        r.SetText(
+            base + 11 * static_cast<std::size_t>(kBeamAnchorOfRow[static_cast<std::size_t>(gridRow - 8)]),
+            text);
     };
     for (int gridRow : {8, 11, 13, 16, 18, 20, 22, 24, 29}) row(gridRow, "L2");
     row(10, "C+L1");
@@ -90,7 +93,8 @@ void SetStandard(ShiyoRule& r) {
         case ShiyoPage::Footing:
             r.SetText(Lap, "L1");
             r.SetText(Hook, "12.3d");
-            for (auto off : {FootingFields::LeanMargin, FootingFields::GravelMargin, FootingFields::RubbleMargin})
+            for (auto off :
+                 {FootingFields::LeanMargin, FootingFields::GravelMargin, FootingFields::RubbleMargin})
                 r.SetReal(off, 0.1f);
             SetTexts(r, FootingFields::Extra, 6, "0");
             SetFlags(r, FootingFields::HookFlags, 6, 0);
@@ -153,7 +157,8 @@ void SetStandard(ShiyoRule& r) {
             r.SetText(WallFields::PressureLapHorizontal, "L1");
             r.SetReal(WallFields::LeanMargin, 0.1f);
             r.SetReal(WallFields::GravelMargin, 0.1f);
-            for (int i = 0; i < 6; ++i) r.SetText(WallFields::Anchor + 22 * static_cast<std::size_t>(i), "L2");
+            for (int i = 0; i < 6; ++i)
+                r.SetText(WallFields::Anchor + 22 * static_cast<std::size_t>(i), "L2");
             r.SetText(WallFields::FreeEnd, "0");
             SetTexts(r, WallFields::Opening, 3, "L1");
             r.SetText(WallFields::Taper, "15d");
@@ -169,7 +174,8 @@ bool AutoSetCoefficients(ShiyoData& data, int spec, std::optional<ShiyoPageScope
     auto registered = std::count_if(symbols.begin(), symbols.end(),
                                     [](const std::string& s) { return s == "L1" || s == "L2"; });
     if (registered < 2) {
-        Messages().Error("係数の自動設定を実行するには、係数登録が必要です。\r\n係数登録を行った後、実行してください。");
+        Messages().Error(
+            "係数の自動設定を実行するには、係数登録が必要です。\r\n係数登録を行った後、実行してください。");
         return false;
     }
     auto setPage = [&](ShiyoPage page, int namePage) {

@@ -47,7 +47,9 @@ struct Move {
     std::size_t from, to, width;
 };
 
-constexpr Move S(std::size_t from, std::size_t to, std::size_t count = 1) { return {from, to, kText * count}; }
+constexpr Move S(std::size_t from, std::size_t to, std::size_t count = 1) {
+    return {from, to, kText * count};
+}
 constexpr Move I(std::size_t from, std::size_t to) { return {from, to, 4}; }
 constexpr Move B(std::size_t from, std::size_t to, std::size_t count = 1) { return {from, to, count}; }
 
@@ -58,8 +60,8 @@ struct OldLayout {
 };
 
 std::vector<Move> SlabMoves(bool pressure) {
-    std::vector<Move> m{S(0, 0),   I(12, 12), S(16, 16), S(27, 27),  S(38, 38),  S(38, 60),
-                        S(38, 82), S(38, 174), S(49, 49), S(49, 71), S(49, 93),  S(49, 185),
+    std::vector<Move> m{S(0, 0),    I(12, 12),  S(16, 16),  S(27, 27), S(38, 38), S(38, 60),
+                        S(38, 82),  S(38, 174), S(49, 49),  S(49, 71), S(49, 93), S(49, 185),
                         S(60, 104), S(60, 126), S(71, 115), S(71, 137)};
     if (pressure) {
         m.insert(m.end(), {I(84, 148), S(88, 152, 2), B(110, 284, 4), I(116, 288)});
@@ -70,9 +72,9 @@ std::vector<Move> SlabMoves(bool pressure) {
 }
 
 std::vector<Move> WallMoves(bool middle) {
-    std::vector<Move> m{S(0, 0),    I(12, 12),  S(16, 16),  S(27, 27),   S(38, 38),   S(49, 49),
-                        I(60, 60),  I(64, 64),  S(68, 68),  S(68, 79),   S(79, 90),   S(79, 101),
-                        S(90, 112), S(90, 123), S(101, 134), S(101, 145), S(112, 156), S(112, 167),
+    std::vector<Move> m{S(0, 0),     I(12, 12),   S(16, 16),     S(27, 27),   S(38, 38),   S(49, 49),
+                        I(60, 60),   I(64, 64),   S(68, 68),     S(68, 79),   S(79, 90),   S(79, 101),
+                        S(90, 112),  S(90, 123),  S(101, 134),   S(101, 145), S(112, 156), S(112, 167),
                         S(123, 178), S(123, 189), S(134, 200, 5)};
     if (middle) {
         m.insert(m.end(), {B(299, 365, 3), I(304, 368)});
@@ -85,23 +87,26 @@ std::vector<Move> WallMoves(bool middle) {
 // The oldest generation, in page order.
 const std::array<OldLayout, kShiyoPageCount>& TeiLayouts() {
     static const std::array<OldLayout, kShiyoPageCount> layouts{{
-        {128, {S(0, 0), I(12, 12), S(16, 16), S(27, 27), I(40, 40), I(44, 44), I(48, 48), S(52, 52, 6),
-               B(118, 228, 6), I(124, 240)}},
-        {88, {S(0, 0), I(12, 12), S(16, 16), S(27, 27), I(40, 40), S(44, 44), S(55, 55), S(66, 66),
-              B(77, 187, 2), I(80, 192), I(84, 196)}},
+        {128,
+         {S(0, 0), I(12, 12), S(16, 16), S(27, 27), I(40, 40), I(44, 44), I(48, 48), S(52, 52, 6),
+          B(118, 228, 6), I(124, 240)}},
+        {88,
+         {S(0, 0), I(12, 12), S(16, 16), S(27, 27), I(40, 40), S(44, 44), S(55, 55), S(66, 66), B(77, 187, 2),
+          I(80, 192), I(84, 196)}},
         {120, SlabMoves(true), true},
-        {572, {S(0, 0), I(12, 12), S(16, 16), S(27, 27), S(38, 38), I(52, 52), I(56, 56), S(60, 64, 14),
-               S(170, 218, 22), S(368, 460, 17), B(555, 757, 13), I(568, 60)}},
+        {572,
+         {S(0, 0), I(12, 12), S(16, 16), S(27, 27), S(38, 38), I(52, 52), I(56, 56), S(60, 64, 14),
+          S(170, 218, 22), S(368, 460, 17), B(555, 757, 13), I(568, 60)}},
         {112, {S(0, 0), I(12, 12), S(16, 16, 6), B(82, 192, 4), S(86, 196, 2), I(108, 220)}},
-        {564, {S(0, 0), I(12, 12), S(16, 16, 17), S(159, 203, 22), S(357, 445, 17), B(544, 742, 12),
-               B(556, 760), I(560, 756)}},
+        {564,
+         {S(0, 0), I(12, 12), S(16, 16, 17), S(159, 203, 22), S(357, 445, 17), B(544, 742, 12), B(556, 760),
+          I(560, 756)}},
         {112, SlabMoves(false), true},
         {112, SlabMoves(false), true},
         {196, WallMoves(false)},
     }};
     return layouts;
 }
-
 
 void ConvertOld(std::string_view old, const OldLayout& layout, ShiyoRule& rule) {
     rule.Clear();
@@ -212,19 +217,22 @@ void ReadTable(RecordReader& in, std::array<R, N>& table) {
 
 void ReadShiyoKikaku(std::string_view bytes, ShiyoData& data) {
     RecordReader in(bytes);
-    ReadOldGroups(in, data, [](ShiyoPage) -> const OldLayout* { return nullptr; }, false);
+    ReadOldGroups(
+        in, data, [](ShiyoPage) -> const OldLayout* { return nullptr; }, false);
 }
 
 void ReadShiyoKikaku3X(std::string_view bytes, ShiyoData& data) {
     static const OldLayout wall{320, WallMoves(true)};
     RecordReader in(bytes);
-    ReadOldGroups(in, data, [](ShiyoPage p) -> const OldLayout* { return p == ShiyoPage::Wall ? &wall : nullptr; },
-                  true);
+    ReadOldGroups(
+        in, data, [](ShiyoPage p) -> const OldLayout* { return p == ShiyoPage::Wall ? &wall : nullptr; },
+        true);
 }
 
 void ReadShiyoKikakuTei(std::string_view bytes, ShiyoData& data) {
     RecordReader in(bytes);
-    ReadOldGroups(in, data, [](ShiyoPage p) -> const OldLayout* { return &TeiLayouts()[PageIndex(p)]; }, false);
+    ReadOldGroups(
+        in, data, [](ShiyoPage p) -> const OldLayout* { return &TeiLayouts()[PageIndex(p)]; }, false);
 }
 
 std::string WriteShiyoKikaku(const ShiyoData& data) {
@@ -254,13 +262,15 @@ void SaveShiyoTypeFiles(const ShiyoData& data, const std::filesystem::path& fold
     set.Commit();
 }
 
-void SaveShiyoKikakuFiles(const ShiyoData& data, const FootingJointTable& joints, const std::filesystem::path& folder) {
+void SaveShiyoKikakuFiles(const ShiyoData& data, const FootingJointTable& joints,
+                          const std::filesystem::path& folder) {
     AtomicFileSet set;
     AddKikakuFiles(set, data, joints, folder);
     set.Commit();
 }
 
-void SaveShiyoFiles(const ShiyoData& data, const FootingJointTable& joints, const std::filesystem::path& folder) {
+void SaveShiyoFiles(const ShiyoData& data, const FootingJointTable& joints,
+                    const std::filesystem::path& folder) {
     AtomicFileSet set;
     AddTypeFiles(set, data, folder);
     AddKikakuFiles(set, data, joints, folder);
@@ -277,13 +287,15 @@ bool ReadShiyoTypeFiles(ShiyoData& data, const std::filesystem::path& folder) {
         t.Read(in);
     });
     if (const char* name = FirstPresent(folder, {kShiyoNameFile, kShiyoNameFileOld})) {
-        ok = ReadFileInto(folder, name, data.Names, [](std::string_view b, ShiyoNames& n) {
-                 RecordReader in(b);
-                 for (auto& s : n.Names) {
-                     if (in.Remaining() < 21) return;
-                     s = in.ReadShortString(20);
-                 }
-             }) && ok;
+        ok = ReadFileInto(folder, name, data.Names,
+                          [](std::string_view b, ShiyoNames& n) {
+                              RecordReader in(b);
+                              for (auto& s : n.Names) {
+                                  if (in.Remaining() < 21) return;
+                                  s = in.ReadShortString(20);
+                              }
+                          }) &&
+             ok;
     }
     return ok;
 }
@@ -293,32 +305,40 @@ bool ReadShiyoKikakuFiles(ShiyoData& data, FootingJointTable& joints, const std:
     for (auto& t : data.Symbols) t.Clear();
     data.Markers = {};
     bool ok = true;
-    if (const char* name = FirstPresent(folder, {kShiyoKikakuFile, kShiyoKikakuFile3X, kShiyoKikakuFileTei})) {
+    if (const char* name =
+            FirstPresent(folder, {kShiyoKikakuFile, kShiyoKikakuFile3X, kShiyoKikakuFileTei})) {
         auto reader = std::string_view(name) == kShiyoKikakuFile     ? &ReadShiyoKikaku
                       : std::string_view(name) == kShiyoKikakuFile3X ? &ReadShiyoKikaku3X
                                                                      : &ReadShiyoKikakuTei;
-        ok = ReadFileInto(folder, name, data, [reader](std::string_view b, ShiyoData& d) { reader(b, d); }) && ok;
+        ok = ReadFileInto(folder, name, data, [reader](std::string_view b, ShiyoData& d) { reader(b, d); }) &&
+             ok;
     }
     if (const char* name = FirstPresent(folder, {kShiyoJointFile, kShiyoJointFileOld})) {
-        ok = ReadFileInto(folder, name, joints, [](std::string_view b, FootingJointTable& t) {
-                 RecordReader in(b);
-                 ReadTable(in, t);
-             }) && ok;
+        ok = ReadFileInto(folder, name, joints,
+                          [](std::string_view b, FootingJointTable& t) {
+                              RecordReader in(b);
+                              ReadTable(in, t);
+                          }) &&
+             ok;
     }
     if (const char* name = FirstPresent(folder, {kShiyoBigColumnFile, kShiyoBigColumnFileOld})) {
-        ok = ReadFileInto(folder, name, data.BigColumn, [](std::string_view b, BigColumnFormulas& f) {
-                 RecordReader in(b);
-                 for (auto* list : {&f.GroundBeam, &f.Beam})
-                     for (auto& s : *list) {
-                         if (in.Remaining() < 13) return;
-                         s = in.ReadShortString(12);
-                     }
-             }) && ok;
+        ok = ReadFileInto(folder, name, data.BigColumn,
+                          [](std::string_view b, BigColumnFormulas& f) {
+                              RecordReader in(b);
+                              for (auto* list : {&f.GroundBeam, &f.Beam})
+                                  for (auto& s : *list) {
+                                      if (in.Remaining() < 13) return;
+                                      s = in.ReadShortString(12);
+                                  }
+                          }) &&
+             ok;
     }
-    ok = ReadFileInto(folder, kShiyoEGFile, data.EG, [](std::string_view b, std::array<ShiyoEGRecord, kShiyoSpecCount>& t) {
-             RecordReader in(b);
-             ReadTable(in, t);
-         }) && ok;
+    ok = ReadFileInto(folder, kShiyoEGFile, data.EG,
+                      [](std::string_view b, std::array<ShiyoEGRecord, kShiyoSpecCount>& t) {
+                          RecordReader in(b);
+                          ReadTable(in, t);
+                      }) &&
+         ok;
     return ok;
 }
 
@@ -377,8 +397,9 @@ ShiyoSource OpenShiyo(ShiyoData& data, FootingJointTable& joints, const ShiyoFol
 
     ShiyoSource source = ShiyoSource::Shared;
     if (FileExistsNoCase(folders.work, kShiyoTypeFile) &&
-        Messages().Ask("仕様データは( " + folders.projectName + " )用のデータを呼び込みますか？\r\n"
-                       "     [いいえ]の場合は共有データを呼び込みます...",
+        Messages().Ask("仕様データは( " + folders.projectName +
+                           " )用のデータを呼び込みますか？\r\n"
+                           "     [いいえ]の場合は共有データを呼び込みます...",
                        MsgButtons::YesNo) == MsgResult::Yes)
         source = ShiyoSource::Project;
     LoadFrom(data, joints, source == ShiyoSource::Project ? folders.work : folders.prog);
@@ -391,14 +412,15 @@ void CloseShiyo(const ShiyoData& data, const FootingJointTable& joints, const Sh
         AppState().SpecFolder = folders.work;
         SaveShiyoFiles(data, joints, folders.work);
     }
-    if (Messages().Ask("この仕様データを共有データとして保存しますか？", MsgButtons::YesNo) == MsgResult::Yes) {
+    if (Messages().Ask("この仕様データを共有データとして保存しますか？", MsgButtons::YesNo) ==
+        MsgResult::Yes) {
         AppState().SpecFolder = folders.prog;
         SaveShiyoFiles(data, joints, folders.prog);
     }
 }
 
-std::optional<ShiyoSource> LoadShiyoCopy(ShiyoData& data, FootingJointTable& joints, const ShiyoFolders& folders,
-                                         ShiyoSource which) {
+std::optional<ShiyoSource> LoadShiyoCopy(ShiyoData& data, FootingJointTable& joints,
+                                         const ShiyoFolders& folders, ShiyoSource which) {
     bool shared = which == ShiyoSource::Shared;
     if (Messages().Ask(shared ? "共有仕様を呼込みます。\r\n\r\n実行してよろしいですか？"
                               : "当物件の仕様を呼込みます。\r\n\r\n実行してよろしいですか？",
@@ -416,8 +438,9 @@ std::optional<ShiyoSource> LoadShiyoCopy(ShiyoData& data, FootingJointTable& joi
 void SaveShiyoCopy(const ShiyoData& data, const FootingJointTable& joints, const ShiyoFolders& folders,
                    ShiyoSource which) {
     bool shared = which == ShiyoSource::Shared;
-    if (Messages().Ask(shared ? std::string("表示中の仕様を共有データとして保存していいですか？...")
-                              : "表示中の仕様を" + folders.projectName + "の仕様として保存していいですか？...",
+    if (Messages().Ask(shared
+                           ? std::string("表示中の仕様を共有データとして保存していいですか？...")
+                           : "表示中の仕様を" + folders.projectName + "の仕様として保存していいですか？...",
                        MsgButtons::YesNo) != MsgResult::Yes)
         return;
     AppState().SpecFolder = shared ? folders.prog : folders.work;

@@ -55,9 +55,11 @@ std::array<std::string, kShiyoSpecCount * kSymbolCount> SpecSymbolNamesOf(const 
 // Writing: every file of a set is written whole, and all of them change together or not at
 // all. Throws FileError.
 void SaveShiyoTypeFiles(const ShiyoData& data, const std::filesystem::path& folder);
-void SaveShiyoKikakuFiles(const ShiyoData& data, const FootingJointTable& joints, const std::filesystem::path& folder);
+void SaveShiyoKikakuFiles(const ShiyoData& data, const FootingJointTable& joints,
+                          const std::filesystem::path& folder);
 // Both sets in one.
-void SaveShiyoFiles(const ShiyoData& data, const FootingJointTable& joints, const std::filesystem::path& folder);
+void SaveShiyoFiles(const ShiyoData& data, const FootingJointTable& joints,
+                    const std::filesystem::path& folder);
 
 // Reading; false when a file was refused.
 bool ReadShiyoTypeFiles(ShiyoData& data, const std::filesystem::path& folder);
@@ -86,8 +88,8 @@ void CloseShiyo(const ShiyoData& data, const FootingJointTable& joints, const Sh
 
 // The load and save buttons. A load asks first and reports a missing copy; it returns the new
 // source, or nullopt when nothing was loaded.
-std::optional<ShiyoSource> LoadShiyoCopy(ShiyoData& data, FootingJointTable& joints, const ShiyoFolders& folders,
-                                         ShiyoSource which);
+std::optional<ShiyoSource> LoadShiyoCopy(ShiyoData& data, FootingJointTable& joints,
+                                         const ShiyoFolders& folders, ShiyoSource which);
 void SaveShiyoCopy(const ShiyoData& data, const FootingJointTable& joints, const ShiyoFolders& folders,
                    ShiyoSource which);
 

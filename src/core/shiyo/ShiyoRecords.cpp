@@ -36,7 +36,8 @@ void ShiyoTypeRecord::Write(RecordWriter& out) const { WriteFields(out, *this); 
 
 ShiyoNames ShiyoNames::Defaults() {
     ShiyoNames n;
-    for (int i = 0; i < kShiyoSpecCount; ++i) n.Names[static_cast<std::size_t>(i)] = "仕様" + std::to_string(i + 1);
+    for (int i = 0; i < kShiyoSpecCount; ++i)
+        n.Names[static_cast<std::size_t>(i)] = "仕様" + std::to_string(i + 1);
     return n;
 }
 
@@ -63,7 +64,8 @@ void ShiyoSymbolBlock::Read(RecordReader& in, ShiyoSymbolTable& table, ShiyoMark
     Fields(io, table, markers);
 }
 
-void ShiyoSymbolBlock::Write(RecordWriter& out, const ShiyoSymbolTable& table, const ShiyoMarkerNames& markers) {
+void ShiyoSymbolBlock::Write(RecordWriter& out, const ShiyoSymbolTable& table,
+                             const ShiyoMarkerNames& markers) {
     FieldWriter io(out);
     Fields(io, const_cast<ShiyoSymbolTable&>(table), const_cast<ShiyoMarkerNames&>(markers));
 }

@@ -29,8 +29,12 @@ struct ShiyoTypeRecord {
     std::array<std::array<int32_t, kShiyoFloors>, kShiyoPageCount> ConcreteType{};
     std::array<std::array<int32_t, kShiyoFloors>, kShiyoPageCount> SpecNo{};
 
-    int32_t& ConcreteTypeOf(ShiyoKind kind, int floor) { return ConcreteType.at(Kind(kind)).at(Floor(floor)); }
-    int32_t ConcreteTypeOf(ShiyoKind kind, int floor) const { return ConcreteType.at(Kind(kind)).at(Floor(floor)); }
+    int32_t& ConcreteTypeOf(ShiyoKind kind, int floor) {
+        return ConcreteType.at(Kind(kind)).at(Floor(floor));
+    }
+    int32_t ConcreteTypeOf(ShiyoKind kind, int floor) const {
+        return ConcreteType.at(Kind(kind)).at(Floor(floor));
+    }
     int32_t& SpecOf(ShiyoKind kind, int floor) { return SpecNo.at(Kind(kind)).at(Floor(floor)); }
     int32_t SpecOf(ShiyoKind kind, int floor) const { return SpecNo.at(Kind(kind)).at(Floor(floor)); }
 
@@ -41,7 +45,7 @@ struct ShiyoTypeRecord {
 
     bool operator==(const ShiyoTypeRecord&) const = default;
 
-private:
+  private:
     static std::size_t Kind(ShiyoKind k) { return static_cast<std::size_t>(k); }
     static std::size_t Floor(int f) { return static_cast<std::size_t>(f - 1); }
 };
@@ -68,9 +72,9 @@ inline constexpr std::size_t kMarkerNameCapacity = 20;
 
 // The coefficient table of one shiyo.
 struct ShiyoSymbolTable {
-    std::array<std::string, kSymbolCount> Symbols;                                        // string[5]
-    std::array<std::array<std::string, kGradeRowCount>, kSymbolCount> Values;            // [symbol][row]
-    std::array<std::string, kGradeRowCount> GradeRows;                                    // string[10]
+    std::array<std::string, kSymbolCount> Symbols;                             // string[5]
+    std::array<std::array<std::string, kGradeRowCount>, kSymbolCount> Values;  // [symbol][row]
+    std::array<std::string, kGradeRowCount> GradeRows;                         // string[10]
 
     void Clear() { *this = ShiyoSymbolTable{}; }
     bool operator==(const ShiyoSymbolTable&) const = default;
@@ -91,8 +95,8 @@ struct ShiyoSymbolBlock {
 struct ShiyoEGRecord {
     static constexpr std::size_t Size = 108;
     struct Row {
-        std::string Upper, Lower;            // designated lengths, string[10]
-        std::array<std::string, 2> Unused;   // string[10], kept as held
+        std::string Upper, Lower;           // designated lengths, string[10]
+        std::array<std::string, 2> Unused;  // string[10], kept as held
         std::array<uint8_t, kMarkerCount> Markers{};
         bool operator==(const Row&) const = default;
     };
@@ -107,11 +111,11 @@ struct ShiyoEGRecord {
 
 struct JointBarGroup {
     static constexpr std::size_t Size = 52;
-    int32_t Dia1 = 0, Dia2 = 0;       // rows 0..100 of the bar table, 0 none
+    int32_t Dia1 = 0, Dia2 = 0;  // rows 0..100 of the bar table, 0 none
     int32_t Number1 = 0, Number2 = 0;
-    int32_t NumberKind = 0;           // 0 no bar, 1 one diameter, 2 two diameters
-    uint8_t PitchMode = 0;            // 0 count, 1 pitch
-    std::string LengthFormula;        // string[30]
+    int32_t NumberKind = 0;     // 0 no bar, 1 one diameter, 2 two diameters
+    uint8_t PitchMode = 0;      // 0 count, 1 pitch
+    std::string LengthFormula;  // string[30]
 
     template <class IO>
     void Fields(IO& io);
@@ -151,7 +155,7 @@ struct BigColumnFormulas {
 
 // ShiyoListBox.tes: an int32 count and the grade names, string[10] each.
 inline constexpr std::size_t kGradeListCapacity = 100;
-std::vector<std::string> ReadGradeList(RecordReader& in);  // at most the first 100 names
+std::vector<std::string> ReadGradeList(RecordReader& in);                       // at most the first 100 names
 void WriteGradeList(RecordWriter& out, const std::vector<std::string>& names);  // at most 100
 
 }  // namespace tesk

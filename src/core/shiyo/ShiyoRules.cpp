@@ -78,9 +78,11 @@ void ShiyoRule::Write(RecordWriter& out) const { out.WriteBytes(Bytes()); }
 
 ShiyoRuleStore::ShiyoRuleStore()
     : names_(static_cast<std::size_t>(kShiyoPageCount * kShiyoSpecCount * kShiyoNamePages)) {
-    rules_.reserve(static_cast<std::size_t>(kShiyoPageCount * kShiyoGradeColumns * kShiyoSpecCount * kShiyoNamePages));
+    rules_.reserve(
+        static_cast<std::size_t>(kShiyoPageCount * kShiyoGradeColumns * kShiyoSpecCount * kShiyoNamePages));
     for (const auto& p : kShiyoPages)
-        for (int i = 0; i < kShiyoGradeColumns * kShiyoSpecCount * kShiyoNamePages; ++i) rules_.emplace_back(p.page);
+        for (int i = 0; i < kShiyoGradeColumns * kShiyoSpecCount * kShiyoNamePages; ++i)
+            rules_.emplace_back(p.page);
 }
 
 namespace {
@@ -94,7 +96,8 @@ void CheckIndexes(int grade, int spec, int namePage) {
 std::size_t ShiyoRuleStore::RuleIndex(ShiyoPage page, int grade, int spec, int namePage) {
     CheckIndexes(grade, spec, namePage);
     return static_cast<std::size_t>(
-        ((PageIndex(page) * kShiyoGradeColumns + grade) * kShiyoSpecCount + spec) * kShiyoNamePages + namePage);
+        ((PageIndex(page) * kShiyoGradeColumns + grade) * kShiyoSpecCount + spec) * kShiyoNamePages +
+        namePage);
 }
 
 std::size_t ShiyoRuleStore::NameIndex(ShiyoPage page, int spec, int namePage) {

@@ -17,19 +17,35 @@ namespace tesk {
 
 // The member pages, in page and file-record order.
 enum class ShiyoPage : int32_t {
-    Footing = 1, BaseColumn, RPlate, GroundBeam, Column, Beam, Slab, Doma, Wall
+    Footing = 1,
+    BaseColumn,
+    RPlate,
+    GroundBeam,
+    Column,
+    Beam,
+    Slab,
+    Doma,
+    Wall
 };
 
 // The member kinds, in the order of ShiyoTypeRecord. Slab and slab on grade stand the other
 // way round than their pages.
 enum class ShiyoKind : int32_t {
-    Footing = 0, BaseColumn, Column, GroundBeam, Beam, RPlate, Doma, Slab, Wall
+    Footing = 0,
+    BaseColumn,
+    Column,
+    GroundBeam,
+    Beam,
+    RPlate,
+    Doma,
+    Slab,
+    Wall
 };
 
 inline constexpr int kShiyoPageCount = 9;
 inline constexpr int kShiyoGradeColumns = 10;  // 0 = "規格なし", 1..9 named grades
 inline constexpr int kShiyoSpecCount = 5;
-inline constexpr int kShiyoNamePages = 11;     // 0 = every other member, 1..10 by name
+inline constexpr int kShiyoNamePages = 11;  // 0 = every other member, 1..10 by name
 inline constexpr std::size_t kShiyoMaxRuleSize = 776;
 inline constexpr const char* kNoGradeName = "規格なし";
 
@@ -77,18 +93,18 @@ inline constexpr std::size_t Hook = 27;
 
 struct FootingFields {
     static constexpr std::size_t LeanMargin = 40, GravelMargin = 44, RubbleMargin = 48;  // real32
-    static constexpr std::size_t Extra = 52;      // six texts: base X, base Y, skirt X, skirt Y, diagonal, hoop
-    static constexpr std::size_t HookFlags = 228; // six flags, same order
-    static constexpr std::size_t Cover = 240;     // real32: side cover in column 0, bottom cover in column 1
+    static constexpr std::size_t Extra = 52;  // six texts: base X, base Y, skirt X, skirt Y, diagonal, hoop
+    static constexpr std::size_t HookFlags = 228;  // six flags, same order
+    static constexpr std::size_t Cover = 240;      // real32: side cover in column 0, bottom cover in column 1
 };
 
 struct BaseColumnFields {
-    static constexpr std::size_t Margin = 40;     // real32
-    static constexpr std::size_t OldText = 44;    // kept as loaded
+    static constexpr std::size_t Margin = 40;   // real32
+    static constexpr std::size_t OldText = 44;  // kept as loaded
     static constexpr std::size_t ExtraMain = 55, ExtraSub = 66;
     static constexpr std::size_t HookMain = 187, HookSub = 188;
-    static constexpr std::size_t Cover = 192;     // real32
-    static constexpr std::size_t JointChoice = 196;  // int32, page value
+    static constexpr std::size_t Cover = 192;          // real32
+    static constexpr std::size_t JointChoice = 196;    // int32, page value
     static constexpr std::size_t StopAtFooting = 200;  // flag, page value
 };
 
@@ -98,19 +114,19 @@ struct ColumnFields {
     static constexpr std::size_t HookMain = 192, HookSub = 193;
     static constexpr std::size_t NoFloorJoint = 194, StudHeight = 195;  // page values
     static constexpr std::size_t StudUpper = 196, StudLower = 207;
-    static constexpr std::size_t Cover = 220;     // real32
+    static constexpr std::size_t Cover = 220;                               // real32
     static constexpr std::size_t TopStopAtBeam = 224, TopStopLowest = 225;  // page values
 };
 
 // Ground beam and beam share a structure at different offsets.
 struct BeamFields {
     std::size_t webLap = 38;
-    std::size_t leanMargin, gravelMargin;  // real32, ground beam only (0 = none)
-    std::size_t cover;                     // real32
-    std::size_t anchor;                    // 22 main-bar texts, then 22 top-bar texts
-    std::size_t extra;                     // three texts: end top, middle top, web
-    std::size_t range;                     // six range texts
-    std::size_t hookFlags;                 // ten flags
+    std::size_t leanMargin, gravelMargin;              // real32, ground beam only (0 = none)
+    std::size_t cover;                                 // real32
+    std::size_t anchor;                                // 22 main-bar texts, then 22 top-bar texts
+    std::size_t extra;                                 // three texts: end top, middle top, web
+    std::size_t range;                                 // six range texts
+    std::size_t hookFlags;                             // ten flags
     std::size_t topSameAsMain, fullAnchor, noStagger;  // page values
     static constexpr int AnchorCount = 22;
     static constexpr std::size_t TopBarOffset = 242;
@@ -132,9 +148,9 @@ struct SlabFields {
     static constexpr std::size_t UpperGS = 60, LowerGS = 71, UpperBS = 82, LowerBS = 93;
     static constexpr std::size_t UpperCantilever = 126, LowerCantilever = 137;
     static constexpr std::size_t UpperInner = 174, LowerInner = 185;
-    static constexpr std::size_t LayoutDistance = 196;  // page value
-    static constexpr std::size_t Flags = 284;           // four flags 284..287
-    static constexpr std::size_t Cover = 288;           // real32, not read by the calculation
+    static constexpr std::size_t LayoutDistance = 196;      // page value
+    static constexpr std::size_t Flags = 284;               // four flags 284..287
+    static constexpr std::size_t Cover = 288;               // real32, not read by the calculation
     static constexpr std::size_t LayoutFromDistance = 292;  // page value
 };
 
@@ -142,21 +158,21 @@ struct WallFields {
     static constexpr std::size_t LapVertical = 16, LapHorizontal = 27;
     static constexpr std::size_t PressureLapVertical = 38, PressureLapHorizontal = 49;
     static constexpr std::size_t LeanMargin = 60, GravelMargin = 64;  // real32
-    static constexpr std::size_t Anchor = 68;        // twelve texts 68..189, outer and inner faces
+    static constexpr std::size_t Anchor = 68;  // twelve texts 68..189, outer and inner faces
     static constexpr std::size_t FreeEnd = 200;
-    static constexpr std::size_t Opening = 211;      // three texts: vertical, horizontal, diagonal
+    static constexpr std::size_t Opening = 211;  // three texts: vertical, horizontal, diagonal
     static constexpr std::size_t Taper = 244;
     static constexpr std::size_t UDiaVertical = 255, UPitchVertical = 266, ULengthVertical = 277;
     static constexpr std::size_t UDiaHorizontal = 288, UPitchHorizontal = 299, ULengthHorizontal = 310;
-    static constexpr std::size_t UOpenings = 321;    // five "1"/"0" characters
-    static constexpr std::size_t Options = 365;      // three flags, page values
-    static constexpr std::size_t Cover = 368;        // real32
-    static constexpr std::size_t UMode = 372;        // int32
+    static constexpr std::size_t UOpenings = 321;  // five "1"/"0" characters
+    static constexpr std::size_t Options = 365;    // three flags, page values
+    static constexpr std::size_t Cover = 368;      // real32
+    static constexpr std::size_t UMode = 372;      // int32
 };
 
 // One rule record of any page: its byte image of the page's size.
 class ShiyoRule {
-public:
+  public:
     static constexpr std::size_t TextCapacity = 10;
 
     ShiyoRule() = default;
@@ -189,7 +205,7 @@ public:
 
     bool operator==(const ShiyoRule&) const = default;
 
-private:
+  private:
     void Need(std::size_t offset, std::size_t width) const;
 
     ShiyoPage page_ = ShiyoPage::Footing;
@@ -202,7 +218,7 @@ inline constexpr std::size_t kShiyoPageNameCapacity = 11;
 
 // Every rule record and every name-page name of the nine pages.
 class ShiyoRuleStore {
-public:
+  public:
     ShiyoRuleStore();
 
     ShiyoRule& At(ShiyoPage page, int grade, int spec, int namePage);
@@ -216,7 +232,7 @@ public:
 
     bool operator==(const ShiyoRuleStore&) const = default;
 
-private:
+  private:
     static std::size_t RuleIndex(ShiyoPage page, int grade, int spec, int namePage);
     static std::size_t NameIndex(ShiyoPage page, int spec, int namePage);
 

@@ -14,18 +14,27 @@ bool StartsWithLetter(std::string_view name, char upper) {
 
 ShiyoPage PageForMember(ShiyoMember member, std::string_view memberName) {
     switch (member) {
-        case ShiyoMember::Footing: return ShiyoPage::Footing;
-        case ShiyoMember::BaseColumn: return ShiyoPage::BaseColumn;
-        case ShiyoMember::Column: return ShiyoPage::Column;
-        case ShiyoMember::Girder: return StartsWithLetter(memberName, 'F') ? ShiyoPage::GroundBeam : ShiyoPage::Beam;
-        case ShiyoMember::RPlate: return ShiyoPage::RPlate;
-        case ShiyoMember::Slab: return StartsWithLetter(memberName, 'D') ? ShiyoPage::Doma : ShiyoPage::Slab;
-        case ShiyoMember::Wall: return ShiyoPage::Wall;
+        case ShiyoMember::Footing:
+            return ShiyoPage::Footing;
+        case ShiyoMember::BaseColumn:
+            return ShiyoPage::BaseColumn;
+        case ShiyoMember::Column:
+            return ShiyoPage::Column;
+        case ShiyoMember::Girder:
+            return StartsWithLetter(memberName, 'F') ? ShiyoPage::GroundBeam : ShiyoPage::Beam;
+        case ShiyoMember::RPlate:
+            return ShiyoPage::RPlate;
+        case ShiyoMember::Slab:
+            return StartsWithLetter(memberName, 'D') ? ShiyoPage::Doma : ShiyoPage::Slab;
+        case ShiyoMember::Wall:
+            return ShiyoPage::Wall;
     }
     return ShiyoPage::Footing;
 }
 
-int SpecFor(const ShiyoTypeRecord& types, ShiyoPage page, int floor) { return types.SpecOf(KindOfPage(page), floor); }
+int SpecFor(const ShiyoTypeRecord& types, ShiyoPage page, int floor) {
+    return types.SpecOf(KindOfPage(page), floor);
+}
 
 int NamePageFor(const ShiyoRuleStore& rules, ShiyoPage page, int spec, std::string_view memberName) {
     auto member = Trim(memberName);

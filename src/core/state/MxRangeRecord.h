@@ -15,9 +15,9 @@ struct MxRangeRecord {
     static constexpr std::size_t Size = 1944;
     static constexpr std::size_t DiaNameCapacity = 4;  // bytes
 
-    std::array<std::string, 101> DiaNames;       // row 0 blank, rows 1..100 the bar table
-    std::array<float, 101> UnitWeights{};        // kg/m per bar row
-    std::array<std::string, 101> KataNames;      // string[8], formwork type names
+    std::array<std::string, 101> DiaNames;         // row 0 blank, rows 1..100 the bar table
+    std::array<float, 101> UnitWeights{};          // kg/m per bar row
+    std::array<std::string, 101> KataNames;        // string[8], formwork type names
     std::array<float, 5> LeanConcreteThickness{};  // below footings, beams, pressure slabs, slabs, walls
     std::array<float, 5> SubBaseThickness{};
     float RubbleThickness = 0;
@@ -52,8 +52,8 @@ int32_t ShortSecondDiaRow(const std::array<std::string, 101>& diaNames, std::str
 struct BelowLayerRecord {
     static constexpr std::size_t Size = 80;
 
-    std::array<int32_t, 10> Items{};       // layers from the top: 0 empty, 1..10 BelowItemNames index
-    std::array<float, 10> Thickness{};     // m, same order
+    std::array<int32_t, 10> Items{};    // layers from the top: 0 empty, 1..10 BelowItemNames index
+    std::array<float, 10> Thickness{};  // m, same order
 
     template <class IO>
     void Fields(IO& io);

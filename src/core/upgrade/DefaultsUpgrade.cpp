@@ -59,7 +59,8 @@ void Convert(const fs::path& dir, bool prog) {
     if (!out.Has(kBarGradeFile)) {
         if (auto old = ReadOldFile(dir, "ReinBarType.tes", kRangeMaxBroken)) {
             RecordReader in(old->Head(20 * 11));
-            for (int i = 1; i <= 20; ++i) Defaults().BarGradeNames[static_cast<std::size_t>(i)] = in.ReadShortString(10);
+            for (int i = 1; i <= 20; ++i)
+                Defaults().BarGradeNames[static_cast<std::size_t>(i)] = in.ReadShortString(10);
             out.Add(kBarGradeFile, BarGradeImage());
         }
     }

@@ -28,7 +28,8 @@ struct OldLayout {
 };
 
 constexpr std::array<OldLayout, 6> kOldLayouts{{
-    {kLstFooting, "FootingLst.tes", "FootingLstNew.tes", 1228, 256, 256, 736, 1188, FootingLstRecord::Size, 260},
+    {kLstFooting, "FootingLst.tes", "FootingLstNew.tes", 1228, 256, 256, 736, 1188, FootingLstRecord::Size,
+     260},
     {kLstColumn, "ColumnLst.tes", "ColumnLstNew.tes", 1268, 296, 296, 776, 1228, ColumnLstRecord::Size, 332},
     {kLstGirder, "GirderLst.tes", "GirderLstNew.tes", 1524, 552, 552, 1032, 1484, GirderLstRecord::Size, 556},
     {kLstRPlate, "RPlateLst.tes", "RPlateLstNew.tes", 1400, 428, 428, 908, 1360, RPlateLstRecord::Size, 432},
@@ -37,7 +38,8 @@ constexpr std::array<OldLayout, 6> kOldLayouts{{
 }};
 
 const OldLayout& LayoutOf(int32_t kind) {
-    return *std::find_if(kOldLayouts.begin(), kOldLayouts.end(), [&](const OldLayout& l) { return l.kind == kind; });
+    return *std::find_if(kOldLayouts.begin(), kOldLayouts.end(),
+                         [&](const OldLayout& l) { return l.kind == kind; });
 }
 
 int32_t Floors() { return std::clamp(Building().FloorCount, 0, kMaxFloors); }
@@ -47,16 +49,20 @@ std::vector<int32_t> CountsOf(int32_t kind, const SecNumTable& t) {
     const auto& c = t.Counts;
     std::vector<int32_t> counts;
     switch (kind) {
-        case kLstFooting: return {c[SecNumTable::kFooting]};
+        case kLstFooting:
+            return {c[SecNumTable::kFooting]};
         case kLstColumn:
             for (int f = 2; f <= Floors(); ++f) counts.push_back(c[SecNumTable::Column(f)]);
             return counts;
         case kLstGirder:
             for (int f = 1; f <= Floors(); ++f) counts.push_back(c[SecNumTable::Girder(f)]);
             return counts;
-        case kLstRPlate: return {c[SecNumTable::kRPlate]};
-        case kLstSlab: return {c[SecNumTable::kSlab]};
-        default: return {c[SecNumTable::kWall]};
+        case kLstRPlate:
+            return {c[SecNumTable::kRPlate]};
+        case kLstSlab:
+            return {c[SecNumTable::kSlab]};
+        default:
+            return {c[SecNumTable::kWall]};
     }
 }
 
@@ -77,7 +83,9 @@ std::vector<Counted> TakeKind(OldFile& file, int32_t kind, const SecNumTable& t,
     std::vector<Counted> records;
     auto counts = CountsOf(kind, t);
     for (std::size_t i = 0; i < counts.size(); ++i) {
-        int32_t floor = kind == kLstColumn ? static_cast<int32_t>(i) + 2 : kind == kLstGirder ? static_cast<int32_t>(i) + 1 : 0;
+        int32_t floor = kind == kLstColumn   ? static_cast<int32_t>(i) + 2
+                        : kind == kLstGirder ? static_cast<int32_t>(i) + 1
+                                             : 0;
         for (auto r : file.Take(counts[i], size, kMaxLstEntries)) records.push_back({r, floor});
     }
     return records;
@@ -107,7 +115,8 @@ void ConvertVoidParts(const fs::path& dir, const char* voidFile, const char* lis
     auto list = ReadOldFile(dir, listFile, kLstDataBroken);
     if (!counts || !list) return;
     std::string image;
-    for (auto r : list->Take(counts->Counts[countIndex], SlabLstRecord::Size, kMaxLstEntries)) image += SlabVoidPartImage(r);
+    for (auto r : list->Take(counts->Counts[countIndex], SlabLstRecord::Size, kMaxLstEntries))
+        image += SlabVoidPartImage(r);
     out.Add(voidFile, image);
     out.Commit();
 }
@@ -218,7 +227,8 @@ void LstDataConvertToNew(const fs::path& dir) {
         auto old = ReadOldFile(dir, l.oldFile, kLstDataBroken);
         if (!old) continue;
         std::string image;
-        for (const auto& r : TakeKind(*old, l.kind, counts, l.oldSize)) image += UpgradeLstImage(l.kind, r.bytes);
+        for (const auto& r : TakeKind(*old, l.kind, counts, l.oldSize))
+            image += UpgradeLstImage(l.kind, r.bytes);
         out.Add(l.newFile, image);
     }
     out.Add(kSecNumSecond, RecordImage(counts));
@@ -266,7 +276,8 @@ void LstDataConvertToNew2(const fs::path& dir) {
                         location = locator.Locate(k.home, k.kind == kLstFooting, FloatAt(rec, k.lean),
                                                   FloatAt(rec, k.lean + 4));
                     if (!location) {
-                        Messages().Show(MsgKind::Information, kBelowConvertFailed, MsgButtons::Ok, MsgResult::Ok);
+                        Messages().Show(MsgKind::Information, kBelowConvertFailed, MsgButtons::Ok,
+                                        MsgResult::Ok);
                         location = k.home;  // no row of its own is left: it takes its kind's
                     }
                     PutFloat(rec, k.lean, static_cast<float>(*location));

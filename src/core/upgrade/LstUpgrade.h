@@ -27,7 +27,7 @@ std::string SlabVoidPartImage(std::string_view slab);
 // sub-base thicknesses in place of the location: each kind's home row of the location table
 // takes its first record's pair, and other pairs share the extra rows 6..15.
 class BelowLocator {
-public:
+  public:
     explicit BelowLocator(const std::array<BelowLayerRecord, 16>& layers) : layers_(layers) {}
     // The next records are of a new kind.
     void StartKind() { first_ = true; }
@@ -39,7 +39,7 @@ public:
     const std::array<BelowLayerRecord, 16>& Layers() const { return layers_; }
     int32_t OtherCount() const { return otherCount_; }
 
-private:
+  private:
     void SetRow(int32_t row, bool footing, float lean, float subBase);
     std::array<BelowLayerRecord, 16> layers_;
     int32_t otherCount_ = 0;

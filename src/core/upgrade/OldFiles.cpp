@@ -8,10 +8,12 @@
 namespace tesk {
 
 std::vector<std::string_view> OldFile::Take(int64_t count, std::size_t size, int64_t capacity) {
-    if (count < 0 || count > capacity || static_cast<uint64_t>(count) > (bytes_.size() - pos_) / size) Broken();
+    if (count < 0 || count > capacity || static_cast<uint64_t>(count) > (bytes_.size() - pos_) / size)
+        Broken();
     std::vector<std::string_view> records;
     records.reserve(static_cast<std::size_t>(count));
-    for (int64_t i = 0; i < count; ++i, pos_ += size) records.push_back(std::string_view(bytes_).substr(pos_, size));
+    for (int64_t i = 0; i < count; ++i, pos_ += size)
+        records.push_back(std::string_view(bytes_).substr(pos_, size));
     return records;
 }
 
@@ -20,7 +22,8 @@ std::string_view OldFile::Head(std::size_t size) const {
     return std::string_view(bytes_).substr(0, size);
 }
 
-std::optional<OldFile> ReadOldFile(const std::filesystem::path& dir, const char* name, const char* brokenMessage) {
+std::optional<OldFile> ReadOldFile(const std::filesystem::path& dir, const char* name,
+                                   const char* brokenMessage) {
     auto bytes = ReadIfPresent(dir, name);
     if (!bytes) return std::nullopt;
     return OldFile(std::move(*bytes), name, brokenMessage);
@@ -32,11 +35,16 @@ int32_t Int32At(std::string_view image, std::size_t offset) {
     return v;
 }
 
-void PutInt32(std::string& image, std::size_t offset, int32_t value) { std::memcpy(image.data() + offset, &value, sizeof value); }
+void PutInt32(std::string& image, std::size_t offset, int32_t value) {
+    std::memcpy(image.data() + offset, &value, sizeof value);
+}
 
-void PutFloat(std::string& image, std::size_t offset, float value) { std::memcpy(image.data() + offset, &value, sizeof value); }
+void PutFloat(std::string& image, std::size_t offset, float value) {
+    std::memcpy(image.data() + offset, &value, sizeof value);
+}
 
-void CopyBytes(std::string_view from, std::size_t fromOffset, std::string& to, std::size_t toOffset, std::size_t n) {
+void CopyBytes(std::string_view from, std::size_t fromOffset, std::string& to, std::size_t toOffset,
+               std::size_t n) {
     std::memcpy(to.data() + toOffset, from.data() + fromOffset, n);
 }
 

@@ -19,20 +19,20 @@ namespace tesk {
 // An old file that is too short or counts more than it or the tables hold. `message` is the
 // data-broken message of its kind; the conversion writes nothing.
 class OldFileBroken : public std::runtime_error {
-public:
+  public:
     OldFileBroken(const char* message, std::string file)
         : std::runtime_error(file), message_(message), file_(std::move(file)) {}
     const char* message() const { return message_; }
     const std::string& file() const { return file_; }
 
-private:
+  private:
     const char* message_;
     std::string file_;
 };
 
 // An old file read whole, cut into records from the front.
 class OldFile {
-public:
+  public:
     OldFile(std::string bytes, std::string name, const char* brokenMessage)
         : bytes_(std::move(bytes)), name_(std::move(name)), broken_(brokenMessage) {}
 
@@ -44,7 +44,7 @@ public:
     bool Empty() const { return bytes_.empty(); }
     [[noreturn]] void Broken() const { throw OldFileBroken(broken_, name_); }
 
-private:
+  private:
     std::string bytes_;
     std::string name_;
     const char* broken_;
@@ -52,12 +52,14 @@ private:
 };
 
 // The file `name` of `dir` when it is there (FileError when it cannot be read).
-std::optional<OldFile> ReadOldFile(const std::filesystem::path& dir, const char* name, const char* brokenMessage);
+std::optional<OldFile> ReadOldFile(const std::filesystem::path& dir, const char* name,
+                                   const char* brokenMessage);
 
 int32_t Int32At(std::string_view image, std::size_t offset);
 void PutInt32(std::string& image, std::size_t offset, int32_t value);
 void PutFloat(std::string& image, std::size_t offset, float value);
-void CopyBytes(std::string_view from, std::size_t fromOffset, std::string& to, std::size_t toOffset, std::size_t n);
+void CopyBytes(std::string_view from, std::size_t fromOffset, std::string& to, std::size_t toOffset,
+               std::size_t n);
 // A short string of capacity `fromCap` into a larger one at `toOffset`; the bytes after the
 // text stay as `to` holds them.
 void CopyShortString(std::string_view from, std::size_t fromOffset, std::size_t fromCap, std::string& to,
@@ -66,7 +68,7 @@ void CopyShortString(std::string_view from, std::size_t fromOffset, std::size_t 
 // The new files of one conversion, put in place together by Commit; until then the project is
 // as it was. Names are resolved in the folder without regard to case.
 class NewFiles {
-public:
+  public:
     explicit NewFiles(std::filesystem::path dir) : dir_(std::move(dir)) {}
     const std::filesystem::path& Dir() const { return dir_; }
     bool Has(const char* name) const { return FileExistsNoCase(dir_, name); }
@@ -75,7 +77,7 @@ public:
     void AddCopy(const char* from, const char* to);
     void Commit() { set_.Commit(); }
 
-private:
+  private:
     std::filesystem::path dir_;
     AtomicFileSet set_;
 };

@@ -31,7 +31,8 @@ void ConvertGeneration(const fs::path& dir, const char* fromSuffix, const char* 
         // next step takes that empty file for a missing one.
         auto old = ReadOldFile(dir, (type + "Opt" + fromSuffix + ".tes").c_str(), kOptDataBroken);
         if (old && !old->Empty())
-            for (auto entry : old->Take(Int32At(counts, 4 * j), oldSize, kMaxOptEntries)) image += convert(entry);
+            for (auto entry : old->Take(Int32At(counts, 4 * j), oldSize, kMaxOptEntries))
+                image += convert(entry);
         out.Add((type + "Opt" + toSuffix + ".tes").c_str(), image);
     }
     out.Add(toCounts.c_str(), counts);
@@ -72,7 +73,9 @@ std::string OptEntryImage(std::string_view second) {
     return e;
 }
 
-void OptDataConvertToNew(const fs::path& dir) { ConvertGeneration(dir, "", "New", kFirstSize, OptEntrySecondImage); }
+void OptDataConvertToNew(const fs::path& dir) {
+    ConvertGeneration(dir, "", "New", kFirstSize, OptEntrySecondImage);
+}
 
 void OptDataConvertToNew2(const fs::path& dir) {
     ConvertGeneration(dir, "New", "New2", kSecondSize, OptEntryImage);

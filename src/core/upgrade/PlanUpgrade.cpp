@@ -36,7 +36,8 @@ std::vector<FixRecord> FloorOpenings(OldFile& plan) {
     auto counts = plan.Take(streets, 4, kFszMaxStreets);
     std::vector<FixRecord> fixes;
     for (int32_t s = 0; s < streets; ++s) {
-        auto spans = plan.Take(Int32At(counts[static_cast<std::size_t>(s)], 0), FszSpanRecord::Size, kFszMaxSegments);
+        auto spans =
+            plan.Take(Int32At(counts[static_cast<std::size_t>(s)], 0), FszSpanRecord::Size, kFszMaxSegments);
         for (std::size_t k = 0; k < spans.size(); ++k) {
             auto span = RecordFromImage<FszSpanRecord>(spans[k]);
             auto more = LegacyOpeningsOf(span, s, static_cast<int32_t>(k));
@@ -74,7 +75,8 @@ std::vector<FixRecord> LegacyOpeningsOf(const FszSpanRecord& span, int32_t stree
         f.Segment = segment;
         f.Reserved64 = At<float>(b, 164 + 4 * j);
         const int32_t count = At<int32_t>(b, 272 + 4 * j);
-        if (count < 0 || count > kMaxOpeningCopies) throw RecordError("opening count " + std::to_string(count));
+        if (count < 0 || count > kMaxOpeningCopies)
+            throw RecordError("opening count " + std::to_string(count));
         f.Count = std::min(count, 1);
         fixes.insert(fixes.end(), static_cast<std::size_t>(std::max(count, 1)), f);
     }
@@ -83,7 +85,8 @@ std::vector<FixRecord> LegacyOpeningsOf(const FszSpanRecord& span, int32_t stree
 
 std::string OpeningTypeName(const FixRecord& fix) {
     std::string_view name = fix.Name.Sjis();
-    if (fix.Position >= 100) name.remove_suffix(std::min<std::size_t>(name.size(), static_cast<std::size_t>(fix.Position / 100)));
+    if (fix.Position >= 100)
+        name.remove_suffix(std::min<std::size_t>(name.size(), static_cast<std::size_t>(fix.Position / 100)));
     return SjisToUtf8(name);
 }
 
@@ -93,8 +96,8 @@ MashiconRecord UpgradeMashicon(std::string_view old) {
     CopyShortString(old, 16, 12, r, 16);
     CopyBytes(old, 32, r, 32, 32);
     CopyShortString(old, 64, 20, r, 64);
-    CopyBytes(old, 88, r, 88, 1311 - 88);    // the words to 1279, the seven at 1280, three bytes
-    CopyBytes(old, 1312, r, 1312, 3 * 28);   // three blocks; two zero blocks follow
+    CopyBytes(old, 88, r, 88, 1311 - 88);   // the words to 1279, the seven at 1280, three bytes
+    CopyBytes(old, 1312, r, 1312, 3 * 28);  // three blocks; two zero blocks follow
     for (std::size_t i = 0; i < 3; ++i) CopyShortString(old, 1396 + 101 * i, 100, r, 1452 + 101 * i);
     CopyBytes(old, 1699, r, 1999, 3);
     return RecordFromImage<MashiconRecord>(r);
@@ -155,7 +158,8 @@ bool TateguNameCheck(const fs::path& dir) {
         for (const auto& fix : fixes) {
             const std::string name = OpeningTypeName(fix);
             if (name.empty() || name.find('*') != std::string::npos) continue;
-            if (std::any_of(types.begin(), types.end(), [&](const TategRecord& t) { return t.Name == name; })) continue;
+            if (std::any_of(types.begin(), types.end(), [&](const TategRecord& t) { return t.Name == name; }))
+                continue;
             Messages().Notice(kTateguNameMissing);
             return false;
         }

@@ -14,14 +14,18 @@ bool RunUpgradeSequence(UpgradeSequence sequence, const std::filesystem::path& w
     std::vector<Step> steps;
     switch (sequence) {
         case UpgradeSequence::L1:
-            steps = {MashiconDataConvert,      LstDataConvertToNew,      HoopLstDataConvert,    SlabVoidLstDataConvert,
-                     RPlateVoidLstDataConvert, LstDataConvertToNew2,     FszDataConvertToFixAll};
+            steps = {MashiconDataConvert,    LstDataConvertToNew,      HoopLstDataConvert,
+                     SlabVoidLstDataConvert, RPlateVoidLstDataConvert, LstDataConvertToNew2,
+                     FszDataConvertToFixAll};
             break;
         case UpgradeSequence::L2:
-            steps = {LstDataConvertToNew,      HoopLstDataConvert,       MashiconDataConvert,   SlabVoidLstDataConvert,
-                     RPlateVoidLstDataConvert, LstDataConvertToNew2,     FszDataConvertToFixAll};
+            steps = {LstDataConvertToNew,    HoopLstDataConvert,       MashiconDataConvert,
+                     SlabVoidLstDataConvert, RPlateVoidLstDataConvert, LstDataConvertToNew2,
+                     FszDataConvertToFixAll};
             break;
-        case UpgradeSequence::O: steps = {OptDataConvertToNew, OptDataConvertToNew2}; break;
+        case UpgradeSequence::O:
+            steps = {OptDataConvertToNew, OptDataConvertToNew2};
+            break;
     }
     for (Step step : steps)
         if (!RunConversion(step, workDir)) return false;

@@ -22,7 +22,7 @@ class THistoryMenu : public QObject {
     Q_PROPERTY(QString KeyName READ KeyName WRITE SetKeyName)
     Q_PROPERTY(QString SectionName READ SectionName WRITE SetSectionName)
 
-public:
+  public:
     explicit THistoryMenu(QObject* parent = nullptr);
     ~THistoryMenu() override;
 
@@ -49,11 +49,11 @@ public:
     // Puts the folder at the top of the list and rebuilds the items; an empty text does nothing.
     void AddHistory(const QString& folder);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // An item was clicked; the folder moves to the top after the handlers ran.
     void HistorySelected(QString folder);
 
-private:
+  private:
     std::string RegistryKey() const;
     void BuildItems();
     void RemoveItems();

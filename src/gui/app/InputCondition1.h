@@ -9,17 +9,17 @@ namespace tesk {
 
 class TInputCondition : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TInputCondition(QWidget* parent = nullptr);
 
     static void Execute(QWidget* parent);
 
     void done(int result) override;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void FormShow();
     void FormClose();
 

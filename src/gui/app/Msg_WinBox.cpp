@@ -45,8 +45,9 @@ TMsgWindow::TMsgWindow(QWidget* parent)
 
     mater_->setObjectName(QStringLiteral("Mater"));
     mater_->setTextVisible(false);
-    mater_->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid gray; background: white; }"
-                                         "QProgressBar::chunk { background: red; }"));
+    mater_->setStyleSheet(
+        QStringLiteral("QProgressBar { border: 1px solid gray; background: white; }"
+                       "QProgressBar::chunk { background: red; }"));
     UpdateGauge();
 }
 

@@ -18,7 +18,7 @@ inline constexpr const char* kMsgWindowWait = "し ば ら く お 待 ち 下 �
 
 class TMsgWindow final : public QWidget, public ProgressService {
     Q_OBJECT
-public:
+  public:
     explicit TMsgWindow(QWidget* parent = nullptr);
 
     // Shows the message (already spaced out by the caller) with the wait line under it.
@@ -30,7 +30,7 @@ public:
     QTextEdit* MsgBox() const { return msgBox_; }
     QProgressBar* Mater() const { return mater_; }
 
-private:
+  private:
     void UpdateGauge();
     void PaintNow();
 

@@ -40,12 +40,18 @@ struct ButtonSpec {
 };
 
 constexpr ButtonSpec kButtons[] = {
-    {WorkButton::Button1, "物件概要", 0},        {WorkButton::Button13, "通り芯", 0},
-    {WorkButton::Button10, "入力初期値設定", 1}, {WorkButton::Button3, "リスト部", 1},
-    {WorkButton::Button7, "建具開口", 1},        {WorkButton::Button2, "伏図", 1},
-    {WorkButton::btEasyTategu, "建具一括入力", 1}, {WorkButton::Button8, "入力処理設定", 1},
-    {WorkButton::Button11, "複合部材", 1},       {WorkButton::Button4, "計算式", 1},
-    {WorkButton::Button9, "仕様書", 2},          {WorkButton::Button5, "ﾃﾞｰﾀ照合", 2},
+    {WorkButton::Button1, "物件概要", 0},
+    {WorkButton::Button13, "通り芯", 0},
+    {WorkButton::Button10, "入力初期値設定", 1},
+    {WorkButton::Button3, "リスト部", 1},
+    {WorkButton::Button7, "建具開口", 1},
+    {WorkButton::Button2, "伏図", 1},
+    {WorkButton::btEasyTategu, "建具一括入力", 1},
+    {WorkButton::Button8, "入力処理設定", 1},
+    {WorkButton::Button11, "複合部材", 1},
+    {WorkButton::Button4, "計算式", 1},
+    {WorkButton::Button9, "仕様書", 2},
+    {WorkButton::Button5, "ﾃﾞｰﾀ照合", 2},
     {WorkButton::Button6, "実寸定尺換算", 2},
 };
 

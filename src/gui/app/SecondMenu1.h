@@ -18,7 +18,7 @@ class THistoryMenu;
 
 class TSecondMenu : public QMainWindow, public MainMenuHost {
     Q_OBJECT
-public:
+  public:
     // Starts on the given program folder; the first New runs once the event loop does.
     explicit TSecondMenu(const std::filesystem::path& progDir, QWidget* parent = nullptr);
     ~TSecondMenu() override;
@@ -48,10 +48,10 @@ public:
     void AddHistory(const std::filesystem::path& folder) override;
     void SetHistoryActive(bool active) override;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void BuildMenus();
     void BuildPanels();
     void OnWorkButton(WorkButton b);

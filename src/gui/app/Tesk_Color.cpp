@@ -27,7 +27,7 @@ QString ColorText(Color c) { return QString::number(static_cast<int32_t>(c)); }
 
 // Colour cells show their colour, the mark column its text on white, the rest centred text.
 class ColorCellDelegate final : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -13,7 +13,7 @@ namespace tesk {
 
 class Tfm_Color_Form : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit Tfm_Color_Form(QWidget* parent = nullptr);
 
     // Shows the window modally; AppState() holds the chosen colours afterwards.
@@ -21,12 +21,12 @@ public:
 
     void done(int result) override;
 
-protected:
+  protected:
     // The colour chooser; nullopt when it was cancelled.
     virtual std::optional<Color> ChooseColor(Color initial);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void FormResize();
     void StringGrid1MouseDown(int row);
     void Button1Click();

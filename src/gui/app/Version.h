@@ -10,15 +10,15 @@ namespace tesk {
 
 class TVersion_Form : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TVersion_Form(QWidget* parent = nullptr);
 
     static void Execute(QWidget* parent);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void FormShow();
 
     QTextEdit* RichEdit1;

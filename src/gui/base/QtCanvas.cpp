@@ -15,11 +15,16 @@ namespace {
 
 Qt::PenStyle ToQt(PenStyle style) {
     switch (style) {
-        case PenStyle::Solid: return Qt::SolidLine;
-        case PenStyle::Dash: return Qt::DashLine;
-        case PenStyle::Dot: return Qt::DotLine;
-        case PenStyle::DashDot: return Qt::DashDotLine;
-        case PenStyle::Clear: return Qt::NoPen;
+        case PenStyle::Solid:
+            return Qt::SolidLine;
+        case PenStyle::Dash:
+            return Qt::DashLine;
+        case PenStyle::Dot:
+            return Qt::DotLine;
+        case PenStyle::DashDot:
+            return Qt::DashDotLine;
+        case PenStyle::Clear:
+            return Qt::NoPen;
     }
     return Qt::SolidLine;
 }
@@ -49,8 +54,8 @@ QString CanvasFontFamily(const std::string& name) {
     QString family = ToQString(name);
     if (!QFontDatabase::hasFamily(family)) {
         // The fixed-pitch one first: layouts count a half-width character as half a full-width one.
-        for (const char* fallback :
-             {"Noto Sans Mono CJK JP", "Noto Sans CJK JP", "IPAGothic", "IPAexGothic", "VL Gothic", "TakaoGothic"}) {
+        for (const char* fallback : {"Noto Sans Mono CJK JP", "Noto Sans CJK JP", "IPAGothic", "IPAexGothic",
+                                     "VL Gothic", "TakaoGothic"}) {
             if (QFontDatabase::hasFamily(QString::fromLatin1(fallback))) {
                 family = QString::fromLatin1(fallback);
                 break;
@@ -64,7 +69,8 @@ QtCanvas::QtCanvas(QPainter& painter, std::function<void()> newPage)
     : painter_(painter), newPage_(std::move(newPage)) {}
 
 void QtCanvas::ApplyPen() {
-    painter_.setPen(QPen(ToQColor(pen.color), std::max(pen.width, 1), ToQt(pen.style), Qt::RoundCap, Qt::RoundJoin));
+    painter_.setPen(
+        QPen(ToQColor(pen.color), std::max(pen.width, 1), ToQt(pen.style), Qt::RoundCap, Qt::RoundJoin));
     painter_.setCompositionMode(pen.mode == PenMode::Xor ? QPainter::RasterOp_SourceXorDestination
                                                          : QPainter::CompositionMode_SourceOver);
 }
@@ -105,8 +111,9 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 void QtCanvas::FillRect(int x1, int y1, int x2, int y2) {
     if (brush.style == BrushStyle::Clear) return;
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);  // the pen mode is the pen's only
-    painter_.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QSize(std::abs(x2 - x1), std::abs(y2 - y1))),
-                      ToQColor(brush.color));
+    painter_.fillRect(
+        QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QSize(std::abs(x2 - x1), std::abs(y2 - y1))),
+        ToQColor(brush.color));
 }
 
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {

@@ -18,7 +18,7 @@ namespace tesk {
 QString CanvasFontFamily(const std::string& name);
 
 class QtCanvas final : public Canvas {
-public:
+  public:
     // The painter stays the caller's and must be active for the canvas's lifetime; `newPage`
     // ends the page on a printer or PDF writer (the screen passes none).
     explicit QtCanvas(QPainter& painter, std::function<void()> newPage = {});
@@ -39,7 +39,7 @@ public:
     int PixelsPerInch() const override;
     void NewPage() override;
 
-private:
+  private:
     void ApplyPen();
     void ApplyBrush();
     void ApplyFont();

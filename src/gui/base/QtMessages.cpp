@@ -1,8 +1,8 @@
 #include "gui/base/QtMessages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QAbstractButton>
 #include <span>
 
 namespace tesk {
@@ -10,21 +10,30 @@ namespace {
 
 QMessageBox::StandardButton ToStandard(MsgResult result) {
     switch (result) {
-        case MsgResult::Ok: return QMessageBox::Ok;
-        case MsgResult::Cancel: return QMessageBox::Cancel;
-        case MsgResult::Yes: return QMessageBox::Yes;
-        case MsgResult::No: return QMessageBox::No;
+        case MsgResult::Ok:
+            return QMessageBox::Ok;
+        case MsgResult::Cancel:
+            return QMessageBox::Cancel;
+        case MsgResult::Yes:
+            return QMessageBox::Yes;
+        case MsgResult::No:
+            return QMessageBox::No;
     }
     return QMessageBox::NoButton;
 }
 
 QMessageBox::Icon IconOf(MsgKind kind) {
     switch (kind) {
-        case MsgKind::Notice: return QMessageBox::NoIcon;
-        case MsgKind::Information: return QMessageBox::Information;
-        case MsgKind::Warning: return QMessageBox::Warning;
-        case MsgKind::Error: return QMessageBox::Critical;
-        case MsgKind::Question: return QMessageBox::Question;
+        case MsgKind::Notice:
+            return QMessageBox::NoIcon;
+        case MsgKind::Information:
+            return QMessageBox::Information;
+        case MsgKind::Warning:
+            return QMessageBox::Warning;
+        case MsgKind::Error:
+            return QMessageBox::Critical;
+        case MsgKind::Question:
+            return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
@@ -42,10 +51,14 @@ constexpr BoxButton kYesNoCancel[] = {
 
 std::span<const BoxButton> ButtonsOf(MsgButtons buttons) {
     switch (buttons) {
-        case MsgButtons::Ok: return kOk;
-        case MsgButtons::OkCancel: return kOkCancel;
-        case MsgButtons::YesNo: return kYesNo;
-        case MsgButtons::YesNoCancel: return kYesNoCancel;
+        case MsgButtons::Ok:
+            return kOk;
+        case MsgButtons::OkCancel:
+            return kOkCancel;
+        case MsgButtons::YesNo:
+            return kYesNo;
+        case MsgButtons::YesNoCancel:
+            return kYesNoCancel;
     }
     return kOk;
 }
@@ -69,7 +82,8 @@ void SetUpMessageBox(QMessageBox& box, MsgKind kind, std::string_view text, MsgB
     QMessageBox::StandardButtons set;
     for (const BoxButton& b : ButtonsOf(buttons)) set |= ToStandard(b.result);
     box.setStandardButtons(set);
-    for (const BoxButton& b : ButtonsOf(buttons)) box.button(ToStandard(b.result))->setText(QString::fromUtf8(b.label));
+    for (const BoxButton& b : ButtonsOf(buttons))
+        box.button(ToStandard(b.result))->setText(QString::fromUtf8(b.label));
     if (box.button(ToStandard(defaultButton))) box.setDefaultButton(ToStandard(defaultButton));
 }
 
@@ -85,8 +99,8 @@ MsgResult MessageBoxResult(const QMessageBox& box, MsgButtons buttons) {
     return MsgResult::Ok;
 }
 
-MsgResult QtMessageService::Show(MsgKind kind, std::string_view text, MsgButtons buttons, MsgResult defaultButton,
-                                 std::string_view caption) {
+MsgResult QtMessageService::Show(MsgKind kind, std::string_view text, MsgButtons buttons,
+                                 MsgResult defaultButton, std::string_view caption) {
     QMessageBox box(parent_);
     SetUpMessageBox(box, kind, text, buttons, defaultButton, caption);
     box.exec();

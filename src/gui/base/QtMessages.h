@@ -25,7 +25,7 @@ void SetUpMessageBox(QMessageBox& box, MsgKind kind, std::string_view text, MsgB
 MsgResult MessageBoxResult(const QMessageBox& box, MsgButtons buttons);
 
 class QtMessageService final : public MessageService {
-public:
+  public:
     explicit QtMessageService(QWidget* parent = nullptr) : parent_(parent) {}
 
     using MessageService::Show;
@@ -33,7 +33,7 @@ public:
                    std::string_view caption) override;
     void Beep() override;
 
-private:
+  private:
     QWidget* parent_;
 };
 

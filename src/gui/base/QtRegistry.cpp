@@ -10,7 +10,8 @@ namespace tesk {
 
 QString DefaultRegistryFile() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    const QString base = (xdg && *xdg) ? QString::fromLocal8Bit(xdg) : QDir::homePath() + QStringLiteral("/.config");
+    const QString base =
+        (xdg && *xdg) ? QString::fromLocal8Bit(xdg) : QDir::homePath() + QStringLiteral("/.config");
     return base + QStringLiteral("/teskqd/teskqd.ini");
 }
 

@@ -14,7 +14,7 @@ namespace tesk {
 QString DefaultRegistryFile();
 
 class QtRegistry final : public Registry {
-public:
+  public:
     QtRegistry() : QtRegistry(DefaultRegistryFile()) {}
     explicit QtRegistry(const QString& iniFile);
 
@@ -24,7 +24,7 @@ public:
     void CreateKey(std::string_view) override {}
     bool DeleteKey(std::string_view key) override;
 
-private:
+  private:
     // The group of the key path, in the spelling of the groups that exist already.
     QString GroupOf(std::string_view key);
     QString EntryOf(std::string_view key, std::string_view name);

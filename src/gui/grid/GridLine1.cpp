@@ -72,13 +72,15 @@ class PaintBox final : public QWidget {
 // The span grid's cell editor hands Enter to the window after putting its text in the cell.
 class SpanDelegate final : public QStyledItemDelegate {
   public:
-    SpanDelegate(QObject* parent, std::function<void()> enter) : QStyledItemDelegate(parent), enter_(std::move(enter)) {}
+    SpanDelegate(QObject* parent, std::function<void()> enter)
+        : QStyledItemDelegate(parent), enter_(std::move(enter)) {}
 
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (auto* edit = qobject_cast<QLineEdit*>(object); edit && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            if (auto* edit = qobject_cast<QLineEdit*>(object);
+                edit && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
                 Q_EMIT commitData(edit);
                 Q_EMIT closeEditor(edit, QAbstractItemDelegate::NoHint);
                 enter_();
@@ -393,7 +395,11 @@ void TGridLine::PullTexts() {
 }
 
 void TGridLine::UpdateViewport() {
-    mouse_.Viewport = {pbGrid->x(), pbGrid->y(), pbGrid->width(), pbGrid->height(), sbxPBbase->viewport()->width(),
+    mouse_.Viewport = {pbGrid->x(),
+                       pbGrid->y(),
+                       pbGrid->width(),
+                       pbGrid->height(),
+                       sbxPBbase->viewport()->width(),
                        sbxPBbase->viewport()->height()};
 }
 

@@ -1,10 +1,9 @@
-#include "core/app/HistMenu.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <optional>
 
+#include "core/app/HistMenu.h"
 #include "core/base/Registry.h"
 
 namespace tesk {
@@ -81,7 +80,7 @@ TEST(THistoryList, HoldsAtMostItsCapacity) {
 }
 
 class HistoryRegistry : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { InstallRegistry(&reg); }
     void TearDown() override { InstallRegistry(nullptr); }
     InMemoryRegistry reg;

@@ -66,7 +66,8 @@ Files Snapshot(const fs::path& dir) {
 Files ProjectFiles(const std::string& tag, int count) {
     Files files;
     for (int i = 0; i < count; ++i)
-        files["f" + std::to_string(i) + ".tes"] = tag + std::string(static_cast<std::size_t>(200 + 37 * i), 'a' + i % 26);
+        files["f" + std::to_string(i) + ".tes"] =
+            tag + std::string(static_cast<std::size_t>(200 + 37 * i), 'a' + i % 26);
     return files;
 }
 
@@ -79,7 +80,8 @@ class KillRoot {
         fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
                             ? fs::path("/dev/shm")
                             : fs::temp_directory_path();
-        path_ = base / ("tesk-kill-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+        path_ =
+            base / ("tesk-kill-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
         fs::create_directories(path_);
     }
     ~KillRoot() {
@@ -211,7 +213,8 @@ class SaveKill : public ::testing::Test {
              project, recoverProject},
             {"input defaults",
              [](const fs::path& r) {
-                 WriteFiles(r / "work", {{kRangeMaxFile, "old range"}, {kBarGradeFile, "old grades"},
+                 WriteFiles(r / "work", {{kRangeMaxFile, "old range"},
+                                         {kBarGradeFile, "old grades"},
                                          {kBelowItemFile, "old items"}});
              },
              [](const fs::path& r) {
@@ -221,13 +224,15 @@ class SaveKill : public ::testing::Test {
              "work", [](const fs::path& r) { RecoverFolder(r / "work"); }},
             {"slab list",
              [](const fs::path& r) {
-                 WriteFiles(r / "work", {{kSlabLstFile, "old slabs"}, {kSlabVoidFile, "old voids"},
+                 WriteFiles(r / "work", {{kSlabLstFile, "old slabs"},
+                                         {kSlabVoidFile, "old voids"},
                                          {kSecNumFile, "old counts"}});
              },
              [](const fs::path& r) {
                  test::ListGlobals globals{5, 1};
                  LstData d;
-                 d.Slabs = {test::PatternRecord<SlabLstRecord>(1, "S1"), test::PatternRecord<SlabLstRecord>(3, "S2")};
+                 d.Slabs = {test::PatternRecord<SlabLstRecord>(1, "S1"),
+                            test::PatternRecord<SlabLstRecord>(3, "S2")};
                  d.SlabVoids = {test::PatternRecord<SlabVoidPartRecord>(2)};
                  return WriteLstData(d, r / "work", kLstSlab);
              },

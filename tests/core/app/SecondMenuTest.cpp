@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 // The window side of the main menu, as a test sees it.
 class FakeHost : public MainMenuHost {
-public:
+  public:
     int ShowProjectDialog(ProjectDialogPage page, std::string_view caption) override {
         dialogs.push_back(std::string(caption));
         int result = dialog ? dialog(page) : kDialogCancelled;
@@ -77,7 +77,7 @@ fs::path MakeProject(const test::TempDir& root, const char* folder, const Projec
 }
 
 class MainMenuTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         InstallRegistry(&registry);
         logic.Start(prog.Path());

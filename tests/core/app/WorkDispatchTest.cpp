@@ -19,7 +19,7 @@ const std::string kEarlier =
     "一度伏図にはいると、このメッセージは表示されなくなります";
 
 class WorkDispatchTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { AppState().WorkDir = work.Path(); }
     void Files(std::initializer_list<const char*> names) {
         for (auto n : names) work.Write(n, "x");
@@ -47,7 +47,8 @@ TEST_F(WorkDispatchTest, EmptyWorkFolderAsksForTheHeaderExceptOnUnguardedButtons
     }
     auto [texts, ok] = Press(WorkButton::mn_Smn_211);
     EXPECT_FALSE(ok);
-    EXPECT_EQ(texts, std::vector<std::string>{"まだ物件が、開かれていません。\r\r物件を開いてから実行して下さい。\r\r"});
+    EXPECT_EQ(texts, std::vector<std::string>{
+                         "まだ物件が、開かれていません。\r\r物件を開いてから実行して下さい。\r\r"});
 }
 
 TEST_F(WorkDispatchTest, EarlierEditionStopsAllButThePlan) {
@@ -71,10 +72,13 @@ TEST_F(WorkDispatchTest, ButtonsCheckTheirFiles) {
         {WorkButton::Button2, kGrid},
         {WorkButton::Button4, kGrid},
         {WorkButton::Button11,
-         "通り芯が設定されていません。\r\n複合部材は、通り芯、伏図、リスト部の入力が終わってから入ってください。"},
+         "通り芯が設定されていません。\r\n複合部材は、通り芯、伏図、リスト部の入力が終わってから入ってくださ"
+         "い。"},
         {WorkButton::Button6,
-         "この物件にはTeskQD7W用の仕様書データがありません。\n\r\n\r「仕様書」を確認してください。\n\rこの物件の仕様書を開くと、"
-         "TeskQD7W用の仕様書に自動的に変換されますので\n\r　閉じるときに、物件データに保存をかけてください。"},
+         "この物件にはTeskQD7W用の仕様書データがありません。\n\r\n\r「仕様書」を確認してください。\n\rこの物"
+         "件の仕様書を開くと、"
+         "TeskQD7W用の仕様書に自動的に変換されますので\n\r　閉じるときに、物件データに保存をかけてください"
+         "。"},
     };
     for (const auto& c : cases) {
         auto [texts, ok] = Press(c.button);
@@ -137,7 +141,8 @@ TEST_F(WorkDispatchTest, TheCompositeWindowNeedsEveryOpeningNamed) {
     work.Write("FixAll1.tes", fix);
     auto [texts, ok] = Press(WorkButton::Button11);
     EXPECT_FALSE(ok);
-    EXPECT_EQ(texts, std::vector<std::string>{"建具リストに登録されてない建具名があります。データ照合で確認してください"});
+    EXPECT_EQ(texts, std::vector<std::string>{
+                         "建具リストに登録されてない建具名があります。データ照合で確認してください"});
     EXPECT_TRUE(Press(WorkButton::Button2).second);  // the plan itself opens
 }
 

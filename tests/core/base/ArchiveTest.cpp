@@ -1,10 +1,3 @@
-#include "core/base/Archive.h"
-
-#include "core/base/Crc16.h"
-#include "core/base/Lh5Encoder.h"
-#include "core/base/ShiftJis.h"
-#include "support/TempDir.h"
-
 #include <gtest/gtest.h>
 #include <lhasa.h>
 
@@ -21,6 +14,12 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "core/base/Archive.h"
+#include "core/base/Crc16.h"
+#include "core/base/Lh5Encoder.h"
+#include "core/base/ShiftJis.h"
+#include "support/TempDir.h"
 
 namespace tesk {
 namespace {
@@ -57,7 +56,8 @@ std::string RandomBytes(std::size_t n, uint32_t seed) {
 // Project files are dumps of fixed-size records: counters, floats from a few standard sizes
 // and measured lengths, short strings of Shift-JIS member names padded with zeros.
 std::string ProjectRecords(std::size_t bytes, uint32_t seed) {
-    static const char* const kNames[] = {"大梁G1", "小梁B3", "柱C12", "基礎F2", "スラブS15", "壁W18", "地中梁FG1"};
+    static const char* const kNames[] = {"大梁G1",    "小梁B3", "柱C12",    "基礎F2",
+                                         "スラブS15", "壁W18",  "地中梁FG1"};
     static const float kSizes[] = {300, 350, 400, 450, 500, 600, 700, 800, 900, 1000};
     std::mt19937 rng(seed);
     std::string out;
@@ -74,7 +74,8 @@ std::string ProjectRecords(std::size_t bytes, uint32_t seed) {
         for (int i = 0; i < 6; ++i) put(32 + 4 * i, kSizes[rng() % std::size(kSizes)]);
         put(56, static_cast<float>(rng() % 90000) / 10.0f);
         put(64, static_cast<double>(rng() % 1000) * 0.125);
-        for (int i = 0; i < 4; ++i) put(72 + 2 * i, static_cast<int16_t>(rng() % 3 == 0 ? 13 + 3 * (rng() % 5) : 0));
+        for (int i = 0; i < 4; ++i)
+            put(72 + 2 * i, static_cast<int16_t>(rng() % 3 == 0 ? 13 + 3 * (rng() % 5) : 0));
         out += rec;
     }
     out.resize(bytes);
@@ -236,10 +237,10 @@ TEST(UnlhaErrorText, EveryCodeOfTheRangeButOneHasANamedText) {
         EXPECT_TRUE(text.ends_with("\r")) << std::hex << code;
         EXPECT_EQ(text.find('\n'), std::string::npos) << std::hex << code;
     }
-    for (int code : {kLhaErrorDiskSpace, kLhaErrorMethod, kLhaErrorFileCrc, kLhaErrorFileOpen, kLhaErrorMakeDirectory,
-                     kLhaErrorCannotWrite, kLhaErrorHeaderBroken, kLhaErrorArcFileOpen, kLhaErrorCannotRead,
-                     kLhaErrorFileStyle, kLhaErrorMoreHeapMemory, kLhaErrorTmpOpen, kLhaErrorTmpCopy, kLhaErrorEof,
-                     kLhaErrorNotFindFile})
+    for (int code : {kLhaErrorDiskSpace, kLhaErrorMethod, kLhaErrorFileCrc, kLhaErrorFileOpen,
+                     kLhaErrorMakeDirectory, kLhaErrorCannotWrite, kLhaErrorHeaderBroken,
+                     kLhaErrorArcFileOpen, kLhaErrorCannotRead, kLhaErrorFileStyle, kLhaErrorMoreHeapMemory,
+                     kLhaErrorTmpOpen, kLhaErrorTmpCopy, kLhaErrorEof, kLhaErrorNotFindFile})
         EXPECT_FALSE(UnlhaErrorText(code).empty()) << std::hex << code;
 }
 
@@ -318,12 +319,14 @@ uint64_t OptimalCost(const std::vector<uint32_t>& freq) {
 
 TEST(Lh5Encoder, CodeLengthsFormACompletePrefixCodeOfAtMost16Bits) {
     std::vector<uint32_t> fibonacci = {1, 1};
-    while (fibonacci.size() < 30) fibonacci.push_back(fibonacci[fibonacci.size() - 1] + fibonacci[fibonacci.size() - 2]);
+    while (fibonacci.size() < 30)
+        fibonacci.push_back(fibonacci[fibonacci.size() - 1] + fibonacci[fibonacci.size() - 2]);
     // A full alphabet: many rare symbols under a Fibonacci-like climb.
     std::vector<uint32_t> manyRare(480, 1);
     manyRare.push_back(480);
     manyRare.push_back(480);
-    while (manyRare.size() < 510) manyRare.push_back(manyRare[manyRare.size() - 1] + manyRare[manyRare.size() - 2]);
+    while (manyRare.size() < 510)
+        manyRare.push_back(manyRare[manyRare.size() - 1] + manyRare[manyRare.size() - 2]);
     std::vector<uint32_t> sparse(510, 0);
     sparse[3] = 10;
     sparse[300] = 1;
@@ -347,7 +350,8 @@ TEST(Lh5Encoder, CodeLengthsFormACompletePrefixCodeOfAtMost16Bits) {
     for (const auto& c : cases) {
         std::vector<uint8_t> len(c.freq.size(), 99);
         const int used = Lh5CodeLengths(c.freq, len);
-        EXPECT_EQ(used, std::count_if(c.freq.begin(), c.freq.end(), [](uint32_t f) { return f != 0; })) << c.what;
+        EXPECT_EQ(used, std::count_if(c.freq.begin(), c.freq.end(), [](uint32_t f) { return f != 0; }))
+            << c.what;
         uint64_t kraft = 0;  // in units of 2^-16
         uint64_t cost = 0;
         for (std::size_t i = 0; i < len.size(); ++i) {
@@ -466,7 +470,8 @@ TEST(Archive, StoresAndExtractsEveryFileByteForByte) {
     EXPECT_EQ(layout.size(), files.size());
     for (const auto& l : layout) {
         const std::string name = SjisToUtf8(l.name);
-        const auto f = std::find_if(files.begin(), files.end(), [&name](const SourceFile& s) { return name == s.name; });
+        const auto f =
+            std::find_if(files.begin(), files.end(), [&name](const SourceFile& s) { return name == s.name; });
         ASSERT_NE(f, files.end()) << name;
         EXPECT_EQ(l.method, f->shrinks ? "-lh5-" : "-lh0-") << name;
         if (f->shrinks) {
@@ -544,7 +549,8 @@ TEST(Archive, HeaderSizesEndingInAZeroByteArePadded) {
     // whose low byte reads as the end of the archive.
     TempDir tmp;
     fs::create_directory(tmp / "work");
-    const std::vector<std::string> names = {std::string(221, 'a'), std::string(222, 'b'), std::string(223, 'c')};
+    const std::vector<std::string> names = {std::string(221, 'a'), std::string(222, 'b'),
+                                            std::string(223, 'c')};
     for (const auto& n : names) WriteFile(tmp / "work" / n, n);
     ASSERT_EQ(LhaStoreFolder(tmp / "a.lzh", tmp / "work"), kLhaOk);
     std::vector<std::string> listed;
@@ -614,7 +620,8 @@ TEST(Archive, SizeIsCloseToGzipOnProjectData) {
     const std::size_t gzip = RunCommand("gzip -6 -c '" + (tmp / "data.tes").string() + "'", status).size();
     ASSERT_EQ(status, 0);
     const std::size_t ours = Lh5Encode(data).size();
-    EXPECT_LE(static_cast<double>(ours), 1.10 * static_cast<double>(gzip)) << "ours " << ours << " gzip " << gzip;
+    EXPECT_LE(static_cast<double>(ours), 1.10 * static_cast<double>(gzip))
+        << "ours " << ours << " gzip " << gzip;
 }
 
 // --- refused entries -------------------------------------------------------------------------
@@ -631,7 +638,10 @@ TEST(Archive, RefusesEntriesThatWouldNotLandInTheTargetFolderUnderTheirName) {
         {"dot dot", {"..", "evil"}},
         {"dot", {".", "evil"}},
         {"drive", {"C:abs.tes", "evil"}},
-        {"0xFF folder separator", {"sub\xFF" "a.tes", "evil"}},
+        {"0xFF folder separator",
+         {"sub\xFF"
+          "a.tes",
+          "evil"}},
         {"folder header", {"a.tes", "evil", "-lh0-", "\x02sub\xFF"}},
         {"folder entry", {"", "", "-lhd-", "\x02sub\xFF"}},
         {"symbolic link", {"evil|/etc/passwd", "", "-lhd-", std::string("\x50\xFF\xA1", 3)}},
@@ -675,10 +685,12 @@ TEST(Archive, NamesOfUpTo255BytesExtract) {
 TEST(Archive, ReadsHandMadeArchivesOfEveryHeaderLevel) {
     TempDir tmp;
     const std::string sjis = Utf8ToSjis("表ソ.tes");  // both end in a 0x5C byte
-    WriteFile(tmp / "a.lzh", RawArchive({{sjis, "level two"},
-                                         {"OLD.TES", "level zero", "-lh0-", "", 0},
-                                         {"ONE.TES", "level one", "-lh0-", "", 1},
-                                         {"", "named by its extended header", "-lh0-", "\x01" + Utf8ToSjis("名前.tes"), 1}}));
+    WriteFile(
+        tmp / "a.lzh",
+        RawArchive({{sjis, "level two"},
+                    {"OLD.TES", "level zero", "-lh0-", "", 0},
+                    {"ONE.TES", "level one", "-lh0-", "", 1},
+                    {"", "named by its extended header", "-lh0-", "\x01" + Utf8ToSjis("名前.tes"), 1}}));
     std::vector<std::string> names;
     ASSERT_EQ(LhaListArchive(tmp / "a.lzh", names), kLhaOk);
     EXPECT_EQ(names, std::vector<std::string>({"表ソ.tes", "OLD.TES", "ONE.TES", "名前.tes"}));
@@ -728,8 +740,10 @@ TEST(Archive, DamagedArchivesGiveTheirCodes) {
         {"stored data damaged", flip(layout[1].dataAt + 7), kLhaErrorFileCrc, {"a.tes"}},
         {"first header damaged", flip(layout[0].dataAt - 3), kLhaErrorHeaderBroken, {}},
         {"second header damaged", flip(layout[1].dataAt - 3), kLhaErrorHeaderBroken, {}},
-        {"junk after an entry", good.substr(0, layout[1].headerAt) + "garbage that is no header",
-         kLhaErrorHeaderBroken, {}},
+        {"junk after an entry",
+         good.substr(0, layout[1].headerAt) + "garbage that is no header",
+         kLhaErrorHeaderBroken,
+         {}},
         {"unknown method", RawArchive({{"a.tes", "data", "-lhz-"}}), kLhaErrorMethod, {}},
         {"entry without a name", RawArchive({{"", "data"}}), kLhaErrorHeaderBroken, {}},
     };

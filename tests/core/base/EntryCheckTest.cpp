@@ -1,7 +1,6 @@
-#include "core/base/EntryCheck.h"
-
 #include <gtest/gtest.h>
 
+#include "core/base/EntryCheck.h"
 #include "support/ScriptedMessages.h"
 
 namespace tesk {
@@ -31,10 +30,21 @@ TEST(EntryCheck, RealModeAcceptsTheBoundsAsSingles) {
         const char* text;
         std::string message;
     } cases[] = {
-        {"99.99", ""},      {"0", ""},           {" 12.5 ", ""},     {"1e1", ""},   {"5.", ""},
-        {".5", ""},         {"+3", ""},          {"100", kRealRange}, {"-0.001", kRealRange},
-        {"", kReenterMessage}, {"abc", kReenterMessage}, {"1.2.3", kReenterMessage},
-        {"1e", kReenterMessage}, {"1,5", kReenterMessage}, {".", kReenterMessage},
+        {"99.99", ""},
+        {"0", ""},
+        {" 12.5 ", ""},
+        {"1e1", ""},
+        {"5.", ""},
+        {".5", ""},
+        {"+3", ""},
+        {"100", kRealRange},
+        {"-0.001", kRealRange},
+        {"", kReenterMessage},
+        {"abc", kReenterMessage},
+        {"1.2.3", kReenterMessage},
+        {"1e", kReenterMessage},
+        {"1,5", kReenterMessage},
+        {".", kReenterMessage},
     };
     for (const auto& c : cases) EXPECT_EQ(Check(bounds, c.text, false), c.message) << c.text;
 }
@@ -47,9 +57,16 @@ TEST(EntryCheck, IntegerModeNeedsPlainDigitsWithinInt32) {
         const char* text;
         std::string message;
     } cases[] = {
-        {"9999", ""},           {"  12", ""},     {"+5", ""},       {"10000", kIntRange},
-        {"-1", kIntRange},      {"12.5", kReenterMessage},          {"", kReenterMessage},
-        {"12 ", kReenterMessage}, {"99999999999", kReenterMessage}, {"1e3", kReenterMessage},
+        {"9999", ""},
+        {"  12", ""},
+        {"+5", ""},
+        {"10000", kIntRange},
+        {"-1", kIntRange},
+        {"12.5", kReenterMessage},
+        {"", kReenterMessage},
+        {"12 ", kReenterMessage},
+        {"99999999999", kReenterMessage},
+        {"1e3", kReenterMessage},
     };
     for (const auto& c : cases) EXPECT_EQ(Check(bounds, c.text, true), c.message) << c.text;
 }

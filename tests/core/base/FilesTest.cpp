@@ -1,11 +1,10 @@
-#include "core/base/Files.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <map>
 #include <optional>
 
+#include "core/base/Files.h"
 #include "support/CommitFile.h"
 #include "support/FullDisk.h"
 #include "support/TempDir.h"
@@ -101,7 +100,8 @@ TEST(Files, FileSetPutsBackWhatItReplacedWhenALaterRenameFails) {
 // Every file of the folder with its bytes, hidden ones too.
 std::map<std::string, std::string> Snapshot(const fs::path& dir) {
     std::map<std::string, std::string> out;
-    for (const auto& e : fs::directory_iterator(dir)) out[e.path().filename().string()] = ReadWholeFile(e.path());
+    for (const auto& e : fs::directory_iterator(dir))
+        out[e.path().filename().string()] = ReadWholeFile(e.path());
     return out;
 }
 
@@ -121,15 +121,21 @@ TEST(Files, RecoveryFinishesACompleteCommitAndUndoesAnIncompleteOne) {
         dir.Write(".c.tes.tmp9", "new c");
         dir.Write(".x.tes.tmp77", "a stray temporary of an earlier crash");
         dir.Write(".keep", "not ours");
-        std::string journal = CommitFileBytes({{d / ".a.tes.tmp123", d / "a.tes"}, {d / ".b.tes.tmp5", d / "b.tes"},
-                                          {d / ".c.tes.tmp9", d / "c.tes"}},
-                                         {d / "gone.tes"}, complete);
+        std::string journal = CommitFileBytes({{d / ".a.tes.tmp123", d / "a.tes"},
+                                               {d / ".b.tes.tmp5", d / "b.tes"},
+                                               {d / ".c.tes.tmp9", d / "c.tes"}},
+                                              {d / "gone.tes"}, complete);
         if (!complete) journal.resize(journal.size() - 3);  // cut inside the last entry
         dir.Write(kCommitFileName, journal);
         EXPECT_TRUE(RecoverFolder(d));
         using Files = std::map<std::string, std::string>;
-        const Files expected = complete ? Files{{"a.tes", "new a"}, {"b.tes", "new b"}, {"c.tes", "new c"}, {".keep", "not ours"}}
-                                        : Files{{"a.tes", "old a"}, {"b.tes", "new b"}, {"gone.tes", "old gone"}, {".keep", "not ours"}};
+        const Files expected =
+            complete
+                ? Files{{"a.tes", "new a"}, {"b.tes", "new b"}, {"c.tes", "new c"}, {".keep", "not ours"}}
+                : Files{{"a.tes", "old a"},
+                        {"b.tes", "new b"},
+                        {"gone.tes", "old gone"},
+                        {".keep", "not ours"}};
         EXPECT_EQ(Snapshot(d), expected) << complete;
     }
 }
@@ -142,7 +148,9 @@ TEST(Files, ASetFinishesAnOldCommitFirstAndKeepsItsOwnTemporaries) {
     dir.Write("a.tes", "oldest a");
     dir.Write(".a.tes.tmp1", "older a");
     dir.Write(".b.tes.tmp2", "older b");
-    dir.Write(kCommitFileName, CommitFileBytes({{d / ".a.tes.tmp1", d / "a.tes"}, {d / ".b.tes.tmp2", d / "b.tes"}}, {}, true));
+    dir.Write(
+        kCommitFileName,
+        CommitFileBytes({{d / ".a.tes.tmp1", d / "a.tes"}, {d / ".b.tes.tmp2", d / "b.tes"}}, {}, true));
     AtomicFileSet set;
     set.Add(d / "a.tes", "new a");
     EXPECT_EQ(dir.Read("b.tes"), "older b");

@@ -1,5 +1,3 @@
-#include "core/base/Formula.h"
-
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -9,6 +7,7 @@
 #include <string_view>
 
 #include "core/base/CLike.h"
+#include "core/base/Formula.h"
 #include "core/base/SymTable.h"
 
 namespace tesk {
@@ -33,46 +32,46 @@ void ExpectValues(TFormula& formula, std::initializer_list<ValueCase> cases) {
 TEST(Formula, AppliesPrecedenceAndLeftAssociativity) {
     TFormula formula;
     ExpectValues(formula, {
-        {"1+2*3", 7},
-        {"(1+2)*3", 9},
-        {"7-2-1", 4},
-        {"8/2/2", 2},
-        {"10-4/2", 8},
-        {"2*(3+(4-1))*2", 24},
-        {"1+1==2", -1},      // arithmetic binds tighter than a comparison
-        {"2>1==1>0", -1},    // a comparison binds tighter than ==
-        {"3>2>1", 0},        // (3>2)>1 is -1>1
-        {"1 || 2 && 0", 1},  // && binds tighter than ||
-        {"6 || 1==1", -1},
-        {"!0*2", -2},        // ! binds tighter than *
-        {"-2*-3", 6},
-    });
+                              {"1+2*3", 7},
+                              {"(1+2)*3", 9},
+                              {"7-2-1", 4},
+                              {"8/2/2", 2},
+                              {"10-4/2", 8},
+                              {"2*(3+(4-1))*2", 24},
+                              {"1+1==2", -1},      // arithmetic binds tighter than a comparison
+                              {"2>1==1>0", -1},    // a comparison binds tighter than ==
+                              {"3>2>1", 0},        // (3>2)>1 is -1>1
+                              {"1 || 2 && 0", 1},  // && binds tighter than ||
+                              {"6 || 1==1", -1},
+                              {"!0*2", -2},  // ! binds tighter than *
+                              {"-2*-3", 6},
+                          });
 }
 
 TEST(Formula, RoundsEveryStepToDouble) {
     TFormula formula;
     ExpectValues(formula, {
-        {"0.1+0.2", 0.1 + 0.2},
-        {"(0.45+0.3)*2*3.5", (0.45 + 0.3) * 2 * 3.5},
-        {"2.40*2.00*0.50+0.91", 2.40 * 2.00 * 0.50 + 0.91},
-        {"3.50+0.25*2+1.00*1.00", 3.50 + 0.25 * 2 + 1.00 * 1.00},
-        {"1/3*3-1", 1.0 / 3 * 3 - 1},
-        {"0.1*3", 0.1 * 3},
-    });
+                              {"0.1+0.2", 0.1 + 0.2},
+                              {"(0.45+0.3)*2*3.5", (0.45 + 0.3) * 2 * 3.5},
+                              {"2.40*2.00*0.50+0.91", 2.40 * 2.00 * 0.50 + 0.91},
+                              {"3.50+0.25*2+1.00*1.00", 3.50 + 0.25 * 2 + 1.00 * 1.00},
+                              {"1/3*3-1", 1.0 / 3 * 3 - 1},
+                              {"0.1*3", 0.1 * 3},
+                          });
 }
 
 TEST(Formula, ReadsUnsignedDecimalNumbers) {
     TFormula formula;
     ExpectValues(formula, {
-        {".5", 0.5},
-        {"5.", 5},
-        {".", 0},
-        {"007.250", 7.25},
-        {"  12  ", 12},
-        {"123456789012345678901234567890", 123456789012345678901234567890.0},
-        {"0.30000000000000004", 0.30000000000000004},
-        {"1e5", 0},  // the number 1 followed by the unknown name e5
-    });
+                              {".5", 0.5},
+                              {"5.", 5},
+                              {".", 0},
+                              {"007.250", 7.25},
+                              {"  12  ", 12},
+                              {"123456789012345678901234567890", 123456789012345678901234567890.0},
+                              {"0.30000000000000004", 0.30000000000000004},
+                              {"1e5", 0},  // the number 1 followed by the unknown name e5
+                          });
 }
 
 TEST(Formula, ConvertsNumbersToTheNearestDouble) {
@@ -97,30 +96,38 @@ TEST(Formula, ConvertsNumbersToTheNearestDouble) {
 TEST(Formula, ComparesToMinusOneOrZero) {
     TFormula formula;
     ExpectValues(formula, {
-        {"2>1", -1}, {"2<1", 0},  {"1==1", -1}, {"1!=1", 0}, {"2>=2", -1},
-        {"2<=1", 0}, {"1<=1", -1}, {"3>=4", 0}, {"0.1+0.2==0.3", 0}, {"1 != 2", -1},
-    });
+                              {"2>1", -1},
+                              {"2<1", 0},
+                              {"1==1", -1},
+                              {"1!=1", 0},
+                              {"2>=2", -1},
+                              {"2<=1", 0},
+                              {"1<=1", -1},
+                              {"3>=4", 0},
+                              {"0.1+0.2==0.3", 0},
+                              {"1 != 2", -1},
+                          });
 }
 
 TEST(Formula, CombinesTruncatedIntegersBitwise) {
     TFormula formula;
     ExpectValues(formula, {
-        {"2>1 && 3>2", -1},
-        {"1 && 2", 0},
-        {"2 || 1", 3},
-        {"3 && 6", 2},
-        {"2.9 && 3", 2},
-        {"4294967297 && 1", 1},                // only the low 32 bits count
-        {"2147483648 || 0", -2147483648.0},    // and they are signed
-        {"4294967295 && 4294967295", -1},
-        {"!0", -1},
-        {"!1", -2},
-        {"!2.7", -3},
-        {"-!0", 1},
-        {"2*!0", -2},
-        {"!x", -1},                            // an unknown name is 0
-        {"0 || 0.9", 0},
-    });
+                              {"2>1 && 3>2", -1},
+                              {"1 && 2", 0},
+                              {"2 || 1", 3},
+                              {"3 && 6", 2},
+                              {"2.9 && 3", 2},
+                              {"4294967297 && 1", 1},              // only the low 32 bits count
+                              {"2147483648 || 0", -2147483648.0},  // and they are signed
+                              {"4294967295 && 4294967295", -1},
+                              {"!0", -1},
+                              {"!1", -2},
+                              {"!2.7", -3},
+                              {"-!0", 1},
+                              {"2*!0", -2},
+                              {"!x", -1},  // an unknown name is 0
+                              {"0 || 0.9", 0},
+                          });
 }
 
 TEST(Formula, StaysDefinedForOperandsOutsideTheIntegerRange) {
@@ -131,48 +138,48 @@ TEST(Formula, StaysDefinedForOperandsOutsideTheIntegerRange) {
     formula.SetVariable("neg", -4294967296.5);
     formula.SetVariable("frac", -2.7);
     ExpectValues(formula, {
-        {"!huge", -1},  // 1e300 is a multiple of 2^64
-        {"huge && (0-1)", 0},
-        {"!nan", -1},
-        {"nan || 5", 5},
-        {"!inf", -1},
-        {"!neg", 4294967295},
-        {"neg || 0", 0},
-        {"!frac", 1},  // -2.7 truncates to -2, not -3
-        {"frac && (0-1)", -2},
-        {"!9223372036854777856", 9223372036854773760.0},
-    });
+                              {"!huge", -1},  // 1e300 is a multiple of 2^64
+                              {"huge && (0-1)", 0},
+                              {"!nan", -1},
+                              {"nan || 5", 5},
+                              {"!inf", -1},
+                              {"!neg", 4294967295},
+                              {"neg || 0", 0},
+                              {"!frac", 1},  // -2.7 truncates to -2, not -3
+                              {"frac && (0-1)", -2},
+                              {"!9223372036854777856", 9223372036854773760.0},
+                          });
 }
 
 TEST(Formula, AppliesTheSignRules) {
     TFormula formula;
     ExpectValues(formula, {
-        {"-3+5", 2},
-        {"2*-3", -6},
-        {"3--2", 5},
-        {"2/-4", -0.5},
-        {"+3", 3},
-        {"-+3", -3},
-        {"+-3", -3},
-        {"2*+3", 6},
-        {"-(2+3)", -5},
-        {"1 - -1", 2},
-        {"3---2", -1},  // the second unary minus takes the 3: (-3)-(-2)
-    });
+                              {"-3+5", 2},
+                              {"2*-3", -6},
+                              {"3--2", 5},
+                              {"2/-4", -0.5},
+                              {"+3", 3},
+                              {"-+3", -3},
+                              {"+-3", -3},
+                              {"2*+3", 6},
+                              {"-(2+3)", -5},
+                              {"1 - -1", 2},
+                              {"3---2", -1},  // the second unary minus takes the 3: (-3)-(-2)
+                          });
 }
 
 TEST(Formula, KeepsTheLastOfJuxtaposedOperands) {
     TFormula formula;
     ExpectValues(formula, {
-        {"2 3", 3},
-        {"1+2 3", 5},
-        {"(1)(2)", 2},
-        {"1+(2 3)", 5},
-        {"2 -3", -1},
-        {"1/0 2", 0},    // the division takes 0 and 2, the 1 is dropped
-        {"(1/0) 2", 2},  // a dropped operand is never evaluated
-        {"a b", 0},
-    });
+                              {"2 3", 3},
+                              {"1+2 3", 5},
+                              {"(1)(2)", 2},
+                              {"1+(2 3)", 5},
+                              {"2 -3", -1},
+                              {"1/0 2", 0},    // the division takes 0 and 2, the 1 is dropped
+                              {"(1/0) 2", 2},  // a dropped operand is never evaluated
+                              {"a b", 0},
+                          });
 }
 
 TEST(Formula, ReportsErrorsWithValueZero) {
@@ -180,12 +187,11 @@ TEST(Formula, ReportsErrorsWithValueZero) {
         std::string_view text;
         int code;
     } cases[] = {
-        {"", 2},       {"   ", 2},     {"(1+2", 3},    {"1+2)", 3},     {"((1)", 3},
-        {"1.2.3", 4},  {"1.5.", 4},    {"1 2.3.4", 4}, {"1#2", 1},      {"#", 1},
-        {"1&2", 1},    {"1|2", 1},     {"1=2", 1},     {"1\t+2", 1},    {"１", 1},
-        {"(-3)", 2},   {"1<-1", 2},    {"a>-1", 2},    {"1&&-1", 2},    {"1==+1", 2},
-        {"--3", 2},    {"!!a", 2},     {"!-a", 2},     {"1+", 2},       {"*2", 2},
-        {"()", 2},     {")(", 2},      {"1)+(2", 2},   {"2*(3-)", 2},   {"--3#", 1},
+        {"", 2},      {"   ", 2},     {"(1+2", 3}, {"1+2)", 3},  {"((1)", 3},   {"1.2.3", 4},
+        {"1.5.", 4},  {"1 2.3.4", 4}, {"1#2", 1},  {"#", 1},     {"1&2", 1},    {"1|2", 1},
+        {"1=2", 1},   {"1\t+2", 1},   {"１", 1},   {"(-3)", 2},  {"1<-1", 2},   {"a>-1", 2},
+        {"1&&-1", 2}, {"1==+1", 2},   {"--3", 2},  {"!!a", 2},   {"!-a", 2},    {"1+", 2},
+        {"*2", 2},    {"()", 2},      {")(", 2},   {"1)+(2", 2}, {"2*(3-)", 2}, {"--3#", 1},
     };
     for (const auto& c : cases) {
         TFormula formula;

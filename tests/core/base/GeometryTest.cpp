@@ -1,10 +1,10 @@
-#include "core/base/Geometry.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
 #include <limits>
+
+#include "core/base/Geometry.h"
 
 namespace tesk {
 namespace {
@@ -34,11 +34,11 @@ TEST(Geometry, Round3RoundsToThousandthsTiesToEven) {
         float v;
         float expected;
     } cases[] = {
-        {1.2344f, 1.234f}, {1.2346f, 1.235f}, {-1.2346f, -1.235f}, {0.0004f, 0.0f},
-        {0.0625f, 0.062f},   // 62.5 exactly: the even neighbour
-        {0.1875f, 0.188f},   // 187.5 exactly: the even neighbour
-        {-0.0625f, -0.062f}, {3e38f, 3e38f}, {FLT_MAX, FLT_MAX}, {inf, 0.0f}, {-inf, 0.0f},
-        {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+        {1.2344f, 1.234f},   {1.2346f, 1.235f}, {-1.2346f, -1.235f},
+        {0.0004f, 0.0f},     {0.0625f, 0.062f},  // 62.5 exactly: the even neighbour
+        {0.1875f, 0.188f},                       // 187.5 exactly: the even neighbour
+        {-0.0625f, -0.062f}, {3e38f, 3e38f},    {FLT_MAX, FLT_MAX},
+        {inf, 0.0f},         {-inf, 0.0f},      {std::numeric_limits<float>::quiet_NaN(), 0.0f},
     };
     for (const auto& c : cases) EXPECT_EQ(Round3(c.v), c.expected) << c.v;
 }
@@ -88,7 +88,8 @@ TEST(Geometry, ArcAngleRatioMeasuresCounterClockwiseTurn) {
     };
     int row = 0;
     for (const auto& c : cases) {
-        EXPECT_NEAR(ArcAngleRatio(c.sx, c.sy, c.cx, c.cy, c.px, c.py, c.r), c.expected, 2e-6) << "row " << row;
+        EXPECT_NEAR(ArcAngleRatio(c.sx, c.sy, c.cx, c.cy, c.px, c.py, c.r), c.expected, 2e-6)
+            << "row " << row;
         ++row;
     }
 }
@@ -196,8 +197,10 @@ void CheckTwoPoints(Fn cross, const TwoPointCase& c, float tol, int row) {
     EXPECT_EQ(cross(f1, f2, p1, p2, c.mode), c.found1 || c.found2) << "row " << row;
     EXPECT_EQ(f1, c.found1) << "row " << row;
     EXPECT_EQ(f2, c.found2) << "row " << row;
-    ExpectPoint(p1, c.found1 ? c.p1.x : untouched.x, c.found1 ? c.p1.y : untouched.y, c.found1 ? tol : 0, row);
-    ExpectPoint(p2, c.found2 ? c.p2.x : untouched.x, c.found2 ? c.p2.y : untouched.y, c.found2 ? tol : 0, row);
+    ExpectPoint(p1, c.found1 ? c.p1.x : untouched.x, c.found1 ? c.p1.y : untouched.y, c.found1 ? tol : 0,
+                row);
+    ExpectPoint(p2, c.found2 ? c.p2.x : untouched.x, c.found2 ? c.p2.y : untouched.y, c.found2 ? tol : 0,
+                row);
 }
 
 TEST(Geometry, CrossArcSegment) {

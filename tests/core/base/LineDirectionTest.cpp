@@ -1,8 +1,8 @@
-#include "core/base/LineDirection.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "core/base/LineDirection.h"
 
 namespace tesk {
 namespace {
@@ -14,13 +14,13 @@ struct Case {
 
 TEST(LineDirection, GivesTheSlopeAsAFractionOfATurn) {
     const Case cases[] = {
-        {0, 0, 0, 0, 0.25f},          // no length counts as vertical
+        {0, 0, 0, 0, 0.25f},  // no length counts as vertical
         {0, 0, 1, 1, 0.125f},
-        {1, 1, 0, 0, 0.125f},         // both senses give the same value
+        {1, 1, 0, 0, 0.125f},  // both senses give the same value
         {0, 0, 1, -1, -0.125f},
         {0, 0, -1, 1, -0.125f},
-        {0, 0, 0.00005f, 3, 0.25f},   // within 0.0001 of vertical
-        {0, 0, 5, 0.00005f, 0.0f},    // within 0.0001 of horizontal
+        {0, 0, 0.00005f, 3, 0.25f},  // within 0.0001 of vertical
+        {0, 0, 5, 0.00005f, 0.0f},   // within 0.0001 of horizontal
         {2, 3, 2, -7, 0.25f},
         {-4, 2, 6, 2, 0.0f},
         {0, 0, 1, std::sqrt(3.0f), 1.0f / 6},

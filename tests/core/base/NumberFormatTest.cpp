@@ -1,5 +1,3 @@
-#include "core/base/NumberFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "core/base/NumberFormat.h"
 
 namespace tesk {
 namespace {

@@ -1,6 +1,6 @@
-#include "core/base/RecordStream.h"
-
 #include <gtest/gtest.h>
+
+#include "core/base/RecordStream.h"
 
 namespace tesk {
 namespace {
@@ -35,9 +35,10 @@ TEST(RecordStream, WritesLittleEndianFixedLayout) {
     RecordWriter w;
     Sample{-2, 0x1234, 7, 1.5f, 0.25, "基礎"}.Write(w);
     ASSERT_EQ(w.Size(), Sample::Size);
-    const std::string expected("\xFE\xFF\xFF\xFF\x34\x12\x07\x00\x00\xC0\x3F\x00\x00\x00\x00\x00\x00\xD0\x3F"
-                               "\x04\x8A\xEE\x91\x62\x00\x00\x00\x00\x00\x00",
-                               Sample::Size);
+    const std::string expected(
+        "\xFE\xFF\xFF\xFF\x34\x12\x07\x00\x00\xC0\x3F\x00\x00\x00\x00\x00\x00\xD0\x3F"
+        "\x04\x8A\xEE\x91\x62\x00\x00\x00\x00\x00\x00",
+        Sample::Size);
     EXPECT_EQ(w.Bytes(), expected);
 }
 
@@ -64,7 +65,10 @@ TEST(RecordStream, ShortStringIsCutOnACharacterBoundary) {
 }
 
 TEST(RecordStream, DamagedLengthByteIsCutToCapacity) {
-    std::string bytes("\xFF" "ABCD", 5);
+    std::string bytes(
+        "\xFF"
+        "ABCD",
+        5);
     RecordReader r(bytes);
     EXPECT_EQ(r.ReadShortString(4), "ABCD");
 }
@@ -76,8 +80,13 @@ TEST(RecordStream, RefusesCountsThatDoNotFit) {
         std::size_t capacity;
         bool ok;
     } cases[] = {
-        {0, 0, 5, true}, {2, 2, 5, true},  {5, 5, 5, true},  {6, 6, 5, false},
-        {-1, 0, 5, false}, {3, 2, 5, false}, {INT32_MAX, 1, SIZE_MAX, false},
+        {0, 0, 5, true},
+        {2, 2, 5, true},
+        {5, 5, 5, true},
+        {6, 6, 5, false},
+        {-1, 0, 5, false},
+        {3, 2, 5, false},
+        {INT32_MAX, 1, SIZE_MAX, false},
     };
     for (const auto& c : cases) {
         RecordWriter w;

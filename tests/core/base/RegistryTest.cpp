@@ -1,6 +1,6 @@
-#include "core/base/Registry.h"
-
 #include <gtest/gtest.h>
+
+#include "core/base/Registry.h"
 
 namespace tesk {
 namespace {

@@ -1,12 +1,13 @@
-#include "core/base/ShiftJis.h"
-
 #include <gtest/gtest.h>
+
+#include "core/base/ShiftJis.h"
 
 namespace tesk {
 namespace {
 
 TEST(ShiftJis, RoundTripsJapaneseAndHalfWidthKana) {
-    const std::string texts[] = {"基礎", "物件名.Txt", "ﾗｯﾌﾟﾙ", "Ｄ１３以下", "D13", "", "値を再入力してください!"};
+    const std::string texts[] = {
+        "基礎", "物件名.Txt", "ﾗｯﾌﾟﾙ", "Ｄ１３以下", "D13", "", "値を再入力してください!"};
     for (const auto& t : texts) {
         std::string sjis = Utf8ToSjis(t);
         EXPECT_EQ(SjisToUtf8(sjis), t);
@@ -35,8 +36,8 @@ TEST(ShiftJis, CutsOnCharacterBoundaries) {
         std::size_t max;
         const char* expected;
     } cases[] = {
-        {"基礎梁", 4, "基礎"},  {"基礎梁", 5, "基礎"}, {"基礎梁", 6, "基礎梁"},
-        {"A基礎", 2, "A"},      {"ABCDEFG", 6, "ABCDEF"}, {"ﾗｯﾌﾟﾙ", 3, "ﾗｯﾌ"},
+        {"基礎梁", 4, "基礎"}, {"基礎梁", 5, "基礎"},    {"基礎梁", 6, "基礎梁"},
+        {"A基礎", 2, "A"},     {"ABCDEFG", 6, "ABCDEF"}, {"ﾗｯﾌﾟﾙ", 3, "ﾗｯﾌ"},
         {"", 3, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(SjisCut(c.text, c.max), c.expected) << c.text << " " << c.max;

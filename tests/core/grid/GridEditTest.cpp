@@ -1,5 +1,3 @@
-#include "core/grid/GridEdit.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/grid/GridEdit.h"
 #include "support/GridFixture.h"
 #include "support/ScriptedMessages.h"
 
@@ -18,7 +17,7 @@ namespace {
 constexpr float kTol = 0.0005f;
 
 class GridEditTest : public ::testing::Test {
-protected:
+  protected:
     GridEditTest() : model(std::make_unique<GridModel>()), ed(*model) { ed.Clear(); }
 
     // Spans in m typed in the span grid, then confirmed.
@@ -125,7 +124,7 @@ TEST_F(GridEditTest, LinesThatAreRefused) {
     Base67();
     struct Case {
         int a, b;
-        bool clear;      // NewLineIsClearOfPoints
+        bool clear;  // NewLineIsClearOfPoints
         const char* message;
     };
     const Case cases[] = {
@@ -294,10 +293,17 @@ TEST_F(GridEditTest, PointsOnAStraightSegment) {
         std::vector<float> xs;
     };
     const Case cases[] = {
-        {kOnLineLength, 3, false, {3}},    {kOnLineLength, -3, false, {7}}, {kOnLineLength, 10, false, {}},
-        {kOnLineLength, 12, false, {}},    {kOnLineCount, 4, false, {2, 4, 6, 8}},
-        {kOnLineCount, 50, false, {}},     {kOnLineX, 3, false, {3}},       {kOnLineX, -3, false, {7}},
-        {kOnLineY, 3, false, {}},          {kOnLineX, 3, true, {7}},        {kOnLineX, -3, true, {3}},
+        {kOnLineLength, 3, false, {3}},
+        {kOnLineLength, -3, false, {7}},
+        {kOnLineLength, 10, false, {}},
+        {kOnLineLength, 12, false, {}},
+        {kOnLineCount, 4, false, {2, 4, 6, 8}},
+        {kOnLineCount, 50, false, {}},
+        {kOnLineX, 3, false, {3}},
+        {kOnLineX, -3, false, {7}},
+        {kOnLineY, 3, false, {}},
+        {kOnLineX, 3, true, {7}},
+        {kOnLineX, -3, true, {3}},
         {kOnLineLength, 0.05f, false, {}},
     };
     for (const auto& c : cases) {
@@ -347,8 +353,8 @@ TEST_F(GridEditTest, AnglePoints) {
         int baseEnd;
         float x, y;
     };
-    const Case cases[] = {{90, 0, 0, 2},       {-90, 0, 0, -2}, {45, 0, 1.41421f, 1.41421f},
-                          {180, 0, -2, 0},     {0, 0, -2, 0},   {90, 1, 10, -2},
+    const Case cases[] = {{90, 0, 0, 2},   {-90, 0, 0, -2}, {45, 0, 1.41421f, 1.41421f},
+                          {180, 0, -2, 0}, {0, 0, -2, 0},   {90, 1, 10, -2},
                           {0, 1, 12, 0}};
     for (const auto& c : cases) {
         ed.Clear();
@@ -371,7 +377,8 @@ TEST_F(GridEditTest, PointsOffALine) {
         bool made;
     };
     const Case cases[] = {
-        {3, 0.05f, false}, {3, 0.2f, true}, {0.05f, 0.05f, false}, {10, 5, false}, {3, -1, true}, {-0.2f, 3, true},
+        {3, 0.05f, false}, {3, 0.2f, true}, {0.05f, 0.05f, false},
+        {10, 5, false},    {3, -1, true},   {-0.2f, 3, true},
     };
     for (const auto& c : cases) {
         ed.Clear();
@@ -398,13 +405,14 @@ TEST_F(GridEditTest, PointOffAnArc) {
 
 TEST_F(GridEditTest, MovingPoints) {
     Base67();
-    Line(0, 5);          // adds node 6
+    Line(0, 5);  // adds node 6
     Arc(3, 4, 1);
     struct Case {
         int node;
         const char* message;
     };
-    const Case cases[] = {{1, nullptr}, {6, "追加された交点（基準グリッド外）は移動できません"},
+    const Case cases[] = {{1, nullptr},
+                          {6, "追加された交点（基準グリッド外）は移動できません"},
                           {4, "円に関係する交点は移動できません"}};
     for (const auto& c : cases) {
         messages.shown.clear();
@@ -423,7 +431,7 @@ TEST_F(GridEditTest, CheckPointDelete) {
     Base67();
     ed.AddPointOnLine(0, 0, kOnLineLength, 3);  // node 6 on Y1
     model->Nodes[0].Mark = kNodeMarkSelected;
-    ed.AddPointOffLine(3, 2);                   // node 7, isolated
+    ed.AddPointOffLine(3, 2);  // node 7, isolated
     model->Nodes[0].Mark = 0;
     struct Case {
         int node;
@@ -435,7 +443,8 @@ TEST_F(GridEditTest, CheckPointDelete) {
         EXPECT_EQ(ed.CheckPointDelete(c.node), c.allowed) << c.node;
         EXPECT_EQ(model->Nodes[c.node].Mark, c.allowed ? kNodeMarkSelected : 0);
         if (!c.allowed) {
-            EXPECT_EQ(messages.LastText(), "指定不可！基準点、単独線の終点、複数線の交点、関係線間の角度など");
+            EXPECT_EQ(messages.LastText(),
+                      "指定不可！基準点、単独線の終点、複数線の交点、関係線間の角度など");
         }
     }
     ed.DeleteMarkedPoints();
@@ -459,7 +468,8 @@ TEST_F(GridEditTest, DeletingPointsWithTheirLines) {
     EXPECT_EQ(model->Nodes[6].Mark, kNodeMarkSelected);
     int marked = 0;
     for (int s = 0; s < model->StreetCount; ++s)
-        for (int k = 0; k < model->SegmentCounts[s]; ++k) marked += model->Segments[s][k].Mark == kSegMarkSelected;
+        for (int k = 0; k < model->SegmentCounts[s]; ++k)
+            marked += model->Segments[s][k].Mark == kSegMarkSelected;
     EXPECT_EQ(marked, 4);
     ed.ToggleNodeWithSegments(6);  // unmark again
     EXPECT_EQ(model->Nodes[6].Mark, 0);
@@ -505,7 +515,7 @@ TEST_F(GridEditTest, MergingStreets) {
         {{0, 4}, 0, {{0, 1}, {1, 2}, {2, 5}}, 4},
         {{2, 0, 4}, 1, {{5, 2}, {2, 1}, {1, 0}, {0, 3}}, 3},
         {{2, 1}, 1, {{0, 3}, {3, 4}, {4, 5}}, 4},
-        {{0, 0}, 0, {{0, 1}, {1, 2}}, 5},           // picking a street twice changes nothing
+        {{0, 0}, 0, {{0, 1}, {1, 2}}, 5},  // picking a street twice changes nothing
     };
     for (const auto& c : cases) {
         ed.Clear();
@@ -517,7 +527,8 @@ TEST_F(GridEditTest, MergingStreets) {
         EXPECT_EQ(model->StreetCount, c.streets) << c.picks[0];
         EXPECT_EQ(Street(c.target), c.merged) << c.picks[0];
         EXPECT_EQ(model->StreetNames[c.target], "通り芯");
-        for (int k = 0; k < model->SegmentCounts[c.target]; ++k) EXPECT_EQ(model->Segments[c.target][k].Mark, 0);
+        for (int k = 0; k < model->SegmentCounts[c.target]; ++k)
+            EXPECT_EQ(model->Segments[c.target][k].Mark, 0);
     }
 }
 
@@ -590,8 +601,10 @@ TEST(GridAngleTest, ArcAngleAndDirection) {
         float turn;
     };
     const GeoPoint s{1, 0}, c{0, 0};
-    const Case cases[] = {{{1, 0}, 0}, {{0, 1}, 0.25f}, {{-1, 0}, 0.5f}, {{0, -1}, 0.75f}, {{0.7071068f, -0.7071068f}, 0.875f}};
-    for (const auto& k : cases) EXPECT_NEAR(GridArcAngle(s, c, k.p, 1), k.turn, 1e-5f) << k.p.x << "," << k.p.y;
+    const Case cases[] = {
+        {{1, 0}, 0}, {{0, 1}, 0.25f}, {{-1, 0}, 0.5f}, {{0, -1}, 0.75f}, {{0.7071068f, -0.7071068f}, 0.875f}};
+    for (const auto& k : cases)
+        EXPECT_NEAR(GridArcAngle(s, c, k.p, 1), k.turn, 1e-5f) << k.p.x << "," << k.p.y;
     EXPECT_FLOAT_EQ(GridDirection(1, 1, 1, 5), 0.25f);
     EXPECT_FLOAT_EQ(GridDirection(1, 1, 5, 1), 0);
     EXPECT_NEAR(GridDirection(0, 0, 1, 1), 0.125f, 1e-6f);

@@ -1,11 +1,10 @@
-#include "core/grid/GridModel.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 
 #include "core/grid/GridEdit.h"
+#include "core/grid/GridModel.h"
 #include "support/GridFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -56,8 +55,8 @@ TEST(GridModelTest, SizeFollowsFormulaAndRoundTripsByteForByte) {
     int segments = 0;
     for (int s = 0; s < m->StreetCount; ++s) segments += m->SegmentCounts[s];
     const int nx = m->AxisCountX, ny = m->AxisCountY;
-    EXPECT_EQ(b.size(), std::size_t(34 + 16 * nx * ny + 40 * m->NodeCount + 11 * m->StreetCount + 48 * segments +
-                                    11 * nx + 11 * ny));
+    EXPECT_EQ(b.size(), std::size_t(34 + 16 * nx * ny + 40 * m->NodeCount + 11 * m->StreetCount +
+                                    48 * segments + 11 * nx + 11 * ny));
     EXPECT_EQ(IntAt(b, 0), 3);
     EXPECT_EQ(IntAt(b, 4), 2);
     EXPECT_EQ(IntAt(b, 8), 7);
@@ -143,7 +142,8 @@ TEST(GridModelTest, NamesAreCutToSixBytes) {
         const char* typed;
         const char* kept;
     };
-    const Case cases[] = {{"X12", "X12"}, {"ABCDEFGH", "ABCDEF"}, {"通り芯１", "通り芯"}, {"A通り芯", "A通り"}};
+    const Case cases[] = {
+        {"X12", "X12"}, {"ABCDEFGH", "ABCDEF"}, {"通り芯１", "通り芯"}, {"A通り芯", "A通り"}};
     for (const auto& c : cases) EXPECT_EQ(GridName(c.typed), c.kept) << c.typed;
 }
 

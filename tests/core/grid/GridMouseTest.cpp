@@ -1,5 +1,3 @@
-#include "core/grid/GridMouse.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/grid/GridMouse.h"
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -18,7 +17,7 @@ namespace {
 constexpr float kTol = 0.0005f;
 
 class GridMouseTest : public ::testing::Test {
-protected:
+  protected:
     GridMouseTest() : model(std::make_unique<GridModel>()), mouse(*model) {
         mouse.Show(work.Path());
         mouse.Viewport = {0, 0, 800, 600, 800, 600};
@@ -61,7 +60,9 @@ protected:
     }
     void ClickNode(GridButton b, int node) { Click(b, SX(node), SY(node)); }
     // The screen point of a model point in the last paint.
-    std::pair<int, int> At(float x, float y) const { return {mouse.View.ToScreenX(x), mouse.View.ToScreenY(y)}; }
+    std::pair<int, int> At(float x, float y) const {
+        return {mouse.View.ToScreenX(x), mouse.View.ToScreenY(y)};
+    }
 
     std::vector<std::pair<int, int>> Street(int s) const {
         std::vector<std::pair<int, int>> r;
@@ -115,7 +116,7 @@ TEST_F(GridMouseTest, ASpanThatIsNoPositiveNumberStaysAsTypedAndTheCursorStays) 
         const char* cell;
     } cases[] = {
         {"2.5", true, "   2.500"}, {"0.00044", false, "0.00044"}, {"0.00051", true, "   0.001"},
-        {"0", false, "0"},           {"-3", false, "-3"},
+        {"0", false, "0"},         {"-3", false, "-3"},
     };
     for (const auto& c : cases) {
         mouse.SetMode(GridMode::BaseGrid);
@@ -163,8 +164,9 @@ TEST_F(GridMouseTest, DuplicateIntersectionsBlockTheConfirmation) {
     Type("5");
     model->Nodes[model->NodeCount++] = model->Nodes[3];
     Type("");
-    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{
-                                    "#3と#4が重複", "同じ位置に２つ以上の点が存在しているところがあります。再入力して下さい"}));
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{
+                  "#3と#4が重複", "同じ位置に２つ以上の点が存在しているところがあります。再入力して下さい"}));
     EXPECT_EQ(mouse.ed.BaseGridDone, 0);
     EXPECT_TRUE(mouse.SpanGridShown);
 }
@@ -259,7 +261,7 @@ TEST_F(GridMouseTest, ALineOverAnIntersectionOrOnAStreetIsRefused) {
 // ---- arcs --------------------------------------------------------------------------------
 
 class GridMouseArcTest : public GridMouseTest {
-protected:
+  protected:
     // X span 4, Y span 5: the chord from node 0 (0,0) to node 1 (4,0).
     void PickChord() {
         TypeSpans({"4"}, {"5"});
@@ -371,10 +373,14 @@ TEST_F(GridMouseTest, TheArrowsAndEnterMoveBetweenTheBoxesOfAPanel) {
         GridKey key;
         GridBox focus;
     } cases[] = {
-        {GridBox::XingMoveX, GridKey::Down, GridBox::XingMoveY}, {GridBox::XingMoveX, GridKey::Enter, GridBox::XingMoveY},
-        {GridBox::XingMoveY, GridKey::Up, GridBox::XingMoveX},   {GridBox::LocalX, GridKey::Down, GridBox::LocalY},
-        {GridBox::LocalX, GridKey::Enter, GridBox::LocalY},      {GridBox::LocalY, GridKey::Up, GridBox::LocalX},
-        {GridBox::AngleLen, GridKey::Down, GridBox::Angle},      {GridBox::AngleLen, GridKey::Enter, GridBox::Angle},
+        {GridBox::XingMoveX, GridKey::Down, GridBox::XingMoveY},
+        {GridBox::XingMoveX, GridKey::Enter, GridBox::XingMoveY},
+        {GridBox::XingMoveY, GridKey::Up, GridBox::XingMoveX},
+        {GridBox::LocalX, GridKey::Down, GridBox::LocalY},
+        {GridBox::LocalX, GridKey::Enter, GridBox::LocalY},
+        {GridBox::LocalY, GridKey::Up, GridBox::LocalX},
+        {GridBox::AngleLen, GridKey::Down, GridBox::Angle},
+        {GridBox::AngleLen, GridKey::Enter, GridBox::Angle},
         {GridBox::Angle, GridKey::Up, GridBox::AngleLen},
     };
     for (const auto& c : cases) {
@@ -455,7 +461,10 @@ TEST_F(GridMouseTest, PointsOnALineByTheMeasureOfTheButton) {
         const char* value;
         int made;
     } cases[] = {
-        {0, "実    長", "3", 1}, {1, "個  数", "4", 4}, {2, "X直±", "-3", 1}, {3, "Y直±", "1", 0},
+        {0, "実    長", "3", 1},
+        {1, "個  数", "4", 4},
+        {2, "X直±", "-3", 1},
+        {3, "Y直±", "1", 0},
     };
     for (const auto& c : cases) {
         Grid67();
@@ -567,7 +576,7 @@ TEST_F(GridMouseTest, TheDragTimerScrollsTowardTheCursorOutsideTheBox) {
     struct Case {
         int x, y, dx, dy;
     } cases[] = {
-        {400, 300, 0, 0}, {-5, 300, -20, 0}, {400, -1, 0, -20}, {800, 300, 20, 0},
+        {400, 300, 0, 0},  {-5, 300, -20, 0},  {400, -1, 0, -20}, {800, 300, 20, 0},
         {400, 650, 0, 20}, {-5, 700, -20, 20}, {0, 599, 0, 0},
     };
     mouse.MouseDown(GridButton::Left, 100, 100);

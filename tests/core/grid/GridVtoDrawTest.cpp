@@ -1,5 +1,3 @@
-#include "core/grid/GridVtoDraw.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "core/grid/GridEdit.h"
+#include "core/grid/GridVtoDraw.h"
 #include "support/GridFixture.h"
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
@@ -17,7 +16,7 @@ namespace tesk {
 namespace {
 
 class GridVtoDrawTest : public ::testing::Test {
-protected:
+  protected:
     GridVtoDrawTest() : model(std::make_unique<GridModel>()), ed(*model) { ed.Clear(); }
 
     void Base(std::vector<const char*> xs, std::vector<const char*> ys) {
@@ -132,12 +131,12 @@ TEST_F(GridVtoDrawTest, DrawingUsesTheColoursOfTheMarks) {
         "line " + std::to_string(v.originX) + ",0 " + std::to_string(v.originX) + ",600 pen E28A78 w1",
         "line " + std::to_string(x1) + ",0 " + std::to_string(x1) + ",600 pen E28A78 w1",
         "line 0," + std::to_string(v.originY) + " 800," + std::to_string(v.originY) + " pen E28A78 w1",
-        "line 0," + std::to_string(model->Nodes[2].ScreenY) + " 800," + std::to_string(model->Nodes[2].ScreenY) +
-            " pen E28A78 w1",
+        "line 0," + std::to_string(model->Nodes[2].ScreenY) + " 800," +
+            std::to_string(model->Nodes[2].ScreenY) + " pen E28A78 w1",
         "ellipse " + std::to_string(v.originX - 2) + "," + std::to_string(v.originY - 2) + " " +
             std::to_string(v.originX + 3) + "," + std::to_string(v.originY + 3) + " pen 000000 brush 000000",
-        "ellipse " + std::to_string(x1 - 2) + "," + std::to_string(y1 - 2) + " " + std::to_string(x1 + 3) + "," +
-            std::to_string(y1 + 3) + " pen 0000FF brush 0000FF",
+        "ellipse " + std::to_string(x1 - 2) + "," + std::to_string(y1 - 2) + " " + std::to_string(x1 + 3) +
+            "," + std::to_string(y1 + 3) + " pen 0000FF brush 0000FF",
     };
     ASSERT_GE(c.calls.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(c.calls[i], expected[i]);
@@ -171,11 +170,13 @@ TEST_F(GridVtoDrawTest, ArcIsDrawnOnTheBoxOfItsCircle) {
                             std::to_string(v.ToScreenX(s.CentreX + s.Radius)) + "," +
                             std::to_string(v.ToScreenY(s.CentreY - s.Radius));
     ASSERT_EQ(Count(c, "arc "), 1);
-    const auto it = std::find_if(c.calls.begin(), c.calls.end(), [](const std::string& x) { return x.rfind("arc ", 0) == 0; });
+    const auto it = std::find_if(c.calls.begin(), c.calls.end(),
+                                 [](const std::string& x) { return x.rfind("arc ", 0) == 0; });
     EXPECT_EQ(it->rfind(box, 0), 0u) << *it;
     // Counter-clockwise from the arc start, which is node 0 on the side below the chord.
     const auto& a = model->Nodes[s.ArcStart];
-    EXPECT_NE(it->find(" " + std::to_string(a.ScreenX) + "," + std::to_string(a.ScreenY) + " "), std::string::npos);
+    EXPECT_NE(it->find(" " + std::to_string(a.ScreenX) + "," + std::to_string(a.ScreenY) + " "),
+              std::string::npos);
     // The extent takes in the bottom of the arc.
     EXPECT_LT(v.minY, -1.4f);
     EXPECT_EQ(Count(c, "ellipse"), 12);
@@ -188,14 +189,10 @@ TEST_F(GridVtoDrawTest, StreetBars) {
     test::RecordingCanvas x(1400, 20);
     DrawStreetBarX(*model, x, 1400, 0xE9DBB8);
     const std::vector<std::string> expectedX = {
-        "line 0,10 1400,10 pen E28A78 w1",
-        "line 51,2 51,17 pen E28A78 w1",
-        "line 651,2 651,17 pen E28A78 w1",
-        "line 1351,2 1351,17 pen E28A78 w1",
-        "text 341,5 \"6000\" font 8 000000",
-        "text 991,5 \"7000\" font 8 000000",
-        "text 45,5 \"X1\" font 8 000000",
-        "text 645,5 \"X2\" font 8 000000",
+        "line 0,10 1400,10 pen E28A78 w1",   "line 51,2 51,17 pen E28A78 w1",
+        "line 651,2 651,17 pen E28A78 w1",   "line 1351,2 1351,17 pen E28A78 w1",
+        "text 341,5 \"6000\" font 8 000000", "text 991,5 \"7000\" font 8 000000",
+        "text 45,5 \"X1\" font 8 000000",    "text 645,5 \"X2\" font 8 000000",
         "text 1345,5 \"X3\" font 8 000000",
     };
     EXPECT_EQ(x.calls, expectedX);
@@ -204,12 +201,9 @@ TEST_F(GridVtoDrawTest, StreetBars) {
     test::RecordingCanvas y(30, 600);
     DrawStreetBarY(*model, y, 30, 600, 0xE9DBB8);
     const std::vector<std::string> expectedY = {
-        "line 15,0 15,600 pen E28A78 w1",
-        "line 0,551 20,551 pen E28A78 w1",
-        "line 0,51 20,51 pen E28A78 w1",
-        "text 10,311 \"5000\" font 8 000000 esc 900",
-        "text 5,558 \"Y1\" font 8 000000 esc 900",
-        "text 5,58 \"Y2\" font 8 000000 esc 900",
+        "line 15,0 15,600 pen E28A78 w1",          "line 0,551 20,551 pen E28A78 w1",
+        "line 0,51 20,51 pen E28A78 w1",           "text 10,311 \"5000\" font 8 000000 esc 900",
+        "text 5,558 \"Y1\" font 8 000000 esc 900", "text 5,58 \"Y2\" font 8 000000 esc 900",
     };
     EXPECT_EQ(y.calls, expectedY);
 }
@@ -269,7 +263,8 @@ TEST_F(GridVtoDrawTest, SegmentsUnderTheCursor) {
     const Case cases[] = {{3, 0.05f, {{0, 0}}}, {3, 0.2f, {}}, {6, 2.5f, {{3, 0}}}, {9, 5, {{1, 1}}}};
     for (const auto& k : cases) {
         std::vector<std::pair<int, int>> got;
-        for (const auto& h : SegmentsAt(*model, v, v.ToScreenX(k.x), v.ToScreenY(k.y))) got.emplace_back(h.street, h.seg);
+        for (const auto& h : SegmentsAt(*model, v, v.ToScreenX(k.x), v.ToScreenY(k.y)))
+            got.emplace_back(h.street, h.seg);
         EXPECT_EQ(got, k.hits) << k.x << "," << k.y;
     }
 }
@@ -322,7 +317,7 @@ TEST(GridZoomTest, ClicksAndDrags) {
     tooBig.paintWidth = 7000;
     ZoomInput drag{100, 100, 300, 200, true, 300, 200, 0, 0, 800, 600, 800, 600};
     const Case cases[] = {
-        {click, ZoomResult::Kind::Resize, 960, 720, 22, 60},   // 1.2 * 110 - 110, 1.2 * 300 - 300
+        {click, ZoomResult::Kind::Resize, 960, 720, 22, 60},  // 1.2 * 110 - 110, 1.2 * 300 - 300
         {outClick, ZoomResult::Kind::Fit, 0, 0, 0, 0},
         {tooBig, ZoomResult::Kind::Unchanged, 0, 0, 0, 0},
         {drag, ZoomResult::Kind::Resize, 3200, 2400, 800 - 200 - 200, 600 - 150 - 150},

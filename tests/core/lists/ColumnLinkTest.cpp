@@ -45,7 +45,7 @@ void AddColumn(LstData& d, int floor, const ColumnLstRecord& c) {
 }
 
 class ColumnLinkTest : public ::testing::Test {
-protected:
+  protected:
     test::ListGlobals globals{5, 1};  // linked floors 2 and 3
     test::TempDir dir;
     test::ScriptedMessages messages;
@@ -237,10 +237,10 @@ TEST_F(ColumnLinkTest, HighFloorsGetNoBaseColumns) {
         test::TempDir fresh;
         // As an earlier save that kept records on the higher floors left them.
         fresh.Write(kSecNumFile, CountTable({{2, 1}, {4, 2}, {5, 1}}));
-        fresh.Write(kColumnLstFile, Images(std::vector{Column("C1", 7), Column("C2", 7), Column("C3", 7),
-                                                       Column("C4", 7)}));
-        fresh.Write(kBaseColumnLstFile, Images(std::vector{Base("C1", 1.f), Base("X", 1.f), Base("Y", 1.f),
-                                                           Base("Z", 1.f)}));
+        fresh.Write(kColumnLstFile,
+                    Images(std::vector{Column("C1", 7), Column("C2", 7), Column("C3", 7), Column("C4", 7)}));
+        fresh.Write(kBaseColumnLstFile,
+                    Images(std::vector{Base("C1", 1.f), Base("X", 1.f), Base("Y", 1.f), Base("Z", 1.f)}));
         fresh.Write(kBaseColumnHoopFile, Images(std::vector(4, BaseColumnHoopRecord{})));
         fresh.Write(kBaseColumnAddFile, Images(std::vector(4, BaseColumnAddRecord{})));
         LstData d;

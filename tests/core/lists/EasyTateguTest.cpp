@@ -63,9 +63,9 @@ TEST(EasyTateguRecord, SizeAndFieldOffsets) {
 
 TEST(EasyTateguRecord, ReadsTheFieldsAndRoundTripsStaleBytes) {
     std::string bytes = SampleBytes();
-    bytes.replace(4, 3, "\x7F\x7E\x7D");   // stale bytes behind the name
-    bytes[12] = 'X';                       // and behind the wall name
-    bytes[71] = '\x05';                    // a deduction byte that is neither 0 nor 1
+    bytes.replace(4, 3, "\x7F\x7E\x7D");  // stale bytes behind the name
+    bytes[12] = 'X';                      // and behind the wall name
+    bytes[71] = '\x05';                   // a deduction byte that is neither 0 nor 1
     std::string padded = bytes;
     padded.replace(73, 3, "\xAA\xBB\xCC");  // the pad is written as zeros whatever it held
     RecordReader in(padded);

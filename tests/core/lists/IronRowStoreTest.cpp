@@ -1,7 +1,6 @@
-#include "core/lists/IronRowStore.h"
-
 #include <gtest/gtest.h>
 
+#include "core/lists/IronRowStore.h"
 #include "core/lists/LstEntry.h"
 
 namespace tesk {
@@ -9,9 +8,10 @@ namespace {
 
 std::string WorkingImage(const ListMenu& m) {
     const auto& w = m.Work;
-    return RecordImage(w.Footing) + RecordImage(w.Column) + RecordImage(w.ColumnAdd) + RecordImage(w.BaseColumn) +
-           RecordImage(w.BaseAdd) + RecordImage(w.Girder) + RecordImage(w.RPlate) + RecordImage(w.RPlateVoid) +
-           RecordImage(w.Slab) + RecordImage(w.SlabVoid) + RecordImage(w.Wall) + RecordImage(w.VoidSlab);
+    return RecordImage(w.Footing) + RecordImage(w.Column) + RecordImage(w.ColumnAdd) +
+           RecordImage(w.BaseColumn) + RecordImage(w.BaseAdd) + RecordImage(w.Girder) +
+           RecordImage(w.RPlate) + RecordImage(w.RPlateVoid) + RecordImage(w.Slab) + RecordImage(w.SlabVoid) +
+           RecordImage(w.Wall) + RecordImage(w.VoidSlab);
 }
 
 TEST(IronRowStore, DiametersSetTheNumberKind) {
@@ -40,9 +40,9 @@ TEST(IronRowStore, RowsAddressTheirRecords) {
         {kLstColumn, 3, [](ListMenu& m) { return &m.Work.ColumnAdd.Rows[0]; }},
         {kLstColumn, 12, [](ListMenu& m) { return &m.Work.Column.Rows[ColumnBody::kBaseHoop]; }},
         {kLstBaseColumn, 4, [](ListMenu& m) { return &m.Work.BaseAdd.Rows[1]; }},
-        {kLstGirder, 7, [](ListMenu& m) { return &m.Work.Girder.Rows[10]; }},   // stirrups A
-        {kLstGirder, 13, [](ListMenu& m) { return &m.Work.Girder.Rows[6]; }},   // web bars
-        {kLstGirder, 16, [](ListMenu& m) { return &m.Work.Girder.Rows[9]; }},   // ties C
+        {kLstGirder, 7, [](ListMenu& m) { return &m.Work.Girder.Rows[10]; }},  // stirrups A
+        {kLstGirder, 13, [](ListMenu& m) { return &m.Work.Girder.Rows[6]; }},  // web bars
+        {kLstGirder, 16, [](ListMenu& m) { return &m.Work.Girder.Rows[9]; }},  // ties C
         {kLstSlab, 14, [](ListMenu& m) { return &m.Work.Slab.Rows[13]; }},
         {kLstSlab, 15, [](ListMenu& m) { return &m.Work.SlabVoid.Pos4[0]; }},
         {kLstRPlate, 38, [](ListMenu& m) { return &m.Work.RPlateVoid.ShortTies[3]; }},
@@ -59,7 +59,8 @@ TEST(IronRowStore, RowsAddressTheirRecords) {
         EXPECT_EQ(r->Number1, 4) << c.kind << " row " << c.row;
         EXPECT_EQ(r->Number2, 5) << c.kind << " row " << c.row;
         *r = IronRow{};
-        EXPECT_EQ(WorkingImage(m), WorkingImage(ListMenu{})) << "nothing else changed: " << c.kind << " row " << c.row;
+        EXPECT_EQ(WorkingImage(m), WorkingImage(ListMenu{}))
+            << "nothing else changed: " << c.kind << " row " << c.row;
     }
 }
 
@@ -81,9 +82,9 @@ TEST(IronRowStore, MultipliersOnlyWhereTheRowHasOne) {
         int32_t kind, row;
         bool stored;
     } const cases[] = {
-        {kLstColumn, 10, true}, {kLstBaseColumn, 11, true}, {kLstColumn, 9, false}, {kLstGirder, 12, true},
-        {kLstGirder, 14, true}, {kLstGirder, 13, false},    {kLstFooting, 1, false}, {kLstSlab, 1, false},
-        {kLstWall, 5, false},
+        {kLstColumn, 10, true},  {kLstBaseColumn, 11, true}, {kLstColumn, 9, false},
+        {kLstGirder, 12, true},  {kLstGirder, 14, true},     {kLstGirder, 13, false},
+        {kLstFooting, 1, false}, {kLstSlab, 1, false},       {kLstWall, 5, false},
     };
     for (const auto& c : cases) {
         ListMenu m;
@@ -95,7 +96,8 @@ TEST(IronRowStore, MultipliersOnlyWhereTheRowHasOne) {
 
 TEST(IronRowStore, RowsOutsideTheTypeAddressNothing) {
     const std::pair<int32_t, int32_t> cases[] = {
-        {kLstFooting, 0}, {kLstFooting, 7}, {kLstSlab, 43}, {kLstGirder, 17}, {kLstVoidSlab, 1}, {kLstWall, 11},
+        {kLstFooting, 0}, {kLstFooting, 7},  {kLstSlab, 43},
+        {kLstGirder, 17}, {kLstVoidSlab, 1}, {kLstWall, 11},
     };
     for (auto [kind, row] : cases) {
         ListMenu m;

@@ -1,7 +1,6 @@
-#include "core/lists/LstCopy.h"
-
 #include <gtest/gtest.h>
 
+#include "core/lists/LstCopy.h"
 #include "core/lists/LstEntry.h"
 #include "core/lists/LstNames.h"
 #include "support/ListFixtures.h"
@@ -11,7 +10,7 @@ namespace tesk {
 namespace {
 
 class LstCopyTest : public ::testing::Test {
-protected:
+  protected:
     test::ListGlobals globals{5, 1, 3};
     test::ScriptedMessages messages;
     ListMenu m;
@@ -29,9 +28,10 @@ TEST_F(LstCopyTest, CopySourceOnTheCopyFloor) {
         const char* text;
         int32_t want;
     } const cases[] = {
-        {3, 3, "=", 2},  {3, 3, "-", 2}, {0, 3, "=", kNotFound},
-        {3, 4, "=", kNotFound},  // floor 4 has no entry 2
-        {1, 4, "=", 0},  {3, 4, "G2", 0}, {1, 3, "G2", kNotFound}, {3, 5, "=", kNotFound},
+        {3, 3, "=", 2},          {3, 3, "-", 2},
+        {0, 3, "=", kNotFound},  {3, 4, "=", kNotFound},  // floor 4 has no entry 2
+        {1, 4, "=", 0},          {3, 4, "G2", 0},
+        {1, 3, "G2", kNotFound}, {3, 5, "=", kNotFound},
     };
     for (const auto& c : cases) {
         m.LstIndex = c.lstIndex;
@@ -114,8 +114,8 @@ TEST_F(LstCopyTest, AdditionalPartAppendOrOverwrite) {
     struct Case {
         MsgResult answer;
         int usedConcrete, usedFormwork;
-        const char* line9;       // concrete line 9 afterwards
-        const char* formwork0;   // formwork line 0 afterwards
+        const char* line9;      // concrete line 9 afterwards
+        const char* formwork0;  // formwork line 0 afterwards
         const char* rebar0;
     } const cases[] = {
         {MsgResult::Yes, 9, 10, "s0", "w0", "r"},
@@ -125,8 +125,12 @@ TEST_F(LstCopyTest, AdditionalPartAppendOrOverwrite) {
     for (const auto& c : cases) {
         m.Work.Footing = {};
         m.Work.Footing.Name.text = "F2";
-        for (int i = 0; i < c.usedConcrete; ++i) m.Work.Footing.AddPart.Concrete[static_cast<std::size_t>(i)].Formula.text = "w" + std::to_string(i);
-        for (int i = 0; i < c.usedFormwork; ++i) m.Work.Footing.AddPart.Formwork[static_cast<std::size_t>(i)].Formula.text = "w" + std::to_string(i);
+        for (int i = 0; i < c.usedConcrete; ++i)
+            m.Work.Footing.AddPart.Concrete[static_cast<std::size_t>(i)].Formula.text =
+                "w" + std::to_string(i);
+        for (int i = 0; i < c.usedFormwork; ++i)
+            m.Work.Footing.AddPart.Formwork[static_cast<std::size_t>(i)].Formula.text =
+                "w" + std::to_string(i);
         m.Work.Footing.AddPart.Rebar[0].Formula.text = "r";
         m.Work.Footing.H1 = 0.3f;
         messages.Answer({c.answer});

@@ -10,7 +10,7 @@ namespace tesk {
 namespace {
 
 class LstEntryTest : public ::testing::Test {
-protected:
+  protected:
     LstEntryTest() { m.LstKind = kLstFooting; }
     void AddFooting(const std::string& name) {
         FootingLstRecord f;
@@ -146,12 +146,9 @@ TEST_F(LstEntryTest, CalcFlags) {
         int32_t which;
         uint8_t shown;
     } const cases[] = {
-        {kLstColumn, "C1", kCalcEarthwork, 0},
-        {kLstBaseColumn, "C1", kCalcEarthwork, 0},
-        {kLstGirder, "G1", kCalcEarthwork, 0},
-        {kLstGirder, "FG1", kCalcEarthwork, 1},
-        {kLstSlab, "S1", kCalcFormwork, 1},
-        {kLstRPlate, "FS1", kCalcFormwork, 1},
+        {kLstColumn, "C1", kCalcEarthwork, 0}, {kLstBaseColumn, "C1", kCalcEarthwork, 0},
+        {kLstGirder, "G1", kCalcEarthwork, 0}, {kLstGirder, "FG1", kCalcEarthwork, 1},
+        {kLstSlab, "S1", kCalcFormwork, 1},    {kLstRPlate, "FS1", kCalcFormwork, 1},
     };
     for (const auto& c : cases) {
         m.LstKind = c.kind;
@@ -172,9 +169,9 @@ TEST_F(LstEntryTest, ValueCellRanges) {
         int32_t row, column;
         bool stored;
     } const cases[] = {
-        {kLstFooting, 0, -99.99f, 1, 1, true},  {kLstFooting, 0, -100.f, 1, 1, false},
+        {kLstFooting, 0, -99.99f, 1, 1, true},   {kLstFooting, 0, -100.f, 1, 1, false},
         {kLstFooting, 1, 99999.99f, 4, 2, true}, {kLstFooting, 1, 100000.f, 4, 2, false},
-        {kLstFooting, 1, -0.01f, 1, 1, false},  {kLstColumn, 2, 1.f, 1, 1, false},
+        {kLstFooting, 1, -0.01f, 1, 1, false},   {kLstColumn, 2, 1.f, 1, 1, false},
         {kLstGirder, 0, 0.5f, 3, 2, false},      {kLstGirder, 0, 0.5f, 6, 3, true},
     };
     for (const auto& c : cases) {
@@ -194,7 +191,7 @@ TEST_F(LstEntryTest, FloorFix) {
     struct Case {
         int32_t kind, floor, want;
     } const cases[] = {
-        {kLstFooting, 0, 1}, {kLstFooting, 6, 1}, {kLstColumn, 1, 2}, {kLstVoidSlab, 0, 2},
+        {kLstFooting, 0, 1}, {kLstFooting, 6, 1},    {kLstColumn, 1, 2},     {kLstVoidSlab, 0, 2},
         {kLstGirder, 1, 1},  {kLstBaseColumn, 4, 2}, {kLstBaseColumn, 3, 3}, {kLstColumn, 5, 5},
     };
     for (const auto& c : cases) {

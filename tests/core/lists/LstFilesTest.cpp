@@ -24,7 +24,7 @@ int32_t CountInFile(const std::string& table, int i) {
 }
 
 class LstFilesTest : public ::testing::Test {
-protected:
+  protected:
     test::ListGlobals globals{5, 1};
     test::TempDir dir;
     test::ScriptedMessages messages;
@@ -76,7 +76,8 @@ TEST_F(LstFilesTest, EveryMemberTypeRoundTrips) {
     }
     const std::string table = dir.Read(kSecNumFile);
     ASSERT_EQ(table.size(), 824u);
-    const std::pair<int, int32_t> counts[] = {{0, 2}, {101, 1}, {104, 2}, {201, 2}, {202, 1}, {203, 1}, {205, 2}};
+    const std::pair<int, int32_t> counts[] = {{0, 2},   {101, 1}, {104, 2}, {201, 2},
+                                              {202, 1}, {203, 1}, {205, 2}};
     for (auto [i, n] : counts) EXPECT_EQ(CountInFile(table, i), n) << i;
     EXPECT_EQ(dir.Read(kFootingLstFile).size(), 2 * FootingLstRecord::Size);
 }
@@ -100,7 +101,8 @@ TEST_F(LstFilesTest, BarRowsAreCleanedBeforeWriting) {
 TEST_F(LstFilesTest, MissingCompanionFilesGiveDefaults) {
     dir.Write(kSecNumFile, CountTable({{101, 1}, {103, 2}, {2, 1}, {202, 1}}));
     std::string girders;
-    for (unsigned s : {1u, 2u, 3u}) girders += RecordImage(PatternRecord<GirderLstRecord>(s, "G" + std::to_string(s)));
+    for (unsigned s : {1u, 2u, 3u})
+        girders += RecordImage(PatternRecord<GirderLstRecord>(s, "G" + std::to_string(s)));
     dir.Write(kGirderLstFile, girders);
     dir.Write(kColumnLstFile, RecordImage(PatternRecord<ColumnLstRecord>(4, "C1")));
     dir.Write(kSlabLstFile, RecordImage(PatternRecord<SlabLstRecord>(5, "S1")));

@@ -17,14 +17,15 @@ R Named(const std::string& name) {
 }
 
 class LstNamesTest : public ::testing::Test {
-protected:
+  protected:
     test::ListGlobals globals{5, 1, 3};
     test::ScriptedMessages messages;
     ListMenu m;
 };
 
 TEST_F(LstNamesTest, FindsByExactNameAndFloor) {
-    m.Data.Footings = {Named<FootingLstRecord>("F1"), Named<FootingLstRecord>("F2"), Named<FootingLstRecord>("F1")};
+    m.Data.Footings = {Named<FootingLstRecord>("F1"), Named<FootingLstRecord>("F2"),
+                       Named<FootingLstRecord>("F1")};
     m.Data.Girders[4] = {Named<GirderLstRecord>("G1")};
     m.Data.Girders[3] = {Named<GirderLstRecord>("G1")};
     struct Case {
@@ -34,12 +35,12 @@ TEST_F(LstNamesTest, FindsByExactNameAndFloor) {
         bool refused;
         const char* message;
     } const cases[] = {
-        {kLstFooting, 3, 3, "F1", 2, false, nullptr},       // the last match
-        {kLstFooting, 2, 3, "F1", 0, false, nullptr},       // the working entry's own slot is skipped
+        {kLstFooting, 3, 3, "F1", 2, false, nullptr},          // the last match
+        {kLstFooting, 2, 3, "F1", 0, false, nullptr},          // the working entry's own slot is skipped
         {kLstFooting, 3, 3, "f1", kNotFound, false, nullptr},  // case counts
         {kLstFooting, 3, 3, "F1 ", kNotFound, false, nullptr},
         {kLstFooting, 3, 3, "1F", 0, true, "基礎名は f か F を先頭につけてください"},
-        {kLstGirder, 0, 4, "G1", 0, false, nullptr},        // another floor: own slot counts
+        {kLstGirder, 0, 4, "G1", 0, false, nullptr},  // another floor: own slot counts
         {kLstGirder, 0, 3, "G1", kNotFound, false, nullptr},
         {kLstColumn, 0, 3, "X1", 0, true, "柱名は c か C を先頭につけてください"},
         {kLstBaseColumn, 0, 3, "X1", 0, true, "基礎柱名は c か C を先頭につけてください"},

@@ -1,10 +1,10 @@
-#include "core/lists/LstRecords.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 #include <random>
+
+#include "core/lists/LstRecords.h"
 
 namespace tesk {
 namespace {
@@ -64,12 +64,23 @@ const RecordCase kRecords[] = {
 
 TEST(LstRecords, SizesAreTheFileSizes) {
     const std::pair<const char*, std::size_t> expected[] = {
-        {"IronRow", 28},           {"HoopRow", 40},           {"VoidSlabBarRow", 68},
-        {"FootingLstRecord", 2152}, {"ColumnLstRecord", 2224}, {"ColumnHoopRecord", 240},
-        {"ColumnAddRecord", 56},   {"BaseColumnLstRecord", 2232}, {"BaseColumnHoopRecord", 80},
-        {"GirderLstRecord", 2448}, {"NunoLstName", 7},        {"SlabLstRecord", 2324},
-        {"SlabVoidPartRecord", 580}, {"VoidSlabLstRecord", 3528}, {"WallLstRecord", 2224},
-        {"SecNumTable", 824},      {"AddPartBlock", 1892},
+        {"IronRow", 28},
+        {"HoopRow", 40},
+        {"VoidSlabBarRow", 68},
+        {"FootingLstRecord", 2152},
+        {"ColumnLstRecord", 2224},
+        {"ColumnHoopRecord", 240},
+        {"ColumnAddRecord", 56},
+        {"BaseColumnLstRecord", 2232},
+        {"BaseColumnHoopRecord", 80},
+        {"GirderLstRecord", 2448},
+        {"NunoLstName", 7},
+        {"SlabLstRecord", 2324},
+        {"SlabVoidPartRecord", 580},
+        {"VoidSlabLstRecord", 3528},
+        {"WallLstRecord", 2224},
+        {"SecNumTable", 824},
+        {"AddPartBlock", 1892},
     };
     for (const auto& [name, size] : expected) {
         auto it = std::find_if(std::begin(kRecords), std::end(kRecords),
@@ -92,7 +103,8 @@ TEST(LstRecords, EveryRecordRoundTripsByteForByte) {
 }
 
 TEST(LstRecords, ReadingAShortImageThrows) {
-    for (const auto& c : kRecords) EXPECT_THROW(c.roundTrip(std::string(c.size - 1, '\0')), RecordError) << c.name;
+    for (const auto& c : kRecords)
+        EXPECT_THROW(c.roundTrip(std::string(c.size - 1, '\0')), RecordError) << c.name;
 }
 
 TEST(LstRecords, FieldsSitAtTheirOffsets) {
@@ -109,7 +121,9 @@ TEST(LstRecords, FieldsSitAtTheirOffsets) {
     f.AddPart.Concrete[0].Formula.text = "A";
     f.AddPart.Rebar[9].Kind = 11;
     auto img = RecordImage(f);
-    EXPECT_EQ(img.substr(0, 3), std::string("\x02" "F1", 3));
+    EXPECT_EQ(img.substr(0, 3), std::string("\x02"
+                                            "F1",
+                                            3));
     EXPECT_EQ(At<int32_t>(img, 8), 3);
     EXPECT_EQ(At<float>(img, 52), 1.5f);
     EXPECT_EQ(At<float>(img, 64), 2.5f);
@@ -117,8 +131,12 @@ TEST(LstRecords, FieldsSitAtTheirOffsets) {
     EXPECT_EQ(At<float>(img, 236), 4.f);
     EXPECT_EQ(img[250], 1);
     EXPECT_EQ(At<int32_t>(img, 256), 9);
-    EXPECT_EQ(img.substr(260, 2), std::string("\x01" "2", 2));  // footing order: multipliers first
-    EXPECT_EQ(img.substr(260 + 480, 2), std::string("\x01" "A", 2));
+    EXPECT_EQ(img.substr(260, 2), std::string("\x01"
+                                              "2",
+                                              2));  // footing order: multipliers first
+    EXPECT_EQ(img.substr(260 + 480, 2), std::string("\x01"
+                                                    "A",
+                                                    2));
     EXPECT_EQ(At<int32_t>(img, 260 + 1852 + 36), 11);
 
     ColumnLstRecord c;
@@ -155,14 +173,16 @@ TEST(LstRecords, FieldsSitAtTheirOffsets) {
     g.Sections[1].Width = 0.4f;
     g.Sections[2].StpHeight = 0.6f;
     g.HaunchC.text = "L";
-    g.Rows[6].Dia1 = 3;   // web bars
+    g.Rows[6].Dia1 = 3;  // web bars
     g.Rows[15].Multiplier = 2;
     g.StrShape = 4;
     g.CalcEarthwork = 1;
     g.ConcreteType = 2;
     img = RecordImage(g);
     EXPECT_EQ(At<float>(img, 24), 0.5f);
-    EXPECT_EQ(img.substr(28, 4), "\x03" "0.3");
+    EXPECT_EQ(img.substr(28, 4),
+              "\x03"
+              "0.3");
     EXPECT_EQ(At<float>(img, 40), 0.4f);
     EXPECT_EQ(At<float>(img, 68), 0.6f);
     EXPECT_EQ(img.substr(72, 2), "\x01L");
@@ -205,7 +225,9 @@ TEST(LstRecords, FieldsSitAtTheirOffsets) {
     EXPECT_EQ(At<int32_t>(img, 292), 9);
     EXPECT_EQ(At<int32_t>(img, 440 + 24), 4);
     EXPECT_EQ(img.substr(501, 4), "\x03S/4");
-    EXPECT_EQ(img.substr(520, 2), "\x01" "D");
+    EXPECT_EQ(img.substr(520, 2),
+              "\x01"
+              "D");
     EXPECT_EQ(At<float>(img, 524), 1.f);
     EXPECT_EQ(At<float>(img, 560), 2.f);
     EXPECT_EQ(img[578], 1);
@@ -228,10 +250,14 @@ TEST(LstRecords, FieldsSitAtTheirOffsets) {
     EXPECT_EQ(At<float>(img, 16), 0.1f);
     EXPECT_EQ(At<float>(img, 32), 0.2f);
     EXPECT_EQ(At<int32_t>(img, 36 + 228), 3);
-    EXPECT_EQ(img.substr(40 + 228 * 5, 3), "\x02" "CD");
+    EXPECT_EQ(img.substr(40 + 228 * 5, 3),
+              "\x02"
+              "CD");
     EXPECT_EQ(At<float>(img, 56 + 228 * 5), 0.7f);
     EXPECT_EQ(At<int32_t>(img, 1268 + 52), 6);
-    EXPECT_EQ(img.substr(1420, 2), "\x01" "D");
+    EXPECT_EQ(img.substr(1420, 2),
+              "\x01"
+              "D");
     EXPECT_EQ(img.substr(1422 + 77, 4), "\x03S/4");
     EXPECT_EQ(At<float>(img, 1616), 4.f);
     EXPECT_EQ(img[1626], 1);
@@ -246,7 +272,9 @@ TEST(LstRecords, FieldsSitAtTheirOffsets) {
     w.FormworkType = 7;
     img = RecordImage(w);
     EXPECT_EQ(At<float>(img, 12), 0.2f);
-    EXPECT_EQ(img.substr(16, 4), "\x03" "1.5");
+    EXPECT_EQ(img.substr(16, 4),
+              "\x03"
+              "1.5");
     EXPECT_EQ(At<int32_t>(img, 28 + 28 * 9), 4);
     EXPECT_EQ(At<int32_t>(img, 308), 2);
     EXPECT_EQ(img[322], 1);
@@ -258,7 +286,9 @@ TEST(LstRecords, AChangedTextIsEncodedAnewAndTheRestKept) {
     auto w = RecordFromImage<WallLstRecord>(image);
     w.Name.text = "壁1";
     auto out = RecordImage(w);
-    EXPECT_EQ(out.substr(0, 7), std::string("\x03\x95\xC7" "1\0\0\0", 7));
+    EXPECT_EQ(out.substr(0, 7), std::string("\x03\x95\xC7"
+                                            "1\0\0\0",
+                                            7));
     EXPECT_EQ(out.substr(7), image.substr(7));
 }
 

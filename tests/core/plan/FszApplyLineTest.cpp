@@ -71,16 +71,16 @@ const std::vector<Pos> kThreeEqual = {{0, 0}, {3, 0}, {6, 0}, {9, 0}};
 const std::vector<Pos> kQuarterArcs = {{1, 0}, {0, 1}, {-1, 0}};
 
 class FszApplyLineTest : public ::testing::Test {
-protected:
-  void SetUp() override { AppState().CurrentFloor = 2; }
+  protected:
+    void SetUp() override { AppState().CurrentFloor = 2; }
 
-  static void Apply(FszPlan& p, FszKind kind, FszFunc func, std::vector<int> markedSpans) {
-      p.MemberKind = kind;
-      p.FuncNo = func;
-      for (int k : markedSpans)
-          (kind == kFszWall ? p.Spans[0][k].WallState : p.Spans[0][k].BeamState) = kMarkMarked;
-      ApplyInputValues(p);
-  }
+    static void Apply(FszPlan& p, FszKind kind, FszFunc func, std::vector<int> markedSpans) {
+        p.MemberKind = kind;
+        p.FuncNo = func;
+        for (int k : markedSpans)
+            (kind == kFszWall ? p.Spans[0][k].WallState : p.Spans[0][k].BeamState) = kMarkMarked;
+        ApplyInputValues(p);
+    }
 
     test::ScriptedMessages messages;
 };
@@ -93,8 +93,8 @@ TEST_F(FszApplyLineTest, FindLineRun) {
         int first, last;
     };
     plan->Spans[0][3].WallStart = 3 - kRunContinues;  // a wall end without its start
-    for (const Case c : {Case{0, false, 0, 2}, Case{1, false, 0, 2}, Case{2, false, 0, 2}, Case{3, false, 3, 3},
-                         Case{1, true, 0, 2}}) {
+    for (const Case c : {Case{0, false, 0, 2}, Case{1, false, 0, 2}, Case{2, false, 0, 2},
+                         Case{3, false, 3, 3}, Case{1, true, 0, 2}}) {
         const auto run = FindLineRun(*plan, 0, c.segment, c.wall);
         ASSERT_TRUE(run.has_value()) << c.segment;
         EXPECT_EQ(run->First, c.first);
@@ -118,12 +118,9 @@ TEST_F(FszApplyLineTest, BeamNameNamesTheWholeRunFromItsFirstSegment) {
         std::vector<const char*> names;
     };
     const Case cases[] = {
-        {false, {1, 2}, {0}, "G2", {"G2", "G2", "G2"}},
-        {false, {1, 2}, {1}, "G2", {"G0", "G0", "G0"}},
-        {false, {1, 2}, {2}, "G2", {"G0", "G0", "G0"}},
-        {false, {1}, {0}, "G2", {"G2", "G2", "G0"}},
-        {false, {}, {0, 2}, "G2", {"G2", "G0", "G2"}},
-        {false, {1, 2}, {0}, "初期化", {"", "", ""}},
+        {false, {1, 2}, {0}, "G2", {"G2", "G2", "G2"}}, {false, {1, 2}, {1}, "G2", {"G0", "G0", "G0"}},
+        {false, {1, 2}, {2}, "G2", {"G0", "G0", "G0"}}, {false, {1}, {0}, "G2", {"G2", "G2", "G0"}},
+        {false, {}, {0, 2}, "G2", {"G2", "G0", "G2"}},  {false, {1, 2}, {0}, "初期化", {"", "", ""}},
         {true, {1}, {0}, "G3", {"G3", "G3"}},
     };
     for (const Case& c : cases) {
@@ -149,10 +146,9 @@ TEST_F(FszApplyLineTest, BeamWithContinuousFootingPlacesNodes) {
         std::vector<int> nodes;  // points that became strip-footing nodes
     };
     const Case cases[] = {
-        {"FG1", {}, {0, 1}},
-        {"FG1", {1}, {0}},
-        {"FG2", {}, {}},      // its footing name is missing from the footing list
-        {"G9", {}, {}},       // not in the girder list
+        {"FG1", {}, {0, 1}}, {"FG1", {1}, {0}},
+        {"FG2", {}, {}},  // its footing name is missing from the footing list
+        {"G9", {}, {}},   // not in the girder list
         {"初期化", {}, {}},
     };
     for (const Case& c : cases) {
@@ -199,9 +195,23 @@ TEST_F(FszApplyLineTest, LevelsRunAlongTheRun) {
     const float u = kPlanUnset;
     const Case cases[] = {
         {"two equal", {{0, 0}, {3, 0}, {6, 0}}, false, {1}, {0}, "0", "1", {{0, 0.5f}, {0.5f, 1}}},
-        {"marked in the middle", kThreeEqual, false, {1, 2}, {1}, "0", "0.9", {{0, 0.3f}, {0.3f, 0.6f}, {0.6f, 0.9f}}},
+        {"marked in the middle",
+         kThreeEqual,
+         false,
+         {1, 2},
+         {1},
+         "0",
+         "0.9",
+         {{0, 0.3f}, {0.3f, 0.6f}, {0.6f, 0.9f}}},
         {"end unset", {{0, 0}, {3, 0}, {6, 0}}, false, {1}, {0}, "0.5", "*", {{0.5f, 0.25f}, {0.25f, 0}}},
-        {"start reset", {{0, 0}, {3, 0}, {6, 0}}, false, {1}, {1}, "初期化", "0.3", {{0, 0.15f}, {0.15f, 0.3f}}},
+        {"start reset",
+         {{0, 0}, {3, 0}, {6, 0}},
+         false,
+         {1},
+         {1},
+         "初期化",
+         "0.3",
+         {{0, 0.15f}, {0.15f, 0.3f}}},
         {"both unset", {{0, 0}, {3, 0}, {6, 0}}, false, {1}, {0}, "*", "初期化", {{u, u}, {u, u}}},
         {"bent", {{0, 0}, {3, 0}, {3, 4}}, false, {1}, {1}, "0", "7", {{0, 3}, {3, 7}}},
         {"arc", kQuarterArcs, true, {1}, {0}, "0", "1", {{0, 0.5f}, {0.5f, 1}}},
@@ -267,8 +277,10 @@ TEST_F(FszApplyLineTest, Eccentricity) {
         float value;
         bool refused;
     };
-    const Case cases[] = {{"0.05", 2, 2, 0.05f, false}, {"-0.1", 1, 1, -0.1f, false},
-                          {"初期化", 1, kEccCentre, 0, false}, {"abc", 2, kEccFace1, 0.2f, true}};
+    const Case cases[] = {{"0.05", 2, 2, 0.05f, false},
+                          {"-0.1", 1, 1, -0.1f, false},
+                          {"初期化", 1, kEccCentre, 0, false},
+                          {"abc", 2, kEccFace1, 0.2f, true}};
     for (const Case& c : cases) {
         for (bool wall : {false, true}) {
             messages.shown.clear();
@@ -302,7 +314,8 @@ TEST_F(FszApplyLineTest, BeamEnds) {
         const char* codeSt;
         const char* codeEd;
     };
-    for (const Case c : {Case{-1, 1, "A", "C"}, Case{1, -1, "C", "A"}, Case{1, 1, "C", "C"}, Case{-1, -1, "A", "A"}}) {
+    for (const Case c :
+         {Case{-1, 1, "A", "C"}, Case{1, -1, "C", "A"}, Case{1, 1, "C", "C"}, Case{-1, -1, "A", "A"}}) {
         auto plan = StreetPlan(kThreeEqual, {});
         for (int k = 0; k < 3; ++k) {
             plan->Spans[0][k].BeamEndCodeStart.Set("X");
@@ -356,7 +369,8 @@ TEST_F(FszApplyLineTest, WallNameKeepsOpeningsWithTheSegmentTheyStandOn) {
             }
         }
         for (int k : c.cleared) {
-            EXPECT_EQ(plan->Spans[kFixtureStreetY1][k].WallName.Text(), std::string(c.name) == "W20" ? "W20" : "");
+            EXPECT_EQ(plan->Spans[kFixtureStreetY1][k].WallName.Text(),
+                      std::string(c.name) == "W20" ? "W20" : "");
             EXPECT_EQ(plan->Spans[kFixtureStreetY1][k].WallState, 0);
         }
         EXPECT_EQ(plan->LineInputPending, 0);
@@ -365,9 +379,11 @@ TEST_F(FszApplyLineTest, WallNameKeepsOpeningsWithTheSegmentTheyStandOn) {
 }
 
 class RecordingPainter final : public FszApplyPainter {
-public:
+  public:
     void DrawFCPoint(int32_t) override {}
-    void DrawLineMember(int32_t street, int32_t first, int32_t last) override { drawn.push_back({street, first * 1000 + last}); }
+    void DrawLineMember(int32_t street, int32_t first, int32_t last) override {
+        drawn.push_back({street, first * 1000 + last});
+    }
     void PrintLineMember(int32_t, int32_t, int32_t) override {}
     void PrintWallFixes(int32_t, int32_t, int32_t) override {}
     std::vector<std::pair<int32_t, int32_t>> drawn;
@@ -485,14 +501,10 @@ TEST_F(FszApplyLineTest, WallEndBars) {
         return r;
     };
     const Case cases[] = {
-        {"13", "4", "2/0", bars(2, 4, 0, 0), false},
-        {"D13.D10", "4.2", "2/1", bars(2, 4, 1, 2), false},
-        {"D13.D10", "4", "2/1", bars(2, 4, 0, 0), false},
-        {"D13", "0", "2/0", bars(0, 0, 0, 0), false},
-        {"D13", "初期化", "2/0", bars(0, 0, 0, 0), false},
-        {"D99", "3", "0/0", bars(0, 0, 0, 0), false},
-        {"D13", "x", "2/0", bars(3, 2, 0, 0), true},
-        {"D13", "4.y", "2/0", bars(3, 2, 0, 0), true},
+        {"13", "4", "2/0", bars(2, 4, 0, 0), false},       {"D13.D10", "4.2", "2/1", bars(2, 4, 1, 2), false},
+        {"D13.D10", "4", "2/1", bars(2, 4, 0, 0), false},  {"D13", "0", "2/0", bars(0, 0, 0, 0), false},
+        {"D13", "初期化", "2/0", bars(0, 0, 0, 0), false}, {"D99", "3", "0/0", bars(0, 0, 0, 0), false},
+        {"D13", "x", "2/0", bars(3, 2, 0, 0), true},       {"D13", "4.y", "2/0", bars(3, 2, 0, 0), true},
     };
     for (const Case& c : cases) {
         messages.shown.clear();

@@ -21,18 +21,19 @@ using test::kFixtureStreetY1;
 using test::kFixtureStreetY2;
 
 class FszApplyTest : public ::testing::Test {
-protected:
-  void SetUp() override { Fresh(); }
-  // A new fixture floor on floor 1 with the start settings and header, for each case of a table.
-  void Fresh() {
-      plan = FixturePlan();
-      AppState().CurrentFloor = 1;
-      Settings().InpCondData = InpCondRecord{};
-      Building().ProjectHeader = ProjectHeaderRecord{};
-      messages.shown.clear();
-  }
+  protected:
+    void SetUp() override { Fresh(); }
+    // A new fixture floor on floor 1 with the start settings and header, for each case of a table.
+    void Fresh() {
+        plan = FixturePlan();
+        AppState().CurrentFloor = 1;
+        Settings().InpCondData = InpCondRecord{};
+        Building().ProjectHeader = ProjectHeaderRecord{};
+        messages.shown.clear();
+    }
 
-    void Apply(FszKind kind, FszFunc func, std::vector<int> markedPoints, FszApplyPainter* painter = nullptr) {
+    void Apply(FszKind kind, FszFunc func, std::vector<int> markedPoints,
+               FszApplyPainter* painter = nullptr) {
         plan->MemberKind = kind;
         plan->FuncNo = func;
         for (int i : markedPoints) plan->Points[i].State = kMarkMarked;
@@ -44,7 +45,7 @@ protected:
 };
 
 class RecordingPainter final : public FszApplyPainter {
-public:
+  public:
     explicit RecordingPainter(FszPlan& p) : plan_(p) {}
     void DrawFCPoint(int32_t point) override {
         FszPointRecord& pt = plan_.Points[point];
@@ -62,7 +63,7 @@ public:
     };
     std::vector<Drawn> drawn;
 
-private:
+  private:
     FszPlan& plan_;
 };
 
@@ -100,7 +101,8 @@ TEST_F(FszApplyTest, PointFunctionsAreDispatchedAndOthersDoNothing) {
         plan->Spans[kFixtureStreetY1][0].BeamState = plan->Spans[kFixtureStreetY1][0].WallState = kMarkMarked;
         Apply(c.kind, c.func, {3});
         SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.func));
-        EXPECT_EQ(messages.Texts(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        EXPECT_EQ(messages.Texts(),
+                  c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         EXPECT_EQ(plan->PointCount, 6);
         EXPECT_EQ(plan->Points[3].Name.Text(), "C1");
         EXPECT_EQ(plan->Spans[kFixtureStreetY1][0].BeamName.Text(), "G1");
@@ -160,7 +162,8 @@ TEST_F(FszApplyTest, NameWithoutFullRepaintRedrawsEachPoint) {
     plan->FullRepaint = 0;
     Apply(kFszFootingColumn, kFszFuncName, {3, 5}, &painter);
     ASSERT_EQ(painter.drawn.size(), 4u);
-    const std::pair<int32_t, int32_t> expected[] = {{3, kMarkErase}, {3, kMarkMarked}, {5, kMarkErase}, {5, kMarkMarked}};
+    const std::pair<int32_t, int32_t> expected[] = {
+        {3, kMarkErase}, {3, kMarkMarked}, {5, kMarkErase}, {5, kMarkMarked}};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(painter.drawn[i].point, expected[i].first);
         EXPECT_EQ(painter.drawn[i].state, expected[i].second);
@@ -270,7 +273,7 @@ TEST_F(FszApplyTest, BadTextsShowTheEntryMessageAndChangeNothing) {
             EXPECT_FLOAT_EQ(plan->RaValues[3], rubble);
             EXPECT_FLOAT_EQ(plan->Slabs[0].Level, slabLevel);
             EXPECT_EQ(plan->Slabs[0].State, kMarkMarked);
-            }
+        }
     }
 }
 
@@ -283,12 +286,9 @@ TEST_F(FszApplyTest, HeightWithBeamsFollowing) {
         float followedLevel;  // beam level at point 4, or the fixture's -0.05 when not moved
     };
     const Case cases[] = {
-        {"2.5", 1, 1, 2.5f, -0.05f},
-        {"2.5", 2, 1, 2.5f, -0.5f},
-        {"2.5", 2, 0, 2.5f, -0.05f},
-        {"基礎柱のみ", 2, 1, kBaseColumnOnly, -0.05f},
-        {"初期化", 2, 1, kPlanUnset, 0},
-        {"*", 2, 1, kPlanUnset, 0},
+        {"2.5", 1, 1, 2.5f, -0.05f},     {"2.5", 2, 1, 2.5f, -0.5f},
+        {"2.5", 2, 0, 2.5f, -0.05f},     {"基礎柱のみ", 2, 1, kBaseColumnOnly, -0.05f},
+        {"初期化", 2, 1, kPlanUnset, 0}, {"*", 2, 1, kPlanUnset, 0},
         {"*3", 2, 1, kPlanUnset, 0},
     };
     for (const Case& c : cases) {
@@ -364,18 +364,18 @@ TEST_F(FszApplyTest, SetbackGroundLevelAndRubble) {
         SCOPED_TRACE(std::to_string(c.func) + " " + c.a);
         EXPECT_EQ(pt.State, 0);
         switch (c.func) {
-        case kFszFuncFCSetback:
-            EXPECT_FLOAT_EQ(pt.SetbackX, c.ea);
-            EXPECT_FLOAT_EQ(pt.SetbackY, c.eb);
-            EXPECT_FLOAT_EQ(pt.SetbackH, c.ec);
-            break;
-        case kFszFuncFCGroundLevel:
-            EXPECT_FLOAT_EQ(pt.GroundLevel, c.ea);
-            EXPECT_FLOAT_EQ(plan->RaValues[0], 0.05f);
-            break;
-        default:
-            EXPECT_FLOAT_EQ(plan->RaValues[0], c.ea);
-            EXPECT_FLOAT_EQ(pt.GroundLevel, 1.0f);
+            case kFszFuncFCSetback:
+                EXPECT_FLOAT_EQ(pt.SetbackX, c.ea);
+                EXPECT_FLOAT_EQ(pt.SetbackY, c.eb);
+                EXPECT_FLOAT_EQ(pt.SetbackH, c.ec);
+                break;
+            case kFszFuncFCGroundLevel:
+                EXPECT_FLOAT_EQ(pt.GroundLevel, c.ea);
+                EXPECT_FLOAT_EQ(plan->RaValues[0], 0.05f);
+                break;
+            default:
+                EXPECT_FLOAT_EQ(plan->RaValues[0], c.ea);
+                EXPECT_FLOAT_EQ(pt.GroundLevel, 1.0f);
         }
         EXPECT_FLOAT_EQ(plan->Points[1].SetbackX, 0);  // not marked
         EXPECT_FLOAT_EQ(plan->RaValues[1], 0.05f);
@@ -391,9 +391,11 @@ struct SlabKindCase {
 
 const SlabKindCase kSlabKinds[] = {
     {kFszSlab, [](FszPlan& p, int i) -> FszSlabRecord& { return p.Slabs[i]; },
-     [](FszPlan& p) -> int32_t& { return p.SlabCount; }, [](FszPlan& p) -> std::string& { return p.LastSlabName; }},
+     [](FszPlan& p) -> int32_t& { return p.SlabCount; },
+     [](FszPlan& p) -> std::string& { return p.LastSlabName; }},
     {kFszRPlate, [](FszPlan& p, int i) -> FszSlabRecord& { return p.RPlates[i]; },
-     [](FszPlan& p) -> int32_t& { return p.RPlateCount; }, [](FszPlan& p) -> std::string& { return p.LastRPlateName; }},
+     [](FszPlan& p) -> int32_t& { return p.RPlateCount; },
+     [](FszPlan& p) -> std::string& { return p.LastRPlateName; }},
 };
 
 TEST_F(FszApplyTest, SlabNameLevelAndBottom) {
@@ -457,16 +459,18 @@ TEST_F(FszApplyTest, SlabOpeningsAndStepsUpToFive) {
             EXPECT_EQ(opening ? r.StepCount : r.OpeningCount, 0);
             for (int i = 0; i < 5; ++i) {
                 EXPECT_EQ((opening ? r.OpeningPositions : r.StepPositions)[i], 10 + i);
-                EXPECT_EQ((opening ? r.OpeningTexts : r.StepTexts)[i].Text(), "W" + std::to_string(i) + "*0.600+abc");
+                EXPECT_EQ((opening ? r.OpeningTexts : r.StepTexts)[i].Text(),
+                          "W" + std::to_string(i) + "*0.600+abc");
                 EXPECT_EQ(r.OpeningCounts[i], opening ? i + 2 : 0);
             }
-            }
+        }
     }
 }
 
 TEST_F(FszApplyTest, StaleSlabOutlinesTakeNothing) {
     for (const SlabKindCase& k : kSlabKinds) {
-        for (FszFunc func : {kFszFuncName, kFszFuncSlabLevel, kFszFuncSlabOpening, kFszFuncSlabStep, kFszFuncSlabBelow}) {
+        for (FszFunc func :
+             {kFszFuncName, kFszFuncSlabLevel, kFszFuncSlabOpening, kFszFuncSlabStep, kFszFuncSlabBelow}) {
             Fresh();
             FszSlabRecord& r = k.record(*plan, 0);
             k.count(*plan) -= kStaleSlabOffset;
@@ -484,7 +488,7 @@ TEST_F(FszApplyTest, StaleSlabOutlinesTakeNothing) {
             EXPECT_EQ(r.OpeningCount, before.OpeningCount);
             EXPECT_EQ(r.StepCount, before.StepCount);
             EXPECT_EQ(r.BelowCode, before.BelowCode);
-            }
+        }
     }
 }
 
@@ -494,7 +498,8 @@ TEST_F(FszApplyTest, SlopeHeightGoesToThePointUnderTheCursor) {
         const char* text;
         float level;
     };
-    const Case cases[] = {{2, "0.35", 0.35f}, {2, "初期化", kPlanUnset}, {2, "*", kPlanUnset}, {kNoPoint, "0.35", 0}};
+    const Case cases[] = {
+        {2, "0.35", 0.35f}, {2, "初期化", kPlanUnset}, {2, "*", kPlanUnset}, {kNoPoint, "0.35", 0}};
     for (const Case& c : cases) {
         Fresh();
         plan->CursorPoint = c.cursor;

@@ -18,7 +18,9 @@ using Pt = test::PlanPt;
 using test::StreetPlan;
 
 // 0 1 2 on a line, 3 off it; one street 0-1-2 and one 0-3.
-std::unique_ptr<FszPlan> Row() { return StreetPlan({{0, 0}, {5, 0}, {10, 0}, {5, 4}, {0, 8}}, {{0, 1, 2}, {0, 3}}); }
+std::unique_ptr<FszPlan> Row() {
+    return StreetPlan({{0, 0}, {5, 0}, {10, 0}, {5, 4}, {0, 8}}, {{0, 1, 2}, {0, 3}});
+}
 
 TEST(FszChecksTest, NewLineIsClearOfIntersections) {
     struct Case {
@@ -194,15 +196,10 @@ TEST(FszChecksTest, DiameterNames) {
         const char* pair;
     };
     const Case cases[] = {
-        {"D13", "30/0"},
-        {"D13.D10", "13/10"},      // split names take the first equal entry
-        {"D16.10", "16/10"},       // the tail .10 finds D10, same first letter as D16
-        {"S10.10", "20/20"},       // ... or S10 when the left name begins with S
-        {"D16.99", "16/0"},
-        {"X1.D10", "0/0"},
-        {"D99", "0/0"},
-        {"", "0/0"},
-        {"D16.", "16/0"},
+        {"D13", "30/0"},     {"D13.D10", "13/10"},  // split names take the first equal entry
+        {"D16.10", "16/10"},                        // the tail .10 finds D10, same first letter as D16
+        {"S10.10", "20/20"},                        // ... or S10 when the left name begins with S
+        {"D16.99", "16/0"},  {"X1.D10", "0/0"},    {"D99", "0/0"}, {"", "0/0"}, {"D16.", "16/0"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseDiameterPair(c.text), c.pair) << c.text;
 }

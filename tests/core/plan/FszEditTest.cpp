@@ -1,10 +1,9 @@
-#include "core/plan/FszEdit.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "core/plan/FszEdit.h"
 #include "core/plan/FszLines.h"
 #include "support/PlanFixture.h"
 #include "support/ScriptedMessages.h"
@@ -49,13 +48,13 @@ TEST(FszEditTest, PointDeletionRules) {
     };
     // 0-1-2 along y = 0, 2-3 turning up, 4 free, 5 on a crossing of two streets, 6 the end of a line.
     const Case cases[] = {
-        {"point 0", 0, false},     {"collinear", 1, true},  {"corner", 2, false},
-        {"free point", 4, true},   {"crossing", 5, false},  {"line end", 6, false},
+        {"point 0", 0, false},   {"collinear", 1, true}, {"corner", 2, false},
+        {"free point", 4, true}, {"crossing", 5, false}, {"line end", 6, false},
     };
     for (const Case& c : cases) {
         ScriptedMessages msgs;
         auto plan = StreetPlan({{0, 0}, {3, 0}, {6, 0}, {6, 3}, {9, 9}, {0, 5}, {-3, 5}},
-                             {{0, 1, 2, 3}, {6, 5}, {0, 5}});
+                               {{0, 1, 2, 3}, {6, 5}, {0, 5}});
         plan->CursorPoint = c.point;
         plan->Points[c.point].State = kMarkMarked;
         EXPECT_EQ(MarkPointForDelete(*plan), c.deletable) << c.what;
@@ -173,7 +172,8 @@ TEST(FszEditTest, DeletingAFreePointRenumbersOnly) {
 }
 
 TEST(FszEditTest, DeletingLines) {
-    auto plan = StreetPlan({{0, 0}, {3, 0}, {6, 0}, {0, 3}, {3, 3}, {0, 6}, {3, 6}}, {{0, 1, 2}, {3, 4}, {5, 6}});
+    auto plan =
+        StreetPlan({{0, 0}, {3, 0}, {6, 0}, {0, 3}, {3, 3}, {0, 6}, {3, 6}}, {{0, 1, 2}, {3, 4}, {5, 6}});
     plan->Spans[0][0].BeamState = kMarkLine;
     plan->Spans[0][0].BeamName.Set("G1");
     plan->Spans[1][0].BeamState = kMarkLine;
@@ -300,7 +300,7 @@ TEST(FszEditTest, MergingThreeStreetsIntoTheBase) {
     ScriptedMessages msgs;
     // A = 0-1-2 (base), B = 3-2 joins A's end turned round, C = 4-0 joins A's start, D touches nothing.
     auto plan = StreetPlan({{0, 0}, {3, 0}, {6, 0}, {9, 0}, {-3, 0}, {0, 5}, {3, 5}},
-                         {{0, 1, 2}, {3, 2}, {4, 0}, {5, 6}});
+                           {{0, 1, 2}, {3, 2}, {4, 0}, {5, 6}});
     FszSpanRecord& b = plan->Spans[1][0];
     b.BeamName.Set("GB");
     b.BeamLevelStart = 0.1f;

@@ -19,7 +19,8 @@ struct Pt {
     float x, y;
 };
 
-std::unique_ptr<FszPlan> MakePlan(const std::vector<Pt>& pts, const std::vector<std::vector<int32_t>>& streets) {
+std::unique_ptr<FszPlan> MakePlan(const std::vector<Pt>& pts,
+                                  const std::vector<std::vector<int32_t>>& streets) {
     auto plan = std::make_unique<FszPlan>();
     for (std::size_t i = 0; i < pts.size(); ++i) {
         plan->Points[i].X = pts[i].x;
@@ -41,7 +42,7 @@ std::unique_ptr<FszPlan> MakePlan(const std::vector<Pt>& pts, const std::vector<
 }
 
 class RecordingPlacer final : public FszFacePlacer {
-public:
+  public:
     void SetFCRefFace(int32_t point, int32_t facePos, int32_t direction) override {
         calls.emplace_back(1, point, facePos, direction);
     }
@@ -138,8 +139,8 @@ TEST(FszFacesTest, SlopeHeightOfThePointUnderTheCursor) {
         float level;
     };
     const Case cases[] = {
-        {1, "0.3", true, 0.3f},   {1, "*", true, kPlanUnset}, {1, kSlopeResetText, true, kPlanUnset},
-        {1, "x1", false, 1.5f},   {kNoPoint, "0.3", false, 1.5f},
+        {1, "0.3", true, 0.3f}, {1, "*", true, kPlanUnset},     {1, kSlopeResetText, true, kPlanUnset},
+        {1, "x1", false, 1.5f}, {kNoPoint, "0.3", false, 1.5f},
     };
     for (const Case& c : cases) {
         ScriptedMessages msgs;
@@ -164,7 +165,8 @@ TEST(FszFacesTest, SlopeInputSpreadsLevelsIntoBeams) {
     for (const Case& c : {Case{"0", 0.15f, -3.0f}, Case{"*", 1.65f, 0.0f}}) {
         SetFloorHeight(3.0f);
         // Street 0 along y = 0 through 0, 1, 2; streets 1 and 2 cross it at 0 and 2.
-        auto plan = MakePlan({{0, 0}, {3, 0}, {6, 0}, {0, 4}, {6, 4}, {3, 8}}, {{0, 1, 2}, {3, 0}, {4, 2}, {5, 1}});
+        auto plan =
+            MakePlan({{0, 0}, {3, 0}, {6, 0}, {0, 4}, {6, 4}, {3, 8}}, {{0, 1, 2}, {3, 0}, {4, 2}, {5, 1}});
         for (int st = 0; st < 3; ++st) plan->Spans[st][0].BeamState = kSlopeStreet;
         MarkSlopeNodes(*plan);
         EXPECT_GT(plan->Points[0].State, kSlopeMarked);
@@ -233,7 +235,8 @@ TEST(FszFacesTest, FloorCopyRenaming) {
         EXPECT_EQ(p.Name.Text(), c.pointAfter) << c.point;
         const bool pointRenamed = std::string(c.point) != c.pointAfter;
         EXPECT_EQ(p.Level, pointRenamed ? kPlanUnset : 0.5f) << c.point;
-        EXPECT_EQ(plan->RaValues[0], pointRenamed && std::string(c.point) != kDummyNodeName ? kPlanUnset : 0.2f);
+        EXPECT_EQ(plan->RaValues[0],
+                  pointRenamed && std::string(c.point) != kDummyNodeName ? kPlanUnset : 0.2f);
         EXPECT_EQ(s.BeamName.Text(), c.beamAfter) << c.beam;
         EXPECT_EQ(s.BeamLevelStart, std::string(c.beam) != c.beamAfter ? kPlanUnset : 0.1f) << c.beam;
         EXPECT_EQ(plan->Slabs[0].Name.Text(), c.slabAfter);

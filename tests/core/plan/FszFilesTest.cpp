@@ -49,16 +49,16 @@ constexpr std::size_t kStreetCountAt = kNodeCountAt + 4 + 6 * 40;
 constexpr std::size_t kNamesAt = kStreetCountAt + 4 + 5 * 4 + 7 * 48;
 constexpr std::size_t kFszSize = kNamesAt + 5 * 7;
 
-const char* const kFloorFiles[] = {"Fsz2.tes", "FszIron2.tes", "FszRa2.tes", "FszSR2.tes", "FszSRDetail2.tes",
-                                   "FixAll2.tes", "FszVer.tes"};
+const char* const kFloorFiles[] = {"Fsz2.tes",         "FszIron2.tes", "FszRa2.tes", "FszSR2.tes",
+                                   "FszSRDetail2.tes", "FixAll2.tes",  "FszVer.tes"};
 
 class FszFilesTest : public ::testing::Test {
-protected:
-  FszFilesTest() {
-      Building().FloorNames[1] = "基礎";
-      Building().FloorNames[2] = "1F";
-      Building().FloorNames[3] = "2F";
-  }
+  protected:
+    FszFilesTest() {
+        Building().FloorNames[1] = "基礎";
+        Building().FloorNames[2] = "1F";
+        Building().FloorNames[3] = "2F";
+    }
 
     void MarkCurrentEdition() const { dir.Write(kFszVersionFile, Int32(kFszFormatVersion)); }
 
@@ -92,8 +92,8 @@ TEST_F(FszFilesTest, FixtureFloorRoundTripsByteForByte) {
     EXPECT_EQ(At<int32_t>(sr, 56 + 5 * 8 + 4), 1);
     const std::string detail = dir.Read("FszSRDetail2.tes");
     ASSERT_EQ(detail.size(), 2u * 7 * 17);
-    EXPECT_EQ(detail[0], 1);                 // slabs: Y1 segment 0
-    EXPECT_EQ(detail[7 * 17 + 6 * 17], 1);   // pressure slabs: X3 segment 0
+    EXPECT_EQ(detail[0], 1);                // slabs: Y1 segment 0
+    EXPECT_EQ(detail[7 * 17 + 6 * 17], 1);  // pressure slabs: X3 segment 0
 
     auto back = ReadFresh();
     EXPECT_EQ(back->PointCount, 6);
@@ -113,7 +113,8 @@ TEST_F(FszFilesTest, FixtureFloorRoundTripsByteForByte) {
     std::vector<std::string> first;
     for (const char* f : kFloorFiles) first.push_back(dir.Read(f));
     WriteFloorPlan(*back, dir.Path());
-    for (std::size_t i = 0; i < std::size(kFloorFiles); ++i) EXPECT_EQ(dir.Read(kFloorFiles[i]), first[i]) << kFloorFiles[i];
+    for (std::size_t i = 0; i < std::size(kFloorFiles); ++i)
+        EXPECT_EQ(dir.Read(kFloorFiles[i]), first[i]) << kFloorFiles[i];
 }
 
 // A file from elsewhere: every byte of its records, padding included, comes back.
@@ -306,7 +307,8 @@ TEST_F(FszFilesTest, OpeningsWithoutTheirWallAreDropped) {
         const std::string fix = dir.Read("FixAll2.tes");
         ASSERT_EQ(fix.size(), 4u + 72);
         EXPECT_EQ(At<int32_t>(fix, 0), 1);
-        EXPECT_EQ(fix.substr(4 + 8, 4), std::string("\x03" "AD1"));
+        EXPECT_EQ(fix.substr(4 + 8, 4), std::string("\x03"
+                                                    "AD1"));
         EXPECT_FLOAT_EQ(At<float>(fix, 4 + 28), c.composite);
     }
 }
@@ -318,7 +320,10 @@ TEST_F(FszFilesTest, EarthworkWarnings) {
         bool slabNamed;
         std::vector<std::string> texts;
     } cases[] = {
-        {0, 1, 10, true,
+        {0,
+         1,
+         10,
+         true,
          {"1Fスラブに土工事の設定がされているところがあります。 #1",
           "1F耐圧版に土工事の設定がされているところがあります。 #1"}},
         {0, 16, 0, true, {}},
@@ -419,14 +424,14 @@ TEST_F(FszFilesTest, BrokenOpeningFileIsRefused) {
 // --- the earlier edition ---
 
 class FszConvertTest : public FszFilesTest {
-protected:
+  protected:
     FszConvertTest() {
         Defaults().BelowLayers = {};
-        SetRow(1, {{2, 0.05f}});               // 地業 only
-        SetRow(2, {{1, 0.03f}});               // 捨コン only
-        SetRow(3, {{1, 0.03f}, {2, 0.05f}});   // both
-        SetRow(4, {{3, 0.1f}});                // something else
-        SetRow(5, {{2, 0.1f}, {3, 0.2f}});     // 地業 and something else
+        SetRow(1, {{2, 0.05f}});              // 地業 only
+        SetRow(2, {{1, 0.03f}});              // 捨コン only
+        SetRow(3, {{1, 0.03f}, {2, 0.05f}});  // both
+        SetRow(4, {{3, 0.1f}});               // something else
+        SetRow(5, {{2, 0.1f}, {3, 0.2f}});    // 地業 and something else
         Defaults().BelowOtherCount = 0;
     }
     static void SetRow(int row, std::initializer_list<std::pair<int32_t, float>> layers) {
@@ -451,28 +456,26 @@ protected:
 };
 
 TEST_F(FszConvertTest, BelowCodes) {
-    const std::vector<SlabLstRecord> entries = {Entry("L1", 1), Entry("L2", 2), Entry("L3", 3.4f), Entry("L4", 4),
-                                                Entry("L5", 4.6f), Entry("L9", 99), Entry("L2", 3)};
+    const std::vector<SlabLstRecord> entries = {Entry("L1", 1), Entry("L2", 2),    Entry("L3", 3.4f),
+                                                Entry("L4", 4), Entry("L5", 4.6f), Entry("L9", 99),
+                                                Entry("L2", 3)};
     struct Case {
         const char* name;
         int32_t code, expect;
         int32_t othersAfter;
     } cases[] = {
-        {"", 3, 17, 0},
-        {"L1", 0, 0, 0},
-        {"L1", 2, 16, 0},
-        {"none", 5, 5, 0},   // not in the list: left alone
-        {"L9", 1, 1, 0},     // a location outside the rows
-        {"L1", 1, 17, 0},    // the list's own location fits
-        {"L1", 3, 17, 0},    // 地業 only turns any code into state 1
-        {"L2", 1, 17, 0},    // the first entry of a name counts
-        {"L3", 4, 17, 0},
-        {"L3", 1, 1, 0},     // state 1 (code 1): the 地業-only row of that thickness
-        {"L4", 5, 5, 0},     // no 捨コン, no 地業, state 5 stays
-        {"L5", 1, 6, 1},     // 地業 0.1 alone is in no row: 他1 is made
-        {"L5", 9, 6, 1},     // and found the next time
-        {"L4", 3, 7, 2},     // 捨コン of thickness 0 in slot 1: 他2
-        {"L4", 4, 8, 3},     // both layers, thickness 0
+        {"", 3, 17, 0},   {"L1", 0, 0, 0},
+        {"L1", 2, 16, 0}, {"none", 5, 5, 0},  // not in the list: left alone
+        {"L9", 1, 1, 0},                      // a location outside the rows
+        {"L1", 1, 17, 0},                     // the list's own location fits
+        {"L1", 3, 17, 0},                     // 地業 only turns any code into state 1
+        {"L2", 1, 17, 0},                     // the first entry of a name counts
+        {"L3", 4, 17, 0}, {"L3", 1, 1, 0},    // state 1 (code 1): the 地業-only row of that thickness
+        {"L4", 5, 5, 0},                      // no 捨コン, no 地業, state 5 stays
+        {"L5", 1, 6, 1},                      // 地業 0.1 alone is in no row: 他1 is made
+        {"L5", 9, 6, 1},                      // and found the next time
+        {"L4", 3, 7, 2},                      // 捨コン of thickness 0 in slot 1: 他2
+        {"L4", 4, 8, 3},                      // both layers, thickness 0
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ConvertBelowCode(Slab(c.name, c.code), entries), c.expect) << c.name << " " << c.code;
@@ -596,8 +599,7 @@ TEST_F(FszFilesTest, OpeningTypesAndFreeOpenings) {
         int32_t fixtures, n;
         std::vector<std::string> types;  // names, width, height of the types after the first
     } cases[] = {
-        {1, 3, {"FX1", "W", "H", "fx2", "0.9", "2.1"}},
-        {3, 3, {}},  // no free openings
+        {1, 3, {"FX1", "W", "H", "fx2", "0.9", "2.1"}}, {3, 3, {}},  // no free openings
     };
     for (const auto& c : cases) {
         dir.Write(kComplexFixSizeFile, Int32(c.fixtures) + Int32(c.n) + fixSize("AD1", "1", "2") +

@@ -1,11 +1,10 @@
-#include "core/plan/FszLines.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "core/plan/FszLines.h"
 #include "support/PlanFixture.h"
 #include "support/ScriptedMessages.h"
 
@@ -207,9 +206,9 @@ TEST(FszLinesTest, PointsOnLine) {
         std::vector<float> xs;  // new points along the line (0,0)-(8,0); empty: refused
     };
     const Case cases[] = {
-        {1, "2", {2}},        {1, "-2", {6}},     {1, "8", {}},     {1, "-8", {}},
-        {2, "3", {2, 4, 6}},  {2, "50", {}},      {2, "0.05", {}},  {0, "1", {}},
-        {3, "2.5", {2.5f}},   {3, "-2.5", {5.5f}}, {3, "9", {}},
+        {1, "2", {2}},       {1, "-2", {6}},      {1, "8", {}},    {1, "-8", {}},
+        {2, "3", {2, 4, 6}}, {2, "50", {}},       {2, "0.05", {}}, {0, "1", {}},
+        {3, "2.5", {2.5f}},  {3, "-2.5", {5.5f}}, {3, "9", {}},
     };
     for (const Case& c : cases) {
         ScriptedMessages msgs;
@@ -275,8 +274,7 @@ TEST(FszLinesTest, FreePointByOffsets) {
         {"0.05", "0.05", false},  // too small an offset
         {"3", "0.05", false},     // on the line
         {"6.05", "0", false},     // next to point 1
-        {"3", "0.5", true},
-        {"-2", "-2", true},
+        {"3", "0.5", true},      {"-2", "-2", true},
     };
     for (const Case& c : cases) {
         ScriptedMessages msgs;
@@ -350,8 +348,9 @@ TEST(FszLinesTest, SpanArcPointsFollowTheEnds) {
 TEST(FszLinesTest, LineOverAHiddenStretchReusesIt) {
     for (const bool crossed : {false, true}) {
         ScriptedMessages msgs;
-        auto plan = StreetPlan({{0, 0}, {3, 0}, {6, 0}, {4.5f, -2}, {4.5f, 2}, {9, 9}, {9, 12}},
-                             {{0, 1, 2}, crossed ? std::vector<int32_t>{3, 4} : std::vector<int32_t>{5, 6}});
+        auto plan =
+            StreetPlan({{0, 0}, {3, 0}, {6, 0}, {4.5f, -2}, {4.5f, 2}, {9, 9}, {9, 12}},
+                       {{0, 1, 2}, crossed ? std::vector<int32_t>{3, 4} : std::vector<int32_t>{5, 6}});
         plan->Segments[0][1].Type = kSegHidden;
         plan->Spans[0][1].SegType = kSegHidden;
         plan->Spans[0][0].BeamEndCodeEnd.Set(kEndCodeOuter);

@@ -1,10 +1,9 @@
-#include "core/plan/FszModel.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
+#include "core/plan/FszModel.h"
 #include "support/ListFixtures.h"
 
 namespace tesk {
@@ -60,7 +59,8 @@ TEST(FszModelTest, FieldsSitAtTheirOffsets) {
     pt.RotationTurn = 0.25f;
     const std::string p = Image(pt);
     EXPECT_EQ(At<int32_t>(p, 4), -1);
-    EXPECT_EQ(p.substr(44, 3), std::string("\x02" "C1"));
+    EXPECT_EQ(p.substr(44, 3), std::string("\x02"
+                                           "C1"));
     EXPECT_EQ(At<int32_t>(p, 52), 3);
     EXPECT_EQ(At<int32_t>(p, 56), 2);
     EXPECT_FLOAT_EQ(At<float>(p, 72), 0.25f);
@@ -78,10 +78,13 @@ TEST(FszModelTest, FieldsSitAtTheirOffsets) {
     const std::string s = Image(sp);
     EXPECT_EQ(At<int32_t>(s, 4), 2);
     EXPECT_EQ(At<int32_t>(s, 44), 7);
-    EXPECT_EQ(s.substr(48, 4), std::string("\x03" "FG1"));
-    EXPECT_EQ(s.substr(66, 2), std::string("\x01" "C"));
+    EXPECT_EQ(s.substr(48, 4), std::string("\x03"
+                                           "FG1"));
+    EXPECT_EQ(s.substr(66, 2), std::string("\x01"
+                                           "C"));
     EXPECT_EQ(At<int32_t>(s, 68), 3);
-    EXPECT_EQ(s.substr(88, 4), std::string("\x03" "W18"));
+    EXPECT_EQ(s.substr(88, 4), std::string("\x03"
+                                           "W18"));
     EXPECT_EQ(At<int32_t>(s, 104), 3);
     EXPECT_EQ(At<int32_t>(s, 116), 12);
     EXPECT_EQ(static_cast<uint8_t>(s[120]), 0xAB);
@@ -100,11 +103,14 @@ TEST(FszModelTest, FieldsSitAtTheirOffsets) {
     EXPECT_EQ(At<int32_t>(b, 8 + 4 * 19), 5);
     EXPECT_EQ(At<int32_t>(b, 88), 4);
     EXPECT_EQ(At<int32_t>(b, 168 + 4 * 19), 6);
-    EXPECT_EQ(b.substr(256, 3), std::string("\x02" "S1"));
+    EXPECT_EQ(b.substr(256, 3), std::string("\x02"
+                                            "S1"));
     EXPECT_FLOAT_EQ(At<float>(b, 264), -0.1f);
-    EXPECT_EQ(b.substr(292 + 13 * 4, 4), std::string("\x03" "1*1"));
+    EXPECT_EQ(b.substr(292 + 13 * 4, 4), std::string("\x03"
+                                                     "1*1"));
     EXPECT_EQ(At<int32_t>(b, 360), 2);
-    EXPECT_EQ(b.substr(404, 4), std::string("\x03" "0.1"));
+    EXPECT_EQ(b.substr(404, 4), std::string("\x03"
+                                            "0.1"));
     EXPECT_EQ(At<int32_t>(b, 492), 17);
 
     FszSRDetailRecord d;
@@ -112,14 +118,16 @@ TEST(FszModelTest, FieldsSitAtTheirOffsets) {
     d.SlabTally.Set("12");
     const std::string dd = Image(d);
     EXPECT_EQ(dd[0], 1);
-    EXPECT_EQ(dd.substr(5, 3), std::string("\x02" "12"));
+    EXPECT_EQ(dd.substr(5, 3), std::string("\x02"
+                                           "12"));
 
     FixRecord f;
     f.Name.Set("AW1");
     f.Street = 3;
     f.Segment = 4;
     const std::string ff = Image(f);
-    EXPECT_EQ(ff.substr(8, 4), std::string("\x03" "AW1"));
+    EXPECT_EQ(ff.substr(8, 4), std::string("\x03"
+                                           "AW1"));
     EXPECT_FLOAT_EQ(At<float>(ff, 28), 9999.0f);
     EXPECT_EQ(At<int32_t>(ff, 44), 9999);
     EXPECT_EQ(At<int32_t>(ff, 48), 3);

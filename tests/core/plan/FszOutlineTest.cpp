@@ -21,7 +21,8 @@ using test::StreetPlan;
 // Two bays: 0 1 2 along Y = 0, 3 4 5 along Y = 5; streets Y1, Y2, X1, X2 (the middle line), X3.
 constexpr int kMiddle = 3;
 std::unique_ptr<FszPlan> TwoBays() {
-    return StreetPlan({{0, 0}, {6, 0}, {12, 0}, {0, 5}, {6, 5}, {12, 5}}, {{0, 1, 2}, {3, 4, 5}, {0, 3}, {1, 4}, {2, 5}});
+    return StreetPlan({{0, 0}, {6, 0}, {12, 0}, {0, 5}, {6, 5}, {12, 5}},
+                      {{0, 1, 2}, {3, 4, 5}, {0, 3}, {1, 4}, {2, 5}});
 }
 
 std::vector<int> Corners(const FszSlabRecord& r) {
@@ -35,7 +36,7 @@ std::vector<std::pair<int, int>> Edges(const FszSlabRecord& r) {
 }
 
 class FszOutlineTest : public ::testing::Test {
-protected:
+  protected:
     test::ListGlobals globals{3, 0, 2};
     test::TempDir dir;
 };
@@ -50,18 +51,42 @@ TEST_F(FszOutlineTest, FindsTheRegionsOfTheLines) {
     };
     const Case cases[] = {
         {"two bays", false, [](FszPlan&) {}, {{0, 1, 4, 3}, {1, 2, 5, 4}}, {3, 2.5f}},
-        {"middle line excluded", false, [](FszPlan& p) { p.SlabSR[kMiddle][0].Excluded = 1; }, {{0, 2, 5, 3}}, {6, 2.5f}},
-        {"middle line hidden", false, [](FszPlan& p) { p.Segments[kMiddle][0].Type = kSegHidden; }, {{0, 2, 5, 3}},
+        {"middle line excluded",
+         false,
+         [](FszPlan& p) { p.SlabSR[kMiddle][0].Excluded = 1; },
+         {{0, 2, 5, 3}},
          {6, 2.5f}},
-        {"the other kind's flag does not count", false, [](FszPlan& p) { p.RPlateSR[kMiddle][0].Excluded = 1; },
-         {{0, 1, 4, 3}, {1, 2, 5, 4}}, {3, 2.5f}},
-        {"pressure slabs", true, [](FszPlan& p) { p.SlabSR[kMiddle][0].Excluded = 1; },
-         {{0, 1, 4, 3}, {1, 2, 5, 4}}, {3, 2.5f}},
+        {"middle line hidden",
+         false,
+         [](FszPlan& p) { p.Segments[kMiddle][0].Type = kSegHidden; },
+         {{0, 2, 5, 3}},
+         {6, 2.5f}},
+        {"the other kind's flag does not count",
+         false,
+         [](FszPlan& p) { p.RPlateSR[kMiddle][0].Excluded = 1; },
+         {{0, 1, 4, 3}, {1, 2, 5, 4}},
+         {3, 2.5f}},
+        {"pressure slabs",
+         true,
+         [](FszPlan& p) { p.SlabSR[kMiddle][0].Excluded = 1; },
+         {{0, 1, 4, 3}, {1, 2, 5, 4}},
+         {3, 2.5f}},
         // Setbacks move slab corners but not pressure-slab ones; the label takes them for both.
-        {"slab setbacks", false, [](FszPlan& p) { p.Points[4].SetbackX = 2; }, {{0, 1, 4, 3}, {1, 2, 5, 4}}, {4, 2.5f}},
-        {"pressure-slab setbacks", true, [](FszPlan& p) { p.Points[4].SetbackX = 2; },
-         {{0, 1, 4, 3}, {1, 2, 5, 4}}, {4, 2.5f}},
-        {"open line", false, [](FszPlan& p) { p.SegmentCounts[4] = p.SpanCounts[4] = 0; }, {{0, 1, 4, 3}}, {3, 2.5f}},
+        {"slab setbacks",
+         false,
+         [](FszPlan& p) { p.Points[4].SetbackX = 2; },
+         {{0, 1, 4, 3}, {1, 2, 5, 4}},
+         {4, 2.5f}},
+        {"pressure-slab setbacks",
+         true,
+         [](FszPlan& p) { p.Points[4].SetbackX = 2; },
+         {{0, 1, 4, 3}, {1, 2, 5, 4}},
+         {4, 2.5f}},
+        {"open line",
+         false,
+         [](FszPlan& p) { p.SegmentCounts[4] = p.SpanCounts[4] = 0; },
+         {{0, 1, 4, 3}},
+         {3, 2.5f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,7 +101,8 @@ TEST_F(FszOutlineTest, FindsTheRegionsOfTheLines) {
         for (std::size_t i = 0; i < c.outlines.size(); ++i) EXPECT_EQ(Corners(recs[i]), c.outlines[i]) << i;
         EXPECT_FLOAT_EQ(recs[0].LabelX, c.label0.x);
         EXPECT_FLOAT_EQ(recs[0].LabelY, c.label0.y);
-        EXPECT_TRUE(recs[c.outlines.size()].Vertices[0] == 0 && recs[c.outlines.size()].Level == kSlabLevelUnset);
+        EXPECT_TRUE(recs[c.outlines.size()].Vertices[0] == 0 &&
+                    recs[c.outlines.size()].Level == kSlabLevelUnset);
     }
 }
 
@@ -96,7 +122,7 @@ TEST_F(FszOutlineTest, StraightSideKeepsOneCornerButEverySegment) {
 TEST_F(FszOutlineTest, DanglingLineEndIsNoSlabCornerButStopsPressureSlabs) {
     // A line from point 4 into the left bay that ends at point 6.
     auto plan = StreetPlan({{0, 0}, {6, 0}, {12, 0}, {0, 5}, {6, 5}, {12, 5}, {3, 2.5f}},
-                      {{0, 1, 2}, {3, 4, 5}, {0, 3}, {1, 4}, {2, 5}, {4, 6}});
+                           {{0, 1, 2}, {3, 4, 5}, {0, 3}, {1, 4}, {2, 5}, {4, 6}});
     EXPECT_TRUE(IsDanglingPoint(*plan, 6));
     RebuildSlabOutlines(*plan, dir.Path());
     ASSERT_EQ(plan->SlabCount, 2);
@@ -200,7 +226,9 @@ TEST_F(FszOutlineTest, UnnamedOutlinesGetTheirBottomCode) {
         bool rplate;
         int32_t below;
     };
-    const Case cases[] = {{1, false, kBelowFromList}, {2, false, kBelowFormwork}, {1, true, kBelowFromList},
+    const Case cases[] = {{1, false, kBelowFromList},
+                          {2, false, kBelowFormwork},
+                          {1, true, kBelowFromList},
                           {2, true, kBelowFromList}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.floor * 10 + c.rplate);
@@ -261,7 +289,7 @@ TEST_F(FszOutlineTest, RenumberedPointsKeepTheirOutline) {
         recs[1].Name.Set("S2");  // the right bay 1 2 5 4
         // The same floor with its points numbered backwards.
         auto renumbered = StreetPlan({{12, 5}, {6, 5}, {0, 5}, {12, 0}, {6, 0}, {0, 0}},
-                                {{5, 4, 3}, {2, 1, 0}, {5, 2}, {4, 1}, {3, 0}});
+                                     {{5, 4, 3}, {2, 1, 0}, {5, 2}, {4, 1}, {3, 0}});
         auto& moved = c.rplate ? renumbered->RPlates : renumbered->Slabs;
         std::copy(recs.begin(), recs.begin() + 2, moved.begin());
         (c.rplate ? renumbered->RPlateCount : renumbered->SlabCount) = 2;
@@ -289,7 +317,7 @@ TEST_F(FszOutlineTest, MarkStaleOnlyKindsWithNames) {
         {2, 1, true, true, 2 - 10000, 1 - 10000},
         {2, 1, false, true, 2, 1 - 10000},
         {2, 1, true, false, 2 - 10000, 1},
-        {0, 0, true, true, 0, 0},                        // names past the count do not count
+        {0, 0, true, true, 0, 0},                          // names past the count do not count
         {2 - 10000, 1, true, true, 2 - 10000, 1 - 10000},  // not marked twice
     };
     for (const Case& c : cases) {
@@ -317,8 +345,10 @@ TEST_F(FszOutlineTest, EdgeMarksOfTheOutlineFunctions) {
         FszKind kind;
         FszFunc func;
     };
-    const Case cases[] = {{kFszSlab, kFszFuncOutlineLines}, {kFszRPlate, kFszFuncOutlineLines},
-                          {kFszSlab, kFszFuncOuterEnds}, {kFszRPlate, kFszFuncOuterEnds}};
+    const Case cases[] = {{kFszSlab, kFszFuncOutlineLines},
+                          {kFszRPlate, kFszFuncOutlineLines},
+                          {kFszSlab, kFszFuncOuterEnds},
+                          {kFszRPlate, kFszFuncOuterEnds}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind * 100 + c.func);
         auto plan = TwoBays();
@@ -384,7 +414,7 @@ TEST_F(FszOutlineTest, OuterEndsAreTheEdgesOfExactlyOneNamedOutline) {
         SetOuterEndsAutomatically(*plan);
         EXPECT_EQ(plan->SlabSRDetail[kMiddle][0].SlabTally.Text(), std::to_string(c.middleTally));
         EXPECT_EQ(plan->SlabSRDetail[kMiddle][0].OuterEnd, c.middleOuter);
-        EXPECT_EQ(plan->SlabSRDetail[2][0].OuterEnd, 1);  // X1, the first bay's outer side
+        EXPECT_EQ(plan->SlabSRDetail[2][0].OuterEnd, 1);                     // X1, the first bay's outer side
         EXPECT_EQ(plan->SlabSRDetail[4][0].OuterEnd, c.nameSecond ? 1 : 0);  // X3, only the second bay's
         EXPECT_EQ(plan->SlabSRDetail[4][0].SlabTally.Text(), c.nameSecond ? "1" : "0");
         EXPECT_EQ(plan->SlabSRDetail[7][3].OuterEnd, 0);

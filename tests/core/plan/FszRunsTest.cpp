@@ -49,26 +49,29 @@ void AddGirder(FszPlan& p, int floor, GirderLstRecord g, const char* strip = "")
 }
 
 class Painter final : public FszMemberPainter {
-public:
+  public:
     void DrawLineMember(int32_t s, int32_t f, int32_t l) override { calls += "draw " + Args(s, f, l) + ";"; }
-    void PrintLineMember(int32_t s, int32_t f, int32_t l) override { calls += "print " + Args(s, f, l) + ";"; }
+    void PrintLineMember(int32_t s, int32_t f, int32_t l) override {
+        calls += "print " + Args(s, f, l) + ";";
+    }
     void PrintWallFixes(int32_t s, int32_t f, int32_t l) override { calls += "fixes " + Args(s, f, l) + ";"; }
     std::string calls;
 
-private:
+  private:
     static std::string Args(int32_t s, int32_t f, int32_t l) {
         return std::to_string(s) + "," + std::to_string(f) + "," + std::to_string(l);
     }
 };
 
 class FszRunsTest : public ::testing::Test {
-protected:
+  protected:
     test::ListGlobals globals{3, 0, 1};
 };
 
 // Points 0..7 along one street of 7 segments.
 std::unique_ptr<FszPlan> LongStreet() {
-    return StreetPlan({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}}, {{0, 1, 2, 3, 4, 5, 6, 7}});
+    return StreetPlan({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}},
+                      {{0, 1, 2, 3, 4, 5, 6, 7}});
 }
 
 TEST_F(FszRunsTest, RunOfASegment) {
@@ -166,9 +169,9 @@ TEST_F(FszRunsTest, StripFootingNodesUnderBeams) {
     Beam(p, 0, 0, 2, "FG1", 0.0f);
     Beam(p, 1, 0, 1, "FG2", -0.1f);
     p.Spans[1][1].BeamEndCodeEnd.Set("B");
-    p.Points[2].Name.Set("F1");       // a footing under the run is replaced
+    p.Points[2].Name.Set("F1");  // a footing under the run is replaced
     p.Points[1].Level = 5;
-    p.Spans[0][1].BeamName.Set("X");  // the run's name is given to every segment
+    p.Spans[0][1].BeamName.Set("X");       // the run's name is given to every segment
     p.Points[3].Name.Set(kDummyNodeName);  // an old node is dropped first
     p.Points[3].Level = 77;
     RebuildStripFootingNodes(p);
@@ -178,7 +181,8 @@ TEST_F(FszRunsTest, StripFootingNodesUnderBeams) {
     };
     // Y street first: 0 "A" end at depth A; 1 and 2 inner ends "C"; 3 the far "A" end. Point 1
     // keeps the level of the first run; the cross street adds 4 ("A") and 5 ("B").
-    const Case cases[] = {{0, -0.8f}, {1, -0.9f}, {2, -0.9f}, {3, -0.8f}, {4, -0.1f - 1.5f}, {5, -0.1f - 1.4f}};
+    const Case cases[] = {{0, -0.8f}, {1, -0.9f},        {2, -0.9f},
+                          {3, -0.8f}, {4, -0.1f - 1.5f}, {5, -0.1f - 1.4f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.point);
         EXPECT_EQ(p.Points[c.point].Name.Text(), kDummyNodeName);
@@ -247,8 +251,17 @@ TEST_F(FszRunsTest, NodeMembersOfADrawnBeam) {
     };
     const Case cases[] = {
         // The beam is cut at the deeper girder; of the girder's two rows one dominates.
-        {"beam at a girder run", true, 1, "B1", {kNodeRowOtherPrevails, kNodeRowDominated}, {kNodeThroughDominant, 1}},
-        {"beam at two girder runs", false, 1, "B1", {kNodeRowOtherPrevails, kNodeRowDominated},
+        {"beam at a girder run",
+         true,
+         1,
+         "B1",
+         {kNodeRowOtherPrevails, kNodeRowDominated},
+         {kNodeThroughDominant, 1}},
+        {"beam at two girder runs",
+         false,
+         1,
+         "B1",
+         {kNodeRowOtherPrevails, kNodeRowDominated},
          {kNodeThroughDominant, 1}},
         // The girder prevails where its street goes on; where its run just passes, its drawn
         // run ends there and the beam does not prevail.
@@ -357,9 +370,9 @@ TEST_F(FszRunsTest, ArcMidpointAndArcOutline) {
     };
     const float h = 3 / std::sqrt(2.0f);
     const Case cases[] = {
-        {{6, 0}, {0, 0}, {3, 0}, 3, {3, 3}, 3},            // half circle over a level chord
-        {{0, 0}, {6, 0}, {3, 0}, 3, {3, -3}, 3},           // the other half
-        {{3, 0}, {0, 3}, {0, 0}, 3, {h, h}, 3 - h},        // a quarter
+        {{6, 0}, {0, 0}, {3, 0}, 3, {3, 3}, 3},      // half circle over a level chord
+        {{0, 0}, {6, 0}, {3, 0}, 3, {3, -3}, 3},     // the other half
+        {{3, 0}, {0, 3}, {0, 0}, 3, {h, h}, 3 - h},  // a quarter
     };
     for (const Case& c : cases) {
         auto plan = StreetPlan({c.a, c.b}, {{0, 1}});
@@ -411,7 +424,8 @@ TEST_F(FszRunsTest, FloorResetFromTheGrid) {
     grid->Nodes[3].State = -1;
     grid->StreetCount = 1;
     grid->SegmentCounts[0] = 3;
-    for (int k = 0; k < 3; ++k) grid->Segments[0][k] = {0, kSegStraight, k, k + 1, 0, 0, 0, 0, 0, 0, k + 1, k};
+    for (int k = 0; k < 3; ++k)
+        grid->Segments[0][k] = {0, kSegStraight, k, k + 1, 0, 0, 0, 0, 0, 0, k + 1, k};
     grid->Segments[0][1].Type = kSegHidden;
     SaveGridFile(dir.Path(), *grid);
 
@@ -527,11 +541,14 @@ TEST_F(FszRunsTest, FloorHasPlanData) {
         {"a point past the count", [](FszPlan& p) { p.Points[5].Name.Set("F1"); }, false},
         {"a beam", [](FszPlan& p) { p.Spans[0][0].BeamName.Set("G1"); }, true},
         {"a wall", [](FszPlan& p) { p.Spans[0][0].WallName.Set("W1"); }, true},
-        {"a slab", [](FszPlan& p) {
+        {"a slab",
+         [](FszPlan& p) {
              p.SlabCount = 1;
              p.Slabs[0].Name.Set("S1");
-         }, true},
-        {"a stale pressure slab", [](FszPlan& p) {
+         },
+         true},
+        {"a stale pressure slab",
+         [](FszPlan& p) {
              p.RPlateCount = 1 - kStaleSlabOffset;
              p.RPlates[0].Name.Set("FS1");
          },

@@ -28,7 +28,7 @@ NunoLstName Strip(const char* name) {
 }
 
 class FszSectionTest : public ::testing::Test {
-protected:
+  protected:
     FszSectionTest() : plan(test::FixturePlan()) {
         FootingLstRecord f;
         f.Name.text = "FF1";
@@ -38,9 +38,11 @@ protected:
         FootingLstRecord f2 = f;
         f2.Size3[0] = 9;  // a later entry of the same name: the first counts for strip footings
         plan->FootingEntries = {f, f2};
-        plan->GirderEntries[1] = {Girder("FG1", 0.4f, 1.0f), Girder("FG2", 0.45f, 1.1f), Girder("FG3", 0.5f, 1.2f)};
+        plan->GirderEntries[1] = {Girder("FG1", 0.4f, 1.0f), Girder("FG2", 0.45f, 1.1f),
+                                  Girder("FG3", 0.5f, 1.2f)};
         plan->StripFootingNames[1] = {Strip("FF1"), Strip("なし"), Strip("FF9")};
-        plan->GirderEntries[2] = {Girder("G1", 0.3f, 0.7f), Girder("G1", 0.35f, 0.75f), Girder("fg1", 0.2f, 0.2f)};
+        plan->GirderEntries[2] = {Girder("G1", 0.3f, 0.7f), Girder("G1", 0.35f, 0.75f),
+                                  Girder("fg1", 0.2f, 0.2f)};
         plan->StripFootingNames[2] = {Strip("FF1"), Strip("FF1"), Strip("FF1")};
     }
 
@@ -57,9 +59,9 @@ TEST_F(FszSectionTest, GirderSections) {
         float stripValue;
         bool fromList;
     } cases[] = {
-        {"G1", false, 0.35f, 0.75f, false, -1, true},   // the last entry of the name wins
-        {"FG2", false, 0.45f, 1.1f, false, -1, true},   // F names: the foundation floor's list
-        {"fg1", false, 0.3f, 0.6f, true, -1, false},    // looked up on floor 1: not there
+        {"G1", false, 0.35f, 0.75f, false, -1, true},  // the last entry of the name wins
+        {"FG2", false, 0.45f, 1.1f, false, -1, true},  // F names: the foundation floor's list
+        {"fg1", false, 0.3f, 0.6f, true, -1, false},   // looked up on floor 1: not there
         {"G9", false, 0.3f, 0.6f, true, -1, false},
         {"FG1", true, 0.6f, 1.0f, false, 0.35f, true},  // strip footing width, first footing entry
         {"FG2", true, 0, 1.1f, true, -1, true},         // "なし"
@@ -122,11 +124,11 @@ TEST_F(FszSectionTest, WallAndColumnSections) {
     } cases[] = {
         {2, false, true, "C1", 2, 0.4f, 0, 0},
         {2, false, true, "C2", 3, 0.6f, 0.7f, 0.1f},
-        {2, false, true, "C3", 1, 0.5f, 0.5f, 0},   // only on the floor above
+        {2, false, true, "C3", 1, 0.5f, 0.5f, 0},  // only on the floor above
         {2, true, true, "C3", 1, 0.6f, 0.7f, 0.1f},
-        {1, false, true, "C1", 1, 0.5f, 0.5f, 0},   // no columns on the foundation floor
-        {3, true, true, "C3", 1, 0.5f, 0.5f, 0},    // no floor above the top floor
-        {2, false, false, "FF1", 1, 9, 1.5f, 0},    // footings: the last entry of the name
+        {1, false, true, "C1", 1, 0.5f, 0.5f, 0},  // no columns on the foundation floor
+        {3, true, true, "C3", 1, 0.5f, 0.5f, 0},   // no floor above the top floor
+        {2, false, false, "FF1", 1, 9, 1.5f, 0},   // footings: the last entry of the name
         {2, false, false, "FF2", 1, 0.5f, 0.5f, 0},
     };
     for (const auto& c : cases) {

@@ -19,7 +19,7 @@ constexpr const char* kResetQuestion = "入力済みの伏図データを初期�
 constexpr const char* kResetWarning = "伏図のデータがすべて抹消されますが、実行してよろしいですか？";
 
 class GridCloseTest : public ::testing::Test {
-protected:
+  protected:
     GridCloseTest() : model(std::make_unique<GridModel>()), ed(*model) { Build(); }
 
     // X spans 6, 7, Y span 5, with the segment Y2 4->5 hidden.
@@ -71,7 +71,10 @@ TEST_F(GridCloseTest, EmptyPlanLayout) {
         const char* end;
         int from, to;
     };
-    const Case cases[] = {{0, "A", "C", 0, 1}, {1, "C", "A", 1, 2}, {2, "A", "A", 3, 4}, {3, "C", "A", 4, 5},
+    const Case cases[] = {{0, "A", "C", 0, 1},
+                          {1, "C", "A", 1, 2},
+                          {2, "A", "A", 3, 4},
+                          {3, "C", "A", 4, 5},
                           {4, "A", "A", 0, 3}};
     for (const auto& c : cases) {
         const std::size_t r = spans + 292 * c.index;

@@ -616,7 +616,8 @@ TEST_F(MxRangeTest, AFailedWriteIsReportedAndAsksNothing) {
     CloseMxRange({});
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].kind, MsgKind::Error);
-    const std::string head = "ファイルの書き込みに失敗しました。\r\n" + (prog / "no such folder").string() + "/";
+    const std::string head =
+        "ファイルの書き込みに失敗しました。\r\n" + (prog / "no such folder").string() + "/";
     EXPECT_EQ(messages.shown[0].text.rfind(head, 0), 0u) << messages.shown[0].text;
     EXPECT_TRUE(std::filesystem::is_empty(prog.Path()));
 }

@@ -1,10 +1,9 @@
-#include "core/shiyo/ShiyoCells.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
+#include "core/shiyo/ShiyoCells.h"
 #include "core/shiyo/ShiyoCoefficients.h"
 #include "support/ScriptedMessages.h"
 
@@ -110,13 +109,16 @@ TEST(ShiyoCellsTest, DigitsNumber) {
         const char* text;
         const char* result;
     };
-    const Case cases[] = {{"35d", "35 "}, {"dm", "0"}, {"0.3m+0.15m", "9999"}, {"10d&0.15m", "10 &0.15 "},
+    const Case cases[] = {{"35d", "35 "},
+                          {"dm", "0"},
+                          {"0.3m+0.15m", "9999"},
+                          {"10d&0.15m", "10 &0.15 "},
                           {"99999999999d", "9999"}};
     for (const auto& c : cases) EXPECT_EQ(CheckDigitsNumber(c.text), c.result) << c.text;
 }
 
 class ShiyoCellStoreTest : public ::testing::Test {
-protected:
+  protected:
     ShiyoCellStoreTest() {
         dia[1] = "D10";
         dia[2] = "D13";
@@ -181,7 +183,8 @@ TEST_F(ShiyoCellStoreTest, RowsStoreIntoTheirFields) {
 TEST_F(ShiyoCellStoreTest, HeadingWeldNumbersAndFlags) {
     data.Rules.At(ShiyoPage::Footing, 0, 1, 2).SetText(shiyo_field::GradeName, "keep");
     EXPECT_EQ(Store(ShiyoPage::Footing, 2, 0, "SD345"), "規格なし");
-    EXPECT_EQ(msgs.LastText(), "この欄には入力できません。この列の入力は規格が設定されていない場合に適用されます。");
+    EXPECT_EQ(msgs.LastText(),
+              "この欄には入力できません。この列の入力は規格が設定されていない場合に適用されます。");
     EXPECT_EQ(Rule(ShiyoPage::Footing, 0).GradeName(), "keep");
 
     EXPECT_EQ(Store(ShiyoPage::Beam, 4, 1, "D13"), "D13");
@@ -218,15 +221,16 @@ TEST(ShiyoCellsTest, RowTableCoversEveryCaptionedRow) {
         std::vector<int> withoutField;
     };
     const Case cases[] = {
-        {ShiyoPage::Footing, 20, {}},     {ShiyoPage::BaseColumn, 9, {}},  {ShiyoPage::RPlate, 14, {}},
-        {ShiyoPage::GroundBeam, 48, {}},  {ShiyoPage::Column, 12, {}},     {ShiyoPage::Beam, 48, {6, 7}},
-        {ShiyoPage::Slab, 14, {}},        {ShiyoPage::Doma, 14, {}},       {ShiyoPage::Wall, 31, {}},
+        {ShiyoPage::Footing, 20, {}},    {ShiyoPage::BaseColumn, 9, {}}, {ShiyoPage::RPlate, 14, {}},
+        {ShiyoPage::GroundBeam, 48, {}}, {ShiyoPage::Column, 12, {}},    {ShiyoPage::Beam, 48, {6, 7}},
+        {ShiyoPage::Slab, 14, {}},       {ShiyoPage::Doma, 14, {}},      {ShiyoPage::Wall, 31, {}},
     };
     for (const auto& c : cases) {
         std::set<std::pair<std::size_t, int>> seen;
         for (int r = 2; r <= c.lastRow; ++r) {
             auto f = ShiyoRowField(c.page, r, false);
-            bool expected = std::find(c.withoutField.begin(), c.withoutField.end(), r) == c.withoutField.end();
+            bool expected =
+                std::find(c.withoutField.begin(), c.withoutField.end(), r) == c.withoutField.end();
             ASSERT_EQ(f.has_value(), expected) << static_cast<int>(c.page) << " row " << r;
             if (!f) continue;
             EXPECT_LT(f->offset, PageInfo(c.page).recordSize);

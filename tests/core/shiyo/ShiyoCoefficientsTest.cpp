@@ -1,7 +1,6 @@
-#include "core/shiyo/ShiyoCoefficients.h"
-
 #include <gtest/gtest.h>
 
+#include "core/shiyo/ShiyoCoefficients.h"
 #include "support/ScriptedMessages.h"
 
 namespace tesk {
@@ -52,15 +51,15 @@ TEST(ShiyoCoefficientsTest, StandardTable) {
     EXPECT_EQ(t.GradeRows[20], "");
     EXPECT_EQ(t.Symbols[6], "L3Hb");
     EXPECT_EQ(t.Symbols[9], "");
-    EXPECT_EQ(t.Values[0][5], "40d");   // L1, SDR345
-    EXPECT_EQ(t.Values[0][6], "45d");   // L1, SD390
-    EXPECT_EQ(t.Values[5][7], "30d");   // L2H, SD490
+    EXPECT_EQ(t.Values[0][5], "40d");  // L1, SDR345
+    EXPECT_EQ(t.Values[0][6], "45d");  // L1, SD390
+    EXPECT_EQ(t.Values[5][7], "30d");  // L2H, SD490
     EXPECT_EQ(t.Values[3][0], "10d&0.15m");
     EXPECT_EQ(t.Values[0][8], "");
 }
 
 class ShiyoAutoSetTest : public ::testing::Test {
-protected:
+  protected:
     ShiyoAutoSetTest() { SetStandardSymbols(data.Symbols[2]); }
     ShiyoData data;
     ScriptedMessages msgs;
@@ -71,7 +70,10 @@ TEST_F(ShiyoAutoSetTest, NeedsLOneAndLTwo) {
         std::vector<std::string> symbols;
         bool runs;
     };
-    const Case cases[] = {{{"L1", "L2"}, true}, {{"L1", "L1"}, true}, {{"L1"}, false}, {{" L1", "L2 "}, false},
+    const Case cases[] = {{{"L1", "L2"}, true},
+                          {{"L1", "L1"}, true},
+                          {{"L1"}, false},
+                          {{" L1", "L2 "}, false},
                           {{"L3", "L2"}, false}};
     for (const auto& c : cases) {
         ShiyoData d;
@@ -81,7 +83,8 @@ TEST_F(ShiyoAutoSetTest, NeedsLOneAndLTwo) {
         EXPECT_EQ(d.Rules.At(ShiyoPage::Wall, 0, 0, 0).WeldFromRow(), c.runs ? 4 : 0);
         EXPECT_EQ(msgs.shown.size(), c.runs ? 0u : 1u);
     }
-    EXPECT_EQ(msgs.LastText(), "係数の自動設定を実行するには、係数登録が必要です。\r\n係数登録を行った後、実行してください。");
+    EXPECT_EQ(msgs.LastText(),
+              "係数の自動設定を実行するには、係数登録が必要です。\r\n係数登録を行った後、実行してください。");
 }
 
 TEST_F(ShiyoAutoSetTest, WritesTheStandardTextsIntoEveryGradeColumn) {
@@ -109,7 +112,7 @@ TEST_F(ShiyoAutoSetTest, WritesTheStandardTextsIntoEveryGradeColumn) {
         {ShiyoPage::Beam, kBeamFields.range + 11, "*"},
         {ShiyoPage::Column, ColumnFields::HeadExtension, "H/2"},
         {ShiyoPage::Wall, WallFields::Anchor + 5 * 22, "L2"},  // row 19
-        {ShiyoPage::Wall, WallFields::Anchor + 11, ""},         // row 10, inner face
+        {ShiyoPage::Wall, WallFields::Anchor + 11, ""},        // row 10, inner face
         {ShiyoPage::Wall, WallFields::Opening + 22, "L1"},
         {ShiyoPage::Wall, WallFields::Taper, "15d"},
     };

@@ -22,7 +22,9 @@ std::string Str(std::string_view ascii, std::size_t capacity = 10) {
     return s;
 }
 
-void Put(std::string& image, std::size_t at, std::string_view bytes) { std::memcpy(image.data() + at, bytes.data(), bytes.size()); }
+void Put(std::string& image, std::size_t at, std::string_view bytes) {
+    std::memcpy(image.data() + at, bytes.data(), bytes.size());
+}
 
 std::string Int(int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
 
@@ -118,8 +120,9 @@ TEST(ShiyoFilesTest, MiddleGenerationConverts) {
 TEST(ShiyoFilesTest, OldestGenerationConverts) {
     std::string f(2004 * 550, '\0');
     const std::size_t g = 2004 * Group(9, 4, 10);  // the last group
-    const std::size_t footing = g, base = g + 128, rplate = base + 88, gbeam = rplate + 120, column = gbeam + 572,
-                      beam = column + 112, slab = beam + 564, doma = slab + 112, wall = doma + 112;
+    const std::size_t footing = g, base = g + 128, rplate = base + 88, gbeam = rplate + 120,
+                      column = gbeam + 572, beam = column + 112, slab = beam + 564, doma = slab + 112,
+                      wall = doma + 112;
     Put(f, footing + 0, Str("SD345"));
     Put(f, footing + 12, Int(3));
     Put(f, footing + 118, std::string_view("\x01\x00\x00\x00\x00\x01", 6));
@@ -131,14 +134,14 @@ TEST(ShiyoFilesTest, OldestGenerationConverts) {
     Put(f, rplate + 99, Str("r"));
     Put(f, rplate + 113, "\x01");
     Put(f, gbeam + 60, Str("a"));
-    Put(f, gbeam + 203, Str("b"));   // 14th of the first run, 4th of the second
-    Put(f, gbeam + 170, Str("c"));   // 11th of the first run and 1st of the second
-    Put(f, gbeam + 554, "\x05");     // last byte of the third run
+    Put(f, gbeam + 203, Str("b"));  // 14th of the first run, 4th of the second
+    Put(f, gbeam + 170, Str("c"));  // 11th of the first run and 1st of the second
+    Put(f, gbeam + 554, "\x05");    // last byte of the third run
     Put(f, gbeam + 567, "\x01");
     Put(f, gbeam + 568, Int(9));
     Put(f, column + 97, Str("G"));
     Put(f, column + 85, "\x01");
-    Put(f, beam + 202, "\x03");     // last byte of the 17 strings
+    Put(f, beam + 202, "\x03");  // last byte of the 17 strings
     Put(f, beam + 159, Str("d"));
     Put(f, beam + 556, "\x01");
     Put(f, beam + 560, Int(11));
@@ -201,7 +204,7 @@ TEST(ShiyoFilesTest, ShortRuleFileKeepsTheRest) {
 }
 
 class ShiyoFolderTest : public ::testing::Test {
-protected:
+  protected:
     ShiyoFolderTest() {
         std::filesystem::create_directories(work);
         std::filesystem::create_directories(prog);
@@ -237,8 +240,8 @@ TEST_F(ShiyoFolderTest, SavedFilesHaveTheirSizesAndReadBack) {
         const char* name;
         std::uintmax_t size;
     };
-    const File files[] = {{kShiyoTypeFile, 7908},        {kShiyoNameFile, 105},     {kShiyoKikakuFile, 1957040},
-                          {kShiyoGradeListFile, 1104},   {kShiyoJointFile, 1100},   {kShiyoBigColumnFile, 130},
+    const File files[] = {{kShiyoTypeFile, 7908},      {kShiyoNameFile, 105},   {kShiyoKikakuFile, 1957040},
+                          {kShiyoGradeListFile, 1104}, {kShiyoJointFile, 1100}, {kShiyoBigColumnFile, 130},
                           {kShiyoEGFile, 540}};
     for (const auto& f : files) EXPECT_EQ(std::filesystem::file_size(work / f.name), f.size) << f.name;
 
@@ -267,10 +270,10 @@ TEST_F(ShiyoFolderTest, BrokenFilesAreRefusedWithAMessage) {
         int32_t value;
     };
     const Case cases[] = {
-        {kShiyoTypeFile, 4308 + 400 * 2 + 4, 7},               // shiyo 8
-        {kShiyoTypeFile, 708, -2},                              // concrete type
-        {kShiyoKikakuFile, 3512 * 549 + 12, 101},              // weld row of the last group
-        {kShiyoJointFile, 220 * 4 + 12, 500},                  // bar-table row of a joint group
+        {kShiyoTypeFile, 4308 + 400 * 2 + 4, 7},   // shiyo 8
+        {kShiyoTypeFile, 708, -2},                 // concrete type
+        {kShiyoKikakuFile, 3512 * 549 + 12, 101},  // weld row of the last group
+        {kShiyoJointFile, 220 * 4 + 12, 500},      // bar-table row of a joint group
     };
     for (const auto& c : cases) {
         SaveShiyoFiles(good, joints, work);
@@ -381,7 +384,8 @@ TEST_F(ShiyoFolderTest, OpeningAsksWhichCopyAndClosingAsksTwice) {
         ShiyoSource source;
         const char* name;
     };
-    const Case cases[] = {{MsgResult::Yes, ShiyoSource::Project, "当物件"}, {MsgResult::No, ShiyoSource::Shared, "共有"}};
+    const Case cases[] = {{MsgResult::Yes, ShiyoSource::Project, "当物件"},
+                          {MsgResult::No, ShiyoSource::Shared, "共有"}};
     for (const auto& c : cases) {
         msgs.shown.clear();
         msgs.Answer({c.answer});
@@ -389,7 +393,8 @@ TEST_F(ShiyoFolderTest, OpeningAsksWhichCopyAndClosingAsksTwice) {
         EXPECT_EQ(OpenShiyo(d, joints, folders, grades), c.source);
         ASSERT_EQ(msgs.shown.size(), 1u);
         EXPECT_EQ(msgs.LastText(),
-                  "仕様データは( 本社ビル )用のデータを呼び込みますか？\r\n     [いいえ]の場合は共有データを呼び込みます...");
+                  "仕様データは( 本社ビル )用のデータを呼び込みますか？\r\n     "
+                  "[いいえ]の場合は共有データを呼び込みます...");
         EXPECT_EQ(d.Names.Names[0], c.name);
         EXPECT_EQ(d.GradeList, (std::vector<std::string>{"規格なし", "SD390", "SD345", "SD295A"}));
     }
@@ -409,8 +414,9 @@ TEST_F(ShiyoFolderTest, OpeningAsksWhichCopyAndClosingAsksTwice) {
         msgs.shown.clear();
         msgs.Answer({c.first, c.second});
         CloseShiyo(edited, joints, folders);
-        EXPECT_EQ(msgs.Texts(), (std::vector<std::string>{"この仕様データを( 本社ビル )のデータと同じ場所に保存しますか？",
-                                                          "この仕様データを共有データとして保存しますか？"}));
+        EXPECT_EQ(msgs.Texts(),
+                  (std::vector<std::string>{"この仕様データを( 本社ビル )のデータと同じ場所に保存しますか？",
+                                            "この仕様データを共有データとして保存しますか？"}));
         ShiyoData w, p;
         ReadShiyoTypeFiles(w, work);
         ReadShiyoTypeFiles(p, prog);
@@ -424,8 +430,9 @@ TEST_F(ShiyoFolderTest, LoadButtonsAskAndReportAMissingCopy) {
     d.Names.Names[0] = "unchanged";
     msgs.Answer({MsgResult::Yes});
     EXPECT_EQ(LoadShiyoCopy(d, joints, folders, ShiyoSource::Project), std::nullopt);
-    EXPECT_EQ(msgs.Texts(), (std::vector<std::string>{"当物件の仕様を呼込みます。\r\n\r\n実行してよろしいですか？",
-                                                      "当物件仕様のファイルがありません。"}));
+    EXPECT_EQ(msgs.Texts(),
+              (std::vector<std::string>{"当物件の仕様を呼込みます。\r\n\r\n実行してよろしいですか？",
+                                        "当物件仕様のファイルがありません。"}));
     EXPECT_EQ(d.Names.Names[0], "unchanged");
 
     ShiyoData shared;

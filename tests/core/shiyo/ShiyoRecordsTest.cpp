@@ -83,7 +83,9 @@ TEST(ShiyoRecordsTest, SymbolBlockLayout) {
     auto b = out.Take();
     ASSERT_EQ(b.size(), ShiyoSymbolBlock::Size);
     EXPECT_EQ(b.substr(336, 3), "\x02L2");
-    EXPECT_EQ(b.substr(336 + 6 + 29 * 11, 10), "\x09" "10d&0.15m");
+    EXPECT_EQ(b.substr(336 + 6 + 29 * 11, 10),
+              "\x09"
+              "10d&0.15m");
     EXPECT_EQ(b[3360], 8);
     EXPECT_EQ(b[3690 + 9 * 21], 6);
 
@@ -103,9 +105,8 @@ TEST(ShiyoRecordsTest, IndexesOutsideTheirTablesAreRefused) {
         bool ok;
     };
     const Case cases[] = {
-        {"spec 4", 4308, 4, true},         {"spec 5", 4308, 5, false},
-        {"spec -1 last", 7904, -1, false}, {"type 99", 708, 99, true},
-        {"type 100", 4304, 100, false},
+        {"spec 4", 4308, 4, true},  {"spec 5", 4308, 5, false},     {"spec -1 last", 7904, -1, false},
+        {"type 99", 708, 99, true}, {"type 100", 4304, 100, false},
     };
     for (const auto& c : cases) {
         auto b = Encode(ShiyoTypeRecord{});
@@ -118,8 +119,11 @@ TEST(ShiyoRecordsTest, IndexesOutsideTheirTablesAreRefused) {
             EXPECT_THROW(t.Read(in), RecordError) << c.what;
     }
 
-    const Case joints[] = {{"dia 100", 0, 100, true}, {"dia 101", 0, 101, false}, {"dia2 -1", 4, -1, false},
-                           {"kind 2", 16, 2, true},   {"kind 3", 16, 3, false}};
+    const Case joints[] = {{"dia 100", 0, 100, true},
+                           {"dia 101", 0, 101, false},
+                           {"dia2 -1", 4, -1, false},
+                           {"kind 2", 16, 2, true},
+                           {"kind 3", 16, 3, false}};
     for (const auto& c : joints) {
         auto b = Encode(JointBarGroup{});
         std::memcpy(b.data() + c.offset, &c.value, 4);

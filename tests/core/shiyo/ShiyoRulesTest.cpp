@@ -1,6 +1,6 @@
-#include "core/shiyo/ShiyoRules.h"
-
 #include <gtest/gtest.h>
+
+#include "core/shiyo/ShiyoRules.h"
 
 namespace tesk {
 namespace {
@@ -34,7 +34,7 @@ TEST(ShiyoRulesTest, PageTableGivesBothOrdersAndSizes) {
 TEST(ShiyoRulesTest, FieldsReadBackAndTextsAreCut) {
     ShiyoRule r(ShiyoPage::Wall);
     r.SetText(WallFields::Taper, "15d");
-    r.SetText(WallFields::FreeEnd, "0123456789AB");  // cut to 10 bytes
+    r.SetText(WallFields::FreeEnd, "0123456789AB");     // cut to 10 bytes
     r.SetText(shiyo_field::GradeName, "鉄筋規格ＡＢ");  // 12 bytes of Shift-JIS, cut on a character
     r.SetInt(WallFields::UMode, 2);
     r.SetReal(WallFields::Cover, 0.04f);
@@ -49,7 +49,10 @@ TEST(ShiyoRulesTest, FieldsReadBackAndTextsAreCut) {
 
     // A shorter text leaves no bytes of the longer one behind.
     r.SetText(WallFields::FreeEnd, "0");
-    EXPECT_EQ(r.Bytes().substr(WallFields::FreeEnd, 11), std::string("\x01" "0", 2) + std::string(9, '\0'));
+    EXPECT_EQ(r.Bytes().substr(WallFields::FreeEnd, 11), std::string("\x01"
+                                                                     "0",
+                                                                     2) +
+                                                             std::string(9, '\0'));
 }
 
 TEST(ShiyoRulesTest, FieldsOutsideTheRecordAreRefused) {

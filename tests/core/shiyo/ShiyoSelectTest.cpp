@@ -1,12 +1,12 @@
-#include "core/shiyo/ShiyoSelect.h"
-
 #include <gtest/gtest.h>
+
+#include "core/shiyo/ShiyoSelect.h"
 
 namespace tesk {
 namespace {
 
 class ShiyoSelectTest : public ::testing::Test {
-protected:
+  protected:
     ShiyoSelectTest() {
         auto& t = data.Types;
         t.SpecOf(ShiyoKind::Beam, 3) = 1;
@@ -18,7 +18,7 @@ protected:
         r.PageName(ShiyoPage::Beam, 1, 2) = "G1";
         r.PageName(ShiyoPage::Beam, 1, 3) = "G1";  // same name: the lower page wins
         r.PageName(ShiyoPage::Beam, 1, 4) = " G1A ";
-        r.PageName(ShiyoPage::Beam, 1, 0) = "B";   // page 0 is never chosen by name
+        r.PageName(ShiyoPage::Beam, 1, 0) = "B";  // page 0 is never chosen by name
         r.At(ShiyoPage::Beam, 2, 1, 2).SetText(shiyo_field::GradeName, "SD345");
         r.At(ShiyoPage::Beam, 3, 1, 2).SetText(shiyo_field::GradeName, "SD295A");
         r.At(ShiyoPage::Beam, 5, 1, 2).SetText(shiyo_field::GradeName, "SD345");

@@ -58,8 +58,8 @@ TEST(BarDiaName, UsesTheBarTable) {
         int d1, d2;
         const char* expected;
     } cases[] = {
-        {0, 0, "D"}, {2, 0, "D13"}, {2, 1, "D13.D10"}, {100, 0, "D51"},
-        {101, 0, "keep"}, {2, -1, "keep"}, {1, 101, "keep"}, {-1, 0, "keep"},
+        {0, 0, "D"},      {2, 0, "D13"},   {2, 1, "D13.D10"}, {100, 0, "D51"},
+        {101, 0, "keep"}, {2, -1, "keep"}, {1, 101, "keep"},  {-1, 0, "keep"},
     };
     for (const auto& c : cases) {
         std::string r = "keep";

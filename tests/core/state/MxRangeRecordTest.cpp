@@ -22,7 +22,9 @@ TEST(MxRangeRecord, HasItsFileSizeAndFieldOffsets) {
     r.JointFlags[13] = 1;
     std::string bytes = Encode(r);
     ASSERT_EQ(bytes.size(), MxRangeRecord::Size);
-    EXPECT_EQ(bytes.substr(5, 4), "\x03" "D10");
+    EXPECT_EQ(bytes.substr(5, 4),
+              "\x03"
+              "D10");
     EXPECT_EQ(bytes.substr(508, 4), std::string("\x00\x00\x80\x3F", 4));
     EXPECT_EQ(static_cast<unsigned char>(bytes[912]), 8u);  // 普通型枠 is 8 Shift-JIS bytes
     EXPECT_EQ(bytes.substr(1824, 4), std::string("\x00\x00\x00\x40", 4));

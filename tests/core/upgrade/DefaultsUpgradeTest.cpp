@@ -34,16 +34,18 @@ std::string RangeMaxFirst() {
         PutF(r, 240 + 4 * static_cast<std::size_t>(k), 0.01f * static_cast<float>(k + 1));
         PutF(r, 260 + 4 * static_cast<std::size_t>(k), 0.1f * static_cast<float>(k + 1));
     }
-    PutF(r, 280, 0.2f);                              // rubble
-    for (int i = 0; i < 5; ++i) PutF(r, 284 + 4 * static_cast<std::size_t>(i), static_cast<float>(i + 1));  // web bar from, to
-    for (int i = 0; i < 8; ++i) Put32(r, 304 + 4 * static_cast<std::size_t>(i), 11 + i);  // web bar diameters, counts
+    PutF(r, 280, 0.2f);  // rubble
+    for (int i = 0; i < 5; ++i)
+        PutF(r, 284 + 4 * static_cast<std::size_t>(i), static_cast<float>(i + 1));  // web bar from, to
+    for (int i = 0; i < 8; ++i)
+        Put32(r, 304 + 4 * static_cast<std::size_t>(i), 11 + i);  // web bar diameters, counts
     Put32(r, 336, 9);
     Put32(r, 340, 300);
     return r;
 }
 
 class DefaultsUpgrade : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Defaults().MxRangeData.DiaNames[30] = "X";
         Defaults().MxRangeData.UnitWeights[30] = 1;
@@ -106,9 +108,9 @@ std::string ShiyoTypeFirst() {
     std::string s(7236, '\0');
     PutStr(s, 0, "FC21");
     PutStr(s, 28, "FC36");
-    Put32(s, 32 + 4 * 1, 7);                // types of kind 0, floor 1
-    Put32(s, 32 + 400 * 9 + 4 * 100, 4);    // shiyo of kind 0, floor 100
-    Put32(s, 32 + 400 * 17 + 4 * 50, 2);    // shiyo of kind 8, floor 50
+    Put32(s, 32 + 4 * 1, 7);              // types of kind 0, floor 1
+    Put32(s, 32 + 400 * 9 + 4 * 100, 4);  // shiyo of kind 0, floor 100
+    Put32(s, 32 + 400 * 17 + 4 * 50, 2);  // shiyo of kind 8, floor 50
     return s;
 }
 
@@ -170,11 +172,16 @@ TEST_F(DefaultsUpgrade, DamagedOldDefaultsAreRefusedWithoutWritingAnything) {
         std::string message;
     };
     const Case cases[] = {
-        {"short defaults", "RangeMax.tes", RangeMaxFirst().substr(0, 300), std::string(kRangeMaxBroken) + "\r\nRangeMax.tes"},
-        {"short second defaults", "RangeMaxNew.tes", std::string(344, '\0'), std::string(kRangeMaxBroken) + "\r\nRangeMaxNew.tes"},
-        {"short bar grades", "ReinBarType.tes", std::string(100, '\0'), std::string(kRangeMaxBroken) + "\r\nReinBarType.tes"},
-        {"short concrete types", "ShiyoType.tes", ShiyoTypeFirst().substr(0, 7000), std::string(kShiyoBrokenMessage) + "\r\nShiyoType.tes"},
-        {"type out of range", "ShiyoType.tes", outOfRange, std::string(kShiyoBrokenMessage) + "\r\nShiyoType.tes"},
+        {"short defaults", "RangeMax.tes", RangeMaxFirst().substr(0, 300),
+         std::string(kRangeMaxBroken) + "\r\nRangeMax.tes"},
+        {"short second defaults", "RangeMaxNew.tes", std::string(344, '\0'),
+         std::string(kRangeMaxBroken) + "\r\nRangeMaxNew.tes"},
+        {"short bar grades", "ReinBarType.tes", std::string(100, '\0'),
+         std::string(kRangeMaxBroken) + "\r\nReinBarType.tes"},
+        {"short concrete types", "ShiyoType.tes", ShiyoTypeFirst().substr(0, 7000),
+         std::string(kShiyoBrokenMessage) + "\r\nShiyoType.tes"},
+        {"type out of range", "ShiyoType.tes", outOfRange,
+         std::string(kShiyoBrokenMessage) + "\r\nShiyoType.tes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

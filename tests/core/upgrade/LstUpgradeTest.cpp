@@ -102,9 +102,9 @@ TEST(LstUpgrade, FootingAndColumnRecordsReadAsTheirCurrentFields) {
     EXPECT_EQ(footing.AddPart.Rebar[9].Kind, 109);
 
     std::string c = OldRecord(kLstColumn, "C1");
-    Put32(c, 172, 5);       // sixth bar row: diameter
-    Put32(c, 172 + 8, 4);   // count
-    Put32(c, 284, 1203);    // hoop shapes
+    Put32(c, 172, 5);      // sixth bar row: diameter
+    Put32(c, 172 + 8, 4);  // count
+    Put32(c, 284, 1203);   // hoop shapes
     c[288] = 1;
     c[289] = 1;
     Put32(c, 292, 2);
@@ -133,11 +133,12 @@ std::string Records(int32_t kind, std::initializer_list<const char*> names) {
 }
 
 class LstUpgradeFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Building().FloorCount = 3; }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir.Path())) names.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(dir.Path()))
+            names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -182,11 +183,13 @@ TEST_F(LstUpgradeFiles, DamagedOldListsAreRefusedWithoutWritingAnything) {
         const char* file;
     };
     const Case cases[] = {
-        {"more columns counted than held", Counts({{0, 1}, {3, 2}}), Records(kLstColumn, {"C3"}), "ColumnLst.tes"},
+        {"more columns counted than held", Counts({{0, 1}, {3, 2}}), Records(kLstColumn, {"C3"}),
+         "ColumnLst.tes"},
         {"negative count", Counts({{0, 1}, {2, -1}}), "", "ColumnLst.tes"},
         {"count past the table", Counts({{0, 1}, {2, 10001}}), "", "ColumnLst.tes"},
         {"short count file", Counts({}, 800), "", "SecNumLst.tes"},
-        {"cut record", Counts({{0, 1}, {2, 1}}), Records(kLstColumn, {"C2"}).substr(0, 1000), "ColumnLst.tes"},
+        {"cut record", Counts({{0, 1}, {2, 1}}), Records(kLstColumn, {"C2"}).substr(0, 1000),
+         "ColumnLst.tes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -254,7 +257,8 @@ TEST_F(LstUpgradeFiles, BelowMemberThicknessesBecomeLocations) {
     Defaults().BelowLayers = {};
     Defaults().BelowLayers[9].Thickness[2] = 0;
     dir.Write("SecNumLstNew.tes", Counts({{0, 3}, {101, 2}, {102, 1}}, 820));
-    dir.Write("FootingLstNew.tes", SecondRecord(2152, 236, 0.05f, 0.1f) + SecondRecord(2152, 236, 0.05f, 0.1f) +
+    dir.Write("FootingLstNew.tes", SecondRecord(2152, 236, 0.05f, 0.1f) +
+                                       SecondRecord(2152, 236, 0.05f, 0.1f) +
                                        SecondRecord(2152, 236, 0.1f, 0.1f));
     dir.Write("GirderLstNew.tes", SecondRecord(2448, 536, 0.06f, 0.1f) + SecondRecord(2448, 536, 0.1f, 0.1f) +
                                       SecondRecord(2448, 536, 0.3f, 0.3f));
@@ -290,7 +294,8 @@ TEST(BelowLocator, TheEleventhNewPairFindsNoRow) {
     test::ScriptedMessages messages;
     BelowLocator locator({});
     EXPECT_EQ(locator.Locate(1, true, 0.01f, 0.5f), 1);
-    for (int i = 1; i <= 10; ++i) EXPECT_EQ(locator.Locate(1, true, 0.01f * static_cast<float>(i + 1), 0.5f), i + 5);
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_EQ(locator.Locate(1, true, 0.01f * static_cast<float>(i + 1), 0.5f), i + 5);
     EXPECT_EQ(locator.Locate(1, true, 0.9f, 0.5f), std::nullopt);
     EXPECT_EQ(locator.OtherCount(), 10);
     EXPECT_EQ(locator.Locate(1, true, 0.03f, 0.5f), 7);  // a pair already held still finds its row

@@ -9,8 +9,12 @@
 
 namespace tesk::test {
 
-inline void Put32(std::string& image, std::size_t offset, int32_t v) { std::memcpy(image.data() + offset, &v, 4); }
-inline void PutF(std::string& image, std::size_t offset, float v) { std::memcpy(image.data() + offset, &v, 4); }
+inline void Put32(std::string& image, std::size_t offset, int32_t v) {
+    std::memcpy(image.data() + offset, &v, 4);
+}
+inline void PutF(std::string& image, std::size_t offset, float v) {
+    std::memcpy(image.data() + offset, &v, 4);
+}
 inline void PutStr(std::string& image, std::size_t offset, std::string_view text) {
     image[offset] = static_cast<char>(text.size());
     image.replace(offset + 1, text.size(), text);

@@ -32,7 +32,8 @@ std::string FirstEntry(std::string_view name) {
     for (std::size_t j = 0; j < 10; ++j) {
         Put32(e, 792 + 44 * j, static_cast<int32_t>(200 + j));
         PutStr(e, 792 + 44 * j + 4, N("C", j));
-        for (std::size_t w = 0; w < 3; ++w) Put32(e, 792 + 44 * j + 20 + 4 * w, static_cast<int32_t>(300 + 10 * j + w));
+        for (std::size_t w = 0; w < 3; ++w)
+            Put32(e, 792 + 44 * j + 20 + 4 * w, static_cast<int32_t>(300 + 10 * j + w));
         PutStr(e, 792 + 44 * j + 32, N("D", j));
     }
     for (std::size_t r = 0; r < 80; ++r) {

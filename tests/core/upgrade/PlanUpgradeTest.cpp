@@ -63,7 +63,7 @@ std::string OldPlan(const std::vector<std::vector<std::string>>& streets) {
 }
 
 class PlanUpgrade : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Building().FloorCount = 3; }
     std::vector<FixRecord> Fixes(int floor) const {
         std::string bytes = dir.Read(FixAllFileName(floor));
@@ -75,8 +75,9 @@ protected:
 };
 
 TEST_F(PlanUpgrade, SpanOpeningsBecomeOneRecordPerOpening) {
-    dir.Write("Fsz1.tes", OldPlan({{OldSpan({{"AW1", 0, 1.5f, 2.5f, 7, 3}})},
-                                   {OldSpan({}), OldSpan({{"SD1", 203, 4, 5, 0, 0}, {"AW2", 1, 6, 7, 0, 1}})}}));
+    dir.Write("Fsz1.tes",
+              OldPlan({{OldSpan({{"AW1", 0, 1.5f, 2.5f, 7, 3}})},
+                       {OldSpan({}), OldSpan({{"SD1", 203, 4, 5, 0, 0}, {"AW2", 1, 6, 7, 0, 1}})}}));
     dir.Write("Fsz3.tes", OldPlan({}));
     EXPECT_TRUE(RunConversion(FszDataConvertToFixAll, dir.Path()));
     auto fixes = Fixes(1);
@@ -124,7 +125,8 @@ TEST_F(PlanUpgrade, DamagedPlanFilesAreRefusedWithoutWritingAnything) {
         {"six openings on a span", OldPlan({{six}})},
         {"absurd opening count", OldPlan({{absurd}})},
         {"spans cut off", OldPlan({{OldSpan({}), OldSpan({})}}).substr(0, 4 + 168 + 8 + 300)},
-        {"more streets than the plan holds", [] {
+        {"more streets than the plan holds",
+         [] {
              std::string p = OldPlan({});
              Put32(p, 4 + 168, 502);
              return p;
@@ -136,7 +138,8 @@ TEST_F(PlanUpgrade, DamagedPlanFilesAreRefusedWithoutWritingAnything) {
         project.Write("Fsz2.tes", c.plan);
         messages.shown.clear();
         EXPECT_FALSE(RunConversion(FszDataConvertToFixAll, project.Path()));
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{std::string(kFszBrokenMessage) + "\r\nFsz2.tes"});
+        EXPECT_EQ(messages.Texts(),
+                  std::vector<std::string>{std::string(kFszBrokenMessage) + "\r\nFsz2.tes"});
         EXPECT_FALSE(fs::exists(project / "FixAll1.tes"));
     }
 }
@@ -178,7 +181,8 @@ TEST_F(PlanUpgrade, EveryPlacedOpeningMustNameAType) {
         project.Write("FixAll3.tes", c.fixes);
         messages.shown.clear();
         EXPECT_EQ(TateguNameCheck(project.Path()), c.named);
-        EXPECT_EQ(messages.Texts(), c.named ? std::vector<std::string>{} : std::vector<std::string>{kTateguNameMissing});
+        EXPECT_EQ(messages.Texts(),
+                  c.named ? std::vector<std::string>{} : std::vector<std::string>{kTateguNameMissing});
     }
     // Without the types any named opening fails.
     dir.Write("FixAll1.tes", FixAll({{"AW1", 0}}));

@@ -1,5 +1,3 @@
-#include "gui/app/HistMenu.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -7,6 +5,7 @@
 #include <memory>
 
 #include "core/base/Registry.h"
+#include "gui/app/HistMenu.h"
 #include "support/ScriptedMessages.h"
 
 namespace tesk {
@@ -15,7 +14,7 @@ namespace {
 constexpr const char* kKey = "TeskMenu\\HistoryFile";
 
 class HistoryMenu : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         InstallRegistry(&reg);
         menu = std::make_unique<QMenu>();

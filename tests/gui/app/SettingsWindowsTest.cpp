@@ -28,21 +28,21 @@ namespace tesk {
 namespace {
 
 class SettingsWindow : public ::testing::Test {
-protected:
-  void SetUp() override {
-      AppState().ProgDir = dir.Path();
-      AppState().WorkDir = dir.Path();
-  }
+  protected:
+    void SetUp() override {
+        AppState().ProgDir = dir.Path();
+        AppState().WorkDir = dir.Path();
+    }
     test::TempDir dir;
 };
 
 // The colour window with a scripted colour chooser.
 class ColorForm : public Tfm_Color_Form {
-public:
+  public:
     std::optional<Color> answer;
     std::vector<Color> asked;
 
-protected:
+  protected:
     std::optional<Color> ChooseColor(Color initial) override {
         asked.push_back(initial);
         return answer;
@@ -186,7 +186,8 @@ TEST_F(SettingsWindow, ColorFormReportsAFailedWriteAndStillCloses) {
     EXPECT_FALSE(form.isVisible());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].kind, MsgKind::Error);
-    EXPECT_EQ(messages.shown[0].text, "ファイルの書き込みに失敗しました。\r\n" + (dir / "missing" / "Color.Tes").string());
+    EXPECT_EQ(messages.shown[0].text,
+              "ファイルの書き込みに失敗しました。\r\n" + (dir / "missing" / "Color.Tes").string());
 }
 
 QStringList VersionLines(TVersion_Form& form) {
@@ -285,7 +286,8 @@ TEST_F(SettingsWindow, InputConditionReportsAFailedWriteInTheProgramsText) {
     EXPECT_FALSE(form.isVisible());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].kind, MsgKind::Error);
-    EXPECT_EQ(messages.shown[0].text, "ファイルの書き込みに失敗しました。\r\n" + (dir / "missing" / "InpCond.tes").string());
+    EXPECT_EQ(messages.shown[0].text,
+              "ファイルの書き込みに失敗しました。\r\n" + (dir / "missing" / "InpCond.tes").string());
 }
 
 TEST_F(SettingsWindow, InputConditionLooks) {

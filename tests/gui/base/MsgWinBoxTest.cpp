@@ -1,5 +1,3 @@
-#include "gui/app/Msg_WinBox.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +10,8 @@
 #include <QTextEdit>
 #include <functional>
 #include <vector>
+
+#include "gui/app/Msg_WinBox.h"
 
 namespace tesk {
 namespace {
@@ -55,7 +55,8 @@ TEST(MsgWindow, ShowsFourCentredLinesDisplayOnly) {
 
     win.Open("デ ー タ を 保 存 中 で す", true);
     QTextEdit* box = win.MsgBox();
-    EXPECT_EQ(box->toPlainText().toStdString(), "\nデ ー タ を 保 存 中 で す\n\nし ば ら く お 待 ち 下 さ い");
+    EXPECT_EQ(box->toPlainText().toStdString(),
+              "\nデ ー タ を 保 存 中 で す\n\nし ば ら く お 待 ち 下 さ い");
     EXPECT_EQ(box->document()->blockCount(), 4);
     for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
         EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -65,7 +66,8 @@ TEST(MsgWindow, ShowsFourCentredLinesDisplayOnly) {
 
     // A second operation replaces the text rather than adding to it.
     win.Open("フ ァ イ ル を 確 認 中 で す", false);
-    EXPECT_EQ(box->toPlainText().toStdString(), "\nフ ァ イ ル を 確 認 中 で す\n\nし ば ら く お 待 ち 下 さ い");
+    EXPECT_EQ(box->toPlainText().toStdString(),
+              "\nフ ァ イ ル を 確 認 中 で す\n\nし ば ら く お 待 ち 下 さ い");
 }
 
 double Fraction(const QProgressBar& bar) {

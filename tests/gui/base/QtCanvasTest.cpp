@@ -1,5 +1,3 @@
-#include "gui/base/QtCanvas.h"
-
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
@@ -9,6 +7,8 @@
 #include <functional>
 #include <numbers>
 #include <vector>
+
+#include "gui/base/QtCanvas.h"
 
 namespace tesk {
 namespace {
@@ -34,7 +34,8 @@ bool Inked(const QImage& image, int x, int y) { return image.pixelColor(x, y) !=
 bool InkedNear(const QImage& image, double x, double y) {
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
-            if (Inked(image, static_cast<int>(std::lround(x)) + dx, static_cast<int>(std::lround(y)) + dy)) return true;
+            if (Inked(image, static_cast<int>(std::lround(x)) + dx, static_cast<int>(std::lround(y)) + dy))
+                return true;
     return false;
 }
 
@@ -93,11 +94,8 @@ TEST(QtCanvas, PenStyles) {
         bool gaps;
         bool ink;
     } cases[] = {
-        {PenStyle::Solid, false, true},
-        {PenStyle::Dash, true, true},
-        {PenStyle::Dot, true, true},
-        {PenStyle::DashDot, true, true},
-        {PenStyle::Clear, true, false},
+        {PenStyle::Solid, false, true},  {PenStyle::Dash, true, true},   {PenStyle::Dot, true, true},
+        {PenStyle::DashDot, true, true}, {PenStyle::Clear, true, false},
     };
     for (const auto& c : cases) {
         const QImage image = Draw([&](QtCanvas& cv) {
@@ -236,27 +234,44 @@ QPointF OnEllipse(QPointF centre, double a, double b, double degrees) {
 TEST(QtCanvas, ArcRunsCounterClockwiseBetweenTheRays) {
     const struct {
         const char* name;
-        QRect box;     // x1, y1 as the corner, x2, y2 as right() + 1, bottom() + 1
-        QPoint from;   // x3, y3
-        QPoint to;     // x4, y4
+        QRect box;    // x1, y1 as the corner, x2, y2 as right() + 1, bottom() + 1
+        QPoint from;  // x3, y3
+        QPoint to;    // x4, y4
         std::vector<double> on;
         std::vector<double> off;
     } cases[] = {
-        {"upper right quarter", QRect(20, 20, 101, 101), QPoint(200, 70), QPoint(70, 0), {10, 45, 80}, {100, 180, 270, 315}},
-        {"the rest, from north to east", QRect(20, 20, 101, 101), QPoint(70, 0), QPoint(200, 70), {100, 180, 270, 315},
+        {"upper right quarter",
+         QRect(20, 20, 101, 101),
+         QPoint(200, 70),
+         QPoint(70, 0),
+         {10, 45, 80},
+         {100, 180, 270, 315}},
+        {"the rest, from north to east",
+         QRect(20, 20, 101, 101),
+         QPoint(70, 0),
+         QPoint(200, 70),
+         {100, 180, 270, 315},
          {20, 45, 70}},
         // On a wide ellipse a ray's angle differs from the angle on the circle it is stretched from.
-        {"wide ellipse from 45 degrees", QRect(10, 50, 201, 101), QPoint(210, 0), QPoint(0, 100), {50, 90, 170},
+        {"wide ellipse from 45 degrees",
+         QRect(10, 50, 201, 101),
+         QPoint(210, 0),
+         QPoint(0, 100),
+         {50, 90, 170},
          {40, 30, 190, 270}},
-        {"both rays alike: the whole ellipse", QRect(20, 20, 101, 101), QPoint(200, 70), QPoint(150, 70),
-         {0, 90, 180, 270}, {}},
+        {"both rays alike: the whole ellipse",
+         QRect(20, 20, 101, 101),
+         QPoint(200, 70),
+         QPoint(150, 70),
+         {0, 90, 180, 270},
+         {}},
     };
     for (const auto& c : cases) {
         const QImage image = Draw(
             [&](QtCanvas& cv) {
                 cv.pen.width = 3;
-                cv.Arc(c.box.left(), c.box.top(), c.box.right() + 1, c.box.bottom() + 1, c.from.x(), c.from.y(),
-                       c.to.x(), c.to.y());
+                cv.Arc(c.box.left(), c.box.top(), c.box.right() + 1, c.box.bottom() + 1, c.from.x(),
+                       c.from.y(), c.to.x(), c.to.y());
             },
             QSize(240, 220));
         const QRectF drawn(c.box.left(), c.box.top(), c.box.width() - 1, c.box.height() - 1);

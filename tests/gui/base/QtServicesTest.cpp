@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QDialogButtonBox>
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -62,10 +62,23 @@ TEST(QtMessages, BoxHasIconButtonsAndPreselectionByKind) {
         {MsgKind::Error, MsgButtons::Ok, MsgResult::Ok, QMessageBox::Critical, {"OK"}, "OK"},
         {MsgKind::Notice, MsgButtons::Ok, MsgResult::Ok, QMessageBox::NoIcon, {"OK"}, "OK"},
         {MsgKind::Information, MsgButtons::Ok, MsgResult::Ok, QMessageBox::Information, {"OK"}, "OK"},
-        {MsgKind::Warning, MsgButtons::YesNo, MsgResult::No, QMessageBox::Warning, {"いいえ", "はい"}, "いいえ"},
-        {MsgKind::Warning, MsgButtons::YesNoCancel, MsgResult::Yes, QMessageBox::Warning,
-         {"いいえ", "キャンセル", "はい"}, "はい"},
-        {MsgKind::Question, MsgButtons::OkCancel, MsgResult::Cancel, QMessageBox::Question, {"OK", "キャンセル"},
+        {MsgKind::Warning,
+         MsgButtons::YesNo,
+         MsgResult::No,
+         QMessageBox::Warning,
+         {"いいえ", "はい"},
+         "いいえ"},
+        {MsgKind::Warning,
+         MsgButtons::YesNoCancel,
+         MsgResult::Yes,
+         QMessageBox::Warning,
+         {"いいえ", "キャンセル", "はい"},
+         "はい"},
+        {MsgKind::Question,
+         MsgButtons::OkCancel,
+         MsgResult::Cancel,
+         QMessageBox::Question,
+         {"OK", "キャンセル"},
          "キャンセル"},
     };
     for (const auto& c : cases) {
@@ -145,21 +158,22 @@ TEST(QtMessages, ShowAnswersWithTheButtonPressed) {
     QtMessageService service;
     for (const auto& c : cases) {
         WhenBoxShows(c.act);
-        EXPECT_EQ(service.Show(MsgKind::Warning, "続けますか。\r\r", c.buttons, c.preselect), c.expected) << c.name;
+        EXPECT_EQ(service.Show(MsgKind::Warning, "続けますか。\r\r", c.buttons, c.preselect), c.expected)
+            << c.name;
     }
 }
 
 // ---- registry ----
 
 class QtRegistryTest : public ::testing::Test {
-protected:
+  protected:
     QString File() const { return dir_.filePath(QStringLiteral("teskqd.ini")); }
     std::string FileText() const {
         QFile f(File());
         return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
     }
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 
@@ -184,7 +198,8 @@ TEST_F(QtRegistryTest, ValuesSurviveAReopen) {
         for (const auto& c : cases) reg.WriteString(c.key, c.name, c.value);
     }
     QtRegistry reg(File());
-    for (const auto& c : cases) EXPECT_EQ(reg.ReadString(c.key, c.name), std::optional<std::string>(c.value)) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(reg.ReadString(c.key, c.name), std::optional<std::string>(c.value)) << c.name;
     EXPECT_EQ(reg.ReadString("TeskMenu\\HistoryFile", "H9"), std::nullopt);
     EXPECT_EQ(reg.ReadString("TeskMenu\\Missing", "Count"), std::nullopt);
     EXPECT_EQ(reg.ReadString("TeskMenu", "HistoryFile"), std::nullopt);  // a key is no value
@@ -200,13 +215,12 @@ TEST_F(QtRegistryTest, KeysMatchInAnyCaseValueNamesOnlyAsWritten) {
         const char* name;
         std::optional<std::string> expected;
     } cases[] = {
-        {"TeskMenu\\HistoryFile", "Count", "2"},
-        {"teskmenu\\HISTORYFILE", "Count", "2"},
-        {"TeskMenu\\HistoryFile", "H0", "x"},
-        {"TeskMenu\\HistoryFile", "count", std::nullopt},
+        {"TeskMenu\\HistoryFile", "Count", "2"},       {"teskmenu\\HISTORYFILE", "Count", "2"},
+        {"TeskMenu\\HistoryFile", "H0", "x"},          {"TeskMenu\\HistoryFile", "count", std::nullopt},
         {"TeskMenu\\HistoryFile", "h0", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(reg.ReadString(c.key, c.name), c.expected) << c.key << " " << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(reg.ReadString(c.key, c.name), c.expected) << c.key << " " << c.name;
 
     const std::string text = FileText();
     EXPECT_NE(text.find("TeskMenu"), std::string::npos) << text;

@@ -22,7 +22,7 @@ namespace tesk {
 namespace {
 
 class GridLineGui : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         AppState().WorkDir = work.Path();
         Building().FloorCount = 2;
@@ -102,7 +102,8 @@ TEST_F(GridLineGui, SpansTypedInTheSpanGridMakeTheBaseGrid) {
     auto* spans = Find<QTableWidget>(*form, "sgrSpan");
     EXPECT_EQ(spans->height(), 55);
     auto type = [&](const char* text) {
-        spans->setItem(spans->currentRow(), spans->currentColumn(), new QTableWidgetItem(QString::fromUtf8(text)));
+        spans->setItem(spans->currentRow(), spans->currentColumn(),
+                       new QTableWidgetItem(QString::fromUtf8(text)));
         SendKeyPress(spans, Qt::Key_Return);
     };
     for (const char* t : {"6", "7", "", "5"}) type(t);
@@ -261,8 +262,9 @@ TEST_F(GridLineGui, DuplicatesKeepTheWindowOpenWithOk) {
     form->done(QDialog::Accepted);
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(std::filesystem::exists(work / "FszVer.tes"));
-    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{
-                                    "#3と#4が重複", "同じ位置に２つ以上の点が存在しているところがあります。再入力して下さい"}));
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{
+                  "#3と#4が重複", "同じ位置に２つ以上の点が存在しているところがあります。再入力して下さい"}));
     messages.Answer({MsgResult::Cancel});
     form->done(QDialog::Accepted);
     EXPECT_FALSE(form->isVisible());
