@@ -4,6 +4,7 @@
 
 #include "core/base/EntryCheck.h"
 #include "core/base/Messages.h"
+#include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
 #include "core/lists/LstNames.h"
 #include "core/state/ProjectState.h"
@@ -326,7 +327,7 @@ bool InRange(float value, float lo, float hi) {
 
 }  // namespace
 
-bool StoreSizeValue(ListMenu& m, float value, int32_t row, int32_t column) {
+float* SizeCell(ListMenu& m, int32_t row, int32_t column) {
     auto& w = m.Work;
     float* target = nullptr;
     auto pickRow = [&](const auto& arr) -> float* {
@@ -377,6 +378,20 @@ bool StoreSizeValue(ListMenu& m, float value, int32_t row, int32_t column) {
         default:
             break;
     }
+    return target;
+}
+
+const float* SizeCell(const ListMenu& m, int32_t row, int32_t column) {
+    return SizeCell(const_cast<ListMenu&>(m), row, column);
+}
+
+std::string SizeCellText(const ListMenu& m, int32_t row, int32_t column) {
+    const float* value = SizeCell(m, row, column);
+    return value ? LeftPad(FloatToStr3(*value), 10) : std::string();
+}
+
+bool StoreSizeValue(ListMenu& m, float value, int32_t row, int32_t column) {
+    float* target = SizeCell(m, row, column);
     if (!target || !InRange(value, -99.99f, 99.99f)) return false;
     *target = value;
     return true;

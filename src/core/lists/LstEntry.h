@@ -71,6 +71,12 @@ enum CalcFlag : int32_t { kCalcConcrete = 1, kCalcFormwork = 2, kCalcEarthwork =
 uint8_t StoreCalcFlag(ListMenu& m, int32_t which, uint8_t value);
 uint8_t CalcFlagShown(const ListMenu& m, int32_t which);
 
+// The value behind size-grid cell (column, row) of the current type; null for a cell without one.
+float* SizeCell(ListMenu& m, int32_t row, int32_t column);
+const float* SizeCell(const ListMenu& m, int32_t row, int32_t column);
+// That value as the size grid shows it; empty for a cell without one.
+std::string SizeCellText(const ListMenu& m, int32_t row, int32_t column);
+
 // The range-checked value cells; false (range message shown, nothing stored) when refused
 // or when the cell holds no value for the current type.
 bool StoreSizeValue(ListMenu& m, float value, int32_t row, int32_t column);

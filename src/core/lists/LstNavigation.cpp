@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/base/Messages.h"
+#include "core/lists/ColumnLink.h"
 #include "core/lists/IronRowStore.h"
 #include "core/lists/LstBarRows.h"
 #include "core/lists/LstEntry.h"
@@ -291,13 +292,26 @@ std::optional<int32_t> StepListFloorUp(ListMenu& m) {
     else
         ++floor;
     m.CopyFloor = floor;
-    m.LstIndex = GetLstCount(m.Data, kind, floor);
-    if (kind == kLstBaseColumn && --m.LstIndex < 0) {
+    GoToListEnd(m);
+    return Building().FloorCount - floor;
+}
+
+void GoToListEnd(ListMenu& m) {
+    m.LstIndex = GetLstCount(m.Data, m.LstKind, AppState().CurrentFloor);
+    if (m.LstKind == kLstBaseColumn && --m.LstIndex < 0) {
         m.LstIndex = 0;
         Messages().Error(kNoColumnsForBase);
     }
     FetchLstEntry(m);
-    return Building().FloorCount - floor;
+}
+
+bool OpenLstPage(ListMenu& m, int32_t kind) {
+    m.LstKind = kind;
+    const bool read = kind == kLstBaseColumn ? SyncBaseColumnListsFromFiles(m.Data, m.Dir)
+                                             : ReadLstData(m.Data, m.Dir, kind);
+    FixLstFloor(m);
+    GoToListEnd(m);
+    return read;
 }
 
 }  // namespace tesk

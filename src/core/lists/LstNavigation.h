@@ -81,5 +81,12 @@ inline constexpr const char* kNoColumnsForBase =
 // LstIndex becomes the new-entry position (base columns: the last entry) and that entry is
 // fetched. The result is the item index both floor boxes show; nullopt for another type.
 std::optional<int32_t> StepListFloorUp(ListMenu& m);
+// LstIndex at the new-entry position of the current list (base columns: its last entry,
+// with the message when there is none), and that entry fetched.
+void GoToListEnd(ListMenu& m);
+// Turns the window to member type `kind`: its lists read from the work folder (base columns
+// linked to the columns), the floor fixed for the type and the list end fetched. False when
+// a file was refused (its message shown, that type's lists empty).
+bool OpenLstPage(ListMenu& m, int32_t kind);
 
 }  // namespace tesk

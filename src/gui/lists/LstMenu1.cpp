@@ -1,0 +1,123 @@
+#include "gui/lists/LstMenu1.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "core/base/ShiftJis.h"
+#include "core/lists/LstNames.h"
+#include "core/lists/LstNavigation.h"
+#include "core/state/ProjectState.h"
+#include "gui/base/QtConvert.h"
+#include "ui_LstMenu1.h"
+
+namespace tesk {
+
+TListMenu::TListMenu(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TListMenu>()) {
+    ui_->setupUi(this);
+    m_.Dir = AppState().WorkDir;
+    ui_->sgrSize->horizontalHeader()->hide();
+    ui_->sgrSize->verticalHeader()->hide();
+    ui_->sgrSize->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(ui_->pcListControl, &QTabWidget::currentChanged, this, &TListMenu::pcListControlChange);
+    connect(ui_->cbLstName, &QComboBox::activated, this, &TListMenu::cbLstNameChoice);
+    connect(ui_->cbLstFloor, &QComboBox::currentIndexChanged, this, &TListMenu::cbLstFloorChange);
+}
+
+TListMenu::~TListMenu() = default;
+
+int TListMenu::Execute(QWidget* parent) {
+    TListMenu window(parent);
+    return window.exec();
+}
+
+void TListMenu::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TListMenu::FormShow() {
+    AppState().PlanDataDirty = 1;
+    const std::string name = SjisCut(AppState().ProjectName, 51);
+    setWindowTitle(ToQString("リスト部  (" + name + ")"));
+    int32_t kind = AppState().LastMemberType;
+    if (kind <= 0 || kind > kLstBaseColumn) kind = kLstFooting;
+    AppState().CurrentFloor = 1;
+    {
+        const QSignalBlocker block(ui_->pcListControl);
+        ui_->pcListControl->setCurrentIndex(kind - 1);
+    }
+    OpenPage(kind);
+}
+
+void TListMenu::OpenPage(int32_t kind) {
+    OpenLstPage(m_, kind);
+    AppState().LastMemberType = kind;
+    FillFloorBoxes();
+    ShowLstEntry();
+    ui_->cbLstName->setFocus();
+    ui_->cbLstName->lineEdit()->end(false);
+}
+
+void TListMenu::FillFloorBoxes() {
+    showing_ = true;
+    const int32_t floors = Building().FloorCount;
+    const bool perFloor =
+        m_.LstKind == kLstColumn || m_.LstKind == kLstGirder || m_.LstKind == kLstBaseColumn;
+    for (QComboBox* box : {ui_->cbLstFloor, ui_->cbCopyFl}) {
+        box->clear();
+        for (int32_t f = floors; f >= 1; --f)
+            box->addItem(ToQString(Building().FloorNames[static_cast<std::size_t>(f)]));
+        box->setEnabled(perFloor);
+    }
+    ui_->cbLstFloor->setCurrentIndex(floors - AppState().CurrentFloor);
+    ui_->cbCopyFl->setCurrentIndex(floors - m_.CopyFloor);
+    showing_ = false;
+}
+
+void TListMenu::ShowLstEntry() {
+    showing_ = true;
+    QComboBox* names = ui_->cbLstName;
+    names->clear();
+    for (const std::string& n : LstNames(m_)) names->addItem(ToQString(n));
+    names->setCurrentIndex(-1);
+    names->setEditText(ToQString(WorkingName(m_)));
+    ui_->edNumber->setText(QStringLiteral("No%1").arg(m_.LstIndex + 1));
+    ui_->lblMax->setText(QString::number(GetLstCount(m_.Data, m_.LstKind, AppState().CurrentFloor)));
+    ShowSizeGrid();
+    showing_ = false;
+}
+
+void TListMenu::ShowSizeGrid() {
+    const GridSize size = SizeGridSize(m_.LstKind);
+    QTableWidget* grid = ui_->sgrSize;
+    grid->clearContents();
+    grid->setRowCount(size.Rows - 1);
+    grid->setColumnCount(size.Cols - 1);
+    for (int32_t row = 1; row < size.Rows; ++row)
+        for (int32_t col = 1; col < size.Cols; ++col)
+            grid->setItem(row - 1, col - 1, new QTableWidgetItem(ToQString(SizeCellText(m_, row, col))));
+}
+
+void TListMenu::pcListControlChange(int index) { OpenPage(index + 1); }
+
+void TListMenu::cbLstNameChoice(int index) {
+    if (showing_ || index < 0) return;
+    m_.LstIndex = index;
+    FetchLstEntry(m_);
+    ShowLstEntry();
+}
+
+void TListMenu::cbLstFloorChange(int index) {
+    if (showing_ || index < 0) return;
+    AppState().CurrentFloor = Building().FloorCount - index;
+    FixLstFloor(m_);
+    GoToListEnd(m_);
+    FillFloorBoxes();
+    ShowLstEntry();
+}
+
+}  // namespace tesk

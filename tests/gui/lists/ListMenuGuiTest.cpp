@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "core/lists/LstFiles.h"
+#include "core/state/ProjectState.h"
+#include "gui/app/SecondMenu1.h"
+#include "gui/lists/LstMenu1.h"
+#include "support/ListFixtures.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+
+namespace tesk {
+namespace {
+
+GirderLstRecord Girder(const std::string& name, float width) {
+    GirderLstRecord g;
+    g.Name.text = name;
+    g.Sections[0].Width = width;
+    return g;
+}
+
+class ListMenuGui : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        AppState().WorkDir = work.Path();
+        Building().FloorNames[1] = "1F";
+        Building().FloorNames[2] = "2F";
+        Building().FloorNames[3] = "RF";
+        LstData data;
+        data.Girders[1] = {Girder("FG1", 0.3f), Girder("FG2", 0.35f)};
+        data.Girders[2] = {Girder("G1", 0.4f)};
+        data.Nunos[1].resize(2);
+        data.Nunos[2].resize(1);
+        ASSERT_TRUE(WriteLstData(data, work.Path(), kLstGirder));
+    }
+
+    template <class W>
+    W* Find(const TListMenu& form, const char* name) {
+        auto* w = form.findChild<W*>(QString::fromUtf8(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    static std::vector<std::string> Items(const QComboBox* box) {
+        std::vector<std::string> items;
+        for (int i = 0; i < box->count(); ++i) items.push_back(box->itemText(i).toStdString());
+        return items;
+    }
+
+    test::ListGlobals globals{3, 0, 2};
+    test::TempDir work;
+    test::ScriptedMessages messages;
+};
+
+TEST_F(ListMenuGui, OpensOnTheLastTypeAtTheEndOfFloorOne) {
+    AppState().LastMemberType = kLstGirder;
+    AppState().ProjectName = "ビル";
+    TListMenu form;
+    form.show();
+    EXPECT_EQ(form.windowTitle().toStdString(), "リスト部  (ビル)");
+    auto* pages = Find<QTabWidget>(form, "pcListControl");
+    ASSERT_EQ(pages->count(), 7);
+    EXPECT_EQ(pages->tabText(0).toStdString(), " 基礎 ");
+    EXPECT_EQ(pages->tabText(6).toStdString(), "基礎柱");
+    EXPECT_EQ(pages->currentIndex(), 2);
+    EXPECT_EQ(AppState().CurrentFloor, 1);
+
+    auto* names = Find<QComboBox>(form, "cbLstName");
+    EXPECT_EQ(Items(names), (std::vector<std::string>{"FG1", "FG2"}));
+    EXPECT_EQ(names->currentText().toStdString(), "");
+    EXPECT_EQ(Find<QLineEdit>(form, "edNumber")->text().toStdString(), "No3");
+    EXPECT_EQ(Find<QLabel>(form, "lblMax")->text().toStdString(), "2");
+    // Floor boxes list the floors from the top down.
+    auto* floor = Find<QComboBox>(form, "cbLstFloor");
+    EXPECT_EQ(Items(floor), (std::vector<std::string>{"RF", "2F", "1F"}));
+    EXPECT_EQ(floor->currentIndex(), 2);
+    EXPECT_TRUE(floor->isEnabled());
+}
+
+TEST_F(ListMenuGui, ChoosingANameOrAFloorShowsThatEntrysSizes) {
+    AppState().LastMemberType = kLstGirder;
+    TListMenu form;
+    form.show();
+    auto* names = Find<QComboBox>(form, "cbLstName");
+    auto* sizes = Find<QTableWidget>(form, "sgrSize");
+    Q_EMIT names->activated(1);
+    EXPECT_EQ(names->currentText().toStdString(), "FG2");
+    EXPECT_EQ(Find<QLineEdit>(form, "edNumber")->text().toStdString(), "No2");
+    ASSERT_GE(sizes->rowCount(), 1);
+    ASSERT_GE(sizes->columnCount(), 3);
+    EXPECT_EQ(sizes->item(0, 0)->text().toStdString(), "     0.350");  // width of the outer end
+    EXPECT_EQ(sizes->item(0, 1)->text().toStdString(), "     0.000");
+
+    Find<QComboBox>(form, "cbLstFloor")->setCurrentIndex(1);  // 2F
+    EXPECT_EQ(AppState().CurrentFloor, 2);
+    EXPECT_EQ(Items(names), (std::vector<std::string>{"G1"}));
+    EXPECT_EQ(Find<QLineEdit>(form, "edNumber")->text().toStdString(), "No2");
+    Q_EMIT names->activated(0);
+    EXPECT_EQ(sizes->item(0, 0)->text().toStdString(), "     0.400");
+}
+
+// Footings have one list: the floor boxes are off; an empty list opens on entry 1.
+TEST_F(ListMenuGui, PagesWithoutFloorsTurnTheFloorBoxesOff) {
+    AppState().LastMemberType = 0;
+    TListMenu form;
+    form.show();
+    EXPECT_EQ(Find<QTabWidget>(form, "pcListControl")->currentIndex(), 0);
+    EXPECT_FALSE(Find<QComboBox>(form, "cbLstFloor")->isEnabled());
+    EXPECT_FALSE(Find<QComboBox>(form, "cbCopyFl")->isEnabled());
+    EXPECT_EQ(Find<QLineEdit>(form, "edNumber")->text().toStdString(), "No1");
+    Find<QTabWidget>(form, "pcListControl")->setCurrentIndex(2);
+    EXPECT_EQ(form.State().LstKind, kLstGirder);
+    EXPECT_EQ(AppState().LastMemberType, kLstGirder);
+    EXPECT_EQ(Find<QLabel>(form, "lblMax")->text().toStdString(), "2");
+}
+
+TEST_F(ListMenuGui, MainMenuButtonOpensTheWindow) {
+    work.Write("Bukken.tes", "");
+    work.Write("FszVer.tes", "");
+    test::TempDir prog;
+    TSecondMenu menu(prog.Path());
+    QApplication::processEvents();
+    AppState().WorkDir = work.Path();
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* w = qobject_cast<TListMenu*>(QApplication::activeModalWidget())) {
+            opened = true;
+            w->reject();
+        }
+    });
+    menu.Button(WorkButton::Button3)->click();
+    EXPECT_TRUE(opened) << messages.LastText();
+}
+
+}  // namespace
+}  // namespace tesk
