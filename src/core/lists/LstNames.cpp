@@ -55,6 +55,10 @@ std::string ProposeLstName(const ListMenu& m) {
         last.resize(PrefixBytes(last));
         if (!last.empty()) return last;
     }
+    return DefaultLstPrefix(m);
+}
+
+std::string DefaultLstPrefix(const ListMenu& m) {
     switch (m.LstKind) {
         case kLstFooting:
             return "F";

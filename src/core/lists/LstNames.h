@@ -28,6 +28,8 @@ std::vector<std::string> LstNames(const ListMenu& m);
 // The name proposed for a new entry: the last entry's name up to its first "." or digit,
 // or the type's default prefix.
 std::string ProposeLstName(const ListMenu& m);
+// The type's own prefix ("FG" for girders of floor 1, "G" above).
+std::string DefaultLstPrefix(const ListMenu& m);
 
 // Characters before the first "." or digit; the length + 1 when there is neither.
 int32_t NamePrefixLength(std::string_view text);

@@ -2,12 +2,16 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include "core/base/FileErrorText.h"
 #include "core/base/ShiftJis.h"
+#include "core/lists/LstMenuSteps.h"
 #include "core/lists/LstNames.h"
 #include "core/lists/LstNavigation.h"
 #include "core/state/ProjectState.h"
@@ -25,6 +29,8 @@ TListMenu::TListMenu(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
     connect(ui_->pcListControl, &QTabWidget::currentChanged, this, &TListMenu::pcListControlChange);
     connect(ui_->cbLstName, &QComboBox::activated, this, &TListMenu::cbLstNameChoice);
     connect(ui_->cbLstFloor, &QComboBox::currentIndexChanged, this, &TListMenu::cbLstFloorChange);
+    ui_->cbLstName->lineEdit()->installEventFilter(this);
+    connect(ui_->bnErase, &QPushButton::clicked, this, &TListMenu::bnEraseClick);
 }
 
 TListMenu::~TListMenu() = default;
@@ -32,6 +38,26 @@ TListMenu::~TListMenu() = default;
 int TListMenu::Execute(QWidget* parent) {
     TListMenu window(parent);
     return window.exec();
+}
+
+void TListMenu::done(int result) {
+    try {
+        CloseListMenu(m_);
+    } catch (const FileError& e) {
+        ShowFileError(e);
+    }
+    QDialog::done(result);
+}
+
+bool TListMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->cbLstName->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cbLstNameEnter();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TListMenu::showEvent(QShowEvent* event) {
@@ -102,10 +128,18 @@ void TListMenu::ShowSizeGrid() {
             grid->setItem(row - 1, col - 1, new QTableWidgetItem(ToQString(SizeCellText(m_, row, col))));
 }
 
-void TListMenu::pcListControlChange(int index) { OpenPage(index + 1); }
+void TListMenu::pcListControlChange(int index) {
+    try {
+        SaveLstPage(m_);
+    } catch (const FileError& e) {
+        ShowFileError(e);
+    }
+    OpenPage(index + 1);
+}
 
 void TListMenu::cbLstNameChoice(int index) {
     if (showing_ || index < 0) return;
+    StoreRegisteredEntry(m_);
     m_.LstIndex = index;
     FetchLstEntry(m_);
     ShowLstEntry();
@@ -113,10 +147,24 @@ void TListMenu::cbLstNameChoice(int index) {
 
 void TListMenu::cbLstFloorChange(int index) {
     if (showing_ || index < 0) return;
+    StoreRegisteredEntry(m_);
     AppState().CurrentFloor = Building().FloorCount - index;
     FixLstFloor(m_);
     GoToListEnd(m_);
     FillFloorBoxes();
+    ShowLstEntry();
+}
+
+void TListMenu::cbLstNameEnter() {
+    const NameEnterResult r = EnterLstName(m_, ui_->cbLstName->currentText().toStdString());
+    QLineEdit* edit = ui_->cbLstName->lineEdit();
+    edit->setText(ToQString(r.BoxText));
+    if (r.Kind == NameEnter::Registered) ui_->cbCopy->setFocus();
+}
+
+void TListMenu::bnEraseClick() {
+    if (!EraseLstEntry(m_, ui_->edSection->text().toStdString(), ui_->cbLstName->currentText().toStdString()))
+        return;
     ShowLstEntry();
 }
 

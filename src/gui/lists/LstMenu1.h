@@ -25,8 +25,11 @@ class TListMenu : public QDialog {
 
     const ListMenu& State() const { return m_; }
 
+    void done(int result) override;
+
   protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void FormShow();
@@ -38,6 +41,8 @@ class TListMenu : public QDialog {
     void pcListControlChange(int index);
     void cbLstNameChoice(int index);
     void cbLstFloorChange(int index);
+    void cbLstNameEnter();
+    void bnEraseClick();
 
     std::unique_ptr<Ui::TListMenu> ui_;  // the form, LstMenu1.ui
     ListMenu m_;

@@ -16,6 +16,7 @@
 #include "support/ListFixtures.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/gui/GuiInput.h"
 
 namespace tesk {
 namespace {
@@ -120,6 +121,90 @@ TEST_F(ListMenuGui, PagesWithoutFloorsTurnTheFloorBoxesOff) {
     EXPECT_EQ(form.State().LstKind, kLstGirder);
     EXPECT_EQ(AppState().LastMemberType, kLstGirder);
     EXPECT_EQ(Find<QLabel>(form, "lblMax")->text().toStdString(), "2");
+}
+
+// A name confirmed by Enter registers the entry; the close writes the list.
+TEST_F(ListMenuGui, EnterRegistersANameAndTheCloseWritesTheList) {
+    AppState().LastMemberType = kLstFooting;
+    TListMenu form;
+    form.show();
+    QLineEdit* name = Find<QComboBox>(form, "cbLstName")->lineEdit();
+    struct Case {
+        const char* typed;
+        const char* shown;
+        std::size_t footings;
+    };
+    const Case cases[] = {
+        {"   ", "", 0},             // blanks: the box is emptied
+        {"X1", "F", 0},             // against the prefix rule
+        {"F1", "F1", 1},            // registered
+        {"F1234567", "F12345", 1},  // the same entry renamed, cut to 6 bytes
+    };
+    for (const Case& c : cases) {
+        name->setText(QString::fromUtf8(c.typed));
+        SendKeyClick(name, Qt::Key_Return);
+        EXPECT_EQ(name->text().toStdString(), c.shown) << c.typed;
+        EXPECT_EQ(form.State().Data.Footings.size(), c.footings) << c.typed;
+    }
+    EXPECT_EQ(messages.LastText(), "基礎名は f か F を先頭につけてください");
+    // The new entry took the footing defaults: all three calculations on.
+    EXPECT_EQ(form.State().Work.Footing.CalcEarthwork, 1);
+    AppState().LastMemberType = 0;
+    form.accept();
+    EXPECT_EQ(AppState().LastMemberType, kLstFooting);
+    LstData read;
+    ASSERT_TRUE(ReadLstData(read, work.Path(), kLstFooting));
+    ASSERT_EQ(read.Footings.size(), 1u);
+    EXPECT_EQ(read.Footings[0].Name.text, "F12345");
+    EXPECT_EQ(read.Footings[0].CalcEarthwork, 1);
+}
+
+// Turning the page stores the working entry before the lists are written.
+TEST_F(ListMenuGui, TurningThePageWritesTheRenamedEntry) {
+    AppState().LastMemberType = kLstGirder;
+    TListMenu form;
+    form.show();
+    auto* names = Find<QComboBox>(form, "cbLstName");
+    Q_EMIT names->activated(0);
+    names->lineEdit()->setText(QStringLiteral("FG9"));
+    SendKeyClick(names->lineEdit(), Qt::Key_Return);
+    Find<QTabWidget>(form, "pcListControl")->setCurrentIndex(0);
+    LstData read;
+    ASSERT_TRUE(ReadLstData(read, work.Path(), kLstGirder));
+    ASSERT_EQ(read.Girders[1].size(), 2u);
+    EXPECT_EQ(read.Girders[1][0].Name.text, "FG9");
+    EXPECT_EQ(read.Girders[1][1].Name.text, "FG2");
+    EXPECT_FLOAT_EQ(read.Girders[1][0].Sections[0].Width, 0.3f);
+    EXPECT_EQ(read.Girders[2].size(), 1u);
+}
+
+TEST_F(ListMenuGui, EraseDeletesTheEntryOnShowAfterAsking) {
+    AppState().LastMemberType = kLstGirder;
+    TListMenu form;
+    form.show();
+    auto* erase = Find<QPushButton>(form, "bnErase");
+    erase->click();  // at the new-entry position
+    EXPECT_EQ(messages.LastText(), "抹消データがありません");
+
+    auto* names = Find<QComboBox>(form, "cbLstName");
+    Q_EMIT names->activated(1);
+    messages.Answer({MsgResult::Cancel});
+    erase->click();
+    EXPECT_EQ(messages.LastText(), " ( FG2 ) を抹消します");
+    EXPECT_EQ(form.State().Data.Girders[1].size(), 2u);
+
+    messages.Answer({MsgResult::Ok});
+    erase->click();  // the last entry: the one before it is shown
+    ASSERT_EQ(form.State().Data.Girders[1].size(), 1u);
+    EXPECT_EQ(form.State().Data.Girders[1][0].Name.text, "FG1");
+    EXPECT_EQ(names->currentText().toStdString(), "FG1");
+    EXPECT_EQ(Find<QLineEdit>(form, "edNumber")->text().toStdString(), "No1");
+    EXPECT_EQ(Find<QLabel>(form, "lblMax")->text().toStdString(), "1");
+    messages.Answer({MsgResult::Ok});
+    erase->click();
+    EXPECT_TRUE(form.State().Data.Girders[1].empty());
+    erase->click();
+    EXPECT_EQ(messages.LastText(), "登録データがありません");
 }
 
 TEST_F(ListMenuGui, MainMenuButtonOpensTheWindow) {
