@@ -47,6 +47,9 @@ struct ListMenu {
     // hand, and the automatic bend check leaves them as they are. Cleared for every other
     // entry fetched or started.
     std::array<uint8_t, 2> BendByHand{};
+    // Member types (1..8) whose files were refused as damaged when their page opened: their
+    // lists read as empty, and writing them would put the empties over the damaged files.
+    std::array<uint8_t, 9> ReadRefused{};
 };
 
 // The name of the working entry of the current type.

@@ -48,13 +48,14 @@ void StoreRegisteredEntry(ListMenu& m) {
 
 void SaveLstPage(ListMenu& m) {
     StoreRegisteredEntry(m);
+    if (m.ReadRefused[static_cast<std::size_t>(m.LstKind)]) return;
     WriteLstData(m.Data, m.Dir, m.LstKind);
 }
 
 void CloseListMenu(ListMenu& m) {
     SaveLstPage(m);
     AppState().LastMemberType = m.LstKind;
-    if (!FileExistsNoCase(m.Dir, kBaseColumnLstFile)) return;
+    if (!FileExistsNoCase(m.Dir, kBaseColumnLstFile) || m.ReadRefused[kLstBaseColumn]) return;
     if (!SyncBaseColumnListsFromFiles(m.Data, m.Dir)) return;
     m.LstKind = kLstBaseColumn;
     WriteLstData(m.Data, m.Dir, kLstBaseColumn);

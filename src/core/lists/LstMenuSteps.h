@@ -33,7 +33,8 @@ bool EraseLstEntry(ListMenu& m, std::string_view section, std::string_view name)
 // The working entry of the page when it is a registered one.
 void StoreRegisteredEntry(ListMenu& m);
 
-// Leaving a page: the working entry stored, then the page's lists written. Throws FileError as
+// Leaving a page: the working entry stored, then the page's lists written, unless their files
+// were refused as damaged when the page opened (those stay as they are). Throws FileError as
 // WriteLstData.
 void SaveLstPage(ListMenu& m);
 

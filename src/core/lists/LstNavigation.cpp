@@ -309,6 +309,7 @@ bool OpenLstPage(ListMenu& m, int32_t kind) {
     m.LstKind = kind;
     const bool read = kind == kLstBaseColumn ? SyncBaseColumnListsFromFiles(m.Data, m.Dir)
                                              : ReadLstData(m.Data, m.Dir, kind);
+    m.ReadRefused[static_cast<std::size_t>(kind)] = read ? 0 : 1;
     FixLstFloor(m);
     GoToListEnd(m);
     return read;

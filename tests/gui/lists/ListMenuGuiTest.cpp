@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "core/base/Files.h"
 #include "core/lists/LstFiles.h"
 #include "core/state/ProjectState.h"
 #include "gui/app/SecondMenu1.h"
@@ -176,6 +177,25 @@ TEST_F(ListMenuGui, TurningThePageWritesTheRenamedEntry) {
     EXPECT_EQ(read.Girders[1][1].Name.text, "FG2");
     EXPECT_FLOAT_EQ(read.Girders[1][0].Sections[0].Width, 0.3f);
     EXPECT_EQ(read.Girders[2].size(), 1u);
+}
+
+// A list file refused as damaged reads as empty lists; neither turning the page nor closing
+// may write those empties over it.
+TEST_F(ListMenuGui, ADamagedListFileIsNeverWrittenOver) {
+    const auto file = FindFileNoCase(work.Path(), kGirderLstFile);
+    ASSERT_TRUE(file);
+    const std::string damaged = test::ReadFile(*file).substr(0, 7);  // not a whole record
+    test::WriteFile(*file, damaged);
+    AppState().LastMemberType = kLstGirder;
+    {
+        TListMenu form;
+        form.show();
+        EXPECT_NE(messages.LastText().find("壊れています"), std::string::npos) << messages.LastText();
+        Find<QTabWidget>(form, "pcListControl")->setCurrentIndex(0);
+        Find<QTabWidget>(form, "pcListControl")->setCurrentIndex(kLstGirder - 1);
+        form.accept();
+    }
+    EXPECT_EQ(test::ReadFile(*file), damaged);
 }
 
 TEST_F(ListMenuGui, EraseDeletesTheEntryOnShowAfterAsking) {
