@@ -195,10 +195,15 @@ TateguNameCheck CheckTateguName(const TateguRows& rows, std::size_t row) {
     if (IsReserved(r.Type.Name)) return TateguNameCheck::Reserved;
     if (Ank_Cut(r.Type.Name).empty()) return TateguNameCheck::NoLetter;
     if (SjisLength(Trim(r.Type.Name, kBlankOrControl)) > kTateguNameBytes) return TateguNameCheck::TooLong;
+    return TateguTypeElsewhere(rows, row) ? TateguNameCheck::Duplicate : TateguNameCheck::Ok;
+}
+
+bool TateguTypeElsewhere(const TateguRows& rows, std::size_t row) {
+    const TateguRow& r = rows.at(row);
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (i != row && rows[i].Type.Name == r.Type.Name && rows[i].WallBeam.Name == r.WallBeam.Name)
-            return TateguNameCheck::Duplicate;
-    return TateguNameCheck::Ok;
+            return true;
+    return false;
 }
 
 const char* TateguNameMessage(TateguNameCheck check) {

@@ -142,6 +142,8 @@ enum class TateguNameCheck { Ok, Reserved, NoLetter, TooLong, Duplicate };
 // (the name is then to be emptied), no letter in front, more than 6 bytes when trimmed, and
 // another row with the same name and the same wall beam.
 TateguNameCheck CheckTateguName(const TateguRows& rows, std::size_t row);
+// Another row holds the same name with the same wall beam.
+bool TateguTypeElsewhere(const TateguRows& rows, std::size_t row);
 // The message of a refused name; nullptr for Ok.
 const char* TateguNameMessage(TateguNameCheck check);
 
