@@ -24,6 +24,7 @@
 #include "gui/app/Version.h"
 #include "gui/base/QtConvert.h"
 #include "gui/grid/GridLine1.h"
+#include "gui/lists/Tategu1.h"
 #include "gui/project/HeadData1.h"
 #include "gui/project/MxRange1.h"
 
@@ -172,6 +173,9 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
             return;
         case WorkButton::Button10:
             if (CheckWorkButton(b)) TMxRange::Execute(this);
+            return;
+        case WorkButton::Button7:
+            if (CheckWorkButton(b)) Tfm_Tategu::Execute(this);
             return;
         default:
             break;
