@@ -233,10 +233,12 @@ TateguReadResult Tategu_Read(const std::filesystem::path& workDir, TateguRows& r
     rows = EmptyTateguRows();
     TateguReadResult result;
     int n = 0;
+    bool imported = false;
 
     if (auto csv = FindFileNoCase(workDir, kTateguCsvFile)) {
         if (Messages().Ask(kTateguCsvQuestion, MsgButtons::YesNo) == MsgResult::Yes) {
             n = ImportCsv(ReadWholeFile(*csv), rows);
+            imported = true;
             result.Loaded = true;
             result.LastCount = n;
         }
@@ -253,6 +255,11 @@ TateguReadResult Tategu_Read(const std::filesystem::path& workDir, TateguRows& r
     }
     RenameReserved(rows, n);
 
+    // The companions belong to the stored list; imported types start without wall beams.
+    if (imported) {
+        for (int i = 0; i < n; ++i) rows[i].Hokyo = TategHokyoFlag{"0", {}};
+        return result;
+    }
     if (auto beams = ReadCompanion<TategWallGName>(workDir, kTategWallGFile)) {
         for (std::size_t i = 0; i < beams->size(); ++i) rows[i].WallBeam = std::move((*beams)[i]);
         result.LastCount = static_cast<int>(beams->size());

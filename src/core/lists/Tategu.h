@@ -154,9 +154,9 @@ struct TateguReadResult {
 
 // Fills fresh rows from the work folder: "建具形状.csv" when the user takes it (it is then
 // moved aside, taken or not), else Tateg.tes; reserved "FX" names are renamed with a notice;
-// then the wall beams and flags of the companions by position ("0" flags without
-// TategHokyo.tes). A broken file is refused with kTateguBrokenMessage and read as missing;
-// one that cannot be read at all throws FileError.
+// then, for a stored list, the wall beams and flags of the companions by position
+// ("0" flags without TategHokyo.tes); imported types get no wall beam and "0" flags. A broken file is refused
+// with kTateguBrokenMessage and read as missing; one that cannot be read at all throws FileError.
 TateguReadResult Tategu_Read(const std::filesystem::path& workDir, TateguRows& rows);
 
 // Empties the rows without a name or without any size, then writes every row with a shape to
