@@ -35,9 +35,11 @@ std::string Prefix2(std::string_view name) {
 
 bool IsReserved(std::string_view name) { return Upper(Trim(name, kBlankOrControl)).starts_with("FX"); }
 
-// A count-prefixed list file, or nullopt when missing or refused (the refusal is shown).
+// A count-prefixed list file, or nullopt when missing or refused (the refusal is shown and
+// noted in `broken`).
 template <class R>
-std::optional<std::vector<R>> ReadCompanion(const std::filesystem::path& dir, std::string_view name) {
+std::optional<std::vector<R>> ReadCompanion(const std::filesystem::path& dir, std::string_view name,
+                                            bool& broken) {
     auto bytes = ReadIfPresent(dir, name);
     if (!bytes) return std::nullopt;
     try {
@@ -45,6 +47,7 @@ std::optional<std::vector<R>> ReadCompanion(const std::filesystem::path& dir, st
         return ReadList<R>(in, kTateguRows);
     } catch (const RecordError&) {
         Messages().Error(kTateguBrokenMessage);
+        broken = true;
         return std::nullopt;
     }
 }
@@ -246,7 +249,7 @@ TateguReadResult Tategu_Read(const std::filesystem::path& workDir, TateguRows& r
     }
 
     if (!result.Loaded) {
-        if (auto types = ReadCompanion<TategRecord>(workDir, kTategFile)) {
+        if (auto types = ReadCompanion<TategRecord>(workDir, kTategFile, result.Broken)) {
             n = static_cast<int>(types->size());
             for (int i = 0; i < n; ++i) rows[i].Type = std::move((*types)[i]);
             result.Loaded = true;
@@ -260,11 +263,11 @@ TateguReadResult Tategu_Read(const std::filesystem::path& workDir, TateguRows& r
         for (int i = 0; i < n; ++i) rows[i].Hokyo = TategHokyoFlag{"0", {}};
         return result;
     }
-    if (auto beams = ReadCompanion<TategWallGName>(workDir, kTategWallGFile)) {
+    if (auto beams = ReadCompanion<TategWallGName>(workDir, kTategWallGFile, result.Broken)) {
         for (std::size_t i = 0; i < beams->size(); ++i) rows[i].WallBeam = std::move((*beams)[i]);
         result.LastCount = static_cast<int>(beams->size());
     }
-    if (auto flags = ReadCompanion<TategHokyoFlag>(workDir, kTategHokyoFile)) {
+    if (auto flags = ReadCompanion<TategHokyoFlag>(workDir, kTategHokyoFile, result.Broken)) {
         for (std::size_t i = 0; i < flags->size(); ++i) rows[i].Hokyo = std::move((*flags)[i]);
         result.LastCount = static_cast<int>(flags->size());
     } else {

@@ -26,6 +26,7 @@ inline constexpr const char* kTateguCsvSpareFile = "形状9999.csv";
 
 inline constexpr const char* kTateguCsvQuestion = "建具形状.csvからデータを取り込みますか？";
 inline constexpr const char* kTateguBrokenMessage = "建具データが壊れています。";
+inline constexpr const char* kTateguOverwriteQuestion = "壊れている建具データを上書きして保存しますか？";
 inline constexpr const char* kTateguReservedMessage = "FXで始まる建具名称は使用できないようになっています。";
 inline constexpr const char* kTateguLetterMessage = "一文字目はアルファベットを入力して下さい";
 inline constexpr const char* kTateguLengthMessage = "名称は６文字以内で入力して下さい";
@@ -150,6 +151,7 @@ const char* TateguNameMessage(TateguNameCheck check);
 struct TateguReadResult {
     bool Loaded = false;  // types came from the CSV file or from Tateg.tes
     int LastCount = 0;    // the count read last (the window scrolls by it)
+    bool Broken = false;  // a file was refused: saving would write over it
 };
 
 // Fills fresh rows from the work folder: "建具形状.csv" when the user takes it (it is then

@@ -7,6 +7,7 @@
 
 #include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
+#include "core/base/Messages.h"
 #include "core/lists/TateguEntry.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/QtConvert.h"
@@ -45,6 +46,7 @@ Tfm_Tategu::Tfm_Tategu(QWidget* parent) : QDialog(parent), ui_(std::make_unique<
             });
 
     const TateguReadResult read = Tategu_Read(AppState().WorkDir, rows_);
+    broken_ = read.Broken;
     for (int r = 0; r < kTateguRows; ++r) ShowRow(r);
     grid->setCurrentCell(read.LastCount > 10 ? read.LastCount - 6 : 0, kTateguNameCol);
 }
@@ -124,6 +126,10 @@ bool Tfm_Tategu::eventFilter(QObject* watched, QEvent* event) {
 
 void Tfm_Tategu::done(int result) {
     if (!Tategu_CanClose(rows_)) return;
+    if (broken_ && Messages().Confirm(kTateguOverwriteQuestion) != MsgResult::Yes) {
+        QDialog::done(result);
+        return;
+    }
     try {
         Tategu_Write(AppState().WorkDir, rows_, AppState().WallTypeMode != 0);
     } catch (const FileError& e) {

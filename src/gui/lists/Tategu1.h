@@ -36,6 +36,7 @@ class Tfm_Tategu : public QDialog {
     std::unique_ptr<Ui::Tfm_Tategu> ui_;  // the form, Tategu1.ui
     TateguRows rows_ = EmptyTateguRows();
     bool showing_ = false;  // the grid is being filled from the rows
+    bool broken_ = false;   // a file was refused on reading; closing asks before writing over it
 };
 
 }  // namespace tesk

@@ -289,6 +289,7 @@ TEST(TateguRead, FillsRowsFromTheThreeFiles) {
         EXPECT_EQ(r.LastCount, c.lastCount) << c.what;
         ExpectRows(rows, c.rows, c.what);
         EXPECT_EQ(msgs.Texts(), c.messages) << c.what;
+        EXPECT_EQ(r.Broken, !c.messages.empty()) << c.what;
     }
 }
 

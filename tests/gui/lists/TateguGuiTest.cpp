@@ -123,6 +123,25 @@ TEST_F(TateguGui, DuplicatedNamesKeepTheWindowOpenAndRowKeysMoveRows) {
     ASSERT_EQ(ReadTategFile(work.Path()).size(), 1u);
 }
 
+TEST_F(TateguGui, ADamagedListIsOverwrittenOnlyWhenConfirmed) {
+    const std::string damaged("\x05\x00\x00\x00", 4);  // five types, none there
+    for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+        work.Write(kTategFile, damaged);
+        messages.Answer({answer});
+        Tfm_Tategu form;
+        form.show();
+        EXPECT_EQ(messages.LastText(), kTateguBrokenMessage);
+        EXPECT_EQ(Cell(Grid(form), 0, 2), "");
+        form.reject();
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(messages.LastText(), kTateguOverwriteQuestion);
+        if (answer == MsgResult::No)
+            EXPECT_EQ(work.Read(kTategFile), damaged);
+        else
+            EXPECT_EQ(work.Read(kTategFile), std::string(4, '\0'));  // the empty list
+    }
+}
+
 TEST(TateguMenu, OpeningsButtonOpensTheWindow) {
     struct Restore {
         ProjectState saved = AppState();
