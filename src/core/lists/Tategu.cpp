@@ -35,9 +35,11 @@ std::string Prefix2(std::string_view name) {
 
 bool IsReserved(std::string_view name) { return Upper(Trim(name, kBlankOrControl)).starts_with("FX"); }
 
-// A count-prefixed list file, or nullopt when missing or refused (the refusal is shown).
+// A count-prefixed list file, or nullopt when missing or refused (the refusal is shown and
+// noted in `broken`).
 template <class R>
-std::optional<std::vector<R>> ReadCompanion(const std::filesystem::path& dir, std::string_view name) {
+std::optional<std::vector<R>> ReadCompanion(const std::filesystem::path& dir, std::string_view name,
+                                            bool& broken) {
     auto bytes = ReadIfPresent(dir, name);
     if (!bytes) return std::nullopt;
     try {
@@ -45,6 +47,7 @@ std::optional<std::vector<R>> ReadCompanion(const std::filesystem::path& dir, st
         return ReadList<R>(in, kTateguRows);
     } catch (const RecordError&) {
         Messages().Error(kTateguBrokenMessage);
+        broken = true;
         return std::nullopt;
     }
 }
@@ -195,10 +198,15 @@ TateguNameCheck CheckTateguName(const TateguRows& rows, std::size_t row) {
     if (IsReserved(r.Type.Name)) return TateguNameCheck::Reserved;
     if (Ank_Cut(r.Type.Name).empty()) return TateguNameCheck::NoLetter;
     if (SjisLength(Trim(r.Type.Name, kBlankOrControl)) > kTateguNameBytes) return TateguNameCheck::TooLong;
+    return TateguTypeElsewhere(rows, row) ? TateguNameCheck::Duplicate : TateguNameCheck::Ok;
+}
+
+bool TateguTypeElsewhere(const TateguRows& rows, std::size_t row) {
+    const TateguRow& r = rows.at(row);
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (i != row && rows[i].Type.Name == r.Type.Name && rows[i].WallBeam.Name == r.WallBeam.Name)
-            return TateguNameCheck::Duplicate;
-    return TateguNameCheck::Ok;
+            return true;
+    return false;
 }
 
 const char* TateguNameMessage(TateguNameCheck check) {
@@ -228,10 +236,12 @@ TateguReadResult Tategu_Read(const std::filesystem::path& workDir, TateguRows& r
     rows = EmptyTateguRows();
     TateguReadResult result;
     int n = 0;
+    bool imported = false;
 
     if (auto csv = FindFileNoCase(workDir, kTateguCsvFile)) {
         if (Messages().Ask(kTateguCsvQuestion, MsgButtons::YesNo) == MsgResult::Yes) {
             n = ImportCsv(ReadWholeFile(*csv), rows);
+            imported = true;
             result.Loaded = true;
             result.LastCount = n;
         }
@@ -239,7 +249,7 @@ TateguReadResult Tategu_Read(const std::filesystem::path& workDir, TateguRows& r
     }
 
     if (!result.Loaded) {
-        if (auto types = ReadCompanion<TategRecord>(workDir, kTategFile)) {
+        if (auto types = ReadCompanion<TategRecord>(workDir, kTategFile, result.Broken)) {
             n = static_cast<int>(types->size());
             for (int i = 0; i < n; ++i) rows[i].Type = std::move((*types)[i]);
             result.Loaded = true;
@@ -248,11 +258,16 @@ TateguReadResult Tategu_Read(const std::filesystem::path& workDir, TateguRows& r
     }
     RenameReserved(rows, n);
 
-    if (auto beams = ReadCompanion<TategWallGName>(workDir, kTategWallGFile)) {
+    // The companions belong to the stored list; imported types start without wall beams.
+    if (imported) {
+        for (int i = 0; i < n; ++i) rows[i].Hokyo = TategHokyoFlag{"0", {}};
+        return result;
+    }
+    if (auto beams = ReadCompanion<TategWallGName>(workDir, kTategWallGFile, result.Broken)) {
         for (std::size_t i = 0; i < beams->size(); ++i) rows[i].WallBeam = std::move((*beams)[i]);
         result.LastCount = static_cast<int>(beams->size());
     }
-    if (auto flags = ReadCompanion<TategHokyoFlag>(workDir, kTategHokyoFile)) {
+    if (auto flags = ReadCompanion<TategHokyoFlag>(workDir, kTategHokyoFile, result.Broken)) {
         for (std::size_t i = 0; i < flags->size(); ++i) rows[i].Hokyo = std::move((*flags)[i]);
         result.LastCount = static_cast<int>(flags->size());
     } else {

@@ -26,6 +26,7 @@ inline constexpr const char* kTateguCsvSpareFile = "形状9999.csv";
 
 inline constexpr const char* kTateguCsvQuestion = "建具形状.csvからデータを取り込みますか？";
 inline constexpr const char* kTateguBrokenMessage = "建具データが壊れています。";
+inline constexpr const char* kTateguOverwriteQuestion = "壊れている建具データを上書きして保存しますか？";
 inline constexpr const char* kTateguReservedMessage = "FXで始まる建具名称は使用できないようになっています。";
 inline constexpr const char* kTateguLetterMessage = "一文字目はアルファベットを入力して下さい";
 inline constexpr const char* kTateguLengthMessage = "名称は６文字以内で入力して下さい";
@@ -142,19 +143,22 @@ enum class TateguNameCheck { Ok, Reserved, NoLetter, TooLong, Duplicate };
 // (the name is then to be emptied), no letter in front, more than 6 bytes when trimmed, and
 // another row with the same name and the same wall beam.
 TateguNameCheck CheckTateguName(const TateguRows& rows, std::size_t row);
+// Another row holds the same name with the same wall beam.
+bool TateguTypeElsewhere(const TateguRows& rows, std::size_t row);
 // The message of a refused name; nullptr for Ok.
 const char* TateguNameMessage(TateguNameCheck check);
 
 struct TateguReadResult {
     bool Loaded = false;  // types came from the CSV file or from Tateg.tes
     int LastCount = 0;    // the count read last (the window scrolls by it)
+    bool Broken = false;  // a file was refused: saving would write over it
 };
 
 // Fills fresh rows from the work folder: "建具形状.csv" when the user takes it (it is then
 // moved aside, taken or not), else Tateg.tes; reserved "FX" names are renamed with a notice;
-// then the wall beams and flags of the companions by position ("0" flags without
-// TategHokyo.tes). A broken file is refused with kTateguBrokenMessage and read as missing;
-// one that cannot be read at all throws FileError.
+// then, for a stored list, the wall beams and flags of the companions by position
+// ("0" flags without TategHokyo.tes); imported types get no wall beam and "0" flags. A broken file is refused
+// with kTateguBrokenMessage and read as missing; one that cannot be read at all throws FileError.
 TateguReadResult Tategu_Read(const std::filesystem::path& workDir, TateguRows& rows);
 
 // Empties the rows without a name or without any size, then writes every row with a shape to

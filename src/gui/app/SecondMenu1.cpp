@@ -25,6 +25,7 @@
 #include "gui/base/QtConvert.h"
 #include "gui/grid/GridLine1.h"
 #include "gui/lists/LstMenu1.h"
+#include "gui/lists/Tategu1.h"
 #include "gui/project/HeadData1.h"
 #include "gui/project/MxRange1.h"
 
@@ -176,6 +177,9 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
             return;
         case WorkButton::Button3:
             if (CheckWorkButton(b)) TListMenu::Execute(this);
+            return;
+        case WorkButton::Button7:
+            if (CheckWorkButton(b)) Tfm_Tategu::Execute(this);
             return;
         default:
             break;

@@ -289,6 +289,7 @@ TEST(TateguRead, FillsRowsFromTheThreeFiles) {
         EXPECT_EQ(r.LastCount, c.lastCount) << c.what;
         ExpectRows(rows, c.rows, c.what);
         EXPECT_EQ(msgs.Texts(), c.messages) << c.what;
+        EXPECT_EQ(r.Broken, !c.messages.empty()) << c.what;
     }
 }
 
@@ -351,8 +352,11 @@ TEST(TateguRead, ImportsTheCsvFileOnce) {
          MsgResult::Yes,
          false,
          true,
-         // without TategHokyo.tes, "0" flags go to as many rows as TategWallG.tes had
-         {{"1", "D1", "G9", "0", "0.9"}, {"16", "W2", "", "", "1"}, {"3", "", "", "", ""}},
+         // the stored wall beams stay with the stored list
+         {{"1", "D1", "", "0", "0.9"},
+          {"16", "W2", "", "0", "1"},
+          {"3", "", "", "0", ""},
+          {"", "", "", "", ""}},
          kTateguCsvDoneFile},
         {"refused: the stored list",
          csv,
@@ -366,15 +370,9 @@ TEST(TateguRead, ImportsTheCsvFileOnce) {
          MsgResult::Yes,
          false,
          true,
-         {{"2", "A1", "G9", "0", "0.5"}},
+         {{"2", "A1", "", "0", "0.5"}, {"", "", "", "", ""}},
          kTateguCsvDoneFile},
-        {"empty file: no types",
-         "",
-         MsgResult::Yes,
-         false,
-         true,
-         {{"", "", "G9", "0", ""}},
-         kTateguCsvDoneFile},
+        {"empty file: no types", "", MsgResult::Yes, false, true, {{"", "", "", "", ""}}, kTateguCsvDoneFile},
         {"done name taken",
          csv,
          MsgResult::No,

@@ -1,0 +1,161 @@
+#include "core/lists/TateguEntry.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/base/BaseSub.h"
+#include "core/base/EntryCheck.h"
+#include "core/base/Messages.h"
+#include "core/base/NumberFormat.h"
+
+namespace tesk {
+namespace {
+
+bool IsBlank(std::string_view s) { return Trim(s, kBlankOrControl).empty(); }
+
+// A row that Tategu_Write keeps and writes.
+bool IsSavable(const TateguRow& r) {
+    if (IsBlank(r.Type.Name) || r.Type.Shape.empty()) return false;
+    return std::any_of(r.Type.Sizes.begin(), r.Type.Sizes.end(),
+                       [](const std::string& s) { return !IsBlank(s); });
+}
+
+std::size_t NextRow(const TateguRows& rows, std::size_t row) { return std::min(row + 1, rows.size() - 1); }
+
+TateguCell EnterShape(TateguRow& r, TateguCell at) {
+    if (IsBlank(r.Type.Shape)) r.Type.Shape = "1";
+    const auto shape = ParseInt32(r.Type.Shape);
+    if (!shape) {
+        Messages().Error(kReenterMessage);
+        return at;
+    }
+    if (*shape < 1 || *shape > 16) {
+        Messages().Error(kTateguShapeMessage);
+        return at;
+    }
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(*shape));
+    r.Type.Shape = digits;
+    return {at.Row, at.Col + 1};
+}
+
+TateguCell EnterName(TateguRows& rows, TateguCell at, bool wallTypeMode) {
+    TateguRow& r = rows[at.Row];
+    if (r.Type.Shape.empty()) r.Type.Shape = "01";
+    const TateguNameCheck check = CheckTateguName(rows, at.Row);
+    if (check == TateguNameCheck::Ok) return {at.Row, kTateguSizeCol};
+    Messages().Error(TateguNameMessage(check));
+    if (check == TateguNameCheck::Reserved) r.Type.Name.clear();
+    if (check == TateguNameCheck::Duplicate && wallTypeMode) return {at.Row, kTateguSizeCol};
+    return at;
+}
+
+TateguCell EnterSize(TateguRows& rows, TateguCell at) {
+    TateguRow& r = rows[at.Row];
+    std::string& text = TateguCellText(r, at.Col);
+    if (IsBlank(text)) text = "0";
+    const auto value = ParseReal(text);
+    if (!value) {
+        Messages().Error(kReenterMessage);
+        return at;
+    }
+    if (*value < 0 || *value > 99.999) {
+        Messages().Error(kTateguSizeMessage);
+        text.clear();
+        return at;
+    }
+    text = FloatToStr3(static_cast<float>(*value));
+    if (at.Col != TateguLastSizeCol(r.Type.Shape)) return {at.Row, at.Col + 1};
+    r.Hokyo.Flag = at.Row == 0 ? "0" : rows[at.Row - 1].Hokyo.Flag;
+    const std::size_t next = NextRow(rows, at.Row);
+    if (next != at.Row && IsBlank(rows[next].Type.Name)) rows[next].Type.Name = Ank_Cut(r.Type.Name);
+    return {next, kTateguNameCol};
+}
+
+}  // namespace
+
+std::string& TateguCellText(TateguRow& row, int col) {
+    switch (col) {
+        case kTateguShapeCol:
+            return row.Type.Shape;
+        case kTateguNameCol:
+            return row.Type.Name;
+        case kTateguWallBeamCol:
+            return row.WallBeam.Name;
+        case kTateguFlagCol:
+            return row.Hokyo.Flag;
+        default:
+            return row.Type.Sizes.at(static_cast<std::size_t>(col - kTateguSizeCol));
+    }
+}
+
+int TateguLastSizeCol(std::string_view shape) {
+    const auto n = ParseInt32(shape);
+    if (!n) return 0;
+    if (*n == 1 || *n == 16) return 5;
+    if (*n >= 2 && *n <= 5) return 7;
+    if (*n >= 6 && *n <= 13) return 8;
+    if (*n == 14) return 6;
+    if (*n == 15) return 4;
+    return 0;
+}
+
+TateguCell Tategu_Enter(TateguRows& rows, TateguCell at, bool wallTypeMode) {
+    TateguRow& r = rows.at(at.Row);
+    switch (at.Col) {
+        case kTateguShapeCol:
+            return EnterShape(r, at);
+        case kTateguNameCol:
+            return EnterName(rows, at, wallTypeMode);
+        case kTateguWallBeamCol:
+            if (TateguTypeElsewhere(rows, at.Row)) {
+                Messages().Error(kTateguDuplicateMessage);
+                return at;
+            }
+            return {at.Row, at.Col + 1};
+        case kTateguFlagCol: {
+            const std::string_view flag = Trim(r.Hokyo.Flag, kBlankOrControl);
+            r.Hokyo.Flag = flag == "1" ? "1" : "0";
+            const std::size_t next = NextRow(rows, at.Row);
+            return {next, IsBlank(rows[next].Type.Name) ? kTateguNameCol : kTateguFlagCol};
+        }
+        default:
+            return EnterSize(rows, at);
+    }
+}
+
+void Tategu_InsertRow(TateguRows& rows, std::size_t row) {
+    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(row), TateguRow{});
+    rows.pop_back();
+}
+
+void Tategu_DeleteRow(TateguRows& rows, std::size_t row) {
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(row));
+    rows.emplace_back();
+}
+
+std::vector<std::string> TateguDuplicateNames(const TateguRows& rows) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!IsSavable(rows[i]) || std::find(names.begin(), names.end(), rows[i].Type.Name) != names.end())
+            continue;
+        for (std::size_t j = i + 1; j < rows.size(); ++j)
+            if (IsSavable(rows[j]) && rows[j].Type.Name == rows[i].Type.Name &&
+                rows[j].WallBeam.Name == rows[i].WallBeam.Name) {
+                names.push_back(rows[i].Type.Name);
+                break;
+            }
+    }
+    return names;
+}
+
+bool Tategu_CanClose(const TateguRows& rows) {
+    const std::vector<std::string> names = TateguDuplicateNames(rows);
+    if (names.empty()) return true;
+    std::string text = kTateguCloseDuplicateMessage;
+    for (const auto& n : names) text += "\r\n" + n;
+    Messages().Error(text);
+    return false;
+}
+
+}  // namespace tesk

@@ -1,0 +1,49 @@
+#pragma once
+// The editing rules of the opening-types grid: what Enter does in each cell, the row insert
+// and delete keys, and the check before the list is saved at close. Rows are 0-based; columns
+// are those of the grid: 1 shape, 2 name, 3 wall beam, 4..8 sizes a to e, 9 U-bar flag.
+
+#include <string>
+#include <vector>
+
+#include "core/lists/Tategu.h"
+
+namespace tesk {
+
+inline constexpr const char* kTateguShapeMessage = "形状は１から１６の値で入力してください。（上図参照）";
+inline constexpr const char* kTateguSizeMessage = "値が入力範囲外です。入力範囲は\r0 から 99.999 までです。";
+inline constexpr const char* kTateguCloseDuplicateMessage = "次の建具名称が重複しています。修正して下さい。";
+
+inline constexpr int kTateguShapeCol = 1;
+inline constexpr int kTateguNameCol = 2;
+inline constexpr int kTateguWallBeamCol = 3;
+inline constexpr int kTateguSizeCol = 4;  // size a; size e is column 8
+inline constexpr int kTateguFlagCol = 9;
+
+struct TateguCell {
+    std::size_t Row = 0;
+    int Col = kTateguNameCol;
+    bool operator==(const TateguCell&) const = default;
+};
+
+// The text of a grid cell of the row.
+std::string& TateguCellText(TateguRow& row, int col);
+
+// The last size column the shape takes (0 for an empty or unknown shape).
+int TateguLastSizeCol(std::string_view shape);
+
+// Enter in a cell: checks and completes its text, shows the refusal, and returns where the
+// cursor goes (the same cell when it stays).
+TateguCell Tategu_Enter(TateguRows& rows, TateguCell at, bool wallTypeMode);
+
+// F1: an empty row at `row`, the rows below move down and the last row is lost.
+void Tategu_InsertRow(TateguRows& rows, std::size_t row);
+// Shift+Delete: the rows below `row` move up and the last row comes empty.
+void Tategu_DeleteRow(TateguRows& rows, std::size_t row);
+
+// The names that more than one savable row holds with the same wall beam, in row order.
+std::vector<std::string> TateguDuplicateNames(const TateguRows& rows);
+// The check at close: false, with the duplicated names shown, while any remain.
+bool Tategu_CanClose(const TateguRows& rows);
+
+}  // namespace tesk
