@@ -8,6 +8,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -268,10 +269,19 @@ TEST_F(SaveKill, EveryKilledSaveLeavesTheOldOrTheNewSet) {
         const fs::path whole = root.Path() / "whole";
         p.arrange(whole);
         const Files before = Snapshot(whole / p.checked);
-        const auto [status, took] = RunSave(p, whole);
-        ASSERT_EQ(status, 0) << p.what;
-        p.recover(whole);
-        const Files after = Snapshot(whole / p.checked);
+        // The kills spread over twice the save's time, taken as the fastest of a few whole
+        // runs: one slow run on a busy machine would put every kill after the commit.
+        std::chrono::nanoseconds took = std::chrono::nanoseconds::max();
+        Files after;
+        for (int run = 0; run < 5; ++run) {
+            fs::remove_all(whole);
+            p.arrange(whole);
+            const auto [status, time] = RunSave(p, whole);
+            ASSERT_EQ(status, 0) << p.what;
+            took = std::min(took, time);
+            p.recover(whole);
+            after = Snapshot(whole / p.checked);
+        }
         ASSERT_NE(before, after) << p.what;
         fs::remove_all(whole);
 
@@ -285,7 +295,7 @@ TEST_F(SaveKill, EveryKilledSaveLeavesTheOldOrTheNewSet) {
             pid_t pid = StartSave(p, dir, pipeFds[1], {});
             char c;
             ASSERT_EQ(::read(pipeFds[0], &c, 1), 1);
-            const long ns = delay(rng);
+            const long ns = trial % 10 == 0 ? 0 : delay(rng);  // some kills at once
             const struct timespec wait = {ns / 1000000000, ns % 1000000000};
             ::nanosleep(&wait, nullptr);
             ::kill(pid, SIGKILL);
