@@ -129,7 +129,7 @@ int32_t AddLineDiameter(const ListMenu& m, int32_t line) {
 
 std::string CheckAddFormula(const ListMenu& m, const SpecSymbolNames& names, int32_t grid, int32_t line,
                             std::string_view text) {
-    // The symbols of the specification count as 1.
+    // The symbols of the shiyo sets count as 1.
     std::string s, token;
     for (const char c : text) {
         if (Has(kSeparators, c)) {

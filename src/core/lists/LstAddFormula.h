@@ -21,7 +21,7 @@ struct ListMenu;
 enum AddGrid : int32_t { kAddConcrete = 1, kAddFormwork = 2, kAddRebar = 3 };
 inline constexpr int32_t kAddLines = 10;
 
-// The ten symbols of each of the five specifications, in order; an empty name is an unused slot.
+// The ten symbols of each of the five shiyo sets, in order; an empty name is an unused slot.
 using SpecSymbolNames = std::array<std::string, 50>;
 
 inline constexpr const char* kAddBadCharacter = "使用できない文字が表記されています";

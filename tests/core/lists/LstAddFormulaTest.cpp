@@ -16,7 +16,7 @@ class LstAddFormulaTest : public ::testing::Test {
         Defaults().MxRangeData.DiaNames[1] = "D10";
         Defaults().MxRangeData.DiaNames[2] = "D13";
         Defaults().MxRangeData.DiaNames[3] = "D16";
-        ctx.Symbols[24] = "Kx";  // symbol 5 of the third specification
+        ctx.Symbols[24] = "Kx";  // symbol 5 of the third shiyo set
         ctx.ConcreteItems = 3;   // "0(*).仕様書" and two concrete types
         ctx.FormworkItems = 3;
         ctx.ReadDiameter = [](ListMenu& menu, std::string_view text, int32_t line) {
@@ -61,7 +61,7 @@ TEST_F(LstAddFormulaTest, CheckAcceptsAndRefusesByTheGrammar) {
         {kLstFooting, kAddFormwork, "35d", kAddBadCharacter},
         {kLstFooting, kAddRebar, "35d+0.15", nullptr},
         {kLstFooting, kAddRebar, "d2", kAddBadCharacter},
-        {kLstFooting, kAddConcrete, "Kx*2", nullptr},  // a specification symbol counts as 1
+        {kLstFooting, kAddConcrete, "Kx*2", nullptr},  // a shiyo symbol counts as 1
         {kLstFooting, kAddConcrete, "(Kx)", nullptr},
         {kLstFooting, kAddConcrete, "Kxy*2", kAddBadCharacter},  // only a whole token is a symbol
         {kLstFooting, kAddConcrete, "{A}", kAddBadCharacter},    // braces: no separators, no characters
