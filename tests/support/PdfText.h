@@ -1,0 +1,14 @@
+#pragma once
+// The text of a PDF as pdftotext reads it back (layout kept), for tests of printed pages.
+
+#include <filesystem>
+#include <string>
+
+namespace tesk::test {
+
+// Empty when the file cannot be read as a PDF.
+std::string PdfText(const std::filesystem::path& pdf);
+// The number of pages pdftotext finds (form feeds between pages); 0 for an unreadable file.
+int PdfPageCount(const std::filesystem::path& pdf);
+
+}  // namespace tesk::test
