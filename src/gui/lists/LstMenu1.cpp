@@ -82,6 +82,7 @@ void TListMenu::FormShow() {
 void TListMenu::OpenPage(int32_t kind) {
     OpenLstPage(m_, kind);
     AppState().LastMemberType = kind;
+    ui_->stTypeOwn->setCurrentIndex(kind - 1);
     FillFloorBoxes();
     ShowLstEntry();
     ui_->cbLstName->setFocus();
