@@ -1067,7 +1067,7 @@ std::vector<LstPrintPage> RunLstPrintCommand(ListMenu& m, const LstPrintCommand&
             break;
         case LstPrintScope::KindFloor:
             RereadLstKind(m, kind);
-            PrintSheets(m, AppState().CurrentFloor, kind, command.Items, pages);
+            PrintSheets(m, OverviewPerFloor(kind) ? AppState().CurrentFloor : 1, kind, command.Items, pages);
             break;
     }
     return pages;
