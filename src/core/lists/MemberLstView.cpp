@@ -124,4 +124,11 @@ void EraseBlock(ListMenu& m, MemberLstView& v, const CellBlock& selected) {
     RereadLstKind(m, kind);
 }
 
+void ReturnFromOverview(ListMenu& m) {
+    RereadLstKind(m, m.LstKind);
+    FixLstFloor(m);
+    m.LstIndex = GetLstCount(m.Data, m.LstKind, AppState().CurrentFloor);
+    FetchLstEntry(m);
+}
+
 }  // namespace tesk

@@ -72,4 +72,8 @@ void CopyMarkedBlock(ListMenu& m, MemberLstView& v);
 // the files written and read back. Throws FileError as WriteLstData; the caller refills.
 void EraseBlock(ListMenu& m, MemberLstView& v, const CellBlock& selected);
 
+// What the member-list window does when the overview closes: the type re-read, the floor
+// fixed for it, and the position after its last entry fetched.
+void ReturnFromOverview(ListMenu& m);
+
 }  // namespace tesk

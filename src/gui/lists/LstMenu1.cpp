@@ -31,6 +31,8 @@ TListMenu::TListMenu(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
     connect(ui_->cbLstFloor, &QComboBox::currentIndexChanged, this, &TListMenu::cbLstFloorChange);
     ui_->cbLstName->lineEdit()->installEventFilter(this);
     connect(ui_->bnErase, &QPushButton::clicked, this, &TListMenu::bnEraseClick);
+    if (auto* overview = findChild<QPushButton*>(QStringLiteral("btSecLst")))
+        connect(overview, &QPushButton::clicked, this, &TListMenu::btSecLstClick);
 }
 
 TListMenu::~TListMenu() = default;

@@ -44,6 +44,9 @@ class TListMenu : public QDialog {
     void cbLstNameEnter();
     void bnEraseClick();
 
+    // The overview window (LstMenuOverview.cpp).
+    void btSecLstClick();
+
     std::unique_ptr<Ui::TListMenu> ui_;  // the form, LstMenu1.ui
     ListMenu m_;
     bool showing_ = false;  // the boxes are being filled: their change signals are not the user's

@@ -206,5 +206,22 @@ TEST_F(MemberLstViewTest, EraseInsideTheListKeepsTheOthersInOrder) {
     EXPECT_EQ(FootingFile(), (std::vector<std::string>{"F0", "F3", "F4", "F5"}));
 }
 
+TEST_F(MemberLstViewTest, ReturningToTheListWindowRereadsAndStandsAfterTheLastEntry) {
+    ColumnLstRecord c;
+    c.Name.text = "C1";
+    m.Data.Columns[2] = {c, c};
+    m.Data.ColumnHoops[2].resize(2);
+    m.Data.ColumnAdds[2].resize(2);
+    ASSERT_TRUE(WriteLstData(m.Data, m.Dir, kLstColumn));
+    m.Data = {};
+    m.LstKind = kLstBaseColumn;  // left on base columns by a print of every type
+    AppState().CurrentFloor = 5;
+    ReturnFromOverview(m);
+    EXPECT_EQ(AppState().CurrentFloor, 2);                 // base columns are on floors 2..3
+    EXPECT_EQ(GetLstCount(m.Data, kLstBaseColumn, 2), 2);  // rebuilt from the columns
+    EXPECT_EQ(m.LstIndex, 2);
+    EXPECT_EQ(m.Work.BaseColumn.Name.text, "");
+}
+
 }  // namespace
 }  // namespace tesk
