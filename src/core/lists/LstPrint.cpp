@@ -24,11 +24,6 @@ namespace {
 
 constexpr int32_t kPageRows = 31;  // heading rows included
 
-const std::string& FloorName(int32_t floor) {
-    static const std::string none;
-    return floor >= 0 && floor <= kMaxFloors ? Building().FloorNames[static_cast<std::size_t>(floor)] : none;
-}
-
 // ---- page frame ----
 
 struct Frame {
@@ -154,7 +149,7 @@ void Fetch(ListMenu& m, int32_t index) {
 // ---- base-data pages ----
 
 std::string BaseTitle(int32_t kind, int32_t floor, bool foot) {
-    const std::string fl = FloorName(floor);
+    const std::string fl = FloorNameOf(floor);
     switch (kind) {
         case kLstFooting:
             return "基礎 < 基本データ >　";
@@ -575,7 +570,7 @@ RebarKind RebarKindOf(int32_t kind) {
 }
 
 std::string RebarTitle(int32_t kind, int32_t floor) {
-    const std::string fl = FloorName(floor);
+    const std::string fl = FloorNameOf(floor);
     switch (kind) {
         case kLstFooting:
             return "基礎 < 鉄筋 >";
@@ -738,7 +733,7 @@ void DrawRebarPage(ListMenu& m, const LstPrintPage& p, Canvas& c) {
 // ---- additional-part pages ----
 
 std::string AddTitle(int32_t kind, int32_t floor) {
-    const std::string fl = FloorName(floor);
+    const std::string fl = FloorNameOf(floor);
     switch (kind) {
         case kLstFooting:
             return "基礎 < 追加 >";
@@ -989,7 +984,7 @@ std::pair<int32_t, int32_t> KindFloors(int32_t kind) {
         case kLstGirder:
             return {1, top};
         default:
-            return {2, Building().ProjectHeader.FloorsBelow + 2};
+            return {2, LastLinkedFloor()};
     }
 }
 
@@ -1033,10 +1028,9 @@ std::string LstPrintQuestion(const LstPrintCommand& command, int32_t kind) {
     const std::string items = ItemsText(command.Items);
     const std::string head = std::string(KindName(kind)) + "のデータを印刷します。";
     if (OverviewPerFloor(kind)) {
-        const std::string floor =
-            command.Scope == LstPrintScope::KindAllFloors
-                ? std::string("全階")
-                : Building().FloorNames[static_cast<std::size_t>(AppState().CurrentFloor)];
+        const std::string floor = command.Scope == LstPrintScope::KindAllFloors
+                                      ? std::string("全階")
+                                      : FloorNameOf(AppState().CurrentFloor);
         return head + "（" + floor + "）" + items;
     }
     if (kind == kLstFooting) return head + KindBlanks(kind) + items;

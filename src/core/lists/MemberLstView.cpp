@@ -20,9 +20,12 @@ bool OverviewPerFloor(int32_t kind) {
     return kind == kLstColumn || kind == kLstGirder || kind == kLstBaseColumn;
 }
 
-namespace {
+const std::string& FloorNameOf(int32_t floor) {
+    static const std::string none;
+    return floor >= 0 && floor <= kMaxFloors ? Building().FloorNames[static_cast<std::size_t>(floor)] : none;
+}
 
-int32_t LastBaseColumnFloor() { return Building().ProjectHeader.FloorsBelow + 2; }
+namespace {
 
 // The floor a per-floor list of `kind` is read from.
 int32_t ListFloor(int32_t kind, int32_t floor) { return OverviewPerFloor(kind) ? floor : 1; }
@@ -32,7 +35,7 @@ int32_t ListFloor(int32_t kind, int32_t floor) { return OverviewPerFloor(kind) ?
 void ApplyOverviewFloorRule(int32_t kind) {
     int32_t& floor = AppState().CurrentFloor;
     if ((kind == kLstColumn || kind == kLstBaseColumn) && floor == 1) floor = 2;
-    if (kind == kLstBaseColumn && floor > LastBaseColumnFloor()) floor = LastBaseColumnFloor();
+    if (kind == kLstBaseColumn && floor > LastLinkedFloor()) floor = LastLinkedFloor();
 }
 
 void RereadLstKind(ListMenu& m, int32_t kind) {
@@ -58,7 +61,7 @@ OverviewFill FillMemberGrid(ListMenu& m, MemberLstView& v) {
     fill.FloorEnabled = OverviewPerFloor(m.LstKind);
     if (fill.FloorEnabled) {
         ApplyOverviewFloorRule(m.LstKind);
-        fill.FloorText = Building().FloorNames[static_cast<std::size_t>(AppState().CurrentFloor)];
+        fill.FloorText = FloorNameOf(AppState().CurrentFloor);
     } else {
         fill.FloorText = kAllFloors;
     }
@@ -81,7 +84,7 @@ void StepOverviewFloorDown(int32_t kind) {
     --floor;
     if (floor <= 0 || ((kind == kLstColumn || kind == kLstBaseColumn) && floor == 1)) floor = top;
     // Base columns wrap from floor 2 to their own top floor.
-    if (kind == kLstBaseColumn && floor == top) floor = LastBaseColumnFloor();
+    if (kind == kLstBaseColumn && floor == top) floor = LastLinkedFloor();
 }
 
 void MarkCopyBlock(MemberLstView& v, const CellBlock& selected) {

@@ -45,6 +45,9 @@ struct OverviewFill {
     std::vector<std::string> Names;
 };
 
+// The name of a floor; empty outside the floor tables.
+const std::string& FloorNameOf(int32_t floor);
+
 // Columns, girders and base columns are kept per floor.
 bool OverviewPerFloor(int32_t kind);
 // A floor 1 becomes 2 for columns and base columns; base columns stop at basements + 2.
