@@ -148,15 +148,22 @@ void Fetch(ListMenu& m, int32_t index) {
 
 // ---- base-data pages ----
 
+bool PrintableKind(int32_t kind) { return kind >= kLstFooting && kind <= kLstBaseColumn; }
+
+const char* KindName(int32_t kind) {
+    static const std::array<const char*, 7> names{"基礎", "柱", "梁", "耐圧版", "スラブ", "壁", "基礎柱"};
+    return PrintableKind(kind) ? names[static_cast<std::size_t>(kind - 1)] : "";
+}
+
+// The title of the per-floor types' pages: "柱 <1F>   < 鉄筋 >" and the like.
+std::string PerFloorTitle(int32_t kind, int32_t floor, const char* sheet) {
+    return std::string(KindName(kind)) + " <" + FloorNameOf(floor) + ">   < " + sheet + " >";
+}
+
 std::string BaseTitle(int32_t kind, int32_t floor, bool foot) {
-    const std::string fl = FloorNameOf(floor);
     switch (kind) {
         case kLstFooting:
             return "基礎 < 基本データ >　";
-        case kLstColumn:
-            return "柱 <" + fl + ">   < 基本データ >　";
-        case kLstGirder:
-            return "梁 <" + fl + ">   < 基本データ >　";
         case kLstRPlate:
             return "耐圧版 < 基本データ > < 鉄筋 >　";
         case kLstSlab:
@@ -164,7 +171,7 @@ std::string BaseTitle(int32_t kind, int32_t floor, bool foot) {
         case kLstWall:
             return foot ? "壁 < 基本データ > < 鉄筋 >　" : "壁　< 基本データ > < 鉄筋 >　";
         default:
-            return "基礎柱 <" + fl + ">   < 基本データ >　";
+            return PerFloorTitle(kind, floor, "基本データ") + "　";
     }
 }
 
@@ -570,17 +577,7 @@ RebarKind RebarKindOf(int32_t kind) {
 }
 
 std::string RebarTitle(int32_t kind, int32_t floor) {
-    const std::string fl = FloorNameOf(floor);
-    switch (kind) {
-        case kLstFooting:
-            return "基礎 < 鉄筋 >";
-        case kLstColumn:
-            return "柱 <" + fl + ">   < 鉄筋 >";
-        case kLstGirder:
-            return "梁 <" + fl + ">   < 鉄筋 >";
-        default:
-            return "基礎柱 <" + fl + ">   < 鉄筋 >";
-    }
+    return kind == kLstFooting ? "基礎 < 鉄筋 >" : PerFloorTitle(kind, floor, "鉄筋");
 }
 
 const std::vector<int> kColumnRebarLines{1, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 35, 40, 45};
@@ -733,23 +730,9 @@ void DrawRebarPage(ListMenu& m, const LstPrintPage& p, Canvas& c) {
 // ---- additional-part pages ----
 
 std::string AddTitle(int32_t kind, int32_t floor) {
-    const std::string fl = FloorNameOf(floor);
-    switch (kind) {
-        case kLstFooting:
-            return "基礎 < 追加 >";
-        case kLstColumn:
-            return "柱 <" + fl + ">   < 追加 >";
-        case kLstGirder:
-            return "梁 <" + fl + ">   < 追加 >";
-        case kLstRPlate:
-            return "耐圧版   < 追加 >";
-        case kLstSlab:
-            return "スラブ   < 追加 >";
-        case kLstWall:
-            return "壁   < 追加 >";
-        default:
-            return "基礎柱 <" + fl + ">   < 追加 >";
-    }
+    if (kind == kLstFooting) return "基礎 < 追加 >";
+    if (OverviewPerFloor(kind)) return PerFloorTitle(kind, floor, "追加");
+    return std::string(KindName(kind)) + "   < 追加 >";
 }
 
 struct OwnTypes {
@@ -834,8 +817,6 @@ void DrawAddPage(ListMenu& m, const LstPrintPage& p, const ConcreteTypeNames& na
 }
 
 // ---- print runs ----
-
-bool PrintableKind(int32_t kind) { return kind >= kLstFooting && kind <= kLstBaseColumn; }
 
 void PlanEntryPages(ListMenu& m, LstSheet sheet, int32_t floor, int32_t kind, int headingRows,
                     int rowsPerEntry, std::vector<LstPrintPage>& pages) {
@@ -947,11 +928,6 @@ const std::array<LstPrintCommand, 10> kLstPrintCommands{{
 }};
 
 namespace {
-
-const char* KindName(int32_t kind) {
-    static const std::array<const char*, 7> names{"基礎", "柱", "梁", "耐圧版", "スラブ", "壁", "基礎柱"};
-    return PrintableKind(kind) ? names[static_cast<std::size_t>(kind - 1)] : "";
-}
 
 const char* ItemsWord(LstPrintItems items) {
     switch (items) {
