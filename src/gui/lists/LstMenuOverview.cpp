@@ -28,7 +28,11 @@ void TListMenu::btSecLstClick() {
         ui_->pcListControl->setCurrentIndex(m_.LstKind - 1);
     }
     ui_->stTypeOwn->setCurrentIndex(m_.LstKind - 1);
-    ReturnFromOverview(m_);
+    try {
+        ReturnFromOverview(m_);
+    } catch (const FileError& e) {
+        ShowFileError(e);
+    }
     FillFloorBoxes();
     ShowLstEntry();
 }

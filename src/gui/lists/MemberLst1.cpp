@@ -37,6 +37,16 @@ ConcreteTypeNames ConcreteNames() {
     return names;
 }
 
+// Runs a step that reads or writes the list files; a file that fails shows its message.
+template <class F>
+void WithFiles(F&& step) {
+    try {
+        step();
+    } catch (const FileError& e) {
+        ShowFileError(e);
+    }
+}
+
 }  // namespace
 
 TMemberLst::TMemberLst(ListMenu& lists, QWidget* parent)
@@ -101,7 +111,8 @@ void TMemberLst::FormShow() {
 }
 
 void TMemberLst::FillMemberGrid() {
-    const OverviewFill fill = tesk::FillMemberGrid(m_, v_);
+    OverviewFill fill;
+    WithFiles([&] { fill = tesk::FillMemberGrid(m_, v_); });
     ui_->edRegNum->setText(QString::number(fill.Count));
     for (QWidget* w : {static_cast<QWidget*>(ui_->edfloorM), static_cast<QWidget*>(ui_->bbDownM),
                        static_cast<QWidget*>(ui_->bbUpM)})
@@ -158,22 +169,14 @@ void TMemberLst::bbDownMClick() {
 void TMemberLst::N3Click() { MarkCopyBlock(v_, SelectedBlock()); }
 
 void TMemberLst::N4Click() {
-    try {
-        CopyMarkedBlock(m_, v_);
-    } catch (const FileError& e) {
-        ShowFileError(e);
-    }
+    WithFiles([this] { CopyMarkedBlock(m_, v_); });
     FillMemberGrid();
 }
 
 void TMemberLst::N5Click() { SelectFirstCell(); }
 
 void TMemberLst::N6Click() {
-    try {
-        EraseBlock(m_, v_, SelectedBlock());
-    } catch (const FileError& e) {
-        ShowFileError(e);
-    }
+    WithFiles([this] { EraseBlock(m_, v_, SelectedBlock()); });
     FillMemberGrid();
     SelectFirstCell();
 }

@@ -134,5 +134,16 @@ TEST_F(MemberLstGui, ACancelledConfirmationPrintsNothing) {
     EXPECT_FALSE(std::filesystem::exists(work.Path() / "リスト一覧.pdf"));
 }
 
+TEST_F(MemberLstGui, ADamagedListFileShowsItsMessageAndAnEmptyList) {
+    work.Write(kSecNumFile, test::CountTable({{SecNumTable::kWall, 5}}));
+    work.Write(kWallLstFile, RecordImage(WallLstRecord{}));  // one record of five
+    m.LstKind = kLstWall;
+    form.show();
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{std::string(kLstDataBroken) + "\r\n" + kWallLstFile});
+    EXPECT_EQ(Text("edRegNum"), "0");
+    EXPECT_EQ(Cell(0, 0), "");
+}
+
 }  // namespace
 }  // namespace tesk
