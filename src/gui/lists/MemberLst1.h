@@ -23,8 +23,6 @@ class TMemberLst : public QDialog {
     TMemberLst(ListMenu& lists, QWidget* parent = nullptr);
     ~TMemberLst() override;
 
-    const MemberLstView& View() const { return v_; }
-
   protected:
     void showEvent(QShowEvent* event) override;
 
