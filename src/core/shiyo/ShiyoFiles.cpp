@@ -377,11 +377,6 @@ void LoadFrom(ShiyoData& data, FootingJointTable& joints, const std::filesystem:
 
 ShiyoSource OpenShiyo(ShiyoData& data, FootingJointTable& joints, const ShiyoFolders& folders,
                       const std::array<std::string, 101>& barGradeNames) {
-    // Before any load or save of this run there is no last folder: the shared copy's list is used.
-    data.GradeList = BuildGradeList(
-        ReadSavedGradeList(AppState().SpecFolder.empty() ? folders.prog : AppState().SpecFolder),
-        barGradeNames);
-
     AppState().SpecFolder = folders.prog;
     if (!FileExistsNoCase(folders.prog, kShiyoKikakuFile)) {
         ReadShiyoKikakuFiles(data, joints, folders.prog);
@@ -402,7 +397,10 @@ ShiyoSource OpenShiyo(ShiyoData& data, FootingJointTable& joints, const ShiyoFol
                            "     [いいえ]の場合は共有データを呼び込みます...",
                        MsgButtons::YesNo) == MsgResult::Yes)
         source = ShiyoSource::Project;
-    LoadFrom(data, joints, source == ShiyoSource::Project ? folders.work : folders.prog);
+    const std::filesystem::path& loaded = source == ShiyoSource::Project ? folders.work : folders.prog;
+    LoadFrom(data, joints, loaded);
+    // The list goes with the copy shown, never with whatever folder this run used last.
+    data.GradeList = BuildGradeList(ReadSavedGradeList(loaded), barGradeNames);
     return source;
 }
 

@@ -383,9 +383,11 @@ TEST_F(ShiyoFolderTest, OpeningAsksWhichCopyAndClosingAsksTwice) {
         MsgResult answer;
         ShiyoSource source;
         const char* name;
+        std::vector<std::string> grades;  // from the folder loaded, not the one last used
     };
-    const Case cases[] = {{MsgResult::Yes, ShiyoSource::Project, "当物件"},
-                          {MsgResult::No, ShiyoSource::Shared, "共有"}};
+    const Case cases[] = {
+        {MsgResult::Yes, ShiyoSource::Project, "当物件", {"規格なし", "SD390", "SD345", "SD295A"}},
+        {MsgResult::No, ShiyoSource::Shared, "共有", {"規格なし", "SD345", "SD295A"}}};
     for (const auto& c : cases) {
         msgs.shown.clear();
         msgs.Answer({c.answer});
@@ -396,7 +398,7 @@ TEST_F(ShiyoFolderTest, OpeningAsksWhichCopyAndClosingAsksTwice) {
                   "仕様データは( 本社ビル )用のデータを呼び込みますか？\r\n     "
                   "[いいえ]の場合は共有データを呼び込みます...");
         EXPECT_EQ(d.Names.Names[0], c.name);
-        EXPECT_EQ(d.GradeList, (std::vector<std::string>{"規格なし", "SD390", "SD345", "SD295A"}));
+        EXPECT_EQ(d.GradeList, c.grades);
     }
 
     ShiyoData edited;
