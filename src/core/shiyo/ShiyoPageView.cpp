@@ -126,11 +126,6 @@ const RowLabel* LabelOf(ShiyoPage page, int row) {
     return nullptr;
 }
 
-bool IsBeamPage(ShiyoPage page) { return page == ShiyoPage::GroundBeam || page == ShiyoPage::Beam; }
-bool IsSlabPage(ShiyoPage page) {
-    return page == ShiyoPage::RPlate || page == ShiyoPage::Slab || page == ShiyoPage::Doma;
-}
-
 // The beam pages' own rows 2..7 (the beam lacks rows 6 and 7, and row 5 is its cover).
 const char* BeamHeadCaption(ShiyoPage page, int row) {
     switch (row) {

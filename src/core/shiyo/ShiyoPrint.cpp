@@ -69,8 +69,6 @@ void PrintSheet(Canvas& c, std::string_view title, int columns, int rows,
     }
 }
 
-bool IsBeamPage(ShiyoPage page) { return page == ShiyoPage::GroundBeam || page == ShiyoPage::Beam; }
-
 }  // namespace
 
 std::string AnchorPairText(std::string_view main, std::string_view top) {
