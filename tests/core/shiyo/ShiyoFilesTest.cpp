@@ -456,5 +456,46 @@ TEST_F(ShiyoFolderTest, LoadButtonsAskAndReportAMissingCopy) {
     EXPECT_EQ(AppState().SpecFolder, work);
 }
 
+TEST_F(ShiyoFolderTest, AProjectCopyRefusedAtOpeningIsOnlyOverwrittenWhenTheUserAgrees) {
+    ShiyoData good;
+    good.Types.SpecOf(ShiyoKind::Column, 2) = 1;
+    SaveShiyoFiles(good, joints, work);
+    auto bytes = dir.Read(std::string("work/") + kShiyoTypeFile);
+    const int32_t bad = 7;
+    std::memcpy(bytes.data() + 4308 + 400 * 2 + 4, &bad, 4);
+    dir.Write(std::string("work/") + kShiyoTypeFile, bytes);
+
+    for (MsgResult overwrite : {MsgResult::No, MsgResult::Yes}) {
+        dir.Write(std::string("work/") + kShiyoTypeFile, bytes);
+        ShiyoData d;
+        ShiyoRefused refused;
+        msgs.Answer({MsgResult::Yes});  // the project's copy
+        ASSERT_EQ(OpenShiyo(d, joints, folders, grades, &refused), ShiyoSource::Project);
+        EXPECT_TRUE(refused.work);
+        EXPECT_FALSE(refused.prog);
+        msgs.shown.clear();
+        msgs.Answer({MsgResult::Yes, overwrite, MsgResult::No});
+        CloseShiyo(d, joints, folders, refused);
+        EXPECT_EQ(msgs.shown[1].text, kShiyoOverwriteRefused);
+        EXPECT_EQ(dir.Read(std::string("work/") + kShiyoTypeFile) == bytes, overwrite == MsgResult::No);
+    }
+}
+
+TEST_F(ShiyoFolderTest, AFolderThatCannotBeWrittenIsReportedAndTheOtherSaveStillOffered) {
+    ShiyoData d;
+    OpenShiyo(d, joints, folders, grades);
+    d.Names.Names[0] = "変更";
+    const ShiyoFolders gone{dir / "missing" / "work", prog, "本社ビル"};
+    msgs.shown.clear();
+    msgs.Answer({MsgResult::Yes, MsgResult::Yes});
+    CloseShiyo(d, joints, gone);
+    ASSERT_EQ(msgs.shown.size(), 3u);
+    EXPECT_EQ(msgs.shown[1].kind, MsgKind::Error);
+    EXPECT_EQ(msgs.shown[2].text, "この仕様データを共有データとして保存しますか？");
+    ShiyoData shared;
+    ReadShiyoTypeFiles(shared, prog);
+    EXPECT_EQ(shared.Names.Names[0], "変更");
+}
+
 }  // namespace
 }  // namespace tesk
