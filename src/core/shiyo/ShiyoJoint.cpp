@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/BaseSub.h"
+#include "core/base/Canvas.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/Formula.h"
 #include "core/base/Messages.h"
@@ -253,6 +254,64 @@ void ClearJointRule(FootingJointRule& rule) {
         g.Number1 = g.Number2 = g.NumberKind = 0;
         g.PitchMode = DefaultPitchMode(which);
     }
+}
+
+void DrawJointPicture(Canvas& c, int picture, int width, int height) {
+    // The first picture in tenths of the height, the second (a section over a plan) in twentieths.
+    const int parts = picture == 1 ? 10 : 20;
+    const auto X = [width](int eighths) { return width * eighths / 8; };
+    const auto Y = [height, parts](int n) { return height * n / parts; };
+    // The section: base, column stub and beam; the second picture keeps it in its upper half.
+    constexpr int base = 7, beamTop = 2, beamBottom = 4;
+    const int baseBottom = picture == 1 ? 9 : 10;
+    c.pen = CanvasPen{};
+    c.brush.style = BrushStyle::Clear;
+    c.font = CanvasFont{};
+    c.pen.color = clBlue;
+    c.Rectangle(X(1), Y(base), X(7), Y(baseBottom));     // the footing base
+    c.Rectangle(X(3), Y(beamTop), X(5), Y(base));        // the column stub
+    c.Rectangle(X(5), Y(beamTop), X(8), Y(beamBottom));  // the ground beam leaving it
+    c.pen.style = PenStyle::Dot;
+    c.MoveTo(X(1), Y(beamBottom));  // the height D above the base
+    c.LineTo(X(5), Y(beamBottom));
+    c.pen = CanvasPen{};
+    const auto bar = [&](int x, const char* mark) {
+        c.Polyline({{X(6), Y(beamTop) + 4},
+                    {x, Y(beamTop) + 4},
+                    {x, Y(baseBottom) - 4},
+                    {x - X(1) / 2, Y(baseBottom) - 4}});
+        c.TextOut(x + 3, Y(beamTop) + (Y(base) - Y(beamTop)) / 2, mark);
+    };
+    bar(X(4) + X(1) / 4, "A");
+    if (picture == 2) bar(X(4) - X(1) / 4, "B");
+    c.pen.color = clRed;
+    c.brush = CanvasBrush{clRed, BrushStyle::Solid};
+    for (int i = 0; i < 3; ++i) {
+        const int x = X(5) + X(1) / 2 + i * X(1) * 3 / 4, y = Y(beamTop) + 6;
+        c.Ellipse(x - 2, y - 2, x + 2, y + 2);
+    }
+    c.brush.style = BrushStyle::Clear;
+    c.pen = CanvasPen{};
+    if (picture == 2) {
+        for (int i = 1; i <= 4; ++i) {  // the four horizontal bars C
+            const int y = Y(base) + (Y(baseBottom) - Y(base)) * i / 5;
+            c.MoveTo(X(1) + 4, y);
+            c.LineTo(X(7) - 4, y);
+        }
+        c.TextOut(X(7) + 2, Y(base), "C");
+        // The plan: bar C around the end of the beam, its length L.
+        c.pen.color = clBlue;
+        c.Rectangle(X(3), Y(13), X(5), Y(17));
+        c.Rectangle(X(5), Y(14), X(8), Y(16));
+        c.pen = CanvasPen{};
+        c.Polyline({{X(7), Y(13) + 3}, {X(3) + 3, Y(13) + 3}, {X(3) + 3, Y(17) - 3}, {X(7), Y(17) - 3}});
+        c.TextOut(X(5), Y(17), "L");
+    }
+    c.TextOut(X(0) + 2, Y(base), "H");
+    c.TextOut(X(0) + 2, Y(beamBottom), "D");
+    const int legend = picture == 1 ? Y(9) + 2 : Y(11);
+    c.TextOut(X(0) + 2, legend, "H：ﾍﾞｰｽ高");
+    c.TextOut(X(4), legend, "D：増ｺﾝ高");
 }
 
 }  // namespace tesk

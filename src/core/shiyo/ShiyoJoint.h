@@ -14,6 +14,8 @@
 
 namespace tesk {
 
+class Canvas;
+
 enum class JointGroup { A1, A2, B2, C2 };
 enum class JointRow { Bar, Length, Count };
 
@@ -57,6 +59,10 @@ std::string ToggleJointPitch(FootingJointRule& rule, JointGroup group);
 // Enter on limit edit 0..3 (11, 12, 21, 22): the value stored and the edit's text; a value
 // outside 0..99 becomes "0". nullopt when the text is no number (after its message).
 std::optional<std::string> EnterJointLimit(FootingJointRule& rule, int edit, std::string_view text);
+
+// The schematic of the first range (picture 1: bar A) or the second (picture 2: bars A, B and C,
+// with a plan of bar C around the beam end), scaled to a box of width x height.
+void DrawJointPicture(Canvas& canvas, int picture, int width, int height);
 
 // "標準値に設定" and "設定解除".
 void SetStandardJointRule(FootingJointRule& rule);
