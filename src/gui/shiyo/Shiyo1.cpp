@@ -551,6 +551,7 @@ QWidget* TShiyo::BuildRightColumn() {
     auto* layout = new QVBoxLayout(column);
     const auto typeGrid = [&](const char* name) {
         QTableWidget* grid = MakeGrid(column, name, kShiyoFloors, kTypeGridColumns);
+        grid->horizontalHeader()->setDefaultSectionSize(44);
         for (int c = 1; c <= kTypeGridColumns; ++c)
             grid->setHorizontalHeaderItem(c - 1, new QTableWidgetItem(ToQString(TypeGridHeader(c))));
         grid->installEventFilter(this);
