@@ -24,4 +24,16 @@ double TFormula::Evaluate() const {
     return expression_.ErrorCode() == ExpressionError::None ? expression_.Evaluate(symbols_) : 0;
 }
 
+FormulaOutcome EvaluateFormula(TFormula& f, std::string_view text, double& value) {
+    value = 0;
+    try {
+        f.SetText(text);
+    } catch (const TEEvaluateError&) {
+        return FormulaOutcome::DividedByZero;
+    }
+    if (f.HasError()) return FormulaOutcome::BadFormula;
+    value = f.Value();
+    return FormulaOutcome::Value;
+}
+
 }  // namespace tesk

@@ -41,4 +41,13 @@ class TFormula {
     bool dividedByZero_ = false;
 };
 
+// The messages of the formula checks of the input windows.
+inline constexpr const char* kFormulaBadCharacter = "使用できない文字が表記されています";
+inline constexpr const char* kFormulaBadText = "式の表記が正しくありません";
+inline constexpr const char* kFormulaDivideByZero = "ゼロによる除算はできません";
+
+enum class FormulaOutcome { Value, BadFormula, DividedByZero };
+// SetText without letting a division by zero escape; the value is 0 unless the outcome is Value.
+FormulaOutcome EvaluateFormula(TFormula& f, std::string_view text, double& value);
+
 }  // namespace tesk

@@ -10,7 +10,7 @@
 namespace tesk {
 
 enum class MsgKind { Notice, Information, Warning, Error, Question };
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, YesCancel };
 enum class MsgResult { Ok, Cancel, Yes, No };
 
 // The caption of the program's confirmations; other boxes carry the program's name.

@@ -347,7 +347,9 @@ std::string CheckDigitsNumber(std::string_view text) {
 std::string CheckExtensionText(std::string_view text) {
     if (RefuseForeign(text, "+-./0123456789CGHcdghm", "例　H/2   2m")) return "0.00m";
     if (text.find_first_of("Hh") != std::string_view::npos) return std::string(text);
-    if (text.find('m') == std::string_view::npos) return std::string(text) + "m";
+    // Only a bare number is a length in m: "35d" is a length of its own.
+    if (text.find('m') == std::string_view::npos && (text.empty() || ParseReal(text)))
+        return std::string(text) + "m";
     return std::string(text);
 }
 

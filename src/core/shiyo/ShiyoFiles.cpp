@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "core/base/FileErrorText.h"
 #include "core/base/Messages.h"
 #include "core/state/ProjectState.h"
 
@@ -366,33 +367,52 @@ std::vector<std::string> ReadSavedGradeList(const std::filesystem::path& folder)
     return saved;
 }
 
-void LoadFrom(ShiyoData& data, FootingJointTable& joints, const std::filesystem::path& folder) {
+// False when a file of the copy was refused.
+bool LoadFrom(ShiyoData& data, FootingJointTable& joints, const std::filesystem::path& folder) {
     AppState().SpecFolder = folder;
     data.Names = ShiyoNames::Defaults();
-    ReadShiyoTypeFiles(data, folder);
-    ReadShiyoKikakuFiles(data, joints, folder);
+    const bool types = ReadShiyoTypeFiles(data, folder);
+    return ReadShiyoKikakuFiles(data, joints, folder) && types;
+}
+
+void NoteRefused(ShiyoRefused* refused, ShiyoSource which, bool ok) {
+    if (!refused) return;
+    (which == ShiyoSource::Shared ? refused->prog : refused->work) = !ok;
+}
+
+// A save of one copy; a copy whose files were refused when loaded is written only after the
+// user agreed, and a folder that cannot be written is reported.
+void SaveCopy(const ShiyoData& data, const FootingJointTable& joints, const std::filesystem::path& folder,
+              bool refused) {
+    if (refused && Messages().Confirm(kShiyoOverwriteRefused) != MsgResult::Yes) return;
+    AppState().SpecFolder = folder;
+    try {
+        SaveShiyoFiles(data, joints, folder);
+    } catch (const FileError& e) {
+        ShowFileError(e);
+    }
 }
 
 }  // namespace
 
 ShiyoSource OpenShiyo(ShiyoData& data, FootingJointTable& joints, const ShiyoFolders& folders,
-                      const std::array<std::string, 101>& barGradeNames) {
-    // Before any load or save of this run there is no last folder: the shared copy's list is used.
-    data.GradeList = BuildGradeList(
-        ReadSavedGradeList(AppState().SpecFolder.empty() ? folders.prog : AppState().SpecFolder),
-        barGradeNames);
-
-    AppState().SpecFolder = folders.prog;
-    if (!FileExistsNoCase(folders.prog, kShiyoKikakuFile)) {
-        ReadShiyoKikakuFiles(data, joints, folders.prog);
-        SaveShiyoKikakuFiles(data, joints, folders.prog);
-    }
-    AppState().SpecFolder = folders.work;
-    if (!FileExistsNoCase(folders.work, kShiyoKikakuFile)) {
-        bool ownOld = FileExistsNoCase(folders.work, kShiyoKikakuFileTei) ||
-                      FileExistsNoCase(folders.work, kShiyoKikakuFile3X);
-        ReadShiyoKikakuFiles(data, joints, ownOld ? folders.work : folders.prog);
-        SaveShiyoKikakuFiles(data, joints, folders.work);
+                      const std::array<std::string, 101>& barGradeNames, ShiyoRefused* refused) {
+    // A folder that cannot take the current rule file is reported; the window opens all the same.
+    try {
+        AppState().SpecFolder = folders.prog;
+        if (!FileExistsNoCase(folders.prog, kShiyoKikakuFile)) {
+            ReadShiyoKikakuFiles(data, joints, folders.prog);
+            SaveShiyoKikakuFiles(data, joints, folders.prog);
+        }
+        AppState().SpecFolder = folders.work;
+        if (!FileExistsNoCase(folders.work, kShiyoKikakuFile)) {
+            bool ownOld = FileExistsNoCase(folders.work, kShiyoKikakuFileTei) ||
+                          FileExistsNoCase(folders.work, kShiyoKikakuFile3X);
+            ReadShiyoKikakuFiles(data, joints, ownOld ? folders.work : folders.prog);
+            SaveShiyoKikakuFiles(data, joints, folders.work);
+        }
+    } catch (const FileError& e) {
+        ShowFileError(e);
     }
 
     ShiyoSource source = ShiyoSource::Shared;
@@ -402,25 +422,25 @@ ShiyoSource OpenShiyo(ShiyoData& data, FootingJointTable& joints, const ShiyoFol
                            "     [いいえ]の場合は共有データを呼び込みます...",
                        MsgButtons::YesNo) == MsgResult::Yes)
         source = ShiyoSource::Project;
-    LoadFrom(data, joints, source == ShiyoSource::Project ? folders.work : folders.prog);
+    const std::filesystem::path& loaded = source == ShiyoSource::Project ? folders.work : folders.prog;
+    NoteRefused(refused, source, LoadFrom(data, joints, loaded));
+    // The list goes with the copy shown, never with whatever folder this run used last.
+    data.GradeList = BuildGradeList(ReadSavedGradeList(loaded), barGradeNames);
     return source;
 }
 
-void CloseShiyo(const ShiyoData& data, const FootingJointTable& joints, const ShiyoFolders& folders) {
+void CloseShiyo(const ShiyoData& data, const FootingJointTable& joints, const ShiyoFolders& folders,
+                const ShiyoRefused& refused) {
     if (Messages().Ask("この仕様データを( " + folders.projectName + " )のデータと同じ場所に保存しますか？",
-                       MsgButtons::YesNo) == MsgResult::Yes) {
-        AppState().SpecFolder = folders.work;
-        SaveShiyoFiles(data, joints, folders.work);
-    }
-    if (Messages().Ask("この仕様データを共有データとして保存しますか？", MsgButtons::YesNo) ==
-        MsgResult::Yes) {
-        AppState().SpecFolder = folders.prog;
-        SaveShiyoFiles(data, joints, folders.prog);
-    }
+                       MsgButtons::YesNo) == MsgResult::Yes)
+        SaveCopy(data, joints, folders.work, refused.work);
+    if (Messages().Ask("この仕様データを共有データとして保存しますか？", MsgButtons::YesNo) == MsgResult::Yes)
+        SaveCopy(data, joints, folders.prog, refused.prog);
 }
 
 std::optional<ShiyoSource> LoadShiyoCopy(ShiyoData& data, FootingJointTable& joints,
-                                         const ShiyoFolders& folders, ShiyoSource which) {
+                                         const ShiyoFolders& folders, ShiyoSource which,
+                                         ShiyoRefused* refused) {
     bool shared = which == ShiyoSource::Shared;
     if (Messages().Ask(shared ? "共有仕様を呼込みます。\r\n\r\n実行してよろしいですか？"
                               : "当物件の仕様を呼込みます。\r\n\r\n実行してよろしいですか？",
@@ -431,20 +451,19 @@ std::optional<ShiyoSource> LoadShiyoCopy(ShiyoData& data, FootingJointTable& joi
         Messages().Notice(shared ? "共有仕様のファイルがありません。" : "当物件仕様のファイルがありません。");
         return std::nullopt;
     }
-    LoadFrom(data, joints, folder);
+    NoteRefused(refused, which, LoadFrom(data, joints, folder));
     return which;
 }
 
 void SaveShiyoCopy(const ShiyoData& data, const FootingJointTable& joints, const ShiyoFolders& folders,
-                   ShiyoSource which) {
+                   ShiyoSource which, const ShiyoRefused& refused) {
     bool shared = which == ShiyoSource::Shared;
     if (Messages().Ask(shared
                            ? std::string("表示中の仕様を共有データとして保存していいですか？...")
                            : "表示中の仕様を" + folders.projectName + "の仕様として保存していいですか？...",
                        MsgButtons::YesNo) != MsgResult::Yes)
         return;
-    AppState().SpecFolder = shared ? folders.prog : folders.work;
-    SaveShiyoFiles(data, joints, AppState().SpecFolder);
+    SaveCopy(data, joints, shared ? folders.prog : folders.work, shared ? refused.prog : refused.work);
 }
 
 }  // namespace tesk

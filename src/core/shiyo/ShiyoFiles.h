@@ -37,6 +37,8 @@ inline constexpr std::size_t kShiyoKikaku3XSize = 1921840;
 inline constexpr std::size_t kShiyoKikakuTeiSize = 1127640;
 
 inline constexpr const char* kShiyoBrokenMessage = "仕様データが壊れています。";
+inline constexpr const char* kShiyoOverwriteRefused =
+    "読み込めなかった仕様データのファイルがあります。\r\nこのデータで上書きしますか？";
 
 enum class ShiyoSource : int32_t { Shared = 2, Project = 3 };
 
@@ -76,21 +78,28 @@ struct ShiyoFolders {
     std::string projectName;
 };
 
+// The copies whose files were refused when they were loaded: a save over them asks first.
+struct ShiyoRefused {
+    bool work = false, prog = false;
+};
+
 // The loading part of opening the window: makes sure both folders hold the current rule
 // file, asks which copy to load when the project has its own, and loads it into `data` (a
-// fresh shiyo). Returns the source loaded.
+// fresh shiyo). Returns the source loaded; `refused` learns whether its files were refused.
 ShiyoSource OpenShiyo(ShiyoData& data, FootingJointTable& joints, const ShiyoFolders& folders,
-                      const std::array<std::string, 101>& barGradeNames);
+                      const std::array<std::string, 101>& barGradeNames, ShiyoRefused* refused = nullptr);
 
 // Closing the window: asks whether to save into the project's folder, then whether to save
-// as the shared copy.
-void CloseShiyo(const ShiyoData& data, const FootingJointTable& joints, const ShiyoFolders& folders);
+// as the shared copy. A save that fails is reported and the other one still offered.
+void CloseShiyo(const ShiyoData& data, const FootingJointTable& joints, const ShiyoFolders& folders,
+                const ShiyoRefused& refused = {});
 
 // The load and save buttons. A load asks first and reports a missing copy; it returns the new
 // source, or nullopt when nothing was loaded.
 std::optional<ShiyoSource> LoadShiyoCopy(ShiyoData& data, FootingJointTable& joints,
-                                         const ShiyoFolders& folders, ShiyoSource which);
+                                         const ShiyoFolders& folders, ShiyoSource which,
+                                         ShiyoRefused* refused = nullptr);
 void SaveShiyoCopy(const ShiyoData& data, const FootingJointTable& joints, const ShiyoFolders& folders,
-                   ShiyoSource which);
+                   ShiyoSource which, const ShiyoRefused& refused = {});
 
 }  // namespace tesk

@@ -77,6 +77,10 @@ constexpr ShiyoPage PageOfKind(ShiyoKind kind) {
         if (p.kind == kind) return p.page;
     return ShiyoPage::Footing;  // not reached: every kind has a page
 }
+constexpr bool IsBeamPage(ShiyoPage page) { return page == ShiyoPage::GroundBeam || page == ShiyoPage::Beam; }
+constexpr bool IsSlabPage(ShiyoPage page) {
+    return page == ShiyoPage::RPlate || page == ShiyoPage::Slab || page == ShiyoPage::Doma;
+}
 constexpr int PageIndex(ShiyoPage page) { return static_cast<int>(page) - 1; }
 constexpr ShiyoPage PageAt(int index) { return static_cast<ShiyoPage>(index + 1); }
 

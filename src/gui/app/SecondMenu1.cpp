@@ -28,6 +28,7 @@
 #include "gui/lists/Tategu1.h"
 #include "gui/project/HeadData1.h"
 #include "gui/project/MxRange1.h"
+#include "gui/shiyo/Shiyo1.h"
 
 namespace tesk {
 namespace fs = std::filesystem;
@@ -180,6 +181,9 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
             return;
         case WorkButton::Button7:
             if (CheckWorkButton(b)) Tfm_Tategu::Execute(this);
+            return;
+        case WorkButton::Button9:
+            if (CheckWorkButton(b)) TShiyo::Execute(this);
             return;
         default:
             break;

@@ -46,6 +46,7 @@ struct BoxButton {
 constexpr BoxButton kOk[] = {{MsgResult::Ok, "OK"}};
 constexpr BoxButton kOkCancel[] = {{MsgResult::Ok, "OK"}, {MsgResult::Cancel, "キャンセル"}};
 constexpr BoxButton kYesNo[] = {{MsgResult::Yes, "はい"}, {MsgResult::No, "いいえ"}};
+constexpr BoxButton kYesCancel[] = {{MsgResult::Yes, "はい"}, {MsgResult::Cancel, "キャンセル"}};
 constexpr BoxButton kYesNoCancel[] = {
     {MsgResult::Yes, "はい"}, {MsgResult::No, "いいえ"}, {MsgResult::Cancel, "キャンセル"}};
 
@@ -59,6 +60,8 @@ std::span<const BoxButton> ButtonsOf(MsgButtons buttons) {
             return kYesNo;
         case MsgButtons::YesNoCancel:
             return kYesNoCancel;
+        case MsgButtons::YesCancel:
+            return kYesCancel;
     }
     return kOk;
 }

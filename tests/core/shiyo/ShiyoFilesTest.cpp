@@ -383,9 +383,11 @@ TEST_F(ShiyoFolderTest, OpeningAsksWhichCopyAndClosingAsksTwice) {
         MsgResult answer;
         ShiyoSource source;
         const char* name;
+        std::vector<std::string> grades;  // from the folder loaded, not the one last used
     };
-    const Case cases[] = {{MsgResult::Yes, ShiyoSource::Project, "当物件"},
-                          {MsgResult::No, ShiyoSource::Shared, "共有"}};
+    const Case cases[] = {
+        {MsgResult::Yes, ShiyoSource::Project, "当物件", {"規格なし", "SD390", "SD345", "SD295A"}},
+        {MsgResult::No, ShiyoSource::Shared, "共有", {"規格なし", "SD345", "SD295A"}}};
     for (const auto& c : cases) {
         msgs.shown.clear();
         msgs.Answer({c.answer});
@@ -396,7 +398,7 @@ TEST_F(ShiyoFolderTest, OpeningAsksWhichCopyAndClosingAsksTwice) {
                   "仕様データは( 本社ビル )用のデータを呼び込みますか？\r\n     "
                   "[いいえ]の場合は共有データを呼び込みます...");
         EXPECT_EQ(d.Names.Names[0], c.name);
-        EXPECT_EQ(d.GradeList, (std::vector<std::string>{"規格なし", "SD390", "SD345", "SD295A"}));
+        EXPECT_EQ(d.GradeList, c.grades);
     }
 
     ShiyoData edited;
@@ -452,6 +454,47 @@ TEST_F(ShiyoFolderTest, LoadButtonsAskAndReportAMissingCopy) {
     EXPECT_EQ(msgs.LastText(), "表示中の仕様を本社ビルの仕様として保存していいですか？...");
     EXPECT_TRUE(std::filesystem::exists(work / kShiyoTypeFile));
     EXPECT_EQ(AppState().SpecFolder, work);
+}
+
+TEST_F(ShiyoFolderTest, AProjectCopyRefusedAtOpeningIsOnlyOverwrittenWhenTheUserAgrees) {
+    ShiyoData good;
+    good.Types.SpecOf(ShiyoKind::Column, 2) = 1;
+    SaveShiyoFiles(good, joints, work);
+    auto bytes = dir.Read(std::string("work/") + kShiyoTypeFile);
+    const int32_t bad = 7;
+    std::memcpy(bytes.data() + 4308 + 400 * 2 + 4, &bad, 4);
+    dir.Write(std::string("work/") + kShiyoTypeFile, bytes);
+
+    for (MsgResult overwrite : {MsgResult::No, MsgResult::Yes}) {
+        dir.Write(std::string("work/") + kShiyoTypeFile, bytes);
+        ShiyoData d;
+        ShiyoRefused refused;
+        msgs.Answer({MsgResult::Yes});  // the project's copy
+        ASSERT_EQ(OpenShiyo(d, joints, folders, grades, &refused), ShiyoSource::Project);
+        EXPECT_TRUE(refused.work);
+        EXPECT_FALSE(refused.prog);
+        msgs.shown.clear();
+        msgs.Answer({MsgResult::Yes, overwrite, MsgResult::No});
+        CloseShiyo(d, joints, folders, refused);
+        EXPECT_EQ(msgs.shown[1].text, kShiyoOverwriteRefused);
+        EXPECT_EQ(dir.Read(std::string("work/") + kShiyoTypeFile) == bytes, overwrite == MsgResult::No);
+    }
+}
+
+TEST_F(ShiyoFolderTest, AFolderThatCannotBeWrittenIsReportedAndTheOtherSaveStillOffered) {
+    ShiyoData d;
+    OpenShiyo(d, joints, folders, grades);
+    d.Names.Names[0] = "変更";
+    const ShiyoFolders gone{dir / "missing" / "work", prog, "本社ビル"};
+    msgs.shown.clear();
+    msgs.Answer({MsgResult::Yes, MsgResult::Yes});
+    CloseShiyo(d, joints, gone);
+    ASSERT_EQ(msgs.shown.size(), 3u);
+    EXPECT_EQ(msgs.shown[1].kind, MsgKind::Error);
+    EXPECT_EQ(msgs.shown[2].text, "この仕様データを共有データとして保存しますか？");
+    ShiyoData shared;
+    ReadShiyoTypeFiles(shared, prog);
+    EXPECT_EQ(shared.Names.Names[0], "変更");
 }
 
 }  // namespace

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "core/shiyo/ShiyoFiles.h"
+#include "core/shiyo/ShiyoPageView.h"
+#include "core/state/ProjectState.h"
+#include "gui/shiyo/Shiyo1.h"
+#include "gui/shiyo/ShiyoHokyoForm1.h"
+#include "support/PdfText.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+#include "support/gui/GuiInput.h"
+
+namespace tesk {
+namespace {
+
+class ShiyoGui : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::filesystem::create_directories(dir.Path() / "work");
+        std::filesystem::create_directories(dir.Path() / "prog");
+        AppState().WorkDir = dir.Path() / "work";
+        AppState().ProgDir = dir.Path() / "prog";
+        AppState().ProjectName = "本社ビル";
+        Building().FloorCount = 3;
+        Building().FloorNames[1] = "1F";
+        Building().FloorNames[2] = "2F";
+        Building().FloorNames[3] = "RF";
+    }
+
+    template <class W>
+    static W* Find(const QWidget& form, const char* name) {
+        auto* w = form.findChild<W*>(QString::fromUtf8(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    // Types the text into the cell and presses Enter there.
+    static void Enter(QTableWidget* grid, int row, int column, const char* text) {
+        grid->setCurrentCell(row, column);
+        grid->item(row, column)->setText(QString::fromUtf8(text));
+        SendKeyClick(grid, Qt::Key_Return);
+    }
+
+    static std::string Cell(const QTableWidget* grid, int row, int column) {
+        return grid->item(row, column)->text().toStdString();
+    }
+
+    test::TempDir dir;
+    test::ScriptedMessages messages;
+};
+
+TEST_F(ShiyoGui, CellsOfEveryPageAreStoredAndFoundAfterReopening) {
+    {
+        TShiyo form;
+        form.show();
+        EXPECT_EQ(form.windowTitle().toStdString(), "仕様設定( 共有仕様）");
+        QTableWidget* member = Find<QTableWidget>(form, "sgrShiyoBase");
+        EXPECT_EQ(Cell(member, 0, 2), "規格なし");
+        EXPECT_EQ(Cell(member, 1, 1), "圧接(D)以上");
+        const char* buttons[] = {"btF", "btFC", "btR", "btFG", "btC", "btG", "btS", "btD", "btW"};
+        for (int page = 1; page <= kShiyoPageCount; ++page) {
+            Find<QPushButton>(form, buttons[page - 1])->click();
+            EXPECT_EQ(static_cast<int>(form.State().CurrentPage), page);
+            Enter(member, 2, 3, "35d");
+            EXPECT_EQ(Cell(member, 2, 3), "35d") << page;
+            EXPECT_EQ(member->currentRow(), 3) << page;
+        }
+        messages.Answer({MsgResult::Yes, MsgResult::No});
+        form.done(QDialog::Accepted);
+    }
+    TShiyo again;
+    messages.Answer({MsgResult::Yes});  // the project's copy
+    again.show();
+    EXPECT_EQ(again.windowTitle().toStdString(), "仕様設定( 当物件仕様）");
+    for (const ShiyoPageInfo& info : kShiyoPages)
+        EXPECT_EQ(again.State().Data.Rules.At(info.page, 1, 0, 0).Text(shiyo_field::Lap), "35d")
+            << info.button;
+    messages.Answer({MsgResult::No, MsgResult::No});
+}
+
+TEST_F(ShiyoGui, AColumnIsCopiedAndPastedFromTheGridsMenu) {
+    TShiyo form;
+    form.show();
+    QTableWidget* member = Find<QTableWidget>(form, "sgrShiyoBase");
+    Enter(member, 0, 3, "SD345");
+    Enter(member, 0, 4, "SD390");
+    Enter(member, 2, 3, "40d");
+    const auto menu = [&](int column, const char* action) {
+        const QRect cell = member->visualRect(member->model()->index(2, column));
+        SendMouse(member->viewport(), QEvent::MouseMove, Qt::NoButton, cell.center());
+        Find<QAction>(form, action)->trigger();
+    };
+    menu(3, "Copy1");
+    menu(4, "Paste1");
+    EXPECT_EQ(Cell(member, 2, 4), "40d");
+    EXPECT_EQ(Cell(member, 0, 4), "SD390");
+    EXPECT_EQ(Find<QLabel>(form, "Label1")->text().toStdString(), "SD345からSD390へコピー");
+    messages.Answer({MsgResult::No, MsgResult::No});
+}
+
+TEST_F(ShiyoGui, ClosingUpConcreteNamesKeepsEveryFloorOnItsType) {
+    TShiyo form;
+    form.show();
+    QTableWidget* names = Find<QTableWidget>(form, "sgrConName");
+    QTableWidget* types = Find<QTableWidget>(form, "sgrConType");
+    names->setFocus();
+    Enter(names, 0, 0, "Fc21");
+    Enter(names, 2, 0, "Fc24");
+    types->setFocus();  // leaving the name grid closes the names up
+    EXPECT_EQ(Cell(names, 1, 0), "Fc24");
+    Enter(types, 1, 5, "2");  // beams of floor 2 take Fc24
+    EXPECT_EQ(form.State().Data.Types.ConcreteTypeOf(ShiyoKind::Beam, 2), 1);
+    names->setFocus();
+    Enter(names, 0, 0, "");
+    types->setFocus();
+    EXPECT_EQ(Cell(names, 0, 0), "Fc24");
+    EXPECT_EQ(form.State().Data.Types.ConcreteTypeOf(ShiyoKind::Beam, 2), 0);
+    EXPECT_EQ(Cell(types, 1, 5), "1");
+    Find<QPushButton>(form, "btDispMode")->click();
+    EXPECT_EQ(Cell(types, 1, 5), "Fc24");
+    messages.Answer({MsgResult::No, MsgResult::No});
+}
+
+TEST_F(ShiyoGui, TheFootingJointDialogEditsTheRuleOfTheShiyo) {
+    Defaults().MxRangeData.DiaNames[1] = "D10";
+    Defaults().MxRangeData.DiaNames[2] = "D13";
+    FootingJointRule rule;
+    TShiyoHokyoForm form(rule);
+    form.show();
+    Find<QPushButton>(form, "btnNormalSet")->click();
+    EXPECT_EQ(Find<QLineEdit>(form, "edHokyo22")->text().toStdString(), "1.00");
+    auto* limit = Find<QLineEdit>(form, "edHokyo21");
+    limit->setText(QStringLiteral("0.7"));
+    SendKeyClick(limit, Qt::Key_Return);
+    EXPECT_EQ(Find<QLineEdit>(form, "edHokyo12")->text().toStdString(), "0.7");
+    EXPECT_FLOAT_EQ(rule.Limit2, 0.7F);
+    QTableWidget* second = Find<QTableWidget>(form, "sgrHokyoF2");
+    Enter(second, 0, 1, "D13.D10");
+    EXPECT_EQ(rule.GroupA2.NumberKind, 2);
+    Enter(second, 2, 1, "7");
+    EXPECT_EQ(Cell(second, 2, 1), "本4.3");
+    Find<QPushButton>(form, "btnHokyoIni")->click();
+    EXPECT_EQ(rule.GroupA2.NumberKind, 0);
+    EXPECT_EQ(rule.GroupB2.PitchMode, 1);
+}
+
+TEST_F(ShiyoGui, WithoutAPrinterTheMemberPageGoesToAPdf) {
+    TShiyo form;
+    form.show();
+    Find<QPushButton>(form, "Button2")->click();
+    const std::string text = test::PdfText(dir.Path() / "work" / "仕様書.pdf");
+    EXPECT_NE(text.find("仕様 {仕様1}"), std::string::npos) << text;
+    EXPECT_NE(text.find("基礎/"), std::string::npos) << text;
+    EXPECT_NE(text.find("継手(d,m)"), std::string::npos) << text;
+    messages.Answer({MsgResult::No, MsgResult::No});
+}
+
+}  // namespace
+}  // namespace tesk
