@@ -430,6 +430,50 @@ TEST(ColumnPictures, HalfCircleCap) {
     EXPECT_EQ(Count(c, "ellipse"), 6);
 }
 
+TEST(ColumnPictures, BarCountsTakeOnlyRowsWithADiameter) {
+    ListMenu m = ColumnMenu(1, 0.6f, 0.6f, 0, 4);
+    m.Work.ColumnAdd.Rows[0] = Counts(2, 1);  // main bars C
+    m.Work.ColumnAdd.Rows[1] = Counts(3);     // main bars D
+    m.Work.ColumnAdd.Rows[1].Dia1 = 0;        // a count without a diameter
+    m.Work.Column.Rows[ColumnBody::kMainB] = Counts(5);
+    m.Work.Column.Rows[ColumnBody::kFootReinf] = Counts(6);
+    m.Work.Column.Rows[ColumnBody::kHeadReinf] = Counts(0, 7);
+    const ColumnPicValues v = SetColumnPicValues(m);
+    EXPECT_EQ(v.BarsA, 4 + 3);
+    EXPECT_EQ(v.BarsB, 5);
+    EXPECT_EQ(v.FootBars, 6);
+    EXPECT_EQ(v.HeadBars, 7);
+    EXPECT_EQ(v.PicRadius, 0);  // only a circle has one
+}
+
+TEST(ColumnPictures, TrapezoidBarsFollowTheSlope) {
+    // 600 × 400 with a 300 mm top, s = 1/6: outline 50..150 by 50..116, the top ends at 100.
+    RecordingCanvas c(kBoxW, kBoxH);
+    DrawColumnSection(c, SetColumnPicValues(ColumnMenu(4, 0.6f, 0.4f, 0.3f, 8)));
+    EXPECT_TRUE(Drew(c, Line(150, 116, 100, 50)));
+    EXPECT_TRUE(Drew(c, Line(50, 40, 100, 40)));  // z dimension above
+    EXPECT_TRUE(Drew(c, Text(65, 35, "300")));
+    EXPECT_TRUE(Drew(c, Text(34, 93, "400", true)));
+    // Insets 57, 143, 109, 57 and 93 under the top's end; M = 4 over 600, 300, 400, 500: one a
+    // face, the last on the slope 25 px in from the lower right corner.
+    for (auto [x, y] :
+         {std::pair{57, 109}, {93, 57}, {143, 109}, {57, 57}, {100, 109}, {75, 57}, {57, 83}, {118, 83}})
+        EXPECT_TRUE(Drew(c, Bar(x, y))) << x << "," << y;
+    EXPECT_EQ(Count(c, "ellipse"), 8);
+}
+
+TEST(ColumnPictures, LowCap) {
+    // 400 × 200 with a 100 mm rise: R = 250, s = 0.25; chord at 70, apex at 46; the cap covers
+    // 2 · 53.13 degrees from 36.87.
+    RecordingCanvas c(kBoxW, kBoxH);
+    DrawColumnSection(c, SetColumnPicValues(ColumnMenu(3, 0.4f, 0.2f, 0.1f, 8)));
+    EXPECT_TRUE(Drew(c, "arc 38,46 162,171 150,70 50,70 pen 000000"));
+    EXPECT_TRUE(Drew(c, "text 130,28 \"Cf=463mm\" font 9 000000"));
+    // One cap bar at 36.87 + 53 degrees around (100, 108) at 55.5 px.
+    EXPECT_TRUE(Drew(c, Bar(100, 53)));
+    EXPECT_EQ(Count(c, "ellipse"), 8);
+}
+
 TEST(ColumnPictures, BaseColumnsHaveNoJointPicture) {
     ListMenu m;
     m.LstKind = kLstBaseColumn;
