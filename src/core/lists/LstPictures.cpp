@@ -462,6 +462,7 @@ void DrawVoidZonePic(Canvas& c, const VoidSlabLstRecord& slab, int32_t zone, std
             if ((q == 1 || q == 3) && i < n) Dot(c, xi - 2, y);
         }
     };
+    // Each rib gets its share of the set, the first ones one more, however many voids there are.
     const auto ribs = [&](int64_t count, int y) {
         SetPenBrush(c, clGreen, BrushStyle::Solid);
         for (int64_t i = 0; i < Loops(n); ++i) {
@@ -689,6 +690,7 @@ void FaceBars(Canvas& c, const ColumnPicValues& v, const ColumnFrame& f, int64_t
     if (n >= 2 && v.Shape == 4 && v.PicZ > 0) Bar(c, x3, y2);
     if (n >= 3) Bar(c, x2, y1);
     if (n >= 4) Bar(c, x1, y2);
+    // Every shape, a narrow trapezoid top too, spreads what is left after its four corners.
     const int64_t m = n - 4;
     if (m <= 0) return;
 
