@@ -242,6 +242,36 @@ TEST(GirderPictures, SectionWithBars) {
     EXPECT_EQ(c.pen.color, clBlack);
 }
 
+TEST(GirderPictures, WebBarPairsAndAuxiliaryStirrups) {
+    // Section A of the sample: stirrup 80..140 by 40..180, bar area 86..130 by 46..170.
+    struct Case {
+        int32_t web1, web2;
+        std::vector<int> pairRows;
+        int32_t multiplier;
+        std::vector<int> legs;
+    } cases[] = {
+        {1, 0, {}, 0, {}},                          // one web bar makes no pair; no multiplier, no legs
+        {2, 1, {110}, 1, {110}},                    // an odd total: its pairs only, on the middle
+        {3, 3, {137, 79, 110}, 3, {96, 120, 106}},  // p = 134 div 4 = 33; legs at p = 54 div 5
+        {0, 4, {}, 2, {99, 117}},                   // no first count: no web bars
+    };
+    for (const Case& k : cases) {
+        GirderLstRecord g = SampleGirder();
+        g.Rows[0] = g.Rows[3] = IronRow{};
+        g.Rows[6] = Counts(k.web1, k.web2);
+        g.Rows[13].Multiplier = k.multiplier;
+        RecordingCanvas c(240, 200);
+        DrawGirderSection(c, SetGirderPicValues(g, "", 2, {}), kSectionA);
+        EXPECT_EQ(Count(c, "ellipse"), 2 * static_cast<int>(k.pairRows.size())) << k.web1 << "+" << k.web2;
+        for (int y : k.pairRows) EXPECT_TRUE(Drew(c, Dot(86, y, "000080", "000080"))) << y;
+        const auto teal = std::count_if(c.calls.begin(), c.calls.end(), [](const std::string& call) {
+            return call.ends_with("pen 808000 w1");
+        });
+        EXPECT_EQ(teal, 4 + static_cast<long>(k.legs.size())) << k.multiplier;  // the stirrup and the legs
+        for (int x : k.legs) EXPECT_TRUE(Drew(c, Line(x, 46, x, 174, "808000"))) << x;
+    }
+}
+
 TEST(GirderPictures, MiddleSectionKeepsTheScaleOfTheWidest) {
     RecordingCanvas c(240, 200);
     DrawGirderSection(c, SetGirderPicValues(SampleGirder(), "", 2, {}), kSectionB);
