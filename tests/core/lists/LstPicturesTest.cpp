@@ -167,6 +167,14 @@ TEST(FootingPictures, SkirtBarsTakeTheRightHalf) {
     EXPECT_TRUE(Drew(c, Line(120, 76, 169, 76, "000080")));
     EXPECT_TRUE(Drew(c, Line(169, 124, 169, 76, "000080")));
     EXPECT_EQ(Count(c, "line 71,"), 0);
+
+    // Without base bars the skirt bars across span the whole outline.
+    f.Rows[0] = f.Rows[1] = f.Rows[3] = IronRow{};
+    RecordingCanvas bare(240, 200);
+    DrawFootingPlan(bare, SetFootingPicValues(f));
+    EXPECT_TRUE(Drew(bare, Line(18, 124, 218, 124, "000080")));
+    EXPECT_TRUE(Drew(bare, Line(18, 76, 218, 76, "000080")));
+    EXPECT_EQ(Count(bare, "line"), 10 + 2);
 }
 
 TEST(FootingPictures, SectionBelowTheSlabLevel) {
