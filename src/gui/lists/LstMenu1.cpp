@@ -33,6 +33,7 @@ TListMenu::TListMenu(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
     connect(ui_->bnErase, &QPushButton::clicked, this, &TListMenu::bnEraseClick);
     if (auto* overview = findChild<QPushButton*>(QStringLiteral("btSecLst")))
         connect(overview, &QPushButton::clicked, this, &TListMenu::btSecLstClick);
+    CreatePictureBoxes();
 }
 
 TListMenu::~TListMenu() = default;
@@ -117,6 +118,7 @@ void TListMenu::ShowLstEntry() {
     ui_->edNumber->setText(QStringLiteral("No%1").arg(m_.LstIndex + 1));
     ui_->lblMax->setText(QString::number(GetLstCount(m_.Data, m_.LstKind, AppState().CurrentFloor)));
     ShowSizeGrid();
+    RedrawPictures();
     showing_ = false;
 }
 

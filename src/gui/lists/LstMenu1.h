@@ -4,15 +4,20 @@
 // the window shows them and hands over what the user chose.
 
 #include <QDialog>
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "core/lists/LstEntry.h"
+#include "core/lists/LstPictures.h"
 
 namespace Ui {
 class TListMenu;
 }
 
 namespace tesk {
+
+class LstPictureBox;
 
 class TListMenu : public QDialog {
     Q_OBJECT
@@ -46,6 +51,18 @@ class TListMenu : public QDialog {
 
     // The overview window (LstMenuOverview.cpp).
     void btSecLstClick();
+    // The pictures of the working entry (LstMenuPictures.cpp): 1 girders only, 2 and 3 also
+    // footings, columns and base columns; the other pages hide them. RedrawPictures is called
+    // after the entry on show changes. Qt repaints a box whenever it is uncovered, so the
+    // pictures stay drawn while PictureRedraw is 2 instead of being drawn once.
+    void CreatePictureBoxes();
+    void RedrawPictures();
+    void PaintPicture(int32_t box, Canvas& c);
+    std::array<LstPictureBox*, 3> pictures_{};
+    int32_t PictureRedraw = 0;
+    GirderPicValues girderPictures_;
+    std::vector<FootingLstRecord> pictureFootings_;  // as saved, read once per visit of the girder page
+    bool pictureFootingsRead_ = false;
 
     std::unique_ptr<Ui::TListMenu> ui_;  // the form, LstMenu1.ui
     ListMenu m_;
