@@ -6,13 +6,18 @@
 #include <QDialog>
 #include <memory>
 
+#include "core/lists/LstCellEdit.h"
 #include "core/lists/LstEntry.h"
+
+class QKeyEvent;
 
 namespace Ui {
 class TListMenu;
 }
 
 namespace tesk {
+
+class LstEditParts;
 
 class TListMenu : public QDialog {
     Q_OBJECT
@@ -43,6 +48,28 @@ class TListMenu : public QDialog {
     void cbLstFloorChange(int index);
     void cbLstNameEnter();
     void bnEraseClick();
+
+    // Cell editors and the common controls of every page (LstMenuEdit.cpp).
+    friend class LstEditParts;
+    void CreateEditControls();
+    void ShowEditControls();
+    // The editor of additional-part grid `grid` (1..3) on column 1 of `row`.
+    void PlaceAddEditor(int32_t grid, int32_t row);
+    void PlaceCellEditor(int32_t col, int32_t row, int32_t grid);
+    void GoToCell(const NavTarget& target);
+    void OpenCellEditor(int32_t grid, int32_t col, int32_t row);
+    void OpenAddCell(int32_t col, int32_t row, int32_t grid);
+    void ShowCellResult(const CellKeyResult& result);
+    void ShowAddRow(int32_t grid, int32_t row);
+    void ShowAddMemo(int32_t grid);
+    void RedrawPictures();
+    bool EditEvent(QObject* watched, QEvent* event);
+    bool EditorKey(int32_t grid, QKeyEvent* key);
+    bool AddEditorKey(int32_t grid, QKeyEvent* key);
+    void GridClicked(int32_t grid, int row, int column);
+    void SizeGridEntered();
+    void FillTypeBoxes();
+    LstEditParts* edit_ = nullptr;  // a child of the window
 
     std::unique_ptr<Ui::TListMenu> ui_;  // the form, LstMenu1.ui
     ListMenu m_;
