@@ -62,6 +62,7 @@ class TListMenu : public QDialog {
     void ShowCellResult(const CellKeyResult& result);
     void ShowAddRow(int32_t grid, int32_t row);
     void ShowAddMemo(int32_t grid);
+    void ToggleAddMemoAfterF1(int32_t grid);
     void RedrawPictures();
     bool EditEvent(QObject* watched, QEvent* event);
     bool EditorKey(int32_t grid, QKeyEvent* key);

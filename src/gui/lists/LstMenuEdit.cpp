@@ -15,8 +15,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/base/FileErrorText.h"
 #include "core/base/Messages.h"
 #include "core/lists/LstBarRows.h"
 #include "core/lists/LstFiles.h"
@@ -52,6 +54,7 @@ class LstEditParts : public QObject {
     SpecSymbolNames symbols{};         // the shiyo's symbols, known to the formulas
     int32_t shownKind = 0;             // the member type the controls were last filled for
     bool asking = false;               // the single/double question is open
+    bool f1Pending = false;            // F1 in an additional-part editor, its memo switch to turn
 
   private:
     TListMenu* owner_;
@@ -221,7 +224,7 @@ void TListMenu::CreateEditControls() {
     ui_->pnMainbasis->addWidget(e.cbKatawaku);
     ui_->pnMainbasis->addWidget(e.cbConcrete);
     connect(e.cbKatawaku, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0) StoreFormworkType(m_, i);
+        if (!showing_ && i >= 0) StoreFormworkType(m_, i);
     });
     connect(e.cbConcrete, &QComboBox::activated, this, [this](int i) { StoreConcreteType(m_, i); });
 
@@ -263,6 +266,7 @@ void TListMenu::CreateEditControls() {
     e.cbNbase->setToolTip(QStringLiteral("布基礎名"));
     ui_->lay_pgGirderOwn->addWidget(e.cbNbase);
     connect(e.cbNbase, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (showing_) return;
         StoreNunoName(m_, edit_->cbNbase->currentText().toStdString());
         RedrawPictures();
     });
@@ -297,7 +301,11 @@ void TListMenu::CreateEditControls() {
 void TListMenu::FillTypeBoxes() {
     FillBox(edit_->cbKatawaku, FormworkBoxItems());
     ShiyoData shiyo;
-    ReadShiyoTypeFiles(shiyo, m_.Dir);
+    try {
+        ReadShiyoTypeFiles(shiyo, m_.Dir);
+    } catch (const FileError& err) {
+        ShowFileError(err);
+    }
     const auto& names = shiyo.Types.ConcreteNames;
     FillBox(edit_->cbConcrete, ConcreteBoxItems({names.begin(), names.end()}));
 }
@@ -310,7 +318,11 @@ void TListMenu::ShowEditControls() {
     }
     if (m_.LstKind == kLstGirder && e.shownKind != kLstGirder) {
         LstData footings;
-        ReadLstData(footings, m_.Dir, kLstFooting);
+        try {
+            ReadLstData(footings, m_.Dir, kLstFooting);
+        } catch (const FileError& err) {
+            ShowFileError(err);
+        }
         std::vector<std::string> names;
         for (const FootingLstRecord& f : footings.Footings) names.push_back(f.Name.text);
         FillBox(e.cbNbase, NunoBoxItems(names));
@@ -514,10 +526,8 @@ bool TListMenu::AddEditorKey(int32_t code, QKeyEvent* key) {
     LstEditParts& e = *edit_;
     QLineEdit* ed = e.editors[static_cast<std::size_t>(code)];
     if (key->key() == Qt::Key_F1) {
-        // The window's own F1 (the previous entry) follows as the key goes on to it.
-        e.memoShown[static_cast<std::size_t>(grid - 1)] = !e.memoShown[static_cast<std::size_t>(grid - 1)];
-        ShowAddMemo(grid - 1);
-        return false;
+        ToggleAddMemoAfterF1(grid - 1);
+        return false;  // on to the window's own F1
     }
     const AddKey k = AddKeyOf(key);
     if (k == AddKey::Other) return false;
@@ -542,6 +552,18 @@ bool TListMenu::AddEditorKey(int32_t code, QKeyEvent* key) {
     return true;
 }
 
+void TListMenu::ToggleAddMemoAfterF1(int32_t g) {
+    // The window's own F1 (the previous entry) runs first, as a shortcut or as the key passed
+    // on; the switch turns once the key is done, and once only.
+    if (edit_->f1Pending) return;
+    edit_->f1Pending = true;
+    QTimer::singleShot(0, edit_, [this, g] {
+        edit_->f1Pending = false;
+        edit_->memoShown[static_cast<std::size_t>(g)] = !edit_->memoShown[static_cast<std::size_t>(g)];
+        ShowAddMemo(g);
+    });
+}
+
 void TListMenu::ShowAddRow(int32_t grid, int32_t row) {
     const AddLineCells cells = ShowAddLine(m_, grid, row - 1);
     QTableWidget* g = edit_->grids[static_cast<std::size_t>(grid + 1)];
@@ -555,6 +577,11 @@ bool TListMenu::EditEvent(QObject* watched, QEvent* event) {
         QLineEdit* ed = e.editors[static_cast<std::size_t>(g)];
         QTableWidget* grid = e.grids[static_cast<std::size_t>(g)];
         if (watched == ed) {
+            if (event->type() == QEvent::ShortcutOverride && g >= kEditAddConcrete && g <= kEditAddRebar &&
+                static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+                ToggleAddMemoAfterF1(g - kEditAddConcrete);
+                return false;
+            }
             if (event->type() == QEvent::KeyPress) {
                 auto* key = static_cast<QKeyEvent*>(event);
                 return g >= kEditAddConcrete && g <= kEditAddRebar ? AddEditorKey(g, key) : EditorKey(g, key);

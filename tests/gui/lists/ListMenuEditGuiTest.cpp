@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -185,6 +186,30 @@ TEST_F(ListMenuEditGui, SpaceSwitchesThePitchOfAStirrup) {
     EXPECT_EQ(ed->cursorPosition(), 1);
 }
 
+TEST_F(ListMenuEditGui, CutOutAndExtraEditors) {
+    Open(kLstFooting);
+    QTableWidget* cut = Grid("sgrSizeE", 4, 2);
+    auto* ed = Find<QLineEdit>("edSizeE");
+    ClickCell(cut, 3, 0);
+    ASSERT_TRUE(ed->isVisible());
+    EXPECT_EQ(ed->width(), cut->columnWidth(0));
+    TypeEnter(ed, "1.5");
+    EXPECT_FLOAT_EQ(M().Work.Footing.CutOut[3][0], 1.5f);
+    EXPECT_EQ(Text(cut, 3, 0), "     1.500");
+    EXPECT_EQ(ed->x(), cut->columnViewportPosition(1));
+    TypeEnter(ed, "100000");
+    EXPECT_EQ(ed->text().toStdString(), "0");
+    EXPECT_FLOAT_EQ(M().Work.Footing.CutOut[3][1], 0.0f);
+
+    QTableWidget* extra = Grid("sgrExtra", 3, 1);
+    auto* edExtra = Find<QLineEdit>("edExtra");
+    ClickCell(extra, 2, 0);
+    ASSERT_TRUE(edExtra->isVisible());
+    TypeEnter(edExtra, "0.2");
+    EXPECT_FLOAT_EQ(M().Work.Footing.Rubble, 0.2f);
+    EXPECT_EQ(Text(extra, 2, 0), "     0.200");
+}
+
 TEST_F(ListMenuEditGui, MemoSwitchAndF1ShowTheOtherColumn) {
     Open(kLstFooting);
     QTableWidget* add = Grid("sgrAddC", 10, 5);
@@ -207,6 +232,11 @@ TEST_F(ListMenuEditGui, MemoSwitchAndF1ShowTheOtherColumn) {
     ASSERT_TRUE(ed->isVisible());
     SendKeyClick(ed, Qt::Key_F1);
     EXPECT_EQ(memo->text().toStdString(), "Rt");
+    // A key that comes as a shortcut check first and then as a press turns the switch once.
+    QKeyEvent check(QEvent::ShortcutOverride, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(ed, &check);
+    SendKeyClick(ed, Qt::Key_F1);
+    EXPECT_EQ(memo->text().toStdString(), "ﾒﾓ");
 }
 
 TEST_F(ListMenuEditGui, AdditionalEditorsFollowTheirColumn) {
