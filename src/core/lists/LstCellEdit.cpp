@@ -55,71 +55,50 @@ NavTarget AfterFill(const ListMenu& m, const FillResult& f) {
     return MoveIronEditor(m, f.column, f.row, kNavEnter);
 }
 
-int32_t* FormworkField(ListMenu& m) {
+// The field that `pick` gives of the working record of the current type.
+template <class Pick>
+auto* WorkingField(ListMenu& m, Pick pick) {
     auto& w = m.Work;
+    using Field = decltype(pick(w.Footing));
     switch (m.LstKind) {
         case kLstFooting:
-            return &w.Footing.FormworkType;
+            return pick(w.Footing);
         case kLstColumn:
-            return &w.Column.FormworkType;
+            return pick(w.Column);
         case kLstBaseColumn:
-            return &w.BaseColumn.FormworkType;
+            return pick(w.BaseColumn);
         case kLstGirder:
-            return &w.Girder.FormworkType;
+            return pick(w.Girder);
         case kLstRPlate:
-            return &w.RPlate.FormworkType;
+            return pick(w.RPlate);
         case kLstSlab:
-            return &w.Slab.FormworkType;
+            return pick(w.Slab);
         case kLstWall:
-            return &w.Wall.FormworkType;
+            return pick(w.Wall);
         case kLstVoidSlab:
-            return &w.VoidSlab.FormworkType;
+            return pick(w.VoidSlab);
         default:
-            return nullptr;
+            return Field{};
     }
+}
+
+int32_t* FormworkField(ListMenu& m) {
+    return WorkingField(m, [](auto& r) { return &r.FormworkType; });
 }
 
 int32_t* ConcreteField(ListMenu& m) {
-    auto& w = m.Work;
-    switch (m.LstKind) {
-        case kLstFooting:
-            return &w.Footing.ConcreteType;
-        case kLstColumn:
-            return &w.Column.ConcreteType;
-        case kLstBaseColumn:
-            return &w.BaseColumn.ConcreteType;
-        case kLstGirder:
-            return &w.Girder.ConcreteType;
-        case kLstRPlate:
-            return &w.RPlate.ConcreteType;
-        case kLstSlab:
-            return &w.Slab.ConcreteType;
-        case kLstWall:
-            return &w.Wall.ConcreteType;
-        case kLstVoidSlab:
-            return &w.VoidSlab.ConcreteType;
-        default:
-            return nullptr;
-    }
+    return WorkingField(m, [](auto& r) { return &r.ConcreteType; });
 }
 
-// The below-member location of the pages that have one.
+// The below-member location of the pages that have one (the void slab is no page).
 float* BelowField(ListMenu& m) {
-    auto& w = m.Work;
-    switch (m.LstKind) {
-        case kLstFooting:
-            return &w.Footing.BelowLocation;
-        case kLstGirder:
-            return &w.Girder.BelowLocation;
-        case kLstRPlate:
-            return &w.RPlate.BelowLocation;
-        case kLstSlab:
-            return &w.Slab.BelowLocation;
-        case kLstWall:
-            return &w.Wall.BelowLocation;
-        default:
+    if (m.LstKind == kLstVoidSlab) return nullptr;
+    return WorkingField(m, [](auto& r) -> float* {
+        if constexpr (requires { r.BelowLocation; })
+            return &r.BelowLocation;
+        else
             return nullptr;
-    }
+    });
 }
 
 constexpr const char* kBelowNames[] = {"基礎下", "梁下", "耐圧版下", "スラブ下", "壁下",

@@ -79,7 +79,7 @@ AddEditContext MakeAddEditContext(const SpecSymbolNames& symbols, int32_t concre
 // The memo switch of an additional-part grid: the caption of its button and the widths of the
 // result (4) and memo (5) columns.
 struct AddMemoLook {
-    const char* Caption;
+    std::string_view Caption;
     int32_t ResultWidth, MemoWidth;
     bool operator==(const AddMemoLook&) const = default;
 };

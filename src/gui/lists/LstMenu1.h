@@ -70,7 +70,8 @@ class TListMenu : public QDialog {
     void GridClicked(int32_t grid, int row, int column);
     void SizeGridEntered();
     void FillTypeBoxes();
-    LstEditParts* edit_ = nullptr;  // a child of the window
+    // Gone before the window's widgets are, so that their last events reach none of this.
+    std::unique_ptr<LstEditParts, void (*)(LstEditParts*)> edit_{nullptr, nullptr};
 
     std::unique_ptr<Ui::TListMenu> ui_;  // the form, LstMenu1.ui
     ListMenu m_;

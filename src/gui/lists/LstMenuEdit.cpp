@@ -31,11 +31,12 @@
 
 namespace tesk {
 
-// The widgets this file adds to the window, and the editors' state. A child of the window,
-// whose events it passes to the window.
+// The widgets this file adds to the window, and the editors' state. It filters the events of
+// the editors and grids for the window, and is the context of the window's connections to
+// the widgets it adds.
 class LstEditParts : public QObject {
   public:
-    explicit LstEditParts(TListMenu* owner) : QObject(owner), owner_(owner) {}
+    explicit LstEditParts(TListMenu* owner) : owner_(owner) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override { return owner_->EditEvent(watched, event); }
 
@@ -189,8 +190,9 @@ void ShowRadio(QButtonGroup* group, int32_t item) {
 }  // namespace
 
 void TListMenu::CreateEditControls() {
-    edit_ = new LstEditParts(this);
+    edit_ = {new LstEditParts(this), [](LstEditParts* p) { delete p; }};
     LstEditParts& e = *edit_;
+    QObject* ctx = edit_.get();
     e.grids = {ui_->sgrSize, ui_->sgrIron,  ui_->sgrAddC, ui_->sgrAddK,
                ui_->sgrAddT, ui_->sgrSizeE, ui_->sgrExtra};
     const char* editorNames[] = {"edInp", "edIron1", "edAdd1", "edAdd2", "edAdd3", "edSizeE", "edExtra"};
@@ -200,10 +202,10 @@ void TListMenu::CreateEditControls() {
         auto* ed = new QLineEdit(grid->viewport());
         ed->setObjectName(QString::fromUtf8(editorNames[g]));
         ed->hide();
-        ed->installEventFilter(edit_);
+        ed->installEventFilter(edit_.get());
         e.editors[static_cast<std::size_t>(g)] = ed;
-        grid->installEventFilter(edit_);
-        connect(grid, &QTableWidget::cellClicked, this,
+        grid->installEventFilter(edit_.get());
+        connect(grid, &QTableWidget::cellClicked, ctx,
                 [this, g](int row, int col) { GridClicked(g, row, col); });
     }
 
@@ -214,7 +216,7 @@ void TListMenu::CreateEditControls() {
         box->setObjectName(QString::fromUtf8(calcNames[i][0]));
         ui_->pnMainbasis->addWidget(box);
         e.calc[static_cast<std::size_t>(i)] = box;
-        connect(box, &QCheckBox::clicked, this,
+        connect(box, &QCheckBox::clicked, ctx,
                 [this, i, box](bool on) { box->setChecked(StoreCalcFlag(m_, i + 1, on ? 1 : 0) != 0); });
     }
     e.cbKatawaku = Box("cbKatawaku");
@@ -223,10 +225,10 @@ void TListMenu::CreateEditControls() {
     e.cbConcrete->setToolTip(QStringLiteral("コンクリート種類を選択"));
     ui_->pnMainbasis->addWidget(e.cbKatawaku);
     ui_->pnMainbasis->addWidget(e.cbConcrete);
-    connect(e.cbKatawaku, &QComboBox::currentIndexChanged, this, [this](int i) {
+    connect(e.cbKatawaku, &QComboBox::currentIndexChanged, ctx, [this](int i) {
         if (!showing_ && i >= 0) StoreFormworkType(m_, i);
     });
-    connect(e.cbConcrete, &QComboBox::activated, this, [this](int i) { StoreConcreteType(m_, i); });
+    connect(e.cbConcrete, &QComboBox::activated, ctx, [this](int i) { StoreConcreteType(m_, i); });
 
     // The below-member location beside the small grids.
     auto* below = new QVBoxLayout;
@@ -238,8 +240,8 @@ void TListMenu::CreateEditControls() {
     below->addWidget(e.Button23);
     below->addStretch();
     ui_->pnSmallGrids->addLayout(below);
-    connect(e.cbBelow, &QComboBox::activated, this, [this](int i) { StoreBelowLocation(m_, i); });
-    connect(e.Button23, &QPushButton::clicked, this, [] { Messages().Notice(BelowSummaryText()); });
+    connect(e.cbBelow, &QComboBox::activated, ctx, [this](int i) { StoreBelowLocation(m_, i); });
+    connect(e.Button23, &QPushButton::clicked, ctx, [] { Messages().Notice(BelowSummaryText()); });
 
     // Footing shapes.
     auto* shapes = new QHBoxLayout;
@@ -249,7 +251,7 @@ void TListMenu::CreateEditControls() {
         b->setCheckable(true);
         shapes->addWidget(b);
         e.shapes[static_cast<std::size_t>(i)] = b;
-        connect(b, &QPushButton::clicked, this, [this, i] {
+        connect(b, &QPushButton::clicked, ctx, [this, i] {
             StoreFootingShape(m_, i + 1);
             ShowEditControls();
             RedrawPictures();
@@ -258,14 +260,14 @@ void TListMenu::CreateEditControls() {
     ui_->lay_pgFootingOwn->addLayout(shapes);
 
     e.rgWall = RadioGroup(this, ui_->lay_pgWallOwn, "rgWall", "", {"シングル", "ダブル"});
-    connect(e.rgWall, &QButtonGroup::idClicked, this, [this](int id) { StoreWallItem(m_, id); });
+    connect(e.rgWall, &QButtonGroup::idClicked, ctx, [this](int id) { StoreWallItem(m_, id); });
     e.rgStr = RadioGroup(this, ui_->lay_pgGirderOwn, "rgStr", "STR",
                          {"標準", "ラッキョ", "スパイラル", "１点溶接", "２点溶接"});
-    connect(e.rgStr, &QButtonGroup::idClicked, this, [this](int id) { StoreStrItem(m_, id); });
+    connect(e.rgStr, &QButtonGroup::idClicked, ctx, [this](int id) { StoreStrItem(m_, id); });
     e.cbNbase = Box("cbNbase");
     e.cbNbase->setToolTip(QStringLiteral("布基礎名"));
     ui_->lay_pgGirderOwn->addWidget(e.cbNbase);
-    connect(e.cbNbase, &QComboBox::currentIndexChanged, this, [this](int) {
+    connect(e.cbNbase, &QComboBox::currentIndexChanged, ctx, [this](int) {
         if (showing_) return;
         StoreNunoName(m_, edit_->cbNbase->currentText().toStdString());
         RedrawPictures();
@@ -280,7 +282,7 @@ void TListMenu::CreateEditControls() {
         QPushButton* memo = Button(memoNames[g], "ﾒﾓ");
         row->addWidget(memo);
         e.memoButtons[static_cast<std::size_t>(g)] = memo;
-        connect(memo, &QPushButton::clicked, this, [this, g] {
+        connect(memo, &QPushButton::clicked, ctx, [this, g] {
             edit_->memoShown[static_cast<std::size_t>(g)] = !edit_->memoShown[static_cast<std::size_t>(g)];
             ShowAddMemo(g);
         });
@@ -288,7 +290,7 @@ void TListMenu::CreateEditControls() {
             QPushButton* kind = Button(kindNames[g], "種");
             row->addWidget(kind);
             e.kindButtons[static_cast<std::size_t>(g)] = kind;
-            connect(kind, &QPushButton::clicked, this, [this, g] {
+            connect(kind, &QPushButton::clicked, ctx, [this, g] {
                 Messages().Notice(g == 0 ? ConcreteKindHelp(edit_->cbConcrete->count())
                                          : FormworkKindHelp(edit_->cbKatawaku->count()));
             });
@@ -349,7 +351,7 @@ void TListMenu::ShowEditControls() {
 
 void TListMenu::ShowAddMemo(int32_t g) {
     const AddMemoLook look = AddMemoLookOf(edit_->memoShown[static_cast<std::size_t>(g)]);
-    edit_->memoButtons[static_cast<std::size_t>(g)]->setText(QString::fromUtf8(look.Caption));
+    edit_->memoButtons[static_cast<std::size_t>(g)]->setText(ToQString(look.Caption));
     QTableWidget* grid = edit_->grids[static_cast<std::size_t>(kEditAddConcrete + g)];
     // Columns 4 (result) and 5 (memo) of the grid; one of them has no width.
     const std::pair<int, int32_t> widths[] = {{3, look.ResultWidth}, {4, look.MemoWidth}};
@@ -557,7 +559,7 @@ void TListMenu::ToggleAddMemoAfterF1(int32_t g) {
     // on; the switch turns once the key is done, and once only.
     if (edit_->f1Pending) return;
     edit_->f1Pending = true;
-    QTimer::singleShot(0, edit_, [this, g] {
+    QTimer::singleShot(0, edit_.get(), [this, g] {
         edit_->f1Pending = false;
         edit_->memoShown[static_cast<std::size_t>(g)] = !edit_->memoShown[static_cast<std::size_t>(g)];
         ShowAddMemo(g);

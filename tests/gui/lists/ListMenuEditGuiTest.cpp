@@ -24,12 +24,7 @@
 namespace tesk {
 namespace {
 
-template <class R>
-R Named(const std::string& name) {
-    R r;
-    r.Name.text = name;
-    return r;
-}
+using test::Named;
 
 class ListMenuEditGui : public ::testing::Test {
   protected:
