@@ -209,6 +209,23 @@ TEST_F(LstCellEditTest, EmptyNumberTakesTheDefaultButTypedZeroIsZero) {
     EXPECT_EQ(r.Next, (NavTarget{NavFocus::IronGrid, 3, 1}));
 }
 
+// A column's tie rows 10 and 11 take the multiplier 1 when left empty.
+TEST_F(LstCellEditTest, EmptyMultiplierTakesTheDefaultButTypedZeroIsZero) {
+    Page(kLstColumn);
+    const IronGridCell at = IronCellAt(kLstColumn, 10, kIronTimesCell);
+    ASSERT_NE(at.column, 0);
+    CellKeyResult r = IronEditKey(m, EditKey::Enter, at.column, at.row, "");
+    EXPECT_EQ(r.Cells,
+              (Cells{{kEditIronGrid, at.column, at.row, "×"}, {kEditIronGrid, at.column, at.row, "×1"}}));
+    EXPECT_EQ(GetIronMultiplier(m, 10), 1);
+
+    Page(kLstColumn);
+    r = IronEditKey(m, EditKey::Enter, at.column, at.row, "×0");
+    EXPECT_EQ(r.Cells, (Cells{{kEditIronGrid, at.column, at.row, "×"}}));
+    EXPECT_EQ(GetIronMultiplier(m, 10), 0);
+    EXPECT_TRUE(r.Next.has_value());
+}
+
 TEST_F(LstCellEditTest, SpaceTogglesThePitchAndClearsTheCounts) {
     Page(kLstGirder);
     ParseIronDiaText(m, "D10", 7);
