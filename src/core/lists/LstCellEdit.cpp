@@ -167,22 +167,6 @@ GridSize CutOutGridSize(int32_t lstKind) {
     }
 }
 
-GridSize ExtraGridSize(int32_t lstKind) {
-    switch (lstKind) {
-        case kLstFooting:
-            return {4, 2};
-        case kLstColumn:
-            return {6, 9};
-        case kLstGirder:
-        case kLstRPlate:
-        case kLstSlab:
-        case kLstWall:
-            return {3, 2};
-        default:
-            return {};
-    }
-}
-
 CellKeyResult SizeEditKey(ListMenu& m, EditKey key, int32_t col, int32_t row, std::string_view text) {
     CellKeyResult r;
     if (const std::optional<int32_t> code = ArrowCode(key)) {

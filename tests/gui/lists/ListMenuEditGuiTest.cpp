@@ -123,6 +123,23 @@ TEST_F(ListMenuEditGui, SizeEditorLiesOverItsCellAndStoresWhatIsTyped) {
     EXPECT_FLOAT_EQ(M().Work.Girder.Sections[0].Depth, 0.0f);
 }
 
+TEST_F(ListMenuEditGui, AKeyOnTheGridOpensTheEditorOnItsCell) {
+    Open(kLstGirder);
+    auto* sizes = Find<QTableWidget>("sgrSize");
+    auto* ed = Find<QLineEdit>("edInp");
+    sizes->setCurrentCell(1, 2);
+    form->activateWindow();
+    QApplication::processEvents();
+    sizes->setFocus();
+    ASSERT_TRUE(sizes->hasFocus());
+    SendKeyClick(sizes, Qt::Key_5);
+    ASSERT_TRUE(ed->isVisible());
+    EXPECT_EQ(ed->x(), sizes->columnViewportPosition(2));
+    EXPECT_EQ(ed->y(), sizes->rowViewportPosition(1));
+    TypeEnter(ed, "0.7");
+    EXPECT_FLOAT_EQ(M().Work.Girder.Sections[2].Depth, 0.7f);
+}
+
 TEST_F(ListMenuEditGui, HaunchLengthsTakeOnlyTheirCharacters) {
     Open(kLstGirder);
     auto* sizes = Find<QTableWidget>("sgrSize");
