@@ -22,6 +22,14 @@ class ListGlobals {
     }
 };
 
+// A record with only its name.
+template <class R>
+R Named(const std::string& name) {
+    R r;
+    r.Name.text = name;
+    return r;
+}
+
 // A record read from `size` bytes of a seeded pattern, so that every byte, padding included,
 // has a value worth checking after a round trip.
 std::string PatternBytes(std::size_t size, unsigned seed);

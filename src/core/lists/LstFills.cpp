@@ -85,14 +85,6 @@ bool HasValue(const ListMenu& m, int32_t barRow, int32_t kind) {
     }
 }
 
-void Append(FillResult& res, FillResult more) {
-    for (auto& c : more.cells) res.cells.push_back(std::move(c));
-    res.column = more.column;
-    res.row = more.row;
-    res.toRegister = res.toRegister || more.toRegister;
-    res.bendChecked = more.bendChecked ? more.bendChecked : res.bendChecked;
-}
-
 // Web bars of a girder by its middle stirrup height.
 void FillWebBars(ListMenu& m, FillResult& res, int32_t kind) {
     const auto& d = Defaults().MxRangeData;
@@ -231,6 +223,14 @@ void SetSize(ListMenu& m, FillResult& res, float value, int32_t column, int32_t 
 
 }  // namespace
 
+void AppendFill(FillResult& res, FillResult more) {
+    for (auto& c : more.cells) res.cells.push_back(std::move(c));
+    res.column = more.column;
+    res.row = more.row;
+    res.toRegister = res.toRegister || more.toRegister;
+    res.bendChecked = more.bendChecked ? more.bendChecked : res.bendChecked;
+}
+
 FillResult FillSizeDefaults(ListMenu& m, float value, int32_t column, int32_t row) {
     FillResult res = StandingAt(column, row);
     if (m.LstKind == kLstWall) {
@@ -298,7 +298,7 @@ FillResult FillEmptyIronCell(ListMenu& m, int32_t column, int32_t row, int32_t b
                 FillWebBars(m, res, kind);
             } else if (b == 14) {
                 FillTies(m, res, kind);
-                Append(res, SpreadIronCell(m, column, row, 14, kind));
+                AppendFill(res, SpreadIronCell(m, column, row, 14, kind));
             }
             break;
         case kLstWall:

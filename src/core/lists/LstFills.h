@@ -28,6 +28,10 @@ struct FillResult {
     int32_t bendChecked = 0;        // the direction whose bend check ran, 0 for none
 };
 
+// The cells of `more` after those of `res`; the editor's cell and the bend check become those
+// of `more`.
+void AppendFill(FillResult& res, FillResult more);
+
 // After a size value was entered at (column, row) of the size grid: girder widths, depths and
 // stirrup sizes of A go to B and C (and widths and depths to the stirrups) where those are 0; a
 // wall's top thickness goes to its bottom thickness when that is 0.

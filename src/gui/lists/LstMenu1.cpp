@@ -34,6 +34,7 @@ TListMenu::TListMenu(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
     if (auto* overview = findChild<QPushButton*>(QStringLiteral("btSecLst")))
         connect(overview, &QPushButton::clicked, this, &TListMenu::btSecLstClick);
     CreatePictureBoxes();
+    CreateEditControls();
 }
 
 TListMenu::~TListMenu() = default;
@@ -119,6 +120,7 @@ void TListMenu::ShowLstEntry() {
     ui_->lblMax->setText(QString::number(GetLstCount(m_.Data, m_.LstKind, AppState().CurrentFloor)));
     ShowSizeGrid();
     RedrawPictures();
+    ShowEditControls();
     showing_ = false;
 }
 

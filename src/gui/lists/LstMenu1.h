@@ -8,8 +8,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/lists/LstCellEdit.h"
 #include "core/lists/LstEntry.h"
 #include "core/lists/LstPictures.h"
+
+class QKeyEvent;
 
 namespace Ui {
 class TListMenu;
@@ -18,6 +21,7 @@ class TListMenu;
 namespace tesk {
 
 class LstPictureBox;
+class LstEditParts;
 
 class TListMenu : public QDialog {
     Q_OBJECT
@@ -63,6 +67,28 @@ class TListMenu : public QDialog {
     GirderPicValues girderPictures_;
     std::vector<FootingLstRecord> pictureFootings_;  // as saved, read once per visit of the girder page
     bool pictureFootingsRead_ = false;
+    // Cell editors and the common controls of every page (LstMenuEdit.cpp).
+    friend class LstEditParts;
+    void CreateEditControls();
+    void ShowEditControls();
+    // The editor of additional-part grid `grid` (1..3) on column 1 of `row`.
+    void PlaceAddEditor(int32_t grid, int32_t row);
+    void PlaceCellEditor(int32_t col, int32_t row, int32_t grid);
+    void GoToCell(const NavTarget& target);
+    void OpenCellEditor(int32_t grid, int32_t col, int32_t row);
+    void OpenAddCell(int32_t col, int32_t row, int32_t grid);
+    void ShowCellResult(const CellKeyResult& result);
+    void ShowAddRow(int32_t grid, int32_t row);
+    void ShowAddMemo(int32_t grid);
+    void ToggleAddMemoAfterF1(int32_t grid);
+    bool EditEvent(QObject* watched, QEvent* event);
+    bool EditorKey(int32_t grid, QKeyEvent* key);
+    bool AddEditorKey(int32_t grid, QKeyEvent* key);
+    void GridClicked(int32_t grid, int row, int column);
+    void SizeGridEntered();
+    void FillTypeBoxes();
+    // Gone before the window's widgets are, so that their last events reach none of this.
+    std::unique_ptr<LstEditParts, void (*)(LstEditParts*)> edit_{nullptr, nullptr};
 
     std::unique_ptr<Ui::TListMenu> ui_;  // the form, LstMenu1.ui
     ListMenu m_;

@@ -9,12 +9,7 @@
 namespace tesk {
 namespace {
 
-template <class R>
-R Named(const std::string& name) {
-    R r;
-    r.Name.text = name;
-    return r;
-}
+using test::Named;
 
 class LstNamesTest : public ::testing::Test {
   protected:
