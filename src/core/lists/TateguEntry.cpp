@@ -23,19 +23,12 @@ bool IsSavable(const TateguRow& r) {
 std::size_t NextRow(const TateguRows& rows, std::size_t row) { return std::min(row + 1, rows.size() - 1); }
 
 TateguCell EnterShape(TateguRow& r, TateguCell at) {
-    if (IsBlank(r.Type.Shape)) r.Type.Shape = "1";
-    const auto shape = ParseInt32(r.Type.Shape);
-    if (!shape) {
-        Messages().Error(kReenterMessage);
+    const TateguCellCheck check = CheckTateguShape(r.Type.Shape);
+    r.Type.Shape = check.Text;
+    if (check.Message) {
+        Messages().Error(check.Message);
         return at;
     }
-    if (*shape < 1 || *shape > 16) {
-        Messages().Error(kTateguShapeMessage);
-        return at;
-    }
-    char digits[3];
-    std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(*shape));
-    r.Type.Shape = digits;
     return {at.Row, at.Col + 1};
 }
 
@@ -53,18 +46,12 @@ TateguCell EnterName(TateguRows& rows, TateguCell at, bool wallTypeMode) {
 TateguCell EnterSize(TateguRows& rows, TateguCell at) {
     TateguRow& r = rows[at.Row];
     std::string& text = TateguCellText(r, at.Col);
-    if (IsBlank(text)) text = "0";
-    const auto value = ParseReal(text);
-    if (!value) {
-        Messages().Error(kReenterMessage);
+    const TateguCellCheck check = CheckTateguSize(text);
+    text = check.Text;
+    if (check.Message) {
+        Messages().Error(check.Message);
         return at;
     }
-    if (*value < 0 || *value > 99.999) {
-        Messages().Error(kTateguSizeMessage);
-        text.clear();
-        return at;
-    }
-    text = FloatToStr3(static_cast<float>(*value));
     if (at.Col != TateguLastSizeCol(r.Type.Shape)) return {at.Row, at.Col + 1};
     r.Hokyo.Flag = at.Row == 0 ? "0" : rows[at.Row - 1].Hokyo.Flag;
     const std::size_t next = NextRow(rows, at.Row);
@@ -100,6 +87,26 @@ int TateguLastSizeCol(std::string_view shape) {
     return 0;
 }
 
+TateguCellCheck CheckTateguShape(std::string_view typed) {
+    const std::string_view text = IsBlank(typed) ? std::string_view("1") : typed;
+    const auto shape = ParseInt32(text);
+    if (!shape) return {std::string(text), kReenterMessage};
+    if (*shape < 1 || *shape > 16) return {std::string(text), kTateguShapeMessage};
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(*shape));
+    return {digits, nullptr};
+}
+
+TateguCellCheck CheckTateguSize(std::string_view typed) {
+    const std::string_view text = IsBlank(typed) ? std::string_view("0") : typed;
+    const auto value = ParseReal(text);
+    if (!value) return {std::string(text), kReenterMessage};
+    if (*value < 0 || *value > 99.999) return {"", kTateguSizeMessage};
+    return {FloatToStr3(static_cast<float>(*value)), nullptr};
+}
+
+std::string TateguFlagText(std::string_view typed) { return Trim(typed, kBlankOrControl) == "1" ? "1" : "0"; }
+
 TateguCell Tategu_Enter(TateguRows& rows, TateguCell at, bool wallTypeMode) {
     TateguRow& r = rows.at(at.Row);
     switch (at.Col) {
@@ -114,8 +121,7 @@ TateguCell Tategu_Enter(TateguRows& rows, TateguCell at, bool wallTypeMode) {
             }
             return {at.Row, at.Col + 1};
         case kTateguFlagCol: {
-            const std::string_view flag = Trim(r.Hokyo.Flag, kBlankOrControl);
-            r.Hokyo.Flag = flag == "1" ? "1" : "0";
+            r.Hokyo.Flag = TateguFlagText(r.Hokyo.Flag);
             const std::size_t next = NextRow(rows, at.Row);
             return {next, IsBlank(rows[next].Type.Name) ? kTateguNameCol : kTateguFlagCol};
         }

@@ -32,6 +32,19 @@ std::string& TateguCellText(TateguRow& row, int col);
 // The last size column the shape takes (0 for an empty or unknown shape).
 int TateguLastSizeCol(std::string_view shape);
 
+// The check of a typed shape or size: the text the cell holds afterwards ("07", "0.900"; a
+// size out of range is emptied) and the refusal's message, nullptr when it is taken.
+struct TateguCellCheck {
+    std::string Text;
+    const char* Message = nullptr;
+};
+// An empty shape counts as 1; an integer 1..16 becomes two digits.
+TateguCellCheck CheckTateguShape(std::string_view typed);
+// An empty size counts as 0; 0..99.999 becomes three decimals.
+TateguCellCheck CheckTateguSize(std::string_view typed);
+// The flag as stored: "1" for a trimmed "1", else "0".
+std::string TateguFlagText(std::string_view typed);
+
 // Enter in a cell: checks and completes its text, shows the refusal, and returns where the
 // cursor goes (the same cell when it stays).
 TateguCell Tategu_Enter(TateguRows& rows, TateguCell at, bool wallTypeMode);
