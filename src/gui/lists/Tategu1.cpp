@@ -9,6 +9,7 @@
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/lists/TateguEntry.h"
+#include "core/plan/TateguRename.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/QtConvert.h"
 #include "ui_Tategu1.h"
@@ -47,6 +48,7 @@ Tfm_Tategu::Tfm_Tategu(QWidget* parent) : QDialog(parent), ui_(std::make_unique<
 
     const TateguReadResult read = Tategu_Read(AppState().WorkDir, rows_);
     broken_ = read.Broken;
+    renames_ = read.Renames;
     for (int r = 0; r < kTateguRows; ++r) ShowRow(r);
     grid->setCurrentCell(read.LastCount > 10 ? read.LastCount - 6 : 0, kTateguNameCol);
 }
@@ -131,7 +133,7 @@ void Tfm_Tategu::done(int result) {
         return;
     }
     try {
-        Tategu_Write(AppState().WorkDir, rows_, AppState().WallTypeMode != 0);
+        Tategu_Save(AppState().WorkDir, rows_, AppState().WallTypeMode != 0, renames_);
     } catch (const FileError& e) {
         ShowFileError(e);
     }

@@ -35,8 +35,9 @@ class Tfm_Tategu : public QDialog {
 
     std::unique_ptr<Ui::Tfm_Tategu> ui_;  // the form, Tategu1.ui
     TateguRows rows_ = EmptyTateguRows();
-    bool showing_ = false;  // the grid is being filled from the rows
-    bool broken_ = false;   // a file was refused on reading; closing asks before writing over it
+    bool showing_ = false;               // the grid is being filled from the rows
+    bool broken_ = false;                // a file was refused on reading; closing asks before writing over it
+    std::vector<TateguRename> renames_;  // stored names renamed on reading, not yet saved
 };
 
 }  // namespace tesk
