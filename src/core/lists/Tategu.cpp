@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <unordered_set>
@@ -10,6 +11,7 @@
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/ShiftJis.h"
+#include "core/lists/LstFiles.h"
 #include "core/lists/TateguCsv.h"
 
 namespace tesk {
@@ -212,6 +214,21 @@ const char* TateguNameMessage(TateguNameCheck check) {
             return kTateguDuplicateMessage;
     }
     return nullptr;
+}
+
+std::vector<std::string> Tategu_GirderRead(const std::filesystem::path& workDir) {
+    auto data = std::make_unique<LstData>();
+    ReadLstData(*data, workDir, kLstGirder);
+    std::vector<std::pair<std::string, std::string>> names;  // (upper case, name)
+    for (int f = 1; f <= std::clamp(Building().FloorCount, 0, kMaxFloors); ++f)
+        for (const GirderLstRecord& g : data->Girders[static_cast<std::size_t>(f)])
+            names.emplace_back(Upper(g.Name.text), g.Name.text);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    std::vector<std::string> out;
+    out.reserve(names.size());
+    for (auto& n : names) out.push_back(std::move(n.second));
+    return out;
 }
 
 std::vector<TategRecord> ReadTategFile(const std::filesystem::path& workDir) {

@@ -183,6 +183,11 @@ bool Tategu_AddFiles(AtomicFileSet& set, const std::filesystem::path& workDir, T
 // The same files written together at once. Throws FileError; no file changes then.
 bool Tategu_Write(const std::filesystem::path& workDir, TateguRows& rows, bool wallTypeMode);
 
+// The wall-beam names offered in the wall-type mode: the girder names of floors 1..FloorCount
+// from the girder lists, sorted without regard to case, each once. Empty without the lists; a
+// broken list is refused with its message.
+std::vector<std::string> Tategu_GirderRead(const std::filesystem::path& workDir);
+
 // The types of Tateg.tes alone; empty when it is missing. Throws RecordError on a broken file
 // and FileError on one that cannot be read.
 std::vector<TategRecord> ReadTategFile(const std::filesystem::path& workDir);

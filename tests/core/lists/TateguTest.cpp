@@ -4,8 +4,10 @@
 
 #include "core/base/Files.h"
 #include "core/base/ShiftJis.h"
+#include "core/lists/LstFiles.h"
 #include "core/lists/Tategu.h"
 #include "core/lists/TateguCsv.h"
+#include "support/ListFixtures.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -504,6 +506,23 @@ TEST(TateguWrite, FailureChangesNoFile) {
     int entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++entries;
     EXPECT_EQ(entries, 3);  // no temporary left behind
+}
+
+TEST(TateguGirders, WallBeamNamesOfEveryFloorSortedAndOnce) {
+    test::TempDir dir;
+    test::ScriptedMessages msgs;
+    EXPECT_TRUE(Tategu_GirderRead(dir.Path()).empty());
+
+    test::ListGlobals floors(3, 0);
+    // Floor 1: FG1, g2; floor 2: G1, FG1; floor 3: G10, G1. Floor 4 lies beyond the building.
+    const std::vector<std::string> names = {"FG1", "g2", "G1", "FG1", "G10", "G1", "Z9"};
+    std::vector<GirderLstRecord> girders;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        girders.push_back(test::PatternRecord<GirderLstRecord>(static_cast<unsigned>(i), names[i]));
+    dir.Write(kGirderLstFile, test::Images(girders));
+    dir.Write(kSecNumFile, test::CountTable({{101, 2}, {102, 2}, {103, 2}, {104, 1}}));
+    EXPECT_EQ(Tategu_GirderRead(dir.Path()), (std::vector<std::string>{"FG1", "G1", "G10", "g2"}));
+    EXPECT_TRUE(msgs.shown.empty());
 }
 
 }  // namespace
