@@ -7,6 +7,8 @@
 #include "core/base/EntryCheck.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
+#include "core/base/ShiftJis.h"
+#include "core/project/HeadData.h"
 
 namespace tesk {
 namespace {
@@ -74,6 +76,15 @@ std::string& TateguCellText(TateguRow& row, int col) {
         default:
             return row.Type.Sizes.at(static_cast<std::size_t>(col - kTateguSizeCol));
     }
+}
+
+bool Tategu_TakeCell(TateguRow& row, int col, std::string text) {
+    if (!IsSjisEncodable(text)) {
+        Messages().Error(kUnencodableTextMessage);
+        return false;
+    }
+    TateguCellText(row, col) = std::move(text);
+    return true;
 }
 
 int TateguLastSizeCol(std::string_view shape) {

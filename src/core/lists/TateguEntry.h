@@ -13,6 +13,10 @@ namespace tesk {
 inline constexpr const char* kTateguShapeMessage = "形状は１から１６の値で入力してください。（上図参照）";
 inline constexpr const char* kTateguSizeMessage = "値が入力範囲外です。入力範囲は\r0 から 99.999 までです。";
 inline constexpr const char* kTateguCloseDuplicateMessage = "次の建具名称が重複しています。修正して下さい。";
+inline constexpr const char* kTateguAdviceMessage =
+    "通常、壁構造で壁梁がある場合\n\r建具とセットにして登録します。\n\r\n\rマウスをグリッド内でダブルクリック"
+    "すると\n\r"
+    "梁名称が表示されますので、選択してください。";
 
 inline constexpr int kTateguShapeCol = 1;
 inline constexpr int kTateguNameCol = 2;
@@ -28,6 +32,10 @@ struct TateguCell {
 
 // The text of a grid cell of the row.
 std::string& TateguCellText(TateguRow& row, int col);
+
+// A text typed into a cell: stored unless Shift-JIS cannot hold it, which is refused with a
+// message (the cell keeps what it held).
+bool Tategu_TakeCell(TateguRow& row, int col, std::string text);
 
 // The last size column the shape takes (0 for an empty or unknown shape).
 int TateguLastSizeCol(std::string_view shape);
