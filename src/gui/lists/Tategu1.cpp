@@ -248,7 +248,7 @@ bool Tfm_Tategu::SaveRows() {
 }
 
 void Tfm_Tategu::Print1Click() {
-    if (!SaveRows()) return;
+    if (!Tategu_CanClose(rows_) || !SaveRows()) return;
     ReadRows();  // the saved list again, without its empty rows
     auto types = std::make_shared<const std::vector<TateguRow>>(TateguPrintList(rows_));
     const std::string project = Building().ProjectHeader.Name;

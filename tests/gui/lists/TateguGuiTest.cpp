@@ -18,6 +18,7 @@
 #include "core/lists/TateguCsv.h"
 #include "core/lists/TateguEntry.h"
 #include "core/lists/TateguPrint.h"
+#include "core/plan/FszFiles.h"
 #include "core/state/ProjectState.h"
 #include "gui/app/SecondMenu1.h"
 #include "gui/base/PagePrinter.h"
@@ -231,6 +232,48 @@ TEST_F(TateguGui, AnEmptyListPrintsNothing) {
     EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
     EXPECT_FALSE(std::filesystem::exists(work.Path() / (std::string(kTateguPrintTitle) + ".pdf")));
     form.reject();
+}
+
+TEST_F(TateguGui, DuplicatedNamesAreNeitherPrintedNorSaved) {
+    StoreTypes(work, 2);
+    const std::string stored = work.Read(kTategFile);
+    Tfm_Tategu form;
+    form.show();
+    QTableWidget* grid = Grid(form);
+    grid->item(1, 2)->setText("W1");
+    form.findChild<QAction*>("Print1")->trigger();
+    EXPECT_EQ(messages.LastText(), std::string(kTateguCloseDuplicateMessage) + "\r\nW1");
+    EXPECT_EQ(work.Read(kTategFile), stored);
+    EXPECT_FALSE(std::filesystem::exists(work.Path() / (std::string(kTateguPrintTitle) + ".pdf")));
+    grid->item(1, 2)->setText("W2");
+    form.reject();
+}
+
+TEST_F(TateguGui, ARenamedStoredNameIsRenamedInThePlanAtClose) {
+    StoreTypes(work, 1);
+    TateguRows rows;
+    Tategu_Read(work.Path(), rows);
+    rows[0].Type.Name = "FX1";
+    Tategu_Write(work.Path(), rows, false);
+    FixRecord fix;
+    fix.Name.Set("FX1");
+    RecordWriter plan;
+    WriteList(plan, std::vector<FixRecord>{fix});
+    work.Write(FixAllFileName(2), plan.Bytes());
+    messages.shown.clear();
+
+    Tfm_Tategu form;
+    form.show();
+    EXPECT_EQ(messages.LastText(), "TeskではFXの記号は使用できませんので、TGに変更しました。");
+    EXPECT_EQ(Cell(Grid(form), 0, 2), "TG1");
+    EXPECT_EQ(work.Read(FixAllFileName(2)), plan.Bytes());  // nothing written before the save
+    form.reject();
+    const std::string bytes = work.Read(FixAllFileName(2));
+    RecordReader in(bytes);
+    const auto fixes = ReadList<FixRecord>(in, 10);
+    ASSERT_EQ(fixes.size(), 1u);
+    EXPECT_EQ(fixes[0].Name.Text(), "TG1");
+    EXPECT_EQ(ReadTategFile(work.Path())[0].Name, "TG1");
 }
 
 TEST_F(TateguGui, TheViewStartsNearTheLastStoredType) {
