@@ -174,9 +174,12 @@ bool Tfm_Tategu::sgrTateguKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const int column = grid->currentColumn();
     if (row < 0) return false;
     const auto at = static_cast<std::size_t>(row);
+    // The rows from `from` on moved; the cursor goes to the last row and the view stays.
     auto reshow = [&](int from) {
+        const int top = grid->rowAt(0);
         for (int r = from; r < kTateguRows; ++r) ShowRow(r);
         grid->setCurrentCell(kTateguRows - 1, column);
+        if (top >= 0) grid->scrollToItem(grid->item(top, 0), QAbstractItemView::PositionAtTop);
     };
     switch (key) {
         case Qt::Key_F2:

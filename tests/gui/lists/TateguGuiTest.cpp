@@ -125,6 +125,7 @@ TEST_F(TateguGui, DuplicatedNamesKeepTheWindowOpenAndRowKeysMoveRows) {
     EXPECT_EQ(Cell(grid, 0, 2), "");
     EXPECT_EQ(Cell(grid, 1, 2), "W1");
     EXPECT_EQ(grid->currentRow(), 999);
+    EXPECT_EQ(grid->rowAt(0), 0);  // the view stays where it was
     grid->setCurrentCell(1, 2);
     SendKeyClick(grid, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(Cell(grid, 1, 2), "W1");
