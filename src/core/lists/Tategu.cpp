@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/base/BaseSub.h"
@@ -106,12 +107,10 @@ std::vector<TateguRename> RenameReserved(TateguRows& rows, int n) {
         Messages().Error(kTateguRenameClashMessage + clashes);
         return {};
     }
+    std::unordered_map<std::string, std::string> newNames;
+    for (const TateguRename& r : renames) newNames.emplace(r.From, r.To);
     for (auto it = begin; it != end; ++it)
-        for (const TateguRename& r : renames)
-            if (it->Type.Name == r.From) {
-                it->Type.Name = r.To;
-                break;
-            }
+        if (auto found = newNames.find(it->Type.Name); found != newNames.end()) it->Type.Name = found->second;
     Messages().Notice("TeskではFXの記号は使用できませんので、" + prefix + "に変更しました。");
     return renames;
 }

@@ -7,11 +7,15 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 
+#include "core/base/BaseSub.h"
 #include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
@@ -133,10 +137,22 @@ void Tfm_Tategu::ReadRows() {
 
 void Tfm_Tategu::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (event->spontaneous()) return;  // the window coming back, not its show
     QTableWidget* grid = ui_->sgrTategu;
     const int u = grid->viewport()->width() / 23;
     for (int c = 0; c < kColumns; ++c) grid->setColumnWidth(c, kWidthUnits[c] * u);
     if (!WallTypeMode()) grid->setColumnWidth(kTateguWallBeamCol, 0);
+    {
+        // The font whose digits fill the name cell, fitted to half a row by core.
+        QPixmap probe(1, 1);
+        QPainter painter(&probe);
+        QtCanvas canvas(painter);
+        const int size =
+            FitTextFont(canvas, 0, 0, grid->columnWidth(kTateguNameCol), kRowHeight, "１２３４５６７８９０");
+        QFont font = grid->font();
+        font.setPointSize(std::max(2 * size - 2, 1));
+        grid->setFont(font);
+    }
     const int headerLeft = grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2) + 10;
     btAdvice->setGeometry(headerLeft, 2, grid->horizontalHeader()->height() - 4,
                           grid->horizontalHeader()->height() - 4);
