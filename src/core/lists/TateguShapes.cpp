@@ -108,7 +108,7 @@ Picture PictureOf(int shape) {
                      {X0, Y0 + S},
                      {X0 + K, Y0 + S}},
                     {{'a', 32, Y1 + 1},
-                     {'b', X0 + K - 8, 32},
+                     {'b', X1 + 3, 24},
                      {'c', X0 + 2, Y0 + 2 * S + 1},
                      {'d', 3, Y0 + S},
                      {'e', X0 + K - 8, Y0}}};
@@ -149,7 +149,7 @@ Picture PictureOf(int shape) {
                      {X0 + S, Y1},
                      {X0 + S, Y1 - K},
                      {X0, Y1 - K}},
-                    {{'a', 28, Y0 - 9},
+                    {{'a', 38, Y1 - K + 1},
                      {'b', 3, 14},
                      {'c', X0 + S + 1, Y1 + 1},
                      {'d', X0 + 2 * S + 2, Y1 - K + 2},
