@@ -137,6 +137,12 @@ void TateguFiles(const fs::path& dir) {
     e.LengthMode = "2";
     e.DeductConcrete = 1;
     EasyTategu_Write(dir, 2, {e, e});
+    FixRecord placed;  // an opening of W1 with the beam G1 appended
+    placed.Name.Set("W1G1");
+    placed.Position = 205;
+    RecordWriter fixes;
+    WriteList(fixes, std::vector<FixRecord>{placed});
+    WriteFileAtomic(dir / FixAllFileName(1), fixes.Bytes());
 }
 
 std::unique_ptr<ShiyoData> SampleShiyo() {

@@ -1,11 +1,12 @@
 // The opening types (Tateg.tes and its companions, or the CSV file offered instead) and the
-// simple openings of floors 1..3.
+// simple openings of floors 1..3, and the plan and batch-opening files a rename reads.
 #include "FuzzSupport.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/RecordStream.h"
 #include "core/lists/EasyTategu.h"
 #include "core/lists/Tategu.h"
+#include "core/plan/TateguRename.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     tesk::EasyTategu_NameRead(dir);
     for (int floor = 1; floor <= 3; ++floor) tesk::EasyTategu_Read(dir, floor);
+    {
+        tesk::AtomicFileSet renamed;  // never committed: its temporaries go with it
+        tesk::AddTateguRenames(renamed, dir, {{"W1", "TG1"}, {"FX1", "TG1"}});
+    }
     tesk::TateguRows rows;
     tesk::Tategu_Read(dir, rows);  // last: it may move the CSV file aside
     tesk::InstallMessageService(nullptr);

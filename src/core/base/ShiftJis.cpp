@@ -107,6 +107,12 @@ std::string SjisToUtf8(std::string_view sjis) {
     return out;
 }
 
+bool IsSjisDecodable(std::string_view sjis) {
+    if (IsAscii(sjis)) return true;
+    std::string out;
+    return Decoder().Convert(sjis, out, SkipSjis);
+}
+
 std::string Utf8ToSjis(std::string_view utf8) {
     if (IsAscii(utf8)) return std::string(utf8);
     std::string out;

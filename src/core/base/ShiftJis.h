@@ -12,6 +12,9 @@ namespace tesk {
 // instead of failing, so that a damaged record never stops a read.
 std::string SjisToUtf8(std::string_view sjis);
 
+// True when every byte sequence of the text is valid code page 932 (nothing would become "?").
+bool IsSjisDecodable(std::string_view sjis);
+
 // Encodes UTF-8 as Shift-JIS; a character that code page 932 cannot hold becomes "?".
 // Entry fields refuse such characters beforehand (IsSjisEncodable).
 std::string Utf8ToSjis(std::string_view utf8);

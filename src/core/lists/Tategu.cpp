@@ -1,13 +1,19 @@
 #include "core/lists/Tategu.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/base/BaseSub.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/ShiftJis.h"
+#include "core/lists/LstFiles.h"
+#include "core/lists/TateguCsv.h"
 
 namespace tesk {
 namespace {
@@ -52,49 +58,6 @@ std::optional<std::vector<R>> ReadCompanion(const std::filesystem::path& dir, st
     }
 }
 
-std::vector<std::string> CsvLines(std::string_view sjis) {
-    std::string text = SjisToUtf8(sjis);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
-}
-
-// A CSV line into up to seven fields; what follows the seventh is dropped.
-std::array<std::string, 7> CsvFields(std::string_view line) {
-    std::array<std::string, 7> fields;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        std::size_t comma = line.find(',');
-        fields[i] = std::string(line.substr(0, comma));
-        if (comma == std::string_view::npos) break;
-        line.remove_prefix(comma + 1);
-    }
-    return fields;
-}
-
-// Rows from the CSV file, without any check; the first line is data unless it is a header.
-int ImportCsv(std::string_view sjis, TateguRows& rows) {
-    auto lines = CsvLines(sjis);
-    std::size_t first = !lines.empty() && lines[0].find("建具名称") != std::string::npos ? 1 : 0;
-    int n = 0;
-    for (std::size_t i = first; i < lines.size() && n < kTateguRows; ++i, ++n) {
-        auto f = CsvFields(lines[i]);
-        TategRecord& t = rows[n].Type;
-        t.Shape = f[0];
-        t.Name = f[1];
-        if (t.Name.starts_with('"')) t.Name = t.Name.size() >= 2 ? t.Name.substr(1, t.Name.size() - 2) : "";
-        for (int k = 0; k < kTateguSizeCount; ++k) t.Sizes[k] = f[2 + k];
-    }
-    return n;
-}
-
 // Moves the CSV file aside, so that it is offered only once.
 void RetireCsv(const std::filesystem::path& dir, const std::filesystem::path& csv) {
     std::error_code ec;
@@ -105,29 +68,51 @@ void RetireCsv(const std::filesystem::path& dir, const std::filesystem::path& cs
     std::filesystem::rename(csv, ResolveFileNoCase(dir, kTateguCsvSpareFile), ec);
 }
 
-// Renames reserved "FX" names of rows 0..n-1 to the first free prefix, with a notice.
-void RenameReserved(TateguRows& rows, int n) {
+// Renames reserved "FX" names of rows 0..n-1 to the first free prefix, with a notice. A rename
+// that would give two different names the same new one is refused whole, with the names.
+std::vector<TateguRename> RenameReserved(TateguRows& rows, int n) {
     const auto begin = rows.begin(), end = rows.begin() + n;
-    if (std::none_of(begin, end, [](const TateguRow& r) { return IsReserved(r.Type.Name); })) return;
-    const auto used = [&](std::string_view prefix) {
-        return std::any_of(begin, end, [&](const TateguRow& r) { return Prefix2(r.Type.Name) == prefix; });
-    };
-    std::string prefix;
-    if (!used("TG")) {
-        prefix = "TG";
-    } else {
+    if (std::none_of(begin, end, [](const TateguRow& r) { return IsReserved(r.Type.Name); })) return {};
+    std::unordered_set<std::string> used;
+    for (auto it = begin; it != end; ++it) used.insert(Prefix2(it->Type.Name));
+    std::string prefix = used.contains("TG") ? "" : "TG";
+    if (prefix.empty())
         for (const char* p : kSparePrefixes)
-            if (!used(p)) {
+            if (!used.contains(p)) {
                 prefix = p;
                 break;
             }
-        if (prefix.empty()) return;
-    }
+    if (prefix.empty()) return {};
+
+    std::vector<TateguRename> renames;
+    std::map<std::string, std::vector<std::string>> from;  // new name -> the different old names
     for (auto it = begin; it != end; ++it) {
-        std::string& name = it->Type.Name;
-        if (IsReserved(name)) name = prefix + std::string(Trim(name, kBlankOrControl).substr(2));
+        const std::string& name = it->Type.Name;
+        if (!IsReserved(name)) continue;
+        const std::string to = prefix + std::string(Trim(name, kBlankOrControl).substr(2));
+        auto& olds = from[to];
+        if (std::find(olds.begin(), olds.end(), name) != olds.end()) continue;
+        olds.push_back(name);
+        renames.push_back({name, to});
     }
+    std::string clashes;
+    for (const auto& [to, olds] : from) {
+        if (olds.size() < 2) continue;
+        clashes += "\r\n";
+        for (const auto& old : olds) clashes += old + "、";
+        clashes.resize(clashes.size() - std::string_view("、").size());
+        clashes += " → " + to;
+    }
+    if (!clashes.empty()) {
+        Messages().Error(kTateguRenameClashMessage + clashes);
+        return {};
+    }
+    std::unordered_map<std::string, std::string> newNames;
+    for (const TateguRename& r : renames) newNames.emplace(r.From, r.To);
+    for (auto it = begin; it != end; ++it)
+        if (auto found = newNames.find(it->Type.Name); found != newNames.end()) it->Type.Name = found->second;
     Messages().Notice("TeskではFXの記号は使用できませんので、" + prefix + "に変更しました。");
+    return renames;
 }
 
 bool RowStays(const TategRecord& t) {
@@ -193,11 +178,16 @@ std::string Ank_Cut(std::string_view text) {
     return std::string(t.substr(0, n));
 }
 
+TateguNameCheck CheckTateguNameText(std::string_view name) {
+    if (IsReserved(name)) return TateguNameCheck::Reserved;
+    if (Ank_Cut(name).empty()) return TateguNameCheck::NoLetter;
+    if (SjisLength(Trim(name, kBlankOrControl)) > kTateguNameBytes) return TateguNameCheck::TooLong;
+    return TateguNameCheck::Ok;
+}
+
 TateguNameCheck CheckTateguName(const TateguRows& rows, std::size_t row) {
-    const TateguRow& r = rows.at(row);
-    if (IsReserved(r.Type.Name)) return TateguNameCheck::Reserved;
-    if (Ank_Cut(r.Type.Name).empty()) return TateguNameCheck::NoLetter;
-    if (SjisLength(Trim(r.Type.Name, kBlankOrControl)) > kTateguNameBytes) return TateguNameCheck::TooLong;
+    const TateguNameCheck check = CheckTateguNameText(rows.at(row).Type.Name);
+    if (check != TateguNameCheck::Ok) return check;
     return TateguTypeElsewhere(rows, row) ? TateguNameCheck::Duplicate : TateguNameCheck::Ok;
 }
 
@@ -225,6 +215,21 @@ const char* TateguNameMessage(TateguNameCheck check) {
     return nullptr;
 }
 
+std::vector<std::string> Tategu_GirderRead(const std::filesystem::path& workDir) {
+    auto data = std::make_unique<LstData>();
+    ReadLstData(*data, workDir, kLstGirder);
+    std::vector<std::pair<std::string, std::string>> names;  // (upper case, name)
+    for (int f = 1; f <= std::clamp(Building().FloorCount, 0, kMaxFloors); ++f)
+        for (const GirderLstRecord& g : data->Girders[static_cast<std::size_t>(f)])
+            names.emplace_back(Upper(g.Name.text), g.Name.text);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    std::vector<std::string> out;
+    out.reserve(names.size());
+    for (auto& n : names) out.push_back(std::move(n.second));
+    return out;
+}
+
 std::vector<TategRecord> ReadTategFile(const std::filesystem::path& workDir) {
     auto bytes = ReadIfPresent(workDir, kTategFile);
     if (!bytes) return {};
@@ -240,7 +245,9 @@ TateguReadResult Tategu_Read(const std::filesystem::path& workDir, TateguRows& r
 
     if (auto csv = FindFileNoCase(workDir, kTateguCsvFile)) {
         if (Messages().Ask(kTateguCsvQuestion, MsgButtons::YesNo) == MsgResult::Yes) {
-            n = ImportCsv(ReadWholeFile(*csv), rows);
+            const TateguCsvResult csvRead = ImportTateguCsv(ReadWholeFile(*csv), rows);
+            if (!csvRead.Rejected.empty()) Messages().Error(TateguCsvRejectedText(csvRead.Rejected));
+            n = csvRead.Count;
             imported = true;
             result.Loaded = true;
             result.LastCount = n;
@@ -256,13 +263,9 @@ TateguReadResult Tategu_Read(const std::filesystem::path& workDir, TateguRows& r
             result.LastCount = n;
         }
     }
-    RenameReserved(rows, n);
-
-    // The companions belong to the stored list; imported types start without wall beams.
-    if (imported) {
-        for (int i = 0; i < n; ++i) rows[i].Hokyo = TategHokyoFlag{"0", {}};
-        return result;
-    }
+    // The companions belong to the stored list; imported types bring their own.
+    if (imported) return result;
+    result.Renames = RenameReserved(rows, n);
     if (auto beams = ReadCompanion<TategWallGName>(workDir, kTategWallGFile, result.Broken)) {
         for (std::size_t i = 0; i < beams->size(); ++i) rows[i].WallBeam = std::move((*beams)[i]);
         result.LastCount = static_cast<int>(beams->size());
@@ -276,7 +279,8 @@ TateguReadResult Tategu_Read(const std::filesystem::path& workDir, TateguRows& r
     return result;
 }
 
-bool Tategu_Write(const std::filesystem::path& workDir, TateguRows& rows, bool wallTypeMode) {
+bool Tategu_AddFiles(AtomicFileSet& set, const std::filesystem::path& workDir, TateguRows& rows,
+                     bool wallTypeMode) {
     for (auto& r : rows)
         if (!RowStays(r.Type)) r = TateguRow{};
 
@@ -302,12 +306,17 @@ bool Tategu_Write(const std::filesystem::path& workDir, TateguRows& rows, bool w
         out.WriteBytes(records.Bytes());
         return out.Take();
     };
-    AtomicFileSet set;
     set.Add(ResolveFileNoCase(workDir, kTategFile), file(types));
     set.Add(ResolveFileNoCase(workDir, kTategWallGFile), file(beams));
     set.Add(ResolveFileNoCase(workDir, kTategHokyoFile), file(flags));
-    set.Commit();
     return n > 0;
+}
+
+bool Tategu_Write(const std::filesystem::path& workDir, TateguRows& rows, bool wallTypeMode) {
+    AtomicFileSet set;
+    const bool any = Tategu_AddFiles(set, workDir, rows, wallTypeMode);
+    set.Commit();
+    return any;
 }
 
 }  // namespace tesk

@@ -31,6 +31,8 @@ inline constexpr const char* kTateguReservedMessage = "FXで始まる建具名�
 inline constexpr const char* kTateguLetterMessage = "一文字目はアルファベットを入力して下さい";
 inline constexpr const char* kTateguLengthMessage = "名称は６文字以内で入力して下さい";
 inline constexpr const char* kTateguDuplicateMessage = "同じ名称はすでに登録されています。";
+inline constexpr const char* kTateguRenameClashMessage =
+    "FXで始まる建具名称を変更すると次の名称が重なるため、変更しませんでした。";
 
 inline constexpr int kTateguRows = 1000;  // rows 1..1000 of the window
 inline constexpr std::size_t kTateguNameBytes = 6;
@@ -143,28 +145,48 @@ enum class TateguNameCheck { Ok, Reserved, NoLetter, TooLong, Duplicate };
 // (the name is then to be emptied), no letter in front, more than 6 bytes when trimmed, and
 // another row with the same name and the same wall beam.
 TateguNameCheck CheckTateguName(const TateguRows& rows, std::size_t row);
+// The checks of the name alone, without the duplicate.
+TateguNameCheck CheckTateguNameText(std::string_view name);
 // Another row holds the same name with the same wall beam.
 bool TateguTypeElsewhere(const TateguRows& rows, std::size_t row);
 // The message of a refused name; nullptr for Ok.
 const char* TateguNameMessage(TateguNameCheck check);
 
+// A stored name changed on reading; the plan and the batch openings still use `From`.
+struct TateguRename {
+    std::string From, To;
+    bool operator==(const TateguRename&) const = default;
+};
+
 struct TateguReadResult {
-    bool Loaded = false;  // types came from the CSV file or from Tateg.tes
-    int LastCount = 0;    // the count read last (the window scrolls by it)
-    bool Broken = false;  // a file was refused: saving would write over it
+    bool Loaded = false;                // types came from the CSV file or from Tateg.tes
+    int LastCount = 0;                  // the count read last (the window scrolls by it)
+    bool Broken = false;                // a file was refused: saving would write over it
+    std::vector<TateguRename> Renames;  // the reserved names of the stored list renamed
 };
 
 // Fills fresh rows from the work folder: "建具形状.csv" when the user takes it (it is then
-// moved aside, taken or not), else Tateg.tes; reserved "FX" names are renamed with a notice;
-// then, for a stored list, the wall beams and flags of the companions by position
-// ("0" flags without TategHokyo.tes); imported types get no wall beam and "0" flags. A broken file is refused
-// with kTateguBrokenMessage and read as missing; one that cannot be read at all throws FileError.
+// moved aside, taken or not), its rejected lines listed in one message; else Tateg.tes, whose
+// reserved "FX" names are renamed with a notice (unless two would become one), and the wall
+// beams and flags of the companions by position ("0" flags without TategHokyo.tes). Imported
+// types bring their own wall beam and flag ("0" when the line has none). A broken file is
+// refused with kTateguBrokenMessage and read as missing; one that cannot be read at all throws
+// FileError.
 TateguReadResult Tategu_Read(const std::filesystem::path& workDir, TateguRows& rows);
 
-// Empties the rows without a name or without any size, then writes every row with a shape to
-// the three files together (wall beams empty unless wallTypeMode). True when at least one
-// type was written. Throws FileError; no file changes then.
+class AtomicFileSet;
+// Empties the rows without a name or without any size, then adds the three files of every row
+// with a shape to the set (wall beams empty unless wallTypeMode). True when at least one type
+// is written. Throws FileError.
+bool Tategu_AddFiles(AtomicFileSet& set, const std::filesystem::path& workDir, TateguRows& rows,
+                     bool wallTypeMode);
+// The same files written together at once. Throws FileError; no file changes then.
 bool Tategu_Write(const std::filesystem::path& workDir, TateguRows& rows, bool wallTypeMode);
+
+// The wall-beam names offered in the wall-type mode: the girder names of floors 1..FloorCount
+// from the girder lists, sorted without regard to case, each once. Empty without the lists; a
+// broken list is refused with its message.
+std::vector<std::string> Tategu_GirderRead(const std::filesystem::path& workDir);
 
 // The types of Tateg.tes alone; empty when it is missing. Throws RecordError on a broken file
 // and FileError on one that cannot be read.

@@ -7,6 +7,8 @@
 #include "core/base/EntryCheck.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
+#include "core/base/ShiftJis.h"
+#include "core/project/HeadData.h"
 
 namespace tesk {
 namespace {
@@ -23,19 +25,12 @@ bool IsSavable(const TateguRow& r) {
 std::size_t NextRow(const TateguRows& rows, std::size_t row) { return std::min(row + 1, rows.size() - 1); }
 
 TateguCell EnterShape(TateguRow& r, TateguCell at) {
-    if (IsBlank(r.Type.Shape)) r.Type.Shape = "1";
-    const auto shape = ParseInt32(r.Type.Shape);
-    if (!shape) {
-        Messages().Error(kReenterMessage);
+    const TateguCellCheck check = CheckTateguShape(r.Type.Shape);
+    r.Type.Shape = check.Text;
+    if (check.Message) {
+        Messages().Error(check.Message);
         return at;
     }
-    if (*shape < 1 || *shape > 16) {
-        Messages().Error(kTateguShapeMessage);
-        return at;
-    }
-    char digits[3];
-    std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(*shape));
-    r.Type.Shape = digits;
     return {at.Row, at.Col + 1};
 }
 
@@ -53,18 +48,12 @@ TateguCell EnterName(TateguRows& rows, TateguCell at, bool wallTypeMode) {
 TateguCell EnterSize(TateguRows& rows, TateguCell at) {
     TateguRow& r = rows[at.Row];
     std::string& text = TateguCellText(r, at.Col);
-    if (IsBlank(text)) text = "0";
-    const auto value = ParseReal(text);
-    if (!value) {
-        Messages().Error(kReenterMessage);
+    const TateguCellCheck check = CheckTateguSize(text);
+    text = check.Text;
+    if (check.Message) {
+        Messages().Error(check.Message);
         return at;
     }
-    if (*value < 0 || *value > 99.999) {
-        Messages().Error(kTateguSizeMessage);
-        text.clear();
-        return at;
-    }
-    text = FloatToStr3(static_cast<float>(*value));
     if (at.Col != TateguLastSizeCol(r.Type.Shape)) return {at.Row, at.Col + 1};
     r.Hokyo.Flag = at.Row == 0 ? "0" : rows[at.Row - 1].Hokyo.Flag;
     const std::size_t next = NextRow(rows, at.Row);
@@ -89,6 +78,15 @@ std::string& TateguCellText(TateguRow& row, int col) {
     }
 }
 
+bool Tategu_TakeCell(TateguRow& row, int col, std::string text) {
+    if (!IsSjisEncodable(text)) {
+        Messages().Error(kUnencodableTextMessage);
+        return false;
+    }
+    TateguCellText(row, col) = std::move(text);
+    return true;
+}
+
 int TateguLastSizeCol(std::string_view shape) {
     const auto n = ParseInt32(shape);
     if (!n) return 0;
@@ -99,6 +97,26 @@ int TateguLastSizeCol(std::string_view shape) {
     if (*n == 15) return 4;
     return 0;
 }
+
+TateguCellCheck CheckTateguShape(std::string_view typed) {
+    const std::string_view text = IsBlank(typed) ? std::string_view("1") : typed;
+    const auto shape = ParseInt32(text);
+    if (!shape) return {std::string(text), kReenterMessage};
+    if (*shape < 1 || *shape > 16) return {std::string(text), kTateguShapeMessage};
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(*shape));
+    return {digits, nullptr};
+}
+
+TateguCellCheck CheckTateguSize(std::string_view typed) {
+    const std::string_view text = IsBlank(typed) ? std::string_view("0") : typed;
+    const auto value = ParseReal(text);
+    if (!value) return {std::string(text), kReenterMessage};
+    if (*value < 0 || *value > 99.999) return {"", kTateguSizeMessage};
+    return {FloatToStr3(static_cast<float>(*value)), nullptr};
+}
+
+std::string TateguFlagText(std::string_view typed) { return Trim(typed, kBlankOrControl) == "1" ? "1" : "0"; }
 
 TateguCell Tategu_Enter(TateguRows& rows, TateguCell at, bool wallTypeMode) {
     TateguRow& r = rows.at(at.Row);
@@ -114,8 +132,7 @@ TateguCell Tategu_Enter(TateguRows& rows, TateguCell at, bool wallTypeMode) {
             }
             return {at.Row, at.Col + 1};
         case kTateguFlagCol: {
-            const std::string_view flag = Trim(r.Hokyo.Flag, kBlankOrControl);
-            r.Hokyo.Flag = flag == "1" ? "1" : "0";
+            r.Hokyo.Flag = TateguFlagText(r.Hokyo.Flag);
             const std::size_t next = NextRow(rows, at.Row);
             return {next, IsBlank(rows[next].Type.Name) ? kTateguNameCol : kTateguFlagCol};
         }

@@ -1,5 +1,7 @@
 #include "core/plan/FszModel.h"
 
+#include <algorithm>
+
 namespace tesk {
 
 template <class IO>
@@ -193,6 +195,28 @@ void FixRecord::Fields(IO& io) {
 
 void FixRecord::Read(RecordReader& in) { ReadFields(in, *this); }
 void FixRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
+namespace {
+
+// The bytes of the beam name appended to the opening's type.
+std::size_t BeamBytes(const FixRecord& fix) {
+    return fix.Position >= 100
+               ? std::min<std::size_t>(fix.Name.Sjis().size(), static_cast<std::size_t>(fix.Position / 100))
+               : 0;
+}
+
+}  // namespace
+
+std::string OpeningTypeName(const FixRecord& fix) {
+    std::string_view name = fix.Name.Sjis();
+    name.remove_suffix(BeamBytes(fix));
+    return SjisToUtf8(name);
+}
+
+void SetOpeningTypeName(FixRecord& fix, std::string_view name) {
+    const std::string_view sjis = fix.Name.Sjis();
+    fix.Name.Set(std::string(name) + SjisToUtf8(sjis.substr(sjis.size() - BeamBytes(fix))));
+}
 
 void ClearPoint(FszPointRecord& p) { p = FszPointRecord{}; }
 

@@ -256,6 +256,12 @@ struct FixRecord {
     void Write(RecordWriter& out) const;
 };
 
+// The opening type of an opening: its name without the beam name appended to it (Position
+// 100 and up, its length Position / 100 in bytes).
+std::string OpeningTypeName(const FixRecord& fix);
+// Gives the opening the type `name`, keeping an appended beam name.
+void SetOpeningTypeName(FixRecord& fix, std::string_view name);
+
 template <class T>
 using FszSegmentTable = std::array<std::array<T, kFszMaxSegments>, kFszMaxStreets>;
 using FszOutlineTable = std::array<std::array<float, kFszOutlineCorners>, kFszMaxSlabs>;

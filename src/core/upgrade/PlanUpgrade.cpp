@@ -83,13 +83,6 @@ std::vector<FixRecord> LegacyOpeningsOf(const FszSpanRecord& span, int32_t stree
     return fixes;
 }
 
-std::string OpeningTypeName(const FixRecord& fix) {
-    std::string_view name = fix.Name.Sjis();
-    if (fix.Position >= 100)
-        name.remove_suffix(std::min<std::size_t>(name.size(), static_cast<std::size_t>(fix.Position / 100)));
-    return SjisToUtf8(name);
-}
-
 MashiconRecord UpgradeMashicon(std::string_view old) {
     std::string r(MashiconRecord::Size, '\0');
     CopyBytes(old, 0, r, 0, 16);

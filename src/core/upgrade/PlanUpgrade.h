@@ -21,9 +21,6 @@ inline constexpr const char* kTateguNameMissing =
 // span `segment`. A block with more than five openings, or a negative or absurd count,
 // throws RecordError.
 std::vector<FixRecord> LegacyOpeningsOf(const FszSpanRecord& span, int32_t street, int32_t segment);
-// The opening name the check compares: a beam name appended (Position 100 and up, its length
-// Position / 100 in bytes) is cut off.
-std::string OpeningTypeName(const FixRecord& fix);
 // The 2004-byte thickening of a 1704-byte one of the older generation.
 MashiconRecord UpgradeMashicon(std::string_view old);
 

@@ -1,15 +1,31 @@
 #include "gui/lists/Tategu1.h"
 
 #include <QAbstractItemDelegate>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShowEvent>
 #include <QTableWidget>
+#include <QToolButton>
+#include <algorithm>
+#include <memory>
 
+#include "core/base/BaseSub.h"
 #include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/lists/TateguEntry.h"
+#include "core/lists/TateguPrint.h"
+#include "core/lists/TateguShapes.h"
+#include "core/plan/TateguRename.h"
 #include "core/state/ProjectState.h"
+#include "gui/base/PagePrinter.h"
+#include "gui/base/QtCanvas.h"
 #include "gui/base/QtConvert.h"
 #include "ui_Tategu1.h"
 
@@ -19,43 +35,131 @@ namespace {
 constexpr int kColumns = 10;
 constexpr const char* kHeaders[kColumns] = {
     "", "形", "建具名称", "　　　壁梁", "ａ", "ｂ", "ｃ", "ｄ", "ｅ", "開口周りコ型補強 1:有 0:無"};
+// Column widths in units of a 23rd of the grid's width.
+constexpr int kWidthUnits[kColumns] = {1, 1, 3, 3, 2, 2, 2, 2, 2, 4};
+constexpr int kRowHeight = 20;
+constexpr int kWallBeamPanelHeight = 300;
 
 QString RowNumber(int row) { return QString::asprintf("%03d", (row + 1) % 1000); }
+
+bool WallTypeMode() { return AppState().WallTypeMode != 0; }
+
+// The 16 shape pictures, drawn by core on the widget.
+class ShapeStrip final : public QWidget {
+  public:
+    explicit ShapeStrip(QWidget* parent) : QWidget(parent) {
+        setObjectName("ShapeStrip");
+        setFixedSize(kTateguShapeStripWidth + 1, kTateguShapeStripHeight);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QtCanvas canvas(painter);
+        DrawTateguShapes(canvas);
+    }
+};
 
 }  // namespace
 
 Tfm_Tategu::Tfm_Tategu(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::Tfm_Tategu>()) {
     ui_->setupUi(this);
+    auto* menu = new QMenuBar(this);
+    Print1 = menu->addAction(QStringLiteral("印刷"));
+    Print1->setObjectName("Print1");
+    connect(Print1, &QAction::triggered, this, [this] { Print1Click(); });
+    ui_->layout->setMenuBar(menu);
+    ui_->layout->insertWidget(0, new ShapeStrip(this));
+
     QTableWidget* grid = ui_->sgrTategu;
     grid->setRowCount(kTateguRows);
     grid->setColumnCount(kColumns);
     for (int c = 0; c < kColumns; ++c)
         grid->setHorizontalHeaderItem(c, new QTableWidgetItem(ToQString(kHeaders[c])));
     grid->verticalHeader()->hide();
-    if (AppState().WallTypeMode == 0) grid->setColumnWidth(kTateguWallBeamCol, 0);
+    grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
     grid->installEventFilter(this);
     connect(grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!showing_ && item->column() > 0) TakeCell(item->row(), item->column());
     });
-
     // Enter in an open cell editor is taken by the delegate, which submits and closes it.
     connect(grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
                 if (hint == QAbstractItemDelegate::SubmitModelCache)
                     sgrTateguKeyDown(Qt::Key_Return, Qt::NoModifier);
             });
+    connect(grid, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (WallTypeMode()) ShowWallBeamPanel(true);
+    });
 
-    const TateguReadResult read = Tategu_Read(AppState().WorkDir, rows_);
-    broken_ = read.Broken;
-    for (int r = 0; r < kTateguRows; ++r) ShowRow(r);
-    grid->setCurrentCell(read.LastCount > 10 ? read.LastCount - 6 : 0, kTateguNameCol);
+    btAdvice = new QToolButton(grid);
+    btAdvice->setObjectName("btAdvice");
+    btAdvice->setText(QStringLiteral("？"));
+    btAdvice->setVisible(WallTypeMode());
+    btAdvice->installEventFilter(this);
+
+    ShowWallBeamPanel(false);
+    connect(ui_->Button1, &QPushButton::clicked, this, [this] { ShowWallBeamPanel(false); });
+    connect(ui_->lbxWallG, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { lbxWallGClick(item->text()); });
+    try {
+        for (const std::string& name : Tategu_GirderRead(AppState().WorkDir))
+            ui_->lbxWallG->addItem(ToQString(name));
+    } catch (const FileError& e) {
+        ShowFileError(e);
+    }
+    ReadRows();
 }
 
 Tfm_Tategu::~Tfm_Tategu() = default;
 
 int Tfm_Tategu::Execute(QWidget* parent) {
     Tfm_Tategu form(parent);
+    form.setWindowTitle(
+        ToQString("実寸・定尺積算（TeskQD7W）・建具開口 （ " + AppState().ProjectName + " ）"));
     return form.exec();
+}
+
+void Tfm_Tategu::ReadRows() {
+    TateguReadResult read;
+    try {
+        read = Tategu_Read(AppState().WorkDir, rows_);
+    } catch (const FileError& e) {
+        ShowFileError(e);
+        rows_ = EmptyTateguRows();
+        read.Broken = true;  // an unreadable list is not written over unasked
+    }
+    broken_ = read.Broken;
+    renames_ = read.Renames;
+    lastCount_ = read.LastCount;
+    for (int r = 0; r < kTateguRows; ++r) ShowRow(r);
+}
+
+void Tfm_Tategu::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;  // the window coming back, not its show
+    QTableWidget* grid = ui_->sgrTategu;
+    const int u = grid->viewport()->width() / 23;
+    for (int c = 0; c < kColumns; ++c) grid->setColumnWidth(c, kWidthUnits[c] * u);
+    if (!WallTypeMode()) grid->setColumnWidth(kTateguWallBeamCol, 0);
+    {
+        // The font whose digits fill the name cell, fitted to half a row by core.
+        QPixmap probe(1, 1);
+        QPainter painter(&probe);
+        QtCanvas canvas(painter);
+        const int size =
+            FitTextFont(canvas, 0, 0, grid->columnWidth(kTateguNameCol), kRowHeight, "１２３４５６７８９０");
+        QFont font = grid->font();
+        font.setPointSize(std::max(2 * size - 2, 1));
+        grid->setFont(font);
+    }
+    const int headerLeft = grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2) + 10;
+    btAdvice->setGeometry(headerLeft, 2, grid->horizontalHeader()->height() - 4,
+                          grid->horizontalHeader()->height() - 4);
+    btAdvice->raise();
+    grid->setCurrentCell(0, kTateguNameCol);
+    const int top = lastCount_ > 10 ? lastCount_ - 6 : 0;
+    grid->scrollToItem(grid->item(top, 0), QAbstractItemView::PositionAtTop);
 }
 
 void Tfm_Tategu::ShowRow(int row) {
@@ -75,8 +179,9 @@ void Tfm_Tategu::ShowRow(int row) {
 }
 
 void Tfm_Tategu::TakeCell(int row, int column) {
-    TateguCellText(rows_[static_cast<std::size_t>(row)], column) =
-        ui_->sgrTategu->item(row, column)->text().toStdString();
+    if (!Tategu_TakeCell(rows_[static_cast<std::size_t>(row)], column,
+                         ui_->sgrTategu->item(row, column)->text().toStdString()))
+        ShowRow(row);
 }
 
 bool Tfm_Tategu::sgrTateguKeyDown(int key, Qt::KeyboardModifiers modifiers) {
@@ -85,9 +190,12 @@ bool Tfm_Tategu::sgrTateguKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const int column = grid->currentColumn();
     if (row < 0) return false;
     const auto at = static_cast<std::size_t>(row);
+    // The rows from `from` on moved; the cursor goes to the last row and the view stays.
     auto reshow = [&](int from) {
+        const int top = grid->rowAt(0);
         for (int r = from; r < kTateguRows; ++r) ShowRow(r);
         grid->setCurrentCell(kTateguRows - 1, column);
+        if (top >= 0) grid->scrollToItem(grid->item(top, 0), QAbstractItemView::PositionAtTop);
     };
     switch (key) {
         case Qt::Key_F2:
@@ -105,7 +213,7 @@ bool Tfm_Tategu::sgrTateguKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         case Qt::Key_Return:
         case Qt::Key_Enter: {
             if (column < 1) return true;
-            const TateguCell to = Tategu_Enter(rows_, {at, column}, AppState().WallTypeMode != 0);
+            const TateguCell to = Tategu_Enter(rows_, {at, column}, WallTypeMode());
             ShowRow(row);
             if (to.Row != at) ShowRow(static_cast<int>(to.Row));
             grid->setCurrentCell(static_cast<int>(to.Row), to.Col);
@@ -116,25 +224,62 @@ bool Tfm_Tategu::sgrTateguKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
+void Tfm_Tategu::ShowWallBeamPanel(bool show) {
+    ui_->Panel1->setFixedHeight(show ? kWallBeamPanelHeight : 0);
+    ui_->Panel1->setVisible(show);
+}
+
+void Tfm_Tategu::lbxWallGClick(const QString& name) {
+    QTableWidget* grid = ui_->sgrTategu;
+    const int row = grid->currentRow();
+    if (!WallTypeMode() || row < 0 || grid->currentColumn() != kTateguWallBeamCol) return;
+    rows_[static_cast<std::size_t>(row)].WallBeam.Name = name.toStdString();
+    ShowRow(row);
+    grid->setCurrentCell(std::min(row + 1, kTateguRows - 1), kTateguWallBeamCol);
+    grid->setFocus();
+}
+
 bool Tfm_Tategu::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->sgrTategu && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (sgrTateguKeyDown(key->key(), key->modifiers())) return true;
     }
+    // The help comes when the button takes the focus, not when the window gets it back.
+    if (watched == btAdvice && event->type() == QEvent::FocusIn && WallTypeMode() &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+        Messages().Notice(kTateguAdviceMessage);
     return QDialog::eventFilter(watched, event);
+}
+
+bool Tfm_Tategu::SaveRows() {
+    if (broken_) {
+        if (Messages().Confirm(kTateguOverwriteQuestion) != MsgResult::Yes) return false;
+        broken_ = false;
+    }
+    try {
+        Tategu_Save(AppState().WorkDir, rows_, WallTypeMode(), renames_);
+    } catch (const FileError& e) {
+        ShowFileError(e);
+        return false;
+    }
+    renames_.clear();
+    return true;
+}
+
+void Tfm_Tategu::Print1Click() {
+    if (!Tategu_CanClose(rows_) || !SaveRows()) return;
+    ReadRows();  // the saved list again, without its empty rows
+    auto types = std::make_shared<const std::vector<TateguRow>>(TateguPrintList(rows_));
+    const std::string project = Building().ProjectHeader.Name;
+    std::vector<PageDrawer> pages;
+    for (int p = 0; p < TateguPageCount(types->size()); ++p)
+        pages.push_back([types, p, project](Canvas& c) { DrawTateguPage(c, *types, p, project); });
+    if (!pages.empty()) PrintPagesAtOnce(pages, AppState().WorkDir, kTateguPrintTitle);
 }
 
 void Tfm_Tategu::done(int result) {
     if (!Tategu_CanClose(rows_)) return;
-    if (broken_ && Messages().Confirm(kTateguOverwriteQuestion) != MsgResult::Yes) {
-        QDialog::done(result);
-        return;
-    }
-    try {
-        Tategu_Write(AppState().WorkDir, rows_, AppState().WallTypeMode != 0);
-    } catch (const FileError& e) {
-        ShowFileError(e);
-    }
+    SaveRows();
     QDialog::done(result);
 }
 

@@ -23,6 +23,19 @@ TEST(ShiftJis, DecodesBadBytesLeniently) {
     EXPECT_EQ(SjisToUtf8("\x85\x40Z"), "?Z");
 }
 
+TEST(ShiftJis, TellsWhatCannotBeRead) {
+    struct Case {
+        std::string sjis;
+        bool decodable;
+    } cases[] = {
+        {"", true},        {"A?B", true},        {"\x8A\xEE\x91\x62", true},
+        {"\xB1", true},  // half-width kana
+        {"AB\x8A", false}, {"\x85\x40Z", false}, {"\x8A\x0A", false},
+        {"\xFF", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsSjisDecodable(c.sjis), c.decodable) << c.sjis;
+}
+
 TEST(ShiftJis, TellsWhatCannotBeStored) {
     EXPECT_TRUE(IsSjisEncodable("鉄筋Ｄ１３"));
     EXPECT_FALSE(IsSjisEncodable("é"));

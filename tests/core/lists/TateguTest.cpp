@@ -4,7 +4,10 @@
 
 #include "core/base/Files.h"
 #include "core/base/ShiftJis.h"
+#include "core/lists/LstFiles.h"
 #include "core/lists/Tategu.h"
+#include "core/lists/TateguCsv.h"
+#include "support/ListFixtures.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -337,7 +340,9 @@ TEST(TateguRead, RenamesReservedNames) {
 }
 
 TEST(TateguRead, ImportsTheCsvFileOnce) {
-    const std::string csv = "形,建具名称,a,b\r\n1,\"D1\",0.9,2.1\r\n16,W2,1,2,3,4,5,6,7\r\n3\r\n";
+    const std::string csv = "形,建具名称,a,b\r\n1,\"D1\",0.9,2.1\r\n16,W2,1,2,,,,1\r\n3\r\n";
+    const std::string rejected =
+        std::string(kTateguCsvRejectedMessage) + "\r\n4行目：" + kTateguCsvFewMessage;
     struct Case {
         const char* what;
         std::string csv;
@@ -346,40 +351,49 @@ TEST(TateguRead, ImportsTheCsvFileOnce) {
         bool loaded;
         std::vector<RowText> rows;
         const char* movedTo;
+        std::vector<std::string> after;  // the messages after the question
     } cases[] = {
         {"taken",
          csv,
          MsgResult::Yes,
          false,
          true,
-         // the stored wall beams stay with the stored list
-         {{"1", "D1", "", "0", "0.9"},
-          {"16", "W2", "", "0", "1"},
-          {"3", "", "", "0", ""},
-          {"", "", "", "", ""}},
-         kTateguCsvDoneFile},
+         // the stored wall beams stay with the stored list; the line of shape 3 lacks sizes
+         {{"01", "D1", "", "0", "0.900"}, {"16", "W2", "", "1", "1.000"}, {"", "", "", "", ""}},
+         kTateguCsvDoneFile,
+         {rejected}},
         {"refused: the stored list",
          csv,
          MsgResult::No,
          false,
          true,
          {{"01", "W1", "G9", "0", "0.900"}},
-         kTateguCsvDoneFile},
+         kTateguCsvDoneFile,
+         {}},
         {"first line without the header is data",
-         "2,A1,0.5\n",
+         "2,A1,0.5,1,0.2,0.3\n",
          MsgResult::Yes,
          false,
          true,
-         {{"2", "A1", "", "0", "0.5"}, {"", "", "", "", ""}},
-         kTateguCsvDoneFile},
-        {"empty file: no types", "", MsgResult::Yes, false, true, {{"", "", "", "", ""}}, kTateguCsvDoneFile},
+         {{"02", "A1", "", "0", "0.500"}, {"", "", "", "", ""}},
+         kTateguCsvDoneFile,
+         {}},
+        {"empty file: no types",
+         "",
+         MsgResult::Yes,
+         false,
+         true,
+         {{"", "", "", "", ""}},
+         kTateguCsvDoneFile,
+         {}},
         {"done name taken",
          csv,
          MsgResult::No,
          true,
          true,
          {{"01", "W1", "G9", "0", "0.900"}},
-         kTateguCsvSpareFile},
+         kTateguCsvSpareFile,
+         {}},
     };
     for (const auto& c : cases) {
         test::TempDir dir;
@@ -396,21 +410,24 @@ TEST(TateguRead, ImportsTheCsvFileOnce) {
         ASSERT_FALSE(msgs.shown.empty()) << c.what;
         EXPECT_EQ(msgs.shown[0].text, kTateguCsvQuestion) << c.what;
         EXPECT_EQ(msgs.shown[0].buttons, MsgButtons::YesNo) << c.what;
+        std::vector<std::string> after = msgs.Texts();
+        after.erase(after.begin());
+        EXPECT_EQ(after, c.after) << c.what;
         EXPECT_FALSE(std::filesystem::exists(dir / kTateguCsvFile)) << c.what;
         EXPECT_EQ(dir.Read(c.movedTo), Utf8ToSjis(c.csv)) << c.what;
         if (c.doneFileExists) {
             EXPECT_EQ(dir.Read(kTateguCsvDoneFile), "old") << c.what;
         }
     }
-    // A taken line keeps every field as typed, the seventh cut at the next comma.
+    // A taken line is completed as a typed row would be.
     test::TempDir dir;
     test::ScriptedMessages msgs;
     msgs.Answer({MsgResult::Yes});
     dir.Write(kTateguCsvFile, Utf8ToSjis(csv));
     TateguRows rows;
     Tategu_Read(dir.Path(), rows);
-    EXPECT_EQ(rows[1].Type.Sizes, (std::array<std::string, 5>{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(rows[0].Type.Sizes, (std::array<std::string, 5>{"0.9", "2.1", "", "", ""}));
+    EXPECT_EQ(rows[1].Type.Sizes, (std::array<std::string, 5>{"1.000", "2.000", "", "", ""}));
+    EXPECT_EQ(rows[0].Type.Sizes, (std::array<std::string, 5>{"0.900", "2.100", "", "", ""}));
 }
 
 TEST(TateguWrite, CleansRowsAndWritesTheTypesWithShapes) {
@@ -489,6 +506,23 @@ TEST(TateguWrite, FailureChangesNoFile) {
     int entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++entries;
     EXPECT_EQ(entries, 3);  // no temporary left behind
+}
+
+TEST(TateguGirders, WallBeamNamesOfEveryFloorSortedAndOnce) {
+    test::TempDir dir;
+    test::ScriptedMessages msgs;
+    EXPECT_TRUE(Tategu_GirderRead(dir.Path()).empty());
+
+    test::ListGlobals floors(3, 0);
+    // Floor 1: FG1, g2; floor 2: G1, FG1; floor 3: G10, G1. Floor 4 lies beyond the building.
+    const std::vector<std::string> names = {"FG1", "g2", "G1", "FG1", "G10", "G1", "Z9"};
+    std::vector<GirderLstRecord> girders;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        girders.push_back(test::PatternRecord<GirderLstRecord>(static_cast<unsigned>(i), names[i]));
+    dir.Write(kGirderLstFile, test::Images(girders));
+    dir.Write(kSecNumFile, test::CountTable({{101, 2}, {102, 2}, {103, 2}, {104, 1}}));
+    EXPECT_EQ(Tategu_GirderRead(dir.Path()), (std::vector<std::string>{"FG1", "G1", "G10", "g2"}));
+    EXPECT_TRUE(msgs.shown.empty());
 }
 
 }  // namespace

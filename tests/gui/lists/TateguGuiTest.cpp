@@ -1,18 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <filesystem>
 #include <fstream>
 
+#include "core/base/ShiftJis.h"
+#include "core/lists/LstFiles.h"
 #include "core/lists/Tategu.h"
+#include "core/lists/TateguCsv.h"
 #include "core/lists/TateguEntry.h"
+#include "core/lists/TateguPrint.h"
+#include "core/plan/FszFiles.h"
 #include "core/state/ProjectState.h"
 #include "gui/app/SecondMenu1.h"
+#include "gui/base/PagePrinter.h"
 #include "gui/lists/Tategu1.h"
+#include "support/ListFixtures.h"
+#include "support/PdfText.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/gui/GuiInput.h"
@@ -113,6 +125,7 @@ TEST_F(TateguGui, DuplicatedNamesKeepTheWindowOpenAndRowKeysMoveRows) {
     EXPECT_EQ(Cell(grid, 0, 2), "");
     EXPECT_EQ(Cell(grid, 1, 2), "W1");
     EXPECT_EQ(grid->currentRow(), 999);
+    EXPECT_EQ(grid->rowAt(0), 0);  // the view stays where it was
     grid->setCurrentCell(1, 2);
     SendKeyClick(grid, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(Cell(grid, 1, 2), "W1");
@@ -142,6 +155,190 @@ TEST_F(TateguGui, ADamagedListIsOverwrittenOnlyWhenConfirmed) {
     }
 }
 
+// Types W1..Wn of shape 01 in Tateg.tes.
+void StoreTypes(const test::TempDir& work, int n) {
+    TateguRows rows = EmptyTateguRows();
+    for (int i = 0; i < n; ++i)
+        rows[static_cast<std::size_t>(i)].Type = {
+            "W" + std::to_string(i + 1), "01", {"1.000", "0.000", "", "", ""}, {}};
+    Tategu_Write(work.Path(), rows, false);
+}
+
+TEST_F(TateguGui, ACsvFileIsImportedWithItsBadLinesListedAndSavedAtClose) {
+    work.Write(kTateguCsvFile, Utf8ToSjis("形,建具名称,a,b\r\n1,\"D1\",0.9,2.1\r\n17,D2,1,1\r\n1,D1,1,1\r\n"
+                                          "14,R1,1,2,0.5,,,1\r\n") +
+                                   "1,D\x85\x40,1,1\r\n");
+    StoreTypes(work, 3);  // replaced by the import
+    messages.Answer({MsgResult::Yes});
+    {
+        Tfm_Tategu form;
+        form.show();
+        QTableWidget* grid = Grid(form);
+        ASSERT_EQ(messages.Texts().size(), 2u);
+        EXPECT_EQ(messages.Texts()[0], kTateguCsvQuestion);
+        EXPECT_EQ(messages.Texts()[1], std::string(kTateguCsvRejectedMessage) + "\r\n3行目：" +
+                                           kTateguShapeMessage + "\r\n4行目：" + kTateguDuplicateMessage +
+                                           "\r\n6行目：" + kTateguCsvBytesMessage);
+        EXPECT_EQ(Cell(grid, 0, 1), "01");
+        EXPECT_EQ(Cell(grid, 0, 2), "D1");
+        EXPECT_EQ(Cell(grid, 0, 5), "2.100");
+        EXPECT_EQ(Cell(grid, 0, 9), "0");
+        EXPECT_EQ(Cell(grid, 1, 2), "R1");
+        EXPECT_EQ(Cell(grid, 1, 6), "0.500");
+        EXPECT_EQ(Cell(grid, 1, 9), "1");
+        EXPECT_EQ(Cell(grid, 2, 2), "");
+        form.reject();
+        EXPECT_FALSE(form.isVisible());
+    }
+    messages.shown.clear();
+    Tfm_Tategu again;
+    again.show();
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();  // the file was offered once
+    QTableWidget* grid = Grid(again);
+    EXPECT_EQ(Cell(grid, 0, 2), "D1");
+    EXPECT_EQ(Cell(grid, 1, 2), "R1");
+    EXPECT_EQ(Cell(grid, 1, 9), "1");
+    EXPECT_EQ(Cell(grid, 2, 2), "");
+    EXPECT_EQ(ReadTategFile(work.Path()).size(), 2u);
+}
+
+TEST_F(TateguGui, PrintWithoutAPrinterWritesThePagesIntoAPdf) {
+    if (HasDefaultPrinter()) GTEST_SKIP() << "this machine has a printer";
+    Building().ProjectHeader.Name = "試験物件";
+    StoreTypes(work, 61);
+    Tfm_Tategu form;
+    form.show();
+    QTableWidget* grid = Grid(form);
+    grid->item(61, 2)->setText("N62");  // no shape: stays in the grid, not printed
+    grid->item(61, 4)->setText("1");
+    auto* print = form.findChild<QAction*>("Print1");
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->text().toStdString(), "印刷");
+    print->trigger();
+    const auto pdf = work.Path() / (std::string(kTateguPrintTitle) + ".pdf");
+    EXPECT_EQ(messages.LastText(), PdfFallbackText(pdf));
+    EXPECT_EQ(test::PdfPageCount(pdf), 2);
+    const std::string text = test::PdfText(pdf);
+    for (const char* expected : {"建具開口", "試験物件", "建具名称", "W1", "W60", "W61", "1.000", "..."})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    EXPECT_EQ(text.find("N62"), std::string::npos);
+    EXPECT_EQ(Cell(grid, 61, 2), "");  // the grid shows the saved list again
+    form.reject();
+}
+
+TEST_F(TateguGui, AnEmptyListPrintsNothing) {
+    Tfm_Tategu form;
+    form.show();
+    form.findChild<QAction*>("Print1")->trigger();
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+    EXPECT_FALSE(std::filesystem::exists(work.Path() / (std::string(kTateguPrintTitle) + ".pdf")));
+    form.reject();
+}
+
+TEST_F(TateguGui, DuplicatedNamesAreNeitherPrintedNorSaved) {
+    StoreTypes(work, 2);
+    const std::string stored = work.Read(kTategFile);
+    Tfm_Tategu form;
+    form.show();
+    QTableWidget* grid = Grid(form);
+    grid->item(1, 2)->setText("W1");
+    form.findChild<QAction*>("Print1")->trigger();
+    EXPECT_EQ(messages.LastText(), std::string(kTateguCloseDuplicateMessage) + "\r\nW1");
+    EXPECT_EQ(work.Read(kTategFile), stored);
+    EXPECT_FALSE(std::filesystem::exists(work.Path() / (std::string(kTateguPrintTitle) + ".pdf")));
+    grid->item(1, 2)->setText("W2");
+    form.reject();
+}
+
+TEST_F(TateguGui, ARenamedStoredNameIsRenamedInThePlanAtClose) {
+    StoreTypes(work, 1);
+    TateguRows rows;
+    Tategu_Read(work.Path(), rows);
+    rows[0].Type.Name = "FX1";
+    Tategu_Write(work.Path(), rows, false);
+    FixRecord fix;
+    fix.Name.Set("FX1");
+    RecordWriter plan;
+    WriteList(plan, std::vector<FixRecord>{fix});
+    work.Write(FixAllFileName(2), plan.Bytes());
+    messages.shown.clear();
+
+    Tfm_Tategu form;
+    form.show();
+    EXPECT_EQ(messages.LastText(), "TeskではFXの記号は使用できませんので、TGに変更しました。");
+    EXPECT_EQ(Cell(Grid(form), 0, 2), "TG1");
+    EXPECT_EQ(work.Read(FixAllFileName(2)), plan.Bytes());  // nothing written before the save
+    form.reject();
+    const std::string bytes = work.Read(FixAllFileName(2));
+    RecordReader in(bytes);
+    const auto fixes = ReadList<FixRecord>(in, 10);
+    ASSERT_EQ(fixes.size(), 1u);
+    EXPECT_EQ(fixes[0].Name.Text(), "TG1");
+    EXPECT_EQ(ReadTategFile(work.Path())[0].Name, "TG1");
+}
+
+TEST_F(TateguGui, TheViewStartsNearTheLastStoredType) {
+    struct Case {
+        int stored, topRow;
+    } cases[] = {{0, 0}, {10, 0}, {11, 5}, {20, 14}};
+    for (const auto& c : cases) {
+        StoreTypes(work, c.stored);
+        Tfm_Tategu form;
+        form.resize(900, 700);
+        form.show();
+        EXPECT_EQ(Grid(form)->rowAt(0), c.topRow) << c.stored;
+        form.reject();
+    }
+}
+
+TEST_F(TateguGui, WallBeamsArePickedFromTheGirdersInTheWallTypeMode) {
+    test::ListGlobals floors(2, 0);
+    std::vector<GirderLstRecord> girders;
+    for (const char* name : {"WG2", "WG1", "WG2"})
+        girders.push_back(test::PatternRecord<GirderLstRecord>(1, name));
+    work.Write(kGirderLstFile, test::Images(girders));
+    work.Write(kSecNumFile, test::CountTable({{101, 1}, {102, 2}}));
+
+    for (int mode : {0, 7391}) {
+        SCOPED_TRACE(mode);
+        AppState().WallTypeMode = mode;
+        Tfm_Tategu form;
+        form.show();
+        QTableWidget* grid = Grid(form);
+        auto* panel = form.findChild<QWidget*>("Panel1");
+        auto* list = form.findChild<QListWidget*>("lbxWallG");
+        auto* advice = form.findChild<QToolButton*>("btAdvice");
+        ASSERT_TRUE(panel && list && advice);
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_EQ(advice->isVisible(), mode != 0);
+        EXPECT_EQ(grid->columnWidth(3) == 0, mode == 0);
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(0)->text().toStdString(), "WG1");
+
+        ClickCell(grid, 4, 3, true);
+        EXPECT_EQ(panel->isVisible(), mode != 0);
+        grid->setCurrentCell(4, 3);
+        Q_EMIT list->itemClicked(list->item(1));
+        EXPECT_EQ(Cell(grid, 4, 3), mode ? "WG2" : "");
+        EXPECT_EQ(grid->currentRow(), mode ? 5 : 4);
+
+        messages.shown.clear();
+        QFocusEvent tabbedIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(advice, &tabbedIn);
+        QFocusEvent windowBack(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(advice, &windowBack);
+        EXPECT_LE(messages.shown.size(), 1u);
+        if (mode)
+            EXPECT_EQ(messages.LastText(), kTateguAdviceMessage);
+        else
+            EXPECT_TRUE(messages.shown.empty());
+        form.findChild<QPushButton*>("Button1")->click();
+        EXPECT_FALSE(panel->isVisible());
+        grid->item(4, 3)->setText("");
+        form.reject();
+    }
+}
+
 TEST(TateguMenu, OpeningsButtonOpensTheWindow) {
     struct Restore {
         ProjectState saved = AppState();
@@ -153,16 +350,20 @@ TEST(TateguMenu, OpeningsButtonOpensTheWindow) {
     QApplication::processEvents();  // the deferred New
     std::filesystem::create_directories(AppState().WorkDir);
     std::ofstream(AppState().WorkDir / "Bukken.tes") << "x";
+    AppState().ProjectName = "試験";
     bool opened = false;
+    std::string caption;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* form = qobject_cast<Tfm_Tategu*>(w); form && form->isVisible()) {
                 opened = true;
+                caption = form->windowTitle().toStdString();
                 form->reject();
             }
     });
     menu.Button(WorkButton::Button7)->click();
     EXPECT_TRUE(opened) << msgs.LastText();
+    EXPECT_EQ(caption, "実寸・定尺積算（TeskQD7W）・建具開口 （ 試験 ）");
 }
 
 }  // namespace
