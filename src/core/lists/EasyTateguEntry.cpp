@@ -77,12 +77,12 @@ std::string DiaTextOf(int32_t dia1, int32_t dia2) { return DiaPairText({dia1, di
 
 EasyTateguLists EasyTategu_Lists(const std::filesystem::path& workDir) {
     EasyTateguLists lists;
-    lists.Names = EasyTategu_NameRead(workDir);
     for (int i = 1; i <= kEasyDiaItems; ++i) lists.Kei.push_back(BarName(i));
-    if (!FileExistsNoCase(workDir, kSecNumFile)) return lists;
-    lists.Kei.push_back(kEasyTateguReferenceItem);
     LstData data;
     try {
+        lists.Names = EasyTategu_NameRead(workDir);
+        if (!FileExistsNoCase(workDir, kSecNumFile)) return lists;
+        lists.Kei.push_back(kEasyTateguReferenceItem);
         ReadLstData(data, workDir, kLstWall);
     } catch (const FileError& e) {
         ShowFileError(e);

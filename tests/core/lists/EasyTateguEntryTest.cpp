@@ -2,6 +2,7 @@
 
 #include "core/lists/EasyTateguEntry.h"
 #include "core/lists/LstFiles.h"
+#include "support/ListFixtures.h"
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -13,25 +14,7 @@ using Cells = std::vector<std::string>;
 
 class EasyTateguEntry : public ::testing::Test {
   protected:
-    void SetUp() override {
-        auto& names = Defaults().MxRangeData.DiaNames;
-        names[1] = "D10";
-        names[2] = "D13";
-        names[3] = "D16";
-    }
-
-    // The wall W18 with opening bars D13 x2 vertical, D13.D10 x2.1 horizontal, D10 x1 diagonal.
-    static void WriteWall(const std::filesystem::path& dir) {
-        WallLstRecord w;
-        w.Name.text = "W18";
-        w.Rows[7] = {2, 0, 2, 0, 0, {}, 1, 0};
-        w.Rows[8] = {2, 1, 2, 1, 0, {}, 2, 0};
-        w.Rows[9] = {1, 0, 1, 0, 0, {}, 1, 0};
-        LstData d;
-        d.Walls = {w};
-        d.SecNum.Counts[SecNumTable::kWall] = 1;
-        ASSERT_TRUE(WriteLstData(d, dir, kLstWall));
-    }
+    void SetUp() override { test::WriteOpeningWall(wallDir.Path()); }
 
     // Bar cells 5..10 of a grid row.
     Cells Bars(int row) const {
@@ -54,6 +37,7 @@ class EasyTateguEntry : public ::testing::Test {
         sheet.PickPlaces(2, lists);
     }
 
+    test::TempDir wallDir;  // the bar names and the wall W18
     test::TempDir dir;
     test::ScriptedMessages messages;
     EasyTateguLists lists;
@@ -74,7 +58,7 @@ TEST_F(EasyTateguEntry, PickListsComeFromTheWallList) {
     for (const auto& c : cases) {
         test::TempDir work;
         if (c.walls)
-            WriteWall(work.Path());
+            test::WriteOpeningWall(work.Path());
         else if (c.secNum)
             work.Write(kSecNumFile, std::string(SecNumTable::Size, '\0'));
         const EasyTateguLists l = EasyTategu_Lists(work.Path());
@@ -95,8 +79,7 @@ TEST_F(EasyTateguEntry, PickListsComeFromTheWallList) {
 }
 
 TEST_F(EasyTateguEntry, ANewRowTakesTheWallBarsTimesThePositionAndMovesOnAfterThePlaces) {
-    WriteWall(dir.Path());
-    lists = EasyTategu_Lists(dir.Path());
+    lists = EasyTategu_Lists(wallDir.Path());
     ASSERT_EQ(sheet.Count(), 0);
     EXPECT_EQ(sheet.Row(1).Cells,
               (EasyTateguCells{"1", "", "", "", "", "D", "本", "D", "本", "D", "本", "1", "1", "1", "1"}));
@@ -137,8 +120,7 @@ TEST_F(EasyTateguEntry, ANewRowTakesTheWallBarsTimesThePositionAndMovesOnAfterTh
 }
 
 TEST_F(EasyTateguEntry, EachPositionMultipliesTheBarsAsEnteredOnce) {
-    WriteWall(dir.Path());
-    lists = EasyTategu_Lists(dir.Path());
+    lists = EasyTategu_Lists(wallDir.Path());
     EnterW18Row(5);
     struct Step {
         const char* position;  // typed into the position cell
@@ -322,8 +304,7 @@ TEST_F(EasyTateguEntry, ShiftDeleteRemovesAnEnteredRow) {
 }
 
 TEST_F(EasyTateguEntry, PickListsActOnlyInTheirColumns) {
-    WriteWall(dir.Path());
-    lists = EasyTategu_Lists(dir.Path());
+    lists = EasyTategu_Lists(wallDir.Path());
     sheet.SetCursor(1, kEasyCountCol);
     sheet.PickDia(1, lists);  // not a diameter column
     sheet.SetCursor(1, kEasyDiaCol);

@@ -18,6 +18,7 @@
 #include "gui/app/SecondMenu1.h"
 #include "gui/base/PagePrinter.h"
 #include "gui/lists/EasyTategu1.h"
+#include "support/ListFixtures.h"
 #include "support/PdfText.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -36,26 +37,13 @@ class EasyTateguGui : public ::testing::Test {
         Building().FloorNames[3] = "2F";
         Building().ProjectHeader.Name = "試験物件";
         AppState().CurrentFloor = 2;
-        auto& names = Defaults().MxRangeData.DiaNames;
-        names[1] = "D10";
-        names[2] = "D13";
-
         TateguRows types = EmptyTateguRows();
         types[0].Type.Name = "W12";
         types[0].Type.Shape = "01";
         types[0].Type.Sizes[0] = "0.900";
         ASSERT_TRUE(Tategu_Write(work.Path(), types, false));
 
-        // W18: opening bars D13 x2 vertical and horizontal, D10 x1 diagonal.
-        WallLstRecord w;
-        w.Name.text = "W18";
-        w.Rows[7] = {2, 0, 2, 0, 0, {}, 1, 0};
-        w.Rows[8] = {2, 0, 2, 0, 0, {}, 1, 0};
-        w.Rows[9] = {1, 0, 1, 0, 0, {}, 1, 0};
-        LstData d;
-        d.Walls = {w};
-        d.SecNum.Counts[SecNumTable::kWall] = 1;
-        ASSERT_TRUE(WriteLstData(d, work.Path(), kLstWall));
+        test::WriteOpeningWall(work.Path());
     }
 
     template <class W>
@@ -100,7 +88,7 @@ TEST_F(EasyTateguGui, RowsEnteredFromThePickListsAndThePadAreSavedAtClose) {
     EXPECT_EQ(Child<QPlainTextEdit>(form, "Memo1")->toPlainText().count('\n'), 2);
     auto* kei = Child<QListWidget>(form, "lbKei");
     ASSERT_EQ(kei->count(), 22);
-    EXPECT_EQ(kei->item(21)->text().toStdString(), "W18/D13.本2.0/D13.本2.0/D10.本1.0/");
+    EXPECT_EQ(kei->item(21)->text().toStdString(), "W18/D13.本2.0/D13.D10本2.1/D10.本1.0/");
 
     ClickItem(Child<QListWidget>(form, "lbTateguName"), 0);
     ClickItem(Child<QListWidget>(form, "lbTateguWall"), 0);
@@ -111,7 +99,7 @@ TEST_F(EasyTateguGui, RowsEnteredFromThePickListsAndThePadAreSavedAtClose) {
     EXPECT_TRUE(Child<QPushButton>(form, "pn6")->styleSheet().contains("silver"));
     pn5->click();  // a second time changes nothing
     EXPECT_EQ(Cell(grid, 0, 6), "本4");
-    EXPECT_EQ(Cell(grid, 0, 8), "本4");
+    EXPECT_EQ(Cell(grid, 0, 8), "本4.2");
     EXPECT_EQ(Cell(grid, 0, 10), "本4");
     ClickItem(Child<QListWidget>(form, "lbNum"), 2);
     ASSERT_EQ(grid->rowCount(), 2);
