@@ -126,8 +126,8 @@ void TEasyTategu::ConnectList(QListWidget* list, void (EasyTateguSheet::*pick)(i
     });
 }
 
-void TEasyTategu::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+void TEasyTategu::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
     QTableWidget* grid = ui_->sgrEasyTategu;
     grid->setColumnWidth(0, 40);
     const int width = std::max(40, (grid->viewport()->width() - 40) / (kEasyColumns - 1) - 3);
