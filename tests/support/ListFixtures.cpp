@@ -1,7 +1,5 @@
 #include "support/ListFixtures.h"
 
-#include <gtest/gtest.h>
-
 #include <random>
 
 #include "core/lists/LstFiles.h"
@@ -21,7 +19,7 @@ std::string CountTable(std::initializer_list<std::pair<int, int32_t>> counts) {
     return RecordImage(t);
 }
 
-void WriteOpeningWall(const std::filesystem::path& dir) {
+bool WriteOpeningWall(const std::filesystem::path& dir) {
     auto& names = Defaults().MxRangeData.DiaNames;
     names[1] = "D10";
     names[2] = "D13";
@@ -34,7 +32,7 @@ void WriteOpeningWall(const std::filesystem::path& dir) {
     LstData d;
     d.Walls = {w};
     d.SecNum.Counts[SecNumTable::kWall] = 1;
-    ASSERT_TRUE(WriteLstData(d, dir, kLstWall));
+    return WriteLstData(d, dir, kLstWall);
 }
 
 }  // namespace tesk::test

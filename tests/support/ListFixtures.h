@@ -50,7 +50,8 @@ std::string Images(const std::vector<R>& list) {
 std::string CountTable(std::initializer_list<std::pair<int, int32_t>> counts);
 
 // Bar-table rows 1..3 named D10, D13 and D16, and in `dir` a wall list of one entry W18 whose
-// opening bars are D13 x2 vertical, D13.D10 x2.1 horizontal and D10 x1 diagonal.
-void WriteOpeningWall(const std::filesystem::path& dir);
+// opening bars are D13 x2 vertical, D13.D10 x2.1 horizontal and D10 x1 diagonal; false when
+// the list could not be written.
+bool WriteOpeningWall(const std::filesystem::path& dir);
 
 }  // namespace tesk::test

@@ -496,9 +496,13 @@ void EasyTateguWindow::CopyFloor(int item) {
         Messages().Notice(kEasyTateguSameFloorMessage);
         return;
     }
-    const auto& names = Building().FloorNames;
-    const std::string question = names[static_cast<std::size_t>(floor_)] + "に" +
-                                 names[static_cast<std::size_t>(source)] + "のデータをコピーしていいですか？";
+    const auto name = [](int floor) {
+        const auto& names = Building().FloorNames;
+        return floor >= 0 && static_cast<std::size_t>(floor) < names.size()
+                   ? names[static_cast<std::size_t>(floor)]
+                   : std::string();
+    };
+    const std::string question = name(floor_) + "に" + name(source) + "のデータをコピーしていいですか？";
     if (Messages().Ask(question, MsgButtons::OkCancel, MsgResult::Ok) != MsgResult::Ok) return;
     std::vector<EasyTateguRecord> records;
     try {

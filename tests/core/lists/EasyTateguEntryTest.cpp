@@ -14,7 +14,7 @@ using Cells = std::vector<std::string>;
 
 class EasyTateguEntry : public ::testing::Test {
   protected:
-    void SetUp() override { test::WriteOpeningWall(wallDir.Path()); }
+    void SetUp() override { ASSERT_TRUE(test::WriteOpeningWall(wallDir.Path())); }
 
     // Bar cells 5..10 of a grid row.
     Cells Bars(int row) const {
@@ -58,7 +58,7 @@ TEST_F(EasyTateguEntry, PickListsComeFromTheWallList) {
     for (const auto& c : cases) {
         test::TempDir work;
         if (c.walls)
-            test::WriteOpeningWall(work.Path());
+            ASSERT_TRUE(test::WriteOpeningWall(work.Path()));
         else if (c.secNum)
             work.Write(kSecNumFile, std::string(SecNumTable::Size, '\0'));
         const EasyTateguLists l = EasyTategu_Lists(work.Path());

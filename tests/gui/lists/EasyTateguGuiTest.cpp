@@ -43,7 +43,7 @@ class EasyTateguGui : public ::testing::Test {
         types[0].Type.Sizes[0] = "0.900";
         ASSERT_TRUE(Tategu_Write(work.Path(), types, false));
 
-        test::WriteOpeningWall(work.Path());
+        ASSERT_TRUE(test::WriteOpeningWall(work.Path()));
     }
 
     template <class W>
