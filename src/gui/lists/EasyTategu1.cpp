@@ -19,8 +19,8 @@ namespace {
 
 constexpr const char* kLengthItems[] = {"１．開口縦サイズ＋定着", "２．階高＋継手１ヶ所", "３．階高"};
 constexpr const char* kDeductItems[] = {"０：しない", "１：する"};
-constexpr const char* kSilver = "background-color: silver;";
-constexpr const char* kAqua = "background-color: aqua;";
+constexpr const char* kSilver = "background-color: silver; border: 1px solid gray;";
+constexpr const char* kAqua = "background-color: aqua; border: 1px solid gray;";
 
 void FillList(QListWidget* list, const std::vector<std::string>& items) {
     list->clear();
@@ -126,11 +126,10 @@ void TEasyTategu::ConnectList(QListWidget* list, void (EasyTateguSheet::*pick)(i
     });
 }
 
-void TEasyTategu::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
+void TEasyTategu::FitColumns() {
     QTableWidget* grid = ui_->sgrEasyTategu;
     grid->setColumnWidth(0, 40);
-    const int width = std::max(40, (grid->viewport()->width() - 40) / (kEasyColumns - 1) - 3);
+    const int width = std::max(40, (grid->width() - 40) / (kEasyColumns - 1) - 3);
     for (int c = 1; c < kEasyColumns; ++c) grid->setColumnWidth(c, width);
 }
 
@@ -202,6 +201,7 @@ bool TEasyTategu::sgrEasyTateguKeyDown(int key, Qt::KeyboardModifiers modifiers)
 }
 
 bool TEasyTategu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->sgrEasyTategu && event->type() == QEvent::Resize) FitColumns();
     if (watched == ui_->sgrEasyTategu && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (sgrEasyTateguKeyDown(key->key(), key->modifiers())) return true;

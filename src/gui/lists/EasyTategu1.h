@@ -32,9 +32,9 @@ class TEasyTategu : public QDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void FitColumns();
     void Refresh();
     void ShowRadios();
     void ShowMemo();
