@@ -350,7 +350,9 @@ void EasyTateguSheet::Enter(const EasyTateguLists& lists) {
         cell = "1";
     }
 
-    if (r == count_ + 1 && (c == kEasyPlacesCol || c == kEasyLastCol)) {
+    // The file's reader takes no more rows than kEasyTateguMaxRows, so no more are entered.
+    const bool commit = r == count_ + 1 && count_ < static_cast<int>(kEasyTateguMaxRows);
+    if (commit && (c == kEasyPlacesCol || c == kEasyLastCol)) {
         count_ = r;
         if (GridRows() < r + 2) rows_.emplace_back();
         NewRow(r + 1);

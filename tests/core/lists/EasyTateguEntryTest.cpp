@@ -249,6 +249,20 @@ TEST_F(EasyTateguEntry, TheLastColumnCommitsTheNewRowAndMovesToTheNextRow) {
     EXPECT_EQ(sheet.CurCol(), kEasyLengthCol);
 }
 
+TEST_F(EasyTateguEntry, NoMoreRowsAreEnteredThanTheFileCanBeReadWith) {
+    EasyTateguRecord r;
+    r.TateguName = "W1";
+    sheet.Load(std::vector<EasyTateguRecord>(kEasyTateguMaxRows - 1, r));
+    for (int expected : {int(kEasyTateguMaxRows), int(kEasyTateguMaxRows)}) {
+        Type(sheet.Count() + 1, kEasyNameCol, "W2");
+        Type(sheet.CurRow(), kEasyPlacesCol, "1");
+        EXPECT_EQ(sheet.Count(), expected);
+    }
+    EasyTategu_Write(dir.Path(), 1, sheet.Records());
+    EXPECT_EQ(EasyTategu_Read(dir.Path(), 1).size(), kEasyTateguMaxRows);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(EasyTateguEntry, RadioGroupsShowTheValueOfTheCellLeft) {
     struct Case {
         int col;
