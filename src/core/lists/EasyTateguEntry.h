@@ -5,8 +5,10 @@
 //
 // Every row keeps its bars as entered (the base) and the multipliers of the position in force;
 // the count cells show base x multiplier. Confirming a position sets the multipliers again, so
-// confirming it twice changes nothing and another position, even one with a 0 multiplier,
-// gives back the bars of the base.
+// confirming it twice changes nothing and another position, even after one with a 0
+// multiplier, gives back the bars of the base. A count typed under a position is its total:
+// the base is the total divided by the multiplier where it divides evenly, else the total at
+// x1. Rows read from a file take their base the same way.
 
 #include <array>
 #include <cstdint>
@@ -64,7 +66,7 @@ struct EasyTateguRow {
 };
 
 // The pick lists filled from the project: the 20 bar names and, when the member lists exist,
-// the reference item and one line per wall entry ("W18/D13.本2.0/D13.本2.0/D10.本1.0/").
+// the reference item and one line per wall entry ("W18/D13.本2.0/D13.D10本2.1/D10.本1.0/").
 struct EasyTateguLists {
     std::vector<std::string> Names;  // the opening types
     std::vector<std::string> Walls;  // the wall entries
@@ -75,7 +77,7 @@ EasyTateguLists EasyTategu_Lists(const std::filesystem::path& workDir);
 enum class EasyTateguKey { Enter, ShiftDelete, Other };
 
 // The rows of the floor shown, the cursor and what the radio groups show. Grid row r (1-based,
-// row 0 the headers) is Rows()[r - 1]; rows 1..Count() are entered and row Count() + 1 is the
+// row 0 the headers) is Row(r); rows 1..Count() are entered and row Count() + 1 is the
 // new-entry row. Every change marks the rows the grid must show again.
 class EasyTateguSheet {
   public:
