@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "core/lists/LstFiles.h"
+
 namespace tesk::test {
 
 std::string PatternBytes(std::size_t size, unsigned seed) {
@@ -15,6 +17,22 @@ std::string CountTable(std::initializer_list<std::pair<int, int32_t>> counts) {
     SecNumTable t;
     for (auto [i, n] : counts) t.Counts[static_cast<std::size_t>(i)] = n;
     return RecordImage(t);
+}
+
+bool WriteOpeningWall(const std::filesystem::path& dir) {
+    auto& names = Defaults().MxRangeData.DiaNames;
+    names[1] = "D10";
+    names[2] = "D13";
+    names[3] = "D16";
+    WallLstRecord w;
+    w.Name.text = "W18";
+    w.Rows[7] = {2, 0, 2, 0, 0, {}, 1, 0};
+    w.Rows[8] = {2, 1, 2, 1, 0, {}, 2, 0};
+    w.Rows[9] = {1, 0, 1, 0, 0, {}, 1, 0};
+    LstData d;
+    d.Walls = {w};
+    d.SecNum.Counts[SecNumTable::kWall] = 1;
+    return WriteLstData(d, dir, kLstWall);
 }
 
 }  // namespace tesk::test

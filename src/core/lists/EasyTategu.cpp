@@ -60,7 +60,8 @@ void EasyTateguRecord::Fields(IO& io) {
 void EasyTateguRecord::Read(RecordReader& in) { ReadKeptFields(in, *this); }
 void EasyTateguRecord::Write(RecordWriter& out) const { WriteKeptFields(out, *this); }
 
-std::vector<EasyTateguRecord> EasyTategu_Read(const std::filesystem::path& workDir, int floor) {
+std::vector<EasyTateguRecord> EasyTategu_Read(const std::filesystem::path& workDir, int floor, bool* broken) {
+    if (broken) *broken = false;
     auto path = FindFileNoCase(workDir, FloorFileName(kEasyTateguFilePrefix, floor));
     if (!path) return {};
     std::string bytes = ReadWholeFile(*path);
@@ -69,6 +70,7 @@ std::vector<EasyTateguRecord> EasyTategu_Read(const std::filesystem::path& workD
         return ReadList<EasyTateguRecord>(in, kEasyTateguMaxRows);
     } catch (const RecordError&) {
         Messages().Error(kEasyTateguBrokenMessage);
+        if (broken) *broken = true;
         return {};
     }
 }

@@ -52,8 +52,10 @@ struct EasyTateguRecord {
 };
 
 // The floor's rows; empty when its file is missing. A broken file is refused with
-// kEasyTateguBrokenMessage and gives an empty list; one that cannot be read throws FileError.
-std::vector<EasyTateguRecord> EasyTategu_Read(const std::filesystem::path& workDir, int floor);
+// kEasyTateguBrokenMessage and gives an empty list (and `broken` true, where given); one that
+// cannot be read throws FileError.
+std::vector<EasyTateguRecord> EasyTategu_Read(const std::filesystem::path& workDir, int floor,
+                                              bool* broken = nullptr);
 // Replaces the floor's file with the rows; throws FileError (the old file is kept then).
 void EasyTategu_Write(const std::filesystem::path& workDir, int floor,
                       const std::vector<EasyTateguRecord>& rows);

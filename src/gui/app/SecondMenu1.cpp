@@ -24,6 +24,7 @@
 #include "gui/app/Version.h"
 #include "gui/base/QtConvert.h"
 #include "gui/grid/GridLine1.h"
+#include "gui/lists/EasyTategu1.h"
 #include "gui/lists/LstMenu1.h"
 #include "gui/lists/Tategu1.h"
 #include "gui/project/HeadData1.h"
@@ -184,6 +185,9 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
             return;
         case WorkButton::Button9:
             if (CheckWorkButton(b)) TShiyo::Execute(this);
+            return;
+        case WorkButton::btEasyTategu:
+            if (CheckWorkButton(b)) TEasyTategu::Execute(this);
             return;
         default:
             break;

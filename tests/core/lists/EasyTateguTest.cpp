@@ -132,8 +132,10 @@ TEST(EasyTateguFile, ReadsTheFloorsFile) {
         test::TempDir dir;
         test::ScriptedMessages msgs;
         if (c.name) dir.Write(c.name, c.bytes);
-        auto rows = EasyTategu_Read(dir.Path(), 3);
+        bool broken = !c.broken;
+        auto rows = EasyTategu_Read(dir.Path(), 3, &broken);
         EXPECT_EQ(rows.size(), c.count) << c.what;
+        EXPECT_EQ(broken, c.broken) << c.what;
         for (const auto& r : rows) EXPECT_EQ(Encode(r), one) << c.what;
         if (c.broken)
             EXPECT_EQ(msgs.Texts(), std::vector<std::string>{kEasyTateguBrokenMessage}) << c.what;
