@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <memory>
 
+#include "core/lists/LstDisplay.h"
 #include "core/lists/LstEntry.h"
 
 namespace Ui {
@@ -35,14 +36,27 @@ class TListMenu : public QDialog {
     void FormShow();
     void OpenPage(int32_t kind);
     void FillFloorBoxes();
-    void ShowLstEntry();
-    void ShowSizeGrid();
+    void ShowLstEntry(bool showName = true);
 
     void pcListControlChange(int index);
     void cbLstNameChoice(int index);
     void cbLstFloorChange(int index);
     void cbLstNameEnter();
     void bnEraseClick();
+
+    // Entry display and the dress of the grids per member type (LstMenuShow.cpp). The panels
+    // of other controls read what the entry on show sets through EntryView().
+  public:
+    const LstEntryView& EntryView() const { return view_; }
+    // Shows or hides the rebar and cut-out grid rows that only void slabs use.
+    void ShowVoidRows(bool visible);
+
+  private:
+    void SetLstGridSizes();
+    void SetLstGridCaptions();
+    void SizeLstGrids();
+    void ShowEntryView();
+    LstEntryView view_;
 
     std::unique_ptr<Ui::TListMenu> ui_;  // the form, LstMenu1.ui
     ListMenu m_;
