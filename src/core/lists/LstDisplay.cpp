@@ -32,9 +32,9 @@ const std::string& CellTexts::At(int32_t col, int32_t row) const {
 }
 
 int32_t ShapeButtonOf(int32_t lstKind, int32_t code) {
-    const int32_t buttons = lstKind == kLstFooting                                   ? 5
+    const int32_t buttons = lstKind == kLstFooting                               ? 5
                             : lstKind == kLstColumn || lstKind == kLstBaseColumn ? 4
-                                                                                    : 0;
+                                                                                 : 0;
     return code >= 1 && code <= buttons ? code : 0;
 }
 
@@ -123,7 +123,8 @@ void ShowFooting(ListMenu& m, LstEntryView& v) {
     for (int32_t row = 1; row <= v.Size.Rows(); ++row) v.Size.Set(1, row, SizeCellText(m, row, 1));
     for (int32_t i = 0; i < 4; ++i)
         for (int32_t j = 0; j < 2; ++j)
-            v.SizeE.Set(j + 1, i + 1, F3Pad(f.CutOut[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)], 10));
+            v.SizeE.Set(j + 1, i + 1,
+                        F3Pad(f.CutOut[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)], 10));
     v.BelowItem = CorrectBelow(f.BelowLocation, 1);
     v.Extra.Set(1, 1, F3Pad(f.BelowLocation, 10));
     v.Extra.Set(1, 2, F3Pad(f.SubBase, 10));
@@ -254,7 +255,8 @@ std::pair<const char*, const char*> AddSymbolsOf(int32_t kind) {
         case kLstFooting:
             return {"A=横サイズ:B=縦サイズ:C=ベース高", ""};
         case kLstColumn:
-            return {"A=Xサイズ:B=Yサイズ:\u3000E=ﾌｰﾌﾟX:\u3000F=ﾌｰﾌﾟY", "L=柱高:C=Cフープ範囲長:G=Gフープ範囲長"};
+            return {"A=Xサイズ:B=Yサイズ:\u3000E=ﾌｰﾌﾟX:\u3000F=ﾌｰﾌﾟY",
+                    "L=柱高:C=Cフープ範囲長:G=Gフープ範囲長"};
         case kLstGirder:
             return {"A=梁巾:B=梁成:\u3000E=Str巾:\u3000F=Str高", "L=梁スパン長"};
         case kLstRPlate:

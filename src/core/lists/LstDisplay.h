@@ -43,14 +43,14 @@ class CellTexts {
 using HoopTexts = std::array<std::string, 8>;
 
 struct LstEntryView {
-    std::string Number;             // edNumber
-    std::string Max;                // lblMax
-    int32_t FloorItem = 0;          // cbLstFloor, floors listed from the top down
-    std::optional<std::string> Name;  // cbLstName; nullopt leaves the box as typed
+    std::string Number;                          // edNumber
+    std::string Max;                             // lblMax
+    int32_t FloorItem = 0;                       // cbLstFloor, floors listed from the top down
+    std::optional<std::string> Name;             // cbLstName; nullopt leaves the box as typed
     int32_t FormworkItem = 0, ConcreteItem = 0;  // cbKatawaku, cbConcrete
     std::array<uint8_t, 3> CalcFlags{};          // ckbCalCon, ckbCalKata, ckbCalDo
 
-    CellTexts Size, Iron, SizeE, Extra;  // sgrSize, sgrIron, sgrSizeE, sgrExtra
+    CellTexts Size, Iron, SizeE, Extra;                      // sgrSize, sgrIron, sgrSizeE, sgrExtra
     std::array<std::array<AddLineCells, kAddLines>, 3> Add;  // sgrAddC, sgrAddK, sgrAddT
     std::string Symbols1, Symbols2;                          // Label39, Label38
 
@@ -75,11 +75,11 @@ struct LstEntryView {
     std::string NunoName;  // cbNbase selects its first item equal to it, else keeps its choice
 
     // Pressure slabs and slabs.
-    uint8_t Mochi = 0;                 // chkMochiR / chkMochiS
-    std::array<uint8_t, 4> Bend{};     // short, long, short reversed, long reversed
-    std::optional<std::string> Section;  // edSection, with the name only
-    std::optional<bool> VoidRows;        // ShowVoidRows, with the name only
-    std::array<std::string, 4> EndTexts;  // edXU, edYU, edXD, edYD (pressure slabs: ...R)
+    uint8_t Mochi = 0;                                   // chkMochiR / chkMochiS
+    std::array<uint8_t, 4> Bend{};                       // short, long, short reversed, long reversed
+    std::optional<std::string> Section;                  // edSection, with the name only
+    std::optional<bool> VoidRows;                        // ShowVoidRows, with the name only
+    std::array<std::string, 4> EndTexts;                 // edXU, edYU, edXD, edYD (pressure slabs: ...R)
     std::array<std::array<std::string, 6>, 5> Openings;  // sgrRPlateOpen / sgrSlabOpen rows 1..5
     bool OpeningsShown = false;  // pnRPlateOpen / pnSlabOpen fills its parent, else width 0
 

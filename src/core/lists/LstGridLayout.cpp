@@ -119,8 +119,9 @@ void SizeECaptions(LstGridCaptions& c, int32_t kind) {
         PutTop(c, {"   横", "   縦"});
         c.Written = true;
     } else if (IsSlabKind(kind)) {
-        PutLeft(c, 0,
-                {"短.上", "*", "短.下", "*", "st巾止", "長.上", "*", "長.下", "*", "st巾止", "短.肩", "長.肩"});
+        PutLeft(
+            c, 0,
+            {"短.上", "*", "短.下", "*", "st巾止", "長.上", "*", "長.下", "*", "st巾止", "短.肩", "長.肩"});
         c.HiddenColumns = {1};
         c.Written = true;
     }
@@ -160,8 +161,12 @@ void IronCaptions(LstGridCaptions& c, int32_t kind) {
             break;
         case kLstGirder:
             PutTop(c, {"外  端", "中  央", "内  端"});
-            for (auto [row, text] : {std::pair{1, "上端筋"}, {3, "下端筋"}, {5, "ＳＴＰ"}, {7, "補助STP"},
-                                     {10, "腹  筋"}, {11, "巾止め"}})
+            for (auto [row, text] : {std::pair{1, "上端筋"},
+                                     {3, "下端筋"},
+                                     {5, "ＳＴＰ"},
+                                     {7, "補助STP"},
+                                     {10, "腹  筋"},
+                                     {11, "巾止め"}})
                 PutLeft(c, row, {text});
             break;
         case kLstRPlate:
@@ -254,7 +259,8 @@ std::optional<CellSize> DefaultCellSize(int32_t kind, int32_t grid, ClientSize o
             return CellSize{(own.Width - C - 1) / C,
                             kind == kLstGirder ? (own.Height - R) / R - 1 : (own.Height - R) / (R - 1) - 1};
         case kSizeEGrid:
-            return CellSize{slab ? parent.Width - C - 1 : (parent.Width - C - 1) / C, (parent.Height - R) / R};
+            return CellSize{slab ? parent.Width - C - 1 : (parent.Width - C - 1) / C,
+                            (parent.Height - R) / R};
         case kExtraGrid:
             return CellSize{(parent.Width - C - 1) / C, (parent.Height - R - 2) / (R - 1) - 2};
         case kIronGrid:
@@ -325,7 +331,8 @@ LstPanelLayout LayoutLstPanels(int32_t kind, bool wallTypeMode, const std::array
             p.KataSNote = p.VoidNote = true;
             p.SectionWidth = 100;
             if (kind == kLstRPlate)
-                markers({{{"pnJointL", 0}, kRPlateL}, {{"pnJointS", 20}, kRPlateS}, {{"pnJoint", 40}, kRPlate}});
+                markers(
+                    {{{"pnJointL", 0}, kRPlateL}, {{"pnJointS", 20}, kRPlateS}, {{"pnJoint", 40}, kRPlate}});
             else
                 markers({{{"pnJointL", 0}, kSlabL}, {{"pnJointS", 20}, kSlabS}, {{"pnJoint", 40}, kSlab}});
             break;

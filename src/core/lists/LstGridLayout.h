@@ -55,7 +55,7 @@ LstCaptionSwitches CaptionSwitchesOf(int32_t lstKind);
 
 // The header of the openings grid of slabs and pressure slabs (columns 0..6) and its line
 // numbers "1" .. "5".
-inline constexpr std::array<const char*, 7> kOpeningGridHeader = {" No",  "Ｘｻｲｽﾞ", "Ｙｻｲｽﾞ", "位置",
+inline constexpr std::array<const char*, 7> kOpeningGridHeader = {" No",    "Ｘｻｲｽﾞ", "Ｙｻｲｽﾞ", "位置",
                                                                   "コ控除", "型控除", "鉄控除"};
 
 // Default cell sizes of grid `grid` (LstGridId) of `lstKind`, in pixels, from the client size
@@ -91,10 +91,10 @@ struct LstPanelLayout {
     bool CHoop = false, GHoop = false, HabaRange = false, Str = false, Wall = false;
     std::array<bool, 3> Pictures{};  // pbPic1..3
     bool KataSNote = false, VoidNote = false;
-    bool LinkBox = false;        // cbCBEqual and its "?" button
-    bool SameAsColumn = false;   // btnBColumn
-    bool EraseEnabled = true;    // bnErase
-    int32_t SectionWidth = 51;   // edSection
+    bool LinkBox = false;       // cbCBEqual and its "?" button
+    bool SameAsColumn = false;  // btnBColumn
+    bool EraseEnabled = true;   // bnErase
+    int32_t SectionWidth = 51;  // edSection
     const char* GHoopCaption = "";
     std::vector<JointMarker> Markers;
 };

@@ -71,15 +71,17 @@ void DressHeaderGrid(QTableWidget* grid, const LstGridCaptions& c) {
     grid->setRowCount(std::max(c.Shape.Rows - 1, 0));
     grid->setColumnCount(std::max(c.Shape.Cols - 1, 0));
     for (int32_t col = 1; col < c.Shape.Cols; ++col)
-        grid->setHorizontalHeaderItem(col - 1, new QTableWidgetItem(ToQString(c.Top[static_cast<std::size_t>(col)])));
+        grid->setHorizontalHeaderItem(col - 1,
+                                      new QTableWidgetItem(ToQString(c.Top[static_cast<std::size_t>(col)])));
     for (int32_t row = 1; row < c.Shape.Rows; ++row)
-        grid->setVerticalHeaderItem(row - 1, new QTableWidgetItem(ToQString(c.Left[static_cast<std::size_t>(row)])));
+        grid->setVerticalHeaderItem(row - 1,
+                                    new QTableWidgetItem(ToQString(c.Left[static_cast<std::size_t>(row)])));
     for (int32_t row = 0; row < grid->rowCount(); ++row) grid->setRowHidden(row, false);
     grid->horizontalHeader()->setVisible(!c.HideTopRow);
     grid->verticalHeader()->setVisible(!c.HideLeftColumn);
     for (int32_t col = 1; col < c.Shape.Cols; ++col)
-        grid->setColumnHidden(col - 1, std::find(c.HiddenColumns.begin(), c.HiddenColumns.end(), col) !=
-                                           c.HiddenColumns.end());
+        grid->setColumnHidden(
+            col - 1, std::find(c.HiddenColumns.begin(), c.HiddenColumns.end(), col) != c.HiddenColumns.end());
 }
 
 // A grid with its captions in cells; cells of the new shape that get no caption keep
@@ -97,9 +99,9 @@ void DressCellGrid(QTableWidget* grid, const LstGridCaptions& c) {
         grid->setItem(row, 0, CaptionItem(c.Left[static_cast<std::size_t>(row)]));
     if (c.Shape.Rows > 0) grid->setRowHidden(0, c.HideTopRow);
     for (int32_t col = 0; col < c.Shape.Cols; ++col)
-        grid->setColumnHidden(col, (col == 0 && c.HideLeftColumn) ||
-                                       std::find(c.HiddenColumns.begin(), c.HiddenColumns.end(), col) !=
-                                           c.HiddenColumns.end());
+        grid->setColumnHidden(
+            col, (col == 0 && c.HideLeftColumn) ||
+                     std::find(c.HiddenColumns.begin(), c.HiddenColumns.end(), col) != c.HiddenColumns.end());
 }
 
 ClientSize ClientOf(const QWidget* w) {
@@ -130,8 +132,8 @@ void PutTexts(QTableWidget* grid, const CellTexts& t, int32_t offset) {
 }  // namespace
 
 void TListMenu::SetLstGridSizes() {
-    for (QTableWidget* g : {ui_->sgrSize, ui_->sgrIron, ui_->sgrSizeE, ui_->sgrExtra, ui_->sgrAddC, ui_->sgrAddK,
-                            ui_->sgrAddT}) {
+    for (QTableWidget* g : {ui_->sgrSize, ui_->sgrIron, ui_->sgrSizeE, ui_->sgrExtra, ui_->sgrAddC,
+                            ui_->sgrAddK, ui_->sgrAddT}) {
         ReadOnly(g);
         new ResizeWatch(g, [this] { SizeLstGrids(); });
     }
@@ -139,8 +141,8 @@ void TListMenu::SetLstGridSizes() {
 
 void TListMenu::SetLstGridCaptions() {
     const int32_t kind = m_.LstKind;
-    const LstPanelLayout p = LayoutLstPanels(kind, AppState().WallTypeMode != 0,
-                                             Defaults().MxRangeData.JointFlags);
+    const LstPanelLayout p =
+        LayoutLstPanels(kind, AppState().WallTypeMode != 0, Defaults().MxRangeData.JointFlags);
     ui_->sgrSize->setVisible(p.Size);
     ui_->sgrIron->setVisible(p.Iron);
     ui_->sgrSizeE->setVisible(p.SizeE);
@@ -165,7 +167,8 @@ void TListMenu::SetLstGridCaptions() {
         grid->setColumnCount(kAddGridCols - 1);
         const auto header = AddGridHeader(g);
         for (int32_t col = 1; col < kAddGridCols; ++col)
-            grid->setHorizontalHeaderItem(col - 1, new QTableWidgetItem(ToQString(header[static_cast<std::size_t>(col)])));
+            grid->setHorizontalHeaderItem(
+                col - 1, new QTableWidgetItem(ToQString(header[static_cast<std::size_t>(col)])));
         for (int32_t line = 1; line < kAddGridRows; ++line)
             grid->setVerticalHeaderItem(line - 1, new QTableWidgetItem(ToQString(AddLineNumber(line))));
     }
@@ -212,8 +215,8 @@ void TListMenu::ShowEntryView() {
             const std::string* texts[] = {&c.Kind, &c.Formula, &c.Multiplier, &c.Result, &c.Memo};
             for (int col = 0; col < 5; ++col) adds[g]->setItem(line, col, TextItem(*texts[col]));
         }
-    for (QTableWidget* g : {ui_->sgrSize, ui_->sgrIron, ui_->sgrSizeE, ui_->sgrExtra, ui_->sgrAddC,
-                            ui_->sgrAddK, ui_->sgrAddT})
+    for (QTableWidget* g :
+         {ui_->sgrSize, ui_->sgrIron, ui_->sgrSizeE, ui_->sgrExtra, ui_->sgrAddC, ui_->sgrAddK, ui_->sgrAddT})
         g->scrollToTop();
     if (v.VoidRows) ShowVoidRows(*v.VoidRows);
 }
