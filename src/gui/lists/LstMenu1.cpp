@@ -84,8 +84,6 @@ void TListMenu::OpenPage(int32_t kind) {
     FillFloorBoxes();
     SetLstGridCaptions();
     ShowLstEntry();
-    ui_->cbLstName->setFocus();
-    ui_->cbLstName->lineEdit()->end(false);
 }
 
 void TListMenu::FillFloorBoxes() {

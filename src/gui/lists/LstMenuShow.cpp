@@ -8,9 +8,12 @@
 // (col, row) is item (row, col).
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
@@ -215,10 +218,20 @@ void TListMenu::ShowEntryView() {
             const std::string* texts[] = {&c.Kind, &c.Formula, &c.Multiplier, &c.Result, &c.Memo};
             for (int col = 0; col < 5; ++col) adds[g]->setItem(line, col, TextItem(*texts[col]));
         }
-    for (QTableWidget* g :
-         {ui_->sgrSize, ui_->sgrIron, ui_->sgrSizeE, ui_->sgrExtra, ui_->sgrAddC, ui_->sgrAddK, ui_->sgrAddT})
-        g->scrollToTop();
+    for (QTableWidget* g : {ui_->sgrSize, ui_->sgrIron, ui_->sgrSizeE, ui_->sgrExtra, ui_->sgrAddC,
+                            ui_->sgrAddK, ui_->sgrAddT}) {
+        g->verticalScrollBar()->setValue(0);
+        g->horizontalScrollBar()->setValue(0);
+    }
+    // The additional-part grids wait on their formula column; moving there is no user's click.
+    for (QTableWidget* g : adds) {
+        const QSignalBlocker block(g);
+        g->setCurrentCell(0, 1);
+    }
     if (v.VoidRows) ShowVoidRows(*v.VoidRows);
+    ui_->cbCopy->clearEditText();
+    ui_->cbLstName->setFocus();
+    ui_->cbLstName->lineEdit()->end(false);
 }
 
 void TListMenu::ShowVoidRows(bool visible) {
