@@ -247,6 +247,19 @@ LstCaptionSwitches CaptionSwitchesOf(int32_t lstKind) {
     return s;
 }
 
+std::array<ZoneLabel, 6> SlabZoneLabels(int32_t width, int32_t height) {
+    const int32_t q = width / 4, v = height / 2;
+    const std::string wide = std::string(18, ' ') + "\u3000\u3000";
+    return {{
+        {"edShow2", 0, 0, 2 * q, v, wide + "中央部(短辺ABA   長辺CBC)"},
+        {"edShow3", width / 2, 0, 2 * q, v, wide + "両端部(短辺DCD   長辺DAD)"},
+        {"edShow4", 0, v, q, v, std::string(10, ' ') + "端部(短辺A  長辺C)"},
+        {"edShow5", q, v, q, v, std::string(10, ' ') + "中央(短辺B  長辺B)"},
+        {"edShow6", 2 * q, v, q, v, std::string(10, ' ') + "端部(短辺D  長辺D)"},
+        {"edShow13", 3 * q, v, q, v, std::string(9, ' ') + "中央(短辺C  長辺A)"},
+    }};
+}
+
 std::optional<CellSize> DefaultCellSize(int32_t kind, int32_t grid, ClientSize own, ClientSize parent) {
     const GridSize g = ShapeOf(kind, grid);
     const int32_t C = g.Cols, R = g.Rows;

@@ -58,6 +58,15 @@ LstCaptionSwitches CaptionSwitchesOf(int32_t lstKind);
 inline constexpr std::array<const char*, 7> kOpeningGridHeader = {" No",    "Ｘｻｲｽﾞ", "Ｙｻｲｽﾞ", "位置",
                                                                   "コ控除", "型控除", "鉄控除"};
 
+// The six read-only zone labels over the picture panel of slabs and pressure slabs, placed
+// in a panel of client size width x height.
+struct ZoneLabel {
+    const char* Name;  // edShow2 .. edShow6, edShow13
+    int32_t Left, Top, Width, Height;
+    std::string Text;
+};
+std::array<ZoneLabel, 6> SlabZoneLabels(int32_t width, int32_t height);
+
 // Default cell sizes of grid `grid` (LstGridId) of `lstKind`, in pixels, from the client size
 // of the grid and of the panel that holds it; nullopt where the grid is not sized (no shape,
 // or the extra grid of base columns).

@@ -110,6 +110,28 @@ TEST(LstGridLayout, AdditionalPartGrids) {
     for (const Case& c : cases) EXPECT_EQ(AddGridColumnWidths(c.grid, c.width, c.memo), c.widths) << c.grid;
 }
 
+TEST(LstGridLayout, SlabZoneLabels) {
+    // A panel of 403 x 101: quarters of 100, halves of 50.
+    const auto labels = SlabZoneLabels(403, 101);
+    struct Expected {
+        const char* name;
+        int32_t left, top, width, height;
+    } const cases[] = {
+        {"edShow2", 0, 0, 200, 50},    {"edShow3", 201, 0, 200, 50},  {"edShow4", 0, 50, 100, 50},
+        {"edShow5", 100, 50, 100, 50}, {"edShow6", 200, 50, 100, 50}, {"edShow13", 300, 50, 100, 50},
+    };
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const ZoneLabel& l = labels[i];
+        EXPECT_STREQ(l.Name, cases[i].name);
+        EXPECT_EQ(l.Left, cases[i].left) << l.Name;
+        EXPECT_EQ(l.Top, cases[i].top) << l.Name;
+        EXPECT_EQ(l.Width, cases[i].width) << l.Name;
+        EXPECT_EQ(l.Height, cases[i].height) << l.Name;
+    }
+    EXPECT_EQ(labels[0].Text, "                  \u3000\u3000中央部(短辺ABA   長辺CBC)");
+    EXPECT_EQ(labels[5].Text, "         中央(短辺C  長辺A)");
+}
+
 TEST(LstGridLayout, DefaultCellSizes) {
     struct Case {
         int32_t kind, grid;
