@@ -112,17 +112,17 @@ ClientSize ClientOf(const QWidget* w) {
     return {r.width(), r.height()};
 }
 
-void SizeHeaderGrid(QTableWidget* grid, CellSize s) {
+// Every row and column the default size; a grid with header views gives them the same.
+void SizeGrid(QTableWidget* grid, CellSize s) {
     const int colW = std::max(s.ColWidth, kMinCell), rowH = std::max(s.RowHeight, kMinCell);
     grid->horizontalHeader()->setDefaultSectionSize(colW);
     grid->verticalHeader()->setDefaultSectionSize(rowH);
+    for (int col = 0; col < grid->columnCount(); ++col)
+        if (!grid->isColumnHidden(col)) grid->setColumnWidth(col, colW);
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (!grid->isRowHidden(row)) grid->setRowHeight(row, rowH);
     grid->horizontalHeader()->setFixedHeight(rowH);
     grid->verticalHeader()->setFixedWidth(colW);
-}
-
-void SizeCellGrid(QTableWidget* grid, CellSize s) {
-    grid->horizontalHeader()->setDefaultSectionSize(std::max(s.ColWidth, kMinCell));
-    grid->verticalHeader()->setDefaultSectionSize(std::max(s.RowHeight, kMinCell));
 }
 
 void PutTexts(QTableWidget* grid, const CellTexts& t, int32_t offset) {
@@ -183,10 +183,10 @@ void TListMenu::SizeLstGrids() {
     auto cell = [&](QTableWidget* grid, int32_t id) {
         return DefaultCellSize(kind, id, ClientOf(grid), ClientOf(grid));
     };
-    if (auto s = cell(ui_->sgrSize, kSizeGrid)) SizeHeaderGrid(ui_->sgrSize, *s);
-    if (auto s = cell(ui_->sgrIron, kIronGrid)) SizeHeaderGrid(ui_->sgrIron, *s);
-    if (auto s = cell(ui_->sgrSizeE, kSizeEGrid)) SizeCellGrid(ui_->sgrSizeE, *s);
-    if (auto s = cell(ui_->sgrExtra, kExtraGrid)) SizeCellGrid(ui_->sgrExtra, *s);
+    if (auto s = cell(ui_->sgrSize, kSizeGrid)) SizeGrid(ui_->sgrSize, *s);
+    if (auto s = cell(ui_->sgrIron, kIronGrid)) SizeGrid(ui_->sgrIron, *s);
+    if (auto s = cell(ui_->sgrSizeE, kSizeEGrid)) SizeGrid(ui_->sgrSizeE, *s);
+    if (auto s = cell(ui_->sgrExtra, kExtraGrid)) SizeGrid(ui_->sgrExtra, *s);
     QTableWidget* adds[] = {ui_->sgrAddC, ui_->sgrAddK, ui_->sgrAddT};
     for (int32_t g = 1; g <= 3; ++g) {
         QTableWidget* grid = adds[g - 1];

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "core/lists/LstFiles.h"
 #include "core/state/ProjectState.h"
@@ -94,6 +95,10 @@ TEST_F(ListMenuShowGui, TheFootingPageShowsItsGridsWithCaptions) {
     EXPECT_EQ(Text(size, 0, 0), "     2.500");
     EXPECT_EQ(Text(size, 2, 0), "     0.000");
     EXPECT_EQ(size->editTriggers(), QAbstractItemView::NoEditTriggers);
+    // The caption column is as wide as the value column, and the rows share the grid's height.
+    EXPECT_EQ(size->verticalHeader()->width(), size->columnWidth(0));
+    const int rowH = (size->contentsRect().height() - 7) / 6 - 1;
+    EXPECT_EQ(size->rowHeight(5), std::max(rowH, 8));
 
     auto* iron = Find<QTableWidget>(form, "sgrIron");
     ASSERT_EQ(iron->rowCount(), 6);
