@@ -1,13 +1,11 @@
 #include "gui/lists/LstMenu1.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QTableWidget>
 
 #include "core/base/FileErrorText.h"
 #include "core/base/ShiftJis.h"

@@ -48,10 +48,10 @@ class TListMenu : public QDialog {
     // of other controls read what the entry on show sets through EntryView().
   public:
     const LstEntryView& EntryView() const { return view_; }
-    // Shows or hides the rebar and cut-out grid rows that only void slabs use.
-    void ShowVoidRows(bool visible);
 
   private:
+    // Shows or hides the rebar and cut-out grid rows that only void slabs use.
+    void ShowVoidRows(bool visible);
     void SetLstGridSizes();
     void SetLstGridCaptions();
     void SizeLstGrids();
