@@ -47,6 +47,9 @@ class ResizeWatch : public QObject {
 
 constexpr int32_t kMinCell = 8;
 
+// Rows stay tall enough for their text; a grid that has no room for them scrolls.
+int MinRowHeight(const QWidget* grid) { return grid->fontMetrics().height() + 4; }
+
 QTableWidgetItem* TextItem(const std::string& text) {
     auto* item = new QTableWidgetItem(ToQString(text));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -114,7 +117,7 @@ ClientSize ClientOf(const QWidget* w) {
 
 // Every row and column the default size; a grid with header views gives them the same.
 void SizeGrid(QTableWidget* grid, CellSize s) {
-    const int colW = std::max(s.ColWidth, kMinCell), rowH = std::max(s.RowHeight, kMinCell);
+    const int colW = std::max(s.ColWidth, kMinCell), rowH = std::max(s.RowHeight, MinRowHeight(grid));
     grid->horizontalHeader()->setDefaultSectionSize(colW);
     grid->verticalHeader()->setDefaultSectionSize(rowH);
     for (int col = 0; col < grid->columnCount(); ++col)
@@ -191,7 +194,8 @@ void TListMenu::SizeLstGrids() {
     for (int32_t g = 1; g <= 3; ++g) {
         QTableWidget* grid = adds[g - 1];
         const auto w = AddGridColumnWidths(g, ClientOf(grid).Width, false);
-        grid->verticalHeader()->setFixedWidth(std::max(w[0], kMinCell));
+        // The line numbers keep room for " 10".
+        grid->verticalHeader()->setFixedWidth(std::max(w[0], grid->verticalHeader()->sizeHint().width()));
         for (int32_t col = 1; col < kAddGridCols; ++col) {
             const int width = std::max(w[static_cast<std::size_t>(col)], 0);
             grid->setColumnHidden(col - 1, width == 0);

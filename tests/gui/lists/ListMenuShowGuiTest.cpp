@@ -98,7 +98,7 @@ TEST_F(ListMenuShowGui, TheFootingPageShowsItsGridsWithCaptions) {
     // The caption column is as wide as the value column, and the rows share the grid's height.
     EXPECT_EQ(size->verticalHeader()->width(), size->columnWidth(0));
     const int rowH = (size->contentsRect().height() - 7) / 6 - 1;
-    EXPECT_EQ(size->rowHeight(5), std::max(rowH, 8));
+    EXPECT_EQ(size->rowHeight(5), std::max(rowH, size->fontMetrics().height() + 4));
 
     auto* iron = Find<QTableWidget>(form, "sgrIron");
     ASSERT_EQ(iron->rowCount(), 6);
