@@ -29,7 +29,7 @@ TListMenu::TListMenu(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
     connect(ui_->bnErase, &QPushButton::clicked, this, &TListMenu::bnEraseClick);
 }
 
-TListMenu::~TListMenu() = default;
+TListMenu::~TListMenu() { StopLstGrids(); }
 
 int TListMenu::Execute(QWidget* parent) {
     TListMenu window(parent);

@@ -53,6 +53,8 @@ class TListMenu : public QDialog {
     // Shows or hides the rebar and cut-out grid rows that only void slabs use.
     void ShowVoidRows(bool visible);
     void SetLstGridSizes();
+    // Before the members go: the children, destroyed after them, send this window nothing.
+    void StopLstGrids();
     void SetLstGridCaptions();
     void SizeLstGrids();
     void ShowEntryView();

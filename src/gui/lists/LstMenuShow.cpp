@@ -29,11 +29,14 @@ namespace tesk {
 
 namespace {
 
+constexpr const char* kResizeWatchName = "lstGridResizeWatch";
+
 // Calls back when the watched widget changes size.
 class ResizeWatch : public QObject {
   public:
     ResizeWatch(QObject* watched, std::function<void()> onResize)
         : QObject(watched), onResize_(std::move(onResize)) {
+        setObjectName(kResizeWatchName);
         watched->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override {
@@ -143,6 +146,12 @@ void TListMenu::SetLstGridSizes() {
         ReadOnly(g);
         new ResizeWatch(g, [this] { SizeLstGrids(); });
     }
+}
+
+void TListMenu::StopLstGrids() {
+    qDeleteAll(findChildren<QObject*>(kResizeWatchName));
+    // A name box losing the focus, for one, would still report a choice.
+    for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
 }
 
 void TListMenu::SetLstGridCaptions() {

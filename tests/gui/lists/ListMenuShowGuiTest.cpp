@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -97,8 +98,13 @@ TEST_F(ListMenuShowGui, TheFootingPageShowsItsGridsWithCaptions) {
     EXPECT_EQ(size->editTriggers(), QAbstractItemView::NoEditTriggers);
     // The caption column is as wide as the value column, and the rows share the grid's height.
     EXPECT_EQ(size->verticalHeader()->width(), size->columnWidth(0));
+    const int minRow = size->fontMetrics().height() + 4;
+    EXPECT_EQ(size->rowHeight(5), std::max((size->contentsRect().height() - 7) / 6 - 1, minRow));
+    form.resize(1000, 1600);  // room for rows above the least
+    QApplication::processEvents();
     const int rowH = (size->contentsRect().height() - 7) / 6 - 1;
-    EXPECT_EQ(size->rowHeight(5), std::max(rowH, size->fontMetrics().height() + 4));
+    EXPECT_GT(rowH, minRow);
+    EXPECT_EQ(size->rowHeight(5), rowH);
 
     auto* iron = Find<QTableWidget>(form, "sgrIron");
     ASSERT_EQ(iron->rowCount(), 6);
