@@ -9,6 +9,7 @@
 #include "core/base/ShiftJis.h"
 #include "core/lists/LstBarRows.h"
 #include "core/lists/LstEntry.h"
+#include "core/lists/LstGridLayout.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -149,24 +150,6 @@ std::optional<CellEditorLook> CellEditorFor(int32_t grid, int32_t col) {
     }
 }
 
-GridSize CutOutGridSize(int32_t lstKind) {
-    switch (lstKind) {
-        case kLstFooting:
-            return {5, 3};
-        case kLstGirder:
-            return {8, 4};
-        case kLstRPlate:
-        case kLstSlab:
-            return {12, 2};
-        case kLstColumn:
-        case kLstWall:
-        case kLstBaseColumn:
-            return {4, 2};
-        default:
-            return {};
-    }
-}
-
 CellKeyResult SizeEditKey(ListMenu& m, EditKey key, int32_t col, int32_t row, std::string_view text) {
     CellKeyResult r;
     if (const std::optional<int32_t> code = ArrowCode(key)) {
@@ -263,7 +246,7 @@ CellKeyResult IronEditKey(ListMenu& m, EditKey key, int32_t col, int32_t row, st
 }
 
 NavTarget MoveCutOutEditor(int32_t lstKind, int32_t col, int32_t row, int32_t code) {
-    const GridSize size = CutOutGridSize(lstKind);
+    const GridSize size = SetLstGridSizes(lstKind).SizeE;
     const int32_t lastCol = size.Cols - 1, lastRow = size.Rows - 1;
     NavTarget t{NavFocus::CutOutGrid, col, row};
     switch (code) {

@@ -44,10 +44,6 @@ struct CellEditorLook {
 };
 std::optional<CellEditorLook> CellEditorFor(int32_t grid, int32_t col);
 
-// Rows and columns of the cut-out grid of a member type, the fixed header row and column
-// included.
-GridSize CutOutGridSize(int32_t lstKind);
-
 enum class EditKey : uint8_t { Enter, Space, Up, Down, Left, Right, Other };
 
 // What a key in a cell editor did.

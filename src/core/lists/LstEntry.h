@@ -50,6 +50,8 @@ struct ListMenu {
     // Member types (1..8) whose files were refused as damaged when their page opened: their
     // lists read as empty, and writing them would put the empties over the damaged files.
     std::array<uint8_t, 9> ReadRefused{};
+    // 2: the section pictures are to be drawn once (the last picture's paint clears it).
+    int32_t PictureRedraw = 0;
 };
 
 // The name of the working entry of the current type.

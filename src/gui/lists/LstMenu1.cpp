@@ -1,13 +1,11 @@
 #include "gui/lists/LstMenu1.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QTableWidget>
 
 #include "core/base/FileErrorText.h"
 #include "core/base/ShiftJis.h"
@@ -23,9 +21,7 @@ namespace tesk {
 TListMenu::TListMenu(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TListMenu>()) {
     ui_->setupUi(this);
     m_.Dir = AppState().WorkDir;
-    ui_->sgrSize->horizontalHeader()->hide();
-    ui_->sgrSize->verticalHeader()->hide();
-    ui_->sgrSize->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SetLstGridSizes();
     connect(ui_->pcListControl, &QTabWidget::currentChanged, this, &TListMenu::pcListControlChange);
     connect(ui_->cbLstName, &QComboBox::activated, this, &TListMenu::cbLstNameChoice);
     connect(ui_->cbLstFloor, &QComboBox::currentIndexChanged, this, &TListMenu::cbLstFloorChange);
@@ -37,7 +33,7 @@ TListMenu::TListMenu(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
     CreateEditControls();
 }
 
-TListMenu::~TListMenu() = default;
+TListMenu::~TListMenu() { StopLstGrids(); }
 
 int TListMenu::Execute(QWidget* parent) {
     TListMenu window(parent);
@@ -88,9 +84,8 @@ void TListMenu::OpenPage(int32_t kind) {
     AppState().LastMemberType = kind;
     ui_->stTypeOwn->setCurrentIndex(kind - 1);
     FillFloorBoxes();
+    SetLstGridCaptions();
     ShowLstEntry();
-    ui_->cbLstName->setFocus();
-    ui_->cbLstName->lineEdit()->end(false);
 }
 
 void TListMenu::FillFloorBoxes() {
@@ -109,30 +104,19 @@ void TListMenu::FillFloorBoxes() {
     showing_ = false;
 }
 
-void TListMenu::ShowLstEntry() {
+void TListMenu::ShowLstEntry(bool showName) {
     showing_ = true;
     QComboBox* names = ui_->cbLstName;
+    const QString typed = names->currentText();
     names->clear();
     for (const std::string& n : LstNames(m_)) names->addItem(ToQString(n));
     names->setCurrentIndex(-1);
-    names->setEditText(ToQString(WorkingName(m_)));
-    ui_->edNumber->setText(QStringLiteral("No%1").arg(m_.LstIndex + 1));
-    ui_->lblMax->setText(QString::number(GetLstCount(m_.Data, m_.LstKind, AppState().CurrentFloor)));
-    ShowSizeGrid();
+    view_ = tesk::ShowLstEntry(m_, showName);
+    names->setEditText(view_.Name ? ToQString(*view_.Name) : typed);
+    ShowEntryView();
     RedrawPictures();
     ShowEditControls();
     showing_ = false;
-}
-
-void TListMenu::ShowSizeGrid() {
-    const GridSize size = SizeGridSize(m_.LstKind);
-    QTableWidget* grid = ui_->sgrSize;
-    grid->clearContents();
-    grid->setRowCount(size.Rows - 1);
-    grid->setColumnCount(size.Cols - 1);
-    for (int32_t row = 1; row < size.Rows; ++row)
-        for (int32_t col = 1; col < size.Cols; ++col)
-            grid->setItem(row - 1, col - 1, new QTableWidgetItem(ToQString(SizeCellText(m_, row, col))));
 }
 
 void TListMenu::pcListControlChange(int index) {

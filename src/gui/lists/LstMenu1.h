@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/lists/LstCellEdit.h"
+#include "core/lists/LstDisplay.h"
 #include "core/lists/LstEntry.h"
 #include "core/lists/LstPictures.h"
 
@@ -44,8 +45,7 @@ class TListMenu : public QDialog {
     void FormShow();
     void OpenPage(int32_t kind);
     void FillFloorBoxes();
-    void ShowLstEntry();
-    void ShowSizeGrid();
+    void ShowLstEntry(bool showName = true);
 
     void pcListControlChange(int index);
     void cbLstNameChoice(int index);
@@ -89,6 +89,21 @@ class TListMenu : public QDialog {
     void FillTypeBoxes();
     // Gone before the window's widgets are, so that their last events reach none of this.
     std::unique_ptr<LstEditParts, void (*)(LstEditParts*)> edit_{nullptr, nullptr};
+    // Entry display and the dress of the grids per member type (LstMenuShow.cpp). The panels
+    // of other controls read what the entry on show sets through EntryView().
+  public:
+    const LstEntryView& EntryView() const { return view_; }
+
+  private:
+    // Shows or hides the rebar and cut-out grid rows that only void slabs use.
+    void ShowVoidRows(bool visible);
+    void SetLstGridSizes();
+    // Before the members go: the children, destroyed after them, send this window nothing.
+    void StopLstGrids();
+    void SetLstGridCaptions();
+    void SizeLstGrids();
+    void ShowEntryView();
+    LstEntryView view_;
 
     std::unique_ptr<Ui::TListMenu> ui_;  // the form, LstMenu1.ui
     ListMenu m_;

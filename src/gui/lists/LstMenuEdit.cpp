@@ -63,12 +63,20 @@ class LstEditParts : public QObject {
 
 namespace {
 
+// How far a grid's cell numbers run ahead of its Qt indexes: the cut-out and extra grids hold
+// their caption row and column as cells, the others in their header views.
+int32_t CaptionCells(const QTableWidget* grid) {
+    const QString name = grid->objectName();
+    return name == QLatin1String("sgrSizeE") || name == QLatin1String("sgrExtra") ? 0 : 1;
+}
+
 QTableWidgetItem* CellItem(QTableWidget* grid, int32_t col, int32_t row) {
-    if (row < 1 || col < 1 || row > grid->rowCount() || col > grid->columnCount()) return nullptr;
-    QTableWidgetItem* item = grid->item(row - 1, col - 1);
+    const int32_t r = row - CaptionCells(grid), c = col - CaptionCells(grid);
+    if (row < 1 || col < 1 || r >= grid->rowCount() || c >= grid->columnCount()) return nullptr;
+    QTableWidgetItem* item = grid->item(r, c);
     if (!item) {
         item = new QTableWidgetItem;
-        grid->setItem(row - 1, col - 1, item);
+        grid->setItem(r, c, item);
     }
     return item;
 }
@@ -366,11 +374,11 @@ void TListMenu::PlaceCellEditor(int32_t col, int32_t row, int32_t grid) {
     if (!look) return;
     QTableWidget* g = edit_->grids[static_cast<std::size_t>(grid)];
     QLineEdit* ed = edit_->editors[static_cast<std::size_t>(grid)];
-    if (row >= 1 && col >= 1 && row <= g->rowCount() && col <= g->columnCount())
-        g->scrollTo(g->model()->index(row - 1, col - 1));
-    ed->setGeometry(g->columnViewportPosition(col - 1), g->rowViewportPosition(row - 1),
-                    g->columnWidth(col - 1) + look->WidthDelta,
-                    g->verticalHeader()->defaultSectionSize() + 2);
+    const int32_t r = row - CaptionCells(g), c = col - CaptionCells(g);
+    if (row >= 1 && col >= 1 && r < g->rowCount() && c < g->columnCount())
+        g->scrollTo(g->model()->index(r, c));
+    ed->setGeometry(g->columnViewportPosition(c), g->rowViewportPosition(r),
+                    g->columnWidth(c) + look->WidthDelta, g->verticalHeader()->defaultSectionSize() + 2);
     if (look->InputMethodOpen) ed->setAttribute(Qt::WA_InputMethodEnabled, *look->InputMethodOpen);
     if (look->MaxLength) ed->setMaxLength(*look->MaxLength);
 }
@@ -454,7 +462,8 @@ void TListMenu::ShowCellResult(const CellKeyResult& r) {
 }
 
 void TListMenu::GridClicked(int32_t grid, int row, int column) {
-    const int32_t col = column + 1, r = row + 1;
+    const int32_t skip = CaptionCells(edit_->grids[static_cast<std::size_t>(grid)]);
+    const int32_t col = column + skip, r = row + skip;
     edit_->editCol = col;
     edit_->editRow = r;
     switch (grid) {

@@ -189,37 +189,41 @@ TEST_F(ListMenuEditGui, SpaceSwitchesThePitchOfAStirrup) {
     Open(kLstGirder);
     QTableWidget* bars = Grid("sgrIron", 13, 3);
     auto* ed = Find<QLineEdit>("edIron1");
-    ClickCell(bars, 5, 0);  // the stirrup's number
+    ClickCell(bars, 5, 0);  // the stirrup's number; a new girder's stirrups go by pitch
     ASSERT_TRUE(ed->isVisible());
     SendKeyClick(ed, Qt::Key_Space);
-    EXPECT_EQ(ed->text().toStdString(), "@");
-    SendKeyClick(ed, Qt::Key_Space);
     EXPECT_EQ(ed->text().toStdString(), "本");
+    SendKeyClick(ed, Qt::Key_Space);
+    EXPECT_EQ(ed->text().toStdString(), "@");
     EXPECT_EQ(ed->cursorPosition(), 1);
 }
 
 TEST_F(ListMenuEditGui, CutOutAndExtraEditors) {
     Open(kLstFooting);
-    QTableWidget* cut = Grid("sgrSizeE", 4, 2);
+    QApplication::processEvents();  // the grids take their final sizes
+    // These grids hold their caption row and column as cells: cell (row, column) is item (row, column).
+    auto* cut = Find<QTableWidget>("sgrSizeE");
     auto* ed = Find<QLineEdit>("edSizeE");
-    ClickCell(cut, 3, 0);
+    ClickCell(cut, 4, 1);
     ASSERT_TRUE(ed->isVisible());
-    EXPECT_EQ(ed->width(), cut->columnWidth(0));
+    EXPECT_EQ(ed->width(), cut->columnWidth(1));
     TypeEnter(ed, "1.5");
     EXPECT_FLOAT_EQ(M().Work.Footing.CutOut[3][0], 1.5f);
-    EXPECT_EQ(Text(cut, 3, 0), "     1.500");
-    EXPECT_EQ(ed->x(), cut->columnViewportPosition(1));
+    EXPECT_EQ(Text(cut, 4, 1), "     1.500");
+    EXPECT_EQ(ed->x(), cut->columnViewportPosition(2));
     TypeEnter(ed, "100000");
     EXPECT_EQ(ed->text().toStdString(), "0");
     EXPECT_FLOAT_EQ(M().Work.Footing.CutOut[3][1], 0.0f);
 
-    QTableWidget* extra = Grid("sgrExtra", 3, 1);
+    // No page shows the extra grid; shown here to reach its editor.
+    auto* extra = Find<QTableWidget>("sgrExtra");
+    extra->show();
     auto* edExtra = Find<QLineEdit>("edExtra");
-    ClickCell(extra, 2, 0);
+    ClickCell(extra, 3, 1);
     ASSERT_TRUE(edExtra->isVisible());
     TypeEnter(edExtra, "0.2");
     EXPECT_FLOAT_EQ(M().Work.Footing.Rubble, 0.2f);
-    EXPECT_EQ(Text(extra, 2, 0), "     0.200");
+    EXPECT_EQ(Text(extra, 3, 1), "     0.200");
 }
 
 TEST_F(ListMenuEditGui, MemoSwitchAndF1ShowTheOtherColumn) {

@@ -210,7 +210,8 @@ TEST_F(ListMenuGui, EraseDeletesTheEntryOnShowAfterAsking) {
     Q_EMIT names->activated(1);
     messages.Answer({MsgResult::Cancel});
     erase->click();
-    EXPECT_EQ(messages.LastText(), " ( FG2 ) を抹消します");
+    // The section box shows the page's caption.
+    EXPECT_EQ(messages.LastText(), std::string("     梁      ") + " ( FG2 ) を抹消します");
     EXPECT_EQ(form.State().Data.Girders[1].size(), 2u);
 
     messages.Answer({MsgResult::Ok});
