@@ -177,9 +177,9 @@ std::string LeaveBaseLevel(ListMenu& m, BaseLevel which, std::string_view box) {
     return TakeLevel(m, which, box).Text;
 }
 
-std::string EnterBaseLevel(ListMenu& m, BaseLevel which, std::string_view box) {
+LevelEntered EnterBaseLevel(ListMenu& m, BaseLevel which, std::string_view box) {
     const Taken t = TakeLevel(m, which, box);
-    return t.Ok ? FloatToStr3(*LevelOf(m, which)) : t.Text;
+    return {t.Ok, t.Ok ? FloatToStr3(*LevelOf(m, which)) : t.Text};
 }
 
 bool ApplyBaseLevelToFloor(ListMenu& m, BaseLevel which, std::string_view box) {

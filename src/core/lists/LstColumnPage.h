@@ -80,7 +80,11 @@ std::string ClickBaseLevel(ListMenu& m, BaseLevel which, int32_t item, std::stri
 // Leaving the radio group or the box: the box's value is taken when the value is not 9999.
 std::string LeaveBaseLevel(ListMenu& m, BaseLevel which, std::string_view box);
 // Enter in the box: its value is taken whatever the radio group shows, and shown as F3.
-std::string EnterBaseLevel(ListMenu& m, BaseLevel which, std::string_view box);
+struct LevelEntered {
+    bool Taken = false;  // false: refused, the box keeps the focus
+    std::string Text;    // the box's new text
+};
+LevelEntered EnterBaseLevel(ListMenu& m, BaseLevel which, std::string_view box);
 // The value (taken from the box unless it is 9999) for every base column of CurrentFloor,
 // after the question. False when nothing changed (answered Cancel, a refused box, or a floor
 // the building does not have).

@@ -31,6 +31,7 @@ TListMenu::TListMenu(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
     connect(ui_->cbLstFloor, &QComboBox::currentIndexChanged, this, &TListMenu::cbLstFloorChange);
     ui_->cbLstName->lineEdit()->installEventFilter(this);
     connect(ui_->bnErase, &QPushButton::clicked, this, &TListMenu::bnEraseClick);
+    CreateOwnPanels();
 }
 
 TListMenu::~TListMenu() = default;
@@ -115,6 +116,7 @@ void TListMenu::ShowLstEntry() {
     ui_->edNumber->setText(QStringLiteral("No%1").arg(m_.LstIndex + 1));
     ui_->lblMax->setText(QString::number(GetLstCount(m_.Data, m_.LstKind, AppState().CurrentFloor)));
     ShowSizeGrid();
+    ShowOwnPanels();
     showing_ = false;
 }
 

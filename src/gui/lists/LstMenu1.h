@@ -14,6 +14,9 @@ class TListMenu;
 
 namespace tesk {
 
+class LstColumnPanel;
+class LstSlabPanel;
+
 class TListMenu : public QDialog {
     Q_OBJECT
   public:
@@ -43,6 +46,18 @@ class TListMenu : public QDialog {
     void cbLstFloorChange(int index);
     void cbLstNameEnter();
     void bnEraseClick();
+
+    // The own controls of the column, base-column, slab and pressure-slab pages
+    // (LstMenuOwnPanels.cpp).
+    void CreateOwnPanels();
+    void ShowOwnPanels();
+    void ConnectColumnLink();
+    void btnBColumnClick();
+    LstColumnPanel* columnPanel_ = nullptr;
+    LstColumnPanel* baseColumnPanel_ = nullptr;
+    LstSlabPanel* slabPanel_ = nullptr;
+    LstSlabPanel* rplatePanel_ = nullptr;
+    bool columnLinkConnected_ = false;
 
     std::unique_ptr<Ui::TListMenu> ui_;  // the form, LstMenu1.ui
     ListMenu m_;

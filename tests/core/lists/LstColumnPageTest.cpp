@@ -158,7 +158,8 @@ TEST_F(LstColumnPageTest, TopAndRiseFromTheBoxes) {
     b.TopLevel = kNotSet;
     b.BarRise = 1;
     // Enter takes the value whatever the radio group shows.
-    EXPECT_EQ(EnterBaseLevel(m, BaseLevel::Top, "2.5"), "2.500");
+    EXPECT_EQ(EnterBaseLevel(m, BaseLevel::Top, "2.5").Text, "2.500");
+    EXPECT_TRUE(EnterBaseLevel(m, BaseLevel::Top, "2.5").Taken);
     EXPECT_EQ(b.TopLevel, 2.5f);
     EXPECT_EQ(ShowBaseLevel(m, BaseLevel::Top).Item, 1);
     EXPECT_EQ(ShowBaseLevel(m, BaseLevel::Top).Text, "2.500");
@@ -194,8 +195,14 @@ TEST_F(LstColumnPageTest, NegativeOrWrongRiseIsRefused) {
         ListMenu m = Page(kLstBaseColumn);
         m.Work.BaseColumn.BarRise = 1.5f;
         messages.shown.clear();
-        const std::string box =
-            c.enter ? EnterBaseLevel(m, BaseLevel::Rise, c.text) : LeaveBaseLevel(m, BaseLevel::Rise, c.text);
+        std::string box;
+        if (c.enter) {
+            const LevelEntered e = EnterBaseLevel(m, BaseLevel::Rise, c.text);
+            EXPECT_FALSE(e.Taken) << c.text;
+            box = e.Text;
+        } else {
+            box = LeaveBaseLevel(m, BaseLevel::Rise, c.text);
+        }
         EXPECT_EQ(box, c.box) << c.text << c.enter;
         EXPECT_EQ(m.Work.BaseColumn.BarRise, 1.5f) << c.text << c.enter;
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message}) << c.text << c.enter;
