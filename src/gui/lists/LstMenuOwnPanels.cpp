@@ -55,6 +55,8 @@ void TListMenu::ShowOwnPanels() {
             if (auto* link = findChild<QAbstractButton*>(QStringLiteral("cbCBEqual"))) {
                 const QSignalBlocker block(link);
                 link->setChecked(m_.Data.LinkFlag != 0);
+                // Base columns exist up to the floor above the basements.
+                link->setEnabled(AppState().CurrentFloor <= Building().ProjectHeader.FloorsBelow + 2);
             }
             break;
         }

@@ -279,6 +279,23 @@ TEST_F(ListMenuColumnGui, TopAndRiseOfTheBaseColumnAndTheWholeFloor) {
     Close(again);
 }
 
+TEST_F(ListMenuColumnGui, TheLinkBoxIsOffAboveTheBaseColumnFloors) {
+    TListMenu form;
+    auto* link = new QPushButton(&form);
+    link->setObjectName(QStringLiteral("cbCBEqual"));
+    link->setCheckable(true);
+    auto* help = new QPushButton(&form);
+    help->setObjectName(QStringLiteral("Button15"));
+    Open(form, kLstColumn);
+    EXPECT_TRUE(link->isEnabled());
+    help->click();
+    EXPECT_EQ(messages.LastText(), kColumnLinkHelp);
+    form.findChild<QComboBox*>("cbLstFloor")->setCurrentIndex(0);  // RF
+    EXPECT_EQ(AppState().CurrentFloor, 3);
+    EXPECT_FALSE(link->isEnabled());
+    Close(form);
+}
+
 // A building of one floor has no base columns: the floor-wide buttons touch nothing.
 TEST_F(ListMenuColumnGui, FloorButtonsOfAOneFloorBuildingDoNothing) {
     TListMenu form;
