@@ -8,11 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/base/Messages.h"
-#include "core/lists/LstEntry.h"
 #include "gui/base/QtConvert.h"
 #include "gui/lists/LstPanelParts.h"
 
