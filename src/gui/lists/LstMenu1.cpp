@@ -31,6 +31,7 @@ TListMenu::TListMenu(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
         connect(overview, &QPushButton::clicked, this, &TListMenu::btSecLstClick);
     CreatePictureBoxes();
     CreateEditControls();
+    CreateOwnPanels();
 }
 
 TListMenu::~TListMenu() { StopLstGrids(); }
@@ -116,6 +117,7 @@ void TListMenu::ShowLstEntry(bool showName) {
     ShowEntryView();
     RedrawPictures();
     ShowEditControls();
+    ShowOwnPanels();
     showing_ = false;
 }
 

@@ -23,6 +23,8 @@ namespace tesk {
 
 class LstPictureBox;
 class LstEditParts;
+class LstColumnPanel;
+class LstSlabPanel;
 
 class TListMenu : public QDialog {
     Q_OBJECT
@@ -104,6 +106,17 @@ class TListMenu : public QDialog {
     void SizeLstGrids();
     void ShowEntryView();
     LstEntryView view_;
+    // The own controls of the column, base-column, slab and pressure-slab pages
+    // (LstMenuOwnPanels.cpp).
+    void CreateOwnPanels();
+    void ShowOwnPanels();
+    void ConnectColumnLink();
+    void btnBColumnClick();
+    LstColumnPanel* columnPanel_ = nullptr;
+    LstColumnPanel* baseColumnPanel_ = nullptr;
+    LstSlabPanel* slabPanel_ = nullptr;
+    LstSlabPanel* rplatePanel_ = nullptr;
+    bool columnLinkConnected_ = false;
 
     std::unique_ptr<Ui::TListMenu> ui_;  // the form, LstMenu1.ui
     ListMenu m_;
