@@ -8,6 +8,9 @@
 
 #include "core/lists/LstEntry.h"
 
+class QFocusEvent;
+class QKeyEvent;
+
 namespace Ui {
 class TListMenu;
 }
@@ -27,8 +30,14 @@ class TListMenu : public QDialog {
 
     void done(int result) override;
 
+    // Tab put the additional-part editor on (grid, row): grid 2..4 as numbered in the grid
+    // layouts, row 1..10 counted as the grid's own rows.
+    void PlaceAddEditor(int grid, int row);
+
   protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -37,12 +46,34 @@ class TListMenu : public QDialog {
     void FillFloorBoxes();
     void ShowLstEntry();
     void ShowSizeGrid();
+    void FillLstNameBox();
+    void EnablePageControls();
+    // Runs a handler; a file that cannot be written ends in the program's own message.
+    template <class F>
+    void Guarded(F&& step);
+
+    bool KeyFilter(QWidget* target, QKeyEvent* event);
+    bool FocusFilter(QObject* watched, QFocusEvent* event);
 
     void pcListControlChange(int index);
+    void pcListControlEnter();
+    void pcListControlExit();
     void cbLstNameChoice(int index);
     void cbLstFloorChange(int index);
     void cbLstNameEnter();
+    void cbCopyEnter();
+    void cbCopyKeyEnter();
+    void cbCopyFlChange(int index);
     void bnEraseClick();
+    void bnReInputClick();
+    void RegisterNext(bool fillNames);
+    void PreviousClick();
+    void NextClick();
+    void FloorUpClick();
+    void FloorDownClick();
+    void EscapeKey();
+    void HoopEditKey();
+    void TabKey();
 
     std::unique_ptr<Ui::TListMenu> ui_;  // the form, LstMenu1.ui
     ListMenu m_;

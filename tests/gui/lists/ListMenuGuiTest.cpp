@@ -77,7 +77,8 @@ TEST_F(ListMenuGui, OpensOnTheLastTypeAtTheEndOfFloorOne) {
 
     auto* names = Find<QComboBox>(form, "cbLstName");
     EXPECT_EQ(Items(names), (std::vector<std::string>{"FG1", "FG2"}));
-    EXPECT_EQ(names->currentText().toStdString(), "");
+    // The name box, focused at a new entry, proposes the prefix of the last name.
+    EXPECT_EQ(names->currentText().toStdString(), "FG");
     EXPECT_EQ(Find<QLineEdit>(form, "edNumber")->text().toStdString(), "No3");
     EXPECT_EQ(Find<QLabel>(form, "lblMax")->text().toStdString(), "2");
     // Floor boxes list the floors from the top down.
