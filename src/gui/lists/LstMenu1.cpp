@@ -126,17 +126,14 @@ void TListMenu::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TListMenu::eventFilter(QObject* watched, QEvent* event) {
+    // The filter sees every event of the program: the cheap test first.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::FocusIn && type != QEvent::FocusOut)
+        return QDialog::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || (widget != this && !isAncestorOf(widget))) return QDialog::eventFilter(watched, event);
-    switch (event->type()) {
-        case QEvent::KeyPress:
-            return KeyFilter(widget, static_cast<QKeyEvent*>(event));
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-            return FocusFilter(watched, static_cast<QFocusEvent*>(event));
-        default:
-            return QDialog::eventFilter(watched, event);
-    }
+    if (type == QEvent::KeyPress) return KeyFilter(widget, static_cast<QKeyEvent*>(event));
+    return FocusFilter(watched, static_cast<QFocusEvent*>(event));
 }
 
 bool TListMenu::KeyFilter(QWidget* target, QKeyEvent* event) {

@@ -64,8 +64,8 @@ TEST_F(LstMenuMovesTest, FloorDownCyclesWithinTheFloorsOfEachType) {
     struct Case {
         int32_t kind, from, want;
     } const cases[] = {
-        {kLstGirder, 1, 5},     {kLstGirder, 3, 2},     {kLstGirder, 2, 1},     {kLstColumn, 2, 5},
-        {kLstColumn, 4, 3},     {kLstBaseColumn, 2, 3}, {kLstBaseColumn, 3, 2},
+        {kLstGirder, 1, 5}, {kLstGirder, 3, 2},     {kLstGirder, 2, 1},     {kLstColumn, 2, 5},
+        {kLstColumn, 4, 3}, {kLstBaseColumn, 2, 3}, {kLstBaseColumn, 3, 2},
     };
     BaseColumns(2, {"C1"});
     BaseColumns(3, {"C1"});
@@ -223,7 +223,8 @@ TEST_F(LstMenuMovesTest, KeysOfTheWindow) {
     for (const auto& c : cases) {
         m.LstKind = c.kind;
         EXPECT_EQ(ListKeyActionFor(m, c.key, c.focus), c.want)
-            << c.kind << " key " << static_cast<int>(c.key) << " focus " << c.focus.NameBox << c.focus.RegisterButton;
+            << c.kind << " key " << static_cast<int>(c.key) << " focus " << c.focus.NameBox
+            << c.focus.RegisterButton;
     }
     EXPECT_EQ(HoopEditName(kLstColumn), "edHoopKei1");
     EXPECT_EQ(HoopEditName(kLstBaseColumn), "edHoopKei5");
@@ -291,7 +292,7 @@ TEST_F(LstMenuMovesTest, CopyBoxOffersTheCopyFloorsNames) {
     AppState().CurrentFloor = 2;
     m.LstIndex = 1;
     FetchLstEntry(m);
-    m.CopyFloor = 1;  // no columns on the foundation floor
+    m.CopyFloor = 1;                                             // no columns on the foundation floor
     EXPECT_EQ(CopyBoxNames(m), std::vector<std::string>{"C1"});  // not the working entry's own
     EXPECT_EQ(m.CopyFloor, 2);
     m.CopyFloor = 0;
@@ -402,7 +403,8 @@ TEST_F(LstMenuMovesTest, SlabNamesBeginningWithVsAreVoid) {
         FetchLstEntry(m);
         InitLstEntry(m);
         ASSERT_EQ(EnterLstName(m, c.name).Kind, NameEnter::Registered) << c.name;
-        const SlabVoidPartRecord& part = c.kind == kLstSlab ? m.Data.SlabVoids.at(0) : m.Data.RPlateVoids.at(0);
+        const SlabVoidPartRecord& part =
+            c.kind == kLstSlab ? m.Data.SlabVoids.at(0) : m.Data.RPlateVoids.at(0);
         EXPECT_EQ(part.Flag0, c.flag0) << c.name;
         EXPECT_EQ(part.Flag1, c.flag1) << c.name;
     }
