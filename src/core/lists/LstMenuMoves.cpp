@@ -27,7 +27,19 @@ int32_t ArriveOnFloor(ListMenu& m) {
     return FloorItem(AppState().CurrentFloor);
 }
 
-bool AtLastBaseColumn(const ListMenu& m) { return m.LstKind == kLstBaseColumn && m.LstIndex >= Count(m) - 1; }
+// A registered entry stored and the next one fetched; base columns end at their last entry,
+// with `lastMessage`.
+bool StoreAndStepOn(ListMenu& m, const char* lastMessage) {
+    if (m.LstIndex >= Count(m)) return false;
+    if (!StoreLstEntry(m, m.LstIndex, AppState().CurrentFloor)) return false;
+    if (m.LstKind == kLstBaseColumn && m.LstIndex >= Count(m) - 1) {
+        Messages().Notice(lastMessage);
+        return false;
+    }
+    ++m.LstIndex;
+    FetchLstEntry(m);
+    return true;
+}
 
 }  // namespace
 
@@ -47,17 +59,7 @@ bool MayChangeLists(ListMenu& m) {
     return true;
 }
 
-bool RegisterAndNext(ListMenu& m) {
-    if (m.LstIndex >= Count(m)) return false;
-    if (!StoreLstEntry(m, m.LstIndex, AppState().CurrentFloor)) return false;
-    if (AtLastBaseColumn(m)) {
-        Messages().Notice(kBaseColumnRegisteredLast);
-        return false;
-    }
-    ++m.LstIndex;
-    FetchLstEntry(m);
-    return true;
-}
+bool RegisterAndNext(ListMenu& m) { return StoreAndStepOn(m, kBaseColumnRegisteredLast); }
 
 bool PreviousEntry(ListMenu& m) {
     if (m.LstIndex <= 0) return false;
@@ -67,17 +69,7 @@ bool PreviousEntry(ListMenu& m) {
     return true;
 }
 
-bool NextEntry(ListMenu& m) {
-    if (m.LstIndex > Count(m) - 1) return false;
-    if (!StoreLstEntry(m, m.LstIndex, AppState().CurrentFloor)) return false;
-    if (AtLastBaseColumn(m)) {
-        Messages().Notice(kBaseColumnNoFurther);
-        return false;
-    }
-    ++m.LstIndex;
-    FetchLstEntry(m);
-    return true;
-}
+bool NextEntry(ListMenu& m) { return StoreAndStepOn(m, kBaseColumnNoFurther); }
 
 std::optional<int32_t> StepListFloorDown(ListMenu& m) {
     if (!LstHasFloors(m.LstKind)) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -219,6 +220,12 @@ void TListMenu::FormShow() {
 }
 
 void TListMenu::OpenPage(int32_t kind) {
+    for (QTableWidget* grid : {ui_->sgrSize, ui_->sgrIron, ui_->sgrSizeE, ui_->sgrExtra, ui_->sgrAddC,
+                               ui_->sgrAddK, ui_->sgrAddT}) {
+        const QSignalBlocker block(grid);
+        grid->scrollToTop();
+        grid->horizontalScrollBar()->setValue(0);
+    }
     OpenLstPage(m_, kind);
     AppState().LastMemberType = kind;
     ui_->stTypeOwn->setCurrentIndex(kind - 1);
@@ -252,11 +259,7 @@ void TListMenu::FillFloorBoxes() {
 
 void TListMenu::ShowLstEntry() {
     showing_ = true;
-    QComboBox* names = ui_->cbLstName;
-    names->clear();
-    for (const std::string& n : LstNames(m_)) names->addItem(ToQString(n));
-    names->setCurrentIndex(-1);
-    names->setEditText(ToQString(WorkingName(m_)));
+    FillNameItems(ToQString(WorkingName(m_)));
     ui_->edNumber->setText(QStringLiteral("No%1").arg(m_.LstIndex + 1));
     ui_->lblMax->setText(QString::number(GetLstCount(m_.Data, m_.LstKind, AppState().CurrentFloor)));
     ShowSizeGrid();
@@ -274,16 +277,19 @@ void TListMenu::ShowSizeGrid() {
             grid->setItem(row - 1, col - 1, new QTableWidgetItem(ToQString(SizeCellText(m_, row, col))));
 }
 
-void TListMenu::FillLstNameBox() {
-    showing_ = true;
+void TListMenu::FillNameItems(const QString& text) {
     QComboBox* names = ui_->cbLstName;
-    const QString text = names->currentText();
     names->clear();
     for (const std::string& n : LstNames(m_)) names->addItem(ToQString(n));
     names->setCurrentIndex(-1);
+    names->setEditText(text);
+}
+
+void TListMenu::FillLstNameBox() {
+    showing_ = true;
     const bool newEntry = m_.LstIndex >= GetLstCount(m_.Data, m_.LstKind, AppState().CurrentFloor);
-    names->setEditText(newEntry ? ToQString(ProposeLstName(m_)) : text);
-    names->lineEdit()->end(false);
+    FillNameItems(newEntry ? ToQString(ProposeLstName(m_)) : ui_->cbLstName->currentText());
+    ui_->cbLstName->lineEdit()->end(false);
     showing_ = false;
 }
 

@@ -47,6 +47,7 @@ class TListMenu : public QDialog {
     void ShowLstEntry();
     void ShowSizeGrid();
     void FillLstNameBox();
+    void FillNameItems(const QString& text);  // the names of the list, the box showing `text`
     void EnablePageControls();
     // Runs a handler; a file that cannot be written ends in the program's own message.
     template <class F>
