@@ -374,6 +374,7 @@ void TListMenu::bnEraseClick() {
     if (!EraseLstEntry(m_, ui_->edSection->text().toStdString(), ui_->cbLstName->currentText().toStdString()))
         return;
     ShowLstEntry();
+    FillLstNameBox();
 }
 
 void TListMenu::bnReInputClick() {

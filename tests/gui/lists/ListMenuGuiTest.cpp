@@ -365,6 +365,12 @@ TEST_F(ListMenuGui, EntriesMadeAndMovedAreThereAfterReopening) {
         EXPECT_EQ(messages.LastText(), kNameMissing);  // nothing to store at a new entry
         EXPECT_TRUE(form.isVisible());
         EXPECT_EQ(form.State().AddPartEditMode, 1);
+        const std::size_t shown = messages.shown.size();
+        SendKeyClick(&form, Qt::Key_Return);                               // no default button to press
+        SendKeyClick(Find<QComboBox>(form, "cbLstName"), Qt::Key_Escape);  // dropped in the name box
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.State().AddPartEditMode, 1);
+        EXPECT_EQ(messages.shown.size(), shown) << messages.LastText();
         EXPECT_FALSE(Find<QLabel>(form, "Label35")->isHidden());
         form.accept();
     }
