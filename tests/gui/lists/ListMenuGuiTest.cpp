@@ -16,6 +16,8 @@
 #include "core/base/Files.h"
 #include "core/lists/LstFiles.h"
 #include "core/lists/LstMenuMoves.h"
+#include "core/lists/LstNavigation.h"
+#include "core/shiyo/ShiyoFiles.h"
 #include "core/state/ProjectState.h"
 #include "gui/app/SecondMenu1.h"
 #include "gui/lists/LstMenu1.h"
@@ -335,6 +337,22 @@ TEST_F(ListMenuGui, ControlsFollowThePage) {
         EXPECT_EQ(Find<QWidget>(form, "bnErase")->isEnabled(), kind != kLstBaseColumn) << kind;
         EXPECT_EQ(Find<QWidget>(form, "btnBColumn")->isHidden(), kind != kLstBaseColumn) << kind;
     }
+    EXPECT_EQ(messages.LastText(), kNoColumnsForBase);  // the project has no columns
+    EXPECT_EQ(NumberShown(form), "No1");
+}
+
+// The names the additional-part and concrete boxes offer come with the window.
+TEST_F(ListMenuGui, TheShiyoNamesAreReadOnOpening) {
+    ShiyoData shiyo;
+    shiyo.Types.ConcreteNames[1] = "FC24";
+    shiyo.Symbols[1].Symbols[0] = "K1";
+    SaveShiyoTypeFiles(shiyo, work.Path());
+    test::TempDir prog;
+    SaveShiyoKikakuFiles(shiyo, FootingJointTable{}, prog.Path());
+    AppState().ProgDir = prog.Path();
+    TListMenu form;
+    EXPECT_EQ(form.State().ConcreteNames[1], "FC24");
+    EXPECT_EQ(form.State().SpecSymbols[10], "K1");
 }
 
 // Entries typed, moved between, registered and closed; the window opened again shows them.
