@@ -444,7 +444,7 @@ void FixLstFloor(ListMenu& m) {
     if (AppState().CurrentFloor == 1 &&
         (m.LstKind == kLstColumn || m.LstKind == kLstBaseColumn || m.LstKind == kLstVoidSlab))
         AppState().CurrentFloor = 2;
-    if (m.LstKind == kLstBaseColumn && AppState().CurrentFloor > Building().ProjectHeader.FloorsBelow + 2)
+    if (m.LstKind == kLstBaseColumn && AppState().CurrentFloor > LastLinkedFloor())
         AppState().CurrentFloor = 2;
     m.CopyFloor = AppState().CurrentFloor;
 }

@@ -50,8 +50,15 @@ struct ListMenu {
     // Member types (1..8) whose files were refused as damaged when their page opened: their
     // lists read as empty, and writing them would put the empties over the damaged files.
     std::array<uint8_t, 9> ReadRefused{};
-    // 2: the section pictures are to be drawn once (the last picture's paint clears it).
+    // 2: the section pictures are to be drawn.
     int32_t PictureRedraw = 0;
+    // While 1, the copy box copies only the additional part of its source.
+    uint8_t AddPartEditMode = 0;
+    int32_t AddGridCycle = 0;  // the additional-part grid Tab went to last, 1..3; 0 none yet
+    // The project's concrete type names (type i + 1 at [i]) and the symbol names of the five
+    // shiyo sets, ten each, as the window read them when it opened.
+    std::array<std::string, 100> ConcreteNames;
+    std::array<std::string, 50> SpecSymbols;
 };
 
 // The name of the working entry of the current type.

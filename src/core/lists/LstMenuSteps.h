@@ -16,6 +16,7 @@ inline constexpr const char* kNothingToErase = "抹消データがありませ�
 enum class NameEnter : uint8_t {
     Blank,       // nothing but blanks: the box is emptied
     Reset,       // taken or against the prefix rule: the box gets the type's prefix
+    Kept,        // the lists may not change (MayChangeLists): the box gets the entry's name
     Registered,  // the working entry went into the list under the name
 };
 struct NameEnterResult {
@@ -23,7 +24,10 @@ struct NameEnterResult {
     std::string BoxText;  // what the name box is to show
 };
 // Enter in the name box. An accepted name registers the working entry (a base column keeps
-// its column's name); an appended entry starts with the type's new-entry defaults.
+// its column's name); an appended entry starts with the type's new-entry defaults. A column
+// or girder given a new name takes the hoop shapes and tie-bar range, or the STR shape, of the
+// entry before it, a girder's continuous footing becomes "なし", and a slab or pressure slab
+// named "VS..." (any case) is a void one.
 NameEnterResult EnterLstName(ListMenu& m, std::string_view text);
 
 // 現ﾃﾞｰﾀ抹消: asks "<section> ( <name> ) を抹消します" and deletes the working entry; LstIndex

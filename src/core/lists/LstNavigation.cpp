@@ -285,7 +285,7 @@ std::optional<int32_t> StepListFloorUp(ListMenu& m) {
     if (kind != kLstColumn && kind != kLstGirder && kind != kLstBaseColumn) return std::nullopt;
     int32_t& floor = AppState().CurrentFloor;
     if (m.LstIndex < GetLstCount(m.Data, kind, floor)) StoreLstEntry(m, m.LstIndex, floor);
-    if (kind == kLstBaseColumn && floor == Building().ProjectHeader.FloorsBelow + 2)
+    if (kind == kLstBaseColumn && floor >= LastLinkedFloor())
         floor = 2;
     else if (floor >= Building().FloorCount)
         floor = kind == kLstGirder ? 1 : 2;

@@ -15,6 +15,9 @@
 
 class QKeyEvent;
 
+class QFocusEvent;
+class QKeyEvent;
+
 namespace Ui {
 class TListMenu;
 }
@@ -41,6 +44,8 @@ class TListMenu : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -48,12 +53,35 @@ class TListMenu : public QDialog {
     void OpenPage(int32_t kind);
     void FillFloorBoxes();
     void ShowLstEntry(bool showName = true);
+    void FillLstNameBox();
+    void FillNameItems(const QString& text);  // the names of the list, the box showing `text`
+    void EnablePageControls();
+    // Runs a handler; a file that cannot be written ends in the program's own message.
+    template <class F>
+    void Guarded(F&& step);
+
+    bool KeyFilter(QWidget* target, QKeyEvent* event);
+    bool FocusFilter(QObject* watched, QFocusEvent* event);
 
     void pcListControlChange(int index);
+    void pcListControlEnter();
+    void pcListControlExit();
     void cbLstNameChoice(int index);
     void cbLstFloorChange(int index);
     void cbLstNameEnter();
+    void cbCopyEnter();
+    void cbCopyKeyEnter();
+    void cbCopyFlChange(int index);
     void bnEraseClick();
+    void bnReInputClick();
+    void RegisterNext(bool fillNames);
+    void PreviousClick();
+    void NextClick();
+    void FloorUpClick();
+    void FloorDownClick();
+    void EscapeKey();
+    void HoopEditKey();
+    void TabKey();
 
     // The overview window (LstMenuOverview.cpp).
     void btSecLstClick();
@@ -65,7 +93,6 @@ class TListMenu : public QDialog {
     void RedrawPictures();
     void PaintPicture(int32_t box, Canvas& c);
     std::array<LstPictureBox*, 3> pictures_{};
-    int32_t PictureRedraw = 0;
     GirderPicValues girderPictures_;
     std::vector<FootingLstRecord> pictureFootings_;  // as saved, read once per visit of the girder page
     bool pictureFootingsRead_ = false;

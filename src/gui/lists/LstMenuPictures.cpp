@@ -27,7 +27,7 @@ void TListMenu::RedrawPictures() {
     const int32_t kind = m_.LstKind;
     const bool girder = kind == kLstGirder;
     const bool shown = girder || kind == kLstFooting || kind == kLstColumn || kind == kLstBaseColumn;
-    PictureRedraw = shown ? 2 : 0;
+    m_.PictureRedraw = shown ? 2 : 0;
     if (!girder) pictureFootingsRead_ = false;
     if (girder && AppState().CurrentFloor == 1 && !pictureFootingsRead_) {
         // The continuous footings as saved; they change only on the footing page, which writes
@@ -52,7 +52,7 @@ void TListMenu::RedrawPictures() {
 }
 
 void TListMenu::PaintPicture(int32_t box, Canvas& c) {
-    if (PictureRedraw != 2) return;
+    if (m_.PictureRedraw != 2) return;
     switch (m_.LstKind) {
         case kLstFooting:
             if (box == 2) DrawFootingPlan(c, SetFootingPicValues(m_.Work.Footing));

@@ -180,18 +180,13 @@ TEST_F(ListMenuColumnGui, HoopsShapesAndTiesOfAColumnAreSavedAndShownAgain) {
     Close(again);
 }
 
-// "柱と同じ" and the link switch live in the bottom strip of the window; they are stood in for
-// here by buttons of the same names.
+// "柱と同じ" and the link switch live in the bottom strip of the window.
 TEST_F(ListMenuColumnGui, ABaseColumnTakesItsColumnsDataAndTheLinkIsSaved) {
     {
         TListMenu form;
-        auto* same = new QPushButton(QStringLiteral("柱と同じ"), &form);
-        same->setObjectName(QStringLiteral("btnBColumn"));
-        auto* link = new QPushButton(&form);
-        link->setObjectName(QStringLiteral("cbCBEqual"));
-        link->setCheckable(true);
-        auto* help = new QPushButton(&form);
-        help->setObjectName(QStringLiteral("Button15"));
+        auto* same = form.findChild<QAbstractButton*>(QStringLiteral("btnBColumn"));
+        auto* link = form.findChild<QAbstractButton*>(QStringLiteral("cbCBEqual"));
+        auto* help = form.findChild<QAbstractButton*>(QStringLiteral("Button15"));
         Open(form, kLstBaseColumn);
         EXPECT_EQ(Box(form, "edHoopKei5")->text().toStdString(), "D");
         EXPECT_EQ(Page(form).findChild<QLineEdit*>("edHoopKei1"), nullptr);  // rows 5 and 6 only
@@ -238,7 +233,8 @@ TEST_F(ListMenuColumnGui, TopAndRiseOfTheBaseColumnAndTheWholeFloor) {
         EXPECT_EQ(messages.LastText(), kNoMinusValue);
         EXPECT_EQ(rise->text().toStdString(), "0");
         EXPECT_EQ(form.State().Work.BaseColumn.BarRise, 2.f);
-        EXPECT_EQ(QApplication::focusWidget(), rise) << QApplication::focusWidget()->objectName().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), rise)
+            << QApplication::focusWidget()->objectName().toStdString();
         messages.shown.clear();
         rise->setText(QStringLiteral("-3"));
         Leave(rise);
@@ -281,11 +277,8 @@ TEST_F(ListMenuColumnGui, TopAndRiseOfTheBaseColumnAndTheWholeFloor) {
 
 TEST_F(ListMenuColumnGui, TheLinkBoxIsOffAboveTheBaseColumnFloors) {
     TListMenu form;
-    auto* link = new QPushButton(&form);
-    link->setObjectName(QStringLiteral("cbCBEqual"));
-    link->setCheckable(true);
-    auto* help = new QPushButton(&form);
-    help->setObjectName(QStringLiteral("Button15"));
+    auto* link = form.findChild<QAbstractButton*>(QStringLiteral("cbCBEqual"));
+    auto* help = form.findChild<QAbstractButton*>(QStringLiteral("Button15"));
     Open(form, kLstColumn);
     EXPECT_TRUE(link->isEnabled());
     help->click();
@@ -299,8 +292,7 @@ TEST_F(ListMenuColumnGui, TheLinkBoxIsOffAboveTheBaseColumnFloors) {
 // A building of one floor has no base columns: the floor-wide buttons touch nothing.
 TEST_F(ListMenuColumnGui, FloorButtonsOfAOneFloorBuildingDoNothing) {
     TListMenu form;
-    auto* same = new QPushButton(&form);
-    same->setObjectName(QStringLiteral("btnBColumn"));
+    auto* same = form.findChild<QAbstractButton*>(QStringLiteral("btnBColumn"));
     Open(form, kLstBaseColumn);
     Building().FloorCount = 1;
     messages.shown.clear();

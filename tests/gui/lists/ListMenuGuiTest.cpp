@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include "core/base/Files.h"
 #include "core/lists/LstFiles.h"
+#include "core/lists/LstMenuMoves.h"
+#include "core/lists/LstNavigation.h"
+#include "core/shiyo/ShiyoFiles.h"
 #include "core/state/ProjectState.h"
 #include "gui/app/SecondMenu1.h"
 #include "gui/lists/LstMenu1.h"
@@ -51,6 +58,23 @@ class ListMenuGui : public ::testing::Test {
         return w;
     }
 
+    static void SendFocus(QWidget* target, QEvent::Type type) {
+        QFocusEvent e(type, Qt::TabFocusReason);
+        QApplication::sendEvent(target, &e);
+    }
+    // Types a name into the name box and confirms it.
+    void EnterName(const TListMenu& form, const char* name) {
+        QLineEdit* edit = Find<QComboBox>(form, "cbLstName")->lineEdit();
+        edit->setText(QString::fromUtf8(name));
+        SendKeyClick(edit, Qt::Key_Return);
+    }
+    std::string NameShown(const TListMenu& form) {
+        return Find<QComboBox>(form, "cbLstName")->currentText().toStdString();
+    }
+    std::string NumberShown(const TListMenu& form) {
+        return Find<QLineEdit>(form, "edNumber")->text().toStdString();
+    }
+
     static std::vector<std::string> Items(const QComboBox* box) {
         std::vector<std::string> items;
         for (int i = 0; i < box->count(); ++i) items.push_back(box->itemText(i).toStdString());
@@ -77,7 +101,8 @@ TEST_F(ListMenuGui, OpensOnTheLastTypeAtTheEndOfFloorOne) {
 
     auto* names = Find<QComboBox>(form, "cbLstName");
     EXPECT_EQ(Items(names), (std::vector<std::string>{"FG1", "FG2"}));
-    EXPECT_EQ(names->currentText().toStdString(), "");
+    // The name box, focused at a new entry, proposes the prefix of the last name.
+    EXPECT_EQ(names->currentText().toStdString(), "FG");
     EXPECT_EQ(Find<QLineEdit>(form, "edNumber")->text().toStdString(), "No3");
     EXPECT_EQ(Find<QLabel>(form, "lblMax")->text().toStdString(), "2");
     // Floor boxes list the floors from the top down.
@@ -226,6 +251,236 @@ TEST_F(ListMenuGui, EraseDeletesTheEntryOnShowAfterAsking) {
     EXPECT_TRUE(form.State().Data.Girders[1].empty());
     erase->click();
     EXPECT_EQ(messages.LastText(), "登録データがありません");
+}
+
+// The grids' editors change the working entry without storing it; leaving the page control
+// must store it before the lists are written.
+TEST_F(ListMenuGui, LeavingThePageControlStoresTheWorkingEntryFirst) {
+    AppState().LastMemberType = kLstGirder;
+    TListMenu form;
+    form.show();
+    Q_EMIT Find<QComboBox>(form, "cbLstName")->activated(1);
+    const_cast<ListMenu&>(form.State()).Work.Girder.Sections[0].Width = 0.55f;  // as an editor does
+    QTabBar* tabs = Find<QTabWidget>(form, "pcListControl")->tabBar();
+    SendFocus(tabs, QEvent::FocusOut);
+    LstData read;
+    ASSERT_TRUE(ReadLstData(read, work.Path(), kLstGirder));
+    ASSERT_EQ(read.Girders[1].size(), 2u);
+    EXPECT_FLOAT_EQ(read.Girders[1][1].Sections[0].Width, 0.55f);
+    // Entering it again shows the end of the list of the page.
+    SendFocus(tabs, QEvent::FocusIn);
+    EXPECT_EQ(NumberShown(form), "No3");
+    EXPECT_FLOAT_EQ(form.State().Data.Girders[1][1].Sections[0].Width, 0.55f);
+}
+
+// Without a second floor there are no column or base-column lists to turn to.
+TEST_F(ListMenuGui, OneFloorLeavesTheColumnPagesOff) {
+    Building().FloorCount = 1;
+    AppState().LastMemberType = kLstColumn;
+    TListMenu form;
+    form.show();
+    auto* pages = Find<QTabWidget>(form, "pcListControl");
+    EXPECT_EQ(pages->currentIndex(), kLstFooting - 1);
+    for (int32_t kind = kLstFooting; kind <= kLstBaseColumn; ++kind)
+        EXPECT_EQ(pages->isTabEnabled(kind - 1), kind != kLstColumn && kind != kLstBaseColumn) << kind;
+    EXPECT_EQ(AppState().CurrentFloor, 1);
+}
+
+// A damaged list is named when its page opens and stays as it is until the user starts it afresh.
+TEST_F(ListMenuGui, ADamagedListChangesOnlyWhenStartedAfresh) {
+    const auto file = FindFileNoCase(work.Path(), kGirderLstFile);
+    ASSERT_TRUE(file);
+    const std::string damaged = test::ReadFile(*file).substr(0, 7);
+    test::WriteFile(*file, damaged);
+    AppState().LastMemberType = kLstGirder;
+    {
+        TListMenu form;
+        form.show();
+        EXPECT_NE(messages.LastText().find(kGirderLstFile), std::string::npos) << messages.LastText();
+        messages.Answer({MsgResult::No});
+        EnterName(form, "FG5");
+        EXPECT_EQ(messages.LastText(), kRefusedListQuestion);
+        EXPECT_TRUE(form.State().Data.Girders[1].empty());
+        form.accept();
+    }
+    EXPECT_EQ(test::ReadFile(*file), damaged);
+    {
+        TListMenu form;
+        form.show();
+        messages.Answer({MsgResult::Yes});
+        EnterName(form, "FG5");
+        EXPECT_EQ(form.State().Data.Girders[1].size(), 1u);
+        form.accept();
+    }
+    LstData read;
+    ASSERT_TRUE(ReadLstData(read, work.Path(), kLstGirder));
+    ASSERT_EQ(read.Girders[1].size(), 1u);
+    EXPECT_EQ(read.Girders[1][0].Name.text, "FG5");
+}
+
+TEST_F(ListMenuGui, ControlsFollowThePage) {
+    AppState().LastMemberType = kLstFooting;
+    TListMenu form;
+    form.show();
+    EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(Find<QPushButton>(form, "btNext")->text().toStdString(), "登録/次へ<F2>");
+    EXPECT_EQ(Find<QPushButton>(form, "btUp")->text().toStdString(), "上階へ<F6>");
+    EXPECT_EQ(Find<QPushButton>(form, "btSecLst")->text().toStdString(), "一覧表/印刷");
+    EXPECT_EQ(Find<QPushButton>(form, "bnReInput")->text().toStdString(), "現ﾃﾞｰﾀ再入力");
+    EXPECT_EQ(Find<QCheckBox>(form, "cbCBEqual")->text().toStdString(), "柱と基礎柱の連動");
+    EXPECT_TRUE(Find<QLabel>(form, "Label35")->isHidden());
+    auto* pages = Find<QTabWidget>(form, "pcListControl");
+    for (int32_t kind = kLstFooting; kind <= kLstBaseColumn; ++kind) {
+        pages->setCurrentIndex(kind - 1);
+        const bool floors = kind == kLstColumn || kind == kLstGirder || kind == kLstBaseColumn;
+        for (const char* name : {"cbLstFloor", "cbCopyFl", "btUp"})
+            EXPECT_EQ(Find<QWidget>(form, name)->isEnabled(), floors) << kind << " " << name;
+        EXPECT_EQ(Find<QWidget>(form, "bnErase")->isEnabled(), kind != kLstBaseColumn) << kind;
+        EXPECT_EQ(Find<QWidget>(form, "btnBColumn")->isHidden(), kind != kLstBaseColumn) << kind;
+    }
+    EXPECT_EQ(messages.LastText(), kNoColumnsForBase);  // the project has no columns
+    EXPECT_EQ(NumberShown(form), "No1");
+}
+
+// The names the additional-part and concrete boxes offer come with the window.
+TEST_F(ListMenuGui, TheShiyoNamesAreReadOnOpening) {
+    ShiyoData shiyo;
+    shiyo.Types.ConcreteNames[1] = "FC24";
+    shiyo.Symbols[1].Symbols[0] = "K1";
+    SaveShiyoTypeFiles(shiyo, work.Path());
+    test::TempDir prog;
+    SaveShiyoKikakuFiles(shiyo, FootingJointTable{}, prog.Path());
+    AppState().ProgDir = prog.Path();
+    TListMenu form;
+    EXPECT_EQ(form.State().ConcreteNames[1], "FC24");
+    EXPECT_EQ(form.State().SpecSymbols[10], "K1");
+}
+
+// Entries typed, moved between, registered and closed; the window opened again shows them.
+TEST_F(ListMenuGui, EntriesMadeAndMovedAreThereAfterReopening) {
+    AppState().LastMemberType = kLstWall;
+    {
+        TListMenu form;
+        form.show();
+        QLineEdit* name = Find<QComboBox>(form, "cbLstName")->lineEdit();
+        EnterName(form, "W1");
+        SendKeyClick(name, Qt::Key_F2);  // to the new entry after W1
+        EXPECT_EQ(NumberShown(form), "No2");
+        EXPECT_EQ(NameShown(form), "W");  // the prefix proposed
+        EnterName(form, "W2");
+        SendKeyClick(name, Qt::Key_F1);
+        EXPECT_EQ(NameShown(form), "W1");
+        Find<QToolButton>(form, "bbFore")->click();
+        EXPECT_EQ(NameShown(form), "W2");
+        Find<QToolButton>(form, "bbFore")->click();
+        EXPECT_EQ(NumberShown(form), "No3");
+        Find<QToolButton>(form, "bbBack")->click();
+        EXPECT_EQ(NameShown(form), "W2");
+        // Enter on 登録/次へ registers and goes on; Esc closes nothing.
+        SendKeyClick(Find<QPushButton>(form, "btNext"), Qt::Key_Return);
+        EXPECT_EQ(NumberShown(form), "No3");
+        name->setText({});
+        SendKeyClick(Find<QPushButton>(form, "btNext"), Qt::Key_Escape);
+        EXPECT_EQ(messages.LastText(), kNameMissing);  // nothing to store at a new entry
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.State().AddPartEditMode, 1);
+        const std::size_t shown = messages.shown.size();
+        SendKeyClick(&form, Qt::Key_Return);                               // no default button to press
+        SendKeyClick(Find<QComboBox>(form, "cbLstName"), Qt::Key_Escape);  // dropped in the name box
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.State().AddPartEditMode, 1);
+        EXPECT_EQ(messages.shown.size(), shown) << messages.LastText();
+        EXPECT_FALSE(Find<QLabel>(form, "Label35")->isHidden());
+        form.accept();
+    }
+    LstData read;
+    ASSERT_TRUE(ReadLstData(read, work.Path(), kLstWall));
+    ASSERT_EQ(read.Walls.size(), 2u);
+    EXPECT_EQ(read.Walls[1].Name.text, "W2");
+    TListMenu form;
+    form.show();
+    EXPECT_EQ(Find<QTabWidget>(form, "pcListControl")->currentIndex(), kLstWall - 1);
+    EXPECT_EQ(NumberShown(form), "No3");
+    EXPECT_EQ(Items(Find<QComboBox>(form, "cbLstName")), (std::vector<std::string>{"W1", "W2"}));
+    EXPECT_EQ(form.State().AddPartEditMode, 0);
+}
+
+// The floor arrows, the up button and F5/F6 move the girder page between the floors.
+TEST_F(ListMenuGui, FloorKeysAndButtons) {
+    AppState().LastMemberType = kLstGirder;
+    TListMenu form;
+    form.show();
+    QWidget* name = Find<QComboBox>(form, "cbLstName")->lineEdit();
+    auto* floor = Find<QComboBox>(form, "cbLstFloor");
+    struct Step {
+        const char* how;
+        int32_t floor;
+    } const steps[] = {{"F5", 3}, {"F6", 1}, {"bbUp", 2}, {"btUp", 3}, {"F6", 1}, {"bbDown", 3}, {"F5", 2}};
+    for (const Step& s : steps) {
+        const std::string how = s.how;
+        if (how == "F5" || how == "F6")
+            SendKeyClick(name, how == "F5" ? Qt::Key_F5 : Qt::Key_F6);
+        else if (how == "btUp")
+            Find<QPushButton>(form, s.how)->click();
+        else
+            Find<QToolButton>(form, s.how)->click();
+        EXPECT_EQ(AppState().CurrentFloor, s.floor) << s.how;
+        EXPECT_EQ(floor->currentIndex(), 3 - s.floor) << s.how;
+        EXPECT_EQ(Find<QComboBox>(form, "cbCopyFl")->currentIndex(), 3 - s.floor) << s.how;
+    }
+    EXPECT_EQ(Items(Find<QComboBox>(form, "cbLstName")), std::vector<std::string>{"G1"});
+    EXPECT_EQ(NumberShown(form), "No2");
+}
+
+TEST_F(ListMenuGui, CopyBoxCopiesTheEntryBefore) {
+    AppState().LastMemberType = kLstGirder;
+    TListMenu form;
+    form.show();
+    auto* copy = Find<QComboBox>(form, "cbCopy");
+    Q_EMIT Find<QComboBox>(form, "cbLstName")->activated(1);
+    SendFocus(copy, QEvent::FocusIn);
+    EXPECT_EQ(Items(copy), std::vector<std::string>{"FG1"});
+    copy->lineEdit()->setText(QStringLiteral("="));
+    SendKeyClick(copy->lineEdit(), Qt::Key_Return);
+    EXPECT_FLOAT_EQ(form.State().Data.Girders[1][1].Sections[0].Width, 0.3f);
+    EXPECT_EQ(form.State().Data.Girders[1][1].Name.text, "FG2");
+    EXPECT_EQ(Find<QTableWidget>(form, "sgrSize")->item(0, 0)->text().toStdString(), "     0.300");
+    copy->lineEdit()->setText(QStringLiteral("FG7"));
+    SendKeyClick(copy->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(messages.LastText(), kCopyNameUnknown);
+    EXPECT_EQ(copy->currentText().toStdString(), "");
+}
+
+TEST_F(ListMenuGui, TabGoesToTheNextAdditionalGrid) {
+    AppState().LastMemberType = kLstFooting;
+    TListMenu form;
+    form.show();
+    QTableWidget* grids[] = {Find<QTableWidget>(form, "sgrAddC"), Find<QTableWidget>(form, "sgrAddK"),
+                             Find<QTableWidget>(form, "sgrAddT")};
+    for (QTableWidget* g : grids) {
+        g->setRowCount(10);
+        g->setColumnCount(3);
+    }
+    QWidget* name = Find<QComboBox>(form, "cbLstName")->lineEdit();
+    for (int i : {0, 1, 2, 0}) {
+        SendKeyClick(name, Qt::Key_Tab);
+        EXPECT_EQ(grids[i]->currentRow(), 0) << i;
+        EXPECT_EQ(grids[i]->currentColumn(), 0) << i;
+        EXPECT_EQ(form.State().AddGridCycle, i + 1);
+    }
+}
+
+TEST_F(ListMenuGui, ReInputClearsTheEntryAfterAsking) {
+    AppState().LastMemberType = kLstGirder;
+    TListMenu form;
+    form.show();
+    Q_EMIT Find<QComboBox>(form, "cbLstName")->activated(0);
+    messages.Answer({MsgResult::Ok});
+    Find<QPushButton>(form, "bnReInput")->click();
+    EXPECT_EQ(messages.LastText(), "     梁       ( FG1 ) の値を初期化します");
+    EXPECT_FLOAT_EQ(form.State().Data.Girders[1][0].Sections[0].Width, 0.0f);
+    EXPECT_EQ(form.State().Data.Girders[1][0].Name.text, "FG1");
+    EXPECT_EQ(Find<QTableWidget>(form, "sgrSize")->item(0, 0)->text().toStdString(), "     0.000");
 }
 
 TEST_F(ListMenuGui, MainMenuButtonOpensTheWindow) {
