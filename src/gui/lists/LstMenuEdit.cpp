@@ -22,8 +22,6 @@
 #include "core/base/Messages.h"
 #include "core/lists/LstBarRows.h"
 #include "core/lists/LstFiles.h"
-#include "core/shiyo/ShiyoData.h"
-#include "core/shiyo/ShiyoFiles.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/QtConvert.h"
 #include "gui/lists/LstMenu1.h"
@@ -52,7 +50,6 @@ class LstEditParts : public QObject {
 
     std::array<bool, 3> memoShown{};
     int32_t editCol = 0, editRow = 0;  // the cell under the editor in use
-    SpecSymbolNames symbols{};         // the shiyo's symbols, known to the formulas
     int32_t shownKind = 0;             // the member type the controls were last filled for
     bool asking = false;               // the single/double question is open
     bool f1Pending = false;            // F1 in an additional-part editor, its memo switch to turn
@@ -310,13 +307,7 @@ void TListMenu::CreateEditControls() {
 
 void TListMenu::FillTypeBoxes() {
     FillBox(edit_->cbKatawaku, FormworkBoxItems());
-    ShiyoData shiyo;
-    try {
-        ReadShiyoTypeFiles(shiyo, m_.Dir);
-    } catch (const FileError& err) {
-        ShowFileError(err);
-    }
-    const auto& names = shiyo.Types.ConcreteNames;
+    const auto& names = m_.ConcreteNames;
     FillBox(edit_->cbConcrete, ConcreteBoxItems({names.begin(), names.end()}));
 }
 
@@ -537,7 +528,7 @@ bool TListMenu::AddEditorKey(int32_t code, QKeyEvent* key) {
     const AddKey k = AddKeyOf(key);
     if (k == AddKey::Other) return false;
     const AddEditContext ctx =
-        MakeAddEditContext(e.symbols, e.cbConcrete->count(), e.cbKatawaku->count(), e.memoShown);
+        MakeAddEditContext(m_.SpecSymbols, e.cbConcrete->count(), e.cbKatawaku->count(), e.memoShown);
     const AddKeyResult r = AddEditKey(m_, ctx, k, grid, e.editCol, e.editRow, ed->text().toStdString(),
                                       ed->cursorPosition() == 0, ed->cursorPosition() == ed->text().size());
     if (k == AddKey::Enter || k == AddKey::ShiftDelete) ShowAddRow(grid, e.editRow);

@@ -33,6 +33,7 @@ void TListMenu::btSecLstClick() {
     } catch (const FileError& e) {
         ShowFileError(e);
     }
+    SetLstGridCaptions();
     FillFloorBoxes();
     ShowLstEntry();
 }
