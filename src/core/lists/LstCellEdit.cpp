@@ -83,14 +83,6 @@ auto* WorkingField(ListMenu& m, Pick pick) {
     }
 }
 
-int32_t* FormworkField(ListMenu& m) {
-    return WorkingField(m, [](auto& r) { return &r.FormworkType; });
-}
-
-int32_t* ConcreteField(ListMenu& m) {
-    return WorkingField(m, [](auto& r) { return &r.ConcreteType; });
-}
-
 // The below-member location of the pages that have one (the void slab is no page).
 float* BelowField(ListMenu& m) {
     if (m.LstKind == kLstVoidSlab) return nullptr;
@@ -112,6 +104,14 @@ constexpr const char* kBelowLabels[] = {
 constexpr int32_t kBelowCount = 15;
 
 }  // namespace
+
+int32_t* WorkingFormworkType(ListMenu& m) {
+    return WorkingField(m, [](auto& r) { return &r.FormworkType; });
+}
+
+int32_t* WorkingConcreteType(ListMenu& m) {
+    return WorkingField(m, [](auto& r) { return &r.ConcreteType; });
+}
 
 std::optional<CellEditorLook> CellEditorFor(int32_t grid, int32_t col) {
     switch (grid) {
@@ -397,8 +397,8 @@ EditControlsShown ShownEditControls(const ListMenu& m) {
     ListMenu& w = const_cast<ListMenu&>(m);  // the field pickers serve both directions
     EditControlsShown s;
     for (int32_t i = 0; i < 3; ++i) s.Calc[static_cast<std::size_t>(i)] = CalcFlagShown(m, i + 1);
-    if (const int32_t* f = FormworkField(w)) s.FormworkItem = *f;
-    if (const int32_t* c = ConcreteField(w)) s.ConcreteItem = *c;
+    if (const int32_t* f = WorkingFormworkType(w)) s.FormworkItem = *f;
+    if (const int32_t* c = WorkingConcreteType(w)) s.ConcreteItem = *c;
     if (const float* b = BelowField(w)) {
         const long loc = std::lround(*b);
         if (loc >= 1 && loc <= kBelowCount) s.BelowItem = static_cast<int32_t>(loc - 1);
@@ -413,11 +413,11 @@ EditControlsShown ShownEditControls(const ListMenu& m) {
 }
 
 void StoreFormworkType(ListMenu& m, int32_t item) {
-    if (int32_t* f = FormworkField(m)) *f = item;
+    if (int32_t* f = WorkingFormworkType(m)) *f = item;
 }
 
 void StoreConcreteType(ListMenu& m, int32_t item) {
-    if (int32_t* c = ConcreteField(m)) *c = item;
+    if (int32_t* c = WorkingConcreteType(m)) *c = item;
 }
 
 void StoreFootingShape(ListMenu& m, int32_t shape) {

@@ -44,6 +44,10 @@ struct CellEditorLook {
 };
 std::optional<CellEditorLook> CellEditorFor(int32_t grid, int32_t col);
 
+// The formwork and concrete type of the working record; nullptr for a type without them.
+int32_t* WorkingFormworkType(ListMenu& m);
+int32_t* WorkingConcreteType(ListMenu& m);
+
 enum class EditKey : uint8_t { Enter, Space, Up, Down, Left, Right, Other };
 
 // What a key in a cell editor did.

@@ -7,6 +7,7 @@
 #include "core/base/NumberFormat.h"
 #include "core/lists/HoopMatrix.h"
 #include "core/lists/LstBarRows.h"
+#include "core/lists/LstCellEdit.h"
 #include "core/lists/LstEntry.h"
 #include "core/lists/LstGridLayout.h"
 #include "core/state/ProjectState.h"
@@ -226,27 +227,10 @@ void ShowWall(ListMenu& m, LstEntryView& v) {
 
 // The formwork and concrete types of the working record.
 std::pair<int32_t, int32_t> TypesOf(const ListMenu& m) {
-    const auto& w = m.Work;
-    switch (m.LstKind) {
-        case kLstFooting:
-            return {w.Footing.FormworkType, w.Footing.ConcreteType};
-        case kLstColumn:
-            return {w.Column.FormworkType, w.Column.ConcreteType};
-        case kLstGirder:
-            return {w.Girder.FormworkType, w.Girder.ConcreteType};
-        case kLstRPlate:
-            return {w.RPlate.FormworkType, w.RPlate.ConcreteType};
-        case kLstSlab:
-            return {w.Slab.FormworkType, w.Slab.ConcreteType};
-        case kLstWall:
-            return {w.Wall.FormworkType, w.Wall.ConcreteType};
-        case kLstBaseColumn:
-            return {w.BaseColumn.FormworkType, w.BaseColumn.ConcreteType};
-        case kLstVoidSlab:
-            return {w.VoidSlab.FormworkType, w.VoidSlab.ConcreteType};
-        default:
-            return {0, 0};
-    }
+    auto& w = const_cast<ListMenu&>(m);
+    const int32_t* formwork = WorkingFormworkType(w);
+    const int32_t* concrete = WorkingConcreteType(w);
+    return {formwork ? *formwork : 0, concrete ? *concrete : 0};
 }
 
 // The symbols the additional-part formulas of a type may use (the wide blanks are U+3000).

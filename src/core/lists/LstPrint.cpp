@@ -12,6 +12,7 @@
 #include "core/lists/IronRowStore.h"
 #include "core/lists/LstAddFormula.h"
 #include "core/lists/LstBarRows.h"
+#include "core/lists/LstCellEdit.h"
 #include "core/lists/LstCopy.h"
 #include "core/lists/LstEntry.h"
 #include "core/lists/MemberLstView.h"
@@ -740,23 +741,10 @@ struct OwnTypes {
 };
 
 OwnTypes OwnTypesOf(const ListMenu& m) {
-    const auto& w = m.Work;
-    switch (m.LstKind) {
-        case kLstFooting:
-            return {w.Footing.FormworkType, w.Footing.ConcreteType};
-        case kLstColumn:
-            return {w.Column.FormworkType, w.Column.ConcreteType};
-        case kLstGirder:
-            return {w.Girder.FormworkType, w.Girder.ConcreteType};
-        case kLstRPlate:
-            return {w.RPlate.FormworkType, w.RPlate.ConcreteType};
-        case kLstSlab:
-            return {w.Slab.FormworkType, w.Slab.ConcreteType};
-        case kLstWall:
-            return {w.Wall.FormworkType, w.Wall.ConcreteType};
-        default:
-            return {w.BaseColumn.FormworkType, w.BaseColumn.ConcreteType};
-    }
+    auto& w = const_cast<ListMenu&>(m);
+    const int32_t* formwork = WorkingFormworkType(w);
+    const int32_t* concrete = WorkingConcreteType(w);
+    return {formwork ? *formwork : 0, concrete ? *concrete : 0};
 }
 
 void DrawAddFrame(Canvas& c, const Frame& f, const std::string& title) {
