@@ -44,7 +44,7 @@ std::string PdfFallbackText(const std::filesystem::path& pdf) {
 }
 
 PrintOutcome PrintPagesAtOnce(const std::vector<PageDrawer>& pages, const std::filesystem::path& workDir,
-                              std::string_view stem) {
+                              std::string_view stem, const std::string& printer) {
     PrintOutcome outcome;
     if (pages.empty()) {
         outcome.Done = true;
@@ -53,9 +53,9 @@ PrintOutcome PrintPagesAtOnce(const std::vector<PageDrawer>& pages, const std::f
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (!info.isNull()) {
         for (const PageDrawer& page : pages) {
-            std::unique_ptr<QPrinter> printer = LandscapePrinter();
-            printer->setPrinterName(info.printerName());
-            if (!RunJob(*printer, {page})) {
+            std::unique_ptr<QPrinter> job = LandscapePrinter();
+            job->setPrinterName(printer.empty() ? info.printerName() : ToQString(printer));
+            if (!RunJob(*job, {page})) {
                 Messages().Error(kPrintFailed);
                 return outcome;
             }
@@ -64,10 +64,10 @@ PrintOutcome PrintPagesAtOnce(const std::vector<PageDrawer>& pages, const std::f
         return outcome;
     }
     const std::filesystem::path pdf = workDir / (std::string(stem) + ".pdf");
-    std::unique_ptr<QPrinter> printer = LandscapePrinter();
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(ToQString(pdf.string()));
-    if (!RunJob(*printer, pages)) {
+    std::unique_ptr<QPrinter> job = LandscapePrinter();
+    job->setOutputFormat(QPrinter::PdfFormat);
+    job->setOutputFileName(ToQString(pdf.string()));
+    if (!RunJob(*job, pages)) {
         Messages().Error(kPrintFailed);
         return outcome;
     }

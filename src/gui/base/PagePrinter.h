@@ -22,9 +22,10 @@ struct PrintOutcome {
 };
 
 // The PDF is `<workDir>/<stem>.pdf`. A failure (printer refused, PDF not writable) shows its
-// message; the outcome then says not done.
+// message; the outcome then says not done. `printer` names a printer the user chose in a print
+// dialog; empty for the default one.
 PrintOutcome PrintPagesAtOnce(const std::vector<PageDrawer>& pages, const std::filesystem::path& workDir,
-                              std::string_view stem);
+                              std::string_view stem, const std::string& printer = {});
 
 // Whether the system has a default printer (else pages go to the PDF).
 bool HasDefaultPrinter();
