@@ -2,6 +2,7 @@
 // every page. The editors are never typed into a cell: each lies over the cell it edits, and
 // what a key does comes from the core (LstCellEdit, LstAddFormula).
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -596,6 +597,12 @@ bool TListMenu::EditEvent(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::KeyPress && grid->hasFocus() && grid->currentRow() >= 0 &&
             grid->currentColumn() >= 0 && !WindowKey(static_cast<QKeyEvent*>(event)->key())) {
             GridClicked(g, grid->currentRow(), grid->currentColumn());
+            // A character typed on the grid is the first one typed into its editor.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->text().isEmpty() && key->text().at(0).isPrint() && ed->isVisible() && ed->hasFocus()) {
+                QKeyEvent typed(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+                QApplication::sendEvent(ed, &typed);
+            }
             return true;
         }
         return false;

@@ -132,10 +132,11 @@ TEST_F(ListMenuEditGui, AKeyOnTheGridOpensTheEditorOnItsCell) {
     QApplication::processEvents();
     sizes->setFocus();
     ASSERT_TRUE(sizes->hasFocus());
-    SendKeyClick(sizes, Qt::Key_5);
+    SendKeyPress(sizes, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
     ASSERT_TRUE(ed->isVisible());
     EXPECT_EQ(ed->x(), sizes->columnViewportPosition(2));
     EXPECT_EQ(ed->y(), sizes->rowViewportPosition(1));
+    EXPECT_EQ(ed->text().toStdString(), "5");  // the key typed on the grid is not lost
     TypeEnter(ed, "0.7");
     EXPECT_FLOAT_EQ(M().Work.Girder.Sections[2].Depth, 0.7f);
 }
