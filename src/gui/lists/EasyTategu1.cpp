@@ -1,6 +1,5 @@
 #include "gui/lists/EasyTategu1.h"
 
-#include <QAbstractItemDelegate>
 #include <QButtonGroup>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -10,6 +9,7 @@
 #include <QTableWidget>
 
 #include "core/state/ProjectState.h"
+#include "gui/base/GridKeys.h"
 #include "gui/base/PagePrinter.h"
 #include "gui/base/QtConvert.h"
 #include "ui_EasyTategu1.h"
@@ -45,12 +45,9 @@ TEasyTategu::TEasyTategu(QWidget* parent)
     connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
         if (!showing_ && row >= 0) window_.Sheet.SetCursor(row + 1, column);
     });
-    // Enter in an open cell editor is taken by the delegate, which submits and closes it.
-    connect(grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
-                if (hint == QAbstractItemDelegate::SubmitModelCache)
-                    sgrEasyTateguKeyDown(Qt::Key_Return, Qt::NoModifier);
-            });
+    OnGridKeys(grid, [this](int key, Qt::KeyboardModifiers modifiers) {
+        return sgrEasyTateguKeyDown(key, modifiers);
+    });
 
     // The floors, top floor first.
     for (int item = 0; item < Building().FloorCount; ++item) {
@@ -202,10 +199,6 @@ bool TEasyTategu::sgrEasyTateguKeyDown(int key, Qt::KeyboardModifiers modifiers)
 
 bool TEasyTategu::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->sgrEasyTategu && event->type() == QEvent::Resize) FitColumns();
-    if (watched == ui_->sgrEasyTategu && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (sgrEasyTateguKeyDown(key->key(), key->modifiers())) return true;
-    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -1,6 +1,5 @@
 #include "gui/lists/Tategu1.h"
 
-#include <QAbstractItemDelegate>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -24,6 +23,7 @@
 #include "core/lists/TateguShapes.h"
 #include "core/plan/TateguRename.h"
 #include "core/state/ProjectState.h"
+#include "gui/base/GridKeys.h"
 #include "gui/base/PagePrinter.h"
 #include "gui/base/QtCanvas.h"
 #include "gui/base/QtConvert.h"
@@ -78,16 +78,11 @@ Tfm_Tategu::Tfm_Tategu(QWidget* parent) : QDialog(parent), ui_(std::make_unique<
         grid->setHorizontalHeaderItem(c, new QTableWidgetItem(ToQString(kHeaders[c])));
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    grid->installEventFilter(this);
     connect(grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!showing_ && item->column() > 0) TakeCell(item->row(), item->column());
     });
-    // Enter in an open cell editor is taken by the delegate, which submits and closes it.
-    connect(grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
-                if (hint == QAbstractItemDelegate::SubmitModelCache)
-                    sgrTateguKeyDown(Qt::Key_Return, Qt::NoModifier);
-            });
+    OnGridKeys(grid,
+               [this](int key, Qt::KeyboardModifiers modifiers) { return sgrTateguKeyDown(key, modifiers); });
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this] {
         if (WallTypeMode()) ShowWallBeamPanel(true);
     });
@@ -240,10 +235,6 @@ void Tfm_Tategu::lbxWallGClick(const QString& name) {
 }
 
 bool Tfm_Tategu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui_->sgrTategu && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (sgrTateguKeyDown(key->key(), key->modifiers())) return true;
-    }
     // The help comes when the button takes the focus, not when the window gets it back.
     if (watched == btAdvice && event->type() == QEvent::FocusIn && WallTypeMode() &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
