@@ -195,7 +195,10 @@ bool LstColumnPanel::HoopKeyDown(int32_t column, int32_t row, int key) {
         case Qt::Key_Return:
         case Qt::Key_Enter: {
             const HoopEnterResult r = EnterHoopCell(m_, column, row, box->text().toStdString());
-            if (r.Stored) box->setText(ToQString(r.Text));
+            if (r.Stored) {
+                box->setText(ToQString(r.Text));
+                Q_EMIT EntryChanged();
+            }
             if (r.ToNext) {
                 FocusNamed(this, "btNext");
                 return true;

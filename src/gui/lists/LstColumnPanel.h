@@ -27,6 +27,10 @@ class LstColumnPanel final : public QWidget {
     // Fills the controls from the working entry.
     void ShowEntry();
 
+  Q_SIGNALS:
+    // A typed hoop cell changed the working entry: its pictures are drawn again.
+    void EntryChanged();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

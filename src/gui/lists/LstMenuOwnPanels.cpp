@@ -24,6 +24,8 @@ void TListMenu::CreateOwnPanels() {
     ui_->lay_pgRPlateOwn->addWidget(rplatePanel_);
     slabPanel_ = new LstSlabPanel(m_, false);
     ui_->lay_pgSlabOwn->addWidget(slabPanel_);
+    for (LstColumnPanel* panel : {columnPanel_, baseColumnPanel_})
+        connect(panel, &LstColumnPanel::EntryChanged, this, &TListMenu::RedrawPictures);
     rplatePanel_->WatchIronGrid(ui_->sgrIron);
     slabPanel_->WatchIronGrid(ui_->sgrIron);
 }
