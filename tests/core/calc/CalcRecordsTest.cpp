@@ -7,54 +7,15 @@
 #include "core/calc/CalcRecords.h"
 #include "core/calc/CalcSettings.h"
 #include "support/ListFixtures.h"
+#include "support/RecordBytes.h"
 
 namespace tesk {
 namespace {
 
-template <class T>
-T At(const std::string& b, std::size_t at) {
-    T v;
-    std::memcpy(&v, b.data() + at, sizeof v);
-    return v;
-}
-
-// The text of the short string at `at` (length byte, then the bytes).
-std::string TextAt(const std::string& b, std::size_t at) {
-    return b.substr(at + 1, static_cast<unsigned char>(b[at]));
-}
-
-std::string Int32(int32_t v) {
-    std::string s(4, '\0');
-    std::memcpy(s.data(), &v, 4);
-    return s;
-}
-
-// Reads `bytes` into a record on the heap (some are too large for the stack) and checks that
-// the read took them all.
-template <class R>
-std::unique_ptr<R> FromBytes(const std::string& bytes) {
-    auto r = std::make_unique<R>();
-    RecordReader in(bytes);
-    r->Read(in);
-    EXPECT_TRUE(in.AtEnd());
-    return r;
-}
-
-template <class R>
-std::string ZeroImage() {
-    return RecordImage(*std::make_unique<R>());
-}
-
-// The record has its size, and every byte of a pattern, padding and text tails included,
-// comes back from a read and a write.
-template <class R>
-void ExpectExactImage(std::size_t size, unsigned seed) {
-    SCOPED_TRACE(size);
-    EXPECT_EQ(R::Size, size);
-    EXPECT_EQ(ZeroImage<R>().size(), size);
-    const std::string bytes = test::PatternBytes(size, seed);
-    EXPECT_EQ(RecordImage(*FromBytes<R>(bytes)), bytes);
-}
+using test::ExpectExactImage;
+using test::Int32;
+using test::TextAt;
+using test::ValueAt;
 
 TEST(CalcRecordsTest, RecordsHaveTheirSizesAndKeepEveryByte) {
     ExpectExactImage<MemoBlock>(62940, 1);
@@ -91,8 +52,8 @@ TEST(CalcRecordsTest, MemoFieldsSitAtTheirOffsets) {
     const std::string b = RecordImage(*m);
     EXPECT_EQ(TextAt(b, 0), "C1");
     EXPECT_EQ(TextAt(b, 234), "1.25");
-    EXPECT_EQ(At<int32_t>(b, 248 + 4 * 109), 7);
-    EXPECT_EQ(At<int32_t>(b, 16748), 3);
+    EXPECT_EQ(ValueAt<int32_t>(b, 248 + 4 * 109), 7);
+    EXPECT_EQ(ValueAt<int32_t>(b, 16748), 3);
     EXPECT_EQ(TextAt(b, 31958 + 13 * 109), "FN");
     EXPECT_EQ(TextAt(b, 33510), "0.00");
     EXPECT_EQ(TextAt(b, 34053), "BF");
@@ -114,7 +75,7 @@ TEST(CalcRecordsTest, TotalAndLevelFieldsSitAtTheirOffsets) {
     t->Q.Below[0].Set("B4");
     t->Q.Below[6].Set("B10");
     const std::string tb = RecordImage(*t);
-    EXPECT_EQ(At<int32_t>(tb, 8), 99992);
+    EXPECT_EQ(ValueAt<int32_t>(tb, 8), 99992);
     EXPECT_EQ(TextAt(tb, 12 + 21 * 99), "C99");
     EXPECT_EQ(TextAt(tb, 4401 + 21 * 1), "R1");
     EXPECT_EQ(TextAt(tb, 4401 + 21 * 100), "R100");
@@ -131,12 +92,12 @@ TEST(CalcRecordsTest, TotalAndLevelFieldsSitAtTheirOffsets) {
     l2->Name.Set("G1");
     l2->Q = t->Q;
     const std::string b2 = RecordImage(*l2);
-    EXPECT_EQ(At<int32_t>(b2, 0), 4);
+    EXPECT_EQ(ValueAt<int32_t>(b2, 0), 4);
     EXPECT_EQ(b2.substr(4, 5), std::string("\x04\x91\xe5\x97\xc0", 5));  // 大梁 in Shift-JIS
-    EXPECT_EQ(At<int32_t>(b2, 16), 3);
+    EXPECT_EQ(ValueAt<int32_t>(b2, 16), 3);
     EXPECT_EQ(TextAt(b2, 20), "2F");
     EXPECT_EQ(TextAt(b2, 31), "G1");
-    EXPECT_EQ(At<int32_t>(b2, 40), 99992);
+    EXPECT_EQ(ValueAt<int32_t>(b2, 40), 99992);
     EXPECT_EQ(TextAt(b2, 4433 + 21 * 100), "R100");
     EXPECT_EQ(TextAt(b2, 6533 + 21 * 57), "W57");
     EXPECT_EQ(TextAt(b2, 7667 + 21 * 10), "B10");
@@ -152,8 +113,8 @@ TEST(CalcRecordsTest, TotalAndLevelFieldsSitAtTheirOffsets) {
     l1.Value.Set("VL");
     l1.Weld.Set("WD");
     const std::string b1 = RecordImage(l1);
-    EXPECT_EQ(At<int32_t>(b1, 16), 2);
-    EXPECT_EQ(At<int32_t>(b1, 32), 2101);
+    EXPECT_EQ(ValueAt<int32_t>(b1, 16), 2);
+    EXPECT_EQ(ValueAt<int32_t>(b1, 32), 2101);
     EXPECT_EQ(TextAt(b1, 36), "IN");
     EXPECT_EQ(TextAt(b1, 57), "KD");
     EXPECT_EQ(TextAt(b1, 78), "D13");
@@ -181,7 +142,7 @@ TEST(CalcRecordsTest, RunHeaderAndTotalsImageFieldsSitAtTheirOffsets) {
     EXPECT_EQ(TextAt(hb, 4366 + 21 * 99), "LR");
     EXPECT_EQ(TextAt(hb, 6466), "WL");
     EXPECT_EQ(TextAt(hb, 7093 + 11 * 99), "F100");
-    EXPECT_EQ(At<int32_t>(hb, 8196), 5);
+    EXPECT_EQ(ValueAt<int32_t>(hb, 8196), 5);
 
     auto r = std::make_unique<ResultOut4Record>();
     r->FormworkTypeTotal[0][1].Set("a");
@@ -211,9 +172,9 @@ TEST(CalcRecordsTest, ConditionAndOptionFieldsSitAtTheirOffsets) {
     c.LossRate = 1;
     c.YoboriPattern = 3;
     const std::string cb = RecordImage(c);
-    EXPECT_EQ(At<int32_t>(cb, 4), 2);
+    EXPECT_EQ(ValueAt<int32_t>(cb, 4), 2);
     EXPECT_EQ(cb[13], 1);
-    EXPECT_EQ(At<int32_t>(cb, 16), 3);
+    EXPECT_EQ(ValueAt<int32_t>(cb, 16), 3);
 
     CalcCondition2Record c2;
     c2.EarthMode = 2;
@@ -221,9 +182,9 @@ TEST(CalcRecordsTest, ConditionAndOptionFieldsSitAtTheirOffsets) {
     c2.ColumnJointLen = 0.5f;
     c2.SuteChiCalc.Set("1");
     const std::string c2b = RecordImage(c2);
-    EXPECT_EQ(At<int32_t>(c2b, 4), 2);
-    EXPECT_EQ(At<int32_t>(c2b, 20), 1);
-    EXPECT_EQ(At<float>(c2b, 24), 0.5f);
+    EXPECT_EQ(ValueAt<int32_t>(c2b, 4), 2);
+    EXPECT_EQ(ValueAt<int32_t>(c2b, 20), 1);
+    EXPECT_EQ(ValueAt<float>(c2b, 24), 0.5f);
     EXPECT_EQ(TextAt(c2b, 40), "1");
 
     ZatsuOptionRecord z;
@@ -233,18 +194,18 @@ TEST(CalcRecordsTest, ConditionAndOptionFieldsSitAtTheirOffsets) {
     z.WallTo2 = 3;
     const std::string zb = RecordImage(z);
     EXPECT_EQ(TextAt(zb, 0), "S");
-    EXPECT_EQ(At<int32_t>(zb, 6), 2);
+    EXPECT_EQ(ValueAt<int32_t>(zb, 6), 2);
     EXPECT_EQ(TextAt(zb, 14), "DS");
-    EXPECT_EQ(At<int32_t>(zb, 24), 3);
+    EXPECT_EQ(ValueAt<int32_t>(zb, 24), 3);
 
     GAncCon2Record g;  // the defaults: rules 0, 1 mm, divisors 6
     g.Bottom.Rule = 2;
     g.Bottom.Divisor2 = 8;
     const std::string gb = RecordImage(g);
-    EXPECT_EQ(At<float>(gb, 4), 1.0f);
-    EXPECT_EQ(At<float>(gb, 12), 6.0f);
-    EXPECT_EQ(At<int32_t>(gb, 16), 2);
-    EXPECT_EQ(At<float>(gb, 28), 8.0f);
+    EXPECT_EQ(ValueAt<float>(gb, 4), 1.0f);
+    EXPECT_EQ(ValueAt<float>(gb, 12), 6.0f);
+    EXPECT_EQ(ValueAt<int32_t>(gb, 16), 2);
+    EXPECT_EQ(ValueAt<float>(gb, 28), 8.0f);
 
     OpeningCalcRecord o;
     o.Sizes[4].Set("1.2");
@@ -256,12 +217,12 @@ TEST(CalcRecordsTest, ConditionAndOptionFieldsSitAtTheirOffsets) {
 
 TEST(CalcRecordsTest, PlanSpanKeepsTheMemberPartOfTheSpan) {
     const std::string full = test::PatternBytes(FszSpanRecord::Size, 21);
-    const auto span = FromBytes<FszSpanRecord>(full);
-    const auto kept = FromBytes<PlanSpanRecord>(full.substr(0, 120));
+    const auto span = test::HeapFromBytes<FszSpanRecord>(full);
+    const auto kept = test::HeapFromBytes<PlanSpanRecord>(full.substr(0, 120));
     EXPECT_EQ(kept->Span.BeamName.raw, span->BeamName.raw);
-    EXPECT_EQ(kept->Span.BeamLevelEnd, At<float>(full, 60));
+    EXPECT_EQ(kept->Span.BeamLevelEnd, ValueAt<float>(full, 60));
     EXPECT_EQ(kept->Span.WallName.raw, span->WallName.raw);
-    EXPECT_EQ(kept->Span.WallArcEnd, At<int32_t>(full, 116));
+    EXPECT_EQ(kept->Span.WallArcEnd, ValueAt<int32_t>(full, 116));
     // The part past the member fields is not kept.
     EXPECT_EQ(kept->Span.LegacyOpenings, decltype(span->LegacyOpenings){});
 }
@@ -308,15 +269,13 @@ TEST(CalcSettingsTest, AShortFileFillsTheFieldsItHoldsWhole) {
 }
 
 TEST(CalcSettingsTest, TheOldAnchorageFileLeavesTheRuleTwoDivisors) {
-    std::string old;
-    for (float f : {1.0f, 25.0f, 4.0f}) {
+    const auto real = [](float f) {
         std::string v(4, '\0');
         std::memcpy(v.data(), &f, 4);
-        old += v;
-    }
-    std::memcpy(old.data(), "\x01\x00\x00\x00", 4);  // top rule 1
-    old += Int32(2);                                 // bottom rule 2
-    old += old.substr(4, 8);                         // bottom: 25 mm, divisor 4
+        return v;
+    };
+    // Top: rule 1, 25 mm, divisor 4; bottom: rule 2, 25 mm, divisor 4.
+    const std::string old = Int32(1) + real(25) + real(4) + Int32(2) + real(25) + real(4);
 
     GAncCon2Record g;
     ReadOldGAncCon(old, g);

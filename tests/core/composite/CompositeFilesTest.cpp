@@ -1,29 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "core/composite/CompositeFiles.h"
 #include "core/composite/MashiconRecord.h"
 #include "support/ListFixtures.h"
+#include "support/RecordBytes.h"
 
 namespace tesk {
 namespace {
 
-std::string Int32(int32_t v) {
-    std::string s(4, '\0');
-    std::memcpy(s.data(), &v, 4);
-    return s;
-}
-
-template <class R>
-void ExpectExactImage(std::size_t size, unsigned seed) {
-    SCOPED_TRACE(size);
-    EXPECT_EQ(R::Size, size);
-    EXPECT_EQ(RecordImage(R{}).size(), size);
-    const std::string bytes = test::PatternBytes(size, seed);
-    EXPECT_EQ(RecordImage(RecordFromImage<R>(bytes)), bytes);
-}
+using test::ExpectExactImage;
+using test::Int32;
 
 TEST(CompositeFilesTest, RecordsHaveTheirSizesAndKeepEveryByte) {
     ExpectExactImage<MashiBasisRecord>(76, 1);
@@ -39,16 +27,12 @@ TEST(CompositeFilesTest, FieldsSitAtTheirOffsets) {
     const std::string m = test::PatternBytes(MashiBasisRecord::Size, 11);
     const auto basis = RecordFromImage<MashiBasisRecord>(m);
     EXPECT_EQ(basis.CornerPitch.raw[0], static_cast<uint8_t>(m[60]));
-    int32_t mode;
-    std::memcpy(&mode, m.data() + 68, 4);
-    EXPECT_EQ(basis.CornerDiaMode, mode);
+    EXPECT_EQ(basis.CornerDiaMode, test::ValueAt<int32_t>(m, 68));
     EXPECT_EQ(basis.ByCount, static_cast<uint8_t>(m[72]));
 
     const std::string p = test::PatternBytes(SlitPatternRecord::Size, 12);
     const auto pattern = RecordFromImage<SlitPatternRecord>(p);
-    int32_t dia;
-    std::memcpy(&dia, p.data() + 88, 4);
-    EXPECT_EQ(pattern.ReinforcementB.Dia1, dia);
+    EXPECT_EQ(pattern.ReinforcementB.Dia1, test::ValueAt<int32_t>(p, 88));
     EXPECT_EQ(pattern.FormulaB.raw[0], static_cast<uint8_t>(p[318]));
     EXPECT_EQ(pattern.BTakesWallBars, static_cast<uint8_t>(p[419]));
 
@@ -59,9 +43,7 @@ TEST(CompositeFilesTest, FieldsSitAtTheirOffsets) {
     const std::string sb = RecordImage(s);
     EXPECT_EQ(sb.substr(29, 3), "\x02W1");
     EXPECT_EQ(sb.substr(88, 2), "\x01H");
-    float y;
-    std::memcpy(&y, sb.data() + 100, 4);
-    EXPECT_EQ(y, 2.5f);
+    EXPECT_EQ(test::ValueAt<float>(sb, 100), 2.5f);
 }
 
 TEST(CompositeFilesTest, AnOpeningTypeGivesItsSizeRecord) {
@@ -74,24 +56,11 @@ TEST(CompositeFilesTest, AnOpeningTypeGivesItsSizeRecord) {
     o.HokyoFlag.Set("1");
     const std::string b = RecordImage(FixSizeFromOpening(o));
     std::string want(FixSizeRecord::Size, '\0');
-    want.replace(8, 4,
-                 "\x03"
-                 "AW1");
-    want.replace(112, 4,
-                 "\x03"
-                 "AW1");
-    want.replace(119, 2,
-                 "\x01"
-                 "3");
-    want.replace(122, 4,
-                 "\x03"
-                 "1.8");
-    want.replace(150, 4,
-                 "\x03"
-                 "0.3");
-    want.replace(157, 4,
-                 "\x03"
-                 "WG1");
+    const struct {
+        std::size_t at;
+        const char* text;
+    } fields[] = {{8, "AW1"}, {112, "AW1"}, {119, "3"}, {122, "1.8"}, {150, "0.3"}, {157, "WG1"}};
+    for (const auto& f : fields) test::PutText(want, f.at, f.text);
     EXPECT_EQ(b, want);
 }
 
@@ -109,17 +78,9 @@ TEST(CompositeFilesTest, FilesRoundTripAndRefuseDamage) {
     const std::string thick = Int32(1) + test::PatternBytes(MashiconRecord::Size, 23);
     EXPECT_EQ(CountedRecordsImage(ReadCountedRecords<MashiconRecord>(thick)), thick);
 
-    const std::string types = Int32(2) +
-                              std::string(
-                                  "\x03"
-                                  "SL1",
-                                  4) +
-                              std::string(17, '\0') +
-                              std::string(
-                                  "\x03"
-                                  "SL2",
-                                  4) +
-                              std::string(17, '\0');
+    std::string types = Int32(2) + std::string(2 * SlitTypeName::Size, '\0');
+    test::PutText(types, 4, "SL1");
+    test::PutText(types, 4 + SlitTypeName::Size, "SL2");
     const auto names = ReadCountedRecords<SlitTypeName>(types);
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[1].Name.Text(), "SL2");
