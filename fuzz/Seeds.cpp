@@ -16,6 +16,10 @@
 #include "core/base/Files.h"
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
+#include "core/calc/CalcRecords.h"
+#include "core/calc/CalcSettings.h"
+#include "core/composite/CompositeFiles.h"
+#include "core/composite/MashiconRecord.h"
 #include "core/grid/GridEdit.h"
 #include "core/grid/GridModel.h"
 #include "core/lists/EasyTategu.h"
@@ -182,6 +186,32 @@ std::string HistorySeed() {
     return lines;
 }
 
+// The inputs of fuzz_calc_records: the reader's number, then a file its writer makes.
+std::vector<std::string> CalcRecordSeeds() {
+    const auto seed = [](char reader, const std::string& file) { return std::string(1, reader) + file; };
+    auto totals = std::make_unique<ResultOut4Record>();
+    totals->WeldSum.Set("12.50");
+    return {
+        seed(0, CountedRecordsImage(std::vector<MemoBlock>(1))),
+        seed(1, CountedRecordsImage(std::vector<MemberSubRecord>(2))),
+        seed(2, CountedRecordsImage(std::vector<MemberTotalRecord>(2))),
+        seed(3, CountedRecordsImage(std::vector<Level1Record>(3))),
+        seed(4, CountedRecordsImage(std::vector<Level2Record>(1))),
+        seed(5, RecordImage(BukkenMainRecord{})),
+        seed(6, RecordImage(*totals)),
+        seed(7, RecordImage(CalcConditionRecord{})),
+        seed(8, RecordImage(CalcCondition2Record{})),
+        seed(9, RecordImage(ZatsuOptionRecord{})),
+        seed(10, RecordImage(GAncCon2Record{})),
+        seed(11, RecordImage(GAncCon2Record{}).substr(0, GAncCon2Record::OldSize)),
+        seed(12, RecordImage(GasStringTable{})),
+        seed(13, CountedRecordsImage(std::vector<MashiconRecord>(1))),
+        seed(14, CountedRecordsImage(std::vector<SlitRecord>(2))),
+        seed(15, FixSizeFileImage({1, std::vector<FixSizeRecord>(2)})),
+        seed(16, SlitPatternsImage(SlitPatternTable{})),
+    };
+}
+
 std::string ArchiveSeed() {
     const fs::path& dir = ScratchFolder();
     fs::create_directories(dir / "in");
@@ -207,6 +237,7 @@ int main(int argc, char** argv) {
     Put(out, "fuzz_formula", {"1+2*3", "(0.45+0.3)*2*3.5", "2>1 && 3>2", "!0*-2", "A*2/(A-2.5)", "007.250"});
     Put(out, "fuzz_shiftjis", {Utf8ToSjis("\x0aテスト物件 ABC ｱｲｳ 通り芯"), Utf8ToSjis("①髙﨑")});
     Put(out, "fuzz_header", {HeaderBytes()});
+    Put(out, "fuzz_calc_records", CalcRecordSeeds());
     Put(out, "fuzz_history", {HistorySeed()});
 
     auto grid = std::make_unique<GridModel>();

@@ -1,0 +1,148 @@
+#pragma once
+// The condition and settings records of the calculation, each the raw image of its file in the
+// project's work folder. A settings file shorter than its record fills the fields it holds
+// whole; the others keep the values the record had (ReadSettings).
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/base/RecordStream.h"
+#include "core/lists/LstRecords.h"
+#include "core/plan/FszModel.h"
+
+namespace tesk {
+
+// CalcCondition.tes: the run conditions of the last run.
+struct CalcConditionRecord {
+    static constexpr std::size_t Size = 20;
+    int32_t ShiyoChoice = 0;  // 1 shared folder, 2 project
+    int32_t PanelMinus = 0;   // 1, 2
+    uint8_t KgOutput = 0;
+    uint8_t KisoConSplit = 0;
+    uint8_t SuteconPanel = 0;
+    uint8_t OpenInside = 0;
+    uint8_t UpKata = 0;
+    uint8_t LossRate = 0;  // the loss-rate switch
+    RawBytes<2> reserved14;
+    int32_t YoboriPattern = 0;  // 1..6
+
+    template <class IO>
+    void Fields(IO& io);
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
+// CalcCondition2.tes: the second condition record. Nothing sets the reserved bytes; they are
+// written back as read.
+struct CalcCondition2Record {
+    static constexpr std::size_t Size = 56;
+    uint8_t OpenLack = 0;
+    RawBytes<3> reserved1;
+    int32_t EarthMode = 0;    // 0, 1, 2
+    float StrJointDepth = 0;  // m
+    int32_t ConCalc = 0;
+    int32_t KataCalc = 0;
+    int32_t IronCalc = 0;
+    float ColumnJointLen = 0;  // m
+    RawBytes<12> reserved28;
+    FszStr<6> SuteChiCalc;  // "1" or "0"
+    RawBytes<9> reserved47;
+
+    template <class IO>
+    void Fields(IO& io);
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
+// ZatsuOption.tes: the name prefixes that route slabs and walls into a miscellaneous group, and
+// the groups (0 none, 1..3). Packed: the int32 fields are not aligned.
+struct ZatsuOptionRecord {
+    static constexpr std::size_t Size = 28;
+    FszStr<2> SlabName1, WallName1;
+    int32_t SlabTo1 = 0, WallTo1 = 0;
+    FszStr<2> SlabName2, WallName2;
+    int32_t SlabTo2 = 0, WallTo2 = 0;
+
+    template <class IO>
+    void Fields(IO& io);
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
+// The anchorage rule of adjacent girders for the top, or the bottom, bars: rule 0 at least the
+// millimetres, 1 at least D / Divisor1, 2 more than D / Divisor2.
+struct AnchorRule {
+    int32_t Rule = 0;
+    float Millimetres = 1;
+    float Divisor1 = 6;
+    float Divisor2 = 6;
+};
+
+// GAncCon2.tes. A new record holds the defaults. The older 24-byte GAncCon.tes lacks the two
+// divisors of rule 2 (ReadOldGAncCon).
+struct GAncCon2Record {
+    static constexpr std::size_t Size = 32;
+    static constexpr std::size_t OldSize = 24;
+    AnchorRule Top, Bottom;
+
+    template <class IO>
+    void Fields(IO& io);
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+    // GAncCon.tes: top rule, millimetres and divisor 1, then the same of the bottom bars.
+    template <class IO>
+    void OldFields(IO& io);
+};
+
+// GasString.tes: the labels of the pressure-weld kinds, slot 1 first.
+struct GasStringTable {
+    static constexpr std::size_t Size = 627;
+    static constexpr int kSlots = 57;
+    std::array<FszStr<10>, kSlots> Slots;  // [k - 1]
+
+    template <class IO>
+    void Fields(IO& io) {
+        io.Field(Slots);
+    }
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
+// The weld labels built from the diameter names of bar rows 1..20 (dia[i] is the name of row
+// i; dia[0] is unused): the twenty names, then each name with the next and, but for the last
+// two, with the one after it, "D13/D16". The name and slash are cut to 5 bytes, the label to 9.
+GasStringTable BuildGasStrings(const std::array<std::string, 21>& dia);
+
+// Reads a settings file into `r`: the fields the bytes hold whole are read, the others keep
+// their values. Bytes past the record are ignored. For the records of this file.
+template <class R>
+void ReadSettings(std::string_view bytes, R& r);
+// The same for the older anchorage file.
+void ReadOldGAncCon(std::string_view bytes, GAncCon2Record& r);
+
+// Reads the fields of a record while the bytes last; the first field that does not fit ends
+// the read, and it and the fields after it keep their values.
+class PartialFieldReader {
+  public:
+    explicit PartialFieldReader(RecordReader& in) : in_(in) {}
+
+    template <class T>
+    void Field(T& v) {
+        if (done_) return;
+        RecordWriter probe;
+        FieldWriter(probe).Field(v);
+        if (probe.Size() > in_.Remaining()) {
+            done_ = true;
+            return;
+        }
+        FieldReader(in_).Field(v);
+    }
+
+  private:
+    RecordReader& in_;
+    bool done_ = false;
+};
+
+}  // namespace tesk

@@ -1,0 +1,134 @@
+#include "core/composite/CompositeFiles.h"
+
+namespace tesk {
+
+template <class IO>
+void MashiBasisRecord::Fields(IO& io) {
+    io.Field(MinThickness);
+    io.Field(NarrowWidth);
+    io.Field(CornerDia);
+    io.Field(NarrowCount);
+    io.Field(WideCount);
+    io.Field(Anchorage);
+    io.Field(StirrupExtensions);
+    io.Field(CornerPitch);
+    io.Field(reserved66);
+    io.Field(CornerDiaMode);
+    io.Field(ByCount);
+    io.Field(reserved73);
+}
+
+void MashiBasisRecord::Read(RecordReader& in) { ReadFields(in, *this); }
+void MashiBasisRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
+template <class IO>
+void MashiBasisSubRecord::Fields(IO& io) {
+    io.Field(Additions);
+    io.Field(PlainNames);
+    io.Field(reserved30);
+}
+
+void MashiBasisSubRecord::Read(RecordReader& in) { ReadFields(in, *this); }
+void MashiBasisSubRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
+template <class IO>
+void SlitPatternRecord::Fields(IO& io) {
+    io.Field(Width);
+    io.Field(Code);
+    io.Field(reserved8);
+    io.Field(Anchoring);
+    io.Field(Dowels);
+    io.Field(ReinforcementA);
+    io.Field(ReinforcementB);
+    io.Field(DowelFormula);
+    io.Field(FormulaA);
+    io.Field(FormulaB);
+    io.Field(BTakesWallBars);
+    io.Field(DowelLayout);
+}
+
+void SlitPatternRecord::Read(RecordReader& in) { ReadFields(in, *this); }
+void SlitPatternRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
+template <class IO>
+void SlitRecord::Fields(IO& io) {
+    io.Field(Reserved0);
+    io.Field(Pattern);
+    io.Field(TypeName);
+    io.Field(WallName);
+    io.Field(WallObject);
+    io.Field(Reserved40);
+    io.Field(Line);
+    io.Field(FirstSpan);
+    io.Field(Floor);
+    io.Field(SelectedObject);
+    io.Field(Position);
+    io.Field(Reserved64);
+    io.Field(Length);
+    io.Field(X1);
+    io.Field(Y1);
+    io.Field(X2);
+    io.Field(Y2);
+    io.Field(LengthText);
+    io.Field(reserved95);
+    io.Field(PlanX);
+    io.Field(PlanY);
+}
+
+void SlitRecord::Read(RecordReader& in) { ReadFields(in, *this); }
+void SlitRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
+template <class IO>
+void FixSizeRecord::Fields(IO& io) {
+    io.Field(reserved0);
+    io.Field(Name);
+    io.Field(reserved15);
+    io.Field(TypeName);
+    io.Field(Shape);
+    io.Field(Sizes);
+    io.Field(WallBeamName);
+}
+
+void FixSizeRecord::Read(RecordReader& in) { ReadFields(in, *this); }
+void FixSizeRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
+FixSizeRecord FixSizeFromOpening(const OpeningCalcRecord& opening) {
+    FixSizeRecord r;
+    r.Name.raw = opening.Name.raw;
+    r.TypeName.raw = opening.Name.raw;
+    r.Shape.raw = opening.Shape.raw;
+    for (std::size_t i = 0; i < r.Sizes.size(); ++i) r.Sizes[i].raw = opening.Sizes[i].raw;
+    r.WallBeamName.raw = opening.WallBeamName.raw;
+    return r;
+}
+
+FixSizeFile ReadFixSizeFile(std::string_view bytes) {
+    RecordReader in(bytes);
+    FixSizeFile file;
+    file.SavedCount = in.ReadInt32();
+    file.Records = ReadList<FixSizeRecord>(in, in.Remaining() / FixSizeRecord::Size);
+    return file;
+}
+
+std::string FixSizeFileImage(const FixSizeFile& file) {
+    RecordWriter out;
+    out.WriteInt32(file.SavedCount);
+    WriteList(out, file.Records);
+    return out.Take();
+}
+
+SlitPatternTable ReadSlitPatterns(std::string_view bytes) {
+    RecordReader in(bytes);
+    in.CheckCount(kSlitPatterns, kSlitPatterns, SlitPatternRecord::Size);
+    SlitPatternTable t;
+    for (auto& p : t) p.Read(in);
+    return t;
+}
+
+std::string SlitPatternsImage(const SlitPatternTable& patterns) {
+    RecordWriter out;
+    for (const auto& p : patterns) p.Write(out);
+    return out.Take();
+}
+
+}  // namespace tesk

@@ -1,0 +1,150 @@
+#pragma once
+// The composite-member files as the calculation reads them: the general thickening rules, slit
+// types and patterns, dowel options, the slits of a floor and the opening sizes. Records keep
+// every byte as read.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/base/RecordStream.h"
+#include "core/calc/CalcRecords.h"
+#include "core/lists/LstRecords.h"
+#include "core/plan/FszModel.h"
+
+namespace tesk {
+
+// ComplexMashiBasisV2.tes: the general beam-thickening rules, texts as typed.
+struct MashiBasisRecord {
+    static constexpr std::size_t Size = 76;
+    FszStr<5> MinThickness;                      // mm from which the thickened part gets bars
+    FszStr<5> NarrowWidth;                       // mm up to which NarrowCount applies
+    FszStr<5> CornerDia;                         // fixed corner-bar diameter name
+    FszStr<5> NarrowCount;                       // corner bars of beams not wider
+    FszStr<5> WideCount;                         // corner bars of wider beams, by count
+    FszStr<5> Anchorage;                         // in diameters
+    std::array<FszStr<5>, 4> StirrupExtensions;  // one-way top/bottom, one-way side, two-way 1 and 2
+    FszStr<5> CornerPitch;                       // mm, wider beams by pitch
+    RawBytes<2> reserved66;
+    int32_t CornerDiaMode = 0;  // 0 fixed, 1 one rank below the main bar, 2 same, 3 two below
+    uint8_t ByCount = 0;        // 1 wider beams by count, 0 by pitch
+    RawBytes<3> reserved73;
+
+    template <class IO>
+    void Fields(IO& io);
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
+// ComplexMashiBasisV2Sub.tes: the further thickening rules.
+struct MashiBasisSubRecord {
+    static constexpr std::size_t Size = 60;
+    std::array<FszStr<5>, 4> Additions;  // anchorage, stirrups top/bottom, side, two-way
+    FszStr<5> PlainNames;                // "1": special bar names read as plain D names
+    RawBytes<30> reserved30;
+
+    template <class IO>
+    void Fields(IO& io);
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
+// One of the eight slit reinforcement patterns of ComplexSlitShiyo.tes.
+struct SlitPatternRecord {
+    static constexpr std::size_t Size = 424;
+    int32_t Width = 0;  // mm
+    FszStr<3> Code;     // "S1V" .. "D2H"
+    RawBytes<20> reserved8;
+    int32_t Anchoring = 0;
+    IronRow Dowels, ReinforcementA, ReinforcementB;
+    FszStr<100> DowelFormula, FormulaA, FormulaB;
+    uint8_t BTakesWallBars = 0;
+    int32_t DowelLayout = 0;  // 0 single, 1 double, -1 single-bar patterns
+
+    template <class IO>
+    void Fields(IO& io);
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
+inline constexpr int kSlitPatterns = 8;
+using SlitPatternTable = std::array<SlitPatternRecord, kSlitPatterns>;
+
+// ComplexSashiOption.tes: per pattern, 1 = the dowel count by pitch gets no extra bar.
+struct SashiOptionFlags {
+    static constexpr std::size_t Size = 8;
+    std::array<uint8_t, kSlitPatterns> Flags{};
+
+    void Read(RecordReader& in) { FieldReader(in).Field(Flags); }
+    void Write(RecordWriter& out) const { FieldWriter(out).Field(Flags); }
+};
+
+// A structural slit of ComplexRegSlit<floor>.tes.
+struct SlitRecord {
+    static constexpr std::size_t Size = 104;
+    int32_t Reserved0 = 0;
+    int32_t Pattern = 0;  // 0 pattern 1, 1 pattern 2
+    FszStr<20> TypeName;
+    FszStr<6> WallName;
+    int32_t WallObject = 0;
+    int32_t Reserved40 = 0;
+    int32_t Line = 0, FirstSpan = 0, Floor = 0, SelectedObject = 0;
+    int32_t Position = 0;  // 0..11: even vertical, odd horizontal
+    int32_t Reserved64 = 0;
+    float Length = 0;  // m
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    FszStr<6> LengthText;
+    RawBytes<1> reserved95;
+    float PlanX = 0, PlanY = 0;
+
+    template <class IO>
+    void Fields(IO& io);
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
+// A slit type name of ComplexSlitTypeV1.tes.
+struct SlitTypeName {
+    static constexpr std::size_t Size = 21;
+    FszStr<20> Name;
+
+    void Read(RecordReader& in) { Name.Read(in); }
+    void Write(RecordWriter& out) const { Name.Write(out); }
+};
+
+// The size of an opening type or of a free opening (ComplexFixSize.tes).
+struct FixSizeRecord {
+    static constexpr std::size_t Size = 164;
+    RawBytes<8> reserved0;
+    FszStr<6> Name;
+    RawBytes<97> reserved15;
+    FszStr<6> TypeName;
+    FszStr<2> Shape;
+    std::array<FszStr<6>, 5> Sizes;  // a..e; a the width, b the height
+    FszStr<6> WallBeamName;
+
+    template <class IO>
+    void Fields(IO& io);
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
+// The size record of an opening type; the bytes it does not name are zero.
+FixSizeRecord FixSizeFromOpening(const OpeningCalcRecord& opening);
+
+// ComplexFixSize.tes: the opening-type count when it was saved, then the records; those past
+// that count are free openings.
+struct FixSizeFile {
+    int32_t SavedCount = 0;
+    std::vector<FixSizeRecord> Records;
+};
+
+// The readers throw RecordError on a damaged file (a count out of range, a short file).
+FixSizeFile ReadFixSizeFile(std::string_view bytes);
+std::string FixSizeFileImage(const FixSizeFile& file);
+SlitPatternTable ReadSlitPatterns(std::string_view bytes);
+std::string SlitPatternsImage(const SlitPatternTable& patterns);
+
+}  // namespace tesk
