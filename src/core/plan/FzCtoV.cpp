@@ -204,7 +204,7 @@ void FszFunctions::bbItemClick(int button) {
             if (IsSlabKind(kind)) ShowSlabEdgeMarks(plan_);
             state_.GroundLabel = kFszLabelGround;
             break;
-        default:  // 7
+        case kMemberButtons:
             state_.GroundLabel = kFszLabelRubble;
             if (IsSlabKind(kind)) {
                 ShowSlabEdgeMarks(plan_);
