@@ -90,7 +90,6 @@ struct FszFixListForm {
     std::string Caption, Legend, CountCaption, EntryCaption;
     bool MultiplierShown = false;
 };
-inline constexpr int32_t kFszFixListWidth = 120;
 inline constexpr uint32_t kFszSlabPositionColour = 0xE4B785;
 inline constexpr uint32_t kFszWallPositionColour = 0xB8DBE9;
 

@@ -180,6 +180,18 @@ TEST_F(FzCtoVTest, MemberButtons) {
     }
 }
 
+TEST_F(FzCtoVTest, UnknownMemberButtonChangesNothing) {
+    Start(1, kFszMainPage);
+    f.bbItemClick(3);
+    for (int button : {0, 8}) {
+        f.bbItemClick(button);
+        EXPECT_EQ(plan->MemberKind, kFszBeam) << button;
+        EXPECT_EQ(plan->FuncNo, 3) << button;
+        EXPECT_EQ(state.Highlighted, B::Item3) << button;
+        EXPECT_EQ(state.FunctionActive, 1) << button;
+    }
+}
+
 // The panels, labels and lists each member button opens or closes.
 TEST_F(FzCtoVTest, MemberButtonPanels) {
     using N = FszNameListKind;
