@@ -181,11 +181,14 @@ std::optional<GeoPoint> LineRefFacePoint(FszPlan& plan, int32_t street, int32_t 
 }
 
 void FszFaceMarkers::Place(FszFaceDot& dot, GeoPoint at) const {
-    const float perMetre = plan_.ScreenScale * 1000.0f;
+    // The plan's transform; a point that falls off any screen (damaged sizes) places nothing.
+    const float sx = plan_.ScreenScale * at.x * 1000.0f, sy = plan_.ScreenScale * at.y * 1000.0f;
+    constexpr float kFar = 1e8f;
+    if (!(std::fabs(sx) < kFar && std::fabs(sy) < kFar)) return;
     dot.placed = true;
     dot.width = kFaceDotWidth;
-    dot.left = plan_.OriginX + static_cast<int32_t>(std::nearbyint(perMetre * at.x)) + PaintLeft - 4;
-    dot.top = plan_.OriginY - static_cast<int32_t>(std::nearbyint(perMetre * at.y)) + PaintTop - 4;
+    dot.left = plan_.OriginX + static_cast<int32_t>(std::nearbyint(sx)) + PaintLeft - 4;
+    dot.top = plan_.OriginY - static_cast<int32_t>(std::nearbyint(sy)) + PaintTop - 4;
 }
 
 void FszFaceMarkers::SetFCRefFace(int32_t point, int32_t facePos, int32_t direction) {

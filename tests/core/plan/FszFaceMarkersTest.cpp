@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -213,6 +214,16 @@ TEST_F(FszFaceMarkersTest, PlacerCentresTheLabelsOnTheMarkers) {
     plan->MemberKind = kFszBeam;
     StepRefFace1(*plan, markers, 0, 5, 0);
     EXPECT_EQ(markers.Dot1.left, 131);
+
+    // Damaged sizes put the marker off every screen: the labels stay where they were.
+    for (float bad :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 1e30f}) {
+        plan->FootingEntries[0].Size3[0] = bad;
+        markers.SetFCRefFace(0, 1, 1);
+        markers.SetFCRefFace(0, 1, 2);
+        EXPECT_EQ(markers.Dot1.left, 131) << bad;
+        EXPECT_EQ(markers.Dot2.left, 71) << bad;
+    }
 }
 
 }  // namespace
