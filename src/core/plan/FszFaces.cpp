@@ -1,6 +1,8 @@
 #include "core/plan/FszFaces.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "core/base/EntryCheck.h"
 #include "core/base/LineDirection.h"
 #include "core/plan/FszLines.h"
+#include "core/plan/FszSection.h"
 #include "core/state/Global.h"
 
 namespace tesk {
@@ -94,7 +97,108 @@ void ClearDummyNode(FszPointRecord& p) {
     p.Level = kPlanUnset;
 }
 
+// Counter-clockwise turn of q about o at distance k, from the +x direction; 0 for q on o.
+float TurnOf(GeoPoint o, GeoPoint q, float k) {
+    return k != 0 ? ArcAngleRatio(o.x + k, o.y, o.x, o.y, q.x, q.y, k) : 0.0f;
+}
+
+// The point at distance k from o in the direction of `turn` (fractions of a full turn).
+GeoPoint AtTurn(GeoPoint o, float k, float turn) {
+    const double a = static_cast<double>(turn) * 2 * std::numbers::pi;
+    return {o.x + k * static_cast<float>(std::cos(a)), o.y + k * static_cast<float>(std::sin(a))};
+}
+
+// q turned about o by `turn`.
+GeoPoint TurnedAbout(GeoPoint o, GeoPoint q, float turn) {
+    const float k = std::hypot(q.x - o.x, q.y - o.y);
+    return AtTurn(o, k, TurnOf(o, q, k) + turn);
+}
+
+bool StartsWithColumn(const std::string& name) { return !name.empty() && (name[0] == 'C' || name[0] == 'c'); }
+
+// The offset of a face from the member's centre line: +half, -half or none.
+float FaceSide(int32_t facePos, float width) {
+    return facePos == 1 ? width / 2 : facePos == 2 ? -width / 2 : 0.0f;
+}
+
 }  // namespace
+
+std::optional<GeoPoint> FCRefFacePoint(FszPlan& plan, int32_t point, int32_t facePos, int32_t direction) {
+    plan.UpperFloorMode = 0;
+    if (point < 0 || point >= std::min(plan.PointCount, kFszMaxPoints)) return std::nullopt;
+    FszPointRecord& pt = plan.Points[point];
+    const bool column = StartsWithColumn(pt.Name.Text());
+    LoadFCSection(plan, column, pt.Name.Text());
+    const FszPlanSize size = FCPlanSize(plan, column, pt.RotationTurn);
+    if (pt.NodeState == -1) {
+        pt.Name.Clear();
+        return std::nullopt;
+    }
+    const GeoPoint p = FszPointPos(plan, point);
+    CalcFCEccentricity(plan, point, size.y, size.x);
+    const float turn = pt.RotationAxis;
+    const GeoPoint c = TurnedAbout(p, {p.x + plan.EccOffsetY, p.y + plan.EccOffsetX}, turn);
+    GeoPoint m = c;
+    if (direction == 1) {
+        m.x = c.x + size.x / 2 + 0.2f;
+        m.y = c.y + FaceSide(facePos, size.y);
+    } else {
+        m.y = c.y - size.y / 2 - 0.2f;
+        m.x = c.x - FaceSide(facePos, size.x);
+    }
+    return TurnedAbout(c, m, turn);
+}
+
+std::optional<GeoPoint> LineRefFacePoint(FszPlan& plan, int32_t street, int32_t span, int32_t facePos) {
+    if (street < 0 || street >= std::min(plan.SpanLineCount, kFszMaxStreets) || span < 0 ||
+        span >= std::min(plan.SpanCounts[street], kFszMaxSegments))
+        return std::nullopt;
+    const FszSpanRecord& s = plan.Spans[street][span];
+    if (plan.MemberKind == kFszWall)
+        LoadWallSection(plan, s.WallName.Text());
+    else
+        LoadGirderSection(plan, s.BeamName.Text());
+    const float width = plan.GirderWidthB;
+    if (s.SegType == kSegStraight) {
+        const int32_t a = FszRunPoint(s.BeamStart), b = FszRunPoint(s.BeamEnd);
+        const int32_t points = std::min(plan.PointCount, kFszMaxPoints);
+        if (a < 0 || a >= points || b < 0 || b >= points) return std::nullopt;
+        const GeoPoint e = FszPointPos(plan, b), st = FszPointPos(plan, a);
+        const GeoPoint m{(st.x + e.x) / 2, (st.y + e.y) / 2};
+        CalcLineEccentricity(plan, street, span, width);
+        const float d = plan.EccOffsetX + FaceSide(facePos, width);
+        // d to the left of the direction from the start to the end.
+        const float direction = TurnOf(m, e, std::hypot(e.x - m.x, e.y - m.y));
+        return TurnedAbout(m, {m.x, m.y + d}, direction);
+    }
+    if (s.SegType != kSegArc) return std::nullopt;
+    // Outward at the arc's middle point.
+    const GeoPoint u =
+        AtTurn({0, 0}, 1, TurnOf({s.ArcCentreX, s.ArcCentreY}, {s.ArcApexX, s.ArcApexY}, s.ArcRadius));
+    CalcLineEccentricity(plan, street, span, width);
+    const float d = plan.EccOffsetX + FaceSide(facePos, width);
+    return GeoPoint{s.ArcApexX + d * u.x, s.ArcApexY + d * u.y};
+}
+
+void FszFaceMarkers::Place(FszFaceDot& dot, GeoPoint at) const {
+    // The plan's transform; a point that falls off any screen (damaged sizes) places nothing.
+    const float sx = plan_.ScreenScale * at.x * 1000.0f, sy = plan_.ScreenScale * at.y * 1000.0f;
+    constexpr float kFar = 1e8f;
+    if (!(std::fabs(sx) < kFar && std::fabs(sy) < kFar)) return;
+    dot.placed = true;
+    dot.width = kFaceDotWidth;
+    dot.left = plan_.OriginX + static_cast<int32_t>(std::nearbyint(sx)) + PaintLeft - 4;
+    dot.top = plan_.OriginY - static_cast<int32_t>(std::nearbyint(sy)) + PaintTop - 4;
+}
+
+void FszFaceMarkers::SetFCRefFace(int32_t point, int32_t facePos, int32_t direction) {
+    if (const auto at = FCRefFacePoint(plan_, point, facePos, direction))
+        Place(direction == 1 ? Dot1 : Dot2, *at);
+}
+
+void FszFaceMarkers::SetLineRefFace(int32_t street, int32_t span, int32_t facePos) {
+    if (const auto at = LineRefFacePoint(plan_, street, span, facePos)) Place(Dot1, *at);
+}
 
 void StepRefFace1(FszPlan& plan, FszFacePlacer& placer, int32_t currentPoint, int32_t street,
                   int32_t segment) {

@@ -4,7 +4,9 @@
 // the members of a floor copied to or from the foundation floor.
 
 #include <cstdint>
+#include <optional>
 
+#include "core/base/Geometry.h"
 #include "core/plan/FszModel.h"
 
 namespace tesk {
@@ -23,6 +25,36 @@ class FszFacePlacer {
     virtual ~FszFacePlacer() = default;
     virtual void SetFCRefFace(int32_t point, int32_t facePos, int32_t direction) = 0;
     virtual void SetLineRefFace(int32_t street, int32_t span, int32_t facePos) = 0;
+};
+
+// Where the reference-face marker of a footing/column (direction 1: the face across X,
+// 2: across Y) or of the beam/wall on [street][span] stands on the plan, in metres. None for
+// a bad index, a point without an intersection (its name is emptied then) or a span neither
+// straight nor an arc. The lookups leave their section values behind; UpperFloorMode is off.
+std::optional<GeoPoint> FCRefFacePoint(FszPlan& plan, int32_t point, int32_t facePos, int32_t direction);
+std::optional<GeoPoint> LineRefFacePoint(FszPlan& plan, int32_t street, int32_t span, int32_t facePos);
+
+// A marker label over the plan, in pixels of the plan's scroll box.
+struct FszFaceDot {
+    bool placed = false;
+    int32_t left = 0, top = 0, width = 0;
+};
+inline constexpr int32_t kFaceDotWidth = 9;
+
+// The placer of the plan window: Dot1 (red) for the first reference face, Dot2 (green) for
+// the second, centred on the marker point.
+class FszFaceMarkers final : public FszFacePlacer {
+  public:
+    explicit FszFaceMarkers(FszPlan& plan) : plan_(plan) {}
+    void SetFCRefFace(int32_t point, int32_t facePos, int32_t direction) override;
+    void SetLineRefFace(int32_t street, int32_t span, int32_t facePos) override;
+
+    int32_t PaintLeft = 0, PaintTop = 0;  // the paint box's scrolled position, 0 or negative
+    FszFaceDot Dot1, Dot2;
+
+  private:
+    void Place(FszFaceDot& dot, GeoPoint at) const;
+    FszPlan& plan_;
 };
 
 // The next first (second) reference face, 1..3 in turn, of the footing/column at

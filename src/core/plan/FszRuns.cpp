@@ -494,16 +494,9 @@ void AlignFootingToUpperColumn(FszPlan& plan, int32_t point, int32_t axis) {
         return;
     }
     LoadFCSection(plan, true, column);
-    const float t = plan.UpperPoints[upper].RotationTurn;
-    const float extra = plan.ColumnShape == kColumnRectExtra ? plan.ColumnExtraDepth : 0.0f;
-    float sizeX = plan.ColumnWidth, sizeY = plan.ColumnDepth + extra;
-    if (std::fabs(t) < 0.0001f || std::fabs(t - 0.5f) < 0.0001f) {
-        sizeX = plan.ColumnDepth + extra;
-        sizeY = plan.ColumnWidth;
-    }
-    if (plan.ColumnShape == kColumnRound) sizeX = sizeY = 2 * plan.ColumnWidth;
+    const FszPlanSize size = FCPlanSize(plan, true, plan.UpperPoints[upper].RotationTurn);
     plan.UpperIndex = upper;
-    CalcFCEccentricity(plan, upper, sizeX, sizeY);
+    CalcFCEccentricity(plan, upper, size.y, size.x);
     mode = kEccCentre;
     value = axis == 1 ? plan.EccOffsetX : plan.EccOffsetY;
     plan.UpperFloorMode = 0;

@@ -1,6 +1,8 @@
 #include "core/plan/FszSection.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "core/state/Global.h"
 #include "core/state/InputCondition.h"
@@ -40,35 +42,55 @@ float FaceOffset(int32_t mode, float value, float size) {
     }
 }
 
+struct GirderFound {
+    int floor = 0;
+    std::size_t index = 0;
+    const GirderLstRecord* entry = nullptr;
+};
+
+GirderFound FindGirder(const FszPlan& p, std::string_view name) {
+    GirderFound g;
+    g.floor = FoundationName(name) ? 1 : AppState().CurrentFloor;
+    if (const auto* list = FloorList(p.GirderEntries, g.floor)) g.entry = LastNamed(*list, name, &g.index);
+    return g;
+}
+
+// The continuous-footing name beside the girder found; empty for none.
+std::string StripNameBeside(const FszPlan& p, const GirderFound& g) {
+    const auto* names = FloorList(p.StripFootingNames, g.floor);
+    if (!names || g.index >= names->size()) return {};
+    const std::string& name = (*names)[g.index].Name.text;
+    return name == kNoNuno ? std::string() : name;
+}
+
 int Clamp(int32_t n, int capacity) { return std::clamp<int32_t>(n, 0, capacity); }
 
 }  // namespace
 
 void LoadGirderSection(FszPlan& p, std::string_view name) {
     p.NoStripFooting = true;
-    const int floor = FoundationName(name) ? 1 : AppState().CurrentFloor;
-    const auto* list = FloorList(p.GirderEntries, floor);
-    std::size_t index = 0;
-    const GirderLstRecord* e = list ? LastNamed(*list, name, &index) : nullptr;
-    if (!e) {
+    const GirderFound g = FindGirder(p, name);
+    if (!g.entry) {
         p.GirderWidthA = p.GirderWidthB = p.GirderWidthC = kDefaultGirderWidth;
         p.GirderDepthA = p.GirderDepthB = p.GirderDepthC = kDefaultGirderDepth;
         return;
     }
+    const GirderLstRecord& e = *g.entry;
+    p.GirderEntry = e;
+    p.SectionHeight = e.Top;
     p.NoStripFooting = false;
-    p.GirderDepthA = e->Sections[0].Depth;
-    p.GirderDepthB = e->Sections[1].Depth;
-    p.GirderDepthC = e->Sections[2].Depth;
+    p.GirderDepthA = e.Sections[0].Depth;
+    p.GirderDepthB = e.Sections[1].Depth;
+    p.GirderDepthC = e.Sections[2].Depth;
     if (!p.StripFootingMode) {
-        p.GirderWidthA = e->Sections[0].Width;
-        p.GirderWidthB = e->Sections[1].Width;
-        p.GirderWidthC = e->Sections[2].Width;
+        p.GirderWidthA = e.Sections[0].Width;
+        p.GirderWidthB = e.Sections[1].Width;
+        p.GirderWidthC = e.Sections[2].Width;
         return;
     }
     float width = 0;
-    const auto* names = FloorList(p.StripFootingNames, floor);
-    const std::string strip = names && index < names->size() ? (*names)[index].Name.text : std::string();
-    if (strip.empty() || strip == kNoNuno) {
+    const std::string strip = StripNameBeside(p, g);
+    if (strip.empty()) {
         p.NoStripFooting = true;
     } else {
         auto f = std::find_if(p.FootingEntries.begin(), p.FootingEntries.end(),
@@ -83,45 +105,90 @@ void LoadGirderSection(FszPlan& p, std::string_view name) {
     p.GirderWidthA = p.GirderWidthB = p.GirderWidthC = width;
 }
 
+std::string GirderStripFootingName(const FszPlan& p, std::string_view name) {
+    const GirderFound g = FindGirder(p, name);
+    return g.entry && g.floor == 1 ? StripNameBeside(p, g) : std::string();
+}
+
 void LoadWallSection(FszPlan& p, std::string_view name) {
     const WallLstRecord* e = LastNamed(p.WallEntries, name);
+    if (e) p.WallEntry = *e;
     p.GirderWidthB = e ? e->TopThickness : kDefaultWallThickness;
 }
 
 void LoadFCSection(FszPlan& p, bool isColumn, std::string_view name) {
-    p.ColumnWidth = p.ColumnDepth = kDefaultColumnSize;
-    p.ColumnExtraDepth = 0;
-    p.ColumnShape = kColumnRect;
+    p.ColumnWidth = p.ColumnDepth = p.ColumnExtraDepth = 0;
+    p.FootingSizes.fill(0);
+    p.FootingShape = 1;
     if (!isColumn) {
-        if (const FootingLstRecord* f = LastNamed(p.FootingEntries, name)) {
-            p.ColumnWidth = f->Size3[0];
-            p.ColumnDepth = f->Size3[1];
+        const FootingLstRecord* f = LastNamed(p.FootingEntries, name);
+        if (!f) {
+            p.FootingSizes[0] = p.FootingSizes[1] = 1.0f;
+            return;
         }
+        p.FootingEntry = *f;
+        p.FootingShape = f->ShapeType;
+        std::copy(f->Size3.begin(), f->Size3.end(), p.FootingSizes.begin());
+        for (std::size_t i = 0; i < f->CutOut.size(); ++i) {
+            p.FootingSizes[3 + 2 * i] = f->CutOut[i][0];
+            p.FootingSizes[4 + 2 * i] = f->CutOut[i][1];
+        }
+        if (p.FootingShape == kFootingShape5) {
+            auto& s = p.FootingSizes;
+            if (s[0] >= s[2]) {
+                s[5] = s[0] - s[2];
+                s[6] = s[1];
+            } else {
+                s[9] = s[2] - s[0];
+                s[0] = s[2];
+            }
+        }
+        p.SectionHeight = f->H3;
         return;
     }
-    // Columns stand on floor 2 and up; the floor above while its column is drawn.
-    const int floor = AppState().CurrentFloor + (p.UpperFloorMode ? 1 : 0);
-    if (floor < 2 || floor > Building().FloorCount) return;
-    const auto* list = FloorList(p.ColumnEntries, floor);
-    if (const ColumnLstRecord* c = list ? LastNamed(*list, name) : nullptr) {
-        p.ColumnShape = c->ShapeType;
-        p.ColumnWidth = c->Size3[0];
-        p.ColumnDepth = c->Size3[1];
-        p.ColumnExtraDepth = c->Size3[2];
+    const int floor = AppState().CurrentFloor;
+    const ColumnBody* found = nullptr;
+    if (p.UpperFloorMode) {
+        // The base column under the column of the floor above.
+        if (floor >= 1 && Building().FloorCount >= floor + 1)
+            if (const auto* list = FloorList(p.BaseColumnEntries, floor + 1)) found = LastNamed(*list, name);
+    } else if (floor >= 2 && floor <= Building().FloorCount) {
+        if (const auto* list = FloorList(p.ColumnEntries, floor)) found = LastNamed(*list, name);
     }
+    if (!found) {
+        p.ColumnWidth = p.ColumnDepth = kDefaultColumnSize;
+        p.ColumnShape = kColumnRect;
+        return;
+    }
+    static_cast<ColumnBody&>(p.ColumnEntry) = *found;
+    p.ColumnShape = p.ColumnEntry.ShapeType;
+    p.ColumnWidth = p.ColumnEntry.Size3[0];
+    p.ColumnDepth = p.ColumnEntry.Size3[1];
+    p.ColumnExtraDepth = p.ColumnEntry.Size3[2];
 }
 
-void CalcFCEccentricity(FszPlan& p, int32_t point, float sizeX, float sizeY) {
+FszPlanSize FCPlanSize(const FszPlan& p, bool isColumn, float quarterTurn) {
+    FszPlanSize s{p.FootingSizes[0], p.FootingSizes[1]};
+    if (isColumn) {
+        s = {p.ColumnWidth, p.ColumnDepth + (p.ColumnShape == kColumnRectExtra ? p.ColumnExtraDepth : 0.0f)};
+        if (p.ColumnShape == kColumnRound) s.x = s.y = 2 * p.ColumnWidth;
+    }
+    if (std::fabs(quarterTurn) >= 0.0001f && std::fabs(quarterTurn - 0.5f) >= 0.0001f) std::swap(s.x, s.y);
+    return s;
+}
+
+void CalcFCEccentricity(FszPlan& p, int32_t point, float extentY, float extentX) {
     const int32_t i = p.UpperFloorMode ? p.UpperIndex : point;
     if (i < 0 || i >= kFszMaxPoints) {
         p.EccOffsetX = p.EccOffsetY = 0;
         return;
     }
     const FszPointRecord& r = p.UpperFloorMode ? p.UpperPoints[i] : p.Points[i];
-    p.EccOffsetX = FaceOffset(r.EccModeX, r.EccX, sizeX);
+    p.EccOffsetX = FaceOffset(r.EccModeX, r.EccX, extentY);
     // The faces in Y are counted the other way round.
-    p.EccOffsetY =
-        r.EccModeY == kEccFace1 || r.EccModeY == kEccFace2 ? -FaceOffset(r.EccModeY, r.EccY, sizeY) : r.EccY;
+    p.EccOffsetY = r.EccModeY == kEccFace1 || r.EccModeY == kEccFace2
+                       ? -FaceOffset(r.EccModeY, r.EccY, extentX)
+                       : r.EccY;
 }
 
 void CalcLineEccentricity(FszPlan& p, int32_t street, int32_t segment, float width) {
@@ -129,8 +196,16 @@ void CalcLineEccentricity(FszPlan& p, int32_t street, int32_t segment, float wid
         p.EccOffsetX = 0;
         return;
     }
-    if (p.StripFootingMode) width = p.GirderWidthB;
     const FszSpanRecord& s = p.Spans[street][segment];
+    if (p.StripFootingMode) {
+        // The beam's own width, then the strip footing's values again for the caller.
+        const std::string name = s.BeamName.Text();
+        p.StripFootingMode = 0;
+        LoadGirderSection(p, name);
+        width = p.GirderWidthB;
+        p.StripFootingMode = 1;
+        LoadGirderSection(p, name);
+    }
     p.EccOffsetX = p.MemberKind == kFszWall ? FaceOffset(s.WallEccMode, s.WallEccValue, width)
                                             : FaceOffset(s.BeamEccMode, s.BeamEccValue, width);
 }

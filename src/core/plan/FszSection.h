@@ -2,6 +2,7 @@
 // Section sizes and eccentricities of the plan's members, looked up in the member lists the
 // plan holds, and the resets of the plan's input state and of the loaded floor.
 
+#include <string>
 #include <string_view>
 
 #include "core/plan/FszModel.h"
@@ -17,17 +18,33 @@ inline constexpr float kDefaultColumnSize = 0.5f;
 inline constexpr int32_t kColumnRect = 1;
 inline constexpr int32_t kColumnRound = 2;
 inline constexpr int32_t kColumnRectExtra = 3;
+// The footing shape whose sizes are evened out after the lookup.
+inline constexpr int32_t kFootingShape5 = 5;
 
-// GirderWidthA..C, GirderDepthA..C, NoStripFooting and StripFootingValue of a beam name.
+// GirderWidthA..C, GirderDepthA..C, NoStripFooting, StripFootingValue, SectionHeight and
+// GirderEntry of a beam name; names beginning with F are foundation girders of floor 1.
 void LoadGirderSection(FszPlan& plan, std::string_view name);
-// GirderWidthB := the wall's thickness.
+// The continuous footing beside a foundation girder's entry; empty for none or "なし".
+std::string GirderStripFootingName(const FszPlan& plan, std::string_view name);
+// GirderWidthB := the wall's thickness; WallEntry.
 void LoadWallSection(FszPlan& plan, std::string_view name);
-// ColumnWidth, ColumnDepth, ColumnExtraDepth and ColumnShape of a column (isColumn) or
-// footing name.
+// A footing name sets FootingShape, FootingSizes, SectionHeight and FootingEntry; a column name
+// ColumnWidth, ColumnDepth, ColumnExtraDepth, ColumnShape and ColumnEntry, taken with
+// UpperFloorMode from the base column under the floor above's column.
 void LoadFCSection(FszPlan& plan, bool isColumn, std::string_view name);
-// EccOffsetX and EccOffsetY of the footing or column at `point` with its plan sizes.
-void CalcFCEccentricity(FszPlan& plan, int32_t point, float sizeX, float sizeY);
-// EccOffsetX of the beam (MemberKind 2) or wall (5) on [street][segment] of the given width.
+
+struct FszPlanSize {
+    float x = 0, y = 0;
+};
+// The plan extents of the footing or column LoadFCSection found last, for a point of the
+// given quarter turn (a quarter or three quarters exchange them).
+FszPlanSize FCPlanSize(const FszPlan& plan, bool isColumn, float quarterTurn);
+
+// EccOffsetX and EccOffsetY of the footing or column at `point`. EccOffsetX is measured across
+// the X direction, so with the member's extent in Y (extentY); EccOffsetY with that in X.
+void CalcFCEccentricity(FszPlan& plan, int32_t point, float extentY, float extentX);
+// EccOffsetX of the beam (MemberKind 2) or wall (5) on [street][segment] of the given width;
+// while continuous footings are drawn, the beam's own centre width counts.
 void CalcLineEccentricity(FszPlan& plan, int32_t street, int32_t segment, float width);
 
 // Clears every mark and pick and ends the input step; repaints unless a caller asked to skip

@@ -507,6 +507,9 @@ TEST_F(FszRunsTest, FootingUnderTheColumnAbove) {
         col.ShapeType = c.shape;
         col.Size3 = {0.5f, 0.6f, 0.2f};
         p.ColumnEntries[2].push_back(col);
+        BaseColumnLstRecord base;
+        static_cast<ColumnBody&>(base) = col;
+        p.BaseColumnEntries[2].push_back(base);
         p.Points[1].Name.Set(c.below);
         p.Points[1].EccModeX = p.Points[1].EccModeY = kEccFace1;
         p.Points[1].EccX = p.Points[1].EccY = 0.7f;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 #include "core/plan/FszSection.h"
@@ -114,6 +115,11 @@ TEST_F(FszSectionTest, WallAndColumnSections) {
     upper.Name.text = "C3";
     upper.ShapeType = 1;
     plan->ColumnEntries[3] = {upper};
+    // The base column under C3 has sizes of its own; under C1 there is none.
+    BaseColumnLstRecord base;
+    static_cast<ColumnBody&>(base) = upper;
+    base.Size3 = {0.65f, 0.75f, 0.05f};
+    plan->BaseColumnEntries[3] = {base};
     struct Case {
         int floor;
         bool upperMode;
@@ -122,14 +128,12 @@ TEST_F(FszSectionTest, WallAndColumnSections) {
         int32_t shape;
         float width, depth, extra;
     } cases[] = {
-        {2, false, true, "C1", 2, 0.4f, 0, 0},
-        {2, false, true, "C2", 3, 0.6f, 0.7f, 0.1f},
-        {2, false, true, "C3", 1, 0.5f, 0.5f, 0},  // only on the floor above
-        {2, true, true, "C3", 1, 0.6f, 0.7f, 0.1f},
-        {1, false, true, "C1", 1, 0.5f, 0.5f, 0},  // no columns on the foundation floor
-        {3, true, true, "C3", 1, 0.5f, 0.5f, 0},   // no floor above the top floor
-        {2, false, false, "FF1", 1, 9, 1.5f, 0},   // footings: the last entry of the name
-        {2, false, false, "FF2", 1, 0.5f, 0.5f, 0},
+        {2, false, true, "C1", 2, 0.4f, 0, 0},         {2, false, true, "C2", 3, 0.6f, 0.7f, 0.1f},
+        {2, false, true, "C3", 1, 0.5f, 0.5f, 0},       // only on the floor above
+        {2, true, true, "C3", 1, 0.65f, 0.75f, 0.05f},  // the base column under the floor above's
+        {1, true, true, "C1", 1, 0.5f, 0.5f, 0},        // no base column of the name
+        {1, false, true, "C1", 1, 0.5f, 0.5f, 0},       // no columns on the foundation floor
+        {3, true, true, "C3", 1, 0.5f, 0.5f, 0},        // no floor above the top floor
     };
     for (const auto& c : cases) {
         AppState().CurrentFloor = c.floor;
@@ -182,13 +186,113 @@ TEST_F(FszSectionTest, Eccentricities) {
     } lines[] = {
         {kFszBeam, false, 0.05f - 0.15f},
         {kFszWall, false, 0.15f - 0.05f},
-        {kFszBeam, true, 0.05f - 0.25f},  // the strip footing's width
+        {kFszBeam, true, 0.05f - 0.18f},  // the beam's own centre width 0.36, not the footing's
     };
+    s.BeamName.Set("G1");
+    AppState().CurrentFloor = 2;
     for (const auto& c : lines) {
         plan->MemberKind = c.kind;
         plan->StripFootingMode = c.strip;
         CalcLineEccentricity(*plan, 1, 0, 0.3f);
         EXPECT_FLOAT_EQ(plan->EccOffsetX, c.offset) << c.kind << c.strip;
+    }
+    // The strip footing's values are current again afterwards.
+    EXPECT_FLOAT_EQ(plan->GirderWidthB, 0.6f);
+    EXPECT_FALSE(plan->NoStripFooting);
+    EXPECT_EQ(plan->StripFootingMode, 1);
+}
+
+TEST_F(FszSectionTest, FootingSections) {
+    FootingLstRecord narrow, wide;
+    narrow.Name.text = "FS5";
+    narrow.ShapeType = kFootingShape5;
+    narrow.Size3 = {2.0f, 1.2f, 2.5f};
+    narrow.CutOut = {{{0.11f, 0.12f}, {0.21f, 0.22f}, {0.31f, 0.32f}, {0.41f, 0.42f}}};
+    narrow.H3 = 0.35f;
+    wide = narrow;
+    wide.Name.text = "FW5";
+    wide.Size3[0] = 3.0f;
+    FootingLstRecord plain = narrow;
+    plain.Name.text = "FP";
+    plain.ShapeType = 2;
+    plan->FootingEntries.insert(plan->FootingEntries.end(), {narrow, wide, plain});
+    struct Case {
+        const char* name;
+        int32_t shape;
+        std::array<float, 11> sizes;
+        float height;
+    } cases[] = {
+        {"FP", 2, {2.0f, 1.2f, 2.5f, 0.11f, 0.12f, 0.21f, 0.22f, 0.31f, 0.32f, 0.41f, 0.42f}, 0.35f},
+        // Shape 5 narrower than its third size: the first size becomes the third, the tenth
+        // the difference.
+        {"FS5", 5, {2.5f, 1.2f, 2.5f, 0.11f, 0.12f, 0.21f, 0.22f, 0.31f, 0.32f, 0.5f, 0.42f}, 0.35f},
+        // Wider: the sixth is the difference, the seventh the second size.
+        {"FW5", 5, {3.0f, 1.2f, 2.5f, 0.11f, 0.12f, 0.5f, 1.2f, 0.31f, 0.32f, 0.41f, 0.42f}, 0.35f},
+        {"FF1", 0, {9, 1.5f, 0.4f}, 0},  // the last entry of the name
+        {"FX", 1, {1, 1}, -1},           // not found: 1 x 1, the height kept
+    };
+    for (const auto& c : cases) {
+        plan->SectionHeight = -1;
+        plan->ColumnShape = 99;
+        plan->ColumnWidth = plan->ColumnDepth = plan->ColumnExtraDepth = 7;
+        LoadFCSection(*plan, false, c.name);
+        EXPECT_EQ(plan->FootingShape, c.shape) << c.name;
+        for (std::size_t i = 0; i < c.sizes.size(); ++i)
+            EXPECT_NEAR(plan->FootingSizes[i], c.sizes[i], 1e-6) << c.name << " size " << i;
+        EXPECT_FLOAT_EQ(plan->SectionHeight, c.height) << c.name;
+        EXPECT_EQ(plan->ColumnShape, 99) << c.name;  // a footing leaves the column shape alone
+        EXPECT_EQ(plan->ColumnWidth + plan->ColumnDepth + plan->ColumnExtraDepth, 0) << c.name;
+    }
+    EXPECT_EQ(plan->FootingEntry.Name.text, "FF1");  // the last entry found
+
+    struct SizeCase {
+        bool column;
+        int32_t shape;
+        float turn;
+        float x, y;
+    } sizes[] = {
+        {false, 1, 0, 9, 1.5f},       {false, 1, 0.25f, 1.5f, 9}, {false, 1, 0.5f, 9, 1.5f},
+        {true, 1, 0, 0.6f, 0.7f},     {true, 3, 0, 0.6f, 0.8f},   {true, 3, 0.75f, 0.8f, 0.6f},
+        {true, 2, 0.25f, 1.2f, 1.2f},
+    };
+    LoadFCSection(*plan, false, "FF1");
+    plan->ColumnWidth = 0.6f;
+    plan->ColumnDepth = 0.7f;
+    plan->ColumnExtraDepth = 0.1f;
+    for (const auto& c : sizes) {
+        plan->ColumnShape = c.shape;
+        const FszPlanSize s = FCPlanSize(*plan, c.column, c.turn);
+        EXPECT_FLOAT_EQ(s.x, c.x) << c.column << c.shape << c.turn;
+        EXPECT_FLOAT_EQ(s.y, c.y) << c.column << c.shape << c.turn;
+    }
+}
+
+TEST_F(FszSectionTest, GirderHeightAndStripFootingNames) {
+    GirderLstRecord g = Girder("G2", 0.3f, 0.7f);
+    g.Top = 0.12f;
+    plan->GirderEntries[2].push_back(g);
+    plan->StripFootingNames[2].push_back(Strip("FF1"));
+    plan->StripFootingMode = 0;
+    LoadGirderSection(*plan, "G2");
+    EXPECT_FLOAT_EQ(plan->SectionHeight, 0.12f);
+    EXPECT_EQ(plan->GirderEntry.Name.text, "G2");
+    LoadGirderSection(*plan, "G9");  // not found: the height and the copy stay
+    EXPECT_FLOAT_EQ(plan->SectionHeight, 0.12f);
+    EXPECT_EQ(plan->GirderEntry.Name.text, "G2");
+
+    struct Case {
+        int floor;
+        const char* name;
+        const char* strip;
+    } cases[] = {
+        {2, "FG1", "FF1"}, {3, "FG3", "FF9"}, {2, "FG2", ""},  // "なし"
+        {2, "G2", ""},                                         // only floor 1's girders have one
+        {2, "fg1", ""},                                        // not in floor 1's list
+        {1, "FG9", ""},
+    };
+    for (const auto& c : cases) {
+        AppState().CurrentFloor = c.floor;
+        EXPECT_EQ(GirderStripFootingName(*plan, c.name), c.strip) << c.name << c.floor;
     }
 }
 
