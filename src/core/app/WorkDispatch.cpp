@@ -111,4 +111,18 @@ bool CheckWorkButton(WorkButton b) {
     return true;
 }
 
+void RunPlanButton(PlanButtonHost& host) {
+    if (!CheckWorkButton(WorkButton::Button2)) return;
+    ProjectState& app = AppState();
+    if (InWork("complex1.tes") && !InWork("complexPLoc1.tes")) {
+        host.SetPlanLabel(kPlanAdjustingLabel);
+        app.ComplexBuildAll = 1;
+        app.ComplexBuildGrid = 0;
+        host.RunPlanWindow(false);
+        host.SetPlanLabel({});
+    }
+    app.ComplexBuildAll = app.ComplexBuildGrid = 0;
+    host.RunPlanWindow(true);
+}
+
 }  // namespace tesk

@@ -2,6 +2,8 @@
 // The checks in front of every work window of the main menu: the guard (earlier-edition data,
 // header present) and each button's own file checks, with their messages.
 
+#include <string_view>
+
 namespace tesk {
 
 enum class WorkButton {
@@ -26,5 +28,22 @@ enum class WorkButton {
 // the window may open (a failed upgrade has shown its message). Sets DataCheckMode for the two
 // calculation buttons first, as they do.
 bool CheckWorkButton(WorkButton button);
+
+inline constexpr const char* kPlanAdjustingLabel = "データ調整中";
+
+// What the main menu does around the runs of the plan window.
+class PlanButtonHost {
+  public:
+    virtual ~PlanButtonHost() = default;
+    // The plan label of the main menu; an empty text restores the labels.
+    virtual void SetPlanLabel(std::string_view text) = 0;
+    // Creates the plan window, shows it (modally, or for the batch run the flags ask for) and
+    // frees it.
+    virtual void RunPlanWindow(bool modal) = 0;
+};
+
+// 伏図: the button's checks; the composite export of every floor first when complex1.tes
+// exists without complexPLoc1.tes; then the window with both batch flags cleared.
+void RunPlanButton(PlanButtonHost& host);
 
 }  // namespace tesk

@@ -15,17 +15,17 @@
 namespace tesk {
 namespace fs = std::filesystem;
 
-namespace {
-
-constexpr std::size_t kNoCapacity = std::numeric_limits<int32_t>::max();
-
-void Broken() { Messages().Error(kFszBrokenMessage); }
-
 bool HasFx(std::string text) {
     for (auto& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return text.find("FX") != std::string::npos;
 }
+
+namespace {
+
+constexpr std::size_t kNoCapacity = std::numeric_limits<int32_t>::max();
+
+void Broken() { Messages().Error(kFszBrokenMessage); }
 
 // Per-street counts of a section: each within the street's capacity, all records within the bytes.
 void ReadStreetCounts(RecordReader& in, int32_t streets, std::array<int32_t, kFszMaxStreets>* counts,

@@ -23,6 +23,9 @@ inline constexpr const char* kFszVersionFile = "FszVer.tes";
 inline constexpr const char* kComplexFixSizeFile = "ComplexFixSize.tes";
 inline constexpr std::size_t kFixSizeRecordSize = 164;
 
+// Whether a name holds "FX" in any case: the fixture types the plan keeps apart.
+bool HasFx(std::string text);
+
 // Per-floor file names.
 std::string FszFileName(int floor);      // Fsz<floor>.tes
 std::string FszIronFileName(int floor);  // FszIron<floor>.tes

@@ -415,10 +415,7 @@ FszArcMidpoint ArcSpanMidpoint(const FszPlan& plan, int32_t street, int32_t firs
     return out;
 }
 
-bool ReloadGridForFloor(FszPlan& plan, const std::filesystem::path& dir) {
-    const auto grid = std::make_unique<GridModel>();
-    if (!LoadGridFile(dir, *grid)) return false;
-    const GridModel& g = *grid;
+void TakeGridPart(FszPlan& plan, const GridModel& g) {
     plan.AxisCountX = g.AxisCountX;
     plan.AxisCountY = g.AxisCountY;
     plan.GridCrosses = g.GridCrosses;
@@ -436,6 +433,13 @@ bool ReloadGridForFloor(FszPlan& plan, const std::filesystem::path& dir) {
     plan.AxisSpansY = g.AxisSpansY;
     plan.AxisNamesX = g.AxisNamesX;
     plan.AxisNamesY = g.AxisNamesY;
+}
+
+bool ReloadGridForFloor(FszPlan& plan, const std::filesystem::path& dir) {
+    const auto grid = std::make_unique<GridModel>();
+    if (!LoadGridFile(dir, *grid)) return false;
+    const GridModel& g = *grid;
+    TakeGridPart(plan, g);
 
     for (int32_t i = 0; i < std::clamp<int32_t>(g.NodeCount, 0, kGridMaxNodes); ++i) {
         FszPointRecord& pt = plan.Points[i];

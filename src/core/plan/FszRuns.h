@@ -88,6 +88,9 @@ float GirderDepthByName(const FszPlan& plan, std::string_view name);
 // In the strip-footing pass only: whether that girder entry names a continuous footing.
 bool HasStripFooting(const FszPlan& plan, std::string_view name);
 
+// The grid's axes, crossings, intersections, streets and names into the plan's grid part.
+void TakeGridPart(FszPlan& plan, const GridModel& grid);
+
 // The floor reset from Grid.tes in `dir`: the grid part, every point and span at its
 // defaults, no openings and no outlines; end bars and outline-line flags stay. False, with
 // nothing changed, when the grid file is missing or refused.

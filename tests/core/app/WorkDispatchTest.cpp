@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/app/WorkDispatch.h"
 #include "core/state/Global.h"
@@ -144,6 +147,50 @@ TEST_F(WorkDispatchTest, TheCompositeWindowNeedsEveryOpeningNamed) {
     EXPECT_EQ(texts, std::vector<std::string>{
                          "建具リストに登録されてない建具名があります。データ照合で確認してください"});
     EXPECT_TRUE(Press(WorkButton::Button2).second);  // the plan itself opens
+}
+
+// The main menu's side of the plan button: labels and runs, with the batch flags of each run.
+class RecordingPlanHost final : public PlanButtonHost {
+  public:
+    void SetPlanLabel(std::string_view text) override { calls.push_back("label " + std::string(text)); }
+    void RunPlanWindow(bool modal) override {
+        calls.push_back(std::string(modal ? "modal " : "batch ") +
+                        std::to_string(AppState().ComplexBuildAll) +
+                        std::to_string(AppState().ComplexBuildGrid));
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(WorkDispatchTest, PlanButtonExportsFirstWhenTheLocationsAreMissing) {
+    struct Case {
+        std::vector<const char*> files;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {{}, {"modal 00"}},
+        {{"complex1.tes"}, {"label データ調整中", "batch 10", "label ", "modal 00"}},
+        {{"Complex1.tes", "ComplexPLoc1.tes"}, {"modal 00"}},
+        {{"complexPLoc1.tes"}, {"modal 00"}},
+    };
+    for (const auto& c : cases) {
+        test::TempDir folder;
+        AppState().WorkDir = folder.Path();
+        for (const char* f : {"Bukken.tes", "Grid.tes"}) folder.Write(f, "x");
+        for (const char* f : c.files) folder.Write(f, "x");
+        AppState().ComplexBuildGrid = 1;
+        test::ScriptedMessages msgs;
+        RecordingPlanHost host;
+        RunPlanButton(host);
+        EXPECT_EQ(host.calls, c.calls);
+        EXPECT_TRUE(msgs.Texts().empty());
+    }
+    // A refused check opens nothing.
+    AppState().WorkDir = work.Path();
+    Files({"Bukken.tes", "complex1.tes"});
+    test::ScriptedMessages msgs;
+    RecordingPlanHost host;
+    RunPlanButton(host);
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_EQ(msgs.Texts(), std::vector<std::string>{kGrid});
 }
 
 }  // namespace
