@@ -394,6 +394,8 @@ struct FszPlan {
     float EccOffsetX = 0, EccOffsetY = 0;
     float ColumnWidth = 0, ColumnDepth = 0, ColumnExtraDepth = 0;
     int32_t ColumnShape = 0;
+    int32_t FootingShape = 1;
+    std::array<float, 11> FootingSizes{};  // x, y, z, then the cut-outs a..d (across, along)
 
     FszPanel Panel;
 };

@@ -93,9 +93,15 @@ void LoadFCSection(FszPlan& p, bool isColumn, std::string_view name) {
     p.ColumnExtraDepth = 0;
     p.ColumnShape = kColumnRect;
     if (!isColumn) {
+        p.FootingShape = kColumnRect;
+        p.FootingSizes = {1.0f, 1.0f};
         if (const FootingLstRecord* f = LastNamed(p.FootingEntries, name)) {
             p.ColumnWidth = f->Size3[0];
             p.ColumnDepth = f->Size3[1];
+            p.FootingShape = f->ShapeType;
+            std::copy(f->Size3.begin(), f->Size3.end(), p.FootingSizes.begin());
+            for (std::size_t k = 0; k < f->CutOut.size(); ++k)
+                std::copy(f->CutOut[k].begin(), f->CutOut[k].end(), p.FootingSizes.begin() + 3 + 2 * k);
         }
         return;
     }
