@@ -101,12 +101,14 @@ void AddColumn(FszPlan& p, int floor, const char* name, int32_t shape, float w, 
     p.BaseColumnEntries[floor - 1].push_back(b);
 }
 
-void AddGirder(FszPlan& p, int floor, const char* name, float width) {
+void AddGirder(FszPlan& p, int floor, const char* name, float width, const char* strip = "") {
     GirderLstRecord g;
     g.Name.text = name;
     for (auto& s : g.Sections) s = {width, 0.6f, 0, 0};
     p.GirderEntries[floor].push_back(g);
-    p.StripFootingNames[floor].push_back(NunoLstName{});
+    NunoLstName n;
+    n.Name.text = strip;
+    p.StripFootingNames[floor].push_back(n);
 }
 
 void NameBeam(FszPlan& p, int street, int segment, const char* name) {
@@ -533,6 +535,7 @@ TEST_F(FszMemberOutlineTest, BandsStopAtColumnFaces) {
         float ecc;
         float level;  // of the column points
         Pt v0, v3, v4, v7;
+        int32_t shape = kColumnRect;
     };
     const Case cases[] = {
         {"beam between 0.6 columns",
@@ -544,6 +547,17 @@ TEST_F(FszMemberOutlineTest, BandsStopAtColumnFaces) {
          {5.7f, -0.15f},
          {5.7f, 0.15f},
          {0.3f, 0.15f}},
+        // x = sqrt(0.09 - 0.0225) = 0.2598, a crossing with a circle coming to 0.001.
+        {"beam between round columns",
+         kFszBeam,
+         0.3f,
+         0,
+         3,
+         {0.26f, -0.15f},
+         {5.74f, -0.15f},
+         {5.74f, 0.15f},
+         {0.26f, 0.15f},
+         kColumnRound},
         {"wide beam passes beside", kFszBeam, 0.8f, 0, 3, {0, -0.4f}, {6, -0.4f}, {6, 0.4f}, {0, 0.4f}},
         // Side 0 meets the faces; side 1 is brought onto the same face lines.
         {"repaired onto the face line",
@@ -581,7 +595,7 @@ TEST_F(FszMemberOutlineTest, BandsStopAtColumnFaces) {
         AddGirder(*plan, 2, "G1", c.width);
         plan->Spans[0][0].WallName.Set("W1");
         plan->Spans[0][0].BeamEccValue = plan->Spans[0][0].WallEccValue = c.ecc;
-        AddColumn(*plan, 2, "C1", 1, 0.6f, 0.6f);
+        AddColumn(*plan, 2, "C1", c.shape, c.shape == kColumnRound ? 0.3f : 0.6f, 0.6f);
         for (int i = 0; i < 2; ++i) {
             plan->Points[i].Name.Set("C1");
             plan->Points[i].Level = c.level;
@@ -755,6 +769,36 @@ TEST_F(FszMemberOutlineTest, LineMemberColoursAndCollecting) {
     EXPECT_FLOAT_EQ(o.LevelB, 0.3f);
     EXPECT_EQ(o.CentreX, kCollectNoCentre);
     EXPECT_NEAR(host.collected[0].corners[3].x, 6, kTol);
+}
+
+TEST_F(FszMemberOutlineTest, ContinuousFootingsUnderBeams) {
+    struct Case {
+        const char* what;
+        const char* strip;
+        std::vector<std::string> calls;
+    };
+    // The footing 0.8 wide is 16 pixels across, centred on the beam.
+    const Case cases[] = {
+        {"footing under the beam",
+         "FB1",
+         {"polyline 100,208 100,208 220,208 220,208 220,192 220,192 100,192 100,192 100,208 pen 800000"}},
+        {"beam without a footing", "", {}},
+        {"footing not in the list", "FB2", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto plan = OneBeam();
+        plan->ScreenScale = 0.02f;
+        plan->OriginX = 100;
+        plan->OriginY = 200;
+        plan->StripFootingMode = 1;
+        AddGirder(*plan, 2, "G1", 0.3f, c.strip);
+        plan->FootingEntries = {Footing("FB1", 1, 0.8f, 1.0f)};
+        FszMemberOutline outline(*plan, canvas);
+        canvas.calls.clear();
+        outline.DrawLineMember(0, 0, 0);
+        EXPECT_EQ(canvas.calls, c.calls);
+    }
 }
 
 TEST_F(FszMemberOutlineTest, MembersWithoutNameOrRunDrawNothing) {
