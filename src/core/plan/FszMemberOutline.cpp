@@ -6,6 +6,7 @@
 #include <numbers>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/base/Geometry.h"
 #include "core/base/LineDirection.h"
@@ -149,19 +150,35 @@ void CrossCurve(const Probe& pr, const GeoArc& arc, std::optional<GeoPoint>& s1,
     if (f2) s2 = p2;
 }
 
-void CrossPolygon(const Probe& pr, const std::array<GeoPoint, kFCVertices>& v,
-                  std::array<std::optional<GeoPoint>, kFCVertices>& row, int32_t mode) {
-    for (int k = 0; k < kFCVertices; ++k) {
-        const GeoPoint a = v[k], b = v[(k + 1) % kFCVertices];
-        CrossEdge(pr, {a.x, a.y, b.x, b.y}, row[k], mode);
-    }
+// A copy of the outline buffers FCOutlineX/FCOutlineY.
+struct FCCopy {
+    std::array<float, kFszOutlineCorners> x{}, y{};
+    GeoPoint V(int k) const { return {x[k], y[k]}; }
+    GeoSegment Edge(int a, int b) const { return {x[a], y[a], x[b], y[b]}; }
+};
+
+FCCopy CopyFC(const FszPlan& p) { return {p.FCOutlineX, p.FCOutlineY}; }
+
+void CrossPolygon(const Probe& pr, const FCCopy& v, std::array<std::optional<GeoPoint>, kFCVertices>& row,
+                  int32_t mode) {
+    for (int k = 0; k < kFCVertices; ++k) CrossEdge(pr, v.Edge(k, (k + 1) % kFCVertices), row[k], mode);
 }
 
-std::array<GeoPoint, kFCVertices> FCPolygon(const FszPlan& p) {
-    std::array<GeoPoint, kFCVertices> v{};
-    for (int k = 0; k < kFCVertices; ++k) v[k] = FCVertex(p, k);
-    return v;
-}
+// A member met at an end node: its candidate row, its form (1 straight, 2 curved) and outline.
+struct JointMember {
+    int row;
+    int32_t form;
+    FCCopy outline;
+};
+
+// What stands or meets at one end node of a band.
+struct Joint {
+    bool column = false;
+    int32_t shape = 0;
+    FCCopy outline;  // the column's
+    std::vector<JointMember> members;
+    int32_t lastForm = 0;  // what the last member outlined gave, 0 at a column
+};
 
 }  // namespace
 
@@ -480,7 +497,6 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
         {p.SpanOutlineX[0], p.SpanOutlineY[0]}, {}, {}, {p.SpanOutlineX[3], p.SpanOutlineY[3]},
         {p.SpanOutlineX[4], p.SpanOutlineY[4]}, {}, {}, {p.SpanOutlineX[7], p.SpanOutlineY[7]}};
     bool polygon[2] = {false, false};
-    std::array<GeoPoint, kFCVertices> columnFaces[2]{};
     int faceSlot[2][2] = {{-1, -1}, {-1, -1}};  // [side][end]
 
     // The probe and the reference point of one step.
@@ -512,68 +528,71 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
         p.SpanOutlineY[k] = v.y;
     };
 
-    for (const Step& st : kSteps) {
-        GeoPoint ms{}, q{};
-        const Probe pr = probeOf(st, ms, q);
-        Candidates cand;
-        const int32_t node = band.nodes[st.end];
+    // What stands or meets at each end, outlined once for both sides.
+    Joint joints[2];
+    for (int end = 0; end < 2; ++end) {
+        Joint& j = joints[end];
+        const int32_t node = band.nodes[end];
         p.UpperFloorDraw = 1;
         BuildFCOutline(node);
         p.UpperFloorDraw = 0;
         p.UpperFloorMode = 0;
         const FszPointRecord& pt = p.Points[node];
-        const bool column = !pt.Name.Empty() && (p.MemberKind != kFszWall || pt.Level > 0) &&
-                            (std::fabs(p.ColumnWidth) >= 0.001f || std::fabs(p.ColumnDepth) >= 0.001f) &&
-                            (pt.Name.Text() != kDummyNodeName || p.StripFootingMode == 0);
-        int32_t lastForm = 0;
-        if (column) {
-            const int32_t shape = p.ColumnShape == kShapeNotThisKind ? kColumnRect : p.ColumnShape;
+        j.column = !pt.Name.Empty() && (p.MemberKind != kFszWall || pt.Level > 0) &&
+                   (std::fabs(p.ColumnWidth) >= 0.001f || std::fabs(p.ColumnDepth) >= 0.001f) &&
+                   (pt.Name.Text() != kDummyNodeName || p.StripFootingMode == 0);
+        if (j.column) {
+            j.shape = p.ColumnShape == kShapeNotThisKind ? kColumnRect : p.ColumnShape;
+            j.outline = CopyFC(p);
+            continue;
+        }
+        FszNodeMemberTable table;
+        try {
+            CollectNodeMembers(p, street, name, node, table);
+        } catch (const std::exception&) {
+            table.Count = 0;
+        }
+        for (int r = 0; r < std::min(table.Count, kCandidateRows - 1); ++r) {
+            const FszNodeMemberRow& row = table.Rows[r];
+            if (row.Status == kNodeRowDominated || row.Status >= kRowIgnored) continue;
+            if (!(row.LowerStreet < street || row.LowerStreet > kOrderMarkUnset)) continue;
+            j.lastForm = ConnectedMemberOutline(p, row);
+            p.GirderWidthB = band.width;
+            j.members.push_back({r + 1, j.lastForm > 9999 ? j.lastForm - 10000 : j.lastForm, CopyFC(p)});
+        }
+    }
+
+    for (const Step& st : kSteps) {
+        GeoPoint ms{}, q{};
+        const Probe pr = probeOf(st, ms, q);
+        Candidates cand;
+        const Joint& j = joints[st.end];
+        const FCCopy& o = j.outline;
+        if (j.column) {
             auto& row = cand.slots[0];
-            if (shape == kColumnRect || shape == kColumnTrapezoid) {
-                const auto faces = FCPolygon(p);
-                CrossPolygon(pr, faces, row, kIntersectEnds);
-                if (!band.curved) {
-                    polygon[st.end] = true;
-                    columnFaces[st.end] = faces;
-                }
-            } else if (shape == kColumnRound) {
-                const GeoPoint o = FCVertex(p, 0);
-                const GeoPoint rim{o.x + p.FCOutlineX[1], o.y};
-                CrossCurve(pr, MakeArc(o, p.FCOutlineX[1], rim, rim), row[0], row[1], kIntersectEnds);
-            } else if (shape == kColumnRectExtra) {
-                for (int k = 0; k < 3; ++k) {
-                    const GeoPoint a = FCVertex(p, k), b = FCVertex(p, k + 1);
-                    CrossEdge(pr, {a.x, a.y, b.x, b.y}, row[k], kIntersectEnds);
-                }
-                CrossCurve(pr, MakeArc(FCVertex(p, 4), p.FCOutlineX[7], FCVertex(p, 3), FCVertex(p, 0)),
-                           row[3], row[4], kIntersectEnds);
-            }
-        } else {
-            FszNodeMemberTable table;
-            try {
-                CollectNodeMembers(p, street, name, node, table);
-            } catch (const std::exception&) {
-                table.Count = 0;
-            }
-            for (int r = 0; r < std::min(table.Count, kCandidateRows - 1); ++r) {
-                const FszNodeMemberRow& row = table.Rows[r];
-                if (row.Status == kNodeRowDominated || row.Status >= kRowIgnored) continue;
-                if (!(row.LowerStreet < street || row.LowerStreet > kOrderMarkUnset)) continue;
-                lastForm = ConnectedMemberOutline(p, row);
-                p.GirderWidthB = band.width;
-                const int32_t form = lastForm > 9999 ? lastForm - 10000 : lastForm;
-                auto& slots = cand.slots[r + 1];
-                if (form == 1) {
-                    CrossPolygon(pr, FCPolygon(p), slots, kIntersectNormal);
-                } else if (form == 2) {
-                    const GeoPoint o = FCVertex(p, 0);
-                    CrossCurve(pr, MakeArc(o, p.FCOutlineX[3], FCVertex(p, 4), FCVertex(p, 5)), slots[0],
-                               slots[0], kIntersectNormal);
-                    CrossCurve(pr, MakeArc(o, p.FCOutlineX[8], FCVertex(p, 9), FCVertex(p, 10)), slots[1],
-                               slots[1], kIntersectNormal);
-                }
+            if (j.shape == kColumnRect || j.shape == kColumnTrapezoid) {
+                CrossPolygon(pr, o, row, kIntersectEnds);
+                if (!band.curved) polygon[st.end] = true;
+            } else if (j.shape == kColumnRound) {
+                const GeoPoint rim{o.x[0] + o.x[1], o.y[0]};
+                CrossCurve(pr, MakeArc(o.V(0), o.x[1], rim, rim), row[0], row[1], kIntersectEnds);
+            } else if (j.shape == kColumnRectExtra) {
+                for (int k = 0; k < 3; ++k) CrossEdge(pr, o.Edge(k, k + 1), row[k], kIntersectEnds);
+                CrossCurve(pr, MakeArc(o.V(4), o.x[7], o.V(3), o.V(0)), row[3], row[4], kIntersectEnds);
             }
         }
+        for (const JointMember& m : j.members) {
+            auto& slots = cand.slots[m.row];
+            const FCCopy& v = m.outline;
+            if (m.form == 1) {
+                CrossPolygon(pr, v, slots, kIntersectNormal);
+            } else if (m.form == 2) {
+                CrossCurve(pr, MakeArc(v.V(0), v.x[3], v.V(4), v.V(5)), slots[0], slots[0], kIntersectNormal);
+                CrossCurve(pr, MakeArc(v.V(0), v.x[8], v.V(9), v.V(10)), slots[1], slots[1],
+                           kIntersectNormal);
+            }
+        }
+        const int32_t lastForm = j.lastForm;
 
         int chosen = -1;
         if (!cand.Any()) {
@@ -615,9 +634,9 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
         const Step& st = kSteps[side * 2 + end];
         GeoPoint ms{}, q{};
         const Probe pr = probeOf(st, ms, q);
-        const GeoPoint a = columnFaces[end][k], b = columnFaces[end][(k + 1) % kFCVertices];
+        const GeoSegment face = joints[end].outline.Edge(k, (k + 1) % kFCVertices);
         std::optional<GeoPoint> hit;
-        CrossEdge(pr, ExtendSegment(a.x, a.y, b.x, b.y, kRepairReach), hit, kIntersectEnds);
+        CrossEdge(pr, ExtendSegment(face.x1, face.y1, face.x2, face.y2, kRepairReach), hit, kIntersectEnds);
         if (hit) setCorner(st.corner, *hit);
     }
 }
