@@ -698,19 +698,19 @@ void FszMemberOutline::DrawLineMember(int32_t street, int32_t first, int32_t las
         canvas_.Polyline(line);
     } else if (!collecting) {
         const CanvasPoint o = Pixel(curveCentre_.x, curveCentre_.y);
-        const int ri = PixelLength(curveRi_), ro = PixelLength(curveRo_);
-        canvas_.MoveTo(v(0).x, v(0).y);
-        canvas_.LineTo(v(1).x, v(1).y);
-        canvas_.Arc(o.x - ri, o.y - ri, o.x + ri, o.y + ri, v(1).x, v(1).y, v(2).x, v(2).y);
-        canvas_.MoveTo(v(2).x, v(2).y);
-        canvas_.LineTo(v(3).x, v(3).y);
-        canvas_.LineTo(v(4).x, v(4).y);
-        canvas_.MoveTo(v(4).x, v(4).y);
-        canvas_.LineTo(v(5).x, v(5).y);
-        canvas_.Arc(o.x - ro, o.y - ro, o.x + ro, o.y + ro, v(6).x, v(6).y, v(5).x, v(5).y);
-        canvas_.MoveTo(v(6).x, v(6).y);
-        canvas_.LineTo(v(7).x, v(7).y);
-        canvas_.LineTo(v(0).x, v(0).y);
+        // A side: its end line in, the arc counter-clockwise between the given corners, and
+        // the line out round the next end.
+        auto side = [&](float radius, std::array<int, 7> k) {
+            const int r = PixelLength(radius);
+            canvas_.MoveTo(v(k[0]).x, v(k[0]).y);
+            canvas_.LineTo(v(k[1]).x, v(k[1]).y);
+            canvas_.Arc(o.x - r, o.y - r, o.x + r, o.y + r, v(k[2]).x, v(k[2]).y, v(k[3]).x, v(k[3]).y);
+            canvas_.MoveTo(v(k[4]).x, v(k[4]).y);
+            canvas_.LineTo(v(k[5]).x, v(k[5]).y);
+            canvas_.LineTo(v(k[6]).x, v(k[6]).y);
+        };
+        side(curveRi_, {0, 1, 1, 2, 2, 3, 4});
+        side(curveRo_, {4, 5, 6, 5, 6, 7, 0});
     }
     if (ShowNames && host_)
         host_->DrawSpanNames(street, first, last, LineDirection(vx[3], vy[3], vx[0], vy[0]));

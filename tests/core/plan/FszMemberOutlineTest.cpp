@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/plan/FszMemberOutline.h"
@@ -126,70 +128,34 @@ TEST_F(FszMemberOutlineTest, FootingCornersByShape) {
         const char* what;
         int32_t shape;
         std::array<float, 8> cuts;
-        std::vector<Pt> want;
+        std::vector<std::pair<int, Pt>> moved;  // the vertices that leave the rectangle
     };
-    // A 2.0 x 1.6 footing about the origin: l = -1, r = 1, b = -0.8, t = 0.8.
+    // A 2.0 x 1.6 footing about the origin: l = -1, r = 1, b = -0.8, t = 0.8, its corners
+    // each held by three vertices.
+    const Pt rectangle[12] = {{-1, -0.8f}, {-1, -0.8f}, {-1, -0.8f}, {1, -0.8f}, {1, -0.8f}, {1, -0.8f},
+                              {1, 0.8f},   {1, 0.8f},   {1, 0.8f},   {-1, 0.8f}, {-1, 0.8f}, {-1, 0.8f}};
     const Case cases[] = {
-        {"no cuts: the rectangle",
-         1,
-         {},
-         {{-1, -0.8f},
-          {-1, -0.8f},
-          {-1, -0.8f},
-          {1, -0.8f},
-          {1, -0.8f},
-          {1, -0.8f},
-          {1, 0.8f},
-          {1, 0.8f},
-          {1, 0.8f},
-          {-1, 0.8f},
-          {-1, 0.8f},
-          {-1, 0.8f}}},
+        {"no cuts: the rectangle", 1, {}, {}},
         {"notch 0.1 wide, 0.2 deep at the top left",
          3,
          {0.1f, 0.2f},
-         {{-1, -0.8f},
-          {-1, -0.8f},
-          {-1, -0.8f},
-          {1, -0.8f},
-          {1, -0.8f},
-          {1, -0.8f},
-          {1, 0.8f},
-          {1, 0.8f},
-          {1, 0.8f},
-          {-0.9f, 0.8f},
-          {-0.9f, 0.6f},
-          {-1, 0.6f}}},
+         {{9, {-0.9f, 0.8f}}, {10, {-0.9f, 0.6f}}, {11, {-1, 0.6f}}}},
         {"chamfer from (l + 0.1, t) to (l, t - 0.2)",
          1,
          {0.1f, 0.2f},
-         {{-1, -0.8f},
-          {-1, -0.8f},
-          {-1, -0.8f},
-          {1, -0.8f},
-          {1, -0.8f},
-          {1, -0.8f},
-          {1, 0.8f},
-          {1, 0.8f},
-          {1, 0.8f},
-          {-0.9f, 0.8f},
-          {-0.9f, 0.8f},
-          {-1, 0.6f}}},
+         {{9, {-0.9f, 0.8f}}, {10, {-0.9f, 0.8f}}, {11, {-1, 0.6f}}}},
         {"notches at the other three corners",
          3,
          {0, 0, 0.2f, 0.3f, 0.1f, 0.4f, 0.5f, 0.6f},
-         {{-1, -0.4f},
-          {-0.9f, -0.4f},
-          {-0.9f, -0.8f},
-          {0.5f, -0.8f},
-          {0.5f, -0.2f},
-          {1, -0.2f},
-          {1, 0.5f},
-          {0.8f, 0.5f},
-          {0.8f, 0.8f},
-          {-1, 0.8f},
-          {-1, 0.8f},
-          {-1, 0.8f}}},
+         {{0, {-1, -0.4f}},
+          {1, {-0.9f, -0.4f}},
+          {2, {-0.9f, -0.8f}},
+          {3, {0.5f, -0.8f}},
+          {4, {0.5f, -0.2f}},
+          {5, {1, -0.2f}},
+          {6, {1, 0.5f}},
+          {7, {0.8f, 0.5f}},
+          {8, {0.8f, 0.8f}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,7 +164,9 @@ TEST_F(FszMemberOutlineTest, FootingCornersByShape) {
         plan->Points[0].Name.Set("F1");
         FszMemberOutline outline(*plan, canvas);
         outline.BuildFCOutline(0);
-        ExpectFC(*plan, c.want);
+        std::vector<Pt> want(std::begin(rectangle), std::end(rectangle));
+        for (const auto& [k, v] : c.moved) want[k] = v;
+        ExpectFC(*plan, want);
         EXPECT_EQ(plan->ColumnShape, 10000);
         EXPECT_EQ(plan->ColumnWidth, 0);
         EXPECT_NEAR(outline.SpanBodyX[8], 0, kTol);
