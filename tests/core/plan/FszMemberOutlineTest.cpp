@@ -113,6 +113,13 @@ void AddGirder(FszPlan& p, int floor, const char* name, float width, const char*
     p.StripFootingNames[floor].push_back(n);
 }
 
+// Pixels per mm, with the plan origin at pixel (100, 200).
+void OnScreen(FszPlan& p, float scale) {
+    p.ScreenScale = scale;
+    p.OriginX = 100;
+    p.OriginY = 200;
+}
+
 void NameBeam(FszPlan& p, int street, int segment, const char* name) {
     p.Spans[street][segment].BeamName.Set(name);
 }
@@ -362,9 +369,7 @@ TEST_F(FszUpperColumnTest, TheColumnAboveIsCollectedAfterTheFooting) {
 
 TEST_F(FszUpperColumnTest, NothingAboveDrawsTheFootingOnly) {
     plan->UpperPoints[0].X = 0.5f;  // not over the point
-    plan->ScreenScale = 0.01f;
-    plan->OriginX = 100;
-    plan->OriginY = 200;
+    OnScreen(*plan, 0.01f);
     FszMemberOutline outline(*plan, canvas);
     outline.DrawFCPoint(0);
     ASSERT_EQ(canvas.calls.size(), 1u);
@@ -406,9 +411,7 @@ TEST_F(FszMemberOutlineTest, PointColoursAndShapesOnTheCanvas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto plan = StreetPlan({{1, 2}}, {});
-        plan->ScreenScale = 0.01f;
-        plan->OriginX = 100;
-        plan->OriginY = 200;
+        OnScreen(*plan, 0.01f);
         plan->MemberKind = c.kind;
         AddColumn(*plan, 2, "C1", c.shape, c.shape == 2 ? 0.3f : 0.6f, 0.4f);
         plan->FootingEntries = {Footing("F1", 1, 1.0f, 1.0f)};
@@ -657,9 +660,7 @@ TEST_F(FszMemberOutlineTest, CurvedBandAndItsColumnCut) {
 
 TEST_F(FszMemberOutlineTest, CurvedBandOnTheCanvas) {
     auto plan = ArcBeam();
-    plan->ScreenScale = 0.01f;
-    plan->OriginX = 100;
-    plan->OriginY = 200;
+    OnScreen(*plan, 0.01f);
     FszMemberOutline outline(*plan, canvas);
     outline.DrawLineMember(0, 0, 0);
     // Inner radius 98 px, outer 102 px about pixel (100, 200).
@@ -694,9 +695,7 @@ TEST_F(FszMemberOutlineTest, LineMemberColoursAndCollecting) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto plan = OneBeam();
-        plan->ScreenScale = 0.02f;
-        plan->OriginX = 100;
-        plan->OriginY = 200;
+        OnScreen(*plan, 0.02f);
         plan->MemberKind = c.kind;
         plan->FuncNo = c.func;
         FszSpanRecord& s = plan->Spans[0][0];
@@ -756,9 +755,7 @@ TEST_F(FszMemberOutlineTest, ContinuousFootingsUnderBeams) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto plan = OneBeam();
-        plan->ScreenScale = 0.02f;
-        plan->OriginX = 100;
-        plan->OriginY = 200;
+        OnScreen(*plan, 0.02f);
         plan->StripFootingMode = 1;
         AddGirder(*plan, 2, "G1", 0.3f, c.strip);
         plan->FootingEntries = {Footing("FB1", 1, 0.8f, 1.0f)};
