@@ -379,6 +379,38 @@ TEST_F(FszUpperColumnTest, NothingAboveDrawsTheFootingOnly) {
         "90,208 pen 800000");
 }
 
+TEST_F(FszMemberOutlineTest, ColumnBelowTheTopFloorIsTakenTwice) {
+    test::ListGlobals floor2of3{3, 0, 2};
+    Building().ProjectHeader.FloorHeights[2] = 3.5f;
+    auto plan = StreetPlan({{1, 2}}, {});
+    OnScreen(*plan, 0.01f);
+    AddColumn(*plan, 2, "C1", kColumnRound, 0.3f, 0);
+    plan->Points[0].Name.Set("C1");
+    FszMemberOutline drawing(*plan, canvas);
+    drawing.DrawFCPoint(0);
+    const std::vector<std::string> circle(2, "arc 107,177 113,183 113,180 113,180 pen 000080");
+    EXPECT_EQ(canvas.calls, circle);
+
+    Host host(*plan);
+    FszMemberOutline collecting(*plan, canvas, &host);
+    collecting.CollectFlags[kCollectFootingColumn] = 1;
+    collecting.DrawFCPoint(0);
+    ASSERT_EQ(host.collected.size(), 2u);
+    const int32_t kinds[2] = {kCollectPointMember, kCollectUpperColumn}, firsts[2] = {1, -1};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const FszCollectedOutline& o = host.collected[i].outline;
+        EXPECT_EQ(o.Kind, kinds[i]);
+        EXPECT_EQ(o.First, firsts[i]);
+        EXPECT_EQ(o.ShapeFlag, kCollectRoundShape);
+        EXPECT_FLOAT_EQ(o.Radius, 0.3f);
+        EXPECT_FLOAT_EQ(o.CentreX, 1);
+        EXPECT_FLOAT_EQ(o.CentreY, 2);
+        EXPECT_FLOAT_EQ(o.LevelA, 3.5f);  // no level of its own: the floor height
+    }
+    EXPECT_EQ(canvas.calls, circle);
+}
+
 TEST_F(FszMemberOutlineTest, PointColoursAndShapesOnTheCanvas) {
     struct Case {
         const char* what;
