@@ -386,6 +386,7 @@ void FszMemberOutline::DrawFCPoint(int32_t point) {
         canvas_.pen.color = canvas_.brush.color = clBlack;
     }
     p.UpperFloorDraw = 0;
+    // The lookup of the floor above ends with the drawing: later section lookups read this floor.
     p.UpperFloorMode = 0;
 }
 
