@@ -86,7 +86,7 @@ std::string SpecNoCellText(const ShiyoTypeRecord& types, int column, int floor) 
     return std::to_string(types.SpecOf(TypeGridKind(column), floor) + 1);
 }
 
-NameEnterResult EnterConcreteName(ShiyoTypeRecord& types, int row, std::string_view text) {
+ConcreteNameResult EnterConcreteName(ShiyoTypeRecord& types, int row, std::string_view text) {
     std::string& slot = types.ConcreteNames.at(static_cast<std::size_t>(row - 1));
     const std::string name = SjisCut(text, 6);
     if (!name.empty()) {

@@ -41,13 +41,13 @@ std::string ConcreteTypeCellText(const ShiyoTypeRecord& types, const ShiyoTypeGr
                                  int floor);
 std::string SpecNoCellText(const ShiyoTypeRecord& types, int column, int floor);
 
-struct NameEnterResult {
+struct ConcreteNameResult {
     std::string CellText;  // what the name cell shows now
     int Row = 1;           // where the caret goes
 };
 // Enter on row 1..100 of the name grid. A name taken by another row is refused with its
 // message and the row keeps its name; the caret stays on a row left empty.
-NameEnterResult EnterConcreteName(ShiyoTypeRecord& types, int row, std::string_view text);
+ConcreteNameResult EnterConcreteName(ShiyoTypeRecord& types, int row, std::string_view text);
 
 // The names closed up to the front in their order, every floor's type index following its
 // name; an index to an empty slot points to the first empty slot after the names.

@@ -806,7 +806,7 @@ bool TShiyo::ConNameKey(int key) {
     if (!IsEnter(key)) return false;
     const int row = conNames_->currentRow();
     if (row < 0) return true;
-    const NameEnterResult r = EnterConcreteName(w_.Data.Types, row + 1, Text(conNames_, row, 0));
+    const ConcreteNameResult r = EnterConcreteName(w_.Data.Types, row + 1, Text(conNames_, row, 0));
     ShowTypeGrids();
     conNames_->setCurrentCell(r.Row - 1, 0);
     return true;

@@ -64,7 +64,7 @@ TEST_F(ShiyoTypeGridsTest, NameEnterStoresTheCutNameAndRefusesATakenOne) {
     for (const Case& c : cases) {
         ShiyoTypeRecord t = types;
         messages.shown.clear();
-        const NameEnterResult r = EnterConcreteName(t, c.row, c.text);
+        const ConcreteNameResult r = EnterConcreteName(t, c.row, c.text);
         EXPECT_EQ(r.CellText, c.cell) << c.row << c.text;
         EXPECT_EQ(t.ConcreteNames[static_cast<std::size_t>(c.row - 1)], c.cell) << c.row << c.text;
         EXPECT_EQ(r.Row, c.next) << c.row << c.text;
