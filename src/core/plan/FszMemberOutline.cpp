@@ -1,0 +1,747 @@
+#include "core/plan/FszMemberOutline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <numbers>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/base/Geometry.h"
+#include "core/base/LineDirection.h"
+#include "core/plan/FszRuns.h"
+#include "core/plan/FszSection.h"
+#include "core/state/ProjectState.h"
+
+namespace tesk {
+namespace {
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+constexpr int kFCVertices = 12;
+constexpr int32_t kShapeNotThisKind = 10000;  // the shape of the other kind while one is outlined
+constexpr int32_t kColumnTrapezoid = 4;
+constexpr int32_t kFootingNotched = 3;
+constexpr float kProbeReach = 10.0f;  // how far beyond its end a straight band looks for a face
+constexpr float kRepairReach = 1.0f;  // how far a face met by the other side is lengthened
+constexpr float kNoLevel = 9999.0f;
+constexpr int32_t kOrderMarkUnset = 9000;
+constexpr int32_t kRowIgnored = 90000;
+constexpr int kCandidateRows = 20;
+constexpr int32_t kMarkApplied = -101;  // a point whose values were just applied
+
+bool StartsWith(std::string_view s, char upper) {
+    return !s.empty() && (s[0] == upper || s[0] == upper - 'A' + 'a');
+}
+
+int32_t Unwrap(int32_t v) { return v < 0 ? v + kRunContinues : v; }
+
+bool ValidPoint(const FszPlan& p, int32_t i) { return i >= 0 && i < std::min(p.PointCount, kFszMaxPoints); }
+
+GeoPoint PointPos(const FszPlan& p, int32_t i) {
+    return {p.Points[i].X + p.Points[i].SetbackX, p.Points[i].Y + p.Points[i].SetbackY};
+}
+
+bool FloorAboveExists() { return AppState().CurrentFloor + 1 <= Building().FloorCount; }
+
+float Distance(GeoPoint a, GeoPoint b) {
+    return static_cast<float>(std::hypot(static_cast<double>(a.x) - b.x, static_cast<double>(a.y) - b.y));
+}
+
+// Counter-clockwise angle of p about c from the +X direction, in turns.
+float TurnOf(GeoPoint c, GeoPoint p) {
+    const float r = Distance(c, p);
+    if (r < kGeoTol<float>) return 0;
+    return ArcAngleRatio(c.x + r, c.y, c.x, c.y, p.x, p.y, r);
+}
+
+// Counter-clockwise angle from a to b about c, in turns, 0 <= value < 1.
+float TurnBetween(GeoPoint c, GeoPoint a, GeoPoint b) {
+    const float t = TurnOf(c, b) - TurnOf(c, a);
+    return t < 0 ? t + 1 : t;
+}
+
+GeoPoint OnCircle(GeoPoint c, float r, double turns) {
+    return {static_cast<float>(c.x + r * std::cos(kTwoPi * turns)),
+            static_cast<float>(c.y + r * std::sin(kTwoPi * turns))};
+}
+
+// v turned counter-clockwise about c by the turns.
+GeoPoint Turned(GeoPoint c, GeoPoint v, double turns) {
+    const double cs = std::cos(kTwoPi * turns), sn = std::sin(kTwoPi * turns);
+    const double dx = static_cast<double>(v.x) - c.x, dy = static_cast<double>(v.y) - c.y;
+    return {static_cast<float>(c.x + dx * cs - dy * sn), static_cast<float>(c.y + dx * sn + dy * cs)};
+}
+
+GeoArc MakeArc(GeoPoint centre, float radius, GeoPoint from, GeoPoint to) {
+    return {centre.x, centre.y, 0, 0, 0, radius, from.x, from.y, to.x, to.y};
+}
+
+Color PointColour(FszPointRecord& pt, FszKind kind) {
+    if (kind >= kFszFootingColumn && kind <= kFszWall) {
+        switch (pt.State) {
+            case kMarkSlabHighlight:
+            case kMarkMarked:
+            case kMarkOutline:
+                return RgbColor(255, 0, 0);
+            case kMarkErase:
+                pt.State = kMarkMarked;
+                return RgbColor(184, 219, 233);
+            case kMarkApplied:
+                return RgbColor(0, 128, 0);
+            default:
+                break;
+        }
+    } else if (kind == kFszPointsLines && pt.State == kMarkHover) {
+        return RgbColor(255, 255, 0);
+    }
+    return RgbColor(128, 0, 0);
+}
+
+// The footing or column outline buffers as points.
+GeoPoint FCVertex(const FszPlan& p, int k) { return {p.FCOutlineX[k], p.FCOutlineY[k]}; }
+void SetFCVertex(FszPlan& p, int k, GeoPoint v) {
+    p.FCOutlineX[k] = v.x;
+    p.FCOutlineY[k] = v.y;
+}
+
+// What a step of the cutting looks along: a straight segment or an arc.
+struct Probe {
+    bool curved = false;
+    GeoSegment seg{};
+    GeoArc arc{};
+};
+
+// Crossing points found per row (0 the column, then the connected members) and slot.
+struct Candidates {
+    std::array<std::array<std::optional<GeoPoint>, kFCVertices>, kCandidateRows> slots;
+
+    bool Any() const {
+        return std::any_of(slots.begin(), slots.end(), [](const auto& row) {
+            return std::any_of(row.begin(), row.end(), [](auto& s) { return s; });
+        });
+    }
+};
+
+// The probe's crossings with a straight edge into one slot (the last found wins).
+void CrossEdge(const Probe& pr, const GeoSegment& edge, std::optional<GeoPoint>& slot, int32_t mode) {
+    if (!pr.curved) {
+        GeoPoint p{};
+        if (CrossSegments(pr.seg, edge, p, mode)) slot = p;
+        return;
+    }
+    bool f1 = false, f2 = false;
+    GeoPoint p1{}, p2{};
+    CrossArcSegment(pr.arc, edge, f1, f2, p1, p2, mode);
+    if (f1) slot = p1;
+    if (f2) slot = p2;
+}
+
+// The probe's crossings with an arc into two slots (the same slot twice: the last found wins).
+void CrossCurve(const Probe& pr, const GeoArc& arc, std::optional<GeoPoint>& s1, std::optional<GeoPoint>& s2,
+                int32_t mode) {
+    bool f1 = false, f2 = false;
+    GeoPoint p1{}, p2{};
+    if (pr.curved)
+        CrossArcs(pr.arc, arc, f1, f2, p1, p2, mode);
+    else
+        CrossArcSegment(arc, pr.seg, f1, f2, p1, p2, mode);
+    if (f1) s1 = p1;
+    if (f2) s2 = p2;
+}
+
+// A copy of the outline buffers FCOutlineX/FCOutlineY.
+struct FCCopy {
+    std::array<float, kFszOutlineCorners> x{}, y{};
+    GeoPoint V(int k) const { return {x[k], y[k]}; }
+    GeoSegment Edge(int a, int b) const { return {x[a], y[a], x[b], y[b]}; }
+};
+
+FCCopy CopyFC(const FszPlan& p) { return {p.FCOutlineX, p.FCOutlineY}; }
+
+void CrossPolygon(const Probe& pr, const FCCopy& v, std::array<std::optional<GeoPoint>, kFCVertices>& row,
+                  int32_t mode) {
+    for (int k = 0; k < kFCVertices; ++k) CrossEdge(pr, v.Edge(k, (k + 1) % kFCVertices), row[k], mode);
+}
+
+// A member met at an end node: its candidate row, its form (1 straight, 2 curved) and outline.
+struct JointMember {
+    int row;
+    int32_t form;
+    FCCopy outline;
+};
+
+// What stands or meets at one end node of a band.
+struct Joint {
+    bool column = false;
+    int32_t shape = 0;
+    FCCopy outline;  // the column's
+    std::vector<JointMember> members;
+    int32_t lastForm = 0;  // what the last member outlined gave, 0 at a column
+};
+
+}  // namespace
+
+// The band of a beam or wall before its corners are cut, and what the cutting needs of it.
+struct FszMemberOutline::Band {
+    bool curved = false;
+    int32_t nodes[2] = {kNoPoint, kNoPoint};  // ends A and B
+    float width = 0;
+    GeoPoint centre{};  // curved: the arc's centre and the radii of the two sides
+    float ri = 0, ro = 0;
+};
+
+void FszMemberOutline::BuildFCOutline(int32_t point) {
+    FszPlan& p = plan_;
+    std::fill_n(p.FCOutlineX.begin(), kFCVertices, 0.0f);
+    std::fill_n(p.FCOutlineY.begin(), kFCVertices, 0.0f);
+    p.UpperFloorMode = 0;
+    p.ColumnWidth = p.ColumnDepth = p.ColumnExtraDepth = 0;
+    p.FootingSizes.fill(0);
+    p.FootingShape = 1;
+    if (!ValidPoint(p, point)) return;
+    const FszPointRecord& own = p.Points[point];
+    const FszPointRecord* rec = &own;
+    GeoPoint pos = PointPos(p, point);
+    std::string name = own.Name.Text();
+
+    if (!name.empty() && !StartsWith(name, 'C') && FloorAboveExists() && p.UpperFloorDraw) {
+        p.UpperFloorMode = 1;
+        p.UpperIndex = kNoPoint;
+        for (int32_t j = 0; j < std::clamp(p.UpperPointCount, 0, kFszMaxPoints); ++j) {
+            const FszPointRecord& u = p.UpperPoints[j];
+            if (std::fabs(u.X - pos.x) < kGeoTol<float> && std::fabs(u.Y - pos.y) < kGeoTol<float>) {
+                p.UpperIndex = j;
+                break;
+            }
+        }
+        if (p.UpperIndex == kNoPoint) {
+            name.clear();
+        } else {
+            rec = &p.UpperPoints[p.UpperIndex];
+            name = rec->Name.Text();
+            pos = {rec->X, rec->Y};
+        }
+    }
+
+    GeoPoint c = pos;
+    if (!name.empty()) {
+        const bool column = StartsWith(name, 'C');
+        if (column) p.FootingShape = kShapeNotThisKind;
+        LoadFCSection(p, column, name);
+        if (!column) {
+            p.ColumnShape = kShapeNotThisKind;
+            p.ColumnWidth = p.ColumnDepth = p.ColumnExtraDepth = 0;
+        }
+        const float turnA = rec->RotationAxis, turnB = rec->RotationTurn;
+        float sx = p.FootingSizes[0], sy = p.FootingSizes[1];
+        if (column) {
+            sx = p.ColumnWidth;
+            sy = p.ColumnDepth + (p.ColumnShape == kColumnRectExtra ? p.ColumnExtraDepth : 0.0f);
+            if (p.ColumnShape == kColumnRound) sx = sy = 2 * p.ColumnWidth;
+        }
+        if (!(std::fabs(turnB) < 0.0001f || std::fabs(turnB - 0.5f) < 0.0001f)) std::swap(sx, sy);
+        CalcFCEccentricity(p, point, sx, sy);
+
+        if (CollectFlags[kCollectFootingColumn]) {
+            CollectLevel = own.Level;
+            if (CollectLevel > kUnsetAbove && !StartsWith(name, 'F'))
+                CollectLevel = Building().ProjectHeader.FloorHeights[static_cast<std::size_t>(
+                    std::clamp(AppState().CurrentFloor, 0, kMaxFloors))];
+        }
+
+        // EccOffsetX moves the member across X (in plan Y), EccOffsetY across Y.
+        const GeoPoint offset{p.EccOffsetY, p.EccOffsetX};
+        if (offset.x != 0 || offset.y != 0) c = Turned(pos, {pos.x + offset.x, pos.y + offset.y}, turnA);
+
+        const float w = p.ColumnWidth, d = p.ColumnDepth;
+        float e = p.ColumnExtraDepth;
+        if (column && p.ColumnShape == kColumnRectExtra && e == 0) p.ColumnShape = kColumnRect;
+        int vertices = kFCVertices;
+        if (!column) {
+            const float l = c.x - p.FootingSizes[0] / 2, r = c.x + p.FootingSizes[0] / 2;
+            const float b = c.y - p.FootingSizes[1] / 2, t = c.y + p.FootingSizes[1] / 2;
+            const float* cut = &p.FootingSizes[3];  // tlX, tlY, trX, trY, blX, blY, brX, brY
+            const bool notched = p.FootingShape == kFootingNotched;
+            const GeoPoint v[kFCVertices] = {
+                {l, b + cut[5]}, {l + cut[4], notched ? b + cut[5] : b}, {l + cut[4], b},
+                {r - cut[6], b}, {r - cut[6], notched ? b + cut[7] : b}, {r, b + cut[7]},
+                {r, t - cut[3]}, {r - cut[2], notched ? t - cut[3] : t}, {r - cut[2], t},
+                {l + cut[0], t}, {l + cut[0], notched ? t - cut[1] : t}, {l, t - cut[1]}};
+            for (int k = 0; k < kFCVertices; ++k) SetFCVertex(p, k, v[k]);
+        } else if (p.ColumnShape == kColumnRect || p.ColumnShape == kColumnTrapezoid) {
+            const float top = p.ColumnShape == kColumnRect ? c.x + w / 2 : c.x - w / 2 + e;
+            const GeoPoint v[4] = {{c.x - w / 2, c.y - d / 2},
+                                   {c.x + w / 2, c.y - d / 2},
+                                   {top, c.y + d / 2},
+                                   {c.x - w / 2, c.y + d / 2}};
+            for (int k = 0; k < kFCVertices; ++k) SetFCVertex(p, k, v[std::min(k, 3)]);
+        } else if (p.ColumnShape == kColumnRound) {
+            SetFCVertex(p, 0, c);
+            p.FCOutlineX[1] = w;
+            vertices = 0;
+        } else if (p.ColumnShape == kColumnRectExtra) {
+            const float chord = c.y + (d + e) / 2 - e, bottom = c.y - (d + e) / 2, top = c.y + (d + e) / 2;
+            const float half = w / 2, radius = (half * half + e * e) / (2 * e);
+            const GeoPoint v[kFCVertices] = {{c.x - half, chord},
+                                             {c.x - half, bottom},
+                                             {c.x + half, bottom},
+                                             {c.x + half, chord},
+                                             {c.x, chord - (radius - e)},
+                                             {c.x, chord + e},
+                                             {e, 0},
+                                             {radius, 0},
+                                             {c.x - half, top},
+                                             {c.x - half, bottom},
+                                             {c.x + half, bottom},
+                                             {c.x + half, top}};
+            for (int k = 0; k < kFCVertices; ++k) SetFCVertex(p, k, v[k]);
+        } else {
+            vertices = 0;
+        }
+        for (int k = 0; k < vertices; ++k)
+            if (!(p.ColumnShape == kColumnRectExtra && (k == 6 || k == 7)))
+                SetFCVertex(p, k, Turned(c, FCVertex(p, k), static_cast<double>(turnA) + turnB));
+    }
+    if (p.MemberKind == kFszFootingColumn) {
+        SpanBodyX[8] = c.x;
+        SpanBodyY[8] = c.y;
+    }
+}
+
+void FszMemberOutline::DrawFCPoint(int32_t point) {
+    FszPlan& p = plan_;
+    p.UpperFloorDraw = 0;
+    for (int pass = 0; pass < 2 && ValidPoint(p, point); ++pass) {
+        if (pass == 1) {
+            p.UpperFloorDraw = 1;
+            if (!FloorAboveExists()) break;
+        }
+        FszPointRecord& pt = p.Points[point];
+        if (pt.NodeState == -1) {
+            pt.Name.Clear();
+            continue;
+        }
+        Color colour = PointColour(pt, p.MemberKind);
+        if (pt.Name.Empty()) continue;
+        p.ColumnShape = 0;
+        p.FootingShape = 0;
+        BuildFCOutline(point);
+        std::string name = pt.Name.Text();
+        if (pass == 1 && StartsWith(name, 'F')) {
+            name = p.UpperIndex >= 0 && p.UpperIndex < kFszMaxPoints ? p.UpperPoints[p.UpperIndex].Name.Text()
+                                                                     : "";
+            if (name.empty()) break;
+        }
+        const bool footing = StartsWith(name, 'F');
+        if (CollectFlags[kCollectFootingColumn]) {
+            if (host_ && !(pass == 0 && name == kDummyNodeName)) {
+                FszCollectedOutline o;
+                const bool round = !footing && p.ColumnShape == kColumnRound;
+                o.ShapeFlag = round ? kCollectRoundShape : 0;
+                o.Kind = pass == 0 ? kCollectPointMember : kCollectUpperColumn;
+                o.Index = point;
+                o.First = pass == 1 ? -1 : footing ? 0 : 1;
+                o.LevelA = CollectLevel;
+                o.Name = name;
+                if (round) {
+                    o.Radius = p.FCOutlineX[1];
+                    o.CentreX = p.FCOutlineX[0];
+                    o.CentreY = p.FCOutlineY[0];
+                }
+                if (!footing && p.ColumnShape == kColumnRectExtra)
+                    for (int k = 0; k < 4; ++k) SetFCVertex(p, k, FCVertex(p, 8 + k));
+                host_->CollectMemberOutline(o);
+            }
+        } else {
+            canvas_.pen.color = canvas_.brush.color = colour;
+            canvas_.brush.style = BrushStyle::Solid;
+            std::vector<CanvasPoint> line;
+            const int corners = footing ? kFCVertices : 4;
+            if (footing) {
+                if (colour == RgbColor(128, 0, 0))
+                    canvas_.pen.color = canvas_.brush.color = RgbColor(0, 0, 128);
+            }
+            if (footing || p.ColumnShape == kColumnRect || p.ColumnShape == kColumnTrapezoid ||
+                p.ColumnShape == kColumnRectExtra) {
+                for (int k = 0; k < corners; ++k) line.push_back(Pixel(p.FCOutlineX[k], p.FCOutlineY[k]));
+                if (footing || p.ColumnShape != kColumnRectExtra) line.push_back(line.front());
+                canvas_.Polyline(line);
+            }
+            if (!footing && p.ColumnShape == kColumnRound) {
+                const CanvasPoint o = Pixel(p.FCOutlineX[0], p.FCOutlineY[0]);
+                const int r = PixelLength(p.FCOutlineX[1]);
+                canvas_.Arc(o.x - r, o.y - r, o.x + r, o.y + r, o.x + r, o.y, o.x + r, o.y);
+            }
+            if (!footing && p.ColumnShape == kColumnRectExtra && p.FCOutlineX[6] > 0) {
+                const float s = p.FCOutlineX[6];
+                const float half = Distance(FCVertex(p, 0), FCVertex(p, 3)) / 2;
+                const int r = PixelLength((half * half + s * s) / (2 * s));
+                const CanvasPoint o = Pixel(p.FCOutlineX[4], p.FCOutlineY[4]);
+                canvas_.Arc(o.x - r, o.y - r, o.x + r, o.y + r, line[3].x, line[3].y, line[0].x, line[0].y);
+            }
+            if (pass == 0 && p.MemberKind == kFszFootingColumn && ShowNames && host_)
+                host_->DrawPointNames(point);
+        }
+        canvas_.pen.color = canvas_.brush.color = clBlack;
+    }
+    p.UpperFloorDraw = 0;
+    // The lookup of the floor above ends with the drawing: later section lookups read this floor.
+    p.UpperFloorMode = 0;
+}
+
+bool FszMemberOutline::BuildSpanOutline(int32_t street, int32_t first, int32_t last) {
+    FszPlan& p = plan_;
+    if (street < 0 || street >= std::min(p.SpanLineCount, kFszMaxStreets)) return false;
+    const int32_t n = std::clamp(p.SpanCounts[street], 0, kFszMaxSegments);
+    if (first < 0 || last < first || last >= n) return false;
+    const FszSpanRecord& head = p.Spans[street][first];
+    const FszSpanRecord& tail = p.Spans[street][last];
+    const bool curved = head.SegType == kSegArc;
+    Band band;
+    band.curved = curved;
+    band.nodes[0] = Unwrap(curved ? head.BeamArcStart : head.BeamStart);
+    band.nodes[1] = Unwrap(curved ? tail.BeamArcEnd : tail.BeamEnd);
+    if (!ValidPoint(p, band.nodes[0]) || !ValidPoint(p, band.nodes[1])) return false;
+    const GeoPoint a = PointPos(p, band.nodes[0]), b = PointPos(p, band.nodes[1]);
+    const float length = Distance(a, b);
+    if (!curved && length == 0) return false;
+
+    const std::string beamName = head.BeamName.Text(), wallName = head.WallName.Text();
+    if (!beamName.empty()) LoadGirderSection(p, beamName);
+    if (p.MemberKind == kFszWall && !wallName.empty()) LoadWallSection(p, wallName);
+    const float w = band.width = p.GirderWidthB;
+    CalcLineEccentricity(p, street, first, w);
+    const float e = p.EccOffsetX;
+
+    if (CollectFlags[kCollectBeam]) {
+        CollectBeamLevelA = head.BeamLevelStart;
+        CollectBeamLevelB = tail.BeamLevelEnd;
+    }
+    if (CollectFlags[kCollectWall]) {
+        CollectWallHeightA = head.WallHeightStart;
+        CollectWallHeightB = tail.WallHeightEnd;
+    }
+
+    auto& vx = p.SpanOutlineX;
+    auto& vy = p.SpanOutlineY;
+    auto setBody = [&](int k, GeoPoint v) {
+        SpanBodyX[k] = v.x;
+        SpanBodyY[k] = v.y;
+    };
+    auto setCorner = [&](int k, GeoPoint v) {
+        vx[k] = v.x;
+        vy[k] = v.y;
+    };
+    if (!curved) {
+        const double dx = (static_cast<double>(b.x) - a.x) / length,
+                     dy = (static_cast<double>(b.y) - a.y) / length;
+        // The left normal of A->B.
+        const double nx = -dy, ny = dx;
+        auto at = [&](GeoPoint base, double side, double along) {
+            return GeoPoint{static_cast<float>(base.x + side * nx + along * dx),
+                            static_cast<float>(base.y + side * ny + along * dy)};
+        };
+        const double lo = static_cast<double>(e) - w / 2.0, hi = static_cast<double>(e) + w / 2.0;
+        const GeoPoint mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        const std::pair<int, GeoPoint> corners[4] = {
+            {0, at(a, lo, 0)}, {3, at(b, lo, 0)}, {4, at(b, hi, 0)}, {7, at(a, hi, 0)}};
+        for (const auto& [k, v] : corners) {
+            setBody(k, v);
+            setCorner(k, v);
+        }
+        SpanProbeX[0] = at(a, lo, -kProbeReach).x, SpanProbeY[0] = at(a, lo, -kProbeReach).y;
+        SpanProbeX[3] = at(b, lo, kProbeReach).x, SpanProbeY[3] = at(b, lo, kProbeReach).y;
+        SpanProbeX[4] = at(b, hi, kProbeReach).x, SpanProbeY[4] = at(b, hi, kProbeReach).y;
+        SpanProbeX[7] = at(a, hi, -kProbeReach).x, SpanProbeY[7] = at(a, hi, -kProbeReach).y;
+        const double label = p.FszPrinting && p.MemberKind == kFszWall ? e + 0.5 : e;
+        setBody(8, at(mid, label, 0));
+    } else {
+        band.centre = {head.ArcCentreX, head.ArcCentreY};
+        const float radius = head.ArcRadius;
+        const float ta = TurnOf(band.centre, a), tb = TurnOf(band.centre, b);
+        band.ri = radius + e - w / 2;
+        band.ro = radius + e + w / 2;
+        setCorner(0, OnCircle(band.centre, band.ri, ta));
+        setCorner(7, OnCircle(band.centre, band.ro, ta));
+        setCorner(3, OnCircle(band.centre, band.ri, tb));
+        setCorner(4, OnCircle(band.centre, band.ro, tb));
+        const double ext =
+            std::fabs(radius) > 0.0001f ? Settings().InpCondData.OutlineReal / (kTwoPi * radius) : 0.0;
+        setBody(0, OnCircle(band.centre, band.ri, ta - ext));
+        setBody(7, OnCircle(band.centre, band.ro, ta - ext));
+        setBody(3, OnCircle(band.centre, band.ri, tb + ext));
+        setBody(4, OnCircle(band.centre, band.ro, tb + ext));
+        const FszArcMidpoint m = ArcSpanMidpoint(p, street, first, last);
+        setBody(8, {m.ArcMidX, m.ArcMidY});
+    }
+
+    CutCorners(band, street, p.MemberKind == kFszWall ? wallName : beamName);
+    vx[1] = vx[0], vy[1] = vy[0];
+    vx[2] = vx[3], vy[2] = vy[3];
+    vx[5] = vx[4], vy[5] = vy[4];
+    vx[6] = vx[7], vy[6] = vy[7];
+    curveRi_ = band.ri;
+    curveRo_ = band.ro;
+    curveCentre_ = band.centre;
+    return true;
+}
+
+void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view name) {
+    FszPlan& p = plan_;
+    struct Step {
+        int side, end, corner, far;
+    };
+    static constexpr Step kSteps[4] = {{0, 0, 0, 3}, {0, 1, 3, 0}, {1, 0, 7, 4}, {1, 1, 4, 7}};
+    auto body = [&](int k) { return GeoPoint{SpanBodyX[k], SpanBodyY[k]}; };
+    const GeoPoint uncut[8] = {
+        {p.SpanOutlineX[0], p.SpanOutlineY[0]}, {}, {}, {p.SpanOutlineX[3], p.SpanOutlineY[3]},
+        {p.SpanOutlineX[4], p.SpanOutlineY[4]}, {}, {}, {p.SpanOutlineX[7], p.SpanOutlineY[7]}};
+    bool polygon[2] = {false, false};
+    int faceSlot[2][2] = {{-1, -1}, {-1, -1}};  // [side][end]
+
+    // The probe and the reference point of one step.
+    auto probeOf = [&](const Step& st, GeoPoint& ms, GeoPoint& q) {
+        Probe pr;
+        pr.curved = band.curved;
+        if (!band.curved) {
+            const GeoPoint from{SpanProbeX[st.corner], SpanProbeY[st.corner]}, to = body(st.far);
+            pr.seg = {from.x, from.y, to.x, to.y};
+            ms = {(body(st.corner).x + to.x) / 2, (body(st.corner).y + to.y) / 2};
+            return pr;
+        }
+        const float r = st.side == 0 ? band.ri : band.ro;
+        const GeoPoint atA = body(st.side == 0 ? 0 : 7), atB = body(st.side == 0 ? 3 : 4);
+        const float phi = TurnOf(band.centre, atA), sigma = TurnBetween(band.centre, atA, atB);
+        q = OnCircle(band.centre, r, static_cast<double>(phi) + sigma / 2);
+        pr.arc = st.end == 0 ? MakeArc(band.centre, r, atA, q) : MakeArc(band.centre, r, q, atB);
+        return pr;
+    };
+    // Measures of the near and far choices: the distance from the side's middle, or the turn
+    // along the arc between the point and the probe's middle.
+    auto measure = [&](const Step& st, GeoPoint ms, GeoPoint q, GeoPoint pt, bool far) {
+        if (!band.curved) return Distance(ms, pt);
+        const bool fromQ = (st.end == 0) == far;
+        return fromQ ? TurnBetween(band.centre, q, pt) : TurnBetween(band.centre, pt, q);
+    };
+    auto setCorner = [&](int k, GeoPoint v) {
+        p.SpanOutlineX[k] = v.x;
+        p.SpanOutlineY[k] = v.y;
+    };
+
+    // What stands or meets at each end, outlined once for both sides.
+    Joint joints[2];
+    for (int end = 0; end < 2; ++end) {
+        Joint& j = joints[end];
+        const int32_t node = band.nodes[end];
+        p.UpperFloorDraw = 1;
+        BuildFCOutline(node);
+        p.UpperFloorDraw = 0;
+        p.UpperFloorMode = 0;
+        const FszPointRecord& pt = p.Points[node];
+        j.column = !pt.Name.Empty() && (p.MemberKind != kFszWall || pt.Level > 0) &&
+                   (std::fabs(p.ColumnWidth) >= 0.001f || std::fabs(p.ColumnDepth) >= 0.001f) &&
+                   (pt.Name.Text() != kDummyNodeName || p.StripFootingMode == 0);
+        if (j.column) {
+            j.shape = p.ColumnShape == kShapeNotThisKind ? kColumnRect : p.ColumnShape;
+            j.outline = CopyFC(p);
+            continue;
+        }
+        FszNodeMemberTable table;
+        try {
+            CollectNodeMembers(p, street, name, node, table);
+        } catch (const std::exception&) {
+            table.Count = 0;
+        }
+        for (int r = 0; r < std::min(table.Count, kCandidateRows - 1); ++r) {
+            const FszNodeMemberRow& row = table.Rows[r];
+            if (row.Status == kNodeRowDominated || row.Status >= kRowIgnored) continue;
+            if (!(row.LowerStreet < street || row.LowerStreet > kOrderMarkUnset)) continue;
+            j.lastForm = ConnectedMemberOutline(p, row);
+            p.GirderWidthB = band.width;
+            j.members.push_back({r + 1, j.lastForm > 9999 ? j.lastForm - 10000 : j.lastForm, CopyFC(p)});
+        }
+    }
+
+    for (const Step& st : kSteps) {
+        GeoPoint ms{}, q{};
+        const Probe pr = probeOf(st, ms, q);
+        Candidates cand;
+        const Joint& j = joints[st.end];
+        const FCCopy& o = j.outline;
+        if (j.column) {
+            auto& row = cand.slots[0];
+            if (j.shape == kColumnRect || j.shape == kColumnTrapezoid) {
+                CrossPolygon(pr, o, row, kIntersectEnds);
+                if (!band.curved) polygon[st.end] = true;
+            } else if (j.shape == kColumnRound) {
+                const GeoPoint rim{o.x[0] + o.x[1], o.y[0]};
+                CrossCurve(pr, MakeArc(o.V(0), o.x[1], rim, rim), row[0], row[1], kIntersectEnds);
+            } else if (j.shape == kColumnRectExtra) {
+                for (int k = 0; k < 3; ++k) CrossEdge(pr, o.Edge(k, k + 1), row[k], kIntersectEnds);
+                CrossCurve(pr, MakeArc(o.V(4), o.x[7], o.V(3), o.V(0)), row[3], row[4], kIntersectEnds);
+            }
+        }
+        for (const JointMember& m : j.members) {
+            auto& slots = cand.slots[m.row];
+            const FCCopy& v = m.outline;
+            if (m.form == 1) {
+                CrossPolygon(pr, v, slots, kIntersectNormal);
+            } else if (m.form == 2) {
+                CrossCurve(pr, MakeArc(v.V(0), v.x[3], v.V(4), v.V(5)), slots[0], slots[0], kIntersectNormal);
+                CrossCurve(pr, MakeArc(v.V(0), v.x[8], v.V(9), v.V(10)), slots[1], slots[1],
+                           kIntersectNormal);
+            }
+        }
+        const int32_t lastForm = j.lastForm;
+
+        int chosen = -1;
+        if (!cand.Any()) {
+            setCorner(st.corner, band.curved ? uncut[st.corner] : body(st.corner));
+        } else {
+            if (lastForm > 10000) {
+                float best = -99999.0f;
+                std::optional<std::pair<int, int>> keep;
+                for (int r = 0; r < kCandidateRows && !keep; ++r)
+                    for (int k = 0; k < kFCVertices; ++k)
+                        if (cand.slots[r][k] && measure(st, ms, q, *cand.slots[r][k], true) > best) {
+                            best = measure(st, ms, q, *cand.slots[r][k], true);
+                            keep = {r, k};
+                        }
+                for (int r = 0; r < kCandidateRows; ++r)
+                    for (int k = 0; k < kFCVertices; ++k)
+                        if (std::pair{r, k} != *keep) cand.slots[r][k].reset();
+            }
+            float best = 99999.0f;
+            GeoPoint at{};
+            for (int r = 0; r < kCandidateRows; ++r)
+                for (int k = 0; k < kFCVertices; ++k)
+                    if (cand.slots[r][k] && measure(st, ms, q, *cand.slots[r][k], false) < best) {
+                        best = measure(st, ms, q, *cand.slots[r][k], false);
+                        at = *cand.slots[r][k];
+                        chosen = k;
+                    }
+            setCorner(st.corner, at);
+        }
+        if (!band.curved && polygon[st.end]) faceSlot[st.side][st.end] = chosen;
+    }
+
+    // A side that ran past a narrower column stops on the line of the face the other side met.
+    if (band.curved) return;
+    for (int end = 0; end < 2; ++end) {
+        if (!polygon[end] || (faceSlot[0][end] == -1) == (faceSlot[1][end] == -1)) continue;
+        const int side = faceSlot[0][end] == -1 ? 0 : 1;
+        const int k = faceSlot[1 - side][end];
+        const Step& st = kSteps[side * 2 + end];
+        GeoPoint ms{}, q{};
+        const Probe pr = probeOf(st, ms, q);
+        const GeoSegment face = joints[end].outline.Edge(k, (k + 1) % kFCVertices);
+        std::optional<GeoPoint> hit;
+        CrossEdge(pr, ExtendSegment(face.x1, face.y1, face.x2, face.y2, kRepairReach), hit, kIntersectEnds);
+        if (hit) setCorner(st.corner, *hit);
+    }
+}
+
+void FszMemberOutline::DrawLineMember(int32_t street, int32_t first, int32_t last) {
+    FszPlan& p = plan_;
+    if (street < 0 || street >= std::min(p.SpanLineCount, kFszMaxStreets)) return;
+    const int32_t n = std::clamp(p.SpanCounts[street], 0, kFszMaxSegments);
+    if (first < 0 || last < first || last >= n) return;
+    const FszSpanRecord& head = p.Spans[street][first];
+    const FszSpanRecord& tail = p.Spans[street][last];
+    if (head.SegType == kSegHidden) return;
+    Color c = clBlack;
+    bool drawn = false;
+    std::string name;
+    int collect = -1;
+    if (p.MemberKind == kFszBeam) {
+        collect = kCollectBeam;
+        name = head.BeamName.Text();
+        if (p.StripFootingMode)
+            c = RgbColor(0, 0, 128);
+        else if ((head.BeamLevelStart < kNoLevel || tail.BeamLevelEnd < kNoLevel) && p.FuncNo == 3 &&
+                 PartShowsBeam)
+            c = RgbColor(255, 0, 255);
+        if (!name.empty()) {
+            if (p.StripFootingMode) LoadGirderSection(p, name);
+            if (!(p.StripFootingMode && p.NoStripFooting)) drawn = BuildSpanOutline(street, first, last);
+            if (head.BeamState == kMarkSlabHighlight || head.BeamState == kMarkHover ||
+                head.BeamState == kMarkMarked)
+                c = RgbColor(255, 255, 0);
+        }
+    } else if (p.MemberKind == kFszWall) {
+        collect = kCollectWall;
+        name = head.WallName.Text();
+        c = RgbColor(0, 0, 255);
+        if (!name.empty()) {
+            if (head.WallHeightStart < kNoLevel || tail.WallHeightEnd < kNoLevel) c = RgbColor(0, 128, 0);
+            drawn = BuildSpanOutline(street, first, last);
+            if (head.WallState == kMarkSlabHighlight || head.WallState == kMarkHover ||
+                head.WallState == kMarkMarked || head.WallState == kMarkOutline)
+                c = RgbColor(255, 255, 0);
+        }
+    } else {
+        return;
+    }
+    canvas_.pen.color = c;
+    canvas_.pen.mode = PenMode::Copy;
+    if (!drawn) return;
+
+    const auto& vx = p.SpanOutlineX;
+    const auto& vy = p.SpanOutlineY;
+    auto v = [&](int k) { return Pixel(vx[k], vy[k]); };
+    const bool curved = head.SegType == kSegArc;
+    const bool collecting = CollectFlags[collect] != 0;
+    if (!collecting && !curved) {
+        std::vector<CanvasPoint> line;
+        for (int k = 0; k < kFszSpanOutlineCorners; ++k) line.push_back(v(k));
+        line.push_back(line.front());
+        canvas_.Polyline(line);
+    } else if (!collecting) {
+        const CanvasPoint o = Pixel(curveCentre_.x, curveCentre_.y);
+        // A side: its end line in, the arc counter-clockwise between the given corners, and
+        // the line out round the next end.
+        auto side = [&](float radius, std::array<int, 7> k) {
+            const int r = PixelLength(radius);
+            canvas_.MoveTo(v(k[0]).x, v(k[0]).y);
+            canvas_.LineTo(v(k[1]).x, v(k[1]).y);
+            canvas_.Arc(o.x - r, o.y - r, o.x + r, o.y + r, v(k[2]).x, v(k[2]).y, v(k[3]).x, v(k[3]).y);
+            canvas_.MoveTo(v(k[4]).x, v(k[4]).y);
+            canvas_.LineTo(v(k[5]).x, v(k[5]).y);
+            canvas_.LineTo(v(k[6]).x, v(k[6]).y);
+        };
+        side(curveRi_, {0, 1, 1, 2, 2, 3, 4});
+        side(curveRo_, {4, 5, 6, 5, 6, 7, 0});
+    }
+    if (ShowNames && host_)
+        host_->DrawSpanNames(street, first, last, LineDirection(vx[3], vy[3], vx[0], vy[0]));
+    if (collecting && host_) {
+        FszCollectedOutline o;
+        o.ShapeFlag = head.SegType;
+        o.Kind = p.MemberKind;
+        o.Index = street;
+        o.First = first;
+        o.Last = last;
+        const bool wall = p.MemberKind == kFszWall;
+        o.LevelA = wall ? CollectWallHeightA : CollectBeamLevelA;
+        o.LevelB = wall ? CollectWallHeightB : CollectBeamLevelB;
+        o.Name = name;
+        o.Radius = curved ? curveRi_ : 0;
+        o.OuterRadius = curved ? -curveRo_ : 0;
+        o.CentreX = curved ? curveCentre_.x : kCollectNoCentre;
+        o.CentreY = curved ? curveCentre_.y : kCollectNoCentre;
+        host_->CollectMemberOutline(o);
+    }
+}
+
+CanvasPoint FszMemberOutline::Pixel(float x, float y) const {
+    const double s = static_cast<double>(plan_.ScreenScale) * 1000;
+    return {static_cast<int>(std::nearbyint(x * s + plan_.OriginX)),
+            plan_.OriginY - static_cast<int>(std::nearbyint(y * s))};
+}
+
+int FszMemberOutline::PixelLength(float length) const {
+    return static_cast<int>(std::nearbyint(length * static_cast<double>(plan_.ScreenScale) * 1000));
+}
+
+}  // namespace tesk

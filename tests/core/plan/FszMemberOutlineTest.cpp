@@ -1,0 +1,817 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/plan/FszMemberOutline.h"
+#include "core/plan/FszSection.h"
+#include "core/state/ProjectState.h"
+#include "support/ListFixtures.h"
+#include "support/PlanFixture.h"
+#include "support/RecordingCanvas.h"
+
+namespace tesk {
+namespace {
+
+using test::StreetPlan;
+
+constexpr float kTol = 1e-4f;
+
+// A colour as the recording canvas writes it.
+std::string Hex(Color c) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%06X", static_cast<unsigned>(c));
+    return b;
+}
+
+struct Pt {
+    float x, y;
+};
+
+struct Collected {
+    FszCollectedOutline outline;
+    std::array<Pt, 4> corners;  // V0..V3 of the buffer that belongs to the kind
+};
+
+class Host final : public FszOutlineHost {
+  public:
+    explicit Host(const FszPlan& plan) : plan_(plan) {}
+    void CollectMemberOutline(const FszCollectedOutline& o) override {
+        Collected c{o, {}};
+        const bool point = o.Kind == kCollectPointMember || o.Kind == kCollectUpperColumn;
+        for (int k = 0; k < 4; ++k)
+            c.corners[k] = point ? Pt{plan_.FCOutlineX[k], plan_.FCOutlineY[k]}
+                                 : Pt{plan_.SpanOutlineX[k], plan_.SpanOutlineY[k]};
+        collected.push_back(c);
+    }
+    void DrawPointNames(int32_t point) override { names += "point " + std::to_string(point) + ";"; }
+    void DrawSpanNames(int32_t street, int32_t first, int32_t last, float) override {
+        names +=
+            "span " + std::to_string(street) + "," + std::to_string(first) + "," + std::to_string(last) + ";";
+    }
+    std::vector<Collected> collected;
+    std::string names;
+
+  private:
+    const FszPlan& plan_;
+};
+
+void ExpectFC(const FszPlan& p, const std::vector<Pt>& v) {
+    for (std::size_t k = 0; k < v.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(p.FCOutlineX[k], v[k].x, kTol);
+        EXPECT_NEAR(p.FCOutlineY[k], v[k].y, kTol);
+    }
+}
+
+// V0, V3, V4, V7 of the member outline, and the copies V1 = V0, V2 = V3, V5 = V4, V6 = V7.
+void ExpectSpan(const FszPlan& p, Pt v0, Pt v3, Pt v4, Pt v7) {
+    const Pt want[8] = {v0, v0, v3, v3, v4, v4, v7, v7};
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(p.SpanOutlineX[k], want[k].x, kTol);
+        EXPECT_NEAR(p.SpanOutlineY[k], want[k].y, kTol);
+    }
+}
+
+FootingLstRecord Footing(const char* name, int32_t shape, float x, float y, std::array<float, 8> cuts = {}) {
+    FootingLstRecord f;
+    f.Name.text = name;
+    f.ShapeType = shape;
+    f.Size3 = {x, y, 0};
+    for (int k = 0; k < 4; ++k) f.CutOut[k] = {cuts[2 * k], cuts[2 * k + 1]};
+    return f;
+}
+
+// A column in the list of `floor` and, for the lookup from the floor below, in that floor's
+// base-column list.
+void AddColumn(FszPlan& p, int floor, const char* name, int32_t shape, float w, float d, float e = 0) {
+    ColumnLstRecord c;
+    c.Name.text = name;
+    c.ShapeType = shape;
+    c.Size3 = {w, d, e};
+    p.ColumnEntries[floor].push_back(c);
+    BaseColumnLstRecord b;
+    b.Name.text = name;
+    b.ShapeType = shape;
+    b.Size3 = {w, d, e};
+    p.BaseColumnEntries[floor].push_back(
+        b);  // the base column of that floor, for the pass from the floor below
+}
+
+void AddGirder(FszPlan& p, int floor, const char* name, float width, const char* strip = "") {
+    GirderLstRecord g;
+    g.Name.text = name;
+    for (auto& s : g.Sections) s = {width, 0.6f, 0, 0};
+    p.GirderEntries[floor].push_back(g);
+    NunoLstName n;
+    n.Name.text = strip;
+    p.StripFootingNames[floor].push_back(n);
+}
+
+// Pixels per mm, with the plan origin at pixel (100, 200).
+void OnScreen(FszPlan& p, float scale) {
+    p.ScreenScale = scale;
+    p.OriginX = 100;
+    p.OriginY = 200;
+}
+
+void NameBeam(FszPlan& p, int street, int segment, const char* name) {
+    p.Spans[street][segment].BeamName.Set(name);
+}
+
+class FszMemberOutlineTest : public ::testing::Test {
+  protected:
+    test::ListGlobals globals{2, 0, 2};
+    test::RecordingCanvas canvas;
+};
+
+TEST_F(FszMemberOutlineTest, FootingCornersByShape) {
+    struct Case {
+        const char* what;
+        int32_t shape;
+        std::array<float, 8> cuts;
+        std::vector<std::pair<int, Pt>> moved;  // the vertices that leave the rectangle
+    };
+    // A 2.0 x 1.6 footing about the origin: l = -1, r = 1, b = -0.8, t = 0.8, its corners
+    // each held by three vertices.
+    const Pt rectangle[12] = {{-1, -0.8f}, {-1, -0.8f}, {-1, -0.8f}, {1, -0.8f}, {1, -0.8f}, {1, -0.8f},
+                              {1, 0.8f},   {1, 0.8f},   {1, 0.8f},   {-1, 0.8f}, {-1, 0.8f}, {-1, 0.8f}};
+    const Case cases[] = {
+        {"no cuts: the rectangle", 1, {}, {}},
+        {"notch 0.1 wide, 0.2 deep at the top left",
+         3,
+         {0.1f, 0.2f},
+         {{9, {-0.9f, 0.8f}}, {10, {-0.9f, 0.6f}}, {11, {-1, 0.6f}}}},
+        {"chamfer from (l + 0.1, t) to (l, t - 0.2)",
+         1,
+         {0.1f, 0.2f},
+         {{9, {-0.9f, 0.8f}}, {10, {-0.9f, 0.8f}}, {11, {-1, 0.6f}}}},
+        {"notches at the other three corners",
+         3,
+         {0, 0, 0.2f, 0.3f, 0.1f, 0.4f, 0.5f, 0.6f},
+         {{0, {-1, -0.4f}},
+          {1, {-0.9f, -0.4f}},
+          {2, {-0.9f, -0.8f}},
+          {3, {0.5f, -0.8f}},
+          {4, {0.5f, -0.2f}},
+          {5, {1, -0.2f}},
+          {6, {1, 0.5f}},
+          {7, {0.8f, 0.5f}},
+          {8, {0.8f, 0.8f}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto plan = StreetPlan({{0, 0}}, {});
+        plan->FootingEntries = {Footing("F1", c.shape, 2.0f, 1.6f, c.cuts)};
+        plan->Points[0].Name.Set("F1");
+        FszMemberOutline outline(*plan, canvas);
+        outline.BuildFCOutline(0);
+        std::vector<Pt> want(std::begin(rectangle), std::end(rectangle));
+        for (const auto& [k, v] : c.moved) want[k] = v;
+        ExpectFC(*plan, want);
+        EXPECT_EQ(plan->ColumnShape, 10000);
+        EXPECT_EQ(plan->ColumnWidth, 0);
+        EXPECT_NEAR(outline.SpanBodyX[8], 0, kTol);
+    }
+}
+
+TEST_F(FszMemberOutlineTest, ColumnShapesAndTurns) {
+    struct Case {
+        const char* what;
+        int32_t shape;
+        float w, d, e;
+        float turnA, turnB;
+        int32_t eccModeY;
+        float eccY;
+        Pt at;
+        int32_t shapeAfter;
+        std::vector<Pt> want;
+    };
+    const Case cases[] = {
+        {"rectangle",
+         1,
+         0.6f,
+         0.4f,
+         0,
+         0,
+         0,
+         kEccCentre,
+         0,
+         {2, 1},
+         1,
+         {{1.7f, 0.8f}, {2.3f, 0.8f}, {2.3f, 1.2f}, {1.7f, 1.2f}, {1.7f, 1.2f}, {1.7f, 1.2f}}},
+        {"a quarter turn about the centre",
+         1,
+         0.6f,
+         0.4f,
+         0,
+         0,
+         0.25f,
+         kEccCentre,
+         0,
+         {2, 1},
+         1,
+         {{2.2f, 0.7f}, {2.2f, 1.3f}, {1.8f, 1.3f}, {1.8f, 0.7f}}},
+        // The offset 0.2 along X is turned with the point: the centre goes to (0, 0.2).
+        {"offset turned about the point",
+         1,
+         0.6f,
+         0.4f,
+         0,
+         0.25f,
+         0,
+         kEccCentre,
+         0.2f,
+         {0, 0},
+         1,
+         {{0.2f, -0.1f}, {0.2f, 0.5f}, {-0.2f, 0.5f}, {-0.2f, -0.1f}}},
+        {"round: centre and radius, not turned",
+         2,
+         0.4f,
+         0,
+         0,
+         0.1f,
+         0.25f,
+         kEccCentre,
+         0,
+         {1, 2},
+         2,
+         {{1, 2}, {0.4f, 0}, {0, 0}}},
+        // Chord at 0.15, arc radius (0.09 + 0.01) / 0.2 = 0.5 about (0, -0.25).
+        {"rectangle with an arc",
+         3,
+         0.6f,
+         0.4f,
+         0.1f,
+         0,
+         0,
+         kEccCentre,
+         0,
+         {0, 0},
+         3,
+         {{-0.3f, 0.15f},
+          {-0.3f, -0.25f},
+          {0.3f, -0.25f},
+          {0.3f, 0.15f},
+          {0, -0.25f},
+          {0, 0.25f},
+          {0.1f, 0},
+          {0.5f, 0},
+          {-0.3f, 0.25f},
+          {-0.3f, -0.25f},
+          {0.3f, -0.25f},
+          {0.3f, 0.25f}}},
+        {"arc of no rise is a rectangle",
+         3,
+         0.6f,
+         0.4f,
+         0,
+         0,
+         0,
+         kEccCentre,
+         0,
+         {0, 0},
+         1,
+         {{-0.3f, -0.2f}, {0.3f, -0.2f}, {0.3f, 0.2f}, {-0.3f, 0.2f}}},
+        {"trapezoid",
+         4,
+         0.6f,
+         0.4f,
+         0.2f,
+         0,
+         0,
+         kEccCentre,
+         0,
+         {0, 0},
+         4,
+         {{-0.3f, -0.2f}, {0.3f, -0.2f}, {-0.1f, 0.2f}, {-0.3f, 0.2f}, {-0.3f, 0.2f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto plan = StreetPlan({{c.at.x, c.at.y}}, {});
+        AddColumn(*plan, 2, "C1", c.shape, c.w, c.d, c.e);
+        FszPointRecord& pt = plan->Points[0];
+        pt.Name.Set("C1");
+        pt.RotationAxis = c.turnA;
+        pt.RotationTurn = c.turnB;
+        pt.EccModeY = c.eccModeY;
+        pt.EccY = c.eccY;
+        FszMemberOutline outline(*plan, canvas);
+        outline.BuildFCOutline(0);
+        EXPECT_EQ(plan->ColumnShape, c.shapeAfter);
+        ExpectFC(*plan, c.want);
+    }
+}
+
+TEST_F(FszMemberOutlineTest, NoNameAndBadIndexGiveAnEmptyOutline) {
+    auto plan = StreetPlan({{3, 4}}, {});
+    plan->FCOutlineX.fill(5);
+    FszMemberOutline outline(*plan, canvas);
+    for (int32_t point : {0, -1, 1, 20000}) {
+        SCOPED_TRACE(point);
+        outline.BuildFCOutline(point);
+        for (int k = 0; k < 12; ++k) EXPECT_EQ(plan->FCOutlineX[k], 0);
+    }
+    outline.DrawFCPoint(0);
+    outline.DrawFCPoint(-1);
+    EXPECT_TRUE(canvas.calls.empty());
+}
+
+// Floor 1 of 2: a footing at the origin with a column of floor 2 standing on it.
+class FszUpperColumnTest : public FszMemberOutlineTest {
+  protected:
+    test::ListGlobals floors{2, 0, 1};
+    std::unique_ptr<FszPlan> plan = StreetPlan({{0, 0}}, {});
+
+    void SetUp() override {
+        plan->FootingEntries = {Footing("F1", 1, 2.0f, 1.6f)};
+        plan->Points[0].Name.Set("F1");
+        plan->Points[0].Level = -1.2f;
+        AddColumn(*plan, 2, "C2", 1, 0.6f, 0.4f);
+        plan->UpperPointCount = 1;
+        plan->UpperPoints[0].Name.Set("C2");
+        plan->UpperPoints[0].RotationTurn = 0.25f;
+    }
+};
+
+TEST_F(FszUpperColumnTest, TheColumnAboveIsCollectedAfterTheFooting) {
+    Host host(*plan);
+    FszMemberOutline outline(*plan, canvas, &host);
+    outline.CollectFlags[kCollectFootingColumn] = 1;
+    outline.DrawFCPoint(0);
+    EXPECT_TRUE(canvas.calls.empty());
+    ASSERT_EQ(host.collected.size(), 2u);
+    const FszCollectedOutline& own = host.collected[0].outline;
+    EXPECT_EQ(own.Kind, kCollectPointMember);
+    EXPECT_EQ(own.First, 0);
+    EXPECT_EQ(own.Name, "F1");
+    EXPECT_FLOAT_EQ(own.LevelA, -1.2f);
+    EXPECT_EQ(own.LevelB, -1.0f);
+    EXPECT_NEAR(host.collected[0].corners[0].x, -1, kTol);
+    EXPECT_NEAR(host.collected[0].corners[3].x, 1, kTol);
+    const Collected& above = host.collected[1];
+    EXPECT_EQ(above.outline.Kind, kCollectUpperColumn);
+    EXPECT_EQ(above.outline.First, -1);
+    EXPECT_EQ(above.outline.Name, "C2");
+    // The floor-2 column 0.6 x 0.4 turned a quarter: 0.4 along X, 0.6 along Y.
+    const Pt want[4] = {{0.2f, -0.3f}, {0.2f, 0.3f}, {-0.2f, 0.3f}, {-0.2f, -0.3f}};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(above.corners[k].x, want[k].x, kTol);
+        EXPECT_NEAR(above.corners[k].y, want[k].y, kTol);
+    }
+    EXPECT_EQ(plan->UpperFloorDraw, 0);
+}
+
+TEST_F(FszUpperColumnTest, NothingAboveDrawsTheFootingOnly) {
+    plan->UpperPoints[0].X = 0.5f;  // not over the point
+    OnScreen(*plan, 0.01f);
+    FszMemberOutline outline(*plan, canvas);
+    outline.DrawFCPoint(0);
+    ASSERT_EQ(canvas.calls.size(), 1u);
+    EXPECT_EQ(
+        canvas.calls[0],
+        "polyline 90,208 90,208 90,208 110,208 110,208 110,208 110,192 110,192 110,192 90,192 90,192 90,192 "
+        "90,208 pen 800000");
+}
+
+TEST_F(FszMemberOutlineTest, ColumnBelowTheTopFloorIsTakenTwice) {
+    test::ListGlobals floor2of3{3, 0, 2};
+    Building().ProjectHeader.FloorHeights[2] = 3.5f;
+    auto plan = StreetPlan({{1, 2}}, {});
+    OnScreen(*plan, 0.01f);
+    AddColumn(*plan, 2, "C1", kColumnRound, 0.3f, 0);
+    plan->Points[0].Name.Set("C1");
+    FszMemberOutline drawing(*plan, canvas);
+    drawing.DrawFCPoint(0);
+    const std::vector<std::string> circle(2, "arc 107,177 113,183 113,180 113,180 pen 000080");
+    EXPECT_EQ(canvas.calls, circle);
+
+    Host host(*plan);
+    FszMemberOutline collecting(*plan, canvas, &host);
+    collecting.CollectFlags[kCollectFootingColumn] = 1;
+    collecting.DrawFCPoint(0);
+    ASSERT_EQ(host.collected.size(), 2u);
+    const int32_t kinds[2] = {kCollectPointMember, kCollectUpperColumn}, firsts[2] = {1, -1};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const FszCollectedOutline& o = host.collected[i].outline;
+        EXPECT_EQ(o.Kind, kinds[i]);
+        EXPECT_EQ(o.First, firsts[i]);
+        EXPECT_EQ(o.ShapeFlag, kCollectRoundShape);
+        EXPECT_FLOAT_EQ(o.Radius, 0.3f);
+        EXPECT_FLOAT_EQ(o.CentreX, 1);
+        EXPECT_FLOAT_EQ(o.CentreY, 2);
+        EXPECT_FLOAT_EQ(o.LevelA, 3.5f);  // no level of its own: the floor height
+    }
+    EXPECT_EQ(canvas.calls, circle);
+}
+
+TEST_F(FszMemberOutlineTest, PointColoursAndShapesOnTheCanvas) {
+    struct Case {
+        const char* what;
+        const char* name;
+        int32_t shape;
+        int32_t state;
+        FszKind kind;
+        std::string call;
+        int32_t stateAfter;
+    };
+    // 10 pixels a metre, the origin at (100, 200); the point at (1, 2) is pixel (110, 180).
+    const Case cases[] = {
+        {"column, plain", "C1", 1, 0, kFszFootingColumn,
+         "polyline 107,182 113,182 113,178 107,178 107,182 pen 000080", 0},
+        {"column, marked", "C1", 1, kMarkMarked, kFszBeam,
+         "polyline 107,182 113,182 113,178 107,178 107,182 pen 0000FF", kMarkMarked},
+        {"column, being erased", "C1", 1, kMarkErase, kFszFootingColumn,
+         "polyline 107,182 113,182 113,178 107,178 107,182 pen E9DBB8", kMarkMarked},
+        {"column, applied", "C1", 1, -101, kFszWall,
+         "polyline 107,182 113,182 113,178 107,178 107,182 pen 008000", -101},
+        {"hover counts only for points and lines", "C1", 1, kMarkHover, kFszPointsLines,
+         "polyline 107,182 113,182 113,178 107,178 107,182 pen 00FFFF", kMarkHover},
+        {"round column", "C1", 2, 0, kFszFootingColumn, "arc 107,177 113,183 113,180 113,180 pen 000080", 0},
+        {"marked footing stays red", "F1", 1, kMarkMarked, kFszFootingColumn,
+         "polyline 105,185 105,185 105,185 115,185 115,185 115,185 115,175 115,175 115,175 105,175 105,175 "
+         "105,175 "
+         "105,185 pen 0000FF",
+         kMarkMarked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto plan = StreetPlan({{1, 2}}, {});
+        OnScreen(*plan, 0.01f);
+        plan->MemberKind = c.kind;
+        AddColumn(*plan, 2, "C1", c.shape, c.shape == 2 ? 0.3f : 0.6f, 0.4f);
+        plan->FootingEntries = {Footing("F1", 1, 1.0f, 1.0f)};
+        plan->Points[0].Name.Set(c.name);
+        plan->Points[0].State = c.state;
+        test::RecordingCanvas out;
+        FszMemberOutline outline(*plan, out);
+        outline.DrawFCPoint(0);
+        ASSERT_EQ(out.calls.size(), 1u);
+        EXPECT_EQ(out.calls[0], c.call);
+        EXPECT_EQ(plan->Points[0].State, c.stateAfter);
+        EXPECT_EQ(out.pen.color, clBlack);
+    }
+}
+
+TEST_F(FszMemberOutlineTest, ArcColumnIsDrawnAsItsSidesAndTheArc) {
+    auto plan = StreetPlan({{0, 0}}, {});
+    plan->ScreenScale = 0.1f;  // 100 pixels a metre
+    plan->OriginX = 100;
+    plan->OriginY = 200;
+    AddColumn(*plan, 2, "C1", 3, 0.6f, 0.4f, 0.1f);
+    plan->Points[0].Name.Set("C1");
+    Host host(*plan);
+    FszMemberOutline outline(*plan, canvas, &host);
+    outline.ShowNames = true;
+    outline.DrawFCPoint(0);
+    // Radius 0.5 about (0, -0.25), from the chord end (0.3, 0.15) round to (-0.3, 0.15).
+    const std::vector<std::string> want = {"polyline 70,185 70,225 130,225 130,185 pen 000080",
+                                           "arc 50,175 150,275 130,185 70,185 pen 000080"};
+    EXPECT_EQ(canvas.calls, want);
+    EXPECT_EQ(host.names, "point 0;");
+}
+
+// A beam along one street from (0, 0) to (6, 0).
+std::unique_ptr<FszPlan> OneBeam() {
+    auto plan = StreetPlan({{0, 0}, {6, 0}}, {{0, 1}});
+    plan->MemberKind = kFszBeam;
+    NameBeam(*plan, 0, 0, "G1");
+    return plan;
+}
+
+TEST_F(FszMemberOutlineTest, StraightBandWithoutJoints) {
+    struct Case {
+        const char* what;
+        Pt a, b;
+        float ecc;
+        Pt v0, v3, v4, v7, label;
+    };
+    const Case cases[] = {
+        {"along X", {0, 0}, {6, 0}, 0, {0, -0.15f}, {6, -0.15f}, {6, 0.15f}, {0, 0.15f}, {3, 0}},
+        {"moved to the left",
+         {0, 0},
+         {6, 0},
+         0.1f,
+         {0, -0.05f},
+         {6, -0.05f},
+         {6, 0.25f},
+         {0, 0.25f},
+         {3, 0.1f}},
+        {"along Y", {0, 0}, {0, 6}, 0, {0.15f, 0}, {0.15f, 6}, {-0.15f, 6}, {-0.15f, 0}, {0, 3}},
+        {"backwards along Y", {0, 6}, {0, 0}, 0, {-0.15f, 6}, {-0.15f, 0}, {0.15f, 0}, {0.15f, 6}, {0, 3}},
+        // Direction (0.6, 0.8), left normal (-0.8, 0.6).
+        {"slanting",
+         {0, 0},
+         {3, 4},
+         0,
+         {0.12f, -0.09f},
+         {3.12f, 3.91f},
+         {2.88f, 4.09f},
+         {-0.12f, 0.09f},
+         {1.5f, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto plan = StreetPlan({{c.a.x, c.a.y}, {c.b.x, c.b.y}}, {{0, 1}});
+        plan->MemberKind = kFszBeam;
+        NameBeam(*plan, 0, 0, "G1");
+        plan->Spans[0][0].BeamEccValue = c.ecc;
+        FszMemberOutline outline(*plan, canvas);
+        ASSERT_TRUE(outline.BuildSpanOutline(0, 0, 0));
+        ExpectSpan(*plan, c.v0, c.v3, c.v4, c.v7);
+        EXPECT_NEAR(outline.SpanBodyX[8], c.label.x, kTol);
+        EXPECT_NEAR(outline.SpanBodyY[8], c.label.y, kTol);
+    }
+}
+
+TEST_F(FszMemberOutlineTest, BandsStopAtColumnFaces) {
+    struct Case {
+        const char* what;
+        FszKind kind;
+        float width;
+        float ecc;
+        float level;  // of the column points
+        Pt v0, v3, v4, v7;
+        int32_t shape = kColumnRect;
+    };
+    const Case cases[] = {
+        {"beam between 0.6 columns",
+         kFszBeam,
+         0.3f,
+         0,
+         3,
+         {0.3f, -0.15f},
+         {5.7f, -0.15f},
+         {5.7f, 0.15f},
+         {0.3f, 0.15f}},
+        // x = sqrt(0.09 - 0.0225) = 0.2598, a crossing with a circle coming to 0.001.
+        {"beam between round columns",
+         kFszBeam,
+         0.3f,
+         0,
+         3,
+         {0.26f, -0.15f},
+         {5.74f, -0.15f},
+         {5.74f, 0.15f},
+         {0.26f, 0.15f},
+         kColumnRound},
+        {"wide beam passes beside", kFszBeam, 0.8f, 0, 3, {0, -0.4f}, {6, -0.4f}, {6, 0.4f}, {0, 0.4f}},
+        // Side 0 meets the faces; side 1 is brought onto the same face lines.
+        {"repaired onto the face line",
+         kFszBeam,
+         0.8f,
+         0.2f,
+         3,
+         {0.3f, -0.2f},
+         {5.7f, -0.2f},
+         {5.7f, 0.6f},
+         {0.3f, 0.6f}},
+        {"wall at columns",
+         kFszWall,
+         0.15f,
+         0,
+         3,
+         {0.3f, -0.075f},
+         {5.7f, -0.075f},
+         {5.7f, 0.075f},
+         {0.3f, 0.075f}},
+        {"wall at columns of no level",
+         kFszWall,
+         0.15f,
+         0,
+         0,
+         {0, -0.075f},
+         {6, -0.075f},
+         {6, 0.075f},
+         {0, 0.075f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto plan = OneBeam();
+        plan->MemberKind = c.kind;
+        AddGirder(*plan, 2, "G1", c.width);
+        plan->Spans[0][0].WallName.Set("W1");
+        plan->Spans[0][0].BeamEccValue = plan->Spans[0][0].WallEccValue = c.ecc;
+        AddColumn(*plan, 2, "C1", c.shape, c.shape == kColumnRound ? 0.3f : 0.6f, 0.6f);
+        for (int i = 0; i < 2; ++i) {
+            plan->Points[i].Name.Set("C1");
+            plan->Points[i].Level = c.level;
+        }
+        FszMemberOutline outline(*plan, canvas);
+        ASSERT_TRUE(outline.BuildSpanOutline(0, 0, 0));
+        ExpectSpan(*plan, c.v0, c.v3, c.v4, c.v7);
+    }
+}
+
+TEST_F(FszMemberOutlineTest, BandsStopAtTheMembersMet) {
+    // Floor 1: a beam on street 0 from (0, 0) to (6, 0) and one on street 1 from (6, -5)
+    // ending at (6, 0); both 0.35 wide.
+    test::ListGlobals floor1{3, 0, 1};
+    struct Case {
+        const char* what;
+        const char* drawn;  // on street 0
+        int drawnStreet;
+        Pt v0, v3, v4, v7;
+    };
+    const Case cases[] = {
+        // The beam ends at the girder it meets: it stops at the girder's near side.
+        {"ends at the nearer side",
+         "B1",
+         1,
+         {6.175f, -5},
+         {6.175f, -0.175f},
+         {5.825f, -0.175f},
+         {5.825f, -5}},
+        // The girder ends where the beam ends too: it runs on to the beam's far side.
+        {"runs on to the farther side",
+         "G1",
+         0,
+         {0, -0.175f},
+         {6.175f, -0.175f},
+         {6.175f, 0.175f},
+         {0, 0.175f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto plan = StreetPlan({{0, 0}, {6, 0}, {12, 0}, {6, -5}}, {{0, 1, 2}, {3, 1}});
+        plan->MemberKind = kFszBeam;
+        AddGirder(*plan, 1, "G1", 0.35f);
+        AddGirder(*plan, 1, "B1", 0.35f);
+        if (c.drawnStreet == 1) {
+            for (int k = 0; k < 2; ++k) NameBeam(*plan, 0, k, "G1");
+            plan->Spans[0][0].BeamEnd -= kRunContinues;
+            plan->Spans[0][0].BeamArcEnd -= kRunContinues;
+            plan->Spans[0][1].BeamStart -= kRunContinues;
+            plan->Spans[0][1].BeamArcStart -= kRunContinues;
+        } else {
+            NameBeam(*plan, 0, 0, "G1");
+        }
+        NameBeam(*plan, 1, 0, "B1");
+        FszMemberOutline outline(*plan, canvas);
+        ASSERT_TRUE(outline.BuildSpanOutline(c.drawnStreet, 0, 0));
+        ExpectSpan(*plan, c.v0, c.v3, c.v4, c.v7);
+        EXPECT_NEAR(plan->GirderWidthB, 0.35f, kTol);
+    }
+}
+
+// A quarter circle of radius 10 about the origin from (10, 0) to (0, 10), 0.4 wide.
+std::unique_ptr<FszPlan> ArcBeam() {
+    auto plan = StreetPlan({{10, 0}, {0, 10}}, {{0, 1}});
+    plan->MemberKind = kFszBeam;
+    AddGirder(*plan, 2, "G1", 0.4f);
+    FszSpanRecord& s = plan->Spans[0][0];
+    s.SegType = kSegArc;
+    s.ArcRadius = 10;
+    s.ArcCentreX = s.ArcCentreY = 0;
+    NameBeam(*plan, 0, 0, "G1");
+    Settings().InpCondData.OutlineReal = 1.0f;
+    return plan;
+}
+
+TEST_F(FszMemberOutlineTest, CurvedBandAndItsColumnCut) {
+    auto plan = ArcBeam();
+    FszMemberOutline outline(*plan, canvas);
+    ASSERT_TRUE(outline.BuildSpanOutline(0, 0, 0));
+    ExpectSpan(*plan, {9.8f, 0}, {0, 9.8f}, {0, 10.2f}, {10.2f, 0});
+    EXPECT_NEAR(outline.SpanBodyX[8], 7.0710678f, kTol);
+    EXPECT_NEAR(outline.SpanBodyY[8], 7.0710678f, kTol);
+
+    // A 0.6 column at A: both sides stop on its face y = 0.3, at x = sqrt(r^2 - 0.09) (9.7954
+    // and 10.1956), a crossing with an arc coming to 0.001.
+    AddColumn(*plan, 2, "C1", 1, 0.6f, 0.6f);
+    plan->Points[0].Name.Set("C1");
+    ASSERT_TRUE(outline.BuildSpanOutline(0, 0, 0));
+    ExpectSpan(*plan, {9.795f, 0.3f}, {0, 9.8f}, {0, 10.2f}, {10.196f, 0.3f});
+}
+
+TEST_F(FszMemberOutlineTest, CurvedBandOnTheCanvas) {
+    auto plan = ArcBeam();
+    OnScreen(*plan, 0.01f);
+    FszMemberOutline outline(*plan, canvas);
+    outline.DrawLineMember(0, 0, 0);
+    // Inner radius 98 px, outer 102 px about pixel (100, 200).
+    const std::vector<std::string> want = {
+        "line 198,200 198,200 pen 000000 w1", "arc 2,102 198,298 198,200 100,102 pen 000000",
+        "line 100,102 100,102 pen 000000 w1", "line 100,102 100,98 pen 000000 w1",
+        "line 100,98 100,98 pen 000000 w1",   "arc -2,98 202,302 202,200 100,98 pen 000000",
+        "line 202,200 202,200 pen 000000 w1", "line 202,200 198,200 pen 000000 w1",
+    };
+    EXPECT_EQ(canvas.calls, want);
+}
+
+TEST_F(FszMemberOutlineTest, LineMemberColoursAndCollecting) {
+    struct Case {
+        const char* what;
+        FszKind kind;
+        int32_t state;
+        float level;
+        int32_t func;
+        bool partBeam;
+        Color pen;
+    };
+    const Case cases[] = {
+        {"plain beam", kFszBeam, 0, kPlanUnset, 3, true, clBlack},
+        {"beam with a level in the level function", kFszBeam, 0, 0.1f, 3, true, RgbColor(255, 0, 255)},
+        {"level shown only on the beam part", kFszBeam, 0, 0.1f, 3, false, clBlack},
+        {"marked beam", kFszBeam, kMarkMarked, kPlanUnset, 1, false, RgbColor(255, 255, 0)},
+        {"plain wall", kFszWall, 0, kPlanUnset, 1, false, RgbColor(0, 0, 255)},
+        {"wall with a height", kFszWall, 0, 2.5f, 1, false, RgbColor(0, 128, 0)},
+        {"wall outlined in red", kFszWall, kMarkOutline, kPlanUnset, 1, false, RgbColor(255, 255, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto plan = OneBeam();
+        OnScreen(*plan, 0.02f);
+        plan->MemberKind = c.kind;
+        plan->FuncNo = c.func;
+        FszSpanRecord& s = plan->Spans[0][0];
+        s.WallName.Set("W1");
+        s.BeamState = s.WallState = c.state;
+        s.BeamLevelEnd = s.WallHeightStart = c.level;
+        test::RecordingCanvas out;
+        FszMemberOutline outline(*plan, out);
+        outline.PartShowsBeam = c.partBeam;
+        outline.DrawLineMember(0, 0, 0);
+        EXPECT_EQ(out.pen.color, c.pen);
+        ASSERT_EQ(out.calls.size(), 1u);
+        const int h = c.kind == kFszBeam ? 3 : 2;  // half the width in pixels (0.3 m, 0.15 m)
+        auto pt = [](int x, int y) { return std::to_string(x) + "," + std::to_string(y) + " "; };
+        EXPECT_EQ(out.calls[0], "polyline " + pt(100, 200 + h) + pt(100, 200 + h) + pt(220, 200 + h) +
+                                    pt(220, 200 + h) + pt(220, 200 - h) + pt(220, 200 - h) +
+                                    pt(100, 200 - h) + pt(100, 200 - h) + pt(100, 200 + h) + "pen " +
+                                    Hex(c.pen));
+    }
+
+    // Collecting: nothing on the canvas, the names still written.
+    auto plan = OneBeam();
+    plan->Spans[0][0].BeamLevelStart = 0.2f;
+    plan->Spans[0][0].BeamLevelEnd = 0.3f;
+    Host host(*plan);
+    FszMemberOutline outline(*plan, canvas, &host);
+    outline.CollectFlags[kCollectBeam] = 1;
+    outline.ShowNames = true;
+    outline.DrawLineMember(0, 0, 0);
+    EXPECT_TRUE(canvas.calls.empty());
+    EXPECT_EQ(host.names, "span 0,0,0;");
+    ASSERT_EQ(host.collected.size(), 1u);
+    const FszCollectedOutline& o = host.collected[0].outline;
+    EXPECT_EQ(o.ShapeFlag, kSegStraight);
+    EXPECT_EQ(o.Kind, kFszBeam);
+    EXPECT_EQ(o.Name, "G1");
+    EXPECT_FLOAT_EQ(o.LevelA, 0.2f);
+    EXPECT_FLOAT_EQ(o.LevelB, 0.3f);
+    EXPECT_EQ(o.CentreX, kCollectNoCentre);
+    EXPECT_NEAR(host.collected[0].corners[3].x, 6, kTol);
+}
+
+TEST_F(FszMemberOutlineTest, ContinuousFootingsUnderBeams) {
+    struct Case {
+        const char* what;
+        const char* strip;
+        std::vector<std::string> calls;
+    };
+    // The footing 0.8 wide is 16 pixels across, centred on the beam.
+    const Case cases[] = {
+        {"footing under the beam",
+         "FB1",
+         {"polyline 100,208 100,208 220,208 220,208 220,192 220,192 100,192 100,192 100,208 pen 800000"}},
+        {"beam without a footing", "", {}},
+        {"footing not in the list", "FB2", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto plan = OneBeam();
+        OnScreen(*plan, 0.02f);
+        plan->StripFootingMode = 1;
+        AddGirder(*plan, 2, "G1", 0.3f, c.strip);
+        plan->FootingEntries = {Footing("FB1", 1, 0.8f, 1.0f)};
+        FszMemberOutline outline(*plan, canvas);
+        canvas.calls.clear();
+        outline.DrawLineMember(0, 0, 0);
+        EXPECT_EQ(canvas.calls, c.calls);
+    }
+}
+
+TEST_F(FszMemberOutlineTest, MembersWithoutNameOrRunDrawNothing) {
+    auto plan = OneBeam();
+    FszMemberOutline outline(*plan, canvas);
+    outline.DrawLineMember(0, 0, 1);  // past the street's spans
+    outline.DrawLineMember(3, 0, 0);
+    outline.DrawLineMember(0, -1, 0);
+    plan->Spans[0][0].BeamName.Clear();
+    outline.DrawLineMember(0, 0, 0);
+    plan->MemberKind = kFszWall;  // no wall named
+    outline.DrawLineMember(0, 0, 0);
+    EXPECT_TRUE(canvas.calls.empty());
+    EXPECT_FALSE(outline.BuildSpanOutline(0, 1, 0));
+}
+
+}  // namespace
+}  // namespace tesk
