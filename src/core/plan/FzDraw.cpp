@@ -211,6 +211,7 @@ FzCheckPanel XYCheckPanel(const FszPlan& p) {
 }
 
 Color PointMarkColor(const FszPlan& p, int32_t point) {
+    if (point < 0 || point >= PointsOf(p)) return kFzGrey;
     const int32_t state = p.Points[static_cast<std::size_t>(point)].State;
     const bool bars =
         p.MemberKind == kFszWall && p.FuncNo == 11 && p.FszIronData[static_cast<std::size_t>(point)].Dia1 > 0;
@@ -231,8 +232,9 @@ Color PointMarkColor(const FszPlan& p, int32_t point) {
 }
 
 CanvasPen SpanLinePen(FszPlan& p, int32_t street, int32_t span) {
-    FszSpanRecord& s = p.Spans[static_cast<std::size_t>(street)][static_cast<std::size_t>(span)];
     CanvasPen pen{kFzGrey, 1, PenStyle::Solid, PenMode::Copy};
+    if (!ValidSpan(p, street, span)) return pen;
+    FszSpanRecord& s = p.Spans[static_cast<std::size_t>(street)][static_cast<std::size_t>(span)];
     const int32_t f = p.FuncNo;
     auto xorMark = [&] { pen = {clGreen, pen.width, PenStyle::Dot, PenMode::Xor}; };
     switch (p.MemberKind) {

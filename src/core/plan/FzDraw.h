@@ -58,10 +58,10 @@ struct FzCheckPanel {
 };
 FzCheckPanel XYCheckPanel(const FszPlan& plan);
 
-// The colour of a point's mark.
+// The colour of a point's mark; grey for no point of the floor.
 Color PointMarkColor(const FszPlan& plan, int32_t point);
 // The pen of a span by kind, function and state. A span marked to be shown once in
-// exclusive-or is turned into a kept mark where the function asks for it.
+// exclusive-or is turned into a kept mark where the function asks for it. Grey for no span.
 CanvasPen SpanLinePen(FszPlan& plan, int32_t street, int32_t span);
 
 // Names of wall openings as written on the plan: the width and height of "1.500*2.000" lose

@@ -472,6 +472,46 @@ TEST(FzDrawPaint, LayersInOrder) {
     EXPECT_EQ(st.CheckPanel.Hint, "スラブチェック！");
 }
 
+TEST(FzDrawPaint, ARunThatEndsNowhereIsDrawnOnce) {
+    auto p = test::StreetPlan({{0, 0}, {1, 0}, {2, 0}}, {{0, 1, 2}});
+    p->Spans[0][1].BeamEnd = 2 - kRunContinues;  // continues past the line's last span
+    test::RecordingCanvas c;
+    FzDrawState st;
+    st.PaintWidth = 1000;
+    st.PaintHeight = 800;
+    Members m(*p);
+    FzDraw(*p, c, st, &m).PaintPlan();
+    EXPECT_EQ(m.calls, (Calls{"5/0 0,0,0", "5/0 0,1,1", "2/0 0,0,0", "2/0 0,1,0", "2/1 0,0,0", "2/1 0,1,0",
+                              "fc 0", "fc 1", "fc 2"}));
+}
+
+TEST(FzDrawPaint, DamagedCountsStayInsideTheTables) {
+    auto p = test::StreetPlan({{0, 0}, {3, 2}}, {{0, 1}});
+    p->PointCount = -4;
+    p->NodeCount = 1 << 30;
+    p->SpanLineCount = -1;
+    p->StreetCount = kFszMaxStreets + 7;
+    p->SegmentCounts[0] = 1 << 30;
+    p->Segments[0][0].To = 1 << 30;  // no intersection
+    p->AxisCountX = 1 << 30;
+    p->AxisCountY = 4;
+    p->SlabCount = 1 << 30;
+    p->MemberKind = kFszSlab;
+    test::RecordingCanvas c;
+    FzDrawState st;
+    st.PaintWidth = 1000;
+    st.PaintHeight = 800;
+    Members m(*p);
+    FzDraw(*p, c, st, &m).PaintPlan();
+    EXPECT_TRUE(m.calls.empty());
+    EXPECT_EQ(PointMarkColor(*p, 0), kFzGrey);
+    EXPECT_EQ(SpanLinePen(*p, 0, 0).color, kFzGrey);
+    PaintXSpanBar(*p, c, 100, clWhite);
+    PaintYSpanBar(*p, c, 20, 100);
+    PaintXStreetNames(*p, c);
+    PaintYStreetNames(*p, c);
+}
+
 TEST(FzDrawPaint, SlabKindWritesItsLabelsAfterTheMembers) {
     auto p = test::StreetPlan({{0, 0}, {8, 4}}, {});
     p->MemberKind = kFszSlab;
