@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdlib>
 #include <memory>
 
+#include "QtBenchApp.h"
 #include "SyntheticBuilding.h"
 #include "core/plan/FszApply.h"
 #include "core/plan/FszModel.h"
@@ -16,15 +15,6 @@
 namespace {
 
 constexpr int kW = 1600, kH = 1000;
-
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 const tesk::FszPointRecord& EndPoint(const tesk::FszPlan& p, int32_t value) {
     return p.Points[static_cast<std::size_t>(tesk::FszEndPoint(p, value))];
@@ -69,7 +59,7 @@ std::unique_ptr<tesk::FszPlan> Floor() {
 }
 
 void BM_PaintPlan(benchmark::State& state) {
-    App();
+    tesk::bench::QtBenchApp();
     auto p = Floor();
     QImage image(kW, kH, QImage::Format_RGB32);
     tesk::FzDrawState st;
@@ -94,7 +84,7 @@ BENCHMARK(BM_PaintPlan)->Unit(benchmark::kMillisecond);
 // The same lines, discs, squares and names drawn straight with QPainter on the positions of
 // one paint.
 void BM_PlainPainterLoop(benchmark::State& state) {
-    App();
+    tesk::bench::QtBenchApp();
     auto p = Floor();
     tesk::FitScreenScale(*p, tesk::CalcPlanExtent(*p), kW, kH);
     tesk::UpdateNodeScreenPos(*p);

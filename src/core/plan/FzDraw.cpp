@@ -16,15 +16,6 @@
 namespace tesk {
 namespace {
 
-// Ties to even. Positions of a damaged plan are held far inside int32, so that adding an
-// origin cannot overflow.
-int32_t Round(double v) {
-    constexpr double kLimit = 1e9;
-    if (!(v > -kLimit)) return v != v ? 0 : -static_cast<int32_t>(kLimit);
-    if (!(v < kLimit)) return static_cast<int32_t>(kLimit);
-    return static_cast<int32_t>(std::nearbyint(v));
-}
-
 constexpr int kLabelFontPoints = 9;  // 12 pixels high on the screen
 constexpr int kBarFontPoints = 8;    // 11 pixels high
 constexpr int kMaxRunWalk = 100000;  // calls per line of a member pass
@@ -111,13 +102,13 @@ std::string TrimSize(std::string s) {
 void ArcOnScreen(const FszPlan& p, Canvas& c, float cx, float cy, float radius, CanvasPoint from,
                  CanvasPoint to) {
     const int32_t x = PlanScreenX(p, cx), y = PlanScreenY(p, cy);
-    const int32_t r = Round(double(radius) * 1000 * p.ScreenScale);
+    const int32_t r = PixelRound(double(radius) * 1000 * p.ScreenScale);
     c.Arc(x - r, y - r, x + r, y + r, from.x, from.y, to.x, to.y);
 }
 
 std::string SpacingText(float spacing) { return FloatToStr0(spacing); }
 int32_t SpacingHalfWidth(float spacing) {
-    return (5 * static_cast<int32_t>(std::to_string(Round(spacing)).size())) / 2;
+    return (5 * static_cast<int32_t>(std::to_string(PixelRound(spacing)).size())) / 2;
 }
 
 // The screen ends of a street: the from-intersection of its first segment and the
@@ -169,12 +160,16 @@ void FitScreenScale(FszPlan& p, const FzPlanExtent& e, int32_t width, int32_t he
     else
         p.ScreenScale = hasX ? sx : sy;  // a flat plan is drawn at the scale of its one direction
     const double k = double(p.ScreenScale) * 1000;
-    p.OriginX = width / 2 - Round(k * e.ExtentX / 2) + Round(std::fabs(e.MinX) * k);
-    p.OriginY = height / 2 + Round(k * e.ExtentY / 2) - Round(std::fabs(e.MinY) * k);
+    p.OriginX = width / 2 - PixelRound(k * e.ExtentX / 2) + PixelRound(std::fabs(e.MinX) * k);
+    p.OriginY = height / 2 + PixelRound(k * e.ExtentY / 2) - PixelRound(std::fabs(e.MinY) * k);
 }
 
-int32_t PlanScreenX(const FszPlan& p, float x) { return p.OriginX + Round(double(x) * 1000 * p.ScreenScale); }
-int32_t PlanScreenY(const FszPlan& p, float y) { return p.OriginY - Round(double(y) * 1000 * p.ScreenScale); }
+int32_t PlanScreenX(const FszPlan& p, float x) {
+    return p.OriginX + PixelRound(double(x) * 1000 * p.ScreenScale);
+}
+int32_t PlanScreenY(const FszPlan& p, float y) {
+    return p.OriginY - PixelRound(double(y) * 1000 * p.ScreenScale);
+}
 
 void UpdateGridCrossScreenPos(FszPlan& p) {
     for (int32_t i = 0; i < CrossCount(p); ++i) {
@@ -439,8 +434,8 @@ void FzDraw::DrawNewLine(int32_t x, int32_t y) {
 
 void FzDraw::DrawMemberName(int32_t index, int32_t first, int32_t last, float angle) {
     if (!st_.ShowNames) return;
-    const int32_t x = Round(double(st_.NameAnchorX) * plan_.ScreenScale * 1000 + plan_.OriginX);
-    const int32_t y = plan_.OriginY - Round(double(st_.NameAnchorY) * plan_.ScreenScale * 1000);
+    const int32_t x = PixelRound(double(st_.NameAnchorX) * plan_.ScreenScale * 1000 + plan_.OriginX);
+    const int32_t y = plan_.OriginY - PixelRound(double(st_.NameAnchorY) * plan_.ScreenScale * 1000);
     if (plan_.MemberKind == kFszFootingColumn) {
         if (index < 0 || index >= PointsOf(plan_)) return;
         st_.NameAngle = 0;
@@ -448,7 +443,7 @@ void FzDraw::DrawMemberName(int32_t index, int32_t first, int32_t last, float an
         return;
     }
     if (!ValidSpan(plan_, index, first) || !ValidSpan(plan_, index, last)) return;
-    st_.NameAngle = Round(double(angle) * 3600);
+    st_.NameAngle = PixelRound(double(angle) * 3600);
     const FszSpanRecord& s = plan_.Spans[static_cast<std::size_t>(index)][static_cast<std::size_t>(first)];
     if (st_.PartItem == kFzPartBeam && plan_.MemberKind == kFszBeam) {
         if (plan_.StripFootingMode) return;

@@ -22,6 +22,13 @@ void SetView(FszPlan& p) {
     p.OriginY = 200;
 }
 
+FzDrawState PaintBox(int32_t width, int32_t height) {
+    FzDrawState st;
+    st.PaintWidth = width;
+    st.PaintHeight = height;
+    return st;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Extent and fit
 
@@ -412,6 +419,10 @@ TEST(FzDrawLabels, SlabAndPressureSlabLabels) {
     f.p->SlabCount = 2 - kStaleSlabOffset;
     f.d.DrawSlabLabels();
     f.d.DrawSlabLabel(kFszMaxSlabs);
+    f.p->SlabCount = 2;
+    f.p->FszPrinting = 1;  // the printing writes its own labels
+    f.d.DrawSlabLabels();
+    f.d.DrawRPlateLabels();
     EXPECT_EQ(f.c.calls,
               (Calls{"ellipse 223,136 228,141 pen 008000 brush 008000", "text 220,133 \"S1\" font 8 0000FF",
                      "ellipse 217,130 234,147 pen 0000FF brush 0000FF", "text 220,133 \"S1\" font 8 008000",
@@ -446,9 +457,7 @@ TEST(FzDrawPaint, LayersInOrder) {
     p->GridCrosses[1].X = 8;
     p->SlabCount = -1;
     test::RecordingCanvas c(611, 800);
-    FzDrawState st;
-    st.PaintWidth = 611;
-    st.PaintHeight = 800;
+    FzDrawState st = PaintBox(611, 800);
     Members m(*p);
     FzDraw(*p, c, st, &m).PaintPlan();
     EXPECT_EQ(c.calls, (Calls{
@@ -476,9 +485,7 @@ TEST(FzDrawPaint, ARunThatEndsNowhereIsDrawnOnce) {
     auto p = test::StreetPlan({{0, 0}, {1, 0}, {2, 0}}, {{0, 1, 2}});
     p->Spans[0][1].BeamEnd = 2 - kRunContinues;  // continues past the line's last span
     test::RecordingCanvas c;
-    FzDrawState st;
-    st.PaintWidth = 1000;
-    st.PaintHeight = 800;
+    FzDrawState st = PaintBox(1000, 800);
     Members m(*p);
     FzDraw(*p, c, st, &m).PaintPlan();
     EXPECT_EQ(m.calls, (Calls{"5/0 0,0,0", "5/0 0,1,1", "2/0 0,0,0", "2/0 0,1,0", "2/1 0,0,0", "2/1 0,1,0",
@@ -498,9 +505,7 @@ TEST(FzDrawPaint, DamagedCountsStayInsideTheTables) {
     p->SlabCount = 1 << 30;
     p->MemberKind = kFszSlab;
     test::RecordingCanvas c;
-    FzDrawState st;
-    st.PaintWidth = 1000;
-    st.PaintHeight = 800;
+    FzDrawState st = PaintBox(1000, 800);
     Members m(*p);
     FzDraw(*p, c, st, &m).PaintPlan();
     EXPECT_TRUE(m.calls.empty());
@@ -512,6 +517,18 @@ TEST(FzDrawPaint, DamagedCountsStayInsideTheTables) {
     PaintYStreetNames(*p, c);
 }
 
+TEST(FzDrawPaint, AnEmptyFloorShowsOnlyTheCheckPanel) {
+    auto p = test::StreetPlan({}, {});
+    p->RPlateCount = -10000;
+    test::RecordingCanvas c;
+    FzDrawState st = PaintBox(1000, 800);
+    FzDraw(*p, c, st).PaintPlan();
+    EXPECT_TRUE(c.calls.empty());
+    EXPECT_FLOAT_EQ(p->ScreenScale, 0);
+    EXPECT_EQ(st.CheckPanel.Caption, "?");
+    EXPECT_EQ(st.CheckPanel.Hint, "耐圧版チェック！");
+}
+
 TEST(FzDrawPaint, SlabKindWritesItsLabelsAfterTheMembers) {
     auto p = test::StreetPlan({{0, 0}, {8, 4}}, {});
     p->MemberKind = kFszSlab;
@@ -521,9 +538,7 @@ TEST(FzDrawPaint, SlabKindWritesItsLabelsAfterTheMembers) {
     p->RPlateCount = 1;  // not the kind shown
     p->RPlates[0].Name.Set("R1");
     test::RecordingCanvas c(611, 800);
-    FzDrawState st;
-    st.PaintWidth = 611;
-    st.PaintHeight = 800;
+    FzDrawState st = PaintBox(611, 800);
     FzDraw(*p, c, st).PaintPlan();
     ASSERT_FALSE(c.calls.empty());
     EXPECT_EQ(c.calls.back(), "ellipse 553,273 558,278 pen 008000 brush 008000");
