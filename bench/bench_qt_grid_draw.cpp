@@ -1,11 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdlib>
 #include <memory>
 
+#include "QtBenchApp.h"
 #include "SyntheticBuilding.h"
 #include "core/grid/GridModel.h"
 #include "core/grid/GridVtoDraw.h"
@@ -15,17 +14,8 @@ namespace {
 
 constexpr int kW = 1600, kH = 1000;
 
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
 void BM_GridDrawPass(benchmark::State& state) {
-    App();
+    tesk::bench::QtBenchApp();
     auto m = tesk::bench::SyntheticGrid();
     QImage image(kW, kH, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -41,7 +31,7 @@ BENCHMARK(BM_GridDrawPass)->Unit(benchmark::kMillisecond);
 
 // The same number of dotted axis lines, lines and filled circles drawn straight with QPainter.
 void BM_PlainPainterLoop(benchmark::State& state) {
-    App();
+    tesk::bench::QtBenchApp();
     auto m = tesk::bench::SyntheticGrid();
     const tesk::GridView v = tesk::FitGridView(*m, kW, kH);
     tesk::PlaceGrid(*m, v);

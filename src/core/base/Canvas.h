@@ -4,6 +4,7 @@
 // the calls. Coordinates are device pixels (or printer dots) as integers, as the drawing code
 // computes them; colours are 0x00BBGGRR values.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,16 @@ enum class PenStyle { Solid, Dash, Dot, DashDot, Clear };
 // Xor: drawing the same line twice restores the ground (rubber lines, previews, frames).
 enum class PenMode { Copy, Xor };
 enum class BrushStyle { Solid, Clear };
+
+// A pixel position from a computed one: halves to the even neighbour, as every position of the
+// program is rounded. Positions of damaged or absurd data are held far inside int, so that
+// adding an origin cannot overflow either.
+inline int PixelRound(double v) {
+    constexpr double kLimit = 1e9;
+    if (!(v > -kLimit)) return v != v ? 0 : -static_cast<int>(kLimit);
+    if (!(v < kLimit)) return static_cast<int>(kLimit);
+    return static_cast<int>(std::nearbyint(v));
+}
 
 struct CanvasFont {
     std::string name = "ＭＳ ゴシック";

@@ -16,15 +16,6 @@
 namespace tesk {
 namespace {
 
-// Ties to even, as every pixel position of the program is rounded. Positions of a damaged or
-// absurd grid are held far inside int, so that adding an origin cannot overflow either.
-int Round(double v) {
-    constexpr double kLimit = 1e9;
-    if (!(v > -kLimit)) return v != v ? 0 : -static_cast<int>(kLimit);
-    if (!(v < kLimit)) return static_cast<int>(kLimit);
-    return static_cast<int>(std::nearbyint(v));
-}
-
 constexpr int kBarFontPoints = 8;  // 11 pixels high on the screen
 constexpr int kBarTextGap = 2;     // pixels kept between two texts of a bar
 
@@ -54,7 +45,7 @@ std::string SpanText(float span) {
 }
 
 // Width the bars allow for a span: 5 pixels per digit of its rounded value.
-int SpanTextWidth(float span) { return 5 * static_cast<int>(std::to_string(Round(span)).size()); }
+int SpanTextWidth(float span) { return 5 * static_cast<int>(std::to_string(PixelRound(span)).size()); }
 
 int NameWidth(const std::string& name, int perByte) { return perByte * static_cast<int>(SjisLength(name)); }
 
@@ -102,8 +93,8 @@ std::string NameOr(const GridModel& m, int street, const char* missing) {
 
 }  // namespace
 
-int GridView::ToScreenX(float x) const { return Round(double(scale) * x * 1000) + originX; }
-int GridView::ToScreenY(float y) const { return originY - Round(double(scale) * y * 1000); }
+int GridView::ToScreenX(float x) const { return PixelRound(double(scale) * x * 1000) + originX; }
+int GridView::ToScreenY(float y) const { return originY - PixelRound(double(scale) * y * 1000); }
 
 GridView FitGridView(const GridModel& m, int width, int height) {
     GridView v;
@@ -134,8 +125,8 @@ GridView FitGridView(const GridModel& m, int width, int height) {
     const float sy = v.height == 0 ? 0 : static_cast<float>((height - 100) / (double(v.height) * 1000));
     v.scale = std::min(sx, sy);
     const double k = double(v.scale) * 1000;
-    v.originX = width / 2 + Round(k * std::fabs(v.minX)) - Round(v.width * k / 2);
-    v.originY = Round(v.height * k / 2) + height / 2 - Round(std::fabs(v.minY) * k);
+    v.originX = width / 2 + PixelRound(k * std::fabs(v.minX)) - PixelRound(v.width * k / 2);
+    v.originY = PixelRound(v.height * k / 2) + height / 2 - PixelRound(std::fabs(v.minY) * k);
     return v;
 }
 
@@ -429,7 +420,7 @@ ZoomResult ZoomGrid(const ZoomInput& in) {
         shiftY = f - in.boxHeight / 2;
     }
     const int o = e + in.paintLeft, t = f + in.paintTop;
-    const int newW = Round(factor * in.paintWidth), newH = Round(factor * in.paintHeight);
+    const int newW = PixelRound(factor * in.paintWidth), newH = PixelRound(factor * in.paintHeight);
     ZoomResult r;
     if (newW >= 10 * in.boxWidth || newH >= 10 * in.boxHeight) return r;
     if (newW < in.boxWidth || newH < in.boxHeight) {
@@ -439,8 +430,8 @@ ZoomResult ZoomGrid(const ZoomInput& in) {
     r.kind = ZoomResult::Kind::Resize;
     r.width = newW;
     r.height = newH;
-    r.scrollX = Round(factor * e - o + shiftX);
-    r.scrollY = Round(factor * f - t + shiftY);
+    r.scrollX = PixelRound(factor * e - o + shiftX);
+    r.scrollY = PixelRound(factor * f - t + shiftY);
     return r;
 }
 
