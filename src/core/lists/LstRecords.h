@@ -386,6 +386,8 @@ struct WallLstRecord : ListTail {
 struct SecNumTable {
     static constexpr std::size_t Size = 824;
     static constexpr int kFooting = 0, kRPlate = 201, kSlab = 202, kWall = 203, kVoidSlab = 205;
+    // Not written by the list files: the calculation keeps its opening-type count there.
+    static constexpr int kTategu = 204;
     static constexpr int Column(int floor) { return floor; }
     static constexpr int Girder(int floor) { return 100 + floor; }
     std::array<int32_t, 206> Counts{};

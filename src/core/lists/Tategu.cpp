@@ -41,23 +41,6 @@ std::string Prefix2(std::string_view name) {
 
 bool IsReserved(std::string_view name) { return Upper(Trim(name, kBlankOrControl)).starts_with("FX"); }
 
-// A count-prefixed list file, or nullopt when missing or refused (the refusal is shown and
-// noted in `broken`).
-template <class R>
-std::optional<std::vector<R>> ReadCompanion(const std::filesystem::path& dir, std::string_view name,
-                                            bool& broken) {
-    auto bytes = ReadIfPresent(dir, name);
-    if (!bytes) return std::nullopt;
-    try {
-        RecordReader in(*bytes);
-        return ReadList<R>(in, kTateguRows);
-    } catch (const RecordError&) {
-        Messages().Error(kTateguBrokenMessage);
-        broken = true;
-        return std::nullopt;
-    }
-}
-
 // Moves the CSV file aside, so that it is offered only once.
 void RetireCsv(const std::filesystem::path& dir, const std::filesystem::path& csv) {
     std::error_code ec;
@@ -215,6 +198,28 @@ const char* TateguNameMessage(TateguNameCheck check) {
     return nullptr;
 }
 
+template <class R>
+std::optional<std::vector<R>> ReadTateguFile(const std::filesystem::path& dir, std::string_view name,
+                                             bool& broken) {
+    auto bytes = ReadIfPresent(dir, name);
+    if (!bytes) return std::nullopt;
+    try {
+        RecordReader in(*bytes);
+        return ReadList<R>(in, kTateguRows);
+    } catch (const RecordError&) {
+        Messages().Error(kTateguBrokenMessage);
+        broken = true;
+        return std::nullopt;
+    }
+}
+
+template std::optional<std::vector<TategRecord>> ReadTateguFile(const std::filesystem::path&,
+                                                                std::string_view, bool&);
+template std::optional<std::vector<TategWallGName>> ReadTateguFile(const std::filesystem::path&,
+                                                                   std::string_view, bool&);
+template std::optional<std::vector<TategHokyoFlag>> ReadTateguFile(const std::filesystem::path&,
+                                                                   std::string_view, bool&);
+
 std::vector<std::string> Tategu_GirderRead(const std::filesystem::path& workDir) {
     auto data = std::make_unique<LstData>();
     ReadLstData(*data, workDir, kLstGirder);
@@ -256,7 +261,7 @@ TateguReadResult Tategu_Read(const std::filesystem::path& workDir, TateguRows& r
     }
 
     if (!result.Loaded) {
-        if (auto types = ReadCompanion<TategRecord>(workDir, kTategFile, result.Broken)) {
+        if (auto types = ReadTateguFile<TategRecord>(workDir, kTategFile, result.Broken)) {
             n = static_cast<int>(types->size());
             for (int i = 0; i < n; ++i) rows[i].Type = std::move((*types)[i]);
             result.Loaded = true;
@@ -266,11 +271,11 @@ TateguReadResult Tategu_Read(const std::filesystem::path& workDir, TateguRows& r
     // The companions belong to the stored list; imported types bring their own.
     if (imported) return result;
     result.Renames = RenameReserved(rows, n);
-    if (auto beams = ReadCompanion<TategWallGName>(workDir, kTategWallGFile, result.Broken)) {
+    if (auto beams = ReadTateguFile<TategWallGName>(workDir, kTategWallGFile, result.Broken)) {
         for (std::size_t i = 0; i < beams->size(); ++i) rows[i].WallBeam = std::move((*beams)[i]);
         result.LastCount = static_cast<int>(beams->size());
     }
-    if (auto flags = ReadCompanion<TategHokyoFlag>(workDir, kTategHokyoFile, result.Broken)) {
+    if (auto flags = ReadTateguFile<TategHokyoFlag>(workDir, kTategHokyoFile, result.Broken)) {
         for (std::size_t i = 0; i < flags->size(); ++i) rows[i].Hokyo = std::move((*flags)[i]);
         result.LastCount = static_cast<int>(flags->size());
     } else {

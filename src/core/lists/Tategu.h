@@ -9,6 +9,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -187,6 +188,13 @@ bool Tategu_Write(const std::filesystem::path& workDir, TateguRows& rows, bool w
 // from the girder lists, sorted without regard to case, each once. Empty without the lists; a
 // broken list is refused with its message.
 std::vector<std::string> Tategu_GirderRead(const std::filesystem::path& workDir);
+
+// One of the three count-prefixed files of `dir` (R: TategRecord, TategWallGName or
+// TategHokyoFlag), or nullopt when missing or refused (the refusal is shown with
+// kTateguBrokenMessage and noted in `broken`).
+template <class R>
+std::optional<std::vector<R>> ReadTateguFile(const std::filesystem::path& dir, std::string_view name,
+                                             bool& broken);
 
 // The types of Tateg.tes alone; empty when it is missing. Throws RecordError on a broken file
 // and FileError on one that cannot be read.
