@@ -35,4 +35,15 @@ bool WriteOpeningWall(const std::filesystem::path& dir) {
     return WriteLstData(d, dir, kLstWall);
 }
 
+void AddColumn(LstData& d, int floor, const ColumnLstRecord& column) {
+    d.Columns[floor].push_back(column);
+    ColumnHoopRecord h;
+    h.Rows[4].Dia = 11;
+    h.Rows[5].Dia = 12;
+    d.ColumnHoops[floor].push_back(h);
+    ColumnAddRecord a;
+    a.Rows[0].Dia1 = 13;
+    d.ColumnAdds[floor].push_back(a);
+}
+
 }  // namespace tesk::test

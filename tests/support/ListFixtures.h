@@ -12,6 +12,10 @@
 #include "core/lists/LstRecords.h"
 #include "core/state/Global.h"
 
+namespace tesk {
+struct LstData;
+}
+
 namespace tesk::test {
 
 class ListGlobals {
@@ -61,5 +65,9 @@ std::string CountTable(std::initializer_list<std::pair<int, int32_t>> counts);
 // opening bars are D13 x2 vertical, D13.D10 x2.1 horizontal and D10 x1 diagonal; false when
 // the list could not be written.
 bool WriteOpeningWall(const std::filesystem::path& dir);
+
+// Adds `column` to the lists of `floor` with its companions: hoop rows 4 and 5 of diameters
+// 11 and 12, add-on row 0 of diameter 13.
+void AddColumn(LstData& d, int floor, const ColumnLstRecord& column);
 
 }  // namespace tesk::test

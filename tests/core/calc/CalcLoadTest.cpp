@@ -16,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using R = ColumnBody;
+using test::AddColumn;
 
 ColumnLstRecord Column(const std::string& name, int32_t mainDia) {
     ColumnLstRecord c;
@@ -24,17 +25,6 @@ ColumnLstRecord Column(const std::string& name, int32_t mainDia) {
     c.Rows[R::kMainA].Dia1 = mainDia;
     c.Rows[R::kBaseHoop].Dia1 = 4;
     return c;
-}
-
-void AddColumn(LstData& d, int floor, const ColumnLstRecord& c) {
-    d.Columns[floor].push_back(c);
-    ColumnHoopRecord h;
-    h.Rows[4].Dia = 11;
-    h.Rows[5].Dia = 12;
-    d.ColumnHoops[floor].push_back(h);
-    ColumnAddRecord a;
-    a.Rows[0].Dia1 = 13;
-    d.ColumnAdds[floor].push_back(a);
 }
 
 int Count(const std::vector<std::string>& texts, const std::string& text) {
@@ -207,6 +197,25 @@ TEST_F(CalcLoadTest, OpeningsTakeTheirWallBeamsAndFlagsByPosition) {
     ASSERT_TRUE(LoadListData(*in, dir.Path()));
     EXPECT_TRUE(in->Openings.empty());
     EXPECT_EQ(in->Lists.SecNum.Counts[SecNumTable::kTategu], 0);
+}
+
+TEST_F(CalcLoadTest, ARefusedOpeningFileIsShownAndReadAsMissing) {
+    TateguRows rows = EmptyTateguRows();
+    rows[0] = Opening("AW1", "01", "G1", "1");
+    ASSERT_TRUE(Tategu_Write(dir.Path(), rows, true));
+    dir.Write(kTategHokyoFile, std::string("\x05\0\0\0", 4));  // five flags announced, none there
+    EXPECT_FALSE(LoadListData(*in, dir.Path()));
+    EXPECT_EQ(messages.LastText(), kTateguBrokenMessage);
+    ASSERT_EQ(in->Openings.size(), 1u);
+    EXPECT_EQ(in->Openings[0].WallBeamName.Text(), "G1");
+    EXPECT_EQ(in->Openings[0].HokyoFlag.Text(), "0");
+
+    dir.Write(kTategFile, std::string("\xff\xff\xff\xff", 4));  // a count of -1
+    EXPECT_FALSE(LoadListData(*in, dir.Path()));
+    EXPECT_TRUE(in->Openings.empty());
+    EXPECT_TRUE(in->Tategs.empty());
+    EXPECT_EQ(in->Lists.SecNum.Counts[SecNumTable::kTategu], 0);
+    EXPECT_EQ(in->Lists.Columns[2].size(), 2u);  // the other lists still load
 }
 
 TEST(ShiyoFolderFor, OnlyChoiceTwoTakesTheProjectsCopy) {

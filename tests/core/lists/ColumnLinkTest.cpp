@@ -11,6 +11,7 @@ namespace tesk {
 namespace {
 
 using R = ColumnBody;
+using test::AddColumn;
 using test::CountTable;
 using test::Images;
 
@@ -31,17 +32,6 @@ ColumnLstRecord Column(const std::string& name, int32_t mainDia, int32_t tieAnsw
     c.ConcreteType = 3;
     c.AddPart.Concrete[0].Formula.text = "column";
     return c;
-}
-
-void AddColumn(LstData& d, int floor, const ColumnLstRecord& c) {
-    d.Columns[floor].push_back(c);
-    ColumnHoopRecord h;
-    h.Rows[4].Dia = 11;
-    h.Rows[5].Dia = 12;
-    d.ColumnHoops[floor].push_back(h);
-    ColumnAddRecord a;
-    a.Rows[0].Dia1 = 13;
-    d.ColumnAdds[floor].push_back(a);
 }
 
 class ColumnLinkTest : public ::testing::Test {
