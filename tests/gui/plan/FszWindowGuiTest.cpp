@@ -205,6 +205,46 @@ TEST_F(FszWindowGui, PlanButtonOpensTheWindowModally) {
     ExpectSameAsHeadless(picture, true);
 }
 
+// The kind combo and the function buttons set the plan's kind and function, the captions of
+// the kind and the one button in red.
+TEST_F(FszWindowGui, KindAndButtonsSetTheState) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    form.show();
+    QApplication::processEvents();
+    auto* part = form.findChild<QComboBox*>(QStringLiteral("cbPart"));
+    auto button = [&](const char* name) { return form.findChild<QPushButton*>(QString::fromUtf8(name)); };
+    struct Step {
+        const char* what;
+        const char* click;  // a button, or none for the beams in cbPart
+        FszKind kind;
+        FszFunc func;
+        const char* red;  // the button in red, or none
+        const char* item3;
+    } steps[] = {
+        {"footing offset", "bbItem2", kFszFootingColumn, 2, "bbItem2", "回転"},
+        {"beams", nullptr, kFszBeam, 1, nullptr, "高低"},
+        {"beam level", "bbItem3", kFszBeam, 3, "bbItem3", "高低"},
+        {"zoom", "bbZoom", kFszPointsLines, kFszFuncZoom, "bbZoom", "高低"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.click)
+            button(s.click)->click();
+        else
+            part->setCurrentIndex(kFzPartBeam);
+        EXPECT_EQ(form.Main().Plan().MemberKind, s.kind);
+        EXPECT_EQ(form.Main().Plan().FuncNo, s.func);
+        for (const char* name : {"bbItem1", "bbItem2", "bbItem3", "bbZoom"}) {
+            const bool red = s.red && std::string(name) == s.red;
+            EXPECT_EQ(button(name)->styleSheet().contains(QStringLiteral("red")), red) << name;
+        }
+        EXPECT_EQ(button("bbItem3")->text().toStdString(), s.item3);
+        EXPECT_EQ(button("bbItem1")->text().toStdString(), "名称");
+    }
+    form.accept();
+}
+
 // Without a grid the window opens empty, writes nothing and closes.
 TEST_F(FszWindowGui, NoGridLeavesTheFolderAlone) {
     fs::remove(window.Path() / "Grid.tes");
