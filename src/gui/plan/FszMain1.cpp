@@ -8,8 +8,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <functional>
-#include <utility>
 
 #include "core/base/FileErrorText.h"
 #include "core/base/Messages.h"
@@ -17,6 +15,7 @@
 #include "core/plan/FszFiles.h"
 #include "core/plan/FszMemberOutline.h"
 #include "core/state/ProjectState.h"
+#include "gui/base/PaintBox.h"
 #include "gui/base/QtCanvas.h"
 #include "gui/base/QtConvert.h"
 
@@ -25,24 +24,6 @@ namespace {
 
 constexpr int kStreetBarX = 20;  // height of the X bar
 constexpr int kStreetBarY = 24;  // width of the Y bar
-
-// A plain widget whose painting belongs to the window.
-class PaintBox final : public QWidget {
-  public:
-    PaintBox(QWidget* parent, const char* name, std::function<void(QPainter&)> paint)
-        : QWidget(parent), paint_(std::move(paint)) {
-        setObjectName(QString::fromUtf8(name));
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        paint_(p);
-    }
-
-  private:
-    std::function<void(QPainter&)> paint_;
-};
 
 struct ButtonSpec {
     const char* name;
