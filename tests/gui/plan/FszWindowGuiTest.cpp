@@ -26,6 +26,7 @@
 #include "gui/base/QtCanvas.h"
 #include "gui/base/QtConvert.h"
 #include "gui/plan/FszMain1.h"
+#include "support/FullDisk.h"
 #include "support/GridFixture.h"
 #include "support/PlanFixture.h"
 #include "support/ScriptedMessages.h"
@@ -243,6 +244,28 @@ TEST_F(FszWindowGui, KindAndButtonsSetTheState) {
         EXPECT_EQ(button("bbItem1")->text().toStdString(), "名称");
     }
     form.accept();
+}
+
+// A floor that cannot be saved keeps the window on it: the combo goes back, and the window
+// stays open until the save succeeds.
+TEST_F(FszWindowGui, FailedSaveKeepsTheFloorAndTheWindow) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    form.show();
+    QApplication::processEvents();
+    auto* floor = form.findChild<QComboBox*>(QStringLiteral("cbFloor"));
+    {
+        test::FullDisk full(100);
+        floor->setCurrentIndex(0);
+        EXPECT_EQ(AppState().CurrentFloor, 1);
+        EXPECT_EQ(floor->currentIndex(), 1);
+        form.accept();
+        EXPECT_TRUE(form.isVisible());
+    }
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_NE(messages.shown[0].text.find("Fsz1.tes"), std::string::npos) << messages.shown[0].text;
+    form.accept();
+    EXPECT_FALSE(form.isVisible());
 }
 
 // Without a grid the window opens empty, writes nothing and closes.
