@@ -206,6 +206,30 @@ TEST_F(FszWindowGui, PlanButtonOpensTheWindowModally) {
     ExpectSameAsHeadless(picture, true);
 }
 
+// Composite data without its placements: the plan button first runs the window for the
+// composite build of every floor, which opens and closes at once, then the window itself.
+TEST_F(FszWindowGui, PlanButtonRunsTheCompositeBuildFirst) {
+    std::ofstream(window.Path() / "complex1.tes", std::ios::binary) << "x";
+    test::TempDir prog;
+    TSecondMenu menu(prog.Path());
+    QApplication::processEvents();
+    AppState().WorkDir = window.Path();
+    SetFloors();
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TFsz*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        opened = true;
+        EXPECT_EQ(AppState().ComplexBuildAll, 0);
+        form->accept();
+    });
+    menu.Button(WorkButton::Button2)->click();
+    EXPECT_TRUE(opened);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.LastText(), kFszNoCompositeMessage);
+    EXPECT_EQ(menu.Button(WorkButton::Button2)->text(), QStringLiteral("伏図"));
+}
+
 // The kind combo and the function buttons set the plan's kind and function, the captions of
 // the kind and the one button in red.
 TEST_F(FszWindowGui, KindAndButtonsSetTheState) {
