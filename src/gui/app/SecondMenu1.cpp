@@ -27,6 +27,7 @@
 #include "gui/lists/EasyTategu1.h"
 #include "gui/lists/LstMenu1.h"
 #include "gui/lists/Tategu1.h"
+#include "gui/plan/FszMain1.h"
 #include "gui/project/HeadData1.h"
 #include "gui/project/MxRange1.h"
 #include "gui/shiyo/Shiyo1.h"
@@ -189,6 +190,9 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
         case WorkButton::btEasyTategu:
             if (CheckWorkButton(b)) TEasyTategu::Execute(this);
             return;
+        case WorkButton::Button2:
+            RunPlanButton(*this);
+            return;
         default:
             break;
     }
@@ -225,6 +229,12 @@ void TSecondMenu::EnableSave(bool save, bool saveAs) {
 void TSecondMenu::AddHistory(const fs::path& folder) { history_->AddHistory(ToQString(folder.string())); }
 
 void TSecondMenu::SetHistoryActive(bool active) { history_->SetActive(active); }
+
+void TSecondMenu::SetPlanLabel(std::string_view text) {
+    Button(WorkButton::Button2)->setText(ToQString(text.empty() ? std::string_view("伏図") : text));
+}
+
+void TSecondMenu::RunPlanWindow(bool modal) { TFsz::Execute(this, modal); }
 
 void TSecondMenu::closeEvent(QCloseEvent* event) {
     if (!logic_.ConfirmExit()) {

@@ -16,7 +16,7 @@ namespace tesk {
 
 class THistoryMenu;
 
-class TSecondMenu : public QMainWindow, public MainMenuHost {
+class TSecondMenu : public QMainWindow, public MainMenuHost, public PlanButtonHost {
     Q_OBJECT
   public:
     // Starts on the given program folder; the first New runs once the event loop does.
@@ -47,6 +47,10 @@ class TSecondMenu : public QMainWindow, public MainMenuHost {
     void EnableSave(bool save, bool saveAs) override;
     void AddHistory(const std::filesystem::path& folder) override;
     void SetHistoryActive(bool active) override;
+
+    // PlanButtonHost: the label shows on the plan button itself.
+    void SetPlanLabel(std::string_view text) override;
+    void RunPlanWindow(bool modal) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

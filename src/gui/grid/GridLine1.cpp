@@ -25,6 +25,7 @@
 #include "core/plan/GridClose.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
+#include "gui/base/PaintBox.h"
 #include "gui/base/QtCanvas.h"
 #include "gui/base/QtConvert.h"
 #include "ui_GridInfoPanel.h"
@@ -39,35 +40,6 @@ GridModel& UnitModel() {
     static const auto model = std::make_unique<GridModel>();
     return *model;
 }
-
-// A plain widget whose painting and mouse input belong to the window.
-class PaintBox final : public QWidget {
-  public:
-    using Paint = std::function<void(QPainter&)>;
-    using Mouse = std::function<void(QEvent::Type, Qt::MouseButton, QPoint)>;
-
-    PaintBox(QWidget* parent, const char* name, Paint paint, Mouse mouse = {})
-        : QWidget(parent), paint_(std::move(paint)), mouse_(std::move(mouse)) {
-        setObjectName(QString::fromUtf8(name));
-        setMouseTracking(static_cast<bool>(mouse_));
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        paint_(p);
-    }
-    void mousePressEvent(QMouseEvent* e) override { Forward(e); }
-    void mouseMoveEvent(QMouseEvent* e) override { Forward(e); }
-    void mouseReleaseEvent(QMouseEvent* e) override { Forward(e); }
-
-  private:
-    void Forward(QMouseEvent* e) {
-        if (mouse_) mouse_(e->type(), e->button(), e->position().toPoint());
-    }
-    Paint paint_;
-    Mouse mouse_;
-};
 
 // The span grid's cell editor hands Enter to the window after putting its text in the cell.
 class SpanDelegate final : public QStyledItemDelegate {

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/app/WorkDispatch.h"
+#include "core/grid/GridEdit.h"
+#include "core/plan/FszFiles.h"
+#include "core/plan/FszMain.h"
+#include "core/plan/FszMemberOutline.h"
+#include "core/plan/FzCtoV.h"
+#include "core/plan/FzDraw.h"
+#include "core/plan/GridClose.h"
+#include "core/state/ProjectState.h"
+#include "gui/app/SecondMenu1.h"
+#include "gui/base/QtCanvas.h"
+#include "gui/base/QtConvert.h"
+#include "gui/plan/FszMain1.h"
+#include "support/FullDisk.h"
+#include "support/GridFixture.h"
+#include "support/PlanFixture.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+
+namespace tesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The window's side of the plan routines without a window: the captions as the window sets them.
+class HeadlessWindow final : public FszHost, public FszFunctionHooks {
+  public:
+    FszMain main{*this};
+    FszFunctionState functionState;
+    FszFunctions functions{main.Plan(), functionState, *this, main.Dir()};
+
+    void SetFunctionCaptions() override { functions.SetFunctionCaptions(); }
+    void HighlightFunctionButton() override { functions.HighlightFunctionButton(); }
+    void ClearFunctionPanels() override { functions.ClearFunctionPanels(); }
+    void FillInfoPanelLists() override {}
+    void FitAndRepaint() override {}
+    void CloseWindow() override {}
+    void FillNameList() override {}
+    void FillBelowLegend() override {}
+    void ShowInfoPanel() override {}
+    void OpenPrintSettings() override {}
+    void ResetFloor() override {}
+    void RealignPlan() override {}
+    int32_t PlanAreaHeight() const override { return 0; }
+};
+
+std::map<std::string, std::string> FilesOf(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        files[e.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+    }
+    return files;
+}
+
+// The plan drawn headless as the window draws it, on a picture of the given size.
+QImage HeadlessPicture(FszPlan& plan, int32_t partIndex, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(ToQColor(Settings().PlanBackColor));
+    QPainter p(&image);
+    QtCanvas c(p);
+    FzDrawState state;
+    state.PaintWidth = size.width();
+    state.PaintHeight = size.height();
+    state.PartItem = partIndex;
+    FszMemberOutline members(plan, c);
+    members.PartShowsBeam = partIndex == kFzPartBeam;
+    FzDraw(plan, c, state, &members).PaintPlan();
+    return image;
+}
+
+// Two floors on the 6 + 7 by 5 m grid: floor 1 holds the fixture plan, floor 2 is empty.
+class FszWindowGui : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SetFloors();
+        WriteProject(headless.Path());
+        WriteProject(window.Path());
+        messages.shown.clear();
+    }
+
+    static void SetFloors() {
+        Building().FloorCount = 2;
+        Building().FloorNames[1] = "1F";
+        Building().FloorNames[2] = "2F";
+    }
+
+    static void WriteProject(const fs::path& dir) {
+        AppState().WorkDir = dir;
+        GridModel model;
+        GridEditor ed(model);
+        test::BuildBaseGridFromSpans(ed, model, {"6", "7"}, {"5"});
+        CloseGrid(dir, model, 2);
+        AppState().CurrentFloor = 1;
+        WriteFloorPlan(*test::FixturePlan(), dir);
+        std::ofstream(dir / "Bukken.tes", std::ios::binary);
+    }
+
+    // Opens the floor (through the plan button's checks with `viaButton`), goes to floor 2 and back, shows
+    // the beams and closes, headless; the picture of the beams at `size`.
+    QImage RunHeadless(QSize size, bool viaButton) {
+        AppState().WorkDir = headless.Path();
+        if (viaButton) {
+            EXPECT_TRUE(CheckWorkButton(WorkButton::Button2));
+        }
+        QImage picture;
+        {
+            HeadlessWindow w;
+            w.main.FormShow();
+            w.main.FloorChange(0);
+            w.main.FloorChange(1);
+            w.functions.cbPartChange(kFszPartItems[kFzPartBeam]);
+            w.main.State().PartIndex = w.functionState.PartIndex;
+            picture = HeadlessPicture(w.main.Plan(), w.main.State().PartIndex, size);
+            EXPECT_TRUE(w.main.FormClose());
+            w.main.FormDestroy();
+        }
+        return picture;
+    }
+
+    // The same steps in the window; its picture of the beams.
+    static QImage RunWindow(TFsz& form) {
+        auto* floor = form.findChild<QComboBox*>(QStringLiteral("cbFloor"));
+        auto* part = form.findChild<QComboBox*>(QStringLiteral("cbPart"));
+        EXPECT_EQ(floor->count(), 2);
+        EXPECT_EQ(floor->currentText(), QStringLiteral("1F"));
+        floor->setCurrentIndex(0);
+        EXPECT_EQ(AppState().CurrentFloor, 2);
+        floor->setCurrentIndex(1);
+        part->setCurrentIndex(kFzPartBeam);
+        EXPECT_EQ(form.Main().Plan().MemberKind, kFszBeam);
+        form.findChild<QWidget*>(QStringLiteral("pbPlan"))->grab();  // paints the plan box
+        return form.PlanImage().copy();
+    }
+
+    void ExpectSameAsHeadless(const QImage& picture, bool viaButton) {
+        EXPECT_EQ(AppState().CurrentFloor, 2);  // the reload pass ends on the top floor
+        const QImage expected = RunHeadless(picture.size(), viaButton);
+        EXPECT_EQ(picture, expected);
+        const auto written = FilesOf(window.Path());
+        const auto wanted = FilesOf(headless.Path());
+        for (const auto& [name, bytes] : wanted) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(written.count(name));
+            EXPECT_EQ(written.at(name), bytes);
+        }
+        for (const auto& [name, bytes] : written) EXPECT_TRUE(wanted.count(name)) << name;
+        EXPECT_TRUE(written.count(kFszSnapshotFile));
+    }
+
+    test::TempDir headless, window;
+    test::ScriptedMessages messages;
+};
+
+TEST_F(FszWindowGui, WindowWritesAndDrawsAsTheCore) {
+    AppState().WorkDir = window.Path();
+    QImage picture;
+    {
+        TFsz form;
+        form.resize(900, 600);
+        form.show();
+        QApplication::processEvents();
+        picture = RunWindow(form);
+        form.accept();
+        EXPECT_FALSE(form.isVisible());
+    }
+    ASSERT_FALSE(picture.isNull());
+    // The fixture's beams are drawn: the picture is not the bare ground.
+    QImage ground(picture.size(), QImage::Format_RGB32);
+    ground.fill(ToQColor(Settings().PlanBackColor));
+    EXPECT_NE(picture, ground);
+    ExpectSameAsHeadless(picture, false);
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+}
+
+TEST_F(FszWindowGui, PlanButtonOpensTheWindowModally) {
+    test::TempDir prog;
+    TSecondMenu menu(prog.Path());
+    QApplication::processEvents();
+    AppState().WorkDir = window.Path();
+    SetFloors();
+    QImage picture;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TFsz*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        picture = RunWindow(*form);
+        form->accept();
+    });
+    menu.Button(WorkButton::Button2)->click();
+    ASSERT_FALSE(picture.isNull()) << messages.LastText();
+    ExpectSameAsHeadless(picture, true);
+}
+
+// Composite data without its placements: the plan button first runs the window for the
+// composite build of every floor, which opens and closes at once, then the window itself.
+TEST_F(FszWindowGui, PlanButtonRunsTheCompositeBuildFirst) {
+    std::ofstream(window.Path() / "complex1.tes", std::ios::binary) << "x";
+    test::TempDir prog;
+    TSecondMenu menu(prog.Path());
+    QApplication::processEvents();
+    AppState().WorkDir = window.Path();
+    SetFloors();
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TFsz*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        opened = true;
+        EXPECT_EQ(AppState().ComplexBuildAll, 0);
+        form->accept();
+    });
+    menu.Button(WorkButton::Button2)->click();
+    EXPECT_TRUE(opened);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.LastText(), kFszNoCompositeMessage);
+    EXPECT_EQ(menu.Button(WorkButton::Button2)->text(), QStringLiteral("伏図"));
+}
+
+// The kind combo and the function buttons set the plan's kind and function, the captions of
+// the kind and the one button in red.
+TEST_F(FszWindowGui, KindAndButtonsSetTheState) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    form.show();
+    QApplication::processEvents();
+    auto* part = form.findChild<QComboBox*>(QStringLiteral("cbPart"));
+    auto button = [&](const char* name) { return form.findChild<QPushButton*>(QString::fromUtf8(name)); };
+    struct Step {
+        const char* what;
+        const char* click;  // a button, or none for the beams in cbPart
+        FszKind kind;
+        FszFunc func;
+        const char* red;  // the button in red, or none
+        const char* item3;
+    } steps[] = {
+        {"footing offset", "bbItem2", kFszFootingColumn, 2, "bbItem2", "回転"},
+        {"beams", nullptr, kFszBeam, 1, nullptr, "高低"},
+        {"beam level", "bbItem3", kFszBeam, 3, "bbItem3", "高低"},
+        {"zoom", "bbZoom", kFszPointsLines, kFszFuncZoom, "bbZoom", "高低"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.click)
+            button(s.click)->click();
+        else
+            part->setCurrentIndex(kFzPartBeam);
+        EXPECT_EQ(form.Main().Plan().MemberKind, s.kind);
+        EXPECT_EQ(form.Main().Plan().FuncNo, s.func);
+        for (const char* name : {"bbItem1", "bbItem2", "bbItem3", "bbZoom"}) {
+            const bool red = s.red && std::string(name) == s.red;
+            EXPECT_EQ(button(name)->styleSheet().contains(QStringLiteral("red")), red) << name;
+        }
+        EXPECT_EQ(button("bbItem3")->text().toStdString(), s.item3);
+        EXPECT_EQ(button("bbItem1")->text().toStdString(), "名称");
+    }
+    form.accept();
+}
+
+// A floor that cannot be saved keeps the window on it: the combo goes back, and the window
+// stays open until the save succeeds.
+TEST_F(FszWindowGui, FailedSaveKeepsTheFloorAndTheWindow) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    form.show();
+    QApplication::processEvents();
+    auto* floor = form.findChild<QComboBox*>(QStringLiteral("cbFloor"));
+    {
+        test::FullDisk full(100);
+        floor->setCurrentIndex(0);
+        EXPECT_EQ(AppState().CurrentFloor, 1);
+        EXPECT_EQ(floor->currentIndex(), 1);
+        form.accept();
+        EXPECT_TRUE(form.isVisible());
+    }
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_NE(messages.shown[0].text.find("Fsz1.tes"), std::string::npos) << messages.shown[0].text;
+    form.accept();
+    EXPECT_FALSE(form.isVisible());
+}
+
+// Without a grid the window opens empty, writes nothing and closes.
+TEST_F(FszWindowGui, NoGridLeavesTheFolderAlone) {
+    fs::remove(window.Path() / "Grid.tes");
+    const auto before = FilesOf(window.Path());
+    AppState().WorkDir = window.Path();
+    {
+        TFsz form;
+        form.show();
+        QApplication::processEvents();
+        EXPECT_EQ(messages.LastText(), kFszNoGridMessage);
+        EXPECT_EQ(form.findChild<QComboBox*>(QStringLiteral("cbFloor"))->count(), 0);
+        form.accept();
+    }
+    EXPECT_EQ(FilesOf(window.Path()), before);
+}
+
+}  // namespace
+}  // namespace tesk
