@@ -12,6 +12,7 @@
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
 #include "core/plan/FszRuns.h"
+#include "core/plan/FszSection.h"
 
 namespace tesk {
 namespace {
@@ -448,7 +449,7 @@ void FzDraw::DrawMemberName(int32_t index, int32_t first, int32_t last, float an
     if (st_.PartItem == kFzPartBeam && plan_.MemberKind == kFszBeam) {
         if (plan_.StripFootingMode) return;
         std::string text = s.BeamName.Text();
-        const std::string strip = st_.StripFootingName ? st_.StripFootingName(text) : std::string();
+        const std::string strip = GirderStripFootingName(plan_, text);
         if (!strip.empty()) text += "(" + strip + ")";
         DrawPlanLabel(x, y, text);
     } else if (st_.PartItem == kFzPartWall && plan_.MemberKind == kFszWall) {

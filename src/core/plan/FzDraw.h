@@ -6,7 +6,6 @@
 // painter handed in; everything else is drawn here on the canvas.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -78,8 +77,6 @@ struct FzDrawState {
     int32_t NameAngle = 0;  // tenths of a degree
     int32_t RubberStartX = 0, RubberStartY = 0, RubberEndX = 0, RubberEndY = 0;
     bool RubberActive = false, RubberShown = false;
-    // The continuous footing under a beam name; empty for none.
-    std::function<std::string(std::string_view)> StripFootingName;
     FzCheckPanel CheckPanel;  // left by the last full paint
 };
 

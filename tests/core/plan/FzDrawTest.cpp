@@ -6,6 +6,7 @@
 
 #include "core/plan/FszModel.h"
 #include "core/plan/FzDraw.h"
+#include "core/state/ProjectState.h"
 #include "support/PlanFixture.h"
 #include "support/RecordingCanvas.h"
 
@@ -338,7 +339,14 @@ TEST(FzDrawNames, PointBeamAndWallNames) {
     f.p->MemberKind = kFszBeam;
     f.st.PartItem = kFzPartBeam;
     f.p->Spans[0][1].BeamName.Set("G1");
-    f.st.StripFootingName = [](std::string_view beam) { return beam == "G1" ? "FG1" : ""; };
+    // G1 of floor 1 stands on the continuous footing FG1.
+    AppState().CurrentFloor = 1;
+    GirderLstRecord g1;
+    g1.Name.text = "G1";
+    f.p->GirderEntries[1] = {g1};
+    NunoLstName strip;
+    strip.Name.text = "FG1";
+    f.p->StripFootingNames[1] = {strip};
     f.d.DrawMemberName(0, 1, 1, 0.25f);
     f.p->StripFootingMode = 1;  // the footing pass writes no beam names
     f.d.DrawMemberName(0, 1, 1, 0.25f);
