@@ -26,7 +26,7 @@ std::string AnchorPairText(std::string_view main, std::string_view top);
 // Beam pages print both anchorages of rows 8..29; grade columns without a grade are left out.
 void PrintShiyoMemberPage(Canvas& canvas, const ShiyoData& data, int spec, ShiyoPage page, int namePage,
                           const ShiyoGridText& grid);
-// The coefficient table of the spec; columns without a symbol are left out.
+// The coefficient table of the shiyo set; columns without a symbol are left out.
 void PrintShiyoCoefficients(Canvas& canvas, const ShiyoData& data, int spec, const ShiyoGridText& table);
 
 }  // namespace tesk

@@ -1,5 +1,5 @@
 #pragma once
-// The right-hand column of the specification window: the concrete type names, the concrete
+// The right-hand column of the shiyo window: the concrete type names, the concrete
 // type and the shiyo of every member kind on every floor, the input and display mode, and
 // the copies to the right and down. Rows are floors 1..FloorCount, columns 1..9 member kinds.
 

@@ -116,7 +116,7 @@ TEST_F(LstPrintTest, FootingBasePageFrameCaptionsAndCells) {
     EXPECT_TRUE(Has(c, Text(1681, y, "  ")));
     EXPECT_TRUE(Has(c, Text(1841, y, "打放し", 7)));
     EXPECT_TRUE(Has(c, Text(1921, y, "Fc24", 7)));
-    EXPECT_TRUE(Has(c, Text(1921, RowY(2), "  *", 7)));  // concrete by the specification
+    EXPECT_TRUE(Has(c, Text(1921, RowY(2), "  *", 7)));  // concrete as the shiyo sheet sets it
     EXPECT_TRUE(Has(c, Text(2, RowY(2), "   2")));
     EXPECT_EQ(AppState().PrintUnit, 178);
 }
