@@ -7,6 +7,7 @@
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
+#include "core/shiyo/ShiyoCopy.h"
 
 namespace tesk {
 namespace {
@@ -232,7 +233,7 @@ std::string ShiyoGridCellText(const ShiyoData& data, const ShiyoCellTarget& targ
     const int grade = gridColumn - 2;
     if (grade < 0 || grade >= kShiyoGradeColumns) return {};
     const ShiyoRule& rule = data.Rules.At(target.page, grade, target.spec, target.namePage);
-    if (row == 0) return grade == 0 ? std::string(kNoGradeName) : rule.GradeName();
+    if (row == 0) return GradeHeader(data, target.page, target.spec, target.namePage, grade);
     if (row == 1) return WeldRowText(rule.WeldFromRow(), diaNames);
     if ((grade > 0 && ColumnZeroOnly(target.page, row)) || (IsSlabPage(target.page) && row == 3))
         return "***";
