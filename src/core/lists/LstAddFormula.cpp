@@ -86,21 +86,6 @@ std::string DecimalText(double v) {
     return std::string(buf, r.ptr);
 }
 
-enum class Outcome { Value, BadFormula, DividedByZero };
-
-// The evaluator on one text; the value is 0 unless the outcome is Value.
-Outcome Evaluate(TFormula& f, std::string_view text, double& value) {
-    value = 0;
-    try {
-        f.SetText(text);
-    } catch (const TEEvaluateError&) {
-        return Outcome::DividedByZero;
-    }
-    if (f.HasError()) return Outcome::BadFormula;
-    value = f.Value();
-    return Outcome::Value;
-}
-
 // Column 1 as shown: the concrete or formwork kind ("*" for 0), or the rebar line's bar.
 std::string KindCell(const AddPartLine& l, int32_t grid) {
     if (grid != kAddRebar) return l.Kind == 0 ? "*" : std::to_string(l.Kind);
@@ -157,14 +142,14 @@ std::string CheckAddFormula(const ListMenu& m, const SpecSymbolNames& names, int
 
     TFormula f;
     double value = 0;
-    switch (Evaluate(f, s, value)) {
-        case Outcome::BadFormula:
+    switch (EvaluateFormula(f, s, value)) {
+        case FormulaOutcome::BadFormula:
             Messages().Error(kAddBadFormula);
             return {};
-        case Outcome::DividedByZero:
+        case FormulaOutcome::DividedByZero:
             Messages().Error(kAddDivideByZero);
             return {};
-        case Outcome::Value:
+        case FormulaOutcome::Value:
             break;
     }
     return std::string(text);
@@ -187,8 +172,8 @@ std::string EvalAddLine(ListMenu& m, int32_t grid, int32_t line) {
     }
     // A text the check never let through (read from a file) counts as 0, as the evaluator has it.
     double a = 0, b = 0;
-    Evaluate(f, formula, a);
-    Evaluate(f, times, b);
+    EvaluateFormula(f, formula, a);
+    EvaluateFormula(f, times, b);
     const double product = a * b;
     if (product > kLargestResult) Messages().Error(kAddTooLarge);
     l->Result = static_cast<float>(product);
