@@ -21,10 +21,21 @@ constexpr int kLetterLimit = 101;   // passes of the length texts' letters
 constexpr int kReplaceLimit = 100;  // occurrences of an added formula's letter
 constexpr int kParenPasses = 101;
 
-constexpr std::string_view kLengthSeparators = "#&()*+-/{}";
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool Has(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
+
+// The separators of a length text's tokens.
+constexpr std::array<bool, 256> kIsLengthSeparator = [] {
+    std::array<bool, 256> t{};
+    for (const char c : std::string_view("#&()*+-/{}")) t[static_cast<unsigned char>(c)] = true;
+    return t;
+}();
+
+// The position of the first `a` or `b`.
+std::size_t FirstOf(std::string_view text, char a, char b) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == a || text[i] == b) return i;
+    return std::string_view::npos;
+}
 
 // Replaces, left to right, up to `limit` characters `a` or `b` by value(). Where the
 // replaced character stands next to a digit a "*" goes between, so that "2h" is 2 times h.
@@ -98,9 +109,12 @@ bool ConfirmContinue(const std::string& text) {
 std::string SubstLengthLetters(LengthWork& w, std::string_view text, bool withJ) {
     std::string s(text);
     auto put = [&](char letter, float value) {
-        const std::string v = FloatToStrUp2(value);
-        s = Substitute(
-            s, letter, Upper(letter), [&] { return std::string_view(v); }, kLetterLimit);
+        std::string v;  // formatted at the first occurrence only
+        auto valueText = [&] {
+            if (v.empty()) v = FloatToStrUp2(value);
+            return std::string_view(v);
+        };
+        s = Substitute(s, letter, Upper(letter), valueText, kLetterLimit);
     };
     switch (w.CalcType) {
         case kCalcFooting:
@@ -170,7 +184,8 @@ float EvalLengthText(LengthWork& w, std::string_view text, int32_t diameter) {
     std::string s(text);
     w.HonsuMarkers.clear();
     const bool collect = AppState().PlaceholderNoteOff != kNoMarkerNote;
-    for (char k = '0'; k <= '9'; ++k) {
+    const bool anyMarker = s.find('N') != std::string::npos;
+    for (char k = '0'; k <= '9' && anyMarker; ++k) {
         const char marker[2] = {'N', k};
         const std::size_t at = s.find(std::string_view(marker, 2));
         if (at == std::string::npos) continue;
@@ -183,7 +198,7 @@ float EvalLengthText(LengthWork& w, std::string_view text, int32_t diameter) {
         next.reserve(s.size() + 8);
         std::size_t start = 0;
         for (std::size_t i = 0; i <= s.size(); ++i) {
-            if (i < s.size() && !Has(kLengthSeparators, s[i])) continue;
+            if (i < s.size() && !kIsLengthSeparator[static_cast<unsigned char>(s[i])]) continue;
             next += ExpandBarToken(w, std::string_view(s).substr(start, i - start), diameter);
             if (i < s.size()) next += s[i];
             start = i + 1;
@@ -196,10 +211,15 @@ float EvalLengthText(LengthWork& w, std::string_view text, int32_t diameter) {
 
 std::string ExpandBarToken(LengthWork& w, std::string_view token, int32_t diameter) {
     std::string result;
-    if (w.Shiyo && w.ShiyoSet >= 0 && w.ShiyoSet < kShiyoSpecCount && !token.empty()) {
+    // A symbol name has at most kSymbolCapacity Shift-JIS bytes, each at most 3 bytes of UTF-8.
+    if (w.Shiyo && w.ShiyoSet >= 0 && w.ShiyoSet < kShiyoSpecCount && !token.empty() &&
+        token.size() <= 3 * kSymbolCapacity) {
         const ShiyoSymbolTable& table = w.Shiyo->Symbols[static_cast<std::size_t>(w.ShiyoSet)];
         for (std::size_t i = 0; i < table.Symbols.size(); ++i) {
-            const std::string_view name = Trim(table.Symbols[i]);
+            const std::string& held = table.Symbols[i];
+            // A cheap look at the first character before the trim (only a blank may stand there).
+            if (held.empty() || (held.front() != token.front() && held.front() != ' ')) continue;
+            const std::string_view name = Trim(held);
             if (name.empty() || name != token) continue;
             const std::string grade = GradeNameOf(w);
             bool found = false;
@@ -219,7 +239,7 @@ std::string ExpandBarToken(LengthWork& w, std::string_view token, int32_t diamet
     if (!result.empty()) return result;
 
     std::string s(token);
-    const std::size_t d = s.find_first_of("dD");
+    const std::size_t d = FirstOf(s, 'd', 'D');
     if (d != std::string::npos) {
         s.erase(d, 1);
         const std::string metres = GeneralText(diameter / 1000.0);
@@ -230,7 +250,7 @@ std::string ExpandBarToken(LengthWork& w, std::string_view token, int32_t diamet
             s.insert(d, "*" + metres);
         s = FloatToStrUp2(static_cast<float>(FormulaValue(w.Formula1, s)));
     }
-    const std::size_t m = s.find_first_of("mM");
+    const std::size_t m = FirstOf(s, 'm', 'M');
     if (m != std::string::npos) s.erase(m, 1);
     return s;
 }
@@ -238,8 +258,11 @@ std::string ExpandBarToken(LengthWork& w, std::string_view token, int32_t diamet
 std::string SubstMemberLetters(const LengthWork& w, std::string_view text) {
     std::string s(text);
     auto put = [&](char letter, float value) {
-        const std::string v = FloatToStrUp2(value);
-        auto valueText = [&] { return std::string_view(v); };
+        std::string v;  // formatted at the first occurrence only
+        auto valueText = [&] {
+            if (v.empty()) v = FloatToStrUp2(value);
+            return std::string_view(v);
+        };
         const char lower = static_cast<char>(letter - 'A' + 'a');
         s = Substitute(s, letter, letter, valueText, kReplaceLimit);
         s = Substitute(s, lower, lower, valueText, kReplaceLimit);
