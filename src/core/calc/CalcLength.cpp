@@ -59,6 +59,16 @@ std::string Substitute(std::string_view text, char a, char b, Value&& value, int
     return out;
 }
 
+// The text of a member value, formatted at its first use only.
+struct ValueText {
+    float value;
+    std::string text;
+    std::string_view operator()() {
+        if (text.empty()) text = FloatToStrUp2(value);
+        return text;
+    }
+};
+
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // "g" of columns and walls: the value at the bar's side, 0 for neither side.
@@ -109,12 +119,7 @@ bool ConfirmContinue(const std::string& text) {
 std::string SubstLengthLetters(LengthWork& w, std::string_view text, bool withJ) {
     std::string s(text);
     auto put = [&](char letter, float value) {
-        std::string v;  // formatted at the first occurrence only
-        auto valueText = [&] {
-            if (v.empty()) v = FloatToStrUp2(value);
-            return std::string_view(v);
-        };
-        s = Substitute(s, letter, Upper(letter), valueText, kLetterLimit);
+        s = Substitute(s, letter, Upper(letter), ValueText{value, {}}, kLetterLimit);
     };
     switch (w.CalcType) {
         case kCalcFooting:
@@ -258,12 +263,8 @@ std::string ExpandBarToken(LengthWork& w, std::string_view token, int32_t diamet
 std::string SubstMemberLetters(const LengthWork& w, std::string_view text) {
     std::string s(text);
     auto put = [&](char letter, float value) {
-        std::string v;  // formatted at the first occurrence only
-        auto valueText = [&] {
-            if (v.empty()) v = FloatToStrUp2(value);
-            return std::string_view(v);
-        };
         const char lower = static_cast<char>(letter - 'A' + 'a');
+        ValueText valueText{value, {}};
         s = Substitute(s, letter, letter, valueText, kReplaceLimit);
         s = Substitute(s, lower, lower, valueText, kReplaceLimit);
     };
