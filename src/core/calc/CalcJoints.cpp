@@ -16,12 +16,14 @@ namespace tesk {
 
 namespace {
 
+// Longer (or not a number) is no bar: its counts would not fit.
+constexpr float kLongestBar = 1e6f;
+
 int32_t JointsEvery(int32_t row, int32_t thresholdRow, uint8_t& welded, float length, float spacing) {
     welded = DiameterOfRow(row) >= DiameterOfRowOr100(thresholdRow) ? 1 : 0;
-    if (!(spacing > 0)) return 0;
+    if (!(spacing > 0) || !(std::fabs(length) < kLongestBar)) return 0;
     const float joints = length / spacing;
-    if (!(std::fabs(joints) < 1e9f)) return 0;
-    return static_cast<int32_t>(joints);
+    return std::fabs(joints) < 1e9f ? static_cast<int32_t>(joints) : 0;
 }
 
 // The longest stock length bar row `row` allows; 0 when the row or its index is out of range.
@@ -66,7 +68,7 @@ float GirderJointCount(int32_t row, int32_t thresholdRow, uint8_t& welded, float
 }
 
 int32_t BarCountByPitch(float length, int32_t pitch, int32_t calcType, const CentreOutRule& rule) {
-    if (pitch <= 0 || !std::isfinite(length)) return 0;
+    if (pitch <= 0 || !(std::fabs(length) < kLongestBar)) return 0;
     const bool slab = calcType == kCalcSlab || calcType == kCalcRPlate;
     if (!slab || rule.CentreOutBars == 0) {
         const int64_t l = Millimetres(length);

@@ -39,7 +39,7 @@ TEST_F(CalcJointsTest, JointsByTheLongestStockLength) {
         {5, 7, 12.5f, 1, 0},  {5, 7, 12.0f, 1, 0},  // an exact stock length keeps its joint
         {5, 7, 11.99f, 0, 0}, {5, 7, 24.0f, 2, 0}, {7, 7, 12.0f, 2, 1},  // 5 m stock
         {6, 6, 1.0f, 0, 1},   {6, 7, 1.0f, 0, 0},  {6, 20, 1.0f, 0, 0},  // D25 against D25, D29, no name
-        {20, 7, 12.0f, 3, 0},                                            // stock index 0: 3.5 m
+        {20, 7, 12.0f, 3, 0}, {5, 7, 1e30f, 0, 0}, {5, 7, std::nanf(""), 0, 0},  // stock index 0: 3.5 m
     };
     for (const Case& c : cases) {
         uint8_t welded = 9;
@@ -81,6 +81,8 @@ TEST_F(CalcJointsTest, BarsByPitch) {
         {3.0f, 200, kCalcRPlate, 1, "0.05", 17},
         {3.0f, 200, kCalcSlab, 1, "0.1", 15},
         {2.8f, 200, kCalcSlab, 1, "0.1", 15},  // H = 1400, no rest
+        {1e30f, 200, kCalcWall, 0, "", 0},
+        {std::nanf(""), 200, kCalcSlab, 1, "0.1", 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(BarCountByPitch(c.length, c.pitch, c.calcType, {c.centreOut, c.tolerance}), c.bars)
