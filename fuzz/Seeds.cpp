@@ -235,6 +235,7 @@ int main(int argc, char** argv) {
 
     Put(out, "fuzz_archive", {ArchiveSeed()});
     Put(out, "fuzz_formula", {"1+2*3", "(0.45+0.3)*2*3.5", "2>1 && 3>2", "!0*-2", "A*2/(A-2.5)", "007.250"});
+    Put(out, "fuzz_length_text", {"40d", "L1+2h", "0.3&0.5#0.4", "N1+K", "1.5m+l/4", "(A-0.05)*2+L2"});
     Put(out, "fuzz_shiftjis", {Utf8ToSjis("\x0aテスト物件 ABC ｱｲｳ 通り芯"), Utf8ToSjis("①髙﨑")});
     Put(out, "fuzz_header", {HeaderBytes()});
     Put(out, "fuzz_calc_records", CalcRecordSeeds());
