@@ -1,8 +1,10 @@
 #include "core/calc/CalcLength.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
+#include <utility>
 
 #include "core/base/BaseSub.h"
 #include "core/base/Messages.h"
@@ -41,8 +43,7 @@ std::size_t FirstOf(std::string_view text, char a, char b) {
 // replaced character stands next to a digit a "*" goes between, so that "2h" is 2 times h.
 template <class Value>
 std::string Substitute(std::string_view text, char a, char b, Value&& value, int limit) {
-    if (text.find(a) == std::string_view::npos && text.find(b) == std::string_view::npos)
-        return std::string(text);
+    if (FirstOf(text, a, b) == std::string_view::npos) return std::string(text);
     std::string out;
     out.reserve(text.size() + 16);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -88,8 +89,8 @@ std::string GeneralText(double v) {
     return std::string(buf, r.ptr);
 }
 
-// Splits at the first `op`: the part before and at most 100 characters after; an empty first
-// part takes the second's text, an empty second part is "0".
+// Splits at the operator at `at`: the part before and at most 100 characters after; an empty
+// first part takes the second's text, an empty second part is "0".
 std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, std::size_t at) {
     std::string_view first = text.substr(0, at), second = text.substr(at + 1, kOperandCapacity);
     if (first.empty()) {
