@@ -1,5 +1,7 @@
 #include "core/calc/CalcBarCounts.h"
 
+#include <optional>
+
 #include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
 #include "core/base/NumberFormat.h"
@@ -127,15 +129,17 @@ float SpecialSpecValue(LengthWork& w, const BarCountWork& b, int32_t diaRow, int
 void AddHonsuRecords(const LengthWork& w, BarCountWork& b, const FloorSpans& plan,
                      std::string_view memberName, int32_t diaRow, int32_t barCount,
                      std::string_view barRowName) {
+    std::optional<std::string> place;  // walks the floor's spans: once per bar row
     for (int k = 0; k <= 9; ++k) {
         if (!HasMarker(w.HonsuMarkers, k)) continue;
+        if (!place) place = HonsuPlaceText(w, b, plan);
         HonsuNumberRecord r;
         r.MemberName.Set(memberName);
         r.DiaRow = diaRow;
         r.BarCount = barCount;
         r.Marker = k;
         r.BarRowName.Set(barRowName);
-        r.Place.Set(HonsuPlaceText(w, b, plan));
+        r.Place.Set(*place);
         b.HonsuList.push_back(r);
     }
 }
