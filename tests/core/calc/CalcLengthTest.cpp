@@ -145,6 +145,14 @@ TEST_F(CalcLengthTest, AMissingCoefficientIsAskedAboutUntilCancelled) {
     EXPECT_EQ(msgs_.shown.size(), 2u);
 }
 
+TEST_F(CalcLengthTest, ASymbolThatNamesItselfStopsAfterAHundredPasses) {
+    shiyo_->Symbols[1].Symbols[4] = "LL";
+    shiyo_->Symbols[1].Values[4][0] = "LL+1";
+    w_.CalcType = kCalcFooting;
+    // "LL" and a hundred "+1"; the name left counts 0.
+    EXPECT_FLOAT_EQ(EvalLengthText(w_, "LL", 22), 100.0f);
+}
+
 TEST_F(CalcLengthTest, TokensExpand) {
     w_.KikakuNo = 1;
     EXPECT_EQ(ExpandBarToken(w_, "L1", 22), "35d");  // expanded further by the next pass
