@@ -5,6 +5,7 @@
 
 #include "core/calc/CalcFormulas.h"
 #include "core/state/ProjectState.h"
+#include "support/BarTable.h"
 #include "support/ScriptedMessages.h"
 
 namespace tesk {
@@ -71,12 +72,8 @@ TEST_F(CalcAddAreaTest, ConcreteAndFormworkRows) {
 class CalcAddIronTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        InputDefaultsState& d = Defaults();
-        for (std::size_t i = 0; i < d.TeiLengths.size(); ++i)
-            d.TeiLengths[i] = 3.5f + 0.5f * static_cast<float>(i);
-        d.MxRangeData.DiaNames[5] = "D22";
-        d.MxRangeData.DiaNames[7] = "D29";
-        d.BarGradeNames[5] = "SD345";
+        test::SetBarTable();
+        Defaults().BarGradeNames[5] = "SD345";
         w_.CalcType = kCalcColumn;
         w_.ShiyoKind = static_cast<int32_t>(ShiyoPage::Column);
         w_.SpecGrade[1] = "SD345";

@@ -6,21 +6,18 @@
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CalcLength.h"
 #include "core/state/ProjectState.h"
+#include "support/BarTable.h"
 #include "support/ScriptedMessages.h"
 
 namespace tesk {
 namespace {
 
-// Stock lengths 3.5 + 0.5 i; bar rows D22 (longest stock 12 m), D25, D29, a row without name.
+// Bar rows D22 (row 5, longest stock 12 m), D25, D29 (row 7, 5 m); row 20 has no name.
 class CalcJointsTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        test::SetBarTable();
         InputDefaultsState& d = Defaults();
-        for (std::size_t i = 0; i < d.TeiLengths.size(); ++i)
-            d.TeiLengths[i] = 3.5f + 0.5f * static_cast<float>(i);
-        d.MxRangeData.DiaNames[5] = "D22";
-        d.MxRangeData.DiaNames[6] = "D25";
-        d.MxRangeData.DiaNames[7] = "D29";
         d.TeiRange[1][5] = 17;
         d.TeiRange[1][6] = 17;
         d.TeiRange[1][7] = 3;  // 5 m

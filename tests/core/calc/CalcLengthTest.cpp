@@ -5,6 +5,7 @@
 
 #include "core/calc/CalcLength.h"
 #include "core/state/ProjectState.h"
+#include "support/BarTable.h"
 #include "support/ScriptedMessages.h"
 
 namespace tesk {
@@ -15,11 +16,8 @@ namespace {
 class CalcLengthTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const char* dias[] = {"D10", "D13", "D16", "D19", "D22", "D25", "D29"};
-        for (std::size_t r = 1; r <= 7; ++r) {
-            Defaults().MxRangeData.DiaNames[r] = dias[r - 1];
-            Defaults().BarGradeNames[r] = "SD345";
-        }
+        test::SetBarTable();
+        for (std::size_t r = 1; r <= 7; ++r) Defaults().BarGradeNames[r] = "SD345";
         Defaults().BarGradeNames[7] = "SD490";
         shiyo_ = std::make_unique<ShiyoData>();
         ShiyoSymbolTable& t = shiyo_->Symbols[1];

@@ -1,0 +1,20 @@
+#pragma once
+// The bar table the calculation tests work with: stock lengths 3.5 + 0.5 i m as a run sets
+// them, and bar rows named D10 .. D29 from row 1 (row r + 1 is the r-th name).
+
+#include <cstddef>
+#include <iterator>
+
+#include "core/state/ProjectState.h"
+
+namespace tesk::test {
+
+inline void SetBarTable() {
+    InputDefaultsState& d = Defaults();
+    for (std::size_t i = 0; i < d.TeiLengths.size(); ++i)
+        d.TeiLengths[i] = 3.5f + 0.5f * static_cast<float>(i);
+    const char* names[] = {"D10", "D13", "D16", "D19", "D22", "D25", "D29"};
+    for (std::size_t r = 1; r <= std::size(names); ++r) d.MxRangeData.DiaNames[r] = names[r - 1];
+}
+
+}  // namespace tesk::test
