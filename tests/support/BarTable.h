@@ -1,6 +1,6 @@
 #pragma once
 // The bar table the calculation tests work with: stock lengths 3.5 + 0.5 i m as a run sets
-// them, and bar rows named D10 .. D29 from row 1 (row r + 1 is the r-th name).
+// them, and bar rows 1..7 named D10, D13, D16, D19, D22, D25, D29.
 
 #include <cstddef>
 #include <iterator>
