@@ -259,6 +259,8 @@ struct FixRecord {
 // The opening type of an opening: its name without the beam name appended to it (Position
 // 100 and up, its length Position / 100 in bytes).
 std::string OpeningTypeName(const FixRecord& fix);
+// The beam name appended to the opening's type; empty below Position 100.
+std::string OpeningBeamName(const FixRecord& fix);
 // Gives the opening the type `name`, keeping an appended beam name.
 void SetOpeningTypeName(FixRecord& fix, std::string_view name);
 

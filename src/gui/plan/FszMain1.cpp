@@ -55,7 +55,7 @@ constexpr ButtonSpec kButtons[kFszButtonCount] = {
 }  // namespace
 
 TFsz::TFsz(QWidget* parent)
-    : QDialog(parent), main_(*this), functions_(main_.Plan(), functionState_, *this, main_.Dir()) {
+    : QDialog(parent), main_(*this), functions_(main_.Plan(), main_.State(), *this, main_.Dir()) {
     setWindowTitle(ToQString(kFszCaption));
     BuildPanels();
 }
@@ -93,10 +93,7 @@ void TFsz::BuildPanels() {
     cbFloor->setObjectName(ToQString("cbFloor"));
     connect(cbFloor, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (pulling_) return;
-        Run([&] {
-            main_.FloorChange(index);
-            functionState_.PartIndex = main_.State().PartIndex;
-        });
+        Run([&] { main_.FloorChange(index); });
     });
     row->addWidget(cbFloor);
     cbPart = new QComboBox(this);
@@ -104,10 +101,7 @@ void TFsz::BuildPanels() {
     for (const char* item : kFszPartItems) cbPart->addItem(ToQString(item));
     connect(cbPart, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (pulling_ || index < 0) return;
-        Run([&] {
-            functions_.cbPartChange(kFszPartItems[static_cast<std::size_t>(index)]);
-            main_.State().PartIndex = functionState_.PartIndex;
-        });
+        Run([&] { functions_.cbPartChange(kFszPartItems[static_cast<std::size_t>(index)]); });
     });
     row->addWidget(cbPart);
     for (int i = 0; i < kFszButtonCount; ++i) {
@@ -169,10 +163,10 @@ void TFsz::PullState() {
     cbFloor->setCurrentIndex(s.FloorIndex);
     cbPart->setCurrentIndex(s.PartIndex);
     for (int i = 0; i < kFszButtonCount; ++i) {
-        const FszButtonText& t = functionState_.Buttons[static_cast<std::size_t>(i)];
+        const FszButtonText& t = s.Buttons[static_cast<std::size_t>(i)];
         buttons_[i]->setText(ToQString(t.Caption));
         buttons_[i]->setToolTip(ToQString(t.Hint));
-        const bool red = functionState_.Highlighted == static_cast<FszButton>(i);
+        const bool red = s.Highlighted == static_cast<FszButton>(i);
         buttons_[i]->setStyleSheet(red ? ToQString("color: red;") : QString());
     }
     Label4->setText(ToQString(main_.CountLabel()));

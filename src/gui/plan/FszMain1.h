@@ -63,7 +63,6 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks {
     void RenderPending();
 
     FszMain main_;
-    FszFunctionState functionState_;
     FszFunctions functions_;
     FzDrawState drawState_;
     QImage image_;

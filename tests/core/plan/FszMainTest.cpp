@@ -164,7 +164,7 @@ TEST_F(FszMainTest, FixtureTypesStayOutOfTheOpeningList) {
     dir.Write(kTategWallGFile, g.Bytes());
 
     auto w = Open();
-    EXPECT_EQ(w->State().FixList, (std::vector<std::string>{"AD1", "SD3...WG1"}));
+    EXPECT_EQ(w->State().FixListItems, (std::vector<std::string>{"AD1", "SD3...WG1"}));
     EXPECT_EQ(w->State().FixListIndex, 0);
 }
 

@@ -41,8 +41,7 @@ namespace fs = std::filesystem;
 class HeadlessWindow final : public FszHost, public FszFunctionHooks {
   public:
     FszMain main{*this};
-    FszFunctionState functionState;
-    FszFunctions functions{main.Plan(), functionState, *this, main.Dir()};
+    FszFunctions functions{main.Plan(), main.State(), *this, main.Dir()};
 
     void SetFunctionCaptions() override { functions.SetFunctionCaptions(); }
     void HighlightFunctionButton() override { functions.HighlightFunctionButton(); }
@@ -125,7 +124,6 @@ class FszWindowGui : public ::testing::Test {
             w.main.FloorChange(0);
             w.main.FloorChange(1);
             w.functions.cbPartChange(kFszPartItems[kFzPartBeam]);
-            w.main.State().PartIndex = w.functionState.PartIndex;
             picture = HeadlessPicture(w.main.Plan(), w.main.State().PartIndex, size);
             EXPECT_TRUE(w.main.FormClose());
             w.main.FormDestroy();
