@@ -303,6 +303,13 @@ void FszMain::Button1Click() {
     host_.CloseWindow();
 }
 
+bool FszMain::SetSectionLine(int32_t line) {
+    if (line < 0 || line >= Clamped(plan_->SpanLineCount, kFszMaxStreets) || line == state_.SectionLine)
+        return false;
+    state_.SectionLine = line;
+    return true;
+}
+
 std::string FszMain::CountLabel() const {
     const FszPlan& p = *plan_;
     switch (p.MemberKind) {

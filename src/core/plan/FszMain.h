@@ -112,6 +112,10 @@ class FszMain {
     // 複合部材用データを作成後、閉じる.
     void Button1Click();
 
+    // The line of a click in the section function, for the section view; a line that is not
+    // one of the floor's is ignored. True when the view shows another line.
+    bool SetSectionLine(int32_t line);
+
     // Label4 for the kind shown.
     std::string CountLabel() const;
     // The street bars' scroll for the plan's scroll position (paint). A drag's scrolling is

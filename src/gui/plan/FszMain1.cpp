@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/base/FileErrorText.h"
 #include "core/base/Messages.h"
 #include "core/base/RecordStream.h"
 #include "core/plan/FszFiles.h"
 #include "core/plan/FszMemberOutline.h"
+#include "core/plan/FzVsecDraw.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/PaintBox.h"
 #include "gui/base/QtCanvas.h"
@@ -150,6 +152,21 @@ void TFsz::BuildPanels() {
     view->setRowStretch(1, 1);
     view->setColumnStretch(1, 1);
     top->addLayout(view, 1);
+
+    pnFszVBottom = new QWidget(this);
+    pnFszVBottom->setObjectName(ToQString("pnFszVBottom"));
+    auto* strip = new QVBoxLayout(pnFszVBottom);
+    strip->setContentsMargins(0, 0, 0, 0);
+    pbFszVBottomL = new PaintBox(pnFszVBottom, "pbFszVBottomL", [this](QPainter& p) {
+        p.fillRect(pbFszVBottomL->rect(), ToQColor(kSectionButtonFace));
+        QtCanvas c(p);
+        FzVsecDraw(main_.Plan(), c, main_.State().SectionLine, pbFszVBottomL->width(),
+                   pbFszVBottomL->height())
+            .PaintSectionView();
+    });
+    strip->addWidget(pbFszVBottomL);
+    pnFszVBottom->hide();
+    top->addWidget(pnFszVBottom);
 }
 
 void TFsz::PullState() {
@@ -170,6 +187,9 @@ void TFsz::PullState() {
         buttons_[i]->setStyleSheet(red ? ToQString("color: red;") : QString());
     }
     Label4->setText(ToQString(main_.CountLabel()));
+    pnFszVBottom->setFixedHeight(std::max(0, s.SectionPanelHeight));
+    pnFszVBottom->setVisible(s.SectionViewShown);
+    pbFszVBottomL->update();
     pulling_ = false;
     stale_ = true;
     pbPlan->update();
@@ -190,6 +210,10 @@ void TFsz::done(int result) {
         closed_ = true;
     }
     QDialog::done(result);
+}
+
+void TFsz::SectionLineClick(int32_t line) {
+    if (main_.SetSectionLine(line)) pbFszVBottomL->update();
 }
 
 void TFsz::SetFunctionCaptions() { functions_.SetFunctionCaptions(); }
