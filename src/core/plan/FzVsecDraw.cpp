@@ -148,6 +148,10 @@ void FzVsecDraw::DrawSectionFrame() {
         f_.NodePositions[k + 1] = total;
     }
 
+    f_.LineFixes.clear();
+    for (std::size_t i = 0; i < p_.Fixes.size(); ++i)
+        if (p_.Fixes[i].Street == line_) f_.LineFixes.push_back(i);
+
     const float floor = Building().ProjectHeader.FloorHeights[static_cast<std::size_t>(std::clamp(
         AppState().CurrentFloor, 0, static_cast<int>(Building().ProjectHeader.FloorHeights.size()) - 1))];
     f_.FloorHeight = floor;
@@ -421,8 +425,8 @@ void FzVsecDraw::DrawSectionOpenings(std::string_view name, int32_t first, int32
     if (name.empty()) return;
     FzSectionShape q;
     std::string text, girder;
-    for (const FixRecord& fix : p_.Fixes) {
-        if (!SectionOpeningRect(fix, first, last, q, text, girder)) continue;
+    for (const std::size_t i : f_.LineFixes) {
+        if (i >= p_.Fixes.size() || !SectionOpeningRect(p_.Fixes[i], first, last, q, text, girder)) continue;
         const auto opening = Screen(q, 0, 4);
         const std::vector<CanvasPoint> band = {
             {X(q.S[3]), Y(q.H[3])}, {X(q.S[4]), Y(q.H[4])}, {X(q.S[5]), Y(q.H[5])}, {X(q.S[2]), Y(q.H[2])}};

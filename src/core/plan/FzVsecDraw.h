@@ -42,6 +42,7 @@ struct FzSectionFrame {
     float Scale = 0;
     int32_t OriginX = 0, OriginY = 0;
     float FloorHeight = 0;
+    std::vector<std::size_t> LineFixes;  // the floor's openings on the line, in list order
 };
 
 class FzVsecDraw {
@@ -52,6 +53,8 @@ class FzVsecDraw {
 
     // The frame, then the walls, their names and openings, the beams and their names, the columns.
     void PaintSectionView();
+    // Lengths, scale and origin from the plan as it is now; the members below are placed in
+    // the frame drawn last.
     void DrawSectionFrame();
     const FzSectionFrame& Frame() const { return f_; }
 
@@ -63,8 +66,9 @@ class FzVsecDraw {
     void DrawSectionWall(std::string_view name, int32_t first, int32_t last, int32_t mode);
     // Every opening of the line on spans first..last, placed along the wall from its start.
     void DrawSectionOpenings(std::string_view name, int32_t first, int32_t last);
-    // The opening's rectangle and the girder band above it (Q0..Q5); false when it is not
-    // drawn (its type's size is no number).
+    // The opening's rectangle and the girder band above it (Q0..Q5), its name as written and
+    // its girder; false when it is not drawn: off the run, of an unknown type, or a size that
+    // is no number.
     bool SectionOpeningRect(const FixRecord& fix, int32_t first, int32_t last, FzSectionShape& shape,
                             std::string& text, std::string& girder);
 
