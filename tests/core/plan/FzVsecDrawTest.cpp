@@ -138,6 +138,27 @@ TEST(FzVsecFrame, TheViewIsRaisedByLevelsAndHeightsAndAnEmptyLineStaysFinite) {
     EXPECT_EQ(c.calls.size(), 6u);
 }
 
+TEST(FzVsecFrame, AnArcSpanIsUnrolledAndHasNoColumns) {
+    // Span 1 becomes the half circle from point 1 round (8, 0) to point 2: pi x 2 m long.
+    auto p = SectionPlan();
+    StreetSegmentRecord& g = p->Segments[0][1];
+    g.Type = kSegArc;
+    g.CentreX = 8;
+    g.Radius = 2;
+    p->Spans[0][1].SetSegment(g);
+    test::RecordingCanvas c(1040, 340);
+    FzVsecDraw v(*p, c, 0, 1040, 340);
+    v.PaintSectionView();
+    ASSERT_EQ(v.Frame().SpanLengths.size(), 2u);
+    EXPECT_NEAR(v.Frame().SpanLengths[0], 6, 1e-4);
+    EXPECT_NEAR(v.Frame().SpanLengths[1], 2 * 3.14159265f, 1e-3);
+    // A column at point 0 only: the arc's points carry none, at its start or at the line's end.
+    const auto columns = std::count_if(c.calls.begin(), c.calls.end(), [](const std::string& s) {
+        return s.rfind("polygon", 0) == 0 && s.find("pen FF0000") != std::string::npos;
+    });
+    EXPECT_EQ(columns, 1);
+}
+
 TEST(FzVsecRuns, FindMemberRunByKindAndMarkers) {
     auto p = SectionPlan();
     AddWallRun(*p);  // the wall goes on through point 1; the beams stop there
