@@ -398,7 +398,7 @@ struct FszPlan {
     int32_t ColumnShape = 0;
     int32_t FootingShape = 1;
     std::array<float, 11> FootingSizes{};  // x, y, z, then the cut-outs a..d (across, along)
-    float SectionHeight = 0;               // footing H3 or girder top of the last entry found
+    float SectionHeight = 0;               // the list level: footing H3 or girder top of the last entry found
     // The last entries found by the section lookups.
     FootingLstRecord FootingEntry;
     ColumnLstRecord ColumnEntry;

@@ -11,7 +11,6 @@
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
 #include "core/grid/GridEdit.h"
-#include "core/plan/FszRuns.h"
 #include "core/plan/FzDraw.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"

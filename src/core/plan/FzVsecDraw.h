@@ -15,6 +15,7 @@
 
 #include "core/base/Canvas.h"
 #include "core/plan/FszModel.h"
+#include "core/plan/FszRuns.h"
 
 namespace tesk {
 
@@ -24,8 +25,8 @@ inline constexpr Color kSectionButtonFace = 0x00F0F0F0;
 inline constexpr float kSectionColumnWidth = 0.5f;
 
 // Modes of DrawSectionBeam and DrawSectionWall.
-inline constexpr int32_t kSectionBeamOutline = 2;
-inline constexpr int32_t kSectionBeamName = 22;
+inline constexpr int32_t kSectionBeamOutline = kRunBeam;
+inline constexpr int32_t kSectionBeamName = kRunBeamName;
 inline constexpr int32_t kSectionWallOutline = 9999;
 inline constexpr int32_t kSectionWallName = 5;
 
