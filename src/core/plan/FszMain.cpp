@@ -130,26 +130,26 @@ bool FszMain::SaveFloor() {
 }
 
 void FszMain::FillFixList() {
-    state_.FixList.clear();
+    state_.FixListItems.clear();
     const auto& types = plan_->OpeningTypes;
     for (std::size_t i = 0; i < types.size(); ++i) {
         if (HasFx(types[i].Name)) continue;
         const std::string wall = i < plan_->WallOpeningNames.size() ? plan_->WallOpeningNames[i].Name : "";
-        state_.FixList.push_back(wall.empty() ? types[i].Name : types[i].Name + "..." + wall);
+        state_.FixListItems.push_back(wall.empty() ? types[i].Name : types[i].Name + "..." + wall);
     }
     state_.FixListIndex = 0;
-    state_.FixListShown = false;
+    state_.FixList.Shown = false;
 }
 
 void FszMain::FormShow() {
     FszPlan& p = *plan_;
     state_.Button2Shown = false;
     state_.ObjMaterialShown = false;
-    state_.Panel30Height = 0;
+    state_.RenamePanelHeight = 0;
     state_.Label7.clear();
     p.AngleBaseEnd = 0;
     state_.RenameActive = 0;
-    state_.AngleLenCaption = kAngleLineRed;
+    state_.AngleEndCaption = kFszAngleEndRed;
 
     AppState().PlanDataDirty = 1;
     state_.SavedForBuild = 0;
@@ -187,7 +187,7 @@ void FszMain::FormShow() {
     host_.FillInfoPanelLists();
     FillFixList();
 
-    state_.InfoShown = state_.CopyPanelShown = state_.FaceDotsShown = false;
+    state_.InfoShown = state_.CopyPanelShown = state_.FaceMarksShown = false;
     p.OpeningPosition = 5;
     p.OpeningMultiplier = 1;
     p.ExtStMode = p.ExtEdMode = -1;
@@ -195,14 +195,14 @@ void FszMain::FormShow() {
     p.BelowIndex = kBelowFromList;
     state_.FunctionWorkList.clear();
     state_.ComradeChecked = false;
-    state_.SectionViewShown = 0;
+    state_.SectionViewShown = false;
     state_.SectionPanelHeight = 0;
     state_.StreetBarScrollX = state_.StreetBarScrollY = 0;
 
     state_.InputPosition = 0;
     state_.SectionLine = 0;
     p.Panel.lbxListName.clear();
-    state_.ListNameShown = false;
+    state_.NameList = FszNameListKind::None;
     host_.FitAndRepaint();
     state_.Panel29Shown = false;
 
@@ -301,6 +301,13 @@ void FszMain::Button1Click() {
     }
     RunSlot(CompositeSlots().ExportFloors, *this);
     host_.CloseWindow();
+}
+
+bool FszMain::SetSectionLine(int32_t line) {
+    if (line < 0 || line >= Clamped(plan_->SpanLineCount, kFszMaxStreets) || line == state_.SectionLine)
+        return false;
+    state_.SectionLine = line;
+    return true;
 }
 
 std::string FszMain::CountLabel() const {

@@ -2,7 +2,8 @@
 // The framing-plan window (伏図作成) without its controls: opening on floor 1, the floor switch
 // that saves the floor left, closing with its reload pass of every floor, the snapshot Fsz.tes
 // on destruction, the composite-data button, the count label and the scrolling of a drag. The
-// window implements FszHost and copies FszWindowState into its controls after every call.
+// window implements FszHost and copies FszWindowState into its controls after every call; its
+// FszFunctions work on the same state.
 //
 // A floor that was refused as broken is never written back by these routines: its files stay
 // until the user resets the floor or copies another into it (which clear FloorRefused).
@@ -17,6 +18,7 @@
 #include "core/grid/GridVtoDraw.h"
 #include "core/plan/FszChecks.h"
 #include "core/plan/FszModel.h"
+#include "core/plan/FzCtoV.h"
 
 namespace tesk {
 
@@ -26,7 +28,6 @@ inline constexpr const char* kFszNoCompositeMessage = "複合部材用データ�
 inline constexpr const char* kFszSnapshotFile = "Fsz.tes";
 inline constexpr const char* kVEGridFile = "VEGrid.tes";
 inline constexpr const char* kFszItem1Hint = "基礎／柱の名称";
-inline constexpr const char* kAngleLineRed = "赤→ｍ";
 
 inline constexpr const char* kMashiconDeleteQuestion = "打ち増しのデータを抹消していいですか？";
 inline constexpr const char* kFixUpdateQuestion = "開口部のデータを更新していいですか？";
@@ -47,19 +48,15 @@ class FszHost {
     virtual void CloseWindow() = 0;
 };
 
-// The window's own fields and the states of the controls it shows.
-struct FszWindowState {
+// The window's own fields and the states of the controls it shows, beside the kinds, pages
+// and function panels that FszFunctions works on.
+struct FszWindowState : FszFunctionState {
     int32_t SavedKind = 0;
-    int32_t MemberPage = 0, GridPage = 0;
-    int32_t FunctionActive = 0;
-    int32_t InputPosition = 0;
     int32_t SectionLine = 0;
-    uint8_t SectionViewShown = 0;
     uint8_t SavedForBuild = 0;
     int32_t RenameActive = 0;
     uint8_t ArcReady = 0;
     FszLineJoin Join;
-    std::vector<float> FunctionWorkList;
     int32_t StreetBarScrollX = 0, StreetBarScrollY = 0;
 
     // Floors: false while no grid was read (the window stays empty and writes nothing);
@@ -71,21 +68,13 @@ struct FszWindowState {
     std::string Caption = kFszCaption;
     std::vector<std::string> FloorItems;  // cbFloor, top floor first
     int32_t FloorIndex = -1;
-    int32_t PartIndex = 0;  // cbPart
     std::string Item1Hint;
-    std::vector<std::string> FixList;  // lbxFixList
+    std::vector<std::string> FixListItems;  // lbxFixList
     int32_t FixListIndex = -1;
-    bool FixListShown = false;
-    bool Button2Shown = true;
     bool ObjMaterialShown = true;
-    int32_t Panel30Height = 0;
     bool Panel29Shown = false;
-    std::string Label7;
-    std::string AngleLenCaption;  // bbAngleLen, in red
-    bool InfoShown = false, CopyPanelShown = false, FaceDotsShown = false;
+    bool InfoShown = false;
     bool ComradeChecked = false;
-    int32_t SectionPanelHeight = 0;
-    bool ListNameShown = false;
 };
 
 class FszMain;
@@ -122,6 +111,10 @@ class FszMain {
     void FormDestroy();
     // 複合部材用データを作成後、閉じる.
     void Button1Click();
+
+    // The line of a click in the section function, for the section view; a line that is not
+    // one of the floor's is ignored. True when the view shows another line.
+    bool SetSectionLine(int32_t line);
 
     // Label4 for the kind shown.
     std::string CountLabel() const;

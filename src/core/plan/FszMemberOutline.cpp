@@ -243,11 +243,15 @@ void FszMemberOutline::BuildFCOutline(int32_t point) {
         if (!(std::fabs(turnB) < 0.0001f || std::fabs(turnB - 0.5f) < 0.0001f)) std::swap(sx, sy);
         CalcFCEccentricity(p, point, sx, sy);
 
+        // A point without a level of its own stands at its footing entry's level (the list
+        // level the lookup left in SectionHeight), anything else at the floor height.
         if (CollectFlags[kCollectFootingColumn]) {
             CollectLevel = own.Level;
-            if (CollectLevel > kUnsetAbove && !StartsWith(name, 'F'))
-                CollectLevel = Building().ProjectHeader.FloorHeights[static_cast<std::size_t>(
-                    std::clamp(AppState().CurrentFloor, 0, kMaxFloors))];
+            if (CollectLevel > kUnsetAbove)
+                CollectLevel = StartsWith(name, 'F')
+                                   ? p.SectionHeight
+                                   : Building().ProjectHeader.FloorHeights[static_cast<std::size_t>(
+                                         std::clamp(AppState().CurrentFloor, 0, kMaxFloors))];
         }
 
         // EccOffsetX moves the member across X (in plan Y), EccOffsetY across Y.
@@ -307,6 +311,10 @@ void FszMemberOutline::BuildFCOutline(int32_t point) {
         SpanBodyX[8] = c.x;
         SpanBodyY[8] = c.y;
     }
+}
+
+void FszMemberOutline::BeginPass() {
+    passIndex_ = std::make_unique<FszNodeSpanIndex>(plan_, plan_.MemberKind == kFszWall);
 }
 
 void FszMemberOutline::DrawFCPoint(int32_t point) {
@@ -414,9 +422,10 @@ bool FszMemberOutline::BuildSpanOutline(int32_t street, int32_t first, int32_t l
     CalcLineEccentricity(p, street, first, w);
     const float e = p.EccOffsetX;
 
+    // Unset beam levels are the girder entry's (the list level LoadGirderSection left).
     if (CollectFlags[kCollectBeam]) {
-        CollectBeamLevelA = head.BeamLevelStart;
-        CollectBeamLevelB = tail.BeamLevelEnd;
+        CollectBeamLevelA = head.BeamLevelStart > kUnsetAbove ? p.SectionHeight : head.BeamLevelStart;
+        CollectBeamLevelB = tail.BeamLevelEnd > kUnsetAbove ? p.SectionHeight : tail.BeamLevelEnd;
     }
     if (CollectFlags[kCollectWall]) {
         CollectWallHeightA = head.WallHeightStart;
@@ -549,7 +558,7 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
         }
         FszNodeMemberTable table;
         try {
-            CollectNodeMembers(p, street, name, node, table);
+            CollectNodeMembers(p, street, name, node, table, passIndex_.get());
         } catch (const std::exception&) {
             table.Count = 0;
         }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -71,6 +72,9 @@ class FszMemberOutline final : public FszApplyPainter {
     // The plan is printed by the print routines; the screen has nothing to do for them.
     void PrintLineMember(int32_t, int32_t, int32_t) override {}
     void PrintWallFixes(int32_t, int32_t, int32_t) override {}
+    // The members met at run ends are looked up in one index of the pass.
+    void BeginPass() override;
+    void EndPass() override { passIndex_.reset(); }
 
     // Window state read by the drawing.
     std::array<uint8_t, 5> CollectFlags{};  // footings and columns, beams, walls, ...
@@ -94,6 +98,7 @@ class FszMemberOutline final : public FszApplyPainter {
     FszPlan& plan_;
     Canvas& canvas_;
     FszOutlineHost* host_;
+    std::unique_ptr<FszNodeSpanIndex> passIndex_;
     // The last curved band: its centre and the radii of its two sides.
     GeoPoint curveCentre_{};
     float curveRi_ = 0, curveRo_ = 0;

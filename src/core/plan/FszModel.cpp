@@ -213,9 +213,13 @@ std::string OpeningTypeName(const FixRecord& fix) {
     return SjisToUtf8(name);
 }
 
-void SetOpeningTypeName(FixRecord& fix, std::string_view name) {
+std::string OpeningBeamName(const FixRecord& fix) {
     const std::string_view sjis = fix.Name.Sjis();
-    fix.Name.Set(std::string(name) + SjisToUtf8(sjis.substr(sjis.size() - BeamBytes(fix))));
+    return SjisToUtf8(sjis.substr(sjis.size() - BeamBytes(fix)));
+}
+
+void SetOpeningTypeName(FixRecord& fix, std::string_view name) {
+    fix.Name.Set(std::string(name) + OpeningBeamName(fix));
 }
 
 void ClearPoint(FszPointRecord& p) { p = FszPointRecord{}; }

@@ -259,6 +259,8 @@ struct FixRecord {
 // The opening type of an opening: its name without the beam name appended to it (Position
 // 100 and up, its length Position / 100 in bytes).
 std::string OpeningTypeName(const FixRecord& fix);
+// The beam name appended to the opening's type; empty below Position 100.
+std::string OpeningBeamName(const FixRecord& fix);
 // Gives the opening the type `name`, keeping an appended beam name.
 void SetOpeningTypeName(FixRecord& fix, std::string_view name);
 
@@ -396,7 +398,7 @@ struct FszPlan {
     int32_t ColumnShape = 0;
     int32_t FootingShape = 1;
     std::array<float, 11> FootingSizes{};  // x, y, z, then the cut-outs a..d (across, along)
-    float SectionHeight = 0;               // footing H3 or girder top of the last entry found
+    float SectionHeight = 0;               // the list level: footing H3 or girder top of the last entry found
     // The last entries found by the section lookups.
     FootingLstRecord FootingEntry;
     ColumnLstRecord ColumnEntry;

@@ -106,6 +106,16 @@ float TurnRound(float sx, float sy, float cx, float cy, float px, float py) {
 
 }  // namespace
 
+int32_t FindMemberRun(const FszPlan& plan, int32_t kind, int32_t street, int32_t segment) {
+    if (kind != kRunBeam && kind != kRunBeamName && kind != kRunWall) return 0;
+    if (segment < 0 || segment >= SpanCount(plan, street)) return 0;
+    const FszSpanRecord& span = plan.Spans[street][segment];
+    if (span.SegType == kSegHidden) return segment * 1000 + segment;
+    int32_t first = 0, last = 0;
+    FindRun(plan, street, segment, {kind == kRunWall, span.SegType != kSegStraight}, first, last);
+    return first * 1000 + last;
+}
+
 int32_t DrawMemberAtSpan(FszPlan& plan, int32_t street, int32_t segment, FszMemberPainter* painter) {
     if (street < 0 || street >= kFszMaxStreets || segment < 0 || segment >= kFszMaxSegments) return 0;
     int32_t first = segment, last = segment;
@@ -171,6 +181,14 @@ float GirderDepthByName(const FszPlan& plan, std::string_view name) {
     return e ? e->Sections[1].Depth : 0.0f;
 }
 
+float SectionGirderDepth(FszPlan& plan, std::string_view name) {
+    std::size_t index = 0;
+    const GirderLstRecord* e = GirderEntry(plan, name, index);
+    if (!e) return kDefaultGirderDepth;
+    plan.GirderEntry = *e;
+    return e->Sections[1].Depth;
+}
+
 bool HasStripFooting(const FszPlan& plan, std::string_view name) {
     if (!plan.StripFootingMode) return false;
     std::size_t index = 0;
@@ -182,8 +200,38 @@ bool HasStripFooting(const FszPlan& plan, std::string_view name) {
     return !strip.empty() && strip != kNoNuno;
 }
 
+FszNodeSpanIndex::FszNodeSpanIndex(const FszPlan& plan, bool wall) : wall_(wall) {
+    const int32_t points = std::clamp<int32_t>(plan.PointCount, 0, kFszMaxPoints);
+    const int32_t streets = std::clamp<int32_t>(plan.SpanLineCount, 0, kFszMaxStreets);
+    offsets_.assign(static_cast<std::size_t>(points) + 1, 0);
+    // Counted first, then placed, so that each point's entries stay in street and segment order.
+    auto each = [&](auto&& take) {
+        for (int32_t s = 0; s < streets; ++s)
+            for (int32_t k = 0; k < SpanCount(plan, s); ++k) {
+                const FszSpanRecord& span = plan.Spans[s][k];
+                if (span.SegType == kSegHidden) continue;
+                const RunFields f{wall, span.SegType != kSegStraight};
+                const int32_t a = Unwrap(f.Start(span)), b = Unwrap(f.End(span));
+                if (a >= 0 && a < points) take(a, s, k);
+                if (b != a && b >= 0 && b < points) take(b, s, k);
+            }
+    };
+    each([&](int32_t v, int32_t, int32_t) { ++offsets_[static_cast<std::size_t>(v) + 1]; });
+    for (std::size_t v = 1; v < offsets_.size(); ++v) offsets_[v] += offsets_[v - 1];
+    entries_.resize(static_cast<std::size_t>(offsets_.back()));
+    std::vector<int32_t> next(offsets_.begin(), offsets_.end() - 1);
+    each([&](int32_t v, int32_t s, int32_t k) { entries_[static_cast<std::size_t>(next[v]++)] = {s, k}; });
+}
+
+std::span<const FszNodeSpanIndex::Entry> FszNodeSpanIndex::At(int32_t node) const {
+    if (node < 0 || node + 1 >= static_cast<int32_t>(offsets_.size())) return {};
+    const auto from = static_cast<std::size_t>(offsets_[node]),
+               to = static_cast<std::size_t>(offsets_[node + 1]);
+    return std::span<const Entry>(entries_).subspan(from, to - from);
+}
+
 void CollectNodeMembers(FszPlan& plan, int32_t street, std::string_view name, int32_t node,
-                        FszNodeMemberTable& table) {
+                        FszNodeMemberTable& table, const FszNodeSpanIndex* index) {
     plan.FCOutlineX.fill(0);
     plan.FCOutlineY.fill(0);
     table.Count = 0;
@@ -195,77 +243,76 @@ void CollectNodeMembers(FszPlan& plan, int32_t street, std::string_view name, in
     };
     const float m = wall ? 0.0f : GirderDepthByName(plan, name);
     const bool drawnIsGirder = IsGirderName(name);
-    const int32_t streets = std::clamp<int32_t>(plan.SpanLineCount, 0, kFszMaxStreets);
+    std::unique_ptr<FszNodeSpanIndex> built;
+    if (!index || index->Wall() != wall) {
+        built = std::make_unique<FszNodeSpanIndex>(plan, wall);
+        index = built.get();
+    }
 
-    for (int32_t s = 0; s < streets; ++s) {
+    for (const FszNodeSpanIndex::Entry& at : index->At(node)) {
+        const int32_t s = at.Street, k = at.Segment;
         if (s == street) continue;
-        const int32_t n = SpanCount(plan, s);
-        for (int32_t k = 0; k < n; ++k) {
-            const FszSpanRecord& span = plan.Spans[s][k];
-            if (span.SegType == kSegHidden) continue;
-            const RunFields f{wall, span.SegType != kSegStraight};
-            const int32_t rs = f.Start(span), re = f.End(span);
-            const bool atStart = Unwrap(rs) == node, atEnd = Unwrap(re) == node;
-            if (!atStart && !atEnd) continue;
-            const int32_t c = (atStart && rs >= 0) || (atEnd && re >= 0) ? 1 : 0;
-            FszNodeMemberRow row;
-            row.Street = s;
-            FindRun(plan, s, k, f, row.FirstSegment, row.LastSegment);
-            const FszSpanRecord& head = plan.Spans[s][row.FirstSegment];
-            row.Name = wall ? head.WallName.Text() : head.BeamName.Text();
-            row.SegType = head.SegType;
+        const FszSpanRecord& span = plan.Spans[s][k];
+        const RunFields f{wall, span.SegType != kSegStraight};
+        const int32_t rs = f.Start(span), re = f.End(span);
+        const bool atStart = Unwrap(rs) == node, atEnd = Unwrap(re) == node;
+        const int32_t c = (atStart && rs >= 0) || (atEnd && re >= 0) ? 1 : 0;
+        FszNodeMemberRow row;
+        row.Street = s;
+        FindRun(plan, s, k, f, row.FirstSegment, row.LastSegment);
+        const FszSpanRecord& head = plan.Spans[s][row.FirstSegment];
+        row.Name = wall ? head.WallName.Text() : head.BeamName.Text();
+        row.SegType = head.SegType;
 
-            int32_t a = 9999;
-            if (wall) {
-                if (c == 0) a = 0;
-            } else {
-                const float d = GirderDepthByName(plan, row.Name);
-                if (stripPass && !HasStripFooting(plan, row.Name)) row.Name.clear();
-                const bool otherGirder = IsGirderName(row.Name);
-                if (drawnIsGirder) {
-                    if ((otherGirder && d > m) || (c == 0 && d == m)) a = 0;
-                    if (otherGirder && d < m) a = 100;
-                    if (otherGirder && d == m && c == 1) a = 9999;
-                    if (!otherGirder) a = 100;
-                } else if (row.Name.find('G') != std::string::npos ||
-                           row.Name.find('g') != std::string::npos) {
-                    a = 0;
-                } else if (d > m || c == 0) {
-                    a = 0;
-                } else {
-                    a = d >= m ? 9999 : 100;
-                }
-            }
-            if (a > 9000 && s < street) {
+        int32_t a = 9999;
+        if (wall) {
+            if (c == 0) a = 0;
+        } else {
+            const float d = GirderDepthByName(plan, row.Name);
+            if (stripPass && !HasStripFooting(plan, row.Name)) row.Name.clear();
+            const bool otherGirder = IsGirderName(row.Name);
+            if (drawnIsGirder) {
+                if ((otherGirder && d > m) || (c == 0 && d == m)) a = 0;
+                if (otherGirder && d < m) a = 100;
+                if (otherGirder && d == m && c == 1) a = 9999;
+                if (!otherGirder) a = 100;
+            } else if (row.Name.find('G') != std::string::npos || row.Name.find('g') != std::string::npos) {
                 a = 0;
-                row.LowerStreet = s;
-            } else if (a == 100) {
-                a = 9999;
-            }
-            if (a > 8999) {
-                // The drawn member ends at the node unless its own street goes on there.
-                int ends = 0;
-                const int32_t own = SpanCount(plan, street);
-                for (int32_t j = 0; j < own; ++j) {
-                    const FszSpanRecord& o = plan.Spans[street][j];
-                    const RunFields of{wall, o.SegType != kSegStraight};
-                    if ((of.Start(o) == node || of.End(o) == node) && carries(o)) ++ends;
-                }
-                if (ends > 1) {
-                    a = 9999;
-                } else {
-                    a = 0;
-                    row.Through = kNodeThroughEnds;
-                }
+            } else if (d > m || c == 0) {
+                a = 0;
             } else {
-                row.Through += 1;
+                a = d >= m ? 9999 : 100;
             }
-            if (a < 9000 && row.Through < 9000) row.Status = kNodeRowOtherPrevails;
-            if (a > 0 && row.Through < 9000) row.Status = kNodeRowDrawnPrevails;
-            if (a < 9000 && row.Through > 9000) row.Status = kNodeRowDrawnEnds;
-            if (row.Name.empty() || table.Count >= kNodeMaxRows) continue;
-            table.Rows[table.Count++] = row;
         }
+        if (a > 9000 && s < street) {
+            a = 0;
+            row.LowerStreet = s;
+        } else if (a == 100) {
+            a = 9999;
+        }
+        if (a > 8999) {
+            // The drawn member ends at the node unless its own street goes on there.
+            int ends = 0;
+            const int32_t own = SpanCount(plan, street);
+            for (int32_t j = 0; j < own; ++j) {
+                const FszSpanRecord& o = plan.Spans[street][j];
+                const RunFields of{wall, o.SegType != kSegStraight};
+                if ((of.Start(o) == node || of.End(o) == node) && carries(o)) ++ends;
+            }
+            if (ends > 1) {
+                a = 9999;
+            } else {
+                a = 0;
+                row.Through = kNodeThroughEnds;
+            }
+        } else {
+            row.Through += 1;
+        }
+        if (a < 9000 && row.Through < 9000) row.Status = kNodeRowOtherPrevails;
+        if (a > 0 && row.Through < 9000) row.Status = kNodeRowDrawnPrevails;
+        if (a < 9000 && row.Through > 9000) row.Status = kNodeRowDrawnEnds;
+        if (row.Name.empty() || table.Count >= kNodeMaxRows) continue;
+        table.Rows[table.Count++] = row;
     }
 
     auto rows = std::span(table.Rows.data(), static_cast<std::size_t>(table.Count));

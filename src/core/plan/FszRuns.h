@@ -8,8 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/plan/FszModel.h"
 
@@ -19,6 +21,9 @@ namespace tesk {
 class FszMemberPainter {
   public:
     virtual ~FszMemberPainter() = default;
+    // A pass over every run of MemberKind on an unchanged plan starts or ends.
+    virtual void BeginPass() {}
+    virtual void EndPass() {}
     virtual void DrawLineMember(int32_t street, int32_t first, int32_t last) = 0;
     virtual void PrintLineMember(int32_t street, int32_t first, int32_t last) = 0;
     virtual void PrintWallFixes(int32_t street, int32_t first, int32_t last) = 0;
@@ -31,6 +36,15 @@ inline constexpr FszFunc kFszFuncWallFixes = 4;  // openings of walls
 // painter the run is printed while FszPrinting is set (with the wall openings in the openings
 // function), else drawn unless FszNoDraw is set.
 int32_t DrawMemberAtSpan(FszPlan& plan, int32_t street, int32_t segment, FszMemberPainter* painter = nullptr);
+
+// Kind codes of FindMemberRun: beams (outlines and names) and walls.
+inline constexpr int32_t kRunBeam = 2;
+inline constexpr int32_t kRunBeamName = 22;
+inline constexpr int32_t kRunWall = 5;
+// The run (first x 1000 + last) of the beams or walls of `kind` that holds the segment; a
+// hidden segment is a run of its own; a missing end, an unknown kind or a segment outside the
+// street give 0.
+int32_t FindMemberRun(const FszPlan& plan, int32_t kind, int32_t street, int32_t segment);
 
 // Names the points under the beam run kDummyNodeName with their strip-footing level and value
 // when the beam's girder entry has a continuous footing, and gives every segment of the run
@@ -65,11 +79,29 @@ struct FszNodeMemberTable {
     std::array<FszNodeMemberRow, kNodeMaxRows> Rows;
 };
 
+// For every point, the segments (street and segment order) whose beam or wall run marker
+// starts or ends there. A drawing pass builds it once and hands it to every CollectNodeMembers
+// of the pass; it holds only while no run marker of the plan changes.
+class FszNodeSpanIndex {
+  public:
+    struct Entry {
+        int32_t Street, Segment;
+    };
+    FszNodeSpanIndex(const FszPlan& plan, bool wall);
+    bool Wall() const { return wall_; }
+    std::span<const Entry> At(int32_t node) const;
+
+  private:
+    bool wall_;
+    std::vector<int32_t> offsets_;  // entries of point v: offsets_[v] .. offsets_[v + 1]
+    std::vector<Entry> entries_;
+};
+
 // The members (beams, or walls when MemberKind is kFszWall) of the other streets at node
 // `node`, an end of the drawn member `name` on `street`, with who prevails there. Clears the
-// outline buffers FCOutlineX/FCOutlineY.
+// outline buffers FCOutlineX/FCOutlineY. Without an index of the member kind it builds its own.
 void CollectNodeMembers(FszPlan& plan, int32_t street, std::string_view name, int32_t node,
-                        FszNodeMemberTable& table);
+                        FszNodeMemberTable& table, const FszNodeSpanIndex* index = nullptr);
 
 // Outline of the member of one row into FCOutlineX/FCOutlineY (entries 0..11): 1 straight,
 // 2 arc, 10001/10002 the same for a member the drawn one ends at, 0 nothing.
@@ -85,6 +117,8 @@ FszArcMidpoint ArcSpanMidpoint(const FszPlan& plan, int32_t street, int32_t firs
 // The centre depth of the girder entry (floor 1's list for a name beginning with F or f,
 // else CurrentFloor's; the last equal entry); 0 when there is none.
 float GirderDepthByName(const FszPlan& plan, std::string_view name);
+// The same depth for the section view, kept in GirderEntry; kDefaultGirderDepth when there is none.
+float SectionGirderDepth(FszPlan& plan, std::string_view name);
 // In the strip-footing pass only: whether that girder entry names a continuous footing.
 bool HasStripFooting(const FszPlan& plan, std::string_view name);
 

@@ -338,6 +338,7 @@ void FzDraw::DrawMemberPasses() {
     for (const Pass pass : {Pass{kFszWall, 0}, Pass{kFszBeam, 0}, Pass{kFszBeam, 1}}) {
         plan_.MemberKind = pass.kind;
         plan_.StripFootingMode = pass.strip;
+        if (members_) members_->BeginPass();
         for (int32_t line = 0; line < Streets(plan_); ++line) {
             int32_t s = 0;
             for (int calls = 0; s < SpansOn(plan_, line) && calls < kMaxRunWalk; ++calls) {
@@ -345,6 +346,7 @@ void FzDraw::DrawMemberPasses() {
                 s = std::max(s + 1, last + 1);  // a run that ends nowhere is passed over
             }
         }
+        if (members_) members_->EndPass();
     }
     plan_.StripFootingMode = 0;
     plan_.MemberKind = kind;

@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/base/FileErrorText.h"
 #include "core/base/Messages.h"
 #include "core/base/RecordStream.h"
 #include "core/plan/FszFiles.h"
 #include "core/plan/FszMemberOutline.h"
+#include "core/plan/FzVsecDraw.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/PaintBox.h"
 #include "gui/base/QtCanvas.h"
@@ -55,7 +57,7 @@ constexpr ButtonSpec kButtons[kFszButtonCount] = {
 }  // namespace
 
 TFsz::TFsz(QWidget* parent)
-    : QDialog(parent), main_(*this), functions_(main_.Plan(), functionState_, *this, main_.Dir()) {
+    : QDialog(parent), main_(*this), functions_(main_.Plan(), main_.State(), *this, main_.Dir()) {
     setWindowTitle(ToQString(kFszCaption));
     BuildPanels();
 }
@@ -93,10 +95,7 @@ void TFsz::BuildPanels() {
     cbFloor->setObjectName(ToQString("cbFloor"));
     connect(cbFloor, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (pulling_) return;
-        Run([&] {
-            main_.FloorChange(index);
-            functionState_.PartIndex = main_.State().PartIndex;
-        });
+        Run([&] { main_.FloorChange(index); });
     });
     row->addWidget(cbFloor);
     cbPart = new QComboBox(this);
@@ -104,10 +103,7 @@ void TFsz::BuildPanels() {
     for (const char* item : kFszPartItems) cbPart->addItem(ToQString(item));
     connect(cbPart, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (pulling_ || index < 0) return;
-        Run([&] {
-            functions_.cbPartChange(kFszPartItems[static_cast<std::size_t>(index)]);
-            main_.State().PartIndex = functionState_.PartIndex;
-        });
+        Run([&] { functions_.cbPartChange(kFszPartItems[static_cast<std::size_t>(index)]); });
     });
     row->addWidget(cbPart);
     for (int i = 0; i < kFszButtonCount; ++i) {
@@ -156,6 +152,21 @@ void TFsz::BuildPanels() {
     view->setRowStretch(1, 1);
     view->setColumnStretch(1, 1);
     top->addLayout(view, 1);
+
+    pnFszVBottom = new QWidget(this);
+    pnFszVBottom->setObjectName(ToQString("pnFszVBottom"));
+    auto* strip = new QVBoxLayout(pnFszVBottom);
+    strip->setContentsMargins(0, 0, 0, 0);
+    pbFszVBottomL = new PaintBox(pnFszVBottom, "pbFszVBottomL", [this](QPainter& p) {
+        p.fillRect(pbFszVBottomL->rect(), ToQColor(kSectionButtonFace));
+        QtCanvas c(p);
+        FzVsecDraw(main_.Plan(), c, main_.State().SectionLine, pbFszVBottomL->width(),
+                   pbFszVBottomL->height())
+            .PaintSectionView();
+    });
+    strip->addWidget(pbFszVBottomL);
+    pnFszVBottom->hide();
+    top->addWidget(pnFszVBottom);
 }
 
 void TFsz::PullState() {
@@ -169,13 +180,16 @@ void TFsz::PullState() {
     cbFloor->setCurrentIndex(s.FloorIndex);
     cbPart->setCurrentIndex(s.PartIndex);
     for (int i = 0; i < kFszButtonCount; ++i) {
-        const FszButtonText& t = functionState_.Buttons[static_cast<std::size_t>(i)];
+        const FszButtonText& t = s.Buttons[static_cast<std::size_t>(i)];
         buttons_[i]->setText(ToQString(t.Caption));
         buttons_[i]->setToolTip(ToQString(t.Hint));
-        const bool red = functionState_.Highlighted == static_cast<FszButton>(i);
+        const bool red = s.Highlighted == static_cast<FszButton>(i);
         buttons_[i]->setStyleSheet(red ? ToQString("color: red;") : QString());
     }
     Label4->setText(ToQString(main_.CountLabel()));
+    pnFszVBottom->setFixedHeight(std::max(0, s.SectionPanelHeight));
+    pnFszVBottom->setVisible(s.SectionViewShown);
+    pbFszVBottomL->update();
     pulling_ = false;
     stale_ = true;
     pbPlan->update();
@@ -196,6 +210,10 @@ void TFsz::done(int result) {
         closed_ = true;
     }
     QDialog::done(result);
+}
+
+void TFsz::SectionLineClick(int32_t line) {
+    if (main_.SetSectionLine(line)) pbFszVBottomL->update();
 }
 
 void TFsz::SetFunctionCaptions() { functions_.SetFunctionCaptions(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The framing-plan window (伏図作成): the floor and kind combos, the function buttons and the
-// plan with its street bars. Its logic runs through FszMain and FszFunctions; the plan is
-// drawn by FzDraw into a cached picture that is redrawn only when the plan asks for it.
+// plan with its street bars, and under it the section strip. Its logic runs through FszMain and FszFunctions;
+// the plan is drawn by FzDraw into a cached picture that is redrawn only when the plan asks for it.
 
 #include <QDialog>
 #include <QImage>
@@ -30,6 +30,8 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks {
     static int Execute(QWidget* parent, bool modal);
 
     FszMain& Main() { return main_; }
+    // A click on `line` in the section function: the section strip shows it.
+    void SectionLineClick(int32_t line);
     // The picture of the plan as last drawn.
     const QImage& PlanImage() const { return image_; }
     void done(int result) override;
@@ -63,7 +65,6 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks {
     void RenderPending();
 
     FszMain main_;
-    FszFunctionState functionState_;
     FszFunctions functions_;
     FzDrawState drawState_;
     QImage image_;
@@ -79,6 +80,8 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks {
     QWidget* pbPlan;
     QWidget* pbStreetX;
     QWidget* pbStreetY;
+    QWidget* pnFszVBottom;
+    QWidget* pbFszVBottomL;
 };
 
 }  // namespace tesk

@@ -147,6 +147,21 @@ TEST_F(FszMainTest, OpeningTakesTheGridAndFloorOne) {
     }
 }
 
+TEST_F(FszMainTest, SectionLineOfAClick) {
+    // Five streets on the grid: lines 0..4; the view opens on line 0.
+    auto w = Open();
+    struct Case {
+        int32_t line;
+        bool changed;
+        int32_t shown;
+    } cases[] = {{3, true, 3}, {3, false, 3}, {-1, false, 3}, {5, false, 3}, {0, true, 0}, {4, true, 4}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(w->SetSectionLine(c.line), c.changed) << c.line;
+        EXPECT_EQ(w->State().SectionLine, c.shown) << c.line;
+    }
+    EXPECT_TRUE(host.calls.empty());
+}
+
 TEST_F(FszMainTest, FixtureTypesStayOutOfTheOpeningList) {
     std::vector<TategRecord> types(4);
     types[0].Name = "AD1";
@@ -164,7 +179,7 @@ TEST_F(FszMainTest, FixtureTypesStayOutOfTheOpeningList) {
     dir.Write(kTategWallGFile, g.Bytes());
 
     auto w = Open();
-    EXPECT_EQ(w->State().FixList, (std::vector<std::string>{"AD1", "SD3...WG1"}));
+    EXPECT_EQ(w->State().FixListItems, (std::vector<std::string>{"AD1", "SD3...WG1"}));
     EXPECT_EQ(w->State().FixListIndex, 0);
 }
 

@@ -771,6 +771,47 @@ TEST_F(FszMemberOutlineTest, LineMemberColoursAndCollecting) {
     EXPECT_NEAR(host.collected[0].corners[3].x, 6, kTol);
 }
 
+TEST_F(FszMemberOutlineTest, UnsetLevelsAreCollectedAtTheListLevel) {
+    struct Case {
+        const char* what;
+        const char* name;
+        float own;
+        float want;
+    };
+    // The footing entry has its base at -1.5 (H3): a footing point without a level takes it.
+    const Case points[] = {
+        {"footing with its level", "F1", -1.2f, -1.2f},
+        {"footing without a level", "F1", kPlanUnset, -1.5f},
+        {"lower-case footing", "f1", kPlanUnset, -1.5f},
+    };
+    for (const Case& c : points) {
+        auto plan = StreetPlan({{0, 0}}, {});
+        plan->FootingEntries = {Footing(c.name, 1, 2.0f, 1.6f)};
+        plan->FootingEntries[0].H3 = -1.5f;
+        plan->Points[0].Name.Set(c.name);
+        plan->Points[0].Level = c.own;
+        Host host(*plan);
+        FszMemberOutline outline(*plan, canvas, &host);
+        outline.CollectFlags[kCollectFootingColumn] = 1;
+        outline.DrawFCPoint(0);
+        ASSERT_EQ(host.collected.size(), 1u) << c.what;
+        EXPECT_FLOAT_EQ(host.collected[0].outline.LevelA, c.want) << c.what;
+    }
+
+    // The girder G1 has its top at 0.1: an unset beam level at either end becomes it.
+    auto plan = OneBeam();
+    AddGirder(*plan, 2, "G1", 0.3f);
+    plan->GirderEntries[2][0].Top = 0.1f;
+    plan->Spans[0][0].BeamLevelEnd = -0.2f;
+    Host host(*plan);
+    FszMemberOutline outline(*plan, canvas, &host);
+    outline.CollectFlags[kCollectBeam] = 1;
+    outline.DrawLineMember(0, 0, 0);
+    ASSERT_EQ(host.collected.size(), 1u);
+    EXPECT_FLOAT_EQ(host.collected[0].outline.LevelA, 0.1f);
+    EXPECT_FLOAT_EQ(host.collected[0].outline.LevelB, -0.2f);
+}
+
 TEST_F(FszMemberOutlineTest, ContinuousFootingsUnderBeams) {
     struct Case {
         const char* what;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/grid/GridModel.h"
@@ -324,6 +325,40 @@ TEST_F(FszRunsTest, NodeMembersTiesAndWalls) {
     plan->Spans[0][0].WallName.Clear();
     CollectNodeMembers(*plan, 1, "W2", 1, table);
     EXPECT_EQ(table.Count, 0);
+}
+
+// A 3 x 3 grid: rows 0-1-2, 3-4-5, 6-7-8 are streets 0..2, columns 0-3-6, 1-4-7, 2-5-8
+// streets 3..5.
+std::unique_ptr<FszPlan> Grid3x3() {
+    return StreetPlan({{0, 0}, {6, 0}, {12, 0}, {0, 5}, {6, 5}, {12, 5}, {0, 10}, {6, 10}, {12, 10}},
+                      {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}});
+}
+
+TEST_F(FszRunsTest, NodeSpanIndexListsRunEndsByKind) {
+    using Entries = std::vector<std::pair<int32_t, int32_t>>;
+    auto plan = Grid3x3();
+    // The wall of street 1 goes on through point 4; street 4's second segment is hidden; its
+    // first is an arc whose beam ends (arc fields) run from 1 to 7, its wall ends from 1 to 4.
+    plan->Spans[1][0].WallEnd = 4 - kRunContinues;
+    plan->Spans[1][1].WallStart = 4 - kRunContinues;
+    plan->Spans[4][1].SegType = kSegHidden;
+    FszSpanRecord& arc = plan->Spans[4][0];
+    arc.SegType = kSegArc;
+    arc.BeamArcStart = arc.WallArcStart = 1;
+    arc.BeamArcEnd = 7;
+    arc.WallArcEnd = 4;
+    auto at = [](const FszNodeSpanIndex& index, int32_t node) {
+        Entries e;
+        for (const auto& x : index.At(node)) e.emplace_back(x.Street, x.Segment);
+        return e;
+    };
+    const FszNodeSpanIndex walls(*plan, true), beams(*plan, false);
+    EXPECT_EQ(at(walls, 4), (Entries{{1, 0}, {1, 1}, {4, 0}}));
+    EXPECT_EQ(at(beams, 4), (Entries{{1, 0}, {1, 1}}));
+    EXPECT_EQ(at(beams, 7), (Entries{{2, 0}, {2, 1}, {4, 0}}));
+    EXPECT_EQ(at(beams, 0), (Entries{{0, 0}, {3, 0}}));
+    EXPECT_TRUE(at(beams, -1).empty());
+    EXPECT_TRUE(at(beams, 9).empty());
 }
 
 TEST_F(FszRunsTest, OutlineOfAConnectedMember) {

@@ -20,6 +20,7 @@
 #include "core/plan/FszMemberOutline.h"
 #include "core/plan/FzCtoV.h"
 #include "core/plan/FzDraw.h"
+#include "core/plan/FzVsecDraw.h"
 #include "core/plan/GridClose.h"
 #include "core/state/ProjectState.h"
 #include "gui/app/SecondMenu1.h"
@@ -41,8 +42,7 @@ namespace fs = std::filesystem;
 class HeadlessWindow final : public FszHost, public FszFunctionHooks {
   public:
     FszMain main{*this};
-    FszFunctionState functionState;
-    FszFunctions functions{main.Plan(), functionState, *this, main.Dir()};
+    FszFunctions functions{main.Plan(), main.State(), *this, main.Dir()};
 
     void SetFunctionCaptions() override { functions.SetFunctionCaptions(); }
     void HighlightFunctionButton() override { functions.HighlightFunctionButton(); }
@@ -125,7 +125,6 @@ class FszWindowGui : public ::testing::Test {
             w.main.FloorChange(0);
             w.main.FloorChange(1);
             w.functions.cbPartChange(kFszPartItems[kFzPartBeam]);
-            w.main.State().PartIndex = w.functionState.PartIndex;
             picture = HeadlessPicture(w.main.Plan(), w.main.State().PartIndex, size);
             EXPECT_TRUE(w.main.FormClose());
             w.main.FormDestroy();
@@ -268,6 +267,58 @@ TEST_F(FszWindowGui, KindAndButtonsSetTheState) {
         EXPECT_EQ(button("bbItem1")->text().toStdString(), "名称");
     }
     form.accept();
+}
+
+// On floor 2 the section function opens the strip under the plan; a click on a line shows
+// that line's section, drawn as the core draws it; the function again closes the strip.
+TEST_F(FszWindowGui, SectionStripOnAnUpperFloor) {
+    AppState().WorkDir = window.Path();
+    AppState().CurrentFloor = 2;
+    auto upper = test::FixturePlan();
+    upper->RPlateCount = upper->SlabCount = 0;  // their ground work above floor 1 is reported at close
+    WriteFloorPlan(*upper, window.Path());
+    TFsz form;
+    form.resize(900, 600);
+    form.show();
+    QApplication::processEvents();
+    form.findChild<QComboBox*>(QStringLiteral("cbFloor"))->setCurrentIndex(0);
+    ASSERT_EQ(AppState().CurrentFloor, 2);
+    auto button = [&](const char* name) { return form.findChild<QPushButton*>(QString::fromUtf8(name)); };
+    auto* strip = form.findChild<QWidget*>(QStringLiteral("pnFszVBottom"));
+    auto* box = form.findChild<QWidget*>(QStringLiteral("pbFszVBottomL"));
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(strip->isVisible());
+    const int planHeight = form.PlanAreaHeight();
+    button("bbStreetName")->click();
+    button("bbStLineAdd")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(form.Main().Plan().FuncNo, kFszFuncSection);
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(strip->height(), planHeight / 3);
+
+    form.SectionLineClick(test::kFixtureStreetY2);
+    EXPECT_EQ(form.Main().State().SectionLine, test::kFixtureStreetY2);
+    const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.fill(ToQColor(kSectionButtonFace));
+    {
+        QPainter p(&expected);
+        QtCanvas c(p);
+        FzVsecDraw(form.Main().Plan(), c, test::kFixtureStreetY2, shown.width(), shown.height())
+            .PaintSectionView();
+    }
+    EXPECT_EQ(shown, expected);
+    QImage ground(shown.size(), QImage::Format_RGB32);
+    ground.fill(ToQColor(kSectionButtonFace));
+    EXPECT_NE(shown, ground);
+
+    form.SectionLineClick(99);  // no such line: the view stays
+    EXPECT_EQ(form.Main().State().SectionLine, test::kFixtureStreetY2);
+    button("bbStLineAdd")->click();
+    EXPECT_FALSE(strip->isVisible());
+    form.accept();
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
 }
 
 // A floor that cannot be saved keeps the window on it: the combo goes back, and the window
