@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
+#include "core/base/Files.h"
 #include "core/base/ShiftJis.h"
 #include "core/calc/CalcFrame.h"
 #include "core/state/ProjectState.h"
+#include "support/FullDisk.h"
 #include "support/RecordBytes.h"
 #include "support/TempDir.h"
 
@@ -59,11 +61,20 @@ struct Level1Fixture : ::testing::Test {
 struct Row {
     int32_t code;
     std::string item, kind, dia, formula, count, value, weld;
+    bool operator==(const Row&) const = default;
 };
 
-Row RowOf(const Level1Record& r) {
-    return {r.ItemCode,       r.ItemName.Text(), r.Kind.Text(),  r.Dia.Text(),
-            r.Formula.Text(), r.Count.Text(),    r.Value.Text(), r.Weld.Text()};
+void PrintTo(const Row& r, std::ostream* os) {
+    *os << r.code << " " << r.item << " | " << r.kind << " | " << r.dia << " | " << r.formula << " | "
+        << r.count << " | " << r.value << " | " << r.weld;
+}
+
+std::vector<Row> RowsOf(const std::vector<Level1Record>& list) {
+    std::vector<Row> rows;
+    for (const Level1Record& r : list)
+        rows.push_back({r.ItemCode, r.ItemName.Text(), r.Kind.Text(), r.Dia.Text(), r.Formula.Text(),
+                        r.Count.Text(), r.Value.Text(), r.Weld.Text()});
+    return rows;
 }
 
 TEST_F(Level1Fixture, AMemoWithoutValuesGivesItsHeaderOnly) {
@@ -79,11 +90,8 @@ TEST_F(Level1Fixture, AMemoWithoutValuesGivesItsHeaderOnly) {
     EXPECT_EQ(r.Head.TypeName.Text(), "基礎");
     EXPECT_EQ(r.Head.Floor, 2);
     EXPECT_EQ(r.Head.FloorName.Text(), "1F");
-    const Row got = RowOf(r);
-    const Row want{0, "F1", "", "", "F1 2.0x2.0", "", "", ""};
-    EXPECT_EQ(
-        std::tie(got.code, got.item, got.kind, got.dia, got.formula, got.count, got.value, got.weld),
-        std::tie(want.code, want.item, want.kind, want.dia, want.formula, want.count, want.value, want.weld));
+    const std::vector<Row> want{{0, "F1", "", "", "F1 2.0x2.0", "", "", ""}};
+    EXPECT_EQ(RowsOf(w->Level1List), want);
 }
 
 TEST_F(Level1Fixture, EveryReportedLineBecomesARowInTableOrder) {
@@ -142,21 +150,10 @@ TEST_F(Level1Fixture, EveryReportedLineBecomesARowInTableOrder) {
         {2101, "鉄筋", "", "", "", "", "1.00", ""},
         {2102, "鉄筋", "追加筋", "D10", "", "", "5.00", "3"},
     };
-    ASSERT_EQ(w->Level1List.size(), 2 * want.size());
-    for (std::size_t i = 0; i < w->Level1List.size(); ++i) {
-        SCOPED_TRACE(i);
-        const Row got = RowOf(w->Level1List[i]);
-        const Row& e = want[i % want.size()];
-        EXPECT_EQ(got.code, e.code);
-        EXPECT_EQ(got.item, e.item);
-        EXPECT_EQ(got.kind, e.kind);
-        EXPECT_EQ(got.dia, e.dia);
-        EXPECT_EQ(got.formula, e.formula);
-        EXPECT_EQ(got.count, e.count);
-        EXPECT_EQ(got.value, e.value);
-        EXPECT_EQ(got.weld, e.weld);
-        EXPECT_EQ(w->Level1List[i].Head.Floor, 2);
-    }
+    std::vector<Row> twice = want;
+    twice.insert(twice.end(), want.begin(), want.end());
+    EXPECT_EQ(RowsOf(w->Level1List), twice);
+    EXPECT_EQ(w->Level1List.back().Head.Floor, 2);
 }
 
 MemberTotalRecord Total(const std::string& name, int32_t pieces) {
@@ -419,6 +416,33 @@ TEST(CalcLevelsTest, ZFilesHoldTheirGroupsLists) {
     ASSERT_EQ(sub.size(), 4 + MemberSubRecord::Size);
     EXPECT_EQ(TextAt(sub, 4 + 201), "#E1");
     EXPECT_EQ(dir.Read("W-Sub_Z2_1.tes"), Int32(0));
+}
+
+// A full disk leaves the result files of the last run as they were, and says so as a
+// FileError.
+TEST(CalcLevelsTest, AFullDiskKeepsTheOldFiles) {
+    test::TempDir dir;
+    auto w = std::make_unique<CalcWork>();
+    auto run = std::make_unique<CalcRunSettings>();
+    run->WorkDir = dir.Path();
+    w->CalcType = 1;
+    w->CalcFloor = 1;
+    WriteLevelFiles(*w, *run);
+    const auto before = FilesIn(dir.Path());
+    const std::string oldLevel1 = dir.Read("F-Level1_1.tes");
+    w->Level1List.resize(10);
+    bool diskFull = false;
+    {
+        test::FullDisk disk(1000);
+        try {
+            WriteLevelFiles(*w, *run);
+        } catch (const FileError& e) {
+            diskFull = e.kind() == FileError::Kind::DiskFull;
+        }
+    }
+    EXPECT_TRUE(diskFull);
+    EXPECT_EQ(FilesIn(dir.Path()), before);
+    EXPECT_EQ(dir.Read("F-Level1_1.tes"), oldLevel1);
 }
 
 // Two members of one name through the whole frame of a footing floor, with an option total.
