@@ -418,6 +418,54 @@ TEST(CalcLevelsTest, ZFilesHoldTheirGroupsLists) {
     EXPECT_EQ(dir.Read("W-Sub_Z2_1.tes"), Int32(0));
 }
 
+// Each group of girders and slabs reaches its own Buzai and level-2 files, in list order.
+TEST(CalcLevelsTest, GroupFilesHoldTheirGroups) {
+    using Names = std::vector<std::string>;
+    struct Case {
+        int32_t type;
+        Names totals;
+        std::vector<std::pair<std::string, Names>> files;
+    };
+    const Case cases[] = {
+        {4,
+         {"B1", "G1", "FB1", "FG1", "FG2"},
+         {{"FGBuzai_3.tes", {"FG1", "FG2"}},
+          {"FBBuzai_3.tes", {"FB1"}},
+          {"GBuzai_3.tes", {"G1"}},
+          {"BBuzai_3.tes", {"B1"}},
+          {"FG-Level2_3.tes", {"FG1", "FG2"}},
+          {"FB-Level2_3.tes", {"FB1"}},
+          {"G-Level2_3.tes", {"G1"}},
+          {"B-Level2_3.tes", {"B1"}}}},
+        {6,
+         {"S1", "D1", "S2"},
+         {{"SBuzai_3.tes", {"S1", "S2"}},
+          {"DoBuzai_3.tes", {"D1"}},
+          {"S-Level2_3.tes", {"S1", "S2"}},
+          {"Do-Level2_3.tes", {"D1"}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        test::TempDir dir;
+        auto w = std::make_unique<CalcWork>();
+        auto run = std::make_unique<CalcRunSettings>();
+        run->WorkDir = dir.Path();
+        w->CalcType = c.type;
+        w->CalcFloor = 3;
+        for (const std::string& name : c.totals) w->TotalList.push_back(Total(name, 1));
+        MakeLevel2Records(*w, *run);
+        WriteBuzaiFiles(*w, *run);
+        WriteLevelFiles(*w, *run);
+        for (const auto& [file, names] : c.files) {
+            SCOPED_TRACE(file);
+            Names got;
+            for (const Level2Record& r : ReadCountedRecords<Level2Record>(dir.Read(file)))
+                got.push_back(r.Name.Text());
+            EXPECT_EQ(got, names);
+        }
+    }
+}
+
 // A full disk leaves the result files of the last run as they were, and says so as a
 // FileError.
 TEST(CalcLevelsTest, AFullDiskKeepsTheOldFiles) {
