@@ -29,9 +29,10 @@ bool PrefixMatches(const FszStr<2>& prefix, int32_t group, const std::string& up
     return upperName.starts_with(UpperLatin(prefix.Sjis()));
 }
 
-const FszStr<20>& ZeroText() {
-    static const FszStr<20> zero = [] {
-        FszStr<20> s;
+template <std::size_t N>
+const FszStr<N>& ZeroText() {
+    static const FszStr<N> zero = [] {
+        FszStr<N> s;
         s.Set("0.00");
         return s;
     }();
@@ -40,7 +41,7 @@ const FszStr<20>& ZeroText() {
 
 template <std::size_t N, std::size_t K>
 void FillZero(std::array<FszStr<N>, K>& fields) {
-    fields.fill(ZeroText());
+    fields.fill(ZeroText<N>());
 }
 
 // A totals record for a name not yet in the list: no pieces, "0.00" everywhere.
@@ -74,6 +75,18 @@ std::string BarRowsFullMessage(const CalcWork& w) {
            w.Member.MemberName + "\rこの部材は計算されません。";
 }
 
+// TotalWork and every result list but the sub lists.
+void ClearResultLists(CalcWork& w) {
+    ClearTotalWork(w);
+    ClearMemoLists(w);
+    ClearTotalLists(w);
+    ClearLevel1List(w);
+    ClearLevel2List(w);
+    ClearLevel2ListFB(w);
+    ClearLevel2ListG(w);
+    ClearLevel2ListB(w);
+}
+
 }  // namespace
 
 void ResetMemberWork(CalcWork& w) { w.Member = MemberWork{}; }
@@ -83,11 +96,7 @@ void ZeroMemoWork(CalcWork& w) { w.MemoWork = MemoBlock{}; }
 void InitMemoWork(CalcWork& w) {
     ZeroMemoWork(w);
     MemoBlock& m = w.MemoWork;
-    const FszStr<10> zero = [] {
-        FszStr<10> s;
-        s.Set("0.00");
-        return s;
-    }();
+    const FszStr<10>& zero = ZeroText<10>();
     m.Concrete.Main.Value = zero;
     m.Formwork.Main.Value = zero;
     m.Stecon.Value = zero;
@@ -184,15 +193,8 @@ void CloseMember(CalcWork& w, const CalcRunSettings& run, const MemberAmounts& a
 
 void FramePrologue(CalcWork& w) {
     ResetMemberWork(w);
-    ClearTotalWork(w);
-    ClearTotalLists(w);
-    ClearMemoLists(w);
+    ClearResultLists(w);
     ClearSubLists(w);
-    ClearLevel1List(w);
-    ClearLevel2List(w);
-    ClearLevel2ListFB(w);
-    ClearLevel2ListG(w);
-    ClearLevel2ListB(w);
 }
 
 bool FrameMember(CalcWork& w, const std::function<void()>& rows) {
@@ -217,6 +219,22 @@ void FrameEpilogue(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& opt
     WriteSubFile(w, run);
     WriteZLevelFiles(w, run);
     WriteZSubFiles(w, run);
+}
+
+void StairFrame(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& optionItems) {
+    ClearResultLists(w);
+    MakeLevel1Rows(w, run);
+    if (optionItems) optionItems(w);
+    MakeLevel2Records(w, run);
+    WriteLevelFiles(w, run);
+    WriteBuzaiFiles(w, run);
+}
+
+void MiscGroupFrame(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& optionItems) {
+    ClearResultLists(w);
+    ClearSubLists(w);
+    LoadMiscGroupLists(w, run);
+    FrameEpilogue(w, run, optionItems);
 }
 
 }  // namespace tesk

@@ -82,4 +82,13 @@ using OptionItemsStep = std::function<void(CalcWork&)>;
 // FileError when a file cannot be written.
 void FrameEpilogue(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& optionItems);
 
+// The stair engine, whose rows are all options: the lists cleared (the member values and the sub
+// list left as they are), the option items between the level rows and the level records, and
+// the Buzai file written last, so that it holds the options too.
+void StairFrame(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& optionItems);
+// A miscellaneous-group engine (types 9..11): the lists cleared, then filled from the files in
+// which the slab and wall closes of the floor left the members routed into the group, then the
+// epilogue. A damaged file is named in a message and adds nothing.
+void MiscGroupFrame(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& optionItems);
+
 }  // namespace tesk

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "core/base/EntryCheck.h"
+#include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
+#include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
 #include "core/state/ProjectState.h"
@@ -293,6 +296,24 @@ std::string ZName(const char* letter, const char* part, int n) {
     return std::string(letter) + part + std::to_string(n) + "_";
 }
 
+template <class R>
+void AppendFile(const CalcRunSettings& run, const std::string& name, std::vector<R>& list) {
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadIfPresent(run.WorkDir, name);
+    } catch (const FileError& e) {
+        ShowFileError(e);
+        return;
+    }
+    if (!bytes) return;
+    try {
+        std::vector<R> records = ReadCountedRecords<R>(*bytes);
+        list.insert(list.end(), records.begin(), records.end());
+    } catch (const RecordError&) {
+        Messages().Error(std::string(kResultBrokenMessage) + "\r" + name);
+    }
+}
+
 }  // namespace
 
 void MemberTypeName(int32_t type, std::string& text) {
@@ -428,6 +449,20 @@ void WriteZSubFiles(const CalcWork& w, const CalcRunSettings& run) {
     ResultFiles files(w, run);
     for (int n = 1; n <= kMiscGroups; ++n) files.Counted(ZName(t->Z, "-Sub_Z", n), w.ZSubLists[n - 1]);
     files.Commit();
+}
+
+void LoadMiscGroupLists(CalcWork& w, const CalcRunSettings& run) {
+    const int n = w.CalcType - kMemberZatsu1 + 1;
+    if (n < 1 || n > kMiscGroups) return;
+    auto file = [&](const char* letter, const char* part) {
+        return FloorFileName(ZName(letter, part, n), w.CalcFloor);
+    };
+    AppendFile(run, file("S", "-Level1Z"), w.MemoList);
+    AppendFile(run, file("S", "-Sub_Z"), w.SubList);
+    AppendFile(run, file("W", "-Level1Z"), w.MemoList);
+    AppendFile(run, file("W", "-Sub_Z"), w.SubList);
+    AppendFile(run, file("S", "-Level2Z"), w.TotalList);
+    AppendFile(run, file("W", "-Level2Z"), w.TotalList);
 }
 
 }  // namespace tesk

@@ -16,6 +16,8 @@
 
 namespace tesk {
 
+inline constexpr const char* kResultBrokenMessage = "計算結果のファイルが壊れています。";
+
 // What the frame and the writers take from the run: its folder and conditions.
 struct CalcRunSettings {
     std::filesystem::path WorkDir;
@@ -56,5 +58,9 @@ void WriteSubFile(const CalcWork& w, const CalcRunSettings& run);
 // Slabs and walls only: the memos, totals and sub records routed into groups 1..3.
 void WriteZLevelFiles(const CalcWork& w, const CalcRunSettings& run);
 void WriteZSubFiles(const CalcWork& w, const CalcRunSettings& run);
+// For a miscellaneous-group type: appends what those files of the floor hold for its group, the
+// slabs' memos and sub records, then the walls', then the slabs' and the walls' totals. A
+// missing file adds nothing; a damaged one is named with kResultBrokenMessage and adds nothing.
+void LoadMiscGroupLists(CalcWork& w, const CalcRunSettings& run);
 
 }  // namespace tesk

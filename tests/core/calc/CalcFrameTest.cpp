@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/state/ProjectState.h"
 #include "support/RecordBytes.h"
 #include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
 
 namespace tesk {
 namespace {
@@ -252,6 +254,95 @@ TEST(CalcFrameTest, BarRowsPastTheLastStopTheMemberUnclosed) {
     const std::string& text = messages.shown[0].text;
     EXPECT_NE(text.find("1F"), std::string::npos) << text;
     EXPECT_NE(text.find("C7"), std::string::npos) << text;
+}
+
+MemberTotalRecord TotalOf(const std::string& name) {
+    MemberTotalRecord t;
+    t.Name.Set(name);
+    t.Q.Pieces = 1;
+    return t;
+}
+
+std::vector<std::string> NamesIn(const std::string& bytes) {
+    std::vector<std::string> names;
+    for (const Level2Record& r : ReadCountedRecords<Level2Record>(bytes)) names.push_back(r.Name.Text());
+    return names;
+}
+
+TEST(CalcFrameTest, StairsWriteTheirBuzaiFileAfterTheOptions) {
+    test::TempDir dir;
+    auto w = std::make_unique<CalcWork>();
+    auto run = std::make_unique<CalcRunSettings>();
+    run->WorkDir = dir.Path();
+    w->CalcType = 8;
+    w->CalcFloor = 2;
+    w->Member.MemberName = "keep";
+    w->SubList.resize(1);
+    w->MemoList.resize(1);
+    w->TotalList.push_back(TotalOf("OLD"));
+    StairFrame(*w, *run, [](CalcWork& work) {
+        work.Level1List.emplace_back().ItemName.Set("階段1");
+        work.TotalList.push_back(TotalOf("K1"));
+    });
+    EXPECT_EQ(NamesIn(dir.Read("STR-Level2_2.tes")), std::vector<std::string>{"K1"});
+    EXPECT_EQ(dir.Read("STRBuzai_2.tes"), dir.Read("STR-Level2_2.tes"));
+    const std::string level1 = dir.Read("STR-Level1_2.tes");
+    ASSERT_EQ(level1.size(), 4 + Level1Record::Size);
+    EXPECT_EQ(SjisToUtf8(TextAt(level1, 4 + 36)), "階段1");
+    EXPECT_FALSE(std::filesystem::exists(dir / "STR-Sub_2.tes"));
+    EXPECT_EQ(w->Member.MemberName, "keep");
+    EXPECT_EQ(w->SubList.size(), 1u);
+}
+
+// Slabs and walls of floor 2 route into group 1; its engine reads them back from their files.
+TEST(CalcFrameTest, MiscGroupsReadWhatTheSlabsAndWallsLeftThem) {
+    test::ScriptedMessages messages;
+    test::TempDir dir;
+    auto w = std::make_unique<CalcWork>();
+    auto run = std::make_unique<CalcRunSettings>();
+    run->WorkDir = dir.Path();
+    run->Zatsu.SlabName1.Set("Z");
+    run->Zatsu.SlabTo1 = 1;
+    run->Zatsu.WallName1.Set("Z");
+    run->Zatsu.WallTo1 = 1;
+    w->CalcFloor = 2;
+    auto amounts = std::make_unique<MemberAmounts>();
+    amounts->Concrete[0] = 1;
+    const std::pair<int32_t, std::vector<std::string>> floors[] = {{6, {"ZS1", "S1"}}, {7, {"ZW1"}}};
+    for (const auto& [type, names] : floors) {
+        w->CalcType = type;
+        FramePrologue(*w);
+        for (const std::string& name : names) Close(*w, *run, name, 1, *amounts);
+        FrameEpilogue(*w, *run, nullptr);
+    }
+    EXPECT_EQ(NamesIn(dir.Read("S-Level2_2.tes")), std::vector<std::string>{"S1"});
+
+    w->CalcType = 9;
+    MiscGroupFrame(*w, *run, nullptr);
+    ASSERT_EQ(w->MemoList.size(), 2u);
+    EXPECT_EQ(w->MemoList[0].Name.Text(), "ZS1");
+    EXPECT_EQ(w->MemoList[1].Name.Text(), "ZW1");
+    ASSERT_EQ(w->SubList.size(), 2u);
+    EXPECT_EQ(w->SubList[1].ConcreteParts.Text(), "ZW1");
+    const std::vector<std::string> both{"ZS1", "ZW1"};
+    EXPECT_EQ(NamesIn(dir.Read("Z1-Level2_2.tes")), both);
+    EXPECT_EQ(NamesIn(dir.Read("Z1Buzai_2.tes")), both);
+    EXPECT_EQ(dir.Read("Z1-Sub_2.tes").substr(0, 4), test::Int32(2));
+    EXPECT_EQ(dir.Read("Z1-Level1_2.tes").substr(0, 4), test::Int32(2));  // the two headers
+
+    // Group 2 got nothing; a damaged file is named and adds nothing.
+    w->CalcType = 10;
+    MiscGroupFrame(*w, *run, nullptr);
+    EXPECT_TRUE(w->MemoList.empty() && w->TotalList.empty());
+    w->CalcType = 9;
+    std::string broken = test::Int32(3) + std::string(100, 'x');
+    test::WriteFile(dir / "W-Level2Z1_2.tes", broken);
+    MiscGroupFrame(*w, *run, nullptr);
+    EXPECT_EQ(w->MemoList.size(), 2u);
+    ASSERT_EQ(w->TotalList.size(), 1u);
+    EXPECT_EQ(w->TotalList[0].Name.Text(), "ZS1");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, std::string(kResultBrokenMessage) + "\rW-Level2Z1_2.tes");
 }
 
 }  // namespace
