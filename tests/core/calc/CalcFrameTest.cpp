@@ -8,6 +8,7 @@
 #include "core/base/ShiftJis.h"
 #include "core/calc/CalcFrame.h"
 #include "core/state/ProjectState.h"
+#include "support/CalcWorkFixture.h"
 #include "support/RecordBytes.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -256,35 +257,18 @@ TEST(CalcFrameTest, BarRowsPastTheLastStopTheMemberUnclosed) {
     EXPECT_NE(text.find("C7"), std::string::npos) << text;
 }
 
-MemberTotalRecord TotalOf(const std::string& name) {
-    MemberTotalRecord t;
-    t.Name.Set(name);
-    t.Q.Pieces = 1;
-    return t;
-}
-
-std::vector<std::string> NamesIn(const std::string& bytes) {
-    std::vector<std::string> names;
-    for (const Level2Record& r : ReadCountedRecords<Level2Record>(bytes)) names.push_back(r.Name.Text());
-    return names;
-}
-
 TEST(CalcFrameTest, StairsWriteTheirBuzaiFileAfterTheOptions) {
-    test::TempDir dir;
-    auto w = std::make_unique<CalcWork>();
-    auto run = std::make_unique<CalcRunSettings>();
-    run->WorkDir = dir.Path();
-    w->CalcType = 8;
-    w->CalcFloor = 2;
+    test::CalcWorkRun calc(8, 2);
+    auto& [dir, w, run] = calc;
     w->Member.MemberName = "keep";
     w->SubList.resize(1);
     w->MemoList.resize(1);
-    w->TotalList.push_back(TotalOf("OLD"));
+    w->TotalList.push_back(test::TotalOf("OLD"));
     StairFrame(*w, *run, [](CalcWork& work) {
         work.Level1List.emplace_back().ItemName.Set("階段1");
-        work.TotalList.push_back(TotalOf("K1"));
+        work.TotalList.push_back(test::TotalOf("K1"));
     });
-    EXPECT_EQ(NamesIn(dir.Read("STR-Level2_2.tes")), std::vector<std::string>{"K1"});
+    EXPECT_EQ(test::Level2Names(dir.Read("STR-Level2_2.tes")), std::vector<std::string>{"K1"});
     EXPECT_EQ(dir.Read("STRBuzai_2.tes"), dir.Read("STR-Level2_2.tes"));
     const std::string level1 = dir.Read("STR-Level1_2.tes");
     ASSERT_EQ(level1.size(), 4 + Level1Record::Size);
@@ -297,15 +281,12 @@ TEST(CalcFrameTest, StairsWriteTheirBuzaiFileAfterTheOptions) {
 // Slabs and walls of floor 2 route into group 1; its engine reads them back from their files.
 TEST(CalcFrameTest, MiscGroupsReadWhatTheSlabsAndWallsLeftThem) {
     test::ScriptedMessages messages;
-    test::TempDir dir;
-    auto w = std::make_unique<CalcWork>();
-    auto run = std::make_unique<CalcRunSettings>();
-    run->WorkDir = dir.Path();
+    test::CalcWorkRun calc(6, 2);
+    auto& [dir, w, run] = calc;
     run->Zatsu.SlabName1.Set("Z");
     run->Zatsu.SlabTo1 = 1;
     run->Zatsu.WallName1.Set("Z");
     run->Zatsu.WallTo1 = 1;
-    w->CalcFloor = 2;
     auto amounts = std::make_unique<MemberAmounts>();
     amounts->Concrete[0] = 1;
     const std::pair<int32_t, std::vector<std::string>> floors[] = {{6, {"ZS1", "S1"}}, {7, {"ZW1"}}};
@@ -315,7 +296,7 @@ TEST(CalcFrameTest, MiscGroupsReadWhatTheSlabsAndWallsLeftThem) {
         for (const std::string& name : names) Close(*w, *run, name, 1, *amounts);
         FrameEpilogue(*w, *run, nullptr);
     }
-    EXPECT_EQ(NamesIn(dir.Read("S-Level2_2.tes")), std::vector<std::string>{"S1"});
+    EXPECT_EQ(test::Level2Names(dir.Read("S-Level2_2.tes")), std::vector<std::string>{"S1"});
 
     w->CalcType = 9;
     MiscGroupFrame(*w, *run, nullptr);
@@ -325,8 +306,8 @@ TEST(CalcFrameTest, MiscGroupsReadWhatTheSlabsAndWallsLeftThem) {
     ASSERT_EQ(w->SubList.size(), 2u);
     EXPECT_EQ(w->SubList[1].ConcreteParts.Text(), "ZW1");
     const std::vector<std::string> both{"ZS1", "ZW1"};
-    EXPECT_EQ(NamesIn(dir.Read("Z1-Level2_2.tes")), both);
-    EXPECT_EQ(NamesIn(dir.Read("Z1Buzai_2.tes")), both);
+    EXPECT_EQ(test::Level2Names(dir.Read("Z1-Level2_2.tes")), both);
+    EXPECT_EQ(test::Level2Names(dir.Read("Z1Buzai_2.tes")), both);
     EXPECT_EQ(dir.Read("Z1-Sub_2.tes").substr(0, 4), test::Int32(2));
     EXPECT_EQ(dir.Read("Z1-Level1_2.tes").substr(0, 4), test::Int32(2));  // the two headers
 

@@ -12,6 +12,7 @@
 #include "core/base/ShiftJis.h"
 #include "core/calc/CalcFrame.h"
 #include "core/state/ProjectState.h"
+#include "support/CalcWorkFixture.h"
 #include "support/FullDisk.h"
 #include "support/RecordBytes.h"
 #include "support/TempDir.h"
@@ -156,13 +157,6 @@ TEST_F(Level1Fixture, EveryReportedLineBecomesARowInTableOrder) {
     EXPECT_EQ(w->Level1List.back().Head.Floor, 2);
 }
 
-MemberTotalRecord Total(const std::string& name, int32_t pieces) {
-    MemberTotalRecord t;
-    t.Name.Set(name);
-    t.Q.Pieces = pieces;
-    return t;
-}
-
 TEST(CalcLevelsTest, GirdersAndSlabsGoIntoTheirGroups) {
     struct Case {
         int32_t type;
@@ -184,7 +178,7 @@ TEST(CalcLevelsTest, GirdersAndSlabsGoIntoTheirGroups) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         w->CalcType = c.type;
-        w->TotalList = {Total(c.name, c.pieces)};
+        w->TotalList = {test::TotalOf(c.name, c.pieces)};
         MakeLevel2Records(*w, *run);
         const std::vector<Level2Record>* lists[] = {&w->Level2List, &w->Level2ListFB, &w->Level2ListG,
                                                     &w->Level2ListB};
@@ -202,7 +196,7 @@ TEST(CalcLevelsTest, Level2CopiesTheTotalsAndConvertsRebarToKg) {
     auto run = std::make_unique<CalcRunSettings>();
     w->CalcType = 2;
     w->CalcFloor = 3;
-    auto t = std::make_unique<MemberTotalRecord>(Total("BC1", 4));
+    auto t = std::make_unique<MemberTotalRecord>(test::TotalOf("BC1", 4));
     t->Q.Concrete[99].Set("1.20");
     t->Q.Formwork[0].Set("2.30");
     t->Q.Earthwork[9].Set("3.40");
@@ -336,12 +330,8 @@ TEST(CalcLevelsTest, EveryTypeWritesItsFilesEvenWhenEmpty) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        test::TempDir dir;
-        auto w = std::make_unique<CalcWork>();
-        auto settings = std::make_unique<CalcRunSettings>();
-        settings->WorkDir = dir.Path();
-        w->CalcType = c.type;
-        w->CalcFloor = 5;
+        test::CalcWorkRun calc(c.type, 5);
+        auto& [dir, w, settings] = calc;
         FramePrologue(*w);
         FrameEpilogue(*w, *settings, nullptr);
         EXPECT_EQ(FilesIn(dir.Path()), c.files);
@@ -353,15 +343,11 @@ TEST(CalcLevelsTest, EveryTypeWritesItsFilesEvenWhenEmpty) {
 }
 
 TEST(CalcLevelsTest, ColumnWeldTextsAreCutAtThePercentForTheirOwnFile) {
-    test::TempDir dir;
-    auto w = std::make_unique<CalcWork>();
-    auto run = std::make_unique<CalcRunSettings>();
-    run->WorkDir = dir.Path();
+    test::CalcWorkRun calc(3, 2);
+    auto& [dir, w, run] = calc;
     run->CalcCond.YoboriPattern = 4;
     run->CalcCond2.StrJointDepth = 0.5f;
     run->YoboriFix = "0.75";
-    w->CalcType = 3;
-    w->CalcFloor = 2;
     for (const char* weld : {"12%34%5", "7", "%1", ""}) w->Level1List.emplace_back().Weld.Set(weld);
     WriteLevelFiles(*w, *run);
 
@@ -392,12 +378,8 @@ TEST(CalcLevelsTest, ColumnWeldTextsAreCutAtThePercentForTheirOwnFile) {
 }
 
 TEST(CalcLevelsTest, ZFilesHoldTheirGroupsLists) {
-    test::TempDir dir;
-    auto w = std::make_unique<CalcWork>();
-    auto run = std::make_unique<CalcRunSettings>();
-    run->WorkDir = dir.Path();
-    w->CalcType = 7;
-    w->CalcFloor = 1;
+    test::CalcWorkRun calc(7, 1);
+    auto& [dir, w, run] = calc;
     w->ZMemoLists[1].emplace_back().Name.Set("ZW1");
     w->ZTotalLists[2].resize(2);
     w->ZTotalLists[2][1].Name.Set("ZW2");
@@ -446,13 +428,9 @@ TEST(CalcLevelsTest, GroupFilesHoldTheirGroups) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        test::TempDir dir;
-        auto w = std::make_unique<CalcWork>();
-        auto run = std::make_unique<CalcRunSettings>();
-        run->WorkDir = dir.Path();
-        w->CalcType = c.type;
-        w->CalcFloor = 3;
-        for (const std::string& name : c.totals) w->TotalList.push_back(Total(name, 1));
+        test::CalcWorkRun calc(c.type, 3);
+        auto& [dir, w, run] = calc;
+        for (const std::string& name : c.totals) w->TotalList.push_back(test::TotalOf(name, 1));
         MakeLevel2Records(*w, *run);
         WriteBuzaiFiles(*w, *run);
         WriteLevelFiles(*w, *run);
@@ -469,12 +447,8 @@ TEST(CalcLevelsTest, GroupFilesHoldTheirGroups) {
 // A full disk leaves the result files of the last run as they were, and says so as a
 // FileError.
 TEST(CalcLevelsTest, AFullDiskKeepsTheOldFiles) {
-    test::TempDir dir;
-    auto w = std::make_unique<CalcWork>();
-    auto run = std::make_unique<CalcRunSettings>();
-    run->WorkDir = dir.Path();
-    w->CalcType = 1;
-    w->CalcFloor = 1;
+    test::CalcWorkRun calc(1, 1);
+    auto& [dir, w, run] = calc;
     WriteLevelFiles(*w, *run);
     const auto before = FilesIn(dir.Path());
     const std::string oldLevel1 = dir.Read("F-Level1_1.tes");
@@ -495,13 +469,9 @@ TEST(CalcLevelsTest, AFullDiskKeepsTheOldFiles) {
 
 // Two members of one name through the whole frame of a footing floor, with an option total.
 TEST(CalcLevelsTest, FrameWritesBuzaiBeforeAndLevel2AfterTheOptions) {
-    test::TempDir dir;
     Building().FloorNames[1] = "基礎";
-    auto w = std::make_unique<CalcWork>();
-    auto run = std::make_unique<CalcRunSettings>();
-    run->WorkDir = dir.Path();
-    w->CalcType = 1;
-    w->CalcFloor = 1;
+    test::CalcWorkRun calc(1, 1);
+    auto& [dir, w, run] = calc;
     FramePrologue(*w);
     auto amounts = std::make_unique<MemberAmounts>();
     amounts->Concrete[0] = 1.5f;
@@ -516,7 +486,7 @@ TEST(CalcLevelsTest, FrameWritesBuzaiBeforeAndLevel2AfterTheOptions) {
     int optionRuns = 0;
     FrameEpilogue(*w, *run, [&](CalcWork& work) {
         ++optionRuns;
-        work.TotalList.push_back(Total("OPT", 2));
+        work.TotalList.push_back(test::TotalOf("OPT", 2));
     });
     EXPECT_EQ(optionRuns, 1);
     const std::string buzai = dir.Read("FBuzai_1.tes");
