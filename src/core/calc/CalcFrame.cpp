@@ -1,0 +1,240 @@
+#include "core/calc/CalcFrame.h"
+
+#include <string>
+
+#include "core/base/Messages.h"
+#include "core/base/NumberFormat.h"
+#include "core/base/ShiftJis.h"
+#include "core/state/ProjectState.h"
+
+namespace tesk {
+
+namespace {
+
+// The Shift-JIS text with its single-byte Latin letters upper-cased.
+std::string UpperLatin(std::string_view sjis) {
+    std::string s(sjis);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (IsSjisLeadByte(c))
+            ++i;
+        else if (c >= 'a' && c <= 'z')
+            s[i] = static_cast<char>(c - 'a' + 'A');
+    }
+    return s;
+}
+
+bool PrefixMatches(const FszStr<2>& prefix, int32_t group, const std::string& upperName) {
+    if (prefix.Empty() || group < 1 || group > kMiscGroups) return false;
+    return upperName.starts_with(UpperLatin(prefix.Sjis()));
+}
+
+template <std::size_t N>
+const FszStr<N>& ZeroText() {
+    static const FszStr<N> zero = [] {
+        FszStr<N> s;
+        s.Set("0.00");
+        return s;
+    }();
+    return zero;
+}
+
+template <std::size_t N, std::size_t K>
+void FillZero(std::array<FszStr<N>, K>& fields) {
+    fields.fill(ZeroText<N>());
+}
+
+// A totals record for a name not yet in the list: no pieces, "0.00" everywhere.
+void StartTotals(MemberTotalRecord& t, const FszStr<6>& name) {
+    t = MemberTotalRecord{};
+    t.Name = name;
+    FillZero(t.Q.Concrete);
+    FillZero(t.Q.Formwork);
+    FillZero(t.Q.Earthwork);
+    FillZero(t.Q.Rebar);
+    FillZero(t.Q.Welds);
+    FillZero(t.Q.Below);
+}
+
+// Adds the amounts into the texts; adding nothing leaves a text as it is.
+template <std::size_t K>
+void AddInto(std::array<FszStr<20>, K>& totals, const std::array<float, K>& amounts) {
+    for (std::size_t i = 0; i < K; ++i)
+        if (amounts[i] != 0) totals[i].Set(FloatToStrUp2(QuantityValue(totals[i].Sjis()) + amounts[i]));
+}
+
+constexpr bool RoutesByGroup(int32_t type) {
+    return type == kMemberRPlate || type == kMemberSlab || type == kMemberWall;
+}
+
+std::string BarRowsFullMessage(const CalcWork& w) {
+    const std::string floor = w.CalcFloor >= 0 && w.CalcFloor <= kMaxFloors
+                                  ? Building().FloorNames[static_cast<std::size_t>(w.CalcFloor)]
+                                  : "";
+    return "鉄筋の行が" + std::to_string(kMemoBarRows) + "行を超えました。\r階：" + floor + "　部材：" +
+           w.Member.MemberName + "\rこの部材は計算されません。";
+}
+
+// TotalWork and every result list but the sub lists.
+void ClearResultLists(CalcWork& w) {
+    ClearTotalWork(w);
+    ClearMemoLists(w);
+    ClearTotalLists(w);
+    ClearLevel1List(w);
+    ClearLevel2List(w);
+    ClearLevel2ListFB(w);
+    ClearLevel2ListG(w);
+    ClearLevel2ListB(w);
+}
+
+}  // namespace
+
+void ResetMemberWork(CalcWork& w) { w.Member = MemberWork{}; }
+
+void ZeroMemoWork(CalcWork& w) { w.MemoWork = MemoBlock{}; }
+
+void InitMemoWork(CalcWork& w) {
+    ZeroMemoWork(w);
+    MemoBlock& m = w.MemoWork;
+    const FszStr<10>& zero = ZeroText<10>();
+    m.Concrete.Main.Value = zero;
+    m.Formwork.Main.Value = zero;
+    m.Stecon.Value = zero;
+    m.GroundWork.Value = zero;
+    m.Rubble.Value = zero;
+    m.BelowValues.fill(zero);
+}
+
+void ClearSubWork(CalcWork& w) { w.SubWork = MemberSubRecord{}; }
+void ClearTotalWork(CalcWork& w) { w.TotalWork = MemberTotalRecord{}; }
+
+void ClearTotalLists(CalcWork& w) {
+    w.TotalList.clear();
+    for (auto& l : w.ZTotalLists) l.clear();
+}
+
+void ClearMemoLists(CalcWork& w) {
+    w.MemoList.clear();
+    for (auto& l : w.ZMemoLists) l.clear();
+}
+
+void ClearSubLists(CalcWork& w) {
+    w.SubList.clear();
+    for (auto& l : w.ZSubLists) l.clear();
+}
+
+void ClearLevel1List(CalcWork& w) { w.Level1List.clear(); }
+void ClearLevel2List(CalcWork& w) { w.Level2List.clear(); }
+void ClearLevel2ListFB(CalcWork& w) { w.Level2ListFB.clear(); }
+void ClearLevel2ListG(CalcWork& w) { w.Level2ListG.clear(); }
+void ClearLevel2ListB(CalcWork& w) { w.Level2ListB.clear(); }
+
+int32_t IsMiscAggregated(int32_t type, std::string_view name, const ZatsuOptionRecord& zatsu) {
+    if (type != kMemberSlab && type != kMemberWall) return 0;
+    const bool slab = type == kMemberSlab;
+    const std::string upper = UpperLatin(Utf8ToSjis(name));
+    if (PrefixMatches(slab ? zatsu.SlabName1 : zatsu.WallName1, slab ? zatsu.SlabTo1 : zatsu.WallTo1, upper))
+        return slab ? zatsu.SlabTo1 : zatsu.WallTo1;
+    if (PrefixMatches(slab ? zatsu.SlabName2 : zatsu.WallName2, slab ? zatsu.SlabTo2 : zatsu.WallTo2, upper))
+        return slab ? zatsu.SlabTo2 : zatsu.WallTo2;
+    return 0;
+}
+
+void WriteBarRow(CalcWork& w, const BarRowTexts& row) {
+    const int32_t r = w.Member.RowNo;
+    if (r < 0 || r >= kMemoBarRows) {
+        Messages().Error(BarRowsFullMessage(w));
+        throw MemberStopped();
+    }
+    MemoBlock& m = w.MemoWork;
+    const auto i = static_cast<std::size_t>(r);
+    m.BarNames[i].Set(row.Name);
+    m.BarDias[i].Set(row.Dia);
+    m.BarFormulas[i].Set(row.Formula);
+    m.BarCounts[i].Set(row.Count);
+    m.BarWelds[i].Set(row.Weld);
+    m.BarValues[i].Set(row.Value);
+    w.Member.RowNo = r + 1;
+}
+
+void CloseMember(CalcWork& w, const CalcRunSettings& run, const MemberAmounts& amounts) {
+    w.MemoWork.Name.Set(w.Member.MemberName);
+    const int32_t group = IsMiscAggregated(w.CalcType, w.Member.MemberName, run.Zatsu);
+    const auto g = static_cast<std::size_t>(group - 1);
+    auto& totals = group ? w.ZTotalLists[g] : w.TotalList;
+    MemberTotalRecord& work = group ? w.MiscGroupTotals : w.TotalWork;
+
+    const std::string_view name = w.MemoWork.Name.Sjis();
+    MemberTotalRecord* found = nullptr;
+    for (MemberTotalRecord& t : totals)
+        if (t.Name.Sjis() == name) {
+            found = &t;
+            break;
+        }
+    if (found)
+        work = *found;
+    else
+        StartTotals(work, w.MemoWork.Name);
+    work.Q.Pieces += w.Member.MemberPieces;
+    AddInto(work.Q.Concrete, amounts.Concrete);
+    AddInto(work.Q.Formwork, amounts.Formwork);
+    AddInto(work.Q.Earthwork, amounts.Earthwork);
+    AddInto(work.Q.Rebar, amounts.Rebar);
+    AddInto(work.Q.Welds, amounts.Welds);
+    AddInto(work.Q.Below, amounts.Below);
+
+    (group ? w.ZMemoLists[g] : w.MemoList).push_back(w.MemoWork);
+    (group ? w.ZSubLists[g] : w.SubList).push_back(w.SubWork);
+    if (found)
+        *found = work;
+    else
+        totals.push_back(work);
+}
+
+void FramePrologue(CalcWork& w) {
+    ResetMemberWork(w);
+    ClearResultLists(w);
+    ClearSubLists(w);
+}
+
+bool FrameMember(CalcWork& w, const std::function<void()>& rows) {
+    InitMemoWork(w);
+    if (RoutesByGroup(w.CalcType)) ZeroMemoWork(w);
+    ClearSubWork(w);
+    try {
+        rows();
+    } catch (const MemberStopped&) {
+        return false;
+    }
+    return true;
+}
+
+void FrameEpilogue(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& optionItems) {
+    MakeLevel1Rows(w, run);
+    MakeLevel2Records(w, run);
+    WriteBuzaiFiles(w, run);
+    if (optionItems) optionItems(w);
+    MakeLevel2Records(w, run);
+    WriteLevelFiles(w, run);
+    WriteSubFile(w, run);
+    WriteZLevelFiles(w, run);
+    WriteZSubFiles(w, run);
+}
+
+void StairFrame(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& optionItems) {
+    ClearResultLists(w);
+    MakeLevel1Rows(w, run);
+    if (optionItems) optionItems(w);
+    MakeLevel2Records(w, run);
+    WriteLevelFiles(w, run);
+    WriteBuzaiFiles(w, run);
+}
+
+void MiscGroupFrame(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& optionItems) {
+    ClearResultLists(w);
+    ClearSubLists(w);
+    LoadMiscGroupLists(w, run);
+    FrameEpilogue(w, run, optionItems);
+}
+
+}  // namespace tesk
