@@ -120,7 +120,16 @@ FszPrint::FszPrint(FszPlan& plan, Canvas& canvas, const FszPrintSettings& settin
       settings_(settings),
       outline_(plan, canvas),
       pw_(canvas.PageWidth()),
-      ph_(canvas.PageHeight()) {}
+      ph_(canvas.PageHeight()) {
+    ReadNumberBoxes();
+}
+
+void FszPrint::ReadNumberBoxes() {
+    fcNumbers_ = Box(kPrtCNum);
+    beamNumbers_ = Box(kPrtGNum);
+    wallNumbers_ = Box(kPrtWNum);
+    rplateNumbers_ = Box(kPrtRNum);
+}
 
 bool FszPrint::Landscape() const { return pw_ >= ph_; }
 
@@ -166,10 +175,7 @@ void FszPrint::PrintFloorPlan() {
     PrintXDimensions();
     PrintYDimensions();
 
-    fcNumbers_ = Box(kPrtCNum);
-    beamNumbers_ = Box(kPrtGNum);
-    wallNumbers_ = Box(kPrtWNum);
-    rplateNumbers_ = Box(kPrtRNum);
+    ReadNumberBoxes();
     BeamNumberCounter = WallNumberCounter = 0;
 
     plan_.MemberKind = kFszWall;

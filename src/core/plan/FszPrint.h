@@ -108,6 +108,8 @@ class FszPrint final : public FszMemberPainter {
 
   private:
     bool Landscape() const;
+    // The number flags from their boxes, as the print starts.
+    void ReadNumberBoxes();
     bool Box(FszPrtBox b) const { return settings_.Boxes[static_cast<std::size_t>(b)]; }
     int32_t Spin(FszPrtSpin s) const { return settings_.Spins[static_cast<std::size_t>(s)]; }
     void SetPlanFont(int32_t height, int escapement);

@@ -268,6 +268,111 @@ TEST_F(FszPrintTest, UnnamedRunsPrintThePlainLinesOfTheirSegments) {
               6);
 }
 
+// One point at the plan origin, page (1000, 1000) at 0.1 units per mm, printed as the print's
+// footing and column pass does; the floor above has the round column C2 of radius 0.3 m there.
+TEST_F(FszPrintTest, FootingAndTheColumnAbovePrintTheirOutlines) {
+    struct Case {
+        FszPrtBox box;
+        const char* label;
+    };
+    // The footing 2.0 x 1.6 m is 200 x 160 units; its label of 60-unit letters starts 2 x 60 / 4
+    // left and 30 up of the centre, for the number too.
+    const Case cases[] = {{kPrtCol, "F1"}, {kPrtCNum, "0"}};
+    for (const Case& c : cases) {
+        AppState().CurrentFloor = 1;
+        auto plan = test::StreetPlan({{0, 0}}, {});
+        FszPlan& p = *plan;
+        p.Points[0].Name.Set("F1");
+        FootingLstRecord f;
+        f.Name.text = "F1";
+        f.ShapeType = 1;
+        f.Size3 = {2.0f, 1.6f, 0};
+        p.FootingEntries = {f};
+        p.UpperPointCount = 1;
+        p.UpperPoints[0].Name.Set("C2");
+        BaseColumnLstRecord column;
+        column.Name.text = "C2";
+        column.ShapeType = 2;
+        column.Size3 = {0.3f, 0, 0};
+        p.BaseColumnEntries[2].push_back(column);
+        p.MemberKind = kFszFootingColumn;
+        p.ScreenScale = 0.1f;
+        p.OriginX = p.OriginY = 1000;
+        auto canvas = Page(6774, 4720);
+        FszPrintSettings s = Calibrated();
+        s.Boxes[static_cast<std::size_t>(c.box)] = true;
+        FszPrint print(p, canvas, s);
+        print.PrintFCPoint(0);
+        const Calls want = {
+            "polyline 900,1080 900,1080 900,1080 1100,1080 1100,1080 1100,1080 1100,920 1100,920 1100,920 "
+            "900,920 900,920 900,920 900,1080 pen 000000",
+            std::string("text 970,970 \"") + c.label + "\" font 60 000000",
+            "arc 970,970 1030,1030 1030,1000 1030,1000 pen 000000",
+        };
+        EXPECT_EQ(canvas.calls, want) << c.label;
+        EXPECT_EQ(p.UpperFloorDraw, 0);
+    }
+}
+
+// A beam of 0.4 m along (0, 0)-(6, 0), page (1000, 1000) at 0.1 units per mm: the band 40 units
+// wide from x 1000 to 1600, its label at the middle.
+TEST_F(FszPrintTest, BeamPrintsItsBandAndItsNameWithTheContinuousFooting) {
+    auto plan = test::StreetPlan({{0, 0}, {6, 0}}, {{0, 1}});
+    FszPlan& p = *plan;
+    p.Spans[0][0].BeamName.Set("FG1");  // a foundation girder: floor 1's list
+    GirderLstRecord g;
+    g.Name.text = "FG1";
+    for (auto& section : g.Sections) section = {0.4f, 0.6f, 0, 0};
+    p.GirderEntries[1].push_back(g);
+    NunoLstName strip;
+    strip.Name.text = "FF1";
+    p.StripFootingNames[1].push_back(strip);
+    p.MemberKind = kFszBeam;
+    p.ScreenScale = 0.1f;
+    p.OriginX = p.OriginY = 1000;
+    auto canvas = Page(6774, 4720);
+    FszPrintSettings s = Calibrated();
+    s.Boxes[kPrtBeam] = true;
+    s.Spins[kSeBeamLine] = 6;
+    FszPrint print(p, canvas, s);
+    print.PrintLineMember(0, 0, 0);
+    const Calls want = {
+        "polyline 1000,1020 1000,1020 1600,1020 1600,1020 1600,980 1600,980 1000,980 1000,980 1000,1020 pen "
+        "000000",
+        "text 1255,970 \"FG1(FF1)\" font 60 000000",  // placed by "FG1": 1300 - 3 x 60 / 4
+    };
+    EXPECT_EQ(canvas.calls, want);
+    EXPECT_EQ(canvas.pen.width, 6);
+}
+
+// Openings on a wall along (0, 0)-(3, 3): written along the wall (an eighth turn, 450 tenths of a
+// degree) when the wall is named, unrotated when it is not. The opening at (1.5, 1.5) is page
+// (1150, 850); "AD1x2" of 60-unit letters starts 5 x 60 / 4 left and 30 up.
+TEST_F(FszPrintTest, OpeningsFollowANamedWallAndStayLevelOnAnUnnamedOne) {
+    for (const bool named : {true, false}) {
+        auto plan = test::StreetPlan({{0, 0}, {3, 3}}, {{0, 1}});
+        FszPlan& p = *plan;
+        if (named) p.Spans[0][0].WallName.Set("W15");
+        FixRecord fix;
+        fix.Name.Set("AD1 ");
+        fix.Count = 2;
+        fix.X = fix.Y = 1.5f;
+        p.Fixes = {fix};
+        p.MemberKind = kFszWall;
+        p.FuncNo = kFszFuncWallFixes;
+        p.ScreenScale = 0.1f;
+        p.OriginX = p.OriginY = 1000;
+        auto canvas = Page(6774, 4720);
+        const FszPrintSettings s = Calibrated();
+        FszPrint print(p, canvas, s);
+        print.PrintLineMember(0, 0, 0);  // the outline only, nothing printed in this function
+        print.PrintWallFixes(0, 0, 0);
+        const Calls want = {std::string("text 1075,820 \"AD1x2\" font 60 000000") +
+                            (named ? " esc 450" : "")};
+        EXPECT_EQ(canvas.calls, want) << named;
+    }
+}
+
 // A canvas whose polylines fail, as a printer that gives up in the middle of a page.
 class FailingCanvas final : public Canvas {
   public:
