@@ -61,6 +61,13 @@ void ExpectWindowStateBack(const FszPlan& p) {
     EXPECT_EQ(p.UpperFloorDraw, 0);
 }
 
+// The kind being printed, with the plan origin at page (1000, 1000) and 0.1 units per mm.
+void OnPageAt1000(FszPlan& p, FszKind kind) {
+    p.MemberKind = kind;
+    p.ScreenScale = 0.1f;
+    p.OriginX = p.OriginY = 1000;
+}
+
 // A calibration of 0.1 device units per plan millimetre at 1/100: A-B of 2000 units measured as
 // 20 m.
 FszPrintSettings Calibrated() {
@@ -295,9 +302,7 @@ TEST_F(FszPrintTest, FootingAndTheColumnAbovePrintTheirOutlines) {
         column.ShapeType = 2;
         column.Size3 = {0.3f, 0, 0};
         p.BaseColumnEntries[2].push_back(column);
-        p.MemberKind = kFszFootingColumn;
-        p.ScreenScale = 0.1f;
-        p.OriginX = p.OriginY = 1000;
+        OnPageAt1000(p, kFszFootingColumn);
         auto canvas = Page(6774, 4720);
         FszPrintSettings s = Calibrated();
         s.Boxes[static_cast<std::size_t>(c.box)] = true;
@@ -327,9 +332,7 @@ TEST_F(FszPrintTest, BeamPrintsItsBandAndItsNameWithTheContinuousFooting) {
     NunoLstName strip;
     strip.Name.text = "FF1";
     p.StripFootingNames[1].push_back(strip);
-    p.MemberKind = kFszBeam;
-    p.ScreenScale = 0.1f;
-    p.OriginX = p.OriginY = 1000;
+    OnPageAt1000(p, kFszBeam);
     auto canvas = Page(6774, 4720);
     FszPrintSettings s = Calibrated();
     s.Boxes[kPrtBeam] = true;
@@ -358,10 +361,8 @@ TEST_F(FszPrintTest, OpeningsFollowANamedWallAndStayLevelOnAnUnnamedOne) {
         fix.Count = 2;
         fix.X = fix.Y = 1.5f;
         p.Fixes = {fix};
-        p.MemberKind = kFszWall;
+        OnPageAt1000(p, kFszWall);
         p.FuncNo = kFszFuncWallFixes;
-        p.ScreenScale = 0.1f;
-        p.OriginX = p.OriginY = 1000;
         auto canvas = Page(6774, 4720);
         const FszPrintSettings s = Calibrated();
         FszPrint print(p, canvas, s);
