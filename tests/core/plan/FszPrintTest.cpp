@@ -348,6 +348,37 @@ TEST_F(FszPrintTest, BeamPrintsItsBandAndItsNameWithTheContinuousFooting) {
     EXPECT_EQ(canvas.pen.width, 6);
 }
 
+// A quarter circle of radius 5 m about the plan origin, from (5, 0) to (0, 5), as a beam 0.4 m
+// wide: the inner side of radius 480 units and the outer of 520 about page (1000, 1000), each
+// run counter-clockwise, with the end lines between them.
+TEST_F(FszPrintTest, CurvedBeamPrintsItsTwoArcsAndItsEnds) {
+    auto plan = test::StreetPlan({{5, 0}, {0, 5}}, {{0, 1}});
+    FszPlan& p = *plan;
+    FszSpanRecord& span = p.Spans[0][0];
+    span.SegType = kSegArc;
+    span.BeamArcStart = 0;
+    span.BeamArcEnd = 1;
+    span.ArcCentreX = span.ArcCentreY = 0;
+    span.ArcRadius = 5;
+    span.BeamName.Set("G1");
+    GirderLstRecord g;
+    g.Name.text = "G1";
+    for (auto& section : g.Sections) section = {0.4f, 0.6f, 0, 0};
+    p.GirderEntries[2].push_back(g);
+    OnPageAt1000(p, kFszBeam);
+    auto canvas = Page(6774, 4720);
+    const FszPrintSettings s = Calibrated();
+    FszPrint print(p, canvas, s);
+    print.PrintLineMember(0, 0, 0);
+    const Calls want = {
+        "line 1480,1000 1480,1000 pen 000000 w3", "arc 520,520 1480,1480 1480,1000 1000,520 pen 000000",
+        "line 1000,520 1000,520 pen 000000 w3",   "line 1000,520 1000,480 pen 000000 w3",
+        "line 1000,480 1000,480 pen 000000 w3",   "arc 480,480 1520,1520 1520,1000 1000,480 pen 000000",
+        "line 1520,1000 1520,1000 pen 000000 w3", "line 1520,1000 1480,1000 pen 000000 w3",
+    };
+    EXPECT_EQ(canvas.calls, want);
+}
+
 // Openings on a wall along (0, 0)-(3, 3): written along the wall (an eighth turn, 450 tenths of a
 // degree) when the wall is named, unrotated when it is not. The opening at (1.5, 1.5) is page
 // (1150, 850); "AD1x2" of 60-unit letters starts 5 x 60 / 4 left and 30 up.

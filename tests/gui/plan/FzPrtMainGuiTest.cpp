@@ -127,6 +127,14 @@ TEST_F(FzPrtGui, WhatIsSetIsWrittenAsTheCoreWritesIt) {
     });
 }
 
+TEST_F(FzPrtGui, AProgramFolderThatRefusesTheFileIsToldAndTheWindowStillCloses) {
+    AppState().ProgDir = prog.Path() / "gone";
+    InPrintSettings([](TFsz_Prt& d) { Child<QCheckBox>(&d, "cbFszPrtWall")->click(); });
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.LastText().find((prog.Path() / "gone" / kFszMesuringFile).string()), std::string::npos)
+        << messages.LastText();
+}
+
 TEST_F(FzPrtGui, WithoutAPrinterEachPrintIsAOnePagePdfNamedToTheUser) {
     if (HasDefaultPrinter()) GTEST_SKIP() << "this machine has a printer";
     InPrintSettings([this](TFsz_Prt& d) {
