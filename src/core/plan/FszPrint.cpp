@@ -25,13 +25,21 @@ constexpr int kMaxCellFont = 1000;   // points; a canvas whose texts never grow 
 constexpr float kAxisMatch = 0.001f;
 constexpr Color kCellShade = 0x00CFCFCF;
 constexpr int32_t kColumnTrapezoid = 4;
+// Device units per plan millimetre above this are no calibration of a printer; holding the
+// scale here keeps every later product inside a Single.
+constexpr double kMaxUnitsPerMm = 1e9;
 
 bool StartsWithF(std::string_view s) { return !s.empty() && (s[0] == 'F' || s[0] == 'f'); }
 
 int32_t Len(std::string_view text) { return static_cast<int32_t>(SjisLength(text)); }
 
 // A product stored as a Single, then rounded as every page position is.
-int32_t RoundSingle(double v) { return PixelRound(static_cast<float>(v)); }
+int32_t RoundSingle(double v) { return PixelRound(static_cast<float>(std::clamp(v, -1e30, 1e30))); }
+
+// Units per millimetre at 1/100 from the calibration and the measured length (above 0).
+double UnitsPerMm(int32_t scaleValue, double measured) {
+    return std::clamp(scaleValue / (measured * 1000), -kMaxUnitsPerMm, kMaxUnitsPerMm);
+}
 
 int32_t CrossCount(const FszPlan& p) {
     if (p.AxisCountX <= 0 || p.AxisCountY <= 0) return 0;
@@ -141,7 +149,7 @@ int32_t FszPrint::PrintScaled(int32_t a, int axis) const {
 
 void FszPrint::SetPrintScale(double measured) {
     const FzPlanExtent ext = CalcPlanExtent(plan_);
-    const double s0 = settings_.ScaleValue / (measured * 1000);
+    const double s0 = UnitsPerMm(settings_.ScaleValue, measured);
     int i = 1;
     float e = 0;
     for (; i <= kMaxScaleSteps; ++i) {
@@ -571,7 +579,7 @@ int32_t FszPrint::PrintScaleSetSheet() {
 }
 
 float FszPrint::PrintScaleCheckSheet(double measured) {
-    const auto check = static_cast<float>(settings_.ScaleValue / (measured * 1000));
+    const auto check = static_cast<float>(UnitsPerMm(settings_.ScaleValue, measured));
     c_.pen = {clBlack, 5, PenStyle::Solid, PenMode::Copy};
     c_.brush.style = BrushStyle::Clear;
     c_.Rectangle(PrintScaled(100, 1), PrintScaled(100, 2), pw_ - PrintScaled(100, 1),

@@ -461,6 +461,19 @@ TEST_F(FszPrintTest, PrintWithoutCalibrationOrWithABadLengthPrintsNothing) {
     }
 }
 
+TEST_F(FszPrintTest, AnAbsurdCalibrationPrintsAtTheSmallestScale) {
+    // From a settings file of elsewhere: the longest A-B measured as next to nothing.
+    auto plan = GridPlan();
+    auto canvas = Page(6774, 4720);
+    FszPrintSettings s;
+    s.ScaleValue = 2147483647;
+    s.ScaleText = "1e-30";
+    FszPrint print(*plan, canvas, s);
+    print.PrintFloorPlan();
+    EXPECT_EQ(print.ScaleDenominator, 5000);
+    ExpectWindowStateBack(*plan);
+}
+
 TEST(FszMeasuredLength, EmptyIsTheDefaultAndOnlyNumbersAboveZeroCount) {
     EXPECT_DOUBLE_EQ(*MeasuredLength(""), 14.31);
     EXPECT_DOUBLE_EQ(*MeasuredLength("12.5"), 12.5);
