@@ -151,8 +151,8 @@ TEST_F(FzPrtGui, WithoutAPrinterEachPrintIsAOnePagePdfNamedToTheUser) {
         const Step steps[] = {
             {"bbtb974", "縮尺設定.pdf", "計測数値"},
             {"BitBtn1", "縮尺確認.pdf", "1/100"},
-            {"bbtb972", "伏図.pdf", "工事番号"},
-            {"bbtb972", "伏図_2.pdf", "1F"},  // the first one stays
+            {"bbtb972", "伏図.pdf", "1F伏図"},
+            {"bbtb972", "伏図_2.pdf", "7000"},  // the first one stays; the span between X2 and X3
         };
         Child<QLineEdit>(&d, "edScale")->setText(QString());  // taken as 14.310
         for (const Step& s : steps) {
