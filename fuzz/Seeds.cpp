@@ -26,6 +26,7 @@
 #include "core/lists/LstFiles.h"
 #include "core/lists/Tategu.h"
 #include "core/plan/FszFiles.h"
+#include "core/plan/FzPrtMain.h"
 #include "core/project/InputDefaults.h"
 #include "core/shiyo/ShiyoFiles.h"
 #include "core/state/ColorSettings.h"
@@ -247,6 +248,15 @@ int main(int argc, char** argv) {
     test::BuildBaseGridFromSpans(editor, *grid, {"6.0", "7.5"}, {"8.0"});
     Put(out, "fuzz_grid", {WriteGridBytes(*grid)});
     Put(out, "fuzz_fsz", {WriteFszBytes(*test::FixturePlan())});
+    {
+        FszMesuringRecord settings;
+        settings.ScaleValue = 7015;
+        settings.ScaleText = "14.28";
+        settings.Parts = {1, 0, 1, 1, 0, 1};
+        settings.Spins = {1, 9, 4, 30, 70, 45, 60, 50, 40};
+        Put(out, "fuzz_print_settings",
+            {EncodeFszMesuring(FszMesuringRecord{}), EncodeFszMesuring(settings)});
+    }
 
     Put(out, "fuzz_project", {Written(ProjectFiles)});
     SetFloors(5, 1, 2);

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <memory>
+#include <system_error>
 
 #include "core/base/Canvas.h"
 #include "core/base/Messages.h"
@@ -14,23 +15,27 @@
 namespace tesk {
 namespace {
 
-constexpr const char* kPrintFailed = "印刷できませんでした。";
-
-std::unique_ptr<QPrinter> LandscapePrinter() {
+std::unique_ptr<QPrinter> PagePrinter(bool portrait) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPageOrientation(QPageLayout::Landscape);
+    printer->setPageOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
     return printer;
 }
 
 // Draws `pages` on one printer job; false when the printer or file could not be opened or
-// finished.
+// finished. A page that throws aborts the job, and the exception goes on to the caller.
 bool RunJob(QPrinter& printer, const std::vector<PageDrawer>& pages) {
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     QtCanvas canvas(painter, [&printer] { printer.newPage(); });
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) canvas.NewPage();
-        pages[i](canvas);
+    try {
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0) canvas.NewPage();
+            pages[i](canvas);
+        }
+    } catch (...) {
+        printer.abort();
+        painter.end();
+        throw;
     }
     return painter.end();
 }
@@ -43,8 +48,16 @@ std::string PdfFallbackText(const std::filesystem::path& pdf) {
     return "プリンタが見つからないため、印刷内容を " + pdf.string() + " に保存しました。";
 }
 
+std::filesystem::path FreePdfPath(const std::filesystem::path& workDir, std::string_view stem) {
+    std::filesystem::path pdf = workDir / (std::string(stem) + ".pdf");
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(pdf, ec); ++n)
+        pdf = workDir / (std::string(stem) + "_" + std::to_string(n) + ".pdf");
+    return pdf;
+}
+
 PrintOutcome PrintPagesAtOnce(const std::vector<PageDrawer>& pages, const std::filesystem::path& workDir,
-                              std::string_view stem, const std::string& printer) {
+                              std::string_view stem, const std::string& printer, bool portrait) {
     PrintOutcome outcome;
     if (pages.empty()) {
         outcome.Done = true;
@@ -53,22 +66,22 @@ PrintOutcome PrintPagesAtOnce(const std::vector<PageDrawer>& pages, const std::f
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (!info.isNull()) {
         for (const PageDrawer& page : pages) {
-            std::unique_ptr<QPrinter> job = LandscapePrinter();
+            std::unique_ptr<QPrinter> job = PagePrinter(portrait);
             job->setPrinterName(printer.empty() ? info.printerName() : ToQString(printer));
             if (!RunJob(*job, {page})) {
-                Messages().Error(kPrintFailed);
+                Messages().Error(kPrintFailedMessage);
                 return outcome;
             }
         }
         outcome.Done = true;
         return outcome;
     }
-    const std::filesystem::path pdf = workDir / (std::string(stem) + ".pdf");
-    std::unique_ptr<QPrinter> job = LandscapePrinter();
+    const std::filesystem::path pdf = FreePdfPath(workDir, stem);
+    std::unique_ptr<QPrinter> job = PagePrinter(portrait);
     job->setOutputFormat(QPrinter::PdfFormat);
     job->setOutputFileName(ToQString(pdf.string()));
     if (!RunJob(*job, pages)) {
-        Messages().Error(kPrintFailed);
+        Messages().Error(kPrintFailedMessage);
         return outcome;
     }
     outcome.Done = true;

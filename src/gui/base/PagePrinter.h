@@ -1,7 +1,8 @@
 #pragma once
-// Printing "at once to the current printer": the system's default printer, landscape, no print
-// dialog, each page its own job. A machine without a printer gets the pages in one PDF in the
-// work folder instead, and the user is told its name.
+// Printing "at once to the current printer": the system's default printer, landscape unless the
+// caller asks otherwise, no print dialog, each page its own job. A machine without a printer gets
+// the pages in one PDF in the work folder instead, never over an existing one, and the user is
+// told its name.
 
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,8 @@ namespace tesk {
 
 class Canvas;
 
+inline constexpr const char* kPrintFailedMessage = "印刷できませんでした。";
+
 // Draws one page on a fresh canvas of the printer's page.
 using PageDrawer = std::function<void(Canvas&)>;
 
@@ -21,11 +24,15 @@ struct PrintOutcome {
     std::filesystem::path Pdf;  // the PDF written when there was no printer; empty otherwise
 };
 
-// The PDF is `<workDir>/<stem>.pdf`. A failure (printer refused, PDF not writable) shows its
-// message; the outcome then says not done. `printer` names a printer the user chose in a print
-// dialog; empty for the default one.
+// The PDF is `<workDir>/<stem>.pdf`, or `<stem>_2.pdf`, `<stem>_3.pdf`, ... when that exists. A
+// failure (printer refused, PDF not writable) shows its message; the outcome then says not done.
+// A page whose drawing throws aborts the job and the exception reaches the caller. `printer` names a printer
+// the user chose in a print dialog; empty for the default one.
 PrintOutcome PrintPagesAtOnce(const std::vector<PageDrawer>& pages, const std::filesystem::path& workDir,
-                              std::string_view stem, const std::string& printer = {});
+                              std::string_view stem, const std::string& printer = {}, bool portrait = false);
+
+// The first of `<stem>.pdf`, `<stem>_2.pdf`, ... in the folder that does not exist yet.
+std::filesystem::path FreePdfPath(const std::filesystem::path& workDir, std::string_view stem);
 
 // Whether the system has a default printer (else pages go to the PDF).
 bool HasDefaultPrinter();

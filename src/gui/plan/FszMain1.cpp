@@ -20,6 +20,7 @@
 #include "gui/base/PaintBox.h"
 #include "gui/base/QtCanvas.h"
 #include "gui/base/QtConvert.h"
+#include "gui/plan/FzPrtMain1.h"
 
 namespace tesk {
 namespace {
@@ -226,6 +227,11 @@ void TFsz::FitAndRepaint() {
 }
 
 void TFsz::CloseWindow() { done(QDialog::Accepted); }
+
+void TFsz::OpenPrintSettings() {
+    TFsz_Prt form(main_.Plan(), this);
+    form.exec();
+}
 
 int32_t TFsz::PlanAreaHeight() const { return pbPlan->height(); }
 

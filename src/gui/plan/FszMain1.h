@@ -48,7 +48,7 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks {
     void FillNameList() override {}
     void FillBelowLegend() override {}
     void ShowInfoPanel() override {}
-    void OpenPrintSettings() override {}
+    void OpenPrintSettings() override;
     void ResetFloor() override {}
     void RealignPlan() override { FitAndRepaint(); }
     int32_t PlanAreaHeight() const override;
