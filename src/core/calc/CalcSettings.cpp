@@ -197,6 +197,49 @@ void CopyMissingShiyoFile(const fs::path& workDir, const fs::path& progDir, std:
     }
 }
 
+// The fields of the two condition records and the values of the store they hold, one list
+// for both directions: copy(record field, value).
+template <class R, class C, class U, class Copy>
+void PairCondition(R& r, C& c, U& u, Copy copy) {
+    copy(r.ShiyoChoice, c.ShiyoChoice);
+    copy(r.PanelMinus, c.PanelMinus);
+    copy(r.KgOutput, c.KgOutput);
+    copy(r.KisoConSplit, c.KisoConSplit);
+    copy(r.SuteconPanel, c.SuteconPanel);
+    copy(r.OpenInside, c.OpenInside);
+    copy(r.UpKata, c.UpKata);
+    copy(r.LossRate, c.LossRate);
+    copy(r.YoboriPattern, u.YoboriPattern);
+}
+
+template <class R, class C, class U, class Copy>
+void PairCondition2(R& r, C& c, U& u, Copy copy) {
+    copy(r.OpenLack, c.OpenLack);
+    copy(r.EarthMode, c.EarthMode);
+    copy(r.StrJointDepth, u.StrJointDepth);
+    copy(r.ConCalc, c.ConCalc);
+    copy(r.KataCalc, c.KataCalc);
+    copy(r.IronCalc, c.IronCalc);
+    copy(r.ColumnJointLen, u.ColumnJointLen);
+    copy(r.SuteChiCalc, c.SuteChiCalc);
+}
+
+struct IntoRecord {
+    template <class F, class V>
+    void operator()(F& field, const V& v) const {
+        field = v;
+    }
+    void operator()(FszStr<6>& field, const std::string& v) const { field.Set(v); }
+};
+
+struct FromRecord {
+    template <class F, class V>
+    void operator()(const F& field, V& v) const {
+        v = field;
+    }
+    void operator()(const FszStr<6>& field, std::string& v) const { v = field.Text(); }
+};
+
 void LoadConditionRecords(CalcConditions& c, CalcUnitState& u, const fs::path& workDir,
                           const fs::path& progDir) {
     // What the file does not hold keeps the defaults of a new project.
@@ -207,15 +250,7 @@ void LoadConditionRecords(CalcConditions& c, CalcUnitState& u, const fs::path& w
     CalcConditionRecord cond = MakeCalcCondition(c, u);
     if (ReadSettingsFile(workDir, kCalcConditionFile, cond)) {
         u.CalcCond = cond;
-        c.ShiyoChoice = cond.ShiyoChoice;
-        c.PanelMinus = cond.PanelMinus;
-        c.KgOutput = cond.KgOutput;
-        c.KisoConSplit = cond.KisoConSplit;
-        c.SuteconPanel = cond.SuteconPanel;
-        c.OpenInside = cond.OpenInside;
-        c.UpKata = cond.UpKata;
-        c.LossRate = cond.LossRate;
-        u.YoboriPattern = cond.YoboriPattern;
+        PairCondition(cond, c, u, FromRecord{});
     }
 
     u.StrJointDepth = 1.5f;
@@ -226,15 +261,8 @@ void LoadConditionRecords(CalcConditions& c, CalcUnitState& u, const fs::path& w
     c.SuteChiCalc = "1";
     CalcCondition2Record cond2 = MakeCalcCondition2(c, u);
     if (ReadSettingsFile(workDir, kCalcCondition2File, cond2)) {
-        c.OpenLack = cond2.OpenLack;
-        c.EarthMode = cond2.EarthMode;
-        c.ConCalc = cond2.ConCalc;
-        c.KataCalc = cond2.KataCalc;
-        c.IronCalc = cond2.IronCalc;
-        u.StrJointDepth = cond2.StrJointDepth;
-        u.ColumnJointLen = cond2.ColumnJointLen;
-        c.SuteChiCalc = cond2.SuteChiCalc.Text();
         u.CalcCond2 = cond2;
+        PairCondition2(cond2, c, u, FromRecord{});
     } else if (ReadValueFile(progDir, kStrJointFile, u.StrJointDepth)) {
         u.CalcCond2.StrJointDepth = u.StrJointDepth;
     }
@@ -244,28 +272,13 @@ void LoadConditionRecords(CalcConditions& c, CalcUnitState& u, const fs::path& w
 
 CalcConditionRecord MakeCalcCondition(const CalcConditions& c, const CalcUnitState& u) {
     CalcConditionRecord r = u.CalcCond;
-    r.ShiyoChoice = c.ShiyoChoice;
-    r.PanelMinus = c.PanelMinus;
-    r.KgOutput = c.KgOutput;
-    r.KisoConSplit = c.KisoConSplit;
-    r.SuteconPanel = c.SuteconPanel;
-    r.OpenInside = c.OpenInside;
-    r.UpKata = c.UpKata;
-    r.LossRate = c.LossRate;
-    r.YoboriPattern = u.YoboriPattern;
+    PairCondition(r, c, u, IntoRecord{});
     return r;
 }
 
 CalcCondition2Record MakeCalcCondition2(const CalcConditions& c, const CalcUnitState& u) {
     CalcCondition2Record r = u.CalcCond2;
-    r.OpenLack = c.OpenLack;
-    r.EarthMode = c.EarthMode;
-    r.StrJointDepth = u.StrJointDepth;
-    r.ConCalc = c.ConCalc;
-    r.KataCalc = c.KataCalc;
-    r.IronCalc = c.IronCalc;
-    r.ColumnJointLen = u.ColumnJointLen;
-    r.SuteChiCalc.Set(c.SuteChiCalc);
+    PairCondition2(r, c, u, IntoRecord{});
     return r;
 }
 
