@@ -174,7 +174,13 @@ TEST_F(CalcMenuTest, CalculationModeLoadsTheSettingsAndTheShiyo) {
     work.Write(kGRangeModeFile, Int32(2));
     CalcMenuLifetime window(0);
     TCalcMenu& m = CalcMenu();
+    m.Cond.CalcRange = 4;  // the range of an earlier run
+    m.Cond.CalcType = kMemberWall;
+    m.Cond.CalcFloor = 3;
     ASSERT_TRUE(m.FormShow(work.Path(), prog.Path()));
+    EXPECT_EQ(m.Cond.CalcRange, 1);
+    EXPECT_EQ(m.Cond.CalcType, kMemberFooting);
+    EXPECT_EQ(m.Cond.CalcFloor, 1);
     EXPECT_EQ(m.Cond.GRangeMode, 2);
     EXPECT_EQ(m.Cond.ShiyoChoice, 1);
     EXPECT_EQ(m.Shiyo.Shiyo.Types.ConcreteNames[0], "Fc24");
