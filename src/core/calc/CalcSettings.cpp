@@ -243,8 +243,6 @@ struct FromRecord {
 void LoadConditionRecords(CalcConditions& c, CalcUnitState& u, const fs::path& workDir,
                           const fs::path& progDir) {
     // What the file does not hold keeps the defaults of a new project.
-    c.KgOutput = 1;
-    c.KisoConSplit = 0;
     c.SuteconPanel = c.OpenInside = c.UpKata = 0;
     u.YoboriPattern = 3;
     CalcConditionRecord cond = MakeCalcCondition(c, u);
