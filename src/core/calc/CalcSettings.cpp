@@ -338,6 +338,10 @@ bool LoadCalcSettings(CalcConditions& c, GasStringTable& gas, const fs::path& wo
     return true;
 }
 
+namespace {
+
+// The bytes of the files of one value, and LTEIJNew.tes: the shortest, then the longest,
+// stock-length index of bar rows 1..100.
 std::string Int32Image(int32_t v) {
     RecordWriter out;
     out.WriteInt32(v);
@@ -364,8 +368,6 @@ std::string TeiRangeImage(const std::array<std::array<int32_t, 101>, 2>& range) 
         for (int r = 1; r <= 100; ++r) out.WriteInt32(bound[static_cast<std::size_t>(r)]);
     return out.Take();
 }
-
-namespace {
 
 void WriteSet(AtomicFileSet& set, const fs::path& dir, std::string_view name, std::string_view bytes) {
     set.Add(ResolveFileNoCase(dir, name), bytes);

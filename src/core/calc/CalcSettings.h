@@ -227,14 +227,6 @@ bool LoadCalcSettings(CalcConditions& c, GasStringTable& gas, const std::filesys
 CalcConditionRecord MakeCalcCondition(const CalcConditions& c, const CalcUnitState& u);
 CalcCondition2Record MakeCalcCondition2(const CalcConditions& c, const CalcUnitState& u);
 
-// The bytes of the files of one value.
-std::string Int32Image(int32_t v);
-std::string ByteImage(uint8_t v);
-std::string SingleImage(float v);
-std::string ShortStringImage(std::string_view utf8, std::size_t capacity);
-// LTEIJNew.tes: the shortest, then the longest, stock-length index of bar rows 1..100.
-std::string TeiRangeImage(const std::array<std::array<int32_t, 101>, 2>& range);
-
 // The writers. Each file is created anew; FileError is thrown when one cannot be written.
 // The run files of every engine's writers: CalcCondition.tes, CalcCondition2.tes and
 // YoboriData.tes from the unit values.

@@ -332,6 +332,11 @@ TEST(CalcSettingsWriters, WriteEveryFileInItsLayout) {
     EXPECT_EQ(ValueAt<int32_t>(tei, 400), 9);
     EXPECT_EQ(ValueAt<int32_t>(tei, 796), 11);
     EXPECT_EQ(prog.Read(kStrJointFile), Single(1.75f));
+    // The window's close writes the options alone.
+    u.Zatsu.WallTo2 = 1;
+    WriteZatsuOptionFile(u.Zatsu, work.Path());
+    zatsu.replace(24, 4, Int32(1));
+    EXPECT_EQ(work.Read(kZatsuOptionFile), zatsu);
     EXPECT_EQ(prog.Read(kCalcCustomizeFile), Int32(1));
 }
 
