@@ -10,6 +10,7 @@
 #include "core/state/ProjectState.h"
 #include "support/CalcProjectFixture.h"
 #include "support/CalcRunner.h"
+#include "support/FullDisk.h"
 #include "support/RecordBytes.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -125,6 +126,23 @@ TEST_F(CalcRunnerTest, ARefusedListIsShownAndTheRunGoesOnWithoutIt) {
     EXPECT_EQ(messages.Texts(),
               (std::vector<std::string>{std::string(kLstDataBroken) + "\r\n" + kColumnLstFile,
                                         kCalcFinishedMessage}));
+}
+
+TEST_F(CalcRunnerTest, AFullDiskAtTheEndIsShownAndKeepsTheLastTotals) {
+    work.Write(kResultOut4File, "last run");
+    CalcRunner runner(work.Path(), prog.Path());
+    Stub(runner, kMemberSlab);
+    CalcRunEnd end;
+    {
+        test::FullDisk disk(100000);  // the totals image takes 196,540 bytes
+        end = runner.Run(4, kMemberSlab, 1);
+    }
+    EXPECT_EQ(end, CalcRunEnd::WriteFailed);
+    EXPECT_EQ(seen, (std::vector<CalcStep>{{1, 6}}));
+    EXPECT_EQ(work.Read(kResultOut4File), "last run");
+    EXPECT_FALSE(fs::exists(work / kGasStringFile));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"ディスクの空きが足りません。\r\n" +
+                                                         (work / kResultOut4File).string()});
 }
 
 }  // namespace
