@@ -1,9 +1,11 @@
 #include "support/CalcProjectFixture.h"
 
 #include <memory>
+#include <string>
 
 #include "core/base/Files.h"
 #include "core/calc/CalcLoad.h"
+#include "core/calc/CalcSettings.h"
 #include "core/lists/LstFiles.h"
 #include "core/lists/Tategu.h"
 #include "core/plan/FszFiles.h"
@@ -60,6 +62,12 @@ void WriteCalcProject(const std::filesystem::path& workDir) {
     openings[0].Type.Shape = "01";
     openings[0].Type.Sizes = {"0.900", "2.000", "", "", ""};
     Tategu_Write(workDir, openings, true);
+
+    // Stock lengths: every bar row from 3.5 m (index 0) to 12.0 m (index 17).
+    std::string tei;
+    for (int32_t bound : {0, 17})
+        for (int r = 1; r <= 100; ++r) tei.append(reinterpret_cast<const char*>(&bound), 4);
+    WriteFileAtomic(workDir / kTeiRangeFile, tei);
 
     const int32_t current = AppState().CurrentFloor;
     for (int f = 1; f <= kCalcFixtureFloors; ++f) {

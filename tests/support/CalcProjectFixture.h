@@ -3,7 +3,8 @@
 // the header of a building of two floors (the foundation and 1F), the input defaults, the
 // project's own shiyo, member lists named like the plan fixture (footing F1, column C1 on
 // floor 2, girder G1 on both floors, pressure slab FS1, slabs S1 and S2, wall W15, opening
-// AD1) and the plan fixture on both floors. Sets the project-wide floor values it writes.
+// AD1), stock lengths 3.5 m to 12.0 m for every bar row and the plan fixture on both floors.
+// Sets the project-wide floor values it writes.
 
 #include <filesystem>
 

@@ -20,6 +20,7 @@ CalcRunEnd CalcRunner::Run(int32_t range, int32_t type, int32_t floor) {
     ran.clear();
     u.ColumnJointHeight = 0.5f;
     AppState().CalcCancel = 0;
+    if (!LoadStockLengths(work_, prog_)) return CalcRunEnd::NoStockLengths;
     if (!m.LoadShiyo(work_, prog_)) return CalcRunEnd::NoShiyo;
     u.CalcCond = MakeCalcCondition(m.Cond, u);
     u.CalcCond2 = MakeCalcCondition2(m.Cond, u);

@@ -1,7 +1,7 @@
 #pragma once
 // A calculation on a project folder without a display: the store is opened as the window
-// opens it, and a run loads the shiyo and the member lists and calls the registered engines
-// over its range, as the start button does. Test support only.
+// opens it, and a run loads the stock lengths, the shiyo and the member lists and calls the
+// registered engines over its range, as the start button does. Test support only.
 
 #include <cstdint>
 #include <filesystem>
@@ -11,7 +11,7 @@
 
 namespace tesk::test {
 
-enum class CalcRunEnd { NoShiyo, Cancelled, WriteFailed, Finished };
+enum class CalcRunEnd { NoStockLengths, NoShiyo, Cancelled, WriteFailed, Finished };
 
 class CalcRunner {
   public:

@@ -268,6 +268,36 @@ void LoadConditionRecords(CalcConditions& c, CalcUnitState& u, const fs::path& w
 
 }  // namespace
 
+namespace {
+
+// LTEIJNew.tes: the shortest, then the longest, stock-length index of bar rows 1..100.
+struct TeiRangeRecord {
+    std::array<std::array<int32_t, 101>, 2>& range;
+    template <class IO>
+    void Fields(IO& io) {
+        for (auto& bound : range)
+            for (int r = 1; r <= 100; ++r) io.Field(bound[static_cast<std::size_t>(r)]);
+    }
+    void Write(RecordWriter& out) const { WriteFields(out, *this); }
+};
+
+}  // namespace
+
+bool LoadStockLengths(const fs::path& workDir, const fs::path& progDir) {
+    InputDefaultsState& d = Defaults();
+    for (std::size_t i = 0; i < d.TeiLengths.size(); ++i)
+        d.TeiLengths[i] = 3.5f + 0.5f * static_cast<float>(i);
+    TeiRangeRecord file{d.TeiRange};
+    if (ReadSettingsFile(workDir, kTeiRangeFile, file) || ReadSettingsFile(progDir, kTeiRangeFile, file))
+        return true;
+    for (int r = 1; r <= 100; ++r) {
+        d.TeiRange[0][static_cast<std::size_t>(r)] = 0;
+        d.TeiRange[1][static_cast<std::size_t>(r)] = r <= 2 ? 5 : 9;
+    }
+    Messages().Error(kNoTeiRangeMessage);
+    return false;
+}
+
 CalcConditionRecord MakeCalcCondition(const CalcConditions& c, const CalcUnitState& u) {
     CalcConditionRecord r = u.CalcCond;
     PairCondition(r, c, u, IntoRecord{});
@@ -340,8 +370,7 @@ bool LoadCalcSettings(CalcConditions& c, GasStringTable& gas, const fs::path& wo
 
 namespace {
 
-// The bytes of the files of one value, and LTEIJNew.tes: the shortest, then the longest,
-// stock-length index of bar rows 1..100.
+// The bytes of the files of one value.
 std::string Int32Image(int32_t v) {
     RecordWriter out;
     out.WriteInt32(v);
@@ -359,13 +388,6 @@ std::string SingleImage(float v) {
 std::string ShortStringImage(std::string_view utf8, std::size_t capacity) {
     RecordWriter out;
     out.WriteShortString(utf8, capacity);
-    return out.Take();
-}
-
-std::string TeiRangeImage(const std::array<std::array<int32_t, 101>, 2>& range) {
-    RecordWriter out;
-    for (const auto& bound : range)
-        for (int r = 1; r <= 100; ++r) out.WriteInt32(bound[static_cast<std::size_t>(r)]);
     return out.Take();
 }
 
@@ -396,7 +418,7 @@ void WriteRunSettingsFiles(const CalcConditions& c, const GasStringTable& gas, c
     WriteSet(set, workDir, kRMinusFFile, ByteImage(c.RMinusF));
     WriteSet(set, workDir, kColumnHookModeFile, Int32Image(c.ColumnHookMode));
     WriteSet(set, workDir, kZatsuOptionFile, RecordImage(u.Zatsu));
-    WriteSet(set, workDir, kTeiRangeFile, TeiRangeImage(Defaults().TeiRange));
+    WriteSet(set, workDir, kTeiRangeFile, RecordImage(TeiRangeRecord{Defaults().TeiRange}));
     set.Commit();
 }
 

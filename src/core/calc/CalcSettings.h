@@ -222,6 +222,14 @@ CalcUnitState& CalcVars();
 bool LoadCalcSettings(CalcConditions& c, GasStringTable& gas, const std::filesystem::path& workDir,
                       const std::filesystem::path& progDir);
 
+inline constexpr const char* kNoTeiRangeMessage =
+    "「使用する鉄筋の定尺長の設定」を行ってから計算を始めてください。";
+
+// The stock lengths of a run: TeiLengths 3.5 m to 12.0 m, and TeiRange from LTEIJNew.tes of the
+// work folder, else of the shared folder. Without either file the ranges are 0..5 for bar
+// rows 1 and 2 and 0..9 for the others, kNoTeiRangeMessage is shown and the result is false.
+bool LoadStockLengths(const std::filesystem::path& workDir, const std::filesystem::path& progDir);
+
 // The condition records of a run from the conditions and the unit values, laid out for their
 // files.
 CalcConditionRecord MakeCalcCondition(const CalcConditions& c, const CalcUnitState& u);

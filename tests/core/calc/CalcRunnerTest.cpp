@@ -145,5 +145,39 @@ TEST_F(CalcRunnerTest, AFullDiskAtTheEndIsShownAndKeepsTheLastTotals) {
                                                          (work / kResultOut4File).string()});
 }
 
+TEST_F(CalcRunnerTest, StockLengthsComeFromTheProjectElseTheSharedFolder) {
+    std::string shared;
+    for (int32_t bound : {2, 11})
+        for (int r = 1; r <= 100; ++r) shared += test::Int32(bound);
+    prog.Write(kTeiRangeFile, shared);
+    CalcRunner runner(work.Path(), prog.Path());
+    ASSERT_EQ(runner.Run(4, kMemberWall, 1), CalcRunEnd::Finished);
+    EXPECT_EQ(Defaults().TeiLengths[0], 3.5f);
+    EXPECT_EQ(Defaults().TeiLengths[17], 12.0f);
+    EXPECT_EQ(Defaults().TeiRange[1][100], 17);  // the project's own
+
+    fs::remove(work / kTeiRangeFile);
+    ASSERT_EQ(runner.Run(4, kMemberWall, 1), CalcRunEnd::Finished);
+    EXPECT_EQ(Defaults().TeiRange[0][1], 2);
+    EXPECT_EQ(Defaults().TeiRange[1][100], 11);
+    EXPECT_EQ(work.Read(kTeiRangeFile), shared);  // the run leaves a copy in the project
+
+    fs::remove(work / kTeiRangeFile);
+    fs::remove(prog / kTeiRangeFile);
+    Stub(runner, kMemberWall);
+    messages.shown.clear();
+    EXPECT_EQ(runner.Run(4, kMemberWall, 1), CalcRunEnd::NoStockLengths);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{kNoTeiRangeMessage});
+    struct Case {
+        int row, shortest, longest;
+    };
+    for (const Case& c : {Case{1, 0, 5}, Case{2, 0, 5}, Case{3, 0, 9}, Case{100, 0, 9}}) {
+        EXPECT_EQ(Defaults().TeiRange[0][static_cast<std::size_t>(c.row)], c.shortest) << c.row;
+        EXPECT_EQ(Defaults().TeiRange[1][static_cast<std::size_t>(c.row)], c.longest) << c.row;
+    }
+    EXPECT_FALSE(fs::exists(work / kTeiRangeFile));
+}
+
 }  // namespace
 }  // namespace tesk
