@@ -1,5 +1,6 @@
 #include "support/StateGuard.h"
 
+#include "core/calc/CalcSettings.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk::test {
@@ -9,10 +10,12 @@ void ProjectStateGuard::OnTestStart(const ::testing::TestInfo&) {
     defaults_ = Defaults();
     project_ = AppState();
     settings_ = Settings();
+    calc_ = CalcVars();
     Building().Reset();
     Defaults().Reset();
     AppState().Reset();
     Settings().Reset();
+    CalcVars().Reset();
 }
 
 void ProjectStateGuard::OnTestEnd(const ::testing::TestInfo&) {
@@ -20,6 +23,7 @@ void ProjectStateGuard::OnTestEnd(const ::testing::TestInfo&) {
     Defaults() = defaults_;
     AppState() = project_;
     Settings() = settings_;
+    CalcVars() = calc_;
 }
 
 void GuardProjectState() { ::testing::UnitTest::GetInstance()->listeners().Append(new ProjectStateGuard); }

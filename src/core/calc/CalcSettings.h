@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -104,7 +105,7 @@ struct GasStringTable {
 
     template <class IO>
     void Fields(IO& io) {
-        io.Field(Slots);
+        for (auto& slot : Slots) io.Field(slot);
     }
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
@@ -144,5 +145,108 @@ class PartialFieldReader {
     RecordReader& in_;
     bool done_ = false;
 };
+
+inline constexpr const char* kCalcConditionFile = "CalcCondition.tes";
+inline constexpr const char* kCalcCondition2File = "CalcCondition2.tes";
+inline constexpr const char* kZatsuOptionFile = "ZatsuOption.tes";
+inline constexpr const char* kGAncCon2File = "GAncCon2.tes";
+inline constexpr const char* kGAncConOldFile = "GAncCon.tes";
+inline constexpr const char* kGasStringFile = "GasString.tes";
+inline constexpr const char* kYoboriDataFile = "YoboriData.tes";
+inline constexpr const char* kSuteKataFile = "IsSuteKataFS.tes";
+inline constexpr const char* kGRangeModeFile = "GRangeMode.tes";
+inline constexpr const char* kColumnHookModeFile = "ColumnHookMode.tes";
+inline constexpr const char* kHunchToTopFile = "IsHunchToTop.tes";
+inline constexpr const char* kHunchToTopUpFile = "IsHunchToTopUp.tes";
+inline constexpr const char* kRMinusFFile = "IsRminusF.tes";
+inline constexpr const char* kGasJointPtnFile = "GasJointPtn.tes";
+inline constexpr const char* kStrJointFile = "StrJoint.tes";            // shared folder
+inline constexpr const char* kCalcCustomizeFile = "CalcCustomize.tes";  // shared folder
+inline constexpr const char* kTeiRangeFile = "LTEIJNew.tes";
+
+// The run conditions and settings the calculation window holds, with the values a new project
+// starts with. CalcRange, CalcType and CalcFloor are the range of the run: CalcRange 1 all,
+// 2 one floor, 3 one member type, 4 one member type on one floor; CalcType a MemberType.
+struct CalcConditions {
+    int32_t ShiyoChoice = 1;      // 1 the shared folder's shiyo, 2 the project's own
+    uint8_t ProjectHasShiyo = 0;  // the work folder held the rule file when the window opened
+    int32_t PanelMinus = 2;
+    uint8_t KgOutput = 1;
+    uint8_t KisoConSplit = 0;
+    uint8_t SuteconPanel = 0;
+    uint8_t OpenInside = 0;
+    uint8_t UpKata = 0;
+    uint8_t LossRate = 0;
+    uint8_t OpenLack = 0;
+    int32_t EarthMode = 0;
+    int32_t ConCalc = 1, KataCalc = 1, IronCalc = 1;
+    std::string SuteChiCalc = "1";  // string[6]
+    int32_t CalcRange = 1, CalcType = 1, CalcFloor = 1;
+    int32_t GRangeMode = 0;
+    int32_t ColumnHookMode = 0;
+    uint8_t HunchToTop = 0;
+    uint8_t HunchToTopUp = 1;
+    uint8_t RMinusF = 1;
+    GAncCon2Record GAncCon;
+    // IsSuteKataFS.tes: 1 when the levelling formwork of pressure slabs [0], of slabs [1], is
+    // not counted.
+    std::array<uint8_t, 2> SuteKataOff{};
+    int32_t SpanBasis = 0;  // 0 clear span, 1 grid to grid
+};
+
+// The values of the calculation that outlive its window, for as long as the program runs.
+struct CalcUnitState {
+    CalcConditionRecord CalcCond;
+    CalcCondition2Record CalcCond2;
+    int32_t YoboriPattern = 3;
+    std::string YoboriFix = "0.5";  // string[10], m
+    float StrJointDepth = 1.5f;     // m
+    float ColumnJointLen = 0;       // m
+    ZatsuOptionRecord Zatsu;
+    uint8_t GBSeparate = 0;
+    uint8_t ShougouOK = 0;
+    int32_t CalcMemoMode = 0;
+    int32_t LossRateMode = 0;
+    float ColumnJointHeight = 0;
+
+    void Reset() { *this = CalcUnitState{}; }
+};
+
+CalcUnitState& CalcVars();
+
+// The loading of the calculation window when it opens in calculation mode: the shiyo files
+// the project lacks are copied from the shared folder, then every condition and setting is
+// read over its default, the weld labels built from the bar table first. Without a rule file
+// in either folder kCheckShiyoMessage is shown, nothing more is loaded and the result is
+// false. A file that cannot be read is shown and leaves its defaults.
+bool LoadCalcSettings(CalcConditions& c, GasStringTable& gas, const std::filesystem::path& workDir,
+                      const std::filesystem::path& progDir);
+
+inline constexpr const char* kNoTeiRangeMessage =
+    "「使用する鉄筋の定尺長の設定」を行ってから計算を始めてください。";
+
+// The stock lengths of a run: TeiLengths 3.5 m to 12.0 m, and TeiRange from LTEIJNew.tes of the
+// work folder, else of the shared folder. Without either file the ranges are 0..5 for bar
+// rows 1 and 2 and 0..9 for the others, kNoTeiRangeMessage is shown and the result is false.
+bool LoadStockLengths(const std::filesystem::path& workDir, const std::filesystem::path& progDir);
+
+// The condition records of a run from the conditions and the unit values, laid out for their
+// files.
+CalcConditionRecord MakeCalcCondition(const CalcConditions& c, const CalcUnitState& u);
+CalcCondition2Record MakeCalcCondition2(const CalcConditions& c, const CalcUnitState& u);
+
+// The writers. Each file is created anew; FileError is thrown when one cannot be written.
+// The run files of every engine's writers: CalcCondition.tes, CalcCondition2.tes and
+// YoboriData.tes from the unit values.
+void WriteRunConditionFiles(const CalcUnitState& u, const std::filesystem::path& workDir);
+// The settings a completed run stores, as one set: the weld labels, the levelling-formwork
+// exceptions, the joint pattern, the girder settings, the miscellaneous-group options and the
+// stock-length ranges of the bar table.
+void WriteRunSettingsFiles(const CalcConditions& c, const GasStringTable& gas, const CalcUnitState& u,
+                           const std::filesystem::path& workDir);
+void WriteZatsuOptionFile(const ZatsuOptionRecord& z, const std::filesystem::path& workDir);
+// The two files of the shared folder.
+void WriteStrJointFile(float depth, const std::filesystem::path& progDir);
+void WriteCalcCustomizeFile(int32_t spanBasis, const std::filesystem::path& progDir);
 
 }  // namespace tesk

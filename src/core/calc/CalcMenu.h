@@ -1,0 +1,140 @@
+#pragma once
+// The work store of a calculation: everything a run loads and produces, for as long as the
+// calculation window is open. There is one instance, reached by every engine and shared
+// routine through CalcMenu(); the window creates it when it opens and frees it when it closes
+// (CalcMenuLifetime).
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/calc/CalcLoad.h"
+#include "core/calc/CalcRecords.h"
+#include "core/calc/CalcSettings.h"
+#include "core/shiyo/ShiyoRules.h"
+
+namespace tesk {
+
+inline constexpr const char* kCalcCaption = "実寸計算・定尺換算メニュー";
+inline constexpr const char* kCalcFinishedMessage = "計算が終了しました";
+inline constexpr const char* kNoProjectShiyoMessage = "物件データディスクに仕様データが入っていません！";
+
+// The member types of the calculation.
+enum MemberType : int32_t {
+    kMemberFooting = 1,
+    kMemberBaseColumn,
+    kMemberColumn,
+    kMemberGirder,
+    kMemberRPlate,
+    kMemberSlab,
+    kMemberWall,
+    kMemberStairs,
+    kMemberZatsu1,
+    kMemberZatsu2,
+    kMemberZatsu3,
+};
+inline constexpr int kMemberTypeCount = 11;
+inline constexpr int kZatsuGroups = 3;
+
+// The engines of one floor, in the order they run: walls and slabs before the girders that
+// rest on them, girders before the footings that take their strip footings.
+inline constexpr std::array<int32_t, kMemberTypeCount> kRunOrder{
+    kMemberWall,   kMemberRPlate, kMemberSlab,   kMemberGirder, kMemberFooting, kMemberBaseColumn,
+    kMemberColumn, kMemberStairs, kMemberZatsu1, kMemberZatsu2, kMemberZatsu3};
+
+// The engines a run of one member type calls on a floor: those it depends on, then the type
+// itself; none for a type outside 1..11.
+std::vector<int32_t> EngineChain(int32_t type);
+
+struct CalcStep {
+    int32_t floor;
+    int32_t type;
+    bool operator==(const CalcStep&) const = default;
+};
+
+// The engine calls of a run, in order: range 1 every type on every floor, 2 every type on
+// `floor`, 3 the chain of `type` on every floor, 4 the chain of `type` on `floor`; nothing for
+// another range. Floors ascend.
+std::vector<CalcStep> CalcRangeSteps(int32_t range, int32_t type, int32_t floor, int32_t floorCount);
+
+// The shiyo page a member of the type uses (the work value ShiyoKind): girders named F.. take
+// the ground-beam page, slabs named D.. the slab-on-grade page, stairs and the miscellaneous
+// groups the wall page.
+ShiyoPage ShiyoPageFor(int32_t memberType, std::string_view memberName);
+
+// A list of records, each allocated on its own: the big result records are never moved.
+template <class R>
+using WorkList = std::vector<std::unique_ptr<R>>;
+
+// An engine: it reads the floor and member type from the store.
+using CalcEngine = std::function<void()>;
+
+class TCalcMenu {
+  public:
+    // FormCreate: every list empty, for the floors of the open project.
+    explicit TCalcMenu(uint8_t dataCheckMode);
+
+    // FormShow: the settings of the store get their defaults; in calculation mode the
+    // conditions and settings are loaded (LoadCalcSettings), then the shiyo. False when the
+    // shiyo could not be loaded; the data-check mode loads nothing.
+    bool FormShow(const std::filesystem::path& workDir, const std::filesystem::path& progDir);
+
+    // The choice of 仕様の選択 (1 shared, 2 the project's): the project's own is refused with
+    // kNoProjectShiyoMessage when the work folder held no rule file at opening.
+    void ChooseShiyoSource(int32_t choice);
+
+    // LoadShiyoData from the folder ShiyoChoice names.
+    bool LoadShiyo(const std::filesystem::path& workDir, const std::filesystem::path& progDir);
+    // LoadListData: the member lists and openings of every floor.
+    bool LoadLists(const std::filesystem::path& workDir);
+
+    // The engine of each member type, [type]; empty until one is registered.
+    void RegisterEngine(int32_t type, CalcEngine engine);
+    const CalcEngine& EngineOf(int32_t type) const;
+
+    // Empties every result list.
+    void ClearResults();
+
+    uint8_t DataCheckMode = 0;
+    int32_t FloorCount = 0;  // of the project when the window was created
+
+    CalcConditions Cond;
+    GasStringTable GasStrings;
+    CalcShiyoInputs Shiyo;
+    CalcListInputs Lists;
+    std::unique_ptr<BukkenMainRecord> BukkenMainData = std::make_unique<BukkenMainRecord>();
+    std::unique_ptr<ResultOut4Record> ResultOut4Data = std::make_unique<ResultOut4Record>();
+
+    // The result lists of the member type and floor being computed; the Z lists are those of
+    // the miscellaneous groups 1..3 ([group - 1]).
+    WorkList<MemoBlock> MemoList;
+    std::array<WorkList<MemoBlock>, kZatsuGroups> ZMemoLists;
+    WorkList<MemberTotalRecord> TotalList;
+    std::array<WorkList<MemberTotalRecord>, kZatsuGroups> ZTotalLists;
+    WorkList<MemberSubRecord> SubList;
+    std::array<WorkList<MemberSubRecord>, kZatsuGroups> ZSubLists;
+    WorkList<Level1Record> Level1List;
+    WorkList<Level2Record> Level2List, Level2ListFB, Level2ListG, Level2ListB;
+
+  private:
+    std::array<CalcEngine, kMemberTypeCount + 1> engines_;
+};
+
+// The store of the open calculation window; std::logic_error when none is open.
+TCalcMenu& CalcMenu();
+bool CalcMenuIsOpen();
+
+// Creates the one store for the window's lifetime and frees it with every record it holds.
+class CalcMenuLifetime {
+  public:
+    explicit CalcMenuLifetime(uint8_t dataCheckMode);
+    ~CalcMenuLifetime();
+    CalcMenuLifetime(const CalcMenuLifetime&) = delete;
+    CalcMenuLifetime& operator=(const CalcMenuLifetime&) = delete;
+};
+
+}  // namespace tesk

@@ -1,0 +1,80 @@
+#include "support/CalcProjectFixture.h"
+
+#include <memory>
+#include <string>
+
+#include "core/base/Files.h"
+#include "core/calc/CalcLoad.h"
+#include "core/calc/CalcSettings.h"
+#include "core/lists/LstFiles.h"
+#include "core/lists/Tategu.h"
+#include "core/plan/FszFiles.h"
+#include "core/project/HeadData.h"
+#include "core/project/InputDefaults.h"
+#include "core/shiyo/ShiyoFiles.h"
+#include "core/state/Global.h"
+#include "support/ListFixtures.h"
+#include "support/PlanFixture.h"
+
+namespace tesk::test {
+
+namespace {
+
+std::unique_ptr<LstData> FixtureLists() {
+    auto d = std::make_unique<LstData>();
+    d->Footings.push_back(Named<FootingLstRecord>("F1"));
+    AddColumn(*d, 2, Named<ColumnLstRecord>("C1"));
+    for (int f = 1; f <= kCalcFixtureFloors; ++f) {
+        d->Girders[f].push_back(Named<GirderLstRecord>("G1"));
+        d->Nunos[f].resize(1);
+    }
+    d->RPlates.push_back(Named<RPlateLstRecord>("FS1"));
+    d->RPlateVoids.resize(1);
+    d->Slabs = {Named<SlabLstRecord>("S1"), Named<SlabLstRecord>("S2")};
+    d->SlabVoids.resize(2);
+    d->Walls.push_back(Named<WallLstRecord>("W15"));
+    return d;
+}
+
+}  // namespace
+
+void WriteCalcProject(const std::filesystem::path& workDir) {
+    ProjectHeaderRecord& header = Building().ProjectHeader;
+    header.Name = "試験物件";
+    header.FloorsBelow = 0;
+    header.FloorsAbove = kCalcFixtureFloors - 1;
+    header.PenthouseFloors = 0;
+    BuildFloorNames(header.FloorsBelow, header.FloorsAbove, header.PenthouseFloors);
+    WriteFileAtomic(workDir / kHeaderFile, HeaderFileBytes());
+
+    SetMxRangeDefaults();
+    WriteInputDefaults(workDir);
+
+    auto shiyo = std::make_unique<CalcShiyoInputs>();
+    shiyo->Shiyo.Types.ConcreteNames[0] = "Fc24";
+    SaveShiyoFiles(shiyo->Shiyo, shiyo->Joints, workDir);
+
+    auto lists = FixtureLists();
+    for (int32_t kind : {kLstFooting, kLstColumn, kLstGirder, kLstRPlate, kLstSlab, kLstWall})
+        WriteLstData(*lists, workDir, kind);
+    TateguRows openings = EmptyTateguRows();
+    openings[0].Type.Name = "AD1";
+    openings[0].Type.Shape = "01";
+    openings[0].Type.Sizes = {"0.900", "2.000", "", "", ""};
+    Tategu_Write(workDir, openings, true);
+
+    // Stock lengths: every bar row from 3.5 m (index 0) to 12.0 m (index 17).
+    std::string tei;
+    for (int32_t bound : {0, 17})
+        for (int r = 1; r <= 100; ++r) tei.append(reinterpret_cast<const char*>(&bound), 4);
+    WriteFileAtomic(workDir / kTeiRangeFile, tei);
+
+    const int32_t current = AppState().CurrentFloor;
+    for (int f = 1; f <= kCalcFixtureFloors; ++f) {
+        AppState().CurrentFloor = f;
+        WriteFloorPlan(*FixturePlan(), workDir);
+    }
+    AppState().CurrentFloor = current;
+}
+
+}  // namespace tesk::test

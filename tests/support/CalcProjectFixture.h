@@ -1,0 +1,17 @@
+#pragma once
+// A small project folder for the calculation, written in code with the program's own writers:
+// the header of a building of two floors (the foundation and 1F), the input defaults, the
+// project's own shiyo, member lists named like the plan fixture (footing F1, column C1 on
+// floor 2, girder G1 on both floors, pressure slab FS1, slabs S1 and S2, wall W15, opening
+// AD1), stock lengths 3.5 m to 12.0 m for every bar row and the plan fixture on both floors.
+// Sets the project-wide floor values it writes.
+
+#include <filesystem>
+
+namespace tesk::test {
+
+inline constexpr int kCalcFixtureFloors = 2;
+
+void WriteCalcProject(const std::filesystem::path& workDir);
+
+}  // namespace tesk::test
