@@ -29,9 +29,14 @@ CalcRunEnd CalcRunner::Run(int32_t range, int32_t type, int32_t floor) {
     m.Cond.CalcFloor = floor;
     m.LoadLists(work_);
     for (const CalcStep& step : CalcRangeSteps(range, type, floor, m.FloorCount)) {
-        m.Cond.CalcFloor = step.floor;
-        m.Cond.CalcType = step.type;
-        if (const CalcEngine& engine = m.EngineOf(step.type)) engine();
+        m.Work->CalcFloor = step.floor;
+        m.Work->CalcType = step.type;
+        try {
+            if (const CalcEngine& engine = m.EngineOf(step.type)) engine();
+        } catch (const FileError& e) {
+            ShowFileError(e);
+            return CalcRunEnd::WriteFailed;
+        }
         ran.push_back(step);
         if (AppState().CalcCancel) return CalcRunEnd::Cancelled;
     }

@@ -418,11 +418,8 @@ void WriteLevelFiles(CalcWork& w, const CalcRunSettings& run) {
     const auto lists = Level2Lists(w);
     for (std::size_t i = 0; i < t->Level2.size() && t->Level2[i]; ++i) files.Counted(t->Level2[i], *lists[i]);
     files.Whole("BukkenMain.tes", RecordImage(w.BukkenMainData));
-    files.Whole("CalcCondition.tes", RecordImage(run.CalcCond));
-    files.Whole("CalcCondition2.tes", RecordImage(run.CalcCond2));
-    RecordWriter yobori;
-    yobori.WriteShortString(run.YoboriFix, 10);
-    files.Whole("YoboriData.tes", yobori.Bytes());
+    for (const NamedImage& f : RunConditionImages(run.CalcCond, run.CalcCond2, run.YoboriFix))
+        files.Whole(f.Name, f.Bytes);
     files.Commit();
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/base/Messages.h"
+#include "core/calc/CalcFrame.h"
 #include "core/shiyo/ShiyoSelect.h"
 #include "core/state/ProjectState.h"
 
@@ -115,9 +116,30 @@ const CalcEngine& TCalcMenu::EngineOf(int32_t type) const {
 }
 
 void TCalcMenu::ClearResults() {
-    auto clear = [](auto&... lists) { (lists.clear(), ...); };
-    clear(MemoList, TotalList, SubList, Level1List, Level2List, Level2ListFB, Level2ListG, Level2ListB);
-    for (int g = 0; g < kZatsuGroups; ++g) clear(ZMemoLists[g], ZTotalLists[g], ZSubLists[g]);
+    CalcWork& w = *Work;
+    ClearMemoLists(w);
+    ClearTotalLists(w);
+    ClearSubLists(w);
+    ClearLevel1List(w);
+    ClearLevel2List(w);
+    ClearLevel2ListFB(w);
+    ClearLevel2ListG(w);
+    ClearLevel2ListB(w);
+}
+
+CalcRunSettings TCalcMenu::RunSettings(const std::filesystem::path& workDir) const {
+    const CalcUnitState& u = CalcVars();
+    CalcRunSettings run;
+    run.WorkDir = workDir;
+    run.KgOutput = Cond.KgOutput;
+    run.Zatsu = u.Zatsu;
+    run.ConcreteNames = Shiyo.Shiyo.Types.ConcreteNames;
+    run.GasStrings = GasStrings;
+    run.LossRateOn = Cond.LossRate;
+    run.CalcCond = u.CalcCond;
+    run.CalcCond2 = u.CalcCond2;
+    run.YoboriFix = u.YoboriFix;
+    return run;
 }
 
 TCalcMenu& CalcMenu() {

@@ -12,9 +12,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/calc/CalcLevels.h"
 #include "core/calc/CalcLoad.h"
 #include "core/calc/CalcRecords.h"
 #include "core/calc/CalcSettings.h"
+#include "core/calc/CalcWork.h"
 #include "core/shiyo/ShiyoRules.h"
 
 namespace tesk {
@@ -23,28 +25,11 @@ inline constexpr const char* kCalcCaption = "実寸計算・定尺換算メニ�
 inline constexpr const char* kCalcFinishedMessage = "計算が終了しました";
 inline constexpr const char* kNoProjectShiyoMessage = "物件データディスクに仕様データが入っていません！";
 
-// The member types of the calculation.
-enum MemberType : int32_t {
-    kMemberFooting = 1,
-    kMemberBaseColumn,
-    kMemberColumn,
-    kMemberGirder,
-    kMemberRPlate,
-    kMemberSlab,
-    kMemberWall,
-    kMemberStairs,
-    kMemberZatsu1,
-    kMemberZatsu2,
-    kMemberZatsu3,
-};
-inline constexpr int kMemberTypeCount = 11;
-inline constexpr int kZatsuGroups = 3;
-
 // The engines of one floor, in the order they run: walls and slabs before the girders that
 // rest on them, girders before the footings that take their strip footings.
 inline constexpr std::array<int32_t, kMemberTypeCount> kRunOrder{
     kMemberWall,   kMemberRPlate, kMemberSlab,   kMemberGirder, kMemberFooting, kMemberBaseColumn,
-    kMemberColumn, kMemberStairs, kMemberZatsu1, kMemberZatsu2, kMemberZatsu3};
+    kMemberColumn, kMemberStair,  kMemberZatsu1, kMemberZatsu2, kMemberZatsu3};
 
 // The engines a run of one member type calls on a floor: those it depends on, then the type
 // itself; none for a type outside 1..11.
@@ -65,10 +50,6 @@ std::vector<CalcStep> CalcRangeSteps(int32_t range, int32_t type, int32_t floor,
 // the ground-beam page, slabs named D.. the slab-on-grade page, stairs and the miscellaneous
 // groups the wall page.
 ShiyoPage ShiyoPageFor(int32_t memberType, std::string_view memberName);
-
-// A list of records, each allocated on its own: the big result records are never moved.
-template <class R>
-using WorkList = std::vector<std::unique_ptr<R>>;
 
 // An engine: it reads the floor and member type from the store.
 using CalcEngine = std::function<void()>;
@@ -106,19 +87,12 @@ class TCalcMenu {
     GasStringTable GasStrings;
     CalcShiyoInputs Shiyo;
     CalcListInputs Lists;
-    std::unique_ptr<BukkenMainRecord> BukkenMainData = std::make_unique<BukkenMainRecord>();
     std::unique_ptr<ResultOut4Record> ResultOut4Data = std::make_unique<ResultOut4Record>();
+    // The member work, the work records and the result lists the engines fill.
+    std::unique_ptr<CalcWork> Work = std::make_unique<CalcWork>();
 
-    // The result lists of the member type and floor being computed; the Z lists are those of
-    // the miscellaneous groups 1..3 ([group - 1]).
-    WorkList<MemoBlock> MemoList;
-    std::array<WorkList<MemoBlock>, kZatsuGroups> ZMemoLists;
-    WorkList<MemberTotalRecord> TotalList;
-    std::array<WorkList<MemberTotalRecord>, kZatsuGroups> ZTotalLists;
-    WorkList<MemberSubRecord> SubList;
-    std::array<WorkList<MemberSubRecord>, kZatsuGroups> ZSubLists;
-    WorkList<Level1Record> Level1List;
-    WorkList<Level2Record> Level2List, Level2ListFB, Level2ListG, Level2ListB;
+    // What the frame and the result writers take from the store for a run in `workDir`.
+    CalcRunSettings RunSettings(const std::filesystem::path& workDir) const;
 
   private:
     std::array<CalcEngine, kMemberTypeCount + 1> engines_;

@@ -397,11 +397,17 @@ void WriteSet(AtomicFileSet& set, const fs::path& dir, std::string_view name, st
 
 }  // namespace
 
+std::array<NamedImage, 3> RunConditionImages(const CalcConditionRecord& cond,
+                                             const CalcCondition2Record& cond2, std::string_view yoboriFix) {
+    return {{{kCalcConditionFile, RecordImage(cond)},
+             {kCalcCondition2File, RecordImage(cond2)},
+             {kYoboriDataFile, ShortStringImage(yoboriFix, 10)}}};
+}
+
 void WriteRunConditionFiles(const CalcUnitState& u, const fs::path& workDir) {
     AtomicFileSet set;
-    WriteSet(set, workDir, kCalcConditionFile, RecordImage(u.CalcCond));
-    WriteSet(set, workDir, kCalcCondition2File, RecordImage(u.CalcCond2));
-    WriteSet(set, workDir, kYoboriDataFile, ShortStringImage(u.YoboriFix, 10));
+    for (const NamedImage& f : RunConditionImages(u.CalcCond, u.CalcCond2, u.YoboriFix))
+        WriteSet(set, workDir, f.Name, f.Bytes);
     set.Commit();
 }
 

@@ -238,6 +238,12 @@ CalcCondition2Record MakeCalcCondition2(const CalcConditions& c, const CalcUnitS
 // The writers. Each file is created anew; FileError is thrown when one cannot be written.
 // The run files of every engine's writers: CalcCondition.tes, CalcCondition2.tes and
 // YoboriData.tes from the unit values.
+struct NamedImage {
+    std::string_view Name;
+    std::string Bytes;
+};
+std::array<NamedImage, 3> RunConditionImages(const CalcConditionRecord& cond,
+                                             const CalcCondition2Record& cond2, std::string_view yoboriFix);
 void WriteRunConditionFiles(const CalcUnitState& u, const std::filesystem::path& workDir);
 // The settings a completed run stores, as one set: the weld labels, the levelling-formwork
 // exceptions, the joint pattern, the girder settings, the miscellaneous-group options and the

@@ -26,6 +26,7 @@ enum MemberType : int32_t {
     kMemberZatsu2 = 10,
     kMemberZatsu3 = 11,
 };
+inline constexpr int kMemberTypeCount = 11;
 
 inline constexpr int kMiscGroups = 3;     // miscellaneous groups 1..3
 inline constexpr int kGradeColumns = 10;  // grade columns 0..9 of the bar tables

@@ -70,7 +70,7 @@ TEST(ShiyoPageFor, MembersTakeThePagesOfTheOneTable) {
              Case{kMemberSlab, "DS1", 8},
              Case{kMemberSlab, "ds", 8},
              Case{kMemberWall, "W18", 9},
-             Case{kMemberStairs, "K1", 9},
+             Case{kMemberStair, "K1", 9},
              Case{kMemberZatsu3, "X1", 9},
          })
         EXPECT_EQ(static_cast<int32_t>(ShiyoPageFor(c.type, c.name)), c.page) << c.type << " " << c.name;
@@ -144,15 +144,15 @@ TEST_F(CalcMenuTest, TheStoreLivesAsLongAsTheWindow) {
         ASSERT_TRUE(CalcMenuIsOpen());
         TCalcMenu& m = CalcMenu();
         EXPECT_EQ(m.FloorCount, 3);
-        EXPECT_TRUE(m.MemoList.empty());
+        EXPECT_TRUE(m.Work->MemoList.empty());
         EXPECT_FALSE(m.EngineOf(kMemberFooting));
-        m.TotalList.push_back(std::make_unique<MemberTotalRecord>());
-        m.ZSubLists[2].push_back(std::make_unique<MemberSubRecord>());
-        m.Level2ListB.push_back(std::make_unique<Level2Record>());
+        m.Work->TotalList.emplace_back();
+        m.Work->ZSubLists[2].emplace_back();
+        m.Work->Level2ListB.emplace_back();
         m.ClearResults();
-        EXPECT_TRUE(m.TotalList.empty());
-        EXPECT_TRUE(m.ZSubLists[2].empty());
-        EXPECT_TRUE(m.Level2ListB.empty());
+        EXPECT_TRUE(m.Work->TotalList.empty());
+        EXPECT_TRUE(m.Work->ZSubLists[2].empty());
+        EXPECT_TRUE(m.Work->Level2ListB.empty());
     }
     EXPECT_FALSE(CalcMenuIsOpen());
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/CalcFrame.h"
 #include "core/calc/ResultOut4.h"
 #include "core/lists/LstFiles.h"
 #include "core/shiyo/ShiyoFiles.h"
@@ -34,9 +35,9 @@ class CalcRunnerTest : public ::testing::Test {
     void Stub(CalcRunner& runner, int32_t type, int cancelAt = 0) {
         runner.Menu().RegisterEngine(type, [this, type, cancelAt] {
             const TCalcMenu& m = CalcMenu();
-            const int32_t f = m.Cond.CalcFloor;
-            seen.push_back({f, m.Cond.CalcType});
-            EXPECT_EQ(m.Cond.CalcType, type);
+            const int32_t f = m.Work->CalcFloor;
+            seen.push_back({f, m.Work->CalcType});
+            EXPECT_EQ(m.Work->CalcType, type);
             if (type == kMemberColumn) columnsSeen.push_back(m.Lists.Lists.Columns[f].size());
             WriteRunConditionFiles(CalcVars(), work.Path());
             if (static_cast<int>(seen.size()) == cancelAt) AppState().CalcCancel = 1;
@@ -66,8 +67,9 @@ TEST_F(CalcRunnerTest, AWholeRunCallsTheRegisteredEnginesOnTheFixtureAndStoresIt
     EXPECT_EQ(m.Lists.Lists.Footings.size(), 1u);
     EXPECT_EQ(m.Lists.Lists.BaseColumns[2].size(), 1u);
     EXPECT_EQ(m.Lists.Openings.size(), 1u);
-    EXPECT_EQ(m.Cond.CalcFloor, 2);
-    EXPECT_EQ(m.Cond.CalcType, kMemberZatsu3);
+    EXPECT_EQ(m.Work->CalcFloor, 2);
+    EXPECT_EQ(m.Work->CalcType, kMemberZatsu3);
+    EXPECT_EQ(m.Cond.CalcFloor, 1);  // the range chosen stays as chosen
     EXPECT_EQ(CalcVars().ColumnJointHeight, 0.5f);
 
     const std::string image = work.Read(kResultOut4File);
@@ -81,6 +83,41 @@ TEST_F(CalcRunnerTest, AWholeRunCallsTheRegisteredEnginesOnTheFixtureAndStoresIt
     EXPECT_EQ(test::ValueAt<int32_t>(cond, 0), 2);
     EXPECT_EQ(test::ValueAt<int32_t>(cond, 4), 2);
     EXPECT_EQ(test::ValueAt<int32_t>(cond, 16), 3);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{kCalcFinishedMessage});
+}
+
+// An engine run through the frame on the store: one member with one bar row per floor closes
+// into the totals, and the epilogue writes the result and run files of its type and floor.
+TEST_F(CalcRunnerTest, AnEngineInTheFrameWritesTheResultFilesOfItsFloor) {
+    CalcRunner runner(work.Path(), prog.Path());
+    runner.Menu().RegisterEngine(kMemberStair, [this] {
+        TCalcMenu& m = CalcMenu();
+        CalcWork& w = *m.Work;
+        FramePrologue(w);
+        w.Member.MemberName = "K1";
+        w.Member.MemberPieces = 2;
+        EXPECT_TRUE(FrameMember(w, [&] {
+            WriteBarRow(w, {"主筋", "D13", "3.00", "4", "", "12.00"});
+            MemberAmounts amounts;
+            amounts.Rebar[0] = 12;
+            CloseMember(w, m.RunSettings(work.Path()), amounts);
+        }));
+        CalcRunSettings run = m.RunSettings(work.Path());
+        FrameEpilogue(w, run, {});
+    });
+    ASSERT_EQ(runner.Run(3, kMemberStair, 1), CalcRunEnd::Finished);
+    for (int floor : {1, 2}) {
+        for (const char* prefix : {"STR-Level1_", "STR-Level2_", "STRBuzai_"}) {
+            const std::string name = prefix + std::to_string(floor) + ".tes";
+            ASSERT_TRUE(fs::exists(work / name)) << name;
+        }
+        const std::string level2 = work.Read("STR-Level2_" + std::to_string(floor) + ".tes");
+        EXPECT_EQ(test::ValueAt<int32_t>(level2, 0), 1) << floor;  // one member name
+        EXPECT_EQ(level2.size(), 4 + Level2Record::Size) << floor;
+    }
+    for (const char* file : {"BukkenMain.tes", kCalcConditionFile, kCalcCondition2File, kYoboriDataFile})
+        EXPECT_TRUE(fs::exists(work / file)) << file;
+    EXPECT_EQ(runner.Menu().Work->TotalList.size(), 1u);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{kCalcFinishedMessage});
 }
 
