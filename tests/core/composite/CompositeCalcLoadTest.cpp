@@ -183,6 +183,19 @@ TEST_F(CompositeCalcLoadTest, SlitsOpeningsAndOptionsAreRead) {
         ASSERT_EQ(in->FixAllLists[f].size(), 1u);
         EXPECT_EQ(in->FixAllLists[f][0].Name.Text(), "AD1");
     }
+
+    // Without their files the lists are released; the patterns and options keep their values.
+    for (const std::string& name :
+         {std::string(kComplexSlitTypeFile), std::string(kComplexSlitShiyoFile),
+          std::string(kComplexSashiOptionFile), RegSlitFileName(2), FixAllFileName(1)})
+        fs::remove(work / name);
+    ASSERT_TRUE(Load());
+    EXPECT_TRUE(in->SlitTypeNames.empty());
+    EXPECT_TRUE(in->Slits[2].empty());
+    EXPECT_TRUE(in->FixAllLists[1].empty());
+    EXPECT_EQ(in->FixAllLists[2].size(), 1u);
+    EXPECT_EQ(in->SlitPatterns[7].Code.Text(), "D2H");
+    EXPECT_EQ(in->SashiOptions.Flags, flags.Flags);
 }
 
 TEST_F(CompositeCalcLoadTest, FreeOpeningsFollowTheOpeningTypes) {
