@@ -104,8 +104,6 @@ void ReadCompanions(const FolderListing& folder, int floor, CalcFloorPlan& p) {
 
 }  // namespace
 
-int32_t FszFloorData::SpanCount() const { return static_cast<int32_t>(Total(SpansPerLine)); }
-
 int64_t FszFloorData::SpanPosition(int32_t line, int32_t index) const {
     const auto before = static_cast<std::ptrdiff_t>(std::clamp(line, 0, SpanLineCount));
     return std::accumulate(SpansPerLine.begin(), SpansPerLine.begin() + before, int64_t{0}) + index;

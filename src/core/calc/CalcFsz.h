@@ -30,9 +30,8 @@ struct FszFloorData {
     std::vector<int32_t> SegmentsPerStreet;  // one per street
     std::vector<std::string> StreetNames;    // one per street
 
-    int32_t SpanCount() const;
     // The flat position of span `index` of span line `line`: the spans of the lines before it
-    // plus the index (lines past the last count no spans). May lie outside the floor's spans.
+    // plus the index (lines outside the floor add none). May lie outside the floor's spans.
     int64_t SpanPosition(int32_t line, int32_t index) const;
 };
 

@@ -53,7 +53,6 @@ TEST_F(CalcFszTest, FloorsHoldWhatTheirCountsHold) {
     EXPECT_EQ(d.StreetCount, 5);
     EXPECT_EQ(d.SegmentsPerStreet, (std::vector<int32_t>{2, 2, 1, 1, 1}));
     EXPECT_EQ(d.StreetNames, (std::vector<std::string>{"Y1", "Y2", "X1", "X2", "X3"}));
-    EXPECT_EQ(d.SpanCount(), 7);
 
     const CalcFloorPlan& p = in->Floors[1];
     EXPECT_EQ(p.PlanPoints.size(), 6u);
