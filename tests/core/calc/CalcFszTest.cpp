@@ -131,6 +131,15 @@ TEST_F(CalcFszTest, MissingCompanionsGiveTheirDefaults) {
     EXPECT_EQ(p.RPlateEdgeDetails[6].OuterEnd, 0);
 }
 
+TEST_F(CalcFszTest, FileNamesMatchWithoutRegardToCase) {
+    fs::rename(dir / FszFileName(1), dir / "FSZ1.TES");
+    fs::rename(dir / FszRaFileName(1), dir / "fszra1.Tes");
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(in->FszData[1].PointCount, 6);
+    ASSERT_EQ(in->Floors[1].PlanRubble.size(), 6u);
+    EXPECT_EQ(in->Floors[1].PlanRubble[0], 0.05f);
+}
+
 TEST_F(CalcFszTest, ShortCompanionsGiveTheRecordsTheyHoldWhole) {
     // Rubble 0.05 for points 0..2 and 9999 for 3..5: two and a half values leave two.
     dir.Write(FszRaFileName(1), dir.Read(FszRaFileName(1)).substr(0, 10));
