@@ -18,6 +18,7 @@
 #include "core/base/ShiftJis.h"
 #include "core/calc/CalcRecords.h"
 #include "core/calc/CalcSettings.h"
+#include "core/composite/CompositeCalcLoad.h"
 #include "core/composite/CompositeFiles.h"
 #include "core/composite/MashiconRecord.h"
 #include "core/grid/GridEdit.h"
@@ -150,6 +151,27 @@ void TateguFiles(const fs::path& dir) {
     WriteFileAtomic(dir / FixAllFileName(1), fixes.Bytes());
 }
 
+// Two floors' plans and the composite data over them, as a calculation loads them.
+void CalcPlanFiles(const fs::path& dir) {
+    ListFiles(dir);
+    TateguFiles(dir);
+    for (int f : {1, 2}) {
+        AppState().CurrentFloor = f;
+        WriteFloorPlan(*test::FixturePlan(), dir);
+    }
+    MashiconRecord thickening;
+    thickening.SegmentCount = 2;
+    thickening.ThickeningType = 2;
+    thickening.AddDepth = 150;
+    WriteFileAtomic(dir / MashiconFileName(2), CountedRecordsImage(std::vector<MashiconRecord>{thickening}));
+    WriteFileAtomic(dir / RegSlitFileName(1), CountedRecordsImage(std::vector<SlitRecord>(1)));
+    WriteFileAtomic(dir / kComplexSlitTypeFile, CountedRecordsImage(std::vector<SlitTypeName>(2)));
+    WriteFileAtomic(dir / kComplexSlitShiyoFile, SlitPatternsImage(SlitPatternTable{}));
+    WriteFileAtomic(dir / kComplexSashiOptionFile, RecordImage(SashiOptionFlags{}));
+    WriteFileAtomic(dir / kComplexMashiBasisFile, RecordImage(MashiBasisRecord{}));
+    WriteFileAtomic(dir / kComplexFixSizeFile, FixSizeFileImage({1, std::vector<FixSizeRecord>(3)}));
+}
+
 std::unique_ptr<ShiyoData> SampleShiyo() {
     auto d = std::make_unique<ShiyoData>();
     d->Names = ShiyoNames::Defaults();
@@ -279,5 +301,6 @@ int main(int argc, char** argv) {
              TateguFiles(dir);
              WriteFloorPlan(*test::FixturePlan(), dir);
          })});
+    Put(out, "fuzz_calc_plan", {Written(CalcPlanFiles)});
     return 0;
 }

@@ -292,12 +292,23 @@ std::string ReadWholeFile(const fs::path& path) {
     return std::move(*bytes);
 }
 
-std::optional<std::string> ReadIfPresent(const fs::path& dir, std::string_view name) {
-    auto path = FindFileNoCase(dir, name);
+namespace {
+
+std::optional<std::string> ReadFound(const std::optional<fs::path>& path) {
     if (!path) return std::nullopt;
     auto bytes = TryReadWholeFile(*path);
     if (!bytes) throw FileError(FileError::Kind::Read, *path, "cannot read " + path->string());
     return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadIfPresent(const fs::path& dir, std::string_view name) {
+    return ReadFound(FindFileNoCase(dir, name));
+}
+
+std::optional<std::string> ReadIfPresent(const FolderListing& dir, std::string_view name) {
+    return ReadFound(dir.Find(name));
 }
 
 FolderListing::FolderListing(const fs::path& dir) : dir_(dir) {

@@ -65,6 +65,9 @@ class FolderListing {
     std::vector<Entry> entries_;
 };
 
+// ReadIfPresent in a folder listed before.
+std::optional<std::string> ReadIfPresent(const FolderListing& dir, std::string_view name);
+
 // Writes the bytes to a temporary file beside `path`, flushes it to disk and renames it over
 // `path`. On failure the old file is untouched, the temporary is removed, and FileError is
 // thrown (DiskFull when the disk ran out of space or the file-size limit was reached).

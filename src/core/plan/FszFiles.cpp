@@ -397,8 +397,10 @@ std::string WriteFszBytes(const FszPlan& p) {
     return bytes;
 }
 
+void CheckFszBytes(std::string_view bytes) { ParseFsz(bytes, nullptr); }
+
 void ReadFszBytes(std::string_view bytes, FszPlan& plan) {
-    ParseFsz(bytes, nullptr);
+    CheckFszBytes(bytes);
     ParseFsz(bytes, &plan);
 }
 

@@ -45,6 +45,8 @@ void WriteFszGridPart(RecordWriter& out, const FszPlan& plan);
 // street or segment outside the tables, throws RecordError and leaves the plan unchanged. A
 // file that ends cleanly before a section leaves the tables of the missing sections as they were.
 void ReadFszBytes(std::string_view bytes, FszPlan& plan);
+// The checks of ReadFszBytes alone: throws RecordError where it would.
+void CheckFszBytes(std::string_view bytes);
 
 // Reloads the member lists of one group (1 footings, 2 columns and base columns, 3 girders and
 // their strip-footing names, 4 pressure slabs, 5 slabs and void slabs, 6 walls, 7 opening
