@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 #include "core/calc/CalcFsz.h"
 #include "core/calc/CalcLoad.h"
-#include "core/composite/CompositeCalcLoad.h"
+#include "core/calc/CompositeCalcLoad.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const auto& dir = tesk::fuzz::UnpackFolder(tesk::fuzz::Bytes(data, size));

@@ -5,8 +5,8 @@
 #include "FuzzSupport.h"
 #include "core/calc/CalcRecords.h"
 #include "core/calc/CalcSettings.h"
-#include "core/composite/CompositeFiles.h"
-#include "core/composite/MashiconRecord.h"
+#include "core/calc/CompositeFiles.h"
+#include "core/calc/MashiconRecord.h"
 
 namespace {
 

@@ -28,6 +28,7 @@ CalcRunEnd CalcRunner::Run(int32_t range, int32_t type, int32_t floor) {
     m.Cond.CalcType = type;
     m.Cond.CalcFloor = floor;
     m.LoadLists(work_);
+    m.LoadPlans(work_, prog_);
     for (const CalcStep& step : CalcRangeSteps(range, type, floor, m.FloorCount)) {
         m.Work->CalcFloor = step.floor;
         m.Work->CalcType = step.type;
@@ -42,7 +43,7 @@ CalcRunEnd CalcRunner::Run(int32_t range, int32_t type, int32_t floor) {
     }
     try {
         WriteResultOut4(*m.ResultOut4Data, work_);
-        WriteRunSettingsFiles(m.Cond, m.GasStrings, u, work_);
+        WriteRunSettingsFiles(m.Cond, m.GasStrings.Labels, u, work_);
     } catch (const FileError& e) {
         ShowFileError(e);
         return CalcRunEnd::WriteFailed;

@@ -57,13 +57,6 @@ struct CalcFszInputs {
     std::array<FszFloorData, kMaxFloors + 1> FszData;
 };
 
-// The weld labels of a run, with one used flag per slot (0 or 1), all 0 when the calculation
-// opens and set only by the slot lookup of the bar rows.
-struct CalcGasStrings {
-    GasStringTable Labels;
-    std::array<float, GasStringTable::kSlots> Used{};  // [k - 1]
-};
-
 // Replaces the plans of `in` by the plan files of `workDir` for floors 1..FloorCount. A floor
 // without its plan file has no records and zero counts; without its end-bar, rubble or
 // outer-end file every point or span gets zero records, or 9999 as rubble height. A plan file

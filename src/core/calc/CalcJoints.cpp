@@ -107,7 +107,7 @@ int32_t GetLineFirstSpan(int32_t k, std::span<const int32_t> spanCounts) {
     return first;
 }
 
-int32_t GasStringSlot(GasStringSlots& slots, std::string_view label) {
+int32_t GasStringSlot(CalcGasStrings& slots, std::string_view label) {
     // A label longer than a slot is kept cut, and found again by its cut form.
     const std::string whole = Utf8ToSjis(label);
     const std::string_view sjis = SjisCutBytes(whole, 10);

@@ -45,15 +45,9 @@ int32_t GetSpanLine(int32_t n, std::span<const int32_t> spanCounts);
 int32_t GetSpanInLine(int32_t n, std::span<const int32_t> spanCounts, int32_t& spanLineNo);
 int32_t GetLineFirstSpan(int32_t k, std::span<const int32_t> spanCounts);
 
-// The weld labels of the run and which slots a run has taken.
-struct GasStringSlots {
-    GasStringTable Labels;
-    std::array<float, GasStringTable::kSlots> Used{};  // 0 or 1
-};
-
 // The slot 1..57 of a weld label: its own when the table holds it, else the highest free slot,
 // which takes the label. 0 when every slot is taken.
-int32_t GasStringSlot(GasStringSlots& slots, std::string_view label);
+int32_t GasStringSlot(CalcGasStrings& slots, std::string_view label);
 
 // Length and rise of an arc member from the first point round the centre to the second.
 float ArcLength(float x1, float y1, float cx, float cy, float x2, float y2, float r);

@@ -87,7 +87,7 @@ bool TCalcMenu::FormShow(const std::filesystem::path& workDir, const std::filesy
     Cond = CalcConditions{};
     if (DataCheckMode != 0) return true;
     CalcVars().GBSeparate = 1;
-    if (!LoadCalcSettings(Cond, GasStrings, workDir, progDir)) return false;
+    if (!LoadCalcSettings(Cond, GasStrings.Labels, workDir, progDir)) return false;
     return LoadShiyo(workDir, progDir);
 }
 
@@ -104,6 +104,11 @@ bool TCalcMenu::LoadShiyo(const std::filesystem::path& workDir, const std::files
 }
 
 bool TCalcMenu::LoadLists(const std::filesystem::path& workDir) { return LoadListData(Lists, workDir); }
+
+bool TCalcMenu::LoadPlans(const std::filesystem::path& workDir, const std::filesystem::path& progDir) {
+    const bool plans = LoadFszData(*Plans, workDir);
+    return LoadComplexForCalc(*Composite, workDir, progDir, *Plans, Lists) && plans;
+}
 
 void TCalcMenu::RegisterEngine(int32_t type, CalcEngine engine) {
     if (!IsMemberType(type)) throw std::out_of_range("member type");
@@ -134,7 +139,7 @@ CalcRunSettings TCalcMenu::RunSettings(const std::filesystem::path& workDir) con
     run.KgOutput = Cond.KgOutput;
     run.Zatsu = u.Zatsu;
     run.ConcreteNames = Shiyo.Shiyo.Types.ConcreteNames;
-    run.GasStrings = GasStrings;
+    run.GasStrings = GasStrings.Labels;
     run.LossRateOn = Cond.LossRate;
     run.CalcCond = u.CalcCond;
     run.CalcCond2 = u.CalcCond2;

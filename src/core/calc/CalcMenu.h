@@ -12,11 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/calc/CalcFsz.h"
 #include "core/calc/CalcLevels.h"
 #include "core/calc/CalcLoad.h"
 #include "core/calc/CalcRecords.h"
 #include "core/calc/CalcSettings.h"
 #include "core/calc/CalcWork.h"
+#include "core/calc/CompositeCalcLoad.h"
 #include "core/shiyo/ShiyoRules.h"
 
 namespace tesk {
@@ -72,6 +74,8 @@ class TCalcMenu {
     bool LoadShiyo(const std::filesystem::path& workDir, const std::filesystem::path& progDir);
     // LoadListData: the member lists and openings of every floor.
     bool LoadLists(const std::filesystem::path& workDir);
+    // LoadFszData, then LoadComplexForCalc over the plans and lists loaded.
+    bool LoadPlans(const std::filesystem::path& workDir, const std::filesystem::path& progDir);
 
     // The engine of each member type, [type]; empty until one is registered.
     void RegisterEngine(int32_t type, CalcEngine engine);
@@ -84,9 +88,13 @@ class TCalcMenu {
     int32_t FloorCount = 0;  // of the project when the window was created
 
     CalcConditions Cond;
-    GasStringTable GasStrings;
+    CalcGasStrings GasStrings;
     CalcShiyoInputs Shiyo;
     CalcListInputs Lists;
+    // The plans of every floor and the composite data measured against them; large, so on
+    // the heap.
+    std::unique_ptr<CalcFszInputs> Plans = std::make_unique<CalcFszInputs>();
+    std::unique_ptr<CalcCompositeInputs> Composite = std::make_unique<CalcCompositeInputs>();
     std::unique_ptr<ResultOut4Record> ResultOut4Data = std::make_unique<ResultOut4Record>();
     // The member work, the work records and the result lists the engines fill.
     std::unique_ptr<CalcWork> Work = std::make_unique<CalcWork>();

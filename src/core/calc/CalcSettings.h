@@ -111,6 +111,13 @@ struct GasStringTable {
     void Write(RecordWriter& out) const;
 };
 
+// The weld labels of a run, with one used flag per slot (0 or 1), all 0 when the calculation
+// opens and set only by the slot lookup of the bar rows.
+struct CalcGasStrings {
+    GasStringTable Labels;
+    std::array<float, GasStringTable::kSlots> Used{};  // [k - 1]
+};
+
 // The weld labels built from the diameter names of bar rows 1..20 (dia[i] is the name of row
 // i; dia[0] is unused): the twenty names, then each name with the next and, but for the last
 // two, with the one after it, "D13/D16". The name and slash are cut to 5 bytes, the label to 9.

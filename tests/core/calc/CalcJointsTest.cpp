@@ -116,7 +116,7 @@ TEST(CalcSpanTest, SpanLinesOfFlatIndexes) {
 }
 
 TEST(CalcWeldSlotTest, LabelsKeepTheirSlotsAndNewOnesTakeTheHighestFree) {
-    GasStringSlots slots;
+    CalcGasStrings slots;
     slots.Labels.Slots[0].Set("D10");
     slots.Labels.Slots[1].Set("D13");
     EXPECT_EQ(GasStringSlot(slots, "D13"), 2);

@@ -67,6 +67,11 @@ TEST_F(CalcRunnerTest, AWholeRunCallsTheRegisteredEnginesOnTheFixtureAndStoresIt
     EXPECT_EQ(m.Lists.Lists.Footings.size(), 1u);
     EXPECT_EQ(m.Lists.Lists.BaseColumns[2].size(), 1u);
     EXPECT_EQ(m.Lists.Openings.size(), 1u);
+    for (int floor : {1, 2}) {  // both floors' plans, sized by their counts
+        const int32_t points = m.Plans->FszData[floor].PointCount;
+        EXPECT_GT(points, 0) << floor;
+        EXPECT_EQ(m.Plans->Floors[floor].PlanPoints.size(), static_cast<std::size_t>(points)) << floor;
+    }
     EXPECT_EQ(m.Work->CalcFloor, 2);
     EXPECT_EQ(m.Work->CalcType, kMemberZatsu3);
     EXPECT_EQ(m.Cond.CalcFloor, 1);  // the range chosen stays as chosen

@@ -10,8 +10,8 @@
 
 #include "core/calc/CalcFsz.h"
 #include "core/calc/CalcLoad.h"
-#include "core/composite/CompositeFiles.h"
-#include "core/composite/MashiconRecord.h"
+#include "core/calc/CompositeFiles.h"
+#include "core/calc/MashiconRecord.h"
 #include "core/lists/LstFiles.h"
 #include "core/plan/FszModel.h"
 

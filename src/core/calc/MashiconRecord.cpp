@@ -1,4 +1,4 @@
-#include "core/composite/MashiconRecord.h"
+#include "core/calc/MashiconRecord.h"
 
 namespace tesk {
 

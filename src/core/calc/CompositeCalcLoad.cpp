@@ -1,4 +1,4 @@
-#include "core/composite/CompositeCalcLoad.h"
+#include "core/calc/CompositeCalcLoad.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/composite/CompositeFiles.h"
-#include "core/composite/MashiconRecord.h"
+#include "core/calc/CompositeFiles.h"
+#include "core/calc/MashiconRecord.h"
 #include "support/ListFixtures.h"
 #include "support/RecordBytes.h"
 

@@ -1,4 +1,4 @@
-#include "core/composite/CompositeFiles.h"
+#include "core/calc/CompositeFiles.h"
 
 namespace tesk {
 

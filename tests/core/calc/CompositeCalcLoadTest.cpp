@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/composite/CompositeCalcLoad.h"
+#include "core/calc/CompositeCalcLoad.h"
 #include "core/plan/FszFiles.h"
 #include "support/ListFixtures.h"
 #include "support/PlanFixture.h"
