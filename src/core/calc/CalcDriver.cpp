@@ -196,9 +196,8 @@ CalcRunOutcome Run(CalcStartControls& controls, const CalcRunContext& context) {
     if (!ShiyoNumbersValid(m.Shiyo.Shiyo.Types, m.FloorCount)) return StopWith(kShiyoNumbersBadMessage);
 
     const std::optional<ControlNumbers> numbers = ReadControlNumbers(controls, u);
-    if (!numbers) return Stopped();
+    if (!numbers || !CheckYoboriFix(controls.Yobori + 1, u.YoboriFix)) return Stopped();
     TakeConditions(controls, *numbers, m.Cond, u);
-    if (!CheckYoboriFix(u.YoboriPattern, u.YoboriFix)) return Stopped();
     u.CalcCond = MakeCalcCondition(m.Cond, u);
     u.CalcCond2 = MakeCalcCondition2(m.Cond, u);
 

@@ -363,6 +363,7 @@ TEST_F(CalcRunnerTest, TheChecksBeforeTheRunStopItWithTheirMessage) {
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message}) << c.what;
         EXPECT_TRUE(seen.empty()) << c.what;
         EXPECT_FALSE(messages.progressOpen) << c.what;
+        EXPECT_EQ(CalcVars().YoboriPattern, 3) << c.what;  // the conditions are not taken
         for (const char* file : kRunFiles) EXPECT_FALSE(fs::exists(work / file)) << c.what << " " << file;
     }
 }
