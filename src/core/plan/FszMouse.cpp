@@ -28,8 +28,8 @@ namespace {
 
 constexpr int32_t kHitPixels = 5;
 constexpr double kFarPixels = 36000.0;
-constexpr int32_t kMarkAxis = 1;      // segment touching the point in the rotation function
-constexpr int32_t kMarkEdge = -1;     // outline edge of a selected slab
+constexpr int32_t kMarkAxis = 1;   // segment touching the point in the rotation function
+constexpr int32_t kMarkEdge = -1;  // outline edge of a selected slab
 constexpr int32_t kMarkRunEnd = kFzMarkFirstEnd;
 
 int32_t Clamp(int32_t v, int32_t cap) { return std::clamp(v, 0, cap); }
@@ -53,7 +53,9 @@ bool IsFootingName(std::string_view n) { return !n.empty() && (n[0] == 'F' || n[
 bool IsColumnName(std::string_view n) { return !n.empty() && (n[0] == 'C' || n[0] == 'c'); }
 
 // The kind's state of a span: walls keep their own.
-int32_t& KindState(FszPlan& p, FszSpanRecord& s) { return p.MemberKind == kFszWall ? s.WallState : s.BeamState; }
+int32_t& KindState(FszPlan& p, FszSpanRecord& s) {
+    return p.MemberKind == kFszWall ? s.WallState : s.BeamState;
+}
 
 // The start and end fields of a span for the kind and the segment's type.
 int32_t SpanStart(const FszSpanRecord& s, bool wall) {
@@ -78,8 +80,16 @@ bool RunCrosses(const FszPlan& p, const FszSpanRecord& seg, const RunOnLine& run
     const GeoPoint a = FszPointPos(p, run.start), b = FszPointPos(p, run.end);
     GeoPoint q{};
     if (seg.SegType == kSegArc) {
-        const GeoArc arc{seg.ArcCentreX, seg.ArcCentreY, seg.ArcRise, seg.ArcApexX, seg.ArcApexY,
-                         seg.ArcRadius,  a.x,            a.y,         b.x,          b.y};
+        const GeoArc arc{seg.ArcCentreX,
+                         seg.ArcCentreY,
+                         seg.ArcRise,
+                         seg.ArcApexX,
+                         seg.ArcApexY,
+                         seg.ArcRadius,
+                         a.x,
+                         a.y,
+                         b.x,
+                         b.y};
         for (int i = 0; i < n; ++i) {
             bool f1 = false, f2 = false;
             GeoPoint q2{};
@@ -428,7 +438,8 @@ void FszMouse::PointHover(int32_t x, int32_t y) {
     }
     if (s.HitFound && !s.HoverLit && Live(p.CursorPoint)) {
         const int32_t c = p.CursorPoint;
-        s.InfoCaption = "[" + StreetsAt(c, kNoPoint, false, 2) + "]#" + std::to_string(c) + " *=" + FloorHeightText();
+        s.InfoCaption =
+            "[" + StreetsAt(c, kNoPoint, false, 2) + "]#" + std::to_string(c) + " *=" + FloorHeightText();
         host_.FillInfoPanel();
         FszPointRecord& pt = p.Points[c];
         if (!(deleting && pt.State == kMarkDelete)) pt.State = kMarkMarked;
@@ -450,7 +461,8 @@ void FszMouse::ClearSegmentHover() {
             for (int32_t k = 0; k < Clamp(p.SpanCounts[t], kFszMaxSegments); ++k)
                 KindState(p, p.Spans[t][k]) = 0;
     }
-    const bool keep = !member && s.HoverRunFirst < n && p.Spans[st][s.HoverRunFirst].BeamState == kMarkOutline;
+    const bool keep =
+        !member && s.HoverRunFirst < n && p.Spans[st][s.HoverRunFirst].BeamState == kMarkOutline;
     for (int32_t k = s.HoverRunFirst; k <= s.HoverRunLast && k < n; ++k) {
         int32_t& state = KindState(p, p.Spans[st][k]);
         if (!keep) state = 0;
@@ -468,7 +480,8 @@ void FszMouse::SegmentHover(int32_t x, int32_t y) {
                            (wall && p.FuncNo == 3) ||
                            (IsLines() && (p.FuncNo == kFszFuncPointOnLine || p.FuncNo == kFszFuncAnglePoint));
     const double k1000 = static_cast<double>(p.ScreenScale) * 1000.0;
-    const float mx = static_cast<float>((x - p.OriginX) / k1000), my = static_cast<float>((p.OriginY - y) / k1000);
+    const float mx = static_cast<float>((x - p.OriginX) / k1000),
+                my = static_cast<float>((p.OriginY - y) / k1000);
     const float e = 0.003f / p.ScreenScale;
     const GeoSegment cross[2] = {{mx - e, my - e, mx + e, my + e}, {mx + e, my - e, mx - e, my + e}};
     s.HoverMouseX = x;
@@ -541,8 +554,8 @@ void FszMouse::SegmentHover(int32_t x, int32_t y) {
             const std::string& name = p.StreetNames[static_cast<std::size_t>(st)];
             const std::string startStreet = StreetsAt(run.start, st, wall, 1);
             const std::string endStreet = StreetsAt(run.end, st, wall, 1);
-            s.InfoCaption = "(" + (name.empty() ? std::string("  ") : name) + ":" + startStreet + "-" + endStreet +
-                            ")*" + FloatToStr3(length) + "m";
+            s.InfoCaption = "(" + (name.empty() ? std::string("  ") : name) + ":" + startStreet + "-" +
+                            endStreet + ")*" + FloatToStr3(length) + "m";
             host_.FillInfoPanel();
             host_.ShowInfoPanel(x, y, s.InfoCaption);
             s.HitFound = 0;
@@ -555,7 +568,8 @@ void FszMouse::StreetHover(int32_t x, int32_t y) {
     const bool member = p.MemberKind == kFszBeam || p.MemberKind == kFszWall;
     const bool wall = p.MemberKind == kFszWall;
     const double k1000 = static_cast<double>(p.ScreenScale) * 1000.0;
-    const float mx = static_cast<float>((x - p.OriginX) / k1000), my = static_cast<float>((p.OriginY - y) / k1000);
+    const float mx = static_cast<float>((x - p.OriginX) / k1000),
+                my = static_cast<float>((p.OriginY - y) / k1000);
     const float e = 0.003f / p.ScreenScale;
     const GeoSegment cross[2] = {{mx - e, my - e, mx + e, my + e}, {mx + e, my - e, mx - e, my + e}};
     const int32_t streets = Clamp(p.SpanLineCount, kFszMaxStreets);
@@ -590,8 +604,8 @@ void FszMouse::StreetHover(int32_t x, int32_t y) {
             p.HoverSegment = k;
             if (st != s.LabelStreet) {
                 host_.FillInfoPanel();
-                s.InfoCaption = "(" + p.StreetNames[static_cast<std::size_t>(st)] + ")  [#" + std::to_string(st + 1) +
-                                "," + std::to_string(k + 1) + "]";
+                s.InfoCaption = "(" + p.StreetNames[static_cast<std::size_t>(st)] + ")  [#" +
+                                std::to_string(st + 1) + "," + std::to_string(k + 1) + "]";
                 host_.ShowInfoPanel(x, y, s.InfoCaption);
             }
             if (member) MarkMemberRuns(p, st);
@@ -619,8 +633,12 @@ void FszMouse::SlabHover(int32_t x, int32_t y) {
     auto& list = rplate ? p.RPlates : p.Slabs;
     const int32_t count = Clamp(LiveSlabCount(rplate ? p.RPlateCount : p.SlabCount), kFszMaxSlabs);
     const double k1000 = static_cast<double>(p.ScreenScale) * 1000.0;
-    auto labelX = [&](const FszSlabRecord& r) { return p.OriginX + static_cast<int32_t>(std::nearbyint(r.LabelX * k1000)); };
-    auto labelY = [&](const FszSlabRecord& r) { return p.OriginY - static_cast<int32_t>(std::nearbyint(r.LabelY * k1000)); };
+    auto labelX = [&](const FszSlabRecord& r) {
+        return p.OriginX + static_cast<int32_t>(std::nearbyint(r.LabelX * k1000));
+    };
+    auto labelY = [&](const FszSlabRecord& r) {
+        return p.OriginY - static_cast<int32_t>(std::nearbyint(r.LabelY * k1000));
+    };
     s.HitFound = 0;
     int32_t found = kNoPoint;
     for (int32_t i = 0; i < count && found == kNoPoint; ++i)
@@ -666,7 +684,8 @@ void FszMouse::SplitPointHover(int32_t x, int32_t y) {
     const int32_t points = Clamp(p.PointCount, kFszMaxPoints);
     int32_t found = kNoPoint;
     for (int32_t i = 0; i < points && found == kNoPoint; ++i) {
-        if (std::abs(PointScreenX(i) - x) >= kHitPixels || std::abs(PointScreenY(i) - y) >= kHitPixels) continue;
+        if (std::abs(PointScreenX(i) - x) >= kHitPixels || std::abs(PointScreenY(i) - y) >= kHitPixels)
+            continue;
         for (int32_t k = 0; k < n; ++k) {
             const FszSpanRecord& seg = p.Spans[st][k];
             if (FszRunPoint(SpanStart(seg, false)) == i || FszRunPoint(SpanEnd(seg, false)) == i) {
@@ -945,7 +964,8 @@ void FszMouse::FootingRelease(int32_t x, int32_t y) {
         case kFszFuncFCSetback: {
             if (right) return ApplyAndReset();
             std::vector<char> chosen(static_cast<std::size_t>(points), 0);
-            for (int32_t i = 0; i < points; ++i) chosen[static_cast<std::size_t>(i)] = p.Points[i].State == kMarkMarked;
+            for (int32_t i = 0; i < points; ++i)
+                chosen[static_cast<std::size_t>(i)] = p.Points[i].State == kMarkMarked;
             auto isChosen = [&](int32_t v) {
                 const int32_t pt = FszRunPoint(v);
                 return pt >= 0 && pt < points && chosen[static_cast<std::size_t>(pt)];
@@ -953,7 +973,8 @@ void FszMouse::FootingRelease(int32_t x, int32_t y) {
             for (int32_t st = 0; st < Clamp(p.SpanLineCount, kFszMaxStreets); ++st)
                 for (int32_t k = 0; k < Clamp(p.SpanCounts[st], kFszMaxSegments); ++k) {
                     FszSpanRecord& seg = p.Spans[st][k];
-                    if (seg.SegType == kSegHidden || !(isChosen(seg.BeamStart) || isChosen(seg.BeamEnd))) continue;
+                    if (seg.SegType == kSegHidden || !(isChosen(seg.BeamStart) || isChosen(seg.BeamEnd)))
+                        continue;
                     seg.BeamState = kMarkMarked;
                     const FszKind kind = p.MemberKind;
                     p.MemberKind = kFszBeam;
@@ -1016,7 +1037,8 @@ void FszMouse::RotationClick() {
                 const GeoPoint a = FszPointPos(p, FszRunPoint(seg.BeamStart));
                 const GeoPoint b = FszPointPos(p, FszRunPoint(seg.BeamEnd));
                 const double v = std::fabs(LineDirection(a.x, a.y, b.x, b.y) + (st + 1) * 1000.0);
-                if (maxV > 0 && std::fabs(v - maxV) > kGeoTol<double> && std::nearbyint(maxV / 1000.0) == st + 1)
+                if (maxV > 0 && std::fabs(v - maxV) > kGeoTol<double> &&
+                    std::nearbyint(maxV / 1000.0) == st + 1)
                     wrong = true;
                 maxV = std::max(maxV, v);
             }
@@ -1098,7 +1120,8 @@ void FszMouse::RotationClick() {
         if (!segmentOf(p.AxisCandidates[static_cast<std::size_t>(i)], st, k)) continue;
         const FszSpanRecord& seg = p.Spans[st][k];
         if (seg.SegType != kSegStraight) continue;
-        const GeoPoint a = FszPointPos(p, FszRunPoint(seg.BeamStart)), b = FszPointPos(p, FszRunPoint(seg.BeamEnd));
+        const GeoPoint a = FszPointPos(p, FszRunPoint(seg.BeamStart)),
+                       b = FszPointPos(p, FszRunPoint(seg.BeamEnd));
         if (std::fabs(LineDirection(a.x, a.y, b.x, b.y)) < kGeoTol<float>) horizontal = i;
     }
     if (horizontal >= 0) {
@@ -1116,7 +1139,8 @@ void FszMouse::RotationClick() {
     int32_t st = 0, k = 0;
     if (first != kHorizontalAxis && segmentOf(first, st, k)) {
         DrawSpan(st, k, kMarkAxis);
-        if (first >= kAxisPair && k + 1 < Clamp(p.SpanCounts[st], kFszMaxSegments)) DrawSpan(st, k + 1, kMarkAxis);
+        if (first >= kAxisPair && k + 1 < Clamp(p.SpanCounts[st], kFszMaxSegments))
+            DrawSpan(st, k + 1, kMarkAxis);
     } else {
         FszDrawOp op{FszDrawOp::Kind::AxisLine};
         op.x1 = at.x - 1;
@@ -1144,7 +1168,8 @@ void FszMouse::LineMemberRelease(int32_t x, int32_t y) {
             }
             open(wall ? "cbxWName" : "cbxGName");
             if (wall && p.Panel.cbxWName.empty()) p.Panel.cbxWName = "W";
-            if (!wall && p.Panel.cbxGName.empty()) p.Panel.cbxGName = AppState().CurrentFloor == 1 ? "FG" : "G";
+            if (!wall && p.Panel.cbxGName.empty())
+                p.Panel.cbxGName = AppState().CurrentFloor == 1 ? "FG" : "G";
             host_.ShowInfoPanel(x, y, s.InfoCaption);
             return;
         case kFszFuncLineEccentricity:
@@ -1200,7 +1225,8 @@ void FszMouse::LineMemberRelease(int32_t x, int32_t y) {
         case kFszFuncWallEndBars:
             if (!wall) return;
             {
-                const FszRectChoice choice = SelectPointsInRect(p, {rect_[0], rect_[1], rect_[2], rect_[3]}, x, y);
+                const FszRectChoice choice =
+                    SelectPointsInRect(p, {rect_[0], rect_[1], rect_[2], rect_[3]}, x, y);
                 p.CursorPoint = choice.CurrentPoint;
                 Repaint();
             }

@@ -64,8 +64,16 @@ class FszMouseHost {
 // carried `mark` (the record keeps its own); Member draws the run first..last of the street;
 // AxisLine the yellow line from (x1, y1) to (x2, y2) in plan metres.
 struct FszDrawOp {
-    enum class Kind { Repaint, Point, FCPoint, Span, Member, SlabLabel, RPlateLabel, AxisLine } kind =
-        Kind::Repaint;
+    enum class Kind {
+        Repaint,
+        Point,
+        FCPoint,
+        Span,
+        Member,
+        SlabLabel,
+        RPlateLabel,
+        AxisLine
+    } kind = Kind::Repaint;
     int32_t index = 0, segment = 0, last = 0;
     int32_t mark = 0;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
