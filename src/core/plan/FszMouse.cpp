@@ -291,6 +291,14 @@ void FszMouse::ResetInput() {
     host_.InputReset();
 }
 
+void FszMouse::FunctionChosen() {
+    FszMouseState fresh;
+    fresh.SameMembers = s.SameMembers;
+    fresh.OpeningSlot = s.OpeningSlot;
+    fresh.DragRectEnabled = !IsLines() || p.FuncNo == kFszFuncZoom ? 1 : 0;
+    s = fresh;
+}
+
 // --- press, move, release ---
 
 void FszMouse::PlanMouseDown(bool rightButton, int32_t x, int32_t y) {
@@ -444,7 +452,7 @@ void FszMouse::PointHover(int32_t x, int32_t y) {
         FszPointRecord& pt = p.Points[c];
         if (!(deleting && pt.State == kMarkDelete)) pt.State = kMarkMarked;
         DrawPoint(c, kMarkMarked, !deleting && !IsLines());
-        host_.ShowInfoPanel(PointScreenX(c), PointScreenY(c), s.InfoCaption);
+        host_.ShowInfoPanelAt(PointScreenX(c), PointScreenY(c), s.InfoCaption);
         s.HoverPoint = c;
         s.HoverLit = 1;
     }
@@ -557,7 +565,7 @@ void FszMouse::SegmentHover(int32_t x, int32_t y) {
             s.InfoCaption = "(" + (name.empty() ? std::string("  ") : name) + ":" + startStreet + "-" +
                             endStreet + ")*" + FloatToStr3(length) + "m";
             host_.FillInfoPanel();
-            host_.ShowInfoPanel(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
             s.HitFound = 0;
         }
     }
@@ -606,7 +614,7 @@ void FszMouse::StreetHover(int32_t x, int32_t y) {
                 host_.FillInfoPanel();
                 s.InfoCaption = "(" + p.StreetNames[static_cast<std::size_t>(st)] + ")  [#" +
                                 std::to_string(st + 1) + "," + std::to_string(k + 1) + "]";
-                host_.ShowInfoPanel(x, y, s.InfoCaption);
+                host_.ShowInfoPanelAt(x, y, s.InfoCaption);
             }
             if (member) MarkMemberRuns(p, st);
             for (int32_t j = 0; j < n; ++j) {
@@ -672,7 +680,7 @@ void FszMouse::SlabHover(int32_t x, int32_t y) {
     }
     s.InfoCaption = std::string(rplate ? "FSlab : #" : "Slab : #") + std::to_string(found + 1);
     host_.FillInfoPanel();
-    host_.ShowInfoPanel(labelX(list[found]), labelY(list[found]), s.InfoCaption);
+    host_.ShowInfoPanelAt(labelX(list[found]), labelY(list[found]), s.InfoCaption);
 }
 
 void FszMouse::SplitPointHover(int32_t x, int32_t y) {
@@ -702,7 +710,7 @@ void FszMouse::SplitPointHover(int32_t x, int32_t y) {
     p.CursorPoint = found;
     s.InfoCaption = "[" + StreetsAt(found, kNoPoint, false, 2) + "]";
     host_.FillInfoPanel();
-    if (p.Points[found].State != kMarkMarked) host_.ShowInfoPanel(x, y, s.InfoCaption);
+    if (p.Points[found].State != kMarkMarked) host_.ShowInfoPanelAt(x, y, s.InfoCaption);
     p.Points[found].State = kMarkMarked;
     DrawPoint(found, kMarkMarked, false);
     s.HoverPoint = found;
@@ -719,7 +727,7 @@ void FszMouse::SlopePointHover(int32_t x, int32_t y) {
     s.InfoCaption = "(" + StreetsAt(found, kNoPoint, false, 2) + ") *=" + FloorHeightText();
     host_.FillInfoPanel();
     DrawPoint(found, -p.Points[found].State, false);
-    host_.ShowInfoPanel(x, y, s.InfoCaption);
+    host_.ShowInfoPanelAt(x, y, s.InfoCaption);
     s.HoverPoint = found;
     s.HoverLit = 1;
 }
@@ -916,7 +924,7 @@ void FszMouse::FootingRelease(int32_t x, int32_t y) {
             } else if (s.SelectedCount >= 1) {
                 OpenPanel("cbxFCName");
                 if (p.Panel.cbxFCName.empty()) p.Panel.cbxFCName = AppState().CurrentFloor == 1 ? "F" : "C";
-                host_.ShowInfoPanel(x, y, s.InfoCaption);
+                host_.ShowInfoPanelAt(x, y, s.InfoCaption);
             }
             return;
         case kFszFuncFCEccentricity:
@@ -940,13 +948,13 @@ void FszMouse::FootingRelease(int32_t x, int32_t y) {
             }
             OpenPanel("cbxFCRefFace1");
             if (s.RefPoint != kNoPoint) host_.FillInfoPanel();
-            host_.ShowInfoPanel(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
             s.PanelFocusKept = 1;
             return;
         case kFszFuncRotation:
             if (right) return ResetInput();
             RotationClick();
-            if (s.PanelOpen) host_.ShowInfoPanel(x, y, s.InfoCaption);
+            if (s.PanelOpen) host_.ShowInfoPanelAt(x, y, s.InfoCaption);
             return;
         case kFszFuncFCHeight: {
             if (right) return ApplyAndReset();
@@ -958,7 +966,7 @@ void FszMouse::FootingRelease(int32_t x, int32_t y) {
                 return ResetInput();
             }
             OpenPanel("cbxFCHeight");
-            host_.ShowInfoPanel(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
             return;
         }
         case kFszFuncFCSetback: {
@@ -982,7 +990,7 @@ void FszMouse::FootingRelease(int32_t x, int32_t y) {
                     p.MemberKind = kind;
                 }
             OpenPanel("cbxSetBackX");
-            host_.ShowInfoPanel(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
             return;
         }
         case kFszFuncFCGroundLevel:
@@ -996,7 +1004,7 @@ void FszMouse::FootingRelease(int32_t x, int32_t y) {
                 return ResetInput();
             }
             OpenPanel("cbxGL");
-            host_.ShowInfoPanel(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
             return;
         }
         default:
@@ -1170,19 +1178,19 @@ void FszMouse::LineMemberRelease(int32_t x, int32_t y) {
             if (wall && p.Panel.cbxWName.empty()) p.Panel.cbxWName = "W";
             if (!wall && p.Panel.cbxGName.empty())
                 p.Panel.cbxGName = AppState().CurrentFloor == 1 ? "FG" : "G";
-            host_.ShowInfoPanel(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
             return;
         case kFszFuncLineEccentricity:
             if (right) return ApplyAndReset();
             open(wall ? "cbxWRefFace" : "cbxGRefFace");
             s.PanelFocusKept = 1;
             if (s.RefStreet < kNoPoint) host_.FillInfoPanel();
-            host_.ShowInfoPanel(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
             return;
         case kFszFuncLineLevels:
             if (right) return ApplyAndReset();
             open(wall ? "cbxWallHeightSt" : "cbxSLSt");
-            host_.ShowInfoPanel(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
             return;
         case kFszFuncBeamEnds:  // walls: the openings
             if (wall) {
@@ -1201,7 +1209,7 @@ void FszMouse::LineMemberRelease(int32_t x, int32_t y) {
             if (right) return ApplyAndReset();
             open(kFszFocusField);
             s.PanelFocusKept = 1;
-            host_.ShowInfoPanel(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
             return;
         case kFszFuncSpans:
             if (right || !hoverOk) return;
@@ -1209,7 +1217,7 @@ void FszMouse::LineMemberRelease(int32_t x, int32_t y) {
             Repaint();
             p.FuncNo = kFszFuncSpanSplit;
             host_.FillInfoPanel();
-            host_.ShowInfoPanel(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
             return;
         case kFszFuncSpanSplit:
             if (right) {
@@ -1258,13 +1266,13 @@ void FszMouse::SlabRelease(int32_t x, int32_t y) {
             OpenPanel("cbxSName");
             if (p.Panel.cbxSName.empty())
                 p.Panel.cbxSName = rplate ? "FS" : AppState().CurrentFloor == 1 ? "DS" : "S";
-            host_.ShowInfoPanel(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
             return;
         case kFszFuncSlabLevel:
             if (right) return ApplyAndReset();
             if (s.SelectedCount == 0) return;
             OpenPanel("cbxSLevel");
-            host_.ShowInfoPanel(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
             return;
         case kFszFuncSlabOpening:
         case kFszFuncSlabStep:
@@ -1285,7 +1293,7 @@ void FszMouse::SlabRelease(int32_t x, int32_t y) {
             if (s.SelectedCount == 0) return;
             OpenPanel(kFszFocusField);
             s.PanelFocusKept = 1;
-            host_.ShowInfoPanel(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
             return;
         case kFszFuncOutlineLines:
         case kFszFuncOuterEnds:
@@ -1329,7 +1337,7 @@ void FszMouse::LinesPress(int32_t x, int32_t y) {
             if (!right) {
                 s.PanelFocusKept = 1;
                 OpenPanel(onLine ? "cbxXingAddOnLine" : "cbxAngleLen");
-                host_.ShowInfoPanel(x, y, s.InfoCaption);
+                host_.ShowInfoPanelAt(x, y, s.InfoCaption);
                 return;
             }
             if ((onLine ? p.Panel.cbxXingAddOnLine : p.Panel.cbxAngleLen).empty()) return;
@@ -1398,7 +1406,7 @@ void FszMouse::LinesRelease(int32_t x, int32_t y) {
         case kFszFuncPointOffLine:
             if (!right) {
                 OpenPanel("cbxAddXingX");
-                host_.ShowInfoPanel(x, y, s.InfoCaption);
+                host_.ShowInfoPanelAt(x, y, s.InfoCaption);
                 return;
             }
             if (p.Panel.cbxAddXingX.empty() || p.Panel.cbxAddXingY.empty()) return;
@@ -1436,7 +1444,7 @@ void FszMouse::LinesRelease(int32_t x, int32_t y) {
             s.ClickX = PointScreenX(p.PickSecond);
             s.ClickY = PointScreenY(p.PickSecond);
             s.ArcReady = 0;
-            host_.ShowInfoPanel(s.ClickX, s.ClickY, s.InfoCaption);
+            host_.ShowInfoPanelAt(s.ClickX, s.ClickY, s.InfoCaption);
             return;
         case kFszFuncDeletePoints:
             if (right) {
@@ -1488,7 +1496,7 @@ void FszMouse::LinesRelease(int32_t x, int32_t y) {
                 p.Panel.FocusedControl = "cbxStreetName";
                 p.FuncNo = kFszFuncStreetMerge;
                 s.InfoCaption = "Base St. = [ " + name + " ]";
-                host_.ShowInfoPanel(x, y, s.InfoCaption);
+                host_.ShowInfoPanelAt(x, y, s.InfoCaption);
             }
             return;
         case kFszFuncStreetMerge:
@@ -1503,7 +1511,7 @@ void FszMouse::LinesRelease(int32_t x, int32_t y) {
                 Repaint();
                 MarkSlopeNodes(p);
                 p.FuncNo = kFszFuncSlopePoints;
-                host_.ShowInfoPanel(x, y, s.InfoCaption);
+                host_.ShowInfoPanelAt(x, y, s.InfoCaption);
                 return;
             }
             if (!hoverOk) return;

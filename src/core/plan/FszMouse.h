@@ -51,7 +51,7 @@ class FszMouseHost {
     // The info panel's values for what is under the cursor or selected.
     virtual void FillInfoPanel() {}
     // The info panel at (x, y) of the paint box with the caption.
-    virtual void ShowInfoPanel(int32_t /*x*/, int32_t /*y*/, const std::string& /*caption*/) {}
+    virtual void ShowInfoPanelAt(int32_t /*x*/, int32_t /*y*/, const std::string& /*caption*/) {}
     // The same-member display after the highlight moved, while cbComrade is ticked.
     virtual void MarkSameMembers() {}
     // The window's side of the end of an input (panels hidden, focus to the dummy box).
@@ -154,6 +154,9 @@ class FszMouse {
     void RiseEntered();
     // The end of the input: marks, picks and the mouse state back to their start.
     void ResetInput();
+    // After a function button: the mouse state at its start, the drag frame drawn for the
+    // member functions and the zoom.
+    void FunctionChosen();
 
     // The overlays over the picture of the plan.
     bool DragFrameShown() const;

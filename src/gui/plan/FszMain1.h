@@ -4,11 +4,14 @@
 // drawn by FzDraw into a cached picture that is redrawn only when the plan asks for it.
 
 #include <QDialog>
+#include <QEvent>
 #include <QImage>
+#include <QTimer>
 #include <array>
 #include <memory>
 
 #include "core/plan/FszMain.h"
+#include "core/plan/FszMouse.h"
 #include "core/plan/FzCtoV.h"
 #include "core/plan/FzDraw.h"
 
@@ -19,7 +22,7 @@ class QWidget;
 
 namespace tesk {
 
-class TFsz : public QDialog, public FszHost, public FszFunctionHooks {
+class TFsz : public QDialog, public FszHost, public FszFunctionHooks, public FszMouseHost {
     Q_OBJECT
   public:
     explicit TFsz(QWidget* parent = nullptr);
@@ -30,6 +33,7 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks {
     static int Execute(QWidget* parent, bool modal);
 
     FszMain& Main() { return main_; }
+    FszMouse& Mouse() { return mouse_; }
     // The picture of the plan as last drawn.
     const QImage& PlanImage() const { return image_; }
     void done(int result) override;
@@ -53,6 +57,7 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void BuildPanels();
@@ -61,11 +66,20 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks {
     void Run(F&& handler);
     void PullState();
     void RenderPending();
+    // The plan's mouse events and the drag timer: the drawing jobs they leave are drawn into
+    // the picture, the overlays over it.
+    void PlanMouse(QEvent::Type type, Qt::MouseButton button, QPoint at);
+    void TimerTick();
+    template <class F>
+    void RunMouse(F&& handler);
+    void FlushMouse();
 
     FszMain main_;
     FszFunctionState functionState_;
     FszFunctions functions_;
     FzDrawState drawState_;
+    FszMouse mouse_;
+    QTimer timer_;
     QImage image_;
     bool stale_ = true;
     bool shown_ = false;

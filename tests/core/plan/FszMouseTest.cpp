@@ -30,7 +30,7 @@ using test::ScriptedMessages;
 // The host that records what the mouse asked of the panels.
 struct RecordingHost final : FszMouseHost {
     void FillInfoPanel() override { ++fills; }
-    void ShowInfoPanel(int32_t x, int32_t y, const std::string& caption) override {
+    void ShowInfoPanelAt(int32_t x, int32_t y, const std::string& caption) override {
         shownAt = {x, y};
         captions.push_back(caption);
     }
