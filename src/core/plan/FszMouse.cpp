@@ -379,6 +379,32 @@ void FszMouse::PlanMouseUp(int32_t x, int32_t y) {
 
 // --- hovers ---
 
+std::array<GeoSegment, 2> FszMouse::MouseCross(int32_t x, int32_t y) const {
+    const double k1000 = static_cast<double>(p.ScreenScale) * 1000.0;
+    const float mx = static_cast<float>((x - p.OriginX) / k1000),
+                my = static_cast<float>((p.OriginY - y) / k1000);
+    const float e = 0.003f / p.ScreenScale;
+    return {GeoSegment{mx - e, my - e, mx + e, my + e}, GeoSegment{mx + e, my - e, mx - e, my + e}};
+}
+
+int32_t FszMouse::LabelScreenX(const FszSlabRecord& r) const {
+    return p.OriginX + static_cast<int32_t>(std::nearbyint(r.LabelX * p.ScreenScale * 1000.0));
+}
+int32_t FszMouse::LabelScreenY(const FszSlabRecord& r) const {
+    return p.OriginY - static_cast<int32_t>(std::nearbyint(r.LabelY * p.ScreenScale * 1000.0));
+}
+
+void FszMouse::MarkSlabEdges(const FszSlabRecord& r, int32_t mark) {
+    for (int e = 0; e < r.EdgeCount(); ++e) {
+        const int32_t st = r.EdgeStreets[e], sg = r.EdgeSegments[e];
+        if (st < 0 || st >= Clamp(p.SpanLineCount, kFszMaxStreets) || sg < 0 ||
+            sg >= Clamp(p.SpanCounts[st], kFszMaxSegments))
+            continue;
+        p.Spans[st][sg].BeamState = mark;
+        DrawSpan(st, sg, mark);
+    }
+}
+
 void FszMouse::Hover(int32_t x, int32_t y) {
     switch (HoverOf(p.MemberKind, p.FuncNo, MemberPage)) {
         case FszHover::Point:
@@ -487,11 +513,7 @@ void FszMouse::SegmentHover(int32_t x, int32_t y) {
     const bool marksEnds = (p.MemberKind == kFszBeam && (p.FuncNo == 3 || p.FuncNo == 4)) ||
                            (wall && p.FuncNo == 3) ||
                            (IsLines() && (p.FuncNo == kFszFuncPointOnLine || p.FuncNo == kFszFuncAnglePoint));
-    const double k1000 = static_cast<double>(p.ScreenScale) * 1000.0;
-    const float mx = static_cast<float>((x - p.OriginX) / k1000),
-                my = static_cast<float>((p.OriginY - y) / k1000);
-    const float e = 0.003f / p.ScreenScale;
-    const GeoSegment cross[2] = {{mx - e, my - e, mx + e, my + e}, {mx + e, my - e, mx - e, my + e}};
+    const std::array<GeoSegment, 2> cross = MouseCross(x, y);
     s.HoverMouseX = x;
     s.HoverMouseY = y;
     const int32_t streets = Clamp(p.SpanLineCount, kFszMaxStreets);
@@ -515,7 +537,7 @@ void FszMouse::SegmentHover(int32_t x, int32_t y) {
                 runKnown = true;
             }
             if (!Live(run.start) || run.end < 0 || run.end >= Clamp(p.PointCount, kFszMaxPoints)) continue;
-            if (!RunCrosses(p, seg, run, cross, 2)) continue;
+            if (!RunCrosses(p, seg, run, cross.data(), 2)) continue;
             const int32_t state = KindState(p, seg);
             const bool qualifies = member ? state >= 0 : (!IsLines() || state >= 0 || state == kMarkOutline);
             if (!qualifies) continue;
@@ -575,11 +597,7 @@ void FszMouse::StreetHover(int32_t x, int32_t y) {
     if (s.PanelOpen || !(p.ScreenScale > 0)) return;
     const bool member = p.MemberKind == kFszBeam || p.MemberKind == kFszWall;
     const bool wall = p.MemberKind == kFszWall;
-    const double k1000 = static_cast<double>(p.ScreenScale) * 1000.0;
-    const float mx = static_cast<float>((x - p.OriginX) / k1000),
-                my = static_cast<float>((p.OriginY - y) / k1000);
-    const float e = 0.003f / p.ScreenScale;
-    const GeoSegment cross[2] = {{mx - e, my - e, mx + e, my + e}, {mx + e, my - e, mx - e, my + e}};
+    const std::array<GeoSegment, 2> cross = MouseCross(x, y);
     const int32_t streets = Clamp(p.SpanLineCount, kFszMaxStreets);
     for (int32_t st = 0; st < streets; ++st) {
         const int32_t n = Clamp(p.SpanCounts[st], kFszMaxSegments);
@@ -594,7 +612,7 @@ void FszMouse::StreetHover(int32_t x, int32_t y) {
                 }
             }
             if (!Live(run.start) || run.end < 0 || run.end >= Clamp(p.PointCount, kFszMaxPoints)) continue;
-            if (!RunCrosses(p, seg, run, cross, 2)) continue;
+            if (!RunCrosses(p, seg, run, cross.data(), 2)) continue;
             if (s.HoverLit && p.HoverStreet == st) {
                 p.HoverSegment = k;
                 continue;  // the street is lit already
@@ -640,47 +658,29 @@ void FszMouse::SlabHover(int32_t x, int32_t y) {
     const bool rplate = p.MemberKind == kFszRPlate;
     auto& list = rplate ? p.RPlates : p.Slabs;
     const int32_t count = Clamp(LiveSlabCount(rplate ? p.RPlateCount : p.SlabCount), kFszMaxSlabs);
-    const double k1000 = static_cast<double>(p.ScreenScale) * 1000.0;
-    auto labelX = [&](const FszSlabRecord& r) {
-        return p.OriginX + static_cast<int32_t>(std::nearbyint(r.LabelX * k1000));
-    };
-    auto labelY = [&](const FszSlabRecord& r) {
-        return p.OriginY - static_cast<int32_t>(std::nearbyint(r.LabelY * k1000));
-    };
     s.HitFound = 0;
     int32_t found = kNoPoint;
     for (int32_t i = 0; i < count && found == kNoPoint; ++i)
-        if (list[i].Reserved4 != -1 && std::abs(labelX(list[i]) - x) < kHitPixels &&
-            std::abs(labelY(list[i]) - y) < kHitPixels)
+        if (list[i].Reserved4 != -1 && std::abs(LabelScreenX(list[i]) - x) < kHitPixels &&
+            std::abs(LabelScreenY(list[i]) - y) < kHitPixels)
             found = i;
     if (found == kNoPoint) return;
-    auto edges = [&](int32_t slab, int32_t mark) {
-        const FszSlabRecord& r = list[slab];
-        for (int e = 0; e < r.EdgeCount(); ++e) {
-            const int32_t st = r.EdgeStreets[e], sg = r.EdgeSegments[e];
-            if (st < 0 || st >= Clamp(p.SpanLineCount, kFszMaxStreets) || sg < 0 ||
-                sg >= Clamp(p.SpanCounts[st], kFszMaxSegments))
-                continue;
-            p.Spans[st][sg].BeamState = mark;
-            DrawSpan(st, sg, mark);
-        }
-    };
     if (found != s.HoverSlab) {
         if (s.HoverLit && list[found].State != kMarkMarked && s.HoverSlab >= 0 && s.HoverSlab < count) {
             list[s.HoverSlab].State = 0;
             DrawSlabLabel(s.HoverSlab, 0);
-            edges(s.HoverSlab, 0);
+            MarkSlabEdges(list[s.HoverSlab], 0);
             if (s.SameMembers) host_.MarkSameMembers();
         }
         s.HoverSlab = found;
         list[found].State = kMarkMarked;
         DrawSlabLabel(found, kMarkMarked);
-        edges(found, kMarkEdge);
+        MarkSlabEdges(list[found], kMarkEdge);
         s.HoverLit = 1;
     }
     s.InfoCaption = std::string(rplate ? "FSlab : #" : "Slab : #") + std::to_string(found + 1);
     host_.FillInfoPanel();
-    host_.ShowInfoPanelAt(labelX(list[found]), labelY(list[found]), s.InfoCaption);
+    host_.ShowInfoPanelAt(LabelScreenX(list[found]), LabelScreenY(list[found]), s.InfoCaption);
 }
 
 void FszMouse::SplitPointHover(int32_t x, int32_t y) {
@@ -856,18 +856,6 @@ void FszMouse::SelectSlabs(int32_t x, int32_t y) {
     const bool rplate = p.MemberKind == kFszRPlate;
     auto& list = rplate ? p.RPlates : p.Slabs;
     const int32_t count = Clamp(LiveSlabCount(rplate ? p.RPlateCount : p.SlabCount), kFszMaxSlabs);
-    const double k1000 = static_cast<double>(p.ScreenScale) * 1000.0;
-    auto edges = [&](int32_t slab, int32_t mark) {
-        const FszSlabRecord& r = list[slab];
-        for (int e = 0; e < r.EdgeCount(); ++e) {
-            const int32_t st = r.EdgeStreets[e], sg = r.EdgeSegments[e];
-            if (st < 0 || st >= Clamp(p.SpanLineCount, kFszMaxStreets) || sg < 0 ||
-                sg >= Clamp(p.SpanCounts[st], kFszMaxSegments))
-                continue;
-            p.Spans[st][sg].BeamState = mark;
-            DrawSpan(st, sg, mark);
-        }
-    };
     s.RefPoint = kNoPoint;
     s.SelectedCount = 0;
     int32_t hovered = kNoPoint;
@@ -879,14 +867,13 @@ void FszMouse::SelectSlabs(int32_t x, int32_t y) {
     for (int32_t i = 0; i < count; ++i) {
         FszSlabRecord& r = list[i];
         if (r.Reserved4 == -1) continue;
-        const int32_t lx = p.OriginX + static_cast<int32_t>(std::nearbyint(r.LabelX * k1000));
-        const int32_t ly = p.OriginY - static_cast<int32_t>(std::nearbyint(r.LabelY * k1000));
+        const int32_t lx = LabelScreenX(r), ly = LabelScreenY(r);
         if (!Inside(rect_, lx, ly)) continue;
         if (i == hovered) hoveredInside = true;
         ++s.SelectedCount;
         r.State = kMarkMarked;
         DrawSlabLabel(i, kMarkMarked);
-        edges(i, kMarkEdge);
+        MarkSlabEdges(list[i], kMarkEdge);
         const double d = PixelDistance(lx, ly, x, y);
         if (d < nearest) {
             nearest = d;
@@ -897,7 +884,7 @@ void FszMouse::SelectSlabs(int32_t x, int32_t y) {
     if (!hoveredInside && s.SelectedCount > 0) {
         list[hovered].State = 0;
         DrawSlabLabel(hovered, 0);
-        edges(hovered, 0);
+        MarkSlabEdges(list[hovered], 0);
     }
     if (s.SelectedCount == 0) s.SelectedCount = 1;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Geometry.h"
 #include "core/grid/GridVtoDraw.h"
 #include "core/plan/FszChecks.h"
 #include "core/plan/FszEdit.h"
@@ -180,6 +181,11 @@ class FszMouse {
     void ApplyAndReset();
 
     void Hover(int32_t x, int32_t y);
+    // The little cross round the mouse, 3 pixels each way, in plan metres.
+    std::array<GeoSegment, 2> MouseCross(int32_t x, int32_t y) const;
+    int32_t LabelScreenX(const FszSlabRecord& r) const;
+    int32_t LabelScreenY(const FszSlabRecord& r) const;
+    void MarkSlabEdges(const FszSlabRecord& r, int32_t mark);
     void PointHover(int32_t x, int32_t y);
     void SegmentHover(int32_t x, int32_t y);
     void StreetHover(int32_t x, int32_t y);

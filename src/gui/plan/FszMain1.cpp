@@ -82,7 +82,7 @@ int TFsz::Execute(QWidget* parent, bool modal) {
 }
 
 template <class F>
-void TFsz::Run(F&& handler) {
+void TFsz::Guard(F&& handler) {
     // Whatever the plan routines leave unhandled ends in a message, never out of the handler.
     try {
         handler();
@@ -91,6 +91,11 @@ void TFsz::Run(F&& handler) {
     } catch (const RecordError&) {
         Messages().Error(kFszBrokenMessage);
     }
+}
+
+template <class F>
+void TFsz::Run(F&& handler) {
+    Guard(handler);
     PullState();
 }
 
@@ -241,13 +246,7 @@ template <class F>
 void TFsz::RunMouse(F&& handler) {
     const FszKind kind = main_.Plan().MemberKind;
     const FszFunc func = main_.Plan().FuncNo;
-    try {
-        handler();
-    } catch (const FileError& e) {
-        ShowFileError(e);
-    } catch (const RecordError&) {
-        Messages().Error(kFszBrokenMessage);
-    }
+    Guard(handler);
     if (main_.Plan().MemberKind != kind || main_.Plan().FuncNo != func) PullState();
     FlushMouse();
 }

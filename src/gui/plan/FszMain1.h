@@ -64,6 +64,8 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks, public Fsz
     // Runs a handler and copies the states into the controls.
     template <class F>
     void Run(F&& handler);
+    template <class F>
+    void Guard(F&& handler);
     void PullState();
     void RenderPending();
     // The plan's mouse events and the drag timer: the drawing jobs they leave are drawn into
