@@ -1010,7 +1010,10 @@ void FszMouse::RotationClick() {
         for (int32_t k = 0; k < Clamp(p.SpanCounts[st], kFszMaxSegments); ++k) {
             FszSpanRecord& seg = p.Spans[st][k];
             if (seg.SegType == kSegHidden) continue;
-            if (chosen(SpanStart(seg, false)) || chosen(SpanEnd(seg, false))) seg.BeamState = kMarkAxis;
+            // Only segments with both ends on points of the floor: the axis maths reads both.
+            const int32_t a = FszRunPoint(SpanStart(seg, false)), b = FszRunPoint(SpanEnd(seg, false));
+            if (a < 0 || a >= points || b < 0 || b >= points) continue;
+            if (chosen(a) || chosen(b)) seg.BeamState = kMarkAxis;
         }
     auto clearAxisMarks = [&] {
         for (int32_t st = 0; st < streets; ++st)

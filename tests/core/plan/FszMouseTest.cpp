@@ -499,6 +499,41 @@ TEST(FszMouseTest, SlabNameBoxByKindAndFloor) {
     }
 }
 
+TEST(FszMouseTest, RightClickWithoutItsEntryDoesNothing) {
+    struct Case {
+        const char* what;
+        FszKind kind;
+        FszFunc func;
+        std::string FszPanel::*box;  // left empty; the other boxes hold "1"
+    };
+    const Case cases[] = {
+        {"on-line distance", kFszPointsLines, kFszFuncPointOnLine, &FszPanel::cbxXingAddOnLine},
+        {"angle length", kFszPointsLines, kFszFuncAnglePoint, &FszPanel::cbxAngleLen},
+        {"off-line X", kFszPointsLines, kFszFuncPointOffLine, &FszPanel::cbxAddXingX},
+        {"off-line Y", kFszPointsLines, kFszFuncPointOffLine, &FszPanel::cbxAddXingY},
+        {"wall opening", kFszWall, kFszFuncWallFixes, &FszPanel::edSPWFormulaEntry},
+        {"slab opening", kFszSlab, kFszFuncSlabOpening, &FszPanel::edSPWFormulaEntry},
+    };
+    for (const Case& c : cases) {
+        ScriptedMessages msgs;
+        MouseRig r(c.kind, c.func);
+        for (auto box : {&FszPanel::cbxXingAddOnLine, &FszPanel::cbxAngleLen, &FszPanel::cbxAddXingX,
+                         &FszPanel::cbxAddXingY})
+            r.plan->Panel.*box = "1";
+        r.plan->Panel.*c.box = "";
+        r.mouse.PlanMouseMove(80, 150);
+        const int32_t points = r.plan->PointCount, streets = r.plan->SpanLineCount;
+        const std::size_t fixes = r.plan->Fixes.size();
+        r.mouse.PlanMouseDown(true, 80, 150);
+        r.mouse.PlanMouseUp(80, 150);
+        EXPECT_EQ(r.host.resets, 0) << c.what;
+        EXPECT_EQ(r.plan->PointCount, points) << c.what;
+        EXPECT_EQ(r.plan->SpanLineCount, streets) << c.what;
+        EXPECT_EQ(r.plan->Fixes.size(), fixes) << c.what;
+        EXPECT_TRUE(msgs.shown.empty()) << c.what;
+    }
+}
+
 TEST(FszMouseTest, StraightLineFromPressToRelease) {
     ScriptedMessages msgs;
     MouseRig r(kFszPointsLines, kFszFuncStraightLine);
