@@ -348,6 +348,8 @@ bool FszMouse::DragFrameShown() const {
 }
 
 void FszMouse::PlanMouseUp(int32_t x, int32_t y) {
+    // A press whose handler ended the input leaves no drag: the release point is its end.
+    if (!s.DragActive) s.DragRect = {x, y, x, y};
     s.DragActive = 0;
     rect_ = {std::min(s.DragRect[0], s.DragRect[2]), std::min(s.DragRect[1], s.DragRect[3]),
              std::max(s.DragRect[0], s.DragRect[2]), std::max(s.DragRect[1], s.DragRect[3])};

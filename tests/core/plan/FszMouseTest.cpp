@@ -135,6 +135,10 @@ TEST(FszMouseTest, PressMoveReleaseKeepTheDragAndItsEnd) {
     EXPECT_EQ(m.s.ClickY, 20);
     EXPECT_EQ(m.s.RightButton, 1);  // kept until the next press
     EXPECT_FALSE(m.DragFrameShown());
+    // A release after a press that ended the input ends where it is.
+    m.PlanMouseUp(90, 95);
+    EXPECT_EQ(m.s.ClickX, 90);
+    EXPECT_EQ(r.plan->MouseY, 95);
 }
 
 TEST(FszMouseTest, NoDragFrameWhileALineIsAdded) {
