@@ -342,8 +342,11 @@ void TFsz::FlushMouse() {
             }
         }
     }
+    // A move that changed nothing repaints nothing; the overlays follow the mouse.
+    const bool overlays = mouse_.DragFrameShown() || mouse_.RubberShown() || mouse_.ArcPreviewShown();
+    if (repaint || !mouse_.Ops.empty() || overlays || overlaysShown_) pbPlan->update();
+    overlaysShown_ = overlays;
     mouse_.Ops.clear();
-    pbPlan->update();
 }
 
 // Redraws the picture of the plan when the plan or the box changed; the bars follow it.

@@ -87,6 +87,7 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks, public Fsz
     bool shown_ = false;
     bool closed_ = false;
     bool pulling_ = false;
+    bool overlaysShown_ = false;
 
     QComboBox* cbFloor;
     QComboBox* cbPart;
