@@ -488,6 +488,7 @@ void FszMouse::PointHover(int32_t x, int32_t y) {
 }
 
 void FszMouse::ClearSegmentHover() {
+    s.LitMarked.clear();
     const int32_t st = s.HoverRunFirst >= 0 ? p.HoverStreet : kNoPoint;
     if (st < 0 || st >= Clamp(p.SpanLineCount, kFszMaxStreets)) return;
     const int32_t n = Clamp(p.SpanCounts[st], kFszMaxSegments);
@@ -565,7 +566,7 @@ void FszMouse::SegmentHover(int32_t x, int32_t y) {
             for (int32_t j = run.first; j <= run.last && j < n; ++j) {
                 int32_t& js = KindState(p, p.Spans[st][j]);
                 if (!member && js == kMarkOutline) {
-                    DrawSpan(st, j, kFzMarkXorOnce);
+                    s.LitMarked.emplace_back(st, j);
                 } else {
                     js = kMarkHover;
                     DrawSpan(st, j, kMarkHover);
@@ -620,6 +621,7 @@ void FszMouse::StreetHover(int32_t x, int32_t y) {
                 continue;  // the street is lit already
             }
             const int32_t old = p.HoverStreet;
+            s.LitMarked.clear();
             if (s.HoverLit && old >= 0 && old < streets) {
                 for (int32_t j = 0; j < Clamp(p.SpanCounts[old], kFszMaxSegments); ++j) {
                     FszSpanRecord& o = p.Spans[old][j];
@@ -642,7 +644,7 @@ void FszMouse::StreetHover(int32_t x, int32_t y) {
                 if (member) {
                     DrawSpan(st, j, js);
                 } else if (js == kMarkOutline) {
-                    DrawSpan(st, j, kFzMarkXorOnce);
+                    s.LitMarked.emplace_back(st, j);
                 } else {
                     js = kMarkHover;
                     DrawSpan(st, j, kMarkHover);
@@ -1539,9 +1541,20 @@ void FszMouse::DrawOverlays(Canvas& c) const {
         c.MoveTo(s.RubberStartX, s.RubberStartY);
         c.LineTo(p.MouseX, p.MouseY);
     }
-    if (ArcPreviewShown() && p.SpanLineCount >= 0 && p.SpanLineCount < kFszMaxStreets) {
-        FzDrawState st;
-        FzDraw(p, c, st).DrawArcSpan(p.SpanLineCount, 0);
+    FzDrawState st;
+    FzDraw draw(p, c, st);
+    if (ArcPreviewShown() && p.SpanLineCount >= 0 && p.SpanLineCount < kFszMaxStreets)
+        draw.DrawArcSpan(p.SpanLineCount, 0);
+    // A marked segment under the cursor, drawn over the picture each time, not into it.
+    for (const auto& [street, segment] : s.LitMarked) {
+        if (street < 0 || street >= Clamp(p.SpanLineCount, kFszMaxStreets) || segment < 0 ||
+            segment >= Clamp(p.SpanCounts[street], kFszMaxSegments))
+            continue;
+        int32_t& state = p.Spans[street][segment].BeamState;
+        if (state != kMarkOutline) continue;
+        state = kFzMarkXorOnce;
+        draw.DrawSpanLine(street, segment);
+        state = kMarkOutline;
     }
 }
 

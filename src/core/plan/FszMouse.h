@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/Geometry.h"
@@ -110,6 +111,8 @@ struct FszMouseState {
     int32_t SectionStreet = kNoPoint;
     int32_t DragRectEnabled = 0;
     bool SameMembers = false;  // cbComrade
+    // Marked segments (-100) under the cursor: drawn over the picture as -98, kept -100.
+    std::vector<std::pair<int32_t, int32_t>> LitMarked;
     FszLineJoin Join;
     FszStreetChain Chain;
 };
@@ -163,6 +166,9 @@ class FszMouse {
     bool DragFrameShown() const;
     bool RubberShown() const { return s.RubberOn && (p.FuncNo == 3 || p.FuncNo == 4) && IsLines(); }
     bool ArcPreviewShown() const { return s.ArcShown != 0; }
+    bool OverlaysShown() const {
+        return DragFrameShown() || RubberShown() || ArcPreviewShown() || !s.LitMarked.empty();
+    }
     void DrawOverlays(Canvas& c) const;
 
   private:

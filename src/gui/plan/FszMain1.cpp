@@ -343,7 +343,7 @@ void TFsz::FlushMouse() {
         }
     }
     // A move that changed nothing repaints nothing; the overlays follow the mouse.
-    const bool overlays = mouse_.DragFrameShown() || mouse_.RubberShown() || mouse_.ArcPreviewShown();
+    const bool overlays = mouse_.OverlaysShown();
     if (repaint || !mouse_.Ops.empty() || overlays || overlaysShown_) pbPlan->update();
     overlaysShown_ = overlays;
     mouse_.Ops.clear();

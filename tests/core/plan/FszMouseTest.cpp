@@ -16,6 +16,7 @@
 #include "core/plan/FzDraw.h"
 #include "core/state/ProjectState.h"
 #include "support/PlanFixture.h"
+#include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 
 namespace tesk {
@@ -660,8 +661,14 @@ TEST(FszMouseTest, DeleteLinesMarksAndUnmarks) {
     EXPECT_EQ(r.Beam(kFixtureStreetX2, 0), kMarkOutline);
     r.mouse.Ops.clear();
     r.mouse.PlanMouseMove(110, 125);  // a marked segment is drawn as lit and keeps its mark
-    const FszDrawOp lit{FszDrawOp::Kind::Span, kFixtureStreetX2, 0, 0, kFzMarkXorOnce};
-    EXPECT_NE(std::find(r.mouse.Ops.begin(), r.mouse.Ops.end(), lit), r.mouse.Ops.end());
+    const std::vector<std::pair<int32_t, int32_t>> lit = {{kFixtureStreetX2, 0}};
+    EXPECT_EQ(r.mouse.s.LitMarked, lit);
+    for (const FszDrawOp& op : r.mouse.Ops) EXPECT_NE(op.mark, kFzMarkXorOnce);
+    // Drawn over the picture: the overlay leaves the mark as it was.
+    test::RecordingCanvas canvas;
+    r.mouse.DrawOverlays(canvas);
+    EXPECT_EQ(r.Beam(kFixtureStreetX2, 0), kMarkOutline);
+    EXPECT_FALSE(canvas.calls.empty());
     EXPECT_EQ(r.Beam(kFixtureStreetX2, 0), kMarkOutline);
     r.mouse.PlanMouseDown(false, 110, 125);
     r.mouse.PlanMouseUp(110, 125);
