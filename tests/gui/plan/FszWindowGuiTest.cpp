@@ -396,5 +396,31 @@ TEST_F(FszWindowGui, MouseEditsWriteAsTheCore) {
     ExpectSameFiles();
 }
 
+// The drag timer runs from the press to the release; Esc ends the input, not the window.
+TEST_F(FszWindowGui, DragTimerAndEscape) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    form.resize(900, 600);
+    form.show();
+    QApplication::processEvents();
+    auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
+    auto* timer = form.findChild<QTimer*>(QStringLiteral("FszTimer"));
+    ASSERT_NE(timer, nullptr);
+    form.findChild<QPushButton*>(QStringLiteral("bbItem1"))->click();
+    plan->grab();
+    SendMouse(plan, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(10, 10));
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), kFszTimerMs);
+    SendMouse(plan, QEvent::MouseMove, Qt::LeftButton, QPoint(40, 30));
+    EXPECT_TRUE(form.Mouse().DragFrameShown());
+    SendMouse(plan, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(40, 30));
+    EXPECT_FALSE(timer->isActive());
+    form.Mouse().s.PanelOpen = 1;
+    SendKeyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(form.Mouse().s.PanelOpen, 0);
+    EXPECT_TRUE(form.isVisible());
+    form.accept();
+}
+
 }  // namespace
 }  // namespace tesk
