@@ -544,8 +544,11 @@ void FszMouse::SegmentHover(int32_t x, int32_t y) {
             const int32_t state = KindState(p, seg);
             const bool qualifies = member ? state >= 0 : (!IsLines() || state >= 0 || state == kMarkOutline);
             if (!qualifies) continue;
-            const bool same = s.HoverLit && p.HoverStreet == st && s.HoverRunFirst == run.first &&
-                              s.HoverRunLast == run.last;
+            // The run lit already stays as it is, unless a click changed its state since.
+            const bool same =
+                s.HoverLit && p.HoverStreet == st && s.HoverRunFirst == run.first &&
+                s.HoverRunLast == run.last &&
+                (state == kMarkHover || (!member && state == kMarkOutline && !s.LitMarked.empty()));
             if (same && !s.SameMembers) continue;
             if (s.HoverLit) {
                 ClearSegmentHover();
@@ -1475,7 +1478,10 @@ void FszMouse::LinesRelease(int32_t x, int32_t y) {
             return;
         case kFszFuncStreetNames:
             if (!right) {
-                if (hoverOk) SelectStreetForMerge(p, s.Chain, p.HoverStreet);
+                if (hoverOk && SelectStreetForMerge(p, s.Chain, p.HoverStreet)) {
+                    Repaint();
+                    s.HoverLit = 0;  // the next move lights the street in its new state
+                }
                 return;
             }
             if (s.Chain.ChainCount <= 0) return;

@@ -673,6 +673,9 @@ TEST(FszMouseTest, DeleteLinesMarksAndUnmarks) {
     r.mouse.PlanMouseDown(false, 110, 125);
     r.mouse.PlanMouseUp(110, 125);
     EXPECT_EQ(r.Beam(kFixtureStreetX2, 0), 0);
+    r.mouse.PlanMouseMove(111, 125);  // unmarked under the cursor: lit again
+    EXPECT_EQ(r.Beam(kFixtureStreetX2, 0), kMarkHover);
+    EXPECT_TRUE(r.mouse.s.LitMarked.empty());
     // Mark it again and delete.
     r.mouse.PlanMouseMove(80, 150);
     r.Click(false, 110, 125);
