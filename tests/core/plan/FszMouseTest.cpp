@@ -117,6 +117,61 @@ TEST(FszMouseTest, HoverTableByKindAndFunction) {
         EXPECT_EQ(HoverOf(c.kind, c.func, c.page), c.hover) << c.kind << "/" << c.func << "/" << c.page;
 }
 
+TEST(FszMouseTest, PressByKindAndFunction) {
+    struct Case {
+        const char* what;
+        FszKind kind;
+        FszFunc func;
+        bool right;
+        int32_t pickFirst;  // after the press, with point 1 under the cursor
+        uint8_t rubberOn, panelOpen;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"footing: the rubber from the point", kFszFootingColumn, kFszFuncName, false, 1, 1, 0, ""},
+        {"beam: nothing but the drag", kFszBeam, kFszFuncName, false, kNoPoint, 0, 0, ""},
+        {"straight line: first pick", kFszPointsLines, kFszFuncStraightLine, true, 1, 1, 0, ""},
+        {"arc: first pick", kFszPointsLines, kFszFuncArc, false, 1, 1, 0, ""},
+        {"on-line point: the distance box", kFszPointsLines, kFszFuncPointOnLine, false, kNoPoint, 0, 1,
+         "cbxXingAddOnLine"},
+        {"angle point: the length box", kFszPointsLines, kFszFuncAnglePoint, false, kNoPoint, 0, 1,
+         "cbxAngleLen"},
+        {"delete points: nothing on the press", kFszPointsLines, kFszFuncDeletePoints, false, kNoPoint, 0, 0,
+         ""},
+    };
+    for (const Case& c : cases) {
+        MouseRig r(c.kind, c.func);
+        r.plan->CursorPoint = 1;
+        r.plan->PickFirst = kNoPoint;
+        r.mouse.PlanMouseDown(c.right, 60, 70);
+        EXPECT_EQ(r.mouse.s.RightButton, c.right ? 1 : 0) << c.what;
+        EXPECT_EQ(r.mouse.s.ClickX, 60) << c.what;
+        EXPECT_EQ(r.plan->PickFirst, c.pickFirst) << c.what;
+        EXPECT_EQ(r.mouse.s.RubberOn, c.rubberOn) << c.what;
+        EXPECT_EQ(r.mouse.s.PanelOpen, c.panelOpen) << c.what;
+        EXPECT_EQ(r.plan->Panel.FocusedControl, c.focus) << c.what;
+        if (c.rubberOn) {
+            EXPECT_EQ(r.mouse.s.RubberStartX, 110) << c.what;
+            EXPECT_EQ(r.mouse.s.RubberStartY, 150) << c.what;
+            EXPECT_EQ(r.mouse.s.RubberLabel, "→") << c.what;
+        }
+    }
+}
+
+TEST(FszMouseTest, BeamLevelHoverMarksTheRunEnds) {
+    MouseRig r(kFszBeam, kFszFuncLineLevels);
+    r.mouse.PlanMouseMove(80, 150);  // Y1's first beam, 0..1
+    EXPECT_EQ(r.PointState(0), kMarkOutline);
+    EXPECT_EQ(r.PointState(1), kFzMarkFirstEnd);
+    r.mouse.PlanMouseMove(145, 150);  // the second, 1..2: the first's ends go back
+    EXPECT_EQ(r.PointState(0), 0);
+    EXPECT_EQ(r.PointState(1), kMarkOutline);
+    EXPECT_EQ(r.PointState(2), kFzMarkFirstEnd);
+    EXPECT_EQ(r.Beam(kFixtureStreetY1, 0), 0);
+    EXPECT_EQ(r.Beam(kFixtureStreetY1, 1), kMarkHover);
+    EXPECT_EQ(r.host.captions.back(), "(Y1:X2-X3)*7.000m");
+}
+
 TEST(FszMouseTest, PressMoveReleaseKeepTheDragAndItsEnd) {
     MouseRig r(kFszPointsLines, kFszFuncZoom);
     FszMouse& m = r.mouse;
