@@ -594,6 +594,36 @@ TEST(FszMouseTest, RightClickWithoutItsEntryDoesNothing) {
     }
 }
 
+TEST(FszMouseTest, OffLinePointFromTheTypedOffsets) {
+    struct Case {
+        const char* x;
+        const char* y;
+        std::vector<std::string> messages;
+        int32_t points;
+    };
+    const Case cases[] = {
+        {"abc", "1", {kReenterMessage}, 6},
+        {"1", "1e", {kReenterMessage}, 6},
+        {"2", "1", {}, 7},
+    };
+    for (const Case& c : cases) {
+        ScriptedMessages msgs;
+        MouseRig r(kFszPointsLines, kFszFuncPointOffLine);
+        r.Click(false, 110, 100);  // point 4 is the base
+        ASSERT_EQ(r.mouse.s.PanelOpen, 1);
+        r.plan->Panel.cbxAddXingX = c.x;
+        r.plan->Panel.cbxAddXingY = c.y;
+        r.mouse.PlanMouseDown(true, 110, 100);
+        r.mouse.PlanMouseUp(110, 100);
+        EXPECT_EQ(msgs.Texts(), c.messages) << c.x << "," << c.y;
+        ASSERT_EQ(r.plan->PointCount, c.points) << c.x << "," << c.y;
+        if (c.points == 7) {
+            EXPECT_FLOAT_EQ(r.plan->Points[6].X, 8.0f);
+            EXPECT_FLOAT_EQ(r.plan->Points[6].Y, 6.0f);
+        }
+    }
+}
+
 TEST(FszMouseTest, StraightLineFromPressToRelease) {
     ScriptedMessages msgs;
     MouseRig r(kFszPointsLines, kFszFuncStraightLine);
