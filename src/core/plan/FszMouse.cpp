@@ -1549,8 +1549,19 @@ void FszMouse::DrawOverlays(Canvas& c) const {
     }
     FzDrawState st;
     FzDraw draw(p, c, st);
-    if (ArcPreviewShown() && p.SpanLineCount >= 0 && p.SpanLineCount < kFszMaxStreets)
-        draw.DrawArcSpan(p.SpanLineCount, 0);
+    // The preview lies in the slot after the last street, which the plan's drawing leaves out.
+    if (ArcPreviewShown() && p.SpanLineCount >= 0 && p.SpanLineCount < kFszMaxStreets) {
+        const FszSpanRecord& pre = p.Spans[p.SpanLineCount][0];
+        const int32_t a = pre.BeamArcStart, b = pre.BeamArcEnd;
+        if (pre.SegType == kSegArc && Live(a) && Live(b)) {
+            const int32_t x = PlanScreenX(p, pre.ArcCentreX), y = PlanScreenY(p, pre.ArcCentreY);
+            const auto r =
+                static_cast<int32_t>(std::nearbyint(double(pre.ArcRadius) * 1000.0 * p.ScreenScale));
+            c.pen = {clYellow, 1, PenStyle::Solid};
+            c.Arc(x - r, y - r, x + r, y + r, PointScreenX(a), PointScreenY(a), PointScreenX(b),
+                  PointScreenY(b));
+        }
+    }
     // A marked segment under the cursor, drawn over the picture each time, not into it.
     for (const auto& [street, segment] : s.LitMarked) {
         if (street < 0 || street >= Clamp(p.SpanLineCount, kFszMaxStreets) || segment < 0 ||

@@ -713,6 +713,11 @@ TEST(FszMouseTest, ArcInFourSteps) {
     EXPECT_EQ(m.s.ArcReady, 1);
     EXPECT_EQ(m.s.PickReady, 0);
     EXPECT_EQ(m.s.PanelOpen, 0);
+    test::RecordingCanvas preview;
+    m.DrawOverlays(preview);
+    // Chord 6 m, rise 1 m: radius (1 + 9) / 2 = 5 m (50 pixels) round (3, 1), pixel (80, 140),
+    // counter-clockwise from point 4 to point 3 over the top.
+    EXPECT_EQ(preview.calls, std::vector<std::string>{"arc 30,90 130,190 110,100 50,100 pen 00FFFF"});
     const float apexY = r.plan->Spans[5][0].ArcApexY;
     // A left press flips the arc to the other side of the chord (y = 5, rise 1).
     m.PlanMouseDown(false, 80, 60);
