@@ -428,6 +428,30 @@ TEST(FszMouseTest, RotationOfPointsOnOneStreetTakesItAsTheAxis) {
     EXPECT_EQ(r.mouse.s.RefPoint, kNoPoint);
 }
 
+TEST(FszMouseTest, RotationOfPointsOnTwoStreetsIsRefused) {
+    ScriptedMessages msgs;
+    // Two parallel streets of three spans each; all eight points chosen.
+    auto plan = test::StreetPlan({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 2}, {1, 2}, {2, 2}, {3, 2}},
+                                 {{0, 1, 2, 3}, {4, 5, 6, 7}});
+    RecordingHost host;
+    FszMouse m(*plan, host, {});
+    plan->MemberKind = kFszFootingColumn;
+    plan->FuncNo = kFszFuncRotation;
+    for (int i = 0; i < plan->PointCount; ++i) {
+        plan->Points[i].ScreenX = 100 + static_cast<int32_t>(plan->Points[i].X * 20);
+        plan->Points[i].ScreenY = 200 - static_cast<int32_t>(plan->Points[i].Y * 20);
+    }
+    m.PlanMouseDown(false, 90, 210);
+    m.PlanMouseMove(170, 150);
+    m.PlanMouseUp(170, 150);
+    EXPECT_EQ(msgs.Texts(), std::vector<std::string>{kBadRotationMessage});
+    for (int i = 0; i < plan->PointCount; ++i) EXPECT_EQ(plan->Points[i].State, 0) << i;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(plan->Spans[1][k].BeamState, 0) << k;
+    EXPECT_EQ(m.s.PanelOpen, 0);
+    ASSERT_FALSE(m.Ops.empty());
+    EXPECT_EQ(m.Ops.back().kind, FszDrawOp::Kind::Repaint);
+}
+
 TEST(FszMouseTest, SegmentSelectionOfARelease) {
     struct Case {
         const char* what;
