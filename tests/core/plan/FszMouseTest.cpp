@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "support/PlanFixture.h"
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
 
 namespace tesk {
 namespace {
@@ -46,7 +48,8 @@ struct RecordingHost final : FszMouseHost {
 // The fixture plan at 10 pixels a metre, (0, 0) at pixel (50, 150): the points of Y1 lie at
 // x = 50, 110, 180 on y = 150, those of Y2 at y = 100.
 struct MouseRig {
-    MouseRig(FszKind kind, FszFunc func) : plan(test::FixturePlan()), mouse(*plan, host, {}) {
+    MouseRig(FszKind kind, FszFunc func, const std::filesystem::path& dir = {})
+        : plan(test::FixturePlan()), mouse(*plan, host, dir) {
         FszPlan& p = *plan;
         p.ScreenScale = 0.01f;
         p.OriginX = 50;
@@ -646,6 +649,27 @@ TEST(FszMouseTest, OffLinePointFromTheTypedOffsets) {
             EXPECT_FLOAT_EQ(r.plan->Points[6].Y, 6.0f);
         }
     }
+}
+
+TEST(FszMouseTest, OutlineLinesToggleThenStoreAndRebuild) {
+    test::TempDir dir;
+    AppState().CurrentFloor = 2;
+    MouseRig r(kFszSlab, kFszFuncOutlineLines, dir.Path());
+    FszPlan* plan = r.plan.get();
+    ShowSlabEdgeMarks(*plan);  // as the function's button does: X2 is left out of the outlines
+    ASSERT_EQ(plan->Spans[kFixtureStreetX2][0].BeamState, kMarkOutline);
+    r.Click(false, 110, 125);  // X2 taken back into the outlines
+    EXPECT_EQ(plan->Spans[kFixtureStreetX2][0].BeamState, 0);
+    r.Click(false, 145, 150);  // Y1's second span left out
+    EXPECT_EQ(plan->Spans[kFixtureStreetY1][1].BeamState, kMarkOutline);
+    r.Click(true, 145, 150);
+    EXPECT_EQ(plan->SlabSR[kFixtureStreetX2][0].Excluded, 0);
+    EXPECT_EQ(plan->SlabSR[kFixtureStreetY1][1].Excluded, 1);
+    EXPECT_GE(plan->SlabCount, 0);  // rebuilt, so current
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "FszSlabLoc2.tes"));
+    // The stored lines are shown again.
+    EXPECT_EQ(plan->Spans[kFixtureStreetY1][1].BeamState, kMarkOutline);
+    EXPECT_EQ(plan->Spans[kFixtureStreetX2][0].BeamState, 0);
 }
 
 TEST(FszMouseTest, StraightLineFromPressToRelease) {
