@@ -672,6 +672,30 @@ TEST(FszMouseTest, OutlineLinesToggleThenStoreAndRebuild) {
     EXPECT_EQ(plan->Spans[kFixtureStreetX2][0].BeamState, 0);
 }
 
+TEST(FszMouseTest, OpeningPlacementOffersTheFormulaPrefix) {
+    struct Case {
+        FszKind kind;
+        FszFunc func;
+        int32_t slot;
+        const char* formula;
+    };
+    const Case cases[] = {
+        {kFszWall, kFszFuncWallFixes, 5, ""},      {kFszWall, kFszFuncWallFixes, 10, "W*"},
+        {kFszWall, kFszFuncWallFixes, 13, "H*"},   {kFszSlab, kFszFuncSlabOpening, 9, ""},
+        {kFszSlab, kFszFuncSlabOpening, 12, "L*"}, {kFszRPlate, kFszFuncSlabStep, 15, "S*"},
+    };
+    for (const Case& c : cases) {
+        MouseRig r(c.kind, c.func);
+        r.plan->OpeningPosition = c.slot;
+        r.Click(false, 84, 151);
+        EXPECT_EQ(r.plan->Panel.edSPWFormulaEntry, c.formula) << c.kind << "/" << c.slot;
+        EXPECT_EQ(r.plan->Panel.FocusedControl, "edSPWFormulaEntry");
+        EXPECT_EQ(r.mouse.s.PlaceX, 84);
+        EXPECT_EQ(r.mouse.s.PlaceY, 151);
+        EXPECT_EQ(r.mouse.s.PanelOpen, 1);
+    }
+}
+
 TEST(FszMouseTest, StraightLineFromPressToRelease) {
     ScriptedMessages msgs;
     MouseRig r(kFszPointsLines, kFszFuncStraightLine);
