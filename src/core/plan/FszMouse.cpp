@@ -333,13 +333,15 @@ void FszMouse::PlanMouseMove(int32_t x, int32_t y) {
     Hover(x, y);
 }
 
-ScrollStep FszMouse::TimerStep(int32_t cursorX, int32_t cursorY) {
+ScrollStep FszMouse::TimerStep(int32_t cursorX, int32_t cursorY) const {
     if (!s.DragActive) return {};
-    const ScrollStep step = AutoScrollStep(cursorX, cursorY, 0, 0, Viewport.boxWidth, Viewport.boxHeight);
-    if (step.dx == 0 && step.dy == 0) return step;
-    s.DragRect[2] = cursorX - (Viewport.paintLeft - step.dx);
-    s.DragRect[3] = cursorY - (Viewport.paintTop - step.dy);
-    return step;
+    return AutoScrollStep(cursorX, cursorY, 0, 0, Viewport.boxWidth, Viewport.boxHeight);
+}
+
+void FszMouse::AfterAutoScroll(int32_t x, int32_t y) {
+    if (!s.DragActive) return;
+    s.DragRect[2] = x;
+    s.DragRect[3] = y;
 }
 
 bool FszMouse::DragFrameShown() const {

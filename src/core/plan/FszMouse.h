@@ -151,8 +151,10 @@ class FszMouse {
     void PlanMouseMove(int32_t x, int32_t y);
     void PlanMouseUp(int32_t x, int32_t y);
     // A tick of the drag timer with the cursor in the scroll box's client coordinates: how far
-    // the view must scroll; the drag's end follows the cursor.
-    ScrollStep TimerStep(int32_t cursorX, int32_t cursorY);
+    // the view must scroll (nothing while no drag runs or the cursor is inside).
+    ScrollStep TimerStep(int32_t cursorX, int32_t cursorY) const;
+    // After the view scrolled: the drag's end is the cursor, in paint-box coordinates.
+    void AfterAutoScroll(int32_t x, int32_t y);
     bool TimerRunning() const { return s.DragActive != 0; }
     // Enter in cbxGBWR: the arc preview from the typed rise.
     void RiseEntered();

@@ -268,7 +268,9 @@ void TFsz::PlanMouse(QEvent::Type type, Qt::MouseButton button, QPoint at) {
 // end follows the cursor.
 void TFsz::TimerTick() {
     const QPoint at = pbPlan->mapFromGlobal(QCursor::pos());
-    RunMouse([&] { mouse_.TimerStep(at.x(), at.y()); });
+    const ScrollStep step = mouse_.TimerStep(at.x(), at.y());
+    if (step.dx == 0 && step.dy == 0) return;
+    RunMouse([&] { mouse_.AfterAutoScroll(at.x(), at.y()); });
 }
 
 // Draws the jobs the mouse left into the picture, or the whole plan anew when one asks for it.

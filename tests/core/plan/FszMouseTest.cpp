@@ -213,32 +213,32 @@ TEST(FszMouseTest, NoDragFrameWhileALineIsAdded) {
     EXPECT_FALSE(r.mouse.DragFrameShown());
 }
 
-TEST(FszMouseTest, TimerScrollsTowardsTheCursorAndMovesTheCorner) {
+TEST(FszMouseTest, TimerScrollsTowardsTheCursorWhileADragRuns) {
     struct Case {
         int32_t cx, cy;
         ScrollStep step;
-        int32_t cornerX, cornerY;
     };
-    // The box is 200 x 100, the paint box scrolled to (-40, -30).
+    // The scroll box's client area is 200 x 100.
     const Case cases[] = {
-        {50, 50, {0, 0}, 60, 60},        // inside: nothing (the corner stays at the last move)
-        {-5, 50, {-20, 0}, 15, 80},      // left: one step left, corner = cursor - (paintLeft + 20)
-        {250, 120, {20, 20}, 310, 170},  // right and below
-        {100, -1, {0, -20}, 140, 9},
+        {50, 50, {0, 0}},   {0, 0, {0, 0}},       {200, 100, {0, 0}},  // inside, edges included
+        {-5, 50, {-20, 0}}, {250, 120, {20, 20}}, {100, -1, {0, -20}}, {-1, 101, {-20, 20}},
     };
     for (const Case& c : cases) {
         MouseRig r(kFszFootingColumn, kFszFuncName);
         r.mouse.Viewport = {-40, -30, 600, 400, 200, 100};
+        EXPECT_EQ(r.mouse.TimerStep(c.cx, c.cy).dx, 0);  // no press, no timer
         r.mouse.PlanMouseDown(false, 60, 60);
         const ScrollStep step = r.mouse.TimerStep(c.cx, c.cy);
-        EXPECT_EQ(step.dx, c.step.dx) << c.cx;
-        EXPECT_EQ(step.dy, c.step.dy) << c.cx;
-        EXPECT_EQ(r.mouse.s.DragRect[2], c.cornerX) << c.cx;
-        EXPECT_EQ(r.mouse.s.DragRect[3], c.cornerY) << c.cx;
+        EXPECT_EQ(step.dx, c.step.dx) << c.cx << "," << c.cy;
+        EXPECT_EQ(step.dy, c.step.dy) << c.cx << "," << c.cy;
     }
-    MouseRig idle(kFszFootingColumn, kFszFuncName);
-    const ScrollStep none = idle.mouse.TimerStep(-50, -50);
-    EXPECT_EQ(none.dx, 0);  // no press, no timer
+    // After the scroll the drag's end is the cursor; without a drag nothing moves.
+    MouseRig r(kFszFootingColumn, kFszFuncName);
+    r.mouse.AfterAutoScroll(5, 5);
+    EXPECT_EQ(r.mouse.s.DragRect, (std::array<int32_t, 4>{}));
+    r.mouse.PlanMouseDown(false, 60, 60);
+    r.mouse.AfterAutoScroll(15, 80);
+    EXPECT_EQ(r.mouse.s.DragRect, (std::array<int32_t, 4>{60, 60, 15, 80}));
 }
 
 TEST(FszMouseTest, PointHoverMovesTheHighlightAndKeepsItOverEmptySpace) {
