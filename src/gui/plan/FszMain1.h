@@ -4,11 +4,14 @@
 // the plan is drawn by FzDraw into a cached picture that is redrawn only when the plan asks for it.
 
 #include <QDialog>
+#include <QEvent>
 #include <QImage>
+#include <QTimer>
 #include <array>
 #include <memory>
 
 #include "core/plan/FszMain.h"
+#include "core/plan/FszMouse.h"
 #include "core/plan/FzCtoV.h"
 #include "core/plan/FzDraw.h"
 
@@ -19,7 +22,7 @@ class QWidget;
 
 namespace tesk {
 
-class TFsz : public QDialog, public FszHost, public FszFunctionHooks {
+class TFsz : public QDialog, public FszHost, public FszFunctionHooks, public FszMouseHost {
     Q_OBJECT
   public:
     explicit TFsz(QWidget* parent = nullptr);
@@ -30,6 +33,7 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks {
     static int Execute(QWidget* parent, bool modal);
 
     FszMain& Main() { return main_; }
+    FszMouse& Mouse() { return mouse_; }
     // A click on `line` in the section function: the section strip shows it.
     void SectionLineClick(int32_t line);
     // The picture of the plan as last drawn.
@@ -55,23 +59,36 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void BuildPanels();
     // Runs a handler and copies the states into the controls.
     template <class F>
     void Run(F&& handler);
+    template <class F>
+    void Guard(F&& handler);
     void PullState();
     void RenderPending();
+    // The plan's mouse events and the drag timer: the drawing jobs they leave are drawn into
+    // the picture, the overlays over it.
+    void PlanMouse(QEvent::Type type, Qt::MouseButton button, QPoint at);
+    void TimerTick();
+    template <class F>
+    void RunMouse(F&& handler);
+    void FlushMouse();
 
     FszMain main_;
     FszFunctions functions_;
     FzDrawState drawState_;
+    FszMouse mouse_;
+    QTimer timer_;
     QImage image_;
     bool stale_ = true;
     bool shown_ = false;
     bool closed_ = false;
     bool pulling_ = false;
+    bool overlaysShown_ = false;
 
     QComboBox* cbFloor;
     QComboBox* cbPart;
