@@ -36,6 +36,7 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks, public Fsz
     FszMouse& Mouse() { return mouse_; }
     // A click on `line` in the section function: the section strip shows it.
     void SectionLineClick(int32_t line);
+    void ShowSection(int32_t street) override { SectionLineClick(street); }
     // The picture of the plan as last drawn.
     const QImage& PlanImage() const { return image_; }
     void done(int result) override;
