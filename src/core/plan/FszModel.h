@@ -287,6 +287,16 @@ struct FszPanel {
     int32_t Button1Width = 169;
     int32_t Panel29Width = 200;
     int32_t ProgressPosition = 0, ProgressMax = 0;
+    // Texts of the info panel's sub-panels.
+    std::string lbFCHeight, lbExtSt, lbExtEd, lbSpanStName, pnInfoMsg1, pnInfoMsg2;
+    int32_t cbBelowIndex = 0;
+    std::vector<std::string> lbxSPW;  // openings or steps of the member
+    std::vector<int32_t> lbxSPWData;  // per line of lbxSPW: its opening's index in Fixes, -1 none
+    std::string pnSPWLocateEntry, pnSPWMultiEntry;
+    // The selected lines of the remembered opening and step lists; empty: none selected.
+    std::string lbxSPOPenSelected, lbxSPStepSelected, lbxFixListSelected;
+    bool cbComrade = false;  // 同: the members with the same value are shown
+    std::string InfoCaption;
     std::string FocusedControl;  // the control that received the focus last ("edDumyDel", ...)
     bool FunctionPanelShown = false;
     bool InfoPanelShown = false;
