@@ -34,6 +34,12 @@ std::string FCLevelText(float v) {
     return LevelText(v);
 }
 
+std::string SelectedLine(const std::vector<std::string>& lines, int32_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < lines.size()
+               ? lines[static_cast<std::size_t>(index)]
+               : std::string();
+}
+
 // Blanks after a name so that the next column starts 13 bytes after it.
 std::string Padded(const FszStr<12>& name) { return name.Text() + std::string(12 - name.Length() + 1, ' '); }
 
@@ -53,7 +59,8 @@ void FillSlabList(FszPlan& p, const FszSlabRecord& slab, bool openings) {
     }
     if (n >= kListLimit) return;
     panel.pnSPWLocateEntry = std::string(1, LocationCode(p.OpeningPosition));
-    panel.edSPWFormulaEntry = openings ? panel.lbxSPOPenSelected : panel.lbxSPStepSelected;
+    panel.edSPWFormulaEntry = openings ? SelectedLine(panel.lbxSPOPen, panel.lbxSPOPenIndex)
+                                       : SelectedLine(panel.lbxSPStep, panel.lbxSPStepIndex);
     if (!openings) return;
     p.OpeningMultiplier = 1;
     panel.pnSPWMultiEntry = "1";
@@ -66,14 +73,12 @@ void FillWallOpenings(FszPlan& p, const FszInfoTarget& t) {
     for (std::size_t i = 0; i < p.Fixes.size(); ++i) {
         const FixRecord& f = p.Fixes[i];
         if (f.Street != t.Street || f.Segment != t.Segment) continue;
-        const int32_t c = f.Position > 99 ? f.Position % 100 : f.Position;
-        panel.lbxSPW.push_back("[" + std::string(1, LocationCode(c)) + "] " + Padded(f.Name) +
-                               std::to_string(f.Count) + "          /*-" + std::to_string(i));
+        panel.lbxSPW.push_back(WallOpeningLine(f, i));
         panel.lbxSPWData.push_back(static_cast<int32_t>(i));
     }
     if (p.Fixes.size() >= static_cast<std::size_t>(kListLimit)) return;
     panel.pnSPWLocateEntry = std::string(1, LocationCode(p.OpeningPosition));
-    panel.edSPWFormulaEntry = panel.lbxFixListSelected;
+    panel.edSPWFormulaEntry = SelectedLine(panel.lbxFixList, panel.lbxFixListIndex);
     p.OpeningMultiplier = 1;
     panel.pnSPWMultiEntry = "1";
 }
@@ -346,6 +351,12 @@ char LocationCode(int32_t c) {
     if (c >= 0 && c < 10) return static_cast<char>('0' + c);
     if (c >= 10 && c <= 15) return static_cast<char>('A' + c - 10);
     return '?';
+}
+
+std::string WallOpeningLine(const FixRecord& fix, std::size_t index) {
+    const int32_t c = fix.Position > 99 ? fix.Position % 100 : fix.Position;
+    return "[" + std::string(1, LocationCode(c)) + "] " + Padded(fix.Name) + std::to_string(fix.Count) +
+           "          /*-" + std::to_string(index);
 }
 
 void FillInfoPanel(FszPlan& plan, const FszInfoTarget& target, FszFacePlacer* placer) {

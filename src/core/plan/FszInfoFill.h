@@ -34,6 +34,9 @@ std::string SlabLevelText(float v);
 // An opening location 1..15 as one character: decimal below 10, A..F above.
 char LocationCode(int32_t c);
 
+// The line of lbxSPW for the wall opening at `index` of Fixes; the index ends the line.
+std::string WallOpeningLine(const FixRecord& fix, std::size_t index);
+
 // Fills the sub-panel of the plan's MemberKind and FuncNo from the target and, while cbComrade
 // is ticked, marks the members of the same value. An index outside the tables fills nothing.
 // `placer` places the reference-face markers of function 2.

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -292,9 +294,13 @@ struct FszPanel {
     int32_t cbBelowIndex = 0;
     std::vector<std::string> lbxSPW;  // openings or steps of the member
     std::vector<int32_t> lbxSPWData;  // per line of lbxSPW: its opening's index in Fixes, -1 none
+    int32_t lbxSPWIndex = -1;
     std::string pnSPWLocateEntry, pnSPWMultiEntry;
-    // The selected lines of the remembered opening and step lists; empty: none selected.
-    std::string lbxSPOPenSelected, lbxSPStepSelected, lbxFixListSelected;
+    // The remembered slab opening and step texts and the opening types, with their selections.
+    std::vector<std::string> lbxSPOPen, lbxSPStep, lbxFixList;
+    int32_t lbxSPOPenIndex = -1, lbxSPStepIndex = -1, lbxFixListIndex = -1;
+    // The drop-down lists of the combos by control name, as typed values and fills leave them.
+    std::map<std::string, std::vector<std::string>, std::less<>> ComboItems;
     bool cbComrade = false;  // 同: the members with the same value are shown
     std::string InfoCaption;
     std::string FocusedControl;  // the control that received the focus last ("edDumyDel", ...)

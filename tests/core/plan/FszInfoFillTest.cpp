@@ -203,7 +203,8 @@ TEST(FszInfoFillTest, OpeningAndStepLines) {
     s.StepTexts[0].Set("0.15");
     plan->OpeningPosition = 12;
     plan->OpeningMultiplier = 4;
-    plan->Panel.lbxSPOPenSelected = "0.3*0.3";
+    plan->Panel.lbxSPOPen = {"0.2*0.2", "0.3*0.3"};
+    plan->Panel.lbxSPOPenIndex = 1;
     plan->MemberKind = kFszSlab;
     plan->FuncNo = 3;
     FillInfoPanel(*plan, AtSlab(0), nullptr);
