@@ -312,7 +312,7 @@ void ShowSlabHover(FszPlan& p, FszHoverState& h, int32_t x, int32_t y, FszHoverO
     h.HitFound = 0;
     auto& slabs = SlabsOf(p);
     const int32_t count =
-        std::clamp(LiveSlabCount(p.MemberKind == kFszRPlate ? p.RPlateCount : p.SlabCount), 0, kFszMaxSlabs);
+        std::clamp(TrueSlabCount(p.MemberKind == kFszRPlate ? p.RPlateCount : p.SlabCount), 0, kFszMaxSlabs);
     int32_t found = kNoPoint;
     for (int32_t i = 0; i < count && found == kNoPoint; ++i) {
         const FszSlabRecord& s = slabs[static_cast<std::size_t>(i)];

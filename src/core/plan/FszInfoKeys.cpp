@@ -413,7 +413,7 @@ void ClearSameMembers(FszPlan& plan) {
             if (r.BeamState == kSame || r.WallState == kSame) r.BeamState = r.WallState = 0;
         }
     for (auto* list : {&plan.Slabs, &plan.RPlates}) {
-        const int32_t n = LiveSlabCount(list == &plan.Slabs ? plan.SlabCount : plan.RPlateCount);
+        const int32_t n = TrueSlabCount(list == &plan.Slabs ? plan.SlabCount : plan.RPlateCount);
         for (int32_t i = 0; i < std::min(n, kFszMaxSlabs); ++i)
             if ((*list)[static_cast<std::size_t>(i)].State == kSame)
                 (*list)[static_cast<std::size_t>(i)].State = 0;

@@ -112,7 +112,7 @@ void PickOpeningText(FszPlan& plan, const std::vector<std::string>& lines, int32
 bool DeleteSlabListEntry(FszPlan& plan, int32_t slab) {
     FszPanel& panel = plan.Panel;
     auto& slabs = plan.MemberKind == kFszRPlate ? plan.RPlates : plan.Slabs;
-    const int32_t count = LiveSlabCount(plan.MemberKind == kFszRPlate ? plan.RPlateCount : plan.SlabCount);
+    const int32_t count = TrueSlabCount(plan.MemberKind == kFszRPlate ? plan.RPlateCount : plan.SlabCount);
     const bool openings = plan.FuncNo == 3;
     if (slab < 0 || slab >= std::min(count, kFszMaxSlabs) || (!openings && plan.FuncNo != 4)) return false;
     FszSlabRecord& s = slabs[static_cast<std::size_t>(slab)];

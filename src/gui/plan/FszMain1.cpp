@@ -125,6 +125,10 @@ void TFsz::BuildPanels() {
         buttons_[i] = b;
         row->addWidget(b);
     }
+    auto* copy = new QPushButton(ToQString("コピ-"), this);
+    copy->setObjectName(ToQString("bbFzDataCopy"));
+    copy->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(copy);
     Label4 = new QLabel(this);
     Label4->setObjectName(ToQString("Label4"));
     row->addWidget(Label4);
@@ -153,6 +157,13 @@ void TFsz::BuildPanels() {
     view->addWidget(pbStreetX, 0, 1);
     view->addWidget(pbStreetY, 1, 0);
     view->addWidget(pbPlan, 1, 1);
+    panels_ = new FszPanels(this, main_.Plan(), main_.Dir(), [this] { PullState(); });
+    connect(copy, &QPushButton::clicked, this, [this] {
+        functions_.HighlightFunctionButton();
+        panels_->OpenCopy();
+    });
+    view->addWidget(panels_->CopyPanel(), 1, 2);
+    view->addWidget(panels_->EntryPanel(), 1, 3);
     view->setRowStretch(1, 1);
     view->setColumnStretch(1, 1);
     top->addLayout(view, 1);
@@ -208,6 +219,11 @@ void TFsz::FitAndRepaint() {
 }
 
 void TFsz::CloseWindow() { done(QDialog::Accepted); }
+
+void TFsz::ResetFloor() {
+    // A floor refused as broken may be written again once it is the bare grid.
+    if (panels_->ResetFloor()) main_.State().FloorRefused = false;
+}
 
 int32_t TFsz::PlanAreaHeight() const { return pbPlan->height(); }
 

@@ -11,6 +11,7 @@
 #include "core/plan/FszMain.h"
 #include "core/plan/FzCtoV.h"
 #include "core/plan/FzDraw.h"
+#include "gui/plan/FszPanels.h"
 
 class QComboBox;
 class QLabel;
@@ -32,6 +33,7 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks {
     FszMain& Main() { return main_; }
     // The picture of the plan as last drawn.
     const QImage& PlanImage() const { return image_; }
+    FszPanels& Panels() { return *panels_; }
     void done(int result) override;
 
     // FszHost
@@ -47,7 +49,7 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks {
     void FillBelowLegend() override {}
     void ShowInfoPanel() override {}
     void OpenPrintSettings() override {}
-    void ResetFloor() override {}
+    void ResetFloor() override;
     void RealignPlan() override { FitAndRepaint(); }
     int32_t PlanAreaHeight() const override;
 
@@ -79,6 +81,7 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks {
     QWidget* pbPlan;
     QWidget* pbStreetX;
     QWidget* pbStreetY;
+    FszPanels* panels_;
 };
 
 }  // namespace tesk

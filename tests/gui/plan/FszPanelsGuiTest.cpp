@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "core/grid/GridEdit.h"
+#include "core/plan/FszFiles.h"
+#include "core/plan/FszFloorOps.h"
+#include "core/plan/FszInfoKeys.h"
+#include "core/plan/FszMain.h"
+#include "core/plan/FszMemberOutline.h"
+#include "core/plan/FzCtoV.h"
+#include "core/plan/FzDraw.h"
+#include "core/plan/GridClose.h"
+#include "core/state/ProjectState.h"
+#include "gui/base/QtCanvas.h"
+#include "gui/base/QtConvert.h"
+#include "gui/plan/FszMain1.h"
+#include "support/GridFixture.h"
+#include "support/PlanFixture.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+#include "support/gui/GuiInput.h"
+
+namespace tesk {
+namespace {
+
+namespace fs = std::filesystem;
+using test::kFixtureStreetY1;
+
+// Floor 1 holds the fixture plan, floor 2 none; the 6 + 7 by 5 m grid.
+void WriteProject(const fs::path& dir) {
+    Building().FloorCount = 2;
+    Building().FloorNames[1] = "1F";
+    Building().FloorNames[2] = "2F";
+    AppState().WorkDir = dir;
+    GridModel model;
+    GridEditor ed(model);
+    test::BuildBaseGridFromSpans(ed, model, {"6", "7"}, {"5"});
+    CloseGrid(dir, model, 2);
+    AppState().CurrentFloor = 1;
+    WriteFloorPlan(*test::FixturePlan(), dir);
+}
+
+std::map<std::string, std::string> FilesOf(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        files[e.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+    }
+    return files;
+}
+
+// The plan drawn as the window draws it into a box of the given size: the screen positions it
+// leaves in the records are written with the floor.
+void DrawAs(FszPlan& plan, int32_t partIndex, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QtCanvas c(painter);
+    FzDrawState state;
+    state.PaintWidth = size.width();
+    state.PaintHeight = size.height();
+    state.PartItem = partIndex;
+    FszMemberOutline members(plan, c);
+    members.PartShowsBeam = partIndex == kFzPartBeam;
+    FzDraw(plan, c, state, &members).PaintPlan();
+}
+
+// The click that places a wall opening: 3 m along Y1's first span.
+void PointAtWall(FszPlan& p) {
+    p.HoverStreet = kFixtureStreetY1;
+    p.HoverSegment = 0;
+    p.MouseX = p.OriginX + static_cast<int32_t>(std::lround(3.0f * p.ScreenScale * 1000.0f));
+    p.MouseY = p.OriginY;
+}
+
+// The window's side of the plan routines without a window.
+class HeadlessPlan final : public FszHost, public FszFunctionHooks, public FszKeyHost {
+  public:
+    FszMain main{*this};
+    FszFunctionState functionState;
+    FszFunctions functions{main.Plan(), functionState, *this, main.Dir()};
+
+    void SetFunctionCaptions() override { functions.SetFunctionCaptions(); }
+    void HighlightFunctionButton() override { functions.HighlightFunctionButton(); }
+    void ClearFunctionPanels() override { functions.ClearFunctionPanels(); }
+    void FillInfoPanelLists() override {}
+    void FitAndRepaint() override {}
+    void CloseWindow() override {}
+    void FillNameList() override {}
+    void FillBelowLegend() override {}
+    void ShowInfoPanel() override {}
+    void OpenPrintSettings() override {}
+    void ResetFloor() override { ResetFloorToGrid(main.Plan(), main.Dir()); }
+    void RealignPlan() override {}
+    int32_t PlanAreaHeight() const override { return 0; }
+    void RefreshInfoPanel() override {}
+    void MergeStreets() override {}
+    void ArcReady() override {}
+    void RestoreWholeView() override {}
+
+    void Part(int32_t index) {
+        functions.cbPartChange(kFszPartItems[static_cast<std::size_t>(index)]);
+        main.State().PartIndex = functionState.PartIndex;
+    }
+};
+
+constexpr int32_t kPartWall = 2;
+constexpr int32_t kPartSlab = 4;
+
+FszInfoTarget SlabTarget() {
+    FszInfoTarget t;
+    t.Slab = 0;
+    return t;
+}
+
+FszInfoTarget WallTarget() {
+    FszInfoTarget t;
+    t.Street = kFixtureStreetY1;
+    t.Segment = 0;
+    t.RunFirst = 0;
+    t.RunLast = 1;
+    return t;
+}
+
+class FszPanelsGui : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        WriteProject(headless.Path());
+        WriteProject(window.Path());
+        messages.shown.clear();
+    }
+
+    // Copy floor 1 onto floor 2, name slab S1 "S9", put the opening "SD1" on Y1's wall, go to
+    // floor 2, reset it, close; drawn at `size` where the window is painted.
+    void RunHeadless(QSize size) {
+        AppState().WorkDir = headless.Path();
+        HeadlessPlan w;
+        w.main.FormShow();
+        FszPlan& p = w.main.Plan();
+        FszCopyPanel panel;
+        ASSERT_TRUE(OpenFloorCopy(p, w.main.Dir(), panel));
+        SetCopyCondition(panel, kCopyToOthers);
+        ClickCopyItem(panel, 0);
+        EXPECT_TRUE(ExecuteFloorCopy(p, w.main.Dir(), panel));
+
+        w.Part(kPartSlab);
+        w.functions.bbItemClick(1);
+        p.Slabs[0].State = kMarkMarked;
+        FillInfoPanel(p, SlabTarget(), nullptr);
+        p.Panel.cbxSName = "S9";
+        InfoPanelKeyDown(p, w, kKeyEnter, kFieldFirst, SlabTarget());
+
+        w.Part(kPartWall);
+        w.functions.bbItemClick(4);
+        DrawAs(p, w.main.State().PartIndex, size);
+        PointAtWall(p);
+        p.Spans[kFixtureStreetY1][0].WallState = kMarkMarked;
+        FillInfoPanel(p, WallTarget(), nullptr);
+        p.Panel.edSPWFormulaEntry = "SD1";
+        InfoPanelKeyDown(p, w, kKeyEnter, kFieldFirst, WallTarget());
+
+        DrawAs(p, w.main.State().PartIndex, size);
+        w.main.FloorChange(0);
+        w.ResetFloor();
+        DrawAs(p, w.main.State().PartIndex, size);
+        EXPECT_TRUE(w.main.FormClose());
+        w.main.FormDestroy();
+    }
+
+    test::TempDir headless, window;
+    test::ScriptedMessages messages;
+};
+
+TEST_F(FszPanelsGui, CopyNamesOpeningAndResetWriteAsTheCore) {
+    AppState().WorkDir = window.Path();
+    messages.Answer({MsgResult::Yes});
+    QSize size;
+    {
+        TFsz form;
+        form.resize(1200, 700);
+        form.show();
+        QApplication::processEvents();
+        FszPlan& p = form.Main().Plan();
+
+        form.findChild<QPushButton*>(QStringLiteral("bbFzDataCopy"))->click();
+        auto* copyPanel = form.findChild<QWidget*>(QStringLiteral("pnFzDataCopy"));
+        ASSERT_TRUE(copyPanel->isVisible());
+        auto* floors = form.findChild<QListWidget*>(QStringLiteral("lbxFzDataCopy"));
+        ASSERT_EQ(floors->count(), 2);
+        EXPECT_EQ(floors->item(0)->text(), ToQString("  ×  2F"));
+        EXPECT_EQ(floors->item(1)->text(), ToQString("  ○  1F"));
+        form.findChild<QAbstractButton*>(QStringLiteral("rgCopyCondition1"))->click();
+        QApplication::processEvents();
+        const QRect item = floors->visualItemRect(floors->item(0));
+        SendMouse(floors->viewport(), QEvent::MouseButtonPress, Qt::LeftButton, item.center());
+        SendMouse(floors->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, item.center());
+        EXPECT_TRUE(floors->item(0)->isSelected());
+        form.findChild<QPushButton*>(QStringLiteral("bbFzCopyExec"))->click();
+        EXPECT_FALSE(copyPanel->isVisible());
+
+        auto* part = form.findChild<QComboBox*>(QStringLiteral("cbPart"));
+        part->setCurrentIndex(kPartSlab);
+        form.findChild<QPushButton*>(QStringLiteral("bbItem1"))->click();
+        EXPECT_EQ(p.FuncNo, 1);
+        p.Slabs[0].State = kMarkMarked;
+        form.Panels().SetTarget(SlabTarget());
+        auto* name = form.findChild<QComboBox*>(QStringLiteral("cbxSName"));
+        EXPECT_EQ(name->currentText().toStdString(), p.Panel.cbxSName);  // the combo mirrors the panel
+        name->setEditText(QStringLiteral("S9"));
+        SendKeyClick(name, Qt::Key_Return);
+        EXPECT_EQ(p.Slabs[0].Name.Text(), "S9");
+
+        part->setCurrentIndex(kPartWall);
+        form.findChild<QPushButton*>(QStringLiteral("bbItem4"))->click();
+        EXPECT_EQ(p.FuncNo, 4);
+        auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
+        size = plan->size();
+        plan->grab();
+        PointAtWall(p);
+        p.Spans[kFixtureStreetY1][0].WallState = kMarkMarked;
+        form.Panels().SetTarget(WallTarget());
+        auto* entry = form.findChild<QLineEdit*>(QStringLiteral("edSPWFormulaEntry"));
+        entry->setText(QStringLiteral("SD1"));
+        SendKeyClick(entry, Qt::Key_Return);
+        EXPECT_EQ(p.Fixes.size(), 2u);
+
+        plan->grab();
+        form.findChild<QComboBox*>(QStringLiteral("cbFloor"))->setCurrentIndex(0);
+        EXPECT_EQ(AppState().CurrentFloor, 2);
+        form.ResetFloor();
+        EXPECT_TRUE(p.Points[0].Name.Empty());
+        plan->grab();
+        form.accept();
+    }
+    const std::vector<std::string> shown = messages.Texts();
+    EXPECT_EQ(shown.back(), kFloorResetQuestion);
+
+    messages.shown.clear();
+    messages.Answer({MsgResult::Yes});
+    RunHeadless(size);
+    EXPECT_EQ(messages.Texts(), shown);
+
+    const auto written = FilesOf(window.Path());
+    const auto wanted = FilesOf(headless.Path());
+    for (const auto& [file, bytes] : wanted) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(written.count(file));
+        EXPECT_EQ(written.at(file), bytes);
+    }
+    for (const auto& [file, bytes] : written) EXPECT_TRUE(wanted.count(file)) << file;
+
+    // What the steps left in the files: floor 1 with the new name and opening.
+    AppState().CurrentFloor = 1;
+    auto floor1 = std::make_unique<FszPlan>();
+    ASSERT_TRUE(LoadPlanFloor(*floor1, window.Path()));
+    EXPECT_EQ(floor1->Slabs[0].Name.Text(), "S9");
+    ASSERT_EQ(floor1->Fixes.size(), 2u);
+    EXPECT_EQ(floor1->Fixes[1].Name.Text(), "SD1");
+}
+
+}  // namespace
+}  // namespace tesk
