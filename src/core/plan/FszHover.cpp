@@ -7,6 +7,7 @@
 #include "core/base/Geometry.h"
 #include "core/base/NumberFormat.h"
 #include "core/grid/GridEdit.h"
+#include "core/plan/FszEdit.h"
 #include "core/plan/FszInfoFill.h"
 #include "core/plan/FszRuns.h"
 #include "core/state/ProjectState.h"
@@ -37,24 +38,28 @@ bool PointUnder(const FszPointRecord& pt, int32_t x, int32_t y) {
 
 std::string StreetName(const FszPlan& p, int32_t st) { return p.StreetNames[static_cast<std::size_t>(st)]; }
 
-// Whether a segment of the street's grid starts or ends at one of the points.
-bool StreetTouches(const FszPlan& p, int32_t st, int32_t a, int32_t b) {
-    const int32_t n = std::clamp(p.SegmentCounts[static_cast<std::size_t>(st)], 0, kFszMaxSegments);
+// Whether a segment of the street's grid (or with `beamEnds` a span by its beam end nodes)
+// starts or ends at one of the points.
+bool StreetTouches(const FszPlan& p, int32_t st, int32_t a, int32_t b, bool beamEnds) {
+    const auto s = static_cast<std::size_t>(st);
+    const int32_t n = std::clamp(beamEnds ? p.SpanCounts[s] : p.SegmentCounts[s], 0, kFszMaxSegments);
     for (int32_t k = 0; k < n; ++k) {
-        const StreetSegmentRecord& g = p.Segments[static_cast<std::size_t>(st)][static_cast<std::size_t>(k)];
-        const int32_t from = Node(g.From), to = Node(g.To);
+        const auto j = static_cast<std::size_t>(k);
+        const int32_t from = Node(beamEnds ? p.Spans[s][j].BeamStart : p.Segments[s][j].From);
+        const int32_t to = Node(beamEnds ? p.Spans[s][j].BeamEnd : p.Segments[s][j].To);
         if (from == a || to == a || from == b || to == b) return true;
     }
     return false;
 }
 
 // The first two streets other than `except` touching the points; " " for a missing one.
-std::pair<std::string, std::string> StreetsTouching(const FszPlan& p, int32_t except, int32_t a, int32_t b) {
+std::pair<std::string, std::string> StreetsTouching(const FszPlan& p, int32_t except, int32_t a, int32_t b,
+                                                    bool beamEnds = false) {
     std::pair<std::string, std::string> names{" ", " "};
     int found = 0;
-    const int32_t streets = std::clamp(p.StreetCount, 0, kFszMaxStreets);
+    const int32_t streets = std::clamp(beamEnds ? p.SpanLineCount : p.StreetCount, 0, kFszMaxStreets);
     for (int32_t st = 0; st < streets && found < 2; ++st) {
-        if (st == except || !StreetTouches(p, st, a, b)) continue;
+        if (st == except || !StreetTouches(p, st, a, b, beamEnds)) continue;
         (found++ == 0 ? names.first : names.second) = StreetName(p, st);
     }
     return names;
@@ -155,6 +160,13 @@ void SetOutlineEdges(FszPlan& p, const FszSlabRecord& slab, int32_t state, FszHo
     }
 }
 
+std::string FloorHeightText() {
+    const int32_t floor = AppState().CurrentFloor;
+    const auto& heights = Building().ProjectHeader.FloorHeights;
+    const bool ok = floor >= 0 && static_cast<std::size_t>(floor) < heights.size();
+    return FloatToStr3(ok ? heights[static_cast<std::size_t>(floor)] : 0.0f);
+}
+
 }  // namespace
 
 std::pair<std::string, std::string> StreetsThroughPoint(const FszPlan& plan, int32_t point) {
@@ -163,12 +175,7 @@ std::pair<std::string, std::string> StreetsThroughPoint(const FszPlan& plan, int
 
 std::string PointCaption(const FszPlan& plan, int32_t point) {
     const auto [first, second] = StreetsThroughPoint(plan, point);
-    const int32_t floor = AppState().CurrentFloor;
-    const auto& heights = Building().ProjectHeader.FloorHeights;
-    const float height = floor >= 0 && static_cast<std::size_t>(floor) < heights.size()
-                             ? heights[static_cast<std::size_t>(floor)]
-                             : 0.0f;
-    return "[" + second + ":" + first + "]#" + std::to_string(point) + " *=" + FloatToStr3(height);
+    return "[" + second + ":" + first + "]#" + std::to_string(point) + " *=" + FloorHeightText();
 }
 
 std::string RunCaption(const FszPlan& plan, int32_t street, int32_t startPoint, int32_t endPoint,
@@ -342,6 +349,73 @@ void ShowSlabHover(FszPlan& p, FszHoverState& h, int32_t x, int32_t y, FszHoverO
     FillInfoPanel(p, target, nullptr);
     out.ShowPanel = true;
     h.HitFound = 0;
+}
+
+void ShowStreetHover(FszPlan& p, FszHoverState& h, int32_t x, int32_t y, FszHoverOut& out) {
+    if (p.ScreenScale <= 0) return;
+    const float scale = p.ScreenScale * 1000.0f;
+    const GeoPoint mouse{(x - p.OriginX) / scale, (p.OriginY - y) / scale};
+    const bool line = p.MemberKind == kFszBeam || p.MemberKind == kFszWall;
+    for (int32_t st = 0; st < Lines(p); ++st)
+        for (int32_t k = 0; k < SpansOf(p, st); ++k) {
+            const FszSpanRecord& s = SpanAt(p, st, k);
+            if (s.SegType == kSegHidden || s.BeamStart == -1 || s.BeamEnd == -1) continue;
+            const Member m = MemberOf(p, st, k);
+            float length = 0;
+            if (!PointOk(p, m.start) || !PointOk(p, m.end) || !MemberUnder(p, s, m, mouse, length)) continue;
+            const int32_t old = p.HoverStreet;
+            if (h.HoverLit && old >= 0 && old < Lines(p) && old != st)
+                for (int32_t j = 0; j < SpansOf(p, old); ++j) {
+                    FszSpanRecord& r = SpanAt(p, old, j);
+                    if (r.BeamState != kStateOutline) r.BeamState = 0;
+                    r.WallState = 0;
+                    out.Segments.emplace_back(old, j);
+                }
+            p.HoverStreet = st;
+            p.HoverSegment = k;
+            if (st != h.LabelStreet) {
+                FszInfoTarget target;
+                target.Street = st;
+                target.Segment = k;
+                FillInfoPanel(p, target, nullptr);
+                p.Panel.InfoCaption = StreetCaption(p, st, k);
+                out.ShowPanel = true;
+                out.PanelX = x;
+                out.PanelY = y;
+            }
+            if (line) MarkMemberRuns(p, st);
+            for (int32_t j = 0; j < SpansOf(p, st); ++j) {
+                FszSpanRecord& r = SpanAt(p, st, j);
+                if (!line && r.BeamState != kStateOutline) r.BeamState = kStateHover;
+                out.Segments.emplace_back(st, j);
+            }
+            h.HoverLit = 1;
+            h.LabelStreet = st;
+            h.HitFound = 0;
+        }
+}
+
+void ShowSlopePointHover(FszPlan& p, FszHoverState& h, int32_t x, int32_t y, FszHoverOut& out) {
+    h.HitFound = 0;
+    int32_t found = kNoPoint;
+    for (int32_t i = 0; i < std::clamp(p.PointCount, 0, kFszMaxPoints) && found == kNoPoint; ++i) {
+        const FszPointRecord& pt = p.Points[static_cast<std::size_t>(i)];
+        if (pt.State > kSlopeMarked && PointUnder(pt, x, y)) found = i;
+    }
+    if (found == kNoPoint || found == h.HoverPoint) return;
+    p.CursorPoint = found;
+    if (h.HoverLit && PointOk(p, h.HoverPoint)) out.Points.push_back(h.HoverPoint);
+    const auto [first, second] = StreetsTouching(p, kNoPoint, found, found, true);
+    p.Panel.InfoCaption = "(" + second + ":" + first + ") *=" + FloorHeightText();
+    FszInfoTarget target;
+    target.Point = found;
+    FillInfoPanel(p, target, nullptr);
+    out.Candidate = found;
+    out.ShowPanel = true;
+    out.PanelX = x;
+    out.PanelY = y;
+    h.HoverPoint = found;
+    h.HoverLit = 1;
 }
 
 void ShowSplitPointHover(FszPlan& p, FszHoverState& h, int32_t x, int32_t y, FszHoverOut& out) {

@@ -38,7 +38,8 @@ struct FszHoverOut {
     std::vector<int32_t> SlabLabels;                    // DrawSlabLabel or DrawRPlateLabel
     bool ShowPanel = false;
     int32_t PanelX = 0, PanelY = 0;
-    bool ComradeCycled = false;  // the same-member display was taken off and put on again
+    bool ComradeCycled = false;    // the same-member display was taken off and put on again
+    int32_t Candidate = kNoPoint;  // a slope point drawn as the candidate under the cursor
 };
 
 // The first two streets, in street order, with a segment starting or ending at the point; a
@@ -61,6 +62,11 @@ void ShowPointHover(FszPlan& plan, FszHoverState& hover, int32_t x, int32_t y, F
 void ShowSegmentHover(FszPlan& plan, FszHoverState& hover, int32_t x, int32_t y, FszHoverOut& out,
                       FszFacePlacer* placer = nullptr);
 void ShowSlabHover(FszPlan& plan, FszHoverState& hover, int32_t x, int32_t y, FszHoverOut& out);
+// The street hover of the span and street functions; of several streets under the mouse the
+// last in street order stays highlighted.
+void ShowStreetHover(FszPlan& plan, FszHoverState& hover, int32_t x, int32_t y, FszHoverOut& out);
+// Step 22 of the slope input: the points shared by the chosen streets.
+void ShowSlopePointHover(FszPlan& plan, FszHoverState& hover, int32_t x, int32_t y, FszHoverOut& out);
 void ShowSplitPointHover(FszPlan& plan, FszHoverState& hover, int32_t x, int32_t y, FszHoverOut& out);
 
 }  // namespace tesk

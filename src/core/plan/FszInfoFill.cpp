@@ -20,7 +20,8 @@ bool SegmentOk(const FszPlan& p, int32_t s, int32_t k) {
            k < std::min(p.SpanCounts[static_cast<std::size_t>(s)], kFszMaxSegments);
 }
 int32_t SlabCountOf(const FszPlan& p) {
-    return std::clamp(TrueSlabCount(p.MemberKind == kFszRPlate ? p.RPlateCount : p.SlabCount), 0, kFszMaxSlabs);
+    return std::clamp(TrueSlabCount(p.MemberKind == kFszRPlate ? p.RPlateCount : p.SlabCount), 0,
+                      kFszMaxSlabs);
 }
 std::array<FszSlabRecord, kFszMaxSlabs>& SlabsOf(FszPlan& p) {
     return p.MemberKind == kFszRPlate ? p.RPlates : p.Slabs;

@@ -189,5 +189,46 @@ TEST_F(FszHoverTest, SplitPointsOfTheHoveredStreet) {
     EXPECT_EQ(StreetCaption(*plan, kFixtureStreetY1, 1), "(Y1)  [#1,2]");
 }
 
+TEST_F(FszHoverTest, StreetHoverMovesFromStreetToStreet) {
+    plan->MemberKind = kFszPointsLines;
+    plan->FuncNo = 11;
+    plan->Spans[kFixtureStreetY1][1].BeamState = kMarkOutline;
+    ShowStreetHover(*plan, hover, 130, 300, out);
+    EXPECT_EQ(plan->Panel.InfoCaption, "(Y1)  [#1,1]");
+    EXPECT_EQ(plan->Panel.pnInfoMsg1, "統 合  ［左ﾏｳｽ］");
+    EXPECT_EQ(plan->Spans[kFixtureStreetY1][0].BeamState, kMarkHover);
+    EXPECT_EQ(plan->Spans[kFixtureStreetY1][1].BeamState, kMarkOutline);
+    EXPECT_TRUE(out.ShowPanel);
+
+    out = {};
+    ShowStreetHover(*plan, hover, 195, 300, out);  // the same street: no new caption
+    EXPECT_FALSE(out.ShowPanel);
+
+    ShowStreetHover(*plan, hover, 100, 280, out);
+    EXPECT_EQ(plan->Panel.InfoCaption, "(X1)  [#3,1]");
+    EXPECT_EQ(plan->HoverStreet, kFixtureStreetX1);
+    EXPECT_EQ(plan->Spans[kFixtureStreetY1][0].BeamState, 0);
+    EXPECT_EQ(plan->Spans[kFixtureStreetY1][1].BeamState, kMarkOutline);
+    EXPECT_EQ(plan->Spans[kFixtureStreetX1][0].BeamState, kMarkHover);
+}
+
+TEST_F(FszHoverTest, SlopePointsAreTheMarkedCrossings) {
+    plan->MemberKind = kFszPointsLines;
+    plan->FuncNo = 22;
+    for (int i = 0; i < plan->PointCount; ++i) plan->Points[i].State = 10000;
+    plan->Points[4].State = 10003;
+    ShowSlopePointHover(*plan, hover, 100, 250, out);  // point 3 is no candidate
+    EXPECT_EQ(plan->CursorPoint, kNoPoint);
+    ShowSlopePointHover(*plan, hover, 161, 251, out);
+    EXPECT_EQ(plan->CursorPoint, 4);
+    EXPECT_EQ(plan->Panel.InfoCaption, "(X2:Y2) *=3.500");
+    EXPECT_EQ(plan->Panel.cbxSlantHigh, "3.000");
+    EXPECT_EQ(out.Candidate, 4);
+    EXPECT_EQ(plan->Points[4].State, 10003);  // drawn negated, kept
+    out = {};
+    ShowSlopePointHover(*plan, hover, 160, 250, out);
+    EXPECT_FALSE(out.ShowPanel);
+}
+
 }  // namespace
 }  // namespace tesk
