@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "core/base/NumberFormat.h"
+#include "core/base/ShiftJis.h"
 #include "core/plan/FszChecks.h"
+#include "core/plan/FszInfoKeys.h"
 #include "core/plan/FszRuns.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace {
@@ -400,6 +403,190 @@ std::string MarkSameMembers(FszPlan& plan, const FszInfoTarget& target, const st
     ++plan.Panel.RepaintRequests;
     plan.Panel.InfoCaption = kSameCaptionHead + std::to_string(count + 1);
     return plan.Panel.InfoCaption;
+}
+
+}  // namespace tesk
+
+namespace tesk {
+namespace {
+
+enum class FloorClass { Foundation, Basement, Upper };
+
+FloorClass ClassOf(int32_t floor) {
+    if (floor == 1) return FloorClass::Foundation;
+    return floor < Building().ProjectHeader.FloorsBelow + 2 ? FloorClass::Basement : FloorClass::Upper;
+}
+
+template <class R>
+const std::vector<R>& OfFloor(const PerFloor<R>& lists, int32_t floor) {
+    static const std::vector<R> none;
+    return floor >= 0 && static_cast<std::size_t>(floor) < lists.size()
+               ? lists[static_cast<std::size_t>(floor)]
+               : none;
+}
+
+template <class R>
+void AddNames(std::vector<std::string>& items, const std::vector<R>& entries) {
+    for (const R& e : entries) items.push_back(e.Name.text);
+}
+
+std::vector<std::string>& Items(FszPlan& p, const char* combo) {
+    auto& items = p.Panel.ComboItems[combo];
+    items.clear();
+    return items;
+}
+
+void FillSlabNames(FszPlan& p, bool pressureSlabs, bool slabs) {
+    auto& items = Items(p, "cbxSName");
+    if (pressureSlabs) AddNames(items, p.RPlateEntries);
+    if (slabs) {
+        AddNames(items, p.SlabEntries);
+        AddNames(items, p.VoidSlabEntries);
+    }
+}
+
+// A list line: the name padded to 6 bytes, then the sizes.
+std::string Line(const std::string& name, const std::string& sizes) {
+    const std::size_t bytes = Utf8ToSjis(name).size();
+    return name + std::string(bytes < 6 ? 6 - bytes : 0, ' ') + sizes;
+}
+
+std::string Up2(float v) { return FloatToStrUp2(v); }
+std::string Thick(float t) { return "<t=" + Up2(t) + ">"; }
+
+std::string FootingSizes(const FootingLstRecord& f) {
+    return "<" + Up2(f.Size3[0]) + "*" + Up2(f.Size3[1]) + "/H=" + Up2(f.H1) + "+" + Up2(f.H2) +
+           "/D=" + Up2(f.Size3[2]) + ">";
+}
+
+std::string ColumnSizes(const ColumnLstRecord& c) {
+    const std::string b = Up2(c.Size3[0]), d = Up2(c.Size3[1]), e = Up2(c.Size3[2]);
+    switch (c.ShapeType) {
+        case 1:
+            return "<" + b + "*" + d + ">";
+        case 2:
+            return "<R=" + b + ">";
+        case 3:
+            return "<" + b + "*" + d + "/Z=" + e + ">";
+        case 4:
+            return "<" + b + "/" + d + "/" + e + ">";
+        default:
+            return {};
+    }
+}
+
+const char* const kBelowTitles[] = {"【基礎下】", "【梁下】", "【耐圧版下】", "【スラブ下】", "【壁下】",
+                                    "【他１】",   "【他２】", "【他３】",     "【他４】",     "【他５】",
+                                    "【他６】",   "【他７】", "【他８】",     "【他９】",     "【他10】"};
+
+}  // namespace
+
+void FillNameLists(FszPlan& plan) {
+    const int32_t floor = AppState().CurrentFloor;
+    const FloorClass cls = ClassOf(floor);
+    FillSlabNames(plan, cls != FloorClass::Upper, true);
+    auto& fc = Items(plan, "cbxFCName");
+    if (cls != FloorClass::Upper) AddNames(fc, plan.FootingEntries);
+    if (cls != FloorClass::Foundation) AddNames(fc, OfFloor(plan.ColumnEntries, floor));
+    auto& girders = Items(plan, "cbxGName");
+    if (cls != FloorClass::Foundation) AddNames(girders, OfFloor(plan.GirderEntries, floor));
+    if (cls != FloorClass::Upper) AddNames(girders, OfFloor(plan.GirderEntries, 1));
+    if (cls != FloorClass::Foundation) {
+        Items(plan, "cbxFCHeight");
+        AddResetItem(plan, "cbxFCHeight");
+    }
+    AddNames(Items(plan, "cbxWName"), plan.WallEntries);
+    auto& dias = Items(plan, "cbxWCBD");
+    const auto& names = Defaults().MxRangeData.DiaNames;
+    for (std::size_t row = 1; row < names.size() && row <= 100; ++row)
+        if (!names[row].empty()) dias.push_back(names[row]);
+    auto& counts = Items(plan, "cbxWCBN");
+    for (int n = 1; n <= 10; ++n) counts.push_back(std::to_string(n));
+    for (const char* face : {"cbxFCRefFace1", "cbxFCRefFace2", "cbxGRefFace", "cbxWRefFace"}) {
+        auto& items = Items(plan, face);
+        for (const WallLstRecord& w : plan.WallEntries) items.push_back(FloatToStr3(w.TopThickness / 2));
+    }
+    AddResetItem(plan, "cbxFCName");
+    for (const char* face : {"cbxFCRefFace1", "cbxFCRefFace2"})
+        for (const char* word : {kColumnCentreWord, kNoChangeWord})
+            plan.Panel.ComboItems[face].push_back(word);
+    Items(plan, "cbxFCHeight");
+    for (const char* combo : {"cbxFCHeight", "cbxSetBackX", "cbxSetBackY", "cbxSetBackH", "cbxGL", "cbxGName",
+                              "cbxGRefFace", "cbxSLSt", "cbxSLEd", "cbxSName", "cbxSLevel", "cbxWName",
+                              "cbxWRefFace", "cbxWallHeightSt", "cbxWallHeightEd"})
+        AddResetItem(plan, combo);
+}
+
+void FillListNameBox(FszPlan& plan) {
+    FszPanel& panel = plan.Panel;
+    panel.Label3 = "リスト名称";
+    auto& lines = panel.lbxListName;
+    lines.assign(1, kResetWord);
+    const int32_t floor = AppState().CurrentFloor;
+    const FloorClass cls = ClassOf(floor);
+    switch (plan.MemberKind) {
+        case kFszFootingColumn:
+            if (cls != FloorClass::Upper)
+                for (const auto& f : plan.FootingEntries) lines.push_back(Line(f.Name.text, FootingSizes(f)));
+            if (cls != FloorClass::Foundation)
+                for (const auto& c : OfFloor(plan.ColumnEntries, floor))
+                    lines.push_back(Line(c.Name.text, ColumnSizes(c)));
+            break;
+        case kFszBeam: {
+            auto add = [&](const std::vector<GirderLstRecord>& list) {
+                for (const auto& g : list)
+                    lines.push_back(Line(
+                        g.Name.text, "<" + Up2(g.Sections[0].Width) + "*" + Up2(g.Sections[0].Depth) + ">"));
+            };
+            add(OfFloor(plan.GirderEntries, cls == FloorClass::Foundation ? 1 : floor));
+            if (cls == FloorClass::Basement) add(OfFloor(plan.GirderEntries, 1));
+            break;
+        }
+        case kFszRPlate:
+            for (const auto& r : plan.RPlateEntries) lines.push_back(Line(r.Name.text, Thick(r.Thickness)));
+            FillSlabNames(plan, true, false);
+            AddResetItem(plan, "cbxSName");
+            break;
+        case kFszSlab:
+            for (const auto& r : plan.SlabEntries) lines.push_back(Line(r.Name.text, Thick(r.Thickness)));
+            for (const auto& r : plan.VoidSlabEntries) lines.push_back(Line(r.Name.text, Thick(r.Thickness)));
+            FillSlabNames(plan, false, true);
+            AddResetItem(plan, "cbxSName");
+            break;
+        case kFszWall:
+            for (const auto& w : plan.WallEntries) lines.push_back(Line(w.Name.text, Thick(w.TopThickness)));
+            break;
+        case kFszPointsLines:
+            break;
+    }
+    panel.lbxListNameIndex = 0;
+}
+
+void FillBelowLayerList(FszPlan& plan) {
+    FszPanel& panel = plan.Panel;
+    auto& lines = panel.lbxListName;
+    lines.clear();
+    panel.Label3.clear();
+    panel.lbxListNameIndex = 0;
+    if (plan.MemberKind != kFszRPlate && plan.MemberKind != kFszSlab) return;
+    lines = {"", "", "*　確認用　*", ""};
+    InputDefaultsState& d = Defaults();
+    for (std::size_t k = 1; k <= 15; ++k) {
+        lines.push_back("");
+        lines.push_back(kBelowTitles[k - 1]);
+        BelowLayerRecord& layers = d.BelowLayers[k];
+        for (std::size_t j = 0; j < layers.Items.size(); ++j) {
+            int32_t& item = layers.Items[j];
+            if (item < 1 || item > 10) {
+                item = 0;
+                continue;
+            }
+            const std::string& name = d.BelowItemNames[static_cast<std::size_t>(item)];
+            if (!name.empty()) lines.push_back(name + FloatToStr3(layers.Thickness[j]));
+        }
+    }
+    for (const char* tail : {"", "【＊】リスト通り", "", "", "***", "どれでも選択可", "入力初期設定で変更可"})
+        lines.push_back(tail);
 }
 
 }  // namespace tesk

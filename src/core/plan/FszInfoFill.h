@@ -47,4 +47,12 @@ void FillInfoPanel(FszPlan& plan, const FszInfoTarget& target, FszFacePlacer* pl
 // InfoCaption. Kind 6 marks nothing.
 std::string MarkSameMembers(FszPlan& plan, const FszInfoTarget& target, const std::string& text);
 
+// The name and value lists of the panel's combos for CurrentFloor (run when the window opens
+// and after every floor change).
+void FillNameLists(FszPlan& plan);
+// lbxListName with the member-list entries of the kind and their sizes.
+void FillListNameBox(FszPlan& plan);
+// lbxListName with the below-member layers of every bottom condition (slab kinds only).
+void FillBelowLayerList(FszPlan& plan);
+
 }  // namespace tesk

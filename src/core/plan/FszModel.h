@@ -275,6 +275,7 @@ struct FszPanel {
     std::vector<std::string> lbxListName;  // lines of the name list
     int32_t lbxListNameIndex = -1;         // selected line
     int32_t lbxListNameTag = 0;            // 1: take the name from the selected line
+    std::string Label3;                    // the caption over the name list
     std::string cbxFCRefFace1, cbxFCRefFace2, cbxGRefFace, cbxWRefFace;
     std::string cbxFCHeight, cbxSetBackX, cbxSetBackY, cbxSetBackH, cbxGL;
     std::string cbxSLSt, cbxSLEd, cbxWallHeightSt, cbxWallHeightEd;

@@ -220,6 +220,10 @@ void TFsz::FitAndRepaint() {
 
 void TFsz::CloseWindow() { done(QDialog::Accepted); }
 
+void TFsz::FillInfoPanelLists() { FillNameLists(main_.Plan()); }
+void TFsz::FillNameList() { FillListNameBox(main_.Plan()); }
+void TFsz::FillBelowLegend() { FillBelowLayerList(main_.Plan()); }
+
 void TFsz::ResetFloor() {
     // A floor refused as broken may be written again once it is the bare grid.
     if (panels_->ResetFloor()) main_.State().FloorRefused = false;

@@ -40,13 +40,13 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks {
     void SetFunctionCaptions() override;
     void HighlightFunctionButton() override;
     void ClearFunctionPanels() override;
-    void FillInfoPanelLists() override {}
+    void FillInfoPanelLists() override;
     void FitAndRepaint() override;
     void CloseWindow() override;
 
     // FszFunctionHooks
-    void FillNameList() override {}
-    void FillBelowLegend() override {}
+    void FillNameList() override;
+    void FillBelowLegend() override;
     void ShowInfoPanel() override {}
     void OpenPrintSettings() override {}
     void ResetFloor() override;

@@ -182,6 +182,9 @@ void FszPanels::PullCopy() {
 
 void FszPanels::PullEntries() {
     const FszPanel& panel = plan_.Panel;
+    cbxSName->clear();
+    if (const auto names = panel.ComboItems.find("cbxSName"); names != panel.ComboItems.end())
+        for (const auto& name : names->second) cbxSName->addItem(ToQString(name));
     cbxSName->setEditText(ToQString(panel.cbxSName));
     edSPWFormulaEntry->setText(ToQString(panel.edSPWFormulaEntry));
     lbxSPW->clear();

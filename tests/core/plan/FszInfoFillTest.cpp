@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/plan/FszInfoFill.h"
+#include "core/state/ProjectState.h"
 #include "support/PlanFixture.h"
 
 namespace tesk {
@@ -317,6 +318,131 @@ TEST(FszInfoFillTest, SameMembersAreMarked) {
         EXPECT_EQ(plan->Panel.InfoCaption, c.caption);
         EXPECT_EQ(c.states(*plan), c.expected);
     }
+}
+
+}  // namespace
+}  // namespace tesk
+
+namespace tesk {
+namespace {
+
+template <class R>
+R Entry(const char* name) {
+    R r;
+    r.Name.text = name;
+    return r;
+}
+
+class FszNameListTest : public ::testing::Test {
+  protected:
+    FszNameListTest() {
+        Building().FloorCount = 3;
+        Building().ProjectHeader.FloorsBelow = 1;  // floor 2 is a basement
+        FootingLstRecord f = Entry<FootingLstRecord>("F1");
+        f.Size3 = {1.2f, 1.5f, 0.6f};
+        f.H1 = 0.05f;
+        f.H2 = 0.3f;
+        plan->FootingEntries = {f};
+        ColumnLstRecord c = Entry<ColumnLstRecord>("C1");
+        c.ShapeType = 2;
+        c.Size3 = {0.8f, 0, 0};
+        plan->ColumnEntries[2] = {c};
+        plan->ColumnEntries[3] = {Entry<ColumnLstRecord>("C3")};
+        plan->GirderEntries[1] = {Entry<GirderLstRecord>("FG1")};
+        plan->GirderEntries[2] = {Entry<GirderLstRecord>("G1")};
+        plan->GirderEntries[3] = {Entry<GirderLstRecord>("G3")};
+        SlabLstRecord r = Entry<SlabLstRecord>("FS1");
+        r.Thickness = 0.5f;
+        plan->RPlateEntries = {r};
+        plan->SlabEntries = {Entry<SlabLstRecord>("S1")};
+        plan->VoidSlabEntries = {Entry<VoidSlabLstRecord>("V1")};
+        WallLstRecord w = Entry<WallLstRecord>("W15");
+        w.TopThickness = 0.15f;
+        plan->WallEntries = {w};
+    }
+    std::unique_ptr<FszPlan> plan = std::make_unique<FszPlan>();
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(FszNameListTest, NameListsByFloorClass) {
+    struct Case {
+        int32_t floor;
+        Lines slabs, fc, girders, height;
+    } cases[] = {
+        {1, {"FS1", "S1", "V1", "初期化"}, {"F1", "初期化"}, {"FG1", "初期化"}, {"初期化"}},
+        {2,
+         {"FS1", "S1", "V1", "初期化"},
+         {"F1", "C1", "初期化"},
+         {"G1", "FG1", "初期化"},
+         {"初期化", "基礎柱のみ"}},
+        {3, {"S1", "V1", "初期化"}, {"C3", "初期化"}, {"G3", "初期化"}, {"初期化", "基礎柱のみ"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.floor);
+        AppState().CurrentFloor = c.floor;
+        FillNameLists(*plan);
+        auto& items = plan->Panel.ComboItems;
+        EXPECT_EQ(items["cbxSName"], c.slabs);
+        EXPECT_EQ(items["cbxFCName"], c.fc);
+        EXPECT_EQ(items["cbxGName"], c.girders);
+        EXPECT_EQ(items["cbxFCHeight"], c.height);
+        EXPECT_EQ(items["cbxWName"], (Lines{"W15", "初期化"}));
+        EXPECT_EQ(items["cbxFCRefFace1"], (Lines{"0.075", "柱芯", "無効"}));
+        EXPECT_EQ(items["cbxGRefFace"], (Lines{"0.075", "初期化"}));
+        EXPECT_EQ(items["cbxWCBN"].size(), 10u);
+        EXPECT_EQ(items["cbxWCBN"].back(), "10");
+    }
+}
+
+TEST_F(FszNameListTest, ListNameBoxWithSizes) {
+    struct Case {
+        FszKind kind;
+        int32_t floor;
+        Lines lines;
+    } cases[] = {
+        {kFszFootingColumn, 2, {"初期化", "F1    <1.20*1.50/H=0.05+0.30/D=0.60>", "C1    <R=0.80>"}},
+        {kFszFootingColumn, 3, {"初期化", "C3    "}},  // shape 0 shows no sizes
+        {kFszBeam, 1, {"初期化", "FG1   <0.00*0.00>"}},
+        {kFszWall, 3, {"初期化", "W15   <t=0.15>"}},
+        {kFszRPlate, 3, {"初期化", "FS1   <t=0.50>"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        AppState().CurrentFloor = c.floor;
+        plan->MemberKind = c.kind;
+        plan->Panel.lbxListNameIndex = 3;
+        FillListNameBox(*plan);
+        EXPECT_EQ(plan->Panel.lbxListName, c.lines);
+        EXPECT_EQ(plan->Panel.Label3, "リスト名称");
+        EXPECT_EQ(plan->Panel.lbxListNameIndex, 0);
+    }
+    // Pressure slabs refill the slab names with their own.
+    EXPECT_EQ(plan->Panel.ComboItems["cbxSName"], (Lines{"FS1", "初期化"}));
+}
+
+TEST_F(FszNameListTest, BelowLayers) {
+    Defaults().BelowItemNames[1] = "砕石";
+    Defaults().BelowItemNames[2] = "捨てコン";
+    BelowLayerRecord& first = Defaults().BelowLayers[1];
+    first.Items = {1, 2, 11, 3};  // 11 is no item; item 3 has no name
+    first.Thickness = {0.06f, 0.05f, 0.1f, 0.2f};
+    plan->MemberKind = kFszSlab;
+    FillBelowLayerList(*plan);
+    const Lines& lines = plan->Panel.lbxListName;
+    ASSERT_EQ(lines.size(), 4u + 4u + 14u * 2u + 7u);
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 8),
+              (Lines{"", "", "*　確認用　*", "", "", "【基礎下】", "砕石0.060", "捨てコン0.050"}));
+    EXPECT_EQ(lines[8], "");
+    EXPECT_EQ(lines[9], "【梁下】");
+    EXPECT_EQ(lines[lines.size() - 8], "【他10】");
+    EXPECT_EQ(lines.back(), "入力初期設定で変更可");
+    EXPECT_EQ(first.Items[2], 0);
+    EXPECT_EQ(first.Items[3], 3);
+
+    plan->MemberKind = kFszWall;
+    FillBelowLayerList(*plan);
+    EXPECT_TRUE(plan->Panel.lbxListName.empty());
 }
 
 }  // namespace
