@@ -5,6 +5,7 @@
 
 #include "core/base/EntryCheck.h"
 #include "core/base/Messages.h"
+#include "core/base/NumberFormat.h"
 #include "core/plan/FszLines.h"
 #include "core/plan/FszOpeningPanel.h"
 #include "core/plan/FszOutline.h"
@@ -419,6 +420,63 @@ void ClearSameMembers(FszPlan& plan) {
                 (*list)[static_cast<std::size_t>(i)].State = 0;
     }
     ++plan.Panel.RepaintRequests;
+}
+
+std::vector<FszCheckRow> CheckDump(const FszPlan& plan) {
+    std::vector<FszCheckRow> rows;
+    auto row = [&](std::string a, std::string b = {}, std::string c = {}) {
+        if (rows.size() < kCheckGridRows) rows.push_back({std::move(a), std::move(b), std::move(c)});
+    };
+    auto pair = [](int32_t s, int32_t k) { return "[" + std::to_string(s) + "," + std::to_string(k) + "]"; };
+    const auto d = [](int32_t v) { return std::to_string(v); };
+    switch (plan.MemberKind) {
+        case kFszFootingColumn:
+            for (int32_t i = 0; i < std::clamp(plan.PointCount, 0, kFszMaxPoints); ++i) {
+                const FszPointRecord& pt = plan.Points[static_cast<std::size_t>(i)];
+                row("Column[" + d(i) + "]", FloatToStr3(pt.X), FloatToStr3(pt.Y));
+            }
+            break;
+        case kFszBeam:
+        case kFszWall: {
+            const bool wall = plan.MemberKind == kFszWall;
+            for (int32_t s = 0; s < std::clamp(plan.SpanLineCount, 0, kFszMaxStreets); ++s) {
+                const int32_t n =
+                    std::clamp(plan.SpanCounts[static_cast<std::size_t>(s)], 0, kFszMaxSegments);
+                row("GBWMemberNum", "G=#" + d(s + 1) + "  Men=" + d(n));
+                for (int32_t k = 0; k < n; ++k) {
+                    const FszSpanRecord& r =
+                        plan.Spans[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)];
+                    const StreetSegmentRecord& g =
+                        plan.Segments[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)];
+                    if (wall) {
+                        row("GBW" + pair(s, k), "GBW" + pair(s, k));
+                        row("StColumnW", d(r.WallStart));
+                        row("StColumn", d(r.BeamStart), d(g.From));
+                        row("EdColumnW", d(r.WallEnd));
+                        row("EdColumn", d(r.BeamEnd), d(g.To));
+                    } else {
+                        row(r.SegType == kSegArc ? "円" : "GBW" + pair(s, k), "Line" + pair(s, k));
+                        row("StColumn", d(r.BeamStart), d(g.From));
+                        row("EdColumn", d(r.BeamEnd), d(g.To));
+                        row("Name", r.BeamName.Text());
+                        row("梁天", FloatToStrUp2(r.BeamLevelStart), FloatToStrUp2(r.BeamLevelEnd));
+                    }
+                    row("*****");
+                }
+            }
+            break;
+        }
+        default:
+            for (int32_t i = 0; i < std::clamp(TrueSlabCount(plan.SlabCount), 0, kFszMaxSlabs); ++i) {
+                const FszSlabRecord& slab = plan.Slabs[static_cast<std::size_t>(i)];
+                row("スラブ", "S=#" + d(i));
+                for (std::size_t k = 0; k < slab.Vertices.size(); ++k)
+                    if (slab.Vertices[k] < kEdgeListEnd)
+                        row("SPoint[" + std::to_string(k) + "]", d(slab.Vertices[k]));
+            }
+            break;
+    }
+    return rows;
 }
 
 void ApplyListName(FszPlan& plan, FszApplyPainter* painter) {

@@ -3,9 +3,11 @@
 // number, the remembering of typed values in the combos' lists, the reset item of a combo and
 // the small buttons of the sub-panels.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/plan/FszApply.h"
 #include "core/plan/FszInfoFill.h"
@@ -68,5 +70,11 @@ void NextBelowChoice(FszPlan& plan);             // bbSBelow
 void ClearSameMembers(FszPlan& plan);
 // lbxListName's right release: the picked line's name applied to the selection.
 void ApplyListName(FszPlan& plan, FszApplyPainter* painter);
+
+// btCheck1: the diagnostic dump into sgrCheck (three columns, at most 10000 rows) of the
+// points, the beam or wall spans by street, or the slab outlines, by the plan's kind.
+inline constexpr std::size_t kCheckGridRows = 10000;
+using FszCheckRow = std::array<std::string, 3>;
+std::vector<FszCheckRow> CheckDump(const FszPlan& plan);
 
 }  // namespace tesk

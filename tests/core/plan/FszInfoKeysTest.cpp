@@ -254,5 +254,35 @@ TEST_F(FszInfoKeysTest, PanelButtons) {
     EXPECT_EQ(plan->Slabs[0].State, kMarkMarked);
 }
 
+TEST_F(FszInfoKeysTest, CheckDumpByKind) {
+    using Rows = std::vector<FszCheckRow>;
+    plan->MemberKind = kFszFootingColumn;
+    const Rows points = CheckDump(*plan);
+    ASSERT_EQ(points.size(), 6u);
+    EXPECT_EQ(points[4], (FszCheckRow{"Column[4]", "6.000", "5.000"}));
+
+    plan->MemberKind = kFszBeam;
+    const Rows beams = CheckDump(*plan);
+    ASSERT_EQ(beams.size(), 5u + 7u * 6u);  // a header per street, six rows per span
+    EXPECT_EQ(beams[0], (FszCheckRow{"GBWMemberNum", "G=#1  Men=2", ""}));
+    EXPECT_EQ(beams[1], (FszCheckRow{"GBW[0,0]", "Line[0,0]", ""}));
+    EXPECT_EQ(beams[2], (FszCheckRow{"StColumn", "0", "0"}));
+    EXPECT_EQ(beams[3], (FszCheckRow{"EdColumn", "1", "1"}));
+    EXPECT_EQ(beams[4], (FszCheckRow{"Name", "G1", ""}));
+    EXPECT_EQ(beams[5], (FszCheckRow{"梁天", "-0.05", "-0.05"}));
+    EXPECT_EQ(beams[6], (FszCheckRow{"*****", "", ""}));
+
+    plan->MemberKind = kFszWall;
+    const Rows walls = CheckDump(*plan);
+    EXPECT_EQ(walls[1], (FszCheckRow{"GBW[0,0]", "GBW[0,0]", ""}));
+    EXPECT_EQ(walls[4], (FszCheckRow{"EdColumnW", std::to_string(1 - 10000), ""}));  // the run goes on
+
+    plan->MemberKind = kFszSlab;
+    const Rows slabs = CheckDump(*plan);
+    ASSERT_EQ(slabs.size(), 10u);
+    EXPECT_EQ(slabs[0], (FszCheckRow{"スラブ", "S=#0", ""}));
+    EXPECT_EQ(slabs[3], (FszCheckRow{"SPoint[2]", "4", ""}));
+}
+
 }  // namespace
 }  // namespace tesk
