@@ -11,6 +11,7 @@
 #include "core/plan/FszFaces.h"
 #include "core/plan/FszFiles.h"
 #include "core/plan/FszMain.h"
+#include "core/plan/FszOutline.h"
 #include "core/plan/FszRuns.h"
 #include "core/plan/FszSection.h"
 #include "core/plan/FzCtoV.h"
@@ -253,6 +254,13 @@ bool RenameOpenings(FszPlan& plan, FszRenamePanel& panel) {
             }
     ++plan.Panel.RepaintRequests;
     return renamed;
+}
+
+void SetOuterEndsClick(FszPlan& plan, FszFunctions& functions) {
+    constexpr int kOuterEndButton = 7;
+    SetOuterEndsAutomatically(plan);
+    functions.bbItemClick(kOuterEndButton);
+    ShowSlabEdgeMarks(plan);
 }
 
 }  // namespace tesk

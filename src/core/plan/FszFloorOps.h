@@ -87,4 +87,9 @@ void ToggleRenameMode(FszRenamePanel& panel);
 // NameAfter. True when openings were renamed.
 bool RenameOpenings(FszPlan& plan, FszRenamePanel& panel);
 
+class FszFunctions;
+// Button2Click (外端自動設定, function 11 of the slab kinds): the outer ends of the kind set from
+// the named outlines, then the function entered again with its marks shown.
+void SetOuterEndsClick(FszPlan& plan, FszFunctions& functions);
+
 }  // namespace tesk

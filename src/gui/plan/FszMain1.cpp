@@ -129,6 +129,13 @@ void TFsz::BuildPanels() {
     copy->setObjectName(ToQString("bbFzDataCopy"));
     copy->setFocusPolicy(Qt::NoFocus);
     row->addWidget(copy);
+    Button2 = new QPushButton(ToQString("外端自動設定"), this);
+    Button2->setObjectName(ToQString("Button2"));
+    Button2->setFocusPolicy(Qt::NoFocus);
+    Button2->hide();
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { Run([&] { SetOuterEndsClick(main_.Plan(), functions_); }); });
+    row->addWidget(Button2);
     Label4 = new QLabel(this);
     Label4->setObjectName(ToQString("Label4"));
     row->addWidget(Label4);
@@ -186,6 +193,7 @@ void TFsz::PullState() {
         const bool red = functionState_.Highlighted == static_cast<FszButton>(i);
         buttons_[i]->setStyleSheet(red ? ToQString("color: red;") : QString());
     }
+    Button2->setVisible(functionState_.Button2Shown);
     Label4->setText(ToQString(main_.CountLabel()));
     pulling_ = false;
     stale_ = true;

@@ -82,6 +82,7 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks {
     QWidget* pbStreetX;
     QWidget* pbStreetY;
     FszPanels* panels_;
+    QPushButton* Button2;  // 外端自動設定
 };
 
 }  // namespace tesk

@@ -15,6 +15,7 @@
 #include "core/plan/FszFiles.h"
 #include "core/plan/FszFloorOps.h"
 #include "core/plan/FszRuns.h"
+#include "core/plan/FzCtoV.h"
 #include "core/plan/GridClose.h"
 #include "core/state/ProjectState.h"
 #include "support/GridFixture.h"
@@ -293,6 +294,51 @@ TEST_F(FszFloorOpsTest, RenameOpeningsOfTheFloor) {
         EXPECT_EQ(panel.Caption, kRenameStartCaption);
         EXPECT_TRUE(panel.NameBefore.empty() && panel.NameAfter.empty());
     }
+}
+
+class NoHooks final : public FszFunctionHooks {
+  public:
+    void FillNameList() override {}
+    void FillBelowLegend() override {}
+    void ShowInfoPanel() override {}
+    void OpenPrintSettings() override {}
+    void ResetFloor() override {}
+    void RealignPlan() override {}
+    int32_t PlanAreaHeight() const override { return 0; }
+};
+
+TEST(FszOuterEndsTest, TwoSlabsSharingASide) {
+    auto plan = test::FixturePlan();
+    FszFunctionState state;
+    NoHooks hooks;
+    FszFunctions functions(*plan, state, hooks, {});
+    struct Case {
+        int32_t partIndex;
+        int32_t street, segment;
+        const char* tally;
+        uint8_t outer;
+    } cases[] = {
+        // Slabs S1 and S2 share X2; Y1's spans bound one each.
+        {4, test::kFixtureStreetX2, 0, "2", 0},
+        {4, test::kFixtureStreetY1, 1, "1", 1},
+        {4, test::kFixtureStreetX1, 0, "1", 1},
+    };
+    for (const auto& c : cases) {
+        state.PartIndex = c.partIndex;
+        plan->MemberKind = kFszSlab;
+        plan->SlabSRDetail[c.street][c.segment].OuterEnd = 7;
+        SetOuterEndsClick(*plan, functions);
+        EXPECT_EQ(plan->SlabSRDetail[c.street][c.segment].SlabTally.Text(), c.tally);
+        EXPECT_EQ(plan->SlabSRDetail[c.street][c.segment].OuterEnd, c.outer);
+        EXPECT_EQ(plan->FuncNo, 11);
+        EXPECT_TRUE(state.Button2Shown);
+    }
+    // Another kind counts nothing.
+    state.PartIndex = 0;
+    plan->MemberKind = kFszFootingColumn;
+    plan->SlabSRDetail[test::kFixtureStreetX2][0].OuterEnd = 5;
+    SetOuterEndsClick(*plan, functions);
+    EXPECT_EQ(plan->SlabSRDetail[test::kFixtureStreetX2][0].OuterEnd, 5);
 }
 
 }  // namespace
