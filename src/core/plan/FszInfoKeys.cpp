@@ -402,6 +402,14 @@ void NextBelowChoice(FszPlan& plan) {
     plan.Panel.cbBelowIndex = plan.BelowIndex;
 }
 
+void NextOnLineMode(FszPlan& plan) {
+    if (!plan.Panel.InfoPanelShown) return;
+    static constexpr const char* kCaptions[] = {"Y直±", "実長±", "個  数", "X直±"};
+    plan.OnLineMode = (std::clamp(plan.OnLineMode, 0, 3) + 1) % 4;
+    plan.Panel.bbXingAddOnLineCaption = kCaptions[plan.OnLineMode];
+    plan.Panel.FocusedControl = "cbxXingAddOnLine";
+}
+
 void ClearSameMembers(FszPlan& plan) {
     constexpr int32_t kSame = kMarkSlabHighlight;
     for (int32_t i = 0; i < std::clamp(plan.PointCount, 0, kFszMaxPoints); ++i)

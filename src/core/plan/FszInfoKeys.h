@@ -66,6 +66,7 @@ void AddResetItem(FszPlan& plan, std::string_view control);
 // Panel buttons.
 void ToggleBeamEnd(FszPlan& plan, bool second);  // bbExtSt, bbExtEd
 void NextBelowChoice(FszPlan& plan);             // bbSBelow
+void NextOnLineMode(FszPlan& plan);              // bbXingAddOnLine: 実長, 個数, X直, Y直 in turn
 // cbComrade taken off: every member shown as the same member goes back to state 0.
 void ClearSameMembers(FszPlan& plan);
 // lbxListName's right release: the picked line's name applied to the selection.

@@ -241,6 +241,15 @@ TEST_F(FszInfoKeysTest, PanelButtons) {
     ToggleBeamEnd(*plan, true);
     EXPECT_EQ(plan->ExtEdMode, -1);
 
+    plan->Panel.InfoPanelShown = true;
+    const char* captions[] = {"実長±", "個  数", "X直±", "Y直±", "実長±"};
+    for (const char* caption : captions) {
+        NextOnLineMode(*plan);
+        EXPECT_EQ(plan->Panel.bbXingAddOnLineCaption, caption);
+    }
+    EXPECT_EQ(plan->OnLineMode, 1);
+    EXPECT_EQ(plan->Panel.FocusedControl, "cbxXingAddOnLine");
+
     plan->Points[2].State = 7;
     plan->Spans[kFixtureStreetY1][1].WallState = 7;
     plan->Spans[kFixtureStreetY1][1].BeamState = kMarkHover;
