@@ -15,26 +15,11 @@
 #include "core/plan/FszRuns.h"
 #include "core/plan/FszSection.h"
 #include "core/plan/FzCtoV.h"
+#include "core/plan/GridClose.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace fs = std::filesystem;
-
-const std::array<const char*, 15> kFloorResetPrefixes = {"ComplexMashiconGNew",
-                                                         "ComplexRegFix",
-                                                         "ComplexRegSlit",
-                                                         "ComplexPloc",
-                                                         "FixAll",
-                                                         "Complex",
-                                                         "ComplexPt",
-                                                         "ComplexGX",
-                                                         "ComplexGL",
-                                                         "FszSlabLoc",
-                                                         "FszRPlateLoc",
-                                                         "FszIron",
-                                                         "FszRa",
-                                                         "FszSR",
-                                                         "FszSRDetail"};
 
 namespace {
 
@@ -217,7 +202,7 @@ bool ResetFloorToGrid(FszPlan& plan, const fs::path& dir) {
         return false;
     }
     const int32_t floor = AppState().CurrentFloor;
-    for (const char* prefix : kFloorResetPrefixes) DeleteFloorFile(dir, prefix, floor);
+    for (const char* prefix : kFloorPlanPrefixes) DeleteFloorFile(dir, prefix, floor);
     ++plan.Panel.RepaintRequests;
     return true;
 }

@@ -5,7 +5,6 @@
 // They work on CurrentFloor of the project state and on the floor files in `dir`; a failure
 // is shown as the program's message and never leaves the function.
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -32,9 +31,6 @@ inline constexpr const char* kCopyItemEmpty = "  ×  ";
 // rgCopyCondition.
 inline constexpr int32_t kCopyFromOther = 0;  // 他階から: another floor into the current one
 inline constexpr int32_t kCopyToOthers = 1;   // 他 階 へ: the current floor to the selected ones
-
-// The per-floor files the floor reset deletes, prefix + floor + ".tes".
-extern const std::array<const char*, 15> kFloorResetPrefixes;
 
 // Loads CurrentFloor into the cleared plan; false (the message shown) when a file was refused
 // or could not be read.

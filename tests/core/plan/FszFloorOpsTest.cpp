@@ -15,11 +15,11 @@
 #include "core/plan/FszFiles.h"
 #include "core/plan/FszFloorOps.h"
 #include "core/plan/FszRuns.h"
-#include "core/plan/FzCtoV.h"
 #include "core/plan/GridClose.h"
 #include "core/state/ProjectState.h"
 #include "support/GridFixture.h"
 #include "support/PlanFixture.h"
+#include "support/PlanWindowFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -227,7 +227,7 @@ TEST_F(FszFloorOpsTest, CopyToOtherFloorsAsksBeforeCoveringData) {
 }
 
 TEST_F(FszFloorOpsTest, ResetLeavesTheBareGridAndDeletesTheFloorFiles) {
-    for (const char* prefix : kFloorResetPrefixes) test::WriteFile(dir / FloorFileName(prefix, 2), "x");
+    for (const char* prefix : kFloorPlanPrefixes) test::WriteFile(dir / FloorFileName(prefix, 2), "x");
     test::WriteFile(dir / FloorFileName("ComplexPt", 3), "x");  // another floor's
     Undeletable held(dir / FloorFileName("FixAll", 2));
 
@@ -245,7 +245,7 @@ TEST_F(FszFloorOpsTest, ResetLeavesTheBareGridAndDeletesTheFloorFiles) {
     if (held.held) {
         EXPECT_NE(messages.shown[1].text.find("FixAll2.tes"), std::string::npos);
     }
-    for (const char* prefix : kFloorResetPrefixes)
+    for (const char* prefix : kFloorPlanPrefixes)
         EXPECT_EQ(fs::exists(dir / FloorFileName(prefix, 2)), held.held && std::string(prefix) == "FixAll")
             << prefix;
     EXPECT_TRUE(fs::exists(dir / FloorFileName("ComplexPt", 3)));
@@ -296,22 +296,12 @@ TEST_F(FszFloorOpsTest, RenameOpeningsOfTheFloor) {
     }
 }
 
-class NoHooks final : public FszFunctionHooks {
-  public:
-    void FillNameList() override {}
-    void FillBelowLegend() override {}
-    void ShowInfoPanel() override {}
-    void OpenPrintSettings() override {}
-    void ResetFloor() override {}
-    void RealignPlan() override {}
-    int32_t PlanAreaHeight() const override { return 0; }
-};
-
 TEST(FszOuterEndsTest, TwoSlabsSharingASide) {
-    auto plan = test::FixturePlan();
-    FszFunctionState state;
-    NoHooks hooks;
-    FszFunctions functions(*plan, state, hooks, {});
+    test::HeadlessPlanWindow w;
+    FszPlan* plan = &w.main.Plan();
+    *plan = *test::FixturePlan();
+    FszFunctionState& state = w.functionState;
+    FszFunctions& functions = w.functions;
     struct Case {
         int32_t partIndex;
         int32_t street, segment;

@@ -6,77 +6,32 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
-#include "core/grid/GridEdit.h"
 #include "core/plan/FszFiles.h"
 #include "core/plan/FszFloorOps.h"
 #include "core/plan/FszInfoKeys.h"
 #include "core/plan/FszMain.h"
-#include "core/plan/FszMemberOutline.h"
 #include "core/plan/FzCtoV.h"
-#include "core/plan/FzDraw.h"
-#include "core/plan/GridClose.h"
 #include "core/state/ProjectState.h"
-#include "gui/base/QtCanvas.h"
 #include "gui/base/QtConvert.h"
 #include "gui/plan/FszMain1.h"
-#include "support/GridFixture.h"
 #include "support/PlanFixture.h"
+#include "support/PlanWindowFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/gui/GuiInput.h"
+#include "support/gui/PlanPicture.h"
 
 namespace tesk {
 namespace {
 
 namespace fs = std::filesystem;
 using test::kFixtureStreetY1;
-
-// Floor 1 holds the fixture plan, floor 2 none; the 6 + 7 by 5 m grid.
-void WriteProject(const fs::path& dir) {
-    Building().FloorCount = 2;
-    Building().FloorNames[1] = "1F";
-    Building().FloorNames[2] = "2F";
-    AppState().WorkDir = dir;
-    GridModel model;
-    GridEditor ed(model);
-    test::BuildBaseGridFromSpans(ed, model, {"6", "7"}, {"5"});
-    CloseGrid(dir, model, 2);
-    AppState().CurrentFloor = 1;
-    WriteFloorPlan(*test::FixturePlan(), dir);
-}
-
-std::map<std::string, std::string> FilesOf(const fs::path& dir) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : fs::directory_iterator(dir)) {
-        std::ifstream in(e.path(), std::ios::binary);
-        files[e.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
-    }
-    return files;
-}
-
-// The plan drawn as the window draws it into a box of the given size: the screen positions it
-// leaves in the records are written with the floor.
-void DrawAs(FszPlan& plan, int32_t partIndex, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QtCanvas c(painter);
-    FzDrawState state;
-    state.PaintWidth = size.width();
-    state.PaintHeight = size.height();
-    state.PartItem = partIndex;
-    FszMemberOutline members(plan, c);
-    members.PartShowsBeam = partIndex == kFzPartBeam;
-    FzDraw(plan, c, state, &members).PaintPlan();
-}
 
 // The click that places a wall opening: 3 m along Y1's first span.
 void PointAtWall(FszPlan& p) {
@@ -86,26 +41,10 @@ void PointAtWall(FszPlan& p) {
     p.MouseY = p.OriginY;
 }
 
-// The window's side of the plan routines without a window.
-class HeadlessPlan final : public FszHost, public FszFunctionHooks, public FszKeyHost {
+// The window's side of the plan routines without a window, with the keys' part.
+class HeadlessPlan final : public test::HeadlessPlanWindow, public FszKeyHost {
   public:
-    FszMain main{*this};
-    FszFunctionState functionState;
-    FszFunctions functions{main.Plan(), functionState, *this, main.Dir()};
-
-    void SetFunctionCaptions() override { functions.SetFunctionCaptions(); }
-    void HighlightFunctionButton() override { functions.HighlightFunctionButton(); }
-    void ClearFunctionPanels() override { functions.ClearFunctionPanels(); }
-    void FillInfoPanelLists() override {}
-    void FitAndRepaint() override {}
-    void CloseWindow() override {}
-    void FillNameList() override {}
-    void FillBelowLegend() override {}
-    void ShowInfoPanel() override {}
-    void OpenPrintSettings() override {}
     void ResetFloor() override { ResetFloorToGrid(main.Plan(), main.Dir()); }
-    void RealignPlan() override {}
-    int32_t PlanAreaHeight() const override { return 0; }
     void RefreshInfoPanel() override {}
     void MergeStreets() override {}
     void ArcReady() override {}
@@ -138,8 +77,8 @@ FszInfoTarget WallTarget() {
 class FszPanelsGui : public ::testing::Test {
   protected:
     void SetUp() override {
-        WriteProject(headless.Path());
-        WriteProject(window.Path());
+        test::WritePlanProject(headless.Path());
+        test::WritePlanProject(window.Path());
         messages.shown.clear();
     }
 
@@ -165,17 +104,17 @@ class FszPanelsGui : public ::testing::Test {
 
         w.Part(kPartWall);
         w.functions.bbItemClick(4);
-        DrawAs(p, w.main.State().PartIndex, size);
+        test::HeadlessPicture(p, w.main.State().PartIndex, size);
         PointAtWall(p);
         p.Spans[kFixtureStreetY1][0].WallState = kMarkMarked;
         FillInfoPanel(p, WallTarget(), nullptr);
         p.Panel.edSPWFormulaEntry = "SD1";
         InfoPanelKeyDown(p, w, kKeyEnter, kFieldFirst, WallTarget());
 
-        DrawAs(p, w.main.State().PartIndex, size);
+        test::HeadlessPicture(p, w.main.State().PartIndex, size);
         w.main.FloorChange(0);
         w.ResetFloor();
-        DrawAs(p, w.main.State().PartIndex, size);
+        test::HeadlessPicture(p, w.main.State().PartIndex, size);
         EXPECT_TRUE(w.main.FormClose());
         w.main.FormDestroy();
     }
@@ -253,8 +192,8 @@ TEST_F(FszPanelsGui, CopyNamesOpeningAndResetWriteAsTheCore) {
     RunHeadless(size);
     EXPECT_EQ(messages.Texts(), shown);
 
-    const auto written = FilesOf(window.Path());
-    const auto wanted = FilesOf(headless.Path());
+    const auto written = test::FilesOf(window.Path());
+    const auto wanted = test::FilesOf(headless.Path());
     for (const auto& [file, bytes] : wanted) {
         SCOPED_TRACE(file);
         ASSERT_TRUE(written.count(file));
