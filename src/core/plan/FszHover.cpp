@@ -223,9 +223,7 @@ void ShowPointHover(FszPlan& p, FszHoverState& h, int32_t x, int32_t y, FszHover
     out.PanelX = pt.ScreenX + pt.ScreenOffsetX;
     out.PanelY = pt.ScreenY + pt.ScreenOffsetY;
     p.Panel.InfoCaption = PointCaption(p, p.CursorPoint);
-    FszInfoTarget target;
-    target.Point = p.CursorPoint;
-    FillInfoPanel(p, target, placer);
+    FillInfoPanel(p, FszInfoTarget::OfPoint(p.CursorPoint), placer);
     if (!(keepMarked && pt.State == kStateHover)) pt.State = kMarkMarked;
     out.Points.push_back(p.CursorPoint);
     out.ShowPanel = true;
@@ -302,15 +300,8 @@ void ShowSegmentHover(FszPlan& p, FszHoverState& h, int32_t x, int32_t y, FszHov
             h.HoverLit = 1;
             h.SegmentLit = 1;
             p.Panel.InfoCaption = RunCaption(p, st, m.start, m.end, length);
-            FszInfoTarget target;
-            target.Street = st;
-            target.Segment = k;
-            target.RunFirst = m.first;
-            target.RunLast = m.last;
-            FillInfoPanel(p, target, placer);
-            out.ShowPanel = true;
-            out.PanelX = x;
-            out.PanelY = y;
+            FillInfoPanel(p, FszInfoTarget::OfRun(st, k, m.first, m.last), placer);
+            out.PanelAt(x, y);
             h.HitFound = 0;
         }
 }
@@ -344,9 +335,7 @@ void ShowSlabHover(FszPlan& p, FszHoverState& h, int32_t x, int32_t y, FszHoverO
     out.PanelX = PixelX(p, slab.LabelX);
     out.PanelY = PixelY(p, slab.LabelY);
     p.Panel.InfoCaption = SlabCaption(p.MemberKind, found);
-    FszInfoTarget target;
-    target.Slab = found;
-    FillInfoPanel(p, target, nullptr);
+    FillInfoPanel(p, FszInfoTarget::OfSlab(found), nullptr);
     out.ShowPanel = true;
     h.HitFound = 0;
 }
@@ -374,14 +363,9 @@ void ShowStreetHover(FszPlan& p, FszHoverState& h, int32_t x, int32_t y, FszHove
             p.HoverStreet = st;
             p.HoverSegment = k;
             if (st != h.LabelStreet) {
-                FszInfoTarget target;
-                target.Street = st;
-                target.Segment = k;
-                FillInfoPanel(p, target, nullptr);
+                FillInfoPanel(p, FszInfoTarget::OfRun(st, k, 0, 0), nullptr);
                 p.Panel.InfoCaption = StreetCaption(p, st, k);
-                out.ShowPanel = true;
-                out.PanelX = x;
-                out.PanelY = y;
+                out.PanelAt(x, y);
             }
             if (line) MarkMemberRuns(p, st);
             for (int32_t j = 0; j < SpansOf(p, st); ++j) {
@@ -407,13 +391,9 @@ void ShowSlopePointHover(FszPlan& p, FszHoverState& h, int32_t x, int32_t y, Fsz
     if (h.HoverLit && PointOk(p, h.HoverPoint)) out.Points.push_back(h.HoverPoint);
     const auto [first, second] = StreetsTouching(p, kNoPoint, found, found, true);
     p.Panel.InfoCaption = "(" + second + ":" + first + ") *=" + FloorHeightText();
-    FszInfoTarget target;
-    target.Point = found;
-    FillInfoPanel(p, target, nullptr);
+    FillInfoPanel(p, FszInfoTarget::OfPoint(found), nullptr);
     out.Candidate = found;
-    out.ShowPanel = true;
-    out.PanelX = x;
-    out.PanelY = y;
+    out.PanelAt(x, y);
     h.HoverPoint = found;
     h.HoverLit = 1;
 }
@@ -442,14 +422,10 @@ void ShowSplitPointHover(FszPlan& p, FszHoverState& h, int32_t x, int32_t y, Fsz
     }
     const auto [first, second] = StreetsThroughPoint(p, found);
     p.Panel.InfoCaption = "[" + second + ":" + first + "]";
-    FszInfoTarget target;
-    target.Point = found;
-    FillInfoPanel(p, target, nullptr);
+    FillInfoPanel(p, FszInfoTarget::OfPoint(found), nullptr);
     FszPointRecord& pt = PointRef(p, found);
     if (pt.State != kMarkMarked) {
-        out.ShowPanel = true;
-        out.PanelX = x;
-        out.PanelY = y;
+        out.PanelAt(x, y);
     }
     pt.State = kMarkMarked;
     out.Points.push_back(found);

@@ -38,6 +38,11 @@ struct FszHoverOut {
     std::vector<int32_t> SlabLabels;                    // DrawSlabLabel or DrawRPlateLabel
     bool ShowPanel = false;
     int32_t PanelX = 0, PanelY = 0;
+    void PanelAt(int32_t x, int32_t y) {
+        ShowPanel = true;
+        PanelX = x;
+        PanelY = y;
+    }
     bool ComradeCycled = false;    // the same-member display was taken off and put on again
     int32_t Candidate = kNoPoint;  // a slope point drawn as the candidate under the cursor
 };

@@ -25,6 +25,25 @@ struct FszInfoTarget {
     int32_t Street = kNoPoint, Segment = kNoPoint;
     int32_t RunFirst = 0, RunLast = 0;
     int32_t Slab = kNoPoint;
+
+    static FszInfoTarget OfPoint(int32_t point) {
+        FszInfoTarget t;
+        t.Point = point;
+        return t;
+    }
+    static FszInfoTarget OfRun(int32_t street, int32_t segment, int32_t first, int32_t last) {
+        FszInfoTarget t;
+        t.Street = street;
+        t.Segment = segment;
+        t.RunFirst = first;
+        t.RunLast = last;
+        return t;
+    }
+    static FszInfoTarget OfSlab(int32_t slab) {
+        FszInfoTarget t;
+        t.Slab = slab;
+        return t;
+    }
 };
 
 // A level or height as the panel shows it: "*" from 9000.0 on, else three decimals.

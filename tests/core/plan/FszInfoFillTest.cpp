@@ -14,26 +14,11 @@ namespace {
 
 using test::kFixtureStreetY1;
 
-FszInfoTarget AtPoint(int32_t point) {
-    FszInfoTarget t;
-    t.Point = point;
-    return t;
-}
-
+FszInfoTarget AtPoint(int32_t point) { return FszInfoTarget::OfPoint(point); }
 FszInfoTarget AtRun(int32_t street, int32_t segment, int32_t first, int32_t last) {
-    FszInfoTarget t;
-    t.Street = street;
-    t.Segment = segment;
-    t.RunFirst = first;
-    t.RunLast = last;
-    return t;
+    return FszInfoTarget::OfRun(street, segment, first, last);
 }
-
-FszInfoTarget AtSlab(int32_t slab) {
-    FszInfoTarget t;
-    t.Slab = slab;
-    return t;
-}
+FszInfoTarget AtSlab(int32_t slab) { return FszInfoTarget::OfSlab(slab); }
 
 TEST(FszInfoFillTest, ValuesOfTheMemberByKindAndFunction) {
     struct Case {

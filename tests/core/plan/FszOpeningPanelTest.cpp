@@ -126,9 +126,7 @@ TEST(FszOpeningPanelTest, DeletingTheSecondOfThreeSlabOpenings) {
     s.OpeningCount = 3;
     plan->MemberKind = kFszSlab;
     plan->FuncNo = 3;
-    FszInfoTarget slab;
-    slab.Slab = 0;
-    FillInfoPanel(*plan, slab, nullptr);
+    FillInfoPanel(*plan, FszInfoTarget::OfSlab(0), nullptr);
     ASSERT_EQ(plan->Panel.lbxSPW.size(), 3u);
 
     plan->Panel.lbxSPWIndex = -1;  // nothing selected: nothing goes
@@ -151,10 +149,7 @@ TEST(FszOpeningPanelTest, WallOpeningGoesByTheIndexItsLineKeeps) {
     plan->Fixes.push_back(second);  // two openings on Y1's first span: AD1 (0), SD9 (1)
     plan->MemberKind = kFszWall;
     plan->FuncNo = 4;
-    FszInfoTarget run;
-    run.Street = kFixtureStreetY1;
-    run.Segment = 0;
-    FillInfoPanel(*plan, run, nullptr);
+    FillInfoPanel(*plan, FszInfoTarget::OfRun(kFixtureStreetY1, 0, 0, 0), nullptr);
     ASSERT_EQ(plan->Panel.lbxSPWData, (std::vector<int32_t>{0, 1}));
 
     plan->Panel.lbxSPWIndex = 0;

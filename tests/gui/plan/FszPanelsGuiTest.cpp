@@ -59,20 +59,8 @@ class HeadlessPlan final : public test::HeadlessPlanWindow, public FszKeyHost {
 constexpr int32_t kPartWall = 2;
 constexpr int32_t kPartSlab = 4;
 
-FszInfoTarget SlabTarget() {
-    FszInfoTarget t;
-    t.Slab = 0;
-    return t;
-}
-
-FszInfoTarget WallTarget() {
-    FszInfoTarget t;
-    t.Street = kFixtureStreetY1;
-    t.Segment = 0;
-    t.RunFirst = 0;
-    t.RunLast = 1;
-    return t;
-}
+FszInfoTarget SlabTarget() { return FszInfoTarget::OfSlab(0); }
+FszInfoTarget WallTarget() { return FszInfoTarget::OfRun(kFixtureStreetY1, 0, 0, 1); }
 
 class FszPanelsGui : public ::testing::Test {
   protected:
