@@ -99,11 +99,11 @@ bool SavePlanFloor(FszPlan& plan, const fs::path& dir) {
     return false;
 }
 
-bool OpenFloorCopy(FszPlan& plan, const fs::path& dir, FszCopyPanel& panel) {
+bool OpenFloorCopy(FszPlan& plan, const fs::path& dir, FszCopyPanel& panel, bool saveShown) {
     panel = FszCopyPanel{};
     plan.FuncNo = 0;
     const int32_t shown = AppState().CurrentFloor;
-    if (!SavePlanFloor(plan, dir)) return false;
+    if (saveShown && !SavePlanFloor(plan, dir)) return false;
     const int32_t floors = Building().FloorCount;
     for (int32_t i = 0; i < floors; ++i) {
         AppState().CurrentFloor = floors - i;

@@ -49,9 +49,11 @@ struct FszCopyPanel {
     bool MultiSelect = false;
 };
 
-// bbFzDataCopyClick: saves the floor shown, marks every floor with or without plan data and
-// loads the floor shown again. False, with the panel closed, when the floor could not be saved.
-bool OpenFloorCopy(FszPlan& plan, const std::filesystem::path& dir, FszCopyPanel& panel);
+// bbFzDataCopyClick: saves the floor shown (unless `saveShown` is false: a floor refused as
+// broken is not written back), marks every floor with or without plan data and loads the floor
+// shown again. False, with the panel closed, when the floor could not be saved.
+bool OpenFloorCopy(FszPlan& plan, const std::filesystem::path& dir, FszCopyPanel& panel,
+                   bool saveShown = true);
 // rgCopyConditionClick: several floors only for 他 階 へ; a single selection keeps the first.
 void SetCopyCondition(FszCopyPanel& panel, int32_t condition);
 // lbxFzDataCopyClick: selects item `index` (toggles it with several allowed) and warns about

@@ -164,10 +164,13 @@ void TFsz::BuildPanels() {
     view->addWidget(pbStreetX, 0, 1);
     view->addWidget(pbStreetY, 1, 0);
     view->addWidget(pbPlan, 1, 1);
-    panels_ = new FszPanels(this, main_.Plan(), main_.Dir(), [this] { PullState(); });
+    // A floor refused as broken may be written again once it is reset or copied into.
+    panels_ = new FszPanels(
+        this, main_.Plan(), main_.Dir(), [this] { PullState(); },
+        [this] { main_.State().FloorRefused = false; });
     connect(copy, &QPushButton::clicked, this, [this] {
         functions_.HighlightFunctionButton();
-        panels_->OpenCopy();
+        panels_->OpenCopy(main_.State().FloorRefused);
     });
     view->addWidget(panels_->CopyPanel(), 1, 2);
     view->addWidget(panels_->EntryPanel(), 1, 3);
@@ -232,10 +235,7 @@ void TFsz::FillInfoPanelLists() { FillNameLists(main_.Plan()); }
 void TFsz::FillNameList() { FillListNameBox(main_.Plan()); }
 void TFsz::FillBelowLegend() { FillBelowLayerList(main_.Plan()); }
 
-void TFsz::ResetFloor() {
-    // A floor refused as broken may be written again once it is the bare grid.
-    if (panels_->ResetFloor()) main_.State().FloorRefused = false;
-}
+void TFsz::ResetFloor() { panels_->ResetFloor(); }
 
 int32_t TFsz::PlanAreaHeight() const { return pbPlan->height(); }
 

@@ -46,8 +46,13 @@ int32_t PassedKey(int key) {
 
 }  // namespace
 
-FszPanels::FszPanels(QWidget* parent, FszPlan& plan, std::filesystem::path dir, std::function<void()> changed)
-    : QObject(parent), plan_(plan), dir_(std::move(dir)), changed_(std::move(changed)) {
+FszPanels::FszPanels(QWidget* parent, FszPlan& plan, std::filesystem::path dir, std::function<void()> changed,
+                     std::function<void()> renewed)
+    : QObject(parent),
+      plan_(plan),
+      dir_(std::move(dir)),
+      changed_(std::move(changed)),
+      renewed_(std::move(renewed)) {
     BuildCopyPanel(parent);
     BuildEntryPanel(parent);
 }
@@ -129,14 +134,14 @@ void FszPanels::BuildEntryPanel(QWidget* parent) {
     lbxSPW->installEventFilter(this);
 }
 
-void FszPanels::OpenCopy() {
-    Run([&] { OpenFloorCopy(plan_, dir_, copy_); });
+void FszPanels::OpenCopy(bool floorRefused) {
+    Run([&] { OpenFloorCopy(plan_, dir_, copy_, !floorRefused); });
 }
 
-bool FszPanels::ResetFloor() {
-    bool reset = false;
-    Run([&] { reset = ResetFloorToGrid(plan_, dir_); });
-    return reset;
+void FszPanels::ResetFloor() {
+    Run([&] {
+        if (ResetFloorToGrid(plan_, dir_)) renewed_();
+    });
 }
 
 void FszPanels::SetTarget(const FszInfoTarget& target) {

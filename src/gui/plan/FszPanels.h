@@ -22,16 +22,18 @@ namespace tesk {
 
 class FszPanels final : public QObject, public FszKeyHost {
   public:
-    // `changed` runs after every operation (the window copies its states and repaints).
-    FszPanels(QWidget* parent, FszPlan& plan, std::filesystem::path dir, std::function<void()> changed);
+    // `changed` runs after every operation (the window copies its states and repaints);
+    // `renewed` when the floor shown was written anew (reset, or copied into from another).
+    FszPanels(QWidget* parent, FszPlan& plan, std::filesystem::path dir, std::function<void()> changed,
+              std::function<void()> renewed);
 
     QWidget* CopyPanel() const { return pnFzDataCopy; }
     QWidget* EntryPanel() const { return pnInfo; }
 
-    // bbFzDataCopyClick.
-    void OpenCopy();
-    // The floor reset of function 17; true when the floor was reset.
-    bool ResetFloor();
+    // bbFzDataCopyClick; a floor refused as broken is not saved first.
+    void OpenCopy(bool floorRefused);
+    // The floor reset of function 17.
+    void ResetFloor();
     // The member whose values and openings the entries show (set by the plan's selection).
     void SetTarget(const FszInfoTarget& target);
 
@@ -53,7 +55,7 @@ class FszPanels final : public QObject, public FszKeyHost {
 
     FszPlan& plan_;
     std::filesystem::path dir_;
-    std::function<void()> changed_;
+    std::function<void()> changed_, renewed_;
     FszCopyPanel copy_;
     FszInfoTarget target_;
     bool pulling_ = false;

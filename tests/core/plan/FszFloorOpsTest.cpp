@@ -150,6 +150,13 @@ TEST_F(FszFloorOpsTest, PanelMarksTheFloorsWithData) {
     ClickCopyItem(panel, 0);
     SetCopyCondition(panel, kCopyFromOther);
     EXPECT_EQ(panel.Selected, (std::vector<bool>{true, false, false}));
+
+    // The floor shown is saved first, unless it was refused as broken.
+    for (bool save : {false, true}) {
+        plan->Points[0].Name.Set("X9");
+        ASSERT_TRUE(OpenFloorCopy(*plan, dir.Path(), panel, save));
+        EXPECT_EQ(Floor(2)->Points[0].Name.Text(), save ? "X9" : "F1") << save;
+    }
 }
 
 TEST_F(FszFloorOpsTest, CopyFromAnotherFloor) {
