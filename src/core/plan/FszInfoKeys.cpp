@@ -410,6 +410,32 @@ void NextOnLineMode(FszPlan& plan) {
     plan.Panel.FocusedControl = "cbxXingAddOnLine";
 }
 
+void PanelButtonClick(FszPlan& plan, FszFacePlacer& placer, FszPanelButton button,
+                      const FszInfoTarget& target) {
+    if (button == FszPanelButton::SlantEnd) {
+        FinishSlopeInput(plan);
+        return;
+    }
+    if (!plan.Panel.InfoPanelShown) return;
+    switch (button) {
+        case FszPanelButton::RevRefLine:
+            NextRotationAxis(plan, target.Point);
+            break;
+        case FszPanelButton::Revolve:
+            RotateQuarterTurn(plan, target.Point);
+            break;
+        case FszPanelButton::FCRefFace1:
+        case FszPanelButton::LineRefFace:
+            StepRefFace1(plan, placer, target.Point, target.Street, target.Segment);
+            break;
+        case FszPanelButton::FCRefFace2:
+            StepRefFace2(plan, placer, target.Point);
+            break;
+        case FszPanelButton::SlantEnd:
+            break;
+    }
+}
+
 void ClearSameMembers(FszPlan& plan) {
     constexpr int32_t kSame = kMarkSlabHighlight;
     for (int32_t i = 0; i < std::clamp(plan.PointCount, 0, kFszMaxPoints); ++i)

@@ -67,6 +67,11 @@ void AddResetItem(FszPlan& plan, std::string_view control);
 void ToggleBeamEnd(FszPlan& plan, bool second);  // bbExtSt, bbExtEd
 void NextBelowChoice(FszPlan& plan);             // bbSBelow
 void NextOnLineMode(FszPlan& plan);              // bbXingAddOnLine: 実長, 個数, X直, Y直 in turn
+// The buttons of the footing, beam and wall sub-panels (acting only while the panel is shown)
+// and 傾斜入力終了 (always), for the target's point or segment.
+enum class FszPanelButton { RevRefLine, Revolve, FCRefFace1, FCRefFace2, LineRefFace, SlantEnd };
+void PanelButtonClick(FszPlan& plan, FszFacePlacer& placer, FszPanelButton button,
+                      const FszInfoTarget& target);
 // cbComrade taken off: every member shown as the same member goes back to state 0.
 void ClearSameMembers(FszPlan& plan);
 // lbxListName's right release: the picked line's name applied to the selection.

@@ -263,6 +263,24 @@ TEST_F(FszInfoKeysTest, PanelButtons) {
     EXPECT_EQ(plan->Slabs[0].State, kMarkMarked);
 }
 
+class NoPlacer final : public FszFacePlacer {
+  public:
+    void SetFCRefFace(int32_t, int32_t, int32_t) override {}
+    void SetLineRefFace(int32_t, int32_t, int32_t) override {}
+};
+
+TEST_F(FszInfoKeysTest, RotationOnlyWhileThePanelIsShown) {
+    NoPlacer placer;
+    plan->Panel.InfoPanelShown = false;
+    PanelButtonClick(*plan, placer, FszPanelButton::Revolve, FszInfoTarget::OfPoint(5));
+    EXPECT_FLOAT_EQ(plan->Points[5].RotationTurn, 0.25f);
+    plan->Panel.InfoPanelShown = true;
+    PanelButtonClick(*plan, placer, FszPanelButton::Revolve, FszInfoTarget::OfPoint(5));
+    EXPECT_FLOAT_EQ(plan->Points[5].RotationTurn, 0.5f);
+    PanelButtonClick(*plan, placer, FszPanelButton::Revolve, FszInfoTarget::OfPoint(kNoPoint));
+    EXPECT_FLOAT_EQ(plan->Points[5].RotationTurn, 0.5f);  // no point chosen: nothing turns
+}
+
 TEST_F(FszInfoKeysTest, CheckDumpByKind) {
     using Rows = std::vector<FszCheckRow>;
     plan->MemberKind = kFszFootingColumn;
