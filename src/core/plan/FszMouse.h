@@ -15,6 +15,7 @@
 
 #include "core/base/Geometry.h"
 #include "core/grid/GridVtoDraw.h"
+#include "core/plan/FszApply.h"
 #include "core/plan/FszChecks.h"
 #include "core/plan/FszEdit.h"
 #include "core/plan/FszModel.h"
@@ -25,7 +26,6 @@ inline constexpr int kFszTimerMs = 60;
 
 inline constexpr const char* kFullCircleMessage = "完全円の指定は別方法で行います";
 inline constexpr const char* kNoRiseMessage = "R出面長の数値を入力して下さい";
-inline constexpr const char* kNoCircleMessage = "円を作成できません";
 inline constexpr const char* kBadRotationMessage = "基礎（柱）の指定が間違っています";
 inline constexpr const char* kMixedLevelMessage = "基礎と柱の混合指定はできません";
 inline constexpr const char* kColumnGroundMessage = "柱でG.L.設定はできません";

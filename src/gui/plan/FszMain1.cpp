@@ -141,6 +141,17 @@ void TFsz::BuildPanels() {
         buttons_[i] = b;
         row->addWidget(b);
     }
+    auto* copy = new QPushButton(ToQString("コピ-"), this);
+    copy->setObjectName(ToQString("bbFzDataCopy"));
+    copy->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(copy);
+    Button2 = new QPushButton(ToQString("外端自動設定"), this);
+    Button2->setObjectName(ToQString("Button2"));
+    Button2->setFocusPolicy(Qt::NoFocus);
+    Button2->hide();
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { Run([&] { SetOuterEndsClick(main_.Plan(), functions_); }); });
+    row->addWidget(Button2);
     Label4 = new QLabel(this);
     Label4->setObjectName(ToQString("Label4"));
     row->addWidget(Label4);
@@ -174,6 +185,16 @@ void TFsz::BuildPanels() {
     view->addWidget(pbStreetX, 0, 1);
     view->addWidget(pbStreetY, 1, 0);
     view->addWidget(pbPlan, 1, 1);
+    // A floor refused as broken may be written again once it is reset or copied into.
+    panels_ = new FszPanels(
+        this, main_.Plan(), main_.Dir(), [this] { PullState(); },
+        [this] { main_.State().FloorRefused = false; });
+    connect(copy, &QPushButton::clicked, this, [this] {
+        functions_.HighlightFunctionButton();
+        panels_->OpenCopy(main_.State().FloorRefused);
+    });
+    view->addWidget(panels_->CopyPanel(), 1, 2);
+    view->addWidget(panels_->EntryPanel(), 1, 3);
     view->setRowStretch(1, 1);
     view->setColumnStretch(1, 1);
     top->addLayout(view, 1);
@@ -211,6 +232,7 @@ void TFsz::PullState() {
         const bool red = s.Highlighted == static_cast<FszButton>(i);
         buttons_[i]->setStyleSheet(red ? ToQString("color: red;") : QString());
     }
+    Button2->setVisible(s.Button2Shown);
     Label4->setText(ToQString(main_.CountLabel()));
     pnFszVBottom->setFixedHeight(std::max(0, s.SectionPanelHeight));
     pnFszVBottom->setVisible(s.SectionViewShown);
@@ -256,6 +278,12 @@ void TFsz::OpenPrintSettings() {
     TFsz_Prt form(main_.Plan(), this);
     form.exec();
 }
+
+void TFsz::FillInfoPanelLists() { FillNameLists(main_.Plan()); }
+void TFsz::FillNameList() { FillListNameBox(main_.Plan()); }
+void TFsz::FillBelowLegend() { FillBelowLayerList(main_.Plan()); }
+
+void TFsz::ResetFloor() { panels_->ResetFloor(); }
 
 int32_t TFsz::PlanAreaHeight() const { return pbPlan->height(); }
 

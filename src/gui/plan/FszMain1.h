@@ -14,6 +14,7 @@
 #include "core/plan/FszMouse.h"
 #include "core/plan/FzCtoV.h"
 #include "core/plan/FzDraw.h"
+#include "gui/plan/FszPanels.h"
 
 class QComboBox;
 class QLabel;
@@ -39,22 +40,23 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks, public Fsz
     void ShowSection(int32_t street) override { SectionLineClick(street); }
     // The picture of the plan as last drawn.
     const QImage& PlanImage() const { return image_; }
+    FszPanels& Panels() { return *panels_; }
     void done(int result) override;
 
     // FszHost
     void SetFunctionCaptions() override;
     void HighlightFunctionButton() override;
     void ClearFunctionPanels() override;
-    void FillInfoPanelLists() override {}
+    void FillInfoPanelLists() override;
     void FitAndRepaint() override;
     void CloseWindow() override;
 
     // FszFunctionHooks
-    void FillNameList() override {}
-    void FillBelowLegend() override {}
+    void FillNameList() override;
+    void FillBelowLegend() override;
     void ShowInfoPanel() override {}
     void OpenPrintSettings() override;
-    void ResetFloor() override {}
+    void ResetFloor() override;
     void RealignPlan() override { FitAndRepaint(); }
     int32_t PlanAreaHeight() const override;
 
@@ -100,6 +102,8 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks, public Fsz
     QWidget* pbStreetY;
     QWidget* pnFszVBottom;
     QWidget* pbFszVBottomL;
+    FszPanels* panels_;
+    QPushButton* Button2;  // 外端自動設定
 };
 
 }  // namespace tesk

@@ -32,60 +32,20 @@
 #include "support/FullDisk.h"
 #include "support/GridFixture.h"
 #include "support/PlanFixture.h"
+#include "support/PlanWindowFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/gui/GuiInput.h"
+#include "support/gui/PlanPicture.h"
 
 namespace tesk {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The window's side of the plan routines without a window: the captions as the window sets them.
-class HeadlessWindow final : public FszHost, public FszFunctionHooks {
-  public:
-    FszMain main{*this};
-    FszFunctions functions{main.Plan(), main.State(), *this, main.Dir()};
-
-    void SetFunctionCaptions() override { functions.SetFunctionCaptions(); }
-    void HighlightFunctionButton() override { functions.HighlightFunctionButton(); }
-    void ClearFunctionPanels() override { functions.ClearFunctionPanels(); }
-    void FillInfoPanelLists() override {}
-    void FitAndRepaint() override {}
-    void CloseWindow() override {}
-    void FillNameList() override {}
-    void FillBelowLegend() override {}
-    void ShowInfoPanel() override {}
-    void OpenPrintSettings() override {}
-    void ResetFloor() override {}
-    void RealignPlan() override {}
-    int32_t PlanAreaHeight() const override { return 0; }
-};
-
-std::map<std::string, std::string> FilesOf(const fs::path& dir) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : fs::directory_iterator(dir)) {
-        std::ifstream in(e.path(), std::ios::binary);
-        files[e.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
-    }
-    return files;
-}
-
-// The plan drawn headless as the window draws it, on a picture of the given size.
-QImage HeadlessPicture(FszPlan& plan, int32_t partIndex, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(ToQColor(Settings().PlanBackColor));
-    QPainter p(&image);
-    QtCanvas c(p);
-    FzDrawState state;
-    state.PaintWidth = size.width();
-    state.PaintHeight = size.height();
-    state.PartItem = partIndex;
-    FszMemberOutline members(plan, c);
-    members.PartShowsBeam = partIndex == kFzPartBeam;
-    FzDraw(plan, c, state, &members).PaintPlan();
-    return image;
-}
+using HeadlessWindow = test::HeadlessPlanWindow;
+using test::FilesOf;
+using test::HeadlessPicture;
 
 // Two floors on the 6 + 7 by 5 m grid: floor 1 holds the fixture plan, floor 2 is empty.
 class FszWindowGui : public ::testing::Test {
@@ -104,13 +64,7 @@ class FszWindowGui : public ::testing::Test {
     }
 
     static void WriteProject(const fs::path& dir) {
-        AppState().WorkDir = dir;
-        GridModel model;
-        GridEditor ed(model);
-        test::BuildBaseGridFromSpans(ed, model, {"6", "7"}, {"5"});
-        CloseGrid(dir, model, 2);
-        AppState().CurrentFloor = 1;
-        WriteFloorPlan(*test::FixturePlan(), dir);
+        test::WritePlanProject(dir);
         std::ofstream(dir / "Bukken.tes", std::ios::binary);
     }
 
