@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/base/RecordStream.h"
 #include "core/calc/CalcFsz.h"
 #include "core/calc/CalcLength.h"
 #include "core/calc/CalcRecords.h"

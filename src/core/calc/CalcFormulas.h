@@ -5,14 +5,12 @@
 // with shiyo symbols and "d" resolved for the bar and, where the project asks for it, joints by
 // the bar's stock length.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/calc/CalcLength.h"
 #include "core/calc/CalcRecords.h"
-#include "core/lists/LstRecords.h"
 
 namespace tesk {
 
