@@ -4,6 +4,7 @@
 
 #include "core/base/NumberFormat.h"
 #include "core/calc/CalcJoints.h"
+#include "core/calc/CalcLevels.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -113,11 +114,6 @@ std::string ReplaceAllD(std::string_view text) {
     return out;
 }
 
-const char* MemberTypeName(int32_t calcType) {
-    static constexpr const char* kNames[] = {"基礎", "基礎柱", "柱", "梁", "耐圧版", "スラブ", "壁"};
-    return calcType >= kMemberFooting && calcType <= kMemberWall ? kNames[calcType - 1] : "";
-}
-
 }  // namespace
 
 void CalcAddConFormulas(CalcWork& w, MemoBlock& memo) {
@@ -208,8 +204,10 @@ void CheckUnresolvedLetters(const CalcWork& w, std::string_view token) {
         digit = digit || (c >= '0' && c <= '9');
     }
     if (!letter || !digit || AppState().CalcCancel != 0) return;
+    std::string typeName;
+    MemberTypeName(w.CalcType, typeName);
     ConfirmContinue(
-        std::string(MemberTypeName(w.CalcType)) + "リスト部追加式(鉄筋)で" + upper +
+        typeName + "リスト部追加式(鉄筋)で" + upper +
         "が使用されていますが、\r指定された仕様の係数に登録されていません\rこのまま計算を続けますか？");
 }
 
