@@ -23,6 +23,7 @@
 #include "gui/app/Tesk_Color.h"
 #include "gui/app/Version.h"
 #include "gui/base/QtConvert.h"
+#include "gui/calc/CalcMenu1.h"
 #include "gui/grid/GridLine1.h"
 #include "gui/lists/EasyTategu1.h"
 #include "gui/lists/LstMenu1.h"
@@ -192,6 +193,10 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
             return;
         case WorkButton::Button2:
             RunPlanButton(*this);
+            return;
+        case WorkButton::Button5:
+        case WorkButton::Button6:
+            if (CheckWorkButton(b)) TCalcMenuForm::Execute(this);
             return;
         default:
             break;

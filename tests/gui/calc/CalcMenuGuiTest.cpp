@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/base/EntryCheck.h"
+#include "core/lists/LstFiles.h"
+#include "core/state/ProjectState.h"
+#include "gui/app/Msg_WinBox.h"
+#include "gui/base/PagePrinter.h"
+#include "gui/calc/CalcMenu1.h"
+#include "support/CalcProjectFixture.h"
+#include "support/PdfText.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+
+namespace tesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CalcMenuGuiTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::WriteCalcProject(work.Path());
+        AppState().WorkDir = work.Path();
+        AppState().ProgDir = prog.Path();
+        messages.shown.clear();
+    }
+    test::TempDir work, prog;
+    test::ScriptedMessages messages;
+};
+
+std::string Text(QTableWidget* grid, int row, int col) {
+    const QTableWidgetItem* item = grid->item(row, col);
+    return item == nullptr ? std::string() : item->text().toStdString();
+}
+
+TEST_F(CalcMenuGuiTest, TheCalculationModeStartsARunWithItsProgressLines) {
+    AppState().DataCheckMode = 0;
+    TCalcMenuForm form;
+    EXPECT_EQ(form.windowTitle().toStdString(), "実寸計算・定尺換算メニュー  (試験物件)");
+    ASSERT_EQ(form.cbCalcFl->count(), 2);
+    EXPECT_EQ(form.cbCalcFl->currentIndex(), 1);
+    EXPECT_EQ(form.cbSection->count(), 11);
+    EXPECT_EQ(form.edSTRJoint->text().toStdString(), "1.50");
+
+    std::vector<std::string> progress;
+    CalcMenu().RegisterEngine(kMemberColumn, [&] {
+        progress.push_back(form.MsgWindow()->MsgBox()->toPlainText().toStdString());
+        EXPECT_EQ(form.MsgWindow()->MsgBox()->textColor(), QColor(Qt::red));
+    });
+    form.btStart->click();
+    const std::string floor2 = Building().FloorNames[2];
+    ASSERT_EQ(progress.size(), 2u);  // the column engine on floors 1 and 2
+    EXPECT_NE(progress[1].find(floor2 + "   柱\n\n計 算 中 "), std::string::npos) << progress[1];
+    EXPECT_EQ(messages.LastText(), kCalcFinishedMessage);
+}
+
+TEST_F(CalcMenuGuiTest, AFailedSettingsWriteAtCloseIsReportedAndTheWindowCloses) {
+    AppState().DataCheckMode = 0;
+    work.Write("blocker", "");
+    AppState().ProgDir = work.Path() / "blocker" / "prog";  // below a file: not writable
+    TCalcMenuForm form;
+    form.TallyEdits[0]->setText(QStringLiteral("ab"));
+    form.edSTRJoint->setText(QStringLiteral("2.5"));
+    form.show();
+    messages.shown.clear();
+    form.reject();
+    EXPECT_FALSE(form.isVisible());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.LastText().find("StrJoint.tes"), std::string::npos) << messages.LastText();
+    const std::string z = work.Read(kZatsuOptionFile);
+    EXPECT_EQ(z.substr(0, 3),
+              "\x02"
+              "ab");
+    EXPECT_EQ(CalcVars().StrJointDepth, 2.5f);
+}
+
+TEST_F(CalcMenuGuiTest, TheDataCheckModeCollatesAtOnceAndPrintsTheGridToAPdf) {
+    auto d = std::make_unique<LstData>();
+    ASSERT_TRUE(ReadLstData(*d, work.Path(), kLstColumn));
+    d->Columns[2][0].Name.text = "C2";
+    WriteLstData(*d, work.Path(), kLstColumn);
+    AppState().DataCheckMode = 1;
+    TCalcMenuForm form;
+    EXPECT_EQ(form.windowTitle().toStdString(), "データ照合  (試験物件)");
+    EXPECT_EQ(Text(form.sgrFsz, 0, 1), "伏図中心");
+    EXPECT_EQ(Text(form.sgrFsz, 1, 3), LeftPad("C1", 10));
+    EXPECT_EQ(Text(form.sgrFsz, 2, 3), "");
+    EXPECT_EQ(Text(form.sgrLst, 0, 4), "入力されているピッチ");
+    EXPECT_FALSE(form.memoMessage->isVisibleTo(&form));
+
+    form.ComboBox1->setCurrentIndex(1);  // girder tops: Edit5 is read for every girder
+    form.ThresholdEdits[3]->setText(QStringLiteral("x"));
+    form.Button9->click();
+    EXPECT_EQ(messages.LastText(), kThresholdNotNumberMessage);
+    form.ThresholdEdits[3]->setText(QString());
+    form.Button9->click();
+    EXPECT_EQ(messages.LastText(), kCheckDoneMessage);
+    EXPECT_EQ(form.ThresholdEdits[3]->text().toStdString(), "1");  // refilled
+    EXPECT_EQ(Text(form.sgrFsz, 1, 3), LeftPad("C1", 10));
+
+    if (HasDefaultPrinter()) GTEST_SKIP() << "this machine has a printer";
+    messages.shown.clear();
+    Q_EMIT form.btnShougouPrt->pressed();
+    const fs::path pdf = work.Path() / "データ照合.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(test::PdfPageCount(pdf), 1);
+    const std::string text = test::PdfText(pdf);
+    EXPECT_NE(text.find("C1"), std::string::npos) << text;
+    EXPECT_NE(text.find("試験物件"), std::string::npos) << text;
+    EXPECT_EQ(form.btnShougouPrt->text().toStdString(), "印 刷*");
+    // The list grid is empty: no job.
+    Q_EMIT form.btnLstPitchPrt->pressed();
+    EXPECT_FALSE(fs::exists(work.Path() / "リスト部チェック.pdf"));
+    form.reject();
+    EXPECT_FALSE(fs::exists(work.Path() / kZatsuOptionFile));
+}
+
+}  // namespace
+}  // namespace tesk
