@@ -78,9 +78,13 @@ CalcWindowControls ControlsAtOpening(const TCalcMenu& menu, const CalcUnitState&
         c.TallyNames[k] = names[k]->Text();
         c.TallyGroups[k] = Item(groups[k], 4);
     }
-    c.rgShiyoDrive = Item(d.ShiyoChoice - 1, 2);
-    c.rgPanelMinus = Item(d.PanelMinus - 1, 2);
-    c.rgLossRate = d.LossRate != 0 ? 1 : 0;
+    // Print.ini comes between these choices and the last run's conditions over them.
+    const auto sourceAndDeduction = [&] {
+        c.rgShiyoDrive = Item(d.ShiyoChoice - 1, 2);
+        c.rgPanelMinus = Item(d.PanelMinus - 1, 2);
+        c.rgLossRate = d.LossRate != 0 ? 1 : 0;
+    };
+    sourceAndDeduction();
     ApplyPrintIni(c, workDir);
     c.RadioGroup1 = Item(d.GRangeMode, 3);
     c.rgGupAnc = Item(d.GAncCon.Top.Rule, 3);
@@ -95,6 +99,7 @@ CalcWindowControls ControlsAtOpening(const TCalcMenu& menu, const CalcUnitState&
     c.RadioGroup3 = Item(d.ColumnHookMode, 3);
     c.YoboriFixItem = SjisCut("ﾊﾟﾀﾝ4(固定)=" + u.YoboriFix, 22);
     if (FileExistsNoCase(workDir, kCalcConditionFile)) {
+        sourceAndDeduction();
         c.rgSuteconPanel = FirstWhenSet(d.SuteconPanel);
         c.rgOpenInside = FirstWhenSet(d.OpenInside);
         c.rgUpKata = FirstWhenSet(d.UpKata);
@@ -185,6 +190,16 @@ bool RgBtnCheck(CalcWindowControls& c, TCalcMenu& menu, CalcUnitState& u) {
     if (text.empty()) return true;
     text += "計算時の指定が有効になります。\r\rこのまま、処理を実行しますか。\r\r";
     return Messages().Ask(text, MsgButtons::YesNo, MsgResult::Yes) == MsgResult::Yes;
+}
+
+void ApplyOptionControls(const CalcWindowControls& c, TCalcMenu& menu) {
+    CalcConditions& d = menu.Cond;
+    d.GRangeMode = c.RadioGroup1;
+    d.ColumnHookMode = c.RadioGroup3;
+    d.HunchToTop = c.CheckBox2;
+    d.HunchToTopUp = c.CheckBox4;
+    d.RMinusF = c.cbRMinusF;
+    d.SuteKataOff = {c.clbSuteKata[0], c.clbSuteKata[1]};
 }
 
 void AnchorRuleClick(AnchorRule& rule, int32_t index, std::array<std::string, 3>& edits) {

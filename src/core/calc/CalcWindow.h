@@ -70,6 +70,10 @@ bool RgBtnCheck(CalcWindowControls& c, TCalcMenu& menu, CalcUnitState& u);
 // they agree. The store's conditions must be those of the controls.
 std::string RunDifferences(const TCalcMenu& menu, const CalcUnitState& u);
 
+// The girder, column and levelling-formwork options of the controls into the store's
+// conditions, as their clicks copy them.
+void ApplyOptionControls(const CalcWindowControls& c, TCalcMenu& menu);
+
 // The rule of an anchorage radio group chosen: an empty edit of the rule gets 10 (rule 0) or
 // 6, and the rule's value its whole number. No rule chosen (-1) changes the rule alone.
 void AnchorRuleClick(AnchorRule& rule, int32_t index, std::array<std::string, 3>& edits);

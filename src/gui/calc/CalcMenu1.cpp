@@ -247,6 +247,13 @@ QWidget* TCalcMenuForm::BuildCalcPanel() {
         });
     }
     right->addWidget(new QLabel(QStringLiteral("D；中間の柱巾")));
+    const auto apply = [this] { ApplyOptionControls(Gather(), CalcMenu()); };
+    for (const auto& [field, group] : radios_)
+        if (field == &C::RadioGroup1 || field == &C::RadioGroup3)
+            connect(group, &QButtonGroup::idClicked, this, apply);
+    for (const auto& [field, box] : checks_)
+        if (field == &C::CheckBox2 || field == &C::CheckBox4 || field == &C::cbRMinusF)
+            connect(box, &QCheckBox::clicked, this, apply);
 
     auto* range = new QHBoxLayout;
     outer->addLayout(range);
@@ -381,6 +388,7 @@ QWidget* TCalcMenuForm::BuildCalcPanel() {
         panel17_->hide();
         Label68->show();
         Label68->setText(ToQString(SuteKataLabel({suteKata_[0]->isChecked(), suteKata_[1]->isChecked()})));
+        ApplyOptionControls(Gather(), CalcMenu());
     });
     return panel;
 }
@@ -607,6 +615,7 @@ void TCalcMenuForm::ShowCalcProgress(int32_t floor, int32_t type) {
 void TCalcMenuForm::StartClick() {
     const CalcWindowControls c = Gather();
     if (c.CustomizeOpen) return;
+    ApplyOptionControls(c, CalcMenu());
     CalcStartBody()(c, [this](int32_t floor, int32_t type) { ShowCalcProgress(floor, type); });
     msgWindow_->hide();
 }

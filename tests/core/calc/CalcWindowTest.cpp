@@ -73,6 +73,30 @@ TEST_F(CalcWindowTest, OpeningShowsTheDefaultsOfANewProject) {
     EXPECT_FALSE(c.cbConCalc);
 }
 
+TEST_F(CalcWindowTest, TheConditionsOfTheLastRunOverrideTheKeptPrintIniChoices) {
+    work.Write(kPrintIniFile, "0\n0\n0\n0\n0\n1\n0\n0\n");  // m, and pattern 1
+    {
+        CalcMenuLifetime store(0);
+        ASSERT_TRUE(CalcMenu().FormShow(work.Path(), prog.Path()));
+        const CalcWindowControls c = ControlsAtOpening(CalcMenu(), CalcVars(), work.Path());
+        EXPECT_EQ(c.rgKgOrM, 1);
+        EXPECT_EQ(c.rgYobori, 0);
+        EXPECT_EQ(c.rgShiyoDrive, 0);
+    }
+    CalcUnitState& u = CalcVars();
+    u.CalcCond.ShiyoChoice = 2;
+    u.CalcCond.PanelMinus = 2;
+    u.CalcCond.KgOutput = 1;
+    u.CalcCond.YoboriPattern = 5;
+    WriteRunConditionFiles(u, work.Path());
+    CalcMenuLifetime store(0);
+    ASSERT_TRUE(CalcMenu().FormShow(work.Path(), prog.Path()));
+    const CalcWindowControls c = ControlsAtOpening(CalcMenu(), CalcVars(), work.Path());
+    EXPECT_EQ(c.rgKgOrM, 0);
+    EXPECT_EQ(c.rgYobori, 4);
+    EXPECT_EQ(c.rgShiyoDrive, 1);
+}
+
 TEST_F(CalcWindowTest, TheCheckBeforeTheStockLengthPrintNamesTheDifferences) {
     CalcMenuLifetime store(0);
     CalcUnitState& u = CalcVars();

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -82,6 +86,40 @@ TEST_F(CalcMenuGuiTest, AFailedSettingsWriteAtCloseIsReportedAndTheWindowCloses)
               "\x02"
               "ab");
     EXPECT_EQ(CalcVars().StrJointDepth, 2.5f);
+}
+
+TEST_F(CalcMenuGuiTest, ShiftF6OpensTheSpanBasisPanelThatHoldsBackTheRun) {
+    AppState().DataCheckMode = 0;
+    TCalcMenuForm form;
+    form.show();
+    int runs = 0;
+    CalcStartFn saved = CalcStartBody();
+    CalcStartBody() = [&](const CalcWindowControls&, const CalcProgressFn&) { ++runs; };
+    QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::ShiftModifier);
+    QApplication::sendEvent(&form, &f6);
+    ASSERT_TRUE(form.pnCustomize->isVisible());
+    EXPECT_EQ(form.pnCustomizeCaption->text().toStdString(), "連続梁の鉄筋用スパン=内法");
+    form.btStart->click();
+    EXPECT_EQ(runs, 0);
+    form.pnCustomize->findChild<QPushButton*>(QStringLiteral("btCustomize"))->click();
+    EXPECT_EQ(form.pnCustomizeCaption->text().toStdString(), "連続梁の鉄筋用スパン=通芯");
+    form.pnCustomize->findChild<QPushButton*>(QStringLiteral("btCustomizeEnd"))->click();
+    EXPECT_FALSE(form.pnCustomize->isVisible());
+    EXPECT_EQ(prog.Read(kCalcCustomizeFile), std::string("\x01\0\0\0", 4));
+    form.btStart->click();
+    EXPECT_EQ(runs, 1);
+    CalcStartBody() = saved;
+
+    // The option controls go into the store as they are clicked.
+    form.findChild<QCheckBox*>(QStringLiteral("cbRMinusF"))->click();
+    EXPECT_EQ(CalcMenu().Cond.RMinusF, 0);
+    form.findChild<QPushButton*>(QStringLiteral("Label68"))->click();
+    QCheckBox* rplates =
+        form.findChild<QWidget*>(QStringLiteral("Panel17"))->findChildren<QCheckBox*>().front();
+    rplates->setChecked(true);
+    form.findChild<QPushButton*>(QStringLiteral("Button11"))->click();
+    EXPECT_EQ(form.Label68->text().toStdString(), "耐×");
+    EXPECT_EQ(CalcMenu().Cond.SuteKataOff[0], 1);
 }
 
 TEST_F(CalcMenuGuiTest, TheDataCheckModeCollatesAtOnceAndPrintsTheGridToAPdf) {
