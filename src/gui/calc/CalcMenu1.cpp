@@ -12,8 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -32,6 +30,8 @@
 namespace tesk {
 
 namespace {
+
+constexpr const char* kCalcWindowFailedMessage = "処理を続けられませんでした。";
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 std::string S(const QString& s) { return s.toStdString(); }
@@ -94,7 +94,7 @@ void TCalcMenuForm::Guarded(const std::function<void()>& handler) {
     } catch (const FileError& e) {
         ShowFileError(e);
     } catch (const std::exception&) {
-        Messages().Error(kPrintFailedMessage);
+        Messages().Error(kCalcWindowFailedMessage);
     }
 }
 
@@ -584,13 +584,8 @@ void TCalcMenuForm::Print(CheckPrint kind) {
     const CheckGrid& grid = kind == CheckPrint::Collation ? check_.Fsz : check_.Lst;
     const int pages = CheckPrintPages(grid);
     if (pages == 0) return;
-    std::string chosen;
-    if (HasDefaultPrinter()) {
-        QPrinter printer;
-        QPrintDialog dialog(&printer, this);
-        if (dialog.exec() != QDialog::Accepted) return;
-        chosen = printer.printerName().toStdString();
-    }
+    const std::optional<std::string> chosen = ChoosePrinter(this);
+    if (!chosen) return;
     QPushButton* button = kind == CheckPrint::Collation ? btnShougouPrt : btnLstPitchPrt;
     const QString caption = button->text();
     button->setText(QStringLiteral("印刷中"));
@@ -599,7 +594,7 @@ void TCalcMenuForm::Print(CheckPrint kind) {
     for (int p = 0; p < pages; ++p)
         drawers.push_back([&grid, kind, p, project](Canvas& c) { DrawCheckPage(c, grid, kind, p, project); });
     const std::string stem = kind == CheckPrint::Collation ? "データ照合" : "リスト部チェック";
-    PrintPagesAtOnce(drawers, AppState().WorkDir, stem, chosen);
+    PrintPagesAtOnce(drawers, AppState().WorkDir, stem, *chosen);
     button->setText(caption);
 }
 
