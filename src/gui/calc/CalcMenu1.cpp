@@ -298,56 +298,40 @@ QWidget* TCalcMenuForm::BuildCalcPanel() {
     struct ButtonSpec {
         const char* name;
         const char* caption;
+        const char* busy;  // the caption while its window is open; null: the caption stays
         std::function<void()> click;
     };
+    const auto memo = [this](int32_t mode) {
+        CalcVars().CalcMemoMode = mode;
+        Open("TCalcMemo");
+    };
+    const auto lossRate = [this](int32_t mode) {
+        CalcVars().LossRateMode = mode;
+        Open("TLossRateForm");
+    };
+    // The memo window for the member type and floor chosen in the combos.
+    const auto memoOfChoice = [this, memo](int32_t mode) {
+        TCalcMenu& m = CalcMenu();
+        m.Cond.CalcType = cbSection->currentIndex() + 1;
+        m.Cond.CalcFloor = m.FloorCount - cbCalcFl->currentIndex();
+        memo(mode);
+    };
     const std::vector<ButtonSpec> specs{
-        {"Button1", "計算結果",
-         [this] {
-             TCalcMenu& m = CalcMenu();
-             m.Cond.CalcType = cbSection->currentIndex() + 1;
-             m.Cond.CalcFloor = m.FloorCount - cbCalcFl->currentIndex();
-             CalcVars().CalcMemoMode = 1;
-             Open("TCalcMemo");
-         }},
-        {"bnResultJissun", "実寸計算　結果印刷",
-         [this] {
-             CalcVars().CalcMemoMode = 100;
-             Open("TCalcMemo");
-         }},
-        {"Button4", "定尺換算・スパイラル結果印刷",
-         [this] {
+        {"Button1", "計算結果", "表示準備中", [memoOfChoice] { memoOfChoice(1); }},
+        {"bnResultJissun", "実寸計算　結果印刷", nullptr, [memo] { memo(100); }},
+        {"Button4", "定尺換算・スパイラル結果印刷", nullptr,
+         [this, memo] {
              CalcWindowControls c = Gather();
              const bool go = RgBtnCheck(c, CalcMenu(), CalcVars());
              ShowControls(c);
-             if (!go) return;
-             CalcVars().CalcMemoMode = 2;
-             Open("TCalcMemo");
+             if (go) memo(2);
          }},
-        {"Button6", "定尺換算・圧接　結果表示",
-         [this] {
-             TCalcMenu& m = CalcMenu();
-             m.Cond.CalcType = cbSection->currentIndex() + 1;
-             m.Cond.CalcFloor = m.FloorCount - cbCalcFl->currentIndex();
-             CalcVars().CalcMemoMode = 300;
-             Open("TCalcMemo");
-         }},
-        {"Button7", "使用する鉄筋の定尺長の設定",
-         [this] {
-             CalcVars().LossRateMode = 0;
-             Open("TLossRateForm");
-         }},
-        {"btnYobori", "余掘パタン説明",
-         [this] {
-             CalcVars().LossRateMode = 1;
-             Open("TLossRateForm");
-         }},
-        {"btnBetween", "地中梁と基礎との取り合い",
-         [this] {
-             CalcVars().LossRateMode = 2;
-             Open("TLossRateForm");
-         }},
-        {"Panel6", "チェックリスト", [this] { Open("TteskResultCheck"); }},
-        {"Panel21", "参考データ", [this] { Open("TTeskAvailable"); }},
+        {"Button6", "定尺換算・圧接　結果表示", "データ呼び込み中", [memoOfChoice] { memoOfChoice(300); }},
+        {"Button7", "使用する鉄筋の定尺長の設定", nullptr, [lossRate] { lossRate(0); }},
+        {"btnYobori", "余掘パタン説明", nullptr, [lossRate] { lossRate(1); }},
+        {"btnBetween", "地中梁と基礎との取り合い", nullptr, [lossRate] { lossRate(2); }},
+        {"Panel6", "チェックリスト", nullptr, [this] { Open("TteskResultCheck"); }},
+        {"Panel21", "参考データ", nullptr, [this] { Open("TTeskAvailable"); }},
     };
     int at = 0;
     for (const ButtonSpec& spec : specs) {
@@ -355,7 +339,11 @@ QWidget* TCalcMenuForm::BuildCalcPanel() {
         b->setObjectName(Q(spec.name));
         buttons->addWidget(b, at / 5, at % 5);
         ++at;
-        connect(b, &QPushButton::clicked, this, [this, click = spec.click] { Guarded(click); });
+        connect(b, &QPushButton::clicked, this, [this, b, spec] {
+            if (spec.busy != nullptr) b->setText(Q(spec.busy));
+            Guarded(spec.click);
+            b->setText(Q(spec.caption));
+        });
     }
     for (int k = 0; k < 3; ++k) {
         HelpButtons[static_cast<std::size_t>(k)] = new QPushButton(Q(CalcHelp(k).ShowCaption));

@@ -68,6 +68,28 @@ TEST_F(CalcMenuGuiTest, TheCalculationModeStartsARunWithItsProgressLines) {
     EXPECT_EQ(messages.LastText(), kCalcFinishedMessage);
 }
 
+TEST_F(CalcMenuGuiTest, ResultButtonsOpenTheMemoWindowForTheChoiceThroughTheOpeners) {
+    AppState().DataCheckMode = 0;
+    TCalcMenuForm form;
+    QPushButton* button6 = form.findChild<QPushButton*>(QStringLiteral("Button6"));
+    std::vector<std::string> opened;
+    CalcWindowOpeners()["TCalcMemo"] = [&](QWidget*) {
+        opened.push_back(std::to_string(CalcVars().CalcMemoMode) + " " +
+                         std::to_string(CalcMenu().Cond.CalcFloor) + " " +
+                         std::to_string(CalcMenu().Cond.CalcType) + " " + button6->text().toStdString());
+    };
+    form.cbCalcFl->setCurrentIndex(0);  // the top floor
+    form.cbSection->setCurrentIndex(3);
+    button6->click();
+    EXPECT_EQ(button6->text().toStdString(), "定尺換算・圧接　結果表示");
+    // Differences with the last run (none was made) and the answer No: nothing opens.
+    messages.Answer({MsgResult::No});
+    form.findChild<QPushButton*>(QStringLiteral("Button4"))->click();
+    CalcWindowOpeners().erase("TCalcMemo");
+    EXPECT_EQ(opened, (std::vector<std::string>{"300 2 4 データ呼び込み中"}));
+    EXPECT_NE(messages.LastText().find("このまま、処理を実行しますか。"), std::string::npos);
+}
+
 TEST_F(CalcMenuGuiTest, AFailedSettingsWriteAtCloseIsReportedAndTheWindowCloses) {
     AppState().DataCheckMode = 0;
     work.Write("blocker", "");
