@@ -20,6 +20,7 @@
 #include "gui/app/FileInOut.h"
 #include "gui/app/HistMenu.h"
 #include "gui/app/InputCondition1.h"
+#include "gui/app/Msg_WinBox.h"
 #include "gui/app/Tesk_Color.h"
 #include "gui/app/Version.h"
 #include "gui/base/QtConvert.h"
@@ -196,7 +197,11 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
             return;
         case WorkButton::Button5:
         case WorkButton::Button6:
-            if (CheckWorkButton(b)) TCalcMenuForm::Execute(this);
+            if (CheckWorkButton(b)) {
+                TMsgWindow progress;
+                TCalcMenuForm::Execute(
+                    this, [&progress](const std::vector<std::string>& lines) { progress.ShowLines(lines); });
+            }
             return;
         default:
             break;

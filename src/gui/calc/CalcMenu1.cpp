@@ -15,15 +15,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
+#include "core/base/NumberFormat.h"
 #include "core/state/ProjectState.h"
-#include "gui/app/Msg_WinBox.h"
 #include "gui/base/PagePrinter.h"
 #include "gui/base/QtConvert.h"
 
@@ -70,8 +69,8 @@ CalcStartFn& CalcStartBody() {
     return body;
 }
 
-TCalcMenuForm::TCalcMenuForm(QWidget* parent)
-    : QDialog(parent), store_(AppState().DataCheckMode), msgWindow_(std::make_unique<TMsgWindow>()) {
+TCalcMenuForm::TCalcMenuForm(QWidget* parent, CalcProgressDisplay progress)
+    : QDialog(parent), store_(AppState().DataCheckMode), progress_(std::move(progress)) {
     setObjectName(QStringLiteral("CalcMenu"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
@@ -82,8 +81,8 @@ TCalcMenuForm::TCalcMenuForm(QWidget* parent)
 
 TCalcMenuForm::~TCalcMenuForm() = default;
 
-int TCalcMenuForm::Execute(QWidget* parent) {
-    TCalcMenuForm form(parent);
+int TCalcMenuForm::Execute(QWidget* parent, CalcProgressDisplay progress) {
+    TCalcMenuForm form(parent, std::move(progress));
     form.showMaximized();
     return form.exec();
 }
@@ -185,6 +184,8 @@ QWidget* TCalcMenuForm::BuildCalcPanel() {
     edSTRJoint->setObjectName(QStringLiteral("edSTRJoint"));
     edColumnJoint = new QLineEdit;
     edColumnJoint->setObjectName(QStringLiteral("edColumnJoint"));
+    edSTRJoint->installEventFilter(this);
+    edColumnJoint->installEventFilter(this);
     joints->addWidget(new QLabel(QStringLiteral("梁スターラップの継手（標準形状の場合）")), 0, 0);
     joints->addWidget(edSTRJoint, 0, 1);
     joints->addWidget(new QLabel(QStringLiteral("1階の柱主筋")), 1, 0);
@@ -587,12 +588,8 @@ void TCalcMenuForm::Print(CheckPrint kind) {
 }
 
 void TCalcMenuForm::ShowCalcProgress(int32_t floor, int32_t type) {
-    QTextEdit* box = msgWindow_->MsgBox();
-    box->clear();
-    box->setTextColor(Qt::red);
-    for (const std::string& line : CalcProgressLines(type, floor)) box->append(ToQString(line));
-    msgWindow_->show();
-    msgWindow_->repaint();
+    const std::array<std::string, 4> lines = CalcProgressLines(type, floor);
+    if (progress_) progress_({lines.begin(), lines.end()});
 }
 
 void TCalcMenuForm::StartClick() {
@@ -600,7 +597,7 @@ void TCalcMenuForm::StartClick() {
     if (c.CustomizeOpen) return;
     ApplyOptionControls(c, CalcMenu());
     CalcStartBody()(c, [this](int32_t floor, int32_t type) { ShowCalcProgress(floor, type); });
-    msgWindow_->hide();
+    if (progress_) progress_({});
 }
 
 void TCalcMenuForm::Open(const char* name) {
@@ -627,10 +624,19 @@ void TCalcMenuForm::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+bool TCalcMenuForm::eventFilter(QObject* watched, QEvent* event) {
+    // Entering a joint edit shows the value it holds, whatever was typed before.
+    if (event->type() == QEvent::FocusIn && (watched == edSTRJoint || watched == edColumnJoint)) {
+        const CalcUnitState& u = CalcVars();
+        static_cast<QLineEdit*>(watched)->setText(
+            ToQString(FloatToStrUp2(watched == edSTRJoint ? u.StrJointDepth : u.ColumnJointLen)));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void TCalcMenuForm::done(int result) {
     if (!closed_) {
         closed_ = true;
-        msgWindow_->hide();
         if (CalcMenu().DataCheckMode == 0) {
             CalcWindowControls c = Gather();
             Guarded([&] { CalcFormCloseSaves(c, CalcMenu(), AppState().WorkDir, AppState().ProgDir); });

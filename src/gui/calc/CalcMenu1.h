@@ -30,7 +30,9 @@ class QWidget;
 
 namespace tesk {
 
-class TMsgWindow;
+// Where a run's progress lines are shown; no lines: the display closes. The main menu shows
+// them on the program's progress window.
+using CalcProgressDisplay = std::function<void(const std::vector<std::string>& lines)>;
 
 // The windows of later subsystems the calculation window opens (the memo, the stock-length,
 // check-list and reference-data windows), by name; a window without an opener opens nothing.
@@ -46,11 +48,11 @@ CalcStartFn& CalcStartBody();
 class TCalcMenuForm : public QDialog {
     Q_OBJECT
   public:
-    explicit TCalcMenuForm(QWidget* parent = nullptr);
+    explicit TCalcMenuForm(QWidget* parent = nullptr, CalcProgressDisplay progress = {});
     ~TCalcMenuForm() override;
 
     // Opens the window modally in the mode of DataCheckMode.
-    static int Execute(QWidget* parent);
+    static int Execute(QWidget* parent, CalcProgressDisplay progress);
 
     void done(int result) override;
 
@@ -60,7 +62,6 @@ class TCalcMenuForm : public QDialog {
     void ShowCalcProgress(int32_t floor, int32_t type);
 
     DataCheckState& CheckState() { return check_; }
-    TMsgWindow* MsgWindow() const { return msgWindow_.get(); }
 
     // Calculation mode.
     QPushButton* btStart = nullptr;
@@ -87,6 +88,7 @@ class TCalcMenuForm : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* BuildCalcPanel();
@@ -105,7 +107,7 @@ class TCalcMenuForm : public QDialog {
 
     CalcMenuLifetime store_;
     DataCheckState check_;
-    std::unique_ptr<TMsgWindow> msgWindow_;
+    CalcProgressDisplay progress_;
     std::vector<std::pair<int32_t CalcWindowControls::*, QButtonGroup*>> radios_;
     std::vector<std::pair<bool CalcWindowControls::*, QCheckBox*>> checks_;
     std::array<QLineEdit*, 3> topAnchor_{}, bottomAnchor_{};

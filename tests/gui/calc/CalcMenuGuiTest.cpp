@@ -49,23 +49,30 @@ std::string Text(QTableWidget* grid, int row, int col) {
 
 TEST_F(CalcMenuGuiTest, TheCalculationModeStartsARunWithItsProgressLines) {
     AppState().DataCheckMode = 0;
-    TCalcMenuForm form;
+    TMsgWindow window;
+    TCalcMenuForm form(nullptr,
+                       [&window](const std::vector<std::string>& lines) { window.ShowLines(lines); });
     EXPECT_EQ(form.windowTitle().toStdString(), "実寸計算・定尺換算メニュー  (試験物件)");
     ASSERT_EQ(form.cbCalcFl->count(), 2);
     EXPECT_EQ(form.cbCalcFl->currentIndex(), 1);
     EXPECT_EQ(form.cbSection->count(), 11);
     EXPECT_EQ(form.edSTRJoint->text().toStdString(), "1.50");
+    form.edColumnJoint->setText(QStringLiteral("7"));
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QApplication::sendEvent(form.edColumnJoint, &focusIn);
+    EXPECT_EQ(form.edColumnJoint->text().toStdString(), "0.00");  // the value it holds
 
     std::vector<std::string> progress;
     CalcMenu().RegisterEngine(kMemberColumn, [&] {
-        progress.push_back(form.MsgWindow()->MsgBox()->toPlainText().toStdString());
-        EXPECT_EQ(form.MsgWindow()->MsgBox()->textColor(), QColor(Qt::red));
+        progress.push_back(window.MsgBox()->toPlainText().toStdString());
+        EXPECT_EQ(window.MsgBox()->textColor(), QColor(Qt::red));
     });
     form.btStart->click();
     const std::string floor2 = Building().FloorNames[2];
     ASSERT_EQ(progress.size(), 2u);  // the column engine on floors 1 and 2
     EXPECT_NE(progress[1].find(floor2 + "   柱\n\n計 算 中 "), std::string::npos) << progress[1];
     EXPECT_EQ(messages.LastText(), kCalcFinishedMessage);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(CalcMenuGuiTest, ResultButtonsOpenTheMemoWindowForTheChoiceThroughTheOpeners) {
