@@ -132,32 +132,25 @@ void Collation::ListChecks(int32_t item) {
                 for (const IronRow& r : e.Rows) Test(r);
             },
             "", "基礎");
+    // A column or base column with its hoop and add-on records, by position.
+    auto columns = [&](const auto& entries, const auto& hoops, const auto& adds, const std::string& floor,
+                       const char* kind) {
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            Entry(
+                entries[i],
+                [&] {
+                    for (const IronRow& r : entries[i].Rows) Test(r);
+                    if (i < hoops.size())
+                        for (const HoopRow& r : hoops[i].Rows) Test(r);
+                    if (i < adds.size())
+                        for (const IronRow& r : adds[i].Rows) Test(r);
+                },
+                floor, kind);
+    };
     for (int32_t f = 2; f <= floors; ++f) {
-        const auto& cols = d.Columns[f];
-        for (std::size_t i = 0; i < cols.size(); ++i)
-            Entry(
-                cols[i],
-                [&] {
-                    for (const IronRow& r : cols[i].Rows) Test(r);
-                    if (i < d.ColumnHoops[f].size())
-                        for (const HoopRow& r : d.ColumnHoops[f][i].Rows) Test(r);
-                    if (i < d.ColumnAdds[f].size())
-                        for (const IronRow& r : d.ColumnAdds[f][i].Rows) Test(r);
-                },
-                names[f], "柱");
-        if (f > BasementTop() + 1) continue;
-        const auto& bases = d.BaseColumns[f];
-        for (std::size_t i = 0; i < bases.size(); ++i)
-            Entry(
-                bases[i],
-                [&] {
-                    for (const IronRow& r : bases[i].Rows) Test(r);
-                    if (i < d.BaseHoops[f].size())
-                        for (const HoopRow& r : d.BaseHoops[f][i].Rows) Test(r);
-                    if (i < d.BaseAdds[f].size())
-                        for (const IronRow& r : d.BaseAdds[f][i].Rows) Test(r);
-                },
-                names[f], "基礎柱");
+        columns(d.Columns[f], d.ColumnHoops[f], d.ColumnAdds[f], names[f], "柱");
+        if (f <= BasementTop() + 1)
+            columns(d.BaseColumns[f], d.BaseHoops[f], d.BaseAdds[f], names[f], "基礎柱");
     }
     for (int32_t f = 1; f <= floors; ++f)
         for (const GirderLstRecord& e : d.Girders[f])

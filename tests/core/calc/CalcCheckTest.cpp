@@ -241,8 +241,16 @@ TEST_F(CalcCheckTest, ListChecksWriteOneRowPerEntryWithItsFlaggedValues) {
         d.Girders[2][0].Rows[3] = Row(1, 0, 120, 0, false);
         d.Girders[1][0].Top = -1.0f;
     });
+    Lists(kLstColumn, [](LstData& d) {
+        HoopRow& hoop = d.ColumnHoops[2][0].Rows[2];
+        hoop.Dia = 2;
+        hoop.PitchFlag = 1;
+        hoop.Count = 1200;
+        d.ColumnAdds[2][0].Rows[1] = Row(3, 0, 100, 0, false);
+    });
     ASSERT_TRUE(Check(0));
-    EXPECT_EQ(Body(check.Lst, 4), (Rows{{Floor(2), "梁", "G1", "@99本120"}}));
+    EXPECT_EQ(Body(check.Lst, 4),
+              (Rows{{Floor(2), "柱", "C1", "@1200本100"}, {Floor(2), "梁", "G1", "@99本120"}}));
     check.Lst.ClearBody();
     ASSERT_TRUE(Check(1));
     EXPECT_EQ(Body(check.Lst, 4), (Rows{{Floor(1), "梁", "G1", "-1.000 m"}}));
