@@ -545,6 +545,11 @@ void TCalcMenuForm::FillGrids() {
             for (int c = 1; c < kCheckColumns; ++c) SetGridCell(grid, r, c, model->Cell(r, c));
     }
     memoMessage->setVisible(check_.AllMatched);
+    const int fsz = sgrFsz->viewport()->width() / 3 - 1;
+    for (int c = 1; c <= 3; ++c) sgrFsz->setColumnWidth(c, fsz);
+    const int lst = sgrLst->viewport()->width() / 4 - 1;
+    for (auto [c, w] : {std::pair{1, lst}, {2, lst}, {3, lst / 3 * 2}, {4, lst / 3 * 4}})
+        sgrLst->setColumnWidth(c, w);
 }
 
 void TCalcMenuForm::CheckButton() {
