@@ -83,7 +83,7 @@ TCalcMenuForm::~TCalcMenuForm() = default;
 
 int TCalcMenuForm::Execute(QWidget* parent, CalcProgressDisplay progress) {
     TCalcMenuForm form(parent, std::move(progress));
-    form.showMaximized();
+    form.setWindowState(Qt::WindowMaximized);
     return form.exec();
 }
 

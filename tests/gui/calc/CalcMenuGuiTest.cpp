@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "core/lists/LstFiles.h"
 #include "core/state/ProjectState.h"
 #include "gui/app/Msg_WinBox.h"
+#include "gui/app/SecondMenu1.h"
 #include "gui/base/PagePrinter.h"
 #include "gui/calc/CalcMenu1.h"
 #include "support/CalcProjectFixture.h"
@@ -190,6 +192,28 @@ TEST_F(CalcMenuGuiTest, TheDataCheckModeCollatesAtOnceAndPrintsTheGridToAPdf) {
     EXPECT_FALSE(fs::exists(work.Path() / "リスト部チェック.pdf"));
     form.reject();
     EXPECT_FALSE(fs::exists(work.Path() / kZatsuOptionFile));
+}
+
+TEST_F(CalcMenuGuiTest, TheMainMenuOpensBothModesModally) {
+    TSecondMenu menu(prog.Path());
+    QApplication::processEvents();  // the deferred New
+    AppState().WorkDir = work.Path();
+    test::WriteCalcProject(work.Path());
+    messages.shown.clear();
+    for (auto [button, title] : {std::pair{WorkButton::Button5, "データ照合  (試験物件)"},
+                                 std::pair{WorkButton::Button6, "実寸計算・定尺換算メニュー  (試験物件)"}}) {
+        std::string seen;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* form = qobject_cast<TCalcMenuForm*>(w); form && form->isVisible()) {
+                    seen = form->windowTitle().toStdString();
+                    form->reject();
+                }
+        });
+        menu.Button(button)->click();
+        EXPECT_EQ(seen, title) << messages.LastText();
+        EXPECT_FALSE(CalcMenuIsOpen());
+    }
 }
 
 }  // namespace
