@@ -165,6 +165,7 @@ QWidget* TCalcMenuForm::BuildCalcPanel() {
           {"勾配が 3/10以上で 計上する", "一切 計上しない"});
     QButtonGroup* loss = Radio(left, &C::rgLossRate, "rgLossRate", "ロス率", {"ロス率ゼロ", "ロス率設定"});
     loss->buttons().front()->parentWidget()->hide();
+    connect(loss, &QButtonGroup::idClicked, this, [](int id) { CalcMenu().Cond.LossRate = id != 0; });
 
     QButtonGroup* yobori =
         Radio(middle, &C::rgYobori, "rgYobori", "余掘",
