@@ -33,6 +33,7 @@ inline constexpr int kGradeColumns = 10;  // grade columns 0..9 of the bar table
 inline constexpr int kOutlineSlots = 20;  // outline points per row of the slab outline work
 inline constexpr int32_t kNoOutlinePoint = 9999;
 inline constexpr int32_t kOutlineCorner = 5555;
+inline constexpr int kStirrupZones = 3;  // start, centre and end of a girder member
 
 // The values of the member being computed. Every one of them starts again from these defaults
 // before an engine runs (ResetMemberWork); an engine adds here what it fills per member.
@@ -64,6 +65,69 @@ struct MemberWork {
     // The strip-footing work.
     float StripLength = 0, StripGrossLength = 0, StripGirderWidth = 0, StripClearLength = 0;
     float StripGirderDepth = 0, StripGirderConcrete = 0, StripLevelDiff = 0, StripMeanLevel = 0;
+
+    // The line member's outline and the analysis of its ends (girder members and wall
+    // elements). Points of an outline: 0 start and 3 end of face A, 7 start and 4 end of face
+    // B; 1, 2, 5, 6 copy 0, 3, 4, 7.
+    int32_t LineMemberMode = 1;  // 1 girder, 2 wall element
+    int32_t FirstSpan = 0, LastSpan = 0, StartPoint = 0, EndPoint = 0;
+    float WidthCentre = 0;
+    std::string StartNodeName, EndNodeName, StartNodeNameAbove, EndNodeNameAbove;  // string[6]
+    int32_t StartNodeKind = 0, EndNodeKind = 0;  // 1 footing or strip-footing node, 2 column
+    float StartPointHeight = 0, EndPointHeight = 0, BottomLevelStart = 0, BottomLevelEnd = 0;
+    float GroundWorkThickness = 0, LevellingThickness = 0;
+    std::string StripFootingName;
+    float StripFootingWidth = 0, StripFootingHeight = 0, StripFootingUpper = 0;
+    float StripRubbleThickness = 0, StripLevellingThickness = 0, StripGroundWorkThickness = 0;
+    float PlanBelowThickness = 0;
+    // The wall element the wall engine outlines (mode 2).
+    int32_t WallElementSpan = 0, WallElementSecondSpan = 0, WallElementStart = 0, WallElementEnd = 0;
+    float WallThickness = 0;
+    int32_t WallAxisOutlineMark = 0;  // kWallAxisOutline: the outline on the wall axis
+    float WallLevelT = 0, WallDepthD = 0, WallHeightH = 0;
+    // The outline.
+    float StartX = 0, StartY = 0, EndX = 0, EndY = 0;
+    float MemberShape = 0;  // 0 straight, 2 arc
+    float ArcCentreX = 0, ArcCentreY = 0, ArcRadius = 0, AxisOffset = 0;
+    std::array<float, 8> OutlineX{}, OutlineY{}, SearchOutlineX{}, SearchOutlineY{};
+    std::array<float, 8> ClearOutlineX{}, ClearOutlineY{};
+    std::array<float, 8> ClearCorners{}, ClearCornersAbove{};  // X, Y of clear points 0, 7, 3, 4
+    float StartEndSize = 0, EndEndSize = 0;
+    std::string StartMemberName, EndMemberName;
+    int32_t StartMemberSpan = -1, EndMemberSpan = -1;  // -1: none
+    // The end search.
+    uint8_t EndRetry = 0;
+    int32_t RetryEnd = 0, RetryEdge = 0, SearchFace = 0;
+    std::array<int32_t, 4> EndEdgeFound{-1, -1, -1, -1};  // face A start, A end, B start, B end
+    std::array<uint8_t, 2> EndHasPointMember{};
+    float FaceRadiusA = 0, FaceRadiusB = 0;
+    // The member at a node: the point member's section and outline, or the listed members.
+    int32_t NodeShape = 1;
+    std::array<float, 12> NodeOutlineX{}, NodeOutlineY{};
+    float EndSizeScratch = 0, PointDepth = 0, PointThird = 0;
+    int32_t FootingShape = 1;
+    std::array<float, 8> FootingCuts{};
+    float PointOffsetX = 0, PointOffsetY = 0;
+    int32_t NodeMemberCount = 0;
+    std::array<int32_t, 20> NodeMemberCode{}, NodeMemberFlag{}, NodeMemberLine{};
+    std::array<int32_t, 20> NodeMemberRunStart{}, NodeMemberRunEnd{}, NodeMemberSpanType{};
+    std::array<std::string, 20> NodeMemberName;
+    float ListedBelowTotal = 0, ListedTopLevel = 0;
+    // The member's lengths (its clear length is SpanL, the formulas' L).
+    int32_t ListIndex = -1;  // the girder-list entry; -1 none
+    float TopLevelStart = 0, TopLevelEnd = 0;
+    std::string HaunchTextStart, HaunchTextEnd;  // zone lengths, formulas in L
+    float SlopeFactor = 0, FloorClearLength = 0, SteepLength = 0;
+    float StartOverFootingLength = 0, EndOverFootingLength = 0;
+    float HaunchLengthStart = 0, HaunchLengthEnd = 0;
+    float ConcreteLengthDeduction = 0, FormworkLengthDeduction = 0;
+    // The point members at the end nodes, on this floor and the floor above.
+    float StartPointLevel = 0, EndPointLevel = 0;
+    int32_t StartNodeKindAbove = 0, EndNodeKindAbove = 0;
+    float StartPointLevelAbove = 0, EndPointLevelAbove = 0;
+    float StartNodeTopLevel = 0, EndNodeTopLevel = 0, StartFootingUpper = 0, EndFootingUpper = 0;
+    float StartFootingHeight = 0, EndFootingHeight = 0, StartFootingBase = 0, EndFootingBase = 0;
+    int32_t StartFootingCode = 0, EndFootingCode = 0;  // formwork kind slot; 100 none
 };
 
 // Member values that the engines set before each use: a reset leaves them as they are.
@@ -82,6 +146,12 @@ struct MemberSetup {
     int32_t GirderNo = 0, WallNo = 0;
     float EGExtra = 0;
     int32_t EGPlace = 0;
+    // The girder engine's floor: the spiral-stirrup text of the floor, the stirrup zones of
+    // the member (emptied before each one) and the formula texts already reported as wrong.
+    std::string GirderSpiralText;
+    int32_t StirrupZoneCount = 0;
+    std::array<float, kStirrupZones> StirrupZoneValues{};
+    std::vector<std::string> ReportedFormulaTexts;
 };
 
 // The frame's state: the engine's type and floor, the member values, the work records and the

@@ -1,0 +1,190 @@
+#include "core/calc/members/GirderCalcS.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/base/Messages.h"
+#include "core/calc/CalcJoints.h"
+#include "core/state/ProjectState.h"
+
+namespace tesk {
+
+namespace {
+
+const CalcFloorPlan* PlanOf(const LineMemberScene& s, int32_t floor) {
+    return floor >= 1 && floor <= kMaxFloors ? &s.Plans.Floors[floor] : nullptr;
+}
+
+const FszPointRecord* PointOf(const LineMemberScene& s, int32_t floor, int32_t node) {
+    const CalcFloorPlan* plan = PlanOf(s, floor);
+    if (!plan || node < 0 || static_cast<std::size_t>(node) >= plan->PlanPoints.size()) return nullptr;
+    return &plan->PlanPoints[node];
+}
+
+bool IsFootingNode(std::string_view name) {
+    return (!name.empty() && (name[0] == 'F' || name[0] == 'f')) || name == kStripFootingNode;
+}
+
+constexpr int32_t kDeletedPoint = -1;
+
+std::string FloorLabel(int32_t floor) {
+    return floor >= 1 && floor <= kMaxFloors ? Building().FloorNames[floor] : std::to_string(floor);
+}
+
+float HeaderValue(const auto& values, int32_t floor) {
+    return floor >= 0 && static_cast<std::size_t>(floor) < values.size() ? values[floor] : 0.0f;
+}
+
+// The values of one end that LoadEndNodeSizes fills.
+struct EndNode {
+    const std::string& name;
+    int32_t kind;
+    int32_t node;
+    float& level;
+    float& topLevel;
+    float& upper;
+    float& height;
+    float& base;
+    int32_t& code;
+};
+
+void LoadEndNode(LineMemberScene& s, const EndNode& e) {
+    MemberWork& m = s.Work.Member;
+    const int32_t floor = s.Work.CalcFloor;
+    if (e.kind == 1) {
+        const FootingLstRecord* entry = nullptr;
+        for (auto it = s.Lists.Footings.rbegin(); it != s.Lists.Footings.rend() && !entry; ++it)
+            if (it->Name.text == e.name) entry = &*it;
+        if (!entry) return;
+        if (e.level > 9000) e.level = entry->H3;
+        e.topLevel = e.level + entry->H1;
+        e.upper = entry->H2;
+        e.height = entry->H1;
+        const CalcFloorPlan* plan = PlanOf(s, floor);
+        const bool hasRubble =
+            plan && e.node >= 0 && static_cast<std::size_t>(e.node) < plan->PlanRubble.size();
+        m.PlanBelowThickness = hasRubble ? plan->PlanRubble[e.node] : kPlanUnset;
+        const bool planned = m.PlanBelowThickness < 9999;
+        float depth = 0;
+        bool rubbleItem = false;
+        const long row = std::lround(entry->BelowLocation);
+        if (row >= 1 && row <= 15) {
+            const InputDefaultsState& defaults = Defaults();
+            const BelowLayerRecord& layers = defaults.BelowLayers[row];
+            for (int k = 0; k < 10; ++k) {
+                const int32_t n = layers.Items[k];
+                if (n < 1 || n > 10 || defaults.BelowItemNames[n].empty()) continue;
+                if (n == 3) rubbleItem = true;
+                depth += n == 3 && planned ? m.PlanBelowThickness : layers.Thickness[k];
+            }
+        }
+        if (!rubbleItem && planned) depth += m.PlanBelowThickness;
+        e.base = e.level - depth;
+        e.code = entry->CalcFormwork ? entry->FormworkType : kNoFormworkSlot;
+        if (e.code < 0 || e.code >= kNoFormworkSlot) {
+            if (e.code != kNoFormworkSlot || entry->CalcFormwork)
+                Messages().Error(kFormworkSlotMessage + FloorLabel(floor) + " " + m.MemberName + " " +
+                                 e.name);
+            e.code = kNoFormworkSlot;
+        }
+    } else if (e.kind == 2) {
+        if (floor < 1 || floor > kMaxFloors) return;
+        for (const ColumnLstRecord& c : s.Lists.Columns[floor]) {
+            if (c.Name.text != e.name) continue;
+            if (e.level > 9000) e.level = HeaderValue(Building().ProjectHeader.FloorHeights, floor);
+            e.topLevel = e.level;
+            e.upper = 0;
+        }
+    }
+}
+
+}  // namespace
+
+bool GirderMemberFrameAt(LineMemberScene& s, int32_t spanIndex, GirderMemberFrame& frame) {
+    const CalcFloorPlan* plan = PlanOf(s, s.Work.CalcFloor);
+    if (!plan || spanIndex < 0 || static_cast<std::size_t>(spanIndex) >= plan->PlanSpans.size()) return false;
+    const std::span<const int32_t> lines = s.Plans.FszData[s.Work.CalcFloor].SpansPerLine;
+    frame.FirstSpan = frame.LastSpan = spanIndex;
+    const FszSpanRecord& first = plan->PlanSpans[spanIndex].Span;
+    const bool arc = first.SegType == kSegArc;
+    if (first.SegType != kSegStraight && !arc) return false;
+    frame.StartPoint = arc ? first.BeamArcStart : first.BeamStart;
+    if (frame.StartPoint < 0) frame.StartPoint += 10000;
+    frame.EndPoint = arc ? first.BeamArcEnd : first.BeamEnd;
+    if (frame.EndPoint >= 0) return true;
+    // The girder runs through its end node: it ends at the first span of its line that ends at
+    // a node.
+    const int32_t line = GetSpanLine(spanIndex, lines);
+    const int32_t last =
+        GetLineFirstSpan(line, lines) + (line < static_cast<int32_t>(lines.size()) ? lines[line] : 0) - 1;
+    for (int32_t i = spanIndex; i <= last && static_cast<std::size_t>(i) < plan->PlanSpans.size(); ++i) {
+        const FszSpanRecord& sp = plan->PlanSpans[i].Span;
+        const int32_t end = sp.SegType == kSegArc ? sp.BeamArcEnd : sp.BeamEnd;
+        frame.LastSpan = i;
+        if (end >= 0) {
+            frame.EndPoint = end;
+            return true;
+        }
+    }
+    Messages().Error(kGirderNoEndMessage + FloorLabel(s.Work.CalcFloor) + " " + first.BeamName.Text());
+    return false;
+}
+
+void FindEndNodeMembers(LineMemberScene& s) {
+    MemberWork& m = s.Work.Member;
+    const int32_t floor = s.Work.CalcFloor;
+    const ProjectHeaderRecord& head = Building().ProjectHeader;
+    struct End {
+        int32_t node;
+        float& height;
+        std::string& name;
+        int32_t& kind;
+        float& level;
+        std::string& nameAbove;
+        int32_t& kindAbove;
+        float& levelAbove;
+    };
+    const End ends[2] = {
+        {m.StartPoint, m.StartPointHeight, m.StartNodeName, m.StartNodeKind, m.StartPointLevel,
+         m.StartNodeNameAbove, m.StartNodeKindAbove, m.StartPointLevelAbove},
+        {m.EndPoint, m.EndPointHeight, m.EndNodeName, m.EndNodeKind, m.EndPointLevel, m.EndNodeNameAbove,
+         m.EndNodeKindAbove, m.EndPointLevelAbove},
+    };
+    for (const End& e : ends) {
+        const FszPointRecord* p = PointOf(s, floor, e.node);
+        e.height = 0;
+        if (p && floor < head.FloorsBelow + 2)
+            e.height = p->GroundLevel > 9000 ? HeaderValue(head.GroundLevels, floor) : p->GroundLevel;
+        if (!p || p->NodeState == kDeletedPoint || p->Name.Empty()) {
+            e.name.clear();
+            continue;
+        }
+        e.name = p->Name.Text();
+        e.kind = IsFootingNode(e.name) ? 1 : 2;
+        e.level = p->Level;
+    }
+    for (const End& e : ends) {
+        e.nameAbove.clear();
+        e.levelAbove = 0;
+    }
+    if (floor >= s.FloorCount) return;
+    for (const End& e : ends) {
+        const int32_t i = FindPointOnFloor(s, floor, e.node, floor + 1);
+        const FszPointRecord* p = i > 9000 ? nullptr : PointOf(s, floor + 1, i);
+        if (!p || p->NodeState == kDeletedPoint || p->Name.Empty()) continue;
+        e.nameAbove = p->Name.Text();
+        e.kindAbove = IsFootingNode(e.nameAbove) ? 1 : 2;
+        if (e.kindAbove == 1) e.nameAbove.clear();
+        e.levelAbove = p->Level;
+    }
+}
+
+void LoadEndNodeSizes(LineMemberScene& s) {
+    MemberWork& m = s.Work.Member;
+    LoadEndNode(s, {m.StartNodeName, m.StartNodeKind, m.StartPoint, m.StartPointLevel, m.StartNodeTopLevel,
+                    m.StartFootingUpper, m.StartFootingHeight, m.StartFootingBase, m.StartFootingCode});
+    LoadEndNode(s, {m.EndNodeName, m.EndNodeKind, m.EndPoint, m.EndPointLevel, m.EndNodeTopLevel,
+                    m.EndFootingUpper, m.EndFootingHeight, m.EndFootingBase, m.EndFootingCode});
+}
+
+}  // namespace tesk

@@ -1,0 +1,36 @@
+#pragma once
+// The girder engine's member set-up: the girder members of a floor's span list and what stands
+// at their end nodes on this floor and on the floor above.
+
+#include <cstdint>
+
+#include "core/calc/members/LineMemberEnds.h"
+
+namespace tesk {
+
+// One girder member: from its first span, whose start is a plan node, to the first span of
+// the same line that ends at a node (the spans between run through their end nodes).
+struct GirderMemberFrame {
+    int32_t FirstSpan = 0, LastSpan = 0, StartPoint = 0, EndPoint = 0;
+};
+
+inline constexpr const char* kGirderNoEndMessage = "梁の終点が見つかりません（計算しません）：";
+
+// The member starting at span `spanIndex` of the floor being computed. False when the span is
+// not a straight or arc span, or (after a message naming the girder) when its run reaches no
+// real end node on its line; LastSpan then still tells where the walk goes on.
+bool GirderMemberFrameAt(LineMemberScene& s, int32_t spanIndex, GirderMemberFrame& frame);
+
+// The point members at the member's end nodes: names, kinds, levels and ground heights on this
+// floor, names, kinds and levels on the floor above (none on the top floor).
+void FindEndNodeMembers(LineMemberScene& s);
+
+// The levels and footing values of the end nodes from the footing or column list (the last
+// entry of a name counts). A footing's formwork kind outside 0..99 is reported and taken as
+// not computed (slot 100).
+void LoadEndNodeSizes(LineMemberScene& s);
+
+inline constexpr int32_t kNoFormworkSlot = 100;
+inline constexpr const char* kFormworkSlotMessage = "型枠の種類が範囲外です（計算しません）：";
+
+}  // namespace tesk

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/calc/members/GirderCalcS.h"
+#include "core/state/ProjectState.h"
+#include "support/ScriptedMessages.h"
+
+namespace tesk {
+namespace {
+
+// Two floors made in code; floor 1 (foundation) has a line of three nodes, floor 2 points at
+// the same places. The header and input defaults the set-up reads are restored afterwards.
+class GirderSetupTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        w->CalcFloor = 1;
+        Building().ProjectHeader.FloorsBelow = 0;
+        Building().ProjectHeader.FloorHeights[1] = -0.5f;
+        Building().ProjectHeader.GroundLevels[1] = -0.1f;
+    }
+    void TearDown() override {
+        Building() = building;
+        Defaults() = defaults;
+    }
+    int Point(int floor, float x, const char* name, float level = kPlanUnset, float ground = kPlanUnset) {
+        FszPointRecord p;
+        p.X = x;
+        p.Name.Set(name);
+        p.Level = level;
+        p.GroundLevel = ground;
+        auto& points = plans->Floors[floor].PlanPoints;
+        points.push_back(p);
+        plans->Floors[floor].PlanRubble.push_back(kPlanUnset);
+        return static_cast<int>(points.size()) - 1;
+    }
+    void Span(int start, int end, const char* name) {
+        PlanSpanRecord r;
+        r.Span.BeamStart = start;
+        r.Span.BeamEnd = end;
+        r.Span.BeamName.Set(name);
+        plans->Floors[1].PlanSpans.push_back(r);
+    }
+    void Footing(const char* name, float vertical, float sloped, float level, int location) {
+        FootingLstRecord f;
+        f.Name.text = name;
+        f.H1 = vertical;
+        f.H2 = sloped;
+        f.H3 = level;
+        f.BelowLocation = static_cast<float>(location);
+        f.CalcFormwork = 1;
+        f.FormworkType = 4;
+        lists->Footings.push_back(f);
+    }
+
+    const BuildingState building = Building();
+    const InputDefaultsState defaults = Defaults();
+    std::unique_ptr<CalcWork> w = std::make_unique<CalcWork>();
+    std::unique_ptr<CalcFszInputs> plans = std::make_unique<CalcFszInputs>();
+    std::unique_ptr<LstData> lists = std::make_unique<LstData>();
+    LineMemberScene s{*w, *plans, *lists, 2};
+    test::ScriptedMessages messages;
+};
+
+TEST_F(GirderSetupTest, MembersRunFromAPlanNodeToTheFirstRealEnd) {
+    const int a = Point(1, 0, ""), b = Point(1, 4, ""), c = Point(1, 9, ""), d = Point(1, 12, "");
+    Span(a, b - 10000, "G1");  // runs through b
+    Span(b - 10000, c, "G1");
+    Span(c, d, "G2");
+    Span(a, b - 10000, "G3");  // a line whose run never ends
+    plans->FszData[1].SpansPerLine = {3, 1};
+    struct Case {
+        int span;
+        bool ok;
+        GirderMemberFrame frame;
+    };
+    const Case cases[] = {
+        {0, true, {0, 1, a, c}},
+        {2, true, {2, 2, c, d}},
+        {3, false, {3, 3, a, b - 10000}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.span);
+        messages.shown.clear();
+        GirderMemberFrame f;
+        EXPECT_EQ(GirderMemberFrameAt(s, k.span, f), k.ok);
+        EXPECT_EQ(f.FirstSpan, k.frame.FirstSpan);
+        EXPECT_EQ(f.LastSpan, k.frame.LastSpan);
+        EXPECT_EQ(f.StartPoint, k.frame.StartPoint);
+        EXPECT_EQ(f.EndPoint, k.frame.EndPoint);
+        ASSERT_EQ(messages.shown.size(), k.ok ? 0u : 1u);
+        if (!k.ok) {
+            EXPECT_NE(messages.LastText().find("G3"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(GirderSetupTest, EndNodesTakeTheirPointMembersHereAndAbove) {
+    const int a = Point(1, 0, "F1", kPlanUnset, 0.2f), b = Point(1, 6, "C1", 0.1f);
+    Point(2, 0, "C2", 3.0f);
+    Point(2, 6.005f, "DummyN", 2.5f);
+    w->Member.StartPoint = a;
+    w->Member.EndPoint = b;
+    FindEndNodeMembers(s);
+    const MemberWork& m = w->Member;
+    EXPECT_EQ(m.StartNodeName, "F1");
+    EXPECT_EQ(m.StartNodeKind, 1);
+    EXPECT_EQ(m.EndNodeName, "C1");
+    EXPECT_EQ(m.EndNodeKind, 2);
+    EXPECT_EQ(m.EndPointLevel, 0.1f);
+    // Below the basement count + 2: the ground level, the header's where the plan has none.
+    EXPECT_EQ(m.StartPointHeight, 0.2f);
+    EXPECT_EQ(m.EndPointHeight, -0.1f);
+    EXPECT_EQ(m.StartNodeNameAbove, "C2");
+    EXPECT_EQ(m.StartNodeKindAbove, 2);
+    EXPECT_EQ(m.StartPointLevelAbove, 3.0f);
+    // A strip-footing node above has kind 1 and no name; its level is kept.
+    EXPECT_EQ(m.EndNodeNameAbove, "");
+    EXPECT_EQ(m.EndNodeKindAbove, 1);
+    EXPECT_EQ(m.EndPointLevelAbove, 2.5f);
+
+    // The top floor looks for nothing above.
+    LineMemberScene top{*w, *plans, *lists, 1};
+    FindEndNodeMembers(top);
+    EXPECT_EQ(m.StartNodeNameAbove, "");
+    EXPECT_EQ(m.StartPointLevelAbove, 0);
+}
+
+TEST_F(GirderSetupTest, FootingAndColumnEndsTakeTheirLevelsAndBelowItems) {
+    InputDefaultsState& d = Defaults();
+    d.BelowItemNames[1] = "捨コン";
+    d.BelowItemNames[3] = "ﾗｯﾌﾟﾙ";
+    d.BelowLayers[1].Items = {1, 3};
+    d.BelowLayers[1].Thickness = {0.05f, 0.3f};
+    d.BelowLayers[2].Items = {1};
+    d.BelowLayers[2].Thickness = {0.05f};
+    Footing("F1", 0.8f, 0.2f, -1.0f, 1);
+    Footing("F2", 0.8f, 0.2f, -1.0f, 2);
+    ColumnLstRecord c;
+    c.Name.text = "C1";
+    lists->Columns[1].push_back(c);
+    struct Case {
+        const char* start;
+        float rubble;  // plan rubble at the start node
+        float level, top, base;
+    };
+    // F1 without a plan level takes its own -1.0; its base lies under 捨コン and ﾗｯﾌﾟﾙ, the
+    // plan's 0.5 replacing the row's 0.3, or added when the row has no ﾗｯﾌﾟﾙ (F2).
+    const Case cases[] = {
+        {"F1", kPlanUnset, -1.0f, -0.2f, -1.35f},
+        {"F1", 0.5f, -1.0f, -0.2f, -1.55f},
+        {"F2", 0.5f, -1.0f, -0.2f, -1.55f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.start) + " " + std::to_string(k.rubble));
+        plans = std::make_unique<CalcFszInputs>();
+        LineMemberScene scene{*w, *plans, *lists, 2};
+        const int a = Point(1, 0, k.start), b = Point(1, 6, "C1");
+        plans->Floors[1].PlanRubble[a] = k.rubble;
+        w->Member.StartPoint = a;
+        w->Member.EndPoint = b;
+        FindEndNodeMembers(scene);
+        LoadEndNodeSizes(scene);
+        const MemberWork& m = w->Member;
+        EXPECT_FLOAT_EQ(m.StartPointLevel, k.level);
+        EXPECT_FLOAT_EQ(m.StartNodeTopLevel, k.top);
+        EXPECT_FLOAT_EQ(m.StartFootingUpper, 0.2f);
+        EXPECT_FLOAT_EQ(m.StartFootingHeight, 0.8f);
+        EXPECT_NEAR(m.StartFootingBase, k.base, 1e-5f);
+        EXPECT_EQ(m.StartFootingCode, 4);
+        // The column without a plan level stands at the floor height.
+        EXPECT_FLOAT_EQ(m.EndPointLevel, -0.5f);
+        EXPECT_FLOAT_EQ(m.EndNodeTopLevel, -0.5f);
+        EXPECT_EQ(m.EndFootingUpper, 0);
+    }
+}
+
+TEST_F(GirderSetupTest, FootingFormworkKindOutsideTheSlotsIsReportedAndNotComputed) {
+    Footing("F1", 0.8f, 0.2f, -1.0f, 0);
+    lists->Footings[0].FormworkType = 120;
+    w->Member.MemberName = "FG1";
+    w->Member.StartPoint = Point(1, 0, "F1");
+    w->Member.EndPoint = Point(1, 6, "");
+    FindEndNodeMembers(s);
+    LoadEndNodeSizes(s);
+    EXPECT_EQ(w->Member.StartFootingCode, kNoFormworkSlot);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.LastText().rfind(kFormworkSlotMessage, 0), 0u);
+    EXPECT_NE(messages.LastText().find("FG1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tesk
