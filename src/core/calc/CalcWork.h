@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/calc/CalcRecords.h"
+#include "core/lists/LstRecords.h"
 
 namespace tesk {
 
@@ -48,6 +49,7 @@ struct MemberWork {
     float FootingA = 0, FootingB = 0, FootingBaseHeight = 0, FootingSlopeHeight = 0;
     float SizeX = 0, SizeY = 0, ColumnHeight = 0, HoopSizeX = 0, HoopSizeY = 0;
     float GirderDepthAbove = 0, GirderDepthBelow = 0;
+    // A girder's letters: width, depth, E and F of the centre section, clear length.
     float GirderA = 0, GirderB = 0, GirderE = 0, GirderF = 0, SpanL = 0;
     int32_t GirderSpanIndex = 0, GirderStartNode = 0, GirderEndNode = 0;
     float SlabA = 0, SlabS = 0, SlabL = 0;
@@ -69,9 +71,8 @@ struct MemberWork {
     // The line member's outline and the analysis of its ends (girder members and wall
     // elements). Points of an outline: 0 start and 3 end of face A, 7 start and 4 end of face
     // B; 1, 2, 5, 6 copy 0, 3, 4, 7.
-    int32_t LineMemberMode = 1;  // 1 girder, 2 wall element
-    int32_t FirstSpan = 0, LastSpan = 0, StartPoint = 0, EndPoint = 0;
-    float WidthCentre = 0;
+    int32_t LineMemberMode = 1;                                                    // 1 girder, 2 wall element
+    int32_t FirstSpan = 0, LastSpan = 0, StartPoint = 0, EndPoint = 0;             // width: GirderA
     std::string StartNodeName, EndNodeName, StartNodeNameAbove, EndNodeNameAbove;  // string[6]
     int32_t StartNodeKind = 0, EndNodeKind = 0;  // 1 footing or strip-footing node, 2 column
     float StartPointHeight = 0, EndPointHeight = 0, BottomLevelStart = 0, BottomLevelEnd = 0;
@@ -127,7 +128,23 @@ struct MemberWork {
     float StartPointLevelAbove = 0, EndPointLevelAbove = 0;
     float StartNodeTopLevel = 0, EndNodeTopLevel = 0, StartFootingUpper = 0, EndFootingUpper = 0;
     float StartFootingHeight = 0, EndFootingHeight = 0, StartFootingBase = 0, EndFootingBase = 0;
-    int32_t StartFootingCode = 0, EndFootingCode = 0;  // formwork kind slot; 100 none
+    int32_t StartFootingCode = 0,
+            EndFootingCode = 0;  // formwork kind slot; 100 none    // The girder member's record: plan
+                                 // letters and levels, and its girder-list entry (centre
+    // width, depth, E and F are GirderA, GirderB, GirderE, GirderF).
+    int32_t SpanInLine = 0, LineFirstSpan = 0, LineLastSpan = 0;
+    std::string StartLetter, EndLetter;  // "A" section A at that end, else section C
+    float PlanTopLevelStart = 0, PlanTopLevelEnd = 0;
+    int32_t GirderKind = 0;  // 1 foundation girder (floor 1's list), 2 other
+    float WidthStart = 0, WidthEnd = 0, DepthStart = 0, DepthEnd = 0;
+    float DimEStart = 0, DimFStart = 0, DimEEnd = 0, DimFEnd = 0;
+    std::array<IronRow, 3> TopBars, BottomBars, WidthTies, Stirrups,
+        StirrupReinforcement;  // start, centre, end
+    IronRow WebBars;
+    int32_t StirrupShape = 0, MemberSpecType = 0;
+    float RubbleThickness = 0, BelowItemsDepth = 0;
+    std::array<uint8_t, 3> ListFlags{};  // concrete, formwork, earthwork computed
+    int32_t FormworkKind = 0;
 };
 
 // Member values that the engines set before each use: a reset leaves them as they are.
@@ -152,6 +169,7 @@ struct MemberSetup {
     int32_t StirrupZoneCount = 0;
     std::array<float, kStirrupZones> StirrupZoneValues{};
     std::vector<std::string> ReportedFormulaTexts;
+    std::vector<std::string> ReportedGirderNames;  // names of the plan not in their list
 };
 
 // The frame's state: the engine's type and floor, the member values, the work records and the

@@ -1,5 +1,6 @@
 #include "core/calc/members/GirderCalcS.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -98,7 +99,125 @@ void LoadEndNode(LineMemberScene& s, const EndNode& e) {
     }
 }
 
+std::string NormalLetter(const FszStr<1>& letter) {
+    std::string text = letter.Text();
+    return text == "a" ? std::string("A") : text;
+}
+
 }  // namespace
+
+void LoadGirderSpanPlan(LineMemberScene& s) {
+    MemberWork& m = s.Work.Member;
+    const CalcFloorPlan* plan = PlanOf(s, s.Work.CalcFloor);
+    if (!plan || m.FirstSpan < 0 || m.LastSpan < m.FirstSpan ||
+        static_cast<std::size_t>(m.LastSpan) >= plan->PlanSpans.size())
+        return;
+    const std::span<const int32_t> lines = s.Plans.FszData[s.Work.CalcFloor].SpansPerLine;
+    const FszSpanRecord& first = plan->PlanSpans[m.FirstSpan].Span;
+    const FszSpanRecord& last = plan->PlanSpans[m.LastSpan].Span;
+    m.MemberName = first.BeamName.Text();
+    m.MemberPieces = 1;
+    m.SpanInLine = GetSpanInLine(m.FirstSpan, lines, m.SpanLineNo);
+    m.LineFirstSpan = GetLineFirstSpan(m.SpanLineNo, lines);
+    const int32_t count = m.SpanLineNo < static_cast<int32_t>(lines.size()) ? lines[m.SpanLineNo] : 0;
+    m.LineLastSpan = m.LineFirstSpan + count - 1;
+    m.StartLetter = NormalLetter(first.BeamEndCodeStart);
+    m.PlanTopLevelStart = first.BeamLevelStart;
+    m.EndLetter = NormalLetter(last.BeamEndCodeEnd);
+    m.PlanTopLevelEnd = last.BeamLevelEnd;
+}
+
+bool LoadGirderListEntry(LineMemberScene& s) {
+    MemberWork& m = s.Work.Member;
+    m.StripFootingHeight = m.StripFootingUpper = m.StripFootingWidth = 0;
+    m.StripRubbleThickness = m.StripLevellingThickness = m.StripGroundWorkThickness = 0;
+    if (m.MemberName.empty()) return false;
+    const bool foundation = m.MemberName[0] == 'F' || m.MemberName[0] == 'f';
+    m.GirderKind = foundation ? 1 : 2;
+    int index = 0;
+    const GirderLstRecord* entry = GirderEntryByName(s, m.MemberName, &index);
+    if (!entry) {
+        std::vector<std::string>& reported = s.Work.Setup.ReportedGirderNames;
+        if (std::find(reported.begin(), reported.end(), m.MemberName) == reported.end()) {
+            reported.push_back(m.MemberName);
+            Messages().Error(kGirderNotListedMessage + FloorLabel(s.Work.CalcFloor) + " " + m.MemberName);
+        }
+        return false;
+    }
+    const GirderLstRecord& g = *entry;
+    m.ListIndex = index;
+    m.StirrupShape = g.StrShape;
+    m.WebBars = g.Rows[6];
+    m.MemberSpecType = static_cast<int32_t>(std::lround(g.BelowLocation));
+    m.LevellingThickness = m.GroundWorkThickness = m.RubbleThickness = m.BelowItemsDepth = 0;
+    if (m.MemberSpecType >= 1 && m.MemberSpecType <= 15) {
+        const InputDefaultsState& defaults = Defaults();
+        const BelowLayerRecord& layers = defaults.BelowLayers[m.MemberSpecType];
+        for (int k = 0; k < 10; ++k) {
+            const int32_t n = layers.Items[k];
+            if (n < 1 || n > 10 || defaults.BelowItemNames[n].empty()) continue;
+            if (n <= 3)
+                (n == 1   ? m.LevellingThickness
+                 : n == 2 ? m.GroundWorkThickness
+                          : m.RubbleThickness) = layers.Thickness[k];
+            m.BelowItemsDepth += layers.Thickness[k];
+        }
+    }
+    const int32_t listFloor = foundation ? 1 : s.Work.CalcFloor;
+    const auto& nunos = s.Lists.Nunos[listFloor];
+    m.StripFootingName =
+        static_cast<std::size_t>(index) < nunos.size() ? nunos[index].Name.text : std::string();
+    LoadStripFootingEntry(s, m.StripFootingName);
+    m.ListFlags = {g.CalcConcrete, g.CalcFormwork, g.CalcEarthwork};
+    m.FormworkKind = g.FormworkType;
+    const GirderSection& centre = g.Sections[1];
+    m.GirderA = centre.Width;
+    m.GirderB = centre.Depth - m.StripFootingHeight;
+    m.GirderE = centre.StpWidth;
+    m.GirderF = centre.StpHeight;
+    // Rows by section: top bars 0..2, bottom 3..5, web 6, ties 7..9, stirrups 10..12,
+    // reinforcement 13..15; section A is row 0 of each group, B 1, C 2.
+    const auto take = [&](int slot, int section) {
+        m.TopBars[slot] = g.Rows[section];
+        m.BottomBars[slot] = g.Rows[3 + section];
+        m.WidthTies[slot] = g.Rows[7 + section];
+        m.Stirrups[slot] = g.Rows[10 + section];
+        m.StirrupReinforcement[slot] = g.Rows[13 + section];
+    };
+    take(1, 1);
+    struct End {
+        const std::string& letter;
+        int slot;
+        float& width;
+        float& depth;
+        std::string& haunch;
+        float& dimE;
+        float& dimF;
+        float planTop;
+        float& top;
+        float& bottom;
+    };
+    const End ends[2] = {
+        {m.StartLetter, 0, m.WidthStart, m.DepthStart, m.HaunchTextStart, m.DimEStart, m.DimFStart,
+         m.PlanTopLevelStart, m.TopLevelStart, m.BottomLevelStart},
+        {m.EndLetter, 2, m.WidthEnd, m.DepthEnd, m.HaunchTextEnd, m.DimEEnd, m.DimFEnd, m.PlanTopLevelEnd,
+         m.TopLevelEnd, m.BottomLevelEnd},
+    };
+    for (const End& e : ends) {
+        const int section = e.letter == "A" ? 0 : 2;
+        const GirderSection& sec = g.Sections[section];
+        e.width = sec.Width;
+        e.depth = sec.Depth - m.StripFootingHeight;
+        e.haunch = section == 0 ? g.HaunchA.text : g.HaunchC.text;
+        e.dimE = sec.StpWidth;
+        e.dimF = sec.StpHeight;
+        take(e.slot, section);
+        if ((m.GirderA != e.width || m.GirderB != e.depth) && e.haunch.empty()) e.haunch = "L/4";
+        e.top = e.planTop > 9000 ? g.Top : e.planTop;
+        e.bottom = e.top - e.depth;
+    }
+    return true;
+}
 
 bool GirderMemberFrameAt(LineMemberScene& s, int32_t spanIndex, GirderMemberFrame& frame) {
     const CalcFloorPlan* plan = PlanOf(s, s.Work.CalcFloor);

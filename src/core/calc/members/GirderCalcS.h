@@ -30,6 +30,18 @@ void FindEndNodeMembers(LineMemberScene& s);
 // not computed (slot 100).
 void LoadEndNodeSizes(LineMemberScene& s);
 
+// The member's name, line position, end letters (a lower-case "a" read as "A") and plan top
+// levels from its first and last span.
+void LoadGirderSpanPlan(LineMemberScene& s);
+
+// The member's girder-list entry (floor 1's list for names beginning F or f; the last entry of
+// a name counts): sections by the end letters, levels, bar rows, below-member layers and the
+// strip footing. False when the name is not in its list: the member is not computed, and the
+// name is reported once per floor (ReportedGirderNames).
+bool LoadGirderListEntry(LineMemberScene& s);
+
+inline constexpr const char* kGirderNotListedMessage = "梁リストにない梁は計算しません：";
+
 inline constexpr int32_t kNoFormworkSlot = 100;
 inline constexpr const char* kFormworkSlotMessage = "型枠の種類が範囲外です（計算しません）：";
 

@@ -118,7 +118,7 @@ MemberFrame FrameOf(const LineMemberScene& s, const FszSpanRecord* sp) {
         if (m.WallAxisOutlineMark == kWallAxisOutline) f.offsetMode = 3, f.offsetValue = 0, f.width = 0;
         return f;
     }
-    MemberFrame f{m.FirstSpan, m.StartPoint, m.EndPoint, 0, 0, m.WidthCentre};
+    MemberFrame f{m.FirstSpan, m.StartPoint, m.EndPoint, 0, 0, m.GirderA};
     if (sp) f.offsetMode = sp->BeamEccMode, f.offsetValue = sp->BeamEccValue;
     return f;
 }

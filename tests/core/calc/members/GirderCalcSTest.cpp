@@ -189,5 +189,81 @@ TEST_F(GirderSetupTest, FootingFormworkKindOutsideTheSlotsIsReportedAndNotComput
     EXPECT_NE(messages.LastText().find("FG1"), std::string::npos);
 }
 
+// A girder list entry with section A 0.5 x 0.9, B 0.4 x 0.8, C 0.45 x 0.85 and top level -0.05.
+GirderLstRecord ListedGirder(const char* name, float shift = 0) {
+    GirderLstRecord g;
+    g.Name.text = name;
+    g.Sections[0] = {0.5f + shift, 0.9f, 0.01f, 0.02f};
+    g.Sections[1] = {0.4f + shift, 0.8f, 0.03f, 0.04f};
+    g.Sections[2] = {0.45f + shift, 0.85f, 0.05f, 0.06f};
+    g.Top = -0.05f;
+    g.HaunchC.text = "1.5";
+    for (int r = 0; r < 16; ++r) g.Rows[r].Dia1 = r + 1;  // each row told by its first diameter
+    return g;
+}
+
+TEST_F(GirderSetupTest, MemberRecordTakesTheSectionsItsLettersName) {
+    w->CalcFloor = 2;
+    const int a = Point(2, 0, ""), b = Point(2, 6, "");
+    PlanSpanRecord r;
+    r.Span.BeamStart = a;
+    r.Span.BeamEnd = b;
+    r.Span.BeamName.Set("FG1");
+    r.Span.BeamEndCodeStart.Set("a");
+    r.Span.BeamEndCodeEnd.Set("C");
+    r.Span.BeamLevelStart = 0.1f;  // the end keeps the unset 9999: the entry's top level
+    plans->Floors[2].PlanSpans.push_back(r);
+    plans->FszData[2].SpansPerLine = {1};
+    // A foundation girder is looked up in floor 1's list; of two entries of a name the last.
+    lists->Girders[1].push_back(ListedGirder("FG1", 1));
+    lists->Girders[1].push_back(ListedGirder("FG1"));
+    lists->Girders[2].push_back(ListedGirder("FG1", 2));
+    MemberWork& m = w->Member;
+    m.FirstSpan = m.LastSpan = 0;
+    LoadGirderSpanPlan(s);
+    ASSERT_TRUE(LoadGirderListEntry(s));
+    EXPECT_EQ(m.MemberName, "FG1");
+    EXPECT_EQ(m.StartLetter, "A");
+    EXPECT_EQ(m.EndLetter, "C");
+    EXPECT_EQ(m.GirderKind, 1);
+    EXPECT_EQ(m.ListIndex, 1);
+    EXPECT_FLOAT_EQ(m.GirderA, 0.4f);
+    EXPECT_FLOAT_EQ(m.GirderB, 0.8f);
+    EXPECT_FLOAT_EQ(m.WidthStart, 0.5f);
+    EXPECT_FLOAT_EQ(m.DepthStart, 0.9f);
+    EXPECT_FLOAT_EQ(m.WidthEnd, 0.45f);
+    EXPECT_FLOAT_EQ(m.DimFEnd, 0.06f);
+    // Section A has no haunch text but differs from the centre: L/4; C keeps its own.
+    EXPECT_EQ(m.HaunchTextStart, "L/4");
+    EXPECT_EQ(m.HaunchTextEnd, "1.5");
+    EXPECT_FLOAT_EQ(m.TopLevelStart, 0.1f);
+    EXPECT_FLOAT_EQ(m.BottomLevelStart, 0.1f - 0.9f);
+    EXPECT_FLOAT_EQ(m.TopLevelEnd, -0.05f);
+    EXPECT_FLOAT_EQ(m.BottomLevelEnd, -0.05f - 0.85f);
+    EXPECT_EQ(m.TopBars[0].Dia1, 1);
+    EXPECT_EQ(m.TopBars[1].Dia1, 2);
+    EXPECT_EQ(m.TopBars[2].Dia1, 3);
+    EXPECT_EQ(m.BottomBars[2].Dia1, 6);
+    EXPECT_EQ(m.WebBars.Dia1, 7);
+    EXPECT_EQ(m.Stirrups[0].Dia1, 11);
+    EXPECT_EQ(m.StirrupReinforcement[2].Dia1, 16);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(GirderSetupTest, GirderMissingFromItsListIsNotComputedAndReportedOncePerFloor) {
+    PlanSpanRecord r;
+    r.Span.BeamName.Set("G9");
+    plans->Floors[1].PlanSpans.push_back(r);
+    plans->FszData[1].SpansPerLine = {1};
+    lists->Girders[1].push_back(ListedGirder("G1"));
+    for (int i = 0; i < 2; ++i) {
+        LoadGirderSpanPlan(s);
+        EXPECT_FALSE(LoadGirderListEntry(s));
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.LastText().rfind(kGirderNotListedMessage, 0), 0u);
+    EXPECT_NE(messages.LastText().find("G9"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tesk

@@ -74,7 +74,7 @@ class LineMemberEndsTest : public ::testing::Test {
         m.FirstSpan = m.LastSpan = span;
         m.StartPoint = start;
         m.EndPoint = end;
-        m.WidthCentre = width;
+        m.GirderA = width;
         m.StartNodeName = startName;
         m.EndNodeName = endName;
     }
