@@ -180,6 +180,38 @@ TEST_F(LineMemberEndsTest, BeamFramingIntoARunThroughGirderIsCutAtItsFace) {
     EXPECT_NEAR(m().NodeOutlineX[3], 12.5f, kTol);
 }
 
+TEST_F(LineMemberEndsTest, EndWithoutAHitNamesNoMemberOfTheNodeList) {
+    // G5 runs down line 1 over node 3, where the beam B2 rests on it (not used to cut), and ends
+    // on G1, which runs through node 1.
+    const int p0 = Point(0, 0), p1 = Point(6, 0), p2 = Point(12, 0), p3 = Point(6, 5), p4 = Point(6, 10),
+              p5 = Point(0, 5);
+    Line({p0, p1, p2}, "G1", {p1});
+    Line({p4, p3, p1}, "G5");
+    Line({p5, p3}, "B2");
+    Girder("G1", 0.4f, 0.8f);
+    Member(3, p3, p1, 0.3f, "", "");
+    w->Member.StartMemberName = "XX";
+    ASSERT_TRUE(LineMemberOutline(s));
+    EXPECT_EQ(m().StartMemberName, "");
+    EXPECT_EQ(m().StartMemberSpan, -1);
+    EXPECT_EQ(m().StartNodeMemberName, "");
+    EXPECT_EQ(m().StartEndSize, 0);
+    EXPECT_EQ(m().EndMemberName, "G1");
+    EXPECT_NEAR(m().EndEndSize, 0.4f, kTol);
+}
+
+TEST_F(LineMemberEndsTest, NodeListsItsFirstTwentyMembersAndReportsMore) {
+    const int c = Point(10, 0), a = Point(0, 0);
+    Line({a, c}, "G1");
+    for (int i = 0; i < kNodeMembers + 1; ++i)
+        Line({Point(10 + std::cos(0.2f * i + 0.1f), std::sin(0.2f * i + 0.1f)), c}, "B1");
+    w->Member.MemberName = "G1";
+    ASSERT_TRUE(EndContinuityCode(s, 0, c, "G1"));
+    EXPECT_EQ(m().NodeMemberCount, kNodeMembers);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.LastText().find("G1"), std::string::npos);
+}
+
 TEST_F(LineMemberEndsTest, ArcGirderBetweenColumnsIsCutAlongItsFaces) {
     const int a = Point(5, 0, "C1"), b = Point(0, 5, "C1");
     QuarterArc(a, b, "G1");
