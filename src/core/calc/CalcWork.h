@@ -145,6 +145,9 @@ struct MemberWork {
     float RubbleThickness = 0, BelowItemsDepth = 0;
     std::array<uint8_t, 3> ListFlags{};  // concrete, formwork, earthwork computed
     int32_t FormworkKind = 0;
+    // The next member on the same span line, as far as this one reads it.
+    float NextClearLength = 0, NextStartEndSize = 0;
+    std::string NextStartLetter;
 };
 
 // Member values that the engines set before each use: a reset leaves them as they are.

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/base/Messages.h"
+#include "core/base/NumberFormat.h"
 #include "core/calc/CalcJoints.h"
+#include "core/calc/members/GirderLength.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -304,6 +306,74 @@ void LoadEndNodeSizes(LineMemberScene& s) {
                     m.StartFootingUpper, m.StartFootingHeight, m.StartFootingBase, m.StartFootingCode});
     LoadEndNode(s, {m.EndNodeName, m.EndNodeKind, m.EndPoint, m.EndPointLevel, m.EndNodeTopLevel,
                     m.EndFootingUpper, m.EndFootingHeight, m.EndFootingBase, m.EndFootingCode});
+}
+
+GirderClass GirderClassOf(std::string_view name) {
+    const bool foundation = !name.empty() && (name[0] == 'F' || name[0] == 'f');
+    if (foundation) return IsGName(name) ? kClassFG : kClassFB;
+    return IsGName(name) ? kClassG : kClassB;
+}
+
+bool SetupGirderMember(LineMemberScene& s, const GirderMemberFrame& frame) {
+    MemberWork& m = s.Work.Member;
+    m.FirstSpan = frame.FirstSpan;
+    m.LastSpan = frame.LastSpan;
+    m.StartPoint = frame.StartPoint;
+    m.EndPoint = frame.EndPoint;
+    m.StartMemberName.clear();
+    m.EndMemberName.clear();
+    LoadGirderSpanPlan(s);
+    m.WallGirderPass = m.RecalcPass = m.StripFootingPass = 0;
+    if (!LoadGirderListEntry(s)) return false;
+    FindEndNodeMembers(s);
+    LoadEndNodeSizes(s);
+    if (!LineMemberOutline(s)) return false;
+    CalcLineMemberLength(s);
+    return true;
+}
+
+void WalkGirderFloor(LineMemberScene& s, GirderClassTotals& totals, const std::function<void()>& memberRows) {
+    MemberWork& m = s.Work.Member;
+    const CalcFloorPlan* plan = PlanOf(s, s.Work.CalcFloor);
+    if (!plan) return;
+    const std::span<const int32_t> lines = s.Plans.FszData[s.Work.CalcFloor].SpansPerLine;
+    const int32_t spans = static_cast<int32_t>(plan->PlanSpans.size());
+    m.LineMemberMode = 1;
+    int32_t iterations = 0;
+    for (int32_t index = 0; index < spans;) {
+        GirderMemberFrame frame;
+        const bool walkable = GirderMemberFrameAt(s, index, frame);
+        // The next member of the line, for the values this one reads of it.
+        m.NextClearLength = m.NextStartEndSize = 0;
+        m.NextStartLetter.clear();
+        const int32_t next = frame.LastSpan + 1;
+        if (walkable && next < spans && GetSpanLine(next, lines) == GetSpanLine(frame.LastSpan, lines)) {
+            const FszSpanRecord& sp = plan->PlanSpans[next].Span;
+            GirderMemberFrame nextFrame;
+            if (sp.SegType != kSegHidden && !sp.BeamName.Empty() && GirderMemberFrameAt(s, next, nextFrame) &&
+                SetupGirderMember(s, nextFrame)) {
+                m.NextClearLength = m.SpanL;
+                m.NextStartEndSize = m.SpanL != 0 ? m.StartEndSize : 0;
+                m.NextStartLetter = m.StartLetter;
+            }
+        }
+        const FszSpanRecord& first = plan->PlanSpans[frame.FirstSpan].Span;
+        if (walkable && first.SegType != kSegHidden && !first.BeamName.Empty() &&
+            SetupGirderMember(s, frame)) {
+            m.SpanL = std::stof(FloatToStrUp2(m.SpanL));
+            const GirderClass c = GirderClassOf(m.MemberName);
+            totals.Axis[c] += m.MemberShape == 2 ? ArcLength(m.StartX, m.StartY, m.ArcCentreX, m.ArcCentreY,
+                                                             m.EndX, m.EndY, m.ArcRadius)
+                                                 : std::hypot(m.EndX - m.StartX, m.EndY - m.StartY);
+            totals.Clear[c] += m.SpanL;
+            memberRows();
+        }
+        index = frame.LastSpan + 1;
+        if (++iterations >= kGirderWalkLimit) {
+            if (index < spans) Messages().Error(kGirderWalkLimitMessage + FloorLabel(s.Work.CalcFloor));
+            break;
+        }
+    }
 }
 
 }  // namespace tesk

@@ -2,7 +2,10 @@
 // The girder engine's member set-up: the girder members of a floor's span list and what stands
 // at their end nodes on this floor and on the floor above.
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "core/calc/members/LineMemberEnds.h"
 
@@ -41,6 +44,29 @@ void LoadGirderSpanPlan(LineMemberScene& s);
 bool LoadGirderListEntry(LineMemberScene& s);
 
 inline constexpr const char* kGirderNotListedMessage = "梁リストにない梁は計算しません：";
+
+// The classes of girders by name: FG foundation girders, FB foundation beams, G girders, B
+// beams (a G or g anywhere makes a girder, a first F or f a foundation member).
+enum GirderClass { kClassFG, kClassFB, kClassG, kClassB };
+GirderClass GirderClassOf(std::string_view name);
+
+// Axis and clear lengths of the floor's members per class.
+struct GirderClassTotals {
+    std::array<float, 4> Axis{}, Clear{};
+};
+
+// The member of the frame set up from plan and list, its end nodes, outline and lengths.
+// False when it is not computed (not in its list, or its plan is broken: reported).
+bool SetupGirderMember(LineMemberScene& s, const GirderMemberFrame& frame);
+
+// Walks the span list of the floor member by member. Before each member the next one on the
+// same span line is set up to give NextClearLength, NextStartEndSize and NextStartLetter (all
+// empty when there is none or it is not computed). Each computed member gets its clear length
+// rounded up to 0.01 m, its lengths added to its class and then `memberRows`. The walk stops,
+// reported, after kGirderWalkLimit members.
+inline constexpr int32_t kGirderWalkLimit = 30001;
+inline constexpr const char* kGirderWalkLimitMessage = "梁が多すぎるため途中で打ち切りました：";
+void WalkGirderFloor(LineMemberScene& s, GirderClassTotals& totals, const std::function<void()>& memberRows);
 
 inline constexpr int32_t kNoFormworkSlot = 100;
 inline constexpr const char* kFormworkSlotMessage = "型枠の種類が範囲外です（計算しません）：";

@@ -265,5 +265,64 @@ TEST_F(GirderSetupTest, GirderMissingFromItsListIsNotComputedAndReportedOncePerF
     EXPECT_NE(messages.LastText().find("G9"), std::string::npos);
 }
 
+TEST_F(GirderSetupTest, FloorWalkSetsUpEachMemberWithItsNextAndSumsTheClasses) {
+    // Line 0: G1 over 6 m and B1 over 8 m between 0.6 columns; line 1: G9, not in the list.
+    const int p0 = Point(1, 0, "C1"), p1 = Point(1, 6, "C1"), p2 = Point(1, 14, "C1");
+    FszPointRecord up;
+    up.X = 0;
+    up.Y = 5;
+    up.Name.Set("C1");
+    plans->Floors[1].PlanPoints.push_back(up);
+    plans->Floors[1].PlanRubble.push_back(kPlanUnset);
+    Span(p0, p1, "G1");
+    Span(p1, p2, "B1");
+    Span(p0, 3, "G9");
+    plans->FszData[1].SpansPerLine = {2, 1};
+    ColumnLstRecord c;
+    c.Name.text = "C1";
+    c.ShapeType = 1;
+    c.Size3 = {0.6f, 0.6f, 0};
+    lists->Columns[1].push_back(c);
+    lists->Girders[1].push_back(ListedGirder("G1"));
+    lists->Girders[1].push_back(ListedGirder("B1", -0.1f));
+    LineMemberScene top{*w, *plans, *lists, 1};
+    struct Seen {
+        std::string name;
+        float clear, nextClear, nextSize;
+    };
+    std::vector<Seen> seen;
+    GirderClassTotals totals;
+    WalkGirderFloor(top, totals, [&] {
+        const MemberWork& m = w->Member;
+        seen.push_back({m.MemberName, m.SpanL, m.NextClearLength, m.NextStartEndSize});
+    });
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].name, "G1");
+    EXPECT_FLOAT_EQ(seen[0].clear, 5.4f);
+    EXPECT_FLOAT_EQ(seen[0].nextClear, 7.4f);
+    EXPECT_NEAR(seen[0].nextSize, 0.6f, 1e-4f);
+    EXPECT_EQ(seen[1].name, "B1");
+    EXPECT_FLOAT_EQ(seen[1].clear, 7.4f);
+    EXPECT_EQ(seen[1].nextClear, 0);  // the next span lies on another line
+    EXPECT_EQ(seen[1].nextSize, 0);
+    EXPECT_NEAR(totals.Axis[kClassG], 6, 1e-4f);
+    EXPECT_NEAR(totals.Clear[kClassG], 5.4f, 1e-4f);
+    EXPECT_NEAR(totals.Axis[kClassB], 8, 1e-4f);
+    EXPECT_NEAR(totals.Clear[kClassB], 7.4f, 1e-4f);
+    EXPECT_EQ(totals.Axis[kClassFG], 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.LastText().find("G9"), std::string::npos);
+}
+
+TEST(GirderClassTest, NamesSortIntoTheFourClasses) {
+    struct Case {
+        const char* name;
+        GirderClass c;
+    };
+    const Case cases[] = {{"FG1", kClassFG}, {"fg2", kClassFG}, {"F1G", kClassFG}, {"FB1", kClassFB},
+                          {"G1", kClassG},   {"2g", kClassG},   {"B1", kClassB},   {"CB", kClassB}};
+    for (const Case& k : cases) EXPECT_EQ(GirderClassOf(k.name), k.c) << k.name;
+}
+
 }  // namespace
 }  // namespace tesk
