@@ -148,6 +148,7 @@ struct MemberWork {
     // The next member on the same span line, as far as this one reads it.
     float NextClearLength = 0, NextStartEndSize = 0;
     std::string NextStartLetter;
+    std::string SegmentLabel;  // string[30]: the member's line and range
 };
 
 // Member values that the engines set before each use: a reset leaves them as they are.

@@ -6,6 +6,7 @@
 
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
+#include "core/base/ShiftJis.h"
 #include "core/calc/CalcJoints.h"
 #include "core/calc/members/GirderLength.h"
 #include "core/state/ProjectState.h"
@@ -374,6 +375,52 @@ void WalkGirderFloor(LineMemberScene& s, GirderClassTotals& totals, const std::f
             break;
         }
     }
+}
+
+namespace {
+
+// What the member runs from (to): the girder found there, or the point member with the one
+// above a footing in parentheses.
+std::string EndDescription(const std::string& name, const std::string& above, int32_t kind,
+                           const std::string& member) {
+    if ((name.empty() || name == kStripFootingNode) && above.empty()) return member;
+    if (kind != 1) return name;
+    std::string text = name == kStripFootingNode ? std::string() : name;
+    if (!above.empty()) text += "(" + above + ")";
+    return text;
+}
+
+}  // namespace
+
+void WriteGirderMemoHeader(LineMemberScene& s, int32_t memberNumber) {
+    MemberWork& m = s.Work.Member;
+    s.Work.MemoWork.Name.Set(m.MemberName);
+    const FszFloorData& data = s.Plans.FszData[s.Work.CalcFloor];
+    const int32_t line = GetSpanLine(m.FirstSpan, data.SpansPerLine);
+    const auto streetName = [&](int32_t l) {
+        return l >= 0 && static_cast<std::size_t>(l) < data.StreetNames.size() ? data.StreetNames[l]
+                                                                               : std::string();
+    };
+    const auto crossing = [&](int32_t node) {
+        for (int32_t i : SpansAtNode(s, node)) {
+            const int32_t other = GetSpanLine(i, data.SpansPerLine);
+            if (other != line) return streetName(other);
+        }
+        return std::string();
+    };
+    const std::string range = crossing(m.StartPoint) + "～" + crossing(m.EndPoint) + "..";
+    const std::string own = streetName(line);
+    const std::string from =
+        EndDescription(m.StartNodeName, m.StartNodeNameAbove, m.StartNodeKind, m.StartMemberName);
+    const std::string to = EndDescription(m.EndNodeName, m.EndNodeNameAbove, m.EndNodeKind, m.EndMemberName);
+    s.Work.MemoWork.Header.Set(std::to_string(memberNumber) + "  " + own + ":" + range + "   " + from + "--" +
+                               to + "左梁天" + FloatToStrUp2(m.TopLevelStart) + "m  右梁天" +
+                               FloatToStrUp2(m.TopLevelEnd) + "m");
+    int32_t lineNo = 0;
+    const int32_t inLine = GetSpanInLine(m.FirstSpan, data.SpansPerLine, lineNo);
+    m.SegmentLabel = SjisCut(SjisCut(own + ":" + range, 30) + "[#" + std::to_string(line + 1) + "." +
+                                 std::to_string(inLine + 1) + "]",
+                             30);
 }
 
 }  // namespace tesk

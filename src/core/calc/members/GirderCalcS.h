@@ -68,6 +68,10 @@ inline constexpr int32_t kGirderWalkLimit = 30001;
 inline constexpr const char* kGirderWalkLimitMessage = "梁が多すぎるため途中で打ち切りました：";
 void WalkGirderFloor(LineMemberScene& s, GirderClassTotals& totals, const std::function<void()>& memberRows);
 
+// The memo's name and header line and the member's SegmentLabel: its number, its line and
+// the crossing lines at its ends, what it runs from and to, and its top levels.
+void WriteGirderMemoHeader(LineMemberScene& s, int32_t memberNumber);
+
 inline constexpr int32_t kNoFormworkSlot = 100;
 inline constexpr const char* kFormworkSlotMessage = "型枠の種類が範囲外です（計算しません）：";
 

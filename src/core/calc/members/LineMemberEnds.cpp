@@ -429,6 +429,8 @@ bool TakesSizeAbove(const std::string& nodeName) {
     return FirstIsF(nodeName) || nodeName == kStripFootingNode;
 }
 
+}  // namespace
+
 const std::vector<int32_t>& SpansAtNode(const LineMemberScene& s, int32_t node) {
     const CalcFloorPlan& plan = PlanOf(s, s.Work.CalcFloor);
     const int32_t mode = s.Work.Member.LineMemberMode;
@@ -453,8 +455,6 @@ const std::vector<int32_t>& SpansAtNode(const LineMemberScene& s, int32_t node) 
     return HasPoint(plan, node) && static_cast<std::size_t>(node) < index.SpansAt.size() ? index.SpansAt[node]
                                                                                          : none;
 }
-
-}  // namespace
 
 bool IsGName(std::string_view name) { return name.find_first_of("Gg") != std::string_view::npos; }
 

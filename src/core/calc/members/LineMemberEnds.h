@@ -97,6 +97,10 @@ float NodePointLevel(const LineMemberScene& s, int32_t node);
 // footing list has none.
 void LoadStripFootingEntry(LineMemberScene& s, const std::string& name);
 
+// The spans of the floor being computed, other than deleted ones, whose node fields (as
+// LineMemberMode reads them) name the node, in span order.
+const std::vector<int32_t>& SpansAtNode(const LineMemberScene& s, int32_t node);
+
 // A name holding G or g marks a girder of the main frame.
 bool IsGName(std::string_view name);
 

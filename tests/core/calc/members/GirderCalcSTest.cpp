@@ -324,5 +324,40 @@ TEST(GirderClassTest, NamesSortIntoTheFourClasses) {
     for (const Case& k : cases) EXPECT_EQ(GirderClassOf(k.name), k.c) << k.name;
 }
 
+TEST_F(GirderSetupTest, MemoHeaderNamesTheLinesAndEndsOfTheMember) {
+    // G1 on line Y1 from a footing F1 (column C3 above) at X1 to column C1 at X2.
+    const int p0 = Point(1, 0, "F1"), p1 = Point(1, 6, "C1"), q0 = Point(1, 0, ""), q1 = Point(1, 6, "");
+    plans->Floors[1].PlanPoints[q0].Y = 5;
+    plans->Floors[1].PlanPoints[q1].Y = 5;
+    Span(p0, p1, "G1");
+    Span(q0, p0, "");
+    Span(q1, p1, "");
+    plans->FszData[1].SpansPerLine = {1, 1, 1};
+    plans->FszData[1].StreetNames = {"Y1", "X1", "X2"};
+    MemberWork& m = w->Member;
+    m.MemberName = "G1";
+    m.StartPoint = p0;
+    m.EndPoint = p1;
+    m.StartNodeName = "F1";
+    m.StartNodeKind = 1;
+    m.StartNodeNameAbove = "C3";
+    m.EndNodeName = "C1";
+    m.EndNodeKind = 2;
+    m.TopLevelStart = -0.05f;
+    m.TopLevelEnd = 0.1f;
+    WriteGirderMemoHeader(s, 0);
+    EXPECT_EQ(w->MemoWork.Name.Text(), "G1");
+    EXPECT_EQ(w->MemoWork.Header.Text(), "0  Y1:X1～X2..   F1(C3)--C1左梁天-0.05m  右梁天0.10m");
+    EXPECT_EQ(m.SegmentLabel, "Y1:X1～X2..[#1.1]");
+    // Without point members the ends are the girders the end search found.
+    m.StartNodeName.clear();
+    m.StartNodeNameAbove.clear();
+    m.EndNodeName = kStripFootingNode;
+    m.StartMemberName = "G7";
+    m.EndMemberName = "G8";
+    WriteGirderMemoHeader(s, 12);
+    EXPECT_EQ(w->MemoWork.Header.Text(), "12  Y1:X1～X2..   G7--G8左梁天-0.05m  右梁天0.10m");
+}
+
 }  // namespace
 }  // namespace tesk
