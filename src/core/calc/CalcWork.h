@@ -149,6 +149,20 @@ struct MemberWork {
     float NextClearLength = 0, NextStartEndSize = 0;
     std::string NextStartLetter;
     std::string SegmentLabel;  // string[30]: the member's line and range
+    // The neighbouring girders on the member's span line, at the joints with it.
+    float FaceOffsetMinus = 0, FaceOffsetPlus = 0;
+    std::string PrevGirderName, NextGirderName, NeighbourLetter, NextEndLetter;
+    float PrevTopLevel = 0, NextTopLevel = 0, PrevDepth = 0, NextDepth = 0, PrevDimF = 0, NextDimF = 0;
+    int32_t PrevOffsetMode = 0, NextOffsetMode = 0;
+    float PrevOffsetValue = 0, NextOffsetValue = 0;
+    // Diameter rows 1 and 2 and counts 1 and 2 of a bar row.
+    std::array<int32_t, 4> PrevTopBars{}, PrevBottomBars{}, NextTopBars{}, NextBottomBars{};
+    std::array<int32_t, 4> NextTopBarsCentre{}, NextBottomBarsCentre{}, NextTopBarsFar{}, NextBottomBarsFar{};
+    std::string NextHaunchText;
+    float NextHaunchLength = 0;
+    float PrevAxisOffset = 0, PrevFaceOffsetMinus = 0, PrevFaceOffsetPlus = 0;
+    float NextAxisOffset = 0, NextFaceOffsetMinus = 0, NextFaceOffsetPlus = 0;
+    float PrevBottomLevel = 0, NextBottomLevel = 0;
 };
 
 // Member values that the engines set before each use: a reset leaves them as they are.

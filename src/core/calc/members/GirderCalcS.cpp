@@ -423,4 +423,81 @@ void WriteGirderMemoHeader(LineMemberScene& s, int32_t memberNumber) {
                              30);
 }
 
+namespace {
+
+std::array<int32_t, 4> BarsOf(const IronRow& r) { return {r.Dia1, r.Dia2, r.Number1, r.Number2}; }
+
+}  // namespace
+
+void SetupGirderSpan(LineMemberScene& s) {
+    MemberWork& m = s.Work.Member;
+    LoadGirderSpanPlan(s);
+    m.PrevGirderName.clear();
+    m.NeighbourLetter.clear();
+    m.NextGirderName.clear();
+    m.PrevDepth = m.PrevTopLevel = m.PrevDimF = m.PrevOffsetValue = m.PrevAxisOffset = m.PrevBottomLevel = 0;
+    m.NextDepth = m.NextTopLevel = m.NextDimF = m.NextOffsetValue = m.NextAxisOffset = m.NextBottomLevel = 0;
+    m.PrevOffsetMode = m.NextOffsetMode = 0;
+    m.PrevTopBars = m.PrevBottomBars = m.NextTopBars = m.NextBottomBars = {};
+    const CalcFloorPlan* plan = PlanOf(s, s.Work.CalcFloor);
+    if (!plan || m.FirstSpan < 0 || static_cast<std::size_t>(m.LastSpan) >= plan->PlanSpans.size()) return;
+    const FszSpanRecord& own = plan->PlanSpans[m.FirstSpan].Span;
+    m.AxisOffset = AxisOffsetFor(own.BeamEccMode, own.BeamEccValue, m.GirderA, m.AxisOffset);
+    m.FaceOffsetPlus = m.GirderA / 2 + m.AxisOffset;
+    m.FaceOffsetMinus = m.AxisOffset - m.GirderA / 2;
+    const auto usable = [](const FszSpanRecord& sp) {
+        return sp.SegType != kSegHidden && !sp.BeamName.Empty();
+    };
+    if (m.FirstSpan > m.LineFirstSpan && usable(plan->PlanSpans[m.FirstSpan - 1].Span)) {
+        const FszSpanRecord& sp = plan->PlanSpans[m.FirstSpan - 1].Span;
+        m.PrevGirderName = sp.BeamName.Text();
+        m.NeighbourLetter = NormalLetter(sp.BeamEndCodeEnd);
+        m.PrevTopLevel = sp.BeamLevelEnd;
+        m.PrevOffsetMode = sp.BeamEccMode;
+        m.PrevOffsetValue = sp.BeamEccValue;
+        if (const GirderLstRecord* g = GirderEntryByName(s, m.PrevGirderName)) {
+            const bool a = m.NeighbourLetter == "A";
+            m.PrevDepth = g->Sections[1].Depth;
+            m.PrevDimF = g->Sections[1].StpHeight;
+            if (m.PrevTopLevel > 9000) m.PrevTopLevel = g->Top;
+            m.PrevTopBars = BarsOf(g->Rows[a ? 0 : 2]);
+            m.PrevBottomBars = BarsOf(g->Rows[a ? 3 : 5]);
+            const float w = g->Sections[1].Width;
+            m.PrevAxisOffset = AxisOffsetFor(m.PrevOffsetMode, m.PrevOffsetValue, w, m.PrevAxisOffset);
+            m.PrevFaceOffsetMinus = m.PrevAxisOffset - w / 2;
+            m.PrevFaceOffsetPlus = m.PrevAxisOffset + w / 2;
+            m.PrevBottomLevel = m.PrevTopLevel - g->Sections[1].Depth;
+        }
+    }
+    if (m.LastSpan < m.LineLastSpan && usable(plan->PlanSpans[m.LastSpan + 1].Span)) {
+        const FszSpanRecord& sp = plan->PlanSpans[m.LastSpan + 1].Span;
+        m.NextGirderName = sp.BeamName.Text();
+        m.NeighbourLetter = NormalLetter(sp.BeamEndCodeStart);
+        m.NextEndLetter = NormalLetter(sp.BeamEndCodeEnd);
+        m.NextTopLevel = sp.BeamLevelStart;
+        m.NextOffsetMode = sp.BeamEccMode;
+        m.NextOffsetValue = sp.BeamEccValue;
+        if (const GirderLstRecord* g = GirderEntryByName(s, m.NextGirderName)) {
+            const int joint = m.NeighbourLetter == "A" ? 0 : 2;
+            const int far = m.NextEndLetter == "A" ? 0 : 2;
+            m.NextDepth = g->Sections[1].Depth;
+            m.NextDimF = g->Sections[1].StpHeight;
+            if (m.NextTopLevel > 9000) m.NextTopLevel = g->Top;
+            m.NextTopBars = BarsOf(g->Rows[joint]);
+            m.NextBottomBars = BarsOf(g->Rows[3 + joint]);
+            m.NextHaunchText = joint == 0 ? g->HaunchA.text : g->HaunchC.text;
+            m.NextHaunchLength = EvalMemberFormula(s.Work, m.NextHaunchText, m.NextClearLength);
+            m.NextTopBarsCentre = BarsOf(g->Rows[1]);
+            m.NextBottomBarsCentre = BarsOf(g->Rows[4]);
+            m.NextTopBarsFar = BarsOf(g->Rows[far]);
+            m.NextBottomBarsFar = BarsOf(g->Rows[3 + far]);
+            const float w = g->Sections[1].Width;
+            m.NextAxisOffset = AxisOffsetFor(m.NextOffsetMode, m.NextOffsetValue, w, m.NextAxisOffset);
+            m.NextFaceOffsetMinus = m.NextAxisOffset - w / 2;
+            m.NextFaceOffsetPlus = m.NextAxisOffset + w / 2;
+            m.NextBottomLevel = m.NextTopLevel - g->Sections[1].Depth;
+        }
+    }
+}
+
 }  // namespace tesk

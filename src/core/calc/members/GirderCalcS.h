@@ -72,6 +72,11 @@ void WalkGirderFloor(LineMemberScene& s, GirderClassTotals& totals, const std::f
 // the crossing lines at its ends, what it runs from and to, and its top levels.
 void WriteGirderMemoHeader(LineMemberScene& s, int32_t memberNumber);
 
+// The member's axis and face offsets and the girders before and after it on its span line
+// (their joint sections by the letters at the joints, the next one's haunch with L its clear
+// length). A neighbour that is not listed keeps only what its span gives.
+void SetupGirderSpan(LineMemberScene& s);
+
 inline constexpr int32_t kNoFormworkSlot = 100;
 inline constexpr const char* kFormworkSlotMessage = "型枠の種類が範囲外です（計算しません）：";
 

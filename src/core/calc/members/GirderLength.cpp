@@ -22,7 +22,6 @@ LengthWork GirderLetters(const CalcWork& w) {
     letters.GirderB = w.Member.GirderB;
     letters.GirderE = w.Member.GirderE;
     letters.GirderF = w.Member.GirderF;
-    letters.SpanL = w.Member.SpanL;
     return letters;
 }
 
@@ -75,11 +74,17 @@ void ClearLengthDeductions(CalcWork& w) {
 }
 
 float EvalMemberFormula(CalcWork& w, std::string_view text) {
+    return EvalMemberFormula(w, text, w.Member.SpanL);
+}
+
+float EvalMemberFormula(CalcWork& w, std::string_view text, float length) {
     if (text.find_first_not_of(' ') == std::string_view::npos) return 0;
     std::string upper(text);
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    const std::string expanded = SubstMemberLetters(GirderLetters(w), upper);
+    LengthWork letters = GirderLetters(w);
+    letters.SpanL = length;
+    const std::string expanded = SubstMemberLetters(letters, upper);
     thread_local TFormula formula;
     double value = 0;
     const FormulaOutcome outcome = EvaluateFormula(formula, expanded, value);

@@ -26,6 +26,8 @@ float RatioOrZero(float a, float b, float c);
 // member; an empty text is worth 0. A text that does not parse or divides by zero is worth 0, and the run's
 // messages name the member, the text and the fault, once per text and floor (ReportedFormulaTexts).
 float EvalMemberFormula(CalcWork& w, std::string_view text);
+// The same with L standing for `length` instead of the member's clear length.
+float EvalMemberFormula(CalcWork& w, std::string_view text, float length);
 
 inline constexpr const char* kMemberFormulaMessage = "部材の式が計算できません：";
 

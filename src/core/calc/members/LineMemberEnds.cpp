@@ -61,20 +61,6 @@ GeoPoint TurnAbout(GeoPoint p, GeoPoint m, float d) {
     return AtAngle(m, r, AngleOf(p, m, r) + d);
 }
 
-// The offset of a member axis from its grid line; another mode keeps `current`.
-float AxisOffsetFor(int32_t mode, float value, float width, float current) {
-    switch (mode) {
-        case 1:
-            return value - width / 2;
-        case 2:
-            return width / 2 - value;
-        case 3:
-            return value;
-        default:
-            return current;
-    }
-}
-
 bool FirstIsF(std::string_view name) { return !name.empty() && (name[0] == 'F' || name[0] == 'f'); }
 
 int32_t RealNode(int32_t stored) { return stored < 0 ? stored + 10000 : stored; }
@@ -454,6 +440,19 @@ const std::vector<int32_t>& SpansAtNode(const LineMemberScene& s, int32_t node) 
     static const std::vector<int32_t> none;
     return HasPoint(plan, node) && static_cast<std::size_t>(node) < index.SpansAt.size() ? index.SpansAt[node]
                                                                                          : none;
+}
+
+float AxisOffsetFor(int32_t mode, float value, float width, float current) {
+    switch (mode) {
+        case 1:
+            return value - width / 2;
+        case 2:
+            return width / 2 - value;
+        case 3:
+            return value;
+        default:
+            return current;
+    }
 }
 
 bool IsGName(std::string_view name) { return name.find_first_of("Gg") != std::string_view::npos; }

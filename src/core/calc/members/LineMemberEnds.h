@@ -101,6 +101,10 @@ void LoadStripFootingEntry(LineMemberScene& s, const std::string& name);
 // LineMemberMode reads them) name the node, in span order.
 const std::vector<int32_t>& SpansAtNode(const LineMemberScene& s, int32_t node);
 
+// The offset of a member axis from its grid line by the offset mode (1 value − w/2, 2 w/2 −
+// value, 3 the value); another mode keeps `current`.
+float AxisOffsetFor(int32_t mode, float value, float width, float current);
+
 // A name holding G or g marks a girder of the main frame.
 bool IsGName(std::string_view name);
 

@@ -359,5 +359,65 @@ TEST_F(GirderSetupTest, MemoHeaderNamesTheLinesAndEndsOfTheMember) {
     EXPECT_EQ(w->MemoWork.Header.Text(), "12  Y1:X1～X2..   G7--G8左梁天-0.05m  右梁天0.10m");
 }
 
+TEST_F(GirderSetupTest, NeighboursOnTheLineGiveTheirJointSections) {
+    // Line 0: G1, G2 (the member), G3; line 1: G4, not a neighbour of G3.
+    const int p0 = Point(1, 0, ""), p1 = Point(1, 6, ""), p2 = Point(1, 12, ""), p3 = Point(1, 18, "");
+    Span(p0, p1, "G1");
+    Span(p1, p2, "G2");
+    Span(p2, p3, "G3");
+    Span(p3, p0, "G4");
+    plans->FszData[1].SpansPerLine = {3, 1};
+    auto& spans = plans->Floors[1].PlanSpans;
+    spans[0].Span.BeamEndCodeEnd.Set("a");
+    spans[0].Span.BeamEccMode = 1;
+    spans[0].Span.BeamEccValue = 0.2f;
+    spans[1].Span.BeamEccMode = 2;
+    spans[1].Span.BeamEccValue = 0.1f;
+    spans[2].Span.BeamEndCodeStart.Set("C");
+    spans[2].Span.BeamEndCodeEnd.Set("A");
+    spans[2].Span.BeamLevelStart = 0.2f;
+    lists->Girders[1] = {ListedGirder("G1"), ListedGirder("G2"), ListedGirder("G3")};
+    lists->Girders[1][2].HaunchC.text = "L/5";
+    MemberWork& m = w->Member;
+    m.FirstSpan = m.LastSpan = 1;
+    m.GirderA = 0.4f;
+    m.NextClearLength = 5;
+    SetupGirderSpan(s);
+    EXPECT_FLOAT_EQ(m.AxisOffset, 0.1f);
+    EXPECT_FLOAT_EQ(m.FaceOffsetMinus, -0.1f);
+    EXPECT_FLOAT_EQ(m.FaceOffsetPlus, 0.3f);
+    EXPECT_EQ(m.PrevGirderName, "G1");
+    EXPECT_FLOAT_EQ(m.PrevTopLevel, -0.05f);  // the plan gives none: the entry's
+    EXPECT_FLOAT_EQ(m.PrevDepth, 0.8f);
+    EXPECT_FLOAT_EQ(m.PrevBottomLevel, -0.85f);
+    EXPECT_EQ(m.PrevTopBars[0], 1);  // section A at the joint
+    EXPECT_EQ(m.PrevBottomBars[0], 4);
+    EXPECT_FLOAT_EQ(m.PrevAxisOffset, 0);
+    EXPECT_FLOAT_EQ(m.PrevFaceOffsetPlus, 0.2f);
+    EXPECT_EQ(m.NextGirderName, "G3");
+    EXPECT_EQ(m.NeighbourLetter, "C");
+    EXPECT_EQ(m.NextEndLetter, "A");
+    EXPECT_FLOAT_EQ(m.NextTopLevel, 0.2f);
+    EXPECT_FLOAT_EQ(m.NextBottomLevel, 0.2f - 0.8f);
+    EXPECT_EQ(m.NextTopBars[0], 3);  // section C at the joint
+    EXPECT_EQ(m.NextBottomBars[0], 6);
+    EXPECT_EQ(m.NextTopBarsCentre[0], 2);
+    EXPECT_EQ(m.NextBottomBarsCentre[0], 5);
+    EXPECT_EQ(m.NextTopBarsFar[0], 1);
+    EXPECT_EQ(m.NextBottomBarsFar[0], 4);
+    EXPECT_EQ(m.NextHaunchText, "L/5");
+    EXPECT_FLOAT_EQ(m.NextHaunchLength, 1.0f);
+
+    // The first member of a line has no previous girder, the last no next one.
+    m.FirstSpan = m.LastSpan = 0;
+    SetupGirderSpan(s);
+    EXPECT_EQ(m.PrevGirderName, "");
+    EXPECT_EQ(m.NextGirderName, "G2");
+    m.FirstSpan = m.LastSpan = 2;
+    SetupGirderSpan(s);
+    EXPECT_EQ(m.PrevGirderName, "G2");
+    EXPECT_EQ(m.NextGirderName, "");
+}
+
 }  // namespace
 }  // namespace tesk
