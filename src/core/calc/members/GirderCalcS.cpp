@@ -56,30 +56,22 @@ void LoadEndNode(LineMemberScene& s, const EndNode& e) {
     MemberWork& m = s.Work.Member;
     const int32_t floor = s.Work.CalcFloor;
     if (e.kind == 1) {
-        const FootingLstRecord* entry = nullptr;
-        for (auto it = s.Lists.Footings.rbegin(); it != s.Lists.Footings.rend() && !entry; ++it)
-            if (it->Name.text == e.name) entry = &*it;
+        const FootingLstRecord* entry = LastNamed(s.Lists.Footings, e.name);
         if (!entry) return;
         if (e.level > 9000) e.level = entry->H3;
         e.topLevel = e.level + entry->H1;
         e.upper = entry->H2;
         e.height = entry->H1;
-        const CalcFloorPlan* plan = PlanOf(s, floor);
-        const bool hasRubble =
-            plan && e.node >= 0 && static_cast<std::size_t>(e.node) < plan->PlanRubble.size();
-        m.PlanBelowThickness = hasRubble ? plan->PlanRubble[e.node] : kPlanUnset;
+        m.PlanBelowThickness = PlanRubbleAt(s, e.node);
         const bool planned = m.PlanBelowThickness < 9999;
         float depth = 0;
         bool rubbleItem = false;
-        const long row = std::lround(entry->BelowLocation);
-        if (row >= 1 && row <= 15) {
-            const InputDefaultsState& defaults = Defaults();
-            const BelowLayerRecord& layers = defaults.BelowLayers[row];
+        if (const BelowLayerRecord* layers = BelowLayersAt(entry->BelowLocation)) {
             for (int k = 0; k < 10; ++k) {
-                const int32_t n = layers.Items[k];
-                if (n < 1 || n > 10 || defaults.BelowItemNames[n].empty()) continue;
+                const int32_t n = BelowItemAt(*layers, k);
+                if (n == 0) continue;
                 if (n == 3) rubbleItem = true;
-                depth += n == 3 && planned ? m.PlanBelowThickness : layers.Thickness[k];
+                depth += n == 3 && planned ? m.PlanBelowThickness : layers->Thickness[k];
             }
         }
         if (!rubbleItem && planned) depth += m.PlanBelowThickness;
@@ -153,17 +145,15 @@ bool LoadGirderListEntry(LineMemberScene& s) {
     m.WebBars = g.Rows[6];
     m.MemberSpecType = static_cast<int32_t>(std::lround(g.BelowLocation));
     m.LevellingThickness = m.GroundWorkThickness = m.RubbleThickness = m.BelowItemsDepth = 0;
-    if (m.MemberSpecType >= 1 && m.MemberSpecType <= 15) {
-        const InputDefaultsState& defaults = Defaults();
-        const BelowLayerRecord& layers = defaults.BelowLayers[m.MemberSpecType];
+    if (const BelowLayerRecord* layers = BelowLayersAt(g.BelowLocation)) {
         for (int k = 0; k < 10; ++k) {
-            const int32_t n = layers.Items[k];
-            if (n < 1 || n > 10 || defaults.BelowItemNames[n].empty()) continue;
+            const int32_t n = BelowItemAt(*layers, k);
+            if (n == 0) continue;
             if (n <= 3)
                 (n == 1   ? m.LevellingThickness
                  : n == 2 ? m.GroundWorkThickness
-                          : m.RubbleThickness) = layers.Thickness[k];
-            m.BelowItemsDepth += layers.Thickness[k];
+                          : m.RubbleThickness) = layers->Thickness[k];
+            m.BelowItemsDepth += layers->Thickness[k];
         }
     }
     const int32_t listFloor = foundation ? 1 : s.Work.CalcFloor;

@@ -831,35 +831,36 @@ void ListedMemberBelowItems(LineMemberScene& s, const std::string& name) {
     MemberWork& m = s.Work.Member;
     m.ListedBelowTotal = 0;
     m.ListedTopLevel = 0;
-    const auto& list = s.Lists.Girders[1];
-    const GirderLstRecord* entry = nullptr;
-    for (auto it = list.rbegin(); it != list.rend() && !entry; ++it)
-        if (it->Name.text == name) entry = &*it;
+    const GirderLstRecord* entry = LastNamed(s.Lists.Girders[1], name);
     if (!entry) return;
     m.ListedTopLevel = entry->Top;
-    const long row = std::lround(entry->BelowLocation);
-    if (row < 1 || row > 15) return;
-    const InputDefaultsState& defaults = Defaults();
-    const BelowLayerRecord& layers = defaults.BelowLayers[row];
-    const CalcFloorPlan& plan = PlanOf(s, s.Work.CalcFloor);
+    const BelowLayerRecord* layers = BelowLayersAt(entry->BelowLocation);
+    if (!layers) return;
     float total = 0;
     for (int k = 0; k < 10; ++k) {
-        int32_t n = layers.Items[k];
-        if (n < 1 || n > 10 || defaults.BelowItemNames[n].empty()) continue;
-        if (n == 3) {
-            const float planned = HasPoint(plan, m.StartPoint) &&
-                                          static_cast<std::size_t>(m.StartPoint) < plan.PlanRubble.size()
-                                      ? plan.PlanRubble[m.StartPoint]
-                                      : kPlanUnset;
-            if (planned < 9999) {
-                m.PlanBelowThickness = planned;
-                total += planned;
-                continue;
-            }
-        }
-        total += layers.Thickness[k];
+        const int32_t n = BelowItemAt(*layers, k);
+        if (n == 0) continue;
+        const float planned = n == 3 ? PlanRubbleAt(s, m.StartPoint) : kPlanUnset;
+        if (planned < 9999) m.PlanBelowThickness = planned;
+        total += planned < 9999 ? planned : layers->Thickness[k];
     }
     m.ListedBelowTotal = total;
+}
+
+const BelowLayerRecord* BelowLayersAt(float location) {
+    const long row = std::lround(location);
+    return row >= 1 && row <= 15 ? &Defaults().BelowLayers[row] : nullptr;
+}
+
+int32_t BelowItemAt(const BelowLayerRecord& layers, int k) {
+    const int32_t n = layers.Items[k];
+    return n >= 1 && n <= 10 && !Defaults().BelowItemNames[n].empty() ? n : 0;
+}
+
+float PlanRubbleAt(const LineMemberScene& s, int32_t node) {
+    const CalcFloorPlan& plan = PlanOf(s, s.Work.CalcFloor);
+    return node >= 0 && static_cast<std::size_t>(node) < plan.PlanRubble.size() ? plan.PlanRubble[node]
+                                                                                : kPlanUnset;
 }
 
 void LoadPointSection(LineMemberScene& s, const std::string& name, int32_t floor) {
@@ -871,9 +872,7 @@ void LoadPointSection(LineMemberScene& s, const std::string& name, int32_t floor
     m.PointOffsetX = m.PointOffsetY = 0;
     if (name.empty()) return;
     if (FirstIsF(name)) {
-        const FootingLstRecord* found = nullptr;
-        for (auto it = s.Lists.Footings.rbegin(); it != s.Lists.Footings.rend() && !found; ++it)
-            if (it->Name.text == name) found = &*it;
+        const FootingLstRecord* found = LastNamed(s.Lists.Footings, name);
         if (!found) return;
         float W = found->Size3[0];
         const float D = found->Size3[1], E = found->Size3[2];
@@ -896,14 +895,12 @@ void LoadPointSection(LineMemberScene& s, const std::string& name, int32_t floor
     }
     if (floor < 1 || floor > kMaxFloors) return;
     const auto take = [&](const auto& list) {
-        for (auto it = list.rbegin(); it != list.rend(); ++it)
-            if (it->Name.text == name) {
-                m.EndSizeScratch = it->Size3[0];
-                m.PointDepth = it->Size3[1];
-                m.PointThird = it->Size3[2];
-                m.NodeShape = it->ShapeType;
-                return;
-            }
+        if (const auto* entry = LastNamed(list, name)) {
+            m.EndSizeScratch = entry->Size3[0];
+            m.PointDepth = entry->Size3[1];
+            m.PointThird = entry->Size3[2];
+            m.NodeShape = entry->ShapeType;
+        }
     };
     if (floor == s.Work.CalcFloor + 1 && floor <= Building().ProjectHeader.FloorsBelow + 2)
         take(s.Lists.BaseColumns[floor]);
@@ -1090,10 +1087,8 @@ float StripFootingWidthByGirder(LineMemberScene& s, const std::string& name) {
 }
 
 float WallThicknessByName(const LineMemberScene& s, const std::string& name) {
-    const auto& walls = s.Lists.Walls;
-    for (auto it = walls.rbegin(); it != walls.rend(); ++it)
-        if (it->Name.text == name) return it->TopThickness;
-    return 0;
+    const WallLstRecord* wall = LastNamed(s.Lists.Walls, name);
+    return wall ? wall->TopThickness : 0;
 }
 
 float NodePointLevel(const LineMemberScene& s, int32_t node) {
@@ -1105,9 +1100,7 @@ void LoadStripFootingEntry(LineMemberScene& s, const std::string& name) {
     MemberWork& m = s.Work.Member;
     m.StripFootingWidth = m.StripFootingHeight = m.StripFootingUpper = 0;
     m.StripRubbleThickness = m.StripLevellingThickness = m.StripGroundWorkThickness = 0;
-    const FootingLstRecord* found = nullptr;
-    for (auto it = s.Lists.Footings.rbegin(); it != s.Lists.Footings.rend() && !found; ++it)
-        if (it->Name.text == name) found = &*it;
+    const FootingLstRecord* found = LastNamed(s.Lists.Footings, name);
     if (!found) {
         m.StripFootingName.clear();
         return;
@@ -1115,18 +1108,14 @@ void LoadStripFootingEntry(LineMemberScene& s, const std::string& name) {
     m.StripFootingWidth = found->Size3[0];
     m.StripFootingHeight = found->H1 + found->H2;
     m.StripFootingUpper = found->H2;
-    const long row = std::lround(found->BelowLocation);
-    if (row < 1 || row > 15) return;
-    const InputDefaultsState& defaults = Defaults();
-    const BelowLayerRecord& layers = defaults.BelowLayers[row];
-    const CalcFloorPlan& plan = PlanOf(s, s.Work.CalcFloor);
+    const BelowLayerRecord* layers = BelowLayersAt(found->BelowLocation);
+    if (!layers) return;
     for (int k = 0; k < 10; ++k) {
-        const int32_t n = layers.Items[k];
-        if (n < 1 || n > 3 || defaults.BelowItemNames[n].empty()) continue;
-        float t = layers.Thickness[k];
-        if (n == 3 && m.StartPoint >= 0 && static_cast<std::size_t>(m.StartPoint) < plan.PlanRubble.size() &&
-            plan.PlanRubble[m.StartPoint] < 9999) {
-            t = plan.PlanRubble[m.StartPoint];
+        const int32_t n = BelowItemAt(*layers, k);
+        if (n < 1 || n > 3) continue;
+        float t = layers->Thickness[k];
+        if (n == 3 && PlanRubbleAt(s, m.StartPoint) < 9999) {
+            t = PlanRubbleAt(s, m.StartPoint);
             m.PlanBelowThickness = t;
         }
         (n == 1   ? m.StripLevellingThickness

@@ -13,6 +13,7 @@
 #include "core/calc/CalcFsz.h"
 #include "core/calc/CalcWork.h"
 #include "core/lists/LstFiles.h"
+#include "core/state/MxRangeRecord.h"
 
 namespace tesk {
 
@@ -104,6 +105,21 @@ const std::vector<int32_t>& SpansAtNode(const LineMemberScene& s, int32_t node);
 // The offset of a member axis from its grid line by the offset mode (1 value − w/2, 2 w/2 −
 // value, 3 the value); another mode keeps `current`.
 float AxisOffsetFor(int32_t mode, float value, float width, float current);
+
+// The last entry of a list with that name; nullptr for none.
+template <class R>
+const R* LastNamed(const std::vector<R>& list, const std::string& name) {
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (it->Name.text == name) return &*it;
+    return nullptr;
+}
+
+// The below-member layers of a location row held as a real; nullptr outside rows 1..15.
+const BelowLayerRecord* BelowLayersAt(float location);
+// The item 1..10 of layer k of those layers, 0 for none or an item without a name.
+int32_t BelowItemAt(const BelowLayerRecord& layers, int k);
+// The plan's rubble height at a node of the floor being computed; kPlanUnset for none.
+float PlanRubbleAt(const LineMemberScene& s, int32_t node);
 
 // A name holding G or g marks a girder of the main frame.
 bool IsGName(std::string_view name);

@@ -78,6 +78,14 @@ class LineMemberEndsTest : public ::testing::Test {
         m.StartNodeName = startName;
         m.EndNodeName = endName;
     }
+    // An empty floor and member work again, for one case of a table.
+    LineMemberScene Fresh() {
+        plans = std::make_unique<CalcFszInputs>();
+        lists = std::make_unique<LstData>();
+        w = std::make_unique<CalcWork>();
+        SetUp();
+        return LineMemberScene{*w, *plans, *lists, 1};
+    }
     CalcFloorPlan& plan() { return plans->Floors[1]; }
     const MemberWork& m() const { return w->Member; }
 
@@ -108,11 +116,7 @@ TEST_F(LineMemberEndsTest, GirderBetweenColumnsIsCutAtTheirFaces) {
     };
     for (const ColumnEndCase& c : cases) {
         SCOPED_TRACE(c.label);
-        plans = std::make_unique<CalcFszInputs>();
-        lists = std::make_unique<LstData>();
-        w = std::make_unique<CalcWork>();
-        SetUp();
-        LineMemberScene scene{*w, *plans, *lists, 1};
+        LineMemberScene scene = Fresh();
         const int a = Point(0, 0, "C1"), b = Point(6, 0, "C1");
         Line({a, b}, "G1");
         Column("C1", c.shape, c.size, c.size);
@@ -259,11 +263,7 @@ TEST_F(LineMemberEndsTest, ContinuityCodesFollowNamesDepthsAndLines) {
     };
     for (const ContinuityCase& c : cases) {
         SCOPED_TRACE(c.label);
-        plans = std::make_unique<CalcFszInputs>();
-        lists = std::make_unique<LstData>();
-        w = std::make_unique<CalcWork>();
-        SetUp();
-        LineMemberScene scene{*w, *plans, *lists, 1};
+        LineMemberScene scene = Fresh();
         const int p0 = Point(0, 0), p1 = Point(6, 0), p2 = Point(12, 0), p3 = Point(6, 5);
         Line({p0, p1, p2}, c.line0, c.line0Through ? std::vector<int>{p1} : std::vector<int>{});
         Line({p3, p1}, c.line1);
