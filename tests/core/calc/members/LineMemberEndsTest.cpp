@@ -240,6 +240,25 @@ TEST_F(LineMemberEndsTest, ArcGirderBetweenColumnsIsCutAlongItsFaces) {
     EXPECT_NEAR(m().FaceRadiusB, 5.2f, kTol);
 }
 
+TEST_F(LineMemberEndsTest, ArcGirderRunsAcrossABeamRestingOnItsLastNodeToTheFarFace) {
+    // G1's arc ends at (0, 5), where the beam B1 (0.3 wide, going north) rests on it: the
+    // faces run across B1 to its far side x = -0.15, and the end size is 0.
+    const int a = Point(5, 0), b = Point(0, 5), c = Point(0, 11);
+    QuarterArc(a, b, "G1");
+    Line({b, c}, "B1");
+    Girder("B1", 0.3f, 0.6f);
+    Member(0, a, b, 0.4f, "", "");
+    ASSERT_TRUE(LineMemberOutline(s));
+    EXPECT_EQ(m().NodeMemberCode[0], kRestsOnLineEnd);
+    EXPECT_NEAR(m().ClearCorners[4], -0.15f, 2e-3f);
+    EXPECT_NEAR(m().ClearCorners[5], std::sqrt(4.8f * 4.8f - 0.0225f), 2e-3f);
+    EXPECT_NEAR(m().ClearCorners[6], -0.15f, 2e-3f);
+    EXPECT_NEAR(m().ClearCorners[7], std::sqrt(5.2f * 5.2f - 0.0225f), 2e-3f);
+    EXPECT_EQ(m().EndEndSize, 0);
+    // The start meets nothing.
+    EXPECT_NEAR(m().ClearCorners[0], 4.8f, kTol);
+}
+
 // A cross at node 1: line 0 from (0, 0) over node 1 (6, 0) to (12, 0), line 1 from (6, 5) ending
 // at node 1. Seen from one member, the code of the other.
 struct ContinuityCase {
