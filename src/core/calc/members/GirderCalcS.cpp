@@ -4,9 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
+#include "core/base/RecordStream.h"
 #include "core/base/ShiftJis.h"
+#include "core/calc/CalcFrame.h"
 #include "core/calc/CalcJoints.h"
 #include "core/calc/members/GirderLength.h"
 #include "core/state/ProjectState.h"
@@ -488,6 +491,41 @@ void SetupGirderSpan(LineMemberScene& s) {
             m.NextBottomLevel = m.NextTopLevel - g->Sections[1].Depth;
         }
     }
+}
+
+void CalcGirderFloor(TCalcMenu& menu) {
+    CalcWork& w = *menu.Work;
+    w.Setup.GirderSpiralText.clear();
+    w.Setup.ReportedFormulaTexts.clear();
+    w.Setup.ReportedGirderNames.clear();
+    FramePrologue(w);
+    const std::filesystem::path& dir = AppState().WorkDir;
+    CalcRunSettings run = menu.RunSettings(dir);
+    LineMemberScene s{w, *menu.Plans, menu.Lists.Lists, menu.FloorCount};
+    GirderClassTotals totals;
+    int32_t number = 0;
+    WalkGirderFloor(s, totals, [&] {
+        w.Setup.StirrupZoneCount = 0;
+        const bool closed = FrameMember(w, [&] {
+            WriteGirderMemoHeader(s, number);
+            CloseMember(w, run, MemberAmounts{});
+        });
+        if (closed) ++number;
+    });
+    FrameEpilogue(w, run, {});
+    const std::string floor = std::to_string(w.CalcFloor);
+    const std::array<const char*, 4> classFiles{"FGAreaLen_", "FBAreaLen_", "GAreaLen_", "BAreaLen_"};
+    for (int c = 0; c < 4; ++c) {
+        RecordWriter out;
+        out.WriteSingle(totals.Axis[c]);
+        out.WriteSingle(totals.Clear[c]);
+        WriteFileAtomic(dir / (classFiles[c] + floor + ".tes"), out.Take());
+    }
+    WriteFileAtomic(dir / ("GirderSpiral" + floor + ".tes"), Utf8ToSjis(w.Setup.GirderSpiralText) + "\r\n");
+}
+
+void RegisterGirderEngine(TCalcMenu& menu) {
+    menu.RegisterEngine(kMemberGirder, [&menu] { CalcGirderFloor(menu); });
 }
 
 }  // namespace tesk

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string_view>
 
+#include "core/calc/CalcMenu.h"
 #include "core/calc/members/LineMemberEnds.h"
 
 namespace tesk {
@@ -78,6 +79,14 @@ void WriteGirderMemoHeader(LineMemberScene& s, int32_t memberNumber);
 void SetupGirderSpan(LineMemberScene& s);
 
 inline constexpr int32_t kNoFormworkSlot = 100;
+
+// The girder engine of the floor in CalcFloor: the floor walk, each computed member headed and
+// closed through the frame, the result levels and files, the class lengths
+// (FGAreaLen_<fl>.tes .. BAreaLen_<fl>.tes: axis and clear total) and the spiral-stirrup text
+// (GirderSpiral<fl>.tes) in the work folder. Throws FileError when a file cannot be written.
+void CalcGirderFloor(TCalcMenu& menu);
+// Enters the girder engine in the store's engine table as member type 4.
+void RegisterGirderEngine(TCalcMenu& menu);
 inline constexpr const char* kFormworkSlotMessage = "型枠の種類が範囲外です（計算しません）：";
 
 }  // namespace tesk
