@@ -187,7 +187,7 @@ struct MemberSetup {
     int32_t StirrupZoneCount = 0;
     std::array<float, kStirrupZones> StirrupZoneValues{};
     std::vector<std::string> ReportedFormulaTexts;
-    std::vector<std::string> ReportedGirderNames;  // names of the plan not in their list
+    std::vector<std::string> ReportedMessages;  // the plan and list faults shown on the floor
 };
 
 // The frame's state: the engine's type and floor, the member values, the work records and the

@@ -34,10 +34,6 @@ bool IsFootingNode(std::string_view name) {
 
 constexpr int32_t kDeletedPoint = -1;
 
-std::string FloorLabel(int32_t floor) {
-    return floor >= 1 && floor <= kMaxFloors ? Building().FloorNames[floor] : std::to_string(floor);
-}
-
 float HeaderValue(const auto& values, int32_t floor) {
     return floor >= 0 && static_cast<std::size_t>(floor) < values.size() ? values[floor] : 0.0f;
 }
@@ -82,8 +78,7 @@ void LoadEndNode(LineMemberScene& s, const EndNode& e) {
         e.code = entry->CalcFormwork ? entry->FormworkType : kNoFormworkSlot;
         if (e.code < 0 || e.code >= kNoFormworkSlot) {
             if (e.code != kNoFormworkSlot || entry->CalcFormwork)
-                Messages().Error(kFormworkSlotMessage + FloorLabel(floor) + " " + m.MemberName + " " +
-                                 e.name);
+                ReportOncePerFloor(s.Work, kFormworkSlotMessage + MemberLabel(s.Work) + " " + e.name);
             e.code = kNoFormworkSlot;
         }
     } else if (e.kind == 2) {
@@ -135,11 +130,7 @@ bool LoadGirderListEntry(LineMemberScene& s) {
     int index = 0;
     const GirderLstRecord* entry = GirderEntryByName(s, m.MemberName, &index);
     if (!entry) {
-        std::vector<std::string>& reported = s.Work.Setup.ReportedGirderNames;
-        if (std::find(reported.begin(), reported.end(), m.MemberName) == reported.end()) {
-            reported.push_back(m.MemberName);
-            Messages().Error(kGirderNotListedMessage + FloorLabel(s.Work.CalcFloor) + " " + m.MemberName);
-        }
+        ReportOncePerFloor(s.Work, kGirderNotListedMessage + MemberLabel(s.Work));
         return false;
     }
     const GirderLstRecord& g = *entry;
@@ -241,7 +232,8 @@ bool GirderMemberFrameAt(LineMemberScene& s, int32_t spanIndex, GirderMemberFram
             return true;
         }
     }
-    Messages().Error(kGirderNoEndMessage + FloorLabel(s.Work.CalcFloor) + " " + first.BeamName.Text());
+    ReportOncePerFloor(s.Work,
+                       kGirderNoEndMessage + FloorLabel(s.Work.CalcFloor) + " " + first.BeamName.Text());
     return false;
 }
 
@@ -364,7 +356,8 @@ void WalkGirderFloor(LineMemberScene& s, GirderClassTotals& totals, const std::f
         }
         index = frame.LastSpan + 1;
         if (++iterations >= kGirderWalkLimit) {
-            if (index < spans) Messages().Error(kGirderWalkLimitMessage + FloorLabel(s.Work.CalcFloor));
+            if (index < spans)
+                ReportOncePerFloor(s.Work, kGirderWalkLimitMessage + FloorLabel(s.Work.CalcFloor));
             break;
         }
     }
@@ -497,7 +490,7 @@ void CalcGirderFloor(TCalcMenu& menu) {
     CalcWork& w = *menu.Work;
     w.Setup.GirderSpiralText.clear();
     w.Setup.ReportedFormulaTexts.clear();
-    w.Setup.ReportedGirderNames.clear();
+    w.Setup.ReportedMessages.clear();
     FramePrologue(w);
     const std::filesystem::path& dir = AppState().WorkDir;
     CalcRunSettings run = menu.RunSettings(dir);

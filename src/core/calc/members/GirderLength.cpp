@@ -92,10 +92,8 @@ float EvalMemberFormula(CalcWork& w, std::string_view text, float length) {
     std::vector<std::string>& reported = w.Setup.ReportedFormulaTexts;
     if (std::find(reported.begin(), reported.end(), std::string(text)) == reported.end()) {
         reported.emplace_back(text);
-        const int32_t f = w.CalcFloor;
-        const std::string floor = f >= 1 && f <= kMaxFloors ? Building().FloorNames[f] : std::to_string(f);
-        Messages().Error(std::string(kMemberFormulaMessage) + floor + " " + w.Member.MemberName + " 「" +
-                         std::string(text) + "」 " +
+        Messages().Error(std::string(kMemberFormulaMessage) + MemberLabel(w) + " 「" + std::string(text) +
+                         "」 " +
                          (outcome == FormulaOutcome::DividedByZero ? kFormulaDivideByZero : kFormulaBadText));
     }
     return 0;

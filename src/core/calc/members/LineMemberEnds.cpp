@@ -1,5 +1,6 @@
 #include "core/calc/members/LineMemberEnds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -80,14 +81,8 @@ std::string SpanMemberName(const FszSpanRecord& sp, int32_t mode) {
     return mode == 2 ? sp.WallName.Text() : sp.BeamName.Text();
 }
 
-std::string MemberLabel(const LineMemberScene& s) {
-    const int32_t f = s.Work.CalcFloor;
-    const std::string floor = f >= 1 && f <= kMaxFloors ? Building().FloorNames[f] : std::to_string(f);
-    return floor + " " + s.Work.Member.MemberName;
-}
-
-void Report(const LineMemberScene& s, const char* message, const std::string& detail = {}) {
-    Messages().Error(message + MemberLabel(s) + detail);
+void Report(LineMemberScene& s, const char* message, const std::string& detail = {}) {
+    ReportOncePerFloor(s.Work, message + MemberLabel(s.Work) + detail);
 }
 
 // The start (end) node, span and width of the member as LineMemberMode takes them.
@@ -453,6 +448,19 @@ float AxisOffsetFor(int32_t mode, float value, float width, float current) {
         default:
             return current;
     }
+}
+
+std::string FloorLabel(int32_t floor) {
+    return floor >= 1 && floor <= kMaxFloors ? Building().FloorNames[floor] : std::to_string(floor);
+}
+
+std::string MemberLabel(const CalcWork& w) { return FloorLabel(w.CalcFloor) + " " + w.Member.MemberName; }
+
+void ReportOncePerFloor(CalcWork& w, const std::string& message) {
+    std::vector<std::string>& shown = w.Setup.ReportedMessages;
+    if (std::find(shown.begin(), shown.end(), message) != shown.end()) return;
+    shown.push_back(message);
+    Messages().Error(message);
 }
 
 bool IsGName(std::string_view name) { return name.find_first_of("Gg") != std::string_view::npos; }

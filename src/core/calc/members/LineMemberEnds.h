@@ -121,6 +121,12 @@ int32_t BelowItemAt(const BelowLayerRecord& layers, int k);
 // The plan's rubble height at a node of the floor being computed; kPlanUnset for none.
 float PlanRubbleAt(const LineMemberScene& s, int32_t node);
 
+// The floor's name as the messages give it, and the member being computed: "<floor> <name>".
+std::string FloorLabel(int32_t floor);
+std::string MemberLabel(const CalcWork& w);
+// Shows the message unless the same one was shown on this floor (ReportedMessages).
+void ReportOncePerFloor(CalcWork& w, const std::string& message);
+
 // A name holding G or g marks a girder of the main frame.
 bool IsGName(std::string_view name);
 

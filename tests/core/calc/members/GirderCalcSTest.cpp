@@ -266,7 +266,8 @@ TEST_F(GirderSetupTest, GirderMissingFromItsListIsNotComputedAndReportedOncePerF
 }
 
 TEST_F(GirderSetupTest, FloorWalkSetsUpEachMemberWithItsNextAndSumsTheClasses) {
-    // Line 0: G1 over 6 m and B1 over 8 m between 0.6 columns; line 1: G9, not in the list.
+    // Line 0: G1 over 6 m and B1 over 8 m between 0.6 columns; line 1: G9, not in the list,
+    // and G3 without an end.
     const int p0 = Point(1, 0, "C1"), p1 = Point(1, 6, "C1"), p2 = Point(1, 14, "C1");
     FszPointRecord up;
     up.X = 0;
@@ -277,7 +278,8 @@ TEST_F(GirderSetupTest, FloorWalkSetsUpEachMemberWithItsNextAndSumsTheClasses) {
     Span(p0, p1, "G1");
     Span(p1, p2, "B1");
     Span(p0, 3, "G9");
-    plans->FszData[1].SpansPerLine = {2, 1};
+    Span(3, p2 - 10000, "G3");  // runs through its end and never ends: reported once
+    plans->FszData[1].SpansPerLine = {2, 2};
     ColumnLstRecord c;
     c.Name.text = "C1";
     c.ShapeType = 1;
@@ -310,8 +312,11 @@ TEST_F(GirderSetupTest, FloorWalkSetsUpEachMemberWithItsNextAndSumsTheClasses) {
     EXPECT_NEAR(totals.Axis[kClassB], 8, 1e-4f);
     EXPECT_NEAR(totals.Clear[kClassB], 7.4f, 1e-4f);
     EXPECT_EQ(totals.Axis[kClassFG], 0);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_NE(messages.LastText().find("G9"), std::string::npos);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    // G9's look-ahead meets G3 first.
+    EXPECT_EQ(messages.shown[0].text.rfind(kGirderNoEndMessage, 0), 0u);
+    EXPECT_NE(messages.shown[0].text.find("G3"), std::string::npos);
+    EXPECT_NE(messages.shown[1].text.find("G9"), std::string::npos);
 }
 
 TEST(GirderClassTest, NamesSortIntoTheFourClasses) {

@@ -318,6 +318,7 @@ TEST_F(LineMemberEndsTest, BadPlanIndexesAndZeroLengthsAreReportedAndSkipped) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.label);
         messages.shown.clear();
+        w->Setup.ReportedMessages.clear();
         Member(0, k.start, k.end, 0.4f, "C1", "C1");
         w->Member.FirstSpan = k.span;
         w->Member.MemberName = "G1";
