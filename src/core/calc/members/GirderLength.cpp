@@ -14,17 +14,6 @@ namespace tesk {
 
 namespace {
 
-// The girder letters of the member as the length texts take them.
-LengthWork GirderLetters(const CalcWork& w) {
-    LengthWork letters;
-    letters.CalcType = kCalcGirder;
-    letters.GirderA = w.Member.GirderA;
-    letters.GirderB = w.Member.GirderB;
-    letters.GirderE = w.Member.GirderE;
-    letters.GirderF = w.Member.GirderF;
-    return letters;
-}
-
 struct Corner {
     float x, y;
 };
@@ -82,12 +71,16 @@ float EvalMemberFormula(CalcWork& w, std::string_view text, float length) {
     std::string upper(text);
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    LengthWork letters = GirderLetters(w);
-    letters.SpanL = length;
-    const std::string expanded = SubstMemberLetters(letters, upper);
-    thread_local TFormula formula;
+    // The girder letters, with L standing for the length asked for.
+    const int32_t type = w.CalcType;
+    const float clear = w.Member.SpanL;
+    w.CalcType = kMemberGirder;
+    w.Member.SpanL = length;
+    const std::string expanded = SubstMemberLetters(w, upper);
+    w.CalcType = type;
+    w.Member.SpanL = clear;
     double value = 0;
-    const FormulaOutcome outcome = EvaluateFormula(formula, expanded, value);
+    const FormulaOutcome outcome = EvaluateFormula(w.Formula1, expanded, value);
     if (outcome == FormulaOutcome::Value) return static_cast<float>(value);
     std::vector<std::string>& reported = w.Setup.ReportedFormulaTexts;
     if (std::find(reported.begin(), reported.end(), std::string(text)) == reported.end()) {
