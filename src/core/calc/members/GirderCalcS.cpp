@@ -492,6 +492,8 @@ void CalcGirderFloor(TCalcMenu& menu) {
     w.Setup.ReportedFormulaTexts.clear();
     w.Setup.ReportedMessages.clear();
     FramePrologue(w);
+    ClearHonsuList(w);
+    ClearSpecialSpecList(w);
     const std::filesystem::path& dir = AppState().WorkDir;
     CalcRunSettings run = menu.RunSettings(dir);
     LineMemberScene s{w, *menu.Plans, menu.Lists.Lists, menu.FloorCount};
@@ -507,6 +509,8 @@ void CalcGirderFloor(TCalcMenu& menu) {
     });
     FrameEpilogue(w, run, {});
     const std::string floor = std::to_string(w.CalcFloor);
+    WriteFileAtomic(dir / ("G-HonsuNumberData" + floor + ".tes"), CountedRecordsImage(w.HonsuList));
+    WriteFileAtomic(dir / ("G-EGLenShukei" + floor + ".tes"), CountedRecordsImage(w.SpecialSpecList));
     const std::array<const char*, 4> classFiles{"FGAreaLen_", "FBAreaLen_", "GAreaLen_", "BAreaLen_"};
     for (int c = 0; c < 4; ++c) {
         RecordWriter out;

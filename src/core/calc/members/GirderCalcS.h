@@ -81,7 +81,8 @@ void SetupGirderSpan(LineMemberScene& s);
 inline constexpr int32_t kNoFormworkSlot = 100;
 
 // The girder engine of the floor in CalcFloor: the floor walk, each computed member headed and
-// closed through the frame, the result levels and files, the class lengths
+// closed through the frame, the result levels and files, the bar-count and special-spec lists
+// (G-HonsuNumberData<fl>.tes, G-EGLenShukei<fl>.tes), the class lengths
 // (FGAreaLen_<fl>.tes .. BAreaLen_<fl>.tes: axis and clear total) and the spiral-stirrup text
 // (GirderSpiral<fl>.tes) in the work folder. Throws FileError when a file cannot be written.
 void CalcGirderFloor(TCalcMenu& menu);

@@ -73,6 +73,9 @@ TEST(GirderFloorTest, TheEngineClosesEachMemberAndWritesTheClassLengths) {
     EXPECT_EQ(test::ReadFile(dir.Path() / "FGAreaLen_1.tes"), TwoSingles(0, 0));
     EXPECT_EQ(test::ReadFile(dir.Path() / "FBAreaLen_1.tes"), TwoSingles(0, 0));
     EXPECT_EQ(test::ReadFile(dir.Path() / "GirderSpiral1.tes"), "\r\n");
+    // No bar rows yet: both bar lists are empty files of count 0.
+    EXPECT_EQ(test::ReadFile(dir.Path() / "G-HonsuNumberData1.tes"), std::string(4, '\0'));
+    EXPECT_EQ(test::ReadFile(dir.Path() / "G-EGLenShukei1.tes"), std::string(4, '\0'));
     EXPECT_TRUE(messages.shown.empty());
     AppState() = saved;
 }
