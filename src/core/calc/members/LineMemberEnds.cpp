@@ -57,6 +57,7 @@ GeoPoint AtAngle(GeoPoint c, float r, float a) {
 
 // p turned about m by d turns.
 GeoPoint TurnAbout(GeoPoint p, GeoPoint m, float d) {
+    if (d == 0) return p;
     const float r = Distance(p, m);
     if (!(r > 0)) return p;
     return AtAngle(m, r, AngleOf(p, m, r) + d);
