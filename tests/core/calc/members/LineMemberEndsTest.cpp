@@ -259,6 +259,40 @@ TEST_F(LineMemberEndsTest, ArcGirderRunsAcrossABeamRestingOnItsLastNodeToTheFarF
     EXPECT_NEAR(m().ClearCorners[0], 4.8f, kTol);
 }
 
+TEST_F(LineMemberEndsTest, LookupsByNameTakeTheLastEntryAndTheRightFloorsList) {
+    w->CalcFloor = 2;
+    // Floor 1 holds the foundation girders; of two FG1 the last counts.
+    Girder("FG1", 0.5f, 1.0f);
+    Girder("FG1", 0.6f, 1.2f);
+    lists->Girders[2].push_back(lists->Girders[1][0]);
+    lists->Girders[2][0].Name.text = "G2";
+    lists->Nunos[1].resize(2);
+    lists->Nunos[1][0].Name.text = "FN1";
+    lists->Nunos[1][1].Name.text = kNoNuno;
+    FootingLstRecord f;
+    f.Name.text = "FN1";
+    f.Size3 = {1.5f, 0, 0};
+    lists->Footings.push_back(f);
+    EXPECT_FLOAT_EQ(GirderDepthByListName(s, "FG1"), 1.2f);
+    EXPECT_FLOAT_EQ(GirderWidthByListName(s, "FG1"), 0.6f);
+    EXPECT_FLOAT_EQ(GirderDepthByListName(s, "G2"), 1.0f);
+    EXPECT_EQ(GirderDepthByListName(s, "fg1"), 0);  // names compare exactly
+    // The last FG1 links "なし": no strip footing; outside the strip-footing pass none at all.
+    w->Member.StripFootingPass = 1;
+    EXPECT_FALSE(HasStripFooting(s, "FG1"));
+    w->Member.StripFootingPass = 0;
+    EXPECT_FALSE(HasStripFooting(s, "FG1"));
+    // The width lookup leaves the member's own strip-footing values as they were.
+    lists->Nunos[1][1].Name.text = "FN1";
+    w->Member.StripFootingWidth = 0.9f;
+    w->Member.StripFootingHeight = 0.3f;
+    EXPECT_FLOAT_EQ(StripFootingWidthByGirder(s, "FG1"), 1.5f);
+    EXPECT_FLOAT_EQ(w->Member.StripFootingWidth, 0.9f);
+    EXPECT_FLOAT_EQ(w->Member.StripFootingHeight, 0.3f);
+    w->Member.StripFootingPass = 1;
+    EXPECT_TRUE(HasStripFooting(s, "FG1"));
+}
+
 // A cross at node 1: line 0 from (0, 0) over node 1 (6, 0) to (12, 0), line 1 from (6, 5) ending
 // at node 1. Seen from one member, the code of the other.
 struct ContinuityCase {
