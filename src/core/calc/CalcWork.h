@@ -36,6 +36,7 @@ inline constexpr int kGradeColumns = 10;  // grade columns 0..9 of the bar table
 inline constexpr int kOutlineSlots = 20;  // outline points per row of the slab outline work
 inline constexpr int32_t kNoOutlinePoint = 9999;
 inline constexpr int32_t kOutlineCorner = 5555;
+inline constexpr int kStirrupZones = 3;  // start, centre and end of a girder member
 
 // The values of the member being computed. Every one of them starts again from these defaults
 // before an engine runs (ResetMemberWork); an engine adds here what it fills per member.
@@ -50,6 +51,7 @@ struct MemberWork {
     float FootingA = 0, FootingB = 0, FootingBaseHeight = 0, FootingSlopeHeight = 0;
     float SizeX = 0, SizeY = 0, ColumnHeight = 0, HoopSizeX = 0, HoopSizeY = 0;
     float GirderDepthAbove = 0, GirderDepthBelow = 0;
+    // A girder's letters: width, depth, E and F of the centre section, clear length.
     float GirderA = 0, GirderB = 0, GirderE = 0, GirderF = 0, SpanL = 0;
     int32_t GirderSpanIndex = 0, GirderStartNode = 0, GirderEndNode = 0;
     float SlabA = 0, SlabS = 0, SlabL = 0;
@@ -67,6 +69,102 @@ struct MemberWork {
     // The strip-footing work.
     float StripLength = 0, StripGrossLength = 0, StripGirderWidth = 0, StripClearLength = 0;
     float StripGirderDepth = 0, StripGirderConcrete = 0, StripLevelDiff = 0, StripMeanLevel = 0;
+
+    // The line member's outline and the analysis of its ends (girder members and wall
+    // elements). Points of an outline: 0 start and 3 end of face A, 7 start and 4 end of face
+    // B; 1, 2, 5, 6 copy 0, 3, 4, 7.
+    int32_t LineMemberMode = 1;                                                    // 1 girder, 2 wall element
+    int32_t FirstSpan = 0, LastSpan = 0, StartPoint = 0, EndPoint = 0;             // width: GirderA
+    std::string StartNodeName, EndNodeName, StartNodeNameAbove, EndNodeNameAbove;  // string[6]
+    int32_t StartNodeKind = 0, EndNodeKind = 0;  // 1 footing or strip-footing node, 2 column
+    float StartPointHeight = 0, EndPointHeight = 0, BottomLevelStart = 0, BottomLevelEnd = 0;
+    float GroundWorkThickness = 0, LevellingThickness = 0;
+    std::string StripFootingName;
+    float StripFootingWidth = 0, StripFootingHeight = 0, StripFootingUpper = 0;
+    float StripRubbleThickness = 0, StripLevellingThickness = 0, StripGroundWorkThickness = 0;
+    float PlanBelowThickness = 0;
+    // The wall element the wall engine outlines (mode 2).
+    int32_t WallElementSpan = 0, WallElementSecondSpan = 0, WallElementStart = 0, WallElementEnd = 0;
+    float WallThickness = 0;
+    int32_t WallAxisOutlineMark = 0;  // kWallAxisOutline: the outline on the wall axis
+    float WallLevelT = 0, WallDepthD = 0, WallHeightH = 0;
+    // The outline.
+    float StartX = 0, StartY = 0, EndX = 0, EndY = 0;
+    float MemberShape = 0;  // 0 straight, 2 arc
+    float ArcCentreX = 0, ArcCentreY = 0, ArcRadius = 0, AxisOffset = 0;
+    std::array<float, 8> OutlineX{}, OutlineY{}, SearchOutlineX{}, SearchOutlineY{};
+    std::array<float, 8> ClearOutlineX{}, ClearOutlineY{};
+    std::array<float, 8> ClearCorners{}, ClearCornersAbove{};  // X, Y of clear points 0, 7, 3, 4
+    float StartEndSize = 0, EndEndSize = 0;
+    std::string StartMemberName, EndMemberName;
+    int32_t StartMemberSpan = -1, EndMemberSpan = -1;  // -1: none
+    // The end search.
+    uint8_t EndRetry = 0;
+    int32_t RetryEnd = 0, RetryEdge = 0, SearchFace = 0;
+    std::array<int32_t, 4> EndEdgeFound{-1, -1, -1, -1};  // face A start, A end, B start, B end
+    std::array<uint8_t, 2> EndHasPointMember{};
+    float FaceRadiusA = 0, FaceRadiusB = 0;
+    // The member at a node: the point member's section and outline, or the listed members.
+    int32_t NodeShape = 1;
+    std::array<float, 12> NodeOutlineX{}, NodeOutlineY{};
+    float EndSizeScratch = 0, PointDepth = 0, PointThird = 0;
+    int32_t FootingShape = 1;
+    std::array<float, 8> FootingCuts{};
+    float PointOffsetX = 0, PointOffsetY = 0;
+    int32_t NodeMemberCount = 0;
+    std::array<int32_t, 20> NodeMemberCode{}, NodeMemberFlag{}, NodeMemberLine{};
+    std::array<int32_t, 20> NodeMemberRunStart{}, NodeMemberRunEnd{}, NodeMemberSpanType{};
+    std::array<std::string, 20> NodeMemberName;
+    float ListedBelowTotal = 0, ListedTopLevel = 0;
+    // The member's lengths (its clear length is SpanL, the formulas' L).
+    int32_t ListIndex = -1;  // the girder-list entry; -1 none
+    float TopLevelStart = 0, TopLevelEnd = 0;
+    std::string HaunchTextStart, HaunchTextEnd;  // zone lengths, formulas in L
+    float SlopeFactor = 0, FloorClearLength = 0, SteepLength = 0;
+    float StartOverFootingLength = 0, EndOverFootingLength = 0;
+    float HaunchLengthStart = 0, HaunchLengthEnd = 0;
+    float ConcreteLengthDeduction = 0, FormworkLengthDeduction = 0;
+    // The point members at the end nodes, on this floor and the floor above.
+    float StartPointLevel = 0, EndPointLevel = 0;
+    int32_t StartNodeKindAbove = 0, EndNodeKindAbove = 0;
+    float StartPointLevelAbove = 0, EndPointLevelAbove = 0;
+    float StartNodeTopLevel = 0, EndNodeTopLevel = 0, StartFootingUpper = 0, EndFootingUpper = 0;
+    float StartFootingHeight = 0, EndFootingHeight = 0, StartFootingBase = 0, EndFootingBase = 0;
+    int32_t StartFootingCode = 0,
+            EndFootingCode = 0;  // formwork kind slot; 100 none    // The girder member's record: plan
+                                 // letters and levels, and its girder-list entry (centre
+    // width, depth, E and F are GirderA, GirderB, GirderE, GirderF).
+    int32_t SpanInLine = 0, LineFirstSpan = 0, LineLastSpan = 0;
+    std::string StartLetter, EndLetter;  // "A" section A at that end, else section C
+    float PlanTopLevelStart = 0, PlanTopLevelEnd = 0;
+    int32_t GirderKind = 0;  // 1 foundation girder (floor 1's list), 2 other
+    float WidthStart = 0, WidthEnd = 0, DepthStart = 0, DepthEnd = 0;
+    float DimEStart = 0, DimFStart = 0, DimEEnd = 0, DimFEnd = 0;
+    std::array<IronRow, 3> TopBars, BottomBars, WidthTies, Stirrups,
+        StirrupReinforcement;  // start, centre, end
+    IronRow WebBars;
+    int32_t StirrupShape = 0, MemberSpecType = 0;
+    float RubbleThickness = 0, BelowItemsDepth = 0;
+    std::array<uint8_t, 3> ListFlags{};  // concrete, formwork, earthwork computed
+    int32_t FormworkKind = 0;
+    // The next member on the same span line, as far as this one reads it.
+    float NextClearLength = 0, NextStartEndSize = 0;
+    std::string NextStartLetter;
+    std::string SegmentLabel;  // string[30]: the member's line and range
+    // The neighbouring girders on the member's span line, at the joints with it.
+    float FaceOffsetMinus = 0, FaceOffsetPlus = 0;
+    std::string PrevGirderName, NextGirderName, NeighbourLetter, NextEndLetter;
+    float PrevTopLevel = 0, NextTopLevel = 0, PrevDepth = 0, NextDepth = 0, PrevDimF = 0, NextDimF = 0;
+    int32_t PrevOffsetMode = 0, NextOffsetMode = 0;
+    float PrevOffsetValue = 0, NextOffsetValue = 0;
+    // Diameter rows 1 and 2 and counts 1 and 2 of a bar row.
+    std::array<int32_t, 4> PrevTopBars{}, PrevBottomBars{}, NextTopBars{}, NextBottomBars{};
+    std::array<int32_t, 4> NextTopBarsCentre{}, NextBottomBarsCentre{}, NextTopBarsFar{}, NextBottomBarsFar{};
+    std::string NextHaunchText;
+    float NextHaunchLength = 0;
+    float PrevAxisOffset = 0, PrevFaceOffsetMinus = 0, PrevFaceOffsetPlus = 0;
+    float NextAxisOffset = 0, NextFaceOffsetMinus = 0, NextFaceOffsetPlus = 0;
+    float PrevBottomLevel = 0, NextBottomLevel = 0;
     // The length texts' work.
     std::string HonsuMarkers;  // "N0".."N9" met by the last EvalLengthText, at most 20 characters
 };
@@ -92,6 +190,13 @@ struct MemberSetup {
     // Grade names of the member's rule, grade columns 1..9 ([0] unused); ground beams use
     // the second list.
     std::array<std::string, kGradeColumns> SpecGrade, GroundBeamGrade;
+    // The girder engine's floor: the spiral-stirrup text of the floor, the stirrup zones of
+    // the member (emptied before each one) and the formula texts already reported as wrong.
+    std::string GirderSpiralText;
+    int32_t StirrupZoneCount = 0;
+    std::array<float, kStirrupZones> StirrupZoneValues{};
+    std::vector<std::string> ReportedFormulaTexts;
+    std::vector<std::string> ReportedMessages;  // the plan and list faults shown on the floor
 };
 
 // The frame's state: the engine's type and floor, the member values, the work records and the

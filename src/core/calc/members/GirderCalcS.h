@@ -1,0 +1,93 @@
+#pragma once
+// The girder engine's member set-up: the girder members of a floor's span list and what stands
+// at their end nodes on this floor and on the floor above.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "core/calc/CalcMenu.h"
+#include "core/calc/members/LineMemberEnds.h"
+
+namespace tesk {
+
+// One girder member: from its first span, whose start is a plan node, to the first span of
+// the same line that ends at a node (the spans between run through their end nodes).
+struct GirderMemberFrame {
+    int32_t FirstSpan = 0, LastSpan = 0, StartPoint = 0, EndPoint = 0;
+};
+
+inline constexpr const char* kGirderNoEndMessage = "梁の終点が見つかりません（計算しません）：";
+
+// The member starting at span `spanIndex` of the floor being computed. False when the span is
+// not a straight or arc span, or (after a message naming the girder) when its run reaches no
+// real end node on its line; LastSpan then still tells where the walk goes on.
+bool GirderMemberFrameAt(LineMemberScene& s, int32_t spanIndex, GirderMemberFrame& frame);
+
+// The point members at the member's end nodes: names, kinds, levels and ground heights on this
+// floor, names, kinds and levels on the floor above (none on the top floor).
+void FindEndNodeMembers(LineMemberScene& s);
+
+// The levels and footing values of the end nodes from the footing or column list (the last
+// entry of a name counts). A footing's formwork kind outside 0..99 is reported and taken as
+// not computed (slot 100).
+void LoadEndNodeSizes(LineMemberScene& s);
+
+// The member's name, line position, end letters (a lower-case "a" read as "A") and plan top
+// levels from its first and last span.
+void LoadGirderSpanPlan(LineMemberScene& s);
+
+// The member's girder-list entry (floor 1's list for names beginning F or f; the last entry of
+// a name counts): sections by the end letters, levels, bar rows, below-member layers and the
+// strip footing. False when the name is not in its list: the member is not computed, and the
+// name is reported once per floor (ReportedGirderNames).
+bool LoadGirderListEntry(LineMemberScene& s);
+
+inline constexpr const char* kGirderNotListedMessage = "梁リストにない梁は計算しません：";
+
+// The classes of girders by name: FG foundation girders, FB foundation beams, G girders, B
+// beams (a G or g anywhere makes a girder, a first F or f a foundation member).
+enum GirderClass { kClassFG, kClassFB, kClassG, kClassB };
+GirderClass GirderClassOf(std::string_view name);
+
+// Axis and clear lengths of the floor's members per class.
+struct GirderClassTotals {
+    std::array<float, 4> Axis{}, Clear{};
+};
+
+// The member of the frame set up from plan and list, its end nodes, outline and lengths.
+// False when it is not computed (not in its list, or its plan is broken: reported).
+bool SetupGirderMember(LineMemberScene& s, const GirderMemberFrame& frame);
+
+// Walks the span list of the floor member by member. Before each member the next one on the
+// same span line is set up to give NextClearLength, NextStartEndSize and NextStartLetter (all
+// empty when there is none or it is not computed). Each computed member gets its clear length
+// rounded up to 0.01 m, its lengths added to its class and then `memberRows`. The walk stops,
+// reported, after kGirderWalkLimit members.
+inline constexpr int32_t kGirderWalkLimit = 30001;
+inline constexpr const char* kGirderWalkLimitMessage = "梁が多すぎるため途中で打ち切りました：";
+void WalkGirderFloor(LineMemberScene& s, GirderClassTotals& totals, const std::function<void()>& memberRows);
+
+// The memo's name and header line and the member's SegmentLabel: its number, its line and
+// the crossing lines at its ends, what it runs from and to, and its top levels.
+void WriteGirderMemoHeader(LineMemberScene& s, int32_t memberNumber);
+
+// The member's axis and face offsets and the girders before and after it on its span line
+// (their joint sections by the letters at the joints, the next one's haunch with L its clear
+// length). A neighbour that is not listed keeps only what its span gives.
+void SetupGirderSpan(LineMemberScene& s);
+
+inline constexpr int32_t kNoFormworkSlot = 100;
+
+// The girder engine of the floor in CalcFloor: the floor walk, each computed member headed and
+// closed through the frame, the result levels and files, the bar-count and special-spec lists
+// (G-HonsuNumberData<fl>.tes, G-EGLenShukei<fl>.tes), the class lengths
+// (FGAreaLen_<fl>.tes .. BAreaLen_<fl>.tes: axis and clear total) and the spiral-stirrup text
+// (GirderSpiral<fl>.tes) in the work folder. Throws FileError when a file cannot be written.
+void CalcGirderFloor(TCalcMenu& menu);
+// Enters the girder engine in the store's engine table as member type 4.
+void RegisterGirderEngine(TCalcMenu& menu);
+inline constexpr const char* kFormworkSlotMessage = "型枠の種類が範囲外です（計算しません）：";
+
+}  // namespace tesk

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/calc/members/GirderCalcS.h"
+#include "core/state/ProjectState.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+
+namespace tesk {
+namespace {
+
+std::string TwoSingles(float a, float b) {
+    std::string bytes(8, '\0');
+    std::memcpy(bytes.data(), &a, 4);
+    std::memcpy(bytes.data() + 4, &b, 4);
+    return bytes;
+}
+
+// One floor of the store: G1 over 6 m and B1 over 8 m between 0.6 m columns on one line.
+TEST(GirderFloorTest, TheEngineClosesEachMemberAndWritesTheClassLengths) {
+    const ProjectState saved = AppState();
+    test::TempDir dir;
+    test::ScriptedMessages messages;
+    AppState().WorkDir = dir.Path();
+    {
+        CalcMenuLifetime window(0);
+        TCalcMenu& menu = CalcMenu();
+        menu.FloorCount = 1;
+        RegisterGirderEngine(menu);
+        CalcFloorPlan& plan = menu.Plans->Floors[1];
+        for (float x : {0.0f, 6.0f, 14.0f}) {
+            FszPointRecord p;
+            p.X = x;
+            p.Name.Set("C1");
+            plan.PlanPoints.push_back(p);
+            plan.PlanRubble.push_back(kPlanUnset);
+        }
+        for (int i = 0; i < 2; ++i) {
+            PlanSpanRecord r;
+            r.Span.BeamStart = i;
+            r.Span.BeamEnd = i + 1;
+            r.Span.BeamName.Set(i == 0 ? "G1" : "B1");
+            plan.PlanSpans.push_back(r);
+        }
+        menu.Plans->FszData[1].SpansPerLine = {2};
+        menu.Plans->FszData[1].StreetNames = {"Y1"};
+        ColumnLstRecord c;
+        c.Name.text = "C1";
+        c.ShapeType = 1;
+        c.Size3 = {0.6f, 0.6f, 0};
+        menu.Lists.Lists.Columns[1].push_back(c);
+        for (const char* name : {"G1", "B1"}) {
+            GirderLstRecord g;
+            g.Name.text = name;
+            g.Sections = {GirderSection{0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}};
+            menu.Lists.Lists.Girders[1].push_back(g);
+        }
+        menu.Work->CalcFloor = 1;
+        menu.Work->CalcType = kMemberGirder;
+        menu.EngineOf(kMemberGirder)();
+
+        const CalcWork& w = *menu.Work;
+        ASSERT_EQ(w.MemoList.size(), 2u);
+        EXPECT_EQ(w.MemoList[0].Name.Text(), "G1");
+        EXPECT_EQ(w.MemoList[1].Header.Text().rfind("1  Y1:", 0), 0u);
+        ASSERT_EQ(w.TotalList.size(), 2u);
+        EXPECT_EQ(w.TotalList[1].Q.Pieces, 1);
+    }
+    EXPECT_EQ(test::ReadFile(dir.Path() / "GAreaLen_1.tes"), TwoSingles(6, 5.4f));
+    EXPECT_EQ(test::ReadFile(dir.Path() / "BAreaLen_1.tes"), TwoSingles(8, 7.4f));
+    EXPECT_EQ(test::ReadFile(dir.Path() / "FGAreaLen_1.tes"), TwoSingles(0, 0));
+    EXPECT_EQ(test::ReadFile(dir.Path() / "FBAreaLen_1.tes"), TwoSingles(0, 0));
+    EXPECT_EQ(test::ReadFile(dir.Path() / "GirderSpiral1.tes"), "\r\n");
+    // No bar rows yet: both bar lists are empty files of count 0.
+    EXPECT_EQ(test::ReadFile(dir.Path() / "G-HonsuNumberData1.tes"), std::string(4, '\0'));
+    EXPECT_EQ(test::ReadFile(dir.Path() / "G-EGLenShukei1.tes"), std::string(4, '\0'));
+    EXPECT_TRUE(messages.shown.empty());
+    AppState() = saved;
+}
+
+}  // namespace
+}  // namespace tesk
