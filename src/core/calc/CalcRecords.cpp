@@ -160,4 +160,23 @@ void PlanSpanRecord::Write(RecordWriter& out) const {
     out.WriteBytes(std::string_view(full.Bytes()).substr(0, Size));
 }
 
+template <class IO>
+void StripFootingRecord::Fields(IO& io) {
+    io.Field(Name);
+    io.Field(pad7);
+    io.Field(Length);
+    io.Field(GrossLength);
+    io.Field(GirderWidth);
+    io.Field(GirderDepth);
+    io.Field(LevelDiff);
+    io.Field(GirderConcrete);
+    io.Field(ClearLength);
+    io.Field(MeanLevel);
+    io.Field(Label);
+    io.Field(padEnd);
+}
+
+void StripFootingRecord::Read(RecordReader& in) { ReadFields(in, *this); }
+void StripFootingRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
 }  // namespace tesk

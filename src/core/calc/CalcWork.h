@@ -64,6 +64,18 @@ struct MemberWork {
     // The strip-footing work.
     float StripLength = 0, StripGrossLength = 0, StripGirderWidth = 0, StripClearLength = 0;
     float StripGirderDepth = 0, StripGirderConcrete = 0, StripLevelDiff = 0, StripMeanLevel = 0;
+    // The footing work.
+    std::string StripLabel;  // string[30]
+    int32_t FootingShape = 0;
+    float FootingZ = 0, FootingH3 = 0;
+    std::array<float, 8> FootingCorners{};  // a, b, c, d: across, along
+    std::array<IronRow, 6> FootingRows{};  // 横ベース, 縦ベース, 横ハカマ, 縦ハカマ, ダイヤ, フープ
+    float GroundLevel = 0, FootingBottomLevel = 0;
+    int32_t MemberSpecType = 0;  // below-member location 1..15
+    float LevellingThickness = 0, GroundWorkThickness = 0, RubbleThickness = 0, BelowItemsDepth = 0;
+    float PlanBelowThickness = 9999.0f;  // the point's rubble height; 9999 = none
+    uint8_t MemberConOn = 0, MemberKataOn = 0, MemberEarthOn = 0;
+    int32_t MemberConKind = 0, MemberKataKind = 0;
 };
 
 // Member values that the engines set before each use: a reset leaves them as they are.
@@ -82,6 +94,14 @@ struct MemberSetup {
     int32_t GirderNo = 0, WallNo = 0;
     float EGExtra = 0;
     int32_t EGPlace = 0;
+    // The footing rule of the member's name page, per grade column.
+    int32_t ShiyoPageNo = 0;
+    std::array<float, kGradeColumns> SpecCover{};  // [0] side, [1] bottom
+    std::array<int32_t, kGradeColumns> SpecWeldFrom{};
+    std::array<std::string, kGradeColumns> SpecLap, SpecHook;
+    std::array<float, kGradeColumns> SpecLevellingMargin{}, SpecGroundWorkMargin{}, SpecRubbleMargin{};
+    std::array<std::array<std::string, 6>, kGradeColumns> SpecFootingExtra;  // by bar group
+    std::array<std::array<uint8_t, 6>, kGradeColumns> SpecFootingHookOn{};
 };
 
 // The frame's state: the engine's type and floor, the member values, the work records and the
@@ -111,6 +131,11 @@ struct CalcWork {
     std::vector<Level2Record> Level2ListB;
 
     BukkenMainRecord BukkenMainData;
+
+    // Footing faces covered where girders and walls meet footings, m2 per formwork type index:
+    // the girder and wall engines of a floor add, its footing engine deducts.
+    std::array<float, kTypeSlots> GirderFootingDeduction{}, WallFootingDeduction{};
+    std::vector<StripFootingRecord> StripFootings;  // of the floor, from kStripFootingFile
 };
 
 }  // namespace tesk
