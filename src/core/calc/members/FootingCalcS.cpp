@@ -206,34 +206,18 @@ void CalcBelowItems(FootingContext& c) {
     }
 }
 
-// Mean bar lengths across x and y by shape.
-float MeanLengthX(const MemberWork& m, float cornerArea) {
+// The share of its plan A x B that the shape covers, which shortens the mean bar lengths.
+float PlanShare(const MemberWork& m, float cornerArea) {
     const float A = m.FootingA, B = m.FootingB, AB = A * B;
     switch (m.FootingShape) {
         case 1:
         case 4:
-            return A;
+            return 1;
         case 2:
         case 3:
-            return AB == 0 ? 0 : A * (AB - cornerArea) / AB;
+            return AB == 0 ? 0 : (AB - cornerArea) / AB;
         case 5:
-            return AB == 0 ? 0 : A * ((A + m.FootingZ) / 2 * B) / AB;
-        default:
-            return 0;
-    }
-}
-
-float MeanLengthY(const MemberWork& m, float cornerArea) {
-    const float A = m.FootingA, B = m.FootingB, AB = A * B;
-    switch (m.FootingShape) {
-        case 1:
-        case 4:
-            return Strip(m) ? m.StripGrossLength : B;
-        case 2:
-        case 3:
-            return AB == 0 ? 0 : B * (AB - cornerArea) / AB;
-        case 5:
-            return AB == 0 ? 0 : B * ((A + m.FootingZ) / 2 * B) / AB;
+            return AB == 0 ? 0 : (A + m.FootingZ) / 2 * B / AB;
         default:
             return 0;
     }
@@ -260,8 +244,11 @@ float HoopLength(const MemberWork& m, float c0) {
 // The length text of a bar of the group before its extra lengths, hooks and laps.
 std::string GroupBaseText(const MemberWork& m, const MemberSetup& s, BarGroup group) {
     const float c0 = s.SpecCover[0], c1 = s.SpecCover[1], C = m.FootingBaseHeight, C2 = m.FootingSlopeHeight;
-    const float K = FootingCornerArea(m), Lx = MeanLengthX(m, K), Ly = MeanLengthY(m, K);
     const bool strip = Strip(m);
+    // Mean bar lengths across x and y; the bars along a strip run its gross length.
+    const float share = PlanShare(m, FootingCornerArea(m)), Lx = m.FootingA * share;
+    const bool rectangle = m.FootingShape == 1 || m.FootingShape == 4;
+    const float Ly = strip && rectangle ? m.StripGrossLength : m.FootingB * share;
     switch (group) {
         case kBaseX:
             return Up2(Lx - 2 * c0);

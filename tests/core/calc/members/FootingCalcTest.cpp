@@ -598,5 +598,34 @@ TEST_F(FootingCalcTest, LevellingConcreteAndItsFormwork) {
     }
 }
 
+// Cut corners and a trapezoid shorten the mean bars and change the hoop; A = B = 2.0, no cover,
+// corner a 0.4 x 0.5, z 1.0.
+TEST_F(FootingCalcTest, BarLengthsFollowTheShape) {
+    struct Case {
+        int32_t shape;
+        const char *base, *hoop;
+    };
+    const Case cases[] = {
+        {1, "2.00", "8.00"}, {2, "1.95", "7.74"},  // 2 * 3.9 / 4; 8 - 0.9 + sqrt(0.41)
+        {3, "1.90", "8.00"},                       // the corner counted twice
+        {4, "2.00", "7.74"}, {5, "1.50", "7.24"},  // 2 * (3 / 2 * 2) / 4; 2 + 2 + 1 + sqrt(1 + 4)
+    };
+    for (const Case& c : cases) {
+        f.menu.Lists.Lists.Footings.clear();
+        f.menu.Plans->Floors[1].PlanPoints.clear();
+        f.menu.Plans->Floors[1].PlanRubble.clear();
+        FootingLstRecord& e = f.AddEntry("F1", c.shape, 2.0f, 2.0f, 0.5f);
+        e.Size3[2] = 1.0f;
+        e.CutOut[0] = {0.4f, 0.5f};
+        e.Rows[0] = Bars(1, 1, 1);
+        e.Rows[5] = Bars(1, 1, 1);
+        f.AddPoint(1, "F1", 0, 0);
+        f.Run();
+        const MemoBlock& memo = MemoOf(f, 0);
+        EXPECT_EQ(Text(memo.BarFormulas[0]), c.base) << c.shape;
+        EXPECT_EQ(Text(memo.BarFormulas[1]), c.hoop) << c.shape;
+    }
+}
+
 }  // namespace
 }  // namespace tesk
