@@ -368,7 +368,6 @@ void IsolatedPass(TCalcMenu& menu, FootingContext& c, const FloorSpans& plan, co
                   int32_t maxSteps) {
     CalcWork& w = c.w;
     MemberWork& m = w.Member;
-    if (w.CalcFloor < 1 || w.CalcFloor > kMaxFloors) return;
     auto& pts = menu.Plans->Floors[static_cast<std::size_t>(w.CalcFloor)].PlanPoints;
     const auto& entries = menu.Lists.Lists.Footings;
     if (pts.empty() || entries.empty()) return;
@@ -714,8 +713,10 @@ void CalcFootingFloor(TCalcMenu& menu, int32_t maxSteps) {
     CalcRunSettings run = menu.RunSettings(AppState().WorkDir);
     FootingContext c = ContextOf(menu);
     const FloorSpans plan = FloorSpansOf(*menu.Plans, w.CalcFloor);
-    IsolatedPass(menu, c, plan, run, maxSteps);
-    StripPass(menu, c, plan, run);
+    if (w.CalcFloor >= 1 && w.CalcFloor <= kMaxFloors) {
+        IsolatedPass(menu, c, plan, run, maxSteps);
+        StripPass(menu, c, plan, run);
+    }
     if (menu.Cond.KataCalc == 1) {
         w.TotalList.push_back(DeductionRecord("梁接続", w.GirderFootingDeduction));
         w.TotalList.push_back(DeductionRecord("壁接続", w.WallFootingDeduction));
