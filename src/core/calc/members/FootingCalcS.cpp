@@ -1,6 +1,8 @@
 #include "core/calc/members/FootingCalcS.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -292,7 +294,11 @@ void AddFootingBarRow(FootingContext& c, const FloorSpans& plan, BarGroup group,
     const int32_t diameter = DiameterOfRow(row);
 
     const float extra = EvalLengthText(w, s.SpecFootingExtra[k][g], diameter);
-    if (!w.Member.HonsuMarkers.empty()) AddHonsuRecords(w, plan, m.MemberName, row, 2 * bars, name);
+    if (!w.Member.HonsuMarkers.empty())
+        AddHonsuRecords(
+            w, plan, m.MemberName, row,
+            static_cast<int32_t>(std::min<int64_t>(2 * int64_t{bars}, std::numeric_limits<int32_t>::max())),
+            name);
     const float hook = s.SpecFootingHookOn[k][g] ? EvalLengthText(w, s.SpecHook[k], diameter) : 0;
 
     std::string formula = GroupBaseText(m, s, group);
