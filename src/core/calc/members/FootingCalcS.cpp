@@ -118,7 +118,10 @@ class FloorPoints {
         std::vector<std::size_t> indexes;
         std::size_t next = 0;
     };
-    static int64_t CellOf(float v) { return static_cast<int64_t>(std::floor(v / kSamePlace)); }
+    // Positions beyond any plan share one cell; they still compare by their coordinates.
+    static int64_t CellOf(float v) {
+        return std::fabs(v) < 1e6f ? static_cast<int64_t>(std::floor(v / kSamePlace)) : 0;
+    }
     static int64_t Key(int64_t cx, int64_t cy) { return cx * 1000003 + cy; }
     static int64_t Cell(float x, float y) { return Key(CellOf(x), CellOf(y)); }
 
