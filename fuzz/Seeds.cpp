@@ -232,6 +232,7 @@ std::vector<std::string> CalcRecordSeeds() {
         seed(14, CountedRecordsImage(std::vector<SlitRecord>(2))),
         seed(15, FixSizeFileImage({1, std::vector<FixSizeRecord>(2)})),
         seed(16, SlitPatternsImage(SlitPatternTable{})),
+        seed(17, CountedRecordsImage(std::vector<StripFootingRecord>(2))),
     };
 }
 

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::string_view file = tesk::fuzz::Bytes(data, size).substr(1);
     try {
-        switch (data[0] % 17) {
+        switch (data[0] % 18) {
             case 0:
                 Counted<MemoBlock>(file);
                 break;
@@ -89,8 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             case 15:
                 FixSizeFileImage(ReadFixSizeFile(file));
                 break;
-            default:
+            case 16:
                 SlitPatternsImage(ReadSlitPatterns(file));
+                break;
+            default:
+                Counted<StripFootingRecord>(file);
                 break;
         }
     } catch (const tesk::RecordError&) {

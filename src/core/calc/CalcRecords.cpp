@@ -161,6 +161,25 @@ void PlanSpanRecord::Write(RecordWriter& out) const {
 }
 
 template <class IO>
+void StripFootingRecord::Fields(IO& io) {
+    io.Field(Name);
+    io.Field(pad7);
+    io.Field(Length);
+    io.Field(GrossLength);
+    io.Field(GirderWidth);
+    io.Field(GirderDepth);
+    io.Field(LevelDiff);
+    io.Field(GirderConcrete);
+    io.Field(ClearLength);
+    io.Field(MeanLevel);
+    io.Field(Label);
+    io.Field(padEnd);
+}
+
+void StripFootingRecord::Read(RecordReader& in) { ReadFields(in, *this); }
+void StripFootingRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
+template <class IO>
 void HonsuNumberRecord::Fields(IO& io) {
     io.Field(MemberName);
     io.Field(pad11);

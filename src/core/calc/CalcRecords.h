@@ -307,6 +307,30 @@ struct SpanWorkRecord {
     void Write(RecordWriter& out) const { Bytes.Write(out); }
 };
 
+// One strip-footing segment as the girder engine leaves it for the footing engine of the floor
+// (NBaseData.tes: an int32 count, then the records). Lengths and levels in m.
+inline constexpr const char* kStripFootingFile = "NBaseData.tes";
+struct StripFootingRecord {
+    static constexpr std::size_t Size = 72;
+    FszStr<6> Name;  // of the footing-list entry giving the cross-section
+    RawBytes<1> pad7;
+    float Length = 0;       // along the girder
+    float GrossLength = 0;  // with the members at both ends
+    float GirderWidth = 0;  // of the girder standing on the footing
+    float GirderDepth = 0;
+    float LevelDiff = 0;       // girder bottom relative to the ground level
+    float GirderConcrete = 0;  // m3 of the girder segment
+    float ClearLength = 0;     // of the girder: the length of the excavation
+    float MeanLevel = 0;       // mean ground level along the segment, relative to SL
+    FszStr<30> Label;
+    RawBytes<1> padEnd;
+
+    template <class IO>
+    void Fields(IO& io);
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
 // A bar row's count under one of the markers "N0".."N9" of its length texts.
 struct HonsuNumberRecord {
     static constexpr std::size_t Size = 156;

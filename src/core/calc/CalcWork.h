@@ -130,9 +130,8 @@ struct MemberWork {
     float StartPointLevelAbove = 0, EndPointLevelAbove = 0;
     float StartNodeTopLevel = 0, EndNodeTopLevel = 0, StartFootingUpper = 0, EndFootingUpper = 0;
     float StartFootingHeight = 0, EndFootingHeight = 0, StartFootingBase = 0, EndFootingBase = 0;
-    int32_t StartFootingCode = 0,
-            EndFootingCode = 0;  // formwork kind slot; 100 none    // The girder member's record: plan
-                                 // letters and levels, and its girder-list entry (centre
+    int32_t StartFootingCode = 0, EndFootingCode = 0;  // formwork kind slot; 100 none
+    // The girder member's record: plan letters and levels, and its girder-list entry (centre
     // width, depth, E and F are GirderA, GirderB, GirderE, GirderF).
     int32_t SpanInLine = 0, LineFirstSpan = 0, LineLastSpan = 0;
     std::string StartLetter, EndLetter;  // "A" section A at that end, else section C
@@ -143,7 +142,8 @@ struct MemberWork {
     std::array<IronRow, 3> TopBars, BottomBars, WidthTies, Stirrups,
         StirrupReinforcement;  // start, centre, end
     IronRow WebBars;
-    int32_t StirrupShape = 0, MemberSpecType = 0;
+    int32_t StirrupShape = 0;
+    int32_t MemberSpecType = 0;  // below-member location 1..15
     float RubbleThickness = 0, BelowItemsDepth = 0;
     std::array<uint8_t, 3> ListFlags{};  // concrete, formwork, earthwork computed
     int32_t FormworkKind = 0;
@@ -167,6 +167,14 @@ struct MemberWork {
     float PrevBottomLevel = 0, NextBottomLevel = 0;
     // The length texts' work.
     std::string HonsuMarkers;  // "N0".."N9" met by the last EvalLengthText, at most 20 characters
+    // The footing work.
+    std::string StripLabel;  // string[30]
+    float FootingZ = 0, FootingH3 = 0;
+    std::array<float, 8> FootingCorners{};  // a, b, c, d: across, along
+    std::array<IronRow, 6> FootingRows{};  // 横ベース, 縦ベース, 横ハカマ, 縦ハカマ, ダイヤ, フープ
+    float GroundLevel = 0, FootingBottomLevel = 0;
+    uint8_t MemberConOn = 0, MemberKataOn = 0, MemberEarthOn = 0;
+    int32_t MemberConKind = 0, MemberKataKind = 0;
 };
 
 // Member values that the engines set before each use: a reset leaves them as they are.
@@ -197,6 +205,14 @@ struct MemberSetup {
     std::array<float, kStirrupZones> StirrupZoneValues{};
     std::vector<std::string> ReportedFormulaTexts;
     std::vector<std::string> ReportedMessages;  // the plan and list faults shown on the floor
+    // The footing rule of the member's name page, per grade column.
+    int32_t ShiyoPageNo = 0;
+    std::array<float, kGradeColumns> SpecCover{};  // [0] side, [1] bottom
+    std::array<int32_t, kGradeColumns> SpecWeldFrom{};
+    std::array<std::string, kGradeColumns> SpecLap, SpecHook;
+    std::array<float, kGradeColumns> SpecLevellingMargin{}, SpecGroundWorkMargin{}, SpecRubbleMargin{};
+    std::array<std::array<std::string, 6>, kGradeColumns> SpecFootingExtra;  // by bar group
+    std::array<std::array<uint8_t, 6>, kGradeColumns> SpecFootingHookOn{};
 };
 
 // The frame's state: the engine's type and floor, the member values, the work records and the
@@ -228,6 +244,11 @@ struct CalcWork {
     std::vector<Level2Record> Level2ListB;
 
     BukkenMainRecord BukkenMainData;
+
+    // Footing faces covered where girders and walls meet footings, m2 per formwork type index:
+    // the girder and wall engines of a floor add, its footing engine deducts.
+    std::array<float, kTypeSlots> GirderFootingDeduction{}, WallFootingDeduction{};
+    std::vector<StripFootingRecord> StripFootings;  // of the floor, from kStripFootingFile
 
     std::vector<HonsuNumberRecord> HonsuList;
     std::vector<SpecialSpecBarRecord> SpecialSpecList;

@@ -33,6 +33,26 @@ TEST(CalcRecordsTest, RecordsHaveTheirSizesAndKeepEveryByte) {
     ExpectExactImage<ZatsuOptionRecord>(28, 13);
     ExpectExactImage<GAncCon2Record>(32, 14);
     ExpectExactImage<GasStringTable>(627, 15);
+    ExpectExactImage<StripFootingRecord>(72, 16);
+}
+
+TEST(CalcRecordsTest, StripFootingFieldsSitAtTheirOffsets) {
+    StripFootingRecord r;
+    r.Name.Set("N1");
+    r.Length = 5.0f;
+    r.GrossLength = 5.5f;
+    r.GirderWidth = 0.4f;
+    r.LevelDiff = -0.6f;
+    r.MeanLevel = 0.1f;
+    r.Label.Set("X1");
+    const std::string b = RecordImage(r);
+    EXPECT_EQ(TextAt(b, 0), "N1");
+    EXPECT_EQ(ValueAt<float>(b, 8), 5.0f);
+    EXPECT_EQ(ValueAt<float>(b, 12), 5.5f);
+    EXPECT_EQ(ValueAt<float>(b, 16), 0.4f);
+    EXPECT_EQ(ValueAt<float>(b, 24), -0.6f);
+    EXPECT_EQ(ValueAt<float>(b, 36), 0.1f);
+    EXPECT_EQ(TextAt(b, 40), "X1");
 }
 
 TEST(CalcRecordsTest, MemoFieldsSitAtTheirOffsets) {
