@@ -64,6 +64,33 @@ struct MemberWork {
     // The strip-footing work.
     float StripLength = 0, StripGrossLength = 0, StripGirderWidth = 0, StripClearLength = 0;
     float StripGirderDepth = 0, StripGirderConcrete = 0, StripLevelDiff = 0, StripMeanLevel = 0;
+    // The column and base-column work: placement, the members below and above, the section
+    // and the rows of the entry (ColumnRows: 主筋Ａ, Ｂ, Ｃ, Ｄ, 柱脚補強, 柱頭補強, Cﾌｰﾌﾟ; the upper
+    // and lower rows the first six of them).
+    float PointX = 0, PointY = 0;
+    int32_t HeightFromFloor = 0;
+    float SetBackX = 0, SetBackY = 0, SetBackRise = 0;
+    std::string LowerMemberName;
+    float LowerHeight = 0, LowerSetBackX = 0, LowerSetBackY = 0;
+    float FootingBottomLevel = 0, ColumnFootDepth = 0, JointDeductArea = 0;
+    int32_t SectionShape = 0;
+    float SizeZ = 0;
+    std::array<IronRow, 7> ColumnRows{};
+    IronRow GHoopRow, DiaRow, TieRowX, TieRowY;
+    std::array<HoopRow, 4> HoopRows{};
+    int32_t HoopKind = 0;
+    uint8_t MemberConOn = 0, MemberKataOn = 0;
+    int32_t MemberConKind = 0, MemberKataKind = 0;
+    std::array<IronRow, 6> UpperRows{}, LowerRows{};
+    float BaseColumnTop = 0, BaseBarRise = 0;
+    int32_t CarryTallyStart = 0, CarryTallyEnd = 0;
+};
+
+// The main-bar tallies of one column position, carried from floor to floor.
+struct ColumnCarryRecord {
+    static constexpr std::size_t Size = 8;
+    int32_t StartTally = 0;
+    int32_t EndTally = 0;
 };
 
 // Member values that the engines set before each use: a reset leaves them as they are.
@@ -82,6 +109,22 @@ struct MemberSetup {
     int32_t GirderNo = 0, WallNo = 0;
     float EGExtra = 0;
     int32_t EGPlace = 0;
+    // The column rules of the member's shiyo per grade column, with the page options (those of
+    // grade column 9's record), and what the base-column page adds under a column on a footing.
+    int32_t ShiyoPageNo = 0;
+    std::array<std::string, kGradeColumns> SpecGrade, SpecLap, SpecHook, SpecFootExt, SpecHeadExt;
+    std::array<std::string, kGradeColumns> SpecExtraMain, SpecExtraOther, SpecStudTop, SpecStudBottom;
+    std::array<float, kGradeColumns> SpecCover{};
+    std::array<int32_t, kGradeColumns> SpecWeldFrom{};
+    std::array<uint8_t, kGradeColumns> SpecHookMain{}, SpecHookOther{};
+    uint8_t SpecNoFloorJoint = 0, SpecStudColumn = 0, SpecTopStopAtGirder = 0, SpecTopStopLowest = 0;
+    std::array<std::string, kGradeColumns> BaseSpecExtraMain;
+    uint8_t BaseSpecStopAtFooting = 0;
+    float TopGirderBottomLevel = 0;  // where top-floor main bars stop; 0 = not used
+    // The carry records of floor f - 1 and of floor f, one per plan point.
+    std::vector<ColumnCarryRecord> CarryBelowList, CarryFloorList;
+    // Per formwork type, the wall faces the wall engine found on the floor's columns.
+    std::array<float, kTypeSlots> WallColumnJointAreas{};
 };
 
 // The frame's state: the engine's type and floor, the member values, the work records and the
