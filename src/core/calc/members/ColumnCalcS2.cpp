@@ -1,7 +1,9 @@
 #include "core/calc/members/ColumnCalcS2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "core/base/Files.h"
 #include "core/base/NumberFormat.h"
@@ -150,6 +152,110 @@ void ColumnFormwork(CalcWork& w, TFormula& f) {
     }
     line.Formula.Set(formula);
     FinishMemoLine(f, line, c.MemberPieces);
+}
+
+namespace {
+
+void MergeSameDiameter(IronRow& r) {
+    if (r.Dia1 != r.Dia2) return;
+    r.Number1 += r.Number2;
+    r.Dia2 = 0;
+    r.Number2 = 0;
+    r.NumberKind = 1;
+}
+
+void SwapPairs(IronRow& r) {
+    std::swap(r.Dia1, r.Dia2);
+    std::swap(r.Number1, r.Number2);
+}
+
+void AlignTo(IronRow& r, const IronRow& c) {
+    if (r.Dia1 == c.Dia2) SwapPairs(r);
+    if (r.Dia2 == c.Dia1) SwapPairs(r);
+}
+
+}  // namespace
+
+ColumnBarGroups PrepareColumnBarGroups(MemberWork& c) {
+    ColumnBarGroups g;
+    for (std::size_t r = 0; r < 2; ++r) {
+        IronRow& C = c.ColumnRows[r];
+        IronRow& B = c.LowerRows[r];
+        IronRow& A = c.UpperRows[r];
+        MergeSameDiameter(B);
+        MergeSameDiameter(C);
+        MergeSameDiameter(A);
+        AlignTo(B, C);
+        AlignTo(A, C);
+        int32_t nB = B.Number1 + B.Number2, nC = C.Number1 + C.Number2, nA = A.Number1 + A.Number2;
+        int32_t through = nC - nB > 0 ? nB : nC;
+        if (nA < through) through = nA;
+        nB -= through;
+        nC -= through;
+        nA -= through;
+        int32_t alone = 0, ending = 0, starting = 0;
+        if (nC > 0) {
+            const int32_t d1 = nC - nB, d2 = nC - nA;
+            if (d1 > 0 || d2 > 0) {
+                alone = std::min(d1, d2);
+                if (nB > 0) ending = nB;
+                if (nA > 0) starting = nA;
+            }
+            if (d1 < 0 || d2 < 0) {
+                alone = 0;
+                if (nB > 0) ending = nC;
+                if (nA > 0) starting = nC;
+            }
+        }
+        int32_t left = C.Number1;
+        const std::array<int32_t, 4> counts{through, alone, ending, starting};
+        for (std::size_t k = 0; k < counts.size(); ++k) {
+            const int32_t n = counts[k];
+            if (n <= 0) continue;
+            const std::size_t group = r * 4 + k;
+            g.Dia[group][0] = C.Dia1;
+            if (n <= left) {
+                g.Bars[group][0] = n;
+                left -= n;
+            } else {
+                g.Bars[group][0] = left;
+                g.Dia[group][1] = C.Dia2;
+                g.Bars[group][1] = n - left;
+                left = 0;
+            }
+        }
+    }
+    return g;
+}
+
+void TakeCornerBars(ColumnBarGroups& g, int32_t hookMode) {
+    constexpr int kCorners = 4;
+    // Sources in the order corners are taken, with the group each one gives into.
+    constexpr std::array<std::array<std::size_t, 3>, 4> kMoves{{{2, 0, 8}, {2, 1, 8}, {1, 0, 9}, {1, 1, 9}}};
+    const auto move = [&](const std::array<std::size_t, 3>& mv, int32_t n) {
+        const auto [from, slot, to] = mv;
+        g.Dia[to][slot] = g.Dia[from][slot];
+        g.Bars[to][slot] = n;
+        g.Bars[from][slot] -= n;
+        if (g.Bars[from][slot] == 0) g.Dia[from][slot] = 0;
+    };
+    int32_t total = 0;
+    for (const auto& mv : kMoves) total += g.Bars[mv[0]][mv[1]];
+    if (hookMode == 1 || (hookMode == 0 && total < kCorners)) {
+        for (const auto& mv : kMoves) move(mv, g.Bars[mv[0]][mv[1]]);
+        return;
+    }
+    if (hookMode != 0) return;
+    int32_t sum = 0;
+    for (const auto& mv : kMoves) {
+        const int32_t n = g.Bars[mv[0]][mv[1]];
+        if (sum + n >= kCorners) {
+            move(mv, kCorners - sum);
+            return;
+        }
+        move(mv, n);
+        sum += n;
+    }
 }
 
 }  // namespace tesk

@@ -2,6 +2,7 @@
 // What the column engine keeps between floors (the main-bar tallies of every column position
 // and the joint height) and the concrete and formwork lines of a column's memo.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -38,5 +39,23 @@ void FinishMemoLine(TFormula& f, MemoLine& line, int32_t pieces);
 // or a switch of the entry off, leaves the line without a value.
 void ColumnConcrete(CalcWork& w, TFormula& f);
 void ColumnFormwork(CalcWork& w, TFormula& f);
+
+// The main bars of one pass split by kind: groups 0..3 from the first row, 4..7 from the
+// second (through, independent, ending, starting bars), 8 and 9 the hooked corner bars of the
+// top of a stack taken from groups 2 and 1. Each group has two slots of (diameter row, bars).
+struct ColumnBarGroups {
+    static constexpr int kGroups = 10;
+    std::array<std::array<int32_t, 2>, kGroups> Dia{};
+    std::array<std::array<int32_t, 2>, kGroups> Bars{};
+};
+
+// Compares the pass's first two rows of the column (ColumnRows) with those of the member below
+// and the column above: equal diameters of a row are merged into its first pair and the rows
+// below and above turned to the column's order, then the column's bars are served into the
+// groups.
+ColumnBarGroups PrepareColumnBarGroups(MemberWork& c);
+// At the top of a stack, in the first pass: hook mode 1 moves the ending and independent bars
+// of the first row into the corner groups, mode 0 only four of them (ending bars first).
+void TakeCornerBars(ColumnBarGroups& g, int32_t hookMode);
 
 }  // namespace tesk

@@ -446,5 +446,95 @@ TEST(ColumnFloor, TheFoundationComputesNoColumnsButWritesItsFiles) {
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "ColumnS&E1.tes"));
 }
 
+IronRow Bars(int32_t dia1, int32_t n1, int32_t dia2 = 0, int32_t n2 = 0) {
+    IronRow r;
+    r.Dia1 = dia1;
+    r.Number1 = n1;
+    r.Dia2 = dia2;
+    r.Number2 = n2;
+    r.NumberKind = dia2 ? 2 : 1;
+    return r;
+}
+
+// Groups as (group, slot, diameter row, bars) for every slot that holds bars.
+using Slots = std::vector<std::array<int32_t, 4>>;
+Slots Filled(const ColumnBarGroups& g) {
+    Slots out;
+    for (int32_t k = 0; k < ColumnBarGroups::kGroups; ++k)
+        for (int32_t s = 0; s < 2; ++s) {
+            const auto gi = static_cast<std::size_t>(k), si = static_cast<std::size_t>(s);
+            if (g.Bars[gi][si] != 0 || g.Dia[gi][si] != 0)
+                out.push_back({k, s, g.Dia[gi][si], g.Bars[gi][si]});
+        }
+    return out;
+}
+
+TEST(ColumnMainBars, TheColumnsBarsAreSplitByWhatIsBelowAndAbove) {
+    struct Case {
+        const char* what;
+        IronRow below, column, above;
+        Slots groups;
+    };
+    const Case cases[] = {
+        {"same below and above", Bars(5, 8), Bars(5, 8), Bars(5, 8), {{0, 0, 5, 8}}},
+        {"top of the stack", Bars(5, 8), Bars(5, 8), {}, {{2, 0, 5, 8}}},
+        {"first of the stack", {}, Bars(3, 5), Bars(3, 5), {{3, 0, 3, 5}}},
+        {"alone", {}, Bars(3, 4), {}, {{1, 0, 3, 4}}},
+        // Below is turned to the column's order; two more bars here, none above.
+        {"more bars here",
+         Bars(6, 4, 5, 2),
+         Bars(5, 4, 6, 4),
+         {},
+         {{1, 0, 5, 2}, {2, 0, 5, 2}, {2, 1, 6, 4}}},
+        // Fewer here than below, fewer above: two run through, four end.
+        {"fewer up the stack", Bars(5, 8), Bars(5, 6), Bars(5, 2), {{0, 0, 5, 2}, {2, 0, 5, 4}}},
+        {"equal diameters merge", Bars(5, 4, 5, 4), Bars(5, 8), Bars(5, 3, 5, 5), {{0, 0, 5, 8}}},
+    };
+    for (const Case& k : cases) {
+        MemberWork c;
+        c.LowerRows[0] = k.below;
+        c.ColumnRows[0] = k.column;
+        c.UpperRows[0] = k.above;
+        EXPECT_EQ(Filled(PrepareColumnBarGroups(c)), k.groups) << k.what;
+    }
+    // The second row fills groups 4..7.
+    MemberWork c;
+    c.ColumnRows[1] = Bars(4, 2);
+    EXPECT_EQ(Filled(PrepareColumnBarGroups(c)), (Slots{{5, 0, 4, 2}}));
+}
+
+TEST(ColumnMainBars, TheTopOfAStackHooksItsCornerBarsByTheHookMode) {
+    struct Case {
+        int32_t mode;
+        Slots groups;
+    };
+    // Six ending bars (D22 4, D25 2) and three alone.
+    ColumnBarGroups start;
+    start.Dia[2] = {5, 6};
+    start.Bars[2] = {4, 2};
+    start.Dia[1] = {5, 0};
+    start.Bars[1] = {3, 0};
+    for (const Case& k : {Case{0, {{1, 0, 5, 3}, {2, 1, 6, 2}, {8, 0, 5, 4}}},
+                          Case{1, {{8, 0, 5, 4}, {8, 1, 6, 2}, {9, 0, 5, 3}}},
+                          Case{2, {{1, 0, 5, 3}, {2, 0, 5, 4}, {2, 1, 6, 2}}}}) {
+        ColumnBarGroups g = start;
+        TakeCornerBars(g, k.mode);
+        EXPECT_EQ(Filled(g), k.groups) << k.mode;
+    }
+    // Mode 0 takes the missing corners from the independent bars; fewer than four move whole.
+    ColumnBarGroups g;
+    g.Dia[2] = {5, 0};
+    g.Bars[2] = {1, 0};
+    g.Dia[1] = {3, 0};
+    g.Bars[1] = {5, 0};
+    TakeCornerBars(g, 0);
+    EXPECT_EQ(Filled(g), (Slots{{1, 0, 3, 2}, {8, 0, 5, 1}, {9, 0, 3, 3}}));
+    ColumnBarGroups few;
+    few.Dia[2] = {5, 0};
+    few.Bars[2] = {3, 0};
+    TakeCornerBars(few, 0);
+    EXPECT_EQ(Filled(few), (Slots{{8, 0, 5, 3}}));
+}
+
 }  // namespace
 }  // namespace tesk

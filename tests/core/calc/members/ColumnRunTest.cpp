@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/calc/CalcLevels.h"
+#include "core/calc/members/ColumnCalcS.h"
+#include "core/state/ProjectState.h"
+#include "support/CalcProjectFixture.h"
+#include "support/CalcRunner.h"
+#include "support/CalcWorkFixture.h"
+#include "support/RecordBytes.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+
+namespace tesk {
+namespace {
+
+// The column engine as the run calls it, on the project fixture: C1 stands on floor 2.
+TEST(ColumnRun, ARunOfColumnsComputesTheFixtureFloorByFloor) {
+    test::TempDir work, prog;
+    test::WriteCalcProject(work.Path());
+    test::ScriptedMessages messages;
+    AppState().WorkDir = work.Path();
+    test::CalcRunner runner(work.Path(), prog.Path());
+    ASSERT_TRUE(runner.Opened());
+    RegisterColumnEngine(runner.Menu());
+    messages.shown.clear();
+    ASSERT_EQ(runner.Run(3, kMemberColumn, 1), test::CalcRunEnd::Finished);
+
+    const TCalcMenu& m = runner.Menu();
+    std::size_t placed = 0;
+    for (const FszPointRecord& p : m.Plans->Floors[2].PlanPoints) placed += p.Name.Text() == "C1";
+    ASSERT_GT(placed, 0u);
+    EXPECT_EQ(test::Level2Names(work.Read("C-Level2_2.tes")), std::vector<std::string>{"C1"});
+    EXPECT_TRUE(test::Level2Names(work.Read("C-Level2_1.tes")).empty());
+    EXPECT_EQ(m.Work->TotalList.at(0).Q.Pieces, static_cast<int32_t>(placed));
+    EXPECT_EQ(work.Read("ColumnS&E2.tes").size(), m.Plans->Floors[2].PlanPoints.size() * 8);
+    EXPECT_EQ(work.Read("CAreaLen_1.tes").size(), 4u);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{kCalcFinishedMessage});
+}
+
+}  // namespace
+}  // namespace tesk
