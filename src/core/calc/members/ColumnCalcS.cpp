@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <span>
 
 #include "core/base/Files.h"
@@ -102,6 +103,13 @@ void ColumnRowsOf(const ColumnLstRecord& e, const ColumnAddRecord* add, std::arr
     rows[5] = e.Rows[ColumnBody::kHeadReinf];
     rows[2] = add ? add->Rows[0] : IronRow{};
     rows[3] = add ? add->Rows[1] : IronRow{};
+}
+
+// 主筋Ｃ and Ｄ over 主筋Ａ and Ｂ, for the second main-bar pass.
+template <std::size_t N>
+void TakeSecondRows(std::array<IronRow, N>& rows) {
+    rows[0] = rows[2];
+    rows[1] = rows[3];
 }
 
 // The level of the girders of floor f - 1 under a point where that floor has none.
@@ -653,6 +661,8 @@ void CalcColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
     float heightSum = 0;
     const CalcRunSettings run = m.RunSettings(workDir);
     TFormula formula;
+    auto lengthWork = std::make_unique<LengthWork>();
+    LengthWork& lengths = *lengthWork;
 
     if (hasColumns) {
         LoadColumnCarry(m, workDir);
@@ -675,6 +685,20 @@ void CalcColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
                     ColumnFormwork(w, formula);
                     c.ColumnFootDepth = c.LowerHeight - c.FootingBottomLevel;
                     c.RowNo = 0;
+                    SyncLengthWork(lengths, m);
+                    MainBarRun bars{m.Cond.ColumnHookMode, CalcVars().ColumnJointLen,
+                                    CalcVars().ColumnJointHeight, 0};
+                    for (bars.Pass = 0; bars.Pass < 2; ++bars.Pass) {
+                        if (bars.Pass == 1) {
+                            TakeSecondRows(c.LowerRows);
+                            TakeSecondRows(c.ColumnRows);
+                            TakeSecondRows(c.UpperRows);
+                        }
+                        if (!w.Setup.BaseSpecStopAtFooting) {
+                            ColumnBarGroups groups = PrepareColumnBarGroups(c);
+                            CalcColumnMainBars(m, lengths, groups, bars);
+                        }
+                    }
                     for (std::size_t k = 0; k < kGradeColumns; ++k) {
                         w.Setup.GasFromRow[k] = w.Setup.SpecWeldFrom[k];
                         w.Setup.LapText[k] = w.Setup.SpecLap[k].substr(0, 5);

@@ -8,7 +8,10 @@
 #include "core/base/Files.h"
 #include "core/base/NumberFormat.h"
 #include "core/base/RecordStream.h"
+#include "core/calc/CalcFrame.h"
+#include "core/calc/CalcJoints.h"
 #include "core/calc/CalcLength.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 
@@ -256,6 +259,306 @@ void TakeCornerBars(ColumnBarGroups& g, int32_t hookMode) {
         move(mv, n);
         sum += n;
     }
+}
+
+void SyncLengthWork(LengthWork& lw, const TCalcMenu& m) {
+    const CalcWork& w = *m.Work;
+    const MemberWork& c = w.Member;
+    lw.Shiyo = &m.Shiyo.Shiyo;
+    lw.CalcType = w.CalcType;
+    lw.ShiyoKind = w.Setup.ShiyoKind;
+    lw.ShiyoSet = w.Setup.ShiyoSet;
+    lw.KikakuNo = w.Setup.KikakuNo;
+    lw.BarSide = w.Setup.BarSide;
+    lw.SpecGrade = w.Setup.SpecGrade;
+    lw.SizeX = c.SizeX;
+    lw.SizeY = c.SizeY;
+    lw.ColumnHeight = c.ColumnHeight;
+    lw.HoopSizeX = c.HoopSizeX;
+    lw.HoopSizeY = c.HoopSizeY;
+    lw.GirderDepthAbove = c.GirderDepthAbove;
+    lw.GirderDepthBelow = c.GirderDepthBelow;
+}
+
+namespace {
+
+std::string Cut100(const std::string& text) {
+    FszStr<100> field;
+    field.Set(text);
+    return field.Text();
+}
+
+bool OnBaseBelow(std::string_view name) {
+    return (!name.empty() && (name[0] == 'F' || name[0] == 'f')) || name == "DummyN";
+}
+
+// The rows of one call: the member, its settings and the bar being written.
+class MainBarRows {
+  public:
+    MainBarRows(TCalcMenu& m, LengthWork& lw, const MainBarRun& run)
+        : w_(*m.Work), c_(w_.Member), s_(w_.Setup), lw_(lw), run_(run) {
+        cover_ = s_.SpecCover[0];
+        if (s_.TopGirderBottomLevel < 0) cover_ = -s_.TopGirderBottomLevel;
+        H_ = F2(c_.ColumnHeight);
+        upper_ = !c_.UpperColumnName.empty();
+        onBase_ = OnBaseBelow(c_.LowerMemberName);
+        endHook_ = run_.HookMode == 1 && !upper_;
+    }
+
+    // Sets up the bar of diameter row `row`.
+    void Begin(int32_t row) {
+        row_ = row;
+        s_.KikakuNo = GetKikakuNo(lw_, s_.ShiyoKind, row);
+        lw_.KikakuNo = s_.KikakuNo;
+        k_ = static_cast<std::size_t>(std::clamp(s_.KikakuNo, 0, kGradeColumns - 1));
+        d_ = DiameterOfRow(row);
+        E_ = F2(Eval(s_.SpecHook[k_]));
+        L_ = F2(Eval(s_.SpecLap[k_]));
+        hook_ = s_.SpecHookMain[k_] == 1;
+        const auto& names = Defaults().MxRangeData.DiaNames;
+        dia_ = row >= 0 && static_cast<std::size_t>(row) < names.size() ? names[static_cast<std::size_t>(row)]
+                                                                        : "";
+    }
+
+    float Eval(const std::string& text) { return EvalLengthText(lw_, text, d_); }
+    float Value(const std::string& formula) {
+        return static_cast<float>(FormulaValue(lw_.Formula1, Cut100(formula)));
+    }
+    int32_t Joints(float length, uint8_t& welded) {
+        return JointCount(row_, s_.SpecWeldFrom[k_], welded, length);
+    }
+    int32_t FloorJoint() const { return s_.SpecNoFloorJoint ? 0 : 1; }
+
+    // The weld text, or the lap appended, for u joints of `bars` bars.
+    std::string JointTail(std::string& formula, int32_t u, uint8_t welded, int32_t bars) {
+        if (welded) return F2(static_cast<double>(bars) * u * c_.MemberPieces);
+        if (L_ != "0.00" && u > 0) formula += "+" + L_ + "*" + F2(u);
+        return {};
+    }
+
+    void Write(std::string_view name, const std::string& formula, int32_t bars, const std::string& weld) {
+        const std::string cut = Cut100(formula);
+        const float v = Value(cut);
+        const std::string count = F2(v) + "*" + std::to_string(bars) + "*" + std::to_string(c_.MemberPieces);
+        WriteBarRow(w_, {name, dia_, cut, "=" + count, weld, F2(Value(count))});
+    }
+
+    // One row with the joints of its own length; `extra` joints more.
+    void WriteJointed(std::string_view name, std::string formula, int32_t bars, int32_t extra,
+                      bool hookTail) {
+        uint8_t welded = 0;
+        const int32_t u = Joints(Value(formula), welded) + extra;
+        const std::string weld = JointTail(formula, u, welded, bars);
+        if (hookTail && !welded && hook_ && E_ != "0.00") formula += "+" + E_;
+        Write(name, formula, bars, weld);
+    }
+
+    void Blank(int32_t row) {
+        MemoBlock& memo = w_.MemoWork;
+        const auto r = static_cast<std::size_t>(row);
+        memo.BarNames[r].Clear();
+        memo.BarDias[r].Clear();
+        memo.BarFormulas[r].Clear();
+        memo.BarCounts[r].Clear();
+        memo.BarWelds[r].Clear();
+        memo.BarValues[r].Clear();
+    }
+
+    void Through(int32_t row, int32_t bars) {
+        Begin(row);
+        std::string f = H_;
+        uint8_t welded = 0;
+        int32_t u = Joints(Value(f), welded) + FloorJoint();
+        std::string weld;
+        if (welded) {
+            weld = JointTail(f, u, welded, bars);
+        } else {
+            if (hook_) {
+                f += "+" + E_ + "*2";
+                u = Joints(Value(f), welded) + FloorJoint();
+            }
+            weld = JointTail(f, u, welded, bars);
+        }
+        Write("通し主筋", f, bars, weld);
+    }
+
+    void Stud(int32_t row, int32_t bars) {
+        Begin(row);
+        s_.BarSide = lw_.BarSide = 2;
+        const std::string f1 = F2(Eval(s_.SpecStudBottom[k_]));
+        s_.BarSide = lw_.BarSide = 1;
+        const std::string f2 = F2(Eval(s_.SpecStudTop[k_]));
+        std::string f = (hook_ ? E_ + "+" : "") + f1 + "+" + H_ + "+" + f2 + (hook_ ? "+" + E_ : "");
+        uint8_t welded = 0;
+        const int32_t u = Joints(Value(f), welded) + FloorJoint();
+        const std::string weld = JointTail(f, u, welded, bars);
+        Write("主筋", f, bars, weld);
+    }
+
+    // The bottom of independent and starting bars; `other` takes 余長 for 補強筋 without a
+    // member below.
+    std::string Bottom(bool other) {
+        if (onBase_) return F2(Eval(s_.BaseSpecExtraMain[k_])) + "+" + F2(c_.ColumnFootDepth) + "+";
+        const bool none = c_.LowerMemberName.empty();
+        const std::string& extra = none && other ? s_.SpecExtraOther[k_] : s_.SpecExtraMain[k_];
+        return (hook_ ? E_ + "+" : "") + F2(Eval(extra)) + "+" + F2(c_.GirderDepthBelow) + "+";
+    }
+
+    bool Split(const std::string& full) { return Value(full) >= run_.JointLen; }
+    static int32_t Half(int32_t n, int h) { return h == 0 ? n - n / 2 : n / 2; }
+    float JointOf(int h) const { return h == 0 ? run_.JointHeight + 0.5f : run_.JointHeight; }
+    // Half 0 jointing higher on an even tally.
+    float JointByTally(int32_t tally, int h) const { return JointOf(tally % 2 == 0 ? h : 1 - h); }
+
+    // A split pair of rows: the lower one blanked on a footing.
+    void Pair(std::string_view lowName, const std::string& low, std::string_view highName,
+              const std::string& high, int32_t bars, bool hookTail) {
+        const int32_t lowRow = c_.RowNo;
+        WriteJointed(lowName, low, bars, 0, hookTail);
+        WriteJointed(highName, high, bars, 1, hookTail);
+        if (onBase_) Blank(lowRow);
+    }
+
+    void CornerAlone(int32_t row, int32_t bars) {
+        Begin(row);
+        const std::string P = Bottom(false);
+        const std::string top = F2(c_.ColumnHeight - cover_);
+        const std::string full = P + top + "+" + E_;
+        if (!Split(full)) {
+            Write("単独主筋(４隅）", full, bars, {});
+            return;
+        }
+        const bool all = run_.HookMode == 1;
+        for (int h = 0; h < 2; ++h) {
+            const int32_t n = Half(bars, h);
+            if (n == 0) continue;
+            const std::string J = F2(JointOf(h));
+            Pair(all ? "単独主筋(終端フ）下" : "単独主筋(４隅）下", P + J,
+                 all ? "単独主筋(終端フ）上" : "単独主筋(４隅）上", top + "-" + J + "+" + E_, n, true);
+        }
+    }
+
+    void Alone(int32_t row, int32_t bars) {
+        Begin(row);
+        const std::string P = Bottom(true);
+        const std::string tail = (upper_ ? "+" + F2(Eval(s_.SpecExtraMain[k_])) : "-" + F2(cover_)) +
+                                 (hook_ || endHook_ ? "+" + E_ : "");
+        const std::string full = P + H_ + tail;
+        if (!Split(full)) {
+            Write(endHook_ ? "単独主筋(終端フ)" : "単独主筋", full, bars, {});
+            return;
+        }
+        for (int h = 0; h < 2; ++h) {
+            const int32_t n = Half(bars, h);
+            if (n == 0) continue;
+            const std::string J = F2(JointOf(h));
+            Pair("単独主筋下", P + J, endHook_ ? "単独主筋(終端フ)上" : "単独主筋上", H_ + "-" + J + tail, n,
+                 true);
+        }
+    }
+
+    void Ending(int32_t row, int32_t bars, bool corner) {
+        Begin(row);
+        const int32_t tally = c_.CarryTallyEnd;
+        for (int h = 0; h < 2; ++h) {
+            const int32_t n = Half(bars, h);
+            if (n == 0) continue;
+            const std::string J = F2(JointByTally(tally, h));
+            std::string f;
+            std::string_view name;
+            if (corner) {
+                name = run_.HookMode == 1 ? "終了主筋(終端フ）" : "終了主筋(４隅）";
+                f = F2(c_.ColumnHeight - cover_) + "-" + J + "+" + E_;
+            } else {
+                name = endHook_ ? "終了主筋(終端フ）" : "終了主筋";
+                f = upper_ ? H_ + "-" + J + "+" + F2(Eval(s_.SpecExtraMain[k_]))
+                           : F2(c_.ColumnHeight - cover_) + "-" + J;
+                if (hook_ || endHook_) f += "+" + E_;
+            }
+            uint8_t welded = 0;
+            const int32_t u = Joints(Value(f), welded) + FloorJoint();
+            const std::string weld = JointTail(f, u, welded, n);
+            if (!welded && hook_) f = E_ + "+" + f;
+            Write(name, f, n, weld);
+            c_.CarryTallyEnd += n;
+        }
+    }
+
+    void Starting(int32_t row, int32_t bars) {
+        Begin(row);
+        const std::string P = Bottom(true);
+        uint8_t weldedAt3 = 0;
+        Joints(3.0f, weldedAt3);
+        const bool hookEnds = hook_ && !weldedAt3;
+        const std::string hookTail = hookEnds ? "+" + E_ : "";
+        const std::string S = P + H_ + "+" + F2(run_.JointHeight + 0.5f) + hookTail;
+        const int32_t tally = c_.CarryTallyStart;
+        if (Split(S)) {
+            for (int h = 0; h < 2; ++h) {
+                const int32_t n = Half(bars, h);
+                if (n == 0) continue;
+                const std::string J = F2(JointByTally(tally, h));
+                Pair("発生主筋", P + J + hookTail, "通し主筋", H_ + (hookEnds ? "+" + E_ + "*2" : ""), n,
+                     false);
+                c_.CarryTallyStart += n;
+            }
+            return;
+        }
+        std::string first = S, second = P + H_ + "+" + F2(run_.JointHeight) + hookTail;
+        const bool even = tally % 2 == 0;
+        const int32_t n1 = even ? Half(bars, 0) : Half(bars, 1), n2 = bars - n1;
+        uint8_t welded = 0;
+        const int32_t u = Joints(Value(first), welded);
+        std::string lapped = second;
+        const std::string weld1 = JointTail(first, u, welded, n1);
+        const std::string weld2 = JointTail(lapped, u, welded, n2);
+        Write("発生・通し主筋", first, n1, weld1);
+        Write("発生・通し主筋", lapped, n2, weld2);
+        c_.CarryTallyStart += bars;
+    }
+
+  private:
+    float cover_ = 0;
+    CalcWork& w_;
+    MemberWork& c_;
+    MemberSetup& s_;
+    LengthWork& lw_;
+    const MainBarRun& run_;
+    std::string H_, E_, L_, dia_;
+    bool upper_ = false, onBase_ = false, endHook_ = false, hook_ = false;
+    int32_t row_ = 0, d_ = 0;
+    std::size_t k_ = 0;
+};
+
+}  // namespace
+
+void CalcColumnMainBars(TCalcMenu& m, LengthWork& lw, ColumnBarGroups& g, const MainBarRun& run) {
+    const MemberWork& c = m.Work->Member;
+    if (c.UpperColumnName.empty() && run.HookMode != 2 && run.Pass == 0) TakeCornerBars(g, run.HookMode);
+    MainBarRows rows(m, lw, run);
+    const auto slots = [&](std::size_t group, const auto& write) {
+        for (std::size_t s = 0; s < 2; ++s)
+            if (g.Dia[group][s] > 0 && g.Bars[group][s] > 0) write(g.Dia[group][s], g.Bars[group][s]);
+    };
+    for (std::size_t group : {0u, 4u}) slots(group, [&](int32_t row, int32_t n) { rows.Through(row, n); });
+    if (m.Work->Setup.SpecStudColumn) {
+        for (std::size_t group : {1u, 5u, 9u}) {
+            for (std::size_t s = 0; group != 9 && s < 2; ++s)
+                for (std::size_t t = 0; t < 2; ++t)
+                    if (g.Dia[9][t] == g.Dia[group][s] && g.Bars[9][t] != 0) {
+                        g.Bars[group][s] += g.Bars[9][t];
+                        g.Bars[9][t] = 0;
+                    }
+            slots(group, [&](int32_t row, int32_t n) { rows.Stud(row, n); });
+        }
+        return;
+    }
+    slots(9, [&](int32_t row, int32_t n) { rows.CornerAlone(row, n); });
+    for (std::size_t group : {1u, 5u}) slots(group, [&](int32_t row, int32_t n) { rows.Alone(row, n); });
+    slots(8, [&](int32_t row, int32_t n) { rows.Ending(row, n, true); });
+    for (std::size_t group : {2u, 6u})
+        slots(group, [&](int32_t row, int32_t n) { rows.Ending(row, n, false); });
+    for (std::size_t group : {3u, 7u}) slots(group, [&](int32_t row, int32_t n) { rows.Starting(row, n); });
 }
 
 }  // namespace tesk

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/base/Formula.h"
+#include "core/calc/CalcLength.h"
 #include "core/calc/CalcMenu.h"
 
 namespace tesk {
@@ -57,5 +58,22 @@ ColumnBarGroups PrepareColumnBarGroups(MemberWork& c);
 // At the top of a stack, in the first pass: hook mode 1 moves the ending and independent bars
 // of the first row into the corner groups, mode 0 only four of them (ending bars first).
 void TakeCornerBars(ColumnBarGroups& g, int32_t hookMode);
+
+// The length texts of the member through the toolkit's own work record: the member's rule,
+// its grade and its letter values, as the store holds them now.
+void SyncLengthWork(LengthWork& lw, const TCalcMenu& m);
+
+// The run's main-bar settings: hook mode (0 corners hooked, 1 all, 2 none), the length from
+// which bars get a joint, the joint height and the pass (0 主筋Ａ/Ｂ, 1 主筋Ｃ/Ｄ).
+struct MainBarRun {
+    int32_t HookMode = 0;
+    float JointLen = 0;
+    float JointHeight = 0.5f;
+    int32_t Pass = 0;
+};
+
+// The bar rows of the groups: through bars, stud-column bars, independent, ending and starting
+// bars with their joints, halves and tallies.
+void CalcColumnMainBars(TCalcMenu& m, LengthWork& lw, ColumnBarGroups& g, const MainBarRun& run);
 
 }  // namespace tesk
