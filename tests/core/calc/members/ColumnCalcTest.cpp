@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/base/NumberFormat.h"
 #include "core/base/RecordStream.h"
 #include "core/calc/CalcMenu.h"
 #include "core/calc/members/ColumnCalcS.h"
 #include "core/calc/members/ColumnCalcS2.h"
 #include "core/state/ProjectState.h"
+#include "support/BarTable.h"
 #include "support/RecordBytes.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -534,6 +536,159 @@ TEST(ColumnMainBars, TheTopOfAStackHooksItsCornerBarsByTheHookMode) {
     few.Bars[2] = {3, 0};
     TakeCornerBars(few, 0);
     EXPECT_EQ(Filled(few), (Slots{{8, 0, 5, 3}}));
+}
+
+// A column of D22 bars (row 5) 3.5 m high with a lap of 40d and a hook of 10d, rows written
+// into a fresh memo.
+struct MainBarColumn : ColumnFloors {
+    MainBarColumn() {
+        test::SetBarTable();
+        W().CalcFloor = 2;
+        C().MemberName = "C1";
+        C().MemberPieces = 1;
+        C().ColumnHeight = 3.5f;
+        C().GirderDepthBelow = 0.6f;
+        MemberSetup& s = W().Setup;
+        s.SpecLap[0] = "40d";
+        s.SpecHook[0] = "10d";
+        s.SpecCover[0] = 0.05f;
+        s.SpecExtraMain[0] = "0.1";
+        s.SpecExtraOther[0] = "0";
+    }
+    struct Row {
+        std::string name, formula, count, weld, value;
+        bool operator==(const Row&) const = default;
+    };
+    std::vector<Row> Rows(int32_t pass = 0) {
+        SyncLengthWork(*lengths, *m);
+        ColumnBarGroups g = PrepareColumnBarGroups(C());
+        CalcColumnMainBars(*m, *lengths, g, {hookMode, jointLen, 0.5f, pass});
+        std::vector<Row> out;
+        const MemoBlock& memo = W().MemoWork;
+        for (int32_t r = 0; r < C().RowNo; ++r) {
+            const auto i = static_cast<std::size_t>(r);
+            out.push_back({memo.BarNames[i].Text(), memo.BarFormulas[i].Text(), memo.BarCounts[i].Text(),
+                           memo.BarWelds[i].Text(), memo.BarValues[i].Text()});
+            if (!memo.BarNames[i].Empty()) {
+                EXPECT_EQ(memo.BarDias[i].Text(), "D22");
+            }
+        }
+        return out;
+    }
+    std::unique_ptr<LengthWork> lengths = std::make_unique<LengthWork>();
+    int32_t hookMode = 0;
+    float jointLen = 0;
+};
+using Row = MainBarColumn::Row;
+
+// Through bars take one joint per floor and those of their length: the lap is added whether
+// or not the bar ends are hooked.
+TEST(ColumnMainBars, ThroughBarsTakeTheLapOrTheWeldOfTheirJoints) {
+    struct Case {
+        const char* what;
+        uint8_t hook, noFloorJoint;
+        int32_t weldFrom;
+        const char* lap;
+        Row row;
+    };
+    const Case cases[] = {
+        {"lap", 0, 0, 0, "40d", {"通し主筋", "3.50+0.88*2.00", "=5.26*8*1", "", "42.08"}},
+        {"hooked", 1, 0, 0, "40d", {"通し主筋", "3.50+0.22*2+0.88*2.00", "=5.70*8*1", "", "45.60"}},
+        {"welded", 0, 0, 5, "40d", {"通し主筋", "3.50", "=3.50*8*1", "16.00", "28.00"}},
+        {"no lap", 0, 0, 0, "0", {"通し主筋", "3.50", "=3.50*8*1", "", "28.00"}},
+        {"no floor joint", 0, 1, 0, "40d", {"通し主筋", "3.50+0.88*1.00", "=4.38*8*1", "", "35.04"}},
+    };
+    for (const Case& k : cases) {
+        MainBarColumn t;
+        MemberSetup& s = t.W().Setup;
+        s.SpecHookMain[0] = k.hook;
+        s.SpecNoFloorJoint = k.noFloorJoint;
+        s.SpecWeldFrom[0] = k.weldFrom;
+        s.SpecLap[0] = k.lap;
+        t.C().LowerRows[0] = t.C().ColumnRows[0] = t.C().UpperRows[0] = Bars(5, 8);
+        t.C().UpperColumnName = "C2";
+        EXPECT_EQ(t.Rows(), std::vector<Row>{k.row}) << k.what;
+    }
+}
+
+TEST(ColumnMainBars, StartingBarsSplitInHalvesJointingByTheTallysParity) {
+    for (int32_t tally : {0, 1}) {
+        MainBarColumn t;
+        t.C().ColumnRows[0] = t.C().UpperRows[0] = Bars(5, 5);
+        t.C().UpperColumnName = "C2";
+        t.C().LowerMemberName = "C0";  // a column below without these bars
+        t.C().CarryTallyStart = tally;
+        // Three bars joint 0.5 m higher than two on an even tally, lower on an odd one.
+        const char* three = tally == 0 ? "1.00" : "0.50";
+        const char* two = tally == 0 ? "0.50" : "1.00";
+        const float l3 = tally == 0 ? 1.7f : 1.2f, l2 = tally == 0 ? 1.2f : 1.7f;
+        const auto count = [](float l, int n) {
+            return "=" + FloatToStrUp2(l) + "*" + std::to_string(n) + "*1";
+        };
+        const std::vector<Row> expected{
+            {"発生主筋", std::string("0.10+0.60+") + three, count(l3, 3), "", FloatToStrUp2(l3 * 3)},
+            {"通し主筋", "3.50+0.88*2.00", "=5.26*3*1", "", "15.78"},
+            {"発生主筋", std::string("0.10+0.60+") + two, count(l2, 2), "", FloatToStrUp2(l2 * 2)},
+            {"通し主筋", "3.50+0.88*2.00", "=5.26*2*1", "", "10.52"},
+        };
+        EXPECT_EQ(t.Rows(), expected) << tally;
+        EXPECT_EQ(t.C().CarryTallyStart, tally + 5);
+    }
+}
+
+TEST(ColumnMainBars, AStackTopEndsItsBarsWithHookedCornersByTheHookMode) {
+    struct Case {
+        int32_t mode, pass;
+        std::vector<std::string> names;
+    };
+    const std::string corner = "終了主筋(４隅）", end = "終了主筋", all = "終了主筋(終端フ）";
+    for (const Case& k : {Case{0, 0, {corner, corner, end, end}}, Case{1, 0, {all, all}},
+                          Case{2, 0, {end, end}}, Case{0, 1, {end, end}}}) {
+        MainBarColumn t;
+        t.hookMode = k.mode;
+        t.C().LowerRows[0] = t.C().ColumnRows[0] = Bars(5, 8);
+        t.C().LowerMemberName = "C0";
+        std::vector<std::string> names;
+        for (const Row& r : t.Rows(k.pass)) names.push_back(r.name);
+        EXPECT_EQ(names, k.names) << k.mode << " " << k.pass;
+        EXPECT_EQ(t.C().CarryTallyEnd, 8);
+    }
+    // Mode 0: two corner bars at each height, then two plain ones at each, the cover off the top.
+    MainBarColumn t;
+    t.C().LowerRows[0] = t.C().ColumnRows[0] = Bars(5, 8);
+    t.C().LowerMemberName = "C0";
+    const std::vector<Row> expected{
+        {corner, "3.45-1.00+0.22+0.88*1.00", "=3.55*2*1", "", "7.10"},
+        {corner, "3.45-0.50+0.22+0.88*1.00", "=4.05*2*1", "", "8.10"},
+        {end, "3.45-1.00+0.88*1.00", "=3.33*2*1", "", "6.66"},
+        {end, "3.45-0.50+0.88*1.00", "=3.83*2*1", "", "7.66"},
+    };
+    EXPECT_EQ(t.Rows(), expected);
+}
+
+TEST(ColumnMainBars, AStudColumnWritesOnlyMainBarsBetweenItsAnchorages) {
+    MainBarColumn t;
+    t.W().Setup.SpecStudColumn = 1;
+    t.W().Setup.SpecStudBottom[0] = "0.3";
+    t.W().Setup.SpecStudTop[0] = "0.4";
+    t.jointLen = 100;  // ignored
+    t.C().ColumnRows[0] = Bars(5, 4);
+    EXPECT_EQ(t.Rows(), (std::vector<Row>{{"主筋", "0.30+3.50+0.40+0.88*2.00", "=5.96*4*1", "", "23.84"}}));
+}
+
+TEST(ColumnMainBars, IndependentBarsBelowTheJointLengthHaveNoJoint) {
+    MainBarColumn t;
+    t.jointLen = 10;
+    t.C().ColumnRows[0] = Bars(5, 4);
+    t.C().UpperColumnName = "C2";  // without these bars
+    // No member below: 余長 for 補強筋 at the foot; 余長 for 主筋 into the column above.
+    EXPECT_EQ(t.Rows(), (std::vector<Row>{{"単独主筋", "0.00+0.60+3.50+0.10", "=4.20*4*1", "", "16.80"}}));
+    // At the top of the stack they are the hooked corners, the cover off the top.
+    MainBarColumn top;
+    top.jointLen = 10;
+    top.C().ColumnRows[0] = Bars(5, 4);
+    EXPECT_EQ(top.Rows(),
+              (std::vector<Row>{{"単独主筋(４隅）", "0.10+0.60+3.45+0.22", "=4.37*4*1", "", "17.48"}}));
 }
 
 }  // namespace
