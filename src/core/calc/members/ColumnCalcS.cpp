@@ -699,6 +699,7 @@ void CalcColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
                             CalcColumnMainBars(m, lengths, groups, bars);
                         }
                     }
+                    CalcColumnEndBars(m, lengths);
                     for (std::size_t k = 0; k < kGradeColumns; ++k) {
                         w.Setup.GasFromRow[k] = w.Setup.SpecWeldFrom[k];
                         w.Setup.LapText[k] = w.Setup.SpecLap[k].substr(0, 5);

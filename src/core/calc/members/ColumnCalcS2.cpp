@@ -305,8 +305,8 @@ class MainBarRows {
         endHook_ = run_.HookMode == 1 && !upper_;
     }
 
-    // Sets up the bar of diameter row `row`.
-    void Begin(int32_t row) {
+    // Sets up the bar of diameter row `row`; `other` takes the hook switch of 補強筋.
+    void Begin(int32_t row, bool other = false) {
         row_ = row;
         s_.KikakuNo = GetKikakuNo(lw_, s_.ShiyoKind, row);
         lw_.KikakuNo = s_.KikakuNo;
@@ -314,7 +314,7 @@ class MainBarRows {
         d_ = DiameterOfRow(row);
         E_ = F2(Eval(s_.SpecHook[k_]));
         L_ = F2(Eval(s_.SpecLap[k_]));
-        hook_ = s_.SpecHookMain[k_] == 1;
+        hook_ = (other ? s_.SpecHookOther[k_] : s_.SpecHookMain[k_]) == 1;
         const auto& names = Defaults().MxRangeData.DiaNames;
         dia_ = row >= 0 && static_cast<std::size_t>(row) < names.size() ? names[static_cast<std::size_t>(row)]
                                                                         : "";
@@ -517,6 +517,42 @@ class MainBarRows {
         c_.CarryTallyStart += bars;
     }
 
+    // 脚補強筋 and 頭補強筋: the ends of the column to the extension of the rule.
+    void EndBar(int32_t row, int32_t bars, bool head) {
+        Begin(row, true);
+        const std::string R = F2(Eval(s_.SpecExtraOther[k_]));
+        const std::string hookHead = hook_ ? E_ + "+" : "", hookTail = hook_ ? "+" + E_ : "";
+        std::string f;
+        if (!head) {
+            if (s_.SpecStudColumn) {
+                s_.BarSide = lw_.BarSide = 2;
+                f = hookHead + F2(Eval(s_.SpecStudBottom[k_])) + "+";
+            } else if (onBase_) {
+                f = F2(Eval(s_.BaseSpecExtraMain[k_])) + "+" + F2(c_.ColumnFootDepth) + "+";
+            } else {
+                f = hookHead + R + "+" + F2(c_.GirderDepthBelow) + "+";
+            }
+            f += F2(EvalEndBarExtension(lw_, c_, s_.SpecFootExt[k_], d_, s_.SpecStudColumn)) + "+" + R +
+                 hookTail;
+        } else {
+            f = hookHead + R + "+" +
+                F2(EvalEndBarExtension(lw_, c_, s_.SpecHeadExt[k_], d_, s_.SpecStudColumn));
+            if (s_.SpecStudColumn) {
+                s_.BarSide = lw_.BarSide = 1;
+                f += "+" + F2(Eval(s_.SpecStudTop[k_]));
+            } else {
+                f += "+" + F2(c_.GirderDepthAbove) + (upper_ ? "+" + R : "-" + F2(cover_));
+            }
+            f += hookTail;
+        }
+        uint8_t welded = 0;
+        const int32_t u = Joints(Value(f), welded);
+        const std::string weld = JointTail(f, u, welded, bars);
+        const int32_t at = c_.RowNo;
+        Write(head ? "頭補強筋" : "脚補強筋", f, bars, weld);
+        if (!head && onBase_) Blank(at);
+    }
+
   private:
     float cover_ = 0;
     CalcWork& w_;
@@ -531,6 +567,30 @@ class MainBarRows {
 };
 
 }  // namespace
+
+float EvalEndBarExtension(LengthWork& lw, const MemberWork& c, std::string_view text, int32_t diameter,
+                          uint8_t studColumn) {
+    if (text.empty()) return 0;
+    std::string t(text);
+    const auto replaceFirst = [&t](char letter, const std::string& value) {
+        const std::size_t at = t.find_first_of(std::string{letter, static_cast<char>(letter - 'a' + 'A')});
+        if (at != std::string::npos) t.replace(at, 1, value);
+    };
+    replaceFirst('h', F2(studColumn ? c.ColumnHeight : c.ColumnHeight - c.GirderDepthAbove));
+    replaceFirst('g', F2(c.GirderDepthAbove));
+    replaceFirst('c', F2(std::max(c.SizeX, c.SizeY)));
+    return EvalLengthText(lw, t, diameter);
+}
+
+void CalcColumnEndBars(TCalcMenu& m, LengthWork& lw) {
+    const MemberWork& c = m.Work->Member;
+    MainBarRows rows(m, lw, MainBarRun{});
+    for (const bool head : {false, true}) {
+        const IronRow& r = c.ColumnRows[head ? 5 : 4];
+        if (r.Dia1 > 0 && r.Number1 > 0) rows.EndBar(r.Dia1, r.Number1, head);
+        if (r.Dia2 > 0 && r.Number2 > 0) rows.EndBar(r.Dia2, r.Number2, head);
+    }
+}
 
 void CalcColumnMainBars(TCalcMenu& m, LengthWork& lw, ColumnBarGroups& g, const MainBarRun& run) {
     const MemberWork& c = m.Work->Member;

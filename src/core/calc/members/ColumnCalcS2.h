@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "core/base/Formula.h"
 #include "core/calc/CalcLength.h"
@@ -75,5 +76,13 @@ struct MainBarRun {
 // The bar rows of the groups: through bars, stud-column bars, independent, ending and starting
 // bars with their joints, halves and tallies.
 void CalcColumnMainBars(TCalcMenu& m, LengthWork& lw, ColumnBarGroups& g, const MainBarRun& run);
+
+// A 柱脚補強伸び or 柱頭補強伸び text: its first h the clear height (the height of a stud
+// column), its first g the girder zone at the head, its first c the larger side; 0 when empty.
+float EvalEndBarExtension(LengthWork& lw, const MemberWork& c, std::string_view text, int32_t diameter,
+                          uint8_t studColumn);
+// The rows 脚補強筋 and 頭補強筋 of 柱脚補強 and 柱頭補強, one per pair with bars; the foot rows of
+// a column on a footing are left blank (its base column has them).
+void CalcColumnEndBars(TCalcMenu& m, LengthWork& lw);
 
 }  // namespace tesk

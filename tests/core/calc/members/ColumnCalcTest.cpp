@@ -691,5 +691,56 @@ TEST(ColumnMainBars, IndependentBarsBelowTheJointLengthHaveNoJoint) {
               (std::vector<Row>{{"単独主筋(４隅）", "0.10+0.60+3.45+0.22", "=4.37*4*1", "", "17.48"}}));
 }
 
+TEST(ColumnEndBars, TheExtensionTextTakesTheClearHeightGirderZoneAndLargerSide) {
+    MainBarColumn t;
+    MemberWork& c = t.C();
+    c.ColumnHeight = 3.0f;
+    c.GirderDepthAbove = 0.7f;
+    c.SizeX = 0.6f;
+    c.SizeY = 0.8f;
+    SyncLengthWork(*t.lengths, *t.m);
+    EXPECT_FLOAT_EQ(EvalEndBarExtension(*t.lengths, c, "H/2+C", 22, 0), 2.30f / 2 + 0.80f);
+    EXPECT_FLOAT_EQ(EvalEndBarExtension(*t.lengths, c, "h-g", 22, 1), 2.3f) << "a stud column's whole height";
+    EXPECT_EQ(EvalEndBarExtension(*t.lengths, c, "", 22, 0), 0);
+}
+
+TEST(ColumnEndBars, FootAndHeadRowsOfEachPairTheFootBlankOnAFooting) {
+    for (const char* below : {"C0", "F1"}) {
+        MainBarColumn t;
+        MemberWork& c = t.C();
+        MemberSetup& s = t.W().Setup;
+        c.ColumnHeight = 3.0f;
+        c.GirderDepthAbove = 0.7f;
+        c.SizeX = 0.6f;
+        c.SizeY = 0.8f;
+        c.LowerMemberName = below;
+        c.UpperColumnName = "C2";
+        c.ColumnFootDepth = 1.2f;
+        s.SpecFootExt[0] = "0.5";
+        s.SpecHeadExt[0] = "H/2+C";
+        s.BaseSpecExtraMain[0] = "0.2";
+        c.ColumnRows[4] = Bars(5, 4);
+        c.ColumnRows[5] = Bars(5, 2, 4, 2);
+        SyncLengthWork(*t.lengths, *t.m);
+        CalcColumnEndBars(*t.m, *t.lengths);
+        ASSERT_EQ(c.RowNo, 3) << below;
+        const MemoBlock& memo = t.W().MemoWork;
+        if (std::string(below) == "C0") {
+            // 0.00 + 0.60 + 0.50 + 0.00: below the joint length of 3.5 m, no lap.
+            EXPECT_EQ(memo.BarNames[0].Text(), "脚補強筋");
+            EXPECT_EQ(memo.BarFormulas[0].Text(), "0.00+0.60+0.50+0.00");
+            EXPECT_EQ(memo.BarCounts[0].Text(), "=1.10*4*1");
+        } else {
+            EXPECT_TRUE(memo.BarNames[0].Empty());
+            EXPECT_TRUE(memo.BarFormulas[0].Empty());
+            EXPECT_TRUE(memo.BarValues[0].Empty());
+        }
+        EXPECT_EQ(memo.BarNames[1].Text(), "頭補強筋");
+        EXPECT_EQ(memo.BarFormulas[1].Text(), "0.00+1.95+0.70+0.00");
+        EXPECT_EQ(memo.BarValues[1].Text(), "5.30");
+        EXPECT_EQ(memo.BarDias[2].Text(), "D19");
+    }
+}
+
 }  // namespace
 }  // namespace tesk
