@@ -84,6 +84,12 @@ struct MemberWork {
     std::array<IronRow, 6> UpperRows{}, LowerRows{};
     float BaseColumnTop = 0, BaseBarRise = 0;
     int32_t CarryTallyStart = 0, CarryTallyEnd = 0;
+    // Base columns: the ground at the footing, the column on the base column above its top and
+    // its height from there, the buried length and the girders at that column's head.
+    float GroundLevel = 0, ColumnRiseAbove = 0, UpperColumnHeight = 0, BuriedLength = 0;
+    float ColumnGirderDepth = 0;
+    IronRow BaseHoopRow;
+    uint8_t MemberDoOn = 0;
 };
 
 // The main-bar tallies of one column position, carried from floor to floor.
@@ -125,6 +131,12 @@ struct MemberSetup {
     std::vector<ColumnCarryRecord> CarryBelowList, CarryFloorList;
     // Per formwork type, the wall faces the wall engine found on the floor's columns.
     std::array<float, kTypeSlots> WallColumnJointAreas{};
+    // The base-column rules: ﾌｶｼ, and 余長 for 補強筋 of the column page; the footing's bottom
+    // cover; the wall faces on the base columns.
+    std::array<float, kGradeColumns> BaseSpecFukashi{};
+    std::array<std::string, kGradeColumns> ColumnExtraOther;
+    float BaseFootingCover = 0;
+    std::array<float, kTypeSlots> WallBaseColumnJointAreas{};
 };
 
 // The frame's state: the engine's type and floor, the member values, the work records and the

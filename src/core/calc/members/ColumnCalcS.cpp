@@ -16,58 +16,19 @@
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CalcLength.h"
 #include "core/calc/members/ColumnCalcS2.h"
+#include "core/calc/members/ColumnLookups.h"
 #include "core/shiyo/ShiyoSelect.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
 
+using namespace members;
+
 namespace {
 
-constexpr float kSamePlace = 0.01f;
 constexpr int32_t kGirderLines = 10001;
 constexpr float kBaseOnly = -5555;
-
-const std::vector<FszPointRecord>& PointsOf(const TCalcMenu& m, int32_t floor) {
-    static const std::vector<FszPointRecord> none;
-    if (floor < 1 || floor > m.FloorCount || floor > kMaxFloors) return none;
-    return m.Plans->Floors[static_cast<std::size_t>(floor)].PlanPoints;
-}
-
-const std::vector<PlanSpanRecord>& SpansOf(const TCalcMenu& m, int32_t floor) {
-    static const std::vector<PlanSpanRecord> none;
-    if (floor < 1 || floor > m.FloorCount || floor > kMaxFloors) return none;
-    return m.Plans->Floors[static_cast<std::size_t>(floor)].PlanSpans;
-}
-
-template <class T>
-const std::vector<T>& ListOf(const PerFloor<T>& lists, const TCalcMenu& m, int32_t floor) {
-    static const std::vector<T> none;
-    if (floor < 1 || floor > m.FloorCount || floor > kMaxFloors) return none;
-    return lists[static_cast<std::size_t>(floor)];
-}
-
-template <class V>
-auto At(V& list, int32_t i) -> decltype(&list[0]) {
-    return i >= 0 && static_cast<std::size_t>(i) < list.size() ? &list[static_cast<std::size_t>(i)] : nullptr;
-}
-
-float FloorHeight(int32_t floor) {
-    const auto& heights = Building().ProjectHeader.FloorHeights;
-    return floor >= 0 && static_cast<std::size_t>(floor) < heights.size()
-               ? heights[static_cast<std::size_t>(floor)]
-               : 0.0f;
-}
-
-bool SamePlace(const FszPointRecord& a, const FszPointRecord& b) {
-    return std::fabs(a.X - b.X) < kSamePlace && std::fabs(a.Y - b.Y) < kSamePlace;
-}
-
-bool OnFooting(std::string_view name) { return !name.empty() && (name[0] == 'F' || name[0] == 'f'); }
-bool OnBase(std::string_view name) { return OnFooting(name) || name == "DummyN"; }
-bool IsColumnName(std::string_view name) { return !name.empty() && (name[0] == 'C' || name[0] == 'c'); }
-
-int32_t NodeOf(int32_t stored) { return stored < 0 ? stored + 10000 : stored; }
 
 // The first point of floor f - 1 at the placement's position that carries a name.
 int32_t NamedPointBelow(const TCalcMenu& m, const FszPointRecord& p) {
@@ -76,19 +37,6 @@ int32_t NamedPointBelow(const TCalcMenu& m, const FszPointRecord& p) {
         if (SamePlace(below[j], p) && !below[j].Name.Empty()) return static_cast<int32_t>(j);
     return kNoPointAtPlace;
 }
-
-template <class R>
-const R* EntryNamed(const std::vector<R>& list, std::string_view name, int32_t* index = nullptr) {
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].Name.text == name) {
-            if (index) *index = static_cast<int32_t>(i);
-            return &list[i];
-        }
-    return nullptr;
-}
-
-// The end code of a span end: "B" where the girder runs through the point.
-std::string EndCode(const FszStr<1>& code, int32_t storedNode) { return storedNode < 0 ? "B" : code.Text(); }
 
 bool SameRow(const IronRow& a, const IronRow& b) {
     return a.Dia1 == b.Dia1 && a.Dia2 == b.Dia2 && a.Number1 == b.Number1 && a.Number2 == b.Number2 &&
@@ -537,7 +485,7 @@ void EmptyByRunOptions(MemoBlock& memo, const CalcConditions& cond) {
     }
 }
 
-MemberAmounts MemoAmounts(CalcWork& w, CalcGasStrings& gas, const AddPartBlock* added) {
+MemberAmounts MemoAmounts(CalcWork& w, CalcGasStrings& gas, const AddPartBlock* added, bool starredWelds) {
     MemoBlock& memo = w.MemoWork;
     const MemberWork& c = w.Member;
     MemberAmounts a;
@@ -580,7 +528,7 @@ MemberAmounts MemoAmounts(CalcWork& w, CalcGasStrings& gas, const AddPartBlock* 
     for (std::size_t i = 0; i < memo.AddedDias.size(); ++i) addBar(memo.AddedDias[i], memo.AddedValues[i]);
     for (std::size_t i = 0; i < memo.AddedDias.size(); ++i) addWeld(memo.AddedDias[i], memo.AddedWelds[i]);
     for (std::size_t i = 0; i < memo.BarDias.size(); ++i)
-        if (memo.BarWelds[i].Sjis().find('*') == std::string_view::npos)
+        if (starredWelds || memo.BarWelds[i].Sjis().find('*') == std::string_view::npos)
             addWeld(memo.BarDias[i], memo.BarWelds[i]);
     return a;
 }
@@ -599,7 +547,7 @@ void CloseColumnMember(TCalcMenu& m, const CalcRunSettings& run) {
     EmptyByRunOptions(w.MemoWork, m.Cond);
     w.MemoWork.Header.Set(ColumnMemoHeader(c));
     const ColumnLstRecord* e = At(ListOf(m.Lists.Lists.Columns, m, w.CalcFloor), c.MemberIndex);
-    CloseMember(w, run, MemoAmounts(w, m.GasStrings, e ? &e->AddPart : nullptr));
+    CloseMember(w, run, MemoAmounts(w, m.GasStrings, e ? &e->AddPart : nullptr, false));
     if (ColumnCarryRecord* r = At(w.Setup.CarryFloorList, c.PointIndex)) {
         r->StartTally = c.CarryTallyStart;
         r->EndTally = c.CarryTallyEnd;
@@ -624,9 +572,7 @@ bool WalkPlacements(MemberWork& c, int32_t entries, const std::function<std::str
     return false;
 }
 
-void AddWallJointRecord(TCalcMenu& m) {
-    CalcWork& w = *m.Work;
-    if (m.Cond.KataCalc != 1) return;
+MemberTotalRecord ZeroWallJointRecord() {
     MemberTotalRecord t;
     t.Name.Set("壁接続");
     t.Q.Pieces = kDeductionPieces;
@@ -639,6 +585,13 @@ void AddWallJointRecord(TCalcMenu& m) {
     zero(t.Q.Rebar);
     zero(t.Q.Welds);
     zero(t.Q.Below);
+    return t;
+}
+
+void AddWallJointRecord(TCalcMenu& m) {
+    CalcWork& w = *m.Work;
+    if (m.Cond.KataCalc != 1) return;
+    MemberTotalRecord t = ZeroWallJointRecord();
     bool any = false;
     for (std::size_t k = 0; k < w.Setup.WallColumnJointAreas.size(); ++k)
         if (w.Setup.WallColumnJointAreas[k] > 0) {

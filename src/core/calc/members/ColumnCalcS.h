@@ -28,6 +28,8 @@ bool WalkPlacements(MemberWork& c, int32_t entries, const std::function<std::str
                     const std::function<bool(int32_t&)>& findNext, const std::function<void()>& compute,
                     int32_t floor, std::string_view typeName, int32_t steps = kPlacementSteps);
 
+// "壁接続" with the deduction piece code and "0.00" in every quantity.
+MemberTotalRecord ZeroWallJointRecord();
 // The "壁接続" totals of the wall faces on the floor's columns, when formwork is computed and
 // a face was found; TotalWork is then zeroed.
 void AddWallJointRecord(TCalcMenu& m);
@@ -56,8 +58,9 @@ void CloseColumnMember(TCalcMenu& m, const CalcRunSettings& run);
 void EmptyByRunOptions(MemoBlock& memo, const CalcConditions& cond);
 // The quantities of the memo for the totals: the added rows by the kinds of the entry's added
 // formulas (the member's types for kind 0, noted in the memo), the main lines by the member's
-// types, the earthwork, bars by their diameter rows and welds by their label slots.
-MemberAmounts MemoAmounts(CalcWork& w, CalcGasStrings& gas, const AddPartBlock* added);
+// types, the earthwork, bars by their diameter rows and welds by their label slots (weld
+// texts with a "*" only with `starredWelds`).
+MemberAmounts MemoAmounts(CalcWork& w, CalcGasStrings& gas, const AddPartBlock* added, bool starredWelds);
 std::string ColumnMemoHeader(const MemberWork& c);
 
 // The width, depth and top level of a girder end: "A"/"a" end A, "B" the centre, "C"/"c" end

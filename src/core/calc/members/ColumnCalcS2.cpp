@@ -11,6 +11,7 @@
 #include "core/calc/CalcFrame.h"
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CalcLength.h"
+#include "core/calc/members/ColumnLookups.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -18,11 +19,6 @@ namespace tesk {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-std::size_t PointCountOf(const TCalcMenu& m, int32_t floor) {
-    if (floor < 1 || floor > m.FloorCount || floor > kMaxFloors) return 0;
-    return m.Plans->Floors[static_cast<std::size_t>(floor)].PlanPoints.size();
-}
 
 std::string F2(double x) { return FloatToStrUp2(static_cast<float>(x)); }
 
@@ -44,9 +40,9 @@ void LoadColumnCarry(TCalcMenu& m, const std::filesystem::path& workDir) {
     const int32_t f = m.Work->CalcFloor;
     s.CarryBelowList.clear();
     if (f == 2) {
-        s.CarryBelowList.resize(PointCountOf(m, 1));
+        s.CarryBelowList.resize(members::PointsOf(m, 1).size());
     } else if (const auto bytes = ReadIfPresent(workDir, ColumnCarryFileName(f - 1))) {
-        s.CarryBelowList.resize(PointCountOf(m, f - 1));
+        s.CarryBelowList.resize(members::PointsOf(m, f - 1).size());
         RecordReader in(*bytes);
         for (ColumnCarryRecord& r : s.CarryBelowList) {
             if (in.Remaining() < ColumnCarryRecord::Size) break;
@@ -54,7 +50,7 @@ void LoadColumnCarry(TCalcMenu& m, const std::filesystem::path& workDir) {
             r.EndTally = in.ReadInt32();
         }
     }
-    s.CarryFloorList.assign(PointCountOf(m, f), ColumnCarryRecord{});
+    s.CarryFloorList.assign(members::PointsOf(m, f).size(), ColumnCarryRecord{});
 }
 
 void SaveColumnCarry(const TCalcMenu& m, const std::filesystem::path& workDir) {
@@ -288,10 +284,6 @@ std::string Cut100(const std::string& text) {
     return field.Text();
 }
 
-bool OnBaseBelow(std::string_view name) {
-    return (!name.empty() && (name[0] == 'F' || name[0] == 'f')) || name == "DummyN";
-}
-
 // The rows of one call: the member, its settings and the bar being written.
 class MainBarRows {
   public:
@@ -301,7 +293,7 @@ class MainBarRows {
         if (s_.TopGirderBottomLevel < 0) cover_ = -s_.TopGirderBottomLevel;
         H_ = F2(c_.ColumnHeight);
         upper_ = !c_.UpperColumnName.empty();
-        onBase_ = OnBaseBelow(c_.LowerMemberName);
+        onBase_ = members::OnBase(c_.LowerMemberName);
         endHook_ = run_.HookMode == 1 && !upper_;
     }
 
