@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/calc/CalcLevels.h"
+#include "core/calc/members/BaseColumnCalcS.h"
 #include "core/calc/members/ColumnCalcS.h"
 #include "core/state/ProjectState.h"
 #include "support/CalcProjectFixture.h"
@@ -16,7 +17,7 @@
 namespace tesk {
 namespace {
 
-// The column engine as the run calls it, on the project fixture: C1 stands on floor 2.
+// The base-column and column engines as a run of every type calls them, on the project fixture.
 TEST(ColumnRun, ARunOfColumnsComputesTheFixtureFloorByFloor) {
     test::TempDir work, prog;
     test::WriteCalcProject(work.Path());
@@ -25,8 +26,9 @@ TEST(ColumnRun, ARunOfColumnsComputesTheFixtureFloorByFloor) {
     test::CalcRunner runner(work.Path(), prog.Path());
     ASSERT_TRUE(runner.Opened());
     RegisterColumnEngine(runner.Menu());
+    RegisterBaseColumnEngine(runner.Menu());
     messages.shown.clear();
-    ASSERT_EQ(runner.Run(3, kMemberColumn, 1), test::CalcRunEnd::Finished);
+    ASSERT_EQ(runner.Run(1, 1, 1), test::CalcRunEnd::Finished);
 
     const TCalcMenu& m = runner.Menu();
     std::size_t placed = 0;
@@ -37,6 +39,10 @@ TEST(ColumnRun, ARunOfColumnsComputesTheFixtureFloorByFloor) {
     EXPECT_EQ(m.Work->TotalList.at(0).Q.Pieces, static_cast<int32_t>(placed));
     EXPECT_EQ(work.Read("ColumnS&E2.tes").size(), m.Plans->Floors[2].PlanPoints.size() * 8);
     EXPECT_EQ(work.Read("CAreaLen_1.tes").size(), 4u);
+    // The foundation's plan has C1, not a footing, under every C1: no base column, only the
+    // wall-connection record, and the joint height for the columns of floor 2.
+    EXPECT_EQ(test::Level2Names(work.Read("BC-Level2_1.tes")), std::vector<std::string>{"壁接続"});
+    EXPECT_EQ(test::ValueAt<float>(work.Read("VFUP4.tes"), 0), 0.5f);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{kCalcFinishedMessage});
 }
 
