@@ -10,6 +10,7 @@
 #include "core/base/RecordStream.h"
 #include "core/base/ShiftJis.h"
 #include "core/calc/CalcBarCounts.h"
+#include "core/calc/CalcFormulas.h"
 #include "core/calc/members/BaseColumnCalcS2.h"
 #include "core/calc/members/ColumnCalcS2.h"
 #include "core/calc/members/ColumnLookups.h"
@@ -138,6 +139,7 @@ void LoadBaseColumnEntry(TCalcMenu& m) {
     c.TieRowX = e->Rows[ColumnBody::kTieX];
     c.TieRowY = e->Rows[ColumnBody::kTieY];
     c.HoopKind = e->HoopShapes;
+    w.Setup.AddPart = e->AddPart;
     c.MemberConOn = e->CalcConcrete;
     c.MemberKataOn = e->CalcFormwork;
     c.MemberKataKind = e->FormworkType;
@@ -279,8 +281,7 @@ void CloseBaseColumnMember(TCalcMenu& m, const CalcRunSettings& run) {
     std::string header = ColumnMemoHeader(c);
     header.insert(header.find("   柱高"), "↓" + c.LowerMemberName);
     w.MemoWork.Header.Set(header);
-    const BaseColumnLstRecord* e = At(ListOf(m.Lists.Lists.BaseColumns, m, w.CalcFloor + 1), c.MemberIndex);
-    CloseMember(w, run, MemoAmounts(w, m.GasStrings, e ? &e->AddPart : nullptr, true));
+    CloseMember(w, run, MemoAmounts(w, m.GasStrings, true));
 }
 
 void AddBaseWallJointRecord(TCalcMenu& m) {
@@ -304,7 +305,7 @@ void CalcBaseColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
     c.RecalcPass = 0;
     float heightSum = 0;
     const CalcRunSettings run = m.RunSettings(workDir);
-    TFormula formula;
+    w.Shiyo = &m.Shiyo.Shiyo;
 
     if (hasBase) {
         for (FszPointRecord& p : m.Plans->Floors[static_cast<std::size_t>(g)].PlanPoints) p.State = 9999;
@@ -320,14 +321,17 @@ void CalcBaseColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
                     LoadBaseUpperColumn(m);
                     MeasureColumnAboveBase(m);
                     heightSum += c.ColumnHeight;
-                    BaseColumnConcrete(w, formula);
-                    BaseColumnFormwork(w, formula);
-                    BaseColumnEarthwork(w, formula);
+                    BaseColumnConcrete(w, w.Formula1);
+                    BaseColumnFormwork(w, w.Formula1);
+                    BaseColumnEarthwork(w, w.Formula1);
                     c.RowNo = 0;
+                    CalcAddConFormulas(w, w.MemoWork);
+                    CalcAddKataFormulas(w, w.MemoWork);
                     for (std::size_t k = 0; k < kGradeColumns; ++k) {
                         w.Setup.GasFromRow[k] = w.Setup.SpecWeldFrom[k];
                         w.Setup.LapText[k] = w.Setup.SpecLap[k].substr(0, 5);
                     }
+                    CalcAddIronFormulas(w, w.MemoWork);
                     CloseBaseColumnMember(m, run);
                 });
             },
@@ -338,7 +342,7 @@ void CalcBaseColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
     CalcRunSettings epilogue = run;
     FrameEpilogue(w, epilogue, {});
 
-    WriteHonsuNumberData(workDir, kMemberBaseColumn, f, {});
+    WriteHonsuNumberData(workDir, kMemberBaseColumn, f, w.HonsuList);
     RecordWriter area, joint;
     area.WriteSingle(heightSum);
     WriteFileAtomic(ResolveFileNoCase(workDir, FloorFileName("BCAreaLen_", f)), area.Bytes());

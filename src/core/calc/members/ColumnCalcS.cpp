@@ -12,6 +12,7 @@
 #include "core/base/RecordStream.h"
 #include "core/base/ShiftJis.h"
 #include "core/calc/CalcBarCounts.h"
+#include "core/calc/CalcFormulas.h"
 #include "core/calc/CalcFrame.h"
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CalcLength.h"
@@ -381,6 +382,7 @@ void LoadColumnEntry(TCalcMenu& m) {
     c.TieRowX = e->Rows[ColumnBody::kTieX];
     c.TieRowY = e->Rows[ColumnBody::kTieY];
     c.HoopKind = e->HoopShapes;
+    w.Setup.AddPart = e->AddPart;
     c.MemberConOn = e->CalcConcrete;
     c.MemberKataOn = e->CalcFormwork;
     c.MemberKataKind = e->FormworkType;
@@ -485,7 +487,8 @@ void EmptyByRunOptions(MemoBlock& memo, const CalcConditions& cond) {
     }
 }
 
-MemberAmounts MemoAmounts(CalcWork& w, CalcGasStrings& gas, const AddPartBlock* added, bool starredWelds) {
+MemberAmounts MemoAmounts(CalcWork& w, CalcGasStrings& gas, bool starredWelds) {
+    const AddPartBlock& added = w.Setup.AddPart;
     MemoBlock& memo = w.MemoWork;
     const MemberWork& c = w.Member;
     MemberAmounts a;
@@ -497,7 +500,7 @@ MemberAmounts MemoAmounts(CalcWork& w, CalcGasStrings& gas, const AddPartBlock* 
         for (int i = 0; i < kMemoAddedRows; ++i) {
             const auto r = static_cast<std::size_t>(i);
             if (part.RowValues[r].Empty()) continue;
-            const int32_t kind = added ? (concrete ? added->Concrete[r].Kind : added->Formwork[r].Kind) : 0;
+            const int32_t kind = concrete ? added.Concrete[r].Kind : added.Formwork[r].Kind;
             part.RowTypes[r] = kind != 0 ? kind - 1 : memberKind;
             addType(to, part.RowTypes[r], QuantityValue(part.RowValues[r].Text()));
         }
@@ -546,8 +549,7 @@ void CloseColumnMember(TCalcMenu& m, const CalcRunSettings& run) {
     const MemberWork& c = w.Member;
     EmptyByRunOptions(w.MemoWork, m.Cond);
     w.MemoWork.Header.Set(ColumnMemoHeader(c));
-    const ColumnLstRecord* e = At(ListOf(m.Lists.Lists.Columns, m, w.CalcFloor), c.MemberIndex);
-    CloseMember(w, run, MemoAmounts(w, m.GasStrings, e ? &e->AddPart : nullptr, false));
+    CloseMember(w, run, MemoAmounts(w, m.GasStrings, false));
     if (ColumnCarryRecord* r = At(w.Setup.CarryFloorList, c.PointIndex)) {
         r->StartTally = c.CarryTallyStart;
         r->EndTally = c.CarryTallyEnd;
@@ -613,9 +615,7 @@ void CalcColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
     c.RecalcPass = 0;
     float heightSum = 0;
     const CalcRunSettings run = m.RunSettings(workDir);
-    TFormula formula;
-    auto lengthWork = std::make_unique<LengthWork>();
-    LengthWork& lengths = *lengthWork;
+    w.Shiyo = &m.Shiyo.Shiyo;
 
     if (hasColumns) {
         LoadColumnCarry(m, workDir);
@@ -634,11 +634,10 @@ void CalcColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
                     LoadUpperColumn(m);
                     ApplyColumnSetBack(c, w.Setup.SpecStudColumn);
                     heightSum += c.ColumnHeight;
-                    ColumnConcrete(w, formula);
-                    ColumnFormwork(w, formula);
+                    ColumnConcrete(w, w.Formula1);
+                    ColumnFormwork(w, w.Formula1);
                     c.ColumnFootDepth = c.LowerHeight - c.FootingBottomLevel;
                     c.RowNo = 0;
-                    SyncLengthWork(lengths, m);
                     MainBarRun bars{m.Cond.ColumnHookMode, CalcVars().ColumnJointLen,
                                     CalcVars().ColumnJointHeight, 0};
                     for (bars.Pass = 0; bars.Pass < 2; ++bars.Pass) {
@@ -649,14 +648,17 @@ void CalcColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
                         }
                         if (!w.Setup.BaseSpecStopAtFooting) {
                             ColumnBarGroups groups = PrepareColumnBarGroups(c);
-                            CalcColumnMainBars(m, lengths, groups, bars);
+                            CalcColumnMainBars(m, groups, bars);
                         }
                     }
-                    CalcColumnEndBars(m, lengths);
+                    CalcColumnEndBars(m);
+                    CalcAddConFormulas(w, w.MemoWork);
+                    CalcAddKataFormulas(w, w.MemoWork);
                     for (std::size_t k = 0; k < kGradeColumns; ++k) {
                         w.Setup.GasFromRow[k] = w.Setup.SpecWeldFrom[k];
                         w.Setup.LapText[k] = w.Setup.SpecLap[k].substr(0, 5);
                     }
+                    CalcAddIronFormulas(w, w.MemoWork);
                     CloseColumnMember(m, run);
                 });
             },
@@ -668,7 +670,7 @@ void CalcColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
     CalcRunSettings epilogue = run;
     FrameEpilogue(w, epilogue, {});
 
-    WriteHonsuNumberData(workDir, kMemberColumn, f, {});
+    WriteHonsuNumberData(workDir, kMemberColumn, f, w.HonsuList);
     RecordWriter area;
     area.WriteSingle(heightSum);
     WriteFileAtomic(ResolveFileNoCase(workDir, FloorFileName("CAreaLen_", f)), area.Bytes());

@@ -56,11 +56,11 @@ void CloseColumnMember(TCalcMenu& m, const CalcRunSettings& run);
 // Empties the memo lines the run's options leave out (コン, 型枠, 鉄筋, 捨コン and 地業, the
 // earthwork by its mode).
 void EmptyByRunOptions(MemoBlock& memo, const CalcConditions& cond);
-// The quantities of the memo for the totals: the added rows by the kinds of the entry's added
+// The quantities of the memo for the totals: the added rows by the kinds of the member's added
 // formulas (the member's types for kind 0, noted in the memo), the main lines by the member's
 // types, the earthwork, bars by their diameter rows and welds by their label slots (weld
 // texts with a "*" only with `starredWelds`).
-MemberAmounts MemoAmounts(CalcWork& w, CalcGasStrings& gas, const AddPartBlock* added, bool starredWelds);
+MemberAmounts MemoAmounts(CalcWork& w, CalcGasStrings& gas, bool starredWelds);
 std::string ColumnMemoHeader(const MemberWork& c);
 
 // The width, depth and top level of a girder end: "A"/"a" end A, "B" the centre, "C"/"c" end

@@ -257,25 +257,6 @@ void TakeCornerBars(ColumnBarGroups& g, int32_t hookMode) {
     }
 }
 
-void SyncLengthWork(LengthWork& lw, const TCalcMenu& m) {
-    const CalcWork& w = *m.Work;
-    const MemberWork& c = w.Member;
-    lw.Shiyo = &m.Shiyo.Shiyo;
-    lw.CalcType = w.CalcType;
-    lw.ShiyoKind = w.Setup.ShiyoKind;
-    lw.ShiyoSet = w.Setup.ShiyoSet;
-    lw.KikakuNo = w.Setup.KikakuNo;
-    lw.BarSide = w.Setup.BarSide;
-    lw.SpecGrade = w.Setup.SpecGrade;
-    lw.SizeX = c.SizeX;
-    lw.SizeY = c.SizeY;
-    lw.ColumnHeight = c.ColumnHeight;
-    lw.HoopSizeX = c.HoopSizeX;
-    lw.HoopSizeY = c.HoopSizeY;
-    lw.GirderDepthAbove = c.GirderDepthAbove;
-    lw.GirderDepthBelow = c.GirderDepthBelow;
-}
-
 namespace {
 
 std::string Cut100(const std::string& text) {
@@ -287,8 +268,7 @@ std::string Cut100(const std::string& text) {
 // The rows of one call: the member, its settings and the bar being written.
 class MainBarRows {
   public:
-    MainBarRows(TCalcMenu& m, LengthWork& lw, const MainBarRun& run)
-        : w_(*m.Work), c_(w_.Member), s_(w_.Setup), lw_(lw), run_(run) {
+    MainBarRows(TCalcMenu& m, const MainBarRun& run) : w_(*m.Work), c_(w_.Member), s_(w_.Setup), run_(run) {
         cover_ = s_.SpecCover[0];
         if (s_.TopGirderBottomLevel < 0) cover_ = -s_.TopGirderBottomLevel;
         H_ = F2(c_.ColumnHeight);
@@ -300,8 +280,7 @@ class MainBarRows {
     // Sets up the bar of diameter row `row`; `other` takes the hook switch of 補強筋.
     void Begin(int32_t row, bool other = false) {
         row_ = row;
-        s_.KikakuNo = GetKikakuNo(lw_, s_.ShiyoKind, row);
-        lw_.KikakuNo = s_.KikakuNo;
+        s_.KikakuNo = GetKikakuNo(w_, s_.ShiyoKind, row);
         k_ = static_cast<std::size_t>(std::clamp(s_.KikakuNo, 0, kGradeColumns - 1));
         d_ = DiameterOfRow(row);
         E_ = F2(Eval(s_.SpecHook[k_]));
@@ -312,9 +291,9 @@ class MainBarRows {
                                                                         : "";
     }
 
-    float Eval(const std::string& text) { return EvalLengthText(lw_, text, d_); }
+    float Eval(const std::string& text) { return EvalLengthText(w_, text, d_); }
     float Value(const std::string& formula) {
-        return static_cast<float>(FormulaValue(lw_.Formula1, Cut100(formula)));
+        return static_cast<float>(FormulaValue(w_.Formula1, Cut100(formula)));
     }
     int32_t Joints(float length, uint8_t& welded) {
         return JointCount(row_, s_.SpecWeldFrom[k_], welded, length);
@@ -376,9 +355,9 @@ class MainBarRows {
 
     void Stud(int32_t row, int32_t bars) {
         Begin(row);
-        s_.BarSide = lw_.BarSide = 2;
+        s_.BarSide = 2;
         const std::string f1 = F2(Eval(s_.SpecStudBottom[k_]));
-        s_.BarSide = lw_.BarSide = 1;
+        s_.BarSide = 1;
         const std::string f2 = F2(Eval(s_.SpecStudTop[k_]));
         std::string f = (hook_ ? E_ + "+" : "") + f1 + "+" + H_ + "+" + f2 + (hook_ ? "+" + E_ : "");
         uint8_t welded = 0;
@@ -517,20 +496,18 @@ class MainBarRows {
         std::string f;
         if (!head) {
             if (s_.SpecStudColumn) {
-                s_.BarSide = lw_.BarSide = 2;
+                s_.BarSide = 2;
                 f = hookHead + F2(Eval(s_.SpecStudBottom[k_])) + "+";
             } else if (onBase_) {
                 f = F2(Eval(s_.BaseSpecExtraMain[k_])) + "+" + F2(c_.ColumnFootDepth) + "+";
             } else {
                 f = hookHead + R + "+" + F2(c_.GirderDepthBelow) + "+";
             }
-            f += F2(EvalEndBarExtension(lw_, c_, s_.SpecFootExt[k_], d_, s_.SpecStudColumn)) + "+" + R +
-                 hookTail;
+            f += F2(EvalEndBarExtension(w_, s_.SpecFootExt[k_], d_)) + "+" + R + hookTail;
         } else {
-            f = hookHead + R + "+" +
-                F2(EvalEndBarExtension(lw_, c_, s_.SpecHeadExt[k_], d_, s_.SpecStudColumn));
+            f = hookHead + R + "+" + F2(EvalEndBarExtension(w_, s_.SpecHeadExt[k_], d_));
             if (s_.SpecStudColumn) {
-                s_.BarSide = lw_.BarSide = 1;
+                s_.BarSide = 1;
                 f += "+" + F2(Eval(s_.SpecStudTop[k_]));
             } else {
                 f += "+" + F2(c_.GirderDepthAbove) + (upper_ ? "+" + R : "-" + F2(cover_));
@@ -550,7 +527,6 @@ class MainBarRows {
     CalcWork& w_;
     MemberWork& c_;
     MemberSetup& s_;
-    LengthWork& lw_;
     const MainBarRun& run_;
     std::string H_, E_, L_, dia_;
     bool upper_ = false, onBase_ = false, endHook_ = false, hook_ = false;
@@ -560,8 +536,9 @@ class MainBarRows {
 
 }  // namespace
 
-float EvalEndBarExtension(LengthWork& lw, const MemberWork& c, std::string_view text, int32_t diameter,
-                          uint8_t studColumn) {
+float EvalEndBarExtension(CalcWork& w, std::string_view text, int32_t diameter) {
+    const MemberWork& c = w.Member;
+    const uint8_t studColumn = w.Setup.SpecStudColumn;
     if (text.empty()) return 0;
     std::string t(text);
     const auto replaceFirst = [&t](char letter, const std::string& value) {
@@ -571,12 +548,12 @@ float EvalEndBarExtension(LengthWork& lw, const MemberWork& c, std::string_view 
     replaceFirst('h', F2(studColumn ? c.ColumnHeight : c.ColumnHeight - c.GirderDepthAbove));
     replaceFirst('g', F2(c.GirderDepthAbove));
     replaceFirst('c', F2(std::max(c.SizeX, c.SizeY)));
-    return EvalLengthText(lw, t, diameter);
+    return EvalLengthText(w, t, diameter);
 }
 
-void CalcColumnEndBars(TCalcMenu& m, LengthWork& lw) {
+void CalcColumnEndBars(TCalcMenu& m) {
     const MemberWork& c = m.Work->Member;
-    MainBarRows rows(m, lw, MainBarRun{});
+    MainBarRows rows(m, MainBarRun{});
     for (const bool head : {false, true}) {
         const IronRow& r = c.ColumnRows[head ? 5 : 4];
         if (r.Dia1 > 0 && r.Number1 > 0) rows.EndBar(r.Dia1, r.Number1, head);
@@ -584,10 +561,10 @@ void CalcColumnEndBars(TCalcMenu& m, LengthWork& lw) {
     }
 }
 
-void CalcColumnMainBars(TCalcMenu& m, LengthWork& lw, ColumnBarGroups& g, const MainBarRun& run) {
+void CalcColumnMainBars(TCalcMenu& m, ColumnBarGroups& g, const MainBarRun& run) {
     const MemberWork& c = m.Work->Member;
     if (c.UpperColumnName.empty() && run.HookMode != 2 && run.Pass == 0) TakeCornerBars(g, run.HookMode);
-    MainBarRows rows(m, lw, run);
+    MainBarRows rows(m, run);
     const auto slots = [&](std::size_t group, const auto& write) {
         for (std::size_t s = 0; s < 2; ++s)
             if (g.Dia[group][s] > 0 && g.Bars[group][s] > 0) write(g.Dia[group][s], g.Bars[group][s]);

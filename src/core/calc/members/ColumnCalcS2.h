@@ -60,10 +60,6 @@ ColumnBarGroups PrepareColumnBarGroups(MemberWork& c);
 // of the first row into the corner groups, mode 0 only four of them (ending bars first).
 void TakeCornerBars(ColumnBarGroups& g, int32_t hookMode);
 
-// The length texts of the member through the toolkit's own work record: the member's rule,
-// its grade and its letter values, as the store holds them now.
-void SyncLengthWork(LengthWork& lw, const TCalcMenu& m);
-
 // The run's main-bar settings: hook mode (0 corners hooked, 1 all, 2 none), the length from
 // which bars get a joint, the joint height and the pass (0 主筋Ａ/Ｂ, 1 主筋Ｃ/Ｄ).
 struct MainBarRun {
@@ -75,14 +71,13 @@ struct MainBarRun {
 
 // The bar rows of the groups: through bars, stud-column bars, independent, ending and starting
 // bars with their joints, halves and tallies.
-void CalcColumnMainBars(TCalcMenu& m, LengthWork& lw, ColumnBarGroups& g, const MainBarRun& run);
+void CalcColumnMainBars(TCalcMenu& m, ColumnBarGroups& g, const MainBarRun& run);
 
 // A 柱脚補強伸び or 柱頭補強伸び text: its first h the clear height (the height of a stud
 // column), its first g the girder zone at the head, its first c the larger side; 0 when empty.
-float EvalEndBarExtension(LengthWork& lw, const MemberWork& c, std::string_view text, int32_t diameter,
-                          uint8_t studColumn);
+float EvalEndBarExtension(CalcWork& w, std::string_view text, int32_t diameter);
 // The rows 脚補強筋 and 頭補強筋 of 柱脚補強 and 柱頭補強, one per pair with bars; the foot rows of
 // a column on a footing are left blank (its base column has them).
-void CalcColumnEndBars(TCalcMenu& m, LengthWork& lw);
+void CalcColumnEndBars(TCalcMenu& m);
 
 }  // namespace tesk

@@ -560,9 +560,8 @@ struct MainBarColumn : ColumnFloors {
         bool operator==(const Row&) const = default;
     };
     std::vector<Row> Rows(int32_t pass = 0) {
-        SyncLengthWork(*lengths, *m);
         ColumnBarGroups g = PrepareColumnBarGroups(C());
-        CalcColumnMainBars(*m, *lengths, g, {hookMode, jointLen, 0.5f, pass});
+        CalcColumnMainBars(*m, g, {hookMode, jointLen, 0.5f, pass});
         std::vector<Row> out;
         const MemoBlock& memo = W().MemoWork;
         for (int32_t r = 0; r < C().RowNo; ++r) {
@@ -575,7 +574,6 @@ struct MainBarColumn : ColumnFloors {
         }
         return out;
     }
-    std::unique_ptr<LengthWork> lengths = std::make_unique<LengthWork>();
     int32_t hookMode = 0;
     float jointLen = 0;
 };
@@ -698,10 +696,10 @@ TEST(ColumnEndBars, TheExtensionTextTakesTheClearHeightGirderZoneAndLargerSide) 
     c.GirderDepthAbove = 0.7f;
     c.SizeX = 0.6f;
     c.SizeY = 0.8f;
-    SyncLengthWork(*t.lengths, *t.m);
-    EXPECT_FLOAT_EQ(EvalEndBarExtension(*t.lengths, c, "H/2+C", 22, 0), 2.30f / 2 + 0.80f);
-    EXPECT_FLOAT_EQ(EvalEndBarExtension(*t.lengths, c, "h-g", 22, 1), 2.3f) << "a stud column's whole height";
-    EXPECT_EQ(EvalEndBarExtension(*t.lengths, c, "", 22, 0), 0);
+    EXPECT_FLOAT_EQ(EvalEndBarExtension(t.W(), "H/2+C", 22), 2.30f / 2 + 0.80f);
+    t.W().Setup.SpecStudColumn = 1;
+    EXPECT_FLOAT_EQ(EvalEndBarExtension(t.W(), "h-g", 22), 2.3f) << "a stud column's whole height";
+    EXPECT_EQ(EvalEndBarExtension(t.W(), "", 22), 0);
 }
 
 TEST(ColumnEndBars, FootAndHeadRowsOfEachPairTheFootBlankOnAFooting) {
@@ -721,8 +719,7 @@ TEST(ColumnEndBars, FootAndHeadRowsOfEachPairTheFootBlankOnAFooting) {
         s.BaseSpecExtraMain[0] = "0.2";
         c.ColumnRows[4] = Bars(5, 4);
         c.ColumnRows[5] = Bars(5, 2, 4, 2);
-        SyncLengthWork(*t.lengths, *t.m);
-        CalcColumnEndBars(*t.m, *t.lengths);
+        CalcColumnEndBars(*t.m);
         ASSERT_EQ(c.RowNo, 3) << below;
         const MemoBlock& memo = t.W().MemoWork;
         if (std::string(below) == "C0") {
