@@ -10,7 +10,6 @@
 #include "core/base/RecordStream.h"
 #include "core/base/ShiftJis.h"
 #include "core/calc/CalcBarCounts.h"
-#include "core/calc/CalcFormulas.h"
 #include "core/calc/members/BaseColumnCalcS2.h"
 #include "core/calc/members/ColumnCalcS2.h"
 #include "core/calc/members/ColumnLookups.h"
@@ -84,16 +83,10 @@ void LoadBaseColumnSpec(TCalcMenu& m) {
         const ShiyoRule& r = data.Rules.At(ShiyoPage::BaseColumn, k, s.ShiyoSet, s.ShiyoPageNo);
         const ShiyoRule& col = data.Rules.At(ShiyoPage::Column, k, columnSpec, s.ShiyoPageNo);
         const auto i = static_cast<std::size_t>(k);
-        s.SpecGrade[i] = r.GradeName();
-        s.SpecCover[i] = r.Real(BaseColumnFields::Cover);
-        s.SpecWeldFrom[i] = r.WeldFromRow();
-        s.SpecLap[i] = r.Text(shiyo_field::Lap);
-        s.SpecHook[i] = r.Text(shiyo_field::Hook);
+        LoadBarRule(s, i, r,
+                    {BaseColumnFields::Cover, BaseColumnFields::ExtraMain, BaseColumnFields::ExtraSub,
+                     BaseColumnFields::HookMain, BaseColumnFields::HookSub});
         s.BaseSpecFukashi[i] = r.Real(BaseColumnFields::Margin);
-        s.SpecExtraMain[i] = r.Text(BaseColumnFields::ExtraMain);
-        s.SpecExtraOther[i] = r.Text(BaseColumnFields::ExtraSub);
-        s.SpecHookMain[i] = r.Flag(BaseColumnFields::HookMain);
-        s.SpecHookOther[i] = r.Flag(BaseColumnFields::HookSub);
         s.BaseSpecStopAtFooting = r.Flag(BaseColumnFields::StopAtFooting);
         s.SpecFootExt[i] = col.Text(ColumnFields::FootExtension);
         s.ColumnExtraOther[i] = col.Text(ColumnFields::ExtraSub);
@@ -126,27 +119,10 @@ void LoadBaseColumnEntry(TCalcMenu& m) {
     const int32_t g = w.CalcFloor + 1;
     const BaseColumnLstRecord* e = At(ListOf(m.Lists.Lists.BaseColumns, m, g), c.MemberIndex);
     if (!e) return;
-    c.SectionShape = e->ShapeType;
-    c.SizeX = e->Size3[0];
-    c.SizeY = e->Size3[1];
-    c.SizeZ = e->Size3[2];
-    c.HoopSizeX = e->HoopX;
-    c.HoopSizeY = e->HoopY;
+    LoadColumnSection(m, *e, e->AddPart, ShiyoKind::BaseColumn);
     c.ColumnRows[0] = e->Rows[ColumnBody::kMainA];
     c.ColumnRows[1] = e->Rows[ColumnBody::kMainB];
     c.BaseHoopRow = e->Rows[ColumnBody::kBaseHoop];
-    c.DiaRow = e->Rows[ColumnBody::kDiamond];
-    c.TieRowX = e->Rows[ColumnBody::kTieX];
-    c.TieRowY = e->Rows[ColumnBody::kTieY];
-    c.HoopKind = e->HoopShapes;
-    w.Setup.AddPart = e->AddPart;
-    c.MemberConOn = e->CalcConcrete;
-    c.MemberKataOn = e->CalcFormwork;
-    c.MemberKataKind = e->FormworkType;
-    c.MemberConKind = e->ConcreteType != 0
-                          ? e->ConcreteType - 1
-                          : m.Shiyo.Shiyo.Types.ConcreteTypeOf(ShiyoKind::BaseColumn,
-                                                               std::clamp(w.CalcFloor, 1, kShiyoFloors));
     c.BaseColumnTop = e->TopLevel;
     c.BaseBarRise = e->BarRise;
     const BaseColumnHoopRecord* hoops = At(ListOf(m.Lists.Lists.BaseHoops, m, g), c.MemberIndex);
@@ -206,20 +182,8 @@ bool FindNextBaseColumnPlacement(TCalcMenu& m, int32_t& from) {
         const float h0 = p.Level > 9000 ? FloorHeight(g) : p.Level;
         const bool baseOnly = h0 == kBaseOnly;
         c.UpperColumnHeight = baseOnly ? 0 : h0;
-        c.PointX = p.X;
-        c.PointY = p.Y;
-        c.SetBackX = p.SetbackX;
-        c.SetBackY = p.SetbackY;
-        c.SetBackRise = p.SetbackH;
+        TakePlace(m, c, p, g + 1);
         LoadBaseColumnEntry(m);
-
-        c.UpperColumnName.clear();
-        if (g < m.FloorCount)
-            for (const FszPointRecord& q : PointsOf(m, g + 1))
-                if (SamePlace(q, p)) {
-                    c.UpperColumnName = q.Name.Text();
-                    break;
-                }
 
         c.LowerMemberName.clear();
         float stripHeight = 0;
@@ -325,13 +289,7 @@ void CalcBaseColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
                     BaseColumnFormwork(w, w.Formula1);
                     BaseColumnEarthwork(w, w.Formula1);
                     c.RowNo = 0;
-                    CalcAddConFormulas(w, w.MemoWork);
-                    CalcAddKataFormulas(w, w.MemoWork);
-                    for (std::size_t k = 0; k < kGradeColumns; ++k) {
-                        w.Setup.GasFromRow[k] = w.Setup.SpecWeldFrom[k];
-                        w.Setup.LapText[k] = w.Setup.SpecLap[k].substr(0, 5);
-                    }
-                    CalcAddIronFormulas(w, w.MemoWork);
+                    CalcColumnAddedFormulas(w);
                     CloseBaseColumnMember(m, run);
                 });
             },

@@ -80,11 +80,9 @@ void BaseColumnFormwork(CalcWork& w, TFormula& f) {
             break;
         }
         default:
-            line.Value.Clear();
-            return;
+            break;
     }
-    line.Formula.Set(formula);
-    FinishMemoLine(f, line, c.MemberPieces);
+    SetSectionLine(f, line, formula, c.MemberPieces);
 }
 
 void BaseColumnEarthwork(CalcWork& w, TFormula& f) {

@@ -221,19 +221,7 @@ bool FindNextColumnPlacement(TCalcMenu& m, int32_t& from) {
             h = FloorHeight(f);
             c.HeightFromFloor = 1;
         }
-        c.PointX = p.X;
-        c.PointY = p.Y;
-        c.SetBackX = p.SetbackX;
-        c.SetBackY = p.SetbackY;
-        c.SetBackRise = p.SetbackH;
-
-        c.UpperColumnName.clear();
-        if (f < m.FloorCount)
-            for (const FszPointRecord& q : PointsOf(m, f + 1))
-                if (SamePlace(q, p)) {
-                    c.UpperColumnName = q.Name.Text();
-                    break;
-                }
+        TakePlace(m, c, p, f + 1);
 
         c.LowerMemberName.clear();
         c.LowerHeight = 0;
@@ -317,17 +305,11 @@ void LoadColumnSpec(TCalcMenu& m) {
     for (int k = 0; k < kGradeColumns; ++k) {
         const ShiyoRule& r = data.Rules.At(ShiyoPage::Column, k, s.ShiyoSet, s.ShiyoPageNo);
         const auto i = static_cast<std::size_t>(k);
-        s.SpecGrade[i] = r.GradeName();
-        s.SpecCover[i] = r.Real(ColumnFields::Cover);
-        s.SpecWeldFrom[i] = r.WeldFromRow();
-        s.SpecLap[i] = r.Text(shiyo_field::Lap);
-        s.SpecHook[i] = r.Text(shiyo_field::Hook);
+        LoadBarRule(s, i, r,
+                    {ColumnFields::Cover, ColumnFields::ExtraMain, ColumnFields::ExtraSub,
+                     ColumnFields::HookMain, ColumnFields::HookSub});
         s.SpecFootExt[i] = r.Text(ColumnFields::FootExtension);
         s.SpecHeadExt[i] = r.Text(ColumnFields::HeadExtension);
-        s.SpecExtraMain[i] = r.Text(ColumnFields::ExtraMain);
-        s.SpecExtraOther[i] = r.Text(ColumnFields::ExtraSub);
-        s.SpecHookMain[i] = r.Flag(ColumnFields::HookMain);
-        s.SpecHookOther[i] = r.Flag(ColumnFields::HookSub);
         s.SpecStudTop[i] = r.Text(ColumnFields::StudUpper);
         s.SpecStudBottom[i] = r.Text(ColumnFields::StudLower);
         s.SpecNoFloorJoint = r.Flag(ColumnFields::NoFloorJoint);
@@ -335,6 +317,40 @@ void LoadColumnSpec(TCalcMenu& m) {
         s.SpecTopStopAtGirder = r.Flag(ColumnFields::TopStopAtBeam);
         s.SpecTopStopLowest = r.Flag(ColumnFields::TopStopLowest);
     }
+}
+
+void LoadBarRule(MemberSetup& s, std::size_t k, const ShiyoRule& r, const BarRuleFields& at) {
+    s.SpecGrade[k] = r.GradeName();
+    s.SpecCover[k] = r.Real(at.Cover);
+    s.SpecWeldFrom[k] = r.WeldFromRow();
+    s.SpecLap[k] = r.Text(shiyo_field::Lap);
+    s.SpecHook[k] = r.Text(shiyo_field::Hook);
+    s.SpecExtraMain[k] = r.Text(at.ExtraMain);
+    s.SpecExtraOther[k] = r.Text(at.ExtraSub);
+    s.SpecHookMain[k] = r.Flag(at.HookMain);
+    s.SpecHookOther[k] = r.Flag(at.HookSub);
+}
+
+void LoadColumnSection(TCalcMenu& m, const ColumnBody& e, const AddPartBlock& added, ShiyoKind kind) {
+    CalcWork& w = *m.Work;
+    MemberWork& c = w.Member;
+    c.SectionShape = e.ShapeType;
+    c.SizeX = e.Size3[0];
+    c.SizeY = e.Size3[1];
+    c.SizeZ = e.Size3[2];
+    c.HoopSizeX = e.HoopX;
+    c.HoopSizeY = e.HoopY;
+    c.DiaRow = e.Rows[ColumnBody::kDiamond];
+    c.TieRowX = e.Rows[ColumnBody::kTieX];
+    c.TieRowY = e.Rows[ColumnBody::kTieY];
+    c.HoopKind = e.HoopShapes;
+    w.Setup.AddPart = added;
+    c.MemberConOn = e.CalcConcrete;
+    c.MemberKataOn = e.CalcFormwork;
+    c.MemberKataKind = e.FormworkType;
+    c.MemberConKind = e.ConcreteType != 0 ? e.ConcreteType - 1
+                                          : m.Shiyo.Shiyo.Types.ConcreteTypeOf(
+                                                kind, std::clamp(w.CalcFloor, 1, kShiyoFloors));
 }
 
 void LoadLowerMember(TCalcMenu& m) {
@@ -366,29 +382,13 @@ void LoadColumnEntry(TCalcMenu& m) {
     const int32_t f = w.CalcFloor;
     const ColumnLstRecord* e = At(ListOf(m.Lists.Lists.Columns, m, f), c.MemberIndex);
     if (!e) return;
-    c.SectionShape = e->ShapeType;
-    c.SizeX = e->Size3[0];
-    c.SizeY = e->Size3[1];
-    c.SizeZ = e->Size3[2];
-    c.HoopSizeX = e->HoopX;
-    c.HoopSizeY = e->HoopY;
+    LoadColumnSection(m, *e, e->AddPart, ShiyoKind::Column);
     c.ColumnRows[0] = e->Rows[ColumnBody::kMainA];
     c.ColumnRows[1] = e->Rows[ColumnBody::kMainB];
     c.ColumnRows[4] = e->Rows[ColumnBody::kFootReinf];
     c.ColumnRows[5] = e->Rows[ColumnBody::kHeadReinf];
     c.ColumnRows[6] = e->Rows[ColumnBody::kCHoop];
     c.GHoopRow = e->Rows[ColumnBody::kGHoop];
-    c.DiaRow = e->Rows[ColumnBody::kDiamond];
-    c.TieRowX = e->Rows[ColumnBody::kTieX];
-    c.TieRowY = e->Rows[ColumnBody::kTieY];
-    c.HoopKind = e->HoopShapes;
-    w.Setup.AddPart = e->AddPart;
-    c.MemberConOn = e->CalcConcrete;
-    c.MemberKataOn = e->CalcFormwork;
-    c.MemberKataKind = e->FormworkType;
-    c.MemberConKind = e->ConcreteType != 0 ? e->ConcreteType - 1
-                                           : m.Shiyo.Shiyo.Types.ConcreteTypeOf(
-                                                 ShiyoKind::Column, std::clamp(f, 1, kShiyoFloors));
     const ColumnAddRecord* add = At(ListOf(m.Lists.Lists.ColumnAdds, m, f), c.MemberIndex);
     c.ColumnRows[2] = add ? add->Rows[0] : IronRow{};
     c.ColumnRows[3] = add ? add->Rows[1] : IronRow{};
@@ -453,15 +453,7 @@ void EmptyByRunOptions(MemoBlock& memo, const CalcConditions& cond) {
     if (cond.ConCalc == 0) emptyPart(memo.Concrete);
     if (cond.KataCalc == 0) emptyPart(memo.Formwork);
     if (cond.IronCalc == 0) {
-        for (int i = 0; i < kMemoBarRows; ++i) {
-            const auto r = static_cast<std::size_t>(i);
-            memo.BarNames[r].Clear();
-            memo.BarDias[r].Clear();
-            memo.BarFormulas[r].Clear();
-            memo.BarCounts[r].Clear();
-            memo.BarWelds[r].Clear();
-            memo.BarValues[r].Clear();
-        }
+        for (std::size_t r = 0; r < kMemoBarRows; ++r) ClearBarRow(memo, r);
         for (int i = 0; i < kMemoAddedBars; ++i) {
             const auto r = static_cast<std::size_t>(i);
             memo.AddedDias[r].Clear();
@@ -576,18 +568,21 @@ bool WalkPlacements(MemberWork& c, int32_t entries, const std::function<std::str
 
 MemberTotalRecord ZeroWallJointRecord() {
     MemberTotalRecord t;
-    t.Name.Set("壁接続");
+    FszStr<6> name;
+    name.Set("壁接続");
+    StartTotals(t, name);
     t.Q.Pieces = kDeductionPieces;
-    const auto zero = [](auto& texts) {
-        for (auto& text : texts) text.Set("0.00");
-    };
-    zero(t.Q.Concrete);
-    zero(t.Q.Formwork);
-    zero(t.Q.Earthwork);
-    zero(t.Q.Rebar);
-    zero(t.Q.Welds);
-    zero(t.Q.Below);
     return t;
+}
+
+void CalcColumnAddedFormulas(CalcWork& w) {
+    CalcAddConFormulas(w, w.MemoWork);
+    CalcAddKataFormulas(w, w.MemoWork);
+    for (std::size_t k = 0; k < kGradeColumns; ++k) {
+        w.Setup.GasFromRow[k] = w.Setup.SpecWeldFrom[k];
+        w.Setup.LapText[k] = w.Setup.SpecLap[k].substr(0, 5);
+    }
+    CalcAddIronFormulas(w, w.MemoWork);
 }
 
 void AddWallJointRecord(TCalcMenu& m) {
@@ -652,13 +647,7 @@ void CalcColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
                         }
                     }
                     CalcColumnEndBars(m);
-                    CalcAddConFormulas(w, w.MemoWork);
-                    CalcAddKataFormulas(w, w.MemoWork);
-                    for (std::size_t k = 0; k < kGradeColumns; ++k) {
-                        w.Setup.GasFromRow[k] = w.Setup.SpecWeldFrom[k];
-                        w.Setup.LapText[k] = w.Setup.SpecLap[k].substr(0, 5);
-                    }
-                    CalcAddIronFormulas(w, w.MemoWork);
+                    CalcColumnAddedFormulas(w);
                     CloseColumnMember(m, run);
                 });
             },

@@ -28,6 +28,10 @@ bool WalkPlacements(MemberWork& c, int32_t entries, const std::function<std::str
                     const std::function<bool(int32_t&)>& findNext, const std::function<void()>& compute,
                     int32_t floor, std::string_view typeName, int32_t steps = kPlacementSteps);
 
+// The entry's added concrete, formwork and bar formulas, the bars with the weld thresholds and
+// laps of the member's rule.
+void CalcColumnAddedFormulas(CalcWork& w);
+
 // "壁接続" with the deduction piece code and "0.00" in every quantity.
 MemberTotalRecord ZeroWallJointRecord();
 // The "壁接続" totals of the wall faces on the floor's columns, when formwork is computed and
@@ -49,6 +53,17 @@ void LoadLowerMember(TCalcMenu& m);
 void LoadColumnEntry(TCalcMenu& m);
 void LoadUpperColumn(TCalcMenu& m);
 void ApplyColumnSetBack(MemberWork& c, uint8_t studColumn);
+// The rule fields a column and a base column share, from grade column `k`'s record of their
+// page: grade, cover, weld threshold, lap, hook, 余長 and フック有無 of 主筋 and 補強筋.
+struct BarRuleFields {
+    std::size_t Cover, ExtraMain, ExtraSub, HookMain, HookSub;
+};
+void LoadBarRule(MemberSetup& s, std::size_t k, const ShiyoRule& r, const BarRuleFields& at);
+// The section, the hoop, diamond and tie rows, the hoop kind, the switches and types of a
+// column or base-column entry (the concrete type of the shiyo of `kind` when the entry has none)
+// and its added formulas.
+void LoadColumnSection(TCalcMenu& m, const ColumnBody& e, const AddPartBlock& added, ShiyoKind kind);
+
 // The member close: the lines the run leaves out emptied, the memo's header, the totals and
 // the position's carry record.
 void CloseColumnMember(TCalcMenu& m, const CalcRunSettings& run);

@@ -91,6 +91,15 @@ void FinishMemoLine(TFormula& f, MemoLine& line, int32_t pieces) {
     line.Count.Set(("=" + count).substr(0, 20));
 }
 
+void SetSectionLine(TFormula& f, MemoLine& line, const std::string& formula, int32_t pieces) {
+    if (formula.empty()) {
+        line.Value.Clear();
+        return;
+    }
+    line.Formula.Set(formula);
+    FinishMemoLine(f, line, pieces);
+}
+
 void ColumnConcrete(CalcWork& w, TFormula& f) {
     const MemberWork& c = w.Member;
     MemoLine& line = w.MemoWork.Concrete.Main;
@@ -114,11 +123,9 @@ void ColumnConcrete(CalcWork& w, TFormula& f) {
             formula = F2((B + z) / 2.0) + "*" + F2(D) + "*" + F2(H);
             break;
         default:
-            line.Value.Clear();
-            return;
+            break;
     }
-    line.Formula.Set(formula);
-    FinishMemoLine(f, line, c.MemberPieces);
+    SetSectionLine(f, line, formula, c.MemberPieces);
 }
 
 void ColumnFormwork(CalcWork& w, TFormula& f) {
@@ -146,11 +153,9 @@ void ColumnFormwork(CalcWork& w, TFormula& f) {
             if (J != 0) formula += "-" + F2(J);
             break;
         default:
-            line.Value.Clear();
-            return;
+            break;
     }
-    line.Formula.Set(formula);
-    FinishMemoLine(f, line, c.MemberPieces);
+    SetSectionLine(f, line, formula, c.MemberPieces);
 }
 
 namespace {
@@ -257,6 +262,15 @@ void TakeCornerBars(ColumnBarGroups& g, int32_t hookMode) {
     }
 }
 
+void ClearBarRow(MemoBlock& memo, std::size_t r) {
+    memo.BarNames[r].Clear();
+    memo.BarDias[r].Clear();
+    memo.BarFormulas[r].Clear();
+    memo.BarCounts[r].Clear();
+    memo.BarWelds[r].Clear();
+    memo.BarValues[r].Clear();
+}
+
 namespace {
 
 std::string Cut100(const std::string& text) {
@@ -324,16 +338,7 @@ class MainBarRows {
         Write(name, formula, bars, weld);
     }
 
-    void Blank(int32_t row) {
-        MemoBlock& memo = w_.MemoWork;
-        const auto r = static_cast<std::size_t>(row);
-        memo.BarNames[r].Clear();
-        memo.BarDias[r].Clear();
-        memo.BarFormulas[r].Clear();
-        memo.BarCounts[r].Clear();
-        memo.BarWelds[r].Clear();
-        memo.BarValues[r].Clear();
-    }
+    void Blank(int32_t row) { ClearBarRow(w_.MemoWork, static_cast<std::size_t>(row)); }
 
     void Through(int32_t row, int32_t bars) {
         Begin(row);

@@ -37,6 +37,9 @@ float CircularArcLength(float c, float r);
 // A memo line from its formula: the formula's value times the pieces as the count, its value.
 void FinishMemoLine(TFormula& f, MemoLine& line, int32_t pieces);
 
+// The line of the formula finished; no formula leaves it without a value.
+void SetSectionLine(TFormula& f, MemoLine& line, const std::string& formula, int32_t pieces);
+
 // The main concrete and formwork lines of a column by its section shape; a shape outside 1..4,
 // or a switch of the entry off, leaves the line without a value.
 void ColumnConcrete(CalcWork& w, TFormula& f);
@@ -68,6 +71,9 @@ struct MainBarRun {
     float JointHeight = 0.5f;
     int32_t Pass = 0;
 };
+
+// All six fields of bar row `r` emptied.
+void ClearBarRow(MemoBlock& memo, std::size_t r);
 
 // The bar rows of the groups: through bars, stud-column bars, independent, ending and starting
 // bars with their joints, halves and tallies.

@@ -73,4 +73,20 @@ inline std::string EndCode(const FszStr<1>& code, int32_t storedNode) {
     return storedNode < 0 ? "B" : code.Text();
 }
 
+// The plan position and set-back of point p, and the name of the point at its place on floor
+// `above` (empty when there is none, or beyond the building).
+inline void TakePlace(const TCalcMenu& m, MemberWork& c, const FszPointRecord& p, int32_t above) {
+    c.PointX = p.X;
+    c.PointY = p.Y;
+    c.SetBackX = p.SetbackX;
+    c.SetBackY = p.SetbackY;
+    c.SetBackRise = p.SetbackH;
+    c.UpperColumnName.clear();
+    for (const FszPointRecord& q : PointsOf(m, above))
+        if (SamePlace(q, p)) {
+            c.UpperColumnName = q.Name.Text();
+            break;
+        }
+}
+
 }  // namespace tesk::members

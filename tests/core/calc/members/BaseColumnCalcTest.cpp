@@ -9,6 +9,7 @@
 #include "core/calc/members/BaseColumnCalcS2.h"
 #include "core/calc/members/ColumnCalcS2.h"
 #include "core/state/ProjectState.h"
+#include "support/CalcPlanPoints.h"
 #include "support/RecordBytes.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -71,15 +72,7 @@ struct BaseFloors {
         m->Work->Member.MemberName = "C1";
     }
     FszPointRecord& Point(int32_t floor, const char* name, float x, float y, float level) {
-        FszPointRecord p;
-        p.Name.Set(name);
-        p.X = x;
-        p.Y = y;
-        p.Level = level;
-        p.State = 9999;
-        auto& points = m->Plans->Floors[static_cast<std::size_t>(floor)].PlanPoints;
-        points.push_back(p);
-        return points.back();
+        return test::AddPlanPoint(*m, floor, name, x, y, level);
     }
     MemberWork& C() { return m->Work->Member; }
 

@@ -13,6 +13,7 @@
 #include "core/calc/members/ColumnCalcS2.h"
 #include "core/state/ProjectState.h"
 #include "support/BarTable.h"
+#include "support/CalcPlanPoints.h"
 #include "support/RecordBytes.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -40,16 +41,8 @@ struct ColumnFloors {
     MemberWork& C() { return m->Work->Member; }
 
     int32_t Point(int32_t floor, const char* name, float x, float y, float level = kPlanUnset) {
-        FszPointRecord p;
-        p.Name.Set(name);
-        p.X = x;
-        p.Y = y;
-        p.Level = level;
-        p.State = 9999;
-        auto& points = m->Plans->Floors[static_cast<std::size_t>(floor)].PlanPoints;
-        points.push_back(p);
-        m->Plans->FszData[static_cast<std::size_t>(floor)].PointCount = static_cast<int32_t>(points.size());
-        return static_cast<int32_t>(points.size() - 1);
+        test::AddPlanPoint(*m, floor, name, x, y, level);
+        return static_cast<int32_t>(m->Plans->Floors[static_cast<std::size_t>(floor)].PlanPoints.size() - 1);
     }
     void Span(int32_t floor, const char* beam, int32_t start, int32_t end, float levelStart, float levelEnd,
               const char* codeStart = "A", const char* codeEnd = "C") {
