@@ -265,14 +265,11 @@ void CalcBaseColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
     ResetMemberWork(w);
     const bool hasBase = f <= Building().ProjectHeader.FloorsBelow + 1 && !PointsOf(m, g).empty() &&
                          !ListOf(m.Lists.Lists.BaseColumns, m, g).empty();
-    FramePrologue(w);
-    c.RecalcPass = 0;
+    const CalcRunSettings run = StartColumnFloor(m, workDir);
     float heightSum = 0;
-    const CalcRunSettings run = m.RunSettings(workDir);
-    w.Shiyo = &m.Shiyo.Shiyo;
 
     if (hasBase) {
-        for (FszPointRecord& p : m.Plans->Floors[static_cast<std::size_t>(g)].PlanPoints) p.State = 9999;
+        UntakePoints(m, g);
         const auto& list = m.Lists.Lists.BaseColumns[static_cast<std::size_t>(g)];
         WalkPlacements(
             c, static_cast<int32_t>(list.size()),
@@ -297,13 +294,8 @@ void CalcBaseColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
     }
 
     AddBaseWallJointRecord(m);
-    CalcRunSettings epilogue = run;
-    FrameEpilogue(w, epilogue, {});
-
-    WriteHonsuNumberData(workDir, kMemberBaseColumn, f, w.HonsuList);
-    RecordWriter area, joint;
-    area.WriteSingle(heightSum);
-    WriteFileAtomic(ResolveFileNoCase(workDir, FloorFileName("BCAreaLen_", f)), area.Bytes());
+    FinishColumnFloor(m, run, workDir, "BCAreaLen_", heightSum);
+    RecordWriter joint;
     joint.WriteSingle(CalcVars().ColumnJointHeight);
     WriteFileAtomic(ResolveFileNoCase(workDir, kColumnJointHeightFile), joint.Bytes());
     WriteFileAtomic(ResolveFileNoCase(workDir, FloorFileName("BColumnSpiral", f)), "\r\n");

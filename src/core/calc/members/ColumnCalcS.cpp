@@ -599,6 +599,29 @@ void AddWallJointRecord(TCalcMenu& m) {
     ClearTotalWork(w);
 }
 
+CalcRunSettings StartColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
+    CalcWork& w = *m.Work;
+    FramePrologue(w);
+    w.Member.RecalcPass = 0;
+    w.Shiyo = &m.Shiyo.Shiyo;
+    return m.RunSettings(workDir);
+}
+
+void UntakePoints(TCalcMenu& m, int32_t floor) {
+    for (FszPointRecord& p : m.Plans->Floors[static_cast<std::size_t>(floor)].PlanPoints) p.State = 9999;
+}
+
+void FinishColumnFloor(TCalcMenu& m, const CalcRunSettings& run, const std::filesystem::path& workDir,
+                       std::string_view areaPrefix, float heightSum) {
+    CalcWork& w = *m.Work;
+    CalcRunSettings epilogue = run;
+    FrameEpilogue(w, epilogue, {});
+    WriteHonsuNumberData(workDir, w.CalcType, w.CalcFloor, w.HonsuList);
+    RecordWriter area;
+    area.WriteSingle(heightSum);
+    WriteFileAtomic(ResolveFileNoCase(workDir, FloorFileName(areaPrefix, w.CalcFloor)), area.Bytes());
+}
+
 void CalcColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
     CalcWork& w = *m.Work;
     MemberWork& c = w.Member;
@@ -606,15 +629,12 @@ void CalcColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
     ResetMemberWork(w);
     const bool hasColumns = f != 1 && !PointsOf(m, f).empty() && !ListOf(m.Lists.Lists.Columns, m, f).empty();
     CalcVars().ColumnJointHeight = LoadColumnJointHeight(workDir);
-    FramePrologue(w);
-    c.RecalcPass = 0;
+    const CalcRunSettings run = StartColumnFloor(m, workDir);
     float heightSum = 0;
-    const CalcRunSettings run = m.RunSettings(workDir);
-    w.Shiyo = &m.Shiyo.Shiyo;
 
     if (hasColumns) {
         LoadColumnCarry(m, workDir);
-        for (FszPointRecord& p : m.Plans->Floors[static_cast<std::size_t>(f)].PlanPoints) p.State = 9999;
+        UntakePoints(m, f);
         const auto& list = m.Lists.Lists.Columns[static_cast<std::size_t>(f)];
         WalkPlacements(
             c, static_cast<int32_t>(list.size()),
@@ -656,13 +676,7 @@ void CalcColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
     }
 
     AddWallJointRecord(m);
-    CalcRunSettings epilogue = run;
-    FrameEpilogue(w, epilogue, {});
-
-    WriteHonsuNumberData(workDir, kMemberColumn, f, w.HonsuList);
-    RecordWriter area;
-    area.WriteSingle(heightSum);
-    WriteFileAtomic(ResolveFileNoCase(workDir, FloorFileName("CAreaLen_", f)), area.Bytes());
+    FinishColumnFloor(m, run, workDir, "CAreaLen_", heightSum);
     WriteFileAtomic(ResolveFileNoCase(workDir, FloorFileName("ColumnSpiral", f)), "\r\n");
 }
 

@@ -38,6 +38,14 @@ MemberTotalRecord ZeroWallJointRecord();
 // a face was found; TotalWork is then zeroed.
 void AddWallJointRecord(TCalcMenu& m);
 
+// The start of a floor of columns or base columns in the frame: its run settings.
+CalcRunSettings StartColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir);
+// Every point of the floor untaken, for a run to take its placements again.
+void UntakePoints(TCalcMenu& m, int32_t floor);
+// After the members: the epilogue, the bar-count file and the height sum in <areaPrefix><floor>.
+void FinishColumnFloor(TCalcMenu& m, const CalcRunSettings& run, const std::filesystem::path& workDir,
+                       std::string_view areaPrefix, float heightSum);
+
 // Computes the columns of the store's floor (CalcFloor) and writes its files. Throws FileError
 // when a file cannot be written.
 void CalcColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir);
