@@ -273,6 +273,9 @@ void ClearBarRow(MemoBlock& memo, std::size_t r) {
 
 namespace {
 
+// Rows of the bar table only: another diameter row writes no bar row.
+bool BarRowInTable(int32_t row) { return row >= 1 && row <= kBarRowSlots; }
+
 std::string Cut100(const std::string& text) {
     FszStr<100> field;
     field.Set(text);
@@ -561,8 +564,8 @@ void CalcColumnEndBars(TCalcMenu& m) {
     MainBarRows rows(m, MainBarRun{});
     for (const bool head : {false, true}) {
         const IronRow& r = c.ColumnRows[head ? 5 : 4];
-        if (r.Dia1 > 0 && r.Number1 > 0) rows.EndBar(r.Dia1, r.Number1, head);
-        if (r.Dia2 > 0 && r.Number2 > 0) rows.EndBar(r.Dia2, r.Number2, head);
+        if (BarRowInTable(r.Dia1) && r.Number1 > 0) rows.EndBar(r.Dia1, r.Number1, head);
+        if (BarRowInTable(r.Dia2) && r.Number2 > 0) rows.EndBar(r.Dia2, r.Number2, head);
     }
 }
 
@@ -572,7 +575,8 @@ void CalcColumnMainBars(TCalcMenu& m, ColumnBarGroups& g, const MainBarRun& run)
     MainBarRows rows(m, run);
     const auto slots = [&](std::size_t group, const auto& write) {
         for (std::size_t s = 0; s < 2; ++s)
-            if (g.Dia[group][s] > 0 && g.Bars[group][s] > 0) write(g.Dia[group][s], g.Bars[group][s]);
+            if (BarRowInTable(g.Dia[group][s]) && g.Bars[group][s] > 0)
+                write(g.Dia[group][s], g.Bars[group][s]);
     };
     for (std::size_t group : {0u, 4u}) slots(group, [&](int32_t row, int32_t n) { rows.Through(row, n); });
     if (m.Work->Setup.SpecStudColumn) {

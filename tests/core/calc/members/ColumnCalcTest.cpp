@@ -657,6 +657,17 @@ TEST(ColumnMainBars, AStackTopEndsItsBarsWithHookedCornersByTheHookMode) {
     EXPECT_EQ(t.Rows(), expected);
 }
 
+TEST(ColumnMainBars, DiameterRowsOutsideTheBarTableWriteNoRow) {
+    for (int32_t row : {0, 101, -3}) {
+        MainBarColumn t;
+        t.C().ColumnRows[0] = Bars(row, 4);
+        t.C().ColumnRows[4] = Bars(row, 2);
+        EXPECT_TRUE(t.Rows().empty()) << row;
+        CalcColumnEndBars(*t.m);
+        EXPECT_EQ(t.C().RowNo, 0) << row;
+    }
+}
+
 TEST(ColumnMainBars, AStudColumnWritesOnlyMainBarsBetweenItsAnchorages) {
     MainBarColumn t;
     t.W().Setup.SpecStudColumn = 1;
