@@ -44,18 +44,6 @@ void FillZero(std::array<FszStr<N>, K>& fields) {
     fields.fill(ZeroText<N>());
 }
 
-// A totals record for a name not yet in the list: no pieces, "0.00" everywhere.
-void StartTotals(MemberTotalRecord& t, const FszStr<6>& name) {
-    t = MemberTotalRecord{};
-    t.Name = name;
-    FillZero(t.Q.Concrete);
-    FillZero(t.Q.Formwork);
-    FillZero(t.Q.Earthwork);
-    FillZero(t.Q.Rebar);
-    FillZero(t.Q.Welds);
-    FillZero(t.Q.Below);
-}
-
 // Adds the amounts into the texts; adding nothing leaves a text as it is.
 template <std::size_t K>
 void AddInto(std::array<FszStr<20>, K>& totals, const std::array<float, K>& amounts) {
@@ -88,6 +76,17 @@ void ClearResultLists(CalcWork& w) {
 }
 
 }  // namespace
+
+void StartTotals(MemberTotalRecord& t, const FszStr<6>& name) {
+    t = MemberTotalRecord{};
+    t.Name = name;
+    FillZero(t.Q.Concrete);
+    FillZero(t.Q.Formwork);
+    FillZero(t.Q.Earthwork);
+    FillZero(t.Q.Rebar);
+    FillZero(t.Q.Welds);
+    FillZero(t.Q.Below);
+}
 
 void ResetMemberWork(CalcWork& w) { w.Member = MemberWork{}; }
 

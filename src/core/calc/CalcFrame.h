@@ -68,6 +68,9 @@ struct MemberAmounts {
     std::array<float, kBelowUserItems> Below{};  // below-member items 4..10
 };
 
+// New totals of the name: no pieces, "0.00" in every quantity.
+void StartTotals(MemberTotalRecord& t, const FszStr<6>& name);
+
 // The member close after the engine composed the memo: MemoWork takes the member's name, the
 // member's pieces and amounts are added to the totals of its name (a new name starts at "0.00"
 // everywhere), and copies of MemoWork, SubWork and the totals go into the lists, into a

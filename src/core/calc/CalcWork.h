@@ -175,6 +175,37 @@ struct MemberWork {
     float GroundLevel = 0, FootingBottomLevel = 0;
     uint8_t MemberConOn = 0, MemberKataOn = 0, MemberEarthOn = 0;
     int32_t MemberConKind = 0, MemberKataKind = 0;
+    // The column and base-column work: placement, the members below and above, the section
+    // and the rows of the entry (ColumnRows: 主筋Ａ, Ｂ, Ｃ, Ｄ, 柱脚補強, 柱頭補強, Cﾌｰﾌﾟ; the upper
+    // and lower rows the first six of them).
+    float PointX = 0, PointY = 0;
+    int32_t HeightFromFloor = 0;
+    float SetBackX = 0, SetBackY = 0, SetBackRise = 0;
+    std::string LowerMemberName;
+    float LowerHeight = 0, LowerSetBackX = 0, LowerSetBackY = 0;
+    float ColumnFootDepth = 0, JointDeductArea = 0;
+    int32_t SectionShape = 0;
+    float SizeZ = 0;
+    std::array<IronRow, 7> ColumnRows{};
+    IronRow GHoopRow, DiaRow, TieRowX, TieRowY;
+    std::array<HoopRow, 4> HoopRows{};
+    int32_t HoopKind = 0;
+    std::array<IronRow, 6> UpperRows{}, LowerRows{};
+    float BaseColumnTop = 0, BaseBarRise = 0;
+    int32_t CarryTallyStart = 0, CarryTallyEnd = 0;
+    // Base columns: the ground at the footing, the column on the base column above its top and
+    // its height from there, the buried length and the girders at that column's head.
+    float ColumnRiseAbove = 0, UpperColumnHeight = 0, BuriedLength = 0;
+    float ColumnGirderDepth = 0;
+    IronRow BaseHoopRow;
+    uint8_t MemberDoOn = 0;
+};
+
+// The main-bar tallies of one column position, carried from floor to floor.
+struct ColumnCarryRecord {
+    static constexpr std::size_t Size = 8;
+    int32_t StartTally = 0;
+    int32_t EndTally = 0;
 };
 
 // Member values that the engines set before each use: a reset leaves them as they are.
@@ -213,6 +244,25 @@ struct MemberSetup {
     std::array<float, kGradeColumns> SpecLevellingMargin{}, SpecGroundWorkMargin{}, SpecRubbleMargin{};
     std::array<std::array<std::string, 6>, kGradeColumns> SpecFootingExtra;  // by bar group
     std::array<std::array<uint8_t, 6>, kGradeColumns> SpecFootingHookOn{};
+    // The column rules of the member's shiyo per grade column, with the page options (those of
+    // grade column 9's record), and what the base-column page adds under a column on a footing.
+    std::array<std::string, kGradeColumns> SpecFootExt, SpecHeadExt;
+    std::array<std::string, kGradeColumns> SpecExtraMain, SpecExtraOther, SpecStudTop, SpecStudBottom;
+    std::array<uint8_t, kGradeColumns> SpecHookMain{}, SpecHookOther{};
+    uint8_t SpecNoFloorJoint = 0, SpecStudColumn = 0, SpecTopStopAtGirder = 0, SpecTopStopLowest = 0;
+    std::array<std::string, kGradeColumns> BaseSpecExtraMain;
+    uint8_t BaseSpecStopAtFooting = 0;
+    float TopGirderBottomLevel = 0;  // where top-floor main bars stop; 0 = not used
+    // The carry records of floor f - 1 and of floor f, one per plan point.
+    std::vector<ColumnCarryRecord> CarryBelowList, CarryFloorList;
+    // Per formwork type, the wall faces the wall engine found on the floor's columns.
+    std::array<float, kTypeSlots> WallColumnJointAreas{};
+    // The base-column rules: ﾌｶｼ, and 余長 for 補強筋 of the column page; the footing's bottom
+    // cover; the wall faces on the base columns.
+    std::array<float, kGradeColumns> BaseSpecFukashi{};
+    std::array<std::string, kGradeColumns> ColumnExtraOther;
+    float BaseFootingCover = 0;
+    std::array<float, kTypeSlots> WallBaseColumnJointAreas{};
 };
 
 // The frame's state: the engine's type and floor, the member values, the work records and the

@@ -1,0 +1,89 @@
+#pragma once
+// What the column engine keeps between floors (the main-bar tallies of every column position
+// and the joint height) and the concrete and formwork lines of a column's memo.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/base/Formula.h"
+#include "core/calc/CalcLength.h"
+#include "core/calc/CalcMenu.h"
+
+namespace tesk {
+
+inline constexpr const char* kColumnJointHeightFile = "VFUP4.tes";
+
+// ColumnS&E<floor>.tes: one ColumnCarryRecord per plan point of the floor.
+std::string ColumnCarryFileName(int32_t floor);
+
+// The joint height the column engine starts a floor with: the value VFUP4.tes holds, 0.5 when
+// the file is missing, shorter than 4 bytes or holds 0.
+float LoadColumnJointHeight(const std::filesystem::path& workDir);
+
+// The carry lists for the floor being computed: below, zeros for floor 2, else as many records
+// as floor f - 1 has points from its file (zeros past its end; none without the file); the
+// floor's own list one zero record per point.
+void LoadColumnCarry(TCalcMenu& m, const std::filesystem::path& workDir);
+// Writes the floor's carry list anew. Throws FileError when it cannot be written.
+void SaveColumnCarry(const TCalcMenu& m, const std::filesystem::path& workDir);
+
+// The area of the circular segment over chord c with rise r, and the length of its arc.
+float CircularSegmentArea(float c, float r);
+float CircularArcLength(float c, float r);
+
+// A memo line from its formula: the formula's value times the pieces as the count, its value.
+void FinishMemoLine(TFormula& f, MemoLine& line, int32_t pieces);
+
+// The line of the formula finished; no formula leaves it without a value.
+void SetSectionLine(TFormula& f, MemoLine& line, const std::string& formula, int32_t pieces);
+
+// The main concrete and formwork lines of a column by its section shape; a shape outside 1..4,
+// or a switch of the entry off, leaves the line without a value.
+void ColumnConcrete(CalcWork& w, TFormula& f);
+void ColumnFormwork(CalcWork& w, TFormula& f);
+
+// The main bars of one pass split by kind: groups 0..3 from the first row, 4..7 from the
+// second (through, independent, ending, starting bars), 8 and 9 the hooked corner bars of the
+// top of a stack taken from groups 2 and 1. Each group has two slots of (diameter row, bars).
+struct ColumnBarGroups {
+    static constexpr int kGroups = 10;
+    std::array<std::array<int32_t, 2>, kGroups> Dia{};
+    std::array<std::array<int32_t, 2>, kGroups> Bars{};
+};
+
+// Compares the pass's first two rows of the column (ColumnRows) with those of the member below
+// and the column above: equal diameters of a row are merged into its first pair and the rows
+// below and above turned to the column's order, then the column's bars are served into the
+// groups.
+ColumnBarGroups PrepareColumnBarGroups(MemberWork& c);
+// At the top of a stack, in the first pass: hook mode 1 moves the ending and independent bars
+// of the first row into the corner groups, mode 0 only four of them (ending bars first).
+void TakeCornerBars(ColumnBarGroups& g, int32_t hookMode);
+
+// The run's main-bar settings: hook mode (0 corners hooked, 1 all, 2 none), the length from
+// which bars get a joint, the joint height and the pass (0 主筋Ａ/Ｂ, 1 主筋Ｃ/Ｄ).
+struct MainBarRun {
+    int32_t HookMode = 0;
+    float JointLen = 0;
+    float JointHeight = 0.5f;
+    int32_t Pass = 0;
+};
+
+// All six fields of bar row `r` emptied.
+void ClearBarRow(MemoBlock& memo, std::size_t r);
+
+// The bar rows of the groups: through bars, stud-column bars, independent, ending and starting
+// bars with their joints, halves and tallies.
+void CalcColumnMainBars(TCalcMenu& m, ColumnBarGroups& g, const MainBarRun& run);
+
+// A 柱脚補強伸び or 柱頭補強伸び text: its first h the clear height (the height of a stud
+// column), its first g the girder zone at the head, its first c the larger side; 0 when empty.
+float EvalEndBarExtension(CalcWork& w, std::string_view text, int32_t diameter);
+// The rows 脚補強筋 and 頭補強筋 of 柱脚補強 and 柱頭補強, one per pair with bars; the foot rows of
+// a column on a footing are left blank (its base column has them).
+void CalcColumnEndBars(TCalcMenu& m);
+
+}  // namespace tesk
