@@ -15,6 +15,7 @@
 #include "core/calc/CalcFsz.h"
 #include "core/calc/CalcLevels.h"
 #include "core/calc/CalcLoad.h"
+#include "core/calc/CalcOptions.h"
 #include "core/calc/CalcRecords.h"
 #include "core/calc/CalcSettings.h"
 #include "core/calc/CalcWork.h"
@@ -98,6 +99,9 @@ class TCalcMenu {
     std::unique_ptr<ResultOut4Record> ResultOut4Data = std::make_unique<ResultOut4Record>();
     // The member work, the work records and the result lists the engines fill.
     std::unique_ptr<CalcWork> Work = std::make_unique<CalcWork>();
+    // The option entries: the counts stay from run to run, the entries are of the type last
+    // computed.
+    CalcOptionInputs Options;
 
     // What the frame and the result writers take from the store for a run in `workDir`.
     CalcRunSettings RunSettings(const std::filesystem::path& workDir) const;
