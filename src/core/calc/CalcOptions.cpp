@@ -67,7 +67,8 @@ constexpr std::array<ItemCategory, 10> kItemCategories{{{801, "根伐"},
                                                         {601, "ラップルコンクリ"},
                                                         {401, "捨コン型枠"},
                                                         {701, "ﾗｯﾌﾟﾙ型枠"}}};
-constexpr int32_t kFirstBelowCategory = 13;  // below-member item 4; 19 is item 10
+constexpr int32_t kFirstBelowCategory = 13;                // below-member item 4; 19 is item 10
+constexpr std::array<int32_t, 2> kSlitCategories{11, 12};  // horizontal, vertical slits of walls
 
 class OptionRows {
   public:
@@ -82,6 +83,7 @@ class OptionRows {
         if (in_.Cond.KataCalc == 1) Formwork();
         Items();
         BelowItems();
+        if (w_.CalcType == kMemberWall) Slits();
         if (in_.Cond.IronCalc == 1) {
             Rebar();
             Welds();
@@ -126,22 +128,33 @@ class OptionRows {
         total.Set(FloatToStrUp2(QuantityValue(total.Sjis()) + QuantityValue(result)));
     }
 
-    // A formula row times its multiplier times the pieces, appended with its kind name and
-    // summed into `total` unless it comes to nothing.
+    // A formula row times its multiplier times the pieces; nothing when it comes to nothing.
+    struct Evaluated {
+        std::string Formula, Count;
+        float Value;
+    };
+    template <class R>
+    std::optional<Evaluated> Evaluate(const R& row) {
+        const float x = static_cast<float>(f_.Value(SubstOptionNumerals(*e_, row.Multiplier.Text())));
+        std::string text =
+            Cut("(" + SubstOptionNumerals(*e_, row.Formula.Text()) + ")*" + FactorText(x), kFormulaField);
+        std::string count = FloatToStrUp2(f_.Paren(text)) + "*" + multiplier_;
+        const float e = static_cast<float>(f_.Value(count));
+        if (std::fabs(e) <= kDropBelow) return std::nullopt;
+        return Evaluated{std::move(text), std::move(count), e};
+    }
+
+    // A quantity row: appended with its kind name and summed into `total` unless it is nothing.
     template <class R>
     void Quantity(const R& row, int32_t code, std::string_view item, std::string_view kind,
                   FszStr<20>& total) {
-        const float x = static_cast<float>(f_.Value(SubstOptionNumerals(*e_, row.Multiplier.Text())));
-        const std::string text =
-            Cut("(" + SubstOptionNumerals(*e_, row.Formula.Text()) + ")*" + FactorText(x), kFormulaField);
-        const std::string count = FloatToStrUp2(f_.Paren(text)) + "*" + multiplier_;
-        const float e = static_cast<float>(f_.Value(count));
-        if (std::fabs(e) <= kDropBelow) return;
-        const std::string result = FloatToStrUp2(e);
+        const auto v = Evaluate(row);
+        if (!v) return;
+        const std::string result = FloatToStrUp2(v->Value);
         Level1Record& r = Row(code, item);
         r.Kind.Set(kind);
-        r.Formula.Set(text);
-        r.Count.Set(Cut("=" + count, kCountField));
+        r.Formula.Set(v->Formula);
+        r.Count.Set(Cut("=" + v->Count, kCountField));
         r.Value.Set(result);
         AddTo(total, result);
     }
@@ -194,6 +207,51 @@ class OptionRows {
             for (std::size_t b = 0; b < kOptBlocks; ++b)
                 if (e_->Categories[b] == q - 4 + kFirstBelowCategory)
                     for (const OptItemRow& row : e_->Blocks[b]) Quantity(row, 498 + q, name, "", total);
+        }
+    }
+
+    // The slit lengths of a wall entry, by slit type, into the floor's wall slits.
+    void Slits() {
+        WallSlitDetailRecord& detail = w_.WallSlitDetail;
+        detail = WallSlitDetailRecord{};
+        for (const int32_t direction : {1, 2}) {
+            auto& names = direction == 1 ? detail.HSlitNames : detail.VSlitNames;
+            auto& sums = direction == 1 ? detail.HSlitLengths : detail.VSlitLengths;
+            for (std::size_t b = 0; b < kOptBlocks; ++b) {
+                if (e_->Categories[b] != kSlitCategories[static_cast<std::size_t>(direction - 1)]) continue;
+                const FszStr<20>& slit = e_->SlitNames[b];
+                for (const OptItemRow& row : e_->Blocks[b]) {
+                    const auto v = Evaluate(row);
+                    if (!v) continue;
+                    WallSlitLengthRecord& piece = w_.WallSlitLengthList.emplace_back();
+                    piece.SlitName = slit;
+                    piece.WallName = e_->Name;
+                    piece.Length = v->Value;
+                    piece.Direction = direction;
+                    detail.Label.Set(e_->Memo.Text());
+                    detail.WallName = e_->Name;
+                    AddSlit(names, sums, slit, v->Value);
+                }
+            }
+        }
+        if (!detail.WallName.Empty()) w_.WallSlitDetailList.push_back(detail);
+    }
+
+    // Into the slot of the slit's name, else the first free one; nowhere when all are taken.
+    static void AddSlit(std::array<FszStr<20>, kWallSlitSlots>& names,
+                        std::array<float, kWallSlitSlots>& sums, const FszStr<20>& slit, float length) {
+        FszStr<20> name = slit;
+        if (name.Empty()) name.Set("*");
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i].Empty()) {
+                names[i] = name;
+                sums[i] = length;
+                return;
+            }
+            if (names[i].Sjis() == name.Sjis()) {
+                sums[i] += length;
+                return;
+            }
         }
     }
 

@@ -111,6 +111,11 @@ struct CalcWork {
     std::vector<Level2Record> Level2ListB;
 
     BukkenMainRecord BukkenMainData;
+
+    // The wall slits of the floor; the option entries of walls add theirs.
+    WallSlitDetailRecord WallSlitDetail;
+    std::vector<WallSlitLengthRecord> WallSlitLengthList;
+    std::vector<WallSlitDetailRecord> WallSlitDetailList;
 };
 
 }  // namespace tesk

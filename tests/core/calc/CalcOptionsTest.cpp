@@ -226,6 +226,58 @@ TEST_F(OptionRowsTest, TheSwitchesOfTheRunLeaveOutConcreteFormworkAndRebar) {
     EXPECT_EQ(Total("K1").Q.Earthwork[8].Text(), "4.00");
 }
 
+// A wall entry of 1 piece, A 2: slit blocks give slit pieces by type and sums per name, an empty
+// name summed as "*"; no row but the header and no total.
+TEST_F(OptionRowsTest, TheSlitBlocksOfAWallEntryGiveSlitLengths) {
+    r.w->CalcType = kMemberWall;
+    auto e = Entry("W1", 1, 2, 2);
+    e->A = 2;
+    e->Memo.Set("m");
+    e->Categories = {0, 11, 0, 0, 12, 11, 12, 0, 0, 0};
+    e->SlitNames[1].Set("S1H");
+    e->SlitNames[5].Set("S2H");
+    auto put = [&](std::size_t block, std::size_t row, const char* formula, const char* multiplier) {
+        e->Blocks[block][row].Formula.Set(formula);
+        e->Blocks[block][row].Multiplier.Set(multiplier);
+    };
+    put(1, 0, "a", "1");
+    put(1, 1, "1", "1");
+    put(4, 0, "0.5", "2");
+    put(5, 0, "3", "1");
+    put(6, 0, "0", "1");  // nothing: dropped
+    const auto& rows = Run({*e});
+    EXPECT_EQ(rows.size(), 1u);
+
+    struct Piece {
+        const char* slit;
+        float length;
+        int32_t direction;
+    };
+    const std::vector<Piece> expected{{"S1H", 2, 1}, {"S1H", 1, 1}, {"S2H", 3, 1}, {"", 1, 2}};
+    const auto& pieces = r.w->WallSlitLengthList;
+    ASSERT_EQ(pieces.size(), expected.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pieces[i].SlitName.Text(), expected[i].slit);
+        EXPECT_EQ(pieces[i].WallName.Text(), "W1");
+        EXPECT_FLOAT_EQ(pieces[i].Length, expected[i].length);
+        EXPECT_EQ(pieces[i].Direction, expected[i].direction);
+    }
+    ASSERT_EQ(r.w->WallSlitDetailList.size(), 1u);
+    const WallSlitDetailRecord& d = r.w->WallSlitDetailList[0];
+    EXPECT_EQ(d.Label.Text(), "m");
+    EXPECT_EQ(d.WallName.Text(), "W1");
+    EXPECT_EQ(d.HSlitNames[0].Text(), "S1H");
+    EXPECT_FLOAT_EQ(d.HSlitLengths[0], 3);
+    EXPECT_EQ(d.HSlitNames[1].Text(), "S2H");
+    EXPECT_FLOAT_EQ(d.HSlitLengths[1], 3);
+    EXPECT_TRUE(d.HSlitNames[2].Empty());
+    EXPECT_EQ(d.VSlitNames[0].Text(), "*");
+    EXPECT_FLOAT_EQ(d.VSlitLengths[0], 1);
+    EXPECT_EQ(Total("W1").Q.Pieces, 1);
+    EXPECT_TRUE(Total("W1").Q.Earthwork[0].Empty());
+}
+
 // Concrete choice 0: the floor's type of the kind the member type and the entry's name give.
 TEST_F(OptionRowsTest, TheFloorsConcreteTypeFollowsTheMemberKindOfTheEntry) {
     struct Case {
