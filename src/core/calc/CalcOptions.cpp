@@ -18,8 +18,6 @@ namespace tesk {
 
 namespace {
 
-constexpr std::size_t kFormulaField = 100;
-constexpr std::size_t kCountField = 30;
 constexpr float kDropBelow = 0.0001f;
 
 // The evaluator of the option rows, the toolkit's.
@@ -39,15 +37,10 @@ std::string FactorText(float x) {
     return three.find(".000") != std::string::npos ? FloatToStr0(x) : three;
 }
 
-std::string Cut(std::string s, std::size_t n) {
-    if (s.size() > n) s.resize(n);
-    return s;
-}
-
 // A count formula with a division counts whole bars: 2.5 becomes 3.
 float BarCount(OptionFormula& f, const OptEntryRecord& e, std::string_view formula) {
     float n = static_cast<float>(f.Value(SubstOptionNumerals(e, formula)));
-    if (formula.find('/') != std::string_view::npos && n - std::floor(n) > 0) n = std::floor(n) + 1;
+    if (formula.find('/') != std::string_view::npos && n - std::trunc(n) > 0) n = std::trunc(n) + 1;
     return n;
 }
 
@@ -136,8 +129,7 @@ class OptionRows {
     template <class R>
     std::optional<Evaluated> Evaluate(const R& row) {
         const float x = static_cast<float>(f_.Value(SubstOptionNumerals(*e_, row.Multiplier.Text())));
-        std::string text =
-            Cut("(" + SubstOptionNumerals(*e_, row.Formula.Text()) + ")*" + FactorText(x), kFormulaField);
+        std::string text = "(" + SubstOptionNumerals(*e_, row.Formula.Text()) + ")*" + FactorText(x);
         std::string count = FloatToStrUp2(f_.Paren(text)) + "*" + multiplier_;
         const float e = static_cast<float>(f_.Value(count));
         if (std::fabs(e) <= kDropBelow) return std::nullopt;
@@ -154,7 +146,7 @@ class OptionRows {
         Level1Record& r = Row(code, item);
         r.Kind.Set(kind);
         r.Formula.Set(v->Formula);
-        r.Count.Set(Cut("=" + v->Count, kCountField));
+        r.Count.Set("=" + v->Count);
         r.Value.Set(result);
         AddTo(total, result);
     }
@@ -278,10 +270,8 @@ class OptionRows {
                 lap = Addition(e.Tsugi, row.TsugiCount);
             else if (row.TsugiCount != 0)
                 welds = std::to_string(row.TsugiCount);
-            const std::string formula =
-                Cut(SubstOptionNumerals(e, row.Length.Text() + Addition(e.Tei, row.TeiCount) +
-                                               Addition(e.Yo, row.YoCount) + lap),
-                    kFormulaField);
+            const std::string formula = SubstOptionNumerals(
+                e, row.Length.Text() + Addition(e.Tei, row.TeiCount) + Addition(e.Yo, row.YoCount) + lap);
             std::string perBar = formula;
             for (std::size_t at = perBar.find('d'); at != std::string::npos; at = perBar.find('d', at + 2))
                 perBar.replace(at, 1, "*t");
@@ -299,7 +289,7 @@ class OptionRows {
             r.Kind.Set(row.BarName.Text());
             r.Dia.Set(diaName);
             r.Formula.Set(formula);
-            r.Count.Set(Cut("=" + count, kCountField));
+            r.Count.Set("=" + count);
             r.Value.Set(result);
             r.Weld.Set(welds);
             AddTo(w_.TotalWork.Q.Rebar[static_cast<std::size_t>(row.DiaRow - 1)], result);
