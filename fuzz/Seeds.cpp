@@ -16,6 +16,7 @@
 #include "core/base/Files.h"
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
+#include "core/calc/CalcOptRecords.h"
 #include "core/calc/CalcRecords.h"
 #include "core/calc/CalcSettings.h"
 #include "core/calc/CompositeCalcLoad.h"
@@ -232,6 +233,8 @@ std::vector<std::string> CalcRecordSeeds() {
         seed(14, CountedRecordsImage(std::vector<SlitRecord>(2))),
         seed(15, FixSizeFileImage({1, std::vector<FixSizeRecord>(2)})),
         seed(16, SlitPatternsImage(SlitPatternTable{})),
+        seed(17, std::string(kOptMemberTypes * 4, '\0')),
+        seed(18, CountedRecordsImage(std::vector<OptEntryRecord>(1))),
     };
 }
 
