@@ -226,6 +226,33 @@ TEST_F(OptionRowsTest, TheSwitchesOfTheRunLeaveOutConcreteFormworkAndRebar) {
     EXPECT_EQ(Total("K1").Q.Earthwork[8].Text(), "4.00");
 }
 
+// Joints of 30 d, one per bar, on a 1 m bar: welded from the 圧 row's diameter on, else lapped;
+// without a 圧 row every bar is lapped.
+TEST_F(OptionRowsTest, JointsAreWeldsFromTheWeldRowsDiameterOnAndLapsBelowIt) {
+    struct Case {
+        int32_t diaRow, gasRow;
+        const char *formula, *value, *weld;
+    };
+    for (const Case& c : {Case{6, 5, "1", "1.00", "1.00"}, Case{5, 5, "1", "1.00", "1.00"},
+                          Case{4, 5, "1+30d*1", "1.57", ""}, Case{6, 0, "1+30d*1", "1.75", ""}}) {
+        SCOPED_TRACE(std::to_string(c.diaRow) + " from " + std::to_string(c.gasRow));
+        r.w->Level1List.clear();
+        r.w->TotalList.clear();
+        auto e = Entry("K1", 1, 2, 2);
+        e->Tsugi = 30;
+        e->GasFromRow = c.gasRow;
+        e->Rebar[0].DiaRow = c.diaRow;
+        e->Rebar[0].TsugiCount = 1;
+        e->Rebar[0].Length.Set("1");
+        e->Rebar[0].Count.Set("1");
+        const auto& rows = Run({*e});
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].Formula.Text(), c.formula);
+        EXPECT_EQ(rows[1].Value.Text(), c.value);
+        EXPECT_EQ(rows[1].Weld.Text(), c.weld);
+    }
+}
+
 // A wall entry of 1 piece, A 2: slit blocks give slit pieces by type and sums per name, an empty
 // name summed as "*"; no row but the header and no total.
 TEST_F(OptionRowsTest, TheSlitBlocksOfAWallEntryGiveSlitLengths) {
