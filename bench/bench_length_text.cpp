@@ -34,12 +34,13 @@ std::unique_ptr<tesk::ShiyoData> BenchShiyo() {
 
 void BM_EvalLengthText(benchmark::State& state) {
     const auto shiyo = BenchShiyo();
-    tesk::LengthWork w;
+    const auto work = std::make_unique<tesk::CalcWork>();
+    tesk::CalcWork& w = *work;
     w.Shiyo = shiyo.get();
-    w.CalcType = tesk::kCalcGirder;
-    w.SpanL = 6;
-    w.GirderLetterH = 0.5f;
-    w.LetterCG = 0.6f;
+    w.CalcType = tesk::kMemberGirder;
+    w.Member.SpanL = 6;
+    w.Setup.GirderLetterH = 0.5f;
+    w.Setup.LetterCG = 0.6f;
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(tesk::EvalLengthText(w, kTexts[i], 22));

@@ -26,15 +26,16 @@ std::unique_ptr<tesk::ShiyoData> FuzzShiyo() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const auto shiyo = FuzzShiyo();
-    tesk::LengthWork w;
+    const auto work = std::make_unique<tesk::CalcWork>();
+    tesk::CalcWork& w = *work;
     w.Shiyo = shiyo.get();
-    w.CalcType = tesk::kCalcGirder;
-    w.SpanL = 6;
-    w.GirderLetterH = 0.5f;
-    w.GirderLetterA = 0.1f;
-    w.GirderLetterW = 0.3f;
-    w.LetterCG = 0.6f;
-    w.GirderA = 0.4f;
+    w.CalcType = tesk::kMemberGirder;
+    w.Member.SpanL = 6;
+    w.Setup.GirderLetterH = 0.5f;
+    w.Setup.GirderLetterA = 0.1f;
+    w.Setup.GirderLetterW = 0.3f;
+    w.Setup.LetterCG = 0.6f;
+    w.Member.GirderA = 0.4f;
     const std::string_view text = tesk::fuzz::Bytes(data, size);
     tesk::AppState().CalcCancel = 0;
     tesk::EvalLengthText(w, text, 22);

@@ -9,35 +9,6 @@
 
 namespace tesk {
 
-template <class IO>
-void HonsuNumberRecord::Fields(IO& io) {
-    io.Field(MemberName);
-    io.Field(pad11);
-    io.Field(DiaRow);
-    io.Field(BarCount);
-    io.Field(Marker);
-    io.Field(BarRowName);
-    io.Field(Place);
-}
-void HonsuNumberRecord::Read(RecordReader& in) { ReadFields(in, *this); }
-void HonsuNumberRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
-
-template <class IO>
-void SpecialSpecBarRecord::Fields(IO& io) {
-    io.Field(BarName);
-    io.Field(pad11);
-    io.Field(DiaRow);
-    io.Field(BarCount);
-    io.Field(Formula);
-    io.Field(pad121);
-    io.Field(Marker);
-    io.Field(Length);
-    io.Field(Text);
-    io.Field(padEnd);
-}
-void SpecialSpecBarRecord::Read(RecordReader& in) { ReadFields(in, *this); }
-void SpecialSpecBarRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
-
 namespace {
 
 bool HasMarker(std::string_view markers, int k) {
@@ -86,12 +57,13 @@ std::string SpanPlaceText(const FloorSpans& plan, bool girder, int32_t spanIndex
 }
 
 // The shiyo of the floor's girders, 0 for other kinds.
-int32_t GirderShiyo(const LengthWork& w, int32_t floor) {
+int32_t GirderShiyo(const CalcWork& w) {
+    const int32_t floor = w.CalcFloor;
     if (!w.Shiyo || floor < 1 || floor > kShiyoFloors) return 0;
     ShiyoKind kind;
-    if (w.ShiyoKind == static_cast<int32_t>(ShiyoPage::GroundBeam))
+    if (w.Setup.ShiyoKind == static_cast<int32_t>(ShiyoPage::GroundBeam))
         kind = ShiyoKind::GroundBeam;
-    else if (w.ShiyoKind == static_cast<int32_t>(ShiyoPage::Beam))
+    else if (w.Setup.ShiyoKind == static_cast<int32_t>(ShiyoPage::Beam))
         kind = ShiyoKind::Beam;
     else
         return 0;
@@ -100,7 +72,7 @@ int32_t GirderShiyo(const LengthWork& w, int32_t floor) {
 }
 
 // The length text of kind 0..3 of special-spec row r (1, 2); empty outside the tables.
-std::string SpecialSpecText(const LengthWork& w, int32_t spec, int32_t row, int32_t kind) {
+std::string SpecialSpecText(const CalcWork& w, int32_t spec, int32_t row, int32_t kind) {
     if (!w.Shiyo || row < 1 || row > 2) return {};
     const ShiyoEGRecord::Row& r =
         w.Shiyo->EG[static_cast<std::size_t>(spec)].Rows[static_cast<std::size_t>(row - 1)];
@@ -118,21 +90,27 @@ std::string SpecialSpecText(const LengthWork& w, int32_t spec, int32_t row, int3
 }
 
 // The special-spec length of the bar, with KikakuNo set for the bar's grade.
-float SpecialSpecValue(LengthWork& w, const BarCountWork& b, int32_t diaRow, int32_t code, int32_t kind) {
-    const int32_t spec = GirderShiyo(w, b.CalcFloor);
-    w.KikakuNo = GetKikakuNo(w, w.ShiyoKind, diaRow);
+float SpecialSpecValue(CalcWork& w, int32_t diaRow, int32_t code, int32_t kind) {
+    const int32_t spec = GirderShiyo(w);
+    w.Setup.KikakuNo = GetKikakuNo(w, w.Setup.ShiyoKind, diaRow);
     return EvalLengthText(w, SpecialSpecText(w, spec, code % 100, kind), DiameterOfRow(diaRow));
 }
 
 }  // namespace
 
-void AddHonsuRecords(const LengthWork& w, BarCountWork& b, const FloorSpans& plan,
-                     std::string_view memberName, int32_t diaRow, int32_t barCount,
-                     std::string_view barRowName) {
+FloorSpans FloorSpansOf(const CalcFszInputs& plans, int32_t floor) {
+    if (floor < 1 || floor > kMaxFloors) return {};
+    const auto f = static_cast<std::size_t>(floor);
+    const FszFloorData& counts = plans.FszData[f];
+    return {counts.SpansPerLine, plans.Floors[f].PlanSpans, counts.StreetNames};
+}
+
+void AddHonsuRecords(CalcWork& w, const FloorSpans& plan, std::string_view memberName, int32_t diaRow,
+                     int32_t barCount, std::string_view barRowName) {
     std::optional<std::string> place;  // walks the floor's spans: once per bar row
     for (int k = 0; k <= 9; ++k) {
-        if (!HasMarker(w.HonsuMarkers, k)) continue;
-        if (!place) place = HonsuPlaceText(w, b, plan);
+        if (!HasMarker(w.Member.HonsuMarkers, k)) continue;
+        if (!place) place = HonsuPlaceText(w, plan);
         HonsuNumberRecord r;
         r.MemberName.Set(memberName);
         r.DiaRow = diaRow;
@@ -140,26 +118,26 @@ void AddHonsuRecords(const LengthWork& w, BarCountWork& b, const FloorSpans& pla
         r.Marker = k;
         r.BarRowName.Set(barRowName);
         r.Place.Set(*place);
-        b.HonsuList.push_back(r);
+        w.HonsuList.push_back(r);
     }
 }
 
-std::string HonsuPlaceText(const LengthWork& w, BarCountWork& b, const FloorSpans& plan) {
+std::string HonsuPlaceText(CalcWork& w, const FloorSpans& plan) {
     switch (w.CalcType) {
-        case kCalcFooting:
-        case kCalcBaseColumn:
-        case kCalcColumn:
-            return "No." + std::to_string(b.PointIndex);
-        case kCalcRPlate:
-        case kCalcSlab:
-            return "No." + std::to_string(b.MemberIndex + 1);
-        case kCalcGirder:
-            return SpanPlaceText(plan, true, b.GirderSpanIndex, b.GirderStartNode, b.GirderEndNode,
-                                 -b.GirderNo);
-        case kCalcWall: {
-            std::string text =
-                SpanPlaceText(plan, false, b.WallSpanIndex, b.WallStartNode, b.WallEndNode, b.WallNo);
-            GetSpanInLine(b.WallSpanIndex, plan.SpanCounts, b.SpanLineNo);
+        case kMemberFooting:
+        case kMemberBaseColumn:
+        case kMemberColumn:
+            return "No." + std::to_string(w.Member.PointIndex);
+        case kMemberRPlate:
+        case kMemberSlab:
+            return "No." + std::to_string(w.Member.MemberIndex + 1);
+        case kMemberGirder:
+            return SpanPlaceText(plan, true, w.Member.GirderSpanIndex, w.Member.GirderStartNode,
+                                 w.Member.GirderEndNode, -w.Setup.GirderNo);
+        case kMemberWall: {
+            std::string text = SpanPlaceText(plan, false, w.Member.WallSpanIndex, w.Member.WallStartNode,
+                                             w.Member.WallEndNode, w.Setup.WallNo);
+            GetSpanInLine(w.Member.WallSpanIndex, plan.SpanCounts, w.Member.SpanLineNo);
             return text;
         }
         default:
@@ -167,26 +145,26 @@ std::string HonsuPlaceText(const LengthWork& w, BarCountWork& b, const FloorSpan
     }
 }
 
-int32_t FindSpecialSpecMarker(const LengthWork& w, const BarCountWork& b) {
+int32_t FindSpecialSpecMarker(const CalcWork& w) {
     if (!w.Shiyo) return 0;
-    const ShiyoEGRecord& eg = w.Shiyo->EG[static_cast<std::size_t>(GirderShiyo(w, b.CalcFloor))];
+    const ShiyoEGRecord& eg = w.Shiyo->EG[static_cast<std::size_t>(GirderShiyo(w))];
     for (int32_t row = 1; row <= 2; ++row)
         for (int k = 0; k <= 9; ++k)
             if (eg.Rows[static_cast<std::size_t>(row - 1)].Markers[static_cast<std::size_t>(k)] != 0 &&
-                HasMarker(w.HonsuMarkers, k))
+                HasMarker(w.Member.HonsuMarkers, k))
                 return (k + 1) * 100 + row;
     return 0;
 }
 
-std::string AddSpecialSpecBar(LengthWork& w, BarCountWork& b, std::string_view formula,
-                              std::string_view barName, int32_t diaRow, int32_t barCount, int32_t code,
-                              int32_t kind, std::string_view text) {
+std::string AddSpecialSpecBar(CalcWork& w, std::string_view formula, std::string_view barName, int32_t diaRow,
+                              int32_t barCount, int32_t code, int32_t kind, std::string_view text) {
     std::string f(formula);
     if (kind == 0 || kind == 1) {
-        const float len = SpecialSpecValue(w, b, diaRow, code, kind) + 0.25f * static_cast<float>(b.EGExtra);
-        f = b.EGPlace == 1 ? f + "+" + FloatToStrUp2(len) : FloatToStrUp2(len) + "+" + f;
+        const float len =
+            SpecialSpecValue(w, diaRow, code, kind) + 0.25f * static_cast<float>(w.Setup.EGExtra);
+        f = w.Setup.EGPlace == 1 ? f + "+" + FloatToStrUp2(len) : FloatToStrUp2(len) + "+" + f;
     } else {
-        w.KikakuNo = GetKikakuNo(w, w.ShiyoKind, diaRow);
+        w.Setup.KikakuNo = GetKikakuNo(w, w.Setup.ShiyoKind, diaRow);
     }
     SpecialSpecBarRecord r;
     r.BarName.Set(barName);
@@ -196,19 +174,19 @@ std::string AddSpecialSpecBar(LengthWork& w, BarCountWork& b, std::string_view f
     r.Formula.Set(f.substr(0, 100));
     r.Text.Set(text);
     r.Length = static_cast<float>(FormulaValue(w.Formula1, f));
-    b.SpecialSpecList.push_back(r);
+    w.SpecialSpecList.push_back(r);
     return f;
 }
 
-float SpecialSpecLength(LengthWork& w, const BarCountWork& b, std::string_view formula, int32_t diaRow,
-                        int32_t code, int32_t kind) {
-    const float len = SpecialSpecValue(w, b, diaRow, code, kind);
+float SpecialSpecLength(CalcWork& w, std::string_view formula, int32_t diaRow, int32_t code, int32_t kind) {
+    const float len = SpecialSpecValue(w, diaRow, code, kind);
     return static_cast<float>(FormulaValue(w.Formula1, std::string(formula) + "+" + FloatToStrUp2(len)));
 }
 
 std::string_view HonsuFilePrefix(int32_t calcType) {
     static constexpr std::string_view kPrefixes[] = {"F", "BC", "C", "G", "R", "S", "W"};
-    return calcType >= kCalcFooting && calcType <= kCalcWall ? kPrefixes[calcType - 1] : std::string_view();
+    return calcType >= kMemberFooting && calcType <= kMemberWall ? kPrefixes[calcType - 1]
+                                                                 : std::string_view();
 }
 
 bool WriteHonsuNumberData(const std::filesystem::path& workDir, int32_t calcType, int32_t floor,

@@ -4,6 +4,7 @@
 
 #include "core/base/NumberFormat.h"
 #include "core/calc/CalcJoints.h"
+#include "core/calc/CalcLevels.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -51,15 +52,14 @@ std::string TimesText(float v) {
 struct RowCount {
     std::string Count, Value;
 };
-RowCount CountRow(LengthWork& w, const std::string& countText) {
+RowCount CountRow(CalcWork& w, const std::string& countText) {
     const std::string text = Cut(countText, kCountCapacity);
     const std::string value = FloatToStrUp2(static_cast<float>(FormulaValue(w.Formula1, text)));
     return {Cut("=" + text, kCountCapacity), value};
 }
 
-void CalcAddAreaFormulas(LengthWork& w, const AddFormulaWork& a, const std::array<AddPartLine, 10>& lines,
-                         MemoPart& part) {
-    const std::string pieces = std::to_string(a.MemberPieces);
+void CalcAddAreaFormulas(CalcWork& w, const std::array<AddPartLine, 10>& lines, MemoPart& part) {
+    const std::string pieces = std::to_string(w.Member.MemberPieces);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const AddPartLine& line = lines[k];
         if (line.Formula.text.empty()) continue;
@@ -85,18 +85,18 @@ bool JointsApply(int32_t calcType, std::string_view length) {
                hasS = Has(length, "sS");
     const bool plain = !hasL && !hasW && !hasH && !hasS;
     switch (calcType) {
-        case kCalcFooting:
+        case kMemberFooting:
             return on(kFootingJot) && plain;
-        case kCalcBaseColumn:
-        case kCalcColumn:
+        case kMemberBaseColumn:
+        case kMemberColumn:
             return (on(kColumnJot) && plain) || (on(kColumnJotL) && hasL);
-        case kCalcGirder:
+        case kMemberGirder:
             return (on(kGirderJot) && plain) || (on(kGirderJotL) && hasL);
-        case kCalcRPlate:
+        case kMemberRPlate:
             return (on(kRplateJot) && plain) || (on(kRplateJotL) && hasL) || (on(kRplateJotS) && hasS);
-        case kCalcSlab:
+        case kMemberSlab:
             return (on(kSlabJot) && plain) || (on(kSlabJotL) && hasL) || (on(kSlabJotS) && hasS);
-        case kCalcWall:
+        case kMemberWall:
             return (on(kWallJot) && plain) || (on(kWallJotH) && hasH) || (on(kWallJotW) && hasW);
         default:
             return false;
@@ -114,30 +114,25 @@ std::string ReplaceAllD(std::string_view text) {
     return out;
 }
 
-const char* MemberTypeName(int32_t calcType) {
-    static constexpr const char* kNames[] = {"基礎", "基礎柱", "柱", "梁", "耐圧版", "スラブ", "壁"};
-    return calcType >= kCalcFooting && calcType <= kCalcWall ? kNames[calcType - 1] : "";
-}
-
 }  // namespace
 
-void CalcAddConFormulas(LengthWork& w, const AddFormulaWork& a, MemoBlock& memo) {
-    CalcAddAreaFormulas(w, a, a.AddPart.Concrete, memo.Concrete);
+void CalcAddConFormulas(CalcWork& w, MemoBlock& memo) {
+    CalcAddAreaFormulas(w, w.Setup.AddPart.Concrete, memo.Concrete);
 }
 
-void CalcAddKataFormulas(LengthWork& w, const AddFormulaWork& a, MemoBlock& memo) {
-    CalcAddAreaFormulas(w, a, a.AddPart.Formwork, memo.Formwork);
+void CalcAddKataFormulas(CalcWork& w, MemoBlock& memo) {
+    CalcAddAreaFormulas(w, w.Setup.AddPart.Formwork, memo.Formwork);
 }
 
-void CalcAddIronFormulas(LengthWork& w, const AddFormulaWork& a, MemoBlock& memo) {
-    const std::string pieces = std::to_string(a.MemberPieces);
-    for (std::size_t k = 0; k < a.AddPart.Rebar.size(); ++k) {
-        const AddPartLine& line = a.AddPart.Rebar[k];
+void CalcAddIronFormulas(CalcWork& w, MemoBlock& memo) {
+    const std::string pieces = std::to_string(w.Member.MemberPieces);
+    for (std::size_t k = 0; k < w.Setup.AddPart.Rebar.size(); ++k) {
+        const AddPartLine& line = w.Setup.AddPart.Rebar[k];
         const int32_t row = line.Kind;
         if (line.Formula.text.empty() || row < 1 || row > 100) continue;
         const int32_t d = DiameterOfRow(row);
-        w.KikakuNo = GetKikakuNo(w, w.ShiyoKind, row);
-        const auto grade = static_cast<std::size_t>(w.KikakuNo);
+        w.Setup.KikakuNo = GetKikakuNo(w, w.Setup.ShiyoKind, row);
+        const auto grade = static_cast<std::size_t>(w.Setup.KikakuNo);
 
         std::string shown = ExpandIronFormula(w, line.Formula.text, d);
         const bool letterCount = Has(line.Multiplier.text, "lLwWhHCcGgAaBbsS/");
@@ -152,9 +147,9 @@ void CalcAddIronFormulas(LengthWork& w, const AddFormulaWork& a, MemoBlock& memo
         uint8_t welded = 0;
         const bool apply = JointsApply(w.CalcType, line.Formula.text);
         if (apply) {
-            joints = JointCount(row, a.GasFromRow[grade], welded, len);
+            joints = JointCount(row, w.Setup.GasFromRow[grade], welded, len);
             const std::string lap =
-                welded != 0 ? "0.00" : FloatToStrUp2(EvalLengthText(w, a.LapText[grade], d));
+                welded != 0 ? "0.00" : FloatToStrUp2(EvalLengthText(w, w.Setup.LapText[grade], d));
             if (welded == 0 && joints > 0) {
                 const std::string laps = "+" + lap + "*" + std::to_string(joints);
                 evaluated += laps;
@@ -173,11 +168,11 @@ void CalcAddIronFormulas(LengthWork& w, const AddFormulaWork& a, MemoBlock& memo
         memo.AddedNames[k].Set(line.Memo.text);
         if (apply && welded != 0 && joints > 0)
             memo.AddedWelds[k].Set(
-                FloatToStrUp2(static_cast<float>(a.MemberPieces) * static_cast<float>(joints) * c));
+                FloatToStrUp2(static_cast<float>(w.Member.MemberPieces) * static_cast<float>(joints) * c));
     }
 }
 
-std::string ExpandIronFormula(LengthWork& w, std::string_view formula, int32_t diameter) {
+std::string ExpandIronFormula(CalcWork& w, std::string_view formula, int32_t diameter) {
     std::string s;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= formula.size(); ++i) {
@@ -192,7 +187,7 @@ std::string ExpandIronFormula(LengthWork& w, std::string_view formula, int32_t d
     return SubstMemberLetters(w, s);
 }
 
-std::string ExpandMinMaxToken(LengthWork& w, std::string_view token, int32_t diameter) {
+std::string ExpandMinMaxToken(CalcWork& w, std::string_view token, int32_t diameter) {
     if (Has(token, "&#")) return FloatToStrUp2(LargerSmallerValue(w, token, false, diameter));
     std::string s(token);
     const std::size_t m = s.find_first_of("mM");
@@ -200,7 +195,7 @@ std::string ExpandMinMaxToken(LengthWork& w, std::string_view token, int32_t dia
     return ExpandBarToken(w, s, diameter);
 }
 
-void CheckUnresolvedLetters(const LengthWork& w, std::string_view token) {
+void CheckUnresolvedLetters(const CalcWork& w, std::string_view token) {
     std::string upper(token);
     bool letter = false, digit = false;
     for (char& c : upper) {
@@ -209,8 +204,10 @@ void CheckUnresolvedLetters(const LengthWork& w, std::string_view token) {
         digit = digit || (c >= '0' && c <= '9');
     }
     if (!letter || !digit || AppState().CalcCancel != 0) return;
+    std::string typeName;
+    MemberTypeName(w.CalcType, typeName);
     ConfirmContinue(
-        std::string(MemberTypeName(w.CalcType)) + "リスト部追加式(鉄筋)で" + upper +
+        typeName + "リスト部追加式(鉄筋)で" + upper +
         "が使用されていますが、\r指定された仕様の係数に登録されていません\rこのまま計算を続けますか？");
 }
 

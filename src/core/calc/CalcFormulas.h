@@ -5,39 +5,29 @@
 // with shiyo symbols and "d" resolved for the bar and, where the project asks for it, joints by
 // the bar's stock length.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/calc/CalcLength.h"
 #include "core/calc/CalcRecords.h"
-#include "core/lists/LstRecords.h"
 
 namespace tesk {
 
-// The fields of the work store the added formulas read besides the length work, as the store
-// names them.
-struct AddFormulaWork {
-    AddPartBlock AddPart;  // the member's added lines
-    int32_t MemberPieces = 0;
-    // Of the member's rule, per grade column 0..9: the weld threshold row and the lap text.
-    std::array<int32_t, 10> GasFromRow{};
-    std::array<std::string, 10> LapText;
-};
-
-void CalcAddConFormulas(LengthWork& w, const AddFormulaWork& a, MemoBlock& memo);
-void CalcAddKataFormulas(LengthWork& w, const AddFormulaWork& a, MemoBlock& memo);
+// They read the member's added lines (Setup.AddPart), its pieces and, for bars, the weld
+// threshold rows and lap texts of its rule.
+void CalcAddConFormulas(CalcWork& w, MemoBlock& memo);
+void CalcAddKataFormulas(CalcWork& w, MemoBlock& memo);
 // Sets KikakuNo for each bar line.
-void CalcAddIronFormulas(LengthWork& w, const AddFormulaWork& a, MemoBlock& memo);
+void CalcAddIronFormulas(CalcWork& w, MemoBlock& memo);
 
 // An added bar formula with its symbols, "d" and larger-of/smaller-of tokens resolved for a
 // bar of `diameter` mm and its member letters replaced.
-std::string ExpandIronFormula(LengthWork& w, std::string_view formula, int32_t diameter);
+std::string ExpandIronFormula(CalcWork& w, std::string_view formula, int32_t diameter);
 // One token of it: with "&" or "#" the chosen part's value, else the token expanded.
-std::string ExpandMinMaxToken(LengthWork& w, std::string_view token, int32_t diameter);
+std::string ExpandMinMaxToken(CalcWork& w, std::string_view token, int32_t diameter);
 // Asks whether to go on when the token still holds a member letter with a digit: a symbol the
 // shiyo does not know.
-void CheckUnresolvedLetters(const LengthWork& w, std::string_view token);
+void CheckUnresolvedLetters(const CalcWork& w, std::string_view token);
 
 }  // namespace tesk

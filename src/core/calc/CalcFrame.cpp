@@ -126,6 +126,8 @@ void ClearSubLists(CalcWork& w) {
 void ClearLevel1List(CalcWork& w) { w.Level1List.clear(); }
 void ClearLevel2List(CalcWork& w) { w.Level2List.clear(); }
 void ClearLevel2ListFB(CalcWork& w) { w.Level2ListFB.clear(); }
+void ClearHonsuList(CalcWork& w) { w.HonsuList.clear(); }
+void ClearSpecialSpecList(CalcWork& w) { w.SpecialSpecList.clear(); }
 void ClearLevel2ListG(CalcWork& w) { w.Level2ListG.clear(); }
 void ClearLevel2ListB(CalcWork& w) { w.Level2ListB.clear(); }
 
@@ -200,6 +202,8 @@ void FramePrologue(CalcWork& w) {
     ResetMemberWork(w);
     ClearResultLists(w);
     ClearSubLists(w);
+    ClearHonsuList(w);
+    if (w.CalcType == kMemberGirder) ClearSpecialSpecList(w);
     ClearWallSlitLists(w);
 }
 

@@ -67,14 +67,14 @@ float GirderJointCount(int32_t row, int32_t thresholdRow, uint8_t& welded, float
     return static_cast<float>(JointCount(row, thresholdRow, welded, length));
 }
 
-int32_t BarCountByPitch(float length, int32_t pitch, int32_t calcType, const CentreOutRule& rule) {
+int32_t BarCountByPitch(float length, int32_t pitch, const CalcWork& w) {
     if (pitch <= 0 || !(std::fabs(length) < kLongestBar)) return 0;
-    const bool slab = calcType == kCalcSlab || calcType == kCalcRPlate;
-    if (!slab || rule.CentreOutBars == 0) {
+    const bool slab = w.CalcType == kMemberSlab || w.CalcType == kMemberRPlate;
+    if (!slab || w.Setup.CentreOutBars == 0) {
         const int64_t l = Millimetres(length);
         return static_cast<int32_t>(l / pitch + (l % pitch > 0 ? 1 : 0) + 1);
     }
-    const float tolerance = ToleranceOf(rule.CentreOutTolerance);
+    const float tolerance = ToleranceOf(w.Setup.CentreOutTolerance);
     const int64_t h = Millimetres(length / 2.0);
     int64_t half = h / pitch + 1;
     const int64_t rest = h % pitch;

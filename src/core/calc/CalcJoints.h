@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/calc/CalcSettings.h"
+#include "core/calc/CalcWork.h"
 
 namespace tesk {
 
@@ -24,19 +25,13 @@ int32_t JointCountFixed15(int32_t row, int32_t thresholdRow, uint8_t& welded, fl
 float SlabJointCount(int32_t row, int32_t thresholdRow, uint8_t& welded, float length);
 float GirderJointCount(int32_t row, int32_t thresholdRow, uint8_t& welded, float length);
 
-// The slab rule of counting bars from the centre line, as the member's rule sets it.
-struct CentreOutRule {
-    uint8_t CentreOutBars = 0;
-    std::string CentreOutTolerance;  // a length in m
-};
-
 inline constexpr const char* kCentreOutToleranceMessage = "中心振り分けの許容値が数値ではありません：";
 
 // Bars over `length` m at `pitch` mm, the one at the start included. Slabs and pressure
 // slabs with the centre-out rule count each half from a shared centre bar, the last one only
 // when its rest exceeds the tolerance. A tolerance that is not a number is shown once and
 // stops the run after the engine (CalcCancel); it counts as 0 then.
-int32_t BarCountByPitch(float length, int32_t pitch, int32_t calcType, const CentreOutRule& rule);
+int32_t BarCountByPitch(float length, int32_t pitch, const CalcWork& w);
 
 // Spans of a floor are numbered flat, line after line; `spanCounts` holds the spans of each
 // line. The line of span n (0 beyond the last), the index of n within its line (which also

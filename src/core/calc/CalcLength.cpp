@@ -75,11 +75,12 @@ char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 // "g" of columns and walls: the value at the bar's side, 0 for neither side.
 float BySide(int32_t side, float top, float foot) { return side == 1 ? top : side == 2 ? foot : 0.0f; }
 
-std::string GradeNameOf(const LengthWork& w) {
-    if (w.KikakuNo < 1 || w.KikakuNo > 9) return kNoGradeName;
-    const auto& grades =
-        w.ShiyoKind == static_cast<int32_t>(ShiyoPage::GroundBeam) ? w.GroundBeamGrade : w.SpecGrade;
-    return grades[static_cast<std::size_t>(w.KikakuNo)];
+std::string GradeNameOf(const CalcWork& w) {
+    if (w.Setup.KikakuNo < 1 || w.Setup.KikakuNo > 9) return kNoGradeName;
+    const auto& grades = w.Setup.ShiyoKind == static_cast<int32_t>(ShiyoPage::GroundBeam)
+                             ? w.Setup.GroundBeamGrade
+                             : w.Setup.SpecGrade;
+    return grades[static_cast<std::size_t>(w.Setup.KikakuNo)];
 }
 
 // The general decimal text of a number (0.022 for 22 mm).
@@ -117,46 +118,46 @@ bool ConfirmContinue(const std::string& text) {
     return false;
 }
 
-std::string SubstLengthLetters(LengthWork& w, std::string_view text, bool withJ) {
+std::string SubstLengthLetters(CalcWork& w, std::string_view text, bool withJ) {
     std::string s(text);
     auto put = [&](char letter, float value) {
         s = Substitute(s, letter, Upper(letter), ValueText{value, {}}, kLetterLimit);
     };
     switch (w.CalcType) {
-        case kCalcFooting:
-            put('h', w.FootingBaseHeight);
+        case kMemberFooting:
+            put('h', w.Member.FootingBaseHeight);
             break;
-        case kCalcBaseColumn:
-        case kCalcColumn:
-            put('g', BySide(w.BarSide, w.GirderDepthAbove, w.GirderDepthBelow));
+        case kMemberBaseColumn:
+        case kMemberColumn:
+            put('g', BySide(w.Setup.BarSide, w.Member.GirderDepthAbove, w.Member.GirderDepthBelow));
             break;
-        case kCalcGirder:
-            put('l', w.SpanL);
-            put('c', w.LetterCG);
-            put('h', w.GirderLetterH);
-            put('a', w.GirderLetterA);
-            put('g', w.LetterCG);
-            put('w', w.GirderLetterW);
+        case kMemberGirder:
+            put('l', w.Member.SpanL);
+            put('c', w.Setup.LetterCG);
+            put('h', w.Setup.GirderLetterH);
+            put('a', w.Setup.GirderLetterA);
+            put('g', w.Setup.LetterCG);
+            put('w', w.Setup.GirderLetterW);
             break;
-        case kCalcRPlate:
-        case kCalcSlab: {
-            put('h', w.SlabA);
+        case kMemberRPlate:
+        case kMemberSlab: {
+            put('h', w.Member.SlabA);
             // The first "g" takes the value; it is spent then.
             s = Substitute(
                 s, 'g', 'G',
                 [&] {
-                    const std::string v = FloatToStrUp2(w.SlabLetterG);
-                    w.SlabLetterG = 0;
+                    const std::string v = FloatToStrUp2(w.Setup.SlabLetterG);
+                    w.Setup.SlabLetterG = 0;
                     return v;
                 },
                 kLetterLimit);
             break;
         }
-        case kCalcWall:
-            put('g', BySide(w.BarSide, w.WallG1, w.WallG2));
-            put('w', w.SlabA);
-            put('c', w.LetterCG);
-            if (withJ) put('j', w.WallLetterJ);
+        case kMemberWall:
+            put('g', BySide(w.Setup.BarSide, w.Member.WallG1, w.Setup.WallG2));
+            put('w', w.Member.SlabA);
+            put('c', w.Setup.LetterCG);
+            if (withJ) put('j', w.Setup.WallLetterJ);
             break;
         default:
             break;
@@ -164,7 +165,7 @@ std::string SubstLengthLetters(LengthWork& w, std::string_view text, bool withJ)
     return s;
 }
 
-float LargerSmallerValue(LengthWork& w, std::string_view text, bool withJ,
+float LargerSmallerValue(CalcWork& w, std::string_view text, bool withJ,
                          std::optional<int32_t> expandDiameter) {
     auto value = [&](std::string_view part) {
         std::string s = SubstLengthLetters(w, part, withJ);
@@ -186,9 +187,9 @@ float LargerSmallerValue(LengthWork& w, std::string_view text, bool withJ,
     return va >= vb ? vb : va;
 }
 
-float EvalLengthText(LengthWork& w, std::string_view text, int32_t diameter) {
+float EvalLengthText(CalcWork& w, std::string_view text, int32_t diameter) {
     std::string s(text);
-    w.HonsuMarkers.clear();
+    w.Member.HonsuMarkers.clear();
     const bool collect = AppState().PlaceholderNoteOff != kNoMarkerNote;
     const bool anyMarker = s.find('N') != std::string::npos;
     for (char k = '0'; k <= '9' && anyMarker; ++k) {
@@ -196,7 +197,8 @@ float EvalLengthText(LengthWork& w, std::string_view text, int32_t diameter) {
         const std::size_t at = s.find(std::string_view(marker, 2));
         if (at == std::string::npos) continue;
         s.replace(at, 2, "0");
-        if (collect && w.HonsuMarkers.size() + 2 <= kMarkerCapacity) w.HonsuMarkers.append(marker, 2);
+        if (collect && w.Member.HonsuMarkers.size() + 2 <= kMarkerCapacity)
+            w.Member.HonsuMarkers.append(marker, 2);
     }
 
     for (int pass = 0; pass < kExpandPasses; ++pass) {
@@ -215,12 +217,12 @@ float EvalLengthText(LengthWork& w, std::string_view text, int32_t diameter) {
     return LargerSmallerValue(w, s, true, std::nullopt);
 }
 
-std::string ExpandBarToken(LengthWork& w, std::string_view token, int32_t diameter) {
+std::string ExpandBarToken(CalcWork& w, std::string_view token, int32_t diameter) {
     std::string result;
     // A symbol name has at most kSymbolCapacity Shift-JIS bytes, each at most 3 bytes of UTF-8.
-    if (w.Shiyo && w.ShiyoSet >= 0 && w.ShiyoSet < kShiyoSpecCount && !token.empty() &&
+    if (w.Shiyo && w.Setup.ShiyoSet >= 0 && w.Setup.ShiyoSet < kShiyoSpecCount && !token.empty() &&
         token.size() <= 3 * kSymbolCapacity) {
-        const ShiyoSymbolTable& table = w.Shiyo->Symbols[static_cast<std::size_t>(w.ShiyoSet)];
+        const ShiyoSymbolTable& table = w.Shiyo->Symbols[static_cast<std::size_t>(w.Setup.ShiyoSet)];
         for (std::size_t i = 0; i < table.Symbols.size(); ++i) {
             const std::string& held = table.Symbols[i];
             // A cheap look at the first character before the trim (only a blank may stand there).
@@ -237,7 +239,8 @@ std::string ExpandBarToken(LengthWork& w, std::string_view token, int32_t diamet
             if (!found && AppState().CalcCancel == 0) {
                 result = "0";
                 ConfirmContinue(std::string(token) + "が" + grade + "の鉄筋に設定されていますが、\r" +
-                                "仕様の係数登録がされていません。\r仕様" + std::to_string(w.ShiyoSet + 1) +
+                                "仕様の係数登録がされていません。\r仕様" +
+                                std::to_string(w.Setup.ShiyoSet + 1) +
                                 "の係数登録を確認してください。\rこのまま計算を続けますか？");
             }
         }
@@ -268,47 +271,47 @@ std::string SubstLetterValue(std::string_view text, char letter, float value) {
     return Substitute(upper, lower, lower, valueText, kReplaceLimit);
 }
 
-std::string SubstMemberLetters(const LengthWork& w, std::string_view text) {
+std::string SubstMemberLetters(const CalcWork& w, std::string_view text) {
     std::string s(text);
     auto put = [&](char letter, float value) { s = SubstLetterValue(s, letter, value); };
     switch (w.CalcType) {
-        case kCalcFooting:
-            put('A', w.FootingA);
-            put('B', w.FootingB);
-            put('C', w.FootingBaseHeight);
+        case kMemberFooting:
+            put('A', w.Member.FootingA);
+            put('B', w.Member.FootingB);
+            put('C', w.Member.FootingBaseHeight);
             break;
-        case kCalcBaseColumn:
-        case kCalcColumn:
-            put('A', w.SizeX);
-            put('B', w.SizeY);
-            put('L', w.ColumnHeight);
-            put('E', w.HoopSizeX);
-            put('F', w.HoopSizeY);
-            if (w.CalcType == kCalcBaseColumn) {
-                put('C', w.ColumnHeight);
-                put('G', w.ColumnHeight + w.FootingBaseHeight + w.FootingSlopeHeight);
+        case kMemberBaseColumn:
+        case kMemberColumn:
+            put('A', w.Member.SizeX);
+            put('B', w.Member.SizeY);
+            put('L', w.Member.ColumnHeight);
+            put('E', w.Member.HoopSizeX);
+            put('F', w.Member.HoopSizeY);
+            if (w.CalcType == kMemberBaseColumn) {
+                put('C', w.Member.ColumnHeight);
+                put('G', w.Member.ColumnHeight + w.Member.FootingBaseHeight + w.Member.FootingSlopeHeight);
             } else {
-                put('C', w.ColumnHeight - w.GirderDepthAbove);
-                put('G', w.GirderDepthAbove);
+                put('C', w.Member.ColumnHeight - w.Member.GirderDepthAbove);
+                put('G', w.Member.GirderDepthAbove);
             }
             break;
-        case kCalcGirder:
-            put('A', w.GirderA);
-            put('B', w.GirderB);
-            put('L', w.SpanL);
-            put('E', w.GirderE);
-            put('F', w.GirderF);
+        case kMemberGirder:
+            put('A', w.Member.GirderA);
+            put('B', w.Member.GirderB);
+            put('L', w.Member.SpanL);
+            put('E', w.Member.GirderE);
+            put('F', w.Member.GirderF);
             break;
-        case kCalcRPlate:
-        case kCalcSlab:
-            put('A', w.SlabA);
-            put('S', w.SlabS);
-            put('L', w.SlabL);
+        case kMemberRPlate:
+        case kMemberSlab:
+            put('A', w.Member.SlabA);
+            put('S', w.Member.SlabS);
+            put('L', w.Member.SlabL);
             break;
-        case kCalcWall:
-            put('A', w.SlabA);
-            put('W', w.SpanL);
-            put('H', w.WallH);
+        case kMemberWall:
+            put('A', w.Member.SlabA);
+            put('W', w.Member.SpanL);
+            put('H', w.Member.WallH);
             break;
         default:
             break;
@@ -316,7 +319,7 @@ std::string SubstMemberLetters(const LengthWork& w, std::string_view text) {
     return s;
 }
 
-float EvalParenFormula(LengthWork& w, std::string_view text) {
+float EvalParenFormula(CalcWork& w, std::string_view text) {
     std::string s(text);
     for (int pass = 0; pass < kParenPasses; ++pass) {
         const std::size_t close = s.find(')');
@@ -360,12 +363,12 @@ int32_t DiameterRowOfName(std::string_view name) {
     return DiaRowOf(Defaults().MxRangeData.DiaNames, name, DiaMatch::LastOrBlank);
 }
 
-int32_t GetKikakuNo(const LengthWork& w, int32_t shiyoKind, int32_t row) {
+int32_t GetKikakuNo(const CalcWork& w, int32_t shiyoKind, int32_t row) {
     if (row < 1 || row > 100) return 0;
     const std::string& grade = Defaults().BarGradeNames[static_cast<std::size_t>(row)];
     if (Trim(grade).empty()) return 0;
-    const auto& columns =
-        shiyoKind == static_cast<int32_t>(ShiyoPage::GroundBeam) ? w.GroundBeamGrade : w.SpecGrade;
+    const auto& columns = shiyoKind == static_cast<int32_t>(ShiyoPage::GroundBeam) ? w.Setup.GroundBeamGrade
+                                                                                   : w.Setup.SpecGrade;
     for (std::size_t c = 1; c < columns.size(); ++c)
         if (columns[c] == grade) return static_cast<int32_t>(c);
     ProjectState& app = AppState();

@@ -4,73 +4,34 @@
 // text goes through the work store's one evaluator; a text that does not parse, or divides by
 // zero, is worth 0. Questions are confirmations: any answer but Yes sets CalcCancel.
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/base/Formula.h"
-#include "core/shiyo/ShiyoData.h"
+#include "core/calc/CalcWork.h"
 
 namespace tesk {
 
-// Member types of a run (CalcType).
-enum CalcMemberType : int32_t {
-    kCalcFooting = 1,
-    kCalcBaseColumn = 2,
-    kCalcColumn = 3,
-    kCalcGirder = 4,
-    kCalcRPlate = 5,
-    kCalcSlab = 6,
-    kCalcWall = 7,
-    kCalcStair = 8,
-};
-
-// The fields of the work store that the length texts read and write, as the store names them.
-struct LengthWork {
-    TFormula Formula1;
-    const ShiyoData* Shiyo = nullptr;  // the run's shiyo; without it no symbol is known
-    int32_t CalcType = 0;
-    int32_t ShiyoKind = 0;  // the ShiyoPage code of the member's rule
-    int32_t ShiyoSet = 0;   // shiyo 0..4 of the member
-    int32_t KikakuNo = 0;   // grade column 1..9, 0 = 規格なし
-    int32_t BarSide = 0;    // 1 top, 2 foot: which girder depth or wall value "g" takes
-    // Grade names of the member's rule, grade columns 1..9 ([0] unused); ground beams use
-    // the second list.
-    std::array<std::string, 10> SpecGrade, GroundBeamGrade;
-
-    // Member letter values, metres.
-    float FootingA = 0, FootingB = 0, FootingBaseHeight = 0, FootingSlopeHeight = 0;
-    float SizeX = 0, SizeY = 0, ColumnHeight = 0, HoopSizeX = 0, HoopSizeY = 0;
-    float GirderDepthAbove = 0, GirderDepthBelow = 0;
-    float GirderA = 0, GirderB = 0, GirderE = 0, GirderF = 0, SpanL = 0;
-    float GirderLetterH = 0, GirderLetterA = 0, GirderLetterW = 0, LetterCG = 0;
-    float SlabA = 0, SlabS = 0, SlabL = 0;
-    float SlabLetterG = 0;  // spent by the first text that uses "g"
-    float WallH = 0, WallG1 = 0, WallG2 = 0, WallLetterJ = 0;
-
-    std::string HonsuMarkers;  // "N0".."N9" met by the last EvalLengthText, at most 20 characters
-};
-
 // The value of `text` in metres for a bar of `diameter` mm.
-float EvalLengthText(LengthWork& w, std::string_view text, int32_t diameter);
+float EvalLengthText(CalcWork& w, std::string_view text, int32_t diameter);
 
 // The member letters of a length text ("h", "g", ... by member type, either case) replaced
 // by the values; walls also replace "j" when `withJ`. A slab's "g" is spent by its first use.
 // Here and in SubstMemberLetters a letter next to a digit gets a "*" between, so that "2h"
 // means 2 times h.
-std::string SubstLengthLetters(LengthWork& w, std::string_view text, bool withJ);
+std::string SubstLengthLetters(CalcWork& w, std::string_view text, bool withJ);
 
 // The value of a text with "#" (the smaller of) and "&" (the larger of): split at the first
 // "#", each part at its first "&", the smaller of the two larger halves. Each piece has its
 // letters replaced and, given a diameter, is expanded as one token before it is evaluated.
-float LargerSmallerValue(LengthWork& w, std::string_view text, bool withJ,
+float LargerSmallerValue(CalcWork& w, std::string_view text, bool withJ,
                          std::optional<int32_t> expandDiameter);
 
 // One token: a shiyo symbol becomes its coefficient text for the bar's grade, "40d" the value
 // of 40 diameters; a trailing "m" is dropped.
-std::string ExpandBarToken(LengthWork& w, std::string_view token, int32_t diameter);
+std::string ExpandBarToken(CalcWork& w, std::string_view token, int32_t diameter);
 
 // `text` with the upper-case `letter`, and then its lower case, replaced by the text of `value`,
 // at most 100 times each; next to a digit a "*" goes between.
@@ -78,10 +39,10 @@ std::string SubstLetterValue(std::string_view text, char letter, float value);
 
 // The member letters of an added formula (A, B, L, ... by member type, either case) replaced
 // by the values.
-std::string SubstMemberLetters(const LengthWork& w, std::string_view text);
+std::string SubstMemberLetters(const CalcWork& w, std::string_view text);
 
 // The value of `text`, innermost parentheses first.
-float EvalParenFormula(LengthWork& w, std::string_view text);
+float EvalParenFormula(CalcWork& w, std::string_view text);
 
 // The diameter in mm written in the name of a bar row; 0 (DiameterOfRowOr100: 100) when the
 // name holds no digit.
@@ -92,7 +53,7 @@ int32_t DiameterRowOfName(std::string_view name);
 
 // The grade column 1..9 of the row's bar grade in the member's rule; 0 when the row has no
 // grade, or (after the question) when the rule lacks it.
-int32_t GetKikakuNo(const LengthWork& w, int32_t shiyoKind, int32_t row);
+int32_t GetKikakuNo(const CalcWork& w, int32_t shiyoKind, int32_t row);
 
 // The value of a formula text with the store's evaluator: 0 for a text that does not parse
 // or divides by zero.

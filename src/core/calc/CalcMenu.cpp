@@ -100,7 +100,9 @@ void TCalcMenu::ChooseShiyoSource(int32_t choice) {
 }
 
 bool TCalcMenu::LoadShiyo(const std::filesystem::path& workDir, const std::filesystem::path& progDir) {
-    return LoadShiyoData(Shiyo, ShiyoFolderFor(Cond.ShiyoChoice, workDir, progDir));
+    const bool loaded = LoadShiyoData(Shiyo, ShiyoFolderFor(Cond.ShiyoChoice, workDir, progDir));
+    Work->Shiyo = loaded ? &Shiyo.Shiyo : nullptr;
+    return loaded;
 }
 
 bool TCalcMenu::LoadLists(const std::filesystem::path& workDir) { return LoadListData(Lists, workDir); }

@@ -20,15 +20,16 @@ namespace {
 
 constexpr float kDropBelow = 0.0001f;
 
-// The evaluator of the option rows, the toolkit's.
+// The work's evaluator as the option rows use it.
 class OptionFormula {
   public:
-    double Value(std::string_view text) { return FormulaValue(length_.Formula1, text); }
-    float Paren(std::string_view text) { return EvalParenFormula(length_, text); }
-    void SetDiameter(double metres) { length_.Formula1.SetVariable("t", metres); }
+    explicit OptionFormula(CalcWork& w) : w_(w) {}
+    double Value(std::string_view text) { return FormulaValue(w_.Formula1, text); }
+    float Paren(std::string_view text) { return EvalParenFormula(w_, text); }
+    void SetDiameter(double metres) { w_.Formula1.SetVariable("t", metres); }
 
   private:
-    LengthWork length_;
+    CalcWork& w_;
 };
 
 // A multiplier or count as the rows write it: "2" for a whole number, else three decimals.
@@ -65,7 +66,7 @@ constexpr std::array<int32_t, 2> kSlitCategories{11, 12};  // horizontal, vertic
 
 class OptionRows {
   public:
-    OptionRows(CalcWork& w, const OptionRunInputs& in) : w_(w), in_(in), head_(ResultHeadOf(w)) {}
+    OptionRows(CalcWork& w, const OptionRunInputs& in) : w_(w), in_(in), head_(ResultHeadOf(w)), f_(w) {}
 
     void Entry(const OptEntryRecord& e) {
         e_ = &e;

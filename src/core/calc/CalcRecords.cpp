@@ -160,4 +160,33 @@ void PlanSpanRecord::Write(RecordWriter& out) const {
     out.WriteBytes(std::string_view(full.Bytes()).substr(0, Size));
 }
 
+template <class IO>
+void HonsuNumberRecord::Fields(IO& io) {
+    io.Field(MemberName);
+    io.Field(pad11);
+    io.Field(DiaRow);
+    io.Field(BarCount);
+    io.Field(Marker);
+    io.Field(BarRowName);
+    io.Field(Place);
+}
+void HonsuNumberRecord::Read(RecordReader& in) { ReadFields(in, *this); }
+void HonsuNumberRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
+template <class IO>
+void SpecialSpecBarRecord::Fields(IO& io) {
+    io.Field(BarName);
+    io.Field(pad11);
+    io.Field(DiaRow);
+    io.Field(BarCount);
+    io.Field(Formula);
+    io.Field(pad121);
+    io.Field(Marker);
+    io.Field(Length);
+    io.Field(Text);
+    io.Field(padEnd);
+}
+void SpecialSpecBarRecord::Read(RecordReader& in) { ReadFields(in, *this); }
+void SpecialSpecBarRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
 }  // namespace tesk

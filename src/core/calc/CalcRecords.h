@@ -352,6 +352,43 @@ struct WallSlitDetailRecord {
     void Write(RecordWriter& out) const { WriteFields(out, *this); }
 };
 
+// A bar row's count under one of the markers "N0".."N9" of its length texts.
+struct HonsuNumberRecord {
+    static constexpr std::size_t Size = 156;
+    FszStr<10> MemberName;
+    RawBytes<1> pad11;
+    int32_t DiaRow = 0;
+    int32_t BarCount = 0;
+    int32_t Marker = 0;  // 0..9 of "N0".."N9"
+    FszStr<30> BarRowName;
+    FszStr<100> Place;  // HonsuPlaceText
+
+    template <class IO>
+    void Fields(IO& io);
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
+// A girder bar that got the shiyo's special-spec length.
+struct SpecialSpecBarRecord {
+    static constexpr std::size_t Size = 156;
+    FszStr<10> BarName;
+    RawBytes<1> pad11;
+    int32_t DiaRow = 0;
+    int32_t BarCount = 0;
+    FszStr<100> Formula;  // with the special-spec length
+    RawBytes<3> pad121;
+    int32_t Marker = 0;  // 0..9
+    float Length = 0;    // m
+    FszStr<20> Text;     // the caller's
+    RawBytes<3> padEnd;
+
+    template <class IO>
+    void Fields(IO& io);
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
 // A file of an int32 count and that many records (the result files and the composite files
 // per floor). The count is checked against the bytes that are left, so a damaged file throws
 // RecordError instead of reading past its end; bytes after the records are ignored.

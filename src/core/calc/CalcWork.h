@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Formula.h"
 #include "core/calc/CalcRecords.h"
+#include "core/lists/LstRecords.h"
+#include "core/shiyo/ShiyoData.h"
 
 namespace tesk {
 
@@ -64,24 +67,31 @@ struct MemberWork {
     // The strip-footing work.
     float StripLength = 0, StripGrossLength = 0, StripGirderWidth = 0, StripClearLength = 0;
     float StripGirderDepth = 0, StripGirderConcrete = 0, StripLevelDiff = 0, StripMeanLevel = 0;
+    // The length texts' work.
+    std::string HonsuMarkers;  // "N0".."N9" met by the last EvalLengthText, at most 20 characters
 };
 
 // Member values that the engines set before each use: a reset leaves them as they are.
 struct MemberSetup {
     int32_t ShiyoKind = 0;                             // ShiyoPage code 1..9
     int32_t ShiyoSet = 0;                              // shiyo 0..4
-    int32_t KikakuNo = 0;                              // grade column 0..9 of the bar being computed
-    int32_t BarSide = 1;                               // 1 or 2
+    int32_t KikakuNo = 0;                              // grade column 1..9, 0 = 規格なし
+    int32_t BarSide = 1;                               // 1 top, 2 foot: which depth "g" takes
     std::array<int32_t, kGradeColumns> GasFromRow{};   // welded from this diameter row on
     std::array<std::string, kGradeColumns> LapText{};  // string[5]
-    int32_t AddPart = 0;
-    int32_t CentreOutBars = 0;
-    std::string CentreOutTolerance;
-    float GirderLetterH = 0, GirderLetterA = 0, GirderLetterW = 0, LetterCG = 0, SlabLetterG = 0;
+    AddPartBlock AddPart;                              // the member's added lines
+    uint8_t CentreOutBars = 0;                         // slabs: bars are counted from the centre line
+    std::string CentreOutTolerance;                    // a length in m
+    float GirderLetterH = 0, GirderLetterA = 0, GirderLetterW = 0, LetterCG = 0;
+    float SlabLetterG = 0;  // spent by the first length text that uses "g"
     float WallG2 = 0, WallLetterJ = 0;
-    int32_t GirderNo = 0, WallNo = 0;
-    float EGExtra = 0;
-    int32_t EGPlace = 0;
+    int32_t GirderNo = 0;  // the girder's number negated
+    int32_t WallNo = 0;
+    int32_t EGExtra = 0;  // quarter metres the girder bar rows add to a special-spec bar
+    int32_t EGPlace = 0;  // 1: after the formula
+    // Grade names of the member's rule, grade columns 1..9 ([0] unused); ground beams use
+    // the second list.
+    std::array<std::string, kGradeColumns> SpecGrade, GroundBeamGrade;
 };
 
 // The frame's state: the engine's type and floor, the member values, the work records and the
@@ -91,6 +101,8 @@ struct CalcWork {
     int32_t CalcFloor = 0;  // 1 = foundation
     MemberWork Member;
     MemberSetup Setup;
+    TFormula Formula1;                 // the evaluator of every length text and formula
+    const ShiyoData* Shiyo = nullptr;  // the run's shiyo; without it no symbol is known
 
     MemoBlock MemoWork;
     MemberSubRecord SubWork;
@@ -111,6 +123,9 @@ struct CalcWork {
     std::vector<Level2Record> Level2ListB;
 
     BukkenMainRecord BukkenMainData;
+
+    std::vector<HonsuNumberRecord> HonsuList;
+    std::vector<SpecialSpecBarRecord> SpecialSpecList;
 
     // The wall slits of the floor; the option entries of walls add theirs.
     WallSlitDetailRecord WallSlitDetail;

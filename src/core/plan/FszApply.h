@@ -15,6 +15,8 @@
 
 namespace tesk {
 
+inline constexpr const char* kNoCircleMessage = "円を作成できません";
+
 // Function numbers of the kinds handled here.
 inline constexpr FszFunc kFszFuncName = 1;
 inline constexpr FszFunc kFszFuncFCEccentricity = 2;

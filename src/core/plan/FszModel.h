@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -275,6 +277,7 @@ struct FszPanel {
     std::vector<std::string> lbxListName;  // lines of the name list
     int32_t lbxListNameIndex = -1;         // selected line
     int32_t lbxListNameTag = 0;            // 1: take the name from the selected line
+    std::string Label3;                    // the caption over the name list
     std::string cbxFCRefFace1, cbxFCRefFace2, cbxGRefFace, cbxWRefFace;
     std::string cbxFCHeight, cbxSetBackX, cbxSetBackY, cbxSetBackH, cbxGL;
     std::string cbxSLSt, cbxSLEd, cbxWallHeightSt, cbxWallHeightEd;
@@ -289,6 +292,20 @@ struct FszPanel {
     int32_t Button1Width = 169;
     int32_t Panel29Width = 200;
     int32_t ProgressPosition = 0, ProgressMax = 0;
+    // Texts of the info panel's sub-panels.
+    std::string lbFCHeight, lbExtSt, lbExtEd, lbSpanStName, pnInfoMsg1, pnInfoMsg2;
+    int32_t cbBelowIndex = 0;
+    std::vector<std::string> lbxSPW;  // openings or steps of the member
+    std::vector<int32_t> lbxSPWData;  // per line of lbxSPW: its opening's index in Fixes, -1 none
+    int32_t lbxSPWIndex = -1;
+    std::string pnSPWLocateEntry, pnSPWMultiEntry;
+    // The remembered slab opening and step texts and the opening types, with their selections.
+    std::vector<std::string> lbxSPOPen, lbxSPStep, lbxFixList;
+    int32_t lbxSPOPenIndex = -1, lbxSPStepIndex = -1, lbxFixListIndex = -1;
+    // The drop-down lists of the combos by control name, as typed values and fills leave them.
+    std::map<std::string, std::vector<std::string>, std::less<>> ComboItems;
+    bool cbComrade = false;  // 同: the members with the same value are shown
+    std::string InfoCaption;
     std::string FocusedControl;  // the control that received the focus last ("edDumyDel", ...)
     bool FunctionPanelShown = false;
     bool InfoPanelShown = false;

@@ -240,32 +240,74 @@ void ResetInputState(FszPlan& p) {
     p.FullRepaint = 1;
 }
 
-void ClearFloorPlan(FszPlan& p) {
-    const int points = std::max(Clamp(p.PointCount, kFszMaxPoints), Clamp(p.NodeCount, kFszMaxPoints));
-    for (int i = 0; i < points; ++i) {
-        p.FszIronData[i] = FszIronRecord{};
-        ClearPoint(p.Points[i]);
-        p.RaValues[i] = kPlanUnset;
-        p.Nodes[i] = GridNodeRecord{};
+namespace {
+
+// An emptied name keeps the bytes behind its length byte.
+template <std::size_t N>
+void KeepName(FszStr<N>& name, const FszStr<N>& old) {
+    name = old;
+    name.raw[0] = 0;
+}
+
+void ClearFloorPoint(FszPointRecord& r) {
+    const FszPointRecord old = r;
+    ClearPoint(r);
+    KeepName(r.Name, old.Name);
+    r.Pad51 = old.Pad51;
+}
+
+void ClearFloorSpan(FszSpanRecord& r) {
+    const FszSpanRecord old = r;
+    ClearSpan(r);
+    KeepName(r.BeamName, old.BeamName);
+    KeepName(r.WallName, old.WallName);
+    r.Pad55 = old.Pad55;
+    r.Pad95 = old.Pad95;
+}
+
+void ClearFloorSlab(FszSlabRecord& r, FszKind kind) {
+    const FszSlabRecord old = r;
+    ClearSlab(r, kind);
+    KeepName(r.Name, old.Name);
+    r.Pad263 = old.Pad263;
+    r.Pad357 = old.Pad357;
+    r.Pad469 = old.Pad469;
+    for (int j = 0; j < kFszSlabOpenings; ++j) {
+        KeepName(r.OpeningTexts[j], old.OpeningTexts[j]);
+        KeepName(r.StepTexts[j], old.StepTexts[j]);
     }
+}
+
+}  // namespace
+
+// Each loop runs over its count as it stands; a stale slab count (negative) resets none of
+// its records.
+void ClearFloorPlan(FszPlan& p) {
+    for (int i = 0; i < Clamp(p.PointCount, kFszMaxPoints); ++i) p.FszIronData[i] = FszIronRecord{};
     for (int s = 0; s < Clamp(p.SpanLineCount, kFszMaxStreets); ++s)
         for (int k = 0; k < Clamp(p.SpanCounts[s], kFszMaxSegments); ++k) {
             p.SlabSR[s][k] = FszSRRecord{};
             p.RPlateSR[s][k] = FszSRRecord{};
-            ClearSpan(p.Spans[s][k]);
         }
-    for (int s = 0; s < Clamp(p.StreetCount, kFszMaxStreets); ++s)
-        for (int k = 0; k < Clamp(p.SegmentCounts[s], kFszMaxSegments); ++k)
-            p.Segments[s][k] = StreetSegmentRecord{};
-    p.Fixes.clear();
-    for (int i = 0; i < Clamp(TrueSlabCount(p.SlabCount), kFszMaxSlabs); ++i) ClearSlab(p.Slabs[i], kFszSlab);
-    for (int i = 0; i < Clamp(TrueSlabCount(p.RPlateCount), kFszMaxSlabs); ++i)
-        ClearSlab(p.RPlates[i], kFszRPlate);
+    for (int i = 0; i < Clamp(p.NodeCount, kFszMaxPoints); ++i) {
+        p.Nodes[i] = GridNodeRecord{};
+        ClearFloorPoint(p.Points[i]);
+        p.RaValues[i] = kPlanUnset;
+    }
     p.PointCount = p.NodeCount = 0;
-    p.SpanLineCount = p.StreetCount = 0;
-    p.SpanCounts.fill(0);
-    p.SegmentCounts.fill(0);
-    p.SlabCount = p.RPlateCount = 0;
+    const int streets = Clamp(p.StreetCount, kFszMaxStreets);
+    for (int s = 0; s < streets; ++s)
+        for (int k = 0; k < Clamp(p.SegmentCounts[s], kFszMaxSegments); ++k) {
+            p.Segments[s][k] = StreetSegmentRecord{};
+            ClearFloorSpan(p.Spans[s][k]);
+        }
+    p.Fixes.clear();
+    for (int s = 0; s < streets; ++s) p.SegmentCounts[s] = p.SpanCounts[s] = 0;
+    p.StreetCount = p.SpanLineCount = 0;
+    for (int i = 0; i < Clamp(p.RPlateCount, kFszMaxSlabs); ++i) ClearFloorSlab(p.RPlates[i], kFszRPlate);
+    p.RPlateCount = 0;
+    for (int i = 0; i < Clamp(p.SlabCount, kFszMaxSlabs); ++i) ClearFloorSlab(p.Slabs[i], kFszSlab);
+    p.SlabCount = 0;
 }
 
 }  // namespace tesk

@@ -8,26 +8,27 @@
 #include "core/plan/EmptyPlan.h"
 
 namespace tesk {
+
+const std::array<const char*, 15> kFloorPlanPrefixes = {"ComplexMashiconGNew",
+                                                        "ComplexRegFix",
+                                                        "ComplexRegSlit",
+                                                        "ComplexPLoc",
+                                                        "FixAll",
+                                                        "Complex",
+                                                        "ComplexPt",
+                                                        "ComplexGX",
+                                                        "ComplexGL",
+                                                        "FszSlabLoc",
+                                                        "FszRPlateLoc",
+                                                        "FszIron",
+                                                        "FszRa",
+                                                        "FszSR",
+                                                        "FszSRDetail"};
+
 namespace {
 
 constexpr const char* kResetPlanQuestion = "入力済みの伏図データを初期化しますか？";
 constexpr const char* kResetPlanWarning = "伏図のデータがすべて抹消されますが、実行してよろしいですか？";
-
-constexpr std::array<const char*, 15> kFloorPlanPrefixes = {"ComplexMashiconGNew",
-                                                            "ComplexRegFix",
-                                                            "ComplexRegSlit",
-                                                            "ComplexPLoc",
-                                                            "FixAll",
-                                                            "Complex",
-                                                            "ComplexPt",
-                                                            "ComplexGX",
-                                                            "ComplexGL",
-                                                            "FszSlabLoc",
-                                                            "FszRPlateLoc",
-                                                            "FszIron",
-                                                            "FszRa",
-                                                            "FszSR",
-                                                            "FszSRDetail"};
 
 void RemoveIfPresent(const std::filesystem::path& dir, std::string_view name) {
     if (const auto p = FindFileNoCase(dir, name)) {

@@ -1,8 +1,10 @@
 #include "gui/plan/FszMain1.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -58,8 +60,15 @@ constexpr ButtonSpec kButtons[kFszButtonCount] = {
 }  // namespace
 
 TFsz::TFsz(QWidget* parent)
-    : QDialog(parent), main_(*this), functions_(main_.Plan(), main_.State(), *this, main_.Dir()) {
+    : QDialog(parent),
+      main_(*this),
+      functions_(main_.Plan(), main_.State(), *this, main_.Dir()),
+      mouse_(main_.Plan(), *this, main_.Dir()) {
     setWindowTitle(ToQString(kFszCaption));
+    timer_.setParent(this);
+    timer_.setObjectName(ToQString("FszTimer"));
+    timer_.setInterval(kFszTimerMs);
+    connect(&timer_, &QTimer::timeout, this, [this] { TimerTick(); });
     BuildPanels();
 }
 
@@ -75,7 +84,7 @@ int TFsz::Execute(QWidget* parent, bool modal) {
 }
 
 template <class F>
-void TFsz::Run(F&& handler) {
+void TFsz::Guard(F&& handler) {
     // Whatever the plan routines leave unhandled ends in a message, never out of the handler.
     try {
         handler();
@@ -84,6 +93,11 @@ void TFsz::Run(F&& handler) {
     } catch (const RecordError&) {
         Messages().Error(kFszBrokenMessage);
     }
+}
+
+template <class F>
+void TFsz::Run(F&& handler) {
+    Guard(handler);
     PullState();
 }
 
@@ -104,7 +118,10 @@ void TFsz::BuildPanels() {
     for (const char* item : kFszPartItems) cbPart->addItem(ToQString(item));
     connect(cbPart, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (pulling_ || index < 0) return;
-        Run([&] { functions_.cbPartChange(kFszPartItems[static_cast<std::size_t>(index)]); });
+        Run([&] {
+            functions_.cbPartChange(kFszPartItems[static_cast<std::size_t>(index)]);
+            mouse_.FunctionChosen();
+        });
     });
     row->addWidget(cbPart);
     for (int i = 0; i < kFszButtonCount; ++i) {
@@ -117,11 +134,24 @@ void TFsz::BuildPanels() {
                     (functions_.*kButtons[i].click)();
                 else
                     functions_.bbItemClick(i + 1);
+                mouse_.MemberPage = main_.State().MemberPage;
+                mouse_.FunctionChosen();
             });
         });
         buttons_[i] = b;
         row->addWidget(b);
     }
+    auto* copy = new QPushButton(ToQString("コピ-"), this);
+    copy->setObjectName(ToQString("bbFzDataCopy"));
+    copy->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(copy);
+    Button2 = new QPushButton(ToQString("外端自動設定"), this);
+    Button2->setObjectName(ToQString("Button2"));
+    Button2->setFocusPolicy(Qt::NoFocus);
+    Button2->hide();
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { Run([&] { SetOuterEndsClick(main_.Plan(), functions_); }); });
+    row->addWidget(Button2);
     Label4 = new QLabel(this);
     Label4->setObjectName(ToQString("Label4"));
     row->addWidget(Label4);
@@ -142,14 +172,29 @@ void TFsz::BuildPanels() {
         PaintYStreetNames(main_.Plan(), c);
     });
     pbStreetY->setFixedWidth(kStreetBarY);
-    pbPlan = new PaintBox(this, "pbPlan", [this](QPainter& p) {
-        RenderPending();
-        p.drawImage(0, 0, image_);
-    });
+    pbPlan = new PaintBox(
+        this, "pbPlan",
+        [this](QPainter& p) {
+            RenderPending();
+            p.drawImage(0, 0, image_);
+            QtCanvas c(p);
+            mouse_.DrawOverlays(c);
+        },
+        [this](QEvent::Type type, Qt::MouseButton button, QPoint at) { PlanMouse(type, button, at); });
     pbPlan->setMinimumSize(1, 1);
     view->addWidget(pbStreetX, 0, 1);
     view->addWidget(pbStreetY, 1, 0);
     view->addWidget(pbPlan, 1, 1);
+    // A floor refused as broken may be written again once it is reset or copied into.
+    panels_ = new FszPanels(
+        this, main_.Plan(), main_.Dir(), [this] { PullState(); },
+        [this] { main_.State().FloorRefused = false; });
+    connect(copy, &QPushButton::clicked, this, [this] {
+        functions_.HighlightFunctionButton();
+        panels_->OpenCopy(main_.State().FloorRefused);
+    });
+    view->addWidget(panels_->CopyPanel(), 1, 2);
+    view->addWidget(panels_->EntryPanel(), 1, 3);
     view->setRowStretch(1, 1);
     view->setColumnStretch(1, 1);
     top->addLayout(view, 1);
@@ -187,6 +232,7 @@ void TFsz::PullState() {
         const bool red = s.Highlighted == static_cast<FszButton>(i);
         buttons_[i]->setStyleSheet(red ? ToQString("color: red;") : QString());
     }
+    Button2->setVisible(s.Button2Shown);
     Label4->setText(ToQString(main_.CountLabel()));
     pnFszVBottom->setFixedHeight(std::max(0, s.SectionPanelHeight));
     pnFszVBottom->setVisible(s.SectionViewShown);
@@ -233,7 +279,130 @@ void TFsz::OpenPrintSettings() {
     form.exec();
 }
 
+void TFsz::FillInfoPanelLists() { FillNameLists(main_.Plan()); }
+void TFsz::FillNameList() { FillListNameBox(main_.Plan()); }
+void TFsz::FillBelowLegend() { FillBelowLayerList(main_.Plan()); }
+
+void TFsz::ResetFloor() { panels_->ResetFloor(); }
+
 int32_t TFsz::PlanAreaHeight() const { return pbPlan->height(); }
+
+void TFsz::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        RunMouse([&] { mouse_.ResetInput(); });
+        return;  // Esc ends the input under way, never the window
+    }
+    QDialog::keyPressEvent(event);
+}
+
+template <class F>
+void TFsz::RunMouse(F&& handler) {
+    const FszKind kind = main_.Plan().MemberKind;
+    const FszFunc func = main_.Plan().FuncNo;
+    Guard(handler);
+    if (main_.Plan().MemberKind != kind || main_.Plan().FuncNo != func) PullState();
+    FlushMouse();
+}
+
+void TFsz::PlanMouse(QEvent::Type type, Qt::MouseButton button, QPoint at) {
+    if (!main_.State().GridLoaded) return;
+    mouse_.Viewport = {0, 0, pbPlan->width(), pbPlan->height(), pbPlan->width(), pbPlan->height()};
+    RunMouse([&] {
+        if (type == QEvent::MouseButtonPress)
+            mouse_.PlanMouseDown(button == Qt::RightButton, at.x(), at.y());
+        else if (type == QEvent::MouseButtonRelease)
+            mouse_.PlanMouseUp(at.x(), at.y());
+        else if (type == QEvent::MouseMove)
+            mouse_.PlanMouseMove(at.x(), at.y());
+    });
+}
+
+// The plan fills its box, so a drag past the box's edge has nothing to scroll: the drag's
+// end follows the cursor.
+void TFsz::TimerTick() {
+    const QPoint at = pbPlan->mapFromGlobal(QCursor::pos());
+    const ScrollStep step = mouse_.TimerStep(at.x(), at.y());
+    if (step.dx == 0 && step.dy == 0) return;
+    RunMouse([&] { mouse_.AfterAutoScroll(at.x(), at.y()); });
+}
+
+// Draws the jobs the mouse left into the picture, or the whole plan anew when one asks for it.
+void TFsz::FlushMouse() {
+    if (mouse_.TimerRunning() && !timer_.isActive()) timer_.start();
+    if (!mouse_.TimerRunning()) timer_.stop();
+    mouse_.PendingZoom.reset();
+    FszPlan& plan = main_.Plan();
+    bool repaint = stale_ || image_.size() != pbPlan->size();
+    for (const FszDrawOp& op : mouse_.Ops) repaint = repaint || op.kind == FszDrawOp::Kind::Repaint;
+    if (repaint) {
+        stale_ = true;
+    } else if (!mouse_.Ops.empty()) {
+        QPainter painter(&image_);
+        QtCanvas c(painter);
+        FszMemberOutline members(plan, c);
+        members.PartShowsBeam = drawState_.PartItem == kFzPartBeam;
+        FzDraw draw(plan, c, drawState_, &members);
+        const int32_t points = std::clamp(plan.PointCount, 0, kFszMaxPoints);
+        const int32_t streets = std::clamp(plan.SpanLineCount, 0, kFszMaxStreets);
+        auto spanOk = [&](int32_t st, int32_t k) {
+            return st >= 0 && st < streets && k >= 0 &&
+                   k < std::clamp(plan.SpanCounts[st], 0, kFszMaxSegments);
+        };
+        // A record is drawn as if it carried the job's mark and keeps its own.
+        auto drawAs = [](int32_t& state, int32_t mark, auto&& paint) {
+            const int32_t kept = state;
+            state = mark;
+            paint();
+            state = kept;
+        };
+        for (const FszDrawOp& op : mouse_.Ops) {
+            switch (op.kind) {
+                case FszDrawOp::Kind::Point:
+                    if (op.index >= 0 && op.index < points)
+                        drawAs(plan.Points[op.index].State, op.mark, [&] { draw.DrawPointMark(op.index); });
+                    break;
+                case FszDrawOp::Kind::FCPoint:
+                    if (op.index >= 0 && op.index < points)
+                        drawAs(plan.Points[op.index].State, op.mark, [&] { members.DrawFCPoint(op.index); });
+                    break;
+                case FszDrawOp::Kind::Span:
+                    if (spanOk(op.index, op.segment)) {
+                        FszSpanRecord& span = plan.Spans[op.index][op.segment];
+                        int32_t& state = plan.MemberKind == kFszWall ? span.WallState : span.BeamState;
+                        drawAs(state, op.mark, [&] { draw.DrawSpanLine(op.index, op.segment); });
+                    }
+                    break;
+                case FszDrawOp::Kind::Member:
+                    if (spanOk(op.index, op.segment) && spanOk(op.index, op.last))
+                        members.DrawLineMember(op.index, op.segment, op.last);
+                    break;
+                case FszDrawOp::Kind::SlabLabel:
+                    if (op.index >= 0 &&
+                        op.index < std::clamp(LiveSlabCount(plan.SlabCount), 0, kFszMaxSlabs))
+                        drawAs(plan.Slabs[op.index].State, op.mark, [&] { draw.DrawSlabLabel(op.index); });
+                    break;
+                case FszDrawOp::Kind::RPlateLabel:
+                    if (op.index >= 0 &&
+                        op.index < std::clamp(LiveSlabCount(plan.RPlateCount), 0, kFszMaxSlabs))
+                        drawAs(plan.RPlates[op.index].State, op.mark,
+                               [&] { draw.DrawRPlateLabel(op.index); });
+                    break;
+                case FszDrawOp::Kind::AxisLine:
+                    c.pen = {clYellow, 1, PenStyle::Solid};
+                    c.MoveTo(PlanScreenX(plan, op.x1), PlanScreenY(plan, op.y1));
+                    c.LineTo(PlanScreenX(plan, op.x2), PlanScreenY(plan, op.y2));
+                    break;
+                case FszDrawOp::Kind::Repaint:
+                    break;
+            }
+        }
+    }
+    // A move that changed nothing repaints nothing; the overlays follow the mouse.
+    const bool overlays = mouse_.OverlaysShown();
+    if (repaint || !mouse_.Ops.empty() || overlays || overlaysShown_) pbPlan->update();
+    overlaysShown_ = overlays;
+    mouse_.Ops.clear();
+}
 
 // Redraws the picture of the plan when the plan or the box changed; the bars follow it.
 void TFsz::RenderPending() {

@@ -4,13 +4,17 @@
 // the plan is drawn by FzDraw into a cached picture that is redrawn only when the plan asks for it.
 
 #include <QDialog>
+#include <QEvent>
 #include <QImage>
+#include <QTimer>
 #include <array>
 #include <memory>
 
 #include "core/plan/FszMain.h"
+#include "core/plan/FszMouse.h"
 #include "core/plan/FzCtoV.h"
 #include "core/plan/FzDraw.h"
+#include "gui/plan/FszPanels.h"
 
 class QComboBox;
 class QLabel;
@@ -19,7 +23,7 @@ class QWidget;
 
 namespace tesk {
 
-class TFsz : public QDialog, public FszHost, public FszFunctionHooks {
+class TFsz : public QDialog, public FszHost, public FszFunctionHooks, public FszMouseHost {
     Q_OBJECT
   public:
     explicit TFsz(QWidget* parent = nullptr);
@@ -30,48 +34,64 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks {
     static int Execute(QWidget* parent, bool modal);
 
     FszMain& Main() { return main_; }
+    FszMouse& Mouse() { return mouse_; }
     // A click on `line` in the section function: the section strip shows it.
     void SectionLineClick(int32_t line);
+    void ShowSection(int32_t street) override { SectionLineClick(street); }
     // The picture of the plan as last drawn.
     const QImage& PlanImage() const { return image_; }
+    FszPanels& Panels() { return *panels_; }
     void done(int result) override;
 
     // FszHost
     void SetFunctionCaptions() override;
     void HighlightFunctionButton() override;
     void ClearFunctionPanels() override;
-    void FillInfoPanelLists() override {}
+    void FillInfoPanelLists() override;
     void FitAndRepaint() override;
     void CloseWindow() override;
 
     // FszFunctionHooks
-    void FillNameList() override {}
-    void FillBelowLegend() override {}
+    void FillNameList() override;
+    void FillBelowLegend() override;
     void ShowInfoPanel() override {}
     void OpenPrintSettings() override;
-    void ResetFloor() override {}
+    void ResetFloor() override;
     void RealignPlan() override { FitAndRepaint(); }
     int32_t PlanAreaHeight() const override;
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void BuildPanels();
     // Runs a handler and copies the states into the controls.
     template <class F>
     void Run(F&& handler);
+    template <class F>
+    void Guard(F&& handler);
     void PullState();
     void RenderPending();
+    // The plan's mouse events and the drag timer: the drawing jobs they leave are drawn into
+    // the picture, the overlays over it.
+    void PlanMouse(QEvent::Type type, Qt::MouseButton button, QPoint at);
+    void TimerTick();
+    template <class F>
+    void RunMouse(F&& handler);
+    void FlushMouse();
 
     FszMain main_;
     FszFunctions functions_;
     FzDrawState drawState_;
+    FszMouse mouse_;
+    QTimer timer_;
     QImage image_;
     bool stale_ = true;
     bool shown_ = false;
     bool closed_ = false;
     bool pulling_ = false;
+    bool overlaysShown_ = false;
 
     QComboBox* cbFloor;
     QComboBox* cbPart;
@@ -82,6 +102,8 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks {
     QWidget* pbStreetY;
     QWidget* pnFszVBottom;
     QWidget* pbFszVBottomL;
+    FszPanels* panels_;
+    QPushButton* Button2;  // 外端自動設定
 };
 
 }  // namespace tesk

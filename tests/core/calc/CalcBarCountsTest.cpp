@@ -84,64 +84,84 @@ class CalcBarCountTest : public ::testing::Test {
     std::vector<PlanSpanRecord> spans_;
     std::vector<std::string> names_ = {"X1", "Y1", "Y2"};
     FloorSpans plan_;
-    LengthWork w_;
-    BarCountWork b_;
+    std::unique_ptr<CalcWork> work_ = std::make_unique<CalcWork>();
+    CalcWork& w_ = *work_;
 };
 
 TEST_F(CalcBarCountTest, OneRecordPerMarker) {
-    w_.CalcType = kCalcFooting;
-    b_.PointIndex = 7;
+    w_.CalcType = kMemberFooting;
+    w_.Member.PointIndex = 7;
     EvalLengthText(w_, "N5+N2+1", 22);
-    AddHonsuRecords(w_, b_, plan_, "F1", 5, 12, "ベース");
-    ASSERT_EQ(b_.HonsuList.size(), 2u);
-    EXPECT_EQ(b_.HonsuList[0].Marker, 2);
-    EXPECT_EQ(b_.HonsuList[1].Marker, 5);
-    for (const HonsuNumberRecord& r : b_.HonsuList) {
+    AddHonsuRecords(w_, plan_, "F1", 5, 12, "ベース");
+    ASSERT_EQ(w_.HonsuList.size(), 2u);
+    EXPECT_EQ(w_.HonsuList[0].Marker, 2);
+    EXPECT_EQ(w_.HonsuList[1].Marker, 5);
+    for (const HonsuNumberRecord& r : w_.HonsuList) {
         EXPECT_EQ(r.MemberName.Text(), "F1");
         EXPECT_EQ(r.DiaRow, 5);
         EXPECT_EQ(r.BarCount, 12);
         EXPECT_EQ(r.BarRowName.Text(), "ベース");
         EXPECT_EQ(r.Place.Text(), "No.7");
     }
-    EXPECT_EQ(w_.HonsuMarkers, "N2N5");
+    EXPECT_EQ(w_.Member.HonsuMarkers, "N2N5");
 
     AppState().PlaceholderNoteOff = 555;
     EvalLengthText(w_, "N1+1", 22);
-    AddHonsuRecords(w_, b_, plan_, "F1", 5, 12, "ベース");
-    EXPECT_EQ(b_.HonsuList.size(), 2u);
+    AddHonsuRecords(w_, plan_, "F1", 5, 12, "ベース");
+    EXPECT_EQ(w_.HonsuList.size(), 2u);
 }
 
 TEST_F(CalcBarCountTest, PlacesOfMembers) {
-    b_.PointIndex = 4;
-    b_.MemberIndex = 2;
-    b_.GirderSpanIndex = 1;
-    b_.GirderStartNode = 1;
-    b_.GirderEndNode = 2;
-    b_.GirderNo = -3;
-    b_.WallSpanIndex = 1;
-    b_.WallStartNode = 1;
-    b_.WallEndNode = 2;
-    b_.WallNo = 6;
+    w_.Member.PointIndex = 4;
+    w_.Member.MemberIndex = 2;
+    w_.Member.GirderSpanIndex = 1;
+    w_.Member.GirderStartNode = 1;
+    w_.Member.GirderEndNode = 2;
+    w_.Setup.GirderNo = -3;
+    w_.Member.WallSpanIndex = 1;
+    w_.Member.WallStartNode = 1;
+    w_.Member.WallEndNode = 2;
+    w_.Setup.WallNo = 6;
     struct Case {
         int32_t calcType;
         const char* place;
     };
     const Case cases[] = {
-        {kCalcColumn, "No.4"}, {kCalcBaseColumn, "No.4"},          {kCalcSlab, "No.3"},
-        {kCalcRPlate, "No.3"}, {kCalcGirder, "No.3  X1:Y1～Y2.."}, {kCalcWall, "No.6  X1:Y1～Y2.."},
-        {kCalcStair, ""},
+        {kMemberColumn, "No.4"}, {kMemberBaseColumn, "No.4"},          {kMemberSlab, "No.3"},
+        {kMemberRPlate, "No.3"}, {kMemberGirder, "No.3  X1:Y1～Y2.."}, {kMemberWall, "No.6  X1:Y1～Y2.."},
+        {kMemberStair, ""},
     };
     for (const Case& c : cases) {
         w_.CalcType = c.calcType;
-        EXPECT_EQ(HonsuPlaceText(w_, b_, plan_), c.place) << c.calcType;
+        EXPECT_EQ(HonsuPlaceText(w_, plan_), c.place) << c.calcType;
     }
     // A node no other line crosses leaves its name empty; walls also find their line.
-    b_.WallSpanIndex = 2;
-    b_.WallStartNode = 1;
-    b_.WallEndNode = 9;
-    w_.CalcType = kCalcWall;
-    EXPECT_EQ(HonsuPlaceText(w_, b_, plan_), "No.6  Y1:X1～..");
-    EXPECT_EQ(b_.SpanLineNo, 1);
+    w_.Member.WallSpanIndex = 2;
+    w_.Member.WallStartNode = 1;
+    w_.Member.WallEndNode = 9;
+    w_.CalcType = kMemberWall;
+    EXPECT_EQ(HonsuPlaceText(w_, plan_), "No.6  Y1:X1～..");
+    EXPECT_EQ(w_.Member.SpanLineNo, 1);
+}
+
+// The view of a floor of the store's plans reads its span lines, spans and street names.
+TEST_F(CalcBarCountTest, TheFloorViewOfTheStoresPlans) {
+    auto plans = std::make_unique<CalcFszInputs>();
+    plans->FszData[3].SpansPerLine = counts_;
+    plans->FszData[3].StreetNames = names_;
+    plans->Floors[3].PlanSpans = spans_;
+    w_.CalcType = kMemberGirder;
+    w_.Member.GirderSpanIndex = 1;
+    w_.Member.GirderStartNode = 1;
+    w_.Member.GirderEndNode = 2;
+    w_.Setup.GirderNo = -3;
+    EXPECT_EQ(HonsuPlaceText(w_, FloorSpansOf(*plans, 3)), "No.3  X1:Y1～Y2..");
+    // Another floor has no lines: every name is empty.
+    EXPECT_EQ(HonsuPlaceText(w_, FloorSpansOf(*plans, 2)), "No.3  :～..");
+    for (const int32_t floor : {0, kMaxFloors + 1}) {
+        const FloorSpans none = FloorSpansOf(*plans, floor);
+        EXPECT_TRUE(none.SpanCounts.empty() && none.Spans.empty() && none.LineNames.empty()) << floor;
+    }
 }
 
 // Floor 2's ground beams use shiyo 3; its row 1 flags N0, row 2 flags N9. Row 1's lengths:
@@ -158,9 +178,9 @@ class CalcSpecialSpecTest : public CalcBarCountTest {
         eg.Rows[0].Upper = "30d";
         eg.Rows[0].Lower = "0.5";
         w_.Shiyo = shiyo_.get();
-        w_.CalcType = kCalcGirder;
-        w_.ShiyoKind = static_cast<int32_t>(ShiyoPage::GroundBeam);
-        b_.CalcFloor = 2;
+        w_.CalcType = kMemberGirder;
+        w_.Setup.ShiyoKind = static_cast<int32_t>(ShiyoPage::GroundBeam);
+        w_.CalcFloor = 2;
     }
     std::unique_ptr<ShiyoData> shiyo_;
 };
@@ -172,14 +192,14 @@ TEST_F(CalcSpecialSpecTest, MarkersFlaggedByTheFloorsShiyo) {
     };
     const Case cases[] = {{"N0", 101}, {"N9", 1002}, {"N9N0", 101}, {"N5", 0}, {"", 0}};
     for (const Case& c : cases) {
-        w_.HonsuMarkers = c.markers;
-        EXPECT_EQ(FindSpecialSpecMarker(w_, b_), c.code) << c.markers;
+        w_.Member.HonsuMarkers = c.markers;
+        EXPECT_EQ(FindSpecialSpecMarker(w_), c.code) << c.markers;
     }
-    w_.HonsuMarkers = "N0";
-    b_.CalcFloor = 3;  // shiyo 0 flags nothing
-    EXPECT_EQ(FindSpecialSpecMarker(w_, b_), 0);
-    b_.CalcFloor = 0;
-    EXPECT_EQ(FindSpecialSpecMarker(w_, b_), 0);
+    w_.Member.HonsuMarkers = "N0";
+    w_.CalcFloor = 3;  // shiyo 0 flags nothing
+    EXPECT_EQ(FindSpecialSpecMarker(w_), 0);
+    w_.CalcFloor = 0;
+    EXPECT_EQ(FindSpecialSpecMarker(w_), 0);
 }
 
 TEST_F(CalcSpecialSpecTest, SpecialSpecBarsExtendTheirFormula) {
@@ -193,12 +213,11 @@ TEST_F(CalcSpecialSpecTest, SpecialSpecBarsExtendTheirFormula) {
                           {0, 0, "1.16+5.00", 6.16f},
                           {1, 1, "5.00+1.00", 6.0f},
                           {2, 1, "5.00", 5.0f}};
-    b_.EGExtra = 2;
+    w_.Setup.EGExtra = 2;
     for (const Case& c : cases) {
-        b_.EGPlace = c.place;
-        EXPECT_EQ(AddSpecialSpecBar(w_, b_, "5.00", "上端筋", 5, 4, 101, c.kind, "端部"), c.formula)
-            << c.kind;
-        const SpecialSpecBarRecord& r = b_.SpecialSpecList.back();
+        w_.Setup.EGPlace = c.place;
+        EXPECT_EQ(AddSpecialSpecBar(w_, "5.00", "上端筋", 5, 4, 101, c.kind, "端部"), c.formula) << c.kind;
+        const SpecialSpecBarRecord& r = w_.SpecialSpecList.back();
         EXPECT_EQ(r.Formula.Text(), c.formula);
         EXPECT_FLOAT_EQ(r.Length, c.length);
         EXPECT_EQ(r.Marker, 0);
@@ -207,12 +226,12 @@ TEST_F(CalcSpecialSpecTest, SpecialSpecBarsExtendTheirFormula) {
         EXPECT_EQ(r.BarCount, 4);
         EXPECT_EQ(r.Text.Text(), "端部");
     }
-    EXPECT_EQ(b_.SpecialSpecList.size(), 4u);
+    EXPECT_EQ(w_.SpecialSpecList.size(), 4u);
 
-    EXPECT_FLOAT_EQ(SpecialSpecLength(w_, b_, "5.00", 5, 101, 0), 5.66f);  // no extra, no record
-    EXPECT_FLOAT_EQ(SpecialSpecLength(w_, b_, "5.00", 5, 101, 1), 5.5f);
-    EXPECT_FLOAT_EQ(SpecialSpecLength(w_, b_, "5.00", 5, 1002, 0), 5.0f);  // row 2 has no lengths
-    EXPECT_EQ(b_.SpecialSpecList.size(), 4u);
+    EXPECT_FLOAT_EQ(SpecialSpecLength(w_, "5.00", 5, 101, 0), 5.66f);  // no extra, no record
+    EXPECT_FLOAT_EQ(SpecialSpecLength(w_, "5.00", 5, 101, 1), 5.5f);
+    EXPECT_FLOAT_EQ(SpecialSpecLength(w_, "5.00", 5, 1002, 0), 5.0f);  // row 2 has no lengths
+    EXPECT_EQ(w_.SpecialSpecList.size(), 4u);
 }
 
 TEST(CalcHonsuFileTest, WrittenPerMemberTypeAndFloor) {
@@ -221,7 +240,7 @@ TEST(CalcHonsuFileTest, WrittenPerMemberTypeAndFloor) {
     std::vector<HonsuNumberRecord> list(2);
     list[0].Marker = 2;
     list[1].Marker = 5;
-    ASSERT_TRUE(WriteHonsuNumberData(dir.Path(), kCalcGirder, 3, list));
+    ASSERT_TRUE(WriteHonsuNumberData(dir.Path(), kMemberGirder, 3, list));
     const std::string bytes = dir.Read("G-HonsuNumberData3.tes");
     ASSERT_EQ(bytes.size(), 4u + 2 * 156u);
     EXPECT_EQ(bytes.substr(0, 4), Int32(2));
@@ -229,10 +248,10 @@ TEST(CalcHonsuFileTest, WrittenPerMemberTypeAndFloor) {
 
     const char* prefixes[] = {"", "F", "BC", "C", "G", "R", "S", "W", "", ""};
     for (int32_t t = 0; t <= 9; ++t) EXPECT_EQ(HonsuFilePrefix(t), prefixes[t]) << t;
-    EXPECT_TRUE(WriteHonsuNumberData(dir.Path(), kCalcStair, 3, list));  // stairs write none
+    EXPECT_TRUE(WriteHonsuNumberData(dir.Path(), kMemberStair, 3, list));  // stairs write none
     EXPECT_FALSE(dir.Read("-HonsuNumberData3.tes").size() > 0);
 
-    EXPECT_FALSE(WriteHonsuNumberData(dir / "missing", kCalcWall, 1, list));
+    EXPECT_FALSE(WriteHonsuNumberData(dir / "missing", kMemberWall, 1, list));
     EXPECT_EQ(msgs.shown.size(), 1u);
 }
 

@@ -22,25 +22,25 @@ void Line(AddPartLine& l, const char* formula, const char* times, int32_t kind, 
 class CalcAddAreaTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        w_.CalcType = kCalcFooting;
-        w_.FootingA = 2;
-        w_.FootingB = 3;
-        w_.FootingBaseHeight = 0.5f;
-        a_.MemberPieces = 2;
+        w_.CalcType = kMemberFooting;
+        w_.Member.FootingA = 2;
+        w_.Member.FootingB = 3;
+        w_.Member.FootingBaseHeight = 0.5f;
+        w_.Member.MemberPieces = 2;
     }
-    LengthWork w_;
-    AddFormulaWork a_;
+    std::unique_ptr<CalcWork> work_ = std::make_unique<CalcWork>();
+    CalcWork& w_ = *work_;
     std::unique_ptr<MemoBlock> memo_ = std::make_unique<MemoBlock>();
 };
 
 TEST_F(CalcAddAreaTest, ConcreteAndFormworkRows) {
-    Line(a_.AddPart.Concrete[0], "A*B*C", "2", 3, "追加");
-    Line(a_.AddPart.Concrete[1], "A", "1.5", 0, "");
-    Line(a_.AddPart.Concrete[2], "", "2", 4, "空");
-    Line(a_.AddPart.Concrete[3], "A/0", "1", 0, "");
-    Line(a_.AddPart.Formwork[9], "2A+(B-1)", "1", 5, "型");
-    CalcAddConFormulas(w_, a_, *memo_);
-    CalcAddKataFormulas(w_, a_, *memo_);
+    Line(w_.Setup.AddPart.Concrete[0], "A*B*C", "2", 3, "追加");
+    Line(w_.Setup.AddPart.Concrete[1], "A", "1.5", 0, "");
+    Line(w_.Setup.AddPart.Concrete[2], "", "2", 4, "空");
+    Line(w_.Setup.AddPart.Concrete[3], "A/0", "1", 0, "");
+    Line(w_.Setup.AddPart.Formwork[9], "2A+(B-1)", "1", 5, "型");
+    CalcAddConFormulas(w_, *memo_);
+    CalcAddKataFormulas(w_, *memo_);
 
     struct Row {
         const MemoPart& part;
@@ -74,18 +74,18 @@ class CalcAddIronTest : public ::testing::Test {
     void SetUp() override {
         test::SetBarTable();
         Defaults().BarGradeNames[5] = "SD345";
-        w_.CalcType = kCalcColumn;
-        w_.ShiyoKind = static_cast<int32_t>(ShiyoPage::Column);
-        w_.SpecGrade[1] = "SD345";
-        w_.ColumnHeight = 3;
-        a_.MemberPieces = 1;
-        a_.GasFromRow[1] = 7;
-        a_.LapText[1] = "40d";
+        w_.CalcType = kMemberColumn;
+        w_.Setup.ShiyoKind = static_cast<int32_t>(ShiyoPage::Column);
+        w_.Setup.SpecGrade[1] = "SD345";
+        w_.Member.ColumnHeight = 3;
+        w_.Member.MemberPieces = 1;
+        w_.Setup.GasFromRow[1] = 7;
+        w_.Setup.LapText[1] = "40d";
     }
     void Flag(std::size_t byte) { Defaults().MxRangeData.JointFlags[byte] = 1; }
 
-    LengthWork w_;
-    AddFormulaWork a_;
+    std::unique_ptr<CalcWork> work_ = std::make_unique<CalcWork>();
+    CalcWork& w_ = *work_;
     std::unique_ptr<MemoBlock> memo_ = std::make_unique<MemoBlock>();
     test::ScriptedMessages msgs_;
 };
@@ -103,39 +103,39 @@ void ExpectIron(const MemoBlock& m, std::size_t k, const IronRow& r) {
 }
 
 TEST_F(CalcAddIronTest, AFormulaWithLGetsLapsOnlyWithTheLSwitch) {
-    Line(a_.AddPart.Rebar[0], "40d+L", "4", 5, "差筋");
+    Line(w_.Setup.AddPart.Rebar[0], "40d+L", "4", 5, "差筋");
     Flag(0);  // cbColumnJotL
-    CalcAddIronFormulas(w_, a_, *memo_);
+    CalcAddIronFormulas(w_, *memo_);
     // 3.88 m over 3.5 m stock: one lap of 40d.
     ExpectIron(*memo_, 0, {"0.88+3.00+0.88*1", "=4.76*4*1", "19.04", ""});
     EXPECT_EQ(memo_->AddedDias[0].Text(), "D22");
     EXPECT_EQ(memo_->AddedNames[0].Text(), "差筋");
-    EXPECT_EQ(w_.KikakuNo, 1);
+    EXPECT_EQ(w_.Setup.KikakuNo, 1);
 
     Defaults().MxRangeData.JointFlags.fill(0);
     Flag(9);  // cbColumnJot: plain formulas only
-    CalcAddIronFormulas(w_, a_, *memo_);
+    CalcAddIronFormulas(w_, *memo_);
     ExpectIron(*memo_, 0, {"0.88+3.00", "=3.88*4*1", "15.52", ""});
     EXPECT_TRUE(msgs_.shown.empty());
 }
 
 TEST_F(CalcAddIronTest, AWeldedBarCountsWeldsInsteadOfLaps) {
-    Line(a_.AddPart.Rebar[2], "4", "3", 5, "");
-    a_.GasFromRow[1] = 5;  // D22 and up are welded
-    a_.MemberPieces = 2;
+    Line(w_.Setup.AddPart.Rebar[2], "4", "3", 5, "");
+    w_.Setup.GasFromRow[1] = 5;  // D22 and up are welded
+    w_.Member.MemberPieces = 2;
     Flag(9);
-    CalcAddIronFormulas(w_, a_, *memo_);
+    CalcAddIronFormulas(w_, *memo_);
     ExpectIron(*memo_, 2, {"4", "=4.00*3*2", "24.00", "6.00"});
 }
 
 TEST_F(CalcAddIronTest, CountsFromSizesAreWholeBars) {
-    w_.SizeX = 0.6f;
-    Line(a_.AddPart.Rebar[0], "1", "10/3", 5, "");
-    Line(a_.AddPart.Rebar[1], "1", "3.5", 5, "");
-    Line(a_.AddPart.Rebar[2], "1", "A/0.25", 5, "");  // 2.4 bars: 3
-    Line(a_.AddPart.Rebar[3], "1", "4", 0, "");       // no diameter, no row
-    Line(a_.AddPart.Rebar[4], "", "4", 5, "");
-    CalcAddIronFormulas(w_, a_, *memo_);
+    w_.Member.SizeX = 0.6f;
+    Line(w_.Setup.AddPart.Rebar[0], "1", "10/3", 5, "");
+    Line(w_.Setup.AddPart.Rebar[1], "1", "3.5", 5, "");
+    Line(w_.Setup.AddPart.Rebar[2], "1", "A/0.25", 5, "");  // 2.4 bars: 3
+    Line(w_.Setup.AddPart.Rebar[3], "1", "4", 0, "");       // no diameter, no row
+    Line(w_.Setup.AddPart.Rebar[4], "", "4", 5, "");
+    CalcAddIronFormulas(w_, *memo_);
     ExpectIron(*memo_, 0, {"1", "=1.00*4*1", "4.00", ""});
     ExpectIron(*memo_, 1, {"1", "=1.00*3.500*1", "3.50", ""});
     ExpectIron(*memo_, 2, {"1", "=1.00*3*1", "3.00", ""});
@@ -144,8 +144,8 @@ TEST_F(CalcAddIronTest, CountsFromSizesAreWholeBars) {
 }
 
 TEST_F(CalcAddIronTest, TokensWithLargerOrSmaller) {
-    w_.CalcType = kCalcFooting;
-    w_.FootingBaseHeight = 0.5f;
+    w_.CalcType = kMemberFooting;
+    w_.Member.FootingBaseHeight = 0.5f;
     struct Case {
         const char *token, *expanded;
     };
@@ -156,9 +156,9 @@ TEST_F(CalcAddIronTest, TokensWithLargerOrSmaller) {
 }
 
 TEST_F(CalcAddIronTest, AnUnknownSymbolIsAskedAbout) {
-    Line(a_.AddPart.Rebar[0], "L2+1", "1", 5, "");
+    Line(w_.Setup.AddPart.Rebar[0], "L2+1", "1", 5, "");
     msgs_.Answer({MsgResult::Cancel});
-    CalcAddIronFormulas(w_, a_, *memo_);
+    CalcAddIronFormulas(w_, *memo_);
     ASSERT_EQ(msgs_.shown.size(), 1u);
     EXPECT_EQ(msgs_.LastText(),
               "柱リスト部追加式(鉄筋)でL2が使用されていますが、\r指定された仕様の係数に登録されていません"

@@ -149,6 +149,25 @@ TEST(CalcFrameTest, PrologueEmptiesEveryList) {
                 w->Level2ListG.empty() && w->Level2ListB.empty());
 }
 
+// The bar-count list goes with every engine's prologue; the special-spec bars only with the
+// girders', the one engine that records them.
+TEST(CalcFrameTest, PrologueEmptiesTheBarCountListsOfItsType) {
+    struct Case {
+        int32_t type;
+        std::size_t specialSpecLeft;
+    };
+    const Case cases[] = {{kMemberGirder, 0}, {kMemberFooting, 1}, {kMemberWall, 1}, {kMemberZatsu1, 1}};
+    for (const Case& c : cases) {
+        auto w = std::make_unique<CalcWork>();
+        w->CalcType = c.type;
+        w->HonsuList.resize(2);
+        w->SpecialSpecList.resize(1);
+        FramePrologue(*w);
+        EXPECT_TRUE(w->HonsuList.empty()) << c.type;
+        EXPECT_EQ(w->SpecialSpecList.size(), c.specialSpecLeft) << c.type;
+    }
+}
+
 // Closes one member of the name and pieces with the given amounts.
 void Close(CalcWork& w, const CalcRunSettings& run, const std::string& name, int32_t pieces,
            const MemberAmounts& amounts) {

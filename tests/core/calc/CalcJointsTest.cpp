@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "core/calc/CalcJoints.h"
@@ -67,31 +68,38 @@ TEST_F(CalcJointsTest, BarsByPitch) {
         int32_t bars;
     };
     const Case cases[] = {
-        {3.0f, 200, kCalcWall, 0, "", 16},
-        {3.1f, 200, kCalcWall, 0, "", 17},
-        {0.0f, 200, kCalcWall, 0, "", 1},
-        {3.0f, 0, kCalcWall, 0, "", 0},
-        {3.0f, 200, kCalcGirder, 1, "0.05", 16},  // centre-out is a slab rule
-        {3.0f, 200, kCalcSlab, 0, "0.05", 16},
+        {3.0f, 200, kMemberWall, 0, "", 16},
+        {3.1f, 200, kMemberWall, 0, "", 17},
+        {0.0f, 200, kMemberWall, 0, "", 1},
+        {3.0f, 0, kMemberWall, 0, "", 0},
+        {3.0f, 200, kMemberGirder, 1, "0.05", 16},  // centre-out is a slab rule
+        {3.0f, 200, kMemberSlab, 0, "0.05", 16},
         // H = 1500, 7 pitches and a rest of 100 on each side of the centre bar.
-        {3.0f, 200, kCalcSlab, 1, "0.05", 17},
-        {3.0f, 200, kCalcRPlate, 1, "0.05", 17},
-        {3.0f, 200, kCalcSlab, 1, "0.1", 15},
-        {2.8f, 200, kCalcSlab, 1, "0.1", 15},  // H = 1400, no rest
-        {1e30f, 200, kCalcWall, 0, "", 0},
-        {std::nanf(""), 200, kCalcSlab, 1, "0.1", 0},
+        {3.0f, 200, kMemberSlab, 1, "0.05", 17},
+        {3.0f, 200, kMemberRPlate, 1, "0.05", 17},
+        {3.0f, 200, kMemberSlab, 1, "0.1", 15},
+        {2.8f, 200, kMemberSlab, 1, "0.1", 15},  // H = 1400, no rest
+        {1e30f, 200, kMemberWall, 0, "", 0},
+        {std::nanf(""), 200, kMemberSlab, 1, "0.1", 0},
     };
+    const auto w = std::make_unique<CalcWork>();
     for (const Case& c : cases) {
-        EXPECT_EQ(BarCountByPitch(c.length, c.pitch, c.calcType, {c.centreOut, c.tolerance}), c.bars)
+        w->CalcType = c.calcType;
+        w->Setup.CentreOutBars = c.centreOut;
+        w->Setup.CentreOutTolerance = c.tolerance;
+        EXPECT_EQ(BarCountByPitch(c.length, c.pitch, *w), c.bars)
             << c.length << " " << c.calcType << " " << c.tolerance;
     }
     EXPECT_TRUE(msgs_.shown.empty());
 }
 
 TEST_F(CalcJointsTest, AToleranceThatIsNoNumberStopsTheRunOnce) {
-    const CentreOutRule rule{1, "abc"};
-    EXPECT_EQ(BarCountByPitch(3.0f, 200, kCalcSlab, rule), 17);  // as with no tolerance
-    EXPECT_EQ(BarCountByPitch(3.0f, 200, kCalcSlab, rule), 17);
+    const auto w = std::make_unique<CalcWork>();
+    w->CalcType = kMemberSlab;
+    w->Setup.CentreOutBars = 1;
+    w->Setup.CentreOutTolerance = "abc";
+    EXPECT_EQ(BarCountByPitch(3.0f, 200, *w), 17);  // as with no tolerance
+    EXPECT_EQ(BarCountByPitch(3.0f, 200, *w), 17);
     ASSERT_EQ(msgs_.shown.size(), 1u);
     EXPECT_EQ(msgs_.LastText(), std::string(kCentreOutToleranceMessage) + "abc");
     EXPECT_EQ(AppState().CalcCancel, 1);

@@ -27,15 +27,16 @@ class CalcLengthTest : public ::testing::Test {
         t.Values[3][0] = "40d";
         t.Values[3][1] = "35d";
         w_.Shiyo = shiyo_.get();
-        w_.ShiyoSet = 1;
-        w_.ShiyoKind = static_cast<int32_t>(ShiyoPage::Column);
-        w_.SpecGrade[1] = "SD345";
-        w_.SpecGrade[2] = "SD390";
-        w_.GroundBeamGrade[3] = "SD490";
+        w_.Setup.ShiyoSet = 1;
+        w_.Setup.ShiyoKind = static_cast<int32_t>(ShiyoPage::Column);
+        w_.Setup.SpecGrade[1] = "SD345";
+        w_.Setup.SpecGrade[2] = "SD390";
+        w_.Setup.GroundBeamGrade[3] = "SD490";
     }
 
     std::unique_ptr<ShiyoData> shiyo_;
-    LengthWork w_;
+    std::unique_ptr<CalcWork> work_ = std::make_unique<CalcWork>();
+    CalcWork& w_ = *work_;
     test::ScriptedMessages msgs_;
 };
 
@@ -48,59 +49,59 @@ TEST_F(CalcLengthTest, LengthTextsOfEveryForm) {
     };
     // Bar of 22 mm; footing h = 0.5, girder l = 6, column g = 0.6 (top side).
     const Case cases[] = {
-        {"40d", kCalcFooting, 0, 0.88f},
-        {"10D", kCalcFooting, 0, 0.22f},
-        {"40d&0.5", kCalcFooting, 0, 0.88f},
-        {"40d#0.5", kCalcFooting, 0, 0.5f},
-        {"1.5m+40d", kCalcFooting, 0, 2.38f},
-        {"L1", kCalcFooting, 0, 0.88f},  // 規格なし: 40d
-        {"L1", kCalcFooting, 1, 0.77f},  // SD345: 35d
-        {"L1+0.1", kCalcFooting, 1, 0.87f},
-        {"2*h", kCalcFooting, 0, 1.0f},
-        {"2h", kCalcFooting, 0, 1.0f},  // 2 times h, not 20.50
-        {"H3", kCalcFooting, 0, 1.5f},
-        {"L/2", kCalcGirder, 0, 3.0f},
-        {"l/2+1", kCalcGirder, 0, 4.0f},
-        {"g+40d", kCalcColumn, 0, 1.48f},
+        {"40d", kMemberFooting, 0, 0.88f},
+        {"10D", kMemberFooting, 0, 0.22f},
+        {"40d&0.5", kMemberFooting, 0, 0.88f},
+        {"40d#0.5", kMemberFooting, 0, 0.5f},
+        {"1.5m+40d", kMemberFooting, 0, 2.38f},
+        {"L1", kMemberFooting, 0, 0.88f},  // 規格なし: 40d
+        {"L1", kMemberFooting, 1, 0.77f},  // SD345: 35d
+        {"L1+0.1", kMemberFooting, 1, 0.87f},
+        {"2*h", kMemberFooting, 0, 1.0f},
+        {"2h", kMemberFooting, 0, 1.0f},  // 2 times h, not 20.50
+        {"H3", kMemberFooting, 0, 1.5f},
+        {"L/2", kMemberGirder, 0, 3.0f},
+        {"l/2+1", kMemberGirder, 0, 4.0f},
+        {"g+40d", kMemberColumn, 0, 1.48f},
         // Split at "#" first, then at "&" inside each part.
-        {"0.3&0.5#0.4", kCalcFooting, 0, 0.4f},
-        {"0.6#0.2&0.5", kCalcFooting, 0, 0.5f},
-        {"#0.5", kCalcFooting, 0, 0.0f},
-        {"40d+(", kCalcFooting, 0, 0.0f},
-        {"1/0", kCalcFooting, 0, 0.0f},
-        {"", kCalcFooting, 0, 0.0f},
+        {"0.3&0.5#0.4", kMemberFooting, 0, 0.4f},
+        {"0.6#0.2&0.5", kMemberFooting, 0, 0.5f},
+        {"#0.5", kMemberFooting, 0, 0.0f},
+        {"40d+(", kMemberFooting, 0, 0.0f},
+        {"1/0", kMemberFooting, 0, 0.0f},
+        {"", kMemberFooting, 0, 0.0f},
     };
-    w_.FootingBaseHeight = 0.5f;
-    w_.SpanL = 6;
-    w_.GirderDepthAbove = 0.6f;
-    w_.BarSide = 1;
+    w_.Member.FootingBaseHeight = 0.5f;
+    w_.Member.SpanL = 6;
+    w_.Member.GirderDepthAbove = 0.6f;
+    w_.Setup.BarSide = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         w_.CalcType = c.calcType;
-        w_.KikakuNo = c.kikaku;
+        w_.Setup.KikakuNo = c.kikaku;
         EXPECT_FLOAT_EQ(EvalLengthText(w_, c.text, 22), c.metres);
     }
     EXPECT_TRUE(msgs_.shown.empty());
 }
 
 TEST_F(CalcLengthTest, MarkersAreReplacedOnceAndCollected) {
-    w_.CalcType = kCalcFooting;
+    w_.CalcType = kMemberFooting;
     EXPECT_FLOAT_EQ(EvalLengthText(w_, "N5+40d+N1", 22), 0.88f);
-    EXPECT_EQ(w_.HonsuMarkers, "N1N5");
+    EXPECT_EQ(w_.Member.HonsuMarkers, "N1N5");
     // A second N1 is left and spoils the text.
     EXPECT_FLOAT_EQ(EvalLengthText(w_, "N1+N1", 22), 0.0f);
-    EXPECT_EQ(w_.HonsuMarkers, "N1");
+    EXPECT_EQ(w_.Member.HonsuMarkers, "N1");
     AppState().PlaceholderNoteOff = 555;
     EXPECT_FLOAT_EQ(EvalLengthText(w_, "N2+1", 22), 1.0f);
-    EXPECT_EQ(w_.HonsuMarkers, "");
+    EXPECT_EQ(w_.Member.HonsuMarkers, "");
 }
 
 TEST_F(CalcLengthTest, SlabGIsSpentByItsFirstUse) {
-    w_.CalcType = kCalcSlab;
-    w_.SlabA = 0.15f;
-    w_.SlabLetterG = 0.2f;
+    w_.CalcType = kMemberSlab;
+    w_.Member.SlabA = 0.15f;
+    w_.Setup.SlabLetterG = 0.2f;
     EXPECT_FLOAT_EQ(EvalLengthText(w_, "g+g+h", 10), 0.35f);
-    EXPECT_EQ(w_.SlabLetterG, 0.0f);
+    EXPECT_EQ(w_.Setup.SlabLetterG, 0.0f);
     EXPECT_FLOAT_EQ(EvalLengthText(w_, "g+1", 10), 1.0f);
 }
 
@@ -109,22 +110,22 @@ TEST_F(CalcLengthTest, ColumnAndWallGFollowTheBarSide) {
         int32_t calcType, side;
         float metres;
     };
-    const Case cases[] = {{kCalcColumn, 1, 0.6f}, {kCalcColumn, 2, 0.8f}, {kCalcBaseColumn, 2, 0.8f},
-                          {kCalcWall, 1, 0.3f},   {kCalcWall, 2, 0.4f},   {kCalcWall, 0, 0.0f}};
-    w_.GirderDepthAbove = 0.6f;
-    w_.GirderDepthBelow = 0.8f;
-    w_.WallG1 = 0.3f;
-    w_.WallG2 = 0.4f;
+    const Case cases[] = {{kMemberColumn, 1, 0.6f}, {kMemberColumn, 2, 0.8f}, {kMemberBaseColumn, 2, 0.8f},
+                          {kMemberWall, 1, 0.3f},   {kMemberWall, 2, 0.4f},   {kMemberWall, 0, 0.0f}};
+    w_.Member.GirderDepthAbove = 0.6f;
+    w_.Member.GirderDepthBelow = 0.8f;
+    w_.Member.WallG1 = 0.3f;
+    w_.Setup.WallG2 = 0.4f;
     for (const Case& c : cases) {
         w_.CalcType = c.calcType;
-        w_.BarSide = c.side;
+        w_.Setup.BarSide = c.side;
         EXPECT_FLOAT_EQ(EvalLengthText(w_, "g", 10), c.metres) << c.calcType << " " << c.side;
     }
 }
 
 TEST_F(CalcLengthTest, AMissingCoefficientIsAskedAboutUntilCancelled) {
-    w_.CalcType = kCalcFooting;
-    w_.KikakuNo = 2;  // SD390: no coefficient of L1
+    w_.CalcType = kMemberFooting;
+    w_.Setup.KikakuNo = 2;  // SD390: no coefficient of L1
     msgs_.Answer({MsgResult::Yes});
     EXPECT_FLOAT_EQ(EvalLengthText(w_, "L1+1", 22), 1.0f);
     ASSERT_EQ(msgs_.shown.size(), 1u);
@@ -146,13 +147,13 @@ TEST_F(CalcLengthTest, AMissingCoefficientIsAskedAboutUntilCancelled) {
 TEST_F(CalcLengthTest, ASymbolThatNamesItselfStopsAfterAHundredPasses) {
     shiyo_->Symbols[1].Symbols[4] = "LL";
     shiyo_->Symbols[1].Values[4][0] = "LL+1";
-    w_.CalcType = kCalcFooting;
+    w_.CalcType = kMemberFooting;
     // "LL" and a hundred "+1"; the name left counts 0.
     EXPECT_FLOAT_EQ(EvalLengthText(w_, "LL", 22), 100.0f);
 }
 
 TEST_F(CalcLengthTest, TokensExpand) {
-    w_.KikakuNo = 1;
+    w_.Setup.KikakuNo = 1;
     EXPECT_EQ(ExpandBarToken(w_, "L1", 22), "35d");  // expanded further by the next pass
     EXPECT_EQ(ExpandBarToken(w_, "40d", 22), "0.88");
     EXPECT_EQ(ExpandBarToken(w_, "d", 25), "0.03");  // one diameter, raised
@@ -169,32 +170,32 @@ TEST_F(CalcLengthTest, MemberLettersOfAddedFormulas) {
         const char* text;
         const char* expanded;
     };
-    w_.FootingA = 2;
-    w_.FootingB = 3;
-    w_.FootingBaseHeight = 0.5f;
-    w_.FootingSlopeHeight = 0.3f;
-    w_.SizeX = 0.6f;
-    w_.SizeY = 0.7f;
-    w_.ColumnHeight = 3;
-    w_.HoopSizeX = 0.5f;
-    w_.HoopSizeY = 0.55f;
-    w_.GirderDepthAbove = 0.6f;
-    w_.SpanL = 6;
-    w_.WallH = 2.8f;
-    w_.SlabA = 0.18f;
-    w_.SlabS = 4;
-    w_.SlabL = 5;
+    w_.Member.FootingA = 2;
+    w_.Member.FootingB = 3;
+    w_.Member.FootingBaseHeight = 0.5f;
+    w_.Member.FootingSlopeHeight = 0.3f;
+    w_.Member.SizeX = 0.6f;
+    w_.Member.SizeY = 0.7f;
+    w_.Member.ColumnHeight = 3;
+    w_.Member.HoopSizeX = 0.5f;
+    w_.Member.HoopSizeY = 0.55f;
+    w_.Member.GirderDepthAbove = 0.6f;
+    w_.Member.SpanL = 6;
+    w_.Member.WallH = 2.8f;
+    w_.Member.SlabA = 0.18f;
+    w_.Member.SlabS = 4;
+    w_.Member.SlabL = 5;
     const Case cases[] = {
-        {kCalcFooting, "A*B*c", "2.00*3.00*0.50"},
-        {kCalcFooting, "2A+b3", "2*2.00+3.00*3"},
-        {kCalcFooting, "aA+(B)", "2.00*2.00+(3.00)"},
-        {kCalcColumn, "A*b*L", "0.60*0.70*3.00"},
-        {kCalcColumn, "C+G+E+f", "2.40+0.60+0.50+0.55"},
-        {kCalcBaseColumn, "C+G", "3.00+3.80"},
-        {kCalcGirder, "L*2", "6.00*2"},
-        {kCalcSlab, "A*S*L", "0.18*4.00*5.00"},
-        {kCalcWall, "W*H*a", "6.00*2.80*0.18"},
-        {kCalcStair, "A*B", "A*B"},
+        {kMemberFooting, "A*B*c", "2.00*3.00*0.50"},
+        {kMemberFooting, "2A+b3", "2*2.00+3.00*3"},
+        {kMemberFooting, "aA+(B)", "2.00*2.00+(3.00)"},
+        {kMemberColumn, "A*b*L", "0.60*0.70*3.00"},
+        {kMemberColumn, "C+G+E+f", "2.40+0.60+0.50+0.55"},
+        {kMemberBaseColumn, "C+G", "3.00+3.80"},
+        {kMemberGirder, "L*2", "6.00*2"},
+        {kMemberSlab, "A*S*L", "0.18*4.00*5.00"},
+        {kMemberWall, "W*H*a", "6.00*2.80*0.18"},
+        {kMemberStair, "A*B", "A*B"},
     };
     for (const Case& c : cases) {
         w_.CalcType = c.calcType;

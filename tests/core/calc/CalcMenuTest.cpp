@@ -184,8 +184,18 @@ TEST_F(CalcMenuTest, CalculationModeLoadsTheSettingsAndTheShiyo) {
     EXPECT_EQ(m.Cond.GRangeMode, 2);
     EXPECT_EQ(m.Cond.ShiyoChoice, 1);
     EXPECT_EQ(m.Shiyo.Shiyo.Types.ConcreteNames[0], "Fc24");
+    EXPECT_EQ(m.Work->Shiyo, &m.Shiyo.Shiyo);  // the engines' texts read the loaded shiyo
     EXPECT_EQ(CalcVars().GBSeparate, 1);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(CalcMenuTest, AShiyoThatFailsToLoadGivesTheEnginesNone) {
+    fs::remove(prog / kShiyoKikakuFile);
+    CalcMenuLifetime window(0);
+    TCalcMenu& m = CalcMenu();
+    EXPECT_FALSE(m.FormShow(work.Path(), prog.Path()));
+    EXPECT_EQ(m.Work->Shiyo, nullptr);
+    EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 TEST_F(CalcMenuTest, DataCheckModeLoadsNothing) {
@@ -197,6 +207,7 @@ TEST_F(CalcMenuTest, DataCheckModeLoadsNothing) {
     EXPECT_TRUE(m.FormShow(work.Path(), prog.Path()));
     EXPECT_EQ(m.Cond.GRangeMode, 0);
     EXPECT_EQ(m.Shiyo.Shiyo.Types.ConcreteNames[0], "");
+    EXPECT_EQ(m.Work->Shiyo, nullptr);
     EXPECT_EQ(CalcVars().GBSeparate, 0);
     EXPECT_EQ(CalcVars().LossRateMode, 0);
     EXPECT_FALSE(fs::exists(work / kShiyoTypeFile));

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "core/plan/FszSection.h"
 #include "core/state/Global.h"
 #include "core/state/InputCondition.h"
 #include "support/ListFixtures.h"
 #include "support/PlanFixture.h"
+#include "support/RecordBytes.h"
 
 namespace tesk {
 namespace {
@@ -388,11 +391,153 @@ TEST_F(FszSectionTest, ClearFloorPlan) {
     EXPECT_EQ(s.BeamEndCodeEnd.Text(), "A");  // end codes stay
     EXPECT_EQ(plan->Segments[test::kFixtureStreetY1][1].To, 0);
     EXPECT_EQ(plan->SlabSR[test::kFixtureStreetX2][0].Excluded, 0);
-    EXPECT_EQ(plan->Slabs[1].Level, kSlabLevelUnset);  // stale records in use are cleared
-    EXPECT_TRUE(plan->Slabs[1].Name.Empty());
-    EXPECT_EQ(plan->Slabs[1].BelowCode, kBelowFormwork);
+    EXPECT_FALSE(plan->Slabs[1].Name.Empty());  // a stale count resets no slab
     EXPECT_EQ(plan->RPlates[0].BelowCode, kBelowRPlateDefault);
     EXPECT_EQ(plan->RPlates[0].Vertices[0], 0);
+}
+
+template <class R>
+void Load(R& r, unsigned seed) {
+    r = *test::HeapFromBytes<R>(test::PatternBytes(R::Size, seed));
+}
+
+template <class R>
+std::string Bytes(unsigned seed) {
+    return test::PatternBytes(R::Size, seed);
+}
+
+void Put(std::string& b, std::size_t at, const void* v, std::size_t n) { std::memcpy(b.data() + at, v, n); }
+void PutInt(std::string& b, std::size_t at, int32_t v) { Put(b, at, &v, 4); }
+void PutFloat(std::string& b, std::size_t at, float v) { Put(b, at, &v, 4); }
+void Zero(std::string& b, std::size_t from, std::size_t to) { b.replace(from, to - from, to - from, '\0'); }
+
+// The cleared images, written out field by field from the table of the floor reset.
+std::string ClearedPoint(std::string b) {
+    Zero(b, 0, 44);
+    b[44] = 0;
+    PutInt(b, 52, 3);
+    PutInt(b, 56, 3);
+    Zero(b, 60, 76);
+    PutFloat(b, 76, 9999.0f);
+    PutFloat(b, 80, 9999.0f);
+    return b;
+}
+
+std::string ClearedSpan(std::string b) {
+    Zero(b, 0, 48);
+    b[48] = 0;
+    PutFloat(b, 56, 9999.0f);
+    PutFloat(b, 60, 9999.0f);
+    PutInt(b, 68, 3);
+    Zero(b, 72, 88);
+    b[88] = 0;
+    PutFloat(b, 96, 9999.0f);
+    PutFloat(b, 100, 9999.0f);
+    PutInt(b, 104, 3);
+    Zero(b, 108, 120);
+    return b;
+}
+
+std::string ClearedSlab(std::string b, int32_t below) {
+    Zero(b, 0, 256);
+    b[256] = 0;
+    PutFloat(b, 264, 6666.0f);
+    Zero(b, 268, 292);
+    Zero(b, 360, 404);
+    for (std::size_t j = 0; j < 5; ++j) b[292 + 13 * j] = b[404 + 13 * j] = 0;
+    Zero(b, 472, 492);
+    PutInt(b, 492, below);
+    return b;
+}
+
+TEST(FszClearFloorTest, EveryFieldAsTheResetTableSays) {
+    auto plan = std::make_unique<FszPlan>();
+    FszPlan& p = *plan;
+    for (int i = 0; i < 4; ++i) {
+        Load(p.Points[i], 10 + i);
+        Load(p.Nodes[i], 20 + i);
+        Load(p.FszIronData[i], 30 + i);
+        p.RaValues[i] = 1.5f;
+    }
+    for (int s = 0; s < 3; ++s)
+        for (int k = 0; k < 3; ++k) {
+            Load(p.Spans[s][k], 40 + 3 * s + k);
+            Load(p.Segments[s][k], 50 + 3 * s + k);
+            Load(p.SlabSR[s][k], 60 + 3 * s + k);
+            Load(p.RPlateSR[s][k], 70 + 3 * s + k);
+        }
+    for (int i = 0; i < 2; ++i) {
+        Load(p.Slabs[i], 80 + i);
+        Load(p.RPlates[i], 90 + i);
+    }
+    p.Fixes.resize(2);
+    p.PointCount = 2;  // end bars follow the points ...
+    p.NodeCount = 3;   // ... points, rubble heights and nodes the intersections
+    p.StreetCount = 2;
+    p.SegmentCounts = {};
+    p.SegmentCounts[0] = 2;
+    p.SegmentCounts[1] = 1;
+    p.SpanLineCount = 1;
+    p.SpanCounts = {};
+    p.SpanCounts[0] = 1;
+    p.RPlateCount = 1;
+    p.SlabCount = 2 - kStaleSlabOffset;
+
+    ClearFloorPlan(p);
+
+    const std::string zero28(28, '\0'), zero40(40, '\0'), zero48(48, '\0'), zero8(8, '\0');
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const unsigned si = static_cast<unsigned>(i);
+        EXPECT_EQ(RecordImage(p.FszIronData[i]), i < 2 ? zero28 : Bytes<FszIronRecord>(30 + si));
+        const std::string point = Bytes<FszPointRecord>(10 + si);
+        EXPECT_EQ(RecordImage(p.Points[i]), i < 3 ? ClearedPoint(point) : point);
+        EXPECT_EQ(RecordImage(p.Nodes[i]), i < 3 ? zero40 : Bytes<GridNodeRecord>(20 + si));
+        EXPECT_EQ(p.RaValues[i], i < 3 ? 9999.0f : 1.5f);
+    }
+    struct Cell {
+        int s, k;
+        bool span;  // inside SegmentCounts of StreetCount
+        bool sr;    // inside SpanCounts of SpanLineCount
+    } cells[] = {{0, 0, true, true},  {0, 1, true, false},  {0, 2, false, false},
+                 {1, 0, true, false}, {1, 1, false, false}, {2, 0, false, false}};
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(testing::Message() << c.s << "/" << c.k);
+        const unsigned n = static_cast<unsigned>(3 * c.s + c.k);
+        const std::string span = Bytes<FszSpanRecord>(40 + n);
+        EXPECT_EQ(RecordImage(p.Spans[c.s][c.k]), c.span ? ClearedSpan(span) : span);
+        EXPECT_EQ(RecordImage(p.Segments[c.s][c.k]), c.span ? zero48 : Bytes<StreetSegmentRecord>(50 + n));
+        EXPECT_EQ(RecordImage(p.SlabSR[c.s][c.k]), c.sr ? zero8 : Bytes<FszSRRecord>(60 + n));
+        EXPECT_EQ(RecordImage(p.RPlateSR[c.s][c.k]), c.sr ? zero8 : Bytes<FszSRRecord>(70 + n));
+    }
+    EXPECT_EQ(RecordImage(p.RPlates[0]), ClearedSlab(Bytes<FszSlabRecord>(90), 10));
+    EXPECT_EQ(RecordImage(p.RPlates[1]), Bytes<FszSlabRecord>(91));
+    EXPECT_EQ(RecordImage(p.Slabs[0]), Bytes<FszSlabRecord>(80));  // stale: no slab reset
+    EXPECT_EQ(RecordImage(p.Slabs[1]), Bytes<FszSlabRecord>(81));
+    EXPECT_TRUE(p.Fixes.empty());
+    EXPECT_EQ(p.PointCount, 0);
+    EXPECT_EQ(p.NodeCount, 0);
+    EXPECT_EQ(p.StreetCount, 0);
+    EXPECT_EQ(p.SpanLineCount, 0);
+    EXPECT_EQ(p.SegmentCounts[0] + p.SegmentCounts[1] + p.SpanCounts[0], 0);
+    EXPECT_EQ(p.SlabCount, 0);
+    EXPECT_EQ(p.RPlateCount, 0);
+
+    // A second call finds every count 0 and changes nothing.
+    const std::string before = RecordImage(p.Points[0]) + RecordImage(p.RPlates[0]);
+    ClearFloorPlan(p);
+    EXPECT_EQ(RecordImage(p.Points[0]) + RecordImage(p.RPlates[0]), before);
+}
+
+TEST(FszClearFloorTest, SlabKindsKeepTheirBottomCodes) {
+    auto plan = std::make_unique<FszPlan>();
+    Load(plan->Slabs[0], 1);
+    Load(plan->RPlates[0], 2);
+    plan->SlabCount = plan->RPlateCount = 1;
+    ClearFloorPlan(*plan);
+    EXPECT_EQ(plan->Slabs[0].BelowCode, 0);
+    EXPECT_EQ(plan->RPlates[0].BelowCode, 10);
+    EXPECT_EQ(plan->Slabs[0].Level, 6666.0f);
 }
 
 }  // namespace

@@ -15,9 +15,11 @@
 
 #include "core/app/WorkDispatch.h"
 #include "core/grid/GridEdit.h"
+#include "core/plan/FszApplyLine.h"
 #include "core/plan/FszFiles.h"
 #include "core/plan/FszMain.h"
 #include "core/plan/FszMemberOutline.h"
+#include "core/plan/FszMouse.h"
 #include "core/plan/FzCtoV.h"
 #include "core/plan/FzDraw.h"
 #include "core/plan/FzVsecDraw.h"
@@ -30,59 +32,20 @@
 #include "support/FullDisk.h"
 #include "support/GridFixture.h"
 #include "support/PlanFixture.h"
+#include "support/PlanWindowFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/gui/GuiInput.h"
+#include "support/gui/PlanPicture.h"
 
 namespace tesk {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The window's side of the plan routines without a window: the captions as the window sets them.
-class HeadlessWindow final : public FszHost, public FszFunctionHooks {
-  public:
-    FszMain main{*this};
-    FszFunctions functions{main.Plan(), main.State(), *this, main.Dir()};
-
-    void SetFunctionCaptions() override { functions.SetFunctionCaptions(); }
-    void HighlightFunctionButton() override { functions.HighlightFunctionButton(); }
-    void ClearFunctionPanels() override { functions.ClearFunctionPanels(); }
-    void FillInfoPanelLists() override {}
-    void FitAndRepaint() override {}
-    void CloseWindow() override {}
-    void FillNameList() override {}
-    void FillBelowLegend() override {}
-    void ShowInfoPanel() override {}
-    void OpenPrintSettings() override {}
-    void ResetFloor() override {}
-    void RealignPlan() override {}
-    int32_t PlanAreaHeight() const override { return 0; }
-};
-
-std::map<std::string, std::string> FilesOf(const fs::path& dir) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : fs::directory_iterator(dir)) {
-        std::ifstream in(e.path(), std::ios::binary);
-        files[e.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
-    }
-    return files;
-}
-
-// The plan drawn headless as the window draws it, on a picture of the given size.
-QImage HeadlessPicture(FszPlan& plan, int32_t partIndex, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(ToQColor(Settings().PlanBackColor));
-    QPainter p(&image);
-    QtCanvas c(p);
-    FzDrawState state;
-    state.PaintWidth = size.width();
-    state.PaintHeight = size.height();
-    state.PartItem = partIndex;
-    FszMemberOutline members(plan, c);
-    members.PartShowsBeam = partIndex == kFzPartBeam;
-    FzDraw(plan, c, state, &members).PaintPlan();
-    return image;
-}
+using HeadlessWindow = test::HeadlessPlanWindow;
+using test::FilesOf;
+using test::HeadlessPicture;
 
 // Two floors on the 6 + 7 by 5 m grid: floor 1 holds the fixture plan, floor 2 is empty.
 class FszWindowGui : public ::testing::Test {
@@ -101,13 +64,7 @@ class FszWindowGui : public ::testing::Test {
     }
 
     static void WriteProject(const fs::path& dir) {
-        AppState().WorkDir = dir;
-        GridModel model;
-        GridEditor ed(model);
-        test::BuildBaseGridFromSpans(ed, model, {"6", "7"}, {"5"});
-        CloseGrid(dir, model, 2);
-        AppState().CurrentFloor = 1;
-        WriteFloorPlan(*test::FixturePlan(), dir);
+        test::WritePlanProject(dir);
         std::ofstream(dir / "Bukken.tes", std::ios::binary);
     }
 
@@ -151,6 +108,11 @@ class FszWindowGui : public ::testing::Test {
         EXPECT_EQ(AppState().CurrentFloor, 2);  // the reload pass ends on the top floor
         const QImage expected = RunHeadless(picture.size(), viaButton);
         EXPECT_EQ(picture, expected);
+        ExpectSameFiles();
+    }
+
+    // The window's folder holds the files the headless run wrote, byte for byte, and no others.
+    void ExpectSameFiles() {
         const auto written = FilesOf(window.Path());
         const auto wanted = FilesOf(headless.Path());
         for (const auto& [name, bytes] : wanted) {
@@ -357,6 +319,111 @@ TEST_F(FszWindowGui, NoGridLeavesTheFolderAlone) {
         form.accept();
     }
     EXPECT_EQ(FilesOf(window.Path()), before);
+}
+
+// The mouse on the plan: a beam level by a left click on the beam and a right click after
+// the values, then a new line from point 0 to point 4 by a drag, in the window and headless.
+TEST_F(FszWindowGui, MouseEditsWriteAsTheCore) {
+    AppState().WorkDir = window.Path();
+    QSize size;
+    {
+        TFsz form;
+        form.resize(900, 600);
+        form.show();
+        QApplication::processEvents();
+        auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
+        form.findChild<QComboBox*>(QStringLiteral("cbPart"))->setCurrentIndex(kFzPartBeam);
+        form.findChild<QPushButton*>(QStringLiteral("bbItem3"))->click();
+        plan->grab();
+        size = plan->size();
+        FszPlan& p = form.Main().Plan();
+        ASSERT_EQ(p.FuncNo, kFszFuncLineLevels);
+        auto at = [&p](int i) {
+            return QPoint(p.Points[i].ScreenX + p.Points[i].ScreenOffsetX,
+                          p.Points[i].ScreenY + p.Points[i].ScreenOffsetY);
+        };
+        const QPoint beam = (at(0) + at(1)) / 2;
+        SendMouse(plan, QEvent::MouseMove, Qt::NoButton, beam);
+        SendMouse(plan, QEvent::MouseButtonPress, Qt::LeftButton, beam);
+        SendMouse(plan, QEvent::MouseButtonRelease, Qt::LeftButton, beam);
+        EXPECT_EQ(p.Spans[test::kFixtureStreetY1][0].BeamState, kMarkMarked);
+        p.Panel.cbxSLSt = "-0.1";
+        p.Panel.cbxSLEd = "-0.2";
+        SendMouse(plan, QEvent::MouseButtonPress, Qt::RightButton, beam);
+        SendMouse(plan, QEvent::MouseButtonRelease, Qt::RightButton, beam);
+        EXPECT_FLOAT_EQ(p.Spans[test::kFixtureStreetY1][0].BeamLevelEnd, -0.2f);
+
+        form.findChild<QPushButton*>(QStringLiteral("bbStLineAdd"))->click();
+        plan->grab();
+        SendMouse(plan, QEvent::MouseMove, Qt::NoButton, at(0));
+        SendMouse(plan, QEvent::MouseButtonPress, Qt::LeftButton, at(0));
+        SendMouse(plan, QEvent::MouseMove, Qt::LeftButton, at(4));
+        SendMouse(plan, QEvent::MouseButtonRelease, Qt::LeftButton, at(4));
+        EXPECT_EQ(p.SpanLineCount, 6);
+        plan->grab();
+        form.accept();
+    }
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+
+    AppState().WorkDir = headless.Path();
+    {
+        HeadlessWindow w;
+        FszMouseHost host;
+        FszPlan& p = w.main.Plan();
+        FszMouse mouse(p, host, w.main.Dir());
+        w.main.FormShow();
+        w.functions.cbPartChange(kFszPartItems[kFzPartBeam]);
+        w.functions.bbItemClick(3);
+        mouse.FunctionChosen();
+        HeadlessPicture(p, w.main.State().PartIndex, size);
+        auto x = [&p](int i) { return p.Points[i].ScreenX + p.Points[i].ScreenOffsetX; };
+        auto y = [&p](int i) { return p.Points[i].ScreenY + p.Points[i].ScreenOffsetY; };
+        const int32_t bx = (x(0) + x(1)) / 2, by = (y(0) + y(1)) / 2;
+        mouse.PlanMouseMove(bx, by);
+        mouse.PlanMouseDown(false, bx, by);
+        mouse.PlanMouseUp(bx, by);
+        p.Panel.cbxSLSt = "-0.1";
+        p.Panel.cbxSLEd = "-0.2";
+        mouse.PlanMouseDown(true, bx, by);
+        mouse.PlanMouseUp(bx, by);
+        w.functions.bbStLineAddClick();
+        mouse.FunctionChosen();
+        HeadlessPicture(p, w.main.State().PartIndex, size);
+        mouse.PlanMouseMove(x(0), y(0));
+        mouse.PlanMouseDown(false, x(0), y(0));
+        mouse.PlanMouseMove(x(4), y(4));
+        mouse.PlanMouseUp(x(4), y(4));
+        HeadlessPicture(p, w.main.State().PartIndex, size);
+        EXPECT_TRUE(w.main.FormClose());
+        w.main.FormDestroy();
+    }
+    ExpectSameFiles();
+}
+
+// The drag timer runs from the press to the release; Esc ends the input, not the window.
+TEST_F(FszWindowGui, DragTimerAndEscape) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    form.resize(900, 600);
+    form.show();
+    QApplication::processEvents();
+    auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
+    auto* timer = form.findChild<QTimer*>(QStringLiteral("FszTimer"));
+    ASSERT_NE(timer, nullptr);
+    form.findChild<QPushButton*>(QStringLiteral("bbItem1"))->click();
+    plan->grab();
+    SendMouse(plan, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(10, 10));
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), kFszTimerMs);
+    SendMouse(plan, QEvent::MouseMove, Qt::LeftButton, QPoint(40, 30));
+    EXPECT_TRUE(form.Mouse().DragFrameShown());
+    SendMouse(plan, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(40, 30));
+    EXPECT_FALSE(timer->isActive());
+    form.Mouse().s.PanelOpen = 1;
+    SendKeyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(form.Mouse().s.PanelOpen, 0);
+    EXPECT_TRUE(form.isVisible());
+    form.accept();
 }
 
 }  // namespace

@@ -1,0 +1,223 @@
+#pragma once
+// The mouse input on the framing plan without the window: press, move and release on the plan
+// with the hover of the kind and function, the selection a release makes and what it then
+// does, the auto-scroll of a drag, and the zoom. The window forwards its events, carries out
+// the drawing jobs left in Ops and draws the overlays (drag frame, rubber band, arc preview)
+// over its cached picture of the plan.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/base/Geometry.h"
+#include "core/grid/GridVtoDraw.h"
+#include "core/plan/FszApply.h"
+#include "core/plan/FszChecks.h"
+#include "core/plan/FszEdit.h"
+#include "core/plan/FszModel.h"
+
+namespace tesk {
+
+inline constexpr int kFszTimerMs = 60;
+
+inline constexpr const char* kFullCircleMessage = "完全円の指定は別方法で行います";
+inline constexpr const char* kNoRiseMessage = "R出面長の数値を入力して下さい";
+inline constexpr const char* kBadRotationMessage = "基礎（柱）の指定が間違っています";
+inline constexpr const char* kMixedLevelMessage = "基礎と柱の混合指定はできません";
+inline constexpr const char* kColumnGroundMessage = "柱でG.L.設定はできません";
+
+// Functions of the member kinds that only the mouse reads.
+inline constexpr FszFunc kFszFuncRotation = 3;
+inline constexpr FszFunc kFszFuncSpans = 6;
+inline constexpr FszFunc kFszFuncSpanSplit = 26;
+inline constexpr FszFunc kFszFuncStreetMerge = 21;
+inline constexpr FszFunc kFszFuncSlopePoints = 22;
+
+// The axis candidate codes: one segment, or two segments meeting at the point in one line.
+inline constexpr int32_t kAxisSingle = 1000000;
+inline constexpr int32_t kAxisPair = 2000000;
+
+// The hover a mouse move runs.
+enum class FszHover { None, Point, Segment, Street, Slab, RPlate, SplitPoint, SlopePoint };
+FszHover HoverOf(FszKind kind, FszFunc func, int32_t memberPage);
+
+// What the window does for the mouse input. The empty defaults let the mouse run without the
+// info panels.
+class FszMouseHost {
+  public:
+    virtual ~FszMouseHost() = default;
+    // The info panel's values for what is under the cursor or selected.
+    virtual void FillInfoPanel() {}
+    // The info panel at (x, y) of the paint box with the caption.
+    virtual void ShowInfoPanelAt(int32_t /*x*/, int32_t /*y*/, const std::string& /*caption*/) {}
+    // The same-member display after the highlight moved, while cbComrade is ticked.
+    virtual void MarkSameMembers() {}
+    // The window's side of the end of an input (panels hidden, focus to the dummy box).
+    virtual void InputReset() {}
+    // The section view along the street.
+    virtual void ShowSection(int32_t /*street*/) {}
+};
+
+// One drawing job. Point, FCPoint, Span, SlabLabel and RPlateLabel draw the record as if it
+// carried `mark` (the record keeps its own); Member draws the run first..last of the street;
+// AxisLine the yellow line from (x1, y1) to (x2, y2) in plan metres.
+struct FszDrawOp {
+    enum class Kind {
+        Repaint,
+        Point,
+        FCPoint,
+        Span,
+        Member,
+        SlabLabel,
+        RPlateLabel,
+        AxisLine
+    } kind = Kind::Repaint;
+    int32_t index = 0, segment = 0, last = 0;
+    int32_t mark = 0;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool operator==(const FszDrawOp&) const = default;
+};
+
+// The input state the plan window's fields do not hold.
+struct FszMouseState {
+    int32_t RightButton = 0;
+    uint8_t DragActive = 0;
+    std::array<int32_t, 4> DragRect{};
+    int32_t ClickX = 0, ClickY = 0;
+    int32_t HoverPoint = kNoPoint;
+    int32_t HoverRunFirst = 0, HoverRunLast = 0;
+    int32_t HoverStartNode = kNoPoint, HoverEndNode = kNoPoint;
+    int32_t HoverSlab = kNoPoint;
+    int32_t HoverMouseX = 0, HoverMouseY = 0;
+    int32_t LabelStreet = kNoPoint;
+    int32_t RefPoint = kNoPoint, RefStreet = kNoPoint, RefSegment = kNoPoint;
+    int32_t SelectedCount = 0;
+    uint8_t AxisListReady = 0;
+    int32_t SecondFaceRef = kNoPoint;
+    uint8_t PickReady = 1;
+    uint8_t ArcSecondPicked = 0, ArcShown = 0, ArcReady = 0;
+    uint8_t RubberOn = 0, RubberDrawn = 0;
+    int32_t RubberStartX = 0, RubberStartY = 0;
+    std::string RubberLabel;
+    std::string InfoCaption;
+    uint8_t PanelOpen = 0, PanelFocusKept = 0;
+    uint8_t HitFound = 0, HoverLit = 0, SegmentLit = 0;
+    int32_t PlaceX = 0, PlaceY = 0;
+    int32_t OpeningSlot = 0;
+    int32_t SectionStreet = kNoPoint;
+    int32_t DragRectEnabled = 0;
+    bool SameMembers = false;  // cbComrade
+    // Marked segments (-100) under the cursor: drawn over the picture as -98, kept -100.
+    std::vector<std::pair<int32_t, int32_t>> LitMarked;
+    FszLineJoin Join;
+    FszStreetChain Chain;
+};
+
+// The view the zoom and the timer work in, in pixels.
+struct FszPlanViewport {
+    int32_t paintLeft = 0, paintTop = 0;  // the paint box in its scroll box, 0 or negative
+    int32_t paintWidth = 0, paintHeight = 0;
+    int32_t boxWidth = 0, boxHeight = 0;  // client size of the scroll box
+};
+
+// The zoom of a release in the zoom function: a click (or a drag under 21 pixels either way)
+// by 1.2 (0.8 with the right button) about the release point, a larger drag fitting its
+// rectangle into the view.
+struct FszZoomInput {
+    std::array<int32_t, 4> rect{};  // drag rectangle, paint-box pixels, corners in either order
+    bool rightButton = false;
+    int32_t mouseX = 0, mouseY = 0;
+    float screenScale = 0;  // pixels per mm
+    FszPlanViewport view;
+};
+ZoomResult ZoomPlan(const FszZoomInput& in);
+
+class FszMouse {
+  public:
+    FszMouse(FszPlan& plan, FszMouseHost& host, std::filesystem::path dir);
+
+    FszPlan& p;
+    FszMouseState s;
+    int32_t MemberPage = 0;
+    FszPlanViewport Viewport;
+    std::vector<FszDrawOp> Ops;
+    std::optional<ZoomResult> PendingZoom;
+
+    void PlanMouseDown(bool rightButton, int32_t x, int32_t y);
+    void PlanMouseMove(int32_t x, int32_t y);
+    void PlanMouseUp(int32_t x, int32_t y);
+    // A tick of the drag timer with the cursor in the scroll box's client coordinates: how far
+    // the view must scroll (nothing while no drag runs or the cursor is inside).
+    ScrollStep TimerStep(int32_t cursorX, int32_t cursorY) const;
+    // After the view scrolled: the drag's end is the cursor, in paint-box coordinates.
+    void AfterAutoScroll(int32_t x, int32_t y);
+    bool TimerRunning() const { return s.DragActive != 0; }
+    // Enter in cbxGBWR: the arc preview from the typed rise.
+    void RiseEntered();
+    // The end of the input: marks, picks and the mouse state back to their start.
+    void ResetInput();
+    // After a function button: the mouse state at its start, the drag frame drawn for the
+    // member functions and the zoom.
+    void FunctionChosen();
+
+    // The overlays over the picture of the plan.
+    bool DragFrameShown() const;
+    bool RubberShown() const { return s.RubberOn && (p.FuncNo == 3 || p.FuncNo == 4) && IsLines(); }
+    bool ArcPreviewShown() const { return s.ArcShown != 0; }
+    bool OverlaysShown() const {
+        return DragFrameShown() || RubberShown() || ArcPreviewShown() || !s.LitMarked.empty();
+    }
+    void DrawOverlays(Canvas& c) const;
+
+  private:
+    bool IsLines() const { return p.MemberKind == kFszPointsLines; }
+    bool Live(int32_t point) const;
+    int32_t PointScreenX(int32_t point) const;
+    int32_t PointScreenY(int32_t point) const;
+    int32_t PointAt(int32_t x, int32_t y, int32_t minState = INT32_MIN) const;
+    void Repaint() { Ops.push_back({}); }
+    void DrawPoint(int32_t point, int32_t mark, bool withMember);
+    void DrawSpan(int32_t street, int32_t segment, int32_t mark);
+    void DrawMember(int32_t street, int32_t segment);
+    void DrawSlabLabel(int32_t slab, int32_t mark);
+    void OpenPanel(const char* focus);
+    void Apply();
+    void ApplyAndReset();
+
+    void Hover(int32_t x, int32_t y);
+    // The little cross round the mouse, 3 pixels each way, in plan metres.
+    std::array<GeoSegment, 2> MouseCross(int32_t x, int32_t y) const;
+    int32_t LabelScreenX(const FszSlabRecord& r) const;
+    int32_t LabelScreenY(const FszSlabRecord& r) const;
+    void MarkSlabEdges(const FszSlabRecord& r, int32_t mark);
+    void PointHover(int32_t x, int32_t y);
+    void SegmentHover(int32_t x, int32_t y);
+    void StreetHover(int32_t x, int32_t y);
+    void SlabHover(int32_t x, int32_t y);
+    void SplitPointHover(int32_t x, int32_t y);
+    void SlopePointHover(int32_t x, int32_t y);
+    void ClearSegmentHover();
+    std::string StreetsAt(int32_t point, int32_t street, bool wall, int count) const;
+
+    void SelectPoints(int32_t x, int32_t y);
+    void SelectSegments(int32_t x, int32_t y);
+    void SelectSlabs(int32_t x, int32_t y);
+
+    void LinesPress(int32_t x, int32_t y);
+    void LinesRelease(int32_t x, int32_t y);
+    void FootingRelease(int32_t x, int32_t y);
+    void LineMemberRelease(int32_t x, int32_t y);
+    void SlabRelease(int32_t x, int32_t y);
+    void RotationClick();
+    void ToggleHoverSegment();
+
+    FszMouseHost& host_;
+    std::filesystem::path dir_;
+    std::array<int32_t, 4> rect_{};  // the release's rectangle, normalised
+};
+
+}  // namespace tesk
