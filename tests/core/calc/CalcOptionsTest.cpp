@@ -253,6 +253,20 @@ TEST_F(OptionRowsTest, JointsAreWeldsFromTheWeldRowsDiameterOnAndLapsBelowIt) {
     }
 }
 
+TEST_F(OptionRowsTest, WeldsOfALabelWithoutASlotAreAddedNowhere) {
+    // Every slot holds another label and is in use.
+    for (int k = 1; k <= kWeldSlots; ++k)
+        gas.Labels.Slots[static_cast<std::size_t>(k - 1)].Set("X" + std::to_string(k));
+    gas.Used.fill(1);
+    auto e = Entry("K1", 1, 2, 2);
+    e->Welds[0].DiaRow = 6;  // D25
+    e->Welds[0].Count.Set("3");
+    const auto& rows = Run({*e});
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].Weld.Text(), "3.00");
+    for (const auto& slot : Total("K1").Q.Welds) EXPECT_TRUE(slot.Empty());
+}
+
 // A wall entry of 1 piece, A 2: slit blocks give slit pieces by type and sums per name, an empty
 // name summed as "*"; no row but the header and no total.
 TEST_F(OptionRowsTest, TheSlitBlocksOfAWallEntryGiveSlitLengths) {
