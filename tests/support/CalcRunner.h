@@ -1,17 +1,16 @@
 #pragma once
 // A calculation on a project folder without a display: the store is opened as the window
-// opens it, and a run loads the stock lengths, the shiyo and the member lists and calls the
-// registered engines over its range, as the start button does. Test support only.
+// opens it, and a run goes through the run driver with the controls the window would show for
+// the store's conditions and the range chosen. Test support only.
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
-#include "core/calc/CalcMenu.h"
+#include "core/calc/CalcDriver.h"
 
 namespace tesk::test {
-
-enum class CalcRunEnd { NoStockLengths, NoShiyo, Cancelled, WriteFailed, Finished };
 
 class CalcRunner {
   public:
@@ -22,12 +21,16 @@ class CalcRunner {
     bool Opened() const { return opened_; }
     TCalcMenu& Menu() { return CalcMenu(); }
 
-    // One run: the engines of the range in order until one cancels; a run that was not
-    // cancelled stores the totals image and the settings and says that it finished.
-    CalcRunEnd Run(int32_t range, int32_t type, int32_t floor);
+    // The controls showing the store, with the range, member type and floor chosen.
+    CalcStartControls Controls(int32_t range, int32_t type, int32_t floor);
+    // One run with those controls, or with the controls given.
+    CalcRunOutcome Run(int32_t range, int32_t type, int32_t floor);
+    CalcRunOutcome Run(CalcStartControls& controls);
 
-    // The engine calls of the last run.
-    std::vector<CalcStep> ran;
+    // The name collation of the runs; none when empty.
+    std::function<void()> collate;
+    // The progress entries (floor, member type) of the last run.
+    std::vector<CalcStep> progress;
 
   private:
     CalcMenuLifetime window_{0};

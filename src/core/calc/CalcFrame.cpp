@@ -147,6 +147,12 @@ int32_t IsMiscAggregated(int32_t type, std::string_view name, const ZatsuOptionR
     return 0;
 }
 
+bool MiscPrefixesOverlap(const FszStr<2>& a, const FszStr<2>& b) {
+    if (a.Empty() || b.Empty()) return false;
+    const std::string ua = UpperLatin(a.Sjis()), ub = UpperLatin(b.Sjis());
+    return ua.starts_with(ub) || ub.starts_with(ua);
+}
+
 void WriteBarRow(CalcWork& w, const BarRowTexts& row) {
     const int32_t r = w.Member.RowNo;
     if (r < 0 || r >= kMemoBarRows) {

@@ -40,6 +40,9 @@ void ClearWallSlitLists(CalcWork& w);  // the slit pieces and the slit details o
 // (and for every other type). The first prefix wins; the second is tried when the first is not
 // set or does not match. Latin letters match in either case.
 int32_t IsMiscAggregated(int32_t type, std::string_view name, const ZatsuOptionRecord& zatsu);
+// Two prefixes of one member type that IsMiscAggregated could not keep apart: both set, and
+// one begins with the other (Latin letters in either case).
+bool MiscPrefixesOverlap(const FszStr<2>& a, const FszStr<2>& b);
 
 // The texts of one bar row.
 struct BarRowTexts {

@@ -122,6 +122,8 @@ const CalcEngine& TCalcMenu::EngineOf(int32_t type) const {
     return IsMemberType(type) ? engines_[static_cast<std::size_t>(type)] : none;
 }
 
+void TCalcMenu::RegisterTotals(CalcEngine totals) { totals_ = std::move(totals); }
+
 void TCalcMenu::ClearResults() {
     CalcWork& w = *Work;
     ClearMemoLists(w);

@@ -17,9 +17,11 @@
 #include "core/calc/CalcLoad.h"
 #include "core/calc/CalcOptions.h"
 #include "core/calc/CalcRecords.h"
+#include "core/calc/CalcRunNotes.h"
 #include "core/calc/CalcSettings.h"
 #include "core/calc/CalcWork.h"
 #include "core/calc/CompositeCalcLoad.h"
+#include "core/calc/ResultOut4.h"
 #include "core/shiyo/ShiyoRules.h"
 
 namespace tesk {
@@ -81,6 +83,10 @@ class TCalcMenu {
     // The engine of each member type, [type]; empty until one is registered.
     void RegisterEngine(int32_t type, CalcEngine engine);
     const CalcEngine& EngineOf(int32_t type) const;
+    // The totals after the engines: the level-2 files of every floor summed into Totals. Empty
+    // until one is registered.
+    void RegisterTotals(CalcEngine totals);
+    const CalcEngine& TotalsEngine() const { return totals_; }
 
     // Empties every result list.
     void ClearResults();
@@ -97,8 +103,10 @@ class TCalcMenu {
     std::unique_ptr<CalcFszInputs> Plans = std::make_unique<CalcFszInputs>();
     std::unique_ptr<CalcCompositeInputs> Composite = std::make_unique<CalcCompositeInputs>();
     std::unique_ptr<ResultOut4Record> ResultOut4Data = std::make_unique<ResultOut4Record>();
+    std::unique_ptr<TotalTables> Totals = std::make_unique<TotalTables>();
     // The member work, the work records and the result lists the engines fill.
     std::unique_ptr<CalcWork> Work = std::make_unique<CalcWork>();
+    CalcRunNotes RunNotes;
     // The option entries: the counts stay from run to run, the entries are of the type last
     // computed.
     CalcOptionInputs Options;
@@ -108,6 +116,7 @@ class TCalcMenu {
 
   private:
     std::array<CalcEngine, kMemberTypeCount + 1> engines_;
+    CalcEngine totals_;
 };
 
 // The store of the open calculation window; std::logic_error when none is open.

@@ -248,9 +248,10 @@ class OptionRows {
         }
     }
 
-    // The weld count of a diameter into its label's slot; nowhere when every slot is taken.
+    // The weld count of a diameter into its label's slot; nowhere (and the label named once in
+    // the run) when every slot is taken.
     void AddWelds(std::string_view diaName, const std::string& welds) {
-        const int32_t slot = GasStringSlot(in_.GasStrings, diaName);
+        const int32_t slot = WeldSlotOrReport(in_.GasStrings, in_.Notes, diaName);
         if (slot < 1 || slot > kWeldSlots) return;
         AddTo(w_.TotalWork.Q.Welds[static_cast<std::size_t>(slot - 1)], welds.empty() ? "0.0" : welds);
     }
@@ -368,7 +369,7 @@ void AddOptionItems(CalcWork& w, const std::vector<OptEntryRecord>& entries, con
 void CalcOptionItems(CalcWork& w, const CalcRunSettings& run) {
     TCalcMenu& m = CalcMenu();
     LoadOptionFiles(m.Options, w.CalcType, run.WorkDir);
-    AddOptionItems(w, m.Options.OptionList, {m.Cond, m.Shiyo.Shiyo.Types, m.GasStrings});
+    AddOptionItems(w, m.Options.OptionList, {m.Cond, m.Shiyo.Shiyo.Types, m.GasStrings, m.RunNotes});
 }
 
 }  // namespace tesk

@@ -13,6 +13,7 @@
 
 #include "core/calc/CalcLevels.h"
 #include "core/calc/CalcOptRecords.h"
+#include "core/calc/CalcRunNotes.h"
 #include "core/calc/CalcSettings.h"
 #include "core/calc/CalcWork.h"
 #include "core/shiyo/ShiyoRecords.h"
@@ -42,13 +43,14 @@ struct OptionRunInputs {
     const CalcConditions& Cond;
     const ShiyoTypeRecord& Types;  // concrete type per kind and floor, and the type names
     CalcGasStrings& GasStrings;
+    CalcRunNotes& Notes;  // a label without a weld slot is named once per run
 };
 
 // The option rows and totals of the work's type and floor, from the entries already loaded.
 void AddOptionItems(CalcWork& w, const std::vector<OptEntryRecord>& entries, const OptionRunInputs& in);
 
 // LoadOptionFiles for the work's type into the store, then AddOptionItems with the store's
-// conditions, shiyo and weld labels.
+// conditions, shiyo, weld labels and run notes.
 void CalcOptionItems(CalcWork& w, const CalcRunSettings& run);
 
 }  // namespace tesk

@@ -212,6 +212,8 @@ struct CalcUnitState {
     ZatsuOptionRecord Zatsu;
     uint8_t GBSeparate = 0;
     uint8_t ShougouOK = 0;
+    int32_t DataCheckItem =
+        0;  // the item of the data check: 0 pitches, 1 girder tops, 2 wall heights, 3 unused names
     int32_t CalcMemoMode = 0;
     int32_t LossRateMode = 0;
     float ColumnJointHeight = 0;

@@ -97,6 +97,15 @@ void TMsgWindow::Close() {
     PaintNow();  // the windows it covered
 }
 
+void TMsgWindow::ShowLines(const std::vector<std::string>& lines) {
+    if (lines.empty()) return Close();
+    msgBox_->clear();
+    msgBox_->setTextColor(Qt::red);
+    for (const std::string& line : lines) msgBox_->append(ToQString(line));
+    show();
+    PaintNow();
+}
+
 void TMsgWindow::UpdateGauge() {
     // The bar counts in int; totals of bytes beyond that are scaled down. A maximum of 0 would
     // make the bar a busy indicator, where an empty total must show an empty bar.

@@ -4,7 +4,9 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/Messages.h"
 
@@ -26,6 +28,9 @@ class TMsgWindow final : public QWidget, public ProgressService {
     void SetMaximum(int64_t total) override;
     void SetProgress(int64_t done) override;
     void Close() override;
+    // Shows the lines in red in place of the message, at once (the progress of a calculation);
+    // no lines close the window.
+    void ShowLines(const std::vector<std::string>& lines);
 
     QTextEdit* MsgBox() const { return msgBox_; }
     QProgressBar* Mater() const { return mater_; }

@@ -20,9 +20,11 @@
 #include "gui/app/FileInOut.h"
 #include "gui/app/HistMenu.h"
 #include "gui/app/InputCondition1.h"
+#include "gui/app/Msg_WinBox.h"
 #include "gui/app/Tesk_Color.h"
 #include "gui/app/Version.h"
 #include "gui/base/QtConvert.h"
+#include "gui/calc/CalcMenu1.h"
 #include "gui/grid/GridLine1.h"
 #include "gui/lists/EasyTategu1.h"
 #include "gui/lists/LstMenu1.h"
@@ -192,6 +194,14 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
             return;
         case WorkButton::Button2:
             RunPlanButton(*this);
+            return;
+        case WorkButton::Button5:
+        case WorkButton::Button6:
+            if (CheckWorkButton(b)) {
+                TMsgWindow progress;
+                TCalcMenuForm::Execute(
+                    this, [&progress](const std::vector<std::string>& lines) { progress.ShowLines(lines); });
+            }
             return;
         default:
             break;

@@ -2,6 +2,7 @@
 
 #include <QPageLayout>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <memory>
@@ -88,6 +89,18 @@ PrintOutcome PrintPagesAtOnce(const std::vector<PageDrawer>& pages, const std::f
     outcome.Pdf = pdf;
     Messages().Notice(PdfFallbackText(pdf));
     return outcome;
+}
+
+}  // namespace tesk
+
+namespace tesk {
+
+std::optional<std::string> ChoosePrinter(QWidget* parent) {
+    if (!HasDefaultPrinter()) return std::string();
+    QPrinter printer;
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return printer.printerName().toStdString();
 }
 
 }  // namespace tesk

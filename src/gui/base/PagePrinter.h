@@ -6,9 +6,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class QWidget;
 
 namespace tesk {
 
@@ -36,6 +39,11 @@ std::filesystem::path FreePdfPath(const std::filesystem::path& workDir, std::str
 
 // Whether the system has a default printer (else pages go to the PDF).
 bool HasDefaultPrinter();
+
+// The printer the user picks in the print dialog for PrintPagesAtOnce: empty without a printer
+// (the pages go into the PDF and there is nothing to choose), nullopt when the dialog is
+// cancelled.
+std::optional<std::string> ChoosePrinter(QWidget* parent);
 
 // The message that tells the user where the pages went without a printer.
 std::string PdfFallbackText(const std::filesystem::path& pdf);

@@ -2,8 +2,6 @@
 
 #include <QHeaderView>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -182,19 +180,13 @@ void TMemberLst::N6Click() {
 }
 
 void TMemberLst::PrintClick(const LstPrintCommand& command) {
-    // Without a printer the pages go into a PDF in the work folder, and there is nothing to choose.
-    std::string chosen;
-    if (HasDefaultPrinter()) {
-        QPrinter printer;
-        QPrintDialog dialog(&printer, this);
-        if (dialog.exec() != QDialog::Accepted) return;
-        chosen = printer.printerName().toStdString();
-    }
+    const std::optional<std::string> chosen = ChoosePrinter(this);
+    if (!chosen) return;
     const std::string question = LstPrintQuestion(command, m_.LstKind);
     if (Messages().Ask(question, MsgButtons::OkCancel, MsgResult::Ok) != MsgResult::Ok) return;
     try {
         const std::vector<LstPrintPage> pages = RunLstPrintCommand(m_, command, m_.LstKind);
-        PrintPagesAtOnce(LstPageDrawers(m_, pages, ConcreteNames()), AppState().WorkDir, kPdfStem, chosen);
+        PrintPagesAtOnce(LstPageDrawers(m_, pages, ConcreteNames()), AppState().WorkDir, kPdfStem, *chosen);
     } catch (const FileError& e) {
         ShowFileError(e);
     } catch (const std::exception&) {

@@ -8,6 +8,7 @@
 #include "core/project/InputDefaults.h"
 #include "core/state/ProjectState.h"
 #include "support/CalcWorkFixture.h"
+#include "support/ScriptedMessages.h"
 
 namespace tesk {
 namespace {
@@ -69,7 +70,7 @@ class OptionRowsTest : public ::testing::Test {
     }
 
     std::vector<Level1Record>& Run(std::vector<OptEntryRecord> entries) {
-        AddOptionItems(*r.w, entries, {cond, *types, gas});
+        AddOptionItems(*r.w, entries, {cond, *types, gas, notes});
         return r.w->Level1List;
     }
 
@@ -84,6 +85,8 @@ class OptionRowsTest : public ::testing::Test {
     CalcConditions cond;
     std::unique_ptr<ShiyoTypeRecord> types = std::make_unique<ShiyoTypeRecord>();
     CalcGasStrings gas;
+    CalcRunNotes notes;
+    test::ScriptedMessages messages;
 };
 
 // Worked by hand, with 2 pieces, A 1.5, B 0.2, C 3:
@@ -261,10 +264,13 @@ TEST_F(OptionRowsTest, WeldsOfALabelWithoutASlotAreAddedNowhere) {
     auto e = Entry("K1", 1, 2, 2);
     e->Welds[0].DiaRow = 6;  // D25
     e->Welds[0].Count.Set("3");
+    e->Welds[1] = e->Welds[0];
     const auto& rows = Run({*e});
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1].Weld.Text(), "3.00");
     for (const auto& slot : Total("K1").Q.Welds) EXPECT_TRUE(slot.Empty());
+    ASSERT_EQ(messages.shown.size(), 1u);  // once, however often
+    EXPECT_EQ(messages.shown[0].text, std::string(kWeldSlotsFullMessage) + "D25");
 }
 
 // A wall entry of 1 piece, A 2: slit blocks give slit pieces by type and sums per name, an empty

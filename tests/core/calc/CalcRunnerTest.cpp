@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/base/Files.h"
 #include "core/calc/CalcFrame.h"
+#include "core/calc/CalcJoints.h"
 #include "core/calc/ResultOut4.h"
 #include "core/lists/LstFiles.h"
 #include "core/shiyo/ShiyoFiles.h"
@@ -20,7 +23,6 @@ namespace tesk {
 namespace {
 
 namespace fs = std::filesystem;
-using test::CalcRunEnd;
 using test::CalcRunner;
 
 class CalcRunnerTest : public ::testing::Test {
@@ -43,6 +45,22 @@ class CalcRunnerTest : public ::testing::Test {
             if (static_cast<int>(seen.size()) == cancelAt) AppState().CalcCancel = 1;
         });
     }
+    void StubAll(CalcRunner& runner, int cancelAt = 0) {
+        for (int32_t t = 1; t <= kMemberTypeCount; ++t) Stub(runner, t, cancelAt);
+    }
+    // Totals that hold one weld sum.
+    void StubTotals(CalcRunner& runner, const std::string& weldSum = "0") {
+        runner.Menu().RegisterTotals([weldSum] { CalcMenu().Totals->WeldSum = weldSum; });
+    }
+
+    // The fixture again, without the files an earlier run of the test wrote.
+    void FreshProject() {
+        for (const char* file : kRunFiles) fs::remove(work / file);
+        SetUp();
+        seen.clear();
+    }
+    static constexpr const char* kRunFiles[] = {kCalcConditionFile, kResultOut4File, kGasStringFile,
+                                                kZatsuOptionFile};
 
     test::TempDir work, prog;
     test::ScriptedMessages messages;
@@ -57,11 +75,18 @@ TEST_F(CalcRunnerTest, AWholeRunCallsTheRegisteredEnginesOnTheFixtureAndStoresIt
     EXPECT_EQ(runner.Menu().Cond.ShiyoChoice, 2);
     Stub(runner, kMemberWall);
     Stub(runner, kMemberColumn);
-    runner.Menu().ResultOut4Data->WeldSum.Set("3");
+    StubTotals(runner, "3");
+    Defaults().ZatsuNames = {"雑１", "雑２", "雑３"};
 
-    EXPECT_EQ(runner.Run(1, 1, 1), CalcRunEnd::Finished);
+    const CalcRunOutcome end = runner.Run(1, 1, 1);
+    EXPECT_EQ(end.End, CalcRunEnd::Completed);
     EXPECT_EQ(seen, (std::vector<CalcStep>{{1, 7}, {1, 3}, {2, 7}, {2, 3}}));
-    EXPECT_EQ(runner.ran.size(), 22u);
+    EXPECT_EQ(runner.progress.size(), 22u);
+    // The engines still to come are named at the end.
+    EXPECT_EQ(end.NotComputed, (std::vector<int32_t>{5, 6, 4, 1, 2, 8, 9, 10, 11}));
+    const std::string notComputed =
+        std::string(kNotComputedMessage) + "耐圧版、スラブ、梁、基礎、基礎柱、階段、雑１、雑２、雑３";
+    EXPECT_EQ(end.Message, notComputed);
     EXPECT_EQ(columnsSeen, (std::vector<std::size_t>{0, 1}));  // C1 stands on floor 2
     const TCalcMenu& m = runner.Menu();
     EXPECT_EQ(m.Lists.Lists.Footings.size(), 1u);
@@ -88,7 +113,8 @@ TEST_F(CalcRunnerTest, AWholeRunCallsTheRegisteredEnginesOnTheFixtureAndStoresIt
     EXPECT_EQ(test::ValueAt<int32_t>(cond, 0), 2);
     EXPECT_EQ(test::ValueAt<int32_t>(cond, 4), 2);
     EXPECT_EQ(test::ValueAt<int32_t>(cond, 16), 3);
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{kCalcFinishedMessage});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{notComputed});
+    EXPECT_FALSE(messages.progressOpen);
 }
 
 // An engine run through the frame on the store: one member with one bar row per floor closes
@@ -110,7 +136,8 @@ TEST_F(CalcRunnerTest, AnEngineInTheFrameWritesTheResultFilesOfItsFloor) {
         CalcRunSettings run = m.RunSettings(work.Path());
         FrameEpilogue(w, run, {});
     });
-    ASSERT_EQ(runner.Run(3, kMemberStair, 1), CalcRunEnd::Finished);
+    StubTotals(runner);
+    ASSERT_EQ(runner.Run(3, kMemberStair, 1).End, CalcRunEnd::Completed);
     for (int floor : {1, 2}) {
         for (const char* prefix : {"STR-Level1_", "STR-Level2_", "STRBuzai_"}) {
             const std::string name = prefix + std::to_string(floor) + ".tes";
@@ -128,20 +155,22 @@ TEST_F(CalcRunnerTest, AnEngineInTheFrameWritesTheResultFilesOfItsFloor) {
 
 TEST_F(CalcRunnerTest, ARunOfOneTypeOnOneFloorTakesTheTypesItDependsOnFirst) {
     CalcRunner runner(work.Path(), prog.Path());
-    for (int32_t t = 1; t <= kMemberTypeCount; ++t) Stub(runner, t);
-    EXPECT_EQ(runner.Run(4, kMemberFooting, 2), CalcRunEnd::Finished);
+    StubAll(runner);
+    EXPECT_EQ(runner.Run(4, kMemberFooting, 2).End, CalcRunEnd::Completed);
     EXPECT_EQ(seen, (std::vector<CalcStep>{{2, 7}, {2, 4}, {2, 1}}));
 }
 
 TEST_F(CalcRunnerTest, ACancelStopsAfterThatEngineWithoutTheTotals) {
     CalcRunner runner(work.Path(), prog.Path());
-    for (int32_t t = 1; t <= kMemberTypeCount; ++t) Stub(runner, t, 3);
-    EXPECT_EQ(runner.Run(2, 1, 1), CalcRunEnd::Cancelled);
+    StubAll(runner, 3);
+    StubTotals(runner);
+    EXPECT_EQ(runner.Run(2, 1, 1).End, CalcRunEnd::Cancelled);
     EXPECT_EQ(seen, (std::vector<CalcStep>{{1, 7}, {1, 5}, {1, 6}}));
     EXPECT_TRUE(fs::exists(work / kCalcConditionFile));  // the engines that ran wrote theirs
     EXPECT_FALSE(fs::exists(work / kResultOut4File));
     EXPECT_FALSE(fs::exists(work / kGasStringFile));
     EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(messages.progressOpen);
 }
 
 TEST_F(CalcRunnerTest, AMissingShiyoFileStopsTheRunWithOneMessage) {
@@ -152,7 +181,7 @@ TEST_F(CalcRunnerTest, AMissingShiyoFileStopsTheRunWithOneMessage) {
         fs::remove(work / missing);
         messages.shown.clear();
         seen.clear();
-        EXPECT_EQ(runner.Run(1, 1, 1), CalcRunEnd::NoShiyo) << missing;
+        EXPECT_EQ(runner.Run(1, 1, 1).End, CalcRunEnd::Stopped) << missing;
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{kCheckShiyoMessage}) << missing;
         EXPECT_TRUE(seen.empty()) << missing;
         EXPECT_FALSE(fs::exists(work / kResultOut4File)) << missing;
@@ -162,8 +191,10 @@ TEST_F(CalcRunnerTest, AMissingShiyoFileStopsTheRunWithOneMessage) {
 TEST_F(CalcRunnerTest, ARefusedListIsShownAndTheRunGoesOnWithoutIt) {
     work.Write(kColumnLstFile, "short");
     CalcRunner runner(work.Path(), prog.Path());
+    Stub(runner, kMemberWall);
     Stub(runner, kMemberColumn);
-    EXPECT_EQ(runner.Run(3, kMemberColumn, 1), CalcRunEnd::Finished);
+    StubTotals(runner);
+    EXPECT_EQ(runner.Run(3, kMemberColumn, 1).End, CalcRunEnd::Completed);
     EXPECT_EQ(columnsSeen, (std::vector<std::size_t>{0, 0}));
     EXPECT_EQ(messages.Texts(),
               (std::vector<std::string>{std::string(kLstDataBroken) + "\r\n" + kColumnLstFile,
@@ -174,12 +205,13 @@ TEST_F(CalcRunnerTest, AFullDiskAtTheEndIsShownAndKeepsTheLastTotals) {
     work.Write(kResultOut4File, "last run");
     CalcRunner runner(work.Path(), prog.Path());
     Stub(runner, kMemberSlab);
-    CalcRunEnd end;
+    StubTotals(runner);
+    CalcRunOutcome end;
     {
         test::FullDisk disk(100000);  // the totals image takes 196,540 bytes
         end = runner.Run(4, kMemberSlab, 1);
     }
-    EXPECT_EQ(end, CalcRunEnd::WriteFailed);
+    EXPECT_EQ(end.End, CalcRunEnd::Stopped);
     EXPECT_EQ(seen, (std::vector<CalcStep>{{1, 6}}));
     EXPECT_EQ(work.Read(kResultOut4File), "last run");
     EXPECT_FALSE(fs::exists(work / kGasStringFile));
@@ -193,13 +225,13 @@ TEST_F(CalcRunnerTest, StockLengthsComeFromTheProjectElseTheSharedFolder) {
         for (int r = 1; r <= 100; ++r) shared += test::Int32(bound);
     prog.Write(kTeiRangeFile, shared);
     CalcRunner runner(work.Path(), prog.Path());
-    ASSERT_EQ(runner.Run(4, kMemberWall, 1), CalcRunEnd::Finished);
+    ASSERT_EQ(runner.Run(4, kMemberWall, 1).End, CalcRunEnd::Completed);
     EXPECT_EQ(Defaults().TeiLengths[0], 3.5f);
     EXPECT_EQ(Defaults().TeiLengths[17], 12.0f);
     EXPECT_EQ(Defaults().TeiRange[1][100], 17);  // the project's own
 
     fs::remove(work / kTeiRangeFile);
-    ASSERT_EQ(runner.Run(4, kMemberWall, 1), CalcRunEnd::Finished);
+    ASSERT_EQ(runner.Run(4, kMemberWall, 1).End, CalcRunEnd::Completed);
     EXPECT_EQ(Defaults().TeiRange[0][1], 2);
     EXPECT_EQ(Defaults().TeiRange[1][100], 11);
     EXPECT_EQ(work.Read(kTeiRangeFile), shared);  // the run leaves a copy in the project
@@ -208,7 +240,7 @@ TEST_F(CalcRunnerTest, StockLengthsComeFromTheProjectElseTheSharedFolder) {
     fs::remove(prog / kTeiRangeFile);
     Stub(runner, kMemberWall);
     messages.shown.clear();
-    EXPECT_EQ(runner.Run(4, kMemberWall, 1), CalcRunEnd::NoStockLengths);
+    EXPECT_EQ(runner.Run(4, kMemberWall, 1).End, CalcRunEnd::Stopped);
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{kNoTeiRangeMessage});
     struct Case {
@@ -221,5 +253,306 @@ TEST_F(CalcRunnerTest, StockLengthsComeFromTheProjectElseTheSharedFolder) {
     EXPECT_FALSE(fs::exists(work / kTeiRangeFile));
 }
 
+// The ranges as the window's radio group, section combo and floor list (top floor first) give
+// them: the engines of each with the chains of one member type, and the progress the window
+// shows, one entry per engine for the whole floors, one per floor for one member type.
+TEST_F(CalcRunnerTest, EachRangeRunsItsEnginesAndShowsItsProgress) {
+    struct Case {
+        int32_t range, section, floorIndex;
+        std::vector<CalcStep> engines, progress;
+    };
+    const std::vector<CalcStep> floor2{{2, 7}, {2, 5}, {2, 6}, {2, 4},  {2, 1}, {2, 2},
+                                       {2, 3}, {2, 8}, {2, 9}, {2, 10}, {2, 11}};
+    const Case cases[] = {
+        {1, 4, 1, {}, {}},  // every floor; the section and floor play no part
+        {2, 0, 0, floor2, floor2},
+        {3, 0, 1, {{1, 7}, {1, 4}, {1, 1}, {2, 7}, {2, 4}, {2, 1}}, {{1, 1}, {2, 1}}},
+        {3, 2, 0, {{1, 7}, {1, 3}, {2, 7}, {2, 3}}, {{1, 3}, {2, 3}}},
+        {4, 3, 1, {{1, 5}, {1, 6}, {1, 4}}, {{1, 4}}},
+        {4, 10, 0, {{2, 11}}, {{2, 11}}},
+    };
+    for (const Case& c : cases) {
+        FreshProject();
+        CalcRunner runner(work.Path(), prog.Path());
+        StubAll(runner);
+        StubTotals(runner);
+        CalcStartControls controls = runner.Controls(1, 1, 1);
+        controls.Range = c.range - 1;
+        controls.Section = c.section;
+        controls.FloorIndex = c.floorIndex;
+        const CalcRunOutcome end = runner.Run(controls);
+        EXPECT_EQ(end.End, CalcRunEnd::Completed) << c.range;
+        EXPECT_EQ(end.Message, kCalcFinishedMessage) << c.range;
+        if (c.range == 1) {
+            EXPECT_EQ(seen.size(), 22u);
+            EXPECT_EQ(runner.progress, seen);
+            continue;
+        }
+        EXPECT_EQ(seen, c.engines) << c.range << " " << c.section;
+        EXPECT_EQ(runner.progress, c.progress) << c.range << " " << c.section;
+        EXPECT_EQ(runner.Menu().Cond.CalcType, c.section + 1);
+    }
+}
+
+// Wrong entries stop the run with their message before any engine and before any file is
+// written; the boxes and prefixes accepted run.
+TEST_F(CalcRunnerTest, TheChecksBeforeTheRunStopItWithTheirMessage) {
+    struct Case {
+        const char* what;
+        std::function<void(CalcStartControls&)> set;
+        std::string message;  // empty: the run completes
+    };
+    const std::string overlap = kZatsuOverlapMessage;
+    const Case cases[] = {
+        {"slab prefix without group", [](auto& c) { c.SlabPrefixes[1] = "A"; }, kZatsuNoGroupMessage},
+        {"wall prefix without group", [](auto& c) { c.WallPrefixes[0] = "W"; }, kZatsuNoGroupMessage},
+        {"slab prefixes A and AB",
+         [](auto& c) {
+             c.SlabPrefixes = {"A", "AB"};
+             c.SlabGroups = {1, 2};
+         },
+         overlap},
+        {"slab prefixes a and AB",
+         [](auto& c) {
+             c.SlabPrefixes = {"a", "AB"};
+             c.SlabGroups = {1, 2};
+         },
+         overlap},
+        {"wall prefixes Wx and w",
+         [](auto& c) {
+             c.WallPrefixes = {"Wx", "w"};
+             c.WallGroups = {3, 3};
+         },
+         overlap},
+        {"slab and wall prefix A",
+         [](auto& c) {
+             c.SlabPrefixes[0] = c.WallPrefixes[0] = "A";
+             c.SlabGroups[0] = c.WallGroups[0] = 1;
+         },
+         ""},
+        {"group without prefix", [](auto& c) { c.WallGroups[1] = 2; }, ""},
+        {"span panel open", [](auto& c) { c.SpanBasisPanelOpen = true; }, kSpanBasisOpenMessage},
+        {"stirrup joint", [](auto& c) { c.StrJoint = "1,5"; }, std::string(kJointNotNumberMessage) + "1,5"},
+        {"column joint", [](auto& c) { c.ColumnJoint = "x"; }, std::string(kJointNotNumberMessage) + "x"},
+        {"top divisor", [](auto& c) { c.TopAnchor[1] = "6.5"; },
+         std::string(kAnchorNotIntegerMessage) + "6.5"},
+        {"bottom millimetres", [](auto& c) { c.BottomAnchor[0] = ""; }, kAnchorNotIntegerMessage},
+        {"fixed margin of pattern 4",
+         [](auto& c) {
+             c.Yobori = 3;
+             CalcVars().YoboriFix = "0.5m";
+         },
+         std::string(kYoboriFixMessage) + "0.5m"},
+        {"fixed margin unused", [](auto&) { CalcVars().YoboriFix = "0.5m"; }, ""},
+    };
+    for (const Case& c : cases) {
+        FreshProject();
+        CalcRunner runner(work.Path(), prog.Path());
+        StubAll(runner);
+        StubTotals(runner);
+        CalcStartControls controls = runner.Controls(4, kMemberSlab, 1);
+        c.set(controls);
+        messages.shown.clear();
+        const CalcRunOutcome end = runner.Run(controls);
+        if (c.message.empty()) {
+            EXPECT_EQ(end.End, CalcRunEnd::Completed) << c.what;
+            EXPECT_EQ(messages.Texts(), std::vector<std::string>{kCalcFinishedMessage}) << c.what;
+            continue;
+        }
+        EXPECT_EQ(end.End, CalcRunEnd::Stopped) << c.what;
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message}) << c.what;
+        EXPECT_TRUE(seen.empty()) << c.what;
+        EXPECT_FALSE(messages.progressOpen) << c.what;
+        EXPECT_EQ(CalcVars().YoboriPattern, 3) << c.what;  // the conditions are not taken
+        for (const char* file : kRunFiles) EXPECT_FALSE(fs::exists(work / file)) << c.what << " " << file;
+    }
+}
+
+TEST_F(CalcRunnerTest, AStockLengthIndexOutOfTheTableStopsTheRun) {
+    struct Case {
+        std::size_t bound;  // 0 shortest, 1 longest
+        int row;
+        int32_t index;
+        bool accepted;
+    };
+    for (const Case& c : {Case{1, 100, 17, true}, Case{1, 100, 18, false}, Case{0, 1, -1, false},
+                          Case{0, 50, 0, true}, Case{1, 1, 1000, false}}) {
+        FreshProject();
+        std::string tei;
+        for (std::size_t bound : {0u, 1u})
+            for (int r = 1; r <= 100; ++r)
+                tei += test::Int32(bound == c.bound && r == c.row ? c.index : bound == 0 ? 0 : 17);
+        work.Write(kTeiRangeFile, tei);
+        CalcRunner runner(work.Path(), prog.Path());
+        StubAll(runner);
+        StubTotals(runner);
+        messages.shown.clear();
+        const CalcRunOutcome end = runner.Run(1, 1, 1);
+        EXPECT_EQ(end.End, c.accepted ? CalcRunEnd::Completed : CalcRunEnd::Stopped) << c.index;
+        EXPECT_EQ(seen.size(), c.accepted ? 22u : 0u) << c.index;
+        if (!c.accepted) {
+            EXPECT_EQ(messages.Texts(), std::vector<std::string>{kTeiRangeBadMessage});
+            EXPECT_FALSE(fs::exists(work / kCalcConditionFile));
+            EXPECT_EQ(work.Read(kTeiRangeFile), tei);  // not written back
+        }
+    }
+}
+
+// Names that do not collate: Yes to the question stops the run, No goes on.
+TEST_F(CalcRunnerTest, UnmatchedNamesAskWhetherToStop) {
+    struct Case {
+        uint8_t matched;
+        MsgResult answer;
+        CalcRunEnd end;
+        std::size_t engines;
+    };
+    for (const Case& c :
+         {Case{0, MsgResult::Yes, CalcRunEnd::Stopped, 0}, Case{0, MsgResult::No, CalcRunEnd::Completed, 1},
+          Case{1, MsgResult::Yes, CalcRunEnd::Completed, 1}}) {
+        FreshProject();
+        CalcRunner runner(work.Path(), prog.Path());
+        StubAll(runner);
+        StubTotals(runner);
+        int collations = 0;
+        runner.collate = [&] {
+            ++collations;
+            CalcVars().ShougouOK = c.matched;
+        };
+        messages.Answer({c.answer});
+        EXPECT_EQ(runner.Run(4, kMemberSlab, 1).End, c.end);
+        EXPECT_EQ(collations, 1);
+        EXPECT_EQ(seen.size(), c.engines);
+        const bool asked = !messages.shown.empty() && messages.shown.front().text == kNamesUnmatchedQuestion;
+        EXPECT_EQ(asked, c.matched == 0);
+    }
+}
+
+// The shiyo is loaded before its numbers are checked: numbers left in the store by hand do not
+// stop a run whose files are sound.
+TEST_F(CalcRunnerTest, TheShiyoIsLoadedBeforeItsFloorNumbersAreChecked) {
+    CalcRunner runner(work.Path(), prog.Path());
+    StubAll(runner);
+    StubTotals(runner);
+    runner.Menu().Shiyo.Shiyo.Types.SpecNo[8][1] = 7;
+    EXPECT_EQ(runner.Run(4, kMemberWall, 2).End, CalcRunEnd::Completed);
+    EXPECT_EQ(seen, (std::vector<CalcStep>{{2, 7}}));
+    EXPECT_NE(runner.Menu().Shiyo.Shiyo.Types.SpecNo[8][1], 7);
+}
+
+// Every run starts with the grade question unanswered and its notes forgotten.
+TEST_F(CalcRunnerTest, EachRunStartsAfreshAndReportsFullWeldSlotsOnce) {
+    CalcRunner runner(work.Path(), prog.Path());
+    StubTotals(runner);
+    std::vector<uint8_t> agreed;
+    std::vector<int32_t> slots;
+    runner.Menu().RegisterEngine(kMemberSlab, [&] {
+        TCalcMenu& m = CalcMenu();
+        agreed.push_back(AppState().NoKikakuAgreed);
+        AppState().NoKikakuAgreed = 1;
+        m.GasStrings.Used.fill(1);
+        for (const char* label : {"X1", "X2", "X1"})
+            slots.push_back(WeldSlotOrReport(m.GasStrings, m.RunNotes, label));
+        slots.push_back(WeldSlotOrReport(m.GasStrings, m.RunNotes, m.GasStrings.Labels.Slots[0].Text()));
+    });
+    const std::string full = std::string(kWeldSlotsFullMessage) + "X1";
+    for (int run = 0; run < 2; ++run) {
+        messages.shown.clear();
+        EXPECT_EQ(runner.Run(4, kMemberSlab, 1).End, CalcRunEnd::Completed);
+        EXPECT_EQ(messages.Texts(), (std::vector<std::string>{full, kCalcFinishedMessage})) << run;
+    }
+    EXPECT_EQ(agreed, (std::vector<uint8_t>{0, 0}));
+    EXPECT_EQ(slots, (std::vector<int32_t>{0, 0, 0, 1, 0, 0, 0, 1}));
+}
+
+// A file that cannot be written in an engine ends the run with the file message; the engines
+// after it do not run and no end file is written.
+TEST_F(CalcRunnerTest, AFileErrorInAnEngineEndsTheRunWithTheFileMessage) {
+    CalcRunner runner(work.Path(), prog.Path());
+    StubAll(runner);
+    StubTotals(runner);
+    const fs::path file = work / "RP-Level1_1.tes";
+    runner.Menu().RegisterEngine(kMemberRPlate,
+                                 [file] { throw FileError(FileError::Kind::DiskFull, file, "full"); });
+    const CalcRunOutcome end = runner.Run(2, 1, 1);
+    const std::string text = "ディスクの空きが足りません。\r\n" + file.string();
+    EXPECT_EQ(end.End, CalcRunEnd::Stopped);
+    EXPECT_EQ(end.Message, text);
+    EXPECT_EQ(seen, (std::vector<CalcStep>{{1, 7}}));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{text});
+    EXPECT_FALSE(messages.progressOpen);
+    EXPECT_FALSE(fs::exists(work / kResultOut4File));
+    EXPECT_FALSE(fs::exists(work / kGasStringFile));
+}
+
+// Without the totals the run writes its settings but no totals image, and says so.
+TEST_F(CalcRunnerTest, WithoutTheTotalsNoTotalsImageIsWritten) {
+    work.Write(kResultOut4File, "last run");
+    CalcRunner runner(work.Path(), prog.Path());
+    StubAll(runner);
+    const CalcRunOutcome end = runner.Run(4, kMemberSlab, 1);
+    EXPECT_EQ(end.End, CalcRunEnd::Completed);
+    EXPECT_TRUE(end.NotComputed.empty());
+    EXPECT_EQ(end.Message, kNoTotalsMessage);
+    EXPECT_EQ(work.Read(kResultOut4File), "last run");
+    EXPECT_TRUE(fs::exists(work / kGasStringFile));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{kNoTotalsMessage});
+
+    runner.Menu().RegisterEngine(kMemberSlab, {});
+    EXPECT_EQ(runner.Run(4, kMemberSlab, 1).Message,
+              std::string(kNotComputedMessage) + "スラブ\r\n" + kNoTotalsMessage);
+}
+
+// The end files hold what the controls showed at the end: the options again, the levelling
+// formwork checks, the anchorage boxes, and the conditions of the boxes in the engines' files.
+TEST_F(CalcRunnerTest, TheEndFilesHoldTheControlsOfTheRun) {
+    CalcRunner runner(work.Path(), prog.Path());
+    StubAll(runner);
+    StubTotals(runner, "12.5");
+    CalcStartControls c = runner.Controls(4, kMemberSlab, 1);
+    c.SlabPrefixes = {"Z", ""};
+    c.SlabGroups = {2, 0};
+    c.WallGroups = {0, 3};
+    c.SuteKataOff = {false, true};
+    c.TopAnchorRule = 2;
+    c.TopAnchor = {"3", "8", "10"};
+    c.BottomAnchor = {" 4", "5", "6"};
+    c.StrJoint = "";  // refilled with the depth it held
+    c.ColumnJoint = "0.75";
+    c.PanelMinus = 0;
+    c.KgOrM = 1;
+    c.Yobori = 5;
+    c.ConCalc = true;
+    c.SuteChiCalc = true;
+    ASSERT_EQ(runner.Run(c).Message, kCalcFinishedMessage);
+    EXPECT_EQ(c.StrJoint, "1.50");
+
+    EXPECT_EQ(test::TextAt(work.Read(kResultOut4File), 196509), "12.5");
+    const std::string zatsu = work.Read(kZatsuOptionFile);
+    ASSERT_EQ(zatsu.size(), 28u);
+    EXPECT_EQ(test::TextAt(zatsu, 0), "Z");
+    EXPECT_EQ(test::ValueAt<int32_t>(zatsu, 6), 2);
+    EXPECT_EQ(test::ValueAt<int32_t>(zatsu, 10), 0);
+    EXPECT_EQ(test::ValueAt<int32_t>(zatsu, 24), 3);
+    EXPECT_EQ(work.Read(kSuteKataFile), std::string("\0\1", 2));
+    const std::string anc = work.Read(kGAncCon2File);
+    ASSERT_EQ(anc.size(), 32u);
+    EXPECT_EQ(test::ValueAt<int32_t>(anc, 0), 2);
+    EXPECT_EQ(test::ValueAt<float>(anc, 4), 3.0f);
+    EXPECT_EQ(test::ValueAt<float>(anc, 12), 10.0f);
+    EXPECT_EQ(test::ValueAt<int32_t>(anc, 16), 0);
+    EXPECT_EQ(test::ValueAt<float>(anc, 20), 4.0f);
+    EXPECT_EQ(work.Read(kTeiRangeFile).size(), 800u);
+
+    // What the stub engine wrote: the condition records of the boxes.
+    const std::string cond = work.Read(kCalcConditionFile);
+    EXPECT_EQ(test::ValueAt<int32_t>(cond, 4), 1);  // PanelMinus
+    EXPECT_EQ(cond[8], 0);                          // m, not kg
+    EXPECT_EQ(test::ValueAt<int32_t>(cond, 16), 6);
+    const std::string cond2 = work.Read(kCalcCondition2File);
+    EXPECT_EQ(test::ValueAt<float>(cond2, 8), 1.5f);
+    EXPECT_EQ(test::ValueAt<int32_t>(cond2, 12), 0);  // concrete computed
+    EXPECT_EQ(test::ValueAt<float>(cond2, 24), 0.75f);
+    EXPECT_EQ(test::TextAt(cond2, 40), "0");
+}
 }  // namespace
 }  // namespace tesk

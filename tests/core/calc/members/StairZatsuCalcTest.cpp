@@ -19,7 +19,6 @@ namespace tesk {
 namespace {
 
 namespace fs = std::filesystem;
-using test::CalcRunEnd;
 using test::CalcRunner;
 
 // One entry on floor 2 with one concrete row "formula" times 1 in concrete type 1 (Fc24).
@@ -61,7 +60,7 @@ class StairZatsuCalcTest : public ::testing::Test {
     }
 
     test::TempDir work, prog;
-    test::ScriptedMessages messages;
+    test::ScriptedMessages messages;  // a run ends with kNoTotalsMessage: no totals engine here
 };
 
 // 2 * 3 pieces: (2)*1 = 2, 2.00*3 = 6 on floor 2; floor 1 gets empty files.
@@ -70,7 +69,7 @@ TEST_F(StairZatsuCalcTest, StairsAreTheirOptionEntries) {
     Put("StairOptNew2.tes", EntryImage("K1", 3, "2"));
     CalcRunner runner(work.Path(), prog.Path());
     RegisterStairAndZatsuEngines(runner.Menu(), work.Path());
-    ASSERT_EQ(runner.Run(3, kMemberStair, 1), CalcRunEnd::Finished);
+    ASSERT_EQ(runner.Run(3, kMemberStair, 1).End, CalcRunEnd::Completed);
 
     for (const char* file : {"STR-Level1_1.tes", "STR-Level2_1.tes", "STRBuzai_1.tes"})
         EXPECT_EQ(work.Read(file), test::Int32(0)) << file;
@@ -92,7 +91,7 @@ TEST_F(StairZatsuCalcTest, StairsAreTheirOptionEntries) {
         EXPECT_EQ(totals[0].Q.Concrete[0].Text(), "6.00");
     }
     EXPECT_FALSE(fs::exists(work / "STR-Sub_2.tes"));
-    EXPECT_EQ(Texts(), std::vector<std::string>{kCalcFinishedMessage});
+    EXPECT_EQ(Texts(), std::vector<std::string>{kNoTotalsMessage});
 }
 
 TEST_F(StairZatsuCalcTest, ARefusedOptionFileIsNamedAndGivesNoRows) {
@@ -112,10 +111,10 @@ TEST_F(StairZatsuCalcTest, ARefusedOptionFileIsNamedAndGivesNoRows) {
         Put("StairOptNew2.tes", c.entries);
         CalcRunner runner(work.Path(), prog.Path());
         RegisterStairAndZatsuEngines(runner.Menu(), work.Path());
-        ASSERT_EQ(runner.Run(4, kMemberStair, 2), CalcRunEnd::Finished);
+        ASSERT_EQ(runner.Run(4, kMemberStair, 2).End, CalcRunEnd::Completed);
         EXPECT_EQ(work.Read("STR-Level1_2.tes"), test::Int32(0));
-        EXPECT_EQ(Texts(), (std::vector<std::string>{std::string(kOptDataBroken) + "\r" + c.file,
-                                                     kCalcFinishedMessage}));
+        EXPECT_EQ(Texts(),
+                  (std::vector<std::string>{std::string(kOptDataBroken) + "\r" + c.file, kNoTotalsMessage}));
     }
 }
 
@@ -145,7 +144,7 @@ TEST_F(StairZatsuCalcTest, AGroupListsItsSlabsThenItsWallsThenItsOptions) {
 
     CalcRunner runner(work.Path(), prog.Path());
     RegisterStairAndZatsuEngines(runner.Menu(), work.Path());
-    ASSERT_EQ(runner.Run(3, kMemberZatsu2, 1), CalcRunEnd::Finished);
+    ASSERT_EQ(runner.Run(3, kMemberZatsu2, 1).End, CalcRunEnd::Completed);
 
     for (const char* file : {"Z2-Level1_1.tes", "Z2-Level2_1.tes", "Z2Buzai_1.tes", "Z2-Sub_1.tes"})
         EXPECT_EQ(work.Read(file), test::Int32(0)) << file;
@@ -172,7 +171,7 @@ TEST_F(StairZatsuCalcTest, AGroupListsItsSlabsThenItsWallsThenItsOptions) {
     EXPECT_EQ(members[0].Q.Pieces, 1);
     EXPECT_EQ(members[0].Q.Concrete[0].Text(), "1.50");
     EXPECT_EQ(Records<MemberSubRecord>("Z2-Sub_2.tes").size(), 1u);
-    EXPECT_EQ(Texts(), std::vector<std::string>{kCalcFinishedMessage});
+    EXPECT_EQ(Texts(), std::vector<std::string>{kNoTotalsMessage});
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#pragma once
+// One calculation run as the start button of the calculation window performs it: the checks
+// before the run, the conditions taken from the window's controls, the loading of the project
+// into the store, the engines of the chosen range in order and the end files. The window hands
+// in what its controls show; the run reaches the store through CalcMenu().
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/calc/CalcMenu.h"
+
+namespace tesk {
+
+// What the controls of the calculation window show when the run starts: radio-group and combo
+// indexes, check states and edit texts.
+struct CalcStartControls {
+    // The miscellaneous-group prefixes and their groups (0 none, 1..3).
+    std::array<std::string, 2> SlabPrefixes, WallPrefixes;
+    std::array<int32_t, 2> SlabGroups{}, WallGroups{};
+    bool SpanBasisPanelOpen = false;
+    int32_t ShiyoDrive = 0;  // 0 the shared shiyo, 1 the project's
+    int32_t PanelMinus = 0, KgOrM = 0, KisoCon = 0, SuteconPanel = 0, OpenInside = 0, UpKata = 0;
+    int32_t Yobori = 0;  // pattern - 1
+    int32_t LossRate = 0, OpenLack = 0, Earth = 0;
+    bool ConCalc = false, KataCalc = false, IronCalc = false, SuteChiCalc = false;
+    // The stirrup joint depth and the column joint length in m; an empty box is refilled with
+    // the value it stands for before it is read.
+    std::string StrJoint, ColumnJoint;
+    int32_t ColumnHookMode = 0, GRangeMode = 0;
+    // The anchorage rules of adjacent girders and their numbers (millimetres, divisor of
+    // rule 1, divisor of rule 2), top bars and bottom bars.
+    int32_t TopAnchorRule = 0, BottomAnchorRule = 0;
+    std::array<std::string, 3> TopAnchor, BottomAnchor;
+    bool HunchToTop = false, HunchToTopUp = false, RMinusF = false;
+    std::array<bool, 2> SuteKataOff{};  // pressure slabs, slabs
+    int32_t Range = 0;                  // range - 1
+    int32_t Section = 0;                // member type - 1
+    int32_t FloorIndex = 0;             // of the floor list, which shows the top floor first
+};
+
+// The controls as the window shows the conditions of the store and the unit values.
+CalcStartControls ControlsShowing(const TCalcMenu& m, const CalcUnitState& u);
+
+enum class CalcRunEnd { Completed, Stopped, Cancelled };
+
+struct CalcRunOutcome {
+    CalcRunEnd End = CalcRunEnd::Stopped;
+    // The run's last message as the driver showed it: the end message, or why it stopped
+    // (empty when a routine it called showed its own, or the user stopped it).
+    std::string Message;
+    // The member types of the range that have no engine yet, in the order first met.
+    std::vector<int32_t> NotComputed;
+};
+
+inline constexpr const char* kZatsuNoGroupMessage =
+    "雑集計オプションの設定が正しくありません。\r\r集計場所を設定せずに、雑記号が入力されています。\r\r"
+    "集計場所を設定するか、雑記号を消してください";
+inline constexpr const char* kZatsuOverlapMessage =
+    "雑集計オプションの設定が正しくありません。\r\r同じ雑記号が設定されているか、\r\r"
+    "他の設定名称の先頭文字が設定されています。";
+inline constexpr const char* kSpanBasisOpenMessage =
+    "連続梁の鉄筋用スパンの表示を決定ボタンで閉じてから計算をかけてください。";
+inline constexpr const char* kNamesUnmatchedQuestion =
+    "伏図とリスト部で名称が照合できないものがあります。\r\nメインメニューに戻ってデータ照合を行う必要がありま"
+    "す。"
+    "\r\nこのまま計算を続行した場合、正しい結果が得られない場合があります。\r\n\r\n計算を中止しますか。";
+inline constexpr const char* kShiyoNumbersBadMessage = "仕様のデータに異常があります。確認してください。";
+inline constexpr const char* kTeiRangeBadMessage =
+    "「使用する鉄筋の定尺長の設定」の定尺長が範囲外です。設定をやり直してください。";
+inline constexpr const char* kJointNotNumberMessage = "継手の長さが数値ではありません：";
+inline constexpr const char* kAnchorNotIntegerMessage = "隣り合う梁の定着の条件が整数ではありません：";
+inline constexpr const char* kCalcRunningText = "\r\n計 算 中 で す\r\n\r\nし ば ら く お 待 ち 下 さ い";
+inline constexpr const char* kNotComputedMessage = "次の部位は計算されていません：";
+inline constexpr const char* kNoTotalsMessage = "総集計は作成されていません。";
+
+// The folders of the run and what the window does during it.
+struct CalcRunContext {
+    std::filesystem::path WorkDir, ProgDir;
+    // Before the engines: the name collation, which sets CalcVars().ShougouOK; none checks
+    // nothing.
+    std::function<void()> CollateNames;
+    // Before each engine of ranges 1 and 2 with its floor and type; once per floor with the
+    // chosen type in ranges 3 and 4.
+    std::function<void(int32_t floor, int32_t type)> Progress;
+};
+
+// The run. It stops with a message at the first failed check, when a loader of the stock
+// lengths or the shiyo fails, or when a file cannot be read or written (the file message);
+// it is cancelled after the engine that set CalcCancel. A member type without an engine is
+// computed by none and named at the end in place of kCalcFinishedMessage; without the totals
+// no ResultOut4.tes is written. The joint boxes of `controls` are refilled when empty.
+CalcRunOutcome RunCalculation(CalcStartControls& controls, const CalcRunContext& context);
+
+}  // namespace tesk

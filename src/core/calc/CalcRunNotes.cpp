@@ -1,0 +1,23 @@
+#include "core/calc/CalcRunNotes.h"
+
+#include <algorithm>
+
+#include "core/base/Messages.h"
+#include "core/calc/CalcJoints.h"
+
+namespace tesk {
+
+bool CalcRunNotes::ShowOnce(std::string_view key, std::string_view text) {
+    if (std::ranges::find(keys_, key) != keys_.end()) return false;
+    keys_.emplace_back(key);
+    Messages().Error(text);
+    return true;
+}
+
+int32_t WeldSlotOrReport(CalcGasStrings& slots, CalcRunNotes& notes, std::string_view label) {
+    const int32_t slot = GasStringSlot(slots, label);
+    if (slot == 0) notes.ShowOnce("weld slots full", std::string(kWeldSlotsFullMessage) + std::string(label));
+    return slot;
+}
+
+}  // namespace tesk

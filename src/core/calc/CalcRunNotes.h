@@ -1,0 +1,30 @@
+#pragma once
+// The messages a calculation run shows at most once, however often their cause comes back
+// during the run; the run driver forgets them when a run starts.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calc/CalcSettings.h"
+
+namespace tesk {
+
+class CalcRunNotes {
+  public:
+    // Shows `text` as an error the first time `key` comes in the run; false when it came before.
+    bool ShowOnce(std::string_view key, std::string_view text);
+    void Clear() { keys_.clear(); }
+
+  private:
+    std::vector<std::string> keys_;
+};
+
+inline constexpr const char* kWeldSlotsFullMessage = "圧接の種類が多すぎるため、次の圧接は集計されません：";
+
+// The weld slot 1..57 of a bar row's label (GasStringSlot). When every slot is taken the run
+// names the label once and the result is 0: the caller adds those welds nowhere.
+int32_t WeldSlotOrReport(CalcGasStrings& slots, CalcRunNotes& notes, std::string_view label);
+
+}  // namespace tesk
