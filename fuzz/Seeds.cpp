@@ -16,6 +16,7 @@
 #include "core/base/Files.h"
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
+#include "core/calc/CalcOptRecords.h"
 #include "core/calc/CalcRecords.h"
 #include "core/calc/CalcSettings.h"
 #include "core/calc/CompositeCalcLoad.h"
@@ -233,6 +234,8 @@ std::vector<std::string> CalcRecordSeeds() {
         seed(15, FixSizeFileImage({1, std::vector<FixSizeRecord>(2)})),
         seed(16, SlitPatternsImage(SlitPatternTable{})),
         seed(17, CountedRecordsImage(std::vector<StripFootingRecord>(2))),
+        seed(18, std::string(kOptMemberTypes * 4, '\0')),
+        seed(19, CountedRecordsImage(std::vector<OptEntryRecord>(1))),
     };
 }
 

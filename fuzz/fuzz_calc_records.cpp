@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "FuzzSupport.h"
+#include "core/calc/CalcOptRecords.h"
 #include "core/calc/CalcRecords.h"
 #include "core/calc/CalcSettings.h"
 #include "core/calc/CompositeFiles.h"
@@ -38,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::string_view file = tesk::fuzz::Bytes(data, size).substr(1);
     try {
-        switch (data[0] % 18) {
+        switch (data[0] % 20) {
             case 0:
                 Counted<MemoBlock>(file);
                 break;
@@ -92,9 +93,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             case 16:
                 SlitPatternsImage(ReadSlitPatterns(file));
                 break;
-            default:
+            case 17:
                 Counted<StripFootingRecord>(file);
                 break;
+            case 18:
+                ReadOptCounts(file);
+                break;
+            default: {
+                // An option file behind the count a count file gives it.
+                RecordReader in(file);
+                const int32_t count = in.ReadInt32();
+                RecordWriter out;
+                WriteRecords(out, ReadOptEntries(file.substr(4), count));
+                break;
+            }
         }
     } catch (const tesk::RecordError&) {
     }

@@ -130,6 +130,11 @@ void ClearSpecialSpecList(CalcWork& w) { w.SpecialSpecList.clear(); }
 void ClearLevel2ListG(CalcWork& w) { w.Level2ListG.clear(); }
 void ClearLevel2ListB(CalcWork& w) { w.Level2ListB.clear(); }
 
+void ClearWallSlitLists(CalcWork& w) {
+    w.WallSlitLengthList.clear();
+    w.WallSlitDetailList.clear();
+}
+
 int32_t IsMiscAggregated(int32_t type, std::string_view name, const ZatsuOptionRecord& zatsu) {
     if (type != kMemberSlab && type != kMemberWall) return 0;
     const bool slab = type == kMemberSlab;
@@ -204,6 +209,7 @@ void FramePrologue(CalcWork& w) {
     ClearSubLists(w);
     ClearHonsuList(w);
     if (w.CalcType == kMemberGirder) ClearSpecialSpecList(w);
+    ClearWallSlitLists(w);
 }
 
 bool FrameMember(CalcWork& w, const std::function<void()>& rows) {

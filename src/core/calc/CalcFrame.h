@@ -34,6 +34,7 @@ void ClearLevel2ListG(CalcWork& w);
 void ClearLevel2ListB(CalcWork& w);
 void ClearHonsuList(CalcWork& w);
 void ClearSpecialSpecList(CalcWork& w);
+void ClearWallSlitLists(CalcWork& w);  // the slit pieces and the slit details of the walls
 
 // The miscellaneous group 1..3 a slab or wall of this name is tallied into, 0 for its own type
 // (and for every other type). The first prefix wins; the second is tried when the first is not
@@ -77,8 +78,8 @@ void StartTotals(MemberTotalRecord& t, const FszStr<6>& name);
 // miscellaneous group's lists when IsMiscAggregated routes the member there.
 void CloseMember(CalcWork& w, const CalcRunSettings& run, const MemberAmounts& amounts);
 
-// Before the members of a floor: ResetMemberWork, then every work list and TotalWork cleared,
-// the bar-count list too and, for girders, the special-spec bar list.
+// Before the members of a floor: ResetMemberWork, then every work list, the wall slits and
+// TotalWork cleared, the bar-count list too and, for girders, the special-spec bar list.
 void FramePrologue(CalcWork& w);
 // One member: a fresh memo (entirely empty for pressure slabs, slabs and walls) and sub record,
 // then the engine's rows up to and including its close. False when the member stopped; it is

@@ -264,14 +264,16 @@ std::string ExpandBarToken(CalcWork& w, std::string_view token, int32_t diameter
     return s;
 }
 
+std::string SubstLetterValue(std::string_view text, char letter, float value) {
+    const char lower = static_cast<char>(letter - 'A' + 'a');
+    ValueText valueText{value, {}};
+    const std::string upper = Substitute(text, letter, letter, valueText, kReplaceLimit);
+    return Substitute(upper, lower, lower, valueText, kReplaceLimit);
+}
+
 std::string SubstMemberLetters(const CalcWork& w, std::string_view text) {
     std::string s(text);
-    auto put = [&](char letter, float value) {
-        const char lower = static_cast<char>(letter - 'A' + 'a');
-        ValueText valueText{value, {}};
-        s = Substitute(s, letter, letter, valueText, kReplaceLimit);
-        s = Substitute(s, lower, lower, valueText, kReplaceLimit);
-    };
+    auto put = [&](char letter, float value) { s = SubstLetterValue(s, letter, value); };
     switch (w.CalcType) {
         case kMemberFooting:
             put('A', w.Member.FootingA);

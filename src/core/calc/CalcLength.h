@@ -33,6 +33,10 @@ float LargerSmallerValue(CalcWork& w, std::string_view text, bool withJ,
 // of 40 diameters; a trailing "m" is dropped.
 std::string ExpandBarToken(CalcWork& w, std::string_view token, int32_t diameter);
 
+// `text` with the upper-case `letter`, and then its lower case, replaced by the text of `value`,
+// at most 100 times each; next to a digit a "*" goes between.
+std::string SubstLetterValue(std::string_view text, char letter, float value);
+
 // The member letters of an added formula (A, B, L, ... by member type, either case) replaced
 // by the values.
 std::string SubstMemberLetters(const CalcWork& w, std::string_view text);

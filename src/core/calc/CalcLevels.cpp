@@ -84,22 +84,11 @@ std::string FloorNameOf(int32_t floor) {
                                              : std::string();
 }
 
-ResultHead HeadOf(const CalcWork& w) {
-    ResultHead h;
-    h.MemberSortCode = GetMemberSortCode(w.CalcType);
-    std::string typeName;
-    MemberTypeName(w.CalcType, typeName);
-    h.TypeName.Set(typeName);
-    h.Floor = w.CalcFloor;
-    h.FloorName.Set(FloorNameOf(w.CalcFloor));
-    return h;
-}
-
 // Builds the level-1 rows of the memos into one list.
 class Level1Rows {
   public:
     Level1Rows(const CalcWork& w, const CalcRunSettings& run, std::vector<Level1Record>& out)
-        : head_(HeadOf(w)), out_(out) {
+        : head_(ResultHeadOf(w)), out_(out) {
         for (std::size_t i = 0; i < kTypeSlots; ++i) {
             concreteNames_[i].Set(run.ConcreteNames[i]);
             formworkNames_[i].Set(Defaults().MxRangeData.KataNames[i]);
@@ -316,6 +305,17 @@ void AppendFile(const CalcRunSettings& run, const std::string& name, std::vector
 
 }  // namespace
 
+ResultHead ResultHeadOf(const CalcWork& w) {
+    ResultHead h;
+    h.MemberSortCode = GetMemberSortCode(w.CalcType);
+    std::string typeName;
+    MemberTypeName(w.CalcType, typeName);
+    h.TypeName.Set(typeName);
+    h.Floor = w.CalcFloor;
+    h.FloorName.Set(FloorNameOf(w.CalcFloor));
+    return h;
+}
+
 void MemberTypeName(int32_t type, std::string& text) {
     static constexpr std::array<const char*, 8> kNames{"基礎",   "基礎柱", "柱", "梁",
                                                        "耐圧版", "スラブ", "壁", "階段"};
@@ -368,7 +368,7 @@ void MakeLevel2Records(CalcWork& w, CalcRunSettings& run) {
     w.Level2ListFB.clear();
     w.Level2ListG.clear();
     w.Level2ListB.clear();
-    const ResultHead head = HeadOf(w);
+    const ResultHead head = ResultHeadOf(w);
     const auto& weights = Defaults().MxRangeData.UnitWeights;
     for (const MemberTotalRecord& t : w.TotalList) {
         Level2Record r;

@@ -38,6 +38,9 @@ void MemberTypeName(int32_t type, std::string& text);
 // pressure slabs 4, slabs 5, walls 6, stairs 7, the miscellaneous groups 8..10, base columns 11.
 int32_t GetMemberSortCode(int32_t type);
 
+// The head of every result row of the engine's type and floor.
+ResultHead ResultHeadOf(const CalcWork& w);
+
 // The number a quantity text holds; an empty text, or one that is no number, counts as 0.
 float QuantityValue(std::string_view text);
 

@@ -15,6 +15,7 @@
 #include "core/calc/CalcFsz.h"
 #include "core/calc/CalcLevels.h"
 #include "core/calc/CalcLoad.h"
+#include "core/calc/CalcOptions.h"
 #include "core/calc/CalcRecords.h"
 #include "core/calc/CalcRunNotes.h"
 #include "core/calc/CalcSettings.h"
@@ -106,6 +107,9 @@ class TCalcMenu {
     // The member work, the work records and the result lists the engines fill.
     std::unique_ptr<CalcWork> Work = std::make_unique<CalcWork>();
     CalcRunNotes RunNotes;
+    // The option entries: the counts stay from run to run, the entries are of the type last
+    // computed.
+    CalcOptionInputs Options;
 
     // What the frame and the result writers take from the store for a run in `workDir`.
     CalcRunSettings RunSettings(const std::filesystem::path& workDir) const;

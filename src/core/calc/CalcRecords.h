@@ -331,6 +331,51 @@ struct StripFootingRecord {
     void Write(RecordWriter& out) const;
 };
 
+// One slit piece of a wall (WallSlitLength<floor>.tes).
+struct WallSlitLengthRecord {
+    static constexpr std::size_t Size = 36;
+    FszStr<20> SlitName;
+    FszStr<6> WallName;
+    float Length = 0;       // m
+    int32_t Direction = 0;  // 1 horizontal, 2 vertical
+
+    template <class IO>
+    void Fields(IO& io) {
+        io.Field(SlitName);
+        io.Field(WallName);
+        io.Field(Length);
+        io.Field(Direction);
+    }
+    void Read(RecordReader& in) { ReadFields(in, *this); }
+    void Write(RecordWriter& out) const { WriteFields(out, *this); }
+};
+
+inline constexpr int kWallSlitSlots = 10;  // named slit sums per direction
+
+// The slits and dowels of one wall (WallSlitLengthtmp<floor>.tes).
+struct WallSlitDetailRecord {
+    static constexpr std::size_t Size = 640;
+    FszStr<100> Label;
+    FszStr<6> WallName;
+    std::array<FszStr<20>, kWallSlitSlots> HSlitNames, VSlitNames;
+    std::array<float, kWallSlitSlots> HSlitLengths{}, VSlitLengths{};  // m
+    std::array<int32_t, 4> DowelRows{}, DowelCounts{};
+
+    template <class IO>
+    void Fields(IO& io) {
+        io.Field(Label);
+        io.Field(WallName);
+        io.Field(HSlitNames);
+        io.Field(VSlitNames);
+        io.Field(HSlitLengths);
+        io.Field(VSlitLengths);
+        io.Field(DowelRows);
+        io.Field(DowelCounts);
+    }
+    void Read(RecordReader& in) { ReadFields(in, *this); }
+    void Write(RecordWriter& out) const { WriteFields(out, *this); }
+};
+
 // A bar row's count under one of the markers "N0".."N9" of its length texts.
 struct HonsuNumberRecord {
     static constexpr std::size_t Size = 156;

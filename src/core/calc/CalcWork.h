@@ -302,6 +302,11 @@ struct CalcWork {
 
     std::vector<HonsuNumberRecord> HonsuList;
     std::vector<SpecialSpecBarRecord> SpecialSpecList;
+
+    // The wall slits of the floor; the option entries of walls add theirs.
+    WallSlitDetailRecord WallSlitDetail;
+    std::vector<WallSlitLengthRecord> WallSlitLengthList;
+    std::vector<WallSlitDetailRecord> WallSlitDetailList;
 };
 
 }  // namespace tesk

@@ -12,7 +12,6 @@ constexpr std::array<const char*, 11> kOptTypes{"Footing", "BaseColumn", "Column
                                                 "Wall",    "Stair",      "Zatu1",  "Zatu2",  "Zatu3"};
 constexpr std::size_t kCountSize = 11 * 4;
 constexpr std::size_t kFirstSize = 3392, kSecondSize = 8200, kCurrentSize = 9492;
-constexpr int64_t kMaxOptEntries = 10000;  // entries of one member type, as the lists hold at most
 
 // One generation step: every type's file from `from` to `to`, then the count table.
 void ConvertGeneration(const fs::path& dir, const char* fromSuffix, const char* toSuffix, std::size_t oldSize,

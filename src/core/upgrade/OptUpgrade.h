@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace tesk {
+#include "core/calc/CalcOptRecords.h"
 
-inline constexpr const char* kOptDataBroken = "計算式データが壊れています。";
+namespace tesk {
 
 // The 8200-byte second-generation entry of a 3392-byte first-generation one.
 std::string OptEntrySecondImage(std::string_view first);

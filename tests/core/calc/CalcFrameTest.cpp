@@ -136,7 +136,10 @@ TEST(CalcFrameTest, PrologueEmptiesEveryList) {
     w->Level2ListG.resize(1);
     w->Level2ListB.resize(1);
     w->Member.MemberPieces = 4;
+    w->WallSlitLengthList.resize(1);
+    w->WallSlitDetailList.resize(1);
     FramePrologue(*w);
+    EXPECT_TRUE(w->WallSlitLengthList.empty() && w->WallSlitDetailList.empty());
     EXPECT_TRUE(w->TotalWork.Name.Empty());
     EXPECT_EQ(w->Member.MemberPieces, 0);
     EXPECT_TRUE(w->MemoList.empty() && w->SubList.empty() && w->TotalList.empty());

@@ -34,6 +34,8 @@ TEST(CalcRecordsTest, RecordsHaveTheirSizesAndKeepEveryByte) {
     ExpectExactImage<GAncCon2Record>(32, 14);
     ExpectExactImage<GasStringTable>(627, 15);
     ExpectExactImage<StripFootingRecord>(72, 16);
+    ExpectExactImage<WallSlitLengthRecord>(36, 16);
+    ExpectExactImage<WallSlitDetailRecord>(640, 17);
 }
 
 TEST(CalcRecordsTest, StripFootingFieldsSitAtTheirOffsets) {
@@ -53,6 +55,38 @@ TEST(CalcRecordsTest, StripFootingFieldsSitAtTheirOffsets) {
     EXPECT_EQ(ValueAt<float>(b, 24), -0.6f);
     EXPECT_EQ(ValueAt<float>(b, 36), 0.1f);
     EXPECT_EQ(TextAt(b, 40), "X1");
+}
+
+TEST(CalcRecordsTest, WallSlitFieldsSitAtTheirOffsets) {
+    WallSlitLengthRecord piece;
+    piece.SlitName.Set("S1H");
+    piece.WallName.Set("W1");
+    piece.Length = 2.5f;
+    piece.Direction = 2;
+    const std::string p = RecordImage(piece);
+    EXPECT_EQ(TextAt(p, 0), "S1H");
+    EXPECT_EQ(TextAt(p, 21), "W1");
+    EXPECT_EQ(ValueAt<float>(p, 28), 2.5f);
+    EXPECT_EQ(ValueAt<int32_t>(p, 32), 2);
+
+    auto d = std::make_unique<WallSlitDetailRecord>();
+    d->Label.Set("L");
+    d->WallName.Set("W1");
+    d->HSlitNames[9].Set("H9");
+    d->VSlitNames[0].Set("V0");
+    d->HSlitLengths[1] = 1.5f;
+    d->VSlitLengths[9] = 3;
+    d->DowelRows[3] = 4;
+    d->DowelCounts[0] = 6;
+    const std::string b = RecordImage(*d);
+    EXPECT_EQ(TextAt(b, 0), "L");
+    EXPECT_EQ(TextAt(b, 101), "W1");
+    EXPECT_EQ(TextAt(b, 108 + 21 * 9), "H9");
+    EXPECT_EQ(TextAt(b, 318), "V0");
+    EXPECT_EQ(ValueAt<float>(b, 532), 1.5f);
+    EXPECT_EQ(ValueAt<float>(b, 568 + 36), 3.0f);
+    EXPECT_EQ(ValueAt<int32_t>(b, 620), 4);
+    EXPECT_EQ(ValueAt<int32_t>(b, 624), 6);
 }
 
 TEST(CalcRecordsTest, MemoFieldsSitAtTheirOffsets) {

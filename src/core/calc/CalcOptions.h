@@ -1,0 +1,56 @@
+#pragma once
+// The option items of a member type: the named entries of the formula window that apply to the
+// floor become level-1 rows after the engine's own and add to the totals of their name, shared
+// with a member of that name. Every engine runs them between its first and its second level-2
+// records; stairs have no other rows.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calc/CalcLevels.h"
+#include "core/calc/CalcOptRecords.h"
+#include "core/calc/CalcRunNotes.h"
+#include "core/calc/CalcSettings.h"
+#include "core/calc/CalcWork.h"
+#include "core/shiyo/ShiyoRecords.h"
+
+namespace tesk {
+
+// The entry counts of every type, kept while the window is open, and the entries of the type
+// being computed.
+struct CalcOptionInputs {
+    std::array<int32_t, kOptMemberTypes> OptSecNum{};
+    std::vector<OptEntryRecord> OptionList;
+};
+
+// The counts from OptSecNumNew2.tes when it exists, then the entries of member type `type` from
+// its option file. A refused file is named in a message and leaves no entries.
+void LoadOptionFiles(CalcOptionInputs& in, int32_t type, const std::filesystem::path& workDir);
+
+// Every "A"/"a", "B"/"b" and "C"/"c" of the text replaced by the entry's numerals.
+std::string SubstOptionNumerals(const OptEntryRecord& entry, std::string_view text);
+
+// Whether the entry applies to the floor: a missing bound takes the other, and the floor lies
+// between the two in either order; with neither bound given it applies nowhere.
+bool OptionAppliesTo(const OptEntryRecord& entry, int32_t floor);
+
+// What the option rows read besides the work.
+struct OptionRunInputs {
+    const CalcConditions& Cond;
+    const ShiyoTypeRecord& Types;  // concrete type per kind and floor, and the type names
+    CalcGasStrings& GasStrings;
+    CalcRunNotes& Notes;  // a label without a weld slot is named once per run
+};
+
+// The option rows and totals of the work's type and floor, from the entries already loaded.
+void AddOptionItems(CalcWork& w, const std::vector<OptEntryRecord>& entries, const OptionRunInputs& in);
+
+// LoadOptionFiles for the work's type into the store, then AddOptionItems with the store's
+// conditions, shiyo, weld labels and run notes.
+void CalcOptionItems(CalcWork& w, const CalcRunSettings& run);
+
+}  // namespace tesk

@@ -1,0 +1,14 @@
+#include "core/calc/members/StairCalcS.h"
+
+#include "core/calc/CalcFrame.h"
+#include "core/calc/CalcMenu.h"
+
+namespace tesk {
+
+void StairCalc(const std::filesystem::path& workDir) {
+    TCalcMenu& m = CalcMenu();
+    CalcRunSettings run = m.RunSettings(workDir);
+    StairFrame(*m.Work, run, [&run](CalcWork& w) { CalcOptionItems(w, run); });
+}
+
+}  // namespace tesk
