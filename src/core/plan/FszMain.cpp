@@ -130,14 +130,15 @@ bool FszMain::SaveFloor() {
 }
 
 void FszMain::FillFixList() {
-    state_.FixListItems.clear();
+    auto& items = plan_->Panel.lbxFixList;
+    items.clear();
     const auto& types = plan_->OpeningTypes;
     for (std::size_t i = 0; i < types.size(); ++i) {
         if (HasFx(types[i].Name)) continue;
         const std::string wall = i < plan_->WallOpeningNames.size() ? plan_->WallOpeningNames[i].Name : "";
-        state_.FixListItems.push_back(wall.empty() ? types[i].Name : types[i].Name + "..." + wall);
+        items.push_back(wall.empty() ? types[i].Name : types[i].Name + "..." + wall);
     }
-    state_.FixListIndex = 0;
+    plan_->Panel.lbxFixListIndex = 0;
     state_.FixList.Shown = false;
 }
 

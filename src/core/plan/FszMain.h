@@ -69,8 +69,6 @@ struct FszWindowState : FszFunctionState {
     std::vector<std::string> FloorItems;  // cbFloor, top floor first
     int32_t FloorIndex = -1;
     std::string Item1Hint;
-    std::vector<std::string> FixListItems;  // lbxFixList
-    int32_t FixListIndex = -1;
     bool ObjMaterialShown = true;
     bool Panel29Shown = false;
     bool InfoShown = false;

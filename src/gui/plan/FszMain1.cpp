@@ -63,7 +63,7 @@ TFsz::TFsz(QWidget* parent)
     : QDialog(parent),
       main_(*this),
       functions_(main_.Plan(), main_.State(), *this, main_.Dir()),
-      mouse_(main_.Plan(), *this, main_.Dir()) {
+      mouse_(main_.Plan(), main_.State(), *this, main_.Dir()) {
     setWindowTitle(ToQString(kFszCaption));
     timer_.setParent(this);
     timer_.setObjectName(ToQString("FszTimer"));
@@ -134,7 +134,6 @@ void TFsz::BuildPanels() {
                     (functions_.*kButtons[i].click)();
                 else
                     functions_.bbItemClick(i + 1);
-                mouse_.MemberPage = main_.State().MemberPage;
                 mouse_.FunctionChosen();
             });
         });
@@ -187,14 +186,16 @@ void TFsz::BuildPanels() {
     view->addWidget(pbPlan, 1, 1);
     // A floor refused as broken may be written again once it is reset or copied into.
     panels_ = new FszPanels(
-        this, main_.Plan(), main_.Dir(), [this] { PullState(); },
+        this, main_.Plan(), main_.Dir(), [this] { PanelsChanged(); },
         [this] { main_.State().FloorRefused = false; });
     connect(copy, &QPushButton::clicked, this, [this] {
         functions_.HighlightFunctionButton();
         panels_->OpenCopy(main_.State().FloorRefused);
     });
     view->addWidget(panels_->CopyPanel(), 1, 2);
-    view->addWidget(panels_->EntryPanel(), 1, 3);
+    // The info panel floats over the plan next to the member it shows.
+    panels_->EntryPanel()->setParent(pbPlan);
+    panels_->EntryPanel()->hide();
     view->setRowStretch(1, 1);
     view->setColumnStretch(1, 1);
     top->addLayout(view, 1);
@@ -263,6 +264,27 @@ void TFsz::SectionLineClick(int32_t line) {
     if (main_.SetSectionLine(line)) pbFszVBottomL->update();
 }
 
+void TFsz::FillInfoPanel() { panels_->ShowTarget(mouse_.InfoTarget()); }
+
+void TFsz::ShowInfoPanelAt(int32_t x, int32_t y, const std::string& caption) {
+    panels_->ShowInfoAt(x, y, caption);
+    if (mouse_.s.PanelOpen) panels_->FocusEntry(main_.Plan().Panel.FocusedControl);
+}
+
+// The marks of the old value went: the plan is drawn anew with the new ones.
+void TFsz::MarkSameMembers() { FitAndRepaint(); }
+
+void TFsz::InputReset() {
+    panels_->HideInfo();
+    setFocus();
+}
+
+// A key of the info panel that applied its values ended the input: the mouse's side ends too.
+void TFsz::PanelsChanged() {
+    if (mouse_.s.PanelOpen && !main_.Plan().Panel.InfoPanelShown) RunMouse([&] { mouse_.ResetInput(); });
+    PullState();
+}
+
 void TFsz::SetFunctionCaptions() { functions_.SetFunctionCaptions(); }
 void TFsz::HighlightFunctionButton() { functions_.HighlightFunctionButton(); }
 void TFsz::ClearFunctionPanels() { functions_.ClearFunctionPanels(); }
@@ -307,6 +329,8 @@ void TFsz::RunMouse(F&& handler) {
 void TFsz::PlanMouse(QEvent::Type type, Qt::MouseButton button, QPoint at) {
     if (!main_.State().GridLoaded) return;
     mouse_.Viewport = {0, 0, pbPlan->width(), pbPlan->height(), pbPlan->width(), pbPlan->height()};
+    // A right press applies what was typed into the info panel.
+    if (type == QEvent::MouseButtonPress && button == Qt::RightButton) panels_->PushEntries();
     RunMouse([&] {
         if (type == QEvent::MouseButtonPress)
             mouse_.PlanMouseDown(button == Qt::RightButton, at.x(), at.y());

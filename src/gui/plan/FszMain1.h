@@ -38,6 +38,11 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks, public Fsz
     // A click on `line` in the section function: the section strip shows it.
     void SectionLineClick(int32_t line);
     void ShowSection(int32_t street) override { SectionLineClick(street); }
+    // FszMouseHost: the info panel over the plan mirrors what the plan filled in.
+    void FillInfoPanel() override;
+    void ShowInfoPanelAt(int32_t x, int32_t y, const std::string& caption) override;
+    void MarkSameMembers() override;
+    void InputReset() override;
     // The picture of the plan as last drawn.
     const QImage& PlanImage() const { return image_; }
     FszPanels& Panels() { return *panels_; }
@@ -80,6 +85,7 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks, public Fsz
     template <class F>
     void RunMouse(F&& handler);
     void FlushMouse();
+    void PanelsChanged();
 
     FszMain main_;
     FszFunctions functions_;
