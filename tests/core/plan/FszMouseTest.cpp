@@ -38,8 +38,9 @@ struct RecordingHost final : FszMouseHost {
         captions.push_back(caption);
     }
     void InputReset() override { ++resets; }
+    void MarkSameMembers() override { ++sameMarks; }
     void ShowSection(int32_t street) override { section = street; }
-    int fills = 0, resets = 0;
+    int fills = 0, resets = 0, sameMarks = 0;
     int32_t section = -1;
     std::pair<int32_t, int32_t> shownAt{};
     std::vector<std::string> captions;
@@ -270,6 +271,44 @@ TEST(FszMouseTest, PointHoverMovesTheHighlightAndKeepsItOverEmptySpace) {
         {FszDrawOp::Kind::FCPoint, 5, 0, 0, kMarkMarked},
     };
     EXPECT_EQ(m.Ops, expected);
+}
+
+TEST(FszMouseTest, TheHoverFollowsTheWindowsMemberPage) {
+    // Walls: the extra page's functions work on points, the main page's on the wall runs.
+    struct Case {
+        int32_t page;
+        int32_t point1, wallY1;
+    } cases[] = {
+        {kFszMainPage, 0, kMarkHover},
+        {kFszExtraPage, kMarkMarked, 0},
+    };
+    for (const Case& c : cases) {
+        MouseRig r(kFszWall, kFszFuncName);
+        r.functions.MemberPage = c.page;
+        r.mouse.PlanMouseMove(80, 150);  // on the wall of Y1
+        EXPECT_EQ(r.Wall(kFixtureStreetY1, 0), c.wallY1) << c.page;
+        r.mouse.PlanMouseMove(110, 150);  // point 1
+        EXPECT_EQ(r.PointState(1), c.point1) << c.page;
+    }
+}
+
+TEST(FszMouseTest, SameMembersFollowTheHover) {
+    // Points 0 to 2 are F1, 3 to 5 C1. With 同 ticked the others of the name under the cursor
+    // are marked (7); moving on takes the old ones off and redraws the plan.
+    MouseRig r(kFszFootingColumn, kFszFuncName);
+    r.plan->Panel.cbComrade = true;
+    r.mouse.PlanMouseMove(110, 150);  // point 1
+    EXPECT_EQ(r.PointState(0), 7);
+    EXPECT_EQ(r.PointState(2), 7);
+    EXPECT_EQ(r.host.captions.back(), "同　* 3");
+    EXPECT_EQ(r.host.sameMarks, 0);
+    r.mouse.Ops.clear();
+    r.mouse.PlanMouseMove(180, 100);  // point 5
+    const int32_t states[] = {0, 0, 0, 7, 7, kMarkMarked};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(r.PointState(i), states[i]) << i;
+    EXPECT_EQ(r.host.sameMarks, 1);
+    EXPECT_EQ(r.host.captions.back(), "同　* 3");
+    EXPECT_TRUE(std::count(r.mouse.Ops.begin(), r.mouse.Ops.end(), FszDrawOp{}) > 0);
 }
 
 TEST(FszMouseTest, OpenPanelFreezesTheHover) {
