@@ -19,6 +19,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 
 namespace tesk {
@@ -62,7 +63,8 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks, public Fsz
     void ShowInfoPanel() override {}
     void OpenPrintSettings() override;
     void ResetFloor() override;
-    void RealignPlan() override { FitAndRepaint(); }
+    // 原寸: the plan fits its box again.
+    void RealignPlan() override;
     int32_t PlanAreaHeight() const override;
 
   protected:
@@ -85,6 +87,9 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks, public Fsz
     template <class F>
     void RunMouse(F&& handler);
     void FlushMouse();
+    // The zoom of a release: the plan box resized in its scroll box and scrolled, or fitted.
+    void ApplyZoom(const ZoomResult& zoom);
+    void UpdateViewport();
     void PanelsChanged();
 
     FszMain main_;
@@ -98,11 +103,15 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks, public Fsz
     bool closed_ = false;
     bool pulling_ = false;
     bool overlaysShown_ = false;
+    bool fitted_ = true;  // the plan box fills its scroll box until a zoom resizes it
 
     QComboBox* cbFloor;
     QComboBox* cbPart;
     QLabel* Label4;
     std::array<QPushButton*, kFszButtonCount> buttons_{};
+    QScrollArea* sbxPlan;
+    QScrollArea* sbxStreetX;
+    QScrollArea* sbxStreetY;
     QWidget* pbPlan;
     QWidget* pbStreetX;
     QWidget* pbStreetY;

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -452,6 +454,35 @@ TEST_F(FszWindowGui, MouseEditsWriteAsTheCore) {
         w.main.FormDestroy();
     }
     ExpectSameFiles();
+}
+
+// A click in the zoom function zooms by 1.2 about it: the plan box grows in its scroll box,
+// scrolls by a fifth of the click's position and the street bars follow; 原寸 fits it again.
+TEST_F(FszWindowGui, ZoomResizesAndScrollsThePlan) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    form.resize(900, 600);
+    form.show();
+    QApplication::processEvents();
+    auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
+    auto* box = form.findChild<QScrollArea*>(QStringLiteral("sbxPlan"));
+    ASSERT_NE(box, nullptr);
+    form.findChild<QPushButton*>(QStringLiteral("bbZoom"))->click();
+    plan->grab();
+    const QSize fitted = plan->size();
+    ASSERT_EQ(fitted, box->viewport()->size());
+    SendMouse(plan, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(100, 50));
+    SendMouse(plan, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(100, 50));
+    EXPECT_EQ(plan->size(), QSize(qRound(fitted.width() * 1.2), qRound(fitted.height() * 1.2)));
+    EXPECT_EQ(box->horizontalScrollBar()->value(), 20);
+    EXPECT_EQ(box->verticalScrollBar()->value(), 10);
+    plan->grab();
+    EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("pbStreetX"))->width(), plan->width());
+    EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("pbStreetY"))->height(), plan->height());
+    form.findChild<QPushButton*>(QStringLiteral("bbSizeOrg"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(plan->size(), box->viewport()->size());
+    form.accept();
 }
 
 // The drag timer runs from the press to the release; Esc ends the input, not the window.
