@@ -123,6 +123,12 @@ class FszWindowGui : public ::testing::Test {
         ExpectSameFiles();
     }
 
+    // The window shown at 900 by 600 pixels, its first paint done.
+    static void ShowWindow(TFsz& form) {
+        form.resize(900, 600);
+        form.show();
+        QApplication::processEvents();
+    }
     // The window's folder holds the files the headless run wrote, byte for byte, and no others.
     void ExpectSameFiles() {
         const auto written = FilesOf(window.Path());
@@ -340,9 +346,7 @@ TEST_F(FszWindowGui, MouseEditsWriteAsTheCore) {
     QSize size;
     {
         TFsz form;
-        form.resize(900, 600);
-        form.show();
-        QApplication::processEvents();
+        ShowWindow(form);
         auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
         form.findChild<QComboBox*>(QStringLiteral("cbPart"))->setCurrentIndex(kFzPartBeam);
         form.findChild<QPushButton*>(QStringLiteral("bbItem3"))->click();
@@ -461,9 +465,7 @@ TEST_F(FszWindowGui, MouseEditsWriteAsTheCore) {
 TEST_F(FszWindowGui, ZoomResizesAndScrollsThePlan) {
     AppState().WorkDir = window.Path();
     TFsz form;
-    form.resize(900, 600);
-    form.show();
-    QApplication::processEvents();
+    ShowWindow(form);
     auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
     auto* box = form.findChild<QScrollArea*>(QStringLiteral("sbxPlan"));
     ASSERT_NE(box, nullptr);
@@ -489,9 +491,7 @@ TEST_F(FszWindowGui, ZoomResizesAndScrollsThePlan) {
 TEST_F(FszWindowGui, DragTimerAndEscape) {
     AppState().WorkDir = window.Path();
     TFsz form;
-    form.resize(900, 600);
-    form.show();
-    QApplication::processEvents();
+    ShowWindow(form);
     auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
     auto* timer = form.findChild<QTimer*>(QStringLiteral("FszTimer"));
     ASSERT_NE(timer, nullptr);
