@@ -219,8 +219,8 @@ void TFsz::BuildPanels() {
         panels_->OpenCopy(main_.State().FloorRefused);
     });
     view->addWidget(panels_->CopyPanel(), 1, 2);
-    // The info panel floats over the plan next to the member it shows.
-    panels_->EntryPanel()->setParent(pbPlan);
+    // The info panel floats over the plan's scroll box next to the member it shows.
+    panels_->EntryPanel()->setParent(sbxPlan->viewport());
     panels_->EntryPanel()->hide();
     view->setRowStretch(1, 1);
     view->setColumnStretch(1, 1);
@@ -293,7 +293,17 @@ void TFsz::SectionLineClick(int32_t line) {
 void TFsz::FillInfoPanel() { panels_->ShowTarget(mouse_.InfoTarget()); }
 
 void TFsz::ShowInfoPanelAt(int32_t x, int32_t y, const std::string& caption) {
-    panels_->ShowInfoAt(x, y, caption);
+    const FszPlanViewport& v = mouse_.Viewport;
+    const FszInfoPanelView view{v.paintLeft,
+                                v.paintTop,
+                                v.paintWidth,
+                                v.paintHeight,
+                                v.boxWidth,
+                                v.boxHeight,
+                                main_.State().InputPosition};
+    const FszPlan& plan = main_.Plan();
+    const FszInfoList list{static_cast<int32_t>(plan.Panel.lbxSPW.size()), 0};
+    panels_->ShowInfo(LayoutInfoPanel(plan, x, y, caption, view, mouse_.s.Hover.HoverSlab, list));
     if (mouse_.s.PanelOpen) panels_->FocusEntry(main_.Plan().Panel.FocusedControl);
 }
 

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "core/base/FileErrorText.h"
 #include "core/base/Messages.h"
@@ -21,7 +20,6 @@ namespace tesk {
 namespace {
 
 constexpr int kCopyPanelWidth = 202;
-constexpr int kInfoOffset = 12;  // the info panel sits this far below and right of the member
 
 // The combos of the entry panel with their field numbers; the first is the name.
 struct ComboSpec {
@@ -174,16 +172,12 @@ void FszPanels::ShowTarget(const FszInfoTarget& target) {
     PullEntries();
 }
 
-void FszPanels::ShowInfoAt(int x, int y, const std::string& caption) {
+void FszPanels::ShowInfo(const FszInfoPanelLayout& layout) {
     plan_.Panel.InfoPanelShown = true;
-    lbInfoCaption->setText(ToQString(caption));
+    lbInfoCaption->setText(ToQString(layout.caption));
     PullEntries();
     pnInfo->adjustSize();
-    // Kept inside the plan box.
-    const QWidget* box = pnInfo->parentWidget();
-    const int left = std::clamp(x + kInfoOffset, 0, std::max(0, box->width() - pnInfo->width()));
-    const int top = std::clamp(y + kInfoOffset, 0, std::max(0, box->height() - pnInfo->height()));
-    pnInfo->move(left, top);
+    pnInfo->move(layout.left, layout.top);
     pnInfo->show();
     pnInfo->raise();
 }

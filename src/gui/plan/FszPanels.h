@@ -11,6 +11,7 @@
 
 #include "core/plan/FszFloorOps.h"
 #include "core/plan/FszInfoKeys.h"
+#include "core/plan/FszInfoPanel.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -40,8 +41,9 @@ class FszPanels final : public QObject, public FszKeyHost {
     void SetTarget(const FszInfoTarget& target);
     // The same once the plan filled the panel for it: the entries mirror the panel.
     void ShowTarget(const FszInfoTarget& target);
-    // The info panel at (x, y) of the plan box with its caption; hidden at the end of an input.
-    void ShowInfoAt(int x, int y, const std::string& caption);
+    // The info panel where the layout places it in the plan's scroll box, with its caption;
+    // hidden at the end of an input.
+    void ShowInfo(const FszInfoPanelLayout& layout);
     void HideInfo();
     // The keyboard to the entry of that name, if the panel has it.
     void FocusEntry(const std::string& control);

@@ -368,7 +368,8 @@ TEST_F(FszWindowGui, MouseEditsWriteAsTheCore) {
         const QPoint beam = (at(0) + at(1)) / 2;
         SendMouse(plan, QEvent::MouseMove, Qt::NoButton, beam);
         EXPECT_TRUE(info->isVisible());
-        EXPECT_EQ(info->parentWidget(), plan);
+        EXPECT_EQ(info->parentWidget(), plan->parentWidget());  // the scroll box's view
+        EXPECT_EQ(info->x(), beam.x() + 18);                    // beside the cursor, the plan not scrolled
         EXPECT_EQ(caption->text(), QStringLiteral("(Y1:X1-X2)*6.000m"));
         EXPECT_EQ(levelSt->currentText(), QStringLiteral("-0.050"));
         EXPECT_EQ(levelEd->currentText(), QStringLiteral("-0.050"));
