@@ -157,8 +157,6 @@ void FszMain::FormShow() {
     state_.Caption = std::string(kFszCaption) + "  (" + Building().ProjectHeader.Name + ")";
 
     p.FullRepaint = 1;
-    state_.Join = FszLineJoin{};
-    state_.ArcReady = 0;
     p.FszPrinting = 0;
     p.FloorCopyActive = 0;
 
@@ -195,7 +193,7 @@ void FszMain::FormShow() {
     p.OnLineMode = 1;
     p.BelowIndex = kBelowFromList;
     state_.FunctionWorkList.clear();
-    state_.ComradeChecked = false;
+    p.Panel.cbComrade = false;
     state_.SectionViewShown = false;
     state_.SectionPanelHeight = 0;
     state_.StreetBarScrollX = state_.StreetBarScrollY = 0;
