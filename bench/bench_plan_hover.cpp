@@ -30,7 +30,8 @@ constexpr int32_t kPathY = 3;
 void BM_SegmentHover(benchmark::State& state) {
     auto p = Floor();
     tesk::FszMouseHost host;
-    tesk::FszMouse mouse(*p, host, {});
+    tesk::FszFunctionState functions;
+    tesk::FszMouse mouse(*p, functions, host, {});
     int64_t i = 0;
     for (auto _ : state) {
         mouse.PlanMouseMove(PathX(i++), kPathY);

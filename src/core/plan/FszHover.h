@@ -5,11 +5,13 @@
 // handed back for the window to redraw. The caller runs none of them while the panel is open.
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/base/Geometry.h"
 #include "core/plan/FszFaces.h"
 #include "core/plan/FszModel.h"
 
@@ -28,9 +30,12 @@ struct FszHoverState {
     int32_t HoverMouseX = 0, HoverMouseY = 0;
     uint8_t HitFound = 0, HoverLit = 0, SegmentLit = 0;
     uint8_t ArcSecondPicked = 0;  // the segment hover waits while it is set
+    // Marked segments (-100) under the cursor: drawn lit over the picture, kept -100.
+    std::vector<std::pair<int32_t, int32_t>> LitMarked;
 };
 
-// What a hover changed: the window redraws these and shows the panel when asked.
+// What a hover changed: the window redraws these as they are marked now and shows the panel
+// when asked.
 struct FszHoverOut {
     std::vector<int32_t> Points;                        // DrawPointMark, and DrawFCPoint outside kind 6
     std::vector<std::pair<int32_t, int32_t>> Segments;  // DrawSpanLine
@@ -45,7 +50,35 @@ struct FszHoverOut {
     }
     bool ComradeCycled = false;    // the same-member display was taken off and put on again
     int32_t Candidate = kNoPoint;  // a slope point drawn as the candidate under the cursor
+    void Clear() {
+        Points.clear();
+        Segments.clear();
+        Members.clear();
+        SlabLabels.clear();
+        ShowPanel = ComradeCycled = false;
+        PanelX = PanelY = 0;
+        Candidate = kNoPoint;
+    }
 };
+
+// The start and end fields of a span for the kind (walls keep their own) and its type.
+int32_t SpanStartField(const FszSpanRecord& s, bool wall);
+int32_t SpanEndField(const FszSpanRecord& s, bool wall);
+// The kind's state of a span: walls keep their own.
+int32_t& KindState(FszPlan& plan, FszSpanRecord& s);
+
+// The member one segment belongs to: its run and end points.
+struct FszRunOnLine {
+    int32_t first = 0, last = 0;
+    int32_t start = kNoPoint, end = kNoPoint;
+};
+// Does one of the `n` cuts (plan metres) meet the chord or arc of the run through `seg`?
+bool RunCrosses(const FszPlan& plan, const FszSpanRecord& seg, const FszRunOnLine& run,
+                const GeoSegment* cuts, int n);
+
+// A slab label's pixel.
+int32_t SlabLabelX(const FszPlan& plan, const FszSlabRecord& slab);
+int32_t SlabLabelY(const FszPlan& plan, const FszSlabRecord& slab);
 
 // The first two streets, in street order, with a segment starting or ending at the point; a
 // missing name is " ".
@@ -53,15 +86,18 @@ std::pair<std::string, std::string> StreetsThroughPoint(const FszPlan& plan, int
 
 // Captions.
 std::string PointCaption(const FszPlan& plan, int32_t point);
+// A run's: its street, then at each end the first other street whose member of the kind ends there.
 std::string RunCaption(const FszPlan& plan, int32_t street, int32_t startPoint, int32_t endPoint,
                        float length);
 std::string StreetCaption(const FszPlan& plan, int32_t street, int32_t segment);
 std::string SlabCaption(FszKind kind, int32_t slab);
 
-// The first point (list order) within the point distance of (x, y), kNoPoint for none.
-int32_t PointAt(const FszPlan& plan, int32_t x, int32_t y);
+// The first live point (list order) above `minState` within the point distance of (x, y),
+// kNoPoint for none.
+int32_t PointAt(const FszPlan& plan, int32_t x, int32_t y, int32_t minState = INT32_MIN);
 
-// Mouse moves, in paint-box pixels. The caption goes to Panel.InfoCaption.
+// Mouse moves, in paint-box pixels. The caption goes to Panel.InfoCaption. A run or street
+// lit already stays as it is.
 void ShowPointHover(FszPlan& plan, FszHoverState& hover, int32_t x, int32_t y, FszHoverOut& out,
                     FszFacePlacer* placer = nullptr);
 void ShowSegmentHover(FszPlan& plan, FszHoverState& hover, int32_t x, int32_t y, FszHoverOut& out,

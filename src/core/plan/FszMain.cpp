@@ -130,14 +130,15 @@ bool FszMain::SaveFloor() {
 }
 
 void FszMain::FillFixList() {
-    state_.FixListItems.clear();
+    auto& items = plan_->Panel.lbxFixList;
+    items.clear();
     const auto& types = plan_->OpeningTypes;
     for (std::size_t i = 0; i < types.size(); ++i) {
         if (HasFx(types[i].Name)) continue;
         const std::string wall = i < plan_->WallOpeningNames.size() ? plan_->WallOpeningNames[i].Name : "";
-        state_.FixListItems.push_back(wall.empty() ? types[i].Name : types[i].Name + "..." + wall);
+        items.push_back(wall.empty() ? types[i].Name : types[i].Name + "..." + wall);
     }
-    state_.FixListIndex = 0;
+    plan_->Panel.lbxFixListIndex = 0;
     state_.FixList.Shown = false;
 }
 
@@ -156,8 +157,6 @@ void FszMain::FormShow() {
     state_.Caption = std::string(kFszCaption) + "  (" + Building().ProjectHeader.Name + ")";
 
     p.FullRepaint = 1;
-    state_.Join = FszLineJoin{};
-    state_.ArcReady = 0;
     p.FszPrinting = 0;
     p.FloorCopyActive = 0;
 
@@ -194,7 +193,7 @@ void FszMain::FormShow() {
     p.OnLineMode = 1;
     p.BelowIndex = kBelowFromList;
     state_.FunctionWorkList.clear();
-    state_.ComradeChecked = false;
+    p.Panel.cbComrade = false;
     state_.SectionViewShown = false;
     state_.SectionPanelHeight = 0;
     state_.StreetBarScrollX = state_.StreetBarScrollY = 0;

@@ -55,8 +55,6 @@ struct FszWindowState : FszFunctionState {
     int32_t SectionLine = 0;
     uint8_t SavedForBuild = 0;
     int32_t RenameActive = 0;
-    uint8_t ArcReady = 0;
-    FszLineJoin Join;
     int32_t StreetBarScrollX = 0, StreetBarScrollY = 0;
 
     // Floors: false while no grid was read (the window stays empty and writes nothing);
@@ -69,12 +67,9 @@ struct FszWindowState : FszFunctionState {
     std::vector<std::string> FloorItems;  // cbFloor, top floor first
     int32_t FloorIndex = -1;
     std::string Item1Hint;
-    std::vector<std::string> FixListItems;  // lbxFixList
-    int32_t FixListIndex = -1;
     bool ObjMaterialShown = true;
     bool Panel29Shown = false;
     bool InfoShown = false;
-    bool ComradeChecked = false;
 };
 
 class FszMain;

@@ -26,7 +26,6 @@
 namespace tesk {
 namespace {
 
-constexpr int32_t kHitPixels = 5;
 constexpr double kFarPixels = 36000.0;
 constexpr int32_t kMarkAxis = 1;   // segment touching the point in the rotation function
 constexpr int32_t kMarkEdge = -1;  // outline edge of a selected slab
@@ -42,66 +41,8 @@ double PixelDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     return std::hypot(static_cast<double>(x1 - x2), static_cast<double>(y1 - y2));
 }
 
-std::string FloorHeightText() {
-    const auto& heights = Building().ProjectHeader.FloorHeights;
-    const int32_t floor = AppState().CurrentFloor;
-    if (floor < 0 || floor >= static_cast<int32_t>(heights.size())) return FloatToStr3(0);
-    return FloatToStr3(heights[static_cast<std::size_t>(floor)]);
-}
-
 bool IsFootingName(std::string_view n) { return !n.empty() && (n[0] == 'F' || n[0] == 'f'); }
 bool IsColumnName(std::string_view n) { return !n.empty() && (n[0] == 'C' || n[0] == 'c'); }
-
-// The kind's state of a span: walls keep their own.
-int32_t& KindState(FszPlan& p, FszSpanRecord& s) {
-    return p.MemberKind == kFszWall ? s.WallState : s.BeamState;
-}
-
-// The start and end fields of a span for the kind and the segment's type.
-int32_t SpanStart(const FszSpanRecord& s, bool wall) {
-    const bool arc = s.SegType == kSegArc;
-    return wall ? (arc ? s.WallArcStart : s.WallStart) : (arc ? s.BeamArcStart : s.BeamStart);
-}
-int32_t SpanEnd(const FszSpanRecord& s, bool wall) {
-    const bool arc = s.SegType == kSegArc;
-    return wall ? (arc ? s.WallArcEnd : s.WallEnd) : (arc ? s.BeamArcEnd : s.BeamEnd);
-}
-
-// The member one segment belongs to: its run and end points.
-struct RunOnLine {
-    int32_t first = 0, last = 0;
-    int32_t start = kNoPoint, end = kNoPoint;
-};
-
-// Does the little cross round (mx, my) (metres, half size e) or the given diagonal meet the
-// chord or arc of the run?
-bool RunCrosses(const FszPlan& p, const FszSpanRecord& seg, const RunOnLine& run, const GeoSegment* cuts,
-                int n) {
-    const GeoPoint a = FszPointPos(p, run.start), b = FszPointPos(p, run.end);
-    GeoPoint q{};
-    if (seg.SegType == kSegArc) {
-        const GeoArc arc{seg.ArcCentreX,
-                         seg.ArcCentreY,
-                         seg.ArcRise,
-                         seg.ArcApexX,
-                         seg.ArcApexY,
-                         seg.ArcRadius,
-                         a.x,
-                         a.y,
-                         b.x,
-                         b.y};
-        for (int i = 0; i < n; ++i) {
-            bool f1 = false, f2 = false;
-            GeoPoint q2{};
-            if (CrossArcSegment(arc, cuts[i], f1, f2, q, q2, kIntersectEnds) && (f1 || f2)) return true;
-        }
-        return false;
-    }
-    const GeoSegment chord{a.x, a.y, b.x, b.y};
-    for (int i = 0; i < n; ++i)
-        if (CrossSegments(chord, cuts[i], q)) return true;
-    return false;
-}
 
 // Records the apply step's drawing as jobs.
 class OpRecorder final : public FszApplyPainter {
@@ -209,8 +150,9 @@ ZoomResult ZoomPlan(const FszZoomInput& in) {
     return r;
 }
 
-FszMouse::FszMouse(FszPlan& plan, FszMouseHost& host, std::filesystem::path dir)
-    : p(plan), host_(host), dir_(std::move(dir)) {}
+FszMouse::FszMouse(FszPlan& plan, const FszFunctionState& functions, FszMouseHost& host,
+                   std::filesystem::path dir)
+    : p(plan), functions_(functions), host_(host), dir_(std::move(dir)) {}
 
 bool FszMouse::Live(int32_t point) const {
     return point >= 0 && point < Clamp(p.PointCount, kFszMaxPoints) && p.Points[point].NodeState != -1;
@@ -221,18 +163,6 @@ int32_t FszMouse::PointScreenX(int32_t point) const {
 }
 int32_t FszMouse::PointScreenY(int32_t point) const {
     return p.Points[point].ScreenY + p.Points[point].ScreenOffsetY;
-}
-
-int32_t FszMouse::PointAt(int32_t x, int32_t y, int32_t minState) const {
-    const int32_t n = Clamp(p.PointCount, kFszMaxPoints);
-    for (int32_t i = 0; i < n; ++i) {
-        const FszPointRecord& pt = p.Points[i];
-        if (pt.NodeState == -1 || pt.State <= minState) continue;
-        if (std::abs(pt.ScreenX + pt.ScreenOffsetX - x) < kHitPixels &&
-            std::abs(pt.ScreenY + pt.ScreenOffsetY - y) < kHitPixels)
-            return i;
-    }
-    return kNoPoint;
 }
 
 void FszMouse::DrawPoint(int32_t point, int32_t mark, bool withMember) {
@@ -279,7 +209,6 @@ void FszMouse::ResetInput() {
     if (p.Panel.RepaintRequests != before) Repaint();
     FszMouseState fresh;
     fresh.DragRectEnabled = s.DragRectEnabled;
-    fresh.SameMembers = s.SameMembers;
     fresh.OpeningSlot = s.OpeningSlot;
     fresh.SecondFaceRef = s.SecondFaceRef;
     fresh.ClickX = s.ClickX;
@@ -293,7 +222,6 @@ void FszMouse::ResetInput() {
 
 void FszMouse::FunctionChosen() {
     FszMouseState fresh;
-    fresh.SameMembers = s.SameMembers;
     fresh.OpeningSlot = s.OpeningSlot;
     fresh.DragRectEnabled = !IsLines() || p.FuncNo == kFszFuncZoom ? 1 : 0;
     s = fresh;
@@ -355,7 +283,7 @@ void FszMouse::PlanMouseUp(int32_t x, int32_t y) {
     s.DragActive = 0;
     rect_ = {std::min(s.DragRect[0], s.DragRect[2]), std::min(s.DragRect[1], s.DragRect[3]),
              std::max(s.DragRect[0], s.DragRect[2]), std::max(s.DragRect[1], s.DragRect[3])};
-    s.RubberOn = s.RubberDrawn = s.SegmentLit = 0;
+    s.RubberOn = s.RubberDrawn = s.Hover.SegmentLit = 0;
     s.RubberLabel.clear();
     s.ClickX = p.MouseX = s.DragRect[2];
     s.ClickY = p.MouseY = s.DragRect[3];
@@ -383,21 +311,6 @@ void FszMouse::PlanMouseUp(int32_t x, int32_t y) {
 
 // --- hovers ---
 
-std::array<GeoSegment, 2> FszMouse::MouseCross(int32_t x, int32_t y) const {
-    const double k1000 = static_cast<double>(p.ScreenScale) * 1000.0;
-    const float mx = static_cast<float>((x - p.OriginX) / k1000),
-                my = static_cast<float>((p.OriginY - y) / k1000);
-    const float e = 0.003f / p.ScreenScale;
-    return {GeoSegment{mx - e, my - e, mx + e, my + e}, GeoSegment{mx + e, my - e, mx - e, my + e}};
-}
-
-int32_t FszMouse::LabelScreenX(const FszSlabRecord& r) const {
-    return p.OriginX + static_cast<int32_t>(std::nearbyint(r.LabelX * p.ScreenScale * 1000.0));
-}
-int32_t FszMouse::LabelScreenY(const FszSlabRecord& r) const {
-    return p.OriginY - static_cast<int32_t>(std::nearbyint(r.LabelY * p.ScreenScale * 1000.0));
-}
-
 void FszMouse::MarkSlabEdges(const FszSlabRecord& r, int32_t mark) {
     for (int e = 0; e < r.EdgeCount(); ++e) {
         const int32_t st = r.EdgeStreets[e], sg = r.EdgeSegments[e];
@@ -410,335 +323,81 @@ void FszMouse::MarkSlabEdges(const FszSlabRecord& r, int32_t mark) {
 }
 
 void FszMouse::Hover(int32_t x, int32_t y) {
-    switch (HoverOf(p.MemberKind, p.FuncNo, MemberPage)) {
+    if (s.PanelOpen) return;
+    hoverOut_.Clear();
+    switch (HoverOf(p.MemberKind, p.FuncNo, functions_.MemberPage)) {
         case FszHover::Point:
             PointHover(x, y);
-            break;
+            return;
         case FszHover::Segment:
-            SegmentHover(x, y);
-            break;
+            ShowSegmentHover(p, s.Hover, x, y, hoverOut_);
+            HoverDone(!IsLines());
+            return;
         case FszHover::Street:
-            StreetHover(x, y);
-            break;
+            ShowStreetHover(p, s.Hover, x, y, hoverOut_);
+            HoverDone(false);
+            return;
         case FszHover::Slab:
         case FszHover::RPlate:
-            SlabHover(x, y);
-            break;
+            ShowSlabHover(p, s.Hover, x, y, hoverOut_);
+            HoverDone(false);
+            return;
         case FszHover::SplitPoint:
-            SplitPointHover(x, y);
-            break;
+            ShowSplitPointHover(p, s.Hover, x, y, hoverOut_);
+            HoverDone(false);
+            return;
         case FszHover::SlopePoint:
-            SlopePointHover(x, y);
-            break;
+            ShowSlopePointHover(p, s.Hover, x, y, hoverOut_);
+            HoverDone(false);
+            return;
         case FszHover::None:
-            break;
+            return;
     }
-}
-
-std::string FszMouse::StreetsAt(int32_t point, int32_t street, bool wall, int count) const {
-    // The names of the first `count` streets other than `street` with a segment ending at the
-    // point, the one found last first, joined by `:`.
-    std::vector<std::string> names;
-    const int32_t streets = Clamp(p.SpanLineCount, kFszMaxStreets);
-    for (int32_t t = 0; t < streets && static_cast<int>(names.size()) < count; ++t) {
-        if (t == street) continue;
-        const int32_t n = Clamp(p.SpanCounts[t], kFszMaxSegments);
-        for (int32_t k = 0; k < n; ++k) {
-            const FszSpanRecord& sp = p.Spans[t][k];
-            const int32_t a = FszRunPoint(wall ? sp.WallStart : sp.BeamStart);
-            const int32_t b = FszRunPoint(wall ? sp.WallEnd : sp.BeamEnd);
-            if (a == point || b == point) {
-                names.push_back(p.StreetNames[static_cast<std::size_t>(t)]);
-                break;
-            }
-        }
-    }
-    while (static_cast<int>(names.size()) < count) names.push_back(" ");
-    std::string out;
-    for (auto it = names.rbegin(); it != names.rend(); ++it) out += (out.empty() ? "" : ":") + *it;
-    return out;
 }
 
 void FszMouse::PointHover(int32_t x, int32_t y) {
     if (s.PanelOpen) return;
-    const int32_t found = PointAt(x, y);
-    if (found != kNoPoint) {
-        p.CursorPoint = found;
-        s.HitFound = 1;
+    hoverOut_.Clear();
+    ShowPointHover(p, s.Hover, x, y, hoverOut_);
+    HoverDone(!IsLines());
+}
+
+FszInfoTarget FszMouse::InfoTarget() const {
+    switch (HoverOf(p.MemberKind, p.FuncNo, functions_.MemberPage)) {
+        case FszHover::Segment:
+            return FszInfoTarget::OfRun(p.HoverStreet, p.HoverSegment, s.Hover.HoverRunFirst,
+                                        s.Hover.HoverRunLast);
+        case FszHover::Street:
+            return FszInfoTarget::OfRun(p.HoverStreet, p.HoverSegment, 0, 0);
+        case FszHover::Slab:
+        case FszHover::RPlate:
+            return FszInfoTarget::OfSlab(s.Hover.HoverSlab);
+        default:
+            return FszInfoTarget::OfPoint(p.CursorPoint);
     }
-    const bool deleting = IsLines() && p.FuncNo == kFszFuncDeletePoints;
-    if (s.HoverLit && s.HoverPoint != p.CursorPoint && Live(s.HoverPoint)) {
-        FszPointRecord& old = p.Points[s.HoverPoint];
-        if (!(deleting && old.State == kMarkDelete)) old.State = 0;
-        DrawPoint(s.HoverPoint, old.State, !deleting && !IsLines());
-        if (s.SameMembers) host_.MarkSameMembers();
-        s.HoverLit = 0;
+}
+
+// The records the hover changed are drawn as they are marked now; a slope candidate as its
+// negated state, which it keeps.
+void FszMouse::HoverDone(bool withMembers) {
+    const FszHoverOut& out = hoverOut_;
+    for (const auto& [street, segment] : out.Segments)
+        DrawSpan(street, segment, KindState(p, p.Spans[street][segment]));
+    for (const auto& [street, segment] : out.Members) DrawMember(street, segment);
+    for (int32_t point : out.Points) DrawPoint(point, p.Points[point].State, withMembers);
+    if (out.Candidate != kNoPoint) DrawPoint(out.Candidate, -p.Points[out.Candidate].State, false);
+    for (int32_t slab : out.SlabLabels) {
+        const auto& list = p.MemberKind == kFszRPlate ? p.RPlates : p.Slabs;
+        DrawSlabLabel(slab, list[slab].State);
     }
-    if (s.HitFound && !s.HoverLit && Live(p.CursorPoint)) {
-        const int32_t c = p.CursorPoint;
-        s.InfoCaption =
-            "[" + StreetsAt(c, kNoPoint, false, 2) + "]#" + std::to_string(c) + " *=" + FloorHeightText();
+    if (out.ComradeCycled) {
+        Repaint();
+        host_.MarkSameMembers();
+    }
+    if (out.ShowPanel) {
         host_.FillInfoPanel();
-        FszPointRecord& pt = p.Points[c];
-        if (!(deleting && pt.State == kMarkDelete)) pt.State = kMarkMarked;
-        DrawPoint(c, kMarkMarked, !deleting && !IsLines());
-        host_.ShowInfoPanelAt(PointScreenX(c), PointScreenY(c), s.InfoCaption);
-        s.HoverPoint = c;
-        s.HoverLit = 1;
+        host_.ShowInfoPanelAt(out.PanelX, out.PanelY, p.Panel.InfoCaption);
     }
-    s.HitFound = 0;
-}
-
-void FszMouse::ClearSegmentHover() {
-    s.LitMarked.clear();
-    const int32_t st = s.HoverRunFirst >= 0 ? p.HoverStreet : kNoPoint;
-    if (st < 0 || st >= Clamp(p.SpanLineCount, kFszMaxStreets)) return;
-    const int32_t n = Clamp(p.SpanCounts[st], kFszMaxSegments);
-    const bool member = p.MemberKind == kFszBeam || p.MemberKind == kFszWall;
-    if (member && s.SameMembers) {
-        for (int32_t t = 0; t < Clamp(p.SpanLineCount, kFszMaxStreets); ++t)
-            for (int32_t k = 0; k < Clamp(p.SpanCounts[t], kFszMaxSegments); ++k)
-                KindState(p, p.Spans[t][k]) = 0;
-    }
-    const bool keep =
-        !member && s.HoverRunFirst < n && p.Spans[st][s.HoverRunFirst].BeamState == kMarkOutline;
-    for (int32_t k = s.HoverRunFirst; k <= s.HoverRunLast && k < n; ++k) {
-        int32_t& state = KindState(p, p.Spans[st][k]);
-        if (!keep) state = 0;
-        DrawSpan(st, k, state);
-    }
-    if (member && s.HoverRunFirst < n) DrawMember(st, s.HoverRunFirst);
-}
-
-void FszMouse::SegmentHover(int32_t x, int32_t y) {
-    if (s.PanelOpen || s.ArcSecondPicked) return;
-    if (!(p.ScreenScale > 0)) return;
-    const bool member = p.MemberKind == kFszBeam || p.MemberKind == kFszWall;
-    const bool wall = p.MemberKind == kFszWall;
-    const bool marksEnds = (p.MemberKind == kFszBeam && (p.FuncNo == 3 || p.FuncNo == 4)) ||
-                           (wall && p.FuncNo == 3) ||
-                           (IsLines() && (p.FuncNo == kFszFuncPointOnLine || p.FuncNo == kFszFuncAnglePoint));
-    const std::array<GeoSegment, 2> cross = MouseCross(x, y);
-    s.HoverMouseX = x;
-    s.HoverMouseY = y;
-    const int32_t streets = Clamp(p.SpanLineCount, kFszMaxStreets);
-    for (int32_t st = 0; st < streets; ++st) {
-        const int32_t n = Clamp(p.SpanCounts[st], kFszMaxSegments);
-        RunOnLine run;
-        bool runKnown = false;
-        for (int32_t k = 0; k < n; ++k) {
-            FszSpanRecord& seg = p.Spans[st][k];
-            if (seg.SegType == kSegHidden) continue;
-            if (!runKnown || k > run.last || !member) {
-                run = {k, k, FszRunPoint(SpanStart(seg, wall)), FszRunPoint(SpanEnd(seg, wall))};
-                if (member) {
-                    const auto r = FindLineRun(p, st, k, wall);
-                    if (!r) continue;
-                    run.first = r->First;
-                    run.last = r->Last;
-                    run.start = FszRunPoint(SpanStart(p.Spans[st][r->First], wall));
-                    run.end = FszRunPoint(SpanEnd(p.Spans[st][r->Last], wall));
-                }
-                runKnown = true;
-            }
-            if (!Live(run.start) || run.end < 0 || run.end >= Clamp(p.PointCount, kFszMaxPoints)) continue;
-            if (!RunCrosses(p, seg, run, cross.data(), 2)) continue;
-            const int32_t state = KindState(p, seg);
-            const bool qualifies = member ? state >= 0 : (!IsLines() || state >= 0 || state == kMarkOutline);
-            if (!qualifies) continue;
-            // The run lit already stays as it is, unless a click changed its state since.
-            const bool same =
-                s.HoverLit && p.HoverStreet == st && s.HoverRunFirst == run.first &&
-                s.HoverRunLast == run.last &&
-                (state == kMarkHover || (!member && state == kMarkOutline && !s.LitMarked.empty()));
-            if (same && !s.SameMembers) continue;
-            if (s.HoverLit) {
-                ClearSegmentHover();
-                if (marksEnds) {
-                    for (int32_t pt : {s.HoverStartNode, s.HoverEndNode})
-                        if (Live(pt)) {
-                            p.Points[pt].State = 0;
-                            DrawPoint(pt, 0, !IsLines());
-                        }
-                }
-            }
-            p.HoverStreet = st;
-            p.HoverSegment = k;
-            s.HoverRunFirst = run.first;
-            s.HoverRunLast = run.last;
-            s.HoverStartNode = run.start;
-            s.HoverEndNode = run.end;
-            for (int32_t j = run.first; j <= run.last && j < n; ++j) {
-                int32_t& js = KindState(p, p.Spans[st][j]);
-                if (!member && js == kMarkOutline) {
-                    s.LitMarked.emplace_back(st, j);
-                } else {
-                    js = kMarkHover;
-                    DrawSpan(st, j, kMarkHover);
-                }
-            }
-            if (member) DrawMember(st, run.first);
-            if (marksEnds) {
-                p.Points[run.start].State = kMarkOutline;
-                p.Points[run.end].State = kMarkRunEnd;
-                DrawPoint(run.start, kMarkOutline, !IsLines());
-                DrawPoint(run.end, kMarkRunEnd, !IsLines());
-            }
-            s.HoverLit = s.SegmentLit = 1;
-            const GeoPoint a = FszPointPos(p, run.start), b = FszPointPos(p, run.end);
-            const float length = seg.SegType == kSegArc
-                                     ? GridArcLength(a, {seg.ArcCentreX, seg.ArcCentreY}, b, seg.ArcRadius)
-                                     : std::hypot(b.x - a.x, b.y - a.y);
-            const std::string& name = p.StreetNames[static_cast<std::size_t>(st)];
-            const std::string startStreet = StreetsAt(run.start, st, wall, 1);
-            const std::string endStreet = StreetsAt(run.end, st, wall, 1);
-            s.InfoCaption = "(" + (name.empty() ? std::string("  ") : name) + ":" + startStreet + "-" +
-                            endStreet + ")*" + FloatToStr3(length) + "m";
-            host_.FillInfoPanel();
-            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
-            s.HitFound = 0;
-        }
-    }
-}
-
-void FszMouse::StreetHover(int32_t x, int32_t y) {
-    if (s.PanelOpen || !(p.ScreenScale > 0)) return;
-    const bool member = p.MemberKind == kFszBeam || p.MemberKind == kFszWall;
-    const bool wall = p.MemberKind == kFszWall;
-    const std::array<GeoSegment, 2> cross = MouseCross(x, y);
-    const int32_t streets = Clamp(p.SpanLineCount, kFszMaxStreets);
-    for (int32_t st = 0; st < streets; ++st) {
-        const int32_t n = Clamp(p.SpanCounts[st], kFszMaxSegments);
-        for (int32_t k = 0; k < n; ++k) {
-            const FszSpanRecord& seg = p.Spans[st][k];
-            if (seg.SegType == kSegHidden || seg.BeamStart == -1 || seg.BeamEnd == -1) continue;
-            RunOnLine run{k, k, FszRunPoint(SpanStart(seg, false)), FszRunPoint(SpanEnd(seg, false))};
-            if (member) {
-                if (const auto r = FindLineRun(p, st, k, wall)) {
-                    run.start = FszRunPoint(SpanStart(p.Spans[st][r->First], wall));
-                    run.end = FszRunPoint(SpanEnd(p.Spans[st][r->Last], wall));
-                }
-            }
-            if (!Live(run.start) || run.end < 0 || run.end >= Clamp(p.PointCount, kFszMaxPoints)) continue;
-            if (!RunCrosses(p, seg, run, cross.data(), 2)) continue;
-            if (s.HoverLit && p.HoverStreet == st) {
-                p.HoverSegment = k;
-                continue;  // the street is lit already
-            }
-            const int32_t old = p.HoverStreet;
-            s.LitMarked.clear();
-            if (s.HoverLit && old >= 0 && old < streets) {
-                for (int32_t j = 0; j < Clamp(p.SpanCounts[old], kFszMaxSegments); ++j) {
-                    FszSpanRecord& o = p.Spans[old][j];
-                    if (o.BeamState != kMarkOutline) o.BeamState = 0;
-                    o.WallState = 0;
-                    DrawSpan(old, j, KindState(p, o));
-                }
-            }
-            p.HoverStreet = st;
-            p.HoverSegment = k;
-            if (st != s.LabelStreet) {
-                host_.FillInfoPanel();
-                s.InfoCaption = "(" + p.StreetNames[static_cast<std::size_t>(st)] + ")  [#" +
-                                std::to_string(st + 1) + "," + std::to_string(k + 1) + "]";
-                host_.ShowInfoPanelAt(x, y, s.InfoCaption);
-            }
-            if (member) MarkMemberRuns(p, st);
-            for (int32_t j = 0; j < n; ++j) {
-                int32_t& js = KindState(p, p.Spans[st][j]);
-                if (member) {
-                    DrawSpan(st, j, js);
-                } else if (js == kMarkOutline) {
-                    s.LitMarked.emplace_back(st, j);
-                } else {
-                    js = kMarkHover;
-                    DrawSpan(st, j, kMarkHover);
-                }
-            }
-            s.HoverLit = 1;
-            s.LabelStreet = st;
-            s.HitFound = 0;
-        }
-    }
-}
-
-void FszMouse::SlabHover(int32_t x, int32_t y) {
-    if (s.PanelOpen) return;
-    const bool rplate = p.MemberKind == kFszRPlate;
-    auto& list = rplate ? p.RPlates : p.Slabs;
-    const int32_t count = Clamp(LiveSlabCount(rplate ? p.RPlateCount : p.SlabCount), kFszMaxSlabs);
-    s.HitFound = 0;
-    int32_t found = kNoPoint;
-    for (int32_t i = 0; i < count && found == kNoPoint; ++i)
-        if (list[i].Reserved4 != -1 && std::abs(LabelScreenX(list[i]) - x) < kHitPixels &&
-            std::abs(LabelScreenY(list[i]) - y) < kHitPixels)
-            found = i;
-    if (found == kNoPoint) return;
-    if (found != s.HoverSlab) {
-        if (s.HoverLit && list[found].State != kMarkMarked && s.HoverSlab >= 0 && s.HoverSlab < count) {
-            list[s.HoverSlab].State = 0;
-            DrawSlabLabel(s.HoverSlab, 0);
-            MarkSlabEdges(list[s.HoverSlab], 0);
-            if (s.SameMembers) host_.MarkSameMembers();
-        }
-        s.HoverSlab = found;
-        list[found].State = kMarkMarked;
-        DrawSlabLabel(found, kMarkMarked);
-        MarkSlabEdges(list[found], kMarkEdge);
-        s.HoverLit = 1;
-    }
-    s.InfoCaption = std::string(rplate ? "FSlab : #" : "Slab : #") + std::to_string(found + 1);
-    host_.FillInfoPanel();
-    host_.ShowInfoPanelAt(LabelScreenX(list[found]), LabelScreenY(list[found]), s.InfoCaption);
-}
-
-void FszMouse::SplitPointHover(int32_t x, int32_t y) {
-    if (s.PanelOpen) return;
-    s.HitFound = 0;
-    const int32_t st = p.HoverStreet;
-    if (st < 0 || st >= Clamp(p.SpanLineCount, kFszMaxStreets)) return;
-    const int32_t n = Clamp(p.SpanCounts[st], kFszMaxSegments);
-    const int32_t points = Clamp(p.PointCount, kFszMaxPoints);
-    int32_t found = kNoPoint;
-    for (int32_t i = 0; i < points && found == kNoPoint; ++i) {
-        if (std::abs(PointScreenX(i) - x) >= kHitPixels || std::abs(PointScreenY(i) - y) >= kHitPixels)
-            continue;
-        for (int32_t k = 0; k < n; ++k) {
-            const FszSpanRecord& seg = p.Spans[st][k];
-            if (FszRunPoint(SpanStart(seg, false)) == i || FszRunPoint(SpanEnd(seg, false)) == i) {
-                found = i;
-                break;
-            }
-        }
-    }
-    if (found == kNoPoint) return;
-    if (s.HoverLit && s.HoverPoint != found && Live(s.HoverPoint)) {
-        p.Points[s.HoverPoint].State = 0;
-        DrawPoint(s.HoverPoint, 0, false);
-    }
-    p.CursorPoint = found;
-    s.InfoCaption = "[" + StreetsAt(found, kNoPoint, false, 2) + "]";
-    host_.FillInfoPanel();
-    if (p.Points[found].State != kMarkMarked) host_.ShowInfoPanelAt(x, y, s.InfoCaption);
-    p.Points[found].State = kMarkMarked;
-    DrawPoint(found, kMarkMarked, false);
-    s.HoverPoint = found;
-    s.HoverLit = 1;
-}
-
-void FszMouse::SlopePointHover(int32_t x, int32_t y) {
-    if (s.PanelOpen) return;
-    s.HitFound = 0;
-    const int32_t found = PointAt(x, y, kSlopeMarked);
-    if (found == kNoPoint || found == s.HoverPoint) return;
-    p.CursorPoint = found;
-    if (s.HoverLit && Live(s.HoverPoint)) DrawPoint(s.HoverPoint, p.Points[s.HoverPoint].State, false);
-    s.InfoCaption = "(" + StreetsAt(found, kNoPoint, false, 2) + ") *=" + FloorHeightText();
-    host_.FillInfoPanel();
-    DrawPoint(found, -p.Points[found].State, false);
-    host_.ShowInfoPanelAt(x, y, s.InfoCaption);
-    s.HoverPoint = found;
-    s.HoverLit = 1;
 }
 
 // --- selections of the release ---
@@ -791,7 +450,8 @@ void FszMouse::SelectSegments(int32_t x, int32_t y) {
             for (int32_t k = 0; k < Clamp(p.SpanCounts[st], kFszMaxSegments); ++k) {
                 FszSpanRecord& seg = p.Spans[st][k];
                 if (seg.SegType == kSegHidden) continue;
-                const int32_t a = FszRunPoint(SpanStart(seg, false)), b = FszRunPoint(SpanEnd(seg, false));
+                const int32_t a = FszRunPoint(SpanStartField(seg, false)),
+                              b = FszRunPoint(SpanEndField(seg, false));
                 if (!Live(a) || !inRect(a) || !inRect(b)) continue;
                 KindState(p, seg) = kMarkMarked;
                 ++s.SelectedCount;
@@ -821,8 +481,9 @@ void FszMouse::SelectSegments(int32_t x, int32_t y) {
                 // The run on the kind's own fields: a wall's run ends where the wall does.
                 const auto r = FindLineRun(p, st, k, wall);
                 if (!r) continue;
-                const RunOnLine run{r->First, r->Last, FszRunPoint(SpanStart(p.Spans[st][r->First], wall)),
-                                    FszRunPoint(SpanEnd(p.Spans[st][r->Last], wall))};
+                const FszRunOnLine run{r->First, r->Last,
+                                       FszRunPoint(SpanStartField(p.Spans[st][r->First], wall)),
+                                       FszRunPoint(SpanEndField(p.Spans[st][r->Last], wall))};
                 if (run.start < 0 || run.start >= points || run.end < 0 || run.end >= points) continue;
                 if (!RunCrosses(p, seg, run, &diagonal, 1)) continue;
                 for (int32_t j = run.first; j <= run.last && j < n; ++j) {
@@ -839,7 +500,7 @@ void FszMouse::SelectSegments(int32_t x, int32_t y) {
             }
         }
     }
-    const int32_t runLength = s.HoverRunLast - s.HoverRunFirst + 1;
+    const int32_t runLength = s.Hover.HoverRunLast - s.Hover.HoverRunFirst + 1;
     for (int32_t st = 0; st < streets; ++st)
         for (int32_t k = 0; k < Clamp(p.SpanCounts[st], kFszMaxSegments); ++k) {
             FszSpanRecord& seg = p.Spans[st][k];
@@ -854,7 +515,8 @@ void FszMouse::SelectSegments(int32_t x, int32_t y) {
             s.RefStreet = st;
             s.RefSegment = k;
             if (p.FuncNo == kFszFuncBeamEnds) {
-                const int32_t a = FszRunPoint(SpanStart(seg, wall)), b = FszRunPoint(SpanEnd(seg, wall));
+                const int32_t a = FszRunPoint(SpanStartField(seg, wall)),
+                              b = FszRunPoint(SpanEndField(seg, wall));
                 if (a >= 0 && a < points) p.Points[a].State = kMarkOutline;
                 if (b >= 0 && b < points) p.Points[b].State = kMarkRunEnd;
             }
@@ -876,7 +538,7 @@ void FszMouse::SelectSlabs(int32_t x, int32_t y) {
     for (int32_t i = 0; i < count; ++i) {
         FszSlabRecord& r = list[i];
         if (r.Reserved4 == -1) continue;
-        const int32_t lx = LabelScreenX(r), ly = LabelScreenY(r);
+        const int32_t lx = SlabLabelX(p, r), ly = SlabLabelY(p, r);
         if (!Inside(rect_, lx, ly)) continue;
         if (i == hovered) hoveredInside = true;
         ++s.SelectedCount;
@@ -920,7 +582,7 @@ void FszMouse::FootingRelease(int32_t x, int32_t y) {
             } else if (s.SelectedCount >= 1) {
                 OpenPanel("cbxFCName");
                 if (p.Panel.cbxFCName.empty()) p.Panel.cbxFCName = AppState().CurrentFloor == 1 ? "F" : "C";
-                host_.ShowInfoPanelAt(x, y, s.InfoCaption);
+                host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             }
             return;
         case kFszFuncFCEccentricity:
@@ -944,13 +606,13 @@ void FszMouse::FootingRelease(int32_t x, int32_t y) {
             }
             OpenPanel("cbxFCRefFace1");
             if (s.RefPoint != kNoPoint) host_.FillInfoPanel();
-            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             s.PanelFocusKept = 1;
             return;
         case kFszFuncRotation:
             if (right) return ResetInput();
             RotationClick();
-            if (s.PanelOpen) host_.ShowInfoPanelAt(x, y, s.InfoCaption);
+            if (s.PanelOpen) host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             return;
         case kFszFuncFCHeight: {
             if (right) return ApplyAndReset();
@@ -962,7 +624,7 @@ void FszMouse::FootingRelease(int32_t x, int32_t y) {
                 return ResetInput();
             }
             OpenPanel("cbxFCHeight");
-            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             return;
         }
         case kFszFuncFCSetback: {
@@ -986,7 +648,7 @@ void FszMouse::FootingRelease(int32_t x, int32_t y) {
                     p.MemberKind = kind;
                 }
             OpenPanel("cbxSetBackX");
-            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             return;
         }
         case kFszFuncFCGroundLevel:
@@ -1000,7 +662,7 @@ void FszMouse::FootingRelease(int32_t x, int32_t y) {
                 return ResetInput();
             }
             OpenPanel("cbxGL");
-            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             return;
         }
         default:
@@ -1020,7 +682,8 @@ void FszMouse::RotationClick() {
             FszSpanRecord& seg = p.Spans[st][k];
             if (seg.SegType == kSegHidden) continue;
             // Only segments with both ends on points of the floor: the axis maths reads both.
-            const int32_t a = FszRunPoint(SpanStart(seg, false)), b = FszRunPoint(SpanEnd(seg, false));
+            const int32_t a = FszRunPoint(SpanStartField(seg, false)),
+                          b = FszRunPoint(SpanEndField(seg, false));
             if (a < 0 || a >= points || b < 0 || b >= points) continue;
             if (chosen(a) || chosen(b)) seg.BeamState = kMarkAxis;
         }
@@ -1177,19 +840,19 @@ void FszMouse::LineMemberRelease(int32_t x, int32_t y) {
             if (wall && p.Panel.cbxWName.empty()) p.Panel.cbxWName = "W";
             if (!wall && p.Panel.cbxGName.empty())
                 p.Panel.cbxGName = AppState().CurrentFloor == 1 ? "FG" : "G";
-            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             return;
         case kFszFuncLineEccentricity:
             if (right) return ApplyAndReset();
             open(wall ? "cbxWRefFace" : "cbxGRefFace");
             s.PanelFocusKept = 1;
             if (s.RefStreet < kNoPoint) host_.FillInfoPanel();
-            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             return;
         case kFszFuncLineLevels:
             if (right) return ApplyAndReset();
             open(wall ? "cbxWallHeightSt" : "cbxSLSt");
-            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             return;
         case kFszFuncBeamEnds:  // walls: the openings
             if (wall) {
@@ -1208,7 +871,7 @@ void FszMouse::LineMemberRelease(int32_t x, int32_t y) {
             if (right) return ApplyAndReset();
             open(kFszFocusField);
             s.PanelFocusKept = 1;
-            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             return;
         case kFszFuncSpans:
             if (right || !hoverOk) return;
@@ -1216,7 +879,7 @@ void FszMouse::LineMemberRelease(int32_t x, int32_t y) {
             Repaint();
             p.FuncNo = kFszFuncSpanSplit;
             host_.FillInfoPanel();
-            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             return;
         case kFszFuncSpanSplit:
             if (right) {
@@ -1265,13 +928,13 @@ void FszMouse::SlabRelease(int32_t x, int32_t y) {
             OpenPanel("cbxSName");
             if (p.Panel.cbxSName.empty())
                 p.Panel.cbxSName = rplate ? "FS" : AppState().CurrentFloor == 1 ? "DS" : "S";
-            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             return;
         case kFszFuncSlabLevel:
             if (right) return ApplyAndReset();
             if (s.SelectedCount == 0) return;
             OpenPanel("cbxSLevel");
-            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             return;
         case kFszFuncSlabOpening:
         case kFszFuncSlabStep:
@@ -1292,7 +955,7 @@ void FszMouse::SlabRelease(int32_t x, int32_t y) {
             if (s.SelectedCount == 0) return;
             OpenPanel(kFszFocusField);
             s.PanelFocusKept = 1;
-            host_.ShowInfoPanelAt(x, y, s.InfoCaption);
+            host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             return;
         case kFszFuncOutlineLines:
         case kFszFuncOuterEnds:
@@ -1336,7 +999,7 @@ void FszMouse::LinesPress(int32_t x, int32_t y) {
             if (!right) {
                 s.PanelFocusKept = 1;
                 OpenPanel(onLine ? "cbxXingAddOnLine" : "cbxAngleLen");
-                host_.ShowInfoPanelAt(x, y, s.InfoCaption);
+                host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
                 return;
             }
             if ((onLine ? p.Panel.cbxXingAddOnLine : p.Panel.cbxAngleLen).empty()) return;
@@ -1363,7 +1026,7 @@ void FszMouse::LinesPress(int32_t x, int32_t y) {
             }
             if (!s.ArcReady) return;
             MarkOutlinesStale(p);
-            s.RubberOn = s.RubberDrawn = s.SegmentLit = s.ArcSecondPicked = s.ArcShown = 0;
+            s.RubberOn = s.RubberDrawn = s.Hover.SegmentLit = s.Hover.ArcSecondPicked = s.ArcShown = 0;
             s.RubberLabel.clear();
             if (Live(p.ArcPick1)) p.Points[p.ArcPick1].State = 0;
             s.PickReady = 1;
@@ -1378,7 +1041,7 @@ void FszMouse::LinesPress(int32_t x, int32_t y) {
 }
 
 void FszMouse::RiseEntered() {
-    if (!(IsLines() && p.FuncNo == kFszFuncArc && s.ArcSecondPicked)) return;
+    if (!(IsLines() && p.FuncNo == kFszFuncArc && s.Hover.ArcSecondPicked)) return;
     const std::optional<float> rise = CheckedReal(p.Panel.cbxGBWR, std::nullopt);
     if (!rise) return;
     if (!(std::fabs(*rise) > 0.1f)) {
@@ -1405,7 +1068,7 @@ void FszMouse::LinesRelease(int32_t x, int32_t y) {
         case kFszFuncPointOffLine:
             if (!right) {
                 OpenPanel("cbxAddXingX");
-                host_.ShowInfoPanelAt(x, y, s.InfoCaption);
+                host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
                 return;
             }
             if (p.Panel.cbxAddXingX.empty() || p.Panel.cbxAddXingY.empty()) return;
@@ -1429,7 +1092,7 @@ void FszMouse::LinesRelease(int32_t x, int32_t y) {
             return;
         }
         case kFszFuncArc:
-            if (right || !s.PickReady || s.ArcSecondPicked) return;
+            if (right || !s.PickReady || s.Hover.ArcSecondPicked) return;
             p.PickSecond = p.CursorPoint;
             if (p.PickSecond == p.PickFirst || !Live(p.PickFirst) || !Live(p.PickSecond)) {
                 Messages().Notice(kFullCircleMessage);
@@ -1438,12 +1101,12 @@ void FszMouse::LinesRelease(int32_t x, int32_t y) {
             }
             p.ArcPick2 = p.PickSecond;
             s.RubberOn = s.RubberDrawn = 0;
-            s.ArcSecondPicked = 1;
+            s.Hover.ArcSecondPicked = 1;
             OpenPanel("cbxGBWR");
             s.ClickX = PointScreenX(p.PickSecond);
             s.ClickY = PointScreenY(p.PickSecond);
             s.ArcReady = 0;
-            host_.ShowInfoPanelAt(s.ClickX, s.ClickY, s.InfoCaption);
+            host_.ShowInfoPanelAt(s.ClickX, s.ClickY, p.Panel.InfoCaption);
             return;
         case kFszFuncDeletePoints:
             if (right) {
@@ -1482,7 +1145,7 @@ void FszMouse::LinesRelease(int32_t x, int32_t y) {
             if (!right) {
                 if (hoverOk && SelectStreetForMerge(p, s.Chain, p.HoverStreet)) {
                     Repaint();
-                    s.HoverLit = 0;  // the next move lights the street in its new state
+                    s.Hover.HoverLit = 0;  // the next move lights the street in its new state
                 }
                 return;
             }
@@ -1497,8 +1160,8 @@ void FszMouse::LinesRelease(int32_t x, int32_t y) {
                 p.Panel.cbxStreetName = name;
                 p.Panel.FocusedControl = "cbxStreetName";
                 p.FuncNo = kFszFuncStreetMerge;
-                s.InfoCaption = "Base St. = [ " + name + " ]";
-                host_.ShowInfoPanelAt(x, y, s.InfoCaption);
+                p.Panel.InfoCaption = "Base St. = [ " + name + " ]";
+                host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             }
             return;
         case kFszFuncStreetMerge:
@@ -1513,7 +1176,7 @@ void FszMouse::LinesRelease(int32_t x, int32_t y) {
                 Repaint();
                 MarkSlopeNodes(p);
                 p.FuncNo = kFszFuncSlopePoints;
-                host_.ShowInfoPanelAt(x, y, s.InfoCaption);
+                host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
                 return;
             }
             if (!hoverOk) return;
@@ -1522,8 +1185,8 @@ void FszMouse::LinesRelease(int32_t x, int32_t y) {
                 state = state == kMarkHover ? kMarkOutline : 0;
                 DrawSpan(p.HoverStreet, k, state);
             }
-            s.LabelStreet = kNoPoint;
-            s.HoverLit = 0;
+            s.Hover.LabelStreet = kNoPoint;
+            s.Hover.HoverLit = 0;
             return;
         case kFszFuncSlopePoints:
             s.PanelOpen = 1;
@@ -1565,7 +1228,7 @@ void FszMouse::DrawOverlays(Canvas& c) const {
         }
     }
     // A marked segment under the cursor, drawn over the picture each time, not into it.
-    for (const auto& [street, segment] : s.LitMarked) {
+    for (const auto& [street, segment] : s.Hover.LitMarked) {
         if (street < 0 || street >= Clamp(p.SpanLineCount, kFszMaxStreets) || segment < 0 ||
             segment >= Clamp(p.SpanCounts[street], kFszMaxSegments))
             continue;

@@ -18,7 +18,10 @@
 #include "core/plan/FszApply.h"
 #include "core/plan/FszChecks.h"
 #include "core/plan/FszEdit.h"
+#include "core/plan/FszHover.h"
+#include "core/plan/FszInfoFill.h"
 #include "core/plan/FszModel.h"
+#include "core/plan/FzCtoV.h"
 
 namespace tesk {
 
@@ -88,31 +91,21 @@ struct FszMouseState {
     uint8_t DragActive = 0;
     std::array<int32_t, 4> DragRect{};
     int32_t ClickX = 0, ClickY = 0;
-    int32_t HoverPoint = kNoPoint;
-    int32_t HoverRunFirst = 0, HoverRunLast = 0;
-    int32_t HoverStartNode = kNoPoint, HoverEndNode = kNoPoint;
-    int32_t HoverSlab = kNoPoint;
-    int32_t HoverMouseX = 0, HoverMouseY = 0;
-    int32_t LabelStreet = kNoPoint;
+    FszHoverState Hover;
     int32_t RefPoint = kNoPoint, RefStreet = kNoPoint, RefSegment = kNoPoint;
     int32_t SelectedCount = 0;
     uint8_t AxisListReady = 0;
     int32_t SecondFaceRef = kNoPoint;
     uint8_t PickReady = 1;
-    uint8_t ArcSecondPicked = 0, ArcShown = 0, ArcReady = 0;
+    uint8_t ArcShown = 0, ArcReady = 0;
     uint8_t RubberOn = 0, RubberDrawn = 0;
     int32_t RubberStartX = 0, RubberStartY = 0;
     std::string RubberLabel;
-    std::string InfoCaption;
     uint8_t PanelOpen = 0, PanelFocusKept = 0;
-    uint8_t HitFound = 0, HoverLit = 0, SegmentLit = 0;
     int32_t PlaceX = 0, PlaceY = 0;
     int32_t OpeningSlot = 0;
     int32_t SectionStreet = kNoPoint;
     int32_t DragRectEnabled = 0;
-    bool SameMembers = false;  // cbComrade
-    // Marked segments (-100) under the cursor: drawn over the picture as -98, kept -100.
-    std::vector<std::pair<int32_t, int32_t>> LitMarked;
     FszLineJoin Join;
     FszStreetChain Chain;
 };
@@ -138,11 +131,11 @@ ZoomResult ZoomPlan(const FszZoomInput& in);
 
 class FszMouse {
   public:
-    FszMouse(FszPlan& plan, FszMouseHost& host, std::filesystem::path dir);
+    // `functions` is the window's state of kinds and pages: the hover follows its MemberPage.
+    FszMouse(FszPlan& plan, const FszFunctionState& functions, FszMouseHost& host, std::filesystem::path dir);
 
     FszPlan& p;
     FszMouseState s;
-    int32_t MemberPage = 0;
     FszPlanViewport Viewport;
     std::vector<FszDrawOp> Ops;
     std::optional<ZoomResult> PendingZoom;
@@ -164,12 +157,15 @@ class FszMouse {
     // member functions and the zoom.
     void FunctionChosen();
 
+    // The member under the cursor whose values the info panel shows.
+    FszInfoTarget InfoTarget() const;
+
     // The overlays over the picture of the plan.
     bool DragFrameShown() const;
     bool RubberShown() const { return s.RubberOn && (p.FuncNo == 3 || p.FuncNo == 4) && IsLines(); }
     bool ArcPreviewShown() const { return s.ArcShown != 0; }
     bool OverlaysShown() const {
-        return DragFrameShown() || RubberShown() || ArcPreviewShown() || !s.LitMarked.empty();
+        return DragFrameShown() || RubberShown() || ArcPreviewShown() || !s.Hover.LitMarked.empty();
     }
     void DrawOverlays(Canvas& c) const;
 
@@ -178,7 +174,6 @@ class FszMouse {
     bool Live(int32_t point) const;
     int32_t PointScreenX(int32_t point) const;
     int32_t PointScreenY(int32_t point) const;
-    int32_t PointAt(int32_t x, int32_t y, int32_t minState = INT32_MIN) const;
     void Repaint() { Ops.push_back({}); }
     void DrawPoint(int32_t point, int32_t mark, bool withMember);
     void DrawSpan(int32_t street, int32_t segment, int32_t mark);
@@ -188,20 +183,12 @@ class FszMouse {
     void Apply();
     void ApplyAndReset();
 
+    // The hover of the kind and function; what it changed becomes drawing jobs and its
+    // caption the info panel's.
     void Hover(int32_t x, int32_t y);
-    // The little cross round the mouse, 3 pixels each way, in plan metres.
-    std::array<GeoSegment, 2> MouseCross(int32_t x, int32_t y) const;
-    int32_t LabelScreenX(const FszSlabRecord& r) const;
-    int32_t LabelScreenY(const FszSlabRecord& r) const;
-    void MarkSlabEdges(const FszSlabRecord& r, int32_t mark);
     void PointHover(int32_t x, int32_t y);
-    void SegmentHover(int32_t x, int32_t y);
-    void StreetHover(int32_t x, int32_t y);
-    void SlabHover(int32_t x, int32_t y);
-    void SplitPointHover(int32_t x, int32_t y);
-    void SlopePointHover(int32_t x, int32_t y);
-    void ClearSegmentHover();
-    std::string StreetsAt(int32_t point, int32_t street, bool wall, int count) const;
+    void HoverDone(bool withMembers);
+    void MarkSlabEdges(const FszSlabRecord& r, int32_t mark);
 
     void SelectPoints(int32_t x, int32_t y);
     void SelectSegments(int32_t x, int32_t y);
@@ -215,9 +202,11 @@ class FszMouse {
     void RotationClick();
     void ToggleHoverSegment();
 
+    const FszFunctionState& functions_;
     FszMouseHost& host_;
     std::filesystem::path dir_;
     std::array<int32_t, 4> rect_{};  // the release's rectangle, normalised
+    FszHoverOut hoverOut_;           // kept to reuse its lists move after move
 };
 
 }  // namespace tesk

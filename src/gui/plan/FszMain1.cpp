@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -63,7 +65,7 @@ TFsz::TFsz(QWidget* parent)
     : QDialog(parent),
       main_(*this),
       functions_(main_.Plan(), main_.State(), *this, main_.Dir()),
-      mouse_(main_.Plan(), *this, main_.Dir()) {
+      mouse_(main_.Plan(), main_.State(), *this, main_.Dir()) {
     setWindowTitle(ToQString(kFszCaption));
     timer_.setParent(this);
     timer_.setObjectName(ToQString("FszTimer"));
@@ -134,7 +136,6 @@ void TFsz::BuildPanels() {
                     (functions_.*kButtons[i].click)();
                 else
                     functions_.bbItemClick(i + 1);
-                mouse_.MemberPage = main_.State().MemberPage;
                 mouse_.FunctionChosen();
             });
         });
@@ -160,20 +161,43 @@ void TFsz::BuildPanels() {
 
     auto* view = new QGridLayout;
     view->setSpacing(0);
-    pbStreetX = new PaintBox(this, "pbStreetX", [this](QPainter& p) {
+    auto makeBox = [&](const char* name) {
+        auto* s = new QScrollArea(this);
+        s->setObjectName(ToQString(name));
+        s->setFrameShape(QFrame::NoFrame);
+        return s;
+    };
+    // The street bars scroll with the plan and have no bars of their own.
+    sbxStreetX = makeBox("sbxStreetX");
+    sbxStreetX->setFixedHeight(kStreetBarX);
+    sbxStreetY = makeBox("sbxStreetY");
+    sbxStreetY->setFixedWidth(kStreetBarY);
+    for (QScrollArea* bar : {sbxStreetX, sbxStreetY}) {
+        bar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        bar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    sbxPlan = makeBox("sbxPlan");
+    sbxPlan->setWidgetResizable(true);
+    sbxPlan->horizontalScrollBar()->setSingleStep(20);
+    sbxPlan->verticalScrollBar()->setSingleStep(20);
+    connect(sbxPlan->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int v) { sbxStreetX->horizontalScrollBar()->setValue(v); });
+    connect(sbxPlan->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int v) { sbxStreetY->verticalScrollBar()->setValue(v); });
+    pbStreetX = new PaintBox(sbxStreetX, "pbStreetX", [this](QPainter& p) {
         QtCanvas c(p);
         PaintXSpanBar(main_.Plan(), c, pbStreetX->width(), Settings().PlanBackColor);
         PaintXStreetNames(main_.Plan(), c);
     });
-    pbStreetX->setFixedHeight(kStreetBarX);
-    pbStreetY = new PaintBox(this, "pbStreetY", [this](QPainter& p) {
+    sbxStreetX->setWidget(pbStreetX);
+    pbStreetY = new PaintBox(sbxStreetY, "pbStreetY", [this](QPainter& p) {
         QtCanvas c(p);
         PaintYSpanBar(main_.Plan(), c, pbStreetY->width(), pbStreetY->height());
         PaintYStreetNames(main_.Plan(), c);
     });
-    pbStreetY->setFixedWidth(kStreetBarY);
+    sbxStreetY->setWidget(pbStreetY);
     pbPlan = new PaintBox(
-        this, "pbPlan",
+        sbxPlan, "pbPlan",
         [this](QPainter& p) {
             RenderPending();
             p.drawImage(0, 0, image_);
@@ -182,19 +206,22 @@ void TFsz::BuildPanels() {
         },
         [this](QEvent::Type type, Qt::MouseButton button, QPoint at) { PlanMouse(type, button, at); });
     pbPlan->setMinimumSize(1, 1);
-    view->addWidget(pbStreetX, 0, 1);
-    view->addWidget(pbStreetY, 1, 0);
-    view->addWidget(pbPlan, 1, 1);
+    sbxPlan->setWidget(pbPlan);
+    view->addWidget(sbxStreetX, 0, 1);
+    view->addWidget(sbxStreetY, 1, 0);
+    view->addWidget(sbxPlan, 1, 1);
     // A floor refused as broken may be written again once it is reset or copied into.
     panels_ = new FszPanels(
-        this, main_.Plan(), main_.Dir(), [this] { PullState(); },
+        this, main_.Plan(), main_.Dir(), [this] { PanelsChanged(); },
         [this] { main_.State().FloorRefused = false; });
     connect(copy, &QPushButton::clicked, this, [this] {
         functions_.HighlightFunctionButton();
         panels_->OpenCopy(main_.State().FloorRefused);
     });
     view->addWidget(panels_->CopyPanel(), 1, 2);
-    view->addWidget(panels_->EntryPanel(), 1, 3);
+    // The info panel floats over the plan's scroll box next to the member it shows.
+    panels_->EntryPanel()->setParent(sbxPlan->viewport());
+    panels_->EntryPanel()->hide();
     view->setRowStretch(1, 1);
     view->setColumnStretch(1, 1);
     top->addLayout(view, 1);
@@ -263,6 +290,37 @@ void TFsz::SectionLineClick(int32_t line) {
     if (main_.SetSectionLine(line)) pbFszVBottomL->update();
 }
 
+void TFsz::FillInfoPanel() { panels_->ShowTarget(mouse_.InfoTarget()); }
+
+void TFsz::ShowInfoPanelAt(int32_t x, int32_t y, const std::string& caption) {
+    const FszPlanViewport& v = mouse_.Viewport;
+    const FszInfoPanelView view{v.paintLeft,
+                                v.paintTop,
+                                v.paintWidth,
+                                v.paintHeight,
+                                v.boxWidth,
+                                v.boxHeight,
+                                main_.State().InputPosition};
+    const FszPlan& plan = main_.Plan();
+    const FszInfoList list{static_cast<int32_t>(plan.Panel.lbxSPW.size()), 0};
+    panels_->ShowInfo(LayoutInfoPanel(plan, x, y, caption, view, mouse_.s.Hover.HoverSlab, list));
+    if (mouse_.s.PanelOpen) panels_->FocusEntry(main_.Plan().Panel.FocusedControl);
+}
+
+// The marks of the old value went: the plan is drawn anew with the new ones.
+void TFsz::MarkSameMembers() { FitAndRepaint(); }
+
+void TFsz::InputReset() {
+    panels_->HideInfo();
+    setFocus();
+}
+
+// A key of the info panel that applied its values ended the input: the mouse's side ends too.
+void TFsz::PanelsChanged() {
+    if (mouse_.s.PanelOpen && !main_.Plan().Panel.InfoPanelShown) RunMouse([&] { mouse_.ResetInput(); });
+    PullState();
+}
+
 void TFsz::SetFunctionCaptions() { functions_.SetFunctionCaptions(); }
 void TFsz::HighlightFunctionButton() { functions_.HighlightFunctionButton(); }
 void TFsz::ClearFunctionPanels() { functions_.ClearFunctionPanels(); }
@@ -270,6 +328,33 @@ void TFsz::ClearFunctionPanels() { functions_.ClearFunctionPanels(); }
 void TFsz::FitAndRepaint() {
     stale_ = true;
     pbPlan->update();
+}
+
+void TFsz::RealignPlan() {
+    ApplyZoom({ZoomResult::Kind::Fit});
+    FitAndRepaint();
+}
+
+void TFsz::ApplyZoom(const ZoomResult& zoom) {
+    if (zoom.kind == ZoomResult::Kind::Unchanged) return;
+    fitted_ = zoom.kind == ZoomResult::Kind::Fit;
+    sbxPlan->setWidgetResizable(fitted_);
+    if (!fitted_) {
+        pbPlan->resize(zoom.width, zoom.height);
+        sbxPlan->horizontalScrollBar()->setValue(zoom.scrollX);
+        sbxPlan->verticalScrollBar()->setValue(zoom.scrollY);
+    }
+    stale_ = true;
+}
+
+void TFsz::UpdateViewport() {
+    const QWidget* box = sbxPlan->viewport();
+    mouse_.Viewport = {-sbxPlan->horizontalScrollBar()->value(),
+                       -sbxPlan->verticalScrollBar()->value(),
+                       pbPlan->width(),
+                       pbPlan->height(),
+                       box->width(),
+                       box->height()};
 }
 
 void TFsz::CloseWindow() { done(QDialog::Accepted); }
@@ -306,7 +391,9 @@ void TFsz::RunMouse(F&& handler) {
 
 void TFsz::PlanMouse(QEvent::Type type, Qt::MouseButton button, QPoint at) {
     if (!main_.State().GridLoaded) return;
-    mouse_.Viewport = {0, 0, pbPlan->width(), pbPlan->height(), pbPlan->width(), pbPlan->height()};
+    UpdateViewport();
+    // A right press applies what was typed into the info panel.
+    if (type == QEvent::MouseButtonPress && button == Qt::RightButton) panels_->PushEntries();
     RunMouse([&] {
         if (type == QEvent::MouseButtonPress)
             mouse_.PlanMouseDown(button == Qt::RightButton, at.x(), at.y());
@@ -317,12 +404,18 @@ void TFsz::PlanMouse(QEvent::Type type, Qt::MouseButton button, QPoint at) {
     });
 }
 
-// The plan fills its box, so a drag past the box's edge has nothing to scroll: the drag's
-// end follows the cursor.
+// A drag past the scroll box's edge scrolls the plan towards the cursor; the drag's end
+// follows it.
 void TFsz::TimerTick() {
-    const QPoint at = pbPlan->mapFromGlobal(QCursor::pos());
-    const ScrollStep step = mouse_.TimerStep(at.x(), at.y());
+    UpdateViewport();
+    const QPoint inBox = sbxPlan->viewport()->mapFromGlobal(QCursor::pos());
+    const ScrollStep step = mouse_.TimerStep(inBox.x(), inBox.y());
     if (step.dx == 0 && step.dy == 0) return;
+    QScrollBar* h = sbxPlan->horizontalScrollBar();
+    QScrollBar* v = sbxPlan->verticalScrollBar();
+    h->setValue(h->value() + step.dx);
+    v->setValue(v->value() + step.dy);
+    const QPoint at = pbPlan->mapFromGlobal(QCursor::pos());
     RunMouse([&] { mouse_.AfterAutoScroll(at.x(), at.y()); });
 }
 
@@ -330,7 +423,11 @@ void TFsz::TimerTick() {
 void TFsz::FlushMouse() {
     if (mouse_.TimerRunning() && !timer_.isActive()) timer_.start();
     if (!mouse_.TimerRunning()) timer_.stop();
-    mouse_.PendingZoom.reset();
+    if (mouse_.PendingZoom) {
+        const ZoomResult zoom = *mouse_.PendingZoom;
+        mouse_.PendingZoom.reset();
+        ApplyZoom(zoom);
+    }
     FszPlan& plan = main_.Plan();
     bool repaint = stale_ || image_.size() != pbPlan->size();
     for (const FszDrawOp& op : mouse_.Ops) repaint = repaint || op.kind == FszDrawOp::Kind::Repaint;
@@ -410,6 +507,9 @@ void TFsz::RenderPending() {
         image_ = QImage(pbPlan->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         stale_ = true;
     }
+    // The bars are as long as the plan box.
+    if (pbStreetX->width() != pbPlan->width()) pbStreetX->setFixedSize(pbPlan->width(), kStreetBarX);
+    if (pbStreetY->height() != pbPlan->height()) pbStreetY->setFixedSize(kStreetBarY, pbPlan->height());
     if (!stale_) return;
     stale_ = false;
     image_.fill(ToQColor(Settings().PlanBackColor));

@@ -19,6 +19,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 
 namespace tesk {
@@ -38,6 +39,11 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks, public Fsz
     // A click on `line` in the section function: the section strip shows it.
     void SectionLineClick(int32_t line);
     void ShowSection(int32_t street) override { SectionLineClick(street); }
+    // FszMouseHost: the info panel over the plan mirrors what the plan filled in.
+    void FillInfoPanel() override;
+    void ShowInfoPanelAt(int32_t x, int32_t y, const std::string& caption) override;
+    void MarkSameMembers() override;
+    void InputReset() override;
     // The picture of the plan as last drawn.
     const QImage& PlanImage() const { return image_; }
     FszPanels& Panels() { return *panels_; }
@@ -57,7 +63,8 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks, public Fsz
     void ShowInfoPanel() override {}
     void OpenPrintSettings() override;
     void ResetFloor() override;
-    void RealignPlan() override { FitAndRepaint(); }
+    // 原寸: the plan fits its box again.
+    void RealignPlan() override;
     int32_t PlanAreaHeight() const override;
 
   protected:
@@ -80,6 +87,10 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks, public Fsz
     template <class F>
     void RunMouse(F&& handler);
     void FlushMouse();
+    // The zoom of a release: the plan box resized in its scroll box and scrolled, or fitted.
+    void ApplyZoom(const ZoomResult& zoom);
+    void UpdateViewport();
+    void PanelsChanged();
 
     FszMain main_;
     FszFunctions functions_;
@@ -92,11 +103,15 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks, public Fsz
     bool closed_ = false;
     bool pulling_ = false;
     bool overlaysShown_ = false;
+    bool fitted_ = true;  // the plan box fills its scroll box until a zoom resizes it
 
     QComboBox* cbFloor;
     QComboBox* cbPart;
     QLabel* Label4;
     std::array<QPushButton*, kFszButtonCount> buttons_{};
+    QScrollArea* sbxPlan;
+    QScrollArea* sbxStreetX;
+    QScrollArea* sbxStreetY;
     QWidget* pbPlan;
     QWidget* pbStreetX;
     QWidget* pbStreetY;

@@ -21,6 +21,17 @@ namespace {
 
 constexpr int kCopyPanelWidth = 202;
 
+// The combos of the entry panel with their field numbers; the first is the name.
+struct ComboSpec {
+    const char* name;
+    int32_t field;
+};
+constexpr ComboSpec kCombos[] = {
+    {"cbxSName", kFieldFirst},
+    {"cbxSLSt", kFieldFirst},
+    {"cbxSLEd", kFieldSecond},
+};
+
 // The key code the panel's fields pass on, or 0 for a key left to the control.
 int32_t PassedKey(int key) {
     switch (key) {
@@ -118,18 +129,25 @@ void FszPanels::BuildCopyPanel(QWidget* parent) {
 void FszPanels::BuildEntryPanel(QWidget* parent) {
     pnInfo = new QWidget(parent);
     pnInfo->setObjectName(ToQString("pnInfo"));
+    pnInfo->setAutoFillBackground(true);
     auto* box = new QVBoxLayout(pnInfo);
-    cbxSName = new QComboBox(pnInfo);
-    cbxSName->setObjectName(ToQString("cbxSName"));
-    cbxSName->setEditable(true);
+    lbInfoCaption = new QLabel(pnInfo);
+    lbInfoCaption->setObjectName(ToQString("lbInfoCaption"));
+    box->addWidget(lbInfoCaption);
+    for (const ComboSpec& spec : kCombos) {
+        auto* combo = new QComboBox(pnInfo);
+        combo->setObjectName(ToQString(spec.name));
+        combo->setEditable(true);
+        combo->installEventFilter(this);
+        box->addWidget(combo);
+        combos_.push_back({combo, spec.name, spec.field});
+    }
     edSPWFormulaEntry = new QLineEdit(pnInfo);
     edSPWFormulaEntry->setObjectName(ToQString("edSPWFormulaEntry"));
     lbxSPW = new QListWidget(pnInfo);
     lbxSPW->setObjectName(ToQString("lbxSPW"));
-    box->addWidget(cbxSName);
     box->addWidget(edSPWFormulaEntry);
     box->addWidget(lbxSPW);
-    cbxSName->installEventFilter(this);
     edSPWFormulaEntry->installEventFilter(this);
     lbxSPW->installEventFilter(this);
 }
@@ -149,6 +167,40 @@ void FszPanels::SetTarget(const FszInfoTarget& target) {
     RefreshInfoPanel();
 }
 
+void FszPanels::ShowTarget(const FszInfoTarget& target) {
+    target_ = target;
+    PullEntries();
+}
+
+void FszPanels::ShowInfo(const FszInfoPanelLayout& layout) {
+    plan_.Panel.InfoPanelShown = true;
+    lbInfoCaption->setText(ToQString(layout.caption));
+    PullEntries();
+    pnInfo->adjustSize();
+    pnInfo->move(layout.left, layout.top);
+    pnInfo->show();
+    pnInfo->raise();
+}
+
+void FszPanels::HideInfo() {
+    plan_.Panel.InfoPanelShown = false;
+    pnInfo->hide();
+}
+
+void FszPanels::FocusEntry(const std::string& control) {
+    for (const ValueCombo& c : combos_)
+        if (control == c.name) c.box->setFocus();
+    if (control == "edSPWFormulaEntry") edSPWFormulaEntry->setFocus();
+}
+
+void FszPanels::PushEntries() {
+    FszPanel& panel = plan_.Panel;
+    for (const ValueCombo& c : combos_)
+        if (std::string* text = ComboText(panel, c.name)) *text = c.box->currentText().toStdString();
+    panel.edSPWFormulaEntry = edSPWFormulaEntry->text().toStdString();
+    panel.lbxSPWIndex = lbxSPW->currentRow();
+}
+
 void FszPanels::RefreshInfoPanel() {
     FillInfoPanel(plan_, target_, nullptr);
     PullEntries();
@@ -159,12 +211,12 @@ bool FszPanels::eventFilter(QObject* watched, QEvent* event) {
     const int32_t key = PassedKey(static_cast<QKeyEvent*>(event)->key());
     if (key == 0) return QObject::eventFilter(watched, event);
     // The typed texts go to the panel first, then the key runs on them.
-    FszPanel& panel = plan_.Panel;
-    panel.cbxSName = cbxSName->currentText().toStdString();
-    panel.edSPWFormulaEntry = edSPWFormulaEntry->text().toStdString();
-    panel.lbxSPWIndex = lbxSPW->currentRow();
-    const int32_t field = watched == lbxSPW ? kFieldList : kFieldFirst;
+    PushEntries();
+    int32_t field = watched == lbxSPW ? kFieldList : kFieldFirst;
+    for (const ValueCombo& c : combos_)
+        if (watched == c.box) field = c.field;
     Run([&] { InfoPanelKeyDown(plan_, *this, key, field, target_); });
+    if (plan_.Panel.InfoPanelShown) FocusEntry(plan_.Panel.FocusedControl);
     return true;
 }
 
@@ -186,11 +238,13 @@ void FszPanels::PullCopy() {
 }
 
 void FszPanels::PullEntries() {
-    const FszPanel& panel = plan_.Panel;
-    cbxSName->clear();
-    if (const auto names = panel.ComboItems.find("cbxSName"); names != panel.ComboItems.end())
-        for (const auto& name : names->second) cbxSName->addItem(ToQString(name));
-    cbxSName->setEditText(ToQString(panel.cbxSName));
+    FszPanel& panel = plan_.Panel;
+    for (const ValueCombo& c : combos_) {
+        c.box->clear();
+        if (const auto items = panel.ComboItems.find(c.name); items != panel.ComboItems.end())
+            for (const auto& item : items->second) c.box->addItem(ToQString(item));
+        if (const std::string* text = ComboText(panel, c.name)) c.box->setEditText(ToQString(*text));
+    }
     edSPWFormulaEntry->setText(ToQString(panel.edSPWFormulaEntry));
     lbxSPW->clear();
     for (const auto& line : panel.lbxSPW) lbxSPW->addItem(ToQString(line));

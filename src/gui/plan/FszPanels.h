@@ -6,9 +6,12 @@
 #include <QObject>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/plan/FszFloorOps.h"
 #include "core/plan/FszInfoKeys.h"
+#include "core/plan/FszInfoPanel.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -36,6 +39,16 @@ class FszPanels final : public QObject, public FszKeyHost {
     void ResetFloor();
     // The member whose values and openings the entries show (set by the plan's selection).
     void SetTarget(const FszInfoTarget& target);
+    // The same once the plan filled the panel for it: the entries mirror the panel.
+    void ShowTarget(const FszInfoTarget& target);
+    // The info panel where the layout places it in the plan's scroll box, with its caption;
+    // hidden at the end of an input.
+    void ShowInfo(const FszInfoPanelLayout& layout);
+    void HideInfo();
+    // The keyboard to the entry of that name, if the panel has it.
+    void FocusEntry(const std::string& control);
+    // The typed texts into the panel (before a right click applies them).
+    void PushEntries();
 
     // FszKeyHost
     void RefreshInfoPanel() override;
@@ -68,7 +81,14 @@ class FszPanels final : public QObject, public FszKeyHost {
     QPushButton* bbFzCopyCancel;
 
     QWidget* pnInfo;
-    QComboBox* cbxSName;
+    QLabel* lbInfoCaption;
+    // The value combos beside the name, each with its field number for the keys.
+    struct ValueCombo {
+        QComboBox* box;
+        const char* name;
+        int32_t field;
+    };
+    std::vector<ValueCombo> combos_;
     QLineEdit* edSPWFormulaEntry;
     QListWidget* lbxSPW;
 };

@@ -230,5 +230,16 @@ TEST_F(FszHoverTest, SlopePointsAreTheMarkedCrossings) {
     EXPECT_FALSE(out.ShowPanel);
 }
 
+TEST(FszHoverCaption, EachEndNamesTheStreetThroughIt) {
+    // S0 runs from point 0 to point 1; S1 ends at point 1 and S2 at point 0, so the start is
+    // named after S2 though S1 comes first in street order.
+    auto plan = test::StreetPlan({{0, 0}, {4, 0}, {0, 3}, {4, 3}}, {{0, 1}, {1, 3}, {0, 2}});
+    for (FszKind kind : {kFszBeam, kFszWall}) {
+        plan->MemberKind = kind;
+        EXPECT_EQ(RunCaption(*plan, 0, 0, 1, 4.0f), "(S0:S2-S1)*4.000m") << kind;
+        EXPECT_EQ(RunCaption(*plan, 1, 1, 3, 3.0f), "(S1:S0- )*3.000m") << kind;  // nothing at point 3
+    }
+}
+
 }  // namespace
 }  // namespace tesk

@@ -179,8 +179,8 @@ TEST_F(FszMainTest, FixtureTypesStayOutOfTheOpeningList) {
     dir.Write(kTategWallGFile, g.Bytes());
 
     auto w = Open();
-    EXPECT_EQ(w->State().FixListItems, (std::vector<std::string>{"AD1", "SD3...WG1"}));
-    EXPECT_EQ(w->State().FixListIndex, 0);
+    EXPECT_EQ(w->Plan().Panel.lbxFixList, (std::vector<std::string>{"AD1", "SD3...WG1"}));
+    EXPECT_EQ(w->Plan().Panel.lbxFixListIndex, 0);
 }
 
 TEST_F(FszMainTest, FloorSwitchSavesTheFloorLeft) {

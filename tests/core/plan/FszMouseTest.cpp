@@ -38,8 +38,9 @@ struct RecordingHost final : FszMouseHost {
         captions.push_back(caption);
     }
     void InputReset() override { ++resets; }
+    void MarkSameMembers() override { ++sameMarks; }
     void ShowSection(int32_t street) override { section = street; }
-    int fills = 0, resets = 0;
+    int fills = 0, resets = 0, sameMarks = 0;
     int32_t section = -1;
     std::pair<int32_t, int32_t> shownAt{};
     std::vector<std::string> captions;
@@ -49,7 +50,7 @@ struct RecordingHost final : FszMouseHost {
 // x = 50, 110, 180 on y = 150, those of Y2 at y = 100.
 struct MouseRig {
     MouseRig(FszKind kind, FszFunc func, const std::filesystem::path& dir = {})
-        : plan(test::FixturePlan()), mouse(*plan, host, dir) {
+        : plan(test::FixturePlan()), mouse(*plan, functions, host, dir) {
         FszPlan& p = *plan;
         p.ScreenScale = 0.01f;
         p.OriginX = 50;
@@ -77,6 +78,7 @@ struct MouseRig {
     int32_t Wall(int s, int k) const { return plan->Spans[s][k].WallState; }
 
     RecordingHost host;
+    FszFunctionState functions;
     std::unique_ptr<FszPlan> plan;
     FszMouse mouse;
 };
@@ -271,6 +273,44 @@ TEST(FszMouseTest, PointHoverMovesTheHighlightAndKeepsItOverEmptySpace) {
     EXPECT_EQ(m.Ops, expected);
 }
 
+TEST(FszMouseTest, TheHoverFollowsTheWindowsMemberPage) {
+    // Walls: the extra page's functions work on points, the main page's on the wall runs.
+    struct Case {
+        int32_t page;
+        int32_t point1, wallY1;
+    } cases[] = {
+        {kFszMainPage, 0, kMarkHover},
+        {kFszExtraPage, kMarkMarked, 0},
+    };
+    for (const Case& c : cases) {
+        MouseRig r(kFszWall, kFszFuncName);
+        r.functions.MemberPage = c.page;
+        r.mouse.PlanMouseMove(80, 150);  // on the wall of Y1
+        EXPECT_EQ(r.Wall(kFixtureStreetY1, 0), c.wallY1) << c.page;
+        r.mouse.PlanMouseMove(110, 150);  // point 1
+        EXPECT_EQ(r.PointState(1), c.point1) << c.page;
+    }
+}
+
+TEST(FszMouseTest, SameMembersFollowTheHover) {
+    // Points 0 to 2 are F1, 3 to 5 C1. With 同 ticked the others of the name under the cursor
+    // are marked (7); moving on takes the old ones off and redraws the plan.
+    MouseRig r(kFszFootingColumn, kFszFuncName);
+    r.plan->Panel.cbComrade = true;
+    r.mouse.PlanMouseMove(110, 150);  // point 1
+    EXPECT_EQ(r.PointState(0), 7);
+    EXPECT_EQ(r.PointState(2), 7);
+    EXPECT_EQ(r.host.captions.back(), "同　* 3");
+    EXPECT_EQ(r.host.sameMarks, 0);
+    r.mouse.Ops.clear();
+    r.mouse.PlanMouseMove(180, 100);  // point 5
+    const int32_t states[] = {0, 0, 0, 7, 7, kMarkMarked};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(r.PointState(i), states[i]) << i;
+    EXPECT_EQ(r.host.sameMarks, 1);
+    EXPECT_EQ(r.host.captions.back(), "同　* 3");
+    EXPECT_TRUE(std::count(r.mouse.Ops.begin(), r.mouse.Ops.end(), FszDrawOp{}) > 0);
+}
+
 TEST(FszMouseTest, OpenPanelFreezesTheHover) {
     MouseRig r(kFszFootingColumn, kFszFuncName);
     r.Click(false, 110, 150);
@@ -404,7 +444,8 @@ TEST(FszMouseTest, RotationCandidatesOfOnePoint) {
 TEST(FszMouseTest, RotationOfAPointOnObliqueLinesStartsWithTheXDirection) {
     auto plan = test::StreetPlan({{0, 0}, {3, 4}, {-4, 3}}, {{0, 1}, {0, 2}});
     RecordingHost host;
-    FszMouse m(*plan, host, {});
+    FszFunctionState functions;
+    FszMouse m(*plan, functions, host, {});
     plan->MemberKind = kFszFootingColumn;
     plan->FuncNo = kFszFuncRotation;
     plan->Points[0].ScreenX = 100;
@@ -437,7 +478,8 @@ TEST(FszMouseTest, RotationOfPointsOnTwoStreetsIsRefused) {
     auto plan = test::StreetPlan({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 2}, {1, 2}, {2, 2}, {3, 2}},
                                  {{0, 1, 2, 3}, {4, 5, 6, 7}});
     RecordingHost host;
-    FszMouse m(*plan, host, {});
+    FszFunctionState functions;
+    FszMouse m(*plan, functions, host, {});
     plan->MemberKind = kFszFootingColumn;
     plan->FuncNo = kFszFuncRotation;
     for (int i = 0; i < plan->PointCount; ++i) {
@@ -512,7 +554,8 @@ TEST(FszMouseTest, SegmentSelectionOfARelease) {
 
 TEST(FszMouseTest, SegmentHoverHighlightsTheRunAndItsCaption) {
     MouseRig r(kFszWall, kFszFuncName);
-    r.mouse.PlanMouseMove(80, 150);  // on the wall Y1, 0..2
+    r.plan->Spans[kFixtureStreetY1][0].WallName = {};  // unnamed: the click offers the prefix
+    r.mouse.PlanMouseMove(80, 150);                    // on the wall Y1, 0..2
     EXPECT_EQ(r.plan->HoverStreet, kFixtureStreetY1);
     EXPECT_EQ(r.Wall(kFixtureStreetY1, 0), kMarkHover);
     EXPECT_EQ(r.Wall(kFixtureStreetY1, 1), kMarkHover);
@@ -532,22 +575,29 @@ TEST(FszMouseTest, BeamNameOffersTheFloorsPrefix) {
     for (int32_t floor : {1, 2}) {
         AppState().CurrentFloor = floor;
         MouseRig r(kFszBeam, kFszFuncName);
+        r.plan->Spans[kFixtureStreetY1][0].BeamName = {};
         r.Click(false, 80, 150);
         EXPECT_EQ(r.Beam(kFixtureStreetY1, 0), kMarkMarked);
         EXPECT_EQ(r.Beam(kFixtureStreetY1, 1), 0);
         EXPECT_EQ(r.mouse.s.RefStreet, kFixtureStreetY1);
         EXPECT_EQ(r.plan->Panel.cbxGName, floor == 1 ? "FG" : "G");
     }
+    // A named beam shows its own name.
+    MouseRig r(kFszBeam, kFszFuncName);
+    r.Click(false, 145, 150);
+    EXPECT_EQ(r.plan->Panel.cbxGName, r.plan->Spans[kFixtureStreetY1][1].BeamName.Text());
+    EXPECT_FALSE(r.plan->Panel.cbxGName.empty());
 }
 
 TEST(FszMouseTest, SlabHoverAndSelection) {
     AppState().CurrentFloor = 2;
     MouseRig r(kFszSlab, kFszFuncName);
+    r.plan->Slabs[0].Name = r.plan->Slabs[1].Name = {};  // unnamed: the selection offers the prefix
     r.plan->Slabs[1].LabelX = 9.5f;
     r.plan->Slabs[1].LabelY = 2.5f;
     r.mouse.PlanMouseMove(82, 124);  // slab 0's label at (3, 2.5): pixel (80, 125)
     EXPECT_EQ(r.plan->Slabs[0].State, kMarkMarked);
-    EXPECT_EQ(r.mouse.s.HoverSlab, 0);
+    EXPECT_EQ(r.mouse.s.Hover.HoverSlab, 0);
     EXPECT_EQ(r.Beam(kFixtureStreetY1, 0), -1);
     EXPECT_EQ(r.Beam(kFixtureStreetX1, 0), -1);
     EXPECT_EQ(r.host.captions.back(), "Slab : #1");
@@ -579,6 +629,7 @@ TEST(FszMouseTest, SlabNameBoxByKindAndFloor) {
         MouseRig r(c.kind, kFszFuncName);
         r.plan->RPlates[0].LabelX = 3;
         r.plan->RPlates[0].LabelY = 2.5f;
+        r.plan->Slabs[0].Name = r.plan->RPlates[0].Name = {};  // unnamed: the prefix is offered
         r.Click(false, c.x, c.y);
         const std::string expected = c.kind == kFszRPlate ? "FS" : c.name;
         EXPECT_EQ(r.plan->Panel.cbxSName, c.x == 10 ? "" : expected) << c.kind << "/" << c.floor;
@@ -756,7 +807,7 @@ TEST(FszMouseTest, ArcInFourSteps) {
     // The same point twice is no arc.
     r.Click(false, 50, 100);
     EXPECT_EQ(msgs.Texts(), std::vector<std::string>{kFullCircleMessage});
-    EXPECT_EQ(m.s.ArcSecondPicked, 0);
+    EXPECT_EQ(m.s.Hover.ArcSecondPicked, 0);
     // First point 3, second point 4 (the upper side of the left bay).
     m.PlanMouseMove(50, 100);
     m.PlanMouseDown(false, 50, 100);
@@ -764,7 +815,7 @@ TEST(FszMouseTest, ArcInFourSteps) {
     m.PlanMouseMove(110, 100);
     m.PlanMouseUp(110, 100);
     EXPECT_EQ(r.plan->ArcPick2, 4);
-    EXPECT_EQ(m.s.ArcSecondPicked, 1);
+    EXPECT_EQ(m.s.Hover.ArcSecondPicked, 1);
     EXPECT_EQ(m.s.PanelOpen, 1);
     EXPECT_EQ(r.plan->Panel.FocusedControl, "cbxGBWR");
     // Bad rises change nothing.
@@ -824,7 +875,7 @@ TEST(FszMouseTest, DeleteLinesMarksAndUnmarks) {
     r.mouse.Ops.clear();
     r.mouse.PlanMouseMove(110, 125);  // a marked segment is drawn as lit and keeps its mark
     const std::vector<std::pair<int32_t, int32_t>> lit = {{kFixtureStreetX2, 0}};
-    EXPECT_EQ(r.mouse.s.LitMarked, lit);
+    EXPECT_EQ(r.mouse.s.Hover.LitMarked, lit);
     for (const FszDrawOp& op : r.mouse.Ops) EXPECT_NE(op.mark, kFzMarkXorOnce);
     // Drawn over the picture: the overlay leaves the mark as it was.
     test::RecordingCanvas canvas;
@@ -837,7 +888,7 @@ TEST(FszMouseTest, DeleteLinesMarksAndUnmarks) {
     EXPECT_EQ(r.Beam(kFixtureStreetX2, 0), 0);
     r.mouse.PlanMouseMove(111, 125);  // unmarked under the cursor: lit again
     EXPECT_EQ(r.Beam(kFixtureStreetX2, 0), kMarkHover);
-    EXPECT_TRUE(r.mouse.s.LitMarked.empty());
+    EXPECT_TRUE(r.mouse.s.Hover.LitMarked.empty());
     // Mark it again and delete.
     r.mouse.PlanMouseMove(80, 150);
     r.Click(false, 110, 125);

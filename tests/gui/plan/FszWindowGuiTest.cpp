@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +20,7 @@
 #include "core/grid/GridEdit.h"
 #include "core/plan/FszApplyLine.h"
 #include "core/plan/FszFiles.h"
+#include "core/plan/FszInfoKeys.h"
 #include "core/plan/FszMain.h"
 #include "core/plan/FszMemberOutline.h"
 #include "core/plan/FszMouse.h"
@@ -46,6 +50,14 @@ namespace fs = std::filesystem;
 using HeadlessWindow = test::HeadlessPlanWindow;
 using test::FilesOf;
 using test::HeadlessPicture;
+
+// The keys' host of a headless run: nothing to draw or show.
+struct NoKeyHost final : FszKeyHost {
+    void RefreshInfoPanel() override {}
+    void MergeStreets() override {}
+    void ArcReady() override {}
+    void RestoreWholeView() override {}
+};
 
 // Two floors on the 6 + 7 by 5 m grid: floor 1 holds the fixture plan, floor 2 is empty.
 class FszWindowGui : public ::testing::Test {
@@ -111,6 +123,12 @@ class FszWindowGui : public ::testing::Test {
         ExpectSameFiles();
     }
 
+    // The window shown at 900 by 600 pixels, its first paint done.
+    static void ShowWindow(TFsz& form) {
+        form.resize(900, 600);
+        form.show();
+        QApplication::processEvents();
+    }
     // The window's folder holds the files the headless run wrote, byte for byte, and no others.
     void ExpectSameFiles() {
         const auto written = FilesOf(window.Path());
@@ -328,9 +346,7 @@ TEST_F(FszWindowGui, MouseEditsWriteAsTheCore) {
     QSize size;
     {
         TFsz form;
-        form.resize(900, 600);
-        form.show();
-        QApplication::processEvents();
+        ShowWindow(form);
         auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
         form.findChild<QComboBox*>(QStringLiteral("cbPart"))->setCurrentIndex(kFzPartBeam);
         form.findChild<QPushButton*>(QStringLiteral("bbItem3"))->click();
@@ -342,16 +358,50 @@ TEST_F(FszWindowGui, MouseEditsWriteAsTheCore) {
             return QPoint(p.Points[i].ScreenX + p.Points[i].ScreenOffsetX,
                           p.Points[i].ScreenY + p.Points[i].ScreenOffsetY);
         };
+        auto* info = form.findChild<QWidget*>(QStringLiteral("pnInfo"));
+        auto* caption = form.findChild<QLabel*>(QStringLiteral("lbInfoCaption"));
+        auto* levelSt = form.findChild<QComboBox*>(QStringLiteral("cbxSLSt"));
+        auto* levelEd = form.findChild<QComboBox*>(QStringLiteral("cbxSLEd"));
+        ASSERT_TRUE(info && caption && levelSt && levelEd);
+        EXPECT_FALSE(info->isVisible());
+        // The first beam of Y1, 6 m from X1 to X2 at -0.050: its values under the cursor.
         const QPoint beam = (at(0) + at(1)) / 2;
         SendMouse(plan, QEvent::MouseMove, Qt::NoButton, beam);
+        EXPECT_TRUE(info->isVisible());
+        EXPECT_EQ(info->parentWidget(), plan->parentWidget());  // the scroll box's view
+        EXPECT_EQ(info->x(), beam.x() + 18);                    // beside the cursor, the plan not scrolled
+        EXPECT_EQ(caption->text(), QStringLiteral("(Y1:X1-X2)*6.000m"));
+        EXPECT_EQ(levelSt->currentText(), QStringLiteral("-0.050"));
+        EXPECT_EQ(levelEd->currentText(), QStringLiteral("-0.050"));
         SendMouse(plan, QEvent::MouseButtonPress, Qt::LeftButton, beam);
         SendMouse(plan, QEvent::MouseButtonRelease, Qt::LeftButton, beam);
         EXPECT_EQ(p.Spans[test::kFixtureStreetY1][0].BeamState, kMarkMarked);
-        p.Panel.cbxSLSt = "-0.1";
-        p.Panel.cbxSLEd = "-0.2";
+        EXPECT_TRUE(info->isVisible());
+        // Typed into the panel and applied by the right click, which ends the input.
+        levelSt->setEditText(QStringLiteral("-0.1"));
+        levelEd->setEditText(QStringLiteral("-0.2"));
         SendMouse(plan, QEvent::MouseButtonPress, Qt::RightButton, beam);
         SendMouse(plan, QEvent::MouseButtonRelease, Qt::RightButton, beam);
+        EXPECT_FLOAT_EQ(p.Spans[test::kFixtureStreetY1][0].BeamLevelStart, -0.1f);
         EXPECT_FLOAT_EQ(p.Spans[test::kFixtureStreetY1][0].BeamLevelEnd, -0.2f);
+        EXPECT_FALSE(info->isVisible());
+        EXPECT_EQ(form.Mouse().s.PanelOpen, 0);
+        // The second beam by two Enters: the first copies the start level to the end.
+        const QPoint second = (at(1) + at(2)) / 2;
+        SendMouse(plan, QEvent::MouseMove, Qt::NoButton, second);
+        EXPECT_EQ(caption->text(), QStringLiteral("(Y1:X2-X3)*7.000m"));
+        SendMouse(plan, QEvent::MouseButtonPress, Qt::LeftButton, second);
+        SendMouse(plan, QEvent::MouseButtonRelease, Qt::LeftButton, second);
+        levelSt->setEditText(QStringLiteral("-0.3"));
+        SendKeyClick(levelSt, Qt::Key_Return);
+        EXPECT_EQ(levelEd->currentText(), QStringLiteral("-0.3"));
+        EXPECT_FLOAT_EQ(p.Spans[test::kFixtureStreetY1][1].BeamLevelStart, -0.05f);  // not yet
+        levelEd->setEditText(QStringLiteral("-0.4"));
+        SendKeyClick(levelEd, Qt::Key_Return);
+        EXPECT_FLOAT_EQ(p.Spans[test::kFixtureStreetY1][1].BeamLevelStart, -0.3f);
+        EXPECT_FLOAT_EQ(p.Spans[test::kFixtureStreetY1][1].BeamLevelEnd, -0.4f);
+        EXPECT_FALSE(info->isVisible());
+        EXPECT_EQ(form.Mouse().s.PanelOpen, 0);
 
         form.findChild<QPushButton*>(QStringLiteral("bbStLineAdd"))->click();
         plan->grab();
@@ -370,7 +420,7 @@ TEST_F(FszWindowGui, MouseEditsWriteAsTheCore) {
         HeadlessWindow w;
         FszMouseHost host;
         FszPlan& p = w.main.Plan();
-        FszMouse mouse(p, host, w.main.Dir());
+        FszMouse mouse(p, w.main.State(), host, w.main.Dir());
         w.main.FormShow();
         w.functions.cbPartChange(kFszPartItems[kFzPartBeam]);
         w.functions.bbItemClick(3);
@@ -386,6 +436,17 @@ TEST_F(FszWindowGui, MouseEditsWriteAsTheCore) {
         p.Panel.cbxSLEd = "-0.2";
         mouse.PlanMouseDown(true, bx, by);
         mouse.PlanMouseUp(bx, by);
+        const int32_t cx = (x(1) + x(2)) / 2, cy = (y(1) + y(2)) / 2;
+        mouse.PlanMouseMove(cx, cy);
+        mouse.PlanMouseDown(false, cx, cy);
+        mouse.PlanMouseUp(cx, cy);
+        NoKeyHost keys;
+        const FszInfoTarget target = mouse.InfoTarget();
+        p.Panel.cbxSLSt = "-0.3";
+        InfoPanelKeyDown(p, keys, kKeyEnter, kFieldFirst, target);
+        p.Panel.cbxSLEd = "-0.4";
+        InfoPanelKeyDown(p, keys, kKeyEnter, kFieldSecond, target);
+        mouse.ResetInput();
         w.functions.bbStLineAddClick();
         mouse.FunctionChosen();
         HeadlessPicture(p, w.main.State().PartIndex, size);
@@ -400,13 +461,38 @@ TEST_F(FszWindowGui, MouseEditsWriteAsTheCore) {
     ExpectSameFiles();
 }
 
+// A click in the zoom function zooms by 1.2 about it: the plan box grows in its scroll box,
+// scrolls by a fifth of the click's position and the street bars follow; 原寸 fits it again.
+TEST_F(FszWindowGui, ZoomResizesAndScrollsThePlan) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    ShowWindow(form);
+    auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
+    auto* box = form.findChild<QScrollArea*>(QStringLiteral("sbxPlan"));
+    ASSERT_NE(box, nullptr);
+    form.findChild<QPushButton*>(QStringLiteral("bbZoom"))->click();
+    plan->grab();
+    const QSize fitted = plan->size();
+    ASSERT_EQ(fitted, box->viewport()->size());
+    SendMouse(plan, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(100, 50));
+    SendMouse(plan, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(100, 50));
+    EXPECT_EQ(plan->size(), QSize(qRound(fitted.width() * 1.2), qRound(fitted.height() * 1.2)));
+    EXPECT_EQ(box->horizontalScrollBar()->value(), 20);
+    EXPECT_EQ(box->verticalScrollBar()->value(), 10);
+    plan->grab();
+    EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("pbStreetX"))->width(), plan->width());
+    EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("pbStreetY"))->height(), plan->height());
+    form.findChild<QPushButton*>(QStringLiteral("bbSizeOrg"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(plan->size(), box->viewport()->size());
+    form.accept();
+}
+
 // The drag timer runs from the press to the release; Esc ends the input, not the window.
 TEST_F(FszWindowGui, DragTimerAndEscape) {
     AppState().WorkDir = window.Path();
     TFsz form;
-    form.resize(900, 600);
-    form.show();
-    QApplication::processEvents();
+    ShowWindow(form);
     auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
     auto* timer = form.findChild<QTimer*>(QStringLiteral("FszTimer"));
     ASSERT_NE(timer, nullptr);
