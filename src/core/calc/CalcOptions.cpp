@@ -366,8 +366,7 @@ void AddOptionItems(CalcWork& w, const std::vector<OptEntryRecord>& entries, con
         if (OptionAppliesTo(e, w.CalcFloor)) rows.Entry(e);
 }
 
-void CalcOptionItems(CalcWork& w, const CalcRunSettings& run) {
-    TCalcMenu& m = CalcMenu();
+void CalcOptionItems(TCalcMenu& m, CalcWork& w, const CalcRunSettings& run) {
     LoadOptionFiles(m.Options, w.CalcType, run.WorkDir);
     AddOptionItems(w, m.Options.OptionList, {m.Cond, m.Shiyo.Shiyo.Types, m.GasStrings, m.RunNotes});
 }

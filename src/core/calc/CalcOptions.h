@@ -20,6 +20,8 @@
 
 namespace tesk {
 
+class TCalcMenu;
+
 // The entry counts of every type, kept while the window is open, and the entries of the type
 // being computed.
 struct CalcOptionInputs {
@@ -51,6 +53,6 @@ void AddOptionItems(CalcWork& w, const std::vector<OptEntryRecord>& entries, con
 
 // LoadOptionFiles for the work's type into the store, then AddOptionItems with the store's
 // conditions, shiyo, weld labels and run notes.
-void CalcOptionItems(CalcWork& w, const CalcRunSettings& run);
+void CalcOptionItems(TCalcMenu& m, CalcWork& w, const CalcRunSettings& run);
 
 }  // namespace tesk

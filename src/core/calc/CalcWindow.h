@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/calc/CalcDriver.h"
+
 namespace tesk {
 
 class TCalcMenu;
@@ -51,12 +53,12 @@ CalcWindowControls ControlsAtOpening(const TCalcMenu& menu, const CalcUnitState&
 // the group's items; a line without a number counts as 0. A missing file changes nothing.
 void ApplyPrintIni(CalcWindowControls& c, const std::filesystem::path& workDir);
 
-inline constexpr const char* kJointNotNumberMessage = "継手の長さには数値を入力してください。";
+inline constexpr const char* kJointEditNotNumberMessage = "継手の長さには数値を入力してください。";
 inline constexpr const char* kAnchorNotNumberMessage = "定着の条件には数値を入力してください。";
 inline constexpr const char* kTallyPrefixMessage = "この文字は使用できません。";
 
 // The joint edits into StrJointDepth and ColumnJointLen: an empty edit shows the value it
-// keeps; one that is no number shows kJointNotNumberMessage and the value it keeps.
+// keeps; one that is no number shows kJointEditNotNumberMessage and the value it keeps.
 void ReadJointEdits(CalcWindowControls& c, CalcUnitState& u);
 // The saves of the close in calculation mode: StrJoint.tes in the program folder and
 // ZatsuOption.tes of the project, from the controls. A file that cannot be written is shown
@@ -69,6 +71,9 @@ bool RgBtnCheck(CalcWindowControls& c, TCalcMenu& menu, CalcUnitState& u);
 // The differences with the last run, one line each with two carriage returns; empty when
 // they agree. The store's conditions must be those of the controls.
 std::string RunDifferences(const TCalcMenu& menu, const CalcUnitState& u);
+
+// The controls as the run takes them at 実寸計算開始.
+CalcStartControls StartControlsOf(const CalcWindowControls& c);
 
 // The girder, column and levelling-formwork options of the controls into the store's
 // conditions, as their clicks copy them.

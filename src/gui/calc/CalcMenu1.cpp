@@ -22,6 +22,7 @@
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
+#include "core/calc/members/CalcEngines.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/PagePrinter.h"
 #include "gui/base/QtConvert.h"
@@ -35,17 +36,13 @@ constexpr const char* kCalcWindowFailedMessage = "処理を続けられません
 QString Q(const char* s) { return QString::fromUtf8(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
-// Until the run driver is wired in: the engines of the range in order, then the end message.
-void RegisteredEnginesRun(const CalcWindowControls& c, const CalcProgressFn& progress) {
-    TCalcMenu& m = CalcMenu();
-    const int32_t floor = m.FloorCount - c.cbCalcFl;
-    for (const CalcStep& step : CalcRangeSteps(c.rgCalcType + 1, c.cbSection + 1, floor, m.FloorCount)) {
-        m.Work->CalcFloor = step.floor;
-        m.Work->CalcType = step.type;
-        progress(step.floor, step.type);
-        if (const CalcEngine& engine = m.EngineOf(step.type)) engine();
-    }
-    Messages().Notice(kCalcFinishedMessage);
+// The run over the controls, with the collation and the window's progress lines.
+void DriverRun(const CalcWindowControls& c, const CalcProgressFn& progress) {
+    const ProjectState& st = AppState();
+    CalcStartControls controls = StartControlsOf(c);
+    CalcRunContext context{st.WorkDir, st.ProgDir, {}, progress};
+    context.CollateNames = [&st] { CollateNames(CalcMenu(), nullptr, st.WorkDir, st.ProgDir); };
+    RunCalculation(controls, context);
 }
 
 void SetGridCell(QTableWidget* grid, int row, int col, const std::string& text) {
@@ -65,7 +62,7 @@ std::map<std::string, CalcWindowOpener>& CalcWindowOpeners() {
 }
 
 CalcStartFn& CalcStartBody() {
-    static CalcStartFn body = RegisteredEnginesRun;
+    static CalcStartFn body = DriverRun;
     return body;
 }
 
@@ -74,6 +71,7 @@ TCalcMenuForm::TCalcMenuForm(QWidget* parent, CalcProgressDisplay progress)
     setObjectName(QStringLiteral("CalcMenu"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
+    RegisterCalcEngines(CalcMenu(), AppState().WorkDir);
     const bool checking = AppState().DataCheckMode != 0;
     layout->addWidget(checking ? BuildCheckPanel() : BuildCalcPanel(), 1);
     FormShow();

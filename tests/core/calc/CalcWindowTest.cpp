@@ -139,7 +139,7 @@ TEST_F(CalcWindowTest, CloseSavesTheJointAndTallyOptionsAndReportsAFailedWrite) 
     EXPECT_EQ(u.StrJointDepth, 1.25f);
     const std::vector<std::string> texts = messages.Texts();
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0], kJointNotNumberMessage);
+    EXPECT_EQ(texts[0], kJointEditNotNumberMessage);
     EXPECT_NE(texts[1].find("StrJoint.tes"), std::string::npos) << texts[1];
 
     const std::string z = work.Read(kZatsuOptionFile);

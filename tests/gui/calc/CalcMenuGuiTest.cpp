@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/base/EntryCheck.h"
+#include "core/calc/CalcDriver.h"
 #include "core/lists/LstFiles.h"
 #include "core/state/ProjectState.h"
 #include "gui/app/Msg_WinBox.h"
@@ -73,7 +74,9 @@ TEST_F(CalcMenuGuiTest, TheCalculationModeStartsARunWithItsProgressLines) {
     const std::string floor2 = Building().FloorNames[2];
     ASSERT_EQ(progress.size(), 2u);  // the column engine on floors 1 and 2
     EXPECT_NE(progress[1].find(floor2 + "   柱\n\n計 算 中 "), std::string::npos) << progress[1];
-    EXPECT_EQ(messages.LastText(), kCalcFinishedMessage);
+    // The engines not built yet are named, and no totals are made without theirs.
+    EXPECT_EQ(messages.LastText(),
+              std::string(kNotComputedMessage) + "壁、耐圧版、スラブ\r\n" + kNoTotalsMessage);
     EXPECT_FALSE(window.isVisible());
 }
 

@@ -16,6 +16,7 @@
 #include "core/calc/CalcFrame.h"
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CalcLength.h"
+#include "core/calc/CalcOptions.h"
 #include "core/calc/members/ColumnCalcS2.h"
 #include "core/calc/members/ColumnLookups.h"
 #include "core/shiyo/ShiyoSelect.h"
@@ -615,7 +616,7 @@ void FinishColumnFloor(TCalcMenu& m, const CalcRunSettings& run, const std::file
                        std::string_view areaPrefix, float heightSum) {
     CalcWork& w = *m.Work;
     CalcRunSettings epilogue = run;
-    FrameEpilogue(w, epilogue, {});
+    FrameEpilogue(w, epilogue, [&m, &epilogue](CalcWork& x) { CalcOptionItems(m, x, epilogue); });
     WriteHonsuNumberData(workDir, w.CalcType, w.CalcFloor, w.HonsuList);
     RecordWriter area;
     area.WriteSingle(heightSum);

@@ -18,6 +18,7 @@
 #include "core/calc/CalcFrame.h"
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CalcLength.h"
+#include "core/calc/CalcOptions.h"
 #include "core/shiyo/ShiyoSelect.h"
 #include "core/state/ProjectState.h"
 
@@ -730,7 +731,7 @@ void CalcFootingFloor(TCalcMenu& menu, int32_t maxSteps) {
         w.TotalList.push_back(DeductionRecord("梁接続", w.GirderFootingDeduction));
         w.TotalList.push_back(DeductionRecord("壁接続", w.WallFootingDeduction));
     }
-    FrameEpilogue(w, run, {});
+    FrameEpilogue(w, run, [&menu, &run](CalcWork& x) { CalcOptionItems(menu, x, run); });
     WriteHonsuNumberData(run.WorkDir, kMemberFooting, w.CalcFloor, w.HonsuList);
 }
 

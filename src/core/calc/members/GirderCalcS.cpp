@@ -11,6 +11,7 @@
 #include "core/base/ShiftJis.h"
 #include "core/calc/CalcFrame.h"
 #include "core/calc/CalcJoints.h"
+#include "core/calc/CalcOptions.h"
 #include "core/calc/members/GirderLength.h"
 #include "core/state/ProjectState.h"
 
@@ -507,7 +508,7 @@ void CalcGirderFloor(TCalcMenu& menu) {
         });
         if (closed) ++number;
     });
-    FrameEpilogue(w, run, {});
+    FrameEpilogue(w, run, [&menu, &run](CalcWork& x) { CalcOptionItems(menu, x, run); });
     const std::string floor = std::to_string(w.CalcFloor);
     WriteFileAtomic(dir / ("G-HonsuNumberData" + floor + ".tes"), CountedRecordsImage(w.HonsuList));
     WriteFileAtomic(dir / ("G-EGLenShukei" + floor + ".tes"), CountedRecordsImage(w.SpecialSpecList));

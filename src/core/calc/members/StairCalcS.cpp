@@ -8,7 +8,7 @@ namespace tesk {
 void StairCalc(const std::filesystem::path& workDir) {
     TCalcMenu& m = CalcMenu();
     CalcRunSettings run = m.RunSettings(workDir);
-    StairFrame(*m.Work, run, [&run](CalcWork& w) { CalcOptionItems(w, run); });
+    StairFrame(*m.Work, run, [&m, &run](CalcWork& w) { CalcOptionItems(m, w, run); });
 }
 
 }  // namespace tesk

@@ -8,7 +8,7 @@ namespace tesk {
 void ZatsuCalc(const std::filesystem::path& workDir) {
     TCalcMenu& m = CalcMenu();
     CalcRunSettings run = m.RunSettings(workDir);
-    MiscGroupFrame(*m.Work, run, [&run](CalcWork& w) { CalcOptionItems(w, run); });
+    MiscGroupFrame(*m.Work, run, [&m, &run](CalcWork& w) { CalcOptionItems(m, w, run); });
 }
 
 void RegisterStairAndZatsuEngines(TCalcMenu& menu, const std::filesystem::path& workDir) {

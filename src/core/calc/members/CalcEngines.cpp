@@ -1,0 +1,19 @@
+#include "core/calc/members/CalcEngines.h"
+
+#include "core/calc/members/BaseColumnCalcS.h"
+#include "core/calc/members/ColumnCalcS.h"
+#include "core/calc/members/FootingCalcS.h"
+#include "core/calc/members/GirderCalcS.h"
+#include "core/calc/members/ZatsuCalcS.h"
+
+namespace tesk {
+
+void RegisterCalcEngines(TCalcMenu& menu, const std::filesystem::path& workDir) {
+    RegisterFootingEngine(menu);
+    RegisterBaseColumnEngine(menu);
+    RegisterColumnEngine(menu);
+    RegisterGirderEngine(menu);
+    RegisterStairAndZatsuEngines(menu, workDir);
+}
+
+}  // namespace tesk
