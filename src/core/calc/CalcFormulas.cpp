@@ -172,6 +172,24 @@ void CalcAddIronFormulas(CalcWork& w, MemoBlock& memo) {
     }
 }
 
+void CalcAddFormulasByPageRule(CalcWork& w) {
+    CalcAddConFormulas(w, w.MemoWork);
+    CalcAddKataFormulas(w, w.MemoWork);
+    for (std::size_t k = 0; k < kGradeColumns; ++k) {
+        w.Setup.GasFromRow[k] = w.Setup.SpecWeldFrom[k];
+        w.Setup.LapText[k] = w.Setup.SpecLap[k].substr(0, 5);
+    }
+    CalcAddIronFormulas(w, w.MemoWork);
+}
+
+void LoadPageJointRule(MemberSetup& s, std::size_t k, const ShiyoRule& r, std::size_t coverAt) {
+    s.SpecGrade[k] = r.GradeName();
+    s.SpecCover[k] = r.Real(coverAt);
+    s.SpecWeldFrom[k] = r.WeldFromRow();
+    s.SpecLap[k] = r.Text(shiyo_field::Lap);
+    s.SpecHook[k] = r.Text(shiyo_field::Hook);
+}
+
 std::string ExpandIronFormula(CalcWork& w, std::string_view formula, int32_t diameter) {
     std::string s;
     std::size_t start = 0;

@@ -5,12 +5,14 @@
 // with shiyo symbols and "d" resolved for the bar and, where the project asks for it, joints by
 // the bar's stock length.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/calc/CalcLength.h"
 #include "core/calc/CalcRecords.h"
+#include "core/shiyo/ShiyoRules.h"
 
 namespace tesk {
 
@@ -20,6 +22,12 @@ void CalcAddConFormulas(CalcWork& w, MemoBlock& memo);
 void CalcAddKataFormulas(CalcWork& w, MemoBlock& memo);
 // Sets KikakuNo for each bar line.
 void CalcAddIronFormulas(CalcWork& w, MemoBlock& memo);
+// The three of them into MemoWork, the bars with the weld thresholds and laps of the rule the
+// member's page gave (SpecWeldFrom, SpecLap).
+void CalcAddFormulasByPageRule(CalcWork& w);
+// Grade column k of the page rule every bar engine keeps: grade, cover (at `coverAt`), weld
+// threshold row, lap and hook.
+void LoadPageJointRule(MemberSetup& s, std::size_t k, const ShiyoRule& r, std::size_t coverAt);
 
 // An added bar formula with its symbols, "d" and larger-of/smaller-of tokens resolved for a
 // bar of `diameter` mm and its member letters replaced.

@@ -10,6 +10,7 @@
 #include "core/base/RecordStream.h"
 #include "core/base/ShiftJis.h"
 #include "core/calc/CalcBarCounts.h"
+#include "core/calc/CalcFormulas.h"
 #include "core/calc/members/BaseColumnCalcS2.h"
 #include "core/calc/members/ColumnCalcS2.h"
 #include "core/calc/members/ColumnLookups.h"
@@ -286,7 +287,7 @@ void CalcBaseColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
                     BaseColumnFormwork(w, w.Formula1);
                     BaseColumnEarthwork(w, w.Formula1);
                     c.RowNo = 0;
-                    CalcColumnAddedFormulas(w);
+                    CalcAddFormulasByPageRule(w);
                     CloseBaseColumnMember(m, run);
                 });
             },

@@ -321,11 +321,7 @@ void LoadColumnSpec(TCalcMenu& m) {
 }
 
 void LoadBarRule(MemberSetup& s, std::size_t k, const ShiyoRule& r, const BarRuleFields& at) {
-    s.SpecGrade[k] = r.GradeName();
-    s.SpecCover[k] = r.Real(at.Cover);
-    s.SpecWeldFrom[k] = r.WeldFromRow();
-    s.SpecLap[k] = r.Text(shiyo_field::Lap);
-    s.SpecHook[k] = r.Text(shiyo_field::Hook);
+    LoadPageJointRule(s, k, r, at.Cover);
     s.SpecExtraMain[k] = r.Text(at.ExtraMain);
     s.SpecExtraOther[k] = r.Text(at.ExtraSub);
     s.SpecHookMain[k] = r.Flag(at.HookMain);
@@ -576,16 +572,6 @@ MemberTotalRecord ZeroWallJointRecord() {
     return t;
 }
 
-void CalcColumnAddedFormulas(CalcWork& w) {
-    CalcAddConFormulas(w, w.MemoWork);
-    CalcAddKataFormulas(w, w.MemoWork);
-    for (std::size_t k = 0; k < kGradeColumns; ++k) {
-        w.Setup.GasFromRow[k] = w.Setup.SpecWeldFrom[k];
-        w.Setup.LapText[k] = w.Setup.SpecLap[k].substr(0, 5);
-    }
-    CalcAddIronFormulas(w, w.MemoWork);
-}
-
 void AddWallJointRecord(TCalcMenu& m) {
     CalcWork& w = *m.Work;
     if (m.Cond.KataCalc != 1) return;
@@ -668,7 +654,7 @@ void CalcColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
                         }
                     }
                     CalcColumnEndBars(m);
-                    CalcColumnAddedFormulas(w);
+                    CalcAddFormulasByPageRule(w);
                     CloseColumnMember(m, run);
                 });
             },

@@ -28,10 +28,6 @@ bool WalkPlacements(MemberWork& c, int32_t entries, const std::function<std::str
                     const std::function<bool(int32_t&)>& findNext, const std::function<void()>& compute,
                     int32_t floor, std::string_view typeName, int32_t steps = kPlacementSteps);
 
-// The entry's added concrete, formwork and bar formulas, the bars with the weld thresholds and
-// laps of the member's rule.
-void CalcColumnAddedFormulas(CalcWork& w);
-
 // "壁接続" with the deduction piece code and "0.00" in every quantity.
 MemberTotalRecord ZeroWallJointRecord();
 // The "壁接続" totals of the wall faces on the floor's columns, when formwork is computed and

@@ -364,13 +364,7 @@ void FinishFootingMember(TCalcMenu& menu, FootingContext& c, const FloorSpans& p
     CalcHakamaYRows(c, plan);
     CalcFootingDiaRows(c, plan);
     CalcFootingHoopRows(c, plan);
-    CalcAddConFormulas(w, w.MemoWork);
-    CalcAddKataFormulas(w, w.MemoWork);
-    for (std::size_t g = 0; g < kGradeColumns; ++g) {
-        w.Setup.GasFromRow[g] = w.Setup.SpecWeldFrom[g];
-        w.Setup.LapText[g] = w.Setup.SpecLap[g].substr(0, 5);
-    }
-    CalcAddIronFormulas(w, w.MemoWork);
+    CalcAddFormulasByPageRule(w);
     CloseFootingMember(menu, run);
 }
 
@@ -557,11 +551,7 @@ void SelectFootingSpec(TCalcMenu& menu) {
     for (int k = 0; k < kGradeColumns; ++k) {
         const ShiyoRule& r = data.Rules.At(ShiyoPage::Footing, k, s.ShiyoSet, s.ShiyoPageNo);
         const auto i = static_cast<std::size_t>(k);
-        s.SpecGrade[i] = r.GradeName();
-        s.SpecCover[i] = r.Real(FootingFields::Cover);
-        s.SpecWeldFrom[i] = r.WeldFromRow();
-        s.SpecLap[i] = r.Text(shiyo_field::Lap);
-        s.SpecHook[i] = r.Text(shiyo_field::Hook);
+        LoadPageJointRule(s, i, r, FootingFields::Cover);
         s.SpecLevellingMargin[i] = r.Real(FootingFields::LeanMargin);
         s.SpecGroundWorkMargin[i] = r.Real(FootingFields::GravelMargin);
         s.SpecRubbleMargin[i] = r.Real(FootingFields::RubbleMargin);
