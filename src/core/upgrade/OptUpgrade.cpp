@@ -11,7 +11,7 @@ namespace {
 constexpr std::array<const char*, 11> kOptTypes{"Footing", "BaseColumn", "Column", "Girder", "RPlate", "Slab",
                                                 "Wall",    "Stair",      "Zatu1",  "Zatu2",  "Zatu3"};
 constexpr std::size_t kCountSize = 11 * 4;
-constexpr std::size_t kFirstSize = 3392, kSecondSize = 8200, kCurrentSize = 9492;
+constexpr std::size_t kFirstSize = 3392, kSecondSize = 8200;
 
 // One generation step: every type's file from `from` to `to`, then the count table.
 void ConvertGeneration(const fs::path& dir, const char* fromSuffix, const char* toSuffix, std::size_t oldSize,
@@ -66,10 +66,12 @@ std::string OptEntrySecondImage(std::string_view first) {
 }
 
 std::string OptEntryImage(std::string_view second) {
-    std::string e(kCurrentSize, '\0');
-    CopyBytes(second, 8, e, 8, kSecondSize - 8);
-    for (int32_t i = 0; i < 10; ++i) PutInt32(e, 9244 + 4 * static_cast<std::size_t>(i), i + 1);
-    return e;
+    // The second generation is the current layout up to its end, less the two head words.
+    std::string image(OptEntryRecord::Size, '\0');
+    CopyBytes(second, 8, image, 8, kSecondSize - 8);
+    auto e = RecordFromImage<OptEntryRecord>(image);
+    for (std::size_t b = 0; b < e.Categories.size(); ++b) e.Categories[b] = static_cast<int32_t>(b + 1);
+    return RecordImage(e);
 }
 
 void OptDataConvertToNew(const fs::path& dir) {

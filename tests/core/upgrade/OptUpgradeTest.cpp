@@ -74,8 +74,9 @@ TEST(OptUpgrade, FirstGenerationEntriesKeepEveryRowInTheirNewPlaces) {
         EXPECT_EQ(GetStr(e, 4840 + 42 * r), N("E", r));
         EXPECT_EQ(GetStr(e, 4840 + 42 * r + 26), N("F", r));
     }
-    for (std::size_t b = 8200; b < 9244; ++b) ASSERT_EQ(e[b], 0) << b;  // the added blocks
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(Get32(e, 9244 + 4 * static_cast<std::size_t>(i)), i + 1);
+    for (std::size_t b = 8200; b < 9240; ++b) ASSERT_EQ(e[b], 0) << b;  // the added blocks
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Get32(e, 9240 + 4 * static_cast<std::size_t>(i)), i + 1);
+    for (std::size_t b = 9280; b < 9492; ++b) ASSERT_EQ(e[b], 0) << b;  // empty slit names
 }
 
 TEST(OptUpgrade, SecondGenerationHeadWordsAreDropped) {
@@ -111,6 +112,34 @@ TEST(OptUpgrade, TheSequenceWritesBothGenerationsForEveryType) {
     EXPECT_EQ(dir.Read("Zatu3OptNew2.tes"), "");
     EXPECT_EQ(dir.Read("OptSecNumNew.tes"), counts);
     EXPECT_EQ(dir.Read("OptSecNumNew2.tes"), counts);
+}
+
+// What the calculation reads of an upgraded project: every block under its own item, the
+// blocks of the older generation in their places, no slit names.
+TEST(OptUpgrade, TheCalculationReadsAnUpgradedEntryBlockByBlock) {
+    test::TempDir dir;
+    test::ScriptedMessages messages;
+    dir.Write("OptSecNum.tes", OptCounts({{0, 1}}));
+    dir.Write("FootingOpt.tes", FirstEntry("F1"));
+    ASSERT_TRUE(RunUpgradeSequence(UpgradeSequence::O, dir.Path()));
+    const auto counts = ReadOptCounts(dir.Read(kOptCountFile));
+    ASSERT_EQ(counts[0], 1);
+    const auto entries = ReadOptEntries(dir.Read(OptionFileOf(1)), counts[0]);
+    ASSERT_EQ(entries.size(), 1u);
+    const OptEntryRecord& e = entries[0];
+    EXPECT_EQ(e.Name.Text(), "F1");
+    for (std::size_t b = 0; b < 10; ++b) {
+        EXPECT_EQ(e.Categories[b], static_cast<int32_t>(b + 1)) << b;
+        EXPECT_EQ(e.SlitNames[b].Text(), "") << b;
+    }
+    // The old rows 0, 10, 29 and 75 lie in file blocks 0, 1, 2 and 7: blocks 1, 4, 3 and 5.
+    EXPECT_EQ(e.Blocks[0][0].Formula.Text(), "E0");
+    EXPECT_EQ(e.Blocks[0][0].Multiplier.Text(), "F0");
+    EXPECT_EQ(e.Blocks[3][0].Formula.Text(), "E10");
+    EXPECT_EQ(e.Blocks[2][9].Formula.Text(), "E29");
+    EXPECT_EQ(e.Blocks[4][5].Formula.Text(), "E75");
+    EXPECT_EQ(e.Blocks[8][0].Formula.Text(), "");  // blocks 9 and 10 are new
+    EXPECT_EQ(e.Blocks[9][9].Formula.Text(), "");
 }
 
 TEST(OptUpgrade, DamagedOptionFilesStopTheSequenceWithoutWriting) {
