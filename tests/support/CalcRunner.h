@@ -22,10 +22,10 @@ class CalcRunner {
     TCalcMenu& Menu() { return CalcMenu(); }
 
     // The controls showing the store, with the range, member type and floor chosen.
-    CalcStartControls Controls(int32_t range, int32_t type, int32_t floor);
+    CalcWindowControls Controls(int32_t range, int32_t type, int32_t floor);
     // One run with those controls, or with the controls given.
     CalcRunOutcome Run(int32_t range, int32_t type, int32_t floor);
-    CalcRunOutcome Run(CalcStartControls& controls);
+    CalcRunOutcome Run(CalcWindowControls& controls);
 
     // The name collation of the runs; none when empty.
     std::function<void()> collate;

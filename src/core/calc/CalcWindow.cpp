@@ -192,46 +192,6 @@ bool RgBtnCheck(CalcWindowControls& c, TCalcMenu& menu, CalcUnitState& u) {
     return Messages().Ask(text, MsgButtons::YesNo, MsgResult::Yes) == MsgResult::Yes;
 }
 
-CalcStartControls StartControlsOf(const CalcWindowControls& c) {
-    CalcStartControls s;
-    s.SlabPrefixes = {c.TallyNames[0], c.TallyNames[2]};
-    s.WallPrefixes = {c.TallyNames[1], c.TallyNames[3]};
-    s.SlabGroups = {c.TallyGroups[0], c.TallyGroups[2]};
-    s.WallGroups = {c.TallyGroups[1], c.TallyGroups[3]};
-    s.SpanBasisPanelOpen = c.CustomizeOpen;
-    s.ShiyoDrive = c.rgShiyoDrive;
-    s.PanelMinus = c.rgPanelMinus;
-    s.KgOrM = c.rgKgOrM;
-    s.KisoCon = c.rgKisoCon;
-    s.SuteconPanel = c.rgSuteconPanel;
-    s.OpenInside = c.rgOpenInside;
-    s.UpKata = c.rgUpKata;
-    s.Yobori = c.rgYobori;
-    s.LossRate = c.rgLossRate;
-    s.OpenLack = c.rgOpenLack;
-    s.Earth = c.rgEarth;
-    s.ConCalc = c.cbConCalc;
-    s.KataCalc = c.cbKataCalc;
-    s.IronCalc = c.cbIronCalc;
-    s.SuteChiCalc = c.cbSuteChiCalc;
-    s.StrJoint = c.edSTRJoint;
-    s.ColumnJoint = c.edColumnJoint;
-    s.ColumnHookMode = c.RadioGroup3;
-    s.GRangeMode = c.RadioGroup1;
-    s.TopAnchorRule = c.rgGupAnc;
-    s.BottomAnchorRule = c.rgGdnAnc;
-    s.TopAnchor = c.TopAnchorEdits;
-    s.BottomAnchor = c.BottomAnchorEdits;
-    s.HunchToTop = c.CheckBox2;
-    s.HunchToTopUp = c.CheckBox4;
-    s.RMinusF = c.cbRMinusF;
-    s.SuteKataOff = c.clbSuteKata;
-    s.Range = c.rgCalcType;
-    s.Section = c.cbSection;
-    s.FloorIndex = c.cbCalcFl;
-    return s;
-}
-
 void ApplyOptionControls(const CalcWindowControls& c, TCalcMenu& menu) {
     CalcConditions& d = menu.Cond;
     d.GRangeMode = c.RadioGroup1;

@@ -11,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calc/CalcDriver.h"
-
 namespace tesk {
 
 class TCalcMenu;
@@ -71,9 +69,6 @@ bool RgBtnCheck(CalcWindowControls& c, TCalcMenu& menu, CalcUnitState& u);
 // The differences with the last run, one line each with two carriage returns; empty when
 // they agree. The store's conditions must be those of the controls.
 std::string RunDifferences(const TCalcMenu& menu, const CalcUnitState& u);
-
-// The controls as the run takes them at 実寸計算開始.
-CalcStartControls StartControlsOf(const CalcWindowControls& c);
 
 // The girder, column and levelling-formwork options of the controls into the store's
 // conditions, as their clicks copy them.
