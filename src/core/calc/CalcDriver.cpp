@@ -19,19 +19,6 @@ namespace {
 int32_t Flag(bool on) { return on ? 1 : 0; }
 uint8_t FlagByte(bool on) { return on ? 1 : 0; }
 
-ZatsuOptionRecord ZatsuOptionOf(const CalcWindowControls& c) {
-    ZatsuOptionRecord z;
-    z.SlabName1.Set(c.TallyNames[0]);
-    z.WallName1.Set(c.TallyNames[1]);
-    z.SlabName2.Set(c.TallyNames[2]);
-    z.WallName2.Set(c.TallyNames[3]);
-    z.SlabTo1 = c.TallyGroups[0];
-    z.WallTo1 = c.TallyGroups[1];
-    z.SlabTo2 = c.TallyGroups[2];
-    z.WallTo2 = c.TallyGroups[3];
-    return z;
-}
-
 // The text of the message that refuses the options, empty when they are consistent.
 const char* ZatsuOptionProblem(const ZatsuOptionRecord& z) {
     const bool unrouted =
@@ -182,7 +169,7 @@ CalcRunOutcome Run(CalcWindowControls& controls, const CalcRunContext& context) 
     if (!LoadStockLengths(context.WorkDir, context.ProgDir)) return Stopped();
     if (!TeiRangeValid(Defaults())) return StopWith(kTeiRangeBadMessage);
 
-    u.Zatsu = ZatsuOptionOf(controls);
+    u.Zatsu = TallyOptionsOf(controls);
     if (const char* problem = ZatsuOptionProblem(u.Zatsu)) return StopWith(problem);
     if (controls.CustomizeOpen) return StopWith(kSpanBasisOpenMessage);
     if (context.CollateNames) {
@@ -238,7 +225,7 @@ CalcRunOutcome Run(CalcWindowControls& controls, const CalcRunContext& context) 
         WriteResultOut4(*m.ResultOut4Data, context.WorkDir);
     }
     m.Cond.SuteKataOff = {FlagByte(controls.clbSuteKata[0]), FlagByte(controls.clbSuteKata[1])};
-    u.Zatsu = ZatsuOptionOf(controls);
+    u.Zatsu = TallyOptionsOf(controls);
     WriteRunSettingsFiles(m.Cond, m.GasStrings.Labels, u, context.WorkDir);
     outcome.Message = EndMessage(outcome.NotComputed, totals);
     Messages().Notice(outcome.Message);

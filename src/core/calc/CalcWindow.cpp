@@ -127,20 +127,25 @@ void ReadJointEdits(CalcWindowControls& c, CalcUnitState& u) {
     ReadJoint(c.edColumnJoint, u.ColumnJointLen);
 }
 
-void CalcFormCloseSaves(CalcWindowControls& c, const TCalcMenu& menu, const fs::path& workDir,
-                        const fs::path& progDir) {
-    if (menu.DataCheckMode != 0) return;
-    CalcUnitState& u = CalcVars();
-    ReadJointEdits(c, u);
-    SaveShown([&] { WriteStrJointFile(u.StrJointDepth, progDir); });
-    ZatsuOptionRecord& z = u.Zatsu;
+ZatsuOptionRecord TallyOptionsOf(const CalcWindowControls& c) {
+    ZatsuOptionRecord z;
     const std::array<FszStr<2>*, 4> names{&z.SlabName1, &z.WallName1, &z.SlabName2, &z.WallName2};
     const std::array<int32_t*, 4> groups{&z.SlabTo1, &z.WallTo1, &z.SlabTo2, &z.WallTo2};
     for (std::size_t k = 0; k < 4; ++k) {
         names[k]->Set(c.TallyNames[k]);
         *groups[k] = c.TallyGroups[k];
     }
-    SaveShown([&] { WriteZatsuOptionFile(z, workDir); });
+    return z;
+}
+
+void CalcFormCloseSaves(CalcWindowControls& c, const TCalcMenu& menu, const fs::path& workDir,
+                        const fs::path& progDir) {
+    if (menu.DataCheckMode != 0) return;
+    CalcUnitState& u = CalcVars();
+    ReadJointEdits(c, u);
+    SaveShown([&] { WriteStrJointFile(u.StrJointDepth, progDir); });
+    u.Zatsu = TallyOptionsOf(c);
+    SaveShown([&] { WriteZatsuOptionFile(u.Zatsu, workDir); });
 }
 
 std::string RunDifferences(const TCalcMenu& menu, const CalcUnitState& u) {

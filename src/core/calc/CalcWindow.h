@@ -16,6 +16,7 @@ namespace tesk {
 class TCalcMenu;
 struct AnchorRule;
 struct CalcUnitState;
+struct ZatsuOptionRecord;
 
 // The state of the window's controls: item indexes of the radio groups and combos, checks and
 // edit texts, named as the window names them.
@@ -58,6 +59,8 @@ inline constexpr const char* kTallyPrefixMessage = "この文字は使用でき�
 // The joint edits into StrJointDepth and ColumnJointLen: an empty edit shows the value it
 // keeps; one that is no number shows kJointEditNotNumberMessage and the value it keeps.
 void ReadJointEdits(CalcWindowControls& c, CalcUnitState& u);
+// The tally options of the controls as ZatsuOption.tes holds them.
+ZatsuOptionRecord TallyOptionsOf(const CalcWindowControls& c);
 // The saves of the close in calculation mode: StrJoint.tes in the program folder and
 // ZatsuOption.tes of the project, from the controls. A file that cannot be written is shown
 // with its path; the other is still written.
