@@ -11,20 +11,20 @@ CalcRunner::CalcRunner(std::filesystem::path workDir, std::filesystem::path prog
     opened_ = CalcMenu().FormShow(work_, prog_);
 }
 
-CalcStartControls CalcRunner::Controls(int32_t range, int32_t type, int32_t floor) {
-    CalcStartControls c = ControlsShowing(CalcMenu(), CalcVars());
-    c.Range = range - 1;
-    c.Section = type - 1;
-    c.FloorIndex = CalcMenu().FloorCount - floor;
+CalcWindowControls CalcRunner::Controls(int32_t range, int32_t type, int32_t floor) {
+    CalcWindowControls c = ControlsAtOpening(CalcMenu(), CalcVars(), work_);
+    c.rgCalcType = range - 1;
+    c.cbSection = type - 1;
+    c.cbCalcFl = CalcMenu().FloorCount - floor;
     return c;
 }
 
 CalcRunOutcome CalcRunner::Run(int32_t range, int32_t type, int32_t floor) {
-    CalcStartControls c = Controls(range, type, floor);
+    CalcWindowControls c = Controls(range, type, floor);
     return Run(c);
 }
 
-CalcRunOutcome CalcRunner::Run(CalcStartControls& controls) {
+CalcRunOutcome CalcRunner::Run(CalcWindowControls& controls) {
     progress.clear();
     CalcRunContext context{work_, prog_, collate, [this](int32_t f, int32_t t) {
                                progress.push_back({f, t});

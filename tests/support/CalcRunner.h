@@ -1,7 +1,7 @@
 #pragma once
 // A calculation on a project folder without a display: the store is opened as the window
-// opens it, and a run goes through the run driver with the controls the window would show for
-// the store's conditions and the range chosen. Test support only.
+// opens it, and a run goes through the run driver with the controls the window shows at opening,
+// with the range chosen. Test support only.
 
 #include <cstdint>
 #include <filesystem>
@@ -21,11 +21,11 @@ class CalcRunner {
     bool Opened() const { return opened_; }
     TCalcMenu& Menu() { return CalcMenu(); }
 
-    // The controls showing the store, with the range, member type and floor chosen.
-    CalcStartControls Controls(int32_t range, int32_t type, int32_t floor);
+    // The controls at opening, with the range, member type and floor chosen.
+    CalcWindowControls Controls(int32_t range, int32_t type, int32_t floor);
     // One run with those controls, or with the controls given.
     CalcRunOutcome Run(int32_t range, int32_t type, int32_t floor);
-    CalcRunOutcome Run(CalcStartControls& controls);
+    CalcRunOutcome Run(CalcWindowControls& controls);
 
     // The name collation of the runs; none when empty.
     std::function<void()> collate;

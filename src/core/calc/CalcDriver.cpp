@@ -19,19 +19,6 @@ namespace {
 int32_t Flag(bool on) { return on ? 1 : 0; }
 uint8_t FlagByte(bool on) { return on ? 1 : 0; }
 
-ZatsuOptionRecord ZatsuOptionOf(const CalcStartControls& c) {
-    ZatsuOptionRecord z;
-    z.SlabName1.Set(c.SlabPrefixes[0]);
-    z.SlabName2.Set(c.SlabPrefixes[1]);
-    z.WallName1.Set(c.WallPrefixes[0]);
-    z.WallName2.Set(c.WallPrefixes[1]);
-    z.SlabTo1 = c.SlabGroups[0];
-    z.SlabTo2 = c.SlabGroups[1];
-    z.WallTo1 = c.WallGroups[0];
-    z.WallTo2 = c.WallGroups[1];
-    return z;
-}
-
 // The text of the message that refuses the options, empty when they are consistent.
 const char* ZatsuOptionProblem(const ZatsuOptionRecord& z) {
     const bool unrouted =
@@ -85,15 +72,16 @@ bool AnchorValues(const std::array<std::string, 3>& boxes, std::array<float, 3>&
     return true;
 }
 
-std::optional<ControlNumbers> ReadControlNumbers(CalcStartControls& c, const CalcUnitState& u) {
+std::optional<ControlNumbers> ReadControlNumbers(CalcWindowControls& c, const CalcUnitState& u) {
     ControlNumbers n;
-    const auto str = JointValue(c.StrJoint, u.StrJointDepth);
+    const auto str = JointValue(c.edSTRJoint, u.StrJointDepth);
     if (!str) return std::nullopt;
-    const auto column = JointValue(c.ColumnJoint, u.ColumnJointLen);
+    const auto column = JointValue(c.edColumnJoint, u.ColumnJointLen);
     if (!column) return std::nullopt;
     n.StrJointDepth = *str;
     n.ColumnJointLen = *column;
-    if (!AnchorValues(c.TopAnchor, n.Top) || !AnchorValues(c.BottomAnchor, n.Bottom)) return std::nullopt;
+    if (!AnchorValues(c.TopAnchorEdits, n.Top) || !AnchorValues(c.BottomAnchorEdits, n.Bottom))
+        return std::nullopt;
     return n;
 }
 
@@ -104,31 +92,31 @@ void SetAnchor(AnchorRule& a, int32_t rule, const std::array<float, 3>& v) {
     a.Divisor2 = v[2];
 }
 
-void TakeConditions(const CalcStartControls& c, const ControlNumbers& n, CalcConditions& cond,
+void TakeConditions(const CalcWindowControls& c, const ControlNumbers& n, CalcConditions& cond,
                     CalcUnitState& u) {
-    cond.PanelMinus = c.PanelMinus + 1;
-    cond.KgOutput = FlagByte(c.KgOrM == 0);
-    cond.KisoConSplit = FlagByte(c.KisoCon == 0);
-    cond.SuteconPanel = FlagByte(c.SuteconPanel == 0);
-    cond.OpenInside = FlagByte(c.OpenInside == 0);
-    cond.UpKata = FlagByte(c.UpKata == 0);
-    u.YoboriPattern = c.Yobori + 1;
-    cond.LossRate = FlagByte(c.LossRate != 0);
-    cond.OpenLack = FlagByte(c.OpenLack != 0);
-    cond.EarthMode = c.Earth;
-    cond.ConCalc = Flag(!c.ConCalc);
-    cond.KataCalc = Flag(!c.KataCalc);
-    cond.IronCalc = Flag(!c.IronCalc);
-    cond.SuteChiCalc = c.SuteChiCalc ? "0" : "1";
+    cond.PanelMinus = c.rgPanelMinus + 1;
+    cond.KgOutput = FlagByte(c.rgKgOrM == 0);
+    cond.KisoConSplit = FlagByte(c.rgKisoCon == 0);
+    cond.SuteconPanel = FlagByte(c.rgSuteconPanel == 0);
+    cond.OpenInside = FlagByte(c.rgOpenInside == 0);
+    cond.UpKata = FlagByte(c.rgUpKata == 0);
+    u.YoboriPattern = c.rgYobori + 1;
+    cond.LossRate = FlagByte(c.rgLossRate != 0);
+    cond.OpenLack = FlagByte(c.rgOpenLack != 0);
+    cond.EarthMode = c.rgEarth;
+    cond.ConCalc = Flag(!c.cbConCalc);
+    cond.KataCalc = Flag(!c.cbKataCalc);
+    cond.IronCalc = Flag(!c.cbIronCalc);
+    cond.SuteChiCalc = c.cbSuteChiCalc ? "0" : "1";
     u.StrJointDepth = n.StrJointDepth;
     u.ColumnJointLen = n.ColumnJointLen;
-    cond.ColumnHookMode = c.ColumnHookMode;
-    cond.GRangeMode = c.GRangeMode;
-    SetAnchor(cond.GAncCon.Top, c.TopAnchorRule, n.Top);
-    SetAnchor(cond.GAncCon.Bottom, c.BottomAnchorRule, n.Bottom);
-    cond.HunchToTop = FlagByte(c.HunchToTop);
-    cond.HunchToTopUp = FlagByte(c.HunchToTopUp);
-    cond.RMinusF = FlagByte(c.RMinusF);
+    cond.ColumnHookMode = c.RadioGroup3;
+    cond.GRangeMode = c.RadioGroup1;
+    SetAnchor(cond.GAncCon.Top, c.rgGupAnc, n.Top);
+    SetAnchor(cond.GAncCon.Bottom, c.rgGdnAnc, n.Bottom);
+    cond.HunchToTop = FlagByte(c.CheckBox2);
+    cond.HunchToTopUp = FlagByte(c.CheckBox4);
+    cond.RMinusF = FlagByte(c.cbRMinusF);
 }
 
 // The progress window, shown for as long as the run prepares and computes.
@@ -169,7 +157,7 @@ std::string EndMessage(const std::vector<int32_t>& notComputed, bool totals) {
     return text;
 }
 
-CalcRunOutcome Run(CalcStartControls& controls, const CalcRunContext& context) {
+CalcRunOutcome Run(CalcWindowControls& controls, const CalcRunContext& context) {
     TCalcMenu& m = CalcMenu();
     CalcUnitState& u = CalcVars();
     ProjectState& app = AppState();
@@ -181,9 +169,9 @@ CalcRunOutcome Run(CalcStartControls& controls, const CalcRunContext& context) {
     if (!LoadStockLengths(context.WorkDir, context.ProgDir)) return Stopped();
     if (!TeiRangeValid(Defaults())) return StopWith(kTeiRangeBadMessage);
 
-    u.Zatsu = ZatsuOptionOf(controls);
+    u.Zatsu = TallyOptionsOf(controls);
     if (const char* problem = ZatsuOptionProblem(u.Zatsu)) return StopWith(problem);
-    if (controls.SpanBasisPanelOpen) return StopWith(kSpanBasisOpenMessage);
+    if (controls.CustomizeOpen) return StopWith(kSpanBasisOpenMessage);
     if (context.CollateNames) {
         context.CollateNames();
         if (!u.ShougouOK && Messages().Ask(kNamesUnmatchedQuestion, MsgButtons::YesNo) == MsgResult::Yes)
@@ -191,19 +179,19 @@ CalcRunOutcome Run(CalcStartControls& controls, const CalcRunContext& context) {
     }
 
     RunningWindow running;
-    m.Cond.ShiyoChoice = controls.ShiyoDrive + 1;
+    m.Cond.ShiyoChoice = controls.rgShiyoDrive + 1;
     if (!m.LoadShiyo(context.WorkDir, context.ProgDir)) return Stopped();
     if (!ShiyoNumbersValid(m.Shiyo.Shiyo.Types, m.FloorCount)) return StopWith(kShiyoNumbersBadMessage);
 
     const std::optional<ControlNumbers> numbers = ReadControlNumbers(controls, u);
-    if (!numbers || !CheckYoboriFix(controls.Yobori + 1, u.YoboriFix)) return Stopped();
+    if (!numbers || !CheckYoboriFix(controls.rgYobori + 1, u.YoboriFix)) return Stopped();
     TakeConditions(controls, *numbers, m.Cond, u);
     u.CalcCond = MakeCalcCondition(m.Cond, u);
     u.CalcCond2 = MakeCalcCondition2(m.Cond, u);
 
-    m.Cond.CalcRange = controls.Range + 1;
-    m.Cond.CalcType = controls.Section + 1;
-    m.Cond.CalcFloor = m.FloorCount - controls.FloorIndex;
+    m.Cond.CalcRange = controls.rgCalcType + 1;
+    m.Cond.CalcType = controls.cbSection + 1;
+    m.Cond.CalcFloor = m.FloorCount - controls.cbCalcFl;
 
     m.LoadLists(context.WorkDir);
     m.LoadPlans(context.WorkDir, context.ProgDir);
@@ -236,8 +224,8 @@ CalcRunOutcome Run(CalcStartControls& controls, const CalcRunContext& context) {
         FillResultOut4(*m.Totals, *m.ResultOut4Data);
         WriteResultOut4(*m.ResultOut4Data, context.WorkDir);
     }
-    m.Cond.SuteKataOff = {FlagByte(controls.SuteKataOff[0]), FlagByte(controls.SuteKataOff[1])};
-    u.Zatsu = ZatsuOptionOf(controls);
+    m.Cond.SuteKataOff = {FlagByte(controls.clbSuteKata[0]), FlagByte(controls.clbSuteKata[1])};
+    u.Zatsu = TallyOptionsOf(controls);
     WriteRunSettingsFiles(m.Cond, m.GasStrings.Labels, u, context.WorkDir);
     outcome.Message = EndMessage(outcome.NotComputed, totals);
     Messages().Notice(outcome.Message);
@@ -246,48 +234,7 @@ CalcRunOutcome Run(CalcStartControls& controls, const CalcRunContext& context) {
 
 }  // namespace
 
-CalcStartControls ControlsShowing(const TCalcMenu& m, const CalcUnitState& u) {
-    const CalcConditions& c = m.Cond;
-    CalcStartControls s;
-    s.SlabPrefixes = {u.Zatsu.SlabName1.Text(), u.Zatsu.SlabName2.Text()};
-    s.WallPrefixes = {u.Zatsu.WallName1.Text(), u.Zatsu.WallName2.Text()};
-    s.SlabGroups = {u.Zatsu.SlabTo1, u.Zatsu.SlabTo2};
-    s.WallGroups = {u.Zatsu.WallTo1, u.Zatsu.WallTo2};
-    s.ShiyoDrive = c.ShiyoChoice - 1;
-    s.PanelMinus = c.PanelMinus - 1;
-    s.KgOrM = c.KgOutput ? 0 : 1;
-    s.KisoCon = c.KisoConSplit ? 0 : 1;
-    s.SuteconPanel = c.SuteconPanel ? 0 : 1;
-    s.OpenInside = c.OpenInside ? 0 : 1;
-    s.UpKata = c.UpKata ? 0 : 1;
-    s.Yobori = u.YoboriPattern - 1;
-    s.LossRate = c.LossRate ? 1 : 0;
-    s.OpenLack = c.OpenLack ? 1 : 0;
-    s.Earth = c.EarthMode;
-    s.ConCalc = c.ConCalc == 0;
-    s.KataCalc = c.KataCalc == 0;
-    s.IronCalc = c.IronCalc == 0;
-    s.SuteChiCalc = c.SuteChiCalc == "0";
-    s.StrJoint = FloatToStrUp2(u.StrJointDepth);
-    s.ColumnJoint = FloatToStrUp2(u.ColumnJointLen);
-    s.ColumnHookMode = c.ColumnHookMode;
-    s.GRangeMode = c.GRangeMode;
-    s.TopAnchorRule = c.GAncCon.Top.Rule;
-    s.BottomAnchorRule = c.GAncCon.Bottom.Rule;
-    for (auto [a, box] :
-         {std::pair{&c.GAncCon.Top, &s.TopAnchor}, std::pair{&c.GAncCon.Bottom, &s.BottomAnchor}})
-        *box = {FloatToStr0(a->Millimetres), FloatToStr0(a->Divisor1), FloatToStr0(a->Divisor2)};
-    s.HunchToTop = c.HunchToTop != 0;
-    s.HunchToTopUp = c.HunchToTopUp != 0;
-    s.RMinusF = c.RMinusF != 0;
-    s.SuteKataOff = {c.SuteKataOff[0] != 0, c.SuteKataOff[1] != 0};
-    s.Range = c.CalcRange - 1;
-    s.Section = c.CalcType - 1;
-    s.FloorIndex = m.FloorCount - c.CalcFloor;
-    return s;
-}
-
-CalcRunOutcome RunCalculation(CalcStartControls& controls, const CalcRunContext& context) {
+CalcRunOutcome RunCalculation(CalcWindowControls& controls, const CalcRunContext& context) {
     try {
         return Run(controls, context);
     } catch (const FileError& e) {

@@ -12,38 +12,9 @@
 #include <vector>
 
 #include "core/calc/CalcMenu.h"
+#include "core/calc/CalcWindow.h"
 
 namespace tesk {
-
-// What the controls of the calculation window show when the run starts: radio-group and combo
-// indexes, check states and edit texts.
-struct CalcStartControls {
-    // The miscellaneous-group prefixes and their groups (0 none, 1..3).
-    std::array<std::string, 2> SlabPrefixes, WallPrefixes;
-    std::array<int32_t, 2> SlabGroups{}, WallGroups{};
-    bool SpanBasisPanelOpen = false;
-    int32_t ShiyoDrive = 0;  // 0 the shared shiyo, 1 the project's
-    int32_t PanelMinus = 0, KgOrM = 0, KisoCon = 0, SuteconPanel = 0, OpenInside = 0, UpKata = 0;
-    int32_t Yobori = 0;  // pattern - 1
-    int32_t LossRate = 0, OpenLack = 0, Earth = 0;
-    bool ConCalc = false, KataCalc = false, IronCalc = false, SuteChiCalc = false;
-    // The stirrup joint depth and the column joint length in m; an empty box is refilled with
-    // the value it stands for before it is read.
-    std::string StrJoint, ColumnJoint;
-    int32_t ColumnHookMode = 0, GRangeMode = 0;
-    // The anchorage rules of adjacent girders and their numbers (millimetres, divisor of
-    // rule 1, divisor of rule 2), top bars and bottom bars.
-    int32_t TopAnchorRule = 0, BottomAnchorRule = 0;
-    std::array<std::string, 3> TopAnchor, BottomAnchor;
-    bool HunchToTop = false, HunchToTopUp = false, RMinusF = false;
-    std::array<bool, 2> SuteKataOff{};  // pressure slabs, slabs
-    int32_t Range = 0;                  // range - 1
-    int32_t Section = 0;                // member type - 1
-    int32_t FloorIndex = 0;             // of the floor list, which shows the top floor first
-};
-
-// The controls as the window shows the conditions of the store and the unit values.
-CalcStartControls ControlsShowing(const TCalcMenu& m, const CalcUnitState& u);
 
 enum class CalcRunEnd { Completed, Stopped, Cancelled };
 
@@ -93,6 +64,6 @@ struct CalcRunContext {
 // it is cancelled after the engine that set CalcCancel. A member type without an engine is
 // computed by none and named at the end in place of kCalcFinishedMessage; without the totals
 // no ResultOut4.tes is written. The joint boxes of `controls` are refilled when empty.
-CalcRunOutcome RunCalculation(CalcStartControls& controls, const CalcRunContext& context);
+CalcRunOutcome RunCalculation(CalcWindowControls& controls, const CalcRunContext& context);
 
 }  // namespace tesk

@@ -127,20 +127,25 @@ void ReadJointEdits(CalcWindowControls& c, CalcUnitState& u) {
     ReadJoint(c.edColumnJoint, u.ColumnJointLen);
 }
 
-void CalcFormCloseSaves(CalcWindowControls& c, const TCalcMenu& menu, const fs::path& workDir,
-                        const fs::path& progDir) {
-    if (menu.DataCheckMode != 0) return;
-    CalcUnitState& u = CalcVars();
-    ReadJointEdits(c, u);
-    SaveShown([&] { WriteStrJointFile(u.StrJointDepth, progDir); });
-    ZatsuOptionRecord& z = u.Zatsu;
+ZatsuOptionRecord TallyOptionsOf(const CalcWindowControls& c) {
+    ZatsuOptionRecord z;
     const std::array<FszStr<2>*, 4> names{&z.SlabName1, &z.WallName1, &z.SlabName2, &z.WallName2};
     const std::array<int32_t*, 4> groups{&z.SlabTo1, &z.WallTo1, &z.SlabTo2, &z.WallTo2};
     for (std::size_t k = 0; k < 4; ++k) {
         names[k]->Set(c.TallyNames[k]);
         *groups[k] = c.TallyGroups[k];
     }
-    SaveShown([&] { WriteZatsuOptionFile(z, workDir); });
+    return z;
+}
+
+void CalcFormCloseSaves(CalcWindowControls& c, const TCalcMenu& menu, const fs::path& workDir,
+                        const fs::path& progDir) {
+    if (menu.DataCheckMode != 0) return;
+    CalcUnitState& u = CalcVars();
+    ReadJointEdits(c, u);
+    SaveShown([&] { WriteStrJointFile(u.StrJointDepth, progDir); });
+    u.Zatsu = TallyOptionsOf(c);
+    SaveShown([&] { WriteZatsuOptionFile(u.Zatsu, workDir); });
 }
 
 std::string RunDifferences(const TCalcMenu& menu, const CalcUnitState& u) {
@@ -190,46 +195,6 @@ bool RgBtnCheck(CalcWindowControls& c, TCalcMenu& menu, CalcUnitState& u) {
     if (text.empty()) return true;
     text += "計算時の指定が有効になります。\r\rこのまま、処理を実行しますか。\r\r";
     return Messages().Ask(text, MsgButtons::YesNo, MsgResult::Yes) == MsgResult::Yes;
-}
-
-CalcStartControls StartControlsOf(const CalcWindowControls& c) {
-    CalcStartControls s;
-    s.SlabPrefixes = {c.TallyNames[0], c.TallyNames[2]};
-    s.WallPrefixes = {c.TallyNames[1], c.TallyNames[3]};
-    s.SlabGroups = {c.TallyGroups[0], c.TallyGroups[2]};
-    s.WallGroups = {c.TallyGroups[1], c.TallyGroups[3]};
-    s.SpanBasisPanelOpen = c.CustomizeOpen;
-    s.ShiyoDrive = c.rgShiyoDrive;
-    s.PanelMinus = c.rgPanelMinus;
-    s.KgOrM = c.rgKgOrM;
-    s.KisoCon = c.rgKisoCon;
-    s.SuteconPanel = c.rgSuteconPanel;
-    s.OpenInside = c.rgOpenInside;
-    s.UpKata = c.rgUpKata;
-    s.Yobori = c.rgYobori;
-    s.LossRate = c.rgLossRate;
-    s.OpenLack = c.rgOpenLack;
-    s.Earth = c.rgEarth;
-    s.ConCalc = c.cbConCalc;
-    s.KataCalc = c.cbKataCalc;
-    s.IronCalc = c.cbIronCalc;
-    s.SuteChiCalc = c.cbSuteChiCalc;
-    s.StrJoint = c.edSTRJoint;
-    s.ColumnJoint = c.edColumnJoint;
-    s.ColumnHookMode = c.RadioGroup3;
-    s.GRangeMode = c.RadioGroup1;
-    s.TopAnchorRule = c.rgGupAnc;
-    s.BottomAnchorRule = c.rgGdnAnc;
-    s.TopAnchor = c.TopAnchorEdits;
-    s.BottomAnchor = c.BottomAnchorEdits;
-    s.HunchToTop = c.CheckBox2;
-    s.HunchToTopUp = c.CheckBox4;
-    s.RMinusF = c.cbRMinusF;
-    s.SuteKataOff = c.clbSuteKata;
-    s.Range = c.rgCalcType;
-    s.Section = c.cbSection;
-    s.FloorIndex = c.cbCalcFl;
-    return s;
 }
 
 void ApplyOptionControls(const CalcWindowControls& c, TCalcMenu& menu) {

@@ -11,13 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calc/CalcDriver.h"
-
 namespace tesk {
 
 class TCalcMenu;
 struct AnchorRule;
 struct CalcUnitState;
+struct ZatsuOptionRecord;
 
 // The state of the window's controls: item indexes of the radio groups and combos, checks and
 // edit texts, named as the window names them.
@@ -60,6 +59,8 @@ inline constexpr const char* kTallyPrefixMessage = "この文字は使用でき�
 // The joint edits into StrJointDepth and ColumnJointLen: an empty edit shows the value it
 // keeps; one that is no number shows kJointEditNotNumberMessage and the value it keeps.
 void ReadJointEdits(CalcWindowControls& c, CalcUnitState& u);
+// The tally options of the controls as ZatsuOption.tes holds them.
+ZatsuOptionRecord TallyOptionsOf(const CalcWindowControls& c);
 // The saves of the close in calculation mode: StrJoint.tes in the program folder and
 // ZatsuOption.tes of the project, from the controls. A file that cannot be written is shown
 // with its path; the other is still written.
@@ -71,9 +72,6 @@ bool RgBtnCheck(CalcWindowControls& c, TCalcMenu& menu, CalcUnitState& u);
 // The differences with the last run, one line each with two carriage returns; empty when
 // they agree. The store's conditions must be those of the controls.
 std::string RunDifferences(const TCalcMenu& menu, const CalcUnitState& u);
-
-// The controls as the run takes them at 実寸計算開始.
-CalcStartControls StartControlsOf(const CalcWindowControls& c);
 
 // The girder, column and levelling-formwork options of the controls into the store's
 // conditions, as their clicks copy them.

@@ -22,6 +22,7 @@
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
+#include "core/calc/CalcDriver.h"
 #include "core/calc/members/CalcEngines.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/PagePrinter.h"
@@ -39,7 +40,7 @@ std::string S(const QString& s) { return s.toStdString(); }
 // The run over the controls, with the collation and the window's progress lines.
 void DriverRun(const CalcWindowControls& c, const CalcProgressFn& progress) {
     const ProjectState& st = AppState();
-    CalcStartControls controls = StartControlsOf(c);
+    CalcWindowControls controls = c;
     CalcRunContext context{st.WorkDir, st.ProgDir, {}, progress};
     context.CollateNames = [&st] { CollateNames(CalcMenu(), nullptr, st.WorkDir, st.ProgDir); };
     RunCalculation(controls, context);

@@ -276,10 +276,10 @@ TEST_F(CalcRunnerTest, EachRangeRunsItsEnginesAndShowsItsProgress) {
         CalcRunner runner(work.Path(), prog.Path());
         StubAll(runner);
         StubTotals(runner);
-        CalcStartControls controls = runner.Controls(1, 1, 1);
-        controls.Range = c.range - 1;
-        controls.Section = c.section;
-        controls.FloorIndex = c.floorIndex;
+        CalcWindowControls controls = runner.Controls(1, 1, 1);
+        controls.rgCalcType = c.range - 1;
+        controls.cbSection = c.section;
+        controls.cbCalcFl = c.floorIndex;
         const CalcRunOutcome end = runner.Run(controls);
         EXPECT_EQ(end.End, CalcRunEnd::Completed) << c.range;
         EXPECT_EQ(end.Message, kCalcFinishedMessage) << c.range;
@@ -299,47 +299,52 @@ TEST_F(CalcRunnerTest, EachRangeRunsItsEnginesAndShowsItsProgress) {
 TEST_F(CalcRunnerTest, TheChecksBeforeTheRunStopItWithTheirMessage) {
     struct Case {
         const char* what;
-        std::function<void(CalcStartControls&)> set;
+        std::function<void(CalcWindowControls&)> set;
         std::string message;  // empty: the run completes
     };
     const std::string overlap = kZatsuOverlapMessage;
     const Case cases[] = {
-        {"slab prefix without group", [](auto& c) { c.SlabPrefixes[1] = "A"; }, kZatsuNoGroupMessage},
-        {"wall prefix without group", [](auto& c) { c.WallPrefixes[0] = "W"; }, kZatsuNoGroupMessage},
+        {"slab prefix without group", [](auto& c) { c.TallyNames[2] = "A"; }, kZatsuNoGroupMessage},
+        {"wall prefix without group", [](auto& c) { c.TallyNames[1] = "W"; }, kZatsuNoGroupMessage},
         {"slab prefixes A and AB",
          [](auto& c) {
-             c.SlabPrefixes = {"A", "AB"};
-             c.SlabGroups = {1, 2};
+             c.TallyNames[0] = "A";
+             c.TallyNames[2] = "AB";
+             c.TallyGroups[0] = 1;
+             c.TallyGroups[2] = 2;
          },
          overlap},
         {"slab prefixes a and AB",
          [](auto& c) {
-             c.SlabPrefixes = {"a", "AB"};
-             c.SlabGroups = {1, 2};
+             c.TallyNames[0] = "a";
+             c.TallyNames[2] = "AB";
+             c.TallyGroups[0] = 1;
+             c.TallyGroups[2] = 2;
          },
          overlap},
         {"wall prefixes Wx and w",
          [](auto& c) {
-             c.WallPrefixes = {"Wx", "w"};
-             c.WallGroups = {3, 3};
+             c.TallyNames[1] = "Wx";
+             c.TallyNames[3] = "w";
+             c.TallyGroups[1] = c.TallyGroups[3] = 3;
          },
          overlap},
         {"slab and wall prefix A",
          [](auto& c) {
-             c.SlabPrefixes[0] = c.WallPrefixes[0] = "A";
-             c.SlabGroups[0] = c.WallGroups[0] = 1;
+             c.TallyNames[0] = c.TallyNames[1] = "A";
+             c.TallyGroups[0] = c.TallyGroups[1] = 1;
          },
          ""},
-        {"group without prefix", [](auto& c) { c.WallGroups[1] = 2; }, ""},
-        {"span panel open", [](auto& c) { c.SpanBasisPanelOpen = true; }, kSpanBasisOpenMessage},
-        {"stirrup joint", [](auto& c) { c.StrJoint = "1,5"; }, std::string(kJointNotNumberMessage) + "1,5"},
-        {"column joint", [](auto& c) { c.ColumnJoint = "x"; }, std::string(kJointNotNumberMessage) + "x"},
-        {"top divisor", [](auto& c) { c.TopAnchor[1] = "6.5"; },
+        {"group without prefix", [](auto& c) { c.TallyGroups[3] = 2; }, ""},
+        {"span panel open", [](auto& c) { c.CustomizeOpen = true; }, kSpanBasisOpenMessage},
+        {"stirrup joint", [](auto& c) { c.edSTRJoint = "1,5"; }, std::string(kJointNotNumberMessage) + "1,5"},
+        {"column joint", [](auto& c) { c.edColumnJoint = "x"; }, std::string(kJointNotNumberMessage) + "x"},
+        {"top divisor", [](auto& c) { c.TopAnchorEdits[1] = "6.5"; },
          std::string(kAnchorNotIntegerMessage) + "6.5"},
-        {"bottom millimetres", [](auto& c) { c.BottomAnchor[0] = ""; }, kAnchorNotIntegerMessage},
+        {"bottom millimetres", [](auto& c) { c.BottomAnchorEdits[0] = ""; }, kAnchorNotIntegerMessage},
         {"fixed margin of pattern 4",
          [](auto& c) {
-             c.Yobori = 3;
+             c.rgYobori = 3;
              CalcVars().YoboriFix = "0.5m";
          },
          std::string(kYoboriFixMessage) + "0.5m"},
@@ -350,7 +355,7 @@ TEST_F(CalcRunnerTest, TheChecksBeforeTheRunStopItWithTheirMessage) {
         CalcRunner runner(work.Path(), prog.Path());
         StubAll(runner);
         StubTotals(runner);
-        CalcStartControls controls = runner.Controls(4, kMemberSlab, 1);
+        CalcWindowControls controls = runner.Controls(4, kMemberSlab, 1);
         c.set(controls);
         messages.shown.clear();
         const CalcRunOutcome end = runner.Run(controls);
@@ -508,23 +513,23 @@ TEST_F(CalcRunnerTest, TheEndFilesHoldTheControlsOfTheRun) {
     CalcRunner runner(work.Path(), prog.Path());
     StubAll(runner);
     StubTotals(runner, "12.5");
-    CalcStartControls c = runner.Controls(4, kMemberSlab, 1);
-    c.SlabPrefixes = {"Z", ""};
-    c.SlabGroups = {2, 0};
-    c.WallGroups = {0, 3};
-    c.SuteKataOff = {false, true};
-    c.TopAnchorRule = 2;
-    c.TopAnchor = {"3", "8", "10"};
-    c.BottomAnchor = {" 4", "5", "6"};
-    c.StrJoint = "";  // refilled with the depth it held
-    c.ColumnJoint = "0.75";
-    c.PanelMinus = 0;
-    c.KgOrM = 1;
-    c.Yobori = 5;
-    c.ConCalc = true;
-    c.SuteChiCalc = true;
+    CalcWindowControls c = runner.Controls(4, kMemberSlab, 1);
+    c.TallyNames[0] = "Z";         // slab 1
+    c.TallyNames[2] = "";          // slab 2
+    c.TallyGroups = {2, 0, 0, 3};  // slab 1, wall 1, slab 2, wall 2
+    c.clbSuteKata = {false, true};
+    c.rgGupAnc = 2;
+    c.TopAnchorEdits = {"3", "8", "10"};
+    c.BottomAnchorEdits = {" 4", "5", "6"};
+    c.edSTRJoint = "";  // refilled with the depth it held
+    c.edColumnJoint = "0.75";
+    c.rgPanelMinus = 0;
+    c.rgKgOrM = 1;
+    c.rgYobori = 5;
+    c.cbConCalc = true;
+    c.cbSuteChiCalc = true;
     ASSERT_EQ(runner.Run(c).Message, kCalcFinishedMessage);
-    EXPECT_EQ(c.StrJoint, "1.50");
+    EXPECT_EQ(c.edSTRJoint, "1.50");
 
     EXPECT_EQ(test::TextAt(work.Read(kResultOut4File), 196509), "12.5");
     const std::string zatsu = work.Read(kZatsuOptionFile);
