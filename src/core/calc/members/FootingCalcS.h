@@ -24,7 +24,7 @@ void RegisterFootingEngine(TCalcMenu& menu);
 // written. Throws FileError when a result file cannot be written.
 void CalcFootingFloor(TCalcMenu& menu, int32_t maxSteps = kFootingMaxSteps);
 
-// The footing rule of the member's name page: ShiyoKind, ShiyoSet, ShiyoPageNo and the spec
+// The footing rule of the member's name page: ShiyoKind, ShiyoSet, ShiyoPageNo and the rule
 // values per grade column.
 void SelectFootingSpec(TCalcMenu& menu);
 // The values of the footing-list entry (none: the values stay) and the thicknesses of its
