@@ -287,6 +287,9 @@ void CalcBaseColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
                     BaseColumnFormwork(w, w.Formula1);
                     BaseColumnEarthwork(w, w.Formula1);
                     c.RowNo = 0;
+                    CalcMainBarPasses(m, PrepareBaseColumnBarGroups, CalcBaseColumnMainBars,
+                                      CalcWrappedBaseColumnBars);
+                    CalcBaseColumnEndBars(m);
                     CalcAddFormulasByPageRule(w);
                     CloseBaseColumnMember(m, run);
                 });

@@ -101,4 +101,19 @@ void BaseColumnEarthwork(CalcWork& w, TFormula& f) {
     memo.Backfill.Count.Set(("=" + count).substr(0, 20));
 }
 
+ColumnBarGroups PrepareBaseColumnBarGroups(MemberWork& c) { return PrepareColumnBarGroups(c); }
+
+void CalcBaseColumnMainBars(TCalcMenu& m, ColumnBarGroups& g, MainBarRun run) {
+    run.Member = BarMember::BaseColumn;
+    CalcColumnMainBars(m, g, run);
+}
+
+float EvalBaseEndBarExtension(CalcWork& w, std::string_view text, int32_t diameter) {
+    return EvalEndBarExtension(w, text, diameter, BarMember::BaseColumn);
+}
+
+void CalcBaseColumnEndBars(TCalcMenu& m) { CalcColumnEndBars(m, BarMember::BaseColumn); }
+
+void CalcWrappedBaseColumnBars(TCalcMenu& m) { CalcWrappedColumnBars(m, BarMember::BaseColumn); }
+
 }  // namespace tesk

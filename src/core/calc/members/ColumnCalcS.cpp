@@ -55,13 +55,6 @@ void ColumnRowsOf(const ColumnLstRecord& e, const ColumnAddRecord* add, std::arr
     rows[3] = add ? add->Rows[1] : IronRow{};
 }
 
-// 主筋Ｃ and Ｄ over 主筋Ａ and Ｂ, for the second main-bar pass.
-template <std::size_t N>
-void TakeSecondRows(std::array<IronRow, N>& rows) {
-    rows[0] = rows[2];
-    rows[1] = rows[3];
-}
-
 // The level of the girders of floor f - 1 under a point where that floor has none.
 float GirderLevelUnderPoint(const TCalcMenu& m, float x, float y) {
     const int32_t g = m.Work->CalcFloor - 1;
@@ -640,19 +633,8 @@ void CalcColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
                     ColumnFormwork(w, w.Formula1);
                     c.ColumnFootDepth = c.LowerHeight - c.FootingBottomLevel;
                     c.RowNo = 0;
-                    MainBarRun bars{m.Cond.ColumnHookMode, CalcVars().ColumnJointLen,
-                                    CalcVars().ColumnJointHeight, 0};
-                    for (bars.Pass = 0; bars.Pass < 2; ++bars.Pass) {
-                        if (bars.Pass == 1) {
-                            TakeSecondRows(c.LowerRows);
-                            TakeSecondRows(c.ColumnRows);
-                            TakeSecondRows(c.UpperRows);
-                        }
-                        if (!w.Setup.BaseSpecStopAtFooting) {
-                            ColumnBarGroups groups = PrepareColumnBarGroups(c);
-                            CalcColumnMainBars(m, groups, bars);
-                        }
-                    }
+                    CalcMainBarPasses(m, PrepareColumnBarGroups, CalcColumnMainBars,
+                                      [](TCalcMenu& x) { CalcWrappedColumnBars(x); });
                     CalcColumnEndBars(m);
                     CalcAddFormulasByPageRule(w);
                     CloseColumnMember(m, run);

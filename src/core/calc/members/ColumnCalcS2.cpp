@@ -11,6 +11,7 @@
 #include "core/calc/CalcFrame.h"
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CalcLength.h"
+#include "core/calc/CalcSettings.h"
 #include "core/calc/members/ColumnLookups.h"
 #include "core/state/ProjectState.h"
 
@@ -285,9 +286,10 @@ std::string Cut100(const std::string& text) {
 // The rows of one call: the member, its settings and the bar being written.
 class MainBarRows {
   public:
-    MainBarRows(TCalcMenu& m, const MainBarRun& run) : w_(*m.Work), c_(w_.Member), s_(w_.Setup), run_(run) {
+    MainBarRows(TCalcMenu& m, const MainBarRun& run)
+        : w_(*m.Work), c_(w_.Member), s_(w_.Setup), run_(run), base_(run.Member == BarMember::BaseColumn) {
         cover_ = s_.SpecCover[0];
-        if (s_.TopGirderBottomLevel < 0) cover_ = -s_.TopGirderBottomLevel;
+        if (s_.TopGirderBottomLevel < 0 && !base_) cover_ = -s_.TopGirderBottomLevel;
         H_ = F2(c_.ColumnHeight);
         upper_ = !c_.UpperColumnName.empty();
         onBase_ = members::OnBase(c_.LowerMemberName);
@@ -302,7 +304,8 @@ class MainBarRows {
         d_ = DiameterOfRow(row);
         E_ = F2(Eval(s_.SpecHook[k_]));
         L_ = F2(Eval(s_.SpecLap[k_]));
-        hook_ = (other ? s_.SpecHookOther[k_] : s_.SpecHookMain[k_]) == 1;
+        hookOther_ = s_.SpecHookOther[k_] == 1;
+        hook_ = other ? hookOther_ : s_.SpecHookMain[k_] == 1;
         const auto& names = Defaults().MxRangeData.DiaNames;
         dia_ = row >= 0 && static_cast<std::size_t>(row) < names.size() ? names[static_cast<std::size_t>(row)]
                                                                         : "";
@@ -331,13 +334,19 @@ class MainBarRows {
         WriteBarRow(w_, {name, dia_, cut, "=" + count, weld, F2(Value(count))});
     }
 
-    // One row with the joints of its own length; `extra` joints more.
+    // One row with the joints of its own length; `extra` joints more. The hook tail of a base
+    // column is there on every bar not welded, "0.00" without the hook switch.
     void WriteJointed(std::string_view name, std::string formula, int32_t bars, int32_t extra,
                       bool hookTail) {
         uint8_t welded = 0;
         const int32_t u = Joints(Value(formula), welded) + extra;
         const std::string weld = JointTail(formula, u, welded, bars);
-        if (hookTail && !welded && hook_ && E_ != "0.00") formula += "+" + E_;
+        if (hookTail && !welded) {
+            if (base_)
+                formula += "+" + (hook_ ? E_ : std::string("0.00"));
+            else if (hook_ && E_ != "0.00")
+                formula += "+" + E_;
+        }
         Write(name, formula, bars, weld);
     }
 
@@ -374,13 +383,20 @@ class MainBarRows {
         Write("主筋", f, bars, weld);
     }
 
-    // The bottom of independent and starting bars; `other` takes 余長 for 補強筋 without a
-    // member below.
-    std::string Bottom(bool other) {
+    enum class Kind { Corner, Alone, Starting };
+
+    // The bottom of corner, independent and starting bars: through the footing, or the 余長 into
+    // the member below (for 補強筋 without one, except corners). A base column's starting bars
+    // have no "+" after it.
+    std::string Bottom(Kind kind) {
+        const std::string plus = base_ && kind == Kind::Starting ? "" : "+";
+        if (onBase_ && base_) return F2(Eval(s_.SpecExtraMain[k_])) + "+" + FootingRise() + plus;
         if (onBase_) return F2(Eval(s_.BaseSpecExtraMain[k_])) + "+" + F2(c_.ColumnFootDepth) + "+";
         const bool none = c_.LowerMemberName.empty();
-        const std::string& extra = none && other ? s_.SpecExtraOther[k_] : s_.SpecExtraMain[k_];
-        return (hook_ ? E_ + "+" : "") + F2(Eval(extra)) + "+" + F2(c_.GirderDepthBelow) + "+";
+        const std::string& extra =
+            none && kind != Kind::Corner ? s_.SpecExtraOther[k_] : s_.SpecExtraMain[k_];
+        const bool hook = base_ && none && kind == Kind::Alone ? hookOther_ : hook_;
+        return (hook ? E_ + "+" : "") + F2(Eval(extra)) + "+" + F2(c_.GirderDepthBelow) + plus;
     }
 
     bool Split(const std::string& full) { return Value(full) >= run_.JointLen; }
@@ -389,25 +405,31 @@ class MainBarRows {
     // Half 0 jointing higher on an even tally.
     float JointByTally(int32_t tally, int h) const { return JointOf(tally % 2 == 0 ? h : 1 - h); }
 
-    // A split pair of rows: the lower one blanked on a footing.
+    // A split pair of rows. On a footing a column blanks the lower one, which its base column
+    // has, and a base column the upper one.
     void Pair(std::string_view lowName, const std::string& low, std::string_view highName,
               const std::string& high, int32_t bars, bool hookTail) {
         const int32_t lowRow = c_.RowNo;
         WriteJointed(lowName, low, bars, 0, hookTail);
         WriteJointed(highName, high, bars, 1, hookTail);
-        if (onBase_) Blank(lowRow);
+        if (onBase_) Blank(base_ ? lowRow + 1 : lowRow);
     }
+
+    // A base column whose column does not rise above it joints at its top.
+    float RiseJoint(float j) const { return base_ && c_.ColumnRiseAbove == 0 ? 0.0f : j; }
 
     void CornerAlone(int32_t row, int32_t bars) {
         Begin(row);
-        const std::string P = Bottom(false);
+        const std::string P = Bottom(Kind::Corner);
         const std::string top = F2(c_.ColumnHeight - cover_);
-        const std::string full = P + top + "+" + E_;
+        const std::string full = P + (base_ ? F2(c_.UpperColumnHeight - cover_) : top) + "+" + E_;
         if (!Split(full)) {
+            const int32_t at = c_.RowNo;
             Write("単独主筋(４隅）", full, bars, {});
+            if (base_ && onBase_) Blank(at);
             return;
         }
-        const bool all = run_.HookMode == 1;
+        const bool all = !base_ && run_.HookMode == 1;
         for (int h = 0; h < 2; ++h) {
             const int32_t n = Half(bars, h);
             if (n == 0) continue;
@@ -419,20 +441,23 @@ class MainBarRows {
 
     void Alone(int32_t row, int32_t bars) {
         Begin(row);
-        const std::string P = Bottom(true);
-        const std::string tail = (upper_ ? "+" + F2(Eval(s_.SpecExtraMain[k_])) : "-" + F2(cover_)) +
-                                 (hook_ || endHook_ ? "+" + E_ : "");
-        const std::string full = P + H_ + tail;
+        const std::string P = Bottom(Kind::Alone);
+        const std::string top = upper_ ? "+" + F2(Eval(s_.SpecExtraMain[k_])) : "-" + F2(cover_);
+        const std::string hook = hook_ || endHook_ ? "+" + E_ : "";
+        const std::string rise = c_.BaseBarRise >= 9999 ? "0" : F2(c_.BaseBarRise);
+        const std::string full = P + (base_ ? rise : H_) + top + hook;
+        const bool endNames = endHook_ && !base_;
         if (!Split(full)) {
-            Write(endHook_ ? "単独主筋(終端フ)" : "単独主筋", full, bars, {});
+            Write(endNames ? "単独主筋(終端フ)" : "単独主筋", full, bars, {});
             return;
         }
+        const std::string upperTail = top + (base_ ? (hook_ ? "+" + E_ : "") : hook);
         for (int h = 0; h < 2; ++h) {
             const int32_t n = Half(bars, h);
             if (n == 0) continue;
-            const std::string J = F2(JointOf(h));
-            Pair("単独主筋下", P + J, endHook_ ? "単独主筋(終端フ)上" : "単独主筋上", H_ + "-" + J + tail, n,
-                 true);
+            const std::string J = F2(RiseJoint(JointOf(h)));
+            Pair("単独主筋下", P + J, endNames ? "単独主筋(終端フ)上" : "単独主筋上",
+                 H_ + "-" + J + upperTail, n, true);
         }
     }
 
@@ -463,27 +488,34 @@ class MainBarRows {
         }
     }
 
+    // A base column's starting bars rise into the column above it when it rises above them.
     void Starting(int32_t row, int32_t bars) {
         Begin(row);
-        const std::string P = Bottom(true);
+        const std::string P = Bottom(Kind::Starting);
         uint8_t weldedAt3 = 0;
         Joints(3.0f, weldedAt3);
         const bool hookEnds = hook_ && !weldedAt3;
         const std::string hookTail = hookEnds ? "+" + E_ : "";
-        const std::string S = P + H_ + "+" + F2(run_.JointHeight + 0.5f) + hookTail;
+        const bool rises = c_.ColumnRiseAbove != 0;
+        const std::string S = base_ ? P + (rises ? "+" + F2(c_.UpperColumnHeight) + "+1.00" : "") + hookTail
+                                    : P + H_ + "+" + F2(run_.JointHeight + 0.5f) + hookTail;
         const int32_t tally = c_.CarryTallyStart;
         if (Split(S)) {
+            // A base column without the switch still hooks the top of a stack by hook mode 1.
+            const std::string lowHook =
+                base_ && !hook_ && run_.HookMode == 1 && !upper_ && !rises ? "+" + E_ : hookTail;
             for (int h = 0; h < 2; ++h) {
                 const int32_t n = Half(bars, h);
                 if (n == 0) continue;
-                const std::string J = F2(JointByTally(tally, h));
-                Pair("発生主筋", P + J + hookTail, "通し主筋", H_ + (hookEnds ? "+" + E_ + "*2" : ""), n,
-                     false);
+                const std::string J = F2(RiseJoint(JointByTally(tally, h)));
+                Pair("発生主筋", P + (base_ ? "+" : "") + J + lowHook, "通し主筋",
+                     H_ + (hookEnds ? "+" + E_ + "*2" : ""), n, false);
                 c_.CarryTallyStart += n;
             }
             return;
         }
-        std::string first = S, second = P + H_ + "+" + F2(run_.JointHeight) + hookTail;
+        const int32_t at = c_.RowNo;
+        std::string first = S, second = (base_ ? P : P + H_ + "+" + F2(run_.JointHeight)) + hookTail;
         const bool even = tally % 2 == 0;
         const int32_t n1 = even ? Half(bars, 0) : Half(bars, 1), n2 = bars - n1;
         uint8_t welded = 0;
@@ -493,25 +525,39 @@ class MainBarRows {
         const std::string weld2 = JointTail(lapped, u, welded, n2);
         Write("発生・通し主筋", first, n1, weld1);
         Write("発生・通し主筋", lapped, n2, weld2);
+        if (base_ && onBase_ && c_.ColumnRiseAbove > 0) {
+            Blank(at);
+            Blank(at + 1);
+        }
         c_.CarryTallyStart += bars;
     }
 
-    // 脚補強筋 and 頭補強筋: the ends of the column to the extension of the rule.
+    // A base column from the bottom of the footing, less its cover, to its top.
+    std::string FootingRise() const {
+        return F2(c_.ColumnHeight + c_.FootingBaseHeight + c_.FootingSlopeHeight - s_.BaseFootingCover);
+    }
+
+    // 脚補強筋 and 頭補強筋: the ends of the column to the extension of the rule. A base column has
+    // the foot rows of a column on a footing (its own 余長 at the bottom, the column's at the
+    // top) and blanks the others, which its column has.
     void EndBar(int32_t row, int32_t bars, bool head) {
         Begin(row, true);
         const std::string R = F2(Eval(s_.SpecExtraOther[k_]));
         const std::string hookHead = hook_ ? E_ + "+" : "", hookTail = hook_ ? "+" + E_ : "";
         std::string f;
         if (!head) {
-            if (s_.SpecStudColumn) {
+            if (s_.SpecStudColumn && !base_) {
                 s_.BarSide = 2;
                 f = hookHead + F2(Eval(s_.SpecStudBottom[k_])) + "+";
+            } else if (onBase_ && base_) {
+                f = R + "+" + FootingRise() + "+";
             } else if (onBase_) {
                 f = F2(Eval(s_.BaseSpecExtraMain[k_])) + "+" + F2(c_.ColumnFootDepth) + "+";
             } else {
                 f = hookHead + R + "+" + F2(c_.GirderDepthBelow) + "+";
             }
-            f += F2(EvalEndBarExtension(w_, s_.SpecFootExt[k_], d_)) + "+" + R + hookTail;
+            const std::string top = base_ ? F2(Eval(s_.ColumnExtraOther[k_])) : R;
+            f += F2(EvalEndBarExtension(w_, s_.SpecFootExt[k_], d_, run_.Member)) + "+" + top + hookTail;
         } else {
             f = hookHead + R + "+" + F2(EvalEndBarExtension(w_, s_.SpecHeadExt[k_], d_));
             if (s_.SpecStudColumn) {
@@ -527,7 +573,22 @@ class MainBarRows {
         const std::string weld = JointTail(f, u, welded, bars);
         const int32_t at = c_.RowNo;
         Write(head ? "頭補強筋" : "脚補強筋", f, bars, weld);
-        if (!head && onBase_) Blank(at);
+        if (!head && onBase_ != base_) Blank(at);
+    }
+
+    // The bars of a wrapped base: from the footing (a column from its foot, the cover of its own
+    // page off the top) with no joints between floors.
+    void Wrapped(int32_t row, int32_t bars) {
+        Begin(row);
+        std::string f;
+        if (onBase_)
+            f = F2(Eval(s_.SpecExtraMain[k_])) + "+" +
+                (base_ ? FootingRise() : F2(c_.ColumnHeight - s_.SpecCover[0]));
+        if (hook_) f += "+" + E_;
+        uint8_t welded = 0;
+        const int32_t u = Joints(Value(f), welded);
+        const std::string weld = JointTail(f, u, welded, bars);
+        Write(base_ ? "基礎柱主筋" : "主筋(根巻き用)", f, bars, weld);
     }
 
   private:
@@ -537,65 +598,114 @@ class MainBarRows {
     MemberSetup& s_;
     const MainBarRun& run_;
     std::string H_, E_, L_, dia_;
-    bool upper_ = false, onBase_ = false, endHook_ = false, hook_ = false;
+    const bool base_;
+    bool upper_ = false, onBase_ = false, endHook_ = false, hook_ = false, hookOther_ = false;
     int32_t row_ = 0, d_ = 0;
     std::size_t k_ = 0;
 };
 
 }  // namespace
 
-float EvalEndBarExtension(CalcWork& w, std::string_view text, int32_t diameter) {
+float EvalEndBarExtension(CalcWork& w, std::string_view text, int32_t diameter, BarMember who) {
     const MemberWork& c = w.Member;
     const uint8_t studColumn = w.Setup.SpecStudColumn;
     if (text.empty()) return 0;
+    const float above = c.UpperColumnHeight - c.ColumnGirderDepth;
+    const std::string baseHeight =
+        c.UpperColumnHeight == 0 ? "0.00" : F2(above < 0 ? c.UpperColumnHeight : above);
     std::string t(text);
     const auto replaceFirst = [&t](char letter, const std::string& value) {
         const std::size_t at = t.find_first_of(std::string{letter, static_cast<char>(letter - 'a' + 'A')});
         if (at != std::string::npos) t.replace(at, 1, value);
     };
-    replaceFirst('h', F2(studColumn ? c.ColumnHeight : c.ColumnHeight - c.GirderDepthAbove));
+    replaceFirst('h', who == BarMember::BaseColumn
+                          ? baseHeight
+                          : F2(studColumn ? c.ColumnHeight : c.ColumnHeight - c.GirderDepthAbove));
     replaceFirst('g', F2(c.GirderDepthAbove));
     replaceFirst('c', F2(std::max(c.SizeX, c.SizeY)));
     return EvalLengthText(w, t, diameter);
 }
 
-void CalcColumnEndBars(TCalcMenu& m) {
+namespace {
+
+// Each pair of the row with bars, pair 1 first.
+template <class F>
+void ForPairs(const IronRow& r, const F& f) {
+    if (BarRowInTable(r.Dia1) && r.Number1 > 0) f(r.Dia1, r.Number1);
+    if (BarRowInTable(r.Dia2) && r.Number2 > 0) f(r.Dia2, r.Number2);
+}
+
+}  // namespace
+
+void CalcColumnEndBars(TCalcMenu& m, BarMember who) {
     const MemberWork& c = m.Work->Member;
-    MainBarRows rows(m, MainBarRun{});
+    MainBarRun run;
+    run.Member = who;
+    MainBarRows rows(m, run);
     for (const bool head : {false, true}) {
-        const IronRow& r = c.ColumnRows[head ? 5 : 4];
-        if (BarRowInTable(r.Dia1) && r.Number1 > 0) rows.EndBar(r.Dia1, r.Number1, head);
-        if (BarRowInTable(r.Dia2) && r.Number2 > 0) rows.EndBar(r.Dia2, r.Number2, head);
+        if (head && who == BarMember::BaseColumn) break;
+        ForPairs(c.ColumnRows[head ? 5 : 4], [&](int32_t row, int32_t n) { rows.EndBar(row, n, head); });
     }
+}
+
+void CalcWrappedColumnBars(TCalcMenu& m, BarMember who) {
+    const MemberWork& c = m.Work->Member;
+    MainBarRun run;
+    run.Member = who;
+    MainBarRows rows(m, run);
+    for (std::size_t i = 0; i < 2; ++i)
+        ForPairs(c.ColumnRows[i], [&](int32_t row, int32_t n) { rows.Wrapped(row, n); });
+}
+
+MainBarRun MainBarRunOf(const TCalcMenu& m) {
+    return {m.Cond.ColumnHookMode, CalcVars().ColumnJointLen, CalcVars().ColumnJointHeight, 0};
+}
+
+void TakeSecondMainRows(MemberWork& c) {
+    const auto take = [](auto& rows) {
+        rows[0] = rows[2];
+        rows[1] = rows[3];
+    };
+    take(c.LowerRows);
+    take(c.ColumnRows);
+    take(c.UpperRows);
 }
 
 void CalcColumnMainBars(TCalcMenu& m, ColumnBarGroups& g, const MainBarRun& run) {
     const MemberWork& c = m.Work->Member;
-    if (c.UpperColumnName.empty() && run.HookMode != 2 && run.Pass == 0) TakeCornerBars(g, run.HookMode);
+    const bool base = run.Member == BarMember::BaseColumn;
+    if (c.UpperColumnName.empty() && (base || (run.HookMode != 2 && run.Pass == 0)))
+        TakeCornerBars(g, base ? 0 : run.HookMode);
     MainBarRows rows(m, run);
     const auto slots = [&](std::size_t group, const auto& write) {
         for (std::size_t s = 0; s < 2; ++s)
             if (BarRowInTable(g.Dia[group][s]) && g.Bars[group][s] > 0)
                 write(g.Dia[group][s], g.Bars[group][s]);
     };
-    for (std::size_t group : {0u, 4u}) slots(group, [&](int32_t row, int32_t n) { rows.Through(row, n); });
-    if (m.Work->Setup.SpecStudColumn) {
-        for (std::size_t group : {1u, 5u, 9u}) {
-            for (std::size_t s = 0; group != 9 && s < 2; ++s)
-                for (std::size_t t = 0; t < 2; ++t)
-                    if (g.Dia[9][t] == g.Dia[group][s] && g.Bars[9][t] != 0) {
-                        g.Bars[group][s] += g.Bars[9][t];
-                        g.Bars[9][t] = 0;
-                    }
-            slots(group, [&](int32_t row, int32_t n) { rows.Stud(row, n); });
+    // A base column has no through, stud or ending rows: the column above has them.
+    if (!base) {
+        for (std::size_t group : {0u, 4u})
+            slots(group, [&](int32_t row, int32_t n) { rows.Through(row, n); });
+        if (m.Work->Setup.SpecStudColumn) {
+            for (std::size_t group : {1u, 5u, 9u}) {
+                for (std::size_t s = 0; group != 9 && s < 2; ++s)
+                    for (std::size_t t = 0; t < 2; ++t)
+                        if (g.Dia[9][t] == g.Dia[group][s] && g.Bars[9][t] != 0) {
+                            g.Bars[group][s] += g.Bars[9][t];
+                            g.Bars[9][t] = 0;
+                        }
+                slots(group, [&](int32_t row, int32_t n) { rows.Stud(row, n); });
+            }
+            return;
         }
-        return;
     }
     slots(9, [&](int32_t row, int32_t n) { rows.CornerAlone(row, n); });
     for (std::size_t group : {1u, 5u}) slots(group, [&](int32_t row, int32_t n) { rows.Alone(row, n); });
-    slots(8, [&](int32_t row, int32_t n) { rows.Ending(row, n, true); });
-    for (std::size_t group : {2u, 6u})
-        slots(group, [&](int32_t row, int32_t n) { rows.Ending(row, n, false); });
+    if (!base) {
+        slots(8, [&](int32_t row, int32_t n) { rows.Ending(row, n, true); });
+        for (std::size_t group : {2u, 6u})
+            slots(group, [&](int32_t row, int32_t n) { rows.Ending(row, n, false); });
+    }
     for (std::size_t group : {3u, 7u}) slots(group, [&](int32_t row, int32_t n) { rows.Starting(row, n); });
 }
 

@@ -63,6 +63,9 @@ ColumnBarGroups PrepareColumnBarGroups(MemberWork& c);
 // of the first row into the corner groups, mode 0 only four of them (ending bars first).
 void TakeCornerBars(ColumnBarGroups& g, int32_t hookMode);
 
+// Whose bars the shared bar rows write: a base column's differ in their ends.
+enum class BarMember { Column, BaseColumn };
+
 // The run's main-bar settings: hook mode (0 corners hooked, 1 all, 2 none), the length from
 // which bars get a joint, the joint height and the pass (0 主筋Ａ/Ｂ, 1 主筋Ｃ/Ｄ).
 struct MainBarRun {
@@ -70,20 +73,52 @@ struct MainBarRun {
     float JointLen = 0;
     float JointHeight = 0.5f;
     int32_t Pass = 0;
+    BarMember Member = BarMember::Column;
 };
+
+// Before the second pass: 主筋Ｃ and Ｄ over 主筋Ａ and Ｂ below, in the member and above.
+void TakeSecondMainRows(MemberWork& c);
+// The run's main-bar settings from the conditions and the unit's joint values, pass 0.
+MainBarRun MainBarRunOf(const TCalcMenu& m);
+
+// Both main-bar passes of a column or a base column (主筋Ａ/Ｂ, then Ｃ/Ｄ): the wrapped bars
+// when the base-column page stops them at the footing top, else the rows of the groups.
+template <class Prepare, class Rows, class Wrapped>
+void CalcMainBarPasses(TCalcMenu& m, const Prepare& prepare, const Rows& rows, const Wrapped& wrapped) {
+    MemberWork& c = m.Work->Member;
+    MainBarRun run = MainBarRunOf(m);
+    for (run.Pass = 0; run.Pass < 2; ++run.Pass) {
+        if (run.Pass == 1) TakeSecondMainRows(c);
+        if (m.Work->Setup.BaseSpecStopAtFooting) {
+            wrapped(m);
+            continue;
+        }
+        ColumnBarGroups groups = prepare(c);
+        rows(m, groups, run);
+    }
+}
 
 // All six fields of bar row `r` emptied.
 void ClearBarRow(MemoBlock& memo, std::size_t r);
 
 // The bar rows of the groups: through bars, stud-column bars, independent, ending and starting
-// bars with their joints, halves and tallies.
+// bars with their joints, halves and tallies. A base column (run.Member) writes only its
+// independent and starting bars, always hooks four corners at the top of a stack, and on a
+// footing blanks the upper rows of its splits where a column blanks the lower ones.
 void CalcColumnMainBars(TCalcMenu& m, ColumnBarGroups& g, const MainBarRun& run);
 
 // A 柱脚補強伸び or 柱頭補強伸び text: its first h the clear height (the height of a stud
 // column), its first g the girder zone at the head, its first c the larger side; 0 when empty.
-float EvalEndBarExtension(CalcWork& w, std::string_view text, int32_t diameter);
+// For a base column h is the height of the column above less the girders at the base
+// column's head (the whole height when the girders are deeper, 0 without a column above).
+float EvalEndBarExtension(CalcWork& w, std::string_view text, int32_t diameter,
+                          BarMember who = BarMember::Column);
 // The rows 脚補強筋 and 頭補強筋 of 柱脚補強 and 柱頭補強, one per pair with bars; the foot rows of
-// a column on a footing are left blank (its base column has them).
-void CalcColumnEndBars(TCalcMenu& m);
+// a column on a footing are left blank (its base column has them). A base column writes the
+// foot rows only, blank unless it stands on a footing.
+void CalcColumnEndBars(TCalcMenu& m, BarMember who = BarMember::Column);
+// When the base-column page stops the bars at the footing top: one row per pair of the pass's
+// first two rows, from the footing up without joints between floors.
+void CalcWrappedColumnBars(TCalcMenu& m, BarMember who = BarMember::Column);
 
 }  // namespace tesk

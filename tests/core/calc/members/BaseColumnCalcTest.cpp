@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/base/Formula.h"
 #include "core/calc/CalcMenu.h"
@@ -9,6 +10,8 @@
 #include "core/calc/members/BaseColumnCalcS2.h"
 #include "core/calc/members/ColumnCalcS2.h"
 #include "core/state/ProjectState.h"
+#include "support/BarRows.h"
+#include "support/BarTable.h"
 #include "support/CalcPlanPoints.h"
 #include "support/RecordBytes.h"
 #include "support/ScriptedMessages.h"
@@ -192,6 +195,42 @@ TEST(BaseColumnFloor, APlacementWithoutAFootingUnderItIsTakenAndNotComputed) {
     EXPECT_TRUE(t.m->Work->MemoList.empty());
     EXPECT_EQ(t.m->Plans->Floors[2].PlanPoints[0].State, 0);
     EXPECT_FLOAT_EQ(test::ValueAt<float>(dir.Read("BCAreaLen_1.tes"), 0), 0);
+}
+
+// The member's bar rows in order: main bars (wrapped or by kind), then the foot bars of the
+// column above, all from the footing bottom 1.15 + 0.5 + 0.3 m below the top.
+TEST(BaseColumnFloor, TheBaseColumnWritesItsMainBarsThenTheColumnsFootBars) {
+    for (const uint8_t stop : {0, 1}) {
+        BaseFloors t;
+        test::TempDir dir;
+        test::SetBarTable();
+        CalcVars().ColumnJointHeight = 0.5f;
+        CalcVars().ColumnJointLen = 0;
+        for (int k = 0; k < kGradeColumns; ++k) {
+            ShiyoRule& r = t.m->Shiyo.Shiyo.Rules.At(ShiyoPage::BaseColumn, k, 0, 0);
+            r.SetFlag(BaseColumnFields::StopAtFooting, stop);
+            r.SetText(BaseColumnFields::ExtraMain, "0.1");
+        }
+        t.m->Lists.Lists.BaseColumns[2][0].Rows[ColumnBody::kMainA] = test::Bars(5, 4);
+        t.m->Lists.Lists.Columns[2][0].Rows[ColumnBody::kFootReinf] = test::Bars(5, 2);
+        CalcBaseColumnFloor(*t.m, dir.Path());
+        ASSERT_EQ(t.m->Work->MemoList.size(), 1u);
+        const MemoBlock& memo = t.m->Work->MemoList[0];
+        const test::BarRowText foot{"脚補強筋", "0.00+1.95+0.00+0.00", "=1.95*2*1", "", "3.90"};
+        const std::vector<test::BarRowText> rows =
+            stop ? std::vector<test::BarRowText>{{"基礎柱主筋", "0.10+1.95", "=2.05*4*1", "", "8.20"},
+                                                 foot,
+                                                 {}}
+                 : std::vector<test::BarRowText>{
+                       {"単独主筋(４隅）下", "0.10+1.95+1.00+0.00", "=3.05*2*1", "", "6.10"},
+                       {},
+                       {"単独主筋(４隅）下", "0.10+1.95+0.50+0.00", "=2.55*2*1", "", "5.10"},
+                       {},
+                       foot,
+                       {}};
+        EXPECT_EQ(test::BarRowsOf(memo, static_cast<int32_t>(rows.size())), rows) << int{stop};
+        EXPECT_EQ(memo.BarDias[0].Text(), "D22");
+    }
 }
 
 }  // namespace

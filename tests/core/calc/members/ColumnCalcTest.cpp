@@ -12,6 +12,7 @@
 #include "core/calc/members/ColumnCalcS.h"
 #include "core/calc/members/ColumnCalcS2.h"
 #include "core/state/ProjectState.h"
+#include "support/BarRows.h"
 #include "support/BarTable.h"
 #include "support/CalcPlanPoints.h"
 #include "support/RecordBytes.h"
@@ -441,15 +442,7 @@ TEST(ColumnFloor, TheFoundationComputesNoColumnsButWritesItsFiles) {
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "ColumnS&E1.tes"));
 }
 
-IronRow Bars(int32_t dia1, int32_t n1, int32_t dia2 = 0, int32_t n2 = 0) {
-    IronRow r;
-    r.Dia1 = dia1;
-    r.Number1 = n1;
-    r.Dia2 = dia2;
-    r.Number2 = n2;
-    r.NumberKind = dia2 ? 2 : 1;
-    return r;
-}
+using test::Bars;
 
 // Groups as (group, slot, diameter row, bars) for every slot that holds bars.
 using Slots = std::vector<std::array<int32_t, 4>>;
@@ -548,24 +541,18 @@ struct MainBarColumn : ColumnFloors {
         s.SpecExtraMain[0] = "0.1";
         s.SpecExtraOther[0] = "0";
     }
-    struct Row {
-        std::string name, formula, count, weld, value;
-        bool operator==(const Row&) const = default;
-    };
+    using Row = test::BarRowText;
     std::vector<Row> Rows(int32_t pass = 0) {
         ColumnBarGroups g = PrepareColumnBarGroups(C());
         CalcColumnMainBars(*m, g, {hookMode, jointLen, 0.5f, pass});
-        std::vector<Row> out;
         const MemoBlock& memo = W().MemoWork;
         for (int32_t r = 0; r < C().RowNo; ++r) {
             const auto i = static_cast<std::size_t>(r);
-            out.push_back({memo.BarNames[i].Text(), memo.BarFormulas[i].Text(), memo.BarCounts[i].Text(),
-                           memo.BarWelds[i].Text(), memo.BarValues[i].Text()});
             if (!memo.BarNames[i].Empty()) {
                 EXPECT_EQ(memo.BarDias[i].Text(), "D22");
             }
         }
-        return out;
+        return test::BarRowsOf(memo, C().RowNo);
     }
     int32_t hookMode = 0;
     float jointLen = 0;
@@ -740,6 +727,70 @@ TEST(ColumnEndBars, FootAndHeadRowsOfEachPairTheFootBlankOnAFooting) {
         EXPECT_EQ(memo.BarFormulas[1].Text(), "0.00+1.95+0.70+0.00");
         EXPECT_EQ(memo.BarValues[1].Text(), "5.30");
         EXPECT_EQ(memo.BarDias[2].Text(), "D19");
+    }
+}
+
+// A wrapped base: the column's bars from the footing up, the cover of its own page off the top
+// whatever the stop at the girder bottoms, and no joint per floor.
+TEST(ColumnWrappedBars, TheBarsRiseFromTheFootingWithTheirOwnJointsOnly) {
+    struct Case {
+        const char* what;
+        const char* below;
+        const char* lap;
+        uint8_t hook;
+        float topGirderBottom;
+        Row row;
+    };
+    const Case cases[] = {
+        // 3.90 m is over the 3.5 m stock: one joint.
+        {"lapped", "F1", "40d", 0, 0, {"主筋(根巻き用)", "0.75+3.15+1.00*1.00", "=4.90*4*1", "", "19.60"}},
+        {"no lap", "F1", "0", 0, 0, {"主筋(根巻き用)", "0.75+3.15", "=3.90*4*1", "", "15.60"}},
+        {"girder stop", "F1", "0", 0, -0.3f, {"主筋(根巻き用)", "0.75+3.15", "=3.90*4*1", "", "15.60"}},
+        {"not on a footing", "C0", "0", 1, 0, {"主筋(根巻き用)", "+0.25", "=0.25*4*1", "", "1.00"}},
+    };
+    for (const Case& k : cases) {
+        MainBarColumn t;
+        MemberSetup& s = t.W().Setup;
+        t.C().ColumnHeight = 3.2f;
+        t.C().LowerMemberName = k.below;
+        s.SpecExtraMain[0] = "30d";
+        s.SpecLap[0] = k.lap;
+        s.SpecHookMain[0] = k.hook;
+        s.TopGirderBottomLevel = k.topGirderBottom;
+        t.C().ColumnRows[1] = Bars(6, 4);
+        CalcWrappedColumnBars(*t.m);
+        EXPECT_EQ(test::BarRowsOf(t.W().MemoWork, t.C().RowNo), std::vector<Row>{k.row}) << k.what;
+    }
+}
+
+TEST(ColumnFloor, AColumnStoppingAtTheFootingTopWritesItsWrappedBars) {
+    for (const uint8_t stop : {0, 1}) {
+        FootingColumn t;
+        test::TempDir dir;
+        test::SetBarTable();
+        ShiyoRuleStore& rules = t.m->Shiyo.Shiyo.Rules;
+        for (int k = 0; k < kGradeColumns; ++k) {
+            rules.At(ShiyoPage::BaseColumn, k, 0, 0).SetFlag(BaseColumnFields::StopAtFooting, stop);
+            rules.At(ShiyoPage::Column, k, 0, 0).SetText(ColumnFields::ExtraMain, "0.1");
+        }
+        t.m->Lists.Lists.Columns[2][0].Rows[ColumnBody::kMainA] = Bars(5, 4);
+        t.W().CalcType = kMemberColumn;
+        CalcColumnFloor(*t.m, dir.Path());
+        ASSERT_EQ(t.W().MemoList.size(), 1u);
+        const MemoBlock& memo = t.W().MemoList[0];
+        if (stop) {
+            // From the footing 0.1 + the column's 3.55 m: one joint, no lap text.
+            EXPECT_EQ(test::BarRowAt(memo, 0),
+                      (Row{"主筋(根巻き用)", "0.10+3.55", "=3.65*4*1", "", "14.60"}));
+            EXPECT_TRUE(memo.BarNames[1].Empty());
+        } else {
+            bool any = false;
+            for (std::size_t r = 0; r < 8; ++r) {
+                EXPECT_NE(memo.BarNames[r].Text(), "主筋(根巻き用)");
+                any = any || !memo.BarNames[r].Empty();
+            }
+            EXPECT_TRUE(any) << "its main bars instead";
+        }
     }
 }
 
