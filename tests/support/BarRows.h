@@ -1,6 +1,6 @@
 #pragma once
-// Bar rows for the engines' bar tests: list rows made in code, and the texts of the memo's
-// bar rows as written.
+// Bar rows for the engines' bar tests: list rows made in code, the texts of the memo's bar
+// rows as written and the bar-count records made.
 
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +38,20 @@ inline BarRowText BarRowAt(const MemoBlock& memo, std::size_t i) {
 inline std::vector<BarRowText> BarRowsOf(const MemoBlock& memo, int32_t count) {
     std::vector<BarRowText> out;
     for (int32_t r = 0; r < count; ++r) out.push_back(BarRowAt(memo, static_cast<std::size_t>(r)));
+    return out;
+}
+
+// A bar-count record as (marker, diameter row, bars, bar row name).
+struct CountRecord {
+    int32_t marker, dia, bars;
+    std::string name;
+    bool operator==(const CountRecord&) const = default;
+};
+
+inline std::vector<CountRecord> CountRecordsOf(const std::vector<HonsuNumberRecord>& list) {
+    std::vector<CountRecord> out;
+    for (const HonsuNumberRecord& r : list)
+        out.push_back({r.Marker, r.DiaRow, r.BarCount, r.BarRowName.Text()});
     return out;
 }
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
 #include "core/base/Files.h"
 #include "core/base/NumberFormat.h"
 #include "core/base/RecordStream.h"
+#include "core/calc/CalcBarCounts.h"
 #include "core/calc/CalcFrame.h"
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CalcLength.h"
@@ -287,7 +289,12 @@ std::string Cut100(const std::string& text) {
 class MainBarRows {
   public:
     MainBarRows(TCalcMenu& m, const MainBarRun& run)
-        : w_(*m.Work), c_(w_.Member), s_(w_.Setup), run_(run), base_(run.Member == BarMember::BaseColumn) {
+        : w_(*m.Work),
+          c_(w_.Member),
+          s_(w_.Setup),
+          run_(run),
+          base_(run.Member == BarMember::BaseColumn),
+          plan_(FloorSpansOf(*m.Plans, w_.CalcFloor)) {
         cover_ = s_.SpecCover[0];
         if (s_.TopGirderBottomLevel < 0 && !base_) cover_ = -s_.TopGirderBottomLevel;
         H_ = F2(c_.ColumnHeight);
@@ -303,6 +310,7 @@ class MainBarRows {
         k_ = static_cast<std::size_t>(std::clamp(s_.KikakuNo, 0, kGradeColumns - 1));
         d_ = DiameterOfRow(row);
         E_ = F2(Eval(s_.SpecHook[k_]));
+        hookMarks_ = c_.HonsuMarkers;
         L_ = F2(Eval(s_.SpecLap[k_]));
         hookOther_ = s_.SpecHookOther[k_] == 1;
         hook_ = other ? hookOther_ : s_.SpecHookMain[k_] == 1;
@@ -312,6 +320,21 @@ class MainBarRows {
     }
 
     float Eval(const std::string& text) { return EvalLengthText(w_, text, d_); }
+    // The text's value as written, its markers added to `marks`.
+    std::string Marked(const std::string& text, std::string& marks) {
+        const float v = Eval(text);
+        marks += c_.HonsuMarkers;
+        return F2(v);
+    }
+    // The bar-count records of the markers met, for `bars` bars of the row named `name`.
+    void Record(const std::string& marks, std::string_view name, int64_t bars) {
+        if (marks.empty()) return;
+        c_.HonsuMarkers = marks;
+        AddHonsuRecords(w_, plan_, c_.MemberName, row_,
+                        static_cast<int32_t>(std::min<int64_t>(bars, std::numeric_limits<int32_t>::max())),
+                        name);
+    }
+    int64_t AllBars(int32_t bars) const { return int64_t{bars} * c_.MemberPieces; }
     float Value(const std::string& formula) {
         return static_cast<float>(FormulaValue(w_.Formula1, Cut100(formula)));
     }
@@ -372,14 +395,16 @@ class MainBarRows {
 
     void Stud(int32_t row, int32_t bars) {
         Begin(row);
+        std::string marks;
         s_.BarSide = 2;
-        const std::string f1 = F2(Eval(s_.SpecStudBottom[k_]));
+        const std::string f1 = Marked(s_.SpecStudBottom[k_], marks);
         s_.BarSide = 1;
-        const std::string f2 = F2(Eval(s_.SpecStudTop[k_]));
+        const std::string f2 = Marked(s_.SpecStudTop[k_], marks);
         std::string f = (hook_ ? E_ + "+" : "") + f1 + "+" + H_ + "+" + f2 + (hook_ ? "+" + E_ : "");
         uint8_t welded = 0;
         const int32_t u = Joints(Value(f), welded) + FloorJoint();
         const std::string weld = JointTail(f, u, welded, bars);
+        Record(marks, "主筋", AllBars(bars));
         Write("主筋", f, bars, weld);
     }
 
@@ -388,15 +413,15 @@ class MainBarRows {
     // The bottom of corner, independent and starting bars: through the footing, or the 余長 into
     // the member below (for 補強筋 without one, except corners). A base column's starting bars
     // have no "+" after it.
-    std::string Bottom(Kind kind) {
+    std::string Bottom(Kind kind, std::string& marks) {
         const std::string plus = base_ && kind == Kind::Starting ? "" : "+";
-        if (onBase_ && base_) return F2(Eval(s_.SpecExtraMain[k_])) + "+" + FootingRise() + plus;
-        if (onBase_) return F2(Eval(s_.BaseSpecExtraMain[k_])) + "+" + F2(c_.ColumnFootDepth) + "+";
+        if (onBase_ && base_) return Marked(s_.SpecExtraMain[k_], marks) + "+" + FootingRise() + plus;
+        if (onBase_) return Marked(s_.BaseSpecExtraMain[k_], marks) + "+" + F2(c_.ColumnFootDepth) + "+";
         const bool none = c_.LowerMemberName.empty();
         const std::string& extra =
             none && kind != Kind::Corner ? s_.SpecExtraOther[k_] : s_.SpecExtraMain[k_];
         const bool hook = base_ && none && kind == Kind::Alone ? hookOther_ : hook_;
-        return (hook ? E_ + "+" : "") + F2(Eval(extra)) + "+" + F2(c_.GirderDepthBelow) + plus;
+        return (hook ? E_ + "+" : "") + Marked(extra, marks) + "+" + F2(c_.GirderDepthBelow) + plus;
     }
 
     bool Split(const std::string& full) { return Value(full) >= run_.JointLen; }
@@ -420,16 +445,20 @@ class MainBarRows {
 
     void CornerAlone(int32_t row, int32_t bars) {
         Begin(row);
-        const std::string P = Bottom(Kind::Corner);
+        std::string low;
+        const std::string P = Bottom(Kind::Corner, low);
         const std::string top = F2(c_.ColumnHeight - cover_);
         const std::string full = P + (base_ ? F2(c_.UpperColumnHeight - cover_) : top) + "+" + E_;
         if (!Split(full)) {
             const int32_t at = c_.RowNo;
+            Record(low + hookMarks_, "単独主筋(４隅）", AllBars(bars));
             Write("単独主筋(４隅）", full, bars, {});
             if (base_ && onBase_) Blank(at);
             return;
         }
         const bool all = !base_ && run_.HookMode == 1;
+        Record(low, all ? "単独主筋(終端フ）下" : "単独主筋(４隅）下", AllBars(bars));
+        Record(hookMarks_, all ? "単独主筋(終端フ）上" : "単独主筋(４隅）上", AllBars(bars));
         for (int h = 0; h < 2; ++h) {
             const int32_t n = Half(bars, h);
             if (n == 0) continue;
@@ -441,16 +470,21 @@ class MainBarRows {
 
     void Alone(int32_t row, int32_t bars) {
         Begin(row);
-        const std::string P = Bottom(Kind::Alone);
-        const std::string top = upper_ ? "+" + F2(Eval(s_.SpecExtraMain[k_])) : "-" + F2(cover_);
+        std::string low, high;
+        const std::string P = Bottom(Kind::Alone, low);
+        const std::string top = upper_ ? "+" + Marked(s_.SpecExtraMain[k_], high) : "-" + F2(cover_);
         const std::string hook = hook_ || endHook_ ? "+" + E_ : "";
+        if (!hook.empty()) high += hookMarks_;
         const std::string rise = c_.BaseBarRise >= 9999 ? "0" : F2(c_.BaseBarRise);
         const std::string full = P + (base_ ? rise : H_) + top + hook;
         const bool endNames = endHook_ && !base_;
         if (!Split(full)) {
+            Record(low + high, endNames ? "単独主筋(終端フ)" : "単独主筋", AllBars(bars));
             Write(endNames ? "単独主筋(終端フ)" : "単独主筋", full, bars, {});
             return;
         }
+        Record(low, "単独主筋下", AllBars(bars));
+        Record(high, endNames ? "単独主筋(終端フ)上" : "単独主筋上", AllBars(bars));
         const std::string upperTail = top + (base_ ? (hook_ ? "+" + E_ : "") : hook);
         for (int h = 0; h < 2; ++h) {
             const int32_t n = Half(bars, h);
@@ -464,19 +498,21 @@ class MainBarRows {
     void Ending(int32_t row, int32_t bars, bool corner) {
         Begin(row);
         const int32_t tally = c_.CarryTallyEnd;
+        std::string marks;
+        const std::string extra = !corner && upper_ ? Marked(s_.SpecExtraMain[k_], marks) : "";
+        if (corner || endHook_) marks += hookMarks_;
+        const std::string_view name = corner ? (run_.HookMode == 1 ? "終了主筋(終端フ）" : "終了主筋(４隅）")
+                                             : (endHook_ ? "終了主筋(終端フ）" : "終了主筋");
+        Record(marks, name, AllBars(bars));
         for (int h = 0; h < 2; ++h) {
             const int32_t n = Half(bars, h);
             if (n == 0) continue;
             const std::string J = F2(JointByTally(tally, h));
             std::string f;
-            std::string_view name;
             if (corner) {
-                name = run_.HookMode == 1 ? "終了主筋(終端フ）" : "終了主筋(４隅）";
                 f = F2(c_.ColumnHeight - cover_) + "-" + J + "+" + E_;
             } else {
-                name = endHook_ ? "終了主筋(終端フ）" : "終了主筋";
-                f = upper_ ? H_ + "-" + J + "+" + F2(Eval(s_.SpecExtraMain[k_]))
-                           : F2(c_.ColumnHeight - cover_) + "-" + J;
+                f = upper_ ? H_ + "-" + J + "+" + extra : F2(c_.ColumnHeight - cover_) + "-" + J;
                 if (hook_ || endHook_) f += "+" + E_;
             }
             uint8_t welded = 0;
@@ -491,7 +527,8 @@ class MainBarRows {
     // A base column's starting bars rise into the column above it when it rises above them.
     void Starting(int32_t row, int32_t bars) {
         Begin(row);
-        const std::string P = Bottom(Kind::Starting);
+        std::string low;
+        const std::string P = Bottom(Kind::Starting, low);
         uint8_t weldedAt3 = 0;
         Joints(3.0f, weldedAt3);
         const bool hookEnds = hook_ && !weldedAt3;
@@ -500,7 +537,9 @@ class MainBarRows {
         const std::string S = base_ ? P + (rises ? "+" + F2(c_.UpperColumnHeight) + "+1.00" : "") + hookTail
                                     : P + H_ + "+" + F2(run_.JointHeight + 0.5f) + hookTail;
         const int32_t tally = c_.CarryTallyStart;
-        if (Split(S)) {
+        const bool split = Split(S);
+        Record(low, split ? "発生主筋" : "発生・通し主筋", AllBars(bars));
+        if (split) {
             // A base column without the switch still hooks the top of a stack by hook mode 1.
             const std::string lowHook =
                 base_ && !hook_ && run_.HookMode == 1 && !upper_ && !rises ? "+" + E_ : hookTail;
@@ -542,27 +581,28 @@ class MainBarRows {
     // top) and blanks the others, which its column has.
     void EndBar(int32_t row, int32_t bars, bool head) {
         Begin(row, true);
-        const std::string R = F2(Eval(s_.SpecExtraOther[k_]));
+        std::string marks;
+        const std::string R = Marked(s_.SpecExtraOther[k_], marks);
         const std::string hookHead = hook_ ? E_ + "+" : "", hookTail = hook_ ? "+" + E_ : "";
         std::string f;
         if (!head) {
             if (s_.SpecStudColumn && !base_) {
                 s_.BarSide = 2;
-                f = hookHead + F2(Eval(s_.SpecStudBottom[k_])) + "+";
+                f = hookHead + Marked(s_.SpecStudBottom[k_], marks) + "+";
             } else if (onBase_ && base_) {
                 f = R + "+" + FootingRise() + "+";
             } else if (onBase_) {
-                f = F2(Eval(s_.BaseSpecExtraMain[k_])) + "+" + F2(c_.ColumnFootDepth) + "+";
+                f = Marked(s_.BaseSpecExtraMain[k_], marks) + "+" + F2(c_.ColumnFootDepth) + "+";
             } else {
                 f = hookHead + R + "+" + F2(c_.GirderDepthBelow) + "+";
             }
-            const std::string top = base_ ? F2(Eval(s_.ColumnExtraOther[k_])) : R;
+            const std::string top = base_ ? Marked(s_.ColumnExtraOther[k_], marks) : R;
             f += F2(EvalEndBarExtension(w_, s_.SpecFootExt[k_], d_, run_.Member)) + "+" + top + hookTail;
         } else {
             f = hookHead + R + "+" + F2(EvalEndBarExtension(w_, s_.SpecHeadExt[k_], d_));
             if (s_.SpecStudColumn) {
                 s_.BarSide = 1;
-                f += "+" + F2(Eval(s_.SpecStudTop[k_]));
+                f += "+" + Marked(s_.SpecStudTop[k_], marks);
             } else {
                 f += "+" + F2(c_.GirderDepthAbove) + (upper_ ? "+" + R : "-" + F2(cover_));
             }
@@ -572,6 +612,7 @@ class MainBarRows {
         const int32_t u = Joints(Value(f), welded);
         const std::string weld = JointTail(f, u, welded, bars);
         const int32_t at = c_.RowNo;
+        Record(marks, head ? "頭補強筋" : "脚補強筋", AllBars(bars));
         Write(head ? "頭補強筋" : "脚補強筋", f, bars, weld);
         if (!head && onBase_ != base_) Blank(at);
     }
@@ -580,15 +621,17 @@ class MainBarRows {
     // page off the top) with no joints between floors.
     void Wrapped(int32_t row, int32_t bars) {
         Begin(row);
-        std::string f;
+        const std::string_view name = base_ ? "基礎柱主筋" : "主筋(根巻き用)";
+        std::string f, marks;
         if (onBase_)
-            f = F2(Eval(s_.SpecExtraMain[k_])) + "+" +
+            f = Marked(s_.SpecExtraMain[k_], marks) + "+" +
                 (base_ ? FootingRise() : F2(c_.ColumnHeight - s_.SpecCover[0]));
+        Record(marks, name, bars);  // the row's bars, whatever its pieces
         if (hook_) f += "+" + E_;
         uint8_t welded = 0;
         const int32_t u = Joints(Value(f), welded);
         const std::string weld = JointTail(f, u, welded, bars);
-        Write(base_ ? "基礎柱主筋" : "主筋(根巻き用)", f, bars, weld);
+        Write(name, f, bars, weld);
     }
 
   private:
@@ -597,8 +640,9 @@ class MainBarRows {
     MemberWork& c_;
     MemberSetup& s_;
     const MainBarRun& run_;
-    std::string H_, E_, L_, dia_;
     const bool base_;
+    const FloorSpans plan_;
+    std::string H_, E_, L_, dia_, hookMarks_;
     bool upper_ = false, onBase_ = false, endHook_ = false, hook_ = false, hookOther_ = false;
     int32_t row_ = 0, d_ = 0;
     std::size_t k_ = 0;

@@ -104,7 +104,9 @@ void ClearBarRow(MemoBlock& memo, std::size_t r);
 // The bar rows of the groups: through bars, stud-column bars, independent, ending and starting
 // bars with their joints, halves and tallies. A base column (run.Member) writes only its
 // independent and starting bars, always hooks four corners at the top of a stack, and on a
-// footing blanks the upper rows of its splits where a column blanks the lower ones.
+// footing blanks the upper rows of its splits where a column blanks the lower ones. The
+// markers of the 余長, anchorage and hooked-top texts of a slot are counted once, its bars
+// times the pieces, under the row that holds the text (laps and through bars count none).
 void CalcColumnMainBars(TCalcMenu& m, ColumnBarGroups& g, const MainBarRun& run);
 
 // A 柱脚補強伸び or 柱頭補強伸び text: its first h the clear height (the height of a stud
@@ -115,10 +117,12 @@ float EvalEndBarExtension(CalcWork& w, std::string_view text, int32_t diameter,
                           BarMember who = BarMember::Column);
 // The rows 脚補強筋 and 頭補強筋 of 柱脚補強 and 柱頭補強, one per pair with bars; the foot rows of
 // a column on a footing are left blank (its base column has them). A base column writes the
-// foot rows only, blank unless it stands on a footing.
+// foot rows only, blank unless it stands on a footing. Markers of the 余長 and anchorage texts
+// are counted by row.
 void CalcColumnEndBars(TCalcMenu& m, BarMember who = BarMember::Column);
 // When the base-column page stops the bars at the footing top: one row per pair of the pass's
-// first two rows, from the footing up without joints between floors.
+// first two rows, from the footing up without joints between floors; the markers of its 余長
+// count the row's bars, not times the pieces.
 void CalcWrappedColumnBars(TCalcMenu& m, BarMember who = BarMember::Column);
 
 }  // namespace tesk

@@ -269,5 +269,25 @@ TEST(BaseColumnWrappedBars, EachPairRisesFromTheFootingWithoutJoints) {
     EXPECT_EQ(t.m->Work->MemoWork.BarDias[1].Text(), "D25");
 }
 
+TEST(BaseColumnBarCounts, TheBottomAndHookedTopTextsRecordTheirMarkers) {
+    using Count = test::CountRecord;
+    BaseBars start;
+    start.m->Work->Setup.SpecExtraMain[0] = "0.1+N1";
+    start.C().ColumnRows[0] = start.C().UpperRows[0] = Bars(5, 5);
+    start.Rows();
+    EXPECT_EQ(test::CountRecordsOf(start.m->Work->HonsuList), (std::vector<Count>{{1, 5, 5, "発生主筋"}}));
+    // Four hooked corners and two independent bars under no column: the hook is the corners'.
+    BaseBars top;
+    top.OverColumn();
+    top.C().UpperColumnName.clear();
+    top.m->Work->Setup.SpecExtraMain[0] = "0.1+N2";
+    top.m->Work->Setup.SpecHook[0] = "10d+N3";
+    top.C().ColumnRows[0] = Bars(5, 6);
+    top.Rows();
+    EXPECT_EQ(test::CountRecordsOf(top.m->Work->HonsuList),
+              (std::vector<Count>{
+                  {2, 5, 4, "単独主筋(４隅）下"}, {3, 5, 4, "単独主筋(４隅）上"}, {2, 5, 2, "単独主筋下"}}));
+}
+
 }  // namespace
 }  // namespace tesk

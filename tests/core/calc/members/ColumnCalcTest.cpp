@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -792,6 +793,97 @@ TEST(ColumnFloor, AColumnStoppingAtTheFootingTopWritesItsWrappedBars) {
             EXPECT_TRUE(any) << "its main bars instead";
         }
     }
+}
+
+// Markers of the 余長, anchorage and hooked-top texts count the slot's bars times the pieces
+// under the row they go into; laps and through bars count none.
+TEST(ColumnBarCounts, MainBarsRecordTheMarkersOfTheirEndTexts) {
+    using Count = test::CountRecord;
+    struct Case {
+        const char* what;
+        std::function<void(MainBarColumn&)> set;
+        std::vector<Count> records;
+    };
+    const Case cases[] = {
+        {"starting bars",
+         [](MainBarColumn& t) {
+             t.C().LowerMemberName = "C0";
+             t.C().UpperColumnName = "C2";
+             t.C().ColumnRows[0] = t.C().UpperRows[0] = Bars(5, 5);
+         },
+         {{2, 5, 10, "発生主筋"}}},
+        {"through bars",
+         [](MainBarColumn& t) {
+             t.C().UpperColumnName = "C2";
+             t.C().LowerRows[0] = t.C().ColumnRows[0] = t.C().UpperRows[0] = Bars(5, 8);
+         },
+         {}},
+        {"hooked corners",
+         [](MainBarColumn& t) {
+             t.C().LowerMemberName = "C0";
+             t.C().LowerRows[0] = t.C().ColumnRows[0] = Bars(5, 8);
+         },
+         {{3, 5, 8, "終了主筋(４隅）"}}},
+        {"independent bars whole",
+         [](MainBarColumn& t) {
+             t.jointLen = 10;
+             t.C().UpperColumnName = "C2";
+             t.C().ColumnRows[0] = Bars(5, 4);
+         },
+         {{2, 5, 8, "単独主筋"}, {4, 5, 8, "単独主筋"}}},
+        {"independent bars split",
+         [](MainBarColumn& t) {
+             t.C().UpperColumnName = "C2";
+             t.C().ColumnRows[0] = Bars(5, 4);
+         },
+         {{4, 5, 8, "単独主筋下"}, {2, 5, 8, "単独主筋上"}}},
+        {"stud column",
+         [](MainBarColumn& t) {
+             t.W().Setup.SpecStudColumn = 1;
+             t.C().ColumnRows[0] = Bars(5, 4);
+         },
+         {{1, 5, 8, "主筋"}, {6, 5, 8, "主筋"}}},
+    };
+    for (const Case& k : cases) {
+        MainBarColumn t;
+        MemberSetup& s = t.W().Setup;
+        t.W().CalcType = kMemberColumn;
+        t.C().MemberPieces = 2;
+        s.SpecExtraMain[0] = "0.1+N2";
+        s.SpecExtraOther[0] = "0+N4";
+        s.SpecHook[0] = "10d+N3";
+        s.SpecLap[0] = "40d+N5";
+        s.SpecStudBottom[0] = "0.3+N1";
+        s.SpecStudTop[0] = "0.4+N6";
+        k.set(t);
+        t.Rows();
+        EXPECT_EQ(test::CountRecordsOf(t.W().HonsuList), k.records) << k.what;
+        for (const HonsuNumberRecord& r : t.W().HonsuList) {
+            EXPECT_EQ(r.MemberName.Text(), "C1");
+        }
+    }
+}
+
+TEST(ColumnBarCounts, EndAndWrappedBarsRecordTheMarkersOfTheirExtraLengths) {
+    MainBarColumn t;
+    MemberSetup& s = t.W().Setup;
+    t.W().CalcType = kMemberColumn;
+    t.C().MemberPieces = 2;
+    t.C().LowerMemberName = "C0";
+    s.SpecExtraOther[0] = "0+N7";
+    s.SpecExtraMain[0] = "30d+N6";
+    t.C().ColumnRows[4] = Bars(5, 4);
+    t.C().ColumnRows[5] = Bars(5, 2);
+    CalcColumnEndBars(*t.m);
+    using Count = test::CountRecord;
+    EXPECT_EQ(test::CountRecordsOf(t.W().HonsuList),
+              (std::vector<Count>{{7, 5, 8, "脚補強筋"}, {7, 5, 4, "頭補強筋"}}));
+    // The wrapped bars from the footing count the row's bars, not times the pieces.
+    t.W().HonsuList.clear();
+    t.C().LowerMemberName = "F1";
+    t.C().ColumnRows[0] = Bars(6, 4);
+    CalcWrappedColumnBars(*t.m);
+    EXPECT_EQ(test::CountRecordsOf(t.W().HonsuList), (std::vector<Count>{{6, 6, 4, "主筋(根巻き用)"}}));
 }
 
 }  // namespace
