@@ -63,9 +63,9 @@ struct CalcRunContext {
 // The run. It stops with a message at the first failed check, when a loader of the stock
 // lengths or the shiyo fails, or when a file cannot be read or written (the file message);
 // it is cancelled after the engine that set CalcCancel. A member type without an engine is
-// computed by none, one with a partial engine in part; both are named at the end in place of
-// kCalcFinishedMessage; without the totals
-// no ResultOut4.tes is written. The joint boxes of `controls` are refilled when empty.
+// computed by none, one with a partial engine in part: both are named at the end in place of
+// kCalcFinishedMessage. Without the totals no ResultOut4.tes is written. The joint boxes of
+// `controls` are refilled when empty.
 CalcRunOutcome RunCalculation(CalcWindowControls& controls, const CalcRunContext& context);
 
 }  // namespace tesk
