@@ -3,32 +3,25 @@
 // frame alone (reset, a fresh memo, the close merge, the epilogue) on as many members.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
-#include <string>
 
+#include "BenchFrame.h"
 #include "SyntheticBuilding.h"
 #include "core/base/Files.h"
 #include "core/base/RecordStream.h"
-#include "core/calc/CalcFrame.h"
 #include "core/calc/members/FootingCalcS.h"
-#include "core/state/ProjectState.h"
 
 namespace {
 
 using namespace tesk;
-namespace fs = std::filesystem;
 
 constexpr int kStrips = 500;
 
 // The store of the building with F1 sized and reinforced, in a work folder removed at the end.
 class FootingBench {
   public:
-    FootingBench() : dir_(fs::temp_directory_path() / ("tesk_bench_footing_" + std::to_string(::getpid()))) {
-        fs::create_directories(dir_);
-        AppState().WorkDir = dir_;
+    FootingBench() {
         TCalcMenu& m = CalcMenu();
         m.Work->Shiyo = &m.Shiyo.Shiyo;
         m.Lists.Lists = *bench::SyntheticLists(size_);
@@ -60,11 +53,10 @@ class FootingBench {
         r.GirderDepth = 0.8f;
         r.LevelDiff = -0.6f;
         for (int i = 0; i < kStrips; ++i) r.Write(out);
-        WriteFileAtomic(dir_ / kStripFootingFile, out.Take());
+        WriteFileAtomic(dir_.Path() / kStripFootingFile, out.Take());
         m.Work->CalcType = kMemberFooting;
         m.Work->CalcFloor = 1;
     }
-    ~FootingBench() { fs::remove_all(dir_); }
 
     int Members() const { return placements_ + kStrips; }
 
@@ -72,7 +64,7 @@ class FootingBench {
     bench::BuildingSize size_;
     bench::BuildingFloors floors_{size_};
     CalcMenuLifetime window_{0};
-    fs::path dir_;
+    bench::BenchWorkDir dir_{"tesk_bench_footing"};
     int placements_ = 0;
 };
 
@@ -88,15 +80,7 @@ BENCHMARK(BM_FootingFloor)->Unit(benchmark::kMillisecond);
 void BM_FootingFrameAlone(benchmark::State& state) {
     FootingBench b;
     TCalcMenu& m = CalcMenu();
-    CalcWork& w = *m.Work;
-    for (auto _ : state) {
-        FramePrologue(w);
-        CalcRunSettings run = m.RunSettings(AppState().WorkDir);
-        w.Member.MemberName = "F1";
-        w.Member.MemberPieces = 1;
-        for (int i = 0; i < b.Members(); ++i) FrameMember(w, [&] { CloseMember(w, run, MemberAmounts{}); });
-        FrameEpilogue(w, run, {});
-    }
+    for (auto _ : state) bench::RunFrameAlone(m, b.Members(), "F1");
     state.counters["members"] =
         benchmark::Counter(b.Members(), benchmark::Counter::kIsIterationInvariantRate);
 }

@@ -38,11 +38,11 @@ std::unique_ptr<LstData> FixtureLists() {
 
 }  // namespace
 
-void WriteCalcProject(const std::filesystem::path& workDir) {
+void WriteCalcProjectBase(const std::filesystem::path& workDir, int floors) {
     ProjectHeaderRecord& header = Building().ProjectHeader;
     header.Name = "試験物件";
     header.FloorsBelow = 0;
-    header.FloorsAbove = kCalcFixtureFloors - 1;
+    header.FloorsAbove = floors - 1;
     header.PenthouseFloors = 0;
     BuildFloorNames(header.FloorsBelow, header.FloorsAbove, header.PenthouseFloors);
     WriteFileAtomic(workDir / kHeaderFile, HeaderFileBytes());
@@ -54,6 +54,15 @@ void WriteCalcProject(const std::filesystem::path& workDir) {
     shiyo->Shiyo.Types.ConcreteNames[0] = "Fc24";
     SaveShiyoFiles(shiyo->Shiyo, shiyo->Joints, workDir);
 
+    // Stock lengths: every bar row from 3.5 m (index 0) to 12.0 m (index 17).
+    std::string tei;
+    for (int32_t bound : {0, 17})
+        for (int r = 1; r <= 100; ++r) tei.append(reinterpret_cast<const char*>(&bound), 4);
+    WriteFileAtomic(workDir / kTeiRangeFile, tei);
+}
+
+void WriteCalcProject(const std::filesystem::path& workDir) {
+    WriteCalcProjectBase(workDir, kCalcFixtureFloors);
     auto lists = FixtureLists();
     for (int32_t kind : {kLstFooting, kLstColumn, kLstGirder, kLstRPlate, kLstSlab, kLstWall})
         WriteLstData(*lists, workDir, kind);
@@ -62,12 +71,6 @@ void WriteCalcProject(const std::filesystem::path& workDir) {
     openings[0].Type.Shape = "01";
     openings[0].Type.Sizes = {"0.900", "2.000", "", "", ""};
     Tategu_Write(workDir, openings, true);
-
-    // Stock lengths: every bar row from 3.5 m (index 0) to 12.0 m (index 17).
-    std::string tei;
-    for (int32_t bound : {0, 17})
-        for (int r = 1; r <= 100; ++r) tei.append(reinterpret_cast<const char*>(&bound), 4);
-    WriteFileAtomic(workDir / kTeiRangeFile, tei);
 
     const int32_t current = AppState().CurrentFloor;
     for (int f = 1; f <= kCalcFixtureFloors; ++f) {

@@ -14,4 +14,10 @@ inline constexpr int kCalcFixtureFloors = 2;
 
 void WriteCalcProject(const std::filesystem::path& workDir);
 
+// What every calculation project of the tests holds: the header of `floors` floors (the
+// foundation and floors - 1 above it, the floor heights as they are set), the input defaults,
+// the project's own shiyo with concrete type 1 named Fc24 and the stock lengths 3.5 m to
+// 12.0 m for every bar row.
+void WriteCalcProjectBase(const std::filesystem::path& workDir, int floors);
+
 }  // namespace tesk::test

@@ -20,6 +20,12 @@ inline std::string Int32(int32_t v) {
     return s;
 }
 
+inline std::string Float32(float v) {
+    std::string s(4, '\0');
+    std::memcpy(s.data(), &v, 4);
+    return s;
+}
+
 template <class T>
 T ValueAt(const std::string& b, std::size_t at) {
     T v;

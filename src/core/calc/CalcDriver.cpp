@@ -208,11 +208,10 @@ CalcRunOutcome Run(CalcWindowControls& controls, const CalcRunContext& context) 
             context.Progress(step.floor, oneType ? m.Cond.CalcType : step.type);
         shownFloor = step.floor;
         const CalcEngine& engine = m.EngineOf(step.type);
-        if (!engine) {
-            if (std::ranges::find(outcome.NotComputed, step.type) == outcome.NotComputed.end())
-                outcome.NotComputed.push_back(step.type);
-            continue;
-        }
+        if (!m.ComputesAll(step.type) &&
+            std::ranges::find(outcome.NotComputed, step.type) == outcome.NotComputed.end())
+            outcome.NotComputed.push_back(step.type);
+        if (!engine) continue;
         engine();
         if (app.CalcCancel) return {CalcRunEnd::Cancelled, {}, std::move(outcome.NotComputed)};
     }

@@ -23,7 +23,8 @@ struct CalcRunOutcome {
     // The run's last message as the driver showed it: the end message, or why it stopped
     // (empty when a routine it called showed its own, or the user stopped it).
     std::string Message;
-    // The member types of the range that have no engine yet, in the order first met.
+    // The member types of the range that no engine computes in full (none registered, or a
+    // partial one), in the order first met.
     std::vector<int32_t> NotComputed;
 };
 
@@ -62,8 +63,9 @@ struct CalcRunContext {
 // The run. It stops with a message at the first failed check, when a loader of the stock
 // lengths or the shiyo fails, or when a file cannot be read or written (the file message);
 // it is cancelled after the engine that set CalcCancel. A member type without an engine is
-// computed by none and named at the end in place of kCalcFinishedMessage; without the totals
-// no ResultOut4.tes is written. The joint boxes of `controls` are refilled when empty.
+// computed by none, one with a partial engine in part: both are named at the end in place of
+// kCalcFinishedMessage. Without the totals no ResultOut4.tes is written. The joint boxes of
+// `controls` are refilled when empty.
 CalcRunOutcome RunCalculation(CalcWindowControls& controls, const CalcRunContext& context);
 
 }  // namespace tesk

@@ -112,9 +112,14 @@ bool TCalcMenu::LoadPlans(const std::filesystem::path& workDir, const std::files
     return LoadComplexForCalc(*Composite, workDir, progDir, *Plans, Lists) && plans;
 }
 
-void TCalcMenu::RegisterEngine(int32_t type, CalcEngine engine) {
+void TCalcMenu::RegisterEngine(int32_t type, CalcEngine engine, EngineScope scope) {
     if (!IsMemberType(type)) throw std::out_of_range("member type");
     engines_[static_cast<std::size_t>(type)] = std::move(engine);
+    scopes_[static_cast<std::size_t>(type)] = scope;
+}
+
+bool TCalcMenu::ComputesAll(int32_t type) const {
+    return EngineOf(type) && scopes_[static_cast<std::size_t>(type)] == EngineScope::Complete;
 }
 
 const CalcEngine& TCalcMenu::EngineOf(int32_t type) const {

@@ -58,6 +58,9 @@ ShiyoPage ShiyoPageFor(int32_t memberType, std::string_view memberName);
 
 // An engine: it reads the floor and member type from the store.
 using CalcEngine = std::function<void()>;
+// Whether an engine computes every quantity of its type, or leaves some that the run must go
+// on naming as not computed.
+enum class EngineScope { Complete, Partial };
 
 class TCalcMenu {
   public:
@@ -81,8 +84,10 @@ class TCalcMenu {
     bool LoadPlans(const std::filesystem::path& workDir, const std::filesystem::path& progDir);
 
     // The engine of each member type, [type]; empty until one is registered.
-    void RegisterEngine(int32_t type, CalcEngine engine);
+    void RegisterEngine(int32_t type, CalcEngine engine, EngineScope scope = EngineScope::Complete);
     const CalcEngine& EngineOf(int32_t type) const;
+    // False for a type without an engine and for one whose engine is partial.
+    bool ComputesAll(int32_t type) const;
     // The totals after the engines: the level-2 files of every floor summed into Totals. Empty
     // until one is registered.
     void RegisterTotals(CalcEngine totals);
@@ -116,6 +121,7 @@ class TCalcMenu {
 
   private:
     std::array<CalcEngine, kMemberTypeCount + 1> engines_;
+    std::array<EngineScope, kMemberTypeCount + 1> scopes_{};
     CalcEngine totals_;
 };
 

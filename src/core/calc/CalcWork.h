@@ -263,6 +263,9 @@ struct MemberSetup {
     std::array<std::string, kGradeColumns> ColumnExtraOther;
     float BaseFootingCover = 0;
     std::array<float, kTypeSlots> WallBaseColumnJointAreas{};
+    // Per girder class (FG, FB, G, B) and formwork type, the wall faces the wall engine found on
+    // the floor's girders; the girder engine deducts them in its wall-connection records.
+    std::array<std::array<float, kTypeSlots>, 4> WallGirderTallies{};
 };
 
 // The frame's state: the engine's type and floor, the member values, the work records and the

@@ -170,6 +170,27 @@ TEST_F(CalcMenuTest, EnginesAreRegisteredByMemberType) {
     EXPECT_THROW(m.RegisterEngine(0, [] {}), std::out_of_range);
 }
 
+// A partial engine runs, but its type is not computed in full until an engine of the type is
+// entered again as complete.
+TEST_F(CalcMenuTest, OnlyACompleteEngineComputesAllOfItsType) {
+    CalcMenuLifetime window(0);
+    TCalcMenu& m = CalcMenu();
+    m.RegisterEngine(kMemberFooting, [] {});
+    m.RegisterEngine(
+        kMemberWall, [] {}, EngineScope::Partial);
+    struct Case {
+        int32_t type;
+        bool all;
+    };
+    for (const Case& c : {Case{kMemberFooting, true}, Case{kMemberWall, false}, Case{kMemberColumn, false},
+                          Case{0, false}, Case{12, false}, Case{-1, false}}) {
+        EXPECT_EQ(m.ComputesAll(c.type), c.all) << c.type;
+    }
+    EXPECT_TRUE(m.EngineOf(kMemberWall));
+    m.RegisterEngine(kMemberWall, [] {});
+    EXPECT_TRUE(m.ComputesAll(kMemberWall));
+}
+
 TEST_F(CalcMenuTest, CalculationModeLoadsTheSettingsAndTheShiyo) {
     work.Write(kGRangeModeFile, Int32(2));
     CalcMenuLifetime window(0);

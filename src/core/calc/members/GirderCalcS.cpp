@@ -13,6 +13,7 @@
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CalcOptions.h"
 #include "core/calc/members/GirderLength.h"
+#include "core/calc/members/GirderOtherBars.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -503,6 +504,13 @@ void CalcGirderFloor(TCalcMenu& menu) {
     WalkGirderFloor(s, totals, [&] {
         w.Setup.StirrupZoneCount = 0;
         const bool closed = FrameMember(w, [&] {
+            CalcGirderBottomBars(s);
+            CalcGirderShearBars(s, ShearBarKind::Stirrups);
+            CalcGirderShearBars(s, ShearBarKind::StirrupReinforcement);
+            CalcGirderWebBars(s);
+            CalcGirderShearBars(s, ShearBarKind::WidthTies);
+            CalcFootingJointBars(s);
+            CalcOverpourShoulderBars(s);
             WriteGirderMemoHeader(s, number);
             CloseMember(w, run, MemberAmounts{});
         });
@@ -523,7 +531,8 @@ void CalcGirderFloor(TCalcMenu& menu) {
 }
 
 void RegisterGirderEngine(TCalcMenu& menu) {
-    menu.RegisterEngine(kMemberGirder, [&menu] { CalcGirderFloor(menu); });
+    menu.RegisterEngine(
+        kMemberGirder, [&menu] { CalcGirderFloor(menu); }, EngineScope::Partial);
 }
 
 }  // namespace tesk

@@ -86,7 +86,8 @@ inline constexpr int32_t kNoFormworkSlot = 100;
 // (FGAreaLen_<fl>.tes .. BAreaLen_<fl>.tes: axis and clear total) and the spiral-stirrup text
 // (GirderSpiral<fl>.tes) in the work folder. Throws FileError when a file cannot be written.
 void CalcGirderFloor(TCalcMenu& menu);
-// Enters the girder engine in the store's engine table as member type 4.
+// Enters the girder engine in the store's engine table as member type 4, as one that leaves
+// part of the girders uncomputed (the bar families of GirderOtherBars).
 void RegisterGirderEngine(TCalcMenu& menu);
 inline constexpr const char* kFormworkSlotMessage = "型枠の種類が範囲外です（計算しません）：";
 

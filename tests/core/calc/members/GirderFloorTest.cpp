@@ -67,6 +67,11 @@ TEST(GirderFloorTest, TheEngineClosesEachMemberAndWritesTheClassLengths) {
         EXPECT_EQ(w.MemoList[1].Header.Text().rfind("1  Y1:", 0), 0u);
         ASSERT_EQ(w.TotalList.size(), 2u);
         EXPECT_EQ(w.TotalList[1].Q.Pieces, 1);
+        // The bar families after the top bars add no row, no stirrup zone and no spiral text.
+        for (const MemoBlock& memo : w.MemoList)
+            for (const auto& bar : memo.BarNames) EXPECT_TRUE(bar.Empty());
+        EXPECT_EQ(w.Setup.StirrupZoneCount, 0);
+        EXPECT_TRUE(w.Setup.GirderSpiralText.empty());
     }
     EXPECT_EQ(test::ReadFile(dir.Path() / "GAreaLen_1.tes"), TwoSingles(6, 5.4f));
     EXPECT_EQ(test::ReadFile(dir.Path() / "BAreaLen_1.tes"), TwoSingles(8, 7.4f));

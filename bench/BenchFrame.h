@@ -1,0 +1,47 @@
+#pragma once
+// What the engine benchmarks share: a work folder of their own, and the frame alone on as many
+// members as an engine computes, to set the engine's rate against.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/calc/CalcFrame.h"
+#include "core/calc/CalcMenu.h"
+#include "core/state/ProjectState.h"
+
+namespace tesk::bench {
+
+// A new folder under the system's temporary folder, the project's work folder while it lives,
+// removed with what the engines wrote into it.
+class BenchWorkDir {
+  public:
+    explicit BenchWorkDir(const std::string& name)
+        : dir_(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir_);
+        AppState().WorkDir = dir_;
+    }
+    ~BenchWorkDir() { std::filesystem::remove_all(dir_); }
+    BenchWorkDir(const BenchWorkDir&) = delete;
+    BenchWorkDir& operator=(const BenchWorkDir&) = delete;
+
+    const std::filesystem::path& Path() const { return dir_; }
+
+  private:
+    std::filesystem::path dir_;
+};
+
+// The frame of the store's type and floor on `members` members of one name: the prologue, a
+// fresh memo and the close of each, the epilogue.
+inline void RunFrameAlone(TCalcMenu& m, int members, const char* name) {
+    CalcWork& w = *m.Work;
+    FramePrologue(w);
+    CalcRunSettings run = m.RunSettings(AppState().WorkDir);
+    w.Member.MemberName = name;
+    w.Member.MemberPieces = 1;
+    for (int i = 0; i < members; ++i) FrameMember(w, [&] { CloseMember(w, run, MemberAmounts{}); });
+    FrameEpilogue(w, run, {});
+}
+
+}  // namespace tesk::bench
