@@ -58,6 +58,8 @@ ShiyoPage ShiyoPageFor(int32_t memberType, std::string_view memberName);
 
 // An engine: it reads the floor and member type from the store.
 using CalcEngine = std::function<void()>;
+// The totals step: false when it stopped (after its message).
+using CalcTotals = std::function<bool()>;
 
 class TCalcMenu {
   public:
@@ -85,8 +87,8 @@ class TCalcMenu {
     const CalcEngine& EngineOf(int32_t type) const;
     // The totals after the engines: the level-2 files of every floor summed into Totals. Empty
     // until one is registered.
-    void RegisterTotals(CalcEngine totals);
-    const CalcEngine& TotalsEngine() const { return totals_; }
+    void RegisterTotals(CalcTotals totals);
+    const CalcTotals& TotalsEngine() const { return totals_; }
 
     // Empties every result list.
     void ClearResults();
@@ -104,6 +106,8 @@ class TCalcMenu {
     std::unique_ptr<CalcCompositeInputs> Composite = std::make_unique<CalcCompositeInputs>();
     std::unique_ptr<ResultOut4Record> ResultOut4Data = std::make_unique<ResultOut4Record>();
     std::unique_ptr<TotalTables> Totals = std::make_unique<TotalTables>();
+    // Loss rate in percent per bar row 1..100; the totals set them to 0.
+    std::array<float, kBarRowSlots + 1> LossRates{};
     // The member work, the work records and the result lists the engines fill.
     std::unique_ptr<CalcWork> Work = std::make_unique<CalcWork>();
     CalcRunNotes RunNotes;
@@ -116,7 +120,7 @@ class TCalcMenu {
 
   private:
     std::array<CalcEngine, kMemberTypeCount + 1> engines_;
-    CalcEngine totals_;
+    CalcTotals totals_;
 };
 
 // The store of the open calculation window; std::logic_error when none is open.
