@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "core/calc/CalcLevels.h"
+#include "core/calc/ResultOut4.h"
 #include "core/results/LevelTotals.h"
 #include "core/state/ProjectState.h"
+#include "support/CalcProjectFixture.h"
+#include "support/CalcRunner.h"
+#include "support/RecordBytes.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -161,6 +165,31 @@ TEST_F(LevelTotalsTest, ADamagedFileOrAQuantityThatIsNoNumberStopsWithItsName) {
         EXPECT_EQ(messages.Texts(),
                   std::vector<std::string>{std::string(kResultBrokenMessage) + "\r" + "W-Level2_2.tes"});
     }
+}
+
+// A run sums the level files its engines wrote and writes the totals image from the tables;
+// when the totals stop, the image of the last run stays.
+TEST(LevelTotalsRunTest, ARunWritesTheTotalsImageFromTheLevelFiles) {
+    test::TempDir work, prog;
+    test::WriteCalcProject(work.Path());
+    test::ScriptedMessages messages;
+    test::CalcRunner runner(work.Path(), prog.Path());
+    RegisterLevelTotals(runner.Menu(), work.Path());
+    std::string columnFile =
+        CountedRecordsImage(std::vector<Level2Record>{RecordOf({.concrete = {{2, "1.50"}}})});
+    runner.Menu().RegisterEngine(kMemberColumn, [&] { work.Write("C-Level2_1.tes", columnFile); });
+    EXPECT_EQ(runner.Run(4, kMemberColumn, 1).End, CalcRunEnd::Completed);
+    const std::string image = work.Read(kResultOut4File);
+    EXPECT_EQ(test::TextAt(image, 3100 * 5 + 31 * 2), "1.50");  // ConcreteTypeTotal, column row
+    EXPECT_EQ(test::TextAt(image, 170965 + 31 * 2), "1.50");    // ConcreteGrandTotal
+    EXPECT_EQ(test::TextAt(image, 196292), "1.50");             // ConcreteSum
+
+    columnFile = CountedRecordsImage(std::vector<Level2Record>{RecordOf({.concrete = {{2, "x"}}})});
+    messages.shown.clear();
+    EXPECT_EQ(runner.Run(4, kMemberColumn, 1).End, CalcRunEnd::Stopped);
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{std::string(kResultBrokenMessage) + "\r" + "C-Level2_1.tes"});
+    EXPECT_EQ(work.Read(kResultOut4File), image);
 }
 
 }  // namespace
