@@ -95,6 +95,7 @@ class TCalcMenu {
 
     uint8_t DataCheckMode = 0;
     int32_t FloorCount = 0;  // of the project when the window was created
+    uint8_t TonDisplay = 0;  // 1: the level-3 and level-4 totals show rebar in tons
 
     CalcConditions Cond;
     CalcGasStrings GasStrings;
