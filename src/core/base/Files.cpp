@@ -267,6 +267,20 @@ fs::path ResolveFileNoCase(const fs::path& dir, std::string_view name) {
     return found ? *found : dir / fs::path(name);
 }
 
+std::optional<std::filesystem::path> FileInFolder(const std::filesystem::path& dir, std::string_view name) {
+    if (name.empty() || name == "." || name == ".." || name.back() == '.' || name.back() == ' ')
+        return std::nullopt;
+    for (const char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7f || std::string_view("/\\:*?\"<>|").find(ch) != std::string_view::npos)
+            return std::nullopt;
+    }
+    // Without separators the name can only stay in the folder; the last test is for the record.
+    const std::filesystem::path file(std::string{name});
+    if (file.has_parent_path() || file.filename() != file) return std::nullopt;
+    return dir / file;
+}
+
 std::string FloorFileName(std::string_view prefix, int floor) {
     return std::string(prefix) + std::to_string(floor) + ".tes";
 }

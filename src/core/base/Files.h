@@ -33,6 +33,12 @@ bool FileExistsNoCase(const std::filesystem::path& dir, std::string_view name);
 // The path to use for `name` in `dir`: an existing file of any spelling, else dir/name.
 std::filesystem::path ResolveFileNoCase(const std::filesystem::path& dir, std::string_view name);
 
+// The file `name` (UTF-8) directly in `dir`, for names built from a project or floor name:
+// nullopt unless it is one plain file-name component (not empty, no separator, ":", wildcard,
+// quote, angle bracket, bar or control character, not "." or "..", no trailing dot or blank).
+std::optional<std::filesystem::path> FileInFolder(const std::filesystem::path& dir, std::string_view name);
+inline constexpr const char* kBadFileNameMessage = "ファイル名に使えない文字が含まれています。";
+
 // Per-floor file name: prefix + floor in decimal + ".tes" ("Fsz" and 3 give "Fsz3.tes").
 std::string FloorFileName(std::string_view prefix, int floor);
 

@@ -219,7 +219,7 @@ CalcRunOutcome Run(CalcWindowControls& controls, const CalcRunContext& context) 
 
     const bool totals = static_cast<bool>(m.TotalsEngine());
     if (totals) {
-        m.TotalsEngine()();
+        if (!m.TotalsEngine()()) return Stopped();
         FillResultOut4(*m.Totals, *m.ResultOut4Data);
         WriteResultOut4(*m.ResultOut4Data, context.WorkDir);
     }

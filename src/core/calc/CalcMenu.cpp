@@ -127,7 +127,7 @@ const CalcEngine& TCalcMenu::EngineOf(int32_t type) const {
     return IsMemberType(type) ? engines_[static_cast<std::size_t>(type)] : none;
 }
 
-void TCalcMenu::RegisterTotals(CalcEngine totals) { totals_ = std::move(totals); }
+void TCalcMenu::RegisterTotals(CalcTotals totals) { totals_ = std::move(totals); }
 
 void TCalcMenu::ClearResults() {
     CalcWork& w = *Work;
@@ -150,6 +150,7 @@ CalcRunSettings TCalcMenu::RunSettings(const std::filesystem::path& workDir) con
     run.ConcreteNames = Shiyo.Shiyo.Types.ConcreteNames;
     run.GasStrings = GasStrings.Labels;
     run.LossRateOn = Cond.LossRate;
+    run.LossRates = LossRates;
     run.CalcCond = u.CalcCond;
     run.CalcCond2 = u.CalcCond2;
     run.YoboriFix = u.YoboriFix;

@@ -61,6 +61,8 @@ using CalcEngine = std::function<void()>;
 // Whether an engine computes every quantity of its type, or leaves some that the run must go
 // on naming as not computed.
 enum class EngineScope { Complete, Partial };
+// The totals step: false when it stopped (after its message).
+using CalcTotals = std::function<bool()>;
 
 class TCalcMenu {
   public:
@@ -90,14 +92,15 @@ class TCalcMenu {
     bool ComputesAll(int32_t type) const;
     // The totals after the engines: the level-2 files of every floor summed into Totals. Empty
     // until one is registered.
-    void RegisterTotals(CalcEngine totals);
-    const CalcEngine& TotalsEngine() const { return totals_; }
+    void RegisterTotals(CalcTotals totals);
+    const CalcTotals& TotalsEngine() const { return totals_; }
 
     // Empties every result list.
     void ClearResults();
 
     uint8_t DataCheckMode = 0;
     int32_t FloorCount = 0;  // of the project when the window was created
+    uint8_t TonDisplay = 0;  // 1: the level-3 and level-4 totals show rebar in tons
 
     CalcConditions Cond;
     CalcGasStrings GasStrings;
@@ -109,6 +112,8 @@ class TCalcMenu {
     std::unique_ptr<CalcCompositeInputs> Composite = std::make_unique<CalcCompositeInputs>();
     std::unique_ptr<ResultOut4Record> ResultOut4Data = std::make_unique<ResultOut4Record>();
     std::unique_ptr<TotalTables> Totals = std::make_unique<TotalTables>();
+    // Loss rate in percent per bar row 1..100; the totals set them to 0.
+    std::array<float, kBarRowSlots + 1> LossRates{};
     // The member work, the work records and the result lists the engines fill.
     std::unique_ptr<CalcWork> Work = std::make_unique<CalcWork>();
     CalcRunNotes RunNotes;
@@ -122,7 +127,7 @@ class TCalcMenu {
   private:
     std::array<CalcEngine, kMemberTypeCount + 1> engines_;
     std::array<EngineScope, kMemberTypeCount + 1> scopes_{};
-    CalcEngine totals_;
+    CalcTotals totals_;
 };
 
 // The store of the open calculation window; std::logic_error when none is open.

@@ -7,7 +7,7 @@ namespace tesk {
 
 namespace {
 
-void CopyCells(const std::string& from, ResultOut4Record::Cell& to) { to.Set(from); }
+void CopyCells(const TotalCell& from, ResultOut4Record::Cell& to) { to.Set(from.View()); }
 
 template <class From, class To, std::size_t N>
 void CopyCells(const std::array<From, N>& from, std::array<To, N>& to) {

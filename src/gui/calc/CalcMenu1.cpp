@@ -24,6 +24,7 @@
 #include "core/base/NumberFormat.h"
 #include "core/calc/CalcDriver.h"
 #include "core/calc/members/CalcEngines.h"
+#include "core/results/LevelTotals.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/PagePrinter.h"
 #include "gui/base/QtConvert.h"
@@ -73,6 +74,7 @@ TCalcMenuForm::TCalcMenuForm(QWidget* parent, CalcProgressDisplay progress)
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
     RegisterCalcEngines(CalcMenu(), AppState().WorkDir);
+    RegisterLevelTotals(CalcMenu(), AppState().WorkDir);
     const bool checking = AppState().DataCheckMode != 0;
     layout->addWidget(checking ? BuildCheckPanel() : BuildCalcPanel(), 1);
     FormShow();

@@ -50,7 +50,10 @@ class CalcRunnerTest : public ::testing::Test {
     }
     // Totals that hold one weld sum.
     void StubTotals(CalcRunner& runner, const std::string& weldSum = "0") {
-        runner.Menu().RegisterTotals([weldSum] { CalcMenu().Totals->WeldSum = weldSum; });
+        runner.Menu().RegisterTotals([weldSum] {
+            CalcMenu().Totals->WeldSum = weldSum;
+            return true;
+        });
     }
 
     // The fixture again, without the files an earlier run of the test wrote.

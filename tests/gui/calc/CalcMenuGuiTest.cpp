@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "core/base/EntryCheck.h"
+#include "core/base/Files.h"
 #include "core/calc/CalcDriver.h"
+#include "core/calc/ResultOut4.h"
 #include "core/lists/LstFiles.h"
 #include "core/state/ProjectState.h"
 #include "gui/app/Msg_WinBox.h"
@@ -74,9 +76,9 @@ TEST_F(CalcMenuGuiTest, TheCalculationModeStartsARunWithItsProgressLines) {
     const std::string floor2 = Building().FloorNames[2];
     ASSERT_EQ(progress.size(), 2u);  // the column engine on floors 1 and 2
     EXPECT_NE(progress[1].find(floor2 + "   柱\n\n計 算 中 "), std::string::npos) << progress[1];
-    // The engines not built yet are named, and no totals are made without theirs.
-    EXPECT_EQ(messages.LastText(),
-              std::string(kNotComputedMessage) + "壁、耐圧版、スラブ、梁\r\n" + kNoTotalsMessage);
+    // The engines not built yet are named; the totals of the others are made.
+    EXPECT_EQ(messages.LastText(), std::string(kNotComputedMessage) + "壁、耐圧版、スラブ、梁");
+    EXPECT_TRUE(FileExistsNoCase(AppState().WorkDir, kResultOut4File));
     EXPECT_FALSE(window.isVisible());
 }
 

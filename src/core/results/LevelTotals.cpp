@@ -1,0 +1,320 @@
+#include "core/results/LevelTotals.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/base/EntryCheck.h"
+#include "core/base/FileErrorText.h"
+#include "core/base/Files.h"
+#include "core/base/Messages.h"
+#include "core/base/NumberFormat.h"
+#include "core/calc/CalcLevels.h"
+#include "core/state/ProjectState.h"
+
+namespace tesk {
+
+namespace {
+
+enum class Format { Up2, Up1, Fixed3 };
+
+std::string Formatted(Format f, double v) {
+    switch (f) {
+        case Format::Up1:
+            return FloatToStrUp1(static_cast<float>(v));
+        case Format::Fixed3:
+            return DoubleToStr3(v);
+        case Format::Up2:
+            break;
+    }
+    return DoubleToStrUp2(v);
+}
+
+bool IsZeroText(std::string_view t) { return t == "0.00" || t == "0.0" || t == "0.000"; }
+
+double CellValue(const TotalCell& c) {
+    const std::string_view t = c.View();
+    if (IsZeroText(t)) return 0;
+    return ParseReal(t).value_or(0);
+}
+
+// The cell's text plus `addend`, formatted again.
+void Add(TotalCell& c, double addend, Format f) {
+    const bool plusZero = addend == 0 && !std::signbit(addend);
+    if (plusZero && c.Settled) return;
+    const std::string sum = Formatted(f, CellValue(c) + addend);
+    const std::string_view text = std::string_view(sum).substr(0, TotalCell::Capacity);
+    const bool same = text == c.View();
+    if (!same) c = text;
+    c.Settled = plusZero && same;
+}
+
+void Add(TotalCell& c, const TotalCell& addend, Format f) { Add(c, CellValue(addend), f); }
+
+void Set(TotalCell& c, Format f, double v) {
+    c = std::string_view(Formatted(f, v)).substr(0, TotalCell::Capacity);
+}
+
+template <std::size_t N>
+void Clear(std::array<TotalCell, N>& row, std::string_view text) {
+    for (TotalCell& c : row) c = text;
+}
+
+// A quantity of a level-2 record; an empty one is given `zero` in the record.
+template <std::size_t N>
+std::optional<double> SlotValue(FszStr<N>& slot, std::string_view zero) {
+    const std::string_view t = slot.Sjis();
+    if (t.empty()) {
+        slot.Set(zero);
+        return 0.0;
+    }
+    if (IsZeroText(t)) return 0.0;
+    return ParseReal(t);
+}
+
+struct Reader {
+    TotalTables& t;
+    int32_t bui, floor;
+
+    bool Record(Level2Record& r) {
+        MemberQuantities& q = r.Q;
+        for (int s = 0; s < kTypeSlots; ++s)
+            if (!Slot(q.Concrete[s], t.ConcreteByTypeFloor[bui][floor][s], Format::Up2)) return false;
+        for (int s = 0; s < kTypeSlots; ++s)
+            if (!Slot(q.Formwork[s], t.FormworkByTypeFloor[bui][floor][s], Format::Up2)) return false;
+        for (int r0 = 0; r0 < kBarRowSlots; ++r0)
+            if (!Slot(q.Rebar[r0], t.RebarByTypeFloor[bui][floor][r0], Format::Up2)) return false;
+        for (int k = 0; k < kWeldSlots; ++k)
+            if (!Slot(q.Welds[k], t.WeldByTypeFloor[bui][floor][k], Format::Up1)) return false;
+        for (int i = 0; i < kBelowUserItems; ++i)
+            if (!Slot(q.Below[i], t.BelowItemByTypeFloor[i][bui][floor], Format::Up2)) return false;
+        for (int i = 0; i < kEarthItems; ++i)
+            if (!Slot(q.Earthwork[i], t.EarthworkByTypeFloor[i][bui][floor], Format::Up2)) return false;
+        return true;
+    }
+
+    template <std::size_t N>
+    static bool Slot(FszStr<N>& slot, TotalCell& cell, Format f) {
+        const std::optional<double> v = SlotValue(slot, f == Format::Up1 ? "0.0" : "0.00");
+        if (!v) return false;
+        Add(cell, *v, f);
+        return true;
+    }
+
+    void ClearCells() {
+        Clear(t.ConcreteByTypeFloor[bui][floor], "0.00");
+        Clear(t.FormworkByTypeFloor[bui][floor], "0.00");
+        Clear(t.RebarByTypeFloor[bui][floor], "0.00");
+        Clear(t.WeldByTypeFloor[bui][floor], "0.0");
+        for (auto& item : t.BelowItemByTypeFloor) item[bui][floor] = "0.00";
+        for (auto& item : t.EarthworkByTypeFloor) item[bui][floor] = "0.00";
+    }
+};
+
+bool Broken(const std::string& name) {
+    Messages().Error(std::string(kResultBrokenMessage) + "\r" + name);
+    return false;
+}
+
+bool ReadLevel2(TCalcMenu& menu, int32_t bui, int32_t floor, const FolderListing& dir) {
+    std::vector<Level2Record>& list = menu.Work->Level2List;
+    list.clear();
+    const std::string name = Level2FileName(bui, floor);
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadIfPresent(dir, name);
+    } catch (const FileError& e) {
+        ShowFileError(e);
+        return false;
+    }
+    if (bytes) {
+        try {
+            list = ReadCountedRecords<Level2Record>(*bytes);
+        } catch (const RecordError&) {
+            return Broken(name);
+        }
+    }
+    Reader reader{*menu.Totals, bui, floor};
+    reader.ClearCells();
+    for (Level2Record& r : list)
+        if (!reader.Record(r)) return Broken(name);
+    return true;
+}
+
+bool ValidRowAndFloor(int32_t bui, int32_t floor) {
+    return bui >= 0 && bui < kReportRows && floor >= 1 && floor <= kMaxFloorSlots;
+}
+
+// The derived tables of floors 1..floors back to their starting texts.
+void ClearDerived(TotalTables& t, int32_t floors) {
+    for (int b = 0; b < kReportRows; ++b) {
+        Clear(t.ConcreteTypeTotal[b], "0.00");
+        Clear(t.FormworkTypeTotal[b], "0.00");
+        Clear(t.RebarTypeTotal[b], "0.00");
+        Clear(t.WeldTypeTotal[b], "0.0");
+        for (int f = 1; f <= floors; ++f) {
+            t.ConcreteSumByTypeFloor[b][f] = "0.00";
+            t.FormworkSumByTypeFloor[b][f] = "0.00";
+            t.RebarSumByTypeFloor[b][f] = "0.00";
+            t.WeldSumByTypeFloor[b][f] = "0.0";
+        }
+    }
+    for (auto& item : t.EarthworkTypeTotals) Clear(item, "0.00");
+    for (auto& item : t.BelowItemTypeTotal) Clear(item, "0.00");
+    for (int f = 1; f <= floors; ++f) {
+        Clear(t.ConcreteFloorTotal[f], "0.00");
+        Clear(t.FormworkFloorTotal[f], "0.00");
+        Clear(t.RebarFloorTotal[f], "0.00");
+        Clear(t.WeldFloorTotal[f], "0.0");
+        for (auto& item : t.EarthworkFloorTotals) item[f] = "0.00";
+        t.ConcreteSumByFloor[f] = "0.00";
+        t.FormworkSumByFloor[f] = "0.00";
+        t.RebarSumByFloor[f] = "0.00";
+        t.WeldSumByFloor[f] = "0.0";
+    }
+    Clear(t.EarthworkGrandTotals, "0.00");
+    Clear(t.BelowItemGrandTotal, "0.00");
+    Clear(t.ConcreteGrandTotal, "0.00");
+    Clear(t.FormworkGrandTotal, "0.00");
+    Clear(t.RebarGrandTotal, "0.00");
+    Clear(t.RebarGrandKg, "0.00");
+    Clear(t.RebarGrandTons, "0.00");
+    Clear(t.RebarGrandTonsLoss, "0.000");
+    Clear(t.RebarGrandKgLoss, "0.00");
+    Clear(t.WeldGrandTotal, "0.0");
+    Clear(t.ConcreteSumByType, "0.00");
+    Clear(t.FormworkSumByType, "0.00");
+    Clear(t.RebarSumByType, "0.00");
+    Clear(t.WeldSumByType, "0.0");
+    for (TotalCell* c : {&t.ConcreteSum, &t.FormworkSum, &t.RebarSumKg, &t.RebarSumKg2, &t.RebarSumTons,
+                         &t.RebarSumTonsLoss, &t.RebarSumKgLoss})
+        *c = "0.00";
+    t.WeldSum = "0.0";
+}
+
+// Each cell of `from` into the same index of `to`.
+template <std::size_t N>
+void AddRow(std::array<TotalCell, N>& to, const std::array<TotalCell, N>& from, Format f) {
+    for (std::size_t i = 0; i < N; ++i) Add(to[i], from[i], f);
+}
+
+// Each cell of `from` into the same index of `byKind` and into both sums.
+template <std::size_t N>
+void AddRowAndSums(const std::array<TotalCell, N>& from, std::array<TotalCell, N>& byKind, TotalCell& sumA,
+                   TotalCell& sumB, Format f) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const double v = CellValue(from[i]);
+        Add(byKind[i], v, f);
+        Add(sumA, v, f);
+        Add(sumB, v, f);
+    }
+}
+
+// Every cell of `from` into `sum`.
+template <std::size_t N>
+void AddAll(TotalCell& sum, const std::array<TotalCell, N>& from, Format f) {
+    for (const TotalCell& c : from) Add(sum, c, f);
+}
+
+void SumTables(TotalTables& t, int32_t floors, bool kg, const std::array<float, 101>& weights,
+               const std::array<float, kBarRowSlots + 1>& lossRates) {
+    ClearDerived(t, floors);
+    for (int b = 0; b < kReportRows; ++b)
+        for (int f = 1; f <= floors; ++f) {
+            AddRowAndSums(t.ConcreteByTypeFloor[b][f], t.ConcreteTypeTotal[b], t.ConcreteSumByType[b],
+                          t.ConcreteSumByFloor[f], Format::Up2);
+            AddRowAndSums(t.FormworkByTypeFloor[b][f], t.FormworkTypeTotal[b], t.FormworkSumByType[b],
+                          t.FormworkSumByFloor[f], Format::Up2);
+            AddRowAndSums(t.RebarByTypeFloor[b][f], t.RebarTypeTotal[b], t.RebarSumByType[b],
+                          t.RebarSumByFloor[f], Format::Up2);
+            AddRowAndSums(t.WeldByTypeFloor[b][f], t.WeldTypeTotal[b], t.WeldSumByType[b],
+                          t.WeldSumByFloor[f], Format::Up1);
+            for (int i = 0; i < kBelowUserItems; ++i)
+                Add(t.BelowItemTypeTotal[i][b], t.BelowItemByTypeFloor[i][b][f], Format::Up2);
+            for (int i = 0; i < kEarthItems; ++i) {
+                const double v = CellValue(t.EarthworkByTypeFloor[i][b][f]);
+                Add(t.EarthworkTypeTotals[i][b], v, Format::Up2);
+                Add(t.EarthworkFloorTotals[i][f], v, Format::Up2);
+            }
+        }
+    for (int f = 1; f <= floors; ++f)
+        for (int b = 0; b < kReportRows; ++b) {
+            AddRow(t.ConcreteFloorTotal[f], t.ConcreteByTypeFloor[b][f], Format::Up2);
+            AddRow(t.FormworkFloorTotal[f], t.FormworkByTypeFloor[b][f], Format::Up2);
+            AddRow(t.RebarFloorTotal[f], t.RebarByTypeFloor[b][f], Format::Up2);
+            AddRow(t.WeldFloorTotal[f], t.WeldByTypeFloor[b][f], Format::Up1);
+        }
+    for (int b = 0; b < kReportRows; ++b) {
+        AddRow(t.ConcreteGrandTotal, t.ConcreteTypeTotal[b], Format::Up2);
+        AddRow(t.FormworkGrandTotal, t.FormworkTypeTotal[b], Format::Up2);
+        AddRow(t.RebarGrandTotal, t.RebarTypeTotal[b], Format::Up2);
+        AddRow(t.WeldGrandTotal, t.WeldTypeTotal[b], Format::Up1);
+    }
+    for (int r = 1; r <= kBarRowSlots; ++r) {
+        const std::size_t i = static_cast<std::size_t>(r - 1);
+        const double total = CellValue(t.RebarGrandTotal[i]);
+        const double kilos = kg ? total : total * weights[r];
+        if (kg)
+            t.RebarGrandKg[i] = t.RebarGrandTotal[i].View();
+        else
+            Set(t.RebarGrandKg[i], Format::Up2, kilos);
+        Set(t.RebarGrandTons[i], Format::Fixed3, kilos / 1000);
+        const double loss = (100.0 + lossRates[r]) / 100.0;
+        Set(t.RebarGrandTonsLoss[i], Format::Fixed3, loss * CellValue(t.RebarGrandTons[i]));
+        Set(t.RebarGrandKgLoss[i], Format::Up2, loss * kilos);
+    }
+    for (int b = 0; b < kReportRows; ++b) {
+        AddAll(t.ConcreteSum, t.ConcreteTypeTotal[b], Format::Up2);
+        AddAll(t.FormworkSum, t.FormworkTypeTotal[b], Format::Up2);
+        for (int r = 1; r <= kBarRowSlots; ++r) {
+            const double v = CellValue(t.RebarTypeTotal[b][static_cast<std::size_t>(r - 1)]);
+            Add(t.RebarSumKg, kg ? v : v * weights[r], Format::Up2);
+        }
+        AddAll(t.WeldSum, t.WeldTypeTotal[b], Format::Up1);
+        for (int i = 0; i < kBelowUserItems; ++i)
+            Add(t.BelowItemGrandTotal[i], t.BelowItemTypeTotal[i][b], Format::Up2);
+        for (int i = 0; i < kEarthItems; ++i)
+            Add(t.EarthworkGrandTotals[i], t.EarthworkTypeTotals[i][b], Format::Up2);
+    }
+    t.RebarSumKg2 = t.RebarSumKg.View();
+    AddAll(t.RebarSumTons, t.RebarGrandTons, Format::Up2);
+    AddAll(t.RebarSumTonsLoss, t.RebarGrandTonsLoss, Format::Fixed3);
+    AddAll(t.RebarSumKgLoss, t.RebarGrandKgLoss, Format::Up2);
+    for (int f = 1; f <= floors; ++f)
+        for (int b = 0; b < kReportRows; ++b) {
+            AddAll(t.ConcreteSumByTypeFloor[b][f], t.ConcreteByTypeFloor[b][f], Format::Up2);
+            AddAll(t.FormworkSumByTypeFloor[b][f], t.FormworkByTypeFloor[b][f], Format::Up2);
+            AddAll(t.RebarSumByTypeFloor[b][f], t.RebarByTypeFloor[b][f], Format::Up2);
+            AddAll(t.WeldSumByTypeFloor[b][f], t.WeldByTypeFloor[b][f], Format::Up1);
+        }
+}
+
+}  // namespace
+
+std::string Level2FileName(int32_t bui, int32_t floor) {
+    return FloorFileName(std::string(kLevel2Prefixes[static_cast<std::size_t>(bui)]) + "-Level2_", floor);
+}
+
+bool ReadLevel2Totals(TCalcMenu& menu, int32_t bui, int32_t floor, const std::filesystem::path& workDir) {
+    if (!ValidRowAndFloor(bui, floor)) return false;
+    return ReadLevel2(menu, bui, floor, FolderListing(workDir));
+}
+
+bool SumLevel2Totals(TCalcMenu& menu, const std::filesystem::path& workDir) {
+    menu.LossRates.fill(0);
+    const int32_t floors = std::min(menu.FloorCount, kMaxFloorSlots);
+    const FolderListing dir(workDir);
+    for (int32_t f = 1; f <= floors; ++f)
+        for (int32_t b = 0; b < kReportRows; ++b)
+            if (!ReadLevel2(menu, b, f, dir)) return false;
+    SumTables(*menu.Totals, floors, menu.Cond.KgOutput == 1, Defaults().MxRangeData.UnitWeights,
+              menu.LossRates);
+    return true;
+}
+
+void RegisterLevelTotals(TCalcMenu& menu, const std::filesystem::path& workDir) {
+    menu.RegisterTotals([&menu, workDir] { return SumLevel2Totals(menu, workDir); });
+}
+
+}  // namespace tesk

@@ -1,0 +1,35 @@
+#pragma once
+// The project's total tables built from the level-2 files of every floor and report row.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+
+#include "core/calc/CalcMenu.h"
+
+namespace tesk {
+
+// The level-2 file prefix of each report row (BuiIndex 0..14).
+inline constexpr std::array<const char*, kReportRows> kLevel2Prefixes{
+    "F", "BC", "R", "FG", "FB", "C", "G", "B", "S", "Do", "W", "Str", "Z1", "Z2", "Z3"};
+
+// The level-2 file of the row and floor: prefix + "-Level2_" + floor + ".tes".
+std::string Level2FileName(int32_t bui, int32_t floor);
+
+// Loads the level-2 file of report row `bui` (0..14) and floor (1..100) from `workDir` into
+// the work's Level2List (emptied first; a missing file leaves it empty) and sums its records
+// into the tables' per-file cells of that row and floor. An empty quantity in a record becomes
+// "0.00" ("0.0" for welds) in the list. False, after kResultBrokenMessage naming the file,
+// when the file is damaged or a quantity is no number: the cells are then partly filled.
+bool ReadLevel2Totals(TCalcMenu& menu, int32_t bui, int32_t floor, const std::filesystem::path& workDir);
+
+// Every total table rebuilt from the level-2 files of floors 1..FloorCount. The loss rates are
+// set to 0 first (nothing else sets them), so the loss tables repeat the net figures. Rebar
+// sums are in kg or metres as the run wrote them (Cond.KgOutput); weights by the unit weights
+// of the bar rows. False, after the message, when a file cannot be summed.
+bool SumLevel2Totals(TCalcMenu& menu, const std::filesystem::path& workDir);
+
+// Enters SumLevel2Totals over `workDir` as the run's totals step.
+void RegisterLevelTotals(TCalcMenu& menu, const std::filesystem::path& workDir);
+
+}  // namespace tesk

@@ -1,0 +1,64 @@
+#pragma once
+// The rules every total CSV export shares: which kind columns a line shows and in which order,
+// the part and member names, the earthwork labels, the rebar units and how a file is written.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calc/CalcSettings.h"
+#include "core/calc/TotalTables.h"
+
+namespace tesk {
+
+// Tests on a figure text. Listed: neither empty nor exactly "0.00" (a text test: "0.000" and
+// "-0.00" are listed). Zero value: the number is 0. Weld present: not "0.0" and above 0.005 in
+// magnitude.
+bool IsListed(std::string_view text);
+bool IsZeroValue(std::string_view text);
+bool IsWeldPresent(std::string_view text);
+
+// The part name of report row `bui` (0..14). Without `gbSeparate` the ground girders and the
+// girders are one part each ("地中梁", "梁") and the beams' rows "＊＊＊". The slab-on-grade row
+// is "土間" in the level-3-by-floor and level-4 files (`shortSlabOnGrade`), else "土間スラブ".
+std::string PartName(int32_t bui, bool gbSeparate, bool shortSlabOnGrade);
+
+// The report rows of a member type in the order the writers visit them; type 0 is every type
+// 1..11 in turn.
+std::vector<int32_t> MemberTypePasses(int32_t type);
+
+// The earthwork labels, item order, each followed by ",": of level 2, and of levels 3 and 4.
+extern const std::array<const char*, kEarthItems> kLevel2EarthLabels;
+extern const std::array<const char*, kEarthItems> kLevel34EarthLabels;
+
+// A rebar figure in tons (three decimals) when the figures are in kg and tons are asked for;
+// else as it stands.
+std::string RebarFigure(std::string_view text, bool kgOutput, bool tonDisplay);
+
+// A weld count cut before its first ".0": "12.0" gives "12", "12.05" gives "12", "12.5" stays.
+std::string_view WeldCountCut(std::string_view text);
+
+// The listed kinds of a line in ascending order: indexes into `texts`.
+std::vector<int32_t> SelectColumns(const std::vector<std::string_view>& texts);
+template <std::size_t N>
+std::vector<int32_t> SelectColumns(const std::array<TotalCell, N>& row) {
+    std::vector<std::string_view> texts;
+    texts.reserve(N);
+    for (const TotalCell& c : row) texts.push_back(c.View());
+    return SelectColumns(texts);
+}
+
+// The weld kinds (1..57) of the line shown as columns, ordered by the bar row of the label's
+// first diameter and then of its second ("D10" before "D10/D13"). A label whose diameters are
+// not in the bar table comes last, in kind order, under its label.
+std::vector<int32_t> SelectWeldColumns(const std::array<TotalCell, kWeldSlots>& welds,
+                                       const GasStringTable& labels);
+
+// The file `name` in `workDir` replaced by `utf8` in Shift-JIS and one more CR LF. False after
+// the program's message when the name is no plain file name or the file cannot be written.
+bool WriteCsvFile(const std::filesystem::path& workDir, std::string_view name, std::string_view utf8);
+
+}  // namespace tesk
