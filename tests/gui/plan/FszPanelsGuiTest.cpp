@@ -401,5 +401,52 @@ TEST_F(FszPanelsGui, SubPanelsWriteAsTheCore) {
     ExpectSameFiles();
 }
 
+// The beams' name list beside the plan: a name typed once joins it, and its right release
+// gives that name to the beam chosen next.
+TEST_F(FszPanelsGui, NameListRightReleaseNamesTheChosenBeam) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    form.resize(1200, 700);
+    form.show();
+    QApplication::processEvents();
+    FszPlan& p = form.Main().Plan();
+    form.findChild<QComboBox*>(QStringLiteral("cbPart"))->setCurrentIndex(1);  // beams
+    form.findChild<QPushButton*>(QStringLiteral("bbItem1"))->click();
+    auto* side = form.findChild<QWidget*>(QStringLiteral("pnSide"));
+    auto* list = form.findChild<QListWidget*>(QStringLiteral("lbxListName"));
+    EXPECT_TRUE(list->isVisibleTo(side));
+    EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("pnFixList"))->isVisibleTo(side));
+    auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
+    plan->grab();
+    auto mid = [&p](int a, int b) {
+        return QPoint((p.Points[a].ScreenX + p.Points[b].ScreenX) / 2,
+                      (p.Points[a].ScreenY + p.Points[b].ScreenY) / 2);
+    };
+    auto clickPlan = [&](QPoint where) {
+        SendMouse(plan, QEvent::MouseMove, Qt::NoButton, where);
+        SendMouse(plan, QEvent::MouseButtonPress, Qt::LeftButton, where);
+        SendMouse(plan, QEvent::MouseButtonRelease, Qt::LeftButton, where);
+    };
+    clickPlan(mid(0, 1));
+    auto* name = form.findChild<QComboBox*>(QStringLiteral("cbxGName"));
+    name->setEditText(QStringLiteral("G9"));
+    SendKeyClick(name, Qt::Key_Return);
+    EXPECT_EQ(p.Spans[kFixtureStreetY1][0].BeamName.Text(), "G9");
+    ASSERT_EQ(list->count(), 2);  // 初期化, then the typed name
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("G9"));
+
+    clickPlan(mid(1, 2));
+    EXPECT_EQ(p.Spans[kFixtureStreetY1][1].BeamState, kMarkMarked);
+    const QPoint line = list->visualItemRect(list->item(1)).center();
+    SendMouse(list->viewport(), QEvent::MouseButtonPress, Qt::RightButton, line);
+    SendMouse(list->viewport(), QEvent::MouseButtonRelease, Qt::RightButton, line);
+    EXPECT_EQ(p.Spans[kFixtureStreetY1][1].BeamName.Text(), "G9");
+    EXPECT_EQ(p.Spans[kFixtureStreetY1][1].BeamState, 0);
+    EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("pnInfo"))->isVisible());
+    EXPECT_EQ(form.Mouse().s.PanelOpen, 0);
+    form.accept();
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+}
+
 }  // namespace
 }  // namespace tesk
