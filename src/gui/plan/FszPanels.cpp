@@ -181,6 +181,16 @@ QString Background(uint32_t rgb) {
     return QStringLiteral("background-color: #%1;").arg(rgb, 6, 16, QLatin1Char('0'));
 }
 
+// A new panel of that name laid out as a row or column without margins.
+template <class Layout = QVBoxLayout>
+Layout* NewPanel(QWidget*& panel, QWidget* parent, const char* name) {
+    panel = new QWidget(parent);
+    panel->setObjectName(ToQString(name));
+    auto* layout = new Layout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
 }  // namespace
 
 FszPanels::FszPanels(QWidget* parent, FszPlan& plan, FszMouse& mouse, const FszFunctionState& functions,
@@ -275,10 +285,8 @@ void FszPanels::BuildEntryPanel(QWidget* parent) {
     head->addWidget(cbComrade);
     box->addLayout(head);
     for (const char* name : kFszInfoSubPanels) {
-        auto* sub = new QWidget(pnInfo);
-        sub->setObjectName(ToQString(name));
-        auto* rows = new QVBoxLayout(sub);
-        rows->setContentsMargins(0, 0, 0, 0);
+        QWidget* sub = nullptr;
+        NewPanel(sub, pnInfo, name);
         sub->hide();
         box->addWidget(sub);
         subPanels_.emplace(name, sub);
@@ -333,10 +341,7 @@ void FszPanels::BuildEntryPanel(QWidget* parent) {
     lbxSPW->setObjectName(ToQString("lbxSPW"));
     lbxSPW->installEventFilter(this);
     rowsOf(kInfoListPanel)->addWidget(lbxSPW);
-    pnSPWEntry = new QWidget(fix);
-    pnSPWEntry->setObjectName(ToQString("pnSPWEntry"));
-    auto* entry = new QHBoxLayout(pnSPWEntry);
-    entry->setContentsMargins(0, 0, 0, 0);
+    auto* entry = NewPanel<QHBoxLayout>(pnSPWEntry, fix, "pnSPWEntry");
     pnSPWLocateEntry = new QLabel(pnSPWEntry);
     pnSPWLocateEntry->setObjectName(ToQString("pnSPWLocateEntry"));
     edSPWFormulaEntry = new QLineEdit(pnSPWEntry);
@@ -354,15 +359,8 @@ void FszPanels::BuildEntryPanel(QWidget* parent) {
 }
 
 void FszPanels::BuildSidePanel(QWidget* parent) {
-    pnSide = new QWidget(parent);
-    pnSide->setObjectName(ToQString("pnSide"));
-    auto* column = new QVBoxLayout(pnSide);
-    column->setContentsMargins(0, 0, 0, 0);
-
-    pnListName = new QWidget(pnSide);
-    pnListName->setObjectName(ToQString("pnListName"));
-    auto* names = new QVBoxLayout(pnListName);
-    names->setContentsMargins(0, 0, 0, 0);
+    auto* column = NewPanel(pnSide, parent, "pnSide");
+    auto* names = NewPanel(pnListName, pnSide, "pnListName");
     Label3 = new QLabel(pnListName);
     Label3->setObjectName(ToQString("Label3"));
     lbxListName = new QListWidget(pnListName);
@@ -382,29 +380,34 @@ void FszPanels::BuildSidePanel(QWidget* parent) {
 }
 
 void FszPanels::BuildFixList(QWidget* parent) {
-    pnFixList = new QWidget(parent);
-    pnFixList->setObjectName(ToQString("pnFixList"));
+    auto* column = NewPanel(pnFixList, parent, "pnFixList");
     pnFixList->setFixedWidth(kFixListWidth);
-    auto* column = new QVBoxLayout(pnFixList);
-    column->setContentsMargins(0, 0, 0, 0);
     lbFixCaption = new QLabel(pnFixList);
     lbFixCaption->setObjectName(ToQString("lbFixCaption"));
     column->addWidget(lbFixCaption);
+    // A block of numbered buttons, `columns` a row, each passing its number to `click`.
+    auto buttons = [&](int count, int columns, auto caption, const char* name, auto click,
+                       std::vector<QPushButton*>& out) {
+        auto* grid = new QGridLayout;
+        grid->setSpacing(1);
+        for (int n = 1; n <= count; ++n) {
+            auto* b = new QPushButton(caption(n), pnFixList);
+            b->setObjectName(QString::fromLatin1(name) + QString::number(n));
+            b->setFocusPolicy(Qt::NoFocus);
+            connect(b, &QPushButton::clicked, this, [click, n] { click(n); });
+            grid->addWidget(b, (n - 1) / columns, (n - 1) % columns);
+            out.push_back(b);
+        }
+        column->addLayout(grid);
+    };
     // Positions 1..9 as a 3 x 3 block, then A B C and D E F.
-    auto* pad = new QGridLayout;
-    pad->setSpacing(1);
-    for (int n = 1; n <= kOpeningPositions; ++n) {
-        auto* b = new QPushButton(QString(QChar::fromLatin1(LocationCode(n))), pnFixList);
-        b->setObjectName(QStringLiteral("pnFix%1").arg(n));
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, [this, n] {
+    buttons(
+        kOpeningPositions, 3, [](int n) { return QString(QChar::fromLatin1(LocationCode(n))); }, "pnFix",
+        [this](int n) {
             Run([&] { SelectOpeningPosition(plan_, opening_, n); });
             FocusEntry(plan_.Panel.FocusedControl);
-        });
-        pad->addWidget(b, (n - 1) / 3, (n - 1) % 3);
-        positions_.push_back(b);
-    }
-    column->addLayout(pad);
+        },
+        positions_);
     lbFixReBar = new QLabel(pnFixList);
     lbFixReBar->setObjectName(ToQString("lbFixReBar"));
     lbFixReBar->setToolTip(ToQString("縦＋横＋斜の本数"));
@@ -412,18 +415,9 @@ void FszPanels::BuildFixList(QWidget* parent) {
     lbFixLegend = new QLabel(pnFixList);
     lbFixLegend->setObjectName(ToQString("lbFixLegend"));
     column->addWidget(lbFixLegend);
-    auto* times = new QGridLayout;
-    times->setSpacing(1);
-    for (int n = 1; n <= kOpeningMultipliers; ++n) {
-        auto* b = new QPushButton(QStringLiteral("x%1").arg(n), pnFixList);
-        b->setObjectName(QStringLiteral("bbMul%1").arg(n));
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this,
-                [this, n] { Run([&] { SelectOpeningMultiplier(plan_, n); }); });
-        times->addWidget(b, (n - 1) / 5, (n - 1) % 5);
-        multipliers_.push_back(b);
-    }
-    column->addLayout(times);
+    buttons(
+        kOpeningMultipliers, 5, [](int n) { return QStringLiteral("x%1").arg(n); }, "bbMul",
+        [this](int n) { Run([&] { SelectOpeningMultiplier(plan_, n); }); }, multipliers_);
     auto makeList = [&](const char* name, std::vector<std::string> FszPanel::*lines) {
         auto* list = new QListWidget(pnFixList);
         list->setObjectName(ToQString(name));
@@ -448,10 +442,7 @@ void FszPanels::BuildFixList(QWidget* parent) {
 }
 
 void FszPanels::BuildRenamePanel(QWidget* parent) {
-    Panel30 = new QWidget(parent);
-    Panel30->setObjectName(ToQString("Panel30"));
-    auto* rows = new QVBoxLayout(Panel30);
-    rows->setContentsMargins(0, 0, 0, 0);
+    auto* rows = NewPanel(Panel30, parent, "Panel30");
     Panel31 = new QPushButton(Panel30);
     Panel31->setObjectName(ToQString("Panel31"));
     Panel31->setToolTip(ToQString("入力済みの名称を他の名称に置き換えます。"));
