@@ -212,7 +212,7 @@ void TFsz::BuildPanels() {
     view->addWidget(sbxPlan, 1, 1);
     // A floor refused as broken may be written again once it is reset or copied into.
     panels_ = new FszPanels(
-        this, main_.Plan(), mouse_, main_.State(), main_.Dir(), [this] { PanelsChanged(); },
+        this, main_.Plan(), mouse_, functions_, main_.State(), main_.Dir(), [this] { PanelsChanged(); },
         [this] { main_.State().FloorRefused = false; });
     connect(copy, &QPushButton::clicked, this, [this] {
         functions_.HighlightFunctionButton();

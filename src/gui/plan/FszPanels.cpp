@@ -40,7 +40,8 @@ enum class Act {
     ExtSt,
     ExtEd,
     SBelow,
-    OnLine
+    OnLine,
+    AngleEnd
 };
 
 enum class Ctl { Combo, Label, Button };
@@ -95,6 +96,7 @@ constexpr ControlSpec kControls[] = {
     {"pnInfoXingAddOn", Ctl::Button, "bbXingAddOnLine", 0, "実  長", Act::OnLine},
     {"pnInfoXingAddOn", Ctl::Combo, "cbxXingAddOnLine", kFieldFirst},
     {"pnInfoAngleLn", Ctl::Combo, "cbxAngleLen", kFieldFirst},
+    {"pnInfoAngleLn", Ctl::Button, "bbAngleLen", 0, kFszAngleEndRed, Act::AngleEnd},
     {"pnInfoAngleLn", Ctl::Combo, "cbxAngle", kFieldSecond},
     {"pnInfoXingAddOff", Ctl::Combo, "cbxAddXingX", kFieldFirst},
     {"pnInfoXingAddOff", Ctl::Combo, "cbxAddXingY", kFieldSecond},
@@ -113,7 +115,8 @@ constexpr LabelText kLabels[] = {
     {"pnInfoMsg1", &FszPanel::pnInfoMsg1}, {"pnInfoMsg2", &FszPanel::pnInfoMsg2},
 };
 
-void RunButton(FszPlan& plan, FszFacePlacer& placer, Act act, const FszInfoTarget& target) {
+void RunButton(FszPlan& plan, FszFunctions& functions, FszFacePlacer& placer, Act act,
+               const FszInfoTarget& target) {
     switch (act) {
         case Act::RevRefLine:
             return PanelButtonClick(plan, placer, FszPanelButton::RevRefLine, target);
@@ -135,6 +138,8 @@ void RunButton(FszPlan& plan, FszFacePlacer& placer, Act act, const FszInfoTarge
             return NextBelowChoice(plan);
         case Act::OnLine:
             return NextOnLineMode(plan);
+        case Act::AngleEnd:
+            return functions.bbAngleLenClick();
     }
 }
 
@@ -193,11 +198,13 @@ Layout* NewPanel(QWidget*& panel, QWidget* parent, const char* name) {
 
 }  // namespace
 
-FszPanels::FszPanels(QWidget* parent, FszPlan& plan, FszMouse& mouse, const FszFunctionState& functions,
-                     std::filesystem::path dir, std::function<void()> changed, std::function<void()> renewed)
+FszPanels::FszPanels(QWidget* parent, FszPlan& plan, FszMouse& mouse, FszFunctions& buttons,
+                     const FszFunctionState& functions, std::filesystem::path dir,
+                     std::function<void()> changed, std::function<void()> renewed)
     : QObject(parent),
       plan_(plan),
       mouse_(mouse),
+      buttons_(buttons),
       functions_(functions),
       dir_(std::move(dir)),
       changed_(std::move(changed)),
@@ -318,8 +325,9 @@ void FszPanels::BuildEntryPanel(QWidget* parent) {
                 button->setFocusPolicy(Qt::NoFocus);
                 const Act act = spec.act;
                 connect(button, &QPushButton::clicked, this,
-                        [this, act] { Run([&] { RunButton(plan_, markers_, act, target_); }); });
+                        [this, act] { Run([&] { RunButton(plan_, buttons_, markers_, act, target_); }); });
                 if (act == Act::OnLine) bbXingAddOnLine = button;
+                if (act == Act::AngleEnd) bbAngleLen = button;
                 control = button;
                 break;
             }
@@ -601,6 +609,9 @@ void FszPanels::PullEntries() {
     if (panel.cbBelowIndex >= 0 && panel.cbBelowIndex < cbBelow->count())
         cbBelow->setCurrentIndex(panel.cbBelowIndex);
     cbComrade->setChecked(panel.cbComrade);
+    bbAngleLen->setText(ToQString(functions_.AngleEndCaption));
+    bbAngleLen->setStyleSheet(functions_.AngleEndRed ? QStringLiteral("color: red;")
+                                                     : QStringLiteral("color: green;"));
     pnSPWLocateEntry->setText(ToQString(panel.pnSPWLocateEntry));
     SetText(edSPWFormulaEntry, panel.edSPWFormulaEntry);
     pnSPWMultiEntry->setText(ToQString(panel.pnSPWMultiEntry));

@@ -36,9 +36,11 @@ class FszPanels final : public QObject, public FszKeyHost {
   public:
     // `changed` runs after every operation (the window copies its states and repaints);
     // `renewed` when the floor shown was written anew (reset, or copied into from another).
-    // The keys reach the mouse's arc and street steps; `functions` says which side panels show.
-    FszPanels(QWidget* parent, FszPlan& plan, FszMouse& mouse, const FszFunctionState& functions,
-              std::filesystem::path dir, std::function<void()> changed, std::function<void()> renewed);
+    // The keys reach the mouse's arc and street steps; `functions` says which side panels show
+    // and `buttons` changes it.
+    FszPanels(QWidget* parent, FszPlan& plan, FszMouse& mouse, FszFunctions& buttons,
+              const FszFunctionState& functions, std::filesystem::path dir, std::function<void()> changed,
+              std::function<void()> renewed);
 
     QWidget* CopyPanel() const { return pnFzDataCopy; }
     QWidget* EntryPanel() const { return pnInfo; }
@@ -84,6 +86,7 @@ class FszPanels final : public QObject, public FszKeyHost {
 
     FszPlan& plan_;
     FszMouse& mouse_;
+    FszFunctions& buttons_;
     const FszFunctionState& functions_;
     std::filesystem::path dir_;
     std::function<void()> changed_, renewed_;
@@ -115,6 +118,7 @@ class FszPanels final : public QObject, public FszKeyHost {
     std::vector<ValueCombo> combos_;
     std::vector<std::pair<QLabel*, std::string FszPanel::*>> labels_;
     QPushButton* bbXingAddOnLine;
+    QPushButton* bbAngleLen;
     QComboBox* cbBelow;
     QWidget* pnSPWEntry;
     QLabel* pnSPWLocateEntry;

@@ -448,5 +448,35 @@ TEST_F(FszPanelsGui, NameListRightReleaseNamesTheChosenBeam) {
     EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
 }
 
+// The angle line's panel: its end button turns the end the length is measured from, shown
+// in its caption and colour.
+TEST_F(FszPanelsGui, AngleLineEndButton) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    form.resize(1200, 700);
+    form.show();
+    QApplication::processEvents();
+    FszPlan& p = form.Main().Plan();
+    form.findChild<QPushButton*>(QStringLiteral("bbAngleLn"))->click();
+    auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
+    plan->grab();
+    const QPoint span((p.Points[0].ScreenX + p.Points[1].ScreenX) / 2, p.Points[0].ScreenY);
+    SendMouse(plan, QEvent::MouseMove, Qt::NoButton, span);
+    auto* info = form.findChild<QWidget*>(QStringLiteral("pnInfo"));
+    ASSERT_TRUE(info->isVisible());
+    EXPECT_TRUE(form.findChild<QWidget*>(QStringLiteral("pnInfoAngleLn"))->isVisibleTo(info));
+    EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("pnInfoXingAddOn"))->isVisibleTo(info));
+    auto* end = form.findChild<QPushButton*>(QStringLiteral("bbAngleLen"));
+    EXPECT_EQ(end->text().toStdString(), kFszAngleEndRed);
+    end->click();
+    EXPECT_EQ(p.AngleBaseEnd, 1);
+    EXPECT_EQ(end->text().toStdString(), kFszAngleEndGreen);
+    EXPECT_TRUE(end->styleSheet().contains(QStringLiteral("green")));
+    end->click();
+    EXPECT_EQ(p.AngleBaseEnd, 0);
+    EXPECT_TRUE(end->styleSheet().contains(QStringLiteral("red")));
+    form.accept();
+}
+
 }  // namespace
 }  // namespace tesk
