@@ -348,6 +348,7 @@ void FszPanels::BuildEntryPanel(QWidget* parent) {
     lbxSPW = new QListWidget(fix);
     lbxSPW->setObjectName(ToQString("lbxSPW"));
     lbxSPW->installEventFilter(this);
+    lbxSPW->viewport()->installEventFilter(this);
     rowsOf(kInfoListPanel)->addWidget(lbxSPW);
     auto* entry = NewPanel<QHBoxLayout>(pnSPWEntry, fix, "pnSPWEntry");
     pnSPWLocateEntry = new QLabel(pnSPWEntry);
@@ -547,15 +548,24 @@ void FszPanels::MergeStreets() { tesk::MergeStreets(plan_, mouse_.s.Chain); }
 void FszPanels::ArcReady() { mouse_.ArcMade(); }
 
 bool FszPanels::eventFilter(QObject* watched, QEvent* event) {
-    // lbxListName's right release applies the line under the cursor.
-    if (watched == lbxListName->viewport() && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        const int row = lbxListName->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).row();
-        if (row >= 0) {
+    // A right release on lbxListName applies the line under the cursor; on lbxSPW it deletes
+    // a wall's opening.
+    const bool rightRelease = event->type() == QEvent::MouseButtonRelease &&
+                              static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+    auto rowUnder = [&](QListWidget* list) {
+        return list->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).row();
+    };
+    if (rightRelease && watched == lbxListName->viewport()) {
+        if (const int row = rowUnder(lbxListName); row >= 0) {
             lbxListName->setCurrentRow(row);
             plan_.Panel.lbxListNameIndex = row;
         }
         Run([&] { ApplyListName(plan_, nullptr); });
+        return true;
+    }
+    if (rightRelease && watched == lbxSPW->viewport()) {
+        const int row = rowUnder(lbxSPW);
+        Run([&] { OpeningListRightRelease(plan_, row); });
         return true;
     }
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);

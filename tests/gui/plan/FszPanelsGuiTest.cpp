@@ -448,6 +448,34 @@ TEST_F(FszPanelsGui, NameListRightReleaseNamesTheChosenBeam) {
     EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
 }
 
+// A right release on the wall's opening line deletes that opening and ends the input.
+TEST_F(FszPanelsGui, RightReleaseDeletesTheWallOpening) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    form.resize(1200, 700);
+    form.show();
+    QApplication::processEvents();
+    FszPlan& p = form.Main().Plan();
+    form.findChild<QComboBox*>(QStringLiteral("cbPart"))->setCurrentIndex(kPartWall);
+    form.findChild<QPushButton*>(QStringLiteral("bbItem4"))->click();
+    auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
+    plan->grab();
+    const QPoint wall((p.Points[0].ScreenX + p.Points[1].ScreenX) / 2, p.Points[0].ScreenY);
+    SendMouse(plan, QEvent::MouseMove, Qt::NoButton, wall);
+    SendMouse(plan, QEvent::MouseButtonPress, Qt::LeftButton, wall);
+    SendMouse(plan, QEvent::MouseButtonRelease, Qt::LeftButton, wall);
+    auto* list = form.findChild<QListWidget*>(QStringLiteral("lbxSPW"));
+    ASSERT_EQ(list->count(), 1);  // the fixture's door AD1
+    const QPoint line = list->visualItemRect(list->item(0)).center();
+    SendMouse(list->viewport(), QEvent::MouseButtonPress, Qt::RightButton, line);
+    SendMouse(list->viewport(), QEvent::MouseButtonRelease, Qt::RightButton, line);
+    EXPECT_TRUE(p.Fixes.empty());
+    EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("pnInfo"))->isVisible());
+    EXPECT_EQ(form.Mouse().s.PanelOpen, 0);
+    form.accept();
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+}
+
 // The angle line's panel: its end button turns the end the length is measured from, shown
 // in its caption and colour.
 TEST_F(FszPanelsGui, AngleLineEndButton) {
