@@ -45,6 +45,27 @@ void PointAtWall(FszPlan& p) {
     p.MouseY = p.OriginY;
 }
 
+// The window at 1200 by 700 pixels, its first paint done.
+void ShowForm(TFsz& form) {
+    form.resize(1200, 700);
+    form.show();
+    QApplication::processEvents();
+}
+
+// The mouse moved to `where` and a left click there.
+void ClickAt(QWidget* plan, QPoint where) {
+    SendMouse(plan, QEvent::MouseMove, Qt::NoButton, where);
+    SendMouse(plan, QEvent::MouseButtonPress, Qt::LeftButton, where);
+    SendMouse(plan, QEvent::MouseButtonRelease, Qt::LeftButton, where);
+}
+
+// A right click on line `row` of the list.
+void RightClickLine(QListWidget* list, int row) {
+    const QPoint line = list->visualItemRect(list->item(row)).center();
+    SendMouse(list->viewport(), QEvent::MouseButtonPress, Qt::RightButton, line);
+    SendMouse(list->viewport(), QEvent::MouseButtonRelease, Qt::RightButton, line);
+}
+
 // The window's side of the plan routines without a window, with the keys' part.
 class HeadlessPlan final : public test::HeadlessPlanWindow, public FszKeyHost {
   public:
@@ -233,9 +254,7 @@ TEST_F(FszPanelsGui, SubPanelsWriteAsTheCore) {
     std::vector<QSize> sizes;
     {
         TFsz form;
-        form.resize(1200, 700);
-        form.show();
-        QApplication::processEvents();
+        ShowForm(form);
         FszPlan& p = form.Main().Plan();
         auto find = [&](const char* name) { return form.findChild<QWidget*>(QString::fromUtf8(name)); };
         auto combo = [&](const char* name) { return form.findChild<QComboBox*>(QString::fromUtf8(name)); };
@@ -251,18 +270,13 @@ TEST_F(FszPanelsGui, SubPanelsWriteAsTheCore) {
             return QPoint(p.Points[i].ScreenX + p.Points[i].ScreenOffsetX,
                           p.Points[i].ScreenY + p.Points[i].ScreenOffsetY);
         };
-        auto clickPlan = [&](QPoint where) {
-            SendMouse(plan, QEvent::MouseMove, Qt::NoButton, where);
-            SendMouse(plan, QEvent::MouseButtonPress, Qt::LeftButton, where);
-            SendMouse(plan, QEvent::MouseButtonRelease, Qt::LeftButton, where);
-        };
         auto shown = [&](const char* name) { return find(name)->isVisibleTo(info); };
 
         combo("cbPart")->setCurrentIndex(kPartWall);
         click("bbItem3");
         plan->grab();
         sizes.push_back(plan->size());
-        clickPlan((at(0) + at(1)) / 2);  // 3 m along Y1's first span
+        ClickAt(plan, (at(0) + at(1)) / 2);  // 3 m along Y1's first span
         ASSERT_TRUE(info->isVisible());
         EXPECT_TRUE(shown("pnINfoWHigh"));
         EXPECT_FALSE(shown("pnInfoGSL"));  // the beams' levels
@@ -288,7 +302,7 @@ TEST_F(FszPanelsGui, SubPanelsWriteAsTheCore) {
         EXPECT_TRUE(find("Panel30")->isVisibleTo(side));
         plan->grab();
         sizes.push_back(plan->size());
-        clickPlan((at(0) + at(1)) / 2);
+        ClickAt(plan, (at(0) + at(1)) / 2);
         EXPECT_TRUE(shown("pnInfoFix"));
         EXPECT_FALSE(shown("pnINfoWHigh"));
         auto* entry = form.findChild<QLineEdit*>(QStringLiteral("edSPWFormulaEntry"));
@@ -406,9 +420,7 @@ TEST_F(FszPanelsGui, SubPanelsWriteAsTheCore) {
 TEST_F(FszPanelsGui, NameListRightReleaseNamesTheChosenBeam) {
     AppState().WorkDir = window.Path();
     TFsz form;
-    form.resize(1200, 700);
-    form.show();
-    QApplication::processEvents();
+    ShowForm(form);
     FszPlan& p = form.Main().Plan();
     form.findChild<QComboBox*>(QStringLiteral("cbPart"))->setCurrentIndex(1);  // beams
     form.findChild<QPushButton*>(QStringLiteral("bbItem1"))->click();
@@ -422,12 +434,7 @@ TEST_F(FszPanelsGui, NameListRightReleaseNamesTheChosenBeam) {
         return QPoint((p.Points[a].ScreenX + p.Points[b].ScreenX) / 2,
                       (p.Points[a].ScreenY + p.Points[b].ScreenY) / 2);
     };
-    auto clickPlan = [&](QPoint where) {
-        SendMouse(plan, QEvent::MouseMove, Qt::NoButton, where);
-        SendMouse(plan, QEvent::MouseButtonPress, Qt::LeftButton, where);
-        SendMouse(plan, QEvent::MouseButtonRelease, Qt::LeftButton, where);
-    };
-    clickPlan(mid(0, 1));
+    ClickAt(plan, mid(0, 1));
     auto* name = form.findChild<QComboBox*>(QStringLiteral("cbxGName"));
     name->setEditText(QStringLiteral("G9"));
     SendKeyClick(name, Qt::Key_Return);
@@ -435,11 +442,9 @@ TEST_F(FszPanelsGui, NameListRightReleaseNamesTheChosenBeam) {
     ASSERT_EQ(list->count(), 2);  // 初期化, then the typed name
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("G9"));
 
-    clickPlan(mid(1, 2));
+    ClickAt(plan, mid(1, 2));
     EXPECT_EQ(p.Spans[kFixtureStreetY1][1].BeamState, kMarkMarked);
-    const QPoint line = list->visualItemRect(list->item(1)).center();
-    SendMouse(list->viewport(), QEvent::MouseButtonPress, Qt::RightButton, line);
-    SendMouse(list->viewport(), QEvent::MouseButtonRelease, Qt::RightButton, line);
+    RightClickLine(list, 1);
     EXPECT_EQ(p.Spans[kFixtureStreetY1][1].BeamName.Text(), "G9");
     EXPECT_EQ(p.Spans[kFixtureStreetY1][1].BeamState, 0);
     EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("pnInfo"))->isVisible());
@@ -452,23 +457,17 @@ TEST_F(FszPanelsGui, NameListRightReleaseNamesTheChosenBeam) {
 TEST_F(FszPanelsGui, RightReleaseDeletesTheWallOpening) {
     AppState().WorkDir = window.Path();
     TFsz form;
-    form.resize(1200, 700);
-    form.show();
-    QApplication::processEvents();
+    ShowForm(form);
     FszPlan& p = form.Main().Plan();
     form.findChild<QComboBox*>(QStringLiteral("cbPart"))->setCurrentIndex(kPartWall);
     form.findChild<QPushButton*>(QStringLiteral("bbItem4"))->click();
     auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
     plan->grab();
     const QPoint wall((p.Points[0].ScreenX + p.Points[1].ScreenX) / 2, p.Points[0].ScreenY);
-    SendMouse(plan, QEvent::MouseMove, Qt::NoButton, wall);
-    SendMouse(plan, QEvent::MouseButtonPress, Qt::LeftButton, wall);
-    SendMouse(plan, QEvent::MouseButtonRelease, Qt::LeftButton, wall);
+    ClickAt(plan, wall);
     auto* list = form.findChild<QListWidget*>(QStringLiteral("lbxSPW"));
     ASSERT_EQ(list->count(), 1);  // the fixture's door AD1
-    const QPoint line = list->visualItemRect(list->item(0)).center();
-    SendMouse(list->viewport(), QEvent::MouseButtonPress, Qt::RightButton, line);
-    SendMouse(list->viewport(), QEvent::MouseButtonRelease, Qt::RightButton, line);
+    RightClickLine(list, 0);
     EXPECT_TRUE(p.Fixes.empty());
     EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("pnInfo"))->isVisible());
     EXPECT_EQ(form.Mouse().s.PanelOpen, 0);
@@ -481,9 +480,7 @@ TEST_F(FszPanelsGui, RightReleaseDeletesTheWallOpening) {
 TEST_F(FszPanelsGui, AngleLineEndButton) {
     AppState().WorkDir = window.Path();
     TFsz form;
-    form.resize(1200, 700);
-    form.show();
-    QApplication::processEvents();
+    ShowForm(form);
     FszPlan& p = form.Main().Plan();
     form.findChild<QPushButton*>(QStringLiteral("bbAngleLn"))->click();
     auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
