@@ -427,6 +427,13 @@ void FszMouse::ShowChosen() {
     const bool same = std::exchange(p.Panel.cbComrade, false);
     tesk::FillInfoPanel(p, *s.Chosen, nullptr);
     p.Panel.cbComrade = same;
+    const FszInfoTarget& t = *s.Chosen;
+    if (t.Point != kNoPoint)
+        p.Panel.InfoCaption = PointCaption(p, t.Point);
+    else if (t.Slab != kNoPoint)
+        p.Panel.InfoCaption = SlabCaption(p.MemberKind, t.Slab);
+    else if (std::string run = MemberRunCaption(p, t.Street, t.Segment); !run.empty())
+        p.Panel.InfoCaption = std::move(run);
     host_.FillInfoPanel();
 }
 

@@ -506,6 +506,29 @@ TEST(FszMouseTest, PanelShowsTheChosenMemberNotTheHoveredOne) {
         EXPECT_EQ(r.mouse.s.PanelOpen, 1) << c.what;
         EXPECT_EQ(c.shown(*r.plan), c.expected) << c.what;
     }
+    // The caption names the chosen member too: beam Y1 from X1 to X2, slab 2, point 1.
+    struct Caption {
+        FszKind kind;
+        FszFunc func;
+        std::array<int32_t, 2> hover;
+        std::array<int32_t, 4> drag;
+        std::string caption;
+    };
+    const Caption captions[] = {
+        {kFszBeam, kFszFuncName, {80, 100}, {40, 140, 120, 160}, "(Y1:X1-X2)*6.000m"},
+        {kFszSlab, kFszFuncSlabLevel, {82, 124}, {140, 120, 150, 130}, "Slab : #2"},
+        {kFszFootingColumn, kFszFuncName, {180, 150}, {40, 140, 120, 160}, "[X2:Y1]#1 *=0.000"},
+    };
+    for (const Caption& c : captions) {
+        MouseRig r(c.kind, c.func);
+        r.plan->Slabs[1].LabelX = 9.5f;
+        r.plan->Slabs[1].LabelY = 2.5f;
+        r.mouse.PlanMouseMove(c.hover[0], c.hover[1]);
+        const std::string hovered = r.host.captions.back();
+        r.Drag(false, c.drag[0], c.drag[1], c.drag[2], c.drag[3]);
+        EXPECT_EQ(r.host.captions.back(), c.caption) << hovered;
+        EXPECT_NE(r.host.captions.back(), hovered);
+    }
     // The keys and the list of the panel work on the chosen member too.
     MouseRig r(kFszFootingColumn, kFszFuncName);
     r.mouse.PlanMouseMove(180, 150);
