@@ -11,6 +11,7 @@
 #include "core/plan/FszFaces.h"
 #include "core/plan/FszFiles.h"
 #include "core/plan/FszMain.h"
+#include "core/plan/FszOpeningPanel.h"
 #include "core/plan/FszOutline.h"
 #include "core/plan/FszRuns.h"
 #include "core/plan/FszSection.h"
@@ -239,6 +240,19 @@ bool RenameOpenings(FszPlan& plan, FszRenamePanel& panel) {
             }
     ++plan.Panel.RepaintRequests;
     return renamed;
+}
+
+void ClickFixListLine(FszPlan& plan, FszRenamePanel& panel, int32_t index) {
+    const auto& lines = plan.Panel.lbxFixList;
+    if (panel.RenameActive == 0) return PickOpeningText(plan, lines, index);
+    if (index < 0 || static_cast<std::size_t>(index) >= lines.size()) return;
+    const std::string& line = lines[static_cast<std::size_t>(index)];
+    if (!panel.NameBefore.empty()) {
+        panel.NameAfter = line;
+        return;
+    }
+    panel.NameBefore = line;
+    panel.FocusedControl = "edNameAfter";
 }
 
 void SetOuterEndsClick(FszPlan& plan, FszFunctions& functions) {

@@ -84,6 +84,9 @@ void ToggleRenameMode(FszRenamePanel& panel);
 // Panel32Click: after the question every opening of the floor named exactly NameBefore gets
 // NameAfter. True when openings were renamed.
 bool RenameOpenings(FszPlan& plan, FszRenamePanel& panel);
+// lbxFixListClick: while the mode is on the line fills NameBefore, then NameAfter; otherwise it
+// goes into the opening entry. A line that is not there changes nothing.
+void ClickFixListLine(FszPlan& plan, FszRenamePanel& panel, int32_t index);
 
 class FszFunctions;
 // Button2Click (外端自動設定, function 11 of the slab kinds): the outer ends of the kind set from

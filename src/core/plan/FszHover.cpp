@@ -106,6 +106,16 @@ std::optional<FszRunOnLine> RunAt(const FszPlan& p, int32_t st, int32_t k, bool 
     return run;
 }
 
+// A run's caption with its length: the chord, or the arc of the segment `seg` of it.
+std::string CaptionOfRun(const FszPlan& p, int32_t street, const FszSpanRecord& seg,
+                         const FszRunOnLine& run) {
+    const GeoPoint a = FszPointPos(p, run.start), b = FszPointPos(p, run.end);
+    const float length = seg.SegType == kSegArc
+                             ? GridArcLength(a, {seg.ArcCentreX, seg.ArcCentreY}, b, seg.ArcRadius)
+                             : std::hypot(b.x - a.x, b.y - a.y);
+    return RunCaption(p, street, run.start, run.end, length);
+}
+
 // The functions whose hover marks the run's end points too.
 bool MarksEndPoints(const FszPlan& p) {
     switch (p.MemberKind) {
@@ -347,16 +357,20 @@ void ShowSegmentHover(FszPlan& p, FszHoverState& h, int32_t x, int32_t y, FszHov
                 out.Points.push_back(run.end);
             }
             h.HoverLit = h.SegmentLit = 1;
-            const GeoPoint a = FszPointPos(p, run.start), b = FszPointPos(p, run.end);
-            const float length = seg.SegType == kSegArc
-                                     ? GridArcLength(a, {seg.ArcCentreX, seg.ArcCentreY}, b, seg.ArcRadius)
-                                     : std::hypot(b.x - a.x, b.y - a.y);
-            p.Panel.InfoCaption = RunCaption(p, st, run.start, run.end, length);
+            p.Panel.InfoCaption = CaptionOfRun(p, st, seg, run);
             FillInfoPanel(p, FszInfoTarget::OfRun(st, k, run.first, run.last), placer);
             out.PanelAt(x, y);
             h.HitFound = 0;
         }
     }
+}
+
+std::string MemberRunCaption(const FszPlan& p, int32_t street, int32_t segment) {
+    if (street < 0 || street >= Lines(p) || segment < 0 || segment >= SpansOf(p, street)) return {};
+    const auto run = RunAt(p, street, segment, true, p.MemberKind == kFszWall);
+    if (!run || !PointOk(p, run->start) || !PointOk(p, run->end)) return {};
+    return CaptionOfRun(p, street,
+                        p.Spans[static_cast<std::size_t>(street)][static_cast<std::size_t>(segment)], *run);
 }
 
 void ShowSlabHover(FszPlan& p, FszHoverState& h, int32_t x, int32_t y, FszHoverOut& out) {

@@ -91,6 +91,9 @@ std::string RunCaption(const FszPlan& plan, int32_t street, int32_t startPoint, 
                        float length);
 std::string StreetCaption(const FszPlan& plan, int32_t street, int32_t segment);
 std::string SlabCaption(FszKind kind, int32_t slab);
+// The caption the segment hover gives the member run of the kind through [street][segment];
+// empty for a segment outside the tables or in no run.
+std::string MemberRunCaption(const FszPlan& plan, int32_t street, int32_t segment);
 
 // The first live point (list order) above `minState` within the point distance of (x, y),
 // kNoPoint for none.

@@ -402,6 +402,15 @@ void NextBelowChoice(FszPlan& plan) {
     plan.Panel.cbBelowIndex = plan.BelowIndex;
 }
 
+const std::array<const char*, 18> kBelowChoiceItems = {
+    "型枠", "基礎下", "梁下", "耐圧版下", "スラブ下", "壁下", "他１", "他２", "他３",
+    "他４", "他５",   "他６", "他７",     "他８",     "他９", "他10", "なし", "*"};
+
+void ChooseBelow(FszPlan& plan, int32_t index) {
+    if (index < 0 || index > kBelowLastItem) return;
+    plan.BelowIndex = plan.Panel.cbBelowIndex = index;
+}
+
 void NextOnLineMode(FszPlan& plan) {
     if (!plan.Panel.InfoPanelShown) return;
     static constexpr const char* kCaptions[] = {"Y直±", "実長±", "個  数", "X直±"};
@@ -454,6 +463,11 @@ void ClearSameMembers(FszPlan& plan) {
                 (*list)[static_cast<std::size_t>(i)].State = 0;
     }
     ++plan.Panel.RepaintRequests;
+}
+
+void ComradeClick(FszPlan& plan, bool checked) {
+    plan.Panel.cbComrade = checked;
+    if (!checked) ClearSameMembers(plan);
 }
 
 std::vector<FszCheckRow> CheckDump(const FszPlan& plan) {

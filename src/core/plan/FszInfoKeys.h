@@ -65,7 +65,10 @@ void AddResetItem(FszPlan& plan, std::string_view control);
 // Panel buttons.
 void ToggleBeamEnd(FszPlan& plan, bool second);  // bbExtSt, bbExtEd
 void NextBelowChoice(FszPlan& plan);             // bbSBelow
-void NextOnLineMode(FszPlan& plan);              // bbXingAddOnLine: 実長, 個数, X直, Y直 in turn
+// The items of cbBelow; cbBelowClick takes the picked one (another index changes nothing).
+extern const std::array<const char*, 18> kBelowChoiceItems;
+void ChooseBelow(FszPlan& plan, int32_t index);
+void NextOnLineMode(FszPlan& plan);  // bbXingAddOnLine: 実長, 個数, X直, Y直 in turn
 // The buttons of the footing, beam and wall sub-panels (acting only while the panel is shown)
 // and 傾斜入力終了 (always), for the target's point or segment.
 enum class FszPanelButton { RevRefLine, Revolve, FCRefFace1, FCRefFace2, LineRefFace, SlantEnd };
@@ -73,6 +76,8 @@ void PanelButtonClick(FszPlan& plan, FszFacePlacer& placer, FszPanelButton butto
                       const FszInfoTarget& target);
 // cbComrade taken off: every member shown as the same member goes back to state 0.
 void ClearSameMembers(FszPlan& plan);
+// cbComradeClick: the box's state, the same members cleared when it goes off.
+void ComradeClick(FszPlan& plan, bool checked);
 // lbxListName's right release: the picked line's name applied to the selection.
 void ApplyListName(FszPlan& plan, FszApplyPainter* painter);
 

@@ -208,6 +208,7 @@ void FszMouse::ResetInput() {
     ResetInputState(p);
     if (p.Panel.RepaintRequests != before) Repaint();
     FszMouseState fresh;
+    fresh.RightButton = s.RightButton;  // kept until the next press: its release still reads it
     fresh.DragRectEnabled = s.DragRectEnabled;
     fresh.OpeningSlot = s.OpeningSlot;
     fresh.SecondFaceRef = s.SecondFaceRef;
@@ -363,6 +364,7 @@ void FszMouse::PointHover(int32_t x, int32_t y) {
 }
 
 FszInfoTarget FszMouse::InfoTarget() const {
+    if (s.Chosen) return *s.Chosen;
     switch (HoverOf(p.MemberKind, p.FuncNo, functions_.MemberPage)) {
         case FszHover::Segment:
             return FszInfoTarget::OfRun(p.HoverStreet, p.HoverSegment, s.Hover.HoverRunFirst,
@@ -375,6 +377,64 @@ FszInfoTarget FszMouse::InfoTarget() const {
         default:
             return FszInfoTarget::OfPoint(p.CursorPoint);
     }
+}
+
+std::optional<FszInfoTarget> FszMouse::ChosenTarget() const {
+    const bool faces = p.FuncNo == kFszFuncFCEccentricity;  // the same number for the line kinds
+    const int32_t streets = Clamp(p.SpanLineCount, kFszMaxStreets);
+    auto segmentOk = [&](int32_t st, int32_t k) {
+        return st >= 0 && st < streets && k >= 0 && k < Clamp(p.SpanCounts[st], kFszMaxSegments);
+    };
+    switch (p.MemberKind) {
+        case kFszFootingColumn: {
+            if (!Live(s.RefPoint)) return std::nullopt;
+            const bool hoverKept = Live(p.CursorPoint) && p.Points[p.CursorPoint].State == kMarkMarked;
+            if (!faces && (!Live(p.CursorPoint) || hoverKept)) return std::nullopt;
+            return FszInfoTarget::OfPoint(s.RefPoint);
+        }
+        case kFszBeam:
+        case kFszWall: {
+            if (!segmentOk(s.RefStreet, s.RefSegment)) return std::nullopt;
+            const bool hovered = segmentOk(p.HoverStreet, p.HoverSegment);
+            const bool hoverKept =
+                hovered && KindState(p, p.Spans[p.HoverStreet][p.HoverSegment]) == kMarkMarked;
+            if (!faces && (!hovered || hoverKept)) return std::nullopt;
+            const auto run = FindLineRun(p, s.RefStreet, s.RefSegment, p.MemberKind == kFszWall);
+            return FszInfoTarget::OfRun(s.RefStreet, s.RefSegment, run ? run->First : s.RefSegment,
+                                        run ? run->Last : s.RefSegment);
+        }
+        case kFszRPlate:
+        case kFszSlab: {
+            const bool rplate = p.MemberKind == kFszRPlate;
+            const auto& list = rplate ? p.RPlates : p.Slabs;
+            const int32_t count = Clamp(LiveSlabCount(rplate ? p.RPlateCount : p.SlabCount), kFszMaxSlabs);
+            const int32_t hovered = s.Hover.HoverSlab;
+            if (s.RefPoint < 0 || s.RefPoint >= count || hovered < 0 || hovered >= count) return std::nullopt;
+            if (list[hovered].State == kMarkMarked) return std::nullopt;
+            return FszInfoTarget::OfSlab(s.RefPoint);
+        }
+        case kFszPointsLines:
+            break;
+    }
+    return std::nullopt;
+}
+
+void FszMouse::ShowChosen() {
+    s.Chosen = ChosenTarget();
+    if (!s.Chosen) return;
+    // The same-member display stays with the hovered value: marking now would take chosen
+    // members out of the selection.
+    const bool same = std::exchange(p.Panel.cbComrade, false);
+    tesk::FillInfoPanel(p, *s.Chosen, nullptr);
+    p.Panel.cbComrade = same;
+    const FszInfoTarget& t = *s.Chosen;
+    if (t.Point != kNoPoint)
+        p.Panel.InfoCaption = PointCaption(p, t.Point);
+    else if (t.Slab != kNoPoint)
+        p.Panel.InfoCaption = SlabCaption(p.MemberKind, t.Slab);
+    else if (std::string run = MemberRunCaption(p, t.Street, t.Segment); !run.empty())
+        p.Panel.InfoCaption = std::move(run);
+    host_.FillInfoPanel();
 }
 
 // The records the hover changed are drawn as they are marked now; a slope candidate as its
@@ -580,6 +640,7 @@ void FszMouse::FootingRelease(int32_t x, int32_t y) {
                 p.FullRepaint = 0;
                 ApplyAndReset();
             } else if (s.SelectedCount >= 1) {
+                ShowChosen();
                 OpenPanel("cbxFCName");
                 if (p.Panel.cbxFCName.empty()) p.Panel.cbxFCName = AppState().CurrentFloor == 1 ? "F" : "C";
                 host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
@@ -605,7 +666,7 @@ void FszMouse::FootingRelease(int32_t x, int32_t y) {
                 if (s.SecondFaceRef < kNoPoint) axis(pt.RotationAxis + 0.25);
             }
             OpenPanel("cbxFCRefFace1");
-            if (s.RefPoint != kNoPoint) host_.FillInfoPanel();
+            ShowChosen();
             host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             s.PanelFocusKept = 1;
             return;
@@ -623,6 +684,7 @@ void FszMouse::FootingRelease(int32_t x, int32_t y) {
                 Messages().Notice(kMixedLevelMessage);
                 return ResetInput();
             }
+            ShowChosen();
             OpenPanel("cbxFCHeight");
             host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             return;
@@ -647,6 +709,7 @@ void FszMouse::FootingRelease(int32_t x, int32_t y) {
                     DrawMember(st, k);
                     p.MemberKind = kind;
                 }
+            ShowChosen();
             OpenPanel("cbxSetBackX");
             host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             return;
@@ -661,6 +724,7 @@ void FszMouse::FootingRelease(int32_t x, int32_t y) {
                 Messages().Notice(kColumnGroundMessage);
                 return ResetInput();
             }
+            ShowChosen();
             OpenPanel("cbxGL");
             host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             return;
@@ -836,6 +900,7 @@ void FszMouse::LineMemberRelease(int32_t x, int32_t y) {
                 if (wall) Repaint();
                 return ApplyAndReset();
             }
+            ShowChosen();
             open(wall ? "cbxWName" : "cbxGName");
             if (wall && p.Panel.cbxWName.empty()) p.Panel.cbxWName = "W";
             if (!wall && p.Panel.cbxGName.empty())
@@ -846,11 +911,12 @@ void FszMouse::LineMemberRelease(int32_t x, int32_t y) {
             if (right) return ApplyAndReset();
             open(wall ? "cbxWRefFace" : "cbxGRefFace");
             s.PanelFocusKept = 1;
-            if (s.RefStreet < kNoPoint) host_.FillInfoPanel();
+            ShowChosen();
             host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             return;
         case kFszFuncLineLevels:
             if (right) return ApplyAndReset();
+            ShowChosen();
             open(wall ? "cbxWallHeightSt" : "cbxSLSt");
             host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             return;
@@ -861,6 +927,7 @@ void FszMouse::LineMemberRelease(int32_t x, int32_t y) {
                     Repaint();
                     return ApplyAndReset();
                 }
+                ShowChosen();
                 open("edSPWFormulaEntry");
                 s.PlaceX = x;
                 s.PlaceY = y;
@@ -869,6 +936,7 @@ void FszMouse::LineMemberRelease(int32_t x, int32_t y) {
                 return;
             }
             if (right) return ApplyAndReset();
+            ShowChosen();
             open(kFszFocusField);
             s.PanelFocusKept = 1;
             host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
@@ -925,6 +993,7 @@ void FszMouse::SlabRelease(int32_t x, int32_t y) {
         case kFszFuncName:
             if (right) return ApplyAndReset();
             if (s.SelectedCount == 0) return;
+            ShowChosen();
             OpenPanel("cbxSName");
             if (p.Panel.cbxSName.empty())
                 p.Panel.cbxSName = rplate ? "FS" : AppState().CurrentFloor == 1 ? "DS" : "S";
@@ -933,6 +1002,7 @@ void FszMouse::SlabRelease(int32_t x, int32_t y) {
         case kFszFuncSlabLevel:
             if (right) return ApplyAndReset();
             if (s.SelectedCount == 0) return;
+            ShowChosen();
             OpenPanel("cbxSLevel");
             host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
             return;
@@ -944,6 +1014,7 @@ void FszMouse::SlabRelease(int32_t x, int32_t y) {
                 if (!p.Panel.edSPWFormulaEntry.empty()) ApplyAndReset();
                 return;
             }
+            ShowChosen();
             OpenPanel("edSPWFormulaEntry");
             s.PlaceX = x;
             s.PlaceY = y;
@@ -953,6 +1024,7 @@ void FszMouse::SlabRelease(int32_t x, int32_t y) {
         case kFszFuncSlabBelow:
             if (right) return ApplyAndReset();
             if (s.SelectedCount == 0) return;
+            ShowChosen();
             OpenPanel(kFszFocusField);
             s.PanelFocusKept = 1;
             host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
@@ -1040,8 +1112,10 @@ void FszMouse::LinesPress(int32_t x, int32_t y) {
     }
 }
 
+bool FszMouse::RiseAwaited() const { return IsLines() && p.FuncNo == kFszFuncArc && s.Hover.ArcSecondPicked; }
+
 void FszMouse::RiseEntered() {
-    if (!(IsLines() && p.FuncNo == kFszFuncArc && s.Hover.ArcSecondPicked)) return;
+    if (!RiseAwaited()) return;
     const std::optional<float> rise = CheckedReal(p.Panel.cbxGBWR, std::nullopt);
     if (!rise) return;
     if (!(std::fabs(*rise) > 0.1f)) {
@@ -1049,13 +1123,18 @@ void FszMouse::RiseEntered() {
         return;
     }
     MarkOutlinesStale(p);
-    s.PickReady = 0;
-    s.ArcShown = 1;
     if (!MakePlanArc(p)) {
         s.ArcShown = 0;
         s.PickReady = 1;
         return;
     }
+    ArcMade();
+}
+
+void FszMouse::ArcMade() {
+    if (!RiseAwaited()) return;
+    s.PickReady = 0;
+    s.ArcShown = 1;
     s.PanelOpen = 0;
     s.ArcReady = 1;
 }

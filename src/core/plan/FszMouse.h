@@ -108,6 +108,8 @@ struct FszMouseState {
     int32_t DragRectEnabled = 0;
     FszLineJoin Join;
     FszStreetChain Chain;
+    // The member a release chose for the info panel in place of the hovered one.
+    std::optional<FszInfoTarget> Chosen;
 };
 
 // The view the zoom and the timer work in, in pixels.
@@ -151,13 +153,17 @@ class FszMouse {
     bool TimerRunning() const { return s.DragActive != 0; }
     // Enter in cbxGBWR: the arc preview from the typed rise.
     void RiseEntered();
+    // The arc of the picked points was made from the rise (by the panel's keys): it is shown
+    // and the right press adds it.
+    void ArcMade();
     // The end of the input: marks, picks and the mouse state back to their start.
     void ResetInput();
     // After a function button: the mouse state at its start, the drag frame drawn for the
     // member functions and the zoom.
     void FunctionChosen();
 
-    // The member under the cursor whose values the info panel shows.
+    // The member whose values the info panel shows: the one under the cursor, or the one a
+    // release chose instead.
     FszInfoTarget InfoTarget() const;
 
     // The overlays over the picture of the plan.
@@ -171,6 +177,8 @@ class FszMouse {
 
   private:
     bool IsLines() const { return p.MemberKind == kFszPointsLines; }
+    // The arc's two points are picked: the rise comes next.
+    bool RiseAwaited() const;
     bool Live(int32_t point) const;
     int32_t PointScreenX(int32_t point) const;
     int32_t PointScreenY(int32_t point) const;
@@ -180,6 +188,11 @@ class FszMouse {
     void DrawMember(int32_t street, int32_t segment);
     void DrawSlabLabel(int32_t slab, int32_t mark);
     void OpenPanel(const char* focus);
+    // After a selection: the reference member when the selection let the hovered one go (and
+    // always in the eccentricity functions), none to keep the hovered one.
+    std::optional<FszInfoTarget> ChosenTarget() const;
+    // The panel filled for the chosen member, if the release chose one.
+    void ShowChosen();
     void Apply();
     void ApplyAndReset();
 

@@ -163,4 +163,10 @@ bool DeleteSelectedWallOpening(FszPlan& plan) {
     return true;
 }
 
+bool OpeningListRightRelease(FszPlan& plan, int32_t line) {
+    if (!LineOk(plan.Panel.lbxSPW, line)) return false;
+    plan.Panel.lbxSPWIndex = line;
+    return plan.MemberKind == kFszWall && plan.FuncNo == 4 && DeleteSelectedWallOpening(plan);
+}
+
 }  // namespace tesk

@@ -52,5 +52,8 @@ bool DeleteSlabListEntry(FszPlan& plan, int32_t slab);
 // Delete or a right release in lbxSPW of walls: the opening the selected line stands for (its
 // index in Fixes kept with the line) goes, and the input is reset. A stale index deletes nothing.
 bool DeleteSelectedWallOpening(FszPlan& plan);
+// A right release on line `line` of lbxSPW selects it; in the wall openings it deletes that
+// line's opening as Delete does (the slab lists delete by Delete only). True when one went.
+bool OpeningListRightRelease(FszPlan& plan, int32_t line);
 
 }  // namespace tesk

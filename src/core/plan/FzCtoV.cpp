@@ -293,6 +293,13 @@ void FszFunctions::bbAngleLnClick() {
     HighlightFunctionButton();
 }
 
+void FszFunctions::bbAngleLenClick() {
+    plan_.AngleBaseEnd = plan_.AngleBaseEnd == 0 ? 1 : 0;
+    state_.AngleEndRed = plan_.AngleBaseEnd == 0;
+    state_.AngleEndCaption = state_.AngleEndRed ? kFszAngleEndRed : kFszAngleEndGreen;
+    ++plan_.Panel.RepaintRequests;  // the segments are drawn again
+}
+
 void FszFunctions::bbObjMaterialClick() {
     state_.MemberPage = state_.MemberPage == kFszMainPage ? kFszExtraPage : kFszMainPage;
     plan_.MemberKind = KindOfPartIndex(state_.PartIndex);

@@ -38,6 +38,7 @@ inline constexpr int kFszInputPositions = 5;  // 0 at the mouse, 1..4 the corner
 inline constexpr const char* kFszSectionRefusedMessage =
     "地下階及び基礎伏図の断面は現在のところ対応しておりません！";
 inline constexpr const char* kFszAngleEndRed = "赤→ｍ";
+inline constexpr const char* kFszAngleEndGreen = "緑→ｍ";
 inline constexpr const char* kFszFocusField = "edDumyDel";
 inline constexpr const char* kFszLabelRubble = "ラ高";
 inline constexpr const char* kFszLabelGround = "SL±GL";
@@ -164,6 +165,9 @@ class FszFunctions {
     void bbZoomClick();
     void bbSizeOrgClick();
     void bbAngleLnClick();
+    // bbAngleLen: the angle line's length measured from the segment's other end, its caption
+    // and colour with it.
+    void bbAngleLenClick();
     void bbObjMaterialClick();
     void bbStreetNameClick();
 

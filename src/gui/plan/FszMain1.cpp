@@ -212,13 +212,14 @@ void TFsz::BuildPanels() {
     view->addWidget(sbxPlan, 1, 1);
     // A floor refused as broken may be written again once it is reset or copied into.
     panels_ = new FszPanels(
-        this, main_.Plan(), main_.Dir(), [this] { PanelsChanged(); },
+        this, main_.Plan(), mouse_, functions_, main_.State(), main_.Dir(), [this] { PanelsChanged(); },
         [this] { main_.State().FloorRefused = false; });
     connect(copy, &QPushButton::clicked, this, [this] {
         functions_.HighlightFunctionButton();
         panels_->OpenCopy(main_.State().FloorRefused);
     });
     view->addWidget(panels_->CopyPanel(), 1, 2);
+    view->addWidget(panels_->SidePanel(), 1, 3);
     // The info panel floats over the plan's scroll box next to the member it shows.
     panels_->EntryPanel()->setParent(sbxPlan->viewport());
     panels_->EntryPanel()->hide();
@@ -264,6 +265,7 @@ void TFsz::PullState() {
     pnFszVBottom->setFixedHeight(std::max(0, s.SectionPanelHeight));
     pnFszVBottom->setVisible(s.SectionViewShown);
     pbFszVBottomL->update();
+    panels_->PullSide();
     pulling_ = false;
     stale_ = true;
     pbPlan->update();
@@ -318,6 +320,7 @@ void TFsz::InputReset() {
 // A key of the info panel that applied its values ended the input: the mouse's side ends too.
 void TFsz::PanelsChanged() {
     if (mouse_.s.PanelOpen && !main_.Plan().Panel.InfoPanelShown) RunMouse([&] { mouse_.ResetInput(); });
+    if (!main_.Plan().Panel.InfoPanelShown) panels_->HideInfo();
     PullState();
 }
 

@@ -1,19 +1,26 @@
 #pragma once
 // The panels of the plan window that its core objects fill: the floor copy panel
-// pnFzDataCopy, and the info panel's name combo, opening entry and opening list with their
-// keys. Every change goes through FszFloorOps and InfoPanelKeyDown; the widgets only mirror.
+// pnFzDataCopy; the info panel pnInfo with one sub-panel per kind and function (the others
+// hidden), its combos, labels, buttons and the opening list; and the side panels beside the
+// plan: the name list pnListName, the opening keypad pnFixList and the opening rename Panel30.
+// Every change goes through FszFloorOps, FszOpeningPanel and FszInfoKeys; the widgets only mirror.
 
 #include <QObject>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "core/plan/FszFaces.h"
 #include "core/plan/FszFloorOps.h"
 #include "core/plan/FszInfoKeys.h"
 #include "core/plan/FszInfoPanel.h"
+#include "core/plan/FszOpeningPanel.h"
+#include "core/plan/FzCtoV.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -23,15 +30,21 @@ class QWidget;
 
 namespace tesk {
 
+class FszMouse;
+
 class FszPanels final : public QObject, public FszKeyHost {
   public:
     // `changed` runs after every operation (the window copies its states and repaints);
     // `renewed` when the floor shown was written anew (reset, or copied into from another).
-    FszPanels(QWidget* parent, FszPlan& plan, std::filesystem::path dir, std::function<void()> changed,
+    // The keys reach the mouse's arc and street steps; `functions` says which side panels show
+    // and `buttons` changes it.
+    FszPanels(QWidget* parent, FszPlan& plan, FszMouse& mouse, FszFunctions& buttons,
+              const FszFunctionState& functions, std::filesystem::path dir, std::function<void()> changed,
               std::function<void()> renewed);
 
     QWidget* CopyPanel() const { return pnFzDataCopy; }
     QWidget* EntryPanel() const { return pnInfo; }
+    QWidget* SidePanel() const { return pnSide; }
 
     // bbFzDataCopyClick; a floor refused as broken is not saved first.
     void OpenCopy(bool floorRefused);
@@ -41,19 +54,21 @@ class FszPanels final : public QObject, public FszKeyHost {
     void SetTarget(const FszInfoTarget& target);
     // The same once the plan filled the panel for it: the entries mirror the panel.
     void ShowTarget(const FszInfoTarget& target);
-    // The info panel where the layout places it in the plan's scroll box, with its caption;
-    // hidden at the end of an input.
+    // The info panel where the layout places it in the plan's scroll box, with its caption and
+    // only the sub-panel of the kind and function; hidden at the end of an input.
     void ShowInfo(const FszInfoPanelLayout& layout);
     void HideInfo();
-    // The keyboard to the entry of that name, if the panel has it.
+    // The keyboard to the entry of that name, if the panels have it.
     void FocusEntry(const std::string& control);
     // The typed texts into the panel (before a right click applies them).
     void PushEntries();
+    // The side panels as the functions set them up.
+    void PullSide();
 
     // FszKeyHost
     void RefreshInfoPanel() override;
-    void MergeStreets() override {}
-    void ArcReady() override {}
+    void MergeStreets() override;
+    void ArcReady() override;
     void RestoreWholeView() override { changed_(); }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,15 +76,24 @@ class FszPanels final : public QObject, public FszKeyHost {
   private:
     void BuildCopyPanel(QWidget* parent);
     void BuildEntryPanel(QWidget* parent);
+    void BuildSidePanel(QWidget* parent);
+    void BuildFixList(QWidget* parent);
+    void BuildRenamePanel(QWidget* parent);
     void PullCopy();
     void PullEntries();
     template <class F>
     void Run(F&& step);
 
     FszPlan& plan_;
+    FszMouse& mouse_;
+    FszFunctions& buttons_;
+    const FszFunctionState& functions_;
     std::filesystem::path dir_;
     std::function<void()> changed_, renewed_;
     FszCopyPanel copy_;
+    FszOpeningPanel opening_;
+    FszRenamePanel rename_;
+    FszFaceMarkers markers_;
     FszInfoTarget target_;
     bool pulling_ = false;
 
@@ -82,15 +106,46 @@ class FszPanels final : public QObject, public FszKeyHost {
 
     QWidget* pnInfo;
     QLabel* lbInfoCaption;
-    // The value combos beside the name, each with its field number for the keys.
+    QCheckBox* cbComrade;
+    std::map<std::string, QWidget*, std::less<>> subPanels_;
+    // The value combos with their field numbers for the keys and the list last shown.
     struct ValueCombo {
         QComboBox* box;
-        const char* name;
+        std::string name;
         int32_t field;
+        std::vector<std::string> items;
     };
     std::vector<ValueCombo> combos_;
+    std::vector<std::pair<QLabel*, std::string FszPanel::*>> labels_;
+    QPushButton* bbXingAddOnLine;
+    QPushButton* bbAngleLen;
+    QComboBox* cbBelow;
+    QWidget* pnSPWEntry;
+    QLabel* pnSPWLocateEntry;
     QLineEdit* edSPWFormulaEntry;
+    QLabel* pnSPWMultiEntry;
+    QLabel* lbInfoFixWarn;
     QListWidget* lbxSPW;
+
+    QWidget* pnSide;
+    QWidget* pnListName;
+    QLabel* Label3;
+    QListWidget* lbxListName;
+    QWidget* pnFixList;
+    QLabel* lbFixCaption;
+    QLabel* lbFixLegend;
+    QLabel* lbFixReBar;
+    std::vector<QPushButton*> positions_;    // pnFix1..15
+    std::vector<QPushButton*> multipliers_;  // bbMul1..10
+    QListWidget* lbxFixList;
+    QListWidget* lbxSPOPen;
+    QListWidget* lbxSPStep;
+    QWidget* Panel30;
+    QPushButton* Panel31;
+    QLineEdit* edNameBefore;
+    QLineEdit* edNameAfter;
+    QPushButton* Panel32;
+    QLabel* Label7;
 };
 
 }  // namespace tesk

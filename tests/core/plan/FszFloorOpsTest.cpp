@@ -303,6 +303,34 @@ TEST_F(FszFloorOpsTest, RenameOpeningsOfTheFloor) {
     }
 }
 
+// A click in the opening-type list fills the rename's names while the mode is on, else the
+// opening entry.
+TEST(FszRenameTest, FixListClicksByMode) {
+    struct Case {
+        const char* what;
+        bool renaming;
+        std::vector<int32_t> clicks;
+        std::string before, after, entry, focus;
+    };
+    const Case cases[] = {
+        {"mode off: the entry", false, {1}, "", "", "SD1", "edSPWFormulaEntry"},
+        {"first click: the old name", true, {1}, "SD1", "", "", "edNameAfter"},
+        {"second click: the new name", true, {1, 0}, "SD1", "AD1", "", "edNameAfter"},
+        {"no such line", true, {2, -1}, "", "", "", "edNameBefore"},
+    };
+    for (const Case& c : cases) {
+        auto plan = test::FixturePlan();
+        plan->Panel.lbxFixList = {"AD1", "SD1"};
+        FszRenamePanel panel;
+        if (c.renaming) ToggleRenameMode(panel);
+        for (int32_t index : c.clicks) ClickFixListLine(*plan, panel, index);
+        EXPECT_EQ(panel.NameBefore, c.before) << c.what;
+        EXPECT_EQ(panel.NameAfter, c.after) << c.what;
+        EXPECT_EQ(plan->Panel.edSPWFormulaEntry, c.entry) << c.what;
+        EXPECT_EQ(c.renaming ? panel.FocusedControl : plan->Panel.FocusedControl, c.focus) << c.what;
+    }
+}
+
 TEST(FszOuterEndsTest, TwoSlabsSharingASide) {
     test::HeadlessPlanWindow w;
     FszPlan* plan = &w.main.Plan();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/plan/FszInfoKeys.h"
@@ -261,6 +262,25 @@ TEST_F(FszInfoKeysTest, PanelButtons) {
     EXPECT_EQ(plan->Spans[kFixtureStreetY1][1].WallState, 0);
     EXPECT_EQ(plan->Slabs[1].State, 0);
     EXPECT_EQ(plan->Slabs[0].State, kMarkMarked);
+}
+
+// The picked bottom condition and the same-member box, as the window passes them on.
+TEST_F(FszInfoKeysTest, BelowPickAndSameMemberBox) {
+    EXPECT_STREQ(kBelowChoiceItems[0], "型枠");
+    EXPECT_STREQ(kBelowChoiceItems[17], "*");
+    const std::pair<int32_t, int32_t> picks[] = {{4, 4}, {18, 4}, {-1, 4}, {0, 0}};  // index, then kept
+    for (const auto& [index, kept] : picks) {
+        ChooseBelow(*plan, index);
+        EXPECT_EQ(plan->BelowIndex, kept) << index;
+        EXPECT_EQ(plan->Panel.cbBelowIndex, kept) << index;
+    }
+    plan->Points[2].State = 7;
+    ComradeClick(*plan, true);
+    EXPECT_TRUE(plan->Panel.cbComrade);
+    EXPECT_EQ(plan->Points[2].State, 7);  // ticking it marks nothing by itself
+    ComradeClick(*plan, false);
+    EXPECT_FALSE(plan->Panel.cbComrade);
+    EXPECT_EQ(plan->Points[2].State, 0);
 }
 
 class NoPlacer final : public FszFacePlacer {

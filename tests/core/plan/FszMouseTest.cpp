@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/plan/FszApply.h"
 #include "core/plan/FszApplyLine.h"
 #include "core/plan/FszFaces.h"
+#include "core/plan/FszInfoKeys.h"
 #include "core/plan/FszLines.h"
 #include "core/plan/FszMouse.h"
 #include "core/plan/FszOutline.h"
@@ -400,6 +402,143 @@ TEST(FszMouseTest, FootingFunctionsOfTheLeftClick) {
         EXPECT_EQ(r.plan->Panel.FocusedControl, c.focus) << c.what;
         EXPECT_EQ(r.plan->Panel.cbxFCName, c.name) << c.what;
     }
+}
+
+// A release that lets the hovered member go shows the values of the member it chose (the one
+// nearest the release); the eccentricities show the reference member even when the hovered
+// one stays chosen.
+TEST(FszMouseTest, PanelShowsTheChosenMemberNotTheHoveredOne) {
+    struct Case {
+        const char* what;
+        FszKind kind;
+        FszFunc func;
+        std::array<int32_t, 2> hover;
+        std::array<int32_t, 4> drag;
+        std::function<void(FszPlan&)> setup;
+        std::function<std::string(const FszPlan&)> shown;
+        std::string expected;
+    };
+    const auto fcName = [](const FszPlan& p) { return p.Panel.cbxFCName; };
+    const Case cases[] = {
+        {"footing name: hovered 2, chosen 0 and 1",
+         kFszFootingColumn,
+         kFszFuncName,
+         {180, 150},
+         {40, 140, 120, 160},
+         [](FszPlan& p) {
+             p.Points[1].Name.Set("F7");
+             p.Points[2].Name.Set("F2");
+         },
+         fcName,
+         "F7"},
+        {"footing name: the hovered 0 chosen with 1 keeps its own",
+         kFszFootingColumn,
+         kFszFuncName,
+         {50, 150},
+         {40, 140, 120, 160},
+         [](FszPlan& p) {
+             p.Points[0].Name.Set("F4");
+             p.Points[1].Name.Set("F7");
+         },
+         fcName,
+         "F4"},
+        {"column level: hovered 5, chosen 4",
+         kFszFootingColumn,
+         kFszFuncFCHeight,
+         {180, 100},
+         {100, 90, 120, 110},
+         [](FszPlan& p) { p.Points[4].Level = 2.5f; },
+         [](const FszPlan& p) { return p.Panel.cbxFCHeight + p.Panel.lbFCHeight; },
+         "2.500SL+柱高"},
+        {"reference face: hovered 3 chosen too, reference 4",
+         kFszFootingColumn,
+         kFszFuncFCEccentricity,
+         {50, 100},
+         {40, 90, 120, 110},
+         [](FszPlan& p) { p.Points[3].EccX = 0.2f; },
+         [](const FszPlan& p) { return p.Panel.cbxFCRefFace1; },
+         "0.100"},
+        {"beam name: hovered Y2, chosen Y1",
+         kFszBeam,
+         kFszFuncName,
+         {80, 100},
+         {40, 140, 120, 160},
+         [](FszPlan& p) { p.Spans[kFixtureStreetY1][0].BeamName.Set("G5"); },
+         [](const FszPlan& p) { return p.Panel.cbxGName; },
+         "G5"},
+        {"beam levels: hovered Y2, chosen Y1",
+         kFszBeam,
+         kFszFuncLineLevels,
+         {80, 100},
+         {40, 140, 120, 160},
+         [](FszPlan& p) {
+             p.Spans[kFixtureStreetY1][0].BeamLevelStart = 0.3f;
+             p.Spans[kFixtureStreetY1][0].BeamLevelEnd = 0.4f;
+         },
+         [](const FszPlan& p) { return p.Panel.cbxSLSt + "|" + p.Panel.cbxSLEd; },
+         "0.300|0.400"},
+        {"beam reference face: hovered Y2, chosen Y1",
+         kFszBeam,
+         kFszFuncLineEccentricity,
+         {80, 100},
+         {40, 140, 120, 160},
+         [](FszPlan& p) { p.Spans[kFixtureStreetY1][0].BeamEccValue = 0.15f; },
+         [](const FszPlan& p) { return p.Panel.cbxGRefFace; },
+         "0.150"},
+        {"slab level: hovered 0, chosen 1",
+         kFszSlab,
+         kFszFuncSlabLevel,
+         {82, 124},
+         {140, 120, 150, 130},
+         [](FszPlan& p) {
+             p.Slabs[1].LabelX = 9.5f;
+             p.Slabs[1].LabelY = 2.5f;
+         },
+         [](const FszPlan& p) { return p.Panel.cbxSLevel; },
+         "*"},
+    };
+    for (const Case& c : cases) {
+        AppState().CurrentFloor = 2;
+        MouseRig r(c.kind, c.func);
+        c.setup(*r.plan);
+        r.mouse.PlanMouseMove(c.hover[0], c.hover[1]);
+        r.Drag(false, c.drag[0], c.drag[1], c.drag[2], c.drag[3]);
+        EXPECT_EQ(r.mouse.s.PanelOpen, 1) << c.what;
+        EXPECT_EQ(c.shown(*r.plan), c.expected) << c.what;
+    }
+    // The caption names the chosen member too: beam Y1 from X1 to X2, slab 2, point 1.
+    struct Caption {
+        FszKind kind;
+        FszFunc func;
+        std::array<int32_t, 2> hover;
+        std::array<int32_t, 4> drag;
+        std::string caption;
+    };
+    const Caption captions[] = {
+        {kFszBeam, kFszFuncName, {80, 100}, {40, 140, 120, 160}, "(Y1:X1-X2)*6.000m"},
+        {kFszSlab, kFszFuncSlabLevel, {82, 124}, {140, 120, 150, 130}, "Slab : #2"},
+        {kFszFootingColumn, kFszFuncName, {180, 150}, {40, 140, 120, 160}, "[X2:Y1]#1 *=0.000"},
+    };
+    for (const Caption& c : captions) {
+        MouseRig r(c.kind, c.func);
+        r.plan->Slabs[1].LabelX = 9.5f;
+        r.plan->Slabs[1].LabelY = 2.5f;
+        r.mouse.PlanMouseMove(c.hover[0], c.hover[1]);
+        const std::string hovered = r.host.captions.back();
+        r.Drag(false, c.drag[0], c.drag[1], c.drag[2], c.drag[3]);
+        EXPECT_EQ(r.host.captions.back(), c.caption) << hovered;
+        EXPECT_NE(r.host.captions.back(), hovered);
+    }
+    // The keys and the list of the panel work on the chosen member too.
+    MouseRig r(kFszFootingColumn, kFszFuncName);
+    r.mouse.PlanMouseMove(180, 150);
+    r.Drag(false, 40, 140, 120, 160);
+    EXPECT_EQ(r.mouse.InfoTarget().Point, 1);
+    EXPECT_EQ(r.host.fills, 2);  // the hover's, then the chosen member's
+    // Once the input ends the panel follows the hover again.
+    r.mouse.ResetInput();
+    r.mouse.PlanMouseMove(180, 150);
+    EXPECT_EQ(r.mouse.InfoTarget().Point, 2);
 }
 
 TEST(FszMouseTest, SetbackShowsTheBeamsAtTheChosenPoint) {
@@ -853,6 +992,44 @@ TEST(FszMouseTest, ArcInFourSteps) {
     EXPECT_EQ(m.s.PickReady, 1);
     EXPECT_EQ(m.s.ArcShown, 0);
     EXPECT_GE(r.plan->SpanLineCount, 6);
+}
+
+// Enter in the rise box runs through the panel's keys; the arc they made is the one the
+// right press adds, and only once both points are picked.
+TEST(FszMouseTest, ArcFromTheRiseKeys) {
+    struct Keys final : FszKeyHost {
+        explicit Keys(FszMouse& m) : mouse(m) {}
+        void RefreshInfoPanel() override {}
+        void MergeStreets() override {}
+        void ArcReady() override { mouse.ArcMade(); }
+        void RestoreWholeView() override {}
+        FszMouse& mouse;
+    };
+    ScriptedMessages msgs;
+    MouseRig r(kFszPointsLines, kFszFuncArc);
+    FszMouse& m = r.mouse;
+    Keys keys(m);
+    m.ArcMade();  // nothing picked yet
+    EXPECT_EQ(m.s.ArcReady, 0);
+    m.PlanMouseMove(50, 100);
+    m.PlanMouseDown(false, 50, 100);
+    m.PlanMouseMove(110, 100);
+    m.PlanMouseUp(110, 100);
+    r.plan->Panel.cbxGBWR = "1";
+    InfoPanelKeyDown(*r.plan, keys, kKeyEnter, kFieldFirst, m.InfoTarget());
+    EXPECT_EQ(m.s.ArcReady, 1);
+    EXPECT_EQ(m.s.ArcShown, 1);
+    EXPECT_EQ(m.s.PanelOpen, 0);
+    // The right press adds the arc; its release is still the right button's and asks nothing.
+    m.PlanMouseDown(true, 110, 100);
+    m.PlanMouseUp(110, 100);
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.LastText();
+    // The fixture's five streets and at least one more, holding the arc.
+    ASSERT_GE(r.plan->SpanLineCount, 6);
+    bool arc = false;
+    for (int st = 5; st < r.plan->SpanLineCount; ++st)
+        for (int k = 0; k < r.plan->SpanCounts[st]; ++k) arc = arc || r.plan->Spans[st][k].SegType == kSegArc;
+    EXPECT_TRUE(arc);
 }
 
 TEST(FszMouseTest, RightPressOnAShownArcWithoutRise) {

@@ -185,5 +185,37 @@ TEST(FszOpeningPanelTest, WallOpeningGoesByTheIndexItsLineKeeps) {
     EXPECT_EQ(plan->Fixes[0].Name.Text(), "XX1");
 }
 
+// The right release on the list: walls lose the opening of the line, slabs only select it.
+TEST(FszOpeningPanelTest, RightReleaseOnTheList) {
+    struct Case {
+        const char* what;
+        FszKind kind;
+        FszFunc func;
+        int32_t line;
+        bool deleted;
+        int32_t selected;
+    };
+    const Case cases[] = {
+        {"wall opening", kFszWall, 4, 0, true, 0},
+        {"below the last line", kFszWall, 4, 1, false, -1},
+        {"no line", kFszWall, 4, -1, false, -1},
+        {"slab opening", kFszSlab, 3, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        auto plan = test::FixturePlan();
+        plan->MemberKind = c.kind;
+        plan->FuncNo = c.func;
+        const FszInfoTarget target =
+            c.kind == kFszWall ? FszInfoTarget::OfRun(kFixtureStreetY1, 0, 0, 0) : FszInfoTarget::OfSlab(0);
+        FillInfoPanel(*plan, target, nullptr);
+        ASSERT_EQ(plan->Panel.lbxSPW.size(), 1u) << c.what;  // the door on Y1, the opening of slab S1
+        plan->Panel.lbxSPWIndex = -1;
+        EXPECT_EQ(OpeningListRightRelease(*plan, c.line), c.deleted) << c.what;
+        EXPECT_EQ(plan->Fixes.size(), c.deleted ? 0u : 1u) << c.what;
+        EXPECT_EQ(plan->Slabs[0].OpeningCount, 1) << c.what;
+        EXPECT_EQ(plan->Panel.lbxSPWIndex, c.selected) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace tesk

@@ -568,8 +568,21 @@ TEST_F(FzCtoVTest, BeamsKeepButtonSevenHintOfTheKindBefore) {
     EXPECT_EQ(Text(B::Item7).Hint, "ﾗｯﾌﾟﾙの高さ");
 }
 
+TEST_F(FzCtoVTest, AngleLengthEndTogglesWithItsCaption) {
+    const int32_t repaints = plan->Panel.RepaintRequests;
+    f.bbAngleLenClick();
+    EXPECT_EQ(plan->AngleBaseEnd, 1);
+    EXPECT_EQ(state.AngleEndCaption, "緑→ｍ");
+    EXPECT_FALSE(state.AngleEndRed);
+    EXPECT_EQ(plan->Panel.RepaintRequests, repaints + 1);
+    f.bbAngleLenClick();
+    EXPECT_EQ(plan->AngleBaseEnd, 0);
+    EXPECT_EQ(state.AngleEndCaption, "赤→ｍ");
+    EXPECT_TRUE(state.AngleEndRed);
+}
+
 TEST_F(FzCtoVTest, ResetEndsTheInputOfTheWindow) {
-    state.AngleEndCaption = "緑→ｍ";
+    state.AngleEndCaption = kFszAngleEndGreen;
     state.AngleEndRed = false;
     state.CopyPanelShown = state.FaceMarksShown = true;
     state.OpeningMultiplierShown = false;

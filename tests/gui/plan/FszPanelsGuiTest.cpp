@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -11,11 +12,14 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/plan/FszFiles.h"
 #include "core/plan/FszFloorOps.h"
 #include "core/plan/FszInfoKeys.h"
 #include "core/plan/FszMain.h"
+#include "core/plan/FszMouse.h"
+#include "core/plan/FszOpeningPanel.h"
 #include "core/plan/FzCtoV.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/QtConvert.h"
@@ -39,6 +43,27 @@ void PointAtWall(FszPlan& p) {
     p.HoverSegment = 0;
     p.MouseX = p.OriginX + static_cast<int32_t>(std::lround(3.0f * p.ScreenScale * 1000.0f));
     p.MouseY = p.OriginY;
+}
+
+// The window at 1200 by 700 pixels, its first paint done.
+void ShowForm(TFsz& form) {
+    form.resize(1200, 700);
+    form.show();
+    QApplication::processEvents();
+}
+
+// The mouse moved to `where` and a left click there.
+void ClickAt(QWidget* plan, QPoint where) {
+    SendMouse(plan, QEvent::MouseMove, Qt::NoButton, where);
+    SendMouse(plan, QEvent::MouseButtonPress, Qt::LeftButton, where);
+    SendMouse(plan, QEvent::MouseButtonRelease, Qt::LeftButton, where);
+}
+
+// A right click on line `row` of the list.
+void RightClickLine(QListWidget* list, int row) {
+    const QPoint line = list->visualItemRect(list->item(row)).center();
+    SendMouse(list->viewport(), QEvent::MouseButtonPress, Qt::RightButton, line);
+    SendMouse(list->viewport(), QEvent::MouseButtonRelease, Qt::RightButton, line);
 }
 
 // The window's side of the plan routines without a window, with the keys' part.
@@ -105,6 +130,18 @@ class FszPanelsGui : public ::testing::Test {
         test::HeadlessPicture(p, w.main.State().PartIndex, size);
         EXPECT_TRUE(w.main.FormClose());
         w.main.FormDestroy();
+    }
+
+    // The window's folder holds the files the headless run wrote, byte for byte, and no others.
+    void ExpectSameFiles() const {
+        const auto written = test::FilesOf(window.Path());
+        const auto wanted = test::FilesOf(headless.Path());
+        for (const auto& [file, bytes] : wanted) {
+            SCOPED_TRACE(file);
+            ASSERT_TRUE(written.count(file));
+            EXPECT_EQ(written.at(file), bytes);
+        }
+        for (const auto& [file, bytes] : written) EXPECT_TRUE(wanted.count(file)) << file;
     }
 
     test::TempDir headless, window;
@@ -180,14 +217,7 @@ TEST_F(FszPanelsGui, CopyNamesOpeningAndResetWriteAsTheCore) {
     RunHeadless(size);
     EXPECT_EQ(messages.Texts(), shown);
 
-    const auto written = test::FilesOf(window.Path());
-    const auto wanted = test::FilesOf(headless.Path());
-    for (const auto& [file, bytes] : wanted) {
-        SCOPED_TRACE(file);
-        ASSERT_TRUE(written.count(file));
-        EXPECT_EQ(written.at(file), bytes);
-    }
-    for (const auto& [file, bytes] : written) EXPECT_TRUE(wanted.count(file)) << file;
+    ExpectSameFiles();
 
     // What the steps left in the files: floor 1 with the new name and opening.
     AppState().CurrentFloor = 1;
@@ -196,6 +226,281 @@ TEST_F(FszPanelsGui, CopyNamesOpeningAndResetWriteAsTheCore) {
     EXPECT_EQ(floor1->Slabs[0].Name.Text(), "S9");
     ASSERT_EQ(floor1->Fixes.size(), 2u);
     EXPECT_EQ(floor1->Fixes[1].Name.Text(), "SD1");
+}
+
+// The keys' host of a headless run that reaches the mouse's arc and street steps as the
+// window's panels do.
+class HeadlessKeys final : public FszKeyHost {
+  public:
+    HeadlessKeys(FszPlan& plan, FszMouse& mouse) : plan_(plan), mouse_(mouse) {}
+    void RefreshInfoPanel() override { FillInfoPanel(plan_, mouse_.InfoTarget(), nullptr); }
+    void MergeStreets() override { tesk::MergeStreets(plan_, mouse_.s.Chain); }
+    void ArcReady() override { mouse_.ArcMade(); }
+    void RestoreWholeView() override {}
+    void Key(int32_t key, int32_t field) { InfoPanelKeyDown(plan_, *this, key, field, mouse_.InfoTarget()); }
+
+  private:
+    FszPlan& plan_;
+    FszMouse& mouse_;
+};
+
+// Through the sub-panels of the info panel and the side panels: the wall heights of Y1 by two
+// Enters, an opening at keypad position C three times by the multiplier, the rename of AD1,
+// and an arc from point 3 to point 4 by its rise; each kind shows only its own sub-panel.
+TEST_F(FszPanelsGui, SubPanelsWriteAsTheCore) {
+    AppState().WorkDir = window.Path();
+    messages.Answer({MsgResult::Yes});
+    // The plan box's size at each function: the side panels take their room from it.
+    std::vector<QSize> sizes;
+    {
+        TFsz form;
+        ShowForm(form);
+        FszPlan& p = form.Main().Plan();
+        auto find = [&](const char* name) { return form.findChild<QWidget*>(QString::fromUtf8(name)); };
+        auto combo = [&](const char* name) { return form.findChild<QComboBox*>(QString::fromUtf8(name)); };
+        auto click = [&](const char* name) {
+            form.findChild<QPushButton*>(QString::fromUtf8(name))->click();
+        };
+        auto text = [&](const char* name) {
+            return form.findChild<QLabel*>(QString::fromUtf8(name))->text();
+        };
+        auto* plan = find("pbPlan");
+        auto* info = find("pnInfo");
+        auto at = [&p](int i) {
+            return QPoint(p.Points[i].ScreenX + p.Points[i].ScreenOffsetX,
+                          p.Points[i].ScreenY + p.Points[i].ScreenOffsetY);
+        };
+        auto shown = [&](const char* name) { return find(name)->isVisibleTo(info); };
+
+        combo("cbPart")->setCurrentIndex(kPartWall);
+        click("bbItem3");
+        plan->grab();
+        sizes.push_back(plan->size());
+        ClickAt(plan, (at(0) + at(1)) / 2);  // 3 m along Y1's first span
+        ASSERT_TRUE(info->isVisible());
+        EXPECT_TRUE(shown("pnINfoWHigh"));
+        EXPECT_FALSE(shown("pnInfoGSL"));  // the beams' levels
+        EXPECT_FALSE(shown("cbxSLSt"));
+        EXPECT_FALSE(shown("pnInfoFix"));
+        EXPECT_EQ(combo("cbxWallHeightSt")->currentText(), QStringLiteral("2.800"));
+        combo("cbxWallHeightSt")->setEditText(QStringLiteral("3.1"));
+        SendKeyClick(combo("cbxWallHeightSt"), Qt::Key_Return);
+        EXPECT_EQ(combo("cbxWallHeightEd")->currentText(), QStringLiteral("3.1"));
+        combo("cbxWallHeightEd")->setEditText(QStringLiteral("3.2"));
+        SendKeyClick(combo("cbxWallHeightEd"), Qt::Key_Return);
+        // The run of both spans rises from 3.1 to 3.2 over its 13 m: 6 m of it at X2.
+        EXPECT_FLOAT_EQ(p.Spans[kFixtureStreetY1][0].WallHeightStart, 3.1f);
+        EXPECT_NEAR(p.Spans[kFixtureStreetY1][0].WallHeightEnd, 3.1 + 0.1 * 6 / 13, 1e-5);
+        EXPECT_FLOAT_EQ(p.Spans[kFixtureStreetY1][1].WallHeightEnd, 3.2f);
+        EXPECT_FALSE(info->isVisible());
+
+        click("bbItem4");
+        auto* side = find("pnSide");
+        EXPECT_TRUE(find("pnFixList")->isVisibleTo(side));
+        EXPECT_TRUE(find("lbxFixList")->isVisibleTo(side));
+        EXPECT_FALSE(find("lbxSPOPen")->isVisibleTo(side));
+        EXPECT_TRUE(find("Panel30")->isVisibleTo(side));
+        plan->grab();
+        sizes.push_back(plan->size());
+        ClickAt(plan, (at(0) + at(1)) / 2);
+        EXPECT_TRUE(shown("pnInfoFix"));
+        EXPECT_FALSE(shown("pnINfoWHigh"));
+        auto* entry = form.findChild<QLineEdit*>(QStringLiteral("edSPWFormulaEntry"));
+        click("pnFix12");
+        EXPECT_EQ(entry->text(), QStringLiteral("W*"));
+        EXPECT_EQ(text("pnSPWLocateEntry"), QStringLiteral("C"));
+        EXPECT_EQ(text("lbFixReBar"), QStringLiteral("0+1+0"));
+        entry->setText(QStringLiteral("W*2"));
+        click("bbMul3");
+        EXPECT_EQ(text("pnSPWMultiEntry"), QStringLiteral("3"));
+        EXPECT_EQ(entry->text(), QStringLiteral("W*2"));
+        SendKeyClick(entry, Qt::Key_Return);
+        ASSERT_EQ(p.Fixes.size(), 4u);
+        for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(p.Fixes[i].Name.Text(), "W*2");
+        EXPECT_EQ(p.Fixes[1].Position, 12);
+
+        click("Panel31");
+        auto* renameButton = form.findChild<QPushButton*>(QStringLiteral("Panel31"));
+        EXPECT_EQ(renameButton->text().toStdString(), kRenameEndCaption);
+        form.findChild<QLineEdit*>(QStringLiteral("edNameBefore"))->setText(QStringLiteral("AD1"));
+        form.findChild<QLineEdit*>(QStringLiteral("edNameAfter"))->setText(QStringLiteral("AD7"));
+        click("Panel32");
+        EXPECT_EQ(p.Fixes[0].Name.Text(), "AD7");
+        EXPECT_EQ(renameButton->text().toStdString(), kRenameStartCaption);
+
+        click("bbRLineAdd");
+        EXPECT_FALSE(find("pnFixList")->isVisibleTo(side));
+        plan->grab();
+        sizes.push_back(plan->size());
+        SendMouse(plan, QEvent::MouseMove, Qt::NoButton, at(3));
+        SendMouse(plan, QEvent::MouseButtonPress, Qt::LeftButton, at(3));
+        SendMouse(plan, QEvent::MouseMove, Qt::LeftButton, at(4));
+        SendMouse(plan, QEvent::MouseButtonRelease, Qt::LeftButton, at(4));
+        EXPECT_TRUE(shown("pnInfoR"));
+        EXPECT_FALSE(shown("pnInfoFix"));
+        combo("cbxGBWR")->setEditText(QStringLiteral("1"));
+        SendKeyClick(combo("cbxGBWR"), Qt::Key_Return);
+        EXPECT_EQ(form.Mouse().s.ArcReady, 1);
+        SendMouse(plan, QEvent::MouseButtonPress, Qt::RightButton, at(4));
+        SendMouse(plan, QEvent::MouseButtonRelease, Qt::RightButton, at(4));
+        EXPECT_GE(p.SpanLineCount, 6);  // the arc added
+        EXPECT_EQ(form.Mouse().s.ArcShown, 0);
+        plan->grab();
+        form.accept();
+    }
+    const std::vector<std::string> shownTexts = messages.Texts();
+    ASSERT_EQ(shownTexts.size(), 1u) << ::testing::PrintToString(shownTexts);  // the rename's question
+    ASSERT_EQ(sizes.size(), 3u);
+
+    messages.shown.clear();
+    messages.Answer({MsgResult::Yes});
+    AppState().WorkDir = headless.Path();
+    {
+        HeadlessPlan w;
+        FszPlan& p = w.main.Plan();
+        FszMouseHost host;
+        FszMouse mouse(p, w.functionState, host, w.main.Dir());
+        HeadlessKeys keys(p, mouse);
+        w.main.FormShow();
+        auto x = [&p](int i) { return p.Points[i].ScreenX + p.Points[i].ScreenOffsetX; };
+        auto y = [&p](int i) { return p.Points[i].ScreenY + p.Points[i].ScreenOffsetY; };
+        auto clickPlan = [&](int32_t cx, int32_t cy) {
+            mouse.PlanMouseMove(cx, cy);
+            mouse.PlanMouseDown(false, cx, cy);
+            mouse.PlanMouseUp(cx, cy);
+        };
+        w.Part(kPartWall);
+        w.functions.bbItemClick(3);
+        mouse.FunctionChosen();
+        test::HeadlessPicture(p, w.main.State().PartIndex, sizes.at(0));
+        clickPlan((x(0) + x(1)) / 2, (y(0) + y(1)) / 2);
+        p.Panel.cbxWallHeightSt = "3.1";
+        keys.Key(kKeyEnter, kFieldFirst);
+        p.Panel.cbxWallHeightEd = "3.2";
+        keys.Key(kKeyEnter, kFieldSecond);
+        mouse.ResetInput();
+
+        w.functions.bbItemClick(4);
+        mouse.FunctionChosen();
+        test::HeadlessPicture(p, w.main.State().PartIndex, sizes.at(1));
+        clickPlan((x(0) + x(1)) / 2, (y(0) + y(1)) / 2);
+        FszOpeningPanel opening;
+        SelectOpeningPosition(p, opening, 12);
+        p.Panel.edSPWFormulaEntry = "W*2";
+        SelectOpeningMultiplier(p, 3);
+        keys.Key(kKeyEnter, kFieldFirst);
+
+        FszRenamePanel rename;
+        ToggleRenameMode(rename);
+        rename.NameBefore = "AD1";
+        rename.NameAfter = "AD7";
+        RenameOpenings(p, rename);
+
+        w.functions.bbRLineAddClick();
+        mouse.FunctionChosen();
+        test::HeadlessPicture(p, w.main.State().PartIndex, sizes.at(2));
+        mouse.PlanMouseMove(x(3), y(3));
+        mouse.PlanMouseDown(false, x(3), y(3));
+        mouse.PlanMouseMove(x(4), y(4));
+        mouse.PlanMouseUp(x(4), y(4));
+        p.Panel.cbxGBWR = "1";
+        keys.Key(kKeyEnter, kFieldFirst);
+        mouse.PlanMouseDown(true, x(4), y(4));
+        mouse.PlanMouseUp(x(4), y(4));
+        test::HeadlessPicture(p, w.main.State().PartIndex, sizes.at(2));
+        EXPECT_TRUE(w.main.FormClose());
+        w.main.FormDestroy();
+    }
+    EXPECT_EQ(messages.Texts(), shownTexts);
+    ExpectSameFiles();
+}
+
+// The beams' name list beside the plan: a name typed once joins it, and its right release
+// gives that name to the beam chosen next.
+TEST_F(FszPanelsGui, NameListRightReleaseNamesTheChosenBeam) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    ShowForm(form);
+    FszPlan& p = form.Main().Plan();
+    form.findChild<QComboBox*>(QStringLiteral("cbPart"))->setCurrentIndex(1);  // beams
+    form.findChild<QPushButton*>(QStringLiteral("bbItem1"))->click();
+    auto* side = form.findChild<QWidget*>(QStringLiteral("pnSide"));
+    auto* list = form.findChild<QListWidget*>(QStringLiteral("lbxListName"));
+    EXPECT_TRUE(list->isVisibleTo(side));
+    EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("pnFixList"))->isVisibleTo(side));
+    auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
+    plan->grab();
+    auto mid = [&p](int a, int b) {
+        return QPoint((p.Points[a].ScreenX + p.Points[b].ScreenX) / 2,
+                      (p.Points[a].ScreenY + p.Points[b].ScreenY) / 2);
+    };
+    ClickAt(plan, mid(0, 1));
+    auto* name = form.findChild<QComboBox*>(QStringLiteral("cbxGName"));
+    name->setEditText(QStringLiteral("G9"));
+    SendKeyClick(name, Qt::Key_Return);
+    EXPECT_EQ(p.Spans[kFixtureStreetY1][0].BeamName.Text(), "G9");
+    ASSERT_EQ(list->count(), 2);  // 初期化, then the typed name
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("G9"));
+
+    ClickAt(plan, mid(1, 2));
+    EXPECT_EQ(p.Spans[kFixtureStreetY1][1].BeamState, kMarkMarked);
+    RightClickLine(list, 1);
+    EXPECT_EQ(p.Spans[kFixtureStreetY1][1].BeamName.Text(), "G9");
+    EXPECT_EQ(p.Spans[kFixtureStreetY1][1].BeamState, 0);
+    EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("pnInfo"))->isVisible());
+    EXPECT_EQ(form.Mouse().s.PanelOpen, 0);
+    form.accept();
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+}
+
+// A right release on the wall's opening line deletes that opening and ends the input.
+TEST_F(FszPanelsGui, RightReleaseDeletesTheWallOpening) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    ShowForm(form);
+    FszPlan& p = form.Main().Plan();
+    form.findChild<QComboBox*>(QStringLiteral("cbPart"))->setCurrentIndex(kPartWall);
+    form.findChild<QPushButton*>(QStringLiteral("bbItem4"))->click();
+    auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
+    plan->grab();
+    const QPoint wall((p.Points[0].ScreenX + p.Points[1].ScreenX) / 2, p.Points[0].ScreenY);
+    ClickAt(plan, wall);
+    auto* list = form.findChild<QListWidget*>(QStringLiteral("lbxSPW"));
+    ASSERT_EQ(list->count(), 1);  // the fixture's door AD1
+    RightClickLine(list, 0);
+    EXPECT_TRUE(p.Fixes.empty());
+    EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("pnInfo"))->isVisible());
+    EXPECT_EQ(form.Mouse().s.PanelOpen, 0);
+    form.accept();
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+}
+
+// The angle line's panel: its end button turns the end the length is measured from, shown
+// in its caption and colour.
+TEST_F(FszPanelsGui, AngleLineEndButton) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    ShowForm(form);
+    FszPlan& p = form.Main().Plan();
+    form.findChild<QPushButton*>(QStringLiteral("bbAngleLn"))->click();
+    auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
+    plan->grab();
+    const QPoint span((p.Points[0].ScreenX + p.Points[1].ScreenX) / 2, p.Points[0].ScreenY);
+    SendMouse(plan, QEvent::MouseMove, Qt::NoButton, span);
+    auto* info = form.findChild<QWidget*>(QStringLiteral("pnInfo"));
+    ASSERT_TRUE(info->isVisible());
+    EXPECT_TRUE(form.findChild<QWidget*>(QStringLiteral("pnInfoAngleLn"))->isVisibleTo(info));
+    EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("pnInfoXingAddOn"))->isVisibleTo(info));
+    auto* end = form.findChild<QPushButton*>(QStringLiteral("bbAngleLen"));
+    EXPECT_EQ(end->text().toStdString(), kFszAngleEndRed);
+    end->click();
+    EXPECT_EQ(p.AngleBaseEnd, 1);
+    EXPECT_EQ(end->text().toStdString(), kFszAngleEndGreen);
+    EXPECT_TRUE(end->styleSheet().contains(QStringLiteral("green")));
+    end->click();
+    EXPECT_EQ(p.AngleBaseEnd, 0);
+    EXPECT_TRUE(end->styleSheet().contains(QStringLiteral("red")));
+    form.accept();
 }
 
 }  // namespace
