@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/calc/CalcMenu.h"
 #include "core/calc/members/LineMemberEnds.h"
@@ -46,6 +48,35 @@ bool LoadGirderListEntry(LineMemberScene& s);
 
 inline constexpr const char* kGirderNotListedMessage = "梁リストにない梁は計算しません：";
 
+// The shiyo page of the member (ground beam for GirderKind 1, else beam) into ShiyoKind, its
+// shiyo and name page (ShiyoSet, ShiyoPageNo), the large-column formula of that shiyo and the
+// rule values of the page per grade column (the joint values, GirderRuleCopy and the page
+// options). Without a shiyo in the run only ShiyoKind is set.
+void SelectGirderRulePage(LineMemberScene& s);
+
+// The beam thickenings of a floor by the flat index of the span they lie on (their span line
+// and index in the line); thickenings outside the floor's spans are on none.
+struct SpanAddOnIndex {
+    std::vector<int32_t> Start;  // [span] .. [span + 1]: the span's entries of Items
+    std::vector<int32_t> Items;  // indexes into the floor's thickening list, in list order
+};
+SpanAddOnIndex IndexSpanAddOns(const std::vector<MashiconRecord>& thickenings,
+                               std::span<const int32_t> spansPerLine);
+// SpanAddOnIndexes of the member at its first span: at most kSpanAddOns - 1 thickenings, then
+// kSpanAddOnEnd; more are left out and reported once per floor.
+void LoadSpanAddOns(CalcWork& w, const SpanAddOnIndex& index, int32_t firstSpan);
+inline constexpr const char* kTooManyAddOnsMessage = "梁の増しｺﾝが多すぎます（99箇所まで計算します）：";
+
+// The outline and lengths of the member again after its rows, with the flags the earthwork
+// reads: with a strip footing first the footing's own outline (StripFootingPass), then the
+// outline widened for the excavation (RecalcPass); StripFootingName survives both.
+void GirderSecondOutlinePass(LineMemberScene& s);
+
+// The deduction records of the formwork where pressure slabs, slabs and walls meet the floor's
+// girders (耐1..耐4, 床1..床4, 壁接続 by girder class) from the engines' tallies: a record for
+// every class with a positive sum, holding the negated sums of its formwork types.
+void AddGirderConnectionDeductions(CalcWork& w);
+
 // The classes of girders by name: FG foundation girders, FB foundation beams, G girders, B
 // beams (a G or g anywhere makes a girder, a first F or f a foundation member).
 enum GirderClass { kClassFG, kClassFB, kClassG, kClassB };
@@ -56,9 +87,10 @@ struct GirderClassTotals {
     std::array<float, 4> Axis{}, Clear{};
 };
 
-// The member of the frame set up from plan and list, its end nodes, outline and lengths.
-// False when it is not computed (not in its list, or its plan is broken: reported).
-bool SetupGirderMember(LineMemberScene& s, const GirderMemberFrame& frame);
+// The member of the frame set up from plan and list (with its shiyo page when `rulePage`), its
+// end nodes, outline and lengths. False when it is not computed (not in its list, or its plan
+// is broken: reported).
+bool SetupGirderMember(LineMemberScene& s, const GirderMemberFrame& frame, bool rulePage);
 
 // Walks the span list of the floor member by member. Before each member the next one on the
 // same span line is set up to give NextClearLength, NextStartEndSize and NextStartLetter (all
