@@ -13,6 +13,7 @@
 #include "core/calc/CalcFrame.h"
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CalcOptions.h"
+#include "core/calc/members/ColumnCalcS.h"
 #include "core/calc/members/GirderLength.h"
 #include "core/shiyo/ShiyoSelect.h"
 #include "core/state/ProjectState.h"
@@ -648,7 +649,7 @@ namespace {
 // One member of the walk after its set-up, its steps in their order; the quantity and bar
 // routines join here.
 void ComputeGirderMember(LineMemberScene& s, const SpanAddOnIndex& addOns, int32_t number,
-                         const CalcRunSettings& run) {
+                         const CalcConditions& cond, const CalcRunSettings& run) {
     CalcWork& w = s.Work;
     MemberWork& m = w.Member;
     w.Setup.StirrupZoneCount = 0;
@@ -661,6 +662,7 @@ void ComputeGirderMember(LineMemberScene& s, const SpanAddOnIndex& addOns, int32
     w.Setup.GirderNo = -number;
     CalcAddFormulasByPageRule(w);
     GirderSecondOutlinePass(s);
+    EmptyByRunOptions(w.MemoWork, cond);
     WriteGirderMemoHeader(s, number);
     CloseMember(w, run, MemberAmounts{});
 }
@@ -687,7 +689,7 @@ void CalcGirderFloor(TCalcMenu& menu) {
     GirderClassTotals totals;
     int32_t number = 0;
     WalkGirderFloor(s, totals, [&] {
-        if (FrameMember(w, [&] { ComputeGirderMember(s, addOns, number, run); })) ++number;
+        if (FrameMember(w, [&] { ComputeGirderMember(s, addOns, number, menu.Cond, run); })) ++number;
     });
     if (menu.Cond.KataCalc == 1) AddGirderConnectionDeductions(w);
     FrameEpilogue(w, run, [&menu, &run](CalcWork& x) { CalcOptionItems(menu, x, run); });

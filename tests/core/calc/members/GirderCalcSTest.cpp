@@ -43,6 +43,13 @@ class GirderSetupTest : public ::testing::Test {
         r.Span.BeamName.Set(name);
         plans->Floors[1].PlanSpans.push_back(r);
     }
+    void SquareColumn(const char* name, float size) {
+        ColumnLstRecord c;
+        c.Name.text = name;
+        c.ShapeType = 1;
+        c.Size3 = {size, size, 0};
+        lists->Columns[1].push_back(c);
+    }
     void Footing(const char* name, float vertical, float sloped, float level, int location) {
         FootingLstRecord f;
         f.Name.text = name;
@@ -282,11 +289,7 @@ TEST_F(GirderSetupTest, FloorWalkSetsUpEachMemberWithItsNextAndSumsTheClasses) {
     Span(p0, 3, "G9");
     Span(3, p2 - 10000, "G3");  // runs through its end and never ends: reported once
     plans->FszData[1].SpansPerLine = {2, 2};
-    ColumnLstRecord c;
-    c.Name.text = "C1";
-    c.ShapeType = 1;
-    c.Size3 = {0.6f, 0.6f, 0};
-    lists->Columns[1].push_back(c);
+    SquareColumn("C1", 0.6f);
     lists->Girders[1].push_back(ListedGirder("G1"));
     lists->Girders[1].push_back(ListedGirder("B1", -0.1f));
     LineMemberScene top{*w, *plans, *lists, 1};
@@ -533,11 +536,7 @@ TEST_F(GirderSetupTest, TheSecondOutlinePassKeepsTheStripFootingOfTheMember) {
     Span(p3, p1 - 10000, "FG2");
     Span(p1 - 10000, p2, "FG2");
     plans->FszData[1].SpansPerLine = {1, 2};
-    ColumnLstRecord c;
-    c.Name.text = "C1";
-    c.ShapeType = 1;
-    c.Size3 = {0.6f, 0.6f, 0};
-    lists->Columns[1].push_back(c);
+    SquareColumn("C1", 0.6f);
     lists->Girders[1] = {ListedGirder("FG1"), ListedGirder("FG2"), ListedGirder("FG3")};
     lists->Nunos[1].resize(3);
     lists->Nunos[1][0].Name.text = "NF1";

@@ -91,28 +91,35 @@ TEST(GirderFloorTest, TheEngineClosesEachMemberAndWritesTheClassLengths) {
 }
 
 // G1 with an added concrete formula in its letters, slabs meeting the floor's G girders; the
-// deduction records only when formwork is computed.
+// concrete rows only when concrete is computed, the deduction records only with formwork.
 TEST(GirderFloorTest, MembersRunTheirAddedFormulasAndTheFloorItsConnectionDeductions) {
     const ProjectState saved = AppState();
     test::TempDir dir;
     test::ScriptedMessages messages;
     AppState().WorkDir = dir.Path();
-    for (int32_t formwork : {1, 0}) {
-        SCOPED_TRACE(formwork);
+    struct Case {
+        int32_t concrete, formwork;
+        const char* added;
+    };
+    // 0.40 x 0.80 x 5.40 = 1.728, rounded up.
+    const Case cases[] = {{1, 1, "1.73"}, {1, 0, "1.73"}, {0, 1, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.concrete) + " " + std::to_string(c.formwork));
+        const int32_t formwork = c.formwork;
         CalcMenuLifetime window(0);
         TCalcMenu& menu = CalcMenu();
         MakeOneLineFloor(menu);
         AddPartLine& added = menu.Lists.Lists.Girders[1][0].AddPart.Concrete[0];
         added.Formula.text = "A*B*L";
         added.Multiplier.text = "1";
+        menu.Cond.ConCalc = c.concrete;
         menu.Cond.KataCalc = formwork;
         menu.Work->SlabGirderTallies[2][4] = 1.5f;
         CalcGirderFloor(menu);
 
         const CalcWork& w = *menu.Work;
         ASSERT_EQ(w.MemoList.size(), 2u);
-        // 0.40 x 0.80 x 5.40 = 1.728, rounded up.
-        EXPECT_EQ(w.MemoList[0].Concrete.RowValues[0].Text(), "1.73");
+        EXPECT_EQ(w.MemoList[0].Concrete.RowValues[0].Text(), c.added);
         EXPECT_EQ(w.MemoList[1].Concrete.RowValues[0].Text(), "");
         ASSERT_EQ(w.TotalList.size(), formwork ? 3u : 2u);
         if (formwork) {
