@@ -138,6 +138,40 @@ TEST(GirderFloorTest, MembersRunTheirAddedFormulasAndTheFloorItsConnectionDeduct
     AppState() = saved;
 }
 
+// A quarter arc of radius 5 round (0, 0) between two columns: its class gets the arc length
+// 5 pi / 2 = 7.854 m as its axis length, not the chord of 7.071 m.
+TEST(GirderFloorTest, AnArcMemberAddsItsArcLengthToItsClass) {
+    const ProjectState saved = AppState();
+    test::TempDir dir;
+    test::ScriptedMessages messages;
+    AppState().WorkDir = dir.Path();
+    {
+        CalcMenuLifetime window(0);
+        TCalcMenu& menu = CalcMenu();
+        MakeOneLineFloor(menu);
+        CalcFloorPlan& plan = menu.Plans->Floors[1];
+        plan.PlanPoints[0].X = 5;
+        plan.PlanPoints[1].X = 0;
+        plan.PlanPoints[1].Y = 5;
+        PlanSpanRecord& arc = plan.PlanSpans[0];
+        arc.Span.SegType = kSegArc;
+        arc.Span.BeamArcStart = 0;
+        arc.Span.BeamArcEnd = 1;
+        arc.Span.ArcRadius = 5;
+        plan.PlanSpans.pop_back();
+        menu.Plans->FszData[1].SpansPerLine = {1};
+        CalcGirderFloor(menu);
+        ASSERT_EQ(menu.Work->MemoList.size(), 1u);
+    }
+    const std::string g = test::ReadFile(dir.Path() / "GAreaLen_1.tes");
+    ASSERT_EQ(g.size(), 8u);
+    float axis = 0;
+    std::memcpy(&axis, g.data(), 4);
+    EXPECT_NEAR(axis, 7.854f, 1e-3f);
+    EXPECT_TRUE(messages.shown.empty());
+    AppState() = saved;
+}
+
 // The girders of the project fixture as a run of girders calls them: on both floors the seven
 // spans of the 2 x 1 bays are seven members G1 between columns.
 TEST(GirderFloorTest, ARunOfGirdersComputesTheFixtureFloorByFloor) {
