@@ -23,6 +23,17 @@ std::string TwoSingles(float a, float b) {
     return bytes;
 }
 
+// Each test works in a folder of its own; the program's state is restored afterwards.
+class GirderFloorTest : public ::testing::Test {
+  protected:
+    void SetUp() override { AppState().WorkDir = dir.Path(); }
+    void TearDown() override { AppState() = saved; }
+
+    const ProjectState saved = AppState();
+    test::TempDir dir;
+    test::ScriptedMessages messages;
+};
+
 // G1 over 6 m and B1 over 8 m between 0.6 m columns on one line of floor 1 of the store.
 void MakeOneLineFloor(TCalcMenu& menu) {
     menu.FloorCount = 1;
@@ -59,11 +70,7 @@ void MakeOneLineFloor(TCalcMenu& menu) {
 }
 
 // One floor of the store: G1 over 6 m and B1 over 8 m between 0.6 m columns on one line.
-TEST(GirderFloorTest, TheEngineClosesEachMemberAndWritesTheClassLengths) {
-    const ProjectState saved = AppState();
-    test::TempDir dir;
-    test::ScriptedMessages messages;
-    AppState().WorkDir = dir.Path();
+TEST_F(GirderFloorTest, TheEngineClosesEachMemberAndWritesTheClassLengths) {
     {
         CalcMenuLifetime window(0);
         TCalcMenu& menu = CalcMenu();
@@ -87,16 +94,11 @@ TEST(GirderFloorTest, TheEngineClosesEachMemberAndWritesTheClassLengths) {
     EXPECT_EQ(test::ReadFile(dir.Path() / "G-HonsuNumberData1.tes"), std::string(4, '\0'));
     EXPECT_EQ(test::ReadFile(dir.Path() / "G-EGLenShukei1.tes"), std::string(4, '\0'));
     EXPECT_TRUE(messages.shown.empty());
-    AppState() = saved;
 }
 
 // G1 with an added concrete formula in its letters, slabs meeting the floor's G girders; the
 // concrete rows only when concrete is computed, the deduction records only with formwork.
-TEST(GirderFloorTest, MembersRunTheirAddedFormulasAndTheFloorItsConnectionDeductions) {
-    const ProjectState saved = AppState();
-    test::TempDir dir;
-    test::ScriptedMessages messages;
-    AppState().WorkDir = dir.Path();
+TEST_F(GirderFloorTest, MembersRunTheirAddedFormulasAndTheFloorItsConnectionDeductions) {
     struct Case {
         int32_t concrete, formwork;
         const char* added;
@@ -135,16 +137,11 @@ TEST(GirderFloorTest, MembersRunTheirAddedFormulasAndTheFloorItsConnectionDeduct
         EXPECT_EQ(w.Member.RecalcPass, 1);  // closed after the second outline pass
     }
     EXPECT_TRUE(messages.shown.empty());
-    AppState() = saved;
 }
 
 // A quarter arc of radius 5 round (0, 0) between two columns: its class gets the arc length
 // 5 pi / 2 = 7.854 m as its axis length, not the chord of 7.071 m.
-TEST(GirderFloorTest, AnArcMemberAddsItsArcLengthToItsClass) {
-    const ProjectState saved = AppState();
-    test::TempDir dir;
-    test::ScriptedMessages messages;
-    AppState().WorkDir = dir.Path();
+TEST_F(GirderFloorTest, AnArcMemberAddsItsArcLengthToItsClass) {
     {
         CalcMenuLifetime window(0);
         TCalcMenu& menu = CalcMenu();
@@ -169,19 +166,15 @@ TEST(GirderFloorTest, AnArcMemberAddsItsArcLengthToItsClass) {
     std::memcpy(&axis, g.data(), 4);
     EXPECT_NEAR(axis, 7.854f, 1e-3f);
     EXPECT_TRUE(messages.shown.empty());
-    AppState() = saved;
 }
 
 // The girders of the project fixture as a run of girders calls them: on both floors the seven
 // spans of the 2 x 1 bays are seven members G1 between columns.
-TEST(GirderFloorTest, ARunOfGirdersComputesTheFixtureFloorByFloor) {
-    const ProjectState saved = AppState();
-    test::TempDir work, prog;
-    test::WriteCalcProject(work.Path());
-    test::ScriptedMessages messages;
-    AppState().WorkDir = work.Path();
+TEST_F(GirderFloorTest, ARunOfGirdersComputesTheFixtureFloorByFloor) {
+    test::TempDir prog;
+    test::WriteCalcProject(dir.Path());
     {
-        test::CalcRunner runner(work.Path(), prog.Path());
+        test::CalcRunner runner(dir.Path(), prog.Path());
         ASSERT_TRUE(runner.Opened());
         RegisterGirderEngine(runner.Menu());
         const CalcRunOutcome end = runner.Run(3, kMemberGirder, 1);
@@ -190,18 +183,16 @@ TEST(GirderFloorTest, ARunOfGirdersComputesTheFixtureFloorByFloor) {
         for (int floor : {1, 2}) {
             SCOPED_TRACE(floor);
             const std::string fl = std::to_string(floor);
-            EXPECT_EQ(test::Level2Names(work.Read("G-Level2_" + fl + ".tes")),
-                      std::vector<std::string>{"G1"});
-            EXPECT_TRUE(test::Level2Names(work.Read("FG-Level2_" + fl + ".tes")).empty());
+            EXPECT_EQ(test::Level2Names(dir.Read("G-Level2_" + fl + ".tes")), std::vector<std::string>{"G1"});
+            EXPECT_TRUE(test::Level2Names(dir.Read("FG-Level2_" + fl + ".tes")).empty());
             for (const char* file : {"FGAreaLen_", "FBAreaLen_", "GAreaLen_", "BAreaLen_"})
-                EXPECT_EQ(work.Read(file + fl + ".tes").size(), 8u) << file;
-            EXPECT_EQ(work.Read("G-HonsuNumberData" + fl + ".tes"), std::string(4, '\0'));
-            EXPECT_EQ(work.Read("G-EGLenShukei" + fl + ".tes"), std::string(4, '\0'));
-            EXPECT_EQ(work.Read("GirderSpiral" + fl + ".tes"), "\r\n");
+                EXPECT_EQ(dir.Read(file + fl + ".tes").size(), 8u) << file;
+            EXPECT_EQ(dir.Read("G-HonsuNumberData" + fl + ".tes"), std::string(4, '\0'));
+            EXPECT_EQ(dir.Read("G-EGLenShukei" + fl + ".tes"), std::string(4, '\0'));
+            EXPECT_EQ(dir.Read("GirderSpiral" + fl + ".tes"), "\r\n");
         }
         EXPECT_EQ(runner.Menu().Work->TotalList.at(0).Q.Pieces, 7);  // floor 2, the last computed
     }
-    AppState() = saved;
 }
 
 }  // namespace
