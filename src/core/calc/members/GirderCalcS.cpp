@@ -162,8 +162,12 @@ bool LoadGirderListEntry(LineMemberScene& s) {
     s.Work.Setup.AddPart = g.AddPart;
     m.ListFlags = {g.CalcConcrete, g.CalcFormwork, g.CalcEarthwork};
     m.FormworkKind = g.FormworkType;
-    m.ConcreteKind = g.ConcreteType != 0 ? g.ConcreteType - 1 : 0;
-    if (g.ConcreteType == 0 && s.Work.Shiyo)
+    // A kind outside the slots is reported and taken as not given.
+    const bool ownKind = g.ConcreteType >= 1 && g.ConcreteType <= kTypeSlots;
+    if (!ownKind && g.ConcreteType != 0)
+        ReportOncePerFloor(s.Work, kConcreteSlotMessage + MemberLabel(s.Work));
+    m.ConcreteKind = ownKind ? g.ConcreteType - 1 : 0;
+    if (!ownKind && s.Work.Shiyo)
         m.ConcreteKind =
             s.Work.Shiyo->Types.ConcreteTypeOf(foundation ? ShiyoKind::GroundBeam : ShiyoKind::Beam,
                                                std::clamp(s.Work.CalcFloor, 1, kShiyoFloors));

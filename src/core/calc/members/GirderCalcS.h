@@ -41,12 +41,15 @@ void LoadEndNodeSizes(LineMemberScene& s);
 void LoadGirderSpanPlan(LineMemberScene& s);
 
 // The member's girder-list entry (floor 1's list for names beginning F or f; the last entry of
-// a name counts): sections by the end letters, levels, bar rows, below-member layers and the
-// strip footing. False when the name is not in its list: the member is not computed, and the
-// name is reported once per floor (ReportedGirderNames).
+// a name counts): sections by the end letters, levels, bar rows, below-member layers, the
+// strip footing, the added formulas and the concrete kind (the shiyo's type of the floor when
+// the entry gives none; a kind outside the slots is reported and taken as none). False when the name is not
+// in its list: the member is not computed, and the name is reported once per floor (ReportedGirderNames).
 bool LoadGirderListEntry(LineMemberScene& s);
 
 inline constexpr const char* kGirderNotListedMessage = "梁リストにない梁は計算しません：";
+inline constexpr const char* kConcreteSlotMessage =
+    "コンクリートの種類が範囲外です（仕様書の種類とします）：";
 
 // The shiyo page of the member (ground beam for GirderKind 1, else beam) into ShiyoKind, its
 // shiyo and name page (ShiyoSet, ShiyoPageNo), the large-column formula of that shiyo and the

@@ -419,6 +419,10 @@ TEST_F(GirderRulePageTest, TheEntryGivesTheAddedFormulasAndTheConcreteKind) {
     lists->Girders[2].push_back(ListedGirder("G2"));
     lists->Girders[2][0].AddPart.Concrete[0].Formula.text = "A*B";
     lists->Girders[2][1].ConcreteType = 3;
+    lists->Girders[2].push_back(ListedGirder("G3"));
+    lists->Girders[2][2].ConcreteType = 101;
+    lists->Girders[2].push_back(ListedGirder("G4"));
+    lists->Girders[2][3].ConcreteType = 100;
     shiyo->Types.ConcreteTypeOf(ShiyoKind::GroundBeam, 2) = 5;
     shiyo->Types.ConcreteTypeOf(ShiyoKind::Beam, 2) = 7;
     shiyo->Types.ConcreteTypeOf(ShiyoKind::GroundBeam, 1) = 9;
@@ -428,8 +432,8 @@ TEST_F(GirderRulePageTest, TheEntryGivesTheAddedFormulasAndTheConcreteKind) {
         const char* formula;
     };
     // FG1 comes from floor 1's list but takes the ground-beam type of floor 2; a kind in the
-    // entry counts from 1.
-    const Case cases[] = {{"FG1", 5, ""}, {"G1", 7, "A*B"}, {"G2", 2, ""}};
+    // entry counts from 1, up to 100.
+    const Case cases[] = {{"FG1", 5, ""}, {"G1", 7, "A*B"}, {"G2", 2, ""}, {"G3", 7, ""}, {"G4", 99, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         w->Member.MemberName = c.name;
@@ -437,6 +441,10 @@ TEST_F(GirderRulePageTest, TheEntryGivesTheAddedFormulasAndTheConcreteKind) {
         EXPECT_EQ(w->Member.ConcreteKind, c.concrete);
         EXPECT_EQ(w->Setup.AddPart.Concrete[0].Formula.text, c.formula);
     }
+    // G3's kind 101 lies outside the slots.
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.LastText().rfind(kConcreteSlotMessage, 0), 0u);
+    EXPECT_NE(messages.LastText().find("G3"), std::string::npos);
 }
 
 TEST(GirderAddOnTest, ThickeningsAreFoundByTheSpanTheyLieOn) {
