@@ -147,6 +147,7 @@ struct MemberWork {
     float RubbleThickness = 0, BelowItemsDepth = 0;
     std::array<uint8_t, 3> ListFlags{};  // concrete, formwork, earthwork computed
     int32_t FormworkKind = 0;
+    int32_t ConcreteKind = 0;  // slot 0..99: the entry's kind, else the shiyo type of the floor
     // The next member on the same span line, as far as this one reads it.
     float NextClearLength = 0, NextStartEndSize = 0;
     std::string NextStartLetter;
@@ -208,6 +209,21 @@ struct ColumnCarryRecord {
     int32_t EndTally = 0;
 };
 
+// One grade column of a girder rule (ground-beam or beam page) as the bar routines read it,
+// beside the joint values that every page gives (SpecGrade .. SpecHook).
+struct GirderRuleValues {
+    std::string WebLap;
+    std::array<std::string, BeamFields::AnchorCount> MainAnchor, TopAnchor;
+    std::string EndTopBar, CentreTopBar, WebBar;  // the extra lengths
+    // Top bars outer end, centre, inner end, then the bottom bars.
+    std::array<std::string, 6> TopBarRange;
+    float LevellingMargin = 0, GroundWorkMargin = 0;  // ground beams only
+    std::array<uint8_t, 10> HookOn{};                 // 1: hooks, in the page's order
+};
+
+inline constexpr int32_t kSpanAddOnEnd = 9999;
+inline constexpr int kSpanAddOns = 100;  // the last entry always ends the list
+
 // Member values that the engines set before each use: a reset leaves them as they are.
 struct MemberSetup {
     int32_t ShiyoKind = 0;                             // ShiyoPage code 1..9
@@ -263,9 +279,16 @@ struct MemberSetup {
     std::array<std::string, kGradeColumns> ColumnExtraOther;
     float BaseFootingCover = 0;
     std::array<float, kTypeSlots> WallBaseColumnJointAreas{};
-    // Per girder class (FG, FB, G, B) and formwork type, the wall faces the wall engine found on
-    // the floor's girders; the girder engine deducts them in its wall-connection records.
-    std::array<std::array<float, kTypeSlots>, 4> WallGirderTallies{};
+    // The girder rule of the member's name page per grade column, with the page options (those
+    // of grade column 9's record) and the large-column formula of its shiyo. It is copied again
+    // only when page, shiyo or name page change (GirderRuleKey; -1 at the start of a floor).
+    std::array<GirderRuleValues, kGradeColumns> GirderRuleCopy;
+    uint8_t FullAnchorage = 0, NoJointStagger = 0;
+    std::string GroundBeamBigColumnFormula, BeamBigColumnFormula;
+    int32_t GirderRuleKey = -1;
+    // The floor's beam thickenings on the member, by index in the floor's list, in list order,
+    // ended by kSpanAddOnEnd.
+    std::array<int32_t, kSpanAddOns> SpanAddOnIndexes{};
 };
 
 // The frame's state: the engine's type and floor, the member values, the work records and the
@@ -301,6 +324,11 @@ struct CalcWork {
     // Footing faces covered where girders and walls meet footings, m2 per formwork type index:
     // the girder and wall engines of a floor add, its footing engine deducts.
     std::array<float, kTypeSlots> GirderFootingDeduction{}, WallFootingDeduction{};
+    // Formwork where pressure slabs, slabs and walls meet the floor's girders, m2 per formwork
+    // type index, by the class of the girder met (FG, FB, G, B): those engines clear and fill
+    // them, the girder engine of the floor deducts them.
+    std::array<std::array<float, kTypeSlots>, 4> RPlateGirderTallies{}, SlabGirderTallies{},
+        WallGirderTallies{};
     std::vector<StripFootingRecord> StripFootings;  // of the floor, from kStripFootingFile
 
     std::vector<HonsuNumberRecord> HonsuList;

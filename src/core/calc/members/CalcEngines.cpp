@@ -3,16 +3,16 @@
 #include "core/calc/members/BaseColumnCalcS.h"
 #include "core/calc/members/ColumnCalcS.h"
 #include "core/calc/members/FootingCalcS.h"
+#include "core/calc/members/GirderCalcS.h"
 #include "core/calc/members/WallCalc.h"
 #include "core/calc/members/ZatsuCalcS.h"
 
 namespace tesk {
 
-// The girder engine walks its members but computes no quantities yet: it joins when it does,
-// so that until then a run names the girders as not computed instead of writing zeros.
 void RegisterCalcEngines(TCalcMenu& menu, const std::filesystem::path& workDir) {
     RegisterWallEngine(menu, workDir);
     RegisterFootingEngine(menu);
+    RegisterGirderEngine(menu);
     RegisterBaseColumnEngine(menu);
     RegisterColumnEngine(menu);
     RegisterStairAndZatsuEngines(menu, workDir);

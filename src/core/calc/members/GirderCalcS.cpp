@@ -9,11 +9,14 @@
 #include "core/base/NumberFormat.h"
 #include "core/base/RecordStream.h"
 #include "core/base/ShiftJis.h"
+#include "core/calc/CalcFormulas.h"
 #include "core/calc/CalcFrame.h"
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CalcOptions.h"
+#include "core/calc/members/ColumnCalcS.h"
 #include "core/calc/members/GirderLength.h"
 #include "core/calc/members/GirderOtherBars.h"
+#include "core/shiyo/ShiyoSelect.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -157,8 +160,18 @@ bool LoadGirderListEntry(LineMemberScene& s) {
     m.StripFootingName =
         static_cast<std::size_t>(index) < nunos.size() ? nunos[index].Name.text : std::string();
     LoadStripFootingEntry(s, m.StripFootingName);
+    s.Work.Setup.AddPart = g.AddPart;
     m.ListFlags = {g.CalcConcrete, g.CalcFormwork, g.CalcEarthwork};
     m.FormworkKind = g.FormworkType;
+    // A kind outside the slots is reported and taken as not given.
+    const bool ownKind = g.ConcreteType >= 1 && g.ConcreteType <= kTypeSlots;
+    if (!ownKind && g.ConcreteType != 0)
+        ReportOncePerFloor(s.Work, kConcreteSlotMessage + MemberLabel(s.Work));
+    m.ConcreteKind = ownKind ? g.ConcreteType - 1 : 0;
+    if (!ownKind && s.Work.Shiyo)
+        m.ConcreteKind =
+            s.Work.Shiyo->Types.ConcreteTypeOf(foundation ? ShiyoKind::GroundBeam : ShiyoKind::Beam,
+                                               std::clamp(s.Work.CalcFloor, 1, kShiyoFloors));
     const GirderSection& centre = g.Sections[1];
     m.GirderA = centre.Width;
     m.GirderB = centre.Depth - m.StripFootingHeight;
@@ -206,6 +219,47 @@ bool LoadGirderListEntry(LineMemberScene& s) {
         e.bottom = e.top - e.depth;
     }
     return true;
+}
+
+void SelectGirderRulePage(LineMemberScene& s) {
+    MemberSetup& setup = s.Work.Setup;
+    const MemberWork& m = s.Work.Member;
+    const ShiyoPage page = m.GirderKind == 1 ? ShiyoPage::GroundBeam : ShiyoPage::Beam;
+    // Ground beams read the ground-beam grade names (GetKikakuNo), girders the beam names.
+    setup.ShiyoKind = static_cast<int32_t>(page);
+    if (!s.Work.Shiyo) return;
+    const ShiyoData& data = *s.Work.Shiyo;
+    const int spec = SpecFor(data.Types, page, std::clamp(s.Work.CalcFloor, 1, kShiyoFloors));
+    setup.ShiyoSet = spec >= 0 && spec < kShiyoSpecCount ? spec : 0;
+    setup.ShiyoPageNo = NamePageFor(data.Rules, page, setup.ShiyoSet, m.MemberName);
+    (page == ShiyoPage::GroundBeam ? setup.GroundBeamBigColumnFormula : setup.BeamBigColumnFormula) =
+        data.BigColumn.Of(page, setup.ShiyoSet);
+    const int32_t key =
+        (PageIndex(page) * kShiyoSpecCount + setup.ShiyoSet) * kShiyoNamePages + setup.ShiyoPageNo;
+    if (key == setup.GirderRuleKey) return;
+    setup.GirderRuleKey = key;
+    const BeamFields& f = BeamFieldsOf(page);
+    constexpr std::size_t kText = ShiyoRule::TextCapacity + 1;
+    for (std::size_t k = 0; k < kGradeColumns; ++k) {
+        const ShiyoRule& r = data.Rules.At(page, static_cast<int>(k), setup.ShiyoSet, setup.ShiyoPageNo);
+        LoadPageJointRule(setup, k, r, f.cover);
+        if (page == ShiyoPage::GroundBeam) setup.GroundBeamGrade[k] = setup.SpecGrade[k];
+        GirderRuleValues& v = setup.GirderRuleCopy[k];
+        v.WebLap = r.Text(f.webLap);
+        for (std::size_t i = 0; i < BeamFields::AnchorCount; ++i) {
+            v.MainAnchor[i] = r.Text(f.anchor + i * kText);
+            v.TopAnchor[i] = r.Text(f.anchor + BeamFields::TopBarOffset + i * kText);
+        }
+        v.EndTopBar = r.Text(f.extra);
+        v.CentreTopBar = r.Text(f.extra + kText);
+        v.WebBar = r.Text(f.extra + 2 * kText);
+        for (std::size_t i = 0; i < v.TopBarRange.size(); ++i) v.TopBarRange[i] = r.Text(f.range + i * kText);
+        v.LevellingMargin = f.leanMargin ? r.Real(f.leanMargin) : 0;
+        v.GroundWorkMargin = f.gravelMargin ? r.Real(f.gravelMargin) : 0;
+        for (std::size_t i = 0; i < v.HookOn.size(); ++i) v.HookOn[i] = r.Flag(f.hookFlags + i);
+        setup.FullAnchorage = r.Flag(f.fullAnchor);
+        setup.NoJointStagger = r.Flag(f.noStagger);
+    }
 }
 
 bool GirderMemberFrameAt(LineMemberScene& s, int32_t spanIndex, GirderMemberFrame& frame) {
@@ -302,7 +356,7 @@ GirderClass GirderClassOf(std::string_view name) {
     return IsGName(name) ? kClassG : kClassB;
 }
 
-bool SetupGirderMember(LineMemberScene& s, const GirderMemberFrame& frame) {
+bool SetupGirderMember(LineMemberScene& s, const GirderMemberFrame& frame, bool rulePage) {
     MemberWork& m = s.Work.Member;
     m.FirstSpan = frame.FirstSpan;
     m.LastSpan = frame.LastSpan;
@@ -313,6 +367,7 @@ bool SetupGirderMember(LineMemberScene& s, const GirderMemberFrame& frame) {
     LoadGirderSpanPlan(s);
     m.WallGirderPass = m.RecalcPass = m.StripFootingPass = 0;
     if (!LoadGirderListEntry(s)) return false;
+    if (rulePage) SelectGirderRulePage(s);
     FindEndNodeMembers(s);
     LoadEndNodeSizes(s);
     if (!LineMemberOutline(s)) return false;
@@ -339,7 +394,7 @@ void WalkGirderFloor(LineMemberScene& s, GirderClassTotals& totals, const std::f
             const FszSpanRecord& sp = plan->PlanSpans[next].Span;
             GirderMemberFrame nextFrame;
             if (sp.SegType != kSegHidden && !sp.BeamName.Empty() && GirderMemberFrameAt(s, next, nextFrame) &&
-                SetupGirderMember(s, nextFrame)) {
+                SetupGirderMember(s, nextFrame, false)) {
                 m.NextClearLength = m.SpanL;
                 m.NextStartEndSize = m.SpanL != 0 ? m.StartEndSize : 0;
                 m.NextStartLetter = m.StartLetter;
@@ -347,7 +402,7 @@ void WalkGirderFloor(LineMemberScene& s, GirderClassTotals& totals, const std::f
         }
         const FszSpanRecord& first = plan->PlanSpans[frame.FirstSpan].Span;
         if (walkable && first.SegType != kSegHidden && !first.BeamName.Empty() &&
-            SetupGirderMember(s, frame)) {
+            SetupGirderMember(s, frame, true)) {
             m.SpanL = std::stof(FloatToStrUp2(m.SpanL));
             const GirderClass c = GirderClassOf(m.MemberName);
             totals.Axis[c] += m.MemberShape == 2 ? ArcLength(m.StartX, m.StartY, m.ArcCentreX, m.ArcCentreY,
@@ -488,46 +543,179 @@ void SetupGirderSpan(LineMemberScene& s) {
     }
 }
 
+SpanAddOnIndex IndexSpanAddOns(const std::vector<MashiconRecord>& thickenings,
+                               std::span<const int32_t> spansPerLine) {
+    std::vector<int32_t> lineFirst(spansPerLine.size() + 1, 0);
+    for (std::size_t l = 0; l < spansPerLine.size(); ++l)
+        lineFirst[l + 1] = lineFirst[l] + std::max(spansPerLine[l], int32_t{0});
+    const auto spanOf = [&](const MashiconRecord& t) {
+        if (t.Street < 0 || static_cast<std::size_t>(t.Street) >= spansPerLine.size() || t.FirstSegment < 0 ||
+            t.FirstSegment >= spansPerLine[static_cast<std::size_t>(t.Street)])
+            return -1;
+        return lineFirst[static_cast<std::size_t>(t.Street)] + t.FirstSegment;
+    };
+    SpanAddOnIndex index;
+    index.Start.assign(static_cast<std::size_t>(lineFirst.back()) + 1, 0);
+    for (const MashiconRecord& t : thickenings)
+        if (const int32_t span = spanOf(t); span >= 0) ++index.Start[static_cast<std::size_t>(span) + 1];
+    for (std::size_t i = 1; i < index.Start.size(); ++i) index.Start[i] += index.Start[i - 1];
+    index.Items.resize(static_cast<std::size_t>(index.Start.back()));
+    std::vector<int32_t> next(index.Start.begin(), index.Start.end() - 1);
+    for (std::size_t i = 0; i < thickenings.size(); ++i)
+        if (const int32_t span = spanOf(thickenings[i]); span >= 0)
+            index.Items[static_cast<std::size_t>(next[static_cast<std::size_t>(span)]++)] =
+                static_cast<int32_t>(i);
+    return index;
+}
+
+void LoadSpanAddOns(CalcWork& w, const SpanAddOnIndex& index, int32_t firstSpan) {
+    std::array<int32_t, kSpanAddOns>& list = w.Setup.SpanAddOnIndexes;
+    list.fill(kSpanAddOnEnd);
+    if (firstSpan < 0 || static_cast<std::size_t>(firstSpan) + 1 >= index.Start.size()) return;
+    const auto from = static_cast<std::size_t>(index.Start[static_cast<std::size_t>(firstSpan)]);
+    const auto to = static_cast<std::size_t>(index.Start[static_cast<std::size_t>(firstSpan) + 1]);
+    const std::size_t room = list.size() - 1;
+    std::copy_n(index.Items.begin() + static_cast<std::ptrdiff_t>(from), std::min(to - from, room),
+                list.begin());
+    if (to - from > room) ReportOncePerFloor(w, kTooManyAddOnsMessage + MemberLabel(w));
+}
+
+void GirderSecondOutlinePass(LineMemberScene& s) {
+    MemberWork& m = s.Work.Member;
+    const std::string stripFooting = m.StripFootingName;
+    // The outline routines look strip footings up by name, which empties the member's name
+    // when a neighbour has none.
+    const auto outline = [&] {
+        LineMemberOutline(s);
+        m.StripFootingName = stripFooting;
+        CalcLineMemberLength(s);
+        m.StripFootingName = stripFooting;
+    };
+    m.WallGirderPass = 0;
+    if (!stripFooting.empty()) {
+        m.RecalcPass = 0;
+        m.StripFootingPass = 1;
+        outline();
+    } else {
+        m.StripFootingPass = 0;
+    }
+    m.RecalcPass = 1;
+    outline();
+}
+
+void AddGirderConnectionDeductions(CalcWork& w) {
+    struct Deduction {
+        const char* name;
+        const std::array<float, kTypeSlots>& sums;
+    };
+    const auto& p = w.RPlateGirderTallies;
+    const auto& f = w.SlabGirderTallies;
+    const auto& j = w.WallGirderTallies;
+    const std::array<Deduction, 12> rows{{{"耐1", p[0]},
+                                          {"耐2", p[1]},
+                                          {"耐3", p[2]},
+                                          {"耐4", p[3]},
+                                          {"床1", f[0]},
+                                          {"床2", f[1]},
+                                          {"床3", f[2]},
+                                          {"床4", f[3]},
+                                          {"壁接続", j[0]},
+                                          {"壁接続", j[1]},
+                                          {"壁接続", j[2]},
+                                          {"壁接続", j[3]}}};
+    const std::array<int32_t, 4> pieces{kDeductionPieces, kDeductionPiecesFB, kDeductionPiecesG,
+                                        kDeductionPiecesB};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        MemberTotalRecord& t = w.TotalWork;
+        FszStr<6> name;
+        name.Set(rows[i].name);
+        // Only the first record starts from "0.00" everywhere; the others from empty texts.
+        if (i == 0) {
+            StartTotals(t, name);
+            t.Q.Below = {};
+        } else {
+            t = MemberTotalRecord{};
+            t.Name = name;
+        }
+        t.Q.Pieces = pieces[i % 4];
+        bool any = false;
+        for (std::size_t k = 0; k < kTypeSlots; ++k)
+            if (rows[i].sums[k] > 0) {
+                t.Q.Formwork[k].Set(FloatToStrUp2(-rows[i].sums[k]));
+                any = true;
+            }
+        if (any) w.TotalList.push_back(t);
+    }
+    ClearTotalWork(w);
+}
+
+namespace {
+
+// One member of the walk after its set-up, its steps in their order; the quantity and bar
+// routines join here.
+void ComputeGirderMember(LineMemberScene& s, const SpanAddOnIndex& addOns, int32_t number,
+                         const CalcConditions& cond, const CalcRunSettings& run) {
+    CalcWork& w = s.Work;
+    MemberWork& m = w.Member;
+    w.Setup.StirrupZoneCount = 0;
+    LoadSpanAddOns(w, addOns, m.FirstSpan);
+    m.RowNo = 0;
+    SetupGirderSpan(s);
+    m.GirderSpanIndex = m.FirstSpan;
+    m.GirderStartNode = m.StartPoint;
+    m.GirderEndNode = m.EndPoint;
+    w.Setup.GirderNo = -number;
+    CalcGirderBottomBars(s);
+    CalcGirderShearBars(s, ShearBarKind::Stirrups);
+    CalcGirderShearBars(s, ShearBarKind::StirrupReinforcement);
+    CalcGirderWebBars(s);
+    CalcGirderShearBars(s, ShearBarKind::WidthTies);
+    CalcFootingJointBars(s);
+    CalcOverpourShoulderBars(s);
+    CalcAddFormulasByPageRule(w);
+    GirderSecondOutlinePass(s);
+    EmptyByRunOptions(w.MemoWork, cond);
+    WriteGirderMemoHeader(s, number);
+    CloseMember(w, run, MemberAmounts{});
+}
+
+}  // namespace
+
 void CalcGirderFloor(TCalcMenu& menu) {
     CalcWork& w = *menu.Work;
+    w.Shiyo = &menu.Shiyo.Shiyo;
     w.Setup.GirderSpiralText.clear();
     w.Setup.ReportedFormulaTexts.clear();
     w.Setup.ReportedMessages.clear();
+    w.Setup.GirderRuleKey = -1;
     FramePrologue(w);
     ClearHonsuList(w);
     ClearSpecialSpecList(w);
     const std::filesystem::path& dir = AppState().WorkDir;
     CalcRunSettings run = menu.RunSettings(dir);
     LineMemberScene s{w, *menu.Plans, menu.Lists.Lists, menu.FloorCount};
+    const int32_t floor = std::clamp(w.CalcFloor, 0, kMaxFloors);
+    const SpanAddOnIndex addOns =
+        IndexSpanAddOns(menu.Composite->Thickenings[static_cast<std::size_t>(floor)],
+                        menu.Plans->FszData[static_cast<std::size_t>(floor)].SpansPerLine);
     GirderClassTotals totals;
     int32_t number = 0;
     WalkGirderFloor(s, totals, [&] {
-        w.Setup.StirrupZoneCount = 0;
-        const bool closed = FrameMember(w, [&] {
-            CalcGirderBottomBars(s);
-            CalcGirderShearBars(s, ShearBarKind::Stirrups);
-            CalcGirderShearBars(s, ShearBarKind::StirrupReinforcement);
-            CalcGirderWebBars(s);
-            CalcGirderShearBars(s, ShearBarKind::WidthTies);
-            CalcFootingJointBars(s);
-            CalcOverpourShoulderBars(s);
-            WriteGirderMemoHeader(s, number);
-            CloseMember(w, run, MemberAmounts{});
-        });
-        if (closed) ++number;
+        if (FrameMember(w, [&] { ComputeGirderMember(s, addOns, number, menu.Cond, run); })) ++number;
     });
+    if (menu.Cond.KataCalc == 1) AddGirderConnectionDeductions(w);
     FrameEpilogue(w, run, [&menu, &run](CalcWork& x) { CalcOptionItems(menu, x, run); });
-    const std::string floor = std::to_string(w.CalcFloor);
-    WriteFileAtomic(dir / ("G-HonsuNumberData" + floor + ".tes"), CountedRecordsImage(w.HonsuList));
-    WriteFileAtomic(dir / ("G-EGLenShukei" + floor + ".tes"), CountedRecordsImage(w.SpecialSpecList));
+    const std::string fl = std::to_string(w.CalcFloor);
+    WriteFileAtomic(dir / ("G-HonsuNumberData" + fl + ".tes"), CountedRecordsImage(w.HonsuList));
+    WriteFileAtomic(dir / ("G-EGLenShukei" + fl + ".tes"), CountedRecordsImage(w.SpecialSpecList));
     const std::array<const char*, 4> classFiles{"FGAreaLen_", "FBAreaLen_", "GAreaLen_", "BAreaLen_"};
     for (int c = 0; c < 4; ++c) {
         RecordWriter out;
         out.WriteSingle(totals.Axis[c]);
         out.WriteSingle(totals.Clear[c]);
-        WriteFileAtomic(dir / (classFiles[c] + floor + ".tes"), out.Take());
+        WriteFileAtomic(dir / (classFiles[c] + fl + ".tes"), out.Take());
     }
-    WriteFileAtomic(dir / ("GirderSpiral" + floor + ".tes"), Utf8ToSjis(w.Setup.GirderSpiralText) + "\r\n");
+    WriteFileAtomic(dir / ("GirderSpiral" + fl + ".tes"), Utf8ToSjis(w.Setup.GirderSpiralText) + "\r\n");
 }
 
 void RegisterGirderEngine(TCalcMenu& menu) {

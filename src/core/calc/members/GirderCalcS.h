@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/calc/CalcMenu.h"
 #include "core/calc/members/LineMemberEnds.h"
@@ -39,12 +41,44 @@ void LoadEndNodeSizes(LineMemberScene& s);
 void LoadGirderSpanPlan(LineMemberScene& s);
 
 // The member's girder-list entry (floor 1's list for names beginning F or f; the last entry of
-// a name counts): sections by the end letters, levels, bar rows, below-member layers and the
-// strip footing. False when the name is not in its list: the member is not computed, and the
-// name is reported once per floor (ReportedGirderNames).
+// a name counts): sections by the end letters, levels, bar rows, below-member layers, the
+// strip footing, the added formulas and the concrete kind (the shiyo's type of the floor when
+// the entry gives none; a kind outside the slots is reported and taken as none). False when the name is not
+// in its list: the member is not computed, and the name is reported once per floor (ReportedGirderNames).
 bool LoadGirderListEntry(LineMemberScene& s);
 
 inline constexpr const char* kGirderNotListedMessage = "梁リストにない梁は計算しません：";
+inline constexpr const char* kConcreteSlotMessage =
+    "コンクリートの種類が範囲外です（仕様書の種類とします）：";
+
+// The shiyo page of the member (ground beam for GirderKind 1, else beam) into ShiyoKind, its
+// shiyo and name page (ShiyoSet, ShiyoPageNo), the large-column formula of that shiyo and the
+// rule values of the page per grade column (the joint values, GirderRuleCopy and the page
+// options). Without a shiyo in the run only ShiyoKind is set.
+void SelectGirderRulePage(LineMemberScene& s);
+
+// The beam thickenings of a floor by the flat index of the span they lie on (their span line
+// and index in the line); thickenings outside the floor's spans are on none.
+struct SpanAddOnIndex {
+    std::vector<int32_t> Start;  // [span] .. [span + 1]: the span's entries of Items
+    std::vector<int32_t> Items;  // indexes into the floor's thickening list, in list order
+};
+SpanAddOnIndex IndexSpanAddOns(const std::vector<MashiconRecord>& thickenings,
+                               std::span<const int32_t> spansPerLine);
+// SpanAddOnIndexes of the member at its first span: at most kSpanAddOns - 1 thickenings, then
+// kSpanAddOnEnd; more are left out and reported once per floor.
+void LoadSpanAddOns(CalcWork& w, const SpanAddOnIndex& index, int32_t firstSpan);
+inline constexpr const char* kTooManyAddOnsMessage = "梁の増しｺﾝが多すぎます（99箇所まで計算します）：";
+
+// The outline and lengths of the member again after its rows, with the flags the earthwork
+// reads: with a strip footing first the footing's own outline (StripFootingPass), then the
+// outline widened for the excavation (RecalcPass); StripFootingName survives both.
+void GirderSecondOutlinePass(LineMemberScene& s);
+
+// The deduction records of the formwork where pressure slabs, slabs and walls meet the floor's
+// girders (耐1..耐4, 床1..床4, 壁接続 by girder class) from the engines' tallies: a record for
+// every class with a positive sum, holding the negated sums of its formwork types.
+void AddGirderConnectionDeductions(CalcWork& w);
 
 // The classes of girders by name: FG foundation girders, FB foundation beams, G girders, B
 // beams (a G or g anywhere makes a girder, a first F or f a foundation member).
@@ -56,9 +90,10 @@ struct GirderClassTotals {
     std::array<float, 4> Axis{}, Clear{};
 };
 
-// The member of the frame set up from plan and list, its end nodes, outline and lengths.
-// False when it is not computed (not in its list, or its plan is broken: reported).
-bool SetupGirderMember(LineMemberScene& s, const GirderMemberFrame& frame);
+// The member of the frame set up from plan and list (with its shiyo page when `rulePage`), its
+// end nodes, outline and lengths. False when it is not computed (not in its list, or its plan
+// is broken: reported).
+bool SetupGirderMember(LineMemberScene& s, const GirderMemberFrame& frame, bool rulePage);
 
 // Walks the span list of the floor member by member. Before each member the next one on the
 // same span line is set up to give NextClearLength, NextStartEndSize and NextStartLetter (all
@@ -80,9 +115,10 @@ void SetupGirderSpan(LineMemberScene& s);
 
 inline constexpr int32_t kNoFormworkSlot = 100;
 
-// The girder engine of the floor in CalcFloor: the floor walk, each computed member headed and
-// closed through the frame, the result levels and files, the bar-count and special-spec lists
-// (G-HonsuNumberData<fl>.tes, G-EGLenShukei<fl>.tes), the class lengths
+// The girder engine of the floor in CalcFloor: the floor walk, each computed member through its
+// steps and closed through the frame (the rows the run's switches leave out emptied), the
+// connection deductions when formwork is computed, the result levels and files, the bar-count and
+// special-spec lists (G-HonsuNumberData<fl>.tes, G-EGLenShukei<fl>.tes), the class lengths
 // (FGAreaLen_<fl>.tes .. BAreaLen_<fl>.tes: axis and clear total) and the spiral-stirrup text
 // (GirderSpiral<fl>.tes) in the work folder. Throws FileError when a file cannot be written.
 void CalcGirderFloor(TCalcMenu& menu);

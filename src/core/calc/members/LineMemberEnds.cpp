@@ -1033,10 +1033,23 @@ int32_t FindPointOnFloor(const LineMemberScene& s, int32_t floorA, int32_t node,
     if (!HasPoint(a, node)) return kNoPointOnFloor;
     const FszPointRecord& p = a.PlanPoints[node];
     const auto& points = PlanOf(s, floorB).PlanPoints;
-    for (std::size_t i = 0; i < points.size(); ++i)
-        if (std::fabs(points[i].X - p.X) < 0.01f && std::fabs(points[i].Y - p.Y) < 0.01f)
-            return static_cast<int32_t>(i);
-    return kNoPointOnFloor;
+    LineMemberScene::PointsByX& index = s.Above;
+    if (index.Floor != floorB) {
+        index.Floor = floorB;
+        index.Order.clear();
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (!std::isnan(points[i].X)) index.Order.push_back(static_cast<int32_t>(i));
+        std::ranges::sort(index.Order, {}, [&](int32_t i) { return points[static_cast<std::size_t>(i)].X; });
+    }
+    const auto at = [&](int32_t i) -> const FszPointRecord& { return points[static_cast<std::size_t>(i)]; };
+    // A margin beyond 0.01 in the search; the test below is the exact one.
+    auto it = std::ranges::lower_bound(index.Order, p.X - 0.02f, {}, [&](int32_t i) { return at(i).X; });
+    int32_t found = -1;
+    for (; it != index.Order.end() && at(*it).X <= p.X + 0.02f; ++it)
+        if (std::fabs(at(*it).X - p.X) < 0.01f && std::fabs(at(*it).Y - p.Y) < 0.01f &&
+            (found < 0 || *it < found))
+            found = *it;
+    return found < 0 ? kNoPointOnFloor : found;
 }
 
 const GirderLstRecord* GirderEntryByName(const LineMemberScene& s, const std::string& name, int* index) {

@@ -49,6 +49,12 @@ struct LineMemberScene {
         std::vector<std::vector<int32_t>> SpansAt;
     };
     mutable NodeIndex Index;
+    // The points of one floor ordered by X, for FindPointOnFloor; built on first use.
+    struct PointsByX {
+        int32_t Floor = -1;
+        std::vector<int32_t> Order;
+    };
+    mutable PointsByX Above;
 };
 
 // The outline, the end search on this floor and the floor above, and the end sizes of the

@@ -15,7 +15,7 @@ void ClearWallConnections(CalcWork& w) {
     w.WallFootingDeduction.fill(0);
     w.Setup.WallColumnJointAreas.fill(0);
     w.Setup.WallBaseColumnJointAreas.fill(0);
-    for (auto& tally : w.Setup.WallGirderTallies) tally.fill(0);
+    for (auto& tally : w.WallGirderTallies) tally.fill(0);
 }
 
 void WriteSlitFiles(const CalcWork& w, const std::filesystem::path& workDir) {

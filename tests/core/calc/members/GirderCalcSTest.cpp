@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/calc/members/GirderCalcS.h"
 #include "core/state/ProjectState.h"
@@ -40,6 +42,13 @@ class GirderSetupTest : public ::testing::Test {
         r.Span.BeamEnd = end;
         r.Span.BeamName.Set(name);
         plans->Floors[1].PlanSpans.push_back(r);
+    }
+    void SquareColumn(const char* name, float size) {
+        ColumnLstRecord c;
+        c.Name.text = name;
+        c.ShapeType = 1;
+        c.Size3 = {size, size, 0};
+        lists->Columns[1].push_back(c);
     }
     void Footing(const char* name, float vertical, float sloped, float level, int location) {
         FootingLstRecord f;
@@ -280,11 +289,7 @@ TEST_F(GirderSetupTest, FloorWalkSetsUpEachMemberWithItsNextAndSumsTheClasses) {
     Span(p0, 3, "G9");
     Span(3, p2 - 10000, "G3");  // runs through its end and never ends: reported once
     plans->FszData[1].SpansPerLine = {2, 2};
-    ColumnLstRecord c;
-    c.Name.text = "C1";
-    c.ShapeType = 1;
-    c.Size3 = {0.6f, 0.6f, 0};
-    lists->Columns[1].push_back(c);
+    SquareColumn("C1", 0.6f);
     lists->Girders[1].push_back(ListedGirder("G1"));
     lists->Girders[1].push_back(ListedGirder("B1", -0.1f));
     LineMemberScene top{*w, *plans, *lists, 1};
@@ -317,6 +322,258 @@ TEST_F(GirderSetupTest, FloorWalkSetsUpEachMemberWithItsNextAndSumsTheClasses) {
     EXPECT_EQ(messages.shown[0].text.rfind(kGirderNoEndMessage, 0), 0u);
     EXPECT_NE(messages.shown[0].text.find("G3"), std::string::npos);
     EXPECT_NE(messages.shown[1].text.find("G9"), std::string::npos);
+}
+
+// The shiyo of floor 2: beams on shiyo 2 with the name pages "G" (1) and "G1" (2), ground beams
+// on shiyo 3 with "FG" (4). Each rule record tells its page, name page and grade column in its
+// texts; the beam records of grade column 9 set 全定着, those of column 0 ずらしなし.
+class GirderRulePageTest : public GirderSetupTest {
+  protected:
+    void SetUp() override {
+        GirderSetupTest::SetUp();
+        w->CalcFloor = 2;
+        w->Shiyo = shiyo.get();
+        shiyo->Types.SpecOf(ShiyoKind::Beam, 2) = 2;
+        shiyo->Types.SpecOf(ShiyoKind::GroundBeam, 2) = 3;
+        shiyo->Rules.PageName(ShiyoPage::Beam, 2, 1) = "G";
+        shiyo->Rules.PageName(ShiyoPage::Beam, 2, 2) = " G1 ";
+        shiyo->Rules.PageName(ShiyoPage::Beam, 1, 3) = "G12";  // another shiyo: not read
+        shiyo->Rules.PageName(ShiyoPage::GroundBeam, 3, 4) = "FG";
+        shiyo->BigColumn.Beam[2] = "A>0.5";
+        shiyo->BigColumn.GroundBeam[3] = "A>0.7";
+        for (ShiyoPage page : {ShiyoPage::Beam, ShiyoPage::GroundBeam})
+            for (int spec : {2, 3})
+                for (int np = 0; np < kShiyoNamePages; ++np)
+                    for (int k = 0; k < kGradeColumns; ++k) Fill(page, spec, np, k);
+    }
+    static std::string Tag(char what, int np, int k) {
+        return std::string(1, what) + std::to_string(np) + std::to_string(k);
+    }
+    void Fill(ShiyoPage page, int spec, int np, int k) {
+        ShiyoRule& r = shiyo->Rules.At(page, k, spec, np);
+        const bool ground = page == ShiyoPage::GroundBeam;
+        r.SetText(0, Tag('g', np, k));
+        r.SetInt(12, 10 * np + k);
+        r.SetText(16, Tag('l', np, k) + "lap");
+        r.SetText(38, Tag('w', np, k));
+        r.SetText(ground ? 64 : 49, Tag('m', np, k));    // 上筋柱へ/外端
+        r.SetText(ground ? 537 : 522, Tag('t', np, k));  // the last top-bar text
+        r.SetText(ground ? 559 : 544, Tag('c', np, k));  // 中央トップ筋
+        r.SetText(ground ? 636 : 621, Tag('r', np, k));  // the last range
+        r.SetReal(ground ? 60 : 756, 0.04f + 0.001f * static_cast<float>(k));
+        r.SetFlag(ground ? 766 : 751, static_cast<uint8_t>(k % 2));  // 補助str hooks
+        if (ground) r.SetReal(52, 0.1f);
+        r.SetFlag(ground ? 768 : 753, k == 9);
+        r.SetFlag(ground ? 769 : 760, k == 0);
+    }
+    std::unique_ptr<ShiyoData> shiyo = std::make_unique<ShiyoData>();
+};
+
+TEST_F(GirderRulePageTest, TheMemberTakesTheRulesOfItsLongestNamePage) {
+    struct Case {
+        const char* name;
+        int32_t kind, shiyoKind, set, page;
+        const char* bigColumn;
+    };
+    // G12 again after the others: the copy follows the page, not the last one copied.
+    const Case cases[] = {{"G12", 2, 6, 2, 2, "A>0.5"},
+                          {"G2", 2, 6, 2, 1, "A>0.5"},
+                          {"B1", 2, 6, 2, 0, "A>0.5"},
+                          {"FG1", 1, 4, 3, 4, "A>0.7"},
+                          {"G12", 2, 6, 2, 2, "A>0.5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->Member.MemberName = c.name;
+        w->Member.GirderKind = c.kind;
+        SelectGirderRulePage(s);
+        const MemberSetup& u = w->Setup;
+        EXPECT_EQ(u.ShiyoKind, c.shiyoKind);
+        EXPECT_EQ(u.ShiyoSet, c.set);
+        EXPECT_EQ(u.ShiyoPageNo, c.page);
+        EXPECT_EQ(c.kind == 1 ? u.GroundBeamBigColumnFormula : u.BeamBigColumnFormula, c.bigColumn);
+        for (int k : {0, 3, 9}) {
+            SCOPED_TRACE(k);
+            const auto i = static_cast<std::size_t>(k);
+            const GirderRuleValues& v = u.GirderRuleCopy[i];
+            EXPECT_EQ((c.kind == 1 ? u.GroundBeamGrade : u.SpecGrade)[i], Tag('g', c.page, k));
+            EXPECT_EQ(u.SpecWeldFrom[i], 10 * c.page + k);
+            EXPECT_EQ(u.SpecLap[i], Tag('l', c.page, k) + "lap");
+            EXPECT_EQ(v.WebLap, Tag('w', c.page, k));
+            EXPECT_EQ(v.MainAnchor[0], Tag('m', c.page, k));
+            EXPECT_EQ(v.TopAnchor[21], Tag('t', c.page, k));
+            EXPECT_EQ(v.CentreTopBar, Tag('c', c.page, k));
+            EXPECT_EQ(v.TopBarRange[5], Tag('r', c.page, k));
+            EXPECT_FLOAT_EQ(u.SpecCover[i], 0.04f + 0.001f * static_cast<float>(k));
+            EXPECT_EQ(v.HookOn[9], k % 2);
+            EXPECT_FLOAT_EQ(v.LevellingMargin, c.kind == 1 ? 0.1f : 0);
+        }
+        // The page options are grade column 9's.
+        EXPECT_EQ(u.FullAnchorage, 1);
+        EXPECT_EQ(u.NoJointStagger, 0);
+    }
+}
+
+TEST_F(GirderRulePageTest, TheEntryGivesTheAddedFormulasAndTheConcreteKind) {
+    lists->Girders[1].push_back(ListedGirder("FG1"));
+    lists->Girders[2].push_back(ListedGirder("G1"));
+    lists->Girders[2].push_back(ListedGirder("G2"));
+    lists->Girders[2][0].AddPart.Concrete[0].Formula.text = "A*B";
+    lists->Girders[2][1].ConcreteType = 3;
+    lists->Girders[2].push_back(ListedGirder("G3"));
+    lists->Girders[2][2].ConcreteType = 101;
+    lists->Girders[2].push_back(ListedGirder("G4"));
+    lists->Girders[2][3].ConcreteType = 100;
+    shiyo->Types.ConcreteTypeOf(ShiyoKind::GroundBeam, 2) = 5;
+    shiyo->Types.ConcreteTypeOf(ShiyoKind::Beam, 2) = 7;
+    shiyo->Types.ConcreteTypeOf(ShiyoKind::GroundBeam, 1) = 9;
+    struct Case {
+        const char* name;
+        int32_t concrete;
+        const char* formula;
+    };
+    // FG1 comes from floor 1's list but takes the ground-beam type of floor 2; a kind in the
+    // entry counts from 1, up to 100.
+    const Case cases[] = {{"FG1", 5, ""}, {"G1", 7, "A*B"}, {"G2", 2, ""}, {"G3", 7, ""}, {"G4", 99, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->Member.MemberName = c.name;
+        ASSERT_TRUE(LoadGirderListEntry(s));
+        EXPECT_EQ(w->Member.ConcreteKind, c.concrete);
+        EXPECT_EQ(w->Setup.AddPart.Concrete[0].Formula.text, c.formula);
+    }
+    // G3's kind 101 lies outside the slots.
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.LastText().rfind(kConcreteSlotMessage, 0), 0u);
+    EXPECT_NE(messages.LastText().find("G3"), std::string::npos);
+}
+
+TEST(GirderAddOnTest, ThickeningsAreFoundByTheSpanTheyLieOn) {
+    // Lines of 2 and 3 spans: flat spans 0, 1 and 2, 3, 4.
+    const std::vector<int32_t> lines{2, 3};
+    struct At {
+        int32_t line, inLine;
+    };
+    const At at[] = {{1, 0}, {0, 1}, {1, 0}, {2, 0}, {0, 2}, {-1, 0}, {1, 2}, {1, 0}};
+    std::vector<MashiconRecord> list;
+    for (const At& a : at) {
+        MashiconRecord r;
+        r.Street = a.line;
+        r.FirstSegment = a.inLine;
+        list.push_back(r);
+    }
+    const SpanAddOnIndex index = IndexSpanAddOns(list, lines);
+    auto w = std::make_unique<CalcWork>();
+    const auto entries = [&](int32_t span) {
+        LoadSpanAddOns(*w, index, span);
+        std::vector<int32_t> got;
+        for (int32_t i : w->Setup.SpanAddOnIndexes) got.push_back(i);
+        return got;
+    };
+    const auto ended = [](std::vector<int32_t> head) {
+        head.resize(kSpanAddOns, kSpanAddOnEnd);
+        return head;
+    };
+    EXPECT_EQ(entries(2), ended({0, 2, 7}));
+    EXPECT_EQ(entries(1), ended({1}));
+    EXPECT_EQ(entries(4), ended({6}));
+    EXPECT_EQ(entries(0), ended({}));
+    EXPECT_EQ(entries(5), ended({}));  // past the floor's spans
+    EXPECT_EQ(entries(-1), ended({}));
+}
+
+TEST(GirderAddOnTest, MoreThan99ThickeningsOnAMemberAreReportedOncePerFloor) {
+    test::ScriptedMessages messages;
+    std::vector<MashiconRecord> list(101);
+    const SpanAddOnIndex index = IndexSpanAddOns(list, std::vector<int32_t>{1});
+    auto w = std::make_unique<CalcWork>();
+    w->CalcFloor = 1;
+    w->Member.MemberName = "G1";
+    for (int i = 0; i < 2; ++i) LoadSpanAddOns(*w, index, 0);
+    const auto& got = w->Setup.SpanAddOnIndexes;
+    EXPECT_EQ(got[0], 0);
+    EXPECT_EQ(got[98], 98);
+    EXPECT_EQ(got[99], kSpanAddOnEnd);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.LastText().rfind(kTooManyAddOnsMessage, 0), 0u);
+    EXPECT_NE(messages.LastText().find("G1"), std::string::npos);
+}
+
+TEST(GirderDeductionTest, EachClassWithATallyGivesARecordOfItsNegatedFormwork) {
+    auto w = std::make_unique<CalcWork>();
+    w->RPlateGirderTallies[0][3] = 2.5f;  // 耐1
+    w->SlabGirderTallies[2][0] = 1.25f;   // 床3
+    w->SlabGirderTallies[2][99] = 0.5f;
+    w->SlabGirderTallies[2][5] = -1.0f;  // not a contact
+    w->SlabGirderTallies[3][5] = -1.0f;  // 床4: nothing positive, no record
+    w->WallGirderTallies[3][7] = 0.75f;  // 壁接続 on B girders
+    w->TotalWork.Q.Pieces = 5;
+    AddGirderConnectionDeductions(*w);
+    const auto& t = w->TotalList;
+    ASSERT_EQ(t.size(), 3u);
+    struct Case {
+        std::size_t record;
+        const char* name;
+        int32_t pieces;
+        std::size_t type;
+        const char* formwork;
+        const char* concrete;  // of type 0
+    };
+    // The first record of the table starts from "0.00", the others from empty texts.
+    const Case cases[] = {{0, "耐1", 99999, 3, "-2.50", "0.00"}, {0, "耐1", 99999, 0, "0.00", "0.00"},
+                          {1, "床3", 99992, 0, "-1.25", ""},     {1, "床3", 99992, 99, "-0.50", ""},
+                          {1, "床3", 99992, 5, "", ""},          {2, "壁接続", 99993, 7, "-0.75", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.type));
+        const MemberTotalRecord& r = t[c.record];
+        EXPECT_EQ(r.Name.Text(), c.name);
+        EXPECT_EQ(r.Q.Pieces, c.pieces);
+        EXPECT_EQ(r.Q.Formwork[c.type].Text(), c.formwork);
+        EXPECT_EQ(r.Q.Concrete[0].Text(), c.concrete);
+    }
+    EXPECT_EQ(w->TotalWork.Q.Pieces, 0);  // the work record is left empty
+}
+
+TEST_F(GirderSetupTest, TheSecondOutlinePassKeepsTheStripFootingOfTheMember) {
+    // FG1 (on strip footing NF1) and FG3 (none) from a column to FG2, which runs through p1 on
+    // its strip footing NX, a name the footing list lacks.
+    const int p0 = Point(1, 0, "C1"), p1 = Point(1, 6, ""), p2 = Point(1, 6, "C1"), p3 = Point(1, 6, "C1");
+    auto& points = plans->Floors[1].PlanPoints;
+    points[p2].Y = 5;
+    points[p3].Y = -5;
+    Span(p0, p1, "FG1");
+    Span(p3, p1 - 10000, "FG2");
+    Span(p1 - 10000, p2, "FG2");
+    plans->FszData[1].SpansPerLine = {1, 2};
+    SquareColumn("C1", 0.6f);
+    lists->Girders[1] = {ListedGirder("FG1"), ListedGirder("FG2"), ListedGirder("FG3")};
+    lists->Nunos[1].resize(3);
+    lists->Nunos[1][0].Name.text = "NF1";
+    lists->Nunos[1][1].Name.text = "NX";
+    FootingLstRecord nf;
+    nf.Name.text = "NF1";
+    nf.Size3 = {1.0f, 0, 0};
+    nf.H1 = 0.3f;
+    nf.H2 = 0.2f;
+    lists->Footings.push_back(nf);
+    struct Case {
+        const char* name;
+        const char* strip;
+        uint8_t stripPass;
+    };
+    const Case cases[] = {{"FG1", "NF1", 1}, {"FG3", "", 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        plans->Floors[1].PlanSpans[0].Span.BeamName.Set(k.name);
+        ASSERT_TRUE(SetupGirderMember(s, {0, 0, p0, p1}, false));
+        MemberWork& m = w->Member;
+        ASSERT_EQ(m.StripFootingName, k.strip);
+        GirderSecondOutlinePass(s);
+        EXPECT_EQ(m.StripFootingName, k.strip);
+        EXPECT_EQ(m.StripFootingPass, k.stripPass);
+        EXPECT_EQ(m.RecalcPass, 1);
+        EXPECT_EQ(m.WallGirderPass, 0);
+        EXPECT_FLOAT_EQ(m.StripFootingWidth, k.stripPass ? 1.0f : 0);
+    }
 }
 
 TEST(GirderClassTest, NamesSortIntoTheFourClasses) {

@@ -363,5 +363,31 @@ TEST_F(LineMemberEndsTest, BadPlanIndexesAndZeroLengthsAreReportedAndSkipped) {
     }
 }
 
+TEST_F(LineMemberEndsTest, PointOnAnotherFloorIsTheFirstWithinACentimetre) {
+    const int a = Point(6, 2), b = Point(-3, 0.5f), c = Point(40, 40);
+    std::vector<FszPointRecord>& above = plans->Floors[2].PlanPoints;
+    const auto add = [&](float x, float y, int32_t state = 0) {
+        FszPointRecord p;
+        p.X = x;
+        p.Y = y;
+        p.NodeState = state;
+        above.push_back(p);
+    };
+    add(6.02f, 2);             // 0: 2 cm off in X
+    add(-3.004f, 0.505f, -1);  // 1: within, deleted points count too
+    add(6.005f, 1.995f);       // 2: within
+    add(6, 2);                 // 3: within, but later than 2
+    add(-2.995f, 0.5f);        // 4: within, later than 1
+    add(std::nanf(""), 2);     // 5: no place
+    add(6, 2.02f);             // 6: 2 cm off in Y
+    struct Case {
+        int node;
+        int32_t found;
+    };
+    const Case cases[] = {{a, 2}, {b, 1}, {c, kNoPointOnFloor}, {a, 2}, {99, kNoPointOnFloor}};
+    for (const Case& k : cases) EXPECT_EQ(FindPointOnFloor(s, 1, k.node, 2), k.found) << k.node;
+    EXPECT_EQ(FindPointOnFloor(s, 2, 3, 1), a);  // and the other way round
+}
+
 }  // namespace
 }  // namespace tesk
