@@ -184,7 +184,8 @@ TEST_F(GirderFloorTest, ARunOfGirdersComputesTheFixtureFloorByFloor) {
         RegisterGirderEngine(runner.Menu());
         const CalcRunOutcome end = runner.Run(3, kMemberGirder, 1);
         ASSERT_EQ(end.End, CalcRunEnd::Completed);
-        EXPECT_EQ(std::count(end.NotComputed.begin(), end.NotComputed.end(), kMemberGirder), 0);
+        // Computed, but named at the end: its bar families are not.
+        EXPECT_EQ(std::count(end.NotComputed.begin(), end.NotComputed.end(), kMemberGirder), 1);
         for (int floor : {1, 2}) {
             SCOPED_TRACE(floor);
             const std::string fl = std::to_string(floor);

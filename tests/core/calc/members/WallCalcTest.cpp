@@ -178,13 +178,13 @@ TEST_F(WallCalcTest, EveryFloorStartsWithTheWallConnectionAreasAtZero) {
         float sum = std::accumulate(w.WallFootingDeduction.begin(), w.WallFootingDeduction.end(), 0.0f);
         sum += std::accumulate(s.WallColumnJointAreas.begin(), s.WallColumnJointAreas.end(), 0.0f);
         sum += std::accumulate(s.WallBaseColumnJointAreas.begin(), s.WallBaseColumnJointAreas.end(), 0.0f);
-        for (const auto& tally : s.WallGirderTallies)
+        for (const auto& tally : w.WallGirderTallies)
             sum += std::accumulate(tally.begin(), tally.end(), 0.0f);
         seen.push_back(sum);
         w.WallFootingDeduction[0] = 1;
         s.WallColumnJointAreas[99] = 2;
         s.WallBaseColumnJointAreas[5] = 3;
-        for (auto& tally : s.WallGirderTallies) tally[7] = 4;
+        for (auto& tally : w.WallGirderTallies) tally[7] = 4;
     });
     m.Work->WallFootingDeduction[3] = 5;  // left by an earlier run
     ASSERT_EQ(runner.Run(3, kMemberColumn, 1).End, CalcRunEnd::Completed);
