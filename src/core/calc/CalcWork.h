@@ -199,6 +199,9 @@ struct MemberWork {
     float ColumnGirderDepth = 0;
     IronRow BaseHoopRow;
     uint8_t MemberDoOn = 0;
+    // The hoops and ties: a weld count of C hoops, of G hoops (base-column hoops), already
+    // written for this member.
+    uint8_t CHoopWelded = 0, GHoopWelded = 0;
 };
 
 // The main-bar tallies of one column position, carried from floor to floor.
@@ -263,6 +266,8 @@ struct MemberSetup {
     std::array<std::string, kGradeColumns> ColumnExtraOther;
     float BaseFootingCover = 0;
     std::array<float, kTypeSlots> WallBaseColumnJointAreas{};
+    // The spiral-hoop lines of the floor's columns and of its base columns.
+    std::string ColumnSpiralText, BaseColumnSpiralText;
 };
 
 // The frame's state: the engine's type and floor, the member values, the work records and the

@@ -9,6 +9,7 @@
 #include "core/calc/members/BaseColumnCalcS2.h"
 #include "core/calc/members/ColumnCalcS2.h"
 #include "core/state/ProjectState.h"
+#include "support/BarTable.h"
 #include "support/CalcPlanPoints.h"
 #include "support/RecordBytes.h"
 #include "support/ScriptedMessages.h"
@@ -182,6 +183,28 @@ TEST(BaseColumnFloor, TheFoundationComputesItsBaseColumnsAndWritesTheJointHeight
     EXPECT_TRUE(t.m->Work->MemoList.empty());
     EXPECT_FLOAT_EQ(test::ValueAt<float>(dir.Read("BCAreaLen_2.tes"), 0), 0);
     EXPECT_EQ(t.m->Work->TotalList.size(), 1u);
+}
+
+TEST(BaseColumnFloor, SpiralHoopsOfTheBaseColumnsGoIntoTheFloorsSpiralFile) {
+    BaseFloors t;
+    test::TempDir dir;
+    test::SetBarTable();
+    BaseColumnLstRecord& base = t.m->Lists.Lists.BaseColumns[2][0];
+    base.HoopShapes = 102;  // spiral G hoops: the base column's
+    IronRow& hoops = base.Rows[ColumnBody::kBaseHoop];
+    hoops.Dia1 = 2;  // D13
+    hoops.Number1 = 100;
+    hoops.PitchMode = 1;
+    hoops.NumberKind = 1;
+    CalcBaseColumnFloor(*t.m, dir.Path());
+    // 1.15 m on the footing's 0.5 + 0.3 m, no cover in an empty shiyo: 1.95 m, 21 hoops of 2.40 m.
+    const std::string line = "0,C1,1950,100,21,D13,1,600x600,600x600,2.40\r\n";
+    EXPECT_EQ(dir.Read("BColumnSpiral1.tes"), line + "\r\n");
+    const MemoBlock& memo = t.m->Work->MemoList.at(0);
+    EXPECT_EQ(memo.BarNames[0].Text(), "フープ(sprl)");
+    EXPECT_EQ(memo.BarCounts[0].Text(), "=2.40*21*1");
+    CalcBaseColumnFloor(*t.m, dir.Path());
+    EXPECT_EQ(dir.Read("BColumnSpiral1.tes"), line + "\r\n");
 }
 
 TEST(BaseColumnFloor, APlacementWithoutAFootingUnderItIsTakenAndNotComputed) {
