@@ -200,6 +200,9 @@ struct MemberWork {
     float ColumnGirderDepth = 0;
     IronRow BaseHoopRow;
     uint8_t MemberDoOn = 0;
+    // The hoops and ties: a weld count of C hoops, of G hoops (base-column hoops), already
+    // written for this member.
+    uint8_t CHoopWelded = 0, GHoopWelded = 0;
 };
 
 // The main-bar tallies of one column position, carried from floor to floor.
@@ -289,6 +292,8 @@ struct MemberSetup {
     // The floor's beam thickenings on the member, by index in the floor's list, in list order,
     // ended by kSpanAddOnEnd.
     std::array<int32_t, kSpanAddOns> SpanAddOnIndexes{};
+    // The spiral-hoop lines of the floor's columns and of its base columns.
+    std::string ColumnSpiralText, BaseColumnSpiralText;
 };
 
 // The frame's state: the engine's type and floor, the member values, the work records and the

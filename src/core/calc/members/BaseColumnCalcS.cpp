@@ -13,6 +13,7 @@
 #include "core/calc/CalcFormulas.h"
 #include "core/calc/members/BaseColumnCalcS2.h"
 #include "core/calc/members/ColumnCalcS2.h"
+#include "core/calc/members/ColumnHoops.h"
 #include "core/calc/members/ColumnLookups.h"
 #include "core/lists/LstRecords.h"
 #include "core/shiyo/ShiyoSelect.h"
@@ -267,6 +268,7 @@ void CalcBaseColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
     const bool hasBase = f <= Building().ProjectHeader.FloorsBelow + 1 && !PointsOf(m, g).empty() &&
                          !ListOf(m.Lists.Lists.BaseColumns, m, g).empty();
     const CalcRunSettings run = StartColumnFloor(m, workDir);
+    w.Setup.BaseColumnSpiralText.clear();
     float heightSum = 0;
 
     if (hasBase) {
@@ -290,6 +292,7 @@ void CalcBaseColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
                     CalcMainBarPasses(m, PrepareBaseColumnBarGroups, CalcBaseColumnMainBars,
                                       CalcWrappedBaseColumnBars);
                     CalcBaseColumnEndBars(m);
+                    CalcBaseColumnHoopRows(w);
                     CalcAddFormulasByPageRule(w);
                     CloseBaseColumnMember(m, run);
                 });
@@ -302,7 +305,8 @@ void CalcBaseColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
     RecordWriter joint;
     joint.WriteSingle(CalcVars().ColumnJointHeight);
     WriteFileAtomic(ResolveFileNoCase(workDir, kColumnJointHeightFile), joint.Bytes());
-    WriteFileAtomic(ResolveFileNoCase(workDir, FloorFileName("BColumnSpiral", f)), "\r\n");
+    WriteFileAtomic(ResolveFileNoCase(workDir, FloorFileName("BColumnSpiral", f)),
+                    Utf8ToSjis(w.Setup.BaseColumnSpiralText) + "\r\n");
 }
 
 void RegisterBaseColumnEngine(TCalcMenu& m) {

@@ -18,6 +18,7 @@
 #include "core/calc/CalcLength.h"
 #include "core/calc/CalcOptions.h"
 #include "core/calc/members/ColumnCalcS2.h"
+#include "core/calc/members/ColumnHoops.h"
 #include "core/calc/members/ColumnLookups.h"
 #include "core/shiyo/ShiyoSelect.h"
 #include "core/state/Global.h"
@@ -610,6 +611,7 @@ void CalcColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
     const bool hasColumns = f != 1 && !PointsOf(m, f).empty() && !ListOf(m.Lists.Lists.Columns, m, f).empty();
     CalcVars().ColumnJointHeight = LoadColumnJointHeight(workDir);
     const CalcRunSettings run = StartColumnFloor(m, workDir);
+    w.Setup.ColumnSpiralText.clear();
     float heightSum = 0;
 
     if (hasColumns) {
@@ -636,6 +638,7 @@ void CalcColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
                     CalcMainBarPasses(m, PrepareColumnBarGroups, CalcColumnMainBars,
                                       [](TCalcMenu& x) { CalcWrappedColumnBars(x); });
                     CalcColumnEndBars(m);
+                    CalcColumnHoopRows(w);
                     CalcAddFormulasByPageRule(w);
                     CloseColumnMember(m, run);
                 });
@@ -646,7 +649,8 @@ void CalcColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
 
     AddWallJointRecord(m);
     FinishColumnFloor(m, run, workDir, "CAreaLen_", heightSum);
-    WriteFileAtomic(ResolveFileNoCase(workDir, FloorFileName("ColumnSpiral", f)), "\r\n");
+    WriteFileAtomic(ResolveFileNoCase(workDir, FloorFileName("ColumnSpiral", f)),
+                    Utf8ToSjis(w.Setup.ColumnSpiralText) + "\r\n");
 }
 
 void RegisterColumnEngine(TCalcMenu& m) {

@@ -187,6 +187,28 @@ TEST(BaseColumnFloor, TheFoundationComputesItsBaseColumnsAndWritesTheJointHeight
     EXPECT_EQ(t.m->Work->TotalList.size(), 1u);
 }
 
+TEST(BaseColumnFloor, SpiralHoopsOfTheBaseColumnsGoIntoTheFloorsSpiralFile) {
+    BaseFloors t;
+    test::TempDir dir;
+    test::SetBarTable();
+    BaseColumnLstRecord& base = t.m->Lists.Lists.BaseColumns[2][0];
+    base.HoopShapes = 102;  // spiral G hoops: the base column's
+    IronRow& hoops = base.Rows[ColumnBody::kBaseHoop];
+    hoops.Dia1 = 2;  // D13
+    hoops.Number1 = 100;
+    hoops.PitchMode = 1;
+    hoops.NumberKind = 1;
+    CalcBaseColumnFloor(*t.m, dir.Path());
+    // 1.15 m on the footing's 0.5 + 0.3 m, no cover in an empty shiyo: 1.95 m, 21 hoops of 2.40 m.
+    const std::string line = "0,C1,1950,100,21,D13,1,600x600,600x600,2.40\r\n";
+    EXPECT_EQ(dir.Read("BColumnSpiral1.tes"), line + "\r\n");
+    const MemoBlock& memo = t.m->Work->MemoList.at(0);
+    EXPECT_EQ(memo.BarNames[0].Text(), "フープ(sprl)");
+    EXPECT_EQ(memo.BarCounts[0].Text(), "=2.40*21*1");
+    CalcBaseColumnFloor(*t.m, dir.Path());
+    EXPECT_EQ(dir.Read("BColumnSpiral1.tes"), line + "\r\n");
+}
+
 TEST(BaseColumnFloor, APlacementWithoutAFootingUnderItIsTakenAndNotComputed) {
     BaseFloors t;
     t.m->Plans->Floors[1].PlanPoints[0].Name.Set("");

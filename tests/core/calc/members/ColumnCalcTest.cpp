@@ -429,6 +429,36 @@ TEST(ColumnFloor, AFloorOfColumnsWritesItsMemosTotalsAndFiles) {
     EXPECT_EQ(t.W().MemoList.size(), 4u);
 }
 
+// Spiral hoops give a line each in the floor's spiral file; a name holding a comma or a quote
+// is one quoted field there.
+TEST(ColumnFloor, TheSpiralFileHoldsALinePerSpiralRowWithTheNameAsOneField) {
+    ColumnFloors t;
+    test::TempDir dir;
+    test::SetBarTable();
+    float x = 0;
+    for (const char* name : {"C,1", "C\"2", "C3"}) {
+        ColumnLstRecord& c = t.Column(2, name, 1, 0.6f, 0.6f);
+        c.HoopShapes = 1;  // spiral C hoops
+        IronRow& hoops = c.Rows[ColumnBody::kCHoop];
+        hoops.Dia1 = 2;  // D13
+        hoops.Number1 = 100;
+        hoops.PitchMode = 1;
+        hoops.NumberKind = 1;
+        t.Point(2, name, x++, 0);
+    }
+    t.W().CalcFloor = 2;
+    t.W().CalcType = kMemberColumn;
+    // No cover in an empty shiyo; 3.5 m without girders: 36 hoops, 39 turns of 2.40 m.
+    const std::string tail = ",3500,100,39,D13,1,600x600,600x600,2.40\r\n";
+    const std::string expected = "0,\"C,1\"" + tail + "0,\"C\"\"2\"" + tail + "0,C3" + tail + "\r\n";
+    CalcColumnFloor(*t.m, dir.Path());
+    EXPECT_EQ(dir.Read("ColumnSpiral2.tes"), expected);
+    EXPECT_EQ(t.W().MemoList.at(0).BarFormulas[0].Text(), "2.40*39+0.96");
+    // A second run starts the floor's lines afresh.
+    CalcColumnFloor(*t.m, dir.Path());
+    EXPECT_EQ(dir.Read("ColumnSpiral2.tes"), expected);
+}
+
 TEST(ColumnFloor, TheFoundationComputesNoColumnsButWritesItsFiles) {
     ColumnFloors t;
     test::TempDir dir;
