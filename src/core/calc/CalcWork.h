@@ -36,7 +36,9 @@ inline constexpr int kGradeColumns = 10;  // grade columns 0..9 of the bar table
 inline constexpr int kOutlineSlots = 20;  // outline points per row of the slab outline work
 inline constexpr int32_t kNoOutlinePoint = 9999;
 inline constexpr int32_t kOutlineCorner = 5555;
-inline constexpr int kStirrupZones = 3;  // start, centre and end of a girder member
+inline constexpr int kStirrupZones = 3;              // start, centre and end of a girder member
+inline constexpr std::size_t kSpanAddOnCount = 100;  // beam thickenings of a girder member
+inline constexpr int32_t kNoSpanAddOn = 9999;
 
 // The values of the member being computed. Every one of them starts again from these defaults
 // before an engine runs (ResetMemberWork); an engine adds here what it fills per member.
@@ -199,6 +201,16 @@ struct MemberWork {
     float ColumnGirderDepth = 0;
     IronRow BaseHoopRow;
     uint8_t MemberDoOn = 0;
+    // The girder's concrete and formwork: the case of each end on a footing (1..7), the
+    // concrete of one piece, and the beam thickenings on the member (positions in the floor's
+    // thickening list, ended by kNoSpanAddOn).
+    int32_t StartFootingCase = 1, EndFootingCase = 1;
+    float GirderConcreteVolume = 0;
+    std::array<int32_t, kSpanAddOnCount> SpanAddOnIndexes = [] {
+        std::array<int32_t, kSpanAddOnCount> a;
+        a.fill(kNoSpanAddOn);
+        return a;
+    }();
 };
 
 // The main-bar tallies of one column position, carried from floor to floor.

@@ -13,6 +13,7 @@
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CalcOptions.h"
 #include "core/calc/members/GirderLength.h"
+#include "core/calc/members/GirderQuantities.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -500,11 +501,24 @@ void CalcGirderFloor(TCalcMenu& menu) {
     LineMemberScene s{w, *menu.Plans, menu.Lists.Lists, menu.FloorCount};
     GirderClassTotals totals;
     int32_t number = 0;
+    const GirderThickeningIndex thickenings(*menu.Composite, w.CalcFloor);
     WalkGirderFloor(s, totals, [&] {
         w.Setup.StirrupZoneCount = 0;
         const bool closed = FrameMember(w, [&] {
+            MemberWork& m = w.Member;
+            int32_t line = 0;
+            const int32_t inLine =
+                GetSpanInLine(m.FirstSpan, menu.Plans->FszData[w.CalcFloor].SpansPerLine, line);
+            thickenings.Find(w, line, inLine);
+            CalcGirderConcrete(menu);
+            CalcGirderFormwork(menu);
+            CalcOverpourConcrete(menu);
+            CalcOverpourFormwork(menu);
             WriteGirderMemoHeader(s, number);
-            CloseMember(w, run, MemberAmounts{});
+            MemberAmounts amounts;
+            SumMemoPart(w.MemoWork.Concrete, w.Setup.AddPart.Concrete, m.MemberConKind, amounts.Concrete);
+            SumMemoPart(w.MemoWork.Formwork, w.Setup.AddPart.Formwork, m.FormworkKind, amounts.Formwork);
+            CloseMember(w, run, amounts);
         });
         if (closed) ++number;
     });
