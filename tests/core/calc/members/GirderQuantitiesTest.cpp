@@ -6,6 +6,7 @@
 #include "core/calc/members/GirderCalcS.h"
 #include "core/calc/members/GirderQuantities.h"
 #include "core/state/ProjectState.h"
+#include "support/GirderFloorFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -439,33 +440,8 @@ TEST(GirderQuantitiesFloorTest, TheEngineClosesMembersWithTheirQuantities) {
     {
         CalcMenuLifetime window(0);
         TCalcMenu& menu = CalcMenu();
-        menu.FloorCount = 1;
         RegisterGirderEngine(menu);
-        CalcFloorPlan& plan = menu.Plans->Floors[1];
-        for (float x : {0.0f, 6.0f}) {
-            FszPointRecord p;
-            p.X = x;
-            p.Name.Set("C1");
-            plan.PlanPoints.push_back(p);
-            plan.PlanRubble.push_back(kPlanUnset);
-        }
-        PlanSpanRecord span;
-        span.Span.BeamStart = 0;
-        span.Span.BeamEnd = 1;
-        span.Span.BeamName.Set("G1");
-        plan.PlanSpans.push_back(span);
-        menu.Plans->FszData[1].SpansPerLine = {1};
-        menu.Plans->FszData[1].StreetNames = {"Y1"};
-        ColumnLstRecord c;
-        c.Name.text = "C1";
-        c.ShapeType = 1;
-        c.Size3 = {0.6f, 0.6f, 0};
-        menu.Lists.Lists.Columns[1].push_back(c);
-        GirderLstRecord g;
-        g.Name.text = "G1";
-        g.Sections = {GirderSection{0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}};
-        g.CalcConcrete = g.CalcFormwork = 1;
-        menu.Lists.Lists.Girders[1].push_back(g);
+        test::AddGirderLine(menu, {0.0f, 6.0f}, {"G1"});
         MashiconRecord r = Thickening(0.1f, 0, 1, "L");
         r.ConcreteKind = 3;
         menu.Composite->Thickenings[1] = {r};
