@@ -238,6 +238,18 @@ void AddCoveredFace(TCalcMenu& menu, const FootingEnd& c, const EndTexts& t, int
 
 std::string Pieces(const MemberWork& m) { return std::to_string(m.MemberPieces); }
 
+// The count text of a total of one piece and the value of all pieces it gives.
+struct PieceCount {
+    std::string count, value;
+};
+
+PieceCount CountPieces(CalcWork& w, float total) {
+    FszStr<20> count;
+    count.Set(Up2(total) + "*" + Pieces(w.Member));
+    const std::string text = count.Text();
+    return {"=" + text, Up2(Eval(w, text))};
+}
+
 }  // namespace
 
 void CalcGirderConcrete(TCalcMenu& menu) {
@@ -271,8 +283,10 @@ void CalcGirderConcrete(TCalcMenu& menu) {
     if (!hs.empty()) hs = "+" + Up2(EvalPart(w, hs));
     if (!he.empty()) he = "+" + Up2(EvalPart(w, he));
     const float total = Eval(w, main + hs + he + s.value + e.value);
-    line.Count.Set("=" + Up2(total) + "*" + Pieces(m));
-    line.Value.Set(Up2(total));
+    const PieceCount pieces = CountPieces(w, total);
+    line.Count.Set(pieces.count);
+    // A wall girder's value counts all its pieces, as its formwork and bars do.
+    line.Value.Set(m.WallGirderPass ? pieces.value : Up2(total));
     m.GirderConcreteVolume = total;
 }
 
@@ -326,10 +340,9 @@ void CalcGirderFormwork(TCalcMenu& menu) {
     if (!sideS.empty()) sideS = "+" + Up2(EvalPart(w, sideS));
     if (!sideE.empty()) sideE = "+" + Up2(EvalPart(w, sideE));
     const float total = Eval(w, sideMain + sideS + sideE + tail);
-    FszStr<20> count;
-    count.Set(Up2(total) + "*" + Pieces(m));
-    line.Value.Set(Up2(Eval(w, count.Text())));
-    line.Count.Set("=" + count.Text());
+    const PieceCount pieces = CountPieces(w, total);
+    line.Count.Set(pieces.count);
+    line.Value.Set(pieces.value);
 }
 
 GirderThickeningIndex::GirderThickeningIndex(const CalcCompositeInputs& composite, int32_t floor) {

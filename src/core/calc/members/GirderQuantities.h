@@ -16,7 +16,8 @@ namespace tesk {
 
 // The concrete row: [A]*[B]*[body length], one part per haunch zone with the mean section,
 // and the footing-end corrections; StartFootingCase, EndFootingCase and GirderConcreteVolume
-// (one piece) of the member. At a corrected end the width, the over-footing length and the
+// (one piece) of the member; the value is that of one piece, of all pieces for a wall girder.
+// At a corrected end the width, the over-footing length and the
 // footing's slope height are left at their two-decimal values. With the list's concrete flag
 // off the value is empty and the volume 0.
 void CalcGirderConcrete(TCalcMenu& menu);

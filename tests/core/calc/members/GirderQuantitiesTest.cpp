@@ -173,6 +173,26 @@ TEST_F(GirderQuantitiesTest, FootingAtTheEndEnd) {
     EXPECT_NEAR(w.GirderFootingDeduction[5], 0.4f, kTol);
 }
 
+// A flat footing (case 5) at the start and a steep one under a gap (case 2) at the end, both
+// of code 3: 0.4*1.0 at the start, 0.4*sqrt(0.3^2 + 0.2^2) = 0.144222 at the end.
+TEST_F(GirderQuantitiesTest, SteepCaseTwoAtTheEndEndAddsItsSlopedFace) {
+    StartOnFooting(0, 1.0f, 0);
+    m.EndNodeKind = 1;
+    m.EndNodeName = "F2";
+    m.EndOverFootingLength = 0.3f;
+    m.BottomLevelEnd = 0;
+    m.TopLevelEnd = 0.8f;
+    m.EndNodeTopLevel = -0.3f;
+    m.EndFootingUpper = 0.2f;
+    m.EndFootingCode = 3;
+    Compute();
+    EXPECT_EQ(m.StartFootingCase, 5);
+    EXPECT_EQ(m.EndFootingCase, 2);
+    // End: r = 0.10, q = (0.1*0.3 + 0.2*0.3/2)*2 + 0.3*0.4 = 0.24.
+    EXPECT_EQ(w.MemoWork.Formwork.Main.Formula.Text(), "0.80*2*6.00+6.00*0.40-0.80+0.24");
+    EXPECT_NEAR(w.GirderFootingDeduction[3], 0.4f + 0.144222f, kTol);
+}
+
 TEST_F(GirderQuantitiesTest, EndsWithoutAFootingAreNotCorrected) {
     struct Case {
         const char* label;
@@ -225,14 +245,20 @@ TEST_F(GirderQuantitiesTest, FormworkFlagOffAddsNoValueAndNoCoveredFace) {
     EXPECT_FLOAT_EQ(w.GirderFootingDeduction[3], 0);
 }
 
-// Concrete counts one piece, formwork all of them.
+// Concrete counts one piece, formwork all of them; a wall girder's concrete all of them too,
+// while its volume stays that of one piece.
 TEST_F(GirderQuantitiesTest, TwoPieces) {
-    m.MemberPieces = 2;
-    Compute();
-    EXPECT_EQ(w.MemoWork.Concrete.Main.Count.Text(), "=1.92*2");
-    EXPECT_EQ(w.MemoWork.Concrete.Main.Value.Text(), "1.92");
-    EXPECT_EQ(w.MemoWork.Formwork.Main.Count.Text(), "=12.00*2");
-    EXPECT_EQ(w.MemoWork.Formwork.Main.Value.Text(), "24.00");
+    for (const uint8_t wallGirder : {0, 1}) {
+        SCOPED_TRACE(wallGirder);
+        m.MemberPieces = 2;
+        m.WallGirderPass = wallGirder;
+        Compute();
+        EXPECT_EQ(w.MemoWork.Concrete.Main.Count.Text(), "=1.92*2");
+        EXPECT_EQ(w.MemoWork.Concrete.Main.Value.Text(), wallGirder ? "3.84" : "1.92");
+        EXPECT_NEAR(m.GirderConcreteVolume, 1.92f, kTol);
+        EXPECT_EQ(w.MemoWork.Formwork.Main.Count.Text(), "=12.00*2");
+        EXPECT_EQ(w.MemoWork.Formwork.Main.Value.Text(), "24.00");
+    }
 }
 
 // A start haunch widening to 0.60 over 1.00 m: sides 0.80*2*sqrt(1 + 0.1^2) -> 1.01, soffit
