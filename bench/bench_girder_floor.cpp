@@ -1,13 +1,16 @@
 // The girder floor walk: set-up, end analysis on this floor and the floor above, and lengths
 // of every member, on a synthetic floor of 500 girders (25 lines of 20 spans each way of a
-// grid with a column at every node and the same columns above). Reported as members per
-// second of one core.
+// grid with a column at every node and the same columns above), alone and with the concrete,
+// formwork and over-pour rows of every member. Reported as members per second of one core.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 
+#include "core/calc/CalcFrame.h"
 #include "core/calc/members/GirderCalcS.h"
+#include "core/calc/members/GirderQuantities.h"
 
 namespace {
 
@@ -53,6 +56,7 @@ struct GirderFloor {
             GirderLstRecord g;
             g.Name.text = name;
             g.Sections = {GirderSection{0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}};
+            g.CalcConcrete = g.CalcFormwork = 1;
             lists->Girders[1].push_back(g);
         }
         work->CalcFloor = 1;
@@ -73,5 +77,34 @@ void BM_GirderFloorWalk(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(members), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GirderFloorWalk)->Unit(benchmark::kMillisecond);
+
+void BM_GirderFloorQuantities(benchmark::State& state) {
+    GirderFloor floor;
+    CalcMenuLifetime window(0);
+    TCalcMenu& menu = CalcMenu();
+    menu.Work = std::move(floor.work);
+    menu.Plans = std::move(floor.plans);
+    menu.Lists.Lists = *floor.lists;
+    CalcWork& w = *menu.Work;
+    const GirderThickeningIndex thickenings(*menu.Composite, 1);
+    int64_t members = 0;
+    for (auto _ : state) {
+        LineMemberScene scene{w, *menu.Plans, menu.Lists.Lists, 2};
+        GirderClassTotals totals;
+        WalkGirderFloor(scene, totals, [&] {
+            ++members;
+            InitMemoWork(w);
+            thickenings.Find(w, w.Member.SpanLineNo, w.Member.SpanInLine);
+            CalcGirderConcrete(menu);
+            CalcGirderFormwork(menu);
+            CalcOverpourConcrete(menu);
+            CalcOverpourFormwork(menu);
+        });
+        benchmark::DoNotOptimize(w.MemoWork);
+    }
+    state.counters["members/s"] =
+        benchmark::Counter(static_cast<double>(members), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GirderFloorQuantities)->Unit(benchmark::kMillisecond);
 
 }  // namespace
