@@ -493,6 +493,8 @@ void CalcGirderFloor(TCalcMenu& menu) {
     w.Setup.GirderSpiralText.clear();
     w.Setup.ReportedFormulaTexts.clear();
     w.Setup.ReportedMessages.clear();
+    // The footing faces this floor's girders cover, for the footing engine of the floor.
+    w.GirderFootingDeduction = {};
     FramePrologue(w);
     ClearHonsuList(w);
     ClearSpecialSpecList(w);

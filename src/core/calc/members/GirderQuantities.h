@@ -5,9 +5,7 @@
 // Each routine writes its memo row (formula, count and value texts) and, for concrete and
 // formwork, its formula parts in SubWork.
 
-#include <array>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "core/calc/CalcMenu.h"
@@ -16,10 +14,10 @@ namespace tesk {
 
 // The concrete row: [A]*[B]*[body length], one part per haunch zone with the mean section,
 // and the footing-end corrections; StartFootingCase, EndFootingCase and GirderConcreteVolume
-// (one piece) of the member; the value is that of one piece, of all pieces for a wall girder.
-// At a corrected end the width, the over-footing length and the
-// footing's slope height are left at their two-decimal values. With the list's concrete flag
-// off the value is empty and the volume 0.
+// (one piece) of the member. The value is that of one piece, of all pieces for a wall girder.
+// At a corrected end the width, the over-footing length and the footing's slope height are
+// left at their two-decimal values. With the list's concrete flag off the value is empty and
+// the volume 0.
 void CalcGirderConcrete(TCalcMenu& menu);
 
 // The formwork row: both sides, the soffit (none for foundation girders, the top face of a
@@ -35,7 +33,7 @@ inline constexpr const char* kSpanAddOnMessage = "打増しが多すぎます（
 class GirderThickeningIndex {
   public:
     GirderThickeningIndex(const CalcCompositeInputs& composite, int32_t floor);
-    // Fills the member's SpanAddOnIndexes for the member starting at span line `line`, place `inLine`.
+    // The member's SpanAddOnIndexes for its first span at place `inLine` of span line `line`.
     void Find(CalcWork& w, int32_t line, int32_t inLine) const;
 
   private:

@@ -471,6 +471,8 @@ TEST(GirderQuantitiesFloorTest, TheEngineClosesMembersWithTheirQuantities) {
         MashiconRecord r = Thickening(0.1f, 0, 1, "L");
         r.ConcreteKind = 3;
         menu.Composite->Thickenings[1] = {r};
+        // Left by the floor before: this floor covers no footing.
+        menu.Work->GirderFootingDeduction[3] = 0.5f;
         menu.Work->CalcFloor = 1;
         menu.Work->CalcType = kMemberGirder;
         menu.EngineOf(kMemberGirder)();
@@ -488,6 +490,7 @@ TEST(GirderQuantitiesFloorTest, TheEngineClosesMembersWithTheirQuantities) {
         EXPECT_EQ(w.TotalList[0].Q.Concrete[2].Text(), "0.22");
         EXPECT_EQ(memo.Formwork.RowFormulas[10].Text(), "0.100*2*5.40");
         EXPECT_EQ(w.TotalList[0].Q.Formwork[0].Text(), "11.88");
+        EXPECT_FLOAT_EQ(w.GirderFootingDeduction[3], 0);
         EXPECT_TRUE(messages.shown.empty());
     }
     AppState() = saved;
