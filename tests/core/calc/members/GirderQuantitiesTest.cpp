@@ -496,5 +496,59 @@ TEST(GirderQuantitiesFloorTest, TheEngineClosesMembersWithTheirQuantities) {
     AppState() = saved;
 }
 
+// FG1 (0.40 x 0.80, top 0) from a 2.00 m footing F1 (base -1.00, vertical part 0.50, flat) to
+// a column C1 6 m away, with the 0.60 m base column C1 above both nodes: the clear length runs
+// from the face of the column above F1 (0.30) to the far column (5.70), 5.40, and
+// 1.00 - 0.30 = 0.70 lies over F1. Case 4 at the start: r = -0.8 - (-0.5) = -0.30,
+// 0.3*0.4*0.7 = 0.084 off the concrete, 0.3*0.7*2 = 0.42 off the formwork (no soffit), and the
+// covered face 0.4*0.3 = 0.12 in F1's formwork type 4.
+TEST(GirderQuantitiesFloorTest, AFoundationGirderFromAFooting) {
+    const ProjectState saved = AppState();
+    test::TempDir dir;
+    test::ScriptedMessages messages;
+    AppState().WorkDir = dir.Path();
+    {
+        CalcMenuLifetime window(0);
+        TCalcMenu& menu = CalcMenu();
+        RegisterGirderEngine(menu);
+        test::AddGirderLine(menu, {0.0f, 6.0f}, {"FG1"});
+        menu.FloorCount = 2;
+        CalcFloorPlan& plan = menu.Plans->Floors[1];
+        plan.PlanPoints[0].Name.Set("F1");
+        menu.Plans->Floors[2].PlanPoints = plan.PlanPoints;
+        menu.Plans->Floors[2].PlanPoints[0].Name.Set("C1");
+        BaseColumnLstRecord above;
+        above.Name.text = "C1";
+        above.ShapeType = 1;
+        above.Size3 = {0.6f, 0.6f, 0};
+        menu.Lists.Lists.BaseColumns[2].push_back(above);
+        FootingLstRecord f;
+        f.Name.text = "F1";
+        f.ShapeType = 1;
+        f.Size3 = {2.0f, 2.0f, 0};
+        f.H1 = 0.5f;
+        f.H3 = -1.0f;
+        f.CalcFormwork = 1;
+        f.FormworkType = 4;
+        menu.Lists.Lists.Footings.push_back(f);
+        menu.Cond.PanelMinus = 1;
+        menu.Work->CalcFloor = 1;
+        menu.Work->CalcType = kMemberGirder;
+        menu.EngineOf(kMemberGirder)();
+
+        const CalcWork& w = *menu.Work;
+        ASSERT_EQ(w.MemoList.size(), 1u);
+        const MemoBlock& memo = w.MemoList[0];
+        EXPECT_EQ(memo.Concrete.Main.Formula.Text(), "0.40*0.80*5.40-0.08");
+        EXPECT_EQ(memo.Concrete.Main.Value.Text(), "1.65");
+        EXPECT_EQ(memo.Formwork.Main.Formula.Text(), "0.80*2*5.40-0.42");
+        EXPECT_EQ(memo.Formwork.Main.Value.Text(), "8.22");
+        EXPECT_EQ(w.SubList[0].ConcreteParts.Text(), "0.40*0.80*5.40ABC-(0.40*0.30*0.70c-0.40*0.00*0.70/2)D");
+        EXPECT_NEAR(w.GirderFootingDeduction[4], 0.12f, kTol);
+        EXPECT_TRUE(messages.shown.empty());
+    }
+    AppState() = saved;
+}
+
 }  // namespace
 }  // namespace tesk
