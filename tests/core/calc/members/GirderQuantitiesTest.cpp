@@ -4,6 +4,7 @@
 
 #include "core/calc/CalcFrame.h"
 #include "core/calc/members/GirderCalcS.h"
+#include "core/calc/members/GirderLength.h"
 #include "core/calc/members/GirderQuantities.h"
 #include "core/state/ProjectState.h"
 #include "support/GirderFloorFixture.h"
@@ -411,19 +412,30 @@ TEST_F(GirderQuantitiesTest, OverpourRowsFollowThePositionOfTheirThickening) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(GirderQuantitiesTest, OverpourFormworkOfAGirderCountsTheWidthAndABadKindIsReported) {
-    MashiconRecord r = Thickening(0.1f, 0.2f, 3, "L");
-    r.FormworkKind = 150;
-    menu.Composite->Thickenings[1] = {r};
+// Kind 100 is the last type; 150 is reported and counts as the girder's own. A length that
+// does not parse is reported and is 0.
+TEST_F(GirderQuantitiesTest, OverpourFormworkOfAGirderCountsTheWidthAndBadEntriesAreReported) {
+    MashiconRecord last = Thickening(0.1f, 0.2f, 3, "L");
+    last.FormworkKind = 100;
+    MashiconRecord badKind = last;
+    badKind.FormworkKind = 150;
+    const MashiconRecord badLength = Thickening(0.1f, 0, 3, "2*(");
+    menu.Composite->Thickenings[1] = {last, badKind, badLength};
     m.SpanAddOnIndexes.fill(kNoSpanAddOn);
-    m.SpanAddOnIndexes[0] = 0;
+    for (int32_t i = 0; i < 3; ++i) m.SpanAddOnIndexes[static_cast<std::size_t>(i)] = i;
     InitMemoWork(w);
     CalcOverpourFormwork(menu);
-    EXPECT_EQ(w.MemoWork.Formwork.RowFormulas[10].Text(), "(0.100*2+0.200)*6.00");
-    EXPECT_EQ(w.MemoWork.Formwork.RowValues[10].Text(), "2.40");
-    EXPECT_EQ(w.MemoWork.Formwork.RowTypes[10], 0);
-    ASSERT_EQ(messages.shown.size(), 1u);
+    const MemoPart& kata = w.MemoWork.Formwork;
+    EXPECT_EQ(kata.RowFormulas[10].Text(), "(0.100*2+0.200)*6.00");
+    EXPECT_EQ(kata.RowValues[10].Text(), "2.40");
+    EXPECT_EQ(kata.RowTypes[10], 100);
+    EXPECT_EQ(kata.RowFormulas[11].Text(), "(0.100*2+0.200)*6.00");
+    EXPECT_EQ(kata.RowTypes[11], 0);
+    EXPECT_EQ(kata.RowFormulas[12].Text(), "0.100*2*0.00");
+    EXPECT_EQ(kata.RowValues[12].Text(), "0.00");
+    ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_NE(messages.shown[0].text.find(kOverpourKindMessage), std::string::npos);
+    EXPECT_NE(messages.shown[1].text.find(kMemberFormulaMessage), std::string::npos);
 }
 
 // The floor's thickenings by the span line and place of the member's first span, in list
