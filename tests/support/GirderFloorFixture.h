@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "core/calc/CalcMenu.h"
+#include "core/calc/members/GirderCalcS.h"
+#include "core/state/ProjectState.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
 
 namespace tesk::test {
 
@@ -44,5 +48,30 @@ inline void AddGirderLine(TCalcMenu& menu, std::initializer_list<float> xs,
     c.Size3 = {0.6f, 0.6f, 0};
     menu.Lists.Lists.Columns[1].push_back(c);
 }
+
+// The calculation window open on a fresh work folder with the girder engine entered; the
+// program's state is restored when it goes.
+struct GirderEngineWindow {
+    GirderEngineWindow() {
+        AppState().WorkDir = dir.Path();
+        RegisterGirderEngine(menu);
+    }
+    ~GirderEngineWindow() { AppState() = saved; }
+    GirderEngineWindow(const GirderEngineWindow&) = delete;
+    GirderEngineWindow& operator=(const GirderEngineWindow&) = delete;
+
+    // The girder engine on floor 1.
+    void Run() {
+        menu.Work->CalcFloor = 1;
+        menu.Work->CalcType = kMemberGirder;
+        menu.EngineOf(kMemberGirder)();
+    }
+
+    const ProjectState saved = AppState();
+    TempDir dir;
+    ScriptedMessages messages;
+    CalcMenuLifetime window{0};
+    TCalcMenu& menu = CalcMenu();
+};
 
 }  // namespace tesk::test

@@ -21,36 +21,26 @@ std::string TwoSingles(float a, float b) {
 
 // One floor of the store: G1 over 6 m and B1 over 8 m between 0.6 m columns on one line.
 TEST(GirderFloorTest, TheEngineClosesEachMemberAndWritesTheClassLengths) {
-    const ProjectState saved = AppState();
-    test::TempDir dir;
-    test::ScriptedMessages messages;
-    AppState().WorkDir = dir.Path();
-    {
-        CalcMenuLifetime window(0);
-        TCalcMenu& menu = CalcMenu();
-        RegisterGirderEngine(menu);
-        test::AddGirderLine(menu, {0.0f, 6.0f, 14.0f}, {"G1", "B1"});
-        menu.Work->CalcFloor = 1;
-        menu.Work->CalcType = kMemberGirder;
-        menu.EngineOf(kMemberGirder)();
+    test::GirderEngineWindow run;
+    test::AddGirderLine(run.menu, {0.0f, 6.0f, 14.0f}, {"G1", "B1"});
+    run.Run();
 
-        const CalcWork& w = *menu.Work;
-        ASSERT_EQ(w.MemoList.size(), 2u);
-        EXPECT_EQ(w.MemoList[0].Name.Text(), "G1");
-        EXPECT_EQ(w.MemoList[1].Header.Text().rfind("1  Y1:", 0), 0u);
-        ASSERT_EQ(w.TotalList.size(), 2u);
-        EXPECT_EQ(w.TotalList[1].Q.Pieces, 1);
-    }
-    EXPECT_EQ(test::ReadFile(dir.Path() / "GAreaLen_1.tes"), TwoSingles(6, 5.4f));
-    EXPECT_EQ(test::ReadFile(dir.Path() / "BAreaLen_1.tes"), TwoSingles(8, 7.4f));
-    EXPECT_EQ(test::ReadFile(dir.Path() / "FGAreaLen_1.tes"), TwoSingles(0, 0));
-    EXPECT_EQ(test::ReadFile(dir.Path() / "FBAreaLen_1.tes"), TwoSingles(0, 0));
-    EXPECT_EQ(test::ReadFile(dir.Path() / "GirderSpiral1.tes"), "\r\n");
+    const CalcWork& w = *run.menu.Work;
+    ASSERT_EQ(w.MemoList.size(), 2u);
+    EXPECT_EQ(w.MemoList[0].Name.Text(), "G1");
+    EXPECT_EQ(w.MemoList[1].Header.Text().rfind("1  Y1:", 0), 0u);
+    ASSERT_EQ(w.TotalList.size(), 2u);
+    EXPECT_EQ(w.TotalList[1].Q.Pieces, 1);
+    const std::filesystem::path& dir = run.dir.Path();
+    EXPECT_EQ(test::ReadFile(dir / "GAreaLen_1.tes"), TwoSingles(6, 5.4f));
+    EXPECT_EQ(test::ReadFile(dir / "BAreaLen_1.tes"), TwoSingles(8, 7.4f));
+    EXPECT_EQ(test::ReadFile(dir / "FGAreaLen_1.tes"), TwoSingles(0, 0));
+    EXPECT_EQ(test::ReadFile(dir / "FBAreaLen_1.tes"), TwoSingles(0, 0));
+    EXPECT_EQ(test::ReadFile(dir / "GirderSpiral1.tes"), "\r\n");
     // No bar rows yet: both bar lists are empty files of count 0.
-    EXPECT_EQ(test::ReadFile(dir.Path() / "G-HonsuNumberData1.tes"), std::string(4, '\0'));
-    EXPECT_EQ(test::ReadFile(dir.Path() / "G-EGLenShukei1.tes"), std::string(4, '\0'));
-    EXPECT_TRUE(messages.shown.empty());
-    AppState() = saved;
+    EXPECT_EQ(test::ReadFile(dir / "G-HonsuNumberData1.tes"), std::string(4, '\0'));
+    EXPECT_EQ(test::ReadFile(dir / "G-EGLenShukei1.tes"), std::string(4, '\0'));
+    EXPECT_TRUE(run.messages.shown.empty());
 }
 
 }  // namespace

@@ -3,13 +3,10 @@
 #include <string>
 
 #include "core/calc/CalcFrame.h"
-#include "core/calc/members/GirderCalcS.h"
 #include "core/calc/members/GirderLength.h"
 #include "core/calc/members/GirderQuantities.h"
-#include "core/state/ProjectState.h"
 #include "support/GirderFloorFixture.h"
 #include "support/ScriptedMessages.h"
-#include "support/TempDir.h"
 
 namespace tesk {
 namespace {
@@ -51,6 +48,19 @@ class GirderQuantitiesTest : public ::testing::Test {
         CalcGirderConcrete(menu);
         CalcGirderFormwork(menu);
     }
+    // The formula, parts and value texts of the concrete and of the formwork row.
+    struct Rows {
+        std::string concrete, concreteParts, concreteValue, formwork, formworkParts, formworkValue;
+    };
+    void ExpectRows(const Rows& r) const {
+        const MemoBlock& memo = w.MemoWork;
+        EXPECT_EQ(memo.Concrete.Main.Formula.Text(), r.concrete);
+        EXPECT_EQ(w.SubWork.ConcreteParts.Text(), r.concreteParts);
+        EXPECT_EQ(memo.Concrete.Main.Value.Text(), r.concreteValue);
+        EXPECT_EQ(memo.Formwork.Main.Formula.Text(), r.formwork);
+        EXPECT_EQ(w.SubWork.FormworkParts.Text(), r.formworkParts);
+        EXPECT_EQ(memo.Formwork.Main.Value.Text(), r.formworkValue);
+    }
 
     test::ScriptedMessages messages;
     CalcMenuLifetime window{0};
@@ -61,16 +71,11 @@ class GirderQuantitiesTest : public ::testing::Test {
 
 TEST_F(GirderQuantitiesTest, PlainMemberIsBodySidesAndSoffit) {
     Compute();
-    const MemoBlock& memo = w.MemoWork;
-    EXPECT_EQ(memo.Concrete.Main.Formula.Text(), "0.40*0.80*6.00");
-    EXPECT_EQ(memo.Concrete.Main.Count.Text(), "=1.92*1");
-    EXPECT_EQ(memo.Concrete.Main.Value.Text(), "1.92");
-    EXPECT_EQ(w.SubWork.ConcreteParts.Text(), "0.40*0.80*6.00ABCD");
+    ExpectRows({"0.40*0.80*6.00", "0.40*0.80*6.00ABCD", "1.92", "0.80*2*6.00+6.00*0.40",
+                "0.80*2*6.00ABC+6.00*0.40DEFG", "12.00"});
+    EXPECT_EQ(w.MemoWork.Concrete.Main.Count.Text(), "=1.92*1");
+    EXPECT_EQ(w.MemoWork.Formwork.Main.Count.Text(), "=12.00*1");
     EXPECT_NEAR(m.GirderConcreteVolume, 1.92f, kTol);
-    EXPECT_EQ(memo.Formwork.Main.Formula.Text(), "0.80*2*6.00+6.00*0.40");
-    EXPECT_EQ(memo.Formwork.Main.Count.Text(), "=12.00*1");
-    EXPECT_EQ(memo.Formwork.Main.Value.Text(), "12.00");
-    EXPECT_EQ(w.SubWork.FormworkParts.Text(), "0.80*2*6.00ABC+6.00*0.40DEFG");
     EXPECT_EQ(m.StartFootingCase, 1);
     EXPECT_EQ(m.EndFootingCase, 1);
 }
@@ -84,13 +89,9 @@ TEST_F(GirderQuantitiesTest, HaunchZonesWithTheMeanSectionAndTheirSlopedFaces) {
     m.HaunchLengthStart = 1.0f;
     m.HaunchLengthEnd = 1.5f;
     Compute();
-    const MemoBlock& memo = w.MemoWork;
-    EXPECT_EQ(memo.Concrete.Main.Formula.Text(), "0.40*0.80*5.00+0.50*0.90*1.00");
-    EXPECT_EQ(memo.Concrete.Main.Value.Text(), "2.05");
-    EXPECT_EQ(w.SubWork.ConcreteParts.Text(), "0.40*0.80*5.00A+0.50*0.90*1.00BCD");
-    EXPECT_EQ(memo.Formwork.Main.Formula.Text(), "0.80*2*5.00+0.90*2*1.01+5.00*0.40+0.51");
-    EXPECT_EQ(memo.Formwork.Main.Value.Text(), "12.33");
-    EXPECT_EQ(w.SubWork.FormworkParts.Text(), "0.80*2*5.00A+0.90*2*1.01BC+5.00*0.40D+0.51EFG");
+    ExpectRows({"0.40*0.80*5.00+0.50*0.90*1.00", "0.40*0.80*5.00A+0.50*0.90*1.00BCD", "2.05",
+                "0.80*2*5.00+0.90*2*1.01+5.00*0.40+0.51", "0.80*2*5.00A+0.90*2*1.01BC+5.00*0.40D+0.51EFG",
+                "12.33"});
     EXPECT_FLOAT_EQ(m.HaunchLengthStart, 1.0f);
     EXPECT_FLOAT_EQ(m.HaunchLengthEnd, 1.5f);
 }
@@ -143,16 +144,11 @@ TEST_F(GirderQuantitiesTest, FootingEndCases) {
         w.GirderFootingDeduction = {};
         StartOnFooting(k.b, k.f, k.s);
         Compute();
-        const MemoBlock& memo = w.MemoWork;
         EXPECT_EQ(m.StartFootingCase, k.footingCase);
         EXPECT_EQ(m.EndFootingCase, 1);
-        EXPECT_EQ(memo.Concrete.Main.Formula.Text(), k.concrete);
-        EXPECT_EQ(w.SubWork.ConcreteParts.Text(), std::string("0.40*0.80*6.00ABC") + k.concreteDetail + "D");
-        EXPECT_EQ(memo.Concrete.Main.Value.Text(), k.concreteValue);
-        EXPECT_EQ(memo.Formwork.Main.Formula.Text(), k.formwork);
-        EXPECT_EQ(w.SubWork.FormworkParts.Text(),
-                  std::string("0.80*2*6.00ABC+6.00*0.40DEF") + k.formworkDetail + "G");
-        EXPECT_EQ(memo.Formwork.Main.Value.Text(), k.formworkValue);
+        ExpectRows({k.concrete, std::string("0.40*0.80*6.00ABC") + k.concreteDetail + "D", k.concreteValue,
+                    k.formwork, std::string("0.80*2*6.00ABC+6.00*0.40DEF") + k.formworkDetail + "G",
+                    k.formworkValue});
         EXPECT_NEAR(w.GirderFootingDeduction[3], k.covered, kTol);
     }
 }
@@ -471,41 +467,30 @@ TEST_F(GirderQuantitiesTest, ThickeningsOfTheMemberByItsFirstSpan) {
 // 0.1*0.4*5.4 = 0.216 -> 0.22 in concrete type 2 (kind 3) beside the girder's type 0, and
 // 0.1*2*5.4 = 1.08 of formwork in the girder's type 0.
 TEST(GirderQuantitiesFloorTest, TheEngineClosesMembersWithTheirQuantities) {
-    const ProjectState saved = AppState();
-    test::TempDir dir;
-    test::ScriptedMessages messages;
-    AppState().WorkDir = dir.Path();
-    {
-        CalcMenuLifetime window(0);
-        TCalcMenu& menu = CalcMenu();
-        RegisterGirderEngine(menu);
-        test::AddGirderLine(menu, {0.0f, 6.0f}, {"G1"});
-        MashiconRecord r = Thickening(0.1f, 0, 1, "L");
-        r.ConcreteKind = 3;
-        menu.Composite->Thickenings[1] = {r};
-        // Left by the floor before: this floor covers no footing.
-        menu.Work->GirderFootingDeduction[3] = 0.5f;
-        menu.Work->CalcFloor = 1;
-        menu.Work->CalcType = kMemberGirder;
-        menu.EngineOf(kMemberGirder)();
+    test::GirderEngineWindow run;
+    test::AddGirderLine(run.menu, {0.0f, 6.0f}, {"G1"});
+    MashiconRecord r = Thickening(0.1f, 0, 1, "L");
+    r.ConcreteKind = 3;
+    run.menu.Composite->Thickenings[1] = {r};
+    // Left by the floor before: this floor covers no footing.
+    run.menu.Work->GirderFootingDeduction[3] = 0.5f;
+    run.Run();
 
-        const CalcWork& w = *menu.Work;
-        ASSERT_EQ(w.MemoList.size(), 1u);
-        const MemoBlock& memo = w.MemoList[0];
-        EXPECT_EQ(memo.Concrete.Main.Formula.Text(), "0.40*0.80*5.40");
-        EXPECT_EQ(memo.Concrete.Main.Value.Text(), "1.73");
-        EXPECT_EQ(memo.Formwork.Main.Value.Text(), "10.80");
-        EXPECT_EQ(memo.Concrete.RowFormulas[10].Text(), "0.100*0.40*5.40");
-        EXPECT_EQ(memo.Concrete.RowTypes[10], 2);
-        ASSERT_EQ(w.TotalList.size(), 1u);
-        EXPECT_EQ(w.TotalList[0].Q.Concrete[0].Text(), "1.73");
-        EXPECT_EQ(w.TotalList[0].Q.Concrete[2].Text(), "0.22");
-        EXPECT_EQ(memo.Formwork.RowFormulas[10].Text(), "0.100*2*5.40");
-        EXPECT_EQ(w.TotalList[0].Q.Formwork[0].Text(), "11.88");
-        EXPECT_FLOAT_EQ(w.GirderFootingDeduction[3], 0);
-        EXPECT_TRUE(messages.shown.empty());
-    }
-    AppState() = saved;
+    const CalcWork& w = *run.menu.Work;
+    ASSERT_EQ(w.MemoList.size(), 1u);
+    const MemoBlock& memo = w.MemoList[0];
+    EXPECT_EQ(memo.Concrete.Main.Formula.Text(), "0.40*0.80*5.40");
+    EXPECT_EQ(memo.Concrete.Main.Value.Text(), "1.73");
+    EXPECT_EQ(memo.Formwork.Main.Value.Text(), "10.80");
+    EXPECT_EQ(memo.Concrete.RowFormulas[10].Text(), "0.100*0.40*5.40");
+    EXPECT_EQ(memo.Concrete.RowTypes[10], 2);
+    ASSERT_EQ(w.TotalList.size(), 1u);
+    EXPECT_EQ(w.TotalList[0].Q.Concrete[0].Text(), "1.73");
+    EXPECT_EQ(w.TotalList[0].Q.Concrete[2].Text(), "0.22");
+    EXPECT_EQ(memo.Formwork.RowFormulas[10].Text(), "0.100*2*5.40");
+    EXPECT_EQ(w.TotalList[0].Q.Formwork[0].Text(), "11.88");
+    EXPECT_FLOAT_EQ(w.GirderFootingDeduction[3], 0);
+    EXPECT_TRUE(run.messages.shown.empty());
 }
 
 // FG1 (0.40 x 0.80, top 0) from a 2.00 m footing F1 (base -1.00, vertical part 0.50, flat) to
@@ -515,51 +500,40 @@ TEST(GirderQuantitiesFloorTest, TheEngineClosesMembersWithTheirQuantities) {
 // 0.3*0.4*0.7 = 0.084 off the concrete, 0.3*0.7*2 = 0.42 off the formwork (no soffit), and the
 // covered face 0.4*0.3 = 0.12 in F1's formwork type 4.
 TEST(GirderQuantitiesFloorTest, AFoundationGirderFromAFooting) {
-    const ProjectState saved = AppState();
-    test::TempDir dir;
-    test::ScriptedMessages messages;
-    AppState().WorkDir = dir.Path();
-    {
-        CalcMenuLifetime window(0);
-        TCalcMenu& menu = CalcMenu();
-        RegisterGirderEngine(menu);
-        test::AddGirderLine(menu, {0.0f, 6.0f}, {"FG1"});
-        menu.FloorCount = 2;
-        CalcFloorPlan& plan = menu.Plans->Floors[1];
-        plan.PlanPoints[0].Name.Set("F1");
-        menu.Plans->Floors[2].PlanPoints = plan.PlanPoints;
-        menu.Plans->Floors[2].PlanPoints[0].Name.Set("C1");
-        BaseColumnLstRecord above;
-        above.Name.text = "C1";
-        above.ShapeType = 1;
-        above.Size3 = {0.6f, 0.6f, 0};
-        menu.Lists.Lists.BaseColumns[2].push_back(above);
-        FootingLstRecord f;
-        f.Name.text = "F1";
-        f.ShapeType = 1;
-        f.Size3 = {2.0f, 2.0f, 0};
-        f.H1 = 0.5f;
-        f.H3 = -1.0f;
-        f.CalcFormwork = 1;
-        f.FormworkType = 4;
-        menu.Lists.Lists.Footings.push_back(f);
-        menu.Cond.PanelMinus = 1;
-        menu.Work->CalcFloor = 1;
-        menu.Work->CalcType = kMemberGirder;
-        menu.EngineOf(kMemberGirder)();
+    test::GirderEngineWindow run;
+    test::AddGirderLine(run.menu, {0.0f, 6.0f}, {"FG1"});
+    run.menu.FloorCount = 2;
+    CalcFloorPlan& plan = run.menu.Plans->Floors[1];
+    plan.PlanPoints[0].Name.Set("F1");
+    run.menu.Plans->Floors[2].PlanPoints = plan.PlanPoints;
+    run.menu.Plans->Floors[2].PlanPoints[0].Name.Set("C1");
+    BaseColumnLstRecord above;
+    above.Name.text = "C1";
+    above.ShapeType = 1;
+    above.Size3 = {0.6f, 0.6f, 0};
+    run.menu.Lists.Lists.BaseColumns[2].push_back(above);
+    FootingLstRecord f;
+    f.Name.text = "F1";
+    f.ShapeType = 1;
+    f.Size3 = {2.0f, 2.0f, 0};
+    f.H1 = 0.5f;
+    f.H3 = -1.0f;
+    f.CalcFormwork = 1;
+    f.FormworkType = 4;
+    run.menu.Lists.Lists.Footings.push_back(f);
+    run.menu.Cond.PanelMinus = 1;
+    run.Run();
 
-        const CalcWork& w = *menu.Work;
-        ASSERT_EQ(w.MemoList.size(), 1u);
-        const MemoBlock& memo = w.MemoList[0];
-        EXPECT_EQ(memo.Concrete.Main.Formula.Text(), "0.40*0.80*5.40-0.08");
-        EXPECT_EQ(memo.Concrete.Main.Value.Text(), "1.65");
-        EXPECT_EQ(memo.Formwork.Main.Formula.Text(), "0.80*2*5.40-0.42");
-        EXPECT_EQ(memo.Formwork.Main.Value.Text(), "8.22");
-        EXPECT_EQ(w.SubList[0].ConcreteParts.Text(), "0.40*0.80*5.40ABC-(0.40*0.30*0.70c-0.40*0.00*0.70/2)D");
-        EXPECT_NEAR(w.GirderFootingDeduction[4], 0.12f, kTol);
-        EXPECT_TRUE(messages.shown.empty());
-    }
-    AppState() = saved;
+    const CalcWork& w = *run.menu.Work;
+    ASSERT_EQ(w.MemoList.size(), 1u);
+    const MemoBlock& memo = w.MemoList[0];
+    EXPECT_EQ(memo.Concrete.Main.Formula.Text(), "0.40*0.80*5.40-0.08");
+    EXPECT_EQ(memo.Concrete.Main.Value.Text(), "1.65");
+    EXPECT_EQ(memo.Formwork.Main.Formula.Text(), "0.80*2*5.40-0.42");
+    EXPECT_EQ(memo.Formwork.Main.Value.Text(), "8.22");
+    EXPECT_EQ(w.SubList[0].ConcreteParts.Text(), "0.40*0.80*5.40ABC-(0.40*0.30*0.70c-0.40*0.00*0.70/2)D");
+    EXPECT_NEAR(w.GirderFootingDeduction[4], 0.12f, kTol);
+    EXPECT_TRUE(run.messages.shown.empty());
 }
 
 }  // namespace
