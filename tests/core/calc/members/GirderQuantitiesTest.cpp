@@ -106,51 +106,57 @@ TEST_F(GirderQuantitiesTest, FootingEndCases) {
         bool wall;
         int32_t footingCase;
         const char *concrete, *concreteDetail, *concreteValue;
-        const char *formwork, *formworkDetail, *formworkValue;
+        const char *formwork, *formworkDetail, *formworkValue, *twoPieces;
         float covered;
     };
     const Case cases[] = {
         {"2: bottom above the footing", 0, -0.5f, 0.2f, 1, false, 2, "0.40*0.80*6.00+0.08",
          "0.40*0.30*0.50c+0.40*0.20*0.50/2", "2.00", "0.80*2*6.00+6.00*0.40+0.60",
-         "(0.30*0.50+0.20*0.50/2)*2c+(0.30+0.20)*0.40", "12.60", 0.215407f},
+         "(0.30*0.50+0.20*0.50/2)*2c+(0.30+0.20)*0.40", "12.60", "25.20", 0.215407f},
         {"1: a wall on the end span", 0, -0.5f, 0.2f, 1, true, 1, "0.40*0.80*6.00", "", "1.92",
-         "0.80*2*6.00+6.00*0.40", "", "12.00", 0},
+         "0.80*2*6.00+6.00*0.40", "", "12.00", "24.00", 0},
         {"3: gap deeper than the rule", 0, -0.5f, 0.2f, 0.4f, false, 3, "0.40*0.80*6.00", "", "1.92",
-         "0.80*2*6.00+6.00*0.40", "", "12.00", 0},
+         "0.80*2*6.00+6.00*0.40", "", "12.00", "24.00", 0},
         {"4: footing top under the girder top", 0, 0.2f, 0.3f, 1, false, 4, "0.40*0.80*6.00-0.07",
          "-(0.40*0.50*0.50c-0.40*0.30*0.50/2)", "1.85", "0.80*2*6.00+6.00*0.40-0.35",
-         "-((0.50*0.50-0.30*0.50/2)*2)", "11.65", 0.08f + 0.233238f},
+         "-((0.50*0.50-0.30*0.50/2)*2)", "11.65", "23.30", 0.08f + 0.233238f},
         {"5: flat footing above the girder top", 0, 1.0f, 0, 1, false, 5, "0.40*0.80*6.00-0.16",
-         "-(0.40*0.80*0.50)", "1.76", "0.80*2*6.00+6.00*0.40-0.80", "-(0.80*0.50*2)", "11.20", 0.4f},
+         "-(0.40*0.80*0.50)", "1.76", "0.80*2*6.00+6.00*0.40-0.80", "-(0.80*0.50*2)", "11.20", "22.40", 0.4f},
         {"6: girder top on the slope", 0, 0.6f, 0.4f, 1, false, 6, "0.40*0.80*6.00-0.19",
          "-(0.40*1.00*0.50c-0.40*0.20*0.250/2)", "1.73", "0.80*2*6.00+6.00*0.40-0.95",
-         "-((1.00*0.50-0.20*0.250/2)*2)", "11.05", 0.24f + 0.256125f},
+         "-((1.00*0.50-0.20*0.250/2)*2)", "11.05", "22.10", 0.24f + 0.256125f},
         {"7: bottom on the slope", 0.1f, 0, 0.4f, 1, false, 7, "0.40*0.80*6.00-0.02",
          "-(0.40*0.30*0.375/2c-0.40*0.10*0.125/2)", "1.90", "0.80*2*6.00+6.00*0.40-0.06",
-         "-(0.30*0.375c-0.10*0.125-0.40*0.10)", "11.94", 0.256125f},
+         "-(0.30*0.375c-0.10*0.125-0.40*0.10)", "11.94", "23.88", 0.256125f},
         {"7 with a negative overlap", 0.3f, 0, 0.4f, 1, false, 7, "0.40*0.80*6.00+0.02",
          "-(0.40*0.10*0.125/2c-0.40*0.30*0.375/2)", "1.94", "0.80*2*6.00+6.00*0.40+0.22",
-         "-(0.10*0.125c-0.30*0.375-0.40*0.30)", "12.22", 0.256125f},
+         "-(0.10*0.125c-0.30*0.375-0.40*0.30)", "12.22", "24.44", 0.256125f},
         // 0.003 above a flat top: r rounds to 0 and the end counts as an overlap of nothing.
         {"7 on a flat top", 0.003f, 0, 0, 1, false, 4, "0.40*0.80*6.00-0.00",
          "-(0.40*0.00*0.50c-0.40*0.00*0.50/2)", "1.92", "0.80*2*6.00+6.00*0.40-0.00", "-(0.00*0.50*2)",
-         "12.00", 0},
+         "12.00", "24.00", 0},
     };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.label);
-        SetUp();
-        for (FootingJointRule& r : menu.Shiyo.Joints) r.Limit3 = k.limit;
-        menu.Plans->Floors[1].PlanSpans[0].Span.WallName.Set(k.wall ? "W1" : "");
-        w.GirderFootingDeduction = {};
-        StartOnFooting(k.b, k.f, k.s);
-        Compute();
-        EXPECT_EQ(m.StartFootingCase, k.footingCase);
-        EXPECT_EQ(m.EndFootingCase, 1);
-        ExpectRows({k.concrete, std::string("0.40*0.80*6.00ABC") + k.concreteDetail + "D", k.concreteValue,
-                    k.formwork, std::string("0.80*2*6.00ABC+6.00*0.40DEF") + k.formworkDetail + "G",
-                    k.formworkValue});
-        EXPECT_NEAR(w.GirderFootingDeduction[3], k.covered, kTol);
-    }
+    for (const Case& k : cases)
+        for (const int32_t pieces : {1, 2}) {
+            SCOPED_TRACE(std::string(k.label) + ", pieces " + std::to_string(pieces));
+            SetUp();
+            m.MemberPieces = pieces;
+            for (FootingJointRule& r : menu.Shiyo.Joints) r.Limit3 = k.limit;
+            menu.Plans->Floors[1].PlanSpans[0].Span.WallName.Set(k.wall ? "W1" : "");
+            w.GirderFootingDeduction = {};
+            StartOnFooting(k.b, k.f, k.s);
+            Compute();
+            EXPECT_EQ(m.StartFootingCase, k.footingCase);
+            EXPECT_EQ(m.EndFootingCase, 1);
+            // The concrete value is that of one piece, the formwork that of all.
+            ExpectRows({k.concrete, std::string("0.40*0.80*6.00ABC") + k.concreteDetail + "D",
+                        k.concreteValue, k.formwork,
+                        std::string("0.80*2*6.00ABC+6.00*0.40DEF") + k.formworkDetail + "G",
+                        pieces == 1 ? k.formworkValue : k.twoPieces});
+            EXPECT_EQ(w.MemoWork.Concrete.Main.Count.Text(),
+                      "=" + std::string(k.concreteValue) + "*" + std::to_string(pieces));
+            EXPECT_NEAR(w.GirderFootingDeduction[3], k.covered, kTol);
+        }
 }
 
 // The same footing at the end end is corrected with the end's fields.
