@@ -507,11 +507,8 @@ void CalcGirderFloor(TCalcMenu& menu) {
     WalkGirderFloor(s, totals, [&] {
         w.Setup.StirrupZoneCount = 0;
         const bool closed = FrameMember(w, [&] {
-            MemberWork& m = w.Member;
-            int32_t line = 0;
-            const int32_t inLine =
-                GetSpanInLine(m.FirstSpan, menu.Plans->FszData[w.CalcFloor].SpansPerLine, line);
-            thickenings.Find(w, line, inLine);
+            const MemberWork& m = w.Member;
+            thickenings.Find(w, m.SpanLineNo, m.SpanInLine);
             CalcGirderConcrete(menu);
             CalcGirderFormwork(menu);
             CalcOverpourConcrete(menu);
