@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "core/calc/CalcFrame.h"
 #include "core/calc/members/GirderCalcS.h"
 #include "core/state/ProjectState.h"
 

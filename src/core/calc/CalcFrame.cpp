@@ -77,6 +77,23 @@ void ClearResultLists(CalcWork& w) {
 
 }  // namespace
 
+void SumMemoPart(MemoPart& part, const std::array<AddPartLine, kMemoAddedRows>& lines, int32_t kind,
+                 std::array<float, kTypeSlots>& sums) {
+    auto add = [&](int32_t type, const auto& value) {
+        if (type >= 0 && type < kTypeSlots)
+            sums[static_cast<std::size_t>(type)] += QuantityValue(value.Sjis());
+    };
+    part.MainType = kind;
+    add(kind, part.Main.Value);
+    for (std::size_t i = 0; i < kMemoRows; ++i) {
+        if (part.RowValues[i].Empty()) continue;
+        const int32_t own = i < kMemoAddedRows ? lines[i].Kind : part.RowTypes[i];
+        const int32_t type = own > 0 ? own - 1 : kind;
+        part.RowTypes[i] = type;
+        add(type, part.RowValues[i]);
+    }
+}
+
 void StartTotals(MemberTotalRecord& t, const FszStr<6>& name) {
     t = MemberTotalRecord{};
     t.Name = name;

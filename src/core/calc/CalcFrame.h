@@ -69,6 +69,13 @@ struct MemberAmounts {
     std::array<float, kBelowUserItems> Below{};  // below-member items 4..10
 };
 
+// Adds the values of the concrete (formwork) part by type index: the main line and the rows the
+// member's own type `kind`, an added row 0..9 the 1-based type of its list line and an engine
+// row 10..109 the 1-based type it holds, 0 standing for the member's. Each row keeps the index
+// it was added to.
+void SumMemoPart(MemoPart& part, const std::array<AddPartLine, kMemoAddedRows>& lines, int32_t kind,
+                 std::array<float, kTypeSlots>& sums);
+
 // New totals of the name: no pieces, "0.00" in every quantity.
 void StartTotals(MemberTotalRecord& t, const FszStr<6>& name);
 

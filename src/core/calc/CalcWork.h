@@ -36,7 +36,7 @@ inline constexpr int kGradeColumns = 10;  // grade columns 0..9 of the bar table
 inline constexpr int kOutlineSlots = 20;  // outline points per row of the slab outline work
 inline constexpr int32_t kNoOutlinePoint = 9999;
 inline constexpr int32_t kOutlineCorner = 5555;
-inline constexpr int kStirrupZones = 3;  // start, centre and end of a girder member
+inline constexpr int kStirrupZones = 3;              // start, centre and end of a girder member
 
 // The values of the member being computed. Every one of them starts again from these defaults
 // before an engine runs (ResetMemberWork); an engine adds here what it fills per member.
@@ -203,6 +203,10 @@ struct MemberWork {
     // The hoops and ties: a weld count of C hoops, of G hoops (base-column hoops), already
     // written for this member.
     uint8_t CHoopWelded = 0, GHoopWelded = 0;
+    // The girder's concrete and formwork: the case of each end on a footing (1..7) and the
+    // concrete of one piece.
+    int32_t StartFootingCase = 1, EndFootingCase = 1;
+    float GirderConcreteVolume = 0;
 };
 
 // The main-bar tallies of one column position, carried from floor to floor.

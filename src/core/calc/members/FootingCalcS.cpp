@@ -505,24 +505,6 @@ void ApplyRunOptions(const CalcConditions& cond, MemoBlock& memo) {
         for (MemoLine* line : {&memo.Surplus, &memo.Fill}) ClearLine(*line);
 }
 
-// Adds the values of the added rows 0..9 and of the main line by type index: a row's own type
-// from the list (1-based), else the member's.
-void SumPart(MemoPart& part, const std::array<AddPartLine, 10>& lines, int32_t kind,
-             std::array<float, kTypeSlots>& sums) {
-    auto add = [&](int32_t type, const auto& value) {
-        if (type >= 0 && type < kTypeSlots)
-            sums[static_cast<std::size_t>(type)] += QuantityValue(value.Sjis());
-    };
-    part.MainType = kind;
-    add(kind, part.Main.Value);
-    for (std::size_t i = 0; i < kMemoAddedRows; ++i) {
-        if (part.RowValues[i].Empty()) continue;
-        const int32_t type = lines[i].Kind > 0 ? lines[i].Kind - 1 : kind;
-        part.RowTypes[i] = type;
-        add(type, part.RowValues[i]);
-    }
-}
-
 void AddRebar(std::string_view dia, std::string_view value, MemberAmounts& a) {
     if (dia.empty()) return;
     const int32_t r = DiameterRowOfName(SjisToUtf8(dia));
@@ -686,8 +668,8 @@ void CloseFootingMember(TCalcMenu& menu, const CalcRunSettings& run) {
     memo.Header.Set(place + "  ベース底  " + FloatToStrUp2(level) + " m    ");
 
     MemberAmounts a;
-    SumPart(memo.Concrete, w.Setup.AddPart.Concrete, m.MemberConKind, a.Concrete);
-    SumPart(memo.Formwork, w.Setup.AddPart.Formwork, m.MemberKataKind, a.Formwork);
+    SumMemoPart(memo.Concrete, w.Setup.AddPart.Concrete, m.MemberConKind, a.Concrete);
+    SumMemoPart(memo.Formwork, w.Setup.AddPart.Formwork, m.MemberKataKind, a.Formwork);
     const std::array<const FszStr<10>*, kEarthItems> earth{
         &memo.Stecon.Value,         &memo.SteconFormwork.Value, &memo.GroundWork.Value, &memo.Rubble.Value,
         &memo.RubbleFormwork.Value, &memo.Excavation.Value,     &memo.Fill.Value,       &memo.Stripping.Value,

@@ -16,6 +16,7 @@
 #include "core/calc/members/ColumnCalcS.h"
 #include "core/calc/members/GirderLength.h"
 #include "core/calc/members/GirderOtherBars.h"
+#include "core/calc/members/GirderQuantities.h"
 #include "core/shiyo/ShiyoSelect.h"
 #include "core/state/ProjectState.h"
 
@@ -653,12 +654,14 @@ namespace {
 
 // One member of the walk after its set-up, its steps in their order; the quantity and bar
 // routines join here.
-void ComputeGirderMember(LineMemberScene& s, const SpanAddOnIndex& addOns, int32_t number,
-                         const CalcConditions& cond, const CalcRunSettings& run) {
+void ComputeGirderMember(TCalcMenu& menu, LineMemberScene& s, const SpanAddOnIndex& addOns, int32_t number,
+                         const CalcRunSettings& run) {
     CalcWork& w = s.Work;
     MemberWork& m = w.Member;
     w.Setup.StirrupZoneCount = 0;
     LoadSpanAddOns(w, addOns, m.FirstSpan);
+    CalcGirderConcrete(menu);
+    CalcGirderFormwork(menu);
     m.RowNo = 0;
     SetupGirderSpan(s);
     m.GirderSpanIndex = m.FirstSpan;
@@ -671,12 +674,17 @@ void ComputeGirderMember(LineMemberScene& s, const SpanAddOnIndex& addOns, int32
     CalcGirderWebBars(s);
     CalcGirderShearBars(s, ShearBarKind::WidthTies);
     CalcFootingJointBars(s);
+    CalcOverpourConcrete(menu);
+    CalcOverpourFormwork(menu);
     CalcOverpourShoulderBars(s);
     CalcAddFormulasByPageRule(w);
     GirderSecondOutlinePass(s);
-    EmptyByRunOptions(w.MemoWork, cond);
+    EmptyByRunOptions(w.MemoWork, menu.Cond);
     WriteGirderMemoHeader(s, number);
-    CloseMember(w, run, MemberAmounts{});
+    MemberAmounts amounts;
+    SumMemoPart(w.MemoWork.Concrete, w.Setup.AddPart.Concrete, m.ConcreteKind, amounts.Concrete);
+    SumMemoPart(w.MemoWork.Formwork, w.Setup.AddPart.Formwork, m.FormworkKind, amounts.Formwork);
+    CloseMember(w, run, amounts);
 }
 
 }  // namespace
@@ -688,6 +696,8 @@ void CalcGirderFloor(TCalcMenu& menu) {
     w.Setup.ReportedFormulaTexts.clear();
     w.Setup.ReportedMessages.clear();
     w.Setup.GirderRuleKey = -1;
+    // The footing faces this floor's girders cover, for the footing engine of the floor.
+    w.GirderFootingDeduction = {};
     FramePrologue(w);
     ClearHonsuList(w);
     ClearSpecialSpecList(w);
@@ -701,7 +711,7 @@ void CalcGirderFloor(TCalcMenu& menu) {
     GirderClassTotals totals;
     int32_t number = 0;
     WalkGirderFloor(s, totals, [&] {
-        if (FrameMember(w, [&] { ComputeGirderMember(s, addOns, number, menu.Cond, run); })) ++number;
+        if (FrameMember(w, [&] { ComputeGirderMember(menu, s, addOns, number, run); })) ++number;
     });
     if (menu.Cond.KataCalc == 1) AddGirderConnectionDeductions(w);
     FrameEpilogue(w, run, [&menu, &run](CalcWork& x) { CalcOptionItems(menu, x, run); });

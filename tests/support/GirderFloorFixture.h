@@ -1,0 +1,77 @@
+#pragma once
+// Girders on floor 1 of the open calculation window's store, for the tests of the girder engine.
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/calc/CalcMenu.h"
+#include "core/calc/members/GirderCalcS.h"
+#include "core/state/ProjectState.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+
+namespace tesk::test {
+
+// One span line of girders, one per name, 0.40 x 0.80 and listed for concrete and formwork,
+// between 0.6 m columns C1 at `xs` on y = 0; the line's street is Y1. The store's floor count
+// becomes 1.
+inline void AddGirderLine(TCalcMenu& menu, std::initializer_list<float> xs,
+                          const std::vector<std::string>& names) {
+    menu.FloorCount = 1;
+    CalcFloorPlan& plan = menu.Plans->Floors[1];
+    for (float x : xs) {
+        FszPointRecord p;
+        p.X = x;
+        p.Name.Set("C1");
+        plan.PlanPoints.push_back(p);
+        plan.PlanRubble.push_back(kPlanUnset);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        PlanSpanRecord r;
+        r.Span.BeamStart = static_cast<int32_t>(i);
+        r.Span.BeamEnd = static_cast<int32_t>(i + 1);
+        r.Span.BeamName.Set(names[i]);
+        plan.PlanSpans.push_back(r);
+        GirderLstRecord g;
+        g.Name.text = names[i];
+        g.Sections = {GirderSection{0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}};
+        g.CalcConcrete = g.CalcFormwork = 1;
+        menu.Lists.Lists.Girders[1].push_back(g);
+    }
+    menu.Plans->FszData[1].SpansPerLine = {static_cast<int32_t>(names.size())};
+    menu.Plans->FszData[1].StreetNames = {"Y1"};
+    ColumnLstRecord c;
+    c.Name.text = "C1";
+    c.ShapeType = 1;
+    c.Size3 = {0.6f, 0.6f, 0};
+    menu.Lists.Lists.Columns[1].push_back(c);
+}
+
+// The calculation window open on a fresh work folder with the girder engine entered; the
+// program's state is restored when it goes.
+struct GirderEngineWindow {
+    GirderEngineWindow() {
+        AppState().WorkDir = dir.Path();
+        RegisterGirderEngine(menu);
+    }
+    ~GirderEngineWindow() { AppState() = saved; }
+    GirderEngineWindow(const GirderEngineWindow&) = delete;
+    GirderEngineWindow& operator=(const GirderEngineWindow&) = delete;
+
+    // The girder engine on floor 1.
+    void Run() {
+        menu.Work->CalcFloor = 1;
+        menu.Work->CalcType = kMemberGirder;
+        menu.EngineOf(kMemberGirder)();
+    }
+
+    const ProjectState saved = AppState();
+    TempDir dir;
+    ScriptedMessages messages;
+    CalcMenuLifetime window{0};
+    TCalcMenu& menu = CalcMenu();
+};
+
+}  // namespace tesk::test
