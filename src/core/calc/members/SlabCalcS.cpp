@@ -13,6 +13,7 @@
 #include "core/calc/members/ColumnCalcS.h"
 #include "core/calc/members/GirderCalcS.h"
 #include "core/calc/members/GirderLength.h"
+#include "core/calc/members/SlabCalcS2.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -1175,6 +1176,7 @@ void ComputeSlab(TCalcMenu& menu, LineMemberScene& s, SlabDataSet& data, const F
         SlabConcrete(w, data, slot, menu.Cond);
         if (bottom == kBottomFormwork) SlabFormwork(w, data, slot, menu.Cond);
         m.RowNo = 0;
+        for (const int32_t direction : {1, 2}) SlabBarLayout(w, data, direction);
         CalcAddFormulasByPageRule(w);
         m.RecalcPass = 1;
         m.BelowItemPass = 1;

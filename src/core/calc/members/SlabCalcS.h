@@ -73,6 +73,13 @@ struct SlabOutlineWork {
     std::array<int32_t, 4> SlabBarEnds{};  // supports of the direction-2 bars, then direction 1
 };
 
+// The bar slots of one direction (see SlabBarLayout), per table: [0] top diameter rows, [1] top
+// counts, [2] bottom diameter rows, [3] bottom counts.
+inline constexpr int kSlabBarSlots = 20;
+struct SlabBarTables {
+    std::array<int32_t, kSlabBarSlots> TopBarDia{}, TopBarCount{}, BottomBarDia{}, BottomBarCount{};
+};
+
 // The data one slab engine runs on: its plan slots, its member list, its shiyo pages, its own
 // tables and where the edges and tallies go (the edges may be none).
 struct SlabDataSet {
@@ -81,6 +88,7 @@ struct SlabDataSet {
     const std::vector<SlabVoidPartRecord>* Voids = nullptr;  // one per entry
     ShiyoMember Member = ShiyoMember::Slab;
     SlabOutlineWork Outline;
+    SlabBarTables Bars;
     SlabTallies* Tallies = nullptr;
     std::vector<SlabEdgeRecord>* Edges = nullptr;
     std::unordered_map<std::string, std::size_t> EntryOfName;  // the last entry of each name

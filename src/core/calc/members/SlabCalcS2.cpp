@@ -1,0 +1,247 @@
+#include "core/calc/members/SlabCalcS2.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/base/NumberFormat.h"
+#include "core/calc/CalcJoints.h"
+#include "core/calc/CalcLength.h"
+
+namespace tesk {
+
+namespace {
+
+// One zone row as the layout reads it: two bars of diameter row, count-or-pitch, multiplier.
+struct Zone {
+    std::array<int32_t, 2> dia{}, number{}, multiplier{};
+    uint8_t pitchMode = 0;
+    int32_t inUse = 0;
+    std::array<int32_t, 2> count{};  // the bars laid
+};
+
+// Zone rows 0..7: top centre end, top centre middle, top edge end, bottom centre end, bottom
+// centre middle, bottom edge end, top edge middle, bottom edge middle.
+constexpr std::array<bool, 8> kTop{true, true, true, false, false, false, true, false};
+constexpr std::array<int, 8> kStarPair{0, 1, 2, 4, 5, 6, 3, 7};
+
+IronRow& ZoneRow(MemberWork& m, int direction, int k) {
+    const int base = direction == 1 ? 0 : 6;
+    if (k < 6) return m.SlabRows[static_cast<std::size_t>(base + k)];
+    return m.SlabGroup4Rows[static_cast<std::size_t>((direction == 1 ? 0 : 2) + k - 6)];
+}
+
+std::array<Zone, 8> PrepareZones(MemberWork& m, int direction) {
+    std::array<Zone, 8> zones{};
+    const auto& stars = m.SlabStarMultipliers[static_cast<std::size_t>(direction - 1)];
+    for (int k = 0; k < 8; ++k) {
+        IronRow& row = ZoneRow(m, direction, k);
+        if (row.PitchMode == 1) row.Number2 = row.Number1;
+        Zone& z = zones[static_cast<std::size_t>(k)];
+        z.dia = {row.Dia1, row.Dia2};
+        z.number = {row.Number1, row.Number2};
+        z.multiplier = stars[static_cast<std::size_t>(kStarPair[static_cast<std::size_t>(k)])];
+        z.pitchMode = row.PitchMode;
+        z.inUse = row.NumberKind;
+        if (z.dia[1] == z.dia[0]) {
+            z.dia[1] = 0;
+            z.multiplier[0] += z.multiplier[1];
+        }
+    }
+    const auto align = [&](int ref, int k) {
+        Zone& z = zones[static_cast<std::size_t>(k)];
+        const int32_t d = zones[static_cast<std::size_t>(ref)].dia[0];
+        if (d > 0 && d == z.dia[1]) {
+            std::swap(z.dia[0], z.dia[1]);
+            std::swap(z.number[0], z.number[1]);
+            std::swap(z.multiplier[0], z.multiplier[1]);
+        }
+    };
+    for (int k : {1, 2, 6}) align(0, k);
+    for (int k : {4, 5, 7}) align(3, k);
+    for (Zone& z : zones)
+        for (std::size_t b = 0; b < 2; ++b)
+            if (z.dia[b] == 0) z.number[b] = 0;
+    return zones;
+}
+
+int32_t PitchOf(const Zone& z) { return z.number[0] < 1 ? z.number[1] : z.number[0]; }
+
+// The counts of bar 1 and bar 2 for u positions.
+void Share(Zone& z, int32_t u) {
+    const auto times = [](int32_t n, int32_t by, int32_t otherwise) { return by < 1 ? otherwise : n * by; };
+    z.count = {0, 0};
+    if (z.pitchMode == 0) {
+        z.count = {times(z.number[0], z.multiplier[0], z.number[0]),
+                   times(z.number[1], z.multiplier[1], z.number[1])};
+    } else if (z.pitchMode == 1 && z.inUse == 1) {
+        z.count[0] = times(u, z.multiplier[0], u);
+    } else if (z.pitchMode == 1 && z.inUse == 2) {
+        z.count[1] = times(u, z.multiplier[1], u / 2);
+        z.count[0] = times(u, z.multiplier[0], u - z.count[1]);
+    }
+}
+
+struct Slot {
+    int32_t* dia;
+    int32_t* count;
+};
+Slot TopSlot(SlabBarTables& t, int s) {
+    return {&t.TopBarDia[static_cast<std::size_t>(s)], &t.TopBarCount[static_cast<std::size_t>(s)]};
+}
+Slot BottomSlot(SlabBarTables& t, int s) {
+    return {&t.BottomBarDia[static_cast<std::size_t>(s)], &t.BottomBarCount[static_cast<std::size_t>(s)]};
+}
+void Put(Slot s, int32_t dia, int32_t count) {
+    *s.dia = dia;
+    *s.count = count;
+}
+
+// Through, end-only and middle-only bars of a strip from its end and middle zone rows.
+void MatchEndMiddle(SlabBarTables& t, bool top, const Zone& end, const Zone& middle, int through, int endOnly,
+                    int middleOnly) {
+    for (int b = 0; b < 2; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        const auto slot = [&](int s) { return top ? TopSlot(t, s + b) : BottomSlot(t, s + b); };
+        const int32_t e = end.count[i], m = middle.count[i];
+        if (end.dia[i] != middle.dia[i]) {
+            Put(slot(endOnly), end.dia[i], e);
+            Put(slot(middleOnly), middle.dia[i], m);
+        } else if (e == m) {
+            Put(slot(through), end.dia[i], e);
+        } else if (e < m) {
+            Put(slot(through), end.dia[i], e);
+            Put(slot(middleOnly), end.dia[i], m - e < 2 ? 0 : m - e);
+        } else {
+            Put(slot(through), end.dia[i], m);
+            Put(slot(endOnly), end.dia[i], e - m < 2 ? 0 : e - m);
+        }
+    }
+}
+
+// MatchBendBars and its siblings: the end-only bars of one set bent into the middle-only bars of
+// the other, into the bend slot of the first set.
+void MatchBend(Slot endOnly, Slot middleOnly, Slot bend) {
+    *bend.dia = *endOnly.dia;
+    const int32_t e = *endOnly.count, m = *middleOnly.count;
+    *bend.count = std::min(e, m);
+    if (e <= m) Put(endOnly, 0, 0);
+    if (m <= e) Put(middleOnly, 0, 0);
+    if (e < m) *middleOnly.count = m - e;
+    if (e > m) *endOnly.count = e - m;
+}
+
+void MatchBends(SlabBarTables& t, int endOnly, int middleOnly, int bendSlot, bool bendOn, bool reverseOn) {
+    const auto pairs = [&](auto ends, auto middles) {
+        for (int a = 0; a < 2; ++a)
+            for (int b = 0; b < 2; ++b) {
+                const Slot e = ends(endOnly + a), m = middles(middleOnly + b);
+                if (*e.dia == *m.dia && *e.count > 0 && *m.count > 0) return true;
+            }
+        return false;
+    };
+    const auto top = [&](int s) { return TopSlot(t, s); };
+    const auto bottom = [&](int s) { return BottomSlot(t, s); };
+    const bool reverse = pairs(bottom, top);
+    const bool bend = !reverse && pairs(top, bottom);
+    const auto match = [&](auto ends, auto middles, Slot into) {
+        for (const auto& [a, b] : {std::pair{0, 0}, {1, 1}, {0, 1}, {1, 0}}) {
+            const Slot e = ends(endOnly + a), m = middles(middleOnly + b);
+            if (*e.dia > 0 && *e.dia == *m.dia) MatchBend(e, m, into);
+        }
+    };
+    if (bend && bendOn) match(top, bottom, TopSlot(t, bendSlot));
+    if (reverse && reverseOn) match(bottom, top, BottomSlot(t, bendSlot));
+}
+
+}  // namespace
+
+float EvalSpanFormula(CalcWork& w, std::string_view text) {
+    std::string t;
+    for (const char c : text) t += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    std::string out;
+    for (const char c : t)
+        out += c == 'S'   ? FloatToStrUp2(w.Member.SlabS)
+               : c == 'L' ? FloatToStrUp2(w.Member.SlabL)
+                          : std::string(1, c);
+    return static_cast<float>(FormulaValue(w.Formula1, out));
+}
+
+void SlabBarLayout(CalcWork& w, SlabDataSet& data, int32_t direction) {
+    MemberWork& m = w.Member;
+    std::array<Zone, 8> zones = PrepareZones(m, direction);
+    SlabBarTables& t = data.Bars;
+    t = SlabBarTables{};
+    m.SlabMeshFlag = 0;
+    const float spread = direction == 1 ? m.SlabL : m.SlabS;
+    const float et = EvalSpanFormula(w, m.SlabEndTexts[direction == 1 ? 1 : 0]);
+    const float eb = EvalSpanFormula(w, m.SlabEndTexts[direction == 1 ? 3 : 2]);
+    const auto centre = [&](float end) {
+        const float width = spread - 2 * end;
+        if (width >= 0) return width;
+        ReportOncePerFloor(w, kSlabNegativeWidthMessage + SlabLabel(w));
+        return 0.0f;
+    };
+    const float ct = centre(et), cb = centre(eb);
+
+    const auto same = [&](std::initializer_list<int> rows) {
+        const Zone& r = zones[static_cast<std::size_t>(*rows.begin())];
+        return std::all_of(rows.begin(), rows.end(), [&](int k) {
+            const Zone& z = zones[static_cast<std::size_t>(k)];
+            return z.dia == r.dia && z.number == r.number && z.multiplier == r.multiplier;
+        });
+    };
+    const bool mesh = same({0, 1, 2, 6}) && same({3, 4, 5, 7});
+    if (mesh) {
+        m.SlabMeshFlag = 1;
+        for (const int k : {0, 3}) {
+            Zone& z = zones[static_cast<std::size_t>(k)];
+            if (z.inUse <= 0) continue;
+            int32_t u = BarCountByPitch(spread, PitchOf(z), w);
+            if (w.Setup.MeshNoPlusOne) --u;
+            Share(z, u);
+            const auto slot = [&](int s) {
+                return kTop[static_cast<std::size_t>(k)] ? TopSlot(t, s) : BottomSlot(t, s);
+            };
+            Put(slot(kMeshSlot), z.dia[0], z.count[0]);
+            Put(slot(kMeshSlot + 1), z.dia[1], z.count[1]);
+        }
+    } else {
+        const std::array<float, 8> widths{ct, ct, et, cb, cb, eb, et, eb};
+        for (int k = 0; k < 8; ++k) {
+            Zone& z = zones[static_cast<std::size_t>(k)];
+            if (z.inUse <= 0) continue;
+            int32_t u = BarCountByPitch(widths[static_cast<std::size_t>(k)], PitchOf(z), w);
+            if (k == 2 || k >= 5) u = std::max(u - 1, 0);
+            Share(z, u);
+        }
+        const bool bendOn = m.SlabBends[direction == 1 ? 0 : 1] != 0;
+        const bool reverseOn = m.SlabBends[direction == 1 ? 2 : 3] != 0;
+        MatchEndMiddle(t, true, zones[2], zones[6], kEdgeThroughSlot, kEdgeEndSlot, kEdgeMiddleSlot);
+        MatchEndMiddle(t, false, zones[5], zones[7], kEdgeThroughSlot, kEdgeEndSlot, kEdgeMiddleSlot);
+        MatchBends(t, kEdgeEndSlot, kEdgeMiddleSlot, kEdgeBendSlot, bendOn, reverseOn);
+        MatchEndMiddle(t, true, zones[0], zones[1], kCentreThroughSlot, kCentreEndSlot, kCentreMiddleSlot);
+        MatchEndMiddle(t, false, zones[3], zones[4], kCentreThroughSlot, kCentreEndSlot, kCentreMiddleSlot);
+        MatchBends(t, kCentreEndSlot, kCentreMiddleSlot, kCentreBendSlot, bendOn, reverseOn);
+    }
+    const IronRow& shoulder = m.SlabRows[direction == 1 ? 12 : 13];
+    Put(TopSlot(t, kShoulderSlot), shoulder.Dia1, shoulder.Number1);
+    Put(TopSlot(t, kShoulderSlot + 1), shoulder.Dia2, shoulder.Number2);
+    if (mesh) return;
+    for (int b = 0; b < 2; ++b) {
+        const int32_t s = t.TopBarCount[static_cast<std::size_t>(kShoulderSlot + b)];
+        if (t.TopBarDia[static_cast<std::size_t>(kShoulderSlot + b)] <= 0 || s <= 0) continue;
+        const auto take = [&](int slot) {
+            const Slot x = TopSlot(t, slot + b);
+            if (*x.dia <= 0 || *x.count <= 0) return false;
+            *x.count = std::max(*x.count - s, 0);
+            return true;
+        };
+        if (!take(kCentreThroughSlot)) {
+            take(kCentreEndSlot);
+            take(kCentreMiddleSlot);
+        }
+    }
+}
+
+}  // namespace tesk

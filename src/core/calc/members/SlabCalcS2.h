@@ -1,0 +1,37 @@
+#pragma once
+// The slab's bars of one direction: direction 1 the short-direction main bars spread across L,
+// direction 2 the long-direction bars spread across S. The layout turns the eight zone rows of
+// the list entry (top and bottom, centre and edge strip, end and middle part) into the slots of
+// the data set's bar tables: mesh bars, through bars, end-only and middle-only bars, bend and
+// reverse-bend bars, shoulder bars.
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/calc/members/SlabCalcS.h"
+
+namespace tesk {
+
+// Slots of SlabBarTables; a pair holds bar 1, then bar 2.
+inline constexpr int kMeshSlot = 0;
+inline constexpr int kEdgeThroughSlot = 2;
+inline constexpr int kCentreThroughSlot = 4;
+inline constexpr int kCentreEndSlot = 6;
+inline constexpr int kCentreMiddleSlot = 8;
+inline constexpr int kCentreBendSlot = 10;
+inline constexpr int kShoulderSlot = 12;
+inline constexpr int kEdgeEndSlot = 14;
+inline constexpr int kEdgeMiddleSlot = 16;
+inline constexpr int kEdgeBendSlot = 18;
+
+inline constexpr const char* kSlabNegativeWidthMessage = "スラブの中央部の幅がマイナスです（0とします）：";
+
+// A length text in S and L (either case) with the slab's spans.
+float EvalSpanFormula(CalcWork& w, std::string_view text);
+
+// The bar tables of direction 1 or 2 from the member's zone rows (the pitch rows of the
+// direction get their second count-or-pitch from the first) with SlabMeshFlag. A negative
+// centre-strip width is named once for the slab and taken as 0.
+void SlabBarLayout(CalcWork& w, SlabDataSet& data, int32_t direction);
+
+}  // namespace tesk

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/calc/members/SlabCalcS2.h"
+#include "support/ScriptedMessages.h"
+
+namespace tesk {
+namespace {
+
+IronRow Pitch(int32_t dia, int32_t pitch) {
+    IronRow r;
+    r.Dia1 = dia;
+    r.Number1 = pitch;
+    r.PitchMode = 1;
+    r.NumberKind = 1;
+    return r;
+}
+
+IronRow Counted(int32_t dia, int32_t count) {
+    IronRow r;
+    r.Dia1 = dia;
+    r.Number1 = count;
+    r.NumberKind = 1;
+    return r;
+}
+
+// Direction 1 of a slab 6 m x 4 m with 1 m end widths: the bars spread across L, the centre
+// strip 4 m wide. Diameter rows stand for themselves.
+struct SlabBarLayoutTest : ::testing::Test {
+    void SetUp() override {
+        MemberWork& m = w->Member;
+        m.MemberName = "S1";
+        m.SlabL = 6;
+        m.SlabS = 4;
+        m.SlabEndTexts = {"1.0", "1.0", "1.0", "1.0"};
+    }
+    // Zone rows 0..7 of direction 1.
+    void Zones(const std::array<IronRow, 8>& rows) {
+        MemberWork& m = w->Member;
+        for (std::size_t k = 0; k < 6; ++k) m.SlabRows[k] = rows[k];
+        m.SlabGroup4Rows[0] = rows[6];
+        m.SlabGroup4Rows[1] = rows[7];
+    }
+    int32_t Top(int s) const { return data.Bars.TopBarCount[static_cast<std::size_t>(s)]; }
+    int32_t TopDia(int s) const { return data.Bars.TopBarDia[static_cast<std::size_t>(s)]; }
+    int32_t Bottom(int s) const { return data.Bars.BottomBarCount[static_cast<std::size_t>(s)]; }
+    int32_t BottomDia(int s) const { return data.Bars.BottomBarDia[static_cast<std::size_t>(s)]; }
+
+    std::unique_ptr<CalcWork> w = std::make_unique<CalcWork>();
+    SlabDataSet data;
+    test::ScriptedMessages messages;
+};
+
+TEST_F(SlabBarLayoutTest, OneBarOverTheWholeSlabIsAMesh) {
+    const IronRow d10 = Pitch(1, 200);
+    Zones({d10, d10, d10, d10, d10, d10, d10, d10});
+    SlabBarLayout(*w, data, 1);
+    EXPECT_EQ(w->Member.SlabMeshFlag, 1);
+    EXPECT_EQ(TopDia(kMeshSlot), 1);
+    EXPECT_EQ(Top(kMeshSlot), 31);  // 6000 / 200 + 1
+    EXPECT_EQ(Bottom(kMeshSlot), 31);
+    EXPECT_EQ(Top(kCentreThroughSlot), 0);
+    EXPECT_EQ(w->Member.SlabRows[0].Number2, 200);  // a pitch row's second pitch is its first
+
+    w->Setup.MeshNoPlusOne = 1;
+    SlabBarLayout(*w, data, 1);
+    EXPECT_EQ(Top(kMeshSlot), 30);
+}
+
+TEST_F(SlabBarLayoutTest, EndAndMiddleBarsMatchIntoThroughAndExtraBars) {
+    // Top: centre strip D10 at 200 over both parts, edge strips D13 at 200. Bottom centre strip:
+    // 8 bars at the ends and 6 in the middle; bottom edge strips 7 and 6.
+    Zones({Pitch(1, 200), Pitch(1, 200), Pitch(2, 200), Counted(1, 8), Counted(1, 6), Counted(1, 7),
+           Pitch(2, 200), Counted(1, 6)});
+    SlabBarLayout(*w, data, 1);
+    EXPECT_EQ(w->Member.SlabMeshFlag, 0);
+    EXPECT_EQ(Top(kCentreThroughSlot), 21);  // 4000 / 200 + 1
+    EXPECT_EQ(Top(kCentreEndSlot) + Top(kCentreMiddleSlot), 0);
+    EXPECT_EQ(TopDia(kEdgeThroughSlot), 2);
+    EXPECT_EQ(Top(kEdgeThroughSlot), 5);  // 1000 / 200 + 1, less one per edge strip
+    EXPECT_EQ(Bottom(kCentreThroughSlot), 6);
+    EXPECT_EQ(Bottom(kCentreEndSlot), 2);
+    EXPECT_EQ(Bottom(kEdgeThroughSlot), 6);
+    EXPECT_EQ(Bottom(kEdgeEndSlot), 0);  // a difference of one is dropped
+
+    // Different bars at the ends and in the middle run no bar through.
+    Zones({Pitch(2, 200), Pitch(1, 200), {}, {}, {}, {}, {}, {}});
+    SlabBarLayout(*w, data, 1);
+    EXPECT_EQ(Top(kCentreThroughSlot), 0);
+    EXPECT_EQ(TopDia(kCentreEndSlot), 2);
+    EXPECT_EQ(Top(kCentreEndSlot), 21);
+    EXPECT_EQ(TopDia(kCentreMiddleSlot), 1);
+    EXPECT_EQ(Top(kCentreMiddleSlot), 21);
+}
+
+TEST_F(SlabBarLayoutTest, TopEndBarsBendIntoBottomMiddleBars) {
+    // Top end-only D13 x 5, bottom middle-only D13 x 3 in the centre strip.
+    Zones({Counted(2, 5), Counted(1, 4), {}, Counted(3, 4), Counted(2, 3), {}, {}, {}});
+    SlabBarLayout(*w, data, 1);
+    EXPECT_EQ(Top(kCentreBendSlot), 0);  // the bend switch is off
+    EXPECT_EQ(Bottom(kCentreMiddleSlot), 3);
+
+    w->Member.SlabBends[0] = 1;
+    SlabBarLayout(*w, data, 1);
+    EXPECT_EQ(TopDia(kCentreBendSlot), 2);
+    EXPECT_EQ(Top(kCentreBendSlot), 3);
+    EXPECT_EQ(Top(kCentreEndSlot), 2);
+    EXPECT_EQ(BottomDia(kCentreMiddleSlot), 0);
+    EXPECT_EQ(Bottom(kCentreMiddleSlot), 0);
+    EXPECT_EQ(Bottom(kCentreBendSlot), 0);
+}
+
+TEST_F(SlabBarLayoutTest, ShoulderBarsReplaceCentreBarsAndANegativeCentreIsNamed) {
+    Zones({Pitch(1, 200), Pitch(1, 200), Pitch(2, 200), {}, {}, {}, Pitch(2, 200), {}});
+    w->Member.SlabRows[12] = Counted(1, 2);
+    SlabBarLayout(*w, data, 1);
+    EXPECT_EQ(TopDia(kShoulderSlot), 1);
+    EXPECT_EQ(Top(kShoulderSlot), 2);
+    EXPECT_EQ(Top(kCentreThroughSlot), 19);
+    EXPECT_TRUE(messages.shown.empty());
+
+    // 4 m ends on a 6 m spread leave no centre strip: its width counts 0 (one bar), named once.
+    w->Member.SlabEndTexts = {"1.0", "L-2", "1.0", "L-2"};
+    SlabBarLayout(*w, data, 1);
+    EXPECT_EQ(Top(kCentreThroughSlot), 0);  // one bar less the two shoulder bars
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("S1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tesk
