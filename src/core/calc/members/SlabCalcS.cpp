@@ -1176,7 +1176,10 @@ void ComputeSlab(TCalcMenu& menu, LineMemberScene& s, SlabDataSet& data, const F
         SlabConcrete(w, data, slot, menu.Cond);
         if (bottom == kBottomFormwork) SlabFormwork(w, data, slot, menu.Cond);
         m.RowNo = 0;
-        for (const int32_t direction : {1, 2}) SlabBarLayout(w, data, direction);
+        for (const int32_t direction : {1, 2}) {
+            SlabBarLayout(w, data, direction);
+            SlabBarRows(s, data, direction);
+        }
         CalcAddFormulasByPageRule(w);
         m.RecalcPass = 1;
         m.BelowItemPass = 1;
@@ -1224,6 +1227,7 @@ void CalcSlabFloor(TCalcMenu& menu) {
         data.Slots = &plan.PlanSlabs;
         data.Entries = &menu.Lists.Lists.Slabs;
         data.Voids = &menu.Lists.Lists.SlabVoids;
+        data.OuterEnds = &plan.SlabEdgeDetails;
         data.Tallies = &w.SlabGirderTallies;
         data.Edges = &edges;
         PrepareSlabData(data, menu.Plans->FszData[static_cast<std::size_t>(floor)]);

@@ -85,7 +85,8 @@ struct SlabBarTables {
 struct SlabDataSet {
     const std::vector<FszSlabRecord>* Slots = nullptr;
     const std::vector<SlabLstRecord>* Entries = nullptr;
-    const std::vector<SlabVoidPartRecord>* Voids = nullptr;  // one per entry
+    const std::vector<SlabVoidPartRecord>* Voids = nullptr;     // one per entry
+    const std::vector<FszSRDetailRecord>* OuterEnds = nullptr;  // one per segment of the floor
     ShiyoMember Member = ShiyoMember::Slab;
     SlabOutlineWork Outline;
     SlabBarTables Bars;

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "core/base/NumberFormat.h"
+#include "core/calc/CalcBarCounts.h"
+#include "core/calc/CalcFrame.h"
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CalcLength.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 
@@ -241,6 +244,138 @@ void SlabBarLayout(CalcWork& w, SlabDataSet& data, int32_t direction) {
             take(kCentreEndSlot);
             take(kCentreMiddleSlot);
         }
+    }
+}
+
+namespace {
+
+// The anchorage sets of SlabAnchorTexts for the top layer; the bottom layer's follow each.
+constexpr int kAnchorOuter = 0, kAnchorGS = 2, kAnchorBS = 4, kAnchorCantilever = 6, kAnchorInner = 8;
+
+bool BeginsWith(std::string_view name, std::string_view start) {
+    return name.substr(0, start.size()) == start;
+}
+
+// One end of the bars: its anchorage set (top layer) and the width of the member carrying it.
+struct BarEnd {
+    int set = kAnchorCantilever;
+    float width = 0;
+};
+
+BarEnd BarEndOf(const LineMemberScene& s, const SlabDataSet& data, int32_t support) {
+    BarEnd end;
+    const auto& spans = s.Plans.Floors[static_cast<std::size_t>(s.Work.CalcFloor)].PlanSpans;
+    if (support < 0 || support > 5000 || static_cast<std::size_t>(support) >= spans.size()) return end;
+    const std::string name = spans[static_cast<std::size_t>(support)].Span.BeamName.Text();
+    if (name.empty()) return end;
+    const auto g = static_cast<std::size_t>(support);
+    const bool outer = data.OuterEnds && g < data.OuterEnds->size() && (*data.OuterEnds)[g].OuterEnd != 0;
+    end.set = outer ? kAnchorOuter : kAnchorInner;
+    std::string lower;
+    for (const char c : name) lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (BeginsWith(lower, "gs") || BeginsWith(lower, "fgs")) end.set = kAnchorGS;
+    if (BeginsWith(lower, "bs") || BeginsWith(lower, "fbs")) end.set = kAnchorBS;
+    const GirderLstRecord* girder = GirderEntryByName(s, name);
+    end.width = girder ? girder->Sections[1].Width : 0;
+    return end;
+}
+
+struct RowFrame {
+    LineMemberScene& s;
+    std::string prefix, pieces;
+    std::array<BarEnd, 2> ends;
+    int layer = 0;  // 0 top, 1 bottom: added to the anchorage set
+
+    CalcWork& w() { return s.Work; }
+
+    // The anchorage of one end in metres, its bar-count markers recorded.
+    std::string Anchor(const BarEnd& end, int column, int32_t row, int32_t diameter, int32_t count,
+                       const std::string& name) {
+        CalcWork& x = w();
+        x.Setup.SlabLetterG = end.width;
+        const float a = EvalLengthText(x,
+                                       x.Setup.SlabAnchorTexts[static_cast<std::size_t>(column)]
+                                                              [static_cast<std::size_t>(end.set + layer)],
+                                       diameter);
+        if (!x.Member.HonsuMarkers.empty())
+            AddHonsuRecords(x, FloorSpansOf(s.Plans, x.CalcFloor), x.Member.MemberName, row, count, name);
+        return FloatToStrUp2(a);
+    }
+
+    void Row(const char* family, int32_t row, int32_t count, float middle) {
+        CalcWork& x = w();
+        if (row < 1 || row >= static_cast<int32_t>(Defaults().MxRangeData.DiaNames.size()) || count < 1)
+            return;
+        if (x.Member.RowNo >= kMemoBarRows) {
+            ReportOncePerFloor(x, kSlabBarRowsFullMessage + SlabLabel(x));
+            return;
+        }
+        FszStr<20> name;
+        name.Set(prefix + family + "両ア");
+        const int32_t column = std::clamp(GetKikakuNo(x, x.Setup.ShiyoKind, row), 0, kGradeColumns - 1);
+        x.Setup.KikakuNo = column;
+        const int32_t d = DiameterOfRow(row);
+        const std::string a1 = Anchor(ends[0], column, row, d, count, name.Text());
+        const std::string a2 = Anchor(ends[1], column, row, d, count, name.Text());
+        FszStr<100> formula;
+        formula.Set(a2 + "+" + FloatToStrUp2(middle) + "+" + a1);
+        const float length = static_cast<float>(FormulaValue(x.Formula1, formula.Text()));
+        uint8_t welded = 0;
+        const auto c = static_cast<std::size_t>(column);
+        const int32_t joints = JointCount(row, x.Setup.SpecWeldFrom[c], welded, length);
+        std::string lap = "0.00", weld;
+        if (welded)
+            weld = FloatToStrUp2(static_cast<float>(count) * static_cast<float>(joints) *
+                                 static_cast<float>(x.Member.MemberPieces));
+        else
+            lap = FloatToStrUp2(EvalLengthText(x, x.Setup.SpecLap[c], d));
+        if (lap != "0.00" && joints > 0)
+            formula.Set(formula.Text() + "+" + lap + "*" + FloatToStrUp2(static_cast<float>(joints)));
+        const std::string lengthText =
+            FloatToStrUp2(static_cast<float>(FormulaValue(x.Formula1, formula.Text())));
+        FszStr<20> countText;
+        countText.Set(lengthText + "*" + std::to_string(count) + "*" + pieces);
+        const std::string value =
+            FloatToStrUp2(static_cast<float>(FormulaValue(x.Formula1, countText.Text())));
+        const std::string dia = Defaults().MxRangeData.DiaNames[static_cast<std::size_t>(row)];
+        const std::string stored = formula.Text(), counted = "=" + countText.Text(), named = name.Text();
+        WriteBarRow(x, BarRowTexts{named, dia, stored, counted, weld, value});
+    }
+};
+
+}  // namespace
+
+void SlabBarRows(LineMemberScene& s, const SlabDataSet& data, int32_t direction) {
+    CalcWork& w = s.Work;
+    const MemberWork& m = w.Member;
+    const SlabOutlineWork& o = data.Outline;
+    const SlabBarTables& t = data.Bars;
+    RowFrame f{s, direction == 1 ? "*" : " ", std::to_string(m.MemberPieces), {}, 0};
+    const std::size_t first = direction == 1 ? 2 : 0;
+    f.ends = {BarEndOf(s, data, o.SlabBarEnds[first]), BarEndOf(s, data, o.SlabBarEnds[first + 1])};
+    const float span = direction == 1 ? m.SlabS : m.SlabL;
+    const float bent = QuantityValue(FloatToStrUp2(span + m.SlabA));
+    const auto at = [](const std::array<int32_t, kSlabBarSlots>& a, int i) {
+        return a[static_cast<std::size_t>(i)];
+    };
+    for (int layer = 0; layer < 2; ++layer) {
+        f.layer = layer;
+        const bool top = layer == 0;
+        const auto& dia = top ? t.TopBarDia : t.BottomBarDia;
+        const auto& count = top ? t.TopBarCount : t.BottomBarCount;
+        for (int k = 0; k < 2; ++k) {
+            int32_t mesh = at(count, kMeshSlot + k);
+            if (top && at(t.TopBarDia, kShoulderSlot + k) > 0 && at(t.TopBarCount, kShoulderSlot + k) > 0)
+                mesh -= at(t.TopBarCount, kShoulderSlot + k);
+            f.Row(top ? "モチアミ上筋/" : "モチアミ下筋/", at(dia, kMeshSlot + k), mesh, span);
+        }
+        const auto family = [&](const char* name, int slot, int times, float middle) {
+            for (int k = 0; k < 2; ++k) f.Row(name, at(dia, slot + k), times * at(count, slot + k), middle);
+        };
+        family(top ? "(両端)上端筋/" : "(両端)下端筋/", kEdgeThroughSlot, 2, span);
+        family(top ? "(両端)ベンド筋/" : "(両端)逆ベンド筋/", kEdgeBendSlot, 2, bent);
+        family(top ? "(中央)上端筋/" : "(中央)下端筋/", kCentreThroughSlot, 1, span);
+        family(top ? "(中央)ベンド筋/" : "(中央)逆ベンド筋/", kCentreBendSlot, 1, bent);
     }
 }
 

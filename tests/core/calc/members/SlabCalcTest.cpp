@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/calc/members/SlabCalcS.h"
+#include "core/calc/members/SlabCalcS2.h"
 #include "core/state/ProjectState.h"
 #include "support/RecordBytes.h"
 #include "support/ScriptedMessages.h"
@@ -714,6 +715,52 @@ TEST_F(SlabQuantityTest, MoreThanFiveOpeningsAreNamedAndNoneTaken) {
     SlabConcrete(*w, data, slot, cond);
     EXPECT_EQ(w->MemoWork.Concrete.Main.Formula.Text(), "6.00*4.50*0.150");
     EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(SlabFloorTest, BarRowsAnchorAtTheMembersCarryingTheirEnds) {
+    Floor(kRectangle, {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}});
+    Outline(Slot("S1", 4));
+    w.CalcType = kMemberSlab;
+    w.Member.MemberPieces = 1;
+    w.Member.SlabL = 5.6f;
+    w.Member.SlabS = 3.6f;
+    Defaults().MxRangeData.DiaNames[1] = "D10";
+    Defaults().MxRangeData.DiaNames[2] = "D13";
+    std::array<std::string, 10>& texts = w.Setup.SlabAnchorTexts[0];
+    texts[8] = "g-0.05";  // 上筋梁へ(内端): 0.05 short of the girder's far face
+    texts[2] = "0.50";    // 上筋GS梁へ
+    texts[9] = "0.25";    // 下筋梁へ(内端)
+    // Direction 1 runs along S from edge 0 (end 1) to edge 2 (end 2), here on a GS girder.
+    menu.Plans->Floors[1].PlanSpans[2].Span.BeamName.Set("FGS1");
+    SlabBarTables& t = data.Bars;
+    t.TopBarDia[kMeshSlot] = 1;
+    t.TopBarCount[kMeshSlot] = 20;
+    t.TopBarDia[kShoulderSlot] = 1;
+    t.TopBarCount[kShoulderSlot] = 4;
+    SlabBarRows(scene, data, 1);
+    ASSERT_EQ(w.Member.RowNo, 1);
+    const MemoBlock& memo = w.MemoWork;
+    EXPECT_EQ(memo.BarNames[0].Text(), "*モチアミ上筋/両ア");
+    EXPECT_EQ(memo.BarDias[0].Text(), "D10");
+    EXPECT_EQ(memo.BarFormulas[0].Text(), "0.50+3.60+0.35");
+    EXPECT_EQ(memo.BarCounts[0].Text(), "=4.45*16*1");  // the shoulder bars replace four
+    EXPECT_EQ(memo.BarValues[0].Text(), "71.20");
+    EXPECT_TRUE(memo.BarWelds[0].Empty());
+
+    // Direction 2 along L between edges 1 and 3: a reverse bend is the span and the thickness.
+    t = SlabBarTables{};
+    t.BottomBarDia[kCentreBendSlot] = 2;
+    t.BottomBarCount[kCentreBendSlot] = 3;
+    t.BottomBarDia[kEdgeThroughSlot] = 2;
+    t.BottomBarCount[kEdgeThroughSlot] = 5;
+    SlabBarRows(scene, data, 2);
+    ASSERT_EQ(w.Member.RowNo, 3);
+    EXPECT_EQ(memo.BarNames[1].Text(), " (両端)下端筋/両ア");
+    EXPECT_EQ(memo.BarFormulas[1].Text(), "0.25+5.60+0.25");
+    EXPECT_EQ(memo.BarCounts[1].Text(), "=6.10*10*1");           // both edge strips
+    EXPECT_EQ(memo.BarNames[2].Text(), " (中央)逆ベンド筋/両");  // cut at 20 bytes
+    EXPECT_EQ(memo.BarFormulas[2].Text(), "0.25+5.75+0.25");
+    EXPECT_EQ(memo.BarValues[2].Text(), "18.75");
 }
 
 }  // namespace
