@@ -286,39 +286,77 @@ struct RowFrame {
     std::array<BarEnd, 2> ends;
     int layer = 0;  // 0 top, 1 bottom: added to the anchorage set
 
+    // The bar being written: its row name, diameter row, count, grade column and diameter.
+    FszStr<20> name;
+    int32_t row = 0, count = 0, column = 0, diameter = 0;
+
     CalcWork& w() { return s.Work; }
 
-    // The anchorage of one end in metres, its bar-count markers recorded.
-    std::string Anchor(const BarEnd& end, int column, int32_t row, int32_t diameter, int32_t count,
-                       const std::string& name) {
+    // False for no bar or a full memo (named once); else the bar's values are set.
+    bool Start(const std::string& text, int32_t diaRow, int32_t bars) {
         CalcWork& x = w();
-        x.Setup.SlabLetterG = end.width;
-        const float a = EvalLengthText(x,
-                                       x.Setup.SlabAnchorTexts[static_cast<std::size_t>(column)]
-                                                              [static_cast<std::size_t>(end.set + layer)],
-                                       diameter);
-        if (!x.Member.HonsuMarkers.empty())
-            AddHonsuRecords(x, FloorSpansOf(s.Plans, x.CalcFloor), x.Member.MemberName, row, count, name);
-        return FloatToStrUp2(a);
-    }
-
-    void Row(const char* family, int32_t row, int32_t count, float middle) {
-        CalcWork& x = w();
-        if (row < 1 || row >= static_cast<int32_t>(Defaults().MxRangeData.DiaNames.size()) || count < 1)
-            return;
+        if (diaRow < 1 || diaRow >= static_cast<int32_t>(Defaults().MxRangeData.DiaNames.size()) || bars < 1)
+            return false;
         if (x.Member.RowNo >= kMemoBarRows) {
             ReportOncePerFloor(x, kSlabBarRowsFullMessage + SlabLabel(x));
-            return;
+            return false;
         }
-        FszStr<20> name;
-        name.Set(prefix + family + "両ア");
-        const int32_t column = std::clamp(GetKikakuNo(x, x.Setup.ShiyoKind, row), 0, kGradeColumns - 1);
+        name.Set(text);
+        row = diaRow;
+        count = bars;
+        column = std::clamp(GetKikakuNo(x, x.Setup.ShiyoKind, row), 0, kGradeColumns - 1);
         x.Setup.KikakuNo = column;
-        const int32_t d = DiameterOfRow(row);
-        const std::string a1 = Anchor(ends[0], column, row, d, count, name.Text());
-        const std::string a2 = Anchor(ends[1], column, row, d, count, name.Text());
+        diameter = DiameterOfRow(row);
+        return true;
+    }
+
+    // A length text of the bar in metres with the width standing for "g"; its bar-count markers
+    // recorded when asked.
+    float Length(std::string_view text, float width, bool record) {
+        CalcWork& x = w();
+        x.Setup.SlabLetterG = width;
+        const float v = EvalLengthText(x, text, diameter);
+        if (record && !x.Member.HonsuMarkers.empty())
+            AddHonsuRecords(x, FloorSpansOf(s.Plans, x.CalcFloor), x.Member.MemberName, row, count,
+                            name.Text());
+        return v;
+    }
+    const std::string& AnchorText(const BarEnd& end) const {
+        return s.Work.Setup
+            .SlabAnchorTexts[static_cast<std::size_t>(column)][static_cast<std::size_t>(end.set + layer)];
+    }
+    std::string Extra() {
+        return FloatToStrUp2(Length(s.Work.Setup.SpecHook[static_cast<std::size_t>(column)], 0, true));
+    }
+
+    // A bar anchored at both ends over the middle length.
+    void Anchored(const char* family, int32_t diaRow, int32_t bars, float middle) {
+        if (!Start(prefix + family + "両ア", diaRow, bars)) return;
+        const std::string a1 = FloatToStrUp2(Length(AnchorText(ends[0]), ends[0].width, true));
+        const std::string a2 = FloatToStrUp2(Length(AnchorText(ends[1]), ends[1].width, true));
+        Finish(a2 + "+" + FloatToStrUp2(middle) + "+" + a1);
+    }
+    // An extra bar anchored at one end over the end length.
+    void AtEnd(const char* family, const BarEnd& end, int32_t diaRow, int32_t bars, float length) {
+        if (!Start(prefix + family + "ア", diaRow, bars)) return;
+        const std::string anchor = FloatToStrUp2(Length(AnchorText(end), end.width, false));
+        const std::string extra = Extra();
+        Length(AnchorText(end), end.width, true);
+        Finish(anchor + "+" + FloatToStrUp2(length) + "+" + extra);
+    }
+    // An extra bar of the middle part with its extra length at both ends.
+    void InMiddle(const char* family, int32_t diaRow, int32_t bars, float length) {
+        if (!Start(prefix + family, diaRow, bars)) return;
+        const std::string first = Extra();
+        const std::string second = Extra();
+        Finish(first + "+" + FloatToStrUp2(length) + "+" + second);
+    }
+
+    // The joints and laps, count and value of the bar, into the next bar row.
+    void Finish(const std::string& text) {
+        CalcWork& x = w();
         FszStr<100> formula;
-        formula.Set(a2 + "+" + FloatToStrUp2(middle) + "+" + a1);
+        formula.Set(text);
         const float length = static_cast<float>(FormulaValue(x.Formula1, formula.Text()));
         uint8_t welded = 0;
         const auto c = static_cast<std::size_t>(column);
@@ -328,7 +366,7 @@ struct RowFrame {
             weld = FloatToStrUp2(static_cast<float>(count) * static_cast<float>(joints) *
                                  static_cast<float>(x.Member.MemberPieces));
         else
-            lap = FloatToStrUp2(EvalLengthText(x, x.Setup.SpecLap[c], d));
+            lap = FloatToStrUp2(EvalLengthText(x, x.Setup.SpecLap[c], diameter));
         if (lap != "0.00" && joints > 0)
             formula.Set(formula.Text() + "+" + lap + "*" + FloatToStrUp2(static_cast<float>(joints)));
         const std::string lengthText =
@@ -350,7 +388,7 @@ void SlabBarRows(LineMemberScene& s, const SlabDataSet& data, int32_t direction)
     const MemberWork& m = w.Member;
     const SlabOutlineWork& o = data.Outline;
     const SlabBarTables& t = data.Bars;
-    RowFrame f{s, direction == 1 ? "*" : " ", std::to_string(m.MemberPieces), {}, 0};
+    RowFrame f{s, direction == 1 ? "*" : " ", std::to_string(m.MemberPieces), {}, 0, {}};
     const std::size_t first = direction == 1 ? 2 : 0;
     f.ends = {BarEndOf(s, data, o.SlabBarEnds[first]), BarEndOf(s, data, o.SlabBarEnds[first + 1])};
     const float span = direction == 1 ? m.SlabS : m.SlabL;
@@ -363,19 +401,40 @@ void SlabBarRows(LineMemberScene& s, const SlabDataSet& data, int32_t direction)
         const bool top = layer == 0;
         const auto& dia = top ? t.TopBarDia : t.BottomBarDia;
         const auto& count = top ? t.TopBarCount : t.BottomBarCount;
+        // The end part of the bars: "a" along S in direction 1, "b" along L in direction 2.
+        const float end = EvalSpanFormula(
+            w, m.SlabEndTexts[static_cast<std::size_t>((direction == 1 ? 0 : 1) + 2 * layer)]);
+        float middle = span - 2 * end;
+        if (middle < 0) {
+            ReportOncePerFloor(w, kSlabNegativeMiddleMessage + SlabLabel(w));
+            middle = 0;
+        }
         for (int k = 0; k < 2; ++k) {
             int32_t mesh = at(count, kMeshSlot + k);
             if (top && at(t.TopBarDia, kShoulderSlot + k) > 0 && at(t.TopBarCount, kShoulderSlot + k) > 0)
                 mesh -= at(t.TopBarCount, kShoulderSlot + k);
-            f.Row(top ? "モチアミ上筋/" : "モチアミ下筋/", at(dia, kMeshSlot + k), mesh, span);
+            f.Anchored(top ? "モチアミ上筋/" : "モチアミ下筋/", at(dia, kMeshSlot + k), mesh, span);
         }
-        const auto family = [&](const char* name, int slot, int times, float middle) {
-            for (int k = 0; k < 2; ++k) f.Row(name, at(dia, slot + k), times * at(count, slot + k), middle);
+        const auto anchored = [&](const char* name, int slot, int times, float length) {
+            for (int k = 0; k < 2; ++k)
+                f.Anchored(name, at(dia, slot + k), times * at(count, slot + k), length);
         };
-        family(top ? "(両端)上端筋/" : "(両端)下端筋/", kEdgeThroughSlot, 2, span);
-        family(top ? "(両端)ベンド筋/" : "(両端)逆ベンド筋/", kEdgeBendSlot, 2, bent);
-        family(top ? "(中央)上端筋/" : "(中央)下端筋/", kCentreThroughSlot, 1, span);
-        family(top ? "(中央)ベンド筋/" : "(中央)逆ベンド筋/", kCentreBendSlot, 1, bent);
+        const auto extras = [&](const char* endName, const char* middleName, int endSlot, int middleSlot,
+                                int times) {
+            for (const BarEnd& e : f.ends)
+                for (int k = 0; k < 2; ++k)
+                    f.AtEnd(endName, e, at(dia, endSlot + k), times * at(count, endSlot + k), end);
+            for (int k = 0; k < 2; ++k)
+                f.InMiddle(middleName, at(dia, middleSlot + k), times * at(count, middleSlot + k), middle);
+        };
+        anchored(top ? "(両端)上端筋/" : "(両端)下端筋/", kEdgeThroughSlot, 2, span);
+        extras(top ? "(両端)ﾄｯﾌﾟ筋/" : "(両端)下ﾄｯﾌﾟ筋/", top ? "(両端)中央ﾄｯﾌﾟ筋" : "(両端)下中央ﾄｯﾌﾟ",
+               kEdgeEndSlot, kEdgeMiddleSlot, 2);
+        anchored(top ? "(両端)ベンド筋/" : "(両端)逆ベンド筋/", kEdgeBendSlot, 2, bent);
+        anchored(top ? "(中央)上端筋/" : "(中央)下端筋/", kCentreThroughSlot, 1, span);
+        extras(top ? "(中央)ﾄｯﾌﾟ筋/" : "(中央)下ﾄｯﾌﾟ筋/", top ? "(中央)中央ﾄｯﾌﾟ筋" : "(中央)下中央ﾄｯﾌﾟ筋",
+               kCentreEndSlot, kCentreMiddleSlot, 1);
+        anchored(top ? "(中央)ベンド筋/" : "(中央)逆ベンド筋/", kCentreBendSlot, 1, bent);
     }
 }
 

@@ -761,6 +761,32 @@ TEST_F(SlabFloorTest, BarRowsAnchorAtTheMembersCarryingTheirEnds) {
     EXPECT_EQ(memo.BarNames[2].Text(), " (中央)逆ベンド筋/両");  // cut at 20 bytes
     EXPECT_EQ(memo.BarFormulas[2].Text(), "0.25+5.75+0.25");
     EXPECT_EQ(memo.BarValues[2].Text(), "18.75");
+
+    // Centre-strip extra bars of direction 1 over end parts of S/4 with 0.15 extra length:
+    // three at each end, two in the 1.8 m middle.
+    t = SlabBarTables{};
+    t.TopBarDia[kCentreEndSlot] = 1;
+    t.TopBarCount[kCentreEndSlot] = 3;
+    t.TopBarDia[kCentreMiddleSlot] = 2;
+    t.TopBarCount[kCentreMiddleSlot] = 2;
+    w.Member.SlabEndTexts[0] = "S/4";
+    w.Setup.SpecHook[0] = "0.15";
+    SlabBarRows(scene, data, 1);
+    ASSERT_EQ(w.Member.RowNo, 6);
+    EXPECT_EQ(memo.BarNames[3].Text(), "*(中央)ﾄｯﾌﾟ筋/ア");
+    EXPECT_EQ(memo.BarFormulas[3].Text(), "0.35+0.90+0.15");
+    EXPECT_EQ(memo.BarCounts[3].Text(), "=1.40*3*1");
+    EXPECT_EQ(memo.BarFormulas[4].Text(), "0.50+0.90+0.15");  // the other end on the GS girder
+    EXPECT_EQ(memo.BarNames[5].Text(), "*(中央)中央ﾄｯﾌﾟ筋");
+    EXPECT_EQ(memo.BarFormulas[5].Text(), "0.15+1.80+0.15");
+    EXPECT_EQ(memo.BarValues[5].Text(), "4.20");
+
+    // End parts longer than half the span leave no middle part: named, and taken as 0.
+    w.Member.SlabEndTexts[0] = "S";
+    SlabBarRows(scene, data, 1);
+    EXPECT_EQ(memo.BarFormulas[8].Text(), "0.15+0.00+0.15");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("S1"), std::string::npos);
 }
 
 }  // namespace
