@@ -436,6 +436,9 @@ void SlabBarRows(LineMemberScene& s, const SlabDataSet& data, int32_t direction)
                kCentreEndSlot, kCentreMiddleSlot, 1);
         anchored(top ? "(中央)ベンド筋/" : "(中央)逆ベンド筋/", kCentreBendSlot, 1, bent);
     }
+    f.layer = 0;
+    for (int k = 0; k < 2; ++k)
+        f.Anchored("肩筋/", at(t.TopBarDia, kShoulderSlot + k), at(t.TopBarCount, kShoulderSlot + k), span);
 }
 
 }  // namespace tesk

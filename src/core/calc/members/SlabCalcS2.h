@@ -39,11 +39,11 @@ inline constexpr const char* kSlabNegativeMiddleMessage =
 inline constexpr const char* kSlabBarRowsFullMessage = "スラブの鉄筋の行が多すぎるため以降を省略しました：";
 
 // The bar rows of the direction from its bar tables, from RowNo on: mesh, straight, extra and
-// bend bars of the top and then the bottom layer. A bar is anchored by the texts of the members
-// carrying its ends (cantilever without one; GS and BS girders by name; outer or inner end by
-// the segment's outer-end mark); extra bars run over the end part from one anchored end, or
-// over the middle part, with the rule's top extra length. A negative middle part is named once
-// and taken as 0; rows beyond the memo's last are dropped, named once.
+// bend bars of the top and then the bottom layer, then the shoulder bars. A bar is anchored by the texts of
+// the members carrying its ends (cantilever without one; GS and BS girders by name; outer or inner end by the
+// segment's outer-end mark); extra bars run over the end part from one anchored end, or over the middle part,
+// with the rule's top extra length. A negative middle part is named once and taken as 0; rows beyond the
+// memo's last are dropped, named once.
 void SlabBarRows(LineMemberScene& s, const SlabDataSet& data, int32_t direction);
 
 }  // namespace tesk

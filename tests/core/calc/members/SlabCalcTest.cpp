@@ -738,8 +738,11 @@ TEST_F(SlabFloorTest, BarRowsAnchorAtTheMembersCarryingTheirEnds) {
     t.TopBarDia[kShoulderSlot] = 1;
     t.TopBarCount[kShoulderSlot] = 4;
     SlabBarRows(scene, data, 1);
-    ASSERT_EQ(w.Member.RowNo, 1);
+    ASSERT_EQ(w.Member.RowNo, 2);
     const MemoBlock& memo = w.MemoWork;
+    EXPECT_EQ(memo.BarNames[1].Text(), "*肩筋/両ア");  // last, with the top anchorage
+    EXPECT_EQ(memo.BarFormulas[1].Text(), "0.50+3.60+0.35");
+    EXPECT_EQ(memo.BarCounts[1].Text(), "=4.45*4*1");
     EXPECT_EQ(memo.BarNames[0].Text(), "*モチアミ上筋/両ア");
     EXPECT_EQ(memo.BarDias[0].Text(), "D10");
     EXPECT_EQ(memo.BarFormulas[0].Text(), "0.50+3.60+0.35");
@@ -754,13 +757,13 @@ TEST_F(SlabFloorTest, BarRowsAnchorAtTheMembersCarryingTheirEnds) {
     t.BottomBarDia[kEdgeThroughSlot] = 2;
     t.BottomBarCount[kEdgeThroughSlot] = 5;
     SlabBarRows(scene, data, 2);
-    ASSERT_EQ(w.Member.RowNo, 3);
-    EXPECT_EQ(memo.BarNames[1].Text(), " (両端)下端筋/両ア");
-    EXPECT_EQ(memo.BarFormulas[1].Text(), "0.25+5.60+0.25");
-    EXPECT_EQ(memo.BarCounts[1].Text(), "=6.10*10*1");           // both edge strips
-    EXPECT_EQ(memo.BarNames[2].Text(), " (中央)逆ベンド筋/両");  // cut at 20 bytes
-    EXPECT_EQ(memo.BarFormulas[2].Text(), "0.25+5.75+0.25");
-    EXPECT_EQ(memo.BarValues[2].Text(), "18.75");
+    ASSERT_EQ(w.Member.RowNo, 4);
+    EXPECT_EQ(memo.BarNames[2].Text(), " (両端)下端筋/両ア");
+    EXPECT_EQ(memo.BarFormulas[2].Text(), "0.25+5.60+0.25");
+    EXPECT_EQ(memo.BarCounts[2].Text(), "=6.10*10*1");           // both edge strips
+    EXPECT_EQ(memo.BarNames[3].Text(), " (中央)逆ベンド筋/両");  // cut at 20 bytes
+    EXPECT_EQ(memo.BarFormulas[3].Text(), "0.25+5.75+0.25");
+    EXPECT_EQ(memo.BarValues[3].Text(), "18.75");
 
     // Centre-strip extra bars of direction 1 over end parts of S/4 with 0.15 extra length:
     // three at each end, two in the 1.8 m middle.
@@ -772,19 +775,19 @@ TEST_F(SlabFloorTest, BarRowsAnchorAtTheMembersCarryingTheirEnds) {
     w.Member.SlabEndTexts[0] = "S/4";
     w.Setup.SpecHook[0] = "0.15";
     SlabBarRows(scene, data, 1);
-    ASSERT_EQ(w.Member.RowNo, 6);
-    EXPECT_EQ(memo.BarNames[3].Text(), "*(中央)ﾄｯﾌﾟ筋/ア");
-    EXPECT_EQ(memo.BarFormulas[3].Text(), "0.35+0.90+0.15");
-    EXPECT_EQ(memo.BarCounts[3].Text(), "=1.40*3*1");
-    EXPECT_EQ(memo.BarFormulas[4].Text(), "0.50+0.90+0.15");  // the other end on the GS girder
-    EXPECT_EQ(memo.BarNames[5].Text(), "*(中央)中央ﾄｯﾌﾟ筋");
-    EXPECT_EQ(memo.BarFormulas[5].Text(), "0.15+1.80+0.15");
-    EXPECT_EQ(memo.BarValues[5].Text(), "4.20");
+    ASSERT_EQ(w.Member.RowNo, 7);
+    EXPECT_EQ(memo.BarNames[4].Text(), "*(中央)ﾄｯﾌﾟ筋/ア");
+    EXPECT_EQ(memo.BarFormulas[4].Text(), "0.35+0.90+0.15");
+    EXPECT_EQ(memo.BarCounts[4].Text(), "=1.40*3*1");
+    EXPECT_EQ(memo.BarFormulas[5].Text(), "0.50+0.90+0.15");  // the other end on the GS girder
+    EXPECT_EQ(memo.BarNames[6].Text(), "*(中央)中央ﾄｯﾌﾟ筋");
+    EXPECT_EQ(memo.BarFormulas[6].Text(), "0.15+1.80+0.15");
+    EXPECT_EQ(memo.BarValues[6].Text(), "4.20");
 
     // End parts longer than half the span leave no middle part: named, and taken as 0.
     w.Member.SlabEndTexts[0] = "S";
     SlabBarRows(scene, data, 1);
-    EXPECT_EQ(memo.BarFormulas[8].Text(), "0.15+0.00+0.15");
+    EXPECT_EQ(memo.BarFormulas[9].Text(), "0.15+0.00+0.15");
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("S1"), std::string::npos);
 }
