@@ -73,11 +73,12 @@ struct SlabOutlineWork {
     std::array<int32_t, 4> SlabBarEnds{};  // supports of the direction-2 bars, then direction 1
 };
 
-// The bar slots of one direction (see SlabBarLayout), per table: [0] top diameter rows, [1] top
-// counts, [2] bottom diameter rows, [3] bottom counts.
+// The bar slots of one direction (see SlabBarLayout): diameter rows and counts of the top and the
+// bottom layer, and the ties.
 inline constexpr int kSlabBarSlots = 20;
 struct SlabBarTables {
     std::array<int32_t, kSlabBarSlots> TopBarDia{}, TopBarCount{}, BottomBarDia{}, BottomBarCount{};
+    std::array<int32_t, 16> TieDia{}, TieCount{};  // st巾止: bar 1, bar 2 of tie groups 0..7
 };
 
 // The data one slab engine runs on: its plan slots, its member list, its shiyo pages, its own

@@ -157,6 +157,96 @@ void MatchBends(SlabBarTables& t, int endOnly, int middleOnly, int bendSlot, boo
     if (reverse && reverseOn) match(bottom, top, BottomSlot(t, bendSlot));
 }
 
+// The ties across the slab's thickness (direction 1): one group over the whole slab when the
+// four short tie groups agree (not on a void slab), else group by group over its cell, a group
+// joining the next one of the same ties over the whole span.
+void LayTies(CalcWork& w, SlabBarTables& t) {
+    MemberWork& m = w.Member;
+    std::array<IronRow*, 8> g{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        g[i] = &m.SlabTieRows[0][i];
+        g[i + 4] = &m.SlabTieRows[1][i];
+    }
+    for (IronRow* r : g)
+        if (r->PitchMode == 1) r->Number2 = r->Number1;
+    const auto pitch = [](const IronRow& r) { return r.Number1 < 1 ? r.Number2 : r.Number1; };
+    const auto split = [](const IronRow& r, int32_t u) {
+        if (r.NumberKind == 1) return std::array<int32_t, 2>{u, 0};
+        if (r.NumberKind == 2) return std::array<int32_t, 2>{u - u / 2, u / 2};
+        return std::array<int32_t, 2>{};
+    };
+    const auto sameTies = [](const IronRow& x, const IronRow& y) {
+        return x.Dia1 == y.Dia1 && x.Dia2 == y.Dia2 && x.Number1 == y.Number1 && x.Number2 == y.Number2;
+    };
+    const auto put = [&](std::size_t group, const IronRow& r, std::array<int32_t, 2> counts, int32_t factor) {
+        t.TieDia[2 * group] = r.Dia1;
+        t.TieDia[2 * group + 1] = r.Dia2;
+        t.TieCount[2 * group] = counts[0] * factor;
+        t.TieCount[2 * group + 1] = counts[1] * factor;
+    };
+    const float L = m.SlabL, S = m.SlabS;
+    const float a = EvalSpanFormula(w, m.SlabEndTexts[0]), b = EvalSpanFormula(w, m.SlabEndTexts[1]);
+    const IronRow& first = *g[0];
+    if (!m.VoidSlab && sameTies(first, *g[1]) && sameTies(first, *g[2]) && sameTies(first, *g[3]) &&
+        first.NumberKind > 0) {
+        const int32_t p = pitch(first);
+        const std::array<int32_t, 2> counts =
+            first.PitchMode == 0   ? std::array<int32_t, 2>{first.Number1, first.Number2}
+            : first.PitchMode == 1 ? split(first, BarCountByPitch(S, p, w) * BarCountByPitch(L, p, w))
+                                   : std::array<int32_t, 2>{};
+        put(0, first, counts, 1);
+        return;
+    }
+    struct Cell {
+        float along;
+        int32_t alongLess;
+        float across;
+        int32_t acrossLess;
+        const IronRow* pitchRow;  // of the across pitch on a void slab
+        int32_t factor;
+    };
+    std::array<Cell, 8> cells{{{a, 0, L - 2 * b, 0, &m.SlabRows[0], 2},
+                               {S - 2 * a, 2, L - 2 * b, 0, &m.SlabRows[1], 1},
+                               {a, 0, b, 1, &m.SlabRows[2], 4},
+                               {S - 2 * a, 2, b, 1, &m.SlabGroup4Rows[0], 2},
+                               {b, 0, S - 2 * a, 0, &m.SlabRows[6], 2},
+                               {L - 2 * b, 2, S - 2 * a, 0, &m.SlabRows[7], 1},
+                               {b, 0, a, 1, &m.SlabRows[8], 4},
+                               {L - 2 * b, 2, a, 1, &m.SlabGroup4Rows[2], 2}}};
+    std::array<bool, 8> emptied{};
+    for (std::size_t i = 0; i < 8; i += 2) {
+        const IronRow &x = *cells[i].pitchRow, &y = *cells[i + 1].pitchRow;
+        if (!sameTies(*g[i], *g[i + 1]) ||
+            !(m.VoidSlab || (x.Number1 == y.Number1 && x.PitchMode == 1 && y.PitchMode == 1)))
+            continue;
+        cells[i].along = i < 4 ? S : L;
+        cells[i].factor = i == 0 || i == 4 ? 1 : 2;
+        emptied[i + 1] = true;
+    }
+    const std::size_t groups = m.VoidSlab ? 8 : 4;
+    for (std::size_t i = 0; i < groups; ++i) {
+        const IronRow& r = *g[i];
+        if (emptied[i] || (r.Dia1 <= 0 && r.Dia2 <= 0) || (r.Number1 < 1 && r.Number2 < 1) ||
+            r.NumberKind <= 0)
+            continue;
+        const Cell& c = cells[i];
+        std::array<int32_t, 2> counts{};
+        if (r.PitchMode == 0) {
+            counts = {r.Number1, r.Number2};
+        } else if (r.PitchMode == 1) {
+            const int32_t p = pitch(r);
+            const int32_t along = std::max(BarCountByPitch(c.along, p, w) - c.alongLess, 0);
+            const int32_t acrossPitch = !m.VoidSlab                  ? p
+                                        : c.pitchRow->PitchMode == 1 ? c.pitchRow->Number1
+                                                                     : p;
+            const int32_t across =
+                acrossPitch > 0 ? std::max(BarCountByPitch(c.across, acrossPitch, w) - c.acrossLess, 0) : 0;
+            counts = split(r, along * across);
+        }
+        put(i, r, counts, c.factor);
+    }
+}
+
 }  // namespace
 
 float EvalSpanFormula(CalcWork& w, std::string_view text) {
@@ -230,8 +320,7 @@ void SlabBarLayout(CalcWork& w, SlabDataSet& data, int32_t direction) {
     const IronRow& shoulder = m.SlabRows[direction == 1 ? 12 : 13];
     Put(TopSlot(t, kShoulderSlot), shoulder.Dia1, shoulder.Number1);
     Put(TopSlot(t, kShoulderSlot + 1), shoulder.Dia2, shoulder.Number2);
-    if (mesh) return;
-    for (int b = 0; b < 2; ++b) {
+    for (int b = 0; !mesh && b < 2; ++b) {
         const int32_t s = t.TopBarCount[static_cast<std::size_t>(kShoulderSlot + b)];
         if (t.TopBarDia[static_cast<std::size_t>(kShoulderSlot + b)] <= 0 || s <= 0) continue;
         const auto take = [&](int slot) {
@@ -245,6 +334,7 @@ void SlabBarLayout(CalcWork& w, SlabDataSet& data, int32_t direction) {
             take(kCentreMiddleSlot);
         }
     }
+    if (direction == 1) LayTies(w, t);
 }
 
 namespace {
@@ -352,20 +442,27 @@ struct RowFrame {
         Finish(first + "+" + FloatToStrUp2(length) + "+" + second);
     }
 
-    // The joints and laps, count and value of the bar, into the next bar row.
-    void Finish(const std::string& text) {
+    // A tie across the thickness within the cover, hooked at both ends.
+    void Tie(int32_t diaRow, int32_t bars, float cover) {
+        if (!Start("st巾止", diaRow, bars)) return;
+        const std::string hook = FloatToStrUp2(EvalLengthText(w(), "12d", diameter));
+        Finish(FloatToStrUp2(w().Member.SlabA - 2 * cover) + "+" + hook, false);
+    }
+
+    // The joints and laps when asked, count and value of the bar, into the next bar row.
+    void Finish(const std::string& text, bool jointed = true) {
         CalcWork& x = w();
         FszStr<100> formula;
         formula.Set(text);
         const float length = static_cast<float>(FormulaValue(x.Formula1, formula.Text()));
         uint8_t welded = 0;
         const auto c = static_cast<std::size_t>(column);
-        const int32_t joints = JointCount(row, x.Setup.SpecWeldFrom[c], welded, length);
+        const int32_t joints = jointed ? JointCount(row, x.Setup.SpecWeldFrom[c], welded, length) : 0;
         std::string lap = "0.00", weld;
-        if (welded)
+        if (jointed && welded)
             weld = FloatToStrUp2(static_cast<float>(count) * static_cast<float>(joints) *
                                  static_cast<float>(x.Member.MemberPieces));
-        else
+        else if (jointed)
             lap = FloatToStrUp2(EvalLengthText(x, x.Setup.SpecLap[c], diameter));
         if (lap != "0.00" && joints > 0)
             formula.Set(formula.Text() + "+" + lap + "*" + FloatToStrUp2(static_cast<float>(joints)));
@@ -439,6 +536,13 @@ void SlabBarRows(LineMemberScene& s, const SlabDataSet& data, int32_t direction)
     f.layer = 0;
     for (int k = 0; k < 2; ++k)
         f.Anchored("肩筋/", at(t.TopBarDia, kShoulderSlot + k), at(t.TopBarCount, kShoulderSlot + k), span);
+    // The ties' cover is the wall page's of the floor, at the name page the slab's rule matched.
+    float cover = 0;
+    if (w.Shiyo) {
+        const int spec = SpecFor(w.Shiyo->Types, ShiyoPage::Wall, w.CalcFloor);
+        cover = w.Shiyo->Rules.At(ShiyoPage::Wall, 0, spec, w.Setup.ShiyoPageNo).Real(WallFields::Cover);
+    }
+    for (std::size_t i = 0; i < t.TieDia.size(); ++i) f.Tie(t.TieDia[i], t.TieCount[i], cover);
 }
 
 }  // namespace tesk

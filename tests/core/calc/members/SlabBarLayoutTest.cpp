@@ -129,5 +129,32 @@ TEST_F(SlabBarLayoutTest, ShoulderBarsReplaceCentreBarsAndANegativeCentreIsNamed
     EXPECT_NE(messages.shown[0].text.find("S1"), std::string::npos);
 }
 
+TEST_F(SlabBarLayoutTest, TiesOverTheWholeSlabOrCellByCell) {
+    MemberWork& m = w->Member;
+    const IronRow d10 = Pitch(1, 200);
+    m.SlabTieRows[0] = {d10, d10, d10, d10};
+    SlabBarLayout(*w, data, 1);
+    EXPECT_EQ(data.Bars.TieDia[0], 1);
+    EXPECT_EQ(data.Bars.TieCount[0], 21 * 31);  // 4 m and 6 m at 200
+    EXPECT_EQ(data.Bars.TieCount[2], 0);
+    SlabBarLayout(*w, data, 2);
+    EXPECT_EQ(data.Bars.TieCount[0], 0);  // direction 2 lays no ties
+
+    // Cell by cell at 300: the centre strip's end parts (1 m along, 4 m across, both ends) and
+    // its middle part (2 m along less two, 4 m across).
+    m.SlabTieRows[0] = {Pitch(1, 300), Pitch(2, 300), {}, {}};
+    SlabBarLayout(*w, data, 1);
+    EXPECT_EQ(data.Bars.TieCount[0], 5 * 15 * 2);
+    EXPECT_EQ(data.Bars.TieDia[2], 2);
+    EXPECT_EQ(data.Bars.TieCount[2], (8 - 2) * 15);
+
+    // The same ties in both parts whose bars share a pitch join over the whole of S.
+    m.SlabTieRows[0] = {Pitch(1, 300), Pitch(1, 300), {}, {}};
+    m.SlabRows[0] = m.SlabRows[1] = Pitch(1, 200);
+    SlabBarLayout(*w, data, 1);
+    EXPECT_EQ(data.Bars.TieCount[0], 15 * 15);
+    EXPECT_EQ(data.Bars.TieCount[2], 0);
+}
+
 }  // namespace
 }  // namespace tesk

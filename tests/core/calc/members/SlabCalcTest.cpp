@@ -792,5 +792,31 @@ TEST_F(SlabFloorTest, BarRowsAnchorAtTheMembersCarryingTheirEnds) {
     EXPECT_NE(messages.shown[0].text.find("S1"), std::string::npos);
 }
 
+TEST_F(SlabFloorTest, TiesSpanTheThicknessWithinTheWallCover) {
+    Floor(kRectangle, {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}});
+    Outline(Slot("S1", 4));
+    auto shiyo = std::make_unique<ShiyoData>();
+    shiyo->Types.SpecOf(ShiyoKind::Wall, 1) = 3;
+    shiyo->Rules.At(ShiyoPage::Wall, 0, 3, 2).SetReal(WallFields::Cover, 0.03f);
+    w.Shiyo = shiyo.get();
+    w.Setup.ShiyoPageNo = 2;  // the name page the slab matched
+    w.CalcType = kMemberSlab;
+    w.Member.MemberPieces = 1;
+    w.Member.SlabA = 0.2f;
+    Defaults().MxRangeData.DiaNames[1] = "D10";
+    data.Bars = SlabBarTables{};
+    data.Bars.TieDia[0] = 1;
+    data.Bars.TieCount[0] = 651;
+    SlabBarRows(scene, data, 1);
+    w.Shiyo = nullptr;
+    ASSERT_EQ(w.Member.RowNo, 1);
+    const MemoBlock& memo = w.MemoWork;
+    EXPECT_EQ(memo.BarNames[0].Text(), "st巾止");
+    EXPECT_EQ(memo.BarFormulas[0].Text(), "0.14+0.12");  // twelve diameters of hook
+    EXPECT_EQ(memo.BarCounts[0].Text(), "=0.26*651*1");
+    EXPECT_EQ(memo.BarValues[0].Text(), "169.26");
+    EXPECT_TRUE(memo.BarWelds[0].Empty());
+}
+
 }  // namespace
 }  // namespace tesk
