@@ -769,22 +769,26 @@ void SetSpanVariables(CalcWork& w) {
     for (const char* v : {"S", "s"}) w.Formula1.SetVariable(v, w.Member.SlabS);
 }
 
-float SizeValue(CalcWork& w, std::string_view text) {
-    if (text.empty()) return 0;
+// The value of a size text; false, after its message once for the slab, when it does not parse.
+bool CheckedValue(CalcWork& w, std::string_view text, float& v) {
+    v = 0;
+    if (text.empty()) return true;
     double value = 0;
     const FormulaOutcome outcome = EvaluateFormula(w.Formula1, text, value);
-    if (outcome == FormulaOutcome::Value) return static_cast<float>(value);
+    if (outcome == FormulaOutcome::Value) {
+        v = static_cast<float>(value);
+        return true;
+    }
     ReportOncePerFloor(
         w, std::string(kMemberFormulaMessage) + SlabLabel(w) + " 「" + std::string(text) + "」 " +
                (outcome == FormulaOutcome::DividedByZero ? kFormulaDivideByZero : kFormulaBadText));
-    return 0;
+    return false;
 }
 
-// The openings or steps of the slot; a count beyond the plan's five is named and none are taken.
-int Count(CalcWork& w, int32_t stored) {
-    if (stored >= 0 && stored <= kFszSlabOpenings) return stored;
-    ReportOncePerFloor(w, kSlabCountMessage + SlabLabel(w));
-    return 0;
+float SizeValue(CalcWork& w, std::string_view text) {
+    float v = 0;
+    CheckedValue(w, text, v);
+    return v;
 }
 
 // The formula (stored cut), its count text "=" + value + "*" + pieces and the value.
@@ -801,7 +805,7 @@ void WriteQuantity(CalcWork& w, FszStr<F>& formula, FszStr<C>& count, FszStr<V>&
 
 float PlanOpeningSum(CalcWork& w, const FszSlabRecord& slot, const CalcConditions& cond) {
     float sum = 0;
-    for (int i = 0; i < Count(w, slot.OpeningCount); ++i) {
+    for (int i = 0; i < SlabPlanCount(w, slot.OpeningCount); ++i) {
         const float a = PlanOpeningArea(w, slot, i);
         if (a > 0.5f || cond.OpenLack)
             sum += static_cast<float>(slot.OpeningCounts[static_cast<std::size_t>(i)]) * a;
@@ -849,6 +853,17 @@ bool NextExtraRow(CalcWork& w, int& j) {
 }
 
 }  // namespace
+
+int SlabPlanCount(CalcWork& w, int32_t stored) {
+    if (stored >= 0 && stored <= kFszSlabOpenings) return stored;
+    ReportOncePerFloor(w, kSlabCountMessage + SlabLabel(w));
+    return 0;
+}
+
+bool SlabSizeValue(CalcWork& w, std::string_view text, float& value) {
+    SetSpanVariables(w);
+    return CheckedValue(w, text, value);
+}
 
 float PlanOpeningArea(CalcWork& w, const FszSlabRecord& slot, int i) {
     SetSpanVariables(w);
@@ -913,7 +928,7 @@ void SlabConcrete(CalcWork& w, const SlabDataSet& data, const FszSlabRecord& slo
     const std::string L = FloatToStrUp2(m.SlabL), S = FloatToStrUp2(m.SlabS), T = FloatToStr3(m.SlabA);
     const std::string d = Deductions(w, slot, cond, m.ListOpeningDeductConcrete);
     float steps = 0;
-    for (int i = 0; i < Count(w, slot.StepCount); ++i) {
+    for (int i = 0; i < SlabPlanCount(w, slot.StepCount); ++i) {
         ReadStepSizes(w, slot, i);
         steps += StepFaceArea(w, slot, i, true);
     }
@@ -951,7 +966,7 @@ void SlabFormwork(CalcWork& w, const SlabDataSet& data, const FszSlabRecord& slo
     }
     const std::string d = Deductions(w, slot, cond, m.ListOpeningDeductFormwork);
     float outer = 0, inner = 0;
-    for (int i = 0; i < Count(w, slot.StepCount); ++i) {
+    for (int i = 0; i < SlabPlanCount(w, slot.StepCount); ++i) {
         ReadStepSizes(w, slot, i);
         outer += StepFaceArea(w, slot, i, false);
         inner += StepInnerFaceArea(w, slot, i);
@@ -1177,8 +1192,8 @@ void ComputeSlab(TCalcMenu& menu, LineMemberScene& s, SlabDataSet& data, const F
         if (bottom == kBottomFormwork) SlabFormwork(w, data, slot, menu.Cond);
         m.RowNo = 0;
         for (const int32_t direction : {1, 2}) {
-            SlabBarLayout(w, data, direction);
-            SlabBarRows(s, data, direction);
+            SlabBarLayout(w, data, slot, direction, menu.Cond.OpenLack != 0);
+            SlabBarRows(s, data, slot, direction);
         }
         CalcAddFormulasByPageRule(w);
         m.RecalcPass = 1;

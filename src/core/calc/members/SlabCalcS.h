@@ -79,6 +79,16 @@ inline constexpr int kSlabBarSlots = 20;
 struct SlabBarTables {
     std::array<int32_t, kSlabBarSlots> TopBarDia{}, TopBarCount{}, BottomBarDia{}, BottomBarCount{};
     std::array<int32_t, 16> TieDia{}, TieCount{};  // st巾止: bar 1, bar 2 of tie groups 0..7
+    // The bars openings cut: per plan opening and bar up to three entries, per list opening and
+    // bar one; bars cut (times the openings' number) and the length cut from each.
+    struct Cut {
+        int32_t Dia = 0, Count = 0;
+        float Length = 0;
+    };
+    using PlanCuts = std::array<std::array<std::array<Cut, 3>, 2>, kFszSlabOpenings>;
+    using ListCuts = std::array<std::array<Cut, 2>, 5>;
+    PlanCuts TopPlanOpeningCuts{}, BottomPlanOpeningCuts{};
+    ListCuts TopListOpeningCuts{}, BottomListOpeningCuts{};
 };
 
 // The data one slab engine runs on: its plan slots, its member list, its shiyo pages, its own
@@ -144,6 +154,13 @@ float ArcEdgeLength(const SlabOutlineWork& o, int i);
 // The girder-list entry of the name (floor 1's list for F.., the last of the name): its
 // formwork kind, 100 when its formwork is not computed, 0 when there is none.
 int32_t GirderFormworkKindOfName(const LineMemberScene& s, const std::string& name);
+
+// The openings or steps of the slot; a count beyond the plan's five is named once and none are
+// taken.
+int SlabPlanCount(CalcWork& w, int32_t stored);
+// A size text in L and S (either case, the spans); false, after its message once for the slab,
+// when it does not parse.
+bool SlabSizeValue(CalcWork& w, std::string_view text, float& value);
 
 // The value of a plan opening's size text (L and S, either case, the spans), and the three
 // sizes of a step's text "X*Y*H" into StepX, StepY, StepH. A text that does not parse is worth

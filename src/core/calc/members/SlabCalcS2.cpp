@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "core/base/NumberFormat.h"
@@ -9,6 +11,7 @@
 #include "core/calc/CalcFrame.h"
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CalcLength.h"
+#include "core/calc/members/GirderLength.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -157,6 +160,134 @@ void MatchBends(SlabBarTables& t, int endOnly, int middleOnly, int bendSlot, boo
     if (reverse && reverseOn) match(bottom, top, BottomSlot(t, bendSlot));
 }
 
+using Cut = SlabBarTables::Cut;
+
+// The position codes of a plan opening that cut zone row k, with those that cut it twice and
+// those that cut the whole width of its strip.
+struct CutCodes {
+    std::initializer_list<int32_t> cuts, doubled, whole;
+};
+const CutCodes& CutCodesOf(int32_t direction, int k) {
+    static const std::array<CutCodes, 4> kDirection1{{{{2, 8, 10, 12, 14}, {14}, {10, 12}},
+                                                      {{5, 11, 14}, {}, {11}},
+                                                      {{1, 3, 7, 9, 10, 12, 13, 15}, {10, 12, 13, 15}, {}},
+                                                      {{4, 6, 11, 13, 15}, {11}, {}}}};
+    static const std::array<CutCodes, 4> kDirection2{{{{4, 6, 11, 13, 15}, {11}, {13, 15}},
+                                                      {{5, 11, 14}, {}, {14}},
+                                                      {{1, 3, 7, 9, 10, 12, 13, 15}, {10, 12, 13, 15}, {}},
+                                                      {{2, 8, 10, 12, 14}, {14}, {}}}};
+    // Zone rows 0 and 3, 1 and 4, 2 and 5, 6 and 7 share their codes.
+    constexpr std::array<std::size_t, 8> kGroup{0, 1, 2, 0, 1, 2, 3, 3};
+    return (direction == 1 ? kDirection1 : kDirection2)[kGroup[static_cast<std::size_t>(k)]];
+}
+bool Holds(std::initializer_list<int32_t> codes, int32_t code) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+// The lengths the openings' cuts need: across and along the bars of a plan opening, false when
+// its size does not parse or it is too small to be deducted.
+struct OpeningSize {
+    float across = 0, along = 0;
+};
+bool PlanOpeningSize(CalcWork& w, const FszSlabRecord& slot, int i, int32_t direction, bool deductSmall,
+                     OpeningSize& size) {
+    const std::string text = slot.OpeningTexts[static_cast<std::size_t>(i)].Text();
+    float area = 0;
+    if (!SlabSizeValue(w, text, area)) return false;
+    const std::size_t star = text.find('*');
+    if (star == std::string::npos) {
+        ReportOncePerFloor(
+            w, std::string(kMemberFormulaMessage) + SlabLabel(w) + " 「" + text + "」 " + kFormulaBadText);
+        return false;
+    }
+    float x = 0, y = 0;
+    if (!SlabSizeValue(w, text.substr(0, star), x) || !SlabSizeValue(w, text.substr(star + 1), y))
+        return false;
+    // A size beginning with S gives its sides the other way round.
+    if (text[0] == 'S' || text[0] == 's') std::swap(x, y);
+    if (!(area > 0.5f || deductSmall)) return false;
+    size = direction == 1 ? OpeningSize{x, y} : OpeningSize{y, x};
+    return true;
+}
+
+// The first free entry of a plan opening's record for both bars.
+void AddPlanCut(std::array<std::array<Cut, 3>, 2>& record, const Zone& z, std::array<int32_t, 2> counts,
+                float along) {
+    for (std::size_t e = 0; e < 3; ++e) {
+        if (record[0][e].Dia != 0 || record[1][e].Dia != 0 || record[0][e].Count != 0 ||
+            record[1][e].Count != 0)
+            continue;
+        for (std::size_t b = 0; b < 2; ++b) record[b][e] = Cut{z.dia[b], counts[b], along};
+        return;
+    }
+}
+
+// The pitch share of u positions, none below 0.
+std::array<int32_t, 2> PitchShare(Zone z, int32_t u) {
+    z.pitchMode = 1;
+    Share(z, std::max(u, 0));
+    return z.count;
+}
+
+struct ZoneLengths {
+    float endTop = 0, endBottom = 0, middleTop = 0, middleBottom = 0;
+};
+
+// The bars of zone row k cut by the plan and list openings; for a mesh (`mesh`) every opening
+// that is deducted cuts the row wherever it lies.
+void CutOpenings(CalcWork& w, SlabBarTables& t, const FszSlabRecord& slot, int32_t direction,
+                 bool deductSmall, const Zone& z, int k, float width, const ZoneLengths& lengths, bool mesh) {
+    if (z.inUse <= 0) return;
+    const bool top = kTop[static_cast<std::size_t>(k)];
+    const CutCodes& codes = CutCodesOf(direction, k);
+    for (int i = 0; i < SlabPlanCount(w, slot.OpeningCount); ++i) {
+        OpeningSize size;
+        if (!PlanOpeningSize(w, slot, i, direction, deductSmall, size)) continue;
+        const int32_t code = slot.OpeningPositions[static_cast<std::size_t>(i)];
+        if (!mesh && !Holds(codes.cuts, code)) continue;
+        if (!mesh && Holds(direction == 1 ? std::initializer_list<int32_t>{13, 14, 15}
+                                          : std::initializer_list<int32_t>{10, 11, 12},
+                           code)) {
+            constexpr std::array<int, 8> kPart{0, 2, 0, 1,
+                                               3, 1, 2, 3};  // end top, end bottom, middle top, middle bottom
+            const std::array<float, 4> by{lengths.endTop, lengths.endBottom, lengths.middleTop,
+                                          lengths.middleBottom};
+            size.along = by[static_cast<std::size_t>(kPart[static_cast<std::size_t>(k)])];
+        }
+        if (!mesh && Holds(direction == 1 ? std::initializer_list<int32_t>{10, 11, 12}
+                                          : std::initializer_list<int32_t>{13, 14, 15},
+                           code))
+            size.across = width;
+        if (z.pitchMode != 1) continue;
+        const int32_t u = BarCountByPitch(size.across, PitchOf(z), w) - 2;
+        const int32_t number = slot.OpeningCounts[static_cast<std::size_t>(i)];
+        std::array<int32_t, 2> counts = PitchShare(z, u);
+        if (!mesh && Holds(codes.whole, code)) counts = PitchShare(z, u + 2);
+        const int32_t times = !mesh && Holds(codes.doubled, code) ? 2 * number : number;
+        for (int32_t& c : counts) c *= times;
+        AddPlanCut((top ? t.TopPlanOpeningCuts : t.BottomPlanOpeningCuts)[static_cast<std::size_t>(i)], z,
+                   counts, size.along);
+    }
+    const MemberWork& m = w.Member;
+    // The list openings' letters by zone row group (rows 0 and 3, 1 and 4, 2 and 5, 6 and 7).
+    const std::array<char, 4> letters =
+        direction == 1 ? std::array<char, 4>{'A', 'B', 'C', 'D'} : std::array<char, 4>{'D', 'B', 'C', 'A'};
+    constexpr std::array<std::size_t, 8> kGroup{0, 1, 2, 0, 1, 2, 3, 3};
+    for (std::size_t j = 0; j < 5; ++j) {
+        if (m.ListOpeningX[j] == 0 || !m.ListOpeningDeductBars[j]) continue;
+        if (!mesh && m.ListOpeningPos[j] != std::string(1, letters[kGroup[static_cast<std::size_t>(k)]]))
+            continue;
+        const float x = QuantityValue(FloatToStr3(m.ListOpeningX[j])),
+                    y = QuantityValue(FloatToStr3(m.ListOpeningY[j]));
+        const float across = direction == 1 ? x : y, along = direction == 1 ? y : x;
+        const std::array<int32_t, 2> counts = z.pitchMode == 1
+                                                  ? PitchShare(z, BarCountByPitch(across, PitchOf(z), w) - 2)
+                                                  : std::array<int32_t, 2>{};
+        auto& record = (top ? t.TopListOpeningCuts : t.BottomListOpeningCuts)[j];
+        for (std::size_t b = 0; b < 2; ++b) record[b] = Cut{z.dia[b], counts[b], along};
+    }
+}
+
 // The ties across the slab's thickness (direction 1): one group over the whole slab when the
 // four short tie groups agree (not on a void slab), else group by group over its cell, a group
 // joining the next one of the same ties over the whole span.
@@ -260,7 +391,8 @@ float EvalSpanFormula(CalcWork& w, std::string_view text) {
     return static_cast<float>(FormulaValue(w.Formula1, out));
 }
 
-void SlabBarLayout(CalcWork& w, SlabDataSet& data, int32_t direction) {
+void SlabBarLayout(CalcWork& w, SlabDataSet& data, const FszSlabRecord& slab, int32_t direction,
+                   bool deductSmall) {
     MemberWork& m = w.Member;
     std::array<Zone, 8> zones = PrepareZones(m, direction);
     SlabBarTables& t = data.Bars;
@@ -276,6 +408,13 @@ void SlabBarLayout(CalcWork& w, SlabDataSet& data, int32_t direction) {
         return 0.0f;
     };
     const float ct = centre(et), cb = centre(eb);
+    // Along the bars: the end parts and the middle part of the bar span.
+    const float barSpan = direction == 1 ? m.SlabS : m.SlabL;
+    ZoneLengths lengths;
+    lengths.endTop = EvalSpanFormula(w, m.SlabEndTexts[direction == 1 ? 0 : 1]);
+    lengths.endBottom = EvalSpanFormula(w, m.SlabEndTexts[direction == 1 ? 2 : 3]);
+    lengths.middleTop = barSpan - 2 * lengths.endTop;
+    lengths.middleBottom = barSpan - 2 * lengths.endBottom;
 
     const auto same = [&](std::initializer_list<int> rows) {
         const Zone& r = zones[static_cast<std::size_t>(*rows.begin())];
@@ -298,6 +437,7 @@ void SlabBarLayout(CalcWork& w, SlabDataSet& data, int32_t direction) {
             };
             Put(slot(kMeshSlot), z.dia[0], z.count[0]);
             Put(slot(kMeshSlot + 1), z.dia[1], z.count[1]);
+            CutOpenings(w, t, slab, direction, deductSmall, z, k, spread, lengths, true);
         }
     } else {
         const std::array<float, 8> widths{ct, ct, et, cb, cb, eb, et, eb};
@@ -307,6 +447,8 @@ void SlabBarLayout(CalcWork& w, SlabDataSet& data, int32_t direction) {
             int32_t u = BarCountByPitch(widths[static_cast<std::size_t>(k)], PitchOf(z), w);
             if (k == 2 || k >= 5) u = std::max(u - 1, 0);
             Share(z, u);
+            CutOpenings(w, t, slab, direction, deductSmall, z, k, widths[static_cast<std::size_t>(k)],
+                        lengths, false);
         }
         const bool bendOn = m.SlabBends[direction == 1 ? 0 : 1] != 0;
         const bool reverseOn = m.SlabBends[direction == 1 ? 2 : 3] != 0;
@@ -449,6 +591,12 @@ struct RowFrame {
         Finish(FloatToStrUp2(w().Member.SlabA - 2 * cover) + "+" + hook, false);
     }
 
+    // The bars an opening cuts, deducted without joints.
+    void Cut(const std::string& text, const SlabBarTables::Cut& cut) {
+        if (!Start(text, cut.Dia, cut.Count)) return;
+        Finish("-" + FloatToStrUp2(cut.Length), false);
+    }
+
     // The joints and laps when asked, count and value of the bar, into the next bar row.
     void Finish(const std::string& text, bool jointed = true) {
         CalcWork& x = w();
@@ -480,7 +628,7 @@ struct RowFrame {
 
 }  // namespace
 
-void SlabBarRows(LineMemberScene& s, const SlabDataSet& data, int32_t direction) {
+void SlabBarRows(LineMemberScene& s, const SlabDataSet& data, const FszSlabRecord& slot, int32_t direction) {
     CalcWork& w = s.Work;
     const MemberWork& m = w.Member;
     const SlabOutlineWork& o = data.Outline;
@@ -512,9 +660,9 @@ void SlabBarRows(LineMemberScene& s, const SlabDataSet& data, int32_t direction)
                 mesh -= at(t.TopBarCount, kShoulderSlot + k);
             f.Anchored(top ? "モチアミ上筋/" : "モチアミ下筋/", at(dia, kMeshSlot + k), mesh, span);
         }
-        const auto anchored = [&](const char* name, int slot, int times, float length) {
+        const auto anchored = [&](const char* name, int from, int times, float length) {
             for (int k = 0; k < 2; ++k)
-                f.Anchored(name, at(dia, slot + k), times * at(count, slot + k), length);
+                f.Anchored(name, at(dia, from + k), times * at(count, from + k), length);
         };
         const auto extras = [&](const char* endName, const char* middleName, int endSlot, int middleSlot,
                                 int times) {
@@ -543,6 +691,29 @@ void SlabBarRows(LineMemberScene& s, const SlabDataSet& data, int32_t direction)
         cover = w.Shiyo->Rules.At(ShiyoPage::Wall, 0, spec, w.Setup.ShiyoPageNo).Real(WallFields::Cover);
     }
     for (std::size_t i = 0; i < t.TieDia.size(); ++i) f.Tie(t.TieDia[i], t.TieCount[i], cover);
+    // The bars the openings cut, as deductions: the plan's openings, then the list's.
+    for (const bool top : {true, false}) {
+        const SlabBarTables::PlanCuts& cuts = top ? t.TopPlanOpeningCuts : t.BottomPlanOpeningCuts;
+        for (std::size_t i = 0; i < cuts.size(); ++i) {
+            std::string size = slot.OpeningTexts[i].Text();
+            for (char& c : size)
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            char code[16];
+            std::snprintf(code, sizeof code, "%X", static_cast<unsigned>(slot.OpeningPositions[i]));
+            const std::string name = "開口/" + size + "(" + code + (top ? ")上" : ")下");
+            for (std::size_t e = 0; e < 3; ++e)
+                for (std::size_t b = 0; b < 2; ++b) f.Cut(name, cuts[i][b][e]);
+        }
+    }
+    for (const bool top : {true, false}) {
+        const SlabBarTables::ListCuts& cuts = top ? t.TopListOpeningCuts : t.BottomListOpeningCuts;
+        for (std::size_t i = 0; i < cuts.size(); ++i) {
+            const std::string name = "開口/" + FloatToStr3(m.ListOpeningX[i]) + "*" +
+                                     FloatToStr3(m.ListOpeningY[i]) + m.ListOpeningPos[i] +
+                                     (top ? "上" : "下");
+            for (std::size_t b = 0; b < 2; ++b) f.Cut(name, cuts[i][b]);
+        }
+    }
 }
 
 }  // namespace tesk

@@ -30,20 +30,24 @@ inline constexpr const char* kSlabNegativeWidthMessage = "スラブの中央部�
 float EvalSpanFormula(CalcWork& w, std::string_view text);
 
 // The bar tables of direction 1 or 2 from the member's zone rows (the pitch rows of the
-// direction get their second count-or-pitch from the first) with SlabMeshFlag. A negative
-// centre-strip width is named once for the slab and taken as 0.
-void SlabBarLayout(CalcWork& w, SlabDataSet& data, int32_t direction);
+// direction get their second count-or-pitch from the first) with SlabMeshFlag, the bars the
+// slot's openings and the list openings cut (openings of 0.5 m2 or less only with
+// `deductSmall`) and in direction 1 the ties. A negative centre-strip width is named once for
+// the slab and taken as 0; an opening whose size does not parse is named and cuts nothing.
+void SlabBarLayout(CalcWork& w, SlabDataSet& data, const FszSlabRecord& slot, int32_t direction,
+                   bool deductSmall);
 
 inline constexpr const char* kSlabNegativeMiddleMessage =
     "スラブのトップ筋の中央の長さがマイナスです（0とします）：";
 inline constexpr const char* kSlabBarRowsFullMessage = "スラブの鉄筋の行が多すぎるため以降を省略しました：";
 
 // The bar rows of the direction from its bar tables, from RowNo on: mesh, straight, extra and
-// bend bars of the top and then the bottom layer, then the shoulder bars. A bar is anchored by the texts of
+// bend bars of the top and then the bottom layer, then the shoulder bars, the ties and the bars
+// the openings cut. A bar is anchored by the texts of
 // the members carrying its ends (cantilever without one; GS and BS girders by name; outer or inner end by the
 // segment's outer-end mark); extra bars run over the end part from one anchored end, or over the middle part,
 // with the rule's top extra length. A negative middle part is named once and taken as 0; rows beyond the
 // memo's last are dropped, named once.
-void SlabBarRows(LineMemberScene& s, const SlabDataSet& data, int32_t direction);
+void SlabBarRows(LineMemberScene& s, const SlabDataSet& data, const FszSlabRecord& slot, int32_t direction);
 
 }  // namespace tesk

@@ -737,7 +737,7 @@ TEST_F(SlabFloorTest, BarRowsAnchorAtTheMembersCarryingTheirEnds) {
     t.TopBarCount[kMeshSlot] = 20;
     t.TopBarDia[kShoulderSlot] = 1;
     t.TopBarCount[kShoulderSlot] = 4;
-    SlabBarRows(scene, data, 1);
+    SlabBarRows(scene, data, FszSlabRecord{}, 1);
     ASSERT_EQ(w.Member.RowNo, 2);
     const MemoBlock& memo = w.MemoWork;
     EXPECT_EQ(memo.BarNames[1].Text(), "*肩筋/両ア");  // last, with the top anchorage
@@ -756,7 +756,7 @@ TEST_F(SlabFloorTest, BarRowsAnchorAtTheMembersCarryingTheirEnds) {
     t.BottomBarCount[kCentreBendSlot] = 3;
     t.BottomBarDia[kEdgeThroughSlot] = 2;
     t.BottomBarCount[kEdgeThroughSlot] = 5;
-    SlabBarRows(scene, data, 2);
+    SlabBarRows(scene, data, FszSlabRecord{}, 2);
     ASSERT_EQ(w.Member.RowNo, 4);
     EXPECT_EQ(memo.BarNames[2].Text(), " (両端)下端筋/両ア");
     EXPECT_EQ(memo.BarFormulas[2].Text(), "0.25+5.60+0.25");
@@ -774,7 +774,7 @@ TEST_F(SlabFloorTest, BarRowsAnchorAtTheMembersCarryingTheirEnds) {
     t.TopBarCount[kCentreMiddleSlot] = 2;
     w.Member.SlabEndTexts[0] = "S/4";
     w.Setup.SpecHook[0] = "0.15";
-    SlabBarRows(scene, data, 1);
+    SlabBarRows(scene, data, FszSlabRecord{}, 1);
     ASSERT_EQ(w.Member.RowNo, 7);
     EXPECT_EQ(memo.BarNames[4].Text(), "*(中央)ﾄｯﾌﾟ筋/ア");
     EXPECT_EQ(memo.BarFormulas[4].Text(), "0.35+0.90+0.15");
@@ -786,7 +786,7 @@ TEST_F(SlabFloorTest, BarRowsAnchorAtTheMembersCarryingTheirEnds) {
 
     // End parts longer than half the span leave no middle part: named, and taken as 0.
     w.Member.SlabEndTexts[0] = "S";
-    SlabBarRows(scene, data, 1);
+    SlabBarRows(scene, data, FszSlabRecord{}, 1);
     EXPECT_EQ(memo.BarFormulas[9].Text(), "0.15+0.00+0.15");
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("S1"), std::string::npos);
@@ -807,7 +807,7 @@ TEST_F(SlabFloorTest, TiesSpanTheThicknessWithinTheWallCover) {
     data.Bars = SlabBarTables{};
     data.Bars.TieDia[0] = 1;
     data.Bars.TieCount[0] = 651;
-    SlabBarRows(scene, data, 1);
+    SlabBarRows(scene, data, FszSlabRecord{}, 1);
     w.Shiyo = nullptr;
     ASSERT_EQ(w.Member.RowNo, 1);
     const MemoBlock& memo = w.MemoWork;
@@ -816,6 +816,29 @@ TEST_F(SlabFloorTest, TiesSpanTheThicknessWithinTheWallCover) {
     EXPECT_EQ(memo.BarCounts[0].Text(), "=0.26*651*1");
     EXPECT_EQ(memo.BarValues[0].Text(), "169.26");
     EXPECT_TRUE(memo.BarWelds[0].Empty());
+}
+
+TEST_F(SlabFloorTest, TheBarsOpeningsCutAreDeducted) {
+    w.Member.MemberPieces = 1;
+    Defaults().MxRangeData.DiaNames[1] = "D10";
+    FszSlabRecord slot;
+    slot.OpeningTexts[0].Set("1.0*l");
+    slot.OpeningPositions[0] = 12;
+    data.Bars = SlabBarTables{};
+    data.Bars.TopPlanOpeningCuts[0][0][0] = {1, 4, 1.2f};
+    data.Bars.BottomListOpeningCuts[0][1] = {1, 7, 0.6f};
+    w.Member.ListOpeningX[0] = 1.5f;
+    w.Member.ListOpeningY[0] = 0.6f;
+    w.Member.ListOpeningPos[0] = "B";
+    SlabBarRows(scene, data, slot, 1);
+    ASSERT_EQ(w.Member.RowNo, 2);
+    const MemoBlock& memo = w.MemoWork;
+    EXPECT_EQ(memo.BarNames[0].Text(), "開口/1.0*L(C)上");
+    EXPECT_EQ(memo.BarFormulas[0].Text(), "-1.20");
+    EXPECT_EQ(memo.BarCounts[0].Text(), "=-1.20*4*1");
+    EXPECT_EQ(memo.BarValues[0].Text(), "-4.80");
+    EXPECT_EQ(memo.BarNames[1].Text(), "開口/1.500*0.600B下");
+    EXPECT_EQ(memo.BarValues[1].Text(), "-4.20");
 }
 
 }  // namespace
