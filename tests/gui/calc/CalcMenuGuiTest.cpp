@@ -76,7 +76,7 @@ TEST_F(CalcMenuGuiTest, TheCalculationModeStartsARunWithItsProgressLines) {
     EXPECT_NE(progress[1].find(floor2 + "   柱\n\n計 算 中 "), std::string::npos) << progress[1];
     // The engines not built yet are named, and no totals are made without theirs.
     EXPECT_EQ(messages.LastText(),
-              std::string(kNotComputedMessage) + "壁、耐圧版、スラブ、梁\r\n" + kNoTotalsMessage);
+              std::string(kNotComputedMessage) + "壁、耐圧版、梁\r\n" + kNoTotalsMessage);
     EXPECT_FALSE(window.isVisible());
 }
 

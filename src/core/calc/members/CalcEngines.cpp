@@ -3,6 +3,7 @@
 #include "core/calc/members/BaseColumnCalcS.h"
 #include "core/calc/members/ColumnCalcS.h"
 #include "core/calc/members/FootingCalcS.h"
+#include "core/calc/members/SlabCalcS.h"
 #include "core/calc/members/ZatsuCalcS.h"
 
 namespace tesk {
@@ -13,6 +14,7 @@ void RegisterCalcEngines(TCalcMenu& menu, const std::filesystem::path& workDir) 
     RegisterFootingEngine(menu);
     RegisterBaseColumnEngine(menu);
     RegisterColumnEngine(menu);
+    RegisterSlabEngine(menu);
     RegisterStairAndZatsuEngines(menu, workDir);
 }
 
