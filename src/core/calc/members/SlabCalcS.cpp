@@ -1,6 +1,7 @@
 #include "core/calc/members/SlabCalcS.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -296,6 +297,85 @@ FaceLines MemberFaceLines(OutlineFloor& f, int i, int64_t g, int32_t from, int32
     return faces;
 }
 
+float WordValue(int32_t word) { return std::bit_cast<float>(word); }
+
+// The pieces of the floor's thickened beams for slabs that lie on edge i, over its straight
+// segments from position k on.
+void CollectThickenings(OutlineFloor& f, int k, int32_t to, int i) {
+    if (!f.data.Thickenings) return;
+    SlabOutlineWork& o = f.o();
+    const auto entry = [&](const std::array<int32_t, kFszOutlineCorners>& list, int p) {
+        const int32_t v = p < kSlabEdges ? list[static_cast<std::size_t>(p)] : 9999;
+        return v > 9000 ? list[0] : v;
+    };
+    for (int p = k; p < kWalkLimit; ++p) {
+        const int64_t g = f.SegmentAt(p);
+        if (g < 0) return;
+        const FszSpanRecord& seg = f.Segment(g);
+        const int32_t a = OutlineFloor::EndA(seg), b = OutlineFloor::EndB(seg);
+        const int32_t street = entry(f.slot.EdgeStreets, p), segment = entry(f.slot.EdgeSegments, p);
+        if (OutlineFloor::Straight(seg) && f.HasPoint(a) && f.HasPoint(b)) {
+            const FszPointRecord &pa = f.plan.PlanPoints[static_cast<std::size_t>(a)],
+                                 &pb = f.plan.PlanPoints[static_cast<std::size_t>(b)];
+            const GeoSegment axis{pa.X, pa.Y, pb.X, pb.Y};
+            const auto on = [](const GeoSegment& line, GeoPoint q) {
+                GeoPoint hit{};
+                return CrossSegments(line, GeoSegment{q.x, q.y, q.x, q.y}, hit, kIntersectTakeStartB);
+            };
+            for (const MashiconRecord& t : *f.data.Thickenings) {
+                if (t.Street != street || !t.ConcreteOn || segment < t.FirstSegment ||
+                    segment >= t.FirstSegment + t.SegmentCount)
+                    continue;
+                const GeoPoint t1{WordValue(t.Words88[0]), WordValue(t.Words88[1])};
+                const GeoPoint t2{WordValue(t.Words88[2]), WordValue(t.Words88[3])};
+                const bool on1 = on(axis, t1), on2 = on(axis, t2);
+                float length = 0;
+                if (on1 && on2)
+                    length = WordValue(t.Words44[4]);
+                else if (on1)
+                    length = Distance(t1, f.Position(b));
+                else if (on2)
+                    length = Distance(f.Position(a), t2);
+                else if (on(GeoSegment{t1.x, t1.y, t2.x, t2.y}, {pa.X, pa.Y}) &&
+                         on(GeoSegment{t1.x, t1.y, t2.x, t2.y}, {pb.X, pb.Y}))
+                    length = Distance({pa.X, pa.Y}, {pb.X, pb.Y});
+                else
+                    continue;
+                if (o.ThickPieceCount >= kSlabThickPieces) {
+                    ReportOncePerFloor(f.s.Work, kSlabThickPiecesMessage + SlabLabel(f.s.Work));
+                    return;
+                }
+                const auto q = static_cast<std::size_t>(o.ThickPieceCount);
+                const float depth = f.GirderDepth(seg.BeamName.Text());
+                float top1 = WordValue(t.Words44[0]), top2 = WordValue(t.Words44[1]);
+                float bottom1 = top1 - depth, bottom2 = top2 - depth;
+                o.ThickPieceSide[q] = kNoEdge;
+                o.ThickPieceSideWidth[q] = 0;
+                if (t.ThickeningType == 1 || t.ThickeningType == 4) {
+                    top1 += t.AddDepth;
+                    top2 += t.AddDepth;
+                } else if (t.ThickeningType == 2 || t.ThickeningType == 5) {
+                    bottom1 -= t.AddDepth;
+                    bottom2 -= t.AddDepth;
+                }
+                if (t.ThickeningType >= 3) {
+                    o.ThickPieceSide[q] = t.Word1292;
+                    o.ThickPieceSideWidth[q] = t.AddWidth;
+                }
+                o.ThickPieceLength[q] = length;
+                o.ThickPieceTop1[q] = top1;
+                o.ThickPieceTop2[q] = top2;
+                o.ThickPieceBottom1[q] = bottom1;
+                o.ThickPieceBottom2[q] = bottom2;
+                if (o.EdgeThickStart[static_cast<std::size_t>(i)] == kNoEdge)
+                    o.EdgeThickStart[static_cast<std::size_t>(i)] = o.ThickPieceCount;
+                ++o.ThickPieceCount;
+            }
+        }
+        if (a == to || b == to) return;
+    }
+}
+
 // The edge from `from` to `to` over the segment entries from position k on.
 bool WalkOutlineEdge(OutlineFloor& f, int i, int32_t from, int32_t to, int& k) {
     SlabOutlineWork& o = f.o();
@@ -316,6 +396,7 @@ bool WalkOutlineEdge(OutlineFloor& f, int i, int32_t from, int32_t to, int& k) {
         if (p == k) {
             o.EdgeSupportSeg[e] = static_cast<int32_t>(g);
             o.EdgeStartLevel[e] = levelAt(from);
+            CollectThickenings(f, p, to, i);
             const FaceLines faces = MemberFaceLines(f, i, g, from, to);
             if (o.EdgeAtFace == 0) o.EdgeSupportSeg[e] = kNoSupport;
             o.EdgeForward[e] = from == a;
@@ -1243,6 +1324,7 @@ void CalcSlabFloor(TCalcMenu& menu) {
         data.Entries = &menu.Lists.Lists.Slabs;
         data.Voids = &menu.Lists.Lists.SlabVoids;
         data.OuterEnds = &plan.SlabEdgeDetails;
+        data.Thickenings = &menu.Composite->Thickenings[static_cast<std::size_t>(floor)];
         data.Tallies = &w.SlabGirderTallies;
         data.Edges = &edges;
         PrepareSlabData(data, menu.Plans->FszData[static_cast<std::size_t>(floor)]);

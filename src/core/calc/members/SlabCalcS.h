@@ -98,6 +98,7 @@ struct SlabDataSet {
     const std::vector<SlabLstRecord>* Entries = nullptr;
     const std::vector<SlabVoidPartRecord>* Voids = nullptr;     // one per entry
     const std::vector<FszSRDetailRecord>* OuterEnds = nullptr;  // one per segment of the floor
+    const std::vector<MashiconRecord>* Thickenings = nullptr;   // the floor's beam thickenings
     ShiyoMember Member = ShiyoMember::Slab;
     SlabOutlineWork Outline;
     SlabBarTables Bars;
@@ -192,6 +193,7 @@ void SlabEarthwork(CalcWork& w, const SlabDataSet& data, const FszSlabRecord& sl
 inline constexpr const char* kSideOverPourName = "梁側面打増分";
 inline constexpr const char* kSlabRowsFullMessage = "スラブの行が多すぎるため以降を省略しました：";
 
+inline constexpr const char* kSlabThickPiecesMessage = "スラブの増打ち部分が多すぎるため以降を省略しました：";
 inline constexpr const char* kSlabZeroAreaMessage =
     "面積がゼロになっているか、辺の長さがマイナスになっているスラブがあります\r\n";
 inline constexpr const char* kSlabNotListedMessage = "スラブリストにないスラブは計算しません：";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -839,6 +840,43 @@ TEST_F(SlabFloorTest, TheBarsOpeningsCutAreDeducted) {
     EXPECT_EQ(memo.BarValues[0].Text(), "-4.80");
     EXPECT_EQ(memo.BarNames[1].Text(), "開口/1.500*0.600B下");
     EXPECT_EQ(memo.BarValues[1].Text(), "-4.20");
+}
+
+TEST_F(SlabFloorTest, ThickenedBeamsForSlabsGivePiecesOnTheirEdges) {
+    Floor(kRectangle, {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}});
+    const auto word = [](float v) { return std::bit_cast<int32_t>(v); };
+    // On G1 of edge 0 (street 0): a side thickening 0.1 wide from x = 1 to x = 3, a top one
+    // 0.2 high from x = 4 on past the girder's end, and one not for slabs.
+    std::vector<MashiconRecord> thickenings(3);
+    for (MashiconRecord& t : thickenings) {
+        t.SegmentCount = 1;
+        t.ConcreteOn = 1;
+        t.Words44[0] = t.Words44[1] = word(0.05f);
+        t.Words44[4] = word(2.0f);
+    }
+    thickenings[0].Words88 = {word(1), 0, word(3), 0};
+    thickenings[0].ThickeningType = 3;
+    thickenings[0].Word1292 = 2;
+    thickenings[0].AddWidth = 0.1f;
+    thickenings[1].Words88 = {word(4), 0, word(8), 0};
+    thickenings[1].ThickeningType = 1;
+    thickenings[1].AddDepth = 0.2f;
+    thickenings[2].Words88 = {word(1), 0, word(3), 0};
+    thickenings[2].ConcreteOn = 0;
+    data.Thickenings = &thickenings;
+    Outline(Slot("S1", 4));
+    const SlabOutlineWork& o = data.Outline;
+    ASSERT_EQ(o.ThickPieceCount, 2);
+    EXPECT_EQ(o.EdgeThickStart[0], 0);
+    EXPECT_EQ(o.EdgeThickStart[1], kNoEdge);
+    EXPECT_FLOAT_EQ(o.ThickPieceLength[0], 2.0f);
+    EXPECT_FLOAT_EQ(o.ThickPieceTop1[0], 0.05f);
+    EXPECT_FLOAT_EQ(o.ThickPieceBottom1[0], 0.05f - 0.6f);
+    EXPECT_EQ(o.ThickPieceSide[0], 2);
+    EXPECT_FLOAT_EQ(o.ThickPieceSideWidth[0], 0.1f);
+    EXPECT_FLOAT_EQ(o.ThickPieceLength[1], 2.0f);  // from x = 4 to the girder's end at 6
+    EXPECT_FLOAT_EQ(o.ThickPieceTop1[1], 0.25f);
+    EXPECT_EQ(o.ThickPieceSide[1], kNoEdge);
 }
 
 }  // namespace
