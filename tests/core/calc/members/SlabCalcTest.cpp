@@ -431,6 +431,7 @@ TEST_F(SlabFloorTest, TheFloorRunClosesEachListedSlabAndWritesItsFiles) {
     Floor(kRectangle, {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}});
     CalcFloorPlan& plan = menu.Plans->Floors[1];
     plan.PlanSlabs = {Slot("S1", 4), Slot("", 4), Slot("D1", 4, 16), Slot("S9", 4), Slot("S9", 4)};
+    for (SlabLstRecord& e : menu.Lists.Lists.Slabs) e.CalcFlags[1] = 1;  // formwork computed
     RegisterSlabEngine(menu);
     menu.EngineOf(kMemberSlab)();
 
@@ -439,6 +440,14 @@ TEST_F(SlabFloorTest, TheFloorRunClosesEachListedSlabAndWritesItsFiles) {
     EXPECT_EQ(w.MemoList[0].Header.Text(),
               "(#1)..   G1 (L0) ...G1 (L1) ...G1 (L2) ...G1 (L3) .....SL天 0.00m");
     EXPECT_EQ(w.MemoList[1].Header.Text().substr(0, 9), "(#3)..   ");
+    // Formed from below: concrete and formwork over the rounded spans; D1 (bottom なし) has
+    // concrete only.
+    EXPECT_EQ(w.MemoList[0].Concrete.Main.Formula.Text(), "5.60*3.60*0.150");
+    EXPECT_EQ(w.MemoList[0].Concrete.Main.Value.Text(), "3.02");
+    EXPECT_EQ(w.MemoList[0].Formwork.Main.Formula.Text(), "5.60*3.60");
+    EXPECT_EQ(w.MemoList[0].Formwork.Main.Value.Text(), "20.16");
+    EXPECT_EQ(w.MemoList[1].Concrete.Main.Value.Text(), "3.02");
+    EXPECT_TRUE(w.MemoList[1].Formwork.Main.Formula.Empty());
     ASSERT_EQ(w.TotalList.size(), 2u);
     EXPECT_EQ(w.TotalList[0].Q.Pieces, 1);
     // S9 has no list entry: named once for the floor, not computed.
