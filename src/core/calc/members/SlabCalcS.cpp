@@ -92,9 +92,7 @@ struct OutlineFloor {
         const FszPointRecord& p = plan.PlanPoints[static_cast<std::size_t>(i)];
         return {p.X + p.SetbackX, p.Y + p.SetbackY};
     }
-    const GirderLstRecord* Girder(const std::string& name) const {
-        return name.empty() ? nullptr : GirderEntryByName(s, name);
-    }
+    const GirderLstRecord* Girder(const std::string& name) const { return SlabGirderOfName(s, data, name); }
     float GirderLevel(const std::string& name) const {
         const GirderLstRecord* g = Girder(name);
         return g ? g->Top : 0;
@@ -150,7 +148,7 @@ void StripFootingOfName(OutlineFloor& f, const std::string& name, int32_t point)
 // The girder's width; its strip footing becomes the current one.
 float GirderWidthOfName(OutlineFloor& f, const std::string& name, int32_t point) {
     int index = 0;
-    const GirderLstRecord* g = name.empty() ? nullptr : GirderEntryByName(f.s, name, &index);
+    const GirderLstRecord* g = SlabGirderOfName(f.s, f.data, name, &index);
     if (!g) return 0;
     const auto& nunos = f.s.Lists.Nunos[FirstIsF(name) ? 1 : f.s.Work.CalcFloor];
     f.o().StripFootingName = static_cast<std::size_t>(index) < nunos.size()
@@ -619,8 +617,8 @@ float ArcEdgeLength(const SlabOutlineWork& o, int i) {
     return static_cast<float>(2 * r * std::numbers::pi * ArcEdgeTurn(o, i, r));
 }
 
-int32_t GirderFormworkKindOfName(const LineMemberScene& s, const std::string& name) {
-    const GirderLstRecord* g = name.empty() ? nullptr : GirderEntryByName(s, name);
+int32_t GirderFormworkKindOfName(const LineMemberScene& s, const SlabDataSet& data, const std::string& name) {
+    const GirderLstRecord* g = SlabGirderOfName(s, data, name);
     if (!g) return 0;
     return g->CalcFormwork ? g->FormworkType : kFormworkKinds;
 }
@@ -659,7 +657,7 @@ void SlabOutline(LineMemberScene& s, SlabDataSet& data, const FszSlabRecord& /*s
         const int32_t g = o.EdgeSupportSeg[static_cast<std::size_t>(i)];
         if (g >= 5000) continue;
         const std::string name = plan.PlanSpans[static_cast<std::size_t>(g)].Span.BeamName.Text();
-        const int32_t kind = GirderFormworkKindOfName(s, name);
+        const int32_t kind = GirderFormworkKindOfName(s, data, name);
         const float length = o.EdgeKind[static_cast<std::size_t>(i)] == 2
                                  ? ArcEdgeLength(o, i)
                                  : Distance(Corner(o, i), Corner(o, i + 1));
@@ -742,7 +740,15 @@ void SlabEdgeRecord::Fields(IO& io) {
 void SlabEdgeRecord::Read(RecordReader& in) { ReadFields(in, *this); }
 void SlabEdgeRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
 
-void PrepareSlabData(SlabDataSet& data, const FszFloorData& counts) {
+void PrepareSlabData(SlabDataSet& data, const FszFloorData& counts, const LstData& lists, int32_t floor) {
+    for (std::size_t k = 0; k < 2; ++k) {
+        data.GirderOfName[k].clear();
+        const int32_t f = k == 0 ? floor : 1;
+        if (f < 1 || f > kMaxFloors) continue;
+        const auto& list = lists.Girders[static_cast<std::size_t>(f)];
+        for (std::size_t i = 0; i < list.size(); ++i)
+            data.GirderOfName[k][list[i].Name.text] = static_cast<int>(i);
+    }
     data.EntryOfName.clear();
     if (data.Entries)
         for (std::size_t i = 0; i < data.Entries->size(); ++i)
@@ -939,6 +945,18 @@ int SlabPlanCount(CalcWork& w, int32_t stored) {
     if (stored >= 0 && stored <= kFszSlabOpenings) return stored;
     ReportOncePerFloor(w, kSlabCountMessage + SlabLabel(w));
     return 0;
+}
+
+const GirderLstRecord* SlabGirderOfName(const LineMemberScene& s, const SlabDataSet& data,
+                                        const std::string& name, int* index) {
+    if (name.empty()) return nullptr;
+    const bool foundation = name[0] == 'F' || name[0] == 'f';
+    const auto& names = data.GirderOfName[foundation ? 1 : 0];
+    const auto found = names.find(name);
+    if (found == names.end()) return nullptr;
+    if (index) *index = found->second;
+    return &s.Lists.Girders[static_cast<std::size_t>(foundation ? 1 : s.Work.CalcFloor)]
+                           [static_cast<std::size_t>(found->second)];
 }
 
 bool SlabSizeValue(CalcWork& w, std::string_view text, float& value) {
@@ -1327,7 +1345,7 @@ void CalcSlabFloor(TCalcMenu& menu) {
         data.Thickenings = &menu.Composite->Thickenings[static_cast<std::size_t>(floor)];
         data.Tallies = &w.SlabGirderTallies;
         data.Edges = &edges;
-        PrepareSlabData(data, menu.Plans->FszData[static_cast<std::size_t>(floor)]);
+        PrepareSlabData(data, menu.Plans->FszData[static_cast<std::size_t>(floor)], menu.Lists.Lists, floor);
         LineMemberScene s{w, *menu.Plans, menu.Lists.Lists, menu.FloorCount};
         if (!data.Entries->empty())
             for (std::size_t i = 0; i < plan.PlanSlabs.size(); ++i) {

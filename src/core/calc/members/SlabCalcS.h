@@ -105,12 +105,19 @@ struct SlabDataSet {
     SlabTallies* Tallies = nullptr;
     std::vector<SlabEdgeRecord>* Edges = nullptr;
     std::unordered_map<std::string, std::size_t> EntryOfName;  // the last entry of each name
+    // The last girder-list entry of each name: [0] the floor's list, [1] floor 1's (names F..).
+    std::array<std::unordered_map<std::string, int>, 2> GirderOfName;
     std::vector<int64_t> StreetStart;  // the segment index of each street's first segment, then the end
     std::string ItemMarks;             // SlabItemMarks: "1" at position n for below-member item n
 };
 
-// EntryOfName for the data set's entries and StreetStart for the floor's streets.
-void PrepareSlabData(SlabDataSet& data, const FszFloorData& counts);
+// EntryOfName for the data set's entries, GirderOfName for the girder lists of `floor` and of
+// floor 1 and StreetStart for the floor's streets.
+void PrepareSlabData(SlabDataSet& data, const FszFloorData& counts, const LstData& lists, int32_t floor);
+// The girder-list entry of the name (floor 1's list for F..; the last of the name) with its
+// position; nullptr for an empty name or none.
+const GirderLstRecord* SlabGirderOfName(const LineMemberScene& s, const SlabDataSet& data,
+                                        const std::string& name, int* index = nullptr);
 
 // "0000000000" with "1" at the items the layers of the slab's location hold, for a bottom code
 // other than 0 (formwork) and 16 (none); a location outside 1..15 holds none.
@@ -154,7 +161,7 @@ float ArcEdgeLength(const SlabOutlineWork& o, int i);
 
 // The girder-list entry of the name (floor 1's list for F.., the last of the name): its
 // formwork kind, 100 when its formwork is not computed, 0 when there is none.
-int32_t GirderFormworkKindOfName(const LineMemberScene& s, const std::string& name);
+int32_t GirderFormworkKindOfName(const LineMemberScene& s, const SlabDataSet& data, const std::string& name);
 
 // The openings or steps of the slot; a count beyond the plan's five is named once and none are
 // taken.

@@ -507,7 +507,7 @@ BarEnd BarEndOf(const LineMemberScene& s, const SlabDataSet& data, int32_t suppo
     for (const char c : name) lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     if (BeginsWith(lower, "gs") || BeginsWith(lower, "fgs")) end.set = kAnchorGS;
     if (BeginsWith(lower, "bs") || BeginsWith(lower, "fbs")) end.set = kAnchorBS;
-    const GirderLstRecord* girder = GirderEntryByName(s, name);
+    const GirderLstRecord* girder = SlabGirderOfName(s, data, name);
     end.width = girder ? girder->Sections[1].Width : 0;
     return end;
 }

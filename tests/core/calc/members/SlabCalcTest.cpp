@@ -162,7 +162,7 @@ TEST_F(SlabLookupTest, TheLastEntryOfTheNameWithItsVoidPartAndLayers) {
     SlabDataSet data;
     data.Entries = &entries;
     data.Voids = &voids;
-    PrepareSlabData(data, FszFloorData{});
+    PrepareSlabData(data, FszFloorData{}, LstData{}, 3);
 
     MemberWork& m = w->Member;
     m.MemberName = "S1";
@@ -251,7 +251,7 @@ struct SlabFloorTest : ::testing::Test {
         }
         counts.SpanLineCount = static_cast<int32_t>(segs.size());
         data.Entries = &menu.Lists.Lists.Slabs;
-        PrepareSlabData(data, counts);
+        PrepareSlabData(data, counts, menu.Lists.Lists, 1);
     }
     // A slot over the vertices, edge k on street k.
     FszSlabRecord Slot(const char* name, int vertices, int32_t bottom = 0) {
@@ -708,7 +708,7 @@ TEST_F(SlabLookupTest, KindsBeyondTheTablesAreNamedAndNotTaken) {
     entries[0].FormworkType = -1;
     SlabDataSet data;
     data.Entries = &entries;
-    PrepareSlabData(data, FszFloorData{});
+    PrepareSlabData(data, FszFloorData{}, LstData{}, 3);
     w->Member.MemberName = "K1";
     ASSERT_TRUE(SlabListEntry(*w, data, 0, *shiyo));
     EXPECT_EQ(w->Member.MemberKataKind, 0);
