@@ -888,5 +888,48 @@ TEST_F(SlabFloorTest, ThickenedBeamsForSlabsGivePiecesOnTheirEdges) {
     EXPECT_EQ(o.ThickPieceSide[1], kNoEdge);
 }
 
+TEST_F(SlabQuantityTest, ASlopedSlabsUndersideFollowsTheMeanOfAllItsEdges) {
+    auto plans = std::make_unique<CalcFszInputs>();
+    w->CalcFloor = 1;
+    for (const char* name : {"", "C1", "C2"}) {
+        FszPointRecord p;
+        p.Name.Set(name);
+        plans->Floors[1].PlanPoints.push_back(p);
+    }
+    FszSlabRecord slot;
+    slot.Vertices.fill(9999);
+    slot.Vertices[0] = 0;  // only the bare point counts for the ground
+    slot.Vertices[1] = 1;
+    slot.Vertices[2] = 2;
+    SlabOutlineWork& o = data.Outline;
+    o.EdgeCount = 3;
+    o.EdgeStartLevel = {0, 0, 0.3f};
+    o.EdgeEndLevel = {0, 0.3f, 0.3f};
+    MemberWork& m = w->Member;
+    m.MemberEarthOn = 1;
+    m.SlabSloped = kSlopedSlab;
+    m.SlabMaxSlope = 0.1f;
+    m.RecalcSpanL = 5;
+    m.RecalcSpanS = 4;
+    m.BelowItemsDepth = 0.1f;
+    SlabEarthwork(*w, data, slot, 4, *plans);
+    // Mean top (0 + 0.15 + 0.3) / 3 = 0.15 less the 0.15 thickness: the underside at the ground,
+    // the layers dug below it.
+    EXPECT_NEAR(m.SlabBottomLevel, 0.0f, 1e-6);
+    EXPECT_EQ(w->MemoWork.Excavation.Formula.Text(), "5.00*4.00*0.10");
+}
+
+TEST_F(SlabFloorTest, AMemberNotInTheGirderListIsTalliedInKindZero) {
+    Floor(kRectangle, {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}});
+    w.Setup.SpecOutlineOption = 1;  // every member carries the slab
+    menu.Plans->Floors[1].PlanSpans[2].Span.BeamName.Set("B7");
+    Outline(Slot("S1", 4));
+    // B7 has no entry: width 0, its edge on the axis (5.6 m less nothing), a beam name, kind 0.
+    ASSERT_EQ(edges.size(), 4u);
+    EXPECT_EQ(edges[2].SupportName.Text(), "B7");
+    EXPECT_NEAR(tallies[3][0], edges[2].Length * 0.15f, 1e-5);
+    EXPECT_NEAR(edges[2].Length, 5.6f, 1e-5);
+}
+
 }  // namespace
 }  // namespace tesk
