@@ -207,6 +207,26 @@ struct MemberWork {
     // concrete of one piece.
     int32_t StartFootingCase = 1, EndFootingCase = 1;
     float GirderConcreteVolume = 0;
+
+    // The slab work (slabs and pressure slabs): the list entry beyond the shared values, the
+    // outline of the faces round the slab and its passes. The spans are SlabL and SlabS, the
+    // thickness SlabA.
+    std::array<IronRow, 14> SlabRows{};  // 短.上 1..3, 短.下 1..3, 長.上 1..3, 長.下 1..3, 短.肩, 長.肩
+    uint8_t SlabMeshFlag = 0;
+    std::array<uint8_t, 4> SlabBends{};  // 短辺, 長辺, 短辺逆, 長辺逆
+    uint8_t VoidSlab = 0;
+    std::array<IronRow, 4> SlabGroup4Rows{};  // column group 4 of 短.上, 短.下, 長.上, 長.下
+    std::array<std::array<std::array<int32_t, 2>, 8>, 2> SlabStarMultipliers{};  // [direction - 1]
+    std::array<std::array<IronRow, 4>, 2> SlabTieRows{};                         // st巾止, [direction - 1]
+    std::array<std::string, 4> SlabEndTexts;  // top a, top b, bottom a, bottom b
+    std::array<float, 5> ListOpeningX{}, ListOpeningY{};
+    std::array<std::string, 5> ListOpeningPos;
+    std::array<uint8_t, 5> ListOpeningDeductConcrete{}, ListOpeningDeductFormwork{}, ListOpeningDeductBars{};
+    uint8_t BelowItemPass = 0;
+    float RecalcSpanL = 0, RecalcSpanS = 0;
+    float SlabTopLevel = 0, SlabSloped = 0, SlabBottomLevel = 0, SlabMaxSlope = 0;
+    float StepX = 0, StepY = 0, StepH = 0;  // the step sizes read last
+    float FormworkSlope = 0;                // of the slab's formwork row; 0 without one
 };
 
 // The main-bar tallies of one column position, carried from floor to floor.
@@ -298,6 +318,13 @@ struct MemberSetup {
     std::array<int32_t, kSpanAddOns> SpanAddOnIndexes{};
     // The spiral-hoop lines of the floor's columns and of its base columns.
     std::string ColumnSpiralText, BaseColumnSpiralText;
+
+    // The slab rule of the member's name page: the ten anchorage texts per grade column (上筋
+    // and 下筋 梁へ(外端), GS梁へ, BS梁へ, 片持, 梁へ(内端)) and the page options. The top extra
+    // length is SpecHook, the layout from the centre CentreOutBars and CentreOutTolerance.
+    std::array<std::array<std::string, 10>, kGradeColumns> SlabAnchorTexts;
+    uint8_t SpecOutlineOption = 0;  // 必ず梁内でとる
+    uint8_t MeshNoPlusOne = 0;
 };
 
 // The frame's state: the engine's type and floor, the member values, the work records and the
@@ -342,6 +369,11 @@ struct CalcWork {
 
     std::vector<HonsuNumberRecord> HonsuList;
     std::vector<SpecialSpecBarRecord> SpecialSpecList;
+
+    // Edge length x thickness of the floor's slabs on their supporting girders: [class][formwork
+    // kind], the classes F.. with G, other F.., other with G, the rest. The slab engine of a floor
+    // fills them, its girder engine deducts them.
+    std::array<std::array<float, 100>, 4> SlabGirderTallies{};
 
     // The wall slits of the floor; the option entries of walls add theirs.
     WallSlitDetailRecord WallSlitDetail;

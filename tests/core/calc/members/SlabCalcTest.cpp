@@ -1,0 +1,935 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/calc/members/SlabCalcS.h"
+#include "core/calc/members/SlabCalcS2.h"
+#include "core/state/ProjectState.h"
+#include "support/RecordBytes.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+
+namespace tesk {
+namespace {
+
+TEST(SlabEdgeRecordTest, ThirtyTwoBytesAtTheirOffsets) {
+    SlabEdgeRecord r;
+    r.SlabNo = 4;
+    r.SlabName.Set("S1");
+    r.SupportName.Set("G12345678");  // cut to six
+    r.ItemMarks.Set("101000");
+    r.Length = 2.5f;
+    RecordWriter out;
+    r.Write(out);
+    const std::string b = out.Take();
+    ASSERT_EQ(b.size(), SlabEdgeRecord::Size);
+    EXPECT_EQ(test::ValueAt<int32_t>(b, 0), 4);
+    EXPECT_EQ(test::TextAt(b, 4), "S1");
+    EXPECT_EQ(test::TextAt(b, 11), "G12345");
+    EXPECT_EQ(test::TextAt(b, 18), "101000");
+    EXPECT_EQ(test::ValueAt<float>(b, 28), 2.5f);
+
+    RecordReader in(b);
+    SlabEdgeRecord back;
+    back.Read(in);
+    EXPECT_EQ(back.SlabNo, 4);
+    EXPECT_EQ(back.SupportName.Text(), "G12345");
+    EXPECT_EQ(back.ItemMarks.Text(), "101000");
+    EXPECT_EQ(back.Length, 2.5f);
+}
+
+// Layer row 5 holds item 1 (0.05 m), item 2 (0.1 m), item 7 without a name (0.2 m) and item 5
+// (0.03 m); item 3 is named but not in the row.
+void SetLayers() {
+    InputDefaultsState& d = Defaults();
+    for (int n = 1; n <= 10; ++n) d.BelowItemNames[static_cast<std::size_t>(n)] = n == 7 ? "" : "item";
+    BelowLayerRecord& r = d.BelowLayers[5];
+    r.Items = {1, 2, 7, 5, 0, 0, 0, 0, 0, 0};
+    r.Thickness = {0.05f, 0.1f, 0.2f, 0.03f, 0, 0, 0, 0, 0, 0};
+    d.BelowLayers[6].Items = {3, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    d.BelowLayers[6].Thickness = {0.4f, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+}
+
+TEST(SlabItemMarksTest, MarksTheNamedItemsOfTheLayersBelowTheSlab) {
+    SetLayers();
+    struct Case {
+        int32_t code, location;
+        const char* marks;
+    };
+    const Case cases[] = {
+        {0, 5, "0000000000"},   // formed from below: no items
+        {16, 5, "0000000000"},  // none
+        {17, 5, "1100100000"},  // item 7 has no name
+        {5, 5, "1100100000"},   {6, 6, "0010000000"},
+        {17, 0, "0000000000"},  // a location outside 1..15 names no layers
+        {17, 16, "0000000000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SlabItemMarksFor(c.code, c.location), c.marks) << c.code << " " << c.location;
+}
+
+struct SlabLookupTest : ::testing::Test {
+    void SetUp() override {
+        w->CalcFloor = 3;
+        shiyo->Types.SpecOf(ShiyoKind::Slab, 3) = 2;
+        shiyo->Types.SpecOf(ShiyoKind::Doma, 3) = 4;
+        shiyo->Types.ConcreteTypeOf(ShiyoKind::Slab, 3) = 6;
+        shiyo->Types.ConcreteTypeOf(ShiyoKind::Doma, 3) = 8;
+        shiyo->Rules.PageName(ShiyoPage::Slab, 2, 2) = " S ";
+        shiyo->Rules.PageName(ShiyoPage::Slab, 2, 5) = "S1";
+        shiyo->Rules.PageName(ShiyoPage::Doma, 4, 1) = "d";
+    }
+    std::unique_ptr<CalcWork> w = std::make_unique<CalcWork>();
+    std::unique_ptr<ShiyoData> shiyo = std::make_unique<ShiyoData>();
+};
+
+TEST_F(SlabLookupTest, TheLongestPageNameThatBeginsTheNameChoosesThePage) {
+    struct Case {
+        const char* name;
+        int32_t kind, set, page;
+    };
+    const Case cases[] = {
+        {"S1A", 7, 2, 5}, {"S2", 7, 2, 2}, {"B1", 7, 2, 0},
+        {"BDS", 7, 2, 0}, {"d1", 8, 4, 1}, {"D1", 8, 4, 0},
+    };
+    for (const Case& c : cases) {
+        w->Member.MemberName = c.name;
+        SlabSpecLookup(*w, *shiyo, ShiyoMember::Slab);
+        EXPECT_EQ(w->Setup.ShiyoKind, c.kind) << c.name;
+        EXPECT_EQ(w->Setup.ShiyoSet, c.set) << c.name;
+        EXPECT_EQ(w->Setup.ShiyoPageNo, c.page) << c.name;
+    }
+}
+
+TEST_F(SlabLookupTest, EveryGradeColumnCopiesItsTextsAndColumnNineTheOptions) {
+    for (int k = 0; k < 10; ++k) {
+        ShiyoRule& r = shiyo->Rules.At(ShiyoPage::Slab, k, 2, 5);
+        r.SetText(shiyo_field::GradeName, "SD" + std::to_string(k));
+        r.SetInt(shiyo_field::WeldFromRow, 10 + k);
+        r.SetText(shiyo_field::Lap, "40d+" + std::to_string(k));
+        r.SetText(SlabFields::ExtraTop, "x" + std::to_string(k));
+        r.SetText(SlabFields::UpperGS, "gs" + std::to_string(k));
+        r.SetText(SlabFields::LowerInner, "in" + std::to_string(k));
+        r.SetFlag(SlabFields::Flags + 1, k == 9 ? 1 : 0);
+        r.SetFlag(SlabFields::Flags + 3, k == 9 ? 0 : 1);
+        r.SetFlag(SlabFields::LayoutFromDistance, k == 9 ? 1 : 0);
+        r.SetText(SlabFields::LayoutDistance, k == 9 ? "0.1" : "0.075");
+    }
+    w->Member.MemberName = "S1";
+    SlabSpecLookup(*w, *shiyo, ShiyoMember::Slab);
+    const MemberSetup& s = w->Setup;
+    EXPECT_EQ(s.SpecGrade[3], "SD3");
+    EXPECT_EQ(s.SpecWeldFrom[7], 17);
+    EXPECT_EQ(s.SpecLap[2], "40d+2");
+    EXPECT_EQ(s.SpecHook[4], "x4");
+    EXPECT_EQ(s.SlabAnchorTexts[1][2], "gs1");  // 上筋GS梁へ
+    EXPECT_EQ(s.SlabAnchorTexts[8][9], "in8");  // 下筋梁へ(内端)
+    EXPECT_EQ(s.SpecOutlineOption, 1);
+    EXPECT_EQ(s.MeshNoPlusOne, 0);
+    EXPECT_EQ(s.CentreOutBars, 1);
+    EXPECT_EQ(s.CentreOutTolerance, "0.1");
+}
+
+SlabLstRecord Entry(const char* name, float thickness, float location, int32_t concrete) {
+    SlabLstRecord e;
+    e.Name.text = name;
+    e.Thickness = thickness;
+    e.BelowLocation = location;
+    e.ConcreteType = concrete;
+    e.CalcFlags = {1, 0, 1};
+    e.FormworkType = 7;
+    return e;
+}
+
+TEST_F(SlabLookupTest, TheLastEntryOfTheNameWithItsVoidPartAndLayers) {
+    SetLayers();
+    std::vector<SlabLstRecord> entries{Entry("S1", 0.15f, 5, 3), Entry("s1", 0.3f, 6, 0),
+                                       Entry("S1", 0.18f, 5, 3), Entry("D1", 0.2f, 6, 0)};
+    std::vector<SlabVoidPartRecord> voids(4);
+    voids[2].Flag0 = 1;
+    voids[2].OpeningX = {0.6f, 0, 0.5f, 0, 0};
+    voids[2].OpeningY = {0.4f, 0.9f, 0.3f, 0, 0};
+    voids[2].OpeningPos[0].text = "A";
+    voids[2].OpeningPos[1].text = "B";  // a slot without X size stays empty
+    voids[2].DeductConcrete = {1, 1, 0, 0, 0};
+    voids[2].EndTexts[1].text = "S/3";
+    SlabDataSet data;
+    data.Entries = &entries;
+    data.Voids = &voids;
+    PrepareSlabData(data, FszFloorData{}, LstData{}, 3);
+
+    MemberWork& m = w->Member;
+    m.MemberName = "S1";
+    ASSERT_TRUE(SlabListEntry(*w, data, 17, *shiyo));
+    EXPECT_EQ(m.SlabA, 0.18f);
+    EXPECT_EQ(m.MemberSpecType, 5);
+    EXPECT_EQ(m.LevellingThickness, 0.05f);
+    EXPECT_EQ(m.GroundWorkThickness, 0.1f);
+    EXPECT_EQ(m.RubbleThickness, 0.0f);
+    EXPECT_NEAR(m.BelowItemsDepth, 0.18f, 1e-6);
+    EXPECT_EQ(m.MemberConKind, 2);
+    EXPECT_EQ(m.MemberKataKind, 7);
+    EXPECT_EQ(m.MemberConOn, 1);
+    EXPECT_EQ(m.MemberKataOn, 0);
+    EXPECT_EQ(m.VoidSlab, 1);
+    EXPECT_EQ(m.SlabEndTexts[1], "S/3");
+    EXPECT_EQ(m.ListOpeningX[0], 0.6f);
+    EXPECT_EQ(m.ListOpeningPos[0], "A");
+    EXPECT_EQ(m.ListOpeningDeductConcrete[0], 1);
+    EXPECT_EQ(m.ListOpeningX[1], 0.0f);
+    EXPECT_EQ(m.ListOpeningY[1], 0.0f);
+    EXPECT_EQ(m.ListOpeningPos[1], "");
+    EXPECT_EQ(m.ListOpeningDeductConcrete[1], 0);
+    EXPECT_EQ(m.ListOpeningY[2], 0.3f);
+
+    // The plan's bottom code replaces the entry's location; formwork below names no layers.
+    ASSERT_TRUE(SlabListEntry(*w, data, 6, *shiyo));
+    EXPECT_EQ(m.MemberSpecType, 6);
+    EXPECT_EQ(m.RubbleThickness, 0.4f);
+    EXPECT_EQ(m.LevellingThickness, 0.0f);
+    ASSERT_TRUE(SlabListEntry(*w, data, 0, *shiyo));
+    EXPECT_EQ(m.MemberSpecType, 0);
+    EXPECT_EQ(m.BelowItemsDepth, 0.0f);
+
+    // A slab on grade with kind 0 takes the floor's default of the slab-on-grade kind.
+    m.MemberName = "D1";
+    ASSERT_TRUE(SlabListEntry(*w, data, 17, *shiyo));
+    EXPECT_EQ(m.MemberConKind, 8);
+    EXPECT_EQ(m.VoidSlab, 0);
+
+    // Another name is not in the list: nothing is copied.
+    m.MemberName = "S9";
+    EXPECT_FALSE(SlabListEntry(*w, data, 17, *shiyo));
+    EXPECT_EQ(m.SlabA, 0.2f);
+}
+
+// A floor built in code for the outline: points, one segment per street in the order given
+// (first end, second end, member), and the girders G1 (0.4 m wide, 0.6 m deep, top at 0).
+struct SlabFloorTest : ::testing::Test {
+    struct Seg {
+        int32_t a, b;
+        const char* name;
+    };
+    void SetUp() override {
+        AppState().WorkDir = dir.Path();
+        menu.FloorCount = 1;
+        w.CalcFloor = 1;
+        w.CalcType = kMemberSlab;
+        GirderLstRecord g;
+        g.Name.text = "G1";
+        g.Sections = {GirderSection{0.4f, 0.6f, 0, 0}, {0.4f, 0.6f, 0, 0}, {0.4f, 0.6f, 0, 0}};
+        g.CalcFormwork = 1;
+        menu.Lists.Lists.Girders[1].push_back(g);
+        SlabLstRecord e = Entry("S1", 0.15f, 0, 0);
+        menu.Lists.Lists.Slabs = {e, Entry("D1", 0.15f, 0, 0)};
+        menu.Lists.Lists.SlabVoids.resize(2);
+    }
+    void Floor(const std::vector<GeoPoint>& pts, const std::vector<Seg>& segs) {
+        CalcFloorPlan& plan = menu.Plans->Floors[1];
+        for (const GeoPoint& q : pts) {
+            FszPointRecord p;
+            p.X = q.x;
+            p.Y = q.y;
+            plan.PlanPoints.push_back(p);
+            plan.PlanRubble.push_back(kPlanUnset);
+        }
+        FszFloorData& counts = menu.Plans->FszData[1];
+        for (const Seg& g : segs) {
+            PlanSpanRecord r;
+            r.Span.BeamStart = g.a;
+            r.Span.BeamEnd = g.b;
+            r.Span.BeamName.Set(g.name);
+            plan.PlanSpans.push_back(r);
+            counts.SpansPerLine.push_back(1);
+            counts.StreetNames.push_back("L" + std::to_string(counts.StreetNames.size()));
+        }
+        counts.SpanLineCount = static_cast<int32_t>(segs.size());
+        data.Entries = &menu.Lists.Lists.Slabs;
+        PrepareSlabData(data, counts, menu.Lists.Lists, 1);
+    }
+    // A slot over the vertices, edge k on street k.
+    FszSlabRecord Slot(const char* name, int vertices, int32_t bottom = 0) {
+        FszSlabRecord r;
+        r.Vertices.fill(9999);
+        r.EdgeStreets.fill(9999);
+        r.EdgeSegments.fill(9999);
+        for (int k = 0; k < vertices; ++k) {
+            r.Vertices[static_cast<std::size_t>(k)] = k;
+            r.EdgeStreets[static_cast<std::size_t>(k)] = k;
+            r.EdgeSegments[static_cast<std::size_t>(k)] = 0;
+        }
+        r.Name.Set(name);
+        r.BelowCode = bottom;
+        return r;
+    }
+    // Both outline passes before the spans, as the floor run makes them.
+    void Outline(const FszSlabRecord& slot, uint8_t pass = 0, uint8_t below = 0) {
+        w.Member.MemberName = slot.Name.Text();
+        w.Member.SlabA = 0.15f;
+        w.Member.RecalcPass = pass;
+        w.Member.BelowItemPass = below;
+        ASSERT_TRUE(SlabPolygon(scene, data, slot));
+        ASSERT_TRUE(SlabPolygon(scene, data, slot));
+        SlabOutline(scene, data, slot);
+    }
+    GeoPoint CornerAt(int i) const {
+        return {data.Outline.OutlineX[static_cast<std::size_t>(i)],
+                data.Outline.OutlineY[static_cast<std::size_t>(i)]};
+    }
+
+    const ProjectState saved = AppState();
+    test::TempDir dir;
+    test::ScriptedMessages messages;
+    CalcMenuLifetime window{0};
+    TCalcMenu& menu = CalcMenu();
+    CalcWork& w = *menu.Work;
+    LineMemberScene scene{w, *menu.Plans, menu.Lists.Lists, 1};
+    SlabTallies tallies{};
+    std::vector<SlabEdgeRecord> edges;
+    SlabDataSet data = [this] {
+        SlabDataSet d;
+        d.Tallies = &tallies;
+        d.Edges = &edges;
+        d.ItemMarks = "0000000000";
+        return d;
+    }();
+
+    void TearDown() override { AppState() = saved; }
+};
+
+// 6 m x 4 m between the axes, counter-clockwise; edges 2 and 3 run against their segments.
+const std::vector<GeoPoint> kRectangle{{0, 0}, {6, 0}, {6, 4}, {0, 4}};
+
+TEST_F(SlabFloorTest, ARectangleOnFourGirdersLiesOnTheirInnerFaces) {
+    Floor(kRectangle, {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}});
+    Outline(Slot("S1", 4));
+    const SlabOutlineWork& o = data.Outline;
+    ASSERT_EQ(o.EdgeCount, 4);
+    const GeoPoint expected[] = {{0.2f, 0.2f}, {5.8f, 0.2f}, {5.8f, 3.8f}, {0.2f, 3.8f}, {0.2f, 0.2f}};
+    for (int i = 0; i <= 4; ++i) {
+        EXPECT_NEAR(CornerAt(i).x, expected[i].x, 1e-5) << i;
+        EXPECT_NEAR(CornerAt(i).y, expected[i].y, 1e-5) << i;
+    }
+    EXPECT_EQ(o.EdgeSupportSeg[0], 0);
+    EXPECT_EQ(o.EdgeSupportSeg[3], 3);
+    EXPECT_EQ(o.EdgeSupportSeg[4], kNoEdge);
+    EXPECT_EQ(o.EdgeForward[0], 1);
+    EXPECT_EQ(o.EdgeForward[2], 0);
+    EXPECT_NEAR(w.Member.SlabL, 5.6f, 1e-5);
+    EXPECT_NEAR(w.Member.SlabS, 3.6f, 1e-5);
+    // L runs along edge 0: its bars end on edges 1 and 3, the bars along S on edges 0 and 2.
+    EXPECT_EQ(o.SlabBarEnds, (std::array<int32_t, 4>{1, 3, 0, 2}));
+    ASSERT_EQ(edges.size(), 4u);
+    const float lengths[] = {5.6f, 3.6f, 5.6f, 3.6f};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(edges[i].Length, lengths[i], 1e-5);
+        EXPECT_EQ(edges[i].SupportName.Text(), "G1");
+        EXPECT_EQ(edges[i].ItemMarks.Text(), "000000");
+    }
+    // G1 is a girder (a G, no leading F) of formwork kind 0: 18.4 m x 0.15 m.
+    EXPECT_NEAR(tallies[2][0], 2.76f, 1e-5);
+    EXPECT_EQ(tallies[0][0] + tallies[1][0] + tallies[3][0], 0.0f);
+}
+
+TEST_F(SlabFloorTest, ABeamBelowTheSlabKeepsItsAxisUntilTheRecalculation) {
+    Floor(kRectangle, {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}});
+    FszSpanRecord& low = menu.Plans->Floors[1].PlanSpans[2].Span;
+    low.BeamLevelStart = low.BeamLevelEnd = -1.0f;  // its top 1 m below the slab
+    Outline(Slot("S1", 4));
+    EXPECT_EQ(data.Outline.EdgeSupportSeg[2], kNoSupport);
+    EXPECT_NEAR(w.Member.SlabL, 5.6f, 1e-5);
+    EXPECT_NEAR(w.Member.SlabS, 3.8f, 1e-5);
+    EXPECT_EQ(data.Outline.SlabBarEnds[3], kNoSupport);
+    EXPECT_EQ(edges.size(), 3u);  // no record of the edge nothing carries
+    EXPECT_NEAR(tallies[2][0], (5.6f + 3.8f + 3.8f) * 0.15f, 1e-5);
+
+    edges.clear();
+    Outline(Slot("S1", 4), 1, 1);
+    EXPECT_NEAR(w.Member.SlabS, 3.6f, 1e-5);
+    EXPECT_TRUE(edges.empty());  // the recalculation records nothing
+
+    // Every member carries the slab when the rule says so.
+    w.Setup.SpecOutlineOption = 1;
+    Outline(Slot("S1", 4));
+    EXPECT_EQ(data.Outline.EdgeSupportSeg[2], 2);
+    EXPECT_NEAR(w.Member.SlabS, 3.6f, 1e-5);
+}
+
+TEST_F(SlabFloorTest, TheSpansOfTrianglesAndTrapezoidsGiveTheirArea) {
+    struct Case {
+        std::vector<GeoPoint> pts;
+        float l, s;
+    };
+    // Members without a name carry nothing: the outline runs on the axes.
+    const Case cases[] = {
+        {{{0, 0}, {4, 0}, {0, 3}}, 2.5f, 2.4f},          // base 5 m, height 2.4 m
+        {{{0, 0}, {4, 0}, {2, 3}, {0, 3}}, 3.0f, 3.0f},  // parallel sides 4 and 2, 3 apart
+        {{{0, 0}, {4, 0}, {4, 1}, {0, 3}}, 4.0f, 2.0f},  // parallel sides 1 and 3, 4 apart: mean 2
+    };
+    for (const Case& c : cases) {
+        menu.Plans->Floors[1] = CalcFloorPlan{};
+        menu.Plans->FszData[1] = FszFloorData{};
+        std::vector<Seg> segs;
+        const auto n = static_cast<int32_t>(c.pts.size());
+        for (int32_t k = 0; k < n; ++k) segs.push_back({k, (k + 1) % n, ""});
+        Floor(c.pts, segs);
+        Outline(Slot("S1", n));
+        EXPECT_NEAR(w.Member.SlabL, c.l, 1e-4) << c.pts.size();
+        EXPECT_NEAR(w.Member.SlabS, c.s, 1e-4) << c.pts.size();
+    }
+}
+
+TEST_F(SlabFloorTest, AnArcEdgeAddsItsSegmentToTheArea) {
+    // A half disc of radius 2: the diameter from (0, 0) to (4, 0), the arc back over the top.
+    Floor({{0, 0}, {4, 0}}, {{0, 1, ""}, {1, 0, ""}});
+    FszSpanRecord& arc = menu.Plans->Floors[1].PlanSpans[1].Span;
+    arc.SegType = kSegArc;
+    arc.BeamArcStart = 1;
+    arc.BeamArcEnd = 0;
+    arc.ArcCentreX = 2;
+    arc.ArcRadius = 2;
+    Outline(Slot("S1", 2));
+    EXPECT_EQ(data.Outline.EdgeKind[1], 2);
+    EXPECT_EQ(data.Outline.EdgeForward[1], 1);
+    const float side = std::sqrt(static_cast<float>(2 * std::numbers::pi));  // sqrt(half of pi r^2)
+    EXPECT_NEAR(w.Member.SlabL, side, 1e-3);
+    EXPECT_NEAR(w.Member.SlabS, side, 1e-3);
+}
+
+TEST(ArcSegmentAreaTest, MinorAndMajorSegments) {
+    // Unit circle round the origin; the walk from (1, 0) counter-clockwise to the second corner.
+    struct Case {
+        GeoPoint to;
+        double area;
+    };
+    const double pi = std::numbers::pi;
+    const Case cases[] = {
+        {{0, 1}, pi / 4 - 0.5},       // a quarter turn: sector less the triangle
+        {{-1, 0}, pi / 2},            // half a turn
+        {{0, -1}, 3 * pi / 4 + 0.5},  // three quarters: sector and the triangle
+    };
+    for (const Case& c : cases) {
+        SlabOutlineWork o;
+        o.EdgeKind[0] = 2;
+        o.EdgeForward[0] = 1;
+        o.EdgeFaceArc[0].radius = 1;
+        o.OutlineX[0] = 1;
+        o.OutlineY[0] = 0;
+        o.OutlineX[1] = c.to.x;
+        o.OutlineY[1] = c.to.y;
+        EXPECT_NEAR(ArcSegmentArea(o, 0), c.area, 1e-4) << c.area;
+    }
+}
+
+TEST_F(SlabFloorTest, TheFloorRunClosesEachListedSlabAndWritesItsFiles) {
+    Floor(kRectangle, {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}});
+    CalcFloorPlan& plan = menu.Plans->Floors[1];
+    plan.PlanSlabs = {Slot("S1", 4), Slot("", 4), Slot("D1", 4, 16), Slot("S9", 4), Slot("S9", 4)};
+    for (SlabLstRecord& e : menu.Lists.Lists.Slabs) e.CalcFlags[1] = 1;  // formwork computed
+    RegisterSlabEngine(menu);
+    menu.EngineOf(kMemberSlab)();
+
+    ASSERT_EQ(w.MemoList.size(), 2u);
+    EXPECT_EQ(w.MemoList[0].Name.Text(), "S1");
+    EXPECT_EQ(w.MemoList[0].Header.Text(),
+              "(#1)..   G1 (L0) ...G1 (L1) ...G1 (L2) ...G1 (L3) .....SL天 0.00m");
+    EXPECT_EQ(w.MemoList[1].Header.Text().substr(0, 9), "(#3)..   ");
+    // Formed from below: concrete and formwork over the rounded spans; D1 (bottom なし) has
+    // concrete only.
+    EXPECT_EQ(w.MemoList[0].Concrete.Main.Formula.Text(), "5.60*3.60*0.150");
+    EXPECT_EQ(w.MemoList[0].Concrete.Main.Value.Text(), "3.02");
+    EXPECT_EQ(w.MemoList[0].Formwork.Main.Formula.Text(), "5.60*3.60");
+    EXPECT_EQ(w.MemoList[0].Formwork.Main.Value.Text(), "20.16");
+    EXPECT_EQ(w.MemoList[1].Concrete.Main.Value.Text(), "3.02");
+    EXPECT_TRUE(w.MemoList[1].Formwork.Main.Formula.Empty());
+    ASSERT_EQ(w.TotalList.size(), 2u);
+    EXPECT_EQ(w.TotalList[0].Q.Pieces, 1);
+    // S9 has no list entry: named once for the floor, not computed.
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("S9"), std::string::npos);
+    EXPECT_NEAR(w.SlabGirderTallies[2][0], 2 * 2.76f, 1e-4);
+
+    const std::string sheet = test::ReadFile(dir.Path() / "SlabSheetLen1.tes");
+    ASSERT_EQ(sheet.size(), 4 + 8 * SlabEdgeRecord::Size);
+    EXPECT_EQ(test::ValueAt<int32_t>(sheet, 0), 8);
+    EXPECT_EQ(test::ValueAt<int32_t>(sheet, 4 + 4 * 32), 3);  // the slab of slot 2
+    EXPECT_EQ(test::TextAt(sheet, 4 + 4 * 32 + 4), "D1");
+    EXPECT_EQ(test::ValueAt<float>(test::ReadFile(dir.Path() / "SAreaLen_1.tes"), 0), 5.6f * 3.6f);
+    EXPECT_EQ(test::ValueAt<float>(test::ReadFile(dir.Path() / "DoAreaLen_1.tes"), 0), 5.6f * 3.6f);
+    EXPECT_EQ(test::ReadFile(dir.Path() / "S-HonsuNumberData1.tes"), std::string(4, '\0'));
+}
+
+TEST_F(SlabFloorTest, AFloorWithoutSlabsWritesEmptyFiles) {
+    RegisterSlabEngine(menu);
+    menu.EngineOf(kMemberSlab)();
+    EXPECT_TRUE(w.MemoList.empty());
+    EXPECT_EQ(test::ReadFile(dir.Path() / "SlabSheetLen1.tes"), std::string(4, '\0'));
+    EXPECT_EQ(test::ReadFile(dir.Path() / "SAreaLen_1.tes"), std::string(4, '\0'));
+    EXPECT_EQ(test::ReadFile(dir.Path() / "DoAreaLen_1.tes"), std::string(4, '\0'));
+    EXPECT_EQ(test::ReadFile(dir.Path() / "S-HonsuNumberData1.tes"), std::string(4, '\0'));
+}
+
+struct SlabQuantityTest : ::testing::Test {
+    void SetUp() override {
+        MemberWork& m = w->Member;
+        m.MemberName = "S1";
+        m.SlabL = 6;
+        m.SlabS = 4.5f;
+        m.SlabA = 0.15f;
+        m.MemberPieces = 1;
+        m.MemberConOn = m.MemberKataOn = 1;
+        m.MemberConKind = 3;
+        m.MemberKataKind = 4;
+        data.Outline.EdgeSupportSeg.fill(kNoEdge);
+        data.Outline.EdgeThickStart.fill(kNoEdge);
+    }
+    std::unique_ptr<CalcWork> w = std::make_unique<CalcWork>();
+    SlabDataSet data;
+    CalcConditions cond;
+    test::ScriptedMessages messages;
+};
+
+TEST_F(SlabQuantityTest, SpansLessOpeningsPlusSteps) {
+    struct Case {
+        const char* opening;
+        int32_t multiple;
+        float listX;  // a list opening of listX x 0.4, deducted from concrete only
+        const char* step;
+        int32_t stepCode;
+        uint8_t openLack;
+        const char* concrete;
+        const char* concreteValue;
+        const char* formwork;
+    };
+    const Case cases[] = {
+        {"", 0, 0, "", 0, 0, "6.00*4.50*0.150", "4.05", "6.00*4.50"},
+        {"1.0*0.8", 2, 0, "", 0, 0, "(6.00*4.50-1.60)*0.150", "3.81", "6.00*4.50-1.60"},
+        {"0.5*1.0", 1, 0, "", 0, 0, "6.00*4.50*0.150", "4.05", "6.00*4.50"},  // 0.5 m2 stays
+        {"0.5*1.0", 1, 0, "", 0, 1, "(6.00*4.50-0.50)*0.150", "3.98", "6.00*4.50-0.50"},
+        {"S*0.5", 1, 0.6f, "", 0, 0, "(6.00*4.50-2.25-0.24)*0.150", "3.68", "6.00*4.50-2.25"},
+        // (4 + 3 - 0.6) x 0.3 in concrete; (4 + 3) x 0.3 + (3.4 + 2.4) x 0.3 in formwork.
+        {"", 0, 0, "2.0*1.5*0.3", 5, 0, "(6.00*4.50+1.92)*0.150", "4.34", "6.00*4.50+3.84"},
+        {"", 0, 0, "1.5*0.3", 10, 0, "6.00*4.50*0.150", "4.05", "6.00*4.50"},  // no X: nothing
+        {"", 0, 0, "2.0*1.5*0.3", 16, 0, "6.00*4.50*0.150", "4.05", "6.00*4.50"},
+    };
+    for (const Case& c : cases) {
+        FszSlabRecord slot;
+        slot.OpeningCount = c.opening[0] ? 1 : 0;
+        slot.OpeningTexts[0].Set(c.opening);
+        slot.OpeningCounts[0] = c.multiple;
+        slot.StepCount = c.step[0] ? 1 : 0;
+        slot.StepTexts[0].Set(c.step);
+        slot.StepPositions[0] = c.stepCode;
+        w->Member.ListOpeningX[0] = c.listX;
+        w->Member.ListOpeningY[0] = 0.4f;
+        w->Member.ListOpeningDeductConcrete[0] = 1;
+        cond.OpenLack = c.openLack;
+        w->MemoWork = MemoBlock{};
+        SlabConcrete(*w, data, slot, cond);
+        SlabFormwork(*w, data, slot, cond);
+        const MemoPart& con = w->MemoWork.Concrete;
+        EXPECT_EQ(con.Main.Formula.Text(), c.concrete) << c.concrete;
+        EXPECT_EQ(con.Main.Value.Text(), c.concreteValue) << c.concrete;
+        EXPECT_EQ(con.Main.Count.Text(), std::string("=") + c.concreteValue + "*1") << c.concrete;
+        EXPECT_EQ(w->MemoWork.Formwork.Main.Formula.Text(), c.formwork) << c.concrete;
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(SlabQuantityTest, ABadSizeTextIsNamedOnceAndDeductsNothing) {
+    FszSlabRecord slot;
+    slot.OpeningCount = 2;
+    slot.OpeningTexts[0].Set("1.0*");
+    slot.OpeningTexts[1].Set("1.0*");
+    slot.OpeningCounts = {1, 1, 0, 0, 0};
+    SlabConcrete(*w, data, slot, cond);
+    SlabFormwork(*w, data, slot, cond);
+    EXPECT_EQ(w->MemoWork.Concrete.Main.Formula.Text(), "6.00*4.50*0.150");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("1.0*"), std::string::npos);
+}
+
+TEST_F(SlabQuantityTest, SteepSlabsFormTheirTopAndSwitchedOffRowsStayEmpty) {
+    const FszSlabRecord slot;
+    w->Member.SlabMaxSlope = 0.3f;
+    SlabFormwork(*w, data, slot, cond);
+    EXPECT_EQ(w->MemoWork.Formwork.Main.Formula.Text(), "6.00*4.50");
+    cond.UpKata = 1;
+    SlabFormwork(*w, data, slot, cond);
+    EXPECT_EQ(w->MemoWork.Formwork.Main.Formula.Text(), "(6.00*4.50)*2");
+    EXPECT_EQ(w->MemoWork.Formwork.Main.Value.Text(), "54.00");
+    EXPECT_EQ(w->Member.FormworkSlope, 0.3f);
+
+    w->MemoWork = MemoBlock{};
+    w->Member.MemberConOn = 0;
+    SlabConcrete(*w, data, slot, cond);
+    EXPECT_TRUE(w->MemoWork.Concrete.Main.Value.Empty());
+    EXPECT_TRUE(w->MemoWork.Concrete.Main.Formula.Empty());
+}
+
+TEST_F(SlabQuantityTest, ASideThickeningOnTheSlabsSideDeductsItsOverPour) {
+    SlabOutlineWork& o = data.Outline;
+    o.EdgeSupportSeg[0] = 0;
+    o.EdgeThickStart[0] = 0;
+    o.ThickPieceCount = 3;
+    // Piece 0: side 0 of a 0.65 m beam from 0.05 above the slab top; piece 1 has no side face;
+    // piece 2 lies wholly within the slab's depth, from 0.02 to 0.1 below its top.
+    o.ThickPieceSide = {0, 9999, 0};
+    o.ThickPieceLength = {2.0f, 3.0f, 1.0f};
+    o.ThickPieceSideWidth = {0.1f, 0.1f, 0.1f};
+    o.ThickPieceTop1 = {0.05f, 0.05f, -0.02f};
+    o.ThickPieceBottom1 = {-0.6f, -0.6f, -0.1f};
+    w->Member.SlabTopLevel = 0;
+    w->Member.SlabBottomLevel = -0.15f;
+    const FszSlabRecord slot;
+    SlabConcrete(*w, data, slot, cond);
+    SlabFormwork(*w, data, slot, cond);
+    const MemoPart& con = w->MemoWork.Concrete;
+    EXPECT_EQ(con.RowFormulas[10].Text(), "-(2.00*0.100*0.150)");
+    EXPECT_EQ(con.RowValues[10].Text(), "-0.03");
+    EXPECT_EQ(con.RowNames[10].Text(), "梁側面打増分");
+    EXPECT_EQ(con.RowTypes[10], 3);
+    EXPECT_EQ(con.RowFormulas[11].Text(), "-(1.00*0.100*0.080)");
+    EXPECT_TRUE(con.RowFormulas[12].Empty());
+    const MemoPart& form = w->MemoWork.Formwork;
+    EXPECT_EQ(form.RowFormulas[10].Text(), "-(2.00*0.100)");
+    EXPECT_EQ(form.RowValues[10].Text(), "-0.20");
+    EXPECT_EQ(form.RowTypes[10], 4);
+    EXPECT_TRUE(form.RowFormulas[11].Empty());  // its bottom lies above the slab's
+
+    // Walked the other way the slab lies on side 2: side 0 is not its side.
+    o.EdgeForward[0] = 1;
+    w->MemoWork = MemoBlock{};
+    SlabConcrete(*w, data, slot, cond);
+    EXPECT_TRUE(w->MemoWork.Concrete.RowFormulas[10].Empty());
+}
+
+TEST_F(SlabQuantityTest, TheLayersBelowTheSlabInTheirOrder) {
+    InputDefaultsState& d = Defaults();
+    for (int n = 1; n <= 10; ++n) d.BelowItemNames[static_cast<std::size_t>(n)] = "item";
+    d.BelowItemUnits[5] = 2;  // m2
+    d.BelowItemUnits[6] = 3;  // m3
+    d.BelowLayers[4].Items = {1, 5, 6, 3, 0, 0, 0, 0, 0, 0};
+    d.BelowLayers[4].Thickness = {0.05f, 0.03f, 0.03f, 0.4f, 0, 0, 0, 0, 0, 0};
+    MemberWork& m = w->Member;
+    m.MemberSpecType = 4;
+    m.LevellingThickness = 0.05f;
+    m.RubbleThickness = 0.4f;
+    FszSlabRecord slot;
+    slot.OpeningCount = 1;
+    slot.OpeningTexts[0].Set("1.0*0.8");
+    slot.OpeningCounts[0] = 1;
+    cond.SuteconPanel = 1;
+    SlabBelowItems(*w, slot, 4, cond);
+    const MemoBlock& memo = w->MemoWork;
+    EXPECT_EQ(memo.Stecon.Formula.Text(), "(6.00*4.50-0.80)*0.050");
+    EXPECT_EQ(memo.Stecon.Value.Text(), "1.31");
+    EXPECT_EQ(memo.SteconFormwork.Formula.Text(), "6.00*2+4.50*2");
+    EXPECT_EQ(memo.SteconFormwork.Value.Text(), "21.00");
+    EXPECT_EQ(memo.BelowFormulas[1].Text(), "6.00*4.50-0.80");  // item 5 in m2
+    EXPECT_EQ(memo.BelowValues[1].Text(), "26.20");
+    EXPECT_EQ(memo.BelowFormulas[2].Text(), "(6.00*4.50-0.80)*0.030");  // item 6 in m3
+    EXPECT_EQ(memo.Rubble.Formula.Text(), "(6.00*4.50-0.80)*0.400");
+    EXPECT_EQ(memo.RubbleFormwork.Formula.Text(), "(6.00*2+4.50*2)*0.400");
+    EXPECT_EQ(memo.RubbleFormwork.Value.Text(), "8.40");
+    EXPECT_TRUE(memo.GroundWork.Formula.Empty());
+
+    // Slabs leave out the levelling formwork when the run says so; formwork below: no layers.
+    w->MemoWork = MemoBlock{};
+    cond.SuteKataOff[1] = 1;
+    SlabBelowItems(*w, slot, 4, cond);
+    EXPECT_TRUE(w->MemoWork.SteconFormwork.Value.Empty());
+    EXPECT_TRUE(w->MemoWork.SteconFormwork.Formula.Empty());
+    w->MemoWork = MemoBlock{};
+    SlabBelowItems(*w, slot, 0, cond);
+    EXPECT_TRUE(w->MemoWork.Stecon.Formula.Empty());
+}
+
+TEST_F(SlabQuantityTest, EarthworkDigsOverTheExcavationOutlineOrFillsBelowTheSlab) {
+    auto plans = std::make_unique<CalcFszInputs>();
+    w->CalcFloor = 1;
+    // The ground at the outline: F1 at -0.3, a bare point at the floor's level 0; C1 does not count.
+    for (const auto& [name, ground] : {std::pair{"F1", -0.3f}, {"", kPlanUnset}, {"C1", 5.0f}}) {
+        FszPointRecord p;
+        p.Name.Set(name);
+        p.GroundLevel = ground;
+        plans->Floors[1].PlanPoints.push_back(p);
+    }
+    FszSlabRecord slot;
+    slot.Vertices.fill(9999);
+    slot.Vertices[0] = 0;
+    slot.Vertices[1] = 1;
+    slot.Vertices[2] = 2;
+    MemberWork& m = w->Member;
+    m.MemberEarthOn = 1;
+    m.SlabBottomLevel = -0.8f;
+    m.BelowItemsDepth = 0.1f;
+    m.RecalcSpanL = 5;
+    m.RecalcSpanS = 4;
+    SlabEarthwork(*w, data, slot, 4, *plans);  // depth -0.15 + 0.8 + 0.1
+    const MemoBlock& memo = w->MemoWork;
+    EXPECT_EQ(memo.Excavation.Formula.Text(), "5.00*4.00*0.75");
+    EXPECT_EQ(memo.Excavation.Value.Text(), "15.00");
+    EXPECT_EQ(memo.Backfill.Formula.Text(), "-7.00*0.75");
+    EXPECT_EQ(memo.Backfill.Count.Text(), "=-5.25*1");
+    EXPECT_EQ(memo.Surplus.Formula.Text(), "15.00+5.25");
+    EXPECT_EQ(memo.Surplus.Value.Text(), "20.25");
+    EXPECT_TRUE(memo.Fill.Formula.Empty());
+
+    w->MemoWork = MemoBlock{};
+    m.SlabBottomLevel = 0.2f;
+    m.BelowItemsDepth = 0;
+    slot.Vertices[0] = 1;  // the bare point alone: the floor's ground 0
+    slot.Vertices[1] = 9999;
+    SlabEarthwork(*w, data, slot, 4, *plans);
+    EXPECT_EQ(memo.Fill.Formula.Text(), "6.00*4.50*0.20");
+    EXPECT_EQ(memo.Fill.Count.Text(), "=5.40");
+    EXPECT_TRUE(memo.Excavation.Formula.Empty());
+
+    // Above the floors below ground, or on formwork, nothing is dug.
+    w->CalcFloor = 2;
+    SlabEarthwork(*w, data, slot, 4, *plans);
+    EXPECT_TRUE(memo.Fill.Value.Empty());
+    w->CalcFloor = 1;
+    w->MemoWork = MemoBlock{};
+    SlabEarthwork(*w, data, slot, 0, *plans);
+    EXPECT_TRUE(memo.Fill.Formula.Empty());
+}
+
+TEST_F(SlabLookupTest, KindsBeyondTheTablesAreNamedAndNotTaken) {
+    test::ScriptedMessages messages;
+    std::vector<SlabLstRecord> entries{Entry("K1", 0.15f, 0, 101)};
+    entries[0].FormworkType = -1;
+    SlabDataSet data;
+    data.Entries = &entries;
+    PrepareSlabData(data, FszFloorData{}, LstData{}, 3);
+    w->Member.MemberName = "K1";
+    ASSERT_TRUE(SlabListEntry(*w, data, 0, *shiyo));
+    EXPECT_EQ(w->Member.MemberKataKind, 0);
+    EXPECT_EQ(w->Member.MemberConKind, 6);  // the floor's slab concrete
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("K1"), std::string::npos);
+}
+
+TEST_F(SlabQuantityTest, MoreThanFiveOpeningsAreNamedAndNoneTaken) {
+    FszSlabRecord slot;
+    slot.OpeningCount = 6;
+    slot.OpeningTexts[0].Set("1.0*1.0");
+    slot.OpeningCounts[0] = 1;
+    SlabConcrete(*w, data, slot, cond);
+    EXPECT_EQ(w->MemoWork.Concrete.Main.Formula.Text(), "6.00*4.50*0.150");
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(SlabFloorTest, BarRowsAnchorAtTheMembersCarryingTheirEnds) {
+    Floor(kRectangle, {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}});
+    Outline(Slot("S1", 4));
+    w.CalcType = kMemberSlab;
+    w.Member.MemberPieces = 1;
+    w.Member.SlabL = 5.6f;
+    w.Member.SlabS = 3.6f;
+    Defaults().MxRangeData.DiaNames[1] = "D10";
+    Defaults().MxRangeData.DiaNames[2] = "D13";
+    std::array<std::string, 10>& texts = w.Setup.SlabAnchorTexts[0];
+    texts[8] = "g-0.05";  // 上筋梁へ(内端): 0.05 short of the girder's far face
+    texts[2] = "0.50";    // 上筋GS梁へ
+    texts[9] = "0.25";    // 下筋梁へ(内端)
+    // Direction 1 runs along S from edge 0 (end 1) to edge 2 (end 2), here on a GS girder.
+    menu.Plans->Floors[1].PlanSpans[2].Span.BeamName.Set("FGS1");
+    SlabBarTables& t = data.Bars;
+    t.TopBarDia[kMeshSlot] = 1;
+    t.TopBarCount[kMeshSlot] = 20;
+    t.TopBarDia[kShoulderSlot] = 1;
+    t.TopBarCount[kShoulderSlot] = 4;
+    SlabBarRows(scene, data, FszSlabRecord{}, 1);
+    ASSERT_EQ(w.Member.RowNo, 2);
+    const MemoBlock& memo = w.MemoWork;
+    EXPECT_EQ(memo.BarNames[1].Text(), "*肩筋/両ア");  // last, with the top anchorage
+    EXPECT_EQ(memo.BarFormulas[1].Text(), "0.50+3.60+0.35");
+    EXPECT_EQ(memo.BarCounts[1].Text(), "=4.45*4*1");
+    EXPECT_EQ(memo.BarNames[0].Text(), "*モチアミ上筋/両ア");
+    EXPECT_EQ(memo.BarDias[0].Text(), "D10");
+    EXPECT_EQ(memo.BarFormulas[0].Text(), "0.50+3.60+0.35");
+    EXPECT_EQ(memo.BarCounts[0].Text(), "=4.45*16*1");  // the shoulder bars replace four
+    EXPECT_EQ(memo.BarValues[0].Text(), "71.20");
+    EXPECT_TRUE(memo.BarWelds[0].Empty());
+
+    // Direction 2 along L between edges 1 and 3: a reverse bend is the span and the thickness.
+    t = SlabBarTables{};
+    t.BottomBarDia[kCentreBendSlot] = 2;
+    t.BottomBarCount[kCentreBendSlot] = 3;
+    t.BottomBarDia[kEdgeThroughSlot] = 2;
+    t.BottomBarCount[kEdgeThroughSlot] = 5;
+    SlabBarRows(scene, data, FszSlabRecord{}, 2);
+    ASSERT_EQ(w.Member.RowNo, 4);
+    EXPECT_EQ(memo.BarNames[2].Text(), " (両端)下端筋/両ア");
+    EXPECT_EQ(memo.BarFormulas[2].Text(), "0.25+5.60+0.25");
+    EXPECT_EQ(memo.BarCounts[2].Text(), "=6.10*10*1");           // both edge strips
+    EXPECT_EQ(memo.BarNames[3].Text(), " (中央)逆ベンド筋/両");  // cut at 20 bytes
+    EXPECT_EQ(memo.BarFormulas[3].Text(), "0.25+5.75+0.25");
+    EXPECT_EQ(memo.BarValues[3].Text(), "18.75");
+
+    // Centre-strip extra bars of direction 1 over end parts of S/4 with 0.15 extra length:
+    // three at each end, two in the 1.8 m middle.
+    t = SlabBarTables{};
+    t.TopBarDia[kCentreEndSlot] = 1;
+    t.TopBarCount[kCentreEndSlot] = 3;
+    t.TopBarDia[kCentreMiddleSlot] = 2;
+    t.TopBarCount[kCentreMiddleSlot] = 2;
+    w.Member.SlabEndTexts[0] = "S/4";
+    w.Setup.SpecHook[0] = "0.15";
+    SlabBarRows(scene, data, FszSlabRecord{}, 1);
+    ASSERT_EQ(w.Member.RowNo, 7);
+    EXPECT_EQ(memo.BarNames[4].Text(), "*(中央)ﾄｯﾌﾟ筋/ア");
+    EXPECT_EQ(memo.BarFormulas[4].Text(), "0.35+0.90+0.15");
+    EXPECT_EQ(memo.BarCounts[4].Text(), "=1.40*3*1");
+    EXPECT_EQ(memo.BarFormulas[5].Text(), "0.50+0.90+0.15");  // the other end on the GS girder
+    EXPECT_EQ(memo.BarNames[6].Text(), "*(中央)中央ﾄｯﾌﾟ筋");
+    EXPECT_EQ(memo.BarFormulas[6].Text(), "0.15+1.80+0.15");
+    EXPECT_EQ(memo.BarValues[6].Text(), "4.20");
+
+    // End parts longer than half the span leave no middle part: named, and taken as 0.
+    w.Member.SlabEndTexts[0] = "S";
+    SlabBarRows(scene, data, FszSlabRecord{}, 1);
+    EXPECT_EQ(memo.BarFormulas[9].Text(), "0.15+0.00+0.15");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("S1"), std::string::npos);
+}
+
+TEST_F(SlabFloorTest, TiesSpanTheThicknessWithinTheWallCover) {
+    Floor(kRectangle, {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}});
+    Outline(Slot("S1", 4));
+    auto shiyo = std::make_unique<ShiyoData>();
+    shiyo->Types.SpecOf(ShiyoKind::Wall, 1) = 3;
+    shiyo->Rules.At(ShiyoPage::Wall, 0, 3, 2).SetReal(WallFields::Cover, 0.03f);
+    w.Shiyo = shiyo.get();
+    w.Setup.ShiyoPageNo = 2;  // the name page the slab matched
+    w.CalcType = kMemberSlab;
+    w.Member.MemberPieces = 1;
+    w.Member.SlabA = 0.2f;
+    Defaults().MxRangeData.DiaNames[1] = "D10";
+    data.Bars = SlabBarTables{};
+    data.Bars.TieDia[0] = 1;
+    data.Bars.TieCount[0] = 651;
+    SlabBarRows(scene, data, FszSlabRecord{}, 1);
+    w.Shiyo = nullptr;
+    ASSERT_EQ(w.Member.RowNo, 1);
+    const MemoBlock& memo = w.MemoWork;
+    EXPECT_EQ(memo.BarNames[0].Text(), "st巾止");
+    EXPECT_EQ(memo.BarFormulas[0].Text(), "0.14+0.12");  // twelve diameters of hook
+    EXPECT_EQ(memo.BarCounts[0].Text(), "=0.26*651*1");
+    EXPECT_EQ(memo.BarValues[0].Text(), "169.26");
+    EXPECT_TRUE(memo.BarWelds[0].Empty());
+}
+
+TEST_F(SlabFloorTest, TheBarsOpeningsCutAreDeducted) {
+    w.Member.MemberPieces = 1;
+    Defaults().MxRangeData.DiaNames[1] = "D10";
+    FszSlabRecord slot;
+    slot.OpeningTexts[0].Set("1.0*l");
+    slot.OpeningPositions[0] = 12;
+    data.Bars = SlabBarTables{};
+    data.Bars.TopPlanOpeningCuts[0][0][0] = {1, 4, 1.2f};
+    data.Bars.BottomListOpeningCuts[0][1] = {1, 7, 0.6f};
+    w.Member.ListOpeningX[0] = 1.5f;
+    w.Member.ListOpeningY[0] = 0.6f;
+    w.Member.ListOpeningPos[0] = "B";
+    SlabBarRows(scene, data, slot, 1);
+    ASSERT_EQ(w.Member.RowNo, 2);
+    const MemoBlock& memo = w.MemoWork;
+    EXPECT_EQ(memo.BarNames[0].Text(), "開口/1.0*L(C)上");
+    EXPECT_EQ(memo.BarFormulas[0].Text(), "-1.20");
+    EXPECT_EQ(memo.BarCounts[0].Text(), "=-1.20*4*1");
+    EXPECT_EQ(memo.BarValues[0].Text(), "-4.80");
+    EXPECT_EQ(memo.BarNames[1].Text(), "開口/1.500*0.600B下");
+    EXPECT_EQ(memo.BarValues[1].Text(), "-4.20");
+}
+
+TEST_F(SlabFloorTest, ThickenedBeamsForSlabsGivePiecesOnTheirEdges) {
+    Floor(kRectangle, {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}});
+    const auto word = [](float v) { return std::bit_cast<int32_t>(v); };
+    // On G1 of edge 0 (street 0): a side thickening 0.1 wide from x = 1 to x = 3, a top one
+    // 0.2 high from x = 4 on past the girder's end, and one not for slabs.
+    std::vector<MashiconRecord> thickenings(3);
+    for (MashiconRecord& t : thickenings) {
+        t.SegmentCount = 1;
+        t.ConcreteOn = 1;
+        t.Words44[0] = t.Words44[1] = word(0.05f);
+        t.Words44[4] = word(2.0f);
+    }
+    thickenings[0].Words88 = {word(1), 0, word(3), 0};
+    thickenings[0].ThickeningType = 3;
+    thickenings[0].Word1292 = 2;
+    thickenings[0].AddWidth = 0.1f;
+    thickenings[1].Words88 = {word(4), 0, word(8), 0};
+    thickenings[1].ThickeningType = 1;
+    thickenings[1].AddDepth = 0.2f;
+    thickenings[2].Words88 = {word(1), 0, word(3), 0};
+    thickenings[2].ConcreteOn = 0;
+    data.Thickenings = &thickenings;
+    Outline(Slot("S1", 4));
+    const SlabOutlineWork& o = data.Outline;
+    ASSERT_EQ(o.ThickPieceCount, 2);
+    EXPECT_EQ(o.EdgeThickStart[0], 0);
+    EXPECT_EQ(o.EdgeThickStart[1], kNoEdge);
+    EXPECT_FLOAT_EQ(o.ThickPieceLength[0], 2.0f);
+    EXPECT_FLOAT_EQ(o.ThickPieceTop1[0], 0.05f);
+    EXPECT_FLOAT_EQ(o.ThickPieceBottom1[0], 0.05f - 0.6f);
+    EXPECT_EQ(o.ThickPieceSide[0], 2);
+    EXPECT_FLOAT_EQ(o.ThickPieceSideWidth[0], 0.1f);
+    EXPECT_FLOAT_EQ(o.ThickPieceLength[1], 2.0f);  // from x = 4 to the girder's end at 6
+    EXPECT_FLOAT_EQ(o.ThickPieceTop1[1], 0.25f);
+    EXPECT_EQ(o.ThickPieceSide[1], kNoEdge);
+}
+
+TEST_F(SlabQuantityTest, ASlopedSlabsUndersideFollowsTheMeanOfAllItsEdges) {
+    auto plans = std::make_unique<CalcFszInputs>();
+    w->CalcFloor = 1;
+    for (const char* name : {"", "C1", "C2"}) {
+        FszPointRecord p;
+        p.Name.Set(name);
+        plans->Floors[1].PlanPoints.push_back(p);
+    }
+    FszSlabRecord slot;
+    slot.Vertices.fill(9999);
+    slot.Vertices[0] = 0;  // only the bare point counts for the ground
+    slot.Vertices[1] = 1;
+    slot.Vertices[2] = 2;
+    SlabOutlineWork& o = data.Outline;
+    o.EdgeCount = 3;
+    o.EdgeStartLevel = {0, 0, 0.3f};
+    o.EdgeEndLevel = {0, 0.3f, 0.3f};
+    MemberWork& m = w->Member;
+    m.MemberEarthOn = 1;
+    m.SlabSloped = kSlopedSlab;
+    m.SlabMaxSlope = 0.1f;
+    m.RecalcSpanL = 5;
+    m.RecalcSpanS = 4;
+    m.BelowItemsDepth = 0.1f;
+    SlabEarthwork(*w, data, slot, 4, *plans);
+    // Mean top (0 + 0.15 + 0.3) / 3 = 0.15 less the 0.15 thickness: the underside at the ground,
+    // the layers dug below it.
+    EXPECT_NEAR(m.SlabBottomLevel, 0.0f, 1e-6);
+    EXPECT_EQ(w->MemoWork.Excavation.Formula.Text(), "5.00*4.00*0.10");
+}
+
+TEST_F(SlabFloorTest, AMemberNotInTheGirderListIsTalliedInKindZero) {
+    Floor(kRectangle, {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}});
+    w.Setup.SpecOutlineOption = 1;  // every member carries the slab
+    menu.Plans->Floors[1].PlanSpans[2].Span.BeamName.Set("B7");
+    Outline(Slot("S1", 4));
+    // B7 has no entry: width 0, its edge on the axis (5.6 m less nothing), a beam name, kind 0.
+    ASSERT_EQ(edges.size(), 4u);
+    EXPECT_EQ(edges[2].SupportName.Text(), "B7");
+    EXPECT_NEAR(tallies[3][0], edges[2].Length * 0.15f, 1e-5);
+    EXPECT_NEAR(edges[2].Length, 5.6f, 1e-5);
+}
+
+}  // namespace
+}  // namespace tesk
