@@ -370,11 +370,6 @@ struct CalcWork {
     std::vector<HonsuNumberRecord> HonsuList;
     std::vector<SpecialSpecBarRecord> SpecialSpecList;
 
-    // Edge length x thickness of the floor's slabs on their supporting girders: [class][formwork
-    // kind], the classes F.. with G, other F.., other with G, the rest. The slab engine of a floor
-    // fills them, its girder engine deducts them.
-    std::array<std::array<float, 100>, 4> SlabGirderTallies{};
-
     // The wall slits of the floor; the option entries of walls add theirs.
     WallSlitDetailRecord WallSlitDetail;
     std::vector<WallSlitLengthRecord> WallSlitLengthList;
