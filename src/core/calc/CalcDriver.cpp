@@ -6,6 +6,7 @@
 
 #include "core/base/EntryCheck.h"
 #include "core/base/FileErrorText.h"
+#include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
 #include "core/calc/CalcFrame.h"
@@ -157,6 +158,19 @@ std::string EndMessage(const std::vector<int32_t>& notComputed, bool totals) {
     return text;
 }
 
+// A summary that stays would show the last run's figures as this run's.
+void DeleteEditedSummaries(const std::filesystem::path& workDir, const std::string& project) {
+    for (const char* suffix : {kStockSummarySuffix, kWeldSummarySuffix}) {
+        const std::string name = project + suffix;
+        if (!FileInFolder(workDir, name)) continue;
+        const std::optional<std::filesystem::path> path = FindFileNoCase(workDir, name);
+        if (!path) continue;
+        std::error_code error;
+        std::filesystem::remove(*path, error);
+        if (error) Messages().Error(kSummaryNotDeletedMessage + path->filename().string());
+    }
+}
+
 CalcRunOutcome Run(CalcWindowControls& controls, const CalcRunContext& context) {
     TCalcMenu& m = CalcMenu();
     CalcUnitState& u = CalcVars();
@@ -195,6 +209,7 @@ CalcRunOutcome Run(CalcWindowControls& controls, const CalcRunContext& context) 
 
     m.LoadLists(context.WorkDir);
     m.LoadPlans(context.WorkDir, context.ProgDir);
+    DeleteEditedSummaries(context.WorkDir, app.ProjectName);
 
     CalcRunOutcome outcome{CalcRunEnd::Completed, {}, {}};
     const bool oneType = m.Cond.CalcRange == 3 || m.Cond.CalcRange == 4;

@@ -49,6 +49,12 @@ inline constexpr const char* kCalcRunningText = "\r\n計 算 中 で す\r\n\r\n
 inline constexpr const char* kNotComputedMessage = "次の部位は計算されていません：";
 inline constexpr const char* kNoTotalsMessage = "総集計は作成されていません。";
 
+// The summaries the result editor keeps in the work folder, after the project's name: a run
+// deletes them first so that the editor builds them anew from its results.
+inline constexpr const char* kStockSummarySuffix = "鉄筋集計.csv";
+inline constexpr const char* kWeldSummarySuffix = "圧接集計.csv";
+inline constexpr const char* kSummaryNotDeletedMessage = "前回の集計ファイルを削除できませんでした：";
+
 // The folders of the run and what the window does during it.
 struct CalcRunContext {
     std::filesystem::path WorkDir, ProgDir;

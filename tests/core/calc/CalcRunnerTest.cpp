@@ -510,6 +510,28 @@ TEST_F(CalcRunnerTest, WithoutTheTotalsNoTotalsImageIsWritten) {
               std::string(kNotComputedMessage) + "スラブ\r\n" + kNoTotalsMessage);
 }
 
+// The result editor's summaries of the last run are deleted, so that it builds them anew.
+TEST_F(CalcRunnerTest, ARunDeletesTheEditedSummariesOfTheLastRun) {
+    const std::string saved = AppState().ProjectName;
+    AppState().ProjectName = "物件";
+    work.Write("物件鉄筋集計.csv", "edited");
+    work.Write("物件圧接集計.csv", "edited");
+    work.Write("物件部位別総集計.csv", "kept");
+    CalcRunner runner(work.Path(), prog.Path());
+    StubAll(runner);
+    EXPECT_EQ(runner.Run(4, kMemberSlab, 1).End, CalcRunEnd::Completed);
+    EXPECT_FALSE(fs::exists(work / "物件鉄筋集計.csv"));
+    EXPECT_FALSE(fs::exists(work / "物件圧接集計.csv"));
+    EXPECT_EQ(work.Read("物件部位別総集計.csv"), "kept");
+
+    // A project name that is no file name deletes nothing outside the folder.
+    AppState().ProjectName = "../物件";
+    work.Write("x/../物件鉄筋集計.csv", "edited");
+    EXPECT_EQ(runner.Run(4, kMemberSlab, 1).End, CalcRunEnd::Completed);
+    EXPECT_TRUE(fs::exists(work / "物件鉄筋集計.csv"));
+    AppState().ProjectName = saved;
+}
+
 // The end files hold what the controls showed at the end: the options again, the levelling
 // formwork checks, the anchorage boxes, and the conditions of the boxes in the engines' files.
 TEST_F(CalcRunnerTest, TheEndFilesHoldTheControlsOfTheRun) {
