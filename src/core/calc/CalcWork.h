@@ -199,6 +199,14 @@ struct MemberWork {
     float ColumnGirderDepth = 0;
     IronRow BaseHoopRow;
     uint8_t MemberDoOn = 0;
+    // A foundation girder's below-member items and earthwork: how far its levelling concrete
+    // and its other layers reach beyond its faces, its clear length before the second outline
+    // pass, and the net length of its excavation for its strip-footing segment.
+    float LevellingProjection = 0, GroundWorkProjection = 0;
+    float ClearLengthCopy = 0, ExcavationLength = 0;
+    // A wall girder over an opening: the opening type's name and kind.
+    std::string WallGirderLabel;  // string[12]
+    int32_t OpeningKind = 0;
 };
 
 // The main-bar tallies of one column position, carried from floor to floor.

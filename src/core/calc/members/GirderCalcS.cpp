@@ -12,6 +12,7 @@
 #include "core/calc/CalcFrame.h"
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CalcOptions.h"
+#include "core/calc/members/GirderBelowItems.h"
 #include "core/calc/members/GirderLength.h"
 #include "core/state/ProjectState.h"
 
@@ -500,15 +501,60 @@ void CalcGirderFloor(TCalcMenu& menu) {
     LineMemberScene s{w, *menu.Plans, menu.Lists.Lists, menu.FloorCount};
     GirderClassTotals totals;
     int32_t number = 0;
+    w.StripFootings.clear();
+    const CalcUnitState& vars = CalcVars();
+    GirderBelowContext below(w, menu.Cond.SuteconPanel, vars.YoboriPattern, vars.YoboriFix);
+    const SpanPlacedIndex<MashiconRecord> floorThickenings =
+        ThickeningsBySpan(menu.Composite->Thickenings[w.CalcFloor]);
     WalkGirderFloor(s, totals, [&] {
+        MemberWork& m = w.Member;
         w.Setup.StirrupZoneCount = 0;
+        m.ClearLengthCopy = m.SpanL;
+        const std::vector<const MashiconRecord*> thickenings =
+            MemberThickenings(w, floorThickenings, s.Plans.FszData[w.CalcFloor].SpansPerLine);
+        below.Thickenings = thickenings;
+        StripFootingRecord* segment = nullptr;
         const bool closed = FrameMember(w, [&] {
             WriteGirderMemoHeader(s, number);
-            CloseMember(w, run, MemberAmounts{});
+            CalcGirderBelowRows(below);
+            // The second outline pass: the strip footing's own outline first for its segment,
+            // then the member's again for its earthwork.
+            const std::string strip = m.StripFootingName;
+            const auto outline = [&] {
+                LineMemberOutline(s);
+                m.StripFootingName = strip;
+                CalcLineMemberLength(s);
+                m.StripFootingName = strip;
+            };
+            m.WallGirderPass = m.RecalcPass = 0;
+            if (!strip.empty()) {
+                m.StripFootingPass = 1;
+                outline();
+                segment = &AddStripFootingSegment(s, QuantityValue(w.MemoWork.Concrete.Main.Value.Sjis()));
+            }
+            m.RecalcPass = 1;
+            outline();
+            CalcGirderEarthwork(below);
+            if (segment) segment->ClearLength = m.ExcavationLength;
+            MemberAmounts amounts;
+            AddBelowAndEarthAmounts(w.MemoWork, amounts);
+            CloseMember(w, run, amounts);
+            if (segment) segment->Label.Set(m.SegmentLabel);
         });
         if (closed) ++number;
     });
+    w.Member.WallGirderPass = 1;
+    CalcWallGirders(s, menu.Composite->FixAllLists[w.CalcFloor], menu.Composite->FixSizeList,
+                    menu.Lists.Openings, [&] {
+                        FrameMember(w, [&] {
+                            w.MemoWork.Name.Set(w.Member.MemberName);
+                            w.MemoWork.Header.Set("(壁梁) " + SjisCut(w.Member.WallGirderLabel, 19));
+                            CloseMember(w, run, MemberAmounts{});
+                        });
+                    });
+    w.Member.WallGirderPass = 0;
     FrameEpilogue(w, run, [&menu, &run](CalcWork& x) { CalcOptionItems(menu, x, run); });
+    WriteStripFootingSegments(w, dir);
     const std::string floor = std::to_string(w.CalcFloor);
     WriteFileAtomic(dir / ("G-HonsuNumberData" + floor + ".tes"), CountedRecordsImage(w.HonsuList));
     WriteFileAtomic(dir / ("G-EGLenShukei" + floor + ".tes"), CountedRecordsImage(w.SpecialSpecList));

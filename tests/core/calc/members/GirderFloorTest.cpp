@@ -18,7 +18,39 @@ std::string TwoSingles(float a, float b) {
     return bytes;
 }
 
-// One floor of the store: G1 over 6 m and B1 over 8 m between 0.6 m columns on one line.
+// One floor of the store: `first` over 6 m and `second` over 8 m between 0.6 m columns on one
+// line, both 0.4 wide and 0.8 deep.
+void TwoSpanFloor(TCalcMenu& menu, const char* first, const char* second) {
+    CalcFloorPlan& plan = menu.Plans->Floors[1];
+    for (float x : {0.0f, 6.0f, 14.0f}) {
+        FszPointRecord p;
+        p.X = x;
+        p.Name.Set("C1");
+        plan.PlanPoints.push_back(p);
+        plan.PlanRubble.push_back(kPlanUnset);
+    }
+    for (int i = 0; i < 2; ++i) {
+        PlanSpanRecord r;
+        r.Span.BeamStart = i;
+        r.Span.BeamEnd = i + 1;
+        r.Span.BeamName.Set(i == 0 ? first : second);
+        plan.PlanSpans.push_back(r);
+    }
+    menu.Plans->FszData[1].SpansPerLine = {2};
+    menu.Plans->FszData[1].StreetNames = {"Y1"};
+    ColumnLstRecord c;
+    c.Name.text = "C1";
+    c.ShapeType = 1;
+    c.Size3 = {0.6f, 0.6f, 0};
+    menu.Lists.Lists.Columns[1].push_back(c);
+    for (const char* name : {first, second}) {
+        GirderLstRecord g;
+        g.Name.text = name;
+        g.Sections = {GirderSection{0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}};
+        menu.Lists.Lists.Girders[1].push_back(g);
+    }
+}
+
 TEST(GirderFloorTest, TheEngineClosesEachMemberAndWritesTheClassLengths) {
     const ProjectState saved = AppState();
     test::TempDir dir;
@@ -29,34 +61,7 @@ TEST(GirderFloorTest, TheEngineClosesEachMemberAndWritesTheClassLengths) {
         TCalcMenu& menu = CalcMenu();
         menu.FloorCount = 1;
         RegisterGirderEngine(menu);
-        CalcFloorPlan& plan = menu.Plans->Floors[1];
-        for (float x : {0.0f, 6.0f, 14.0f}) {
-            FszPointRecord p;
-            p.X = x;
-            p.Name.Set("C1");
-            plan.PlanPoints.push_back(p);
-            plan.PlanRubble.push_back(kPlanUnset);
-        }
-        for (int i = 0; i < 2; ++i) {
-            PlanSpanRecord r;
-            r.Span.BeamStart = i;
-            r.Span.BeamEnd = i + 1;
-            r.Span.BeamName.Set(i == 0 ? "G1" : "B1");
-            plan.PlanSpans.push_back(r);
-        }
-        menu.Plans->FszData[1].SpansPerLine = {2};
-        menu.Plans->FszData[1].StreetNames = {"Y1"};
-        ColumnLstRecord c;
-        c.Name.text = "C1";
-        c.ShapeType = 1;
-        c.Size3 = {0.6f, 0.6f, 0};
-        menu.Lists.Lists.Columns[1].push_back(c);
-        for (const char* name : {"G1", "B1"}) {
-            GirderLstRecord g;
-            g.Name.text = name;
-            g.Sections = {GirderSection{0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}};
-            menu.Lists.Lists.Girders[1].push_back(g);
-        }
+        TwoSpanFloor(menu, "G1", "B1");
         menu.Work->CalcFloor = 1;
         menu.Work->CalcType = kMemberGirder;
         menu.EngineOf(kMemberGirder)();
@@ -73,10 +78,93 @@ TEST(GirderFloorTest, TheEngineClosesEachMemberAndWritesTheClassLengths) {
     EXPECT_EQ(test::ReadFile(dir.Path() / "FGAreaLen_1.tes"), TwoSingles(0, 0));
     EXPECT_EQ(test::ReadFile(dir.Path() / "FBAreaLen_1.tes"), TwoSingles(0, 0));
     EXPECT_EQ(test::ReadFile(dir.Path() / "GirderSpiral1.tes"), "\r\n");
+    // No girder stands on a strip footing: the segment file holds the count 0 only.
+    EXPECT_EQ(test::ReadFile(dir.Path() / kStripFootingFile), std::string(4, '\0'));
     // No bar rows yet: both bar lists are empty files of count 0.
     EXPECT_EQ(test::ReadFile(dir.Path() / "G-HonsuNumberData1.tes"), std::string(4, '\0'));
     EXPECT_EQ(test::ReadFile(dir.Path() / "G-EGLenShukei1.tes"), std::string(4, '\0'));
     EXPECT_TRUE(messages.shown.empty());
+    AppState() = saved;
+}
+
+// FG1 (6 m, a thickening of 0.10 along its whole length) and FG2 (8 m) on levelling concrete
+// 0.05 and ground work 0.10 of location 1.
+TEST(GirderFloorTest, FoundationGirdersCarryTheirBelowMemberItemsIntoTheTotals) {
+    const ProjectState saved = AppState();
+    test::TempDir dir;
+    test::ScriptedMessages messages;
+    AppState().WorkDir = dir.Path();
+    InputDefaultsState& d = Defaults();
+    d.BelowItemNames[1] = "捨コン";
+    d.BelowItemNames[2] = "地業";
+    d.BelowLayers[1].Items = {1, 2, 0, 0, 0, 0, 0, 0, 0, 0};
+    d.BelowLayers[1].Thickness = {0.05f, 0.1f, 0, 0, 0, 0, 0, 0, 0, 0};
+    {
+        CalcMenuLifetime window(0);
+        TCalcMenu& menu = CalcMenu();
+        menu.FloorCount = 1;
+        RegisterGirderEngine(menu);
+        TwoSpanFloor(menu, "FG1", "FG2");
+        for (GirderLstRecord& g : menu.Lists.Lists.Girders[1]) g.BelowLocation = 1;
+        MashiconRecord& t = menu.Composite->Thickenings[1].emplace_back();
+        t.LengthText.text = "L";
+        t.AddWidth = 0.1f;
+        t.ThickeningType = 3;
+        menu.Work->CalcFloor = 1;
+        menu.Work->CalcType = kMemberGirder;
+        menu.EngineOf(kMemberGirder)();
+
+        const CalcWork& w = *menu.Work;
+        ASSERT_EQ(w.MemoList.size(), 2u);
+        EXPECT_EQ(w.MemoList[0].Stecon.Formula.Text(), "5.40*0.50*0.050");
+        EXPECT_EQ(w.MemoList[0].GroundWork.Formula.Text(), "5.40*0.50*0.100");
+        EXPECT_EQ(w.MemoList[1].Stecon.Formula.Text(), "7.40*0.40*0.050");
+        ASSERT_EQ(w.TotalList.size(), 2u);
+        EXPECT_FLOAT_EQ(QuantityValue(w.TotalList[0].Q.Earthwork[0].Text()), 0.14f);
+        EXPECT_FLOAT_EQ(QuantityValue(w.TotalList[0].Q.Earthwork[2].Text()), 0.27f);
+        EXPECT_FLOAT_EQ(QuantityValue(w.TotalList[1].Q.Earthwork[0].Text()), 0.15f);
+        EXPECT_FLOAT_EQ(QuantityValue(w.TotalList[1].Q.Earthwork[2].Text()), 0.30f);
+        EXPECT_TRUE(messages.shown.empty());
+    }
+    AppState() = saved;
+}
+
+// A wall under G1 with two openings AW1 carrying G1 and one whose girder is not listed.
+TEST(GirderFloorTest, WallGirdersOverTheOpeningsCloseAfterTheGirders) {
+    const ProjectState saved = AppState();
+    test::TempDir dir;
+    test::ScriptedMessages messages;
+    AppState().WorkDir = dir.Path();
+    {
+        CalcMenuLifetime window(0);
+        TCalcMenu& menu = CalcMenu();
+        menu.FloorCount = 1;
+        RegisterGirderEngine(menu);
+        TwoSpanFloor(menu, "G1", "B1");
+        menu.Plans->Floors[1].PlanSpans[0].Span.WallName.Set("W1");
+        for (const char* name : {"AW1G1", "AW1G1", "AW1X9"}) {
+            FixRecord& f = menu.Composite->FixAllLists[1].emplace_back();
+            f.Name.Set(name);
+            f.Position = 200;
+        }
+        OpeningCalcRecord& type = menu.Lists.Openings.emplace_back();
+        type.Name.Set("AW1");
+        type.WallBeamName.Set("G1");
+        type.Sizes[0].Set("1.8");
+        menu.Work->CalcFloor = 1;
+        menu.Work->CalcType = kMemberGirder;
+        menu.EngineOf(kMemberGirder)();
+
+        const CalcWork& w = *menu.Work;
+        ASSERT_EQ(w.MemoList.size(), 3u);
+        EXPECT_EQ(w.MemoList[2].Name.Text(), "G1");
+        EXPECT_EQ(w.MemoList[2].Header.Text(), "(壁梁) AW1");
+        ASSERT_EQ(w.TotalList.size(), 2u);
+        EXPECT_EQ(w.TotalList[0].Q.Pieces, 3);  // the girder and the two openings' girder
+        EXPECT_FLOAT_EQ(w.Member.SpanL, 1.8f);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_NE(messages.shown[0].text.find("X9"), std::string::npos);
+    }
     AppState() = saved;
 }
 
