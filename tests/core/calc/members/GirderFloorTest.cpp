@@ -129,6 +129,48 @@ TEST(GirderFloorTest, FoundationGirdersCarryTheirBelowMemberItemsIntoTheTotals) 
     AppState() = saved;
 }
 
+// FG1 stands on the continuous footing N1 (0.4 wide, 0.3 high), FG2 on none; the ground at
+// -0.2 and the girder tops at 0.
+TEST(GirderFloorTest, AGirderOnAStripFootingHandsItsSegmentToTheFootingEngine) {
+    const ProjectState saved = AppState();
+    test::TempDir dir;
+    test::ScriptedMessages messages;
+    AppState().WorkDir = dir.Path();
+    {
+        CalcMenuLifetime window(0);
+        TCalcMenu& menu = CalcMenu();
+        menu.FloorCount = 1;
+        RegisterGirderEngine(menu);
+        TwoSpanFloor(menu, "FG1", "FG2");
+        for (FszPointRecord& p : menu.Plans->Floors[1].PlanPoints) p.GroundLevel = -0.2f;
+        for (GirderLstRecord& g : menu.Lists.Lists.Girders[1]) g.CalcEarthwork = 1;
+        menu.Lists.Lists.Nunos[1].resize(2);
+        menu.Lists.Lists.Nunos[1][0].Name.text = "N1";
+        FootingLstRecord& n = menu.Lists.Lists.Footings.emplace_back();
+        n.Name.text = "N1";
+        n.Size3 = {0.4f, 0, 0};
+        n.H1 = 0.3f;
+        menu.Work->CalcFloor = 1;
+        menu.Work->CalcType = kMemberGirder;
+        menu.EngineOf(kMemberGirder)();
+        EXPECT_TRUE(menu.Work->MemoList.at(0).Excavation.Value.Empty());
+        EXPECT_TRUE(messages.shown.empty());
+    }
+    const std::string bytes = test::ReadFile(dir.Path() / kStripFootingFile);
+    const std::vector<StripFootingRecord> segments = ReadCountedRecords<StripFootingRecord>(bytes);
+    ASSERT_EQ(segments.size(), 1u);
+    const StripFootingRecord& r = segments[0];
+    EXPECT_EQ(r.Name.Text(), "N1");
+    EXPECT_EQ(r.Label.Text(), "Y1:～..[#1.1]");
+    EXPECT_NEAR(r.Length, 5.4f, 1e-5f);
+    EXPECT_NEAR(r.GrossLength, 5.4f, 1e-5f);
+    EXPECT_NEAR(r.GirderDepth, 0.5f, 1e-6f);
+    EXPECT_NEAR(r.MeanLevel, -0.2f, 1e-6f);
+    EXPECT_NEAR(r.LevelDiff, -0.3f, 1e-6f);
+    EXPECT_NEAR(r.ClearLength, 5.4f, 1e-5f);  // no footings at its ends
+    AppState() = saved;
+}
+
 // A wall under G1 with two openings AW1 carrying G1 and one whose girder is not listed.
 TEST(GirderFloorTest, WallGirdersOverTheOpeningsCloseAfterTheGirders) {
     const ProjectState saved = AppState();
