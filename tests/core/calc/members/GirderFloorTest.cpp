@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "core/calc/members/GirderCalcS.h"
@@ -51,20 +52,38 @@ void TwoSpanFloor(TCalcMenu& menu, const char* first, const char* second) {
     }
 }
 
-TEST(GirderFloorTest, TheEngineClosesEachMemberAndWritesTheClassLengths) {
-    const ProjectState saved = AppState();
-    test::TempDir dir;
-    test::ScriptedMessages messages;
-    AppState().WorkDir = dir.Path();
-    {
-        CalcMenuLifetime window(0);
+// A calculation store of one floor over a fresh work folder; the project state comes back
+// afterwards.
+class GirderFloorTest : public ::testing::Test {
+  protected:
+    GirderFloorTest() {
+        AppState().WorkDir = dir.Path();
+        window = std::make_unique<CalcMenuLifetime>(0);
+        CalcMenu().FloorCount = 1;
+        RegisterGirderEngine(CalcMenu());
+    }
+    ~GirderFloorTest() override {
+        window.reset();
+        AppState() = saved;
+    }
+    void Run() {
         TCalcMenu& menu = CalcMenu();
-        menu.FloorCount = 1;
-        RegisterGirderEngine(menu);
-        TwoSpanFloor(menu, "G1", "B1");
         menu.Work->CalcFloor = 1;
         menu.Work->CalcType = kMemberGirder;
         menu.EngineOf(kMemberGirder)();
+    }
+
+    const ProjectState saved = AppState();
+    test::TempDir dir;
+    test::ScriptedMessages messages;
+    std::unique_ptr<CalcMenuLifetime> window;
+};
+
+TEST_F(GirderFloorTest, TheEngineClosesEachMemberAndWritesTheClassLengths) {
+    {
+        TCalcMenu& menu = CalcMenu();
+        TwoSpanFloor(menu, "G1", "B1");
+        Run();
 
         const CalcWork& w = *menu.Work;
         ASSERT_EQ(w.MemoList.size(), 2u);
@@ -84,35 +103,25 @@ TEST(GirderFloorTest, TheEngineClosesEachMemberAndWritesTheClassLengths) {
     EXPECT_EQ(test::ReadFile(dir.Path() / "G-HonsuNumberData1.tes"), std::string(4, '\0'));
     EXPECT_EQ(test::ReadFile(dir.Path() / "G-EGLenShukei1.tes"), std::string(4, '\0'));
     EXPECT_TRUE(messages.shown.empty());
-    AppState() = saved;
 }
 
 // FG1 (6 m, a thickening of 0.10 along its whole length) and FG2 (8 m) on levelling concrete
 // 0.05 and ground work 0.10 of location 1.
-TEST(GirderFloorTest, FoundationGirdersCarryTheirBelowMemberItemsIntoTheTotals) {
-    const ProjectState saved = AppState();
-    test::TempDir dir;
-    test::ScriptedMessages messages;
-    AppState().WorkDir = dir.Path();
+TEST_F(GirderFloorTest, FoundationGirdersCarryTheirBelowMemberItemsIntoTheTotals) {
     InputDefaultsState& d = Defaults();
     d.BelowItemNames[1] = "捨コン";
     d.BelowItemNames[2] = "地業";
     d.BelowLayers[1].Items = {1, 2, 0, 0, 0, 0, 0, 0, 0, 0};
     d.BelowLayers[1].Thickness = {0.05f, 0.1f, 0, 0, 0, 0, 0, 0, 0, 0};
     {
-        CalcMenuLifetime window(0);
         TCalcMenu& menu = CalcMenu();
-        menu.FloorCount = 1;
-        RegisterGirderEngine(menu);
         TwoSpanFloor(menu, "FG1", "FG2");
         for (GirderLstRecord& g : menu.Lists.Lists.Girders[1]) g.BelowLocation = 1;
         MashiconRecord& t = menu.Composite->Thickenings[1].emplace_back();
         t.LengthText.text = "L";
         t.AddWidth = 0.1f;
         t.ThickeningType = 3;
-        menu.Work->CalcFloor = 1;
-        menu.Work->CalcType = kMemberGirder;
-        menu.EngineOf(kMemberGirder)();
+        Run();
 
         const CalcWork& w = *menu.Work;
         ASSERT_EQ(w.MemoList.size(), 2u);
@@ -126,21 +135,13 @@ TEST(GirderFloorTest, FoundationGirdersCarryTheirBelowMemberItemsIntoTheTotals) 
         EXPECT_FLOAT_EQ(QuantityValue(w.TotalList[1].Q.Earthwork[2].Text()), 0.30f);
         EXPECT_TRUE(messages.shown.empty());
     }
-    AppState() = saved;
 }
 
 // FG1 stands on the continuous footing N1 (0.4 wide, 0.3 high), FG2 on none; the ground at
 // -0.2 and the girder tops at 0.
-TEST(GirderFloorTest, AGirderOnAStripFootingHandsItsSegmentToTheFootingEngine) {
-    const ProjectState saved = AppState();
-    test::TempDir dir;
-    test::ScriptedMessages messages;
-    AppState().WorkDir = dir.Path();
+TEST_F(GirderFloorTest, AGirderOnAStripFootingHandsItsSegmentToTheFootingEngine) {
     {
-        CalcMenuLifetime window(0);
         TCalcMenu& menu = CalcMenu();
-        menu.FloorCount = 1;
-        RegisterGirderEngine(menu);
         TwoSpanFloor(menu, "FG1", "FG2");
         for (FszPointRecord& p : menu.Plans->Floors[1].PlanPoints) p.GroundLevel = -0.2f;
         for (GirderLstRecord& g : menu.Lists.Lists.Girders[1]) g.CalcEarthwork = 1;
@@ -150,9 +151,7 @@ TEST(GirderFloorTest, AGirderOnAStripFootingHandsItsSegmentToTheFootingEngine) {
         n.Name.text = "N1";
         n.Size3 = {0.4f, 0, 0};
         n.H1 = 0.3f;
-        menu.Work->CalcFloor = 1;
-        menu.Work->CalcType = kMemberGirder;
-        menu.EngineOf(kMemberGirder)();
+        Run();
         EXPECT_TRUE(menu.Work->MemoList.at(0).Excavation.Value.Empty());
         EXPECT_TRUE(messages.shown.empty());
     }
@@ -168,20 +167,12 @@ TEST(GirderFloorTest, AGirderOnAStripFootingHandsItsSegmentToTheFootingEngine) {
     EXPECT_NEAR(r.MeanLevel, -0.2f, 1e-6f);
     EXPECT_NEAR(r.LevelDiff, -0.3f, 1e-6f);
     EXPECT_NEAR(r.ClearLength, 5.4f, 1e-5f);  // no footings at its ends
-    AppState() = saved;
 }
 
 // A wall under G1 with two openings AW1 carrying G1 and one whose girder is not listed.
-TEST(GirderFloorTest, WallGirdersOverTheOpeningsCloseAfterTheGirders) {
-    const ProjectState saved = AppState();
-    test::TempDir dir;
-    test::ScriptedMessages messages;
-    AppState().WorkDir = dir.Path();
+TEST_F(GirderFloorTest, WallGirdersOverTheOpeningsCloseAfterTheGirders) {
     {
-        CalcMenuLifetime window(0);
         TCalcMenu& menu = CalcMenu();
-        menu.FloorCount = 1;
-        RegisterGirderEngine(menu);
         TwoSpanFloor(menu, "G1", "B1");
         menu.Plans->Floors[1].PlanSpans[0].Span.WallName.Set("W1");
         for (const char* name : {"AW1G1", "AW1G1", "AW1X9"}) {
@@ -193,9 +184,7 @@ TEST(GirderFloorTest, WallGirdersOverTheOpeningsCloseAfterTheGirders) {
         type.Name.Set("AW1");
         type.WallBeamName.Set("G1");
         type.Sizes[0].Set("1.8");
-        menu.Work->CalcFloor = 1;
-        menu.Work->CalcType = kMemberGirder;
-        menu.EngineOf(kMemberGirder)();
+        Run();
 
         const CalcWork& w = *menu.Work;
         ASSERT_EQ(w.MemoList.size(), 3u);
@@ -207,7 +196,6 @@ TEST(GirderFloorTest, WallGirdersOverTheOpeningsCloseAfterTheGirders) {
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_NE(messages.shown[0].text.find("X9"), std::string::npos);
     }
-    AppState() = saved;
 }
 
 }  // namespace
