@@ -135,6 +135,16 @@ TEST_F(GirderBelowItemsTest, LevellingConcreteVariants) {
     }
 }
 
+TEST_F(GirderBelowItemsTest, AThickeningLengthThatDoesNotParseAddsNothingAndIsReportedOnce) {
+    m.WidthStart = 1.0f;
+    Use({Thickening("1.0+", 0.1f)});
+    CalcGirderLevellingConcrete(c);
+    CalcGirderGroundWork(c);
+    EXPECT_EQ(Text(memo.Stecon.Formula), "6.85*1.10*0.050");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("1.0+"), std::string::npos);
+}
+
 TEST_F(GirderBelowItemsTest, LevellingFormworkOnlyWhenCountedAndThick) {
     m.WidthStart = 1.0f;
     struct Case {
