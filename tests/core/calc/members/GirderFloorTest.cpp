@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "core/base/Files.h"
 #include "core/calc/members/GirderCalcS.h"
 #include "core/state/ProjectState.h"
 #include "support/ScriptedMessages.h"
@@ -167,6 +169,14 @@ TEST_F(GirderFloorTest, AGirderOnAStripFootingHandsItsSegmentToTheFootingEngine)
     EXPECT_NEAR(r.MeanLevel, -0.2f, 1e-6f);
     EXPECT_NEAR(r.LevelDiff, -0.3f, 1e-6f);
     EXPECT_NEAR(r.ClearLength, 5.4f, 1e-5f);  // no footings at its ends
+}
+
+// A segment file that cannot be replaced (a folder of that name stands there) ends the run with
+// the file's error.
+TEST_F(GirderFloorTest, ASegmentFileThatCannotBeWrittenEndsTheRun) {
+    TwoSpanFloor(CalcMenu(), "G1", "B1");
+    std::filesystem::create_directories(dir.Path() / kStripFootingFile / "x");
+    EXPECT_THROW(Run(), FileError);
 }
 
 // A wall under G1 with two openings AW1 carrying G1 and one whose girder is not listed.
