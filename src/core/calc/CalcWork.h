@@ -36,7 +36,7 @@ inline constexpr int kGradeColumns = 10;  // grade columns 0..9 of the bar table
 inline constexpr int kOutlineSlots = 20;  // outline points per row of the slab outline work
 inline constexpr int32_t kNoOutlinePoint = 9999;
 inline constexpr int32_t kOutlineCorner = 5555;
-inline constexpr int kStirrupZones = 3;              // start, centre and end of a girder member
+inline constexpr int kStirrupZones = 3;  // start, centre and end of a girder member
 
 // The values of the member being computed. Every one of them starts again from these defaults
 // before an engine runs (ResetMemberWork); an engine adds here what it fills per member.
@@ -227,6 +227,14 @@ struct MemberWork {
     float SlabTopLevel = 0, SlabSloped = 0, SlabBottomLevel = 0, SlabMaxSlope = 0;
     float StepX = 0, StepY = 0, StepH = 0;  // the step sizes read last
     float FormworkSlope = 0;                // of the slab's formwork row; 0 without one
+    // A foundation girder's below-member items and earthwork: how far its levelling concrete
+    // and its other layers reach beyond its faces, its clear length before the second outline
+    // pass, and the net length of its excavation for its strip-footing segment.
+    float LevellingProjection = 0, GroundWorkProjection = 0;
+    float ClearLengthCopy = 0, ExcavationLength = 0;
+    // A wall girder over an opening: the opening type's name and kind.
+    std::string WallGirderLabel;  // string[12]
+    int32_t OpeningKind = 0;
 };
 
 // The main-bar tallies of one column position, carried from floor to floor.

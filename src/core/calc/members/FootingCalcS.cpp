@@ -670,12 +670,7 @@ void CloseFootingMember(TCalcMenu& menu, const CalcRunSettings& run) {
     MemberAmounts a;
     SumMemoPart(memo.Concrete, w.Setup.AddPart.Concrete, m.MemberConKind, a.Concrete);
     SumMemoPart(memo.Formwork, w.Setup.AddPart.Formwork, m.MemberKataKind, a.Formwork);
-    const std::array<const FszStr<10>*, kEarthItems> earth{
-        &memo.Stecon.Value,         &memo.SteconFormwork.Value, &memo.GroundWork.Value, &memo.Rubble.Value,
-        &memo.RubbleFormwork.Value, &memo.Excavation.Value,     &memo.Fill.Value,       &memo.Stripping.Value,
-        &memo.Backfill.Value,       &memo.Surplus.Value};
-    for (std::size_t i = 0; i < kEarthItems; ++i) a.Earthwork[i] = QuantityValue(earth[i]->Sjis());
-    for (std::size_t i = 0; i < kBelowUserItems; ++i) a.Below[i] = QuantityValue(memo.BelowValues[i].Sjis());
+    AddBelowAndEarthAmounts(memo, a);
     for (std::size_t i = 0; i < kMemoAddedBars; ++i)
         AddRebar(memo.AddedDias[i].Sjis(), memo.AddedValues[i].Sjis(), a);
     for (std::size_t i = 0; i < kMemoBarRows; ++i)

@@ -1,5 +1,6 @@
 #include "core/calc/members/FootingCalcS2.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/base/NumberFormat.h"
@@ -26,31 +27,6 @@ bool Strip(const FootingContext& c) { return c.w.Member.StripFootingPass != 0; }
 float SlopeVolume(const MemberWork& m) {
     const float A = m.FootingA, B = m.FootingB, A2 = m.SizeX, B2 = m.SizeY;
     return ((2 * A + A2) * B + (A + 2 * A2) * B2) * m.FootingSlopeHeight / 6;
-}
-
-// The count and value texts of a line whose formula is `formula`: n pieces of its value, or one
-// of a strip footing.
-struct Completed {
-    std::string count, value;
-};
-
-Completed Complete(FootingContext& c, std::string_view formula) {
-    const std::string n = Strip(c) ? "1" : std::to_string(c.w.Member.MemberPieces);
-    const std::string count = Up2(c.Value(formula)) + "*" + n;
-    return {"=" + count, Up2(c.Value(count))};
-}
-
-template <std::size_t F, std::size_t C, std::size_t V>
-void WriteLine(FootingContext& c, FszStr<F>& formula, FszStr<C>& count, FszStr<V>& value,
-               std::string_view text) {
-    const Completed done = Complete(c, text);
-    formula.Set(text);
-    count.Set(done.count);
-    value.Set(done.value);
-}
-
-void WriteLine(FootingContext& c, MemoLine& line, std::string_view text) {
-    WriteLine(c, line.Formula, line.Count, line.Value, text);
 }
 
 const BelowLayerRecord* BelowLocation(int32_t location) {
@@ -104,6 +80,40 @@ float FootingCornerDiagonals(const MemberWork& m) {
 }
 
 double FootingContext::Value(std::string_view text) { return FormulaValue(w.Formula1, text); }
+
+CompletedLine CompleteLine(FootingContext& c, std::string_view formula) {
+    const std::string n = Strip(c) ? "1" : std::to_string(c.w.Member.MemberPieces);
+    const std::string count = Up2(c.Value(formula)) + "*" + n;
+    return {"=" + count, Up2(c.Value(count))};
+}
+
+void WriteLine(FootingContext& c, MemoLine& line, std::string_view text) {
+    WriteLine(c, line.Formula, line.Count, line.Value, text);
+}
+
+void WriteSurplusAndBackfill(FootingContext& c, std::string_view surplus) {
+    MemoBlock& memo = c.w.MemoWork;
+    const std::string n = std::to_string(c.w.Member.MemberPieces);
+    const std::string surplusValue = Up2(c.Value(surplus));
+    memo.Surplus.Formula.Set(surplus);
+    memo.Surplus.Value.Set(surplusValue);
+    memo.Surplus.Count.Set("=" + surplusValue + "*" + n);
+
+    const std::string backfill = std::string(memo.Excavation.Value.Text()) + "-" + surplusValue;
+    const std::string backfillValue = Up2(c.Value(backfill));
+    memo.Backfill.Formula.Set(backfill);
+    memo.Backfill.Value.Set(backfillValue);
+    memo.Backfill.Count.Set("=" + backfillValue + "*" + n);
+}
+
+void AddBelowAndEarthAmounts(const MemoBlock& memo, MemberAmounts& a) {
+    const std::array<const FszStr<10>*, kEarthItems> earth{
+        &memo.Stecon.Value,         &memo.SteconFormwork.Value, &memo.GroundWork.Value, &memo.Rubble.Value,
+        &memo.RubbleFormwork.Value, &memo.Excavation.Value,     &memo.Fill.Value,       &memo.Stripping.Value,
+        &memo.Backfill.Value,       &memo.Surplus.Value};
+    for (std::size_t i = 0; i < kEarthItems; ++i) a.Earthwork[i] = QuantityValue(earth[i]->Sjis());
+    for (std::size_t i = 0; i < kBelowUserItems; ++i) a.Below[i] = QuantityValue(memo.BelowValues[i].Sjis());
+}
 
 std::string FootingVolumeText(const MemberWork& m, std::string_view p, std::string_view q, std::string_view r,
                               std::string_view s) {
@@ -341,7 +351,6 @@ void CalcFootingEarthwork(FootingContext& c) {
     const float U = m.BelowItemsDepth, L = m.StripLength;
     const float t1 = m.LevellingThickness, t2 = m.GroundWorkThickness, t3 = m.RubbleThickness;
     const float D = strip ? C + C2 - m.StripLevelDiff + U : m.GroundLevel - m.FootingBottomLevel + U;
-    const std::string n = std::to_string(m.MemberPieces);
 
     if (D < 0) {
         const MemberSetup& s = w.Setup;
@@ -425,16 +434,7 @@ void CalcFootingEarthwork(FootingContext& c) {
         if (m.StripGirderDepth == 0 || G <= 0) G = 0;
         surplus += "+" + Up2(G);
     }
-    const std::string surplusValue = Up2(c.Value(surplus));
-    memo.Surplus.Formula.Set(surplus);
-    memo.Surplus.Value.Set(surplusValue);
-    memo.Surplus.Count.Set("=" + surplusValue + "*" + n);
-
-    const std::string backfill = std::string(memo.Excavation.Value.Text()) + "-" + surplusValue;
-    const std::string backfillValue = Up2(c.Value(backfill));
-    memo.Backfill.Formula.Set(backfill);
-    memo.Backfill.Value.Set(backfillValue);
-    memo.Backfill.Count.Set("=" + backfillValue + "*" + n);
+    WriteSurplusAndBackfill(c, surplus);
 }
 
 }  // namespace tesk

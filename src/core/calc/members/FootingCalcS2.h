@@ -5,10 +5,12 @@
 // isolated form (a placement on the plan, counted MemberPieces times) and a strip form (a
 // strip footing under a girder, StripFootingPass set, counted once along its length).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/calc/CalcFrame.h"
 #include "core/calc/CalcWork.h"
 
 namespace tesk {
@@ -23,6 +25,30 @@ struct FootingContext {
     // The value of a formula text by the work's evaluator; 0 for one it refuses.
     double Value(std::string_view text);
 };
+
+// The count and value texts of a quantity line whose formula is `formula`: "=" [v] "*" the
+// member's pieces (one for a strip footing) and the value of that count.
+struct CompletedLine {
+    std::string count, value;
+};
+CompletedLine CompleteLine(FootingContext& c, std::string_view formula);
+
+// The formula with its count and value texts, each cut to its field.
+template <std::size_t F, std::size_t C, std::size_t V>
+void WriteLine(FootingContext& c, FszStr<F>& formula, FszStr<C>& count, FszStr<V>& value,
+               std::string_view text) {
+    const CompletedLine done = CompleteLine(c, text);
+    formula.Set(text);
+    count.Set(done.count);
+    value.Set(done.value);
+}
+void WriteLine(FootingContext& c, MemoLine& line, std::string_view text);
+
+// 残土 from its formula, then 埋戻 as 根伐 less 残土, each counted MemberPieces times.
+void WriteSurplusAndBackfill(FootingContext& c, std::string_view surplus);
+
+// The values of the below-member items and earthwork lines of the memo into the amounts.
+void AddBelowAndEarthAmounts(const MemoBlock& memo, MemberAmounts& a);
 
 // The corner cuts of the member: the area K (doubled for shape 3), the sum of the eight sizes
 // and the sum of the four diagonals.

@@ -14,6 +14,7 @@
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CalcOptions.h"
 #include "core/calc/members/ColumnCalcS.h"
+#include "core/calc/members/GirderBelowItems.h"
 #include "core/calc/members/GirderLength.h"
 #include "core/calc/members/GirderOtherBars.h"
 #include "core/calc/members/GirderQuantities.h"
@@ -581,7 +582,7 @@ void LoadSpanAddOns(CalcWork& w, const SpanAddOnIndex& index, int32_t firstSpan)
     if (to - from > room) ReportOncePerFloor(w, kTooManyAddOnsMessage + MemberLabel(w));
 }
 
-void GirderSecondOutlinePass(LineMemberScene& s) {
+StripFootingRecord* GirderSecondOutlinePass(LineMemberScene& s, GirderBelowContext& below) {
     MemberWork& m = s.Work.Member;
     const std::string stripFooting = m.StripFootingName;
     // The outline routines look strip footings up by name, which empties the member's name
@@ -593,15 +594,20 @@ void GirderSecondOutlinePass(LineMemberScene& s) {
         m.StripFootingName = stripFooting;
     };
     m.WallGirderPass = 0;
+    StripFootingRecord* segment = nullptr;
     if (!stripFooting.empty()) {
         m.RecalcPass = 0;
         m.StripFootingPass = 1;
         outline();
+        segment = &AddStripFootingSegment(s, m.GirderConcreteVolume);
     } else {
         m.StripFootingPass = 0;
     }
     m.RecalcPass = 1;
     outline();
+    CalcGirderEarthwork(below);
+    if (segment) segment->ClearLength = m.ExcavationLength;
+    return segment;
 }
 
 void AddGirderConnectionDeductions(CalcWork& w) {
@@ -654,14 +660,21 @@ namespace {
 
 // One member of the walk after its set-up, its steps in their order; the quantity and bar
 // routines join here.
-void ComputeGirderMember(TCalcMenu& menu, LineMemberScene& s, const SpanAddOnIndex& addOns, int32_t number,
-                         const CalcRunSettings& run) {
+void ComputeGirderMember(TCalcMenu& menu, LineMemberScene& s, GirderBelowContext& below,
+                         const SpanAddOnIndex& addOns, int32_t number, const CalcRunSettings& run) {
     CalcWork& w = s.Work;
     MemberWork& m = w.Member;
     w.Setup.StirrupZoneCount = 0;
+    m.ClearLengthCopy = m.SpanL;
     LoadSpanAddOns(w, addOns, m.FirstSpan);
+    const std::vector<const MashiconRecord*> thickenings = ThickeningsOfMember(
+        w, menu.Composite->Thickenings[static_cast<std::size_t>(std::clamp(w.CalcFloor, 0, kMaxFloors))]);
+    below.Thickenings = thickenings;
     CalcGirderConcrete(menu);
     CalcGirderFormwork(menu);
+    below.StartFootingCase = m.StartFootingCase;
+    below.EndFootingCase = m.EndFootingCase;
+    CalcGirderBelowRows(below);
     m.RowNo = 0;
     SetupGirderSpan(s);
     m.GirderSpanIndex = m.FirstSpan;
@@ -678,13 +691,15 @@ void ComputeGirderMember(TCalcMenu& menu, LineMemberScene& s, const SpanAddOnInd
     CalcOverpourFormwork(menu);
     CalcOverpourShoulderBars(s);
     CalcAddFormulasByPageRule(w);
-    GirderSecondOutlinePass(s);
+    StripFootingRecord* segment = GirderSecondOutlinePass(s, below);
     EmptyByRunOptions(w.MemoWork, menu.Cond);
     WriteGirderMemoHeader(s, number);
     MemberAmounts amounts;
     SumMemoPart(w.MemoWork.Concrete, w.Setup.AddPart.Concrete, m.ConcreteKind, amounts.Concrete);
     SumMemoPart(w.MemoWork.Formwork, w.Setup.AddPart.Formwork, m.FormworkKind, amounts.Formwork);
+    AddBelowAndEarthAmounts(w.MemoWork, amounts);
     CloseMember(w, run, amounts);
+    if (segment) segment->Label.Set(m.SegmentLabel);
 }
 
 }  // namespace
@@ -710,11 +725,25 @@ void CalcGirderFloor(TCalcMenu& menu) {
                         menu.Plans->FszData[static_cast<std::size_t>(floor)].SpansPerLine);
     GirderClassTotals totals;
     int32_t number = 0;
+    w.StripFootings.clear();
+    const CalcUnitState& vars = CalcVars();
+    GirderBelowContext below(w, menu.Cond.SuteconPanel, vars.YoboriPattern, vars.YoboriFix);
     WalkGirderFloor(s, totals, [&] {
-        if (FrameMember(w, [&] { ComputeGirderMember(menu, s, addOns, number, run); })) ++number;
+        if (FrameMember(w, [&] { ComputeGirderMember(menu, s, below, addOns, number, run); })) ++number;
     });
     if (menu.Cond.KataCalc == 1) AddGirderConnectionDeductions(w);
+    w.Member.WallGirderPass = 1;
+    CalcWallGirders(s, menu.Composite->FixAllLists[w.CalcFloor], menu.Composite->FixSizeList,
+                    menu.Lists.Openings, [&] {
+                        FrameMember(w, [&] {
+                            w.MemoWork.Name.Set(w.Member.MemberName);
+                            w.MemoWork.Header.Set("(壁梁) " + SjisCut(w.Member.WallGirderLabel, 19));
+                            CloseMember(w, run, MemberAmounts{});
+                        });
+                    });
+    w.Member.WallGirderPass = 0;
     FrameEpilogue(w, run, [&menu, &run](CalcWork& x) { CalcOptionItems(menu, x, run); });
+    WriteStripFootingSegments(w, dir);
     const std::string fl = std::to_string(w.CalcFloor);
     WriteFileAtomic(dir / ("G-HonsuNumberData" + fl + ".tes"), CountedRecordsImage(w.HonsuList));
     WriteFileAtomic(dir / ("G-EGLenShukei" + fl + ".tes"), CountedRecordsImage(w.SpecialSpecList));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/calc/CalcMenu.h"
+#include "core/calc/members/GirderBelowItems.h"
 #include "core/calc/members/LineMemberEnds.h"
 
 namespace tesk {
@@ -71,9 +72,10 @@ void LoadSpanAddOns(CalcWork& w, const SpanAddOnIndex& index, int32_t firstSpan)
 inline constexpr const char* kTooManyAddOnsMessage = "梁の増しｺﾝが多すぎます（99箇所まで計算します）：";
 
 // The outline and lengths of the member again after its rows, with the flags the earthwork
-// reads: with a strip footing first the footing's own outline (StripFootingPass), then the
-// outline widened for the excavation (RecalcPass); StripFootingName survives both.
-void GirderSecondOutlinePass(LineMemberScene& s);
+// reads: with a strip footing first the footing's own outline (StripFootingPass) and its
+// segment, then the outline widened for the excavation (RecalcPass) and the earthwork, whose
+// excavation length the segment takes; StripFootingName survives both. The segment, or null.
+StripFootingRecord* GirderSecondOutlinePass(LineMemberScene& s, GirderBelowContext& below);
 
 // The deduction records of the formwork where pressure slabs, slabs and walls meet the floor's
 // girders (耐1..耐4, 床1..床4, 壁接続 by girder class) from the engines' tallies: a record for

@@ -567,7 +567,8 @@ TEST_F(GirderSetupTest, TheSecondOutlinePassKeepsTheStripFootingOfTheMember) {
         ASSERT_TRUE(SetupGirderMember(s, {0, 0, p0, p1}, false));
         MemberWork& m = w->Member;
         ASSERT_EQ(m.StripFootingName, k.strip);
-        GirderSecondOutlinePass(s);
+        GirderBelowContext below(*w, 0, 3, "0.5");
+        GirderSecondOutlinePass(s, below);
         EXPECT_EQ(m.StripFootingName, k.strip);
         EXPECT_EQ(m.StripFootingPass, k.stripPass);
         EXPECT_EQ(m.RecalcPass, 1);

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/base/Files.h"
+#include "core/calc/members/GirderCalcS.h"
+#include "core/state/ProjectState.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+
+namespace tesk {
+namespace {
+
+// One floor of the store: `first` over 6 m and `second` over 8 m between 0.6 m columns on one
+// line, both 0.4 wide and 0.8 deep.
+void TwoSpanFloor(TCalcMenu& menu, const char* first, const char* second) {
+    CalcFloorPlan& plan = menu.Plans->Floors[1];
+    for (float x : {0.0f, 6.0f, 14.0f}) {
+        FszPointRecord p;
+        p.X = x;
+        p.Name.Set("C1");
+        plan.PlanPoints.push_back(p);
+        plan.PlanRubble.push_back(kPlanUnset);
+    }
+    for (int i = 0; i < 2; ++i) {
+        PlanSpanRecord r;
+        r.Span.BeamStart = i;
+        r.Span.BeamEnd = i + 1;
+        r.Span.BeamName.Set(i == 0 ? first : second);
+        plan.PlanSpans.push_back(r);
+    }
+    menu.Plans->FszData[1].SpansPerLine = {2};
+    menu.Plans->FszData[1].StreetNames = {"Y1"};
+    ColumnLstRecord c;
+    c.Name.text = "C1";
+    c.ShapeType = 1;
+    c.Size3 = {0.6f, 0.6f, 0};
+    menu.Lists.Lists.Columns[1].push_back(c);
+    for (const char* name : {first, second}) {
+        GirderLstRecord g;
+        g.Name.text = name;
+        g.Sections = {GirderSection{0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}};
+        menu.Lists.Lists.Girders[1].push_back(g);
+    }
+}
+
+// A calculation store of one floor over a fresh work folder; the project state comes back
+// afterwards.
+class GirderBelowFloorTest : public ::testing::Test {
+  protected:
+    GirderBelowFloorTest() {
+        AppState().WorkDir = dir.Path();
+        window = std::make_unique<CalcMenuLifetime>(0);
+        CalcMenu().FloorCount = 1;
+        RegisterGirderEngine(CalcMenu());
+    }
+    ~GirderBelowFloorTest() override {
+        window.reset();
+        AppState() = saved;
+    }
+    void Run() {
+        TCalcMenu& menu = CalcMenu();
+        menu.Work->CalcFloor = 1;
+        menu.Work->CalcType = kMemberGirder;
+        menu.EngineOf(kMemberGirder)();
+    }
+
+    const ProjectState saved = AppState();
+    test::TempDir dir;
+    test::ScriptedMessages messages;
+    std::unique_ptr<CalcMenuLifetime> window;
+};
+
+// FG1 (6 m, a thickening of 0.10 along its whole length) and FG2 (8 m) on levelling concrete
+// 0.05 and ground work 0.10 of location 1.
+TEST_F(GirderBelowFloorTest, FoundationGirdersCarryTheirBelowMemberItemsIntoTheTotals) {
+    InputDefaultsState& d = Defaults();
+    d.BelowItemNames[1] = "捨コン";
+    d.BelowItemNames[2] = "地業";
+    d.BelowLayers[1].Items = {1, 2, 0, 0, 0, 0, 0, 0, 0, 0};
+    d.BelowLayers[1].Thickness = {0.05f, 0.1f, 0, 0, 0, 0, 0, 0, 0, 0};
+    {
+        TCalcMenu& menu = CalcMenu();
+        TwoSpanFloor(menu, "FG1", "FG2");
+        for (GirderLstRecord& g : menu.Lists.Lists.Girders[1]) g.BelowLocation = 1;
+        MashiconRecord& t = menu.Composite->Thickenings[1].emplace_back();
+        t.LengthText.text = "L";
+        t.AddWidth = 0.1f;
+        t.ThickeningType = 3;
+        Run();
+
+        const CalcWork& w = *menu.Work;
+        ASSERT_EQ(w.MemoList.size(), 2u);
+        EXPECT_EQ(w.MemoList[0].Stecon.Formula.Text(), "5.40*0.50*0.050");
+        EXPECT_EQ(w.MemoList[0].GroundWork.Formula.Text(), "5.40*0.50*0.100");
+        EXPECT_EQ(w.MemoList[1].Stecon.Formula.Text(), "7.40*0.40*0.050");
+        ASSERT_EQ(w.TotalList.size(), 2u);
+        EXPECT_FLOAT_EQ(QuantityValue(w.TotalList[0].Q.Earthwork[0].Text()), 0.14f);
+        EXPECT_FLOAT_EQ(QuantityValue(w.TotalList[0].Q.Earthwork[2].Text()), 0.27f);
+        EXPECT_FLOAT_EQ(QuantityValue(w.TotalList[1].Q.Earthwork[0].Text()), 0.15f);
+        EXPECT_FLOAT_EQ(QuantityValue(w.TotalList[1].Q.Earthwork[2].Text()), 0.30f);
+        EXPECT_TRUE(messages.shown.empty());
+    }
+}
+
+// FG1 stands on the continuous footing N1 (0.4 wide, 0.3 high), FG2 on none; the ground at
+// -0.2 and the girder tops at 0.
+TEST_F(GirderBelowFloorTest, AGirderOnAStripFootingHandsItsSegmentToTheFootingEngine) {
+    {
+        TCalcMenu& menu = CalcMenu();
+        TwoSpanFloor(menu, "FG1", "FG2");
+        for (FszPointRecord& p : menu.Plans->Floors[1].PlanPoints) p.GroundLevel = -0.2f;
+        for (GirderLstRecord& g : menu.Lists.Lists.Girders[1]) g.CalcEarthwork = 1;
+        menu.Lists.Lists.Nunos[1].resize(2);
+        menu.Lists.Lists.Nunos[1][0].Name.text = "N1";
+        FootingLstRecord& n = menu.Lists.Lists.Footings.emplace_back();
+        n.Name.text = "N1";
+        n.Size3 = {0.4f, 0, 0};
+        n.H1 = 0.3f;
+        Run();
+        EXPECT_TRUE(menu.Work->MemoList.at(0).Excavation.Value.Empty());
+        EXPECT_TRUE(messages.shown.empty());
+    }
+    const std::string bytes = test::ReadFile(dir.Path() / kStripFootingFile);
+    const std::vector<StripFootingRecord> segments = ReadCountedRecords<StripFootingRecord>(bytes);
+    ASSERT_EQ(segments.size(), 1u);
+    const StripFootingRecord& r = segments[0];
+    EXPECT_EQ(r.Name.Text(), "N1");
+    EXPECT_EQ(r.Label.Text(), "Y1:～..[#1.1]");
+    EXPECT_NEAR(r.Length, 5.4f, 1e-5f);
+    EXPECT_NEAR(r.GrossLength, 5.4f, 1e-5f);
+    EXPECT_NEAR(r.GirderDepth, 0.5f, 1e-6f);
+    EXPECT_NEAR(r.MeanLevel, -0.2f, 1e-6f);
+    EXPECT_NEAR(r.LevelDiff, -0.3f, 1e-6f);
+    EXPECT_NEAR(r.ClearLength, 5.4f, 1e-5f);  // no footings at its ends
+}
+
+// A segment file that cannot be replaced (a folder of that name stands there) ends the run with
+// the file's error.
+TEST_F(GirderBelowFloorTest, ASegmentFileThatCannotBeWrittenEndsTheRun) {
+    TwoSpanFloor(CalcMenu(), "G1", "B1");
+    std::filesystem::create_directories(dir.Path() / kStripFootingFile / "x");
+    EXPECT_THROW(Run(), FileError);
+}
+
+// A wall under G1 with two openings AW1 carrying G1 and one whose girder is not listed.
+TEST_F(GirderBelowFloorTest, WallGirdersOverTheOpeningsCloseAfterTheGirders) {
+    {
+        TCalcMenu& menu = CalcMenu();
+        TwoSpanFloor(menu, "G1", "B1");
+        menu.Plans->Floors[1].PlanSpans[0].Span.WallName.Set("W1");
+        for (const char* name : {"AW1G1", "AW1G1", "AW1X9"}) {
+            FixRecord& f = menu.Composite->FixAllLists[1].emplace_back();
+            f.Name.Set(name);
+            f.Position = 200;
+        }
+        OpeningCalcRecord& type = menu.Lists.Openings.emplace_back();
+        type.Name.Set("AW1");
+        type.WallBeamName.Set("G1");
+        type.Sizes[0].Set("1.8");
+        Run();
+
+        const CalcWork& w = *menu.Work;
+        ASSERT_EQ(w.MemoList.size(), 3u);
+        EXPECT_EQ(w.MemoList[2].Name.Text(), "G1");
+        EXPECT_EQ(w.MemoList[2].Header.Text(), "(壁梁) AW1");
+        ASSERT_EQ(w.TotalList.size(), 2u);
+        EXPECT_EQ(w.TotalList[0].Q.Pieces, 3);  // the girder and the two openings' girder
+        EXPECT_FLOAT_EQ(w.Member.SpanL, 1.8f);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_NE(messages.shown[0].text.find("X9"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace tesk
