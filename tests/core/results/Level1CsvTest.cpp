@@ -9,8 +9,7 @@
 #include "core/calc/CalcRecords.h"
 #include "core/results/Level1Csv.h"
 #include "core/state/ProjectState.h"
-#include "support/ScriptedMessages.h"
-#include "support/TempDir.h"
+#include "support/TotalsCsvFixture.h"
 
 namespace tesk {
 namespace {
@@ -32,14 +31,10 @@ Level1Record Row(int32_t code, const char* item, const char* kind, const char* d
 Level1Record Header(const char* name, const char* text) { return Row(0, name, "", "", text, "", "", ""); }
 
 // Footings on floor 1 (F1 with figures, F2 with none), a girder on floor 2.
-class Level1CsvTest : public ::testing::Test {
+class Level1CsvTest : public test::TotalsCsvFixture {
   protected:
     void SetUp() override {
-        savedBuilding = Building();
-        Building().ProjectHeader.Name = "物件";
-        Building().FloorNames[1] = "1F";
-        Building().FloorNames[2] = "2F";
-        CalcMenu().FloorCount = 2;
+        TotalsCsvFixture::SetUp();
         all.fill(true);
         Write("F-Level1_1.tes",
               {Header("F1", "基礎 F1"),
@@ -51,16 +46,11 @@ class Level1CsvTest : public ::testing::Test {
         Write("G-Level1_2.tes",
               {Header("G1", "梁 G1"), Row(201, "型枠", "普通", "", "(1.0,2.0)", "1.5", "3.00", "")});
     }
-    void TearDown() override { Building() = savedBuilding; }
     void Write(const char* name, const std::vector<Level1Record>& rows) {
         work.Write(name, CountedRecordsImage(rows));
     }
     std::string Csv(const char* name) const { return SjisToUtf8(work.Read(name)); }
 
-    BuildingState savedBuilding;
-    CalcMenuLifetime window{0};
-    test::TempDir work;
-    test::ScriptedMessages messages;
     Level1Items all{};
 };
 

@@ -12,8 +12,7 @@
 #include "core/results/Level3Csv.h"
 #include "core/results/LevelTotals.h"
 #include "core/state/ProjectState.h"
-#include "support/ScriptedMessages.h"
-#include "support/TempDir.h"
+#include "support/TotalsCsvFixture.h"
 
 namespace tesk {
 namespace {
@@ -31,37 +30,18 @@ struct Member {
 
 // Floor 1: two footings, the second without formwork, and a connection deduction; the first
 // footing has a negative D10 figure and an excavation. Floor 2: one girder.
-class Level23CsvTest : public ::testing::Test {
+class Level23CsvTest : public test::TotalsCsvFixture {
   protected:
     void SetUp() override {
-        savedBuilding = Building();
-        savedDefaults = Defaults();
-        Building().ProjectHeader.Name = "物件";
-        Building().FloorNames[1] = "1F";
-        Building().FloorNames[2] = "2F";
-        Defaults().ZatsuNames = {"雑,1", "雑2", "雑3"};  // quoted where shown
+        TotalsCsvFixture::SetUp();
+        Defaults().ZatsuNames[0] = "雑,1";  // quoted where shown
         Defaults().MxRangeData.DiaNames[1] = "D10";
-        Defaults().MxRangeData.DiaNames[3] = "D13";
         Defaults().MxRangeData.UnitWeights[1] = 0.5f;
-        Defaults().MxRangeData.UnitWeights[3] = 0.995f;
-        Defaults().BarGradeNames[1] = "SD295";
-        Defaults().BarGradeNames[3] = "SD345";
-        CalcVars().GBSeparate = 1;
-        TCalcMenu& m = CalcMenu();
-        m.FloorCount = 2;
-        m.Cond.KgOutput = 0;
-        m.Work->BukkenMainData.ConcreteNames[0].Set("Fc21");
-        m.Work->BukkenMainData.FormworkNames[0].Set("普通");
-        m.GasStrings.Labels.Slots[0].Set("D13");
+        Defaults().BarGradeNames[1] = "SD345";
         Write("F-Level2_1.tes", {{"F1", 2, "1.25", "2.00", "-1.50", "10.00", "4.0", "3.00"},
                                  {"F,2", 1, "0.75", "", "", "10.00", "", ""},
                                  {"F1", 99991, "-0.10", "-0.50", "", "", "", ""}});
         Write("G-Level2_2.tes", {{"G1", 3, "0.50", "", "", "20.00", "2.0", ""}});
-    }
-    void TearDown() override {
-        Building() = savedBuilding;
-        Defaults() = savedDefaults;
-        CalcVars().GBSeparate = 0;
     }
     void Write(const char* name, const std::vector<Member>& members) {
         std::vector<Level2Record> records;
@@ -87,12 +67,6 @@ class Level23CsvTest : public ::testing::Test {
         for (const char* n : names) s += std::string(n) + "," + cells + "\r\n";
         return s;
     }
-
-    BuildingState savedBuilding;
-    InputDefaultsState savedDefaults;
-    CalcMenuLifetime window{0};
-    test::TempDir work;
-    test::ScriptedMessages messages;
 };
 
 const std::string kEarth2 =
@@ -189,7 +163,7 @@ TEST_F(Level23CsvTest, Level3ByPartAFloorLinePerFloorAndThePartTotal) {
     const std::string expected =
         t + "コンクリート\r\n" + "コンクリート,Fc21,計,\r\n1F,1.90,1.90,\r\n2F,,,\r\n計,1.90,1.90,\r\n" +  //
         t + "型枠\r\n" + "型枠,普通,計,\r\n1F,1.50,1.50,\r\n2F,,,\r\n計,1.50,1.50,\r\n" + t + "鉄筋\r\n" +
-        "鉄筋,SD295,SD345,\r\n,D10,D13,計,\r\n" +
+        "鉄筋,SD345,SD295,\r\n,D10,D13,計,\r\n" +
         "1F,-1.50,20.00,18.50,\r\n2F,,,,\r\n 計 m,-1.50,20.00,18.50,\r\n" +           //
         t + "圧接\r\n" + "圧接,D13,計,\r\n1F,4.0,4.0,\r\n2F,,,\r\n計,4.0,4.0,\r\n" +  //
         t + "土工事\r\n" + kEarth34 + "1F,,,,,,3.00,,,,,\r\n2F,,,,,,,,,,,\r\n" +
@@ -208,7 +182,7 @@ TEST_F(Level23CsvTest, Level3ByPartInTonsWithSharedGirderRows) {
     const std::string expected =
         std::string("\r\n\r\n\r\n\r\n\r\n\r\n") + t + "コンクリート\r\n" +
         "コンクリート,Fc21,計,\r\n2F,0.50,0.50,\r\n計,0.50,0.50,\r\n" + "\r\n" + t + "鉄筋\r\n" +
-        "鉄筋,SD345,\r\n,D13,計,\r\n2F,0.020,0.020,\r\nton計,0.020,0.020,\r\n" + t + "圧接\r\n" +
+        "鉄筋,SD295,\r\n,D13,計,\r\n2F,0.020,0.020,\r\nton計,0.020,0.020,\r\n" + t + "圧接\r\n" +
         "圧接,D13,計,\r\n2F,2.0,2.0,\r\n計,2.0,2.0,\r\n" + "\r\n" + "\r\n" + "\r\n";
     EXPECT_EQ(Csv(kLevel3PartFile), expected);
 }
@@ -230,7 +204,7 @@ TEST_F(Level23CsvTest, Level3ByFloorEveryPartOfEachFloorWithTheFloorTotals) {
         p1 + " ]　土工事,\r\n" + kEarth34 + "基礎,,,,,,3.00,,,,,\r\n" + Lines(p1to14, ",,,,,,,,,,") +
         "計,,,,,,3.00,,,,,\r\n" +
         // rebar weight: -1.50 m × 0.5 + 20.00 m × 0.995 = 19.15 kg
-        p1 + " ]  鉄筋,\r\n" + "鉄筋,SD295,SD345,\r\n" + ",D10,D13,m計,\r\n" + "基礎,-1.50,20.00,18.50,\r\n" +
+        p1 + " ]  鉄筋,\r\n" + "鉄筋,SD345,SD295,\r\n" + ",D10,D13,m計,\r\n" + "基礎,-1.50,20.00,18.50,\r\n" +
         Lines(p1to14, ",,,") + "鉄筋計(ｍ),-1.50,20.00,18.50,\r\n" + "単位重量(Kg),0.500,0.995,\r\n" +
         "Net重量,-0.75,19.90,19.15,\r\n" +  //
         p1 + " ]  圧接,\r\n" + "圧接,D13,計,\r\n" + "基礎,4,4,\r\n" + Lines(p1to14, ",,") + "計,4,4,\r\n";
@@ -239,7 +213,7 @@ TEST_F(Level23CsvTest, Level3ByFloorEveryPartOfEachFloorWithTheFloorTotals) {
         "大梁,0.50,0.50,\r\n" + Lines(p7to14, ",0.00,") + "計,0.50,0.50,\r\n" +  //
         p2 + " ]　型枠,\r\n" + "型枠,計,\r\n" + Lines(p0to5, "0.00,") + "大梁,0.00,\r\n" +
         Lines(p7to14, "0.00,") + "計,0.00,\r\n" +  //
-        p2 + " ]  鉄筋,\r\n" + "鉄筋,SD345,\r\n" + ",D13,m計,\r\n" + Lines(p0to5, ",,") +
+        p2 + " ]  鉄筋,\r\n" + "鉄筋,SD295,\r\n" + ",D13,m計,\r\n" + Lines(p0to5, ",,") +
         "大梁,20.00,20.00,\r\n" + Lines(p7to14, ",,") + "鉄筋計(ｍ),20.00,20.00,\r\n" +
         "単位重量(Kg),0.995,\r\n" + "Net重量,19.90,19.90,\r\n" + p2 + " ]  圧接,\r\n" + "圧接,D13,計,\r\n" +
         Lines(p0to5, ",,") + "大梁,2,2,\r\n" + Lines(p7to14, ",,") + "計,2,2,\r\n";
