@@ -102,6 +102,7 @@ bool ReadLevel1(CalcWork& w, int32_t floor, int32_t type, const FolderListing& d
 }
 
 std::string CutFloorName(int32_t floor) {
+    if (floor < 1 || floor > kMaxFloors) return {};
     std::string cut = SjisCut(Building().FloorNames[static_cast<std::size_t>(floor)], 6);
     if (const std::size_t slash = cut.find('/'); slash != std::string::npos) cut.resize(slash);
     return cut;

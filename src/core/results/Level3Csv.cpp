@@ -287,7 +287,7 @@ std::string Level3FloorCsvText(const TCalcMenu& menu, int32_t first, int32_t las
 
 bool WriteLevel3PartCsv(TCalcMenu& menu, int32_t type, int32_t first, int32_t last,
                         const std::filesystem::path& workDir) {
-    return SumLevel2Totals(menu, workDir) &&
+    return type >= 0 && type <= 11 && SumLevel2Totals(menu, workDir) &&
            WriteCsvFile(workDir, kLevel3PartFile, Level3PartCsvText(menu, type, first, last));
 }
 

@@ -19,7 +19,7 @@ std::string Level3FloorCsvText(const TCalcMenu& menu, int32_t first, int32_t las
 
 // The total tables rebuilt from the level files, then the text written to its file in
 // `workDir`. False after the message when the tables cannot be rebuilt (no file is written
-// then) or the file cannot be written.
+// then) or the file cannot be written; false at once for a member type outside 0..11.
 bool WriteLevel3PartCsv(TCalcMenu& menu, int32_t type, int32_t first, int32_t last,
                         const std::filesystem::path& workDir);
 bool WriteLevel3FloorCsv(TCalcMenu& menu, int32_t first, int32_t last, const std::filesystem::path& workDir);

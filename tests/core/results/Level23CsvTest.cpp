@@ -136,6 +136,9 @@ TEST_F(Level23CsvTest, Level2KgUnitsSharedGirderNamesAndEmptyRanges) {
         ASSERT_TRUE(WriteLevel2Csv(CalcMenu(), type, first, last, work.Path()));
         EXPECT_EQ(Csv(kLevel2CsvFile), "\r\n") << type << " " << first << ".." << last;
     }
+    EXPECT_FALSE(WriteLevel2Csv(CalcMenu(), 12, 1, 2, work.Path()));
+    EXPECT_FALSE(WriteLevel3PartCsv(CalcMenu(), -1, 1, 2, work.Path()));
+    EXPECT_FALSE(std::filesystem::exists(work.Path() / kLevel3PartFile));
 }
 
 TEST_F(Level23CsvTest, ADamagedLevel2FileWritesNoCsv) {
