@@ -141,6 +141,15 @@ TEST_F(Level23CsvTest, Level2KgUnitsSharedGirderNamesAndEmptyRanges) {
     EXPECT_FALSE(std::filesystem::exists(work.Path() / kLevel3PartFile));
 }
 
+TEST_F(Level23CsvTest, Level2APartWithOnlyEarthworkHasOnlyThatSection) {
+    Write("R-Level2_1.tes", {{"R1", 1, "", "", "", "", "", "5.00"}});
+    ASSERT_TRUE(WriteLevel2Csv(CalcMenu(), 5, 1, 2, work.Path()));
+    EXPECT_EQ(Csv(kLevel2CsvFile), "物件・部位別階別集計表  [ 1F/耐圧版 ]\r\n" + kEarth2 +
+                                       "R1,1,0.00,0.00,0.00,0.00,0.00,5.00,0.00,0.00,0.00,0.00\r\n"
+                                       "計,1,0.00,0.00,0.00,0.00,0.00,5.00,0.00,0.00,0.00,0.00\r\n\r\n"
+                                       "\r\n");
+}
+
 TEST_F(Level23CsvTest, ADamagedLevel2FileWritesNoCsv) {
     ASSERT_TRUE(WriteLevel2Csv(CalcMenu(), 0, 2, 2, work.Path()));
     std::string bytes = work.Read("F-Level2_1.tes");
