@@ -267,21 +267,21 @@ class Level3Writer {
     std::string out_;
 };
 
-// The floors of a range the tables hold.
-std::pair<int32_t, int32_t> Floors(int32_t first, int32_t last) {
-    return {std::max(first, 1), std::min(last, kMaxFloorSlots)};
+// The floors of a range the tables were summed for.
+std::pair<int32_t, int32_t> Floors(const TCalcMenu& menu, int32_t first, int32_t last) {
+    return {std::max(first, 1), std::min({last, menu.FloorCount, kMaxFloorSlots})};
 }
 
 }  // namespace
 
 std::string Level3PartCsvText(const TCalcMenu& menu, int32_t type, int32_t first, int32_t last) {
     if (type < 0 || type > 11) return {};
-    const auto [a, b] = Floors(first, last);
+    const auto [a, b] = Floors(menu, first, last);
     return Level3Writer(menu).ByPart(type, a, b);
 }
 
 std::string Level3FloorCsvText(const TCalcMenu& menu, int32_t first, int32_t last) {
-    const auto [a, b] = Floors(first, last);
+    const auto [a, b] = Floors(menu, first, last);
     return Level3Writer(menu).ByFloor(a, b);
 }
 

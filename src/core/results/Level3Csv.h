@@ -13,7 +13,8 @@ namespace tesk {
 inline constexpr const char* kLevel3PartFile = "部位別集計レベル３.csv";
 inline constexpr const char* kLevel3FloorFile = "階別集計レベル３.csv";
 
-// The texts of the two files from the total tables as they stand (SumLevel2Totals ran).
+// The texts of the two files from the total tables as they stand (SumLevel2Totals ran); the
+// floor lines or blocks of first..last that the project has.
 std::string Level3PartCsvText(const TCalcMenu& menu, int32_t type, int32_t first, int32_t last);
 std::string Level3FloorCsvText(const TCalcMenu& menu, int32_t first, int32_t last);
 

@@ -230,6 +230,8 @@ TEST_F(Level23CsvTest, Level3ByFloorEveryPartOfEachFloorWithTheFloorTotals) {
         "単位重量(Kg),0.995,\r\n" + "Net重量,19.90,19.90,\r\n" + p2 + " ]  圧接,\r\n" + "圧接,D13,計,\r\n" +
         Lines(p0to5, ",,") + "大梁,2,2,\r\n" + Lines(p7to14, ",,") + "計,2,2,\r\n";
     EXPECT_EQ(Csv(kLevel3FloorFile), floor1 + floor2 + "\r\n");
+    // Past the project's floors the tables hold nothing of this project.
+    EXPECT_EQ(Level3FloorCsvText(CalcMenu(), 0, 3), floor1 + floor2);
 }
 
 }  // namespace
