@@ -1,5 +1,6 @@
 // The totals of a 40-floor building of 20,000 members: the level-2 files of every floor
-// summed into the total tables, against a plain read of the same files.
+// summed into the total tables and the level 1 to 3 CSV files written, against a plain read
+// of the same level-2 files.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -12,7 +13,11 @@
 #include "core/base/Files.h"
 #include "core/base/NumberFormat.h"
 #include "core/calc/CalcRecords.h"
+#include "core/results/Level1Csv.h"
+#include "core/results/Level2Csv.h"
+#include "core/results/Level3Csv.h"
 #include "core/results/LevelTotals.h"
+#include "core/state/ProjectState.h"
 
 namespace {
 
@@ -23,8 +28,12 @@ constexpr int kMembers = 20000;
 // The report rows the engines fill on each floor: footings, columns, girders, beams, slabs.
 constexpr int kRows[] = {0, 5, 6, 7, 8};
 
+// The member types with level-1 files, each with a header row and four quantity rows per
+// member.
+constexpr int kLevel1Types[] = {1, 3, 4, 6};
+
 // Level-2 files for every floor of the building, each member with a few concrete, formwork,
-// bar and weld quantities as the engines leave them.
+// bar and weld quantities as the engines leave them, and level-1 files of the same size.
 class TotalsBench {
   public:
     TotalsBench() : dir_(fs::temp_directory_path() / ("tesk_bench_totals_" + std::to_string(::getpid()))) {
@@ -52,7 +61,27 @@ class TotalsBench {
                 WriteFileAtomic(dir_ / name, CountedRecordsImage(records));
                 files_.push_back(dir_ / name);
             }
+        const int perType = kMembers / size_.floors / static_cast<int>(std::size(kLevel1Types));
+        for (int f = 1; f <= size_.floors; ++f) {
+            Building().FloorNames[static_cast<std::size_t>(f)] = std::to_string(f) + "F";
+            for (int t : kLevel1Types) {
+                std::vector<Level1Record> rows;
+                for (int i = 0; i < perType; ++i) {
+                    rows.emplace_back().ItemName.Set("M" + std::to_string(i));
+                    for (int code : {101, 201, 2101, 2102}) {
+                        Level1Record& r = rows.emplace_back();
+                        r.ItemCode = code;
+                        r.ItemName.Set("item");
+                        r.Formula.Set("1.20*0.60*" + std::to_string(i % 7 + 1));
+                        r.Count.Set("=" + DoubleToStrUp2(0.72 * (i % 7 + 1)) + "*1");
+                        r.Value.Set(DoubleToStrUp2(0.72 * (i % 7 + 1)));
+                    }
+                }
+                WriteFileAtomic(dir_ / Level1FileName(t, f), CountedRecordsImage(rows));
+            }
+        }
     }
+    int Floors() const { return size_.floors; }
     ~TotalsBench() { fs::remove_all(dir_); }
 
     const fs::path& Dir() const { return dir_; }
@@ -80,5 +109,32 @@ void BM_ReadLevel2FilesAlone(benchmark::State& state) {
     state.counters["members"] = benchmark::Counter(kMembers, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_ReadLevel2FilesAlone)->Unit(benchmark::kMillisecond);
+
+void BM_WriteLevel1Csv(benchmark::State& state) {
+    TotalsBench b;
+    Level1Items all;
+    all.fill(true);
+    for (auto _ : state) benchmark::DoNotOptimize(WriteLevel1Csv(CalcMenu(), 0, 1, b.Floors(), all, b.Dir()));
+    state.counters["members"] = benchmark::Counter(kMembers, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_WriteLevel1Csv)->Unit(benchmark::kMillisecond);
+
+void BM_WriteLevel2Csv(benchmark::State& state) {
+    TotalsBench b;
+    for (auto _ : state) benchmark::DoNotOptimize(WriteLevel2Csv(CalcMenu(), 0, 1, b.Floors(), b.Dir()));
+    state.counters["members"] = benchmark::Counter(kMembers, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_WriteLevel2Csv)->Unit(benchmark::kMillisecond);
+
+// Each writer sums the tables again first.
+void BM_WriteLevel3Csv(benchmark::State& state) {
+    TotalsBench b;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WriteLevel3PartCsv(CalcMenu(), 0, 1, b.Floors(), b.Dir()));
+        benchmark::DoNotOptimize(WriteLevel3FloorCsv(CalcMenu(), 1, b.Floors(), b.Dir()));
+    }
+    state.counters["members"] = benchmark::Counter(kMembers, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_WriteLevel3Csv)->Unit(benchmark::kMillisecond);
 
 }  // namespace

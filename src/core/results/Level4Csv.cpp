@@ -14,12 +14,6 @@ namespace tesk {
 
 namespace {
 
-std::string BlankWhenZero(std::string_view text) {
-    return IsZeroValue(text) ? std::string() : std::string(text);
-}
-
-double Value(std::string_view text) { return ParseReal(text).value_or(0); }
-
 class Level4Writer {
   public:
     Level4Writer(const TCalcMenu& menu, bool byFloor)
@@ -104,9 +98,7 @@ class Level4Writer {
     }
 
     // Blank when zero, else in tons when asked.
-    std::string Tons(std::string_view text) const {
-        return IsZeroValue(text) ? std::string() : RebarFigure(text, kg_, tons_);
-    }
+    std::string Tons(std::string_view text) const { return RebarFigureOrBlank(text, kg_, tons_); }
 
     float Weight(int32_t row) const {
         return Defaults().MxRangeData.UnitWeights[static_cast<std::size_t>(row)];
@@ -114,22 +106,16 @@ class Level4Writer {
 
     // The rebar weight of a line: single precision by part, double by floor.
     std::string LineWeight(int32_t line) const {
-        std::string sum = "0.00";
-        for (int32_t r = 1; r <= kBarRowSlots; ++r) {
-            const std::size_t i = static_cast<std::size_t>(r - 1);
-            const std::string_view cell = byFloor_
-                                              ? t_.RebarFloorTotal[static_cast<std::size_t>(line)][i].View()
-                                              : t_.RebarTypeTotal[static_cast<std::size_t>(line)][i].View();
-            const double v = Value(sum) + (kg_ ? Value(cell) : Value(cell) * Weight(r));
-            sum = byFloor_ ? DoubleToStrUp2(v) : FloatToStrUp2(static_cast<float>(v));
-        }
-        return sum;
+        return RebarWeight(byFloor_ ? t_.RebarFloorTotal[static_cast<std::size_t>(line)]
+                                    : t_.RebarTypeTotal[static_cast<std::size_t>(line)],
+                           kg_, !byFloor_);
     }
 
     // The metre total of the grand totals, for the total line of metre output.
     std::string MetreTotal() const {
         std::string sum = "0.00";
-        for (const TotalCell& c : t_.RebarGrandTotal) sum = DoubleToStrUp2(Value(sum) + Value(c.View()));
+        for (const TotalCell& c : t_.RebarGrandTotal)
+            sum = DoubleToStrUp2(FigureValue(sum) + FigureValue(c.View()));
         return sum;
     }
 
@@ -181,10 +167,6 @@ class Level4Writer {
             BlankWhenZero(t_.RebarSumTonsLoss.View()) + ",");
     }
 
-    static std::string Cut(std::string_view text) {
-        return IsZeroValue(text) ? std::string() : std::string(WeldCountCut(text));
-    }
-
     void WeldSection() {
         out_ += title_ + "圧接,";
         for (int32_t w : welds_)
@@ -193,22 +175,19 @@ class Level4Writer {
         for (int32_t line : lines_) {
             const auto& cells = byFloor_ ? t_.WeldFloorTotal[static_cast<std::size_t>(line)]
                                          : t_.WeldTypeTotal[static_cast<std::size_t>(line)];
-            std::string count = "0.00";
-            for (const TotalCell& c : cells) {
-                const double v = Value(count) + Value(c.View());
-                count =
-                    byFloor_ ? FloatToStrUp1(static_cast<float>(v)) : FloatToStrUp2(static_cast<float>(v));
-            }
+            const std::string count = WeldCount(cells, byFloor_);
             out_ += LineName(line) + ",";
-            for (int32_t w : welds_) out_ += Cut(cells[static_cast<std::size_t>(w - 1)].View()) + ",";
-            out_ += Cut(count) + ",\r\n";
+            for (int32_t w : welds_)
+                out_ += WeldCountOrBlank(cells[static_cast<std::size_t>(w - 1)].View()) + ",";
+            out_ += WeldCountOrBlank(count) + ",\r\n";
         }
         std::string grand = "0.0";
         for (const TotalCell& c : t_.WeldGrandTotal)
-            grand = FloatToStrUp1(static_cast<float>(Value(grand) + Value(c.View())));
+            grand = FloatToStrUp1(static_cast<float>(FigureValue(grand) + FigureValue(c.View())));
         out_ += "計,";
-        for (int32_t w : welds_) out_ += Cut(t_.WeldGrandTotal[static_cast<std::size_t>(w - 1)].View()) + ",";
-        out_ += Cut(grand) + ",";
+        for (int32_t w : welds_)
+            out_ += WeldCountOrBlank(t_.WeldGrandTotal[static_cast<std::size_t>(w - 1)].View()) + ",";
+        out_ += WeldCountOrBlank(grand) + ",";
     }
 
     const TCalcMenu& m_;

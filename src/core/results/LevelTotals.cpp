@@ -297,8 +297,11 @@ std::string Level2FileName(int32_t bui, int32_t floor) {
 }
 
 bool ReadLevel2Totals(TCalcMenu& menu, int32_t bui, int32_t floor, const std::filesystem::path& workDir) {
-    if (!ValidRowAndFloor(bui, floor)) return false;
-    return ReadLevel2(menu, bui, floor, FolderListing(workDir));
+    return ReadLevel2Totals(menu, bui, floor, FolderListing(workDir));
+}
+
+bool ReadLevel2Totals(TCalcMenu& menu, int32_t bui, int32_t floor, const FolderListing& workDir) {
+    return ValidRowAndFloor(bui, floor) && ReadLevel2(menu, bui, floor, workDir);
 }
 
 bool SumLevel2Totals(TCalcMenu& menu, const std::filesystem::path& workDir) {

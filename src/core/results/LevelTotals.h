@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "core/base/Files.h"
 #include "core/calc/CalcMenu.h"
 
 namespace tesk {
@@ -22,6 +23,8 @@ std::string Level2FileName(int32_t bui, int32_t floor);
 // "0.00" ("0.0" for welds) in the list. False, after kResultBrokenMessage naming the file,
 // when the file is damaged or a quantity is no number: the cells are then partly filled.
 bool ReadLevel2Totals(TCalcMenu& menu, int32_t bui, int32_t floor, const std::filesystem::path& workDir);
+// The same in a work folder listed before, for callers that read many files of it.
+bool ReadLevel2Totals(TCalcMenu& menu, int32_t bui, int32_t floor, const FolderListing& workDir);
 
 // Every total table rebuilt from the level-2 files of floors 1..FloorCount. The loss rates are
 // set to 0 first (nothing else sets them), so the loss tables repeat the net figures. Rebar

@@ -23,8 +23,6 @@ const std::array<const char*, kEarthItems> kLevel34EarthLabels{
 
 namespace {
 
-double Value(std::string_view text) { return ParseReal(text).value_or(0); }
-
 // The first bar row 0..100 whose diameter name is `name`.
 std::optional<int32_t> BarRowNamed(std::string_view name) {
     for (int32_t k = 0; k <= 100; ++k) {
@@ -37,9 +35,15 @@ std::optional<int32_t> BarRowNamed(std::string_view name) {
 
 }  // namespace
 
+double FigureValue(std::string_view text) { return ParseReal(text).value_or(0); }
+
+std::string BlankWhenZero(std::string_view text) {
+    return IsZeroValue(text) ? std::string() : std::string(text);
+}
+
 bool IsListed(std::string_view text) { return !text.empty() && text != "0.00"; }
-bool IsZeroValue(std::string_view text) { return Value(text) == 0; }
-bool IsWeldPresent(std::string_view text) { return text != "0.0" && std::fabs(Value(text)) > 0.005; }
+bool IsZeroValue(std::string_view text) { return FigureValue(text) == 0; }
+bool IsWeldPresent(std::string_view text) { return text != "0.0" && std::fabs(FigureValue(text)) > 0.005; }
 
 std::string PartName(int32_t bui, bool gbSeparate, bool shortSlabOnGrade) {
     static constexpr std::array<const char*, 12> kNames{
@@ -77,13 +81,41 @@ std::vector<int32_t> MemberTypePasses(int32_t type) {
 }
 
 std::string RebarFigure(std::string_view text, bool kgOutput, bool tonDisplay) {
-    if (kgOutput && tonDisplay) return FloatToStr3(static_cast<float>(Value(text) / 1000));
+    if (kgOutput && tonDisplay) return FloatToStr3(static_cast<float>(FigureValue(text) / 1000));
     return std::string(text);
+}
+
+std::string RebarFigureOrBlank(std::string_view text, bool kgOutput, bool tonDisplay) {
+    return IsZeroValue(text) ? std::string() : RebarFigure(text, kgOutput, tonDisplay);
+}
+
+std::string RebarWeight(const std::array<TotalCell, kBarRowSlots>& rows, bool kgOutput, bool single) {
+    const std::array<float, 101>& weights = Defaults().MxRangeData.UnitWeights;
+    std::string sum = "0.00";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const double cell = FigureValue(rows[i].View());
+        const double v = FigureValue(sum) + (kgOutput ? cell : cell * weights[i + 1]);
+        sum = single ? FloatToStrUp2(static_cast<float>(v)) : DoubleToStrUp2(v);
+    }
+    return sum;
+}
+
+std::string WeldCount(const std::array<TotalCell, kWeldSlots>& kinds, bool oneDecimal) {
+    std::string sum = "0.00";
+    for (const TotalCell& c : kinds) {
+        const float v = static_cast<float>(FigureValue(sum) + FigureValue(c.View()));
+        sum = oneDecimal ? FloatToStrUp1(v) : FloatToStrUp2(v);
+    }
+    return sum;
 }
 
 std::string_view WeldCountCut(std::string_view text) {
     const std::size_t at = text.find(".0");
     return at == std::string_view::npos ? text : text.substr(0, at);
+}
+
+std::string WeldCountOrBlank(std::string_view text) {
+    return IsZeroValue(text) ? std::string() : std::string(WeldCountCut(text));
 }
 
 std::vector<int32_t> SelectColumns(const std::vector<std::string_view>& texts) {

@@ -21,6 +21,11 @@ bool IsListed(std::string_view text);
 bool IsZeroValue(std::string_view text);
 bool IsWeldPresent(std::string_view text);
 
+// The number a figure text holds; 0 when it holds none.
+double FigureValue(std::string_view text);
+// The text, or a blank when its value is zero.
+std::string BlankWhenZero(std::string_view text);
+
 // The part name of report row `bui` (0..14). Without `gbSeparate` the ground girders and the
 // girders are one part each ("地中梁", "梁") and the beams' rows "＊＊＊". The slab-on-grade row
 // is "土間" in the level-3-by-floor and level-4 files (`shortSlabOnGrade`), else "土間スラブ".
@@ -37,9 +42,22 @@ extern const std::array<const char*, kEarthItems> kLevel34EarthLabels;
 // A rebar figure in tons (three decimals) when the figures are in kg and tons are asked for;
 // else as it stands.
 std::string RebarFigure(std::string_view text, bool kgOutput, bool tonDisplay);
+// RebarFigure, or a blank when the value is zero.
+std::string RebarFigureOrBlank(std::string_view text, bool kgOutput, bool tonDisplay);
+
+// The rebar weight of a line of bar rows 1..100: from "0.00", each row's figure (times the
+// row's unit weight when the figures are metres) added and the sum formatted again after every
+// addition, in single precision (`single`) or double.
+std::string RebarWeight(const std::array<TotalCell, kBarRowSlots>& rows, bool kgOutput, bool single);
+
+// The weld count of a line of weld kinds 1..57: from "0.00", each kind added and the sum
+// formatted again with one decimal (`oneDecimal`) or two, in single precision.
+std::string WeldCount(const std::array<TotalCell, kWeldSlots>& kinds, bool oneDecimal);
 
 // A weld count cut before its first ".0": "12.0" gives "12", "12.05" gives "12", "12.5" stays.
 std::string_view WeldCountCut(std::string_view text);
+// WeldCountCut, or a blank when the value is zero.
+std::string WeldCountOrBlank(std::string_view text);
 
 // The listed kinds of a line in ascending order: indexes into `texts`.
 std::vector<int32_t> SelectColumns(const std::vector<std::string_view>& texts);

@@ -8,40 +8,19 @@
 #include "core/results/Level4Csv.h"
 #include "core/results/LevelTotals.h"
 #include "core/state/ProjectState.h"
-#include "support/ScriptedMessages.h"
-#include "support/TempDir.h"
+#include "support/TotalsCsvFixture.h"
 
 namespace tesk {
 namespace {
 
 // Footings on floor 1 and girders on floor 2, one concrete, formwork, bar and weld kind each.
-class Level4CsvTest : public ::testing::Test {
+class Level4CsvTest : public test::TotalsCsvFixture {
   protected:
     void SetUp() override {
-        savedBuilding = Building();
-        savedDefaults = Defaults();
-        Building().ProjectHeader.Name = "物件";
-        Building().FloorNames[1] = "1F";
-        Building().FloorNames[2] = "2F";
-        Defaults().ZatsuNames = {"雑1", "雑2", "雑3"};
-        Defaults().MxRangeData.DiaNames[3] = "D13";
-        Defaults().MxRangeData.UnitWeights[3] = 0.995f;
-        Defaults().BarGradeNames[3] = "SD295";
-        CalcVars().GBSeparate = 1;
-        TCalcMenu& m = CalcMenu();
-        m.FloorCount = 2;
-        m.Cond.KgOutput = 0;
-        m.Work->BukkenMainData.ConcreteNames[0].Set("Fc21");
-        m.Work->BukkenMainData.FormworkNames[0].Set("普通");
-        m.GasStrings.Labels.Slots[0].Set("D13");
+        TotalsCsvFixture::SetUp();
         Write("F-Level2_1.tes", "1.25", "2.00", "10.00", "4.0");
         Write("G-Level2_2.tes", "0.50", "", "20.00", "2.0");
-        ASSERT_TRUE(SumLevel2Totals(m, work.Path()));
-    }
-    void TearDown() override {
-        Building() = savedBuilding;
-        Defaults() = savedDefaults;
-        CalcVars().GBSeparate = 0;
+        ASSERT_TRUE(SumLevel2Totals(CalcMenu(), work.Path()));
     }
     void Write(const char* name, const char* concrete, const char* formwork, const char* bars,
                const char* welds) {
@@ -59,12 +38,6 @@ class Level4CsvTest : public ::testing::Test {
             s += std::string(n) + "," + std::string(static_cast<std::size_t>(cells), ',') + "\r\n";
         return s;
     }
-
-    BuildingState savedBuilding;
-    InputDefaultsState savedDefaults;
-    CalcMenuLifetime window{0};
-    test::TempDir work;
-    test::ScriptedMessages messages;
 };
 
 TEST_F(Level4CsvTest, ByPartEveryReportRowIsALineOfEachSection) {
