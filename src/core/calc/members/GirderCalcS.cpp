@@ -14,6 +14,7 @@
 #include "core/calc/CalcOptions.h"
 #include "core/calc/members/GirderLength.h"
 #include "core/calc/members/GirderOtherBars.h"
+#include "core/calc/members/GirderTopBars.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -496,6 +497,7 @@ void CalcGirderFloor(TCalcMenu& menu) {
     FramePrologue(w);
     ClearHonsuList(w);
     ClearSpecialSpecList(w);
+    StartGirderTopBarsFloor(w);
     const std::filesystem::path& dir = AppState().WorkDir;
     CalcRunSettings run = menu.RunSettings(dir);
     LineMemberScene s{w, *menu.Plans, menu.Lists.Lists, menu.FloorCount};
@@ -504,6 +506,10 @@ void CalcGirderFloor(TCalcMenu& menu) {
     WalkGirderFloor(s, totals, [&] {
         w.Setup.StirrupZoneCount = 0;
         const bool closed = FrameMember(w, [&] {
+            SetupGirderSpan(s);
+            PrepareTopBarGroups(w, menu.Cond.GAncCon.Top);
+            PrepareBottomBarGroups(w, menu.Cond.GAncCon.Bottom);
+            CalcGirderTopBars(s, menu.Cond.HunchToTop);
             CalcGirderBottomBars(s);
             CalcGirderShearBars(s, ShearBarKind::Stirrups);
             CalcGirderShearBars(s, ShearBarKind::StirrupReinforcement);
