@@ -350,6 +350,8 @@ class TopBarsRun {
         for (std::size_t j = 0; j < 2; ++j)
             AnchoredBoth(gs[kThroughAnchoredBoth][j], gc[kThroughAnchoredBoth][j]);
         for (std::size_t j = 0; j < 2; ++j)
+            AnchoredRight(gs[kThroughAnchoredRight][j], gc[kThroughAnchoredRight][j]);
+        for (std::size_t j = 0; j < 2; ++j)
             EndAnchored(true, gs[kLeftExtraAnchored][j], gc[kLeftExtraAnchored][j]);
         for (std::size_t j = 0; j < 2; ++j)
             EndAnchored(false, gs[kRightExtraAnchored][j], gc[kRightExtraAnchored][j]);
@@ -661,7 +663,7 @@ class TopBarsRun {
             RowStep(row);
             return;
         }
-        if (left.marker > 0) SpecialEndRows(true, left, dia, n);
+        if (left.marker > 0) SpecialEndRows(true, left, dia, n, setup_.StaggerCountA, false, Letters::Start);
         if (left.marker > 0 && right.marker > 0) {
             TopBarRow row("上主筋/中央", dia, n,
                           {F2(Value(left.text + "+" + span + "+" + right.text) - leftSpecial - rightSpecial)},
@@ -681,7 +683,7 @@ class TopBarsRun {
             AnchoredPiece(row, 1, Value(span + "+" + right.text) - rightSpecial, "上主筋/左アンカ筋L",
                           "上主筋/左アンカ筋S", setup_.StaggerCountA);
         }
-        if (right.marker > 0) SpecialEndRows(false, right, dia, n);
+        if (right.marker > 0) SpecialEndRows(false, right, dia, n, setup_.StaggerCountA, false, Letters::End);
     }
 
     // The piece between a special-spec end and the anchored other end, `rest` long at `piece`:
@@ -703,8 +705,9 @@ class TopBarsRun {
 
     // The special-spec end rows of an end: the anchorage with the marker's special length
     // (before it at the far end), one row, or an L row a quarter metre longer and an S row one
-    // shorter.
-    void SpecialEndRows(bool start, const EndAnchorage& a, int32_t dia, int32_t n) {
+    // shorter, split by the parity of `counter`, which grows by the pair.
+    void SpecialEndRows(bool start, const EndAnchorage& a, int32_t dia, int32_t n, int32_t& counter,
+                        bool evenLongHalf, Letters lapSet) {
         setup_.LetterCG = start ? m_.StartEndSize : m_.EndEndSize;
         setup_.EGPlace = start ? 1 : 2;
         const auto write = [&](std::string_view suffix, int32_t quarter, int32_t bars) {
@@ -714,19 +717,50 @@ class TopBarsRun {
                 AddSpecialSpecBar(w_, a.text, m_.MemberName, dia, bars, a.marker, 0, name);
             TopBarRow row(name, dia, bars, {formula}, kNoHook, 0.5f);
             row.weldExtra = start ? 0 : 1;
-            row.lapSet = start ? Letters::Start : Letters::End;
+            row.lapSet = lapSet;
             RowStep(row);
         };
         if (noStagger_) {
             write(start ? "/上主筋左定着筋" : "/上主筋右定着筋", 0, n);
             return;
         }
-        LongShortRows(n, setup_.StaggerCountA, false, false, setup_.StaggerCountA,
-                      [&](bool isLong, int32_t bars) {
-                          write(start ? (isLong ? "/上主筋左定着筋L" : "/上主筋左定着筋S")
-                                      : (isLong ? "/上主筋右定着筋L" : "/上主筋右定着筋S"),
-                                isLong ? 1 : -1, bars);
-                      });
+        LongShortRows(n, counter, evenLongHalf, false, counter, [&](bool isLong, int32_t bars) {
+            write(start ? (isLong ? "/上主筋左定着筋L" : "/上主筋左定着筋S")
+                        : (isLong ? "/上主筋右定着筋L" : "/上主筋右定着筋S"),
+                  isLong ? 1 : -1, bars);
+        });
+    }
+
+    // Loop F: the through bars continued at the start and anchored at the far end, from
+    // mid-span; no stock-length test. Staggered by counter B, the L row taking n div 2 when it
+    // is even.
+    void AnchoredRight(int32_t dia, int32_t n) {
+        if (dia <= 0 || n <= 0) return;
+        Begin(dia);
+        const EndAnchorage right = AnchorageAt(false, false, dia, n, "上主筋右定着");
+        const std::string half = F2(0.5 * m_.SpanL);
+        if (right.marker == 0) {
+            TopBarRow row("上主筋/右アンカ筋", dia, n, {half, right.text}, kHookMainTop, 0.5f);
+            row.weldExtra = 1;
+            if (noStagger_) {
+                RowStep(row);
+                setup_.StaggerCountB += n;
+                return;
+            }
+            LongShortRows(n, setup_.StaggerCountB, true, true, setup_.StaggerCountB,
+                          [&](bool isLong, int32_t bars) {
+                              row.name = isLong ? "上主筋/右アンカ筋L" : "上主筋/右アンカ筋S";
+                              row.count = bars;
+                              row.pieces[0] = F2(0.5 * m_.SpanL + (isLong ? 0.25 : -0.25));
+                              RowStep(row);
+                          });
+            return;
+        }
+        setup_.LetterCG = m_.EndEndSize;
+        const float special = SpecialSpecLength(w_, right.text, dia, right.marker, 0);
+        SpecialEndRows(false, right, dia, n, setup_.StaggerCountB, true, Letters::Start);
+        RowStep(TopBarRow("上主筋/中央", dia, n, {F2(Value(half + "+" + right.text) - special)}, kHookMainTop,
+                          1));
     }
 
     // The far end's own zone of loops I and J: haunch length, or end-top length and range.

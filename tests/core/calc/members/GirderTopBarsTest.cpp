@@ -535,6 +535,33 @@ TEST_F(AnchoredBothTest, MarkersAtBothEndsGiveACentrePiece) {
     EXPECT_EQ(Rows(), expected);
 }
 
+// Group 3 from mid-span (5.40 / 2 = 2.70) to the far-end anchorage 0.60, half a lap each.
+// Counter B 0 (even): L 1 bar, S 2 bars, both counted on B.
+TEST_F(AnchoredBothTest, BarsAnchoredAtTheFarEndRunFromMidSpan) {
+    Group(kThroughAnchoredBoth, 0, 0);
+    Group(kThroughAnchoredRight, kD25, 3);
+    Run();
+    EXPECT_EQ(Rows(), (std::vector<test::BarRowText>{
+                          {"上主筋/右アンカ筋L", "2.95+0.60+1.00*0.50", "=4.05*1*1", "", "4.05"},
+                          {"上主筋/右アンカ筋S", "2.45+0.60+1.00*0.50", "=3.55*2*1", "", "7.10"}}));
+    EXPECT_EQ(w->Setup.StaggerCountB, 3);
+    EXPECT_EQ(w->Setup.StaggerCountA, 0);
+}
+
+// With a far-end marker: the special end row (special length 0.50 before the anchorage), then
+// the centre 2.70 + 0.60 - 1.10 = 2.20 with a cut at both ends; one row leaves the counters.
+TEST_F(AnchoredBothTest, AFarEndMarkerGivesTheSpecialEndRowAndTheCentre) {
+    Group(kThroughAnchoredBoth, 0, 0);
+    Group(kThroughAnchoredRight, kD25, 3);
+    Anchors("24d", "24d+N1");
+    Rule(ShiyoPage::Beam, 9).SetFlag(kBeamFields.noStagger, 1);
+    Run();
+    EXPECT_EQ(Rows(), (std::vector<test::BarRowText>{
+                          {"#AP/上主筋右定着筋", "0.50+0.60+1.00*0.50", "=1.60*3*1", "", "4.80"},
+                          {"上主筋/中央", "2.20+1.00*1.00", "=3.20*3*1", "", "9.60"}}));
+    EXPECT_EQ(w->Setup.StaggerCountB, 0);
+}
+
 TEST_F(TopBarsTest, RowsPastTheLastStopTheMember) {
     Group(kCentreExtra, kD25, 2);
     w->Member.RowNo = kMemoBarRows;
