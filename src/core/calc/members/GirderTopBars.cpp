@@ -539,6 +539,33 @@ class TopBarsRun {
         }
     }
 
+    // How a layer's rows are staggered: by the parity of `parity`, the pair's bars counted on
+    // `counter`, and the one row of unstaggered joints too when `countOne`.
+    struct Stagger {
+        int32_t parity;
+        bool evenLongHalf, writeEmpty;
+        int32_t& counter;
+        bool countOne;
+    };
+    // The layer's one row when its joints are not staggered, else its L row and its S row with
+    // piece `piece` a quarter metre longer and shorter than `base`.
+    void LayerRows(TopBarRow row, std::size_t piece, float base, std::string_view longName,
+                   std::string_view shortName, const Stagger& st) {
+        row.pieces[piece] = F2(base);
+        if (noStagger_) {
+            RowStep(row);
+            if (st.countOne) st.counter += row.count;
+            return;
+        }
+        LongShortRows(row.count, st.parity, st.evenLongHalf, st.writeEmpty, st.counter,
+                      [&](bool isLong, int32_t bars) {
+                          row.name = isLong ? longName : shortName;
+                          row.count = bars;
+                          row.pieces[piece] = F2(base + (isLong ? 0.25f : -0.25f));
+                          RowStep(row);
+                      });
+    }
+
     void LoopA(int32_t dia, int32_t n) {
         if (dia <= 0 || n <= 0) return;
         RowStep(TopBarRow("上主筋/通し筋", dia, n,
@@ -571,17 +598,8 @@ class TopBarsRun {
         const NextZone z = NextEndZone(dia, n, name);
         TopBarRow row(name, dia, n, {F2(0.5 * m_.SpanL), F2(m_.EndEndSize), z.range}, kHookMainTop, 1);
         if (!z.top.empty()) row.pieces.push_back(z.top);
-        if (noStagger_) {
-            RowStep(row);
-            return;
-        }
-        LongShortRows(n, setup_.StaggerCountB, true, false, setup_.StaggerCountB,
-                      [&](bool isLong, int32_t bars) {
-                          row.name = isLong ? "上主筋/通し+端部筋L" : "上主筋/通し+端部筋S";
-                          row.count = bars;
-                          row.pieces[0] = F2(0.5 * m_.SpanL + (isLong ? 0.25 : -0.25));
-                          RowStep(row);
-                      });
+        LayerRows(row, 0, 0.5f * m_.SpanL, "上主筋/通し+端部筋L", "上主筋/通し+端部筋S",
+                  {setup_.StaggerCountB, true, false, setup_.StaggerCountB, false});
     }
 
     // Loops G (start) and H (far end): the end bars anchored at their end.
@@ -674,33 +692,16 @@ class TopBarsRun {
             TopBarRow row("上主筋/右アンカ筋", dia, n, {"", right.text}, kHookMainTop, 0.5f);
             row.weldExtra = 1;
             row.lapSet = Letters::End;
-            AnchoredPiece(row, 0, Value(left.text + "+" + span) - leftSpecial, "上主筋/右アンカ筋L",
-                          "上主筋/右アンカ筋S", setup_.StaggerCountB);
+            LayerRows(row, 0, Value(left.text + "+" + span) - leftSpecial, "上主筋/右アンカ筋L",
+                      "上主筋/右アンカ筋S", {setup_.StaggerCountA, false, true, setup_.StaggerCountB, false});
         } else {
             TopBarRow row("上主筋/左アンカ筋", dia, n, {left.text, ""}, kHookMainTop, 0.5f);
             row.weldExtra = 0;
             row.lapSet = Letters::Start;
-            AnchoredPiece(row, 1, Value(span + "+" + right.text) - rightSpecial, "上主筋/左アンカ筋L",
-                          "上主筋/左アンカ筋S", setup_.StaggerCountA);
+            LayerRows(row, 1, Value(span + "+" + right.text) - rightSpecial, "上主筋/左アンカ筋L",
+                      "上主筋/左アンカ筋S", {setup_.StaggerCountA, false, true, setup_.StaggerCountA, false});
         }
         if (right.marker > 0) SpecialEndRows(false, right, dia, n, setup_.StaggerCountA, false, Letters::End);
-    }
-
-    // The piece between a special-spec end and the anchored other end, `rest` long at `piece`:
-    // one row, or L and S rows a quarter metre longer and shorter, split by counter A.
-    void AnchoredPiece(TopBarRow row, std::size_t piece, float rest, std::string_view longName,
-                       std::string_view shortName, int32_t& counter) {
-        row.pieces[piece] = F2(rest);
-        if (noStagger_) {
-            RowStep(row);
-            return;
-        }
-        LongShortRows(row.count, setup_.StaggerCountA, false, true, counter, [&](bool isLong, int32_t bars) {
-            row.name = isLong ? longName : shortName;
-            row.count = bars;
-            row.pieces[piece] = F2(rest + (isLong ? 0.25f : -0.25f));
-            RowStep(row);
-        });
     }
 
     // The special-spec end rows of an end: the anchorage with the marker's special length
@@ -742,18 +743,8 @@ class TopBarsRun {
         if (right.marker == 0) {
             TopBarRow row("上主筋/右アンカ筋", dia, n, {half, right.text}, kHookMainTop, 0.5f);
             row.weldExtra = 1;
-            if (noStagger_) {
-                RowStep(row);
-                setup_.StaggerCountB += n;
-                return;
-            }
-            LongShortRows(n, setup_.StaggerCountB, true, true, setup_.StaggerCountB,
-                          [&](bool isLong, int32_t bars) {
-                              row.name = isLong ? "上主筋/右アンカ筋L" : "上主筋/右アンカ筋S";
-                              row.count = bars;
-                              row.pieces[0] = F2(0.5 * m_.SpanL + (isLong ? 0.25 : -0.25));
-                              RowStep(row);
-                          });
+            LayerRows(row, 0, 0.5f * m_.SpanL, "上主筋/右アンカ筋L", "上主筋/右アンカ筋S",
+                      {setup_.StaggerCountB, true, true, setup_.StaggerCountB, true});
             return;
         }
         setup_.LetterCG = m_.EndEndSize;
@@ -800,19 +791,9 @@ class TopBarsRun {
         const OwnZone own = FarEndZone(dia, n, name);
         TopBarRow row(name, dia, n, {}, kHookEndTop, 0);
         if (!own.top.empty()) row.pieces.push_back(own.top);
-        row.pieces.insert(row.pieces.end(), {own.range, F2(m_.EndEndSize), F2(m_.NextClearLength * 0.5)});
-        if (noStagger_) {
-            RowStep(row);
-            setup_.StaggerCountA += n;
-            return;
-        }
-        LongShortRows(n, setup_.StaggerCountA, false, false, setup_.StaggerCountA,
-                      [&](bool isLong, int32_t bars) {
-                          row.name = isLong ? "上端部/右端部+主筋L" : "上端部/右端部+主筋S";
-                          row.count = bars;
-                          row.pieces.back() = F2(m_.NextClearLength * 0.5 + (isLong ? 0.25 : -0.25));
-                          RowStep(row);
-                      });
+        row.pieces.insert(row.pieces.end(), {own.range, F2(m_.EndEndSize), std::string()});
+        LayerRows(row, row.pieces.size() - 1, m_.NextClearLength * 0.5f, "上端部/右端部+主筋L",
+                  "上端部/右端部+主筋S", {setup_.StaggerCountA, false, false, setup_.StaggerCountA, true});
     }
 
     void LoopK(int32_t dia, int32_t n) {
