@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/calc/members/GirderCalcS.h"
+#include "core/calc/members/GirderTopBars.h"
 
 namespace {
 
@@ -53,6 +54,13 @@ struct GirderFloor {
             GirderLstRecord g;
             g.Name.text = name;
             g.Sections = {GirderSection{0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}};
+            // 4 / 2 / 4 top bars in the first layer, 2 through in the second.
+            for (int p = 0; p < 3; ++p) {
+                g.Rows[p].Dia1 = 6;
+                g.Rows[p].Number1 = p == 1 ? 2 : 4;
+                g.Rows[p].Dia2 = 5;
+                g.Rows[p].Number2 = 2;
+            }
             lists->Girders[1].push_back(g);
         }
         work->CalcFloor = 1;
@@ -73,5 +81,27 @@ void BM_GirderFloorWalk(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(members), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GirderFloorWalk)->Unit(benchmark::kMillisecond);
+
+// The same walk with the top-bar stage of every member: its neighbours, groups and rows.
+void BM_GirderTopBars(benchmark::State& state) {
+    GirderFloor floor;
+    int64_t members = 0;
+    for (auto _ : state) {
+        LineMemberScene scene{*floor.work, *floor.plans, *floor.lists, 2};
+        GirderClassTotals totals;
+        StartGirderTopBarsFloor(*floor.work);
+        WalkGirderFloor(scene, totals, [&] {
+            floor.work->Member.RowNo = 0;
+            SetupGirderSpan(scene);
+            PrepareTopBarGroups(*floor.work, AnchorRule{});
+            CalcGirderTopBars(scene, 0);
+            ++members;
+        });
+        benchmark::DoNotOptimize(totals);
+    }
+    state.counters["members/s"] =
+        benchmark::Counter(static_cast<double>(members), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GirderTopBars)->Unit(benchmark::kMillisecond);
 
 }  // namespace
