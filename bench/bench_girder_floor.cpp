@@ -68,6 +68,11 @@ struct GirderFloor {
     }
 };
 
+void ReportMembers(benchmark::State& state, int64_t members) {
+    state.counters["members/s"] =
+        benchmark::Counter(static_cast<double>(members), benchmark::Counter::kIsRate);
+}
+
 void BM_GirderFloorWalk(benchmark::State& state) {
     GirderFloor floor;
     int64_t members = 0;
@@ -77,8 +82,7 @@ void BM_GirderFloorWalk(benchmark::State& state) {
         WalkGirderFloor(scene, totals, [&] { ++members; });
         benchmark::DoNotOptimize(totals);
     }
-    state.counters["members/s"] =
-        benchmark::Counter(static_cast<double>(members), benchmark::Counter::kIsRate);
+    ReportMembers(state, members);
 }
 BENCHMARK(BM_GirderFloorWalk)->Unit(benchmark::kMillisecond);
 
@@ -99,8 +103,7 @@ void BM_GirderTopBars(benchmark::State& state) {
         });
         benchmark::DoNotOptimize(totals);
     }
-    state.counters["members/s"] =
-        benchmark::Counter(static_cast<double>(members), benchmark::Counter::kIsRate);
+    ReportMembers(state, members);
 }
 BENCHMARK(BM_GirderTopBars)->Unit(benchmark::kMillisecond);
 
