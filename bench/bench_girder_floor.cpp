@@ -13,6 +13,7 @@
 
 #include "core/calc/CalcFrame.h"
 #include "core/calc/members/GirderCalcS.h"
+#include "core/calc/members/GirderTopBars.h"
 #include "core/state/ProjectState.h"
 
 namespace {
@@ -56,6 +57,13 @@ void FillGirderFloor(CalcFszInputs& plans, LstData& lists) {
         GirderLstRecord g;
         g.Name.text = name;
         g.Sections = {GirderSection{0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}};
+        // 4 / 2 / 4 top bars in the first layer, 2 through in the second.
+        for (int p = 0; p < 3; ++p) {
+            g.Rows[p].Dia1 = 6;
+            g.Rows[p].Number1 = p == 1 ? 2 : 4;
+            g.Rows[p].Dia2 = 5;
+            g.Rows[p].Number2 = 2;
+        }
         lists.Girders[1].push_back(g);
     }
 }
@@ -72,6 +80,11 @@ struct GirderFloor {
     }
 };
 
+void ReportMembers(benchmark::State& state, int64_t members) {
+    state.counters["members/s"] =
+        benchmark::Counter(static_cast<double>(members), benchmark::Counter::kIsRate);
+}
+
 void BM_GirderFloorWalk(benchmark::State& state) {
     GirderFloor floor;
     int64_t members = 0;
@@ -81,8 +94,7 @@ void BM_GirderFloorWalk(benchmark::State& state) {
         WalkGirderFloor(scene, totals, [&] { ++members; });
         benchmark::DoNotOptimize(totals);
     }
-    state.counters["members/s"] =
-        benchmark::Counter(static_cast<double>(members), benchmark::Counter::kIsRate);
+    ReportMembers(state, members);
 }
 BENCHMARK(BM_GirderFloorWalk)->Unit(benchmark::kMillisecond);
 

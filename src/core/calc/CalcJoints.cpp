@@ -26,15 +26,6 @@ int32_t JointsEvery(int32_t row, int32_t thresholdRow, uint8_t& welded, float le
     return std::fabs(joints) < 1e9f ? static_cast<int32_t>(joints) : 0;
 }
 
-// The longest stock length bar row `row` allows; 0 when the row or its index is out of range.
-float LongestStock(int32_t row) {
-    if (row < 1 || row > 100) return 0;
-    const InputDefaultsState& d = Defaults();
-    const int32_t i = d.TeiRange[1][static_cast<std::size_t>(row)];
-    if (i < 0 || i >= static_cast<int32_t>(d.TeiLengths.size())) return 0;
-    return d.TeiLengths[static_cast<std::size_t>(i)];
-}
-
 // A length in mm, to the nearest integer, ties to even.
 int64_t Millimetres(double metres) { return static_cast<int64_t>(std::nearbyint(metres * 1000.0)); }
 
@@ -50,6 +41,14 @@ float ToleranceOf(const std::string& text) {
 }
 
 }  // namespace
+
+float LongestStock(int32_t row) {
+    if (row < 1 || row > 100) return 0;
+    const InputDefaultsState& d = Defaults();
+    const int32_t i = d.TeiRange[1][static_cast<std::size_t>(row)];
+    if (i < 0 || i >= static_cast<int32_t>(d.TeiLengths.size())) return 0;
+    return d.TeiLengths[static_cast<std::size_t>(i)];
+}
 
 int32_t JointCount(int32_t row, int32_t thresholdRow, uint8_t& welded, float length) {
     return JointsEvery(row, thresholdRow, welded, length, LongestStock(row));

@@ -19,6 +19,8 @@ namespace tesk {
 // always counted it). `welded` is set when the bar's diameter reaches that of the threshold
 // row; a threshold row without a name welds nothing. A row or stock length out of the tables
 // gives 0.
+// The longest stock length bar row `row` allows; 0 when the row or its index is out of range.
+float LongestStock(int32_t row);
 int32_t JointCount(int32_t row, int32_t thresholdRow, uint8_t& welded, float length);
 // The same every 1.5 m.
 int32_t JointCountFixed15(int32_t row, int32_t thresholdRow, uint8_t& welded, float length);

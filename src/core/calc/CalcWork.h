@@ -235,6 +235,17 @@ struct MemberWork {
     // A wall girder over an opening: the opening type's name and kind.
     std::string WallGirderLabel;  // string[12]
     int32_t OpeningKind = 0;
+    // The girder's main-bar groups: diameter row and count of group g (TopBarGroup), layer j;
+    // the bars of groups 0 and 2 ([j]) and of group 7 ([2 + j]) the next girder cannot take;
+    // per layer the next girder's through bars and its start-end bars beyond them.
+    std::array<std::array<int32_t, 2>, 9> TopBarGroupSpec{}, TopBarGroupCount{};
+    std::array<std::array<int32_t, 2>, 9> BottomBarGroupSpec{}, BottomBarGroupCount{};
+    std::array<int32_t, 4> TopBarCarryOver{}, BottomBarCarryOver{};
+    std::array<int32_t, 2> NextThroughCount{}, NextNearExtra{};
+    // A neighbour girder's range texts (top outer, centre, inner, bottom outer, centre, inner),
+    // end-top and centre-top texts of the ground-beam page (6, 7) and of the beam page (8, 9).
+    std::array<std::string, 10> TopRangeTexts;
+    std::array<std::string, 20> TopAnchorTexts;  // per grade column: start end, then far end
 };
 
 // The main-bar tallies of one column position, carried from floor to floor.
@@ -333,6 +344,11 @@ struct MemberSetup {
     std::array<std::array<std::string, 10>, kGradeColumns> SlabAnchorTexts;
     uint8_t SpecOutlineOption = 0;  // 必ず梁内でとる
     uint8_t MeshNoPlusOne = 0;
+    // The girder top bars: the running bar counts of the span line that pick the L and S rows
+    // (StaggerLine: the line they count on), and the walls of the floor at each plan node.
+    int32_t StaggerCountA = 0, StaggerCountB = 0, StaggerLine = -1;
+    int32_t WallIndexFloor = 0;  // 0: not built
+    std::vector<std::vector<int32_t>> WallSpansAtNode;
 };
 
 // The frame's state: the engine's type and floor, the member values, the work records and the

@@ -18,6 +18,7 @@
 #include "core/calc/members/GirderLength.h"
 #include "core/calc/members/GirderOtherBars.h"
 #include "core/calc/members/GirderQuantities.h"
+#include "core/calc/members/GirderTopBars.h"
 #include "core/shiyo/ShiyoSelect.h"
 #include "core/state/ProjectState.h"
 
@@ -681,6 +682,9 @@ void ComputeGirderMember(TCalcMenu& menu, LineMemberScene& s, GirderBelowContext
     m.GirderStartNode = m.StartPoint;
     m.GirderEndNode = m.EndPoint;
     w.Setup.GirderNo = -number;
+    PrepareTopBarGroups(w, menu.Cond.GAncCon.Top);
+    PrepareBottomBarGroups(w, menu.Cond.GAncCon.Bottom);
+    CalcGirderTopBars(s, menu.Cond.HunchToTop);
     CalcGirderBottomBars(s);
     CalcGirderShearBars(s, ShearBarKind::Stirrups);
     CalcGirderShearBars(s, ShearBarKind::StirrupReinforcement);
@@ -716,6 +720,7 @@ void CalcGirderFloor(TCalcMenu& menu) {
     FramePrologue(w);
     ClearHonsuList(w);
     ClearSpecialSpecList(w);
+    StartGirderTopBarsFloor(w);
     const std::filesystem::path& dir = AppState().WorkDir;
     CalcRunSettings run = menu.RunSettings(dir);
     LineMemberScene s{w, *menu.Plans, menu.Lists.Lists, menu.FloorCount};

@@ -1,0 +1,573 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/calc/CalcFrame.h"
+#include "core/calc/members/GirderTopBars.h"
+#include "core/shiyo/ShiyoData.h"
+#include "support/BarRows.h"
+#include "support/BarTable.h"
+#include "support/ScriptedMessages.h"
+
+namespace tesk {
+namespace {
+
+constexpr int32_t kD25 = 6, kD29 = 7;
+constexpr std::size_t kSlot = ShiyoRule::TextCapacity + 1;
+
+// A girder G1 on floor 1 with 0.8 x 0.4 m sections, 0.6 m columns at both ends and the beam
+// page's grade column 0: lap 40d, hook 10d, welded from D29 on.
+struct TopBarsTest : ::testing::Test {
+    TopBarsTest() {
+        test::SetBarTable();
+        for (auto& longest : Defaults().TeiRange[1]) longest = 17;  // 12 m
+        w->CalcType = kMemberGirder;
+        w->CalcFloor = 1;
+        w->Shiyo = shiyo.get();
+        MemberWork& m = w->Member;
+        m.MemberName = "G1";
+        m.GirderKind = 2;
+        m.MemberPieces = 1;
+        m.SpanL = 6.0f;
+        m.StartEndSize = m.EndEndSize = 0.6f;
+        m.NextClearLength = 4.0f;
+        m.DepthStart = m.DepthEnd = m.GirderB = 0.8f;
+        m.WidthStart = m.WidthEnd = m.GirderA = 0.4f;
+        m.StartLetter = "A";
+        m.EndLetter = "C";
+        m.NextStartLetter = "A";
+        m.StartNodeKind = m.EndNodeKind = 2;
+        m.StartNodeName = m.StartNodeNameAbove = "C1";
+        m.EndNodeName = m.EndNodeNameAbove = "C2";
+        m.PrevGirderName = "G0";
+        m.NextGirderName = "G2";
+        plans->FszData[1].SpansPerLine = {2, 1};
+        ShiyoRule& r = Rule(ShiyoPage::Beam);
+        r.SetText(shiyo_field::Lap, "40d");
+        r.SetText(shiyo_field::Hook, "10d");
+        r.SetInt(shiyo_field::WeldFromRow, kD29);
+        const BeamFields& f = kBeamFields;
+        r.SetText(f.anchor + BeamFields::TopBarOffset + 0 * kSlot, "30d");  // column, outer end
+        r.SetText(f.anchor + BeamFields::TopBarOffset + 1 * kSlot, "20d");  // column, inner end
+        r.SetText(f.extra, "20d");                                          // end top bar
+        r.SetText(f.extra + kSlot, "12d");                                  // centre top bar
+        r.SetText(f.range, "l/4");                                          // outer end
+        r.SetText(f.range + kSlot, "*");
+        r.SetText(f.range + 2 * kSlot, "l/5");  // inner end
+        shiyo->BigColumn.Beam[0] = "1.0";
+    }
+
+    ShiyoRule& Rule(ShiyoPage page, int grade = 0, int namePage = 0) {
+        return shiyo->Rules.At(page, grade, 0, namePage);
+    }
+    void Group(TopBarGroup g, int32_t dia, int32_t n, std::size_t layer = 0) {
+        w->Member.TopBarGroupSpec[static_cast<std::size_t>(g)][layer] = dia;
+        w->Member.TopBarGroupCount[static_cast<std::size_t>(g)][layer] = n;
+    }
+    std::vector<test::BarRowText> Rows() const { return test::BarRowsOf(w->MemoWork, w->Member.RowNo); }
+    void Run() { CalcGirderTopBars(s, 0); }
+
+    std::unique_ptr<ShiyoData> shiyo = std::make_unique<ShiyoData>();
+    std::unique_ptr<CalcWork> w = std::make_unique<CalcWork>();
+    std::unique_ptr<CalcFszInputs> plans = std::make_unique<CalcFszInputs>();
+    std::unique_ptr<LstData> lists = std::make_unique<LstData>();
+    LineMemberScene s{*w, *plans, *lists, 1};
+    test::ScriptedMessages messages;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Groups
+
+struct GroupCase {
+    const char* what;
+    void (*setup)(MemberWork&, AnchorRule&);
+    std::array<int32_t, 9> counts;  // layer 0
+    std::array<int32_t, 2> carry;   // [0], [2]
+};
+
+// 4-D25 / 2-D25 / 4-D25, both neighbours 4-D25 at the shared ends, the next one 4/2/4.
+void Standard(MemberWork& m) {
+    m.TopBars = {test::Bars(kD25, 4), test::Bars(kD25, 2), test::Bars(kD25, 4)};
+    m.PrevTopBars = {kD25, 0, 4, 0};
+    m.NextTopBars = m.NextTopBarsFar = {kD25, 0, 4, 0};
+    m.NextTopBarsCentre = {kD25, 0, 2, 0};
+}
+
+TEST_F(TopBarsTest, GroupsFollowTheAnchorageRuleOfAdjacentGirders) {
+    const GroupCase cases[] = {
+        // T 2, extras 2 and 2, the neighbours take all: AL = AR = XL = XR = 0.
+        {"continuous", [](MemberWork& m, AnchorRule&) { Standard(m); }, {2, 0, 0, 0, 2, 0, 0, 2, 0}, {0, 0}},
+        // Previous top 0.5 m higher: AL = 2, XL = 2.
+        {"previous higher",
+         [](MemberWork& m, AnchorRule&) {
+             Standard(m);
+             m.PrevTopLevel = 0.5f;
+         },
+         {0, 0, 2, 0, 0, 2, 0, 2, 0},
+         {0, 0}},
+        {"no previous girder",
+         [](MemberWork& m, AnchorRule&) {
+             Standard(m);
+             m.PrevGirderName.clear();
+         },
+         {0, 0, 2, 0, 0, 2, 0, 2, 0},
+         {0, 0}},
+        // No next girder: everything anchored at the far end as well.
+        {"last span",
+         [](MemberWork& m, AnchorRule&) {
+             Standard(m);
+             m.PrevGirderName.clear();
+             m.NextGirderName.clear();
+             m.NextTopBars = m.NextTopBarsCentre = m.NextTopBarsFar = {};
+         },
+         {0, 2, 0, 0, 0, 2, 0, 0, 2},
+         {0, 0}},
+        // Another diameter in the previous girder: its bars do not continue.
+        {"previous other diameter",
+         [](MemberWork& m, AnchorRule&) {
+             Standard(m);
+             m.PrevTopBars = {kD29, 0, 4, 0};
+         },
+         {0, 0, 2, 0, 0, 2, 0, 2, 0},
+         {0, 0}},
+        // D / 6 = 0.1 m: rule 1 anchors at a difference of 0.1, rule 2 does not.
+        {"rule 1 at D/n",
+         [](MemberWork& m, AnchorRule& r) {
+             Standard(m);
+             m.PrevTopLevel = 0.1f;
+             m.StartEndSize = m.EndEndSize = 0.6f;
+             r.Rule = 1;
+         },
+         {0, 0, 2, 0, 0, 2, 0, 2, 0},
+         {0, 0}},
+        {"rule 2 at D/n",
+         [](MemberWork& m, AnchorRule& r) {
+             Standard(m);
+             m.PrevTopLevel = 0.1f;
+             m.StartEndSize = m.EndEndSize = 0.6f;
+             r.Rule = 2;
+         },
+         {2, 0, 0, 0, 2, 0, 0, 2, 0},
+         {0, 0}},
+        // 0.05 m off both neighbours: offset at the start (0.01), in line at the far end (0.1).
+        {"offset",
+         [](MemberWork& m, AnchorRule&) {
+             Standard(m);
+             m.AxisOffset = 0.05f;
+             m.FaceOffsetMinus = -0.15f;
+             m.FaceOffsetPlus = 0.25f;
+             m.PrevFaceOffsetMinus = m.NextFaceOffsetMinus = -0.2f;
+             m.PrevFaceOffsetPlus = m.NextFaceOffsetPlus = 0.2f;
+         },
+         {0, 0, 2, 0, 0, 2, 0, 2, 0},
+         {0, 0}},
+        // Both layers D25 at every position merge into 4 bars of layer 1.
+        {"equal diameters merge",
+         [](MemberWork& m, AnchorRule&) {
+             Standard(m);
+             m.TopBars = {test::Bars(kD25, 2, kD25, 2), test::Bars(kD25, 1, kD25, 1),
+                          test::Bars(kD25, 2, kD25, 2)};
+         },
+         {2, 0, 0, 0, 2, 0, 0, 2, 0},
+         {0, 0}},
+        // The next girder 6/2/2 takes 2 through bars: 2 of the 4 are carried.
+        {"next girder takes fewer",
+         [](MemberWork& m, AnchorRule&) {
+             m.TopBars = {test::Bars(kD25, 4), test::Bars(kD25, 4), test::Bars(kD25, 6)};
+             m.PrevTopBars = {kD25, 0, 4, 0};
+             m.NextTopBars = {kD25, 0, 6, 0};
+             m.NextTopBarsCentre = m.NextTopBarsFar = {kD25, 0, 2, 0};
+         },
+         // T 4, far extra 2; next c = 6 >= 4 + 2: AR = XR = 0; NextThroughCount 2, NextNearExtra 4.
+         {4, 0, 0, 0, 0, 0, 0, 2, 0},
+         {2, 0}},
+    };
+    for (const GroupCase& c : cases) {
+        w->Member = MemberWork{};
+        w->Member.MemberName = "G1";
+        w->Member.PrevGirderName = "G0";
+        w->Member.NextGirderName = "G2";
+        AnchorRule rule;
+        c.setup(w->Member, rule);
+        PrepareTopBarGroups(*w, rule);
+        std::array<int32_t, 9> counts{};
+        for (std::size_t g = 0; g < 9; ++g) counts[g] = w->Member.TopBarGroupCount[g][0];
+        EXPECT_EQ(counts, c.counts) << c.what;
+        EXPECT_EQ(w->Member.TopBarCarryOver[0], c.carry[0]) << c.what;
+        EXPECT_EQ(w->Member.TopBarCarryOver[2], c.carry[1]) << c.what;
+        EXPECT_EQ(w->Member.TopBarGroupCount[0][1], 0) << c.what;
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(TopBarsTest, BottomGroupsCompareTheBottomLevels) {
+    MemberWork& m = w->Member;
+    m.BottomBars = {test::Bars(kD25, 3), test::Bars(kD25, 3), test::Bars(kD25, 3)};
+    m.PrevBottomBars = m.NextBottomBars = m.NextBottomBarsCentre = m.NextBottomBarsFar = {kD25, 0, 3, 0};
+    m.BottomLevelStart = m.BottomLevelEnd = -0.8f;
+    m.PrevBottomLevel = -0.8f;
+    m.NextBottomLevel = -1.0f;  // 0.2 m lower at the far end: anchored there
+    PrepareBottomBarGroups(*w, AnchorRule{});
+    EXPECT_EQ(m.BottomBarGroupCount[kThroughAnchoredRight][0], 3);
+    EXPECT_EQ(m.BottomBarGroupCount[kThroughContinuous][0], 0);
+    EXPECT_EQ(m.TopBarGroupCount[kThroughContinuous][0], 0);
+}
+
+TEST_F(TopBarsTest, ALayerOutOfTheTablesIsEmptyAndReportedOncePerFloor) {
+    MemberWork& m = w->Member;
+    m.MemberName = "G1";
+    m.TopBars = {test::Bars(101, 2, kD25, 2), test::Bars(kD25, -1), test::Bars(kD25, 2)};
+    PrepareTopBarGroups(*w, AnchorRule{});
+    PrepareTopBarGroups(*w, AnchorRule{});
+    for (std::size_t g = 0; g < 9; ++g) EXPECT_EQ(m.TopBarGroupCount[g][0], 0) << g;
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find(kGirderBarLayerMessage), std::string::npos);
+}
+
+TEST_F(TopBarsTest, FullAnchorageComesFromTheNamePageOfTheName) {
+    const std::size_t flag = kBeamFields.fullAnchor;
+    shiyo->Rules.PageName(ShiyoPage::Beam, 0, 1) = "GX";
+    Rule(ShiyoPage::Beam, 9, 1).SetFlag(flag, 1);
+    Rule(ShiyoPage::GroundBeam, 9, 0).SetFlag(kGroundBeamFields.fullAnchor, 1);
+    EXPECT_EQ(IsGirderFullyAnchored(*w, ""), 1);
+    EXPECT_EQ(IsGirderFullyAnchored(*w, "GX1"), 1);
+    EXPECT_EQ(IsGirderFullyAnchored(*w, "G1"), 0);
+    EXPECT_EQ(IsGirderFullyAnchored(*w, "FG1"), 1);
+    EXPECT_EQ(w->Setup.ShiyoKind, static_cast<int32_t>(ShiyoPage::Beam));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Anchorage texts and walls
+
+TEST_F(TopBarsTest, AnchorageTextsFillTheNeighboursSlotsAndThoseOfThisGirder) {
+    ShiyoRule& g = Rule(ShiyoPage::GroundBeam);
+    g.SetText(kGroundBeamFields.range, "l/3");
+    g.SetText(kGroundBeamFields.extra, "25d");
+    g.SetText(kGroundBeamFields.extra + kSlot, "5d");
+    LoadAnchorageTexts(*w, "FG2", kD25);  // this girder is a beam (kind 2)
+    const auto& t = w->Member.TopRangeTexts;
+    EXPECT_EQ(t[0], "l/3");
+    EXPECT_EQ(t[6], "25d");
+    EXPECT_EQ(t[7], "5d");
+    EXPECT_EQ(t[8], "25d");
+    EXPECT_EQ(t[9], "5d");
+    LoadAnchorageTexts(*w, "G2", kD25);
+    EXPECT_EQ(t[0], "l/4");
+    EXPECT_EQ(t[1], "*");
+    EXPECT_EQ(t[2], "l/5");
+    EXPECT_EQ(t[6], "25d");  // the ground-beam slots stay
+    EXPECT_EQ(t[8], "20d");
+    EXPECT_EQ(t[9], "12d");
+}
+
+TEST_F(TopBarsTest, TheThickestWallOnAnotherLineMeetsTheNode) {
+    CalcFloorPlan& plan = plans->Floors[1];
+    plan.PlanPoints.resize(4);
+    const auto wall = [&](int32_t a, int32_t b, const char* name) {
+        PlanSpanRecord r;
+        r.Span.WallStart = a;
+        r.Span.WallEnd = b;
+        r.Span.WallName.Set(name);
+        plan.PlanSpans.push_back(r);
+    };
+    // Line 0 (the girder's): a wall ending at node 1; line 1: W15 running 2 -> 1 -> 3 through
+    // node 1 (its second span is named by the run's first); line 2: W20 and a wall not listed.
+    wall(0, 1, "W30");
+    wall(2, 1 - 10000, "W15");
+    wall(1 - 10000, 3, "");
+    wall(1, 2, "W20");
+    wall(3, 1, "W99");
+    plans->FszData[1].SpansPerLine = {1, 2, 2};
+    for (auto [name, t] : {std::pair{"W15", 0.15f}, {"W20", 0.20f}, {"W30", 0.30f}}) {
+        WallLstRecord r;
+        r.Name.text = name;
+        r.TopThickness = t;
+        lists->Walls.push_back(r);
+    }
+    w->Member.FirstSpan = 0;
+    EXPECT_FLOAT_EQ(MaxMemberSizeAtNode(s, 1), 0.20f);
+    EXPECT_FLOAT_EQ(MaxMemberSizeAtNode(s, 0), kNoWallAtNode);  // only the own line's wall
+    EXPECT_FLOAT_EQ(MaxMemberSizeAtNode(s, 3), 0.15f);
+    plans->FszData[1].SpansPerLine = {3, 2};
+    lists->Walls.clear();
+    EXPECT_FLOAT_EQ(MaxMemberSizeAtNode(s, 2), 0.0f);  // W20 is not listed
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows
+
+struct RowCase {
+    const char* what;
+    int32_t dia, bars, pieces;
+    float span, next;
+    bool hook;
+    test::BarRowText row;
+};
+
+TEST_F(TopBarsTest, ThroughBarRowsGetHooksLapsOrWeldsByLength) {
+    const RowCase cases[] = {
+        // 3.00 + 0.60 + 2.50 = 6.10 < 12 m: no joint of its own, one more at the next girder.
+        {"lapped",
+         kD25,
+         4,
+         1,
+         6,
+         5,
+         false,
+         {"上主筋/通し筋", "3.00+0.60+2.50+1.00*1.00", "=7.10*4*1", "", "28.40"}},
+        {"hooked, two pieces",
+         kD25,
+         4,
+         2,
+         6,
+         5,
+         true,
+         {"上主筋/通し筋", "3.00+0.60+2.50+0.25*2+1.00*1.00", "=7.60*4*2", "", "60.80"}},
+        // D29 is welded: no lap, the weld count 2 bars x 1 joint.
+        {"welded",
+         kD29,
+         2,
+         1,
+         6,
+         5,
+         false,
+         {"上主筋/通し筋", "3.00+0.60+2.50", "=6.10*2*1", "2.00", "12.20"}},
+        // 10.00 + 0.60 + 5.00 = 15.60 m: one joint of its own.
+        {"long",
+         kD25,
+         4,
+         1,
+         20,
+         10,
+         false,
+         {"上主筋/通し筋", "10.00+0.60+5.00+1.00*2.00", "=17.60*4*1", "", "70.40"}},
+    };
+    for (const RowCase& c : cases) {
+        w->Member.RowNo = 0;
+        w->Member.SpanL = c.span;
+        w->Member.NextClearLength = c.next;
+        w->Member.MemberPieces = c.pieces;
+        Rule(ShiyoPage::Beam).SetFlag(kBeamFields.hookFlags, c.hook ? 1 : 0);
+        Group(kThroughContinuous, c.dia, c.bars);
+        Run();
+        EXPECT_EQ(Rows(), std::vector<test::BarRowText>{c.row}) << c.what;
+        EXPECT_EQ(w->MemoWork.BarDias[0].Text(), c.dia == kD25 ? "D25" : "D29") << c.what;
+    }
+}
+
+// Loop B: 0.5 x 6 = 3.00, the column 0.60, the next girder's outer range l/4 with its L 4.0 =
+// 1.00 and its end-top bar 20d = 0.50; L rows start 3.25, S rows 2.75, lapped once (1.00).
+TEST_F(TopBarsTest, CarriedBarsAlternateBetweenLAndSRowsAlongTheSpanLine) {
+    MemberWork& m = w->Member;
+    Group(kThroughContinuous, kD25, 5);
+    m.TopBarCarryOver[0] = 5;
+    Run();  // counter 0, even: L 2, S 3
+    const test::BarRowText l2{"上主筋/通し+端部筋L", "3.25+0.60+1.00+0.50+1.00*1.00", "=6.35*2*1", "",
+                              "12.70"};
+    const test::BarRowText s3{"上主筋/通し+端部筋S", "2.75+0.60+1.00+0.50+1.00*1.00", "=5.85*3*1", "",
+                              "17.55"};
+    EXPECT_EQ(Rows(), (std::vector<test::BarRowText>{l2, s3}));
+    EXPECT_EQ(w->Setup.StaggerCountB, 5);
+
+    // Same line, counter 5, odd: 1 bar gives S 0, L 1.
+    m.RowNo = 0;
+    m.FirstSpan = 1;
+    Group(kThroughContinuous, kD25, 1);
+    m.TopBarCarryOver[0] = 1;
+    Run();
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Rows()[0].name, "上主筋/通し+端部筋L");
+
+    // A new line starts the counter again: even, L 0, S 1.
+    m.RowNo = 0;
+    m.FirstSpan = 2;
+    Run();
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Rows()[0].name, "上主筋/通し+端部筋S");
+    EXPECT_EQ(w->Setup.StaggerCountB, 1);
+}
+
+// A carry-over larger than group 0 (group 2 shares it) writes group 0's bars once.
+TEST_F(TopBarsTest, CarriedBarsAreCountedOnce) {
+    Rule(ShiyoPage::Beam, 9).SetFlag(kBeamFields.noStagger, 1);
+    Group(kThroughContinuous, kD25, 2);
+    Group(kThroughAnchoredLeft, kD25, 3);
+    w->Member.TopBarCarryOver[0] = 4;
+    Run();
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Rows()[0].name, "上主筋/通し筋+端部筋");
+    EXPECT_EQ(Rows()[0].count, "=6.10*2*1");
+}
+
+// The end bars: start (A, outer) range l/4 = 1.50, far end (C, inner) l/5 = 1.20, end-top 20d
+// = 0.50, centre-top 12d = 0.30; anchorage 30d = 0.75 outer, 20d = 0.50 inner. Hook rows off,
+// short bars: no laps.
+TEST_F(TopBarsTest, EndAndCentreTopBars) {
+    Rule(ShiyoPage::Beam).SetText(kBeamFields.anchor, "35d");
+    Rule(ShiyoPage::Beam).SetText(kBeamFields.anchor + kSlot, "25d");
+    Group(kLeftExtraAnchored, kD25, 2);
+    Group(kRightExtraAnchored, kD25, 2);
+    Group(kRightExtraContinuous, kD25, 3);
+    w->Member.TopBarCarryOver[2] = 1;
+    Group(kCentreExtra, kD25, 2);
+    Run();
+    const std::vector<test::BarRowText> expected{
+        {"上端部/左アンカ筋", "0.75+1.50+0.50", "=2.75*2*1", "", "5.50"},
+        {"上端部/右アンカ筋", "0.50+1.20+0.50", "=2.20*2*1", "", "4.40"},
+        // own end-top and range, the column, the next girder's outer range (L 4.0) and end-top.
+        {"上端部/右通し筋", "0.50+1.20+0.60+1.00+0.50", "=3.80*2*1", "", "7.60"},
+        // counter A 0, even: S 0, L 1 to 4.0 x 0.5 + 0.25.
+        {"上端部/右端部+主筋L", "0.50+1.20+0.60+2.25", "=4.55*1*1", "", "4.55"},
+        // "*": 6.00 - 1.50 - 1.20.
+        {"上中央/トップ筋", "0.30+3.30+0.30", "=3.90*2*1", "", "7.80"},
+    };
+    EXPECT_EQ(Rows(), expected);
+    EXPECT_EQ(w->Setup.StaggerCountA, 1);
+    // Published for the later bar families: the main rows chosen at each end.
+    EXPECT_EQ(w->Member.TopAnchorTexts[0], "35d");
+    EXPECT_EQ(w->Member.TopAnchorTexts[kGradeColumns + 0], "25d");
+}
+
+TEST_F(TopBarsTest, AHaunchStandsForTheEndZone) {
+    w->Member.HaunchTextStart = "1.1";
+    Group(kLeftExtraAnchored, kD25, 2);
+    CalcGirderTopBars(s, 1);
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Rows()[0].formula, "0.75+1.10");
+    EXPECT_FLOAT_EQ(w->Member.HaunchLengthStart, 1.1f);
+}
+
+TEST_F(TopBarsTest, AFlaggedMarkerMakesASpecialSpecEndRow) {
+    Rule(ShiyoPage::Beam).SetText(kBeamFields.anchor + BeamFields::TopBarOffset, "30d+N1");
+    shiyo->EG[0].Rows[0].Markers[1] = 1;
+    shiyo->Markers[1] = "ANCHOR";
+    Group(kLeftExtraAnchored, kD25, 2);
+    Run();
+    ASSERT_EQ(Rows().size(), 1u);
+    // "#ANCHOR/上端部左定着筋" is 22 bytes: cut to 20.
+    EXPECT_EQ(Rows()[0].name, "#ANCHOR/上端部左定着");
+    EXPECT_EQ(Rows()[0].formula, "0.75+1.50+0.50");
+    EXPECT_EQ(test::CountRecordsOf(w->HonsuList),
+              (std::vector<test::CountRecord>{{1, kD25, 2, "上端部/左アンカ筋　外端"}}));
+    ASSERT_EQ(w->SpecialSpecList.size(), 1u);
+    const SpecialSpecBarRecord& r = w->SpecialSpecList[0];
+    EXPECT_EQ(r.BarName.Text(), "G1");
+    EXPECT_EQ(r.Marker, 1);
+    EXPECT_EQ(r.BarCount, 2);
+    EXPECT_EQ(r.Formula.Text(), "0.75+1.50+0.50");
+}
+
+TEST_F(TopBarsTest, AWideColumnTakesItsOwnAnchorage) {
+    shiyo->BigColumn.Beam[0] = "0.5";  // 0.6 m columns count as wide
+    Rule(ShiyoPage::Beam).SetText(kBeamFields.anchor + BeamFields::TopBarOffset + 6 * kSlot, "0.3");
+    Group(kLeftExtraAnchored, kD25, 2);
+    Run();
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Rows()[0].formula, "0.30+1.50+0.50");
+}
+
+// Group 1: anchorage 24d = 0.60 at both ends (column outer at the start, inner at the far end)
+// over a clear length of 5.40.
+struct AnchoredBothTest : TopBarsTest {
+    AnchoredBothTest() {
+        w->Member.SpanL = 5.4f;
+        Anchors("24d", "24d");
+        shiyo->EG[0].Rows[0].Markers[1] = 1;
+        shiyo->EG[0].Rows[0].Upper = "0.5";
+        shiyo->Markers[1] = "AP";
+        Group(kThroughAnchoredBoth, kD25, 3);
+    }
+    void Anchors(const char* start, const char* end) {
+        Rule(ShiyoPage::Beam).SetText(kBeamFields.anchor, start);
+        Rule(ShiyoPage::Beam).SetText(kBeamFields.anchor + kSlot, end);
+    }
+};
+
+TEST_F(AnchoredBothTest, ABarWithinOneStockLengthIsOneRowWithoutJoints) {
+    Group(kThroughAnchoredBoth, kD25, 4);
+    Run();
+    EXPECT_EQ(
+        Rows(),
+        (std::vector<test::BarRowText>{{"上主筋/両アンカ筋", "0.60+5.40+0.60", "=6.60*4*1", "", "26.40"}}));
+    // 0.60 + 11.00 + 0.60 is longer than 12 m: not one piece.
+    w->Member.RowNo = 0;
+    w->Member.SpanL = 11.0f;
+    Run();
+    EXPECT_TRUE(Rows().empty());
+}
+
+// A start marker with the special length 0.5: the start anchorage and its special length 1.10
+// come off the bar. Counter A 0 (even): L 2, S 1 of the end rows, a quarter metre longer and
+// shorter; then counter A 3 (odd): L 1, S 2 of the right-anchored piece 0.60 + 5.40 - 1.10 =
+// 4.90, counted on counter B. Each piece is lapped once by half a lap (1.00 x 0.50).
+TEST_F(AnchoredBothTest, AStartMarkerGivesSpecialEndRowsAndTheRightAnchoredPiece) {
+    Anchors("24d+N1", "24d");
+    Run();
+    const std::vector<test::BarRowText> expected{
+        {"#AP/上主筋左定着筋L", "0.60+0.75+1.00*0.50", "=1.85*2*1", "", "3.70"},
+        {"#AP/上主筋左定着筋S", "0.60+0.25+1.00*0.50", "=1.35*1*1", "", "1.35"},
+        {"上主筋/右アンカ筋L", "5.15+0.60+1.00*0.50", "=6.25*1*1", "", "6.25"},
+        {"上主筋/右アンカ筋S", "4.65+0.60+1.00*0.50", "=5.75*2*1", "", "11.50"},
+    };
+    EXPECT_EQ(Rows(), expected);
+    EXPECT_EQ(w->Setup.StaggerCountA, 3);
+    EXPECT_EQ(w->Setup.StaggerCountB, 3);
+    EXPECT_EQ(test::CountRecordsOf(w->HonsuList),
+              (std::vector<test::CountRecord>{{1, kD25, 3, "上主筋左定着　外端"}}));
+    ASSERT_EQ(w->SpecialSpecList.size(), 2u);
+    EXPECT_EQ(w->SpecialSpecList[0].Formula.Text(), "0.60+0.75");
+    EXPECT_EQ(w->SpecialSpecList[1].BarCount, 1);
+}
+
+// Markers at both ends, one row per piece: the far end's special length goes before its
+// anchorage; the centre piece 6.60 - 1.10 - 1.10 has a cut at both ends (1.00 x 1.00).
+TEST_F(AnchoredBothTest, MarkersAtBothEndsGiveACentrePiece) {
+    Anchors("24d+N1", "24d+N1");
+    Rule(ShiyoPage::Beam, 9).SetFlag(kBeamFields.noStagger, 1);
+    Run();
+    const std::vector<test::BarRowText> expected{
+        {"#AP/上主筋左定着筋", "0.60+0.50+1.00*0.50", "=1.60*3*1", "", "4.80"},
+        {"上主筋/中央", "4.40+1.00*1.00", "=5.40*3*1", "", "16.20"},
+        {"#AP/上主筋右定着筋", "0.50+0.60+1.00*0.50", "=1.60*3*1", "", "4.80"},
+    };
+    EXPECT_EQ(Rows(), expected);
+}
+
+// Group 3 from mid-span (5.40 / 2 = 2.70) to the far-end anchorage 0.60, half a lap each.
+// Counter B 0 (even): L 1 bar, S 2 bars, both counted on B.
+TEST_F(AnchoredBothTest, BarsAnchoredAtTheFarEndRunFromMidSpan) {
+    Group(kThroughAnchoredBoth, 0, 0);
+    Group(kThroughAnchoredRight, kD25, 3);
+    Run();
+    EXPECT_EQ(Rows(), (std::vector<test::BarRowText>{
+                          {"上主筋/右アンカ筋L", "2.95+0.60+1.00*0.50", "=4.05*1*1", "", "4.05"},
+                          {"上主筋/右アンカ筋S", "2.45+0.60+1.00*0.50", "=3.55*2*1", "", "7.10"}}));
+    EXPECT_EQ(w->Setup.StaggerCountB, 3);
+    EXPECT_EQ(w->Setup.StaggerCountA, 0);
+}
+
+// With a far-end marker: the special end row (special length 0.50 before the anchorage), then
+// the centre 2.70 + 0.60 - 1.10 = 2.20 with a cut at both ends; one row leaves the counters.
+TEST_F(AnchoredBothTest, AFarEndMarkerGivesTheSpecialEndRowAndTheCentre) {
+    Group(kThroughAnchoredBoth, 0, 0);
+    Group(kThroughAnchoredRight, kD25, 3);
+    Anchors("24d", "24d+N1");
+    Rule(ShiyoPage::Beam, 9).SetFlag(kBeamFields.noStagger, 1);
+    Run();
+    EXPECT_EQ(Rows(), (std::vector<test::BarRowText>{
+                          {"#AP/上主筋右定着筋", "0.50+0.60+1.00*0.50", "=1.60*3*1", "", "4.80"},
+                          {"上主筋/中央", "2.20+1.00*1.00", "=3.20*3*1", "", "9.60"}}));
+    EXPECT_EQ(w->Setup.StaggerCountB, 0);
+}
+
+TEST_F(TopBarsTest, RowsPastTheLastStopTheMember) {
+    Group(kCentreExtra, kD25, 2);
+    w->Member.RowNo = kMemoBarRows;
+    EXPECT_THROW(Run(), MemberStopped);
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tesk
