@@ -154,6 +154,24 @@ TEST_F(LineMemberEndsTest, FaceMissingTheColumnIsCutOnTheEdgeTheOtherFaceCrossed
     EXPECT_EQ(m().EndRetry, 0);
 }
 
+TEST_F(LineMemberEndsTest, FaceGrazingAColumnWithinTheToleranceIsCutOnItsEdge) {
+    // Axis 0.1005 above the grid line: face y = 0.3005 passes 0.0005 m outside the 0.6 column,
+    // inside the 0.001 m the crossings snap by; it is cut on the column's side edges, its
+    // crossings moved onto the column's top y = 0.3.
+    const int a = Point(0, 0, "C1"), b = Point(6, 0, "C1");
+    Line({a, b}, "G1");
+    plan().PlanSpans[0].Span.BeamEccMode = 3;
+    plan().PlanSpans[0].Span.BeamEccValue = 0.1005f;
+    Column("C1", 1, 0.6f, 0.6f);
+    Member(0, a, b, 0.4f, "C1", "C1");
+    ASSERT_TRUE(LineMemberOutline(s));
+    const float expected[8] = {0.3f, -0.0995f, 0.3f, 0.3f, 5.7f, -0.0995f, 5.7f, 0.3f};
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(m().ClearCorners[i], expected[i], kTol) << i;
+    // Both faces cross the column from side to side.
+    EXPECT_NEAR(m().StartEndSize, 0.6f, kTol);
+    EXPECT_NEAR(m().EndEndSize, 0.6f, kTol);
+}
+
 TEST_F(LineMemberEndsTest, BeamFramingIntoARunThroughGirderIsCutAtItsFace) {
     // G1 runs through node 1 from (0, 0) to (12, 0); B1 comes down from (6, 5) and ends on it.
     const int p0 = Point(0, 0), p1 = Point(6, 0), p2 = Point(12, 0), p3 = Point(6, 5);
