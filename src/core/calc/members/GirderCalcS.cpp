@@ -725,6 +725,14 @@ void CalcGirderFloor(TCalcMenu& menu) {
     CalcRunSettings run = menu.RunSettings(dir);
     LineMemberScene s{w, *menu.Plans, menu.Lists.Lists, menu.FloorCount};
     const int32_t floor = std::clamp(w.CalcFloor, 0, kMaxFloors);
+    // At most one member per named span: the big memo records are placed once, not moved each
+    // time the list grows.
+    const auto& spans = menu.Plans->Floors[static_cast<std::size_t>(floor)].PlanSpans;
+    const auto named = static_cast<std::size_t>(std::ranges::count_if(spans, [](const PlanSpanRecord& r) {
+        return r.Span.SegType != kSegHidden && !r.Span.BeamName.Empty();
+    }));
+    w.MemoList.reserve(named);
+    w.SubList.reserve(named);
     const SpanAddOnIndex addOns =
         IndexSpanAddOns(menu.Composite->Thickenings[static_cast<std::size_t>(floor)],
                         menu.Plans->FszData[static_cast<std::size_t>(floor)].SpansPerLine);

@@ -105,14 +105,17 @@ MemberFrame FrameOf(const LineMemberScene& s, const FszSpanRecord* sp) {
     return f;
 }
 
-void ClearHits(HitTable& hx, HitTable& hy) {
-    for (auto& row : hx) row.fill(kNoHit);
-    for (auto& row : hy) row.fill(kNoHit);
+// Only the first `rows` rows of a table are written and read: as many as members are crossed.
+void ClearHits(HitTable& hx, HitTable& hy, int rows) {
+    for (int row = 0; row < rows; ++row) {
+        hx[row].fill(kNoHit);
+        hy[row].fill(kNoHit);
+    }
 }
 
-bool AnyHit(const HitTable& hx) {
-    for (const auto& row : hx)
-        for (float v : row)
+bool AnyHit(const HitTable& hx, int rows) {
+    for (int row = 0; row < rows; ++row)
+        for (float v : hx[row])
             if (v < kNoHit) return true;
     return false;
 }
@@ -146,10 +149,26 @@ struct SearchPath {
     GeoArc path{};
 };
 
+// Whether both of u1, u2 lie more than `margin` below both of v1, v2 (never with a NaN).
+bool Below(float u1, float u2, float v1, float v2, float margin) {
+    return u1 + margin < v1 && u1 + margin < v2 && u2 + margin < v1 && u2 + margin < v2;
+}
+
+// Whether the boxes of two segments lie more than `margin` apart. A crossing lies in both
+// boxes up to the snaps to their bounds, so segments whose boxes are farther apart than those
+// cannot cross.
+bool BoxesApart(const GeoSegment& a, const GeoSegment& b, float margin) {
+    return Below(a.x1, a.x2, b.x1, b.x2, margin) || Below(b.x1, b.x2, a.x1, a.x2, margin) ||
+           Below(a.y1, a.y2, b.y1, b.y2, margin) || Below(b.y1, b.y2, a.y1, a.y2, margin);
+}
+
 // Crossing of the search path with a straight edge: the hits in `cell` (an arc path writes its
 // second over its first).
 void CrossEdge(const SearchPath& g, const GeoSegment& edge, HitTable& hx, HitTable& hy, int row, int cell) {
     if (!g.arc) {
+        // Most edges of an outline lie well off the search line; the crossing is costly.
+        constexpr float kBoxMargin = 0.01f;
+        if (BoxesApart(g.line, edge, kBoxMargin)) return;
         GeoPoint p{};
         if (CrossSegments(g.line, edge, p, kIntersectEnds)) PutHit(hx, hy, row, cell, p);
         return;
@@ -259,17 +278,19 @@ void SearchFace(LineMemberScene& s, const FaceSearch& f) {
             g.line = e == 0 ? GeoSegment{far.x, far.y, pb.x, pb.y} : GeoSegment{far.x, far.y, pa.x, pa.y};
         else
             g.path = e == 0 ? ArcOf(f.centre, f.radius, far, pm) : ArcOf(f.centre, f.radius, pm, far);
-        ClearHits(hx, hy);
         std::string name = e == 0 ? f.startName : f.endName;
         const int32_t node = e == 0 ? frame.start : frame.end;
         m.NodeMemberCount = 0;
         int32_t kind = 0;
+        int rows = 0;
         const int32_t nodeKind = e == 0 ? m.StartNodeKind : m.EndNodeKind;
         const bool skip = name.empty() && f.floor == s.Work.CalcFloor + 1 && nodeKind == 2;
         if (!skip) {
             if (!name.empty() && (m.LineMemberMode == 1 || NodePointLevel(s, node) > 0) &&
                 !(name == kStripFootingNode && m.StripFootingPass)) {
                 PointMemberOutline(s, name, f.floor, node);
+                rows = 1;
+                ClearHits(hx, hy, rows);
                 CrossPointMember(s, g, e, hx, hy);
             } else {
                 const CalcFloorPlan& plan = PlanOf(s, s.Work.CalcFloor);
@@ -277,6 +298,8 @@ void SearchFace(LineMemberScene& s, const FaceSearch& f) {
                                             ? SpanMemberName(plan.PlanSpans[f.span].Span, m.LineMemberMode)
                                             : std::string();
                 EndContinuityCode(s, f.span, node, own);
+                rows = m.NodeMemberCount;
+                ClearHits(hx, hy, rows);
                 kind = CrossListedMembers(s, g, hx, hy);
             }
         }
@@ -286,13 +309,13 @@ void SearchFace(LineMemberScene& s, const FaceSearch& f) {
             return e == 0 ? ArcAngleRatio(p.x, p.y, f.centre.x, f.centre.y, pm.x, pm.y, f.radius)
                           : ArcAngleRatio(pm.x, pm.y, f.centre.x, f.centre.y, p.x, p.y, f.radius);
         };
-        const bool hit = AnyHit(hx);
+        const bool hit = AnyHit(hx, rows);
         int u = -1;
         if (hit) {
             if (kind > kRunsAcross) {
                 // The member runs across the listed one to its far face: keep the farthest hit
                 // of the first row that has one.
-                for (int row = 0; row < kHitRows; ++row) {
+                for (int row = 0; row < rows; ++row) {
                     int best = -1;
                     float bestValue = 0;
                     for (int c = 0; c < kHitCells; ++c) {
@@ -302,14 +325,14 @@ void SearchFace(LineMemberScene& s, const FaceSearch& f) {
                     }
                     if (best < 0) continue;
                     const float keepX = hx[row][best], keepY = hy[row][best];
-                    ClearHits(hx, hy);
+                    ClearHits(hx, hy, rows);
                     hx[row][best] = keepX;
                     hy[row][best] = keepY;
                     break;
                 }
             }
             float bestValue = 0;
-            for (int row = 0; row < kHitRows; ++row)
+            for (int row = 0; row < rows; ++row)
                 for (int c = 0; c < kHitCells; ++c) {
                     if (!(hx[row][c] < kNoHit)) continue;
                     const float v = measure({hx[row][c], hy[row][c]});

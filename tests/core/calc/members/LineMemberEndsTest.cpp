@@ -78,6 +78,16 @@ class LineMemberEndsTest : public ::testing::Test {
         m.StartNodeName = startName;
         m.EndNodeName = endName;
     }
+    // A 6 m girder G1 of width 0.4 between two 0.6 square columns C1, its axis `offset` above
+    // the grid line.
+    void OffsetGirderBetweenColumns(float offset) {
+        const int a = Point(0, 0, "C1"), b = Point(6, 0, "C1");
+        Line({a, b}, "G1");
+        plan().PlanSpans[0].Span.BeamEccMode = 3;
+        plan().PlanSpans[0].Span.BeamEccValue = offset;
+        Column("C1", 1, 0.6f, 0.6f);
+        Member(0, a, b, 0.4f, "C1", "C1");
+    }
     // An empty floor and member work again, for one case of a table.
     LineMemberScene Fresh() {
         plans = std::make_unique<CalcFszInputs>();
@@ -138,12 +148,7 @@ TEST_F(LineMemberEndsTest, GirderBetweenColumnsIsCutAtTheirFaces) {
 
 TEST_F(LineMemberEndsTest, FaceMissingTheColumnIsCutOnTheEdgeTheOtherFaceCrossed) {
     // Axis 0.4 above the grid line: faces y = 0.2 (hits the 0.6 column) and y = 0.6 (misses).
-    const int a = Point(0, 0, "C1"), b = Point(6, 0, "C1");
-    Line({a, b}, "G1");
-    plan().PlanSpans[0].Span.BeamEccMode = 3;
-    plan().PlanSpans[0].Span.BeamEccValue = 0.4f;
-    Column("C1", 1, 0.6f, 0.6f);
-    Member(0, a, b, 0.4f, "C1", "C1");
+    OffsetGirderBetweenColumns(0.4f);
     ASSERT_TRUE(LineMemberOutline(s));
     EXPECT_NEAR(m().AxisOffset, 0.4f, kTol);
     const float expected[8] = {0.3f, 0.2f, 0.3f, 0.6f, 5.7f, 0.2f, 5.7f, 0.6f};
@@ -152,6 +157,19 @@ TEST_F(LineMemberEndsTest, FaceMissingTheColumnIsCutOnTheEdgeTheOtherFaceCrossed
     EXPECT_NEAR(m().StartEndSize, 0.6f, kTol);
     EXPECT_NEAR(m().EndEndSize, 0.6f, kTol);
     EXPECT_EQ(m().EndRetry, 0);
+}
+
+TEST_F(LineMemberEndsTest, FaceGrazingAColumnWithinTheToleranceIsCutOnItsEdge) {
+    // Axis 0.1005 above the grid line: face y = 0.3005 passes 0.0005 m outside the 0.6 column,
+    // inside the 0.001 m the crossings snap by; it is cut on the column's side edges, its
+    // crossings moved onto the column's top y = 0.3.
+    OffsetGirderBetweenColumns(0.1005f);
+    ASSERT_TRUE(LineMemberOutline(s));
+    const float expected[8] = {0.3f, -0.0995f, 0.3f, 0.3f, 5.7f, -0.0995f, 5.7f, 0.3f};
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(m().ClearCorners[i], expected[i], kTol) << i;
+    // Both faces cross the column from side to side.
+    EXPECT_NEAR(m().StartEndSize, 0.6f, kTol);
+    EXPECT_NEAR(m().EndEndSize, 0.6f, kTol);
 }
 
 TEST_F(LineMemberEndsTest, BeamFramingIntoARunThroughGirderIsCutAtItsFace) {
