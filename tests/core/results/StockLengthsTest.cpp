@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Files.h"
 #include "core/base/RecordStream.h"
 #include "core/base/ShiftJis.h"
 #include "core/calc/CalcDriver.h"
@@ -507,6 +508,14 @@ TEST_F(StockLengthFileTest, Level1ListOfOnlyMinusRows) {
               "定尺換算レベル１柱_2F\r\n部位集計,0.00kg\r\n\r\n"
               "マイナス値の鉄筋,\r\nD10,定尺長*5.0m,-1本\r\nC1,主筋,D10,2.50m,2本,\r\n,,,,(-5.00kg)\r\n"
               "部位集計,-5.00kg\r\n\r\n");
+}
+
+TEST_F(StockLengthFileTest, Level1ListUnderAFloorNameNoFileCanHave) {
+    Building().FloorNames[2] = "2F:*";
+    Level1({Header("C1"), Bar("主筋", "D10", "=2.5*2")});
+    EXPECT_FALSE(WriteTeiLevel1Csv(s, w, work.Path(), shared.Path()));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find(kBadFileNameMessage), std::string::npos);
 }
 
 TEST(StockLengthsTest, FilePrefixes) {
