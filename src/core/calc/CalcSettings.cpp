@@ -272,7 +272,7 @@ namespace {
 
 // LTEIJNew.tes: the shortest, then the longest, stock-length index of bar rows 1..100.
 struct TeiRangeRecord {
-    std::array<std::array<int32_t, 101>, 2>& range;
+    TeiRangeTable& range;
     template <class IO>
     void Fields(IO& io) {
         for (auto& bound : range)
@@ -283,17 +283,24 @@ struct TeiRangeRecord {
 
 }  // namespace
 
+bool ReadTeiRange(const fs::path& workDir, const fs::path& progDir, TeiRangeTable& range) {
+    TeiRangeRecord file{range};
+    if (ReadSettingsFile(workDir, kTeiRangeFile, file) || ReadSettingsFile(progDir, kTeiRangeFile, file))
+        return true;
+    for (int r = 1; r <= 100; ++r) SetDefaultTeiRange(range, r);
+    return false;
+}
+
+void SetDefaultTeiRange(TeiRangeTable& range, int row) {
+    range[0][static_cast<std::size_t>(row)] = 0;
+    range[1][static_cast<std::size_t>(row)] = row <= 2 ? 5 : 9;
+}
+
 bool LoadStockLengths(const fs::path& workDir, const fs::path& progDir) {
     InputDefaultsState& d = Defaults();
     for (std::size_t i = 0; i < d.TeiLengths.size(); ++i)
         d.TeiLengths[i] = 3.5f + 0.5f * static_cast<float>(i);
-    TeiRangeRecord file{d.TeiRange};
-    if (ReadSettingsFile(workDir, kTeiRangeFile, file) || ReadSettingsFile(progDir, kTeiRangeFile, file))
-        return true;
-    for (int r = 1; r <= 100; ++r) {
-        d.TeiRange[0][static_cast<std::size_t>(r)] = 0;
-        d.TeiRange[1][static_cast<std::size_t>(r)] = r <= 2 ? 5 : 9;
-    }
+    if (ReadTeiRange(workDir, progDir, d.TeiRange)) return true;
     Messages().Error(kNoTeiRangeMessage);
     return false;
 }

@@ -239,6 +239,14 @@ inline constexpr const char* kNoTeiRangeMessage =
 // rows 1 and 2 and 0..9 for the others, kNoTeiRangeMessage is shown and the result is false.
 bool LoadStockLengths(const std::filesystem::path& workDir, const std::filesystem::path& progDir);
 
+// The stock-length ranges of LTEIJNew.tes, of the work folder, else of the shared folder, over
+// `range`; without either file every row takes its default range and the result is false.
+using TeiRangeTable = std::array<std::array<int32_t, 101>, 2>;  // [0] shortest, [1] longest
+bool ReadTeiRange(const std::filesystem::path& workDir, const std::filesystem::path& progDir,
+                  TeiRangeTable& range);
+// The range of bar row `row` without a file: 0..5 for rows 1 and 2, 0..9 for the others.
+void SetDefaultTeiRange(TeiRangeTable& range, int row);
+
 // The condition records of a run from the conditions and the unit values, laid out for their
 // files.
 CalcConditionRecord MakeCalcCondition(const CalcConditions& c, const CalcUnitState& u);
