@@ -231,6 +231,31 @@ TEST(ColumnPlacement, TheColumnAboveAndItsRowsComeFromTheFloorAbove) {
     EXPECT_EQ(t.C().LowerMemberName, "C1");
 }
 
+TEST(ColumnPlacement, AnIndexPastTheListLeavesNothingOfTheMemberBefore) {
+    ColumnFloors t;
+    ColumnLstRecord& e = t.Column(2, "C1", 1, 0.6f, 0.6f);
+    e.Rows[ColumnBody::kMainA].Dia1 = 7;
+    e.Rows[ColumnBody::kCHoop].Dia1 = 3;
+    e.Rows[ColumnBody::kTieX].Dia1 = 2;
+    e.HoopShapes = 101;
+    t.m->Lists.Lists.ColumnHoops[2][0].Rows[0].Dia = 4;
+    t.W().CalcFloor = 2;
+    t.C().MemberIndex = 0;
+    LoadColumnEntry(*t.m);
+    ASSERT_EQ(t.C().SectionShape, 1);
+    ASSERT_EQ(t.C().ColumnRows[6].Dia1, 3);
+    t.C().MemberIndex = 1;
+    LoadColumnEntry(*t.m);
+    EXPECT_EQ(t.C().SectionShape, 0);
+    EXPECT_EQ(t.C().SizeX, 0);
+    EXPECT_EQ(t.C().HoopKind, 0);
+    EXPECT_EQ(t.C().ColumnRows[0].Dia1, 0);
+    EXPECT_EQ(t.C().ColumnRows[6].Dia1, 0);
+    EXPECT_EQ(t.C().TieRowX.Dia1, 0);
+    EXPECT_EQ(t.C().HoopRows[0].Dia, 0);
+    EXPECT_EQ(t.C().BaseColumnTop, kNotSet);
+}
+
 TEST(ColumnSetBack, TheHeadSetBackMakesAVerticalPartThenAnInclinedOne) {
     MemberWork c;
     c.ColumnHeight = 3.0f;
