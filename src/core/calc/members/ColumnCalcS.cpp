@@ -208,7 +208,6 @@ bool FindNextColumnPlacement(TCalcMenu& m, int32_t& from) {
         if (p.Name.Sjis() != name || p.NodeState == -1 || p.State <= 9000 || p.Level == kBaseOnly) continue;
         c.PointIndex = from;
         p.State = 0;
-        LoadColumnSpec(m);
 
         float h = p.Level;
         c.HeightFromFloor = 0;
@@ -232,6 +231,9 @@ bool FindNextColumnPlacement(TCalcMenu& m, int32_t& from) {
             c.LowerSetBackX = q.SetbackX;
             c.LowerSetBackY = q.SetbackY;
         }
+        // Once the member below is known: its footing's page counts too, and the page options
+        // are needed from here on.
+        LoadColumnSpec(m);
 
         float minBottom = HeadGirders(m);
 
@@ -627,7 +629,6 @@ void CalcColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
             [&] {
                 FrameMember(w, [&] {
                     c.MemberPieces = 1;
-                    LoadColumnSpec(m);
                     LoadLowerMember(m);
                     LoadColumnEntry(m);
                     LoadUpperColumn(m);
