@@ -136,6 +136,19 @@ TEST(ColumnPlacement, OnAFootingTheColumnRisesFromTheGroundGirdersOrTheBaseColum
     }
 }
 
+TEST(ColumnPlacement, AColumnOnAFootingTakesTheBaseColumnPageWhenPlaced) {
+    FootingColumn t;
+    ShiyoRuleStore& rules = t.m->Shiyo.Shiyo.Rules;
+    for (int k = 0; k < kGradeColumns; ++k) {
+        rules.At(ShiyoPage::BaseColumn, k, 0, 0).SetFlag(BaseColumnFields::StopAtFooting, 1);
+        rules.At(ShiyoPage::BaseColumn, k, 0, 0).SetText(BaseColumnFields::ExtraMain, "0.2");
+    }
+    int32_t from = 0;
+    ASSERT_TRUE(FindNextColumnPlacement(*t.m, from));
+    EXPECT_EQ(t.W().Setup.BaseSpecStopAtFooting, 1);
+    EXPECT_EQ(t.W().Setup.BaseSpecExtraMain[0], "0.2");
+}
+
 TEST(ColumnPlacement, OnlyUntakenPointsOfTheNameWithoutTheBaseOnlyMarkAreTaken) {
     ColumnFloors t;
     t.Column(2, "C1", 1, 0.6f, 0.6f);
