@@ -136,17 +136,22 @@ TEST(ColumnPlacement, OnAFootingTheColumnRisesFromTheGroundGirdersOrTheBaseColum
     }
 }
 
+// The page option is read in the loop over the grade columns: the last one's flag stands.
 TEST(ColumnPlacement, AColumnOnAFootingTakesTheBaseColumnPageWhenPlaced) {
-    FootingColumn t;
-    ShiyoRuleStore& rules = t.m->Shiyo.Shiyo.Rules;
-    for (int k = 0; k < kGradeColumns; ++k) {
-        rules.At(ShiyoPage::BaseColumn, k, 0, 0).SetFlag(BaseColumnFields::StopAtFooting, 1);
-        rules.At(ShiyoPage::BaseColumn, k, 0, 0).SetText(BaseColumnFields::ExtraMain, "0.2");
+    struct Case {
+        int flagged;  // the grade column holding the stop flag
+        uint8_t stop;
+    };
+    for (const Case& k : {Case{0, 0}, Case{kGradeColumns - 1, 1}}) {
+        FootingColumn t;
+        ShiyoRuleStore& rules = t.m->Shiyo.Shiyo.Rules;
+        rules.At(ShiyoPage::BaseColumn, k.flagged, 0, 0).SetFlag(BaseColumnFields::StopAtFooting, 1);
+        rules.At(ShiyoPage::BaseColumn, 0, 0, 0).SetText(BaseColumnFields::ExtraMain, "0.2");
+        int32_t from = 0;
+        ASSERT_TRUE(FindNextColumnPlacement(*t.m, from));
+        EXPECT_EQ(t.W().Setup.BaseSpecStopAtFooting, k.stop) << k.flagged;
+        EXPECT_EQ(t.W().Setup.BaseSpecExtraMain[0], "0.2");
     }
-    int32_t from = 0;
-    ASSERT_TRUE(FindNextColumnPlacement(*t.m, from));
-    EXPECT_EQ(t.W().Setup.BaseSpecStopAtFooting, 1);
-    EXPECT_EQ(t.W().Setup.BaseSpecExtraMain[0], "0.2");
 }
 
 TEST(ColumnPlacement, OnlyUntakenPointsOfTheNameWithoutTheBaseOnlyMarkAreTaken) {
