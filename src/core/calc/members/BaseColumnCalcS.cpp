@@ -119,14 +119,20 @@ void LoadBaseColumnEntry(TCalcMenu& m) {
     CalcWork& w = *m.Work;
     MemberWork& c = w.Member;
     const int32_t g = w.CalcFloor + 1;
-    const BaseColumnLstRecord* e = At(ListOf(m.Lists.Lists.BaseColumns, m, g), c.MemberIndex);
-    if (!e) return;
-    LoadColumnSection(m, *e, e->AddPart, ShiyoKind::BaseColumn);
-    c.ColumnRows[0] = e->Rows[ColumnBody::kMainA];
-    c.ColumnRows[1] = e->Rows[ColumnBody::kMainB];
-    c.BaseHoopRow = e->Rows[ColumnBody::kBaseHoop];
-    c.BaseColumnTop = e->TopLevel;
-    c.BaseBarRise = e->BarRise;
+    // An index past the list reads as an empty entry, so no row of the member before remains.
+    static const BaseColumnLstRecord none = [] {
+        BaseColumnLstRecord r;
+        r.TopLevel = r.BarRise = kNotSet;
+        return r;
+    }();
+    const BaseColumnLstRecord* found = At(ListOf(m.Lists.Lists.BaseColumns, m, g), c.MemberIndex);
+    const BaseColumnLstRecord& e = found ? *found : none;
+    LoadColumnSection(m, e, e.AddPart, ShiyoKind::BaseColumn);
+    c.ColumnRows[0] = e.Rows[ColumnBody::kMainA];
+    c.ColumnRows[1] = e.Rows[ColumnBody::kMainB];
+    c.BaseHoopRow = e.Rows[ColumnBody::kBaseHoop];
+    c.BaseColumnTop = e.TopLevel;
+    c.BaseBarRise = e.BarRise;
     const BaseColumnHoopRecord* hoops = At(ListOf(m.Lists.Lists.BaseHoops, m, g), c.MemberIndex);
     c.HoopRows[2] = hoops ? hoops->Rows[0] : HoopRow{};
     c.HoopRows[3] = hoops ? hoops->Rows[1] : HoopRow{};

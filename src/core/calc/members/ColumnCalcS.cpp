@@ -208,7 +208,6 @@ bool FindNextColumnPlacement(TCalcMenu& m, int32_t& from) {
         if (p.Name.Sjis() != name || p.NodeState == -1 || p.State <= 9000 || p.Level == kBaseOnly) continue;
         c.PointIndex = from;
         p.State = 0;
-        LoadColumnSpec(m);
 
         float h = p.Level;
         c.HeightFromFloor = 0;
@@ -232,6 +231,9 @@ bool FindNextColumnPlacement(TCalcMenu& m, int32_t& from) {
             c.LowerSetBackX = q.SetbackX;
             c.LowerSetBackY = q.SetbackY;
         }
+        // Once the member below is known: its footing's page counts too, and the page options
+        // are needed from here on.
+        LoadColumnSpec(m);
 
         float minBottom = HeadGirders(m);
 
@@ -371,15 +373,17 @@ void LoadColumnEntry(TCalcMenu& m) {
     CalcWork& w = *m.Work;
     MemberWork& c = w.Member;
     const int32_t f = w.CalcFloor;
-    const ColumnLstRecord* e = At(ListOf(m.Lists.Lists.Columns, m, f), c.MemberIndex);
-    if (!e) return;
-    LoadColumnSection(m, *e, e->AddPart, ShiyoKind::Column);
-    c.ColumnRows[0] = e->Rows[ColumnBody::kMainA];
-    c.ColumnRows[1] = e->Rows[ColumnBody::kMainB];
-    c.ColumnRows[4] = e->Rows[ColumnBody::kFootReinf];
-    c.ColumnRows[5] = e->Rows[ColumnBody::kHeadReinf];
-    c.ColumnRows[6] = e->Rows[ColumnBody::kCHoop];
-    c.GHoopRow = e->Rows[ColumnBody::kGHoop];
+    // An index past the list reads as an empty entry, so no row of the member before remains.
+    static const ColumnLstRecord none;
+    const ColumnLstRecord* found = At(ListOf(m.Lists.Lists.Columns, m, f), c.MemberIndex);
+    const ColumnLstRecord& e = found ? *found : none;
+    LoadColumnSection(m, e, e.AddPart, ShiyoKind::Column);
+    c.ColumnRows[0] = e.Rows[ColumnBody::kMainA];
+    c.ColumnRows[1] = e.Rows[ColumnBody::kMainB];
+    c.ColumnRows[4] = e.Rows[ColumnBody::kFootReinf];
+    c.ColumnRows[5] = e.Rows[ColumnBody::kHeadReinf];
+    c.ColumnRows[6] = e.Rows[ColumnBody::kCHoop];
+    c.GHoopRow = e.Rows[ColumnBody::kGHoop];
     const ColumnAddRecord* add = At(ListOf(m.Lists.Lists.ColumnAdds, m, f), c.MemberIndex);
     c.ColumnRows[2] = add ? add->Rows[0] : IronRow{};
     c.ColumnRows[3] = add ? add->Rows[1] : IronRow{};
@@ -625,7 +629,6 @@ void CalcColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
             [&] {
                 FrameMember(w, [&] {
                     c.MemberPieces = 1;
-                    LoadColumnSpec(m);
                     LoadLowerMember(m);
                     LoadColumnEntry(m);
                     LoadUpperColumn(m);

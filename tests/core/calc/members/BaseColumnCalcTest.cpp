@@ -130,6 +130,28 @@ TEST(BaseColumnPlacement, OnAStripFootingNodeTheBottomHangsFromTheGirderWithNoCo
     EXPECT_EQ(c.MemberDoOn, 0);
 }
 
+TEST(BaseColumnPlacement, AnIndexPastTheListLeavesNothingOfTheMemberBefore) {
+    BaseFloors t;
+    LstData& l = t.m->Lists.Lists;
+    l.BaseColumns[2][0].Rows[ColumnBody::kMainA].Dia1 = 7;
+    l.BaseColumns[2][0].Rows[ColumnBody::kBaseHoop].Dia1 = 3;
+    l.BaseColumns[2][0].TopLevel = -0.3f;
+    l.BaseHoops[2][0].Rows[0].Dia = 4;
+    LoadBaseColumnEntry(*t.m);
+    ASSERT_EQ(t.C().SectionShape, 1);
+    ASSERT_EQ(t.C().BaseHoopRow.Dia1, 3);
+    t.C().MemberIndex = 1;
+    LoadBaseColumnEntry(*t.m);
+    const MemberWork& c = t.C();
+    EXPECT_EQ(c.SectionShape, 0);
+    EXPECT_EQ(c.SizeX, 0);
+    EXPECT_EQ(c.ColumnRows[0].Dia1, 0);
+    EXPECT_EQ(c.BaseHoopRow.Dia1, 0);
+    EXPECT_EQ(c.HoopRows[2].Dia, 0);
+    EXPECT_EQ(c.BaseColumnTop, kNotSet);
+    EXPECT_EQ(c.BaseBarRise, kNotSet);
+}
+
 TEST(BaseColumnSections, ThickenedSectionsWithTheirSurplusSoilAndBackfill) {
     CalcWork w;
     MemberWork& c = w.Member;

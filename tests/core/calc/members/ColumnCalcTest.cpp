@@ -136,6 +136,24 @@ TEST(ColumnPlacement, OnAFootingTheColumnRisesFromTheGroundGirdersOrTheBaseColum
     }
 }
 
+// The page option is read in the loop over the grade columns: the last one's flag stands.
+TEST(ColumnPlacement, AColumnOnAFootingTakesTheBaseColumnPageWhenPlaced) {
+    struct Case {
+        int flagged;  // the grade column holding the stop flag
+        uint8_t stop;
+    };
+    for (const Case& k : {Case{0, 0}, Case{kGradeColumns - 1, 1}}) {
+        FootingColumn t;
+        ShiyoRuleStore& rules = t.m->Shiyo.Shiyo.Rules;
+        rules.At(ShiyoPage::BaseColumn, k.flagged, 0, 0).SetFlag(BaseColumnFields::StopAtFooting, 1);
+        rules.At(ShiyoPage::BaseColumn, 0, 0, 0).SetText(BaseColumnFields::ExtraMain, "0.2");
+        int32_t from = 0;
+        ASSERT_TRUE(FindNextColumnPlacement(*t.m, from));
+        EXPECT_EQ(t.W().Setup.BaseSpecStopAtFooting, k.stop) << k.flagged;
+        EXPECT_EQ(t.W().Setup.BaseSpecExtraMain[0], "0.2");
+    }
+}
+
 TEST(ColumnPlacement, OnlyUntakenPointsOfTheNameWithoutTheBaseOnlyMarkAreTaken) {
     ColumnFloors t;
     t.Column(2, "C1", 1, 0.6f, 0.6f);
@@ -229,6 +247,31 @@ TEST(ColumnPlacement, TheColumnAboveAndItsRowsComeFromTheFloorAbove) {
     ASSERT_TRUE(FindNextColumnPlacement(*t.m, from));
     EXPECT_TRUE(t.C().UpperColumnName.empty());
     EXPECT_EQ(t.C().LowerMemberName, "C1");
+}
+
+TEST(ColumnPlacement, AnIndexPastTheListLeavesNothingOfTheMemberBefore) {
+    ColumnFloors t;
+    ColumnLstRecord& e = t.Column(2, "C1", 1, 0.6f, 0.6f);
+    e.Rows[ColumnBody::kMainA].Dia1 = 7;
+    e.Rows[ColumnBody::kCHoop].Dia1 = 3;
+    e.Rows[ColumnBody::kTieX].Dia1 = 2;
+    e.HoopShapes = 101;
+    t.m->Lists.Lists.ColumnHoops[2][0].Rows[0].Dia = 4;
+    t.W().CalcFloor = 2;
+    t.C().MemberIndex = 0;
+    LoadColumnEntry(*t.m);
+    ASSERT_EQ(t.C().SectionShape, 1);
+    ASSERT_EQ(t.C().ColumnRows[6].Dia1, 3);
+    t.C().MemberIndex = 1;
+    LoadColumnEntry(*t.m);
+    EXPECT_EQ(t.C().SectionShape, 0);
+    EXPECT_EQ(t.C().SizeX, 0);
+    EXPECT_EQ(t.C().HoopKind, 0);
+    EXPECT_EQ(t.C().ColumnRows[0].Dia1, 0);
+    EXPECT_EQ(t.C().ColumnRows[6].Dia1, 0);
+    EXPECT_EQ(t.C().TieRowX.Dia1, 0);
+    EXPECT_EQ(t.C().HoopRows[0].Dia, 0);
+    EXPECT_EQ(t.C().BaseColumnTop, kNotSet);
 }
 
 TEST(ColumnSetBack, TheHeadSetBackMakesAVerticalPartThenAnInclinedOne) {
