@@ -275,6 +275,7 @@ void MarkMemberRuns(FszPlan& plan, int32_t street) {
 }
 
 bool MergeSpans(FszPlan& plan, int32_t street) {
+    if (street < 0 || street >= std::clamp(plan.SpanLineCount, 0, kFszMaxStreets)) return false;
     const bool wall = plan.MemberKind == kFszWall;
     auto& row = plan.Spans[street];
     const int32_t count = plan.SpanCounts[street];

@@ -50,7 +50,8 @@ void MarkMemberRuns(FszPlan& plan, int32_t street);
 
 // At every chosen point (State -2) between two spans of the street, splits the member run
 // that goes on through it or joins the two runs that meet there. A pair that cannot be joined
-// shows its message and ends the walk (earlier changes stay); false then.
+// shows its message and ends the walk (earlier changes stay); false then, and for a street
+// that is not there.
 bool MergeSpans(FszPlan& plan, int32_t street);
 
 // The streets chosen to be joined into one, in the order they were picked.

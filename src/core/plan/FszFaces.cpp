@@ -5,6 +5,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/EntryCheck.h"
@@ -180,11 +181,13 @@ std::optional<GeoPoint> LineRefFacePoint(FszPlan& plan, int32_t street, int32_t 
     return GeoPoint{s.ArcApexX + d * u.x, s.ArcApexY + d * u.y};
 }
 
-void FszFaceMarkers::Place(FszFaceDot& dot, GeoPoint at) const {
+void FszFaceMarkers::Place(FszFaceDot& dot, GeoPoint at) {
     // The plan's transform; a point that falls off any screen (damaged sizes) places nothing.
     const float sx = plan_.ScreenScale * at.x * 1000.0f, sy = plan_.ScreenScale * at.y * 1000.0f;
     constexpr float kFar = 1e8f;
     if (!(std::fabs(sx) < kFar && std::fabs(sy) < kFar)) return;
+    // A member of a new input: the other member's second marker must not come back with it.
+    if (!std::exchange(shown_, true)) Dot1 = Dot2 = {};
     dot.placed = true;
     dot.width = kFaceDotWidth;
     dot.left = plan_.OriginX + static_cast<int32_t>(std::nearbyint(sx)) + PaintLeft - 4;

@@ -42,10 +42,11 @@ struct FszFaceDot {
 inline constexpr int32_t kFaceDotWidth = 9;
 
 // The placer of the plan window: Dot1 (red) for the first reference face, Dot2 (green) for
-// the second, centred on the marker point.
+// the second, centred on the marker point. `shown` is the window's flag of the two labels:
+// the first placing after it went off takes both old markers away and sets it.
 class FszFaceMarkers final : public FszFacePlacer {
   public:
-    explicit FszFaceMarkers(FszPlan& plan) : plan_(plan) {}
+    FszFaceMarkers(FszPlan& plan, bool& shown) : plan_(plan), shown_(shown) {}
     void SetFCRefFace(int32_t point, int32_t facePos, int32_t direction) override;
     void SetLineRefFace(int32_t street, int32_t span, int32_t facePos) override;
 
@@ -53,8 +54,9 @@ class FszFaceMarkers final : public FszFacePlacer {
     FszFaceDot Dot1, Dot2;
 
   private:
-    void Place(FszFaceDot& dot, GeoPoint at) const;
+    void Place(FszFaceDot& dot, GeoPoint at);
     FszPlan& plan_;
+    bool& shown_;
 };
 
 // The next first (second) reference face, 1..3 in turn, of the footing/column at

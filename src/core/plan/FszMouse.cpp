@@ -331,7 +331,7 @@ void FszMouse::Hover(int32_t x, int32_t y) {
             PointHover(x, y);
             return;
         case FszHover::Segment:
-            ShowSegmentHover(p, s.Hover, x, y, hoverOut_);
+            ShowSegmentHover(p, s.Hover, x, y, hoverOut_, FacePlacer);
             HoverDone(!IsLines());
             return;
         case FszHover::Street:
@@ -359,7 +359,7 @@ void FszMouse::Hover(int32_t x, int32_t y) {
 void FszMouse::PointHover(int32_t x, int32_t y) {
     if (s.PanelOpen) return;
     hoverOut_.Clear();
-    ShowPointHover(p, s.Hover, x, y, hoverOut_);
+    ShowPointHover(p, s.Hover, x, y, hoverOut_, FacePlacer);
     HoverDone(!IsLines());
 }
 
@@ -425,7 +425,7 @@ void FszMouse::ShowChosen() {
     // The same-member display stays with the hovered value: marking now would take chosen
     // members out of the selection.
     const bool same = std::exchange(p.Panel.cbComrade, false);
-    tesk::FillInfoPanel(p, *s.Chosen, nullptr);
+    tesk::FillInfoPanel(p, *s.Chosen, FacePlacer);
     p.Panel.cbComrade = same;
     const FszInfoTarget& t = *s.Chosen;
     if (t.Point != kNoPoint)

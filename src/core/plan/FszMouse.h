@@ -139,6 +139,9 @@ class FszMouse {
     FszPlan& p;
     FszMouseState s;
     FszPlanViewport Viewport;
+    // Places the reference-face markers of the member the info panel is filled for; none
+    // places none.
+    FszFacePlacer* FacePlacer = nullptr;
     std::vector<FszDrawOp> Ops;
     std::optional<ZoomResult> PendingZoom;
 

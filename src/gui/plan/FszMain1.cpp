@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -123,6 +124,7 @@ void TFsz::BuildPanels() {
         Run([&] {
             functions_.cbPartChange(kFszPartItems[static_cast<std::size_t>(index)]);
             mouse_.FunctionChosen();
+            panels_->FunctionChosen();
         });
     });
     row->addWidget(cbPart);
@@ -137,6 +139,7 @@ void TFsz::BuildPanels() {
                 else
                     functions_.bbItemClick(i + 1);
                 mouse_.FunctionChosen();
+                panels_->FunctionChosen();
             });
         });
         buttons_[i] = b;
@@ -212,8 +215,18 @@ void TFsz::BuildPanels() {
     view->addWidget(sbxPlan, 1, 1);
     // A floor refused as broken may be written again once it is reset or copied into.
     panels_ = new FszPanels(
-        this, main_.Plan(), mouse_, functions_, main_.State(), main_.Dir(), [this] { PanelsChanged(); },
-        [this] { main_.State().FloorRefused = false; });
+        this, main_.Plan(), mouse_, functions_, main_.State(), main_.State().FaceMarksShown, main_.Dir(),
+        [this] { PanelsChanged(); }, [this] { main_.State().FloorRefused = false; });
+    mouse_.FacePlacer = &panels_->Markers();
+    // The face marks stand on the plan and scroll with it; the dump's button, the span merge's
+    // entry and the field that holds the keyboard between entries have no width and sit in
+    // the X street bar.
+    for (QLabel* dot : panels_->FaceDots()) dot->setParent(pbPlan);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{panels_->CheckButton(), panels_->SpanMergeEntry(),
+                                                           panels_->FocusField()}) {
+        hidden->setParent(sbxStreetX);
+        hidden->show();
+    }
     connect(copy, &QPushButton::clicked, this, [this] {
         functions_.HighlightFunctionButton();
         panels_->OpenCopy(main_.State().FloorRefused);
@@ -266,6 +279,7 @@ void TFsz::PullState() {
     pnFszVBottom->setVisible(s.SectionViewShown);
     pbFszVBottomL->update();
     panels_->PullSide();
+    panels_->PullMarkers();
     pulling_ = false;
     stale_ = true;
     pbPlan->update();
@@ -314,7 +328,7 @@ void TFsz::MarkSameMembers() { FitAndRepaint(); }
 
 void TFsz::InputReset() {
     panels_->HideInfo();
-    setFocus();
+    panels_->FocusEntry(kFszFocusField);
 }
 
 // A key of the info panel that applied its values ended the input: the mouse's side ends too.
@@ -502,6 +516,7 @@ void TFsz::FlushMouse() {
     if (repaint || !mouse_.Ops.empty() || overlays || overlaysShown_) pbPlan->update();
     overlaysShown_ = overlays;
     mouse_.Ops.clear();
+    panels_->PullMarkers();
 }
 
 // Redraws the picture of the plan when the plan or the box changed; the bars follow it.

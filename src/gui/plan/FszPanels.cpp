@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int kCopyPanelWidth = 202;
 constexpr int kFixListWidth = 120;
+constexpr int kCheckListWidth = 220;  // pnListName while it shows the dump
 
 // What a button of a sub-panel does.
 enum class Act {
@@ -41,7 +43,8 @@ enum class Act {
     ExtEd,
     SBelow,
     OnLine,
-    AngleEnd
+    AngleEnd,
+    None
 };
 
 enum class Ctl { Combo, Label, Button };
@@ -98,6 +101,7 @@ constexpr ControlSpec kControls[] = {
     {"pnInfoAngleLn", Ctl::Combo, "cbxAngleLen", kFieldFirst},
     {"pnInfoAngleLn", Ctl::Button, "bbAngleLen", 0, kFszAngleEndRed, Act::AngleEnd},
     {"pnInfoAngleLn", Ctl::Combo, "cbxAngle", kFieldSecond},
+    {"pnInfoAngleLn", Ctl::Button, "bbAngle", 0, "角度", Act::None},
     {"pnInfoXingAddOff", Ctl::Combo, "cbxAddXingX", kFieldFirst},
     {"pnInfoXingAddOff", Ctl::Combo, "cbxAddXingY", kFieldSecond},
     {"pnInfoR", Ctl::Combo, "cbxGBWR", kFieldFirst},
@@ -140,6 +144,8 @@ void RunButton(FszPlan& plan, FszFunctions& functions, FszFacePlacer& placer, Ac
             return NextOnLineMode(plan);
         case Act::AngleEnd:
             return functions.bbAngleLenClick();
+        case Act::None:
+            return;
     }
 }
 
@@ -199,7 +205,7 @@ Layout* NewPanel(QWidget*& panel, QWidget* parent, const char* name) {
 }  // namespace
 
 FszPanels::FszPanels(QWidget* parent, FszPlan& plan, FszMouse& mouse, FszFunctions& buttons,
-                     const FszFunctionState& functions, std::filesystem::path dir,
+                     const FszFunctionState& functions, bool& faceMarksShown, std::filesystem::path dir,
                      std::function<void()> changed, std::function<void()> renewed)
     : QObject(parent),
       plan_(plan),
@@ -209,10 +215,12 @@ FszPanels::FszPanels(QWidget* parent, FszPlan& plan, FszMouse& mouse, FszFunctio
       dir_(std::move(dir)),
       changed_(std::move(changed)),
       renewed_(std::move(renewed)),
-      markers_(plan) {
+      faceMarksShown_(faceMarksShown),
+      markers_(plan, faceMarksShown) {
     BuildCopyPanel(parent);
     BuildEntryPanel(parent);
     BuildSidePanel(parent);
+    BuildHiddenControls(parent);
 }
 
 template <class F>
@@ -324,8 +332,10 @@ void FszPanels::BuildEntryPanel(QWidget* parent) {
                 auto* button = new QPushButton(ToQString(spec.caption), sub);
                 button->setFocusPolicy(Qt::NoFocus);
                 const Act act = spec.act;
-                connect(button, &QPushButton::clicked, this,
-                        [this, act] { Run([&] { RunButton(plan_, buttons_, markers_, act, target_); }); });
+                if (act != Act::None)
+                    connect(button, &QPushButton::clicked, this, [this, act] {
+                        Run([&] { RunButton(plan_, buttons_, markers_, act, target_); });
+                    });
                 if (act == Act::OnLine) bbXingAddOnLine = button;
                 if (act == Act::AngleEnd) bbAngleLen = button;
                 control = button;
@@ -350,6 +360,9 @@ void FszPanels::BuildEntryPanel(QWidget* parent) {
     lbxSPW->installEventFilter(this);
     lbxSPW->viewport()->installEventFilter(this);
     rowsOf(kInfoListPanel)->addWidget(lbxSPW);
+    lbSPWEntryCaption = new QLabel(fix);
+    lbSPWEntryCaption->setObjectName(ToQString("lbSPWEntryCaption"));
+    rowsOf(kInfoListPanel)->addWidget(lbSPWEntryCaption);
     auto* entry = NewPanel<QHBoxLayout>(pnSPWEntry, fix, "pnSPWEntry");
     pnSPWLocateEntry = new QLabel(pnSPWEntry);
     pnSPWLocateEntry->setObjectName(ToQString("pnSPWLocateEntry"));
@@ -379,6 +392,11 @@ void FszPanels::BuildSidePanel(QWidget* parent) {
             [this](QListWidgetItem* item) { plan_.Panel.lbxListNameIndex = lbxListName->row(item); });
     names->addWidget(Label3);
     names->addWidget(lbxListName, 1);
+    sgrCheck = new QTableWidget(0, 3, pnListName);
+    sgrCheck->setObjectName(ToQString("sgrCheck"));
+    sgrCheck->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgrCheck->hide();
+    names->addWidget(sgrCheck, 1);
     column->addWidget(pnListName, 1);
 
     BuildFixList(pnSide);
@@ -424,6 +442,9 @@ void FszPanels::BuildFixList(QWidget* parent) {
     lbFixLegend = new QLabel(pnFixList);
     lbFixLegend->setObjectName(ToQString("lbFixLegend"));
     column->addWidget(lbFixLegend);
+    lbFixCount = new QLabel(pnFixList);
+    lbFixCount->setObjectName(ToQString("lbFixCount"));
+    column->addWidget(lbFixCount);
     buttons(
         kOpeningMultipliers, 5, [](int n) { return QStringLiteral("x%1").arg(n); }, "bbMul",
         [this](int n) { Run([&] { SelectOpeningMultiplier(plan_, n); }); }, multipliers_);
@@ -480,6 +501,48 @@ void FszPanels::BuildRenamePanel(QWidget* parent) {
     connect(Panel32, &QPushButton::clicked, this, [this] { Run([&] { RenameOpenings(plan_, rename_); }); });
 }
 
+void FszPanels::BuildHiddenControls(QWidget* parent) {
+    // The face marks let the plan's mouse events through.
+    auto dot = [&](const char* name, const char* colour) {
+        auto* label = new QLabel(ToQString("◆"), parent);
+        label->setObjectName(ToQString(name));
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(QStringLiteral("color: %1; font-size: %2px;").arg(colour).arg(kFaceDotWidth));
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->hide();
+        return label;
+    };
+    lbFaceDot1 = dot("lbFaceDot1", "red");
+    lbFaceDot2 = dot("lbFaceDot2", "lime");
+    btCheck1 = new QPushButton(parent);
+    btCheck1->setObjectName(ToQString("btCheck1"));
+    btCheck1->setFixedWidth(0);
+    btCheck1->setFocusPolicy(Qt::NoFocus);
+    connect(btCheck1, &QPushButton::clicked, this, [this] { ShowCheckDump(); });
+    edspnlength = new QLineEdit(parent);
+    edspnlength->setObjectName(ToQString("edspnlength"));
+    edspnlength->setFixedWidth(0);
+    edspnlength->setFocusPolicy(Qt::NoFocus);
+    edspnlength->installEventFilter(this);
+    edDumyDel = new QLineEdit(parent);
+    edDumyDel->setObjectName(ToQString(kFszFocusField));
+    edDumyDel->setFixedWidth(0);
+    edDumyDel->installEventFilter(this);
+}
+
+void FszPanels::ShowCheckDump() {
+    sgrCheck->clearContents();
+    sgrCheck->setRowCount(static_cast<int>(kCheckGridRows));
+    const std::vector<FszCheckRow> rows = CheckDump(plan_);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            if (!rows[r][c].empty())
+                sgrCheck->setItem(static_cast<int>(r), static_cast<int>(c),
+                                  new QTableWidgetItem(ToQString(rows[r][c])));
+    checkShown_ = true;
+    PullSide();
+}
+
 void FszPanels::OpenCopy(bool floorRefused) {
     Run([&] { OpenFloorCopy(plan_, dir_, copy_, !floorRefused); });
 }
@@ -505,6 +568,7 @@ void FszPanels::ShowInfo(const FszInfoPanelLayout& layout) {
     lbInfoCaption->setText(ToQString(layout.caption));
     for (const auto& [name, sub] : subPanels_) sub->setVisible(layout.subPanel && name == layout.subPanel);
     pnSPWEntry->setVisible(layout.entryRowHeight > 0);
+    lbSPWEntryCaption->setVisible(layout.entryRowHeight > 0);
     lbInfoFixWarn->setVisible(layout.limitHeight > 0);
     PullEntries();
     pnInfo->adjustSize();
@@ -516,6 +580,8 @@ void FszPanels::ShowInfo(const FszInfoPanelLayout& layout) {
 void FszPanels::HideInfo() {
     plan_.Panel.InfoPanelShown = false;
     pnInfo->hide();
+    faceMarksShown_ = false;
+    PullMarkers();
 }
 
 void FszPanels::FocusEntry(const std::string& control) {
@@ -526,6 +592,7 @@ void FszPanels::FocusEntry(const std::string& control) {
             if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->end(false);
             return;
         }
+    if (edDumyDel->objectName() == ToQString(control)) edDumyDel->setFocus();
 }
 
 void FszPanels::PushEntries() {
@@ -539,7 +606,7 @@ void FszPanels::PushEntries() {
 }
 
 void FszPanels::RefreshInfoPanel() {
-    FillInfoPanel(plan_, target_, nullptr);
+    FillInfoPanel(plan_, target_, &markers_);
     PullEntries();
 }
 
@@ -569,10 +636,15 @@ bool FszPanels::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    if (watched == edspnlength) {
+        Run([&] { tesk::MergeSpans(plan_, plan_.HoverStreet); });
+        return true;
+    }
     const int32_t key = PassedKey(static_cast<QKeyEvent*>(event)->key());
-    if (key == 0) return QObject::eventFilter(watched, event);
+    // Between entries Esc goes on to the window, which ends the mouse's input as well.
+    if (key == 0 || (watched == edDumyDel && key != kKeyEnter)) return QObject::eventFilter(watched, event);
     // The typed texts go to the panel first (Run), then the key runs on them.
-    int32_t field = watched == lbxSPW ? kFieldList : kFieldFirst;
+    int32_t field = watched == lbxSPW ? kFieldList : watched == edDumyDel ? kFieldHidden : kFieldFirst;
     for (const ValueCombo& c : combos_)
         if (watched == c.box) field = c.field;
     Run([&] { InfoPanelKeyDown(plan_, *this, key, field, target_); });
@@ -622,6 +694,7 @@ void FszPanels::PullEntries() {
     bbAngleLen->setText(ToQString(functions_.AngleEndCaption));
     bbAngleLen->setStyleSheet(functions_.AngleEndRed ? QStringLiteral("color: red;")
                                                      : QStringLiteral("color: green;"));
+    lbSPWEntryCaption->setText(ToQString(opening_.EntryCaption));
     pnSPWLocateEntry->setText(ToQString(panel.pnSPWLocateEntry));
     SetText(edSPWFormulaEntry, panel.edSPWFormulaEntry);
     pnSPWMultiEntry->setText(ToQString(panel.pnSPWMultiEntry));
@@ -632,9 +705,12 @@ void FszPanels::PullEntries() {
 void FszPanels::PullSide() {
     const FszPanel& panel = plan_.Panel;
     const bool names = functions_.NameList != FszNameListKind::None;
-    pnListName->setVisible(names);
+    pnListName->setVisible(names || checkShown_);
+    pnListName->setFixedWidth(checkShown_ ? kCheckListWidth : std::max(functions_.NameListWidth, 1));
+    Label3->setVisible(names);
+    lbxListName->setVisible(names);
+    sgrCheck->setVisible(checkShown_);
     if (names) {
-        pnListName->setFixedWidth(std::max(functions_.NameListWidth, 1));
         Label3->setText(ToQString(panel.Label3));
         ShowLines(lbxListName, panel.lbxListName, panel.lbxListNameIndex);
     }
@@ -643,6 +719,7 @@ void FszPanels::PullSide() {
     if (form.Shown) {
         lbFixCaption->setText(ToQString(form.Caption));
         lbFixLegend->setText(ToQString(form.Legend));
+        lbFixCount->setText(ToQString(form.CountCaption));
         lbFixReBar->setText(ToQString(opening_.lbFixReBar));
         for (int n = 1; n <= kOpeningPositions; ++n)
             positions_[static_cast<std::size_t>(n - 1)]->setStyleSheet(
@@ -662,7 +739,25 @@ void FszPanels::PullSide() {
     SetText(edNameBefore, rename_.NameBefore);
     SetText(edNameAfter, rename_.NameAfter);
     Label7->setText(ToQString(rename_.Label7));
-    pnSide->setVisible(names || form.Shown || renaming);
+    pnSide->setVisible(names || checkShown_ || form.Shown || renaming);
+}
+
+void FszPanels::PullMarkers() {
+    const std::array<const FszFaceDot*, 2> dots{&markers_.Dot1, &markers_.Dot2};
+    const std::array<QLabel*, 2> labels{lbFaceDot1, lbFaceDot2};
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        const bool on = faceMarksShown_ && dots[i]->placed;
+        if (on) {
+            labels[i]->setGeometry(dots[i]->left, dots[i]->top, dots[i]->width, dots[i]->width);
+            labels[i]->raise();
+        }
+        labels[i]->setVisible(on);
+    }
+}
+
+void FszPanels::FunctionChosen() {
+    opening_.EntryCaption = functions_.FixList.EntryCaption;
+    checkShown_ = false;
 }
 
 }  // namespace tesk

@@ -2,10 +2,12 @@
 // The panels of the plan window that its core objects fill: the floor copy panel
 // pnFzDataCopy; the info panel pnInfo with one sub-panel per kind and function (the others
 // hidden), its combos, labels, buttons and the opening list; and the side panels beside the
-// plan: the name list pnListName, the opening keypad pnFixList and the opening rename Panel30.
+// plan: the name list pnListName with the dump grid sgrCheck, the opening keypad pnFixList and
+// the opening rename Panel30; the two reference-face marks lbFaceDot1, lbFaceDot2 over the plan.
 // Every change goes through FszFloorOps, FszOpeningPanel and FszInfoKeys; the widgets only mirror.
 
 #include <QObject>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -26,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTableWidget;
 class QWidget;
 
 namespace tesk {
@@ -37,14 +40,22 @@ class FszPanels final : public QObject, public FszKeyHost {
     // `changed` runs after every operation (the window copies its states and repaints);
     // `renewed` when the floor shown was written anew (reset, or copied into from another).
     // The keys reach the mouse's arc and street steps; `functions` says which side panels show
-    // and `buttons` changes it.
+    // and `buttons` changes it. `faceMarksShown` is the window's flag of the face marks.
     FszPanels(QWidget* parent, FszPlan& plan, FszMouse& mouse, FszFunctions& buttons,
-              const FszFunctionState& functions, std::filesystem::path dir, std::function<void()> changed,
-              std::function<void()> renewed);
+              const FszFunctionState& functions, bool& faceMarksShown, std::filesystem::path dir,
+              std::function<void()> changed, std::function<void()> renewed);
 
     QWidget* CopyPanel() const { return pnFzDataCopy; }
     QWidget* EntryPanel() const { return pnInfo; }
     QWidget* SidePanel() const { return pnSide; }
+    // The face marks, to be laid over the plan box (they scroll with it).
+    std::array<QLabel*, 2> FaceDots() const { return {lbFaceDot1, lbFaceDot2}; }
+    FszFacePlacer& Markers() { return markers_; }
+    // The zero-width controls of the street bar and the tool bar: the field that holds the
+    // keyboard between entries is one of them.
+    QPushButton* CheckButton() const { return btCheck1; }
+    QLineEdit* SpanMergeEntry() const { return edspnlength; }
+    QLineEdit* FocusField() const { return edDumyDel; }
 
     // bbFzDataCopyClick; a floor refused as broken is not saved first.
     void OpenCopy(bool floorRefused);
@@ -64,6 +75,10 @@ class FszPanels final : public QObject, public FszKeyHost {
     void PushEntries();
     // The side panels as the functions set them up.
     void PullSide();
+    // The face marks where the markers stand, shown while the flag is on.
+    void PullMarkers();
+    // After a function button: the entry's caption is the new form's; the dump grid goes.
+    void FunctionChosen();
 
     // FszKeyHost
     void RefreshInfoPanel() override;
@@ -79,6 +94,8 @@ class FszPanels final : public QObject, public FszKeyHost {
     void BuildSidePanel(QWidget* parent);
     void BuildFixList(QWidget* parent);
     void BuildRenamePanel(QWidget* parent);
+    void BuildHiddenControls(QWidget* parent);
+    void ShowCheckDump();
     void PullCopy();
     void PullEntries();
     template <class F>
@@ -93,9 +110,11 @@ class FszPanels final : public QObject, public FszKeyHost {
     FszCopyPanel copy_;
     FszOpeningPanel opening_;
     FszRenamePanel rename_;
+    bool& faceMarksShown_;
     FszFaceMarkers markers_;
     FszInfoTarget target_;
     bool pulling_ = false;
+    bool checkShown_ = false;  // sgrCheck holds a dump
 
     QWidget* pnFzDataCopy;
     QLabel* lbCurrentFLinCopy;
@@ -120,6 +139,7 @@ class FszPanels final : public QObject, public FszKeyHost {
     QPushButton* bbXingAddOnLine;
     QPushButton* bbAngleLen;
     QComboBox* cbBelow;
+    QLabel* lbSPWEntryCaption;
     QWidget* pnSPWEntry;
     QLabel* pnSPWLocateEntry;
     QLineEdit* edSPWFormulaEntry;
@@ -131,10 +151,12 @@ class FszPanels final : public QObject, public FszKeyHost {
     QWidget* pnListName;
     QLabel* Label3;
     QListWidget* lbxListName;
+    QTableWidget* sgrCheck;
     QWidget* pnFixList;
     QLabel* lbFixCaption;
     QLabel* lbFixLegend;
     QLabel* lbFixReBar;
+    QLabel* lbFixCount;
     std::vector<QPushButton*> positions_;    // pnFix1..15
     std::vector<QPushButton*> multipliers_;  // bbMul1..10
     QListWidget* lbxFixList;
@@ -146,6 +168,11 @@ class FszPanels final : public QObject, public FszKeyHost {
     QLineEdit* edNameAfter;
     QPushButton* Panel32;
     QLabel* Label7;
+    QLabel* lbFaceDot1;
+    QLabel* lbFaceDot2;
+    QPushButton* btCheck1;
+    QLineEdit* edspnlength;
+    QLineEdit* edDumyDel;
 };
 
 }  // namespace tesk

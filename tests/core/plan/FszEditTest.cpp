@@ -247,6 +247,19 @@ TEST(FszEditTest, MergingAndSplittingBeamRuns) {
     EXPECT_EQ(plan->Spans[0][2].BeamState, kMarkRunB);
 }
 
+// The hidden span-merge entry passes the hovered street, which may be none.
+TEST(FszEditTest, MergeOfAStreetThatIsNotThereDoesNothing) {
+    auto plan = StreetPlan({{0, 0}, {3, 0}, {6, 0}}, {{0, 1, 2}});
+    SetRun(*plan, 0, 0, 0, false, "G1");
+    SetRun(*plan, 0, 1, 1, false, "G2");
+    plan->MemberKind = kFszBeam;
+    plan->Points[1].State = kMarkMarked;
+    for (int32_t street : {-1, 1, kNoPoint}) {
+        EXPECT_FALSE(MergeSpans(*plan, street)) << street;
+        EXPECT_EQ(plan->Spans[0][1].BeamName.Text(), "G2") << street;
+    }
+}
+
 TEST(FszEditTest, MergingWallRunsKeepsTheOpenings) {
     auto plan = StreetPlan({{0, 0}, {3, 0}, {6, 0}}, {{0, 1, 2}});
     SetRun(*plan, 0, 0, 0, true, "W1");

@@ -196,7 +196,8 @@ TEST_F(FszFaceMarkersTest, PlacerCentresTheLabelsOnTheMarkers) {
     plan->ScreenScale = 0.05f;  // 50 pixels a metre
     plan->OriginX = 100;
     plan->OriginY = 400;
-    FszFaceMarkers markers(*plan);
+    bool shown = false;
+    FszFaceMarkers markers(*plan, shown);
     markers.PaintLeft = -30;
     markers.PaintTop = -20;
     markers.SetFCRefFace(0, 1, 1);  // (1.3, 0.5): pixel (165, 375)
@@ -224,6 +225,32 @@ TEST_F(FszFaceMarkersTest, PlacerCentresTheLabelsOnTheMarkers) {
         EXPECT_EQ(markers.Dot1.left, 131) << bad;
         EXPECT_EQ(markers.Dot2.left, 71) << bad;
     }
+    EXPECT_TRUE(shown);
+}
+
+// The labels go with the input: the first marker of the next one takes the old pair away, a
+// marker that is not placed leaves them off.
+TEST_F(FszFaceMarkersTest, NextInputStartsWithoutTheOldMarkers) {
+    auto plan = PointPlan("FT");
+    plan->ScreenScale = 0.05f;
+    plan->OriginX = 100;
+    plan->OriginY = 400;
+    bool shown = false;
+    FszFaceMarkers markers(*plan, shown);
+    markers.SetFCRefFace(0, 1, 1);
+    markers.SetFCRefFace(0, 3, 2);
+    ASSERT_TRUE(markers.Dot1.placed && markers.Dot2.placed);
+    ASSERT_TRUE(shown);
+
+    shown = false;                  // the input ended
+    markers.SetFCRefFace(5, 1, 1);  // no such point
+    EXPECT_FALSE(shown);
+    markers.SetFCRefFace(0, 2, 1);  // (1.3, -0.5): pixel (165, 425)
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(markers.Dot1.placed);
+    EXPECT_EQ(markers.Dot1.left, 161);
+    EXPECT_EQ(markers.Dot1.top, 421);
+    EXPECT_FALSE(markers.Dot2.placed);
 }
 
 }  // namespace

@@ -691,6 +691,51 @@ TEST(FszMouseTest, SegmentSelectionOfARelease) {
     }
 }
 
+// The placer the window gives the mouse: every marker asked for, as (index, segment or
+// direction, face); a point's segment field is its direction.
+struct RecordingPlacer final : FszFacePlacer {
+    void SetFCRefFace(int32_t point, int32_t facePos, int32_t direction) override {
+        calls.push_back({point, direction, facePos});
+    }
+    void SetLineRefFace(int32_t street, int32_t span, int32_t facePos) override {
+        calls.push_back({street, span, facePos});
+    }
+    std::vector<std::array<int32_t, 3>> calls;
+};
+
+// The eccentricity panels the hover fills place the markers of the hovered member's faces;
+// the other functions place none.
+TEST(FszMouseTest, HoverPlacesTheReferenceFaceMarkers) {
+    using Calls = std::vector<std::array<int32_t, 3>>;
+    struct Case {
+        const char* what;
+        FszKind kind;
+        FszFunc func;
+        int32_t x, y;
+        Calls calls;
+    } cases[] = {
+        // Point 4 (6, 5): face 1 across X, centred across Y.
+        {"footing/column",
+         kFszFootingColumn,
+         kFszFuncFCEccentricity,
+         110,
+         100,
+         {{4, 1, kEccFace1}, {4, 2, kEccCentre}}},
+        {"footing name", kFszFootingColumn, kFszFuncName, 110, 100, {}},
+        // Y1's wall stands with its face 2 on the street.
+        {"wall", kFszWall, kFszFuncLineEccentricity, 80, 150, {{kFixtureStreetY1, 0, kEccFace2}}},
+        {"beam", kFszBeam, kFszFuncLineEccentricity, 150, 150, {{kFixtureStreetY1, 1, kEccCentre}}},
+        {"wall heights", kFszWall, kFszFuncLineLevels, 80, 150, {}},
+    };
+    for (const Case& c : cases) {
+        MouseRig r(c.kind, c.func);
+        RecordingPlacer placer;
+        r.mouse.FacePlacer = &placer;
+        r.mouse.PlanMouseMove(c.x, c.y);
+        EXPECT_EQ(placer.calls, c.calls) << c.what;
+    }
+}
+
 TEST(FszMouseTest, SegmentHoverHighlightsTheRunAndItsCaption) {
     MouseRig r(kFszWall, kFszFuncName);
     r.plan->Spans[kFixtureStreetY1][0].WallName = {};  // unnamed: the click offers the prefix

@@ -8,12 +8,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "core/plan/FszApplyLine.h"
 #include "core/plan/FszFiles.h"
 #include "core/plan/FszFloorOps.h"
 #include "core/plan/FszInfoKeys.h"
@@ -64,6 +66,21 @@ void RightClickLine(QListWidget* list, int row) {
     const QPoint line = list->visualItemRect(list->item(row)).center();
     SendMouse(list->viewport(), QEvent::MouseButtonPress, Qt::RightButton, line);
     SendMouse(list->viewport(), QEvent::MouseButtonRelease, Qt::RightButton, line);
+}
+
+// The kind of cbPart item `part` and the function of `button` chosen, the plan drawn; the
+// plan box.
+QWidget* ChooseFunction(TFsz& form, int part, const char* button) {
+    form.findChild<QComboBox*>(QStringLiteral("cbPart"))->setCurrentIndex(part);
+    form.findChild<QPushButton*>(QString::fromUtf8(button))->click();
+    auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
+    plan->grab();
+    return plan;
+}
+
+// The middle of Y1's first span on the screen.
+QPoint FirstSpanOfY1(const FszPlan& p) {
+    return {(p.Points[0].ScreenX + p.Points[1].ScreenX) / 2, p.Points[0].ScreenY};
 }
 
 // The window's side of the plan routines without a window, with the keys' part.
@@ -459,12 +476,8 @@ TEST_F(FszPanelsGui, RightReleaseDeletesTheWallOpening) {
     TFsz form;
     ShowForm(form);
     FszPlan& p = form.Main().Plan();
-    form.findChild<QComboBox*>(QStringLiteral("cbPart"))->setCurrentIndex(kPartWall);
-    form.findChild<QPushButton*>(QStringLiteral("bbItem4"))->click();
-    auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
-    plan->grab();
-    const QPoint wall((p.Points[0].ScreenX + p.Points[1].ScreenX) / 2, p.Points[0].ScreenY);
-    ClickAt(plan, wall);
+    auto* plan = ChooseFunction(form, kPartWall, "bbItem4");
+    ClickAt(plan, FirstSpanOfY1(p));
     auto* list = form.findChild<QListWidget*>(QStringLiteral("lbxSPW"));
     ASSERT_EQ(list->count(), 1);  // the fixture's door AD1
     RightClickLine(list, 0);
@@ -500,7 +513,210 @@ TEST_F(FszPanelsGui, AngleLineEndButton) {
     end->click();
     EXPECT_EQ(p.AngleBaseEnd, 0);
     EXPECT_TRUE(end->styleSheet().contains(QStringLiteral("red")));
+    // 角度 beside it changes neither the end nor the panel.
+    auto* angle = form.findChild<QPushButton*>(QStringLiteral("bbAngle"));
+    ASSERT_TRUE(angle);
+    EXPECT_TRUE(angle->isVisibleTo(info));
+    EXPECT_EQ(angle->text(), QStringLiteral("角度"));
+    angle->click();
+    EXPECT_EQ(p.AngleBaseEnd, 0);
+    EXPECT_EQ(end->text().toStdString(), kFszAngleEndRed);
+    EXPECT_TRUE(info->isVisible());
     form.accept();
+}
+
+// The pixel of plan point (x, y) metres in the plan box, less the 4 that centre a mark on it.
+QPoint MarkAt(const FszPlan& p, double x, double y) {
+    return {p.OriginX + static_cast<int>(std::lround(p.ScreenScale * x * 1000)) - 4,
+            p.OriginY - static_cast<int>(std::lround(p.ScreenScale * y * 1000)) - 4};
+}
+
+// The eccentricity panel puts the red mark on the first reference face and the green one on
+// the second, the face button moves the red one, and the end of the input takes both away.
+TEST_F(FszPanelsGui, ReferenceFaceMarksFollowTheInput) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    ShowForm(form);
+    FszPlan& p = form.Main().Plan();
+    auto* plan = ChooseFunction(form, 0, "bbItem2");
+    ASSERT_EQ(p.FuncNo, kFszFuncFCEccentricity);
+    auto* red = form.findChild<QLabel*>(QStringLiteral("lbFaceDot1"));
+    auto* green = form.findChild<QLabel*>(QStringLiteral("lbFaceDot2"));
+    ASSERT_TRUE(red && green);
+    EXPECT_EQ(red->parentWidget(), plan);
+    EXPECT_FALSE(red->isVisible());
+    auto at = [&p](int i) {
+        return QPoint(p.Points[i].ScreenX + p.Points[i].ScreenOffsetX,
+                      p.Points[i].ScreenY + p.Points[i].ScreenOffsetY);
+    };
+
+    // Point 0: footing F1 at (0, 0), not in the list: 1 x 1 m, centred both ways; the marks
+    // stand 0.2 m off its +X and -Y faces.
+    SendMouse(plan, QEvent::MouseMove, Qt::NoButton, at(0));
+    ASSERT_TRUE(red->isVisible());
+    ASSERT_TRUE(green->isVisible());
+    EXPECT_EQ(red->pos(), MarkAt(p, 0.7, 0));
+    EXPECT_EQ(green->pos(), MarkAt(p, 0, -0.7));
+    EXPECT_EQ(red->width(), kFaceDotWidth);
+
+    // Point 4: column C1 at (6, 5), 0.5 x 0.5 m, its +Y face 0.1 m above the point: centre
+    // (6, 4.85). Face 1 across X: (6.25 + 0.2, 4.85 + 0.25); centred across Y: 0.45 below.
+    ClickAt(plan, at(4));
+    ASSERT_EQ(form.Mouse().s.PanelOpen, 1);
+    EXPECT_EQ(red->pos(), MarkAt(p, 6.45, 5.1));
+    EXPECT_EQ(green->pos(), MarkAt(p, 6, 4.4));
+    // The next face: face 2, the -Y side.
+    form.findChild<QPushButton*>(QStringLiteral("bbFCRefFace1"))->click();
+    EXPECT_EQ(red->pos(), MarkAt(p, 6.45, 4.6));
+    EXPECT_EQ(green->pos(), MarkAt(p, 6, 4.4));
+    EXPECT_TRUE(red->isVisible());
+
+    SendKeyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(red->isVisible());
+    EXPECT_FALSE(green->isVisible());
+    // The names panel places no marks.
+    form.findChild<QPushButton*>(QStringLiteral("bbItem1"))->click();
+    SendMouse(plan, QEvent::MouseMove, Qt::NoButton, at(1));
+    EXPECT_FALSE(red->isVisible());
+    form.accept();
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+}
+
+// The opening side panel names what its multiplier counts, and the caption over the entry
+// says how to write it, also after a side position of the slab forms.
+TEST_F(FszPanelsGui, OpeningPanelCaptions) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    ShowForm(form);
+    struct Case {
+        int32_t part;
+        const char* button;
+        int position;  // a keypad button clicked, 0 none
+        const char* count;
+        const char* entry;
+    } cases[] = {
+        {kPartWall, "bbItem4", 0, "開口数", "建具(W*H)"},
+        {kPartSlab, "bbItem3", 0, "開口数", "横 * 縦"},
+        {kPartSlab, "bbItem3", 13, "開口数", "縦 * 横"},
+        {kPartSlab, "bbItem4", 0, "段差数", "横 * 縦 * 段差"},
+        {kPartSlab, "bbItem4", 11, "段差数", "横 * 縦 * 段差"},
+        {kPartSlab, "bbItem4", 15, "段差数", "縦 * 横 * 段差"},
+        {kPartSlab, "bbItem3", 0, "開口数", "横 * 縦"},  // the button again: the form's caption
+    };
+    auto* part = form.findChild<QComboBox*>(QStringLiteral("cbPart"));
+    auto* count = form.findChild<QLabel*>(QStringLiteral("lbFixCount"));
+    auto* entry = form.findChild<QLabel*>(QStringLiteral("lbSPWEntryCaption"));
+    ASSERT_TRUE(count && entry);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.position));
+        part->setCurrentIndex(c.part);
+        form.findChild<QPushButton*>(QString::fromUtf8(c.button))->click();
+        if (c.position) form.findChild<QPushButton*>(QStringLiteral("pnFix%1").arg(c.position))->click();
+        form.Panels().SetTarget(c.part == kPartWall ? WallTarget() : SlabTarget());
+        EXPECT_EQ(count->text().toStdString(), c.count);
+        EXPECT_EQ(entry->text().toStdString(), c.entry);
+    }
+    // Over the entry of a wall the click opened.
+    auto* plan = ChooseFunction(form, kPartWall, "bbItem4");
+    ClickAt(plan, FirstSpanOfY1(form.Main().Plan()));
+    auto* info = form.findChild<QWidget*>(QStringLiteral("pnInfo"));
+    ASSERT_TRUE(info->isVisible());
+    EXPECT_TRUE(entry->isVisibleTo(info));
+    EXPECT_EQ(entry->text().toStdString(), "建具(W*H)");
+    EXPECT_TRUE(count->isVisible());
+    form.accept();
+}
+
+// The dump grid beside the plan lists the points of the footing kind; a function button
+// takes it away again.
+TEST_F(FszPanelsGui, CheckDumpFillsTheGrid) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    ShowForm(form);
+    ChooseFunction(form, 0, "bbItem1");
+    auto* grid = form.findChild<QTableWidget*>(QStringLiteral("sgrCheck"));
+    auto* names = form.findChild<QWidget*>(QStringLiteral("pnListName"));
+    ASSERT_TRUE(grid);
+    EXPECT_FALSE(grid->isVisible());
+    auto* check = form.findChild<QPushButton*>(QStringLiteral("btCheck1"));
+    EXPECT_EQ(check->width(), 0);
+    check->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(names->width(), 220);
+    EXPECT_EQ(grid->columnCount(), 3);
+    EXPECT_EQ(grid->rowCount(), 10000);
+    auto cell = [&](int r, int c) { return grid->item(r, c) ? grid->item(r, c)->text().toStdString() : ""; };
+    // Six points: X 0, 6, 13 on Y 0 and 5.
+    const char* rows[][3] = {{"Column[0]", "0.000", "0.000"},
+                             {"Column[2]", "13.000", "0.000"},
+                             {"Column[4]", "6.000", "5.000"},
+                             {"", "", ""}};
+    const int at[] = {0, 2, 4, 6};
+    for (int i = 0; i < 4; ++i)
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(cell(at[i], c), rows[i][c]) << at[i] << "," << c;
+    form.findChild<QPushButton*>(QStringLiteral("bbItem2"))->click();
+    EXPECT_FALSE(grid->isVisible());
+    form.accept();
+}
+
+// A key in the hidden span entry joins the runs at the chosen point of the hovered street;
+// with no street hovered it does nothing.
+TEST_F(FszPanelsGui, SpanMergeEntryJoinsTheRuns) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    ShowForm(form);
+    FszPlan& p = form.Main().Plan();
+    ChooseFunction(form, 1, "bbItem1");  // beams
+    auto* merge = form.findChild<QLineEdit*>(QStringLiteral("edspnlength"));
+    ASSERT_TRUE(merge);
+    EXPECT_EQ(merge->width(), 0);
+    EXPECT_EQ(merge->focusPolicy(), Qt::NoFocus);
+    const int32_t endBefore = p.Spans[kFixtureStreetY1][0].BeamEnd;
+    p.Points[1].State = kMarkMarked;
+    p.HoverStreet = kNoPoint;
+    SendKeyClick(merge, Qt::Key_A);
+    EXPECT_EQ(p.Spans[kFixtureStreetY1][0].BeamEnd, endBefore);
+    p.HoverStreet = kFixtureStreetY1;
+    SendKeyClick(merge, Qt::Key_A);
+    EXPECT_EQ(p.Spans[kFixtureStreetY1][0].BeamEnd, 1 - kRunContinues);
+    EXPECT_EQ(p.Spans[kFixtureStreetY1][1].BeamStart, 1 - kRunContinues);
+    form.accept();
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+}
+
+// The beam ends are chosen with the panel's buttons while the keyboard waits in the hidden
+// field; Enter there applies them and ends the input.
+TEST_F(FszPanelsGui, EnterInTheHiddenFieldAppliesTheBeamEnds) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    ShowForm(form);
+    FszPlan& p = form.Main().Plan();
+    const std::string otherEnd = p.Spans[kFixtureStreetY1][1].BeamEndCodeEnd.Text();
+    auto* plan = ChooseFunction(form, 1, "bbItem4");  // beams
+    ClickAt(plan, FirstSpanOfY1(p));
+    ASSERT_EQ(p.FuncNo, kFszFuncBeamEnds);
+    ASSERT_EQ(form.Mouse().s.PanelOpen, 1);
+    auto* field = form.findChild<QLineEdit*>(QStringLiteral("edDumyDel"));
+    ASSERT_TRUE(field);
+    EXPECT_EQ(form.focusWidget(), field);
+    // The end at X2 carries no code: inner; the end's button turns it outer. The start keeps
+    // what its label shows.
+    auto* endLabel = form.findChild<QLabel*>(QStringLiteral("lbExtEd"));
+    EXPECT_EQ(endLabel->text().toStdString(), kInnerEndText);
+    form.findChild<QPushButton*>(QStringLiteral("bbExtEd"))->click();
+    EXPECT_EQ(endLabel->text().toStdString(), kOuterEndText);
+    const bool startOuter =
+        form.findChild<QLabel*>(QStringLiteral("lbExtSt"))->text().toStdString() == kOuterEndText;
+    SendKeyClick(field, Qt::Key_Return);
+    EXPECT_EQ(p.Spans[kFixtureStreetY1][0].BeamEndCodeStart.Text(), startOuter ? "A" : "C");
+    EXPECT_EQ(p.Spans[kFixtureStreetY1][0].BeamEndCodeEnd.Text(), "A");
+    EXPECT_EQ(p.Spans[kFixtureStreetY1][1].BeamEndCodeEnd.Text(), otherEnd);  // not chosen
+    EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("pnInfo"))->isVisible());
+    EXPECT_EQ(form.Mouse().s.PanelOpen, 0);
+    EXPECT_EQ(form.focusWidget(), field);
+    form.accept();
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
 }
 
 }  // namespace
