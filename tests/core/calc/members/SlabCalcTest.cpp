@@ -888,6 +888,59 @@ TEST_F(SlabFloorTest, ThickenedBeamsForSlabsGivePiecesOnTheirEdges) {
     EXPECT_EQ(o.ThickPieceSide[1], kNoEdge);
 }
 
+TEST_F(SlabFloorTest, ThickenedArcBeamsGivePiecesAlongTheirArc) {
+    // A half disc of radius 2.5: the diameter from (0, 0) to (5, 0), G1 on the arc from (5, 0)
+    // back over the top. (4, 2) and (1, 2) lie on it, atan(4 / 3) from its ends.
+    Floor({{0, 0}, {5, 0}}, {{0, 1, ""}, {1, 0, "G1"}});
+    FszSpanRecord& arc = menu.Plans->Floors[1].PlanSpans[1].Span;
+    arc.SegType = kSegArc;
+    arc.BeamArcStart = 1;
+    arc.BeamArcEnd = 0;
+    arc.ArcCentreX = 2.5f;
+    arc.ArcRadius = 2.5f;
+    const float endPiece = 2.5f * std::atan(4.0f / 3.0f);
+    const auto word = [](float v) { return std::bit_cast<int32_t>(v); };
+    struct Case {
+        GeoPoint t1, t2;
+        float own;  // the thickening's own length
+        float length;
+    };
+    const Case cases[] = {
+        {{4, 2}, {1, 2}, 1.6f, 1.6f},       // both ends on the arc: its own length
+        {{1, 2}, {-1, 0}, 9.0f, endPiece},  // from its first end round to the arc's end
+        {{1, 2}, {-1, 0}, 1.0f, 1.0f},      // likewise, cut to its own length
+        {{7, 0}, {4, 2}, 9.0f, endPiece},   // from the arc's start to its second end
+        {{4, -2}, {1, -2}, 9.0f, 5.0f},     // round the whole arc the other way: its chord
+        {{4, -2}, {6, 1}, 9.0f, 0.0f},      // covers its start only: no piece
+    };
+    for (const Case& c : cases) {
+        std::vector<MashiconRecord> thickenings(1);
+        MashiconRecord& t = thickenings[0];
+        t.Street = 1;
+        t.SegmentCount = 1;
+        t.ConcreteOn = 1;
+        t.Words44[0] = t.Words44[1] = word(0.05f);
+        t.Words44[4] = word(c.own);
+        t.Words88 = {word(c.t1.x), word(c.t1.y), word(c.t2.x), word(c.t2.y)};
+        t.ThickeningType = 2;
+        t.AddDepth = 0.1f;
+        data.Thickenings = &thickenings;
+        Outline(Slot("S1", 2));
+        const SlabOutlineWork& o = data.Outline;
+        SCOPED_TRACE(c.length);
+        if (c.length == 0) {
+            EXPECT_EQ(o.ThickPieceCount, 0);
+            continue;
+        }
+        ASSERT_EQ(o.ThickPieceCount, 1);
+        EXPECT_EQ(o.EdgeThickStart[0], kNoEdge);
+        EXPECT_EQ(o.EdgeThickStart[1], 0);
+        EXPECT_NEAR(o.ThickPieceLength[0], c.length, 1e-3);
+        EXPECT_FLOAT_EQ(o.ThickPieceTop1[0], 0.05f);
+        EXPECT_FLOAT_EQ(o.ThickPieceBottom2[0], 0.05f - 0.6f - 0.1f);
+    }
+}
+
 TEST_F(SlabQuantityTest, ASlopedSlabsUndersideFollowsTheMeanOfAllItsEdges) {
     auto plans = std::make_unique<CalcFszInputs>();
     w->CalcFloor = 1;
