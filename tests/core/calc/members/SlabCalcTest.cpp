@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -463,6 +464,58 @@ TEST_F(SlabFloorTest, TheFloorRunClosesEachListedSlabAndWritesItsFiles) {
     EXPECT_EQ(test::ValueAt<float>(test::ReadFile(dir.Path() / "SAreaLen_1.tes"), 0), 5.6f * 3.6f);
     EXPECT_EQ(test::ValueAt<float>(test::ReadFile(dir.Path() / "DoAreaLen_1.tes"), 0), 5.6f * 3.6f);
     EXPECT_EQ(test::ReadFile(dir.Path() / "S-HonsuNumberData1.tes"), std::string(4, '\0'));
+}
+
+TEST_F(SlabFloorTest, ASlabWithAnOpeningAndAStepAndAGroundSlabWriteTheirFilesByteForByte) {
+    Floor(kRectangle, {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}});
+    FszSlabRecord slab = Slot("S1", 4);
+    slab.OpeningCount = 1;
+    slab.OpeningTexts[0].Set("1.0*0.8");
+    slab.OpeningCounts[0] = 1;
+    slab.OpeningPositions[0] = 5;
+    slab.StepCount = 1;
+    slab.StepTexts[0].Set("2.0*1.5*0.3");
+    slab.StepPositions[0] = 5;
+    menu.Plans->Floors[1].PlanSlabs = {slab, Slot("D1", 4)};
+    RegisterSlabEngine(menu);
+    menu.EngineOf(kMemberSlab)();
+
+    // Spans 5.60 x 3.60 between the inner faces; the opening takes 0.80; the step in the middle
+    // adds its four faces less the thickness, (2 * 2.0 + 2 * 1.5 - 4 * 0.15) * 0.3 = 1.92.
+    // (20.16 - 0.80 + 1.92) * 0.15 = 3.192.
+    ASSERT_EQ(w.MemoList.size(), 2u);
+    const MemoLine& s1 = w.MemoList[0].Concrete.Main;
+    EXPECT_EQ(s1.Formula.Text(), "(5.60*3.60-0.80+1.92)*0.150");
+    EXPECT_EQ(s1.Count.Text(), "=3.19*1");
+    EXPECT_EQ(s1.Value.Text(), "3.19");
+    const MemoLine& d1 = w.MemoList[1].Concrete.Main;
+    EXPECT_EQ(d1.Formula.Text(), "5.60*3.60*0.150");
+    EXPECT_EQ(d1.Value.Text(), "3.02");  // 3.024
+
+    const auto bytes = [](const auto& v) {
+        std::string b(sizeof v, '\0');
+        std::memcpy(b.data(), &v, sizeof v);
+        return b;
+    };
+    const auto text7 = [](std::string_view t) {
+        std::string b(7, '\0');
+        b[0] = static_cast<char>(t.size());
+        t.copy(b.data() + 1, t.size());
+        return b;
+    };
+    const float area = 5.6f * 3.6f;
+    EXPECT_EQ(test::ReadFile(dir.Path() / "SAreaLen_1.tes"), bytes(area));
+    EXPECT_EQ(test::ReadFile(dir.Path() / "DoAreaLen_1.tes"), bytes(area));
+    EXPECT_EQ(test::ReadFile(dir.Path() / "S-HonsuNumberData1.tes"), bytes(int32_t{0}));
+    // Every edge of both slabs on G1, from edge 0 along x round the rectangle: each as long as
+    // the distance of its corners on the inner faces, 0.2 and 5.8 (3.8) in single precision.
+    std::string sheet = bytes(int32_t{8});
+    const float alongX = 5.8f - 0.2f, alongY = 3.8f - 0.2f;
+    for (const auto& [no, name] : {std::pair{1, "S1"}, {2, "D1"}})
+        for (const float length : {alongX, alongY, alongX, alongY})
+            sheet += bytes(int32_t{no}) + text7(name) + text7("G1") + text7("000000") + std::string(3, '\0') +
+                     bytes(length);
+    EXPECT_EQ(test::ReadFile(dir.Path() / "SlabSheetLen1.tes"), sheet);
 }
 
 TEST_F(SlabFloorTest, AFloorWithoutSlabsWritesEmptyFiles) {
