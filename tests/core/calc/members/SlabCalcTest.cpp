@@ -254,6 +254,16 @@ struct SlabFloorTest : ::testing::Test {
         data.Entries = &menu.Lists.Lists.Slabs;
         PrepareSlabData(data, counts, menu.Lists.Lists, 1);
     }
+    // The diameter from (0, 0) to (2r, 0) and the arc on `arcMember` back over the top.
+    void HalfDisc(float r, const char* arcMember) {
+        Floor({{0, 0}, {2 * r, 0}}, {{0, 1, ""}, {1, 0, arcMember}});
+        FszSpanRecord& arc = menu.Plans->Floors[1].PlanSpans[1].Span;
+        arc.SegType = kSegArc;
+        arc.BeamArcStart = 1;
+        arc.BeamArcEnd = 0;
+        arc.ArcCentreX = r;
+        arc.ArcRadius = r;
+    }
     // A slot over the vertices, edge k on street k.
     FszSlabRecord Slot(const char* name, int vertices, int32_t bottom = 0) {
         FszSlabRecord r;
@@ -388,13 +398,7 @@ TEST_F(SlabFloorTest, TheSpansOfTrianglesAndTrapezoidsGiveTheirArea) {
 
 TEST_F(SlabFloorTest, AnArcEdgeAddsItsSegmentToTheArea) {
     // A half disc of radius 2: the diameter from (0, 0) to (4, 0), the arc back over the top.
-    Floor({{0, 0}, {4, 0}}, {{0, 1, ""}, {1, 0, ""}});
-    FszSpanRecord& arc = menu.Plans->Floors[1].PlanSpans[1].Span;
-    arc.SegType = kSegArc;
-    arc.BeamArcStart = 1;
-    arc.BeamArcEnd = 0;
-    arc.ArcCentreX = 2;
-    arc.ArcRadius = 2;
+    HalfDisc(2, "");
     Outline(Slot("S1", 2));
     EXPECT_EQ(data.Outline.EdgeKind[1], 2);
     EXPECT_EQ(data.Outline.EdgeForward[1], 1);
@@ -944,13 +948,7 @@ TEST_F(SlabFloorTest, ThickenedBeamsForSlabsGivePiecesOnTheirEdges) {
 TEST_F(SlabFloorTest, ThickenedArcBeamsGivePiecesAlongTheirArc) {
     // A half disc of radius 2.5: the diameter from (0, 0) to (5, 0), G1 on the arc from (5, 0)
     // back over the top. (4, 2) and (1, 2) lie on it, atan(4 / 3) from its ends.
-    Floor({{0, 0}, {5, 0}}, {{0, 1, ""}, {1, 0, "G1"}});
-    FszSpanRecord& arc = menu.Plans->Floors[1].PlanSpans[1].Span;
-    arc.SegType = kSegArc;
-    arc.BeamArcStart = 1;
-    arc.BeamArcEnd = 0;
-    arc.ArcCentreX = 2.5f;
-    arc.ArcRadius = 2.5f;
+    HalfDisc(2.5f, "G1");
     const float endPiece = 2.5f * std::atan(4.0f / 3.0f);
     const auto word = [](float v) { return std::bit_cast<int32_t>(v); };
     struct Case {
