@@ -170,17 +170,25 @@ struct FaceLines {
     GeoArc arcA{}, arcB{};
 };
 
-GeoArc FaceArc(GeoPoint c, float r, float from, float to) {
+GeoArc ArcThrough(GeoPoint c, float r, GeoPoint from, GeoPoint to) {
     GeoArc a{};
     a.centreX = c.x;
     a.centreY = c.y;
     a.radius = r;
-    a.startX = c.x + static_cast<float>(r * std::cos(Turn(from)));
-    a.startY = c.y + static_cast<float>(r * std::sin(Turn(from)));
-    a.endX = c.x + static_cast<float>(r * std::cos(Turn(to)));
-    a.endY = c.y + static_cast<float>(r * std::sin(Turn(to)));
-    a.rise = ArcRise(a.startX, a.startY, c.x, c.y, a.endX, a.endY, r);
+    a.startX = from.x;
+    a.startY = from.y;
+    a.endX = to.x;
+    a.endY = to.y;
+    a.rise = ArcRise(from.x, from.y, c.x, c.y, to.x, to.y, r);
     return a;
+}
+
+GeoArc FaceArc(GeoPoint c, float r, float from, float to) {
+    const auto at = [&](float turn) {
+        return GeoPoint{c.x + static_cast<float>(r * std::cos(Turn(turn))),
+                        c.y + static_cast<float>(r * std::sin(Turn(turn)))};
+    };
+    return ArcThrough(c, r, at(from), at(to));
 }
 
 float EccentricShift(const FszSpanRecord& r, float width) {
@@ -297,8 +305,58 @@ FaceLines MemberFaceLines(OutlineFloor& f, int i, int64_t g, int32_t from, int32
 
 float WordValue(int32_t word) { return std::bit_cast<float>(word); }
 
-// The pieces of the floor's thickened beams for slabs that lie on edge i, over its straight
-// segments from position k on.
+// Whether q lies on the line or on the arc (point test of the crossings).
+bool PointOn(const GeoSegment& line, GeoPoint q) {
+    GeoPoint hit{};
+    return CrossSegments(line, GeoSegment{q.x, q.y, q.x, q.y}, hit, kIntersectTakeStartB);
+}
+bool PointOn(const GeoArc& arc, GeoPoint q) {
+    bool f1 = false, f2 = false;
+    GeoPoint p1{}, p2{};
+    return CrossArcSegment(arc, GeoSegment{q.x, q.y, q.x, q.y}, f1, f2, p1, p2, kIntersectTakeStartB);
+}
+
+// The length of the segment's stretch that the thickening from t1 to t2 covers; false when
+// it covers none of it.
+bool ThickenedLength(const OutlineFloor& f, const FszSpanRecord& seg, const MashiconRecord& t,
+                     float& length) {
+    const int32_t a = OutlineFloor::EndA(seg), b = OutlineFloor::EndB(seg);
+    const FszPointRecord &ra = f.plan.PlanPoints[static_cast<std::size_t>(a)],
+                         &rb = f.plan.PlanPoints[static_cast<std::size_t>(b)];
+    const GeoPoint pa{ra.X, ra.Y}, pb{rb.X, rb.Y};
+    const GeoPoint t1{WordValue(t.Words88[0]), WordValue(t.Words88[1])};
+    const GeoPoint t2{WordValue(t.Words88[2]), WordValue(t.Words88[3])};
+    const float own = WordValue(t.Words44[4]);
+    const bool straight = OutlineFloor::Straight(seg);
+    const GeoPoint c{seg.ArcCentreX, seg.ArcCentreY};
+    const float r = std::fabs(seg.ArcRadius);
+    const auto onSegment = [&](GeoPoint q) {
+        return straight ? PointOn(GeoSegment{pa.x, pa.y, pb.x, pb.y}, q)
+                        : PointOn(ArcThrough(c, r, pa, pb), q);
+    };
+    const auto onStretch = [&](GeoPoint q) {
+        return straight ? PointOn(GeoSegment{t1.x, t1.y, t2.x, t2.y}, q)
+                        : PointOn(ArcThrough(c, r, t1, t2), q);
+    };
+    const auto between = [&](GeoPoint p, GeoPoint q) {
+        return straight ? Distance(p, q) : std::min(ArcLength(p.x, p.y, c.x, c.y, q.x, q.y, r), own);
+    };
+    const bool on1 = onSegment(t1), on2 = onSegment(t2);
+    if (on1 && on2)
+        length = own;
+    else if (on1)
+        length = between(t1, f.Position(b));
+    else if (on2)
+        length = between(f.Position(a), t2);
+    else if (onStretch(pa) && onStretch(pb))
+        length = Distance(pa, pb);
+    else
+        return false;
+    return true;
+}
+
+// The pieces of the floor's thickened beams for slabs that lie on edge i, over its segments
+// from position k on.
 void CollectThickenings(OutlineFloor& f, int k, int32_t to, int i) {
     if (!f.data.Thickenings) return;
     SlabOutlineWork& o = f.o();
@@ -312,33 +370,13 @@ void CollectThickenings(OutlineFloor& f, int k, int32_t to, int i) {
         const FszSpanRecord& seg = f.Segment(g);
         const int32_t a = OutlineFloor::EndA(seg), b = OutlineFloor::EndB(seg);
         const int32_t street = entry(f.slot.EdgeStreets, p), segment = entry(f.slot.EdgeSegments, p);
-        if (OutlineFloor::Straight(seg) && f.HasPoint(a) && f.HasPoint(b)) {
-            const FszPointRecord &pa = f.plan.PlanPoints[static_cast<std::size_t>(a)],
-                                 &pb = f.plan.PlanPoints[static_cast<std::size_t>(b)];
-            const GeoSegment axis{pa.X, pa.Y, pb.X, pb.Y};
-            const auto on = [](const GeoSegment& line, GeoPoint q) {
-                GeoPoint hit{};
-                return CrossSegments(line, GeoSegment{q.x, q.y, q.x, q.y}, hit, kIntersectTakeStartB);
-            };
+        if ((OutlineFloor::Straight(seg) || seg.SegType == kSegArc) && f.HasPoint(a) && f.HasPoint(b)) {
             for (const MashiconRecord& t : *f.data.Thickenings) {
                 if (t.Street != street || !t.ConcreteOn || segment < t.FirstSegment ||
                     segment >= t.FirstSegment + t.SegmentCount)
                     continue;
-                const GeoPoint t1{WordValue(t.Words88[0]), WordValue(t.Words88[1])};
-                const GeoPoint t2{WordValue(t.Words88[2]), WordValue(t.Words88[3])};
-                const bool on1 = on(axis, t1), on2 = on(axis, t2);
                 float length = 0;
-                if (on1 && on2)
-                    length = WordValue(t.Words44[4]);
-                else if (on1)
-                    length = Distance(t1, f.Position(b));
-                else if (on2)
-                    length = Distance(f.Position(a), t2);
-                else if (on(GeoSegment{t1.x, t1.y, t2.x, t2.y}, {pa.X, pa.Y}) &&
-                         on(GeoSegment{t1.x, t1.y, t2.x, t2.y}, {pb.X, pb.Y}))
-                    length = Distance({pa.X, pa.Y}, {pb.X, pb.Y});
-                else
-                    continue;
+                if (!ThickenedLength(f, seg, t, length)) continue;
                 if (o.ThickPieceCount >= kSlabThickPieces) {
                     ReportOncePerFloor(f.s.Work, kSlabThickPiecesMessage + SlabLabel(f.s.Work));
                     return;

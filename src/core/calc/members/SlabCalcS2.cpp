@@ -612,10 +612,12 @@ struct RowFrame {
                                  static_cast<float>(x.Member.MemberPieces));
         else if (jointed)
             lap = FloatToStrUp2(EvalLengthText(x, x.Setup.SpecLap[c], diameter));
-        if (lap != "0.00" && joints > 0)
+        float lapped = length;
+        if (lap != "0.00" && joints > 0) {
             formula.Set(formula.Text() + "+" + lap + "*" + FloatToStrUp2(static_cast<float>(joints)));
-        const std::string lengthText =
-            FloatToStrUp2(static_cast<float>(FormulaValue(x.Formula1, formula.Text())));
+            lapped = static_cast<float>(FormulaValue(x.Formula1, formula.Text()));
+        }
+        const std::string lengthText = FloatToStrUp2(lapped);
         FszStr<20> countText;
         countText.Set(lengthText + "*" + std::to_string(count) + "*" + pieces);
         const std::string value =

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -253,6 +254,16 @@ struct SlabFloorTest : ::testing::Test {
         data.Entries = &menu.Lists.Lists.Slabs;
         PrepareSlabData(data, counts, menu.Lists.Lists, 1);
     }
+    // The diameter from (0, 0) to (2r, 0) and the arc on `arcMember` back over the top.
+    void HalfDisc(float r, const char* arcMember) {
+        Floor({{0, 0}, {2 * r, 0}}, {{0, 1, ""}, {1, 0, arcMember}});
+        FszSpanRecord& arc = menu.Plans->Floors[1].PlanSpans[1].Span;
+        arc.SegType = kSegArc;
+        arc.BeamArcStart = 1;
+        arc.BeamArcEnd = 0;
+        arc.ArcCentreX = r;
+        arc.ArcRadius = r;
+    }
     // A slot over the vertices, edge k on street k.
     FszSlabRecord Slot(const char* name, int vertices, int32_t bottom = 0) {
         FszSlabRecord r;
@@ -387,13 +398,7 @@ TEST_F(SlabFloorTest, TheSpansOfTrianglesAndTrapezoidsGiveTheirArea) {
 
 TEST_F(SlabFloorTest, AnArcEdgeAddsItsSegmentToTheArea) {
     // A half disc of radius 2: the diameter from (0, 0) to (4, 0), the arc back over the top.
-    Floor({{0, 0}, {4, 0}}, {{0, 1, ""}, {1, 0, ""}});
-    FszSpanRecord& arc = menu.Plans->Floors[1].PlanSpans[1].Span;
-    arc.SegType = kSegArc;
-    arc.BeamArcStart = 1;
-    arc.BeamArcEnd = 0;
-    arc.ArcCentreX = 2;
-    arc.ArcRadius = 2;
+    HalfDisc(2, "");
     Outline(Slot("S1", 2));
     EXPECT_EQ(data.Outline.EdgeKind[1], 2);
     EXPECT_EQ(data.Outline.EdgeForward[1], 1);
@@ -463,6 +468,58 @@ TEST_F(SlabFloorTest, TheFloorRunClosesEachListedSlabAndWritesItsFiles) {
     EXPECT_EQ(test::ValueAt<float>(test::ReadFile(dir.Path() / "SAreaLen_1.tes"), 0), 5.6f * 3.6f);
     EXPECT_EQ(test::ValueAt<float>(test::ReadFile(dir.Path() / "DoAreaLen_1.tes"), 0), 5.6f * 3.6f);
     EXPECT_EQ(test::ReadFile(dir.Path() / "S-HonsuNumberData1.tes"), std::string(4, '\0'));
+}
+
+TEST_F(SlabFloorTest, ASlabWithAnOpeningAndAStepAndAGroundSlabWriteTheirFilesByteForByte) {
+    Floor(kRectangle, {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}});
+    FszSlabRecord slab = Slot("S1", 4);
+    slab.OpeningCount = 1;
+    slab.OpeningTexts[0].Set("1.0*0.8");
+    slab.OpeningCounts[0] = 1;
+    slab.OpeningPositions[0] = 5;
+    slab.StepCount = 1;
+    slab.StepTexts[0].Set("2.0*1.5*0.3");
+    slab.StepPositions[0] = 5;
+    menu.Plans->Floors[1].PlanSlabs = {slab, Slot("D1", 4)};
+    RegisterSlabEngine(menu);
+    menu.EngineOf(kMemberSlab)();
+
+    // Spans 5.60 x 3.60 between the inner faces; the opening takes 0.80; the step in the middle
+    // adds its four faces less the thickness, (2 * 2.0 + 2 * 1.5 - 4 * 0.15) * 0.3 = 1.92.
+    // (20.16 - 0.80 + 1.92) * 0.15 = 3.192.
+    ASSERT_EQ(w.MemoList.size(), 2u);
+    const MemoLine& s1 = w.MemoList[0].Concrete.Main;
+    EXPECT_EQ(s1.Formula.Text(), "(5.60*3.60-0.80+1.92)*0.150");
+    EXPECT_EQ(s1.Count.Text(), "=3.19*1");
+    EXPECT_EQ(s1.Value.Text(), "3.19");
+    const MemoLine& d1 = w.MemoList[1].Concrete.Main;
+    EXPECT_EQ(d1.Formula.Text(), "5.60*3.60*0.150");
+    EXPECT_EQ(d1.Value.Text(), "3.02");  // 3.024
+
+    const auto bytes = [](const auto& v) {
+        std::string b(sizeof v, '\0');
+        std::memcpy(b.data(), &v, sizeof v);
+        return b;
+    };
+    const auto text7 = [](std::string_view t) {
+        std::string b(7, '\0');
+        b[0] = static_cast<char>(t.size());
+        t.copy(b.data() + 1, t.size());
+        return b;
+    };
+    const float area = 5.6f * 3.6f;
+    EXPECT_EQ(test::ReadFile(dir.Path() / "SAreaLen_1.tes"), bytes(area));
+    EXPECT_EQ(test::ReadFile(dir.Path() / "DoAreaLen_1.tes"), bytes(area));
+    EXPECT_EQ(test::ReadFile(dir.Path() / "S-HonsuNumberData1.tes"), bytes(int32_t{0}));
+    // Every edge of both slabs on G1, from edge 0 along x round the rectangle: each as long as
+    // the distance of its corners on the inner faces, 0.2 and 5.8 (3.8) in single precision.
+    std::string sheet = bytes(int32_t{8});
+    const float alongX = 5.8f - 0.2f, alongY = 3.8f - 0.2f;
+    for (const auto& [no, name] : {std::pair{1, "S1"}, {2, "D1"}})
+        for (const float length : {alongX, alongY, alongX, alongY})
+            sheet += bytes(int32_t{no}) + text7(name) + text7("G1") + text7("000000") + std::string(3, '\0') +
+                     bytes(length);
+    EXPECT_EQ(test::ReadFile(dir.Path() / "SlabSheetLen1.tes"), sheet);
 }
 
 TEST_F(SlabFloorTest, AFloorWithoutSlabsWritesEmptyFiles) {
@@ -886,6 +943,53 @@ TEST_F(SlabFloorTest, ThickenedBeamsForSlabsGivePiecesOnTheirEdges) {
     EXPECT_FLOAT_EQ(o.ThickPieceLength[1], 2.0f);  // from x = 4 to the girder's end at 6
     EXPECT_FLOAT_EQ(o.ThickPieceTop1[1], 0.25f);
     EXPECT_EQ(o.ThickPieceSide[1], kNoEdge);
+}
+
+TEST_F(SlabFloorTest, ThickenedArcBeamsGivePiecesAlongTheirArc) {
+    // A half disc of radius 2.5: the diameter from (0, 0) to (5, 0), G1 on the arc from (5, 0)
+    // back over the top. (4, 2) and (1, 2) lie on it, atan(4 / 3) from its ends.
+    HalfDisc(2.5f, "G1");
+    const float endPiece = 2.5f * std::atan(4.0f / 3.0f);
+    const auto word = [](float v) { return std::bit_cast<int32_t>(v); };
+    struct Case {
+        GeoPoint t1, t2;
+        float own;  // the thickening's own length
+        float length;
+    };
+    const Case cases[] = {
+        {{4, 2}, {1, 2}, 1.6f, 1.6f},       // both ends on the arc: its own length
+        {{1, 2}, {-1, 0}, 9.0f, endPiece},  // from its first end round to the arc's end
+        {{1, 2}, {-1, 0}, 1.0f, 1.0f},      // likewise, cut to its own length
+        {{7, 0}, {4, 2}, 9.0f, endPiece},   // from the arc's start to its second end
+        {{4, -2}, {1, -2}, 9.0f, 5.0f},     // round the whole arc the other way: its chord
+        {{4, -2}, {6, 1}, 9.0f, 0.0f},      // covers its start only: no piece
+    };
+    for (const Case& c : cases) {
+        std::vector<MashiconRecord> thickenings(1);
+        MashiconRecord& t = thickenings[0];
+        t.Street = 1;
+        t.SegmentCount = 1;
+        t.ConcreteOn = 1;
+        t.Words44[0] = t.Words44[1] = word(0.05f);
+        t.Words44[4] = word(c.own);
+        t.Words88 = {word(c.t1.x), word(c.t1.y), word(c.t2.x), word(c.t2.y)};
+        t.ThickeningType = 2;
+        t.AddDepth = 0.1f;
+        data.Thickenings = &thickenings;
+        Outline(Slot("S1", 2));
+        const SlabOutlineWork& o = data.Outline;
+        SCOPED_TRACE(c.length);
+        if (c.length == 0) {
+            EXPECT_EQ(o.ThickPieceCount, 0);
+            continue;
+        }
+        ASSERT_EQ(o.ThickPieceCount, 1);
+        EXPECT_EQ(o.EdgeThickStart[0], kNoEdge);
+        EXPECT_EQ(o.EdgeThickStart[1], 0);
+        EXPECT_NEAR(o.ThickPieceLength[0], c.length, 1e-3);
+        EXPECT_FLOAT_EQ(o.ThickPieceTop1[0], 0.05f);
+        EXPECT_FLOAT_EQ(o.ThickPieceBottom2[0], 0.05f - 0.6f - 0.1f);
+    }
 }
 
 TEST_F(SlabQuantityTest, ASlopedSlabsUndersideFollowsTheMeanOfAllItsEdges) {
