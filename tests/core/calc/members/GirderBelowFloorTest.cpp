@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -171,21 +172,30 @@ TEST_F(GirderBelowFloorTest, ASegmentFileThatCannotBeWrittenEndsTheRun) {
     EXPECT_THROW(Run(), FileError);
 }
 
+// A wall under the first span, from node 0 to node 1, with the openings `names` (the girder's
+// name in their last two bytes); the opening type AW1 is 1.80 wide and carries G1.
+void WallWithOpenings(TCalcMenu& menu, std::initializer_list<const char*> names) {
+    FszSpanRecord& wall = menu.Plans->Floors[1].PlanSpans[0].Span;
+    wall.WallName.Set("W1");
+    wall.WallStart = 0;
+    wall.WallEnd = 1;
+    for (const char* name : names) {
+        FixRecord& f = menu.Composite->FixAllLists[1].emplace_back();
+        f.Name.Set(name);
+        f.Position = 200;
+    }
+    OpeningCalcRecord& type = menu.Lists.Openings.emplace_back();
+    type.Name.Set("AW1");
+    type.WallBeamName.Set("G1");
+    type.Sizes[0].Set("1.8");
+}
+
 // A wall under G1 with two openings AW1 carrying G1 and one whose girder is not listed.
 TEST_F(GirderBelowFloorTest, WallGirdersOverTheOpeningsCloseAfterTheGirders) {
     {
         TCalcMenu& menu = CalcMenu();
         TwoSpanFloor(menu, "G1", "B1");
-        menu.Plans->Floors[1].PlanSpans[0].Span.WallName.Set("W1");
-        for (const char* name : {"AW1G1", "AW1G1", "AW1X9"}) {
-            FixRecord& f = menu.Composite->FixAllLists[1].emplace_back();
-            f.Name.Set(name);
-            f.Position = 200;
-        }
-        OpeningCalcRecord& type = menu.Lists.Openings.emplace_back();
-        type.Name.Set("AW1");
-        type.WallBeamName.Set("G1");
-        type.Sizes[0].Set("1.8");
+        WallWithOpenings(menu, {"AW1G1", "AW1G1", "AW1X9"});
         Run();
 
         const CalcWork& w = *menu.Work;
@@ -209,25 +219,17 @@ float SumOf(const auto& texts) {
 // Two openings AW1 (1.80 wide) carrying G1 on a wall under G1; G1 and its wall girder computed
 // for concrete and formwork. One piece of the wall girder: 0.40*0.80*1.80 = 0.576 -> 0.58 m3
 // and sides 0.80*2*1.80 = 2.88 with soffit 1.80*0.40 = 0.72 m2; the girder itself over 5.40 m
-// 0.40*0.80*5.40 = 1.73 m3 and 0.80*2*5.40 + 5.40*0.40 = 10.80 m2.
+// 0.40*0.80*5.40 = 1.73 m3 and 0.80*2*5.40 + 5.40*0.40 = 10.80 m2. G1's added formula A*B*L
+// repeats the concrete of each.
 TEST_F(GirderBelowFloorTest, AWallGirderClosesWithTheConcreteAndFormworkOfAllItsPieces) {
     {
         TCalcMenu& menu = CalcMenu();
         TwoSpanFloor(menu, "G1", "B1");
         for (GirderLstRecord& g : menu.Lists.Lists.Girders[1]) g.CalcConcrete = g.CalcFormwork = 1;
-        PlanSpanRecord& wall = menu.Plans->Floors[1].PlanSpans[0];
-        wall.Span.WallName.Set("W1");
-        wall.Span.WallStart = 0;
-        wall.Span.WallEnd = 1;
-        for (int i = 0; i < 2; ++i) {
-            FixRecord& f = menu.Composite->FixAllLists[1].emplace_back();
-            f.Name.Set("AW1G1");
-            f.Position = 200;
-        }
-        OpeningCalcRecord& type = menu.Lists.Openings.emplace_back();
-        type.Name.Set("AW1");
-        type.WallBeamName.Set("G1");
-        type.Sizes[0].Set("1.8");
+        AddPartLine& added = menu.Lists.Lists.Girders[1][0].AddPart.Concrete[0];
+        added.Formula.text = "A*B*L";
+        added.Multiplier.text = "1";
+        WallWithOpenings(menu, {"AW1G1", "AW1G1"});
         Run();
 
         const CalcWork& w = *menu.Work;
@@ -240,6 +242,9 @@ TEST_F(GirderBelowFloorTest, AWallGirderClosesWithTheConcreteAndFormworkOfAllIts
         EXPECT_EQ(memo.Formwork.Main.Formula.Text(), "0.80*2*1.80+1.80*0.40");
         EXPECT_EQ(memo.Formwork.Main.Count.Text(), "=3.60*2");
         EXPECT_EQ(memo.Formwork.Main.Value.Text(), "7.20");
+        // The added formula with the opening's width for L, for both pieces.
+        EXPECT_EQ(memo.Concrete.RowCounts[0].Text(), "=0.58*2");
+        EXPECT_EQ(memo.Concrete.RowValues[0].Text(), "1.16");
         // The bar counts of the pass name the wall's span and nodes.
         EXPECT_EQ(w.Member.GirderSpanIndex, 0);
         EXPECT_EQ(w.Member.GirderStartNode, 0);
@@ -247,7 +252,7 @@ TEST_F(GirderBelowFloorTest, AWallGirderClosesWithTheConcreteAndFormworkOfAllIts
         ASSERT_EQ(w.TotalList.size(), 2u);
         const MemberTotalRecord& g1 = w.TotalList[0];
         EXPECT_EQ(g1.Q.Pieces, 3);
-        EXPECT_NEAR(SumOf(g1.Q.Concrete), 1.73f + 1.16f, 1e-4f);
+        EXPECT_NEAR(SumOf(g1.Q.Concrete), (1.73f + 1.16f) * 2, 1e-4f);  // with the added rows
         EXPECT_NEAR(SumOf(g1.Q.Formwork), 10.80f + 7.20f, 1e-4f);
         EXPECT_TRUE(messages.shown.empty());
     }
