@@ -137,8 +137,9 @@ std::vector<const MashiconRecord*> ThickeningsOfMember(const CalcWork& w,
     return on;
 }
 
-float ThickeningLength(GirderBelowContext& c, const MashiconRecord& t, float clearLength) {
-    const MemberWork& m = c.w.Member;
+float ThickeningLength(CalcWork& w, const MashiconRecord& t, float clearLength, int32_t startCase,
+                       int32_t endCase) {
+    const MemberWork& m = w.Member;
     const bool stepStart = std::fabs(m.TopLevelStart - m.StartNodeTopLevel) > 0.01f;
     const bool stepEnd = std::fabs(m.TopLevelEnd - m.EndNodeTopLevel) > 0.01f;
     // Whether the footing-end case of an end leaves that end of the thickening off the footing.
@@ -156,8 +157,8 @@ float ThickeningLength(GirderBelowContext& c, const MashiconRecord& t, float cle
                 return false;
         }
     };
-    const bool cutStart = cuts(c.StartFootingCase, stepStart), cutEnd = cuts(c.EndFootingCase, stepEnd);
-    float length = EvalMemberFormula(c.w, t.LengthText.text, clearLength);
+    const bool cutStart = cuts(startCase, stepStart), cutEnd = cuts(endCase, stepEnd);
+    float length = EvalMemberFormula(w, t.LengthText.text, clearLength);
     if (WholeMember(t) && t.ThickeningType >= 1 && t.ThickeningType <= 5) {
         length = clearLength;
         if (cutStart) length -= m.StartOverFootingLength;
@@ -350,7 +351,7 @@ void CalcGirderEarthwork(GirderBelowContext& c) {
     for (const MashiconRecord* t : c.Thickenings) {
         const float td = t->AddDepth, tw = t->AddWidth;
         if ((td == 0 && tw == 0) || t->ConcreteOn == 0) continue;
-        const float l = ThickeningLength(c, *t, m.ClearLengthCopy);
+        const float l = ThickeningLength(c.w, *t, m.ClearLengthCopy, c.StartFootingCase, c.EndFootingCase);
         float h = 0;
         switch (t->ThickeningType) {
             case 1:
@@ -449,6 +450,7 @@ bool SetupWallGirder(LineMemberScene& s, const WallGirderRecord& r,
     m.StartLetter = "A";
     m.EndLetter = "C";
     if (!LoadGirderListEntry(s)) return false;
+    SelectGirderRulePage(s);
     m.WallGirderLabel = OpeningTypeName(split);
     const auto type = std::find_if(types.rbegin(), types.rend(), [&](const OpeningCalcRecord& t) {
         return t.Name.Text() == m.WallGirderLabel && t.WallBeamName.Text() == m.MemberName;
@@ -487,18 +489,25 @@ void CalcWallGirders(LineMemberScene& s, std::span<const FixRecord> fixes,
     for (int32_t cursor = 0; cursor < count;) {
         const FszSpanRecord& first = spans[cursor].Span;
         int32_t last = cursor;
-        const int32_t end = first.SegType == kSegArc ? first.WallArcEnd : first.WallEnd;
+        int32_t end = first.SegType == kSegArc ? first.WallArcEnd : first.WallEnd;
         if (end < 0) {
             last = count - 1;
             for (int32_t i = cursor; i < count; ++i)
                 if (spans[i].Span.WallEnd >= 0) {
                     last = i;
+                    end = spans[i].Span.WallEnd;
                     break;
                 }
         }
         if (!first.WallName.Empty() && first.SegType != kSegHidden)
-            for (const WallGirderRecord& r : CollectWallGirders(s.Work, placed, sizes, lines, cursor, last))
-                if (SetupWallGirder(s, r, types)) rows();
+            for (const WallGirderRecord& r : CollectWallGirders(s.Work, placed, sizes, lines, cursor, last)) {
+                if (!SetupWallGirder(s, r, types)) continue;
+                // Bar counts name the wall's line and nodes.
+                m.GirderSpanIndex = cursor;
+                m.GirderStartNode = RealNode(first.SegType == kSegArc ? first.WallArcStart : first.WallStart);
+                m.GirderEndNode = RealNode(end);
+                rows();
+            }
         cursor = last + 1;
         if (++iterations >= kGirderWalkLimit) break;
     }

@@ -71,9 +71,11 @@ std::vector<const MashiconRecord*> ThickeningsOfMember(const CalcWork& w,
                                                        std::span<const MashiconRecord> floorList);
 
 // The length of a thickening on the member with L = `clearLength`: its length text, the whole
-// member or its ends shortened by the over-footing lengths where the footing-end cases leave
-// the thickening outside the footing (types 1..5; others keep the text's value).
-float ThickeningLength(GirderBelowContext& c, const MashiconRecord& t, float clearLength);
+// member or its ends shortened by the over-footing lengths where the footing-end cases
+// `startCase` and `endCase` leave the thickening outside the footing (types 1..5; others keep
+// the text's value). The over-pour rows and the buried thickenings of the earthwork alike.
+float ThickeningLength(CalcWork& w, const MashiconRecord& t, float clearLength, int32_t startCase,
+                       int32_t endCase);
 
 // The rows of one layer. A girder that is not a foundation girder, or stands on a strip
 // footing, gets the row's value emptied and nothing else.

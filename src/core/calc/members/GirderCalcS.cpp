@@ -473,11 +473,8 @@ namespace {
 
 std::array<int32_t, 4> BarsOf(const IronRow& r) { return {r.Dia1, r.Dia2, r.Number1, r.Number2}; }
 
-}  // namespace
-
-void SetupGirderSpan(LineMemberScene& s) {
-    MemberWork& m = s.Work.Member;
-    LoadGirderSpanPlan(s);
+// The neighbour values SetupGirderSpan finds, all empty.
+void ClearGirderNeighbours(MemberWork& m) {
     m.PrevGirderName.clear();
     m.NeighbourLetter.clear();
     m.NextGirderName.clear();
@@ -485,6 +482,14 @@ void SetupGirderSpan(LineMemberScene& s) {
     m.NextDepth = m.NextTopLevel = m.NextDimF = m.NextOffsetValue = m.NextAxisOffset = m.NextBottomLevel = 0;
     m.PrevOffsetMode = m.NextOffsetMode = 0;
     m.PrevTopBars = m.PrevBottomBars = m.NextTopBars = m.NextBottomBars = {};
+}
+
+}  // namespace
+
+void SetupGirderSpan(LineMemberScene& s) {
+    MemberWork& m = s.Work.Member;
+    LoadGirderSpanPlan(s);
+    ClearGirderNeighbours(m);
     const CalcFloorPlan* plan = PlanOf(s, s.Work.CalcFloor);
     if (!plan || m.FirstSpan < 0 || static_cast<std::size_t>(m.LastSpan) >= plan->PlanSpans.size()) return;
     const FszSpanRecord& own = plan->PlanSpans[m.FirstSpan].Span;
@@ -659,6 +664,30 @@ void AddGirderConnectionDeductions(CalcWork& w) {
 
 namespace {
 
+// The bar rows of a member after its concrete and formwork, in their order.
+void GirderBarRows(const TCalcMenu& menu, LineMemberScene& s) {
+    CalcWork& w = s.Work;
+    PrepareTopBarGroups(w, menu.Cond.GAncCon.Top);
+    PrepareBottomBarGroups(w, menu.Cond.GAncCon.Bottom);
+    CalcGirderTopBars(s, menu.Cond.HunchToTop);
+    CalcGirderBottomBars(s);
+    CalcGirderShearBars(s, ShearBarKind::Stirrups);
+    CalcGirderShearBars(s, ShearBarKind::StirrupReinforcement);
+    CalcGirderWebBars(s);
+    CalcGirderShearBars(s, ShearBarKind::WidthTies);
+    CalcFootingJointBars(s);
+}
+
+// The memo without the rows the run leaves out, its amounts into the member's totals.
+void CloseGirderMember(CalcWork& w, const CalcConditions& cond, const CalcRunSettings& run) {
+    EmptyByRunOptions(w.MemoWork, cond);
+    MemberAmounts amounts;
+    SumMemoPart(w.MemoWork.Concrete, w.Setup.AddPart.Concrete, w.Member.ConcreteKind, amounts.Concrete);
+    SumMemoPart(w.MemoWork.Formwork, w.Setup.AddPart.Formwork, w.Member.FormworkKind, amounts.Formwork);
+    AddBelowAndEarthAmounts(w.MemoWork, amounts);
+    CloseMember(w, run, amounts);
+}
+
 // One member of the walk after its set-up, its steps in their order; the quantity and bar
 // routines join here.
 void ComputeGirderMember(TCalcMenu& menu, LineMemberScene& s, GirderBelowContext& below,
@@ -682,28 +711,34 @@ void ComputeGirderMember(TCalcMenu& menu, LineMemberScene& s, GirderBelowContext
     m.GirderStartNode = m.StartPoint;
     m.GirderEndNode = m.EndPoint;
     w.Setup.GirderNo = -number;
-    PrepareTopBarGroups(w, menu.Cond.GAncCon.Top);
-    PrepareBottomBarGroups(w, menu.Cond.GAncCon.Bottom);
-    CalcGirderTopBars(s, menu.Cond.HunchToTop);
-    CalcGirderBottomBars(s);
-    CalcGirderShearBars(s, ShearBarKind::Stirrups);
-    CalcGirderShearBars(s, ShearBarKind::StirrupReinforcement);
-    CalcGirderWebBars(s);
-    CalcGirderShearBars(s, ShearBarKind::WidthTies);
-    CalcFootingJointBars(s);
+    GirderBarRows(menu, s);
     CalcOverpourConcrete(menu);
     CalcOverpourFormwork(menu);
     CalcOverpourShoulderBars(s);
     CalcAddFormulasByPageRule(w);
     StripFootingRecord* segment = GirderSecondOutlinePass(s, below);
-    EmptyByRunOptions(w.MemoWork, menu.Cond);
     WriteGirderMemoHeader(s, number);
-    MemberAmounts amounts;
-    SumMemoPart(w.MemoWork.Concrete, w.Setup.AddPart.Concrete, m.ConcreteKind, amounts.Concrete);
-    SumMemoPart(w.MemoWork.Formwork, w.Setup.AddPart.Formwork, m.FormworkKind, amounts.Formwork);
-    AddBelowAndEarthAmounts(w.MemoWork, amounts);
-    CloseMember(w, run, amounts);
+    CloseGirderMember(w, menu.Cond, run);
     if (segment) segment->Label.Set(m.SegmentLabel);
+}
+
+// A wall girder after its set-up: a girder of the opening's width between columns, without
+// outline, below items, earthwork or over-pour.
+void ComputeWallGirder(TCalcMenu& menu, LineMemberScene& s, const CalcRunSettings& run) {
+    CalcWork& w = s.Work;
+    MemberWork& m = w.Member;
+    CalcGirderConcrete(menu);
+    CalcGirderFormwork(menu);
+    m.RowNo = 0;
+    ClearGirderNeighbours(m);
+    m.StartNodeNameAbove.clear();
+    m.EndNodeNameAbove.clear();
+    m.StartMemberName.clear();
+    m.EndMemberName.clear();
+    GirderBarRows(menu, s);
+    CalcAddFormulasByPageRule(w);
+    w.MemoWork.Header.Set("(壁梁) " + SjisCut(m.WallGirderLabel, 19));
+    CloseGirderMember(w, menu.Cond, run);
 }
 
 }  // namespace
@@ -747,13 +782,7 @@ void CalcGirderFloor(TCalcMenu& menu) {
     if (menu.Cond.KataCalc == 1) AddGirderConnectionDeductions(w);
     w.Member.WallGirderPass = 1;
     CalcWallGirders(s, menu.Composite->FixAllLists[w.CalcFloor], menu.Composite->FixSizeList,
-                    menu.Lists.Openings, [&] {
-                        FrameMember(w, [&] {
-                            w.MemoWork.Name.Set(w.Member.MemberName);
-                            w.MemoWork.Header.Set("(壁梁) " + SjisCut(w.Member.WallGirderLabel, 19));
-                            CloseMember(w, run, MemberAmounts{});
-                        });
-                    });
+                    menu.Lists.Openings, [&] { FrameMember(w, [&] { ComputeWallGirder(menu, s, run); }); });
     w.Member.WallGirderPass = 0;
     FrameEpilogue(w, run, [&menu, &run](CalcWork& x) { CalcOptionItems(menu, x, run); });
     WriteStripFootingSegments(w, dir);

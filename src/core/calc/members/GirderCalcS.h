@@ -119,9 +119,10 @@ inline constexpr int32_t kNoFormworkSlot = 100;
 
 // The girder engine of the floor in CalcFloor: the floor walk, each computed member through its
 // steps and closed through the frame (the rows the run's switches leave out emptied), the
-// connection deductions when formwork is computed, the result levels and files, the bar-count and
-// special-spec lists (G-HonsuNumberData<fl>.tes, G-EGLenShukei<fl>.tes), the class lengths
-// (FGAreaLen_<fl>.tes .. BAreaLen_<fl>.tes: axis and clear total) and the spiral-stirrup text
+// connection deductions when formwork is computed, the wall girders over the floor's openings
+// (concrete, formwork, bars and added formulas, as girders of the opening's width), the result levels and
+// files, the bar-count and special-spec lists (G-HonsuNumberData<fl>.tes, G-EGLenShukei<fl>.tes), the class
+// lengths (FGAreaLen_<fl>.tes .. BAreaLen_<fl>.tes: axis and clear total) and the spiral-stirrup text
 // (GirderSpiral<fl>.tes) in the work folder. Throws FileError when a file cannot be written.
 void CalcGirderFloor(TCalcMenu& menu);
 // Enters the girder engine in the store's engine table as member type 4, as one that leaves

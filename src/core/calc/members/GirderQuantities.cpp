@@ -7,6 +7,7 @@
 #include "core/base/NumberFormat.h"
 #include "core/calc/CalcLength.h"
 #include "core/calc/CalcLevels.h"
+#include "core/calc/members/GirderBelowItems.h"
 #include "core/calc/members/GirderLength.h"
 #include "core/calc/members/LineMemberEnds.h"
 #include "core/shiyo/ShiyoSelect.h"
@@ -349,47 +350,6 @@ namespace {
 
 enum class OverpourPart { Concrete, Formwork };
 
-bool ShortenedAtEnd(int32_t type, int32_t endCase, bool levelStep) {
-    switch (type) {
-        case 1:
-        case 4:
-            return endCase == 5 && levelStep;
-        case 2:
-        case 5:
-            return endCase != 1 && endCase != 3;
-        case 3:
-            return endCase == 5;
-        default:
-            return false;
-    }
-}
-
-// The thickening's length: its formula, less the stretch over a footing at each end it
-// reaches by its type and the end's case.
-float OverpourLength(CalcWork& w, const MashiconRecord& r) {
-    const MemberWork& m = w.Member;
-    float len = EvalMemberFormula(w, r.LengthText.text);
-    std::string upper = r.LengthText.text;
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    const bool stepStart = std::fabs(m.TopLevelStart - m.StartNodeTopLevel) > 0.01f;
-    const bool stepEnd = std::fabs(m.TopLevelEnd - m.EndNodeTopLevel) > 0.01f;
-    const auto atStart = [&] {
-        if (ShortenedAtEnd(r.ThickeningType, m.StartFootingCase, stepStart)) len -= m.StartOverFootingLength;
-    };
-    const auto atEnd = [&] {
-        if (ShortenedAtEnd(r.ThickeningType, m.EndFootingCase, stepEnd)) len -= m.EndOverFootingLength;
-    };
-    if (upper == "L" || r.EndMarker == 55555) {
-        if (r.ThickeningType >= 1 && r.ThickeningType <= 5) len = m.SpanL;
-        atStart();
-        atEnd();
-    }
-    if (r.EndMarker == 11111) atStart();
-    if (r.EndMarker == 22222) atEnd();
-    return len;
-}
-
 void CalcOverpourRows(TCalcMenu& menu, OverpourPart part) {
     CalcWork& w = *menu.Work;
     const MemberWork& m = w.Member;
@@ -415,7 +375,7 @@ void CalcOverpourRows(TCalcMenu& menu, OverpourPart part) {
         }
         // A width alone on a foundation girder has no formwork face.
         if (a.empty() && b.empty()) continue;
-        const std::string len = Up2(OverpourLength(w, r));
+        const std::string len = Up2(ThickeningLength(w, r, m.SpanL, m.StartFootingCase, m.EndFootingCase));
         const std::string formula = !a.empty() && !b.empty() ? "(" + a + "+" + b + ")*" + len
                                     : !a.empty()             ? a + "*" + len
                                                              : b + "*" + len;

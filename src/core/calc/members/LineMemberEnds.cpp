@@ -65,8 +65,6 @@ GeoPoint TurnAbout(GeoPoint p, GeoPoint m, float d) {
 
 bool FirstIsF(std::string_view name) { return !name.empty() && (name[0] == 'F' || name[0] == 'f'); }
 
-int32_t RealNode(int32_t stored) { return stored < 0 ? stored + 10000 : stored; }
-
 // The node fields of a span by its type and the mode, as stored.
 struct SpanNodes {
     int32_t start, end;

@@ -30,6 +30,9 @@ inline constexpr int32_t kChosenSupport = 55555;  // flag of the support chosen 
 inline constexpr int32_t kRunsAcross = 10000;     // flag of code 3, added to its outline kind
 inline constexpr int kNodeMembers = 20;
 
+// A node as the plan stores it on a span: negative where the line runs on through it.
+inline int32_t RealNode(int32_t stored) { return stored < 0 ? stored + 10000 : stored; }
+
 // What the end analysis reads: the member work (CalcFloor is the floor being computed), the
 // plans and lists of the run and its floor count. The project header, the input defaults and
 // the excavation rule come from the program's state.

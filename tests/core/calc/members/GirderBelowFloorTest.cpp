@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -138,6 +139,31 @@ TEST_F(GirderBelowFloorTest, AGirderOnAStripFootingHandsItsSegmentToTheFootingEn
     EXPECT_NEAR(r.ClearLength, 5.4f, 1e-5f);  // no footings at its ends
 }
 
+// FG1 and FG2 both on N1 (0.3 high), only FG1 listed for concrete: FG1's segment takes its
+// concrete 0.40*(0.80-0.30)*5.40 = 1.08 m3, FG2's none, not FG1's left over.
+TEST_F(GirderBelowFloorTest, EachSegmentTakesTheConcreteOfItsOwnGirder) {
+    {
+        TCalcMenu& menu = CalcMenu();
+        TwoSpanFloor(menu, "FG1", "FG2");
+        menu.Lists.Lists.Girders[1][0].CalcConcrete = 1;
+        menu.Lists.Lists.Nunos[1].resize(2);
+        for (auto& n : menu.Lists.Lists.Nunos[1]) n.Name.text = "N1";
+        FootingLstRecord& n = menu.Lists.Lists.Footings.emplace_back();
+        n.Name.text = "N1";
+        n.Size3 = {0.4f, 0, 0};
+        n.H1 = 0.3f;
+        Run();
+        EXPECT_EQ(menu.Work->MemoList.at(0).Concrete.Main.Formula.Text(), "0.40*0.50*5.40");
+        EXPECT_TRUE(messages.shown.empty());
+    }
+    const std::vector<StripFootingRecord> segments =
+        ReadCountedRecords<StripFootingRecord>(test::ReadFile(dir.Path() / kStripFootingFile));
+    ASSERT_EQ(segments.size(), 2u);
+    EXPECT_NEAR(segments[0].GirderConcrete, 1.08f, 1e-5f);
+    EXPECT_EQ(segments[1].GirderConcrete, 0.0f);
+    EXPECT_NEAR(segments[1].Length, 7.4f, 1e-5f);
+}
+
 // A segment file that cannot be replaced (a folder of that name stands there) ends the run with
 // the file's error.
 TEST_F(GirderBelowFloorTest, ASegmentFileThatCannotBeWrittenEndsTheRun) {
@@ -146,21 +172,30 @@ TEST_F(GirderBelowFloorTest, ASegmentFileThatCannotBeWrittenEndsTheRun) {
     EXPECT_THROW(Run(), FileError);
 }
 
+// A wall under the first span, from node 0 to node 1, with the openings `names` (the girder's
+// name in their last two bytes); the opening type AW1 is 1.80 wide and carries G1.
+void WallWithOpenings(TCalcMenu& menu, std::initializer_list<const char*> names) {
+    FszSpanRecord& wall = menu.Plans->Floors[1].PlanSpans[0].Span;
+    wall.WallName.Set("W1");
+    wall.WallStart = 0;
+    wall.WallEnd = 1;
+    for (const char* name : names) {
+        FixRecord& f = menu.Composite->FixAllLists[1].emplace_back();
+        f.Name.Set(name);
+        f.Position = 200;
+    }
+    OpeningCalcRecord& type = menu.Lists.Openings.emplace_back();
+    type.Name.Set("AW1");
+    type.WallBeamName.Set("G1");
+    type.Sizes[0].Set("1.8");
+}
+
 // A wall under G1 with two openings AW1 carrying G1 and one whose girder is not listed.
 TEST_F(GirderBelowFloorTest, WallGirdersOverTheOpeningsCloseAfterTheGirders) {
     {
         TCalcMenu& menu = CalcMenu();
         TwoSpanFloor(menu, "G1", "B1");
-        menu.Plans->Floors[1].PlanSpans[0].Span.WallName.Set("W1");
-        for (const char* name : {"AW1G1", "AW1G1", "AW1X9"}) {
-            FixRecord& f = menu.Composite->FixAllLists[1].emplace_back();
-            f.Name.Set(name);
-            f.Position = 200;
-        }
-        OpeningCalcRecord& type = menu.Lists.Openings.emplace_back();
-        type.Name.Set("AW1");
-        type.WallBeamName.Set("G1");
-        type.Sizes[0].Set("1.8");
+        WallWithOpenings(menu, {"AW1G1", "AW1G1", "AW1X9"});
         Run();
 
         const CalcWork& w = *menu.Work;
@@ -172,6 +207,54 @@ TEST_F(GirderBelowFloorTest, WallGirdersOverTheOpeningsCloseAfterTheGirders) {
         EXPECT_FLOAT_EQ(w.Member.SpanL, 1.8f);
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_NE(messages.shown[0].text.find("X9"), std::string::npos);
+    }
+}
+
+float SumOf(const auto& texts) {
+    float sum = 0;
+    for (const auto& t : texts) sum += QuantityValue(t.Text());
+    return sum;
+}
+
+// Two openings AW1 (1.80 wide) carrying G1 on a wall under G1; G1 and its wall girder computed
+// for concrete and formwork. One piece of the wall girder: 0.40*0.80*1.80 = 0.576 -> 0.58 m3
+// and sides 0.80*2*1.80 = 2.88 with soffit 1.80*0.40 = 0.72 m2; the girder itself over 5.40 m
+// 0.40*0.80*5.40 = 1.73 m3 and 0.80*2*5.40 + 5.40*0.40 = 10.80 m2. G1's added formula A*B*L
+// repeats the concrete of each.
+TEST_F(GirderBelowFloorTest, AWallGirderClosesWithTheConcreteAndFormworkOfAllItsPieces) {
+    {
+        TCalcMenu& menu = CalcMenu();
+        TwoSpanFloor(menu, "G1", "B1");
+        for (GirderLstRecord& g : menu.Lists.Lists.Girders[1]) g.CalcConcrete = g.CalcFormwork = 1;
+        AddPartLine& added = menu.Lists.Lists.Girders[1][0].AddPart.Concrete[0];
+        added.Formula.text = "A*B*L";
+        added.Multiplier.text = "1";
+        WallWithOpenings(menu, {"AW1G1", "AW1G1"});
+        Run();
+
+        const CalcWork& w = *menu.Work;
+        ASSERT_EQ(w.MemoList.size(), 3u);
+        const MemoBlock& memo = w.MemoList[2];
+        EXPECT_EQ(memo.Header.Text(), "(壁梁) AW1");
+        EXPECT_EQ(memo.Concrete.Main.Formula.Text(), "0.40*0.80*1.80");
+        EXPECT_EQ(memo.Concrete.Main.Count.Text(), "=0.58*2");
+        EXPECT_EQ(memo.Concrete.Main.Value.Text(), "1.16");
+        EXPECT_EQ(memo.Formwork.Main.Formula.Text(), "0.80*2*1.80+1.80*0.40");
+        EXPECT_EQ(memo.Formwork.Main.Count.Text(), "=3.60*2");
+        EXPECT_EQ(memo.Formwork.Main.Value.Text(), "7.20");
+        // The added formula with the opening's width for L, for both pieces.
+        EXPECT_EQ(memo.Concrete.RowCounts[0].Text(), "=0.58*2");
+        EXPECT_EQ(memo.Concrete.RowValues[0].Text(), "1.16");
+        // The bar counts of the pass name the wall's span and nodes.
+        EXPECT_EQ(w.Member.GirderSpanIndex, 0);
+        EXPECT_EQ(w.Member.GirderStartNode, 0);
+        EXPECT_EQ(w.Member.GirderEndNode, 1);
+        ASSERT_EQ(w.TotalList.size(), 2u);
+        const MemberTotalRecord& g1 = w.TotalList[0];
+        EXPECT_EQ(g1.Q.Pieces, 3);
+        EXPECT_NEAR(SumOf(g1.Q.Concrete), (1.73f + 1.16f) * 2, 1e-4f);  // with the added rows
+        EXPECT_NEAR(SumOf(g1.Q.Formwork), 10.80f + 7.20f, 1e-4f);
+        EXPECT_TRUE(messages.shown.empty());
     }
 }
 

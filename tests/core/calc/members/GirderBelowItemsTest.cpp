@@ -218,10 +218,8 @@ TEST_F(GirderBelowItemsTest, ThickeningLengthsByTypeAndFootingEndCase) {
         {Thickening("L", 0, 0.1f, 2, 12345), 2, 2, -0.3f, 5.3f},
     };
     for (const Case& k : cases) {
-        c.StartFootingCase = k.start;
-        c.EndFootingCase = k.end;
         m.StartNodeTopLevel = k.startNodeTop;
-        EXPECT_NEAR(ThickeningLength(c, k.t, 6.0f), k.expected, 1e-5f)
+        EXPECT_NEAR(ThickeningLength(*w, k.t, 6.0f, k.start, k.end), k.expected, 1e-5f)
             << k.t.LengthText.text << " type " << k.t.ThickeningType << " cases " << k.start << k.end;
     }
 }
