@@ -9,6 +9,7 @@
 #include "core/base/Files.h"
 #include "core/calc/members/GirderCalcS.h"
 #include "core/state/ProjectState.h"
+#include "support/GirderFloorFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -18,34 +19,9 @@ namespace {
 // One floor of the store: `first` over 6 m and `second` over 8 m between 0.6 m columns on one
 // line, both 0.4 wide and 0.8 deep.
 void TwoSpanFloor(TCalcMenu& menu, const char* first, const char* second) {
-    CalcFloorPlan& plan = menu.Plans->Floors[1];
-    for (float x : {0.0f, 6.0f, 14.0f}) {
-        FszPointRecord p;
-        p.X = x;
-        p.Name.Set("C1");
-        plan.PlanPoints.push_back(p);
-        plan.PlanRubble.push_back(kPlanUnset);
-    }
-    for (int i = 0; i < 2; ++i) {
-        PlanSpanRecord r;
-        r.Span.BeamStart = i;
-        r.Span.BeamEnd = i + 1;
-        r.Span.BeamName.Set(i == 0 ? first : second);
-        plan.PlanSpans.push_back(r);
-    }
-    menu.Plans->FszData[1].SpansPerLine = {2};
-    menu.Plans->FszData[1].StreetNames = {"Y1"};
-    ColumnLstRecord c;
-    c.Name.text = "C1";
-    c.ShapeType = 1;
-    c.Size3 = {0.6f, 0.6f, 0};
-    menu.Lists.Lists.Columns[1].push_back(c);
-    for (const char* name : {first, second}) {
-        GirderLstRecord g;
-        g.Name.text = name;
-        g.Sections = {GirderSection{0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}};
-        menu.Lists.Lists.Girders[1].push_back(g);
-    }
+    test::AddGirderLine(menu, {0.0f, 6.0f, 14.0f}, {first, second});
+    // Concrete and formwork only where a test asks for them.
+    for (GirderLstRecord& g : menu.Lists.Lists.Girders[1]) g.CalcConcrete = g.CalcFormwork = 0;
 }
 
 // A calculation store of one floor over a fresh work folder; the project state comes back
