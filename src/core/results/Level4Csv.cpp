@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/CsvField.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/NumberFormat.h"
 #include "core/results/TotalCsv.h"
@@ -26,7 +27,8 @@ class Level4Writer {
         formwork_ = SelectColumns(t_.FormworkGrandTotal);
         rebar_ = SelectColumns(t_.RebarGrandTotal);
         welds_ = SelectWeldColumns(t_.WeldGrandTotal, menu.GasStrings.Labels);
-        title_ = Building().ProjectHeader.Name + (byFloor ? "・階別総集計表," : "・部位別総集計表,") + "\r\n";
+        title_ = CsvField(Building().ProjectHeader.Name + (byFloor ? "・階別総集計表" : "・部位別総集計表")) +
+                 ",\r\n";
         const int32_t lines = byFloor ? m_.FloorCount : kReportRows;
         for (int32_t i = 0; i < lines; ++i) lines_.push_back(byFloor ? i + 1 : i);
     }
@@ -51,8 +53,8 @@ class Level4Writer {
     using Row = std::array<TotalCell, N>;
 
     std::string LineName(int32_t line) const {
-        return byFloor_ ? Building().FloorNames[static_cast<std::size_t>(line)]
-                        : PartName(line, CalcVars().GBSeparate != 0, true);
+        return CsvField(byFloor_ ? Building().FloorNames[static_cast<std::size_t>(line)]
+                                 : PartName(line, CalcVars().GBSeparate != 0, true));
     }
 
     template <std::size_t N>
@@ -63,7 +65,7 @@ class Level4Writer {
                          const TotalCell& sum, const std::vector<int32_t>& columns,
                          const std::function<std::string(int32_t)>& name) {
         out_ += title_ + head;
-        for (int32_t k : columns) out_ += name(k) + ",";
+        for (int32_t k : columns) out_ += CsvField(name(k)) + ",";
         out_ += std::string(byFloor_ ? " 階別計," : "部位別計,") + ",\r\n";
         for (int32_t line : lines_) {
             const Row<N>& cells = byFloor_ ? (t_.*byFloor)[static_cast<std::size_t>(line)]
@@ -130,14 +132,15 @@ class Level4Writer {
     void RebarSection() {
         const auto at = [](int32_t r) { return static_cast<std::size_t>(r - 1); };
         out_ += title_ + "鉄筋,";
-        for (int32_t r : rebar_) out_ += Defaults().BarGradeNames[static_cast<std::size_t>(r + 1)] + ",";
+        for (int32_t r : rebar_)
+            out_ += CsvField(Defaults().BarGradeNames[static_cast<std::size_t>(r + 1)]) + ",";
         out_ += "\r\n";
         RebarLine(
             "",
             [](int32_t r) {
                 std::string name;
                 BarDiaName(r, 0, name);
-                return name;
+                return CsvField(name);
             },
             std::string(kg_ && tons_ ? "Ton計" : "Kg計") + ",");
         for (int32_t line : lines_) {
@@ -170,7 +173,7 @@ class Level4Writer {
     void WeldSection() {
         out_ += title_ + "圧接,";
         for (int32_t w : welds_)
-            out_ += m_.GasStrings.Labels.Slots[static_cast<std::size_t>(w - 1)].Text() + ",";
+            out_ += CsvField(m_.GasStrings.Labels.Slots[static_cast<std::size_t>(w - 1)].Text()) + ",";
         out_ += "計,\r\n";
         for (int32_t line : lines_) {
             const auto& cells = byFloor_ ? t_.WeldFloorTotal[static_cast<std::size_t>(line)]

@@ -92,5 +92,18 @@ TEST_F(Level4CsvTest, WithoutTheGirderSwitchTheGirderRowsShareTheirNames) {
     EXPECT_NE(text.find("耐圧版,,,\r\n地中梁,,,\r\n＊＊＊,,,\r\n柱,"), std::string::npos) << text;
 }
 
+// Names that hold a comma or a quote stay one cell each; the figures are as before.
+TEST_F(Level4CsvTest, NamesThatWouldBreakTheirCellAreQuoted) {
+    Building().ProjectHeader.Name = "A,B";
+    Building().FloorNames[2] = "2\"F";
+    CalcMenu().Work->BukkenMainData.ConcreteNames[0].Set("Fc,21");
+    const std::string text = Level4CsvText(CalcMenu(), true);
+    EXPECT_EQ(text.rfind("\"A,B・階別総集計表\",\r\nコンクリート,\"Fc,21\", "
+                         "階別計,,\r\n1F,1.25,1.25,\r\n\"2\"\"F\",0.50,0.50,\r\n",
+                         0),
+              0u)
+        << text;
+}
+
 }  // namespace
 }  // namespace tesk
