@@ -10,6 +10,7 @@
 #include "support/CalcProjectFixture.h"
 #include "support/CalcRunner.h"
 #include "support/CalcWorkFixture.h"
+#include "support/GirderFloorFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -36,35 +37,9 @@ class GirderFloorTest : public ::testing::Test {
 
 // G1 over 6 m and B1 over 8 m between 0.6 m columns on one line of floor 1 of the store.
 void MakeOneLineFloor(TCalcMenu& menu) {
-    menu.FloorCount = 1;
-    CalcFloorPlan& plan = menu.Plans->Floors[1];
-    for (float x : {0.0f, 6.0f, 14.0f}) {
-        FszPointRecord p;
-        p.X = x;
-        p.Name.Set("C1");
-        plan.PlanPoints.push_back(p);
-        plan.PlanRubble.push_back(kPlanUnset);
-    }
-    for (int i = 0; i < 2; ++i) {
-        PlanSpanRecord r;
-        r.Span.BeamStart = i;
-        r.Span.BeamEnd = i + 1;
-        r.Span.BeamName.Set(i == 0 ? "G1" : "B1");
-        plan.PlanSpans.push_back(r);
-    }
-    menu.Plans->FszData[1].SpansPerLine = {2};
-    menu.Plans->FszData[1].StreetNames = {"Y1"};
-    ColumnLstRecord c;
-    c.Name.text = "C1";
-    c.ShapeType = 1;
-    c.Size3 = {0.6f, 0.6f, 0};
-    menu.Lists.Lists.Columns[1].push_back(c);
-    for (const char* name : {"G1", "B1"}) {
-        GirderLstRecord g;
-        g.Name.text = name;
-        g.Sections = {GirderSection{0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}};
-        menu.Lists.Lists.Girders[1].push_back(g);
-    }
+    test::AddGirderLine(menu, {0.0f, 6.0f, 14.0f}, {"G1", "B1"});
+    // Concrete and formwork only where a test asks for them.
+    for (GirderLstRecord& g : menu.Lists.Lists.Girders[1]) g.CalcConcrete = g.CalcFormwork = 0;
     menu.Work->CalcFloor = 1;
     menu.Work->CalcType = kMemberGirder;
 }
