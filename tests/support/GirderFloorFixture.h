@@ -14,11 +14,11 @@
 
 namespace tesk::test {
 
-// One span line of girders, one per name, 0.40 x 0.80 and listed for concrete and formwork,
-// between 0.6 m columns C1 at `xs` on y = 0; the line's street is Y1. The store's floor count
-// becomes 1.
+// One span line of girders, one per name, 0.40 x 0.80 and listed for concrete and formwork
+// (unless `quantities` is false), between 0.6 m columns C1 at `xs` on y = 0; the line's street
+// is Y1. The store's floor count becomes 1.
 inline void AddGirderLine(TCalcMenu& menu, std::initializer_list<float> xs,
-                          const std::vector<std::string>& names) {
+                          const std::vector<std::string>& names, bool quantities = true) {
     menu.FloorCount = 1;
     CalcFloorPlan& plan = menu.Plans->Floors[1];
     for (float x : xs) {
@@ -37,7 +37,7 @@ inline void AddGirderLine(TCalcMenu& menu, std::initializer_list<float> xs,
         GirderLstRecord g;
         g.Name.text = names[i];
         g.Sections = {GirderSection{0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}};
-        g.CalcConcrete = g.CalcFormwork = 1;
+        g.CalcConcrete = g.CalcFormwork = quantities ? 1 : 0;
         menu.Lists.Lists.Girders[1].push_back(g);
     }
     menu.Plans->FszData[1].SpansPerLine = {static_cast<int32_t>(names.size())};

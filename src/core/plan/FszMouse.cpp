@@ -419,6 +419,12 @@ std::optional<FszInfoTarget> FszMouse::ChosenTarget() const {
     return std::nullopt;
 }
 
+void FszMouse::ShowChosenPanel(const char* focus, int32_t x, int32_t y) {
+    ShowChosen();
+    OpenPanel(focus);
+    host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
+}
+
 void FszMouse::ShowChosen() {
     s.Chosen = ChosenTarget();
     if (!s.Chosen) return;
@@ -684,9 +690,7 @@ void FszMouse::FootingRelease(int32_t x, int32_t y) {
                 Messages().Notice(kMixedLevelMessage);
                 return ResetInput();
             }
-            ShowChosen();
-            OpenPanel("cbxFCHeight");
-            host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
+            ShowChosenPanel("cbxFCHeight", x, y);
             return;
         }
         case kFszFuncFCSetback: {
@@ -709,9 +713,7 @@ void FszMouse::FootingRelease(int32_t x, int32_t y) {
                     DrawMember(st, k);
                     p.MemberKind = kind;
                 }
-            ShowChosen();
-            OpenPanel("cbxSetBackX");
-            host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
+            ShowChosenPanel("cbxSetBackX", x, y);
             return;
         }
         case kFszFuncFCGroundLevel:
@@ -724,9 +726,7 @@ void FszMouse::FootingRelease(int32_t x, int32_t y) {
                 Messages().Notice(kColumnGroundMessage);
                 return ResetInput();
             }
-            ShowChosen();
-            OpenPanel("cbxGL");
-            host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
+            ShowChosenPanel("cbxGL", x, y);
             return;
         }
         default:
@@ -1002,9 +1002,7 @@ void FszMouse::SlabRelease(int32_t x, int32_t y) {
         case kFszFuncSlabLevel:
             if (right) return ApplyAndReset();
             if (s.SelectedCount == 0) return;
-            ShowChosen();
-            OpenPanel("cbxSLevel");
-            host_.ShowInfoPanelAt(x, y, p.Panel.InfoCaption);
+            ShowChosenPanel("cbxSLevel", x, y);
             return;
         case kFszFuncSlabOpening:
         case kFszFuncSlabStep:

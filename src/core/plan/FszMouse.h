@@ -196,6 +196,8 @@ class FszMouse {
     std::optional<FszInfoTarget> ChosenTarget() const;
     // The panel filled for the chosen member, if the release chose one.
     void ShowChosen();
+    // ShowChosen, then the panel opened on `focus` at the release point.
+    void ShowChosenPanel(const char* focus, int32_t x, int32_t y);
     void Apply();
     void ApplyAndReset();
 

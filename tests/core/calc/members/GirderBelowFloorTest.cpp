@@ -19,9 +19,7 @@ namespace {
 // One floor of the store: `first` over 6 m and `second` over 8 m between 0.6 m columns on one
 // line, both 0.4 wide and 0.8 deep.
 void TwoSpanFloor(TCalcMenu& menu, const char* first, const char* second) {
-    test::AddGirderLine(menu, {0.0f, 6.0f, 14.0f}, {first, second});
-    // Concrete and formwork only where a test asks for them.
-    for (GirderLstRecord& g : menu.Lists.Lists.Girders[1]) g.CalcConcrete = g.CalcFormwork = 0;
+    test::AddGirderLine(menu, {0.0f, 6.0f, 14.0f}, {first, second}, false);
 }
 
 // A calculation store of one floor over a fresh work folder; the project state comes back

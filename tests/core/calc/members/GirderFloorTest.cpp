@@ -37,9 +37,7 @@ class GirderFloorTest : public ::testing::Test {
 
 // G1 over 6 m and B1 over 8 m between 0.6 m columns on one line of floor 1 of the store.
 void MakeOneLineFloor(TCalcMenu& menu) {
-    test::AddGirderLine(menu, {0.0f, 6.0f, 14.0f}, {"G1", "B1"});
-    // Concrete and formwork only where a test asks for them.
-    for (GirderLstRecord& g : menu.Lists.Lists.Girders[1]) g.CalcConcrete = g.CalcFormwork = 0;
+    test::AddGirderLine(menu, {0.0f, 6.0f, 14.0f}, {"G1", "B1"}, false);
     menu.Work->CalcFloor = 1;
     menu.Work->CalcType = kMemberGirder;
 }

@@ -471,7 +471,7 @@ TEST(GirderQuantitiesFloorTest, TheEngineClosesMembersWithTheirQuantities) {
     EXPECT_TRUE(run.messages.shown.empty());
 }
 
-// FG1 (0.40 x 0.80, top 0) from a 2.00 m footing F1 (base -1.00, vertical part 0.50, flat) to
+// FG1 (0.40 x 0.80, top 0) from a 2.00 m footing F1 (base -1.00, upright height 0.50, flat) to
 // a column C1 6 m away, with the 0.60 m base column C1 above both nodes: the clear length runs
 // from the face of the column above F1 (0.30) to the far column (5.70), 5.40, and
 // 1.00 - 0.30 = 0.70 lies over F1. Case 4 at the start: r = -0.8 - (-0.5) = -0.30,
