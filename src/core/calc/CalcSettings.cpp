@@ -291,6 +291,10 @@ bool ReadTeiRange(const fs::path& workDir, const fs::path& progDir, TeiRangeTabl
     return false;
 }
 
+std::string TeiRangeImage(const TeiRangeTable& range) {
+    return RecordImage(TeiRangeRecord{const_cast<TeiRangeTable&>(range)});
+}
+
 void SetDefaultTeiRange(TeiRangeTable& range, int row) {
     range[0][static_cast<std::size_t>(row)] = 0;
     range[1][static_cast<std::size_t>(row)] = row <= 2 ? 5 : 9;
@@ -431,7 +435,7 @@ void WriteRunSettingsFiles(const CalcConditions& c, const GasStringTable& gas, c
     WriteSet(set, workDir, kRMinusFFile, ByteImage(c.RMinusF));
     WriteSet(set, workDir, kColumnHookModeFile, Int32Image(c.ColumnHookMode));
     WriteSet(set, workDir, kZatsuOptionFile, RecordImage(u.Zatsu));
-    WriteSet(set, workDir, kTeiRangeFile, RecordImage(TeiRangeRecord{Defaults().TeiRange}));
+    WriteSet(set, workDir, kTeiRangeFile, TeiRangeImage(Defaults().TeiRange));
     set.Commit();
 }
 

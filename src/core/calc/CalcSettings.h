@@ -246,6 +246,8 @@ bool ReadTeiRange(const std::filesystem::path& workDir, const std::filesystem::p
                   TeiRangeTable& range);
 // The range of bar row `row` without a file: 0..5 for rows 1 and 2, 0..9 for the others.
 void SetDefaultTeiRange(TeiRangeTable& range, int row);
+// The 800 bytes of LTEIJNew.tes.
+std::string TeiRangeImage(const TeiRangeTable& range);
 
 // The condition records of a run from the conditions and the unit values, laid out for their
 // files.

@@ -67,6 +67,10 @@ void ApplyPrintIni(CalcWindowControls& c, const fs::path& workDir) {
     }
 }
 
+std::string YoboriFixItemText(std::string_view yoboriFix) {
+    return SjisCut("ﾊﾟﾀﾝ4(固定)=" + std::string(yoboriFix), 22);
+}
+
 CalcWindowControls ControlsAtOpening(const TCalcMenu& menu, const CalcUnitState& u, const fs::path& workDir) {
     const CalcConditions& d = menu.Cond;
     CalcWindowControls c;
@@ -97,7 +101,7 @@ CalcWindowControls ControlsAtOpening(const TCalcMenu& menu, const CalcUnitState&
     c.CheckBox4 = d.HunchToTopUp != 0;
     c.cbRMinusF = d.RMinusF != 0;
     c.RadioGroup3 = Item(d.ColumnHookMode, 3);
-    c.YoboriFixItem = SjisCut("ﾊﾟﾀﾝ4(固定)=" + u.YoboriFix, 22);
+    c.YoboriFixItem = YoboriFixItemText(u.YoboriFix);
     if (FileExistsNoCase(workDir, kCalcConditionFile)) {
         sourceAndDeduction();
         c.rgSuteconPanel = FirstWhenSet(d.SuteconPanel);

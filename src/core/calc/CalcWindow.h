@@ -39,6 +39,9 @@ struct CalcWindowControls {
     bool CustomizeOpen = false;                     // the span-basis panel is shown
 };
 
+// The fourth item of rgYobori for the fixed margin.
+std::string YoboriFixItemText(std::string_view yoboriFix);
+
 // The items of the radio groups Print.ini sets, in its line order.
 inline constexpr std::array<int32_t, 8> kPrintIniItems{2, 2, 2, 2, 2, 2, 2, 6};
 inline constexpr const char* kPrintIniFile = "Print.ini";
