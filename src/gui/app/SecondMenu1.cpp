@@ -30,6 +30,7 @@
 #include "gui/lists/LstMenu1.h"
 #include "gui/lists/Tategu1.h"
 #include "gui/plan/FszMain1.h"
+#include "gui/results/LossRateForm1.h"
 #include "gui/project/HeadData1.h"
 #include "gui/project/MxRange1.h"
 #include "gui/shiyo/Shiyo1.h"
@@ -199,6 +200,7 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
         case WorkButton::Button6:
             if (CheckWorkButton(b)) {
                 TMsgWindow progress;
+                RegisterLossRateForm();
                 TCalcMenuForm::Execute(
                     this, [&progress](const std::vector<std::string>& lines) { progress.ShowLines(lines); });
             }
