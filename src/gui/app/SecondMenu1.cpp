@@ -30,9 +30,9 @@
 #include "gui/lists/LstMenu1.h"
 #include "gui/lists/Tategu1.h"
 #include "gui/plan/FszMain1.h"
-#include "gui/results/LossRateForm1.h"
 #include "gui/project/HeadData1.h"
 #include "gui/project/MxRange1.h"
+#include "gui/results/LossRateForm1.h"
 #include "gui/shiyo/Shiyo1.h"
 
 namespace tesk {
