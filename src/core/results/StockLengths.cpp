@@ -201,7 +201,8 @@ std::string TypeFloorFile(int32_t type, std::string_view kind, int32_t floor) {
 }
 
 // The bytes of a result file; nullopt when it is missing or cannot be read (then shown).
-std::optional<std::string> ResultFileBytes(const fs::path& workDir, std::string_view name) {
+template <class Folder>
+std::optional<std::string> ResultFileBytes(const Folder& workDir, std::string_view name) {
     try {
         return ReadIfPresent(workDir, name);
     } catch (const FileError& e) {
@@ -214,7 +215,11 @@ std::optional<std::string> ResultFileBytes(const fs::path& workDir, std::string_
 
 std::string Level1FileOf(int32_t type, int32_t floor) { return TypeFloorFile(type, "-Level1_", floor); }
 
-void AppendLevel1File(const fs::path& workDir, int32_t type, int32_t floor, std::vector<Level1Record>& list) {
+namespace {
+
+template <class Folder>
+void AppendLevel1Records(const Folder& workDir, int32_t type, int32_t floor,
+                         std::vector<Level1Record>& list) {
     const std::string name = Level1FileOf(type, floor);
     const std::optional<std::string> bytes = ResultFileBytes(workDir, name);
     if (!bytes) return;
@@ -224,6 +229,12 @@ void AppendLevel1File(const fs::path& workDir, int32_t type, int32_t floor, std:
     } catch (const RecordError&) {
         Messages().Error(std::string(kResultBrokenMessage) + "\r" + name);
     }
+}
+
+}  // namespace
+
+void AppendLevel1File(const fs::path& workDir, int32_t type, int32_t floor, std::vector<Level1Record>& list) {
+    AppendLevel1Records(workDir, type, floor, list);
 }
 
 namespace {
@@ -277,18 +288,37 @@ std::optional<BarRow> BarRowWalk::Next(const Level1Record& row, std::size_t inde
     return out;
 }
 
-void ConvertToStockLengths(StockLengthState& s, CalcWork& w, const fs::path& workDir,
-                           const fs::path& progDir) {
-    LoadTeiRange(workDir, progDir);
-    const std::string flags = ReadTeiCheckedIron(workDir, progDir);
+namespace {
+
+// What a conversion reads once however many member types and floors it converts: the flags,
+// the ranges and the work folder's listing; the piece tables, cleared row by row after use;
+// and the files of every conversion, committed together.
+class StockConversion {
+  public:
+    StockConversion(const fs::path& workDir, const fs::path& progDir)
+        : listing_(workDir), pieces_(std::make_unique<std::array<PieceTable, 2>>()) {
+        LoadTeiRange(workDir, progDir);
+        flags_ = ReadTeiCheckedIron(workDir, progDir);
+    }
+
+    void Convert(StockLengthState& s, CalcWork& w);
+    void Commit() { set_.Commit(); }
+
+  private:
+    FolderListing listing_;
+    std::string flags_;
+    std::unique_ptr<std::array<PieceTable, 2>> pieces_;
+    AtomicFileSet set_;
+};
+
+void StockConversion::Convert(StockLengthState& s, CalcWork& w) {
     const InputDefaultsState& d = Defaults();
-    auto pieces = std::make_unique<std::array<PieceTable, 2>>();
     std::array<float, kBarRowSlots + 1> sprl{};
     std::array<double, kBarRowSlots + 1> urubon{};
     std::array<std::array<bool, kBarRowSlots + 1>, 2> used{};  // rows with pieces, by sign
 
     const std::size_t first = w.Level1List.size();
-    AppendLevel1File(workDir, w.CalcType, w.CalcFloor, w.Level1List);
+    AppendLevel1Records(listing_, w.CalcType, w.CalcFloor, w.Level1List);
     BarRowWalk walk(kBarRowSlots, Level1FileOf(w.CalcType, w.CalcFloor));
     for (std::size_t i = first; i < w.Level1List.size(); ++i) {
         const std::optional<BarRow> bar = walk.Next(w.Level1List[i], i);
@@ -296,14 +326,14 @@ void ConvertToStockLengths(StockLengthState& s, CalcWork& w, const fs::path& wor
         const BarPieces& p = bar->Pieces;
         const auto r = static_cast<std::size_t>(bar->SpecRow);
         if (p.Minus) s.NegativeBarFound = 1;
-        if (flags[r - 1] == '0' && KeptAtActualLength(bar->Name, s.SpecialIronMode)) {
+        if (flags_[r - 1] == '0' && KeptAtActualLength(bar->Name, s.SpecialIronMode)) {
             const double uw = d.MxRangeData.UnitWeights[r];
             const double kg = p.Length / 100.0 * static_cast<double>(p.Count) * uw +
                               p.RemLength / 100.0 * static_cast<double>(p.RemCount) * uw;
             sprl[r] += static_cast<float>(p.Minus ? -kg : kg);
             continue;
         }
-        auto& table = (*pieces)[p.Minus ? 1 : 0][r];
+        auto& table = (*pieces_)[p.Minus ? 1 : 0][r];
         table[static_cast<std::size_t>(p.Length)] += p.Count;
         table[static_cast<std::size_t>(p.RemLength)] += p.RemCount;
         used[p.Minus ? 1 : 0][r] = true;
@@ -312,10 +342,12 @@ void ConvertToStockLengths(StockLengthState& s, CalcWork& w, const fs::path& wor
     s.TeiCounts = {};
     for (int32_t row = 1; row <= kBarRowSlots; ++row) {
         const auto r = static_cast<std::size_t>(row);
-        const char flag = flags[r - 1];
-        for (int sign = 0; sign < 2; ++sign)
-            for (int32_t f = 1; f <= kMaxPieceCm && used[static_cast<std::size_t>(sign)][r]; ++f) {
-                const int64_t n = (*pieces)[static_cast<std::size_t>(sign)][r][static_cast<std::size_t>(f)];
+        const char flag = flags_[r - 1];
+        for (std::size_t sign = 0; sign < 2; ++sign) {
+            if (!used[sign][r]) continue;
+            auto& table = (*pieces_)[sign][r];
+            for (int32_t f = 1; f <= kMaxPieceCm; ++f) {
+                const int64_t n = table[static_cast<std::size_t>(f)];
                 if (n <= 0) continue;
                 if (flag == '0')
                     AddStockBars(ConvertPieces(n, f, d.TeiRange[0][r], d.TeiRange[1][r], d.TeiLengths),
@@ -324,6 +356,8 @@ void ConvertToStockLengths(StockLengthState& s, CalcWork& w, const fs::path& wor
                     urubon[r] += (sign == 0 ? 1 : -1) * (f / 100.0) * static_cast<double>(n) *
                                  static_cast<double>(d.MxRangeData.UnitWeights[r]);
             }
+            table.fill(0);
+        }
     }
 
     RecordWriter u, sp;
@@ -331,13 +365,32 @@ void ConvertToStockLengths(StockLengthState& s, CalcWork& w, const fs::path& wor
         u.WriteDouble(urubon[r]);
         sp.WriteSingle(sprl[r]);
     }
-    const FolderListing listing(workDir);
-    AtomicFileSet set;
-    set.Add(listing.Resolve(TypeFloorFile(w.CalcType, "-Level2Tei_", w.CalcFloor)),
-            TeiCountImage(s.TeiCounts));
-    set.Add(listing.Resolve(TypeFloorFile(w.CalcType, "-Level2Urubon_", w.CalcFloor)), u.Bytes());
-    set.Add(listing.Resolve(TypeFloorFile(w.CalcType, "-Level2Sprl_", w.CalcFloor)), sp.Bytes());
-    set.Commit();
+    set_.Add(listing_.Resolve(TypeFloorFile(w.CalcType, "-Level2Tei_", w.CalcFloor)),
+             TeiCountImage(s.TeiCounts));
+    set_.Add(listing_.Resolve(TypeFloorFile(w.CalcType, "-Level2Urubon_", w.CalcFloor)), u.Bytes());
+    set_.Add(listing_.Resolve(TypeFloorFile(w.CalcType, "-Level2Sprl_", w.CalcFloor)), sp.Bytes());
+}
+
+}  // namespace
+
+void ConvertToStockLengths(StockLengthState& s, CalcWork& w, const fs::path& workDir,
+                           const fs::path& progDir) {
+    StockConversion run(workDir, progDir);
+    run.Convert(s, w);
+    run.Commit();
+}
+
+void ConvertBuildingToStockLengths(StockLengthState& s, CalcWork& w, int32_t floorCount,
+                                   const fs::path& workDir, const fs::path& progDir) {
+    StockConversion run(workDir, progDir);
+    for (int32_t floor = 1; floor <= floorCount; ++floor)
+        for (int32_t type = 1; type <= kStockTypes; ++type) {
+            w.CalcFloor = floor;
+            w.CalcType = type;
+            w.Level1List.clear();
+            run.Convert(s, w);
+        }
+    run.Commit();
 }
 
 void WriteHoopCountFiles(StockLengthState& s, CalcWork& w, int32_t floorCount, const fs::path& workDir) {

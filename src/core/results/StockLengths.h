@@ -119,6 +119,14 @@ void AppendLevel1File(const std::filesystem::path& workDir, int32_t type, int32_
 void ConvertToStockLengths(StockLengthState& s, CalcWork& w, const std::filesystem::path& workDir,
                            const std::filesystem::path& progDir);
 
+// ConvertToStockLengths for member types 1..11 on floors 1..floorCount (w.Level1List holds the
+// last one's rows), reading the settings and the work folder once and writing every file in one
+// commit: a failure leaves all the older files.
+inline constexpr int32_t kStockTypes = 11;
+void ConvertBuildingToStockLengths(StockLengthState& s, CalcWork& w, int32_t floorCount,
+                                   const std::filesystem::path& workDir,
+                                   const std::filesystem::path& progDir);
+
 // s.TeiCounts from <T>-Level2Tei_<floor>.tes; every count 0 without the file. A short file is
 // named and leaves the counts 0.
 void ReadLevel2Tei(StockLengthState& s, int32_t type, int32_t floor, const std::filesystem::path& workDir);

@@ -251,6 +251,41 @@ TEST_F(StockLengthFileTest, ConvertsWeighsAndWritesTheThreeFiles) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(StockLengthFileTest, TheBuildingIsConvertedInOneCommitAsTypeByType) {
+    // Floor 2's columns as above, floor 1's footings of their own; the pieces of one conversion
+    // never reach the next (the tables are reused).
+    Level1({Header("C1"), Bar("HOOP", "D10", "=0.3*100"), Bar("MAIN", "D16", "=2.5*3*-1")});
+    work.Write("F-Level1_1.tes",
+               CountedRecordsImage(std::vector<Level1Record>{Header("F1"), Bar("MAIN", "D13", "=5.5*2")}));
+    ConvertBuildingToStockLengths(s, w, 2, work.Path(), shared.Path());
+    std::vector<std::string> batch;
+    for (int f = 1; f <= 2; ++f)
+        for (int t = 1; t <= 11; ++t)
+            for (const char* kind : {"-Level2Tei_", "-Level2Urubon_", "-Level2Sprl_"})
+                batch.push_back(
+                    work.Read(std::string(StockFilePrefix(t)) + kind + std::to_string(f) + ".tes"));
+    TeiCountTable footing{};
+    ReadLevel2Tei(s, 1, 1, work.Path());
+    footing[2][4] = 2;  // two 5.5 m bars of row 2
+    EXPECT_EQ(s.TeiCounts, footing);
+    ReadLevel2Tei(s, 3, 1, work.Path());
+    EXPECT_EQ(s.TeiCounts, TeiCountTable{});  // floor 1 has no columns
+
+    std::size_t k = 0;
+    for (int f = 1; f <= 2; ++f)
+        for (int t = 1; t <= 11; ++t) {
+            w.CalcFloor = f;
+            w.CalcType = t;
+            Convert();
+            for (const char* kind : {"-Level2Tei_", "-Level2Urubon_", "-Level2Sprl_"}) {
+                SCOPED_TRACE(std::to_string(f) + " " + std::to_string(t) + kind);
+                EXPECT_EQ(batch[k++],
+                          work.Read(std::string(StockFilePrefix(t)) + kind + std::to_string(f) + ".tes"));
+            }
+        }
+    EXPECT_FALSE(work.Read("Z3-Level2Tei_2.tes").empty());
+}
+
 TEST_F(StockLengthFileTest, PrintModesChooseTheConvertedBars) {
     struct Case {
         int32_t mode;
