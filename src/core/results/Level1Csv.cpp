@@ -22,13 +22,6 @@ namespace {
 constexpr std::array<const char*, 11> kLevel1Prefixes{"F", "BC",  "C",  "G",  "R", "S",
                                                       "W", "STR", "Z1", "Z2", "Z3"};
 
-std::string TypeName(int32_t type) {
-    static constexpr std::array<const char*, 8> kNames{"基礎",   "基礎柱", "柱", "梁",
-                                                       "耐圧版", "床",     "壁", "階段"};
-    if (type <= 8) return kNames[static_cast<std::size_t>(type - 1)];
-    return Defaults().ZatsuNames[static_cast<std::size_t>(type - 9)];
-}
-
 // The item of the choice list a row's code belongs to, if any.
 std::optional<int> ItemOf(int32_t code) {
     if (code == 101 || code == 102) return 0;
@@ -77,7 +70,8 @@ void AppendBlock(std::string& out, const std::vector<Level1Record>& rows, const 
     }
     if (body.empty()) return;
     out += CsvField(Building().ProjectHeader.Name + "・各部位計算式詳細  [ " +
-                    Building().FloorNames[static_cast<std::size_t>(floor)] + "/" + TypeName(type) + " ]") +
+                    Building().FloorNames[static_cast<std::size_t>(floor)] + "/" + MemberTypePartName(type) +
+                    " ]") +
            "\r\n";
     out += "レベル１,,,計算式,式結果＊箇所,結果,圧接\r\n";
     out += body;

@@ -56,6 +56,14 @@ std::string PartName(int32_t bui, bool gbSeparate, bool shortSlabOnGrade) {
     return kNames[static_cast<std::size_t>(bui)];
 }
 
+std::string MemberTypePartName(int32_t type) {
+    static constexpr std::array<const char*, 8> kNames{"基礎",   "基礎柱", "柱", "梁",
+                                                       "耐圧版", "床",     "壁", "階段"};
+    if (type >= 1 && type <= 8) return kNames[static_cast<std::size_t>(type - 1)];
+    if (type >= 9 && type <= 11) return Defaults().ZatsuNames[static_cast<std::size_t>(type - 9)];
+    return {};
+}
+
 std::vector<int32_t> MemberTypePasses(int32_t type) {
     static constexpr std::array<std::array<int32_t, 4>, 12> kPasses{{{},
                                                                      {0, -1},

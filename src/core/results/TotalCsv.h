@@ -31,6 +31,9 @@ std::string BlankWhenZero(std::string_view text);
 // is "土間" in the level-3-by-floor and level-4 files (`shortSlabOnGrade`), else "土間スラブ".
 std::string PartName(int32_t bui, bool gbSeparate, bool shortSlabOnGrade);
 
+// The part name of member type 1..11: "基礎" .. "階段", then the miscellaneous groups' names.
+std::string MemberTypePartName(int32_t type);
+
 // The report rows of a member type in the order the writers visit them; type 0 is every type
 // 1..11 in turn.
 std::vector<int32_t> MemberTypePasses(int32_t type);
