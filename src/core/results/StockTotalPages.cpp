@@ -1,5 +1,6 @@
 #include "core/results/StockTotalPages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -339,6 +340,209 @@ std::vector<StockSheet> TeiFloorPartTotalSheets(TCalcMenu& menu, const StockShee
     t->title = "部位別階別集計表/定尺換算  < " + place + " >　" + suffix;
     t->footer = Building().ProjectHeader.Name + "  < " + place + " > 集計表　" + suffix;
     return SheetsOf(t, menu);
+}
+
+float SpiralWeightTable::At(int32_t type, int32_t floor, int32_t row) const {
+    if (type < 2 || type > 4 || floor < 1 || floor > 100 || row < 1 || row > kBarRowSlots) return 0;
+    return Kg[static_cast<std::size_t>(type - 2)][static_cast<std::size_t>(floor)]
+             [static_cast<std::size_t>(row)];
+}
+
+namespace {
+
+// The whole kg of a weight as the sheets print it.
+int64_t WholeKg(double kg) { return static_cast<int64_t>(FigureValue(DoubleToStr0(kg))); }
+
+// The floors of a sheet run from `first` on lines firstLine..24; the total stands on line 24 of
+// the sheet on which the floors end, with a sheet of its own when they fill the last one.
+struct FloorBlock {
+    int32_t first, last;  // floors on this sheet
+    bool total;
+};
+std::vector<FloorBlock> FloorBlocks(int32_t floorCount, int32_t firstLine) {
+    const int32_t lines = 24 - firstLine + 1;
+    std::vector<FloorBlock> blocks;
+    for (int32_t first = 1; first <= floorCount + 1 && blocks.size() < 101;) {
+        const int32_t last = std::min(floorCount, first + lines - 1);
+        const bool total = last - first + 1 < lines;
+        blocks.push_back({first, last, total});
+        first = last + 1;
+        if (total) break;
+    }
+    return blocks;
+}
+
+void WeightSheetFrame(Canvas& c, StockFrame& s, int32_t columns, int32_t thickLine) {
+    StartSheet(c);
+    s = MakeStockFrame(c, columns, 26);
+    DrawRules(c, s, {columns - 1, s.yb - 1, 24, 1, thickLine});
+}
+
+struct DiameterSheets {
+    std::vector<std::pair<int32_t, bool>> columns;  // bar row, spiral column
+    std::array<std::array<double, 101>, kRows + 1> w{};
+    std::array<std::array<float, 101>, kRows + 1> spiral{};
+    std::array<float, kRows + 1> spiralTotal{};
+    std::array<int64_t, 101> floorTotal{};
+    std::array<int64_t, kRows + 1> rowTotal{};
+    int64_t grand = 0;
+};
+
+void DrawDiameterSheet(Canvas& c, const DiameterSheets& d, std::size_t chunk, const FloorBlock& b) {
+    const InputDefaultsState& in = Defaults();
+    StockFrame s;
+    WeightSheetFrame(c, s, 14, 2);
+    Cell(c, s, 1, 1, "階合計");
+    for (std::size_t k = chunk * 12; k < d.columns.size() && k < chunk * 12 + 12; ++k) {
+        const auto [r, spiral] = d.columns[k];
+        const std::size_t ri = At(r);
+        const int32_t col = static_cast<int32_t>(k - chunk * 12) + 2;
+        Cell(c, s, col, 0, in.BarGradeNames[ri]);
+        std::string dia;
+        BarDiaName(r, 0, dia);
+        Cell(c, s, col, 1, spiral ? "ｽﾊﾟｲﾗﾙ" + dia : dia);
+        Cell(c, s, col, 2, "(" + FloatToStr3(in.MxRangeData.UnitWeights[ri]) + ")");
+        for (int32_t f = b.first; f <= b.last; ++f) {
+            const int32_t line = 3 + f - b.first;
+            if (spiral && d.spiral[ri][At(f)] != 0) Cell(c, s, col, line, FloatToStr0(d.spiral[ri][At(f)]));
+            if (!spiral && d.w[ri][At(f)] != 0) Cell(c, s, col, line, DoubleToStr0(d.w[ri][At(f)]));
+        }
+        if (b.total)
+            Cell(c, s, col, 24, spiral ? FloatToStr0(d.spiralTotal[ri]) : std::to_string(d.rowTotal[ri]));
+    }
+    for (int32_t f = b.first; f <= b.last; ++f) {
+        Label(c, s, 3 + f - b.first, 9, Building().FloorNames[At(f)]);
+        Cell(c, s, 1, 3 + f - b.first, std::to_string(d.floorTotal[At(f)]));
+    }
+    if (b.total) {
+        Label(c, s, 24, 9, "合計");
+        Cell(c, s, 1, 24, std::to_string(d.grand));
+    }
+    DrawSheetFrame(c, s, "総集計表＜階別径別鉄筋重量(Kg)＞", Building().ProjectHeader.Name);
+}
+
+struct PartSheets {
+    std::array<std::array<double, 101>, kStockTypes + 1> p{};
+};
+
+void DrawPartSheet(Canvas& c, const PartSheets& d, const FloorBlock& b) {
+    StockFrame s;
+    WeightSheetFrame(c, s, 13, 1);
+    for (int32_t m = 1; m <= kStockTypes; ++m) Cell(c, s, m, 0, MemberTypePartName(m));
+    Cell(c, s, 12, 0, "階合計");
+    for (int32_t f = b.first; f <= b.last; ++f) {
+        const int32_t line = 1 + f - b.first;
+        Label(c, s, line, 9, Building().FloorNames[At(f)]);
+        int64_t sum = 0;
+        for (int32_t m = 1; m <= kStockTypes; ++m) {
+            const double v = d.p[At(m)][At(f)];
+            if (v == 0) continue;
+            Cell(c, s, m, line, DoubleToStr0(v));
+            sum += WholeKg(v);
+        }
+        Cell(c, s, 12, line, std::to_string(sum));
+    }
+    if (b.total) {
+        Label(c, s, 24, 9, "合計");
+        int64_t all = 0;
+        for (int32_t m = 1; m <= kStockTypes; ++m) {
+            int64_t column = 0;
+            for (std::size_t f = 1; f <= 100; ++f) column += WholeKg(d.p[At(m)][f]);
+            Cell(c, s, m, 24, std::to_string(column));
+            all += column;
+        }
+        Cell(c, s, 12, 24, std::to_string(all));
+    }
+    DrawSheetFrame(c, s, "総集計表＜階別部位別鉄筋重量(Kg)＞", Building().ProjectHeader.Name);
+}
+
+// The stock weight of the counts read last.
+double StockWeight(const TeiCountTable& counts, std::size_t r) {
+    const InputDefaultsState& d = Defaults();
+    double kg = 0;
+    for (std::size_t i = 0; i < kStockCount; ++i)
+        kg += static_cast<double>(counts[r][i]) * d.TeiLengths[i] * d.MxRangeData.UnitWeights[r];
+    return kg;
+}
+
+}  // namespace
+
+std::vector<StockSheet> WeightByFloorDiameterSheets(const TCalcMenu& menu, int32_t specialIronMode,
+                                                    const SpiralWeightTable& spirals, const fs::path& workDir,
+                                                    const fs::path& progDir) {
+    const int32_t floors = std::clamp(menu.FloorCount, 0, 100);
+    auto d = std::make_shared<DiameterSheets>();
+    std::array<bool, kRows + 1> counted{}, hasSpiral{};
+    StockLengthState s;
+    for (int32_t f = 1; f <= floors; ++f)
+        for (int32_t type = 1; type <= kStockTypes; ++type) {
+            ReadLevel2Tei(s, type, f, workDir);
+            for (std::size_t r = 1; r <= kRows; ++r) {
+                for (int32_t n : s.TeiCounts[r]) counted[r] = counted[r] || n != 0;
+                d->w[r][At(f)] += StockWeight(s.TeiCounts, r);
+            }
+        }
+    const std::string flags = ReadTeiCheckedIron(workDir, progDir);
+    if (specialIronMode != 0)
+        for (int32_t f = 1; f <= floors; ++f) {
+            for (int32_t type = 1; type <= kStockTypes; ++type) {
+                const std::array<double, kRows + 1> kept = ReadLevel2Urubon(type, f, workDir);
+                for (std::size_t r = 1; r <= kRows; ++r)
+                    if (flags[r - 1] == '1') d->w[r][At(f)] += kept[r];
+            }
+            for (int32_t r = 1; r <= kBarRowSlots; ++r)
+                for (int32_t type = 2; type <= 4; ++type) {
+                    const float v = spirals.At(type, f, r);
+                    if (v == 0) continue;
+                    hasSpiral[At(r)] = true;
+                    d->spiral[At(r)][At(f)] += v;
+                    d->spiralTotal[At(r)] += v;
+                }
+        }
+    for (int32_t f = 1; f <= floors; ++f)
+        for (std::size_t r = 1; r <= kRows; ++r) {
+            const int64_t t = WholeKg(d->w[r][At(f)]);
+            d->floorTotal[At(f)] += t;
+            d->rowTotal[r] += t;
+            d->grand += t + WholeKg(d->spiral[r][At(f)]);
+        }
+    for (int32_t r = 1; r <= kBarRowSlots; ++r)
+        if (counted[At(r)]) d->columns.emplace_back(r, false);
+    for (int32_t r = 1; r <= kBarRowSlots; ++r)
+        if (hasSpiral[At(r)]) d->columns.emplace_back(r, true);
+    for (int32_t r = 1; r <= kBarRowSlots; ++r)
+        if (flags[At(r - 1)] == '1' && d->rowTotal[At(r)] != 0) d->columns.emplace_back(r, false);
+    std::vector<StockSheet> sheets;
+    if (d->columns.empty()) return sheets;
+    const std::size_t chunks = std::min<std::size_t>(11, (d->columns.size() + 11) / 12);
+    for (const FloorBlock& b : FloorBlocks(floors, 3))
+        for (std::size_t k = 0; k < chunks; ++k)
+            sheets.push_back([d, k, b](Canvas& c) { DrawDiameterSheet(c, *d, k, b); });
+    return sheets;
+}
+
+std::vector<StockSheet> WeightByFloorPartSheets(const TCalcMenu& menu, int32_t specialIronMode,
+                                                const SpiralWeightTable& spirals, const fs::path& workDir,
+                                                const fs::path& progDir) {
+    const int32_t floors = std::clamp(menu.FloorCount, 0, 100);
+    auto d = std::make_shared<PartSheets>();
+    StockLengthState s;
+    const std::string flags = ReadTeiCheckedIron(workDir, progDir);
+    for (int32_t m = 1; m <= kStockTypes; ++m)
+        for (int32_t f = 1; f <= floors; ++f) {
+            double& p = d->p[At(m)][At(f)];
+            ReadLevel2Tei(s, m, f, workDir);
+            for (std::size_t r = 1; r <= kRows; ++r) p += StockWeight(s.TeiCounts, r);
+            if (specialIronMode == 0) continue;
+            const std::array<double, kRows + 1> kept = ReadLevel2Urubon(m, f, workDir);
+            for (std::size_t r = 1; r <= kRows; ++r)
+                if (flags[r - 1] == '1') p += kept[r];
+            for (int32_t r = 1; r <= kBarRowSlots; ++r) p += spirals.At(m, f, r);
+        }
+    std::vector<StockSheet> sheets;
+    for (const FloorBlock& b : FloorBlocks(floors, 1))
+        sheets.push_back([d, b](Canvas& c) { DrawPartSheet(c, *d, b); });
+    return sheets;
 }
 
 }  // namespace tesk

@@ -46,4 +46,22 @@ std::vector<StockSheet> TeiFloorPartTotalSheets(TCalcMenu& menu, const StockShee
                                                 const std::filesystem::path& workDir,
                                                 const std::filesystem::path& progDir);
 
+// The spiral weights (kg) of base columns, columns and girders (types 2..4) by floor and bar
+// row, as the spiral delivery request leaves them.
+struct SpiralWeightTable {
+    std::array<std::array<std::array<float, kBarRowSlots + 1>, 101>, 3> Kg{};  // [type - 2][floor][row]
+    float At(int32_t type, int32_t floor, int32_t row) const;
+};
+
+// The weight to buy floor by floor in whole kg: by bar row (stock bars, then spirals, then the
+// rows weighed at actual length) and by member type. With SpecialIronMode 0 only stock bars.
+std::vector<StockSheet> WeightByFloorDiameterSheets(const TCalcMenu& menu, int32_t specialIronMode,
+                                                    const SpiralWeightTable& spirals,
+                                                    const std::filesystem::path& workDir,
+                                                    const std::filesystem::path& progDir);
+std::vector<StockSheet> WeightByFloorPartSheets(const TCalcMenu& menu, int32_t specialIronMode,
+                                                const SpiralWeightTable& spirals,
+                                                const std::filesystem::path& workDir,
+                                                const std::filesystem::path& progDir);
+
 }  // namespace tesk

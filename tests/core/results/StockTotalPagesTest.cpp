@@ -178,5 +178,64 @@ TEST_F(StockTotalPagesTest, FloorAndFloorPartSheets) {
     EXPECT_TRUE(TeiFloorPartTotalSheets(CalcMenu(), {}, 2, 4, {}, work.Path(), work.Path()).empty());
 }
 
+// 26 lines of 80 on the weight sheets: line n at y 205 + 80n, the total on line 24 at 2125.
+TEST_F(StockTotalPagesTest, WeightsByFloorAndBarRowWithSpiralColumns) {
+    Defaults().MxRangeData.DiaNames[4] = "D16";
+    Tei(3, 1, 3, 5, 10);  // 10 x 6.0 m x 0.995 = 59.7 kg: 60
+    SpiralWeightTable spirals;
+    spirals.Kg[1][2][4] = 12.4f;  // columns of 2F, D16
+    const auto pages = Draw(WeightByFloorDiameterSheets(CalcMenu(), 2, spirals, work.Path(), work.Path()));
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<std::string>& t = pages[0];
+    for (const char* text :
+         {"text 241,285 \"   階合計\"", "text 476,205 \"    SD295\"", "text 476,285 \"      D13\"",
+          "text 476,365 \"  (0.995)\"", "text 6,445 \"1F\"", "text 241,445 \"       60\"",
+          "text 476,445 \"       60\"", "text 6,525 \"2F\"", "text 241,525 \"        0\"",
+          "text 711,285 \"ｽﾊﾟｲﾗﾙD16\"", "text 711,525 \"       12\"", "text 6,2125 \"合計\"",
+          "text 241,2125 \"       72\"",  // 60 + the spirals' 12
+          "text 476,2125 \"       60\"", "text 711,2125 \"       12\"",
+          "text 99,127 \"総集計表＜階別径別鉄筋重量(Kg)＞\""})
+        EXPECT_TRUE(Has(t, text)) << text;
+    EXPECT_FALSE(Has(t, "text 476,525 \"        0\""));  // an empty floor cell
+
+    // Special-spec bars only: stock weights alone, no spiral column.
+    const auto special = Draw(WeightByFloorDiameterSheets(CalcMenu(), 0, spirals, work.Path(), work.Path()));
+    ASSERT_EQ(special.size(), 1u);
+    EXPECT_FALSE(Has(special[0], "text 711,285 \"ｽﾊﾟｲﾗﾙD16\""));
+    EXPECT_TRUE(Has(special[0], "text 241,2125 \"       60\""));
+
+    // By member type: 13 columns of 253, floors from line 1.
+    const auto parts = Draw(WeightByFloorPartSheets(CalcMenu(), 2, spirals, work.Path(), work.Path()));
+    ASSERT_EQ(parts.size(), 1u);
+    for (const char* text :
+         {"text 765,205 \"       柱\"", "text 3042,205 \"   階合計\"", "text 765,285 \"       60\"",
+          "text 3042,285 \"       60\"", "text 765,365 \"       12\"", "text 3042,365 \"       12\"",
+          "text 765,2125 \"       72\"", "text 259,2125 \"        0\"", "text 3042,2125 \"       72\"",
+          "text 99,127 \"総集計表＜階別部位別鉄筋重量(Kg)＞\""})
+        EXPECT_TRUE(Has(parts[0], text)) << text;
+    EXPECT_FALSE(Has(parts[0], "text 259,285 \"        0\""));  // a zero weight is not printed
+}
+
+TEST_F(StockTotalPagesTest, WeightSheetsRunOverFloorBlocksAndColumnChunks) {
+    CalcMenu().FloorCount = 30;
+    for (int r = 1; r <= 14; ++r) {
+        Defaults().MxRangeData.DiaNames[static_cast<std::size_t>(r)] = "D" + std::to_string(r);
+        Tei(1, 1, r, 0, 1);
+    }
+    // Floors 1..22, then 23..30 with the total; 12 + 2 columns each.
+    const auto pages = Draw(WeightByFloorDiameterSheets(CalcMenu(), 2, {}, work.Path(), work.Path()));
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_FALSE(Has(pages[1], "text 6,2125 \"合計\""));
+    EXPECT_TRUE(Has(pages[1], "text 476,285 \"      D13\""));  // the second chunk
+    EXPECT_TRUE(Has(pages[2], "text 476,285 \"       D1\""));
+    EXPECT_TRUE(Has(pages[3], "text 6,2125 \"合計\""));
+    CalcMenu().FloorCount = 24;  // the floors fill one sheet: the total has one of its own
+    const auto parts = Draw(WeightByFloorPartSheets(CalcMenu(), 2, {}, work.Path(), work.Path()));
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_FALSE(Has(parts[0], "text 6,2125 \"合計\""));
+    EXPECT_TRUE(Has(parts[1], "text 6,2125 \"合計\""));
+    EXPECT_EQ(MemoPrint().PageCounter, 6);
+}
+
 }  // namespace
 }  // namespace tesk
