@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "core/base/BaseSub.h"
+#include "core/base/CsvField.h"
 #include "core/base/ShiftJis.h"
 #include "core/lists/TateguEntry.h"
 
@@ -30,32 +31,10 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 // The fields of a line, trimmed; nullopt when a quoted field is not closed.
 std::optional<std::vector<std::string>> Fields(std::string_view line) {
-    std::vector<std::string> fields;
-    std::size_t i = 0;
-    while (true) {
-        std::string field;
-        while (i < line.size() && line[i] == ' ') ++i;
-        if (i < line.size() && line[i] == '"') {
-            bool closed = false;
-            for (++i; i < line.size(); ++i) {
-                if (line[i] != '"') {
-                    field += line[i];
-                } else if (i + 1 < line.size() && line[i + 1] == '"') {
-                    field += '"';
-                    ++i;
-                } else {
-                    closed = true;
-                    ++i;
-                    break;
-                }
-            }
-            if (!closed) return std::nullopt;
-        }
-        while (i < line.size() && line[i] != ',') field += line[i++];
-        fields.emplace_back(Trim(field, kBlankOrControl));
-        if (i >= line.size()) return fields;
-        ++i;  // the comma
-    }
+    std::optional<std::vector<std::string>> fields = SplitCsvLine(line);
+    if (fields)
+        for (std::string& f : *fields) f = std::string(Trim(f, kBlankOrControl));
+    return fields;
 }
 
 bool IsBlank(std::string_view s) { return Trim(s, kBlankOrControl).empty(); }
