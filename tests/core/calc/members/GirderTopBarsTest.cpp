@@ -9,6 +9,7 @@
 #include "core/shiyo/ShiyoData.h"
 #include "support/BarRows.h"
 #include "support/BarTable.h"
+#include "support/GirderFloorFixture.h"
 #include "support/ScriptedMessages.h"
 
 namespace tesk {
@@ -825,6 +826,36 @@ TEST_F(LongAnchoredTest, AMarkedBarLongerThanAStockLengthIsCutIntoStockLengths) 
          0},
     };
     for (const LongBarCase& c : cases) Check(c);
+}
+
+// The engine on one floor: G1 alone over 14 m between 0.6 m columns, 4-D25 on top, anchored
+// 24d = 0.60 at both ends (no neighbour girder) over the clear length 13.40: 14.60 is longer
+// than 12 m and is cut at 6.70. Counter 0 and then 4: L 2, S 2 on both sides.
+TEST(LongTopBarsFloorTest, AGirderLongerThanAStockLengthIsCutAtMidSpan) {
+    test::GirderEngineWindow run;
+    test::SetBarTable();
+    for (auto& longest : Defaults().TeiRange[1]) longest = 17;  // 12 m
+    test::AddGirderLine(run.menu, {0.0f, 14.0f}, {"G1"}, false);
+    run.menu.Lists.Lists.Girders[1][0].Rows[0] = run.menu.Lists.Lists.Girders[1][0].Rows[1] =
+        run.menu.Lists.Lists.Girders[1][0].Rows[2] = test::Bars(kD25, 4);
+    ShiyoData& shiyo = run.menu.Shiyo.Shiyo;
+    ShiyoRule& r = shiyo.Rules.At(ShiyoPage::Beam, 0, 0, 0);
+    r.SetText(shiyo_field::Lap, "40d");
+    for (int row : kBeamAnchorOfRow)
+        r.SetText(kBeamFields.anchor + static_cast<std::size_t>(row) * kSlot, "24d");
+    shiyo.BigColumn.Beam[0] = "1.0";
+    run.Run();
+
+    ASSERT_EQ(run.menu.Work->MemoList.size(), 1u);
+    const MemoBlock& memo = run.menu.Work->MemoList[0];
+    EXPECT_EQ(test::BarRowsOf(memo, 5),
+              (std::vector<test::BarRowText>{
+                  {"上主筋/左アンカ筋L", "0.60+6.95+1.00*0.50", "=8.05*2*1", "", "16.10"},
+                  {"上主筋/左アンカ筋S", "0.60+6.45+1.00*0.50", "=7.55*2*1", "", "15.10"},
+                  {"上主筋/右アンカ筋L", "6.95+0.60+1.00*0.50", "=8.05*2*1", "", "16.10"},
+                  {"上主筋/右アンカ筋S", "6.45+0.60+1.00*0.50", "=7.55*2*1", "", "15.10"},
+                  {"", "", "", "", ""}}));
+    EXPECT_TRUE(run.messages.shown.empty());
 }
 
 // Group 3 from mid-span (5.40 / 2 = 2.70) to the far-end anchorage 0.60, half a lap each.
