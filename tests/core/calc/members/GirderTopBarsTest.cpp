@@ -538,20 +538,24 @@ TEST_F(AnchoredBothTest, MarkersAtBothEndsGiveACentrePiece) {
 }
 
 // Group 1 bars longer than a stock length: the layer's rows and counter A after them.
-struct LongBarCase {
-    const char* what;
+struct LongBar {
     const char *start, *end;  // anchorage texts
     float span;
     int32_t dia, bars, pieces;
     int32_t longest;  // stock index of the diameter: 17 is 12 m, 5 is 6 m, 0 is 3.5 m
     bool noStagger, hook;
+};
+struct LongBarCase {
+    const char* what;
+    LongBar bar;
     std::vector<test::BarRowText> rows;
     int32_t counterA;
 };
 
 struct LongAnchoredTest : AnchoredBothTest {
     ~LongAnchoredTest() override { Defaults().TeiRange[1][kD25] = 17; }
-    void Check(const LongBarCase& c) {
+    void Check(const LongBarCase& k) {
+        const LongBar& c = k.bar;
         w->Member.RowNo = 0;
         w->Member.SpanL = c.span;
         w->Member.MemberPieces = c.pieces;
@@ -562,9 +566,9 @@ struct LongAnchoredTest : AnchoredBothTest {
         Rule(ShiyoPage::Beam).SetFlag(kBeamFields.hookFlags, c.hook ? 1 : 0);
         Group(kThroughAnchoredBoth, c.dia, c.bars);
         Run();
-        EXPECT_EQ(Rows(), c.rows) << c.what;
-        EXPECT_EQ(w->Setup.StaggerCountA, c.counterA) << c.what;
-        EXPECT_EQ(w->Setup.StaggerCountB, 0) << c.what;
+        EXPECT_EQ(Rows(), k.rows) << k.what;
+        EXPECT_EQ(w->Setup.StaggerCountA, k.counterA) << k.what;
+        EXPECT_EQ(w->Setup.StaggerCountB, 0) << k.what;
     }
 };
 
@@ -576,29 +580,13 @@ TEST_F(LongAnchoredTest, ABarLongerThanAStockLengthIsCutAtMidSpan) {
     const LongBarCase cases[] = {
         // 0.60 + 11.00 + 0.60 = 12.20 > 12: halves of 5.50.
         {"one row per half",
-         "24d",
-         "24d",
-         11,
-         kD25,
-         3,
-         1,
-         17,
-         true,
-         false,
+         {"24d", "24d", 11, kD25, 3, 1, 17, true, false},
          {{"上主筋/左アンカ筋", "0.60+5.50+1.00*0.50", "=6.60*3*1", "", "19.80"},
           {"上主筋/右アンカ筋", "5.50+0.60+1.00*0.50", "=6.60*3*1", "", "19.80"}},
          0},
         // Counter 0: L 2, S 1; counter 3: L 1, S 2.
         {"staggered",
-         "24d",
-         "24d",
-         11,
-         kD25,
-         3,
-         1,
-         17,
-         false,
-         false,
+         {"24d", "24d", 11, kD25, 3, 1, 17, false, false},
          {{"上主筋/左アンカ筋L", "0.60+5.75+1.00*0.50", "=6.85*2*1", "", "13.70"},
           {"上主筋/左アンカ筋S", "0.60+5.25+1.00*0.50", "=6.35*1*1", "", "6.35"},
           {"上主筋/右アンカ筋L", "5.75+0.60+1.00*0.50", "=6.85*1*1", "", "6.85"},
@@ -606,15 +594,7 @@ TEST_F(LongAnchoredTest, ABarLongerThanAStockLengthIsCutAtMidSpan) {
          3},
         // One bar: the rows of no bars are written all the same.
         {"one bar staggered",
-         "24d",
-         "24d",
-         11,
-         kD25,
-         1,
-         1,
-         17,
-         false,
-         false,
+         {"24d", "24d", 11, kD25, 1, 1, 17, false, false},
          {{"上主筋/左アンカ筋L", "0.60+5.75+1.00*0.50", "=6.85*1*1", "", "6.85"},
           {"上主筋/左アンカ筋S", "0.60+5.25+1.00*0.50", "=6.35*0*1", "", "0.00"},
           {"上主筋/右アンカ筋L", "5.75+0.60+1.00*0.50", "=6.85*0*1", "", "0.00"},
@@ -622,44 +602,20 @@ TEST_F(LongAnchoredTest, ABarLongerThanAStockLengthIsCutAtMidSpan) {
          1},
         // 11.70 fits, the hooks (0.25 x 2) make it 12.20; every half carries them.
         {"hooked",
-         "24d",
-         "24d",
-         10.5f,
-         kD25,
-         2,
-         1,
-         17,
-         true,
-         true,
+         {"24d", "24d", 10.5f, kD25, 2, 1, 17, true, true},
          {{"上主筋/左アンカ筋", "0.60+5.25+0.25*2+1.00*0.50", "=6.85*2*1", "", "13.70"},
           {"上主筋/右アンカ筋", "5.25+0.60+0.25*2+1.00*0.50", "=6.85*2*1", "", "13.70"}},
          0},
         // D29 is welded; 24d = 0.70. Halves of 12.50 make 13.20, one joint of their own:
         // 2 bars x 1 x 2 pieces on the left, 2 x 2 x 2 on the right.
         {"welded, two pieces",
-         "24d",
-         "24d",
-         25,
-         kD29,
-         2,
-         2,
-         17,
-         true,
-         false,
+         {"24d", "24d", 25, kD29, 2, 2, 17, true, false},
          {{"上主筋/左アンカ筋", "0.70+12.50", "=13.20*2*2", "4.00", "52.80"},
           {"上主筋/右アンカ筋", "12.50+0.70", "=13.20*2*2", "8.00", "52.80"}},
          0},
         // 6 m stock: 8.55 is cut; 7.35 / 2 = 3.675 gives 3.93 and 3.43, rounded up.
         {"rounded halves",
-         "24d",
-         "24d",
-         7.35f,
-         kD25,
-         2,
-         1,
-         5,
-         false,
-         false,
+         {"24d", "24d", 7.35f, kD25, 2, 1, 5, false, false},
          {{"上主筋/左アンカ筋L", "0.60+3.93+1.00*0.50", "=5.03*1*1", "", "5.03"},
           {"上主筋/左アンカ筋S", "0.60+3.43+1.00*0.50", "=4.53*1*1", "", "4.53"},
           {"上主筋/右アンカ筋L", "3.93+0.60+1.00*0.50", "=5.03*1*1", "", "5.03"},
@@ -691,15 +647,7 @@ TEST_F(LongAnchoredTest, AMarkedBarLongerThanAStockLengthIsCutIntoStockLengths) 
     const LongBarCase cases[] = {
         // 28.20 - 2.20 = 26.00: 3 pieces of 8.667, 3 x 2 bars, a cut at both ends.
         {"both ends marked",
-         "24d+N1",
-         "24d+N1",
-         27,
-         kD25,
-         2,
-         1,
-         17,
-         true,
-         false,
+         {"24d+N1", "24d+N1", 27, kD25, 2, 1, 17, true, false},
          {{"#AP/上主筋左定着筋", "0.60+0.50+1.00*0.50", "=1.60*2*1", "", "3.20"},
           {"上主筋/中央", "8.667+1.00*1.00", "=9.67*6*1", "", "58.02"},
           {"#AP/上主筋右定着筋", "0.50+0.60+1.00*0.50", "=1.60*2*1", "", "3.20"}},
@@ -707,15 +655,7 @@ TEST_F(LongAnchoredTest, AMarkedBarLongerThanAStockLengthIsCutIntoStockLengths) 
         // D29 welded, 24d = 0.70: 28.40 - 2.40 = 26.00 again. The centre pieces count their
         // welds for both pieces of the member: 6 x 1 x 2.
         {"both ends marked, welded, two pieces",
-         "24d+N1",
-         "24d+N1",
-         27,
-         kD29,
-         2,
-         2,
-         17,
-         true,
-         false,
+         {"24d+N1", "24d+N1", 27, kD29, 2, 2, 17, true, false},
          {{"#AP/上主筋左定着筋", "0.70+0.50", "=1.20*2*2", "0.00", "4.80"},
           {"上主筋/中央", "8.667", "=8.67*6*2", "12.00", "104.04"},
           {"#AP/上主筋右定着筋", "0.50+0.70", "=1.20*2*2", "4.00", "4.80"}},
@@ -723,15 +663,7 @@ TEST_F(LongAnchoredTest, AMarkedBarLongerThanAStockLengthIsCutIntoStockLengths) 
         // 21.20 - 1.10 = 20.10: one stock length and 8.10 >= 0.60 + 5.00; the anchored piece
         // 8.10 - 0.60. The 12.00 piece has a joint of its own, plus one.
         {"start marked",
-         "24d+N1",
-         "24d",
-         20,
-         kD25,
-         3,
-         1,
-         17,
-         true,
-         false,
+         {"24d+N1", "24d", 20, kD25, 3, 1, 17, true, false},
          {{"#AP/上主筋左定着筋", "0.60+0.50+1.00*0.50", "=1.60*3*1", "", "4.80"},
           {"上主筋/中央", "12.00+1.00*2.00", "=14.00*3*1", "", "42.00"},
           {"上主筋/右アンカ筋", "7.50+0.60+1.00*0.50", "=8.60*3*1", "", "25.80"}},
@@ -740,15 +672,7 @@ TEST_F(LongAnchoredTest, AMarkedBarLongerThanAStockLengthIsCutIntoStockLengths) 
         // pair by counter 0 (L 2, S 1), the centre lapped PieceCount - 1 times, the end rows
         // by counter 3 (L 1, S 2) with 0.75 and 0.25 before the anchorage.
         {"end marked, staggered",
-         "24d",
-         "24d+N1",
-         20,
-         kD25,
-         3,
-         1,
-         17,
-         false,
-         false,
+         {"24d", "24d+N1", 20, kD25, 3, 1, 17, false, false},
          {{"上主筋/左アンカ筋L", "0.60+7.75+1.00*0.50", "=8.85*2*1", "", "17.70"},
           {"上主筋/左アンカ筋S", "0.60+7.25+1.00*0.50", "=8.35*1*1", "", "8.35"},
           {"上主筋/中央", "12.00+1.00*1.00", "=13.00*3*1", "", "39.00"},
@@ -759,15 +683,7 @@ TEST_F(LongAnchoredTest, AMarkedBarLongerThanAStockLengthIsCutIntoStockLengths) 
         // centre's welds are its cuts, 2 bars x 1 x 2, not its own joint; the right pair
         // splits by counter 2 and leaves it.
         {"start marked, staggered, welded",
-         "24d+N1",
-         "24d",
-         20,
-         kD29,
-         2,
-         2,
-         17,
-         false,
-         false,
+         {"24d+N1", "24d", 20, kD29, 2, 2, 17, false, false},
          {{"#AP/上主筋左定着筋L", "0.70+0.75", "=1.45*1*2", "0.00", "2.90"},
           {"#AP/上主筋左定着筋S", "0.70+0.25", "=0.95*1*2", "0.00", "1.90"},
           {"上主筋/中央", "12.00", "=12.00*2*2", "4.00", "48.00"},
@@ -778,15 +694,7 @@ TEST_F(LongAnchoredTest, AMarkedBarLongerThanAStockLengthIsCutIntoStockLengths) 
         // The last piece is one stock length (6.00 - 0.50, one joint at exactly 6 m) and the
         // two centre pieces share the other 6.00.
         {"last piece too short",
-         "0.5+N1",
-         "0.5",
-         12,
-         kD25,
-         2,
-         1,
-         5,
-         true,
-         false,
+         {"0.5+N1", "0.5", 12, kD25, 2, 1, 5, true, false},
          {{"#AP/上主筋左定着筋", "0.50+0.50+1.00*0.50", "=1.50*2*1", "", "3.00"},
           {"上主筋/中央", "3.00+1.00*1.00", "=4.00*4*1", "", "16.00"},
           {"上主筋/右アンカ筋", "5.50+0.50+1.00*1.50", "=7.50*2*1", "", "15.00"}},
@@ -795,15 +703,7 @@ TEST_F(LongAnchoredTest, AMarkedBarLongerThanAStockLengthIsCutIntoStockLengths) 
         // is one piece, short of 5.70 + 0.10, and keeps the whole rest: 5.60 - 5.70. The
         // centre row has no bars.
         {"one piece",
-         "0.5+N1",
-         "5.7",
-         0.4f,
-         kD25,
-         1,
-         1,
-         5,
-         true,
-         true,
+         {"0.5+N1", "5.7", 0.4f, kD25, 1, 1, 5, true, true},
          {{"#AP/上主筋左定着筋", "0.50+0.50+1.00*0.50", "=1.50*1*1", "", "1.50"},
           {"上主筋/中央", "5.60+1.00*1.00", "=6.60*0*1", "", "0.00"},
           {"上主筋/右アンカ筋", "-0.10+5.70+0.25*2+1.00*1.50", "=7.60*1*1", "", "7.60"}},
@@ -811,15 +711,7 @@ TEST_F(LongAnchoredTest, AMarkedBarLongerThanAStockLengthIsCutIntoStockLengths) 
         // 3.5 m stock, 400.00: 101 stock lengths and the rest, short of 0.50 + 100.00; the
         // last piece is 3.50 and the 101 centre pieces share 396.50 (3.93, a joint each).
         {"the most pieces",
-         "0.5+N1",
-         "0.5",
-         400,
-         kD25,
-         1,
-         1,
-         0,
-         true,
-         false,
+         {"0.5+N1", "0.5", 400, kD25, 1, 1, 0, true, false},
          {{"#AP/上主筋左定着筋", "0.50+0.50+1.00*0.50", "=1.50*1*1", "", "1.50"},
           {"上主筋/中央", "3.93+1.00*2.00", "=5.93*101*1", "", "598.93"},
           {"上主筋/右アンカ筋", "3.00+0.50+1.00*1.50", "=5.00*1*1", "", "5.00"}},
