@@ -741,7 +741,8 @@ class TopBarsRun {
     }
 
     // A loop C bar longer than a stock length without markers: cut at mid-span. Staggered, the
-    // left pair is split by counter A and grows it; the right pair splits by the grown counter.
+    // left pair is split by counter A and grows it; the right pair splits by the grown counter,
+    // leaves it, and its L row laps with the centre letters.
     void SplitAtMidSpan(const AnchoredLayer& l) {
         const float half = m_.SpanL / 2;
         AnchoredPieceRows(true, l, half, {setup_.StaggerCountA, false, true, setup_.StaggerCountA, false});
@@ -781,6 +782,8 @@ class TopBarsRun {
         const float straight =
             Value((noStagger_ ? F2(pieces[last]) : FloatToStr3(pieces[last])) + "-" + anchorage);
 
+        // Lapped and welded by their own joints and one more after a marked start without
+        // stagger, else by the cuts alone (one weld a piece).
         TopBarRow centre("上主筋/中央", l.dia, (count - 1) * l.n, {F2(pieces[0])}, kNoHook, 1);
         if (anchoredStart || !noStagger_) {
             centre.allowance = static_cast<float>(count - 1);
@@ -792,7 +795,7 @@ class TopBarsRun {
             RowStep(centre);
         } else {
             RowStep(centre);
-            int32_t unchanged = 0;
+            int32_t unchanged = 0;  // the pair after a marked start leaves the counters
             AnchoredPieceRows(false, l, straight, {setup_.StaggerCountA, false, true, unchanged, false});
         }
     }
