@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string>
 #include <tuple>
@@ -24,6 +25,8 @@ namespace {
 
 constexpr std::size_t kTextSlot = ShiyoRule::TextCapacity + 1;
 constexpr int32_t kMaxRow = 100;
+// The most pieces a bar is cut into: 101 stock lengths and the rest.
+constexpr int32_t kMaxStockPieces = 102;
 
 std::string F2(double x) { return FloatToStrUp2(static_cast<float>(x)); }
 
@@ -300,6 +303,11 @@ struct TopBarRow {
     std::string_view specialSuffix;
     Letters lapSet = Letters::Centre;
     bool joints = true;  // false: the bar has no joint (one piece anchored at both ends)
+    // The L row's lap letters where they are not those of the S row.
+    std::optional<Letters> longLapSet;
+    // The allowance is the whole lap multiplier and the weld extra the welds per bar: the
+    // pieces of a bar cut into stock lengths, whose joints are the cuts.
+    bool fixedJoints = false;
 };
 
 // The L and S counts of n staggered bars: n div 2 go to the L row when the parity is even and
@@ -488,10 +496,11 @@ class TopBarsRun {
             uint8_t welded = 0;
             const int32_t weldFrom = r ? r->WeldFromRow() : 0;
             const float jc = GirderJointCount(row.dia, weldFrom, welded, Value(formula));
-            const float H = jc + row.allowance;
+            const float own = row.fixedJoints ? 0 : jc;
+            const float H = own + row.allowance;
             std::string lap = "0.00";
             if (welded) {
-                joint = F2(static_cast<double>(row.count) * (jc + row.weldExtra) * m_.MemberPieces);
+                joint = F2(static_cast<double>(row.count) * (own + row.weldExtra) * m_.MemberPieces);
             } else {
                 SetLetters(row.lapSet);
                 lap = F2(Eval(r ? r->Text(shiyo_field::Lap) : std::string()));
@@ -552,6 +561,7 @@ class TopBarsRun {
     void LayerRows(TopBarRow row, std::size_t piece, float base, std::string_view longName,
                    std::string_view shortName, const Stagger& st) {
         row.pieces[piece] = F2(base);
+        const Letters shortLapSet = row.lapSet;
         if (noStagger_) {
             RowStep(row);
             if (st.countOne) st.counter += row.count;
@@ -560,6 +570,7 @@ class TopBarsRun {
         LongShortRows(row.count, st.parity, st.evenLongHalf, st.writeEmpty, st.counter,
                       [&](bool isLong, int32_t bars) {
                           row.name = isLong ? longName : shortName;
+                          row.lapSet = isLong ? row.longLapSet.value_or(shortLapSet) : shortLapSet;
                           row.count = bars;
                           row.pieces[piece] = F2(base + (isLong ? 0.25f : -0.25f));
                           RowStep(row);
@@ -655,8 +666,17 @@ class TopBarsRun {
         RowStep(row);
     }
 
-    // Loop C: the through bars anchored at both ends, within one stock length. Longer ones are
-    // not written here.
+    // One layer of loop C: its anchorages and the special lengths of its marked ends (0 where
+    // an end has no marker).
+    struct AnchoredLayer {
+        int32_t dia, n;
+        EndAnchorage left, right;
+        std::string span;
+        float leftSpecial, rightSpecial;
+    };
+
+    // Loop C: the through bars anchored at both ends; the special-spec ends have their own rows.
+    // A bar within one stock length is one piece between them, a longer one is cut.
     void AnchoredBoth(int32_t dia, int32_t n) {
         if (dia <= 0 || n <= 0) return;
         Begin(dia);
@@ -674,34 +694,110 @@ class TopBarsRun {
             setup_.LetterCG = m_.EndEndSize;
             rightSpecial = SpecialSpecLength(w_, right.text, dia, right.marker, 0);
         }
-        if (whole - leftSpecial - rightSpecial > LongestStock(dia)) return;
+        const AnchoredLayer l{dia, n, left, right, span, leftSpecial, rightSpecial};
+        const bool jointed = whole - leftSpecial - rightSpecial > LongestStock(dia);
         if (left.marker == 0 && right.marker == 0) {
+            if (jointed) {
+                SplitAtMidSpan(l);
+                return;
+            }
             TopBarRow row("上主筋/両アンカ筋", dia, n, {left.text, span, right.text}, kHookMainTop, 0);
             row.joints = false;
             RowStep(row);
             return;
         }
         if (left.marker > 0) SpecialEndRows(true, left, dia, n, setup_.StaggerCountA, false, Letters::Start);
-        if (left.marker > 0 && right.marker > 0) {
+        if (jointed) {
+            StockLengthPieces(l);
+        } else if (left.marker > 0 && right.marker > 0) {
             TopBarRow row("上主筋/中央", dia, n,
                           {F2(Value(left.text + "+" + span + "+" + right.text) - leftSpecial - rightSpecial)},
                           kNoHook, 1);
             RowStep(row);
         } else if (left.marker > 0) {
             // The right-anchored piece: split by counter A, counted on counter B.
-            TopBarRow row("上主筋/右アンカ筋", dia, n, {"", right.text}, kHookMainTop, 0.5f);
-            row.weldExtra = 1;
-            row.lapSet = Letters::End;
-            LayerRows(row, 0, Value(left.text + "+" + span) - leftSpecial, "上主筋/右アンカ筋L",
-                      "上主筋/右アンカ筋S", {setup_.StaggerCountA, false, true, setup_.StaggerCountB, false});
+            AnchoredPieceRows(false, l, Value(left.text + "+" + span) - leftSpecial,
+                              {setup_.StaggerCountA, false, true, setup_.StaggerCountB, false});
         } else {
-            TopBarRow row("上主筋/左アンカ筋", dia, n, {left.text, ""}, kHookMainTop, 0.5f);
-            row.weldExtra = 0;
-            row.lapSet = Letters::Start;
-            LayerRows(row, 1, Value(span + "+" + right.text) - rightSpecial, "上主筋/左アンカ筋L",
-                      "上主筋/左アンカ筋S", {setup_.StaggerCountA, false, true, setup_.StaggerCountA, false});
+            AnchoredPieceRows(true, l, Value(span + "+" + right.text) - rightSpecial,
+                              {setup_.StaggerCountA, false, true, setup_.StaggerCountA, false});
         }
         if (right.marker > 0) SpecialEndRows(false, right, dia, n, setup_.StaggerCountA, false, Letters::End);
+    }
+
+    // The rows of a loop C piece anchored at one end and cut at `base` from it, half a lap at
+    // the cut; the weld of a cut is counted on the piece to its right.
+    void AnchoredPieceRows(bool start, const AnchoredLayer& l, float base, const Stagger& st,
+                           std::optional<Letters> longLapSet = {}) {
+        TopBarRow row(
+            start ? "上主筋/左アンカ筋" : "上主筋/右アンカ筋", l.dia, l.n,
+            start ? std::vector<std::string>{l.left.text, ""} : std::vector<std::string>{"", l.right.text},
+            kHookMainTop, 0.5f);
+        row.weldExtra = start ? 0 : 1;
+        row.lapSet = start ? Letters::Start : Letters::End;
+        row.longLapSet = longLapSet;
+        LayerRows(row, start ? 1 : 0, base, start ? "上主筋/左アンカ筋L" : "上主筋/右アンカ筋L",
+                  start ? "上主筋/左アンカ筋S" : "上主筋/右アンカ筋S", st);
+    }
+
+    // A loop C bar longer than a stock length without markers: cut at mid-span. Staggered, the
+    // left pair is split by counter A and grows it; the right pair splits by the grown counter,
+    // leaves it, and its L row laps with the centre letters.
+    void SplitAtMidSpan(const AnchoredLayer& l) {
+        const float half = m_.SpanL / 2;
+        AnchoredPieceRows(true, l, half, {setup_.StaggerCountA, false, true, setup_.StaggerCountA, false});
+        int32_t unchanged = 0;
+        AnchoredPieceRows(false, l, half, {setup_.StaggerCountA, false, true, unchanged, false},
+                          Letters::Centre);
+    }
+
+    // A loop C bar longer than a stock length with a marked end: between the special-spec end
+    // rows, stock-length pieces. With both ends marked the rest is shared equally; with one,
+    // the piece anchored at the other end must hold its anchorage and a quarter of the span
+    // (and the stagger), else it is one stock length and the centre pieces share the rest.
+    void StockLengthPieces(const AnchoredLayer& l) {
+        const float longest = LongestStock(l.dia);
+        const float remaining =
+            Value(l.left.text + "+" + l.span + "+" + l.right.text) - l.leftSpecial - l.rightSpecial;
+        int32_t count = 1;
+        float rest = remaining;
+        while (count < kMaxStockPieces && rest >= longest) {
+            rest -= longest;
+            ++count;
+        }
+        if (l.left.marker > 0 && l.right.marker > 0) {
+            RowStep(TopBarRow("上主筋/中央", l.dia, count * l.n,
+                              {FloatToStr3(remaining / static_cast<float>(count))}, kNoHook, 1));
+            return;
+        }
+        const bool anchoredStart = l.left.marker == 0;
+        const std::string& anchorage = anchoredStart ? l.left.text : l.right.text;
+        const float minimum = Value(anchorage) + m_.SpanL / 4;
+        const bool holds = (noStagger_ ? rest : rest - 0.25f) >= minimum;
+        std::array<float, kMaxStockPieces> pieces{};
+        const auto last = static_cast<std::size_t>(count - 1);
+        std::fill_n(pieces.begin(), last,
+                    holds ? longest : (remaining - longest) / static_cast<float>(std::max(count - 1, 1)));
+        pieces[last] = holds || count == 1 ? rest : longest;
+        const float straight =
+            Value((noStagger_ ? F2(pieces[last]) : FloatToStr3(pieces[last])) + "-" + anchorage);
+
+        // Lapped and welded by their own joints and one more after a marked start without
+        // stagger, else by the cuts alone (one weld a piece).
+        TopBarRow centre("上主筋/中央", l.dia, (count - 1) * l.n, {F2(pieces[0])}, kNoHook, 1);
+        if (anchoredStart || !noStagger_) {
+            centre.allowance = static_cast<float>(count - 1);
+            centre.fixedJoints = true;
+        }
+        if (anchoredStart) {
+            AnchoredPieceRows(true, l, straight,
+                              {setup_.StaggerCountA, false, true, setup_.StaggerCountA, false});
+            RowStep(centre);
+        } else {
+            RowStep(centre);
+            int32_t unchanged = 0;  // the pair after a marked start leaves the counters
+            AnchoredPieceRows(false, l, straight, {setup_.StaggerCountA, false, true, unchanged, false});
+        }
     }
 
     // The special-spec end rows of an end: the anchorage with the marker's special length

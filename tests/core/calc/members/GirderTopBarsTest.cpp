@@ -9,6 +9,7 @@
 #include "core/shiyo/ShiyoData.h"
 #include "support/BarRows.h"
 #include "support/BarTable.h"
+#include "support/GirderFloorFixture.h"
 #include "support/ScriptedMessages.h"
 
 namespace tesk {
@@ -495,7 +496,8 @@ TEST_F(AnchoredBothTest, ABarWithinOneStockLengthIsOneRowWithoutJoints) {
     w->Member.RowNo = 0;
     w->Member.SpanL = 11.0f;
     Run();
-    EXPECT_TRUE(Rows().empty());
+    ASSERT_FALSE(Rows().empty());
+    EXPECT_EQ(Rows()[0].name, "上主筋/左アンカ筋L");
 }
 
 // A start marker with the special length 0.5: the start anchorage and its special length 1.10
@@ -533,6 +535,219 @@ TEST_F(AnchoredBothTest, MarkersAtBothEndsGiveACentrePiece) {
         {"#AP/上主筋右定着筋", "0.50+0.60+1.00*0.50", "=1.60*3*1", "", "4.80"},
     };
     EXPECT_EQ(Rows(), expected);
+}
+
+// Group 1 bars longer than a stock length: the layer's rows and counter A after them.
+struct LongBar {
+    const char *start, *end;  // anchorage texts
+    float span;
+    int32_t dia, bars, pieces;
+    int32_t longest;  // stock index of the diameter: 17 is 12 m, 5 is 6 m, 0 is 3.5 m
+    bool noStagger, hook;
+};
+struct LongBarCase {
+    const char* what;
+    LongBar bar;
+    std::vector<test::BarRowText> rows;
+    int32_t counterA;
+};
+
+struct LongAnchoredTest : AnchoredBothTest {
+    ~LongAnchoredTest() override { Defaults().TeiRange[1][kD25] = 17; }
+    void Check(const LongBarCase& k) {
+        const LongBar& c = k.bar;
+        w->Member.RowNo = 0;
+        w->Member.SpanL = c.span;
+        w->Member.MemberPieces = c.pieces;
+        w->Setup.StaggerLine = -1;  // a new span line: the counters start at 0
+        Defaults().TeiRange[1][static_cast<std::size_t>(c.dia)] = c.longest;
+        Anchors(c.start, c.end);
+        Rule(ShiyoPage::Beam, 9).SetFlag(kBeamFields.noStagger, c.noStagger ? 1 : 0);
+        Rule(ShiyoPage::Beam).SetFlag(kBeamFields.hookFlags, c.hook ? 1 : 0);
+        Group(kThroughAnchoredBoth, c.dia, c.bars);
+        Run();
+        EXPECT_EQ(Rows(), k.rows) << k.what;
+        EXPECT_EQ(w->Setup.StaggerCountA, k.counterA) << k.what;
+        EXPECT_EQ(w->Setup.StaggerCountB, 0) << k.what;
+    }
+};
+
+// Without markers the bar is cut at mid-span: each half lapped by half a lap (1.00 x 0.50),
+// the weld of the cut counted on the right half. Staggered halves end a quarter metre either
+// side; the left pair splits by counter A and adds the layer to it, the right pair splits by
+// the new parity.
+TEST_F(LongAnchoredTest, ABarLongerThanAStockLengthIsCutAtMidSpan) {
+    const LongBarCase cases[] = {
+        // 0.60 + 11.00 + 0.60 = 12.20 > 12: halves of 5.50.
+        {"one row per half",
+         {"24d", "24d", 11, kD25, 3, 1, 17, true, false},
+         {{"上主筋/左アンカ筋", "0.60+5.50+1.00*0.50", "=6.60*3*1", "", "19.80"},
+          {"上主筋/右アンカ筋", "5.50+0.60+1.00*0.50", "=6.60*3*1", "", "19.80"}},
+         0},
+        // Counter 0: L 2, S 1; counter 3: L 1, S 2.
+        {"staggered",
+         {"24d", "24d", 11, kD25, 3, 1, 17, false, false},
+         {{"上主筋/左アンカ筋L", "0.60+5.75+1.00*0.50", "=6.85*2*1", "", "13.70"},
+          {"上主筋/左アンカ筋S", "0.60+5.25+1.00*0.50", "=6.35*1*1", "", "6.35"},
+          {"上主筋/右アンカ筋L", "5.75+0.60+1.00*0.50", "=6.85*1*1", "", "6.85"},
+          {"上主筋/右アンカ筋S", "5.25+0.60+1.00*0.50", "=6.35*2*1", "", "12.70"}},
+         3},
+        // One bar: the rows of no bars are written all the same.
+        {"one bar staggered",
+         {"24d", "24d", 11, kD25, 1, 1, 17, false, false},
+         {{"上主筋/左アンカ筋L", "0.60+5.75+1.00*0.50", "=6.85*1*1", "", "6.85"},
+          {"上主筋/左アンカ筋S", "0.60+5.25+1.00*0.50", "=6.35*0*1", "", "0.00"},
+          {"上主筋/右アンカ筋L", "5.75+0.60+1.00*0.50", "=6.85*0*1", "", "0.00"},
+          {"上主筋/右アンカ筋S", "5.25+0.60+1.00*0.50", "=6.35*1*1", "", "6.35"}},
+         1},
+        // 11.70 fits, the hooks (0.25 x 2) make it 12.20; every half carries them.
+        {"hooked",
+         {"24d", "24d", 10.5f, kD25, 2, 1, 17, true, true},
+         {{"上主筋/左アンカ筋", "0.60+5.25+0.25*2+1.00*0.50", "=6.85*2*1", "", "13.70"},
+          {"上主筋/右アンカ筋", "5.25+0.60+0.25*2+1.00*0.50", "=6.85*2*1", "", "13.70"}},
+         0},
+        // D29 is welded; 24d = 0.70. Halves of 12.50 make 13.20, one joint of their own:
+        // 2 bars x 1 x 2 pieces on the left, 2 x 2 x 2 on the right.
+        {"welded, two pieces",
+         {"24d", "24d", 25, kD29, 2, 2, 17, true, false},
+         {{"上主筋/左アンカ筋", "0.70+12.50", "=13.20*2*2", "4.00", "52.80"},
+          {"上主筋/右アンカ筋", "12.50+0.70", "=13.20*2*2", "8.00", "52.80"}},
+         0},
+        // 6 m stock: 8.55 is cut; 7.35 / 2 = 3.675 gives 3.93 and 3.43, rounded up.
+        {"rounded halves",
+         {"24d", "24d", 7.35f, kD25, 2, 1, 5, false, false},
+         {{"上主筋/左アンカ筋L", "0.60+3.93+1.00*0.50", "=5.03*1*1", "", "5.03"},
+          {"上主筋/左アンカ筋S", "0.60+3.43+1.00*0.50", "=4.53*1*1", "", "4.53"},
+          {"上主筋/右アンカ筋L", "3.93+0.60+1.00*0.50", "=5.03*1*1", "", "5.03"},
+          {"上主筋/右アンカ筋S", "3.43+0.60+1.00*0.50", "=4.53*1*1", "", "4.53"}},
+         2},
+    };
+    for (const LongBarCase& c : cases) Check(c);
+}
+
+// A lap of the depth: the left halves take the start's (0.90), the right L row the centre's
+// (0.80) and the right S row the end's (1.00).
+TEST_F(LongAnchoredTest, TheHalvesLapWithTheLettersOfTheirEnd) {
+    Rule(ShiyoPage::Beam).SetText(shiyo_field::Lap, "h");
+    w->Member.DepthStart = 0.9f;
+    w->Member.DepthEnd = 1.0f;
+    w->Member.SpanL = 11.0f;
+    Group(kThroughAnchoredBoth, kD25, 2);
+    Run();
+    std::vector<std::string> formulas;
+    for (const test::BarRowText& r : Rows()) formulas.push_back(r.formula);
+    EXPECT_EQ(formulas, (std::vector<std::string>{"0.60+5.75+0.90*0.50", "0.60+5.25+0.90*0.50",
+                                                  "5.75+0.60+0.80*0.50", "5.25+0.60+1.00*0.50"}));
+}
+
+// With a marker the special-spec ends (0.50 past the anchorage, 1.10 with it) have their
+// rows and the rest is cut into stock lengths. Both ends marked: equal pieces. One end: stock
+// lengths and a last piece anchored at the other end (its anchorage + span / 4 at least).
+TEST_F(LongAnchoredTest, AMarkedBarLongerThanAStockLengthIsCutIntoStockLengths) {
+    const LongBarCase cases[] = {
+        // 28.20 - 2.20 = 26.00: 3 pieces of 8.667, 3 x 2 bars, a cut at both ends.
+        {"both ends marked",
+         {"24d+N1", "24d+N1", 27, kD25, 2, 1, 17, true, false},
+         {{"#AP/上主筋左定着筋", "0.60+0.50+1.00*0.50", "=1.60*2*1", "", "3.20"},
+          {"上主筋/中央", "8.667+1.00*1.00", "=9.67*6*1", "", "58.02"},
+          {"#AP/上主筋右定着筋", "0.50+0.60+1.00*0.50", "=1.60*2*1", "", "3.20"}},
+         0},
+        // D29 welded, 24d = 0.70: 28.40 - 2.40 = 26.00 again. The centre pieces count their
+        // welds for both pieces of the member: 6 x 1 x 2.
+        {"both ends marked, welded, two pieces",
+         {"24d+N1", "24d+N1", 27, kD29, 2, 2, 17, true, false},
+         {{"#AP/上主筋左定着筋", "0.70+0.50", "=1.20*2*2", "0.00", "4.80"},
+          {"上主筋/中央", "8.667", "=8.67*6*2", "12.00", "104.04"},
+          {"#AP/上主筋右定着筋", "0.50+0.70", "=1.20*2*2", "4.00", "4.80"}},
+         0},
+        // 21.20 - 1.10 = 20.10: one stock length and 8.10 >= 0.60 + 5.00; the anchored piece
+        // 8.10 - 0.60. The 12.00 piece has a joint of its own, plus one.
+        {"start marked",
+         {"24d+N1", "24d", 20, kD25, 3, 1, 17, true, false},
+         {{"#AP/上主筋左定着筋", "0.60+0.50+1.00*0.50", "=1.60*3*1", "", "4.80"},
+          {"上主筋/中央", "12.00+1.00*2.00", "=14.00*3*1", "", "42.00"},
+          {"上主筋/右アンカ筋", "7.50+0.60+1.00*0.50", "=8.60*3*1", "", "25.80"}},
+         0},
+        // The same bar marked at the far end, staggered: 8.10 - 0.25 still holds 5.60. Left
+        // pair by counter 0 (L 2, S 1), the centre lapped PieceCount - 1 times, the end rows
+        // by counter 3 (L 1, S 2) with 0.75 and 0.25 before the anchorage.
+        {"end marked, staggered",
+         {"24d", "24d+N1", 20, kD25, 3, 1, 17, false, false},
+         {{"上主筋/左アンカ筋L", "0.60+7.75+1.00*0.50", "=8.85*2*1", "", "17.70"},
+          {"上主筋/左アンカ筋S", "0.60+7.25+1.00*0.50", "=8.35*1*1", "", "8.35"},
+          {"上主筋/中央", "12.00+1.00*1.00", "=13.00*3*1", "", "39.00"},
+          {"#AP/上主筋右定着筋L", "0.75+0.60+1.00*0.50", "=1.85*1*1", "", "1.85"},
+          {"#AP/上主筋右定着筋S", "0.25+0.60+1.00*0.50", "=1.35*2*1", "", "2.70"}},
+         6},
+        // D29 welded, two pieces: 21.40 - 1.20 = 20.20, last piece 8.20 - 0.70 = 7.50. The
+        // centre's welds are its cuts, 2 bars x 1 x 2, not its own joint; the right pair
+        // splits by counter 2 and leaves it.
+        {"start marked, staggered, welded",
+         {"24d+N1", "24d", 20, kD29, 2, 2, 17, false, false},
+         {{"#AP/上主筋左定着筋L", "0.70+0.75", "=1.45*1*2", "0.00", "2.90"},
+          {"#AP/上主筋左定着筋S", "0.70+0.25", "=0.95*1*2", "0.00", "1.90"},
+          {"上主筋/中央", "12.00", "=12.00*2*2", "4.00", "48.00"},
+          {"上主筋/右アンカ筋L", "7.75+0.70", "=8.45*1*2", "2.00", "16.90"},
+          {"上主筋/右アンカ筋S", "7.25+0.70", "=7.95*1*2", "2.00", "15.90"}},
+         2},
+        // 6 m stock, 13.00 - 1.00 = 12.00: two stock lengths leave 0, short of 0.50 + 3.00.
+        // The last piece is one stock length (6.00 - 0.50, one joint at exactly 6 m) and the
+        // two centre pieces share the other 6.00.
+        {"last piece too short",
+         {"0.5+N1", "0.5", 12, kD25, 2, 1, 5, true, false},
+         {{"#AP/上主筋左定着筋", "0.50+0.50+1.00*0.50", "=1.50*2*1", "", "3.00"},
+          {"上主筋/中央", "3.00+1.00*1.00", "=4.00*4*1", "", "16.00"},
+          {"上主筋/右アンカ筋", "5.50+0.50+1.00*1.50", "=7.50*2*1", "", "15.00"}},
+         0},
+        // Only the hooks (0.25 x 2) make it longer than 6 m: 0.50 + 0.40 + 5.70 - 1.00 = 5.60
+        // is one piece, short of 5.70 + 0.10, and keeps the whole rest: 5.60 - 5.70. The
+        // centre row has no bars.
+        {"one piece",
+         {"0.5+N1", "5.7", 0.4f, kD25, 1, 1, 5, true, true},
+         {{"#AP/上主筋左定着筋", "0.50+0.50+1.00*0.50", "=1.50*1*1", "", "1.50"},
+          {"上主筋/中央", "5.60+1.00*1.00", "=6.60*0*1", "", "0.00"},
+          {"上主筋/右アンカ筋", "-0.10+5.70+0.25*2+1.00*1.50", "=7.60*1*1", "", "7.60"}},
+         0},
+        // 3.5 m stock, 400.00: 101 stock lengths and the rest, short of 0.50 + 100.00; the
+        // last piece is 3.50 and the 101 centre pieces share 396.50 (3.93, a joint each).
+        {"the most pieces",
+         {"0.5+N1", "0.5", 400, kD25, 1, 1, 0, true, false},
+         {{"#AP/上主筋左定着筋", "0.50+0.50+1.00*0.50", "=1.50*1*1", "", "1.50"},
+          {"上主筋/中央", "3.93+1.00*2.00", "=5.93*101*1", "", "598.93"},
+          {"上主筋/右アンカ筋", "3.00+0.50+1.00*1.50", "=5.00*1*1", "", "5.00"}},
+         0},
+    };
+    for (const LongBarCase& c : cases) Check(c);
+}
+
+// The engine on one floor: G1 alone over 14 m between 0.6 m columns, 4-D25 on top, anchored
+// 24d = 0.60 at both ends (no neighbour girder) over the clear length 13.40: 14.60 is longer
+// than 12 m and is cut at 6.70. Counter 0 and then 4: L 2, S 2 on both sides.
+TEST(LongTopBarsFloorTest, AGirderLongerThanAStockLengthIsCutAtMidSpan) {
+    test::GirderEngineWindow run;
+    test::SetBarTable();
+    for (auto& longest : Defaults().TeiRange[1]) longest = 17;  // 12 m
+    test::AddGirderLine(run.menu, {0.0f, 14.0f}, {"G1"}, false);
+    run.menu.Lists.Lists.Girders[1][0].Rows[0] = run.menu.Lists.Lists.Girders[1][0].Rows[1] =
+        run.menu.Lists.Lists.Girders[1][0].Rows[2] = test::Bars(kD25, 4);
+    ShiyoData& shiyo = run.menu.Shiyo.Shiyo;
+    ShiyoRule& r = shiyo.Rules.At(ShiyoPage::Beam, 0, 0, 0);
+    r.SetText(shiyo_field::Lap, "40d");
+    for (int row : kBeamAnchorOfRow)
+        r.SetText(kBeamFields.anchor + static_cast<std::size_t>(row) * kSlot, "24d");
+    shiyo.BigColumn.Beam[0] = "1.0";
+    run.Run();
+
+    ASSERT_EQ(run.menu.Work->MemoList.size(), 1u);
+    const MemoBlock& memo = run.menu.Work->MemoList[0];
+    EXPECT_EQ(test::BarRowsOf(memo, 5),
+              (std::vector<test::BarRowText>{
+                  {"上主筋/左アンカ筋L", "0.60+6.95+1.00*0.50", "=8.05*2*1", "", "16.10"},
+                  {"上主筋/左アンカ筋S", "0.60+6.45+1.00*0.50", "=7.55*2*1", "", "15.10"},
+                  {"上主筋/右アンカ筋L", "6.95+0.60+1.00*0.50", "=8.05*2*1", "", "16.10"},
+                  {"上主筋/右アンカ筋S", "6.45+0.60+1.00*0.50", "=7.55*2*1", "", "15.10"},
+                  {"", "", "", "", ""}}));
+    EXPECT_TRUE(run.messages.shown.empty());
 }
 
 // Group 3 from mid-span (5.40 / 2 = 2.70) to the far-end anchorage 0.60, half a lap each.
