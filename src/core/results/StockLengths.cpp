@@ -196,10 +196,6 @@ std::string_view StockFilePrefix(int32_t type) {
 
 namespace {
 
-std::string TypeFloorFile(int32_t type, std::string_view kind, int32_t floor) {
-    return FloorFileName(std::string(StockFilePrefix(type)) + std::string(kind), floor);
-}
-
 // The bytes of a result file; nullopt when it is missing or cannot be read (then shown).
 template <class Folder>
 std::optional<std::string> ResultFileBytes(const Folder& workDir, std::string_view name) {
@@ -212,6 +208,10 @@ std::optional<std::string> ResultFileBytes(const Folder& workDir, std::string_vi
 }
 
 }  // namespace
+
+std::string TypeFloorFile(int32_t type, std::string_view kind, int32_t floor) {
+    return FloorFileName(std::string(StockFilePrefix(type)) + std::string(kind), floor);
+}
 
 std::string Level1FileOf(int32_t type, int32_t floor) { return TypeFloorFile(type, "-Level1_", floor); }
 

@@ -105,6 +105,8 @@ void LoadTeiRange(const std::filesystem::path& workDir, const std::filesystem::p
 
 // The member-type prefix of the result files: "F", "BC", "C", ..., "Z3" for types 1..11.
 std::string_view StockFilePrefix(int32_t type);
+// "<prefix><kind><floor>.tes", e.g. "C-Level2Tei_3.tes".
+std::string TypeFloorFile(int32_t type, std::string_view kind, int32_t floor);
 std::string Level1FileOf(int32_t type, int32_t floor);
 
 // Appends the records of the type's level-1 file of the floor to `list`; a missing file adds

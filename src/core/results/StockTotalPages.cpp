@@ -29,10 +29,9 @@ constexpr int32_t kMaxSheets = 11;
 
 std::size_t At(int32_t v) { return static_cast<std::size_t>(v); }
 
-// The bytes of <T><kind><floor>.tes when it holds at least `size` bytes; a shorter one is named.
-std::optional<std::string> WeightFile(int32_t type, std::string_view kind, int32_t floor,
-                                      const fs::path& workDir, std::size_t size) {
-    const std::string name = FloorFileName(std::string(StockFilePrefix(type)) + std::string(kind), floor);
+// The bytes of the work folder's file `name` when it holds at least `size` bytes; a shorter one
+// is named.
+std::optional<std::string> WeightFile(const std::string& name, const fs::path& workDir, std::size_t size) {
     std::optional<std::string> bytes;
     try {
         bytes = ReadIfPresent(workDir, name);
@@ -260,7 +259,7 @@ std::array<std::string, kRows + 1> Texts(const TotalTables::Row<kBarRowSlots>& c
 
 std::array<float, kBarRowSlots + 1> ReadLevel2Sprl(int32_t type, int32_t floor, const fs::path& workDir) {
     std::array<float, kRows + 1> out{};
-    if (const auto bytes = WeightFile(type, "-Level2Sprl_", floor, workDir, kRows * 4)) {
+    if (const auto bytes = WeightFile(TypeFloorFile(type, "-Level2Sprl_", floor), workDir, kRows * 4)) {
         RecordReader in(*bytes);
         for (std::size_t r = 1; r <= kRows; ++r) out[r] = in.ReadSingle();
     }
@@ -269,7 +268,7 @@ std::array<float, kBarRowSlots + 1> ReadLevel2Sprl(int32_t type, int32_t floor, 
 
 std::array<double, kBarRowSlots + 1> ReadLevel2Urubon(int32_t type, int32_t floor, const fs::path& workDir) {
     std::array<double, kRows + 1> out{};
-    if (const auto bytes = WeightFile(type, "-Level2Urubon_", floor, workDir, kRows * 8)) {
+    if (const auto bytes = WeightFile(TypeFloorFile(type, "-Level2Urubon_", floor), workDir, kRows * 8)) {
         RecordReader in(*bytes);
         for (std::size_t r = 1; r <= kRows; ++r) out[r] = in.ReadDouble();
     }
@@ -543,6 +542,134 @@ std::vector<StockSheet> WeightByFloorPartSheets(const TCalcMenu& menu, int32_t s
     for (const FloorBlock& b : FloorBlocks(floors, 1))
         sheets.push_back([d, b](Canvas& c) { DrawPartSheet(c, *d, b); });
     return sheets;
+}
+
+namespace {
+
+// A line of a hoop page: the texts at their offsets in cells of the block.
+struct HoopLine {
+    std::array<std::pair<int32_t, std::string>, 5> cells;  // offset in twentieths of a column, text
+};
+using HoopPage = std::vector<HoopLine>;
+
+constexpr int32_t kHoopLinesPerPage = 120;
+
+void DrawHoopPage(Canvas& c, const HoopPage& lines, bool weights) {
+    StartSheet(c);
+    const MemoPageFrame f = MakeMemoPageFrame(c);
+    const int32_t cw = (f.W - f.X0) / 20, rh = (f.H - f.Y0) / 32, yb = c.PageHeight() - rh - 100;
+    c.pen.width = 6;
+    Line(c, f.X0, f.Y0, f.W - 1, f.Y0);
+    Line(c, f.W - 1, f.Y0, f.W - 1, yb - 1);
+    Line(c, f.W - 1, yb - 1, f.X0, yb - 1);
+    Line(c, f.X0, yb - 1, f.X0, f.Y0);
+    for (int32_t n = 1; n <= 19; ++n) {
+        if (weights && n % 5 == 4) continue;
+        c.pen.width = n % 5 == 0 ? 6 : 2;
+        Line(c, f.X0 + n * cw, f.Y0, f.X0 + n * cw, yb - 1);
+    }
+    c.pen.width = 2;
+    for (int32_t n = 1; n <= 30; ++n) Line(c, f.X0, f.Y0 + n * rh, f.W, f.Y0 + n * rh);
+    c.font.size = 10;
+    c.TextOut(
+        f.Unit / 3 + f.X0, f.Y0 - f.Y0 / 3,
+        weights ? "【フープ/スターラップ径毎重量表】          スパイラルフープ、STR補強筋、巾止筋は含みません"
+                : "【フープ/スターラップ本数表】          スパイラルフープ、STR補強筋、巾止筋は含みません");
+    c.TextOut(f.Unit / 60 + f.X0, yb + f.Y0 / 60, Building().ProjectHeader.Name);
+    DrawMemoPageNumber(c, f, yb, MemoPrint());
+    Line(c, f.W / 7 * 6, yb + rh - f.Y0 / 120, f.W, yb + rh - f.Y0 / 120);
+    const int32_t headY = f.Y0 + f.Y0 / 12;
+    for (int32_t b = 0; b < 4; ++b) {
+        const int32_t x = f.X0 + cw / 20 + 5 * b * cw;
+        c.TextOut(x, headY, "階");
+        c.TextOut(x + cw, headY, "部位");
+        c.TextOut(x + 2 * cw, headY, "径");
+        if (weights) {
+            c.TextOut(x + 3 * cw + cw / 2, headY, "重量(Kg)");
+        } else {
+            c.TextOut(x + 3 * cw, headY, "長さ");
+            c.TextOut(x + 4 * cw, headY, "本数");
+        }
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto n = static_cast<int32_t>(i);
+        const int32_t x = f.X0 + (n / 30) * 5 * cw + cw / 20, y = headY + rh * (n % 30 + 1);
+        for (const auto& [column, text] : lines[i].cells)
+            if (!text.empty()) c.TextOut(x + column * cw, y, text);
+    }
+}
+
+// The pages of either table, over floors, then the parts base column, column, girder.
+std::vector<StockSheet> HoopSheets(const TCalcMenu& menu, const fs::path& workDir, bool weights) {
+    struct Part {
+        const char* prefix;
+        const char* name;
+    };
+    static constexpr Part kParts[] = {{"BColumnHoop_", "基礎柱"}, {"ColumnHoop_", "柱"}, {"GSTP_", "梁"}};
+    const InputDefaultsState& d = Defaults();
+    auto pages = std::make_shared<std::vector<HoopPage>>();
+    bool pageDue = true;  // the next line or pass starts a page
+    auto startPage = [&] {
+        if (pageDue) pages->emplace_back();
+        pageDue = false;
+    };
+    auto addLine = [&](HoopLine line) {
+        startPage();
+        pages->back().push_back(std::move(line));
+        if (pages->back().size() == kHoopLinesPerPage) pageDue = true;
+    };
+    const int32_t floors = std::clamp(menu.FloorCount, 0, 100);
+    for (int32_t f = 1; f <= floors; ++f) {
+        const std::string& floorName = Building().FloorNames[At(f)];
+        std::string pending = floorName.substr(0, floorName.find('/'));
+        for (const Part& part : kParts) {
+            const std::optional<std::string> bytes =
+                WeightFile(FloorFileName(part.prefix, f), workDir, static_cast<std::size_t>(kHoopCountBytes));
+            if (weights) startPage();
+            if (!bytes) continue;
+            RecordReader in(*bytes);
+            for (std::size_t r = 1; r <= kRows; ++r) {
+                std::string dia;
+                BarDiaName(static_cast<int32_t>(r), 0, dia);
+                int64_t cmCount = 0;
+                for (int32_t cm = 0; cm <= kMaxPieceCm; ++cm) {
+                    const int32_t n = in.ReadInt32();
+                    if (cm == 0 || n <= 0) continue;
+                    if (weights) {
+                        cmCount += static_cast<int64_t>(n) * cm;
+                        continue;
+                    }
+                    addLine({{{{0, std::exchange(pending, {})},
+                               {1, part.name},
+                               {2, dia},
+                               {3, FloatToStr3(static_cast<float>(cm) / 100.0f)},
+                               {4, std::to_string(n)}}}});
+                }
+                const double kg = static_cast<double>(cmCount) / 100.0 * d.MxRangeData.UnitWeights[r];
+                if (weights && kg != 0)
+                    addLine({{{{0, std::exchange(pending, {})},
+                               {1, part.name},
+                               {2, dia},
+                               {3, LeftPad(FloatToStr3(static_cast<float>(kg)), 15)},
+                               {4, {}}}}});
+            }
+        }
+    }
+    if (weights && pages->empty()) startPage();
+    std::vector<StockSheet> sheets;
+    for (std::size_t k = 0; k < pages->size(); ++k)
+        sheets.push_back([pages, k, weights](Canvas& c) { DrawHoopPage(c, (*pages)[k], weights); });
+    return sheets;
+}
+
+}  // namespace
+
+std::vector<StockSheet> HoopCountSheets(const TCalcMenu& menu, const fs::path& workDir) {
+    return HoopSheets(menu, workDir, false);
+}
+
+std::vector<StockSheet> HoopWeightSheets(const TCalcMenu& menu, const fs::path& workDir) {
+    return HoopSheets(menu, workDir, true);
 }
 
 }  // namespace tesk

@@ -64,4 +64,10 @@ std::vector<StockSheet> WeightByFloorPartSheets(const TCalcMenu& menu, int32_t s
                                                 const std::filesystem::path& workDir,
                                                 const std::filesystem::path& progDir);
 
+// The hoop and stirrup pages of every floor from the hoop count files: the pieces by floor,
+// part, diameter and length, and their weight by floor, part and diameter. A page is printed
+// only with something on it, but the weight table always has its first page.
+std::vector<StockSheet> HoopCountSheets(const TCalcMenu& menu, const std::filesystem::path& workDir);
+std::vector<StockSheet> HoopWeightSheets(const TCalcMenu& menu, const std::filesystem::path& workDir);
+
 }  // namespace tesk

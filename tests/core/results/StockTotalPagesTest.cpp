@@ -237,5 +237,49 @@ TEST_F(StockTotalPagesTest, WeightSheetsRunOverFloorBlocksAndColumnChunks) {
     EXPECT_EQ(MemoPrint().PageCounter, 6);
 }
 
+// Hoop pages: 20 columns of 164, 32 lines of 65; line i at x 10 + 820 (i / 30), y 270 + 65 (i % 30).
+class HoopPagesTest : public StockTotalPagesTest {
+  protected:
+    void Hoops(const std::string& file, int row, const std::vector<std::pair<int, int32_t>>& pieces) {
+        std::vector<int32_t> table(100 * 1201);
+        for (const auto& [cm, n] : pieces) table[static_cast<std::size_t>((row - 1) * 1201 + cm)] = n;
+        work.Write(file, std::string(reinterpret_cast<const char*>(table.data()), table.size() * 4));
+    }
+};
+
+TEST_F(HoopPagesTest, CountsAndWeightsByFloorPartAndDiameter) {
+    CalcMenu().FloorCount = 1;
+    Building().FloorNames[1] = "1F/B";
+    Hoops("ColumnHoop_1.tes", 3, {{200, 2}});
+    Hoops("GSTP_1.tes", 3, {{0, 7}, {150, 4}, {1200, 1}});  // no length 0 is printed
+    const auto countPages = Draw(HoopCountSheets(CalcMenu(), work.Path()));
+    ASSERT_EQ(countPages.size(), 1u);
+    for (const char* text :
+         {"text 10,270 \"1F\"", "text 174,270 \"柱\"", "text 338,270 \"D13\"", "text 502,270 \"2.000\"",
+          "text 666,270 \"2\"", "text 174,335 \"梁\"", "text 502,335 \"1.500\"", "text 666,335 \"4\"",
+          "text 502,400 \"12.000\"", "text 10,205 \"階\"", "text 3126,205 \"本数\""})
+        EXPECT_TRUE(Has(countPages[0], text)) << text;
+    EXPECT_FALSE(Has(countPages[0], "text 10,335 \"1F\""));  // the floor on its first line only
+    // 4 m and 18 m of D13 at 0.995 kg/m.
+    const auto weights = Draw(HoopWeightSheets(CalcMenu(), work.Path()));
+    ASSERT_EQ(weights.size(), 1u);
+    EXPECT_TRUE(Has(weights[0], "text 502,270 \"          3.980\""));
+    EXPECT_TRUE(Has(weights[0], "text 502,335 \"         17.910\""));
+    EXPECT_TRUE(Has(weights[0], "text 584,205 \"重量(Kg)\""));
+}
+
+TEST_F(HoopPagesTest, PagesHoldOneHundredTwentyLines) {
+    CalcMenu().FloorCount = 1;
+    EXPECT_TRUE(Draw(HoopCountSheets(CalcMenu(), work.Path())).empty());    // nothing to count
+    EXPECT_EQ(Draw(HoopWeightSheets(CalcMenu(), work.Path())).size(), 1u);  // furniture all the same
+    std::vector<std::pair<int, int32_t>> lengths;
+    for (int cm = 1; cm <= 121; ++cm) lengths.emplace_back(cm, 1);
+    Hoops("GSTP_1.tes", 3, lengths);
+    const auto pages = Draw(HoopCountSheets(CalcMenu(), work.Path()));
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(Has(pages[0], "text 3126,2155 \"1\""));  // line 119: block 3, line 29, the count cell
+    EXPECT_TRUE(Has(pages[1], "text 502,270 \"1.210\""));
+}
+
 }  // namespace
 }  // namespace tesk
