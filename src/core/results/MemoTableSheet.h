@@ -2,8 +2,9 @@
 // The table sheet of the marker and slit reports: a landscape page of 14 columns and 39 lines
 // on the memo page frame, with the report's title above and below, the date line, the page
 // number and the grid's rules. Column 0 holds the row names, column 1 the row totals, columns
-// 2..13 up to 12 data columns; line 0 the column names, lines 1 and 2 totals, lines 2..37 data.
-// Also the text table the reports are built in before they are printed or written.
+// 2..13 up to 12 data columns; line 0 the column names, then the totals and the data lines down
+// to line 37, as each report places them. Also the text table the reports are built in before
+// they are printed or written, and the reader of their source files.
 
 #include <cstdint>
 #include <functional>

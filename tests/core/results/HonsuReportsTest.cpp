@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/base/ShiftJis.h"
+#include "core/calc/CalcBarCounts.h"
 #include "core/calc/CalcLevels.h"
 #include "core/calc/CalcRecords.h"
 #include "core/results/HonsuReports.h"
@@ -73,6 +74,12 @@ TEST_F(HonsuReportsTest, DetailCsvListsEveryRecordOfEachMarker) {
         "N1,\r\n2F,梁\r\nG2,腹筋,D13,0,X2\r\n"
         "N2,\r\n1F,基礎\r\nF3,上端筋,D13,2,No.3\r\n";
     EXPECT_EQ(work.Read(kHonsuDetailFile), Utf8ToSjis(expected + "\r\n"));
+}
+
+TEST_F(HonsuReportsTest, ReadsTheFilesTheEngineWrites) {
+    ASSERT_TRUE(WriteHonsuNumberData(work.Path(), kMemberColumn, 2, {Count("C1", 5, 8, 0, "主筋", "No.4")}));
+    ASSERT_TRUE(WriteHonsuDetailCsv(CalcMenu(), work.Path()));
+    EXPECT_EQ(work.Read(kHonsuDetailFile), Utf8ToSjis("補強筋,\r\n2F,柱\r\nC1,主筋,D16,8,No.4\r\n\r\n"));
 }
 
 TEST_F(HonsuReportsTest, SpecialSpecWeighsTheBarsInKg) {
