@@ -161,6 +161,9 @@ TEST_F(HonsuReportsTest, SheetLayoutOfAMarkerTable) {
               std::vector<std::string>{});
     EXPECT_FALSE(Drew(c, "text 711,411"));  // a zero count is blank
     EXPECT_EQ(MemoPrint().PageCounter, 1);
+    // The next marker's job goes on with the numbers.
+    EXPECT_EQ(Missing(Draw((*jobs)[1].Sheets[0]), {"text 2826,2236 \"No          6\" font 10 000000"}),
+              std::vector<std::string>{});
 }
 
 TEST_F(HonsuReportsTest, EveryFloorAndBarRowGetsASheet) {

@@ -182,23 +182,28 @@ TEST_F(SlitReportsTest, LengthSheetOfADirectionAndNoneForADirectionWithoutSlits)
     ASSERT_EQ((*jobs)[0].Sheets.size(), 1u);
     EXPECT_EQ(grid.ColCount(), 0);
 
+    MemoPrint().DateDisplay = true;
+    MemoPrint().DateText = "2026/12/27 10:05:09";
+    MemoPrint().PrintPageNumbers = 0;
     const test::RecordingCanvas c = Draw((*jobs)[0].Sheets[0]);
-    EXPECT_EQ(Missing(c,
-                      {
-                          "text 6,127 \"物件・構造スリット集計表  ＜水平スリット長＞\" font 10 000000",
-                          "text 6,2230 \"物件・構造スリット集計表 ＜水平スリット長＞\" font 10 000000",
-                          "text 6,225 \" 総長　= 3.700 ｍ\" font 10 000000",
-                          "text 476,199 \"S1\" font 10 000000",  // slit names on line 0
-                          "text 711,199 \"S2\" font 10 000000",
-                          "text 476,252 \"     2.500\" font 10 000000",  // column totals on line 1
-                          "text 6,305 \"W1\" font 10 000000",            // walls from line 2
-                          "text 241,305 \"     2.500\" font 10 000000",  // row total
-                          "text 476,305 \"     2.500\" font 10 000000",
-                          "text 711,358 \"     1.200\" font 10 000000",
-                          "line 2,296 3300,296 pen 000000 w4",  // line 2 rule
-                          "line 2,349 3300,349 pen 000000 w1",  // line 3 rule
-                      }),
-              std::vector<std::string>{});
+    EXPECT_EQ(
+        Missing(
+            c,
+            {
+                "text 6,127 \"物件・構造スリット集計表  ＜水平スリット長＞\" font 10 000000",
+                "text 6,2230 \"物件・構造スリット集計表 ＜水平スリット長＞\" font 10 000000",
+                "text 2640,143 \"2026/12/27 10:05:09\" font 10 000000",  // W/5*4, y0 - y0/4
+                "text 2826,2236 \"No \" font 10 000000", "text 6,225 \" 総長　= 3.700 ｍ\" font 10 000000",
+                "text 476,199 \"S1\" font 10 000000",  // slit names on line 0
+                "text 711,199 \"S2\" font 10 000000",
+                "text 476,252 \"     2.500\" font 10 000000",  // column totals on line 1
+                "text 6,305 \"W1\" font 10 000000",            // walls from line 2
+                "text 241,305 \"     2.500\" font 10 000000",  // row total
+                "text 476,305 \"     2.500\" font 10 000000", "text 711,358 \"     1.200\" font 10 000000",
+                "line 2,296 3300,296 pen 000000 w4",  // line 2 rule
+                "line 2,349 3300,349 pen 000000 w1",  // line 3 rule
+            }),
+        std::vector<std::string>{});
     EXPECT_FALSE(Drew(c, "text 476,358"));  // no pair, no text
 }
 
