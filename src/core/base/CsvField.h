@@ -12,6 +12,10 @@ namespace tesk {
 // quote or a line break (CR or LF); else unchanged.
 std::string CsvField(std::string_view text);
 
+// The lines of a text file as bytes; CR LF, LF and CR each end one (neither byte occurs inside a
+// Shift-JIS character).
+std::vector<std::string_view> SplitTextLines(std::string_view text);
+
 // The fields of a line as CsvField writes them: a field that starts (after blanks) with a double
 // quote runs to its closing quote, doubled quotes inside standing for one, and takes what
 // follows up to the next comma. Nullopt when a quoted field is not closed.

@@ -14,21 +14,6 @@ namespace {
 constexpr std::size_t kShapeField = 0, kNameField = 1, kSizeField = 2, kFlagField = 7, kWallBeamField = 8;
 constexpr std::size_t kFields = 9;
 
-// The lines of the file as bytes; CR LF, LF and CR each end one (neither byte occurs inside a
-// Shift-JIS character).
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
-        start = end + 1;
-    }
-    return lines;
-}
-
 // The fields of a line, trimmed; nullopt when a quoted field is not closed.
 std::optional<std::vector<std::string>> Fields(std::string_view line) {
     std::optional<std::vector<std::string>> fields = SplitCsvLine(line);
@@ -81,7 +66,7 @@ std::string OneLine(std::string_view message) {
 
 TateguCsvResult ImportTateguCsv(std::string_view sjis, TateguRows& rows) {
     TateguCsvResult result;
-    const std::vector<std::string_view> lines = Lines(sjis);
+    const std::vector<std::string_view> lines = SplitTextLines(sjis);
     std::unordered_set<std::string> types;  // name and wall beam of the rows taken
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i == 0 && lines[0].find(Utf8ToSjis("建具名称")) != std::string_view::npos) continue;

@@ -8,7 +8,6 @@
 #include "core/base/Canvas.h"
 #include "core/base/CsvField.h"
 #include "core/base/EntryCheck.h"
-#include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
 #include "core/base/Formula.h"
 #include "core/base/Messages.h"
@@ -30,20 +29,6 @@ constexpr std::size_t kRows = kBarRowSlots;
 std::size_t At(int32_t v) { return static_cast<std::size_t>(v); }
 
 const char* TypeName(int32_t type) { return type == 2 ? "基礎柱" : type == 3 ? "柱" : "梁"; }
-
-std::vector<std::string_view> LinesOf(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
 
 // The ten fields; a line with fewer repeats its last field for the missing ones.
 std::array<std::string, 10> FieldsOf(std::string_view utf8) {
@@ -158,16 +143,10 @@ std::string SpiralFileName(int32_t type, int32_t floor) {
 std::optional<SpiralFloor> ReadSpiralFloor(int32_t type, int32_t floor, float limit, std::string_view joint,
                                            const fs::path& workDir) {
     const std::string file = SpiralFileName(type, floor);
-    std::optional<std::string> bytes;
-    try {
-        bytes = ReadIfPresent(workDir, file);
-    } catch (const FileError& e) {
-        ShowFileError(e);
-        return std::nullopt;
-    }
+    const std::optional<std::string> bytes = ReadResultFile(workDir, file);
     if (!bytes) return std::nullopt;
     SpiralFloor out;
-    std::vector<std::string_view> lines = LinesOf(*bytes);
+    std::vector<std::string_view> lines = SplitTextLines(*bytes);
     JointAllowance allowance(type, joint);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;

@@ -209,6 +209,10 @@ std::optional<std::string> ResultFileBytes(const Folder& workDir, std::string_vi
 
 }  // namespace
 
+std::optional<std::string> ReadResultFile(const fs::path& workDir, std::string_view name) {
+    return ResultFileBytes(workDir, name);
+}
+
 std::string TypeFloorFile(int32_t type, std::string_view kind, int32_t floor) {
     return FloorFileName(std::string(StockFilePrefix(type)) + std::string(kind), floor);
 }

@@ -105,6 +105,10 @@ void LoadTeiRange(const std::filesystem::path& workDir, const std::filesystem::p
 
 // The member-type prefix of the result files: "F", "BC", "C", ..., "Z3" for types 1..11.
 std::string_view StockFilePrefix(int32_t type);
+// The bytes of the work folder's result file `name`; nullopt when it is missing or cannot be
+// read (then shown).
+std::optional<std::string> ReadResultFile(const std::filesystem::path& workDir, std::string_view name);
+
 // "<prefix><kind><floor>.tes", e.g. "C-Level2Tei_3.tes".
 std::string TypeFloorFile(int32_t type, std::string_view kind, int32_t floor);
 std::string Level1FileOf(int32_t type, int32_t floor);

@@ -6,7 +6,6 @@
 
 #include "core/base/Canvas.h"
 #include "core/base/EntryCheck.h"
-#include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
@@ -32,13 +31,7 @@ std::size_t At(int32_t v) { return static_cast<std::size_t>(v); }
 // The bytes of the work folder's file `name` when it holds at least `size` bytes; a shorter one
 // is named.
 std::optional<std::string> WeightFile(const std::string& name, const fs::path& workDir, std::size_t size) {
-    std::optional<std::string> bytes;
-    try {
-        bytes = ReadIfPresent(workDir, name);
-    } catch (const FileError& e) {
-        ShowFileError(e);
-        return std::nullopt;
-    }
+    std::optional<std::string> bytes = ReadResultFile(workDir, name);
     if (bytes && bytes->size() < size) {
         Messages().Error(std::string(kResultBrokenMessage) + "\r" + name);
         return std::nullopt;
