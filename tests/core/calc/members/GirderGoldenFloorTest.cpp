@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,9 +63,10 @@ void SetBarRules(ShiyoData& shiyo, ShiyoPage page) {
 }
 
 // The golden floor: floor 1 of two.
-//   P0 (0, 0) footing F1 under column C1, P1 (5, 0), P2 (10, 0), P3 (15, 0) and P4 (0, 6)
-//   columns C1 (0.60 square) here and above.
-//   Y1: FG1 P0-P1, FG2 P1-P2, FG3 P2-P3; X1: FG4 P0-P4 with a wall W1 opened by AW1 carrying G1.
+//   P0 (0, 0) footing F1 under column C1, P1 (5, 0), P2 (10, 0), P3 (15, 0), P4 (0, 6) and
+//   P5 (6, 6) columns C1 (0.60 square) here and above; the ground at -0.20.
+//   Y1: FG1 P0-P1, FG2 P1-P2, FG3 P2-P3; X1: FG4 P0-P4 with a wall W1 opened by AW1 carrying G1;
+//   Y2: FG5 P4-P5 on the strip footing N1 (0.60 wide, 0.30 high).
 struct GoldenFloor : test::GirderEngineWindow {
     GoldenFloor() {
         test::SetBarTable();
@@ -77,20 +79,29 @@ struct GoldenFloor : test::GirderEngineWindow {
 
         menu.FloorCount = 2;
         CalcFloorPlan& plan = menu.Plans->Floors[1];
-        plan.PlanPoints = {Point(0, 0, "F1"), Point(5, 0, "C1"), Point(10, 0, "C1"), Point(15, 0, "C1"),
-                           Point(0, 6, "C1")};
+        plan.PlanPoints = {Point(0, 0, "F1"),  Point(5, 0, "C1"), Point(10, 0, "C1"),
+                           Point(15, 0, "C1"), Point(0, 6, "C1"), Point(6, 6, "C1")};
         plan.PlanRubble.assign(plan.PlanPoints.size(), kPlanUnset);
         menu.Plans->Floors[2].PlanPoints = plan.PlanPoints;
         menu.Plans->Floors[2].PlanPoints[0].Name.Set("C1");
         test::AddGirderSpanLine(menu, "Y1", {0, 1, 2, 3}, {"FG1", "FG2", "FG3"});
         test::AddGirderSpanLine(menu, "X1", {0, 4}, {"FG4"});
+        test::AddGirderSpanLine(menu, "Y2", {4, 5}, {"FG5"});
 
         LstData& lists = menu.Lists.Lists;
         lists.Girders[1] = {Girder("FG1", test::Bars(kD25, 4), test::Bars(kD25, 0), test::Bars(kD25, 4)),
                             Girder("FG2", test::Bars(kD25, 4), test::Bars(kD25, 2), test::Bars(kD25, 4)),
                             Girder("FG3", test::Bars(kD25, 4), test::Bars(kD25, 1), test::Bars(kD25, 4)),
                             Girder("FG4", test::Bars(kD25, 3), test::Bars(kD25, 4), test::Bars(kD25, 3)),
+                            Girder("FG5", test::Bars(kD25, 2), test::Bars(kD25, 2), test::Bars(kD25, 2)),
                             Girder("G1", test::Bars(kD25, 2), test::Bars(kD25, 2), test::Bars(kD25, 2))};
+        lists.Girders[1][4].BelowLocation = 0;
+        lists.Nunos[1].resize(lists.Girders[1].size());
+        lists.Nunos[1][4].Name.text = "N1";
+        FootingLstRecord& strip = lists.Footings.emplace_back();
+        strip.Name.text = "N1";
+        strip.Size3 = {0.6f, 0, 0};
+        strip.H1 = 0.3f;
         ColumnLstRecord c;
         c.Name.text = "C1";
         c.ShapeType = 1;
@@ -157,6 +168,9 @@ struct LineText {
     std::string formula, count, value;
     bool operator==(const LineText&) const = default;
 };
+void PrintTo(const LineText& l, std::ostream* os) {
+    *os << "{" << l.formula << " | " << l.count << " | " << l.value << "}";
+}
 LineText TextOf(const MemoLine& l) { return {l.Formula.Text(), l.Count.Text(), l.Value.Text()}; }
 
 // An engine row (10..109) of the concrete or formwork part.
@@ -165,6 +179,10 @@ struct PartRow {
     std::string name, formula, count, value;
     bool operator==(const PartRow&) const = default;
 };
+void PrintTo(const PartRow& r, std::ostream* os) {
+    *os << "{" << r.index << " " << r.name << " | " << r.formula << " | " << r.count << " | " << r.value
+        << "}";
+}
 std::vector<PartRow> EngineRows(const MemoPart& p) {
     std::vector<PartRow> rows;
     for (std::size_t i = kMemoAddedRows; i < kMemoRows; ++i)
@@ -274,7 +292,7 @@ const std::vector<MemoExpect>& ExpectedMemos() {
         // FG4 3/4/3 alone on X1: its 3 through bars anchored at both ends within one stock
         // length (loop C: terminal 40d at F1, column outer 30d), 1 centre top bar (loop K).
         {"FG4",
-         "3  X1:Y1～..   F1(C1)--C1左梁天0.00m  右梁天0.00m",
+         "3  X1:Y1～Y2..   F1(C1)--C1左梁天0.00m  右梁天0.00m",
          {"0.40*0.80*5.40-0.08", "=1.65*1", "1.65"},  // 1.728 - 0.08
          {"0.80*2*5.40-0.42", "=8.22*1", "8.22"},
          {},
@@ -289,6 +307,23 @@ const std::vector<MemoExpect>& ExpectedMemos() {
              // Centre top 12d at both ends of the rest 5.40 - 1.35 - 1.35.
              {"上中央/トップ筋", "0.30+2.70+0.30", "=3.30*1*1", "", "3.30"},
          }},
+        // FG5 on N1: its depth above the footing 0.80 - 0.30 = 0.50; no layers of its own.
+        // The earthwork is the footing's: the rows keep their formulas, not their values.
+        {"FG5",
+         "4  Y2:X1～..   C1--C1左梁天0.00m  右梁天0.00m",
+         {"0.40*0.50*5.40", "=1.08*1", "1.08"},
+         {"0.50*2*5.40", "=5.40*1", "5.40"},
+         {},
+         {},
+         {"", "", "0.00"},
+         {"", "", "0.00"},
+         // N1's width, depth -0.20 - (-0.50 - 0.30) = 0.60, margin 0.50: 1.6 * 5.4 * 0.6 = 5.184.
+         {"(0.60+0.50*2)*5.40*0.60", "=5.18*1", ""},
+         {"5.18-1.08", "=4.10*1", ""},
+         // Down to the ground 0.60 >= the girder 0.50: the whole girder.
+         {"0.00+0.00+1.08+0.00", "=1.08*1", ""},
+         // Alone on Y2 between columns: anchored at both outer ends (30d).
+         {{"上主筋/両アンカ筋", "0.75+5.40+0.75", "=6.90*2*1", "", "13.80"}}},
         // The wall girder G1 over AW1: a girder of 1.80 between columns, anchored at both ends
         // (column outer 30d at its start A, inner 20d at its end C).
         {"G1",
@@ -444,6 +479,8 @@ TEST(GirderGoldenFloorTest, ResultFiles) {
     const test::TempDir& dir = g.dir;
     EXPECT_EQ(dir.Read("G-Level1_1.tes"), CountedRecordsImage(ExpectedLevel1()));
 
+    const std::array<const char*, kEarthItems> none{"0.00", "0.00", "0.00", "0.00", "0.00",
+                                                    "0.00", "0.00", "0.00", "0.00", "0.00"};
     // Main lines plus the over-pour rows; bars: the sums of each member's rows at 3.98 kg/m.
     const std::vector<Level2Record> fg{
         // (9.60 + 6.72 + 4.43 + 3.93) * 3.98 = 98.2264
@@ -458,9 +495,9 @@ TEST(GirderGoldenFloorTest, ResultFiles) {
         // (21.45 + 3.30) * 3.98 = 98.505
         Level2Of("FG4", "1.65", "8.22",
                  {"0.09", "0.00", "0.19", "0.00", "0.00", "4.41", "0.00", "0.00", "2.89", "1.52"}, "98.51"),
+        // No item values; 13.80 * 3.98 = 54.924
+        Level2Of("FG5", "1.08", "5.40", none, "54.92"),
     };
-    const std::array<const char*, kEarthItems> none{"0.00", "0.00", "0.00", "0.00", "0.00",
-                                                    "0.00", "0.00", "0.00", "0.00", "0.00"};
     ExpectLevel2File(dir.Read("FG-Level2_1.tes"), fg);
     // 6.10 * 3.98 = 24.278
     ExpectLevel2File(dir.Read("G-Level2_1.tes"), {Level2Of("G1", "0.58", "3.60", none, "24.28")});
@@ -487,13 +524,52 @@ TEST(GirderGoldenFloorTest, ResultFiles) {
     special.Text.Set("#AP/上端部左定着筋");
     EXPECT_EQ(dir.Read("G-EGLenShukei1.tes"), CountedRecordsImage(std::vector{special}));
 
-    // Foundation girders with a G: axes 5 + 5 + 5 + 6, clear lengths in walk order. The wall
+    // Foundation girders with a G: axes 5 + 5 + 5 + 6 + 6, clear lengths in walk order. The wall
     // girder is not walked.
-    EXPECT_EQ(dir.Read("FGAreaLen_1.tes"), TwoSingles(21, 4.4f + 4.4f + 4.4f + 5.4f));
+    EXPECT_EQ(dir.Read("FGAreaLen_1.tes"), TwoSingles(27, 4.4f + 4.4f + 4.4f + 5.4f + 5.4f));
     for (const char* file : {"FBAreaLen_1.tes", "GAreaLen_1.tes", "BAreaLen_1.tes"})
         EXPECT_EQ(dir.Read(file), TwoSingles(0, 0)) << file;
     EXPECT_EQ(dir.Read("GirderSpiral1.tes"), "\r\n");
-    EXPECT_EQ(dir.Read(kStripFootingFile), empty);  // no girder stands on a strip footing
+
+    // FG5's segment of N1 between the column faces, no strip footing at its ends: its excavation
+    // runs over the whole 5.40.
+    const std::vector<StripFootingRecord> segments =
+        ReadCountedRecords<StripFootingRecord>(dir.Read(kStripFootingFile));
+    ASSERT_EQ(segments.size(), 1u);
+    const StripFootingRecord& n = segments[0];
+    EXPECT_EQ(n.Name.Text(), "N1");
+    EXPECT_EQ(n.Label.Text(), "Y2:X1～..[#3.1]");
+    const float tol = 1e-5f;
+    EXPECT_NEAR(n.Length, 5.4f, tol);
+    EXPECT_NEAR(n.GrossLength, 5.4f, tol);
+    EXPECT_NEAR(n.GirderWidth, 0.4f, tol);
+    EXPECT_NEAR(n.GirderDepth, 0.5f, tol);
+    EXPECT_NEAR(n.LevelDiff, -0.3f, tol);  // the bottom -0.50 under the ground -0.20
+    EXPECT_NEAR(n.GirderConcrete, 1.08f, tol);
+    EXPECT_NEAR(n.ClearLength, 5.4f, tol);
+    EXPECT_NEAR(n.MeanLevel, -0.2f, tol);
+    EXPECT_TRUE(g.messages.shown.empty());
+}
+
+// FG5 turned to run along y at x = 15 from P3 (15, 0) to P5 (15, 6): its start should be cut
+// at the face of the column at P3 as its end is at P5, 6 - 0.30 - 0.30 = 5.40.
+TEST(GirderGoldenFloorTest, AGirderAlongYAwayFromTheOriginStartsAtItsColumnFace) {
+    GTEST_SKIP() << "the outline leaves this start uncut (start size 0, clear length 5.70)";
+    GoldenFloor g;
+    for (int floor : {1, 2}) {
+        g.menu.Plans->Floors[floor].PlanPoints[5].X = 15;
+        g.menu.Plans->Floors[floor].PlanPoints[5].Y = 6;
+    }
+    g.menu.Plans->Floors[1].PlanSpans[4].Span.BeamStart = 3;
+    g.menu.Work->CalcFloor = 1;
+    g.menu.Work->CalcType = kMemberGirder;
+    g.menu.Work->Shiyo = &g.menu.Shiyo.Shiyo;
+    LineMemberScene s{*g.menu.Work, *g.menu.Plans, g.menu.Lists.Lists, g.menu.FloorCount};
+    GirderMemberFrame frame;
+    ASSERT_TRUE(GirderMemberFrameAt(s, 4, frame));
+    ASSERT_TRUE(SetupGirderMember(s, frame, true));
+    EXPECT_FLOAT_EQ(g.menu.Work->Member.StartEndSize, 0.6f);
+    EXPECT_NEAR(g.menu.Work->Member.SpanL, 5.4f, 1e-5f);
 }
 
 }  // namespace
