@@ -65,6 +65,25 @@ inline void AddGirderLine(TCalcMenu& menu, std::initializer_list<float> xs,
     menu.Lists.Lists.Columns[1].push_back(c);
 }
 
+// The 2.00 m square footing F1 (base -1.00, upright height 0.50, flat, formwork computed in
+// type 4) and the 0.60 m square base column C1 standing on it on floor 2.
+inline void AddFootingUnderBaseColumn(TCalcMenu& menu) {
+    BaseColumnLstRecord above;
+    above.Name.text = "C1";
+    above.ShapeType = 1;
+    above.Size3 = {0.6f, 0.6f, 0};
+    menu.Lists.Lists.BaseColumns[2].push_back(above);
+    FootingLstRecord f;
+    f.Name.text = "F1";
+    f.ShapeType = 1;
+    f.Size3 = {2.0f, 2.0f, 0};
+    f.H1 = 0.5f;
+    f.H3 = -1.0f;
+    f.CalcFormwork = 1;
+    f.FormworkType = 4;
+    menu.Lists.Lists.Footings.push_back(f);
+}
+
 // The calculation window open on a fresh work folder with the girder engine entered; the
 // program's state is restored when it goes.
 struct GirderEngineWindow {

@@ -12,6 +12,7 @@
 #include "support/BarRows.h"
 #include "support/BarTable.h"
 #include "support/GirderFloorFixture.h"
+#include "support/Level1Rows.h"
 
 namespace tesk {
 namespace {
@@ -108,20 +109,7 @@ struct GoldenFloor : test::GirderEngineWindow {
         c.Size3 = {0.6f, 0.6f, 0};
         lists.Columns[1].push_back(c);
         lists.Columns[2].push_back(c);
-        BaseColumnLstRecord above;
-        above.Name.text = "C1";
-        above.ShapeType = 1;
-        above.Size3 = {0.6f, 0.6f, 0};
-        lists.BaseColumns[2].push_back(above);
-        FootingLstRecord f;
-        f.Name.text = "F1";
-        f.ShapeType = 1;
-        f.Size3 = {2.0f, 2.0f, 0};
-        f.H1 = 0.5f;
-        f.H3 = -1.0f;
-        f.CalcFormwork = 1;
-        f.FormworkType = 4;
-        lists.Footings.push_back(f);
+        test::AddFootingUnderBaseColumn(menu);
 
         // A depth thickening of 0.10 on the top of FG2 over its length.
         MashiconRecord& t = menu.Composite->Thickenings[1].emplace_back();
@@ -210,7 +198,11 @@ std::vector<test::BarRowText> BarRows(const MemoBlock& m) {
 // Bar lengths: d = 25 mm for D25, so 40d (lap) 1.00, 32d 0.80, 30d 0.75, 24d 0.60, 20d 0.50,
 // 12d 0.30; every bar is shorter than the 12 m stock length (no joint of its own).
 // Clear lengths: Y1 spans 5 - 0.30 - 0.30 = 4.40 between the column faces (the column above F1
-// at P0), X1 6 - 0.60 = 5.40; the opening 1.80. Ranges l/4 at outer ends, l/5 at inner ends.
+// at P0), X1 and Y2 6 - 0.60 = 5.40; the opening 1.80. Ranges l/4 at outer ends, l/5 at inner
+// ends. Headers: the member number from 0, the line, the lines crossing it at its ends, the
+// point members (F1 with the column above it in parentheses) and the list's top levels 0.
+// Below a foundation girder: 捨コン 0.05 and 地業 0.10 over its width, between the faces of the
+// members under it.
 const std::vector<MemoExpect>& ExpectedMemos() {
     static const std::vector<MemoExpect> memos{
         // FG1 4/0/4: no through bars (T = 0); its start extras anchored (no girder before), its
@@ -385,16 +377,8 @@ std::vector<Level1Record> ExpectedLevel1() {
     const auto row = [&](int32_t code, const std::string& item, const std::string& kind,
                          const std::string& dia, const std::string& formula, const std::string& count,
                          const std::string& value, const std::string& weld) {
-        Level1Record& r = rows.emplace_back();
-        r.Head = Head();
-        r.ItemCode = code;
-        r.ItemName.Set(item);
-        r.Kind.Set(kind);
-        r.Dia.Set(dia);
-        r.Formula.Set(formula);
-        r.Count.Set(count);
-        r.Value.Set(value);
-        r.Weld.Set(weld);
+        rows.push_back(test::Level1Row(code, item, kind, dia, formula, count, value, weld));
+        rows.back().Head = Head();
     };
     const auto line = [&](int32_t code, const std::string& item, const std::string& kind, const LineText& l) {
         if (!l.value.empty() && l.value != "0.00") row(code, item, kind, "", l.formula, l.count, l.value, "");
@@ -554,7 +538,7 @@ TEST(GirderGoldenFloorTest, ResultFiles) {
 // FG5 turned to run along y at x = 15 from P3 (15, 0) to P5 (15, 6): its start should be cut
 // at the face of the column at P3 as its end is at P5, 6 - 0.30 - 0.30 = 5.40.
 TEST(GirderGoldenFloorTest, AGirderAlongYAwayFromTheOriginStartsAtItsColumnFace) {
-    GTEST_SKIP() << "the outline leaves this start uncut (start size 0, clear length 5.70)";
+    GTEST_SKIP() << "the start search line misses the column: its float slope loses the crossing";
     GoldenFloor g;
     for (int floor : {1, 2}) {
         g.menu.Plans->Floors[floor].PlanPoints[5].X = 15;
