@@ -53,9 +53,9 @@ void SetBarRules(ShiyoData& shiyo, ShiyoPage page) {
         r.SetText(f.anchor + i * kSlot, main);
         r.SetText(f.anchor + BeamFields::TopBarOffset + i * kSlot, top);
     };
-    anchor(0, "30d", "24d");     // column, outer end
-    anchor(1, "20d", "16d");     // column, inner end
-    anchor(2, "40d", "32d+N1");  // terminal end
+    anchor(0, "30d", "24d");        // column, outer end
+    anchor(1, "20d", "16d");        // column, inner end
+    anchor(2, "40d+N1", "32d+N1");  // terminal end, marker N1
     r.SetText(f.extra, "20d");
     r.SetText(f.extra + kSlot, "12d");
     r.SetText(f.range, "l/4");
@@ -281,8 +281,11 @@ const std::vector<MemoExpect>& ExpectedMemos() {
              // Loop H: end top, outer range 4.40/4, T. anchorage 24d.
              {"上端部/右アンカ筋", "0.50+1.10+0.60", "=2.20*3*1", "", "6.60"},
          }},
-        // FG4 3/4/3 alone on X1: its 3 through bars anchored at both ends within one stock
-        // length (loop C: terminal 40d at F1, column outer 30d), 1 centre top bar (loop K).
+        // FG4 3/4/3 alone on X1: its 3 through bars anchored at both ends (terminal 40d+N1 at F1,
+        // column outer 30d), 1 centre top bar (loop K). 1.00 + 5.40 + 0.75 less the start's
+        // special length 1.00 + 0.50 fits a stock length: N1 gives the special end rows, L and
+        // S 0.25 longer and shorter, by counter A 0 (even: L 2, S 1), then the right-anchored
+        // piece from 1.00 + 5.40 - 1.50 = 4.90 by counter A 3 (odd: L 1, S 2); half a lap each.
         {"FG4",
          "3  X1:Y1～Y2..   F1(C1)--C1左梁天0.00m  右梁天0.00m",
          {"0.40*0.80*5.40-0.08", "=1.65*1", "1.65"},  // 1.728 - 0.08
@@ -295,7 +298,10 @@ const std::vector<MemoExpect>& ExpectedMemos() {
          {"4.41-1.52", "=2.89*1", "2.89"},
          {"0.19+0.09+1.24+0.00", "=1.52*1", "1.52"},  // 1.65 * 0.75 = 1.2375
          {
-             {"上主筋/両アンカ筋", "1.00+5.40+0.75", "=7.15*3*1", "", "21.45"},
+             {"#AP/上主筋左定着筋L", "1.00+0.75+1.00*0.50", "=2.25*2*1", "", "4.50"},
+             {"#AP/上主筋左定着筋S", "1.00+0.25+1.00*0.50", "=1.75*1*1", "", "1.75"},
+             {"上主筋/右アンカ筋L", "5.15+0.75+1.00*0.50", "=6.40*1*1", "", "6.40"},
+             {"上主筋/右アンカ筋S", "4.65+0.75+1.00*0.50", "=5.90*2*1", "", "11.80"},
              // Centre top 12d at both ends of the rest 5.40 - 1.35 - 1.35.
              {"上中央/トップ筋", "0.30+2.70+0.30", "=3.30*1*1", "", "3.30"},
          }},
@@ -476,9 +482,9 @@ TEST(GirderGoldenFloorTest, ResultFiles) {
         // (3.70 + 0.00 + 6.60) * 3.98 = 40.994
         Level2Of("FG3", "1.41", "7.04",
                  {"0.09", "0.00", "0.18", "0.00", "0.00", "4.62", "0.00", "0.00", "3.29", "1.33"}, "40.99"),
-        // (21.45 + 3.30) * 3.98 = 98.505
+        // (4.50 + 1.75 + 6.40 + 11.80 + 3.30) * 3.98 = 110.445
         Level2Of("FG4", "1.65", "8.22",
-                 {"0.09", "0.00", "0.19", "0.00", "0.00", "4.41", "0.00", "0.00", "2.89", "1.52"}, "98.51"),
+                 {"0.09", "0.00", "0.19", "0.00", "0.00", "4.41", "0.00", "0.00", "2.89", "1.52"}, "110.45"),
         // No item values; 13.80 * 3.98 = 54.924
         Level2Of("FG5", "1.08", "5.40", none, "54.92"),
     };
@@ -489,24 +495,39 @@ TEST(GirderGoldenFloorTest, ResultFiles) {
     EXPECT_EQ(dir.Read("FB-Level2_1.tes"), empty);
     EXPECT_EQ(dir.Read("B-Level2_1.tes"), empty);
 
-    // The one marker met: N1 of FG1's terminal anchorage, member 0 of Y1 from X1.
-    HonsuNumberRecord count;
-    count.MemberName.Set("FG1");
-    count.DiaRow = kD25;
-    count.BarCount = 4;
-    count.Marker = 1;
-    count.BarRowName.Set("上端部/左アンカ筋　外端");
-    count.Place.Set("No.0  Y1:X1～..");
-    EXPECT_EQ(dir.Read("G-HonsuNumberData1.tes"), CountedRecordsImage(std::vector{count}));
-    SpecialSpecBarRecord special;
-    special.BarName.Set("FG1");
-    special.DiaRow = kD25;
-    special.BarCount = 4;
-    special.Formula.Set("0.80+1.10+0.50");
-    special.Marker = 1;
-    special.Length = 2.4f;
-    special.Text.Set("#AP/上端部左定着筋");
-    EXPECT_EQ(dir.Read("G-EGLenShukei1.tes"), CountedRecordsImage(std::vector{special}));
+    // The markers met: N1 of FG1's terminal top-bar anchorage (member 0 of Y1 from X1) and of
+    // FG4's terminal main-bar anchorage (member 3 of X1 from Y1 to Y2).
+    const auto count = [](const char* member, int32_t bars, const char* row, const char* place) {
+        HonsuNumberRecord r;
+        r.MemberName.Set(member);
+        r.DiaRow = kD25;
+        r.BarCount = bars;
+        r.Marker = 1;
+        r.BarRowName.Set(row);
+        r.Place.Set(place);
+        return r;
+    };
+    EXPECT_EQ(dir.Read("G-HonsuNumberData1.tes"),
+              CountedRecordsImage(std::vector{count("FG1", 4, "上端部/左アンカ筋　外端", "No.0  Y1:X1～.."),
+                                              count("FG4", 3, "上主筋左定着　外端", "No.3  X1:Y1～Y2..")}));
+    // The special-spec bars: FG1's end row as it is, FG4's end rows with their special lengths
+    // 0.50 + 0.25 and 0.50 - 0.25.
+    const auto special = [](const char* member, int32_t bars, const char* formula, float length,
+                            const char* text) {
+        SpecialSpecBarRecord r;
+        r.BarName.Set(member);
+        r.DiaRow = kD25;
+        r.BarCount = bars;
+        r.Formula.Set(formula);
+        r.Marker = 1;
+        r.Length = length;
+        r.Text.Set(text);
+        return r;
+    };
+    EXPECT_EQ(dir.Read("G-EGLenShukei1.tes"),
+              CountedRecordsImage(std::vector{special("FG1", 4, "0.80+1.10+0.50", 2.4f, "#AP/上端部左定着筋"),
+                                              special("FG4", 2, "1.00+0.75", 1.75f, "#AP/上主筋左定着筋L"),
+                                              special("FG4", 1, "1.00+0.25", 1.25f, "#AP/上主筋左定着筋S")}));
 
     // Foundation girders with a G: axes 5 + 5 + 5 + 6 + 6, clear lengths in walk order. The wall
     // girder is not walked.
