@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct BarRowText {
     std::string name, formula, count, weld, value;
     bool operator==(const BarRowText&) const = default;
 };
+inline void PrintTo(const BarRowText& r, std::ostream* os) {
+    *os << "{" << r.name << " | " << r.formula << " | " << r.count << " | " << r.weld << " | " << r.value
+        << "}";
+}
 
 inline BarRowText BarRowAt(const MemoBlock& memo, std::size_t i) {
     return {memo.BarNames[i].Text(), memo.BarFormulas[i].Text(), memo.BarCounts[i].Text(),

@@ -9,26 +9,15 @@
 #include "core/calc/CalcRecords.h"
 #include "core/results/Level1Csv.h"
 #include "core/state/ProjectState.h"
+#include "support/Level1Rows.h"
 #include "support/TotalsCsvFixture.h"
 
 namespace tesk {
 namespace {
 
-Level1Record Row(int32_t code, const char* item, const char* kind, const char* dia, const char* formula,
-                 const char* count, const char* result, const char* weld) {
-    Level1Record r;
-    r.ItemCode = code;
-    r.ItemName.Set(item);
-    r.Kind.Set(kind);
-    r.Dia.Set(dia);
-    r.Formula.Set(formula);
-    r.Count.Set(count);
-    r.Value.Set(result);
-    r.Weld.Set(weld);
-    return r;
+Level1Record Header(const char* name, const char* text) {
+    return test::Level1Row(0, name, "", "", text, "", "", "");
 }
-
-Level1Record Header(const char* name, const char* text) { return Row(0, name, "", "", text, "", "", ""); }
 
 // Footings on floor 1 (F1 with figures, F2 with none), a girder on floor 2.
 class Level1CsvTest : public test::TotalsCsvFixture {
@@ -38,13 +27,14 @@ class Level1CsvTest : public test::TotalsCsvFixture {
         all.fill(true);
         Write("F-Level1_1.tes",
               {Header("F1", "基礎 F1"),
-               Row(101, "コンクリート", "Fc21", "", "1.0*1.0*0.5", "=0.50*2", "1.00", ""),
-               Row(502, "砕石", "", "", "1.0*1.0", "=1.00*2", "2.00", ""),
-               Row(2101, "鉄筋", "主筋", "D13", "1.2*4", "=4.80*2", "9.60", "1"), Header("F2", "基礎 F2"),
-               Row(101, "コンクリート", "Fc21", "", "0", "=0*1", "0.00", ""),
-               Row(2102, "鉄筋", "ベース筋", "D10", "0", "=0*1", "0.00", "")});
-        Write("G-Level1_2.tes",
-              {Header("G1", "梁 G1"), Row(201, "型枠", "普通", "", "(1.0,2.0)", "1.5", "3.00", "")});
+               test::Level1Row(101, "コンクリート", "Fc21", "", "1.0*1.0*0.5", "=0.50*2", "1.00", ""),
+               test::Level1Row(502, "砕石", "", "", "1.0*1.0", "=1.00*2", "2.00", ""),
+               test::Level1Row(2101, "鉄筋", "主筋", "D13", "1.2*4", "=4.80*2", "9.60", "1"),
+               Header("F2", "基礎 F2"),
+               test::Level1Row(101, "コンクリート", "Fc21", "", "0", "=0*1", "0.00", ""),
+               test::Level1Row(2102, "鉄筋", "ベース筋", "D10", "0", "=0*1", "0.00", "")});
+        Write("G-Level1_2.tes", {Header("G1", "梁 G1"),
+                                 test::Level1Row(201, "型枠", "普通", "", "(1.0,2.0)", "1.5", "3.00", "")});
     }
     void Write(const char* name, const std::vector<Level1Record>& rows) {
         work.Write(name, CountedRecordsImage(rows));

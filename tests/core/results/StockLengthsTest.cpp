@@ -13,6 +13,7 @@
 #include "core/results/StockLengths.h"
 #include "core/state/ProjectState.h"
 #include "support/BarTable.h"
+#include "support/Level1Rows.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -157,21 +158,10 @@ int32_t TeiAt(const std::string& bytes, int s, int r) {
     return Int32At(bytes, static_cast<std::size_t>((s * 100 + r - 1) * 4));
 }
 
-Level1Record Header(const char* name) {
-    Level1Record r;
-    r.ItemCode = 0;
-    r.ItemName.Set(name);
-    return r;
-}
+Level1Record Header(const char* name) { return test::Level1Row(0, name, "", "", "", "", "", ""); }
 Level1Record Bar(const char* kind, const char* dia, const char* count, const char* value = "1.00",
                  int32_t code = 2101) {
-    Level1Record r;
-    r.ItemCode = code;
-    r.Kind.Set(kind);
-    r.Dia.Set(dia);
-    r.Count.Set(count);
-    r.Value.Set(value);
-    return r;
+    return test::Level1Row(code, "", kind, dia, "", count, value, "");
 }
 
 class StockLengthFileTest : public ::testing::Test {

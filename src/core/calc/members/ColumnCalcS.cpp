@@ -502,6 +502,11 @@ MemberAmounts MemoAmounts(CalcWork& w, CalcGasStrings& gas, bool starredWelds) {
     for (std::size_t i = 0; i < earth.size(); ++i) a.Earthwork[i] = QuantityValue(earth[i]->Value.Text());
     for (std::size_t i = 0; i < a.Below.size(); ++i) a.Below[i] = QuantityValue(memo.BelowValues[i].Text());
 
+    AddMemoBarAmounts(memo, gas, starredWelds, a);
+    return a;
+}
+
+void AddMemoBarAmounts(const MemoBlock& memo, CalcGasStrings& gas, bool starredWelds, MemberAmounts& a) {
     const auto addBar = [&](const FszStr<4>& dia, const FszStr<10>& value) {
         if (dia.Empty() || value.Empty()) return;
         const int32_t row = DiameterRowOfName(dia.Text());
@@ -520,7 +525,6 @@ MemberAmounts MemoAmounts(CalcWork& w, CalcGasStrings& gas, bool starredWelds) {
     for (std::size_t i = 0; i < memo.BarDias.size(); ++i)
         if (starredWelds || memo.BarWelds[i].Sjis().find('*') == std::string_view::npos)
             addWeld(memo.BarDias[i], memo.BarWelds[i]);
-    return a;
 }
 
 std::string ColumnMemoHeader(const MemberWork& c) {

@@ -80,6 +80,9 @@ void EmptyByRunOptions(MemoBlock& memo, const CalcConditions& cond);
 // types, the earthwork, bars by their diameter rows and welds by their label slots (weld
 // texts with a "*" only with `starredWelds`).
 MemberAmounts MemoAmounts(CalcWork& w, CalcGasStrings& gas, bool starredWelds);
+// The bar rows and added bar rows of the memo into `a`: lengths by their diameter rows, welds by
+// their label slots (weld texts with a "*" only with `starredWelds`).
+void AddMemoBarAmounts(const MemoBlock& memo, CalcGasStrings& gas, bool starredWelds, MemberAmounts& a);
 std::string ColumnMemoHeader(const MemberWork& c);
 
 // The width, depth and top level of a girder end: "A"/"a" end A, "B" the centre, "C"/"c" end

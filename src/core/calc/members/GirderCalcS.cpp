@@ -678,13 +678,16 @@ void GirderBarRows(const TCalcMenu& menu, LineMemberScene& s) {
     CalcFootingJointBars(s);
 }
 
-// The memo without the rows the run leaves out, its amounts into the member's totals.
-void CloseGirderMember(CalcWork& w, const CalcConditions& cond, const CalcRunSettings& run) {
-    EmptyByRunOptions(w.MemoWork, cond);
+// The memo without the rows the run leaves out, its amounts (bar lengths and welds too) into the
+// member's totals.
+void CloseGirderMember(TCalcMenu& menu, const CalcRunSettings& run) {
+    CalcWork& w = *menu.Work;
+    EmptyByRunOptions(w.MemoWork, menu.Cond);
     MemberAmounts amounts;
     SumMemoPart(w.MemoWork.Concrete, w.Setup.AddPart.Concrete, w.Member.ConcreteKind, amounts.Concrete);
     SumMemoPart(w.MemoWork.Formwork, w.Setup.AddPart.Formwork, w.Member.FormworkKind, amounts.Formwork);
     AddBelowAndEarthAmounts(w.MemoWork, amounts);
+    AddMemoBarAmounts(w.MemoWork, menu.GasStrings, true, amounts);
     CloseMember(w, run, amounts);
 }
 
@@ -718,7 +721,7 @@ void ComputeGirderMember(TCalcMenu& menu, LineMemberScene& s, GirderBelowContext
     CalcAddFormulasByPageRule(w);
     StripFootingRecord* segment = GirderSecondOutlinePass(s, below);
     WriteGirderMemoHeader(s, number);
-    CloseGirderMember(w, menu.Cond, run);
+    CloseGirderMember(menu, run);
     if (segment) segment->Label.Set(m.SegmentLabel);
 }
 
@@ -738,7 +741,7 @@ void ComputeWallGirder(TCalcMenu& menu, LineMemberScene& s, const CalcRunSetting
     GirderBarRows(menu, s);
     CalcAddFormulasByPageRule(w);
     w.MemoWork.Header.Set("(壁梁) " + SjisCut(m.WallGirderLabel, 19));
-    CloseGirderMember(w, menu.Cond, run);
+    CloseGirderMember(menu, run);
 }
 
 }  // namespace

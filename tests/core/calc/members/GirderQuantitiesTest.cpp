@@ -485,20 +485,7 @@ TEST(GirderQuantitiesFloorTest, AFoundationGirderFromAFooting) {
     plan.PlanPoints[0].Name.Set("F1");
     run.menu.Plans->Floors[2].PlanPoints = plan.PlanPoints;
     run.menu.Plans->Floors[2].PlanPoints[0].Name.Set("C1");
-    BaseColumnLstRecord above;
-    above.Name.text = "C1";
-    above.ShapeType = 1;
-    above.Size3 = {0.6f, 0.6f, 0};
-    run.menu.Lists.Lists.BaseColumns[2].push_back(above);
-    FootingLstRecord f;
-    f.Name.text = "F1";
-    f.ShapeType = 1;
-    f.Size3 = {2.0f, 2.0f, 0};
-    f.H1 = 0.5f;
-    f.H3 = -1.0f;
-    f.CalcFormwork = 1;
-    f.FormworkType = 4;
-    run.menu.Lists.Lists.Footings.push_back(f);
+    test::AddFootingUnderBaseColumn(run.menu);
     run.menu.Cond.PanelMinus = 1;
     run.Run();
 
