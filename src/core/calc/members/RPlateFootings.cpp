@@ -407,6 +407,8 @@ bool LoadFootingPlanSize(const TCalcMenu& menu, const FootingLstRecord& entry, F
     f.A = entry.Size3[0] + widen;
     f.B = entry.Size3[1] + widen;
     f.A2 = entry.Size3[2] + widen;
+    // The trapezoid's own area: a wider top widens the outline's bounding width, not the area.
+    const float trapezoid = f.B * (f.A + f.A2) / 2;
     if (f.Shape == 5) {
         if (f.A >= f.A2) {
             f.Cut[2] = f.A - f.A2;
@@ -420,7 +422,7 @@ bool LoadFootingPlanSize(const TCalcMenu& menu, const FootingLstRecord& entry, F
         f.Cut[0] * f.Cut[1] + f.Cut[2] * f.Cut[3] + f.Cut[4] * f.Cut[5] + f.Cut[6] * f.Cut[7];
     if (f.Shape == 1) f.PlanArea = f.A * f.B;
     if (f.Shape >= 2 && f.Shape <= 4) f.PlanArea = f.A * f.B - (f.Shape == 3 ? 2.0f : 1.0f) * corners / 2;
-    if (f.Shape == 5) f.PlanArea = f.B * (f.A + f.A2) / 2;
+    if (f.Shape == 5) f.PlanArea = trapezoid;
     return true;
 }
 
