@@ -540,6 +540,7 @@ void DeductFootingOverlap(TCalcMenu& menu, const RPlateFootingInputs& slab, int3
             Report(menu, slab, kFootingValuesMessage, name);
             continue;
         }
+        if (!(f.PlanArea > 0)) continue;  // nothing to take off
         Compact(f);
         Box box;
         for (int k = 0; k < f.VertexCount; ++k)

@@ -117,6 +117,7 @@ const PlacedCase kPlaced[] = {
     {"over a corner", 10, 10, 1, 2, 2, 0, kNoCuts, 0, 0, 0, 0, 0, 0, "-(1.00*1.00*0.300)", 1},
     {"over the first corner", 0, 0, 1, 2, 2, 0, kNoCuts, 0, 0, 0, 0, 0, 0, "-(1.00*1.00*0.300)", 1},
     {"outside", 15, 5, 1, 2, 2, 0, kNoCuts, 0, 0, 0, 0, 0, 0, "", 0},
+    {"of no size", 5, 5, 1, 0, 0, 0, kNoCuts, 0, 0, 0, 0, 0, 0, "", 0},
     {"around the slab", 5, 5, 1, 30, 30, 0, kNoCuts, 0, 0, 0, 0, 0, 0, "", 0},
     {"rotated", 9.7f, 5, 1, 4, 1, 0, kNoCuts, 0, 0, 0, 0, 0.25f, 0, "-(0.80*4.00*0.300)", 3.2f},
     {"from its left face", 10, 5, 1, 2, 2, 0, kNoCuts, 0, 0, 1, 0.5f, 0, 0, "-(2.00*0.50*0.300)", 1},
