@@ -123,6 +123,8 @@ const PlacedCase kPlaced[] = {
     {"from its left face", 10, 5, 1, 2, 2, 0, kNoCuts, 0, 0, 1, 0.5f, 0, 0, "-(2.00*0.50*0.300)", 1},
     {"from its right face", 10, 5, 1, 2, 2, 0, kNoCuts, 0, 0, 2, 0.5f, 0, 0, "-(2.00*1.50*0.300)", 3},
     {"from its bottom face", 5, 10, 1, 2, 2, 0, kNoCuts, 1, 0.5f, 0, 0, 0, 0, "-(1.50*2.00*0.300)", 3},
+    // The offset turns with the first rotation: from 0.50 left of the point to 0.50 right.
+    {"moved and turned", 10, 5, 1, 2, 2, 0, kNoCuts, 0, 0, 3, -0.5f, 0.5f, 0, "-(0.50*2.00*0.300)", 1},
     {"turned a quarter", 10, 5, 1, 4, 2, 0, kNoCuts, 0, 0, 1, 0.5f, 0, 0.25f, "-(0.50*4.00*0.300)", 2},
     {"turned a half", 10, 5, 1, 4, 2, 0, kNoCuts, 0, 0, 1, 0.5f, 0, 0.5f, "-(0.50*2.00*0.300)", 1},
     {"chamfered", 5, 5, 2, 2, 2, 0, kHalfCuts, 0, 0, 0, 0, 0, 0, "-(3.50*0.300)", 3.5f},
@@ -193,6 +195,17 @@ TEST_F(RPlateFootingsTest, AFlushFootingIsWidenedByTheMarginsOfItsPass) {
     EXPECT_NEAR(Sum(kFootingDeductGroundWork), 1.96f, 1e-4);
     // Dug 0.30 deep: 0.50 beyond each face.
     EXPECT_NEAR(Sum(kFootingDeductExcavation), 4.0f, 1e-4);
+}
+
+TEST_F(RPlateFootingsTest, AFlushFootingsFaceOffsetTakesItsMargin) {
+    Entry("F1", 1, 1).H3 = -0.3f;
+    FszPointRecord& p = Point("F1", 10, 5);
+    p.EccModeY = 1;  // its left face 0.50 left of the point
+    p.EccY = 0.5f;
+    floor.Rule(0).SetReal(FootingFields::LeanMargin, 0.1f);
+    EXPECT_EQ(Rows(), std::vector<std::string>{"-(1.00*0.50*0.300)"});
+    // Widened to 1.20, its levelling face 0.60 left of the point: 0.60 x 1.20 under the slab.
+    EXPECT_NEAR(Sum(kFootingDeductLevelling), 0.72f, 1e-4);
 }
 
 TEST_F(RPlateFootingsTest, FlushMeansWithinAMillimetre) {
