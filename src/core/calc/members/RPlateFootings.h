@@ -72,7 +72,7 @@ struct FootingDeductWork {
 // shares, advancing it; passes 1..3 leave the summed overlap in FootingDeductSum (0 in pass 0 and
 // with the store's RMinusF off). A footing without a list entry, of a shape outside 1..5, of
 // values that are no numbers or of an overlap beyond kFootingOverlapPoints points is left out,
-// and named once on the floor.
+// and named once on the floor; a footing of no plan area, or round the whole slab, takes nothing.
 void DeductFootingOverlap(TCalcMenu& menu, const RPlateFootingInputs& slab, int32_t& concreteRow);
 
 // The footing at plan point `point` of the store's CalcFloor (an index within its points) with
@@ -84,7 +84,7 @@ bool BuildFootingOutline(const TCalcMenu& menu, const FootingLstRecord& entry, i
 // f.PlanBelowThickness hold the point's values.
 bool LoadFootingPlanSize(const TCalcMenu& menu, const FootingLstRecord& entry, FootingDeductWork& f);
 // The offset (ex, ey) of the footing's centre by the point's eccentricities, given the sizes
-// across X and across Y.
+// across Y and across X.
 GeoPoint FootingCentreOffsets(const TCalcMenu& menu, const FszPointRecord& p, const FootingDeductWork& f,
                               float acrossY, float acrossX);
 // The levelling-concrete and ground-work margins of the footing's name page.
