@@ -246,6 +246,11 @@ struct MemberWork {
     // end-top and centre-top texts of the ground-beam page (6, 7) and of the beam page (8, 9).
     std::array<std::string, 10> TopRangeTexts;
     std::array<std::string, 20> TopAnchorTexts;  // per grade column: start end, then far end
+
+    // The deduction of the footings under a pressure slab: the pass the caller asks for
+    // (FootingDeduct*) and the area the passes 1..3 leave, m2.
+    int32_t FootingDeductMode = 0;
+    float FootingDeductSum = 0;
 };
 
 // The main-bar tallies of one column position, carried from floor to floor.
