@@ -52,6 +52,7 @@ using SlabTallies = std::array<std::array<float, kFormworkKinds>, 4>;
 // What the outline leaves of one slab, overwritten by every pass.
 struct SlabOutlineWork {
     std::array<int32_t, kSlabEdges> EdgeSupportSeg{};  // segment index, kNoSupport, kNoEdge past the end
+    std::array<int32_t, kSlabEdges> EdgeFirstSpan{};   // the edge's first segment, carried or not
     std::array<uint8_t, kSlabEdges> EdgeForward{};     // walked from the first end of its segment
     std::array<float, kSlabEdges> EdgeStartLevel{}, EdgeEndLevel{};
     std::array<int32_t, kSlabEdges + 1> EdgeKind{};  // 1 straight face, 2 arc face
@@ -71,6 +72,7 @@ struct SlabOutlineWork {
     std::string StripFootingName;
     float StripFootingDepth = 0, StripFootingWidth = 0, StripFootingBelowDepth = 0;
     std::array<int32_t, 4> SlabBarEnds{};  // supports of the direction-2 bars, then direction 1
+    std::array<int32_t, 4> BarEndEdges{};  // the outline edges of SlabBarEnds; -1 none
 };
 
 // The bar slots of one direction (see SlabBarLayout): diameter rows and counts of the top and the
@@ -111,6 +113,10 @@ struct SlabDataSet {
     std::string ItemMarks;             // SlabItemMarks: "1" at position n for below-member item n
 };
 
+// The flat segment index of the slot's segment entry at walk position p (an entry past the
+// record's or above 9000 stands for entry 0); -1 when the floor has no such segment.
+int64_t SlabSegmentAt(const SlabDataSet& data, const FszSlabRecord& slot, std::size_t spans, int p);
+
 // EntryOfName for the data set's entries, GirderOfName for the girder lists of `floor` and of
 // floor 1 and StreetStart for the floor's streets.
 void PrepareSlabData(SlabDataSet& data, const FszFloorData& counts, const LstData& lists, int32_t floor);
@@ -142,6 +148,11 @@ inline constexpr const char* kSlabSegmentAdvice =
 
 // The message's line naming the slab: floor, "       (#" + slot + 1 + ")    " + name.
 std::string SlabLabel(const CalcWork& w);
+
+// The slot's bottom code; one outside the plan window's list is reported and taken as none.
+int32_t SlabBottomCode(CalcWork& w, const FszSlabRecord& slot);
+// A span as the memo writes it, read back.
+float RoundedSpan(float v);
 
 // The outline polygon of the slab on the faces of its members on the slab's side, with the
 // supports, levels and lengths of its edges (data.Outline). The main outline (RecalcPass 0) keeps
@@ -214,6 +225,9 @@ inline constexpr const char* kSlabBottomCodeMessage = "スラブの下端条件�
 void SlabMemoHeader(TCalcMenu& menu, const SlabDataSet& data, const CalcRunSettings& run);
 std::string SlabHeaderText(const CalcWork& w, const SlabDataSet& data, const CalcFszInputs& plans,
                            bool upKata);
+
+// The image of a floor's area file: the one float32.
+std::string AreaLenImage(float area);
 
 // The slabs of the store's CalcFloor, their result files and SlabSheetLen<floor>.tes,
 // S-HonsuNumberData<floor>.tes, SAreaLen_<floor>.tes and DoAreaLen_<floor>.tes in the work
