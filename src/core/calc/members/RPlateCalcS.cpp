@@ -3,12 +3,9 @@
 #include <string>
 
 #include "core/base/Files.h"
-#include "core/base/Messages.h"
-#include "core/calc/CalcFormulas.h"
 #include "core/calc/CalcFrame.h"
 #include "core/calc/members/LineMemberEnds.h"
 #include "core/calc/members/RPlateCalcS2.h"
-#include "core/calc/members/SlabCalcS2.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -113,19 +110,14 @@ void ComputeRPlate(RPlateRun& r, std::size_t index) {
     float spanL = 0, spanS = 0;
     bool closed = false;
     FrameMember(w, [&] {
-        m.MemberPieces = 1;
-        if (!(m.SlabL > 0 && m.SlabS > 0)) Messages().Error(kSlabZeroAreaMessage + SlabLabel(w) + "\r\n");
-        m.SlabL = spanL = RoundedSpan(m.SlabL);
-        m.SlabS = spanS = RoundedSpan(m.SlabS);
+        StartSlabRows(w);
+        spanL = m.SlabL;
+        spanS = m.SlabS;
         SlabConcrete(w, r.data, slot, menu.Cond);
         if (bottom == 0) SlabFormwork(w, r.data, slot, menu.Cond);
+        // The layers below on the spans of the main outline, before the bars.
         SlabBelowItems(w, slot, bottom, menu.Cond);
-        m.RowNo = 0;
-        for (const int32_t direction : {1, 2}) {
-            SlabBarLayout(w, r.data, slot, direction, menu.Cond.OpenLack != 0);
-            SlabBarRows(r.s, r.data, slot, direction);
-        }
-        CalcAddFormulasByPageRule(w);
+        SlabBarsAndAddedFormulas(r.s, r.data, slot, menu.Cond);
         if (!OptionOutline(r, slot)) throw MemberStopped();
         m.RecalcPass = 1;
         m.BelowItemPass = 0;
@@ -157,14 +149,7 @@ void CalcRPlateFloor(TCalcMenu& menu) {
     if (floor >= 1 && floor <= kMaxFloors) {
         const CalcFloorPlan& plan = menu.Plans->Floors[static_cast<std::size_t>(floor)];
         SlabDataSet data;
-        data.Slots = &plan.PlanRPlates;
-        data.Entries = &menu.Lists.Lists.RPlates;
-        data.Voids = &menu.Lists.Lists.RPlateVoids;
-        data.OuterEnds = &plan.RPlateEdgeDetails;
-        data.Thickenings = &menu.Composite->Thickenings[static_cast<std::size_t>(floor)];
-        data.Member = ShiyoMember::RPlate;
-        data.Tallies = &w.RPlateGirderTallies;
-        PrepareSlabData(data, menu.Plans->FszData[static_cast<std::size_t>(floor)], menu.Lists.Lists, floor);
+        PrepareFloorSlabData(data, menu, ShiyoMember::RPlate);
         LineMemberScene s{w, *menu.Plans, menu.Lists.Lists, menu.FloorCount};
         RPlateFloorWork work;
         work.Spans.resize(plan.PlanSpans.size());

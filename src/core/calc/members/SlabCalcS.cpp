@@ -790,6 +790,22 @@ int64_t SlabSegmentAt(const SlabDataSet& data, const FszSlabRecord& slot, std::s
     return g < starts[static_cast<std::size_t>(street) + 1] && g < static_cast<int64_t>(spans) ? g : -1;
 }
 
+void PrepareFloorSlabData(SlabDataSet& data, TCalcMenu& menu, ShiyoMember member) {
+    const int32_t floor = menu.Work->CalcFloor;
+    const auto f = static_cast<std::size_t>(floor);
+    const CalcFloorPlan& plan = menu.Plans->Floors[f];
+    const bool rplate = member == ShiyoMember::RPlate;
+    LstData& lists = menu.Lists.Lists;
+    data.Slots = rplate ? &plan.PlanRPlates : &plan.PlanSlabs;
+    data.Entries = rplate ? &lists.RPlates : &lists.Slabs;
+    data.Voids = rplate ? &lists.RPlateVoids : &lists.SlabVoids;
+    data.OuterEnds = rplate ? &plan.RPlateEdgeDetails : &plan.SlabEdgeDetails;
+    data.Thickenings = &menu.Composite->Thickenings[f];
+    data.Member = member;
+    data.Tallies = rplate ? &menu.Work->RPlateGirderTallies : &menu.Work->SlabGirderTallies;
+    PrepareSlabData(data, menu.Plans->FszData[f], lists, floor);
+}
+
 void PrepareSlabData(SlabDataSet& data, const FszFloorData& counts, const LstData& lists, int32_t floor) {
     for (std::size_t k = 0; k < 2; ++k) {
         data.GirderOfName[k].clear();
@@ -1310,7 +1326,24 @@ int32_t SlabBottomCode(CalcWork& w, const FszSlabRecord& slot) {
     return kBottomNone;
 }
 
-float RoundedSpan(float v) { return std::strtof(FloatToStrUp2(v).c_str(), nullptr); }
+void StartSlabRows(CalcWork& w) {
+    MemberWork& m = w.Member;
+    m.MemberPieces = 1;
+    if (!(m.SlabL > 0 && m.SlabS > 0)) Messages().Error(kSlabZeroAreaMessage + SlabLabel(w) + "\r\n");
+    m.SlabL = std::strtof(FloatToStrUp2(m.SlabL).c_str(), nullptr);
+    m.SlabS = std::strtof(FloatToStrUp2(m.SlabS).c_str(), nullptr);
+}
+
+void SlabBarsAndAddedFormulas(LineMemberScene& s, SlabDataSet& data, const FszSlabRecord& slot,
+                              const CalcConditions& cond) {
+    CalcWork& w = s.Work;
+    w.Member.RowNo = 0;
+    for (const int32_t direction : {1, 2}) {
+        SlabBarLayout(w, data, slot, direction, cond.OpenLack != 0);
+        SlabBarRows(s, data, slot, direction);
+    }
+    CalcAddFormulasByPageRule(w);
+}
 
 namespace {
 
@@ -1338,18 +1371,12 @@ void ComputeSlab(TCalcMenu& menu, LineMemberScene& s, SlabDataSet& data, const F
     float spanL = 0, spanS = 0;
     bool closed = false;
     FrameMember(w, [&] {
-        m.MemberPieces = 1;
-        if (!(m.SlabL > 0 && m.SlabS > 0)) Messages().Error(kSlabZeroAreaMessage + SlabLabel(w) + "\r\n");
-        m.SlabL = spanL = RoundedSpan(m.SlabL);
-        m.SlabS = spanS = RoundedSpan(m.SlabS);
+        StartSlabRows(w);
+        spanL = m.SlabL;
+        spanS = m.SlabS;
         SlabConcrete(w, data, slot, menu.Cond);
         if (bottom == kBottomFormwork) SlabFormwork(w, data, slot, menu.Cond);
-        m.RowNo = 0;
-        for (const int32_t direction : {1, 2}) {
-            SlabBarLayout(w, data, slot, direction, menu.Cond.OpenLack != 0);
-            SlabBarRows(s, data, slot, direction);
-        }
-        CalcAddFormulasByPageRule(w);
+        SlabBarsAndAddedFormulas(s, data, slot, menu.Cond);
         m.RecalcPass = 1;
         m.BelowItemPass = 1;
         if (!SlabPolygon(s, data, slot)) throw MemberStopped();
@@ -1393,14 +1420,8 @@ void CalcSlabFloor(TCalcMenu& menu) {
     if (floor >= 1 && floor <= kMaxFloors) {
         const CalcFloorPlan& plan = menu.Plans->Floors[static_cast<std::size_t>(floor)];
         SlabDataSet data;
-        data.Slots = &plan.PlanSlabs;
-        data.Entries = &menu.Lists.Lists.Slabs;
-        data.Voids = &menu.Lists.Lists.SlabVoids;
-        data.OuterEnds = &plan.SlabEdgeDetails;
-        data.Thickenings = &menu.Composite->Thickenings[static_cast<std::size_t>(floor)];
-        data.Tallies = &w.SlabGirderTallies;
+        PrepareFloorSlabData(data, menu, ShiyoMember::Slab);
         data.Edges = &edges;
-        PrepareSlabData(data, menu.Plans->FszData[static_cast<std::size_t>(floor)], menu.Lists.Lists, floor);
         LineMemberScene s{w, *menu.Plans, menu.Lists.Lists, menu.FloorCount};
         if (!data.Entries->empty())
             for (std::size_t i = 0; i < plan.PlanSlabs.size(); ++i) {

@@ -120,6 +120,10 @@ int64_t SlabSegmentAt(const SlabDataSet& data, const FszSlabRecord& slot, std::s
 // EntryOfName for the data set's entries, GirderOfName for the girder lists of `floor` and of
 // floor 1 and StreetStart for the floor's streets.
 void PrepareSlabData(SlabDataSet& data, const FszFloorData& counts, const LstData& lists, int32_t floor);
+// The data set of the slabs (ShiyoMember::Slab) or the pressure slabs of the store's CalcFloor
+// (1..kMaxFloors): their plan slots, list, void parts and outer ends, the floor's thickenings,
+// their tallies; no edges. Prepared as PrepareSlabData does.
+void PrepareFloorSlabData(SlabDataSet& data, TCalcMenu& menu, ShiyoMember member);
 // The girder-list entry of the name (floor 1's list for F..; the last of the name) with its
 // position; nullptr for an empty name or none.
 const GirderLstRecord* SlabGirderOfName(const LineMemberScene& s, const SlabDataSet& data,
@@ -151,8 +155,9 @@ std::string SlabLabel(const CalcWork& w);
 
 // The slot's bottom code; one outside the plan window's list is reported and taken as none.
 int32_t SlabBottomCode(CalcWork& w, const FszSlabRecord& slot);
-// A span as the memo writes it, read back.
-float RoundedSpan(float v);
+// Before the rows: one piece, and the spans SlabL and SlabS, named when not both above 0,
+// rounded as the memo writes them.
+void StartSlabRows(CalcWork& w);
 
 // The outline polygon of the slab on the faces of its members on the slab's side, with the
 // supports, levels and lengths of its edges (data.Outline). The main outline (RecalcPass 0) keeps
@@ -225,6 +230,11 @@ inline constexpr const char* kSlabBottomCodeMessage = "スラブの下端条件�
 void SlabMemoHeader(TCalcMenu& menu, const SlabDataSet& data, const CalcRunSettings& run);
 std::string SlabHeaderText(const CalcWork& w, const SlabDataSet& data, const CalcFszInputs& plans,
                            bool upKata);
+
+// The bar rows of both directions from row 0 on (SlabBarLayout, SlabBarRows), then the list
+// entry's added formulas.
+void SlabBarsAndAddedFormulas(LineMemberScene& s, SlabDataSet& data, const FszSlabRecord& slot,
+                              const CalcConditions& cond);
 
 // The image of a floor's area file: the one float32.
 std::string AreaLenImage(float area);

@@ -10,8 +10,10 @@
 #include "core/calc/members/RPlateCalcS2.h"
 #include "core/calc/members/SlabCalcS.h"
 #include "core/state/ProjectState.h"
+#include "support/BarRows.h"
 #include "support/RecordBytes.h"
 #include "support/ScriptedMessages.h"
+#include "support/SlabFloorFixture.h"
 #include "support/TempDir.h"
 
 namespace tesk {
@@ -25,15 +27,6 @@ SlabLstRecord Entry(const char* name, float thickness) {
     return e;
 }
 
-IronRow Pitch(int32_t dia, int32_t pitch) {
-    IronRow r;
-    r.Dia1 = dia;
-    r.Number1 = pitch;
-    r.PitchMode = 1;
-    r.NumberKind = 1;
-    return r;
-}
-
 std::string Bytes(float v) {
     std::string b(sizeof v, '\0');
     std::memcpy(b.data(), &v, sizeof v);
@@ -41,65 +34,26 @@ std::string Bytes(float v) {
 }
 
 struct RPlateFloorTest : ::testing::Test {
-    struct Seg {
-        int32_t a, b;
-        const char* name;
-    };
+    using Seg = test::PlanSegment;
     void SetUp() override {
         AppState().WorkDir = dir.Path();
         menu.FloorCount = 1;
         w.CalcFloor = 1;
         w.CalcType = kMemberRPlate;
-        GirderLstRecord g;
-        g.Name.text = "G1";
-        g.Sections = {GirderSection{0.4f, 0.6f, 0, 0}, {0.4f, 0.6f, 0, 0}, {0.4f, 0.6f, 0, 0}};
-        g.CalcFormwork = 1;
-        menu.Lists.Lists.Girders[1].push_back(g);
+        menu.Lists.Lists.Girders[1].push_back(test::SlabFloorGirder("G1"));
         menu.Lists.Lists.RPlates = {Entry("R1", 0.15f)};
         menu.Lists.Lists.RPlateVoids.resize(1);
     }
     void Floor(const std::vector<GeoPoint>& pts, const std::vector<Seg>& segs) {
-        CalcFloorPlan& plan = menu.Plans->Floors[1];
-        for (const GeoPoint& q : pts) {
-            FszPointRecord p;
-            p.X = q.x;
-            p.Y = q.y;
-            plan.PlanPoints.push_back(p);
-            plan.PlanRubble.push_back(kPlanUnset);
-        }
-        FszFloorData& counts = menu.Plans->FszData[1];
-        for (const Seg& s : segs) {
-            PlanSpanRecord r;
-            r.Span.BeamStart = s.a;
-            r.Span.BeamEnd = s.b;
-            r.Span.BeamName.Set(s.name);
-            plan.PlanSpans.push_back(r);
-            counts.SpansPerLine.push_back(1);
-            counts.StreetNames.push_back("L" + std::to_string(counts.StreetNames.size()));
-        }
-        counts.SpanLineCount = static_cast<int32_t>(segs.size());
-        plan.RPlateEdgeDetails.resize(segs.size());
+        test::AddSlabFloor(*menu.Plans, pts, segs);
+        menu.Plans->Floors[1].RPlateEdgeDetails.resize(segs.size());
     }
-    // A slot over the vertices, edge k on street streets[k] (every street has one segment).
     static FszSlabRecord Slot(const char* name, const std::vector<int32_t>& vertices,
-                              const std::vector<int32_t>& streets, int32_t bottom = 0) {
-        FszSlabRecord r;
-        r.Vertices.fill(9999);
-        r.EdgeStreets.fill(9999);
-        r.EdgeSegments.fill(9999);
-        for (std::size_t k = 0; k < vertices.size(); ++k) {
-            r.Vertices[k] = vertices[k];
-            r.EdgeStreets[k] = streets[k];
-            r.EdgeSegments[k] = 0;
-        }
-        r.Name.Set(name);
-        r.BelowCode = bottom;
-        return r;
+                              const std::vector<int32_t>& streets) {
+        return test::SlabSlot(name, vertices, streets);
     }
     static FszSlabRecord Ring(const char* name, int n, int32_t bottom = 0) {
-        std::vector<int32_t> v;
-        for (int32_t k = 0; k < n; ++k) v.push_back(k);
-        return Slot(name, v, v, bottom);
+        return test::RingSlot(name, n, bottom);
     }
     void Run() {
         RegisterRPlateEngine(menu);
@@ -325,8 +279,8 @@ TEST_F(RPlateFloorTest, APressureSlabAndASlabOnEqualInputsGiveEqualBarRows) {
     Defaults().MxRangeData.DiaNames[1] = "D10";
     Defaults().MxRangeData.DiaNames[2] = "D13";
     SlabLstRecord e = Entry("R1", 0.2f);
-    for (std::size_t r = 0; r < 12; ++r) e.Rows[r] = Pitch(r < 6 ? 1 : 2, r % 3 == 0 ? 200 : 0);
-    e.Rows[12] = Pitch(1, 0);
+    for (std::size_t r = 0; r < 12; ++r) e.Rows[r] = test::Pitched(r < 6 ? 1 : 2, r % 3 == 0 ? 200 : 0);
+    e.Rows[12] = test::Pitched(1, 0);
     menu.Lists.Lists.RPlates = {e};
     menu.Lists.Lists.Slabs = {e};
     menu.Lists.Lists.SlabVoids.resize(1);
@@ -371,8 +325,8 @@ struct RPlateContinuityTest : RPlateFloorTest {
                                                                                    {2, 6, "G1"},
                                                                                    {3, 7, "G1"}});
         SlabLstRecord a = Entry("A", 0.15f), b = Entry("B", 0.15f);
-        for (std::size_t r = 6; r < 12; ++r) a.Rows[r] = b.Rows[r] = Pitch(2, 200);
-        b.Rows[0] = Pitch(1, 150);  // bars ending on the other edges differ
+        for (std::size_t r = 6; r < 12; ++r) a.Rows[r] = b.Rows[r] = test::Pitched(2, 200);
+        b.Rows[0] = test::Pitched(1, 150);  // bars ending on the other edges differ
         SlabLstRecord c = b;
         c.Name.text = "C";
         menu.Lists.Lists.RPlates = {a, b, c};
