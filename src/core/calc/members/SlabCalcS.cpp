@@ -1317,7 +1317,16 @@ void SlabMemoHeader(TCalcMenu& menu, const SlabDataSet& data, const CalcRunSetti
         empty(memo.Fill);
     }
     memo.Header.Set(SlabHeaderText(w, data, *menu.Plans, menu.Cond.UpKata != 0));
-    CloseMember(w, run, MemoAmounts(w, menu.GasStrings, false));
+    MemberAmounts amounts = MemoAmounts(w, menu.GasStrings, false);
+    // The engine's own rows from row 10 on (the over-pour deductions) hold their type index.
+    const auto addRows = [](const MemoPart& part, std::array<float, kTypeSlots>& to) {
+        for (std::size_t r = kMemoAddedRows; r < kMemoRows; ++r)
+            if (!part.RowValues[r].Empty() && part.RowTypes[r] >= 0 && part.RowTypes[r] < kTypeSlots)
+                to[static_cast<std::size_t>(part.RowTypes[r])] += QuantityValue(part.RowValues[r].Text());
+    };
+    addRows(memo.Concrete, amounts.Concrete);
+    addRows(memo.Formwork, amounts.Formwork);
+    CloseMember(w, run, amounts);
 }
 
 int32_t SlabBottomCode(CalcWork& w, const FszSlabRecord& slot) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -307,6 +308,94 @@ TEST_F(RPlateFloorTest, APressureSlabAndASlabOnEqualInputsGiveEqualBarRows) {
         EXPECT_EQ(rplate.BarValues[r].Text(), slab.BarValues[r].Text()) << r;
     }
     EXPECT_GE(rows, 4);
+}
+
+// Two pressure slabs of 6 m x 4 m between the axes of foundation girders FG1 (0.4 m x 0.6 m),
+// sharing the girder on x = 6; on it a side thickening 0.1 m wide from y = 1 to y = 3 on the first
+// slab's side. The first lies on levelling concrete (0.05 m) and ground work (0.1 m) and is dug
+// from a ground 0.3 m above its top; the second is formed from below.
+TEST_F(RPlateFloorTest, AFoundationFloorWithASharedEdgeAThickenedBeamLayersAndEarthwork) {
+    menu.Lists.Lists.Girders[1] = {test::SlabFloorGirder("FG1")};
+    Floor({{0, 0}, {6, 0}, {12, 0}, {0, 4}, {6, 4}, {12, 4}}, {{0, 1, "FG1"},
+                                                               {1, 2, "FG1"},
+                                                               {3, 4, "FG1"},
+                                                               {4, 5, "FG1"},
+                                                               {0, 3, "FG1"},
+                                                               {1, 4, "FG1"},
+                                                               {2, 5, "FG1"}});
+    const auto word = [](float v) { return std::bit_cast<int32_t>(v); };
+    MashiconRecord t;
+    t.Street = 5;
+    t.SegmentCount = 1;
+    t.ConcreteOn = 1;
+    t.Words44[0] = t.Words44[1] = word(0.05f);
+    t.Words44[4] = word(2.0f);
+    t.Words88 = {word(6), word(1), word(6), word(3)};
+    t.ThickeningType = 3;
+    t.Word1292 = 2;
+    t.AddWidth = 0.1f;
+    menu.Composite->Thickenings[1] = {t};
+    Defaults().BelowItemNames[1] = "捨コン";
+    Defaults().BelowItemNames[2] = "地業";
+    Defaults().BelowLayers[4].Items = {1, 2, 0, 0, 0, 0, 0, 0, 0, 0};
+    Defaults().BelowLayers[4].Thickness = {0.05f, 0.1f, 0, 0, 0, 0, 0, 0, 0, 0};
+    Building().ProjectHeader.GroundLevels[1] = 0.3f;
+    menu.Cond.SuteconPanel = 1;
+    menu.Cond.SuteKataOff = {1, 0};  // the pressure slabs' levelling formwork is not counted
+    menu.Lists.Lists.RPlates[0].CalcFlags = {1, 1, 0};
+    menu.Lists.Lists.RPlateVoids[0].Flag0 = 1;
+    FszSlabRecord a = Slot("R1", {0, 1, 4, 3}, {0, 5, 2, 4}), b = Slot("R1", {1, 2, 5, 4}, {1, 6, 3, 5});
+    a.BelowCode = 4;
+    menu.Plans->Floors[1].PlanRPlates = {a, b};
+    Run();
+
+    ASSERT_EQ(w.MemoList.size(), 2u);
+    const MemoBlock& first = w.MemoList[0];
+    EXPECT_EQ(first.Header.Text(), "(#1)..   FG1 (L0) ...FG1 (L5) ...FG1 (L2) ...FG1 (L4) .....SL天 0.00m");
+    // 5.6 x 3.6 x 0.15 = 3.024; the thickening reaches over the whole depth: 2 x 0.1 x 0.15.
+    EXPECT_EQ(first.Concrete.Main.Formula.Text(), "5.60*3.60*0.150");
+    EXPECT_EQ(first.Concrete.Main.Value.Text(), "3.02");
+    EXPECT_EQ(first.Concrete.RowNames[10].Text(), kSideOverPourName);
+    EXPECT_EQ(first.Concrete.RowFormulas[10].Text(), "-(2.00*0.100*0.150)");
+    EXPECT_EQ(first.Concrete.RowValues[10].Text(), "-0.03");
+    EXPECT_TRUE(first.Concrete.RowFormulas[11].Empty());
+    EXPECT_TRUE(first.Formwork.Main.Formula.Empty());
+    EXPECT_EQ(first.Stecon.Formula.Text(), "(5.60*3.60)*0.050");
+    EXPECT_EQ(first.Stecon.Value.Text(), "1.01");  // 1.008
+    EXPECT_TRUE(first.SteconFormwork.Value.Empty());
+    EXPECT_EQ(first.GroundWork.Formula.Text(), "(5.60*3.60)*0.100");
+    EXPECT_EQ(first.GroundWork.Value.Text(), "2.02");  // 2.016
+    // Depth 0.3 + 0.15 + 0.15 = 0.60. Dug 0.9 m below the ground the girders get 0.5 m of margin
+    // on each side: the excavation outline is 6 - 1.4 by 4 - 1.4; 20.16 - 11.96 = 8.20 between it
+    // and the outline on the girders' faces.
+    EXPECT_EQ(first.Excavation.Formula.Text(), "4.60*2.60*0.60");
+    EXPECT_EQ(first.Excavation.Value.Text(), "7.18");  // 7.176
+    EXPECT_EQ(first.Backfill.Formula.Text(), "-8.20*0.60");
+    EXPECT_EQ(first.Backfill.Count.Text(), "=-4.92*1");
+    EXPECT_EQ(first.Surplus.Formula.Text(), "7.18+4.92");
+    EXPECT_EQ(first.Surplus.Value.Text(), "12.10");
+
+    const MemoBlock& second = w.MemoList[1];
+    EXPECT_EQ(second.Header.Text(), "(#2)..   FG1 (L1) ...FG1 (L6) ...FG1 (L3) ...FG1 (L5) .....SL天 0.00m");
+    EXPECT_TRUE(second.Concrete.RowFormulas[10].Empty());  // the thickening is on the other side
+    EXPECT_EQ(second.Formwork.Main.Formula.Text(), "5.60*3.60");
+    EXPECT_TRUE(second.Stecon.Formula.Empty());
+    EXPECT_TRUE(second.Excavation.Value.Empty());
+
+    ASSERT_EQ(w.TotalList.size(), 1u);
+    EXPECT_EQ(w.TotalList[0].Q.Pieces, 2);
+    EXPECT_EQ(w.TotalList[0].Q.Concrete[0].Text(), "6.01");  // 3.02 - 0.03 + 3.02
+    EXPECT_EQ(w.TotalList[0].Q.Formwork[0].Text(), "20.16");
+    // FG1 is a foundation girder with a G: 2 x 18.4 m x 0.15 m.
+    EXPECT_NEAR(w.RPlateGirderTallies[0][0], 5.52f, 1e-4);
+    // The second slab's shared edge runs on into the first.
+    EXPECT_EQ(w.Member.JoinedLength[3], 4.0f);
+    EXPECT_EQ(w.Member.OpenLength[0], 6.0f);
+
+    const float one = 5.6f * 3.6f;
+    EXPECT_EQ(test::ReadFile(dir.Path() / "RAreaLen_1.tes"), Bytes(one + one));
+    EXPECT_EQ(test::ReadFile(dir.Path() / "R-HonsuNumberData1.tes"), std::string(4, '\0'));
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 // Three slabs in a row, 4 m x 4 m between the axes: A and B meet on x = 4, B and C on x = 8.
