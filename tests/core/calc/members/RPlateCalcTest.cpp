@@ -241,6 +241,29 @@ TEST_F(RPlateFloorTest, TheExcavationOutlineWidensByTheMarginBeforeMeetingTheStr
     }
 }
 
+TEST_F(RPlateFloorTest, TheHeaderOfASlopedSlabFollowsItsOwnFormwork) {
+    // The top follows the edges, rising 2 m over the 4 m of edges 1 and 3: a slope above 3/10.
+    Floor(kRectangle, kOnGirders);
+    for (const std::size_t k : {1, 3}) {
+        FszSpanRecord& side = menu.Plans->Floors[1].PlanSpans[k].Span;
+        side.BeamLevelStart = 0;
+        side.BeamLevelEnd = 2;
+    }
+    FszSpanRecord& top = menu.Plans->Floors[1].PlanSpans[2].Span;
+    top.BeamLevelStart = top.BeamLevelEnd = 2;
+    menu.Cond.UpKata = 1;
+    menu.Lists.Lists.RPlateVoids[0].Flag0 = 1;
+    FszSlabRecord formed = Ring("R1", 4), laid = Ring("R1", 4, 16);
+    formed.Level = laid.Level = 9999;
+    menu.Plans->Floors[1].PlanRPlates = {formed, laid};
+    Run();
+    ASSERT_EQ(w.MemoList.size(), 2u);
+    const std::string h1 = w.MemoList[0].Header.Text(), h2 = w.MemoList[1].Header.Text();
+    EXPECT_EQ(h1.substr(h1.size() - std::string("..傾斜(上面型枠)").size()), "..傾斜(上面型枠)");
+    // No formwork row of its own: the slope of the slab before does not count.
+    EXPECT_EQ(h2.substr(h2.size() - std::string("...傾斜").size()), "...傾斜");
+}
+
 TEST_F(RPlateFloorTest, AnOutlineOfFiveEdgesIsNamedOncePerSlab) {
     Floor({{0, 0}, {4, 0}, {5, 2}, {2, 4}, {-1, 2}},
           {{0, 1, ""}, {1, 2, ""}, {2, 3, ""}, {3, 4, ""}, {4, 0, ""}});
