@@ -302,35 +302,57 @@ TEST_F(RPlateFloorTest, APressureSlabAndASlabOnEqualInputsGiveEqualBarRows) {
     Floor(kRectangle, kOnGirders);
     Defaults().MxRangeData.DiaNames[1] = "D10";
     Defaults().MxRangeData.DiaNames[2] = "D13";
+    // Anchorage into an outer end 0.50 (top) and 0.45 (bottom), into an inner one 0.30 and 0.25,
+    // on both pages.
+    for (const ShiyoPage page : {ShiyoPage::Slab, ShiyoPage::RPlate}) {
+        ShiyoRule& rule = menu.Shiyo.Shiyo.Rules.At(page, 0, 0, 0);
+        rule.SetText(SlabFields::UpperOuter, "0.50");
+        rule.SetText(SlabFields::LowerOuter, "0.45");
+        rule.SetText(SlabFields::UpperInner, "0.30");
+        rule.SetText(SlabFields::LowerInner, "0.25");
+    }
     SlabLstRecord e = Entry("R1", 0.2f);
     for (std::size_t r = 0; r < 12; ++r) e.Rows[r] = test::Pitched(r < 6 ? 1 : 2, r % 3 == 0 ? 200 : 0);
-    e.Rows[12] = test::Pitched(1, 0);
     menu.Lists.Lists.RPlates = {e};
     menu.Lists.Lists.Slabs = {e};
     menu.Lists.Lists.SlabVoids.resize(1);
     const FszSlabRecord slot = Ring("R1", 4, 16);
     menu.Plans->Floors[1].PlanRPlates = {slot};
     menu.Plans->Floors[1].PlanSlabs = {slot};
-    Run();
-    ASSERT_EQ(w.MemoList.size(), 1u);
-    const MemoBlock rplate = w.MemoList[0];
-    w.CalcType = kMemberSlab;
-    RegisterSlabEngine(menu);
-    menu.EngineOf(kMemberSlab)();
-    ASSERT_EQ(w.MemoList.size(), 1u);
-    const MemoBlock& slab = w.MemoList[0];
-    // Top and bottom bars of both directions at 200 mm: 5.6 m / 0.2 + 1 = 29 across L.
-    EXPECT_EQ(rplate.BarDias[0].Text(), "D10");
-    int rows = 0;
-    for (std::size_t r = 0; r < rplate.BarNames.size(); ++r) {
-        rows += !rplate.BarNames[r].Empty();
-        EXPECT_EQ(rplate.BarNames[r].Text(), slab.BarNames[r].Text()) << r;
-        EXPECT_EQ(rplate.BarDias[r].Text(), slab.BarDias[r].Text()) << r;
-        EXPECT_EQ(rplate.BarFormulas[r].Text(), slab.BarFormulas[r].Text()) << r;
-        EXPECT_EQ(rplate.BarCounts[r].Text(), slab.BarCounts[r].Text()) << r;
-        EXPECT_EQ(rplate.BarValues[r].Text(), slab.BarValues[r].Text()) << r;
+    CalcFloorPlan& plan = menu.Plans->Floors[1];
+    plan.SlabEdgeDetails.resize(4);
+    const auto run = [&](int32_t type) {
+        w.CalcType = type;
+        if (type == kMemberSlab)
+            RegisterSlabEngine(menu);
+        else
+            RegisterRPlateEngine(menu);
+        menu.EngineOf(type)();
+        EXPECT_EQ(w.MemoList.size(), 1u);
+        return test::BarRowsOf(w.MemoList.at(0), w.Member.RowNo);
+    };
+    const auto inner = [](std::string t) {
+        for (const auto& [from, to] : {std::pair{"0.50", "0.30"}, {"0.45", "0.25"}})
+            for (std::size_t at = t.find(from); at != std::string::npos; at = t.find(from))
+                t.replace(at, 4, to);
+        return t;
+    };
+    // Every end on an inner end of its girder: row for row the same.
+    const std::vector<test::BarRowText> rplate = run(kMemberRPlate);
+    EXPECT_GE(rplate.size(), 4u);
+    EXPECT_EQ(run(kMemberSlab), rplate);
+    for (const test::BarRowText& row : rplate)
+        EXPECT_EQ(row.formula.find("0.50"), std::string::npos) << row.name;
+    // The slabs' outer ends are not the pressure slabs': the slab's bars anchor as into outer
+    // ends, the pressure slab's as before.
+    for (FszSRDetailRecord& d : plan.SlabEdgeDetails) d.OuterEnd = 1;
+    const std::vector<test::BarRowText> slab = run(kMemberSlab);
+    EXPECT_EQ(run(kMemberRPlate), rplate);
+    ASSERT_EQ(slab.size(), rplate.size());
+    for (std::size_t r = 0; r < slab.size(); ++r) {
+        EXPECT_NE(slab[r].formula, rplate[r].formula) << r;
+        EXPECT_EQ(inner(slab[r].formula), rplate[r].formula) << r;
     }
-    EXPECT_GE(rows, 4);
 }
 
 // Two pressure slabs of 6 m x 4 m between the axes of foundation girders FG1 (0.4 m x 0.6 m),
