@@ -63,21 +63,18 @@ bool OptionOutline(RPlateRun& r, const FszSlabRecord& slot) {
 void PrepareRPlateFloor(RPlateRun& r) {
     CalcWork& w = r.w();
     MemberWork& m = w.Member;
-    r.floor.Outlined.assign(r.plan.PlanRPlates.size(), 0);
+    r.floor.Unformed.assign(r.plan.PlanRPlates.size(), 0);
     for (std::size_t i = 0; i < r.plan.PlanRPlates.size(); ++i) {
         const FszSlabRecord& slot = r.plan.PlanRPlates[i];
         if (slot.Name.Empty()) continue;
         m.MemberIndex = static_cast<int32_t>(i);
         m.MemberName = slot.Name.Text();
         RPlateSpecLookup(w, r.menu.Shiyo.Shiyo);
-        if (!RPlateListEntry(w, r.data, SlabBottomCode(w, slot), r.menu.Shiyo.Shiyo)) {
-            r.floor.Outlined[i] = 1;  // named by the main pass
-            continue;
-        }
+        if (!RPlateListEntry(w, r.data, SlabBottomCode(w, slot), r.menu.Shiyo.Shiyo)) continue;
         m.RecalcPass = 0;
         m.TallyOff = 1;
-        if (SlabPolygon(r.s, r.data, slot)) {
-            r.floor.Outlined[i] = 1;
+        r.floor.Unformed[i] = !SlabPolygon(r.s, r.data, slot);
+        if (!r.floor.Unformed[i]) {
             SlabOutline(r.s, r.data, slot);
             r.floor.OutlineSegments = PrepareRPlateEdges(r.data, slot, r.plan.PlanSpans.size());
             RegisterRPlateSpans(w, r.data, r.floor);
@@ -159,7 +156,7 @@ void CalcRPlateFloor(TCalcMenu& menu) {
             for (std::size_t i = 0; i < plan.PlanRPlates.size(); ++i) {
                 const FszSlabRecord& slot = plan.PlanRPlates[i];
                 w.Member.MemberIndex = static_cast<int32_t>(i);
-                if (slot.Name.Empty() || !work.Outlined[i]) continue;
+                if (slot.Name.Empty() || work.Unformed[i]) continue;
                 w.Member.MemberName = slot.Name.Text();
                 ComputeRPlate(r, i);
             }

@@ -29,7 +29,7 @@ using OutlineSegmentList = std::array<int32_t, kSlabEdges>;  // segment indices;
 struct RPlateFloorWork {
     std::vector<SpanSlabRecord> Spans;  // one per segment of the floor
     OutlineSegmentList OutlineSegments{};
-    std::vector<uint8_t> Outlined;  // per plan slot: its outline could be formed
+    std::vector<uint8_t> Unformed;  // per plan slot: its outline cannot be formed (named once)
 };
 
 inline constexpr const char* kRPlateThirdSlabMessage = "３枚以上の耐圧版が接する梁があります：";

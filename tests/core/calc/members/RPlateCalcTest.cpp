@@ -272,6 +272,15 @@ TEST_F(RPlateFloorTest, AnOutlineOfFiveEdgesIsNamedOncePerSlab) {
     EXPECT_EQ(Shown(kSlabNotComputedMessage), 1);
 }
 
+TEST_F(RPlateFloorTest, AnOutlineOnASegmentTheFloorLacksIsNamedOnceAndNotComputed) {
+    Floor(kRectangle, {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}});  // no street 3
+    menu.Plans->Floors[1].PlanRPlates = {Ring("R1", 4)};
+    Run();
+    EXPECT_TRUE(w.MemoList.empty());
+    EXPECT_EQ(Shown(kSlabSegmentAdvice), 1);
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
 TEST_F(RPlateFloorTest, BelowItemsOnTheMainSpansAndBackfillAgainstTheOutlineOnEveryMember) {
     // The girder on edge 2 lies 1 m below the slab: the main outline keeps its axis (S 3.8 m),
     // the outline with every member carrying the slab and the excavation outline its face (3.6 m).
