@@ -168,7 +168,9 @@ void StartSlabRows(CalcWork& w);
 bool SlabPolygon(LineMemberScene& s, SlabDataSet& data, const FszSlabRecord& slot);
 
 // The spans SlabL and SlabS (their product the plan area) and the bar-end supports of the
-// polygon; in the main outline also the edge records and tallies of the supported edges.
+// polygon; in the main outline (RecalcPass 0, TallyOff 0) also the edge records and tallies of
+// the supported edges. A pressure slab's triangle takes edge 0-1 as its base, and no outline of
+// a pressure slab with two or three edges has members at its bar ends.
 void SlabOutline(LineMemberScene& s, SlabDataSet& data, const FszSlabRecord& slot);
 
 // The area between arc edge i and its chord, and the arc's length.
@@ -205,11 +207,12 @@ void SlabFormwork(CalcWork& w, const SlabDataSet& data, const FszSlabRecord& slo
                   const CalcConditions& cond);
 
 // The rows of the layers below the slab at the bottom code (none at 0 and 16), in the order of
-// their positions: 捨コン with its formwork, 地業, ラップル with its formwork, the user's items.
+// their positions: 捨コン with its formwork (emptied when SuteKataOff leaves it out for the
+// engine's CalcType), 地業, ラップル with its formwork, the user's items.
 void SlabBelowItems(CalcWork& w, const FszSlabRecord& slot, int32_t bottomCode, const CalcConditions& cond);
 // The earthwork of a slab on the ground of a floor below ground or the foundation: excavation
-// over the excavation outline, backfill and surplus soil, or fill when its underside lies above
-// the ground.
+// over the excavation outline, backfill (against SlabL x SlabS, for a pressure slab against
+// OptionSpanL x OptionSpanS) and surplus soil, or fill when its underside lies above the ground.
 void SlabEarthwork(CalcWork& w, const SlabDataSet& data, const FszSlabRecord& slot, int32_t bottomCode,
                    const CalcFszInputs& plans);
 
