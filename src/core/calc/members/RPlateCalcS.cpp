@@ -149,9 +149,9 @@ void CalcRPlateFloor(TCalcMenu& menu) {
         PrepareFloorSlabData(data, menu, ShiyoMember::RPlate);
         LineMemberScene s{w, *menu.Plans, menu.Lists.Lists, menu.FloorCount};
         RPlateFloorWork work;
-        work.Spans.resize(plan.PlanSpans.size());
         RPlateRun r{menu, s, data, work, plan, run, 0};
         if (!data.Entries->empty() && !plan.PlanRPlates.empty()) {
+            work.Spans.resize(plan.PlanSpans.size());
             PrepareRPlateFloor(r);
             for (std::size_t i = 0; i < plan.PlanRPlates.size(); ++i) {
                 const FszSlabRecord& slot = plan.PlanRPlates[i];
