@@ -9,23 +9,13 @@
 #include <memory>
 #include <string>
 
+#include "SlabGridFloor.h"
 #include "core/calc/members/SlabCalcS.h"
 #include "core/state/ProjectState.h"
 
 namespace {
 
 using namespace tesk;
-
-constexpr int kBays = 20, kLines = kBays + 1;
-
-IronRow Pitch(int32_t dia, int32_t pitch) {
-    IronRow r;
-    r.Dia1 = dia;
-    r.Number1 = pitch;
-    r.PitchMode = 1;
-    r.NumberKind = 1;
-    return r;
-}
 
 struct SlabFloor {
     CalcMenuLifetime window{0};
@@ -40,83 +30,12 @@ struct SlabFloor {
         menu.FloorCount = 1;
         CalcFloorPlan& plan = menu.Plans->Floors[1];
         FszFloorData& counts = menu.Plans->FszData[1];
-        const auto point = [](int x, int y) { return y * kLines + x; };
-        for (int y = 0; y < kLines; ++y)
-            for (int x = 0; x < kLines; ++x) {
-                FszPointRecord p;
-                p.X = 6.0f * static_cast<float>(x);
-                p.Y = 7.0f * static_cast<float>(y);
-                plan.PlanPoints.push_back(p);
-                plan.PlanRubble.push_back(kPlanUnset);
-            }
-        // Streets 0..20 run along x, streets 21..41 along y.
-        for (int line = 0; line < 2 * kLines; ++line) {
-            for (int s = 0; s < kBays; ++s) {
-                PlanSpanRecord r;
-                const bool alongX = line < kLines;
-                const int l = alongX ? line : line - kLines;
-                r.Span.BeamStart = alongX ? point(s, l) : point(l, s);
-                r.Span.BeamEnd = alongX ? point(s + 1, l) : point(l, s + 1);
-                r.Span.BeamName.Set(alongX ? "G1" : "B1");
-                plan.PlanSpans.push_back(r);
-            }
-            counts.SpansPerLine.push_back(kBays);
-            counts.StreetNames.push_back(std::to_string(line));
-        }
-        counts.SpanLineCount = 2 * kLines;
+        plan.PlanSlabs = bench::SlabGridPlan(plan, counts, "G1", "B1", {"DS1", "S1"});
         plan.SlabEdgeDetails.resize(plan.PlanSpans.size());
-        for (int y = 0; y < kBays; ++y)
-            for (int x = 0; x < kBays; ++x) {
-                FszSlabRecord r;
-                r.Vertices.fill(9999);
-                r.EdgeStreets.fill(9999);
-                r.EdgeSegments.fill(9999);
-                r.Vertices[0] = point(x, y);
-                r.Vertices[1] = point(x + 1, y);
-                r.Vertices[2] = point(x + 1, y + 1);
-                r.Vertices[3] = point(x, y + 1);
-                r.EdgeStreets[0] = y;
-                r.EdgeSegments[0] = x;
-                r.EdgeStreets[1] = kLines + x + 1;
-                r.EdgeSegments[1] = y;
-                r.EdgeStreets[2] = y + 1;
-                r.EdgeSegments[2] = x;
-                r.EdgeStreets[3] = kLines + x;
-                r.EdgeSegments[3] = y;
-                r.Name.Set((x + y) % 2 ? "S1" : "DS1");
-                r.BelowCode = (x + y) % 3 == 0 ? 0 : 17;
-                r.OpeningCount = x % 4 == 0 ? 1 : 0;
-                r.OpeningTexts[0].Set("1.0*0.8");
-                r.OpeningCounts[0] = 1;
-                r.OpeningPositions[0] = 5;
-                r.StepCount = y % 5 == 0 ? 1 : 0;
-                r.StepTexts[0].Set("2.0*1.5*0.3");
-                r.StepPositions[0] = 5;
-                plan.PlanSlabs.push_back(r);
-            }
-        for (const char* name : {"G1", "B1"}) {
-            GirderLstRecord g;
-            g.Name.text = name;
-            g.Sections = {GirderSection{0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}, {0.4f, 0.8f, 0, 0}};
-            g.CalcFormwork = 1;
-            menu.Lists.Lists.Girders[1].push_back(g);
-        }
+        bench::SlabGridGirders(menu.Lists.Lists, {"G1", "B1"});
         for (const char* name : {"S1", "DS1"}) {
-            SlabLstRecord e;
-            e.Name.text = name;
-            e.Thickness = 0.15f;
-            e.CalcFlags = {1, 1, 1};
-            if (bars) {
-                for (std::size_t k = 0; k < 12; ++k) e.Rows[k] = Pitch(k % 3 == 0 ? 2 : 1, 200);
-                e.Rows[12] = IronRow{};
-                e.Bend = {1, 1, 0, 0};
-            }
-            menu.Lists.Lists.Slabs.push_back(e);
-            SlabVoidPartRecord v;
-            v.EndTexts = {};
-            for (ShortStr<10>& t : v.EndTexts) t.text = "S/4";
-            if (bars) v.ShortTies = {Pitch(1, 600), Pitch(1, 600), Pitch(1, 600), Pitch(1, 600)};
-            menu.Lists.Lists.SlabVoids.push_back(v);
+            menu.Lists.Lists.Slabs.push_back(bench::SlabGridEntry(name, 0.15f, bars));
+            menu.Lists.Lists.SlabVoids.push_back(bench::SlabGridVoid(bars));
         }
         menu.Work->CalcFloor = 1;
         menu.Work->CalcType = kMemberSlab;

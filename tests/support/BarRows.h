@@ -24,6 +24,16 @@ inline IronRow Bars(int32_t dia1, int32_t n1, int32_t dia2 = 0, int32_t n2 = 0) 
     return r;
 }
 
+// A list row of one bar by its pitch in mm.
+inline IronRow Pitched(int32_t dia, int32_t pitch) {
+    IronRow r;
+    r.Dia1 = dia;
+    r.Number1 = pitch;
+    r.PitchMode = 1;
+    r.NumberKind = 1;
+    return r;
+}
+
 // A bar row of the memo without its diameter name.
 struct BarRowText {
     std::string name, formula, count, weld, value;

@@ -251,6 +251,15 @@ struct MemberWork {
     // (FootingDeduct*) and the area the passes 1..3 leave, m2.
     int32_t FootingDeductMode = 0;
     float FootingDeductSum = 0;
+    // The pressure slab: the spans of its outline with every member taken as carrying it, the
+    // tallies kept off by the outline passes that must not add, the next free concrete row (the
+    // footing deduction goes on from it), and per edge how much of it ends there and how much
+    // runs on into a neighbour, with 10000 for each of its end segments in that part.
+    float OptionSpanL = 0, OptionSpanS = 0;
+    uint8_t TallyOff = 0;
+    int32_t ConcreteRowNext = 10;
+    std::array<float, 20> OpenLength{}, JoinedLength{};
+    std::array<int32_t, 20> OpenEnds{}, JoinedEnds{};
 };
 
 // The main-bar tallies of one column position, carried from floor to floor.

@@ -4,6 +4,7 @@
 #include "core/calc/members/ColumnCalcS.h"
 #include "core/calc/members/FootingCalcS.h"
 #include "core/calc/members/GirderCalcS.h"
+#include "core/calc/members/RPlateCalcS.h"
 #include "core/calc/members/SlabCalcS.h"
 #include "core/calc/members/WallCalc.h"
 #include "core/calc/members/ZatsuCalcS.h"
@@ -16,6 +17,7 @@ void RegisterCalcEngines(TCalcMenu& menu, const std::filesystem::path& workDir) 
     RegisterGirderEngine(menu);
     RegisterBaseColumnEngine(menu);
     RegisterColumnEngine(menu);
+    RegisterRPlateEngine(menu);
     RegisterSlabEngine(menu);
     RegisterStairAndZatsuEngines(menu, workDir);
 }

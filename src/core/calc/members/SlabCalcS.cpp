@@ -64,22 +64,7 @@ struct OutlineFloor {
     MemberWork& m() { return s.Work.Member; }
     SlabOutlineWork& o() { return data.Outline; }
 
-    // The segment index of walk position p; -1 when the floor has no such segment.
-    int64_t SegmentAt(int p) const {
-        // Positions past the record's entries and entries past the end stand for entry 0.
-        auto entry = [&](const std::array<int32_t, kFszOutlineCorners>& list) {
-            const int32_t v = p < kSlabEdges ? list[static_cast<std::size_t>(p)] : 9999;
-            return v > 9000 ? list[0] : v;
-        };
-        const int32_t street = entry(slot.EdgeStreets), segment = entry(slot.EdgeSegments);
-        const std::vector<int64_t>& starts = data.StreetStart;
-        if (street < 0 || static_cast<std::size_t>(street) + 1 >= starts.size() || segment < 0) return -1;
-        const int64_t g = starts[static_cast<std::size_t>(street)] + segment;
-        return g < starts[static_cast<std::size_t>(street) + 1] &&
-                       g < static_cast<int64_t>(plan.PlanSpans.size())
-                   ? g
-                   : -1;
-    }
+    int64_t SegmentAt(int p) const { return SlabSegmentAt(data, slot, plan.PlanSpans.size(), p); }
     const FszSpanRecord& Segment(int64_t g) const { return plan.PlanSpans[static_cast<std::size_t>(g)].Span; }
     static bool Straight(const FszSpanRecord& r) { return r.SegType == kSegStraight; }
     static int32_t EndA(const FszSpanRecord& r) {
@@ -264,9 +249,13 @@ FaceLines MemberFaceLines(OutlineFloor& f, int i, int64_t g, int32_t from, int32
         p.y += shift;
         q.y += shift;
         const GeoPoint mid{(p.x + q.x) / 2, (p.y + q.y) / 2};
+        // A pressure slab widens the face by the excavation margin before it meets the strip
+        // footing, a slab after.
+        const bool widenFirst = f.data.Member == ShiyoMember::RPlate;
+        if (widenFirst && m.RecalcPass == 1 && m.BelowItemPass == 0) width += 2 * margin;
         if (o.EdgeAtFace == 1 && o.EdgeOnFooting == 1 && o.StripFootingWidth > width)
             width = o.StripFootingWidth;
-        if (m.RecalcPass == 1 && m.BelowItemPass == 0) width += 2 * margin;
+        if (!widenFirst && m.RecalcPass == 1 && m.BelowItemPass == 0) width += 2 * margin;
         const float ratio =
             len > 0 ? ArcAngleRatio(mid.x - len / 2, mid.y, mid.x, mid.y, p.x, p.y, len / 2) : 0;
         const double c = std::cos(Turn(ratio)), sn = std::sin(Turn(ratio));
@@ -430,7 +419,7 @@ bool WalkOutlineEdge(OutlineFloor& f, int i, int32_t from, int32_t to, int& k) {
             return v > kListDefault ? level : v;
         };
         if (p == k) {
-            o.EdgeSupportSeg[e] = static_cast<int32_t>(g);
+            o.EdgeSupportSeg[e] = o.EdgeFirstSpan[e] = static_cast<int32_t>(g);
             o.EdgeStartLevel[e] = levelAt(from);
             CollectThickenings(f, p, to, i);
             const FaceLines faces = MemberFaceLines(f, i, g, from, to);
@@ -538,13 +527,18 @@ constexpr std::array<int, 4> kAlongEdge1{2, 0, 1, 3};
 float SinTurns(float a, float b) { return static_cast<float>(std::sin(Turn(static_cast<double>(a) - b))); }
 float Wrap(float t) { return t - std::floor(t); }
 
-Spans TriangleSpans(const SlabOutlineWork& o) {
+// A slab takes its longest edge as the base; a pressure slab always edge 0-1, with no member at
+// its bar ends.
+Spans TriangleSpans(const SlabOutlineWork& o, bool baseFirstEdge) {
     const GeoPoint p0 = Corner(o, 0), p1 = Corner(o, 1), p2 = Corner(o, 2);
     const float d01 = Distance(p0, p1), d12 = Distance(p1, p2), d02 = Distance(p0, p2);
     Spans s;
     GeoPoint b0 = p2, b1 = p0, t = p1;
     s.ends = {1, 2, 2, 0};
-    if (d01 >= d12 && d01 >= d02) {
+    if (baseFirstEdge) {
+        b0 = p0, b1 = p1, t = p2;
+        s.ends = {-1, -1, -1, -1};
+    } else if (d01 >= d12 && d01 >= d02) {
         b0 = p0, b1 = p1, t = p2;
         s.ends = {2, 0, 0, 1};
     } else if (d12 >= d01 && d12 >= d02) {
@@ -665,13 +659,18 @@ void SlabOutline(LineMemberScene& s, SlabDataSet& data, const FszSlabRecord& /*s
     MemberWork& m = s.Work.Member;
     SlabOutlineWork& o = data.Outline;
     const int n = o.EdgeCount;
+    const bool rplate = data.Member == ShiyoMember::RPlate;
     Spans spans;
-    if (n == 2) spans.ends = {0, 1, 0, 1};
-    if (n == 3) spans = TriangleSpans(o);
+    // Two edges carry a slab's bars, none a pressure slab's.
+    if (n == 2 && !rplate) spans.ends = {0, 1, 0, 1};
+    if (n == 3) spans = TriangleSpans(o, rplate);
     if (n == 4) spans = QuadSpans(o, m.SlabMaxSlope);
-    if (n > 4 && m.RecalcPass == 0) Messages().Error(kSlabNotComputedMessage + SlabLabel(s.Work));
+    // The passes that keep the tallies off show it no more: once per slab.
+    if (n > 4 && m.RecalcPass == 0 && m.TallyOff == 0)
+        Messages().Error(kSlabNotComputedMessage + SlabLabel(s.Work));
     for (int k = 0; k < 4; ++k) {
         const int e = spans.ends[static_cast<std::size_t>(k)];
+        o.BarEndEdges[static_cast<std::size_t>(k)] = e;
         o.SlabBarEnds[static_cast<std::size_t>(k)] =
             e < 0 ? kNoSupport : o.EdgeSupportSeg[static_cast<std::size_t>(e)];
     }
@@ -689,7 +688,7 @@ void SlabOutline(LineMemberScene& s, SlabDataSet& data, const FszSlabRecord& /*s
     }
     m.SlabL = spans.L;
     m.SlabS = spans.S;
-    if (m.RecalcPass != 0) return;
+    if (m.RecalcPass != 0 || m.TallyOff != 0) return;
     const CalcFloorPlan& plan = s.Plans.Floors[static_cast<std::size_t>(s.Work.CalcFloor)];
     for (int i = 0; i < n; ++i) {
         const int32_t g = o.EdgeSupportSeg[static_cast<std::size_t>(i)];
@@ -730,6 +729,7 @@ bool SlabPolygon(LineMemberScene& s, SlabDataSet& data, const FszSlabRecord& slo
     SlabOutlineWork& o = data.Outline;
     MemberWork& m = s.Work.Member;
     o.EdgeSupportSeg.fill(kNoEdge);
+    o.EdgeFirstSpan.fill(kNoEdge);
     o.OutlineX.fill(kUnsetCorner);
     o.OutlineY.fill(kUnsetCorner);
     o.EdgeLength3D.fill(0);
@@ -777,6 +777,34 @@ void SlabEdgeRecord::Fields(IO& io) {
 }
 void SlabEdgeRecord::Read(RecordReader& in) { ReadFields(in, *this); }
 void SlabEdgeRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
+int64_t SlabSegmentAt(const SlabDataSet& data, const FszSlabRecord& slot, std::size_t spans, int p) {
+    auto entry = [&](const std::array<int32_t, kFszOutlineCorners>& list) {
+        const int32_t v = p < kSlabEdges ? list[static_cast<std::size_t>(p)] : 9999;
+        return v > 9000 ? list[0] : v;
+    };
+    const int32_t street = entry(slot.EdgeStreets), segment = entry(slot.EdgeSegments);
+    const std::vector<int64_t>& starts = data.StreetStart;
+    if (street < 0 || static_cast<std::size_t>(street) + 1 >= starts.size() || segment < 0) return -1;
+    const int64_t g = starts[static_cast<std::size_t>(street)] + segment;
+    return g < starts[static_cast<std::size_t>(street) + 1] && g < static_cast<int64_t>(spans) ? g : -1;
+}
+
+void PrepareFloorSlabData(SlabDataSet& data, TCalcMenu& menu, ShiyoMember member) {
+    const int32_t floor = menu.Work->CalcFloor;
+    const auto f = static_cast<std::size_t>(floor);
+    const CalcFloorPlan& plan = menu.Plans->Floors[f];
+    const bool rplate = member == ShiyoMember::RPlate;
+    LstData& lists = menu.Lists.Lists;
+    data.Slots = rplate ? &plan.PlanRPlates : &plan.PlanSlabs;
+    data.Entries = rplate ? &lists.RPlates : &lists.Slabs;
+    data.Voids = rplate ? &lists.RPlateVoids : &lists.SlabVoids;
+    data.OuterEnds = rplate ? &plan.RPlateEdgeDetails : &plan.SlabEdgeDetails;
+    data.Thickenings = &menu.Composite->Thickenings[f];
+    data.Member = member;
+    data.Tallies = rplate ? &menu.Work->RPlateGirderTallies : &menu.Work->SlabGirderTallies;
+    PrepareSlabData(data, menu.Plans->FszData[f], lists, floor);
+}
 
 void PrepareSlabData(SlabDataSet& data, const FszFloorData& counts, const LstData& lists, int32_t floor) {
     for (std::size_t k = 0; k < 2; ++k) {
@@ -1058,6 +1086,7 @@ void SlabConcrete(CalcWork& w, const SlabDataSet& data, const FszSlabRecord& slo
                   const CalcConditions& cond) {
     MemberWork& m = w.Member;
     MemoPart& part = w.MemoWork.Concrete;
+    m.ConcreteRowNext = 10;
     if (!m.MemberConOn) {
         part.Main.Value.Clear();
         return;
@@ -1090,6 +1119,7 @@ void SlabConcrete(CalcWork& w, const SlabDataSet& data, const FszSlabRecord& slo
         part.RowTypes[r] = m.MemberConKind;
         part.RowNames[r].Set(kSideOverPourName);
     });
+    m.ConcreteRowNext = j;
     WriteQuantity(w, part.Main.Formula, part.Main.Count, part.Main.Value, formula);
 }
 
@@ -1159,7 +1189,7 @@ void SlabBelowItems(CalcWork& w, const FszSlabRecord& slot, int32_t bottomCode, 
         if (item == 1) {
             WriteLine(w, memo.Stecon, LayerFormula(w, slot, cond, m.LevellingThickness));
             if (cond.SuteconPanel && m.LevellingThickness > 0) {
-                if (cond.SuteKataOff[1])
+                if (cond.SuteKataOff[w.CalcType == kMemberRPlate ? 0 : 1])
                     memo.SteconFormwork.Value.Clear();
                 else
                     WriteLine(w, memo.SteconFormwork, L + "*2+" + S + "*2");
@@ -1221,7 +1251,11 @@ void SlabEarthwork(CalcWork& w, const SlabDataSet& data, const FszSlabRecord& sl
     if (d >= 0) {
         WriteLine(w, memo.Excavation,
                   FloatToStrUp2(m.RecalcSpanL) + "*" + FloatToStrUp2(m.RecalcSpanS) + "*" + FloatToStrUp2(d));
-        const float a = m.SlabL * m.SlabS - m.RecalcSpanL * m.RecalcSpanS;
+        // Backfill between the excavation and the outline with every member carrying the slab:
+        // for a slab the spans of its item pass, for a pressure slab those of its extra pass.
+        const bool rplate = data.Member == ShiyoMember::RPlate;
+        const float a =
+            (rplate ? m.OptionSpanL * m.OptionSpanS : m.SlabL * m.SlabS) - m.RecalcSpanL * m.RecalcSpanS;
         WriteLine(w, memo.Backfill, "-" + FloatToStrUp2(a) + "*" + FloatToStrUp2(d));
         memo.Backfill.Count.Set("=" + memo.Backfill.Value.Text() + "*" + P);
         const std::string back = memo.Backfill.Value.Text();
@@ -1283,19 +1317,44 @@ void SlabMemoHeader(TCalcMenu& menu, const SlabDataSet& data, const CalcRunSetti
         empty(memo.Fill);
     }
     memo.Header.Set(SlabHeaderText(w, data, *menu.Plans, menu.Cond.UpKata != 0));
-    CloseMember(w, run, MemoAmounts(w, menu.GasStrings, false));
+    MemberAmounts amounts = MemoAmounts(w, menu.GasStrings, false);
+    // The engine's own rows from row 10 on (the over-pour deductions) hold their type index.
+    const auto addRows = [](const MemoPart& part, std::array<float, kTypeSlots>& to) {
+        for (std::size_t r = kMemoAddedRows; r < kMemoRows; ++r)
+            if (!part.RowValues[r].Empty() && part.RowTypes[r] >= 0 && part.RowTypes[r] < kTypeSlots)
+                to[static_cast<std::size_t>(part.RowTypes[r])] += QuantityValue(part.RowValues[r].Text());
+    };
+    addRows(memo.Concrete, amounts.Concrete);
+    addRows(memo.Formwork, amounts.Formwork);
+    CloseMember(w, run, amounts);
 }
 
-namespace {
-
-// The bottom code of the slot; one outside the plan window's list is reported and taken as none.
-int32_t BottomCodeOf(CalcWork& w, const FszSlabRecord& slot) {
+int32_t SlabBottomCode(CalcWork& w, const FszSlabRecord& slot) {
     if (slot.BelowCode >= kBottomFormwork && slot.BelowCode <= kBottomFromList) return slot.BelowCode;
     ReportOncePerFloor(w, kSlabBottomCodeMessage + MemberLabel(w));
     return kBottomNone;
 }
 
-float Rounded2(float v) { return std::strtof(FloatToStrUp2(v).c_str(), nullptr); }
+void StartSlabRows(CalcWork& w) {
+    MemberWork& m = w.Member;
+    m.MemberPieces = 1;
+    if (!(m.SlabL > 0 && m.SlabS > 0)) Messages().Error(kSlabZeroAreaMessage + SlabLabel(w) + "\r\n");
+    m.SlabL = std::strtof(FloatToStrUp2(m.SlabL).c_str(), nullptr);
+    m.SlabS = std::strtof(FloatToStrUp2(m.SlabS).c_str(), nullptr);
+}
+
+void SlabBarsAndAddedFormulas(LineMemberScene& s, SlabDataSet& data, const FszSlabRecord& slot,
+                              const CalcConditions& cond) {
+    CalcWork& w = s.Work;
+    w.Member.RowNo = 0;
+    for (const int32_t direction : {1, 2}) {
+        SlabBarLayout(w, data, slot, direction, cond.OpenLack != 0);
+        SlabBarRows(s, data, slot, direction);
+    }
+    CalcAddFormulasByPageRule(w);
+}
+
+namespace {
 
 struct AreaTotals {
     float slab = 0, ground = 0;
@@ -1308,7 +1367,7 @@ void ComputeSlab(TCalcMenu& menu, LineMemberScene& s, SlabDataSet& data, const F
     CalcWork& w = *menu.Work;
     MemberWork& m = w.Member;
     SlabSpecLookup(w, menu.Shiyo.Shiyo, data.Member);
-    const int32_t bottom = BottomCodeOf(w, slot);
+    const int32_t bottom = SlabBottomCode(w, slot);
     if (!SlabListEntry(w, data, bottom, menu.Shiyo.Shiyo)) {
         ReportOncePerFloor(w, kSlabNotListedMessage + MemberLabel(w));
         return;
@@ -1321,18 +1380,12 @@ void ComputeSlab(TCalcMenu& menu, LineMemberScene& s, SlabDataSet& data, const F
     float spanL = 0, spanS = 0;
     bool closed = false;
     FrameMember(w, [&] {
-        m.MemberPieces = 1;
-        if (!(m.SlabL > 0 && m.SlabS > 0)) Messages().Error(kSlabZeroAreaMessage + SlabLabel(w) + "\r\n");
-        m.SlabL = spanL = Rounded2(m.SlabL);
-        m.SlabS = spanS = Rounded2(m.SlabS);
+        StartSlabRows(w);
+        spanL = m.SlabL;
+        spanS = m.SlabS;
         SlabConcrete(w, data, slot, menu.Cond);
         if (bottom == kBottomFormwork) SlabFormwork(w, data, slot, menu.Cond);
-        m.RowNo = 0;
-        for (const int32_t direction : {1, 2}) {
-            SlabBarLayout(w, data, slot, direction, menu.Cond.OpenLack != 0);
-            SlabBarRows(s, data, slot, direction);
-        }
-        CalcAddFormulasByPageRule(w);
+        SlabBarsAndAddedFormulas(s, data, slot, menu.Cond);
         m.RecalcPass = 1;
         m.BelowItemPass = 1;
         if (!SlabPolygon(s, data, slot)) throw MemberStopped();
@@ -1354,13 +1407,13 @@ void ComputeSlab(TCalcMenu& menu, LineMemberScene& s, SlabDataSet& data, const F
     (m.MemberName[0] == 'D' || m.MemberName[0] == 'd' ? areas.ground : areas.slab) += spanL * spanS;
 }
 
-std::string SingleImage(float v) {
+}  // namespace
+
+std::string AreaLenImage(float area) {
     RecordWriter out;
-    out.WriteSingle(v);
+    out.WriteSingle(area);
     return out.Take();
 }
-
-}  // namespace
 
 void CalcSlabFloor(TCalcMenu& menu) {
     CalcWork& w = *menu.Work;
@@ -1376,14 +1429,8 @@ void CalcSlabFloor(TCalcMenu& menu) {
     if (floor >= 1 && floor <= kMaxFloors) {
         const CalcFloorPlan& plan = menu.Plans->Floors[static_cast<std::size_t>(floor)];
         SlabDataSet data;
-        data.Slots = &plan.PlanSlabs;
-        data.Entries = &menu.Lists.Lists.Slabs;
-        data.Voids = &menu.Lists.Lists.SlabVoids;
-        data.OuterEnds = &plan.SlabEdgeDetails;
-        data.Thickenings = &menu.Composite->Thickenings[static_cast<std::size_t>(floor)];
-        data.Tallies = &w.SlabGirderTallies;
+        PrepareFloorSlabData(data, menu, ShiyoMember::Slab);
         data.Edges = &edges;
-        PrepareSlabData(data, menu.Plans->FszData[static_cast<std::size_t>(floor)], menu.Lists.Lists, floor);
         LineMemberScene s{w, *menu.Plans, menu.Lists.Lists, menu.FloorCount};
         if (!data.Entries->empty())
             for (std::size_t i = 0; i < plan.PlanSlabs.size(); ++i) {
@@ -1398,8 +1445,8 @@ void CalcSlabFloor(TCalcMenu& menu) {
     FrameEpilogue(w, run, [&menu, &run](CalcWork& x) { CalcOptionItems(menu, x, run); });
     const std::string f = std::to_string(floor);
     WriteFileAtomic(dir / ("S-HonsuNumberData" + f + ".tes"), CountedRecordsImage(w.HonsuList));
-    WriteFileAtomic(dir / ("SAreaLen_" + f + ".tes"), SingleImage(areas.slab));
-    WriteFileAtomic(dir / ("DoAreaLen_" + f + ".tes"), SingleImage(areas.ground));
+    WriteFileAtomic(dir / ("SAreaLen_" + f + ".tes"), AreaLenImage(areas.slab));
+    WriteFileAtomic(dir / ("DoAreaLen_" + f + ".tes"), AreaLenImage(areas.ground));
     WriteFileAtomic(dir / ("SlabSheetLen" + f + ".tes"), CountedRecordsImage(edges));
 }
 

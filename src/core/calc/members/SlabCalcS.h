@@ -52,6 +52,7 @@ using SlabTallies = std::array<std::array<float, kFormworkKinds>, 4>;
 // What the outline leaves of one slab, overwritten by every pass.
 struct SlabOutlineWork {
     std::array<int32_t, kSlabEdges> EdgeSupportSeg{};  // segment index, kNoSupport, kNoEdge past the end
+    std::array<int32_t, kSlabEdges> EdgeFirstSpan{};   // the edge's first segment, carried or not
     std::array<uint8_t, kSlabEdges> EdgeForward{};     // walked from the first end of its segment
     std::array<float, kSlabEdges> EdgeStartLevel{}, EdgeEndLevel{};
     std::array<int32_t, kSlabEdges + 1> EdgeKind{};  // 1 straight face, 2 arc face
@@ -71,6 +72,7 @@ struct SlabOutlineWork {
     std::string StripFootingName;
     float StripFootingDepth = 0, StripFootingWidth = 0, StripFootingBelowDepth = 0;
     std::array<int32_t, 4> SlabBarEnds{};  // supports of the direction-2 bars, then direction 1
+    std::array<int32_t, 4> BarEndEdges{};  // the outline edges of SlabBarEnds; -1 none
 };
 
 // The bar slots of one direction (see SlabBarLayout): diameter rows and counts of the top and the
@@ -111,9 +113,17 @@ struct SlabDataSet {
     std::string ItemMarks;             // SlabItemMarks: "1" at position n for below-member item n
 };
 
+// The flat segment index of the slot's segment entry at walk position p (an entry past the
+// record's or above 9000 stands for entry 0); -1 when the floor has no such segment.
+int64_t SlabSegmentAt(const SlabDataSet& data, const FszSlabRecord& slot, std::size_t spans, int p);
+
 // EntryOfName for the data set's entries, GirderOfName for the girder lists of `floor` and of
 // floor 1 and StreetStart for the floor's streets.
 void PrepareSlabData(SlabDataSet& data, const FszFloorData& counts, const LstData& lists, int32_t floor);
+// The data set of the slabs (ShiyoMember::Slab) or the pressure slabs of the store's CalcFloor
+// (1..kMaxFloors): their plan slots, list, void parts and outer ends, the floor's thickenings,
+// their tallies; no edges. Prepared as PrepareSlabData does.
+void PrepareFloorSlabData(SlabDataSet& data, TCalcMenu& menu, ShiyoMember member);
 // The girder-list entry of the name (floor 1's list for F..; the last of the name) with its
 // position; nullptr for an empty name or none.
 const GirderLstRecord* SlabGirderOfName(const LineMemberScene& s, const SlabDataSet& data,
@@ -143,6 +153,12 @@ inline constexpr const char* kSlabSegmentAdvice =
 // The message's line naming the slab: floor, "       (#" + slot + 1 + ")    " + name.
 std::string SlabLabel(const CalcWork& w);
 
+// The slot's bottom code; one outside the plan window's list is reported and taken as none.
+int32_t SlabBottomCode(CalcWork& w, const FszSlabRecord& slot);
+// Before the rows: one piece, and the spans SlabL and SlabS, named when not both above 0,
+// rounded as the memo writes them.
+void StartSlabRows(CalcWork& w);
+
 // The outline polygon of the slab on the faces of its members on the slab's side, with the
 // supports, levels and lengths of its edges (data.Outline). The main outline (RecalcPass 0) keeps
 // the face of an edge whose member does not carry the slab on the member's axis; the
@@ -152,7 +168,9 @@ std::string SlabLabel(const CalcWork& w);
 bool SlabPolygon(LineMemberScene& s, SlabDataSet& data, const FszSlabRecord& slot);
 
 // The spans SlabL and SlabS (their product the plan area) and the bar-end supports of the
-// polygon; in the main outline also the edge records and tallies of the supported edges.
+// polygon; in the main outline (RecalcPass 0, TallyOff 0) also the edge records and tallies of
+// the supported edges. A pressure slab's triangle takes edge 0-1 as its base, and no outline of
+// a pressure slab with two or three edges has members at its bar ends.
 void SlabOutline(LineMemberScene& s, SlabDataSet& data, const FszSlabRecord& slot);
 
 // The area between arc edge i and its chord, and the arc's length.
@@ -189,11 +207,12 @@ void SlabFormwork(CalcWork& w, const SlabDataSet& data, const FszSlabRecord& slo
                   const CalcConditions& cond);
 
 // The rows of the layers below the slab at the bottom code (none at 0 and 16), in the order of
-// their positions: 捨コン with its formwork, 地業, ラップル with its formwork, the user's items.
+// their positions: 捨コン with its formwork (emptied when SuteKataOff leaves it out for the
+// engine's CalcType), 地業, ラップル with its formwork, the user's items.
 void SlabBelowItems(CalcWork& w, const FszSlabRecord& slot, int32_t bottomCode, const CalcConditions& cond);
 // The earthwork of a slab on the ground of a floor below ground or the foundation: excavation
-// over the excavation outline, backfill and surplus soil, or fill when its underside lies above
-// the ground.
+// over the excavation outline, backfill (against SlabL x SlabS, for a pressure slab against
+// OptionSpanL x OptionSpanS) and surplus soil, or fill when its underside lies above the ground.
 void SlabEarthwork(CalcWork& w, const SlabDataSet& data, const FszSlabRecord& slot, int32_t bottomCode,
                    const CalcFszInputs& plans);
 
@@ -214,6 +233,14 @@ inline constexpr const char* kSlabBottomCodeMessage = "スラブの下端条件�
 void SlabMemoHeader(TCalcMenu& menu, const SlabDataSet& data, const CalcRunSettings& run);
 std::string SlabHeaderText(const CalcWork& w, const SlabDataSet& data, const CalcFszInputs& plans,
                            bool upKata);
+
+// The bar rows of both directions from row 0 on (SlabBarLayout, SlabBarRows), then the list
+// entry's added formulas.
+void SlabBarsAndAddedFormulas(LineMemberScene& s, SlabDataSet& data, const FszSlabRecord& slot,
+                              const CalcConditions& cond);
+
+// The image of a floor's area file: the one float32.
+std::string AreaLenImage(float area);
 
 // The slabs of the store's CalcFloor, their result files and SlabSheetLen<floor>.tes,
 // S-HonsuNumberData<floor>.tes, SAreaLen_<floor>.tes and DoAreaLen_<floor>.tes in the work

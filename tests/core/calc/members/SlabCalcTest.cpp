@@ -14,6 +14,7 @@
 #include "core/state/ProjectState.h"
 #include "support/RecordBytes.h"
 #include "support/ScriptedMessages.h"
+#include "support/SlabFloorFixture.h"
 #include "support/TempDir.h"
 
 namespace tesk {
@@ -213,46 +214,21 @@ TEST_F(SlabLookupTest, TheLastEntryOfTheNameWithItsVoidPartAndLayers) {
 // A floor built in code for the outline: points, one segment per street in the order given
 // (first end, second end, member), and the girders G1 (0.4 m wide, 0.6 m deep, top at 0).
 struct SlabFloorTest : ::testing::Test {
-    struct Seg {
-        int32_t a, b;
-        const char* name;
-    };
+    using Seg = test::PlanSegment;
     void SetUp() override {
         AppState().WorkDir = dir.Path();
         menu.FloorCount = 1;
         w.CalcFloor = 1;
         w.CalcType = kMemberSlab;
-        GirderLstRecord g;
-        g.Name.text = "G1";
-        g.Sections = {GirderSection{0.4f, 0.6f, 0, 0}, {0.4f, 0.6f, 0, 0}, {0.4f, 0.6f, 0, 0}};
-        g.CalcFormwork = 1;
-        menu.Lists.Lists.Girders[1].push_back(g);
+        menu.Lists.Lists.Girders[1].push_back(test::SlabFloorGirder("G1"));
         SlabLstRecord e = Entry("S1", 0.15f, 0, 0);
         menu.Lists.Lists.Slabs = {e, Entry("D1", 0.15f, 0, 0)};
         menu.Lists.Lists.SlabVoids.resize(2);
     }
     void Floor(const std::vector<GeoPoint>& pts, const std::vector<Seg>& segs) {
-        CalcFloorPlan& plan = menu.Plans->Floors[1];
-        for (const GeoPoint& q : pts) {
-            FszPointRecord p;
-            p.X = q.x;
-            p.Y = q.y;
-            plan.PlanPoints.push_back(p);
-            plan.PlanRubble.push_back(kPlanUnset);
-        }
-        FszFloorData& counts = menu.Plans->FszData[1];
-        for (const Seg& g : segs) {
-            PlanSpanRecord r;
-            r.Span.BeamStart = g.a;
-            r.Span.BeamEnd = g.b;
-            r.Span.BeamName.Set(g.name);
-            plan.PlanSpans.push_back(r);
-            counts.SpansPerLine.push_back(1);
-            counts.StreetNames.push_back("L" + std::to_string(counts.StreetNames.size()));
-        }
-        counts.SpanLineCount = static_cast<int32_t>(segs.size());
+        test::AddSlabFloor(*menu.Plans, pts, segs);
         data.Entries = &menu.Lists.Lists.Slabs;
-        PrepareSlabData(data, counts, menu.Lists.Lists, 1);
+        PrepareSlabData(data, menu.Plans->FszData[1], menu.Lists.Lists, 1);
     }
     // The diameter from (0, 0) to (2r, 0) and the arc on `arcMember` back over the top.
     void HalfDisc(float r, const char* arcMember) {
@@ -265,19 +241,8 @@ struct SlabFloorTest : ::testing::Test {
         arc.ArcRadius = r;
     }
     // A slot over the vertices, edge k on street k.
-    FszSlabRecord Slot(const char* name, int vertices, int32_t bottom = 0) {
-        FszSlabRecord r;
-        r.Vertices.fill(9999);
-        r.EdgeStreets.fill(9999);
-        r.EdgeSegments.fill(9999);
-        for (int k = 0; k < vertices; ++k) {
-            r.Vertices[static_cast<std::size_t>(k)] = k;
-            r.EdgeStreets[static_cast<std::size_t>(k)] = k;
-            r.EdgeSegments[static_cast<std::size_t>(k)] = 0;
-        }
-        r.Name.Set(name);
-        r.BelowCode = bottom;
-        return r;
+    static FszSlabRecord Slot(const char* name, int vertices, int32_t bottom = 0) {
+        return test::RingSlot(name, vertices, bottom);
     }
     // Both outline passes before the spans, as the floor run makes them.
     void Outline(const FszSlabRecord& slot, uint8_t pass = 0, uint8_t below = 0) {
