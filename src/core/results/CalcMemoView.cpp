@@ -75,6 +75,7 @@ bool LoadAll(CalcWork& w, const fs::path& workDir) {
             if (!QuantitiesAreNumbers(r.Q)) return Broken(name);
         lists[i]->insert(lists[i]->end(), records.begin(), records.end());
     }
+    if (w.Level1List.empty()) return true;  // nothing to show: the header is not needed
     const std::optional<std::string> main = Bytes(workDir, kBukkenMainFile);
     if (!main) throw FileError(FileError::Kind::NotFound, workDir / kBukkenMainFile, "missing");
     try {

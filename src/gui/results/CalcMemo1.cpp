@@ -17,11 +17,11 @@
 #include <optional>
 #include <string>
 
-#include "core/base/FileErrorText.h"
 #include "core/base/Messages.h"
 #include "core/calc/CalcMenu.h"
 #include "core/calc/CalcSettings.h"
 #include "core/state/ProjectState.h"
+#include "gui/base/FormParts.h"
 #include "gui/base/PagePrinter.h"
 #include "gui/base/QtConvert.h"
 #include "gui/calc/CalcMenu1.h"
@@ -79,20 +79,11 @@ QListWidget* CheckList(const char* name, std::initializer_list<const char*> item
     return l;
 }
 
+// A radio group with one button checked.
 QButtonGroup* Radio(QLayout* into, const char* name, const char* title,
                     std::initializer_list<const char*> items, int checked) {
-    auto* box = new QGroupBox(Q(title));
-    box->setObjectName(Q(name));
-    auto* v = new QVBoxLayout(box);
-    auto* group = new QButtonGroup(box);
-    int id = 0;
-    for (const char* item : items) {
-        auto* b = new QRadioButton(Q(item));
-        group->addButton(b, id++);
-        v->addWidget(b);
-    }
+    QButtonGroup* group = AddRadioGroup(into, name, title, items);
     group->button(checked)->setChecked(true);
-    into->addWidget(box);
     return group;
 }
 
@@ -379,15 +370,7 @@ void TCalcMemo::btnStartPrtClick() {
     btnStartPrt->setText(caption);
 }
 
-void TCalcMemo::Guarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const FileError& e) {
-        ShowFileError(e);
-    } catch (const std::exception&) {
-        Messages().Error(kMemoFailedMessage);
-    }
-}
+void TCalcMemo::Guarded(const std::function<void()>& handler) { RunGuarded(handler, kMemoFailedMessage); }
 
 void RegisterCalcMemoOpener() {
     CalcWindowOpeners()["TCalcMemo"] = [](QWidget* owner) { TCalcMemo::Execute(owner); };
