@@ -7,6 +7,7 @@
 #include "core/calc/CalcLevels.h"
 #include "core/calc/CalcMenu.h"
 #include "core/results/CalcMemoView.h"
+#include "core/results/StockLengths.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -96,6 +97,8 @@ TEST_F(CalcMemoViewTest, LevelTwoTableShowsKindsOfNonZeroTotalAndTheTotalRow) {
     Level2Record x = Member("X", 90001);  // a connection deduction: formwork only
     x.Q.Concrete[0].Set("0.50");
     x.Q.Formwork[3].Set("-1.00");
+    work.Write(Level1FileOf(kMemberGirder, 1),
+               CountedRecordsImage(std::vector<Level1Record>{Line(0, "G1", "", "", "")}));
     work.Write("FG-Level2_1.tes", CountedRecordsImage(std::vector<Level2Record>{a}));
     work.Write("G-Level2_1.tes", CountedRecordsImage(std::vector<Level2Record>{g1, x}));
     ASSERT_TRUE(LoadLevelFiles(W(), work.Path()));
@@ -134,6 +137,13 @@ TEST_F(CalcMemoViewTest, WithoutALevelTwoFileOnlyTheNameCountAndEarthworkColumns
     Row total{"合計", "0"};
     total.resize(12, "0.00");
     EXPECT_EQ(g.Cells[1], total);
+}
+
+TEST_F(CalcMemoViewTest, WithoutLevelOneLinesTheRunHeaderIsNotNeeded) {
+    std::filesystem::remove(work.Path() / kBukkenMainFile);
+    EXPECT_TRUE(LoadLevelFiles(W(), work.Path()));
+    EXPECT_TRUE(W().Level1List.empty());
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 TEST_F(CalcMemoViewTest, ADamagedFileOrAMissingHeaderIsNamedAndNothingIsKept) {

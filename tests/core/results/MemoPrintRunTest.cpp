@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/base/Canvas.h"
+#include "core/calc/CalcLevels.h"
 #include "core/calc/CalcSettings.h"
 #include "core/results/MemoPrintRun.h"
 #include "support/RecordingCanvas.h"
@@ -212,6 +213,17 @@ TEST_F(MemoPrintRunTest, AReportWithoutItsRoutineStopsTheRunNamingItAndPrintsNot
     EXPECT_FALSE(r.Done);
     EXPECT_TRUE(r.Pages.empty());
     EXPECT_EQ(messages.LastText(), std::string(kReportMissingMessage) + "PrintLevel4ByPart");
+}
+
+TEST_F(MemoPrintRunTest, ATotalThatCannotBeSummedPrintsNothingOfTheRun) {
+    WriteConditions();
+    work.Write("C-Level2_2.tes", std::string("\x02\0\0\0", 4));  // two records announced, none there
+    MemoPrintPanel p;
+    p.CalcCondition = 0;  // the conditions page would come first
+    const MemoRunResult r = Run(p);
+    EXPECT_FALSE(r.Done);
+    EXPECT_TRUE(r.Pages.empty());
+    EXPECT_EQ(messages.LastText(), std::string(kResultBrokenMessage) + "\rC-Level2_2.tes");
 }
 
 TEST_F(MemoPrintRunTest, TheGirderSpiralsStartTheirNumbersAgain) {
