@@ -200,11 +200,13 @@ TEST_F(CalcMemoGuiTest, ThePrintRunWithoutAPrinterWritesOnePdfAndTheNextPageNumb
     EXPECT_FALSE(fs::exists(work.Path() / "計算結果_2.pdf"));
 }
 
-TEST_F(CalcMemoGuiTest, ChoosingAPartOrAFloorSwitchesTheRangeAndPageNumbersOffDisableTheStart) {
+TEST_F(CalcMemoGuiTest, ChoosingAPartOrAFloorSwitchesTheRangeAndPageNumbersOffDisableTheStartPage) {
     CalcMenuLifetime store(0);
     CalcMenu().FloorCount = 2;
     CalcVars().CalcMemoMode = kMemoStockPrint;
+    prog.Write("IsScrup.tes", "\x01");
     TCalcMemo memo;
+    EXPECT_TRUE(memo.IsScrup->isChecked());
     EXPECT_TRUE(memo.rgAll->isChecked());
     EXPECT_EQ(memo.cbCalcFlMemo1->currentIndex(), 1);  // floor 1
     Q_EMIT memo.cbCalcFlMemo2->activated(0);
