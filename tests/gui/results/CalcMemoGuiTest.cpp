@@ -18,6 +18,7 @@
 #include "core/calc/CalcLevels.h"
 #include "core/calc/CalcSettings.h"
 #include "core/state/ProjectState.h"
+#include "gui/app/SecondMenu1.h"
 #include "gui/base/PagePrinter.h"
 #include "gui/calc/CalcMenu1.h"
 #include "gui/results/CalcMemo1.h"
@@ -113,6 +114,29 @@ TEST_F(CalcMemoGuiTest, TheResultButtonsOfTheCalculationWindowOpenTheFourModes) 
     EXPECT_TRUE(same(seen[2], {2, false, true, false, true, false}));
     EXPECT_TRUE(same(seen[3], {300, false, false, false, false, true}));
     EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(CalcMemoGuiTest, TheMainMenuReachesTheMemoThroughTheCalculationWindow) {
+    TSecondMenu menu(prog.Path());
+    QApplication::processEvents();  // the deferred New
+    AppState().WorkDir = work.Path();
+    test::WriteCalcProject(work.Path());
+    CalcWindowOpeners().erase("TCalcMemo");  // the main menu enters it
+    int32_t mode = 0;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TCalcMenuForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        QTimer::singleShot(0, [&] {
+            auto* memo = qobject_cast<TCalcMemo*>(QApplication::activeModalWidget());
+            ASSERT_NE(memo, nullptr);
+            mode = memo->Mode();
+            memo->reject();
+        });
+        form->findChild<QPushButton*>(QStringLiteral("bnResultJissun"))->click();
+        form->reject();
+    });
+    menu.Button(WorkButton::Button6)->click();
+    EXPECT_EQ(mode, kMemoResultPrint) << messages.LastText();
 }
 
 TEST_F(CalcMemoGuiTest, WithoutDataTheMemoSaysSoAndClosingItLeavesTheCalculationWindowOpen) {
