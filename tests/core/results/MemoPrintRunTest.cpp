@@ -226,6 +226,17 @@ TEST_F(MemoPrintRunTest, ATotalThatCannotBeSummedPrintsNothingOfTheRun) {
     EXPECT_EQ(messages.LastText(), std::string(kResultBrokenMessage) + "\rC-Level2_2.tes");
 }
 
+TEST_F(MemoPrintRunTest, AShortRunHeaderStopsTheRunNamingIt) {
+    WriteConditions();
+    work.Write("BukkenMain.tes", std::string(10, '\0'));
+    MemoPrintPanel p;
+    p.CalcCondition = 0;
+    const MemoRunResult r = Run(p);
+    EXPECT_FALSE(r.Done);
+    EXPECT_TRUE(r.Pages.empty());
+    EXPECT_EQ(messages.LastText(), std::string(kResultBrokenMessage) + "\rBukkenMain.tes");
+}
+
 TEST_F(MemoPrintRunTest, TheGirderSpiralsStartTheirNumbersAgain) {
     WriteConditions();
     for (R r : {R::BuildSpiralRequest, R::SumLevel2RebarTotals}) PagesOf(r, 0);
