@@ -7,6 +7,7 @@
 #include "core/calc/CalcLevels.h"
 #include "core/calc/CalcSettings.h"
 #include "core/results/MemoPrintRun.h"
+#include "support/FullDisk.h"
 #include "support/RecordingCanvas.h"
 #include "support/TotalsCsvFixture.h"
 
@@ -235,6 +236,22 @@ TEST_F(MemoPrintRunTest, AShortRunHeaderStopsTheRunNamingIt) {
     EXPECT_FALSE(r.Done);
     EXPECT_TRUE(r.Pages.empty());
     EXPECT_EQ(messages.LastText(), std::string(kResultBrokenMessage) + "\rBukkenMain.tes");
+}
+
+TEST_F(MemoPrintRunTest, AFullDiskDuringTheConversionsIsShownAndNothingIsPrinted) {
+    WriteConditions();
+    hooks = DefaultMemoHooks();  // the conversion itself writes the stock-length files
+    MemoPrintPanel p;
+    p.CalcCondition = 0;
+    MemoRunResult r;
+    {
+        test::FullDisk full(100);
+        r = Run(p);
+    }
+    EXPECT_FALSE(r.Done);
+    EXPECT_TRUE(r.Pages.empty());
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.LastText().find("F-Level2Tei_1.tes"), std::string::npos) << messages.LastText();
 }
 
 TEST_F(MemoPrintRunTest, TheGirderSpiralsStartTheirNumbersAgain) {
