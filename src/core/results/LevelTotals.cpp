@@ -117,10 +117,9 @@ bool Broken(const std::string& name) {
     return false;
 }
 
-bool ReadLevel2(TCalcMenu& menu, int32_t bui, int32_t floor, const FolderListing& dir) {
-    std::vector<Level2Record>& list = menu.Work->Level2List;
+// The records of the file into `list`; a missing file leaves it empty. False after the message.
+bool LoadList(std::vector<Level2Record>& list, const std::string& name, const FolderListing& dir) {
     list.clear();
-    const std::string name = Level2FileName(bui, floor);
     std::optional<std::string> bytes;
     try {
         bytes = ReadIfPresent(dir, name);
@@ -135,10 +134,37 @@ bool ReadLevel2(TCalcMenu& menu, int32_t bui, int32_t floor, const FolderListing
             return Broken(name);
         }
     }
+    return true;
+}
+
+bool ReadLevel2(TCalcMenu& menu, int32_t bui, int32_t floor, const FolderListing& dir) {
+    std::vector<Level2Record>& list = menu.Work->Level2List;
+    const std::string name = Level2FileName(bui, floor);
+    if (!LoadList(list, name, dir)) return false;
     Reader reader{*menu.Totals, bui, floor};
     reader.ClearCells();
     for (Level2Record& r : list)
         if (!reader.Record(r)) return Broken(name);
+    return true;
+}
+
+// The rebar and weld cells of a row and floor in the stock-length order.
+bool ReadRebarOfRow(TCalcMenu& menu, int32_t row, int32_t floor, const FolderListing& dir) {
+    std::vector<Level2Record>& list = menu.Work->Level2List;
+    const std::string name =
+        FloorFileName(std::string(kStockRowPrefixes[static_cast<std::size_t>(row)]) + "-Level2_", floor);
+    if (!LoadList(list, name, dir)) return false;
+    TotalTables& t = *menu.Totals;
+    Clear(t.RebarByTypeFloor[row][floor], "0.00");
+    Clear(t.WeldByTypeFloor[row][floor], "0.0");
+    for (Level2Record& r : list) {
+        for (int s = 0; s < kBarRowSlots; ++s)
+            if (!Reader::Slot(r.Q.Rebar[s], t.RebarByTypeFloor[row][floor][s], Format::Up2))
+                return Broken(name);
+        for (int k = 0; k < kWeldSlots; ++k)
+            if (!Reader::Slot(r.Q.Welds[k], t.WeldByTypeFloor[row][floor][k], Format::Up1))
+                return Broken(name);
+    }
     return true;
 }
 
@@ -313,6 +339,29 @@ bool SumLevel2Totals(TCalcMenu& menu, const std::filesystem::path& workDir) {
             if (!ReadLevel2(menu, b, f, dir)) return false;
     SumTables(*menu.Totals, floors, menu.Cond.KgOutput == 1, Defaults().MxRangeData.UnitWeights,
               menu.LossRates);
+    return true;
+}
+
+bool ReadLevel2RebarTotals(TCalcMenu& menu, int32_t row, int32_t floor, const FolderListing& workDir) {
+    return ValidRowAndFloor(row, floor) && ReadRebarOfRow(menu, row, floor, workDir);
+}
+
+bool SumLevel2RebarTotals(TCalcMenu& menu, const std::filesystem::path& workDir) {
+    const int32_t floors = std::min(menu.FloorCount, kMaxFloorSlots);
+    const FolderListing dir(workDir);
+    for (int32_t f = 1; f <= floors; ++f)
+        for (int32_t r = 0; r < kReportRows; ++r)
+            if (!ReadRebarOfRow(menu, r, f, dir)) return false;
+    TotalTables& t = *menu.Totals;
+    for (auto& row : t.RebarTypeTotal) Clear(row, "0.00");
+    for (int f = 1; f <= floors; ++f) Clear(t.RebarFloorTotal[f], "0.00");
+    Clear(t.RebarGrandTotal, "0.00");
+    for (int r = 0; r < kReportRows; ++r)
+        for (int f = 1; f <= floors; ++f) AddRow(t.RebarTypeTotal[r], t.RebarByTypeFloor[r][f], Format::Up2);
+    for (int f = 1; f <= floors; ++f)
+        for (int r = 0; r < kReportRows; ++r)
+            AddRow(t.RebarFloorTotal[f], t.RebarByTypeFloor[r][f], Format::Up2);
+    for (int r = 0; r < kReportRows; ++r) AddRow(t.RebarGrandTotal, t.RebarTypeTotal[r], Format::Up2);
     return true;
 }
 

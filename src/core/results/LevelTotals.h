@@ -32,6 +32,22 @@ bool ReadLevel2Totals(TCalcMenu& menu, int32_t bui, int32_t floor, const FolderL
 // of the bar rows. False, after the message, when a file cannot be summed.
 bool SumLevel2Totals(TCalcMenu& menu, const std::filesystem::path& workDir);
 
+// The level-2 file prefixes of the stock-length order of the report rows, in which rows 9..13
+// are walls, stairs and the miscellaneous groups and slabs on grade are row 14.
+inline constexpr std::array<const char*, kReportRows> kStockRowPrefixes{
+    "F", "BC", "R", "FG", "FB", "C", "G", "B", "S", "W", "Str", "Z1", "Z2", "Z3", "Do"};
+
+// The rebar and weld cells of row `row` (0..14, stock-length order) and floor from its level-2
+// file, which is loaded into the work's Level2List. False after kResultBrokenMessage naming
+// the file when it is damaged or a quantity is no number.
+bool ReadLevel2RebarTotals(TCalcMenu& menu, int32_t row, int32_t floor, const FolderListing& workDir);
+
+// The per-file rebar and weld cells of every floor and RebarTypeTotal, RebarFloorTotal and
+// RebarGrandTotal rebuilt in the stock-length row order; they stay in that order until the next
+// SumLevel2Totals. False after the message when a file cannot be summed; the tables are then
+// partly filled and must not be shown.
+bool SumLevel2RebarTotals(TCalcMenu& menu, const std::filesystem::path& workDir);
+
 // Enters SumLevel2Totals over `workDir` as the run's totals step.
 void RegisterLevelTotals(TCalcMenu& menu, const std::filesystem::path& workDir);
 

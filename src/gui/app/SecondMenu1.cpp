@@ -32,6 +32,7 @@
 #include "gui/plan/FszMain1.h"
 #include "gui/project/HeadData1.h"
 #include "gui/project/MxRange1.h"
+#include "gui/results/CalcMemo1.h"
 #include "gui/results/LossRateForm1.h"
 #include "gui/shiyo/Shiyo1.h"
 
@@ -200,6 +201,7 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
         case WorkButton::Button6:
             if (CheckWorkButton(b)) {
                 TMsgWindow progress;
+                RegisterCalcMemoOpener();
                 RegisterLossRateForm();
                 TCalcMenuForm::Execute(
                     this, [&progress](const std::vector<std::string>& lines) { progress.ShowLines(lines); });

@@ -13,12 +13,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
@@ -26,6 +24,7 @@
 #include "core/calc/members/CalcEngines.h"
 #include "core/results/LevelTotals.h"
 #include "core/state/ProjectState.h"
+#include "gui/base/FormParts.h"
 #include "gui/base/PagePrinter.h"
 #include "gui/base/QtConvert.h"
 
@@ -89,28 +88,12 @@ int TCalcMenuForm::Execute(QWidget* parent, CalcProgressDisplay progress) {
 }
 
 void TCalcMenuForm::Guarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const FileError& e) {
-        ShowFileError(e);
-    } catch (const std::exception&) {
-        Messages().Error(kCalcWindowFailedMessage);
-    }
+    RunGuarded(handler, kCalcWindowFailedMessage);
 }
 
 QButtonGroup* TCalcMenuForm::Radio(QLayout* into, int32_t CalcWindowControls::*field, const char* name,
                                    const char* title, std::initializer_list<const char*> items) {
-    auto* box = new QGroupBox(Q(title));
-    box->setObjectName(Q(name));
-    auto* v = new QVBoxLayout(box);
-    auto* group = new QButtonGroup(box);
-    int id = 0;
-    for (const char* item : items) {
-        auto* b = new QRadioButton(Q(item));
-        group->addButton(b, id++);
-        v->addWidget(b);
-    }
-    into->addWidget(box);
+    QButtonGroup* group = AddRadioGroup(into, name, title, items);
     if (field != nullptr) radios_.emplace_back(field, group);
     return group;
 }

@@ -194,3 +194,45 @@ TEST(LevelTotalsRunTest, ARunWritesTheTotalsImageFromTheLevelFiles) {
 
 }  // namespace
 }  // namespace tesk
+
+namespace tesk {
+namespace {
+
+TEST_F(LevelTotalsTest, RebarTotalsInTheStockOrderPutWallsInRowNineUntilTheNextSum) {
+    File("W-Level2_1.tes",
+         {{.rebar = {{3, "1.25"}}, .welds = {{2, "0.5"}}}, {.rebar = {{3, "2.50"}}, .welds = {{2, "0.3"}}}});
+    File("S-Level2_1.tes", {{.rebar = {{3, "4.00"}}}});
+    File("Do-Level2_2.tes", {{.rebar = {{3, "0.50"}, {5, "-1.00"}}}});
+    ASSERT_TRUE(SumLevel2RebarTotals(CalcMenu(), work.Path()));
+    EXPECT_EQ(T().RebarByTypeFloor[9][1][2], "3.75");  // walls
+    EXPECT_EQ(T().WeldByTypeFloor[9][1][1], "0.8");
+    EXPECT_EQ(T().RebarByTypeFloor[8][1][2], "4.00");   // slabs
+    EXPECT_EQ(T().RebarByTypeFloor[14][2][2], "0.50");  // slabs on grade
+    EXPECT_EQ(T().RebarTypeTotal[9][2], "3.75");
+    EXPECT_EQ(T().RebarTypeTotal[14][4], "-1.00");
+    EXPECT_EQ(T().RebarFloorTotal[1][2], "7.75");
+    EXPECT_EQ(T().RebarFloorTotal[2][2], "0.50");
+    EXPECT_EQ(T().RebarGrandTotal[2], "8.25");
+    EXPECT_EQ(T().RebarGrandTotal[4], "-1.00");
+
+    ASSERT_TRUE(Sum());
+    EXPECT_EQ(T().RebarTypeTotal[9][2], "0.50");  // slabs on grade again
+    EXPECT_EQ(T().RebarTypeTotal[10][2], "3.75");
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(LevelTotalsTest, RebarTotalsStopAtADamagedFileNamingIt) {
+    work.Write("Str-Level2_2.tes", std::string("\x05\0\0\0", 4));  // five records announced, none there
+    EXPECT_FALSE(SumLevel2RebarTotals(CalcMenu(), work.Path()));
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{std::string(kResultBrokenMessage) + "\r" + "Str-Level2_2.tes"});
+    messages.shown.clear();
+    std::filesystem::remove(work.Path() / "Str-Level2_2.tes");
+    File("Z1-Level2_1.tes", {{.rebar = {{1, "x1"}}}});
+    EXPECT_FALSE(SumLevel2RebarTotals(CalcMenu(), work.Path()));
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{std::string(kResultBrokenMessage) + "\r" + "Z1-Level2_1.tes"});
+}
+
+}  // namespace
+}  // namespace tesk

@@ -1,0 +1,379 @@
+#include "gui/results/CalcMemo1.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <optional>
+#include <string>
+
+#include "core/base/Messages.h"
+#include "core/calc/CalcMenu.h"
+#include "core/calc/CalcSettings.h"
+#include "core/state/ProjectState.h"
+#include "gui/base/FormParts.h"
+#include "gui/base/PagePrinter.h"
+#include "gui/base/QtConvert.h"
+#include "gui/calc/CalcMenu1.h"
+
+namespace tesk {
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+constexpr const char* kMemoFailedMessage = "計算結果の表示または印刷ができませんでした。";
+
+QComboBox* Combo(const char* name, std::initializer_list<const char*> items) {
+    auto* c = new QComboBox;
+    c->setObjectName(Q(name));
+    for (const char* item : items) c->addItem(Q(item));
+    return c;
+}
+
+QTableWidget* Grid(const char* name) {
+    auto* g = new QTableWidget;
+    g->setObjectName(Q(name));
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return g;
+}
+
+void ShowGrid(QTableWidget* grid, const MemoGrid& g) {
+    grid->clearContents();
+    grid->setRowCount(static_cast<int>(g.Cells.size()));
+    grid->setColumnCount(static_cast<int>(g.Widths.size()));
+    for (std::size_t c = 0; c < g.Widths.size(); ++c) grid->setColumnWidth(static_cast<int>(c), g.Widths[c]);
+    for (std::size_t r = 0; r < g.Cells.size(); ++r)
+        for (std::size_t c = 0; c < g.Cells[r].size(); ++c)
+            if (!g.Cells[r][c].empty())
+                grid->setItem(static_cast<int>(r), static_cast<int>(c),
+                              new QTableWidgetItem(ToQString(g.Cells[r][c])));
+}
+
+void FillFloors(QComboBox* c, int32_t floors) {
+    c->clear();
+    for (int32_t f = floors; f >= 1; --f)
+        c->addItem(ToQString(Building().FloorNames[static_cast<std::size_t>(f)]));
+}
+
+QListWidget* CheckList(const char* name, std::initializer_list<const char*> items) {
+    auto* l = new QListWidget;
+    l->setObjectName(Q(name));
+    for (const char* item : items) {
+        auto* i = new QListWidgetItem(Q(item), l);
+        i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
+        i->setCheckState(Qt::Checked);
+    }
+    return l;
+}
+
+// A radio group with one button checked.
+QButtonGroup* Radio(QLayout* into, const char* name, const char* title,
+                    std::initializer_list<const char*> items, int checked) {
+    QButtonGroup* group = AddRadioGroup(into, name, title, items);
+    group->button(checked)->setChecked(true);
+    return group;
+}
+
+}  // namespace
+
+TCalcMemo::TCalcMemo(QWidget* parent) : QDialog(parent), mode_(CalcVars().CalcMemoMode) {
+    setObjectName(QStringLiteral("CalcMemo"));
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(BuildMemoArea(), 1);
+    layout->addWidget(BuildPrintPanel(), 1);
+    pnTeiCrt = new QWidget;
+    pnTeiCrt->setObjectName(QStringLiteral("pnTeiCrt"));
+    auto* edit = new QVBoxLayout(pnTeiCrt);
+    sgrTeiCrt = Grid("sgrTeiCrt");
+    sgrGasCrt = Grid("sgrGasCrt");
+    edit->addWidget(sgrTeiCrt);
+    edit->addWidget(sgrGasCrt);
+    layout->addWidget(pnTeiCrt, 1);
+    Guarded([this] { FormShow(); });
+}
+
+TCalcMemo::~TCalcMemo() = default;
+
+int TCalcMemo::Execute(QWidget* parent) {
+    TCalcMemo form(parent);
+    return form.exec();
+}
+
+QWidget* TCalcMemo::BuildMemoArea() {
+    auto* area = new QWidget;
+    area->setObjectName(QStringLiteral("MemoArea"));
+    auto* v = new QVBoxLayout(area);
+    Panel1 = new QWidget;
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(41);
+    auto* bar = new QHBoxLayout(Panel1);
+    cbMemoSEC = Combo("cbMemoSEC", {"基礎", "基礎柱", "柱", "梁", "耐圧版", "スラブ", "壁", "階段", "雑１",
+                                    "雑２", "雑３"});
+    cbMemoFl = Combo("cbMemoFl", {});
+    btMemoDisp = new QPushButton(Q("表示"));
+    btMemoDisp->setObjectName(QStringLiteral("btMemoDisp"));
+    edMemo3 = new QLineEdit;
+    edMemo3->setObjectName(QStringLiteral("edMemo3"));
+    edMemo3->setReadOnly(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{cbMemoSEC, cbMemoFl, btMemoDisp, edMemo3})
+        bar->addWidget(w);
+    v->addWidget(Panel1);
+    sgrMemo = Grid("sgrMemo");
+    sgrMemo->verticalHeader()->setDefaultSectionSize(20);
+    v->addWidget(sgrMemo, 1);
+    sgrLevel2 = Grid("sgrLevel2");
+    sgrLevel2->setFixedHeight(121);
+    v->addWidget(sgrLevel2);
+    connect(btMemoDisp, &QPushButton::clicked, this, [this] { Guarded([this] { btMemoDispClick(); }); });
+    return area;
+}
+
+QCheckBox* TCalcMemo::Check(QGroupBox* into, bool MemoPrintPanel::*field, const char* name,
+                            const char* text) {
+    auto* box = new QCheckBox(Q(text));
+    box->setObjectName(Q(name));
+    into->layout()->addWidget(box);
+    if (field != nullptr) checks_.emplace_back(field, box);
+    return box;
+}
+
+QWidget* TCalcMemo::BuildPrintPanel() {
+    using P = MemoPrintPanel;
+    pnMemo = new QWidget;
+    pnMemo->setObjectName(QStringLiteral("pnMemo"));
+    auto* v = new QVBoxLayout(pnMemo);
+    auto* range = new QGroupBox(Q("印刷範囲"));
+    range->setObjectName(QStringLiteral("GroupBox1"));
+    auto* r = new QVBoxLayout(range);
+    auto* radios = new QHBoxLayout;
+    rgAll = new QRadioButton(Q("全部"));
+    rgAll->setObjectName(QStringLiteral("rgAll"));
+    rgPart = new QRadioButton(Q("一部"));
+    rgPart->setObjectName(QStringLiteral("rgPart"));
+    rgAll->setChecked(true);
+    radios->addWidget(rgAll);
+    radios->addWidget(rgPart);
+    r->addLayout(radios);
+    cbSectionMemo = Combo("cbSectionMemo", {"全部位", "基礎", "基礎柱", "柱", "梁", "耐圧版", "スラブ", "壁",
+                                            "階段", "雑部１", "雑部２", "雑部３"});
+    cbCalcFlMemo1 = Combo("cbCalcFlMemo1", {});
+    cbCalcFlMemo2 = Combo("cbCalcFlMemo2", {});
+    r->addWidget(cbSectionMemo);
+    auto* floors = new QHBoxLayout;
+    floors->addWidget(cbCalcFlMemo1);
+    floors->addWidget(new QLabel(Q("から")));
+    floors->addWidget(cbCalcFlMemo2);
+    floors->addWidget(new QLabel(Q("まで")));
+    r->addLayout(floors);
+    v->addWidget(range);
+    btnStartPrt = new QPushButton(Q("印刷実行"));
+    btnStartPrt->setObjectName(QStringLiteral("btnStartPrt"));
+    v->addWidget(btnStartPrt);
+    rgCalcCondition = Radio(v, "rgCalcCondition", "", {"計算条件の印刷必要", "計算条件の印刷不要"}, 1);
+    rgPage = Radio(v, "rgPage", "", {"ページ印刷する", "ページ印刷しない"}, 0);
+    auto* page = new QHBoxLayout;
+    page->addWidget(new QLabel(Q("印刷開始ページ　　　No")));
+    edPage = new QLineEdit(QStringLiteral("1"));
+    edPage->setObjectName(QStringLiteral("edPage"));
+    page->addWidget(edPage);
+    v->addLayout(page);
+    cbDateDisplay = new QCheckBox(Q("実行日付印刷"));
+    cbDateDisplay->setObjectName(QStringLiteral("cbDateDisplay"));
+    cbTeiOnly = new QCheckBox(Q("定尺重量のみの表示印刷"));
+    cbTeiOnly->setObjectName(QStringLiteral("cbTeiOnly"));
+    v->addWidget(cbDateDisplay);
+    v->addWidget(cbTeiOnly);
+
+    gbTei = new QGroupBox(Q("印刷種類"));
+    gbTei->setObjectName(QStringLiteral("gbTei"));
+    new QVBoxLayout(gbTei);
+    Check(gbTei, &P::Level2Tei, "cbLevel2Tei", "定尺換算  部位別階別集計");
+    Check(gbTei, &P::Level3Tei, "cbLevel3Tei", "定尺換算  階集計");
+    Check(gbTei, &P::Level4Tei, "cbLevel4Tei", "定尺換算  総集計                 レベル４");
+    Check(gbTei, &P::ColumnSpiral, "cbC_Spiral", "柱スパイラルの納入依頼書");
+    Check(gbTei, &P::GirderSpiral, "cbG_Spiral", "梁スパイラルの納入依頼書");
+    Check(gbTei, &P::WeightByFloorPart, "cbKaiBui", "総集計<階別部位別鉄筋重量（Kg)>");
+    Check(gbTei, &P::WeightByFloorDiameter, "cbKaiKei", "総集計<階別径別鉄筋重量(Kg)>");
+    Check(gbTei, &P::HoopPages, "CheckBox4", "フープ、スターラップ長さ別本数");
+    rgSpecialIron = Radio(gbTei->layout(), "rgSpecialIron", "印刷モード",
+                          {"特殊仕様の鉄筋のみの集計", "特殊仕様の鉄筋以外の集計", "全部"}, 2);
+    v->addWidget(gbTei);
+
+    gbPtn1 = new QGroupBox(Q("印刷種類"));
+    gbPtn1->setObjectName(QStringLiteral("gbPtn1"));
+    new QVBoxLayout(gbPtn1);
+    Check(gbPtn1, &P::Level1, "CheckBox1", "部位別階別詳細");
+    Check(gbPtn1, &P::Level2, "cbLevel2", "部位別階別集計");
+    Check(gbPtn1, &P::Level3, "cbLevel3", "階別集計");
+    Check(gbPtn1, &P::Level3Part, "cbLevel3Bui", "部位別集計");
+    Check(gbPtn1, &P::Level4, "cbLevel4", "総集計（部位別）          レベル４");
+    Check(gbPtn1, &P::Level4ByFloor, "cbLevel4ByFloor", "総集計（階別）　　　       レベル４");
+    cbTonDisplay = Check(gbPtn1, nullptr, "cbTonDisplay", "総集計/階別集計をTon表示する");
+    Check(gbPtn1, nullptr, "cbNoEarth", "総集計/階別集計で土工事集計を抜く");
+    IsScrup = Check(gbPtn1, nullptr, "IsScrup", "総集計/ｽｸﾗｯﾌﾟ控除を表示する");
+    Check(gbPtn1, &P::SlitLength, "cbSlitlength", "スリット集計");
+    Check(gbPtn1, &P::Honsu, "cbHonsushukei", "本数集計(N0～Ｎ９）");
+    Check(gbPtn1, &P::SpecialSpec, "cbSpecialShiyo", "特殊仕様集計");
+    CheckListBox1 = CheckList("CheckListBox1", {"一括表", "コンクリート", "型枠", "土工事", "鉄筋", "圧接"});
+    CheckListBox2 =
+        CheckList("CheckListBox2", {"コンクリート", "型枠", "捨コン", "捨コン型枠", "地業", "ﾗｯﾌﾟﾙコン",
+                                    "ﾗｯﾌﾟﾙ型枠", "根伐", "盛土", "鋤取", "埋戻", "残土", "鉄筋"});
+    gbPtn1->layout()->addWidget(CheckListBox1);
+    gbPtn1->layout()->addWidget(CheckListBox2);
+    CheckListBox2->hide();
+    v->addWidget(gbPtn1);
+    lbMinusMsg = new QListWidget;
+    lbMinusMsg->setObjectName(QStringLiteral("lbMinusMsg"));
+    v->addWidget(lbMinusMsg);
+
+    connect(rgAll, &QRadioButton::toggled, this, [this](bool on) { rgPart->setChecked(!on); });
+    connect(rgPart, &QRadioButton::toggled, this, [this](bool on) { rgAll->setChecked(!on); });
+    for (QComboBox* c : {cbSectionMemo, cbCalcFlMemo1, cbCalcFlMemo2})
+        connect(c, &QComboBox::activated, this, [this] { ChooseRange(); });
+    connect(rgPage, &QButtonGroup::idClicked, this, [this](int id) { edPage->setEnabled(id == 0); });
+    connect(btnStartPrt, &QPushButton::clicked, this, [this] { Guarded([this] { btnStartPrtClick(); }); });
+    return pnMemo;
+}
+
+void TCalcMemo::ChooseRange() {
+    rgPart->setChecked(true);
+    rgAll->setChecked(false);
+}
+
+void TCalcMemo::FormShow() {
+    TCalcMenu& m = CalcMenu();
+    IsScrup->setChecked(ScrapShownAtStart(AppState().ProgDir));
+    m.TonDisplay = 0;
+    setWindowTitle(ToQString(Building().ProjectHeader.Name));
+    const std::array<std::string, 3>& zatsu = Defaults().ZatsuNames;
+    for (int i = 0; i < 3; ++i) cbMemoSEC->setItemText(8 + i, ToQString(zatsu[static_cast<std::size_t>(i)]));
+    if (mode_ == kMemoResultEdit) {
+        Panel1->hide();
+        sgrMemo->hide();
+        sgrLevel2->hide();
+        pnMemo->hide();
+        sgrGasCrt->hide();
+        setWindowState(Qt::WindowMaximized);
+        return;
+    }
+    pnTeiCrt->hide();
+    if (mode_ == kMemoView) {
+        pnMemo->hide();
+        setWindowState(Qt::WindowMaximized);
+        FillFloors(cbMemoFl, m.FloorCount);
+        cbMemoFl->setCurrentIndex(m.FloorCount - m.Cond.CalcFloor);
+        cbMemoSEC->setCurrentIndex(m.Cond.CalcType - 1);
+        ShowMemo();
+        return;
+    }
+    Panel1->hide();
+    sgrMemo->hide();
+    sgrLevel2->hide();
+    setGeometry(300, 100, 340, 600);
+    FillFloors(cbCalcFlMemo1, m.FloorCount);
+    FillFloors(cbCalcFlMemo2, m.FloorCount);
+    cbCalcFlMemo1->setCurrentIndex(m.FloorCount - 1);
+    cbCalcFlMemo2->setCurrentIndex(m.FloorCount - 1);
+    m.Work->CalcType = 1;
+    m.Work->CalcFloor = 1;
+    cbSectionMemo->setCurrentIndex(0);
+    for (int i = 0; i < 3; ++i)
+        cbSectionMemo->setItemText(9 + i, ToQString(zatsu[static_cast<std::size_t>(i)]));
+    if (mode_ == kMemoStockPrint) {
+        gbPtn1->hide();
+        return;
+    }
+    gbTei->hide();
+    cbTeiOnly->hide();
+    gbPtn1->setTitle(Q("パタン１印刷"));
+    pnMemo->setStyleSheet(QStringLiteral("QWidget#pnMemo { background: #FEFBE2; }"));
+}
+
+void TCalcMemo::btMemoDispClick() {
+    TCalcMenu& m = CalcMenu();
+    m.Cond.CalcType = cbMemoSEC->currentIndex() + 1;
+    m.Cond.CalcFloor = m.FloorCount - cbMemoFl->currentIndex();
+    ShowMemo();
+}
+
+void TCalcMemo::ShowMemo() {
+    TCalcMenu& m = CalcMenu();
+    CalcWork& w = *m.Work;
+    w.CalcType = m.Cond.CalcType;
+    w.CalcFloor = m.Cond.CalcFloor;
+    ClearLevelLists(w);
+    if (!LoadLevelFiles(w, AppState().WorkDir)) {
+        // Nothing of a part is shown.
+        ShowGrid(sgrMemo, {});
+        ShowGrid(sgrLevel2, {});
+        edMemo3->clear();
+        return;
+    }
+    if (w.Level1List.empty()) {
+        Messages().Error(kMemoNoDataMessage);
+        return;
+    }
+    ShowGrid(sgrLevel2, MemoLevel2Grid(w));
+    ShowGrid(sgrMemo, MemoLevel1Grid(w));
+    edMemo3->setText(ToQString(w.BukkenMainData.ProjectName.Text()));
+}
+
+MemoPrintPanel TCalcMemo::Snapshot() const {
+    MemoPrintPanel p;
+    p.Mode = mode_;
+    p.All = rgAll->isChecked();
+    p.Section = cbSectionMemo->currentIndex();
+    p.FromFloorItem = cbCalcFlMemo1->currentIndex();
+    p.ToFloorItem = cbCalcFlMemo2->currentIndex();
+    p.CalcCondition = rgCalcCondition->checkedId();
+    p.Page = rgPage->checkedId();
+    p.PageText = edPage->text().toStdString();
+    p.DateDisplay = cbDateDisplay->isChecked();
+    p.DateText = QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")).toStdString();
+    p.SpecialIron = rgSpecialIron->checkedId();
+    p.TonDisplay = cbTonDisplay->isChecked();
+    for (const auto& [field, box] : checks_) p.*field = box->isChecked();
+    for (int i = 0; i < CheckListBox1->count(); ++i)
+        p.Items[static_cast<std::size_t>(i)] = CheckListBox1->item(i)->checkState() == Qt::Checked;
+    return p;
+}
+
+void TCalcMemo::btnStartPrtClick() {
+    const std::optional<std::string> printer = ChoosePrinter(this);
+    if (!printer) return;
+    const MemoPrintPanel panel = Snapshot();
+    MemoRunContext ctx{CalcMenu(), MemoStockState(), AppState().WorkDir, AppState().ProgDir, MemoPrint(), {}};
+    const QString caption = btnStartPrt->text();
+    btnStartPrt->setText(Q("印刷中"));
+    MemoRunResult run = RunMemoPrint(panel, ctx, MemoHooks());
+    lbMinusMsg->clear();
+    for (const std::string& line : run.MinusLines) lbMinusMsg->addItem(ToQString(line));
+    if (run.Done && !run.Pages.empty()) {
+        std::vector<PageDrawer> pages(run.Pages.begin(), run.Pages.end());
+        PrintPagesAtOnce(pages, AppState().WorkDir, "計算結果", *printer);
+        edPage->setText(ToQString(PageTextAfterRun(MemoPrint(), panel.PageText)));
+    }
+    btnStartPrt->setText(caption);
+}
+
+void TCalcMemo::Guarded(const std::function<void()>& handler) { RunGuarded(handler, kMemoFailedMessage); }
+
+void RegisterCalcMemoOpener() {
+    CalcWindowOpeners()["TCalcMemo"] = [](QWidget* owner) { TCalcMemo::Execute(owner); };
+}
+
+}  // namespace tesk
