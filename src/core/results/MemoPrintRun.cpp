@@ -12,7 +12,10 @@
 #include "core/base/ShiftJis.h"
 #include "core/calc/CalcLevels.h"
 #include "core/results/CalcMemoView.h"
+#include "core/results/HonsuReports.h"
 #include "core/results/LevelTotals.h"
+#include "core/results/SlitReports.h"
+#include "core/results/SpiralRequest.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -321,12 +324,86 @@ MemoReportHooks DefaultMemoHooks() {
     at(R::WriteTeiLevel1Csv) = [](MemoRunContext& c, const MemoRunStep&) {
         return WriteTeiLevel1Csv(c.Tei, *c.Menu.Work, c.WorkDir, c.ProgDir);
     };
+    at(R::BuildSpiralRequest) = [](MemoRunContext& c, const MemoRunStep&) {
+        return BuildSpiralRequest(c.Menu, MemoSpiralWeights(), c.WorkDir, c.ProgDir);
+    };
+    // The page routines: their sheets join the run's pages in order.
+    const auto pages = [](std::vector<StockSheet> sheets, MemoRunContext& c) {
+        for (StockSheet& s : sheets) c.AddPage(std::move(s));
+        return true;
+    };
+    at(R::PrintSpiralRequest) = [pages](MemoRunContext& c, const MemoRunStep& s) {
+        std::optional<std::vector<StockSheet>> sheets = SpiralRequestSheets(
+            c.Menu, s.Floor, s.SpiralKind, c.Print.Level4ByFloor != 0, c.WorkDir, c.ProgDir);
+        return sheets && pages(std::move(*sheets), c);
+    };
+    const auto sheetOptions = [](const MemoRunContext& c) {
+        StockSheetOptions o;
+        o.SpecialIronMode = c.Tei.SpecialIronMode;
+        return o;
+    };
+    at(R::PrintTeiGrandTotal) = [pages, sheetOptions](MemoRunContext& c, const MemoRunStep&) {
+        return pages(TeiGrandTotalSheets(c.Menu, sheetOptions(c), c.WorkDir, c.ProgDir), c);
+    };
+    at(R::PrintTeiFloorTotal) = [pages, sheetOptions](MemoRunContext& c, const MemoRunStep& s) {
+        return pages(TeiFloorTotalSheets(c.Menu, sheetOptions(c), s.Floor, c.WorkDir, c.ProgDir), c);
+    };
+    at(R::PrintTeiFloorPartTotal) = [pages, sheetOptions](MemoRunContext& c, const MemoRunStep& s) {
+        const FolderListing listing(c.WorkDir);
+        bool read = true;
+        const RebarReread reread = [&](int32_t row, int32_t floor) {
+            read = ReadLevel2RebarTotals(c.Menu, row, floor, listing) && read;
+        };
+        std::vector<StockSheet> sheets =
+            TeiFloorPartTotalSheets(c.Menu, sheetOptions(c), s.Floor, s.Type, reread, c.WorkDir, c.ProgDir);
+        return read && pages(std::move(sheets), c);
+    };
+    at(R::PrintWeightByFloorPart) = [pages](MemoRunContext& c, const MemoRunStep&) {
+        return pages(
+            WeightByFloorPartSheets(c.Menu, c.Tei.SpecialIronMode, MemoSpiralWeights(), c.WorkDir, c.ProgDir),
+            c);
+    };
+    at(R::PrintWeightByFloorDiameter) = [pages](MemoRunContext& c, const MemoRunStep&) {
+        return pages(WeightByFloorDiameterSheets(c.Menu, c.Tei.SpecialIronMode, MemoSpiralWeights(),
+                                                 c.WorkDir, c.ProgDir),
+                     c);
+    };
+    at(R::PrintHoopCountTable) = [pages](MemoRunContext& c, const MemoRunStep&) {
+        return pages(HoopCountSheets(c.Menu, c.WorkDir), c);
+    };
+    at(R::PrintHoopWeightTable) = [pages](MemoRunContext& c, const MemoRunStep&) {
+        return pages(HoopWeightSheets(c.Menu, c.WorkDir), c);
+    };
+    const auto jobs = [](const std::optional<MemoPrintJobs>& made, MemoRunContext& c) {
+        if (!made) return false;
+        for (const MemoPrintJob& job : *made)
+            for (const MemoSheetDrawer& sheet : job.Sheets) c.AddPage(sheet);
+        return true;
+    };
+    at(R::PrintSlitLengthTotals) = [jobs](MemoRunContext& c, const MemoRunStep&) {
+        MemoTextGrid grid;
+        return jobs(PrintSlitLengthTotals(c.Menu, c.WorkDir, grid), c);
+    };
+    at(R::PrintSlitDowelTotals) = [jobs](MemoRunContext& c, const MemoRunStep&) {
+        return jobs(PrintSlitDowelTotals(c.Menu, c.WorkDir), c);
+    };
+    at(R::MakeHonsuSummary) = [jobs](MemoRunContext& c, const MemoRunStep&) {
+        return jobs(MakeHonsuSummary(c.Menu, c.WorkDir, true), c);
+    };
+    at(R::MakeSpecialSpecSummary) = [jobs](MemoRunContext& c, const MemoRunStep&) {
+        return jobs(MakeSpecialSpecSummary(c.Menu, c.WorkDir, true), c);
+    };
     return h;
 }
 
 MemoReportHooks& MemoHooks() {
     static MemoReportHooks hooks = DefaultMemoHooks();
     return hooks;
+}
+
+SpiralWeightTable& MemoSpiralWeights() {
+    static SpiralWeightTable weights;
+    return weights;
 }
 
 StockLengthState& MemoStockState() {

@@ -15,6 +15,7 @@
 #include "core/calc/CalcSettings.h"
 #include "core/results/MemoPageFrame.h"
 #include "core/results/StockLengths.h"
+#include "core/results/StockTotalPages.h"
 
 namespace tesk {
 
@@ -130,8 +131,10 @@ using MemoReportHooks = std::array<MemoReportHook, kMemoReportCount>;
 MemoReportHooks& MemoHooks();
 MemoReportHooks DefaultMemoHooks();
 
-// The stock-length tables of the memo window, alive for the whole run of the program.
+// The stock-length tables and the spiral weights of the memo window, alive for the whole run of
+// the program.
 StockLengthState& MemoStockState();
+SpiralWeightTable& MemoSpiralWeights();
 
 // The lines of the list of places with negative bars: per floor and member type whose
 // conversion met a minus row the floor's name and three blanks cut to 13 bytes, then the part;

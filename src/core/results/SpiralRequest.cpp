@@ -329,8 +329,9 @@ std::string CoverText(int32_t kind, const std::string& base, const std::string& 
 
 }  // namespace
 
-std::vector<StockSheet> SpiralRequestSheets(const TCalcMenu& menu, int32_t floor, int32_t kind, bool byFloor,
-                                            const fs::path& workDir, const fs::path& progDir) {
+std::optional<std::vector<StockSheet>> SpiralRequestSheets(const TCalcMenu& menu, int32_t floor, int32_t kind,
+                                                           bool byFloor, const fs::path& workDir,
+                                                           const fs::path& progDir) {
     auto p = std::make_shared<SpiralPrint>();
     p->kind = kind == 3 ? 3 : 4;
     const SpiralShiyoRecord settings = ReadSpiralShiyo(workDir, progDir);
@@ -346,7 +347,7 @@ std::vector<StockSheet> SpiralRequestSheets(const TCalcMenu& menu, int32_t floor
             lists[At(f)] = ReadSpiralFloor(type, f, p->limit, JointOf(settings, type), workDir);
             if (!lists[At(f)] && type != 2) {
                 Messages().Error(type == 3 ? kColumnSpiralNotMadeMessage : kGirderSpiralNotMadeMessage);
-                return {};
+                return std::nullopt;
             }
             if (lists[At(f)])
                 for (const SpiralRequestRow& r : lists[At(f)]->Rows)

@@ -57,9 +57,9 @@ bool BuildSpiralRequest(const TCalcMenu& menu, SpiralWeightTable& weights,
                         const std::filesystem::path& workDir, const std::filesystem::path& progDir);
 
 // The printed request: kind 3 base columns and columns, else girders; the floors `floor` alone
-// when `byFloor`, else every floor. No sheet after the message of a missing list.
-std::vector<StockSheet> SpiralRequestSheets(const TCalcMenu& menu, int32_t floor, int32_t kind, bool byFloor,
-                                            const std::filesystem::path& workDir,
-                                            const std::filesystem::path& progDir);
+// when `byFloor`, else every floor. Nullopt after the message of a missing list.
+std::optional<std::vector<StockSheet>> SpiralRequestSheets(const TCalcMenu& menu, int32_t floor, int32_t kind,
+                                                           bool byFloor, const std::filesystem::path& workDir,
+                                                           const std::filesystem::path& progDir);
 
 }  // namespace tesk

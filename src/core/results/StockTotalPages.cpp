@@ -314,7 +314,21 @@ std::vector<StockSheet> TeiFloorPartTotalSheets(TCalcMenu& menu, const StockShee
     if (!any) return {};
     std::array<std::string, kRows + 1> actual;
     actual.fill("0.00");
-    for (int32_t row : MemberTypePasses(type)) {
+    // The report rows of the type as the stock-length totals hold them (slabs on grade last).
+    static constexpr std::array<std::array<int32_t, 4>, kStockTypes + 1> kRowsOfType{{{},
+                                                                                      {0, -1},
+                                                                                      {1, -1},
+                                                                                      {5, -1},
+                                                                                      {3, 4, 6, 7},
+                                                                                      {2, -1},
+                                                                                      {8, 14, -1},
+                                                                                      {9, -1},
+                                                                                      {10, -1},
+                                                                                      {11, -1},
+                                                                                      {12, -1},
+                                                                                      {13, -1}}};
+    for (int32_t row : kRowsOfType[At(type)]) {
+        if (row < 0) break;
         if (reread) reread(row, floor);
         const auto& cells = menu.Totals->RebarByTypeFloor[At(row)][At(floor)];
         for (std::size_t r = 1; r <= kRows; ++r) {

@@ -32,8 +32,9 @@ struct StockSheetOptions {
 };
 
 // The grand total over every floor and member type; the floor total; the floor's member type
-// (1..11). `reread` refreshes the rebar cells of a report row and floor before they are summed
-// (the member-type sheets only); it may be empty. No sheet when no bar row has a weight.
+// (1..11), whose rebar cells are read in the stock-length row order (slabs on grade last);
+// `reread` refreshes those of a report row and floor before they are summed; it may be empty. No sheet when
+// no bar row has a weight.
 std::vector<StockSheet> TeiGrandTotalSheets(const TCalcMenu& menu, const StockSheetOptions& o,
                                             const std::filesystem::path& workDir,
                                             const std::filesystem::path& progDir);

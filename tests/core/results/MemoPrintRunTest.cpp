@@ -84,9 +84,9 @@ TEST(MemoHooksTest, TheTableHoldsTheRoutinesThatExistAndLeavesThePagesEmpty) {
     const MemoReportHooks h = DefaultMemoHooks();
     for (std::size_t i = 0; i < kMemoReportCount; ++i) {
         const auto r = static_cast<MemoReport>(i);
-        const bool exists = r == R::SumLevel2Totals || r == R::SumLevel2RebarTotals ||
-                            r == R::ConvertToStockLengths || r == R::ReadLevel2Tei ||
-                            r == R::WriteHoopCountFiles || r == R::WriteTeiLevel1Csv;
+        // The level pages come later; every other routine is in.
+        const bool exists = i < static_cast<std::size_t>(R::PrintLevel4Sheet) ||
+                            i > static_cast<std::size_t>(R::PrintLevel1);
         EXPECT_EQ(static_cast<bool>(h[i]), exists) << MemoReportName(r);
     }
 }

@@ -123,9 +123,10 @@ TEST_F(SpiralRequestTest, TheRequestMergesEqualSpiralsAndWritesItsFiles) {
     // The printed hoop request: 16 columns of 206, 31 lines of 67 on a 3310 x 2380 page; texts
     // at y 199 + 67 g, cells at x 6 + 206 i.
     const auto sheets = SpiralRequestSheets(CalcMenu(), 1, 3, false, work.Path(), work.Path());
-    ASSERT_EQ(sheets.size(), 1u);
+    ASSERT_TRUE(sheets);
+    ASSERT_EQ(sheets->size(), 1u);
     test::RecordingCanvas c(3310, 2380);
-    sheets[0](c);
+    (*sheets)[0](c);
     auto has = [&c](const std::string& text) {
         return std::any_of(c.calls.begin(), c.calls.end(),
                            [&](const std::string& call) { return call.rfind(text, 0) == 0; });
@@ -145,7 +146,7 @@ TEST_F(SpiralRequestTest, AMissingListEndsTheRequestWithEveryWeightZero) {
     EXPECT_EQ(messages.LastText(), kNoGirderSpiralMessage);
     EXPECT_EQ(weights.At(3, 1, 3), 0);  // none left from the columns
     EXPECT_TRUE(work.Read("物件梁スパイラル.csv").empty());
-    EXPECT_TRUE(SpiralRequestSheets(CalcMenu(), 1, 4, false, work.Path(), work.Path()).empty());
+    EXPECT_FALSE(SpiralRequestSheets(CalcMenu(), 1, 4, false, work.Path(), work.Path()));
     EXPECT_EQ(messages.LastText(), kGirderSpiralNotMadeMessage);
 }
 
