@@ -85,8 +85,8 @@ TEST(MemoHooksTest, TheTableHoldsTheRoutinesThatExistAndLeavesThePagesEmpty) {
     for (std::size_t i = 0; i < kMemoReportCount; ++i) {
         const auto r = static_cast<MemoReport>(i);
         // The level pages come later; every other routine is in.
-        const bool exists = i < static_cast<std::size_t>(R::PrintLevel4Sheet) ||
-                            i > static_cast<std::size_t>(R::PrintLevel1);
+        const bool exists =
+            i < static_cast<std::size_t>(R::PrintLevel4Sheet) || i > static_cast<std::size_t>(R::PrintLevel1);
         EXPECT_EQ(static_cast<bool>(h[i]), exists) << MemoReportName(r);
     }
 }
