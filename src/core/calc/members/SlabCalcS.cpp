@@ -1364,6 +1364,7 @@ std::string SingleImage(float v) {
 
 void CalcSlabFloor(TCalcMenu& menu) {
     CalcWork& w = *menu.Work;
+    w.Shiyo = &menu.Shiyo.Shiyo;  // the ties take their cover from the wall page
     w.Setup.ReportedMessages.clear();
     FramePrologue(w);
     w.Member.RecalcPass = 0;
