@@ -109,6 +109,8 @@ struct SlabDataSet {
     std::array<std::unordered_map<std::string, int>, 2> GirderOfName;
     std::vector<int64_t> StreetStart;  // the segment index of each street's first segment, then the end
     std::string ItemMarks;             // SlabItemMarks: "1" at position n for below-member item n
+    // The values of the bar rows' formulas of numbers, by text, for the floor.
+    mutable std::unordered_map<std::string, double> FormulaValues;
 };
 
 // EntryOfName for the data set's entries, GirderOfName for the girder lists of `floor` and of

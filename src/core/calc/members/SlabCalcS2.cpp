@@ -514,6 +514,7 @@ BarEnd BarEndOf(const LineMemberScene& s, const SlabDataSet& data, int32_t suppo
 
 struct RowFrame {
     LineMemberScene& s;
+    const SlabDataSet& data;
     std::string prefix, pieces;
     std::array<BarEnd, 2> ends;
     int layer = 0;  // 0 top, 1 bottom: added to the anchorage set
@@ -542,16 +543,27 @@ struct RowFrame {
         return true;
     }
 
+    // Bar-count records of the markers the last length text left.
+    void Record() {
+        CalcWork& x = w();
+        if (!x.Member.HonsuMarkers.empty())
+            AddHonsuRecords(x, FloorSpansOf(s.Plans, x.CalcFloor), x.Member.MemberName, row, count,
+                            name.Text());
+    }
     // A length text of the bar in metres with the width standing for "g"; its bar-count markers
     // recorded when asked.
     float Length(std::string_view text, float width, bool record) {
         CalcWork& x = w();
         x.Setup.SlabLetterG = width;
         const float v = EvalLengthText(x, text, diameter);
-        if (record && !x.Member.HonsuMarkers.empty())
-            AddHonsuRecords(x, FloorSpansOf(s.Plans, x.CalcFloor), x.Member.MemberName, row, count,
-                            name.Text());
+        if (record) Record();
         return v;
+    }
+    // The value of a formula of numbers; the floor's bar rows repeat theirs, so each is parsed once.
+    float Value(const std::string& text) {
+        const auto [at, added] = data.FormulaValues.try_emplace(text, 0.0);
+        if (added) at->second = FormulaValue(w().Formula1, text);
+        return static_cast<float>(at->second);
     }
     const std::string& AnchorText(const BarEnd& end) const {
         return s.Work.Setup
@@ -568,20 +580,26 @@ struct RowFrame {
         const std::string a2 = FloatToStrUp2(Length(AnchorText(ends[1]), ends[1].width, true));
         Finish(a2 + "+" + FloatToStrUp2(middle) + "+" + a1);
     }
-    // An extra bar anchored at one end over the end length.
+    // An extra bar anchored at one end over the end length: the extra length's bar-count records
+    // come before the anchorage's.
     void AtEnd(const char* family, const BarEnd& end, int32_t diaRow, int32_t bars, float length) {
         if (!Start(prefix + family + "ア", diaRow, bars)) return;
+        CalcWork& x = w();
         const std::string anchor = FloatToStrUp2(Length(AnchorText(end), end.width, false));
+        const std::string markers = x.Member.HonsuMarkers;
+        const float widthLeft = x.Setup.SlabLetterG;
         const std::string extra = Extra();
-        Length(AnchorText(end), end.width, true);
+        x.Member.HonsuMarkers = markers;
+        x.Setup.SlabLetterG = widthLeft;
+        Record();
         Finish(anchor + "+" + FloatToStrUp2(length) + "+" + extra);
     }
-    // An extra bar of the middle part with its extra length at both ends.
+    // An extra bar of the middle part with its extra length, and its records, at both ends.
     void InMiddle(const char* family, int32_t diaRow, int32_t bars, float length) {
         if (!Start(prefix + family, diaRow, bars)) return;
-        const std::string first = Extra();
-        const std::string second = Extra();
-        Finish(first + "+" + FloatToStrUp2(length) + "+" + second);
+        const std::string extra = Extra();
+        Record();
+        Finish(extra + "+" + FloatToStrUp2(length) + "+" + extra);
     }
 
     // A tie across the thickness within the cover, hooked at both ends.
@@ -602,7 +620,7 @@ struct RowFrame {
         CalcWork& x = w();
         FszStr<100> formula;
         formula.Set(text);
-        const float length = static_cast<float>(FormulaValue(x.Formula1, formula.Text()));
+        const float length = Value(formula.Text());
         uint8_t welded = 0;
         const auto c = static_cast<std::size_t>(column);
         const int32_t joints = jointed ? JointCount(row, x.Setup.SpecWeldFrom[c], welded, length) : 0;
@@ -615,13 +633,12 @@ struct RowFrame {
         float lapped = length;
         if (lap != "0.00" && joints > 0) {
             formula.Set(formula.Text() + "+" + lap + "*" + FloatToStrUp2(static_cast<float>(joints)));
-            lapped = static_cast<float>(FormulaValue(x.Formula1, formula.Text()));
+            lapped = Value(formula.Text());
         }
         const std::string lengthText = FloatToStrUp2(lapped);
         FszStr<20> countText;
         countText.Set(lengthText + "*" + std::to_string(count) + "*" + pieces);
-        const std::string value =
-            FloatToStrUp2(static_cast<float>(FormulaValue(x.Formula1, countText.Text())));
+        const std::string value = FloatToStrUp2(Value(countText.Text()));
         const std::string dia = Defaults().MxRangeData.DiaNames[static_cast<std::size_t>(row)];
         const std::string stored = formula.Text(), counted = "=" + countText.Text(), named = name.Text();
         WriteBarRow(x, BarRowTexts{named, dia, stored, counted, weld, value});
@@ -635,7 +652,7 @@ void SlabBarRows(LineMemberScene& s, const SlabDataSet& data, const FszSlabRecor
     const MemberWork& m = w.Member;
     const SlabOutlineWork& o = data.Outline;
     const SlabBarTables& t = data.Bars;
-    RowFrame f{s, direction == 1 ? "*" : " ", std::to_string(m.MemberPieces), {}, 0, {}};
+    RowFrame f{s, data, direction == 1 ? "*" : " ", std::to_string(m.MemberPieces), {}, 0, {}};
     const std::size_t first = direction == 1 ? 2 : 0;
     f.ends = {BarEndOf(s, data, o.SlabBarEnds[first]), BarEndOf(s, data, o.SlabBarEnds[first + 1])};
     const float span = direction == 1 ? m.SlabS : m.SlabL;

@@ -717,8 +717,9 @@ TEST_F(SlabFloorTest, AFloorWorkedOutByHandGivesItsMemosAndLevelFiles) {
               std::string::npos);
 }
 
-// A second floor by hand: S2 on the rectangle of four G1 whose far side lies 0.3 m higher, and
-// S3, a half disc whose chord lies on a member without a name and whose arc is G1.
+// A second floor by hand: S2 on the rectangle of four G1 whose far side lies 0.3 m higher, S3,
+// a half disc whose chord lies on a member without a name and whose arc is G1, and Z1 of a
+// miscellaneous group on the rectangle again.
 TEST_F(SlabFloorTest, ASlopedSlabAndAnArcEdgedSlabByHand) {
     Floor({{0, 0}, {6, 0}, {6, 4}, {0, 4}, {10, 0}, {15, 0}},
           {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}, {4, 5, ""}, {5, 4, "G1"}});
@@ -740,8 +741,11 @@ TEST_F(SlabFloorTest, ASlopedSlabAndAnArcEdgedSlabByHand) {
     SlabLstRecord e = menu.Lists.Lists.Slabs[0];
     e.CalcFlags[1] = 1;
     e.Name.text = "S2";
-    menu.Lists.Lists.Slabs = {e, e};
+    menu.Lists.Lists.Slabs = {e, e, e};
     menu.Lists.Lists.Slabs[1].Name.text = "S3";
+    menu.Lists.Lists.Slabs[2].Name.text = "Z1";
+    CalcVars().Zatsu.SlabName1.Set("Z");  // slabs named Z.. are tallied in group 1
+    CalcVars().Zatsu.SlabTo1 = 1;
     FszSlabRecord sloped = Slot("S2", 4);
     sloped.Level = 7000;  // the top follows the members
     FszSlabRecord disc = Slot("S3", 0);
@@ -750,10 +754,17 @@ TEST_F(SlabFloorTest, ASlopedSlabAndAnArcEdgedSlabByHand) {
     disc.EdgeStreets[0] = 4;
     disc.EdgeStreets[1] = 5;
     disc.EdgeSegments[0] = disc.EdgeSegments[1] = 0;
-    plan.PlanSlabs = {sloped, disc};
+    plan.PlanSlabs = {sloped, disc, Slot("Z1", 4)};
     RegisterSlabEngine(menu);
     menu.EngineOf(kMemberSlab)();
     EXPECT_TRUE(messages.shown.empty());
+
+    // Z1 on the rectangle closes into group 1 alone: 5.60 x 3.60 x 0.15 = 3.024, formwork 20.16.
+    ASSERT_EQ(w.ZMemoLists[0].size(), 1u);
+    EXPECT_EQ(w.ZMemoLists[0][0].Name.Text(), "Z1");
+    EXPECT_EQ(w.ZMemoLists[0][0].Concrete.Main.Value.Text(), "3.02");
+    EXPECT_EQ(w.ZMemoLists[0][0].Formwork.Main.Value.Text(), "20.16");
+    EXPECT_EQ(test::ValueAt<int32_t>(test::ReadFile(dir.Path() / "S-Level1Z1_1.tes"), 0), 1);
 
     // S2: inner faces 5.60 apart along x; across, 3.60 in plan rising 0.3:
     // sqrt(3.60^2 + 0.3^2) = 3.6125 -> 3.61. Concrete 5.60 x 3.61 x 0.15 = 3.0324, formwork
@@ -789,16 +800,18 @@ TEST_F(SlabFloorTest, ASlopedSlabAndAnArcEdgedSlabByHand) {
     EXPECT_EQ(test::ValueAt<float>(test::ReadFile(dir.Path() / "SAreaLen_1.tes"), 0),
               5.6f * 3.61f + 2.88f * 2.88f);
 
-    // The plan lengths of S2's edges, then the arc of S3 on G1, pi x 2.3; the chord has no member.
+    // The plan lengths of S2's edges, the arc of S3 on G1, pi x 2.3 (the chord has no member),
+    // then Z1's edges, as S2's: the group slab is still measured on its girders.
     const std::string sheet = test::ReadFile(dir.Path() / "SlabSheetLen1.tes");
-    ASSERT_EQ(sheet.size(), 4 + 5 * SlabEdgeRecord::Size);
-    const float lengths[] = {5.6f, 3.6f, 5.6f, 3.6f, 2.3f * std::numbers::pi_v<float>};
-    for (std::size_t i = 0; i < 5; ++i) {
+    ASSERT_EQ(sheet.size(), 4 + 9 * SlabEdgeRecord::Size);
+    const float arcLength = 2.3f * std::numbers::pi_v<float>;
+    const float lengths[] = {5.6f, 3.6f, 5.6f, 3.6f, arcLength, 5.6f, 3.6f, 5.6f, 3.6f};
+    for (std::size_t i = 0; i < 9; ++i) {
         EXPECT_NEAR(test::ValueAt<float>(sheet, 4 + i * 32 + 28), lengths[i], 1e-4) << i;
-        EXPECT_EQ(test::TextAt(sheet, 4 + i * 32 + 4), i < 4 ? "S2" : "S3");
+        EXPECT_EQ(test::TextAt(sheet, 4 + i * 32 + 4), i < 4 ? "S2" : i == 4 ? "S3" : "Z1");
     }
-    // Edge length x thickness into G1's tally: (18.4 + 2.3 pi) x 0.15.
-    EXPECT_NEAR(w.SlabGirderTallies[2][0], (18.4f + 2.3f * std::numbers::pi_v<float>)*0.15f, 1e-4);
+    // Edge length x thickness into G1's tally: (2 x 18.4 + 2.3 pi) x 0.15.
+    EXPECT_NEAR(w.SlabGirderTallies[2][0], (36.8f + arcLength) * 0.15f, 1e-4);
 }
 
 TEST_F(SlabFloorTest, AFloorWithoutSlabsWritesEmptyFiles) {
