@@ -209,7 +209,7 @@ FaceLines MemberFaceLines(OutlineFloor& f, int i, int64_t g, int32_t from, int32
     MemberWork& m = f.m();
     SlabOutlineWork& o = f.o();
     const FszSpanRecord& seg = f.Segment(g);
-    const std::string name = seg.BeamName.Text();
+    const std::string& name = SlabSegmentName(f.data, f.plan, g);
     o.EdgeAtFace = o.EdgeOnFooting = 0;
     float width = 0, margin = 0;
     if (!name.empty()) {
@@ -382,7 +382,7 @@ void CollectThickenings(OutlineFloor& f, int k, int32_t to, int i) {
                     return;
                 }
                 const auto q = static_cast<std::size_t>(o.ThickPieceCount);
-                const float depth = f.GirderDepth(seg.BeamName.Text());
+                const float depth = f.GirderDepth(SlabSegmentName(f.data, f.plan, g));
                 float top1 = WordValue(t.Words44[0]), top2 = WordValue(t.Words44[1]);
                 float bottom1 = top1 - depth, bottom2 = top2 - depth;
                 o.ThickPieceSide[q] = kNoEdge;
@@ -424,7 +424,7 @@ bool WalkOutlineEdge(OutlineFloor& f, int i, int32_t from, int32_t to, int& k) {
         }
         const FszSpanRecord& seg = f.Segment(g);
         const int32_t a = OutlineFloor::EndA(seg), b = OutlineFloor::EndB(seg);
-        const float level = f.GirderLevel(seg.BeamName.Text());
+        const float level = f.GirderLevel(SlabSegmentName(f.data, f.plan, g));
         auto levelAt = [&](int32_t end) {
             const float v = end == a ? seg.BeamLevelStart : seg.BeamLevelEnd;
             return v > kListDefault ? level : v;
@@ -694,7 +694,7 @@ void SlabOutline(LineMemberScene& s, SlabDataSet& data, const FszSlabRecord& /*s
     for (int i = 0; i < n; ++i) {
         const int32_t g = o.EdgeSupportSeg[static_cast<std::size_t>(i)];
         if (g >= 5000) continue;
-        const std::string name = plan.PlanSpans[static_cast<std::size_t>(g)].Span.BeamName.Text();
+        const std::string& name = SlabSegmentName(data, plan, g);
         const int32_t kind = GirderFormworkKindOfName(s, data, name);
         const float length = o.EdgeKind[static_cast<std::size_t>(i)] == 2
                                  ? ArcEdgeLength(o, i)
@@ -778,6 +778,16 @@ void SlabEdgeRecord::Fields(IO& io) {
 void SlabEdgeRecord::Read(RecordReader& in) { ReadFields(in, *this); }
 void SlabEdgeRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
 
+const std::string& SlabSegmentName(const SlabDataSet& data, const CalcFloorPlan& plan, int64_t g) {
+    const auto i = static_cast<std::size_t>(g);
+    if (data.SegmentNames.size() < plan.PlanSpans.size()) data.SegmentNames.resize(plan.PlanSpans.size());
+    std::optional<SlabDataSet::SegmentName>& name = data.SegmentNames[i];
+    const FszStr<6>& stored = plan.PlanSpans[i].Span.BeamName;
+    if (!name || name->sjis != stored.Sjis())
+        name = SlabDataSet::SegmentName{std::string(stored.Sjis()), stored.Text()};
+    return name->text;
+}
+
 void PrepareSlabData(SlabDataSet& data, const FszFloorData& counts, const LstData& lists, int32_t floor) {
     for (std::size_t k = 0; k < 2; ++k) {
         data.GirderOfName[k].clear();
@@ -791,6 +801,8 @@ void PrepareSlabData(SlabDataSet& data, const FszFloorData& counts, const LstDat
     if (data.Entries)
         for (std::size_t i = 0; i < data.Entries->size(); ++i)
             data.EntryOfName[(*data.Entries)[i].Name.text] = i;
+    data.FormulaValues.clear();
+    data.SegmentNames.clear();
     data.StreetStart.assign(1, 0);
     for (const int32_t n : counts.SpansPerLine)
         data.StreetStart.push_back(data.StreetStart.back() + std::max(n, 0));
@@ -1255,8 +1267,7 @@ std::string SlabHeaderText(const CalcWork& w, const SlabDataSet& data, const Cal
         const auto street =
             static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - data.StreetStart.begin() - 1, 0));
         const std::string n = street < streets.size() ? streets[street] : "";
-        h += plan.PlanSpans[static_cast<std::size_t>(g)].Span.BeamName.Text() +
-             (n.empty() ? "" : " (" + n + ") ") + "...";
+        h += SlabSegmentName(data, plan, g) + (n.empty() ? "" : " (" + n + ") ") + "...";
     }
     h += "..";
     const bool topFormed = static_cast<double>(m.FormworkSlope) > 0.3 && upKata;

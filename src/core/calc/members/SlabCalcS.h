@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -111,11 +112,19 @@ struct SlabDataSet {
     std::string ItemMarks;             // SlabItemMarks: "1" at position n for below-member item n
     // The values of the bar rows' formulas of numbers, by text, for the floor.
     mutable std::unordered_map<std::string, double> FormulaValues;
+    // The member names of the floor's segments as read last, with the stored bytes they were
+    // read from (PrepareSlabData empties them).
+    struct SegmentName {
+        std::string sjis, text;
+    };
+    mutable std::vector<std::optional<SegmentName>> SegmentNames;
 };
 
 // EntryOfName for the data set's entries, GirderOfName for the girder lists of `floor` and of
 // floor 1 and StreetStart for the floor's streets.
 void PrepareSlabData(SlabDataSet& data, const FszFloorData& counts, const LstData& lists, int32_t floor);
+// The member name on segment g of the floor's plan.
+const std::string& SlabSegmentName(const SlabDataSet& data, const CalcFloorPlan& plan, int64_t g);
 // The girder-list entry of the name (floor 1's list for F..; the last of the name) with its
 // position; nullptr for an empty name or none.
 const GirderLstRecord* SlabGirderOfName(const LineMemberScene& s, const SlabDataSet& data,

@@ -496,9 +496,10 @@ struct BarEnd {
 
 BarEnd BarEndOf(const LineMemberScene& s, const SlabDataSet& data, int32_t support) {
     BarEnd end;
-    const auto& spans = s.Plans.Floors[static_cast<std::size_t>(s.Work.CalcFloor)].PlanSpans;
-    if (support < 0 || support > 5000 || static_cast<std::size_t>(support) >= spans.size()) return end;
-    const std::string name = spans[static_cast<std::size_t>(support)].Span.BeamName.Text();
+    const CalcFloorPlan& plan = s.Plans.Floors[static_cast<std::size_t>(s.Work.CalcFloor)];
+    if (support < 0 || support > 5000 || static_cast<std::size_t>(support) >= plan.PlanSpans.size())
+        return end;
+    const std::string& name = SlabSegmentName(data, plan, support);
     if (name.empty()) return end;
     const auto g = static_cast<std::size_t>(support);
     const bool outer = data.OuterEnds && g < data.OuterEnds->size() && (*data.OuterEnds)[g].OuterEnd != 0;

@@ -5,18 +5,12 @@
 
 #include "core/calc/members/SlabCalcS2.h"
 #include "support/ScriptedMessages.h"
+#include "support/SlabRows.h"
 
 namespace tesk {
 namespace {
 
-IronRow Pitch(int32_t dia, int32_t pitch) {
-    IronRow r;
-    r.Dia1 = dia;
-    r.Number1 = pitch;
-    r.PitchMode = 1;
-    r.NumberKind = 1;
-    return r;
-}
+using test::PitchRow;
 
 IronRow Counted(int32_t dia, int32_t count) {
     IronRow r;
@@ -55,7 +49,7 @@ struct SlabBarLayoutTest : ::testing::Test {
 };
 
 TEST_F(SlabBarLayoutTest, OneBarOverTheWholeSlabIsAMesh) {
-    const IronRow d10 = Pitch(1, 200);
+    const IronRow d10 = PitchRow(1, 200);
     Zones({d10, d10, d10, d10, d10, d10, d10, d10});
     SlabBarLayout(*w, data, slot, 1, false);
     EXPECT_EQ(w->Member.SlabMeshFlag, 1);
@@ -73,8 +67,8 @@ TEST_F(SlabBarLayoutTest, OneBarOverTheWholeSlabIsAMesh) {
 TEST_F(SlabBarLayoutTest, EndAndMiddleBarsMatchIntoThroughAndExtraBars) {
     // Top: centre strip D10 at 200 over both parts, edge strips D13 at 200. Bottom centre strip:
     // 8 bars at the ends and 6 in the middle; bottom edge strips 7 and 6.
-    Zones({Pitch(1, 200), Pitch(1, 200), Pitch(2, 200), Counted(1, 8), Counted(1, 6), Counted(1, 7),
-           Pitch(2, 200), Counted(1, 6)});
+    Zones({PitchRow(1, 200), PitchRow(1, 200), PitchRow(2, 200), Counted(1, 8), Counted(1, 6), Counted(1, 7),
+           PitchRow(2, 200), Counted(1, 6)});
     SlabBarLayout(*w, data, slot, 1, false);
     EXPECT_EQ(w->Member.SlabMeshFlag, 0);
     EXPECT_EQ(Top(kCentreThroughSlot), 21);  // 4000 / 200 + 1
@@ -87,7 +81,7 @@ TEST_F(SlabBarLayoutTest, EndAndMiddleBarsMatchIntoThroughAndExtraBars) {
     EXPECT_EQ(Bottom(kEdgeEndSlot), 0);  // a difference of one is dropped
 
     // Different bars at the ends and in the middle run no bar through.
-    Zones({Pitch(2, 200), Pitch(1, 200), {}, {}, {}, {}, {}, {}});
+    Zones({PitchRow(2, 200), PitchRow(1, 200), {}, {}, {}, {}, {}, {}});
     SlabBarLayout(*w, data, slot, 1, false);
     EXPECT_EQ(Top(kCentreThroughSlot), 0);
     EXPECT_EQ(TopDia(kCentreEndSlot), 2);
@@ -114,7 +108,7 @@ TEST_F(SlabBarLayoutTest, TopEndBarsBendIntoBottomMiddleBars) {
 }
 
 TEST_F(SlabBarLayoutTest, ShoulderBarsReplaceCentreBarsAndANegativeCentreIsNamed) {
-    Zones({Pitch(1, 200), Pitch(1, 200), Pitch(2, 200), {}, {}, {}, Pitch(2, 200), {}});
+    Zones({PitchRow(1, 200), PitchRow(1, 200), PitchRow(2, 200), {}, {}, {}, PitchRow(2, 200), {}});
     w->Member.SlabRows[12] = Counted(1, 2);
     SlabBarLayout(*w, data, slot, 1, false);
     EXPECT_EQ(TopDia(kShoulderSlot), 1);
@@ -132,7 +126,7 @@ TEST_F(SlabBarLayoutTest, ShoulderBarsReplaceCentreBarsAndANegativeCentreIsNamed
 
 TEST_F(SlabBarLayoutTest, TiesOverTheWholeSlabOrCellByCell) {
     MemberWork& m = w->Member;
-    const IronRow d10 = Pitch(1, 200);
+    const IronRow d10 = PitchRow(1, 200);
     m.SlabTieRows[0] = {d10, d10, d10, d10};
     SlabBarLayout(*w, data, slot, 1, false);
     EXPECT_EQ(data.Bars.TieDia[0], 1);
@@ -143,15 +137,15 @@ TEST_F(SlabBarLayoutTest, TiesOverTheWholeSlabOrCellByCell) {
 
     // Cell by cell at 300: the centre strip's end parts (1 m along, 4 m across, both ends) and
     // its middle part (2 m along less two, 4 m across).
-    m.SlabTieRows[0] = {Pitch(1, 300), Pitch(2, 300), {}, {}};
+    m.SlabTieRows[0] = {PitchRow(1, 300), PitchRow(2, 300), {}, {}};
     SlabBarLayout(*w, data, slot, 1, false);
     EXPECT_EQ(data.Bars.TieCount[0], 5 * 15 * 2);
     EXPECT_EQ(data.Bars.TieDia[2], 2);
     EXPECT_EQ(data.Bars.TieCount[2], (8 - 2) * 15);
 
     // The same ties in both parts whose bars share a pitch join over the whole of S.
-    m.SlabTieRows[0] = {Pitch(1, 300), Pitch(1, 300), {}, {}};
-    m.SlabRows[0] = m.SlabRows[1] = Pitch(1, 200);
+    m.SlabTieRows[0] = {PitchRow(1, 300), PitchRow(1, 300), {}, {}};
+    m.SlabRows[0] = m.SlabRows[1] = PitchRow(1, 200);
     SlabBarLayout(*w, data, slot, 1, false);
     EXPECT_EQ(data.Bars.TieCount[0], 15 * 15);
     EXPECT_EQ(data.Bars.TieCount[2], 0);
@@ -159,7 +153,7 @@ TEST_F(SlabBarLayoutTest, TiesOverTheWholeSlabOrCellByCell) {
 
 TEST_F(SlabBarLayoutTest, OpeningsCutTheBarsOfTheZonesTheyLieIn) {
     // Top centre strip: D13 at 200 at the ends, D10 at 200 in the middle; nothing else.
-    Zones({Pitch(2, 200), Pitch(1, 200), {}, {}, {}, {}, {}, {}});
+    Zones({PitchRow(2, 200), PitchRow(1, 200), {}, {}, {}, {}, {}, {}});
     slot.OpeningCount = 4;
     const char* sizes[] = {"1.0*0.8", "1.0*0.8", "0.5*1.0", "1.0*("};
     const int32_t codes[] = {5, 14, 5, 5};

@@ -18,6 +18,7 @@
 #include "support/FullDisk.h"
 #include "support/RecordBytes.h"
 #include "support/ScriptedMessages.h"
+#include "support/SlabRows.h"
 #include "support/TempDir.h"
 
 namespace tesk {
@@ -532,15 +533,7 @@ std::size_t FirstDifference(const std::string& a, const std::string& b) {
     return x == a.end() && y == b.end() ? std::string::npos : static_cast<std::size_t>(x - a.begin());
 }
 
-// A zone row of bars at a pitch, bar 1 only.
-IronRow AtPitch(int32_t diaRow, int32_t pitch) {
-    IronRow r;
-    r.Dia1 = diaRow;
-    r.Number1 = pitch;
-    r.PitchMode = 1;
-    r.NumberKind = 1;
-    return r;
-}
+using test::PitchRow;
 
 Level1Record Level1Row(int32_t code, const char* item, const char* kind, const char* dia, const char* formula,
                        const char* count, const char* value) {
@@ -559,20 +552,17 @@ Level1Record Level1Row(int32_t code, const char* item, const char* kind, const c
     return r;
 }
 
+// The level-2 record of one piece of the name, "0.00" in every quantity.
 Level2Record Level2Row(const char* name) {
+    FszStr<6> stored;
+    stored.Set(name);
+    MemberTotalRecord t;
+    StartTotals(t, stored);
     Level2Record r;
     r.Head = Level1Row(0, "", "", "", "", "", "").Head;
-    r.Name.Set(name);
+    r.Name = stored;
+    r.Q = t.Q;
     r.Q.Pieces = 1;
-    const auto zero = [](auto& fields) {
-        for (auto& f : fields) f.Set("0.00");
-    };
-    zero(r.Q.Concrete);
-    zero(r.Q.Formwork);
-    zero(r.Q.Earthwork);
-    zero(r.Q.Rebar);
-    zero(r.Q.Welds);
-    zero(r.Q.Below);
     return r;
 }
 
@@ -608,19 +598,19 @@ TEST_F(SlabFloorTest, AFloorWorkedOutByHandGivesItsMemosAndLevelFiles) {
 
     SlabLstRecord& e = menu.Lists.Lists.Slabs[0];
     e.CalcFlags[1] = 1;
-    for (int r = 0; r < 6; ++r) e.Rows[static_cast<std::size_t>(r)] = AtPitch(1, 200);
+    for (int r = 0; r < 6; ++r) e.Rows[static_cast<std::size_t>(r)] = PitchRow(1, 200);
     e.Rows[12].Dia1 = 1;  // 短.肩: four D10
     e.Rows[12].Number1 = 4;
-    e.Rows[6] = AtPitch(2, 100);   // top, centre strip, end part
-    e.Rows[7] = AtPitch(2, 200);   // top, centre strip, middle part
-    e.Rows[8] = AtPitch(1, 200);   // top, edge strips, end part
-    e.Rows[9] = AtPitch(2, 200);   // bottom, centre strip, end part
-    e.Rows[10] = AtPitch(2, 100);  // bottom, centre strip, middle part
-    e.Rows[11] = AtPitch(1, 100);  // bottom, edge strips, end part
-    e.Bend[1] = 1;                 // long-direction bend bars
+    e.Rows[6] = PitchRow(2, 100);   // top, centre strip, end part
+    e.Rows[7] = PitchRow(2, 200);   // top, centre strip, middle part
+    e.Rows[8] = PitchRow(1, 200);   // top, edge strips, end part
+    e.Rows[9] = PitchRow(2, 200);   // bottom, centre strip, end part
+    e.Rows[10] = PitchRow(2, 100);  // bottom, centre strip, middle part
+    e.Rows[11] = PitchRow(1, 100);  // bottom, edge strips, end part
+    e.Bend[1] = 1;                  // long-direction bend bars
     SlabVoidPartRecord& v = menu.Lists.Lists.SlabVoids[0];
-    v.Pos4 = {AtPitch(1, 200), AtPitch(1, 200), AtPitch(1, 100), AtPitch(1, 200)};
-    v.ShortTies.fill(AtPitch(1, 900));
+    v.Pos4 = {PitchRow(1, 200), PitchRow(1, 200), PitchRow(1, 100), PitchRow(1, 200)};
+    v.ShortTies.fill(PitchRow(1, 900));
     v.EndTexts[0].text = v.EndTexts[2].text = "S/4";
     v.EndTexts[1].text = v.EndTexts[3].text = "L/4";
 
