@@ -802,6 +802,7 @@ void PrepareSlabData(SlabDataSet& data, const FszFloorData& counts, const LstDat
         for (std::size_t i = 0; i < data.Entries->size(); ++i)
             data.EntryOfName[(*data.Entries)[i].Name.text] = i;
     data.FormulaValues.clear();
+    data.FittedNames.clear();
     data.SegmentNames.clear();
     data.StreetStart.assign(1, 0);
     for (const int32_t n : counts.SpansPerLine)
@@ -1397,6 +1398,9 @@ void CalcSlabFloor(TCalcMenu& menu) {
         data.Edges = &edges;
         PrepareSlabData(data, menu.Plans->FszData[static_cast<std::size_t>(floor)], menu.Lists.Lists, floor);
         LineMemberScene s{w, *menu.Plans, menu.Lists.Lists, menu.FloorCount};
+        // A memo per slab: the lists grow once.
+        w.MemoList.reserve(plan.PlanSlabs.size());
+        w.SubList.reserve(plan.PlanSlabs.size());
         if (!data.Entries->empty())
             for (std::size_t i = 0; i < plan.PlanSlabs.size(); ++i) {
                 const FszSlabRecord& slot = plan.PlanSlabs[i];

@@ -110,8 +110,10 @@ struct SlabDataSet {
     std::array<std::unordered_map<std::string, int>, 2> GirderOfName;
     std::vector<int64_t> StreetStart;  // the segment index of each street's first segment, then the end
     std::string ItemMarks;             // SlabItemMarks: "1" at position n for below-member item n
-    // The values of the bar rows' formulas of numbers, by text, for the floor.
+    // The values of the bar rows' formulas of numbers, and their names as the memo keeps them,
+    // by text, for the floor.
     mutable std::unordered_map<std::string, double> FormulaValues;
+    mutable std::unordered_map<std::string, std::string> FittedNames;
     // The member names of the floor's segments as read last, with the stored bytes they were
     // read from (PrepareSlabData empties them).
     struct SegmentName {
