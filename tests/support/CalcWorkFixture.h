@@ -32,6 +32,22 @@ inline MemberTotalRecord TotalOf(const std::string& name, int32_t pieces = 1) {
     return t;
 }
 
+// A level-1 row of the item with its texts (no head).
+inline Level1Record Level1Of(int32_t code, const char* item, const char* kind, const char* dia,
+                             const char* formula, const char* count, const char* value,
+                             const char* weld = "") {
+    Level1Record r;
+    r.ItemCode = code;
+    r.ItemName.Set(item);
+    r.Kind.Set(kind);
+    r.Dia.Set(dia);
+    r.Formula.Set(formula);
+    r.Count.Set(count);
+    r.Value.Set(value);
+    r.Weld.Set(weld);
+    return r;
+}
+
 // The member names of a file of level-2 records, in file order.
 inline std::vector<std::string> Level2Names(const std::string& bytes) {
     std::vector<std::string> names;

@@ -9,6 +9,7 @@
 #include "core/calc/CalcRecords.h"
 #include "core/results/Level1Csv.h"
 #include "core/state/ProjectState.h"
+#include "support/CalcWorkFixture.h"
 #include "support/TotalsCsvFixture.h"
 
 namespace tesk {
@@ -16,16 +17,7 @@ namespace {
 
 Level1Record Row(int32_t code, const char* item, const char* kind, const char* dia, const char* formula,
                  const char* count, const char* result, const char* weld) {
-    Level1Record r;
-    r.ItemCode = code;
-    r.ItemName.Set(item);
-    r.Kind.Set(kind);
-    r.Dia.Set(dia);
-    r.Formula.Set(formula);
-    r.Count.Set(count);
-    r.Value.Set(result);
-    r.Weld.Set(weld);
-    return r;
+    return test::Level1Of(code, item, kind, dia, formula, count, result, weld);
 }
 
 Level1Record Header(const char* name, const char* text) { return Row(0, name, "", "", text, "", "", ""); }

@@ -15,6 +15,7 @@
 #include "core/calc/members/SlabCalcS.h"
 #include "core/calc/members/SlabCalcS2.h"
 #include "core/state/ProjectState.h"
+#include "support/CalcWorkFixture.h"
 #include "support/FullDisk.h"
 #include "support/RecordBytes.h"
 #include "support/ScriptedMessages.h"
@@ -537,18 +538,11 @@ using test::PitchRow;
 
 Level1Record Level1Row(int32_t code, const char* item, const char* kind, const char* dia, const char* formula,
                        const char* count, const char* value) {
-    Level1Record r;
+    Level1Record r = test::Level1Of(code, item, kind, dia, formula, count, value);
     r.Head.MemberSortCode = 5;
     r.Head.TypeName.Set("スラブ");
     r.Head.Floor = 1;
     r.Head.FloorName.Set("1F");
-    r.ItemCode = code;
-    r.ItemName.Set(item);
-    r.Kind.Set(kind);
-    r.Dia.Set(dia);
-    r.Formula.Set(formula);
-    r.Count.Set(count);
-    r.Value.Set(value);
     return r;
 }
 
