@@ -1,7 +1,10 @@
 #include "core/calc/CalcFrame.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
+#include "core/base/EntryCheck.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
@@ -46,21 +49,26 @@ void FillZero(std::array<FszStr<N>, K>& fields) {
 
 // Adds the amounts into the texts; adding nothing leaves a text as it is.
 template <std::size_t K>
-void AddInto(std::array<FszStr<20>, K>& totals, const std::array<float, K>& amounts) {
+void AddInto(CalcWork& w, std::array<FszStr<20>, K>& totals, const std::array<float, K>& amounts) {
     for (std::size_t i = 0; i < K; ++i)
-        if (amounts[i] != 0) totals[i].Set(FloatToStrUp2(QuantityValue(totals[i].Sjis()) + amounts[i]));
+        if (amounts[i] != 0) totals[i].Set(FloatToStrUp2(CloseQuantity(w, totals[i].Text()) + amounts[i]));
 }
 
 constexpr bool RoutesByGroup(int32_t type) {
     return type == kMemberRPlate || type == kMemberSlab || type == kMemberWall;
 }
 
-std::string BarRowsFullMessage(const CalcWork& w) {
+// "階：<floor>　部材：<member>", the member the frame's messages name.
+std::string FloorAndMember(const CalcWork& w) {
     const std::string floor = w.CalcFloor >= 0 && w.CalcFloor <= kMaxFloors
                                   ? Building().FloorNames[static_cast<std::size_t>(w.CalcFloor)]
                                   : "";
-    return "鉄筋の行が" + std::to_string(kMemoBarRows) + "行を超えました。\r階：" + floor + "　部材：" +
-           w.Member.MemberName + "\rこの部材は計算されません。";
+    return "階：" + floor + "　部材：" + w.Member.MemberName;
+}
+
+std::string BarRowsFullMessage(const CalcWork& w) {
+    return "鉄筋の行が" + std::to_string(kMemoBarRows) + "行を超えました。\r" + FloorAndMember(w) +
+           "\rこの部材は計算されません。";
 }
 
 // TotalWork and every result list but the sub lists.
@@ -76,6 +84,18 @@ void ClearResultLists(CalcWork& w) {
 }
 
 }  // namespace
+
+float CloseQuantity(CalcWork& w, std::string_view text) {
+    if (text.find_first_not_of(' ') == std::string_view::npos) return 0;
+    if (const std::optional<double> v = ParseReal(text)) return static_cast<float>(*v);
+    const std::string member = std::string(kQuantityTextMessage) + "\r" + FloorAndMember(w);
+    std::vector<std::string>& shown = w.Setup.ReportedMessages;
+    if (std::find(shown.begin(), shown.end(), member) == shown.end()) {
+        shown.push_back(member);
+        Messages().Error(member + "\r" + std::string(text));
+    }
+    return 0;
+}
 
 void SumMemoPart(MemoPart& part, const std::array<AddPartLine, kMemoAddedRows>& lines, int32_t kind,
                  std::array<float, kTypeSlots>& sums) {
@@ -205,12 +225,12 @@ void CloseMember(CalcWork& w, const CalcRunSettings& run, const MemberAmounts& a
     else
         StartTotals(work, w.MemoWork.Name);
     work.Q.Pieces += w.Member.MemberPieces;
-    AddInto(work.Q.Concrete, amounts.Concrete);
-    AddInto(work.Q.Formwork, amounts.Formwork);
-    AddInto(work.Q.Earthwork, amounts.Earthwork);
-    AddInto(work.Q.Rebar, amounts.Rebar);
-    AddInto(work.Q.Welds, amounts.Welds);
-    AddInto(work.Q.Below, amounts.Below);
+    AddInto(w, work.Q.Concrete, amounts.Concrete);
+    AddInto(w, work.Q.Formwork, amounts.Formwork);
+    AddInto(w, work.Q.Earthwork, amounts.Earthwork);
+    AddInto(w, work.Q.Rebar, amounts.Rebar);
+    AddInto(w, work.Q.Welds, amounts.Welds);
+    AddInto(w, work.Q.Below, amounts.Below);
 
     (group ? w.ZMemoLists[g] : w.MemoList).push_back(w.MemoWork);
     (group ? w.ZSubLists[g] : w.SubList).push_back(w.SubWork);

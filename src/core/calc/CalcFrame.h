@@ -76,6 +76,11 @@ struct MemberAmounts {
 void SumMemoPart(MemoPart& part, const std::array<AddPartLine, kMemoAddedRows>& lines, int32_t kind,
                  std::array<float, kTypeSlots>& sums);
 
+inline constexpr const char* kQuantityTextMessage = "数量が数値になっていないため0とします。";
+// The number of a quantity text that the member close adds up. A text holding no number counts
+// as 0 and is named with its floor, member and text, once for the member on the floor.
+float CloseQuantity(CalcWork& w, std::string_view text);
+
 // New totals of the name: no pieces, "0.00" in every quantity.
 void StartTotals(MemberTotalRecord& t, const FszStr<6>& name);
 

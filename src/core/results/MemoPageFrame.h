@@ -15,7 +15,8 @@ struct MemoPrintSettings {
     int32_t PageCounter = 0;    // sheets since the run began; every report adds 1 per sheet
     uint8_t Level4ByFloor = 0;  // level-4 reports and CSV by floor instead of by part
     bool DateDisplay = false;   // "実行日付印刷"
-    std::string DateText;       // "yyyy/mm/dd hh:nn:ss", taken when the run starts
+    bool TeiOnly = false;  // "定尺重量のみの表示印刷": the stock-length sheets show stock weights only
+    std::string DateText;  // "yyyy/mm/dd hh:nn:ss", taken when the run starts
 };
 
 // Alive for the whole run of the program, as the memo window's settings.

@@ -339,6 +339,7 @@ MemoReportHooks DefaultMemoHooks() {
     };
     const auto sheetOptions = [](const MemoRunContext& c) {
         StockSheetOptions o;
+        o.TeiOnly = c.Print.TeiOnly;
         o.SpecialIronMode = c.Tei.SpecialIronMode;
         return o;
     };
@@ -484,6 +485,7 @@ MemoRunResult RunMemoPrint(const MemoPrintPanel& p, MemoRunContext& ctx, const M
     if (start) ctx.Print.PageStartNumber = *start;
     ctx.Print.PageCounter = 0;
     ctx.Print.DateDisplay = p.DateDisplay;
+    ctx.Print.TeiOnly = p.TeiOnly;
     ctx.Print.DateText = p.DateText;
     try {
         result.Done = RunSteps(p, ctx, hooks, result);

@@ -82,6 +82,7 @@ struct MemoPrintPanel {
     std::string DateText;        // the time of the press, "yyyy/mm/dd hh:nn:ss"
     int32_t SpecialIron = 2;     // rgSpecialIron
     bool TonDisplay = false;     // cbTonDisplay
+    bool TeiOnly = false;        // cbTeiOnly
     // gbTei
     bool Level2Tei = false, Level3Tei = false, Level4Tei = false, ColumnSpiral = false, GirderSpiral = false,
          WeightByFloorPart = false, WeightByFloorDiameter = false, HoopPages = false;

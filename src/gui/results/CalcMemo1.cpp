@@ -346,6 +346,7 @@ MemoPrintPanel TCalcMemo::Snapshot() const {
     p.DateText = QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")).toStdString();
     p.SpecialIron = rgSpecialIron->checkedId();
     p.TonDisplay = cbTonDisplay->isChecked();
+    p.TeiOnly = cbTeiOnly->isChecked();
     for (const auto& [field, box] : checks_) p.*field = box->isChecked();
     for (int i = 0; i < CheckListBox1->count(); ++i)
         p.Items[static_cast<std::size_t>(i)] = CheckListBox1->item(i)->checkState() == Qt::Checked;

@@ -179,6 +179,28 @@ void Close(CalcWork& w, const CalcRunSettings& run, const std::string& name, int
     }));
 }
 
+// A total whose text holds no number is named with its member and starts again from the amount.
+TEST(CalcFrameTest, ATotalTextWithoutANumberIsNamedAndCountsNothing) {
+    test::ScriptedMessages messages;
+    Building().FloorNames[2] = "2F";
+    auto w = std::make_unique<CalcWork>();
+    auto run = std::make_unique<CalcRunSettings>();
+    w->CalcType = 3;
+    w->CalcFloor = 2;
+    auto a = std::make_unique<MemberAmounts>();
+    a->Concrete[0] = 1.5f;
+    a->Rebar[0] = 2;
+    Close(*w, *run, "G1", 1, *a);
+    w->TotalList[0].Q.Concrete[0].Set("1.5x");
+    w->TotalList[0].Q.Rebar[0].Set("n");
+    Close(*w, *run, "G1", 1, *a);
+    ASSERT_EQ(w->TotalList.size(), 1u);
+    EXPECT_EQ(w->TotalList[0].Q.Concrete[0].Text(), "1.50");
+    EXPECT_EQ(w->TotalList[0].Q.Rebar[0].Text(), "2.00");
+    ASSERT_EQ(messages.shown.size(), 1u);  // once for the member
+    EXPECT_EQ(messages.shown[0].text, std::string(kQuantityTextMessage) + "\r階：2F　部材：G1\r1.5x");
+}
+
 TEST(CalcFrameTest, CloseMergesTheTotalsOfAName) {
     auto w = std::make_unique<CalcWork>();
     auto run = std::make_unique<CalcRunSettings>();

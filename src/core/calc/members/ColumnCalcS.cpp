@@ -489,35 +489,37 @@ MemberAmounts MemoAmounts(CalcWork& w, CalcGasStrings& gas, bool starredWelds) {
             if (part.RowValues[r].Empty()) continue;
             const int32_t kind = concrete ? added.Concrete[r].Kind : added.Formwork[r].Kind;
             part.RowTypes[r] = kind != 0 ? kind - 1 : memberKind;
-            addType(to, part.RowTypes[r], QuantityValue(part.RowValues[r].Text()));
+            addType(to, part.RowTypes[r], CloseQuantity(w, part.RowValues[r].Text()));
         }
         part.MainType = memberKind;
-        addType(to, memberKind, QuantityValue(part.Main.Value.Text()));
+        addType(to, memberKind, CloseQuantity(w, part.Main.Value.Text()));
     };
     addPart(memo.Concrete, a.Concrete, c.MemberConKind, true);
     addPart(memo.Formwork, a.Formwork, c.MemberKataKind, false);
     const std::array<const MemoLine*, kEarthItems> earth{
         &memo.Stecon,     &memo.SteconFormwork, &memo.GroundWork, &memo.Rubble,   &memo.RubbleFormwork,
         &memo.Excavation, &memo.Fill,           &memo.Stripping,  &memo.Backfill, &memo.Surplus};
-    for (std::size_t i = 0; i < earth.size(); ++i) a.Earthwork[i] = QuantityValue(earth[i]->Value.Text());
-    for (std::size_t i = 0; i < a.Below.size(); ++i) a.Below[i] = QuantityValue(memo.BelowValues[i].Text());
+    for (std::size_t i = 0; i < earth.size(); ++i) a.Earthwork[i] = CloseQuantity(w, earth[i]->Value.Text());
+    for (std::size_t i = 0; i < a.Below.size(); ++i)
+        a.Below[i] = CloseQuantity(w, memo.BelowValues[i].Text());
 
-    AddMemoBarAmounts(memo, gas, starredWelds, a);
+    AddMemoBarAmounts(w, memo, gas, starredWelds, a);
     return a;
 }
 
-void AddMemoBarAmounts(const MemoBlock& memo, CalcGasStrings& gas, bool starredWelds, MemberAmounts& a) {
+void AddMemoBarAmounts(CalcWork& w, const MemoBlock& memo, CalcGasStrings& gas, bool starredWelds,
+                       MemberAmounts& a) {
     const auto addBar = [&](const FszStr<4>& dia, const FszStr<10>& value) {
         if (dia.Empty() || value.Empty()) return;
         const int32_t row = DiameterRowOfName(dia.Text());
         if (row >= 1 && row <= kBarRowSlots)
-            a.Rebar[static_cast<std::size_t>(row - 1)] += QuantityValue(value.Text());
+            a.Rebar[static_cast<std::size_t>(row - 1)] += CloseQuantity(w, value.Text());
     };
     const auto addWeld = [&](const FszStr<4>& dia, const FszStr<10>& weld) {
         if (dia.Empty() || weld.Empty()) return;
         const int32_t slot = GasStringSlot(gas, dia.Text());
         if (slot >= 1 && slot <= kWeldSlots)
-            a.Welds[static_cast<std::size_t>(slot - 1)] += QuantityValue(weld.Text());
+            a.Welds[static_cast<std::size_t>(slot - 1)] += CloseQuantity(w, weld.Text());
     };
     for (std::size_t i = 0; i < memo.BarDias.size(); ++i) addBar(memo.BarDias[i], memo.BarValues[i]);
     for (std::size_t i = 0; i < memo.AddedDias.size(); ++i) addBar(memo.AddedDias[i], memo.AddedValues[i]);

@@ -82,7 +82,8 @@ void EmptyByRunOptions(MemoBlock& memo, const CalcConditions& cond);
 MemberAmounts MemoAmounts(CalcWork& w, CalcGasStrings& gas, bool starredWelds);
 // The bar rows and added bar rows of the memo into `a`: lengths by their diameter rows, welds by
 // their label slots (weld texts with a "*" only with `starredWelds`).
-void AddMemoBarAmounts(const MemoBlock& memo, CalcGasStrings& gas, bool starredWelds, MemberAmounts& a);
+void AddMemoBarAmounts(CalcWork& w, const MemoBlock& memo, CalcGasStrings& gas, bool starredWelds,
+                       MemberAmounts& a);
 std::string ColumnMemoHeader(const MemberWork& c);
 
 // The width, depth and top level of a girder end: "A"/"a" end A, "B" the centre, "C"/"c" end

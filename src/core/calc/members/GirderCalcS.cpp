@@ -687,7 +687,7 @@ void CloseGirderMember(TCalcMenu& menu, const CalcRunSettings& run) {
     SumMemoPart(w.MemoWork.Concrete, w.Setup.AddPart.Concrete, w.Member.ConcreteKind, amounts.Concrete);
     SumMemoPart(w.MemoWork.Formwork, w.Setup.AddPart.Formwork, w.Member.FormworkKind, amounts.Formwork);
     AddBelowAndEarthAmounts(w.MemoWork, amounts);
-    AddMemoBarAmounts(w.MemoWork, menu.GasStrings, true, amounts);
+    AddMemoBarAmounts(w, w.MemoWork, menu.GasStrings, true, amounts);
     CloseMember(w, run, amounts);
 }
 

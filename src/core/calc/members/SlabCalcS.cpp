@@ -194,7 +194,7 @@ FaceLines MemberFaceLines(OutlineFloor& f, int i, int64_t g, int32_t from, int32
     MemberWork& m = f.m();
     SlabOutlineWork& o = f.o();
     const FszSpanRecord& seg = f.Segment(g);
-    const std::string name = seg.BeamName.Text();
+    const std::string& name = SlabSegmentName(f.data, f.plan, g);
     o.EdgeAtFace = o.EdgeOnFooting = 0;
     float width = 0, margin = 0;
     if (!name.empty()) {
@@ -371,7 +371,7 @@ void CollectThickenings(OutlineFloor& f, int k, int32_t to, int i) {
                     return;
                 }
                 const auto q = static_cast<std::size_t>(o.ThickPieceCount);
-                const float depth = f.GirderDepth(seg.BeamName.Text());
+                const float depth = f.GirderDepth(SlabSegmentName(f.data, f.plan, g));
                 float top1 = WordValue(t.Words44[0]), top2 = WordValue(t.Words44[1]);
                 float bottom1 = top1 - depth, bottom2 = top2 - depth;
                 o.ThickPieceSide[q] = kNoEdge;
@@ -413,7 +413,7 @@ bool WalkOutlineEdge(OutlineFloor& f, int i, int32_t from, int32_t to, int& k) {
         }
         const FszSpanRecord& seg = f.Segment(g);
         const int32_t a = OutlineFloor::EndA(seg), b = OutlineFloor::EndB(seg);
-        const float level = f.GirderLevel(seg.BeamName.Text());
+        const float level = f.GirderLevel(SlabSegmentName(f.data, f.plan, g));
         auto levelAt = [&](int32_t end) {
             const float v = end == a ? seg.BeamLevelStart : seg.BeamLevelEnd;
             return v > kListDefault ? level : v;
@@ -693,7 +693,7 @@ void SlabOutline(LineMemberScene& s, SlabDataSet& data, const FszSlabRecord& /*s
     for (int i = 0; i < n; ++i) {
         const int32_t g = o.EdgeSupportSeg[static_cast<std::size_t>(i)];
         if (g >= 5000) continue;
-        const std::string name = plan.PlanSpans[static_cast<std::size_t>(g)].Span.BeamName.Text();
+        const std::string& name = SlabSegmentName(data, plan, g);
         const int32_t kind = GirderFormworkKindOfName(s, data, name);
         const float length = o.EdgeKind[static_cast<std::size_t>(i)] == 2
                                  ? ArcEdgeLength(o, i)
@@ -806,6 +806,16 @@ void PrepareFloorSlabData(SlabDataSet& data, TCalcMenu& menu, ShiyoMember member
     PrepareSlabData(data, menu.Plans->FszData[f], lists, floor);
 }
 
+const std::string& SlabSegmentName(const SlabDataSet& data, const CalcFloorPlan& plan, int64_t g) {
+    const auto i = static_cast<std::size_t>(g);
+    if (data.SegmentNames.size() < plan.PlanSpans.size()) data.SegmentNames.resize(plan.PlanSpans.size());
+    std::optional<SlabDataSet::SegmentName>& name = data.SegmentNames[i];
+    const FszStr<6>& stored = plan.PlanSpans[i].Span.BeamName;
+    if (!name || name->sjis != stored.Sjis())
+        name = SlabDataSet::SegmentName{std::string(stored.Sjis()), stored.Text()};
+    return name->text;
+}
+
 void PrepareSlabData(SlabDataSet& data, const FszFloorData& counts, const LstData& lists, int32_t floor) {
     for (std::size_t k = 0; k < 2; ++k) {
         data.GirderOfName[k].clear();
@@ -819,6 +829,9 @@ void PrepareSlabData(SlabDataSet& data, const FszFloorData& counts, const LstDat
     if (data.Entries)
         for (std::size_t i = 0; i < data.Entries->size(); ++i)
             data.EntryOfName[(*data.Entries)[i].Name.text] = i;
+    data.FormulaValues.clear();
+    data.FittedNames.clear();
+    data.SegmentNames.clear();
     data.StreetStart.assign(1, 0);
     for (const int32_t n : counts.SpansPerLine)
         data.StreetStart.push_back(data.StreetStart.back() + std::max(n, 0));
@@ -1289,8 +1302,7 @@ std::string SlabHeaderText(const CalcWork& w, const SlabDataSet& data, const Cal
         const auto street =
             static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - data.StreetStart.begin() - 1, 0));
         const std::string n = street < streets.size() ? streets[street] : "";
-        h += plan.PlanSpans[static_cast<std::size_t>(g)].Span.BeamName.Text() +
-             (n.empty() ? "" : " (" + n + ") ") + "...";
+        h += SlabSegmentName(data, plan, g) + (n.empty() ? "" : " (" + n + ") ") + "...";
     }
     h += "..";
     const bool topFormed = static_cast<double>(m.FormworkSlope) > 0.3 && upKata;
@@ -1417,6 +1429,7 @@ std::string AreaLenImage(float area) {
 
 void CalcSlabFloor(TCalcMenu& menu) {
     CalcWork& w = *menu.Work;
+    w.Shiyo = &menu.Shiyo.Shiyo;  // the ties take their cover from the wall page
     w.Setup.ReportedMessages.clear();
     FramePrologue(w);
     w.Member.RecalcPass = 0;
@@ -1432,6 +1445,9 @@ void CalcSlabFloor(TCalcMenu& menu) {
         PrepareFloorSlabData(data, menu, ShiyoMember::Slab);
         data.Edges = &edges;
         LineMemberScene s{w, *menu.Plans, menu.Lists.Lists, menu.FloorCount};
+        // A memo per slab: the lists grow once.
+        w.MemoList.reserve(plan.PlanSlabs.size());
+        w.SubList.reserve(plan.PlanSlabs.size());
         if (!data.Entries->empty())
             for (std::size_t i = 0; i < plan.PlanSlabs.size(); ++i) {
                 const FszSlabRecord& slot = plan.PlanSlabs[i];

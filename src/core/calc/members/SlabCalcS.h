@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -111,6 +112,16 @@ struct SlabDataSet {
     std::array<std::unordered_map<std::string, int>, 2> GirderOfName;
     std::vector<int64_t> StreetStart;  // the segment index of each street's first segment, then the end
     std::string ItemMarks;             // SlabItemMarks: "1" at position n for below-member item n
+    // The values of the bar rows' formulas of numbers, and their names as the memo keeps them,
+    // by text, for the floor.
+    mutable std::unordered_map<std::string, double> FormulaValues;
+    mutable std::unordered_map<std::string, std::string> FittedNames;
+    // The member names of the floor's segments as read last, with the stored bytes they were
+    // read from (PrepareSlabData empties them).
+    struct SegmentName {
+        std::string sjis, text;
+    };
+    mutable std::vector<std::optional<SegmentName>> SegmentNames;
 };
 
 // The flat segment index of the slot's segment entry at walk position p (an entry past the
@@ -124,6 +135,8 @@ void PrepareSlabData(SlabDataSet& data, const FszFloorData& counts, const LstDat
 // (1..kMaxFloors): their plan slots, list, void parts and outer ends, the floor's thickenings,
 // their tallies; no edges. Prepared as PrepareSlabData does.
 void PrepareFloorSlabData(SlabDataSet& data, TCalcMenu& menu, ShiyoMember member);
+// The member name on segment g of the floor's plan.
+const std::string& SlabSegmentName(const SlabDataSet& data, const CalcFloorPlan& plan, int64_t g);
 // The girder-list entry of the name (floor 1's list for F..; the last of the name) with its
 // position; nullptr for an empty name or none.
 const GirderLstRecord* SlabGirderOfName(const LineMemberScene& s, const SlabDataSet& data,

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "core/base/NumberFormat.h"
 #include "core/calc/CalcBarCounts.h"
@@ -488,6 +489,17 @@ bool BeginsWith(std::string_view name, std::string_view start) {
     return name.substr(0, start.size()) == start;
 }
 
+// The text as a field of N bytes keeps it: a text of single bytes is cut at N, any other on a
+// character boundary.
+template <std::size_t N>
+std::string Fitted(const std::string& text) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return text.substr(0, N);
+    FszStr<N> field;
+    field.Set(text);
+    return field.Text();
+}
+
 // One end of the bars: its anchorage set (top layer) and the width of the member carrying it.
 struct BarEnd {
     int set = kAnchorCantilever;
@@ -496,9 +508,10 @@ struct BarEnd {
 
 BarEnd BarEndOf(const LineMemberScene& s, const SlabDataSet& data, int32_t support) {
     BarEnd end;
-    const auto& spans = s.Plans.Floors[static_cast<std::size_t>(s.Work.CalcFloor)].PlanSpans;
-    if (support < 0 || support > 5000 || static_cast<std::size_t>(support) >= spans.size()) return end;
-    const std::string name = spans[static_cast<std::size_t>(support)].Span.BeamName.Text();
+    const CalcFloorPlan& plan = s.Plans.Floors[static_cast<std::size_t>(s.Work.CalcFloor)];
+    if (support < 0 || support > 5000 || static_cast<std::size_t>(support) >= plan.PlanSpans.size())
+        return end;
+    const std::string& name = SlabSegmentName(data, plan, support);
     if (name.empty()) return end;
     const auto g = static_cast<std::size_t>(support);
     const bool outer = data.OuterEnds && g < data.OuterEnds->size() && (*data.OuterEnds)[g].OuterEnd != 0;
@@ -514,18 +527,20 @@ BarEnd BarEndOf(const LineMemberScene& s, const SlabDataSet& data, int32_t suppo
 
 struct RowFrame {
     LineMemberScene& s;
+    const SlabDataSet& data;
     std::string prefix, pieces;
     std::array<BarEnd, 2> ends;
     int layer = 0;  // 0 top, 1 bottom: added to the anchorage set
 
     // The bar being written: its row name, diameter row, count, grade column and diameter.
-    FszStr<20> name;
+    std::string name;
     int32_t row = 0, count = 0, column = 0, diameter = 0;
 
     CalcWork& w() { return s.Work; }
 
-    // False for no bar or a full memo (named once); else the bar's values are set.
-    bool Start(const std::string& text, int32_t diaRow, int32_t bars) {
+    // False for no bar or a full memo (named once); else the bar's values are set, its name
+    // the parts given cut to the field.
+    bool Start(std::initializer_list<std::string_view> parts, int32_t diaRow, int32_t bars) {
         CalcWork& x = w();
         if (diaRow < 1 || diaRow >= static_cast<int32_t>(Defaults().MxRangeData.DiaNames.size()) || bars < 1)
             return false;
@@ -533,7 +548,11 @@ struct RowFrame {
             ReportOncePerFloor(x, kSlabBarRowsFullMessage + SlabLabel(x));
             return false;
         }
-        name.Set(text);
+        std::string text;
+        for (const std::string_view p : parts) text += p;
+        const auto [fitted, added] = data.FittedNames.try_emplace(text);
+        if (added) fitted->second = Fitted<20>(text);
+        name = fitted->second;
         row = diaRow;
         count = bars;
         column = std::clamp(GetKikakuNo(x, x.Setup.ShiyoKind, row), 0, kGradeColumns - 1);
@@ -542,16 +561,26 @@ struct RowFrame {
         return true;
     }
 
+    // Bar-count records of the markers the last length text left.
+    void Record() {
+        CalcWork& x = w();
+        if (!x.Member.HonsuMarkers.empty())
+            AddHonsuRecords(x, FloorSpansOf(s.Plans, x.CalcFloor), x.Member.MemberName, row, count, name);
+    }
     // A length text of the bar in metres with the width standing for "g"; its bar-count markers
     // recorded when asked.
     float Length(std::string_view text, float width, bool record) {
         CalcWork& x = w();
         x.Setup.SlabLetterG = width;
         const float v = EvalLengthText(x, text, diameter);
-        if (record && !x.Member.HonsuMarkers.empty())
-            AddHonsuRecords(x, FloorSpansOf(s.Plans, x.CalcFloor), x.Member.MemberName, row, count,
-                            name.Text());
+        if (record) Record();
         return v;
+    }
+    // The value of a formula of numbers; the floor's bar rows repeat theirs, so each is parsed once.
+    float Value(const std::string& text) {
+        const auto [at, added] = data.FormulaValues.try_emplace(text, 0.0);
+        if (added) at->second = FormulaValue(w().Formula1, text);
+        return static_cast<float>(at->second);
     }
     const std::string& AnchorText(const BarEnd& end) const {
         return s.Work.Setup
@@ -563,46 +592,51 @@ struct RowFrame {
 
     // A bar anchored at both ends over the middle length.
     void Anchored(const char* family, int32_t diaRow, int32_t bars, float middle) {
-        if (!Start(prefix + family + "両ア", diaRow, bars)) return;
+        if (!Start({prefix, family, "両ア"}, diaRow, bars)) return;
         const std::string a1 = FloatToStrUp2(Length(AnchorText(ends[0]), ends[0].width, true));
         const std::string a2 = FloatToStrUp2(Length(AnchorText(ends[1]), ends[1].width, true));
         Finish(a2 + "+" + FloatToStrUp2(middle) + "+" + a1);
     }
-    // An extra bar anchored at one end over the end length.
+    // An extra bar anchored at one end over the end length: the extra length's bar-count records
+    // come before the anchorage's.
     void AtEnd(const char* family, const BarEnd& end, int32_t diaRow, int32_t bars, float length) {
-        if (!Start(prefix + family + "ア", diaRow, bars)) return;
+        if (!Start({prefix, family, "ア"}, diaRow, bars)) return;
+        CalcWork& x = w();
         const std::string anchor = FloatToStrUp2(Length(AnchorText(end), end.width, false));
+        const std::string markers = x.Member.HonsuMarkers;
+        const float widthLeft = x.Setup.SlabLetterG;
         const std::string extra = Extra();
-        Length(AnchorText(end), end.width, true);
+        x.Member.HonsuMarkers = markers;
+        x.Setup.SlabLetterG = widthLeft;
+        Record();
         Finish(anchor + "+" + FloatToStrUp2(length) + "+" + extra);
     }
-    // An extra bar of the middle part with its extra length at both ends.
+    // An extra bar of the middle part with its extra length, and its records, at both ends.
     void InMiddle(const char* family, int32_t diaRow, int32_t bars, float length) {
-        if (!Start(prefix + family, diaRow, bars)) return;
-        const std::string first = Extra();
-        const std::string second = Extra();
-        Finish(first + "+" + FloatToStrUp2(length) + "+" + second);
+        if (!Start({prefix, family}, diaRow, bars)) return;
+        const std::string extra = Extra();
+        Record();
+        Finish(extra + "+" + FloatToStrUp2(length) + "+" + extra);
     }
 
     // A tie across the thickness within the cover, hooked at both ends.
     void Tie(int32_t diaRow, int32_t bars, float cover) {
-        if (!Start("st巾止", diaRow, bars)) return;
+        if (!Start({"st巾止"}, diaRow, bars)) return;
         const std::string hook = FloatToStrUp2(EvalLengthText(w(), "12d", diameter));
         Finish(FloatToStrUp2(w().Member.SlabA - 2 * cover) + "+" + hook, false);
     }
 
     // The bars an opening cuts, deducted without joints.
     void Cut(const std::string& text, const SlabBarTables::Cut& cut) {
-        if (!Start(text, cut.Dia, cut.Count)) return;
+        if (!Start({text}, cut.Dia, cut.Count)) return;
         Finish("-" + FloatToStrUp2(cut.Length), false);
     }
 
     // The joints and laps when asked, count and value of the bar, into the next bar row.
     void Finish(const std::string& text, bool jointed = true) {
         CalcWork& x = w();
-        FszStr<100> formula;
-        formula.Set(text);
-        const float length = static_cast<float>(FormulaValue(x.Formula1, formula.Text()));
+        std::string formula = Fitted<100>(text);
+        const float length = Value(formula);
         uint8_t welded = 0;
         const auto c = static_cast<std::size_t>(column);
         const int32_t joints = jointed ? JointCount(row, x.Setup.SpecWeldFrom[c], welded, length) : 0;
@@ -614,17 +648,14 @@ struct RowFrame {
             lap = FloatToStrUp2(EvalLengthText(x, x.Setup.SpecLap[c], diameter));
         float lapped = length;
         if (lap != "0.00" && joints > 0) {
-            formula.Set(formula.Text() + "+" + lap + "*" + FloatToStrUp2(static_cast<float>(joints)));
-            lapped = static_cast<float>(FormulaValue(x.Formula1, formula.Text()));
+            formula = Fitted<100>(formula + "+" + lap + "*" + FloatToStrUp2(static_cast<float>(joints)));
+            lapped = Value(formula);
         }
         const std::string lengthText = FloatToStrUp2(lapped);
-        FszStr<20> countText;
-        countText.Set(lengthText + "*" + std::to_string(count) + "*" + pieces);
-        const std::string value =
-            FloatToStrUp2(static_cast<float>(FormulaValue(x.Formula1, countText.Text())));
-        const std::string dia = Defaults().MxRangeData.DiaNames[static_cast<std::size_t>(row)];
-        const std::string stored = formula.Text(), counted = "=" + countText.Text(), named = name.Text();
-        WriteBarRow(x, BarRowTexts{named, dia, stored, counted, weld, value});
+        const std::string countText = Fitted<20>(lengthText + "*" + std::to_string(count) + "*" + pieces);
+        const std::string value = FloatToStrUp2(Value(countText));
+        const std::string& dia = Defaults().MxRangeData.DiaNames[static_cast<std::size_t>(row)];
+        WriteBarRow(x, BarRowTexts{name, dia, formula, "=" + countText, weld, value});
     }
 };
 
@@ -635,7 +666,7 @@ void SlabBarRows(LineMemberScene& s, const SlabDataSet& data, const FszSlabRecor
     const MemberWork& m = w.Member;
     const SlabOutlineWork& o = data.Outline;
     const SlabBarTables& t = data.Bars;
-    RowFrame f{s, direction == 1 ? "*" : " ", std::to_string(m.MemberPieces), {}, 0, {}};
+    RowFrame f{s, data, direction == 1 ? "*" : " ", std::to_string(m.MemberPieces), {}, 0, {}};
     const std::size_t first = direction == 1 ? 2 : 0;
     f.ends = {BarEndOf(s, data, o.SlabBarEnds[first]), BarEndOf(s, data, o.SlabBarEnds[first + 1])};
     const float span = direction == 1 ? m.SlabS : m.SlabL;

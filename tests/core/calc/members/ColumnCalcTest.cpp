@@ -9,6 +9,7 @@
 
 #include "core/base/NumberFormat.h"
 #include "core/base/RecordStream.h"
+#include "core/calc/CalcFrame.h"
 #include "core/calc/CalcMenu.h"
 #include "core/calc/members/ColumnCalcS.h"
 #include "core/calc/members/ColumnCalcS2.h"
@@ -439,6 +440,23 @@ TEST(ColumnTotals, TheWallJointRecordTakesTheFacesAsDeductions) {
     EXPECT_EQ(r.Q.Formwork[1].Text(), "-2.50");
     EXPECT_EQ(r.Q.Formwork[0].Text(), "0.00");
     EXPECT_EQ(r.Q.Rebar[99].Text(), "0.00");
+}
+
+TEST(ColumnTotals, AQuantityTextWithoutANumberIsNamedWithItsMemberAndCountsNothing) {
+    ColumnFloors t;
+    test::TempDir dir;
+    t.W().CalcFloor = 2;
+    t.W().CalcType = kMemberColumn;
+    t.C().MemberName = "C1";
+    t.C().MemberPieces = 1;
+    t.W().MemoWork.Concrete.Main.Value.Set("1.26");
+    t.W().MemoWork.Formwork.Main.Value.Set("-");
+    CloseColumnMember(*t.m, t.m->RunSettings(dir.Path()));
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].text, std::string(kQuantityTextMessage) + "\r階：1F　部材：C1\r-");
+    ASSERT_EQ(t.W().TotalList.size(), 1u);
+    EXPECT_EQ(t.W().TotalList[0].Q.Concrete[0].Text(), "1.26");
+    EXPECT_EQ(t.W().TotalList[0].Q.Formwork[0].Text(), "0.00");
 }
 
 TEST(ColumnFloor, AFloorOfColumnsWritesItsMemosTotalsAndFiles) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -9,9 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/Files.h"
+#include "core/calc/CalcFrame.h"
 #include "core/calc/members/SlabCalcS.h"
 #include "core/calc/members/SlabCalcS2.h"
 #include "core/state/ProjectState.h"
+#include "support/BarRows.h"
+#include "support/CalcWorkFixture.h"
+#include "support/FullDisk.h"
+#include "support/Level1Rows.h"
 #include "support/RecordBytes.h"
 #include "support/ScriptedMessages.h"
 #include "support/SlabFloorFixture.h"
@@ -487,6 +494,274 @@ TEST_F(SlabFloorTest, ASlabWithAnOpeningAndAStepAndAGroundSlabWriteTheirFilesByt
     EXPECT_EQ(test::ReadFile(dir.Path() / "SlabSheetLen1.tes"), sheet);
 }
 
+// Where two file images first differ, npos when they are the same; sizes differing count.
+std::size_t FirstDifference(const std::string& a, const std::string& b) {
+    const auto [x, y] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return x == a.end() && y == b.end() ? std::string::npos : static_cast<std::size_t>(x - a.begin());
+}
+
+Level1Record Level1Row(int32_t code, const char* item, const char* kind, const char* dia, const char* formula,
+                       const char* count, const char* value) {
+    Level1Record r = test::Level1Row(code, item, kind, dia, formula, count, value, "");
+    r.Head.MemberSortCode = 5;
+    r.Head.TypeName.Set("スラブ");
+    r.Head.Floor = 1;
+    r.Head.FloorName.Set("1F");
+    return r;
+}
+
+// The level-2 record of one piece of the name, "0.00" in every quantity.
+Level2Record Level2Row(const char* name) {
+    FszStr<6> stored;
+    stored.Set(name);
+    MemberTotalRecord t;
+    StartTotals(t, stored);
+    Level2Record r;
+    r.Head = Level1Row(0, "", "", "", "", "", "").Head;
+    r.Name = stored;
+    r.Q = t.Q;
+    r.Q.Pieces = 1;
+    return r;
+}
+
+// One floor worked through by hand. S1 (6 m x 4 m on the axes of four 0.4 m girders G1, formed
+// from below, 0.15 m thick) has a plan opening 1.0 x 0.8 in its centre cell, one mesh of D10 at
+// 200 with four shoulder bars and ties across S, and zone bars along L: through, extra and bend
+// bars. D1 beside it on the same outline is a slab on the ground without bars or formwork.
+TEST_F(SlabFloorTest, AFloorWorkedOutByHandGivesItsMemosAndLevelFiles) {
+    Floor(kRectangle, {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}});
+    Building().FloorNames[1] = "1F";
+    InputDefaultsState& d = Defaults();
+    d.MxRangeData.DiaNames[1] = "D10";
+    d.MxRangeData.DiaNames[2] = "D13";
+    d.MxRangeData.KataNames[7] = "普通";
+    d.MxRangeData.UnitWeights[1] = 0.56f;
+    d.MxRangeData.UnitWeights[2] = 0.995f;
+    menu.Cond.KgOutput = 1;
+    // D10 comes in 7 m bars, D13 in 4.5 m bars.
+    d.TeiLengths[0] = 7.0f;
+    d.TeiLengths[1] = 4.5f;
+    d.TeiRange[1][1] = 0;
+    d.TeiRange[1][2] = 1;
+    ShiyoData& shiyo = menu.Shiyo.Shiyo;
+    shiyo.Types.ConcreteNames[0] = "Fc24";
+    shiyo.Types.SpecOf(ShiyoKind::Slab, 1) = 1;
+    shiyo.Types.SpecOf(ShiyoKind::Wall, 1) = 1;
+    ShiyoRule& rule = shiyo.Rules.At(ShiyoPage::Slab, 0, 1, 0);
+    rule.SetText(SlabFields::UpperInner, "g-0.05");  // 0.35 on G1
+    rule.SetText(SlabFields::LowerInner, "10d");
+    rule.SetText(SlabFields::ExtraTop, "15d");
+    rule.SetText(shiyo_field::Lap, "40d");
+    shiyo.Rules.At(ShiyoPage::Wall, 0, 1, 0).SetReal(WallFields::Cover, 0.03f);
+
+    SlabLstRecord& e = menu.Lists.Lists.Slabs[0];
+    e.CalcFlags[1] = 1;
+    for (int r = 0; r < 6; ++r) e.Rows[static_cast<std::size_t>(r)] = test::Pitched(1, 200);
+    e.Rows[12].Dia1 = 1;  // 短.肩: four D10
+    e.Rows[12].Number1 = 4;
+    e.Rows[6] = test::Pitched(2, 100);   // top, centre strip, end part
+    e.Rows[7] = test::Pitched(2, 200);   // top, centre strip, middle part
+    e.Rows[8] = test::Pitched(1, 200);   // top, edge strips, end part
+    e.Rows[9] = test::Pitched(2, 200);   // bottom, centre strip, end part
+    e.Rows[10] = test::Pitched(2, 100);  // bottom, centre strip, middle part
+    e.Rows[11] = test::Pitched(1, 100);  // bottom, edge strips, end part
+    e.Bend[1] = 1;                       // long-direction bend bars
+    SlabVoidPartRecord& v = menu.Lists.Lists.SlabVoids[0];
+    v.Pos4 = {test::Pitched(1, 200), test::Pitched(1, 200), test::Pitched(1, 100), test::Pitched(1, 200)};
+    v.ShortTies.fill(test::Pitched(1, 900));
+    v.EndTexts[0].text = v.EndTexts[2].text = "S/4";
+    v.EndTexts[1].text = v.EndTexts[3].text = "L/4";
+
+    FszSlabRecord s1 = Slot("S1", 4);
+    s1.OpeningCount = 1;
+    s1.OpeningTexts[0].Set("1.0*0.8");
+    s1.OpeningCounts[0] = 1;
+    s1.OpeningPositions[0] = 5;
+    menu.Plans->Floors[1].PlanSlabs = {s1, Slot("D1", 4, 16)};
+    RegisterSlabEngine(menu);
+    menu.EngineOf(kMemberSlab)();
+    EXPECT_TRUE(messages.shown.empty());
+
+    // Spans 5.60 x 3.60 between the inner faces. Concrete (20.16 - 0.80) x 0.15 = 2.904, formwork
+    // 19.36; D1 5.60 x 3.60 x 0.15 = 3.024.
+    const char* header1 = "(#1)..   G1 (L0) ...G1 (L1) ...G1 (L2) ...G1 (L3) .....SL天 0.00m";
+    const char* header2 = "(#2)..   G1 (L0) ...G1 (L1) ...G1 (L2) ...G1 (L3) .....SL天 0.00m";
+    std::vector<Level1Record> level1{
+        Level1Row(0, "S1", "", "", header1, "", ""),
+        Level1Row(101, "コンクリート", "Fc24", "", "(5.60*3.60-0.80)*0.150", "=2.90*1", "2.90"),
+        Level1Row(201, "型枠", "普通", "", "5.60*3.60-0.80", "=19.36*1", "19.36"),
+    };
+    struct Bar {
+        const char *name, *dia, *formula, *count, *value;
+    };
+    // Bars across S (prefix "*"), ends on G1 at y = 0 and y = 4: top anchorage g - 0.05 = 0.35,
+    // bottom 10d. 5.60 / 0.2 + 1 = 29 mesh bars; four shoulder bars replace four on top. Ties
+    // (3.60 / 0.9 + 1) x (5.60 / 0.9 rounded up + 1) = 5 x 8 = 40, 0.15 - 2 x 0.03 thick with
+    // 12d hooks. The opening cuts 1.0 / 0.2 + 1 - 2 = 4 bars of each mesh over its 0.8.
+    // Bars along L (prefix " ") between G1 at x = 6 and x = 0, spread over S = 3.60: end strips
+    // S/4 = 0.90 wide, the centre strip 1.80; end parts L/4 = 1.40, middle part 2.80.
+    //  centre top:    end D13 at 100: 19, middle D13 at 200: 10: 10 through, 9 end-only;
+    //  centre bottom: end D13 at 200: 10, middle D13 at 100: 19: 10 through, 9 middle-only;
+    //  the 9 top end-only and 9 bottom middle-only D13 become 9 bend bars (5.60 + 0.15).
+    //  edge top:      end D10 at 200: 0.9 / 0.2 -> 6 less 1 = 5, middle D10 at 100: 10 - 1 = 9:
+    //                 5 through, 4 middle-only (each strip, twice in the rows), 15d extra each end;
+    //  edge bottom:   end D10 at 100: 9, middle D10 at 200: 5: 5 through, 4 end-only at each end.
+    // D13 over 4.5 m gets one lap of 40d = 0.52. The opening (code 5) cuts the centre middle part:
+    // 0.8 / 0.2 + 1 - 2 = 3 top, 0.8 / 0.1 + 1 - 2 = 7 bottom, each over 1.0.
+    const Bar bars[] = {
+        {"*モチアミ上筋/両ア", "D10", "0.35+3.60+0.35", "=4.30*25*1", "107.50"},
+        {"*モチアミ下筋/両ア", "D10", "0.10+3.60+0.10", "=3.80*29*1", "110.20"},
+        {"*肩筋/両ア", "D10", "0.35+3.60+0.35", "=4.30*4*1", "17.20"},
+        {"st巾止", "D10", "0.09+0.12", "=0.21*40*1", "8.40"},
+        {"開口/1.0*0.8(5)上", "D10", "-0.80", "=-0.80*4*1", "-3.20"},
+        {"開口/1.0*0.8(5)下", "D10", "-0.80", "=-0.80*4*1", "-3.20"},
+        {" (両端)上端筋/両ア", "D10", "0.35+5.60+0.35", "=6.30*10*1", "63.00"},
+        {" (両端)中央ﾄｯﾌﾟ筋", "D10", "0.15+2.80+0.15", "=3.10*8*1", "24.80"},
+        {" (中央)上端筋/両ア", "D13", "0.35+5.60+0.35+0.52*1.00", "=6.82*10*1", "68.20"},
+        {" (中央)ベンド筋/両ア", "D13", "0.35+5.75+0.35+0.52*1.00", "=6.97*9*1", "62.73"},
+        {" (両端)下端筋/両ア", "D10", "0.10+5.60+0.10", "=5.80*10*1", "58.00"},
+        {" (両端)下ﾄｯﾌﾟ筋/ア", "D10", "0.10+1.40+0.15", "=1.65*8*1", "13.20"},
+        {" (両端)下ﾄｯﾌﾟ筋/ア", "D10", "0.10+1.40+0.15", "=1.65*8*1", "13.20"},
+        {" (中央)下端筋/両ア", "D13", "0.13+5.60+0.13+0.52*1.00", "=6.38*10*1", "63.80"},
+        {"開口/1.0*0.8(5)上", "D13", "-1.00", "=-1.00*3*1", "-3.00"},
+        {"開口/1.0*0.8(5)下", "D13", "-1.00", "=-1.00*7*1", "-7.00"},
+    };
+    for (const Bar& b : bars)
+        level1.push_back(Level1Row(2101, "鉄筋", b.name, b.dia, b.formula, b.count, b.value));
+    level1.push_back(Level1Row(0, "D1", "", "", header2, "", ""));
+    level1.push_back(Level1Row(101, "コンクリート", "Fc24", "", "5.60*3.60*0.150", "=3.02*1", "3.02"));
+
+    const std::vector<Level1Record> written =
+        ReadCountedRecords<Level1Record>(test::ReadFile(dir.Path() / "S-Level1_1.tes"));
+    ASSERT_EQ(written.size(), level1.size());
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(written[i].Kind.Text(), level1[i].Kind.Text());
+        EXPECT_EQ(written[i].Formula.Text(), level1[i].Formula.Text());
+        EXPECT_EQ(written[i].Count.Text(), level1[i].Count.Text());
+        EXPECT_EQ(written[i].Value.Text(), level1[i].Value.Text());
+    }
+    EXPECT_EQ(FirstDifference(test::ReadFile(dir.Path() / "S-Level1_1.tes"), CountedRecordsImage(level1)),
+              std::string::npos);
+
+    // D10: 107.50 + 110.20 + 17.20 + 8.40 - 6.40 + 63.00 + 24.80 + 58.00 + 26.40 = 409.10 m;
+    // D13: 68.20 + 62.73 + 63.80 - 10.00 = 184.73 m. The level files give them in kg:
+    // 409.10 x 0.56 = 229.096 and 184.73 x 0.995 = 183.806.
+    Level2Record s = Level2Row("S1");
+    s.Q.Concrete[0].Set("2.90");
+    s.Q.Formwork[7].Set("19.36");
+    s.Q.Rebar[0].Set("229.10");
+    s.Q.Rebar[1].Set("183.81");
+    Level2Record ground = Level2Row("D1");
+    ground.Q.Concrete[0].Set("3.02");
+    ASSERT_EQ(w.TotalList.size(), 2u);
+    EXPECT_EQ(w.TotalList[0].Q.Rebar[0].Text(), "409.10");
+    EXPECT_EQ(w.TotalList[0].Q.Rebar[1].Text(), "184.73");
+    EXPECT_EQ(
+        FirstDifference(test::ReadFile(dir.Path() / "S-Level2_1.tes"), CountedRecordsImage(std::vector{s})),
+        std::string::npos);
+    EXPECT_EQ(FirstDifference(test::ReadFile(dir.Path() / "Do-Level2_1.tes"),
+                              CountedRecordsImage(std::vector{ground})),
+              std::string::npos);
+}
+
+// A second floor by hand: S2 on the rectangle of four G1 whose far side lies 0.3 m higher, S3,
+// a half disc whose chord lies on a member without a name and whose arc is G1, and Z1 of a
+// miscellaneous group on the rectangle again.
+TEST_F(SlabFloorTest, ASlopedSlabAndAnArcEdgedSlabByHand) {
+    Floor({{0, 0}, {6, 0}, {6, 4}, {0, 4}, {10, 0}, {15, 0}},
+          {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}, {4, 5, ""}, {5, 4, "G1"}});
+    CalcFloorPlan& plan = menu.Plans->Floors[1];
+    const float levels[][2] = {{0, 0}, {0, 0.3f}, {0.3f, 0.3f}, {0, 0.3f}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        plan.PlanSpans[k].Span.BeamLevelStart = levels[k][0];
+        plan.PlanSpans[k].Span.BeamLevelEnd = levels[k][1];
+    }
+    FszSpanRecord& arc = plan.PlanSpans[5].Span;
+    arc.SegType = kSegArc;
+    arc.BeamArcStart = 5;
+    arc.BeamArcEnd = 4;
+    arc.ArcCentreX = 12.5f;
+    arc.ArcRadius = 2.5f;
+    Building().FloorNames[1] = "1F";
+    Defaults().MxRangeData.KataNames[7] = "普通";
+    menu.Shiyo.Shiyo.Types.ConcreteNames[0] = "Fc24";
+    SlabLstRecord e = menu.Lists.Lists.Slabs[0];
+    e.CalcFlags[1] = 1;
+    e.Name.text = "S2";
+    menu.Lists.Lists.Slabs = {e, e, e};
+    menu.Lists.Lists.Slabs[1].Name.text = "S3";
+    menu.Lists.Lists.Slabs[2].Name.text = "Z1";
+    CalcVars().Zatsu.SlabName1.Set("Z");  // slabs named Z.. are tallied in group 1
+    CalcVars().Zatsu.SlabTo1 = 1;
+    FszSlabRecord sloped = Slot("S2", 4);
+    sloped.Level = 7000;  // the top follows the members
+    FszSlabRecord disc = Slot("S3", 0);
+    disc.Vertices[0] = 4;
+    disc.Vertices[1] = 5;
+    disc.EdgeStreets[0] = 4;
+    disc.EdgeStreets[1] = 5;
+    disc.EdgeSegments[0] = disc.EdgeSegments[1] = 0;
+    plan.PlanSlabs = {sloped, disc, Slot("Z1", 4)};
+    RegisterSlabEngine(menu);
+    menu.EngineOf(kMemberSlab)();
+    EXPECT_TRUE(messages.shown.empty());
+
+    // Z1 on the rectangle closes into group 1 alone: 5.60 x 3.60 x 0.15 = 3.024, formwork 20.16.
+    ASSERT_EQ(w.ZMemoLists[0].size(), 1u);
+    EXPECT_EQ(w.ZMemoLists[0][0].Name.Text(), "Z1");
+    EXPECT_EQ(w.ZMemoLists[0][0].Concrete.Main.Value.Text(), "3.02");
+    EXPECT_EQ(w.ZMemoLists[0][0].Formwork.Main.Value.Text(), "20.16");
+    EXPECT_EQ(test::ValueAt<int32_t>(test::ReadFile(dir.Path() / "S-Level1Z1_1.tes"), 0), 1);
+
+    // S2: inner faces 5.60 apart along x; across, 3.60 in plan rising 0.3:
+    // sqrt(3.60^2 + 0.3^2) = 3.6125 -> 3.61. Concrete 5.60 x 3.61 x 0.15 = 3.0324, formwork
+    // 20.216; a slope of 0.3 / 3.6 is under 0.3, so the top is not formed.
+    // S3: the chord on the axis, the arc on G1's inner face of radius 2.5 - 0.2 = 2.3: a half
+    // disc of pi x 2.3^2 / 2 = 8.3095, spans sqrt(8.3095) = 2.8826 -> 2.88. Concrete
+    // 2.88 x 2.88 x 0.15 = 1.2442, formwork 8.2944.
+    const std::vector<Level1Record> level1{
+        Level1Row(0, "S2", "", "", "(#1)..   G1 (L0) ...G1 (L1) ...G1 (L2) ...G1 (L3) .....傾斜", "", ""),
+        Level1Row(101, "コンクリート", "Fc24", "", "5.60*3.61*0.150", "=3.03*1", "3.03"),
+        Level1Row(201, "型枠", "普通", "", "5.60*3.61", "=20.22*1", "20.22"),
+        Level1Row(0, "S3", "", "", "(#2)..   (***)___G1 (L5) .....SL天 0.00m", "", ""),
+        Level1Row(101, "コンクリート", "Fc24", "", "2.88*2.88*0.150", "=1.24*1", "1.24"),
+        Level1Row(201, "型枠", "普通", "", "2.88*2.88", "=8.29*1", "8.29"),
+    };
+    const std::string bytes = test::ReadFile(dir.Path() / "S-Level1_1.tes");
+    const std::vector<Level1Record> written = ReadCountedRecords<Level1Record>(bytes);
+    ASSERT_EQ(written.size(), level1.size());
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(written[i].Formula.Text(), level1[i].Formula.Text());
+        EXPECT_EQ(written[i].Value.Text(), level1[i].Value.Text());
+    }
+    EXPECT_EQ(FirstDifference(bytes, CountedRecordsImage(level1)), std::string::npos);
+    Level2Record s2 = Level2Row("S2"), s3 = Level2Row("S3");
+    s2.Q.Concrete[0].Set("3.03");
+    s2.Q.Formwork[7].Set("20.22");
+    s3.Q.Concrete[0].Set("1.24");
+    s3.Q.Formwork[7].Set("8.29");
+    EXPECT_EQ(FirstDifference(test::ReadFile(dir.Path() / "S-Level2_1.tes"),
+                              CountedRecordsImage(std::vector{s2, s3})),
+              std::string::npos);
+    EXPECT_EQ(test::ValueAt<float>(test::ReadFile(dir.Path() / "SAreaLen_1.tes"), 0),
+              5.6f * 3.61f + 2.88f * 2.88f);
+
+    // The plan lengths of S2's edges, the arc of S3 on G1, pi x 2.3 (the chord has no member),
+    // then Z1's edges, as S2's: the group slab is still measured on its girders.
+    const std::string sheet = test::ReadFile(dir.Path() / "SlabSheetLen1.tes");
+    ASSERT_EQ(sheet.size(), 4 + 9 * SlabEdgeRecord::Size);
+    const float arcLength = 2.3f * std::numbers::pi_v<float>;
+    const float lengths[] = {5.6f, 3.6f, 5.6f, 3.6f, arcLength, 5.6f, 3.6f, 5.6f, 3.6f};
+    for (std::size_t i = 0; i < 9; ++i) {
+        EXPECT_NEAR(test::ValueAt<float>(sheet, 4 + i * 32 + 28), lengths[i], 1e-4) << i;
+        EXPECT_EQ(test::TextAt(sheet, 4 + i * 32 + 4), i < 4 ? "S2" : i == 4 ? "S3" : "Z1");
+    }
+    // Edge length x thickness into G1's tally: (2 x 18.4 + 2.3 pi) x 0.15.
+    EXPECT_NEAR(w.SlabGirderTallies[2][0], (36.8f + arcLength) * 0.15f, 1e-4);
+}
+
 TEST_F(SlabFloorTest, AFloorWithoutSlabsWritesEmptyFiles) {
     RegisterSlabEngine(menu);
     menu.EngineOf(kMemberSlab)();
@@ -495,6 +770,83 @@ TEST_F(SlabFloorTest, AFloorWithoutSlabsWritesEmptyFiles) {
     EXPECT_EQ(test::ReadFile(dir.Path() / "SAreaLen_1.tes"), std::string(4, '\0'));
     EXPECT_EQ(test::ReadFile(dir.Path() / "DoAreaLen_1.tes"), std::string(4, '\0'));
     EXPECT_EQ(test::ReadFile(dir.Path() / "S-HonsuNumberData1.tes"), std::string(4, '\0'));
+}
+
+TEST_F(SlabFloorTest, ASlotOnAMissingStreetIsSkippedAndAnUnknownBottomCodeIsNone) {
+    Floor(kRectangle, {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}});
+    menu.Lists.Lists.Slabs[0].CalcFlags[1] = 1;  // formwork computed when formed from below
+    FszSlabRecord lost = Slot("S1", 4);
+    lost.EdgeStreets[2] = 40;  // the floor has four streets
+    menu.Plans->Floors[1].PlanSlabs = {lost, Slot("S1", 4, 25)};
+    RegisterSlabEngine(menu);
+    menu.EngineOf(kMemberSlab)();
+
+    ASSERT_EQ(w.MemoList.size(), 1u);
+    EXPECT_EQ(w.MemoList[0].Header.Text().substr(0, 4), "(#2)");
+    EXPECT_EQ(w.MemoList[0].Concrete.Main.Value.Text(), "3.02");
+    EXPECT_TRUE(w.MemoList[0].Formwork.Main.Formula.Empty());  // code 25 taken as none
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text.find(kSlabNotComputedMessage), 0u);
+    EXPECT_NE(messages.shown[0].text.find("(#1)"), std::string::npos);
+    EXPECT_NE(messages.shown[0].text.find(kSlabSegmentAdvice), std::string::npos);
+    EXPECT_EQ(messages.shown[1].text.find(kSlabBottomCodeMessage), 0u);
+    // Only the slab computed has edge records.
+    EXPECT_EQ(test::ValueAt<int32_t>(test::ReadFile(dir.Path() / "SlabSheetLen1.tes"), 0), 4);
+}
+
+TEST_F(SlabFloorTest, AFullDiskEndsTheRunWithTheFileItCouldNotWrite) {
+    Floor(kRectangle, {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}});
+    menu.Plans->Floors[1].PlanSlabs = {Slot("S1", 4)};
+    RegisterSlabEngine(menu);
+    test::FullDisk disk(100);
+    try {
+        menu.EngineOf(kMemberSlab)();
+        ADD_FAILURE() << "no FileError";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.path().parent_path(), dir.Path());
+    }
+}
+
+TEST_F(SlabFloorTest, BarRowsPastTheMemosLastAreDroppedAndNamedOnce) {
+    Floor(kRectangle, {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}});
+    Outline(Slot("S1", 4));
+    w.Member.MemberPieces = 1;
+    w.Member.SlabL = 5.6f;
+    w.Member.SlabS = 3.6f;
+    Defaults().MxRangeData.DiaNames[1] = "D10";
+    SlabBarTables& t = data.Bars;
+    t.TopBarDia[kMeshSlot] = t.BottomBarDia[kMeshSlot] = t.TopBarDia[kShoulderSlot] = 1;
+    t.TopBarCount[kMeshSlot] = t.BottomBarCount[kMeshSlot] = 20;
+    t.TopBarCount[kShoulderSlot] = 4;
+    w.Member.RowNo = kMemoBarRows - 1;
+    SlabBarRows(scene, data, FszSlabRecord{}, 1);
+    EXPECT_EQ(w.Member.RowNo, kMemoBarRows);
+    EXPECT_EQ(w.MemoWork.BarNames[kMemoBarRows - 1].Text(), "*モチアミ上筋/両ア");
+    // The bottom mesh and the shoulder bars are left out, named once.
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text.find(kSlabBarRowsFullMessage), 0u);
+}
+
+TEST_F(SlabFloorTest, AQuantityTextWithoutANumberIsNamedOnceAndCountsNothing) {
+    Building().FloorNames[1] = "1F";
+    Defaults().MxRangeData.DiaNames[1] = "D10";
+    w.Member.MemberName = "S1";
+    w.Member.MemberPieces = 1;
+    MemoBlock& memo = w.MemoWork;
+    memo.Concrete.Main.Value.Set("1.2.3");
+    memo.Formwork.Main.Value.Set("x");
+    memo.BarDias[0].Set("D10");
+    memo.BarValues[0].Set("12.50");
+    const CalcRunSettings run = menu.RunSettings(dir.Path());
+    SlabMemoHeader(menu, data, run);
+    SlabMemoHeader(menu, data, run);  // a second slab of the name on the floor
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const std::string& text = messages.shown[0].text;
+    EXPECT_EQ(text.find(kQuantityTextMessage), 0u);
+    for (const char* part : {"1F", "S1", "1.2.3"}) EXPECT_NE(text.find(part), std::string::npos) << part;
+    ASSERT_EQ(w.TotalList.size(), 1u);
+    EXPECT_EQ(w.TotalList[0].Q.Concrete[0].Text(), "0.00");
+    EXPECT_EQ(w.TotalList[0].Q.Rebar[0].Text(), "25.00");
 }
 
 struct SlabQuantityTest : ::testing::Test {
