@@ -918,6 +918,21 @@ TEST_F(AnchoredBothTest, StartAnchoredExtensionBars) {
     }
 }
 
+// D29 is welded: no lap term; the start-anchored piece counts only its own joints (none), the
+// extension piece one weld per bar for the cut. 24d = 0.70 over 11.00 m: 15.00 m is long.
+TEST_F(AnchoredBothTest, WeldedExtensionBarsCountTheCutOnTheExtensionPiece) {
+    Group(kThroughAnchoredBoth, 0, 0);
+    Group(kThroughAnchoredLeft, kD29, 2);
+    w->Member.SpanL = 11.0f;
+    w->Member.NextClearLength = 5.4f;
+    Rule(ShiyoPage::Beam, 9).SetFlag(kBeamFields.noStagger, 1);
+    Run();
+    EXPECT_EQ(Rows(), (std::vector<test::BarRowText>{
+                          {"上主筋/左アンカ筋", "0.70+5.50", "=6.20*2*1", "0.00", "12.40"},
+                          {"上主筋/右伸び筋", "5.50+0.60+2.70", "=8.80*2*1", "2.00", "17.60"}}));
+    EXPECT_EQ(w->Setup.StaggerCountA, 2);
+}
+
 // Group 2 holds 3 bars, the next girder takes 1 of them: loop D writes 1 bar, loop E 2, and the
 // bar-count records of the next girder's end-top text carry the name of the row that runs into
 // its end zone.
