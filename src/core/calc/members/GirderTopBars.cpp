@@ -867,7 +867,8 @@ class TopBarsRun {
         const LeftAnchoredLayer l =
             LeftLayer(dia, std::move(left), zone.top.empty() ? zone.range : zone.range + "+" + zone.top);
         const bool whole = !l.tooLong && l.left.marker == 0;
-        // The records of the end-top text carry the name of the row that runs into the zone.
+        // The records of the end-top text carry the name of the piece that runs into the zone (its
+        // one-row name when it is staggered), booked once the length has chosen the piece.
         m_.HonsuMarkers = zone.markers;
         BookMarkers(dia, n, whole ? "上主筋/左ア伸筋+端部" : "上主筋/右伸び筋+端部");
         const std::string& u = l.left.text;
