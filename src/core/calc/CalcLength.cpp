@@ -165,12 +165,19 @@ std::string SubstLengthLetters(CalcWork& w, std::string_view text, bool withJ) {
     return s;
 }
 
-float LargerSmallerValue(CalcWork& w, std::string_view text, bool withJ,
-                         std::optional<int32_t> expandDiameter) {
+namespace {
+
+// LargerSmallerValue; `fault` (when given) takes the first fault of the evaluator among the
+// parts.
+float LargerSmaller(CalcWork& w, std::string_view text, bool withJ, std::optional<int32_t> expandDiameter,
+                    FormulaOutcome* fault) {
     auto value = [&](std::string_view part) {
         std::string s = SubstLengthLetters(w, part, withJ);
         if (expandDiameter) s = ExpandBarToken(w, s, *expandDiameter);
-        return static_cast<float>(FormulaValue(w.Formula1, s));
+        double v = 0;
+        const FormulaOutcome outcome = EvaluateFormula(w.Formula1, s, v);
+        if (fault && *fault == FormulaOutcome::Value) *fault = outcome;
+        return static_cast<float>(v);
     };
     // The larger of the halves around the first "&".
     auto larger = [&](std::string_view part) {
@@ -187,7 +194,18 @@ float LargerSmallerValue(CalcWork& w, std::string_view text, bool withJ,
     return va >= vb ? vb : va;
 }
 
+}  // namespace
+
+float LargerSmallerValue(CalcWork& w, std::string_view text, bool withJ,
+                         std::optional<int32_t> expandDiameter) {
+    return LargerSmaller(w, text, withJ, expandDiameter, nullptr);
+}
+
 float EvalLengthText(CalcWork& w, std::string_view text, int32_t diameter) {
+    return EvalLengthText(w, text, diameter, nullptr);
+}
+
+float EvalLengthText(CalcWork& w, std::string_view text, int32_t diameter, FormulaOutcome* fault) {
     std::string s(text);
     w.Member.HonsuMarkers.clear();
     const bool collect = AppState().PlaceholderNoteOff != kNoMarkerNote;
@@ -214,7 +232,7 @@ float EvalLengthText(CalcWork& w, std::string_view text, int32_t diameter) {
         if (next == s) break;
         s = std::move(next);
     }
-    return LargerSmallerValue(w, s, true, std::nullopt);
+    return LargerSmaller(w, s, true, std::nullopt, fault);
 }
 
 std::string ExpandBarToken(CalcWork& w, std::string_view token, int32_t diameter) {

@@ -16,6 +16,9 @@ namespace tesk {
 
 // The value of `text` in metres for a bar of `diameter` mm.
 float EvalLengthText(CalcWork& w, std::string_view text, int32_t diameter);
+// The same; `fault` (when given, and Value before) takes the first fault of the evaluator among
+// the parts of the text.
+float EvalLengthText(CalcWork& w, std::string_view text, int32_t diameter, FormulaOutcome* fault);
 
 // The member letters of a length text ("h", "g", ... by member type, either case) replaced
 // by the values; walls also replace "j" when `withJ`. A slab's "g" is spent by its first use.

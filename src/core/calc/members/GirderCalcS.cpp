@@ -404,8 +404,9 @@ void WalkGirderFloor(LineMemberScene& s, GirderClassTotals& totals, const std::f
             }
         }
         const FszSpanRecord& first = plan->PlanSpans[frame.FirstSpan].Span;
-        if (walkable && first.SegType != kSegHidden && !first.BeamName.Empty() &&
-            SetupGirderMember(s, frame, true)) {
+        const bool named = walkable && first.SegType != kSegHidden && !first.BeamName.Empty();
+        if (named) StartGirderSpanLine(s.Work, GetSpanLine(frame.FirstSpan, lines));
+        if (named && SetupGirderMember(s, frame, true)) {
             m.SpanL = std::stof(FloatToStrUp2(m.SpanL));
             const GirderClass c = GirderClassOf(m.MemberName);
             totals.Axis[c] += m.MemberShape == 2 ? ArcLength(m.StartX, m.StartY, m.ArcCentreX, m.ArcCentreY,

@@ -82,14 +82,24 @@ float EvalMemberFormula(CalcWork& w, std::string_view text, float length) {
     double value = 0;
     const FormulaOutcome outcome = EvaluateFormula(w.Formula1, expanded, value);
     if (outcome == FormulaOutcome::Value) return static_cast<float>(value);
-    std::vector<std::string>& reported = w.Setup.ReportedFormulaTexts;
-    if (std::find(reported.begin(), reported.end(), std::string(text)) == reported.end()) {
-        reported.emplace_back(text);
-        Messages().Error(std::string(kMemberFormulaMessage) + MemberLabel(w) + " 「" + std::string(text) +
-                         "」 " +
-                         (outcome == FormulaOutcome::DividedByZero ? kFormulaDivideByZero : kFormulaBadText));
-    }
+    ReportFormulaFault(w, text, outcome);
     return 0;
+}
+
+float EvalGirderLengthText(CalcWork& w, std::string_view text, int32_t diameter) {
+    FormulaOutcome fault = FormulaOutcome::Value;
+    const float value = EvalLengthText(w, text, diameter, &fault);
+    if (fault == FormulaOutcome::Value) return value;
+    if (text.find_first_not_of(' ') != std::string_view::npos) ReportFormulaFault(w, text, fault);
+    return 0;
+}
+
+void ReportFormulaFault(CalcWork& w, std::string_view text, FormulaOutcome outcome) {
+    std::vector<std::string>& reported = w.Setup.ReportedFormulaTexts;
+    if (std::find(reported.begin(), reported.end(), std::string(text)) != reported.end()) return;
+    reported.emplace_back(text);
+    Messages().Error(std::string(kMemberFormulaMessage) + MemberLabel(w) + " 「" + std::string(text) + "」 " +
+                     (outcome == FormulaOutcome::DividedByZero ? kFormulaDivideByZero : kFormulaBadText));
 }
 
 void CalcLineMemberLength(LineMemberScene& s) {

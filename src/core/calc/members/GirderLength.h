@@ -3,8 +3,10 @@
 // the floor above: the sloped clear length, the clear length between this floor's faces, the
 // steep and over-footing lengths and the haunch zones of its list entry.
 
+#include <cstdint>
 #include <string_view>
 
+#include "core/base/Formula.h"
 #include "core/calc/members/LineMemberEnds.h"
 
 namespace tesk {
@@ -28,6 +30,14 @@ float RatioOrZero(float a, float b, float c);
 float EvalMemberFormula(CalcWork& w, std::string_view text);
 // The same with L standing for `length` instead of the member's clear length.
 float EvalMemberFormula(CalcWork& w, std::string_view text, float length);
+
+// A length text of the girder's rules for a bar of `diameter` mm (EvalLengthText); an empty
+// text is worth 0. A text with a part that does not parse or divides by zero is worth 0 and
+// reported as EvalMemberFormula reports it.
+float EvalGirderLengthText(CalcWork& w, std::string_view text, int32_t diameter);
+
+// The message of a formula text of the member that gave `outcome`, once per text and floor.
+void ReportFormulaFault(CalcWork& w, std::string_view text, FormulaOutcome outcome);
 
 inline constexpr const char* kMemberFormulaMessage = "部材の式が計算できません：";
 

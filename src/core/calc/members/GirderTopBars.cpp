@@ -16,6 +16,7 @@
 #include "core/calc/CalcFrame.h"
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CalcLength.h"
+#include "core/calc/members/GirderLength.h"
 #include "core/shiyo/ShiyoSelect.h"
 #include "core/state/ProjectState.h"
 
@@ -163,7 +164,8 @@ void PrepareGroups(CalcWork& w, const AnchorRule& rule, GroupSide g) {
     if (Crossed(d1, d2, BarsOf(*g.next[0])))
         for (auto* n : g.next) SwapLayers(BarsOf(*n));
 
-    const uint8_t ownFull = IsGirderFullyAnchored(w, m.MemberName);
+    // The member's own flag as copied at its set-up.
+    const uint8_t ownFull = m.MemberName.empty() ? 1 : w.Setup.FullAnchorage;
     const bool allStart = AnchoredAtEnd(
         rule, startThreshold, g.startLevel, g.prevLevel,
         {std::fabs(m.AxisOffset - m.PrevAxisOffset), std::fabs(m.FaceOffsetMinus - m.PrevFaceOffsetMinus),
@@ -302,7 +304,8 @@ struct TopBarRow {
     int32_t special;  // marker code of a special-spec end row
     std::string_view specialSuffix;
     Letters lapSet = Letters::Centre;
-    bool joints = true;  // false: the bar has no joint (one piece anchored at both ends)
+    bool joints = true;      // false: the bar has no joint (one piece anchored at both ends)
+    float jointLength = -1;  // the length its joints are counted on, when not its formula's
     // The L row's lap letters where they are not those of the S row.
     std::optional<Letters> longLapSet;
     // The allowance is the whole lap multiplier and the weld extra the welds per bar: the
@@ -332,11 +335,6 @@ class TopBarsRun {
         LoadRules();
         pieces_ = std::to_string(m_.MemberPieces);
         setup_.GirderLetterW = 0;
-        const int32_t line = GetSpanLine(m_.FirstSpan, plan_.SpanCounts);
-        if (line != setup_.StaggerLine) {
-            setup_.StaggerLine = line;
-            setup_.StaggerCountA = setup_.StaggerCountB = 0;
-        }
         leftTerminal_ = EndSituation(true, left_);
         rightTerminal_ = EndSituation(false, right_);
         leftLabel_ = m_.StartLetter == "A" ? "　外端" : "　内端";
@@ -344,19 +342,28 @@ class TopBarsRun {
 
         const auto& gc = m_.TopBarGroupCount;
         const auto& gs = m_.TopBarGroupSpec;
-        for (std::size_t j = 0; j < 2; ++j) {
-            // Carried bars are counted once: loop B takes them from group 0 first.
-            const int32_t carried = std::min(m_.TopBarCarryOver[j], gc[kThroughContinuous][j]);
-            LoopA(gs[kThroughContinuous][j], gc[kThroughContinuous][j] - carried);
-        }
+        // Carried bars are counted once: loop B takes them from group 0 first, loop E the rest
+        // from group 2.
+        const auto carriedThrough = [&](std::size_t j) {
+            return std::min(m_.TopBarCarryOver[j], gc[kThroughContinuous][j]);
+        };
+        const auto carriedLeft = [&](std::size_t j) {
+            return std::max(0,
+                            std::min(m_.TopBarCarryOver[j] - carriedThrough(j), gc[kThroughAnchoredLeft][j]));
+        };
         for (std::size_t j = 0; j < 2; ++j)
-            LoopB(gs[kThroughContinuous][j], std::min(m_.TopBarCarryOver[j], gc[kThroughContinuous][j]));
+            LoopA(gs[kThroughContinuous][j], gc[kThroughContinuous][j] - carriedThrough(j));
+        for (std::size_t j = 0; j < 2; ++j) LoopB(gs[kThroughContinuous][j], carriedThrough(j));
         for (std::size_t k = 0; k < kGradeColumns; ++k) {
             m_.TopAnchorTexts[k] = Anchor(k, left_.main);
             m_.TopAnchorTexts[kGradeColumns + k] = Anchor(k, right_.main);
         }
         for (std::size_t j = 0; j < 2; ++j)
             AnchoredBoth(gs[kThroughAnchoredBoth][j], gc[kThroughAnchoredBoth][j]);
+        for (std::size_t j = 0; j < 2; ++j)
+            AnchoredLeft(gs[kThroughAnchoredLeft][j], gc[kThroughAnchoredLeft][j] - carriedLeft(j));
+        for (std::size_t j = 0; j < 2; ++j)
+            AnchoredLeftIntoNextEnd(gs[kThroughAnchoredLeft][j], carriedLeft(j));
         for (std::size_t j = 0; j < 2; ++j)
             AnchoredRight(gs[kThroughAnchoredRight][j], gc[kThroughAnchoredRight][j]);
         for (std::size_t j = 0; j < 2; ++j)
@@ -374,37 +381,26 @@ class TopBarsRun {
         int main = kColumnOuter;  // caption of the main and the T. rows
     };
 
-    const ShiyoRule* Rule(std::size_t k) const { return rules_[std::min(k, rules_.size() - 1)]; }
-    std::string RuleText(std::size_t offset) const {
-        const ShiyoRule* r = Rule(k_);
-        return r ? r->Text(offset) : std::string();
+    // The rule values of grade column k copied for the member at its set-up.
+    const GirderRuleValues& Rule(std::size_t k) const {
+        return setup_.GirderRuleCopy[std::min(k, setup_.GirderRuleCopy.size() - 1)];
     }
     std::string Anchor(std::size_t k, int caption, bool top = false) const {
-        const ShiyoRule* r = Rule(k);
-        if (!r) return {};
-        const std::size_t index =
-            static_cast<std::size_t>(kBeamAnchorOfRow[static_cast<std::size_t>(caption)]);
-        return r->Text(fields_->anchor + (top ? BeamFields::TopBarOffset : 0) + index * kTextSlot);
+        const auto index = static_cast<std::size_t>(kBeamAnchorOfRow[static_cast<std::size_t>(caption)]);
+        return (top ? Rule(k).TopAnchor : Rule(k).MainAnchor)[index];
     }
-    std::string EndTopText() const { return RuleText(fields_->extra); }
-    std::string CentreTopText() const { return RuleText(fields_->extra + kTextSlot); }
-    std::string RangeText(int i) const {
-        return RuleText(fields_->range + static_cast<std::size_t>(i) * kTextSlot);
-    }
+    std::string EndTopText() const { return Rule(k_).EndTopBar; }
+    std::string CentreTopText() const { return Rule(k_).CentreTopBar; }
+    std::string RangeText(int i) const { return Rule(k_).TopBarRange[static_cast<std::size_t>(i)]; }
     std::string EndRange(bool start) const {
         return RangeText((start ? m_.StartLetter : m_.EndLetter) == "A" ? 0 : 2);
     }
 
     void LoadRules() {
         page_ = m_.GirderKind == 1 ? ShiyoPage::GroundBeam : ShiyoPage::Beam;
-        fields_ = &BeamFieldsOf(page_);
-        rules_.fill(nullptr);
-        if (!w_.Shiyo) return;
-        const GirderRulePlace p = PlaceOf(*w_.Shiyo, page_, w_.CalcFloor, m_.MemberName);
-        for (std::size_t k = 0; k < kGradeColumns; ++k)
-            rules_[k] = &w_.Shiyo->Rules.At(page_, static_cast<int>(k), p.spec, p.namePage);
-        wideFormula_ = w_.Shiyo->BigColumn.Of(page_, p.spec);
-        noStagger_ = rules_[kGradeColumns - 1]->Flag(fields_->noStagger) != 0;
+        wideFormula_ =
+            page_ == ShiyoPage::GroundBeam ? setup_.GroundBeamBigColumnFormula : setup_.BeamBigColumnFormula;
+        noStagger_ = setup_.NoJointStagger != 0;
     }
 
     // The case of an end; true at a terminal end.
@@ -464,7 +460,7 @@ class TopBarsRun {
         t_ = DiameterOfRow(dia);
     }
 
-    float Eval(const std::string& text) { return EvalLengthText(w_, text, t_); }
+    float Eval(const std::string& text) { return EvalGirderLengthText(w_, text, t_); }
     // A text of the next girder: its clear length stands for L.
     float EvalNext(const std::string& text) {
         const float own = m_.SpanL;
@@ -476,8 +472,12 @@ class TopBarsRun {
     // The value of a text whose markers give bar-count records under `name`.
     float Counted(const std::string& text, int32_t dia, int32_t n, std::string_view name) {
         const float v = Eval(text);
-        if (!m_.HonsuMarkers.empty()) AddHonsuRecords(w_, plan_, m_.MemberName, dia, n, name);
+        BookMarkers(dia, n, name);
         return v;
+    }
+    // Bar-count records of the markers the last text held.
+    void BookMarkers(int32_t dia, int32_t n, std::string_view name) {
+        if (!m_.HonsuMarkers.empty()) AddHonsuRecords(w_, plan_, m_.MemberName, dia, n, name);
     }
     float Value(const std::string& formula) { return static_cast<float>(FormulaValue(w_.Formula1, formula)); }
 
@@ -487,15 +487,14 @@ class TopBarsRun {
         const std::string dia =
             static_cast<std::size_t>(row.dia) < names.size() ? names[static_cast<std::size_t>(row.dia)] : "";
         Begin(row.dia);
-        const ShiyoRule* r = Rule(k_);
         std::string formula;
         for (const std::string& p : row.pieces) formula += (formula.empty() ? "" : "+") + p;
         formula = Cut(formula + (row.hookRow == kNoHook ? std::string() : HookText(row.hookRow)), 100);
         std::string joint;
         if (row.joints) {
             uint8_t welded = 0;
-            const int32_t weldFrom = r ? r->WeldFromRow() : 0;
-            const float jc = GirderJointCount(row.dia, weldFrom, welded, Value(formula));
+            const float jc = GirderJointCount(row.dia, setup_.SpecWeldFrom[k_], welded,
+                                              row.jointLength >= 0 ? row.jointLength : Value(formula));
             const float own = row.fixedJoints ? 0 : jc;
             const float H = own + row.allowance;
             std::string lap = "0.00";
@@ -503,7 +502,7 @@ class TopBarsRun {
                 joint = F2(static_cast<double>(row.count) * (own + row.weldExtra) * m_.MemberPieces);
             } else {
                 SetLetters(row.lapSet);
-                lap = F2(Eval(r ? r->Text(shiyo_field::Lap) : std::string()));
+                lap = F2(Eval(setup_.SpecLap[k_]));
             }
             if (lap != "0.00" && H > 0) formula = Cut(formula + "+" + lap + "*" + F2(H), 100);
         }
@@ -520,10 +519,9 @@ class TopBarsRun {
 
     // "+" hook length "*2" when the grade's hook flag of the row is set, else empty.
     std::string HookText(int hookRow) {
-        const ShiyoRule* r = Rule(k_);
-        if (!r || r->Flag(fields_->hookFlags + static_cast<std::size_t>(hookRow)) != 1) return {};
+        if (Rule(k_).HookOn[static_cast<std::size_t>(hookRow)] != 1) return {};
         SetLetters(Letters::Centre);
-        return "+" + F2(Eval(r->Text(shiyo_field::Hook))) + "*2";
+        return "+" + F2(Eval(setup_.SpecHook[k_])) + "*2";
     }
 
     // "#", the marker's name and the suffix, cut to the 20 bytes of a row name.
@@ -584,11 +582,14 @@ class TopBarsRun {
                           1));
     }
 
-    // The next girder's end zone: haunch, or range (with its L) and end-top length.
+    // The next girder's end zone: haunch, or range (with its L, in the letters `rangeSet`) and
+    // end-top length. The end-top text's markers give records under `name`; with no name they
+    // are only kept in the zone.
     struct NextZone {
         std::string range, top;
+        std::string markers;
     };
-    NextZone NextEndZone(int32_t dia, int32_t n, std::string_view name) {
+    NextZone NextEndZone(int32_t dia, int32_t n, std::string_view name, Letters rangeSet = Letters::End) {
         NextZone z;
         if (haunch_ && !m_.NextHaunchText.empty()) {
             m_.NextHaunchLength = EvalNext(m_.NextHaunchText);
@@ -596,9 +597,12 @@ class TopBarsRun {
             return z;
         }
         LoadAnchorageTexts(w_, m_.NextGirderName, dia);
-        SetLetters(Letters::End);
+        SetLetters(rangeSet);
         z.range = F2(EvalNext(m_.TopRangeTexts[m_.NextStartLetter == "A" ? 0 : 2]));
-        z.top = F2(Counted(m_.TopRangeTexts[m_.GirderKind == 1 ? 6 : 8], dia, n, name));
+        SetLetters(Letters::End);
+        z.top = F2(Eval(m_.TopRangeTexts[m_.GirderKind == 1 ? 6 : 8]));
+        z.markers = m_.HonsuMarkers;
+        if (!name.empty()) BookMarkers(dia, n, name);
         return z;
     }
 
@@ -802,7 +806,7 @@ class TopBarsRun {
 
     // The special-spec end rows of an end: the anchorage with the marker's special length
     // (before it at the far end), one row, or an L row a quarter metre longer and an S row one
-    // shorter, split by the parity of `counter`, which grows by the pair.
+    // shorter (both, one of no bars too), split by the parity of `counter`, which grows by the pair.
     void SpecialEndRows(bool start, const EndAnchorage& a, int32_t dia, int32_t n, int32_t& counter,
                         bool evenLongHalf, Letters lapSet) {
         setup_.LetterCG = start ? m_.StartEndSize : m_.EndEndSize;
@@ -821,7 +825,7 @@ class TopBarsRun {
             write(start ? "/上主筋左定着筋" : "/上主筋右定着筋", 0, n);
             return;
         }
-        LongShortRows(n, counter, evenLongHalf, false, counter, [&](bool isLong, int32_t bars) {
+        LongShortRows(n, counter, evenLongHalf, true, counter, [&](bool isLong, int32_t bars) {
             write(start ? (isLong ? "/上主筋左定着筋L" : "/上主筋左定着筋S")
                         : (isLong ? "/上主筋右定着筋L" : "/上主筋右定着筋S"),
                   isLong ? 1 : -1, bars);
@@ -848,6 +852,156 @@ class TopBarsRun {
         SpecialEndRows(false, right, dia, n, setup_.StaggerCountB, true, Letters::Start);
         RowStep(TopBarRow("上主筋/中央", dia, n, {F2(Value(half + "+" + right.text) - special)}, kHookMainTop,
                           1));
+    }
+
+    // A layer of group 2, anchored at the start and run on over the far-end member by `run`:
+    // its pieces, hook, whole length, special length and stock-length test.
+    struct LeftAnchoredLayer {
+        EndAnchorage left;
+        std::string span, end, run, hook;
+        float whole = 0;
+        float special = 0;  // the start anchorage with its special-spec length
+        bool even = false;  // counter A even at the set-up
+        bool tooLong = false;
+    };
+    LeftAnchoredLayer LeftLayer(int32_t dia, EndAnchorage left, std::string run) {
+        LeftAnchoredLayer l{std::move(left), F2(m_.SpanL), F2(m_.EndEndSize), std::move(run),
+                            HookText(kHookMainTop)};
+        l.whole = Value(l.left.text + "+" + l.span + "+" + l.end + "+" + l.run + l.hook);
+        l.even = setup_.StaggerCountA % 2 == 0;
+        if (l.left.marker > 0) {
+            setup_.LetterCG = m_.StartEndSize;
+            l.special = SpecialSpecLength(w_, l.left.text, dia, l.left.marker, 0);
+        }
+        l.tooLong = l.whole - l.special > LongestStock(dia);
+        return l;
+    }
+
+    // A long bar cut at mid-span: the start-anchored piece (name and the half span at piece 1
+    // set here) and the extension piece. One pair when the joints are not staggered, else two
+    // pairs with the cut a quarter metre beyond and before mid-span, the larger half first and
+    // beyond when `even`. Counter A grows by a pair's bars after its anchored piece, counter B
+    // too in staggered pairs when `countB`; the extension piece's first piece is the rest of the
+    // span when `extensionTakesCut`.
+    void MidSpanPairs(TopBarRow anchored, TopBarRow extension, bool even, bool extensionTakesCut,
+                      bool countB) {
+        const float half = 0.5f * m_.SpanL;
+        const auto pair = [&](std::string_view name, int32_t bars, float z, bool staggered) {
+            anchored.name = name;
+            anchored.count = extension.count = bars;
+            anchored.pieces[1] = F2(half + z);
+            RowStep(anchored);
+            setup_.StaggerCountA += bars;
+            if (staggered && countB) setup_.StaggerCountB += bars;
+            if (extensionTakesCut) extension.pieces[0] = F2(half - z);
+            RowStep(extension);
+        };
+        const int32_t n = anchored.count;
+        if (noStagger_) {
+            pair("上主筋/左アンカ筋", n, 0, false);
+            return;
+        }
+        const float z = even ? 0.25f : -0.25f;
+        for (const auto& [bars, cut] : {std::pair{n - n / 2, z}, std::pair{n / 2, -z}})
+            pair(cut > 0 ? "上主筋/左アンカ筋L" : "上主筋/左アンカ筋S", bars, cut, true);
+    }
+
+    // Loop D: the start-anchored bars of group 2 the next girder takes as its through bars, to
+    // its mid-span. One piece when they fit a stock length, else cut at mid-span; a start
+    // marker gives the special-spec end rows and the rest as the extension piece.
+    void AnchoredLeft(int32_t dia, int32_t n) {
+        if (dia <= 0 || n <= 0) return;
+        Begin(dia);
+        const LeftAnchoredLayer l =
+            LeftLayer(dia, AnchorageAt(true, false, dia, n, "上主筋左定着"), F2(m_.NextClearLength / 2));
+        const std::string& u = l.left.text;
+        if (l.left.marker > 0) {
+            SpecialEndRows(true, l.left, dia, n, setup_.StaggerCountA, false, Letters::Start);
+            TopBarRow extension("上主筋/右伸び筋", dia, n,
+                                {F2(Value(u + "+" + l.span) - l.special), l.end, l.run}, kHookMainTop, 1);
+            extension.jointLength = l.whole - l.special;
+            extension.lapSet = l.tooLong ? Letters::Centre : Letters::Start;
+            RowStep(extension);
+            return;
+        }
+        if (l.tooLong) {
+            TopBarRow anchored("", dia, n, {u, ""}, kHookMainTop, 0.5f);
+            anchored.weldExtra = 0;
+            MidSpanPairs(
+                anchored,
+                TopBarRow("上主筋/右伸び筋", dia, n, {F2(m_.SpanL / 2), l.end, l.run}, kHookMainTop, 1),
+                l.even, false, false);
+            return;
+        }
+        TopBarRow row("上主筋/左アンカ伸筋", dia, n, {u, l.span, l.end, l.run}, kHookMainTop, 0.5f);
+        row.weldExtra = 0;
+        if (noStagger_) {
+            row.lapSet = Letters::Start;
+            RowStep(row);
+            return;
+        }
+        // The quarter metre goes after the hook in the L row, before it in the S row.
+        LongShortRows(n, setup_.StaggerCountA, false, true, setup_.StaggerCountA,
+                      [&](bool isLong, int32_t bars) {
+                          TopBarRow r = row;
+                          r.name = isLong ? "上主筋/左アンカ伸筋L" : "上主筋/左アンカ伸筋S";
+                          r.count = bars;
+                          r.pieces.back() = l.run + (isLong ? l.hook + "+0.25" : "-0.25");
+                          r.hookRow = isLong ? kNoHook : kHookMainTop;
+                          RowStep(r);
+                      });
+    }
+
+    // Loop E: the start-anchored bars of group 2 carried past what the next girder takes, into
+    // its end zone. One piece when they fit, else cut at mid-span; a start marker gives the
+    // special-spec end rows and the main piece (an L and an S row, split by counter B).
+    void AnchoredLeftIntoNextEnd(int32_t dia, int32_t n) {
+        if (dia <= 0 || n <= 0) return;
+        Begin(dia);
+        EndAnchorage left = AnchorageAt(true, false, dia, n, "上主筋左定着");
+        const NextZone zone = NextEndZone(dia, n, {}, Letters::Start);
+        const LeftAnchoredLayer l =
+            LeftLayer(dia, std::move(left), zone.top.empty() ? zone.range : zone.range + "+" + zone.top);
+        const bool whole = !l.tooLong && l.left.marker == 0;
+        // The records of the end-top text carry the name of the piece that runs into the zone (its
+        // one-row name when it is staggered), booked once the length has chosen the piece.
+        m_.HonsuMarkers = zone.markers;
+        BookMarkers(dia, n, whole ? "上主筋/左ア伸筋+端部" : "上主筋/右伸び筋+端部");
+        const std::string& u = l.left.text;
+        if (whole) {
+            TopBarRow row("上主筋/左ア伸筋+端部", dia, n, {u, l.span, l.end, l.run}, kHookMainTop, 0.5f);
+            row.weldExtra = 0;
+            row.lapSet = noStagger_ ? Letters::Start : Letters::Centre;
+            RowStep(row);
+            return;
+        }
+        if (l.left.marker == 0) {
+            TopBarRow anchored("", dia, n, {u, ""}, kHookMainTop, 0.5f);
+            anchored.weldExtra = 0;
+            MidSpanPairs(anchored,
+                         TopBarRow("上主筋/右伸び筋+端部", dia, n, {"", l.end, l.run}, kHookMainTop, 1),
+                         l.even, true, true);
+            return;
+        }
+        // A long bar leaves counter A as it is after the special-spec end rows.
+        int32_t unchanged = setup_.StaggerCountA;
+        SpecialEndRows(true, l.left, dia, n, l.tooLong ? unchanged : setup_.StaggerCountA, false,
+                       Letters::Start);
+        const float rest = Value(l.span + "+" + u) - l.special;
+        TopBarRow main("上主筋/右伸び筋+端部", dia, n, {F2(rest), l.end, l.run}, kHookMainTop, 1);
+        main.jointLength = l.whole - l.special;
+        main.lapSet = l.tooLong ? Letters::Centre : Letters::Start;
+        if (noStagger_) {
+            RowStep(main);
+            return;
+        }
+        LongShortRows(n, setup_.StaggerCountB, true, false, setup_.StaggerCountB,
+                      [&](bool isLong, int32_t bars) {
+                          main.name = isLong ? "上主筋/右伸+端部筋L" : "上主筋/右伸+端部筋S";
+                          main.count = bars;
+                          main.pieces[0] = F2(rest + (isLong ? 0.25f : -0.25f));
+                          RowStep(main);
+                      });
     }
 
     // The far end's own zone of loops I and J: haunch length, or end-top length and range.
@@ -921,8 +1075,6 @@ class TopBarsRun {
     const bool haunch_;
     const FloorSpans plan_;
     ShiyoPage page_ = ShiyoPage::Beam;
-    const BeamFields* fields_ = &kBeamFields;
-    std::array<const ShiyoRule*, kGradeColumns> rules_{};
     std::string wideFormula_, pieces_;
     bool noStagger_ = false;
     EndChoice left_, right_;
@@ -938,6 +1090,12 @@ void StartGirderTopBarsFloor(CalcWork& w) {
     w.Setup.StaggerLine = -1;
     w.Setup.StaggerCountA = w.Setup.StaggerCountB = 0;
     w.Setup.WallIndexFloor = 0;
+}
+
+void StartGirderSpanLine(CalcWork& w, int32_t line) {
+    if (line == w.Setup.StaggerLine) return;
+    w.Setup.StaggerLine = line;
+    w.Setup.StaggerCountA = w.Setup.StaggerCountB = 0;
 }
 
 uint8_t IsGirderFullyAnchored(CalcWork& w, std::string_view name) {

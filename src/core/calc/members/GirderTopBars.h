@@ -29,13 +29,18 @@ inline constexpr const char* kGirderBarLayerMessage = "梁の主筋の径また�
 
 // Before the members of a girder floor: the stagger counters and the wall index start again.
 void StartGirderTopBarsFloor(CalcWork& w);
+// Before a named member of the floor's walk on span line `line`: the stagger counters start
+// again when the line is not the one they count on. The bar rows never restart them, so the
+// wall girders after the walk run on from the counts of its last line.
+void StartGirderSpanLine(CalcWork& w, int32_t line);
 
 // 1 for an empty name, else the "鉄筋は全定着とする" flag of the shiyo name page that applies
 // to a girder of that name (0 without a shiyo). Sets ShiyoKind to the beam page.
 uint8_t IsGirderFullyAnchored(CalcWork& w, std::string_view name);
 
 // The group tables of the member's top (bottom) bars and their carry-overs into the next
-// girder, by the anchorage rule of adjacent girders. The equal-diameter merge and the layer
+// girder, by the anchorage rule of adjacent girders (the member's own full-anchorage flag as
+// SelectGirderRulePage copied it, the neighbours' from their pages). The equal-diameter merge and the layer
 // alignment rewrite the member's bar rows and the neighbours' sections. A layer of the member
 // whose diameter row is outside 0..100 or whose count is negative counts as empty; it is
 // reported once per floor.
@@ -54,7 +59,9 @@ float MaxMemberSizeAtNode(LineMemberScene& s, int32_t node);
 
 // The top-bar rows of the member after PrepareTopBarGroups, through the frame's bar-row writer
 // (past the last row the member stops); bar-count and special-spec records of the markers met.
-// `haunchToTop`: the end zones are the haunch lengths where the entry has them.
+// The rule texts, the page options and the large-column formula are those SelectGirderRulePage
+// copied for the member. `haunchToTop`: the end zones are the haunch lengths where the entry
+// has them.
 void CalcGirderTopBars(LineMemberScene& s, uint8_t haunchToTop);
 
 }  // namespace tesk

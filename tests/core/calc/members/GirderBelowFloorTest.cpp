@@ -5,10 +5,14 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/base/Files.h"
 #include "core/calc/members/GirderCalcS.h"
+#include "core/shiyo/ShiyoData.h"
 #include "core/state/ProjectState.h"
+#include "support/BarRows.h"
+#include "support/BarTable.h"
 #include "support/GirderFloorFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -228,6 +232,54 @@ TEST_F(GirderBelowFloorTest, AWallGirderClosesWithTheConcreteAndFormworkOfAllIts
         EXPECT_EQ(g1.Q.Pieces, 3);
         EXPECT_NEAR(SumOf(g1.Q.Concrete), (1.73f + 1.16f) * 2, 1e-4f);  // with the added rows
         EXPECT_NEAR(SumOf(g1.Q.Formwork), 10.80f + 7.20f, 1e-4f);
+        EXPECT_TRUE(messages.shown.empty());
+    }
+}
+
+// G1 (5.40 m clear) and its wall girder over the 1.80 m opening AW1, both with 3-D25 top bars
+// anchored at both ends by 24d = 0.60, the start's anchorage marked AP (special length 0.50),
+// lapped by 40d = 1.00. G1 splits its special-spec end rows on counter A 0 (L 2, S 1) and its
+// right-anchored piece on counter A 3 (L 1, S 2); the wall girder runs on from the counts G1
+// left: A 3 gives L 1, S 2, then A 6 gives L 2, S 1 of the piece 0.60 + 1.80 - 1.10 = 1.30.
+TEST_F(GirderBelowFloorTest, AWallGirderRunsOnFromTheStaggerCountsOfTheWalk) {
+    {
+        TCalcMenu& menu = CalcMenu();
+        test::SetBarTable();
+        constexpr int32_t kD25 = 6;
+        Defaults().TeiRange[1][kD25] = 17;  // 12 m
+        TwoSpanFloor(menu, "G1", "B1");
+        menu.Cond.IronCalc = 1;
+        for (std::size_t i = 0; i < 3; ++i) menu.Lists.Lists.Girders[1][0].Rows[i] = test::Bars(kD25, 3);
+        WallWithOpenings(menu, {"AW1G1"});
+        ShiyoData& shiyo = menu.Shiyo.Shiyo;
+        ShiyoRule& r = shiyo.Rules.At(ShiyoPage::Beam, 0, 0, 0);
+        constexpr std::size_t kSlot = ShiyoRule::TextCapacity + 1;
+        r.SetText(shiyo_field::Lap, "40d");
+        r.SetText(kBeamFields.anchor, "24d+N1");              // column, outer end
+        r.SetText(kBeamFields.anchor + kSlot, "24d");         // column, inner end
+        r.SetText(kBeamFields.anchor + 2 * kSlot, "24d+N1");  // terminal end
+        shiyo.BigColumn.Beam[0] = "1.0";
+        shiyo.EG[0].Rows[0].Markers[1] = 1;
+        shiyo.EG[0].Rows[0].Upper = "0.5";
+        shiyo.Markers[1] = "AP";
+        Run();
+
+        const CalcWork& w = *menu.Work;
+        ASSERT_EQ(w.MemoList.size(), 3u);
+        const std::vector<test::BarRowText> girder{
+            {"#AP/上主筋左定着筋L", "0.60+0.75+1.00*0.50", "=1.85*2*1", "", "3.70"},
+            {"#AP/上主筋左定着筋S", "0.60+0.25+1.00*0.50", "=1.35*1*1", "", "1.35"},
+            {"上主筋/右アンカ筋L", "5.15+0.60+1.00*0.50", "=6.25*1*1", "", "6.25"},
+            {"上主筋/右アンカ筋S", "4.65+0.60+1.00*0.50", "=5.75*2*1", "", "11.50"},
+        };
+        EXPECT_EQ(test::BarRowsOf(w.MemoList[0], 4), girder);
+        const std::vector<test::BarRowText> wallGirder{
+            {"#AP/上主筋左定着筋L", "0.60+0.75+1.00*0.50", "=1.85*1*1", "", "1.85"},
+            {"#AP/上主筋左定着筋S", "0.60+0.25+1.00*0.50", "=1.35*2*1", "", "2.70"},
+            {"上主筋/右アンカ筋L", "1.55+0.60+1.00*0.50", "=2.65*2*1", "", "5.30"},
+            {"上主筋/右アンカ筋S", "1.05+0.60+1.00*0.50", "=2.15*1*1", "", "2.15"},
+        };
+        EXPECT_EQ(test::BarRowsOf(w.MemoList[2], 4), wallGirder);
         EXPECT_TRUE(messages.shown.empty());
     }
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/calc/CalcFrame.h"
+#include "core/calc/members/GirderCalcS.h"
+#include "core/calc/members/GirderLength.h"
 #include "core/calc/members/GirderTopBars.h"
 #include "core/shiyo/ShiyoData.h"
 #include "support/BarRows.h"
@@ -68,7 +70,12 @@ struct TopBarsTest : ::testing::Test {
         w->Member.TopBarGroupCount[static_cast<std::size_t>(g)][layer] = n;
     }
     std::vector<test::BarRowText> Rows() const { return test::BarRowsOf(w->MemoWork, w->Member.RowNo); }
-    void Run() { CalcGirderTopBars(s, 0); }
+    // The rule values copied as the member's set-up copies them, then the top bars.
+    void Run(uint8_t haunchToTop = 0) {
+        w->Setup.GirderRuleKey = -1;
+        SelectGirderRulePage(s);
+        CalcGirderTopBars(s, haunchToTop);
+    }
 
     std::unique_ptr<ShiyoData> shiyo = std::make_unique<ShiyoData>();
     std::unique_ptr<CalcWork> w = std::make_unique<CalcWork>();
@@ -362,6 +369,7 @@ TEST_F(TopBarsTest, ThroughBarRowsGetHooksLapsOrWeldsByLength) {
 // 1.00 and its end-top bar 20d = 0.50; L rows start 3.25, S rows 2.75, lapped once (1.00).
 TEST_F(TopBarsTest, CarriedBarsAlternateBetweenLAndSRowsAlongTheSpanLine) {
     MemberWork& m = w->Member;
+    StartGirderSpanLine(*w, 0);
     Group(kThroughContinuous, kD25, 5);
     m.TopBarCarryOver[0] = 5;
     Run();  // counter 0, even: L 2, S 3
@@ -375,6 +383,7 @@ TEST_F(TopBarsTest, CarriedBarsAlternateBetweenLAndSRowsAlongTheSpanLine) {
     // Same line, counter 5, odd: 1 bar gives S 0, L 1.
     m.RowNo = 0;
     m.FirstSpan = 1;
+    StartGirderSpanLine(*w, 0);
     Group(kThroughContinuous, kD25, 1);
     m.TopBarCarryOver[0] = 1;
     Run();
@@ -384,6 +393,7 @@ TEST_F(TopBarsTest, CarriedBarsAlternateBetweenLAndSRowsAlongTheSpanLine) {
     // A new line starts the counter again: even, L 0, S 1.
     m.RowNo = 0;
     m.FirstSpan = 2;
+    StartGirderSpanLine(*w, 1);
     Run();
     ASSERT_EQ(Rows().size(), 1u);
     EXPECT_EQ(Rows()[0].name, "上主筋/通し+端部筋S");
@@ -397,9 +407,15 @@ TEST_F(TopBarsTest, CarriedBarsAreCountedOnce) {
     Group(kThroughAnchoredLeft, kD25, 3);
     w->Member.TopBarCarryOver[0] = 4;
     Run();
-    ASSERT_EQ(Rows().size(), 1u);
+    // Loop B 2 bars, loop E the other 2 carried, loop D the third bar of group 2 (no main
+    // anchorage text here: 0.00).
+    ASSERT_EQ(Rows().size(), 3u);
     EXPECT_EQ(Rows()[0].name, "上主筋/通し筋+端部筋");
     EXPECT_EQ(Rows()[0].count, "=6.10*2*1");
+    EXPECT_EQ(Rows()[1].name, "上主筋/左アンカ伸筋");
+    EXPECT_EQ(Rows()[1].count, "=9.10*1*1");
+    EXPECT_EQ(Rows()[2].name, "上主筋/左ア伸筋+端部");
+    EXPECT_EQ(Rows()[2].count, "=8.60*2*1");
 }
 
 // The end bars: start (A, outer) range l/4 = 1.50, far end (C, inner) l/5 = 1.20, end-top 20d
@@ -434,7 +450,7 @@ TEST_F(TopBarsTest, EndAndCentreTopBars) {
 TEST_F(TopBarsTest, AHaunchStandsForTheEndZone) {
     w->Member.HaunchTextStart = "1.1";
     Group(kLeftExtraAnchored, kD25, 2);
-    CalcGirderTopBars(s, 1);
+    Run(1);
     ASSERT_EQ(Rows().size(), 1u);
     EXPECT_EQ(Rows()[0].formula, "0.75+1.10");
     EXPECT_FLOAT_EQ(w->Member.HaunchLengthStart, 1.1f);
@@ -559,7 +575,8 @@ struct LongAnchoredTest : AnchoredBothTest {
         w->Member.RowNo = 0;
         w->Member.SpanL = c.span;
         w->Member.MemberPieces = c.pieces;
-        w->Setup.StaggerLine = -1;  // a new span line: the counters start at 0
+        w->Setup.StaggerLine = -1;
+        StartGirderSpanLine(*w, 0);  // a new span line: the counters start at 0
         Defaults().TeiRange[1][static_cast<std::size_t>(c.dia)] = c.longest;
         Anchors(c.start, c.end);
         Rule(ShiyoPage::Beam, 9).SetFlag(kBeamFields.noStagger, c.noStagger ? 1 : 0);
@@ -775,6 +792,388 @@ TEST_F(AnchoredBothTest, AFarEndMarkerGivesTheSpecialEndRowAndTheCentre) {
                           {"#AP/上主筋右定着筋", "0.50+0.60+1.00*0.50", "=1.60*3*1", "", "4.80"},
                           {"上主筋/中央", "2.20+1.00*1.00", "=3.20*3*1", "", "9.60"}}));
     EXPECT_EQ(w->Setup.StaggerCountB, 0);
+}
+
+// A text that does not parse, or divides by zero, is worth 0 and shown once for the floor with
+// the member and the text, however many rows use it (here two layers of start-end bars).
+TEST_F(TopBarsTest, ALengthTextThatDoesNotParseIsZeroAndReportedOnce) {
+    struct Case {
+        const char* what;
+        std::size_t field;
+        const char* text;
+        const char* formula;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"range", kBeamFields.range, "1.5+", "0.75+0.00+0.50", kFormulaBadText},
+        {"anchorage", kBeamFields.anchor + BeamFields::TopBarOffset, "30d/0", "0.00+1.50+0.50",
+         kFormulaDivideByZero},
+    };
+    Group(kLeftExtraAnchored, kD25, 2);
+    Group(kLeftExtraAnchored, kD25, 1, 1);
+    for (const Case& c : cases) {
+        const std::string held = Rule(ShiyoPage::Beam).Text(c.field);
+        Rule(ShiyoPage::Beam).SetText(c.field, c.text);
+        w->Member.RowNo = 0;
+        messages.shown.clear();
+        Run();
+        Rule(ShiyoPage::Beam).SetText(c.field, held);
+        const std::vector<test::BarRowText> rows = Rows();
+        ASSERT_EQ(rows.size(), 2u) << c.what;
+        EXPECT_EQ(rows[0].formula, c.formula) << c.what;
+        EXPECT_EQ(rows[1].formula, c.formula) << c.what;
+        ASSERT_EQ(messages.shown.size(), 1u) << c.what;
+        const std::string& text = messages.shown[0].text;
+        EXPECT_NE(text.find(kMemberFormulaMessage), std::string::npos) << c.what;
+        EXPECT_NE(text.find("G1"), std::string::npos) << c.what;
+        EXPECT_NE(text.find(std::string("「") + c.text + "」"), std::string::npos) << c.what;
+        EXPECT_NE(text.find(c.fault), std::string::npos) << c.what;
+    }
+}
+
+// The rule values come from the copy made at the member's set-up: the page changed afterwards
+// does not count.
+TEST_F(TopBarsTest, TheTopBarsReadTheRuleValuesCopiedAtTheSetUp) {
+    MemberWork& m = w->Member;
+    Rule(ShiyoPage::Beam, 9).SetFlag(kBeamFields.fullAnchor, 1);
+    SelectGirderRulePage(s);
+    ShiyoRule& r = Rule(ShiyoPage::Beam);
+    r.SetText(kBeamFields.anchor + BeamFields::TopBarOffset, "10d");
+    r.SetText(shiyo_field::Lap, "20d");
+    Rule(ShiyoPage::Beam, 9).SetFlag(kBeamFields.fullAnchor, 0);
+    Rule(ShiyoPage::Beam, 9).SetFlag(kBeamFields.noStagger, 1);
+    shiyo->BigColumn.Beam[0] = "0.5";
+
+    // Fully anchored by the copy: the through bars anchored at both ends, the extras at theirs.
+    Standard(m);
+    PrepareTopBarGroups(*w, AnchorRule{});
+    std::array<int32_t, 9> counts{};
+    for (std::size_t g = 0; g < 9; ++g) counts[g] = m.TopBarGroupCount[g][0];
+    EXPECT_EQ(counts, (std::array<int32_t, 9>{0, 2, 0, 0, 0, 2, 0, 0, 2}));
+
+    // The copy's 30d (no wide column at 1.0), its 40d lap and its staggered joints: one carried
+    // bar on an even counter B is the S row.
+    for (auto& layer : m.TopBarGroupCount) layer = {};
+    Group(kLeftExtraAnchored, kD25, 2);
+    Group(kThroughContinuous, kD25, 1);
+    m.TopBarCarryOver[0] = 1;
+    CalcGirderTopBars(s, 0);
+    const std::vector<test::BarRowText> expected{
+        {"上主筋/通し+端部筋S", "2.75+0.60+1.00+0.50+1.00*1.00", "=5.85*1*1", "", "5.85"},
+        {"上端部/左アンカ筋", "0.75+1.50+0.50", "=2.75*2*1", "", "5.50"},
+    };
+    EXPECT_EQ(Rows(), expected);
+}
+
+// The walk restarts the counters at a new span line; the bar rows never do, so the wall girders
+// after the walk (on no line of their own) run on from the counts the walk left.
+TEST_F(TopBarsTest, OnlyANewSpanLineRestartsTheStaggerCounters) {
+    MemberWork& m = w->Member;
+    StartGirderSpanLine(*w, 0);
+    w->Setup.StaggerCountB = 5;
+    StartGirderSpanLine(*w, 0);
+    EXPECT_EQ(w->Setup.StaggerCountB, 5);
+
+    // A wall girder whose first span lies on another line: counter 5 is odd, 1 carried bar goes
+    // to the L row.
+    m.WallGirderPass = 1;
+    m.FirstSpan = 2;
+    Group(kThroughContinuous, kD25, 1);
+    m.TopBarCarryOver[0] = 1;
+    Run();
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Rows()[0].name, "上主筋/通し+端部筋L");
+    EXPECT_EQ(w->Setup.StaggerCountB, 6);
+
+    StartGirderSpanLine(*w, 1);
+    EXPECT_EQ(w->Setup.StaggerCountA, 0);
+    EXPECT_EQ(w->Setup.StaggerCountB, 0);
+}
+
+// Group 2: anchored at the start (24d = 0.60, outer) over the clear length, the far-end column
+// 0.60 and on into the next girder (clear length 5.40): to its mid-span 2.70 (loop D) or, for
+// the carried bars, over its outer range l/4 = 1.35 and its end-top bar 20d = 0.50 (loop E).
+// Lapped by 40d = 1.00; bars up to 12 m have no joint of their own.
+struct LeftCase {
+    const char* what;
+    float span;
+    int32_t bars, carried;  // group 2 and the carry-over
+    bool noStagger, marker, hook;
+    int32_t counterA, counterB;
+    std::vector<test::BarRowText> rows;
+    int32_t afterA, afterB;
+};
+
+TEST_F(AnchoredBothTest, StartAnchoredExtensionBars) {
+    const LeftCase cases[] = {
+        // 9.30 m fits: even counter, L n - n div 2 = 2 and S 1 a quarter metre either way.
+        {"fits, staggered",
+         5.4f,
+         3,
+         0,
+         false,
+         false,
+         false,
+         0,
+         0,
+         {{"上主筋/左アンカ伸筋L", "0.60+5.40+0.60+2.70+0.25+1.00*0.50", "=10.05*2*1", "", "20.10"},
+          {"上主筋/左アンカ伸筋S", "0.60+5.40+0.60+2.70-0.25+1.00*0.50", "=9.55*1*1", "", "9.55"}},
+         3,
+         0},
+        // An odd counter gives the L row n div 2 = 0 bars; it is written all the same.
+        {"fits, one bar, odd counter",
+         5.4f,
+         1,
+         0,
+         false,
+         false,
+         false,
+         1,
+         0,
+         {{"上主筋/左アンカ伸筋L", "0.60+5.40+0.60+2.70+0.25+1.00*0.50", "=10.05*0*1", "", "0.00"},
+          {"上主筋/左アンカ伸筋S", "0.60+5.40+0.60+2.70-0.25+1.00*0.50", "=9.55*1*1", "", "9.55"}},
+         2,
+         0},
+        // The hook 10d twice stands before the L row's quarter and after the S row's.
+        {"fits, hooked",
+         5.4f,
+         2,
+         0,
+         false,
+         false,
+         true,
+         0,
+         0,
+         {{"上主筋/左アンカ伸筋L", "0.60+5.40+0.60+2.70+0.25*2+0.25+1.00*0.50", "=10.55*1*1", "", "10.55"},
+          {"上主筋/左アンカ伸筋S", "0.60+5.40+0.60+2.70-0.25+0.25*2+1.00*0.50", "=10.05*1*1", "", "10.05"}},
+         2,
+         0},
+        {"fits, one row",
+         5.4f,
+         2,
+         0,
+         true,
+         false,
+         false,
+         0,
+         0,
+         {{"上主筋/左アンカ伸筋", "0.60+5.40+0.60+2.70+1.00*0.50", "=9.80*2*1", "", "19.60"}},
+         0,
+         0},
+        // 0.60 + 11.00 + 0.60 + 2.70 = 14.90 m: cut at 5.50 + 0.25 for the larger half (2),
+        // 5.50 - 0.25 for the other; the extension piece from mid-span has a full lap.
+        {"too long, staggered",
+         11.0f,
+         3,
+         0,
+         false,
+         false,
+         false,
+         0,
+         0,
+         {{"上主筋/左アンカ筋L", "0.60+5.75+1.00*0.50", "=6.85*2*1", "", "13.70"},
+          {"上主筋/右伸び筋", "5.50+0.60+2.70+1.00*1.00", "=9.80*2*1", "", "19.60"},
+          {"上主筋/左アンカ筋S", "0.60+5.25+1.00*0.50", "=6.35*1*1", "", "6.35"},
+          {"上主筋/右伸び筋", "5.50+0.60+2.70+1.00*1.00", "=9.80*1*1", "", "9.80"}},
+         3,
+         0},
+        // An odd counter: the S pair first, still with the larger half.
+        {"too long, odd counter",
+         11.0f,
+         3,
+         0,
+         false,
+         false,
+         false,
+         1,
+         0,
+         {{"上主筋/左アンカ筋S", "0.60+5.25+1.00*0.50", "=6.35*2*1", "", "12.70"},
+          {"上主筋/右伸び筋", "5.50+0.60+2.70+1.00*1.00", "=9.80*2*1", "", "19.60"},
+          {"上主筋/左アンカ筋L", "0.60+5.75+1.00*0.50", "=6.85*1*1", "", "6.85"},
+          {"上主筋/右伸び筋", "5.50+0.60+2.70+1.00*1.00", "=9.80*1*1", "", "9.80"}},
+         4,
+         0},
+        {"too long, one pair",
+         11.0f,
+         2,
+         0,
+         true,
+         false,
+         false,
+         0,
+         0,
+         {{"上主筋/左アンカ筋", "0.60+5.50+1.00*0.50", "=6.60*2*1", "", "13.20"},
+          {"上主筋/右伸び筋", "5.50+0.60+2.70+1.00*1.00", "=9.80*2*1", "", "19.60"}},
+         2,
+         0},
+        // A start marker (special length 0.50): the special-spec rows, L 1 and S 0 on an even
+        // counter, then 0.60 + 5.40 - 1.10 = 4.90 to the next girder's mid-span, a full lap.
+        {"start marker",
+         5.4f,
+         1,
+         0,
+         false,
+         true,
+         false,
+         0,
+         0,
+         {{"#AP/上主筋左定着筋L", "0.60+0.75+1.00*0.50", "=1.85*1*1", "", "1.85"},
+          {"#AP/上主筋左定着筋S", "0.60+0.25+1.00*0.50", "=1.35*0*1", "", "0.00"},
+          {"上主筋/右伸び筋", "4.90+0.60+2.70+1.00*1.00", "=9.20*1*1", "", "9.20"}},
+         1,
+         0},
+        // Carried bars: 0.60 + 5.40 + 0.60 + 1.35 + 0.50 = 8.45 m is one row in either state.
+        {"carried, fits",
+         5.4f,
+         2,
+         2,
+         false,
+         false,
+         false,
+         0,
+         0,
+         {{"上主筋/左ア伸筋+端部", "0.60+5.40+0.60+1.35+0.50+1.00*0.50", "=8.95*2*1", "", "17.90"}},
+         0,
+         0},
+        // 14.05 m, one bar: two pairs, the second of no bars; the extension piece takes the
+        // other side of the cut. Both counters grow by each pair's bars.
+        {"carried, too long, one bar",
+         11.0f,
+         1,
+         1,
+         false,
+         false,
+         false,
+         0,
+         0,
+         {{"上主筋/左アンカ筋L", "0.60+5.75+1.00*0.50", "=6.85*1*1", "", "6.85"},
+          {"上主筋/右伸び筋+端部", "5.25+0.60+1.35+0.50+1.00*1.00", "=8.70*1*1", "", "8.70"},
+          {"上主筋/左アンカ筋S", "0.60+5.25+1.00*0.50", "=6.35*0*1", "", "0.00"},
+          {"上主筋/右伸び筋+端部", "5.75+0.60+1.35+0.50+1.00*1.00", "=9.20*0*1", "", "0.00"}},
+         1,
+         1},
+        {"carried, too long, one pair",
+         11.0f,
+         2,
+         2,
+         true,
+         false,
+         false,
+         0,
+         0,
+         {{"上主筋/左アンカ筋", "0.60+5.50+1.00*0.50", "=6.60*2*1", "", "13.20"},
+          {"上主筋/右伸び筋+端部", "5.50+0.60+1.35+0.50+1.00*1.00", "=8.95*2*1", "", "17.90"}},
+         2,
+         0},
+        // 13.05 - 1.10 = 11.95 m fits: special-spec rows by counter A (grown by 3), then the
+        // rest 10.60 - 1.10 = 9.50 split by counter B (even: L 1, S 2). The L row is 12.20 m
+        // but its joints are those of the 11.95 m bar: none, one full lap.
+        {"carried, marker, fits",
+         10.0f,
+         3,
+         3,
+         false,
+         true,
+         false,
+         0,
+         0,
+         {{"#AP/上主筋左定着筋L", "0.60+0.75+1.00*0.50", "=1.85*2*1", "", "3.70"},
+          {"#AP/上主筋左定着筋S", "0.60+0.25+1.00*0.50", "=1.35*1*1", "", "1.35"},
+          {"上主筋/右伸+端部筋L", "9.75+0.60+1.35+0.50+1.00*1.00", "=13.20*1*1", "", "13.20"},
+          {"上主筋/右伸+端部筋S", "9.25+0.60+1.35+0.50+1.00*1.00", "=12.70*2*1", "", "25.40"}},
+         3,
+         3},
+        // 14.05 - 1.10 = 12.95 m is long: one joint (1.00 x 2.00), counter A left as it was;
+        // counter B odd: S 3 div 2 = 1, L 2.
+        {"carried, marker, too long",
+         11.0f,
+         3,
+         3,
+         false,
+         true,
+         false,
+         2,
+         1,
+         {{"#AP/上主筋左定着筋L", "0.60+0.75+1.00*0.50", "=1.85*2*1", "", "3.70"},
+          {"#AP/上主筋左定着筋S", "0.60+0.25+1.00*0.50", "=1.35*1*1", "", "1.35"},
+          {"上主筋/右伸+端部筋L", "10.75+0.60+1.35+0.50+1.00*2.00", "=15.20*2*1", "", "30.40"},
+          {"上主筋/右伸+端部筋S", "10.25+0.60+1.35+0.50+1.00*2.00", "=14.70*1*1", "", "14.70"}},
+         2,
+         4},
+        {"carried, marker, one row",
+         5.4f,
+         2,
+         2,
+         true,
+         true,
+         false,
+         0,
+         0,
+         {{"#AP/上主筋左定着筋", "0.60+0.50+1.00*0.50", "=1.60*2*1", "", "3.20"},
+          {"上主筋/右伸び筋+端部", "4.90+0.60+1.35+0.50+1.00*1.00", "=8.35*2*1", "", "16.70"}},
+         0,
+         0},
+    };
+    Group(kThroughAnchoredBoth, 0, 0);
+    w->Member.NextClearLength = 5.4f;
+    StartGirderSpanLine(*w, 0);
+    for (const LeftCase& c : cases) {
+        w->Member.RowNo = 0;
+        w->Member.SpanL = c.span;
+        w->Member.TopBarCarryOver[0] = c.carried;
+        Group(kThroughAnchoredLeft, kD25, c.bars);
+        Rule(ShiyoPage::Beam, 9).SetFlag(kBeamFields.noStagger, c.noStagger ? 1 : 0);
+        Rule(ShiyoPage::Beam).SetFlag(kBeamFields.hookFlags, c.hook ? 1 : 0);
+        Anchors(c.marker ? "24d+N1" : "24d", "24d");
+        w->Setup.StaggerCountA = c.counterA;
+        w->Setup.StaggerCountB = c.counterB;
+        Run();
+        EXPECT_EQ(Rows(), c.rows) << c.what;
+        EXPECT_EQ(w->Setup.StaggerCountA, c.afterA) << c.what;
+        EXPECT_EQ(w->Setup.StaggerCountB, c.afterB) << c.what;
+    }
+}
+
+// D29 is welded: no lap term; the start-anchored piece counts only its own joints (none), the
+// extension piece one weld per bar for the cut. 24d = 0.70 over 11.00 m: 15.00 m is long.
+TEST_F(AnchoredBothTest, WeldedExtensionBarsCountTheCutOnTheExtensionPiece) {
+    Group(kThroughAnchoredBoth, 0, 0);
+    Group(kThroughAnchoredLeft, kD29, 2);
+    w->Member.SpanL = 11.0f;
+    w->Member.NextClearLength = 5.4f;
+    Rule(ShiyoPage::Beam, 9).SetFlag(kBeamFields.noStagger, 1);
+    Run();
+    EXPECT_EQ(Rows(), (std::vector<test::BarRowText>{
+                          {"上主筋/左アンカ筋", "0.70+5.50", "=6.20*2*1", "0.00", "12.40"},
+                          {"上主筋/右伸び筋", "5.50+0.60+2.70", "=8.80*2*1", "2.00", "17.60"}}));
+    EXPECT_EQ(w->Setup.StaggerCountA, 2);
+}
+
+// Group 2 holds 3 bars, the next girder takes 1 of them: loop D writes 1 bar, loop E 2, and the
+// bar-count records of the next girder's end-top text carry the name of the row that runs into
+// its end zone.
+TEST_F(AnchoredBothTest, CarriedStartAnchoredBarsBookTheNextEndTopMarkersUnderTheirRow) {
+    Group(kThroughAnchoredBoth, 0, 0);
+    Group(kThroughAnchoredLeft, kD25, 3);
+    w->Member.NextClearLength = 5.4f;
+    w->Member.TopBarCarryOver[0] = 2;
+    Rule(ShiyoPage::Beam).SetText(kBeamFields.extra, "20d+N2");
+    Rule(ShiyoPage::Beam, 9).SetFlag(kBeamFields.noStagger, 1);
+    Run();
+    ASSERT_EQ(Rows().size(), 2u);
+    EXPECT_EQ(Rows()[0].count, "=9.80*1*1");
+    EXPECT_EQ(Rows()[1], (test::BarRowText{"上主筋/左ア伸筋+端部", "0.60+5.40+0.60+1.35+0.50+1.00*0.50",
+                                           "=8.95*2*1", "", "17.90"}));
+    EXPECT_EQ(test::CountRecordsOf(w->HonsuList),
+              (std::vector<test::CountRecord>{{2, kD25, 2, "上主筋/左ア伸筋+端部"}}));
+
+    // Cut at mid-span, the extension piece runs into the zone.
+    w->Member.RowNo = 0;
+    w->HonsuList.clear();
+    w->Member.SpanL = 11.0f;
+    Run();
+    EXPECT_EQ(test::CountRecordsOf(w->HonsuList),
+              (std::vector<test::CountRecord>{{2, kD25, 2, "上主筋/右伸び筋+端部"}}));
 }
 
 TEST_F(TopBarsTest, RowsPastTheLastStopTheMember) {
