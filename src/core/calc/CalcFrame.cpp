@@ -50,8 +50,12 @@ void FillZero(std::array<FszStr<N>, K>& fields) {
 // Adds the amounts into the texts; adding nothing leaves a text as it is.
 template <std::size_t K>
 void AddInto(CalcWork& w, std::array<FszStr<20>, K>& totals, const std::array<float, K>& amounts) {
+    // A total that holds no number keeps its text: the sum is not started again from nothing.
     for (std::size_t i = 0; i < K; ++i)
-        if (amounts[i] != 0) totals[i].Set(FloatToStrUp2(CloseQuantity(w, totals[i].Text()) + amounts[i]));
+        if (amounts[i] != 0)
+            if (const std::optional<float> total =
+                    CheckedCloseQuantity(w, totals[i].Text(), kTotalTextMessage))
+                totals[i].Set(FloatToStrUp2(*total + amounts[i]));
 }
 
 constexpr bool RoutesByGroup(int32_t type) {
@@ -85,16 +89,18 @@ void ClearResultLists(CalcWork& w) {
 
 }  // namespace
 
-float CloseQuantity(CalcWork& w, std::string_view text) {
-    if (text.find_first_not_of(' ') == std::string_view::npos) return 0;
+float CloseQuantity(CalcWork& w, std::string_view text) { return CheckedCloseQuantity(w, text).value_or(0); }
+
+std::optional<float> CheckedCloseQuantity(CalcWork& w, std::string_view text, const char* message) {
+    if (text.find_first_not_of(' ') == std::string_view::npos) return 0.0f;
     if (const std::optional<double> v = ParseReal(text)) return static_cast<float>(*v);
-    const std::string member = std::string(kQuantityTextMessage) + "\r" + FloorAndMember(w);
+    const std::string member = std::string(message) + "\r" + FloorAndMember(w);
     std::vector<std::string>& shown = w.Setup.ReportedMessages;
     if (std::find(shown.begin(), shown.end(), member) == shown.end()) {
         shown.push_back(member);
         Messages().Error(member + "\r" + std::string(text));
     }
-    return 0;
+    return std::nullopt;
 }
 
 void SumMemoPart(MemoPart& part, const std::array<AddPartLine, kMemoAddedRows>& lines, int32_t kind,

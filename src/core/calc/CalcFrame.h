@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "core/calc/CalcLevels.h"
@@ -80,6 +81,10 @@ inline constexpr const char* kQuantityTextMessage = "数量が数値になって
 // The number of a quantity text that the member close adds up. A text holding no number counts
 // as 0 and is named with its floor, member and text, once for the member on the floor.
 float CloseQuantity(CalcWork& w, std::string_view text);
+// The same test, nullopt for a text holding no number, which is named with `message`.
+inline constexpr const char* kTotalTextMessage = "集計値が数値になっていないため、この値は変えません。";
+std::optional<float> CheckedCloseQuantity(CalcWork& w, std::string_view text,
+                                          const char* message = kQuantityTextMessage);
 
 // New totals of the name: no pieces, "0.00" in every quantity.
 void StartTotals(MemberTotalRecord& t, const FszStr<6>& name);

@@ -179,8 +179,8 @@ void Close(CalcWork& w, const CalcRunSettings& run, const std::string& name, int
     }));
 }
 
-// A total whose text holds no number is named with its member and starts again from the amount.
-TEST(CalcFrameTest, ATotalTextWithoutANumberIsNamedAndCountsNothing) {
+// A total whose text holds no number is named with its member and keeps its text.
+TEST(CalcFrameTest, ATotalTextWithoutANumberIsNamedAndKeepsItsValue) {
     test::ScriptedMessages messages;
     Building().FloorNames[2] = "2F";
     auto w = std::make_unique<CalcWork>();
@@ -195,10 +195,10 @@ TEST(CalcFrameTest, ATotalTextWithoutANumberIsNamedAndCountsNothing) {
     w->TotalList[0].Q.Rebar[0].Set("n");
     Close(*w, *run, "G1", 1, *a);
     ASSERT_EQ(w->TotalList.size(), 1u);
-    EXPECT_EQ(w->TotalList[0].Q.Concrete[0].Text(), "1.50");
-    EXPECT_EQ(w->TotalList[0].Q.Rebar[0].Text(), "2.00");
+    EXPECT_EQ(w->TotalList[0].Q.Concrete[0].Text(), "1.5x");  // never "0.00" or the amount alone
+    EXPECT_EQ(w->TotalList[0].Q.Rebar[0].Text(), "n");
     ASSERT_EQ(messages.shown.size(), 1u);  // once for the member
-    EXPECT_EQ(messages.shown[0].text, std::string(kQuantityTextMessage) + "\r階：2F　部材：G1\r1.5x");
+    EXPECT_EQ(messages.shown[0].text, std::string(kTotalTextMessage) + "\r階：2F　部材：G1\r1.5x");
 }
 
 TEST(CalcFrameTest, CloseMergesTheTotalsOfAName) {

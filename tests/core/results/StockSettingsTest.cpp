@@ -171,8 +171,8 @@ TEST_F(StockSettingsTest, DamagedSpiralFileIsNamedAndTakesTheDefaults) {
 
 TEST_F(StockSettingsTest, LimitEntriesAndItemTexts) {
     float limit = 35.0f;
-    EXPECT_EQ(EnterSpiralLimit("", limit), kSpiralLimitEmptyMessage);
-    EXPECT_EQ(EnterSpiralLimit("x1", limit), kSpiralLimitBadMessage);
+    EXPECT_STREQ(EnterSpiralLimit("", limit), kSpiralLimitEmptyMessage);
+    EXPECT_STREQ(EnterSpiralLimit("x1", limit), kSpiralLimitBadMessage);
     EXPECT_FLOAT_EQ(limit, 35.0f);
     EXPECT_EQ(EnterSpiralLimit("28.5", limit), nullptr);
     EXPECT_FLOAT_EQ(limit, 28.5f);
