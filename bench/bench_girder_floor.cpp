@@ -102,7 +102,8 @@ BENCHMARK(BM_GirderFloorWalk)->Unit(benchmark::kMillisecond);
 // removed at the end.
 class GirderEngineBench {
   public:
-    explicit GirderEngineBench(bool quantities)
+    // 1 quantities and bars, 0 nothing, 2 the bars alone.
+    explicit GirderEngineBench(int64_t what)
         : dir_(fs::temp_directory_path() / ("tesk_bench_girder_" + std::to_string(::getpid()))) {
         fs::create_directories(dir_);
         AppState().WorkDir = dir_;
@@ -113,8 +114,8 @@ class GirderEngineBench {
             g.AddPart.Concrete[0].Formula.text = "A*B*L";
             g.AddPart.Concrete[0].Multiplier.text = "1";
         }
-        const int32_t on = quantities ? 1 : 0;
-        m.Cond.ConCalc = m.Cond.KataCalc = m.Cond.IronCalc = on;
+        m.Cond.ConCalc = m.Cond.KataCalc = what == 1 ? 1 : 0;
+        m.Cond.IronCalc = what != 0 ? 1 : 0;
         m.Work->CalcType = kMemberGirder;
         m.Work->CalcFloor = 1;
     }
@@ -126,12 +127,13 @@ class GirderEngineBench {
 };
 
 void BM_GirderFloor(benchmark::State& state) {
-    GirderEngineBench b(state.range(0) != 0);
+    GirderEngineBench b(state.range(0));
     TCalcMenu& m = CalcMenu();
     for (auto _ : state) CalcGirderFloor(m);
     state.counters["members/s"] = benchmark::Counter(kMembers, benchmark::Counter::kIsIterationInvariantRate);
 }
-// 1: quantities and bars computed; 0: off.
-BENCHMARK(BM_GirderFloor)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+// 1: quantities and bars computed; 0: off; 2: the bar stage alone (the top bars are the girder
+// bars computed) over the frame.
+BENCHMARK(BM_GirderFloor)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
