@@ -76,6 +76,28 @@ int TurnKind(float sx, float sy, float px, float py) {
     return px == ox || py == oy ? 2 : 3;
 }
 
+// A line steeper than the diagonal. Its single-precision slope and intercept grow with its
+// steepness and its distance from the origin until y = m x + c misses the crossing by more
+// than the snaps take up; such lines are crossed from their end points instead.
+bool Steep(const GeoSegment& s) { return std::fabs(Ext(s.y2) - s.y1) > std::fabs(Ext(s.x2) - s.x1); }
+
+// y of the line through the non-vertical segment at x, given its slope and intercept.
+Ext YOnLine(const GeoSegment& s, float m, float c, float x) {
+    if (!Steep(s)) return Ext(m) * x + c;
+    return s.y1 + (Ext(x) - s.x1) * (Ext(s.y2) - s.y1) / (Ext(s.x2) - s.x1);
+}
+
+// Crossing of the lines through the segments from their end points; false for parallel lines.
+bool CrossLines(const GeoSegment& a, const GeoSegment& b, GeoPoint& p) {
+    const Ext ax = Ext(a.x2) - a.x1, ay = Ext(a.y2) - a.y1;
+    const Ext bx = Ext(b.x2) - b.x1, by = Ext(b.y2) - b.y1;
+    const Ext across = ax * by - ay * bx;
+    if (across == 0) return false;
+    const Ext t = ((Ext(b.x1) - a.x1) * by - (Ext(b.y1) - a.y1) * bx) / across;
+    p = {static_cast<float>(a.x1 + t * ax), static_cast<float>(a.y1 + t * ay)};
+    return true;
+}
+
 }  // namespace
 
 float Round3(float v) {
@@ -154,10 +176,10 @@ bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p, int32_
         if (mode != kIntersectVerticalPair) return false;
         p = {b.x1, b.y1};
     } else if (aVertical) {
-        p = {a.x1, static_cast<float>(Ext(mB) * a.x1 + cB)};
+        p = {a.x1, static_cast<float>(YOnLine(b, mB, cB, a.x1))};
     } else if (bVertical) {
-        p = {b.x1, static_cast<float>(Ext(mA) * b.x1 + cA)};
-    } else if (!LineCrossPoint(mA, cA, mB, cB, p.x, p.y)) {
+        p = {b.x1, static_cast<float>(YOnLine(a, mA, cA, b.x1))};
+    } else if (Steep(a) || Steep(b) ? !CrossLines(a, b, p) : !LineCrossPoint(mA, cA, mB, cB, p.x, p.y)) {
         return false;
     }
 

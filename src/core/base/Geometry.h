@@ -86,7 +86,9 @@ float ArcAngleRatio(float startX, float startY, float centreX, float centreY, fl
                     float radius, ChordSnap snap = ChordSnap::Within);
 
 // True when the segments cross; P is meaningful only then (a rejected candidate may be left
-// in it). Shared end points count only from kIntersectSharedEnds on.
+// in it). Shared end points count only from kIntersectSharedEnds on. A line steeper than the
+// diagonal is crossed from its end points rather than its single-precision slope, which
+// loses the crossing on lines far from the origin.
 bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p, int32_t mode = kIntersectNormal);
 
 // Up to two crossings of the arc and the segment; P1 (P2) is written only when found1

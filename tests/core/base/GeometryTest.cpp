@@ -182,6 +182,45 @@ TEST(Geometry, CrossSegments) {
     }
 }
 
+// Lines along the axes far out on a plan, some drifted a hair off the axis as turned outlines
+// are: steep lines have huge single-precision slopes and intercepts there, and their crossings
+// must still land on the snapped end coordinates.
+TEST(Geometry, CrossSegmentsAlongTheAxesFarFromTheOrigin) {
+    struct Case {
+        GeoSegment a, b;
+        bool expected;
+        float x = 0, y = 0, tol = 0;
+    } cases[] = {
+        // Drifted 0.0002 in x over 16 m across a column edge: x snaps to both ends of A in
+        // turn, y to the edge.
+        {{15.2001781f, -10, 15.2000017f, 6}, {14.7f, -0.3f, 15.3f, -0.3f}, true, 15.2000017f, -0.3f},
+        {{1000.2002f, 0, 1000.2f, 16}, {999.7f, 0.3f, 1000.3f, 0.3f}, true, 1000.2f, 0.3f},
+        {{500.2002f, 490, 500.2f, 506}, {499.7f, 499.7f, 500.3f, 499.7f}, true, 500.2f, 499.7f},
+        {{1000.2002f, 990, 1000.2f, 1006}, {999.7f, 999.7f, 1000.3f, 999.7f}, true, 1000.2f, 999.7f},
+        {{999.7f, 999.7f, 1000.3f, 999.7f}, {1000.2002f, 990, 1000.2f, 1006}, true, 1000.2f, 999.7f},
+        // The edge stops 0.1 short of the line.
+        {{1000.2002f, 990, 1000.2f, 1006}, {999.7f, 999.7f, 1000.1f, 999.7f}, false},
+        // Drifted in y: the flat line was always exact.
+        {{990, 1000.2002f, 1006, 1000.2f}, {999.7f, 999.7f, 999.7f, 1000.3f}, true, 999.7f, 1000.2f},
+        {{0, 1000, 1000, 1000}, {700, 0, 700, 1000}, true, 700, 1000},
+        // A steep line (dx 0.75 over dy 1000) meets x = 1000 at y = 1000 * 0.25 / 0.75.
+        {{1000, 0, 1000, 1000}, {999.75f, 0, 1000.5f, 1000}, true, 1000, 333.33333f, 1e-4f},
+        {{999.75f, 0, 1000.5f, 1000}, {1000, 0, 1000, 1000}, true, 1000, 333.33333f, 1e-4f},
+        // Two steep lines mirrored about x = 1000: 999.75 + 0.00075 y = 1000.25 - 0.00075 y.
+        {{999.75f, 0, 1000.5f, 1000}, {1000.25f, 0, 999.5f, 1000}, true, 1000, 333.33333f, 1e-4f},
+        // Steep parallel and steep collinear overlapping lines never cross.
+        {{1000, 0, 1000.5f, 1000}, {1001, 0, 1001.5f, 1000}, false},
+        {{1000, 0, 1000.5f, 1000}, {1000.25f, 500, 1000.75f, 1500}, false},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        GeoPoint p{-7, -7};
+        EXPECT_EQ(CrossSegments(c.a, c.b, p), c.expected) << "row " << row;
+        if (c.expected) ExpectPoint(p, c.x, c.y, c.tol, row);
+        ++row;
+    }
+}
+
 struct TwoPointCase {
     int32_t mode;
     bool found1, found2;

@@ -55,12 +55,15 @@ GeoPoint AtAngle(GeoPoint c, float r, float a) {
     return {static_cast<float>(c.x + r * std::cos(t)), static_cast<float>(c.y + r * std::sin(t))};
 }
 
-// p turned about m by d turns.
+// p turned about m by d turns. The offset is rotated as it is: taking its polar angle by the
+// chord would lose a few millionths of a turn near half a turn, which throws the far corners
+// of a long search outline off the axis.
 GeoPoint TurnAbout(GeoPoint p, GeoPoint m, float d) {
     if (d == 0) return p;
-    const float r = Distance(p, m);
-    if (!(r > 0)) return p;
-    return AtAngle(m, r, AngleOf(p, m, r) + d);
+    const double t = 2 * std::numbers::pi * d;
+    const double dx = double(p.x) - m.x, dy = double(p.y) - m.y;
+    const double c = std::cos(t), s = std::sin(t);
+    return {static_cast<float>(m.x + dx * c - dy * s), static_cast<float>(m.y + dx * s + dy * c)};
 }
 
 bool FirstIsF(std::string_view name) { return !name.empty() && (name[0] == 'F' || name[0] == 'f'); }

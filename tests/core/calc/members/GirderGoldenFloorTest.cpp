@@ -559,7 +559,6 @@ TEST(GirderGoldenFloorTest, ResultFiles) {
 // FG5 turned to run along y at x = 15 from P3 (15, 0) to P5 (15, 6): its start should be cut
 // at the face of the column at P3 as its end is at P5, 6 - 0.30 - 0.30 = 5.40.
 TEST(GirderGoldenFloorTest, AGirderAlongYAwayFromTheOriginStartsAtItsColumnFace) {
-    GTEST_SKIP() << "the start search line misses the column: its float slope loses the crossing";
     GoldenFloor g;
     for (int floor : {1, 2}) {
         g.menu.Plans->Floors[floor].PlanPoints[5].X = 15;

@@ -146,6 +146,38 @@ TEST_F(LineMemberEndsTest, GirderBetweenColumnsIsCutAtTheirFaces) {
     }
 }
 
+// A 6 m girder of width 0.4 along an axis, away from the origin, between 0.6 columns. Its
+// search outline reaches 10 m past each node with corner 0 at S - 10 u - 0.2 n and corner 3
+// at E + 10 u - 0.2 n (u along the girder, n a quarter turn to its left); 4 and 7 are on the
+// other face.
+TEST_F(LineMemberEndsTest, TurnedSearchOutlinesStayOnTheAxes) {
+    struct Case {
+        float sx, sy, ex, ey;
+        float corners[8];  // x0, y0, x3, y3, x4, y4, x7, y7
+    } cases[] = {
+        {15, 0, 15, 6, {15.2f, -10, 15.2f, 16, 14.8f, 16, 14.8f, -10}},
+        {500, 506, 500, 500, {499.8f, 516, 499.8f, 490, 500.2f, 490, 500.2f, 516}},
+        {506, 15, 500, 15, {516, 15.2f, 490, 15.2f, 490, 14.8f, 516, 14.8f}},
+    };
+    constexpr float kOnAxis = 2e-5f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from (" << c.sx << ", " << c.sy << ")");
+        LineMemberScene scene = Fresh();
+        const int a = Point(c.sx, c.sy, "C1"), b = Point(c.ex, c.ey, "C1");
+        Line({a, b}, "G1");
+        Column("C1", 1, 0.6f, 0.6f);
+        Member(0, a, b, 0.4f, "C1", "C1");
+        ASSERT_TRUE(LineMemberOutline(scene));
+        const int at[4] = {0, 3, 4, 7};
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_NEAR(m().SearchOutlineX[at[k]], c.corners[2 * k], kOnAxis) << at[k];
+            EXPECT_NEAR(m().SearchOutlineY[at[k]], c.corners[2 * k + 1], kOnAxis) << at[k];
+        }
+        EXPECT_NEAR(m().StartEndSize, 0.6f, kTol);
+        EXPECT_NEAR(m().EndEndSize, 0.6f, kTol);
+    }
+}
+
 TEST_F(LineMemberEndsTest, FaceMissingTheColumnIsCutOnTheEdgeTheOtherFaceCrossed) {
     // Axis 0.4 above the grid line: faces y = 0.2 (hits the 0.6 column) and y = 0.6 (misses).
     OffsetGirderBetweenColumns(0.4f);
