@@ -2,7 +2,9 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace tesk {
@@ -26,40 +28,53 @@ class Converter {
 
     // Converts; on a sequence it cannot take it calls onBad(in, left) which returns how many
     // input bytes to skip, and writes "?" in its place. Returns false when anything was replaced.
-    template <class OnBad>
-    bool Convert(std::string_view in, std::string& out, OnBad onBad) {
+    // Bytes below 0x80 are the same characters on both sides and are copied as they are;
+    // the codec sees only the runs between them, runEnd(in, from) telling where one ends.
+    template <class RunEnd, class OnBad>
+    bool Convert(std::string_view in, std::string& out, RunEnd runEnd, OnBad onBad) {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         out.clear();
         out.resize(in.size() * 3 + 8);
-        char* src = const_cast<char*>(in.data());
-        std::size_t srcLeft = in.size();
-        char* dst = out.data();
-        std::size_t dstLeft = out.size();
+        const auto* bytes = reinterpret_cast<const unsigned char*>(in.data());
+        std::size_t pos = 0;
+        std::size_t used = 0;
         bool clean = true;
-        while (srcLeft > 0) {
-            if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) != static_cast<std::size_t>(-1)) break;
-            if (errno == E2BIG) {
-                std::size_t used = static_cast<std::size_t>(dst - out.data());
-                out.resize(out.size() * 2);
-                dst = out.data() + used;
-                dstLeft = out.size() - used;
-                continue;
+        auto room = [&](std::size_t more) {
+            if (out.size() - used < more) out.resize(std::max(out.size() * 2, used + more));
+        };
+        while (pos < in.size()) {
+            const std::size_t ascii = pos;
+            while (pos < in.size() && bytes[pos] < 0x80) ++pos;
+            room(pos - ascii);
+            std::memcpy(out.data() + used, in.data() + ascii, pos - ascii);
+            used += pos - ascii;
+            if (pos == in.size()) break;
+
+            const std::size_t end = runEnd(bytes, pos, in.size());
+            char* src = const_cast<char*>(in.data()) + pos;
+            std::size_t srcLeft = end - pos;
+            for (;;) {
+                char* dst = out.data() + used;
+                std::size_t dstLeft = out.size() - used;
+                const std::size_t done = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+                const int err = errno;
+                used = static_cast<std::size_t>(dst - out.data());
+                pos = static_cast<std::size_t>(src - in.data());
+                if (done != static_cast<std::size_t>(-1)) break;
+                if (err == E2BIG) {
+                    room(srcLeft * 3 + 8);
+                    continue;
+                }
+                // EILSEQ or EINVAL (a sequence cut off): replace and go on after it, skipping
+                // as the whole rest of the text decides.
+                clean = false;
+                pos += onBad(bytes + pos, in.size() - pos);
+                room(1);
+                out[used++] = '?';
+                break;
             }
-            // EILSEQ or EINVAL (a sequence cut off at the end): replace and go on.
-            clean = false;
-            std::size_t skip = onBad(reinterpret_cast<const unsigned char*>(src), srcLeft);
-            src += skip;
-            srcLeft -= skip;
-            if (dstLeft < 1) {
-                std::size_t used = static_cast<std::size_t>(dst - out.data());
-                out.resize(out.size() * 2 + 1);
-                dst = out.data() + used;
-                dstLeft = out.size() - used;
-            }
-            *dst++ = '?';
-            --dstLeft;
         }
-        out.resize(static_cast<std::size_t>(dst - out.data()));
+        out.resize(used);
         return clean;
     }
 
@@ -75,6 +90,21 @@ Converter& Decoder() {
 Converter& Encoder() {
     thread_local Converter c("CP932", "UTF-8");
     return c;
+}
+
+// The end of a run of Shift-JIS characters from a byte of 0x80 or more: a lead byte takes its
+// follower with it, whatever that is, so that no character is split.
+std::size_t SjisRunEnd(const unsigned char* p, std::size_t from, std::size_t size) {
+    std::size_t i = from;
+    while (i < size && p[i] >= 0x80) i += (IsSjisLeadByte(p[i]) && i + 1 < size) ? 2 : 1;
+    return i;
+}
+
+// The end of a run of UTF-8 bytes of 0x80 or more: no character holds a byte below.
+std::size_t Utf8RunEnd(const unsigned char* p, std::size_t from, std::size_t size) {
+    std::size_t i = from;
+    while (i < size && p[i] >= 0x80) ++i;
+    return i;
 }
 
 // Skips one bad Shift-JIS character: two bytes when it starts with a lead byte that has a
@@ -103,27 +133,27 @@ std::size_t SkipUtf8(const unsigned char* p, std::size_t left) {
 std::string SjisToUtf8(std::string_view sjis) {
     if (IsAscii(sjis)) return std::string(sjis);
     std::string out;
-    Decoder().Convert(sjis, out, SkipSjis);
+    Decoder().Convert(sjis, out, SjisRunEnd, SkipSjis);
     return out;
 }
 
 bool IsSjisDecodable(std::string_view sjis) {
     if (IsAscii(sjis)) return true;
     std::string out;
-    return Decoder().Convert(sjis, out, SkipSjis);
+    return Decoder().Convert(sjis, out, SjisRunEnd, SkipSjis);
 }
 
 std::string Utf8ToSjis(std::string_view utf8) {
     if (IsAscii(utf8)) return std::string(utf8);
     std::string out;
-    Encoder().Convert(utf8, out, SkipUtf8);
+    Encoder().Convert(utf8, out, Utf8RunEnd, SkipUtf8);
     return out;
 }
 
 bool IsSjisEncodable(std::string_view utf8) {
     if (IsAscii(utf8)) return true;
     std::string out;
-    return Encoder().Convert(utf8, out, SkipUtf8);
+    return Encoder().Convert(utf8, out, Utf8RunEnd, SkipUtf8);
 }
 
 std::size_t SjisLength(std::string_view utf8) {

@@ -226,24 +226,19 @@ void CloseMember(CalcWork& w, const CalcRunSettings& run, const MemberAmounts& a
             found = &t;
             break;
         }
-    if (found)
-        work = *found;
-    else
-        StartTotals(work, w.MemoWork.Name);
-    work.Q.Pieces += w.Member.MemberPieces;
-    AddInto(w, work.Q.Concrete, amounts.Concrete);
-    AddInto(w, work.Q.Formwork, amounts.Formwork);
-    AddInto(w, work.Q.Earthwork, amounts.Earthwork);
-    AddInto(w, work.Q.Rebar, amounts.Rebar);
-    AddInto(w, work.Q.Welds, amounts.Welds);
-    AddInto(w, work.Q.Below, amounts.Below);
+    if (!found) StartTotals(*(found = &totals.emplace_back()), w.MemoWork.Name);
+    MemberQuantities& q = found->Q;
+    q.Pieces += w.Member.MemberPieces;
+    AddInto(w, q.Concrete, amounts.Concrete);
+    AddInto(w, q.Formwork, amounts.Formwork);
+    AddInto(w, q.Earthwork, amounts.Earthwork);
+    AddInto(w, q.Rebar, amounts.Rebar);
+    AddInto(w, q.Welds, amounts.Welds);
+    AddInto(w, q.Below, amounts.Below);
+    work = *found;
 
     (group ? w.ZMemoLists[g] : w.MemoList).push_back(w.MemoWork);
     (group ? w.ZSubLists[g] : w.SubList).push_back(w.SubWork);
-    if (found)
-        *found = work;
-    else
-        totals.push_back(work);
 }
 
 void FramePrologue(CalcWork& w) {
@@ -256,8 +251,10 @@ void FramePrologue(CalcWork& w) {
 }
 
 bool FrameMember(CalcWork& w, const std::function<void()>& rows) {
-    InitMemoWork(w);
-    if (RoutesByGroup(w.CalcType)) ZeroMemoWork(w);
+    if (RoutesByGroup(w.CalcType))
+        ZeroMemoWork(w);
+    else
+        InitMemoWork(w);
     ClearSubWork(w);
     try {
         rows();
@@ -268,15 +265,17 @@ bool FrameMember(CalcWork& w, const std::function<void()>& rows) {
 }
 
 void FrameEpilogue(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& optionItems) {
+    ResultFileSet files(w, run);
     MakeLevel1Rows(w, run);
     MakeLevel2Records(w, run);
-    WriteBuzaiFiles(w, run);
+    WriteBuzaiFiles(w, files);
     if (optionItems) optionItems(w);
     MakeLevel2Records(w, run);
-    WriteLevelFiles(w, run);
-    WriteSubFile(w, run);
-    WriteZLevelFiles(w, run);
-    WriteZSubFiles(w, run);
+    WriteLevelFiles(w, run, files);
+    WriteSubFile(w, files);
+    WriteZLevelFiles(w, files);
+    WriteZSubFiles(w, files);
+    files.Commit();
 }
 
 void StairFrame(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& optionItems) {
@@ -284,8 +283,10 @@ void StairFrame(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& option
     MakeLevel1Rows(w, run);
     if (optionItems) optionItems(w);
     MakeLevel2Records(w, run);
-    WriteLevelFiles(w, run);
-    WriteBuzaiFiles(w, run);
+    ResultFileSet files(w, run);
+    WriteLevelFiles(w, run, files);
+    WriteBuzaiFiles(w, files);
+    files.Commit();
 }
 
 void MiscGroupFrame(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& optionItems) {

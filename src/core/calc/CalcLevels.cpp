@@ -251,33 +251,16 @@ const TypeFiles* FilesOf(int32_t type) {
     return type >= 1 && type <= 11 ? &files[static_cast<std::size_t>(type - 1)] : nullptr;
 }
 
-// The files of one writer, put in place together.
-class ResultFiles {
-  public:
-    ResultFiles(const CalcWork& w, const CalcRunSettings& run) : floor_(w.CalcFloor), listing_(run.WorkDir) {}
-
-    template <class R>
-    void Counted(const std::string& prefix, const std::vector<R>& records) {
-        set_.Add(listing_.Resolve(FloorFileName(prefix, floor_)), CountedRecordsImage(records));
-    }
-    void Whole(std::string_view name, std::string_view bytes) { set_.Add(listing_.Resolve(name), bytes); }
-    void Commit() { set_.Commit(); }
-
-  private:
-    int32_t floor_;
-    FolderListing listing_;
-    AtomicFileSet set_;
-};
-
 // The level-2 lists in the order of a type's files.
 std::array<const std::vector<Level2Record>*, 4> Level2Lists(const CalcWork& w) {
     return {&w.Level2List, &w.Level2ListFB, &w.Level2ListG, &w.Level2ListB};
 }
 
-void WriteLevel2Set(const CalcWork& w, const CalcRunSettings& run, const std::array<const char*, 4>& names) {
-    ResultFiles files(w, run);
-    const auto lists = Level2Lists(w);
-    for (std::size_t i = 0; i < names.size() && names[i]; ++i) files.Counted(names[i], *lists[i]);
+// A writer on its own: its files as one commit.
+template <class Write>
+void WriteAlone(const CalcWork& w, const CalcRunSettings& run, Write write) {
+    ResultFileSet files(w, run);
+    write(files);
     files.Commit();
 }
 
@@ -304,6 +287,15 @@ void AppendFile(const CalcRunSettings& run, const std::string& name, std::vector
 }
 
 }  // namespace
+
+ResultFileSet::ResultFileSet(const CalcWork& w, const CalcRunSettings& run)
+    : floor_(w.CalcFloor), listing_(run.WorkDir) {}
+
+void ResultFileSet::Whole(std::string_view name, std::string_view bytes) {
+    set_.Add(listing_.Resolve(name), bytes);
+}
+
+void ResultFileSet::Commit() { set_.Commit(); }
 
 ResultHead ResultHeadOf(const CalcWork& w) {
     ResultHead h;
@@ -399,13 +391,23 @@ void MakeLevel2Records(CalcWork& w, CalcRunSettings& run) {
 }
 
 void WriteBuzaiFiles(const CalcWork& w, const CalcRunSettings& run) {
-    if (const TypeFiles* t = FilesOf(w.CalcType)) WriteLevel2Set(w, run, t->Buzai);
+    WriteAlone(w, run, [&](ResultFileSet& files) { WriteBuzaiFiles(w, files); });
+}
+
+void WriteBuzaiFiles(const CalcWork& w, ResultFileSet& files) {
+    const TypeFiles* t = FilesOf(w.CalcType);
+    if (!t) return;
+    const auto lists = Level2Lists(w);
+    for (std::size_t i = 0; i < t->Buzai.size() && t->Buzai[i]; ++i) files.Counted(t->Buzai[i], *lists[i]);
 }
 
 void WriteLevelFiles(CalcWork& w, const CalcRunSettings& run) {
+    WriteAlone(w, run, [&](ResultFileSet& files) { WriteLevelFiles(w, run, files); });
+}
+
+void WriteLevelFiles(CalcWork& w, const CalcRunSettings& run, ResultFileSet& files) {
     const TypeFiles* t = FilesOf(w.CalcType);
     if (!t) return;
-    ResultFiles files(w, run);
     if (w.CalcType == kMemberColumn) {
         files.Counted("C-Level1G_", w.Level1List);
         for (Level1Record& r : w.Level1List) {
@@ -420,32 +422,36 @@ void WriteLevelFiles(CalcWork& w, const CalcRunSettings& run) {
     files.Whole("BukkenMain.tes", RecordImage(w.BukkenMainData));
     for (const NamedImage& f : RunConditionImages(run.CalcCond, run.CalcCond2, run.YoboriFix))
         files.Whole(f.Name, f.Bytes);
-    files.Commit();
 }
 
 void WriteSubFile(const CalcWork& w, const CalcRunSettings& run) {
+    WriteAlone(w, run, [&](ResultFileSet& files) { WriteSubFile(w, files); });
+}
+
+void WriteSubFile(const CalcWork& w, ResultFileSet& files) {
     const TypeFiles* t = FilesOf(w.CalcType);
-    if (!t || !t->Sub) return;
-    ResultFiles files(w, run);
-    files.Counted(t->Sub, w.SubList);
-    files.Commit();
+    if (t && t->Sub) files.Counted(t->Sub, w.SubList);
 }
 
 void WriteZLevelFiles(const CalcWork& w, const CalcRunSettings& run) {
+    WriteAlone(w, run, [&](ResultFileSet& files) { WriteZLevelFiles(w, files); });
+}
+
+void WriteZLevelFiles(const CalcWork& w, ResultFileSet& files) {
     const TypeFiles* t = FilesOf(w.CalcType);
     if (!t || !t->Z) return;
-    ResultFiles files(w, run);
     for (int n = 1; n <= kMiscGroups; ++n) files.Counted(ZName(t->Z, "-Level1Z", n), w.ZMemoLists[n - 1]);
     for (int n = 1; n <= kMiscGroups; ++n) files.Counted(ZName(t->Z, "-Level2Z", n), w.ZTotalLists[n - 1]);
-    files.Commit();
 }
 
 void WriteZSubFiles(const CalcWork& w, const CalcRunSettings& run) {
+    WriteAlone(w, run, [&](ResultFileSet& files) { WriteZSubFiles(w, files); });
+}
+
+void WriteZSubFiles(const CalcWork& w, ResultFileSet& files) {
     const TypeFiles* t = FilesOf(w.CalcType);
     if (!t || !t->Z) return;
-    ResultFiles files(w, run);
     for (int n = 1; n <= kMiscGroups; ++n) files.Counted(ZName(t->Z, "-Sub_Z", n), w.ZSubLists[n - 1]);
-    files.Commit();
 }
 
 void LoadMiscGroupLists(CalcWork& w, const CalcRunSettings& run) {

@@ -2,7 +2,8 @@
 // The result levels of an engine run: level-1 rows from the memos, level-2 records from the
 // totals, the run header, and the result files of the member type and floor. The writers act on
 // CalcWork's type, floor and lists; each writes its files as one commit into the run's work
-// folder and throws FileError when they cannot be written.
+// folder, or into a ResultFileSet that commits the files of several writers at once, and throws
+// FileError when they cannot be written.
 
 #include <array>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/Files.h"
 #include "core/calc/CalcSettings.h"
 #include "core/calc/CalcWork.h"
 #include "core/shiyo/ShiyoRecords.h"
@@ -52,15 +54,39 @@ void MakeLevel1Rows(CalcWork& w, const CalcRunSettings& run);
 // rates read 0 when the run applies none).
 void MakeLevel2Records(CalcWork& w, CalcRunSettings& run);
 
+// The result files of the engine's floor, put in place by one commit: a failed write leaves
+// every old file, and one sync covers them all.
+class ResultFileSet {
+  public:
+    ResultFileSet(const CalcWork& w, const CalcRunSettings& run);
+    // The records, counted, in the file of the prefix and the floor.
+    template <class R>
+    void Counted(const std::string& prefix, const std::vector<R>& records) {
+        Whole(FloorFileName(prefix, floor_), CountedRecordsImage(records));
+    }
+    void Whole(std::string_view name, std::string_view bytes);
+    void Commit();
+
+  private:
+    int32_t floor_;
+    FolderListing listing_;
+    AtomicFileSet set_;
+};
+
 void WriteBuzaiFiles(const CalcWork& w, const CalcRunSettings& run);
+void WriteBuzaiFiles(const CalcWork& w, ResultFileSet& files);
 // The level-1 and level-2 files, then BukkenMain.tes, CalcCondition.tes, CalcCondition2.tes
 // and YoboriData.tes. Columns write the rows whole to C-Level1G_ and with each weld text cut
 // before its first "%" to C-Level1_; the rows keep the cut.
 void WriteLevelFiles(CalcWork& w, const CalcRunSettings& run);
+void WriteLevelFiles(CalcWork& w, const CalcRunSettings& run, ResultFileSet& files);
 void WriteSubFile(const CalcWork& w, const CalcRunSettings& run);
+void WriteSubFile(const CalcWork& w, ResultFileSet& files);
 // Slabs and walls only: the memos, totals and sub records routed into groups 1..3.
 void WriteZLevelFiles(const CalcWork& w, const CalcRunSettings& run);
+void WriteZLevelFiles(const CalcWork& w, ResultFileSet& files);
 void WriteZSubFiles(const CalcWork& w, const CalcRunSettings& run);
+void WriteZSubFiles(const CalcWork& w, ResultFileSet& files);
 // For a miscellaneous-group type: appends what those files of the floor hold for its group, the
 // slabs' memos and sub records, then the walls', then the slabs' and the walls' totals. A
 // missing file adds nothing; a damaged one is named with kResultBrokenMessage and adds nothing.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include "core/base/ShiftJis.h"
 
@@ -15,6 +16,82 @@ TEST(ShiftJis, RoundTripsJapaneseAndHalfWidthKana) {
     }
     EXPECT_EQ(Utf8ToSjis("基礎"), "\x8A\xEE\x91\x62");
     EXPECT_EQ(SjisLength("ﾗｯﾌﾟﾙ"), 5u);  // half-width katakana is one byte each
+}
+
+// The codec itself, for what the single-byte shortcut must agree with.
+std::string ViaCodec(const char* to, const char* from, const std::string& in) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return "no codec";
+    std::string out(16, '\0');
+    char* src = const_cast<char*>(in.data());
+    std::size_t srcLeft = in.size();
+    char* dst = out.data();
+    std::size_t dstLeft = out.size();
+    const std::size_t done = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    iconv_close(cd);
+    if (done == static_cast<std::size_t>(-1) || srcLeft != 0) return "not converted";
+    out.resize(out.size() - dstLeft);
+    return out;
+}
+
+// Every byte below 0x80 is the same character in both forms (0x5C and 0x7E included), alone,
+// next to double-byte text and inside it.
+TEST(ShiftJis, SingleBytesBelow0x80StandForThemselves) {
+    for (int b = 0; b < 0x80; ++b) {
+        SCOPED_TRACE(b);
+        const std::string c(1, static_cast<char>(b));
+        EXPECT_EQ(ViaCodec("UTF-8", "CP932", c), c);
+        EXPECT_EQ(ViaCodec("CP932", "UTF-8", c), c);
+        EXPECT_EQ(SjisToUtf8(c), c);
+        EXPECT_EQ(Utf8ToSjis(c), c);
+        EXPECT_EQ(SjisToUtf8(c + "\x8A\xEE" + c), c + "基" + c);
+        EXPECT_EQ(Utf8ToSjis("基" + c + "礎"), "\x8A\xEE" + c + "\x91\x62");
+        EXPECT_TRUE(IsSjisDecodable(c));
+        EXPECT_TRUE(IsSjisEncodable(c));
+        EXPECT_EQ(SjisLength("基" + c), 3u);
+    }
+}
+
+// Text that mixes single bytes with double-byte characters, whose second byte may lie below
+// 0x80 (0x955C 表, 0x835C ソ), and with bytes that are no character at all.
+TEST(ShiftJis, MixedTextKeepsEveryCharacter) {
+    struct Case {
+        std::string sjis, utf8;
+        bool clean;
+    } cases[] = {
+        {"\x95\x5C\x83\x5C", "表ソ", true},
+        {"a\x95\x5C"
+         "b\x83\x5C"
+         "c",
+         "a表bソc", true},
+        {"A\x8A\xEE"
+         "B\x85\x40"
+         "C",
+         "A基B?C", false},
+        {"\x80"
+         "A",
+         "?A", false},
+        {"\xA0"
+         "A",
+         "?A", false},
+        {"\xFD"
+         "A",
+         "?A", false},
+        {"\xFF"
+         "A\xB1",
+         "?Aｱ", false},
+        {"x\x8A", "x?", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(SjisToUtf8(c.sjis), c.utf8);
+        EXPECT_EQ(IsSjisDecodable(c.sjis), c.clean);
+        if (c.clean) {
+            EXPECT_EQ(Utf8ToSjis(c.utf8), c.sjis);
+        }
+    }
+    EXPECT_EQ(Utf8ToSjis("é1基"), "?1\x8A\xEE");
+    EXPECT_EQ(Utf8ToSjis("1😀2é3"), "1?2?3");
 }
 
 TEST(ShiftJis, DecodesBadBytesLeniently) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -465,6 +466,33 @@ TEST(CalcLevelsTest, AFullDiskKeepsTheOldFiles) {
     EXPECT_TRUE(diskFull);
     EXPECT_EQ(FilesIn(dir.Path()), before);
     EXPECT_EQ(dir.Read("F-Level1_1.tes"), oldLevel1);
+}
+
+// The floor's files go in place together: a full disk at its property file (8200 bytes), after
+// the Buzai file (4 + 7900 bytes) was written, leaves the Buzai file of the last run too.
+TEST(CalcLevelsTest, AFullDiskInTheEpilogueKeepsEveryOldFileOfTheFloor) {
+    test::CalcWorkRun calc(1, 1);
+    auto& [dir, w, run] = calc;
+    FramePrologue(*w);
+    FrameEpilogue(*w, *run, nullptr);
+    std::map<std::string, std::string> before;
+    for (const std::string& name : FilesIn(dir.Path())) before[name] = dir.Read(name);
+    ASSERT_EQ(before.at("FBuzai_1.tes"), Int32(0));
+
+    w->TotalList.push_back(test::TotalOf("F1", 1));
+    bool diskFull = false;
+    {
+        test::FullDisk disk(8000);
+        try {
+            FrameEpilogue(*w, *run, nullptr);
+        } catch (const FileError& e) {
+            diskFull = e.kind() == FileError::Kind::DiskFull;
+        }
+    }
+    EXPECT_TRUE(diskFull);
+    std::map<std::string, std::string> after;
+    for (const std::string& name : FilesIn(dir.Path())) after[name] = dir.Read(name);
+    EXPECT_EQ(after, before);
 }
 
 // Two members of one name through the whole frame of a footing floor, with an option total.
