@@ -115,7 +115,8 @@ RPlateFootingInputs FootingInputs(const CalcWork& w, const SlabOutlineWork& o) {
 // it is first asked for.
 class FootingPasses {
   public:
-    FootingPasses(TCalcMenu& menu, const SlabOutlineWork& o) : menu_(menu), outline_(o) {}
+    FootingPasses(TCalcMenu& menu, const SlabOutlineWork& o, FootingFloorCache& cache)
+        : menu_(menu), outline_(o), cache_(cache) {}
 
     float operator()(int32_t pass) {
         const auto k = static_cast<std::size_t>(std::clamp<int32_t>(pass, 0, kFootingDeductExcavation));
@@ -123,7 +124,7 @@ class FootingPasses {
             MemberWork& m = menu_.Work->Member;
             m.FootingDeductMode = pass;
             int32_t row = m.ConcreteRowNext;  // only the concrete pass writes rows
-            DeductFootingOverlap(menu_, FootingInputs(*menu_.Work, outline_), row);
+            DeductFootingOverlap(menu_, FootingInputs(*menu_.Work, outline_), row, cache_);
             sums_[k] = m.FootingDeductSum;
         }
         return *sums_[k];
@@ -132,6 +133,7 @@ class FootingPasses {
   private:
     TCalcMenu& menu_;
     const SlabOutlineWork& outline_;
+    FootingFloorCache& cache_;
     std::array<std::optional<float>, kFootingDeductExcavation + 1> sums_{};
 };
 
@@ -163,11 +165,11 @@ void ComputeRPlate(RPlateRun& r, std::size_t index) {
         spanL = m.SlabL;
         spanS = m.SlabS;
         SlabConcrete(w, r.data, slot, menu.Cond);
-        FootingPasses passes(menu, r.data.Outline);
+        FootingPasses passes(menu, r.data.Outline, r.floor.Footings);
         const FootingDeduction footings = menu.Cond.RMinusF ? FootingDeduction(std::ref(passes)) : nullptr;
         if (footings && m.MemberConOn) {
             m.FootingDeductMode = kFootingDeductConcrete;
-            DeductFootingOverlap(menu, FootingInputs(w, r.data.Outline), m.ConcreteRowNext);
+            DeductFootingOverlap(menu, FootingInputs(w, r.data.Outline), m.ConcreteRowNext, r.floor.Footings);
         }
         if (bottom == 0) SlabFormwork(w, r.data, slot, menu.Cond);
         // The layers below on the spans of the main outline, before the bars.
