@@ -480,9 +480,9 @@ TEST_F(RPlateFoundationTest, AFoundationFloorWithASharedEdgeAThickenedBeamLayers
 
 // The first slab is 5.6 x 3.6 on the girders' faces (x 0.2..5.8, y 0.2..3.8), 0.15 deep from 0,
 // on 0.15 of layers; its excavation outline is x 0.7..5.3, y 0.7..3.3. F1 stands inside it,
-// through its whole depth; F2 straddles its edge x = 0.2, its bottom 0.05 above the slab's.
-// Dug 0.95 and 0.40 below the ground, both footings are widened by 0.5 m a side in the
-// excavation; the second slab lies clear of them.
+// through its whole depth; F2 straddles its edge x = 0.2, its bottom 0.05 above the slab's; F3
+// straddles the shared edge, 0.4 m into each slab. Dug 0.95 and 0.40 below the ground, the
+// footings are widened by 0.5 m a side in the excavation; the second slab has no layers.
 struct FootingDeductCase {
     uint8_t deduct;
     std::vector<std::string> rows;  // concrete rows from 11: formula, count, value, label
@@ -494,7 +494,8 @@ struct FootingDeductCase {
     const char* backfill;
     const char* backfillCount;
     const char* surplus;
-    const char* concrete;  // the total of both slabs
+    const char* concrete;   // the total of both slabs
+    const char* secondRow;  // the second slab's concrete row 10
 };
 
 struct RPlateFootingDeductTest : RPlateFoundationTest, ::testing::WithParamInterface<FootingDeductCase> {};
@@ -504,6 +505,7 @@ TEST_P(RPlateFootingDeductTest, FootingsComeOffTheConcreteLayersAndEarthworkWhen
     AddFooting("F1", 3, 2, 1.0f, -0.65f);
     AddFooting("F2", 0.5f, 2, 1.0f, -0.65f);
     menu.Plans->Floors[1].PlanPoints.back().Level = -0.10f;  // the point's level wins
+    AddFooting("F3", 6, 2, 1.2f, -0.65f);
     menu.Cond.RMinusF = c.deduct;
     Run();
 
@@ -527,7 +529,8 @@ TEST_P(RPlateFootingDeductTest, FootingsComeOffTheConcreteLayersAndEarthworkWhen
     EXPECT_EQ(first.Surplus.Formula.Text(), c.surplus);
     EXPECT_EQ(first.Surplus.Value.Text(), "12.10");
     const MemoBlock& second = w.MemoList[1];
-    EXPECT_TRUE(second.Concrete.RowFormulas[10].Empty());
+    EXPECT_EQ(second.Concrete.RowFormulas[10].Text(), c.secondRow);
+    EXPECT_TRUE(second.Concrete.RowFormulas[11].Empty());
     EXPECT_EQ(second.Formwork.Main.Formula.Text(), "5.60*3.60");
     ASSERT_EQ(w.TotalList.size(), 1u);
     EXPECT_EQ(w.TotalList[0].Q.Concrete[0].Text(), c.concrete);
@@ -542,21 +545,23 @@ INSTANTIATE_TEST_SUITE_P(
     OnAndOff, RPlateFootingDeductTest,
     ::testing::Values(
         // F1: 1.00 x 1.00 x 0.15, and 1.00 m2 off the layers, 2 x 2 = 4.00 off the dig. F2: 0.8
-        // inside by 1.0, 0.10 of the depth; 0.80 off the layers, 0.8 x 2.0 = 1.60 off the dig.
-        // (20.16 - 1.80) x 0.05 = 0.918; (11.96 - 5.60) x 0.6 = 3.816; -8.2 x 0.6 - 5.6 x 0.6 =
-        // -8.28; 3.02 - 0.03 - 0.15 - 0.08 + 3.02 = 5.78.
+        // inside by 1.0, 0.10 of the depth; 0.80 off the layers, 0.8 x 2.0 = 1.60 off the dig. F3:
+        // 1.2 along the shared edge by 0.4 in each slab; 0.48 off the layers, 0.4 x 2.2 = 0.88
+        // off the dig. (20.16 - 2.28) x 0.05 = 0.894; (11.96 - 6.48) x 0.6 = 3.288; -8.2 x 0.6
+        // - 6.48 x 0.6 = -8.808; 3.02 - 0.03 - 0.15 - 0.08 - 0.07 + 3.02 - 0.07 = 5.64.
         FootingDeductCase{1,
                           {"-(1.00*0.150)", "=-0.15*1", "-0.15", "F控除F1", "-(0.80*1.00*0.100)", "=-0.08*1",
-                           "-0.08", "F控除F2"},
-                          "(5.60*3.60-1.80)*0.050",
-                          "0.92",
-                          "(5.60*3.60-1.80)*0.100",
-                          "(4.60*2.60-5.60)*0.60",
-                          "3.82",
-                          "-8.20*0.60-5.60*0.60",
-                          "=-8.28*1",
-                          "3.82+8.28",
-                          "5.78"},
+                           "-0.08", "F控除F2", "-(1.20*0.40*0.150)", "=-0.07*1", "-0.07", "F控除F3"},
+                          "(5.60*3.60-2.28)*0.050",
+                          "0.89",
+                          "(5.60*3.60-2.28)*0.100",
+                          "(4.60*2.60-6.48)*0.60",
+                          "3.29",
+                          "-8.20*0.60-6.48*0.60",
+                          "=-8.81*1",
+                          "3.29+8.81",
+                          "5.64",
+                          "-(0.40*1.20*0.150)"},
         // Off: the rows of the floor without footings.
         FootingDeductCase{0,
                           {},
@@ -568,7 +573,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "-8.20*0.60",
                           "=-4.92*1",
                           "7.18+4.92",
-                          "6.01"}));
+                          "6.01",
+                          ""}));
 
 // Three slabs in a row, 4 m x 4 m between the axes: A and B meet on x = 4, B and C on x = 8.
 // A and B hold the same bars along x, C those of B on a lower top.
