@@ -2,8 +2,10 @@
 // girders, spans, quantity rows with the layers below and the earthwork, bar layout and bar rows,
 // the outline passes after them, the close of every slab and the floor's files, on a synthetic
 // foundation floor of 400 pressure slabs (a grid of 20 x 20 bays of 6 m x 7 m with a foundation
-// girder on every line, levelling concrete and ground work below). Reported as pressure slabs per
-// second of one core.
+// girder on every line, levelling concrete and ground work below, every fourth bay of the first
+// row bounded by an arc, a footing in the middle of every bay and one across every girder along
+// y). Run with the footing deduction off (0) and on (1); reported as pressure slabs per second of
+// one core.
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +41,32 @@ struct RPlateFloor {
         plan.PlanRPlates = bench::SlabGridPlan(plan, counts, "FG1", "FG2", {"R2", "R1"});
         for (FszSlabRecord& r : plan.PlanRPlates) r.Level = -0.6f;
         plan.RPlateEdgeDetails.resize(plan.PlanSpans.size());
+        // The first row's edge bows out to y = -1 in every fourth bay.
+        for (int x = 1; x < bench::kGridBays; x += 4) {
+            FszSpanRecord& arc = plan.PlanSpans[static_cast<std::size_t>(x)].Span;
+            arc.SegType = kSegArc;
+            arc.BeamArcStart = arc.BeamStart;
+            arc.BeamArcEnd = arc.BeamEnd;
+            arc.ArcCentreX = 6.0f * static_cast<float>(x) + 3;
+            arc.ArcCentreY = 4;
+            arc.ArcRadius = 5;
+        }
+        FootingLstRecord& footing = menu.Lists.Lists.Footings.emplace_back();
+        footing.Name.text = "F1";
+        footing.ShapeType = 1;
+        footing.Size3 = {2.0f, 2.0f, 0};
+        footing.H1 = 1.0f;
+        footing.H3 = -1.2f;
+        for (int y = 0; y < bench::kGridBays; ++y)
+            for (int x = 0; x <= bench::kGridBays; ++x)
+                for (const float dx : {0.0f, 3.0f}) {
+                    if (x == bench::kGridBays && dx > 0) continue;
+                    FszPointRecord& p = plan.PlanPoints.emplace_back();
+                    p.Name.Set("F1");
+                    p.X = 6.0f * static_cast<float>(x) + dx;
+                    p.Y = 7.0f * static_cast<float>(y) + 3.5f;
+                    plan.PlanRubble.push_back(kPlanUnset);
+                }
         bench::SlabGridGirders(menu.Lists.Lists, {"FG1", "FG2"});
         for (const char* name : {"R1", "R2"}) {
             SlabLstRecord e = bench::SlabGridEntry(name, 0.3f, true);
@@ -57,6 +85,7 @@ struct RPlateFloor {
 void BM_RPlateFloor(benchmark::State& state) {
     RPlateFloor floor;
     TCalcMenu& menu = CalcMenu();
+    menu.Cond.RMinusF = static_cast<uint8_t>(state.range(0));
     int64_t slabs = 0;
     for (auto _ : state) {
         CalcRPlateFloor(menu);
@@ -67,6 +96,6 @@ void BM_RPlateFloor(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(slabs), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(BM_RPlateFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RPlateFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(CalcMenuGuiTest, TheCalculationModeStartsARunWithItsProgressLines) {
     ASSERT_EQ(progress.size(), 2u);  // the column engine on floors 1 and 2
     EXPECT_NE(progress[1].find(floor2 + "   柱\n\n計 算 中 "), std::string::npos) << progress[1];
     // The engines not built yet, or not in full, are named; the totals of the others are made.
-    EXPECT_EQ(messages.LastText(), std::string(kNotComputedMessage) + "壁、耐圧版、梁");
+    EXPECT_EQ(messages.LastText(), std::string(kNotComputedMessage) + "壁、梁");
     EXPECT_TRUE(FileExistsNoCase(AppState().WorkDir, kResultOut4File));
     EXPECT_FALSE(window.isVisible());
 }

@@ -1,11 +1,15 @@
 #include "core/calc/members/RPlateCalcS.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 
 #include "core/base/Files.h"
 #include "core/calc/CalcFrame.h"
 #include "core/calc/members/LineMemberEnds.h"
 #include "core/calc/members/RPlateCalcS2.h"
+#include "core/calc/members/RPlateFootings.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -83,6 +87,56 @@ void PrepareRPlateFloor(RPlateRun& r) {
     }
 }
 
+static_assert(kSlabEdges == kOutlineSlots, "the deduction takes every edge of the outline");
+
+// The slab as the footing deduction sees it, on the outline the last pass left.
+RPlateFootingInputs FootingInputs(const CalcWork& w, const SlabOutlineWork& o) {
+    const MemberWork& m = w.Member;
+    RPlateFootingInputs in;
+    in.EdgeCount = std::clamp(o.EdgeCount, 0, kOutlineSlots);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(in.EdgeCount); ++i) {
+        in.Vertex[i] = {o.OutlineX[i], o.OutlineY[i]};
+        in.EdgeKind[i] = o.EdgeKind[i];
+        in.EdgeArc[i] = o.EdgeFaceArc[i];
+        in.EdgeForward[i] = o.EdgeForward[i];
+    }
+    in.SpanL = m.SlabL;
+    in.SpanS = m.SlabS;
+    in.TopLevel = m.SlabTopLevel;
+    in.Thickness = m.SlabA;
+    in.BelowItemsDepth = m.BelowItemsDepth;
+    in.SlabIndex = m.MemberIndex;
+    in.SlabName = m.MemberName;
+    in.ConcreteKind = m.MemberConKind;
+    return in;
+}
+
+// The footings' area of each deduction pass, taken once per slab on the outline of the moment
+// it is first asked for.
+class FootingPasses {
+  public:
+    FootingPasses(TCalcMenu& menu, const SlabOutlineWork& o, FootingFloorCache& cache)
+        : menu_(menu), outline_(o), cache_(cache) {}
+
+    float operator()(int32_t pass) {
+        const auto k = static_cast<std::size_t>(std::clamp<int32_t>(pass, 0, kFootingDeductExcavation));
+        if (!sums_[k]) {
+            MemberWork& m = menu_.Work->Member;
+            m.FootingDeductMode = pass;
+            int32_t row = m.ConcreteRowNext;  // only the concrete pass writes rows
+            DeductFootingOverlap(menu_, FootingInputs(*menu_.Work, outline_), row, cache_);
+            sums_[k] = m.FootingDeductSum;
+        }
+        return *sums_[k];
+    }
+
+  private:
+    TCalcMenu& menu_;
+    const SlabOutlineWork& outline_;
+    FootingFloorCache& cache_;
+    std::array<std::optional<float>, kFootingDeductExcavation + 1> sums_{};
+};
+
 void ComputeRPlate(RPlateRun& r, std::size_t index) {
     const FszSlabRecord& slot = r.plan.PlanRPlates[index];
     CalcWork& w = r.w();
@@ -111,9 +165,15 @@ void ComputeRPlate(RPlateRun& r, std::size_t index) {
         spanL = m.SlabL;
         spanS = m.SlabS;
         SlabConcrete(w, r.data, slot, menu.Cond);
+        FootingPasses passes(menu, r.data.Outline, r.floor.Footings);
+        const FootingDeduction footings = menu.Cond.RMinusF ? FootingDeduction(std::ref(passes)) : nullptr;
+        if (footings && m.MemberConOn) {
+            m.FootingDeductMode = kFootingDeductConcrete;
+            DeductFootingOverlap(menu, FootingInputs(w, r.data.Outline), m.ConcreteRowNext, r.floor.Footings);
+        }
         if (bottom == 0) SlabFormwork(w, r.data, slot, menu.Cond);
         // The layers below on the spans of the main outline, before the bars.
-        SlabBelowItems(w, slot, bottom, menu.Cond);
+        SlabBelowItems(w, slot, bottom, menu.Cond, footings);
         SlabBarsAndAddedFormulas(r.s, r.data, slot, menu.Cond);
         if (!OptionOutline(r, slot)) throw MemberStopped();
         m.RecalcPass = 1;
@@ -124,7 +184,8 @@ void ComputeRPlate(RPlateRun& r, std::size_t index) {
         m.RecalcSpanS = m.SlabS;
         m.SlabL = spanL;
         m.SlabS = spanS;
-        SlabEarthwork(w, r.data, slot, bottom, *menu.Plans);
+        // The footings widened by their excavation margins, on the excavation outline.
+        SlabEarthwork(w, r.data, slot, bottom, *menu.Plans, footings);
         SlabMemoHeader(menu, r.data, r.run);
         closed = true;
     });
@@ -170,9 +231,7 @@ void CalcRPlateFloor(TCalcMenu& menu) {
 }
 
 void RegisterRPlateEngine(TCalcMenu& menu) {
-    // The footings under a pressure slab are not deducted yet.
-    menu.RegisterEngine(
-        kMemberRPlate, [&menu] { CalcRPlateFloor(menu); }, EngineScope::Partial);
+    menu.RegisterEngine(kMemberRPlate, [&menu] { CalcRPlateFloor(menu); });
 }
 
 }  // namespace tesk

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/members/RPlateFootings.h"
 #include "core/calc/members/SlabCalcS.h"
 
 namespace tesk {
@@ -30,6 +31,7 @@ struct RPlateFloorWork {
     std::vector<SpanSlabRecord> Spans;  // one per segment of the floor
     OutlineSegmentList OutlineSegments{};
     std::vector<uint8_t> Unformed;  // per plan slot: its outline cannot be formed (named once)
+    FootingFloorCache Footings;     // the floor's footings, for every slab's deduction
 };
 
 inline constexpr const char* kRPlateThirdSlabMessage = "３枚以上の耐圧版が接する梁があります：";

@@ -33,8 +33,9 @@ float Distance(GeoPoint a, GeoPoint b) { return std::hypot(a.x - b.x, a.y - b.y)
 
 // p turned about c by `turns`, by its distance and direction from c.
 GeoPoint Turned(GeoPoint p, GeoPoint c, float turns) {
+    if (turns == 0) return p;  // most footings stand unturned
     const float d = Distance(p, c);
-    if (turns == 0 || !(d > 0)) return p;
+    if (!(d > 0)) return p;
     const float a = ArcAngleRatio(c.x + d, c.y, c.x, c.y, p.x, p.y, d);
     const double t = 2 * std::numbers::pi * static_cast<double>(a + turns);
     return {c.x + static_cast<float>(d * std::cos(t)), c.y + static_cast<float>(d * std::sin(t))};
@@ -122,6 +123,14 @@ struct Box {
                o.y0 <= y1 + kGeoTol<float>;
     }
 };
+
+// The box of the footing's outline; compacting it keeps its box.
+Box OutlineBox(const FootingDeductWork& f) {
+    Box box;
+    for (int k = 0; k < f.VertexCount; ++k)
+        box.Add(f.Vertex[static_cast<std::size_t>(k)].x, f.Vertex[static_cast<std::size_t>(k)].y);
+    return box;
+}
 
 // Holds every point of the slab's edges, each arc's whole circle.
 Box SlabBox(const RPlateFootingInputs& slab) {
@@ -501,37 +510,69 @@ bool PointInFootingOutline(const RPlateFootingInputs& slab, const FootingDeductW
 }
 
 void DeductFootingOverlap(TCalcMenu& menu, const RPlateFootingInputs& slab, int32_t& concreteRow) {
+    FootingFloorCache cache;
+    DeductFootingOverlap(menu, slab, concreteRow, cache);
+}
+
+void DeductFootingOverlap(TCalcMenu& menu, const RPlateFootingInputs& slab, int32_t& concreteRow,
+                          FootingFloorCache& cache) {
     CalcWork& w = *menu.Work;
     MemberWork& m = w.Member;
     m.FootingDeductSum = 0;
     if (!menu.Cond.RMinusF || EdgesOf(slab) == 0 || w.CalcFloor < 1 || w.CalcFloor > kMaxFloors) return;
     const int32_t mode = m.FootingDeductMode;
-    std::unordered_map<std::string, const FootingLstRecord*> entries;
-    for (const FootingLstRecord& e : menu.Lists.Lists.Footings) entries[e.Name.text] = &e;
+    const auto pass = static_cast<std::size_t>(std::clamp<int32_t>(mode, 0, kFootingDeductExcavation)) +
+                      (m.RecalcPass ? kFootingDeductExcavation + 1 : 0);
+    std::optional<std::vector<FootingFloorCache::Footing>>& built = cache.Passes[pass];
+    if (!built) {
+        built.emplace();
+        std::unordered_map<std::string, const FootingLstRecord*> entries;
+        for (const FootingLstRecord& e : menu.Lists.Lists.Footings) entries[e.Name.text] = &e;
+        const auto& points = menu.Plans->Floors[static_cast<std::size_t>(w.CalcFloor)].PlanPoints;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            // The first byte is the first character's for an ASCII letter in Shift-JIS too.
+            const std::string_view raw = points[i].Name.Sjis();
+            if (raw.empty() || (raw[0] != 'F' && raw[0] != 'f')) continue;
+            FootingFloorCache::Footing& c = built->emplace_back();
+            c.Point = static_cast<int32_t>(i);
+            c.Name = points[i].Name.Text();
+            const auto found = entries.find(c.Name);
+            if (found == entries.end()) continue;
+            c.Entry = found->second;
+            c.Shaped = BuildFootingOutline(menu, *c.Entry, c.Point, c.Work);
+            c.Finite = c.Shaped && Finite(c.Work);
+            if (!c.Finite) continue;
+            const Box box = OutlineBox(c.Work);
+            c.X0 = box.x0;
+            c.Y0 = box.y0;
+            c.X1 = box.x1;
+            c.Y1 = box.y1;
+        }
+    }
     const Box slabBox = SlabBox(slab);
     const float top = slab.TopLevel, bottom = slab.TopLevel - slab.Thickness;
-    const auto& points = menu.Plans->Floors[static_cast<std::size_t>(w.CalcFloor)].PlanPoints;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const std::string name = points[i].Name.Text();
-        if (name.empty() || (name[0] != 'F' && name[0] != 'f')) continue;
-        const auto found = entries.find(name);
-        if (found == entries.end()) {
+    for (const FootingFloorCache::Footing& c : *built) {
+        const std::string& name = c.Name;
+        if (!c.Entry) {
             Report(menu, slab, kFootingNotListedMessage, name);
             continue;
         }
-        const FootingLstRecord& entry = *found->second;
-        const auto point = static_cast<int32_t>(i);
-        FootingDeductWork f;
-        if (!BuildFootingOutline(menu, entry, point, f)) {
+        if (!c.Shaped) {
             Report(menu, slab, kFootingShapeMessage, name);
             continue;
         }
-        const float zb = f.BottomLevel, zt = zb + f.H;
+        const FootingLstRecord& entry = *c.Entry;
+        const int32_t point = c.Point;
+        const float zb = c.Work.BottomLevel, zt = zb + c.Work.H;
+        const bool flush = std::fabs(zb - bottom) < kGeoTol<float>;
+        // Only a flush footing grows for this slab; the others are placed already.
+        if (!flush && c.Finite && !Box{c.X0, c.Y0, c.X1, c.Y1}.Meets(slabBox)) continue;
+        FootingDeductWork f = c.Work;
         const float h = top > zb && bottom < zt
                             ? slab.Thickness - std::max(0.0f, zb - bottom) - std::max(0.0f, top - zt)
                             : 0.0f;
         const bool counts = !(bottom - slab.BelowItemsDepth >= zt || zb - f.BelowDepth >= top);
-        if (std::fabs(zb - bottom) < kGeoTol<float>) {
+        if (flush) {
             f.Flush = true;
             FootingSideMargins(menu, name, f);
             BuildFootingOutline(menu, entry, point, f);
@@ -542,10 +583,7 @@ void DeductFootingOverlap(TCalcMenu& menu, const RPlateFootingInputs& slab, int3
         }
         if (!(f.PlanArea > 0)) continue;  // nothing to take off
         Compact(f);
-        Box box;
-        for (int k = 0; k < f.VertexCount; ++k)
-            box.Add(f.Vertex[static_cast<std::size_t>(k)].x, f.Vertex[static_cast<std::size_t>(k)].y);
-        if (!box.Meets(slabBox)) continue;
+        if (!OutlineBox(f).Meets(slabBox)) continue;
         const std::string text = FootingText(menu, slab, f, name, mode, h);
         if (text.empty()) continue;
         const auto v = static_cast<float>(FormulaValue(w.Formula1, text));

@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/base/Geometry.h"
 #include "core/calc/CalcMenu.h"
@@ -67,6 +69,22 @@ struct FootingDeductWork {
     bool Flush = false;                               // its bottom is the slab's
 };
 
+// The footings of a floor as a pass builds them before a slab's flush test; the same for every
+// slab of the floor, so that a floor run builds them once per pass.
+struct FootingFloorCache {
+    struct Footing {
+        int32_t Point = 0;  // in the floor's points
+        std::string Name;
+        const FootingLstRecord* Entry = nullptr;  // none: not listed
+        bool Shaped = false;                      // the outline was built
+        bool Finite = false;                      // of values that are numbers
+        float X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;     // the outline's box, for the slabs it may meet
+        FootingDeductWork Work;
+    };
+    // By pass, then again by pass with RecalcPass set.
+    std::array<std::optional<std::vector<Footing>>, 2 * (kFootingDeductExcavation + 1)> Passes;
+};
+
 // The footings of the store's CalcFloor under the slab, in the pass of FootingDeductMode: pass 0
 // writes a concrete row of MemoWork from `concreteRow` on for each footing the slab's depth
 // shares, advancing it; passes 1..3 leave the summed overlap in FootingDeductSum (0 in pass 0 and
@@ -74,6 +92,9 @@ struct FootingDeductWork {
 // values that are no numbers or of an overlap beyond kFootingOverlapPoints points is left out,
 // and named once on the floor; a footing of no plan area, or round the whole slab, takes nothing.
 void DeductFootingOverlap(TCalcMenu& menu, const RPlateFootingInputs& slab, int32_t& concreteRow);
+// The same on the footings `cache` holds of the floor, built there when first asked for.
+void DeductFootingOverlap(TCalcMenu& menu, const RPlateFootingInputs& slab, int32_t& concreteRow,
+                          FootingFloorCache& cache);
 
 // The footing at plan point `point` of the store's CalcFloor (an index within its points) with
 // its list entry; f.Flush chooses whether the margins widen it. False, and the outline not

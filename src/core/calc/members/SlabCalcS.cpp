@@ -14,6 +14,7 @@
 #include "core/calc/members/ColumnCalcS.h"
 #include "core/calc/members/GirderCalcS.h"
 #include "core/calc/members/GirderLength.h"
+#include "core/calc/members/RPlateFootings.h"
 #include "core/calc/members/SlabCalcS2.h"
 #include "core/state/ProjectState.h"
 
@@ -1178,19 +1179,28 @@ void WriteLine(CalcWork& w, MemoLine& line, std::string_view text) {
     WriteQuantity(w, line.Formula, line.Count, line.Value, text);
 }
 
-// The layer row of `depth` under the openings deducted from concrete.
-std::string LayerFormula(CalcWork& w, const FszSlabRecord& slot, const CalcConditions& cond, float depth) {
+// The footings' area of the deduction pass, unsigned; 0 without footings.
+float FootingArea(const FootingDeduction& footings, int32_t pass) {
+    return footings ? std::fabs(footings(pass)) : 0.0f;
+}
+
+// The layer row of `depth` under the openings deducted from concrete and the footings' area of
+// the deduction pass.
+std::string LayerFormula(CalcWork& w, const FszSlabRecord& slot, const CalcConditions& cond, float depth,
+                         const FootingDeduction& footings, int32_t pass) {
     const MemberWork& m = w.Member;
     std::string d;
     if (const float plan = PlanOpeningSum(w, slot, cond); plan > 0) d = "-" + FloatToStrUp2(plan);
     if (const float list = ListOpeningSum(m, m.ListOpeningDeductConcrete); list > 0)
         d += "-" + FloatToStrUp2(list);
+    if (const float f = FootingArea(footings, pass); f != 0) d += "-" + FloatToStrUp2(f);
     return "(" + FloatToStrUp2(m.SlabL) + "*" + FloatToStrUp2(m.SlabS) + d + ")*" + FloatToStr3(depth);
 }
 
 }  // namespace
 
-void SlabBelowItems(CalcWork& w, const FszSlabRecord& slot, int32_t bottomCode, const CalcConditions& cond) {
+void SlabBelowItems(CalcWork& w, const FszSlabRecord& slot, int32_t bottomCode, const CalcConditions& cond,
+                    const FootingDeduction& footings) {
     if (!HasBelowItems(bottomCode)) return;
     const BelowLayerRecord* layers = BelowLayersAt(static_cast<float>(w.Member.MemberSpecType));
     if (!layers) return;
@@ -1200,7 +1210,8 @@ void SlabBelowItems(CalcWork& w, const FszSlabRecord& slot, int32_t bottomCode, 
     for (int p = 0; p < 10; ++p) {
         const int32_t item = BelowItemAt(*layers, p);
         if (item == 1) {
-            WriteLine(w, memo.Stecon, LayerFormula(w, slot, cond, m.LevellingThickness));
+            WriteLine(w, memo.Stecon,
+                      LayerFormula(w, slot, cond, m.LevellingThickness, footings, kFootingDeductLevelling));
             if (cond.SuteconPanel && m.LevellingThickness > 0) {
                 if (cond.SuteKataOff[w.CalcType == kMemberRPlate ? 0 : 1])
                     memo.SteconFormwork.Value.Clear();
@@ -1208,14 +1219,15 @@ void SlabBelowItems(CalcWork& w, const FszSlabRecord& slot, int32_t bottomCode, 
                     WriteLine(w, memo.SteconFormwork, L + "*2+" + S + "*2");
             }
         } else if (item == 2) {
-            WriteLine(w, memo.GroundWork, LayerFormula(w, slot, cond, m.GroundWorkThickness));
+            WriteLine(w, memo.GroundWork,
+                      LayerFormula(w, slot, cond, m.GroundWorkThickness, footings, kFootingDeductGroundWork));
         } else if (item == 3) {
-            WriteLine(w, memo.Rubble, LayerFormula(w, slot, cond, m.RubbleThickness));
+            WriteLine(w, memo.Rubble, LayerFormula(w, slot, cond, m.RubbleThickness, {}, 0));
             WriteLine(w, memo.RubbleFormwork, "(" + L + "*2+" + S + "*2)*" + FloatToStr3(m.RubbleThickness));
         } else if (item >= 4) {
             const auto k = static_cast<std::size_t>(item - 4);
             const float h = layers->Thickness[static_cast<std::size_t>(p)];
-            std::string formula = LayerFormula(w, slot, cond, h);
+            std::string formula = LayerFormula(w, slot, cond, h, footings, kFootingDeductGroundWork);
             if (Defaults().BelowItemUnits[static_cast<std::size_t>(item)] != 3)
                 formula = formula.substr(1, formula.rfind(")*") - 1);
             WriteQuantity(w, memo.BelowFormulas[k], memo.BelowCounts[k], memo.BelowValues[k], formula);
@@ -1224,7 +1236,7 @@ void SlabBelowItems(CalcWork& w, const FszSlabRecord& slot, int32_t bottomCode, 
 }
 
 void SlabEarthwork(CalcWork& w, const SlabDataSet& data, const FszSlabRecord& slot, int32_t bottomCode,
-                   const CalcFszInputs& plans) {
+                   const CalcFszInputs& plans, const FootingDeduction& footings) {
     MemberWork& m = w.Member;
     MemoBlock& memo = w.MemoWork;
     const ProjectHeaderRecord& header = Building().ProjectHeader;
@@ -1262,14 +1274,18 @@ void SlabEarthwork(CalcWork& w, const SlabDataSet& data, const FszSlabRecord& sl
     const float d = ground - m.SlabBottomLevel + m.BelowItemsDepth;
     const std::string P = std::to_string(m.MemberPieces);
     if (d >= 0) {
+        const std::string XL = FloatToStrUp2(m.RecalcSpanL), XS = FloatToStrUp2(m.RecalcSpanS);
+        const std::string H = FloatToStrUp2(d);
+        const float under = FootingArea(footings, kFootingDeductExcavation);
+        const std::string A = FloatToStrUp2(under);
         WriteLine(w, memo.Excavation,
-                  FloatToStrUp2(m.RecalcSpanL) + "*" + FloatToStrUp2(m.RecalcSpanS) + "*" + FloatToStrUp2(d));
+                  under != 0 ? "(" + XL + "*" + XS + "-" + A + ")*" + H : XL + "*" + XS + "*" + H);
         // Backfill between the excavation and the outline with every member carrying the slab:
         // for a slab the spans of its item pass, for a pressure slab those of its extra pass.
         const bool rplate = data.Member == ShiyoMember::RPlate;
         const float a =
             (rplate ? m.OptionSpanL * m.OptionSpanS : m.SlabL * m.SlabS) - m.RecalcSpanL * m.RecalcSpanS;
-        WriteLine(w, memo.Backfill, "-" + FloatToStrUp2(a) + "*" + FloatToStrUp2(d));
+        WriteLine(w, memo.Backfill, "-" + FloatToStrUp2(a) + "*" + H + (under != 0 ? "-" + A + "*" + H : ""));
         memo.Backfill.Count.Set("=" + memo.Backfill.Value.Text() + "*" + P);
         const std::string back = memo.Backfill.Value.Text();
         const std::string dug = memo.Excavation.Value.Text();

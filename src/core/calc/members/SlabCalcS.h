@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -219,15 +220,22 @@ void SlabConcrete(CalcWork& w, const SlabDataSet& data, const FszSlabRecord& slo
 void SlabFormwork(CalcWork& w, const SlabDataSet& data, const FszSlabRecord& slot,
                   const CalcConditions& cond);
 
+// The footing area (m2, sign ignored) a pressure slab's layer and excavation rows leave out, by
+// the pass of the footing deduction; empty for slabs, which deduct no footings.
+using FootingDeduction = std::function<float(int32_t pass)>;
+
 // The rows of the layers below the slab at the bottom code (none at 0 and 16), in the order of
 // their positions: 捨コン with its formwork (emptied when SuteKataOff leaves it out for the
-// engine's CalcType), 地業, ラップル with its formwork, the user's items.
-void SlabBelowItems(CalcWork& w, const FszSlabRecord& slot, int32_t bottomCode, const CalcConditions& cond);
+// engine's CalcType), 地業, ラップル with its formwork, the user's items. The footings' area
+// comes off 捨コン, 地業 and the user's items, not off ラップル.
+void SlabBelowItems(CalcWork& w, const FszSlabRecord& slot, int32_t bottomCode, const CalcConditions& cond,
+                    const FootingDeduction& footings = {});
 // The earthwork of a slab on the ground of a floor below ground or the foundation: excavation
 // over the excavation outline, backfill (against SlabL x SlabS, for a pressure slab against
 // OptionSpanL x OptionSpanS) and surplus soil, or fill when its underside lies above the ground.
+// The footings' area comes off the excavation and the backfill.
 void SlabEarthwork(CalcWork& w, const SlabDataSet& data, const FszSlabRecord& slot, int32_t bottomCode,
-                   const CalcFszInputs& plans);
+                   const CalcFszInputs& plans, const FootingDeduction& footings = {});
 
 inline constexpr const char* kSideOverPourName = "梁側面打増分";
 inline constexpr const char* kSlabRowsFullMessage = "スラブの行が多すぎるため以降を省略しました：";

@@ -368,39 +368,65 @@ TEST_F(RPlateFloorTest, APressureSlabAndASlabOnEqualInputsGiveEqualBarRows) {
 // sharing the girder on x = 6; on it a side thickening 0.1 m wide from y = 1 to y = 3 on the first
 // slab's side. The first lies on levelling concrete (0.05 m) and ground work (0.1 m) and is dug
 // from a ground 0.3 m above its top; the second is formed from below.
-TEST_F(RPlateFloorTest, AFoundationFloorWithASharedEdgeAThickenedBeamLayersAndEarthwork) {
-    menu.Lists.Lists.Girders[1] = {test::SlabFloorGirder("FG1")};
-    Floor({{0, 0}, {6, 0}, {12, 0}, {0, 4}, {6, 4}, {12, 4}}, {{0, 1, "FG1"},
-                                                               {1, 2, "FG1"},
-                                                               {3, 4, "FG1"},
-                                                               {4, 5, "FG1"},
-                                                               {0, 3, "FG1"},
-                                                               {1, 4, "FG1"},
-                                                               {2, 5, "FG1"}});
-    const auto word = [](float v) { return std::bit_cast<int32_t>(v); };
-    MashiconRecord t;
-    t.Street = 5;
-    t.SegmentCount = 1;
-    t.ConcreteOn = 1;
-    t.Words44[0] = t.Words44[1] = word(0.05f);
-    t.Words44[4] = word(2.0f);
-    t.Words88 = {word(6), word(1), word(6), word(3)};
-    t.ThickeningType = 3;
-    t.Word1292 = 2;
-    t.AddWidth = 0.1f;
-    menu.Composite->Thickenings[1] = {t};
-    Defaults().BelowItemNames[1] = "捨コン";
-    Defaults().BelowItemNames[2] = "地業";
-    Defaults().BelowLayers[4].Items = {1, 2, 0, 0, 0, 0, 0, 0, 0, 0};
-    Defaults().BelowLayers[4].Thickness = {0.05f, 0.1f, 0, 0, 0, 0, 0, 0, 0, 0};
-    Building().ProjectHeader.GroundLevels[1] = 0.3f;
-    menu.Cond.SuteconPanel = 1;
-    menu.Cond.SuteKataOff = {1, 0};  // the pressure slabs' levelling formwork is not counted
-    menu.Lists.Lists.RPlates[0].CalcFlags = {1, 1, 0};
-    menu.Lists.Lists.RPlateVoids[0].Flag0 = 1;
-    FszSlabRecord a = Slot("R1", {0, 1, 4, 3}, {0, 5, 2, 4}), b = Slot("R1", {1, 2, 5, 4}, {1, 6, 3, 5});
-    a.BelowCode = 4;
-    menu.Plans->Floors[1].PlanRPlates = {a, b};
+// Two slabs on foundation girders meeting on x = 6; the first on levelling concrete and ground
+// work with earthwork, a thickening on its shared edge; the second on formwork.
+struct RPlateFoundationTest : RPlateFloorTest {
+    void SetUp() override {
+        RPlateFloorTest::SetUp();
+        Foundation();
+    }
+    void Foundation() {
+        menu.Lists.Lists.Girders[1] = {test::SlabFloorGirder("FG1")};
+        Floor({{0, 0}, {6, 0}, {12, 0}, {0, 4}, {6, 4}, {12, 4}}, {{0, 1, "FG1"},
+                                                                   {1, 2, "FG1"},
+                                                                   {3, 4, "FG1"},
+                                                                   {4, 5, "FG1"},
+                                                                   {0, 3, "FG1"},
+                                                                   {1, 4, "FG1"},
+                                                                   {2, 5, "FG1"}});
+        const auto word = [](float v) { return std::bit_cast<int32_t>(v); };
+        MashiconRecord t;
+        t.Street = 5;
+        t.SegmentCount = 1;
+        t.ConcreteOn = 1;
+        t.Words44[0] = t.Words44[1] = word(0.05f);
+        t.Words44[4] = word(2.0f);
+        t.Words88 = {word(6), word(1), word(6), word(3)};
+        t.ThickeningType = 3;
+        t.Word1292 = 2;
+        t.AddWidth = 0.1f;
+        menu.Composite->Thickenings[1] = {t};
+        Defaults().BelowItemNames[1] = "捨コン";
+        Defaults().BelowItemNames[2] = "地業";
+        Defaults().BelowLayers[4].Items = {1, 2, 0, 0, 0, 0, 0, 0, 0, 0};
+        Defaults().BelowLayers[4].Thickness = {0.05f, 0.1f, 0, 0, 0, 0, 0, 0, 0, 0};
+        Building().ProjectHeader.GroundLevels[1] = 0.3f;
+        menu.Cond.SuteconPanel = 1;
+        menu.Cond.SuteKataOff = {1, 0};  // the pressure slabs' levelling formwork is not counted
+        menu.Lists.Lists.RPlates[0].CalcFlags = {1, 1, 0};
+        menu.Lists.Lists.RPlateVoids[0].Flag0 = 1;
+        FszSlabRecord a = Slot("R1", {0, 1, 4, 3}, {0, 5, 2, 4}), b = Slot("R1", {1, 2, 5, 4}, {1, 6, 3, 5});
+        a.BelowCode = 4;
+        menu.Plans->Floors[1].PlanRPlates = {a, b};
+    }
+    // A footing of a x a, 1 m high, its bottom at `bottom`, at (x, y).
+    void AddFooting(const char* name, float x, float y, float a, float bottom) {
+        FootingLstRecord& e = menu.Lists.Lists.Footings.emplace_back();
+        e.Name.text = name;
+        e.ShapeType = 1;
+        e.Size3 = {a, a, 0};
+        e.H1 = 1.0f;
+        e.H3 = bottom;
+        CalcFloorPlan& plan = menu.Plans->Floors[1];
+        FszPointRecord& p = plan.PlanPoints.emplace_back();
+        p.Name.Set(name);
+        p.X = x;
+        p.Y = y;
+        plan.PlanRubble.push_back(kPlanUnset);
+    }
+};
+
+TEST_F(RPlateFoundationTest, AFoundationFloorWithASharedEdgeAThickenedBeamLayersAndEarthwork) {
     Run();
 
     ASSERT_EQ(w.MemoList.size(), 2u);
@@ -451,6 +477,104 @@ TEST_F(RPlateFloorTest, AFoundationFloorWithASharedEdgeAThickenedBeamLayersAndEa
     EXPECT_EQ(test::ReadFile(dir.Path() / "R-HonsuNumberData1.tes"), std::string(4, '\0'));
     EXPECT_TRUE(messages.shown.empty());
 }
+
+// The first slab is 5.6 x 3.6 on the girders' faces (x 0.2..5.8, y 0.2..3.8), 0.15 deep from 0,
+// on 0.15 of layers; its excavation outline is x 0.7..5.3, y 0.7..3.3. F1 stands inside it,
+// through its whole depth; F2 straddles its edge x = 0.2, its bottom 0.05 above the slab's; F3
+// straddles the shared edge, 0.4 m into each slab. Dug 0.95 and 0.40 below the ground, the
+// footings are widened by 0.5 m a side in the excavation; the second slab has no layers.
+struct FootingDeductCase {
+    uint8_t deduct;
+    std::vector<std::string> rows;  // concrete rows from 11: formula, count, value, label
+    const char* levelling;
+    const char* levellingValue;
+    const char* groundWork;
+    const char* excavation;
+    const char* excavationValue;
+    const char* backfill;
+    const char* backfillCount;
+    const char* surplus;
+    const char* concrete;   // the total of both slabs
+    const char* secondRow;  // the second slab's concrete row 10
+};
+
+struct RPlateFootingDeductTest : RPlateFoundationTest, ::testing::WithParamInterface<FootingDeductCase> {};
+
+TEST_P(RPlateFootingDeductTest, FootingsComeOffTheConcreteLayersAndEarthworkWhenChosen) {
+    const FootingDeductCase& c = GetParam();
+    AddFooting("F1", 3, 2, 1.0f, -0.65f);
+    AddFooting("F2", 0.5f, 2, 1.0f, -0.65f);
+    menu.Plans->Floors[1].PlanPoints.back().Level = -0.10f;  // the point's level wins
+    AddFooting("F3", 6, 2, 1.2f, -0.65f);
+    menu.Cond.RMinusF = c.deduct;
+    Run();
+
+    ASSERT_EQ(w.MemoList.size(), 2u);
+    const MemoBlock& first = w.MemoList[0];
+    const MemoPart& concrete = first.Concrete;
+    EXPECT_EQ(concrete.Main.Formula.Text(), "5.60*3.60*0.150");
+    EXPECT_EQ(concrete.RowFormulas[10].Text(), "-(2.00*0.100*0.150)");  // the thickening first
+    std::vector<std::string> rows;
+    for (std::size_t r = 11; r < 14 && !concrete.RowFormulas[r].Empty(); ++r)
+        rows.insert(rows.end(), {concrete.RowFormulas[r].Text(), concrete.RowCounts[r].Text(),
+                                 concrete.RowValues[r].Text(), concrete.RowNames[r].Text()});
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(first.Stecon.Formula.Text(), c.levelling);
+    EXPECT_EQ(first.Stecon.Value.Text(), c.levellingValue);
+    EXPECT_EQ(first.GroundWork.Formula.Text(), c.groundWork);
+    EXPECT_EQ(first.Excavation.Formula.Text(), c.excavation);
+    EXPECT_EQ(first.Excavation.Value.Text(), c.excavationValue);
+    EXPECT_EQ(first.Backfill.Formula.Text(), c.backfill);
+    EXPECT_EQ(first.Backfill.Count.Text(), c.backfillCount);
+    EXPECT_EQ(first.Surplus.Formula.Text(), c.surplus);
+    EXPECT_EQ(first.Surplus.Value.Text(), "12.10");
+    const MemoBlock& second = w.MemoList[1];
+    EXPECT_EQ(second.Concrete.RowFormulas[10].Text(), c.secondRow);
+    EXPECT_TRUE(second.Concrete.RowFormulas[11].Empty());
+    EXPECT_EQ(second.Formwork.Main.Formula.Text(), "5.60*3.60");
+    ASSERT_EQ(w.TotalList.size(), 1u);
+    EXPECT_EQ(w.TotalList[0].Q.Concrete[0].Text(), c.concrete);
+
+    const float one = 5.6f * 3.6f;
+    EXPECT_EQ(test::ReadFile(dir.Path() / "RAreaLen_1.tes"), Bytes(one + one));
+    EXPECT_EQ(test::ReadFile(dir.Path() / "R-HonsuNumberData1.tes"), std::string(4, '\0'));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnAndOff, RPlateFootingDeductTest,
+    ::testing::Values(
+        // F1: 1.00 x 1.00 x 0.15, and 1.00 m2 off the layers, 2 x 2 = 4.00 off the dig. F2: 0.8
+        // inside by 1.0, 0.10 of the depth; 0.80 off the layers, 0.8 x 2.0 = 1.60 off the dig. F3:
+        // 1.2 along the shared edge by 0.4 in each slab; 0.48 off the layers, 0.4 x 2.2 = 0.88
+        // off the dig. (20.16 - 2.28) x 0.05 = 0.894; (11.96 - 6.48) x 0.6 = 3.288; -8.2 x 0.6
+        // - 6.48 x 0.6 = -8.808; 3.02 - 0.03 - 0.15 - 0.08 - 0.07 + 3.02 - 0.07 = 5.64.
+        FootingDeductCase{1,
+                          {"-(1.00*0.150)", "=-0.15*1", "-0.15", "F控除F1", "-(0.80*1.00*0.100)", "=-0.08*1",
+                           "-0.08", "F控除F2", "-(1.20*0.40*0.150)", "=-0.07*1", "-0.07", "F控除F3"},
+                          "(5.60*3.60-2.28)*0.050",
+                          "0.89",
+                          "(5.60*3.60-2.28)*0.100",
+                          "(4.60*2.60-6.48)*0.60",
+                          "3.29",
+                          "-8.20*0.60-6.48*0.60",
+                          "=-8.81*1",
+                          "3.29+8.81",
+                          "5.64",
+                          "-(0.40*1.20*0.150)"},
+        // Off: the rows of the floor without footings.
+        FootingDeductCase{0,
+                          {},
+                          "(5.60*3.60)*0.050",
+                          "1.01",
+                          "(5.60*3.60)*0.100",
+                          "4.60*2.60*0.60",
+                          "7.18",
+                          "-8.20*0.60",
+                          "=-4.92*1",
+                          "7.18+4.92",
+                          "6.01",
+                          ""}));
 
 // Three slabs in a row, 4 m x 4 m between the axes: A and B meet on x = 4, B and C on x = 8.
 // A and B hold the same bars along x, C those of B on a lower top.
