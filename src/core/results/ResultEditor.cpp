@@ -438,6 +438,18 @@ bool PrepareComparison(ResultEditorContext& c, int32_t specialIron, std::vector<
            BuildSpiralRequest(m, MemoSpiralWeights(), c.WorkDir, c.ProgDir);
 }
 
+bool WriteEveryTeiLevel1Csv(ResultEditorContext& c) {
+    SetStockLengths();
+    CalcWork& w = *c.Menu.Work;
+    for (int32_t f = 1; f <= c.Menu.FloorCount; ++f)
+        for (int32_t t = 1; t <= kStockTypes; ++t) {
+            w.CalcFloor = f;
+            w.CalcType = t;
+            if (!WriteTeiLevel1Csv(c.Tei, w, c.WorkDir, c.ProgDir)) return false;
+        }
+    return true;
+}
+
 bool ArrangeSummaries(ResultEditorContext& c, int32_t mode, bool recalc) {
     c.Tei.SpecialIronMode = 2;
     SetStockLengths();

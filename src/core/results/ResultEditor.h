@@ -101,4 +101,9 @@ bool ArrangeSummaries(ResultEditorContext& c, int32_t mode, bool recalc);
 // calculation or when a file cannot be read or written.
 bool PrepareComparison(ResultEditorContext& c, int32_t specialIron, std::vector<std::string>& minusLines);
 
+// The level-1 stock-length lists of every floor and member type; false after the message when
+// one cannot be written.
+inline constexpr const char* kTeiLevel1CsvDoneMessage = "定尺換算レベル１のＣＳＶファイルを作成しました。";
+bool WriteEveryTeiLevel1Csv(ResultEditorContext& c);
+
 }  // namespace tesk

@@ -321,9 +321,38 @@ QWidget* TCalcMemo::BuildPrintPanel() {
     CheckListBox2 =
         CheckList("CheckListBox2", {"コンクリート", "型枠", "捨コン", "捨コン型枠", "地業", "ﾗｯﾌﾟﾙコン",
                                     "ﾗｯﾌﾟﾙ型枠", "根伐", "盛土", "鋤取", "埋戻", "残土", "鉄筋"});
-    gbPtn1->layout()->addWidget(CheckListBox1);
-    gbPtn1->layout()->addWidget(CheckListBox2);
-    CheckListBox2->hide();
+    // The two choice panels, each closed by its top bar.
+    btCheckList = Button("btCheckList", "指定");
+    gbPtn1->layout()->addWidget(btCheckList);
+    Panel4 = new QWidget;
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    auto* items = new QVBoxLayout(Panel4);
+    auto* itemBar = new QHBoxLayout;
+    Panel5 = Button("Panel5", "閉じる");
+    auto* all = Button("Button3", "全部");
+    auto* none = Button("Button4", "クリア");
+    for (QPushButton* b : {Panel5, all, none}) itemBar->addWidget(b);
+    items->addLayout(itemBar);
+    items->addWidget(new QLabel(Q("　レベル１指定")));
+    items->addWidget(CheckListBox2);
+    gbPtn1->layout()->addWidget(Panel4);
+    Panel4->hide();
+    Panel2 = new QWidget;
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* families = new QVBoxLayout(Panel2);
+    Panel3 = Button("Panel3", "閉じる");
+    families->addWidget(Panel3);
+    families->addWidget(CheckListBox1);
+    gbPtn1->layout()->addWidget(Panel2);
+    Panel2->hide();
+    const auto checkAll = [this](Qt::CheckState state) {
+        for (int i = 0; i < CheckListBox2->count(); ++i) CheckListBox2->item(i)->setCheckState(state);
+    };
+    connect(all, &QPushButton::clicked, this, [checkAll] { checkAll(Qt::Checked); });
+    connect(none, &QPushButton::clicked, this, [checkAll] { checkAll(Qt::Unchecked); });
+    connect(btCheckList, &QPushButton::clicked, this, [this] { OpenPanel(Panel4); });
+    connect(Panel5, &QPushButton::clicked, this, [this] { ClosePanel(Panel4); });
+    connect(Panel3, &QPushButton::clicked, this, [this] { ClosePanel(Panel2); });
     v->addWidget(gbPtn1);
     lbMinusMsg = new QListWidget;
     lbMinusMsg->setObjectName(QStringLiteral("lbMinusMsg"));
@@ -336,6 +365,16 @@ QWidget* TCalcMemo::BuildPrintPanel() {
     connect(rgPage, &QButtonGroup::idClicked, this, [this](int id) { edPage->setEnabled(id == 0); });
     connect(btnStartPrt, &QPushButton::clicked, this, [this] { Guarded([this] { btnStartPrtClick(); }); });
     return pnMemo;
+}
+
+void TCalcMemo::OpenPanel(QWidget* panel) {
+    panel->show();
+    btCheckList->hide();
+}
+
+void TCalcMemo::ClosePanel(QWidget* panel) {
+    panel->hide();
+    btCheckList->show();
 }
 
 void TCalcMemo::ChooseRange() {
@@ -556,6 +595,22 @@ void TCalcMemo::done(int result) {
             if (weldFilled_) WriteBack(kWeldGridMode);
         });
     QDialog::done(result);
+}
+
+void TCalcMemo::keyPressEvent(QKeyEvent* event) {
+    const bool shift = event->modifiers() == Qt::ShiftModifier;
+    if (shift && event->key() == Qt::Key_F6) {
+        if (mode_ == kMemoResultPrint || mode_ == kMemoStockPrint) OpenPanel(Panel2);
+        return;
+    }
+    if (shift && event->key() == Qt::Key_F7) {
+        Guarded([this] {
+            ResultEditorContext c{CalcMenu(), MemoStockState(), AppState().WorkDir, AppState().ProgDir};
+            if (WriteEveryTeiLevel1Csv(c)) Messages().Notice(kTeiLevel1CsvDoneMessage);
+        });
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool TCalcMemo::eventFilter(QObject* watched, QEvent* event) {

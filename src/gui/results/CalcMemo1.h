@@ -69,8 +69,13 @@ class TCalcMemo : public QDialog {
     QListWidget* CheckListBox2 = nullptr;
     QCheckBox* IsScrup = nullptr;
     QCheckBox* cbTonDisplay = nullptr;
-    QPushButton* Button1 = nullptr;  // 計算に関する設定
-    QPushButton* Button5 = nullptr;  // 結果編集
+    QPushButton* btCheckList = nullptr;  // 指定: opens Panel4
+    QWidget* Panel4 = nullptr;           // the level-1 items
+    QPushButton* Panel5 = nullptr;       // its 閉じる
+    QWidget* Panel2 = nullptr;           // the report families, Shift+F6
+    QPushButton* Panel3 = nullptr;       // its 閉じる
+    QPushButton* Button1 = nullptr;      // 計算に関する設定
+    QPushButton* Button5 = nullptr;      // 結果編集
     QPushButton* btCsvBuiLevel4 = nullptr;
     QPushButton* btCSVLevel1 = nullptr;
     QPushButton* btCSVLevel2 = nullptr;
@@ -91,6 +96,9 @@ class TCalcMemo : public QDialog {
   protected:
     // Closing writes back the result editor's grids that were filled.
     void done(int result) override;
+    // Shift+F6 opens the report families (print modes), Shift+F7 writes every floor's level-1
+    // stock-length lists.
+    void keyPressEvent(QKeyEvent* event) override;
     // Enter in an editor grid recomputes.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -114,6 +122,8 @@ class TCalcMemo : public QDialog {
     void btMemoDispClick();
     void btnStartPrtClick();
     void ChooseRange();
+    void OpenPanel(QWidget* panel);
+    void ClosePanel(QWidget* panel);
     void Guarded(const std::function<void()>& handler);
 
     int32_t mode_ = 0;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -176,6 +177,45 @@ TEST_F(ResultEditorGuiTest, TheSettingsButtonsOpenTheSpiralWindow) {
         b->click();
     }
     EXPECT_EQ(opened, (std::vector<std::string>{"tesk::TSpiral", "tesk::TSpiral"}));
+}
+
+void Press(QWidget* w, int key) {
+    QKeyEvent e(QEvent::KeyPress, key, Qt::ShiftModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST_F(ResultEditorGuiTest, TheChoicePanelsOpenAndCloseAndTheHiddenKeys) {
+    CalcVars().CalcMemoMode = kMemoResultPrint;
+    TCalcMemo memo;
+    EXPECT_FALSE(memo.Panel4->isVisibleTo(&memo));
+    memo.btCheckList->click();
+    EXPECT_TRUE(memo.Panel4->isVisibleTo(&memo));
+    EXPECT_FALSE(memo.btCheckList->isVisibleTo(&memo));
+    memo.findChild<QPushButton*>(QStringLiteral("Button4"))->click();
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(memo.CheckListBox2->item(i)->checkState(), Qt::Unchecked);
+    memo.findChild<QPushButton*>(QStringLiteral("Button3"))->click();
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(memo.CheckListBox2->item(i)->checkState(), Qt::Checked);
+    memo.Panel5->click();
+    EXPECT_FALSE(memo.Panel4->isVisibleTo(&memo));
+    EXPECT_TRUE(memo.btCheckList->isVisibleTo(&memo));
+    Press(&memo, Qt::Key_F6);
+    EXPECT_TRUE(memo.Panel2->isVisibleTo(&memo));
+    memo.Panel3->click();
+    EXPECT_FALSE(memo.Panel2->isVisibleTo(&memo));
+    Press(&memo, Qt::Key_F7);
+    EXPECT_EQ(messages.LastText(), kTeiLevel1CsvDoneMessage);
+
+    CalcVars().CalcMemoMode = kMemoView;
+    TCalcMemo view;
+    Press(&view, Qt::Key_F6);
+    EXPECT_FALSE(view.Panel2->isVisibleTo(&view));
+}
+
+TEST_F(ResultEditorGuiTest, TheComparisonNeedsACalculation) {
+    CalcVars().CalcMemoMode = kMemoStockPrint;
+    TCalcMemo memo;
+    memo.Button5->click();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{kNotCalculatedMessage});
 }
 
 }  // namespace
