@@ -220,6 +220,28 @@ std::optional<RunConditions> ReadRunConditions(const fs::path& workDir, const ch
     return RunConditions{*cond, *cond2};
 }
 
+std::optional<std::vector<std::string>> ConvertEveryFloor(MemoRunContext& ctx,
+                                                          const MemoReportHook& convert) {
+    if (!convert) {
+        Messages().Error(std::string(kReportMissingMessage) + MemoReportName(R::ConvertToStockLengths));
+        return std::nullopt;
+    }
+    std::vector<std::pair<int32_t, int32_t>> minus;
+    TCalcMenu& m = ctx.Menu;
+    CalcWork& w = *m.Work;
+    for (int32_t f = 1; f <= m.FloorCount; ++f)
+        for (int32_t t = 1; t <= kMemberTypeCount; ++t) {
+            w.CalcFloor = f;
+            w.CalcType = t;
+            ctx.Tei.NegativeBarFound = 0;
+            ClearLevelLists(w);
+            if (!convert(ctx, {.Report = R::ConvertToStockLengths, .Floor = f, .Type = t}))
+                return std::nullopt;
+            if (ctx.Tei.NegativeBarFound != 0) minus.emplace_back(f, t);
+        }
+    return NegativeBarLines(minus);
+}
+
 bool ReadBukkenMainIfPresent(CalcWork& w, const fs::path& workDir) {
     const std::optional<std::string> main = ReadIfPresent(workDir, kBukkenMainFile);
     if (!main) return true;
@@ -248,23 +270,11 @@ bool RunSteps(const MemoPrintPanel& p, MemoRunContext& ctx, const MemoReportHook
     if (!conds) return false;
     const CalcConditionRecord* cond = &conds->Cond;
 
-    const MemoReportHook& convert = hooks[static_cast<std::size_t>(R::ConvertToStockLengths)];
-    if (!convert) {
-        Messages().Error(std::string(kReportMissingMessage) + MemoReportName(R::ConvertToStockLengths));
-        return false;
-    }
-    std::vector<std::pair<int32_t, int32_t>> minus;
+    std::optional<std::vector<std::string>> minus =
+        ConvertEveryFloor(ctx, hooks[static_cast<std::size_t>(R::ConvertToStockLengths)]);
+    if (!minus) return false;
+    result.MinusLines = std::move(*minus);
     CalcWork& w = *m.Work;
-    for (int32_t f = 1; f <= m.FloorCount; ++f)
-        for (int32_t t = 1; t <= kMemberTypeCount; ++t) {
-            w.CalcFloor = f;
-            w.CalcType = t;
-            ctx.Tei.NegativeBarFound = 0;
-            ClearLevelLists(w);
-            if (!convert(ctx, {.Report = R::ConvertToStockLengths, .Floor = f, .Type = t})) return false;
-            if (ctx.Tei.NegativeBarFound != 0) minus.emplace_back(f, t);
-        }
-    result.MinusLines = NegativeBarLines(minus);
 
     m.Cond.ShiyoChoice = cond->ShiyoChoice;
     m.Cond.PanelMinus = cond->PanelMinus;

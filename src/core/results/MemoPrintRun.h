@@ -158,6 +158,9 @@ struct RunConditions {
 };
 std::optional<RunConditions> ReadRunConditions(const std::filesystem::path& workDir, const char* noCondition,
                                                const char* noCondition2);
+// Every floor and member type converted through `convert` (named when the slot is empty): the
+// negative-bar lines, or nullopt when the routine stopped. FileError may pass.
+std::optional<std::vector<std::string>> ConvertEveryFloor(MemoRunContext& ctx, const MemoReportHook& convert);
 // w.BukkenMainData from BukkenMain.tes when the file exists; false after the message naming it
 // when it is damaged.
 bool ReadBukkenMainIfPresent(CalcWork& w, const std::filesystem::path& workDir);

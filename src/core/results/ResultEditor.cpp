@@ -10,7 +10,6 @@
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
-#include "core/results/CalcMemoView.h"
 #include "core/results/LevelTotals.h"
 #include "core/results/MemoPrintRun.h"
 #include "core/results/SpiralRequest.h"
@@ -417,23 +416,18 @@ bool PrepareComparison(ResultEditorContext& c, int32_t specialIron, std::vector<
     SetStockLengths();
     CalcVars().YoboriFix = YoboriFixOf(c.WorkDir);
     if (!ReadRunConditions(c.WorkDir, kNotCalculatedMessage, kNotCalculatedMessage)) return false;
-    std::vector<std::pair<int32_t, int32_t>> minus;
-    CalcWork& w = *m.Work;
+    MemoRunContext run{m, c.Tei, c.WorkDir, c.ProgDir, MemoPrint(), {}};
+    std::optional<std::vector<std::string>> minus;
     try {
-        for (int32_t f = 1; f <= m.FloorCount; ++f)
-            for (int32_t t = 1; t <= kStockTypes; ++t) {
-                w.CalcFloor = f;
-                w.CalcType = t;
-                c.Tei.NegativeBarFound = 0;
-                ClearLevelLists(w);
-                ConvertToStockLengths(c.Tei, w, c.WorkDir, c.ProgDir);
-                if (c.Tei.NegativeBarFound != 0) minus.emplace_back(f, t);
-            }
+        minus =
+            ConvertEveryFloor(run, MemoHooks()[static_cast<std::size_t>(MemoReport::ConvertToStockLengths)]);
     } catch (const FileError& e) {
         ShowFileError(e);
         return false;
     }
-    minusLines = NegativeBarLines(minus);
+    if (!minus) return false;
+    minusLines = std::move(*minus);
+    CalcWork& w = *m.Work;
     return ReadBukkenMainIfPresent(w, c.WorkDir) && SumLevel2Totals(m, c.WorkDir) &&
            BuildSpiralRequest(m, MemoSpiralWeights(), c.WorkDir, c.ProgDir);
 }
