@@ -8,6 +8,8 @@
 #include "core/results/MemoPrintRun.h"
 #include "core/results/ResultEditor.h"
 #include "core/state/ProjectState.h"
+#include "support/Level1Rows.h"
+#include "support/RecordBytes.h"
 #include "support/TotalsCsvFixture.h"
 
 namespace tesk {
@@ -276,6 +278,28 @@ TEST_F(ResultEditorFileTest, ArrangingBuildsWhatIsMissingAndRebuildsOnlyTheShown
     EXPECT_NE(work.Read(stock), "edited stock");
     EXPECT_EQ(work.Read(weld), "edited weld");
     EXPECT_EQ(messages.Texts().size(), 1u);
+}
+
+TEST_F(ResultEditorFileTest, TheComparisonConvertsEveryFloorAndListsTheNegativeBars) {
+    ResultEditorContext c = Context();
+    std::vector<std::string> minus;
+    EXPECT_FALSE(PrepareComparison(c, 1, minus));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{kNotCalculatedMessage});
+
+    WriteRunConditionFiles(CalcVars(), work.Path());
+    const auto bar = [](const char* count) {
+        return test::Level1Row(2101, "", "MAIN", "D13", "", count, "1.00", "");
+    };
+    work.Write("C-Level1_2.tes", CountedRecordsImage(std::vector<Level1Record>{
+                                     test::Level1Row(0, "C1", "", "", "", "", "", ""), bar("=2.5*3*-1")}));
+    work.Write("F-Level1_1.tes", CountedRecordsImage(std::vector<Level1Record>{bar("=3.5*2")}));
+    messages.shown.clear();
+    // Without spiral data the request cannot be built, after the conversions.
+    EXPECT_FALSE(PrepareComparison(c, 0, minus));
+    EXPECT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(tei.SpecialIronMode, 0);
+    EXPECT_EQ(minus, (std::vector<std::string>{"2F   柱", "", kMinusBarsMessage}));
+    EXPECT_TRUE(std::filesystem::exists(work.Path() / "F-Level2Tei_1.tes"));
 }
 
 }  // namespace
