@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -18,6 +17,7 @@
 #include "gui/results/CalcMemo1.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/gui/GuiInput.h"
 
 namespace tesk {
 namespace {
@@ -33,8 +33,7 @@ std::string Text(QTableWidget* grid, int row, int col) {
 void Enter(QTableWidget* grid, int row, int col, const char* text) {
     grid->setItem(row, col, new QTableWidgetItem(QString::fromUtf8(text)));
     grid->setCurrentCell(row, col);
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(grid, &key);
+    SendKeyPress(grid, Qt::Key_Return);
 }
 
 class ResultEditorGuiTest : public ::testing::Test {
@@ -179,11 +178,6 @@ TEST_F(ResultEditorGuiTest, TheSettingsButtonsOpenTheSpiralWindow) {
     EXPECT_EQ(opened, (std::vector<std::string>{"tesk::TSpiral", "tesk::TSpiral"}));
 }
 
-void Press(QWidget* w, int key) {
-    QKeyEvent e(QEvent::KeyPress, key, Qt::ShiftModifier);
-    QApplication::sendEvent(w, &e);
-}
-
 TEST_F(ResultEditorGuiTest, TheChoicePanelsOpenAndCloseAndTheHiddenKeys) {
     CalcVars().CalcMemoMode = kMemoResultPrint;
     TCalcMemo memo;
@@ -198,16 +192,16 @@ TEST_F(ResultEditorGuiTest, TheChoicePanelsOpenAndCloseAndTheHiddenKeys) {
     memo.Panel5->click();
     EXPECT_FALSE(memo.Panel4->isVisibleTo(&memo));
     EXPECT_TRUE(memo.btCheckList->isVisibleTo(&memo));
-    Press(&memo, Qt::Key_F6);
+    SendKeyPress(&memo, Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_TRUE(memo.Panel2->isVisibleTo(&memo));
     memo.Panel3->click();
     EXPECT_FALSE(memo.Panel2->isVisibleTo(&memo));
-    Press(&memo, Qt::Key_F7);
+    SendKeyPress(&memo, Qt::Key_F7, Qt::ShiftModifier);
     EXPECT_EQ(messages.LastText(), kTeiLevel1CsvDoneMessage);
 
     CalcVars().CalcMemoMode = kMemoView;
     TCalcMemo view;
-    Press(&view, Qt::Key_F6);
+    SendKeyPress(&view, Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_FALSE(view.Panel2->isVisibleTo(&view));
 }
 
