@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -118,6 +119,16 @@ TEST_F(ResultEditorGuiTest, EditsRecomputeOnEnterAndSwitchingAndClosingWriteTheG
     EXPECT_EQ(Text(memo.sgrGasCrt, 4, 3), "        3");
     EXPECT_EQ(Text(memo.sgrGasCrt, 5, 2), "        5");
     EXPECT_EQ(Text(memo.sgrGasCrt, 7, 2), "        3");
+    // Enter in an open cell editor commits the text and recomputes too
+    memo.sgrGasCrt->setCurrentCell(3, 2);
+    memo.sgrGasCrt->editItem(memo.sgrGasCrt->item(3, 2));
+    auto* editor = memo.sgrGasCrt->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("2"));
+    SendKeyPress(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Text(memo.sgrGasCrt, 3, 3), "        2");
+    EXPECT_EQ(Text(memo.sgrGasCrt, 3, 2), "        2");
     Enter(memo.sgrGasCrt, 5, 2, "9");  // the total row is no count
     EXPECT_EQ(Text(memo.sgrGasCrt, 5, 2), "9");
     memo.sgrGasCrt->item(5, 2)->setText(QStringLiteral("        5"));
