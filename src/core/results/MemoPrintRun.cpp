@@ -14,6 +14,7 @@
 #include "core/results/CalcMemoView.h"
 #include "core/results/HonsuReports.h"
 #include "core/results/LevelTotals.h"
+#include "core/results/ResultEditor.h"
 #include "core/results/SlitReports.h"
 #include "core/results/SpiralRequest.h"
 #include "core/state/ProjectState.h"
@@ -184,6 +185,8 @@ std::optional<Rec> ConditionFile(const fs::path& workDir, const char* name) {
     return r;
 }
 
+}  // namespace
+
 std::string YoboriFixOf(const fs::path& workDir) {
     FszStr<10> fix;
     fix.Set("0.5");
@@ -198,32 +201,33 @@ std::string YoboriFixOf(const fs::path& workDir) {
     return fix.Text();
 }
 
-bool RunSteps(const MemoPrintPanel& p, MemoRunContext& ctx, const MemoReportHooks& hooks,
-              MemoRunResult& result) {
-    CalcUnitState& u = CalcVars();
-    TCalcMenu& m = ctx.Menu;
-    ctx.Tei.SpecialIronMode = p.SpecialIron;
-    m.TonDisplay = p.TonDisplay ? 1 : 0;
-    for (std::size_t i = 0; i < Defaults().TeiLengths.size(); ++i)
-        Defaults().TeiLengths[i] = 3.5f + 0.5f * static_cast<float>(i);
-    u.YoboriFix = YoboriFixOf(ctx.WorkDir);
+std::optional<RunConditions> ReadRunConditions(const fs::path& workDir, const char* noCondition,
+                                               const char* noCondition2) {
     const std::optional<CalcConditionRecord> cond =
-        ConditionFile<CalcConditionRecord>(ctx.WorkDir, kCalcConditionFile);
-    const std::optional<CalcCondition2Record> cond2 =
-        cond ? ConditionFile<CalcCondition2Record>(ctx.WorkDir, kCalcCondition2File) : std::nullopt;
-    if (!cond || !cond2) {
-        Messages().Error(kNotCalculatedMessage);
-        return false;
+        ConditionFile<CalcConditionRecord>(workDir, kCalcConditionFile);
+    if (!cond) {
+        Messages().Error(noCondition);
+        return std::nullopt;
     }
-    u.CalcCond = *cond;
-    u.CalcCond2 = *cond2;
+    const std::optional<CalcCondition2Record> cond2 =
+        ConditionFile<CalcCondition2Record>(workDir, kCalcCondition2File);
+    if (!cond2) {
+        Messages().Error(noCondition2);
+        return std::nullopt;
+    }
+    CalcVars().CalcCond = *cond;
+    CalcVars().CalcCond2 = *cond2;
+    return RunConditions{*cond, *cond2};
+}
 
-    const MemoReportHook& convert = hooks[static_cast<std::size_t>(R::ConvertToStockLengths)];
+std::optional<std::vector<std::string>> ConvertEveryFloor(MemoRunContext& ctx,
+                                                          const MemoReportHook& convert) {
     if (!convert) {
         Messages().Error(std::string(kReportMissingMessage) + MemoReportName(R::ConvertToStockLengths));
-        return false;
+        return std::nullopt;
     }
     std::vector<std::pair<int32_t, int32_t>> minus;
+    TCalcMenu& m = ctx.Menu;
     CalcWork& w = *m.Work;
     for (int32_t f = 1; f <= m.FloorCount; ++f)
         for (int32_t t = 1; t <= kMemberTypeCount; ++t) {
@@ -231,10 +235,46 @@ bool RunSteps(const MemoPrintPanel& p, MemoRunContext& ctx, const MemoReportHook
             w.CalcType = t;
             ctx.Tei.NegativeBarFound = 0;
             ClearLevelLists(w);
-            if (!convert(ctx, {.Report = R::ConvertToStockLengths, .Floor = f, .Type = t})) return false;
+            if (!convert(ctx, {.Report = R::ConvertToStockLengths, .Floor = f, .Type = t}))
+                return std::nullopt;
             if (ctx.Tei.NegativeBarFound != 0) minus.emplace_back(f, t);
         }
-    result.MinusLines = NegativeBarLines(minus);
+    return NegativeBarLines(minus);
+}
+
+bool ReadBukkenMainIfPresent(CalcWork& w, const fs::path& workDir) {
+    const std::optional<std::string> main = ReadIfPresent(workDir, kBukkenMainFile);
+    if (!main) return true;
+    try {
+        RecordReader in(*main);
+        w.BukkenMainData.Read(in);
+    } catch (const RecordError&) {
+        Messages().Error(std::string(kResultBrokenMessage) + "\r" + kBukkenMainFile);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool RunSteps(const MemoPrintPanel& p, MemoRunContext& ctx, const MemoReportHooks& hooks,
+              MemoRunResult& result) {
+    CalcUnitState& u = CalcVars();
+    TCalcMenu& m = ctx.Menu;
+    ctx.Tei.SpecialIronMode = p.SpecialIron;
+    m.TonDisplay = p.TonDisplay ? 1 : 0;
+    SetStockLengths();
+    u.YoboriFix = YoboriFixOf(ctx.WorkDir);
+    const std::optional<RunConditions> conds =
+        ReadRunConditions(ctx.WorkDir, kNotCalculatedMessage, kNotCalculatedMessage);
+    if (!conds) return false;
+    const CalcConditionRecord* cond = &conds->Cond;
+
+    std::optional<std::vector<std::string>> minus =
+        ConvertEveryFloor(ctx, hooks[static_cast<std::size_t>(R::ConvertToStockLengths)]);
+    if (!minus) return false;
+    result.MinusLines = std::move(*minus);
+    CalcWork& w = *m.Work;
 
     m.Cond.ShiyoChoice = cond->ShiyoChoice;
     m.Cond.PanelMinus = cond->PanelMinus;
@@ -250,15 +290,7 @@ bool RunSteps(const MemoPrintPanel& p, MemoRunContext& ctx, const MemoReportHook
         std::vector<std::string> lines = ConditionPageLines(*cond, u, m.Cond.OpenLack);
         ctx.Pages.push_back([lines](Canvas& c) { DrawConditionPage(c, lines); });
     }
-    if (const std::optional<std::string> main = ReadIfPresent(ctx.WorkDir, kBukkenMainFile)) {
-        try {
-            RecordReader in(*main);
-            w.BukkenMainData.Read(in);
-        } catch (const RecordError&) {
-            Messages().Error(std::string(kResultBrokenMessage) + "\r" + kBukkenMainFile);
-            return false;
-        }
-    }
+    if (!ReadBukkenMainIfPresent(w, ctx.WorkDir)) return false;
     for (const MemoRunStep& s : MemoRunSteps(p, m.FloorCount)) {
         if (s.Level4ByFloor >= 0) ctx.Print.Level4ByFloor = static_cast<uint8_t>(s.Level4ByFloor);
         if (s.ResetCounter) ctx.ResetBeforeNextPage = true;

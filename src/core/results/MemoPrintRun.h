@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -147,6 +148,24 @@ std::vector<std::string> NegativeBarLines(const std::vector<std::pair<int32_t, i
 std::vector<std::string> ConditionPageLines(const CalcConditionRecord& cond, const CalcUnitState& u,
                                             uint8_t openLack);
 void DrawConditionPage(Canvas& c, const std::vector<std::string>& lines);
+
+// The conditions of the last calculation from CalcCondition.tes and CalcCondition2.tes of the
+// work folder, also set in CalcVars(); nullopt after `noCondition` or `noCondition2` when the
+// first or the second file is missing.
+struct RunConditions {
+    CalcConditionRecord Cond;
+    CalcCondition2Record Cond2;
+};
+std::optional<RunConditions> ReadRunConditions(const std::filesystem::path& workDir, const char* noCondition,
+                                               const char* noCondition2);
+// Every floor and member type converted through `convert` (named when the slot is empty): the
+// negative-bar lines, or nullopt when the routine stopped. FileError may pass.
+std::optional<std::vector<std::string>> ConvertEveryFloor(MemoRunContext& ctx, const MemoReportHook& convert);
+// w.BukkenMainData from BukkenMain.tes when the file exists; false after the message naming it
+// when it is damaged.
+bool ReadBukkenMainIfPresent(CalcWork& w, const std::filesystem::path& workDir);
+// The fixed margin of YoboriData.tes, "0.5" without the file.
+std::string YoboriFixOf(const std::filesystem::path& workDir);
 
 // The outcome of a run: the negative-bar lines for the list, and the pages to print when it
 // went through (Done).

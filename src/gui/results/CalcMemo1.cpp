@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,14 +18,19 @@
 #include <optional>
 #include <string>
 
+#include "core/base/Files.h"
 #include "core/base/Messages.h"
+#include "core/base/ShiftJis.h"
 #include "core/calc/CalcMenu.h"
 #include "core/calc/CalcSettings.h"
+#include "core/results/TotalCsv.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/FormParts.h"
 #include "gui/base/PagePrinter.h"
 #include "gui/base/QtConvert.h"
 #include "gui/calc/CalcMenu1.h"
+#include "gui/results/ResultQDunique1.h"
+#include "gui/results/Spiral1.h"
 
 namespace tesk {
 
@@ -62,6 +68,32 @@ void ShowGrid(QTableWidget* grid, const MemoGrid& g) {
                               new QTableWidgetItem(ToQString(g.Cells[r][c])));
 }
 
+// The editor's cells into the grid, and the grid's texts back.
+void ShowCells(QTableWidget* grid, const EditCells& cells) {
+    grid->clearContents();
+    grid->setRowCount(static_cast<int>(cells.size()));
+    grid->setColumnCount(cells.empty() ? 0 : static_cast<int>(cells[0].size()));
+    for (std::size_t r = 0; r < cells.size(); ++r)
+        for (std::size_t c = 0; c < cells[r].size(); ++c)
+            if (!cells[r][c].empty())
+                grid->setItem(static_cast<int>(r), static_cast<int>(c),
+                              new QTableWidgetItem(ToQString(cells[r][c])));
+}
+
+void PullCells(const QTableWidget* grid, EditCells& cells) {
+    for (std::size_t r = 0; r < cells.size(); ++r)
+        for (std::size_t c = 0; c < cells[r].size(); ++c) {
+            const QTableWidgetItem* item = grid->item(static_cast<int>(r), static_cast<int>(c));
+            cells[r][c] = item == nullptr ? std::string() : item->text().toStdString();
+        }
+}
+
+QPushButton* Button(const char* name, const char* caption) {
+    auto* b = new QPushButton(Q(caption));
+    b->setObjectName(Q(name));
+    return b;
+}
+
 void FillFloors(QComboBox* c, int32_t floors) {
     c->clear();
     for (int32_t f = floors; f >= 1; --f)
@@ -95,14 +127,7 @@ TCalcMemo::TCalcMemo(QWidget* parent) : QDialog(parent), mode_(CalcVars().CalcMe
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BuildMemoArea(), 1);
     layout->addWidget(BuildPrintPanel(), 1);
-    pnTeiCrt = new QWidget;
-    pnTeiCrt->setObjectName(QStringLiteral("pnTeiCrt"));
-    auto* edit = new QVBoxLayout(pnTeiCrt);
-    sgrTeiCrt = Grid("sgrTeiCrt");
-    sgrGasCrt = Grid("sgrGasCrt");
-    edit->addWidget(sgrTeiCrt);
-    edit->addWidget(sgrGasCrt);
-    layout->addWidget(pnTeiCrt, 1);
+    layout->addWidget(BuildEditor(), 1);
     Guarded([this] { FormShow(); });
 }
 
@@ -142,6 +167,40 @@ QWidget* TCalcMemo::BuildMemoArea() {
     return area;
 }
 
+QWidget* TCalcMemo::BuildEditor() {
+    pnTeiCrt = new QWidget;
+    pnTeiCrt->setObjectName(QStringLiteral("pnTeiCrt"));
+    auto* edit = new QVBoxLayout(pnTeiCrt);
+    auto* bar = new QHBoxLayout;
+    btTeiGasMode = Button("btTeiGasMode", "定尺換算と圧接の切替");
+    btRecalc = Button("btRecalc", "最新の計算結果に戻す");
+    Button2 = Button("Button2", "計算に関する設定");
+    for (QPushButton* b : {btTeiGasMode, btRecalc, Button2}) bar->addWidget(b);
+    bar->addStretch(1);
+    edit->addLayout(bar);
+    sgrTeiCrt = Grid("sgrTeiCrt");
+    sgrGasCrt = Grid("sgrGasCrt");
+    sgrTeiCrt->horizontalHeader()->setDefaultSectionSize(100);
+    sgrTeiCrt->verticalHeader()->setDefaultSectionSize(18);
+    sgrGasCrt->horizontalHeader()->setDefaultSectionSize(80);
+    sgrGasCrt->verticalHeader()->setDefaultSectionSize(16);
+    for (QTableWidget* g : {sgrTeiCrt, sgrGasCrt}) {
+        g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
+                           QAbstractItemView::EditKeyPressed);
+        g->installEventFilter(this);
+        // Enter in an open cell editor commits it with this hint.
+        connect(g->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+                [this, g](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                    if (hint == QAbstractItemDelegate::SubmitModelCache) Guarded([this, g] { GridEnter(g); });
+                });
+        edit->addWidget(g);
+    }
+    connect(btTeiGasMode, &QPushButton::clicked, this, [this] { Guarded([this] { btTeiGasModeClick(); }); });
+    connect(btRecalc, &QPushButton::clicked, this, [this] { Guarded([this] { btRecalcClick(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+    return pnTeiCrt;
+}
+
 QCheckBox* TCalcMemo::Check(QGroupBox* into, bool MemoPrintPanel::*field, const char* name,
                             const char* text) {
     auto* box = new QCheckBox(Q(text));
@@ -149,6 +208,20 @@ QCheckBox* TCalcMemo::Check(QGroupBox* into, bool MemoPrintPanel::*field, const 
     into->layout()->addWidget(box);
     if (field != nullptr) checks_.emplace_back(field, box);
     return box;
+}
+
+QPushButton* TCalcMemo::Csv(QCheckBox* beside, const char* name, MemoCsv kind) {
+    QPushButton* button = Button(name, "CSV");
+    auto* column = qobject_cast<QVBoxLayout*>(beside->parentWidget()->layout());
+    const int at = column->indexOf(beside);
+    column->removeWidget(beside);
+    auto* row = new QHBoxLayout;
+    row->addWidget(beside, 1);
+    row->addWidget(button);
+    column->insertLayout(at, row);
+    connect(button, &QPushButton::clicked, this,
+            [this, button, kind] { Guarded([this, button, kind] { CsvClick(button, kind); }); });
+    return button;
 }
 
 QWidget* TCalcMemo::BuildPrintPanel() {
@@ -209,6 +282,12 @@ QWidget* TCalcMemo::BuildPrintPanel() {
     Check(gbTei, &P::WeightByFloorPart, "cbKaiBui", "総集計<階別部位別鉄筋重量（Kg)>");
     Check(gbTei, &P::WeightByFloorDiameter, "cbKaiKei", "総集計<階別径別鉄筋重量(Kg)>");
     Check(gbTei, &P::HoopPages, "CheckBox4", "フープ、スターラップ長さ別本数");
+    Button1 = Button("Button1", "計算に関する設定");
+    Button5 = Button("Button5", "結果編集（実寸重量・定尺重量比較）");
+    gbTei->layout()->addWidget(Button1);
+    gbTei->layout()->addWidget(Button5);
+    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+    connect(Button5, &QPushButton::clicked, this, [this] { Guarded([this] { Button5Click(); }); });
     rgSpecialIron = Radio(gbTei->layout(), "rgSpecialIron", "印刷モード",
                           {"特殊仕様の鉄筋のみの集計", "特殊仕様の鉄筋以外の集計", "全部"}, 2);
     v->addWidget(gbTei);
@@ -216,25 +295,64 @@ QWidget* TCalcMemo::BuildPrintPanel() {
     gbPtn1 = new QGroupBox(Q("印刷種類"));
     gbPtn1->setObjectName(QStringLiteral("gbPtn1"));
     new QVBoxLayout(gbPtn1);
-    Check(gbPtn1, &P::Level1, "CheckBox1", "部位別階別詳細");
-    Check(gbPtn1, &P::Level2, "cbLevel2", "部位別階別集計");
-    Check(gbPtn1, &P::Level3, "cbLevel3", "階別集計");
-    Check(gbPtn1, &P::Level3Part, "cbLevel3Bui", "部位別集計");
-    Check(gbPtn1, &P::Level4, "cbLevel4", "総集計（部位別）          レベル４");
-    Check(gbPtn1, &P::Level4ByFloor, "cbLevel4ByFloor", "総集計（階別）　　　       レベル４");
+    btCSVLevel1 =
+        Csv(Check(gbPtn1, &P::Level1, "CheckBox1", "部位別階別詳細"), "btCSVLevel1", MemoCsv::Level1);
+    btCSVLevel2 =
+        Csv(Check(gbPtn1, &P::Level2, "cbLevel2", "部位別階別集計"), "btCSVLevel2", MemoCsv::Level2);
+    btCsvLevel3Kai =
+        Csv(Check(gbPtn1, &P::Level3, "cbLevel3", "階別集計"), "btCsvLevel3Kai", MemoCsv::Level3Floor);
+    btCSVLevel3 =
+        Csv(Check(gbPtn1, &P::Level3Part, "cbLevel3Bui", "部位別集計"), "btCSVLevel3", MemoCsv::Level3Part);
+    btCsvBuiLevel4 = Csv(Check(gbPtn1, &P::Level4, "cbLevel4", "総集計（部位別）          レベル４"),
+                         "btCsvBuiLevel4", MemoCsv::Level4ByPart);
+    btCsvKaiLevel4 =
+        Csv(Check(gbPtn1, &P::Level4ByFloor, "cbLevel4ByFloor", "総集計（階別）　　　       レベル４"),
+            "btCsvKaiLevel4", MemoCsv::Level4ByFloor);
     cbTonDisplay = Check(gbPtn1, nullptr, "cbTonDisplay", "総集計/階別集計をTon表示する");
     Check(gbPtn1, nullptr, "cbNoEarth", "総集計/階別集計で土工事集計を抜く");
     IsScrup = Check(gbPtn1, nullptr, "IsScrup", "総集計/ｽｸﾗｯﾌﾟ控除を表示する");
-    Check(gbPtn1, &P::SlitLength, "cbSlitlength", "スリット集計");
-    Check(gbPtn1, &P::Honsu, "cbHonsushukei", "本数集計(N0～Ｎ９）");
-    Check(gbPtn1, &P::SpecialSpec, "cbSpecialShiyo", "特殊仕様集計");
+    btCsvSlitLength =
+        Csv(Check(gbPtn1, &P::SlitLength, "cbSlitlength", "スリット集計"), "btCsvSlitLength", MemoCsv::Slit);
+    btCsvHonsuShukei = Csv(Check(gbPtn1, &P::Honsu, "cbHonsushukei", "本数集計(N0～Ｎ９）"),
+                           "btCsvHonsuShukei", MemoCsv::Honsu);
+    btCSVSpecial = Csv(Check(gbPtn1, &P::SpecialSpec, "cbSpecialShiyo", "特殊仕様集計"), "btCSVSpecial",
+                       MemoCsv::SpecialSpec);
     CheckListBox1 = CheckList("CheckListBox1", {"一括表", "コンクリート", "型枠", "土工事", "鉄筋", "圧接"});
     CheckListBox2 =
         CheckList("CheckListBox2", {"コンクリート", "型枠", "捨コン", "捨コン型枠", "地業", "ﾗｯﾌﾟﾙコン",
                                     "ﾗｯﾌﾟﾙ型枠", "根伐", "盛土", "鋤取", "埋戻", "残土", "鉄筋"});
-    gbPtn1->layout()->addWidget(CheckListBox1);
-    gbPtn1->layout()->addWidget(CheckListBox2);
-    CheckListBox2->hide();
+    // The two choice panels, each closed by its top bar.
+    btCheckList = Button("btCheckList", "指定");
+    gbPtn1->layout()->addWidget(btCheckList);
+    Panel4 = new QWidget;
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    auto* items = new QVBoxLayout(Panel4);
+    auto* itemBar = new QHBoxLayout;
+    Panel5 = Button("Panel5", "閉じる");
+    auto* all = Button("Button3", "全部");
+    auto* none = Button("Button4", "クリア");
+    for (QPushButton* b : {Panel5, all, none}) itemBar->addWidget(b);
+    items->addLayout(itemBar);
+    items->addWidget(new QLabel(Q("　レベル１指定")));
+    items->addWidget(CheckListBox2);
+    gbPtn1->layout()->addWidget(Panel4);
+    Panel4->hide();
+    Panel2 = new QWidget;
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* families = new QVBoxLayout(Panel2);
+    Panel3 = Button("Panel3", "閉じる");
+    families->addWidget(Panel3);
+    families->addWidget(CheckListBox1);
+    gbPtn1->layout()->addWidget(Panel2);
+    Panel2->hide();
+    const auto checkAll = [this](Qt::CheckState state) {
+        for (int i = 0; i < CheckListBox2->count(); ++i) CheckListBox2->item(i)->setCheckState(state);
+    };
+    connect(all, &QPushButton::clicked, this, [checkAll] { checkAll(Qt::Checked); });
+    connect(none, &QPushButton::clicked, this, [checkAll] { checkAll(Qt::Unchecked); });
+    connect(btCheckList, &QPushButton::clicked, this, [this] { OpenPanel(Panel4); });
+    connect(Panel5, &QPushButton::clicked, this, [this] { ClosePanel(Panel4); });
+    connect(Panel3, &QPushButton::clicked, this, [this] { ClosePanel(Panel2); });
     v->addWidget(gbPtn1);
     lbMinusMsg = new QListWidget;
     lbMinusMsg->setObjectName(QStringLiteral("lbMinusMsg"));
@@ -247,6 +365,16 @@ QWidget* TCalcMemo::BuildPrintPanel() {
     connect(rgPage, &QButtonGroup::idClicked, this, [this](int id) { edPage->setEnabled(id == 0); });
     connect(btnStartPrt, &QPushButton::clicked, this, [this] { Guarded([this] { btnStartPrtClick(); }); });
     return pnMemo;
+}
+
+void TCalcMemo::OpenPanel(QWidget* panel) {
+    panel->show();
+    btCheckList->hide();
+}
+
+void TCalcMemo::ClosePanel(QWidget* panel) {
+    panel->hide();
+    btCheckList->show();
 }
 
 void TCalcMemo::ChooseRange() {
@@ -268,6 +396,7 @@ void TCalcMemo::FormShow() {
         pnMemo->hide();
         sgrGasCrt->hide();
         setWindowState(Qt::WindowMaximized);
+        DataArrange(false);
         return;
     }
     pnTeiCrt->hide();
@@ -369,6 +498,131 @@ void TCalcMemo::btnStartPrtClick() {
         edPage->setText(ToQString(PageTextAfterRun(MemoPrint(), panel.PageText)));
     }
     btnStartPrt->setText(caption);
+}
+
+void TCalcMemo::CsvClick(QPushButton* button, MemoCsv kind) {
+    MemoCsvRequest r;
+    r.Kind = kind;
+    r.All = rgAll->isChecked();
+    r.Section = cbSectionMemo->currentIndex();
+    r.FromFloorItem = cbCalcFlMemo1->currentIndex();
+    r.ToFloorItem = cbCalcFlMemo2->currentIndex();
+    r.TonDisplay = cbTonDisplay->isChecked();
+    for (int i = 0; i < CheckListBox2->count() && i < kLevel1Items; ++i)
+        r.Items[static_cast<std::size_t>(i)] = CheckListBox2->item(i)->checkState() == Qt::Checked;
+    button->setText(Q("作成中"));
+    const std::optional<std::string> done = RunMemoCsv(r, CalcMenu(), AppState().WorkDir);
+    button->setText(Q("ＣＳＶ"));
+    if (done) Messages().Notice(*done);
+}
+
+void TCalcMemo::Button1Click() { TSpiral::Execute(this); }
+
+void TCalcMemo::Button5Click() {
+    CalcMenu().TonDisplay = cbTonDisplay->isChecked() ? 1 : 0;
+    ResultEditorContext c{CalcMenu(), MemoStockState(), AppState().WorkDir, AppState().ProgDir};
+    std::vector<std::string> minus;
+    lbMinusMsg->clear();
+    const bool ready = PrepareComparison(c, rgSpecialIron->checkedId(), minus);
+    for (const std::string& line : minus) lbMinusMsg->addItem(ToQString(line));
+    if (ready) TResultQDunique::Execute(this);
+}
+
+void TCalcMemo::DataArrange(bool recalc) {
+    ResultEditorContext c{CalcMenu(), MemoStockState(), AppState().WorkDir, AppState().ProgDir};
+    if (ArrangeSummaries(c, teiGasMode_, recalc)) TeiOrGasDisplay();
+}
+
+void TCalcMemo::TeiOrGasDisplay() {
+    const bool stock = teiGasMode_ == kStockGridMode;
+    const std::optional<std::string> file =
+        ReadIfPresent(AppState().WorkDir, SummaryName(stock ? kStockSummarySuffix : kWeldSummarySuffix));
+    const std::string text = file ? SjisToUtf8(*file) : std::string();
+    if (stock) {
+        stock_ = StockGridOf(text);
+        ShowCells(sgrTeiCrt, stock_);
+        stockFilled_ = true;
+        return;
+    }
+    weld_ = WeldGridOf(text);
+    ShowCells(sgrGasCrt, weld_.Cells);
+    if (sgrGasCrt->rowCount() > 0) sgrGasCrt->setRowHeight(0, 0);
+    weldFilled_ = true;
+}
+
+void TCalcMemo::WriteBack(int32_t mode) {
+    const std::string& name = Building().ProjectHeader.Name;
+    if (mode == kStockGridMode) {
+        PullCells(sgrTeiCrt, stock_);
+        WriteCsvFile(AppState().WorkDir, SummaryName(kStockSummarySuffix), StockGridFile(stock_, name));
+        return;
+    }
+    PullCells(sgrGasCrt, weld_.Cells);
+    WriteCsvFile(AppState().WorkDir, SummaryName(kWeldSummarySuffix), WeldGridFile(weld_, name));
+}
+
+void TCalcMemo::GridEnter(QTableWidget* grid) {
+    const int row = grid->currentRow(), col = grid->currentColumn();
+    if (grid == sgrTeiCrt && stockFilled_) {
+        PullCells(grid, stock_);
+        if (StockEnter(stock_, row, col)) ShowCells(grid, stock_);
+    } else if (grid == sgrGasCrt && weldFilled_) {
+        PullCells(grid, weld_.Cells);
+        if (WeldEnter(weld_, row, col)) ShowCells(grid, weld_.Cells);
+    }
+    grid->setCurrentCell(row, col);
+}
+
+void TCalcMemo::btTeiGasModeClick() {
+    const bool toWeld = teiGasMode_ == kStockGridMode;
+    teiGasMode_ = toWeld ? kWeldGridMode : kStockGridMode;
+    sgrTeiCrt->setVisible(!toWeld);
+    sgrGasCrt->setVisible(toWeld);
+    if (toWeld ? stockFilled_ : weldFilled_) WriteBack(toWeld ? kStockGridMode : kWeldGridMode);
+    TeiOrGasDisplay();
+}
+
+void TCalcMemo::btRecalcClick() {
+    btRecalc->setText(Q("データ作成中"));
+    DataArrange(true);
+    btRecalc->setText(Q("最新の計算結果に戻す"));
+}
+
+void TCalcMemo::done(int result) {
+    if (mode_ == kMemoResultEdit)
+        Guarded([this] {
+            if (stockFilled_) WriteBack(kStockGridMode);
+            if (weldFilled_) WriteBack(kWeldGridMode);
+        });
+    QDialog::done(result);
+}
+
+void TCalcMemo::keyPressEvent(QKeyEvent* event) {
+    const bool shift = event->modifiers() == Qt::ShiftModifier;
+    if (shift && event->key() == Qt::Key_F6) {
+        if (mode_ == kMemoResultPrint || mode_ == kMemoStockPrint) OpenPanel(Panel2);
+        return;
+    }
+    if (shift && event->key() == Qt::Key_F7) {
+        Guarded([this] {
+            ResultEditorContext c{CalcMenu(), MemoStockState(), AppState().WorkDir, AppState().ProgDir};
+            if (WriteEveryTeiLevel1Csv(c)) Messages().Notice(kTeiLevel1CsvDoneMessage);
+        });
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TCalcMemo::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == sgrTeiCrt || watched == sgrGasCrt)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            auto* grid = static_cast<QTableWidget*>(watched);
+            Guarded([this, grid] { GridEnter(grid); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TCalcMemo::Guarded(const std::function<void()>& handler) { RunGuarded(handler, kMemoFailedMessage); }

@@ -8,7 +8,9 @@
 #include <functional>
 
 #include "core/results/CalcMemoView.h"
+#include "core/results/MemoCsvExports.h"
 #include "core/results/MemoPrintRun.h"
+#include "core/results/ResultEditor.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -36,6 +38,7 @@ class TCalcMemo : public QDialog {
     MemoPrintPanel Snapshot() const;
 
     int32_t Mode() const { return mode_; }
+    int32_t TeiGasMode() const { return teiGasMode_; }
 
     // Memo area.
     QWidget* Panel1 = nullptr;
@@ -66,23 +69,68 @@ class TCalcMemo : public QDialog {
     QListWidget* CheckListBox2 = nullptr;
     QCheckBox* IsScrup = nullptr;
     QCheckBox* cbTonDisplay = nullptr;
+    QPushButton* btCheckList = nullptr;  // 指定: opens Panel4
+    QWidget* Panel4 = nullptr;           // the level-1 items
+    QPushButton* Panel5 = nullptr;       // its 閉じる
+    QWidget* Panel2 = nullptr;           // the report families, Shift+F6
+    QPushButton* Panel3 = nullptr;       // its 閉じる
+    QPushButton* Button1 = nullptr;      // 計算に関する設定
+    QPushButton* Button5 = nullptr;      // 結果編集
+    QPushButton* btCsvBuiLevel4 = nullptr;
+    QPushButton* btCSVLevel1 = nullptr;
+    QPushButton* btCSVLevel2 = nullptr;
+    QPushButton* btCSVLevel3 = nullptr;
+    QPushButton* btCsvLevel3Kai = nullptr;
+    QPushButton* btCsvKaiLevel4 = nullptr;
+    QPushButton* btCsvSlitLength = nullptr;
+    QPushButton* btCsvHonsuShukei = nullptr;
+    QPushButton* btCSVSpecial = nullptr;
     // Result editor.
     QWidget* pnTeiCrt = nullptr;
     QTableWidget* sgrTeiCrt = nullptr;
     QTableWidget* sgrGasCrt = nullptr;
+    QPushButton* btTeiGasMode = nullptr;
+    QPushButton* btRecalc = nullptr;
+    QPushButton* Button2 = nullptr;  // 計算に関する設定
+
+  protected:
+    // Closing writes back the result editor's grids that were filled.
+    void done(int result) override;
+    // Shift+F6 opens the report families (print modes), Shift+F7 writes every floor's level-1
+    // stock-length lists.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Enter in an editor grid recomputes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* BuildMemoArea();
     QWidget* BuildPrintPanel();
     QCheckBox* Check(QGroupBox* into, bool MemoPrintPanel::*field, const char* name, const char* text);
+    QPushButton* Csv(QCheckBox* beside, const char* name, MemoCsv kind);
+    void CsvClick(QPushButton* button, MemoCsv kind);
+    QWidget* BuildEditor();
+    void DataArrange(bool recalc);
+    void TeiOrGasDisplay();
+    void WriteBack(int32_t mode);
+    void GridEnter(QTableWidget* grid);
+    void btTeiGasModeClick();
+    void btRecalcClick();
+    void Button1Click();
+    void Button5Click();
     void FormShow();
     void ShowMemo();
     void btMemoDispClick();
     void btnStartPrtClick();
     void ChooseRange();
+    void OpenPanel(QWidget* panel);
+    void ClosePanel(QWidget* panel);
     void Guarded(const std::function<void()>& handler);
 
     int32_t mode_ = 0;
+    int32_t teiGasMode_ = kStockGridMode;
+    EditCells stock_;
+    WeldGrid weld_;
+    bool stockFilled_ = false, weldFilled_ = false;
     std::vector<std::pair<bool MemoPrintPanel::*, QCheckBox*>> checks_;
 };
 

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/calc/CalcSettings.h"
+#include "core/results/Level2Csv.h"
+#include "core/results/MemoCsvExports.h"
+#include "support/TotalsCsvFixture.h"
+
+namespace tesk {
+namespace {
+
+class MemoCsvExportsTest : public test::TotalsCsvFixture {
+  protected:
+    void SetUp() override {
+        TotalsCsvFixture::SetUp();
+        savedVars = CalcVars();
+    }
+    void TearDown() override {
+        CalcVars() = savedVars;
+        TotalsCsvFixture::TearDown();
+    }
+    CalcUnitState savedVars;
+};
+
+TEST_F(MemoCsvExportsTest, WithoutACalculationNothingIsWrittenButTheTotalsTakeTheTonChoiceFirst) {
+    struct Case {
+        MemoCsv kind;
+        uint8_t ton;  // TonDisplay after the press
+    };
+    const Case cases[] = {{MemoCsv::Level1, 0},      {MemoCsv::Level2, 0},       {MemoCsv::Level3Part, 1},
+                          {MemoCsv::Level3Floor, 1}, {MemoCsv::Level4ByPart, 1}, {MemoCsv::Level4ByFloor, 1},
+                          {MemoCsv::Slit, 0},        {MemoCsv::Honsu, 0},        {MemoCsv::SpecialSpec, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        CalcMenu().TonDisplay = 0;
+        messages.shown.clear();
+        MemoCsvRequest r;
+        r.Kind = c.kind;
+        r.TonDisplay = true;
+        EXPECT_FALSE(RunMemoCsv(r, CalcMenu(), work.Path()));
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{kCsvNoConditionMessage});
+        EXPECT_EQ(CalcMenu().TonDisplay, c.ton);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(work.Path()));
+
+    WriteRunConditionFiles(CalcVars(), work.Path());
+    std::filesystem::remove(work.Path() / kCalcCondition2File);
+    messages.shown.clear();
+    EXPECT_FALSE(RunMemoCsv({}, CalcMenu(), work.Path()));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{kCsvNoCondition2Message});
+}
+
+TEST_F(MemoCsvExportsTest, TheLevelTwoButtonWritesItsFileAndTheGirderChoiceComesFromTheWorkFolder) {
+    WriteRunConditionFiles(CalcVars(), work.Path());
+    MemoCsvRequest r;
+    r.Kind = MemoCsv::Level2;
+    const std::optional<std::string> done = RunMemoCsv(r, CalcMenu(), work.Path());
+    ASSERT_TRUE(done) << messages.LastText();
+    EXPECT_EQ(*done, "レベル２.csv を作成しました。");
+    EXPECT_TRUE(std::filesystem::exists(work.Path() / kLevel2CsvFile));
+
+    // the level-3 and level-4 buttons read the girder choice, 1 without the file
+    work.Write(kGBSeparateFile, std::string(1, '\0'));
+    r.Kind = MemoCsv::Level3Floor;
+    ASSERT_TRUE(RunMemoCsv(r, CalcMenu(), work.Path())) << messages.LastText();
+    EXPECT_EQ(CalcVars().GBSeparate, 0);
+    std::filesystem::remove(work.Path() / kGBSeparateFile);
+    r.Kind = MemoCsv::Level4ByFloor;
+    const std::optional<std::string> level4 = RunMemoCsv(r, CalcMenu(), work.Path());
+    ASSERT_TRUE(level4) << messages.LastText();
+    EXPECT_EQ(*level4, "階別総集計.csv を作成しました。");
+    EXPECT_EQ(CalcVars().GBSeparate, 1);
+}
+
+}  // namespace
+}  // namespace tesk
