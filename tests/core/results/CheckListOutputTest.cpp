@@ -7,28 +7,14 @@
 #include "core/base/Files.h"
 #include "core/base/ShiftJis.h"
 #include "core/results/CheckListOutput.h"
+#include "support/CheckTablesFixture.h"
 #include "support/RecordingCanvas.h"
-#include "support/TotalsCsvFixture.h"
 
 namespace tesk {
 namespace {
 
-// 1F of 100 m2 with 20 m3 of column concrete, 2F of 50 m2 with 10 m3 of slab concrete.
-class CheckListOutputTest : public test::TotalsCsvFixture {
+class CheckListOutputTest : public test::CheckTablesFixture {
   protected:
-    void SetUp() override {
-        TotalsCsvFixture::SetUp();
-        Building().FloorAreas[1] = 100;
-        Building().FloorAreas[2] = 50;
-        TotalTables& t = *CalcMenu().Totals;
-        t.ConcreteSumByTypeFloor[5][1] = "20.00";
-        t.ConcreteSumByTypeFloor[8][2] = "10.00";
-        t.ConcreteSumByFloor[1] = "20.00";
-        t.ConcreteSumByFloor[2] = "10.00";
-        t.ConcreteSumByType[5] = "20.00";
-        t.ConcreteSumByType[8] = "10.00";
-        t.ConcreteSum = "30.00";
-    }
     // Only the first page, drawn on the default 1000 x 800 canvas.
     static test::RecordingCanvas Draw(const std::vector<CheckListPage>& pages, std::size_t page) {
         test::RecordingCanvas c;
