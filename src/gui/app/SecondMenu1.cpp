@@ -32,8 +32,10 @@
 #include "gui/plan/FszMain1.h"
 #include "gui/project/HeadData1.h"
 #include "gui/project/MxRange1.h"
+#include "gui/results/AvailableData.h"
 #include "gui/results/CalcMemo1.h"
 #include "gui/results/LossRateForm1.h"
+#include "gui/results/teskResult.h"
 #include "gui/shiyo/Shiyo1.h"
 
 namespace tesk {
@@ -203,6 +205,8 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
                 TMsgWindow progress;
                 RegisterCalcMemoOpener();
                 RegisterLossRateForm();
+                RegisterCheckListWindow();
+                RegisterReferenceDataWindow();
                 TCalcMenuForm::Execute(
                     this, [&progress](const std::vector<std::string>& lines) { progress.ShowLines(lines); });
             }

@@ -316,8 +316,8 @@ QWidget* TCalcMenuForm::BuildCalcPanel() {
         {"Button7", "使用する鉄筋の定尺長の設定", nullptr, [lossRate] { lossRate(0); }},
         {"btnYobori", "余掘パタン説明", nullptr, [lossRate] { lossRate(1); }},
         {"btnBetween", "地中梁と基礎との取り合い", nullptr, [lossRate] { lossRate(2); }},
-        {"Panel6", "チェックリスト", nullptr, [this] { Open("TteskResultCheck"); }},
-        {"Panel21", "参考データ", nullptr, [this] { Open("TTeskAvailable"); }},
+        {"Panel6", "チェックリスト", nullptr, [this] { OpenAfterTotals("TteskResultCheck"); }},
+        {"Panel21", "参考データ", nullptr, [this] { OpenAfterTotals("TTeskAvailable"); }},
     };
     int at = 0;
     for (const ButtonSpec& spec : specs) {
@@ -593,6 +593,11 @@ void TCalcMenuForm::StartClick() {
 void TCalcMenuForm::Open(const char* name) {
     const auto it = CalcWindowOpeners().find(name);
     if (it != CalcWindowOpeners().end() && it->second) it->second(this);
+}
+
+void TCalcMenuForm::OpenAfterTotals(const char* name) {
+    SumLevel2Totals(CalcMenu(), AppState().WorkDir);
+    Open(name);
 }
 
 void TCalcMenuForm::keyPressEvent(QKeyEvent* event) {

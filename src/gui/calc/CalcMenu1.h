@@ -103,6 +103,8 @@ class TCalcMenuForm : public QDialog {
     void Print(CheckPrint kind);
     void StartClick();
     void Open(const char* name);
+    // The totals of the last run summed first, as the check-list and reference-data windows read them.
+    void OpenAfterTotals(const char* name);
     void Guarded(const std::function<void()>& handler);
 
     CalcMenuLifetime store_;

@@ -7,27 +7,13 @@
 #include "core/calc/CalcRecords.h"
 #include "core/results/CheckTables.h"
 #include "core/results/RebarTotalsGrid.h"
-#include "support/TotalsCsvFixture.h"
+#include "support/CheckTablesFixture.h"
 
 namespace tesk {
 namespace {
 
-// 1F of 100 m2 with 20 m3 of column concrete, 2F of 50 m2 with 10 m3 of slab concrete.
-class CheckTablesTest : public test::TotalsCsvFixture {
+class CheckTablesTest : public test::CheckTablesFixture {
   protected:
-    void SetUp() override {
-        TotalsCsvFixture::SetUp();
-        Building().FloorAreas[1] = 100;
-        Building().FloorAreas[2] = 50;
-        TotalTables& t = *CalcMenu().Totals;
-        t.ConcreteSumByTypeFloor[5][1] = "20.00";
-        t.ConcreteSumByTypeFloor[8][2] = "10.00";
-        t.ConcreteSumByFloor[1] = "20.00";
-        t.ConcreteSumByFloor[2] = "10.00";
-        t.ConcreteSumByType[5] = "20.00";
-        t.ConcreteSumByType[8] = "10.00";
-        t.ConcreteSum = "30.00";
-    }
     static std::string At(const CheckTable& t, int col, int row) {
         return t.Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
     }
