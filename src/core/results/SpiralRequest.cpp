@@ -28,8 +28,6 @@ constexpr std::size_t kRows = kBarRowSlots;
 
 std::size_t At(int32_t v) { return static_cast<std::size_t>(v); }
 
-const char* TypeName(int32_t type) { return type == 2 ? "基礎柱" : type == 3 ? "柱" : "梁"; }
-
 // The ten fields; a line with fewer repeats its last field for the missing ones.
 std::array<std::string, 10> FieldsOf(std::string_view utf8) {
     std::optional<std::vector<std::string>> split = SplitCsvLine(utf8);
@@ -76,7 +74,8 @@ class JointAllowance {
         double v = 0;
         if (EvaluateFormula(f_, text_, v) != FormulaOutcome::Value) {
             if (!named_)
-                Messages().Error(std::string(kSpiralJointBadMessage) + TypeName(type_) + "\r" + joint_);
+                Messages().Error(std::string(kSpiralJointBadMessage) + MemberTypePartName(type_) + "\r" +
+                                 joint_);
             named_ = true;
             return 0;
         }
@@ -230,7 +229,7 @@ bool BuildSpiralRequest(const TCalcMenu& menu, SpiralWeightTable& weights, const
                 csv += line + "\r\n";
             }
         }
-        if (!WriteCsvFile(workDir, project + TypeName(type) + "スパイラル.csv", csv)) return false;
+        if (!WriteCsvFile(workDir, project + MemberTypePartName(type) + "スパイラル.csv", csv)) return false;
     }
     return true;
 }

@@ -118,7 +118,7 @@ TEST_F(RPlateFloorTest, AFloorWithoutPressureSlabsWritesEmptyFiles) {
     EXPECT_EQ(test::ReadFile(dir.Path() / "R-HonsuNumberData1.tes"), std::string(4, '\0'));
 }
 
-TEST_F(RPlateFloorTest, TheListEntryTakesThePressureSlabsSwitchesAndSpecification) {
+TEST_F(RPlateFloorTest, TheListEntryTakesThePressureSlabsSwitchesAndRulePage) {
     ShiyoData& shiyo = menu.Shiyo.Shiyo;
     shiyo.Types.SpecOf(ShiyoKind::RPlate, 1) = 2;
     shiyo.Types.SpecOf(ShiyoKind::Doma, 1) = 4;

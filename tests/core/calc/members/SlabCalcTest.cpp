@@ -599,7 +599,7 @@ TEST_F(SlabFloorTest, AFloorWorkedOutByHandGivesItsMemosAndLevelFiles) {
     // (3.60 / 0.9 + 1) x (5.60 / 0.9 rounded up + 1) = 5 x 8 = 40, 0.15 - 2 x 0.03 thick with
     // 12d hooks. The opening cuts 1.0 / 0.2 + 1 - 2 = 4 bars of each mesh over its 0.8.
     // Bars along L (prefix " ") between G1 at x = 6 and x = 0, spread over S = 3.60: end strips
-    // S/4 = 0.90 wide, the centre strip 1.80; end parts L/4 = 1.40, middle part 2.80.
+    // S/4 = 0.90 wide, the centre strip 1.80; the ends L/4 = 1.40 long, the middle 2.80.
     //  centre top:    end D13 at 100: 19, middle D13 at 200: 10: 10 through, 9 end-only;
     //  centre bottom: end D13 at 200: 10, middle D13 at 100: 19: 10 through, 9 middle-only;
     //  the 9 top end-only and 9 bottom middle-only D13 become 9 bend bars (5.60 + 0.15).
