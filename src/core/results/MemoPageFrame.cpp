@@ -33,6 +33,27 @@ MemoPageGrid MakeMemoPageGrid(const MemoPageFrame& f, int32_t columns, int32_t l
     return g;
 }
 
+void StartMemoSheet(Canvas& c) {
+    c.font.name = "ＭＳ Ｐ明朝";
+    c.font.size = 10;
+    c.pen.style = PenStyle::Solid;
+    c.pen.width = 2;
+}
+
+void DrawMemoSheetOutline(Canvas& c, const MemoPageFrame& f, int32_t bottom) {
+    c.pen.width = 6;
+    c.MoveTo(f.X0, f.Y0);
+    c.LineTo(f.W - 1, f.Y0);
+    c.LineTo(f.W - 1, bottom - 1);
+    c.LineTo(f.X0, bottom - 1);
+    c.LineTo(f.X0, f.Y0);
+}
+
+void DrawMemoSheetTitle(Canvas& c, const MemoPageFrame& f, std::string_view title) {
+    c.font.size = 12;
+    c.TextOut(f.X0 + f.Unit / 3, f.Y0 - f.Y0 / 3, title);
+}
+
 void DrawMemoDateLine(Canvas& c, const MemoPageFrame& f, const MemoPrintSettings& s) {
     if (s.DateDisplay) c.TextOut(f.W / 5 * 4, f.Y0 - f.Y0 / 4, s.DateText);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tesk {
 
@@ -39,6 +40,13 @@ struct MemoPageGrid {
     int32_t LineY(int32_t line) const { return Y0 + line * LineHeight; }
 };
 MemoPageGrid MakeMemoPageGrid(const MemoPageFrame& f, int32_t columns, int32_t lines);
+
+// A sheet's fixed-pitch font in size 10 and a solid pen of width 2.
+void StartMemoSheet(Canvas& c);
+// The outline, pen width 6, from the frame's top left corner to (W - 1, bottom - 1).
+void DrawMemoSheetOutline(Canvas& c, const MemoPageFrame& f, int32_t bottom);
+// The title above the grid in font size 12.
+void DrawMemoSheetTitle(Canvas& c, const MemoPageFrame& f, std::string_view title);
 
 // The date line (when the settings ask for it) and the page number below `bottom`; the page
 // number advances the counter whether it is printed or not.

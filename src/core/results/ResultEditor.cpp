@@ -67,13 +67,6 @@ std::string FileText(std::string_view projectName, const std::vector<std::string
     return out;
 }
 
-// Columns 1.. while the diameter row holds a text.
-int32_t UsedStockColumns(const EditCells& g) {
-    int32_t c = 1;
-    while (c < kStockColumns && !g[2][static_cast<std::size_t>(c)].empty()) ++c;
-    return c;
-}
-
 std::string& At(EditCells& g, int32_t row, int32_t col) {
     return g[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
 }
@@ -139,6 +132,15 @@ constexpr std::array<WeldPart, 13> kWeldParts{{{0, "基礎", false},
 void SetStockLengths() {
     for (std::size_t i = 0; i < Defaults().TeiLengths.size(); ++i)
         Defaults().TeiLengths[i] = 3.5f + 0.5f * static_cast<float>(i);
+}
+
+int32_t UsedStockColumns(const EditCells& g) {
+    if (g.size() <= 2) return 1;
+    const std::vector<std::string>& diameters = g[2];
+    const auto end = static_cast<int32_t>(std::min<std::size_t>(diameters.size(), kStockColumns));
+    int32_t c = 1;
+    while (c < end && !diameters[static_cast<std::size_t>(c)].empty()) ++c;
+    return c;
 }
 
 std::optional<double> EditedNumber(std::string_view text) {

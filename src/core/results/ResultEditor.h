@@ -49,6 +49,8 @@ inline constexpr int32_t kStockRows = 28, kStockColumns = 101;
 inline constexpr int32_t kStockWeightRow = 22, kStockReferenceRow = 23, kStockRatioRow = 24,
                          kStockTotalRow = 25, kStockTotalReferenceRow = 26, kStockTotalRatioRow = 27;
 EditCells StockGridOf(std::string_view fileUtf8);
+// The first column from 1 whose diameter (row 2) is empty: the columns in use.
+int32_t UsedStockColumns(const EditCells& g);
 // Enter on (row, col): a count cell of rows 4..21 in a column with a reference weight gets its
 // count formatted and the column's weight, its ratio and the grand total and ratio recomputed.
 // A reference of 0 leaves the ratio empty. False when the cell is no count cell or its text no

@@ -71,13 +71,8 @@ struct Rules {
 };
 
 void DrawRules(Canvas& c, const StockFrame& s, const Rules& r) {
-    c.pen.width = 6;
     const MemoPageFrame& f = s.f;
-    c.MoveTo(f.X0, f.Y0);
-    c.LineTo(f.W - 1, f.Y0);
-    c.LineTo(f.W - 1, s.yb - 1);
-    c.LineTo(f.X0, s.yb - 1);
-    c.LineTo(f.X0, f.Y0);
+    DrawMemoSheetOutline(c, f, s.yb);
     for (int32_t i = 1; i <= r.lastColumn; ++i) {
         c.pen.width = i == r.thickColumn ? 6 : 2;
         Line(c, f.X0 + i * s.cw, f.Y0, f.X0 + i * s.cw, r.bottom);
@@ -92,8 +87,7 @@ void DrawRules(Canvas& c, const StockFrame& s, const Rules& r) {
 // Title, footer, date and page number; the page number line.
 void DrawSheetFrame(Canvas& c, const StockFrame& s, const std::string& title, const std::string& footer) {
     const MemoPageFrame& f = s.f;
-    c.font.size = 12;
-    c.TextOut(f.X0 + f.Unit / 3, f.Y0 - f.Y0 / 3, title);
+    DrawMemoSheetTitle(c, f, title);
     c.TextOut(f.X0 + s.dx, s.yb + f.Y0 / 60, footer);
     MemoPrintSettings& p = MemoPrint();
     DrawMemoDateLine(c, f, p);
@@ -110,13 +104,6 @@ void Cell(Canvas& c, const StockFrame& s, int32_t column, int32_t line, std::str
 void Label(Canvas& c, const StockFrame& s, int32_t line, int size, std::string_view text) {
     c.font.size = size;
     c.TextOut(s.X(0), s.Y(line), text);
-}
-
-void StartSheet(Canvas& c) {
-    c.font.name = "ＭＳ Ｐ明朝";
-    c.font.size = 10;
-    c.pen.style = PenStyle::Solid;
-    c.pen.width = 2;
 }
 
 std::string SuffixOf(int32_t mode) {
@@ -181,7 +168,7 @@ std::shared_ptr<TeiSheets> WorkOut(std::array<std::string, kRows + 1> actual, co
 
 void DrawTeiSheet(Canvas& c, const TeiSheets& t, std::size_t sheet, const TotalTables& totals) {
     const InputDefaultsState& d = Defaults();
-    StartSheet(c);
+    StartMemoSheet(c);
     const int32_t g = t.gradeLine ? 1 : 0;  // the lines move down by the grade line
     const StockFrame s = MakeStockFrame(c, 14, 26 + g);
     DrawRules(c, s, {13, t.gradeLine ? s.f.Y0 + 25 * s.lh : s.yb - s.lh - 1, 24 + g, 1, 1});
@@ -379,7 +366,7 @@ std::vector<FloorBlock> FloorBlocks(int32_t floorCount, int32_t firstLine) {
 }
 
 void WeightSheetFrame(Canvas& c, StockFrame& s, int32_t columns, int32_t thickLine) {
-    StartSheet(c);
+    StartMemoSheet(c);
     s = MakeStockFrame(c, columns, 26);
     DrawRules(c, s, {columns - 1, s.yb - 1, 24, 1, thickLine});
 }
@@ -562,14 +549,10 @@ using HoopPage = std::vector<HoopLine>;
 constexpr int32_t kHoopLinesPerPage = 120;
 
 void DrawHoopPage(Canvas& c, const HoopPage& lines, bool weights) {
-    StartSheet(c);
+    StartMemoSheet(c);
     const MemoPageFrame f = MakeMemoPageFrame(c);
     const int32_t cw = (f.W - f.X0) / 20, rh = (f.H - f.Y0) / 32, yb = c.PageHeight() - rh - 100;
-    c.pen.width = 6;
-    Line(c, f.X0, f.Y0, f.W - 1, f.Y0);
-    Line(c, f.W - 1, f.Y0, f.W - 1, yb - 1);
-    Line(c, f.W - 1, yb - 1, f.X0, yb - 1);
-    Line(c, f.X0, yb - 1, f.X0, f.Y0);
+    DrawMemoSheetOutline(c, f, yb);
     for (int32_t n = 1; n <= 19; ++n) {
         if (weights && n % 5 == 4) continue;
         c.pen.width = n % 5 == 0 ? 6 : 2;

@@ -1,5 +1,6 @@
 #include "gui/results/CalcMemo1.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -23,6 +25,7 @@
 #include "core/base/ShiftJis.h"
 #include "core/calc/CalcMenu.h"
 #include "core/calc/CalcSettings.h"
+#include "core/results/ResultEditorPrint.h"
 #include "core/results/TotalCsv.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/FormParts.h"
@@ -129,9 +132,11 @@ TCalcMemo::TCalcMemo(QWidget* parent) : QDialog(parent), mode_(CalcVars().CalcMe
     layout->addWidget(BuildPrintPanel(), 1);
     layout->addWidget(BuildEditor(), 1);
     Guarded([this] { FormShow(); });
+    // The keys of the grids' cell editors and of every control pass the window first.
+    qApp->installEventFilter(this);
 }
 
-TCalcMemo::~TCalcMemo() = default;
+TCalcMemo::~TCalcMemo() { qApp->removeEventFilter(this); }
 
 int TCalcMemo::Execute(QWidget* parent) {
     TCalcMemo form(parent);
@@ -174,8 +179,9 @@ QWidget* TCalcMemo::BuildEditor() {
     auto* bar = new QHBoxLayout;
     btTeiGasMode = Button("btTeiGasMode", "定尺換算と圧接の切替");
     btRecalc = Button("btRecalc", "最新の計算結果に戻す");
+    btTeiGasPrint = Button("btTeiGasPrint", "印刷");
     Button2 = Button("Button2", "計算に関する設定");
-    for (QPushButton* b : {btTeiGasMode, btRecalc, Button2}) bar->addWidget(b);
+    for (QPushButton* b : {btTeiGasMode, btRecalc, btTeiGasPrint, Button2}) bar->addWidget(b);
     bar->addStretch(1);
     edit->addLayout(bar);
     sgrTeiCrt = Grid("sgrTeiCrt");
@@ -187,7 +193,6 @@ QWidget* TCalcMemo::BuildEditor() {
     for (QTableWidget* g : {sgrTeiCrt, sgrGasCrt}) {
         g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
                            QAbstractItemView::EditKeyPressed);
-        g->installEventFilter(this);
         // Enter in an open cell editor commits it with this hint.
         connect(g->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
                 [this, g](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
@@ -197,6 +202,8 @@ QWidget* TCalcMemo::BuildEditor() {
     }
     connect(btTeiGasMode, &QPushButton::clicked, this, [this] { Guarded([this] { btTeiGasModeClick(); }); });
     connect(btRecalc, &QPushButton::clicked, this, [this] { Guarded([this] { btRecalcClick(); }); });
+    connect(btTeiGasPrint, &QPushButton::clicked, this,
+            [this] { Guarded([this] { btTeiGasPrintClick(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
     return pnTeiCrt;
 }
@@ -588,6 +595,23 @@ void TCalcMemo::btRecalcClick() {
     btRecalc->setText(Q("最新の計算結果に戻す"));
 }
 
+void TCalcMemo::btTeiGasPrintClick() {
+    const std::string& name = Building().ProjectHeader.Name;
+    const bool stock = teiGasMode_ == kStockGridMode;
+    std::vector<EditorSheet> sheets;
+    if (stock) {
+        PullCells(sgrTeiCrt, stock_);
+        sheets = StockGridSheets(stock_, name);
+    } else {
+        PullCells(sgrGasCrt, weld_.Cells);
+        sheets = WeldGridSheets(weld_, name);
+    }
+    const std::vector<PageDrawer> pages(sheets.begin(), sheets.end());
+    const std::string stem =
+        std::filesystem::path(SummaryName(stock ? kStockSummarySuffix : kWeldSummarySuffix)).stem().string();
+    PrintPagesAtOnce(pages, AppState().WorkDir, stem);
+}
+
 void TCalcMemo::done(int result) {
     if (mode_ == kMemoResultEdit)
         Guarded([this] {
@@ -614,7 +638,12 @@ void TCalcMemo::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TCalcMemo::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && (watched == sgrTeiCrt || watched == sgrGasCrt)) {
+    // The filter sees every event of the program: the cheap test first.
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) return QDialog::eventFilter(watched, event);
+    SetStockLengths();
+    if (watched == sgrTeiCrt || watched == sgrGasCrt) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             auto* grid = static_cast<QTableWidget*>(watched);

@@ -91,6 +91,7 @@ class TCalcMemo : public QDialog {
     QTableWidget* sgrGasCrt = nullptr;
     QPushButton* btTeiGasMode = nullptr;
     QPushButton* btRecalc = nullptr;
+    QPushButton* btTeiGasPrint = nullptr;
     QPushButton* Button2 = nullptr;  // 計算に関する設定
 
   protected:
@@ -99,7 +100,7 @@ class TCalcMemo : public QDialog {
     // Shift+F6 opens the report families (print modes), Shift+F7 writes every floor's level-1
     // stock-length lists.
     void keyPressEvent(QKeyEvent* event) override;
-    // Enter in an editor grid recomputes.
+    // Every key of the window resets the stock lengths; Enter in an editor grid recomputes.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -115,6 +116,7 @@ class TCalcMemo : public QDialog {
     void GridEnter(QTableWidget* grid);
     void btTeiGasModeClick();
     void btRecalcClick();
+    void btTeiGasPrintClick();
     void Button1Click();
     void Button5Click();
     void FormShow();

@@ -15,7 +15,9 @@
 #include "core/calc/CalcSettings.h"
 #include "core/results/Level2Csv.h"
 #include "core/state/ProjectState.h"
+#include "gui/base/PagePrinter.h"
 #include "gui/results/CalcMemo1.h"
+#include "support/PdfText.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/gui/GuiInput.h"
@@ -138,6 +140,64 @@ TEST_F(ResultEditorGuiTest, EditsRecomputeOnEnterAndSwitchingAndClosingWriteTheG
               "物件\r\n,,SD295,\r\n,,D13,\r\n1F,柱,        2,\r\n2F,梁,        3,\r\n"
               "圧接計,,        5,\r\n\r\n");
     EXPECT_TRUE(ReadUtf8(kStock).find("3.5,           8,") != std::string::npos);
+}
+
+TEST_F(ResultEditorGuiTest, PrintWithoutAPrinterPutsTheShownGridIntoAPdfAndNamesIt) {
+    if (HasDefaultPrinter()) GTEST_SKIP() << "this machine has a printer";
+    WriteRunConditionFiles(CalcUnitState{}, work.Path());
+    WriteSjis(kStock, "物件,\r\n,SD295,\r\n,D13,\r\n,0.995,\r\n" + StockLines("4") +
+                          "定尺重量t,0.014,\r\n定尺重量/実,0.013,\r\n比率％Up,7.69%,\r\n"
+                          "鉄筋総重量t,0.014,\r\n鉄筋総重量/実,0.013,\r\n比率％Up,7.69%,\r\n\r\n");
+    WriteSjis(kWeld, "物件,\r\n,,SD295,\r\n,,D13,\r\n1F,柱,2.0,\r\n圧接計,,2.0,\r\n\r\n");
+    TCalcMemo memo;
+    ASSERT_TRUE(messages.Texts().empty()) << messages.LastText();
+    EXPECT_EQ(memo.btTeiGasPrint->text().toStdString(), "印刷");
+    // a text typed but not entered prints as shown
+    memo.sgrTeiCrt->setItem(1, 0, new QTableWidgetItem(QStringLiteral("ZZ9")));
+    memo.btTeiGasPrint->click();
+    const fs::path stockPdf = work.Path() / "物件鉄筋集計.pdf";
+    ASSERT_TRUE(fs::exists(stockPdf)) << messages.LastText();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{PdfFallbackText(stockPdf)});
+    EXPECT_EQ(test::PdfPageCount(stockPdf), 1);
+    const std::string stock = test::PdfText(stockPdf);
+    for (const char* text : {"定尺換算", "物件", "ZZ9", "D13", "0.014 ton"})
+        EXPECT_NE(stock.find(text), std::string::npos) << text << "\n" << stock;
+    EXPECT_EQ(stock.find("7.69%"), std::string::npos);
+
+    memo.btTeiGasMode->click();
+    memo.btTeiGasPrint->click();
+    const fs::path weldPdf = work.Path() / "物件圧接集計.pdf";
+    ASSERT_TRUE(fs::exists(weldPdf)) << messages.LastText();
+    EXPECT_EQ(messages.LastText(), PdfFallbackText(weldPdf));
+    const std::string weld = test::PdfText(weldPdf);
+    for (const char* text : {"圧接 >", "圧接計", "(柱)"})
+        EXPECT_NE(weld.find(text), std::string::npos) << text << "\n" << weld;
+}
+
+TEST_F(ResultEditorGuiTest, AnyKeyOfTheWindowResetsTheStockLengths) {
+    const auto saved = Defaults().TeiLengths;
+    TCalcMemo memo;
+    QWidget other;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{&memo, memo.btRecalc, memo.sgrTeiCrt, memo.sgrGasCrt, &other}) {
+        Defaults().TeiLengths.fill(1.0f);
+        SendKeyPress(w, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        for (std::size_t i = 0; i < 18; ++i)
+            EXPECT_EQ(Defaults().TeiLengths[i], w == &other ? 1.0f : 3.5f + 0.5f * static_cast<float>(i))
+                << w->objectName().toStdString() << " " << i;
+    }
+    // and a key typed into a cell
+    memo.sgrTeiCrt->setRowCount(1);
+    memo.sgrTeiCrt->setColumnCount(1);
+    memo.sgrTeiCrt->setItem(0, 0, new QTableWidgetItem);
+    memo.sgrTeiCrt->editItem(memo.sgrTeiCrt->item(0, 0));
+    auto* editor = memo.sgrTeiCrt->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    Defaults().TeiLengths.fill(1.0f);
+    SendKeyPress(editor, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    EXPECT_EQ(Defaults().TeiLengths[17], 12.0f);
+    EXPECT_EQ(editor->text().toStdString(), "a");
+    Defaults().TeiLengths = saved;
 }
 
 TEST_F(ResultEditorGuiTest, TheLatestResultsReplaceOnlyTheShownSummary) {
