@@ -32,6 +32,12 @@ bool Contains(const std::vector<std::string>& calls, const std::string& part) {
                        [&](const std::string& c) { return c.find(part) != std::string::npos; });
 }
 
+// A line call, drawn with the black pen of `width`.
+std::string Rule(int x1, int y1, int x2, int y2, int width) {
+    return "line " + std::to_string(x1) + "," + std::to_string(y1) + " " + std::to_string(x2) + "," +
+           std::to_string(y2) + " pen 000000 w" + std::to_string(width);
+}
+
 // A text call of `blanks` blanks and `text`.
 std::string Text(int x, int y, int blanks, const std::string& text, int size) {
     return "text " + std::to_string(x) + "," + std::to_string(y) + " \"" + std::string(blanks, ' ') + text +
@@ -56,18 +62,13 @@ TEST(ResultEditorPrintTest, TheStockSheetIsOnePageOfTheUsedColumns) {
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<std::string>& p = pages[0];
     for (const std::string& call :
-         {std::string("line 2,190 3299,190 pen 000000 w6"),
-          std::string("line 3299,190 3299,2199 pen 000000 w6"),
-          std::string("line 3299,2199 2,2199 pen 000000 w6"), std::string("line 2,2199 2,190 pen 000000 w6"),
+         {Rule(2, 190, 3299, 190, 6), Rule(3299, 190, 3299, 2199, 6), Rule(3299, 2199, 2, 2199, 6),
+          Rule(2, 2199, 2, 190, 6),
           // the rules between the columns, lines 1 to 24
-          std::string("line 1101,270 1101,2110 pen 000000 w2"),
-          std::string("line 2200,270 2200,2110 pen 000000 w2"),
+          Rule(1101, 270, 1101, 2110, 2), Rule(2200, 270, 2200, 2110, 2),
           // lines 2 and 3 start right of the label column
-          std::string("line 2,270 3300,270 pen 000000 w2"),
-          std::string("line 1101,350 3300,350 pen 000000 w2"),
-          std::string("line 1101,430 3300,430 pen 000000 w2"),
-          std::string("line 2,510 3300,510 pen 000000 w2"),
-          std::string("line 2,2110 3300,2110 pen 000000 w2"), Text(99, 127, 0, kStockGridTitle, 12),
+          Rule(2, 270, 3300, 270, 2), Rule(1101, 350, 3300, 350, 2), Rule(1101, 430, 3300, 430, 2),
+          Rule(2, 510, 3300, 510, 2), Rule(2, 2110, 3300, 2110, 2), Text(99, 127, 0, kStockGridTitle, 12),
           Text(6, 205, 0, "物件", 10),
           // row 2 on line 2, padded to 12
           Text(1105, 365, 9, "D13", 10), Text(2204, 365, 9, "D16", 10),
@@ -88,8 +89,8 @@ TEST(ResultEditorPrintTest, AGridNeverFilledPrintsAnEmptyStockSheet) {
     const auto pages = Draw(StockGridSheets({}, "物件"));
     ASSERT_EQ(pages.size(), 1u);
     // one column of 3298 over the whole width: no rules between columns, only rule 24 ends at 2110
-    EXPECT_TRUE(Has(pages[0], "line 2,270 3300,270 pen 000000 w2"));
-    EXPECT_TRUE(Has(pages[0], "line 3300,350 3300,350 pen 000000 w2"));
+    EXPECT_TRUE(Has(pages[0], Rule(2, 270, 3300, 270, 2)));
+    EXPECT_TRUE(Has(pages[0], Rule(3300, 350, 3300, 350, 2)));
     EXPECT_EQ(std::count_if(pages[0].begin(), pages[0].end(),
                             [](const std::string& c) { return c.find(",2110 pen") != std::string::npos; }),
               1);
@@ -125,14 +126,9 @@ TEST(ResultEditorPrintTest, AWeldSheetHasAtLeastEightColumnsAndItsHeaderRows) {
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<std::string>& p = pages[0];
     for (const std::string& call :
-         {std::string("line 2,190 3299,190 pen 000000 w6"),
-          std::string("line 3299,190 3299,2229 pen 000000 w6"),
-          std::string("line 414,240 414,2190 pen 000000 w2"),
-          std::string("line 2886,240 2886,2190 pen 000000 w2"),
-          std::string("line 2,240 3300,240 pen 000000 w2"),
-          std::string("line 414,290 3300,290 pen 000000 w2"),
-          std::string("line 2,340 3300,340 pen 000000 w2"),
-          std::string("line 2,2140 3300,2140 pen 000000 w2"), Text(99, 127, 0, kWeldGridTitle, 12),
+         {Rule(2, 190, 3299, 190, 6), Rule(3299, 190, 3299, 2229, 6), Rule(414, 240, 414, 2190, 2),
+          Rule(2886, 240, 2886, 2190, 2), Rule(2, 240, 3300, 240, 2), Rule(414, 290, 3300, 290, 2),
+          Rule(2, 340, 3300, 340, 2), Rule(2, 2140, 3300, 2140, 2), Text(99, 127, 0, kWeldGridTitle, 12),
           Text(6, 199, 0, "物件", 10),
           // header rows padded to 10; the row-total column holds "  計"
           Text(830, 249, 5, "SD295", 10), Text(1242, 299, 7, "D11", 10), Text(1654, 299, 8, "計", 10),
@@ -158,7 +154,7 @@ TEST(ResultEditorPrintTest, WeldRowsGoOnSheetsOfThirtySevenEachWithTheHeaders) {
         EXPECT_TRUE(Has(p, Text(6, 199, 0, "物件", 10)));
         EXPECT_TRUE(Has(p, Text(476, 299, 3, "D10", 9)));
         EXPECT_TRUE(Has(p, Text(3061, 299, 4, "計", 9)));  // column 13
-        EXPECT_TRUE(Has(p, "line 237,240 237,2190 pen 000000 w2"));
+        EXPECT_TRUE(Has(p, Rule(237, 240, 237, 2190, 2)));
     }
     EXPECT_TRUE(Has(pages[0], Text(6, 349, 6, "1F", 9)));
     EXPECT_TRUE(Has(pages[0], Text(241, 2149, 6, "柱", 9)));  // row 39, the 37th part, on line 39

@@ -74,6 +74,13 @@ std::string StockLines(const char* count35) {
     return out;
 }
 
+// One D13 column of 4 bars of 3.5 m (0.014 t) against the reference weight `reference` t.
+std::string StockFile(const char* reference, const char* ratio) {
+    const std::string compared = std::string(reference) + ",\r\n比率％Up," + ratio + ",\r\n";
+    return "物件,\r\n,SD295,\r\n,D13,\r\n,0.995,\r\n" + StockLines("4") + "定尺重量t,0.014,\r\n定尺重量/実," +
+           compared + "鉄筋総重量t,0.014,\r\n鉄筋総重量/実," + compared + "\r\n";
+}
+
 TEST_F(ResultEditorGuiTest, WithoutACalculationTheEditorStaysEmptyAndClosingWritesNothing) {
     TCalcMemo memo;
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{kNotCalculatedMessage});
@@ -86,9 +93,7 @@ TEST_F(ResultEditorGuiTest, WithoutACalculationTheEditorStaysEmptyAndClosingWrit
 TEST_F(ResultEditorGuiTest, EditsRecomputeOnEnterAndSwitchingAndClosingWriteTheGridsBack) {
     WriteRunConditionFiles(CalcUnitState{}, work.Path());
     // 4 bars of 3.5 m at 0.995 kg/m: 13.93 kg
-    WriteSjis(kStock, "物件,\r\n,SD295,\r\n,D13,\r\n,0.995,\r\n" + StockLines("4") +
-                          "定尺重量t,0.014,\r\n定尺重量/実,0.014,\r\n比率％Up,0.00%,\r\n"
-                          "鉄筋総重量t,0.014,\r\n鉄筋総重量/実,0.014,\r\n比率％Up,0.00%,\r\n\r\n");
+    WriteSjis(kStock, StockFile("0.014", "0.00%"));
     WriteSjis(kWeld, "物件,\r\n,,SD295,\r\n,,D13,\r\n1F,柱,2.0,\r\n2F,梁,1.5,\r\n圧接計,,3.5,\r\n\r\n");
     TCalcMemo memo;
     ASSERT_TRUE(messages.Texts().empty()) << messages.LastText();
@@ -145,9 +150,7 @@ TEST_F(ResultEditorGuiTest, EditsRecomputeOnEnterAndSwitchingAndClosingWriteTheG
 TEST_F(ResultEditorGuiTest, PrintWithoutAPrinterPutsTheShownGridIntoAPdfAndNamesIt) {
     if (HasDefaultPrinter()) GTEST_SKIP() << "this machine has a printer";
     WriteRunConditionFiles(CalcUnitState{}, work.Path());
-    WriteSjis(kStock, "物件,\r\n,SD295,\r\n,D13,\r\n,0.995,\r\n" + StockLines("4") +
-                          "定尺重量t,0.014,\r\n定尺重量/実,0.013,\r\n比率％Up,7.69%,\r\n"
-                          "鉄筋総重量t,0.014,\r\n鉄筋総重量/実,0.013,\r\n比率％Up,7.69%,\r\n\r\n");
+    WriteSjis(kStock, StockFile("0.013", "7.69%"));
     WriteSjis(kWeld, "物件,\r\n,,SD295,\r\n,,D13,\r\n1F,柱,2.0,\r\n圧接計,,2.0,\r\n\r\n");
     TCalcMemo memo;
     ASSERT_TRUE(messages.Texts().empty()) << messages.LastText();
