@@ -17,6 +17,7 @@
 #include "core/results/ResultEditor.h"
 #include "core/results/SlitReports.h"
 #include "core/results/SpiralRequest.h"
+#include "core/results/StockSettings.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -263,7 +264,7 @@ bool RunSteps(const MemoPrintPanel& p, MemoRunContext& ctx, const MemoReportHook
     TCalcMenu& m = ctx.Menu;
     ctx.Tei.SpecialIronMode = p.SpecialIron;
     m.TonDisplay = p.TonDisplay ? 1 : 0;
-    SetStockLengths();
+    SetTeiLengths();
     u.YoboriFix = YoboriFixOf(ctx.WorkDir);
     const std::optional<RunConditions> conds =
         ReadRunConditions(ctx.WorkDir, kNotCalculatedMessage, kNotCalculatedMessage);

@@ -13,6 +13,7 @@
 #include "core/results/LevelTotals.h"
 #include "core/results/MemoPrintRun.h"
 #include "core/results/SpiralRequest.h"
+#include "core/results/StockSettings.h"
 #include "core/results/TotalCsv.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
@@ -128,11 +129,6 @@ constexpr std::array<WeldPart, 13> kWeldParts{{{0, "基礎", false},
                                                {14, "土間スラブ", false}}};
 
 }  // namespace
-
-void SetStockLengths() {
-    for (std::size_t i = 0; i < Defaults().TeiLengths.size(); ++i)
-        Defaults().TeiLengths[i] = 3.5f + 0.5f * static_cast<float>(i);
-}
 
 int32_t UsedStockColumns(const EditCells& g) {
     if (g.size() <= 2) return 1;
@@ -415,7 +411,7 @@ std::string BuildWeldSummary(TCalcMenu& m) {
 bool PrepareComparison(ResultEditorContext& c, int32_t specialIron, std::vector<std::string>& minusLines) {
     TCalcMenu& m = c.Menu;
     c.Tei.SpecialIronMode = specialIron;
-    SetStockLengths();
+    SetTeiLengths();
     CalcVars().YoboriFix = YoboriFixOf(c.WorkDir);
     if (!ReadRunConditions(c.WorkDir, kNotCalculatedMessage, kNotCalculatedMessage)) return false;
     MemoRunContext run{m, c.Tei, c.WorkDir, c.ProgDir, MemoPrint(), {}};
@@ -435,7 +431,7 @@ bool PrepareComparison(ResultEditorContext& c, int32_t specialIron, std::vector<
 }
 
 bool WriteEveryTeiLevel1Csv(ResultEditorContext& c) {
-    SetStockLengths();
+    SetTeiLengths();
     CalcWork& w = *c.Menu.Work;
     for (int32_t f = 1; f <= c.Menu.FloorCount; ++f)
         for (int32_t t = 1; t <= kStockTypes; ++t) {
@@ -448,7 +444,7 @@ bool WriteEveryTeiLevel1Csv(ResultEditorContext& c) {
 
 bool ArrangeSummaries(ResultEditorContext& c, int32_t mode, bool recalc) {
     c.Tei.SpecialIronMode = 2;
-    SetStockLengths();
+    SetTeiLengths();
     if (!ReadRunConditions(c.WorkDir, kNotCalculatedMessage, kNotCalculatedMessage)) return false;
     const std::string stockName = SummaryName(kStockSummarySuffix),
                       weldName = SummaryName(kWeldSummarySuffix);

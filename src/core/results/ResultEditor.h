@@ -25,9 +25,6 @@ inline constexpr const char* kWeldTotalLabel = "圧接計";
 // The editor's modes: which grid is shown.
 inline constexpr int32_t kStockGridMode = 1, kWeldGridMode = 2;
 
-// The stock lengths 3.5 + 0.5 i m, i = 0..17, into Defaults().TeiLengths.
-void SetStockLengths();
-
 // Cell formatters. An empty text counts as "0", a value of 0 gives an empty text.
 // Stock cells: thousands separators and no decimals (kind 1) or three (kind 2), padded to 12.
 std::string FormatTeiCell(std::string_view text, int32_t kind);

@@ -26,6 +26,7 @@
 #include "core/calc/CalcMenu.h"
 #include "core/calc/CalcSettings.h"
 #include "core/results/ResultEditorPrint.h"
+#include "core/results/StockSettings.h"
 #include "core/results/TotalCsv.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/FormParts.h"
@@ -642,7 +643,7 @@ bool TCalcMemo::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != this) return QDialog::eventFilter(watched, event);
-    SetStockLengths();
+    SetTeiLengths();
     if (watched == sgrTeiCrt || watched == sgrGasCrt) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
