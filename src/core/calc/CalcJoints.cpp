@@ -10,6 +10,7 @@
 #include "core/base/Messages.h"
 #include "core/base/ShiftJis.h"
 #include "core/calc/CalcLength.h"
+#include "core/calc/CalcMenu.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -40,6 +41,21 @@ float ToleranceOf(const std::string& text) {
     return 0;
 }
 
+// Every bar of such a row comes here: the text is made once per run only.
+void ReportNoStockLength(int32_t row) {
+    constexpr std::string_view kKey = "no stock length";
+    const auto text = [row] {
+        return kNoStockLengthMessage + Defaults().MxRangeData.DiaNames[static_cast<std::size_t>(row)];
+    };
+    // Outside a calculation window there is no run to keep the note in.
+    if (!CalcMenuIsOpen()) {
+        Messages().Error(text());
+        return;
+    }
+    CalcRunNotes& notes = CalcMenu().RunNotes;
+    if (!notes.Holds(kKey)) notes.ShowOnce(kKey, text());
+}
+
 }  // namespace
 
 float LongestStock(int32_t row) {
@@ -51,7 +67,9 @@ float LongestStock(int32_t row) {
 }
 
 int32_t JointCount(int32_t row, int32_t thresholdRow, uint8_t& welded, float length) {
-    return JointsEvery(row, thresholdRow, welded, length, LongestStock(row));
+    const float stock = LongestStock(row);
+    if (!(stock > 0) && row >= 1 && row <= 100) ReportNoStockLength(row);
+    return JointsEvery(row, thresholdRow, welded, length, stock);
 }
 
 int32_t JointCountFixed15(int32_t row, int32_t thresholdRow, uint8_t& welded, float length) {

@@ -14,11 +14,14 @@
 
 namespace tesk {
 
+inline constexpr const char* kNoStockLengthMessage = "定尺長さが設定されていない径があります（継手数 0）：";
+
 // Joints of a bar of `length` m on bar row `row`: the length over the longest stock length the
 // row allows, truncated (a bar of exactly one stock length has one joint, as results have
 // always counted it). `welded` is set when the bar's diameter reaches that of the threshold
 // row; a threshold row without a name welds nothing. A row or stock length out of the tables
-// gives 0.
+// gives 0; a bar row 1..100 without a stock length is named once per run
+// (kNoStockLengthMessage).
 // The longest stock length bar row `row` allows; 0 when the row or its index is out of range.
 float LongestStock(int32_t row);
 int32_t JointCount(int32_t row, int32_t thresholdRow, uint8_t& welded, float length);

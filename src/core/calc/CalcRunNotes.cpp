@@ -7,8 +7,10 @@
 
 namespace tesk {
 
+bool CalcRunNotes::Holds(std::string_view key) const { return std::ranges::find(keys_, key) != keys_.end(); }
+
 bool CalcRunNotes::ShowOnce(std::string_view key, std::string_view text) {
-    if (std::ranges::find(keys_, key) != keys_.end()) return false;
+    if (Holds(key)) return false;
     keys_.emplace_back(key);
     Messages().Error(text);
     return true;

@@ -15,6 +15,8 @@ class CalcRunNotes {
   public:
     // Shows `text` as an error the first time `key` comes in the run; false when it came before.
     bool ShowOnce(std::string_view key, std::string_view text);
+    // Whether `key` came in the run already.
+    bool Holds(std::string_view key) const;
     void Clear() { keys_.clear(); }
 
   private:

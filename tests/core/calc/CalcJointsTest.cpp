@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CalcLength.h"
+#include "core/calc/CalcMenu.h"
 #include "core/state/ProjectState.h"
 #include "support/BarTable.h"
 #include "support/ScriptedMessages.h"
@@ -26,24 +29,29 @@ class CalcJointsTest : public ::testing::Test {
     test::ScriptedMessages msgs_;
 };
 
+// A bar of `length` on `row` against the weld threshold row: its joints and welded flag.
+struct JointCase {
+    int32_t row, threshold;
+    float length;
+    int32_t joints;
+    uint8_t welded;
+};
+void ExpectJoints(std::span<const JointCase> cases) {
+    for (const JointCase& c : cases) {
+        uint8_t welded = 9;
+        EXPECT_EQ(JointCount(c.row, c.threshold, welded, c.length), c.joints) << c.row << " " << c.length;
+        EXPECT_EQ(welded, c.welded) << c.row << " " << c.threshold;
+    }
+}
+
 TEST_F(CalcJointsTest, JointsByTheLongestStockLength) {
-    struct Case {
-        int32_t row, threshold;
-        float length;
-        int32_t joints;
-        uint8_t welded;
-    };
-    const Case cases[] = {
+    const JointCase cases[] = {
         {5, 7, 12.5f, 1, 0},  {5, 7, 12.0f, 1, 0},  // an exact stock length keeps its joint
         {5, 7, 11.99f, 0, 0}, {5, 7, 24.0f, 2, 0}, {7, 7, 12.0f, 2, 1},  // 5 m stock
         {6, 6, 1.0f, 0, 1},   {6, 7, 1.0f, 0, 0},  {6, 20, 1.0f, 0, 0},  // D25 against D25, D29, no name
         {20, 7, 12.0f, 3, 0}, {5, 7, 1e30f, 0, 0}, {5, 7, std::nanf(""), 0, 0},  // stock index 0: 3.5 m
     };
-    for (const Case& c : cases) {
-        uint8_t welded = 9;
-        EXPECT_EQ(JointCount(c.row, c.threshold, welded, c.length), c.joints) << c.row << " " << c.length;
-        EXPECT_EQ(welded, c.welded) << c.row << " " << c.threshold;
-    }
+    ExpectJoints(cases);
     uint8_t welded = 0;
     EXPECT_EQ(JointCountFixed15(5, 7, welded, 4.5f), 3);
     EXPECT_EQ(SlabJointCount(5, 7, welded, 25.0f), 2.0f);
@@ -57,6 +65,32 @@ TEST_F(CalcJointsTest, AStockIndexOutsideTheTableGivesNoJoints) {
     Defaults().TeiRange[1][5] = -1;
     EXPECT_EQ(JointCount(5, 7, welded, 30.0f), 0);
     EXPECT_EQ(JointCount(101, 7, welded, 30.0f), 0);
+}
+
+TEST_F(CalcJointsTest, ARowWithoutAStockLengthHasNoJointsAndIsNamedOncePerRun) {
+    const CalcMenuLifetime window(0);
+    InputDefaultsState& d = Defaults();
+    d.TeiRange[1][6] = 18;  // D25: an index beyond the stock lengths
+    d.TeiLengths[3] = 0;    // D29: its 5 m taken away
+    const JointCase cases[] = {
+        {5, 7, 12.5f, 1, 0},                       // D22 keeps its 12 m
+        {6, 6, 30.0f, 0, 1}, {6, 7, 30.0f, 0, 0},  // D25: welded or not, no joints
+        {7, 7, 30.0f, 0, 1}, {7, 20, 0.0f, 0, 0},  // D29
+    };
+    ExpectJoints(cases);
+    uint8_t welded = 0;
+    EXPECT_EQ(SlabJointCount(6, 7, welded, 30.0f), 0.0f);
+    EXPECT_EQ(GirderJointCount(7, 7, welded, 30.0f), 0.0f);
+    // Two diameters met again and again: the run names the first once.
+    ASSERT_EQ(msgs_.Texts(), std::vector<std::string>{std::string(kNoStockLengthMessage) + "D25"});
+    EXPECT_EQ(msgs_.shown[0].kind, MsgKind::Error);
+
+    // The next run starts with its notes forgotten.
+    CalcMenu().RunNotes.Clear();
+    EXPECT_EQ(JointCount(7, 7, welded, 30.0f), 0);
+    EXPECT_EQ(JointCount(6, 7, welded, 30.0f), 0);
+    EXPECT_EQ(msgs_.Texts(), (std::vector<std::string>{std::string(kNoStockLengthMessage) + "D25",
+                                                       std::string(kNoStockLengthMessage) + "D29"}));
 }
 
 TEST_F(CalcJointsTest, BarsByPitch) {

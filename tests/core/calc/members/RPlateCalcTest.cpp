@@ -12,6 +12,7 @@
 #include "core/calc/members/SlabCalcS.h"
 #include "core/state/ProjectState.h"
 #include "support/BarRows.h"
+#include "support/BarTable.h"
 #include "support/RecordBytes.h"
 #include "support/ScriptedMessages.h"
 #include "support/SlabFloorFixture.h"
@@ -38,6 +39,7 @@ struct RPlateFloorTest : ::testing::Test {
     using Seg = test::PlanSegment;
     void SetUp() override {
         AppState().WorkDir = dir.Path();
+        test::SetDefaultStockLengths();
         menu.FloorCount = 1;
         w.CalcFloor = 1;
         w.CalcType = kMemberRPlate;

@@ -12,10 +12,12 @@
 
 #include "core/base/Files.h"
 #include "core/calc/CalcFrame.h"
+#include "core/calc/CalcJoints.h"
 #include "core/calc/members/SlabCalcS.h"
 #include "core/calc/members/SlabCalcS2.h"
 #include "core/state/ProjectState.h"
 #include "support/BarRows.h"
+#include "support/BarTable.h"
 #include "support/CalcWorkFixture.h"
 #include "support/FullDisk.h"
 #include "support/Level1Rows.h"
@@ -224,6 +226,7 @@ struct SlabFloorTest : ::testing::Test {
     using Seg = test::PlanSegment;
     void SetUp() override {
         AppState().WorkDir = dir.Path();
+        test::SetDefaultStockLengths();
         menu.FloorCount = 1;
         w.CalcFloor = 1;
         w.CalcType = kMemberSlab;
@@ -1350,6 +1353,123 @@ TEST_F(SlabFloorTest, AMemberNotInTheGirderListIsTalliedInKindZero) {
     EXPECT_EQ(edges[2].SupportName.Text(), "B7");
     EXPECT_NEAR(tallies[3][0], edges[2].Length * 0.15f, 1e-5);
     EXPECT_NEAR(edges[2].Length, 5.6f, 1e-5);
+}
+
+// S1 and its copy in slot 2 on the rectangle, each with one plan opening or step of `size` (when
+// not empty) in the centre cell; a D10 mesh at 200 top and bottom across S, no other bars. The floor is run.
+struct SizeTextFloor {
+    const char* size;
+    bool step;
+    const char* named = nullptr;  // the text the message names, when it is the whole one
+};
+void RunSizeTextFloor(SlabFloorTest& t, const SizeTextFloor& c) {
+    t.Floor(kRectangle, {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}});
+    Defaults().MxRangeData.DiaNames[1] = "D10";
+    SlabLstRecord& e = t.menu.Lists.Lists.Slabs[0];
+    e.CalcFlags[1] = 1;
+    for (std::size_t r = 0; r < 6; ++r) e.Rows[r] = test::Pitched(1, 200);
+    FszSlabRecord s1 = SlabFloorTest::Slot("S1", 4);
+    const bool given = c.size[0] != '\0';
+    if (given && c.step) {
+        s1.StepCount = 1;
+        s1.StepTexts[0].Set(c.size);
+        s1.StepPositions[0] = 5;
+    } else if (given) {
+        s1.OpeningCount = 1;
+        s1.OpeningTexts[0].Set(c.size);
+        s1.OpeningCounts[0] = 1;
+        s1.OpeningPositions[0] = 5;
+    }
+    t.menu.Plans->Floors[1].PlanSlabs = {s1, s1};
+    RegisterSlabEngine(t.menu);
+    t.menu.EngineOf(kMemberSlab)();
+}
+
+// The opening rows of a slab's memo: name and value.
+std::vector<std::pair<std::string, std::string>> OpeningRows(const MemoBlock& memo) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (std::size_t r = 0; r < memo.BarNames.size(); ++r)
+        if (memo.BarNames[r].Text().starts_with("開口/"))
+            rows.emplace_back(memo.BarNames[r].Text(), memo.BarValues[r].Text());
+    return rows;
+}
+
+TEST_F(SlabFloorTest, AnOpeningSizeOfFormulasCutsTheBarsItDeducts) {
+    // Spans 5.60 x 3.60. Each size is 2.0 along L and 0.4 along S: 0.80 m2 off the concrete, and
+    // 2.0 / 0.2 + 1 - 2 = 9 bars of each mesh cut over 0.4, -0.40 x 9 = -3.60.
+    struct Case {
+        const char* size;
+        const char *top, *bottom;  // the row names, cut at 20 bytes
+    };
+    const Case cases[] = {
+        {"(2*1)*0.4", "開口/(2*1)*0.4(5)上", "開口/(2*1)*0.4(5)下"},
+        {"(l/2.8)*0.4", "開口/(L/2.8)*0.4(5)", "開口/(L/2.8)*0.4(5)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        menu.Plans->Floors[1] = CalcFloorPlan{};
+        menu.Plans->FszData[1] = FszFloorData{};
+        w.MemoList.clear();
+        RunSizeTextFloor(*this, {c.size, false});
+        EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+        ASSERT_EQ(w.MemoList.size(), 2u);
+        for (const MemoBlock& memo : w.MemoList) {
+            EXPECT_EQ(memo.Concrete.Main.Formula.Text(), "(5.60*3.60-0.80)*0.150");
+            const std::vector<std::pair<std::string, std::string>> expected{{c.top, "-3.60"},
+                                                                            {c.bottom, "-3.60"}};
+            EXPECT_EQ(OpeningRows(memo), expected);
+        }
+    }
+}
+
+TEST_F(SlabFloorTest, ASizeTextThatDoesNotParseIsWorthNothingAndNamedOncePerSlab) {
+    const SizeTextFloor cases[] = {
+        {"(2*1*0.4", false, "(2*1*0.4"},  // an opening: nothing off the concrete, no bars cut
+        {"(2*1)0.4", false, "(2*1)0.4"},
+        {"2.0*1.5*(", true},  // a step of height 0: nothing added
+    };
+    for (const SizeTextFloor& c : cases) {
+        SCOPED_TRACE(c.size);
+        messages.shown.clear();
+        menu.Plans->Floors[1] = CalcFloorPlan{};
+        menu.Plans->FszData[1] = FszFloorData{};
+        w.MemoList.clear();
+        RunSizeTextFloor(*this, c);
+        ASSERT_EQ(w.MemoList.size(), 2u);
+        for (const MemoBlock& memo : w.MemoList) {
+            EXPECT_EQ(memo.Concrete.Main.Formula.Text(), "5.60*3.60*0.150");
+            EXPECT_EQ(memo.Formwork.Main.Formula.Text(), "5.60*3.60");
+            EXPECT_TRUE(OpeningRows(memo).empty());
+        }
+        // Once for each slot, whatever the rows and directions that read it.
+        ASSERT_EQ(messages.shown.size(), 2u);
+        for (std::size_t k = 0; k < 2; ++k) {
+            const std::string& text = messages.shown[k].text;
+            EXPECT_NE(text.find("(#" + std::to_string(k + 1) + ")"), std::string::npos) << text;
+            EXPECT_NE(text.find("S1"), std::string::npos) << text;
+            EXPECT_NE(text.find(kFormulaBadText), std::string::npos) << text;
+            if (c.named) {
+                EXPECT_NE(text.find(std::string("「") + c.named + "」"), std::string::npos) << text;
+            }
+        }
+    }
+}
+
+TEST_F(SlabFloorTest, BarsWithoutStockLengthsHaveNoJointsAndAreNamedOnceInTheRun) {
+    // Both slabs, D10 across S and D13 along L, none of them with a stock length.
+    Defaults().TeiLengths.fill(0);
+    Defaults().MxRangeData.DiaNames[2] = "D13";
+    SlabLstRecord& e = menu.Lists.Lists.Slabs[0];
+    for (std::size_t r = 6; r < 12; ++r) e.Rows[r] = test::Pitched(2, 200);
+    RunSizeTextFloor(*this, {"", false});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{std::string(kNoStockLengthMessage) + "D10"});
+    ASSERT_EQ(w.MemoList.size(), 2u);
+    // Each slab has rows of both diameters.
+    for (const MemoBlock& memo : w.MemoList)
+        for (const char* dia : {"D10", "D13"})
+            EXPECT_NE(std::ranges::find_if(memo.BarDias, [&](const FszStr<4>& d) { return d.Text() == dia; }),
+                      memo.BarDias.end())
+                << dia;
 }
 
 }  // namespace
