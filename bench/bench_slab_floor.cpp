@@ -2,6 +2,11 @@
 // rows, the close of every slab and the floor's files, on a synthetic floor of 400 slabs (a grid
 // of 20 x 20 bays of 6 m x 7 m with a girder on every line), against the same floor without
 // bars. Reported as slabs per second of one core.
+//
+// The goal: the slabs of the synthetic 40-floor building of 20,000 members in well under 0.3 s
+// on one core. Were every member a slab, that is 20,000 slabs: above 67,000 slabs/s. Its floor
+// plan (SyntheticFloor) closes 49 x 63 = 3,087 regions a floor; were every region a named slab
+// on all 40 floors, 123,480 slabs would need 412,000 slabs/s.
 
 #include <benchmark/benchmark.h>
 

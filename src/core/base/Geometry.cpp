@@ -1,6 +1,7 @@
 #include "core/base/Geometry.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace tesk {
@@ -103,9 +104,15 @@ bool CrossLines(const GeoSegment& a, const GeoSegment& b, GeoPoint& p) {
 float Round3(float v) {
     const Ext scaled = Ext(v) * 1000;
     if (!std::isfinite(scaled)) return 0;
-    // nearbyint rounds ties to even in the default rounding mode and needs no integer type,
-    // so no magnitude can overflow.
-    return static_cast<float>(std::nearbyint(scaled) / 1000);
+    // Adding and taking away the power of two whose unit in the last place is 1 rounds to a
+    // whole number as nearbyint does (ties to even in the default mode) without its costly
+    // save of the floating-point state; larger magnitudes are whole already. The zero keeps
+    // its sign.
+    static const Ext kWhole = std::ldexp(Ext(1), std::numeric_limits<Ext>::digits - 1);
+    Ext whole = scaled;
+    if (std::fabs(scaled) < kWhole)
+        whole = std::copysign(scaled >= 0 ? (scaled + kWhole) - kWhole : (scaled - kWhole) + kWhole, scaled);
+    return static_cast<float>(whole / 1000);
 }
 
 bool SamePoint(float x1, float y1, float x2, float y2) { return x1 == x2 && y1 == y2; }

@@ -4,6 +4,7 @@
 // bytes that are left and the capacity of the table it fills, and throws RecordError instead
 // of reading past either.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -83,6 +84,12 @@ class RecordWriter {
     void WriteZeros(std::size_t n) { buf_.append(n, '\0'); }
 
     std::size_t Size() const { return buf_.size(); }
+    // Room for `more` bytes after those written, so that a large image is not moved as it grows;
+    // the room at least doubles, so that many small reservations stay linear.
+    void Reserve(std::size_t more) {
+        if (buf_.capacity() - buf_.size() < more)
+            buf_.reserve(std::max(buf_.size() + more, 2 * buf_.capacity()));
+    }
     const std::string& Bytes() const { return buf_; }
     std::string Take() { return std::move(buf_); }
 
@@ -203,6 +210,7 @@ std::vector<R> ReadList(RecordReader& in, std::size_t capacity) {
 
 template <class R>
 void WriteRecords(RecordWriter& out, const std::vector<R>& records) {
+    out.Reserve(records.size() * R::Size);
     for (const auto& r : records) r.Write(out);
 }
 

@@ -3,8 +3,10 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 
 namespace tesk {
@@ -128,6 +130,30 @@ std::size_t SkipUtf8(const unsigned char* p, std::size_t left) {
     return n;
 }
 
+// The last encodings of short Japanese texts, per thread: the calculation writes the same bar
+// and line names for every member, and the codec costs far more than a lookup. A text takes the
+// slot of its hash, pushing out the one before.
+class EncodedTexts {
+  public:
+    static constexpr std::size_t kLongest = 200;  // longer texts are file contents, met once
+
+    const std::string& Of(std::string_view utf8) {
+        Slot& s = slots_[std::hash<std::string_view>{}(utf8) % slots_.size()];
+        if (s.utf8 != utf8) {
+            s.utf8.clear();  // a failed conversion leaves no key to its half-made bytes
+            Encoder().Convert(utf8, s.sjis, Utf8RunEnd, SkipUtf8);
+            s.utf8.assign(utf8);
+        }
+        return s.sjis;
+    }
+
+  private:
+    struct Slot {
+        std::string utf8, sjis;  // no key is empty: an empty text is ASCII and never comes here
+    };
+    std::array<Slot, 512> slots_;
+};
+
 }  // namespace
 
 std::string SjisToUtf8(std::string_view sjis) {
@@ -145,9 +171,13 @@ bool IsSjisDecodable(std::string_view sjis) {
 
 std::string Utf8ToSjis(std::string_view utf8) {
     if (IsAscii(utf8)) return std::string(utf8);
-    std::string out;
-    Encoder().Convert(utf8, out, Utf8RunEnd, SkipUtf8);
-    return out;
+    if (utf8.size() > EncodedTexts::kLongest) {
+        std::string out;
+        Encoder().Convert(utf8, out, Utf8RunEnd, SkipUtf8);
+        return out;
+    }
+    thread_local EncodedTexts encoded;
+    return encoded.Of(utf8);
 }
 
 bool IsSjisEncodable(std::string_view utf8) {

@@ -264,7 +264,8 @@ bool FrameMember(CalcWork& w, const std::function<void()>& rows) {
     return true;
 }
 
-void FrameEpilogue(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& optionItems) {
+void FrameEpilogue(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& optionItems,
+                   const EngineFilesStep& engineFiles) {
     ResultFileSet files(w, run);
     MakeLevel1Rows(w, run);
     MakeLevel2Records(w, run);
@@ -275,6 +276,7 @@ void FrameEpilogue(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& opt
     WriteSubFile(w, files);
     WriteZLevelFiles(w, files);
     WriteZSubFiles(w, files);
+    if (engineFiles) engineFiles(files);
     files.Commit();
 }
 

@@ -104,10 +104,14 @@ void FramePrologue(CalcWork& w);
 bool FrameMember(CalcWork& w, const std::function<void()>& rows);
 // The option items of the member type, between the first and the second level-2 records.
 using OptionItemsStep = std::function<void(CalcWork&)>;
+// The files an engine keeps of the floor besides the frame's, added to the floor's commit.
+using EngineFilesStep = std::function<void(ResultFileSet&)>;
 // After the members: the level rows and records, the Buzai files (without the options), the
-// option items when given, the level records again, the level, sub and group files. Throws
-// FileError when a file cannot be written.
-void FrameEpilogue(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& optionItems);
+// option items when given, the level records again, the level, sub and group files and the
+// engine's own files when given, all put in place by one commit. Throws FileError when a file
+// cannot be written; the floor's old files then all stay.
+void FrameEpilogue(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& optionItems,
+                   const EngineFilesStep& engineFiles = {});
 
 // The stair engine, whose rows are all options: the lists cleared (the member values and the sub
 // list left as they are), the option items between the level rows and the level records, and

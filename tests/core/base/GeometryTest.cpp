@@ -38,9 +38,12 @@ TEST(Geometry, Round3RoundsToThousandthsTiesToEven) {
         {0.0004f, 0.0f},     {0.0625f, 0.062f},  // 62.5 exactly: the even neighbour
         {0.1875f, 0.188f},                       // 187.5 exactly: the even neighbour
         {-0.0625f, -0.062f}, {3e38f, 3e38f},    {FLT_MAX, FLT_MAX},
+        {9e15f, 9e15f},      {-9e15f, -9e15f},  // times 1000 just within 2^63, either sign
         {inf, 0.0f},         {-inf, 0.0f},      {std::numeric_limits<float>::quiet_NaN(), 0.0f},
     };
     for (const auto& c : cases) EXPECT_EQ(Round3(c.v), c.expected) << c.v;
+    EXPECT_TRUE(std::signbit(Round3(-0.0004f)));  // a zero keeps its sign
+    EXPECT_FALSE(std::signbit(Round3(0.0004f)));
 }
 
 TEST(Geometry, LineCrossPointRefusesEqualSlopes) {

@@ -18,6 +18,26 @@ TEST(ShiftJis, RoundTripsJapaneseAndHalfWidthKana) {
     EXPECT_EQ(SjisLength("ﾗｯﾌﾟﾙ"), 5u);  // half-width katakana is one byte each
 }
 
+// Texts met again, after many others that share their slots, keep their own bytes; so does a
+// text with a character code page 932 lacks.
+TEST(ShiftJis, TextsMetAgainKeepTheirOwnBytes) {
+    const auto sjisOf = [](int i) { return "\x8A\xEE" + std::to_string(i) + "\x91\x62"; };
+    for (int round = 0; round < 2; ++round)
+        for (int k = 0; k < 3000; ++k) {
+            const int i = round == 0 ? k : 2999 - k;
+            ASSERT_EQ(Utf8ToSjis("基" + std::to_string(i) + "礎"), sjisOf(i)) << i;
+            ASSERT_EQ(Utf8ToSjis("基😀" + std::to_string(i)), "\x8A\xEE?" + std::to_string(i)) << i;
+        }
+    // A long text, twice.
+    std::string text, sjis;
+    for (int i = 0; i < 300; ++i) {
+        text += "礎" + std::to_string(i);
+        sjis += "\x91\x62" + std::to_string(i);
+    }
+    EXPECT_EQ(Utf8ToSjis(text), sjis);
+    EXPECT_EQ(Utf8ToSjis(text), sjis);
+}
+
 // The codec itself, for what the single-byte shortcut must agree with.
 std::string ViaCodec(const char* to, const char* from, const std::string& in) {
     iconv_t cd = iconv_open(to, from);

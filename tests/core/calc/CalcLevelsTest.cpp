@@ -468,31 +468,45 @@ TEST(CalcLevelsTest, AFullDiskKeepsTheOldFiles) {
     EXPECT_EQ(dir.Read("F-Level1_1.tes"), oldLevel1);
 }
 
-// The floor's files go in place together: a full disk at its property file (8200 bytes), after
-// the Buzai file (4 + 7900 bytes) was written, leaves the Buzai file of the last run too.
+// The floor's files go in place together, an engine's own files with them: a full disk leaves
+// every file of the last run, at the property file (8200 bytes) after the Buzai file (4 + 7900
+// bytes) was written, and at an engine's own file after all of the frame's.
 TEST(CalcLevelsTest, AFullDiskInTheEpilogueKeepsEveryOldFileOfTheFloor) {
-    test::CalcWorkRun calc(1, 1);
-    auto& [dir, w, run] = calc;
-    FramePrologue(*w);
-    FrameEpilogue(*w, *run, nullptr);
-    std::map<std::string, std::string> before;
-    for (const std::string& name : FilesIn(dir.Path())) before[name] = dir.Read(name);
-    ASSERT_EQ(before.at("FBuzai_1.tes"), Int32(0));
+    struct Case {
+        rlim_t limit;
+        std::size_t ownBytes;  // of the engine's file in the second run; 0: the engine has none
+    };
+    const Case cases[] = {{8000, 0}, {9000, 9001}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        const auto own = [&c](std::size_t bytes) -> EngineFilesStep {
+            if (c.ownBytes == 0) return {};
+            return [bytes](ResultFileSet& files) { files.Whole("Own1.tes", std::string(bytes, 'a')); };
+        };
+        test::CalcWorkRun calc(1, 1);
+        auto& [dir, w, run] = calc;
+        FramePrologue(*w);
+        FrameEpilogue(*w, *run, nullptr, own(3));
+        std::map<std::string, std::string> before;
+        for (const std::string& name : FilesIn(dir.Path())) before[name] = dir.Read(name);
+        ASSERT_EQ(before.at("FBuzai_1.tes"), Int32(0));
+        EXPECT_EQ(before.count("Own1.tes") ? before.at("Own1.tes") : "", c.ownBytes ? "aaa" : "");
 
-    w->TotalList.push_back(test::TotalOf("F1", 1));
-    bool diskFull = false;
-    {
-        test::FullDisk disk(8000);
-        try {
-            FrameEpilogue(*w, *run, nullptr);
-        } catch (const FileError& e) {
-            diskFull = e.kind() == FileError::Kind::DiskFull;
+        w->TotalList.push_back(test::TotalOf("F1", 1));
+        bool diskFull = false;
+        {
+            test::FullDisk disk(c.limit);
+            try {
+                FrameEpilogue(*w, *run, nullptr, own(c.ownBytes));
+            } catch (const FileError& e) {
+                diskFull = e.kind() == FileError::Kind::DiskFull;
+            }
         }
+        EXPECT_TRUE(diskFull);
+        std::map<std::string, std::string> after;
+        for (const std::string& name : FilesIn(dir.Path())) after[name] = dir.Read(name);
+        EXPECT_EQ(after, before);
     }
-    EXPECT_TRUE(diskFull);
-    std::map<std::string, std::string> after;
-    for (const std::string& name : FilesIn(dir.Path())) after[name] = dir.Read(name);
-    EXPECT_EQ(after, before);
 }
 
 // Two members of one name through the whole frame of a footing floor, with an option total.

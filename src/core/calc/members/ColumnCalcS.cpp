@@ -509,9 +509,16 @@ MemberAmounts MemoAmounts(CalcWork& w, CalcGasStrings& gas, bool starredWelds) {
 
 void AddMemoBarAmounts(CalcWork& w, const MemoBlock& memo, CalcGasStrings& gas, bool starredWelds,
                        MemberAmounts& a) {
+    // Bar rows come in runs of one diameter: its row is looked up once a run.
+    std::string_view runDia;
+    int32_t runRow = 0;
     const auto addBar = [&](const FszStr<4>& dia, const FszStr<10>& value) {
         if (dia.Empty() || value.Empty()) return;
-        const int32_t row = DiameterRowOfName(dia.Text());
+        if (dia.Sjis() != runDia) {
+            runDia = dia.Sjis();
+            runRow = DiameterRowOfName(dia.Text());
+        }
+        const int32_t row = runRow;
         if (row >= 1 && row <= kBarRowSlots)
             a.Rebar[static_cast<std::size_t>(row - 1)] += CloseQuantity(w, value.Text());
     };

@@ -1474,12 +1474,14 @@ void CalcSlabFloor(TCalcMenu& menu) {
                 ComputeSlab(menu, s, data, slot, run, areas);
             }
     }
-    FrameEpilogue(w, run, [&menu, &run](CalcWork& x) { CalcOptionItems(menu, x, run); });
-    const std::string f = std::to_string(floor);
-    WriteFileAtomic(dir / ("S-HonsuNumberData" + f + ".tes"), CountedRecordsImage(w.HonsuList));
-    WriteFileAtomic(dir / ("SAreaLen_" + f + ".tes"), AreaLenImage(areas.slab));
-    WriteFileAtomic(dir / ("DoAreaLen_" + f + ".tes"), AreaLenImage(areas.ground));
-    WriteFileAtomic(dir / ("SlabSheetLen" + f + ".tes"), CountedRecordsImage(edges));
+    FrameEpilogue(
+        w, run, [&menu, &run](CalcWork& x) { CalcOptionItems(menu, x, run); },
+        [&](ResultFileSet& files) {
+            files.Counted("S-HonsuNumberData", w.HonsuList);
+            files.Whole(FloorFileName("SAreaLen_", floor), AreaLenImage(areas.slab));
+            files.Whole(FloorFileName("DoAreaLen_", floor), AreaLenImage(areas.ground));
+            files.Counted("SlabSheetLen", edges);
+        });
 }
 
 void RegisterSlabEngine(TCalcMenu& menu) {

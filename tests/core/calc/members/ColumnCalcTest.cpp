@@ -5,6 +5,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/NumberFormat.h"
@@ -457,6 +458,28 @@ TEST(ColumnTotals, AQuantityTextWithoutANumberIsNamedWithItsMemberAndCountsNothi
     ASSERT_EQ(t.W().TotalList.size(), 1u);
     EXPECT_EQ(t.W().TotalList[0].Q.Concrete[0].Text(), "1.26");
     EXPECT_EQ(t.W().TotalList[0].Q.Formwork[0].Text(), "0.00");
+}
+
+// Bar lengths go to the rows of their diameters, also when a diameter comes back after
+// another; a diameter no row names and a row without a value add nothing.
+TEST(ColumnTotals, BarRowsAddToTheRowsOfTheirDiameters) {
+    ColumnFloors t;
+    Defaults().MxRangeData.DiaNames[1] = "D10";
+    Defaults().MxRangeData.DiaNames[2] = "D13";
+    auto memo = std::make_unique<MemoBlock>();
+    const std::pair<const char*, const char*> rows[] = {{"D10", "1.50"}, {"D13", "2.25"}, {"D13", "0.25"},
+                                                        {"D10", "1.00"}, {"D99", "7.00"}, {"D13", ""}};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        memo->BarDias[i].Set(rows[i].first);
+        memo->BarValues[i].Set(rows[i].second);
+    }
+    memo->AddedDias[0].Set("D13");
+    memo->AddedValues[0].Set("0.50");
+    auto a = std::make_unique<MemberAmounts>();
+    AddMemoBarAmounts(t.W(), *memo, t.m->GasStrings, false, *a);
+    EXPECT_FLOAT_EQ(a->Rebar[0], 2.5f);  // 1.50 + 1.00
+    EXPECT_FLOAT_EQ(a->Rebar[1], 3.0f);  // 2.25 + 0.25 + 0.50
+    for (std::size_t r = 2; r < a->Rebar.size(); ++r) EXPECT_EQ(a->Rebar[r], 0.0f) << r;
 }
 
 TEST(ColumnFloor, AFloorOfColumnsWritesItsMemosTotalsAndFiles) {
