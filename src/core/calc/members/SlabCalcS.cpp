@@ -1039,6 +1039,19 @@ const GirderLstRecord* SlabGirderOfName(const LineMemberScene& s, const SlabData
                            [static_cast<std::size_t>(found->second)];
 }
 
+SizeStars SizeStarsOf(std::string_view text) {
+    SizeStars stars;
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') ++depth;
+        if (text[i] == ')') --depth;
+        if (text[i] != '*' || depth != 0) continue;
+        if (stars.first == std::string_view::npos) stars.first = i;
+        stars.last = i;
+    }
+    return stars;
+}
+
 bool SlabSizeValue(CalcWork& w, std::string_view text, float& value) {
     SetSpanVariables(w);
     return CheckedValue(w, text, value);
@@ -1052,10 +1065,11 @@ float PlanOpeningArea(CalcWork& w, const FszSlabRecord& slot, int i) {
 void ReadStepSizes(CalcWork& w, const FszSlabRecord& slot, int i) {
     SetSpanVariables(w);
     const std::string t = slot.StepTexts[static_cast<std::size_t>(i)].Text();
-    const std::size_t last = t.rfind('*');
+    const SizeStars star = SizeStarsOf(t);
+    const std::size_t last = star.last;
     const std::string c = last == std::string::npos ? t : t.substr(last + 1);
     const std::string b = last == std::string::npos ? "" : t.substr(0, last);
-    const std::size_t first = b.find('*');
+    const std::size_t first = star.first < last ? star.first : std::string::npos;
     const std::string a = first == std::string::npos ? "" : b.substr(0, first);
     const std::string bm = first == std::string::npos ? b : b.substr(first + 1);
     MemberWork& m = w.Member;

@@ -198,6 +198,12 @@ int32_t GirderFormworkKindOfName(const LineMemberScene& s, const SlabDataSet& da
 // The openings or steps of the slot; a count beyond the plan's five is named once and none are
 // taken.
 int SlabPlanCount(CalcWork& w, int32_t stored);
+// The first and the last "*" outside parentheses of a size text, npos without one: its sides
+// may be formulas themselves.
+struct SizeStars {
+    std::size_t first = std::string_view::npos, last = std::string_view::npos;
+};
+SizeStars SizeStarsOf(std::string_view text);
 // A size text in L and S (either case, the spans); false, after its message once for the slab,
 // when it does not parse.
 bool SlabSizeValue(CalcWork& w, std::string_view text, float& value);

@@ -185,17 +185,6 @@ bool Holds(std::initializer_list<int32_t> codes, int32_t code) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-// The first "*" outside parentheses: the sides of a size text may be formulas themselves.
-std::size_t SizeStar(std::string_view text) {
-    int depth = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '(') ++depth;
-        if (text[i] == ')') --depth;
-        if (text[i] == '*' && depth == 0) return i;
-    }
-    return std::string_view::npos;
-}
-
 // The lengths the openings' cuts need: across and along the bars of a plan opening, false when
 // its size does not parse or it is too small to be deducted.
 struct OpeningSize {
@@ -206,7 +195,7 @@ bool PlanOpeningSize(CalcWork& w, const FszSlabRecord& slot, int i, int32_t dire
     const std::string text = slot.OpeningTexts[static_cast<std::size_t>(i)].Text();
     float area = 0;
     if (!SlabSizeValue(w, text, area)) return false;
-    const std::size_t star = SizeStar(text);
+    const std::size_t star = SizeStarsOf(text).first;
     if (star == std::string::npos) {
         ReportOncePerFloor(
             w, std::string(kMemberFormulaMessage) + SlabLabel(w) + " 「" + text + "」 " + kFormulaBadText);
