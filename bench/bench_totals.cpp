@@ -16,6 +16,7 @@
 #include "core/results/Level1Csv.h"
 #include "core/results/Level2Csv.h"
 #include "core/results/Level3Csv.h"
+#include "core/results/Level4Csv.h"
 #include "core/results/LevelTotals.h"
 #include "core/state/ProjectState.h"
 
@@ -136,5 +137,17 @@ void BM_WriteLevel3Csv(benchmark::State& state) {
     state.counters["members"] = benchmark::Counter(kMembers, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_WriteLevel3Csv)->Unit(benchmark::kMillisecond);
+
+// Both level-4 files from the tables as summed once.
+void BM_WriteLevel4Csv(benchmark::State& state) {
+    TotalsBench b;
+    if (!SumLevel2Totals(CalcMenu(), b.Dir())) state.SkipWithError("the level-2 files do not sum");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WriteLevel4Csv(CalcMenu(), false, b.Dir()));
+        benchmark::DoNotOptimize(WriteLevel4Csv(CalcMenu(), true, b.Dir()));
+    }
+    state.counters["members"] = benchmark::Counter(kMembers, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_WriteLevel4Csv)->Unit(benchmark::kMillisecond);
 
 }  // namespace

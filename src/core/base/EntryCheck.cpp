@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "core/base/BaseSub.h"
@@ -23,6 +24,32 @@ std::string BoundText(float v) {
     char out[64];
     auto f = std::to_chars(out, out + sizeof out, rounded, std::chars_format::fixed, 2);
     return std::string(out, f.ptr);
+}
+
+// Nearly every figure is a plain decimal of a few digits. With at most 15 digits both the
+// digits as an integer and the power of ten are exact doubles, so their quotient is the
+// correctly rounded value, the same that from_chars finds at far greater cost.
+constexpr std::size_t kExactDigits = 15;
+
+// `text`: an optional "-", then digits with at most one "." among them, 15 digits at most.
+double ShortDecimal(std::string_view text) {
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    uint64_t digits = 0;
+    std::size_t decimals = 0;
+    bool fraction = false;
+    for (const char c : text) {
+        if (c == '.') {
+            fraction = true;
+            continue;
+        }
+        digits = digits * 10 + static_cast<uint64_t>(c - '0');
+        if (fraction) ++decimals;
+    }
+    const double v = static_cast<double>(digits) / kPow10[decimals];
+    return negative ? -v : v;
 }
 
 }  // namespace
@@ -54,8 +81,8 @@ std::optional<int32_t> ParseInt32(std::string_view text) {
 }
 
 std::optional<double> ParseReal(std::string_view text) {
-    text = Trim(text);
-    // The grammar is checked here; from_chars then converts exactly.
+    if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) text = Trim(text);
+    // The grammar is checked here; the conversion is then exact.
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t digits = 0;
@@ -65,7 +92,8 @@ std::optional<double> ParseReal(std::string_view text) {
         while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
     }
     if (digits == 0) return std::nullopt;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    const bool exponent = i < text.size() && (text[i] == 'e' || text[i] == 'E');
+    if (exponent) {
         ++i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
         std::size_t expDigits = 0;
@@ -75,6 +103,7 @@ std::optional<double> ParseReal(std::string_view text) {
     if (i != text.size()) return std::nullopt;
     std::string_view body = text;
     if (body.front() == '+') body.remove_prefix(1);
+    if (!exponent && digits <= kExactDigits) return ShortDecimal(body);
     double v = 0;
     auto r = std::from_chars(body.data(), body.data() + body.size(), v);
     if (r.ec != std::errc() || !std::isfinite(v)) return std::nullopt;

@@ -31,7 +31,19 @@ std::string Formatted(Format f, double v) {
     return DoubleToStrUp2(v);
 }
 
-bool IsZeroText(std::string_view t) { return t == "0.00" || t == "0.0" || t == "0.000"; }
+// One comparison of a few bytes: most slots of the level-2 records hold these texts.
+bool IsZeroText(std::string_view t) {
+    switch (t.size()) {
+        case 3:
+            return t == "0.0";
+        case 4:
+            return t == "0.00";
+        case 5:
+            return t == "0.000";
+        default:
+            return false;
+    }
+}
 
 double CellValue(const TotalCell& c) {
     const std::string_view t = c.View();
@@ -39,10 +51,28 @@ double CellValue(const TotalCell& c) {
     return ParseReal(t).value_or(0);
 }
 
-// The cell's text plus `addend`, formatted again.
+// The text of +0 in the format.
+std::string_view ZeroText(Format f) {
+    switch (f) {
+        case Format::Up1:
+            return "0.0";
+        case Format::Fixed3:
+            return "0.000";
+        case Format::Up2:
+            break;
+    }
+    return "0.00";
+}
+
+// The cell's text plus `addend`, formatted again. Zero plus zero needs no formatting.
 void Add(TotalCell& c, double addend, Format f) {
     const bool plusZero = addend == 0 && !std::signbit(addend);
     if (plusZero && c.Settled) return;
+    if (plusZero && IsZeroText(c.View())) {
+        c = ZeroText(f);
+        c.Settled = true;
+        return;
+    }
     const std::string sum = Formatted(f, CellValue(c) + addend);
     const std::string_view text = std::string_view(sum).substr(0, TotalCell::Capacity);
     const bool same = text == c.View();
@@ -59,18 +89,6 @@ void Set(TotalCell& c, Format f, double v) {
 template <std::size_t N>
 void Clear(std::array<TotalCell, N>& row, std::string_view text) {
     for (TotalCell& c : row) c = text;
-}
-
-// A quantity of a level-2 record; an empty one is given `zero` in the record.
-template <std::size_t N>
-std::optional<double> SlotValue(FszStr<N>& slot, std::string_view zero) {
-    const std::string_view t = slot.Sjis();
-    if (t.empty()) {
-        slot.Set(zero);
-        return 0.0;
-    }
-    if (IsZeroText(t)) return 0.0;
-    return ParseReal(t);
 }
 
 struct Reader {
@@ -94,11 +112,21 @@ struct Reader {
         return true;
     }
 
+    // Adds a quantity of a level-2 record to its cell; an empty one is given its zero text in
+    // the record. Most slots hold a zero text and their cell is settled after the first: they
+    // cost only the text test.
     template <std::size_t N>
     static bool Slot(FszStr<N>& slot, TotalCell& cell, Format f) {
-        const std::optional<double> v = SlotValue(slot, f == Format::Up1 ? "0.0" : "0.00");
-        if (!v) return false;
-        Add(cell, *v, f);
+        const std::string_view t = slot.Sjis();
+        if (t.empty()) {
+            slot.Set(f == Format::Up1 ? "0.0" : "0.00");
+        } else if (!IsZeroText(t)) {
+            const std::optional<double> v = ParseReal(t);
+            if (!v) return false;
+            Add(cell, *v, f);
+            return true;
+        }
+        if (!cell.Settled) Add(cell, 0.0, f);
         return true;
     }
 
