@@ -31,18 +31,12 @@ std::string Formatted(Format f, double v) {
     return DoubleToStrUp2(v);
 }
 
-// One comparison of a few bytes: most slots of the level-2 records hold these texts.
-bool IsZeroText(std::string_view t) {
-    switch (t.size()) {
-        case 3:
-            return t == "0.0";
-        case 4:
-            return t == "0.00";
-        case 5:
-            return t == "0.000";
-        default:
-            return false;
-    }
+// "0.0", "0.00" or "0.000". Most slots of the level-2 records hold one of them, so the test
+// is a few byte comparisons inline.
+[[gnu::always_inline]] inline bool IsZeroText(std::string_view t) {
+    const std::size_t n = t.size();
+    return n >= 3 && n <= 5 && t[0] == '0' && t[1] == '.' && t[2] == '0' && (n < 4 || t[3] == '0') &&
+           (n < 5 || t[4] == '0');
 }
 
 double CellValue(const TotalCell& c) {
@@ -53,21 +47,12 @@ double CellValue(const TotalCell& c) {
 
 // The text of +0 in the format.
 std::string_view ZeroText(Format f) {
-    switch (f) {
-        case Format::Up1:
-            return "0.0";
-        case Format::Fixed3:
-            return "0.000";
-        case Format::Up2:
-            break;
-    }
-    return "0.00";
+    return f == Format::Up1 ? "0.0" : f == Format::Fixed3 ? "0.000" : "0.00";
 }
 
-// The cell's text plus `addend`, formatted again. Zero plus zero needs no formatting.
-void Add(TotalCell& c, double addend, Format f) {
+// Add (below) once the settled test has failed; out of line.
+void AddToCell(TotalCell& c, double addend, Format f) {
     const bool plusZero = addend == 0 && !std::signbit(addend);
-    if (plusZero && c.Settled) return;
     if (plusZero && IsZeroText(c.View())) {
         c = ZeroText(f);
         c.Settled = true;
@@ -78,6 +63,13 @@ void Add(TotalCell& c, double addend, Format f) {
     const bool same = text == c.View();
     if (!same) c = text;
     c.Settled = plusZero && same;
+}
+
+// The cell's text plus `addend`, formatted again. Zero plus zero needs no formatting, and
+// a settled cell takes +0 in the caller: the tables add far more zeros than figures.
+[[gnu::always_inline]] inline void Add(TotalCell& c, double addend, Format f) {
+    if (c.Settled && addend == 0 && !std::signbit(addend)) return;
+    AddToCell(c, addend, f);
 }
 
 void Add(TotalCell& c, const TotalCell& addend, Format f) { Add(c, CellValue(addend), f); }
@@ -119,14 +111,14 @@ struct Reader {
     static bool Slot(FszStr<N>& slot, TotalCell& cell, Format f) {
         const std::string_view t = slot.Sjis();
         if (t.empty()) {
-            slot.Set(f == Format::Up1 ? "0.0" : "0.00");
+            slot.Set(ZeroText(f));
         } else if (!IsZeroText(t)) {
             const std::optional<double> v = ParseReal(t);
             if (!v) return false;
             Add(cell, *v, f);
             return true;
         }
-        if (!cell.Settled) Add(cell, 0.0, f);
+        Add(cell, 0.0, f);
         return true;
     }
 
