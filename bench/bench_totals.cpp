@@ -1,10 +1,12 @@
 // The totals of a 40-floor building of 20,000 members: the level-2 files of every floor
 // summed into the total tables and the level 1 to 4 CSV files written, against a plain read
-// of the same level-2 files. Goal: each under 0.2 s on one core. On a loaded machine (best
-// of five runs, RelWithDebInfo) the sum took 143-168 ms and the level 1 to 3 writers 68-137,
-// 209 and 303-399 ms; with zero slots skipped by a text test, short decimals read without
-// the general conversion and CSV lines appended in place: 69, 79-94, 91 and 141-209 ms, the
-// plain read 21-34 ms. The level-3 writers sum twice, once each, so the sum bounds them.
+// of the same level-2 files. Goal: each under 0.2 s on one core.
+//
+// Best of five runs, RelWithDebInfo, the old and the new build taking turns on a loaded
+// machine: the sum went from 136-182 ms to 69-90 ms, the level-1 writer from 68-140 to
+// 79-94 ms (mostly creating its 40 files), level 2 from 167-283 to 91-140 ms and level 3
+// from 296-399 to 141-209 ms; level 4 takes 2-4 ms, the plain read 21-34 ms. The two
+// level-3 writers sum the tables once each, so the sum bounds them.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
