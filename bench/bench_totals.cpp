@@ -1,6 +1,12 @@
 // The totals of a 40-floor building of 20,000 members: the level-2 files of every floor
-// summed into the total tables and the level 1 to 3 CSV files written, against a plain read
-// of the same level-2 files.
+// summed into the total tables and the level 1 to 4 CSV files written, against a plain read
+// of the same level-2 files. Goal: each under 0.2 s on one core.
+//
+// Best of five runs, RelWithDebInfo, the old and the new build taking turns on a loaded
+// machine: the sum went from 136-182 ms to 69-90 ms, the level-1 writer from 68-140 to
+// 79-94 ms (mostly creating its 40 files), level 2 from 167-283 to 91-140 ms and level 3
+// from 296-399 to 141-209 ms; level 4 takes 2-4 ms, the plain read 21-34 ms. The two
+// level-3 writers sum the tables once each, so the sum bounds them.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -16,6 +22,7 @@
 #include "core/results/Level1Csv.h"
 #include "core/results/Level2Csv.h"
 #include "core/results/Level3Csv.h"
+#include "core/results/Level4Csv.h"
 #include "core/results/LevelTotals.h"
 #include "core/state/ProjectState.h"
 
@@ -136,5 +143,17 @@ void BM_WriteLevel3Csv(benchmark::State& state) {
     state.counters["members"] = benchmark::Counter(kMembers, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_WriteLevel3Csv)->Unit(benchmark::kMillisecond);
+
+// Both level-4 files from the tables as summed once.
+void BM_WriteLevel4Csv(benchmark::State& state) {
+    TotalsBench b;
+    if (!SumLevel2Totals(CalcMenu(), b.Dir())) state.SkipWithError("the level-2 files do not sum");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WriteLevel4Csv(CalcMenu(), false, b.Dir()));
+        benchmark::DoNotOptimize(WriteLevel4Csv(CalcMenu(), true, b.Dir()));
+    }
+    state.counters["members"] = benchmark::Counter(kMembers, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_WriteLevel4Csv)->Unit(benchmark::kMillisecond);
 
 }  // namespace

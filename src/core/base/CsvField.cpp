@@ -1,16 +1,27 @@
 #include "core/base/CsvField.h"
 
+#include <algorithm>
+
 namespace tesk {
 
 std::string CsvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-    std::string out = "\"";
+    std::string out;
+    AppendCsvField(out, text);
+    return out;
+}
+
+void AppendCsvField(std::string& out, std::string_view text) {
+    const auto special = [](char ch) { return ch == ',' || ch == '"' || ch == '\r' || ch == '\n'; };
+    if (std::none_of(text.begin(), text.end(), special)) {
+        out += text;
+        return;
+    }
+    out += '"';
     for (const char ch : text) {
         if (ch == '"') out += '"';
         out += ch;
     }
     out += '"';
-    return out;
 }
 
 std::vector<std::string_view> SplitTextLines(std::string_view text) {

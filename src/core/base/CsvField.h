@@ -11,6 +11,8 @@ namespace tesk {
 // The text as a field: in double quotes, each quote doubled, when it holds a comma, a double
 // quote or a line break (CR or LF); else unchanged.
 std::string CsvField(std::string_view text);
+// The same field appended to `out`.
+void AppendCsvField(std::string& out, std::string_view text);
 
 // The lines of a text file as bytes; CR LF, LF and CR each end one (neither byte occurs inside a
 // Shift-JIS character).

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "core/base/BaseSub.h"
@@ -24,6 +25,13 @@ std::string BoundText(float v) {
     auto f = std::to_chars(out, out + sizeof out, rounded, std::chars_format::fixed, 2);
     return std::string(out, f.ptr);
 }
+
+// Nearly every figure is a plain decimal of a few digits. With at most 15 digits both the
+// digits as an integer and the power of ten are exact doubles, so their quotient is the
+// correctly rounded value, the same that from_chars finds at far greater cost.
+constexpr std::size_t kExactDigits = 15;
+constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 }  // namespace
 
@@ -54,18 +62,28 @@ std::optional<int32_t> ParseInt32(std::string_view text) {
 }
 
 std::optional<double> ParseReal(std::string_view text) {
-    text = Trim(text);
-    // The grammar is checked here; from_chars then converts exactly.
+    if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) text = Trim(text);
+    // The grammar is checked here, the digits gathered on the way; the conversion is exact.
     std::size_t i = 0;
+    const bool negative = i < text.size() && text[i] == '-';
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    uint64_t mantissa = 0;  // wraps beyond 19 digits, where it is not used
     std::size_t digits = 0;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    std::size_t decimals = 0;
+    const auto gather = [&](bool fraction) {
+        for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) {
+            mantissa = mantissa * 10 + static_cast<uint64_t>(text[i] - '0');
+            if (fraction) ++decimals;
+        }
+    };
+    gather(false);
     if (i < text.size() && text[i] == '.') {
         ++i;
-        while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+        gather(true);
     }
     if (digits == 0) return std::nullopt;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    const bool exponent = i < text.size() && (text[i] == 'e' || text[i] == 'E');
+    if (exponent) {
         ++i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
         std::size_t expDigits = 0;
@@ -73,6 +91,10 @@ std::optional<double> ParseReal(std::string_view text) {
         if (expDigits == 0) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
+    if (!exponent && digits <= kExactDigits) {
+        const double v = static_cast<double>(mantissa) / kPow10[decimals];
+        return negative ? -v : v;
+    }
     std::string_view body = text;
     if (body.front() == '+') body.remove_prefix(1);
     double v = 0;

@@ -11,13 +11,6 @@ void RecordReader::ThrowShort(std::size_t n) const {
                       std::to_string(pos_) + ")");
 }
 
-std::string_view RecordReader::ReadBytes(std::size_t n) {
-    Need(n);
-    auto s = data_.substr(pos_, n);
-    pos_ += n;
-    return s;
-}
-
 std::string RecordReader::ReadShortString(std::size_t capacity) {
     std::size_t len = std::min<std::size_t>(ReadByte(), capacity);
     auto field = ReadBytes(capacity);

@@ -39,7 +39,13 @@ class RecordReader {
     // A length byte above N is cut to N (such bytes come only from damaged files).
     std::string ReadShortString(std::size_t capacity);
 
-    std::string_view ReadBytes(std::size_t n);
+    // Inline: a record of many short strings takes one call per field.
+    std::string_view ReadBytes(std::size_t n) {
+        Need(n);
+        const std::string_view s(data_.data() + pos_, n);
+        pos_ += n;
+        return s;
+    }
     void Skip(std::size_t n) { ReadBytes(n); }
 
     // A count read from the file for a table of `capacity` records of `recordSize` bytes each:

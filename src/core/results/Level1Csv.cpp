@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/base/CsvField.h"
@@ -38,34 +39,48 @@ bool Selected(const Level1Record& r, const Level1Items& items) {
     return item && items[static_cast<std::size_t>(*item)];
 }
 
+// The field, then `after`.
 template <std::size_t N>
-std::string Cell(const FszStr<N>& s) {
-    return CsvField(s.Text());
+void AppendCell(std::string& out, const FszStr<N>& s, std::string_view after) {
+    AppendCsvField(out, s.Text());
+    out += after;
 }
 
 void AppendRow(std::string& out, const Level1Record& r) {
     if (r.ItemCode == 0) {
-        out += Cell(r.ItemName) + ",,," + Cell(r.Formula) + "\r\n";
+        AppendCell(out, r.ItemName, ",,,");
+        AppendCell(out, r.Formula, "\r\n");
         return;
     }
     std::string count = r.Count.Text();
     if (const std::size_t eq = count.find('='); eq != std::string::npos) count.erase(eq, 1);
-    out += Cell(r.ItemName) + "," + Cell(r.Kind) + "," + Cell(r.Dia) + "," + Cell(r.Formula) + "," +
-           CsvField(count) + "," + Cell(r.Value) + "," + Cell(r.Weld) + "\r\n";
+    AppendCell(out, r.ItemName, ",");
+    AppendCell(out, r.Kind, ",");
+    AppendCell(out, r.Dia, ",");
+    AppendCell(out, r.Formula, ",");
+    AppendCsvField(out, count);
+    out += ",";
+    AppendCell(out, r.Value, ",");
+    AppendCell(out, r.Weld, "\r\n");
 }
 
-// The block of one member type: nothing when no row is selected.
+// The block of one member type: nothing when no row is selected. A member's header row is
+// written first and taken back when none of its rows is selected.
 void AppendBlock(std::string& out, const std::vector<Level1Record>& rows, const Level1Items& items,
                  int32_t floor, int32_t type) {
     std::string body;
     for (std::size_t i = 0; i < rows.size();) {
         std::size_t end = i + 1;
         while (end < rows.size() && rows[end].ItemCode != 0) ++end;
-        std::string member;
+        const std::size_t before = body.size();
+        bool selected = false;
+        if (rows[i].ItemCode == 0) AppendRow(body, rows[i]);
         for (std::size_t k = i; k < end; ++k)
-            if (Selected(rows[k], items)) AppendRow(member, rows[k]);
-        if (!member.empty() && rows[i].ItemCode == 0) AppendRow(body, rows[i]);
-        body += member;
+            if (Selected(rows[k], items)) {
+                AppendRow(body, rows[k]);
+                selected = true;
+            }
+        if (!selected) body.resize(before);
         i = end;
     }
     if (body.empty()) return;
@@ -83,8 +98,11 @@ bool ReadLevel1(CalcWork& w, int32_t floor, int32_t type, const FolderListing& d
     try {
         const std::optional<std::string> bytes = ReadIfPresent(dir, name);
         if (!bytes) return true;
-        const std::vector<Level1Record> rows = ReadCountedRecords<Level1Record>(*bytes);
-        w.Level1List.insert(w.Level1List.end(), rows.begin(), rows.end());
+        std::vector<Level1Record> rows = ReadCountedRecords<Level1Record>(*bytes);
+        if (w.Level1List.empty())
+            w.Level1List = std::move(rows);
+        else
+            w.Level1List.insert(w.Level1List.end(), rows.begin(), rows.end());
     } catch (const FileError& e) {
         ShowFileError(e);
         return false;

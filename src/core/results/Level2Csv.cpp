@@ -21,18 +21,22 @@ constexpr int32_t kDeductionPieces = 90000;  // piece counts above it mark deduc
 
 std::size_t At(int32_t i) { return static_cast<std::size_t>(i); }
 
-// The sum of the figures of the columns, formatted after every addition as the tables are.
-template <class Figure>
-std::string RunningTotal(const std::vector<int32_t>& columns, Figure figure, bool welds) {
-    std::string sum = welds ? "0.0" : "0.00";
-    for (int32_t c : columns) {
-        const double v = FigureValue(sum) + FigureValue(figure(c));
-        sum = welds ? FloatToStrUp1(static_cast<float>(v)) : DoubleToStrUp2(v);
+// The sum of the figures of a line, formatted after every addition as the tables are; blank
+// while it is its zero text.
+class RunningTotal {
+  public:
+    explicit RunningTotal(bool welds) : welds_(welds), sum_(Zero()) {}
+    void Add(double v) {
+        const double s = FigureValue(sum_) + v;
+        sum_ = welds_ ? FloatToStrUp1(static_cast<float>(s)) : DoubleToStrUp2(s);
     }
-    return sum;
-}
+    std::string_view Shown() const { return sum_ == Zero() ? std::string_view() : std::string_view(sum_); }
 
-std::string BlankWhen(const std::string& text, std::string_view zero) { return text == zero ? "" : text; }
+  private:
+    const char* Zero() const { return welds_ ? "0.0" : "0.00"; }
+    bool welds_;
+    std::string sum_;
+};
 
 class Level2Writer {
   public:
@@ -77,6 +81,13 @@ class Level2Writer {
   private:
     using Slots = std::array<FszStr<20>, kTypeSlots>;
 
+    // A member's name, "," and its piece count when `pieces`.
+    static void LineHead(std::string& out, const Level2Record& r, bool pieces) {
+        AppendCsvField(out, r.Name.Text());
+        out += ",";
+        if (pieces) out += std::to_string(r.Q.Pieces);
+    }
+
     template <class Name>
     void QuantitySection(std::string& out, const char* head, const std::vector<int32_t>& columns,
                          const std::array<TotalCell, kTypeSlots>& cells, Slots MemberQuantities::*slots,
@@ -88,7 +99,8 @@ class Level2Writer {
             const bool deduction = r.Q.Pieces > kDeductionPieces;
             if (deduction && !deductions) continue;
             const Slots& s = r.Q.*slots;
-            out += CsvField(r.Name.Text()) + "," + (deduction ? "" : std::to_string(r.Q.Pieces)) + ",";
+            LineHead(out, r, !deduction);
+            out += ",";
             QuantityCells(out, columns, [&](int32_t k) { return s[At(k)].Sjis(); });
         }
         out += "計," + std::to_string(pieces_) + ",";
@@ -98,8 +110,16 @@ class Level2Writer {
 
     template <class Figure>
     static void QuantityCells(std::string& out, const std::vector<int32_t>& columns, Figure figure) {
-        for (int32_t k : columns) out += BlankWhenZero(figure(k)) + ",";
-        out += BlankWhen(RunningTotal(columns, figure, false), "0.00") + ",\r\n";
+        RunningTotal sum(false);
+        for (int32_t k : columns) {
+            const std::string_view text = figure(k);
+            const double v = FigureValue(text);
+            if (v != 0) out += text;
+            out += ",";
+            sum.Add(v);
+        }
+        out += sum.Shown();
+        out += ",\r\n";
     }
 
     // Cells of rebar or welds: shown when not zero (rebar) or above zero (welds), formatted
@@ -107,13 +127,16 @@ class Level2Writer {
     template <class Figure>
     static void CountedCells(std::string& out, const std::vector<int32_t>& columns, Figure figure,
                              bool welds) {
+        RunningTotal sum(welds);
         for (int32_t k : columns) {
             const double v = FigureValue(figure(k));
             if (welds ? v > 0 : v != 0)
                 out += welds ? FloatToStrUp1(static_cast<float>(v)) : DoubleToStrUp2(v);
             out += ",";
+            sum.Add(v);
         }
-        out += BlankWhen(RunningTotal(columns, figure, welds), welds ? "0.0" : "0.00") + "\r\n";
+        out += sum.Shown();
+        out += "\r\n";
     }
 
     void RebarSection(std::string& out, const std::vector<int32_t>& columns,
@@ -127,7 +150,8 @@ class Level2Writer {
         out += unit_ + "計\r\n";
         for (const Level2Record& r : m_.Work->Level2List) {
             if (r.Q.Pieces > kDeductionPieces) continue;
-            out += CsvField(r.Name.Text()) + "," + std::to_string(r.Q.Pieces) + ",";
+            LineHead(out, r, true);
+            out += ",";
             CountedCells(
                 out, columns, [&](int32_t k) { return r.Q.Rebar[At(k)].Sjis(); }, false);
         }
@@ -144,7 +168,8 @@ class Level2Writer {
         out += "計\r\n";
         for (const Level2Record& r : m_.Work->Level2List) {
             if (r.Q.Pieces > kDeductionPieces) continue;
-            out += CsvField(r.Name.Text()) + "," + std::to_string(r.Q.Pieces) + ",";
+            LineHead(out, r, true);
+            out += ",";
             CountedCells(
                 out, kinds, [&](int32_t w) { return r.Q.Welds[At(w - 1)].Sjis(); }, true);
         }
@@ -160,8 +185,11 @@ class Level2Writer {
         out += "\r\n";
         for (const Level2Record& r : m_.Work->Level2List) {
             if (r.Q.Pieces > kDeductionPieces) continue;
-            out += CsvField(r.Name.Text()) + "," + std::to_string(r.Q.Pieces);
-            for (const FszStr<20>& s : r.Q.Earthwork) out += "," + std::string(s.Sjis());
+            LineHead(out, r, true);
+            for (const FszStr<20>& s : r.Q.Earthwork) {
+                out += ",";
+                out += s.Sjis();
+            }
             out += "\r\n";
         }
         out += "計," + std::to_string(pieces_);

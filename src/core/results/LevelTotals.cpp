@@ -31,7 +31,13 @@ std::string Formatted(Format f, double v) {
     return DoubleToStrUp2(v);
 }
 
-bool IsZeroText(std::string_view t) { return t == "0.00" || t == "0.0" || t == "0.000"; }
+// "0.0", "0.00" or "0.000". Most slots of the level-2 records hold one of them, so the test
+// is a few byte comparisons inline.
+[[gnu::always_inline]] inline bool IsZeroText(std::string_view t) {
+    const std::size_t n = t.size();
+    return n >= 3 && n <= 5 && t[0] == '0' && t[1] == '.' && t[2] == '0' && (n < 4 || t[3] == '0') &&
+           (n < 5 || t[4] == '0');
+}
 
 double CellValue(const TotalCell& c) {
     const std::string_view t = c.View();
@@ -39,15 +45,31 @@ double CellValue(const TotalCell& c) {
     return ParseReal(t).value_or(0);
 }
 
-// The cell's text plus `addend`, formatted again.
-void Add(TotalCell& c, double addend, Format f) {
+// The text of +0 in the format.
+std::string_view ZeroText(Format f) {
+    return f == Format::Up1 ? "0.0" : f == Format::Fixed3 ? "0.000" : "0.00";
+}
+
+// Add (below) once the settled test has failed; out of line.
+void AddToCell(TotalCell& c, double addend, Format f) {
     const bool plusZero = addend == 0 && !std::signbit(addend);
-    if (plusZero && c.Settled) return;
+    if (plusZero && IsZeroText(c.View())) {
+        c = ZeroText(f);
+        c.Settled = true;
+        return;
+    }
     const std::string sum = Formatted(f, CellValue(c) + addend);
     const std::string_view text = std::string_view(sum).substr(0, TotalCell::Capacity);
     const bool same = text == c.View();
     if (!same) c = text;
     c.Settled = plusZero && same;
+}
+
+// The cell's text plus `addend`, formatted again. Zero plus zero needs no formatting, and
+// a settled cell takes +0 in the caller: the tables add far more zeros than figures.
+[[gnu::always_inline]] inline void Add(TotalCell& c, double addend, Format f) {
+    if (c.Settled && addend == 0 && !std::signbit(addend)) return;
+    AddToCell(c, addend, f);
 }
 
 void Add(TotalCell& c, const TotalCell& addend, Format f) { Add(c, CellValue(addend), f); }
@@ -59,18 +81,6 @@ void Set(TotalCell& c, Format f, double v) {
 template <std::size_t N>
 void Clear(std::array<TotalCell, N>& row, std::string_view text) {
     for (TotalCell& c : row) c = text;
-}
-
-// A quantity of a level-2 record; an empty one is given `zero` in the record.
-template <std::size_t N>
-std::optional<double> SlotValue(FszStr<N>& slot, std::string_view zero) {
-    const std::string_view t = slot.Sjis();
-    if (t.empty()) {
-        slot.Set(zero);
-        return 0.0;
-    }
-    if (IsZeroText(t)) return 0.0;
-    return ParseReal(t);
 }
 
 struct Reader {
@@ -94,11 +104,21 @@ struct Reader {
         return true;
     }
 
+    // Adds a quantity of a level-2 record to its cell; an empty one is given its zero text in
+    // the record. Most slots hold a zero text and their cell is settled after the first: they
+    // cost only the text test.
     template <std::size_t N>
     static bool Slot(FszStr<N>& slot, TotalCell& cell, Format f) {
-        const std::optional<double> v = SlotValue(slot, f == Format::Up1 ? "0.0" : "0.00");
-        if (!v) return false;
-        Add(cell, *v, f);
+        const std::string_view t = slot.Sjis();
+        if (t.empty()) {
+            slot.Set(ZeroText(f));
+        } else if (!IsZeroText(t)) {
+            const std::optional<double> v = ParseReal(t);
+            if (!v) return false;
+            Add(cell, *v, f);
+            return true;
+        }
+        Add(cell, 0.0, f);
         return true;
     }
 

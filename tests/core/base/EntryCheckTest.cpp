@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
 #include "core/base/EntryCheck.h"
 #include "support/ScriptedMessages.h"
 
@@ -76,6 +81,72 @@ TEST(EntryCheck, Int32LimitsConvertExactly) {
     EXPECT_EQ(ParseInt32("2147483647"), INT32_MAX);
     EXPECT_FALSE(ParseInt32("2147483648"));
     EXPECT_FALSE(ParseInt32("-"));
+}
+
+// Short plain decimals take a quicker way than longer texts and exponents; both must give the
+// nearest double, as the compiler's reading of the same literal does.
+TEST(EntryCheck, RealsConvertToTheNearestDouble) {
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"0.1", 0.1},
+        {"1.15", 1.15},
+        {"-2.675", -2.675},
+        {"0.0049", 0.0049},
+        {" 12.50 ", 12.5},
+        {"+3.25", 3.25},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"-.05", -0.05},
+        {"007.30", 7.3},
+        {"123456789012.345", 123456789012.345},      // 15 digits
+        {"9999999999.99999", 9999999999.99999},      // 15 digits
+        {"1234567890123.4567", 1234567890123.4567},  // 17 digits
+        {"0.30000000000000004", 0.30000000000000004},
+        {"9007199254740993", 9007199254740993.0},
+        {"2.5e-3", 2.5e-3},
+        {"1E2", 100.0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<double> v = ParseReal(c.text);
+        ASSERT_TRUE(v) << c.text;
+        EXPECT_EQ(*v, c.value) << c.text;
+    }
+    for (const char* zero : {"-0.00", "-0", "-.0"}) {
+        const std::optional<double> v = ParseReal(zero);
+        ASSERT_TRUE(v) << zero;
+        EXPECT_EQ(*v, 0.0) << zero;
+        EXPECT_TRUE(std::signbit(*v)) << zero;
+    }
+    for (const char* bad : {"", "-", ".", "1.2.3", "1,5", "e5", "1e", "--1", "0x10", "1 2"})
+        EXPECT_FALSE(ParseReal(bad)) << bad;
+}
+
+// Every 2- and 3-decimal text of a wide range, and 15-digit texts, against the standard
+// conversion.
+TEST(EntryCheck, ShortDecimalsAgreeWithTheStandardConversion) {
+    const auto standard = [](const std::string& t) {
+        double v = 0;
+        std::from_chars(t.data(), t.data() + t.size(), v);
+        return v;
+    };
+    for (int64_t n = -200000; n <= 200000; n += 7)
+        for (int decimals : {2, 3}) {
+            char buf[32];
+            const int64_t whole = n / (decimals == 2 ? 100 : 1000);
+            const int64_t rest = (n < 0 ? -n : n) % (decimals == 2 ? 100 : 1000);
+            std::snprintf(buf, sizeof buf, "%s%lld.%0*lld", n < 0 && whole == 0 ? "-" : "",
+                          static_cast<long long>(whole), decimals, static_cast<long long>(rest));
+            const std::string t = buf;
+            ASSERT_EQ(ParseReal(t), standard(t)) << t;
+        }
+    for (int64_t m = 100000000000000; m < 999999999999999; m += 12345678901237)
+        for (int point = 1; point < 15; ++point) {
+            std::string t = std::to_string(m);
+            t.insert(static_cast<std::size_t>(point), ".");
+            ASSERT_EQ(ParseReal(t), standard(t)) << t;
+        }
 }
 
 TEST(EntryCheck, RangeOfARealValueAndBoundTexts) {

@@ -149,6 +149,31 @@ TEST_F(LevelTotalsTest, EmptySlotsReadAsZeroAndAreFilledInTheList) {
     EXPECT_EQ(T().ConcreteByTypeFloor[0][1][0], "1.00");
 }
 
+// Adding zero is skipped only where it cannot change the text: "-0.00" (from -0.003) is no
+// zero text, and adding +0 to it gives "0.00".
+TEST_F(LevelTotalsTest, ZerosAreAddedAsValuesSoANegativeZeroLosesItsSign) {
+    struct Case {
+        std::vector<const char*> slots;  // concrete kind 0 of each record
+        const char* cell;
+    } cases[] = {
+        {{"-0.003"}, "-0.00"},
+        {{"-0.003", "0.00"}, "0.00"},
+        {{"-0.003", ""}, "0.00"},
+        {{"-0.003", "0.000"}, "0.00"},
+        {{"-0.003", "-0.00"}, "0.00"},
+        {{"0.0", "0.000", ""}, "0.00"},
+        {{"1.00", "-0.00", "0.0"}, "1.00"},
+        {{"0.006", "0.006", "0.00"}, "0.02"},  // "0.01", then 0.01 + 0.006 gives "0.02"
+    };
+    for (const Case& c : cases) {
+        std::vector<Quantities> records;
+        for (const char* slot : c.slots) records.push_back({.concrete = {{0, slot}}});
+        File("F-Level2_1.tes", records);
+        ASSERT_TRUE(Sum());
+        EXPECT_EQ(T().ConcreteByTypeFloor[0][1][0], c.cell) << c.slots.size() << " " << c.slots[0];
+    }
+}
+
 TEST_F(LevelTotalsTest, ADamagedFileOrAQuantityThatIsNoNumberStopsWithItsName) {
     struct Case {
         const char* what;
