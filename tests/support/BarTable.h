@@ -10,21 +10,15 @@
 
 namespace tesk::test {
 
-inline void SetStockLengths() {
-    InputDefaultsState& d = Defaults();
-    for (std::size_t i = 0; i < d.TeiLengths.size(); ++i)
-        d.TeiLengths[i] = 3.5f + 0.5f * static_cast<float>(i);
-}
-
 // The stock lengths and the ranges of a project without its own: up to 6 m for rows 1 and 2,
 // up to 8 m for the others.
 inline void SetDefaultStockLengths() {
-    SetStockLengths();
+    SetTeiLengths();
     for (int r = 1; r <= 100; ++r) SetDefaultTeiRange(Defaults().TeiRange, r);
 }
 
 inline void SetBarTable() {
-    SetStockLengths();
+    SetTeiLengths();
     InputDefaultsState& d = Defaults();
     const char* names[] = {"D10", "D13", "D16", "D19", "D22", "D25", "D29"};
     for (std::size_t r = 1; r <= std::size(names); ++r) d.MxRangeData.DiaNames[r] = names[r - 1];

@@ -300,11 +300,15 @@ void SetDefaultTeiRange(TeiRangeTable& range, int row) {
     range[1][static_cast<std::size_t>(row)] = row <= 2 ? 5 : 9;
 }
 
-bool LoadStockLengths(const fs::path& workDir, const fs::path& progDir) {
+void SetTeiLengths() {
     InputDefaultsState& d = Defaults();
     for (std::size_t i = 0; i < d.TeiLengths.size(); ++i)
         d.TeiLengths[i] = 3.5f + 0.5f * static_cast<float>(i);
-    if (ReadTeiRange(workDir, progDir, d.TeiRange)) return true;
+}
+
+bool LoadStockLengths(const fs::path& workDir, const fs::path& progDir) {
+    SetTeiLengths();
+    if (ReadTeiRange(workDir, progDir, Defaults().TeiRange)) return true;
     Messages().Error(kNoTeiRangeMessage);
     return false;
 }

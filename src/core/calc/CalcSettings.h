@@ -234,6 +234,8 @@ bool LoadCalcSettings(CalcConditions& c, GasStringTable& gas, const std::filesys
 inline constexpr const char* kNoTeiRangeMessage =
     "「使用する鉄筋の定尺長の設定」を行ってから計算を始めてください。";
 
+// TeiLengths: 3.5 m to 12.0 m in half metres.
+void SetTeiLengths();
 // The stock lengths of a run: TeiLengths 3.5 m to 12.0 m, and TeiRange from LTEIJNew.tes of the
 // work folder, else of the shared folder. Without either file the ranges are 0..5 for bar
 // rows 1 and 2 and 0..9 for the others, kNoTeiRangeMessage is shown and the result is false.

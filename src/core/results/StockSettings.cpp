@@ -32,11 +32,6 @@ void WriteIn(const fs::path& dir, std::string_view name, std::string_view bytes)
 
 }  // namespace
 
-void SetTeiLengths() {
-    for (int32_t i = 0; i < kStockCount; ++i)
-        Defaults().TeiLengths[At(i)] = 3.5f + 0.5f * static_cast<float>(i);
-}
-
 std::optional<int32_t> StockIndexOfText(std::string_view text) {
     const std::optional<double> v = ParseReal(text);
     if (!v) return std::nullopt;

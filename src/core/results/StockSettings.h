@@ -26,8 +26,6 @@ inline constexpr const char* kSpiralLimitEmptyMessage = "値を設定してく�
 inline constexpr const char* kSpiralLimitBadMessage = "数値を入力してください。";
 inline constexpr const char* kSpiralShiyoBrokenMessage = "スパイラルの設定が壊れています：";
 
-// TeiLengths: 3.5 m to 12.0 m in half metres.
-void SetTeiLengths();
 // The index of the stock length the text names exactly ("6", "6.0"); nullopt otherwise.
 std::optional<int32_t> StockIndexOfText(std::string_view text);
 
