@@ -4,9 +4,8 @@
 // bars. Reported as slabs per second of one core.
 //
 // The goal: the slabs of the synthetic 40-floor building of 20,000 members in well under 0.3 s
-// on one core. Were every member a slab, that is 20,000 slabs: above 67,000 slabs/s. Its floor
-// plan (SyntheticFloor) closes 49 x 63 = 3,087 regions a floor; were every region a named slab
-// on all 40 floors, 123,480 slabs would need 412,000 slabs/s.
+// on one core. That building spreads its members over five kinds (footings, columns, girders,
+// beams, slabs), so it holds about 4,000 slabs: about 20,000 slabs/s or more.
 
 #include <benchmark/benchmark.h>
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -121,6 +122,39 @@ std::string RaisedTwo(double input) {
     return negative ? "-" + t.text : std::move(t.text);
 }
 
+// RaisedTwo of a float of magnitude 0.0001 to 65536 in integers alone, the same text: |x| * 100
+// is P / 2^shift exactly, so its rounding and its rest come from the bits. A rest beyond 0.49
+// lies at least 2^-37 from 0.49 there, far more than the extended arithmetic of RaisedTwo can
+// err, and t + 0.01 as a float is within 0.002 of itself below 65536. nullopt outside the range.
+std::optional<std::string> RaisedTwoOfFloat(float input) {
+    const uint32_t bits = std::bit_cast<uint32_t>(input);
+    const uint32_t magnitude = bits & 0x7fffffffu;
+    // 0x38d1b718 is the first float above 0.0001, 0x47800000 is 65536.
+    if (magnitude < 0x38d1b718u || magnitude >= 0x47800000u) return std::nullopt;
+    const int biased = static_cast<int>(magnitude >> 23);
+    const uint64_t mantissa = (magnitude & 0x7fffffu) | 0x800000u;
+    const int shift = 150 - biased;  // |x| = mantissa / 2^shift, 0 < shift <= 37 here
+    if (shift <= 0) return std::nullopt;
+    const uint64_t p = mantissa * 100;
+    uint64_t scaled = p >> shift;
+    const uint64_t rest = p & ((uint64_t{1} << shift) - 1);
+    // Rounded half away from zero, or raised: both when the rest exceeds 0.49.
+    if (rest * 100 > uint64_t{49} << shift) ++scaled;
+
+    char buffer[16];
+    char* c = buffer + sizeof buffer;
+    *--c = static_cast<char>('0' + scaled % 10);
+    *--c = static_cast<char>('0' + scaled / 10 % 10);
+    *--c = '.';
+    uint64_t whole = scaled / 100;
+    do {
+        *--c = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (bits >> 31) *--c = '-';
+    return std::string(c, buffer + sizeof buffer);
+}
+
 }  // namespace
 
 std::string FloatToStr0(float x) { return FixedPoint(x, 0).text; }
@@ -137,7 +171,10 @@ std::string FloatToStrUp1(float input) {
     return std::move(t.text);
 }
 
-std::string FloatToStrUp2(float x) { return RaisedTwo(x); }
+std::string FloatToStrUp2(float x) {
+    if (std::optional<std::string> fast = RaisedTwoOfFloat(x)) return std::move(*fast);
+    return RaisedTwo(x);
+}
 std::string DoubleToStrUp2(double x) { return RaisedTwo(x); }
 
 std::string FloatToStrTrim(float x) {

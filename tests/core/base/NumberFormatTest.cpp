@@ -113,6 +113,28 @@ TEST(NumberFormat, RaisesTwoDecimalsOnTheMagnitude) {
     for (const auto& c : cases) EXPECT_EQ(FloatToStrUp2(c.x), c.expected) << c.x;
 }
 
+// Floats that are exact binary fractions, so that the rest is known exactly: halves, rests just
+// below and above 0.49, carries across the point, and both sides of 65536.
+TEST(NumberFormat, RaisesTwoDecimalsOfExactBinaryFloats) {
+    struct Case {
+        float x;
+        const char* expected;
+    } cases[] = {
+        {0.375f, "0.38"},  // 37.5: the half goes away from zero
+        {-0.375f, "-0.38"},
+        {1.0048828125f, "1.00"},      // 1 + 5/1024: rest 0.488
+        {1.00494384765625f, "1.01"},  // 1 + 81/16384: rest 0.494
+        {-1.00494384765625f, "-1.01"},
+        {0.9949951171875f, "1.00"},     // 65208/65536: 99.4995 raised across the point
+        {65535.9921875f, "65535.99"},   // 65536 - 1/128: rest 0.219
+        {65535.99609375f, "65536.00"},  // 65536 - 1/256: 6553599.61 rounds up
+        {65536.0f, "65536.00"},
+        {65536.0078125f, "65536.01"},  // 65536 + 1/128: 6553600.78 rounds up
+        {-65536.0078125f, "-65536.01"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FloatToStrUp2(c.x), c.expected) << c.x;
+}
+
 TEST(NumberFormat, RaisedDoubleGoesThroughFloatPrecision) {
     struct Case {
         double x;

@@ -517,4 +517,8 @@ void WriteStripFootingSegments(const CalcWork& w, const std::filesystem::path& w
     WriteFileAtomic(workDir / kStripFootingFile, CountedRecordsImage(w.StripFootings));
 }
 
+void WriteStripFootingSegments(const CalcWork& w, ResultFileSet& files) {
+    files.Whole(kStripFootingFile, CountedRecordsImage(w.StripFootings));
+}
+
 }  // namespace tesk

@@ -21,6 +21,8 @@
 
 namespace tesk {
 
+class ResultFileSet;
+
 // The run's conditions (SuteconPanel: 捨コン型枠 counted; the excavation margins) and the
 // member's beam thickenings, with the footing-end cases 1..7 its concrete found.
 struct GirderBelowContext : FootingContext {
@@ -106,6 +108,8 @@ void CalcGirderEarthwork(GirderBelowContext& c);
 StripFootingRecord& AddStripFootingSegment(LineMemberScene& s, float girderConcrete);
 // The floor's segments into kStripFootingFile in `workDir`. Throws FileError.
 void WriteStripFootingSegments(const CalcWork& w, const std::filesystem::path& workDir);
+// The same file in the floor's commit.
+void WriteStripFootingSegments(const CalcWork& w, ResultFileSet& files);
 
 // One wall girder of the openings on a wall: the opening's name (its type name with the
 // girder's name joined to it, or the sizes of an "FX" opening), its name code (hundreds: the

@@ -760,8 +760,7 @@ void CalcGirderFloor(TCalcMenu& menu) {
     ClearHonsuList(w);
     ClearSpecialSpecList(w);
     StartGirderTopBarsFloor(w);
-    const std::filesystem::path& dir = AppState().WorkDir;
-    CalcRunSettings run = menu.RunSettings(dir);
+    CalcRunSettings run = menu.RunSettings(AppState().WorkDir);
     LineMemberScene s{w, *menu.Plans, menu.Lists.Lists, menu.FloorCount};
     const int32_t floor = std::clamp(w.CalcFloor, 0, kMaxFloors);
     // At most one member per named span: the big memo records are placed once, not moved each
@@ -788,19 +787,22 @@ void CalcGirderFloor(TCalcMenu& menu) {
     CalcWallGirders(s, menu.Composite->FixAllLists[w.CalcFloor], menu.Composite->FixSizeList,
                     menu.Lists.Openings, [&] { FrameMember(w, [&] { ComputeWallGirder(menu, s, run); }); });
     w.Member.WallGirderPass = 0;
-    FrameEpilogue(w, run, [&menu, &run](CalcWork& x) { CalcOptionItems(menu, x, run); });
-    WriteStripFootingSegments(w, dir);
-    const std::string fl = std::to_string(w.CalcFloor);
-    WriteFileAtomic(dir / ("G-HonsuNumberData" + fl + ".tes"), CountedRecordsImage(w.HonsuList));
-    WriteFileAtomic(dir / ("G-EGLenShukei" + fl + ".tes"), CountedRecordsImage(w.SpecialSpecList));
-    const std::array<const char*, 4> classFiles{"FGAreaLen_", "FBAreaLen_", "GAreaLen_", "BAreaLen_"};
-    for (int c = 0; c < 4; ++c) {
-        RecordWriter out;
-        out.WriteSingle(totals.Axis[c]);
-        out.WriteSingle(totals.Clear[c]);
-        WriteFileAtomic(dir / (classFiles[c] + fl + ".tes"), out.Take());
-    }
-    WriteFileAtomic(dir / ("GirderSpiral" + fl + ".tes"), Utf8ToSjis(w.Setup.GirderSpiralText) + "\r\n");
+    FrameEpilogue(
+        w, run, [&menu, &run](CalcWork& x) { CalcOptionItems(menu, x, run); },
+        [&](ResultFileSet& files) {
+            WriteStripFootingSegments(w, files);
+            files.Counted("G-HonsuNumberData", w.HonsuList);
+            files.Counted("G-EGLenShukei", w.SpecialSpecList);
+            const std::array<const char*, 4> classFiles{"FGAreaLen_", "FBAreaLen_", "GAreaLen_", "BAreaLen_"};
+            for (int c = 0; c < 4; ++c) {
+                RecordWriter out;
+                out.WriteSingle(totals.Axis[c]);
+                out.WriteSingle(totals.Clear[c]);
+                files.Whole(FloorFileName(classFiles[c], w.CalcFloor), out.Take());
+            }
+            files.Whole(FloorFileName("GirderSpiral", w.CalcFloor),
+                        Utf8ToSjis(w.Setup.GirderSpiralText) + "\r\n");
+        });
 }
 
 void RegisterGirderEngine(TCalcMenu& menu) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,54 @@ TEST_F(GirderFloorTest, TheEngineClosesEachMemberAndWritesTheClassLengths) {
     EXPECT_EQ(test::ReadFile(dir.Path() / "G-HonsuNumberData1.tes"), std::string(4, '\0'));
     EXPECT_EQ(test::ReadFile(dir.Path() / "G-EGLenShukei1.tes"), std::string(4, '\0'));
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// The files of a plain floor folder by name.
+std::map<std::string, std::string> FloorFiles(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.is_regular_file()) files[e.path().filename().string()] = test::ReadFile(e.path());
+    return files;
+}
+
+// The engine's own files go in place with the frame's: when one of them cannot be written
+// (here a folder stands at its name), the run ends in FileError and every old file of the
+// floor stays, the level files too.
+TEST_F(GirderFloorTest, AnOwnFileThatCannotBeWrittenKeepsEveryOldFileOfTheFloor) {
+    for (const char* own : {"GAreaLen_1.tes", "GirderSpiral1.tes", "NBaseData.tes"}) {
+        SCOPED_TRACE(own);
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::create_directories(dir.Path());
+        {
+            CalcMenuLifetime window(0);
+            TCalcMenu& menu = CalcMenu();
+            RegisterGirderEngine(menu);
+            MakeOneLineFloor(menu);
+            menu.EngineOf(kMemberGirder)();
+        }
+        std::filesystem::remove(dir.Path() / own);
+        std::filesystem::create_directory(dir.Path() / own);
+        const auto before = FloorFiles(dir.Path());
+        ASSERT_EQ(before.count("G-Level2_1.tes"), 1u);
+        {
+            // Other spans than the first run's: the level files would change.
+            CalcMenuLifetime window(0);
+            TCalcMenu& menu = CalcMenu();
+            RegisterGirderEngine(menu);
+            test::AddGirderLine(menu, {0.0f, 7.0f, 16.0f}, {"G1", "B1"}, false);
+            menu.Work->CalcFloor = 1;
+            menu.Work->CalcType = kMemberGirder;
+            EXPECT_THROW(menu.EngineOf(kMemberGirder)(), FileError);
+        }
+        // The names of the files that changed, not their bytes, for a readable failure.
+        const auto after = FloorFiles(dir.Path());
+        std::string changed;
+        for (const auto& [name, bytes] : before)
+            if (!after.contains(name) || after.at(name) != bytes) changed += name + " ";
+        for (const auto& [name, bytes] : after)
+            if (!before.contains(name)) changed += name + " ";
+        EXPECT_EQ(changed, "");
+    }
 }
 
 // G1 with an added concrete formula in its letters, slabs meeting the floor's G girders; the
