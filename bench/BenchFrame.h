@@ -9,6 +9,7 @@
 
 #include "core/calc/CalcFrame.h"
 #include "core/calc/CalcMenu.h"
+#include "core/calc/CalcSettings.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk::bench {
@@ -31,6 +32,13 @@ class BenchWorkDir {
   private:
     std::filesystem::path dir_;
 };
+
+// The stock lengths and ranges a run sets for a project without its own ranges: the engines
+// count joints against them.
+inline void SetRunStockLengths() {
+    SetTeiLengths();
+    SetDefaultTeiRanges(Defaults().TeiRange);
+}
 
 // The frame of the store's type and floor on `members` members of one name: the prologue, a
 // fresh memo and the close of each, the epilogue.

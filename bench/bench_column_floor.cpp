@@ -28,6 +28,7 @@ constexpr Floors kBaseFloors{1, 2}, kColumnFloors{2, 3};
 class ColumnBench {
   public:
     ColumnBench() {
+        bench::SetRunStockLengths();
         Building().ProjectHeader.FloorsBelow = 1;  // base columns on floors 1 and 2
         TCalcMenu& m = CalcMenu();
         m.Work->Shiyo = &m.Shiyo.Shiyo;

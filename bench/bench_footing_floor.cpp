@@ -22,6 +22,7 @@ constexpr int kStrips = 500;
 class FootingBench {
   public:
     FootingBench() {
+        bench::SetRunStockLengths();
         TCalcMenu& m = CalcMenu();
         m.Work->Shiyo = &m.Shiyo.Shiyo;
         m.Lists.Lists = *bench::SyntheticLists(size_);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchFrame.h"
 #include "core/calc/CalcFrame.h"
 #include "core/calc/members/GirderCalcS.h"
 #include "core/calc/members/GirderTopBars.h"
@@ -107,6 +108,7 @@ class GirderEngineBench {
         : dir_(fs::temp_directory_path() / ("tesk_bench_girder_" + std::to_string(::getpid()))) {
         fs::create_directories(dir_);
         AppState().WorkDir = dir_;
+        bench::SetRunStockLengths();
         TCalcMenu& m = CalcMenu();
         m.FloorCount = 2;
         FillGirderFloor(*m.Plans, m.Lists.Lists);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchFrame.h"
 #include "SlabGridFloor.h"
 #include "core/calc/members/SlabCalcS.h"
 #include "core/state/ProjectState.h"
@@ -28,6 +29,7 @@ struct SlabFloor {
     explicit SlabFloor(bool bars) {
         std::filesystem::create_directories(dir);
         AppState().WorkDir = dir;
+        bench::SetRunStockLengths();
         Defaults().MxRangeData.DiaNames[1] = "D10";
         Defaults().MxRangeData.DiaNames[2] = "D13";
         TCalcMenu& menu = CalcMenu();

@@ -14,7 +14,7 @@ namespace tesk::test {
 // up to 8 m for the others.
 inline void SetDefaultStockLengths() {
     SetTeiLengths();
-    for (int r = 1; r <= 100; ++r) SetDefaultTeiRange(Defaults().TeiRange, r);
+    SetDefaultTeiRanges(Defaults().TeiRange);
 }
 
 inline void SetBarTable() {

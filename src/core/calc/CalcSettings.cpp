@@ -287,7 +287,7 @@ bool ReadTeiRange(const fs::path& workDir, const fs::path& progDir, TeiRangeTabl
     TeiRangeRecord file{range};
     if (ReadSettingsFile(workDir, kTeiRangeFile, file) || ReadSettingsFile(progDir, kTeiRangeFile, file))
         return true;
-    for (int r = 1; r <= 100; ++r) SetDefaultTeiRange(range, r);
+    SetDefaultTeiRanges(range);
     return false;
 }
 
@@ -298,6 +298,10 @@ std::string TeiRangeImage(const TeiRangeTable& range) {
 void SetDefaultTeiRange(TeiRangeTable& range, int row) {
     range[0][static_cast<std::size_t>(row)] = 0;
     range[1][static_cast<std::size_t>(row)] = row <= 2 ? 5 : 9;
+}
+
+void SetDefaultTeiRanges(TeiRangeTable& range) {
+    for (int r = 1; r <= 100; ++r) SetDefaultTeiRange(range, r);
 }
 
 void SetTeiLengths() {

@@ -248,6 +248,8 @@ bool ReadTeiRange(const std::filesystem::path& workDir, const std::filesystem::p
                   TeiRangeTable& range);
 // The range of bar row `row` without a file: 0..5 for rows 1 and 2, 0..9 for the others.
 void SetDefaultTeiRange(TeiRangeTable& range, int row);
+// Every bar row's default range.
+void SetDefaultTeiRanges(TeiRangeTable& range);
 // The 800 bytes of LTEIJNew.tes.
 std::string TeiRangeImage(const TeiRangeTable& range);
 

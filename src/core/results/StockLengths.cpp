@@ -175,7 +175,7 @@ std::string ReadTeiCheckedIron(const fs::path& workDir, const fs::path& progDir)
 
 void LoadTeiRange(const fs::path& workDir, const fs::path& progDir) {
     TeiRangeTable& range = Defaults().TeiRange;
-    for (int r = 1; r <= kBarRowSlots; ++r) SetDefaultTeiRange(range, r);
+    SetDefaultTeiRanges(range);
     ReadTeiRange(workDir, progDir, range);
     bool bad = false;
     for (int r = 1; r <= kBarRowSlots; ++r) {
