@@ -6,6 +6,7 @@
 #include "core/base/Files.h"
 #include "core/base/NumberFormat.h"
 #include "core/calc/CalcJoints.h"
+#include "core/calc/CalcLevels.h"
 
 namespace tesk {
 
@@ -189,19 +190,9 @@ std::string_view HonsuFilePrefix(int32_t calcType) {
                                                                  : std::string_view();
 }
 
-bool WriteHonsuNumberData(const std::filesystem::path& workDir, int32_t calcType, int32_t floor,
-                          const std::vector<HonsuNumberRecord>& list) {
+void AddHonsuNumberData(ResultFileSet& files, int32_t calcType, const std::vector<HonsuNumberRecord>& list) {
     const std::string_view prefix = HonsuFilePrefix(calcType);
-    if (prefix.empty()) return true;
-    try {
-        WriteFileAtomic(
-            ResolveFileNoCase(workDir, FloorFileName(std::string(prefix) + "-HonsuNumberData", floor)),
-            CountedRecordsImage(list));
-    } catch (const FileError& e) {
-        ShowFileError(e);
-        return false;
-    }
-    return true;
+    if (!prefix.empty()) files.Counted(std::string(prefix) + "-HonsuNumberData", list);
 }
 
 }  // namespace tesk

@@ -16,6 +16,8 @@
 
 namespace tesk {
 
+class ResultFileSet;
+
 // The spans of the floor being computed: spans per line, the spans line after line, and the
 // name of each line.
 struct FloorSpans {
@@ -51,8 +53,7 @@ float SpecialSpecLength(CalcWork& w, std::string_view formula, int32_t diaRow, i
 // The prefix of the bar-count file of a member type ("F", "BC", ...); empty for stairs and
 // the miscellaneous groups, which write none.
 std::string_view HonsuFilePrefix(int32_t calcType);
-// Writes <T>-HonsuNumberData<floor>.tes into the work folder; false after the file's message.
-bool WriteHonsuNumberData(const std::filesystem::path& workDir, int32_t calcType, int32_t floor,
-                          const std::vector<HonsuNumberRecord>& list);
+// <T>-HonsuNumberData<floor>.tes among the floor's result files.
+void AddHonsuNumberData(ResultFileSet& files, int32_t calcType, const std::vector<HonsuNumberRecord>& list);
 
 }  // namespace tesk

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Files.h"
 #include "core/base/ShiftJis.h"
 #include "core/calc/CalcBarCounts.h"
+#include "core/calc/CalcLevels.h"
 #include "core/state/ProjectState.h"
 #include "support/RecordBytes.h"
-#include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
 namespace tesk {
@@ -236,11 +237,17 @@ TEST_F(CalcSpecialSpecTest, SpecialSpecBarsExtendTheirFormula) {
 
 TEST(CalcHonsuFileTest, WrittenPerMemberTypeAndFloor) {
     test::TempDir dir;
-    test::ScriptedMessages msgs;
+    auto w = std::make_unique<CalcWork>();
+    w->CalcFloor = 3;
+    CalcRunSettings run;
+    run.WorkDir = dir.Path();
     std::vector<HonsuNumberRecord> list(2);
     list[0].Marker = 2;
     list[1].Marker = 5;
-    ASSERT_TRUE(WriteHonsuNumberData(dir.Path(), kMemberGirder, 3, list));
+    ResultFileSet files(*w, run);
+    AddHonsuNumberData(files, kMemberGirder, list);
+    AddHonsuNumberData(files, kMemberStair, list);  // stairs write none
+    files.Commit();
     const std::string bytes = dir.Read("G-HonsuNumberData3.tes");
     ASSERT_EQ(bytes.size(), 4u + 2 * 156u);
     EXPECT_EQ(bytes.substr(0, 4), Int32(2));
@@ -248,11 +255,16 @@ TEST(CalcHonsuFileTest, WrittenPerMemberTypeAndFloor) {
 
     const char* prefixes[] = {"", "F", "BC", "C", "G", "R", "S", "W", "", ""};
     for (int32_t t = 0; t <= 9; ++t) EXPECT_EQ(HonsuFilePrefix(t), prefixes[t]) << t;
-    EXPECT_TRUE(WriteHonsuNumberData(dir.Path(), kMemberStair, 3, list));  // stairs write none
     EXPECT_FALSE(dir.Read("-HonsuNumberData3.tes").size() > 0);
 
-    EXPECT_FALSE(WriteHonsuNumberData(dir / "missing", kMemberWall, 1, list));
-    EXPECT_EQ(msgs.shown.size(), 1u);
+    run.WorkDir = dir / "missing";
+    ResultFileSet lost(*w, run);
+    EXPECT_THROW(
+        {
+            AddHonsuNumberData(lost, kMemberWall, list);
+            lost.Commit();
+        },
+        FileError);
 }
 
 }  // namespace

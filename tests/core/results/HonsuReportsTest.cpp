@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,13 @@ TEST_F(HonsuReportsTest, DetailCsvListsEveryRecordOfEachMarker) {
 }
 
 TEST_F(HonsuReportsTest, ReadsTheFilesTheEngineWrites) {
-    ASSERT_TRUE(WriteHonsuNumberData(work.Path(), kMemberColumn, 2, {Count("C1", 5, 8, 0, "主筋", "No.4")}));
+    auto w = std::make_unique<CalcWork>();
+    w->CalcFloor = 2;
+    CalcRunSettings run;
+    run.WorkDir = work.Path();
+    ResultFileSet files(*w, run);
+    AddHonsuNumberData(files, kMemberColumn, {Count("C1", 5, 8, 0, "主筋", "No.4")});
+    files.Commit();
     ASSERT_TRUE(WriteHonsuDetailCsv(CalcMenu(), work.Path()));
     EXPECT_EQ(work.Read(kHonsuDetailFile), Utf8ToSjis("補強筋,\r\n2F,柱\r\nC1,主筋,D16,8,No.4\r\n\r\n"));
 }

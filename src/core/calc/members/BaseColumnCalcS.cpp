@@ -307,12 +307,12 @@ void CalcBaseColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
     }
 
     AddBaseWallJointRecord(m);
-    FinishColumnFloor(m, run, workDir, "BCAreaLen_", heightSum);
-    RecordWriter joint;
-    joint.WriteSingle(CalcVars().ColumnJointHeight);
-    WriteFileAtomic(ResolveFileNoCase(workDir, kColumnJointHeightFile), joint.Bytes());
-    WriteFileAtomic(ResolveFileNoCase(workDir, FloorFileName("BColumnSpiral", f)),
-                    Utf8ToSjis(w.Setup.BaseColumnSpiralText) + "\r\n");
+    FinishColumnFloor(m, run, "BCAreaLen_", heightSum, [&w, f](ResultFileSet& files) {
+        RecordWriter joint;
+        joint.WriteSingle(CalcVars().ColumnJointHeight);
+        files.Whole(kColumnJointHeightFile, joint.Bytes());
+        files.Whole(FloorFileName("BColumnSpiral", f), Utf8ToSjis(w.Setup.BaseColumnSpiralText) + "\r\n");
+    });
 }
 
 void RegisterBaseColumnEngine(TCalcMenu& m) {

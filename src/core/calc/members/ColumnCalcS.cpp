@@ -609,15 +609,19 @@ void UntakePoints(TCalcMenu& m, int32_t floor) {
     for (FszPointRecord& p : m.Plans->Floors[static_cast<std::size_t>(floor)].PlanPoints) p.State = 9999;
 }
 
-void FinishColumnFloor(TCalcMenu& m, const CalcRunSettings& run, const std::filesystem::path& workDir,
-                       std::string_view areaPrefix, float heightSum) {
+void FinishColumnFloor(TCalcMenu& m, const CalcRunSettings& run, std::string_view areaPrefix, float heightSum,
+                       const EngineFilesStep& more) {
     CalcWork& w = *m.Work;
     CalcRunSettings epilogue = run;
-    FrameEpilogue(w, epilogue, [&m, &epilogue](CalcWork& x) { CalcOptionItems(m, x, epilogue); });
-    WriteHonsuNumberData(workDir, w.CalcType, w.CalcFloor, w.HonsuList);
-    RecordWriter area;
-    area.WriteSingle(heightSum);
-    WriteFileAtomic(ResolveFileNoCase(workDir, FloorFileName(areaPrefix, w.CalcFloor)), area.Bytes());
+    FrameEpilogue(
+        w, epilogue, [&m, &epilogue](CalcWork& x) { CalcOptionItems(m, x, epilogue); },
+        [&w, areaPrefix, heightSum, &more](ResultFileSet& files) {
+            AddHonsuNumberData(files, w.CalcType, w.HonsuList);
+            RecordWriter area;
+            area.WriteSingle(heightSum);
+            files.Whole(FloorFileName(areaPrefix, w.CalcFloor), area.Bytes());
+            more(files);
+        });
 }
 
 void CalcColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
@@ -664,9 +668,9 @@ void CalcColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir) {
     }
 
     AddWallJointRecord(m);
-    FinishColumnFloor(m, run, workDir, "CAreaLen_", heightSum);
-    WriteFileAtomic(ResolveFileNoCase(workDir, FloorFileName("ColumnSpiral", f)),
-                    Utf8ToSjis(w.Setup.ColumnSpiralText) + "\r\n");
+    FinishColumnFloor(m, run, "CAreaLen_", heightSum, [&w, f](ResultFileSet& files) {
+        files.Whole(FloorFileName("ColumnSpiral", f), Utf8ToSjis(w.Setup.ColumnSpiralText) + "\r\n");
+    });
 }
 
 void RegisterColumnEngine(TCalcMenu& m) {

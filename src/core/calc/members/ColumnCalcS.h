@@ -38,9 +38,10 @@ void AddWallJointRecord(TCalcMenu& m);
 CalcRunSettings StartColumnFloor(TCalcMenu& m, const std::filesystem::path& workDir);
 // Every point of the floor untaken, for a run to take its placements again.
 void UntakePoints(TCalcMenu& m, int32_t floor);
-// After the members: the epilogue, the bar-count file and the height sum in <areaPrefix><floor>.
-void FinishColumnFloor(TCalcMenu& m, const CalcRunSettings& run, const std::filesystem::path& workDir,
-                       std::string_view areaPrefix, float heightSum);
+// After the members: the epilogue, with the bar-count file, the height sum in
+// <areaPrefix><floor> and the engine's other files of `more` in the floor's commit.
+void FinishColumnFloor(TCalcMenu& m, const CalcRunSettings& run, std::string_view areaPrefix, float heightSum,
+                       const EngineFilesStep& more);
 
 // Computes the columns of the store's floor (CalcFloor) and writes its files. Throws FileError
 // when a file cannot be written.

@@ -698,8 +698,9 @@ void CalcFootingFloor(TCalcMenu& menu, int32_t maxSteps) {
         w.TotalList.push_back(DeductionRecord("梁接続", w.GirderFootingDeduction));
         w.TotalList.push_back(DeductionRecord("壁接続", w.WallFootingDeduction));
     }
-    FrameEpilogue(w, run, [&menu, &run](CalcWork& x) { CalcOptionItems(menu, x, run); });
-    WriteHonsuNumberData(run.WorkDir, kMemberFooting, w.CalcFloor, w.HonsuList);
+    FrameEpilogue(
+        w, run, [&menu, &run](CalcWork& x) { CalcOptionItems(menu, x, run); },
+        [&w](ResultFileSet& files) { AddHonsuNumberData(files, kMemberFooting, w.HonsuList); });
 }
 
 }  // namespace tesk

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/base/Files.h"
+#include "core/calc/CalcBarCounts.h"
 #include "core/calc/CalcFrame.h"
 #include "core/calc/members/LineMemberEnds.h"
 #include "core/calc/members/RPlateCalcS2.h"
@@ -224,10 +225,12 @@ void CalcRPlateFloor(TCalcMenu& menu) {
         }
         area = r.area;
     }
-    FrameEpilogue(w, run, [&menu, &run](CalcWork& x) { CalcOptionItems(menu, x, run); });
-    const std::string f = std::to_string(floor);
-    WriteFileAtomic(dir / ("R-HonsuNumberData" + f + ".tes"), CountedRecordsImage(w.HonsuList));
-    WriteFileAtomic(dir / ("RAreaLen_" + f + ".tes"), AreaLenImage(area));
+    FrameEpilogue(
+        w, run, [&menu, &run](CalcWork& x) { CalcOptionItems(menu, x, run); },
+        [&w, &area, floor](ResultFileSet& files) {
+            AddHonsuNumberData(files, kMemberRPlate, w.HonsuList);
+            files.Whole(FloorFileName("RAreaLen_", floor), AreaLenImage(area));
+        });
 }
 
 void RegisterRPlateEngine(TCalcMenu& menu) {

@@ -18,13 +18,9 @@ void ClearWallConnections(CalcWork& w) {
     for (auto& tally : w.WallGirderTallies) tally.fill(0);
 }
 
-void WriteSlitFiles(const CalcWork& w, const std::filesystem::path& workDir) {
-    AtomicFileSet files;
-    files.Add(ResolveFileNoCase(workDir, FloorFileName("WallSlitLength", w.CalcFloor)),
-              CountedRecordsImage(w.WallSlitLengthList));
-    files.Add(ResolveFileNoCase(workDir, FloorFileName("WallSlitLengthtmp", w.CalcFloor)),
-              CountedRecordsImage(w.WallSlitDetailList));
-    files.Commit();
+void AddSlitFiles(const CalcWork& w, ResultFileSet& files) {
+    files.Counted("WallSlitLength", w.WallSlitLengthList);
+    files.Counted("WallSlitLengthtmp", w.WallSlitDetailList);
 }
 
 }  // namespace
@@ -34,12 +30,16 @@ void CalcWallFloor(TCalcMenu& menu, const std::filesystem::path& workDir) {
     FramePrologue(w);
     ClearWallConnections(w);
     CalcRunSettings run = menu.RunSettings(workDir);
-    FrameEpilogue(w, run, [&menu, &run](CalcWork& x) {
-        ClearWallSlitLists(x);
-        CalcOptionItems(menu, x, run);
-    });
-    WriteHonsuNumberData(workDir, kMemberWall, w.CalcFloor, w.HonsuList);
-    WriteSlitFiles(w, workDir);
+    FrameEpilogue(
+        w, run,
+        [&menu, &run](CalcWork& x) {
+            ClearWallSlitLists(x);
+            CalcOptionItems(menu, x, run);
+        },
+        [&w](ResultFileSet& files) {
+            AddHonsuNumberData(files, kMemberWall, w.HonsuList);
+            AddSlitFiles(w, files);
+        });
 }
 
 void RegisterWallEngine(TCalcMenu& menu, const std::filesystem::path& workDir) {

@@ -191,15 +191,24 @@ TEST_F(WallCalcTest, EveryFloorStartsWithTheWallConnectionAreasAtZero) {
     EXPECT_EQ(seen, (std::vector<float>{0, 0}));
 }
 
-// A slit file that cannot be put in place ends the run with the file's message.
-TEST_F(WallCalcTest, ASlitFileThatCannotBeWrittenStopsTheRun) {
-    fs::create_directories(work / "WallSlitLengthtmp2.tes" / "in the way");
-    CalcRunner runner(work.Path(), prog.Path());
-    const CalcRunOutcome end = RunWalls(runner);
-    EXPECT_EQ(end.End, CalcRunEnd::Stopped);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(end.Message, messages.LastText());
-    EXPECT_TRUE(fs::is_directory(work / "WallSlitLengthtmp2.tes"));
+// An own file of the wall floor that cannot be put in place ends the run with the file's
+// message, and the floor's other files stay as they were: none of floor 2 is there.
+TEST_F(WallCalcTest, AnOwnFileThatCannotBeWrittenStopsTheRunAndKeepsTheFloor) {
+    for (const char* own : {"WallSlitLengthtmp2.tes", "W-HonsuNumberData2.tes"}) {
+        SCOPED_TRACE(own);
+        for (const auto& e : fs::directory_iterator(work.Path())) fs::remove_all(e.path());
+        SetUp();
+        fs::create_directories(work / own / "in the way");
+        CalcRunner runner(work.Path(), prog.Path());
+        const CalcRunOutcome end = RunWalls(runner);
+        EXPECT_EQ(end.End, CalcRunEnd::Stopped);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(end.Message, messages.LastText());
+        EXPECT_TRUE(fs::is_directory(work / own));
+        EXPECT_TRUE(fs::exists(work / "W-Level2_1.tes"));
+        EXPECT_FALSE(fs::exists(work / "W-Level2_2.tes"));
+        EXPECT_FALSE(fs::exists(work / "WallSlitLength2.tes"));
+    }
 }
 
 }  // namespace
