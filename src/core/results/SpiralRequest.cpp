@@ -260,11 +260,7 @@ void DrawSpiralPage(Canvas& c, const SpiralPrint& p, const SpiralPage& page) {
         c.MoveTo(x1, y1);
         c.LineTo(x2, y2);
     };
-    c.pen.width = 6;
-    line(f.X0, f.Y0, f.W - 1, f.Y0);
-    line(f.W - 1, f.Y0, f.W - 1, yb - 1);
-    line(f.W - 1, yb - 1, f.X0, yb - 1);
-    line(f.X0, yb - 1, f.X0, f.Y0);
+    DrawMemoSheetOutline(c, f, yb);
     c.pen.width = 2;
     for (int32_t n = 1; n <= 15; ++n)
         if (n != 9 && n != 11) line(f.X0 + n * cw, f.Y0 + rh, f.X0 + n * cw, yb - 1);

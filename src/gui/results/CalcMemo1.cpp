@@ -607,10 +607,9 @@ void TCalcMemo::btTeiGasPrintClick() {
         PullCells(sgrGasCrt, weld_.Cells);
         sheets = WeldGridSheets(weld_, name);
     }
-    const std::vector<PageDrawer> pages(sheets.begin(), sheets.end());
     const std::string stem =
         std::filesystem::path(SummaryName(stock ? kStockSummarySuffix : kWeldSummarySuffix)).stem().string();
-    PrintPagesAtOnce(pages, AppState().WorkDir, stem);
+    PrintPagesAtOnce(sheets, AppState().WorkDir, stem);
 }
 
 void TCalcMemo::done(int result) {

@@ -513,10 +513,6 @@ void CalcWallGirders(LineMemberScene& s, std::span<const FixRecord> fixes,
     }
 }
 
-void WriteStripFootingSegments(const CalcWork& w, const std::filesystem::path& workDir) {
-    WriteFileAtomic(workDir / kStripFootingFile, CountedRecordsImage(w.StripFootings));
-}
-
 void WriteStripFootingSegments(const CalcWork& w, ResultFileSet& files) {
     files.Whole(kStripFootingFile, CountedRecordsImage(w.StripFootings));
 }

@@ -9,6 +9,7 @@
 #include "core/base/NumberFormat.h"
 #include "core/base/RecordStream.h"
 #include "core/base/ShiftJis.h"
+#include "core/calc/CalcBarCounts.h"
 #include "core/calc/CalcFormulas.h"
 #include "core/calc/CalcFrame.h"
 #include "core/calc/CalcJoints.h"
@@ -791,7 +792,7 @@ void CalcGirderFloor(TCalcMenu& menu) {
         w, run, [&menu, &run](CalcWork& x) { CalcOptionItems(menu, x, run); },
         [&](ResultFileSet& files) {
             WriteStripFootingSegments(w, files);
-            files.Counted("G-HonsuNumberData", w.HonsuList);
+            AddHonsuNumberData(files, kMemberGirder, w.HonsuList);
             files.Counted("G-EGLenShukei", w.SpecialSpecList);
             const std::array<const char*, 4> classFiles{"FGAreaLen_", "FBAreaLen_", "GAreaLen_", "BAreaLen_"};
             for (int c = 0; c < 4; ++c) {

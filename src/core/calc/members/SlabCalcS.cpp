@@ -8,6 +8,7 @@
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
+#include "core/calc/CalcBarCounts.h"
 #include "core/calc/CalcFormulas.h"
 #include "core/calc/CalcFrame.h"
 #include "core/calc/CalcJoints.h"
@@ -1491,7 +1492,7 @@ void CalcSlabFloor(TCalcMenu& menu) {
     FrameEpilogue(
         w, run, [&menu, &run](CalcWork& x) { CalcOptionItems(menu, x, run); },
         [&](ResultFileSet& files) {
-            files.Counted("S-HonsuNumberData", w.HonsuList);
+            AddHonsuNumberData(files, kMemberSlab, w.HonsuList);
             files.Whole(FloorFileName("SAreaLen_", floor), AreaLenImage(areas.slab));
             files.Whole(FloorFileName("DoAreaLen_", floor), AreaLenImage(areas.ground));
             files.Counted("SlabSheetLen", edges);

@@ -7,6 +7,7 @@
 
 #include "core/base/RecordStream.h"
 #include "core/calc/CalcFrame.h"
+#include "core/calc/CalcLevels.h"
 #include "core/calc/members/GirderBelowItems.h"
 #include "core/state/ProjectState.h"
 #include "support/ScriptedMessages.h"
@@ -342,7 +343,14 @@ TEST(StripFootingSegmentTest, TheSegmentAndItsFile) {
     auto lists = std::make_unique<LstData>();
     w->CalcFloor = 1;
     LineMemberScene s{*w, *plans, *lists, 1};
-    WriteStripFootingSegments(*w, dir.Path());
+    CalcRunSettings run;
+    run.WorkDir = dir.Path();
+    const auto write = [&] {
+        ResultFileSet files(*w, run);
+        WriteStripFootingSegments(*w, files);
+        files.Commit();
+    };
+    write();
     EXPECT_EQ(test::ReadFile(dir.Path() / kStripFootingFile), std::string(4, '\0'));
 
     MemberWork& m = w->Member;
@@ -357,7 +365,7 @@ TEST(StripFootingSegmentTest, TheSegmentAndItsFile) {
     StripFootingRecord& r = AddStripFootingSegment(s, 1.94f);
     r.ClearLength = 5.0f;
     r.Label.Set("X1:Y1～Y2..[#1.1]");
-    WriteStripFootingSegments(*w, dir.Path());
+    write();
     const std::string bytes = test::ReadFile(dir.Path() / kStripFootingFile);
     ASSERT_EQ(bytes.size(), 4 + StripFootingRecord::Size);
     RecordReader in(bytes);
