@@ -1,3 +1,4 @@
+#include "core/calc/CalcFrame.h"
 #include "core/calc/CalcBarCounts.h"
 
 #include <optional>
@@ -174,14 +175,14 @@ std::string AddSpecialSpecBar(CalcWork& w, std::string_view formula, std::string
     r.Marker = code / 100 - 1;
     r.Formula.Set(f.substr(0, 100));
     r.Text.Set(text);
-    r.Length = static_cast<float>(FormulaValue(w.Formula1, f));
+    r.Length = static_cast<float>(EngineFormulaValue(w, f));
     w.SpecialSpecList.push_back(r);
     return f;
 }
 
 float SpecialSpecLength(CalcWork& w, std::string_view formula, int32_t diaRow, int32_t code, int32_t kind) {
     const float len = SpecialSpecValue(w, diaRow, code, kind);
-    return static_cast<float>(FormulaValue(w.Formula1, std::string(formula) + "+" + FloatToStrUp2(len)));
+    return static_cast<float>(EngineFormulaValue(w, std::string(formula) + "+" + FloatToStrUp2(len)));
 }
 
 std::string_view HonsuFilePrefix(int32_t calcType) {

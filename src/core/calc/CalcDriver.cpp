@@ -143,8 +143,10 @@ CalcRunOutcome StopWith(const char* message) {
     return Stopped(message);
 }
 
-std::string EndMessage(const std::vector<int32_t>& notComputed, bool totals) {
-    if (notComputed.empty() && totals) return kCalcFinishedMessage;
+std::string EndMessage(const std::vector<int32_t>& notComputed, bool totals, const RunEndNames& names) {
+    const std::string named = names.EndText();
+    const std::string tail = named.empty() ? "" : "\r\n" + named;
+    if (notComputed.empty() && totals) return kCalcFinishedMessage + tail;
     std::string text;
     if (!notComputed.empty()) {
         text = kNotComputedMessage;
@@ -155,7 +157,7 @@ std::string EndMessage(const std::vector<int32_t>& notComputed, bool totals) {
         }
     }
     if (!totals) text += (text.empty() ? "" : "\r\n") + std::string(kNoTotalsMessage);
-    return text;
+    return text + tail;
 }
 
 // A summary that stays would show the last run's figures as this run's.
@@ -179,6 +181,7 @@ CalcRunOutcome Run(CalcWindowControls& controls, const CalcRunContext& context) 
     app.CalcCancel = 0;
     app.NoKikakuAgreed = 0;
     m.RunNotes.Clear();
+    m.Work->EndNames.Clear();
 
     if (!LoadStockLengths(context.WorkDir, context.ProgDir)) return Stopped();
     if (!TeiRangeValid(Defaults())) return StopWith(kTeiRangeBadMessage);
@@ -241,7 +244,7 @@ CalcRunOutcome Run(CalcWindowControls& controls, const CalcRunContext& context) 
     m.Cond.SuteKataOff = {FlagByte(controls.clbSuteKata[0]), FlagByte(controls.clbSuteKata[1])};
     u.Zatsu = TallyOptionsOf(controls);
     WriteRunSettingsFiles(m.Cond, m.GasStrings.Labels, u, context.WorkDir);
-    outcome.Message = EndMessage(outcome.NotComputed, totals);
+    outcome.Message = EndMessage(outcome.NotComputed, totals, m.Work->EndNames);
     Messages().Notice(outcome.Message);
     return outcome;
 }

@@ -1,6 +1,7 @@
 #include "core/calc/CalcFrame.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string>
 
@@ -88,6 +89,38 @@ void ClearResultLists(CalcWork& w) {
 }
 
 }  // namespace
+
+namespace {
+
+bool EndsOperand(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == ')' || c == '.'; }
+
+// Each "--" as the plus it means: after an operand "+", elsewhere (a sign of a sign) nothing.
+std::string FoldDoubledMinus(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '-' && i + 1 < text.size() && text[i + 1] == '-') {
+            const std::size_t last = s.find_last_not_of(' ');
+            if (last != std::string::npos && EndsOperand(s[last])) s += '+';
+            ++i;
+            continue;
+        }
+        s += text[i];
+    }
+    return s;
+}
+
+}  // namespace
+
+double EngineFormulaValue(CalcWork& w, TFormula& f, std::string_view text) {
+    double value = 0;
+    if (EvaluateFormula(f, FoldDoubledMinus(text), value) == FormulaOutcome::Value) return value;
+    if (text.find_first_not_of(' ') != std::string_view::npos)
+        w.EndNames.NameAtEnd(kUnevaluatedTextsHeading, FloorAndMember(w) + "　式：" + std::string(text));
+    return 0;
+}
+
+double EngineFormulaValue(CalcWork& w, std::string_view text) { return EngineFormulaValue(w, w.Formula1, text); }
 
 float CloseQuantity(CalcWork& w, std::string_view text) { return CheckedCloseQuantity(w, text).value_or(0); }
 
@@ -212,7 +245,24 @@ void WriteBarRow(CalcWork& w, const BarRowTexts& row) {
     w.Member.RowNo = r + 1;
 }
 
+namespace {
+
+// A member below zero has eaten more than it holds: its figures would lower every total unseen.
+void NameNegativeAmounts(CalcWork& w, const MemberAmounts& amounts) {
+    const std::pair<const std::array<float, kTypeSlots>*, const char*> parts[] = {
+        {&amounts.Concrete, "コンクリート"}, {&amounts.Formwork, "型枠"}};
+    for (const auto& [sums, what] : parts) {
+        float total = 0;
+        for (const float v : *sums) total += v;
+        if (total < -0.005f)
+            w.EndNames.NameAtEnd(kNegativeMembersHeading, FloorAndMember(w) + "　" + what + "：" + FloatToStrUp2(total));
+    }
+}
+
+}  // namespace
+
 void CloseMember(CalcWork& w, const CalcRunSettings& run, const MemberAmounts& amounts) {
+    NameNegativeAmounts(w, amounts);
     w.MemoWork.Name.Set(w.Member.MemberName);
     const int32_t group = IsMiscAggregated(w.CalcType, w.Member.MemberName, run.Zatsu);
     const auto g = static_cast<std::size_t>(group - 1);

@@ -86,6 +86,14 @@ inline constexpr const char* kTotalTextMessage = "集計値が数値になって
 std::optional<float> CheckedCloseQuantity(CalcWork& w, std::string_view text,
                                           const char* message = kQuantityTextMessage);
 
+// The value of a formula text an engine composed from its figures, with `f` (the work's
+// evaluator when not given). A sign written before a negative figure makes a doubled minus,
+// read here as the plus it stands for; the evaluator itself keeps refusing it in typed
+// formulas. A text that still does not evaluate is worth 0 and is named with its floor and
+// member at the end of the run.
+double EngineFormulaValue(CalcWork& w, TFormula& f, std::string_view text);
+double EngineFormulaValue(CalcWork& w, std::string_view text);
+
 // New totals of the name: no pieces, "0.00" in every quantity.
 void StartTotals(MemberTotalRecord& t, const FszStr<6>& name);
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/calc/CalcSettings.h"
@@ -22,6 +23,25 @@ class CalcRunNotes {
   private:
     std::vector<std::string> keys_;
 };
+
+// What the run names under its end message; the engines add to it through their work store.
+class RunEndNames {
+  public:
+    // Adds `line` under `heading`, once however often it comes.
+    void NameAtEnd(std::string_view heading, std::string_view line);
+    // Each heading once, its lines below it in the order met; empty when nothing was named.
+    std::string EndText() const;
+    void Clear() { named_.clear(); }
+
+  private:
+    std::vector<std::pair<std::string, std::string>> named_;  // heading, line
+};
+
+// What the run's end message names: texts an engine composed that do not evaluate (counted as
+// 0), and members whose concrete or formwork comes out below zero.
+inline constexpr const char* kUnevaluatedTextsHeading = "数値にならない式があり、0として計算しました：";
+inline constexpr const char* kNegativeMembersHeading =
+    "コンクリート・型枠がマイナス値の部材があります。入力を確認してください：";
 
 inline constexpr const char* kWeldSlotsFullMessage = "圧接の種類が多すぎるため、次の圧接は集計されません：";
 

@@ -10,6 +10,7 @@
 
 #include "core/base/Formula.h"
 #include "core/calc/CalcRecords.h"
+#include "core/calc/CalcRunNotes.h"
 #include "core/lists/LstRecords.h"
 #include "core/shiyo/ShiyoData.h"
 
@@ -374,6 +375,7 @@ struct CalcWork {
     MemberSetup Setup;
     TFormula Formula1;                 // the evaluator of every length text and formula
     const ShiyoData* Shiyo = nullptr;  // the run's shiyo; without it no symbol is known
+    RunEndNames EndNames;              // the run forgets them when it starts
 
     MemoBlock MemoWork;
     MemberSubRecord SubWork;

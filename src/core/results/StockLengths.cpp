@@ -421,8 +421,10 @@ void WriteHoopCountFiles(StockLengthState& s, CalcWork& w, int32_t floorCount, c
                     continue;
                 }
                 const std::string name = SjisToUtf8(bar->Name);
-                const bool hoop =
-                    name.find("フープ") != std::string::npos || name.find("STP") != std::string::npos;
+                // The hoop matrix rows write the word in half-width katakana.
+                const bool hoop = name.find("フープ") != std::string::npos ||
+                                  name.find("ﾌｰﾌﾟ") != std::string::npos ||
+                                  name.find("STP") != std::string::npos;
                 if (!hoop || name.find("sprl") != std::string::npos) continue;
                 auto& row = (*table)[static_cast<std::size_t>(bar->SpecRow)];
                 row[static_cast<std::size_t>(p.Length)] += p.Count;

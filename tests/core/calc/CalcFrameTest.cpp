@@ -201,6 +201,86 @@ TEST(CalcFrameTest, ATotalTextWithoutANumberIsNamedAndKeepsItsValue) {
     EXPECT_EQ(messages.shown[0].text, std::string(kTotalTextMessage) + "\r階：2F　部材：G1\r1.5x");
 }
 
+// A sign before a negative figure reads as a plus; the text the engine wrote is not touched.
+TEST(CalcFrameTest, EngineTextsReadADoubledMinusAsAPlus) {
+    Building().FloorNames[1] = "基礎";
+    auto w = std::make_unique<CalcWork>();
+    w->CalcFloor = 1;
+    w->Member.MemberName = "R1";
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"--10.44*1.45", 15.138},   // 10.44 x 1.45
+        {"111.65--15.14", 126.79},  // 111.65 + 15.14
+        {"-(--1.50*2)", -3},        // a doubled sign inside parentheses
+        {"2*--3", 6},               // after an operator the two signs cancel
+        {"3---2", 1},               // 3 - (-(-2))
+        {"-0.76*4", -3.04},         // a single sign as it was
+        {"1.20*0.30*2.50", 0.9},    // no sign at all
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(EngineFormulaValue(*w, c.text), c.value, 1e-9) << c.text;
+        EXPECT_EQ(w->Formula1.Text().find("--"), std::string::npos) << c.text;
+    }
+    EXPECT_EQ(w->EndNames.EndText(), "");
+    // The evaluator keeps refusing the doubled sign in what a user types.
+    double typed = 1;
+    EXPECT_EQ(EvaluateFormula(w->Formula1, "--3", typed), FormulaOutcome::BadFormula);
+}
+
+// What still does not evaluate is worth 0 and named at the end of the run, once; a blank is no
+// formula at all.
+TEST(CalcFrameTest, EngineTextsThatDoNotEvaluateAreNamedForTheRunsEnd) {
+    Building().FloorNames[2] = "1F";
+    auto w = std::make_unique<CalcWork>();
+    w->CalcFloor = 2;
+    w->Member.MemberName = "F1";
+    for (const char* text : {"1.20*", "2/0", "1.20*", "", "  "})
+        EXPECT_EQ(EngineFormulaValue(*w, text), 0) << text;
+    EXPECT_EQ(w->EndNames.EndText(), std::string(kUnevaluatedTextsHeading) +
+                                         "\r\n　階：1F　部材：F1　式：1.20*\r\n　階：1F　部材：F1　式：2/0");
+}
+
+// A member whose concrete or formwork comes out below zero is named with its value; one at zero
+// or above is not.
+TEST(CalcFrameTest, AMemberBelowZeroIsNamedForTheRunsEnd) {
+    Building().FloorNames[1] = "基礎";
+    auto w = std::make_unique<CalcWork>();
+    auto run = std::make_unique<CalcRunSettings>();
+    w->CalcType = 3;
+    w->CalcFloor = 1;
+    auto a = std::make_unique<MemberAmounts>();
+    a->Concrete[0] = -0.76f;
+    a->Concrete[1] = 0.26f;  // -0.50 in all
+    a->Formwork[0] = 2.0f;
+    Close(*w, *run, "C1", 1, *a);
+    auto b = std::make_unique<MemberAmounts>();
+    b->Formwork[3] = -1.2f;
+    Close(*w, *run, "C2", 1, *b);
+    Close(*w, *run, "C3", 1, MemberAmounts{});
+    auto c = std::make_unique<MemberAmounts>();
+    c->Concrete[0] = 1.0f;
+    c->Concrete[2] = -1.0f;  // nothing in all
+    Close(*w, *run, "C4", 1, *c);
+    EXPECT_EQ(w->EndNames.EndText(),
+              std::string(kNegativeMembersHeading) +
+                  "\r\n　階：基礎　部材：C1　コンクリート：-0.50\r\n　階：基礎　部材：C2　型枠：-1.20");
+}
+
+// A long list would run off the screen: ten lines of a heading, then how many more.
+TEST(CalcFrameTest, TheRunsEndShowsTenLinesOfAHeadingAndCountsTheRest) {
+    RunEndNames notes;
+    for (int i = 1; i <= 12; ++i) notes.NameAtEnd("A", "a" + std::to_string(i));
+    notes.NameAtEnd("A", "a1");  // once however often
+    notes.NameAtEnd("B", "b1");
+    std::string expected = "A";
+    for (int i = 1; i <= 10; ++i) expected += "\r\n　a" + std::to_string(i);
+    EXPECT_EQ(notes.EndText(), expected + "\r\n　ほか2件\r\nB\r\n　b1");
+    notes.Clear();
+    EXPECT_EQ(notes.EndText(), "");
+}
+
 TEST(CalcFrameTest, CloseMergesTheTotalsOfAName) {
     auto w = std::make_unique<CalcWork>();
     auto run = std::make_unique<CalcRunSettings>();

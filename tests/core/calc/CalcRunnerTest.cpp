@@ -156,6 +156,38 @@ TEST_F(CalcRunnerTest, AnEngineInTheFrameWritesTheResultFilesOfItsFloor) {
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{kCalcFinishedMessage});
 }
 
+// What an engine could not evaluate and a member below zero are named under the end message;
+// the next run starts without them.
+TEST_F(CalcRunnerTest, TheEndMessageNamesUnevaluatedTextsAndMembersBelowZero) {
+    CalcRunner runner(work.Path(), prog.Path());
+    bool faulty = true;
+    runner.Menu().RegisterEngine(kMemberStair, [&] {
+        TCalcMenu& m = CalcMenu();
+        CalcWork& w = *m.Work;
+        if (!faulty || w.CalcFloor != 1) return;
+        FramePrologue(w);
+        w.Member.MemberName = "K1";
+        w.Member.MemberPieces = 1;
+        EXPECT_TRUE(FrameMember(w, [&] {
+            MemberAmounts amounts;
+            amounts.Concrete[0] = static_cast<float>(EngineFormulaValue(w, "--0.76*-1"));  // -0.76
+            EngineFormulaValue(w, "1.50*(");
+            CloseMember(w, m.RunSettings(work.Path()), amounts);
+        }));
+    });
+    StubTotals(runner);
+    ASSERT_EQ(runner.Run(3, kMemberStair, 1).End, CalcRunEnd::Completed);
+    const std::string floor = Building().FloorNames[1];
+    const std::string named = std::string(kCalcFinishedMessage) + "\r\n" + kUnevaluatedTextsHeading +
+                              "\r\n　階：" + floor + "　部材：K1　式：1.50*(\r\n" + kNegativeMembersHeading +
+                              "\r\n　階：" + floor + "　部材：K1　コンクリート：-0.76";
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{named});
+    faulty = false;
+    messages.shown.clear();
+    ASSERT_EQ(runner.Run(3, kMemberStair, 1).End, CalcRunEnd::Completed);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{kCalcFinishedMessage});
+}
+
 TEST_F(CalcRunnerTest, ARunOfOneTypeOnOneFloorTakesTheTypesItDependsOnFirst) {
     CalcRunner runner(work.Path(), prog.Path());
     StubAll(runner);

@@ -438,6 +438,25 @@ std::vector<std::array<int32_t, 3>> HoopEntries(const std::string& bytes) {
     return out;
 }
 
+// The hoop matrix rows are named in half-width katakana ("Gﾌｰﾌﾟ"): they are hoops like the
+// others and the memo counts them, so the page does too.
+TEST_F(StockLengthFileTest, HoopCountFilesCountTheHalfWidthMatrixRows) {
+    work.Write("C-Level1_1.tes", CountedRecordsImage(std::vector<Level1Record>{
+                                     Header("C1"), Bar("Cフープ(標準)", "D13", "=2.20*24*1"),  // 24 at 220
+                                     Bar("Gﾌｰﾌﾟ標準<0.700>", "D13", "=2.20*6*1"),              // 6 at 220
+                                     Bar("Gﾌｰﾌﾟ標準<0.700>", "D13", "=1.10*6*1"),              // 6 at 110
+                                     Bar("Gﾌｰﾌﾟ(sprl)", "D13", "=1.0*5"),                      // spiral: no
+                                     Bar("巾止筋X", "D13", "=0.6*4"),                          // tie: no
+                                 }));
+    work.Write("BC-Level1_1.tes", CountedRecordsImage(std::vector<Level1Record>{
+                                      Header("C1"), Bar("Gﾌｰﾌﾟ(標準)", "D10", "=2.00*3*1")}));
+    LoadTeiRange(work.Path(), shared.Path());
+    WriteHoopCountFiles(s, w, 1, work.Path());
+    using Entries = std::vector<std::array<int32_t, 3>>;  // bar row, cm, count
+    EXPECT_EQ(HoopEntries(work.Read("ColumnHoop_1.tes")), (Entries{{2, 110, 6}, {2, 220, 30}}));
+    EXPECT_EQ(HoopEntries(work.Read("BColumnHoop_1.tes")), (Entries{{1, 200, 3}}));
+}
+
 TEST_F(StockLengthFileTest, HoopCountFilesByRowAndLength) {
     work.Write("C-Level1_1.tes", CountedRecordsImage(std::vector<Level1Record>{
                                      Header("C1"),

@@ -1,3 +1,4 @@
+#include "core/calc/CalcFrame.h"
 #include "core/calc/members/BaseColumnCalcS2.h"
 
 #include <cmath>
@@ -48,7 +49,7 @@ void BaseColumnConcrete(CalcWork& w, TFormula& f) {
     }
     line.Formula.Set(area + F2(c.ColumnHeight));
     w.MemoWork.Surplus.Formula.Set(area);
-    FinishMemoLine(f, line, c.MemberPieces);
+    FinishMemoLine(w, f, line, c.MemberPieces);
 }
 
 void BaseColumnFormwork(CalcWork& w, TFormula& f) {
@@ -82,7 +83,7 @@ void BaseColumnFormwork(CalcWork& w, TFormula& f) {
         default:
             break;
     }
-    SetSectionLine(f, line, formula, c.MemberPieces);
+    SetSectionLine(w, f, line, formula, c.MemberPieces);
 }
 
 void BaseColumnEarthwork(CalcWork& w, TFormula& f) {
@@ -94,10 +95,10 @@ void BaseColumnEarthwork(CalcWork& w, TFormula& f) {
         return;
     }
     memo.Surplus.Formula.Set(memo.Surplus.Formula.Text() + F2(c.BuriedLength));
-    FinishMemoLine(f, memo.Surplus, c.MemberPieces);
+    FinishMemoLine(w, f, memo.Surplus, c.MemberPieces);
     memo.Backfill.Formula.Set("-" + memo.Surplus.Formula.Text());
     const std::string count = "-" + memo.Surplus.Value.Text() + "*" + std::to_string(c.MemberPieces);
-    memo.Backfill.Value.Set(F2(FormulaValue(f, count)).substr(0, 10));
+    memo.Backfill.Value.Set(F2(EngineFormulaValue(w, f, count)).substr(0, 10));
     memo.Backfill.Count.Set(("=" + count).substr(0, 20));
 }
 

@@ -87,20 +87,20 @@ float CircularArcLength(float c, float r) {
     return static_cast<float>(2 * kPi * R - std::atan((c / 2.0) / (r - R)) * toDegrees * 2 * kPi * R / 180);
 }
 
-void FinishMemoLine(TFormula& f, MemoLine& line, int32_t pieces) {
-    const auto v = static_cast<float>(FormulaValue(f, line.Formula.Text()));
+void FinishMemoLine(CalcWork& w, TFormula& f, MemoLine& line, int32_t pieces) {
+    const auto v = static_cast<float>(EngineFormulaValue(w, f, line.Formula.Text()));
     const std::string count = (FloatToStrUp2(v) + "*" + std::to_string(pieces)).substr(0, 20);
-    line.Value.Set(FloatToStrUp2(static_cast<float>(FormulaValue(f, count))).substr(0, 10));
+    line.Value.Set(FloatToStrUp2(static_cast<float>(EngineFormulaValue(w, f, count))).substr(0, 10));
     line.Count.Set(("=" + count).substr(0, 20));
 }
 
-void SetSectionLine(TFormula& f, MemoLine& line, const std::string& formula, int32_t pieces) {
+void SetSectionLine(CalcWork& w, TFormula& f, MemoLine& line, const std::string& formula, int32_t pieces) {
     if (formula.empty()) {
         line.Value.Clear();
         return;
     }
     line.Formula.Set(formula);
-    FinishMemoLine(f, line, pieces);
+    FinishMemoLine(w, f, line, pieces);
 }
 
 void ColumnConcrete(CalcWork& w, TFormula& f) {
@@ -128,7 +128,7 @@ void ColumnConcrete(CalcWork& w, TFormula& f) {
         default:
             break;
     }
-    SetSectionLine(f, line, formula, c.MemberPieces);
+    SetSectionLine(w, f, line, formula, c.MemberPieces);
 }
 
 void ColumnFormwork(CalcWork& w, TFormula& f) {
@@ -158,7 +158,7 @@ void ColumnFormwork(CalcWork& w, TFormula& f) {
         default:
             break;
     }
-    SetSectionLine(f, line, formula, c.MemberPieces);
+    SetSectionLine(w, f, line, formula, c.MemberPieces);
 }
 
 namespace {
@@ -336,7 +336,7 @@ class MainBarRows {
     }
     int64_t AllBars(int32_t bars) const { return int64_t{bars} * c_.MemberPieces; }
     float Value(const std::string& formula) {
-        return static_cast<float>(FormulaValue(w_.Formula1, Cut100(formula)));
+        return static_cast<float>(EngineFormulaValue(w_, Cut100(formula)));
     }
     int32_t Joints(float length, uint8_t& welded) {
         return JointCount(row_, s_.SpecWeldFrom[k_], welded, length);

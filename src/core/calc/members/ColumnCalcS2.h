@@ -35,10 +35,10 @@ float CircularSegmentArea(float c, float r);
 float CircularArcLength(float c, float r);
 
 // A memo line from its formula: the formula's value times the pieces as the count, its value.
-void FinishMemoLine(TFormula& f, MemoLine& line, int32_t pieces);
+void FinishMemoLine(CalcWork& w, TFormula& f, MemoLine& line, int32_t pieces);
 
 // The line of the formula finished; no formula leaves it without a value.
-void SetSectionLine(TFormula& f, MemoLine& line, const std::string& formula, int32_t pieces);
+void SetSectionLine(CalcWork& w, TFormula& f, MemoLine& line, const std::string& formula, int32_t pieces);
 
 // The main concrete and formwork lines of a column by its section shape; a shape outside 1..4,
 // or a switch of the entry off, leaves the line without a value.

@@ -137,10 +137,10 @@ class HoopBar {
     // One bar row: the formula's value times `n` times the pieces.
     void Write(std::string_view name, const std::string& formula, int32_t n, const std::string& weld) const {
         const std::string f = SjisCut(formula, kFormulaBytes);
-        const auto v = static_cast<float>(FormulaValue(w_.Formula1, f));
+        const auto v = static_cast<float>(EngineFormulaValue(w_, f));
         const std::string count = SjisCut(
             F2(v) + "*" + std::to_string(n) + "*" + std::to_string(w_.Member.MemberPieces), kCountBytes);
-        const auto total = static_cast<float>(FormulaValue(w_.Formula1, count));
+        const auto total = static_cast<float>(EngineFormulaValue(w_, count));
         WriteBarRow(w_, {name, DiaName(row_), f, "=" + count, weld, F2(total)});
     }
 

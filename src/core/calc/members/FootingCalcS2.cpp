@@ -1,3 +1,4 @@
+#include "core/calc/CalcFrame.h"
 #include "core/calc/members/FootingCalcS2.h"
 
 #include <array>
@@ -79,7 +80,7 @@ float FootingCornerDiagonals(const MemberWork& m) {
     return d;
 }
 
-double FootingContext::Value(std::string_view text) { return FormulaValue(w.Formula1, text); }
+double FootingContext::Value(std::string_view text) { return EngineFormulaValue(w, text); }
 
 CompletedLine CompleteLine(FootingContext& c, std::string_view formula) {
     const std::string n = Strip(c) ? "1" : std::to_string(c.w.Member.MemberPieces);

@@ -1,3 +1,4 @@
+#include "core/calc/CalcFrame.h"
 #include "core/calc/members/GirderQuantities.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ std::string Str3(float v) { return FloatToStr3(v); }
 float Val2(float v) { return QuantityValue(FloatToStrUp2(v)); }
 float Val3(float v) { return QuantityValue(FloatToStr3(v)); }
 
-float Eval(CalcWork& w, std::string_view text) { return static_cast<float>(FormulaValue(w.Formula1, text)); }
+float Eval(CalcWork& w, std::string_view text) { return static_cast<float>(EngineFormulaValue(w, text)); }
 // A part "+..." evaluated as the product it adds.
 float EvalPart(CalcWork& w, const std::string& part) { return Eval(w, std::string_view(part).substr(1)); }
 

@@ -479,7 +479,7 @@ class TopBarsRun {
     void BookMarkers(int32_t dia, int32_t n, std::string_view name) {
         if (!m_.HonsuMarkers.empty()) AddHonsuRecords(w_, plan_, m_.MemberName, dia, n, name);
     }
-    float Value(const std::string& formula) { return static_cast<float>(FormulaValue(w_.Formula1, formula)); }
+    float Value(const std::string& formula) { return static_cast<float>(EngineFormulaValue(w_, formula)); }
 
     // Every bar row of the loops.
     void RowStep(const TopBarRow& row) {

@@ -1,3 +1,4 @@
+#include "core/calc/CalcFrame.h"
 #include "core/calc/members/RPlateFootings.h"
 
 #include <algorithm>
@@ -586,7 +587,7 @@ void DeductFootingOverlap(TCalcMenu& menu, const RPlateFootingInputs& slab, int3
         if (!OutlineBox(f).Meets(slabBox)) continue;
         const std::string text = FootingText(menu, slab, f, name, mode, h);
         if (text.empty()) continue;
-        const auto v = static_cast<float>(FormulaValue(w.Formula1, text));
+        const auto v = static_cast<float>(EngineFormulaValue(w, text));
         if (mode == kFootingDeductConcrete && h > 0) WriteFootingRow(menu, slab, name, text, v, concreteRow);
         if (mode != kFootingDeductConcrete && counts) m.FootingDeductSum += v;
     }

@@ -965,9 +965,9 @@ void WriteQuantity(CalcWork& w, FszStr<F>& formula, FszStr<C>& count, FszStr<V>&
                    std::string_view text) {
     formula.Set(text);
     FszStr<C> c;
-    c.Set(FloatToStrUp2(static_cast<float>(FormulaValue(w.Formula1, formula.Text()))) + "*" +
+    c.Set(FloatToStrUp2(static_cast<float>(EngineFormulaValue(w, formula.Text()))) + "*" +
           std::to_string(w.Member.MemberPieces));
-    value.Set(FloatToStrUp2(static_cast<float>(FormulaValue(w.Formula1, c.Text()))));
+    value.Set(FloatToStrUp2(static_cast<float>(EngineFormulaValue(w, c.Text()))));
     count.Set("=" + c.Text());
 }
 

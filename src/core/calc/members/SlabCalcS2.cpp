@@ -389,7 +389,7 @@ float EvalSpanFormula(CalcWork& w, std::string_view text) {
         out += c == 'S'   ? FloatToStrUp2(w.Member.SlabS)
                : c == 'L' ? FloatToStrUp2(w.Member.SlabL)
                           : std::string(1, c);
-    return static_cast<float>(FormulaValue(w.Formula1, out));
+    return static_cast<float>(EngineFormulaValue(w, out));
 }
 
 void SlabBarLayout(CalcWork& w, SlabDataSet& data, const FszSlabRecord& slab, int32_t direction,
@@ -579,7 +579,7 @@ struct RowFrame {
     // The value of a formula of numbers; the floor's bar rows repeat theirs, so each is parsed once.
     float Value(const std::string& text) {
         const auto [at, added] = data.FormulaValues.try_emplace(text, 0.0);
-        if (added) at->second = FormulaValue(w().Formula1, text);
+        if (added) at->second = EngineFormulaValue(w(), text);
         return static_cast<float>(at->second);
     }
     const std::string& AnchorText(const BarEnd& end) const {

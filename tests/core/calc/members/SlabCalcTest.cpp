@@ -1083,6 +1083,62 @@ TEST_F(SlabQuantityTest, EarthworkDigsOverTheExcavationOutlineOrFillsBelowTheSla
     EXPECT_TRUE(memo.Fill.Formula.Empty());
 }
 
+// A pressure slab backfills between its excavation outline (XL x XS) and its outline on every
+// member carrying it (OL x OS): 埋戻 = "-" + G + "*" + H with G = OL x OS - XL x XS, less the
+// footings' area A times H; 残土 = 根伐 less 埋戻 (plus its magnitude when 埋戻 is negative). The
+// ground is the floor's (0), so H = -bottom + layers.
+TEST_F(SlabQuantityTest, APressureSlabBackfillsTheExcavationOutsideItsOutline) {
+    struct Case {
+        const char* what;
+        float outerL, outerS, digL, digS, bottom, layers, footings;
+        const char* dig;
+        const char* backfill;
+        const char* backfillCount;
+        const char* surplus;
+        const char* surplusValue;
+    } cases[] = {
+        // Dug wider than the outline: G = 35 - 48 = -13.00, so the text has two minus signs and
+        // reads +13.00 x 1.45 = 18.85; 残土 69.60 - 18.85.
+        {"excavation wider", 7, 5, 8, 6, -1.2f, 0.25f, 0, "8.00*6.00*1.45", "--13.00*1.45", "=18.85*1",
+         "69.60-18.85", "50.75"},
+        // The same with 2.00 m2 of footings: 18.85 - 2.00 x 1.45 = 15.95; 根伐 (48 - 2) x 1.45.
+        {"with footings", 7, 5, 8, 6, -1.2f, 0.25f, 2, "(8.00*6.00-2.00)*1.45", "--13.00*1.45-2.00*1.45",
+         "=15.95*1", "66.70-15.95", "50.75"},
+        // Dug inside the girders' margin: G = 5.3 x 4 - 4 x 3 = 9.20, the backfill -9.20 x 0.11 =
+        // -1.012, written -1.01; 残土 1.32 + 1.01. This is the rule's own figure, not a fault.
+        {"excavation narrower", 5.3f, 4, 4, 3, -0.11f, 0, 0, "4.00*3.00*0.11", "-9.20*0.11", "=-1.01*1",
+         "1.32+1.01", "2.33"},
+    };
+    auto plans = std::make_unique<CalcFszInputs>();
+    plans->Floors[1].PlanPoints.emplace_back();  // a bare point at the floor's ground
+    FszSlabRecord slot;
+    slot.Vertices.fill(9999);
+    slot.Vertices[0] = 0;
+    data.Member = ShiyoMember::RPlate;
+    w->CalcFloor = 1;
+    MemberWork& m = w->Member;
+    m.MemberEarthOn = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->MemoWork = MemoBlock{};
+        m.OptionSpanL = c.outerL;
+        m.OptionSpanS = c.outerS;
+        m.RecalcSpanL = c.digL;
+        m.RecalcSpanS = c.digS;
+        m.SlabBottomLevel = c.bottom;
+        m.BelowItemsDepth = c.layers;
+        const float area = c.footings;
+        SlabEarthwork(*w, data, slot, 4, *plans,
+                      area != 0 ? FootingDeduction([area](int32_t) { return -area; }) : FootingDeduction{});
+        const MemoBlock& memo = w->MemoWork;
+        EXPECT_EQ(memo.Excavation.Formula.Text(), c.dig);
+        EXPECT_EQ(memo.Backfill.Formula.Text(), c.backfill);
+        EXPECT_EQ(memo.Backfill.Count.Text(), c.backfillCount);
+        EXPECT_EQ(memo.Surplus.Formula.Text(), c.surplus);
+        EXPECT_EQ(memo.Surplus.Value.Text(), c.surplusValue);
+    }
+}
+
 TEST_F(SlabLookupTest, KindsBeyondTheTablesAreNamedAndNotTaken) {
     test::ScriptedMessages messages;
     std::vector<SlabLstRecord> entries{Entry("K1", 0.15f, 0, 101)};
