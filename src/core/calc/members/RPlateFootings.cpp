@@ -1,4 +1,3 @@
-#include "core/calc/CalcFrame.h"
 #include "core/calc/members/RPlateFootings.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <unordered_map>
 
 #include "core/base/NumberFormat.h"
+#include "core/calc/CalcFrame.h"
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CalcLength.h"
 #include "core/calc/members/LineMemberEnds.h"
