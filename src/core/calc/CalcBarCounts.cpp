@@ -1,4 +1,3 @@
-#include "core/calc/CalcFrame.h"
 #include "core/calc/CalcBarCounts.h"
 
 #include <optional>
@@ -6,6 +5,7 @@
 #include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
 #include "core/base/NumberFormat.h"
+#include "core/calc/CalcFrame.h"
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CalcLevels.h"
 

@@ -120,7 +120,9 @@ double EngineFormulaValue(CalcWork& w, TFormula& f, std::string_view text) {
     return 0;
 }
 
-double EngineFormulaValue(CalcWork& w, std::string_view text) { return EngineFormulaValue(w, w.Formula1, text); }
+double EngineFormulaValue(CalcWork& w, std::string_view text) {
+    return EngineFormulaValue(w, w.Formula1, text);
+}
 
 float CloseQuantity(CalcWork& w, std::string_view text) { return CheckedCloseQuantity(w, text).value_or(0); }
 
@@ -255,7 +257,8 @@ void NameNegativeAmounts(CalcWork& w, const MemberAmounts& amounts) {
         float total = 0;
         for (const float v : *sums) total += v;
         if (total < -0.005f)
-            w.EndNames.NameAtEnd(kNegativeMembersHeading, FloorAndMember(w) + "　" + what + "：" + FloatToStrUp2(total));
+            w.EndNames.NameAtEnd(kNegativeMembersHeading,
+                                 FloorAndMember(w) + "　" + what + "：" + FloatToStrUp2(total));
     }
 }
 

@@ -1,4 +1,3 @@
-#include "core/calc/CalcFrame.h"
 #include "core/calc/members/BaseColumnCalcS2.h"
 
 #include <cmath>
@@ -6,6 +5,7 @@
 #include <string>
 
 #include "core/base/NumberFormat.h"
+#include "core/calc/CalcFrame.h"
 #include "core/calc/CalcLength.h"
 #include "core/calc/members/ColumnCalcS2.h"
 

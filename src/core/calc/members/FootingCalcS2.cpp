@@ -1,10 +1,10 @@
-#include "core/calc/CalcFrame.h"
 #include "core/calc/members/FootingCalcS2.h"
 
 #include <array>
 #include <cmath>
 
 #include "core/base/NumberFormat.h"
+#include "core/calc/CalcFrame.h"
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CalcLength.h"
 #include "core/calc/CalcLevels.h"

@@ -1,4 +1,3 @@
-#include "core/calc/CalcFrame.h"
 #include "core/calc/members/GirderQuantities.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 #include <string>
 
 #include "core/base/NumberFormat.h"
+#include "core/calc/CalcFrame.h"
 #include "core/calc/CalcLength.h"
 #include "core/calc/CalcLevels.h"
 #include "core/calc/members/GirderBelowItems.h"
