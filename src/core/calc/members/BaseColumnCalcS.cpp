@@ -226,7 +226,9 @@ bool FindNextBaseColumnPlacement(TCalcMenu& m, int32_t& from) {
                 top = std::max(top, level);
                 const float bottom = level - e.Depth;
                 const float footTop = c.LowerHeight + c.FootingBaseHeight + c.FootingSlopeHeight;
-                const float exposed = bottom >= footTop ? e.Depth : e.Depth - (footTop - bottom);
+                // A footing reaching over the girder's top leaves no face of the column to it.
+                const float exposed =
+                    bottom >= footTop ? e.Depth : std::max(0.0f, e.Depth - (footTop - bottom));
                 if (e.Width * exposed > 1.0f || m.Cond.PanelMinus == 1)
                     c.JointDeductArea += e.Width * exposed;
             });

@@ -209,6 +209,31 @@ TEST(BaseColumnFloor, TheFoundationComputesItsBaseColumnsAndWritesTheJointHeight
     EXPECT_EQ(t.m->Work->TotalList.size(), 1u);
 }
 
+// The footing's h3 is a level: 1.5 typed for a depth puts its bottom 1.5 above the floor. Worked
+// by hand: the footing top F = 1.5 + 0.5 + 0.3 = 2.30 lies over the girder (top -0.05, bottom
+// -0.85), so the base column is -0.05 - 2.30 = -2.35 high; 0.6 x 0.6 x -2.35 = -0.846 of
+// concrete, (0.6 x 2 + 0.6 x 2) x -2.35 = -5.64 of formwork. The girder meets no face of it:
+// its exposed depth 0.8 - (2.30 + 0.85) is below 0 and deducts nothing, where it used to add
+// 0.4 x 2.35 = 0.94 of formwork. The run names the member at its end.
+TEST(BaseColumnFloor, AFootingAboveTheGirdersGivesANegativeBaseColumnThatIsNamed) {
+    BaseFloors t;
+    t.m->Plans->Floors[1].PlanPoints[0].Level = kPlanUnset;  // the entry's h3 gives the bottom
+    t.m->Lists.Lists.Footings[0].H3 = 1.5f;
+    t.m->Cond.PanelMinus = 1;
+    test::TempDir dir;
+    CalcBaseColumnFloor(*t.m, dir.Path());
+    const CalcWork& w = *t.m->Work;
+    ASSERT_EQ(w.MemoList.size(), 1u);
+    const MemoBlock& memo = w.MemoList[0];
+    EXPECT_EQ(memo.Concrete.Main.Formula.Text(), "0.60*0.60*-2.35");
+    EXPECT_EQ(memo.Concrete.Main.Value.Text(), "-0.85");
+    EXPECT_EQ(memo.Formwork.Main.Formula.Text(), "(0.60*2+0.60*2)*-2.35-0.00");
+    EXPECT_EQ(memo.Formwork.Main.Value.Text(), "-5.64");
+    EXPECT_EQ(w.EndNames.EndText(),
+              std::string(kNegativeMembersHeading) +
+                  "\r\n　階：基礎　部材：C1　コンクリート：-0.85\r\n　階：基礎　部材：C1　型枠：-5.64");
+}
+
 TEST(BaseColumnFloor, SpiralHoopsOfTheBaseColumnsGoIntoTheFloorsSpiralFile) {
     BaseFloors t;
     test::TempDir dir;

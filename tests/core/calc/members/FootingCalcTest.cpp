@@ -164,6 +164,22 @@ TEST_F(FootingCalcTest, SurplusSoilIsMeasuredFromTheWholeDepthOfTheBelowItems) {
     EXPECT_EQ(Text(memo.Backfill.Count), "=5.45*1");
 }
 
+// h3 is the level of the bottom: 1.5 typed for a depth of 1.5 puts the bottom 1.5 above the
+// ground 0, so the depth is 0 - 1.5 + 0 < 0 and the footing is filled under, 1.0 x 1.0 x 1.50,
+// with no margin without layers; it digs, surplus and backfill nothing.
+TEST_F(FootingCalcTest, ABottomLevelTypedAsADepthIsFilledUnder) {
+    FootingLstRecord& e = f.AddEntry("F1", 1, 1.0f, 1.0f, 0.4f, 0.2f);
+    e.H3 = 1.5f;
+    f.AddPoint(1, "F1", 0, 0, kPlanUnset, 0);
+    f.Run();
+    ASSERT_EQ(f.menu.Work->MemoList.size(), 1u);
+    const MemoBlock& memo = MemoOf(f, 0);
+    EXPECT_EQ(Text(memo.Fill.Formula), "(1.00+0.00*2)*(1.00+0.00*2)*1.50");
+    EXPECT_EQ(Text(memo.Fill.Value), "1.50");
+    EXPECT_TRUE(memo.Excavation.Formula.Empty());
+    EXPECT_TRUE(memo.Backfill.Formula.Empty());
+}
+
 // Three placements of F1 among other points; the header names each point and its bottom.
 TEST_F(FootingCalcTest, EveryPlacementOfANameIsOneMemberOfItsTotals) {
     f.AddEntry("F1", 1, 2.0f, 1.5f, 0.4f).H3 = -1.5f;
