@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -56,6 +57,17 @@ void SetGridCell(QTableWidget* grid, int row, int col, const std::string& text) 
 }
 
 }  // namespace
+
+void SizeToScreen(QWidget* window, int wantedWidth, int wantedHeight) {
+    QRect free(0, 0, kFitScreenWidth, kFitScreenHeight);
+    if (const QScreen* screen = window->screen()) free = screen->availableGeometry();
+    const int maxWidth = std::min(free.width(), kFitScreenWidth);
+    const int maxHeight = std::min(free.height(), kFitScreenHeight);
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    const int width = std::min(std::max(wantedWidth, least.width()), maxWidth);
+    const int height = std::min(std::max(wantedHeight, least.height()), maxHeight);
+    window->resize(width, height);
+}
 
 std::map<std::string, CalcWindowOpener>& CalcWindowOpeners() {
     static std::map<std::string, CalcWindowOpener> openers;
@@ -573,7 +585,7 @@ void TCalcMenuForm::Print(CheckPrint kind) {
     for (int p = 0; p < pages; ++p)
         drawers.push_back([&grid, kind, p, project](Canvas& c) { DrawCheckPage(c, grid, kind, p, project); });
     const std::string stem = kind == CheckPrint::Collation ? "データ照合" : "リスト部チェック";
-    PrintPagesAtOnce(drawers, AppState().WorkDir, stem, *chosen);
+    PrintPagesAtOnce(drawers, stem, *chosen);
     button->setText(caption);
 }
 

@@ -30,6 +30,15 @@ class QWidget;
 
 namespace tesk {
 
+// The screen every window of the calculation and its results must fit: 1366 x 768 less the task
+// bar.
+inline constexpr int kFitScreenWidth = 1366;
+inline constexpr int kFitScreenHeight = 740;
+
+// Gives the window the size `wanted`, no larger than the screen's free area and the screen it
+// must fit, and no smaller than its content needs where that fits.
+void SizeToScreen(QWidget* window, int wantedWidth, int wantedHeight);
+
 // Where a run's progress lines are shown; no lines: the display closes. The main menu shows
 // them on the program's progress window.
 using CalcProgressDisplay = std::function<void(const std::vector<std::string>& lines)>;

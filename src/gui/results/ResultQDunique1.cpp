@@ -202,7 +202,7 @@ void TResultQDunique::Print() {
     if (Edit1->text().trimmed().isEmpty()) Edit1->setText(QStringLiteral("11"));
     const std::vector<StockSheet> sheets = RebarTotalsSheets(GridShown(), Edit1->text().toStdString());
     std::vector<PageDrawer> pages(sheets.begin(), sheets.end());
-    PrintPagesAtOnce(pages, AppState().WorkDir, Building().ProjectHeader.Name + "部位別径別集計表", *printer);
+    PrintPagesAtOnce(pages, Building().ProjectHeader.Name + "部位別径別集計表", *printer);
 }
 
 void TResultQDunique::Save() { SaveRebarTotals(GridShown(), AppState().WorkDir); }

@@ -140,7 +140,7 @@ void TteskResultCheck::Print() {
     const std::vector<CheckListPage> sheets = CheckListPages(table_, Building().ProjectHeader.Name);
     if (sheets.empty()) return;
     std::vector<PageDrawer> pages(sheets.begin(), sheets.end());
-    PrintPagesAtOnce(pages, AppState().WorkDir, Building().ProjectHeader.Name + "チェックリスト");
+    PrintPagesAtOnce(pages, Building().ProjectHeader.Name + "チェックリスト");
 }
 
 void TteskResultCheck::WriteCsv() {

@@ -59,7 +59,7 @@ TEST_F(MemoCsvExportsTest, TheLevelTwoButtonWritesItsFileAndTheGirderChoiceComes
     r.Kind = MemoCsv::Level2;
     const std::optional<std::string> done = RunMemoCsv(r, CalcMenu(), work.Path());
     ASSERT_TRUE(done) << messages.LastText();
-    EXPECT_EQ(*done, "レベル２.csv を作成しました。");
+    EXPECT_EQ(*done, (work.Path() / kLevel2CsvFile).string() + " を作成しました。");
     EXPECT_TRUE(std::filesystem::exists(work.Path() / kLevel2CsvFile));
 
     // the level-3 and level-4 buttons read the girder choice, 1 without the file
@@ -71,7 +71,7 @@ TEST_F(MemoCsvExportsTest, TheLevelTwoButtonWritesItsFileAndTheGirderChoiceComes
     r.Kind = MemoCsv::Level4ByFloor;
     const std::optional<std::string> level4 = RunMemoCsv(r, CalcMenu(), work.Path());
     ASSERT_TRUE(level4) << messages.LastText();
-    EXPECT_EQ(*level4, "階別総集計.csv を作成しました。");
+    EXPECT_EQ(*level4, (work.Path() / kLevel4ByFloorFile).string() + " を作成しました。");
     EXPECT_EQ(CalcVars().GBSeparate, 1);
 }
 

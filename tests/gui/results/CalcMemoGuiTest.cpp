@@ -203,12 +203,12 @@ TEST_F(CalcMemoGuiTest, ThePrintRunWithoutAPrinterWritesOnePdfAndTheNextPageNumb
     memo.edPage->setText(QStringLiteral("4"));
     memo.btnStartPrt->click();
     EXPECT_EQ(messages.LastText(), kNotCalculatedMessage);
-    EXPECT_FALSE(fs::exists(work.Path() / "計算結果.pdf"));
+    EXPECT_FALSE(fs::exists(PrintFolder() / "計算結果.pdf"));
 
     WriteRunConditionFiles(CalcUnitState{}, work.Path());
     messages.shown.clear();
     memo.btnStartPrt->click();
-    const fs::path pdf = work.Path() / "計算結果.pdf";
+    const fs::path pdf = PrintFolder() / "計算結果.pdf";
     ASSERT_TRUE(fs::exists(pdf)) << messages.LastText();
     EXPECT_EQ(messages.LastText(), PdfFallbackText(pdf));
     EXPECT_EQ(test::PdfPageCount(pdf), 1);
@@ -221,7 +221,7 @@ TEST_F(CalcMemoGuiTest, ThePrintRunWithoutAPrinterWritesOnePdfAndTheNextPageNumb
     memo.findChild<QCheckBox*>(QStringLiteral("cbLevel4"))->setChecked(true);
     memo.btnStartPrt->click();
     EXPECT_EQ(messages.LastText(), std::string(kReportMissingMessage) + "PrintLevel4Sheet");
-    EXPECT_FALSE(fs::exists(work.Path() / "計算結果_2.pdf"));
+    EXPECT_FALSE(fs::exists(PrintFolder() / "計算結果_2.pdf"));
 }
 
 TEST_F(CalcMemoGuiTest, ChoosingAPartOrAFloorSwitchesTheRangeAndPageNumbersOffDisableTheStartPage) {
