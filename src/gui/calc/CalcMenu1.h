@@ -39,6 +39,8 @@ inline constexpr int kFitScreenHeight = 740;
 // must fit, and no smaller than its content needs where that fits.
 void SizeToScreen(QWidget* window, int wantedWidth, int wantedHeight);
 
+inline constexpr const char* kCheckNothingToPrintMessage = "印刷するデータがありません。";
+
 // Where a run's progress lines are shown; no lines: the display closes. The main menu shows
 // them on the program's progress window.
 using CalcProgressDisplay = std::function<void(const std::vector<std::string>& lines)>;
@@ -104,6 +106,8 @@ class TCalcMenuForm : public QDialog {
     QWidget* BuildCheckPanel();
     QButtonGroup* Radio(QLayout* into, int32_t CalcWindowControls::*field, const char* name,
                         const char* title, std::initializer_list<const char*> items);
+    QButtonGroup* AnchorRadio(QLayout* into, int32_t CalcWindowControls::*field, const char* name,
+                              const char* title, std::array<QLineEdit*, 3>& edits);
     QCheckBox* Check(QLayout* into, bool CalcWindowControls::*field, const char* name, const char* text);
     void FormShow();
     void FillGrids();

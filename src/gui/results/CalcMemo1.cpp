@@ -654,7 +654,11 @@ void TCalcMemo::keyPressEvent(QKeyEvent* event) {
     if (shift && event->key() == Qt::Key_F7) {
         Guarded([this] {
             ResultEditorContext c{CalcMenu(), MemoStockState(), AppState().WorkDir, AppState().ProgDir};
-            if (WriteEveryTeiLevel1Csv(c)) Messages().Notice(kTeiLevel1CsvDoneMessage);
+            const WrittenCsvFiles written;
+            if (!WriteEveryTeiLevel1Csv(c)) return;
+            // A floor without bars writes nothing: then there is no file to name.
+            Messages().Notice(written.Paths().empty() ? std::string(kTeiLevel1CsvDoneMessage)
+                                                      : written.DoneMessage());
         });
         return;
     }

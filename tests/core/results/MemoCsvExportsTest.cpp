@@ -6,6 +6,7 @@
 
 #include "core/calc/CalcSettings.h"
 #include "core/results/Level2Csv.h"
+#include "core/results/Level4Csv.h"
 #include "core/results/MemoCsvExports.h"
 #include "support/TotalsCsvFixture.h"
 
@@ -73,6 +74,34 @@ TEST_F(MemoCsvExportsTest, TheLevelTwoButtonWritesItsFileAndTheGirderChoiceComes
     ASSERT_TRUE(level4) << messages.LastText();
     EXPECT_EQ(*level4, (work.Path() / kLevel4ByFloorFile).string() + " を作成しました。");
     EXPECT_EQ(CalcVars().GBSeparate, 1);
+}
+
+TEST_F(MemoCsvExportsTest, TheMessageNamesEveryFileTheButtonWroteWithItsFolder) {
+    WriteRunConditionFiles(CalcVars(), work.Path());
+    const auto full = [this](const char* name) { return (work.Path() / name).string(); };
+    struct Case {
+        MemoCsv kind;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        // one level-1 file a floor, in the order written
+        {MemoCsv::Level1, {full("1F部位別階別詳細レベル１.csv"), full("2F部位別階別詳細レベル１.csv")}},
+        {MemoCsv::Honsu, {full("本数の集計表.csv"), full("本数詳細.csv")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        MemoCsvRequest r;
+        r.Kind = c.kind;
+        r.Items.fill(true);
+        const std::optional<std::string> done = RunMemoCsv(r, CalcMenu(), work.Path());
+        ASSERT_TRUE(done) << messages.LastText();
+        std::string expected;
+        for (const std::string& f : c.files) {
+            EXPECT_TRUE(std::filesystem::exists(f)) << f;
+            expected += f + "\r\n";
+        }
+        EXPECT_EQ(*done, expected + "を作成しました。");
+    }
 }
 
 }  // namespace
