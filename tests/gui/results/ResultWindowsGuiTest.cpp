@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -206,6 +207,54 @@ TEST_F(ResultWindowsGuiTest, TheCsvButtonsKeepTheirCaptionAndThePanelItsSize) {
         EXPECT_EQ(memo.btCSVLevel2->size(), button);
         EXPECT_EQ(memo.gbPtn1->sizeHint(), panel);
     }
+}
+
+TEST_F(ResultWindowsGuiTest, TheStockAndMarginWindowsShowAllTheirContentAtTheirOpeningSize) {
+    CalcVars().LossRateMode = 0;
+    {
+        TLossRateForm form;
+        ASSERT_TRUE(ShowActive(&form));
+        ExpectFitsTheScreen(form, "stock lengths");
+        EXPECT_TRUE(form.windowFlags() & Qt::WindowCloseButtonHint);
+        const QTableWidget* g = form.sgrLossRate;
+        int columns = 0;
+        const QFontMetrics fm(g->font());
+        for (int c = 0; c < 3; ++c) {
+            columns += g->columnWidth(c);
+            for (int r = 0; r <= 100; ++r)
+                EXPECT_GE(g->columnWidth(c), fm.horizontalAdvance(g->item(r, c)->text())) << r << "," << c;
+        }
+        EXPECT_LE(columns, g->viewport()->width());  // all three columns in view
+        EXPECT_GE(form.width(), 240);
+    }
+    CalcVars().LossRateMode = 1;
+    {
+        TLossRateForm form;
+        ASSERT_TRUE(ShowActive(&form));
+        ExpectFitsTheScreen(form, "margins");
+        // Every formula and pattern whole and inside the window.
+        const QList<QLabel*> labels = form.pnYobori->findChildren<QLabel*>();
+        ASSERT_GE(labels.size(), 15);
+        for (const QLabel* l : labels) {
+            EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+            const QRect r(l->mapTo(&form, QPoint(0, 0)), l->size());
+            EXPECT_TRUE(form.rect().contains(r)) << l->text().toStdString();
+        }
+        EXPECT_TRUE(form.edYoboriFix->isVisible());
+    }
+    CalcVars().LossRateMode = 2;
+    {
+        // An empty white panel, at the size it is given.
+        TLossRateForm form;
+        ASSERT_TRUE(ShowActive(&form));
+        EXPECT_EQ(form.size(), QSize(300, 478));
+        EXPECT_EQ(form.windowTitle().toStdString(), "地中梁と基礎の取り合い");
+    }
+}
+
+TEST_F(ResultWindowsGuiTest, TheSettingsWindowIsTitledAsItsButtons) {
+    TSpiral form;
+    EXPECT_EQ(form.windowTitle().toStdString(), "計算に関する設定");
 }
 
 }  // namespace
