@@ -30,6 +30,8 @@
 #include "gui/results/CalcMemo1.h"
 #include "gui/results/LossRateForm1.h"
 #include "gui/results/Spiral1.h"
+#include "gui/results/teskResult.h"
+#include "support/CalcProjectFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/gui/GuiInput.h"
@@ -255,6 +257,29 @@ TEST_F(ResultWindowsGuiTest, TheStockAndMarginWindowsShowAllTheirContentAtTheirO
 TEST_F(ResultWindowsGuiTest, TheSettingsWindowIsTitledAsItsButtons) {
     TSpiral form;
     EXPECT_EQ(form.windowTitle().toStdString(), "計算に関する設定");
+}
+
+TEST_F(ResultWindowsGuiTest, EveryCheckListTableShowsItsTextsWhole) {
+    test::WriteCalcProject(work.Path());
+    messages.shown.clear();
+    CalcMenuLifetime run{0};
+    TteskResultCheck form;
+    form.resize(1000, 700);
+    ASSERT_TRUE(ShowActive(&form));
+    for (const char* button : {"btResultCon", "Button2", "Button3", "Button4", "Button1", "Button5"}) {
+        auto* b = form.findChild<QPushButton*>(QString::fromUtf8(button));
+        ClickAt(b, b->rect().center());
+        const QTableWidget* g = form.sgrMainDisplay;
+        ASSERT_GT(g->rowCount(), 0) << button << messages.LastText();
+        const QFontMetrics fm(g->font());
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->columnCount(); ++c)
+                if (const QTableWidgetItem* item = g->item(r, c);
+                    item != nullptr && !item->text().trimmed().isEmpty()) {
+                    EXPECT_GE(g->columnWidth(c), fm.horizontalAdvance(item->text()))
+                        << button << " " << r << "," << c;
+                }
+    }
 }
 
 }  // namespace
