@@ -69,6 +69,10 @@ void SizeToScreen(QWidget* window, int wantedWidth, int wantedHeight) {
     const int width = std::min(std::max(wantedWidth, least.width()), maxWidth);
     const int height = std::min(std::max(wantedHeight, least.height()), maxHeight);
     window->resize(width, height);
+    // Where it was placed, but wholly on the screen.
+    const int x = std::max(free.left(), std::min(window->x(), free.left() + maxWidth - width));
+    const int y = std::max(free.top(), std::min(window->y(), free.top() + maxHeight - height));
+    window->move(x, y);
 }
 
 std::map<std::string, CalcWindowOpener>& CalcWindowOpeners() {
@@ -422,6 +426,8 @@ QWidget* TCalcMenuForm::BuildCheckPanel() {
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
     h->addWidget(sgrFsz);
+    sgrFsz->viewport()->installEventFilter(this);
+    sgrLst->viewport()->installEventFilter(this);
     auto* leftButtons = new QVBoxLayout;
     btnShougouPrt = new QPushButton(QStringLiteral("印 刷*"));
     btnShougouPrt->setObjectName(QStringLiteral("btnShougouPrt"));
@@ -569,6 +575,11 @@ void TCalcMenuForm::FillGrids() {
             for (int c = 1; c < kCheckColumns; ++c) SetGridCell(grid, r, c, model->Cell(r, c));
     }
     memoMessage->setVisible(check_.AllMatched);
+    SizeCheckColumns();
+}
+
+void TCalcMenuForm::SizeCheckColumns() {
+    // Shares of the grids' client widths, taken again whenever a grid's size changes.
     const int fsz = sgrFsz->viewport()->width() / 3 - 1;
     for (int c = 1; c <= 3; ++c) sgrFsz->setColumnWidth(c, fsz);
     const int lst = sgrLst->viewport()->width() / 4 - 1;
@@ -668,6 +679,9 @@ void TCalcMenuForm::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TCalcMenuForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && sgrFsz != nullptr &&
+        (watched == sgrFsz->viewport() || watched == sgrLst->viewport()))
+        SizeCheckColumns();
     // Entering a joint edit shows the value it holds, whatever was typed before.
     if (event->type() == QEvent::FocusIn && (watched == edSTRJoint || watched == edColumnJoint)) {
         const CalcUnitState& u = CalcVars();

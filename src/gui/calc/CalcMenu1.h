@@ -36,7 +36,8 @@ inline constexpr int kFitScreenWidth = 1366;
 inline constexpr int kFitScreenHeight = 740;
 
 // Gives the window the size `wanted`, no larger than the screen's free area and the screen it
-// must fit, and no smaller than its content needs where that fits.
+// must fit, and no smaller than its content needs where that fits; a window placed partly off
+// that area moves back onto it.
 void SizeToScreen(QWidget* window, int wantedWidth, int wantedHeight);
 
 inline constexpr const char* kCheckNothingToPrintMessage = "印刷するデータがありません。";
@@ -111,6 +112,7 @@ class TCalcMenuForm : public QDialog {
     QCheckBox* Check(QLayout* into, bool CalcWindowControls::*field, const char* name, const char* text);
     void FormShow();
     void FillGrids();
+    void SizeCheckColumns();
     void CheckButton();
     void ChooseItem(int index);
     void Print(CheckPrint kind);

@@ -139,10 +139,12 @@ void TLossRateForm::FormShow() {
         sgrLossRate->setColumnWidth(col, std::max(sgrLossRate->columnWidth(col), 161 / 3 - 5));
         columns += sgrLossRate->columnWidth(col);
     }
-    FitContent(QSize(std::max(columns + sgrLossRate->verticalScrollBar()->sizeHint().width() +
-                                  2 * sgrLossRate->frameWidth(),
-                              kLeastTitledWidth),
-                     478));
+    const int chrome = sgrLossRate->verticalScrollBar()->sizeHint().width() + 2 * sgrLossRate->frameWidth();
+    FitContent(QSize(std::max(columns + chrome, kLeastTitledWidth), 478));
+    // The three columns share what the window gives the grid.
+    const int share = (width() - chrome) / 3;
+    for (int col = 0; col < 3; ++col)
+        sgrLossRate->setColumnWidth(col, std::max(sgrLossRate->columnWidth(col), share));
     sgrLossRate->setCurrentCell(1, 1);
     sgrLossRate->setFocus();
 }

@@ -166,6 +166,14 @@ TEST_F(CalcWindowGuiTest, TheDataCheckSaysThereIsNothingToPrintForAnEmptyGrid) {
     ClickAt(form.btnLstPitchPrt, form.btnLstPitchPrt->rect().center());
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{kCheckNothingToPrintMessage});
     EXPECT_LE(form.height(), kFitScreenHeight);
+    // The three columns of the collation grid share its width: each in view.
+    const int client = form.sgrFsz->viewport()->width();
+    int columns = 0;
+    for (int c = 1; c <= 3; ++c) {
+        EXPECT_GE(form.sgrFsz->columnWidth(c), client / 4) << c;
+        columns += form.sgrFsz->columnWidth(c);
+    }
+    EXPECT_LE(columns, client);
 }
 
 }  // namespace

@@ -16,12 +16,11 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/base/RecordStream.h"
 #include "core/base/ShiftJis.h"
-#include "core/calc/CalcLevels.h"
 #include "core/calc/CalcSettings.h"
 #include "core/results/CalcMemoView.h"
 #include "core/results/Level2Csv.h"
@@ -32,6 +31,7 @@
 #include "gui/results/Spiral1.h"
 #include "gui/results/teskResult.h"
 #include "support/CalcProjectFixture.h"
+#include "support/MemoResultsFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/gui/GuiInput.h"
@@ -66,30 +66,15 @@ class ResultWindowsGuiTest : public ::testing::Test {
         CalcMenu().FloorCount = 2;
     }
 
-    // Column C1 of floor 2: its header line and one bar line with a long formula.
-    void WriteColumnResults() {
-        Level1Record head;
-        head.ItemName.Set("C1");
-        Level1Record bar;
-        bar.ItemCode = 2101;
-        bar.ItemName.Set("主筋");
-        bar.Kind.Set("SD345");
-        bar.Dia.Set("D22");
-        bar.Count.Set("57.18");
-        bar.Formula.Set("(3.50+0.80*2+35*0.022)*12");
-        bar.Value.Set("12.00");
-        work.Write("C-Level1_2.tes", CountedRecordsImage(std::vector<Level1Record>{head, bar}));
-        Level2Record c1;
-        c1.Name.Set("C1");
-        c1.Q.Pieces = 4;
-        c1.Q.Concrete[0].Set("2.40");
-        work.Write("C-Level2_2.tes", CountedRecordsImage(std::vector<Level2Record>{c1}));
-        BukkenMainRecord main;
-        main.ProjectName.Set("試験物件");
-        main.ConcreteNames[0].Set("Fc24");
-        RecordWriter out;
-        main.Write(out);
-        work.Write("BukkenMain.tes", out.Take());
+    // Column C1 of floor 2 shown in the memo view, its bar line with a long formula.
+    void OpenColumnMemo(std::unique_ptr<TCalcMemo>& memo) {
+        test::WriteColumnMemoResults(work, true);
+        CalcMenu().Cond.CalcType = kMemberColumn;
+        CalcMenu().Cond.CalcFloor = 2;
+        CalcVars().CalcMemoMode = kMemoView;
+        memo = std::make_unique<TCalcMemo>();
+        ASSERT_TRUE(ShowActive(memo.get()));
+        ASSERT_TRUE(messages.Texts().empty()) << messages.LastText();
     }
 
     CalcMenuLifetime store{0};
@@ -98,13 +83,9 @@ class ResultWindowsGuiTest : public ::testing::Test {
 };
 
 TEST_F(ResultWindowsGuiTest, TheMemoOpensLargeEnoughForItsTableAndItsColumnsHoldTheirTexts) {
-    WriteColumnResults();
-    CalcMenu().Cond.CalcType = kMemberColumn;
-    CalcMenu().Cond.CalcFloor = 2;
-    CalcVars().CalcMemoMode = kMemoView;
-    TCalcMemo memo;
-    ASSERT_TRUE(ShowActive(&memo));
-    ASSERT_TRUE(messages.Texts().empty()) << messages.LastText();
+    std::unique_ptr<TCalcMemo> open;
+    ASSERT_NO_FATAL_FAILURE(OpenColumnMemo(open));
+    TCalcMemo& memo = *open;
     ExpectFitsTheScreen(memo, "memo");
     // Wider and higher than the 426 x 406 it had: the whole table across, rows to read.
     const QTableWidget* grid = memo.sgrMemo;
@@ -122,12 +103,9 @@ TEST_F(ResultWindowsGuiTest, TheMemoOpensLargeEnoughForItsTableAndItsColumnsHold
 }
 
 TEST_F(ResultWindowsGuiTest, AMemberTypeWithoutDataLeavesNoTableOfTheLastOne) {
-    WriteColumnResults();
-    CalcMenu().Cond.CalcType = kMemberColumn;
-    CalcMenu().Cond.CalcFloor = 2;
-    CalcVars().CalcMemoMode = kMemoView;
-    TCalcMemo memo;
-    ASSERT_TRUE(ShowActive(&memo));
+    std::unique_ptr<TCalcMemo> open;
+    ASSERT_NO_FATAL_FAILURE(OpenColumnMemo(open));
+    TCalcMemo& memo = *open;
     ASSERT_EQ(Text(memo.sgrMemo, 1, 0), "C1");
     memo.cbMemoSEC->setCurrentIndex(0);  // footings: none on floor 2
     ClickAt(memo.btMemoDisp, memo.btMemoDisp->rect().center());
@@ -152,6 +130,9 @@ TEST_F(ResultWindowsGuiTest, ThePrintDialogsShowTheirWholePanel) {
         EXPECT_GE(memo.pnMemo->height(), memo.pnMemo->minimumSizeHint().height()) << mode;
         EXPECT_GE(memo.width(), 340) << mode;
         EXPECT_GE(memo.height(), std::min(600, kFitScreenHeight)) << mode;
+        // Placed where it opens, and still wholly on a 1366 x 740 area.
+        EXPECT_LE(memo.y() + memo.height(), kFitScreenHeight) << mode;
+        EXPECT_LE(memo.x() + memo.width(), kFitScreenWidth) << mode;
     }
 }
 
