@@ -15,6 +15,7 @@
 #include "core/state/ProjectState.h"
 #include "gui/base/PagePrinter.h"
 #include "gui/base/QtConvert.h"
+#include "gui/calc/CalcMenu1.h"
 
 namespace tesk {
 namespace {
@@ -129,7 +130,7 @@ TResultQDunique::TResultQDunique(QWidget* parent) : QDialog(parent) {
 
 void TResultQDunique::Execute(QWidget* parent) {
     TResultQDunique form(parent);
-    form.showMaximized();
+    SizeToScreen(&form, kFitScreenWidth, kFitScreenHeight);
     form.exec();
 }
 

@@ -26,8 +26,10 @@
 #include "core/results/Level2Csv.h"
 #include "core/state/ProjectState.h"
 #include "gui/calc/CalcMenu1.h"
+#include "gui/results/AvailableData.h"
 #include "gui/results/CalcMemo1.h"
 #include "gui/results/LossRateForm1.h"
+#include "gui/results/ResultQDunique1.h"
 #include "gui/results/Spiral1.h"
 #include "gui/results/teskResult.h"
 #include "support/CalcProjectFixture.h"
@@ -232,6 +234,21 @@ TEST_F(ResultWindowsGuiTest, TheStockAndMarginWindowsShowAllTheirContentAtTheirO
         ASSERT_TRUE(ShowActive(&form));
         EXPECT_EQ(form.size(), QSize(300, 478));
         EXPECT_EQ(form.windowTitle().toStdString(), "地中梁と基礎の取り合い");
+    }
+}
+
+TEST_F(ResultWindowsGuiTest, TheOtherResultWindowsFitTheScreen) {
+    WriteRunConditionFiles(CalcUnitState{}, work.Path());
+    messages.Answer({MsgResult::Cancel, MsgResult::Cancel, MsgResult::Cancel});
+    TResultQDunique comparison;
+    TTeskAvailable reference;
+    TteskResultCheck checks;
+    TSpiral settings;
+    for (QWidget* w : std::initializer_list<QWidget*>{&comparison, &reference, &checks, &settings}) {
+        SizeToScreen(w, kFitScreenWidth, kFitScreenHeight);
+        ASSERT_TRUE(ShowActive(w));
+        ExpectFitsTheScreen(*w, w->metaObject()->className());
+        w->hide();
     }
 }
 
