@@ -6,11 +6,13 @@
 #include <cstdlib>
 
 #include "support/StateGuard.h"
+#include "support/gui/DocumentsFolder.h"
 
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     tesk::test::GuardProjectState();
+    tesk::test::GuardDocumentsFolder();
     return RUN_ALL_TESTS();
 }

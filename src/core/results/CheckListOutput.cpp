@@ -198,8 +198,9 @@ bool WriteCheckListCsv(const CheckTable& t, const std::string& projectName,
             text += cells[col] + ",";
         }
     }
+    const WrittenCsvFiles written;
     if (!WriteCsvFile(workDir, CheckListCsvName(t, projectName), text)) return false;
-    Messages().Notice(kCheckListCsvDone);
+    Messages().Notice(written.DoneMessage());
     return true;
 }
 

@@ -17,7 +17,6 @@ class Canvas;
 inline constexpr const char* kCheckListPrintQuestion = "現在表示中のチェックリストを印刷しますか？\r\r";
 inline constexpr const char* kCheckListCsvQuestion =
     "現在表示中のチェックリストのＣＳＶファイルを作成しますか？\r\r";
-inline constexpr const char* kCheckListCsvDone = "ＣＳＶファイルを作成しました";
 
 using CheckListPage = std::function<void(Canvas&)>;
 

@@ -10,6 +10,7 @@
 #include "core/results/MemoPrintRun.h"
 #include "core/results/MemoTableSheet.h"
 #include "core/results/SlitReports.h"
+#include "core/results/TotalCsv.h"
 
 namespace tesk {
 
@@ -57,32 +58,6 @@ bool Write(const MemoCsvRequest& r, TCalcMenu& m, const fs::path& workDir) {
     return false;
 }
 
-const char* DoneMessage(MemoCsv kind) {
-    switch (kind) {
-        case MemoCsv::Level4ByPart:
-            return "部位別総集計.csv を作成しました。";
-        case MemoCsv::Level1:
-            return "レベル１.csv を作成しました。";
-        case MemoCsv::Level2:
-            return "レベル２.csv を作成しました。";
-        case MemoCsv::Level3Part:
-            return "部位別集計レベル３.csv を作成しました。";
-        case MemoCsv::Level3Floor:
-            return "階別集計レベル３.csv を作成しました。";
-        case MemoCsv::Level4ByFloor:
-            return "階別総集計.csv を作成しました。";
-        case MemoCsv::Slit:
-            return "「スリット長総集計.csv "
-                   "」\r\n「スリット差筋本数総集計.csv」\r\n各階の「スリット長及び差し筋本数詳細.csv」\r\n"
-                   "を作成しました。";
-        case MemoCsv::Honsu:
-            return "本数集計.csv を作成しました。";
-        case MemoCsv::SpecialSpec:
-            return "特殊仕様集計.csv を作成しました。";
-    }
-    return "";
-}
-
 }  // namespace
 
 std::optional<std::string> RunMemoCsv(const MemoCsvRequest& r, TCalcMenu& m, const fs::path& workDir) {
@@ -100,8 +75,9 @@ std::optional<std::string> RunMemoCsv(const MemoCsvRequest& r, TCalcMenu& m, con
     }
     if (!ReadRunConditions(workDir, kCsvNoConditionMessage, kCsvNoCondition2Message)) return std::nullopt;
     if (!ReadBukkenMainIfPresent(*m.Work, workDir)) return std::nullopt;
+    const WrittenCsvFiles written;
     if (!Write(r, m, workDir)) return std::nullopt;
-    return DoneMessage(r.Kind);
+    return written.DoneMessage();
 }
 
 }  // namespace tesk

@@ -1,5 +1,6 @@
 #include "core/results/TotalCsv.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -157,6 +158,26 @@ std::vector<int32_t> SelectWeldColumns(const std::array<TotalCell, kWeldSlots>& 
     return kinds;
 }
 
+namespace {
+
+WrittenCsvFiles*& CurrentCsvLog() {
+    static WrittenCsvFiles* log = nullptr;
+    return log;
+}
+
+}  // namespace
+
+WrittenCsvFiles::WrittenCsvFiles() : outer_(CurrentCsvLog()) { CurrentCsvLog() = this; }
+
+WrittenCsvFiles::~WrittenCsvFiles() { CurrentCsvLog() = outer_; }
+
+std::string WrittenCsvFiles::DoneMessage() const {
+    if (paths_.size() == 1) return paths_[0].string() + " を作成しました。";
+    std::string text;
+    for (const std::filesystem::path& p : paths_) text += p.string() + "\r\n";
+    return text + "を作成しました。";
+}
+
 bool WriteCsvFile(const std::filesystem::path& workDir, std::string_view name, std::string_view utf8) {
     const std::optional<std::filesystem::path> path = FileInFolder(workDir, name);
     if (!path) {
@@ -169,6 +190,12 @@ bool WriteCsvFile(const std::filesystem::path& workDir, std::string_view name, s
         ShowFileError(e);
         return false;
     }
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::absolute(*path, ec);
+    if (ec) full = *path;
+    for (WrittenCsvFiles* log = CurrentCsvLog(); log != nullptr; log = log->outer_)
+        if (std::find(log->paths_.begin(), log->paths_.end(), full) == log->paths_.end())
+            log->paths_.push_back(full);
     return true;
 }
 

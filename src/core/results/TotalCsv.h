@@ -82,4 +82,23 @@ std::vector<int32_t> SelectWeldColumns(const std::array<TotalCell, kWeldSlots>& 
 // the program's message when the name is no plain file name or the file cannot be written.
 bool WriteCsvFile(const std::filesystem::path& workDir, std::string_view name, std::string_view utf8);
 
+// The files WriteCsvFile writes while an instance lives, each once, in the order first written;
+// so that a button can tell the user exactly which files it wrote, and where.
+class WrittenCsvFiles {
+  public:
+    WrittenCsvFiles();
+    ~WrittenCsvFiles();
+    WrittenCsvFiles(const WrittenCsvFiles&) = delete;
+    WrittenCsvFiles& operator=(const WrittenCsvFiles&) = delete;
+
+    const std::vector<std::filesystem::path>& Paths() const { return paths_; }
+    // "<full path> を作成しました。"; several files one full path a line, then "を作成しました。".
+    std::string DoneMessage() const;
+
+  private:
+    friend bool WriteCsvFile(const std::filesystem::path&, std::string_view, std::string_view);
+    std::vector<std::filesystem::path> paths_;
+    WrittenCsvFiles* outer_;
+};
+
 }  // namespace tesk

@@ -1,11 +1,13 @@
 #include "gui/app/Msg_WinBox.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 
@@ -19,6 +21,7 @@ constexpr int kHeightWithGauge = 105;
 constexpr int kHeightWithoutGauge = 90;
 constexpr int kGaugeHeight = 15;
 constexpr int64_t kNewGaugeMaximum = 100;
+constexpr qint64 kExposeWaitMs = 500;
 
 }  // namespace
 
@@ -51,13 +54,35 @@ TMsgWindow::TMsgWindow(QWidget* parent)
     UpdateGauge();
 }
 
-void TMsgWindow::Open(std::string_view message, bool showGauge) {
+void TMsgWindow::Place(bool showGauge) {
     const int windowHeight = showGauge ? kHeightWithGauge : kHeightWithoutGauge;
     const int gaugeHeight = showGauge ? kGaugeHeight : 0;
     setFixedSize(kWidth, windowHeight);
     msgBox_->setGeometry(0, 0, kWidth, windowHeight - gaugeHeight);
     mater_->setGeometry(0, windowHeight - gaugeHeight, kWidth, gaugeHeight);
     mater_->setVisible(showGauge);
+}
+
+void TMsgWindow::ShowCentred() {
+    // Centred with its frame, which is known only once the window is shown.
+    const QPoint centre = screen()->availableGeometry().center();
+    if (!isVisible()) move(centre - rect().center());
+    show();
+    QRect frame = frameGeometry();
+    frame.moveCenter(centre);
+    move(frame.topLeft());
+    // The window system maps the window a moment later: until it is exposed, nothing painted
+    // reaches the screen, and the work that follows returns to the event loop only now and then.
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() != nullptr && !windowHandle()->isExposed() && waited.elapsed() < kExposeWaitMs)
+        QCoreApplication::processEvents(
+            QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers, 10);
+    PaintNow();
+}
+
+void TMsgWindow::Open(std::string_view message, bool showGauge) {
+    Place(showGauge);
 
     maximum_ = kNewGaugeMaximum;
     progress_ = 0;
@@ -70,15 +95,7 @@ void TMsgWindow::Open(std::string_view message, bool showGauge) {
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
-
-    // Centred with its frame, which is known only once the window is shown.
-    const QPoint centre = screen()->availableGeometry().center();
-    move(centre - rect().center());
-    show();
-    QRect frame = frameGeometry();
-    frame.moveCenter(centre);
-    move(frame.topLeft());
-    PaintNow();
+    ShowCentred();
 }
 
 void TMsgWindow::SetMaximum(int64_t total) {
@@ -99,11 +116,11 @@ void TMsgWindow::Close() {
 
 void TMsgWindow::ShowLines(const std::vector<std::string>& lines) {
     if (lines.empty()) return Close();
+    if (!isVisible()) Place(false);
     msgBox_->clear();
     msgBox_->setTextColor(Qt::red);
     for (const std::string& line : lines) msgBox_->append(ToQString(line));
-    show();
-    PaintNow();
+    ShowCentred();
 }
 
 void TMsgWindow::UpdateGauge() {

@@ -36,6 +36,10 @@ class TMsgWindow final : public QWidget, public ProgressService {
     QProgressBar* Mater() const { return mater_; }
 
   private:
+    // The window's size and its parts for a message with or without the gauge.
+    void Place(bool showGauge);
+    // Shows it in the screen's centre, waits until the window system shows it, and paints.
+    void ShowCentred();
     void UpdateGauge();
     void PaintNow();
 

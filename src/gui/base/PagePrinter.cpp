@@ -1,15 +1,18 @@
 #include "gui/base/PagePrinter.h"
 
+#include <QDir>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <memory>
 #include <system_error>
 
 #include "core/base/Canvas.h"
 #include "core/base/Messages.h"
+#include "core/state/ProjectState.h"
 #include "gui/base/QtCanvas.h"
 #include "gui/base/QtConvert.h"
 
@@ -41,7 +44,32 @@ bool RunJob(QPrinter& printer, const std::vector<PageDrawer>& pages) {
     return painter.end();
 }
 
+// A name as one file or folder name: no separators, nothing a file name cannot hold.
+std::string SafeName(std::string name) {
+    for (char& ch : name)
+        if (std::string_view("/\\:*?\"<>|").find(ch) != std::string_view::npos ||
+            static_cast<unsigned char>(ch) < 0x20)
+            ch = '_';
+    return name;
+}
+
+// The project's folder name; never one that climbs out of the documents folder.
+std::string FolderName(const std::string& project) {
+    std::string name = SafeName(project);
+    const auto first = name.find_first_not_of(' ');
+    if (first == std::string::npos) return kUnnamedProjectFolder;
+    name = name.substr(first, name.find_last_not_of(' ') - first + 1);
+    if (name == "." || name == "..") return kUnnamedProjectFolder;
+    return name;
+}
+
 }  // namespace
+
+std::filesystem::path PrintFolder() {
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty()) documents = QDir::homePath();
+    return std::filesystem::path(documents.toStdString()) / FolderName(Building().ProjectHeader.Name);
+}
 
 bool HasDefaultPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
 
@@ -49,16 +77,17 @@ std::string PdfFallbackText(const std::filesystem::path& pdf) {
     return "プリンタが見つからないため、印刷内容を " + pdf.string() + " に保存しました。";
 }
 
-std::filesystem::path FreePdfPath(const std::filesystem::path& workDir, std::string_view stem) {
-    std::filesystem::path pdf = workDir / (std::string(stem) + ".pdf");
+std::filesystem::path FreePdfPath(const std::filesystem::path& folder, std::string_view stem) {
+    const std::string name = SafeName(std::string(stem));
+    std::filesystem::path pdf = folder / (name + ".pdf");
     std::error_code ec;
     for (int n = 2; std::filesystem::exists(pdf, ec); ++n)
-        pdf = workDir / (std::string(stem) + "_" + std::to_string(n) + ".pdf");
+        pdf = folder / (name + "_" + std::to_string(n) + ".pdf");
     return pdf;
 }
 
-PrintOutcome PrintPagesAtOnce(const std::vector<PageDrawer>& pages, const std::filesystem::path& workDir,
-                              std::string_view stem, const std::string& printer, bool portrait) {
+PrintOutcome PrintPagesAtOnce(const std::vector<PageDrawer>& pages, std::string_view stem,
+                              const std::string& printer, bool portrait) {
     PrintOutcome outcome;
     if (pages.empty()) {
         outcome.Done = true;
@@ -77,7 +106,10 @@ PrintOutcome PrintPagesAtOnce(const std::vector<PageDrawer>& pages, const std::f
         outcome.Done = true;
         return outcome;
     }
-    const std::filesystem::path pdf = FreePdfPath(workDir, stem);
+    const std::filesystem::path folder = PrintFolder();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::filesystem::path pdf = FreePdfPath(folder, stem);
     std::unique_ptr<QPrinter> job = PagePrinter(portrait);
     job->setOutputFormat(QPrinter::PdfFormat);
     job->setOutputFileName(ToQString(pdf.string()));

@@ -1,8 +1,8 @@
 #pragma once
 // Printing "at once to the current printer": the system's default printer, landscape unless the
 // caller asks otherwise, no print dialog, each page its own job. A machine without a printer gets
-// the pages in one PDF in the work folder instead, never over an existing one, and the user is
-// told its name.
+// the pages in one PDF in the user's documents folder instead (the work folder is emptied when the
+// program ends), never over an existing one, and the user is told its full path.
 
 #include <filesystem>
 #include <functional>
@@ -27,15 +27,21 @@ struct PrintOutcome {
     std::filesystem::path Pdf;  // the PDF written when there was no printer; empty otherwise
 };
 
-// The PDF is `<workDir>/<stem>.pdf`, or `<stem>_2.pdf`, `<stem>_3.pdf`, ... when that exists. A
-// failure (printer refused, PDF not writable) shows its message; the outcome then says not done.
-// A page whose drawing throws aborts the job and the exception reaches the caller. `printer` names a printer
-// the user chose in a print dialog; empty for the default one.
-PrintOutcome PrintPagesAtOnce(const std::vector<PageDrawer>& pages, const std::filesystem::path& workDir,
-                              std::string_view stem, const std::string& printer = {}, bool portrait = false);
+inline constexpr const char* kUnnamedProjectFolder = "名称未設定";
+
+// The folder of the PDFs: `<documents>/<project name>`, an unnamed project's "名称未設定"; a
+// character a folder name cannot hold becomes "_".
+std::filesystem::path PrintFolder();
+
+// The PDF is `<PrintFolder()>/<stem>.pdf`, or `<stem>_2.pdf`, `<stem>_3.pdf`, ... when that exists.
+// A failure (printer refused, PDF not writable) shows its message; the outcome then says not
+// done. A page whose drawing throws aborts the job and the exception reaches the caller.
+// `printer` names a printer the user chose in a print dialog; empty for the default one.
+PrintOutcome PrintPagesAtOnce(const std::vector<PageDrawer>& pages, std::string_view stem,
+                              const std::string& printer = {}, bool portrait = false);
 
 // The first of `<stem>.pdf`, `<stem>_2.pdf`, ... in the folder that does not exist yet.
-std::filesystem::path FreePdfPath(const std::filesystem::path& workDir, std::string_view stem);
+std::filesystem::path FreePdfPath(const std::filesystem::path& folder, std::string_view stem);
 
 // Whether the system has a default printer (else pages go to the PDF).
 bool HasDefaultPrinter();

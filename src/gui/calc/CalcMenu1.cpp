@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -57,6 +60,21 @@ void SetGridCell(QTableWidget* grid, int row, int col, const std::string& text) 
 
 }  // namespace
 
+void SizeToScreen(QWidget* window, int wantedWidth, int wantedHeight) {
+    QRect free(0, 0, kFitScreenWidth, kFitScreenHeight);
+    if (const QScreen* screen = window->screen()) free = screen->availableGeometry();
+    const int maxWidth = std::min(free.width(), kFitScreenWidth);
+    const int maxHeight = std::min(free.height(), kFitScreenHeight);
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    const int width = std::min(std::max(wantedWidth, least.width()), maxWidth);
+    const int height = std::min(std::max(wantedHeight, least.height()), maxHeight);
+    window->resize(width, height);
+    // Where it was placed, but wholly on the screen.
+    const int x = std::max(free.left(), std::min(window->x(), free.left() + maxWidth - width));
+    const int y = std::max(free.top(), std::min(window->y(), free.top() + maxHeight - height));
+    window->move(x, y);
+}
+
 std::map<std::string, CalcWindowOpener>& CalcWindowOpeners() {
     static std::map<std::string, CalcWindowOpener> openers;
     return openers;
@@ -77,13 +95,13 @@ TCalcMenuForm::TCalcMenuForm(QWidget* parent, CalcProgressDisplay progress)
     const bool checking = AppState().DataCheckMode != 0;
     layout->addWidget(checking ? BuildCheckPanel() : BuildCalcPanel(), 1);
     FormShow();
+    SizeToScreen(this, kFitScreenWidth, kFitScreenHeight);
 }
 
 TCalcMenuForm::~TCalcMenuForm() = default;
 
 int TCalcMenuForm::Execute(QWidget* parent, CalcProgressDisplay progress) {
     TCalcMenuForm form(parent, std::move(progress));
-    form.setWindowState(Qt::WindowMaximized);
     return form.exec();
 }
 
@@ -95,6 +113,31 @@ QButtonGroup* TCalcMenuForm::Radio(QLayout* into, int32_t CalcWindowControls::*f
                                    const char* title, std::initializer_list<const char*> items) {
     QButtonGroup* group = AddRadioGroup(into, name, title, items);
     if (field != nullptr) radios_.emplace_back(field, group);
+    return group;
+}
+
+QButtonGroup* TCalcMenuForm::AnchorRadio(QLayout* into, int32_t CalcWindowControls::*field, const char* name,
+                                         const char* title, std::array<QLineEdit*, 3>& edits) {
+    // Each value box stands in its row's text: "[ ]ｍｍ以上で定着", "D/[ ]以上で定着", ...
+    static constexpr std::array<std::array<const char*, 2>, 3> kRows{
+        {{"", "ｍｍ以上で定着"}, {"D/", "以上で定着"}, {"D/", "より大きいとき定着"}}};
+    auto* box = new QGroupBox(Q(title));
+    box->setObjectName(Q(name));
+    auto* grid = new QGridLayout(box);
+    auto* group = new QButtonGroup(box);
+    for (std::size_t k = 0; k < kRows.size(); ++k) {
+        const int row = static_cast<int>(k);
+        auto* b = new QRadioButton(Q(kRows[k][0]));
+        group->addButton(b, row);
+        edits[k] = new QLineEdit;
+        edits[k]->setMaximumWidth(60);
+        grid->addWidget(b, row, 0);
+        grid->addWidget(edits[k], row, 1);
+        grid->addWidget(new QLabel(Q(kRows[k][1])), row, 2);
+    }
+    grid->setColumnStretch(3, 1);
+    into->addWidget(box);
+    radios_.emplace_back(field, group);
     return group;
 }
 
@@ -112,8 +155,16 @@ QWidget* TCalcMenuForm::BuildCalcPanel() {
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("Panel5"));
     auto* outer = new QVBoxLayout(panel);
-    auto* columns = new QHBoxLayout;
-    outer->addLayout(columns, 1);
+    // The options scroll where the screen is lower than they are; the range, the buttons and the
+    // help text stay in view below them.
+    auto* options = new QScrollArea;
+    options->setObjectName(QStringLiteral("OptionsScroll"));
+    options->setWidgetResizable(true);
+    options->setFrameShape(QFrame::NoFrame);
+    auto* optionsPanel = new QWidget;
+    auto* columns = new QHBoxLayout(optionsPanel);
+    options->setWidget(optionsPanel);
+    outer->addWidget(options, 1);
     auto *left = new QVBoxLayout, *middle = new QVBoxLayout, *right = new QVBoxLayout;
     columns->addLayout(left);
     columns->addLayout(middle);
@@ -215,15 +266,7 @@ QWidget* TCalcMenuForm::BuildCalcPanel() {
     for (auto [group, edits, name, title] :
          {std::tuple{&C::rgGupAnc, &topAnchor_, "rgGupAnc", "上筋（天端の差）"},
           std::tuple{&C::rgGdnAnc, &bottomAnchor_, "rgGdnAnc", "下筋（下端の差）"}}) {
-        QButtonGroup* g = Radio(right, group, name, title,
-                                {"　　　　　　　ｍｍ以上で定着", "D/　　　　　以上で定着　　　　　",
-                                 "D/　　　　　より大きいとき定着"});
-        auto* row = new QHBoxLayout;
-        for (QLineEdit*& e : *edits) {
-            e = new QLineEdit;
-            row->addWidget(e);
-        }
-        right->addLayout(row);
+        QButtonGroup* g = AnchorRadio(right, group, name, title, *edits);
         const bool top = group == &C::rgGupAnc;
         connect(g, &QButtonGroup::idClicked, this, [this, top](int id) {
             CalcWindowControls c = Gather();
@@ -383,6 +426,8 @@ QWidget* TCalcMenuForm::BuildCheckPanel() {
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
     h->addWidget(sgrFsz);
+    sgrFsz->viewport()->installEventFilter(this);
+    sgrLst->viewport()->installEventFilter(this);
     auto* leftButtons = new QVBoxLayout;
     btnShougouPrt = new QPushButton(QStringLiteral("印 刷*"));
     btnShougouPrt->setObjectName(QStringLiteral("btnShougouPrt"));
@@ -530,6 +575,11 @@ void TCalcMenuForm::FillGrids() {
             for (int c = 1; c < kCheckColumns; ++c) SetGridCell(grid, r, c, model->Cell(r, c));
     }
     memoMessage->setVisible(check_.AllMatched);
+    SizeCheckColumns();
+}
+
+void TCalcMenuForm::SizeCheckColumns() {
+    // Shares of the grids' client widths, taken again whenever a grid's size changes.
     const int fsz = sgrFsz->viewport()->width() / 3 - 1;
     for (int c = 1; c <= 3; ++c) sgrFsz->setColumnWidth(c, fsz);
     const int lst = sgrLst->viewport()->width() / 4 - 1;
@@ -562,7 +612,10 @@ void TCalcMenuForm::ChooseItem(int index) {
 void TCalcMenuForm::Print(CheckPrint kind) {
     const CheckGrid& grid = kind == CheckPrint::Collation ? check_.Fsz : check_.Lst;
     const int pages = CheckPrintPages(grid);
-    if (pages == 0) return;
+    if (pages == 0) {
+        Messages().Notice(kCheckNothingToPrintMessage);
+        return;
+    }
     const std::optional<std::string> chosen = ChoosePrinter(this);
     if (!chosen) return;
     QPushButton* button = kind == CheckPrint::Collation ? btnShougouPrt : btnLstPitchPrt;
@@ -573,7 +626,7 @@ void TCalcMenuForm::Print(CheckPrint kind) {
     for (int p = 0; p < pages; ++p)
         drawers.push_back([&grid, kind, p, project](Canvas& c) { DrawCheckPage(c, grid, kind, p, project); });
     const std::string stem = kind == CheckPrint::Collation ? "データ照合" : "リスト部チェック";
-    PrintPagesAtOnce(drawers, AppState().WorkDir, stem, *chosen);
+    PrintPagesAtOnce(drawers, stem, *chosen);
     button->setText(caption);
 }
 
@@ -586,8 +639,14 @@ void TCalcMenuForm::StartClick() {
     const CalcWindowControls c = Gather();
     if (c.CustomizeOpen) return;
     ApplyOptionControls(c, CalcMenu());
+    // The progress window goes when the run ends, however it ends.
+    struct CloseProgress {
+        const CalcProgressDisplay& display;
+        ~CloseProgress() {
+            if (display) display({});
+        }
+    } closing{progress_};
     CalcStartBody()(c, [this](int32_t floor, int32_t type) { ShowCalcProgress(floor, type); });
-    if (progress_) progress_({});
 }
 
 void TCalcMenuForm::Open(const char* name) {
@@ -620,6 +679,9 @@ void TCalcMenuForm::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TCalcMenuForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && sgrFsz != nullptr &&
+        (watched == sgrFsz->viewport() || watched == sgrLst->viewport()))
+        SizeCheckColumns();
     // Entering a joint edit shows the value it holds, whatever was typed before.
     if (event->type() == QEvent::FocusIn && (watched == edSTRJoint || watched == edColumnJoint)) {
         const CalcUnitState& u = CalcVars();

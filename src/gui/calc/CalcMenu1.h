@@ -30,6 +30,18 @@ class QWidget;
 
 namespace tesk {
 
+// The screen every window of the calculation and its results must fit: 1366 x 768 less the task
+// bar.
+inline constexpr int kFitScreenWidth = 1366;
+inline constexpr int kFitScreenHeight = 740;
+
+// Gives the window the size `wanted`, no larger than the screen's free area and the screen it
+// must fit, and no smaller than its content needs where that fits; a window placed partly off
+// that area moves back onto it.
+void SizeToScreen(QWidget* window, int wantedWidth, int wantedHeight);
+
+inline constexpr const char* kCheckNothingToPrintMessage = "印刷するデータがありません。";
+
 // Where a run's progress lines are shown; no lines: the display closes. The main menu shows
 // them on the program's progress window.
 using CalcProgressDisplay = std::function<void(const std::vector<std::string>& lines)>;
@@ -95,9 +107,12 @@ class TCalcMenuForm : public QDialog {
     QWidget* BuildCheckPanel();
     QButtonGroup* Radio(QLayout* into, int32_t CalcWindowControls::*field, const char* name,
                         const char* title, std::initializer_list<const char*> items);
+    QButtonGroup* AnchorRadio(QLayout* into, int32_t CalcWindowControls::*field, const char* name,
+                              const char* title, std::array<QLineEdit*, 3>& edits);
     QCheckBox* Check(QLayout* into, bool CalcWindowControls::*field, const char* name, const char* text);
     void FormShow();
     void FillGrids();
+    void SizeCheckColumns();
     void CheckButton();
     void ChooseItem(int index);
     void Print(CheckPrint kind);

@@ -223,7 +223,7 @@ void TEasyTategu::Button1Click() {
     std::vector<PageDrawer> pages;
     for (int p = 0; p < EasyTategu_PageCount(static_cast<int>(rows->size())); ++p)
         pages.push_back([rows, p, name](Canvas& canvas) { EasyTategu_PrintPage(canvas, *rows, p, name); });
-    PrintPagesAtOnce(pages, AppState().WorkDir, kEasyTateguTitle);
+    PrintPagesAtOnce(pages, kEasyTateguTitle);
 }
 
 void TEasyTategu::done(int result) {

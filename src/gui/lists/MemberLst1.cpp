@@ -186,7 +186,7 @@ void TMemberLst::PrintClick(const LstPrintCommand& command) {
     if (Messages().Ask(question, MsgButtons::OkCancel, MsgResult::Ok) != MsgResult::Ok) return;
     try {
         const std::vector<LstPrintPage> pages = RunLstPrintCommand(m_, command, m_.LstKind);
-        PrintPagesAtOnce(LstPageDrawers(m_, pages, ConcreteNames()), AppState().WorkDir, kPdfStem, *chosen);
+        PrintPagesAtOnce(LstPageDrawers(m_, pages, ConcreteNames()), kPdfStem, *chosen);
     } catch (const FileError& e) {
         ShowFileError(e);
     } catch (const std::exception&) {

@@ -265,7 +265,7 @@ void Tfm_Tategu::Print1Click() {
     std::vector<PageDrawer> pages;
     for (int p = 0; p < TateguPageCount(types->size()); ++p)
         pages.push_back([types, p, project](Canvas& c) { DrawTateguPage(c, *types, p, project); });
-    if (!pages.empty()) PrintPagesAtOnce(pages, AppState().WorkDir, kTateguPrintTitle);
+    if (!pages.empty()) PrintPagesAtOnce(pages, kTateguPrintTitle);
 }
 
 void Tfm_Tategu::done(int result) {

@@ -178,7 +178,7 @@ void TFsz_Prt::done(int result) {
 }
 
 bool TFsz_Prt::PrintJob(const std::string& stem, const std::function<void(Canvas&)>& page) {
-    return PrintPagesAtOnce({page}, AppState().WorkDir, stem, printer_, portrait_).Done;
+    return PrintPagesAtOnce({page}, stem, printer_, portrait_).Done;
 }
 
 void TFsz_Prt::bbtb972Click() {

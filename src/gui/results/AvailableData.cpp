@@ -132,7 +132,7 @@ TTeskAvailable::TTeskAvailable(QWidget* parent) : QDialog(parent) {
 
 void TTeskAvailable::Execute(QWidget* owner) {
     TTeskAvailable form(owner);
-    form.showMaximized();
+    SizeToScreen(&form, kFitScreenWidth, kFitScreenHeight);
     form.exec();
 }
 

@@ -14,8 +14,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -43,6 +46,8 @@ namespace {
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
 constexpr const char* kMemoFailedMessage = "計算結果の表示または印刷ができませんでした。";
+constexpr const char* kCsvCaption = "CSV";
+constexpr const char* kCsvBusyCaption = "作成中";
 
 QComboBox* Combo(const char* name, std::initializer_list<const char*> items) {
     auto* c = new QComboBox;
@@ -60,16 +65,21 @@ QTableWidget* Grid(const char* name) {
     return g;
 }
 
+// Each column at least as wide as the grid's own width for it, and wide enough for its texts.
 void ShowGrid(QTableWidget* grid, const MemoGrid& g) {
     grid->clearContents();
     grid->setRowCount(static_cast<int>(g.Cells.size()));
     grid->setColumnCount(static_cast<int>(g.Widths.size()));
-    for (std::size_t c = 0; c < g.Widths.size(); ++c) grid->setColumnWidth(static_cast<int>(c), g.Widths[c]);
     for (std::size_t r = 0; r < g.Cells.size(); ++r)
         for (std::size_t c = 0; c < g.Cells[r].size(); ++c)
             if (!g.Cells[r][c].empty())
                 grid->setItem(static_cast<int>(r), static_cast<int>(c),
                               new QTableWidgetItem(ToQString(g.Cells[r][c])));
+    grid->resizeColumnsToContents();
+    for (std::size_t c = 0; c < g.Widths.size(); ++c) {
+        const int column = static_cast<int>(c);
+        grid->setColumnWidth(column, std::max(grid->columnWidth(column), static_cast<int>(g.Widths[c])));
+    }
 }
 
 // The editor's cells into the grid, and the grid's texts back.
@@ -130,7 +140,13 @@ TCalcMemo::TCalcMemo(QWidget* parent) : QDialog(parent), mode_(CalcVars().CalcMe
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BuildMemoArea(), 1);
-    layout->addWidget(BuildPrintPanel(), 1);
+    // The print panel scrolls where the screen is lower than its check boxes.
+    printScroll_ = new QScrollArea;
+    printScroll_->setObjectName(QStringLiteral("PrintScroll"));
+    printScroll_->setWidgetResizable(true);
+    printScroll_->setFrameShape(QFrame::NoFrame);
+    printScroll_->setWidget(BuildPrintPanel());
+    layout->addWidget(printScroll_, 1);
     layout->addWidget(BuildEditor(), 1);
     Guarded([this] { FormShow(); });
     // The keys of the grids' cell editors and of every control pass the window first.
@@ -145,7 +161,7 @@ int TCalcMemo::Execute(QWidget* parent) {
 }
 
 QWidget* TCalcMemo::BuildMemoArea() {
-    auto* area = new QWidget;
+    auto* area = memoArea_ = new QWidget;
     area->setObjectName(QStringLiteral("MemoArea"));
     auto* v = new QVBoxLayout(area);
     Panel1 = new QWidget;
@@ -219,7 +235,11 @@ QCheckBox* TCalcMemo::Check(QGroupBox* into, bool MemoPrintPanel::*field, const 
 }
 
 QPushButton* TCalcMemo::Csv(QCheckBox* beside, const char* name, MemoCsv kind) {
-    QPushButton* button = Button(name, "CSV");
+    QPushButton* button = Button(name, kCsvCaption);
+    // As wide as its busy caption, so that the panel keeps its size while a file is written.
+    button->setText(Q(kCsvBusyCaption));
+    button->setFixedWidth(std::max(button->sizeHint().width(), button->minimumSizeHint().width()));
+    button->setText(Q(kCsvCaption));
     auto* column = qobject_cast<QVBoxLayout*>(beside->parentWidget()->layout());
     const int at = column->indexOf(beside);
     column->removeWidget(beside);
@@ -398,29 +418,26 @@ void TCalcMemo::FormShow() {
     const std::array<std::string, 3>& zatsu = Defaults().ZatsuNames;
     for (int i = 0; i < 3; ++i) cbMemoSEC->setItemText(8 + i, ToQString(zatsu[static_cast<std::size_t>(i)]));
     if (mode_ == kMemoResultEdit) {
-        Panel1->hide();
-        sgrMemo->hide();
-        sgrLevel2->hide();
-        pnMemo->hide();
+        // The edit grids fill the window: nothing of the memo area stays above them.
+        memoArea_->hide();
+        printScroll_->hide();
         sgrGasCrt->hide();
-        setWindowState(Qt::WindowMaximized);
+        SizeToScreen(this, kFitScreenWidth, kFitScreenHeight);
         DataArrange(false);
         return;
     }
     pnTeiCrt->hide();
     if (mode_ == kMemoView) {
-        pnMemo->hide();
-        setWindowState(Qt::WindowMaximized);
+        printScroll_->hide();
+        SizeToScreen(this, kFitScreenWidth, kFitScreenHeight);
         FillFloors(cbMemoFl, m.FloorCount);
         cbMemoFl->setCurrentIndex(m.FloorCount - m.Cond.CalcFloor);
         cbMemoSEC->setCurrentIndex(m.Cond.CalcType - 1);
         ShowMemo();
         return;
     }
-    Panel1->hide();
-    sgrMemo->hide();
-    sgrLevel2->hide();
-    setGeometry(300, 100, 340, 600);
+    memoArea_->hide();
+    move(300, 100);
     FillFloors(cbCalcFlMemo1, m.FloorCount);
     FillFloors(cbCalcFlMemo2, m.FloorCount);
     cbCalcFlMemo1->setCurrentIndex(m.FloorCount - 1);
@@ -432,12 +449,15 @@ void TCalcMemo::FormShow() {
         cbSectionMemo->setItemText(9 + i, ToQString(zatsu[static_cast<std::size_t>(i)]));
     if (mode_ == kMemoStockPrint) {
         gbPtn1->hide();
-        return;
+    } else {
+        gbTei->hide();
+        cbTeiOnly->hide();
+        gbPtn1->setTitle(Q("パタン１印刷"));
+        pnMemo->setStyleSheet(QStringLiteral("QWidget#pnMemo { background: #FEFBE2; }"));
     }
-    gbTei->hide();
-    cbTeiOnly->hide();
-    gbPtn1->setTitle(Q("パタン１印刷"));
-    pnMemo->setStyleSheet(QStringLiteral("QWidget#pnMemo { background: #FEFBE2; }"));
+    // At least the 340 x 600 of the dialog; its whole panel where the screen allows.
+    const QSize panel = pnMemo->sizeHint() + QSize(printScroll_->verticalScrollBar()->sizeHint().width(), 0);
+    SizeToScreen(this, std::max(340, panel.width() + 30), std::max(600, panel.height() + 30));
 }
 
 void TCalcMemo::btMemoDispClick() {
@@ -461,6 +481,10 @@ void TCalcMemo::ShowMemo() {
         return;
     }
     if (w.Level1List.empty()) {
+        // No table of another member type stays under the new choice.
+        ShowGrid(sgrMemo, {});
+        ShowGrid(sgrLevel2, {});
+        edMemo3->clear();
         Messages().Error(kMemoNoDataMessage);
         return;
     }
@@ -502,7 +526,7 @@ void TCalcMemo::btnStartPrtClick() {
     for (const std::string& line : run.MinusLines) lbMinusMsg->addItem(ToQString(line));
     if (run.Done && !run.Pages.empty()) {
         std::vector<PageDrawer> pages(run.Pages.begin(), run.Pages.end());
-        PrintPagesAtOnce(pages, AppState().WorkDir, "計算結果", *printer);
+        PrintPagesAtOnce(pages, "計算結果", *printer);
         edPage->setText(ToQString(PageTextAfterRun(MemoPrint(), panel.PageText)));
     }
     btnStartPrt->setText(caption);
@@ -518,9 +542,9 @@ void TCalcMemo::CsvClick(QPushButton* button, MemoCsv kind) {
     r.TonDisplay = cbTonDisplay->isChecked();
     for (int i = 0; i < CheckListBox2->count() && i < kLevel1Items; ++i)
         r.Items[static_cast<std::size_t>(i)] = CheckListBox2->item(i)->checkState() == Qt::Checked;
-    button->setText(Q("作成中"));
+    button->setText(Q(kCsvBusyCaption));
     const std::optional<std::string> done = RunMemoCsv(r, CalcMenu(), AppState().WorkDir);
-    button->setText(Q("ＣＳＶ"));
+    button->setText(Q(kCsvCaption));
     if (done) Messages().Notice(*done);
 }
 
@@ -609,7 +633,7 @@ void TCalcMemo::btTeiGasPrintClick() {
     }
     const std::string stem =
         std::filesystem::path(SummaryName(stock ? kStockSummarySuffix : kWeldSummarySuffix)).stem().string();
-    PrintPagesAtOnce(sheets, AppState().WorkDir, stem);
+    PrintPagesAtOnce(sheets, stem);
 }
 
 void TCalcMemo::done(int result) {
@@ -630,7 +654,11 @@ void TCalcMemo::keyPressEvent(QKeyEvent* event) {
     if (shift && event->key() == Qt::Key_F7) {
         Guarded([this] {
             ResultEditorContext c{CalcMenu(), MemoStockState(), AppState().WorkDir, AppState().ProgDir};
-            if (WriteEveryTeiLevel1Csv(c)) Messages().Notice(kTeiLevel1CsvDoneMessage);
+            const WrittenCsvFiles written;
+            if (!WriteEveryTeiLevel1Csv(c)) return;
+            // A floor without bars writes nothing: then there is no file to name.
+            Messages().Notice(written.Paths().empty() ? std::string(kTeiLevel1CsvDoneMessage)
+                                                      : written.DoneMessage());
         });
         return;
     }
@@ -643,7 +671,11 @@ bool TCalcMemo::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != this) return QDialog::eventFilter(watched, event);
     SetTeiLengths();
-    if (watched == sgrTeiCrt || watched == sgrGasCrt) {
+    // Enter in an open cell editor reaches the grid too, passed on by the editor: the editor's
+    // commit and the closeEditor hook handle that one, on the typed text.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool inEditor = focus != nullptr && focus != watched && widget->isAncestorOf(focus);
+    if ((watched == sgrTeiCrt || watched == sgrGasCrt) && !inEditor) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             auto* grid = static_cast<QTableWidget*>(watched);

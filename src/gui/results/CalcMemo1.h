@@ -19,6 +19,7 @@ class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QRadioButton;
 class QTableWidget;
 class QWidget;
@@ -133,6 +134,8 @@ class TCalcMemo : public QDialog {
     EditCells stock_;
     WeldGrid weld_;
     bool stockFilled_ = false, weldFilled_ = false;
+    QWidget* memoArea_ = nullptr;         // the selection bar and the two memo grids
+    QScrollArea* printScroll_ = nullptr;  // around pnMemo
     std::vector<std::pair<bool MemoPrintPanel::*, QCheckBox*>> checks_;
 };
 

@@ -4,8 +4,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/base/FileErrorText.h"
 #include "core/base/Messages.h"
@@ -21,6 +23,9 @@ namespace tesk {
 namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
+
+// A window narrower than this has no room for its title and close button.
+constexpr int kLeastTitledWidth = 240;
 std::string S(const QString& s) { return s.toStdString(); }
 
 // The pattern texts of the excavation-margin panel; the fourth row holds the edit.
@@ -47,6 +52,7 @@ constexpr std::array<YoboriPattern, 5> kYoboriPatterns{{
 }  // namespace
 
 TLossRateForm::TLossRateForm(QWidget* parent) : QDialog(parent), mode_(CalcVars().LossRateMode) {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -96,7 +102,8 @@ void TLossRateForm::FormShow() {
     pnYobori->hide();
     pnBetween->hide();
     if (mode_ == 1) {
-        setFixedSize(178, 478);
+        // At least the set size; wider where the formulas need it, so that none is cut.
+        FitContent(pnYobori->sizeHint());
         setWindowTitle(Q("余掘設定"));
         pnYobori->show();
         edYoboriFix->setText(ToQString(CalcVars().YoboriFix));
@@ -109,10 +116,8 @@ void TLossRateForm::FormShow() {
         return;
     }
     setWindowTitle(Q("定尺長設定"));
-    setFixedSize(161, 478);
     sgrLossRate->show();
     grid_ = LoadTeiRangeGrid(AppState().WorkDir, AppState().ProgDir);
-    for (int col = 0; col < 3; ++col) sgrLossRate->setColumnWidth(col, width() / 3 - 5);
     const char* header[3] = {"   径", "最小", "最大"};
     for (int col = 0; col < 3; ++col) {
         auto* item = new QTableWidgetItem(Q(header[col]));
@@ -126,8 +131,27 @@ void TLossRateForm::FormShow() {
         sgrLossRate->setItem(row, 0, name);
     }
     ShowGrid();
+    // Each column as wide as its texts, the window as wide as the grid with its scroll bar and
+    // wide enough for its title bar's close button.
+    sgrLossRate->resizeColumnsToContents();
+    int columns = 0;
+    for (int col = 0; col < 3; ++col) {
+        sgrLossRate->setColumnWidth(col, std::max(sgrLossRate->columnWidth(col), 161 / 3 - 5));
+        columns += sgrLossRate->columnWidth(col);
+    }
+    const int chrome = sgrLossRate->verticalScrollBar()->sizeHint().width() + 2 * sgrLossRate->frameWidth();
+    FitContent(QSize(std::max(columns + chrome, kLeastTitledWidth), 478));
+    // The three columns share what the window gives the grid.
+    const int share = (width() - chrome) / 3;
+    for (int col = 0; col < 3; ++col)
+        sgrLossRate->setColumnWidth(col, std::max(sgrLossRate->columnWidth(col), share));
     sgrLossRate->setCurrentCell(1, 1);
     sgrLossRate->setFocus();
+}
+
+void TLossRateForm::FitContent(QSize content) {
+    setFixedSize(std::min(std::max(content.width(), 178), kFitScreenWidth),
+                 std::min(std::max(content.height(), 478), kFitScreenHeight));
 }
 
 void TLossRateForm::ShowGrid() {

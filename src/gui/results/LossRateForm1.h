@@ -4,6 +4,7 @@
 // the window shows the grid and forwards Enter and closing.
 
 #include <QDialog>
+#include <QSize>
 
 #include "core/results/StockSettings.h"
 
@@ -36,6 +37,8 @@ class TLossRateForm : public QDialog {
     bool FormCloseQuery();
     void FormClose();
     void ShowGrid();
+    // A fixed size that holds `content`, no smaller than the window's own, within the screen.
+    void FitContent(QSize content);
 
     int32_t mode_ = 0;
     TeiRangeGrid grid_;

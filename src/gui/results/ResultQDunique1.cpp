@@ -15,6 +15,7 @@
 #include "core/state/ProjectState.h"
 #include "gui/base/PagePrinter.h"
 #include "gui/base/QtConvert.h"
+#include "gui/calc/CalcMenu1.h"
 
 namespace tesk {
 namespace {
@@ -129,7 +130,7 @@ TResultQDunique::TResultQDunique(QWidget* parent) : QDialog(parent) {
 
 void TResultQDunique::Execute(QWidget* parent) {
     TResultQDunique form(parent);
-    form.showMaximized();
+    SizeToScreen(&form, kFitScreenWidth, kFitScreenHeight);
     form.exec();
 }
 
@@ -202,7 +203,7 @@ void TResultQDunique::Print() {
     if (Edit1->text().trimmed().isEmpty()) Edit1->setText(QStringLiteral("11"));
     const std::vector<StockSheet> sheets = RebarTotalsSheets(GridShown(), Edit1->text().toStdString());
     std::vector<PageDrawer> pages(sheets.begin(), sheets.end());
-    PrintPagesAtOnce(pages, AppState().WorkDir, Building().ProjectHeader.Name + "部位別径別集計表", *printer);
+    PrintPagesAtOnce(pages, Building().ProjectHeader.Name + "部位別径別集計表", *printer);
 }
 
 void TResultQDunique::Save() { SaveRebarTotals(GridShown(), AppState().WorkDir); }

@@ -56,7 +56,8 @@ QGroupBox* SpiralGroup(const char* caption, const char* lengthNote, QLineEdit*& 
 }  // namespace
 
 TSpiral::TSpiral(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral(";"));
+    // Named as the two buttons that open it.
+    setWindowTitle(QStringLiteral("計算に関する設定"));
     auto* layout = new QGridLayout(this);
     layout->addWidget(
         SpiralGroup("柱スパイラル", "Ｌ＝フープの一巻き分の長さ", edCKg, edCjoint, "edCKg", "edCjoint"), 0,

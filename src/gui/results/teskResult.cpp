@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/base/Messages.h"
 #include "core/results/CheckListOutput.h"
@@ -86,7 +87,7 @@ TteskResultCheck::TteskResultCheck(QWidget* parent) : QDialog(parent) {
 
 void TteskResultCheck::Execute(QWidget* owner) {
     TteskResultCheck form(owner);
-    form.showMaximized();
+    SizeToScreen(&form, kFitScreenWidth, kFitScreenHeight);
     form.exec();
 }
 
@@ -127,7 +128,10 @@ void TteskResultCheck::ShowTable(CheckTable t) {
     const int spacers = static_cast<int>(table_.Spacers.size());
     const int width = sgrMainDisplay->width() > 0 ? sgrMainDisplay->width() : 800;
     const int columnWidth = std::max(10, (width - 30) / std::max(1, table_.Columns() - spacers));
-    for (int c = 0; c < table_.Columns(); ++c) sgrMainDisplay->setColumnWidth(c, columnWidth);
+    // The even share of the grid, wider where a text needs it (a "100.00%" is never cut).
+    sgrMainDisplay->resizeColumnsToContents();
+    for (int c = 0; c < table_.Columns(); ++c)
+        sgrMainDisplay->setColumnWidth(c, std::max(columnWidth, sgrMainDisplay->columnWidth(c)));
     for (int32_t c : table_.Spacers) sgrMainDisplay->setColumnWidth(c, 1);
     if (table_.Rows() > 2)
         sgrMainDisplay->scrollToItem(sgrMainDisplay->item(2, 1), QAbstractItemView::PositionAtTop);
@@ -140,7 +144,7 @@ void TteskResultCheck::Print() {
     const std::vector<CheckListPage> sheets = CheckListPages(table_, Building().ProjectHeader.Name);
     if (sheets.empty()) return;
     std::vector<PageDrawer> pages(sheets.begin(), sheets.end());
-    PrintPagesAtOnce(pages, AppState().WorkDir, Building().ProjectHeader.Name + "チェックリスト");
+    PrintPagesAtOnce(pages, Building().ProjectHeader.Name + "チェックリスト");
 }
 
 void TteskResultCheck::WriteCsv() {

@@ -918,14 +918,14 @@ void TShiyo::PrintMemberPage() {
     const auto grid = [this](int c, int r) { return Text(member_, r, c); };
     PrintPagesAtOnce(
         {[&](Canvas& canvas) { PrintShiyoMemberPage(canvas, w_.Data, t.spec, t.page, t.namePage, grid); }},
-        AppState().WorkDir, "仕様書");
+        "仕様書");
 }
 
 void TShiyo::PrintCoefficients() {
     const auto table = [this](int c, int r) { return w_.Coefficients.At(c, r); };
     PrintPagesAtOnce(
         {[&](Canvas& canvas) { PrintShiyoCoefficients(canvas, w_.Data, w_.CurrentSpec, table); }},
-        AppState().WorkDir, "係数登録");
+        "係数登録");
 }
 
 bool TShiyo::eventFilter(QObject* watched, QEvent* event) {

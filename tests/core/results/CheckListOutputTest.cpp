@@ -149,7 +149,8 @@ TEST_F(CheckListOutputTest, CsvOfEachLayoutByteForByte) {
         // "  A", the empty column 1, "B" and the rest empty.
         const std::string row0 = "  A,," + std::string("B,") + commas.substr(3);
         EXPECT_EQ(work.Read(k.file), Utf8ToSjis("物件\r\n\r\n" + row0 + "\r\n" + commas + "\r\n")) << k.file;
-        EXPECT_EQ(messages.LastText(), kCheckListCsvDone);
+        // The file written, with its folder.
+        EXPECT_EQ(messages.LastText(), (work.Path() / k.file).string() + " を作成しました。");
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/calc/CalcSettings.h"
 #include "core/results/Level2Csv.h"
+#include "core/results/Level4Csv.h"
 #include "core/results/MemoCsvExports.h"
 #include "support/TotalsCsvFixture.h"
 
@@ -59,7 +60,7 @@ TEST_F(MemoCsvExportsTest, TheLevelTwoButtonWritesItsFileAndTheGirderChoiceComes
     r.Kind = MemoCsv::Level2;
     const std::optional<std::string> done = RunMemoCsv(r, CalcMenu(), work.Path());
     ASSERT_TRUE(done) << messages.LastText();
-    EXPECT_EQ(*done, "レベル２.csv を作成しました。");
+    EXPECT_EQ(*done, (work.Path() / kLevel2CsvFile).string() + " を作成しました。");
     EXPECT_TRUE(std::filesystem::exists(work.Path() / kLevel2CsvFile));
 
     // the level-3 and level-4 buttons read the girder choice, 1 without the file
@@ -71,8 +72,36 @@ TEST_F(MemoCsvExportsTest, TheLevelTwoButtonWritesItsFileAndTheGirderChoiceComes
     r.Kind = MemoCsv::Level4ByFloor;
     const std::optional<std::string> level4 = RunMemoCsv(r, CalcMenu(), work.Path());
     ASSERT_TRUE(level4) << messages.LastText();
-    EXPECT_EQ(*level4, "階別総集計.csv を作成しました。");
+    EXPECT_EQ(*level4, (work.Path() / kLevel4ByFloorFile).string() + " を作成しました。");
     EXPECT_EQ(CalcVars().GBSeparate, 1);
+}
+
+TEST_F(MemoCsvExportsTest, TheMessageNamesEveryFileTheButtonWroteWithItsFolder) {
+    WriteRunConditionFiles(CalcVars(), work.Path());
+    const auto full = [this](const char* name) { return (work.Path() / name).string(); };
+    struct Case {
+        MemoCsv kind;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        // one level-1 file a floor, in the order written
+        {MemoCsv::Level1, {full("1F部位別階別詳細レベル１.csv"), full("2F部位別階別詳細レベル１.csv")}},
+        {MemoCsv::Honsu, {full("本数の集計表.csv"), full("本数詳細.csv")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        MemoCsvRequest r;
+        r.Kind = c.kind;
+        r.Items.fill(true);
+        const std::optional<std::string> done = RunMemoCsv(r, CalcMenu(), work.Path());
+        ASSERT_TRUE(done) << messages.LastText();
+        std::string expected;
+        for (const std::string& f : c.files) {
+            EXPECT_TRUE(std::filesystem::exists(f)) << f;
+            expected += f + "\r\n";
+        }
+        EXPECT_EQ(*done, expected + "を作成しました。");
+    }
 }
 
 }  // namespace

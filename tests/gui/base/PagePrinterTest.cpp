@@ -5,10 +5,12 @@
 #include <string>
 
 #include "core/base/Canvas.h"
+#include "core/state/ProjectState.h"
 #include "gui/base/PagePrinter.h"
 #include "support/PdfText.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/gui/DocumentsFolder.h"
 
 namespace tesk {
 namespace {
@@ -24,12 +26,17 @@ PageDrawer TextPage(std::string text) {
 
 TEST(PagePrinter, WithoutAPrinterThePagesGoIntoOneLandscapePdfAndTheUserIsTold) {
     if (HasDefaultPrinter()) GTEST_SKIP() << "this machine has a printer";
-    test::TempDir dir;
     test::ScriptedMessages messages;
-    const PrintOutcome outcome =
-        PrintPagesAtOnce({TextPage("建具一覧 1"), TextPage("建具一覧 2")}, dir.Path(), "建具");
+    Building().ProjectHeader.Name = "山田ビル";
+    AppState().WorkDir = test::DocumentsFolder().parent_path() / "work";
+    const PrintOutcome outcome = PrintPagesAtOnce({TextPage("建具一覧 1"), TextPage("建具一覧 2")}, "建具");
     ASSERT_TRUE(outcome.Done);
-    EXPECT_EQ(outcome.Pdf, dir.Path() / "建具.pdf");
+    // The user's documents folder, in the project's own folder; the full path in the message.
+    EXPECT_EQ(outcome.Pdf, test::DocumentsFolder() / "山田ビル" / "建具.pdf");
+    EXPECT_EQ(messages.LastText(),
+              "プリンタが見つからないため、印刷内容を " + outcome.Pdf.string() + " に保存しました。");
+    EXPECT_TRUE(outcome.Pdf.is_absolute());
+    EXPECT_FALSE(fs::exists(AppState().WorkDir));
     EXPECT_EQ(test::PdfPageCount(outcome.Pdf), 2);
     const std::string text = test::PdfText(outcome.Pdf);
     EXPECT_NE(text.find("建具一覧 1"), std::string::npos) << text;
@@ -40,12 +47,11 @@ TEST(PagePrinter, WithoutAPrinterThePagesGoIntoOneLandscapePdfAndTheUserIsTold) 
 
 TEST(PagePrinter, ALaterPrintNeverOverwritesAnEarlierPdf) {
     if (HasDefaultPrinter()) GTEST_SKIP() << "this machine has a printer";
-    test::TempDir dir;
     test::ScriptedMessages messages;
-    const fs::path names[] = {dir.Path() / "伏図.pdf", dir.Path() / "伏図_2.pdf", dir.Path() / "伏図_3.pdf"};
+    const fs::path dir = test::DocumentsFolder() / "名称未設定";  // a project without a name
+    const fs::path names[] = {dir / "伏図.pdf", dir / "伏図_2.pdf", dir / "伏図_3.pdf"};
     for (int i = 0; i < 3; ++i) {
-        const PrintOutcome outcome =
-            PrintPagesAtOnce({TextPage("page " + std::to_string(i))}, dir.Path(), "伏図");
+        const PrintOutcome outcome = PrintPagesAtOnce({TextPage("page " + std::to_string(i))}, "伏図");
         ASSERT_TRUE(outcome.Done);
         EXPECT_EQ(outcome.Pdf, names[i]);
         EXPECT_EQ(messages.LastText(), PdfFallbackText(names[i]));
@@ -56,20 +62,33 @@ TEST(PagePrinter, ALaterPrintNeverOverwritesAnEarlierPdf) {
 
 TEST(PagePrinter, APageThatFailsAbortsTheJobAndTheCallerHearsOfIt) {
     if (HasDefaultPrinter()) GTEST_SKIP() << "this machine has a printer";
-    test::TempDir dir;
     test::ScriptedMessages messages;
     const PageDrawer failing = [](Canvas&) { throw std::runtime_error("broken page"); };
-    EXPECT_THROW(PrintPagesAtOnce({failing}, dir.Path(), "p"), std::runtime_error);
+    EXPECT_THROW(PrintPagesAtOnce({failing}, "p"), std::runtime_error);
     EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
 }
 
 TEST(PagePrinter, AnUnwritableFolderIsReportedAndNotDone) {
     if (HasDefaultPrinter()) GTEST_SKIP() << "this machine has a printer";
-    test::TempDir dir;
     test::ScriptedMessages messages;
-    const PrintOutcome outcome = PrintPagesAtOnce({TextPage("x")}, dir.Path() / "missing" / "folder", "p");
+    test::WriteFile(test::DocumentsFolder(), "a file where the folder should be");
+    const PrintOutcome outcome = PrintPagesAtOnce({TextPage("x")}, "p");
     EXPECT_FALSE(outcome.Done);
     EXPECT_EQ(messages.LastText(), "印刷できませんでした。");
+}
+
+TEST(PagePrinter, TheProjectFolderNeverLeavesTheDocumentsFolder) {
+    const struct {
+        const char* project;
+        const char* folder;
+    } cases[] = {
+        {"", "名称未設定"}, {"  ", "名称未設定"},       {"..", "名称未設定"}, {"A/B", "A_B"},
+        {"../x", ".._x"},   {" 山田ビル ", "山田ビル"}, {"C:\\棟", "C__棟"},
+    };
+    for (const auto& c : cases) {
+        Building().ProjectHeader.Name = c.project;
+        EXPECT_EQ(PrintFolder(), test::DocumentsFolder() / c.folder) << c.project;
+    }
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(CalcMenuGuiTest, TheDataCheckModeCollatesAtOnceAndPrintsTheGridToAPdf) {
     if (HasDefaultPrinter()) GTEST_SKIP() << "this machine has a printer";
     messages.shown.clear();
     Q_EMIT form.btnShougouPrt->pressed();
-    const fs::path pdf = work.Path() / "データ照合.pdf";
+    const fs::path pdf = PrintFolder() / "データ照合.pdf";
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_EQ(test::PdfPageCount(pdf), 1);
     const std::string text = test::PdfText(pdf);
@@ -194,7 +194,7 @@ TEST_F(CalcMenuGuiTest, TheDataCheckModeCollatesAtOnceAndPrintsTheGridToAPdf) {
     EXPECT_EQ(form.btnShougouPrt->text().toStdString(), "印 刷*");
     // The list grid is empty: no job.
     Q_EMIT form.btnLstPitchPrt->pressed();
-    EXPECT_FALSE(fs::exists(work.Path() / "リスト部チェック.pdf"));
+    EXPECT_FALSE(fs::exists(PrintFolder() / "リスト部チェック.pdf"));
     form.reject();
     EXPECT_FALSE(fs::exists(work.Path() / kZatsuOptionFile));
 }

@@ -229,7 +229,7 @@ TEST_F(EasyTateguGui, ADamagedFloorOpensEmptyAndIsWrittenOverOnlyWhenConfirmed) 
     }
 }
 
-TEST_F(EasyTateguGui, WithoutAPrinterThePagesGoIntoAPdfInTheWorkFolder) {
+TEST_F(EasyTateguGui, WithoutAPrinterThePagesGoIntoAPdfInTheDocumentsFolder) {
     if (HasDefaultPrinter()) GTEST_SKIP() << "this machine has a printer";
     TEasyTategu form;
     form.show();
@@ -244,7 +244,7 @@ TEST_F(EasyTateguGui, WithoutAPrinterThePagesGoIntoAPdfInTheWorkFolder) {
     messages.Answer({MsgResult::Yes});
     Child<QPushButton>(form, "Button1")->click();
     EXPECT_EQ(EasyTategu_Read(work.Path(), 2).size(), 1u);  // saved first
-    const auto pdf = work / "建具一括入力.pdf";
+    const auto pdf = PrintFolder() / "建具一括入力.pdf";
     EXPECT_EQ(messages.LastText(), PdfFallbackText(pdf));
     EXPECT_EQ(test::PdfPageCount(pdf), 1);
     const std::string text = test::PdfText(pdf);

@@ -115,7 +115,7 @@ TEST_F(MemberLstGui, PrintsTheBaseDataOfTheFloorShownIntoThePdf) {
     Trigger("N16");
     ASSERT_GE(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0].text, "基礎のデータを印刷します。　　　　　（基本データのみ）");
-    const auto pdf = work.Path() / "リスト一覧.pdf";
+    const auto pdf = PrintFolder() / "リスト一覧.pdf";
     EXPECT_EQ(messages.LastText(), PdfFallbackText(pdf));
     EXPECT_EQ(test::PdfPageCount(pdf), 2);  // 45 footings: 30 and 15
     const std::string text = test::PdfText(pdf);
@@ -131,7 +131,7 @@ TEST_F(MemberLstGui, ACancelledConfirmationPrintsNothing) {
     Trigger("N7");
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "全部位を全階印刷します！<全項目>");
-    EXPECT_FALSE(std::filesystem::exists(work.Path() / "リスト一覧.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(PrintFolder() / "リスト一覧.pdf"));
 }
 
 TEST_F(MemberLstGui, ADamagedListFileShowsItsMessageAndAnEmptyList) {

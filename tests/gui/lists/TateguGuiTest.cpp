@@ -215,7 +215,7 @@ TEST_F(TateguGui, PrintWithoutAPrinterWritesThePagesIntoAPdf) {
     ASSERT_NE(print, nullptr);
     EXPECT_EQ(print->text().toStdString(), "印刷");
     print->trigger();
-    const auto pdf = work.Path() / (std::string(kTateguPrintTitle) + ".pdf");
+    const auto pdf = PrintFolder() / (std::string(kTateguPrintTitle) + ".pdf");
     EXPECT_EQ(messages.LastText(), PdfFallbackText(pdf));
     EXPECT_EQ(test::PdfPageCount(pdf), 2);
     const std::string text = test::PdfText(pdf);
@@ -231,7 +231,7 @@ TEST_F(TateguGui, AnEmptyListPrintsNothing) {
     form.show();
     form.findChild<QAction*>("Print1")->trigger();
     EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
-    EXPECT_FALSE(std::filesystem::exists(work.Path() / (std::string(kTateguPrintTitle) + ".pdf")));
+    EXPECT_FALSE(std::filesystem::exists(PrintFolder() / (std::string(kTateguPrintTitle) + ".pdf")));
     form.reject();
 }
 
@@ -245,7 +245,7 @@ TEST_F(TateguGui, DuplicatedNamesAreNeitherPrintedNorSaved) {
     form.findChild<QAction*>("Print1")->trigger();
     EXPECT_EQ(messages.LastText(), std::string(kTateguCloseDuplicateMessage) + "\r\nW1");
     EXPECT_EQ(work.Read(kTategFile), stored);
-    EXPECT_FALSE(std::filesystem::exists(work.Path() / (std::string(kTateguPrintTitle) + ".pdf")));
+    EXPECT_FALSE(std::filesystem::exists(PrintFolder() / (std::string(kTateguPrintTitle) + ".pdf")));
     grid->item(1, 2)->setText("W2");
     form.reject();
 }

@@ -158,7 +158,7 @@ TEST_F(FzPrtGui, WithoutAPrinterEachPrintIsAOnePagePdfNamedToTheUser) {
         for (const Step& s : steps) {
             messages.shown.clear();
             Child<QPushButton>(&d, s.button)->click();
-            const fs::path pdf = work.Path() / s.pdf;
+            const fs::path pdf = PrintFolder() / s.pdf;
             ASSERT_EQ(messages.shown.size(), 1u) << s.button << ": " << messages.LastText();
             EXPECT_EQ(messages.LastText(), PdfFallbackText(pdf));
             EXPECT_EQ(test::PdfPageCount(pdf), 1) << s.pdf;

@@ -23,6 +23,7 @@
 #include "gui/calc/CalcMenu1.h"
 #include "gui/results/CalcMemo1.h"
 #include "support/CalcProjectFixture.h"
+#include "support/MemoResultsFixture.h"
 #include "support/PdfText.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -35,13 +36,6 @@ namespace fs = std::filesystem;
 std::string Text(QTableWidget* grid, int row, int col) {
     const QTableWidgetItem* item = grid->item(row, col);
     return item == nullptr ? std::string() : item->text().toStdString();
-}
-
-template <class R>
-std::string Image(const R& r) {
-    RecordWriter out;
-    r.Write(out);
-    return out.Take();
 }
 
 class CalcMemoGuiTest : public ::testing::Test {
@@ -57,24 +51,7 @@ class CalcMemoGuiTest : public ::testing::Test {
     void TearDown() override { CalcWindowOpeners().erase("TCalcMemo"); }
 
     // The column results of floor 2 and the run header.
-    void WriteColumnResults() {
-        Level1Record head;
-        head.ItemName.Set("C1");
-        Level1Record bar;
-        bar.ItemCode = 2101;
-        bar.ItemName.Set("主筋");
-        bar.Value.Set("12.00");
-        work.Write("C-Level1_2.tes", CountedRecordsImage(std::vector<Level1Record>{head, bar}));
-        Level2Record c1;
-        c1.Name.Set("C1");
-        c1.Q.Pieces = 4;
-        c1.Q.Concrete[0].Set("2.40");
-        work.Write("C-Level2_2.tes", CountedRecordsImage(std::vector<Level2Record>{c1}));
-        BukkenMainRecord main;
-        main.ProjectName.Set("試験物件");
-        main.ConcreteNames[0].Set("Fc24");
-        work.Write("BukkenMain.tes", Image(main));
-    }
+    void WriteColumnResults() { test::WriteColumnMemoResults(work); }
 
     test::TempDir work, prog;
     test::ScriptedMessages messages;
@@ -203,12 +180,12 @@ TEST_F(CalcMemoGuiTest, ThePrintRunWithoutAPrinterWritesOnePdfAndTheNextPageNumb
     memo.edPage->setText(QStringLiteral("4"));
     memo.btnStartPrt->click();
     EXPECT_EQ(messages.LastText(), kNotCalculatedMessage);
-    EXPECT_FALSE(fs::exists(work.Path() / "計算結果.pdf"));
+    EXPECT_FALSE(fs::exists(PrintFolder() / "計算結果.pdf"));
 
     WriteRunConditionFiles(CalcUnitState{}, work.Path());
     messages.shown.clear();
     memo.btnStartPrt->click();
-    const fs::path pdf = work.Path() / "計算結果.pdf";
+    const fs::path pdf = PrintFolder() / "計算結果.pdf";
     ASSERT_TRUE(fs::exists(pdf)) << messages.LastText();
     EXPECT_EQ(messages.LastText(), PdfFallbackText(pdf));
     EXPECT_EQ(test::PdfPageCount(pdf), 1);
@@ -221,7 +198,7 @@ TEST_F(CalcMemoGuiTest, ThePrintRunWithoutAPrinterWritesOnePdfAndTheNextPageNumb
     memo.findChild<QCheckBox*>(QStringLiteral("cbLevel4"))->setChecked(true);
     memo.btnStartPrt->click();
     EXPECT_EQ(messages.LastText(), std::string(kReportMissingMessage) + "PrintLevel4Sheet");
-    EXPECT_FALSE(fs::exists(work.Path() / "計算結果_2.pdf"));
+    EXPECT_FALSE(fs::exists(PrintFolder() / "計算結果_2.pdf"));
 }
 
 TEST_F(CalcMemoGuiTest, ChoosingAPartOrAFloorSwitchesTheRangeAndPageNumbersOffDisableTheStartPage) {

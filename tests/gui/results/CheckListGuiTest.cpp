@@ -47,6 +47,14 @@ class CheckListGuiTest : public ::testing::Test {
         for (const auto& e : fs::directory_iterator(work.Path())) n += e.path().extension() == extension;
         return n;
     }
+    // The PDFs of prints without a printer.
+    static int Pdfs() {
+        std::error_code ec;
+        if (!fs::exists(PrintFolder(), ec)) return 0;
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(PrintFolder())) n += e.path().extension() == ".pdf";
+        return n;
+    }
     test::TempDir work, prog;
     test::ScriptedMessages messages;
 };
@@ -98,7 +106,8 @@ TEST_F(CheckListGuiTest, CheckListOpensAfterTheTotalsAndForgetsTheLastTable) {
         messages.Answer({MsgResult::Yes});
         Click(form, "Button7");
         EXPECT_TRUE(fs::exists(work / "試験物件チェックリスト（部材面積、部材長さ）.csv"));
-        EXPECT_EQ(messages.LastText(), kCheckListCsvDone);
+        EXPECT_EQ(messages.LastText(),
+                  (work / "試験物件チェックリスト（部材面積、部材長さ）.csv").string() + " を作成しました。");
         Click(form, "Button1");
         EXPECT_FALSE(form->CheckBox1->isVisible());
         form->reject();
@@ -122,7 +131,7 @@ TEST_F(CheckListGuiTest, CheckListOpensAfterTheTotalsAndForgetsTheLastTable) {
     calc.findChild<QPushButton*>(QStringLiteral("Panel6"))->click();
     EXPECT_TRUE(opened);
     EXPECT_EQ(Files(".csv"), csvs);
-    EXPECT_EQ(Files(".pdf"), 0);
+    EXPECT_EQ(Pdfs(), 0);
 }
 
 TEST_F(CheckListGuiTest, PrintingATableWithoutPrinterMakesThePdf) {
@@ -133,10 +142,10 @@ TEST_F(CheckListGuiTest, PrintingATableWithoutPrinterMakesThePdf) {
     ASSERT_EQ(form.Shown().Kind, CheckTableKind::MemberCounts) << messages.LastText();
     messages.Answer({MsgResult::Cancel});
     Click(&form, "Button6");
-    EXPECT_EQ(Files(".pdf"), 0);
+    EXPECT_EQ(Pdfs(), 0);
     messages.Answer({MsgResult::Yes});
     Click(&form, "Button6");
-    EXPECT_EQ(Files(".pdf"), 1);
+    EXPECT_EQ(Pdfs(), 1);
 }
 
 // 1F: slab 1 "S1" on G1 (2 m) with item 1 and on G2 (4 m) with item 2.

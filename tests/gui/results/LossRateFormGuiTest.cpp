@@ -47,7 +47,8 @@ TEST_F(LossRateFormGuiTest, RangesAreTypedCheckedAndSaved) {
     CalcVars().LossRateMode = 0;
     TLossRateForm form;
     EXPECT_EQ(form.windowTitle().toStdString(), "定尺長設定");
-    EXPECT_EQ(form.size(), QSize(161, 478));
+    EXPECT_EQ(form.height(), 478);
+    EXPECT_GE(form.width(), 240);  // room for the title bar's close button
     QTableWidget* g = form.sgrLossRate;
     EXPECT_EQ(Cell(g, 0, 0), "   径");
     EXPECT_EQ(Cell(g, 0, 2), "最大");

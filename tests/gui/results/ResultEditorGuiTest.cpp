@@ -158,7 +158,7 @@ TEST_F(ResultEditorGuiTest, PrintWithoutAPrinterPutsTheShownGridIntoAPdfAndNames
     // a text typed but not entered prints as shown
     memo.sgrTeiCrt->setItem(1, 0, new QTableWidgetItem(QStringLiteral("ZZ9")));
     memo.btTeiGasPrint->click();
-    const fs::path stockPdf = work.Path() / "物件鉄筋集計.pdf";
+    const fs::path stockPdf = PrintFolder() / "物件鉄筋集計.pdf";
     ASSERT_TRUE(fs::exists(stockPdf)) << messages.LastText();
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{PdfFallbackText(stockPdf)});
     EXPECT_EQ(test::PdfPageCount(stockPdf), 1);
@@ -169,7 +169,7 @@ TEST_F(ResultEditorGuiTest, PrintWithoutAPrinterPutsTheShownGridIntoAPdfAndNames
 
     memo.btTeiGasMode->click();
     memo.btTeiGasPrint->click();
-    const fs::path weldPdf = work.Path() / "物件圧接集計.pdf";
+    const fs::path weldPdf = PrintFolder() / "物件圧接集計.pdf";
     ASSERT_TRUE(fs::exists(weldPdf)) << messages.LastText();
     EXPECT_EQ(messages.LastText(), PdfFallbackText(weldPdf));
     const std::string weld = test::PdfText(weldPdf);
@@ -232,9 +232,9 @@ TEST_F(ResultEditorGuiTest, TheCsvButtonsCheckForACalculationAndReportTheirFile)
 
     WriteRunConditionFiles(CalcUnitState{}, work.Path());
     memo.btCSVLevel2->click();
-    EXPECT_EQ(messages.LastText(), "レベル２.csv を作成しました。");
+    EXPECT_EQ(messages.LastText(), (work.Path() / kLevel2CsvFile).string() + " を作成しました。");
     EXPECT_TRUE(fs::exists(work.Path() / kLevel2CsvFile));
-    EXPECT_EQ(memo.btCSVLevel2->text().toStdString(), "ＣＳＶ");
+    EXPECT_EQ(memo.btCSVLevel2->text().toStdString(), "CSV");
 }
 
 TEST_F(ResultEditorGuiTest, TheSettingsButtonsOpenTheSpiralWindow) {

@@ -30,7 +30,7 @@ class SpiralGuiTest : public ::testing::Test {
 
 TEST_F(SpiralGuiTest, ANewProjectShowsTheDefaultsAndClosingWritesEveryCopy) {
     TSpiral form;
-    EXPECT_EQ(form.windowTitle().toStdString(), ";");
+    EXPECT_EQ(form.windowTitle().toStdString(), "計算に関する設定");
     EXPECT_EQ(form.edCKg->text().toStdString(), "35.00");
     EXPECT_EQ(form.edGKg->text().toStdString(), "35.00");
     EXPECT_EQ(form.edCjoint->text().toStdString(), "L/2");

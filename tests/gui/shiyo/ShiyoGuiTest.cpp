@@ -13,6 +13,7 @@
 #include "core/shiyo/ShiyoFiles.h"
 #include "core/shiyo/ShiyoPageView.h"
 #include "core/state/ProjectState.h"
+#include "gui/base/PagePrinter.h"
 #include "gui/shiyo/Shiyo1.h"
 #include "gui/shiyo/ShiyoHokyoForm1.h"
 #include "support/PdfText.h"
@@ -158,7 +159,7 @@ TEST_F(ShiyoGui, WithoutAPrinterTheMemberPageGoesToAPdf) {
     TShiyo form;
     form.show();
     Find<QPushButton>(form, "Button2")->click();
-    const std::string text = test::PdfText(dir.Path() / "work" / "仕様書.pdf");
+    const std::string text = test::PdfText(PrintFolder() / "仕様書.pdf");
     EXPECT_NE(text.find("仕様 {仕様1}"), std::string::npos) << text;
     EXPECT_NE(text.find("基礎/"), std::string::npos) << text;
     EXPECT_NE(text.find("継手(d,m)"), std::string::npos) << text;
