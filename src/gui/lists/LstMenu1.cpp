@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -24,6 +25,7 @@
 #include "core/lists/LstNavigation.h"
 #include "core/shiyo/ListShiyo.h"
 #include "core/state/ProjectState.h"
+#include "gui/base/FormParts.h"
 #include "gui/base/QtConvert.h"
 #include "ui_LstMenu1.h"
 
@@ -66,6 +68,9 @@ bool WindowFocusChange(const QFocusEvent* event) {
 
 TListMenu::TListMenu(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TListMenu>()) {
     ui_->setupUi(this);
+    // The grids, pictures and panels scroll on a low screen; the name strip above them and the
+    // buttons below stay in view.
+    ScrollLayouts(ui_->layout, {ui_->pnBody, ui_->pnAdd})->setObjectName(QStringLiteral("scPages"));
     m_.Dir = AppState().WorkDir;
     SetLstGridSizes();
     ReadListShiyo(m_, AppState().ProgDir);
