@@ -131,6 +131,10 @@ class TListMenu : public QDialog {
     void StopLstGrids();
     void SetLstGridCaptions();
     void SizeLstGrids();
+    // The zone labels of slabs and pressure slabs over the column pairs of the bar grid.
+    void CreateSlabZoneLabels();
+    void PlaceSlabZoneLabels();
+    QWidget* slabZones_ = nullptr;
     void ShowEntryView();
     LstEntryView view_;
     // The own controls of the column, base-column, slab and pressure-slab pages

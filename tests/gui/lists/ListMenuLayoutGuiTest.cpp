@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
+#include <string>
+#include <vector>
 
 #include "core/lists/LstFiles.h"
 #include "core/state/ProjectState.h"
@@ -69,6 +72,61 @@ TEST_F(ListMenuLayoutGui, TheGirdersTopLevelStaysUnderAOnly) {
     EXPECT_EQ(Text(size, 3, 1), "***");
     EXPECT_EQ(Text(size, 3, 2), "***");
     EXPECT_FLOAT_EQ(form->State().Work.Girder.Top, 0.5f);
+}
+
+TEST_F(ListMenuLayoutGui, TheSlabBarGridCaptionsItsOwnRowsUnderTheZoneLabels) {
+    const std::vector<std::string> rows = {"短.上", "*",     "短.下", "*",      "st巾止", "長.上",
+                                           "*",     "長.下", "*",     "st巾止", "短.肩",  "長.肩"};
+    // Each zone label over its pair of columns (diameter and count), the two wide ones over four.
+    const struct {
+        const char* name;
+        const char* text;
+        int firstColumn, lastColumn;
+    } zones[] = {
+        {"edShow2", "中央部(短辺ABA   長辺CBC)", 0, 3}, {"edShow3", "両端部(短辺DCD   長辺DAD)", 4, 7},
+        {"edShow4", "端部(短辺A  長辺C)", 0, 1},        {"edShow5", "中央(短辺B  長辺B)", 2, 3},
+        {"edShow6", "端部(短辺D  長辺D)", 4, 5},        {"edShow13", "中央(短辺C  長辺A)", 6, 7},
+    };
+    for (int32_t kind : {kLstRPlate, kLstSlab}) {
+        Open(kind);
+        QTableWidget* iron = Grid("sgrIron");
+        ASSERT_EQ(iron->rowCount(), 12) << kind;
+        EXPECT_TRUE(iron->verticalHeader()->isVisible()) << kind;
+        EXPECT_GT(iron->verticalHeader()->width(), 0) << kind;
+        for (int row = 0; row < 12; ++row) {
+            const QTableWidgetItem* caption = iron->verticalHeaderItem(row);
+            EXPECT_EQ(caption ? caption->text().toStdString() : "", rows[static_cast<std::size_t>(row)])
+                << kind << " row " << row;
+        }
+        // No grid of bare captions below the bar grid any more.
+        EXPECT_FALSE(Grid("sgrSizeE")->isVisible()) << kind;
+        for (const auto& z : zones) {
+            auto* label = form->findChild<QLabel*>(z.name);
+            ASSERT_NE(label, nullptr) << z.name;
+            EXPECT_TRUE(label->isVisible()) << kind << " " << z.name;
+            EXPECT_EQ(label->text().toStdString(), z.text) << z.name;
+            const int left = iron->viewport()
+                                 ->mapTo(form.get(), QPoint(iron->columnViewportPosition(z.firstColumn), 0))
+                                 .x();
+            const int right = iron->viewport()
+                                  ->mapTo(form.get(), QPoint(iron->columnViewportPosition(z.lastColumn) +
+                                                                 iron->columnWidth(z.lastColumn),
+                                                             0))
+                                  .x();
+            const QRect at =
+                label->geometry().translated(label->parentWidget()->mapTo(form.get(), QPoint(0, 0)));
+            EXPECT_NEAR(at.left(), left, 2) << kind << " " << z.name;
+            EXPECT_NEAR(at.right() + 1, right, 4) << kind << " " << z.name;
+            EXPECT_LT(at.bottom(), iron->mapTo(form.get(), QPoint(0, 0)).y() + 1) << kind << " " << z.name;
+        }
+        // A diameter typed into the first cell lands on the row captioned "短.上".
+        ClickCellAsUser(iron, 0, 0);
+        TypeText("13");
+        TypeKey(Qt::Key_Return);
+        EXPECT_EQ(Text(iron, 0, 0), "D13") << kind;
+        EXPECT_EQ(iron->verticalHeaderItem(0)->text().toStdString(), "短.上");
+        form.reset();
+    }
 }
 
 }  // namespace
