@@ -225,9 +225,20 @@ void TListMenu::FormShow() {
         const QSignalBlocker block(ui_->pcListControl);
         for (int32_t k = kLstFooting; k <= kLstBaseColumn; ++k)
             ui_->pcListControl->setTabEnabled(k - 1, LstPageReachable(k));
+        ui_->pcListControl->setTabVisible(kLstVoidSlab - 1, HasVoidSlabs());
         ui_->pcListControl->setCurrentIndex(kind - 1);
     }
     OpenPage(kind);
+}
+
+bool TListMenu::HasVoidSlabs() const {
+    LstData voids;
+    try {
+        ReadLstData(voids, m_.Dir, kLstVoidSlab);
+    } catch (const FileError&) {
+        return false;  // its page opens with the message of the file
+    }
+    return !voids.VoidSlabs.empty();
 }
 
 void TListMenu::OpenPage(int32_t kind) {

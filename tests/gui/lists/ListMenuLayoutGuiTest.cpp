@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <string>
 #include <vector>
@@ -127,6 +131,58 @@ TEST_F(ListMenuLayoutGui, TheSlabBarGridCaptionsItsOwnRowsUnderTheZoneLabels) {
         EXPECT_EQ(iron->verticalHeaderItem(0)->text().toStdString(), "短.上");
         form.reset();
     }
+}
+
+// The dark pixels of the box below its upper third, where the voids stand under the pitch
+// bracket.
+int VoidInk(QWidget* box) {
+    const QImage image = box->grab().toImage();
+    int ink = 0;
+    for (int y = image.height() / 3; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ink += qGray(image.pixel(x, y)) < 128;
+    return ink;
+}
+
+TEST_F(ListMenuLayoutGui, AVoidSlabShowsItsZonesInTheBoxesOfTheVoidPage) {
+    // An entry of an earlier project: zone 1 holds two voids of 0.2 m at 0.1 m per pitch, zone
+    // 4 one void, the other zones none.
+    LstData data;
+    VoidSlabLstRecord slab;
+    slab.Name.text = "VS1";
+    slab.VoidDepth = 0.15f;
+    slab.VoidPitch = 300;
+    slab.Blocks[0].VoidsPerPitch = 2;
+    slab.Blocks[0].Width = 0.2f;
+    slab.Blocks[0].Spacing = 0.1f;
+    slab.Blocks[3].VoidsPerPitch = 1;
+    slab.Blocks[3].Width = 0.2f;
+    slab.Blocks[3].Spacing = 0.1f;
+    data.VoidSlabs = {slab};
+    ASSERT_TRUE(WriteLstData(data, work.Path(), kLstVoidSlab));
+
+    Open(kLstFooting);
+    auto* pages = form->findChild<QTabWidget*>("pcListControl");
+    ASSERT_TRUE(pages->isTabVisible(kLstVoidSlab - 1));
+    pages->setCurrentIndex(kLstVoidSlab - 1);
+    QApplication::processEvents();
+    EXPECT_EQ(form->State().LstKind, kLstVoidSlab);
+    // The name box offers the entry; choosing it shows its zones.
+    auto* names = form->findChild<QComboBox*>("cbLstName");
+    ASSERT_EQ(names->count(), 1);
+    Q_EMIT names->activated(0);
+    QApplication::processEvents();
+    EXPECT_EQ(form->findChild<QLineEdit*>("edVoidInputPitch")->text().toStdString(), "300");
+    int ink[6];
+    for (int zone = 1; zone <= 6; ++zone) {
+        auto* box = form->findChild<QWidget*>(QString("pbVoid%1").arg(zone));
+        ASSERT_NE(box, nullptr) << zone;
+        EXPECT_TRUE(box->isVisible()) << zone;
+        ink[zone - 1] = VoidInk(box);
+    }
+    // The voids of zones 1 and 4 stand in their boxes; the others show only the pitch label.
+    EXPECT_GT(ink[0], 100);
+    EXPECT_GT(ink[3], 100);
+    for (int zone : {2, 3, 5, 6}) EXPECT_EQ(ink[zone - 1], 0) << zone;
 }
 
 }  // namespace
