@@ -357,7 +357,8 @@ float* SizeCell(ListMenu& m, int32_t row, int32_t column) {
             auto& s = w.Girder.Sections[static_cast<std::size_t>(column - 1)];
             if (row == 1) target = &s.Width;
             if (row == 2) target = &s.Depth;
-            if (row == 4) target = &w.Girder.Top;
+            // One top level for the girder, under A; B and C show none.
+            if (row == 4 && column == 1) target = &w.Girder.Top;
             if (row == 5) target = &s.StpWidth;
             if (row == 6) target = &s.StpHeight;
             break;

@@ -119,9 +119,9 @@ void SizeECaptions(LstGridCaptions& c, int32_t kind) {
         PutTop(c, {"   横", "   縦"});
         c.Written = true;
     } else if (IsSlabKind(kind)) {
-        PutLeft(
-            c, 0,
-            {"短.上", "*", "短.下", "*", "st巾止", "長.上", "*", "長.下", "*", "st巾止", "短.肩", "長.肩"});
+        for (std::size_t row = 0; row < kSlabBarRowCaptions.size(); ++row)
+            c.Left[row] = kSlabBarRowCaptions[row];
+        c.Top[0] = c.Left[0];
         c.HiddenColumns = {1};
         c.Written = true;
     }
@@ -171,7 +171,11 @@ void IronCaptions(LstGridCaptions& c, int32_t kind) {
             break;
         case kLstRPlate:
         case kLstSlab:
-            c.HideTopRow = c.HideLeftColumn = true;
+            // The rows carry their captions as on the other types; the zone labels above the
+            // grid stand for the header row.
+            for (std::size_t row = 0; row < kSlabBarRowCaptions.size(); ++row)
+                c.Left[row + 1] = kSlabBarRowCaptions[row];
+            c.HideTopRow = true;
             break;
         case kLstWall:
             PutTop(c, {"径", "本数"});
@@ -277,7 +281,8 @@ std::optional<CellSize> DefaultCellSize(int32_t kind, int32_t grid, ClientSize o
         case kExtraGrid:
             return CellSize{(parent.Width - C - 1) / C, (parent.Height - R - 2) / (R - 1) - 2};
         case kIronGrid:
-            if (slab) return CellSize{(parent.Width - C - 1) / (C - 1), (parent.Height - R + 1) / (R - 1)};
+            // The caption column is as wide as a body column.
+            if (slab) return CellSize{(parent.Width - C - 1) / C, (parent.Height - R + 1) / (R - 1)};
             return CellSize{(parent.Width - C - 1) / C - 1,
                             IsColumnKind(kind) ? (own.Height - R) / R - 1 : (parent.Height - R) / R - 1};
         default:
@@ -340,7 +345,8 @@ LstPanelLayout LayoutLstPanels(int32_t kind, bool wallTypeMode, const std::array
             break;
         case kLstRPlate:
         case kLstSlab:
-            p.Size = p.SizeE = p.Iron = p.Below = true;
+            // The bar grid captions its own rows: the caption grid beside it is not shown.
+            p.Size = p.Iron = p.Below = true;
             p.KataSNote = p.VoidNote = true;
             p.SectionWidth = 100;
             if (kind == kLstRPlate)

@@ -34,6 +34,10 @@ struct LstGridCaptions {
 
 enum LstGridId : int32_t { kSizeGrid, kSizeEGrid, kIronGrid, kExtraGrid };
 
+// The captions of the twelve bar-grid rows of slabs and pressure slabs.
+inline constexpr std::array<const char*, 12> kSlabBarRowCaptions = {
+    "短.上", "*", "短.下", "*", "st巾止", "長.上", "*", "長.下", "*", "st巾止", "短.肩", "長.肩"};
+
 // The captions of grid `grid` for `lstKind`.
 LstGridCaptions GridCaptionsOf(int32_t lstKind, int32_t grid);
 

@@ -4,14 +4,26 @@
 #include <functional>
 #include <initializer_list>
 
+class QBoxLayout;
 class QButtonGroup;
 class QLayout;
+class QScrollArea;
+class QWidget;
 
 namespace tesk {
 
 // A titled box of radio buttons added to `into`; the buttons are numbered from 0 in the group.
 QButtonGroup* AddRadioGroup(QLayout* into, const char* name, const char* title,
                             std::initializer_list<const char*> items);
+
+// A scroll area around `content`, so that a window whose content is taller (or wider) than the
+// screen scrolls it and keeps the controls outside it in view. With `keepWidth` the area is as
+// wide as the content and scrolls only up and down.
+QScrollArea* Scrolled(QWidget* content, bool keepWidth = false);
+
+// The layouts `parts`, taken out of `from` with their widgets and stretches, go into one
+// scrolled area that stands in `from` where the first of them stood.
+QScrollArea* ScrollLayouts(QBoxLayout* from, std::initializer_list<QLayout*> parts);
 
 // Runs a window's handler so that nothing is thrown out of it: a file that could not be read
 // or written is shown as such, any other failure as `failed`.

@@ -106,13 +106,13 @@ TEasyTategu::TEasyTategu(QWidget* parent)
 
     ui_->cbTateguKai->setCurrentIndex(EasyTateguWindow::ItemOfFloor(window_.Floor()));
     Refresh();
+    setWindowState(Qt::WindowMaximized);
 }
 
 TEasyTategu::~TEasyTategu() = default;
 
 int TEasyTategu::Execute(QWidget* parent) {
     TEasyTategu form(parent);
-    form.setWindowState(Qt::WindowMaximized);
     return form.exec();
 }
 
@@ -206,6 +206,7 @@ void TEasyTategu::cbTateguKaiChange(int item) {
     window_.ChangeFloor(item);
     ui_->cbTateguKai->setCurrentIndex(EasyTateguWindow::ItemOfFloor(window_.Floor()));
     Refresh();
+    setWindowState(Qt::WindowMaximized);
 }
 
 void TEasyTategu::cbTateguCopyClick(int item) {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -24,6 +25,7 @@
 #include "core/lists/LstNavigation.h"
 #include "core/shiyo/ListShiyo.h"
 #include "core/state/ProjectState.h"
+#include "gui/base/FormParts.h"
 #include "gui/base/QtConvert.h"
 #include "ui_LstMenu1.h"
 
@@ -66,6 +68,9 @@ bool WindowFocusChange(const QFocusEvent* event) {
 
 TListMenu::TListMenu(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TListMenu>()) {
     ui_->setupUi(this);
+    // The grids, pictures and panels scroll on a low screen; the name strip above them and the
+    // buttons below stay in view.
+    ScrollLayouts(ui_->layout, {ui_->pnBody, ui_->pnAdd})->setObjectName(QStringLiteral("scPages"));
     m_.Dir = AppState().WorkDir;
     SetLstGridSizes();
     ReadListShiyo(m_, AppState().ProgDir);
@@ -220,9 +225,20 @@ void TListMenu::FormShow() {
         const QSignalBlocker block(ui_->pcListControl);
         for (int32_t k = kLstFooting; k <= kLstBaseColumn; ++k)
             ui_->pcListControl->setTabEnabled(k - 1, LstPageReachable(k));
+        ui_->pcListControl->setTabVisible(kLstVoidSlab - 1, HasVoidSlabs());
         ui_->pcListControl->setCurrentIndex(kind - 1);
     }
     OpenPage(kind);
+}
+
+bool TListMenu::HasVoidSlabs() const {
+    LstData voids;
+    try {
+        ReadLstData(voids, m_.Dir, kLstVoidSlab);
+    } catch (const FileError&) {
+        return false;  // its page opens with the message of the file
+    }
+    return !voids.VoidSlabs.empty();
 }
 
 void TListMenu::OpenPage(int32_t kind) {

@@ -17,6 +17,7 @@ class QKeyEvent;
 
 class QFocusEvent;
 class QKeyEvent;
+class QLineEdit;
 
 namespace Ui {
 class TListMenu;
@@ -50,6 +51,8 @@ class TListMenu : public QDialog {
 
   private:
     void FormShow();
+    // The project has void-slab entries, which only old projects bring.
+    bool HasVoidSlabs() const;
     void OpenPage(int32_t kind);
     void FillFloorBoxes();
     void ShowLstEntry(bool showName = true);
@@ -131,6 +134,10 @@ class TListMenu : public QDialog {
     void StopLstGrids();
     void SetLstGridCaptions();
     void SizeLstGrids();
+    // The zone labels of slabs and pressure slabs over the column pairs of the bar grid.
+    void CreateSlabZoneLabels();
+    void PlaceSlabZoneLabels();
+    QWidget* slabZones_ = nullptr;
     void ShowEntryView();
     LstEntryView view_;
     // The own controls of the column, base-column, slab and pressure-slab pages
@@ -139,6 +146,12 @@ class TListMenu : public QDialog {
     void ShowOwnPanels();
     void ConnectColumnLink();
     void btnBColumnClick();
+    // The void-slab page: shown only for a project that has void-slab entries, it draws the
+    // six zones of the entry on show.
+    void CreateVoidPage();
+    void ShowVoidPage();
+    std::array<LstPictureBox*, 6> voidZones_{};
+    QLineEdit* voidPitch_ = nullptr;
     LstColumnPanel* columnPanel_ = nullptr;
     LstColumnPanel* baseColumnPanel_ = nullptr;
     LstSlabPanel* slabPanel_ = nullptr;

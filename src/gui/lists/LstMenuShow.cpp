@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -146,6 +147,32 @@ void TListMenu::SetLstGridSizes() {
         ReadOnly(g);
         new ResizeWatch(g, [this] { SizeLstGrids(); });
     }
+    CreateSlabZoneLabels();
+}
+
+void TListMenu::CreateSlabZoneLabels() {
+    slabZones_ = new QWidget;
+    slabZones_->setObjectName(QStringLiteral("pnSlabZones"));
+    slabZones_->setFixedHeight(2 * (fontMetrics().height() + 6));
+    for (const ZoneLabel& z : SlabZoneLabels(0, 0)) {
+        auto* label = new QLabel(ToQString(z.Text).trimmed(), slabZones_);
+        label->setObjectName(QString::fromLatin1(z.Name));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameShape(QFrame::Box);
+    }
+    ui_->pnGrids->insertWidget(ui_->pnGrids->indexOf(ui_->sgrIron), slabZones_);
+    slabZones_->hide();
+}
+
+void TListMenu::PlaceSlabZoneLabels() {
+    QTableWidget* grid = ui_->sgrIron;
+    // The labels stand over the bar columns, right of the row captions.
+    const int left = grid->mapTo(this, QPoint(0, 0)).x() - slabZones_->mapTo(this, QPoint(0, 0)).x() +
+                     grid->frameWidth() +
+                     (grid->verticalHeader()->isVisible() ? grid->verticalHeader()->width() : 0);
+    for (const ZoneLabel& z : SlabZoneLabels(grid->horizontalHeader()->length(), slabZones_->height()))
+        if (auto* label = slabZones_->findChild<QLabel*>(QString::fromLatin1(z.Name)))
+            label->setGeometry(left + z.Left, z.Top, z.Width, z.Height);
 }
 
 void TListMenu::StopLstGrids() {
@@ -162,6 +189,7 @@ void TListMenu::SetLstGridCaptions() {
     ui_->sgrIron->setVisible(p.Iron);
     ui_->sgrSizeE->setVisible(p.SizeE);
     ui_->sgrExtra->setVisible(false);
+    slabZones_->setVisible(kind == kLstRPlate || kind == kLstSlab);
     ui_->bnErase->setEnabled(p.EraseEnabled);
     ui_->edSection->setFixedWidth(p.SectionWidth);
     ui_->edSection->setText(ui_->pcListControl->tabText(ui_->pcListControl->currentIndex()));
@@ -197,6 +225,7 @@ void TListMenu::SizeLstGrids() {
     };
     if (auto s = cell(ui_->sgrSize, kSizeGrid)) SizeGrid(ui_->sgrSize, *s);
     if (auto s = cell(ui_->sgrIron, kIronGrid)) SizeGrid(ui_->sgrIron, *s);
+    if (slabZones_->isVisibleTo(this)) PlaceSlabZoneLabels();
     if (auto s = cell(ui_->sgrSizeE, kSizeEGrid)) SizeGrid(ui_->sgrSizeE, *s);
     if (auto s = cell(ui_->sgrExtra, kExtraGrid)) SizeGrid(ui_->sgrExtra, *s);
     QTableWidget* adds[] = {ui_->sgrAddC, ui_->sgrAddK, ui_->sgrAddT};

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <exception>
 
@@ -79,11 +81,19 @@ TMemberLst::TMemberLst(ListMenu& lists, QWidget* parent)
         // Separators after the all-kinds and the all-floors items.
         if (command.Item == std::string_view("N11") || command.Item == std::string_view("N15"))
             print->addSeparator();
-        QAction* a = print->addAction(ToQString(command.Caption));
+        // The scope and the items stand in two columns: the blanks that line them up in the
+        // caption do not with a proportional font.
+        const QString caption = ToQString(command.Caption);
+        const int blanks = caption.indexOf(QChar(0x3000));
+        QAction* a = print->addAction(
+            blanks < 0 ? caption : caption.left(blanks) + QLatin1Char('\t') + caption.mid(blanks).trimmed());
         a->setObjectName(QString::fromLatin1(command.Item));
         connect(a, &QAction::triggered, this, [this, &command] { PrintClick(command); });
     }
 
+    // The pages are the tabs only: the grid below them is the page of every kind.
+    ui_->pcMember->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    ui_->pcMember->setFixedHeight(ui_->pcMember->tabBar()->sizeHint().height());
     connect(ui_->pcMember, &QTabWidget::currentChanged, this, &TMemberLst::pcMemberChange);
     connect(ui_->bbUpM, &QPushButton::clicked, this, &TMemberLst::bbUpMClick);
     connect(ui_->bbDownM, &QPushButton::clicked, this, &TMemberLst::bbDownMClick);

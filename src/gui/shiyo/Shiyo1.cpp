@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTableWidget>
@@ -28,6 +29,7 @@
 #include "core/shiyo/ShiyoPageView.h"
 #include "core/shiyo/ShiyoPrint.h"
 #include "core/state/ProjectState.h"
+#include "gui/base/FormParts.h"
 #include "gui/base/GridKeys.h"
 #include "gui/base/PagePrinter.h"
 #include "gui/base/QtConvert.h"
@@ -86,9 +88,10 @@ TShiyo::TShiyo(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     BuildTopBar(layout);
     auto* body = new QHBoxLayout;
-    body->addWidget(BuildLeftColumn());
+    // The side columns scroll on a low screen.
+    body->addWidget(Scrolled(BuildLeftColumn(), true));
     body->addWidget(BuildCentre(), 1);
-    body->addWidget(BuildRightColumn());
+    body->addWidget(Scrolled(BuildRightColumn(), true));
     layout->addLayout(body, 1);
     setWindowState(windowState() | Qt::WindowMaximized);
 }

@@ -54,10 +54,16 @@ TEST(LstGridLayout, IronGridCaptions) {
                                   "巾止め", "", ""}));
     EXPECT_EQ(girder.Top, (Texts{"", "外  端", "中  央", "内  端"}));
 
-    const LstGridCaptions slab = GridCaptionsOf(kLstSlab, kIronGrid);
-    EXPECT_TRUE(slab.HideTopRow);
-    EXPECT_TRUE(slab.HideLeftColumn);
-    EXPECT_EQ(slab.Left, Texts(13));
+    // Slabs and pressure slabs caption the bar rows on the grid itself; the zone labels above
+    // it stand for the header row.
+    for (int32_t kind : {kLstRPlate, kLstSlab}) {
+        const LstGridCaptions slab = GridCaptionsOf(kind, kIronGrid);
+        EXPECT_TRUE(slab.HideTopRow) << kind;
+        EXPECT_FALSE(slab.HideLeftColumn) << kind;
+        EXPECT_EQ(slab.Left, (Texts{"", "短.上", "*", "短.下", "*", "st巾止", "長.上", "*", "長.下", "*",
+                                    "st巾止", "短.肩", "長.肩"}))
+            << kind;
+    }
 
     const LstGridCaptions base = GridCaptionsOf(kLstBaseColumn, kIronGrid);
     ASSERT_EQ(base.Left.size(), 13u);
@@ -145,8 +151,8 @@ TEST(LstGridLayout, DefaultCellSizes) {
         // slabs size by the parent, without the caption column: (100 - 3) div 1
         {kLstSlab, kSizeGrid, {1, 1}, {100, 60}, CellSize{97, 28}},
         {kLstRPlate, kSizeEGrid, {1, 1}, {120, 300}, CellSize{117, 24}},
-        // (409 - 10) div 8; (250 - 13 + 1) div 12
-        {kLstRPlate, kIronGrid, {1, 1}, {409, 250}, CellSize{49, 19}},
+        // the caption column as wide as the eight bar columns: (409 - 10) div 9; (250 - 13 + 1) div 12
+        {kLstRPlate, kIronGrid, {1, 1}, {409, 250}, CellSize{44, 19}},
         // columns take the width from the parent, the height from the grid itself
         {kLstColumn, kIronGrid, {999, 300}, {200, 999}, CellSize{47, 21}},
         {kLstWall, kIronGrid, {999, 999}, {200, 120}, CellSize{64, 8}},
@@ -207,7 +213,10 @@ TEST(LstGridLayout, PanelsOfEachPage) {
     EXPECT_FALSE(base.HoopColumnRows || base.CHoop || base.HabaRange || base.EraseEnabled);
     EXPECT_STREQ(base.GHoopCaption, "フープ形状");
     const LstPanelLayout slab = LayoutLstPanels(kLstSlab, false, none);
-    EXPECT_TRUE(slab.SizeE && slab.KataSNote && slab.VoidNote);
+    EXPECT_TRUE(slab.Iron && slab.KataSNote && slab.VoidNote);
+    // The bar grid holds its captions: no caption grid beside it.
+    EXPECT_FALSE(slab.SizeE || LayoutLstPanels(kLstRPlate, false, none).SizeE);
+    EXPECT_TRUE(LayoutLstPanels(kLstFooting, false, none).SizeE);
     EXPECT_EQ(slab.SectionWidth, 100);
     EXPECT_EQ(slab.Pictures, (std::array<bool, 3>{}));
     const LstPanelLayout voidSlab = LayoutLstPanels(kLstVoidSlab, false, none);

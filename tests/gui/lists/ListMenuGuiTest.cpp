@@ -93,9 +93,11 @@ TEST_F(ListMenuGui, OpensOnTheLastTypeAtTheEndOfFloorOne) {
     form.show();
     EXPECT_EQ(form.windowTitle().toStdString(), "リスト部  (ビル)");
     auto* pages = Find<QTabWidget>(form, "pcListControl");
-    ASSERT_EQ(pages->count(), 7);
+    // Seven pages and the void-slab page, whose tab a project without void slabs does not show.
+    ASSERT_EQ(pages->count(), 8);
     EXPECT_EQ(pages->tabText(0).toStdString(), " 基礎 ");
     EXPECT_EQ(pages->tabText(6).toStdString(), "基礎柱");
+    EXPECT_FALSE(pages->isTabVisible(kLstVoidSlab - 1));
     EXPECT_EQ(pages->currentIndex(), 2);
     EXPECT_EQ(AppState().CurrentFloor, 1);
 

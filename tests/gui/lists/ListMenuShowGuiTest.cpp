@@ -178,9 +178,12 @@ TEST_F(ListMenuShowGui, EachPageDressesTheGridsAnew) {
     ASSERT_EQ(iron->rowCount(), 12);
     ASSERT_EQ(iron->columnCount(), 8);
     EXPECT_TRUE(iron->horizontalHeader()->isHidden());
-    EXPECT_TRUE(iron->verticalHeader()->isHidden());
+    // The bar grid captions its own rows; the caption grid is not shown.
+    EXPECT_FALSE(iron->verticalHeader()->isHidden());
+    EXPECT_EQ(Left(iron, 0), "短.上");
+    EXPECT_EQ(Left(iron, 11), "長.肩");
     EXPECT_TRUE(iron->isRowHidden(1));
-    EXPECT_FALSE(cutOut->isHidden());
+    EXPECT_TRUE(cutOut->isHidden());
     EXPECT_EQ(Text(cutOut, 0, 0), "短.上");
     EXPECT_TRUE(cutOut->isColumnHidden(1));
     EXPECT_TRUE(cutOut->isRowHidden(1));

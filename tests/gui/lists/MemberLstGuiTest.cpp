@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -76,6 +78,36 @@ TEST_F(MemberLstGui, OpensOnTheColumnPageForVoidSlabsAndStepsFloors) {
     EXPECT_EQ(Cell(0, 0), "C1");
     Child<QPushButton>("bbDownM")->click();
     EXPECT_EQ(Cell(0, 0), "");
+}
+
+TEST_F(MemberLstGui, TheTabsStandRightOverTheGridAndThePrintItemsInTwoColumns) {
+    m.LstKind = kLstFooting;
+    form.resize(1366, 740);
+    form.show();
+    QApplication::processEvents();
+    // The tabs hold no page of their own: no empty page stands between them and the grid.
+    auto* tabs = Child<QTabWidget>("pcMember");
+    auto* grid = Child<QTableWidget>("sgrMember");
+    EXPECT_LE(tabs->height(), tabs->tabBar()->height() + 4);
+    EXPECT_GT(grid->height(), form.height() * 3 / 4);
+    // Scope and items of each print item in their own columns, so that they line up.
+    const struct {
+        const char* item;
+        const char* scope;
+        const char* items;
+    } prints[] = {
+        {"N7", "全部位印刷", "全項目"},
+        {"N9", "全部位印刷", "鉄筋のみ"},
+        {"N12", "部位毎印刷(全階）", "基本データのみ"},
+        {"N15", "部位毎印刷（指定階）", "全項目"},
+        {"N18", "部位毎印刷（指定階）", "追加部のみ"},
+    };
+    for (const auto& p : prints) {
+        const QStringList columns = Child<QAction>(p.item)->text().split(QLatin1Char('\t'));
+        ASSERT_EQ(columns.size(), 2) << p.item;
+        EXPECT_EQ(columns[0].toStdString(), p.scope) << p.item;
+        EXPECT_EQ(columns[1].toStdString(), p.items) << p.item;
+    }
 }
 
 TEST_F(MemberLstGui, CopyAndEraseABlockOfFootings) {
