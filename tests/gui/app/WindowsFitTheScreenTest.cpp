@@ -27,6 +27,7 @@
 #include "gui/app/SecondMenu1.h"
 #include "gui/app/Tesk_Color.h"
 #include "gui/app/Version.h"
+#include "gui/calc/CalcMenu1.h"
 #include "gui/grid/GridLine1.h"
 #include "gui/lists/EasyTategu1.h"
 #include "gui/lists/LstMenu1.h"
@@ -36,6 +37,7 @@
 #include "gui/project/HeadData1.h"
 #include "gui/project/MxRange1.h"
 #include "gui/results/AvailableData.h"
+#include "gui/results/CalcMemo1.h"
 #include "gui/results/LossRateForm1.h"
 #include "gui/results/ResultQDunique1.h"
 #include "gui/results/Spiral1.h"
@@ -188,6 +190,9 @@ TEST_F(WindowsFitTheScreen, EveryWindowFitsWithItsButtonsShown) {
         {"照合", [] { return std::make_unique<TteskResultCheck>(); }},
         {"参照", [] { return std::make_unique<TTeskAvailable>(); }},
         {"比較", [] { return std::make_unique<TResultQDunique>(); }},
+        {"計算書", [] { return std::make_unique<TCalcMemo>(); }},
+        // Last: the calculation window ends the open calculation when it closes.
+        {"実寸定尺換算", [] { return std::make_unique<TCalcMenuForm>(); }},
     };
     for (const WindowCase& c : cases) {
         std::unique_ptr<QWidget> window = c.make();
