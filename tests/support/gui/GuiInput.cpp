@@ -123,6 +123,8 @@ void ClickAt(QWidget* target, QPoint at, bool twice) {
 }
 
 void ClickCellAsUser(QTableWidget* grid, int row, int column, bool twice) {
+    grid->scrollToItem(grid->item(row, column));  // as the user scrolls to it first
+    QApplication::processEvents();
     const QPoint at = grid->visualItemRect(grid->item(row, column)).center();
     ClickAt(grid->viewport(), at, twice);
 }
