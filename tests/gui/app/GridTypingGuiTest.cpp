@@ -111,22 +111,18 @@ std::unique_ptr<QWidget> Make() {
     return std::make_unique<W>();
 }
 
-// The opening types as the window saves them when it closes.
-std::function<std::string(QWidget&)> SavedType(std::string TategRecord::*field) {
+// A field of the first opening type as the window saves it when it closes.
+std::function<std::string(QWidget&)> Saved(std::function<std::string(const TategRecord&)> field) {
     return [field](QWidget& w) {
         static_cast<QDialog&>(w).reject();
         const std::vector<TategRecord> types = ReadTategFile(AppState().WorkDir);
-        return types.empty() ? std::string("<none>") : types[0].*field;
+        return types.empty() ? std::string("<none>") : field(types[0]);
     };
 }
 
-std::function<std::string(QWidget&)> SavedSize(int size) {
-    return [size](QWidget& w) {
-        static_cast<QDialog&>(w).reject();
-        const std::vector<TategRecord> types = ReadTategFile(AppState().WorkDir);
-        return types.empty() ? std::string("<none>") : types[0].Sizes[static_cast<std::size_t>(size)];
-    };
-}
+const auto kName = Saved([](const TategRecord& t) { return t.Name; });
+const auto kSizeA = Saved([](const TategRecord& t) { return t.Sizes[0]; });
+const auto kSizeB = Saved([](const TategRecord& t) { return t.Sizes[1]; });
 
 std::string Lap(QWidget& w) {
     const TShiyo& form = static_cast<TShiyo&>(w);
@@ -218,7 +214,8 @@ TEST_P(GridTyping, TheTypedTextIsTakenOnceAndTheCursorGoesWhereTheRulesSay) {
 }
 
 const Case kCases[] = {
-    // 建具開口: Enter checks the cell and moves on; Tab and a click keep the text as typed.
+    // 建具開口: Enter checks the cell and moves on; Tab and a click keep the text as typed. Tab
+    // passes over the wall-beam column, which is not shown outside the wall-type mode.
     {"建具開口",
      Make<Tfm_Tategu>,
      "sgrTategu",
@@ -227,20 +224,10 @@ const Case kCases[] = {
      Confirm::Enter,
      {},
      "SD2",
-     SavedType(&TategRecord::Name),
+     kName,
      "SD2",
      {0, 4}},
-    {"建具開口",
-     Make<Tfm_Tategu>,
-     "sgrTategu",
-     {0, 2},
-     "SD2",
-     Confirm::Tab,
-     {},
-     "SD2",
-     SavedType(&TategRecord::Name),
-     "SD2",
-     {0, 3}},
+    {"建具開口", Make<Tfm_Tategu>, "sgrTategu", {0, 2}, "SD2", Confirm::Tab, {}, "SD2", kName, "SD2", {0, 4}},
     {"建具開口",
      Make<Tfm_Tategu>,
      "sgrTategu",
@@ -249,7 +236,7 @@ const Case kCases[] = {
      Confirm::Click,
      {3, 1},
      "SD2",
-     SavedType(&TategRecord::Name),
+     kName,
      "SD2",
      {3, 1}},
     {"建具開口",
@@ -260,7 +247,7 @@ const Case kCases[] = {
      Confirm::Enter,
      {},
      "0.800",
-     SavedSize(0),
+     kSizeA,
      "0.800",
      {0, 5}},
     {"建具開口",
@@ -271,7 +258,7 @@ const Case kCases[] = {
      Confirm::Enter,
      {},
      "2.100",
-     SavedSize(1),
+     kSizeB,
      "2.100",
      {1, 2}},
     {"建具開口",
@@ -282,7 +269,7 @@ const Case kCases[] = {
      Confirm::Click,
      {2, 4},
      "0.8",
-     SavedSize(0),
+     kSizeA,
      "0.8",
      {2, 4}},
 
