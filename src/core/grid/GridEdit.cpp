@@ -160,15 +160,16 @@ void GridEditor::BuildBaseGrid(SpanCells& cells) {
     for (int j = 0; j < ny; ++j) m.StreetNames[j] = "Y" + std::to_string(j + 1);
     for (int i = 0; i < nx; ++i) m.StreetNames[ny + i] = "X" + std::to_string(i + 1);
     if (BaseGridDone) return;
+    // While only one direction has its lines, the streets have no segments yet.
     for (int j = 0; j < ny; ++j) {
-        m.SegmentCounts[j] = nx - 1;
+        m.SegmentCounts[j] = std::max(nx - 1, 0);
         for (int c = 0; c < nx - 1; ++c) {
             m.Segments[j][c].From = j * nx + c;
             m.Segments[j][c].To = j * nx + c + 1;
         }
     }
     for (int i = 0; i < nx; ++i) {
-        m.SegmentCounts[ny + i] = ny - 1;
+        m.SegmentCounts[ny + i] = std::max(ny - 1, 0);
         for (int r = 0; r < ny - 1; ++r) {
             m.Segments[ny + i][r].From = i + r * nx;
             m.Segments[ny + i][r].To = i + (r + 1) * nx;

@@ -24,6 +24,11 @@ constexpr const char* kLocationTabs[kBelowLocations] = {"基礎下", "梁下", "
                                                         "他１",   "他２", "他３",     "他４",     "他５",
                                                         "他６",   "他７", "他８",     "他９",     "他１０"};
 
+// The fields the typed names are stored in, in Shift-JIS bytes.
+constexpr std::size_t kKataNameBytes = 8;
+constexpr std::size_t kBarGradeBytes = 10;
+constexpr std::size_t kBelowItemNameBytes = 10;
+
 // What Shift-JIS cannot hold is refused when typed, before anything is stored.
 constexpr const char* kBadCharMessage = "使用できない文字が含まれています。";
 constexpr const char* kSharedQuestion = "この入力初期値データを共有データとして保存しますか？";
@@ -48,9 +53,15 @@ std::pair<std::string, std::string> LayerTexts(int location, int layer) {
     return {Defaults().BelowItemNames[item], FloatToStr3(rec.Thickness[layer - 1])};
 }
 
-bool Encodable(std::string_view text) {
-    if (IsSjisEncodable(text)) return true;
-    Messages().Notice(kBadCharMessage);
+// A typed name is taken whole or not at all: what Shift-JIS cannot hold, and a text longer
+// than its field, are refused with their message before anything is stored.
+bool Storable(std::string_view text, std::size_t bytes) {
+    if (!IsSjisEncodable(text)) {
+        Messages().Notice(kBadCharMessage);
+        return false;
+    }
+    if (SjisLength(text) <= bytes) return true;
+    Messages().Notice(std::to_string(bytes) + "バイト以内で入力してください");
     return false;
 }
 
@@ -228,10 +239,9 @@ void LoadMxRangeTables() {
 
 GridEntry EnterKataName(int row, std::string_view text) {
     auto& names = Defaults().MxRangeData.KataNames;
-    if (!Encodable(text)) return {{{row, 1, names[row - 1]}}, row, 1};
-    // Compared as it would be stored, so that a cut never lets a duplicate through; an empty
-    // entry is no name and cannot be one.
-    std::string name = SjisCut(text, 8);
+    if (!Storable(text, kKataNameBytes)) return {{{row, 1, names[row - 1]}}, row, 1};
+    // An empty entry is no name and cannot be a duplicate.
+    std::string name(text);
     if (!name.empty() &&
         std::find(names.begin(), names.begin() + (row - 1), name) != names.begin() + (row - 1)) {
         Messages().Notice("同じ名称がすでに登録されています");
@@ -272,14 +282,14 @@ CellPos MoveCellEditor(int row, int column, EditorKey key) {
 MxGridRules GridRulesOf(MxGrid grid) {
     switch (grid) {
         case MxGrid::IronKind:
-            return {1, 1, static_cast<int>(MxRangeRecord::DiaNameCapacity), false};
+            return {1, false};
         case MxGrid::Below:
-            return {0, -1, 0, true};
+            return {0, true};
         case MxGrid::KataName:
         case MxGrid::BelowReg:
             break;
     }
-    return {1, -1, 0, true};
+    return {1, true};
 }
 
 GridEntry EnterBarCell(int row, int column, std::string_view text) {
@@ -293,8 +303,8 @@ GridEntry EnterBarCell(int row, int column, std::string_view text) {
     switch (column) {
         case 1: {
             auto& names = Defaults().MxRangeData.DiaNames;
-            if (!Encodable(text)) return stay(names[row]);
-            std::string name = SjisCut(text, MxRangeRecord::DiaNameCapacity);
+            if (!Storable(text, MxRangeRecord::DiaNameCapacity)) return stay(names[row]);
+            std::string name(text);
             if (!name.empty() &&
                 std::find(names.begin() + 1, names.begin() + row, name) != names.begin() + row) {
                 Messages().Notice("同じ名称がすでに登録されています。");
@@ -310,8 +320,8 @@ GridEntry EnterBarCell(int row, int column, std::string_view text) {
             return moved(UnitWeightText(*v));
         }
         case 3: {
-            if (!Encodable(text)) return stay(Defaults().BarGradeNames[row]);
-            std::string grade = SjisCut(text, 10);
+            if (!Storable(text, kBarGradeBytes)) return stay(Defaults().BarGradeNames[row]);
+            std::string grade(text);
             if (grade.empty() && row >= 2) grade = Defaults().BarGradeNames[row - 1];
             Defaults().BarGradeNames[row] = grade;
             return moved(grade);
@@ -344,8 +354,8 @@ GridEntry EnterBelowItem(int row, int column, std::string_view text) {
         return e;
     }
     if (column == 1) {
-        if (!Encodable(text)) return {{{row, 1, Defaults().BelowItemNames[row]}}, row, 1};
-        Defaults().BelowItemNames[row] = SjisCut(text, 10);
+        if (!Storable(text, kBelowItemNameBytes)) return {{{row, 1, Defaults().BelowItemNames[row]}}, row, 1};
+        Defaults().BelowItemNames[row] = std::string(text);
         return {{{row, 1, Defaults().BelowItemNames[row]}, {row, 2, UnitText(row)}}, row, 2};
     }
     if (column == 2) {

@@ -80,7 +80,8 @@ GridEntry EnterKataName(int row, std::string_view text);
 void CompactKataNames();
 
 // Bar table: Enter in column 1 (diameter), 2 (unit weight) or 3 (grade) of rows 1..100 stores
-// the text and moves on as Enter does; a refused value keeps the cell current.
+// the text and moves on as Enter does; a refused value keeps the cell current. Here and in the
+// other name entries a text longer than its field is refused with its message, never cut.
 GridEntry EnterBarCell(int row, int column, std::string_view text);
 void DeleteBarGrade(int row);
 std::string UnitWeightText(float weight);
@@ -99,9 +100,7 @@ inline constexpr CellPos kFirstFreeBarCell{10, 1};
 // The grids of the window and what their cells let the user type.
 enum class MxGrid { KataName, IronKind, BelowReg, Below };
 struct MxGridRules {
-    int fixedColumns = 0;    // leading columns that show row numbers and take no entry
-    int limitedColumn = -1;  // the column whose editor takes at most maxLength characters
-    int maxLength = 0;
+    int fixedColumns = 0;        // leading columns that show row numbers and take no entry
     bool keepsTypedText = true;  // false: a cell editor left without Enter stores nothing
 };
 MxGridRules GridRulesOf(MxGrid grid);

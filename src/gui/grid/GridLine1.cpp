@@ -13,18 +13,16 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <functional>
 #include <memory>
-#include <utility>
 
 #include "core/plan/GridClose.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
+#include "gui/base/GridKeys.h"
 #include "gui/base/PaintBox.h"
 #include "gui/base/QtCanvas.h"
 #include "gui/base/QtConvert.h"
@@ -40,31 +38,6 @@ GridModel& UnitModel() {
     static const auto model = std::make_unique<GridModel>();
     return *model;
 }
-
-// The span grid's cell editor hands Enter to the window after putting its text in the cell.
-class SpanDelegate final : public QStyledItemDelegate {
-  public:
-    SpanDelegate(QObject* parent, std::function<void()> enter)
-        : QStyledItemDelegate(parent), enter_(std::move(enter)) {}
-
-  protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (auto* edit = qobject_cast<QLineEdit*>(object);
-                edit && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-                Q_EMIT commitData(edit);
-                Q_EMIT closeEditor(edit, QAbstractItemDelegate::NoHint);
-                enter_();
-                return true;
-            }
-        }
-        return QStyledItemDelegate::eventFilter(object, event);
-    }
-
-  private:
-    std::function<void()> enter_;
-};
 
 }  // namespace
 
@@ -154,8 +127,11 @@ void TGridLine::BuildPanels() {
     sgrSpan->verticalHeader()->setDefaultSectionSize(
         std::max((kSpanGridHeight - chrome) / 2, sgrSpan->fontMetrics().height() + 2));
     sgrSpan->horizontalHeader()->setDefaultSectionSize(64);
-    sgrSpan->setItemDelegate(new SpanDelegate(sgrSpan, [this] { SpanEnter(); }));
-    sgrSpan->installEventFilter(this);
+    OnGridKeys(sgrSpan, [this](int key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        SpanEnter();
+        return true;
+    });
     sgrSpan->setFixedHeight(0);
     top->addWidget(sgrSpan);
 
@@ -324,11 +300,6 @@ bool TGridLine::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (watched == sgrSpan) {
-        if (!enter) return false;
-        SpanEnter();
-        return true;
-    }
     const GridBox box = BoxOf(watched);
     if (box == GridBox::None) return QDialog::eventFilter(watched, event);
     GridKey k;

@@ -1,6 +1,5 @@
 #include "gui/lists/LstSlabPanel.h"
 
-#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -16,6 +15,7 @@
 #include "core/lists/LstBendCheck.h"
 #include "core/lists/LstEntry.h"
 #include "core/lists/LstRecords.h"
+#include "gui/base/GridKeys.h"
 #include "gui/lists/LstPanelParts.h"
 
 namespace tesk {
@@ -145,18 +145,23 @@ LstSlabPanel::LstSlabPanel(ListMenu& menu, bool pressureSlabPage, QWidget* paren
         openGrid_->setItem(r, 0, no);
         for (int c = 1; c <= kOpeningCols; ++c) openGrid_->setItem(r, c, new QTableWidgetItem);
     }
-    openGrid_->installEventFilter(this);
     connect(openGrid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (showing_ || item->column() < 1) return;
         cells_[static_cast<std::size_t>(item->row())][static_cast<std::size_t>(item->column() - 1)] =
             item->text().toStdString();
     });
-    // Enter in an open cell editor is taken by the delegate, which submits and closes it.
-    connect(openGrid_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
-                if (hint == QAbstractItemDelegate::SubmitModelCache)
-                    OpeningKeyDown(Qt::Key_Return, Qt::NoModifier);
-            });
+    OnGridKeys(openGrid_,
+               [this](int key, Qt::KeyboardModifiers modifiers) { return OpeningKeyDown(key, modifiers); });
+    // Leaving the grid stores the openings, from a cell editor too; a message box taking the
+    // focus for a moment leaves nothing.
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto inGrid = [this](const QWidget* w) {
+            return w && (w == openGrid_ || openGrid_->isAncestorOf(w));
+        };
+        if (!inGrid(old) || !now || inGrid(now) || now->window() != old->window()) return;
+        StoreOpenings(m_, cells_);
+        ShowOpeningGrid();
+    });
     panelLay->addWidget(openGrid_, 3);
 
     auto* side = new QGridLayout;
@@ -187,6 +192,9 @@ LstSlabPanel::LstSlabPanel(ListMenu& menu, bool pressureSlabPage, QWidget* paren
     openPanel_->hide();
     page->addStretch(1);
 }
+
+// The window's own destruction moves the focus after this panel's parts are gone.
+LstSlabPanel::~LstSlabPanel() { disconnect(focusWatch_); }
 
 bool LstSlabPanel::OnPage() const { return m_.LstKind == (plate_ ? kLstRPlate : kLstSlab); }
 
@@ -264,16 +272,6 @@ bool LstSlabPanel::eventFilter(QObject* watched, QEvent* event) {
         if (OnPage() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             if (const auto mochi = AskMochiOnIronEnter(m_)) mochi_->setChecked(*mochi != 0);
         return false;
-    }
-    if (watched == openGrid_) {
-        if (type == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (OpeningKeyDown(key->key(), key->modifiers())) return true;
-        } else if (type == QEvent::FocusOut && !openGrid_->isAncestorOf(QApplication::focusWidget())) {
-            StoreOpenings(m_, cells_);
-            ShowOpeningGrid();
-        }
-        return QWidget::eventFilter(watched, event);
     }
     if (type == QEvent::MouseButtonPress && qobject_cast<QLabel*>(watched)) {
         ends_[0]->setFocus();

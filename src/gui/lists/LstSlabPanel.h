@@ -21,6 +21,7 @@ class LstSlabPanel final : public QWidget {
     Q_OBJECT
   public:
     LstSlabPanel(ListMenu& menu, bool pressureSlabPage, QWidget* parent = nullptr);
+    ~LstSlabPanel() override;
 
     // Fills the controls from the working entry.
     void ShowEntry();
@@ -51,6 +52,7 @@ class LstSlabPanel final : public QWidget {
     QTableWidget* openGrid_ = nullptr;
     OpeningCells cells_;
     bool showing_ = false;
+    QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace tesk

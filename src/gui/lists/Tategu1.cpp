@@ -136,7 +136,8 @@ void Tfm_Tategu::showEvent(QShowEvent* event) {
     QTableWidget* grid = ui_->sgrTategu;
     const int u = grid->viewport()->width() / 23;
     for (int c = 0; c < kColumns; ++c) grid->setColumnWidth(c, kWidthUnits[c] * u);
-    if (!WallTypeMode()) grid->setColumnWidth(kTateguWallBeamCol, 0);
+    // Hidden, not only narrowed: Tab and the arrows never put the cursor into a column not shown.
+    grid->setColumnHidden(kTateguWallBeamCol, !WallTypeMode());
     {
         // The font whose digits fill the name cell, fitted to half a row by core.
         QPixmap probe(1, 1);

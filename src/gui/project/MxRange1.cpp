@@ -35,12 +35,11 @@ class CellEditorDelegate final : public QStyledItemDelegate {
           rules_(rules),
           hints_(hints) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                          const QModelIndex& index) const override {
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        // No length limit here: a text too long for its field is refused on Enter, not cut.
         auto* edit = new QLineEdit(parent);
         edit->setFrame(false);
         edit->setInputMethodHints(hints_);
-        if (index.column() == rules_.limitedColumn) edit->setMaxLength(rules_.maxLength);
         return edit;
     }
 

@@ -108,6 +108,19 @@ TEST_F(GridEditTest, ReenteringSpansBeforeConfirmationDropsAddedLines) {
     EXPECT_THROW(ed.BuildBaseGrid(cells), NotANumber);
 }
 
+// The first span entered gives two X lines and no Y line yet: streets without segments, which
+// the drawing of the street bar then skips.
+TEST_F(GridEditTest, SpansOfOneDirectionOnlyGiveStreetsWithoutSegments) {
+    SpanCells cells;
+    cells[0][1] = "6";
+    model->AxisCountX = 2;
+    model->AxisCountY = 0;
+    ed.BuildBaseGrid(cells);
+    ASSERT_EQ(model->StreetCount, 2);
+    EXPECT_EQ(model->SegmentCounts[0], 0);
+    EXPECT_EQ(model->SegmentCounts[1], 0);
+}
+
 TEST_F(GridEditTest, DiagonalCutsTheStreetsItCrosses) {
     Base67();
     ASSERT_TRUE(Line(0, 5));

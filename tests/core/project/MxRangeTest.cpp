@@ -118,8 +118,10 @@ TEST_F(MxRangeTest, FormworkNameEntry) {
     } const cases[] = {
         {6, "型枠Ｃ", "型枠Ｃ", 7, nullptr},
         {7, "曲面型枠", "", 7, "同じ名称がすでに登録されています"},
-        {8, "普通型枠ＸＹ", "", 8, "同じ名称がすでに登録されています"},  // a duplicate once cut to 8 bytes
-        {8, "ABCDEFGHIJ", "ABCDEFGH", 9, nullptr},
+        // Longer than the 8-byte field: refused, never cut (cut, it would also be a duplicate).
+        {8, "普通型枠ＸＹ", "", 8, "8バイト以内で入力してください"},
+        {8, "ABCDEFGHI", "", 8, "8バイト以内で入力してください"},
+        {8, "ABCDEFGH", "ABCDEFGH", 9, nullptr},
         {9, "", "", 9, nullptr},                  // empty rows above are no duplicates
         {2, "曲面型枠", "曲面型枠", 3, nullptr},  // the same name in its own row
         {100, "最後", "最後", 100, nullptr},
@@ -193,7 +195,9 @@ TEST_F(MxRangeTest, BarTableEntry) {
     } const cases[] = {
         {12, 1, "D13", "", 12, 2, "同じ名称がすでに登録されています。"},
         {10, 1, "D38", "D38", 10, 2, nullptr},
-        {11, 1, "D41xx", "D41x", 11, 2, nullptr},
+        {11, 1, "D41xx", "", 11, 1, "4バイト以内で入力してください"},  // refused, never cut
+        {11, 1, "ＳＤ", "ＳＤ", 11, 2, nullptr},  // two full-width letters fill the 4 bytes
+        {11, 1, "SD295A", "ＳＤ", 11, 1, "4バイト以内で入力してください"},
         {13, 1, "", "", 13, 2, nullptr},  // empty rows above are no duplicates
         {10, 2, "8.00", "   8.000", 10, 3, nullptr},
         {11, 2, "-99.99", " -99.990", 11, 3, nullptr},
@@ -203,7 +207,8 @@ TEST_F(MxRangeTest, BarTableEntry) {
         {11, 2, "", " -99.990", 11, 2, kReenter},
         {5, 3, "", "SD345", 6, 1, nullptr},  // copies the grade of the row above
         {1, 3, "", "", 2, 1, nullptr},       // row 1 has none above
-        {6, 3, "SD295A-LONG", "SD295A-LON", 7, 1, nullptr},
+        {6, 3, "SD295A-LONG", "", 6, 3, "10バイト以内で入力してください"},
+        {6, 3, "SD295A-LON", "SD295A-LON", 7, 1, nullptr},
         {100, 3, "SD390", "SD390", 100, 3, nullptr},  // Enter at the last cell goes nowhere
     };
     for (const auto& c : cases) {
@@ -261,7 +266,8 @@ TEST_F(MxRangeTest, BelowItemEntry) {
     } const cases[] = {
         {4, 1, "砕石", "砕石", 0, 4, 2},
         {4, 2, "2", "m2", 2, 5, 1},
-        {5, 1, "防湿シート敷き", "防湿シート", 0, 5, 2},  // cut to 10 bytes
+        {5, 1, "防湿シート敷き", "", 0, 5, 1},  // longer than 10 bytes: refused
+        {5, 1, "防湿シート", "防湿シート", 0, 5, 2},
         {5, 2, "２", "m2", 2, 6, 1},
         {6, 2, "3", "m3", 3, 7, 1},
         {7, 2, "３", "m3", 3, 8, 1},
@@ -279,7 +285,7 @@ TEST_F(MxRangeTest, BelowItemEntry) {
         EXPECT_EQ(e.row, c.nextRow);
         EXPECT_EQ(e.column, c.nextColumn);
     }
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"10バイト以内で入力してください"});
     EXPECT_EQ(Defaults().BelowItemNames[5], "防湿シート");
     EXPECT_EQ(FirstFreeBelowItemRow(), 6);
     for (int r = 6; r <= 10; ++r) Defaults().BelowItemNames[r] = "x";

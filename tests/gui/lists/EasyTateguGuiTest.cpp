@@ -23,6 +23,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/gui/GuiInput.h"
+#include "support/gui/QtLog.h"
 
 namespace tesk {
 namespace {
@@ -75,6 +76,42 @@ class EasyTateguGui : public ::testing::Test {
     test::TempDir work;
     test::ScriptedMessages messages;
 };
+
+// Typed into the open cell editor as a keyboard does: Enter acts once, on the typed name.
+TEST_F(EasyTateguGui, ANameTypedIntoTheSecondRowIsKeptByEnter) {
+    test::QtLog log;
+    TEasyTategu form;
+    ASSERT_TRUE(ShowActive(&form));
+    auto* grid = Child<QTableWidget>(form, "sgrEasyTategu");
+    ClickItem(Child<QListWidget>(form, "lbTateguName"), 0);
+    ClickItem(Child<QListWidget>(form, "lbNum"), 2);
+    ASSERT_EQ(grid->rowCount(), 2);
+    ASSERT_EQ(grid->currentRow(), 1);
+    ASSERT_EQ(grid->currentColumn(), 1);
+
+    TypeText("SD1");
+    TypeKey(Qt::Key_Return);
+    EXPECT_EQ(Cell(grid, 1, 1), "SD1");
+    EXPECT_EQ(Cell(grid, 0, 1), "W12");
+    EXPECT_EQ(Cell(grid, 1, 4), "");  // not a copy of the row above
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentColumn(), 2);
+    EXPECT_EQ(FocusTarget(), grid);
+
+    // Tab leaves the cell as the grid does, with the typed text kept.
+    TypeText("W99");
+    TypeKey(Qt::Key_Tab);
+    EXPECT_EQ(Cell(grid, 1, 2), "W99");
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentColumn(), 3);
+    EXPECT_TRUE(log.ForeignEditorLines().isEmpty()) << log.ForeignEditorLines().join('\n').toStdString();
+
+    TypeKey(Qt::Key_Left);
+    TypeKey(Qt::Key_Left);
+    TypeKey(Qt::Key_Return);  // Enter on the name again, closed cell: the name stays
+    EXPECT_EQ(Cell(grid, 1, 1), "SD1");
+    EXPECT_EQ(grid->currentColumn(), 2);
+}
 
 TEST_F(EasyTateguGui, RowsEnteredFromThePickListsAndThePadAreSavedAtClose) {
     TEasyTategu form;

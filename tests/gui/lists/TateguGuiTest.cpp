@@ -28,6 +28,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/gui/GuiInput.h"
+#include "support/gui/QtLog.h"
 
 namespace tesk {
 namespace {
@@ -104,6 +105,45 @@ TEST_F(TateguGui, EnteredTypesAreSavedAtClose) {
     EXPECT_EQ(types[0].Name, "D12");
     EXPECT_EQ(types[0].Shape, "01");
     EXPECT_EQ(types[0].Sizes[0], "0.900");
+    EXPECT_EQ(types[0].Sizes[1], "2.100");
+}
+
+// Typed into the open cell editor as a keyboard does: Enter checks the new text once.
+TEST_F(TateguGui, EnterInTheCellEditorChecksTheTypedTextOnce) {
+    test::QtLog log;
+    Tfm_Tategu form;
+    ASSERT_TRUE(ShowActive(&form));
+    QTableWidget* grid = Grid(form);
+    ClickCellAsUser(grid, 0, 2);
+    TypeText("SD2");
+    TypeKey(Qt::Key_Return);
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+    EXPECT_EQ(Cell(grid, 0, 2), "SD2");
+    EXPECT_EQ(Cell(grid, 0, 1), "01");
+    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_EQ(grid->currentColumn(), 4);  // the wall beam is skipped
+
+    TypeText("0.8");
+    TypeKey(Qt::Key_Return);
+    EXPECT_EQ(Cell(grid, 0, 4), "0.800");
+    EXPECT_EQ(Cell(grid, 0, 5), "");
+    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_EQ(grid->currentColumn(), 5);  // size b ends shape 1
+
+    TypeText("2.1");
+    TypeKey(Qt::Key_Return);
+    EXPECT_EQ(Cell(grid, 0, 5), "2.100");
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentColumn(), 2);
+    EXPECT_EQ(Cell(grid, 1, 2), "SD");  // ready for the next number
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+    EXPECT_TRUE(log.ForeignEditorLines().isEmpty()) << log.ForeignEditorLines().join('\n').toStdString();
+
+    form.reject();
+    const std::vector<TategRecord> types = ReadTategFile(work.Path());
+    ASSERT_EQ(types.size(), 1u);
+    EXPECT_EQ(types[0].Name, "SD2");
+    EXPECT_EQ(types[0].Sizes[0], "0.800");
     EXPECT_EQ(types[0].Sizes[1], "2.100");
 }
 

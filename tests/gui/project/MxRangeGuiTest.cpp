@@ -15,6 +15,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/gui/GuiInput.h"
+#include "support/gui/QtLog.h"
 
 namespace tesk {
 namespace {
@@ -81,12 +82,13 @@ TEST_F(MxRangeGui, OpensOnTheBarTableWithTheJointSwitches) {
     form.hide();
 }
 
-TEST_F(MxRangeGui, RowNumbersTakeNoEntryAndDiametersKeepToFourCharacters) {
+TEST_F(MxRangeGui, RowNumbersTakeNoEntryAndTheDiameterEditorCutsNothing) {
     TMxRange form;
     form.show();
     auto* editor = Find<QTableWidget>(form, "sgrIronKind")->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->maxLength(), 4);
+    // A diameter longer than four bytes is refused on Enter, not cut while typed.
+    EXPECT_GT(editor->maxLength(), 4);
     auto* pages = Find<QTabWidget>(form, "pcMxRange");
     const struct {
         int page;
@@ -171,6 +173,55 @@ TEST_F(MxRangeGui, EnterStoresTheBarCellAndMovesOn) {
     SendKeyPress(bars, Qt::Key_Right);
     EXPECT_EQ(bars->currentRow(), 6);
     EXPECT_EQ(bars->currentColumn(), 1);
+    form.hide();
+}
+
+// Typed as a keyboard does into the editor that follows Enter through the bar table.
+TEST_F(MxRangeGui, TypedBarRowsFollowTheTableOrderAndTooLongTextsAreRefused) {
+    test::QtLog log;
+    TMxRange form;
+    ASSERT_TRUE(ShowActive(&form));
+    auto* bars = Find<QTableWidget>(form, "sgrIronKind");
+    ASSERT_EQ(bars->currentRow(), 9);
+    ASSERT_EQ(bars->currentColumn(), 1);
+
+    TypeText("D38");
+    TypeKey(Qt::Key_Return);
+    TypeText("8.0");
+    TypeKey(Qt::Key_Return);
+    TypeText("SD295A");
+    TypeKey(Qt::Key_Return);
+    EXPECT_EQ(Defaults().MxRangeData.DiaNames[10], "D38");
+    EXPECT_FLOAT_EQ(Defaults().MxRangeData.UnitWeights[10], 8.0f);
+    EXPECT_EQ(Defaults().BarGradeNames[10], "SD295A");
+    EXPECT_EQ(Cell(bars, 9, 3), "SD295A");
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+    // From the grade, Enter goes to the diameter of the next row, with the editor on it.
+    EXPECT_EQ(bars->currentRow(), 10);
+    EXPECT_EQ(bars->currentColumn(), 1);
+    EXPECT_NE(qobject_cast<QLineEdit*>(FocusTarget()), nullptr);
+
+    // A grade typed into a diameter cell is too long for it: refused, never cut.
+    bars->setCurrentCell(1, 1);
+    bars->editItem(bars->currentItem());
+    QApplication::processEvents();
+    TypeText("SD295A");
+    TypeKey(Qt::Key_Return);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"4バイト以内で入力してください"});
+    EXPECT_EQ(Defaults().MxRangeData.DiaNames[2], "D13");
+    EXPECT_EQ(Cell(bars, 1, 1), "D13");
+    EXPECT_EQ(Cell(bars, 1, 3), "");
+    EXPECT_EQ(bars->currentRow(), 1);
+    EXPECT_EQ(bars->currentColumn(), 1);
+
+    // Up and Down move the editor and store nothing.
+    TypeText("D51");
+    TypeKey(Qt::Key_Down);
+    EXPECT_EQ(Defaults().MxRangeData.DiaNames[2], "D13");
+    EXPECT_EQ(Cell(bars, 1, 1), "D13");
+    EXPECT_EQ(bars->currentRow(), 2);
+    EXPECT_EQ(bars->currentColumn(), 1);
+    EXPECT_TRUE(log.ForeignEditorLines().isEmpty()) << log.ForeignEditorLines().join('\n').toStdString();
     form.hide();
 }
 

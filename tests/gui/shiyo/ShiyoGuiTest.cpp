@@ -20,6 +20,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/gui/GuiInput.h"
+#include "support/gui/QtLog.h"
 
 namespace tesk {
 namespace {
@@ -86,6 +87,28 @@ TEST_F(ShiyoGui, CellsOfEveryPageAreStoredAndFoundAfterReopening) {
     for (const ShiyoPageInfo& info : kShiyoPages)
         EXPECT_EQ(again.State().Data.Rules.At(info.page, 1, 0, 0).Text(shiyo_field::Lap), "35d")
             << info.button;
+    messages.Answer({MsgResult::No, MsgResult::No});
+}
+
+// Typed into the open cell editor as a keyboard does: Enter stores the typed lap once and
+// moves one row down.
+TEST_F(ShiyoGui, LapsTypedIntoTheCellEditorAreStoredAsTyped) {
+    test::QtLog log;
+    TShiyo form;
+    ASSERT_TRUE(ShowActive(&form));
+    QTableWidget* member = Find<QTableWidget>(form, "sgrShiyoBase");
+    ClickCellAsUser(member, 2, 3);
+    TypeText("40d");
+    TypeKey(Qt::Key_Return);
+    EXPECT_EQ(Cell(member, 2, 3), "40d");
+    EXPECT_EQ(member->currentRow(), 3);
+    EXPECT_EQ(member->currentColumn(), 3);
+    TypeText("30d");
+    TypeKey(Qt::Key_Return);
+    EXPECT_EQ(Cell(member, 3, 3), "30d");
+    EXPECT_EQ(member->currentRow(), 4);
+    EXPECT_EQ(form.State().Data.Rules.At(form.State().CurrentPage, 1, 0, 0).Text(shiyo_field::Lap), "40d");
+    EXPECT_TRUE(log.ForeignEditorLines().isEmpty()) << log.ForeignEditorLines().join('\n').toStdString();
     messages.Answer({MsgResult::No, MsgResult::No});
 }
 

@@ -123,7 +123,11 @@ void ClickAt(QWidget* target, QPoint at, bool twice) {
 }
 
 void ClickCellAsUser(QTableWidget* grid, int row, int column, bool twice) {
-    const QPoint at = grid->visualItemRect(grid->item(row, column)).center();
+    // The cell may have no item yet; the user scrolls to it first.
+    const QModelIndex cell = grid->model()->index(row, column);
+    grid->scrollTo(cell);
+    QApplication::processEvents();
+    const QPoint at = grid->visualRect(cell).center();
     ClickAt(grid->viewport(), at, twice);
 }
 

@@ -49,7 +49,7 @@ void TypeText(const QString& text);
 // the focus moves as it does under a real mouse; `twice` adds the double click.
 void ClickAt(QWidget* target, QPoint at, bool twice = false);
 
-// A click on the cell through ClickAt on the grid's viewport.
+// A click on the cell through ClickAt on the grid's viewport, the cell scrolled into view first.
 void ClickCellAsUser(QTableWidget* grid, int row, int column, bool twice = false);
 
 }  // namespace tesk
