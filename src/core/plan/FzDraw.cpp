@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/base/BaseSub.h"
@@ -13,6 +15,7 @@
 #include "core/base/ShiftJis.h"
 #include "core/plan/FszRuns.h"
 #include "core/plan/FszSection.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace {
@@ -460,6 +463,90 @@ void FzDraw::DrawMemberName(int32_t index, int32_t first, int32_t last, float an
         else
             DrawPlanLabel(x, y, s.WallName.Text());
     }
+}
+
+namespace {
+
+// FNV-1a over the bytes of plain records.
+class KeyHash {
+  public:
+    template <class T>
+    void Add(const T* first, std::size_t count) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(first);
+        for (std::size_t i = 0; i < count * sizeof(T); ++i) {
+            h_ ^= bytes[i];
+            h_ *= 1099511628211ull;
+        }
+    }
+    template <class T>
+    void Add(const T& value) {
+        Add(&value, 1);
+    }
+    void Add(const std::string& text) {
+        Add(text.size());
+        Add(text.data(), text.size());
+    }
+    uint64_t Value() const { return h_; }
+
+  private:
+    uint64_t h_ = 14695981039346656037ull;
+};
+
+std::size_t Live(int32_t count, std::size_t capacity) {
+    return static_cast<std::size_t>(std::clamp<int64_t>(count, 0, static_cast<int64_t>(capacity)));
+}
+
+}  // namespace
+
+uint64_t FzDrawnKey(const FszPlan& plan, const FzDrawState& state) {
+    KeyHash h;
+    const int64_t values[] = {
+        plan.MemberKind,   plan.FuncNo,           state.PartItem,   state.ShowNames,
+        plan.AngleBaseEnd, plan.StripFootingMode, plan.PointCount,  plan.UpperPointCount,
+        plan.NodeCount,    plan.SpanLineCount,    plan.StreetCount, plan.SlabCount,
+        plan.RPlateCount,  plan.AxisCountX,       plan.AxisCountY,  AppState().CurrentFloor};
+    h.Add(values, std::size(values));
+    const std::size_t points = Live(plan.PointCount, kFszMaxPoints);
+    h.Add(plan.Points.data(), points);
+    h.Add(plan.RaValues.data(), points);
+    h.Add(plan.FszIronData.data(), points);
+    h.Add(plan.UpperPoints.data(), Live(plan.UpperPointCount, kFszMaxPoints));
+    h.Add(plan.Nodes.data(), Live(plan.NodeCount, kFszMaxPoints));
+    h.Add(plan.GridCrosses.data(), Live(plan.AxisCountX * plan.AxisCountY, kGridMaxNodes));
+    const std::size_t lines = Live(plan.SpanLineCount, kFszMaxStreets);
+    for (std::size_t l = 0; l < lines; ++l)
+        h.Add(plan.Spans[l].data(), Live(plan.SpanCounts[l], kFszMaxSegments));
+    const std::size_t streets = Live(plan.StreetCount, kFszMaxStreets);
+    for (std::size_t st = 0; st < streets; ++st) {
+        h.Add(plan.Segments[st].data(), Live(plan.SegmentCounts[st], kFszMaxSegments));
+        h.Add(plan.StreetNames[st]);
+    }
+    h.Add(plan.Slabs.data(), Live(LiveSlabCount(plan.SlabCount), kFszMaxSlabs));
+    h.Add(plan.RPlates.data(), Live(LiveSlabCount(plan.RPlateCount), kFszMaxSlabs));
+    h.Add(plan.Fixes.data(), plan.Fixes.size());
+    return h.Value();
+}
+
+FzScreenMembers::FzScreenMembers(FszPlan& plan, Canvas& canvas, FzDrawState& state)
+    : st_(state), outline_(plan, canvas, this), names_(plan, canvas, state) {
+    outline_.ShowNames = state.ShowNames;
+    outline_.PartShowsBeam = state.PartItem == kFzPartBeam;
+}
+
+void FzScreenMembers::AtLabelPoint() {
+    st_.NameAnchorX = outline_.SpanBodyX[8];
+    st_.NameAnchorY = outline_.SpanBodyY[8];
+}
+
+void FzScreenMembers::DrawPointNames(int32_t point) {
+    AtLabelPoint();
+    names_.DrawMemberName(point, 0, 0, 0);
+}
+
+void FzScreenMembers::DrawSpanNames(int32_t street, int32_t first, int32_t last, float angle) {
+    AtLabelPoint();
+    names_.DrawMemberName(street, first, last, angle);
 }
 
 void FzDraw::DrawWallOpeningNames(int32_t street, int32_t first, int32_t last) {

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "core/plan/FszMemberOutline.h"
 #include "core/plan/FzDraw.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/QtCanvas.h"
@@ -10,7 +9,7 @@
 
 namespace tesk::test {
 
-QImage HeadlessPicture(FszPlan& plan, int32_t partIndex, QSize size) {
+QImage HeadlessPicture(FszPlan& plan, int32_t partIndex, QSize size, bool names) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(ToQColor(Settings().PlanBackColor));
     QPainter p(&image);
@@ -19,9 +18,9 @@ QImage HeadlessPicture(FszPlan& plan, int32_t partIndex, QSize size) {
     state.PaintWidth = size.width();
     state.PaintHeight = size.height();
     state.PartItem = partIndex;
-    FszMemberOutline members(plan, c);
-    members.PartShowsBeam = partIndex == kFzPartBeam;
-    FzDraw(plan, c, state, &members).PaintPlan();
+    state.ShowNames = names;
+    FzScreenMembers members(plan, c, state);
+    FzDraw(plan, c, state, &members.Outline()).PaintPlan();
     return image;
 }
 

@@ -10,6 +10,7 @@
 
 namespace tesk::test {
 
-QImage HeadlessPicture(FszPlan& plan, int32_t partIndex, QSize size);
+// `names`: the 名 box ticked.
+QImage HeadlessPicture(FszPlan& plan, int32_t partIndex, QSize size, bool names = false);
 
 }  // namespace tesk::test
