@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -585,6 +587,31 @@ TEST(FzDrawBars, SpacingsAndStreetNames) {
               (Calls{"line 10,0 10,600 pen E28B78 w1", "line 0,497 20,497 pen E28B78 w1",
                      "text 5,356 \"450\" font 8 000000 esc 900", "line 0,197 20,197 pen E28B78 w1",
                      "text 2,504 \"Y1\" font 8 000000 esc 900", "text 2,506 \"D45\" font 8 000000 esc 900"}));
+}
+
+// The key of the picture follows what is drawn: a mark, a name, the kind or the 名 box
+// change it; the same plan gives the same key.
+TEST(FzDrawnKeyTest, ChangesWithWhatIsDrawn) {
+    auto plan = test::FixturePlan();
+    FzDrawState state;
+    const uint64_t key = FzDrawnKey(*plan, state);
+    EXPECT_EQ(FzDrawnKey(*plan, state), key);
+    const std::function<void(FszPlan&, FzDrawState&)> changes[] = {
+        [](FszPlan& p, FzDrawState&) { p.Points[0].State = kMarkMarked; },
+        [](FszPlan& p, FzDrawState&) { p.Points[1].Name.Set("C9"); },
+        [](FszPlan& p, FzDrawState&) { p.Spans[0][0].BeamState = kMarkMarked; },
+        [](FszPlan& p, FzDrawState&) { p.MemberKind = kFszWall; },
+        [](FszPlan& p, FzDrawState&) { p.FuncNo = 3; },
+        [](FszPlan&, FzDrawState& s) { s.ShowNames = true; },
+        [](FszPlan&, FzDrawState& s) { s.PartItem = kFzPartBeam; },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        auto changed = test::FixturePlan();
+        FzDrawState changedState;
+        changes[i](*changed, changedState);
+        EXPECT_NE(FzDrawnKey(*changed, changedState), key);
+    }
 }
 
 }  // namespace

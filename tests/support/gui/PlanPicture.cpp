@@ -9,7 +9,7 @@
 
 namespace tesk::test {
 
-QImage HeadlessPicture(FszPlan& plan, int32_t partIndex, QSize size, bool names) {
+QImage HeadlessPicture(FszPlan& plan, int32_t partIndex, QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(ToQColor(Settings().PlanBackColor));
     QPainter p(&image);
@@ -18,7 +18,6 @@ QImage HeadlessPicture(FszPlan& plan, int32_t partIndex, QSize size, bool names)
     state.PaintWidth = size.width();
     state.PaintHeight = size.height();
     state.PartItem = partIndex;
-    state.ShowNames = names;
     FzScreenMembers members(plan, c, state);
     FzDraw(plan, c, state, &members.Outline()).PaintPlan();
     return image;

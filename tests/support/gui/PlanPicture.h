@@ -10,7 +10,6 @@
 
 namespace tesk::test {
 
-// `names`: the 名 box ticked.
-QImage HeadlessPicture(FszPlan& plan, int32_t partIndex, QSize size, bool names = false);
+QImage HeadlessPicture(FszPlan& plan, int32_t partIndex, QSize size);
 
 }  // namespace tesk::test
