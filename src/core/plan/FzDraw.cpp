@@ -67,6 +67,10 @@ void Widen(FzPlanExtent& e, float x, float y) {
     e.MinY = std::min(e.MinY, y);
     e.MaxY = std::max(e.MaxY, y);
 }
+void SetExtents(FzPlanExtent& e) {
+    e.ExtentX = std::fabs(e.MinX) + std::fabs(e.MaxX);
+    e.ExtentY = std::fabs(e.MinY) + std::fabs(e.MaxY);
+}
 float ExtentX(float x, float dx) { return (x < kExtentWrapBelow ? x + kExtentWrap : x) + dx; }
 
 // The circle's extremes that an arc span sweeps over.
@@ -132,6 +136,49 @@ bool StreetEnds(const FszPlan& p, int32_t street, CanvasPoint& a, CanvasPoint& b
 
 bool Steep(CanvasPoint a, CanvasPoint b) { return std::abs(a.x - b.x) < std::abs(a.y - b.y); }
 
+// A canvas that draws nothing and keeps the box of every figure drawn on it (texts aside).
+class BoundsCanvas final : public Canvas {
+  public:
+    void MoveTo(int x, int y) override { Take(x, y); }
+    void LineTo(int x, int y) override { Take(x, y); }
+    void Rectangle(int x1, int y1, int x2, int y2) override { Box(x1, y1, x2, y2); }
+    void FillRect(int x1, int y1, int x2, int y2) override { Box(x1, y1, x2, y2); }
+    void Ellipse(int x1, int y1, int x2, int y2) override { Box(x1, y1, x2, y2); }
+    void Arc(int x1, int y1, int x2, int y2, int, int, int, int) override { Box(x1, y1, x2, y2); }
+    void Polygon(const std::vector<CanvasPoint>& points) override { Polyline(points); }
+    void Polyline(const std::vector<CanvasPoint>& points) override {
+        for (const CanvasPoint& q : points) Take(q.x, q.y);
+    }
+    void TextOut(int, int, std::string_view) override {}
+    int TextWidth(std::string_view) override { return 0; }
+    int TextHeight(std::string_view) override { return 0; }
+    int PageWidth() const override { return 0; }
+    int PageHeight() const override { return 0; }
+    int PixelsPerInch() const override { return 96; }
+    void NewPage() override {}
+
+    bool any = false;
+    int minX = 0, minY = 0, maxX = 0, maxY = 0;
+
+  private:
+    void Box(int x1, int y1, int x2, int y2) {
+        Take(x1, y1);
+        Take(x2, y2);
+    }
+    void Take(int x, int y) {
+        if (!any) {
+            minX = maxX = x;
+            minY = maxY = y;
+            any = true;
+            return;
+        }
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+};
+
 }  // namespace
 
 FzPlanExtent CalcPlanExtent(const FszPlan& p) {
@@ -149,8 +196,7 @@ FzPlanExtent CalcPlanExtent(const FszPlan& p) {
             const FszSpanRecord& span = p.Spans[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)];
             if (span.SegType == kSegArc) WidenByArc(p, span, e);
         }
-    e.ExtentX = std::fabs(e.MinX) + std::fabs(e.MaxX);
-    e.ExtentY = std::fabs(e.MinY) + std::fabs(e.MaxY);
+    SetExtents(e);
     return e;
 }
 
@@ -291,11 +337,36 @@ std::string TrimmedSizeName(std::string_view name) {
     return TrimSize(std::string(name.substr(0, star))) + "*" + TrimSize(std::string(name.substr(star + 1)));
 }
 
+void FzDraw::FitToPaintBox() {
+    auto fit = [&](const FzPlanExtent& e) {
+        FitScreenScale(plan_, e, st_.PaintWidth, st_.PaintHeight);
+        UpdateGridCrossScreenPos(plan_);
+        UpdateNodeScreenPos(plan_);
+        UpdatePointScreenPos(plan_);
+    };
+    FzPlanExtent e = CalcPlanExtent(plan_);
+    if (members_) {
+        // The outlines reach past the grid (the outer halves of edge footings, strip
+        // footings): drawn once at a pixel a millimetre from the plan's origin, their box in
+        // metres widens the plan's.
+        plan_.ScreenScale = 1;
+        plan_.OriginX = plan_.OriginY = 0;
+        UpdatePointScreenPos(plan_);
+        BoundsCanvas bounds;
+        FszMemberOutline measure(plan_, bounds);
+        DrawMemberPasses(&measure);
+        for (int32_t i = 0; i < PointsOf(plan_); ++i) measure.DrawFCPoint(i);
+        if (bounds.any) {
+            Widen(e, bounds.minX / 1000.0f, -bounds.minY / 1000.0f);
+            Widen(e, bounds.maxX / 1000.0f, -bounds.maxY / 1000.0f);
+            SetExtents(e);
+        }
+    }
+    fit(e);
+}
+
 void FzDraw::PaintPlan() {
-    FitScreenScale(plan_, CalcPlanExtent(plan_), st_.PaintWidth, st_.PaintHeight);
-    UpdateGridCrossScreenPos(plan_);
-    UpdateNodeScreenPos(plan_);
-    UpdatePointScreenPos(plan_);
+    FitToPaintBox();
 
     c_.pen = {kFzAxisColor, 1, PenStyle::Dot, PenMode::Copy};
     for (int32_t i = 0; i < plan_.AxisCountX; ++i) {
@@ -323,7 +394,7 @@ void FzDraw::PaintPlan() {
 
     c_.pen = {clBlack, 1, PenStyle::Solid, PenMode::Copy};
     c_.brush = {clBlack, BrushStyle::Solid};
-    DrawMemberPasses();
+    DrawMemberPasses(members_);
     if (members_)
         for (int32_t i = 0; i < PointsOf(plan_); ++i) members_->DrawFCPoint(i);
 
@@ -332,7 +403,7 @@ void FzDraw::PaintPlan() {
     st_.CheckPanel = XYCheckPanel(plan_);
 }
 
-void FzDraw::DrawMemberPasses() {
+void FzDraw::DrawMemberPasses(FszApplyPainter* members) {
     const FszKind kind = plan_.MemberKind;
     struct Pass {
         FszKind kind;
@@ -341,15 +412,15 @@ void FzDraw::DrawMemberPasses() {
     for (const Pass pass : {Pass{kFszWall, 0}, Pass{kFszBeam, 0}, Pass{kFszBeam, 1}}) {
         plan_.MemberKind = pass.kind;
         plan_.StripFootingMode = pass.strip;
-        if (members_) members_->BeginPass();
+        if (members) members->BeginPass();
         for (int32_t line = 0; line < Streets(plan_); ++line) {
             int32_t s = 0;
             for (int calls = 0; s < SpansOn(plan_, line) && calls < kMaxRunWalk; ++calls) {
-                const int32_t last = DrawMemberAtSpan(plan_, line, s, members_) % 1000;
+                const int32_t last = DrawMemberAtSpan(plan_, line, s, members) % 1000;
                 s = std::max(s + 1, last + 1);  // a run that ends nowhere is passed over
             }
         }
-        if (members_) members_->EndPass();
+        if (members) members->EndPass();
     }
     plan_.StripFootingMode = 0;
     plan_.MemberKind = kind;

@@ -110,7 +110,10 @@ class FzDraw {
     void DrawRPlateLabel(int32_t index);
 
   private:
-    void DrawMemberPasses();
+    // CalcPlanExtent widened by the member outlines when they are drawn, fitted to the paint
+    // box, the screen positions placed.
+    void FitToPaintBox();
+    void DrawMemberPasses(FszApplyPainter* members);
     void DrawWallOpeningNames(int32_t street, int32_t first, int32_t last);
     void DrawOutlineLabel(const FszSlabRecord& slab);
     void DrawSpanShape(const FszSpanRecord& span);

@@ -393,10 +393,19 @@ void TFsz::ApplyZoom(const ZoomResult& zoom) {
     sbxPlan->setWidgetResizable(fitted_);
     if (!fitted_) {
         pbPlan->resize(zoom.width, zoom.height);
+        SyncStreetBars();
         sbxPlan->horizontalScrollBar()->setValue(zoom.scrollX);
         sbxPlan->verticalScrollBar()->setValue(zoom.scrollY);
     }
     stale_ = true;
+}
+
+// The bars are as long as the plan box and scrolled as far as the plan.
+void TFsz::SyncStreetBars() {
+    if (pbStreetX->width() != pbPlan->width()) pbStreetX->setFixedSize(pbPlan->width(), kStreetBarX);
+    if (pbStreetY->height() != pbPlan->height()) pbStreetY->setFixedSize(kStreetBarY, pbPlan->height());
+    sbxStreetX->horizontalScrollBar()->setValue(sbxPlan->horizontalScrollBar()->value());
+    sbxStreetY->verticalScrollBar()->setValue(sbxPlan->verticalScrollBar()->value());
 }
 
 void TFsz::UpdateViewport() {
@@ -563,9 +572,7 @@ void TFsz::RenderPending() {
         image_ = QImage(pbPlan->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         stale_ = true;
     }
-    // The bars are as long as the plan box.
-    if (pbStreetX->width() != pbPlan->width()) pbStreetX->setFixedSize(pbPlan->width(), kStreetBarX);
-    if (pbStreetY->height() != pbPlan->height()) pbStreetY->setFixedSize(kStreetBarY, pbPlan->height());
+    SyncStreetBars();
     if (!stale_) return;
     stale_ = false;
     image_.fill(ToQColor(Settings().PlanBackColor));
@@ -580,6 +587,9 @@ void TFsz::RenderPending() {
         ++planPaints_;
     }
     drawnKey_ = FzDrawnKey(main_.Plan(), drawState_);
+    // The face marks stand where the new fit puts their points.
+    panels_->Markers().Follow();
+    panels_->PullMarkers();
     pbStreetX->update();
     pbStreetY->update();
 }

@@ -93,6 +93,7 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks, public Fsz
     // The zoom of a release: the plan box resized in its scroll box and scrolled, or fitted.
     void ApplyZoom(const ZoomResult& zoom);
     void UpdateViewport();
+    void SyncStreetBars();
     void PanelsChanged();
 
     FszMain main_;

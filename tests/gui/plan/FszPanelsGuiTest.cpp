@@ -576,6 +576,13 @@ TEST_F(FszPanelsGui, ReferenceFaceMarksFollowTheInput) {
     EXPECT_EQ(green->pos(), MarkAt(p, 6, 4.4));
     EXPECT_TRUE(red->isVisible());
 
+    // A larger window fits the plan anew: the marks go with their points.
+    form.resize(form.width() + 200, form.height() + 100);
+    QApplication::processEvents();
+    plan->grab();
+    EXPECT_EQ(red->pos(), MarkAt(p, 6.45, 4.6));
+    EXPECT_EQ(green->pos(), MarkAt(p, 6, 4.4));
+
     SendKeyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(red->isVisible());
     EXPECT_FALSE(green->isVisible());

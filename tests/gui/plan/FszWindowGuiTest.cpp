@@ -486,6 +486,9 @@ TEST_F(FszWindowGui, ZoomResizesAndScrollsThePlan) {
     plan->grab();
     EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("pbStreetX"))->width(), plan->width());
     EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("pbStreetY"))->height(), plan->height());
+    // The street bars stand scrolled as far as the plan, so their names stay on the lines.
+    EXPECT_EQ(form.findChild<QScrollArea*>(QStringLiteral("sbxStreetX"))->horizontalScrollBar()->value(), 20);
+    EXPECT_EQ(form.findChild<QScrollArea*>(QStringLiteral("sbxStreetY"))->verticalScrollBar()->value(), 10);
     form.findChild<QPushButton*>(QStringLiteral("bbSizeOrg"))->click();
     QApplication::processEvents();
     EXPECT_EQ(plan->size(), box->viewport()->size());
