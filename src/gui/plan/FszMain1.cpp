@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -80,6 +81,8 @@ TFsz::~TFsz() { main_.FormDestroy(); }
 
 int TFsz::Execute(QWidget* parent, bool modal) {
     TFsz form(parent);
+    // The whole screen also where no window manager maximises it.
+    if (const QScreen* screen = form.screen()) form.resize(screen->availableGeometry().size());
     form.setWindowState(Qt::WindowMaximized);
     if (modal) return form.exec();
     form.show();
@@ -102,7 +105,7 @@ void TFsz::Guard(F&& handler) {
 template <class F>
 void TFsz::Run(F&& handler) {
     Guard(handler);
-    PullState();
+    PanelsChanged();  // a handler that ended the input takes its info panel away
 }
 
 void TFsz::BuildPanels() {

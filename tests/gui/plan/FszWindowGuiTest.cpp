@@ -655,6 +655,11 @@ TEST_F(FszWindowGui, OpeningPanelStaysOnThePlanAndTakesTheKeys) {
         << info->geometry().y() << "+" << info->height();
     TypeText(QStringLiteral("SD1"));
     EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("edSPWFormulaEntry"))->text(), QStringLiteral("SD1"));
+    // Another floor ends the input: the panel of the wall left behind goes with it.
+    form.findChild<QComboBox*>(QStringLiteral("cbFloor"))->setCurrentIndex(0);
+    EXPECT_EQ(AppState().CurrentFloor, 2);
+    EXPECT_FALSE(info->isVisible());
+    EXPECT_EQ(form.Mouse().s.PanelOpen, 0);
     form.accept();
 }
 
