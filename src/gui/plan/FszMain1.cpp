@@ -112,15 +112,21 @@ void TFsz::BuildPanels() {
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(2, 2, 2, 2);
 
-    // The tool bar scrolls sideways when the window is narrower than its buttons.
+    // The tool bar in two rows, the member side above the points and lines; it scrolls
+    // sideways when the window is narrower still.
     auto* pnFunction = new QScrollArea(this);
     pnFunction->setObjectName(ToQString("pnFunction"));
     pnFunction->setFrameShape(QFrame::NoFrame);
     pnFunction->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pnFunction->setWidgetResizable(true);
     auto* tools = new QWidget(pnFunction);
-    auto* row = new QHBoxLayout(tools);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* rows = new QVBoxLayout(tools);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    auto* row = new QHBoxLayout;
+    auto* lines = new QHBoxLayout;
+    rows->addLayout(row);
+    rows->addLayout(lines);
     cbFloor = new QComboBox(this);
     cbFloor->setObjectName(ToQString("cbFloor"));
     connect(cbFloor, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -155,21 +161,22 @@ void TFsz::BuildPanels() {
             });
         });
         buttons_[i] = b;
-        row->addWidget(b);
-        if (i == static_cast<int>(FszButton::Item7)) {
-            // The member page switch follows the member buttons; the names box after it.
-            cbName = new QCheckBox(ToQString("名"), this);
-            cbName->setObjectName(ToQString("cbName"));
-            cbName->setFocusPolicy(Qt::NoFocus);
-            connect(cbName, &QCheckBox::toggled, this, [this](bool on) {
-                drawState_.ShowNames = on;
-                PullState();
-            });
-        }
     }
-    row->insertWidget(row->indexOf(buttons_[static_cast<int>(FszButton::Item7)]) + 1,
-                      buttons_[static_cast<int>(FszButton::ObjMaterial)]);
-    row->insertWidget(row->indexOf(buttons_[static_cast<int>(FszButton::ObjMaterial)]) + 1, cbName);
+    // The member buttons with their page switch, then the names box; the point and line
+    // buttons with theirs, the zoom, the whole plan and the angle line below.
+    for (int i = 0; i <= static_cast<int>(FszButton::Item7); ++i) row->addWidget(buttons_[i]);
+    row->addWidget(buttons_[static_cast<int>(FszButton::ObjMaterial)]);
+    cbName = new QCheckBox(ToQString("名"), this);
+    cbName->setObjectName(ToQString("cbName"));
+    cbName->setFocusPolicy(Qt::NoFocus);
+    connect(cbName, &QCheckBox::toggled, this, [this](bool on) {
+        drawState_.ShowNames = on;
+        PullState();
+    });
+    row->addWidget(cbName);
+    for (int i = static_cast<int>(FszButton::XingOnLine); i <= static_cast<int>(FszButton::AngleLn); ++i)
+        lines->addWidget(buttons_[i]);
+    lines->addStretch(1);
     auto* copy = new QPushButton(ToQString("コピ-"), this);
     copy->setObjectName(ToQString("bbFzDataCopy"));
     copy->setFocusPolicy(Qt::NoFocus);

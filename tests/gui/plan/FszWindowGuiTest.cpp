@@ -548,7 +548,7 @@ TEST_F(FszWindowGui, ToolBarButtonsHaveCaptions) {
 }
 
 // Maximised on a 1366 x 768 screen the window fits, with the name list or the opening panels
-// open beside the plan; the tool bar scrolls to its last button.
+// open beside the plan, and its tool bar shows every button.
 TEST_F(FszWindowGui, WindowFitsTheScreen) {
     AppState().WorkDir = window.Path();
     TFsz form;
@@ -573,11 +573,14 @@ TEST_F(FszWindowGui, WindowFitsTheScreen) {
     part->setCurrentIndex(kFzPartWall);
     form.findChild<QPushButton*>(QStringLiteral("bbItem4"))->click();
     fits("wall openings");
-    auto* last = form.findChild<QPushButton*>(QStringLiteral("bbAngleLn"));
-    bar->ensureWidgetVisible(last);
-    QApplication::processEvents();
-    const QRect shown(last->mapTo(bar->viewport(), QPoint(0, 0)), last->size());
-    EXPECT_TRUE(bar->viewport()->rect().contains(shown));
+    // At that width the two rows of the tool bar hold every button without scrolling.
+    ASSERT_EQ(bar->horizontalScrollBar()->value(), 0);
+    for (QWidget* w : bar->widget()->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !(qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w))) continue;
+        SCOPED_TRACE(w->objectName().toStdString());
+        const QRect shown(w->mapTo(bar->viewport(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(bar->viewport()->rect().contains(shown));
+    }
     form.accept();
 }
 
