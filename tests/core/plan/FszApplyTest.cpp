@@ -530,7 +530,8 @@ TEST_F(FszApplyTest, TypedNamesLeaveTheNameListWhenNoMemberCarriesThem) {
     EXPECT_EQ(plan->Panel.lbxListNameIndex, -1);
     plan->Panel.cbxFCName = "F1";
     Apply(kFszFootingColumn, kFszFuncName, {0, 1});
-    EXPECT_EQ(plan->Panel.lbxListName, (std::vector<std::string>{kResetWord, entry, "F11"}));  // point 2 keeps it
+    EXPECT_EQ(plan->Panel.lbxListName,
+              (std::vector<std::string>{kResetWord, entry, "F11"}));  // point 2 keeps it
     Apply(kFszFootingColumn, kFszFuncName, {2});
     EXPECT_EQ(plan->Panel.lbxListName, (std::vector<std::string>{kResetWord, entry}));
 }
