@@ -292,7 +292,8 @@ bool NameInUse(const FszPlan& p, std::string_view name) {
     };
     switch (p.MemberKind) {
         case kFszFootingColumn:
-            return std::any_of(p.Points.begin(), p.Points.begin() + std::clamp(p.PointCount, 0, kFszMaxPoints),
+            return std::any_of(p.Points.begin(),
+                               p.Points.begin() + std::clamp(p.PointCount, 0, kFszMaxPoints),
                                [&](const FszPointRecord& q) { return q.Name.Text() == name; });
         case kFszBeam:
             return spans(&FszSpanRecord::BeamName);
