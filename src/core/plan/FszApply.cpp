@@ -1,6 +1,8 @@
 #include "core/plan/FszApply.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "core/base/BaseSub.h"
 #include "core/base/EntryCheck.h"
@@ -274,6 +276,51 @@ int32_t FszEndPoint(const FszPlan& p, int32_t value) {
     return point >= 0 && point < PointsInUse(p) ? point : kNoPoint;
 }
 
+namespace {
+
+// Whether a member of the kind on the floor carries the name.
+bool NameInUse(const FszPlan& p, std::string_view name) {
+    auto slabs = [&](const auto& table, int32_t count) {
+        return std::any_of(table.begin(), table.begin() + std::clamp(LiveSlabCount(count), 0, kFszMaxSlabs),
+                           [&](const FszSlabRecord& r) { return r.Name.Text() == name; });
+    };
+    auto spans = [&](auto field) {
+        for (int32_t st = 0; st < std::clamp(p.SpanLineCount, 0, kFszMaxStreets); ++st)
+            for (int32_t k = 0; k < std::clamp(p.SpanCounts[st], 0, kFszMaxSegments); ++k)
+                if ((p.Spans[st][k].*field).Text() == name) return true;
+        return false;
+    };
+    switch (p.MemberKind) {
+        case kFszFootingColumn:
+            return std::any_of(p.Points.begin(),
+                               p.Points.begin() + std::clamp(p.PointCount, 0, kFszMaxPoints),
+                               [&](const FszPointRecord& q) { return q.Name.Text() == name; });
+        case kFszBeam:
+            return spans(&FszSpanRecord::BeamName);
+        case kFszWall:
+            return spans(&FszSpanRecord::WallName);
+        case kFszRPlate:
+            return slabs(p.RPlates, p.RPlateCount);
+        case kFszSlab:
+            return slabs(p.Slabs, p.SlabCount);
+        default:
+            return true;
+    }
+}
+
+// After names were given: a name typed earlier (a line without the sizes of a list entry)
+// that no member carries any more leaves the name list, so the list shows the floor as it is.
+void DropUnusedTypedNames(FszPlan& p) {
+    auto& lines = p.Panel.lbxListName;
+    const auto unused = [&](const std::string& line) {
+        return line != kResetWord && line.find('<') == std::string::npos && !NameInUse(p, line);
+    };
+    lines.erase(std::remove_if(lines.begin(), lines.end(), unused), lines.end());
+    if (p.Panel.lbxListNameIndex >= static_cast<int32_t>(lines.size())) p.Panel.lbxListNameIndex = -1;
+}
+
+}  // namespace
+
 void ApplyInputValues(FszPlan& p, FszApplyPainter* painter) {
     p.InputPending = 0;
     p.Panel.FocusedControl = kFocusAfterApply;
@@ -312,6 +359,7 @@ void ApplyInputValues(FszPlan& p, FszApplyPainter* painter) {
         default:
             break;
     }
+    if (p.FuncNo == kFszFuncName && p.MemberKind != kFszPointsLines) DropUnusedTypedNames(p);
 }
 
 }  // namespace tesk

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -181,17 +182,30 @@ std::optional<GeoPoint> LineRefFacePoint(FszPlan& plan, int32_t street, int32_t 
     return GeoPoint{s.ArcApexX + d * u.x, s.ArcApexY + d * u.y};
 }
 
-void FszFaceMarkers::Place(FszFaceDot& dot, GeoPoint at) {
+bool FszFaceMarkers::Locate(FszFaceDot& dot) const {
     // The plan's transform; a point that falls off any screen (damaged sizes) places nothing.
-    const float sx = plan_.ScreenScale * at.x * 1000.0f, sy = plan_.ScreenScale * at.y * 1000.0f;
+    const float sx = plan_.ScreenScale * dot.at.x * 1000.0f, sy = plan_.ScreenScale * dot.at.y * 1000.0f;
     constexpr float kFar = 1e8f;
-    if (!(std::fabs(sx) < kFar && std::fabs(sy) < kFar)) return;
-    // A member of a new input: the other member's second marker must not come back with it.
-    if (!std::exchange(shown_, true)) Dot1 = Dot2 = {};
-    dot.placed = true;
-    dot.width = kFaceDotWidth;
+    if (!(std::fabs(sx) < kFar && std::fabs(sy) < kFar)) return false;
     dot.left = plan_.OriginX + static_cast<int32_t>(std::nearbyint(sx)) + PaintLeft - 4;
     dot.top = plan_.OriginY - static_cast<int32_t>(std::nearbyint(sy)) + PaintTop - 4;
+    return true;
+}
+
+void FszFaceMarkers::Place(FszFaceDot& dot, GeoPoint at) {
+    FszFaceDot placed;
+    placed.at = at;
+    if (!Locate(placed)) return;
+    // A member of a new input: the other member's second marker must not come back with it.
+    if (!std::exchange(shown_, true)) Dot1 = Dot2 = {};
+    dot = placed;
+    dot.placed = true;
+    dot.width = kFaceDotWidth;
+}
+
+void FszFaceMarkers::Follow() {
+    for (FszFaceDot* dot : {&Dot1, &Dot2})
+        if (dot->placed) dot->placed = Locate(*dot);
 }
 
 void FszFaceMarkers::SetFCRefFace(int32_t point, int32_t facePos, int32_t direction) {

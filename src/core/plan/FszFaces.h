@@ -38,6 +38,7 @@ std::optional<GeoPoint> LineRefFacePoint(FszPlan& plan, int32_t street, int32_t 
 struct FszFaceDot {
     bool placed = false;
     int32_t left = 0, top = 0, width = 0;
+    GeoPoint at;  // the marker point in plan metres
 };
 inline constexpr int32_t kFaceDotWidth = 9;
 
@@ -49,12 +50,16 @@ class FszFaceMarkers final : public FszFacePlacer {
     FszFaceMarkers(FszPlan& plan, bool& shown) : plan_(plan), shown_(shown) {}
     void SetFCRefFace(int32_t point, int32_t facePos, int32_t direction) override;
     void SetLineRefFace(int32_t street, int32_t span, int32_t facePos) override;
+    // The markers placed again with the plan's transform of now (after a zoom or a new fit).
+    void Follow();
 
     int32_t PaintLeft = 0, PaintTop = 0;  // the paint box's scrolled position, 0 or negative
     FszFaceDot Dot1, Dot2;
 
   private:
     void Place(FszFaceDot& dot, GeoPoint at);
+    // left and top of the dot at its point; false when the point falls off any screen.
+    bool Locate(FszFaceDot& dot) const;
     FszPlan& plan_;
     bool& shown_;
 };

@@ -252,7 +252,7 @@ std::string StreetCaption(const FszPlan& plan, int32_t street, int32_t segment) 
 }
 
 std::string SlabCaption(FszKind kind, int32_t slab) {
-    return std::string(kind == kFszRPlate ? "FSlab : #" : "Slab : #") + std::to_string(slab + 1);
+    return std::string(kind == kFszRPlate ? "耐圧版 : #" : "スラブ : #") + std::to_string(slab + 1);
 }
 
 int32_t PointAt(const FszPlan& plan, int32_t x, int32_t y, int32_t minState) {

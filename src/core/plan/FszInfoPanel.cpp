@@ -1,5 +1,6 @@
 #include "core/plan/FszInfoPanel.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tesk {
@@ -113,25 +114,33 @@ FszInfoPanelLayout LayoutInfoPanel(const FszPlan& plan, int32_t x, int32_t y, st
     }
     out.height = h + 16;
     out.caption = std::move(caption);
+    PlaceInfoPanel(out, x, y, view);
+    return out;
+}
+
+void PlaceInfoPanel(FszInfoPanelLayout& panel, int32_t x, int32_t y, const FszInfoPanelView& view) {
+    panel.left = panel.top = 0;
     switch (view.inputPosition) {
         case 0:
-            out.left = BesideCursor(x, view.paintLeft, out.width, view.boxWidth);
-            out.top = BesideCursor(y, view.paintTop, out.height, view.boxHeight);
+            panel.left = BesideCursor(x, view.paintLeft, panel.width, view.boxWidth);
+            panel.top = BesideCursor(y, view.paintTop, panel.height, view.boxHeight);
             break;
         case 2:
-            out.left = FarEdge(out.width, view.boxWidth, view.paintWidth);
+            panel.left = FarEdge(panel.width, view.boxWidth, view.paintWidth);
             break;
         case 3:
-            out.left = FarEdge(out.width, view.boxWidth, view.paintWidth);
-            out.top = FarEdge(out.height, view.boxHeight, view.paintHeight);
+            panel.left = FarEdge(panel.width, view.boxWidth, view.paintWidth);
+            panel.top = FarEdge(panel.height, view.boxHeight, view.paintHeight);
             break;
         case 4:
-            out.top = FarEdge(out.height, view.boxHeight, view.paintHeight);
+            panel.top = FarEdge(panel.height, view.boxHeight, view.paintHeight);
             break;
         default:  // 1: the top left corner
             break;
     }
-    return out;
+    // The whole panel stays inside the box, its top left corner first when it is larger.
+    panel.left = std::max(0, std::min(panel.left, view.boxWidth - panel.width));
+    panel.top = std::max(0, std::min(panel.top, view.boxHeight - panel.height));
 }
 
 }  // namespace tesk

@@ -48,4 +48,8 @@ struct FszInfoPanelLayout {
 FszInfoPanelLayout LayoutInfoPanel(const FszPlan& plan, int32_t x, int32_t y, std::string caption,
                                    const FszInfoPanelView& view, int32_t selectedSlab, FszInfoList list);
 
+// The panel of that size placed for a click at (x, y) by the input position; the whole panel
+// inside the box.
+void PlaceInfoPanel(FszInfoPanelLayout& panel, int32_t x, int32_t y, const FszInfoPanelView& view);
+
 }  // namespace tesk

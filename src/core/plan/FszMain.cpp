@@ -236,6 +236,11 @@ void FszMain::FloorChange(int32_t index) {
         return;
     }
     ClearFloorPlan(p);
+    // The names last typed belong to the lists of the floor left: the new floor's name fields
+    // start empty and take the floor's own prefix.
+    for (std::string* last :
+         {&p.LastFCName, &p.LastBeamName, &p.LastSlabName, &p.LastRPlateName, &p.LastWallName})
+        last->clear();
     AppState().CurrentFloor = floors - index;
     state_.FloorIndex = index;
     LoadFloor();

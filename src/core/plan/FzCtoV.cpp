@@ -83,6 +83,15 @@ constexpr Texts kInputPositionTexts[kFszInputPositions] = {
     {"←↓", "左下での定位置入力(Fast!)"},
 };
 
+// The buttons whose captions no page changes: the two page switches, 全図, Zm and the angle line.
+constexpr std::pair<FszButton, Texts> kFixedTexts[] = {
+    {FszButton::ObjMaterial, {"→", nullptr}},
+    {FszButton::StreetName, {"→", nullptr}},
+    {FszButton::Zoom, {"Zm", "画面の拡大／縮小"}},
+    {FszButton::SizeOrg, {"全図", "画面を全伏図に戻す"}},
+    {FszButton::AngleLn, {"線外点（角度）", "角度指定、延長線上の点"}},
+};
+
 constexpr FszKind kPartKinds[] = {kFszFootingColumn, kFszBeam, kFszWall, kFszRPlate, kFszSlab};
 
 constexpr int32_t kNameListWidth = 100;
@@ -337,6 +346,7 @@ void FszFunctions::SetMemberCaptions() {
 void FszFunctions::SetFunctionCaptions() {
     const bool extraMember = state_.MemberPage == kFszExtraPage;
     const bool extraGrid = state_.GridPage == kFszExtraPage;
+    for (const auto& [button, texts] : kFixedTexts) Set(state_.Buttons[static_cast<int>(button)], texts);
     state_.Buttons[static_cast<int>(FszButton::ObjMaterial)].Hint =
         extraMember ? "各部材のメイン機能へ" : "その他の付加機能へ";
     state_.Buttons[static_cast<int>(FszButton::StreetName)].Hint =

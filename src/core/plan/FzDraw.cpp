@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/base/BaseSub.h"
@@ -13,6 +15,7 @@
 #include "core/base/ShiftJis.h"
 #include "core/plan/FszRuns.h"
 #include "core/plan/FszSection.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 namespace {
@@ -63,6 +66,10 @@ void Widen(FzPlanExtent& e, float x, float y) {
     e.MaxX = std::max(e.MaxX, x);
     e.MinY = std::min(e.MinY, y);
     e.MaxY = std::max(e.MaxY, y);
+}
+void SetExtents(FzPlanExtent& e) {
+    e.ExtentX = std::fabs(e.MinX) + std::fabs(e.MaxX);
+    e.ExtentY = std::fabs(e.MinY) + std::fabs(e.MaxY);
 }
 float ExtentX(float x, float dx) { return (x < kExtentWrapBelow ? x + kExtentWrap : x) + dx; }
 
@@ -129,6 +136,49 @@ bool StreetEnds(const FszPlan& p, int32_t street, CanvasPoint& a, CanvasPoint& b
 
 bool Steep(CanvasPoint a, CanvasPoint b) { return std::abs(a.x - b.x) < std::abs(a.y - b.y); }
 
+// A canvas that draws nothing and keeps the box of every figure drawn on it (texts aside).
+class BoundsCanvas final : public Canvas {
+  public:
+    void MoveTo(int x, int y) override { Take(x, y); }
+    void LineTo(int x, int y) override { Take(x, y); }
+    void Rectangle(int x1, int y1, int x2, int y2) override { Box(x1, y1, x2, y2); }
+    void FillRect(int x1, int y1, int x2, int y2) override { Box(x1, y1, x2, y2); }
+    void Ellipse(int x1, int y1, int x2, int y2) override { Box(x1, y1, x2, y2); }
+    void Arc(int x1, int y1, int x2, int y2, int, int, int, int) override { Box(x1, y1, x2, y2); }
+    void Polygon(const std::vector<CanvasPoint>& points) override { Polyline(points); }
+    void Polyline(const std::vector<CanvasPoint>& points) override {
+        for (const CanvasPoint& q : points) Take(q.x, q.y);
+    }
+    void TextOut(int, int, std::string_view) override {}
+    int TextWidth(std::string_view) override { return 0; }
+    int TextHeight(std::string_view) override { return 0; }
+    int PageWidth() const override { return 0; }
+    int PageHeight() const override { return 0; }
+    int PixelsPerInch() const override { return 96; }
+    void NewPage() override {}
+
+    bool any = false;
+    int minX = 0, minY = 0, maxX = 0, maxY = 0;
+
+  private:
+    void Box(int x1, int y1, int x2, int y2) {
+        Take(x1, y1);
+        Take(x2, y2);
+    }
+    void Take(int x, int y) {
+        if (!any) {
+            minX = maxX = x;
+            minY = maxY = y;
+            any = true;
+            return;
+        }
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+};
+
 }  // namespace
 
 FzPlanExtent CalcPlanExtent(const FszPlan& p) {
@@ -146,8 +196,7 @@ FzPlanExtent CalcPlanExtent(const FszPlan& p) {
             const FszSpanRecord& span = p.Spans[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)];
             if (span.SegType == kSegArc) WidenByArc(p, span, e);
         }
-    e.ExtentX = std::fabs(e.MinX) + std::fabs(e.MaxX);
-    e.ExtentY = std::fabs(e.MinY) + std::fabs(e.MaxY);
+    SetExtents(e);
     return e;
 }
 
@@ -288,11 +337,36 @@ std::string TrimmedSizeName(std::string_view name) {
     return TrimSize(std::string(name.substr(0, star))) + "*" + TrimSize(std::string(name.substr(star + 1)));
 }
 
+void FzDraw::FitToPaintBox() {
+    auto fit = [&](const FzPlanExtent& e) {
+        FitScreenScale(plan_, e, st_.PaintWidth, st_.PaintHeight);
+        UpdateGridCrossScreenPos(plan_);
+        UpdateNodeScreenPos(plan_);
+        UpdatePointScreenPos(plan_);
+    };
+    FzPlanExtent e = CalcPlanExtent(plan_);
+    if (members_) {
+        // The outlines reach past the grid (the outer halves of edge footings, strip
+        // footings): drawn once at a pixel a millimetre from the plan's origin, their box in
+        // metres widens the plan's.
+        plan_.ScreenScale = 1;
+        plan_.OriginX = plan_.OriginY = 0;
+        UpdatePointScreenPos(plan_);
+        BoundsCanvas bounds;
+        FszMemberOutline measure(plan_, bounds);
+        DrawMemberPasses(&measure);
+        for (int32_t i = 0; i < PointsOf(plan_); ++i) measure.DrawFCPoint(i);
+        if (bounds.any) {
+            Widen(e, bounds.minX / 1000.0f, -bounds.minY / 1000.0f);
+            Widen(e, bounds.maxX / 1000.0f, -bounds.maxY / 1000.0f);
+            SetExtents(e);
+        }
+    }
+    fit(e);
+}
+
 void FzDraw::PaintPlan() {
-    FitScreenScale(plan_, CalcPlanExtent(plan_), st_.PaintWidth, st_.PaintHeight);
-    UpdateGridCrossScreenPos(plan_);
-    UpdateNodeScreenPos(plan_);
-    UpdatePointScreenPos(plan_);
+    FitToPaintBox();
 
     c_.pen = {kFzAxisColor, 1, PenStyle::Dot, PenMode::Copy};
     for (int32_t i = 0; i < plan_.AxisCountX; ++i) {
@@ -320,7 +394,7 @@ void FzDraw::PaintPlan() {
 
     c_.pen = {clBlack, 1, PenStyle::Solid, PenMode::Copy};
     c_.brush = {clBlack, BrushStyle::Solid};
-    DrawMemberPasses();
+    DrawMemberPasses(members_);
     if (members_)
         for (int32_t i = 0; i < PointsOf(plan_); ++i) members_->DrawFCPoint(i);
 
@@ -329,7 +403,7 @@ void FzDraw::PaintPlan() {
     st_.CheckPanel = XYCheckPanel(plan_);
 }
 
-void FzDraw::DrawMemberPasses() {
+void FzDraw::DrawMemberPasses(FszApplyPainter* members) {
     const FszKind kind = plan_.MemberKind;
     struct Pass {
         FszKind kind;
@@ -338,15 +412,15 @@ void FzDraw::DrawMemberPasses() {
     for (const Pass pass : {Pass{kFszWall, 0}, Pass{kFszBeam, 0}, Pass{kFszBeam, 1}}) {
         plan_.MemberKind = pass.kind;
         plan_.StripFootingMode = pass.strip;
-        if (members_) members_->BeginPass();
+        if (members) members->BeginPass();
         for (int32_t line = 0; line < Streets(plan_); ++line) {
             int32_t s = 0;
             for (int calls = 0; s < SpansOn(plan_, line) && calls < kMaxRunWalk; ++calls) {
-                const int32_t last = DrawMemberAtSpan(plan_, line, s, members_) % 1000;
+                const int32_t last = DrawMemberAtSpan(plan_, line, s, members) % 1000;
                 s = std::max(s + 1, last + 1);  // a run that ends nowhere is passed over
             }
         }
-        if (members_) members_->EndPass();
+        if (members) members->EndPass();
     }
     plan_.StripFootingMode = 0;
     plan_.MemberKind = kind;
@@ -460,6 +534,90 @@ void FzDraw::DrawMemberName(int32_t index, int32_t first, int32_t last, float an
         else
             DrawPlanLabel(x, y, s.WallName.Text());
     }
+}
+
+namespace {
+
+// FNV-1a over the bytes of plain records.
+class KeyHash {
+  public:
+    template <class T>
+    void Add(const T* first, std::size_t count) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(first);
+        for (std::size_t i = 0; i < count * sizeof(T); ++i) {
+            h_ ^= bytes[i];
+            h_ *= 1099511628211ull;
+        }
+    }
+    template <class T>
+    void Add(const T& value) {
+        Add(&value, 1);
+    }
+    void Add(const std::string& text) {
+        Add(text.size());
+        Add(text.data(), text.size());
+    }
+    uint64_t Value() const { return h_; }
+
+  private:
+    uint64_t h_ = 14695981039346656037ull;
+};
+
+std::size_t Live(int32_t count, std::size_t capacity) {
+    return static_cast<std::size_t>(std::clamp<int64_t>(count, 0, static_cast<int64_t>(capacity)));
+}
+
+}  // namespace
+
+uint64_t FzDrawnKey(const FszPlan& plan, const FzDrawState& state) {
+    KeyHash h;
+    const int64_t values[] = {
+        plan.MemberKind,   plan.FuncNo,           state.PartItem,   state.ShowNames,
+        plan.AngleBaseEnd, plan.StripFootingMode, plan.PointCount,  plan.UpperPointCount,
+        plan.NodeCount,    plan.SpanLineCount,    plan.StreetCount, plan.SlabCount,
+        plan.RPlateCount,  plan.AxisCountX,       plan.AxisCountY,  AppState().CurrentFloor};
+    h.Add(values, std::size(values));
+    const std::size_t points = Live(plan.PointCount, kFszMaxPoints);
+    h.Add(plan.Points.data(), points);
+    h.Add(plan.RaValues.data(), points);
+    h.Add(plan.FszIronData.data(), points);
+    h.Add(plan.UpperPoints.data(), Live(plan.UpperPointCount, kFszMaxPoints));
+    h.Add(plan.Nodes.data(), Live(plan.NodeCount, kFszMaxPoints));
+    h.Add(plan.GridCrosses.data(), Live(plan.AxisCountX * plan.AxisCountY, kGridMaxNodes));
+    const std::size_t lines = Live(plan.SpanLineCount, kFszMaxStreets);
+    for (std::size_t l = 0; l < lines; ++l)
+        h.Add(plan.Spans[l].data(), Live(plan.SpanCounts[l], kFszMaxSegments));
+    const std::size_t streets = Live(plan.StreetCount, kFszMaxStreets);
+    for (std::size_t st = 0; st < streets; ++st) {
+        h.Add(plan.Segments[st].data(), Live(plan.SegmentCounts[st], kFszMaxSegments));
+        h.Add(plan.StreetNames[st]);
+    }
+    h.Add(plan.Slabs.data(), Live(LiveSlabCount(plan.SlabCount), kFszMaxSlabs));
+    h.Add(plan.RPlates.data(), Live(LiveSlabCount(plan.RPlateCount), kFszMaxSlabs));
+    h.Add(plan.Fixes.data(), plan.Fixes.size());
+    return h.Value();
+}
+
+FzScreenMembers::FzScreenMembers(FszPlan& plan, Canvas& canvas, FzDrawState& state)
+    : st_(state), outline_(plan, canvas, this), names_(plan, canvas, state) {
+    outline_.ShowNames = state.ShowNames;
+    outline_.PartShowsBeam = state.PartItem == kFzPartBeam;
+}
+
+void FzScreenMembers::AtLabelPoint() {
+    st_.NameAnchorX = outline_.SpanBodyX[8];
+    st_.NameAnchorY = outline_.SpanBodyY[8];
+}
+
+void FzScreenMembers::DrawPointNames(int32_t point) {
+    AtLabelPoint();
+    names_.DrawMemberName(point, 0, 0, 0);
+}
+
+void FzScreenMembers::DrawSpanNames(int32_t street, int32_t first, int32_t last, float angle) {
+    AtLabelPoint();
+    names_.DrawMemberName(street, first, last, angle);
 }
 
 void FzDraw::DrawWallOpeningNames(int32_t street, int32_t first, int32_t last) {

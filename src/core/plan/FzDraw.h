@@ -11,6 +11,7 @@
 
 #include "core/base/Canvas.h"
 #include "core/plan/FszApply.h"
+#include "core/plan/FszMemberOutline.h"
 #include "core/plan/FszModel.h"
 
 namespace tesk {
@@ -109,7 +110,10 @@ class FzDraw {
     void DrawRPlateLabel(int32_t index);
 
   private:
-    void DrawMemberPasses();
+    // CalcPlanExtent widened by the member outlines when they are drawn, fitted to the paint
+    // box, the screen positions placed.
+    void FitToPaintBox();
+    void DrawMemberPasses(FszApplyPainter* members);
     void DrawWallOpeningNames(int32_t street, int32_t first, int32_t last);
     void DrawOutlineLabel(const FszSlabRecord& slab);
     void DrawSpanShape(const FszSpanRecord& span);
@@ -118,6 +122,30 @@ class FzDraw {
     Canvas& c_;
     FzDrawState& st_;
     FszApplyPainter* members_;
+};
+
+// A fingerprint of everything the full paint draws from: the floor's records in use, the
+// kind, function and part shown and the 名 box. Equal keys draw the same picture in the same
+// box, so the window paints the plan again only when the key changes.
+uint64_t FzDrawnKey(const FszPlan& plan, const FzDrawState& state);
+
+// The outlines of the screen plan with the names of the 名 box: the outline routines leave
+// the label point of each member, DrawMemberName writes its names there.
+class FzScreenMembers final : public FszOutlineHost {
+  public:
+    FzScreenMembers(FszPlan& plan, Canvas& canvas, FzDrawState& state);
+    FszMemberOutline& Outline() { return outline_; }
+
+    void CollectMemberOutline(const FszCollectedOutline&) override {}
+    void DrawPointNames(int32_t point) override;
+    void DrawSpanNames(int32_t street, int32_t first, int32_t last, float angle) override;
+
+  private:
+    void AtLabelPoint();
+
+    FzDrawState& st_;
+    FszMemberOutline outline_;
+    FzDraw names_;
 };
 
 // The street bars, in the plan's screen positions of the last paint: the X bar above

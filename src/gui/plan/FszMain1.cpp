@@ -1,5 +1,6 @@
 #include "gui/plan/FszMain1.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QGridLayout>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -79,6 +81,8 @@ TFsz::~TFsz() { main_.FormDestroy(); }
 
 int TFsz::Execute(QWidget* parent, bool modal) {
     TFsz form(parent);
+    // The whole screen also where no window manager maximises it.
+    if (const QScreen* screen = form.screen()) form.resize(screen->availableGeometry().size());
     form.setWindowState(Qt::WindowMaximized);
     if (modal) return form.exec();
     form.show();
@@ -101,14 +105,28 @@ void TFsz::Guard(F&& handler) {
 template <class F>
 void TFsz::Run(F&& handler) {
     Guard(handler);
-    PullState();
+    PanelsChanged();  // a handler that ended the input takes its info panel away
 }
 
 void TFsz::BuildPanels() {
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(2, 2, 2, 2);
 
+    // The tool bar in two rows, the member side above the points and lines; it scrolls
+    // sideways when the window is narrower still.
+    auto* pnFunction = new QScrollArea(this);
+    pnFunction->setObjectName(ToQString("pnFunction"));
+    pnFunction->setFrameShape(QFrame::NoFrame);
+    pnFunction->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pnFunction->setWidgetResizable(true);
+    auto* tools = new QWidget(pnFunction);
+    auto* rows = new QVBoxLayout(tools);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
     auto* row = new QHBoxLayout;
+    auto* lines = new QHBoxLayout;
+    rows->addLayout(row);
+    rows->addLayout(lines);
     cbFloor = new QComboBox(this);
     cbFloor->setObjectName(ToQString("cbFloor"));
     connect(cbFloor, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -143,8 +161,22 @@ void TFsz::BuildPanels() {
             });
         });
         buttons_[i] = b;
-        row->addWidget(b);
     }
+    // The member buttons with their page switch, then the names box; the point and line
+    // buttons with theirs, the zoom, the whole plan and the angle line below.
+    for (int i = 0; i <= static_cast<int>(FszButton::Item7); ++i) row->addWidget(buttons_[i]);
+    row->addWidget(buttons_[static_cast<int>(FszButton::ObjMaterial)]);
+    cbName = new QCheckBox(ToQString("名"), this);
+    cbName->setObjectName(ToQString("cbName"));
+    cbName->setFocusPolicy(Qt::NoFocus);
+    connect(cbName, &QCheckBox::toggled, this, [this](bool on) {
+        drawState_.ShowNames = on;
+        PullState();
+    });
+    row->addWidget(cbName);
+    for (int i = static_cast<int>(FszButton::XingOnLine); i <= static_cast<int>(FszButton::AngleLn); ++i)
+        lines->addWidget(buttons_[i]);
+    lines->addStretch(1);
     auto* copy = new QPushButton(ToQString("コピ-"), this);
     copy->setObjectName(ToQString("bbFzDataCopy"));
     copy->setFocusPolicy(Qt::NoFocus);
@@ -160,7 +192,10 @@ void TFsz::BuildPanels() {
     Label4->setObjectName(ToQString("Label4"));
     row->addWidget(Label4);
     row->addStretch(1);
-    top->addLayout(row);
+    pnFunction->setWidget(tools);
+    pnFunction->setFixedHeight(tools->sizeHint().height() +
+                               pnFunction->horizontalScrollBar()->sizeHint().height());
+    top->addWidget(pnFunction);
 
     auto* view = new QGridLayout;
     view->setSpacing(0);
@@ -273,6 +308,7 @@ void TFsz::PullState() {
         const bool red = s.Highlighted == static_cast<FszButton>(i);
         buttons_[i]->setStyleSheet(red ? ToQString("color: red;") : QString());
     }
+    buttons_[static_cast<int>(FszButton::ObjMaterial)]->setVisible(s.ObjMaterialShown);
     Button2->setVisible(s.Button2Shown);
     Label4->setText(ToQString(main_.CountLabel()));
     pnFszVBottom->setFixedHeight(std::max(0, s.SectionPanelHeight));
@@ -281,8 +317,10 @@ void TFsz::PullState() {
     panels_->PullSide();
     panels_->PullMarkers();
     pulling_ = false;
-    stale_ = true;
-    pbPlan->update();
+    // A change that leaves the picture as it is paints nothing.
+    drawState_.PartItem = s.PartIndex;
+    if (FzDrawnKey(main_.Plan(), drawState_) != drawnKey_) stale_ = true;
+    if (stale_) pbPlan->update();
 }
 
 void TFsz::showEvent(QShowEvent* event) {
@@ -319,7 +357,14 @@ void TFsz::ShowInfoPanelAt(int32_t x, int32_t y, const std::string& caption) {
                                 main_.State().InputPosition};
     const FszPlan& plan = main_.Plan();
     const FszInfoList list{static_cast<int32_t>(plan.Panel.lbxSPW.size()), 0};
-    panels_->ShowInfo(LayoutInfoPanel(plan, x, y, caption, view, mouse_.s.Hover.HoverSlab, list));
+    FszInfoPanelLayout layout = LayoutInfoPanel(plan, x, y, caption, view, mouse_.s.Hover.HoverSlab, list);
+    panels_->ShowInfo(layout);
+    // The panel is as large as its controls: placed again by that size, all of it on the plan.
+    QWidget* panel = panels_->EntryPanel();
+    layout.width = panel->width();
+    layout.height = panel->height();
+    PlaceInfoPanel(layout, x, y, view);
+    panel->move(layout.left, layout.top);
     if (mouse_.s.PanelOpen) panels_->FocusEntry(main_.Plan().Panel.FocusedControl);
 }
 
@@ -358,10 +403,19 @@ void TFsz::ApplyZoom(const ZoomResult& zoom) {
     sbxPlan->setWidgetResizable(fitted_);
     if (!fitted_) {
         pbPlan->resize(zoom.width, zoom.height);
+        SyncStreetBars();
         sbxPlan->horizontalScrollBar()->setValue(zoom.scrollX);
         sbxPlan->verticalScrollBar()->setValue(zoom.scrollY);
     }
     stale_ = true;
+}
+
+// The bars are as long as the plan box and scrolled as far as the plan.
+void TFsz::SyncStreetBars() {
+    if (pbStreetX->width() != pbPlan->width()) pbStreetX->setFixedSize(pbPlan->width(), kStreetBarX);
+    if (pbStreetY->height() != pbPlan->height()) pbStreetY->setFixedSize(kStreetBarY, pbPlan->height());
+    sbxStreetX->horizontalScrollBar()->setValue(sbxPlan->horizontalScrollBar()->value());
+    sbxStreetY->verticalScrollBar()->setValue(sbxPlan->verticalScrollBar()->value());
 }
 
 void TFsz::UpdateViewport() {
@@ -401,8 +455,11 @@ template <class F>
 void TFsz::RunMouse(F&& handler) {
     const FszKind kind = main_.Plan().MemberKind;
     const FszFunc func = main_.Plan().FuncNo;
+    const bool wasOpen = mouse_.s.PanelOpen != 0;
     Guard(handler);
     if (main_.Plan().MemberKind != kind || main_.Plan().FuncNo != func) PullState();
+    // A click that opened the entry gives it the keyboard, whether or not it moved the panel.
+    if (!wasOpen && mouse_.s.PanelOpen) panels_->FocusEntry(main_.Plan().Panel.FocusedControl);
     FlushMouse();
 }
 
@@ -453,8 +510,8 @@ void TFsz::FlushMouse() {
     } else if (!mouse_.Ops.empty()) {
         QPainter painter(&image_);
         QtCanvas c(painter);
-        FszMemberOutline members(plan, c);
-        members.PartShowsBeam = drawState_.PartItem == kFzPartBeam;
+        FzScreenMembers screen(plan, c, drawState_);
+        FszMemberOutline& members = screen.Outline();
         FzDraw draw(plan, c, drawState_, &members);
         const int32_t points = std::clamp(plan.PointCount, 0, kFszMaxPoints);
         const int32_t streets = std::clamp(plan.SpanLineCount, 0, kFszMaxStreets);
@@ -525,9 +582,7 @@ void TFsz::RenderPending() {
         image_ = QImage(pbPlan->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         stale_ = true;
     }
-    // The bars are as long as the plan box.
-    if (pbStreetX->width() != pbPlan->width()) pbStreetX->setFixedSize(pbPlan->width(), kStreetBarX);
-    if (pbStreetY->height() != pbPlan->height()) pbStreetY->setFixedSize(kStreetBarY, pbPlan->height());
+    SyncStreetBars();
     if (!stale_) return;
     stale_ = false;
     image_.fill(ToQColor(Settings().PlanBackColor));
@@ -537,10 +592,14 @@ void TFsz::RenderPending() {
         drawState_.PaintWidth = image_.width();
         drawState_.PaintHeight = image_.height();
         drawState_.PartItem = main_.State().PartIndex;
-        FszMemberOutline members(main_.Plan(), c);
-        members.PartShowsBeam = drawState_.PartItem == kFzPartBeam;
-        FzDraw(main_.Plan(), c, drawState_, &members).PaintPlan();
+        FzScreenMembers members(main_.Plan(), c, drawState_);
+        FzDraw(main_.Plan(), c, drawState_, &members.Outline()).PaintPlan();
+        ++planPaints_;
     }
+    drawnKey_ = FzDrawnKey(main_.Plan(), drawState_);
+    // The face marks stand where the new fit puts their points.
+    panels_->Markers().Follow();
+    panels_->PullMarkers();
     pbStreetX->update();
     pbStreetY->update();
 }

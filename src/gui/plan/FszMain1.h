@@ -16,6 +16,7 @@
 #include "core/plan/FzDraw.h"
 #include "gui/plan/FszPanels.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -47,6 +48,8 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks, public Fsz
     // The picture of the plan as last drawn.
     const QImage& PlanImage() const { return image_; }
     FszPanels& Panels() { return *panels_; }
+    // Full paints of the plan since the window was made.
+    int PlanPaints() const { return planPaints_; }
     void done(int result) override;
 
     // FszHost
@@ -90,6 +93,7 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks, public Fsz
     // The zoom of a release: the plan box resized in its scroll box and scrolled, or fitted.
     void ApplyZoom(const ZoomResult& zoom);
     void UpdateViewport();
+    void SyncStreetBars();
     void PanelsChanged();
 
     FszMain main_;
@@ -103,11 +107,14 @@ class TFsz : public QDialog, public FszHost, public FszFunctionHooks, public Fsz
     bool closed_ = false;
     bool pulling_ = false;
     bool overlaysShown_ = false;
-    bool fitted_ = true;  // the plan box fills its scroll box until a zoom resizes it
+    bool fitted_ = true;     // the plan box fills its scroll box until a zoom resizes it
+    uint64_t drawnKey_ = 0;  // FzDrawnKey of the picture
+    int planPaints_ = 0;
 
     QComboBox* cbFloor;
     QComboBox* cbPart;
     QLabel* Label4;
+    QCheckBox* cbName;
     std::array<QPushButton*, kFszButtonCount> buttons_{};
     QScrollArea* sbxPlan;
     QScrollArea* sbxStreetX;

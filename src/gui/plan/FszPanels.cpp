@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -706,14 +707,18 @@ void FszPanels::PullSide() {
     const FszPanel& panel = plan_.Panel;
     const bool names = functions_.NameList != FszNameListKind::None;
     pnListName->setVisible(names || checkShown_);
-    pnListName->setFixedWidth(checkShown_ ? kCheckListWidth : std::max(functions_.NameListWidth, 1));
     Label3->setVisible(names);
     lbxListName->setVisible(names);
     sgrCheck->setVisible(checkShown_);
+    int width = std::max(functions_.NameListWidth, 1);
     if (names) {
         Label3->setText(ToQString(panel.Label3));
         ShowLines(lbxListName, panel.lbxListName, panel.lbxListNameIndex);
+        // Wide enough for the longest line with its sizes, beside the list's own scroll bar.
+        width = std::max(width, lbxListName->sizeHintForColumn(0) + 2 * lbxListName->frameWidth() +
+                                    lbxListName->verticalScrollBar()->sizeHint().width() + 4);
     }
+    pnListName->setFixedWidth(checkShown_ ? kCheckListWidth : width);
     const FszFixListForm& form = functions_.FixList;
     pnFixList->setVisible(form.Shown);
     if (form.Shown) {

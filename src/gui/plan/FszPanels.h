@@ -50,7 +50,7 @@ class FszPanels final : public QObject, public FszKeyHost {
     QWidget* SidePanel() const { return pnSide; }
     // The face marks, to be laid over the plan box (they scroll with it).
     std::array<QLabel*, 2> FaceDots() const { return {lbFaceDot1, lbFaceDot2}; }
-    FszFacePlacer& Markers() { return markers_; }
+    FszFaceMarkers& Markers() { return markers_; }
     // The zero-width controls of the street bar and the tool bar: the field that holds the
     // keyboard between entries is one of them.
     QPushButton* CheckButton() const { return btCheck1; }

@@ -516,5 +516,25 @@ TEST_F(FszApplyTest, SlopeHeightGoesToThePointUnderTheCursor) {
     }
 }
 
+// A name typed once stays in the name list while a member carries it; renamed away, it
+// leaves the list. The list's own entries (with their sizes) and 初期化 stay.
+TEST_F(FszApplyTest, TypedNamesLeaveTheNameListWhenNoMemberCarriesThem) {
+    const std::string entry = "F1    <1.00*1.00/H=0.60+0.30/D=0.30>";
+    plan->Panel.lbxListName = {kResetWord, entry, "F11", "F12"};
+    plan->Panel.lbxListNameIndex = 3;
+    plan->Panel.cbxFCName = "F11";
+    Apply(kFszFootingColumn, kFszFuncName, {0, 1, 2});
+    ASSERT_EQ(plan->Points[0].Name.Text(), "F11");
+    // F12 was never given: it goes with the first names applied.
+    EXPECT_EQ(plan->Panel.lbxListName, (std::vector<std::string>{kResetWord, entry, "F11"}));
+    EXPECT_EQ(plan->Panel.lbxListNameIndex, -1);
+    plan->Panel.cbxFCName = "F1";
+    Apply(kFszFootingColumn, kFszFuncName, {0, 1});
+    EXPECT_EQ(plan->Panel.lbxListName,
+              (std::vector<std::string>{kResetWord, entry, "F11"}));  // point 2 keeps it
+    Apply(kFszFootingColumn, kFszFuncName, {2});
+    EXPECT_EQ(plan->Panel.lbxListName, (std::vector<std::string>{kResetWord, entry}));
+}
+
 }  // namespace
 }  // namespace tesk

@@ -41,6 +41,14 @@ class FszFaceMarkersTest : public ::testing::Test {
         plan->ColumnEntries[2] = columns;
         return plan;
     }
+    // The point plan on a screen of 50 pixels a metre with its origin at (100, 400).
+    std::unique_ptr<FszPlan> ViewedPointPlan() const {
+        auto plan = PointPlan("FT");
+        plan->ScreenScale = 0.05f;
+        plan->OriginX = 100;
+        plan->OriginY = 400;
+        return plan;
+    }
 
     test::ListGlobals globals{3, 0, 2};
     std::vector<FootingLstRecord> footings;
@@ -192,10 +200,7 @@ TEST_F(FszFaceMarkersTest, ArcMarkersStandOnTheRadius) {
 }
 
 TEST_F(FszFaceMarkersTest, PlacerCentresTheLabelsOnTheMarkers) {
-    auto plan = PointPlan("FT");
-    plan->ScreenScale = 0.05f;  // 50 pixels a metre
-    plan->OriginX = 100;
-    plan->OriginY = 400;
+    auto plan = ViewedPointPlan();  // 50 pixels a metre
     bool shown = false;
     FszFaceMarkers markers(*plan, shown);
     markers.PaintLeft = -30;
@@ -228,13 +233,28 @@ TEST_F(FszFaceMarkersTest, PlacerCentresTheLabelsOnTheMarkers) {
     EXPECT_TRUE(shown);
 }
 
+// A zoom or a new fit changes the transform: the labels follow their marker points.
+TEST_F(FszFaceMarkersTest, MarkersFollowTheTransform) {
+    auto plan = ViewedPointPlan();
+    bool shown = false;
+    FszFaceMarkers markers(*plan, shown);
+    markers.SetFCRefFace(0, 1, 1);  // (1.3, 0.5)
+    markers.SetFCRefFace(0, 3, 2);  // (0.1, -0.7)
+    plan->ScreenScale = 0.1f;       // 100 pixels a metre
+    plan->OriginX = 50;
+    plan->OriginY = 600;
+    markers.Follow();
+    EXPECT_EQ(markers.Dot1.left, 50 + 130 - 4);
+    EXPECT_EQ(markers.Dot1.top, 600 - 50 - 4);
+    EXPECT_EQ(markers.Dot2.left, 50 + 10 - 4);
+    EXPECT_EQ(markers.Dot2.top, 600 + 70 - 4);
+    EXPECT_TRUE(markers.Dot1.placed && markers.Dot2.placed);
+}
+
 // The labels go with the input: the first marker of the next one takes the old pair away, a
 // marker that is not placed leaves them off.
 TEST_F(FszFaceMarkersTest, NextInputStartsWithoutTheOldMarkers) {
-    auto plan = PointPlan("FT");
-    plan->ScreenScale = 0.05f;
-    plan->OriginX = 100;
-    plan->OriginY = 400;
+    auto plan = ViewedPointPlan();
     bool shown = false;
     FszFaceMarkers markers(*plan, shown);
     markers.SetFCRefFace(0, 1, 1);

@@ -155,7 +155,7 @@ TEST_F(FszHoverTest, SlabHoverByLabel) {
     plan->Slabs[1].LabelX = 9.5f;
     plan->Slabs[1].LabelY = 2.5f;
     ShowSlabHover(*plan, hover, 131, 276, out);  // S1's label at (130, 275)
-    EXPECT_EQ(plan->Panel.InfoCaption, "Slab : #1");
+    EXPECT_EQ(plan->Panel.InfoCaption, "スラブ : #1");
     EXPECT_EQ(plan->Panel.cbxSLevel, "-0.050");
     EXPECT_EQ(plan->Slabs[0].State, kMarkMarked);
     EXPECT_EQ(plan->Spans[kFixtureStreetX1][0].BeamState, -1);
@@ -163,13 +163,13 @@ TEST_F(FszHoverTest, SlabHoverByLabel) {
 
     out = {};
     ShowSlabHover(*plan, hover, 195, 275, out);
-    EXPECT_EQ(plan->Panel.InfoCaption, "Slab : #2");
+    EXPECT_EQ(plan->Panel.InfoCaption, "スラブ : #2");
     EXPECT_EQ(plan->Panel.cbxSLevel, "*");
     EXPECT_EQ(plan->Slabs[0].State, 0);
     EXPECT_EQ(plan->Slabs[1].State, kMarkMarked);
     EXPECT_EQ(plan->Spans[kFixtureStreetX1][0].BeamState, 0);  // S1's outline goes back
     EXPECT_EQ(hover.HoverSlab, 1);
-    EXPECT_EQ(SlabCaption(kFszRPlate, 0), "FSlab : #1");
+    EXPECT_EQ(SlabCaption(kFszRPlate, 0), "耐圧版 : #1");
 }
 
 TEST_F(FszHoverTest, SplitPointsOfTheHoveredStreet) {

@@ -101,5 +101,39 @@ TEST(FszInfoPanelTest, Placement) {
     }
 }
 
+// A tall panel (the opening list of a wall on the bottom line) flipped above the cursor, or
+// larger than the room on either side, stays inside the box, clear of its edges.
+TEST(FszInfoPanelTest, TallPanelStaysInsideTheBox) {
+    struct Case {
+        int32_t position;
+        int32_t x, y;
+        int32_t width, height;
+        int32_t left, top;
+    } cases[] = {
+        // Box 600 x 400; 250 high: 18 above the cursor would be at -38.
+        {0, 100, 230, 120, 250, 118, 0},
+        {0, 100, 390, 120, 250, 118, 122},  // above the cursor: 390 - 18 - 250
+        {0, 590, 390, 120, 250, 452, 122},
+        {0, 100, 100, 120, 450, 118, 0},  // higher than the box: its top at the box's top
+        {3, 0, 0, 120, 450, 480, 0},
+        {2, 0, 0, 700, 100, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.position) + " " + std::to_string(c.y));
+        FszInfoPanelView view;
+        view.paintWidth = 600;
+        view.paintHeight = 400;
+        view.boxWidth = 600;
+        view.boxHeight = 400;
+        view.inputPosition = c.position;
+        FszInfoPanelLayout panel;
+        panel.width = c.width;
+        panel.height = c.height;
+        PlaceInfoPanel(panel, c.x, c.y, view);
+        EXPECT_EQ(panel.left, c.left);
+        EXPECT_EQ(panel.top, c.top);
+    }
+}
+
 }  // namespace
 }  // namespace tesk

@@ -230,6 +230,22 @@ TEST_F(FszMainTest, FloorSwitchSavesTheFloorLeft) {
     }
 }
 
+// A name typed on one floor is not offered on another: the fields start empty there.
+TEST_F(FszMainTest, FloorSwitchForgetsTheNamesLastTyped) {
+    auto w = Open();
+    FszPlan& p = w->Plan();
+    p.LastFCName = "F1";
+    p.LastBeamName = "FG1";
+    p.LastSlabName = "S1";
+    p.LastRPlateName = "FS1";
+    p.LastWallName = "W15";
+    w->FloorChange(1);
+    ASSERT_EQ(AppState().CurrentFloor, 2);
+    for (const std::string* last :
+         {&p.LastFCName, &p.LastBeamName, &p.LastSlabName, &p.LastRPlateName, &p.LastWallName})
+        EXPECT_EQ(*last, "");
+}
+
 TEST_F(FszMainTest, RefusedFloorIsNotWrittenBack) {
     dir.Write("Fsz1.tes", Int32(-5));
     auto w = Open();

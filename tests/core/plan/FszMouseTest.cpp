@@ -516,7 +516,7 @@ TEST(FszMouseTest, PanelShowsTheChosenMemberNotTheHoveredOne) {
     };
     const Caption captions[] = {
         {kFszBeam, kFszFuncName, {80, 100}, {40, 140, 120, 160}, "(Y1:X1-X2)*6.000m"},
-        {kFszSlab, kFszFuncSlabLevel, {82, 124}, {140, 120, 150, 130}, "Slab : #2"},
+        {kFszSlab, kFszFuncSlabLevel, {82, 124}, {140, 120, 150, 130}, "スラブ : #2"},
         {kFszFootingColumn, kFszFuncName, {180, 150}, {40, 140, 120, 160}, "[X2:Y1]#1 *=0.000"},
     };
     for (const Caption& c : captions) {
@@ -784,7 +784,7 @@ TEST(FszMouseTest, SlabHoverAndSelection) {
     EXPECT_EQ(r.mouse.s.Hover.HoverSlab, 0);
     EXPECT_EQ(r.Beam(kFixtureStreetY1, 0), -1);
     EXPECT_EQ(r.Beam(kFixtureStreetX1, 0), -1);
-    EXPECT_EQ(r.host.captions.back(), "Slab : #1");
+    EXPECT_EQ(r.host.captions.back(), "スラブ : #1");
     // A drag over slab 1's label (145, 125) lets the hovered slab 0 go with its outline.
     r.Drag(false, 140, 120, 150, 130);
     EXPECT_EQ(r.plan->Slabs[0].State, 0);

@@ -383,8 +383,26 @@ TEST_F(FzCtoVTest, PointLineButtons) {
          "線削",
          "線の削除",
          {}},
-        {0, &FszFunctions::bbZoomClick, B::Zoom, kFszPointsLines, 9, B::Zoom, 1, "", "", {}},
-        {0, &FszFunctions::bbAngleLnClick, B::AngleLn, kFszPointsLines, 100, B::AngleLn, 0, "", "", {}},
+        {0,
+         &FszFunctions::bbZoomClick,
+         B::Zoom,
+         kFszPointsLines,
+         9,
+         B::Zoom,
+         1,
+         "Zm",
+         "画面の拡大／縮小",
+         {}},
+        {0,
+         &FszFunctions::bbAngleLnClick,
+         B::AngleLn,
+         kFszPointsLines,
+         100,
+         B::AngleLn,
+         0,
+         "線外点（角度）",
+         "角度指定、延長線上の点",
+         {}},
         {10,
          &FszFunctions::bbXingOnLineClick,
          B::XingOnLine,
@@ -436,8 +454,26 @@ TEST_F(FzCtoVTest, PointLineButtons) {
          "抹消",
          "注！ 再入力（通り芯の状態へ）！",
          {"reset"}},
-        {10, &FszFunctions::bbZoomClick, B::Zoom, kFszPointsLines, 9, B::Zoom, 1, "", "", {}},
-        {10, &FszFunctions::bbAngleLnClick, B::AngleLn, kFszPointsLines, 100, B::AngleLn, 0, "", "", {}},
+        {10,
+         &FszFunctions::bbZoomClick,
+         B::Zoom,
+         kFszPointsLines,
+         9,
+         B::Zoom,
+         1,
+         "Zm",
+         "画面の拡大／縮小",
+         {}},
+        {10,
+         &FszFunctions::bbAngleLnClick,
+         B::AngleLn,
+         kFszPointsLines,
+         100,
+         B::AngleLn,
+         0,
+         "線外点（角度）",
+         "角度指定、延長線上の点",
+         {}},
     };
     for (const auto& c : cases) {
         state = FszFunctionState{};
@@ -487,6 +523,33 @@ TEST_F(FzCtoVTest, PageSwitchHints) {
     EXPECT_EQ(state.GridPage, kFszMainPage);
     EXPECT_EQ(Text(B::ObjMaterial).Hint, "その他の付加機能へ");
     EXPECT_EQ(Text(B::XingDel).Caption, "点削");
+}
+
+// The page switches, the zoom, the whole plan and the angle line carry their captions and
+// hints on both pages.
+TEST_F(FzCtoVTest, FixedButtonsHaveCaptions) {
+    const struct {
+        B button;
+        const char* caption;
+        const char* hint;
+    } cases[] = {
+        {B::ObjMaterial, "→", "その他の付加機能へ"},
+        {B::StreetName, "→", "追加機能（通り名、傾斜など）"},
+        {B::Zoom, "Zm", "画面の拡大／縮小"},
+        {B::SizeOrg, "全図", "画面を全伏図に戻す"},
+        {B::AngleLn, "線外点（角度）", "角度指定、延長線上の点"},
+    };
+    for (int page : {kFszMainPage, kFszExtraPage}) {
+        Start(0, page);  // 基礎・柱
+        if (page == kFszExtraPage) f.bbStreetNameClick();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.caption);
+            EXPECT_EQ(Text(c.button).Caption, c.caption);
+            if (page == kFszMainPage) {
+                EXPECT_EQ(Text(c.button).Hint, c.hint);
+            }
+        }
+    }
 }
 
 TEST_F(FzCtoVTest, InputPositionCycles) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/lists/LstRecords.h"
+#include "core/plan/FszMemberOutline.h"
 #include "core/plan/FszModel.h"
 #include "core/plan/FzDraw.h"
 #include "core/state/ProjectState.h"
@@ -54,6 +58,33 @@ TEST(FzDrawFit, CentresThePlanWithHalvesToEven) {
         EXPECT_EQ(p->Points[i].ScreenX, want[i][0]) << i;
         EXPECT_EQ(p->Points[i].ScreenY, want[i][1]) << i;
     }
+}
+
+// Footings of 6 x 6 m on the corners of an 8 x 4 m plan reach 3 m past it on every side: the
+// fit takes the plan as 14 x 10 m from (-3, -3). On 611 x 800 pixels X gives 500 / 14000 px per
+// mm (Y would give 670 / 10000); the origin is 305 - 250 + R(107.14) = 162 across and
+// 400 + R(178.57) - R(107.14) = 472 down, so the outer faces stand at 162 - 107 = 55 and
+// 162 + R(392.86) = 555 across, inside the box.
+TEST(FzDrawFit, TheFitTakesInTheMemberOutlines) {
+    auto p = test::StreetPlan({{0, 0}, {8, 0}, {8, 4}, {0, 4}}, {{0, 1}, {1, 2}, {2, 3}, {3, 0}});
+    FootingLstRecord footing;
+    footing.Name.text = "F1";
+    footing.ShapeType = 1;
+    footing.Size3 = {6, 6, 0};
+    p->FootingEntries = {footing};
+    for (int i = 0; i < 4; ++i) p->Points[static_cast<std::size_t>(i)].Name.Set("F1");
+    test::RecordingCanvas c(611, 800);
+    FzDrawState st = PaintBox(611, 800);
+    FszMemberOutline members(*p, c);
+    FzDraw(*p, c, st, &members).PaintPlan();
+    EXPECT_NEAR(p->ScreenScale, 500.0f / 14000, 2e-6);  // the outlines are measured to the millimetre
+    EXPECT_EQ(p->OriginX, 162);
+    EXPECT_EQ(p->OriginY, 472);
+    EXPECT_EQ(PlanScreenX(*p, -3), 55);
+    EXPECT_EQ(PlanScreenX(*p, 11), 555);
+    // Without outlines (no painter) the grid alone is fitted.
+    FzDraw(*p, c, st).PaintPlan();
+    EXPECT_FLOAT_EQ(p->ScreenScale, 500.0f / 8000);
 }
 
 TEST(FzDrawFit, AFlatPlanTakesTheScaleOfItsOtherDirection) {
@@ -585,6 +616,31 @@ TEST(FzDrawBars, SpacingsAndStreetNames) {
               (Calls{"line 10,0 10,600 pen E28B78 w1", "line 0,497 20,497 pen E28B78 w1",
                      "text 5,356 \"450\" font 8 000000 esc 900", "line 0,197 20,197 pen E28B78 w1",
                      "text 2,504 \"Y1\" font 8 000000 esc 900", "text 2,506 \"D45\" font 8 000000 esc 900"}));
+}
+
+// The key of the picture follows what is drawn: a mark, a name, the kind or the 名 box
+// change it; the same plan gives the same key.
+TEST(FzDrawnKeyTest, ChangesWithWhatIsDrawn) {
+    auto plan = test::FixturePlan();
+    FzDrawState state;
+    const uint64_t key = FzDrawnKey(*plan, state);
+    EXPECT_EQ(FzDrawnKey(*plan, state), key);
+    const std::function<void(FszPlan&, FzDrawState&)> changes[] = {
+        [](FszPlan& p, FzDrawState&) { p.Points[0].State = kMarkMarked; },
+        [](FszPlan& p, FzDrawState&) { p.Points[1].Name.Set("C9"); },
+        [](FszPlan& p, FzDrawState&) { p.Spans[0][0].BeamState = kMarkMarked; },
+        [](FszPlan& p, FzDrawState&) { p.MemberKind = kFszWall; },
+        [](FszPlan& p, FzDrawState&) { p.FuncNo = 3; },
+        [](FszPlan&, FzDrawState& s) { s.ShowNames = true; },
+        [](FszPlan&, FzDrawState& s) { s.PartItem = kFzPartBeam; },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        auto changed = test::FixturePlan();
+        FzDrawState changedState;
+        changes[i](*changed, changedState);
+        EXPECT_NE(FzDrawnKey(*changed, changedState), key);
+    }
 }
 
 }  // namespace

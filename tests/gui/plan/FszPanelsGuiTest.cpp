@@ -386,11 +386,16 @@ TEST_F(FszPanelsGui, SubPanelsWriteAsTheCore) {
             mouse.PlanMouseDown(false, cx, cy);
             mouse.PlanMouseUp(cx, cy);
         };
+        // Halfway between two points, rounded as the window's click was.
+        auto clickBetween = [&](int a, int b) {
+            const QPoint m = (QPoint(x(a), y(a)) + QPoint(x(b), y(b))) / 2;
+            clickPlan(m.x(), m.y());
+        };
         w.Part(kPartWall);
         w.functions.bbItemClick(3);
         mouse.FunctionChosen();
         test::HeadlessPicture(p, w.main.State().PartIndex, sizes.at(0));
-        clickPlan((x(0) + x(1)) / 2, (y(0) + y(1)) / 2);
+        clickBetween(0, 1);
         p.Panel.cbxWallHeightSt = "3.1";
         keys.Key(kKeyEnter, kFieldFirst);
         p.Panel.cbxWallHeightEd = "3.2";
@@ -400,7 +405,7 @@ TEST_F(FszPanelsGui, SubPanelsWriteAsTheCore) {
         w.functions.bbItemClick(4);
         mouse.FunctionChosen();
         test::HeadlessPicture(p, w.main.State().PartIndex, sizes.at(1));
-        clickPlan((x(0) + x(1)) / 2, (y(0) + y(1)) / 2);
+        clickBetween(0, 1);
         FszOpeningPanel opening;
         SelectOpeningPosition(p, opening, 12);
         p.Panel.edSPWFormulaEntry = "W*2";
@@ -570,6 +575,13 @@ TEST_F(FszPanelsGui, ReferenceFaceMarksFollowTheInput) {
     EXPECT_EQ(red->pos(), MarkAt(p, 6.45, 4.6));
     EXPECT_EQ(green->pos(), MarkAt(p, 6, 4.4));
     EXPECT_TRUE(red->isVisible());
+
+    // A larger window fits the plan anew: the marks go with their points.
+    form.resize(form.width() + 200, form.height() + 100);
+    QApplication::processEvents();
+    plan->grab();
+    EXPECT_EQ(red->pos(), MarkAt(p, 6.45, 4.6));
+    EXPECT_EQ(green->pos(), MarkAt(p, 6, 4.4));
 
     SendKeyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(red->isVisible());

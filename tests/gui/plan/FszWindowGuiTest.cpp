@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -18,6 +21,7 @@
 
 #include "core/app/WorkDispatch.h"
 #include "core/grid/GridEdit.h"
+#include "core/lists/LstRecords.h"
 #include "core/plan/FszApplyLine.h"
 #include "core/plan/FszFiles.h"
 #include "core/plan/FszInfoKeys.h"
@@ -482,6 +486,9 @@ TEST_F(FszWindowGui, ZoomResizesAndScrollsThePlan) {
     plan->grab();
     EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("pbStreetX"))->width(), plan->width());
     EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("pbStreetY"))->height(), plan->height());
+    // The street bars stand scrolled as far as the plan, so their names stay on the lines.
+    EXPECT_EQ(form.findChild<QScrollArea*>(QStringLiteral("sbxStreetX"))->horizontalScrollBar()->value(), 20);
+    EXPECT_EQ(form.findChild<QScrollArea*>(QStringLiteral("sbxStreetY"))->verticalScrollBar()->value(), 10);
     form.findChild<QPushButton*>(QStringLiteral("bbSizeOrg"))->click();
     QApplication::processEvents();
     EXPECT_EQ(plan->size(), box->viewport()->size());
@@ -509,6 +516,173 @@ TEST_F(FszWindowGui, DragTimerAndEscape) {
     SendKeyClick(&form, Qt::Key_Escape);
     EXPECT_EQ(form.Mouse().s.PanelOpen, 0);
     EXPECT_TRUE(form.isVisible());
+    form.accept();
+}
+
+// The page switches, the zoom, the whole plan and the angle line carry their captions and
+// hints; the member page switch is hidden at the opening.
+TEST_F(FszWindowGui, ToolBarButtonsHaveCaptions) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    ShowWindow(form);
+    auto button = [&](const char* name) { return form.findChild<QPushButton*>(QString::fromUtf8(name)); };
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* hint;
+    } cases[] = {
+        {"bbStreetName", "→", "追加機能（通り名、傾斜など）"},
+        {"bbZoom", "Zm", "画面の拡大／縮小"},
+        {"bbSizeOrg", "全図", "画面を全伏図に戻す"},
+        {"bbAngleLn", "線外点（角度）", "角度指定、延長線上の点"},
+        {"bbObjMaterial", "→", "その他の付加機能へ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(button(c.name)->text().toStdString(), c.caption);
+        EXPECT_EQ(button(c.name)->toolTip().toStdString(), c.hint);
+    }
+    EXPECT_TRUE(button("bbStreetName")->isVisible());
+    EXPECT_FALSE(button("bbObjMaterial")->isVisible());
+    form.accept();
+}
+
+// Maximised on a 1366 x 768 screen the window fits, with the name list or the opening panels
+// open beside the plan, and its tool bar shows every button.
+TEST_F(FszWindowGui, WindowFitsTheScreen) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    form.resize(1366, 740);
+    ASSERT_TRUE(ShowActive(&form));
+    auto* bar = form.findChild<QScrollArea*>(QStringLiteral("pnFunction"));
+    ASSERT_NE(bar, nullptr);
+    auto* part = form.findChild<QComboBox*>(QStringLiteral("cbPart"));
+    auto fits = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const QSize least = form.minimumSizeHint().expandedTo(form.minimumSize());
+        EXPECT_LE(least.width(), 1366);
+        EXPECT_LE(least.height(), 740);
+        form.resize(1366, 740);
+        QApplication::processEvents();
+        EXPECT_LE(form.width(), 1366);
+        EXPECT_LE(form.height(), 740);
+    };
+    fits("opening");
+    form.findChild<QPushButton*>(QStringLiteral("bbItem1"))->click();
+    fits("name list");
+    part->setCurrentIndex(kFzPartWall);
+    form.findChild<QPushButton*>(QStringLiteral("bbItem4"))->click();
+    fits("wall openings");
+    // At that width the two rows of the tool bar hold every button without scrolling.
+    ASSERT_EQ(bar->horizontalScrollBar()->value(), 0);
+    for (QWidget* w : bar->widget()->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !(qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w))) continue;
+        SCOPED_TRACE(w->objectName().toStdString());
+        const QRect shown(w->mapTo(bar->viewport(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(bar->viewport()->rect().contains(shown));
+    }
+    form.accept();
+}
+
+// The 名 box writes the member names on the screen plan and takes them off again.
+TEST_F(FszWindowGui, NameBoxWritesTheNamesOnThePlan) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    ShowWindow(form);
+    auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
+    auto* names = form.findChild<QCheckBox*>(QStringLiteral("cbName"));
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->text(), QStringLiteral("名"));
+    plan->grab();
+    const QImage without = form.PlanImage().copy();
+    ClickAt(names, names->rect().center());
+    EXPECT_TRUE(names->isChecked());
+    plan->grab();
+    const QImage with = form.PlanImage().copy();
+    EXPECT_NE(with, without);
+    ClickAt(names, names->rect().center());
+    EXPECT_FALSE(names->isChecked());
+    plan->grab();
+    EXPECT_EQ(form.PlanImage(), without);
+    form.accept();
+}
+
+// Buttons and boxes that change nothing drawn paint the plan no more; one that changes the
+// colours paints it once.
+TEST_F(FszWindowGui, PlanIsPaintedOnlyWhenItsPictureChanges) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    ShowWindow(form);
+    auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
+    auto click = [&](const char* name) {
+        form.findChild<QPushButton*>(QString::fromUtf8(name))->click();
+        QApplication::processEvents();
+        plan->grab();
+    };
+    plan->grab();
+    const int before = form.PlanPaints();
+    click("bbStreetName");  // the other point/line page
+    click("bbXingDel");     // the input position there
+    click("bbXingDel");
+    click("bbStreetName");
+    form.findChild<QComboBox*>(QStringLiteral("cbPart"))->setCurrentIndex(0);  // the kind shown
+    plan->grab();
+    EXPECT_EQ(form.PlanPaints(), before);
+    click("bbItem3");  // rotation: the spans' colours of the function
+    EXPECT_EQ(form.PlanPaints(), before + 1);
+    click("bbItem3");
+    EXPECT_EQ(form.PlanPaints(), before + 1);
+    form.accept();
+}
+
+// A wall on the bottom line in the opening function: the panel stands wholly on the plan and
+// its entry takes what is typed next.
+TEST_F(FszWindowGui, OpeningPanelStaysOnThePlanAndTakesTheKeys) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    form.resize(900, 600);
+    ASSERT_TRUE(ShowActive(&form));
+    FszPlan& p = form.Main().Plan();
+    auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
+    auto* box = form.findChild<QScrollArea*>(QStringLiteral("sbxPlan"));
+    form.findChild<QComboBox*>(QStringLiteral("cbPart"))->setCurrentIndex(kFzPartWall);
+    form.findChild<QPushButton*>(QStringLiteral("bbItem4"))->click();
+    plan->grab();
+    const QPoint mid((p.Points[0].ScreenX + p.Points[1].ScreenX) / 2,
+                     (p.Points[0].ScreenY + p.Points[1].ScreenY) / 2);
+    SendMouse(plan, QEvent::MouseMove, Qt::NoButton, mid);
+    ClickAt(plan, mid);
+    auto* info = form.findChild<QWidget*>(QStringLiteral("pnInfo"));
+    ASSERT_TRUE(info->isVisible());
+    EXPECT_TRUE(box->viewport()->rect().contains(info->geometry()))
+        << info->geometry().y() << "+" << info->height();
+    TypeText(QStringLiteral("SD1"));
+    EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("edSPWFormulaEntry"))->text(), QStringLiteral("SD1"));
+    // Another floor ends the input: the panel of the wall left behind goes with it.
+    form.findChild<QComboBox*>(QStringLiteral("cbFloor"))->setCurrentIndex(0);
+    EXPECT_EQ(AppState().CurrentFloor, 2);
+    EXPECT_FALSE(info->isVisible());
+    EXPECT_EQ(form.Mouse().s.PanelOpen, 0);
+    form.accept();
+}
+
+// The name list is as wide as its longest line with the sizes.
+TEST_F(FszWindowGui, NameListShowsWholeLines) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    ShowWindow(form);
+    FootingLstRecord footing;
+    footing.Name.text = "F1";
+    footing.Size3 = {2.4f, 2.4f, 0.3f};
+    footing.H1 = 0.6f;
+    footing.H2 = 0.3f;
+    form.Main().Plan().FootingEntries.push_back(footing);
+    form.findChild<QPushButton*>(QStringLiteral("bbItem1"))->click();
+    QApplication::processEvents();
+    auto* list = form.findChild<QListWidget*>(QStringLiteral("lbxListName"));
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("F1    <2.40*2.40/H=0.60+0.30/D=0.30>"));
+    EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0));
     form.accept();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "core/plan/FszMemberOutline.h"
 #include "core/plan/FzDraw.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/QtCanvas.h"
@@ -19,9 +18,8 @@ QImage HeadlessPicture(FszPlan& plan, int32_t partIndex, QSize size) {
     state.PaintWidth = size.width();
     state.PaintHeight = size.height();
     state.PartItem = partIndex;
-    FszMemberOutline members(plan, c);
-    members.PartShowsBeam = partIndex == kFzPartBeam;
-    FzDraw(plan, c, state, &members).PaintPlan();
+    FzScreenMembers members(plan, c, state);
+    FzDraw(plan, c, state, &members.Outline()).PaintPlan();
     return image;
 }
 
