@@ -1,5 +1,6 @@
 #include "FuzzSupport.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/base/Files.h"
+#include "core/plan/FszModel.h"
 #include "core/state/Global.h"
 
 namespace tesk::fuzz {
@@ -18,7 +20,12 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path MakeScratch() {
-    fs::path dir = fs::temp_directory_path() / ("tesk-fuzz-" + std::to_string(::getpid()));
+    // On a memory file system when there is one: a folder input is written for each run.
+    std::error_code shm;
+    const fs::path base = fs::is_directory("/dev/shm", shm) && ::access("/dev/shm", W_OK) == 0
+                              ? fs::path("/dev/shm")
+                              : fs::temp_directory_path();
+    fs::path dir = base / ("tesk-fuzz-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::atexit([] {
         std::error_code ec;
@@ -84,5 +91,26 @@ void SetFloors(int32_t floors, int32_t basements, int32_t current) {
     Building().ProjectHeader.FloorsBelow = basements;
     AppState().CurrentFloor = current;
 }
+
+std::size_t PageSize() { return static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)); }
+
+void* MapFirstState(std::size_t size, void (*build)(void*)) {
+    const int fd = ::memfd_create("tesk-fuzz-object", MFD_CLOEXEC);
+    if (fd < 0 || ::ftruncate(fd, static_cast<off_t>(size)) != 0) std::abort();
+    void* at = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (at == MAP_FAILED) std::abort();
+    build(at);  // into the memory file
+    // The same bytes, at the same place (the object may point into itself), written privately.
+    if (::mmap(at, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, fd, 0) != at) std::abort();
+    ::close(fd);
+    return at;
+}
+
+void DropChangedPages(void* at, std::size_t size) {
+    // Written pages of a private file mapping go; their next use reads the file again.
+    if (::madvise(at, size, MADV_DONTNEED) != 0) std::abort();
+}
+
+void ShedPlanCaption(FszPlan& plan) { std::string().swap(plan.Panel.Button1Caption); }
 
 }  // namespace tesk::fuzz

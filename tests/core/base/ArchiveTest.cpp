@@ -654,6 +654,10 @@ TEST(Archive, RefusesEntriesThatWouldNotLandInTheTargetFolderUnderTheirName) {
         // Longer than the file system's 255 bytes, as stored or as UTF-8.
         {"256 bytes", {std::string(256, 'a'), "evil"}},
         {"256 bytes once decoded", {Utf8ToSjis(Repeat("名", 86)), "evil"}},
+        // The next save would carry out the one and sweep the other.
+        {"commit file", {".tesk-commit", std::string("D/etc/passwd\0E\0", 15)}},
+        {"commit file in capitals", {".TESK-COMMIT", "evil"}},
+        {"save temporary", {".a.tes.tmp12", "evil"}},
     };
     for (const auto& c : cases) {
         TempDir tmp;
