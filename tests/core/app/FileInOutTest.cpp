@@ -18,6 +18,7 @@
 #include "core/state/ProjectState.h"
 #include "support/CommitFile.h"
 #include "support/FullDisk.h"
+#include "support/RawArchive.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -786,7 +787,31 @@ TEST_F(Storage, HostileCommitFilesNeverReachOutsideOnOpenOrSave) {
             EXPECT_EQ(AppState().FileDialogResult, kDialogDone) << c.what << archive;
         }
         EXPECT_EQ(test::TreeListing(site / "outside"), outside) << c.what;
+        std::vector<std::string> stored;
+        ASSERT_EQ(LhaListArchive(folder / kArchive, stored), kLhaOk) << c.what;
+        for (const auto& name : stored) EXPECT_FALSE(IsCommitFileOrTemp(name)) << c.what << " " << name;
     }
+}
+
+// An archived project from elsewhere whose archive holds a commit file naming a file outside
+// (and a temporary): the archive is refused as hostile, nothing of it lands in the work folder
+// and the file outside stays.
+TEST_F(Storage, AnArchiveHoldingACommitFileIsRefusedOnOpen) {
+    const fs::path folder = root / "packed", outside = root / "outside";
+    WriteFile(outside / "victim.tes", "the user's own file");
+    MakeProject(folder, "物件", {});
+    WriteFile(folder / kArchive,
+              test::RawArchive({{Utf8ToSjis(kMarker), MarkerBytes("物件")},
+                                {kCommitFileName, test::CommitFileBytes({}, {outside / "victim.tes"}, true)},
+                                {".a.tes.tmp1", "evil"}}));
+    FileFormLogic open = Dialog(tbs_Page10);
+    open.ChooseOpenFolder(folder);
+    ASSERT_TRUE(open.Open());
+    EXPECT_NE(AppState().FileDialogResult, kDialogDone);
+    const auto texts = msgs.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), UnlhaErrorText(kLhaErrorFileStyle)), texts.end());
+    EXPECT_FALSE(fs::exists(folder / "Tmp" / kCommitFileName));
+    EXPECT_EQ(ReadFile(outside / "victim.tes"), "the user's own file");
 }
 
 // ---- the dialog: save ----
