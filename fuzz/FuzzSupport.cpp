@@ -1,9 +1,11 @@
 #include "FuzzSupport.h"
 
+#include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -25,7 +27,17 @@ fs::path MakeScratch() {
     const fs::path base = fs::is_directory("/dev/shm", shm) && ::access("/dev/shm", W_OK) == 0
                               ? fs::path("/dev/shm")
                               : fs::temp_directory_path();
-    fs::path dir = base / ("tesk-fuzz-" + std::to_string(::getpid()));
+    constexpr std::string_view kPrefix = "tesk-fuzz-";
+    // libFuzzer may end a process without its exit handlers: the folders of ended ones go here.
+    for (const auto& e : fs::directory_iterator(base, shm)) {
+        const std::string name = e.path().filename().string();
+        if (!name.starts_with(kPrefix)) continue;
+        const long pid = std::strtol(name.c_str() + kPrefix.size(), nullptr, 10);
+        std::error_code ec;
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            fs::remove_all(e.path(), ec);
+    }
+    fs::path dir = base / (std::string(kPrefix) + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::atexit([] {
         std::error_code ec;
