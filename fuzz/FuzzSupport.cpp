@@ -1,8 +1,11 @@
 #include "FuzzSupport.h"
 
+#include <signal.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "core/base/Files.h"
+#include "core/plan/FszModel.h"
 #include "core/state/Global.h"
 
 namespace tesk::fuzz {
@@ -18,7 +22,22 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path MakeScratch() {
-    fs::path dir = fs::temp_directory_path() / ("tesk-fuzz-" + std::to_string(::getpid()));
+    // On a memory file system when there is one: a folder input is written for each run.
+    std::error_code shm;
+    const fs::path base = fs::is_directory("/dev/shm", shm) && ::access("/dev/shm", W_OK) == 0
+                              ? fs::path("/dev/shm")
+                              : fs::temp_directory_path();
+    constexpr std::string_view kPrefix = "tesk-fuzz-";
+    // libFuzzer may end a process without its exit handlers: the folders of ended ones go here.
+    for (const auto& e : fs::directory_iterator(base, shm)) {
+        const std::string name = e.path().filename().string();
+        if (!name.starts_with(kPrefix)) continue;
+        const long pid = std::strtol(name.c_str() + kPrefix.size(), nullptr, 10);
+        std::error_code ec;
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            fs::remove_all(e.path(), ec);
+    }
+    fs::path dir = base / (std::string(kPrefix) + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::atexit([] {
         std::error_code ec;
@@ -84,5 +103,26 @@ void SetFloors(int32_t floors, int32_t basements, int32_t current) {
     Building().ProjectHeader.FloorsBelow = basements;
     AppState().CurrentFloor = current;
 }
+
+std::size_t PageSize() { return static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)); }
+
+void* MapFirstState(std::size_t size, void (*build)(void*)) {
+    const int fd = ::memfd_create("tesk-fuzz-object", MFD_CLOEXEC);
+    if (fd < 0 || ::ftruncate(fd, static_cast<off_t>(size)) != 0) std::abort();
+    void* at = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (at == MAP_FAILED) std::abort();
+    build(at);  // into the memory file
+    // The same bytes, at the same place (the object may point into itself), written privately.
+    if (::mmap(at, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, fd, 0) != at) std::abort();
+    ::close(fd);
+    return at;
+}
+
+void DropChangedPages(void* at, std::size_t size) {
+    // Written pages of a private file mapping go; their next use reads the file again.
+    if (::madvise(at, size, MADV_DONTNEED) != 0) std::abort();
+}
+
+void ShedPlanCaption(FszPlan& plan) { std::string().swap(plan.Panel.Button1Caption); }
 
 }  // namespace tesk::fuzz

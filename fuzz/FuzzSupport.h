@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,63 @@ void SetFloors(int32_t floors, int32_t basements, int32_t current);
 
 inline std::string_view Bytes(const uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
+}
+
+// A private mapping of `size` bytes (a multiple of the page size) whose pages start as
+// `build` left them; DropChangedPages brings every page an input wrote back to that.
+void* MapFirstState(std::size_t size, void (*build)(void*));
+void DropChangedPages(void* at, std::size_t size);
+
+// One object of T for every input, brought back after each to the state it was built in,
+// at the cost of the pages the input touched only: a large object is built once, not for
+// each input. The built state must own no heap memory (empty strings and containers own
+// none); `shed` lets a target drop what its T owns as built and its readers never use.
+template <class T>
+class Reused {
+  public:
+    using Shed = void (*)(T&);
+    explicit Reused(Shed shed = nullptr) : size_(PageMultiple(sizeof(T))) {
+        shed_ = shed;
+        object_ = static_cast<T*>(MapFirstState(size_, [](void* at) {
+            T* built = new (at) T();
+            if (shed_) shed_(*built);
+        }));
+    }
+    Reused(const Reused&) = delete;
+    Reused& operator=(const Reused&) = delete;
+
+    T& operator*() { return *object_; }
+    T* operator->() { return object_; }
+    // Frees what the input made the object take, and brings its built state back.
+    void Reset() {
+        object_->~T();
+        DropChangedPages(object_, size_);
+    }
+
+  private:
+    static std::size_t PageMultiple(std::size_t n);
+    static inline Shed shed_ = nullptr;  // for the build, which takes no capture
+    std::size_t size_;
+    T* object_;
+};
+
+std::size_t PageSize();
+
+}  // namespace tesk::fuzz
+
+namespace tesk {
+struct FszPlan;
+}
+
+namespace tesk::fuzz {
+
+// The one text a plan owns as built: its panel's button caption, which no reader uses.
+void ShedPlanCaption(FszPlan& plan);
+
+template <class T>
+std::size_t Reused<T>::PageMultiple(std::size_t n) {
+    const std::size_t page = PageSize();
+    return (n + page - 1) / page * page;
 }
 
 }  // namespace tesk::fuzz

@@ -239,6 +239,31 @@ std::vector<std::string> CalcRecordSeeds() {
     };
 }
 
+// The result files of a column run on floor 1, as the run's writers lay them out: level 1
+// and level 2, the main record of the building and the weights kept at actual length.
+void CalcResultFiles(const fs::path& dir) {
+    std::vector<Level1Record> level1(2);
+    level1[0].ItemName.Set("C1");
+    level1[1].ItemCode = 101;
+    level1[1].Formula.Set("0.60*0.60*3.50");
+    level1[1].Count.Set("=1.26*1");
+    level1[1].Value.Set("1.26");
+    std::vector<Level2Record> level2(1);
+    level2[0].Name.Set("C1");
+    level2[0].Q.Concrete[0].Set("1.26");
+    level2[0].Q.Rebar[4].Set("69.00");
+    WriteFileAtomic(dir / "C-Level1_1.tes", CountedRecordsImage(level1));
+    WriteFileAtomic(dir / "C-Level2_1.tes", CountedRecordsImage(level2));
+    WriteFileAtomic(dir / "BukkenMain.tes", RecordImage(BukkenMainRecord{}));
+    RecordWriter sprl, urubon;
+    for (int r = 0; r < kBarRowSlots; ++r) {
+        sprl.WriteSingle(r == 4 ? 69.0f : 0.0f);
+        urubon.WriteDouble(r == 4 ? 1.5 : 0.0);
+    }
+    WriteFileAtomic(dir / "C-Level2Sprl_1.tes", sprl.Bytes());
+    WriteFileAtomic(dir / "C-Level2Urubon_1.tes", urubon.Bytes());
+}
+
 std::string ArchiveSeed() {
     const fs::path& dir = ScratchFolder();
     fs::create_directories(dir / "in");
@@ -306,5 +331,6 @@ int main(int argc, char** argv) {
              WriteFloorPlan(*test::FixturePlan(), dir);
          })});
     Put(out, "fuzz_calc_plan", {Written(CalcPlanFiles)});
+    Put(out, "fuzz_calc_results", {Written(CalcResultFiles)});
     return 0;
 }

@@ -5,10 +5,14 @@
 #include "core/shiyo/ShiyoFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    // One sheet for every input, set back to the state it was built in.
+    static const auto built = std::make_unique<const tesk::ShiyoData>();
+    static const auto shiyo = std::make_unique<tesk::ShiyoData>(*built);
+    static tesk::FootingJointTable joints;
     const auto& dir = tesk::fuzz::UnpackFolder(tesk::fuzz::Bytes(data, size));
-    auto shiyo = std::make_unique<tesk::ShiyoData>();
-    auto joints = std::make_unique<tesk::FootingJointTable>();
     tesk::ReadShiyoTypeFiles(*shiyo, dir);
-    tesk::ReadShiyoKikakuFiles(*shiyo, *joints, dir);
+    tesk::ReadShiyoKikakuFiles(*shiyo, joints, dir);
+    *shiyo = *built;
+    joints = {};
     return 0;
 }

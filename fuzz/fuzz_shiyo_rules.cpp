@@ -6,13 +6,17 @@
 #include "core/shiyo/ShiyoFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    // One sheet for every input, set back to the state it was built in (its rules are held
+    // in its own storage, which the copy reuses).
+    static const auto built = std::make_unique<const tesk::ShiyoData>();
+    static const auto shiyo = std::make_unique<tesk::ShiyoData>(*built);
     const auto bytes = tesk::fuzz::Bytes(data, size);
     for (auto read : {tesk::ReadShiyoKikaku, tesk::ReadShiyoKikaku3X, tesk::ReadShiyoKikakuTei}) {
-        auto shiyo = std::make_unique<tesk::ShiyoData>();
         try {
             read(bytes, *shiyo);
         } catch (const tesk::RecordError&) {
         }
+        *shiyo = *built;
     }
     return 0;
 }

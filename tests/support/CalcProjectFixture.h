@@ -20,4 +20,10 @@ void WriteCalcProject(const std::filesystem::path& workDir);
 // 12.0 m for every bar row.
 void WriteCalcProjectBase(const std::filesystem::path& workDir, int floors);
 
+// A building of `floors` floors on the base (the floor heights as they are set): footing F1
+// (h1 0.5, h3 -1.5) at (0, 0) on the foundation, column C1 (columnSize square, 12 main bars
+// D22 in 主筋Ａ) over it on every floor above, base column C1 (0.7 x 0.7, no bars) under each
+// column; no girders.
+void WriteColumnFloorsProject(const std::filesystem::path& dir, int floors, float columnSize);
+
 }  // namespace tesk::test

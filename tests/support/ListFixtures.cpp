@@ -9,7 +9,11 @@ namespace tesk::test {
 std::string PatternBytes(std::size_t size, unsigned seed) {
     std::mt19937 gen(seed);
     std::string s(size, '\0');
-    for (auto& c : s) c = static_cast<char>(gen() & 0xFF);
+    for (auto& c : s) {
+        auto b = static_cast<unsigned char>(gen() & 0xFF);
+        if ((b & 0x7F) == 0x7F) b ^= 1;  // no byte 0x7F or 0xFF: every real in a pattern is a number
+        c = static_cast<char>(b);
+    }
     return s;
 }
 

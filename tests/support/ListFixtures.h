@@ -36,7 +36,7 @@ R Named(const std::string& name) {
 }
 
 // A record read from `size` bytes of a seeded pattern, so that every byte, padding included,
-// has a value worth checking after a round trip.
+// has a value worth checking after a round trip. No real in the pattern is NaN or infinite.
 std::string PatternBytes(std::size_t size, unsigned seed);
 
 template <class R>

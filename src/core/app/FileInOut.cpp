@@ -11,8 +11,8 @@
 #include "core/base/BaseSub.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
-#include "core/base/RecordStream.h"
 #include "core/base/ShiftJis.h"
+#include "core/project/HeadData.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
 
@@ -20,7 +20,6 @@ namespace tesk {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr const char* kHeaderFileName = "Bukken.tes";
 constexpr const char* kLoadFailedText =
     "ワークファイルの作成に失敗しました。\r\r物件の存在するドライブの領域が\r\r足りない可能性があります。\r"
     "\r";
@@ -208,13 +207,7 @@ bool StoreArchive(const fs::path& work, const fs::path& project) {
 
 bool Bukken_Write(const fs::path& folder) {
     if (folder.empty()) return false;  // no work folder yet: never write beside the program
-    if (auto header = FindFileNoCase(folder, kHeaderFileName)) {
-        auto bytes = TryReadWholeFile(*header);
-        if (bytes && bytes->size() >= ProjectHeaderRecord::Size) {
-            RecordReader in(*bytes);
-            Building().ProjectHeader.Read(in);
-        }
-    }
+    ReadHeaderFile(folder, Building().ProjectHeader);
     try {
         WriteFileAtomic(ResolveFileNoCase(folder, AppState().MarkerFileName),
                         Utf8ToSjis(Building().ProjectHeader.Name) + "\r\n");

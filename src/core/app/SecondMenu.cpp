@@ -24,22 +24,20 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kBaseTitle = "実寸・定尺積算（TeskQD7W）・メインメニュー";
-constexpr const char* kBukkenFile = "Bukken.tes";
 
 bool Exists(const fs::path& p) {
     std::error_code ec;
     return fs::exists(p, ec);
 }
 
-// Reads the header of the work folder when it holds one; false when there is none or it is short.
-bool ReadHeaderFile(const fs::path& workDir) {
-    auto path = FindFileNoCase(workDir, kBukkenFile);
-    if (!path) return false;
-    auto bytes = TryReadWholeFile(*path);
-    if (!bytes || bytes->size() < ProjectHeaderRecord::Size) return false;
-    RecordReader in(*bytes);
-    Building().ProjectHeader.Read(in);
-    return true;
+bool ReadWorkHeader(const fs::path& workDir) {
+    return ReadHeaderFile(workDir, Building().ProjectHeader) == HeaderRead::Read;
+}
+
+// False when the work folder's header is there but damaged: such a project is not opened.
+bool HeaderSound(const fs::path& workDir) {
+    ProjectHeaderRecord header;
+    return ReadHeaderFile(workDir, header) != HeaderRead::Damaged;
 }
 
 // Steps shared by a new and an opened project: input defaults, settings, names, header.
@@ -63,7 +61,7 @@ void ReadDefaults(bool newProject) {
     Defaults().ZatsuNames = {"雑１", "雑２", "雑３"};
     ReadZatsuNames(st.ProgDir);
     ReadZatsuNames(st.WorkDir);
-    ReadHeaderFile(st.WorkDir);
+    ReadWorkHeader(st.WorkDir);
 }
 
 }  // namespace
@@ -116,7 +114,7 @@ bool Data_Read() {
         Messages().Error(readable ? kFloorCountsRangeMessage
                                   : "物件概要データに異常があります\r\r物件概要を再度入力して下さい。\r");
         std::error_code ec;
-        if (auto path = FindFileNoCase(st.WorkDir, kBukkenFile)) fs::remove(*path, ec);
+        if (auto path = FindFileNoCase(st.WorkDir, kHeaderFile)) fs::remove(*path, ec);
         Building().ProjectHeader = ProjectHeaderRecord{};
     }
     AppState().WallTypeMode = 0;
@@ -147,7 +145,7 @@ void MainMenuLogic::Start(const fs::path& progDir) {
 void MainMenuLogic::UpdateTitle() { host_.SetTitle(MainTitle(true, AppState().ProjectName)); }
 
 void MainMenuLogic::ReadHeaderFromWork() {
-    if (ReadHeaderFile(AppState().WorkDir)) AppState().ProjectName = Building().ProjectHeader.Name;
+    if (ReadWorkHeader(AppState().WorkDir)) AppState().ProjectName = Building().ProjectHeader.Name;
 }
 
 void MainMenuLogic::TakeHeaderName() {
@@ -222,6 +220,12 @@ void MainMenuLogic::Open() {
         FallBackToNew();
         return;
     }
+    if (!HeaderSound(AppState().WorkDir)) {
+        Messages().Beep();
+        Messages().Error(kDataDamagedMessage);
+        FallBackToNew();
+        return;
+    }
     ReadHeaderFromWork();
     UpdateTitle();
     projectOpen_ = true;
@@ -259,9 +263,9 @@ void MainMenuLogic::OpenRecent(const fs::path& folder) {
                                                    : CopyProjectFiles(folder, work, StoreMode::Load);
     }
     host_.AddHistory(folder);
-    if (!loaded || !Exists(work / st.MarkerFileName)) {
+    if (!loaded || !Exists(work / st.MarkerFileName) || !HeaderSound(work)) {
         Messages().Beep();
-        Messages().Error("データが異常です。\r\r");
+        Messages().Error(kDataDamagedMessage);
         FallBackToNew();
         return;
     }

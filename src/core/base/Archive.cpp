@@ -20,6 +20,7 @@
 
 #include "core/base/BaseSub.h"
 #include "core/base/Crc16.h"
+#include "core/base/Files.h"
 #include "core/base/Lh5Encoder.h"
 #include "core/base/ShiftJis.h"
 
@@ -373,7 +374,8 @@ int CheckEntry(const LHAFileHeader& h, std::string& name) {
     // 0xFF separates folders in stored names.
     if (!dir.empty() || raw.find('\xFF') != std::string::npos) return kLhaErrorFileStyle;
     name = SjisToUtf8(raw);
-    if (!IsPlainName(name)) return kLhaErrorFileStyle;
+    // A commit file or a temporary would be carried out or swept by the next save.
+    if (!IsPlainName(name) || IsCommitFileOrTemp(name)) return kLhaErrorFileStyle;
     char method[sizeof h.compress_method];
     std::memcpy(method, h.compress_method, sizeof method);
     if (lha_decoder_for_name(method) == nullptr) return kLhaErrorMethod;

@@ -12,6 +12,8 @@
 #include <random>
 #include <set>
 
+#include "core/base/Messages.h"
+
 namespace tesk {
 namespace fs = std::filesystem;
 namespace {
@@ -170,51 +172,83 @@ fs::path FolderOf(const fs::path& p) {
     return parent.empty() ? fs::path(".") : parent;
 }
 
-// The commit file: for each rename 'R' temp NUL target NUL, for each removal 'D' path NUL,
-// and last "E" NUL. Only a file that ends so is complete.
+// The commit file of a folder records that folder's part of a commit by plain names: for
+// each rename 'R' temp NUL target NUL, for each removal 'D' name NUL, and last "E" NUL. Only
+// a file that ends so is complete.
 struct CommitRecord {
     std::vector<std::pair<fs::path, fs::path>> renames;  // temp, target
     std::vector<fs::path> removals;
 };
 
-std::string EncodeCommit(const CommitRecord& c) {
+std::string EncodeCommit(const CommitRecord& c, const fs::path& folder) {
     std::string out;
     for (const auto& [temp, target] : c.renames) {
+        if (FolderOf(target) != folder) continue;
         out += 'R';
-        (out += fs::absolute(temp).string()) += '\0';
-        (out += fs::absolute(target).string()) += '\0';
+        (out += temp.filename().string()) += '\0';
+        (out += target.filename().string()) += '\0';
     }
-    for (const auto& path : c.removals) (out += 'D' + fs::absolute(path).string()) += '\0';
+    for (const auto& path : c.removals)
+        if (FolderOf(path) == folder) (out += 'D' + path.filename().string()) += '\0';
     out += std::string_view("E\0", 2);
     return out;
 }
 
-std::optional<CommitRecord> DecodeCommit(std::string_view bytes) {
-    CommitRecord c;
-    auto field = [&](std::size_t& pos) -> std::optional<fs::path> {
+enum class CommitState { Complete, Incomplete, Refused };
+
+// A plain name of a file in the folder that is no commit file or temporary, and not a link.
+bool PlainEntry(const fs::path& dir, std::string_view name) {
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string_view::npos ||
+        IsCommitFileOrTemp(name))
+        return false;
+    struct stat st {};
+    return ::lstat((dir / fs::path(std::string(name))).c_str(), &st) != 0 || !S_ISLNK(st.st_mode);
+}
+
+// The temporary that a set writes for `target`, a regular file or gone (renamed before).
+bool OwnTemp(const fs::path& dir, std::string_view temp, std::string_view target) {
+    const std::string prefix = "." + std::string(target) + kTempMark;
+    if (!temp.starts_with(prefix)) return false;
+    const std::string_view digits = temp.substr(prefix.size());
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    struct stat st {};
+    return ::lstat((dir / fs::path(std::string(temp))).c_str(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
+// Reads the commit file of `dir`. A complete one is carried out only when each entry names a
+// file of `dir` itself and each temporary is a set's own: a commit file that came with a
+// folder from elsewhere must never reach beyond it.
+CommitState DecodeCommit(std::string_view bytes, const fs::path& dir, CommitRecord& c) {
+    bool plain = true;
+    auto field = [&](std::size_t& pos) -> std::optional<std::string_view> {
         auto end = bytes.find('\0', pos);
         if (end == std::string_view::npos || end == pos) return std::nullopt;
-        fs::path p(std::string(bytes.substr(pos, end - pos)));
+        std::string_view name = bytes.substr(pos, end - pos);
         pos = end + 1;
-        return p;
+        return name;
     };
+    auto in = [&](std::string_view name) { return dir / fs::path(std::string(name)); };
     for (std::size_t pos = 0; pos < bytes.size();) {
         char kind = bytes[pos++];
-        if (kind == 'E')
-            return pos + 1 == bytes.size() && bytes[pos] == '\0' ? std::optional(c) : std::nullopt;
+        if (kind == 'E') {
+            if (pos + 1 != bytes.size() || bytes[pos] != '\0') return CommitState::Incomplete;
+            return plain ? CommitState::Complete : CommitState::Refused;
+        }
         auto first = field(pos);
-        if (!first) return std::nullopt;
+        if (!first) return CommitState::Incomplete;
         if (kind == 'D') {
-            c.removals.push_back(*first);
+            plain = plain && PlainEntry(dir, *first);
+            c.removals.push_back(in(*first));
         } else if (kind == 'R') {
             auto second = field(pos);
-            if (!second) return std::nullopt;
-            c.renames.emplace_back(*first, *second);
+            if (!second) return CommitState::Incomplete;
+            plain = plain && PlainEntry(dir, *second) && OwnTemp(dir, *first, *second);
+            c.renames.emplace_back(in(*first), in(*second));
         } else {
-            return std::nullopt;
+            return CommitState::Incomplete;
         }
     }
-    return std::nullopt;
+    return CommitState::Incomplete;
 }
 
 std::vector<fs::path> FoldersOf(const CommitRecord& c) {
@@ -244,6 +278,16 @@ int ApplyCommit(const CommitRecord& c, bool& removed) {
     for (const auto& folder : FoldersOf(c)) SyncPath(folder, true);
     for (const auto& folder : FoldersOf(c)) ::unlink((folder / kCommitFileName).c_str());
     return 0;
+}
+
+// A refused commit file is told once for each folder and content, however often the folder
+// is recovered in the same open or save.
+bool FirstRefusal(const fs::path& dir, const std::string& bytes) {
+    static std::mutex toldMutex;
+    static std::set<std::string> told;
+    std::lock_guard lock(toldMutex);
+    std::error_code ec;
+    return told.insert(fs::absolute(dir, ec).lexically_normal().string() + '\0' + bytes).second;
 }
 
 }  // namespace
@@ -448,9 +492,9 @@ bool AtomicFileSet::Commit() {
         return removed;
     }
 
-    const std::string bytes = EncodeCommit(record);
     const auto folders = FoldersOf(record);
     for (const auto& folder : folders) {
+        const std::string bytes = EncodeCommit(record, folder);
         const fs::path file = folder / kCommitFileName;
         int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         int err = fd < 0 ? errno : WriteAll(fd, bytes.data(), bytes.size());
@@ -470,15 +514,30 @@ bool AtomicFileSet::Commit() {
     return removed;
 }
 
+bool IsCommitFileOrTemp(std::string_view name) {
+    return EqualNoCase(name, kCommitFileName) || IsTempName(name);
+}
+
 bool RecoverFolder(const fs::path& dir) {
-    bool ok = true;
     const fs::path file = dir / kCommitFileName;
     if (auto bytes = TryReadWholeFile(file)) {
-        if (auto record = DecodeCommit(*bytes)) {
-            bool removed = true;
-            ok = ApplyCommit(*record, removed) == 0;
-        } else {
-            ::unlink(file.c_str());  // never completed: the old files stand
+        CommitRecord record;
+        switch (DecodeCommit(*bytes, dir, record)) {
+            case CommitState::Complete: {
+                bool removed = true;
+                if (ApplyCommit(record, removed) != 0) return false;
+                break;
+            }
+            case CommitState::Incomplete:
+                ::unlink(file.c_str());  // never completed: the old files stand
+                break;
+            case CommitState::Refused:
+                // Not this program's: it and its temporaries stay for the user to look at.
+                if (FirstRefusal(dir, *bytes)) {
+                    Messages().Beep();
+                    Messages().Error(std::string(kDataDamagedMessage) + dir.string());
+                }
+                return false;
         }
     }
     std::error_code ec;
@@ -486,7 +545,7 @@ bool RecoverFolder(const fs::path& dir) {
         const std::string name = it->path().filename().string();
         if (IsTempName(name) && !IsLive(name)) ::unlink(it->path().c_str());
     }
-    return ok;
+    return true;
 }
 
 }  // namespace tesk

@@ -85,10 +85,13 @@ void CopyFileAtomic(const std::filesystem::path& from, const std::filesystem::pa
 inline constexpr const char* kCommitFileName = ".tesk-commit";
 
 // Several files that must change together, as one commit: each new file is written to a
-// temporary beside its target; Commit syncs them all at once, records the renames and the
-// removals in the commit file of every folder concerned, syncs it, renames, removes, and
-// only then deletes the commit file. A crash before the commit file is complete leaves the
-// old files; after it, RecoverFolder finishes the commit (roll forward).
+// temporary beside its target; Commit syncs them all at once, records each folder's renames
+// and removals by plain names in that folder's commit file, syncs it, renames, removes, and
+// only then deletes the commit file. A crash before a folder's commit file is complete leaves
+// its old files; after it, RecoverFolder finishes that folder's part (roll forward). Every
+// commit file is complete before the first rename, so a commit over several folders (a
+// project's files and the archive removed beside them) is torn only by a crash while its
+// commit files are written.
 class AtomicFileSet {
   public:
     AtomicFileSet() = default;
@@ -124,9 +127,18 @@ class AtomicFileSet {
     std::vector<std::filesystem::path> folders_;
 };
 
+// True for the name of a commit file or of a write's temporary: never a project file.
+bool IsCommitFileOrTemp(std::string_view name);
+
+// The program's words for a damaged project; a folder's path may follow.
+inline constexpr const char* kDataDamagedMessage = "データが異常です。\r\r";
+
 // Finishes a commit that a crash left in `dir` when its commit file is complete, else drops
 // it, and removes stray temporaries of interrupted writes. Run on opening a folder and
-// before saving into it. False when a recorded rename still cannot be done.
+// before saving into it. A complete commit file that names anything but plain files of `dir`
+// (or temporaries not of this program's naming, or links) is not carried out: it stays with
+// its temporaries, and the user is told (once) which folder holds it. False then, and when a
+// recorded rename still cannot be done.
 bool RecoverFolder(const std::filesystem::path& dir);
 
 }  // namespace tesk

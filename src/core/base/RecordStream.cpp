@@ -11,6 +11,10 @@ void RecordReader::ThrowShort(std::size_t n) const {
                       std::to_string(pos_) + ")");
 }
 
+void RecordReader::ThrowNotFinite() const {
+    throw RecordError("a real that is not a number before offset " + std::to_string(pos_));
+}
+
 std::string RecordReader::ReadShortString(std::size_t capacity) {
     std::size_t len = std::min<std::size_t>(ReadByte(), capacity);
     auto field = ReadBytes(capacity);

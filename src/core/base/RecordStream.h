@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -32,8 +33,9 @@ class RecordReader {
     int32_t ReadInt32() { return Get<int32_t>(); }
     int16_t ReadInt16() { return Get<int16_t>(); }
     uint8_t ReadByte() { return Get<uint8_t>(); }
-    float ReadSingle() { return Get<float>(); }
-    double ReadDouble() { return Get<double>(); }
+    // Reals that are not numbers (NaN, infinity) come only from damaged files.
+    float ReadSingle() { return Finite(Get<float>()); }
+    double ReadDouble() { return Finite(Get<double>()); }
 
     // A short string of capacity N: a length byte and N bytes of Shift-JIS, returned as UTF-8.
     // A length byte above N is cut to N (such bytes come only from damaged files).
@@ -67,7 +69,13 @@ class RecordReader {
     void Need(std::size_t n) const {
         if (n > data_.size() - pos_) ThrowShort(n);
     }
+    template <class T>
+    T Finite(T v) const {
+        if (!std::isfinite(v)) ThrowNotFinite();
+        return v;
+    }
     [[noreturn]] void ThrowShort(std::size_t n) const;
+    [[noreturn]] void ThrowNotFinite() const;
 
     std::string_view data_;
     std::size_t pos_ = 0;

@@ -213,6 +213,9 @@ CalcRunOutcome Run(CalcWindowControls& controls, const CalcRunContext& context) 
     m.LoadLists(context.WorkDir);
     m.LoadPlans(context.WorkDir, context.ProgDir);
     DeleteEditedSummaries(context.WorkDir, app.ProjectName);
+    // The results are one run's only when it ends: until then they are marked unfinished.
+    const std::filesystem::path unfinished = ResolveFileNoCase(context.WorkDir, kRunUnfinishedFile);
+    WriteFileAtomic(unfinished, {});
 
     CalcRunOutcome outcome{CalcRunEnd::Completed, {}, {}};
     const bool oneType = m.Cond.CalcRange == 3 || m.Cond.CalcRange == 4;
@@ -244,6 +247,8 @@ CalcRunOutcome Run(CalcWindowControls& controls, const CalcRunContext& context) 
     m.Cond.SuteKataOff = {FlagByte(controls.clbSuteKata[0]), FlagByte(controls.clbSuteKata[1])};
     u.Zatsu = TallyOptionsOf(controls);
     WriteRunSettingsFiles(m.Cond, m.GasStrings.Labels, u, context.WorkDir);
+    std::error_code error;
+    std::filesystem::remove(unfinished, error);
     outcome.Message = EndMessage(outcome.NotComputed, totals, m.Work->EndNames);
     Messages().Notice(outcome.Message);
     return outcome;

@@ -459,4 +459,8 @@ void WriteCalcCustomizeFile(int32_t spanBasis, const fs::path& progDir) {
     WriteFileAtomic(ResolveFileNoCase(progDir, kCalcCustomizeFile), Int32Image(spanBasis));
 }
 
+bool RunUnfinished(const std::filesystem::path& workDir) {
+    return FileExistsNoCase(workDir, kRunUnfinishedFile);
+}
+
 }  // namespace tesk

@@ -130,8 +130,9 @@ void ReadSettings(std::string_view bytes, R& r);
 // The same for the older anchorage file.
 void ReadOldGAncCon(std::string_view bytes, GAncCon2Record& r);
 
-// Reads the fields of a record while the bytes last; the first field that does not fit ends
-// the read, and it and the fields after it keep their values.
+// Reads the fields of a record while the bytes last; the first field that does not fit, or
+// that holds a real that is no number, ends the read, and it and the fields after it keep
+// their values.
 class PartialFieldReader {
   public:
     explicit PartialFieldReader(RecordReader& in) : in_(in) {}
@@ -145,7 +146,14 @@ class PartialFieldReader {
             done_ = true;
             return;
         }
-        FieldReader(in_).Field(v);
+        T read = v;
+        try {
+            FieldReader(in_).Field(read);
+        } catch (const RecordError&) {
+            done_ = true;
+            return;
+        }
+        v = std::move(read);
     }
 
   private:
@@ -154,6 +162,10 @@ class PartialFieldReader {
 };
 
 inline constexpr const char* kCalcConditionFile = "CalcCondition.tes";
+// Lies in the work folder from before a run's first result file until after its last, so that
+// the results of a run that did not end (killed, stopped, a full disk) are known for a mix.
+inline constexpr const char* kRunUnfinishedFile = "CalcUnfinished.tes";
+bool RunUnfinished(const std::filesystem::path& workDir);
 inline constexpr const char* kCalcCondition2File = "CalcCondition2.tes";
 inline constexpr const char* kZatsuOptionFile = "ZatsuOption.tes";
 inline constexpr const char* kGAncCon2File = "GAncCon2.tes";

@@ -229,7 +229,8 @@ void ReadUpperPoints(FszPlan& p, const fs::path& dir, bool& ok) {
     }
 }
 
-void ReadCompanions(FszPlan& p, const fs::path& dir) {
+// A short companion gives what it holds; a real in it that is no number makes it damaged.
+void ReadCompanionFiles(FszPlan& p, const fs::path& dir) {
     const int floor = AppState().CurrentFloor;
     if (auto bytes = ReadIfPresent(dir, FszIronFileName(floor))) {
         RecordReader in(*bytes);
@@ -258,6 +259,15 @@ void ReadCompanions(FszPlan& p, const fs::path& dir) {
     } else {
         ClearSegmentBlock(p, p.SlabSRDetail);
         ClearSegmentBlock(p, p.RPlateSRDetail);
+    }
+}
+
+void ReadCompanions(FszPlan& p, const fs::path& dir, bool& ok) {
+    try {
+        ReadCompanionFiles(p, dir);
+    } catch (const RecordError&) {
+        Broken();
+        ok = false;
     }
 }
 
@@ -563,7 +573,7 @@ bool ReadFloorPlan(FszPlan& p, const fs::path& dir) {
                      p.SlabOutlineY, ok);
     ReadOutlineTable(p, dir, FszRPlateLocFileName(floor), LiveSlabCount(p.RPlateCount), p.RPlates,
                      p.RPlateOutlineX, p.RPlateOutlineY, ok);
-    ReadCompanions(p, dir);
+    ReadCompanions(p, dir, ok);
     ReadFixes(p, dir, ok);
     return ok;
 }

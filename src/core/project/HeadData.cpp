@@ -527,4 +527,20 @@ void HeadDataForm::HeadDataClose(const fs::path& workDir, const fs::path& progDi
     ReloadJointRule(workDir, progDir);
 }
 
+HeaderRead ReadHeaderFile(const fs::path& dir, ProjectHeaderRecord& header) {
+    auto path = FindFileNoCase(dir, kHeaderFile);
+    if (!path) return HeaderRead::Missing;
+    auto bytes = TryReadWholeFile(*path);
+    if (!bytes || bytes->size() != ProjectHeaderRecord::Size) return HeaderRead::Damaged;
+    ProjectHeaderRecord read;
+    try {
+        RecordReader in(*bytes);
+        read.Read(in);
+    } catch (const RecordError&) {
+        return HeaderRead::Damaged;
+    }
+    header = std::move(read);
+    return HeaderRead::Read;
+}
+
 }  // namespace tesk

@@ -57,6 +57,11 @@ inline constexpr const char* kNoListSourceMessage = "階の指定がされてい
 inline constexpr const char* kListMoveDoneMessage = "リストデータの階移動が終了しました。";
 inline constexpr const char* kFoundationColumnMark = "*****";
 
+enum class HeaderRead { Missing, Damaged, Read };
+// The header file of `dir` into `header`. A file of another size than the record, or one
+// whose reals are not numbers, is damaged and leaves `header` as it was.
+HeaderRead ReadHeaderFile(const std::filesystem::path& dir, ProjectHeaderRecord& header);
+
 // True when the floor counts fit the floor tables: below 0..10, above 0..100, penthouse
 // 0..50, and all floors with the foundation floor at most kMaxFloors. A header that fails is
 // refused with kFloorCountsRangeMessage.

@@ -49,11 +49,20 @@ void JointStringFields(IO& io) {
         io.ShortString(*s, 5);
 }
 
+// False, with the defaults as they were, when a real in the bytes is no number: such a file
+// is taken as a short one.
 template <void (*Fields)(FieldReader&)>
-void ReadFileFields(const std::string& bytes) {
-    RecordReader in(bytes);
-    FieldReader io(in);
-    Fields(io);
+bool ReadFileFields(const std::string& bytes) {
+    const InputDefaultsState kept = Defaults();
+    try {
+        RecordReader in(bytes);
+        FieldReader io(in);
+        Fields(io);
+    } catch (const RecordError&) {
+        Defaults() = kept;
+        return false;
+    }
+    return true;
 }
 
 template <void (*Fields)(FieldWriter&)>
@@ -69,23 +78,27 @@ std::string FileFieldBytes() {
 bool ReadRangeMax(const std::filesystem::path& folder) {
     auto bytes = ReadAtLeast(folder, kRangeMaxFile, MxRangeRecord::Size);
     if (!bytes) return false;
-    RecordReader in(*bytes);
-    Defaults().MxRangeData.Read(in);
+    MxRangeRecord read;
+    try {
+        RecordReader in(*bytes);
+        read.Read(in);
+    } catch (const RecordError&) {
+        return false;  // a real that is no number: as a short file
+    }
+    Defaults().MxRangeData = read;
     return true;
 }
 
 bool ReadBarGrades(const std::filesystem::path& folder) {
     auto bytes = ReadAtLeast(folder, kBarGradeFile, kBarGradeSize);
     if (!bytes) return false;
-    ReadFileFields<BarGradeFields>(*bytes);
-    return true;
+    return ReadFileFields<BarGradeFields>(*bytes);
 }
 
 bool ReadBelowItems(const std::filesystem::path& folder) {
     auto bytes = ReadAtLeast(folder, kBelowItemFile, kBelowItemSize);
     if (!bytes) return false;
-    ReadFileFields<BelowItemFields>(*bytes);
-    return true;
+    return ReadFileFields<BelowItemFields>(*bytes);
 }
 
 bool ReadZatsuNames(const std::filesystem::path& folder) {
@@ -99,8 +112,7 @@ bool ReadZatsuNames(const std::filesystem::path& folder) {
 bool ReadJointString(const std::filesystem::path& folder) {
     auto bytes = ReadAtLeast(folder, kJointStringFile, kJointStringSize);
     if (!bytes) return false;
-    ReadFileFields<JointStringFields>(*bytes);
-    return true;
+    return ReadFileFields<JointStringFields>(*bytes);
 }
 
 void WriteInputDefaults(const std::filesystem::path& folder) {

@@ -11,6 +11,7 @@
 #include "core/base/RecordStream.h"
 #include "core/base/ShiftJis.h"
 #include "core/calc/CalcLevels.h"
+#include "core/results/MemoPrintRun.h"
 #include "core/results/StockLengths.h"
 #include "core/state/ProjectState.h"
 
@@ -132,7 +133,7 @@ std::vector<std::string> MemoLevel2Prefixes(int32_t type) {
 bool LoadLevelFiles(CalcWork& w, const fs::path& workDir) {
     bool ok = false;
     try {
-        ok = LoadAll(w, workDir);
+        ok = !RefuseUnfinishedRun(workDir) && LoadAll(w, workDir);
     } catch (const FileError& e) {
         ShowFileError(e);
     }

@@ -24,7 +24,8 @@ std::vector<std::string> MemoLevel2Prefixes(int32_t type);
 // records to the level-2 lists, and, when there are level-1 records to show, reads
 // BukkenMain.tes into w.BukkenMainData. A missing result file adds nothing. False after the program's message
 // naming the file when a result file is damaged or holds a quantity that is no number, or when BukkenMain.tes
-// is missing or short; the lists are then emptied, so that nothing is shown from a part.
+// is missing or short, or when the results are those of a run that did not end; the lists are
+// then emptied, so that nothing is shown from a part.
 bool LoadLevelFiles(CalcWork& w, const std::filesystem::path& workDir);
 
 // Empties the level-1 list and the four level-2 lists.

@@ -223,13 +223,20 @@ CheckTable ShowMemberSizes(const TCalcMenu& menu, bool innerLengths, const fs::p
                                             gb ? "小梁" : "＊＊＊",
                                             "壁"};
     for (int32_t i = 0; i < 12; ++i) Set(t, 5 + i, 1, heads[At(i)]);
-    // The values of a per-floor totals file; zeros without it.
+    // The values of a per-floor totals file; zeros without it, and zeros after the message
+    // naming it when it holds a value that is no number.
     auto values = [&workDir](const char* stem, int32_t f) {
         std::array<float, 4> v{};
-        if (const std::optional<std::string> bytes = ReadResultFile(workDir, FloorFileName(stem, f))) {
+        const std::string name = FloorFileName(stem, f);
+        if (const std::optional<std::string> bytes = ReadResultFile(workDir, name)) {
             RecordReader in(*bytes);
-            for (float& x : v)
-                if (in.Remaining() >= 4) x = in.ReadSingle();
+            try {
+                for (float& x : v)
+                    if (in.Remaining() >= 4) x = in.ReadSingle();
+            } catch (const RecordError&) {
+                Messages().Error(std::string(kResultBrokenMessage) + "\r" + name);
+                v = {};
+            }
         }
         return v;
     };

@@ -202,8 +202,15 @@ std::string YoboriFixOf(const fs::path& workDir) {
     return fix.Text();
 }
 
+bool RefuseUnfinishedRun(const fs::path& workDir) {
+    if (!RunUnfinished(workDir)) return false;
+    Messages().Error(kNotCalculatedMessage);
+    return true;
+}
+
 std::optional<RunConditions> ReadRunConditions(const fs::path& workDir, const char* noCondition,
                                                const char* noCondition2) {
+    if (RefuseUnfinishedRun(workDir)) return std::nullopt;
     const std::optional<CalcConditionRecord> cond =
         ConditionFile<CalcConditionRecord>(workDir, kCalcConditionFile);
     if (!cond) {

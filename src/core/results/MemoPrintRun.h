@@ -23,6 +23,10 @@ namespace tesk {
 class Canvas;
 
 inline constexpr const char* kNotCalculatedMessage = "実寸計算がまだ済んでいません。作業を中止します。";
+
+// True, after kNotCalculatedMessage, when the work folder holds the results of a run that
+// did not end: they may mix two runs.
+bool RefuseUnfinishedRun(const std::filesystem::path& workDir);
 inline constexpr const char* kPageStartNotIntegerMessage = "印刷開始ページには整数を入力してください。";
 inline constexpr const char* kMinusBarsMessage = "以上の部位でマイナス値の鉄筋が計上されています。";
 inline constexpr const char* kReportMissingMessage = "この処理はまだ組み込まれていません：";
@@ -151,7 +155,8 @@ void DrawConditionPage(Canvas& c, const std::vector<std::string>& lines);
 
 // The conditions of the last calculation from CalcCondition.tes and CalcCondition2.tes of the
 // work folder, also set in CalcVars(); nullopt after `noCondition` or `noCondition2` when the
-// first or the second file is missing.
+// first or the second file is missing, or after kNotCalculatedMessage for the results of a
+// run that did not end.
 struct RunConditions {
     CalcConditionRecord Cond;
     CalcCondition2Record Cond2;

@@ -123,13 +123,14 @@ SpiralShiyoRecord ReadSpiralShiyo(const fs::path& workDir, const fs::path& progD
             break;
         }
         if (!bytes) continue;
-        if (bytes->size() < SpiralShiyoRecord::Size) {
+        SpiralShiyoRecord r;
+        try {
+            RecordReader in(*bytes);
+            ReadFields(in, r);
+        } catch (const RecordError&) {  // short, or a real that is no number
             Messages().Error(std::string(kSpiralShiyoBrokenMessage) + kSpiralShiyoFile);
             break;
         }
-        SpiralShiyoRecord r;
-        RecordReader in(*bytes);
-        ReadFields(in, r);
         return r;
     }
     return SpiralShiyoRecord{};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <type_traits>
 
 #include "core/base/Canvas.h"
 #include "core/base/EntryCheck.h"
@@ -237,22 +239,38 @@ std::array<std::string, kRows + 1> Texts(const TotalTables::Row<kBarRowSlots>& c
 
 }  // namespace
 
-std::array<float, kBarRowSlots + 1> ReadLevel2Sprl(int32_t type, int32_t floor, const fs::path& workDir) {
-    std::array<float, kRows + 1> out{};
-    if (const auto bytes = WeightFile(TypeFloorFile(type, "-Level2Sprl_", floor), workDir, kRows * 4)) {
-        RecordReader in(*bytes);
-        for (std::size_t r = 1; r <= kRows; ++r) out[r] = in.ReadSingle();
+namespace {
+
+// The row values of a weight file of a member type and floor; zeros without it, and zeros
+// after the message naming it when it is short or holds a value that is no number.
+template <class T>
+std::array<T, kRows + 1> WeightRows(const std::string& name, const fs::path& workDir) {
+    std::array<T, kRows + 1> out{};
+    if (const auto bytes = WeightFile(name, workDir, kRows * sizeof(T))) {
+        try {
+            RecordReader in(*bytes);
+            for (std::size_t r = 1; r <= kRows; ++r) {
+                if constexpr (std::is_same_v<T, float>)
+                    out[r] = in.ReadSingle();
+                else
+                    out[r] = in.ReadDouble();
+            }
+        } catch (const RecordError&) {
+            Messages().Error(std::string(kResultBrokenMessage) + "\r" + name);
+            out = {};
+        }
     }
     return out;
 }
 
+}  // namespace
+
+std::array<float, kBarRowSlots + 1> ReadLevel2Sprl(int32_t type, int32_t floor, const fs::path& workDir) {
+    return WeightRows<float>(TypeFloorFile(type, "-Level2Sprl_", floor), workDir);
+}
+
 std::array<double, kBarRowSlots + 1> ReadLevel2Urubon(int32_t type, int32_t floor, const fs::path& workDir) {
-    std::array<double, kRows + 1> out{};
-    if (const auto bytes = WeightFile(TypeFloorFile(type, "-Level2Urubon_", floor), workDir, kRows * 8)) {
-        RecordReader in(*bytes);
-        for (std::size_t r = 1; r <= kRows; ++r) out[r] = in.ReadDouble();
-    }
-    return out;
+    return WeightRows<double>(TypeFloorFile(type, "-Level2Urubon_", floor), workDir);
 }
 
 std::vector<StockSheet> TeiGrandTotalSheets(const TCalcMenu& menu, const StockSheetOptions& o,

@@ -20,7 +20,8 @@ class Canvas;
 using StockSheet = std::function<void(Canvas&)>;
 
 // The weights kept at actual length (<T>-Level2Sprl_, kg per bar row 1..100) and those of the
-// rows not converted (<T>-Level2Urubon_); zeros without the file. A short file is named.
+// rows not converted (<T>-Level2Urubon_); zeros without the file. A short file, or one that
+// holds a value that is no number, is named.
 std::array<float, kBarRowSlots + 1> ReadLevel2Sprl(int32_t type, int32_t floor,
                                                    const std::filesystem::path& workDir);
 std::array<double, kBarRowSlots + 1> ReadLevel2Urubon(int32_t type, int32_t floor,

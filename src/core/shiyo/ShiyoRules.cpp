@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <stdexcept>
 
 #include "core/base/ShiftJis.h"
@@ -67,8 +68,44 @@ std::string_view ShiyoRule::Bytes() const {
     return std::string_view(reinterpret_cast<const char*>(bytes_.data()), Size());
 }
 
+namespace {
+
+// The real fields of a page's rule.
+std::span<const std::size_t> RealFields(ShiyoPage page) {
+    static constexpr std::size_t footing[] = {FootingFields::LeanMargin, FootingFields::GravelMargin,
+                                              FootingFields::RubbleMargin, FootingFields::Cover};
+    static constexpr std::size_t baseColumn[] = {BaseColumnFields::Margin, BaseColumnFields::Cover};
+    static constexpr std::size_t column[] = {ColumnFields::Cover};
+    static constexpr std::size_t groundBeam[] = {kGroundBeamFields.leanMargin, kGroundBeamFields.gravelMargin,
+                                                 kGroundBeamFields.cover};
+    static constexpr std::size_t beam[] = {kBeamFields.cover};
+    static constexpr std::size_t slab[] = {SlabFields::Cover};
+    static constexpr std::size_t wall[] = {WallFields::LeanMargin, WallFields::GravelMargin,
+                                           WallFields::Cover};
+    switch (page) {
+        case ShiyoPage::Footing:
+            return footing;
+        case ShiyoPage::BaseColumn:
+            return baseColumn;
+        case ShiyoPage::Column:
+            return column;
+        case ShiyoPage::GroundBeam:
+            return groundBeam;
+        case ShiyoPage::Beam:
+            return beam;
+        case ShiyoPage::Wall:
+            return wall;
+        default:
+            return slab;
+    }
+}
+
+}  // namespace
+
 void ShiyoRule::SetBytes(std::string_view bytes) {
     if (bytes.size() != Size()) throw std::invalid_argument("rule image of the wrong size");
+    // The image's reals pass the record stream's own check, as those of every other record.
+    for (std::size_t offset : RealFields(page_)) RecordReader(bytes.substr(offset, 4)).ReadSingle();
     std::memcpy(bytes_.data(), bytes.data(), bytes.size());
 }
 

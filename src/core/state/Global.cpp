@@ -66,8 +66,12 @@ void ReadFloorNames(const std::filesystem::path& workDir) {
             RecordReader in(*bytes);
             if (in.Remaining() >= 4) {
                 int32_t n = std::clamp(in.ReadInt32(), 0, kMaxFloors);
-                for (int f = 1; f <= n && in.Remaining() >= 4; ++f)
-                    Building().FloorAreas[f] = in.ReadSingle();
+                try {
+                    for (int f = 1; f <= n && in.Remaining() >= 4; ++f)
+                        Building().FloorAreas[f] = in.ReadSingle();
+                } catch (const RecordError&) {
+                    // an area that is no number ends the read, as the end of the file does
+                }
             }
         }
     }

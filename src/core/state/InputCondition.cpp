@@ -32,7 +32,13 @@ void ReadInputCondition(const std::filesystem::path& progDir) {
     std::string bytes = defaults.Take();
     std::copy_n(file->begin(), std::min(file->size(), bytes.size()), bytes.begin());
     RecordReader in(bytes);
-    Settings().InpCondData.Read(in);
+    InpCondRecord read;
+    try {
+        read.Read(in);
+    } catch (const RecordError&) {
+        return;  // a real that is no number: the defaults stand
+    }
+    Settings().InpCondData = read;
 }
 
 void WriteInputCondition(const std::filesystem::path& progDir) {

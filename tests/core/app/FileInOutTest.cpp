@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "core/app/FileInOut.h"
 #include "core/base/Archive.h"
@@ -16,6 +18,7 @@
 #include "core/state/ProjectState.h"
 #include "support/CommitFile.h"
 #include "support/FullDisk.h"
+#include "support/RawArchive.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -624,7 +627,7 @@ TEST_F(Storage, OpenFinishesASaveACrashLeftBehind) {
     fs::copy_file(root / "packed" / kArchive, temp);
     WriteFile(folder / ".b.tes.tmp7", "a temporary of a save that never committed");
     WriteFile(folder / kCommitFileName,
-              test::CommitFileBytes({{temp, folder / kArchive}}, {folder / "a.tes", folder / "b.tes"}, true));
+              test::CommitFileBytes({{temp.filename(), kArchive}}, {"a.tes", "b.tes"}, true));
 
     FileFormLogic logic = Dialog(tbs_Page10);
     logic.ChooseOpenFolder(folder);
@@ -753,6 +756,62 @@ TEST_F(Storage, FailedOpenLeavesNothingToSaveOverTheSource) {
         EXPECT_EQ(st.FileDialogResult, kDialogFailed) << c.what;
         EXPECT_EQ(ReadFiles(folder), stored) << c.what;
     }
+}
+
+// A project folder from elsewhere whose commit file reaches beyond it: neither the open nor a
+// save of the opened project (plain or archived, with the commit file in the work folder too)
+// touches anything outside, and the commit file is told once as damaged data.
+TEST_F(Storage, HostileCommitFilesNeverReachOutsideOnOpenOrSave) {
+    int n = 0;
+    for (const auto& c : test::HostileCommits()) {
+        const fs::path site = root / ("site" + std::to_string(++n)), folder = site / "proj";
+        MakeProject(folder, "物件", {{"a.tes", "stored a"}});
+        AgeAll(folder);
+        c.arrange(folder, site / "outside");
+        const auto outside = test::TreeListing(site / "outside");
+        msgs.shown.clear();
+        FileFormLogic open = Dialog(tbs_Page10);
+        open.ChooseOpenFolder(folder);
+        ASSERT_TRUE(open.Open()) << c.what;
+        EXPECT_EQ(AppState().FileDialogResult, kDialogDone) << c.what;
+        EXPECT_EQ(msgs.Texts(), std::vector<std::string>{std::string(kDataDamagedMessage) + folder.string()})
+            << c.what;
+        EXPECT_TRUE(fs::exists(folder / kCommitFileName)) << c.what;
+        EXPECT_EQ(ReadFile(folder / "Tmp" / "a.tes"), "stored a") << c.what;
+
+        c.arrange(folder / "Tmp", site / "outside");
+        for (bool archive : {false, true}) {
+            WriteFile(folder / "Tmp" / "a.tes", archive ? "archived a" : "saved a");
+            FileFormLogic save = Dialog(tbs_Page20);
+            ASSERT_TRUE(save.Save(archive)) << c.what;
+            EXPECT_EQ(AppState().FileDialogResult, kDialogDone) << c.what << archive;
+        }
+        EXPECT_EQ(test::TreeListing(site / "outside"), outside) << c.what;
+        std::vector<std::string> stored;
+        ASSERT_EQ(LhaListArchive(folder / kArchive, stored), kLhaOk) << c.what;
+        for (const auto& name : stored) EXPECT_FALSE(IsCommitFileOrTemp(name)) << c.what << " " << name;
+    }
+}
+
+// An archived project from elsewhere whose archive holds a commit file naming a file outside
+// (and a temporary): the archive is refused as hostile, nothing of it lands in the work folder
+// and the file outside stays.
+TEST_F(Storage, AnArchiveHoldingACommitFileIsRefusedOnOpen) {
+    const fs::path folder = root / "packed", outside = root / "outside";
+    WriteFile(outside / "victim.tes", "the user's own file");
+    MakeProject(folder, "物件", {});
+    WriteFile(folder / kArchive,
+              test::RawArchive({{Utf8ToSjis(kMarker), MarkerBytes("物件")},
+                                {kCommitFileName, test::CommitFileBytes({}, {outside / "victim.tes"}, true)},
+                                {".a.tes.tmp1", "evil"}}));
+    FileFormLogic open = Dialog(tbs_Page10);
+    open.ChooseOpenFolder(folder);
+    ASSERT_TRUE(open.Open());
+    EXPECT_NE(AppState().FileDialogResult, kDialogDone);
+    const auto texts = msgs.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), UnlhaErrorText(kLhaErrorFileStyle)), texts.end());
+    EXPECT_FALSE(fs::exists(folder / "Tmp" / kCommitFileName));
+    EXPECT_EQ(ReadFile(outside / "victim.tes"), "the user's own file");
 }
 
 // ---- the dialog: save ----

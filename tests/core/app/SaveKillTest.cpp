@@ -15,18 +15,27 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/app/FileInOut.h"
 #include "core/base/Files.h"
 #include "core/base/Registry.h"
+#include "core/calc/CalcSettings.h"
+#include "core/calc/members/BaseColumnCalcS.h"
+#include "core/calc/members/ColumnCalcS.h"
 #include "core/lists/LstFiles.h"
 #include "core/plan/FszFiles.h"
 #include "core/plan/FszModel.h"
 #include "core/project/InputDefaults.h"
+#include "core/results/CalcMemoView.h"
+#include "core/results/MemoPrintRun.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
+#include "support/CalcProjectFixture.h"
+#include "support/CalcRunner.h"
 #include "support/FullDisk.h"
 #include "support/ListFixtures.h"
 #include "support/ScriptedMessages.h"
@@ -142,6 +151,23 @@ std::pair<int, std::chrono::nanoseconds> RunSave(const SavePath& p, const fs::pa
     ::close(pipeFds[0]);
     ::close(pipeFds[1]);
     return {started && WIFEXITED(status) ? WEXITSTATUS(status) : -1, took};
+}
+
+// Starts the save in a child and kills it `ns` nanoseconds after it began; false when the
+// child could not be started.
+bool KillSaveAfter(const SavePath& p, const fs::path& root, long ns) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return false;
+    pid_t pid = StartSave(p, root, pipeFds[1], {});
+    char c;
+    const bool started = ::read(pipeFds[0], &c, 1) == 1;
+    const struct timespec wait = {ns / 1000000000, ns % 1000000000};
+    ::nanosleep(&wait, nullptr);
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
+    return started;
 }
 
 class SaveKill : public ::testing::Test {
@@ -290,18 +316,7 @@ TEST_F(SaveKill, EveryKilledSaveLeavesTheOldOrTheNewSet) {
         for (int trial = 0; trial < kTrials; ++trial) {
             const fs::path dir = root.Path() / ("t" + std::to_string(trial));
             p.arrange(dir);
-            int pipeFds[2];
-            ASSERT_EQ(::pipe(pipeFds), 0);
-            pid_t pid = StartSave(p, dir, pipeFds[1], {});
-            char c;
-            ASSERT_EQ(::read(pipeFds[0], &c, 1), 1);
-            const long ns = trial % 10 == 0 ? 0 : delay(rng);  // some kills at once
-            const struct timespec wait = {ns / 1000000000, ns % 1000000000};
-            ::nanosleep(&wait, nullptr);
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-            ::close(pipeFds[0]);
-            ::close(pipeFds[1]);
+            ASSERT_TRUE(KillSaveAfter(p, dir, trial % 10 == 0 ? 0 : delay(rng)));  // some kills at once
 
             p.recover(dir);
             const Files now = Snapshot(dir / p.checked);
@@ -341,6 +356,156 @@ TEST_F(SaveKill, ASaveOnAFullDiskFailsAndKeepsTheOldProject) {
             fs::remove_all(dir);
         }
     }
+}
+
+// ---- the calculation run ----
+
+constexpr int kRunFloors = 8;
+
+// A calculation in a child: the column and base-column engines over every floor of the
+// project in `work`, with the window's controls at opening.
+SavePath CalcRunPath(const fs::path& work, const fs::path& prog) {
+    return {"calculation run",
+            {},
+            [work, prog](const fs::path&) {
+                test::CalcRunner runner(work, prog);
+                if (!runner.Opened()) return false;
+                RegisterBaseColumnEngine(runner.Menu());
+                RegisterColumnEngine(runner.Menu());
+                return runner.Run(1, 1, 1).End == CalcRunEnd::Completed;
+            },
+            {},
+            {}};
+}
+
+// What the run leaves, as the memo, the prints, the CSV buttons and the result editor see it:
+// the files of the work folder after the recovery an open runs, or nullopt when they refuse the
+// results, each with the run's message.
+std::optional<Files> ResultsShown(const fs::path& work) {
+    RecoverFolder(work);
+    test::ScriptedMessages msgs;
+    const bool conditions = ReadRunConditions(work, "no condition", "no condition 2").has_value();
+    auto w = std::make_unique<CalcWork>();
+    w->CalcType = kMemberColumn;
+    w->CalcFloor = 2;
+    const bool memo = LoadLevelFiles(*w, work);
+    if (!RunUnfinished(work)) {
+        EXPECT_TRUE(conditions && memo) << msgs.LastText();
+        return Snapshot(work);
+    }
+    EXPECT_FALSE(conditions || memo);
+    EXPECT_EQ(msgs.Texts(), std::vector<std::string>(2, kNotCalculatedMessage));
+    return std::nullopt;
+}
+
+// The names of the files in which two snapshots differ, to show instead of the snapshots.
+std::string Differences(const Files& a, const Files& b) {
+    std::string out;
+    for (const auto& [name, bytes] : a)
+        if (auto it = b.find(name); it == b.end() || it->second != bytes) out += name + " ";
+    for (const auto& [name, bytes] : b)
+        if (!a.contains(name)) out += name + " ";
+    return out;
+}
+
+class CalcKill : public SaveKill {
+  protected:
+    void SetUp() override {
+        SaveKill::SetUp();
+        fs::create_directories(prog);
+        fs::create_directories(work);
+        AppState().WorkDir = work;
+        for (int f = 2; f <= kRunFloors; ++f) Building().ProjectHeader.FloorHeights[f] = 3.0f;
+        test::WriteColumnFloorsProject(work, kRunFloors, 0.6f);
+        ASSERT_EQ(RunSave(run, work).first, 0);
+        test::WriteColumnFloorsProject(work, kRunFloors, 0.7f);
+        fs::copy(work, arranged, fs::copy_options::recursive);
+    }
+    // The project of 0.6 m columns with the results of its run, and then its columns made
+    // 0.7 m: the next run's results differ on every floor.
+    void Arrange() const {
+        fs::remove_all(work);
+        fs::copy(arranged, work, fs::copy_options::recursive);
+    }
+
+    KillRoot root;
+    const fs::path work = root.Path() / "work", prog = root.Path() / "prog",
+                   arranged = root.Path() / "arranged";
+    const SavePath run = CalcRunPath(work, prog);
+};
+
+// 100 kills at random moments of a run of eight floors: the results are those of the old run,
+// or of the new one, or they are refused until the next complete run; never a mix.
+TEST_F(CalcKill, EveryKilledRunLeavesOneRunsResultsOrNone) {
+    constexpr int kTrials = 100;
+    Arrange();
+    const auto before = ResultsShown(work);
+    ASSERT_TRUE(before);
+    std::chrono::nanoseconds took = std::chrono::nanoseconds::max();
+    std::optional<Files> after;
+    for (int i = 0; i < 3; ++i) {
+        Arrange();
+        const auto [status, time] = RunSave(run, work);
+        ASSERT_EQ(status, 0);
+        took = std::min(took, time);
+        after = ResultsShown(work);
+        ASSERT_TRUE(after);
+    }
+    ASSERT_FALSE(Differences(*before, *after).empty());
+
+    int old = 0, neu = 0, refused = 0, mixed = 0;
+    std::mt19937 rng(45);
+    std::uniform_int_distribution<long> delay(0, 2 * took.count());
+    for (int trial = 0; trial < kTrials; ++trial) {
+        Arrange();
+        ASSERT_TRUE(KillSaveAfter(run, work, delay(rng)));
+        const auto now = ResultsShown(work);
+        if (!now) {
+            ++refused;
+        } else if (*now == *before) {
+            ++old;
+        } else if (*now == *after) {
+            ++neu;
+        } else {
+            ++mixed;
+            ADD_FAILURE() << "trial " << trial << " mixed: " << Differences(*now, *after) << "/ "
+                          << Differences(*now, *before);
+        }
+    }
+    EXPECT_EQ(mixed, 0) << old << " old, " << neu << " new, " << refused << " refused";
+    EXPECT_GT(refused, 0) << "no kill fell inside the run";
+    RecordProperty("calculation old", old);
+    RecordProperty("calculation new", neu);
+    RecordProperty("calculation refused", refused);
+}
+
+// A run that meets a full disk (the file-size limit: files up to it are written, larger ones
+// fail) stops with its message, and its results are the old run's or refused; never a mix. A
+// limit above every file lets it end with the new results.
+TEST_F(CalcKill, ARunOnAFullDiskLeavesTheOldResultsOrNone) {
+    Arrange();
+    const auto before = ResultsShown(work);
+    ASSERT_TRUE(before);
+    ASSERT_EQ(RunSave(run, work).first, 0);
+    const auto after = ResultsShown(work);
+    ASSERT_TRUE(after);
+    int stopped = 0;
+    for (rlim_t limit : {0, 2000, 15000, 16000, 40000}) {
+        Arrange();
+        const auto [status, took] = RunSave(run, work, [limit] { new test::FullDisk(limit); });
+        const auto now = ResultsShown(work);
+        if (status == 0) {
+            ASSERT_TRUE(now) << limit;
+            EXPECT_EQ(Differences(*now, *after), "") << limit;
+        } else {
+            ++stopped;
+            EXPECT_EQ(status, 1) << limit;
+            if (now) {
+                EXPECT_EQ(Differences(*now, *before), "") << limit;
+            }
+        }
+    }
+    EXPECT_GT(stopped, 0);
 }
 
 }  // namespace

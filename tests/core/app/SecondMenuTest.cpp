@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "core/app/FileInOut.h"
 #include "core/app/SecondMenu.h"
@@ -206,6 +209,69 @@ TEST_F(MainMenuTest, OpenUpgradesTheProjectsOlderDefaultsBeforeReadingThem) {
     EXPECT_TRUE(fs::exists(p / "Tmp" / "RangeMaxNew2.tes"));
 }
 
+// The open-recent of a folder from elsewhere whose commit file reaches beyond it opens the
+// project and leaves everything outside the folder as it was.
+TEST_F(MainMenuTest, OpenRecentCarriesOutNoHostileCommitFile) {
+    int n = 0;
+    for (const auto& c : test::HostileCommits()) {
+        const std::string name = "H" + std::to_string(++n);
+        fs::path p = MakeProject(root, name.c_str(), Header("他所の物件", 0, 2, 0));
+        c.arrange(p, root / (name + "-outside"));
+        const auto outside = test::TreeListing(root / (name + "-outside"));
+        logic.New();
+        test::ScriptedMessages msgs;
+        logic.OpenRecent(p);
+        EXPECT_EQ(msgs.Texts(), std::vector<std::string>{std::string(kDataDamagedMessage) + p.string()})
+            << c.what;
+        EXPECT_EQ(host.title, kBase + "  （ 他所の物件 ）") << c.what;
+        EXPECT_EQ(test::TreeListing(root / (name + "-outside")), outside) << c.what;
+    }
+}
+
+// A header of another size than its record (cut short, or grown), or with a floor height
+// that is no number, is damaged: after project A
+// the open of B says so and ends as a failed open, with nothing of A's kept as B's and
+// nothing of B's work folder left to save over it.
+TEST_F(MainMenuTest, OpenOfAProjectWithAHeaderOfTheWrongSizeFails) {
+    const std::string header = Encode(Header("Ｂ棟", 0, 2, 0));
+    ProjectHeaderRecord noNumber = Header("Ｂ棟", 0, 2, 0);
+    noNumber.FloorHeights[2] = std::numeric_limits<float>::quiet_NaN();  // a height that is no number
+    for (const std::string& damaged : {header.substr(0, 50), header + "x", Encode(noNumber)}) {
+        for (bool recent : {true, false}) {
+            fs::path a = MakeProject(root, "A", Header("Ａ棟", 1, 5, 1));
+            fs::path b = MakeProject(root, "B", Header("Ｂ棟", 0, 2, 0));
+            root.Write("B/Bukken.tes", damaged);
+            logic.New();
+            logic.OpenRecent(a);
+            ASSERT_EQ(host.title, kBase + "  （ Ａ棟 ）");
+            test::ScriptedMessages msgs;
+            if (recent) {
+                logic.OpenRecent(b);
+            } else {
+                host.dialog = [b](ProjectDialogPage) {
+                    EXPECT_TRUE(CopyProjectFiles(b, b / "Tmp", StoreMode::Load));
+                    auto& st = AppState();
+                    st.ProjectFolder = st.SaveFolder = b;
+                    st.WorkDir = b / "Tmp";
+                    return kDialogDone;
+                };
+                msgs.Answer({MsgResult::No, MsgResult::Yes});  // discard A's changes, if asked
+                logic.Open();
+            }
+            EXPECT_EQ(msgs.LastText(), kDataDamagedMessage) << recent << damaged.size();
+            EXPECT_EQ(host.title, kBase + "  （  ）") << recent;
+            EXPECT_EQ(AppState().ProjectFolder, prog.Path()) << recent;
+            EXPECT_EQ(Building().ProjectHeader.Name, "") << recent;
+            EXPECT_EQ(Building().FloorCount, 1) << recent;
+            EXPECT_FALSE(fs::exists(b / "Tmp")) << recent;
+            EXPECT_EQ(root.Read("B/物件名.Txt"), Utf8ToSjis("Ｂ棟") + "\r\n") << recent;
+            host.dialog = nullptr;
+            fs::remove_all(a);
+            fs::remove_all(b);
+        }
+    }
+}
+
 TEST_F(MainMenuTest, OpenRecentOfAMissingProjectSaysSoAndStartsNew) {
     logic.New();
     test::ScriptedMessages msgs;
@@ -253,10 +319,9 @@ TEST_F(MainMenuTest, OpenRecentFinishesASaveTheInterruptedRunLeft) {
     root.Write("B/Tmp/List.tes", "old list");
     root.Write("B/Tmp/.List.tes.tmp3", "new list");
     root.Write("B/Tmp/.Count.tes.tmp4", "new count");
-    root.Write(std::string("B/Tmp/") + kCommitFileName,
-               test::CommitFileBytes({{p / "Tmp" / ".List.tes.tmp3", p / "Tmp" / "List.tes"},
-                                      {p / "Tmp" / ".Count.tes.tmp4", p / "Tmp" / "Count.tes"}},
-                                     {}, true));
+    root.Write(
+        std::string("B/Tmp/") + kCommitFileName,
+        test::CommitFileBytes({{".List.tes.tmp3", "List.tes"}, {".Count.tes.tmp4", "Count.tes"}}, {}, true));
     logic.New();
     test::ScriptedMessages msgs;
     msgs.Answer({MsgResult::Yes});

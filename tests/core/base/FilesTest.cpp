@@ -3,10 +3,13 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/base/Files.h"
 #include "support/CommitFile.h"
 #include "support/FullDisk.h"
+#include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
 namespace tesk {
@@ -121,10 +124,9 @@ TEST(Files, RecoveryFinishesACompleteCommitAndUndoesAnIncompleteOne) {
         dir.Write(".c.tes.tmp9", "new c");
         dir.Write(".x.tes.tmp77", "a stray temporary of an earlier crash");
         dir.Write(".keep", "not ours");
-        std::string journal = CommitFileBytes({{d / ".a.tes.tmp123", d / "a.tes"},
-                                               {d / ".b.tes.tmp5", d / "b.tes"},
-                                               {d / ".c.tes.tmp9", d / "c.tes"}},
-                                              {d / "gone.tes"}, complete);
+        std::string journal =
+            CommitFileBytes({{".a.tes.tmp123", "a.tes"}, {".b.tes.tmp5", "b.tes"}, {".c.tes.tmp9", "c.tes"}},
+                            {"gone.tes"}, complete);
         if (!complete) journal.resize(journal.size() - 3);  // cut inside the last entry
         dir.Write(kCommitFileName, journal);
         EXPECT_TRUE(RecoverFolder(d));
@@ -140,6 +142,34 @@ TEST(Files, RecoveryFinishesACompleteCommitAndUndoesAnIncompleteOne) {
     }
 }
 
+// A commit file that came with a folder from elsewhere is carried out only when each entry is
+// a plain file of the folder and each temporary a set's own: else nothing of it is done, it
+// stays with its temporaries, and the user is told once which folder holds it.
+TEST(Files, RecoveryCarriesOutNoCommitFileThatReachesBeyondItsFolder) {
+    for (const auto& c : test::HostileCommits()) {
+        test::TempDir root;
+        const fs::path folder = root / "proj", outside = root / "outside";
+        fs::create_directories(folder);
+        root.Write("proj/a.tes", "old a");
+        c.arrange(folder, outside);
+        const auto before = test::TreeListing(root.Path());
+        test::ScriptedMessages msgs;
+        EXPECT_FALSE(RecoverFolder(folder)) << c.what;
+        EXPECT_FALSE(RecoverFolder(folder)) << c.what;
+        EXPECT_EQ(test::TreeListing(root.Path()), before) << c.what;
+        EXPECT_EQ(msgs.Texts(), std::vector<std::string>{std::string(kDataDamagedMessage) + folder.string()})
+            << c.what;
+    }
+}
+
+// The names of the program's own bookkeeping are never project files.
+TEST(Files, CommitFilesAndTemporariesAreKnownByName) {
+    for (const char* name : {".tesk-commit", ".TESK-COMMIT", ".a.tes.tmp1", ".TeskData.Lzh.tmp123456789"})
+        EXPECT_TRUE(IsCommitFileOrTemp(name)) << name;
+    for (const char* name : {"a.tes", ".tesk-commit2", ".a.tes.tmp", ".a.tes.tmpx", "a.tes.tmp1", ".keep"})
+        EXPECT_FALSE(IsCommitFileOrTemp(name)) << name;
+}
+
 // The temporaries of a set still being written are no leftovers, and a commit left in a folder
 // is finished before a new set writes there, so that it cannot later put older files back.
 TEST(Files, ASetFinishesAnOldCommitFirstAndKeepsItsOwnTemporaries) {
@@ -148,9 +178,8 @@ TEST(Files, ASetFinishesAnOldCommitFirstAndKeepsItsOwnTemporaries) {
     dir.Write("a.tes", "oldest a");
     dir.Write(".a.tes.tmp1", "older a");
     dir.Write(".b.tes.tmp2", "older b");
-    dir.Write(
-        kCommitFileName,
-        CommitFileBytes({{d / ".a.tes.tmp1", d / "a.tes"}, {d / ".b.tes.tmp2", d / "b.tes"}}, {}, true));
+    dir.Write(kCommitFileName,
+              CommitFileBytes({{".a.tes.tmp1", "a.tes"}, {".b.tes.tmp2", "b.tes"}}, {}, true));
     AtomicFileSet set;
     set.Add(d / "a.tes", "new a");
     EXPECT_EQ(dir.Read("b.tes"), "older b");

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
+#include <string>
+
 #include "core/base/RecordStream.h"
 
 namespace tesk {
@@ -106,6 +110,49 @@ TEST(RecordStream, ReadingPastTheEndThrows) {
     EXPECT_THROW(r.ReadInt32(), RecordError);
     EXPECT_EQ(r.ReadInt16(), 0x0201);
     EXPECT_THROW(r.ReadShortString(4), RecordError);
+}
+
+// A real that is no number comes only from a damaged file: it is refused as a cut record is,
+// through every path that reads reals (plain reads and record fields). Finite values, however
+// large or small, are read as they stand and left to the data check.
+TEST(RecordStream, RealsThatAreNotNumbersAreRefused) {
+    using F = std::numeric_limits<float>;
+    using D = std::numeric_limits<double>;
+    for (float bad : {F::quiet_NaN(), -F::quiet_NaN(), F::signaling_NaN(), F::infinity(), -F::infinity()}) {
+        RecordWriter w;
+        w.WriteSingle(bad);
+        RecordReader r(w.Bytes());
+        EXPECT_THROW(r.ReadSingle(), RecordError) << bad;
+        Sample rec;
+        rec.f = bad;
+        RecordWriter wr;
+        rec.Write(wr);
+        RecordReader rr(wr.Bytes());
+        EXPECT_THROW(rec.Read(rr), RecordError) << bad;
+    }
+    for (double bad : {D::quiet_NaN(), D::infinity(), -D::infinity()}) {
+        RecordWriter w;
+        w.WriteDouble(bad);
+        RecordReader r(w.Bytes());
+        EXPECT_THROW(r.ReadDouble(), RecordError) << bad;
+        std::array<double, 2> field{};
+        const std::string two = std::string(8, '\0') + w.Bytes();
+        RecordReader rf(two);
+        FieldReader io(rf);
+        EXPECT_THROW(io.Field(field), RecordError) << bad;
+    }
+    for (float fine : {F::max(), F::lowest(), F::denorm_min(), -0.0f, 1e30f}) {
+        RecordWriter w;
+        w.WriteSingle(fine);
+        RecordReader r(w.Bytes());
+        EXPECT_EQ(r.ReadSingle(), fine);
+    }
+    for (double fine : {D::max(), D::lowest(), D::denorm_min(), 1e300}) {
+        RecordWriter w;
+        w.WriteDouble(fine);
+        RecordReader r(w.Bytes());
+        EXPECT_EQ(r.ReadDouble(), fine);
+    }
 }
 
 }  // namespace

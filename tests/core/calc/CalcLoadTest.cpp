@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "core/calc/CalcLoad.h"
@@ -151,6 +153,31 @@ TEST_F(CalcLoadTest, ARefusedFileIsShownAndLeavesItsListsEmpty) {
             EXPECT_TRUE(d.BaseHoops[2].empty()) << c.file;
             EXPECT_TRUE(d.BaseAdds[2].empty()) << c.file;
         }
+    }
+}
+
+// A list record whose real is no number (here a base column's top level) makes its file
+// damaged, with the reader's message as for a cut record; a finite value far out of range is
+// read as it stands, for the data check.
+TEST_F(CalcLoadTest, AListRealThatIsNoNumberMakesItsFileDamaged) {
+    for (float top :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 1e30f}) {
+        auto d = std::make_unique<LstData>();
+        ASSERT_TRUE(LoadListData(*in, dir.Path()));
+        *d = in->Lists;
+        d->BaseColumns[2][0].TopLevel = top;
+        ASSERT_TRUE(WriteLstData(*d, dir.Path(), kLstBaseColumn));
+        messages.shown.clear();
+        const bool finite = std::isfinite(top);
+        EXPECT_EQ(LoadListData(*in, dir.Path()), finite) << top;
+        if (finite) {
+            EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+            EXPECT_EQ(in->Lists.BaseColumns[2][0].TopLevel, top);
+        } else {
+            EXPECT_EQ(messages.LastText(), std::string(kLstDataBroken) + "\r\n" + kBaseColumnLstFile) << top;
+            EXPECT_TRUE(in->Lists.BaseColumns[2].empty()) << top;
+        }
+        Rewrite();
     }
 }
 

@@ -2,19 +2,14 @@
 
 #include <cstring>
 #include <functional>
-#include <random>
 
 #include "core/lists/LstRecords.h"
+#include "support/ListFixtures.h"
 
 namespace tesk {
 namespace {
 
-std::string RandomImage(std::size_t n, unsigned seed) {
-    std::mt19937 gen(seed);
-    std::string s(n, '\0');
-    for (auto& c : s) c = static_cast<char>(gen() & 0xFF);
-    return s;
-}
+using test::PatternBytes;
 
 template <class T>
 T At(const std::string& image, std::size_t offset) {
@@ -96,7 +91,7 @@ TEST(LstRecords, SizesAreTheFileSizes) {
 TEST(LstRecords, EveryRecordRoundTripsByteForByte) {
     for (const auto& c : kRecords) {
         for (unsigned seed : {1u, 2u, 3u}) {
-            std::string image = RandomImage(c.size, seed);
+            std::string image = PatternBytes(c.size, seed);
             EXPECT_EQ(c.roundTrip(image), image) << c.name << " seed " << seed;
         }
     }
@@ -282,7 +277,7 @@ TEST(LstRecords, FieldsSitAtTheirOffsets) {
 }
 
 TEST(LstRecords, AChangedTextIsEncodedAnewAndTheRestKept) {
-    std::string image = RandomImage(WallLstRecord::Size, 7);
+    std::string image = PatternBytes(WallLstRecord::Size, 7);
     auto w = RecordFromImage<WallLstRecord>(image);
     w.Name.text = "壁1";
     auto out = RecordImage(w);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -192,6 +194,30 @@ TEST_F(FszFilesTest, BadCountsAreRefused) {
         EXPECT_EQ(plan->SlabCount, 1) << c.what;
         EXPECT_EQ(plan->NodeCount, 4) << c.what;
         EXPECT_EQ(plan->Points[0].Name.Text(), "KEEP") << c.what;
+    }
+}
+
+// A plan real that is no number, in the main file or a companion, makes the floor's plan
+// damaged, with the reader's message as for a cut record.
+TEST_F(FszFilesTest, PlanRealsThatAreNoNumbersAreRefused) {
+    MarkCurrentEdition();
+    struct Case {
+        const char* what;
+        std::function<void(FszPlan&, float)> set;
+    } cases[] = {
+        {"a point's level", [](FszPlan& p, float v) { p.Points[1].Level = v; }},
+        {"a point's position", [](FszPlan& p, float v) { p.Points[0].X = v; }},
+        {"a rubble height", [](FszPlan& p, float v) { p.RaValues[2] = v; }},
+    };
+    for (const auto& c : cases) {
+        for (float bad : {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()}) {
+            auto plan = FixturePlan();
+            c.set(*plan, bad);
+            WriteFloorPlan(*plan, dir.Path());
+            messages.shown.clear();
+            EXPECT_FALSE(ReadFloorPlan(*std::make_unique<FszPlan>(), dir.Path())) << c.what;
+            EXPECT_EQ(messages.Texts(), std::vector<std::string>{kFszBrokenMessage}) << c.what;
+        }
     }
 }
 

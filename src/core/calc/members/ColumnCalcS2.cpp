@@ -32,8 +32,11 @@ std::string ColumnCarryFileName(int32_t floor) { return FloorFileName("ColumnS&E
 float LoadColumnJointHeight(const std::filesystem::path& workDir) {
     float h = 0;
     if (const auto bytes = ReadIfPresent(workDir, kColumnJointHeightFile); bytes && bytes->size() >= 4) {
-        RecordReader in(*bytes);
-        h = in.ReadSingle();
+        try {
+            h = RecordReader(*bytes).ReadSingle();
+        } catch (const RecordError&) {
+            h = 0;  // no number: as a short file
+        }
     }
     return h == 0 ? 0.5f : h;
 }

@@ -28,52 +28,7 @@ constexpr int kFloors = 3;
 void WriteColumnProject(const std::filesystem::path& dir) {
     Building().ProjectHeader.FloorHeights[2] = 3.5f;
     Building().ProjectHeader.FloorHeights[3] = 3.0f;
-    test::WriteCalcProjectBase(dir, kFloors);
-
-    auto lists = std::make_unique<LstData>();
-    FootingLstRecord footing;
-    footing.Name.text = "F1";
-    footing.H1 = 0.5f;
-    footing.H3 = -1.5f;
-    lists->Footings.push_back(footing);
-    for (int f = 2; f <= kFloors; ++f) {
-        ColumnLstRecord c;
-        c.Name.text = "C1";
-        c.ShapeType = 1;
-        c.Size3 = {0.6f, 0.6f, 0};
-        c.CalcConcrete = c.CalcFormwork = 1;
-        IronRow& main = c.Rows[ColumnBody::kMainA];
-        main.Dia1 = 5;  // D22
-        main.Number1 = 12;
-        main.NumberKind = 1;
-        lists->Columns[f].push_back(c);
-        lists->ColumnHoops[f].emplace_back();
-        lists->ColumnAdds[f].emplace_back();
-    }
-    for (int32_t kind : {kLstFooting, kLstColumn}) WriteLstData(*lists, dir, kind);
-    // A column save rewrites the base-column files from what they held: base columns after it.
-    BaseColumnLstRecord b;
-    b.Name.text = "C1";
-    b.ShapeType = 1;
-    b.Size3 = {0.7f, 0.7f, 0};
-    b.CalcConcrete = b.CalcFormwork = 1;
-    b.TopLevel = b.BarRise = kNotSet;
-    for (int f = 2; f <= kFloors; ++f) {
-        lists->BaseColumns[f] = {b};
-        lists->BaseHoops[f].resize(1);
-        lists->BaseAdds[f].resize(1);
-    }
-    WriteLstData(*lists, dir, kLstBaseColumn);
-
-    const int32_t current = AppState().CurrentFloor;
-    for (int f = 1; f <= kFloors; ++f) {
-        auto plan = std::make_unique<FszPlan>();
-        plan->NodeCount = plan->PointCount = 1;
-        plan->Points[0].Name.Set(f == 1 ? "F1" : "C1");
-        AppState().CurrentFloor = f;
-        WriteFloorPlan(*plan, dir);
-    }
-    AppState().CurrentFloor = current;
+    test::WriteColumnFloorsProject(dir, kFloors, 0.6f);
 }
 
 struct Row {
