@@ -60,6 +60,9 @@ class FolderListing {
     std::filesystem::path Resolve(std::string_view name) const;
     // The files that are neither hidden nor symbolic links (as PlainFiles lists them).
     std::vector<std::filesystem::path> PlainFiles() const;
+    // What a commit changed: a file put in place, a file removed.
+    void Added(const std::string& name, bool plain);
+    void Removed(const std::string& name);
 
   private:
     struct Entry {
@@ -71,8 +74,27 @@ class FolderListing {
     std::vector<Entry> entries_;
 };
 
+// A listing of a folder kept while the scope lives, for FindFileNoCase and what is built on it:
+// a name not there in its own spelling is looked up in the listing instead of the folder being
+// read again. The commits of AtomicFileSet keep it up to date; a listed file removed by other
+// means is seen gone at its lookup. Scopes of the same folder share the first one's listing.
+class FolderListingScope {
+  public:
+    explicit FolderListingScope(const std::filesystem::path& dir);
+    ~FolderListingScope();
+    FolderListingScope(const FolderListingScope&) = delete;
+    FolderListingScope& operator=(const FolderListingScope&) = delete;
+
+  private:
+    std::filesystem::path dir_;
+};
+
 // ReadIfPresent in a folder listed before.
 std::optional<std::string> ReadIfPresent(const FolderListing& dir, std::string_view name);
+
+// Whether the file is there and holds exactly these bytes (a write of them would change
+// nothing).
+bool FileHolds(const std::filesystem::path& path, std::string_view bytes);
 
 // Writes the bytes to a temporary file beside `path`, flushes it to disk and renames it over
 // `path`. On failure the old file is untouched, the temporary is removed, and FileError is

@@ -289,10 +289,20 @@ void AppendFile(const CalcRunSettings& run, const std::string& name, std::vector
 }  // namespace
 
 ResultFileSet::ResultFileSet(const CalcWork& w, const CalcRunSettings& run)
-    : floor_(w.CalcFloor), listing_(run.WorkDir) {}
+    : floor_(w.CalcFloor), dir_(run.WorkDir), listing_(run.WorkDir) {}
 
 void ResultFileSet::Whole(std::string_view name, std::string_view bytes) {
-    set_.Add(listing_.Resolve(name), bytes);
+    std::filesystem::path path = ResolveFileNoCase(dir_, name);
+    if (!changed_ && FileHolds(path, bytes)) {
+        held_.emplace_back(std::move(path), bytes);
+        return;
+    }
+    if (!changed_) {
+        changed_ = true;
+        for (const auto& [heldPath, heldBytes] : held_) set_.Add(heldPath, heldBytes);
+        held_.clear();
+    }
+    set_.Add(path, bytes);
 }
 
 void ResultFileSet::Commit() { set_.Commit(); }
