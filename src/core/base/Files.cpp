@@ -566,6 +566,19 @@ bool AtomicFileSet::Commit() {
     return removed;
 }
 
+void UnchangedSkippingFileSet::Add(const fs::path& path, std::string_view bytes) {
+    if (!changed_ && FileHolds(path, bytes)) {
+        held_.emplace_back(path, bytes);
+        return;
+    }
+    if (!changed_) {
+        changed_ = true;
+        for (const auto& [heldPath, heldBytes] : held_) set_.Add(heldPath, heldBytes);
+        held_.clear();
+    }
+    set_.Add(path, bytes);
+}
+
 bool RecoverFolder(const fs::path& dir) {
     bool ok = true;
     const fs::path file = dir / kCommitFileName;

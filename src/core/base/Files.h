@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tesk {
@@ -144,6 +145,19 @@ class AtomicFileSet {
     std::vector<Pending> pending_;
     std::vector<std::filesystem::path> removals_;
     std::vector<std::filesystem::path> folders_;
+};
+
+// An AtomicFileSet that writes nothing when every file already holds its bytes; once one
+// differs all are written, so that the files stay those of one commit.
+class UnchangedSkippingFileSet {
+  public:
+    void Add(const std::filesystem::path& path, std::string_view bytes);
+    bool Commit() { return set_.Commit(); }
+
+  private:
+    AtomicFileSet set_;
+    bool changed_ = false;
+    std::vector<std::pair<std::filesystem::path, std::string>> held_;  // unchanged so far
 };
 
 // Finishes a commit that a crash left in `dir` when its commit file is complete, else drops

@@ -292,17 +292,7 @@ ResultFileSet::ResultFileSet(const CalcWork& w, const CalcRunSettings& run)
     : floor_(w.CalcFloor), dir_(run.WorkDir), listing_(run.WorkDir) {}
 
 void ResultFileSet::Whole(std::string_view name, std::string_view bytes) {
-    std::filesystem::path path = ResolveFileNoCase(dir_, name);
-    if (!changed_ && FileHolds(path, bytes)) {
-        held_.emplace_back(std::move(path), bytes);
-        return;
-    }
-    if (!changed_) {
-        changed_ = true;
-        for (const auto& [heldPath, heldBytes] : held_) set_.Add(heldPath, heldBytes);
-        held_.clear();
-    }
-    set_.Add(path, bytes);
+    set_.Add(ResolveFileNoCase(dir_, name), bytes);
 }
 
 void ResultFileSet::Commit() { set_.Commit(); }

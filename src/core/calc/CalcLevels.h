@@ -10,8 +10,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "core/base/Files.h"
 #include "core/calc/CalcSettings.h"
@@ -74,9 +72,7 @@ class ResultFileSet {
     int32_t floor_;
     std::filesystem::path dir_;
     FolderListingScope listing_;
-    AtomicFileSet set_;
-    bool changed_ = false;
-    std::vector<std::pair<std::filesystem::path, std::string>> held_;  // unchanged so far
+    UnchangedSkippingFileSet set_;
 };
 
 void WriteBuzaiFiles(const CalcWork& w, const CalcRunSettings& run);
