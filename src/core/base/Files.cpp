@@ -35,6 +35,8 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 }
 
 constexpr const char* kTempMark = ".tmp";
+// From this many files on, a commit syncs their file systems once instead of each file.
+constexpr std::size_t kOneSyncFiles = 32;
 
 fs::path TempNameBeside(const fs::path& path) {
     thread_local std::mt19937_64 rng{std::random_device{}()};
@@ -466,7 +468,11 @@ void CopyFileAtomic(const fs::path& from, const fs::path& to) {
     set.Commit();
 }
 
-AtomicFileSet::~AtomicFileSet() { Discard(); }
+AtomicFileSet::~AtomicFileSet() {
+    Discard();
+    for (const int fd : folderFds_)
+        if (fd >= 0) ::close(fd);
+}
 
 void AtomicFileSet::Discard() noexcept {
     for (const auto& p : pending_) {
@@ -482,6 +488,8 @@ void AtomicFileSet::Discard() noexcept {
 void AtomicFileSet::EnterFolder(const fs::path& folder) {
     if (std::find(folders_.begin(), folders_.end(), folder) != folders_.end()) return;
     folders_.push_back(folder);
+    // Opened before the set writes there, so that the folder's sync reports what went wrong since.
+    folderFds_.push_back(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     std::error_code ec;
     if (fs::exists(folder / kCommitFileName, ec)) RecoverFolder(folder);
 }
@@ -525,8 +533,16 @@ bool AtomicFileSet::Commit() {
         if (::stat(p.target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) fail(p.target, EISDIR);
     }
     // One pass over the temporaries at the end: their writing was started as each was done.
-    for (const auto& p : pending_)
-        if (int err = SyncPath(p.temp, false); err != 0) fail(p.target, err);
+    // Many files take one sync of each folder's file system, cheaper than a sync per file.
+    const bool oneSync = pending_.size() >= kOneSyncFiles &&
+                         std::none_of(folderFds_.begin(), folderFds_.end(), [](int fd) { return fd < 0; });
+    if (oneSync) {
+        for (const int fd : folderFds_)
+            if (::syncfs(fd) != 0) fail(pending_.front().target, errno);
+    } else {
+        for (const auto& p : pending_)
+            if (int err = SyncPath(p.temp, false); err != 0) fail(p.target, err);
+    }
 
     CommitRecord record;
     for (const auto& p : pending_) record.renames.emplace_back(p.temp, p.target);

@@ -108,7 +108,8 @@ void CopyFileAtomic(const std::filesystem::path& from, const std::filesystem::pa
 inline constexpr const char* kCommitFileName = ".tesk-commit";
 
 // Several files that must change together, as one commit: each new file is written to a
-// temporary beside its target; Commit syncs them all at once, records the renames and the
+// temporary beside its target; Commit syncs them all at once (many files by one sync of each
+// folder's file system), records the renames and the
 // removals in the commit file of every folder concerned, syncs it, renames, removes, and
 // only then deletes the commit file. A crash before the commit file is complete leaves the
 // old files; after it, RecoverFolder finishes the commit (roll forward).
@@ -145,6 +146,7 @@ class AtomicFileSet {
     std::vector<Pending> pending_;
     std::vector<std::filesystem::path> removals_;
     std::vector<std::filesystem::path> folders_;
+    std::vector<int> folderFds_;  // open from the first write into each folder, for its sync
 };
 
 // An AtomicFileSet that writes nothing when every file already holds its bytes; once one
