@@ -6,8 +6,6 @@
 // count.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
@@ -88,14 +86,7 @@ double PlainWriteAndRead(const fs::path& dir, const FolderBytes& bytes) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const Clock::time_point start = Clock::now();
-    for (const auto& [name, data] : bytes.files) {
-        const int out = ::open((dir / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (::write(out, data.data(), data.size()) != static_cast<ssize_t>(data.size())) std::abort();
-        ::close(out);
-    }
-    const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    ::syncfs(folder);
-    ::close(folder);
+    bench::WritePlainlyWithOneSync(dir, bytes.files);
     std::size_t read = 0;
     for (const auto& [name, data] : bytes.files) read += ReadWholeFile(dir / name).size();
     benchmark::DoNotOptimize(read);

@@ -65,17 +65,29 @@ void CopyWithSyncPerFile(const fs::path& from, const fs::path& to) {
     }
 }
 
-void BM_PlainSave(benchmark::State& state) {
-    const Folders f(static_cast<Size>(state.range(0)));
-    const fs::path target = f.root / "saved";
+void SyncFileSystemOf(const fs::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    ::syncfs(fd);
+    ::close(fd);
+}
+
+// Saves of `work` into a fresh project folder of the program's (its marker written and synced
+// before the timing).
+void SaveIntoFreshFolder(benchmark::State& state, const fs::path& work, const fs::path& target) {
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(target);
         fs::create_directories(target);
         std::ofstream(target / kMarkerFileName) << "古い\r\n";
+        SyncFileSystemOf(target);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(CopyProjectFiles(f.work, target, StoreMode::Save));
+        benchmark::DoNotOptimize(CopyProjectFiles(work, target, StoreMode::Save));
     }
+}
+
+void BM_PlainSave(benchmark::State& state) {
+    const Folders f(static_cast<Size>(state.range(0)));
+    SaveIntoFreshFolder(state, f.work, f.root / "saved");
 }
 
 void BM_SaveBaseline(benchmark::State& state) {
@@ -152,24 +164,9 @@ struct SmallFiles {
     SmallFiles& operator=(const SmallFiles&) = delete;
 };
 
-void SyncFileSystemOf(const fs::path& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    ::syncfs(fd);
-    ::close(fd);
-}
-
 void BM_SaveSmallFiles(benchmark::State& state) {
     const SmallFiles f(static_cast<int>(state.range(0)));
-    const fs::path target = f.root / "saved";
-    for (auto _ : state) {
-        state.PauseTiming();
-        fs::remove_all(target);
-        fs::create_directories(target);
-        std::ofstream(target / kMarkerFileName) << "古い\r\n";
-        SyncFileSystemOf(target);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(CopyProjectFiles(f.work, target, StoreMode::Save));
-    }
+    SaveIntoFreshFolder(state, f.work, f.root / "saved");
 }
 
 void BM_CopyAndOneSync(benchmark::State& state) {

@@ -3,10 +3,7 @@
 // reading and decoding the same level-1 files alone and against writing its files plainly.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,14 +115,7 @@ void BM_WriteItsFilesPlainly(benchmark::State& state) {
         fs::remove_all(plain);
         fs::create_directories(plain);
         state.ResumeTiming();
-        for (const auto& [name, bytes] : files) {
-            const int out = ::open((plain / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (::write(out, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
-            ::close(out);
-        }
-        const int folder = ::open(plain.c_str(), O_RDONLY | O_DIRECTORY);
-        ::syncfs(folder);
-        ::close(folder);
+        bench::WritePlainlyWithOneSync(plain, files);
     }
     state.counters["files"] = static_cast<double>(files.size());
 }
