@@ -2,10 +2,14 @@
 // What the engine benchmarks share: a work folder of their own, and the frame alone on as many
 // members as an engine computes, to set the engine's rate against.
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/calc/CalcFrame.h"
 #include "core/calc/CalcMenu.h"
@@ -32,6 +36,21 @@ class BenchWorkDir {
   private:
     std::filesystem::path dir_;
 };
+
+// The baseline of the benchmarks that write many files: each written plainly into `dir` (open,
+// write, close), then one sync of its file system.
+inline void WritePlainlyWithOneSync(const std::filesystem::path& dir,
+                                    const std::vector<std::pair<std::string, std::string>>& files) {
+    for (const auto& [name, bytes] : files) {
+        const int out = ::open((dir / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || ::write(out, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+            std::abort();
+        ::close(out);
+    }
+    const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    ::syncfs(folder);
+    ::close(folder);
+}
 
 // The stock lengths and ranges a run sets for a project without its own ranges: the engines
 // count joints against them.

@@ -1,5 +1,6 @@
 // Plain save and open of a 40-floor project and of a 2,000-file project, against copying the
-// same files with one sync per file. Each run stores into (or loads into) a fresh folder, so
+// same files with one sync per file; saves of 250 to 4,000 small files against cp -r and one
+// sync. Each run stores into (or loads into) a fresh folder, so
 // every file is copied each time. The folders are made below the temporary folder, which
 // should be on a real disk for the syncs to count.
 
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -63,17 +65,29 @@ void CopyWithSyncPerFile(const fs::path& from, const fs::path& to) {
     }
 }
 
-void BM_PlainSave(benchmark::State& state) {
-    const Folders f(static_cast<Size>(state.range(0)));
-    const fs::path target = f.root / "saved";
+void SyncFileSystemOf(const fs::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    ::syncfs(fd);
+    ::close(fd);
+}
+
+// Saves of `work` into a fresh project folder of the program's (its marker written and synced
+// before the timing).
+void SaveIntoFreshFolder(benchmark::State& state, const fs::path& work, const fs::path& target) {
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(target);
         fs::create_directories(target);
         std::ofstream(target / kMarkerFileName) << "古い\r\n";
+        SyncFileSystemOf(target);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(CopyProjectFiles(f.work, target, StoreMode::Save));
+        benchmark::DoNotOptimize(CopyProjectFiles(work, target, StoreMode::Save));
     }
+}
+
+void BM_PlainSave(benchmark::State& state) {
+    const Folders f(static_cast<Size>(state.range(0)));
+    SaveIntoFreshFolder(state, f.work, f.root / "saved");
 }
 
 void BM_SaveBaseline(benchmark::State& state) {
@@ -131,5 +145,45 @@ BENCHMARK(BM_OpenBaseline)
     ->Arg(kTwoThousandFiles)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+// Saves of many small files (1 KB each) against the copy the system's cp -r makes, followed by
+// one sync of the file system: the goal is within 1.5 times that.
+struct SmallFiles {
+    fs::path root, work;
+    explicit SmallFiles(int count)
+        : root(fs::temp_directory_path() / ("tesk-bench-small-" + std::to_string(::getpid()))) {
+        work = root / "work";
+        fs::remove_all(root);
+        fs::create_directories(work);
+        const std::string bytes(1024, 'x');
+        for (int i = 0; i < count; ++i) std::ofstream(work / ("File" + std::to_string(i) + ".tes")) << bytes;
+        std::ofstream(work / kMarkerFileName) << "物件\r\n";
+    }
+    ~SmallFiles() { fs::remove_all(root); }
+    SmallFiles(const SmallFiles&) = delete;
+    SmallFiles& operator=(const SmallFiles&) = delete;
+};
+
+void BM_SaveSmallFiles(benchmark::State& state) {
+    const SmallFiles f(static_cast<int>(state.range(0)));
+    SaveIntoFreshFolder(state, f.work, f.root / "saved");
+}
+
+void BM_CopyAndOneSync(benchmark::State& state) {
+    const SmallFiles f(static_cast<int>(state.range(0)));
+    const fs::path target = f.root / "copied";
+    const std::string command = "cp -r '" + f.work.string() + "' '" + target.string() + "'";
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(target);
+        SyncFileSystemOf(f.root);
+        state.ResumeTiming();
+        if (std::system(command.c_str()) != 0) state.SkipWithError("cp failed");
+        SyncFileSystemOf(target);
+    }
+}
+
+BENCHMARK(BM_SaveSmallFiles)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CopyAndOneSync)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

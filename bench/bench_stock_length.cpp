@@ -1,10 +1,11 @@
 // The stock-length conversion of a 40-floor building of 20,000 members: every member type's
 // level-1 file of every floor converted into stock-length counts and their three files, against
-// reading and decoding the same level-1 files alone.
+// reading and decoding the same level-1 files alone and against writing its files plainly.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchFrame.h"
@@ -69,14 +70,56 @@ class StockBench {
     std::vector<fs::path> files_;
 };
 
+// The conversion's files: three per member type and floor.
+std::vector<fs::path> OutputFiles(const StockBench& b) {
+    std::vector<fs::path> out;
+    for (int f = 1; f <= b.Floors(); ++f)
+        for (int t = 1; t <= kTypes; ++t)
+            for (const char* kind : {"-Level2Tei_", "-Level2Urubon_", "-Level2Sprl_"})
+                out.push_back(b.Dir() / TypeFloorFile(t, kind, f));
+    return out;
+}
+
+// Arg 0: into a folder without the conversion's files; 1: over the files of the same
+// conversion (which hold their bytes already).
 void BM_ConvertToStockLengths(benchmark::State& state) {
     StockBench b;
     CalcWork& w = *CalcMenu().Work;
     StockLengthState s;
-    for (auto _ : state) ConvertBuildingToStockLengths(s, w, b.Floors(), b.Dir(), b.Dir());
+    ConvertBuildingToStockLengths(s, w, b.Floors(), b.Dir(), b.Dir());
+    const std::vector<fs::path> outputs = OutputFiles(b);
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            state.PauseTiming();
+            for (const fs::path& p : outputs) fs::remove(p);
+            state.ResumeTiming();
+        }
+        ConvertBuildingToStockLengths(s, w, b.Floors(), b.Dir(), b.Dir());
+    }
     state.counters["members"] = benchmark::Counter(kMembers, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_ConvertToStockLengths)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertToStockLengths)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The baseline of the goal: the conversion's files written plainly into a fresh folder, with
+// one sync of its file system.
+void BM_WriteItsFilesPlainly(benchmark::State& state) {
+    StockBench b;
+    CalcWork& w = *CalcMenu().Work;
+    StockLengthState s;
+    ConvertBuildingToStockLengths(s, w, b.Floors(), b.Dir(), b.Dir());
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const fs::path& p : OutputFiles(b)) files.emplace_back(p.filename().string(), ReadWholeFile(p));
+    const fs::path plain = b.Dir() / "plain";
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(plain);
+        fs::create_directories(plain);
+        state.ResumeTiming();
+        bench::WritePlainlyWithOneSync(plain, files);
+    }
+    state.counters["files"] = static_cast<double>(files.size());
+}
+BENCHMARK(BM_WriteItsFilesPlainly)->Unit(benchmark::kMillisecond);
 
 void BM_ReadLevel1FilesAlone(benchmark::State& state) {
     StockBench b;

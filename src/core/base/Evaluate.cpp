@@ -49,7 +49,88 @@ std::int32_t Low32(double x) { return static_cast<std::int32_t>(static_cast<std:
 
 double Truth(bool b) { return b ? -1.0 : 0.0; }
 
+// The plain-arithmetic grammar by recursive descent: sum = product {(+|-) product}, product =
+// factor {(*|/) factor}, factor = number | "(" sum ")". A division by zero is only noted, so
+// that a text that then fails the grammar still goes to the parse, which refuses it unevaluated.
+class PlainArithmetic {
+  public:
+    explicit PlainArithmetic(std::string_view text) : text_(text) {}
+
+    std::optional<double> Value() {
+        const std::optional<double> v = Sum();
+        Blanks();
+        if (!v || pos_ != text_.size()) return std::nullopt;
+        if (dividedByZero_) throw TEEvaluateError(kDivisionByZeroMessage);
+        return v;
+    }
+
+  private:
+    void Blanks() {
+        while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+    }
+    // The operator at the position when it is one of the two, taken.
+    std::optional<char> Operator(char a, char b) {
+        Blanks();
+        if (pos_ >= text_.size() || (text_[pos_] != a && text_[pos_] != b)) return std::nullopt;
+        return text_[pos_++];
+    }
+    std::optional<double> Sum() {
+        std::optional<double> left = Product();
+        while (left) {
+            const std::optional<char> op = Operator('+', '-');
+            if (!op) break;
+            const std::optional<double> right = Product();
+            if (!right) return std::nullopt;
+            left = *op == '+' ? *left + *right : *left - *right;
+        }
+        return left;
+    }
+    std::optional<double> Product() {
+        std::optional<double> left = Factor();
+        while (left) {
+            const std::optional<char> op = Operator('*', '/');
+            if (!op) break;
+            const std::optional<double> right = Factor();
+            if (!right) return std::nullopt;
+            if (*op == '*') {
+                left = *left * *right;
+            } else if (*right == 0) {
+                dividedByZero_ = true;
+                left = 0;
+            } else {
+                left = *left / *right;
+            }
+        }
+        return left;
+    }
+    std::optional<double> Factor() {
+        Blanks();
+        if (pos_ >= text_.size()) return std::nullopt;
+        if (text_[pos_] == '(') {
+            ++pos_;
+            const std::optional<double> inner = Sum();
+            Blanks();
+            if (!inner || pos_ >= text_.size() || text_[pos_] != ')') return std::nullopt;
+            ++pos_;
+            return inner;
+        }
+        const std::size_t start = pos_;
+        int points = 0;
+        for (; pos_ < text_.size() && ((text_[pos_] >= '0' && text_[pos_] <= '9') || text_[pos_] == '.');
+             ++pos_)
+            if (text_[pos_] == '.') ++points;
+        if (pos_ == start || points > 1) return std::nullopt;
+        return DecimalValue(text_.substr(start, pos_ - start));
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    bool dividedByZero_ = false;
+};
+
 }  // namespace
+
+std::optional<double> PlainArithmeticValue(std::string_view text) { return PlainArithmetic(text).Value(); }
 
 TBaseExpression::NodeKind TBaseExpression::KindOf(NodeOp op) {
     switch (op) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -52,6 +53,12 @@ enum class TokenKind : std::uint8_t {
     Not = 19,
     Identifier = 20,
 };
+
+// The value of a text of only numbers, the binary operators + - * /, parentheses and blanks,
+// as the parse and its evaluation would give it (left to right, * and / before + and -), in one
+// pass without a tree; nullopt for any other text, which then takes the parse. Throws
+// TEEvaluateError where the evaluation would: a division by exactly zero in a text that parses.
+std::optional<double> PlainArithmeticValue(std::string_view text);
 
 class TBaseExpression {
   public:

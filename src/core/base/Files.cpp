@@ -11,6 +11,7 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <tuple>
 
 #include "core/base/Messages.h"
 
@@ -36,6 +37,8 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 }
 
 constexpr const char* kTempMark = ".tmp";
+// From this many files on, a commit syncs their file systems once instead of each file.
+constexpr std::size_t kOneSyncFiles = 32;
 
 fs::path TempNameBeside(const fs::path& path) {
     thread_local std::mt19937_64 rng{std::random_device{}()};
@@ -172,6 +175,40 @@ fs::path FolderOf(const fs::path& p) {
     return parent.empty() ? fs::path(".") : parent;
 }
 
+// The listings of FolderListingScope, by folder.
+struct KeptListing {
+    fs::path dir;
+    FolderListing listing;
+    int scopes;
+};
+std::mutex keptMutex;
+std::vector<KeptListing> keptListings;
+
+fs::path ListingKey(const fs::path& dir) {
+    fs::path key = dir.lexically_normal();
+    if (!key.has_filename() && key.has_parent_path()) key = key.parent_path();
+    return key.empty() ? fs::path(".") : key;
+}
+
+KeptListing* KeptListingOf(const fs::path& key) {
+    for (KeptListing& k : keptListings)
+        if (k.dir == key) return &k;
+    return nullptr;
+}
+
+// Brings the kept listing of the file's folder, if any, up to date with a commit's change.
+void NoteCommitted(const fs::path& file, bool added) {
+    std::lock_guard lock(keptMutex);
+    if (keptListings.empty()) return;
+    KeptListing* k = KeptListingOf(ListingKey(FolderOf(file)));
+    if (!k) return;
+    const std::string name = file.filename().string();
+    if (added)
+        k->listing.Added(name, !name.starts_with('.'));
+    else
+        k->listing.Removed(name);
+}
+
 // The commit file of a folder records that folder's part of a commit by plain names: for
 // each rename 'R' temp NUL target NUL, for each removal 'D' name NUL, and last "E" NUL. Only
 // a file that ends so is complete.
@@ -268,12 +305,15 @@ int ApplyCommit(const CommitRecord& c, bool& removed) {
     for (const auto& [temp, target] : c.renames) {
         if (::rename(temp.c_str(), target.c_str()) == 0) {
             SetLive(temp, false);
+            NoteCommitted(target, true);
         } else if (errno != ENOENT) {
             return errno;
         }
     }
-    for (const auto& path : c.removals)
+    for (const auto& path : c.removals) {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) removed = false;
+        NoteCommitted(path, false);
+    }
     // The renames reach the disk before the commit file goes.
     for (const auto& folder : FoldersOf(c)) SyncPath(folder, true);
     for (const auto& folder : FoldersOf(c)) ::unlink((folder / kCommitFileName).c_str());
@@ -292,10 +332,36 @@ bool FirstRefusal(const fs::path& dir, const std::string& bytes) {
 
 }  // namespace
 
+FolderListingScope::FolderListingScope(const fs::path& dir) : dir_(ListingKey(dir)) {
+    std::lock_guard lock(keptMutex);
+    if (KeptListing* k = KeptListingOf(dir_))
+        ++k->scopes;
+    else
+        keptListings.push_back({dir_, FolderListing(dir), 1});
+}
+
+FolderListingScope::~FolderListingScope() {
+    std::lock_guard lock(keptMutex);
+    for (auto it = keptListings.begin(); it != keptListings.end(); ++it)
+        if (it->dir == dir_ && --it->scopes == 0) {
+            keptListings.erase(it);
+            return;
+        }
+}
+
 std::optional<fs::path> FindFileNoCase(const fs::path& dir, std::string_view name) {
     std::error_code ec;
     fs::path exact = dir / fs::path(name);
     if (fs::is_regular_file(exact, ec)) return exact;
+    {
+        std::unique_lock lock(keptMutex);
+        if (const KeptListing* k = keptListings.empty() ? nullptr : KeptListingOf(ListingKey(dir))) {
+            std::optional<fs::path> found = k->listing.Find(name);
+            lock.unlock();
+            if (found && fs::is_regular_file(*found, ec)) return dir / found->filename();
+            return std::nullopt;
+        }
+    }
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         if (EqualNoCase(it->path().filename().string(), name) && it->is_regular_file(ec)) return it->path();
     }
@@ -392,6 +458,18 @@ std::optional<fs::path> FolderListing::Find(std::string_view name) const {
     return dir_ / pick->name;
 }
 
+void FolderListing::Added(const std::string& name, bool plain) {
+    Entry e{LowerAscii(name), name, plain};
+    auto at = std::lower_bound(entries_.begin(), entries_.end(), e, [](const Entry& a, const Entry& b) {
+        return std::tie(a.key, a.name) < std::tie(b.key, b.name);
+    });
+    if (at == entries_.end() || at->name != name) entries_.insert(at, std::move(e));
+}
+
+void FolderListing::Removed(const std::string& name) {
+    std::erase_if(entries_, [&](const Entry& e) { return e.name == name; });
+}
+
 fs::path FolderListing::Resolve(std::string_view name) const {
     auto found = Find(name);
     return found ? *found : dir_ / fs::path(name);
@@ -402,6 +480,24 @@ std::vector<fs::path> FolderListing::PlainFiles() const {
     for (const auto& e : entries_)
         if (e.plain) out.push_back(dir_ / e.name);
     return out;
+}
+
+bool FileHolds(const fs::path& path, std::string_view bytes) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::uintmax_t>(st.st_size) != bytes.size())
+        return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::string held(bytes.size() + 1, '\0');  // one more: a file that grew meanwhile differs
+    std::size_t got = 0;
+    for (ssize_t n; got < held.size() && (n = ::read(fd, held.data() + got, held.size() - got)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return got == bytes.size() && std::string_view(held.data(), got) == bytes;
 }
 
 void WriteFileAtomic(const fs::path& path, std::string_view bytes) {
@@ -416,7 +512,11 @@ void CopyFileAtomic(const fs::path& from, const fs::path& to) {
     set.Commit();
 }
 
-AtomicFileSet::~AtomicFileSet() { Discard(); }
+AtomicFileSet::~AtomicFileSet() {
+    Discard();
+    for (const int fd : folderFds_)
+        if (fd >= 0) ::close(fd);
+}
 
 void AtomicFileSet::Discard() noexcept {
     for (const auto& p : pending_) {
@@ -432,6 +532,8 @@ void AtomicFileSet::Discard() noexcept {
 void AtomicFileSet::EnterFolder(const fs::path& folder) {
     if (std::find(folders_.begin(), folders_.end(), folder) != folders_.end()) return;
     folders_.push_back(folder);
+    // Opened before the set writes there, so that the folder's sync reports what went wrong since.
+    folderFds_.push_back(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     std::error_code ec;
     if (fs::exists(folder / kCommitFileName, ec)) RecoverFolder(folder);
 }
@@ -475,8 +577,16 @@ bool AtomicFileSet::Commit() {
         if (::stat(p.target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) fail(p.target, EISDIR);
     }
     // One pass over the temporaries at the end: their writing was started as each was done.
-    for (const auto& p : pending_)
-        if (int err = SyncPath(p.temp, false); err != 0) fail(p.target, err);
+    // Many files take one sync of each folder's file system, cheaper than a sync per file.
+    const bool oneSync = pending_.size() >= kOneSyncFiles &&
+                         std::none_of(folderFds_.begin(), folderFds_.end(), [](int fd) { return fd < 0; });
+    if (oneSync) {
+        for (const int fd : folderFds_)
+            if (::syncfs(fd) != 0) fail(pending_.front().target, errno);
+    } else {
+        for (const auto& p : pending_)
+            if (int err = SyncPath(p.temp, false); err != 0) fail(p.target, err);
+    }
 
     CommitRecord record;
     for (const auto& p : pending_) record.renames.emplace_back(p.temp, p.target);
@@ -486,6 +596,8 @@ bool AtomicFileSet::Commit() {
         if (!pending_.empty() && ::rename(pending_[0].temp.c_str(), pending_[0].target.c_str()) != 0)
             fail(pending_[0].target, errno);
         if (!removals_.empty() && ::unlink(removals_[0].c_str()) != 0 && errno != ENOENT) removed = false;
+        if (!pending_.empty()) NoteCommitted(pending_[0].target, true);
+        if (!removals_.empty()) NoteCommitted(removals_[0], false);
         for (const auto& p : pending_) SetLive(p.temp, false);
         pending_.clear();
         removals_.clear();
@@ -516,6 +628,19 @@ bool AtomicFileSet::Commit() {
 
 bool IsCommitFileOrTemp(std::string_view name) {
     return EqualNoCase(name, kCommitFileName) || IsTempName(name);
+}
+
+void UnchangedSkippingFileSet::Add(const fs::path& path, std::string_view bytes) {
+    if (!changed_ && FileHolds(path, bytes)) {
+        held_.emplace_back(path, bytes);
+        return;
+    }
+    if (!changed_) {
+        changed_ = true;
+        for (const auto& [heldPath, heldBytes] : held_) set_.Add(heldPath, heldBytes);
+        held_.clear();
+    }
+    set_.Add(path, bytes);
 }
 
 bool RecoverFolder(const fs::path& dir) {

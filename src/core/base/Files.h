@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tesk {
@@ -60,6 +61,9 @@ class FolderListing {
     std::filesystem::path Resolve(std::string_view name) const;
     // The files that are neither hidden nor symbolic links (as PlainFiles lists them).
     std::vector<std::filesystem::path> PlainFiles() const;
+    // What a commit changed: a file put in place, a file removed.
+    void Added(const std::string& name, bool plain);
+    void Removed(const std::string& name);
 
   private:
     struct Entry {
@@ -71,8 +75,27 @@ class FolderListing {
     std::vector<Entry> entries_;
 };
 
+// A listing of a folder kept while the scope lives, for FindFileNoCase and what is built on it:
+// a name not there in its own spelling is looked up in the listing instead of the folder being
+// read again. The commits of AtomicFileSet keep it up to date; a listed file removed by other
+// means is seen gone at its lookup. Scopes of the same folder share the first one's listing.
+class FolderListingScope {
+  public:
+    explicit FolderListingScope(const std::filesystem::path& dir);
+    ~FolderListingScope();
+    FolderListingScope(const FolderListingScope&) = delete;
+    FolderListingScope& operator=(const FolderListingScope&) = delete;
+
+  private:
+    std::filesystem::path dir_;
+};
+
 // ReadIfPresent in a folder listed before.
 std::optional<std::string> ReadIfPresent(const FolderListing& dir, std::string_view name);
+
+// Whether the file is there and holds exactly these bytes (a write of them would change
+// nothing).
+bool FileHolds(const std::filesystem::path& path, std::string_view bytes);
 
 // Writes the bytes to a temporary file beside `path`, flushes it to disk and renames it over
 // `path`. On failure the old file is untouched, the temporary is removed, and FileError is
@@ -85,13 +108,13 @@ void CopyFileAtomic(const std::filesystem::path& from, const std::filesystem::pa
 inline constexpr const char* kCommitFileName = ".tesk-commit";
 
 // Several files that must change together, as one commit: each new file is written to a
-// temporary beside its target; Commit syncs them all at once, records each folder's renames
-// and removals by plain names in that folder's commit file, syncs it, renames, removes, and
-// only then deletes the commit file. A crash before a folder's commit file is complete leaves
-// its old files; after it, RecoverFolder finishes that folder's part (roll forward). Every
-// commit file is complete before the first rename, so a commit over several folders (a
-// project's files and the archive removed beside them) is torn only by a crash while its
-// commit files are written.
+// temporary beside its target; Commit syncs them all at once (many files by one sync of each
+// folder's file system), records each folder's renames and removals by plain names in that
+// folder's commit file, syncs it, renames, removes, and only then deletes the commit file. A
+// crash before a folder's commit file is complete leaves its old files; after it,
+// RecoverFolder finishes that folder's part (roll forward). Every commit file is complete
+// before the first rename, so a commit over several folders (a project's files and the
+// archive removed beside them) is torn only by a crash while its commit files are written.
 class AtomicFileSet {
   public:
     AtomicFileSet() = default;
@@ -125,6 +148,20 @@ class AtomicFileSet {
     std::vector<Pending> pending_;
     std::vector<std::filesystem::path> removals_;
     std::vector<std::filesystem::path> folders_;
+    std::vector<int> folderFds_;  // open from the first write into each folder, for its sync
+};
+
+// An AtomicFileSet that writes nothing when every file already holds its bytes; once one
+// differs all are written, so that the files stay those of one commit.
+class UnchangedSkippingFileSet {
+  public:
+    void Add(const std::filesystem::path& path, std::string_view bytes);
+    bool Commit() { return set_.Commit(); }
+
+  private:
+    AtomicFileSet set_;
+    bool changed_ = false;
+    std::vector<std::pair<std::filesystem::path, std::string>> held_;  // unchanged so far
 };
 
 // True for the name of a commit file or of a write's temporary: never a project file.

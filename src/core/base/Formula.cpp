@@ -6,10 +6,15 @@ TFormula::TFormula() : expression_("") {}
 
 void TFormula::SetText(std::string_view text) {
     text_.assign(text);
-    expression_.SetExpression(std::string_view(text_).substr(0, kTextCapacity));
     dividedByZero_ = false;
     try {
-        value_ = Evaluate();
+        // Most texts are plain arithmetic: those skip the parse and the tree (one that divides
+        // by zero throws from there, and stays plain).
+        plain_ = true;
+        const std::optional<double> plain = PlainArithmeticValue(Parsed());
+        plain_ = plain.has_value();
+        if (!plain_) expression_.SetExpression(Parsed());
+        value_ = plain_ ? *plain : Evaluate();
     } catch (const TEEvaluateError&) {
         // The old value must not pass for the result of the new text.
         value_ = 0;
@@ -18,9 +23,12 @@ void TFormula::SetText(std::string_view text) {
     }
 }
 
-bool TFormula::HasError() const { return dividedByZero_ || expression_.ErrorCode() != ExpressionError::None; }
+bool TFormula::HasError() const {
+    return dividedByZero_ || (!plain_ && expression_.ErrorCode() != ExpressionError::None);
+}
 
 double TFormula::Evaluate() const {
+    if (plain_) return PlainArithmeticValue(Parsed()).value_or(0);
     return expression_.ErrorCode() == ExpressionError::None ? expression_.Evaluate(symbols_) : 0;
 }
 

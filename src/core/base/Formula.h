@@ -26,7 +26,7 @@ class TFormula {
     // True for a text that did not parse and after a division by zero.
     bool HasError() const;
     // The parse's error code (ExpressionError); a division by zero leaves it 0.
-    int ErrorCode() const { return static_cast<int>(expression_.ErrorCode()); }
+    int ErrorCode() const { return plain_ ? 0 : static_cast<int>(expression_.ErrorCode()); }
     // Value of the parsed text with the current variables, 0 when it did not parse; throws
     // TEEvaluateError on a division by zero without touching Value or HasError.
     double Evaluate() const;
@@ -34,11 +34,14 @@ class TFormula {
     void SetVariable(std::string_view name, double value) { symbols_.SetValue(name, value); }
 
   private:
+    std::string_view Parsed() const { return std::string_view(text_).substr(0, kTextCapacity); }
+
     std::string text_;
     TCLikeExpression expression_;
     TSymbolTable symbols_;
     double value_ = 0;
     bool dividedByZero_ = false;
+    bool plain_ = false;  // the text took PlainArithmeticValue, not the parse
 };
 
 // The messages of the formula checks of the input windows.

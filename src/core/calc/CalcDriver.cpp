@@ -11,6 +11,7 @@
 #include "core/base/NumberFormat.h"
 #include "core/calc/CalcFrame.h"
 #include "core/calc/CalcJoints.h"
+#include "core/calc/CalcOptions.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -174,6 +175,8 @@ void DeleteEditedSummaries(const std::filesystem::path& workDir, const std::stri
 }
 
 CalcRunOutcome Run(CalcWindowControls& controls, const CalcRunContext& context) {
+    // Every lookup of the run in the work folder goes to one listing of it.
+    const FolderListingScope listing(context.WorkDir);
     TCalcMenu& m = CalcMenu();
     CalcUnitState& u = CalcVars();
     ProjectState& app = AppState();
@@ -217,6 +220,7 @@ CalcRunOutcome Run(CalcWindowControls& controls, const CalcRunContext& context) 
     const std::filesystem::path unfinished = ResolveFileNoCase(context.WorkDir, kRunUnfinishedFile);
     WriteFileAtomic(unfinished, {});
 
+    const RunOptionFiles options(m.Options, context.WorkDir);
     CalcRunOutcome outcome{CalcRunEnd::Completed, {}, {}};
     const bool oneType = m.Cond.CalcRange == 3 || m.Cond.CalcRange == 4;
     int32_t shownFloor = 0;

@@ -289,10 +289,10 @@ void AppendFile(const CalcRunSettings& run, const std::string& name, std::vector
 }  // namespace
 
 ResultFileSet::ResultFileSet(const CalcWork& w, const CalcRunSettings& run)
-    : floor_(w.CalcFloor), listing_(run.WorkDir) {}
+    : floor_(w.CalcFloor), dir_(run.WorkDir), listing_(run.WorkDir) {}
 
 void ResultFileSet::Whole(std::string_view name, std::string_view bytes) {
-    set_.Add(listing_.Resolve(name), bytes);
+    set_.Add(ResolveFileNoCase(dir_, name), bytes);
 }
 
 void ResultFileSet::Commit() { set_.Commit(); }

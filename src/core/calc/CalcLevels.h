@@ -55,7 +55,8 @@ void MakeLevel1Rows(CalcWork& w, const CalcRunSettings& run);
 void MakeLevel2Records(CalcWork& w, CalcRunSettings& run);
 
 // The result files of the engine's floor, put in place by one commit: a failed write leaves
-// every old file, and one sync covers them all.
+// every old file, and one sync covers them all. When every file already holds its bytes none is
+// written; otherwise all are, so that a floor's files stay those of one commit.
 class ResultFileSet {
   public:
     ResultFileSet(const CalcWork& w, const CalcRunSettings& run);
@@ -69,8 +70,9 @@ class ResultFileSet {
 
   private:
     int32_t floor_;
-    FolderListing listing_;
-    AtomicFileSet set_;
+    std::filesystem::path dir_;
+    FolderListingScope listing_;
+    UnchangedSkippingFileSet set_;
 };
 
 void WriteBuzaiFiles(const CalcWork& w, const CalcRunSettings& run);

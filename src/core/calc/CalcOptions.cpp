@@ -329,21 +329,55 @@ class OptionRows {
 
 }  // namespace
 
-void LoadOptionFiles(CalcOptionInputs& in, int32_t type, const std::filesystem::path& workDir) {
-    in.OptionList.clear();
-    const char* name = kOptCountFile;
+namespace {
+
+// Hands the bytes of the option file `name` to `read`; a file that cannot be read or that
+// `read` refuses is named in a message. False then.
+template <class Read>
+bool ReadOptionFile(const std::filesystem::path& workDir, const char* name, Read read) {
     try {
-        if (const auto counts = ReadIfPresent(workDir, kOptCountFile)) in.OptSecNum = ReadOptCounts(*counts);
-        name = OptionFileOf(type);
-        if (!name) return;
-        if (const auto entries = ReadIfPresent(workDir, name))
-            in.OptionList = ReadOptEntries(*entries, in.OptSecNum[static_cast<std::size_t>(type - 1)]);
+        if (const auto bytes = ReadIfPresent(workDir, name)) read(*bytes);
+        return true;
     } catch (const FileError& e) {
         ShowFileError(e);
     } catch (const RecordError&) {
         Messages().Error(std::string(kOptDataBroken) + "\r" + name);
     }
+    return false;
 }
+
+bool ReadOptionCounts(CalcOptionInputs& in, const std::filesystem::path& workDir) {
+    return ReadOptionFile(workDir, kOptCountFile,
+                          [&](std::string_view bytes) { in.OptSecNum = ReadOptCounts(bytes); });
+}
+
+std::vector<OptEntryRecord> ReadOptionEntries(const CalcOptionInputs& in, int32_t type,
+                                              const std::filesystem::path& workDir) {
+    std::vector<OptEntryRecord> entries;
+    if (const char* name = OptionFileOf(type))
+        ReadOptionFile(workDir, name, [&](std::string_view bytes) {
+            entries = ReadOptEntries(bytes, in.OptSecNum[static_cast<std::size_t>(type - 1)]);
+        });
+    return entries;
+}
+
+}  // namespace
+
+void LoadOptionFiles(CalcOptionInputs& in, int32_t type, const std::filesystem::path& workDir) {
+    in.OptionList.clear();
+    if (ReadOptionCounts(in, workDir)) in.OptionList = ReadOptionEntries(in, type, workDir);
+}
+
+RunOptionFiles::RunOptionFiles(CalcOptionInputs& in, const std::filesystem::path& workDir) : in_(in) {
+    in.OptionList.clear();
+    RunOptionEntries entries;
+    if (ReadOptionCounts(in, workDir))
+        for (int32_t type = 1; type <= kOptMemberTypes; ++type)
+            entries[static_cast<std::size_t>(type - 1)] = ReadOptionEntries(in, type, workDir);
+    in.RunEntries = std::move(entries);
+}
+
+RunOptionFiles::~RunOptionFiles() { in_.RunEntries.reset(); }
 
 std::string SubstOptionNumerals(const OptEntryRecord& entry, std::string_view text) {
     std::string s = SubstLetterValue(text, 'A', entry.A);
@@ -367,7 +401,12 @@ void AddOptionItems(CalcWork& w, const std::vector<OptEntryRecord>& entries, con
 }
 
 void CalcOptionItems(TCalcMenu& m, CalcWork& w, const CalcRunSettings& run) {
-    LoadOptionFiles(m.Options, w.CalcType, run.WorkDir);
+    if (!m.Options.RunEntries)
+        LoadOptionFiles(m.Options, w.CalcType, run.WorkDir);
+    else if (w.CalcType >= 1 && w.CalcType <= kOptMemberTypes)
+        m.Options.OptionList = (*m.Options.RunEntries)[static_cast<std::size_t>(w.CalcType - 1)];
+    else
+        m.Options.OptionList.clear();
     AddOptionItems(w, m.Options.OptionList, {m.Cond, m.Shiyo.Shiyo.Types, m.GasStrings, m.RunNotes});
 }
 

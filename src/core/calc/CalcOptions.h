@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,14 +25,31 @@ class TCalcMenu;
 
 // The entry counts of every type, kept while the window is open, and the entries of the type
 // being computed.
+using RunOptionEntries = std::array<std::vector<OptEntryRecord>, kOptMemberTypes>;
 struct CalcOptionInputs {
     std::array<int32_t, kOptMemberTypes> OptSecNum{};
     std::vector<OptEntryRecord> OptionList;
+    // The entries of every type (1..11) as the run read them before its engines; none outside a
+    // run, where each engine reads its own.
+    std::optional<RunOptionEntries> RunEntries;
 };
 
 // The counts from OptSecNumNew2.tes when it exists, then the entries of member type `type` from
 // its option file. A refused file is named in a message and leaves no entries.
 void LoadOptionFiles(CalcOptionInputs& in, int32_t type, const std::filesystem::path& workDir);
+
+// The option files of every type read once for a run, as LoadOptionFiles reads each, into
+// RunEntries while it lives.
+class RunOptionFiles {
+  public:
+    RunOptionFiles(CalcOptionInputs& in, const std::filesystem::path& workDir);
+    ~RunOptionFiles();
+    RunOptionFiles(const RunOptionFiles&) = delete;
+    RunOptionFiles& operator=(const RunOptionFiles&) = delete;
+
+  private:
+    CalcOptionInputs& in_;
+};
 
 // Every "A"/"a", "B"/"b" and "C"/"c" of the text replaced by the entry's numerals.
 std::string SubstOptionNumerals(const OptEntryRecord& entry, std::string_view text);

@@ -296,7 +296,7 @@ namespace {
 
 // What a conversion reads once however many member types and floors it converts: the flags,
 // the ranges and the work folder's listing; the piece tables, cleared row by row after use;
-// and the files of every conversion, committed together.
+// and the files of every conversion, committed together (none when all hold their bytes).
 class StockConversion {
   public:
     StockConversion(const fs::path& workDir, const fs::path& progDir)
@@ -312,7 +312,7 @@ class StockConversion {
     FolderListing listing_;
     std::string flags_;
     std::unique_ptr<std::array<PieceTable, 2>> pieces_;
-    AtomicFileSet set_;
+    UnchangedSkippingFileSet set_;
 };
 
 void StockConversion::Convert(StockLengthState& s, CalcWork& w) {

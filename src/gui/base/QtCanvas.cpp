@@ -37,6 +37,16 @@ QRect OutlineBox(int x1, int y1, int x2, int y2) {
     return QRect(left, top, right - left - 1, bottom - top - 1);
 }
 
+bool SamePen(const CanvasPen& a, const CanvasPen& b) {
+    return a.color == b.color && a.width == b.width && a.style == b.style;
+}
+
+// The font's face; its colour and direction are taken at each text.
+bool SameFace(const CanvasFont& a, const CanvasFont& b) {
+    return a.name == b.name && a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
+           a.underline == b.underline;
+}
+
 QPolygon ToPolygon(const std::vector<CanvasPoint>& points) {
     QPolygon polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
@@ -68,24 +78,41 @@ QString CanvasFontFamily(const std::string& name) {
 QtCanvas::QtCanvas(QPainter& painter, std::function<void()> newPage)
     : painter_(painter), newPage_(std::move(newPage)) {}
 
+void QtCanvas::ApplyMode(QPainter::CompositionMode mode) {
+    if (appliedMode_ == mode) return;
+    painter_.setCompositionMode(mode);
+    appliedMode_ = mode;
+}
+
 void QtCanvas::ApplyPen() {
-    painter_.setPen(
-        QPen(ToQColor(pen.color), std::max(pen.width, 1), ToQt(pen.style), Qt::RoundCap, Qt::RoundJoin));
-    painter_.setCompositionMode(pen.mode == PenMode::Xor ? QPainter::RasterOp_SourceXorDestination
-                                                         : QPainter::CompositionMode_SourceOver);
+    if (!appliedPen_ || !SamePen(*appliedPen_, pen)) {
+        painter_.setPen(
+            QPen(ToQColor(pen.color), std::max(pen.width, 1), ToQt(pen.style), Qt::RoundCap, Qt::RoundJoin));
+        appliedPen_ = pen;
+        textPen_.reset();
+    }
+    ApplyMode(pen.mode == PenMode::Xor ? QPainter::RasterOp_SourceXorDestination
+                                       : QPainter::CompositionMode_SourceOver);
 }
 
 void QtCanvas::ApplyBrush() {
+    if (appliedBrush_ && appliedBrush_->style == brush.style &&
+        (brush.style == BrushStyle::Clear || appliedBrush_->color == brush.color))
+        return;
     painter_.setBrush(brush.style == BrushStyle::Solid ? QBrush(ToQColor(brush.color)) : QBrush(Qt::NoBrush));
+    appliedBrush_ = brush;
 }
 
 void QtCanvas::ApplyFont() {
+    if (appliedFont_ && SameFace(*appliedFont_, font)) return;
     QFont f(CanvasFontFamily(font.name));
     f.setPointSizeF(std::max(font.size, 1));
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
     painter_.setFont(f);
+    appliedFont_ = font;
+    metrics_.emplace(painter_.fontMetrics());
 }
 
 void QtCanvas::MoveTo(int x, int y) {
@@ -110,7 +137,7 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 
 void QtCanvas::FillRect(int x1, int y1, int x2, int y2) {
     if (brush.style == BrushStyle::Clear) return;
-    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);  // the pen mode is the pen's only
+    ApplyMode(QPainter::CompositionMode_SourceOver);  // the pen mode is the pen's only
     painter_.fillRect(
         QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QSize(std::abs(x2 - x1), std::abs(y2 - y1))),
         ToQColor(brush.color));
@@ -157,14 +184,25 @@ void QtCanvas::Polyline(const std::vector<CanvasPoint>& points) {
 
 void QtCanvas::TextOut(int x, int y, std::string_view text) {
     ApplyFont();
-    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    ApplyMode(QPainter::CompositionMode_SourceOver);
     const QString s = ToQString(text);
-    const QFontMetrics metrics = painter_.fontMetrics();
-    painter_.save();
+    const QFontMetrics& metrics = *metrics_;
+    const QColor ground = ToQColor(brush.color);
+    const bool grounded = brush.style == BrushStyle::Solid;
+    if (font.escapement == 0) {  // no turn: drawn in place, without a transform
+        if (grounded) painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()), ground);
+        if (textPen_ != font.color) {
+            painter_.setPen(ToQColor(font.color));
+            textPen_ = font.color;
+            appliedPen_.reset();
+        }
+        painter_.drawText(x, y + metrics.ascent(), s);
+        return;
+    }
+    painter_.save();  // the restore gives back the pen the caches know
     painter_.translate(x, y);
     painter_.rotate(-font.escapement / 10.0);  // QPainter turns clockwise on the screen
-    if (brush.style == BrushStyle::Solid)
-        painter_.fillRect(QRect(0, 0, metrics.horizontalAdvance(s), metrics.height()), ToQColor(brush.color));
+    if (grounded) painter_.fillRect(QRect(0, 0, metrics.horizontalAdvance(s), metrics.height()), ground);
     painter_.setPen(ToQColor(font.color));
     painter_.drawText(0, metrics.ascent(), s);
     painter_.restore();
@@ -172,12 +210,12 @@ void QtCanvas::TextOut(int x, int y, std::string_view text) {
 
 int QtCanvas::TextWidth(std::string_view text) {
     ApplyFont();
-    return painter_.fontMetrics().horizontalAdvance(ToQString(text));
+    return metrics_->horizontalAdvance(ToQString(text));
 }
 
 int QtCanvas::TextHeight(std::string_view) {
     ApplyFont();
-    return painter_.fontMetrics().height();
+    return metrics_->height();
 }
 
 int QtCanvas::PageWidth() const { return painter_.device()->width(); }
@@ -185,7 +223,15 @@ int QtCanvas::PageHeight() const { return painter_.device()->height(); }
 int QtCanvas::PixelsPerInch() const { return painter_.device()->logicalDpiY(); }
 
 void QtCanvas::NewPage() {
-    if (newPage_) newPage_();
+    if (!newPage_) return;
+    newPage_();
+    // A new page may come with the painter begun anew, its state the default.
+    appliedPen_.reset();
+    textPen_.reset();
+    appliedBrush_.reset();
+    appliedFont_.reset();
+    metrics_.reset();
+    appliedMode_.reset();
 }
 
 }  // namespace tesk

@@ -3,13 +3,14 @@
 // boxes exclude their right and bottom edges, and text is written on a ground of the brush
 // colour unless the brush is clear, as the drawing code expects of its canvas.
 
+#include <QFontMetrics>
+#include <QPainter>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/base/Canvas.h"
-
-class QPainter;
 
 namespace tesk {
 
@@ -43,10 +44,19 @@ class QtCanvas final : public Canvas {
     void ApplyPen();
     void ApplyBrush();
     void ApplyFont();
+    void ApplyMode(QPainter::CompositionMode mode);
 
     QPainter& painter_;
     std::function<void()> newPage_;
     int penX_ = 0, penY_ = 0;
+    // What the painter was last given, so that what has not changed is not set again (a new
+    // QFont or QPen for every call is most of the time of a long print).
+    std::optional<CanvasPen> appliedPen_;
+    std::optional<Color> textPen_;  // the painter's pen while it is the text colour's
+    std::optional<CanvasBrush> appliedBrush_;
+    std::optional<CanvasFont> appliedFont_;
+    std::optional<QFontMetrics> metrics_;  // of the applied font
+    std::optional<QPainter::CompositionMode> appliedMode_;
 };
 
 }  // namespace tesk

@@ -232,6 +232,52 @@ TEST(Files, FolderListingFindsNamesWithoutRegardToCase) {
     EXPECT_EQ(names.PlainFiles().size(), 3u);
 }
 
+// While a scope keeps the folder's listing, a name in another spelling is found in it: the
+// folder is not read again (a file made beside the commits stays unseen), the commits bring it
+// up to date, and a listed file removed otherwise is seen gone.
+TEST(Files, AKeptListingAnswersLookupsAndFollowsTheCommits) {
+    test::TempDir dir;
+    dir.Write("Color.Tes", "1");
+    dir.Write("Gone.tes", "2");
+    {
+        const FolderListingScope kept(dir.Path());
+        const FolderListingScope again(dir.Path() / "");  // the same folder, sharing the listing
+        EXPECT_EQ(FindFileNoCase(dir.Path(), "color.tes"), dir / "Color.Tes");
+        dir.Write("Late.TES", "3");
+        EXPECT_EQ(FindFileNoCase(dir.Path(), "late.tes"), std::nullopt);
+        EXPECT_EQ(FindFileNoCase(dir.Path(), "Late.TES"), dir / "Late.TES");  // its own spelling
+
+        WriteFileAtomic(dir / "New.TES", "4");
+        EXPECT_EQ(FindFileNoCase(dir.Path(), "new.tes"), dir / "New.TES");
+        {
+            AtomicFileSet set;
+            set.Add(dir / "Pair1.TES", "5");
+            set.Add(dir / "Pair2.TES", "6");
+            set.AddRemoval(dir / "Color.Tes");
+            ASSERT_TRUE(set.Commit());
+        }
+        EXPECT_EQ(ResolveFileNoCase(dir.Path(), "pair2.tes"), dir / "Pair2.TES");
+        EXPECT_EQ(FindFileNoCase(dir.Path(), "COLOR.TES"), std::nullopt);
+        fs::remove(dir / "Gone.tes");
+        EXPECT_EQ(FindFileNoCase(dir.Path(), "GONE.TES"), std::nullopt);
+    }
+    EXPECT_EQ(FindFileNoCase(dir.Path(), "late.tes"), dir / "Late.TES");  // read again
+}
+
+// A write of the bytes a file holds would change nothing.
+TEST(Files, AFileHoldsExactlyItsBytes) {
+    test::TempDir dir;
+    dir.Write("a.tes", std::string("ab\0c", 4));
+    EXPECT_TRUE(FileHolds(dir / "a.tes", std::string("ab\0c", 4)));
+    EXPECT_FALSE(FileHolds(dir / "a.tes", "ab"));
+    EXPECT_FALSE(FileHolds(dir / "a.tes", std::string("ab\0d", 4)));
+    EXPECT_FALSE(FileHolds(dir / "b.tes", ""));
+    dir.Write("empty.tes", "");
+    EXPECT_TRUE(FileHolds(dir / "empty.tes", ""));
+    fs::create_directories(dir / "sub.tes");
+    EXPECT_FALSE(FileHolds(dir / "sub.tes", ""));
+}
+
 TEST(Files, ReadingAMissingFileSaysSo) {
     test::TempDir dir;
     try {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -203,6 +204,53 @@ TEST(Formula, ReportsErrorsWithValueZero) {
         EXPECT_EQ(formula.Evaluate(), 0) << c.text;
         EXPECT_EQ(formula.Text(), c.text);
     }
+}
+
+// Plain arithmetic takes the one-pass path and gives what the parse gives: the hand values
+// follow * and / before + and -, left to right. Any other text goes to the parse, a division
+// by zero in a text that parses throws, and one in a text that does not is left to the parse.
+TEST(Formula, PlainArithmeticGivesTheParsesValue) {
+    const ValueCase plain[] = {
+        {"(0.45+0.30)*2*3.50", 0.75 * 2 * 3.5},
+        {"2*3+4*5", 26},
+        {"1-2-3", -4},
+        {"8/4/2", 1},
+        {" ( 1 + 2 ) * 3 ", 9},
+        {"((2))", 2},
+        {".5*2.", 1},
+        {".", 0},
+        {"0.1+0.2", 0.1 + 0.2},
+        {"(6.00-0.45)*(3.20-0.15)*0.15", (6.00 - 0.45) * (3.20 - 0.15) * 0.15},
+        {"10/4-2.5*0.2", 2.5 - 0.5},
+    };
+    const TSymbolTable none;
+    for (const ValueCase& c : plain) {
+        ASSERT_EQ(PlainArithmeticValue(c.text), c.expected) << c.text;
+        const TCLikeExpression parsed(c.text);
+        EXPECT_EQ(parsed.Evaluate(none), c.expected) << c.text;
+    }
+    TFormula formula;
+    formula.SetVariable("A", 3);
+    for (const std::string_view text :
+         {"-1", "+2", "2(3)", "1+A", "1..2", "1+", "()", "1\t+2", "1/0+", "2*-3"}) {
+        EXPECT_EQ(PlainArithmeticValue(text), std::nullopt) << text;
+        const TCLikeExpression parsed(text);
+        formula.SetText(text);
+        EXPECT_EQ(formula.ErrorCode(), static_cast<int>(parsed.ErrorCode())) << text;
+    }
+    formula.SetText("1+A");
+    EXPECT_EQ(formula.Value(), 4);
+    formula.SetText("-1");
+    EXPECT_EQ(formula.Value(), -1);
+    EXPECT_THROW(PlainArithmeticValue("2+1/(3-3)"), TEEvaluateError);
+    EXPECT_THROW(formula.SetText("1/0"), TEEvaluateError);
+    EXPECT_TRUE(formula.HasError());
+    EXPECT_EQ(formula.ErrorCode(), 0);
+    EXPECT_EQ(formula.Value(), 0);
+    EXPECT_THROW(formula.Evaluate(), TEEvaluateError);
+    formula.SetText("1+2");
+    EXPECT_FALSE(formula.HasError());
+    EXPECT_EQ(formula.Evaluate(), 3);
 }
 
 TEST(Formula, StartsWithNothingToEvaluate) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -466,6 +467,38 @@ TEST(CalcLevelsTest, AFullDiskKeepsTheOldFiles) {
     EXPECT_TRUE(diskFull);
     EXPECT_EQ(FilesIn(dir.Path()), before);
     EXPECT_EQ(dir.Read("F-Level1_1.tes"), oldLevel1);
+}
+
+// A set whose every file already holds its bytes writes none of them (the files stay the very
+// ones on disk); one that changes a single file puts all of its files in place anew.
+TEST(CalcLevelsTest, AResultSetOfUnchangedFilesWritesNothing) {
+    test::CalcWorkRun calc(1, 1);
+    auto& [dir, w, run] = calc;
+    const auto write = [&](const std::string& second) {
+        ResultFileSet files(*w, *run);
+        files.Whole("A.tes", "first");
+        files.Whole("B.tes", second);
+        files.Commit();
+    };
+    const auto inodes = [&] {
+        std::vector<ino_t> out;
+        for (const char* name : {"A.tes", "B.tes"}) {
+            struct stat st {};
+            EXPECT_EQ(::stat((dir / name).c_str(), &st), 0);
+            out.push_back(st.st_ino);
+        }
+        return out;
+    };
+    write("second");
+    const std::vector<ino_t> written = inodes();
+    write("second");
+    EXPECT_EQ(inodes(), written);
+    write("changed");
+    const std::vector<ino_t> rewritten = inodes();
+    EXPECT_NE(rewritten[0], written[0]);
+    EXPECT_NE(rewritten[1], written[1]);
+    EXPECT_EQ(dir.Read("A.tes"), "first");
+    EXPECT_EQ(dir.Read("B.tes"), "changed");
 }
 
 // The floor's files go in place together, an engine's own files with them: a full disk leaves

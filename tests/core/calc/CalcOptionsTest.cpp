@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/CalcMenu.h"
 #include "core/calc/CalcOptions.h"
 #include "core/project/InputDefaults.h"
 #include "core/state/ProjectState.h"
 #include "support/CalcWorkFixture.h"
 #include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
 
 namespace tesk {
 namespace {
@@ -56,6 +58,27 @@ TEST(CalcOptionsTest, TheNumeralsReplaceTheirLettersWithAStarNextToADigit) {
         SCOPED_TRACE(c.in);
         EXPECT_EQ(SubstOptionNumerals(*e, c.in), c.out);
     }
+}
+
+// A run reads the option files once, before its engines: a damaged count file is named once
+// for the run, however many member types take their items; outside a run each reads its own.
+TEST(CalcOptionsTest, ARunReadsTheOptionFilesOnce) {
+    test::ScriptedMessages messages;
+    const CalcMenuLifetime window(0);
+    TCalcMenu& m = CalcMenu();
+    test::CalcWorkRun r(kMemberFooting, 1);
+    test::WriteFile(r.dir / kOptCountFile, "bad");
+    const std::string broken = std::string(kOptDataBroken) + "\r" + kOptCountFile;
+    {
+        const RunOptionFiles options(m.Options, r.dir.Path());
+        for (int32_t type : {kMemberFooting, kMemberGirder, kMemberSlab}) {
+            r.w->CalcType = type;
+            CalcOptionItems(m, *r.w, *r.run);
+        }
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{broken});
+    }
+    CalcOptionItems(m, *r.w, *r.run);
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{broken, broken}));
 }
 
 class OptionRowsTest : public ::testing::Test {

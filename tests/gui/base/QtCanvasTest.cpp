@@ -88,6 +88,47 @@ TEST(QtCanvas, LinesFollowThePenPosition) {
     EXPECT_FALSE(Inked(image, 15, 100));  // nothing from the second move
 }
 
+// The canvas sets the painter's pen, brush and font only when they change: a text between two
+// lines of one pen leaves the second its colour, turned text too, and sizes and brushes taken
+// back are drawn as at first.
+TEST(QtCanvas, WhatTheCanvasKeepsSetFollowsItsPenBrushAndFont) {
+    int width9 = 0, width18 = 0, again9 = 0;
+    const QImage image = Draw([&](QtCanvas& cv) {
+        cv.pen.color = clRed;
+        cv.MoveTo(10, 10);
+        cv.LineTo(200, 10);
+        cv.brush.style = BrushStyle::Clear;
+        cv.font.color = clBlue;
+        cv.TextOut(10, 20, "AB");
+        cv.MoveTo(10, 60);
+        cv.LineTo(200, 60);
+        cv.font.escapement = 900;
+        cv.TextOut(220, 190, "AB");
+        cv.MoveTo(10, 70);
+        cv.LineTo(200, 70);
+        width9 = cv.TextWidth("ABCD");
+        cv.font.size = 18;
+        width18 = cv.TextWidth("ABCD");
+        cv.font.size = 9;
+        again9 = cv.TextWidth("ABCD");
+        cv.brush.style = BrushStyle::Solid;
+        cv.brush.color = clGreen;
+        cv.FillRect(10, 100, 50, 140);
+        cv.brush.style = BrushStyle::Clear;
+        cv.Rectangle(60, 100, 100, 140);
+        cv.brush.style = BrushStyle::Solid;
+        cv.Rectangle(110, 100, 150, 140);
+    });
+    EXPECT_EQ(image.pixelColor(100, 60), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(100, 70), QColor(Qt::red));
+    EXPECT_GT(width18, width9);
+    EXPECT_EQ(again9, width9);
+    EXPECT_EQ(image.pixelColor(30, 120), QColor(0, 128, 0));
+    EXPECT_EQ(image.pixelColor(80, 120), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(130, 120), QColor(0, 128, 0));
+    EXPECT_EQ(image.pixelColor(60, 120), QColor(Qt::red));  // the outline in the pen's colour
+}
+
 TEST(QtCanvas, PenStyles) {
     const struct {
         PenStyle style;
