@@ -18,6 +18,8 @@ struct MemoPrintSettings {
     bool DateDisplay = false;   // "実行日付印刷"
     bool TeiOnly = false;  // "定尺重量のみの表示印刷": the stock-length sheets show stock weights only
     std::string DateText;  // "yyyy/mm/dd hh:nn:ss", taken when the run starts
+    bool Scrap = false;    // "総集計/ｽｸﾗｯﾌﾟ控除を表示する"
+    bool NoEarth = false;  // "総集計/階別集計で土工事集計を抜く"
 };
 
 // Alive for the whole run of the program, as the memo window's settings.

@@ -84,6 +84,8 @@ struct MemoPrintPanel {
     int32_t SpecialIron = 2;     // rgSpecialIron
     bool TonDisplay = false;     // cbTonDisplay
     bool TeiOnly = false;        // cbTeiOnly
+    bool Scrap = false;          // IsScrup
+    bool NoEarth = false;        // cbNoEarth
     // gbTei
     bool Level2Tei = false, Level3Tei = false, Level4Tei = false, ColumnSpiral = false, GirderSpiral = false,
          WeightByFloorPart = false, WeightByFloorDiameter = false, HoopPages = false;

@@ -85,6 +85,7 @@ void QtCanvas::ApplyFont() {
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
+    f.setFixedPitch(font.fixedPitch);
     painter_.setFont(f);
 }
 

@@ -1,0 +1,49 @@
+#include "core/reports/ReportHooks.h"
+
+#include <string>
+
+#include "core/base/Messages.h"
+#include "core/calc/CalcLevels.h"
+#include "core/reports/Level4Rebar.h"
+#include "core/reports/Level4Sheet.h"
+#include "core/reports/ReportFrame.h"
+
+namespace tesk {
+namespace {
+
+// The pages of a report join the run; a table text that is no number stops it, naming the file.
+template <class Make>
+bool Pages(MemoRunContext& c, Make make) {
+    try {
+        AddReportPages(make(), c);
+    } catch (const ReportTextError& e) {
+        Messages().Error(std::string(kResultBrokenMessage) + "\r" + e.File);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void AddReportHooks(MemoReportHooks& hooks) {
+    const auto at = [&hooks](MemoReport r) -> MemoReportHook& { return hooks[static_cast<std::size_t>(r)]; };
+    at(MemoReport::PrintLevel4Sheet) = [](MemoRunContext& c, const MemoRunStep&) {
+        return Pages(c, [&c] {
+            return PrintLevel4Sheet(c.Menu, {.ByFloor = c.Print.Level4ByFloor != 0, .Scrap = c.Print.Scrap});
+        });
+    };
+    at(MemoReport::PrintLevel4Rebar) = [](MemoRunContext& c, const MemoRunStep&) {
+        return Pages(c, [&c] { return PrintLevel4Rebar(c.Menu, c.Print.Level4ByFloor != 0); });
+    };
+}
+
+MemoReportHooks& ReportRunHooks() {
+    static const bool entered = [] {
+        AddReportHooks(MemoHooks());
+        return true;
+    }();
+    (void)entered;
+    return MemoHooks();
+}
+
+}  // namespace tesk
