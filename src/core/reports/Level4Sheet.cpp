@@ -5,6 +5,7 @@
 
 #include "core/base/EntryCheck.h"
 #include "core/base/NumberFormat.h"
+#include "core/base/ShiftJis.h"
 #include "core/reports/ReportRows.h"
 #include "core/results/CalcMemoView.h"
 #include "core/state/Global.h"
@@ -60,7 +61,7 @@ void Percent(ReportPage& p, int32_t column, int32_t line, double v, double whole
 void Weld(ReportPage& p, int32_t column, int32_t line, std::string_view text) {
     if (!(V(text) > 0)) return;
     const std::string cut = CutAtPointZero(text);
-    Put(p, column, line, cut.size() >= 6 ? 6 : 7, LeftPad(cut, 5));
+    Put(p, column, line, SjisLength(cut) >= 6 ? 6 : 7, LeftPad(cut, 5));
 }
 
 Sheet Prepare(const TCalcMenu& menu, const Level4SheetOptions& o) {
@@ -148,7 +149,7 @@ void DataLine(const Sheet& s, ReportPage& p, int32_t line, int32_t row) {
     const bool byFloor = s.o.ByFloor;
     const std::size_t r = static_cast<std::size_t>(row);
     const std::string name = ReportRowName(byFloor, row);
-    Put(p, 0, line, name.size() > 8 ? 8 : 9, name);
+    Put(p, 0, line, SjisLength(name) > 8 ? 8 : 9, name);
     const double concrete = V(byFloor ? s.t.ConcreteSumByFloor[r] : s.t.ConcreteSumByType[r]);
     const double formwork = V(byFloor ? s.t.FormworkSumByFloor[r] : s.t.FormworkSumByType[r]);
     const double concreteSum = V(s.t.ConcreteSum), formworkSum = V(s.t.FormworkSum);

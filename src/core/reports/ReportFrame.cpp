@@ -91,7 +91,8 @@ void DrawHead(Canvas& c, const ReportFrame& f, const ReportPage& page, MemoPrint
 }
 
 int32_t XOf(const ReportFrame& f, const ReportX& x) {
-    return x.Column * f.ColW + f.X0 + (x.Part != 0 ? f.ColW / x.Part : 0) + (x.Inset ? f.U / 60 : 0) + x.Dx;
+    return x.Column * f.ColW + f.X0 + (x.Part != 0 ? f.ColW / x.Part : 0) +
+           (x.Inset && x.UDiv > 0 ? f.U / x.UDiv : 0) + x.Dx;
 }
 
 }  // namespace

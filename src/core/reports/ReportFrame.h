@@ -30,13 +30,14 @@ struct ReportFrame {
 ReportFrame MakeReportFrame(int32_t pageWidth, int32_t pageHeight, int32_t columns, int32_t rows,
                             int32_t headDivisor, bool dataAsHead);
 
-// An x on the grid: column line `Column`, plus ColW div `Part` (when not 0), plus U div 60 when
-// `Inset`, plus `Dx` device units.
+// An x on the grid: column line `Column`, plus ColW div `Part` (when not 0), plus U div `UDiv`
+// when `Inset`, plus `Dx` device units.
 struct ReportX {
     int32_t Column = 0;
     int32_t Part = 0;
     bool Inset = true;
     int32_t Dx = 0;
+    int32_t UDiv = 60;
 };
 
 // One drawing step of a page, in grid terms.

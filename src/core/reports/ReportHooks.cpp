@@ -4,6 +4,8 @@
 
 #include "core/base/Messages.h"
 #include "core/calc/CalcLevels.h"
+#include "core/calc/CalcSettings.h"
+#include "core/reports/Level4Quantities.h"
 #include "core/reports/Level4Rebar.h"
 #include "core/reports/Level4Sheet.h"
 #include "core/reports/ReportFrame.h"
@@ -23,6 +25,14 @@ bool Pages(MemoRunContext& c, Make make) {
     return true;
 }
 
+QuantityOptions QuantitiesOf(const MemoRunContext& c) {
+    const auto& items = c.Print.Items;
+    return {
+        .Concrete = items[1],
+        .Formwork = items[2],
+        .Earth = {.Earth = items[3], .NoEarth = c.Print.NoEarth, .GBSeparate = CalcVars().GBSeparate != 0}};
+}
+
 }  // namespace
 
 void AddReportHooks(MemoReportHooks& hooks) {
@@ -31,6 +41,12 @@ void AddReportHooks(MemoReportHooks& hooks) {
         return Pages(c, [&c] {
             return PrintLevel4Sheet(c.Menu, {.ByFloor = c.Print.Level4ByFloor != 0, .Scrap = c.Print.Scrap});
         });
+    };
+    at(MemoReport::PrintLevel4ByPart) = [](MemoRunContext& c, const MemoRunStep&) {
+        return Pages(c, [&c] { return PrintLevel4ByPart(c.Menu, QuantitiesOf(c)); });
+    };
+    at(MemoReport::PrintLevel4ByFloor) = [](MemoRunContext& c, const MemoRunStep&) {
+        return Pages(c, [&c] { return PrintLevel4ByFloor(c.Menu, QuantitiesOf(c)); });
     };
     at(MemoReport::PrintLevel4Rebar) = [](MemoRunContext& c, const MemoRunStep&) {
         return Pages(c, [&c] { return PrintLevel4Rebar(c.Menu, c.Print.Level4ByFloor != 0); });

@@ -2,6 +2,7 @@
 // The print settings every report of the calculation memo window reads, and the page frame the
 // reports place their grid, date and page number on. One page counter runs through a print run.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ struct MemoPrintSettings {
     std::string DateText;  // "yyyy/mm/dd hh:nn:ss", taken when the run starts
     bool Scrap = false;    // "総集計/ｽｸﾗｯﾌﾟ控除を表示する"
     bool NoEarth = false;  // "総集計/階別集計で土工事集計を抜く"
+    // The families of the print panel: 一括表, コンクリート, 型枠, 土工事, 鉄筋, 圧接.
+    std::array<bool, 6> Items{true, true, true, true, true, true};
 };
 
 // Alive for the whole run of the program, as the memo window's settings.

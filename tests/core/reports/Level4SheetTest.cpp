@@ -78,6 +78,7 @@ TEST_F(Level4SheetTest, RowsPercentagesAndZeroCellsByPart) {
     const test::RecordingCanvas c = Draw(pages[0]);
     // 基礎 on line 2: 1,234.50 and 1234.5 / 2000 * 100 = 61.725, one decimal 61.7.
     EXPECT_TRUE(Has(c, Text(X(0), Y(2), "基礎", 9)));
+    EXPECT_TRUE(Has(c, Text(X(0), Y(5), "地中大梁", 9)));  // 8 Shift-JIS bytes
     EXPECT_TRUE(Has(c, Text(X(2), Y(2), "  1,234.50", 7)));
     EXPECT_TRUE(Has(c, Text(X(4), Y(2), " 61.7", 7)));
     // 大梁 (row 6) on line 8: 765.5 / 2000 * 100 = 38.275 gives 38.3.
