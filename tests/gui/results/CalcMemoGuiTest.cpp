@@ -218,10 +218,13 @@ TEST_F(CalcMemoGuiTest, ThePrintRunWithoutAPrinterWritesOnePdfAndTheNextPageNumb
     EXPECT_EQ(memo.btnStartPrt->text().toStdString(), "印刷実行");
 
     // A page routine not built yet is named, and nothing is printed.
-    memo.findChild<QCheckBox*>(QStringLiteral("cbLevel4"))->setChecked(true);
+    QCheckBox* level3 = memo.findChild<QCheckBox*>(QStringLiteral("cbLevel3"));
+    level3->setChecked(true);
     memo.btnStartPrt->click();
-    EXPECT_EQ(messages.LastText(), std::string(kReportMissingMessage) + "PrintLevel4ByPart");
+    EXPECT_EQ(messages.LastText(), std::string(kReportMissingMessage) + "PrintLevel3Floor");
     EXPECT_FALSE(fs::exists(work.Path() / "計算結果_2.pdf"));
+    level3->setChecked(false);
+    memo.findChild<QCheckBox*>(QStringLiteral("cbLevel4"))->setChecked(true);
 
     // The one-sheet table and the rebar family: the sheet follows the conditions page with
     // number 4 (no rebar, so no rebar page), and the page box moves on to 5.
