@@ -12,10 +12,6 @@ namespace {
 
 double V(std::string_view text) { return TableValue(text, kTotalsFile); }
 
-constexpr std::array<const char*, kEarthItems> kEarthHeads{"  捨コン",   "捨ｺﾝ型枠長", "   地業", "  ﾗｯﾌﾟﾙｺﾝ",
-                                                           " ﾗｯﾌﾟﾙ型枠", "  根伐",     "  盛土",  "  鋤取",
-                                                           "  埋戻",     "  残土"};
-
 void Put(ReportPage& p, ReportX x, int32_t line, int32_t size, std::string text) {
     p.Text(x, line, kGroupRows, true, size, std::move(text));
 }
@@ -53,7 +49,7 @@ TableGroup ItemGroup(const TotalTables& t, int32_t group, int32_t item, bool bel
     g.Unit = !below && item == 1 ? "m/建" : !below && item == 4 ? "m2/建" : "m3/建";
     for (int32_t r = rows.First; r <= rows.Last; ++r) {
         const std::size_t at = static_cast<std::size_t>(r);
-        std::string& v = g.Values[static_cast<std::size_t>(r - rows.First)];
+        std::string& v = g.Values.emplace_back();
         if (rows.ByFloor)
             v = below ? BelowFloorTotal(t, item, r) : std::string(t.EarthworkFloorTotals[i][at].View());
         else
@@ -67,11 +63,11 @@ GroupTable EarthTable(const TCalcMenu& menu, const EarthworkOptions& o, const Re
     GroupTable table;
     table.Offset = offset;
     table.Ratio = true;
+    table.Height = 19;
     table.TotalLabel = "タイプ別計";
     table.Area = TableValue(menu.Work->BukkenMainData.BuildingArea.Text(), kBukkenMainFile);
     for (int32_t r = rows.First; r <= rows.Last; ++r)
-        table.Labels[static_cast<std::size_t>(r - rows.First)] =
-            Label(rows.ByFloor, r, renamed, o.GBSeparate);
+        table.Labels.push_back(Label(rows.ByFloor, r, renamed, o.GBSeparate));
     return table;
 }
 
@@ -115,7 +111,7 @@ ReportPage GroupPage(bool byFloor) {
 }
 
 void DrawGroupTable(ReportPage& p, const GroupTable& t) {
-    const int32_t off = t.Offset, height = t.Ratio ? 19 : 18;
+    const int32_t off = t.Offset, height = t.Height;
     for (int32_t c = 0; c <= 38; ++c) {
         if (c == 1 || (c % 3 == 0 && c >= 3 && c <= 36)) continue;
         p.Rule(true, c, off + (c % 3 == 1 ? 1 : 0), off + height, 4);
@@ -132,13 +128,13 @@ void DrawGroupTable(ReportPage& p, const GroupTable& t) {
     };
     for (std::size_t r = 0; r < t.Labels.size(); ++r)
         if (!t.Labels[r].empty()) label(2 + static_cast<int32_t>(r), t.Labels[r]);
-    label(17, t.TotalLabel);
+    label(t.TotalLine, t.TotalLabel);
     for (const TableGroup& g : t.Groups) {
         const int32_t c = 2 + 3 * g.Group;
         const double total = V(g.Total);
         for (std::size_t r = 0; r < g.Values.size(); ++r)
             ValueCell(p, c, off + 2 + static_cast<int32_t>(r), V(g.Values[r]), total, nullptr);
-        ValueCell(p, c, off + 17, total, total, "100.0");
+        ValueCell(p, c, off + t.TotalLine, total, total, "100.0");
     }
     if (!t.Ratio) return;
     label(18, " 比率");

@@ -24,20 +24,27 @@ inline constexpr int32_t kLowerTable = 20;  // rows above the lower table of a p
 struct TableGroup {
     int32_t Group = 0;
     std::string Head;
-    std::array<std::string, 15> Values;
+    std::vector<std::string> Values;
     std::string Total;
     std::string Unit;  // the ratio row's unit label
 };
 
 struct GroupTable {
-    int32_t Offset = 0;                  // 0 or kLowerTable
-    bool Ratio = false;                  // the earthwork tables' ratio row (19 rows, else 18)
-    std::array<std::string, 15> Labels;  // data rows; empty rows without label
+    int32_t Offset = 0;               // 0 or kLowerTable
+    int32_t Height = 18;              // ruled rows
+    int32_t TotalLine = 17;           // the totals row
+    bool Ratio = false;               // the earthwork tables' ratio row, on row 18
+    std::vector<std::string> Labels;  // data rows from row 2; empty rows without label
     std::string TotalLabel;
     std::vector<TableGroup> Groups;
     std::vector<int32_t> SubHeads;  // the groups whose sub-head row is printed
     double Area = 0;                // the building area of the ratio row
 };
+
+// The heads of the ten earthwork items.
+inline constexpr std::array<const char*, kEarthItems> kEarthHeads{
+    "  捨コン", "捨ｺﾝ型枠長", "   地業", "  ﾗｯﾌﾟﾙｺﾝ", " ﾗｯﾌﾟﾙ型枠",
+    "  根伐",   "  盛土",     "  鋤取",  "  埋戻",    "  残土"};
 
 // A page of the 38 x 40 grid with the title suffix.
 ReportPage GroupPage(bool byFloor);

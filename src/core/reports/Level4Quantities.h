@@ -15,9 +15,6 @@ struct QuantityOptions {
     EarthworkOptions Earth;
 };
 
-// The kind slots 0..99 whose building total is neither empty nor "0.00" (nor "-0.00").
-std::vector<int32_t> KindList(const TotalTables::Row<kTypeSlots>& grand);
-
 std::vector<ReportPage> PrintLevel4ByPart(const TCalcMenu& menu, const QuantityOptions& o);
 std::vector<ReportPage> PrintLevel4ByPartCompact(const TCalcMenu& menu, const QuantityOptions& o);
 std::vector<ReportPage> PrintLevel4ByFloor(const TCalcMenu& menu, const QuantityOptions& o);

@@ -5,6 +5,7 @@
 #include "core/base/Messages.h"
 #include "core/calc/CalcLevels.h"
 #include "core/calc/CalcSettings.h"
+#include "core/reports/Level3Quantities.h"
 #include "core/reports/Level4Quantities.h"
 #include "core/reports/Level4Rebar.h"
 #include "core/reports/Level4Sheet.h"
@@ -47,6 +48,17 @@ void AddReportHooks(MemoReportHooks& hooks) {
     };
     at(MemoReport::PrintLevel4ByFloor) = [](MemoRunContext& c, const MemoRunStep&) {
         return Pages(c, [&c] { return PrintLevel4ByFloor(c.Menu, QuantitiesOf(c)); });
+    };
+    at(MemoReport::PrintLevel3Floor) = [](MemoRunContext& c, const MemoRunStep& s) {
+        return Pages(c, [&] { return PrintLevel3Floor(c.Menu, s.Floor, QuantitiesOf(c)); });
+    };
+    at(MemoReport::PrintLevel3Part) = [](MemoRunContext& c, const MemoRunStep& s) {
+        std::optional<std::vector<ReportPage>> pages;
+        const bool read = Pages(c, [&] {
+            pages = PrintLevel3Part(c.Menu, s.Type, QuantitiesOf(c), c.WorkDir);
+            return pages ? std::move(*pages) : std::vector<ReportPage>{};
+        });
+        return read && pages.has_value();
     };
     at(MemoReport::PrintLevel4Rebar) = [](MemoRunContext& c, const MemoRunStep&) {
         return Pages(c, [&c] { return PrintLevel4Rebar(c.Menu, c.Print.Level4ByFloor != 0); });

@@ -221,7 +221,7 @@ TEST_F(CalcMemoGuiTest, ThePrintRunWithoutAPrinterWritesOnePdfAndTheNextPageNumb
     QCheckBox* level3 = memo.findChild<QCheckBox*>(QStringLiteral("cbLevel3"));
     level3->setChecked(true);
     memo.btnStartPrt->click();
-    EXPECT_EQ(messages.LastText(), std::string(kReportMissingMessage) + "PrintLevel3Floor");
+    EXPECT_EQ(messages.LastText(), std::string(kReportMissingMessage) + "PrintLevel3FloorRebar");
     EXPECT_FALSE(fs::exists(work.Path() / "計算結果_2.pdf"));
     level3->setChecked(false);
     memo.findChild<QCheckBox*>(QStringLiteral("cbLevel4"))->setChecked(true);
