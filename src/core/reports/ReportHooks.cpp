@@ -6,6 +6,7 @@
 #include "core/calc/CalcLevels.h"
 #include "core/calc/CalcSettings.h"
 #include "core/reports/Level3Quantities.h"
+#include "core/reports/Level3Rebar.h"
 #include "core/reports/Level4Quantities.h"
 #include "core/reports/Level4Rebar.h"
 #include "core/reports/Level4Sheet.h"
@@ -24,6 +25,19 @@ bool Pages(MemoRunContext& c, Make make) {
         return false;
     }
     return true;
+}
+
+// The same for a report that reads the level-2 files again: nullopt after its message stops
+// the run.
+template <class Make>
+bool RereadPages(MemoRunContext& c, Make make) {
+    bool read = true;
+    const bool drawn = Pages(c, [&] {
+        std::optional<std::vector<ReportPage>> pages = make();
+        read = pages.has_value();
+        return pages ? std::move(*pages) : std::vector<ReportPage>{};
+    });
+    return drawn && read;
 }
 
 QuantityOptions QuantitiesOf(const MemoRunContext& c) {
@@ -53,12 +67,16 @@ void AddReportHooks(MemoReportHooks& hooks) {
         return Pages(c, [&] { return PrintLevel3Floor(c.Menu, s.Floor, QuantitiesOf(c)); });
     };
     at(MemoReport::PrintLevel3Part) = [](MemoRunContext& c, const MemoRunStep& s) {
-        std::optional<std::vector<ReportPage>> pages;
-        const bool read = Pages(c, [&] {
-            pages = PrintLevel3Part(c.Menu, s.Type, QuantitiesOf(c), c.WorkDir);
-            return pages ? std::move(*pages) : std::vector<ReportPage>{};
+        return RereadPages(c, [&] { return PrintLevel3Part(c.Menu, s.Type, QuantitiesOf(c), c.WorkDir); });
+    };
+    at(MemoReport::PrintLevel3FloorRebar) = [](MemoRunContext& c, const MemoRunStep& s) {
+        return Pages(c, [&] { return PrintLevel3FloorRebar(c.Menu, s.Floor); });
+    };
+    at(MemoReport::PrintLevel3PartRebar) = [](MemoRunContext& c, const MemoRunStep& s) {
+        return RereadPages(c, [&] {
+            return PrintLevel3PartRebar(c.Menu, s.Type, s.FirstFloor, s.LastFloor, CalcVars().GBSeparate != 0,
+                                        c.WorkDir);
         });
-        return read && pages.has_value();
     };
     at(MemoReport::PrintLevel4Rebar) = [](MemoRunContext& c, const MemoRunStep&) {
         return Pages(c, [&c] { return PrintLevel4Rebar(c.Menu, c.Print.Level4ByFloor != 0); });

@@ -38,10 +38,10 @@ const TotalTables::Row<kWeldSlots>& RowWelds(const TotalTables& t, bool byFloor,
                    : t.WeldTypeTotal[static_cast<std::size_t>(row)];
 }
 
-std::vector<int32_t> CountedBarRows(const TotalTables& t) {
+std::vector<int32_t> CountedBarRows(const TotalTables::Row<kBarRowSlots>& totals) {
     std::vector<int32_t> rows;
     for (int32_t p = 1; p <= kBarRowSlots; ++p)
-        if (IsCountedTotal(t.RebarGrandTotal[static_cast<std::size_t>(p - 1)].View(), "0.00", kTotalsFile))
+        if (IsCountedTotal(totals[static_cast<std::size_t>(p - 1)].View(), "0.00", kTotalsFile))
             rows.push_back(p);
     return rows;
 }
@@ -55,12 +55,12 @@ std::optional<int32_t> BarRowOfName(std::string_view name) {
     return std::nullopt;
 }
 
-std::vector<int32_t> WeldColumnOrder(const TotalTables& t, const GasStringTable& labels) {
+std::vector<int32_t> WeldColumnOrder(const TotalTables::Row<kWeldSlots>& totals,
+                                     const GasStringTable& labels) {
     constexpr int32_t kSecondOnly = 110000, kNoName = 220000;
     std::vector<std::pair<int32_t, int32_t>> keyed;  // (key, kind)
     for (int32_t k = 1; k <= kWeldSlots; ++k) {
-        if (!IsCountedTotal(t.WeldGrandTotal[static_cast<std::size_t>(k - 1)].View(), "0.0", kTotalsFile))
-            continue;
+        if (!IsCountedTotal(totals[static_cast<std::size_t>(k - 1)].View(), "0.0", kTotalsFile)) continue;
         const std::string label = labels.Slots[static_cast<std::size_t>(k - 1)].Text();
         const std::size_t slash = label.find('/');
         const std::string_view whole(label);

@@ -55,7 +55,7 @@ TEST_F(Level4RebarTest, WeldKindsInBarOrderThenSecondNameThenUnnamed) {
     Weld(4, "X1", "4.0");
     Weld(5, "X1/D10", "5.0");
     Weld(6, "D16", "-0.0");
-    EXPECT_EQ(WeldColumnOrder(*CalcMenu().Totals, CalcMenu().GasStrings.Labels),
+    EXPECT_EQ(WeldColumnOrder(CalcMenu().Totals->WeldGrandTotal, CalcMenu().GasStrings.Labels),
               (std::vector<int32_t>{3, 2, 1, 5, 4}));
 
     CalcMenu().Totals->RebarGrandTotal[0] = "10.00";

@@ -218,12 +218,12 @@ TEST_F(CalcMemoGuiTest, ThePrintRunWithoutAPrinterWritesOnePdfAndTheNextPageNumb
     EXPECT_EQ(memo.btnStartPrt->text().toStdString(), "印刷実行");
 
     // A page routine not built yet is named, and nothing is printed.
-    QCheckBox* level3 = memo.findChild<QCheckBox*>(QStringLiteral("cbLevel3"));
-    level3->setChecked(true);
+    QCheckBox* level2 = memo.findChild<QCheckBox*>(QStringLiteral("cbLevel2"));
+    level2->setChecked(true);
     memo.btnStartPrt->click();
-    EXPECT_EQ(messages.LastText(), std::string(kReportMissingMessage) + "PrintLevel3FloorRebar");
+    EXPECT_EQ(messages.LastText(), std::string(kReportMissingMessage) + "PrintLevel2Concrete");
     EXPECT_FALSE(fs::exists(work.Path() / "計算結果_2.pdf"));
-    level3->setChecked(false);
+    level2->setChecked(false);
     memo.findChild<QCheckBox*>(QStringLiteral("cbLevel4"))->setChecked(true);
 
     // The one-sheet table and the rebar family: the sheet follows the conditions page with
