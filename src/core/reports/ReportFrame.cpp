@@ -27,6 +27,34 @@ ReportFrame MakeReportFrame(int32_t pageWidth, int32_t pageHeight, int32_t colum
     return f;
 }
 
+ReportFrame MakePortraitFrame(int32_t pageWidth, int32_t pageHeight, int32_t columns, int32_t rows) {
+    ReportFrame f;
+    f.W = pageWidth - 100;
+    f.H = pageHeight - 100;
+    f.U = f.W * 89 / 1000;
+    AppState().PrintUnit = f.U;
+    f.X0 = pageWidth - f.W + 50;
+    f.Y0 = f.H * 25 / 300;
+    f.ColW = columns > 0 ? (f.W - f.X0) / columns : 0;
+    f.RowH = rows > 0 ? (f.H - f.Y0) / rows : 0;
+    f.Hb = pageHeight - 100 - f.RowH;
+    f.DyHead = f.DyData = f.Y0 / 20;
+    return f;
+}
+
+void ReportPage::Frame(int32_t width) {
+    ReportOp op;
+    op.Op = ReportOp::Kind::Frame;
+    op.Width = width;
+    Ops.push_back(std::move(op));
+}
+
+void ReportPage::EdgeRule(bool vertical, int32_t at, int32_t from, int32_t width, int32_t shift) {
+    Rule(vertical, at, from, 0, width);
+    Ops.back().ToEdge = true;
+    Ops.back().Shift = shift;
+}
+
 void ReportPage::Rule(bool vertical, int32_t at, int32_t from, int32_t to, int32_t width, int32_t trim) {
     ReportOp op;
     op.Op = ReportOp::Kind::Rule;
@@ -78,9 +106,9 @@ std::function<std::string()>& ReportClock() {
 namespace {
 
 void DrawHead(Canvas& c, const ReportFrame& f, const ReportPage& page, MemoPrintSettings& s) {
-    c.font.size = 12;
+    c.font.size = page.TitleSize;
     c.TextOut(f.U / 3 + f.X0, f.Y0 - f.Y0 / 3, page.Title);
-    c.font.size = 9;
+    c.font.size = page.DateSize;
     if (s.DateDisplay) c.TextOut(f.W / 5 * 4, f.Y0 - f.Y0 / 4, ReportClock()());
     c.font.size = 10;
     c.TextOut(f.W / 7 * 6, f.Hb + f.Y0 / 20, MemoPageNumberText(s));
@@ -98,12 +126,14 @@ int32_t XOf(const ReportFrame& f, const ReportX& x) {
 }  // namespace
 
 void DrawReportPage(Canvas& c, const ReportPage& page, MemoPrintSettings& s) {
-    const ReportFrame f = MakeReportFrame(c.PageWidth(), c.PageHeight(), page.Columns, page.Rows,
-                                          page.HeadDivisor, page.DataAsHead);
+    const ReportFrame f = page.Portrait
+                              ? MakePortraitFrame(c.PageWidth(), c.PageHeight(), page.Columns, page.Rows)
+                              : MakeReportFrame(c.PageWidth(), c.PageHeight(), page.Columns, page.Rows,
+                                                page.HeadDivisor, page.DataAsHead);
     c.font.name = "ＭＳ ゴシック";
     c.font.fixedPitch = true;
     c.pen.style = PenStyle::Solid;
-    c.pen.width = 2;
+    c.pen.width = page.StartPen;
     for (const ReportOp& op : page.Ops) switch (op.Op) {
             case ReportOp::Kind::Head:
                 DrawHead(c, f, page, s);
@@ -111,23 +141,31 @@ void DrawReportPage(Canvas& c, const ReportPage& page, MemoPrintSettings& s) {
             case ReportOp::Kind::Pen:
                 c.pen.width = op.Width;
                 break;
+            case ReportOp::Kind::Frame:
+                c.pen.width = op.Width;
+                c.MoveTo(f.X0, f.Y0);
+                c.LineTo(f.W - 1, f.Y0);
+                c.LineTo(f.W - 1, f.Hb - 1);
+                c.LineTo(f.X0, f.Hb - 1);
+                c.LineTo(f.X0, f.Y0);
+                break;
             case ReportOp::Kind::Rule:
                 if (op.Width != 0) c.pen.width = op.Width;
                 if (op.Vertical) {
                     const int32_t x = op.At * f.ColW + f.X0;
                     c.MoveTo(x, op.From * f.RowH + f.Y0);
-                    c.LineTo(x, op.To * f.RowH + f.Y0 - op.Trim);
+                    c.LineTo(x, op.ToEdge ? f.Hb - 1 : op.To * f.RowH + f.Y0 - op.Trim);
                 } else {
-                    const int32_t y = op.At * f.RowH + f.Y0;
+                    const int32_t y = op.At * f.RowH + f.Y0 + op.Shift;
                     c.MoveTo(op.From * f.ColW + f.X0, y);
-                    c.LineTo(op.To * f.ColW + f.X0 - op.Trim, y);
+                    c.LineTo(op.ToEdge ? f.W : op.To * f.ColW + f.X0 - op.Trim, y);
                 }
                 break;
             case ReportOp::Kind::Text: {
                 c.font.size = op.Size;
                 const int32_t mod = op.LineMod > 0 ? op.LineMod : 1;
-                c.TextOut(XOf(f, op.X), op.Line % mod * f.RowH + (op.Head ? f.DyHead : f.DyData) + f.Y0,
-                          op.Text);
+                const int32_t dy = op.HalfHead ? f.DyHead / 2 : op.Head ? f.DyHead : f.DyData;
+                c.TextOut(XOf(f, op.X), op.Line % mod * f.RowH + dy + f.Y0, op.Text);
                 break;
             }
         }

@@ -29,6 +29,8 @@ struct ReportFrame {
 // `headDivisor` 20 or 30; with `dataAsHead` the data lines take the heading offset too.
 ReportFrame MakeReportFrame(int32_t pageWidth, int32_t pageHeight, int32_t columns, int32_t rows,
                             int32_t headDivisor, bool dataAsHead);
+// The portrait frame of the formula pages: W = width - 100, H = height - 100, X0 = width - W + 50.
+ReportFrame MakePortraitFrame(int32_t pageWidth, int32_t pageHeight, int32_t columns, int32_t rows);
 
 // An x on the grid: column line `Column`, plus ColW div `Part` (when not 0), plus U div `UDiv`
 // when `Inset`, plus `Dx` device units.
@@ -42,7 +44,7 @@ struct ReportX {
 
 // One drawing step of a page, in grid terms.
 struct ReportOp {
-    enum class Kind { Text, Rule, Head, Pen };
+    enum class Kind { Text, Rule, Head, Pen, Frame };
     Kind Op = Kind::Text;
     // Text: at `X`, on text line `Line` modulo `LineMod`, heading offset when `Head`.
     ReportX X;
@@ -51,10 +53,15 @@ struct ReportOp {
     int32_t Size = 9;
     std::string Text;
     // Rule: a vertical line at column line `At` from row line `From` to `To`, or a horizontal
-    // one at row line `At` from column line `From` to `To`, its far end `Trim` units short; pen
-    // `Width` (0 keeps the pen). Pen: only sets the width.
+    // one at row line `At` from column line `From` to `To`, its far end `Trim` units short; with
+    // `ToEdge` it ends at the frame's edge instead (Hb - 1 down, W across), a horizontal one
+    // `Shift` units below its row line; pen `Width` (0 keeps the pen). Pen: only sets the
+    // width. Frame: the outline from (X0, Y0) to (W - 1, Hb - 1) in pen `Width`.
     bool Vertical = false;
     int32_t At = 0, From = 0, To = 0, Trim = 0, Width = 0;
+    bool ToEdge = false;
+    int32_t Shift = 0;
+    bool HalfHead = false;  // a text at half the heading offset
 };
 
 // A page: its grid, its title (the project name and the page's suffix) and its steps in order.
@@ -63,12 +70,16 @@ struct ReportPage {
     int32_t Columns = 1, Rows = 1;
     int32_t HeadDivisor = 20;
     bool DataAsHead = false;
-    bool Portrait = false;
+    bool Portrait = false;  // the formula pages' frame: W and H 100 short, X0 at 150
+    int32_t StartPen = 2;
+    int32_t TitleSize = 12, DateSize = 9;
     std::string Title;
     std::vector<ReportOp> Ops;
 
     void Rule(bool vertical, int32_t at, int32_t from, int32_t to, int32_t width, int32_t trim = 0);
     void Pen(int32_t width);
+    void Frame(int32_t width);
+    void EdgeRule(bool vertical, int32_t at, int32_t from, int32_t width, int32_t shift = 0);
     void Head();
     void Text(ReportX x, int32_t line, int32_t lineMod, bool head, int32_t size, std::string text);
 };

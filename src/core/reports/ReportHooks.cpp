@@ -5,6 +5,7 @@
 #include "core/base/Messages.h"
 #include "core/calc/CalcLevels.h"
 #include "core/calc/CalcSettings.h"
+#include "core/reports/Level1Pages.h"
 #include "core/reports/Level3Quantities.h"
 #include "core/reports/Level3Rebar.h"
 #include "core/reports/Level4Quantities.h"
@@ -77,6 +78,10 @@ void AddReportHooks(MemoReportHooks& hooks) {
             return PrintLevel3PartRebar(c.Menu, s.Type, s.FirstFloor, s.LastFloor, CalcVars().GBSeparate != 0,
                                         c.WorkDir);
         });
+    };
+    at(MemoReport::PrintLevel1) = [](MemoRunContext& c, const MemoRunStep& s) {
+        return RereadPages(
+            c, [&] { return PrintLevel1(c.Menu, s.Floor, s.Type, c.Print.Level1Items, c.WorkDir); });
     };
     at(MemoReport::PrintLevel4Rebar) = [](MemoRunContext& c, const MemoRunStep&) {
         return Pages(c, [&c] { return PrintLevel4Rebar(c.Menu, c.Print.Level4ByFloor != 0); });

@@ -23,6 +23,8 @@ struct MemoPrintSettings {
     bool NoEarth = false;  // "総集計/階別集計で土工事集計を抜く"
     // The families of the print panel: 一括表, コンクリート, 型枠, 土工事, 鉄筋, 圧接.
     std::array<bool, 6> Items{true, true, true, true, true, true};
+    // The item families of the formula pages, コンクリート .. 鉄筋.
+    std::array<bool, 13> Level1Items{};
 };
 
 // Alive for the whole run of the program, as the memo window's settings.

@@ -522,6 +522,7 @@ MemoRunResult RunMemoPrint(const MemoPrintPanel& p, MemoRunContext& ctx, const M
     ctx.Print.Scrap = p.Scrap;
     ctx.Print.NoEarth = p.NoEarth;
     ctx.Print.Items = p.Items;
+    ctx.Print.Level1Items = p.Level1Items;
     ctx.Print.DateText = p.DateText;
     try {
         result.Done = RunSteps(p, ctx, hooks, result);

@@ -488,6 +488,8 @@ MemoPrintPanel TCalcMemo::Snapshot() const {
     for (const auto& [field, box] : checks_) p.*field = box->isChecked();
     for (int i = 0; i < CheckListBox1->count(); ++i)
         p.Items[static_cast<std::size_t>(i)] = CheckListBox1->item(i)->checkState() == Qt::Checked;
+    for (int i = 0; i < CheckListBox2->count() && i < kLevel1Items; ++i)
+        p.Level1Items[static_cast<std::size_t>(i)] = CheckListBox2->item(i)->checkState() == Qt::Checked;
     return p;
 }
 
