@@ -6,6 +6,7 @@
 #include "core/calc/CalcLevels.h"
 #include "core/calc/CalcSettings.h"
 #include "core/reports/Level1Pages.h"
+#include "core/reports/Level2Pages.h"
 #include "core/reports/Level3Quantities.h"
 #include "core/reports/Level3Rebar.h"
 #include "core/reports/Level4Quantities.h"
@@ -49,6 +50,15 @@ QuantityOptions QuantitiesOf(const MemoRunContext& c) {
         .Earth = {.Earth = items[3], .NoEarth = c.Print.NoEarth, .GBSeparate = CalcVars().GBSeparate != 0}};
 }
 
+Level2PageOptions Level2Of(const MemoRunContext& c) {
+    const auto& items = c.Print.Items;
+    return {.Concrete = items[1],
+            .Formwork = items[2],
+            .Rebar = items[4],
+            .Welds = items[5],
+            .GBSeparate = CalcVars().GBSeparate != 0};
+}
+
 }  // namespace
 
 void AddReportHooks(MemoReportHooks& hooks) {
@@ -78,6 +88,17 @@ void AddReportHooks(MemoReportHooks& hooks) {
             return PrintLevel3PartRebar(c.Menu, s.Type, s.FirstFloor, s.LastFloor, CalcVars().GBSeparate != 0,
                                         c.WorkDir);
         });
+    };
+    at(MemoReport::PrintLevel2Concrete) = [](MemoRunContext& c, const MemoRunStep& s) {
+        return RereadPages(
+            c, [&] { return PrintLevel2Concrete(c.Menu, s.Floor, s.Type, Level2Of(c), c.WorkDir); });
+    };
+    at(MemoReport::PrintLevel2Rebar) = [](MemoRunContext& c, const MemoRunStep& s) {
+        return RereadPages(c,
+                           [&] { return PrintLevel2Rebar(c.Menu, s.Floor, s.Type, Level2Of(c), c.WorkDir); });
+    };
+    at(MemoReport::PrintLevel2Earthwork) = [](MemoRunContext& c, const MemoRunStep& s) {
+        return RereadPages(c, [&] { return PrintLevel2Earthwork(c.Menu, s.Floor, s.Type, c.WorkDir); });
     };
     at(MemoReport::PrintLevel1) = [](MemoRunContext& c, const MemoRunStep& s) {
         return RereadPages(

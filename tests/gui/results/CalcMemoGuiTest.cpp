@@ -217,13 +217,9 @@ TEST_F(CalcMemoGuiTest, ThePrintRunWithoutAPrinterWritesOnePdfAndTheNextPageNumb
     EXPECT_EQ(memo.lbMinusMsg->count(), 0);
     EXPECT_EQ(memo.btnStartPrt->text().toStdString(), "印刷実行");
 
-    // A page routine not built yet is named, and nothing is printed.
-    QCheckBox* level2 = memo.findChild<QCheckBox*>(QStringLiteral("cbLevel2"));
-    level2->setChecked(true);
-    memo.btnStartPrt->click();
-    EXPECT_EQ(messages.LastText(), std::string(kReportMissingMessage) + "PrintLevel2Concrete");
-    EXPECT_FALSE(fs::exists(work.Path() / "計算結果_2.pdf"));
-    level2->setChecked(false);
+    // Every family of the run: without level-2 and level-1 files their pages stay away.
+    for (const char* box : {"cbLevel2", "CheckBox1", "cbLevel3", "cbLevel3Bui"})
+        memo.findChild<QCheckBox*>(QString::fromLatin1(box))->setChecked(true);
     memo.findChild<QCheckBox*>(QStringLiteral("cbLevel4"))->setChecked(true);
 
     // The one-sheet table and the rebar family: the sheet follows the conditions page with
