@@ -139,18 +139,22 @@ std::string Field(const std::array<FszStr<20>, N>& fields, int32_t i) {
     return fields[static_cast<std::size_t>(i)].Text();
 }
 
-// Every sub-kind of the member type read again from its file, then `print` with its records.
-using SubKindPrinter =
-    std::function<void(int32_t bui, const std::vector<Level2Record>&, std::vector<ReportPage>&)>;
+// Every sub-kind of the member type read again from its file, then `print` with its report row
+// and floor as indexes, the title (the part named with the girder switch `gbSeparate`) and its
+// records.
+using SubKindPrinter = std::function<void(std::size_t bui, std::size_t floor, const std::string& title,
+                                          const std::vector<Level2Record>&, std::vector<ReportPage>&)>;
 std::optional<std::vector<ReportPage>> EachSubKind(TCalcMenu& menu, int32_t floor, int32_t type,
-                                                   const std::filesystem::path& workDir,
+                                                   bool gbSeparate, const std::filesystem::path& workDir,
                                                    const SubKindPrinter& print) {
     std::vector<ReportPage> pages;
     if (floor < 1 || floor > std::min(menu.FloorCount, kMaxFloors)) return pages;
     for (int32_t b : ReportRowsOfType(type, true)) {
         if (!ReadLevel2Totals(menu, b, floor, workDir)) return std::nullopt;
         const std::vector<Level2Record>& records = menu.Work->Level2List;
-        if (!records.empty()) print(b, records, pages);
+        if (!records.empty())
+            print(static_cast<std::size_t>(b), static_cast<std::size_t>(floor),
+                  Title(floor, PartName(b, gbSeparate, false)), records, pages);
     }
     return pages;
 }
@@ -161,83 +165,82 @@ std::optional<std::vector<ReportPage>> PrintLevel2Concrete(TCalcMenu& menu, int3
                                                            const Level2PageOptions& o,
                                                            const std::filesystem::path& workDir) {
     const TotalTables& t = *menu.Totals;
-    const std::size_t f = static_cast<std::size_t>(floor);
-    return EachSubKind(menu, floor, type, workDir, [&](int32_t b, const auto& records, auto& pages) {
-        const std::size_t bi = static_cast<std::size_t>(b);
-        const std::string title = Title(floor, PartName(b, o.GBSeparate, false));
-        const auto passOf = [&](bool formwork) {
-            const auto& totals = (formwork ? t.FormworkByTypeFloor : t.ConcreteByTypeFloor)[bi][f];
-            Pass pass;
-            pass.formwork = formwork;
-            pass.banner = formwork ? "型             枠" : "コ ン ク リ ー ト";
-            for (int32_t k = 0; k < kTypeSlots; ++k)
-                if (NonZeroText(totals[static_cast<std::size_t>(k)].View())) pass.columns.push_back(k);
-            const BukkenMainRecord& names = menu.Work->BukkenMainData;
-            pass.subHead = [&names, formwork](int32_t k) {
-                const std::size_t s = static_cast<std::size_t>(k);
-                return formwork ? names.FormworkNames[s].Text() : names.ConcreteNames[s].Text();
+    return EachSubKind(
+        menu, floor, type, o.GBSeparate, workDir,
+        [&](std::size_t bi, std::size_t f, const std::string& title, const auto& records, auto& pages) {
+            const auto passOf = [&](bool formwork) {
+                const auto& totals = (formwork ? t.FormworkByTypeFloor : t.ConcreteByTypeFloor)[bi][f];
+                Pass pass;
+                pass.formwork = formwork;
+                pass.banner = formwork ? "型             枠" : "コ ン ク リ ー ト";
+                for (int32_t k = 0; k < kTypeSlots; ++k)
+                    if (NonZeroText(totals[static_cast<std::size_t>(k)].View())) pass.columns.push_back(k);
+                const BukkenMainRecord& names = menu.Work->BukkenMainData;
+                pass.subHead = [&names, formwork](int32_t k) {
+                    const std::size_t s = static_cast<std::size_t>(k);
+                    return formwork ? names.FormworkNames[s].Text() : names.ConcreteNames[s].Text();
+                };
+                pass.totalHead = "   計";
+                pass.cell = [formwork](const Level2Record& r, int32_t k) {
+                    return Field(formwork ? r.Q.Formwork : r.Q.Concrete, k);
+                };
+                pass.floorTotal = [&totals](int32_t k) {
+                    return std::string(totals[static_cast<std::size_t>(k)].View());
+                };
+                return pass;
             };
-            pass.totalHead = "   計";
-            pass.cell = [formwork](const Level2Record& r, int32_t k) {
-                return Field(formwork ? r.Q.Formwork : r.Q.Concrete, k);
-            };
-            pass.floorTotal = [&totals](int32_t k) {
-                return std::string(totals[static_cast<std::size_t>(k)].View());
-            };
-            return pass;
-        };
-        const Pass concrete = passOf(false), formwork = passOf(true);
-        if (concrete.columns.empty() && formwork.columns.empty()) return;
-        if (o.Concrete) ListPass(concrete, records, title, pages);
-        if (o.Formwork) ListPass(formwork, records, title, pages);
-    });
+            const Pass concrete = passOf(false), formwork = passOf(true);
+            if (concrete.columns.empty() && formwork.columns.empty()) return;
+            if (o.Concrete) ListPass(concrete, records, title, pages);
+            if (o.Formwork) ListPass(formwork, records, title, pages);
+        });
 }
 
 std::optional<std::vector<ReportPage>> PrintLevel2Rebar(TCalcMenu& menu, int32_t floor, int32_t type,
                                                         const Level2PageOptions& o,
                                                         const std::filesystem::path& workDir) {
     const TotalTables& t = *menu.Totals;
-    const std::size_t f = static_cast<std::size_t>(floor);
-    return EachSubKind(menu, floor, type, workDir, [&](int32_t b, const auto& records, auto& pages) {
-        const std::size_t bi = static_cast<std::size_t>(b);
-        const std::string title = Title(floor, PartName(b, o.GBSeparate, false));
-        const auto& bars = t.RebarByTypeFloor[bi][f];
-        const auto& welds = t.WeldByTypeFloor[bi][f];
-        Pass rebar;
-        rebar.family = Family::Rebar;
-        rebar.banner = "      鉄  筋";
-        rebar.weldZero = true;
-        for (int32_t d = 1; d <= kBarRowSlots; ++d)
-            if (NonZeroText(bars[static_cast<std::size_t>(d - 1)].View())) rebar.columns.push_back(d);
-        rebar.head = [](int32_t d) {
-            std::string name;
-            BarDiaName(d, 0, name);
-            return name;
-        };
-        rebar.subHead = [](int32_t d) {
-            return LeftPad(
-                "(" + FloatToStr3(Defaults().MxRangeData.UnitWeights[static_cast<std::size_t>(d)]) + ")", 11);
-        };
-        rebar.totalHead = std::string("   計") + (menu.Cond.KgOutput == 1 ? " Kg" : " m");
-        rebar.cell = [](const Level2Record& r, int32_t d) { return Field(r.Q.Rebar, d - 1); };
-        rebar.floorTotal = [&bars](int32_t d) {
-            return std::string(bars[static_cast<std::size_t>(d - 1)].View());
-        };
-        Pass weld = rebar;
-        weld.banner = "      圧  接";
-        weld.columns = WeldColumnOrder(welds, menu.GasStrings.Labels);
-        const GasStringTable& labels = menu.GasStrings.Labels;
-        weld.head = [&labels](int32_t k) { return labels.Slots[static_cast<std::size_t>(k - 1)].Text(); };
-        weld.subHead = [](int32_t) { return std::string(); };
-        weld.totalHead = "   計";
-        weld.cell = [](const Level2Record& r, int32_t k) { return Field(r.Q.Welds, k - 1); };
-        weld.floorTotal = [&welds](int32_t k) {
-            return std::string(welds[static_cast<std::size_t>(k - 1)].View());
-        };
-        if (rebar.columns.empty() && weld.columns.empty()) return;
-        if (o.Rebar) ListPass(rebar, records, title, pages);
-        if (o.Welds) ListPass(weld, records, title, pages);
-    });
+    return EachSubKind(
+        menu, floor, type, o.GBSeparate, workDir,
+        [&](std::size_t bi, std::size_t f, const std::string& title, const auto& records, auto& pages) {
+            const auto& bars = t.RebarByTypeFloor[bi][f];
+            const auto& welds = t.WeldByTypeFloor[bi][f];
+            Pass rebar;
+            rebar.family = Family::Rebar;
+            rebar.banner = "      鉄  筋";
+            rebar.weldZero = true;
+            for (int32_t d = 1; d <= kBarRowSlots; ++d)
+                if (NonZeroText(bars[static_cast<std::size_t>(d - 1)].View())) rebar.columns.push_back(d);
+            rebar.head = [](int32_t d) {
+                std::string name;
+                BarDiaName(d, 0, name);
+                return name;
+            };
+            rebar.subHead = [](int32_t d) {
+                return LeftPad(
+                    "(" + FloatToStr3(Defaults().MxRangeData.UnitWeights[static_cast<std::size_t>(d)]) + ")",
+                    11);
+            };
+            rebar.totalHead = std::string("   計") + (menu.Cond.KgOutput == 1 ? " Kg" : " m");
+            rebar.cell = [](const Level2Record& r, int32_t d) { return Field(r.Q.Rebar, d - 1); };
+            rebar.floorTotal = [&bars](int32_t d) {
+                return std::string(bars[static_cast<std::size_t>(d - 1)].View());
+            };
+            Pass weld = rebar;
+            weld.banner = "      圧  接";
+            weld.columns = WeldColumnOrder(welds, menu.GasStrings.Labels);
+            const GasStringTable& labels = menu.GasStrings.Labels;
+            weld.head = [&labels](int32_t k) { return labels.Slots[static_cast<std::size_t>(k - 1)].Text(); };
+            weld.subHead = [](int32_t) { return std::string(); };
+            weld.totalHead = "   計";
+            weld.cell = [](const Level2Record& r, int32_t k) { return Field(r.Q.Welds, k - 1); };
+            weld.floorTotal = [&welds](int32_t k) {
+                return std::string(welds[static_cast<std::size_t>(k - 1)].View());
+            };
+            if (rebar.columns.empty() && weld.columns.empty()) return;
+            if (o.Rebar) ListPass(rebar, records, title, pages);
+            if (o.Welds) ListPass(weld, records, title, pages);
+        });
 }
 
 std::optional<std::vector<ReportPage>> PrintLevel2Earthwork(TCalcMenu& menu, int32_t floor, int32_t type,
@@ -246,38 +249,37 @@ std::optional<std::vector<ReportPage>> PrintLevel2Earthwork(TCalcMenu& menu, int
         "　 捨コン", "捨コン型枠長", "　 地  業", " ﾗｯﾌﾟﾙコン", " ﾗｯﾌﾟﾙ型枠",
         "   根  伐", "   盛  土",    "   鋤  取", "   埋  戻",  "   残  土"};
     const TotalTables& t = *menu.Totals;
-    const std::size_t f = static_cast<std::size_t>(floor);
-    return EachSubKind(menu, floor, type, workDir, [&](int32_t b, const auto& records, auto& pages) {
-        const std::size_t bi = static_cast<std::size_t>(b);
-        const std::string title = Title(floor, PartName(b, true, false));
-        Pass earth;
-        earth.family = Family::Earth;
-        earth.banner = "      土工事";
-        earth.rowTotal = false;
-        bool any = false;
-        for (int32_t i = 0; i < kEarthItems; ++i) {
-            earth.columns.push_back(i);
-            any = any || NonZeroText(t.EarthworkByTypeFloor[static_cast<std::size_t>(i)][bi][f].View());
-        }
-        earth.subHead = [](int32_t i) { return std::string(kHeads[static_cast<std::size_t>(i)]); };
-        earth.cell = [](const Level2Record& r, int32_t i) { return Field(r.Q.Earthwork, i); };
-        earth.floorTotal = [&](int32_t i) {
-            return std::string(t.EarthworkByTypeFloor[static_cast<std::size_t>(i)][bi][f].View());
-        };
-        if (any) ListPass(earth, records, title, pages);
-        Pass below = earth;
-        below.columns.clear();
-        below.plainTotals = true;
-        for (int32_t i = 4; i <= 10; ++i)
-            if (NonZeroText(t.BelowItemByTypeFloor[static_cast<std::size_t>(i - 4)][bi][f].View()))
-                below.columns.push_back(i);
-        below.subHead = [](int32_t i) { return Defaults().BelowItemNames[static_cast<std::size_t>(i)]; };
-        below.cell = [](const Level2Record& r, int32_t i) { return Field(r.Q.Below, i - 4); };
-        below.floorTotal = [&](int32_t i) {
-            return std::string(t.BelowItemByTypeFloor[static_cast<std::size_t>(i - 4)][bi][f].View());
-        };
-        ListPass(below, records, title, pages);
-    });
+    return EachSubKind(
+        menu, floor, type, true, workDir,
+        [&](std::size_t bi, std::size_t f, const std::string& title, const auto& records, auto& pages) {
+            Pass earth;
+            earth.family = Family::Earth;
+            earth.banner = "      土工事";
+            earth.rowTotal = false;
+            bool any = false;
+            for (int32_t i = 0; i < kEarthItems; ++i) {
+                earth.columns.push_back(i);
+                any = any || NonZeroText(t.EarthworkByTypeFloor[static_cast<std::size_t>(i)][bi][f].View());
+            }
+            earth.subHead = [](int32_t i) { return std::string(kHeads[static_cast<std::size_t>(i)]); };
+            earth.cell = [](const Level2Record& r, int32_t i) { return Field(r.Q.Earthwork, i); };
+            earth.floorTotal = [&](int32_t i) {
+                return std::string(t.EarthworkByTypeFloor[static_cast<std::size_t>(i)][bi][f].View());
+            };
+            if (any) ListPass(earth, records, title, pages);
+            Pass below = earth;
+            below.columns.clear();
+            below.plainTotals = true;
+            for (int32_t i = 4; i <= 10; ++i)
+                if (NonZeroText(t.BelowItemByTypeFloor[static_cast<std::size_t>(i - 4)][bi][f].View()))
+                    below.columns.push_back(i);
+            below.subHead = [](int32_t i) { return Defaults().BelowItemNames[static_cast<std::size_t>(i)]; };
+            below.cell = [](const Level2Record& r, int32_t i) { return Field(r.Q.Below, i - 4); };
+            below.floorTotal = [&](int32_t i) {
+                return std::string(t.BelowItemByTypeFloor[static_cast<std::size_t>(i - 4)][bi][f].View());
+            };
+            ListPass(below, records, title, pages);
+        });
 }
 
 }  // namespace tesk

@@ -134,6 +134,8 @@ void DrawReportPage(Canvas& c, const ReportPage& page, MemoPrintSettings& s) {
     c.font.fixedPitch = true;
     c.pen.style = PenStyle::Solid;
     c.pen.width = page.StartPen;
+    // Texts on the white page: no box behind them to cover the rules they touch.
+    c.brush.style = BrushStyle::Clear;
     for (const ReportOp& op : page.Ops) switch (op.Op) {
             case ReportOp::Kind::Head:
                 DrawHead(c, f, page, s);

@@ -80,6 +80,13 @@ void QtCanvas::ApplyBrush() {
 }
 
 void QtCanvas::ApplyFont() {
+    const auto same = [](const CanvasFont& a, const CanvasFont& b) {
+        return a.name == b.name && a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
+               a.underline == b.underline && a.fixedPitch == b.fixedPitch;
+    };
+    // Drawing code may set the painter's font itself between the canvas's calls.
+    if (appliedFont_ && same(*appliedFont_, font) && painter_.font() == appliedQFont_) return;
+    appliedFont_ = font;
     QFont f(CanvasFontFamily(font.name));
     f.setPointSizeF(std::max(font.size, 1));
     f.setBold(font.bold);
@@ -87,6 +94,7 @@ void QtCanvas::ApplyFont() {
     f.setUnderline(font.underline);
     f.setFixedPitch(font.fixedPitch);
     painter_.setFont(f);
+    appliedQFont_ = painter_.font();
 }
 
 void QtCanvas::MoveTo(int x, int y) {
@@ -161,6 +169,14 @@ void QtCanvas::TextOut(int x, int y, std::string_view text) {
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const QString s = ToQString(text);
     const QFontMetrics metrics = painter_.fontMetrics();
+    if (font.escapement == 0) {
+        if (brush.style == BrushStyle::Solid)
+            painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
+                              ToQColor(brush.color));
+        painter_.setPen(ToQColor(font.color));
+        painter_.drawText(x, y + metrics.ascent(), s);
+        return;
+    }
     painter_.save();
     painter_.translate(x, y);
     painter_.rotate(-font.escapement / 10.0);  // QPainter turns clockwise on the screen

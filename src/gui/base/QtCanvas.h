@@ -3,8 +3,10 @@
 // boxes exclude their right and bottom edges, and text is written on a ground of the brush
 // colour unless the brush is clear, as the drawing code expects of its canvas.
 
+#include <QFont>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/base/Canvas.h"
@@ -47,6 +49,9 @@ class QtCanvas final : public Canvas {
     QPainter& painter_;
     std::function<void()> newPage_;
     int penX_ = 0, penY_ = 0;
+    // The font last given to the painter: report pages set thousands of texts in a few fonts.
+    std::optional<CanvasFont> appliedFont_;
+    QFont appliedQFont_;
 };
 
 }  // namespace tesk

@@ -6,9 +6,14 @@
 #include "core/reports/Level1Pages.h"
 #include "support/Level1Rows.h"
 #include "support/MemoReportFixture.h"
+#include "support/ReportCalls.h"
 
 namespace tesk {
 namespace {
+
+using test::HasCall;
+using test::HasCallWith;
+std::vector<std::string> Calls(const ReportPage& p) { return test::ReportCalls(p, 2480, 3508); }
 
 using test::Level1Row;
 
@@ -17,8 +22,7 @@ using test::Level1Row;
 // A text of column c at x = 211/60 + 223c + 150 = 223c + 153, line j at y = 51j + 284/20 + 284
 // = 51j + 298; a member's name at half that offset, 51j + 291.
 std::string Text(int column, int y, const std::string& text, int size) {
-    return "text " + std::to_string(223 * column + 153) + "," + std::to_string(y) + " \"" + text +
-           "\" font " + std::to_string(size) + " 000000";
+    return test::TextCall(223 * column + 153, y, text, size);
 }
 
 class Level1PagesTest : public test::MemoReportFixture {
@@ -39,14 +43,6 @@ class Level1PagesTest : public test::MemoReportFixture {
     }
     void WriteFile(const std::vector<Level1Record>& rows) {
         work.Write(Level1FileName(1, 1), CountedRecordsImage(rows));
-    }
-    static std::vector<std::string> Calls(const ReportPage& p) {
-        test::RecordingCanvas c(2480, 3508);
-        DrawReportPage(c, p, MemoPrint());
-        return c.calls;
-    }
-    static bool Has(const std::vector<std::string>& calls, const std::string& call) {
-        return std::find(calls.begin(), calls.end(), call) != calls.end();
     }
 };
 
@@ -72,14 +68,14 @@ TEST_F(Level1PagesTest, PortraitPagesOfFiftyNineLines) {
     EXPECT_EQ((*pages)[0].Title, "物件・各部位計算式詳細  [ 1F/基礎 ]");
     std::vector<std::string> calls = Calls((*pages)[0]);
     EXPECT_EQ(AppState().PrintUnit, 211);
-    EXPECT_TRUE(Has(calls, "line 150,284 2379,284 pen 000000 w2"));  // the frame
-    EXPECT_TRUE(Has(calls, Text(4, 298, "計  算  式", 8)));
-    EXPECT_TRUE(Has(calls, Text(0, 51 + 291, " F1", 9)));
-    EXPECT_TRUE(Has(calls, "line 150,339 2380,339 pen 000000 w1"));  // 4 below row line 1
-    EXPECT_TRUE(Has(calls, Text(0, 102 + 298, "コンクリート", 8)));
-    EXPECT_TRUE(Has(calls, Text(8, 102 + 298, "1.62", 8)));
-    EXPECT_TRUE(Has(calls, Text(7, 153 + 298, "=1.7*12", 8)));
-    EXPECT_TRUE(Has(calls, Text(9, 153 + 298, "2.0", 8)));
+    EXPECT_TRUE(HasCall(calls, "line 150,284 2379,284 pen 000000 w2"));  // the frame
+    EXPECT_TRUE(HasCall(calls, Text(4, 298, "計  算  式", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(0, 51 + 291, " F1", 9)));
+    EXPECT_TRUE(HasCall(calls, "line 150,339 2380,339 pen 000000 w1"));  // 4 below row line 1
+    EXPECT_TRUE(HasCall(calls, Text(0, 102 + 298, "コンクリート", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(8, 102 + 298, "1.62", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(7, 153 + 298, "=1.7*12", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(9, 153 + 298, "2.0", 8)));
 
     std::vector<Level1Record> many{Level1Row(0, "F1", "", "", "", "", "", "")};
     for (int i = 0; i < 59; ++i)
@@ -89,7 +85,7 @@ TEST_F(Level1PagesTest, PortraitPagesOfFiftyNineLines) {
     ASSERT_TRUE(pages);
     ASSERT_EQ(pages->size(), 2u);  // 60 lines: 59 and 1
     calls = Calls((*pages)[1]);
-    EXPECT_TRUE(Has(calls, Text(0, 51 + 298, "C58", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(0, 51 + 298, "C58", 8)));
 
     EXPECT_TRUE(PrintLevel1(CalcMenu(), 1, 1, Items({}), work.Path())->empty());
     EXPECT_TRUE(PrintLevel1(CalcMenu(), 1, 12, Items({0}), work.Path())->empty());

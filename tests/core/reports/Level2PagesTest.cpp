@@ -6,17 +6,19 @@
 #include "core/reports/Level2Pages.h"
 #include "core/results/LevelTotals.h"
 #include "support/MemoReportFixture.h"
+#include "support/ReportCalls.h"
 
 namespace tesk {
 namespace {
 
+using test::HasCall;
+using test::HasCallWith;
+std::vector<std::string> Calls(const ReportPage& p) { return test::ReportCalls(p); }
+
 // The 14-column pages on 3310 x 2380: ColW 3298/14 = 235, RowH 2090/40 = 52; a text of column c
 // at 293/60 + 235c + 2 = 235c + 6 (kind names at 293/10 + 235c + 2 = 235c + 31); line L at
 // (L mod 38) * 52 + 190/20 + 190 = 52(L mod 38) + 199, the totals line at 38 * 52 + 199 = 2175.
-std::string Text(int x, int y, const std::string& text, int size) {
-    return "text " + std::to_string(x) + "," + std::to_string(y) + " \"" + text + "\" font " +
-           std::to_string(size) + " 000000";
-}
+std::string Text(int x, int y, const std::string& text, int size) { return test::TextCall(x, y, text, size); }
 int X(int c) { return 235 * c + 6; }
 int Y(int line) { return 52 * (line % 38) + 199; }
 constexpr int kTotalY = 2175;
@@ -35,14 +37,6 @@ class Level2PagesTest : public test::MemoReportFixture {
         r.Name.Set(name);
         r.Q.Pieces = pieces;
         return r;
-    }
-    static std::vector<std::string> Calls(const ReportPage& p) {
-        test::RecordingCanvas c(3310, 2380);
-        DrawReportPage(c, p, MemoPrint());
-        return c.calls;
-    }
-    static bool Has(const std::vector<std::string>& calls, const std::string& call) {
-        return std::find(calls.begin(), calls.end(), call) != calls.end();
     }
     static bool HasAt(const std::vector<std::string>& calls, int x, int y) {
         const std::string at = "text " + std::to_string(x) + "," + std::to_string(y) + " ";
@@ -69,27 +63,27 @@ TEST_F(Level2PagesTest, MembersThirtySixAPageWithTheTotalsOnTheLast) {
     ASSERT_EQ(pages->size(), 4u);  // concrete and formwork, 36 + 1 members each
     EXPECT_EQ((*pages)[0].Title, "物件・部位別階別集計表  [ 1F/基礎 ]");
     const std::vector<std::string> first = Calls((*pages)[0]), second = Calls((*pages)[1]);
-    EXPECT_TRUE(Has(first, Text(6 * 235 + 117 + 2, Y(0), "コ ン ク リ ー ト", 9)));
-    EXPECT_TRUE(Has(first, Text(X(1), Y(1), " 箇所数", 9)));
-    EXPECT_TRUE(Has(first, Text(235 * 2 + 31, Y(1), "Fc21", 9)));
-    EXPECT_TRUE(Has(first, Text(235 * 13 + 31, Y(1), "   計", 9)));
-    EXPECT_TRUE(Has(first, Text(X(0), Y(2), "G1", 9)));
-    EXPECT_TRUE(Has(first, Text(X(1), Y(2), "1", 9)));
-    EXPECT_TRUE(Has(first, Text(X(2), Y(2), "      1.00", 9)));
-    EXPECT_TRUE(Has(first, Text(X(13), Y(37), "      1.00", 9)));
+    EXPECT_TRUE(HasCall(first, Text(6 * 235 + 117 + 2, Y(0), "コ ン ク リ ー ト", 9)));
+    EXPECT_TRUE(HasCall(first, Text(X(1), Y(1), " 箇所数", 9)));
+    EXPECT_TRUE(HasCall(first, Text(235 * 2 + 31, Y(1), "Fc21", 9)));
+    EXPECT_TRUE(HasCall(first, Text(235 * 13 + 31, Y(1), "   計", 9)));
+    EXPECT_TRUE(HasCall(first, Text(X(0), Y(2), "G1", 9)));
+    EXPECT_TRUE(HasCall(first, Text(X(1), Y(2), "1", 9)));
+    EXPECT_TRUE(HasCall(first, Text(X(2), Y(2), "      1.00", 9)));
+    EXPECT_TRUE(HasCall(first, Text(X(13), Y(37), "      1.00", 9)));
     EXPECT_FALSE(HasAt(first, X(0), kTotalY));  // no totals before the last page
     // The deduction leaves its concrete line empty; the totals: 36 pieces, 36.00.
     EXPECT_FALSE(HasAt(second, X(0), Y(2)));
-    EXPECT_TRUE(Has(second, Text(X(0), kTotalY, "    計", 9)));
-    EXPECT_TRUE(Has(second, Text(X(1), kTotalY, "36", 9)));
-    EXPECT_TRUE(Has(second, Text(X(2), kTotalY, "     36.00", 9)));
-    EXPECT_TRUE(Has(second, Text(X(13), kTotalY, "     36.00", 9)));
+    EXPECT_TRUE(HasCall(second, Text(X(0), kTotalY, "    計", 9)));
+    EXPECT_TRUE(HasCall(second, Text(X(1), kTotalY, "36", 9)));
+    EXPECT_TRUE(HasCall(second, Text(X(2), kTotalY, "     36.00", 9)));
+    EXPECT_TRUE(HasCall(second, Text(X(13), kTotalY, "     36.00", 9)));
     // On the formwork pages it shows its values without pieces; 72 - 0.5 = 71.50.
     const std::vector<std::string> formwork = Calls((*pages)[3]);
-    EXPECT_TRUE(Has(formwork, Text(X(0), Y(2), "接続", 9)));
+    EXPECT_TRUE(HasCall(formwork, Text(X(0), Y(2), "接続", 9)));
     EXPECT_FALSE(HasAt(formwork, X(1), Y(2)));
-    EXPECT_TRUE(Has(formwork, Text(X(2), Y(2), "     -0.50", 9)));
-    EXPECT_TRUE(Has(formwork, Text(X(2), kTotalY, "     71.50", 9)));
+    EXPECT_TRUE(HasCall(formwork, Text(X(2), Y(2), "     -0.50", 9)));
+    EXPECT_TRUE(HasCall(formwork, Text(X(2), kTotalY, "     71.50", 9)));
 
     pages = PrintLevel2Concrete(CalcMenu(), 1, 1, {.Concrete = false}, work.Path());
     ASSERT_TRUE(pages);
@@ -109,14 +103,14 @@ TEST_F(Level2PagesTest, RebarAndWeldColumnsEveryKindWithATotal) {
     ASSERT_TRUE(pages);
     ASSERT_EQ(pages->size(), 2u);
     const std::vector<std::string> rebar = Calls((*pages)[0]), welds = Calls((*pages)[1]);
-    EXPECT_TRUE(Has(rebar, Text(X(0), Y(0), "      鉄  筋", 9)));
-    EXPECT_TRUE(Has(rebar, Text(X(2), Y(0), "  D10", 9)));
-    EXPECT_TRUE(Has(rebar, Text(X(2), Y(1), "    (0.560)", 8)));
-    EXPECT_TRUE(Has(rebar, Text(X(13), Y(1), "   計 Kg", 8)));
-    EXPECT_TRUE(Has(rebar, Text(X(2), Y(2), "     10.00", 8)));
-    EXPECT_TRUE(Has(welds, Text(X(2), Y(0), "   X9", 9)));
-    EXPECT_TRUE(Has(welds, Text(X(2), Y(2), "       2.0", 8)));
-    EXPECT_TRUE(Has(welds, Text(X(13), Y(2), "      2.00", 8)));  // the row total in two decimals
+    EXPECT_TRUE(HasCall(rebar, Text(X(0), Y(0), "      鉄  筋", 9)));
+    EXPECT_TRUE(HasCall(rebar, Text(X(2), Y(0), "  D10", 9)));
+    EXPECT_TRUE(HasCall(rebar, Text(X(2), Y(1), "    (0.560)", 8)));
+    EXPECT_TRUE(HasCall(rebar, Text(X(13), Y(1), "   計 Kg", 8)));
+    EXPECT_TRUE(HasCall(rebar, Text(X(2), Y(2), "     10.00", 8)));
+    EXPECT_TRUE(HasCall(welds, Text(X(2), Y(0), "   X9", 9)));
+    EXPECT_TRUE(HasCall(welds, Text(X(2), Y(2), "       2.0", 8)));
+    EXPECT_TRUE(HasCall(welds, Text(X(13), Y(2), "      2.00", 8)));  // the row total in two decimals
 }
 
 TEST_F(Level2PagesTest, EarthworkPagesKeepThePartNames) {
@@ -129,7 +123,7 @@ TEST_F(Level2PagesTest, EarthworkPagesKeepThePartNames) {
     ASSERT_EQ(pages->size(), 1u);  // no below-member item
     EXPECT_EQ((*pages)[0].Title, "物件・部位別階別集計表  [ 1F/地中大梁 ]");
     // 12 columns of 3298/12 = 274: 根伐 in column 7 at 4 + 274 * 7 + 2 = 1924.
-    EXPECT_TRUE(Has(Calls((*pages)[0]), Text(1924, Y(2), "      3.00", 8)));
+    EXPECT_TRUE(HasCall(Calls((*pages)[0]), Text(1924, Y(2), "      3.00", 8)));
     pages = PrintLevel2Concrete(CalcMenu(), 1, 4, {.GBSeparate = false}, work.Path());
     ASSERT_TRUE(pages);
     ASSERT_EQ(pages->size(), 1u);

@@ -6,18 +6,19 @@
 #include "core/reports/Level3Quantities.h"
 #include "core/results/LevelTotals.h"
 #include "support/MemoReportFixture.h"
+#include "support/ReportCalls.h"
 
 namespace tesk {
 namespace {
 
-// The 38 x 40 grid on the 3310 x 2380 page: ColW 86, RowH 52, a value of column c at 86c + 6,
-// a head of group g at 86(3g + 2) + 31, line L at 52L + 199 (see the level-4 tables).
-std::string Text(int x, int line, const std::string& text, int size) {
-    return "text " + std::to_string(x) + "," + std::to_string(52 * line + 199) + " \"" + text + "\" font " +
-           std::to_string(size) + " 000000";
-}
-int X(int c) { return 86 * c + 6; }
-int HeadX(int group) { return 86 * (2 + 3 * group) + 31; }
+using test::HasCall;
+using test::HasCallWith;
+std::vector<std::string> Calls(const ReportPage& p) { return test::ReportCalls(p); }
+
+// The quantity tables' grid on the 3310 x 2380 page (support/ReportCalls.h).
+const auto Text = test::GroupText;
+const auto X = test::GroupX;
+const auto HeadX = test::GroupHeadX;
 
 class Level3QuantitiesTest : public test::MemoReportFixture {
   protected:
@@ -28,14 +29,6 @@ class Level3QuantitiesTest : public test::MemoReportFixture {
         for (int k = 0; k < 10; ++k)
             CalcMenu().Work->BukkenMainData.ConcreteNames[static_cast<std::size_t>(k)].Set("C" +
                                                                                            std::to_string(k));
-    }
-    static std::vector<std::string> Calls(const ReportPage& p) {
-        test::RecordingCanvas c(3310, 2380);
-        DrawReportPage(c, p, MemoPrint());
-        return c.calls;
-    }
-    static bool Has(const std::vector<std::string>& calls, const std::string& call) {
-        return std::find(calls.begin(), calls.end(), call) != calls.end();
     }
 };
 
@@ -53,20 +46,20 @@ TEST_F(Level3QuantitiesTest, FloorSheetSharesOfTheFloorsTotals) {
     ASSERT_EQ(pages.size(), 1u);  // compact, no earthwork
     EXPECT_EQ(pages[0].Title, "物件・階別集計表[ 2F ]");
     const std::vector<std::string> calls = Calls(pages[0]);
-    EXPECT_TRUE(Has(calls, Text(X(2), 8, "       3.00", 7)));
-    EXPECT_TRUE(Has(calls, Text(X(4), 8, " 75.0", 7)));
-    EXPECT_TRUE(Has(calls, Text(X(17), 8, "       3.00", 7)));
-    EXPECT_TRUE(Has(calls, Text(X(19), 8, " 75.0", 7)));
-    EXPECT_TRUE(Has(calls, Text(X(2), 17, "       4.00", 7)));
-    EXPECT_TRUE(Has(calls, Text(X(4), 17, "100.0", 7)));
-    EXPECT_TRUE(Has(calls, Text(X(5), 2, "       2.00", 7)));
+    EXPECT_TRUE(HasCall(calls, Text(X(2), 8, "       3.00", 7)));
+    EXPECT_TRUE(HasCall(calls, Text(X(4), 8, " 75.0", 7)));
+    EXPECT_TRUE(HasCall(calls, Text(X(17), 8, "       3.00", 7)));
+    EXPECT_TRUE(HasCall(calls, Text(X(19), 8, " 75.0", 7)));
+    EXPECT_TRUE(HasCall(calls, Text(X(2), 17, "       4.00", 7)));
+    EXPECT_TRUE(HasCall(calls, Text(X(4), 17, "100.0", 7)));
+    EXPECT_TRUE(HasCall(calls, Text(X(5), 2, "       2.00", 7)));
     for (const std::string& call : calls) {
         EXPECT_EQ(call.find(std::to_string(X(7)) + "," + std::to_string(52 * 2 + 199)), std::string::npos)
             << call;
         EXPECT_EQ(call.find(std::to_string(X(5)) + "," + std::to_string(52 * 17 + 199)), std::string::npos)
             << call;
     }
-    EXPECT_TRUE(Has(calls, Text(HeadX(5), 0, "ｺﾝｸﾘｰﾄ計", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(HeadX(5), 0, "ｺﾝｸﾘｰﾄ計", 9)));
 
     // A floor without quantities keeps its sheet; floors out of range have none.
     EXPECT_EQ(PrintLevel3Floor(CalcMenu(), 1, {}).size(), 1u);
@@ -82,11 +75,11 @@ TEST_F(Level3QuantitiesTest, FloorEarthworkSheetAndWideLayout) {
     std::vector<ReportPage> pages = PrintLevel3Floor(CalcMenu(), 2, {});
     ASSERT_EQ(pages.size(), 1u);  // no kind: only the earthwork sheet
     std::vector<std::string> calls = Calls(pages[0]);
-    EXPECT_TRUE(Has(calls, Text(X(17), 5, "       2.00", 7)));
-    EXPECT_TRUE(Has(calls, Text(X(19), 5, "100.0", 7)));
-    EXPECT_TRUE(Has(calls, Text(X(0), 17, "タイプ別計", 8)));
-    EXPECT_TRUE(Has(calls, Text(HeadX(5), 0, "  根伐", 9)));
-    EXPECT_TRUE(Has(calls, "line 2,1178 3270,1178 pen 000000 w4"));  // row line 19 = 19*52 + 190
+    EXPECT_TRUE(HasCall(calls, Text(X(17), 5, "       2.00", 7)));
+    EXPECT_TRUE(HasCall(calls, Text(X(19), 5, "100.0", 7)));
+    EXPECT_TRUE(HasCall(calls, Text(X(0), 17, "タイプ別計", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(HeadX(5), 0, "  根伐", 9)));
+    EXPECT_TRUE(HasCall(calls, "line 2,1178 3270,1178 pen 000000 w4"));  // row line 19 = 19*52 + 190
     for (const std::string& call : calls) EXPECT_EQ(call.find("比率"), std::string::npos);
     EXPECT_TRUE(PrintLevel3Floor(CalcMenu(), 2, {.Earth = {.NoEarth = true}}).empty());
 
@@ -94,8 +87,8 @@ TEST_F(Level3QuantitiesTest, FloorEarthworkSheetAndWideLayout) {
     pages = PrintLevel3Floor(CalcMenu(), 2, {});
     ASSERT_EQ(pages.size(), 2u);  // the wide concrete sheet, the earthwork sheet
     calls = Calls(pages[0]);
-    EXPECT_TRUE(Has(calls, Text(HeadX(11), 0, "部位別計", 9)));
-    EXPECT_TRUE(Has(calls, Text(HeadX(5), 0, "C5", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(HeadX(11), 0, "部位別計", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(HeadX(5), 0, "C5", 9)));
 }
 
 TEST_F(Level3QuantitiesTest, MemberTypeSheetsListEveryFloorFromTheLevelTwoFiles) {
@@ -110,15 +103,15 @@ TEST_F(Level3QuantitiesTest, MemberTypeSheetsListEveryFloorFromTheLevelTwoFiles)
     EXPECT_EQ((*pages)[0].Title, "物件・部位別集計表[ 基礎 ]");
     const std::vector<std::string> calls = Calls((*pages)[0]);
     // Two floors: min(2 + 3, 33) = 5 ruled rows, the totals on line 4; 1.25 of 2.50 is 50.0.
-    EXPECT_TRUE(Has(calls, Text(X(0), 2, "1F", 9)));
-    EXPECT_TRUE(Has(calls, Text(X(0), 3, "2F", 9)));
-    EXPECT_TRUE(Has(calls, Text(X(2), 2, "       1.25", 7)));
-    EXPECT_TRUE(Has(calls, Text(X(4), 3, " 50.0", 7)));
-    EXPECT_TRUE(Has(calls, Text(X(0), 4, "種類別計", 9)));
-    EXPECT_TRUE(Has(calls, Text(X(2), 4, "       2.50", 7)));
-    EXPECT_TRUE(Has(calls, Text(X(19), 2, " 50.0", 7)));
-    EXPECT_TRUE(Has(calls, "line 2,450 3270,450 pen 000000 w4"));
-    EXPECT_FALSE(Has(calls, "line 2,502 3270,502 pen 000000 w4"));
+    EXPECT_TRUE(HasCall(calls, Text(X(0), 2, "1F", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(X(0), 3, "2F", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(X(2), 2, "       1.25", 7)));
+    EXPECT_TRUE(HasCall(calls, Text(X(4), 3, " 50.0", 7)));
+    EXPECT_TRUE(HasCall(calls, Text(X(0), 4, "種類別計", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(X(2), 4, "       2.50", 7)));
+    EXPECT_TRUE(HasCall(calls, Text(X(19), 2, " 50.0", 7)));
+    EXPECT_TRUE(HasCall(calls, "line 2,450 3270,450 pen 000000 w4"));
+    EXPECT_FALSE(HasCall(calls, "line 2,502 3270,502 pen 000000 w4"));
 
     EXPECT_EQ(ReportRowsOfType(4, false), (std::vector<int32_t>{3, 6}));
     EXPECT_EQ(ReportRowsOfType(6, true), (std::vector<int32_t>{8, 9}));

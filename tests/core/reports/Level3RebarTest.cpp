@@ -6,16 +6,20 @@
 #include "core/reports/Level3Rebar.h"
 #include "core/results/LevelTotals.h"
 #include "support/MemoReportFixture.h"
+#include "support/ReportCalls.h"
 
 namespace tesk {
 namespace {
+
+using test::HasCall;
+using test::HasCallWith;
+std::vector<std::string> Calls(const ReportPage& p) { return test::ReportCalls(p); }
 
 // On the 3310 x 2380 page: 25 columns of 3298/25 = 131, texts at x = 131c + 6; the floor sheets
 // have 44 rows of 47 (y = 47L + 196), the member-type sheets 39 rows of 2090/39 = 53
 // (y = 53L + 196).
 std::string Text(int column, int y, const std::string& text, int size) {
-    return "text " + std::to_string(131 * column + 6) + "," + std::to_string(y) + " \"" + text + "\" font " +
-           std::to_string(size) + " 000000";
+    return test::TextCall(test::RebarX(column), y, text, size);
 }
 int FloorY(int line) { return 47 * line + 196; }
 int PartY(int line) { return 53 * line + 196; }
@@ -35,18 +39,6 @@ class Level3RebarTest : public test::MemoReportFixture {
         for (int k = 1; k <= 3; ++k)
             CalcMenu().GasStrings.Labels.Slots[static_cast<std::size_t>(k - 1)].Set(
                 "D" + std::to_string(7 + 3 * k));
-    }
-    static std::vector<std::string> Calls(const ReportPage& p) {
-        test::RecordingCanvas c(3310, 2380);
-        DrawReportPage(c, p, MemoPrint());
-        return c.calls;
-    }
-    static bool Has(const std::vector<std::string>& calls, const std::string& call) {
-        return std::find(calls.begin(), calls.end(), call) != calls.end();
-    }
-    static bool HasPart(const std::vector<std::string>& calls, const std::string& part) {
-        return std::any_of(calls.begin(), calls.end(),
-                           [&](const std::string& c) { return c.find(part) != std::string::npos; });
     }
     void FloorFigures() {
         TotalTables& t = *CalcMenu().Totals;
@@ -69,25 +61,25 @@ TEST_F(Level3RebarTest, FloorSheetsByColumnChunks) {
     ASSERT_EQ(pages.size(), 2u);  // eleven sizes: ten, then the eleventh
     EXPECT_EQ(pages[0].Title, "物件・階別集計表[ 2F ]");
     const std::vector<std::string> first = Calls(pages[0]), second = Calls(pages[1]);
-    EXPECT_TRUE(Has(first, Text(0, FloorY(8), "大梁", 9)));
-    EXPECT_TRUE(Has(first, Text(2, FloorY(8), "       12.00", 8)));
-    EXPECT_TRUE(Has(first, Text(22, FloorY(8), "       12.00", 8)));
-    EXPECT_TRUE(Has(first, Text(24, FloorY(8), " 25.0", 8)));
-    EXPECT_TRUE(Has(first, Text(0, FloorY(17), "鉄筋計(Kg)", 9)));
-    EXPECT_TRUE(Has(first, Text(2, FloorY(17), "       48.00", 8)));
-    EXPECT_TRUE(Has(first, Text(24, FloorY(17), "100.0", 8)));
-    EXPECT_TRUE(Has(first, Text(22, FloorY(19), "       48.00", 8)));  // the floor's net weight
-    EXPECT_TRUE(Has(first, Text(2, FloorY(33), "           2", 8)));   // 大梁's welds
-    EXPECT_TRUE(Has(first, Text(2, FloorY(26), "    D10", 9)));
-    EXPECT_TRUE(Has(second, Text(2, FloorY(1), "    D40", 9)));
-    EXPECT_FALSE(HasPart(second, "圧   接"));  // three weld kinds: none on the second sheet
+    EXPECT_TRUE(HasCall(first, Text(0, FloorY(8), "大梁", 9)));
+    EXPECT_TRUE(HasCall(first, Text(2, FloorY(8), "       12.00", 8)));
+    EXPECT_TRUE(HasCall(first, Text(22, FloorY(8), "       12.00", 8)));
+    EXPECT_TRUE(HasCall(first, Text(24, FloorY(8), " 25.0", 8)));
+    EXPECT_TRUE(HasCall(first, Text(0, FloorY(17), "鉄筋計(Kg)", 9)));
+    EXPECT_TRUE(HasCall(first, Text(2, FloorY(17), "       48.00", 8)));
+    EXPECT_TRUE(HasCall(first, Text(24, FloorY(17), "100.0", 8)));
+    EXPECT_TRUE(HasCall(first, Text(22, FloorY(19), "       48.00", 8)));  // the floor's net weight
+    EXPECT_TRUE(HasCall(first, Text(2, FloorY(33), "           2", 8)));   // 大梁's welds
+    EXPECT_TRUE(HasCall(first, Text(2, FloorY(26), "    D10", 9)));
+    EXPECT_TRUE(HasCall(second, Text(2, FloorY(1), "    D40", 9)));
+    EXPECT_FALSE(HasCallWith(second, "圧   接"));  // three weld kinds: none on the second sheet
 
     EXPECT_TRUE(PrintLevel3FloorRebar(CalcMenu(), 3).empty());
     CalcMenu().TonDisplay = 1;  // tons with three decimals, the same shares
     const std::vector<std::string> tons = Calls(PrintLevel3FloorRebar(CalcMenu(), 2).at(0));
-    EXPECT_TRUE(Has(tons, Text(2, FloorY(8), "       0.012", 8)));
-    EXPECT_TRUE(Has(tons, Text(24, FloorY(8), " 25.0", 8)));
-    EXPECT_TRUE(Has(tons, Text(22, FloorY(1), "   Ton計", 9)));
+    EXPECT_TRUE(HasCall(tons, Text(2, FloorY(8), "       0.012", 8)));
+    EXPECT_TRUE(HasCall(tons, Text(24, FloorY(8), " 25.0", 8)));
+    EXPECT_TRUE(HasCall(tons, Text(22, FloorY(1), "   Ton計", 9)));
 }
 
 TEST_F(Level3RebarTest, NoRebarNoFloorSheet) {
@@ -110,20 +102,20 @@ TEST_F(Level3RebarTest, MemberTypeSheetsOverTheCallersFloors) {
     EXPECT_EQ((*pages)[0].Title, "物件・部位別集計表[ 基礎 ]");
     std::vector<std::string> calls = Calls((*pages)[0]);
     // 10 kg on each floor of 20: 50.0 per cent; two welds of four.
-    EXPECT_TRUE(Has(calls, Text(0, PartY(2), "1F", 9)));
-    EXPECT_TRUE(Has(calls, Text(2, PartY(2), "       10.00", 8)));
-    EXPECT_TRUE(Has(calls, Text(24, PartY(3), " 50.0", 8)));
-    EXPECT_TRUE(Has(calls, Text(0, PartY(17), " Kg計", 9)));
-    EXPECT_TRUE(Has(calls, Text(22, PartY(17), "       20.00", 8)));
-    EXPECT_TRUE(Has(calls, Text(2, PartY(22), "           2", 8)));
-    EXPECT_TRUE(Has(calls, Text(0, PartY(37), " 計 ", 9)));
-    EXPECT_TRUE(Has(calls, Text(2, PartY(37), "           4", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(0, PartY(2), "1F", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(2, PartY(2), "       10.00", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(24, PartY(3), " 50.0", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(0, PartY(17), " Kg計", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(22, PartY(17), "       20.00", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(2, PartY(22), "           2", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(0, PartY(37), " 計 ", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(2, PartY(37), "           4", 8)));
 
     pages = PrintLevel3PartRebar(CalcMenu(), 1, 2, 2, true, work.Path());
     ASSERT_TRUE(pages);
     calls = Calls(pages->at(0));
-    EXPECT_TRUE(Has(calls, Text(0, PartY(2), "2F", 9)));
-    EXPECT_FALSE(HasPart(calls, "\"1F\""));
+    EXPECT_TRUE(HasCall(calls, Text(0, PartY(2), "2F", 9)));
+    EXPECT_FALSE(HasCallWith(calls, "\"1F\""));
     pages = PrintLevel3PartRebar(CalcMenu(), 1, 3, 5, true, work.Path());
     ASSERT_TRUE(pages);
     EXPECT_TRUE(pages->empty());

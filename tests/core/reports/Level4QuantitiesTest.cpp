@@ -5,19 +5,19 @@
 
 #include "core/reports/Level4Quantities.h"
 #include "support/MemoReportFixture.h"
+#include "support/ReportCalls.h"
 
 namespace tesk {
 namespace {
 
-// On the 3310 x 2380 page the grid of 38 x 40 has ColW 3298/38 = 86 and RowH 2090/40 = 52:
-// a value of column c at x = 293/60 + 86c + 2 = 86c + 6, a head at 293/10 + 86c + 2 = 86c + 31,
-// line L at y = 52L + 190/20 + 190 = 52L + 199.
-std::string Text(int x, int line, const std::string& text, int size) {
-    return "text " + std::to_string(x) + "," + std::to_string(52 * line + 199) + " \"" + text + "\" font " +
-           std::to_string(size) + " 000000";
-}
-int X(int c) { return 86 * c + 6; }
-int HeadX(int group) { return 86 * (2 + 3 * group) + 31; }
+using test::HasCall;
+using test::HasCallWith;
+std::vector<std::string> Calls(const ReportPage& p) { return test::ReportCalls(p); }
+
+// The quantity tables' grid on the 3310 x 2380 page (support/ReportCalls.h).
+const auto Text = test::GroupText;
+const auto X = test::GroupX;
+const auto HeadX = test::GroupHeadX;
 
 class Level4QuantitiesTest : public test::MemoReportFixture {
   protected:
@@ -41,14 +41,6 @@ class Level4QuantitiesTest : public test::MemoReportFixture {
     static void Kinds(TotalTables::Row<kTypeSlots>& grand, int count) {
         for (int k = 0; k < count; ++k) grand[static_cast<std::size_t>(k)] = "1.00";
     }
-    static std::vector<std::string> Calls(const ReportPage& p) {
-        test::RecordingCanvas c(3310, 2380);
-        DrawReportPage(c, p, MemoPrint());
-        return c.calls;
-    }
-    static bool Has(const std::vector<std::string>& calls, const std::string& call) {
-        return std::find(calls.begin(), calls.end(), call) != calls.end();
-    }
     static int Count(const std::vector<std::string>& calls, const std::string& part) {
         return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {
             return c.find(part) != std::string::npos;
@@ -63,18 +55,18 @@ TEST_F(Level4QuantitiesTest, WideOrCompactByTheNumberOfKinds) {
     std::vector<ReportPage> pages = PrintLevel4ByPart(CalcMenu(), {});
     ASSERT_EQ(pages.size(), 1u);  // compact: both side by side, no earthwork
     std::vector<std::string> calls = Calls(pages[0]);
-    EXPECT_TRUE(Has(calls, Text(HeadX(0), 0, "C0", 9)));
-    EXPECT_TRUE(Has(calls, Text(HeadX(5), 0, "ｺﾝｸﾘｰﾄ計", 9)));
-    EXPECT_TRUE(Has(calls, Text(HeadX(6), 0, "F0", 9)));
-    EXPECT_TRUE(Has(calls, Text(HeadX(11), 0, "型 枠 計", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(HeadX(0), 0, "C0", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(HeadX(5), 0, "ｺﾝｸﾘｰﾄ計", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(HeadX(6), 0, "F0", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(HeadX(11), 0, "型 枠 計", 9)));
 
     Kinds(t.ConcreteGrandTotal, 6);  // the sixth concrete kind: wide pages for both
     EXPECT_EQ(PrintLevel4ByPart(CalcMenu(), {}).size(), 2u);
     pages = PrintLevel4ByPart(CalcMenu(), {.Concrete = false, .Earth = {}});
     ASSERT_EQ(pages.size(), 1u);  // only the formwork page
     calls = Calls(pages[0]);
-    EXPECT_TRUE(Has(calls, Text(HeadX(0), 0, "F0", 9)));
-    EXPECT_TRUE(Has(calls, Text(HeadX(11), 0, "部位別計", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(HeadX(0), 0, "F0", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(HeadX(11), 0, "部位別計", 9)));
 }
 
 TEST_F(Level4QuantitiesTest, WidePagesHoldElevenKindsATable) {
@@ -84,15 +76,15 @@ TEST_F(Level4QuantitiesTest, WidePagesHoldElevenKindsATable) {
     std::vector<ReportPage> pages = PrintLevel4ByPart(CalcMenu(), {.Concrete = false, .Earth = {}});
     ASSERT_EQ(pages.size(), 1u);
     std::vector<std::string> calls = Calls(pages[0]);
-    EXPECT_TRUE(Has(calls, Text(HeadX(10), 0, "F10", 9)));
-    EXPECT_TRUE(Has(calls, Text(HeadX(0), 20, "F11", 9)));  // kind 12 alone in the lower table
-    EXPECT_FALSE(Has(calls, Text(HeadX(1), 20, "F40", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(HeadX(10), 0, "F10", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(HeadX(0), 20, "F11", 9)));  // kind 12 alone in the lower table
+    EXPECT_FALSE(HasCall(calls, Text(HeadX(1), 20, "F40", 9)));
     EXPECT_EQ(Count(calls, "\"No "), 1);  // one page head
     Kinds(t.FormworkGrandTotal, 23);
     pages = PrintLevel4ByPart(CalcMenu(), {.Concrete = false, .Earth = {}});
     ASSERT_EQ(pages.size(), 2u);
     calls = Calls(pages[1]);
-    EXPECT_TRUE(Has(calls, Text(HeadX(0), 0, "F22", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(HeadX(0), 0, "F22", 9)));
     EXPECT_EQ(Count(calls, "種類別計"), 1);  // the lower half stays empty
 }
 
@@ -106,18 +98,18 @@ TEST_F(Level4QuantitiesTest, ValuesSharesTotalsAndLabels) {
     Defaults().ZatsuNames[0] = "雑雑雑雑雑";  // 10 bytes: font 8
     const std::vector<std::string> calls = Calls(PrintLevel4ByPart(CalcMenu(), {}).at(0));
     // 100 of 400: 25.0 per cent, in the kind's group 0 and in the sum group 5.
-    EXPECT_TRUE(Has(calls, Text(X(2), 2, "     100.00", 7)));
-    EXPECT_TRUE(Has(calls, Text(X(4), 2, " 25.0", 7)));
-    EXPECT_TRUE(Has(calls, Text(X(17), 2, "     100.00", 7)));
-    EXPECT_TRUE(Has(calls, Text(X(19), 2, " 25.0", 7)));
-    EXPECT_FALSE(Has(calls, Text(X(2), 3, "       0.00", 7)));
-    EXPECT_TRUE(Has(calls, Text(X(0), 17, "種類別計", 9)));
-    EXPECT_TRUE(Has(calls, Text(X(2), 17, "     400.00", 7)));
-    EXPECT_TRUE(Has(calls, Text(X(4), 17, "100.0", 7)));
-    EXPECT_TRUE(Has(calls, Text(X(0), 14, "雑雑雑雑雑", 8)));
-    EXPECT_TRUE(Has(calls, Text(X(0), 13, "階段", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(X(2), 2, "     100.00", 7)));
+    EXPECT_TRUE(HasCall(calls, Text(X(4), 2, " 25.0", 7)));
+    EXPECT_TRUE(HasCall(calls, Text(X(17), 2, "     100.00", 7)));
+    EXPECT_TRUE(HasCall(calls, Text(X(19), 2, " 25.0", 7)));
+    EXPECT_FALSE(HasCall(calls, Text(X(2), 3, "       0.00", 7)));
+    EXPECT_TRUE(HasCall(calls, Text(X(0), 17, "種類別計", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(X(2), 17, "     400.00", 7)));
+    EXPECT_TRUE(HasCall(calls, Text(X(4), 17, "100.0", 7)));
+    EXPECT_TRUE(HasCall(calls, Text(X(0), 14, "雑雑雑雑雑", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(X(0), 13, "階段", 9)));
     // Only the concrete block: no formwork head.
-    EXPECT_FALSE(Has(calls, Text(HeadX(11), 0, "型 枠 計", 9)));
+    EXPECT_FALSE(HasCall(calls, Text(HeadX(11), 0, "型 枠 計", 9)));
 }
 
 TEST_F(Level4QuantitiesTest, EarthworkTablesRatiosAndBelowItems) {
@@ -132,12 +124,12 @@ TEST_F(Level4QuantitiesTest, EarthworkTablesRatiosAndBelowItems) {
     std::vector<ReportPage> pages = PrintLevel4ByPart(CalcMenu(), {.Earth = {.GBSeparate = false}});
     ASSERT_EQ(pages.size(), 1u);
     std::vector<std::string> calls = Calls(pages[0]);
-    EXPECT_TRUE(Has(calls, Text(X(0), 25, "地中大梁", 9)));
-    EXPECT_TRUE(Has(calls, Text(X(17), 38, "       2.50", 7)));
-    EXPECT_TRUE(Has(calls, Text(X(19), 38, "m3/建", 7)));
-    EXPECT_TRUE(Has(calls, Text(X(16), 38, "m2/建", 7)));  // item 4 without a total: only its unit
-    EXPECT_TRUE(Has(calls, Text(HeadX(10), 20, "下5", 9)));
-    EXPECT_TRUE(Has(calls, Text(HeadX(11), 20, "下7", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(X(0), 25, "地中大梁", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(X(17), 38, "       2.50", 7)));
+    EXPECT_TRUE(HasCall(calls, Text(X(19), 38, "m3/建", 7)));
+    EXPECT_TRUE(HasCall(calls, Text(X(16), 38, "m2/建", 7)));  // item 4 without a total: only its unit
+    EXPECT_TRUE(HasCall(calls, Text(HeadX(10), 20, "下5", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(HeadX(11), 20, "下7", 9)));
     EXPECT_EQ(Count(calls, "\"No "), 1);
 
     // Seven below items: the earthwork page, its continuation on the same page, renamed rows.
@@ -145,16 +137,16 @@ TEST_F(Level4QuantitiesTest, EarthworkTablesRatiosAndBelowItems) {
     pages = PrintLevel4ByPart(CalcMenu(), {.Earth = {.GBSeparate = false}});
     ASSERT_EQ(pages.size(), 1u);
     calls = Calls(pages[0]);
-    EXPECT_TRUE(Has(calls, Text(X(0), 5, "地中梁", 9)));
-    EXPECT_TRUE(Has(calls, Text(X(0), 6, "＊＊＊", 9)));
-    EXPECT_TRUE(Has(calls, Text(HeadX(0), 20, "下6", 9)));
-    EXPECT_TRUE(Has(calls, Text(HeadX(4), 20, "下10", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(X(0), 5, "地中梁", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(X(0), 6, "＊＊＊", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(HeadX(0), 20, "下6", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(HeadX(4), 20, "下10", 9)));
     EXPECT_EQ(Count(calls, "\"No "), 1);
 
     EXPECT_TRUE(PrintLevel4ByPart(CalcMenu(), {.Earth = {.NoEarth = true}}).empty());
     CalcMenu().Work->BukkenMainData.BuildingArea.Set("0.00");
     calls = Calls(PrintLevel4ByPart(CalcMenu(), {}).at(0));
-    EXPECT_TRUE(Has(calls, Text(X(0), 18, " 比率", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(X(0), 18, " 比率", 9)));
     EXPECT_EQ(Count(calls, "m3/建"), 0);
 }
 
@@ -168,13 +160,13 @@ TEST_F(Level4QuantitiesTest, FloorChunksOnCompactAndEarthworkPages) {
     ASSERT_EQ(pages.size(), 1u);
     std::vector<std::string> calls = Calls(pages[0]);
     EXPECT_EQ(pages[0].Title, "物件・階別総集計表");
-    EXPECT_TRUE(Has(calls, Text(X(0), 16, "15F", 9)));
-    EXPECT_TRUE(Has(calls, Text(X(0), 22, "16F", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(X(0), 16, "15F", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(X(0), 22, "16F", 9)));
     EXPECT_EQ(Count(calls, "種類別計"), 2);
     CalcMenu().FloorCount = 31;
     pages = PrintLevel4ByFloor(CalcMenu(), {});
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_TRUE(Has(Calls(pages[1]), Text(X(0), 2, "31F", 9)));
+    EXPECT_TRUE(HasCall(Calls(pages[1]), Text(X(0), 2, "31F", 9)));
 
     // Earthwork by floor: 32 floors give three pages; only 土工事 leaves no compact page.
     t.EarthworkGrandTotals[0] = "1.00";

@@ -6,15 +6,19 @@
 #include "core/reports/Level4Rebar.h"
 #include "core/reports/ReportRows.h"
 #include "support/MemoReportFixture.h"
+#include "support/ReportCalls.h"
 
 namespace tesk {
 namespace {
 
+using test::HasCall;
+using test::HasCallWith;
+std::vector<std::string> Calls(const ReportPage& p) { return test::ReportCalls(p); }
+
 // On the 3310 x 2380 page the rebar grid of 25 x 44 has ColW 3298/25 = 131 and RowH 2090/44 =
 // 47; every text sits at x = 293/60 + 131c + 2 = 131c + 6 and y = 47L + 190/30 + 190 = 47L + 196.
 std::string Text(int column, int line, const std::string& text, int size) {
-    return "text " + std::to_string(131 * column + 6) + "," + std::to_string(47 * line + 196) + " \"" + text +
-           "\" font " + std::to_string(size) + " 000000";
+    return test::TextCall(test::RebarX(column), 47 * line + 196, text, size);
 }
 
 class Level4RebarTest : public test::MemoReportFixture {
@@ -31,14 +35,6 @@ class Level4RebarTest : public test::MemoReportFixture {
         for (TotalCell& c : t.WeldGrandTotal) c = "0.0";
         t.RebarSumKg2 = "0.00";
         CalcMenu().Cond.KgOutput = 1;
-    }
-    static std::vector<std::string> Calls(const ReportPage& p) {
-        test::RecordingCanvas c(3310, 2380);
-        DrawReportPage(c, p, MemoPrint());
-        return c.calls;
-    }
-    static bool Has(const std::vector<std::string>& calls, const std::string& call) {
-        return std::find(calls.begin(), calls.end(), call) != calls.end();
     }
     void Weld(int kind, const char* label, const char* total) {
         CalcMenu().GasStrings.Labels.Slots[static_cast<std::size_t>(kind - 1)].Set(label);
@@ -64,16 +60,16 @@ TEST_F(Level4RebarTest, WeldKindsInBarOrderThenSecondNameThenUnnamed) {
     const std::vector<std::string> calls = Calls(pages[0]);
     // Every kind has its column, the unnamed one last under its label; the grade only over the
     // single-size labels that are bar names.
-    EXPECT_TRUE(Has(calls, Text(2, 25, "   SD295", 8)));
-    EXPECT_TRUE(Has(calls, Text(2, 26, "    D10", 8)));
-    EXPECT_TRUE(Has(calls, Text(4, 26, "D10/D13", 8)));
-    EXPECT_TRUE(Has(calls, Text(8, 26, " X1/D10", 8)));
-    EXPECT_TRUE(Has(calls, Text(10, 26, "     X1", 8)));
-    EXPECT_TRUE(Has(calls, Text(10, 42, "           4", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(2, 25, "   SD295", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(2, 26, "    D10", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(4, 26, "D10/D13", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(8, 26, " X1/D10", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(10, 26, "     X1", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(10, 42, "           4", 8)));
     // The total is the sum of the columns: 1 + 2 + 3 + 4 + 5 = 15.
     EXPECT_EQ(CalcMenu().Totals->WeldSum, "15.0");
-    EXPECT_TRUE(Has(calls, Text(22, 42, "          15", 8)));
-    EXPECT_TRUE(Has(calls, Text(24, 42, "100.0", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(22, 42, "          15", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(24, 42, "100.0", 8)));
 }
 
 TEST_F(Level4RebarTest, ElevenBarSizesMakeASecondChunk) {
@@ -82,9 +78,9 @@ TEST_F(Level4RebarTest, ElevenBarSizesMakeASecondChunk) {
     const std::vector<ReportPage> pages = PrintLevel4Rebar(CalcMenu(), false);
     ASSERT_EQ(pages.size(), 2u);
     const std::vector<std::string> first = Calls(pages[0]), second = Calls(pages[1]);
-    EXPECT_TRUE(Has(first, Text(20, 1, "    D37", 8)));  // the tenth size, row 10
-    EXPECT_TRUE(Has(second, Text(2, 1, "    D40", 8)));  // the eleventh
-    EXPECT_FALSE(Has(second, Text(4, 1, "    D43", 8)));
+    EXPECT_TRUE(HasCall(first, Text(20, 1, "    D37", 8)));  // the tenth size, row 10
+    EXPECT_TRUE(HasCall(second, Text(2, 1, "    D40", 8)));  // the eleventh
+    EXPECT_FALSE(HasCall(second, Text(4, 1, "    D43", 8)));
     // No weld kind: no weld half.
     for (const std::string& call : first) EXPECT_EQ(call.find("圧   接"), std::string::npos);
 
@@ -102,9 +98,9 @@ TEST_F(Level4RebarTest, LargeRowWeightsKeepTheirSecondDecimal) {
     t.RebarGrandTotal[0] = "1234567.89";
     t.RebarSumKg2 = "1234567.89";
     const std::vector<std::string> calls = Calls(PrintLevel4Rebar(CalcMenu(), false).at(0));
-    EXPECT_TRUE(Has(calls, Text(22, 2, "1,234,567.89", 8)));
-    EXPECT_TRUE(Has(calls, Text(24, 2, "100.0", 8)));
-    EXPECT_TRUE(Has(calls, Text(0, 17, "鉄筋計(Kg)", 9)));
+    EXPECT_TRUE(HasCall(calls, Text(22, 2, "1,234,567.89", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(24, 2, "100.0", 8)));
+    EXPECT_TRUE(HasCall(calls, Text(0, 17, "鉄筋計(Kg)", 9)));
 }
 
 TEST_F(Level4RebarTest, NoRebarNoPageEvenWithWelds) {

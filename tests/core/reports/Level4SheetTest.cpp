@@ -6,9 +6,12 @@
 #include "core/reports/Level4Sheet.h"
 #include "core/reports/ReportHooks.h"
 #include "support/MemoReportFixture.h"
+#include "support/ReportCalls.h"
 
 namespace tesk {
 namespace {
+
+using test::HasCall;
 
 // On the 3310 x 2380 page the one-sheet grid of 39 x 36 has ColW 84 and RowH 58 with X0 2 and
 // Y0 190: a data text of column c stands at x = 293/60 + 84c + 2 = 84c + 6 and line L at
@@ -16,10 +19,7 @@ namespace {
 int X(int c) { return 84 * c + 6; }
 int Y(int line) { return 58 * line + 205; }
 int HeadY(int line) { return 58 * line + 199; }
-std::string Text(int x, int y, const std::string& text, int size) {
-    return "text " + std::to_string(x) + "," + std::to_string(y) + " \"" + text + "\" font " +
-           std::to_string(size) + " 000000";
-}
+std::string Text(int x, int y, const std::string& text, int size) { return test::TextCall(x, y, text, size); }
 
 class Level4SheetTest : public test::MemoReportFixture {
   protected:
@@ -61,41 +61,34 @@ class Level4SheetTest : public test::MemoReportFixture {
                                                                                     std::to_string(k + 9));
         }
     }
-    static test::RecordingCanvas Draw(const ReportPage& p) {
-        test::RecordingCanvas c(3310, 2380);
-        DrawReportPage(c, p, MemoPrint());
-        return c;
-    }
-    static bool Has(const test::RecordingCanvas& c, const std::string& call) {
-        return std::find(c.calls.begin(), c.calls.end(), call) != c.calls.end();
-    }
+    static std::vector<std::string> Draw(const ReportPage& p) { return test::ReportCalls(p); }
 };
 
 TEST_F(Level4SheetTest, RowsPercentagesAndZeroCellsByPart) {
     const std::vector<ReportPage> pages = PrintLevel4Sheet(CalcMenu(), {});
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].Title, "物件・部位別総集計表");
-    const test::RecordingCanvas c = Draw(pages[0]);
+    const std::vector<std::string> c = Draw(pages[0]);
     // 基礎 on line 2: 1,234.50 and 1234.5 / 2000 * 100 = 61.725, one decimal 61.7.
-    EXPECT_TRUE(Has(c, Text(X(0), Y(2), "基礎", 9)));
-    EXPECT_TRUE(Has(c, Text(X(0), Y(5), "地中大梁", 9)));  // 8 Shift-JIS bytes
-    EXPECT_TRUE(Has(c, Text(X(2), Y(2), "  1,234.50", 7)));
-    EXPECT_TRUE(Has(c, Text(X(4), Y(2), " 61.7", 7)));
+    EXPECT_TRUE(HasCall(c, Text(X(0), Y(2), "基礎", 9)));
+    EXPECT_TRUE(HasCall(c, Text(X(0), Y(5), "地中大梁", 9)));  // 8 Shift-JIS bytes
+    EXPECT_TRUE(HasCall(c, Text(X(2), Y(2), "  1,234.50", 7)));
+    EXPECT_TRUE(HasCall(c, Text(X(4), Y(2), " 61.7", 7)));
     // 大梁 (row 6) on line 8: 765.5 / 2000 * 100 = 38.275 gives 38.3.
-    EXPECT_TRUE(Has(c, Text(X(2), Y(8), "    765.50", 7)));
-    EXPECT_TRUE(Has(c, Text(X(4), Y(8), " 38.3", 7)));
+    EXPECT_TRUE(HasCall(c, Text(X(2), Y(8), "    765.50", 7)));
+    EXPECT_TRUE(HasCall(c, Text(X(4), Y(8), " 38.3", 7)));
     // 基礎柱 holds "0.00": its concrete cell stays blank.
-    EXPECT_FALSE(Has(c, Text(X(2), Y(3), "      0.00", 7)));
+    EXPECT_FALSE(HasCall(c, Text(X(2), Y(3), "      0.00", 7)));
     // The total line shows the sums and 100.0 even for a formwork of 0.
-    EXPECT_TRUE(Has(c, Text(X(0), Y(17), "ﾀｲﾌﾟ別計", 8)));
-    EXPECT_TRUE(Has(c, Text(X(2), Y(17), "  2,000.00", 7)));
-    EXPECT_TRUE(Has(c, Text(X(5), Y(17), "      0.00", 7)));
-    EXPECT_TRUE(Has(c, Text(X(7), Y(17), "100.0", 7)));
+    EXPECT_TRUE(HasCall(c, Text(X(0), Y(17), "ﾀｲﾌﾟ別計", 8)));
+    EXPECT_TRUE(HasCall(c, Text(X(2), Y(17), "  2,000.00", 7)));
+    EXPECT_TRUE(HasCall(c, Text(X(5), Y(17), "      0.00", 7)));
+    EXPECT_TRUE(HasCall(c, Text(X(7), Y(17), "100.0", 7)));
     // No rebar: the Kg計 column of the total line shows 0.00 and 100.0.
-    EXPECT_TRUE(Has(c, Text(X(26), Y(17), "      0.00", 7)));
-    EXPECT_TRUE(Has(c, Text(X(28), Y(17), "100.0", 7)));
+    EXPECT_TRUE(HasCall(c, Text(X(26), Y(17), "      0.00", 7)));
+    EXPECT_TRUE(HasCall(c, Text(X(28), Y(17), "100.0", 7)));
     // The scrap line is left out without its box.
-    for (const std::string& call : c.calls) EXPECT_EQ(call.find("ｽｸﾗｯﾌﾟ控除"), std::string::npos);
+    for (const std::string& call : c) EXPECT_EQ(call.find("ｽｸﾗｯﾌﾟ控除"), std::string::npos);
 }
 
 TEST_F(Level4SheetTest, BarAndWeldFoldsAtTheirLimits) {
@@ -115,23 +108,23 @@ TEST_F(Level4SheetTest, BarAndWeldFoldsAtTheirLimits) {
         for (TotalCell& w : t.WeldGrandTotal) w = "0.0";
         Bars(k.bars);
         Welds(k.welds);
-        const test::RecordingCanvas c = Draw(PrintLevel4Sheet(CalcMenu(), {}).at(0));
-        EXPECT_TRUE(Has(c, Text(X(24), HeadY(1), k.lastBar, 10)));
-        EXPECT_TRUE(Has(c, Text(X(24), Y(17), k.lastBarTotal, 7)));
-        EXPECT_TRUE(Has(c, Text(X(24), Y(2), k.lastBarTotal, 7)));  // 基礎 holds the same figures
-        EXPECT_TRUE(Has(c, Text(32 * 84 + 2, HeadY(1), k.lastWeld, 10)));
-        EXPECT_TRUE(Has(c, Text(X(32), Y(17), k.lastWeldTotal, 7)));
+        const std::vector<std::string> c = Draw(PrintLevel4Sheet(CalcMenu(), {}).at(0));
+        EXPECT_TRUE(HasCall(c, Text(X(24), HeadY(1), k.lastBar, 10)));
+        EXPECT_TRUE(HasCall(c, Text(X(24), Y(17), k.lastBarTotal, 7)));
+        EXPECT_TRUE(HasCall(c, Text(X(24), Y(2), k.lastBarTotal, 7)));  // 基礎 holds the same figures
+        EXPECT_TRUE(HasCall(c, Text(32 * 84 + 2, HeadY(1), k.lastWeld, 10)));
+        EXPECT_TRUE(HasCall(c, Text(X(32), Y(17), k.lastWeldTotal, 7)));
         // The unit weight line: "*" under the fold, the row's weight otherwise.
-        EXPECT_TRUE(Has(c, Text(X(8), Y(18), "     0.560", 7)));
-        EXPECT_TRUE(Has(c, Text(X(24), Y(18), k.bars == 10 ? "         *" : "     0.000", 7)));
+        EXPECT_TRUE(HasCall(c, Text(X(8), Y(18), "     0.560", 7)));
+        EXPECT_TRUE(HasCall(c, Text(X(24), Y(18), k.bars == 10 ? "         *" : "     0.000", 7)));
     }
 }
 
 TEST_F(Level4SheetTest, TwoBarWeldLabelLosesItsSlashAtSixPoints) {
     CalcMenu().Totals->WeldGrandTotal[0] = "3.0";
     CalcMenu().GasStrings.Labels.Slots[0].Set("D10/D13");
-    const test::RecordingCanvas c = Draw(PrintLevel4Sheet(CalcMenu(), {}).at(0));
-    EXPECT_TRUE(Has(c, Text(29 * 84 + 2, HeadY(1), "D10D13", 6)));
+    const std::vector<std::string> c = Draw(PrintLevel4Sheet(CalcMenu(), {}).at(0));
+    EXPECT_TRUE(HasCall(c, Text(29 * 84 + 2, HeadY(1), "D10D13", 6)));
 }
 
 TEST_F(Level4SheetTest, SixteenFloorsMakeTwoPagesWithoutEarthwork) {
@@ -141,20 +134,20 @@ TEST_F(Level4SheetTest, SixteenFloorsMakeTwoPagesWithoutEarthwork) {
     const std::vector<ReportPage> pages = PrintLevel4Sheet(CalcMenu(), {.ByFloor = true});
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[1].Title, "物件・階別総集計表");
-    const test::RecordingCanvas first = Draw(pages[0]);
-    const test::RecordingCanvas second = Draw(pages[1]);
-    EXPECT_TRUE(Has(first, Text(X(0), Y(16), "15F", 9)));
-    EXPECT_TRUE(Has(second, Text(X(0), Y(2), "16F", 9)));
-    EXPECT_FALSE(Has(second, Text(X(0), Y(3), "17F", 9)));
-    for (const test::RecordingCanvas* c : {&first, &second}) {
-        EXPECT_TRUE(Has(*c, Text(X(0), Y(17), "ﾀｲﾌﾟ別計", 8)));
-        EXPECT_TRUE(Has(*c, Text(X(34), Y(19), "     建築基礎データ", 9)));
-        for (const std::string& call : c->calls) EXPECT_EQ(call.find("捨コン"), std::string::npos);
+    const std::vector<std::string> first = Draw(pages[0]);
+    const std::vector<std::string> second = Draw(pages[1]);
+    EXPECT_TRUE(HasCall(first, Text(X(0), Y(16), "15F", 9)));
+    EXPECT_TRUE(HasCall(second, Text(X(0), Y(2), "16F", 9)));
+    EXPECT_FALSE(HasCall(second, Text(X(0), Y(3), "17F", 9)));
+    for (const std::vector<std::string>* c : {&first, &second}) {
+        EXPECT_TRUE(HasCall(*c, Text(X(0), Y(17), "ﾀｲﾌﾟ別計", 8)));
+        EXPECT_TRUE(HasCall(*c, Text(X(34), Y(19), "     建築基礎データ", 9)));
+        for (const std::string& call : *c) EXPECT_EQ(call.find("捨コン"), std::string::npos);
     }
     CalcMenu().FloorCount = 0;
     const std::vector<ReportPage> none = PrintLevel4Sheet(CalcMenu(), {.ByFloor = true});
     ASSERT_EQ(none.size(), 1u);
-    EXPECT_FALSE(Has(Draw(none[0]), Text(X(0), Y(2), "1F", 9)));
+    EXPECT_FALSE(HasCall(Draw(none[0]), Text(X(0), Y(2), "1F", 9)));
 }
 
 TEST_F(Level4SheetTest, EarthworkGroupsAndScrapLine) {
@@ -168,14 +161,14 @@ TEST_F(Level4SheetTest, EarthworkGroupsAndScrapLine) {
     t.EarthworkGrandTotals[5] = "3.50";
     t.RebarSumKgLoss = "2000.00";
     t.RebarSumKg2 = "1000.00";
-    const test::RecordingCanvas c = Draw(PrintLevel4Sheet(CalcMenu(), {.Scrap = true}).at(0));
-    EXPECT_TRUE(Has(c, Text(X(2), Y(33), "      3.00", 7)));
-    EXPECT_TRUE(Has(c, Text(X(17), Y(29), "      3.50", 7)));
-    EXPECT_TRUE(Has(c, Text(X(19), Y(29), "100.0", 7)));
-    for (int line = 26; line <= 32; ++line) EXPECT_FALSE(Has(c, Text(X(2), Y(line), "      3.00", 7)));
+    const std::vector<std::string> c = Draw(PrintLevel4Sheet(CalcMenu(), {.Scrap = true}).at(0));
+    EXPECT_TRUE(HasCall(c, Text(X(2), Y(33), "      3.00", 7)));
+    EXPECT_TRUE(HasCall(c, Text(X(17), Y(29), "      3.50", 7)));
+    EXPECT_TRUE(HasCall(c, Text(X(19), Y(29), "100.0", 7)));
+    for (int line = 26; line <= 32; ++line) EXPECT_FALSE(HasCall(c, Text(X(2), Y(line), "      3.00", 7)));
     // -0.7 * (2000 - 1000) / 1000 = -0.70 t.
-    EXPECT_TRUE(Has(c, Text(X(0), Y(22), "ｽｸﾗｯﾌﾟ控除", 7)));
-    EXPECT_TRUE(Has(c, Text(X(2), Y(22), "     -0.70", 7)));
+    EXPECT_TRUE(HasCall(c, Text(X(0), Y(22), "ｽｸﾗｯﾌﾟ控除", 7)));
+    EXPECT_TRUE(HasCall(c, Text(X(2), Y(22), "     -0.70", 7)));
 }
 
 TEST_F(Level4SheetTest, ATextThatIsNoNumberStopsTheRunNamingTheTables) {
