@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "core/base/Files.h"
+#include "core/base/NumberFormat.h"
+#include "core/calc/CalcRecords.h"
+#include "core/results/Level1Csv.h"
+#include "core/results/LevelTotals.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
 
@@ -158,6 +162,56 @@ void WriteSyntheticProjectFiles(const std::filesystem::path& dir, ProjectFiles s
         std::ofstream(dir / name, std::ios::binary) << data;
     }
     std::ofstream(dir / kMarkerFileName, std::ios::binary) << "物件\r\n";
+}
+
+std::vector<std::filesystem::path> WriteSyntheticLevelFiles(const std::filesystem::path& dir,
+                                                            const BuildingSize& size, int members) {
+    // The report rows the engines fill on each floor: footings, columns, girders, beams, slabs.
+    constexpr int kRows[] = {0, 5, 6, 7, 8};
+    constexpr int kLevel1Types[] = {1, 3, 4, 6};
+    std::vector<std::filesystem::path> files;
+    const int perFile = members / size.floors / static_cast<int>(std::size(kRows));
+    for (int f = 1; f <= size.floors; ++f)
+        for (int b : kRows) {
+            std::vector<Level2Record> records(static_cast<std::size_t>(perFile));
+            for (int i = 0; i < perFile; ++i) {
+                MemberQuantities& q = records[static_cast<std::size_t>(i)].Q;
+                for (auto& s : q.Concrete) s.Set("0.00");
+                for (auto& s : q.Formwork) s.Set("0.00");
+                for (auto& s : q.Rebar) s.Set("0.00");
+                for (auto& s : q.Welds) s.Set("0.0");
+                for (auto& s : q.Earthwork) s.Set("0.00");
+                for (auto& s : q.Below) s.Set("0.00");
+                q.Concrete[static_cast<std::size_t>(i % 3)].Set(DoubleToStrUp2(0.5 + i * 0.013));
+                q.Formwork[static_cast<std::size_t>(i % 4)].Set(DoubleToStrUp2(3.2 + i * 0.07));
+                for (int k = 0; k < 4; ++k)
+                    q.Rebar[static_cast<std::size_t>(k + i % 5)].Set(DoubleToStrUp2(12.5 + k + i * 0.11));
+                q.Welds[static_cast<std::size_t>(i % 6)].Set(FloatToStrUp1(static_cast<float>(i % 9)));
+            }
+            const std::string name = Level2FileName(b, f);
+            WriteFileAtomic(dir / name, CountedRecordsImage(records));
+            files.push_back(dir / name);
+        }
+    const int perType = members / size.floors / static_cast<int>(std::size(kLevel1Types));
+    for (int f = 1; f <= size.floors; ++f) {
+        Building().FloorNames[static_cast<std::size_t>(f)] = std::to_string(f) + "F";
+        for (int t : kLevel1Types) {
+            std::vector<Level1Record> rows;
+            for (int i = 0; i < perType; ++i) {
+                rows.emplace_back().ItemName.Set("M" + std::to_string(i));
+                for (int code : {101, 201, 2101, 2102}) {
+                    Level1Record& r = rows.emplace_back();
+                    r.ItemCode = code;
+                    r.ItemName.Set("item");
+                    r.Formula.Set("1.20*0.60*" + std::to_string(i % 7 + 1));
+                    r.Count.Set("=" + DoubleToStrUp2(0.72 * (i % 7 + 1)) + "*1");
+                    r.Value.Set(DoubleToStrUp2(0.72 * (i % 7 + 1)));
+                }
+            }
+            WriteFileAtomic(dir / Level1FileName(t, f), CountedRecordsImage(rows));
+        }
+    }
+    return files;
 }
 
 }  // namespace tesk::bench

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "core/grid/GridModel.h"
 #include "core/lists/LstFiles.h"
@@ -40,6 +41,13 @@ std::unique_ptr<LstData> SyntheticLists(const BuildingSize& size = {});
 // 2 KB.
 enum class ProjectFiles { FortyFloors, TwoThousandFiles };
 void WriteSyntheticProjectFiles(const std::filesystem::path& dir, ProjectFiles shape);
+
+// The level-2 files of every floor of the building (footings, columns, girders, beams and slabs,
+// `members` members in all), each member with a few concrete, formwork, bar and weld
+// quantities as the engines leave them, and level-1 files of the same size (footings, columns,
+// girders, slabs, a header row and four quantity rows a member). The level-2 files' paths.
+std::vector<std::filesystem::path> WriteSyntheticLevelFiles(const std::filesystem::path& dir,
+                                                            const BuildingSize& size, int members);
 
 // The project-wide floor values of the building (size.floors floors, no basement, current
 // floor 1), put back when it ends.

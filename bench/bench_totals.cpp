@@ -32,61 +32,13 @@ using namespace tesk;
 namespace fs = std::filesystem;
 
 constexpr int kMembers = 20000;
-// The report rows the engines fill on each floor: footings, columns, girders, beams, slabs.
-constexpr int kRows[] = {0, 5, 6, 7, 8};
-
-// The member types with level-1 files, each with a header row and four quantity rows per
-// member.
-constexpr int kLevel1Types[] = {1, 3, 4, 6};
-
-// Level-2 files for every floor of the building, each member with a few concrete, formwork,
-// bar and weld quantities as the engines leave them, and level-1 files of the same size.
+// The level-2 and level-1 files of every floor of the building.
 class TotalsBench {
   public:
     TotalsBench() : dir_(fs::temp_directory_path() / ("tesk_bench_totals_" + std::to_string(::getpid()))) {
         fs::create_directories(dir_);
         CalcMenu().FloorCount = size_.floors;
-        const int perFile = kMembers / size_.floors / static_cast<int>(std::size(kRows));
-        for (int f = 1; f <= size_.floors; ++f)
-            for (int b : kRows) {
-                std::vector<Level2Record> records(static_cast<std::size_t>(perFile));
-                for (int i = 0; i < perFile; ++i) {
-                    MemberQuantities& q = records[static_cast<std::size_t>(i)].Q;
-                    for (auto& s : q.Concrete) s.Set("0.00");
-                    for (auto& s : q.Formwork) s.Set("0.00");
-                    for (auto& s : q.Rebar) s.Set("0.00");
-                    for (auto& s : q.Welds) s.Set("0.0");
-                    for (auto& s : q.Earthwork) s.Set("0.00");
-                    for (auto& s : q.Below) s.Set("0.00");
-                    q.Concrete[static_cast<std::size_t>(i % 3)].Set(DoubleToStrUp2(0.5 + i * 0.013));
-                    q.Formwork[static_cast<std::size_t>(i % 4)].Set(DoubleToStrUp2(3.2 + i * 0.07));
-                    for (int r = 0; r < 4; ++r)
-                        q.Rebar[static_cast<std::size_t>(r + i % 5)].Set(DoubleToStrUp2(12.5 + r + i * 0.11));
-                    q.Welds[static_cast<std::size_t>(i % 6)].Set(FloatToStrUp1(static_cast<float>(i % 9)));
-                }
-                const std::string name = Level2FileName(b, f);
-                WriteFileAtomic(dir_ / name, CountedRecordsImage(records));
-                files_.push_back(dir_ / name);
-            }
-        const int perType = kMembers / size_.floors / static_cast<int>(std::size(kLevel1Types));
-        for (int f = 1; f <= size_.floors; ++f) {
-            Building().FloorNames[static_cast<std::size_t>(f)] = std::to_string(f) + "F";
-            for (int t : kLevel1Types) {
-                std::vector<Level1Record> rows;
-                for (int i = 0; i < perType; ++i) {
-                    rows.emplace_back().ItemName.Set("M" + std::to_string(i));
-                    for (int code : {101, 201, 2101, 2102}) {
-                        Level1Record& r = rows.emplace_back();
-                        r.ItemCode = code;
-                        r.ItemName.Set("item");
-                        r.Formula.Set("1.20*0.60*" + std::to_string(i % 7 + 1));
-                        r.Count.Set("=" + DoubleToStrUp2(0.72 * (i % 7 + 1)) + "*1");
-                        r.Value.Set(DoubleToStrUp2(0.72 * (i % 7 + 1)));
-                    }
-                }
-                WriteFileAtomic(dir_ / Level1FileName(t, f), CountedRecordsImage(rows));
-            }
-        }
+        files_ = bench::WriteSyntheticLevelFiles(dir_, size_, kMembers);
     }
     int Floors() const { return size_.floors; }
     ~TotalsBench() { fs::remove_all(dir_); }

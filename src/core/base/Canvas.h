@@ -42,6 +42,7 @@ struct CanvasFont {
     bool italic = false;
     bool underline = false;
     int escapement = 0;  // text direction in tenths of a degree, counter-clockwise
+    bool fixedPitch = false;
 };
 
 struct CanvasPen {

@@ -184,6 +184,21 @@ std::string FloatToStrTrim(float x) {
     return t;
 }
 
+std::string FloatToStrF(double x, int decimals) {
+    const Fixed f = FixedPoint(x, std::clamp(decimals, 0, 5));
+    const std::string_view t = f.text;
+    const std::size_t sign = t.starts_with('-') ? 1 : 0;
+    const std::size_t point = std::min(t.find('.'), t.size());
+    std::string out(t.substr(0, sign));
+    for (std::size_t i = sign; i < point; ++i) {
+        out += t[i];
+        const std::size_t left = point - i - 1;
+        if (left > 0 && left % 3 == 0) out += ',';
+    }
+    out += t.substr(point);
+    return out;
+}
+
 float RoundFloat2(float x) { return static_cast<float>(FixedPoint(x, 2).value); }
 
 }  // namespace tesk

@@ -28,6 +28,11 @@ std::string DoubleToStrUp2(double x);
 // 3 decimals without trailing zeros and without a trailing point: 2.500 gives "2.5".
 std::string FloatToStrTrim(float x);
 
+// The number form of a report: up to 10 significant digits (more integer digits are written
+// in full, the last ones as 0), `decimals` decimals and "," between thousands: 1234.5 with 2
+// decimals gives "1,234.50".
+std::string FloatToStrF(double x, int decimals);
+
 // x rounded to 2 decimals (not raised), as its 2-decimal text read back.
 float RoundFloat2(float x);
 

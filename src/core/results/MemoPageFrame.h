@@ -2,6 +2,7 @@
 // The print settings every report of the calculation memo window reads, and the page frame the
 // reports place their grid, date and page number on. One page counter runs through a print run.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +19,12 @@ struct MemoPrintSettings {
     bool DateDisplay = false;   // "実行日付印刷"
     bool TeiOnly = false;  // "定尺重量のみの表示印刷": the stock-length sheets show stock weights only
     std::string DateText;  // "yyyy/mm/dd hh:nn:ss", taken when the run starts
+    bool Scrap = false;    // "総集計/ｽｸﾗｯﾌﾟ控除を表示する"
+    bool NoEarth = false;  // "総集計/階別集計で土工事集計を抜く"
+    // The families of the print panel: 一括表, コンクリート, 型枠, 土工事, 鉄筋, 圧接.
+    std::array<bool, 6> Items{true, true, true, true, true, true};
+    // The item families of the formula pages, コンクリート .. 鉄筋.
+    std::array<bool, 13> Level1Items{};
 };
 
 // Alive for the whole run of the program, as the memo window's settings.

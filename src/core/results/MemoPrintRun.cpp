@@ -526,6 +526,10 @@ MemoRunResult RunMemoPrint(const MemoPrintPanel& p, MemoRunContext& ctx, const M
     ctx.Print.PageCounter = 0;
     ctx.Print.DateDisplay = p.DateDisplay;
     ctx.Print.TeiOnly = p.TeiOnly;
+    ctx.Print.Scrap = p.Scrap;
+    ctx.Print.NoEarth = p.NoEarth;
+    ctx.Print.Items = p.Items;
+    ctx.Print.Level1Items = p.Level1Items;
     ctx.Print.DateText = p.DateText;
     try {
         result.Done = RunSteps(p, ctx, hooks, result);

@@ -88,6 +88,8 @@ struct MemoPrintPanel {
     int32_t SpecialIron = 2;     // rgSpecialIron
     bool TonDisplay = false;     // cbTonDisplay
     bool TeiOnly = false;        // cbTeiOnly
+    bool Scrap = false;          // IsScrup
+    bool NoEarth = false;        // cbNoEarth
     // gbTei
     bool Level2Tei = false, Level3Tei = false, Level4Tei = false, ColumnSpiral = false, GirderSpiral = false,
          WeightByFloorPart = false, WeightByFloorDiameter = false, HoopPages = false;
@@ -96,6 +98,8 @@ struct MemoPrintPanel {
          Level4ByFloor = false, SlitLength = false, Honsu = false, SpecialSpec = false;
     // CheckListBox1: 一括表, コンクリート, 型枠, 土工事, 鉄筋, 圧接
     std::array<bool, 6> Items{true, true, true, true, true, true};
+    // CheckListBox2: the item families of the formula pages
+    std::array<bool, 13> Level1Items{};
 };
 
 // One call of the run: the routine with its floor and member type (0 where it takes none), the

@@ -44,7 +44,7 @@ bool SamePen(const CanvasPen& a, const CanvasPen& b) {
 // The font's face; its colour and direction are taken at each text.
 bool SameFace(const CanvasFont& a, const CanvasFont& b) {
     return a.name == b.name && a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
-           a.underline == b.underline;
+           a.underline == b.underline && a.fixedPitch == b.fixedPitch;
 }
 
 QPolygon ToPolygon(const std::vector<CanvasPoint>& points) {
@@ -110,6 +110,7 @@ void QtCanvas::ApplyFont() {
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
+    f.setFixedPitch(font.fixedPitch);
     painter_.setFont(f);
     appliedFont_ = font;
     metrics_.emplace(painter_.fontMetrics());

@@ -28,6 +28,7 @@
 #include "core/base/ShiftJis.h"
 #include "core/calc/CalcMenu.h"
 #include "core/calc/CalcSettings.h"
+#include "core/reports/ReportHooks.h"
 #include "core/results/ResultEditorPrint.h"
 #include "core/results/StockSettings.h"
 #include "core/results/TotalCsv.h"
@@ -337,8 +338,8 @@ QWidget* TCalcMemo::BuildPrintPanel() {
         Csv(Check(gbPtn1, &P::Level4ByFloor, "cbLevel4ByFloor", "総集計（階別）　　　       レベル４"),
             "btCsvKaiLevel4", MemoCsv::Level4ByFloor);
     cbTonDisplay = Check(gbPtn1, nullptr, "cbTonDisplay", "総集計/階別集計をTon表示する");
-    Check(gbPtn1, nullptr, "cbNoEarth", "総集計/階別集計で土工事集計を抜く");
-    IsScrup = Check(gbPtn1, nullptr, "IsScrup", "総集計/ｽｸﾗｯﾌﾟ控除を表示する");
+    Check(gbPtn1, &P::NoEarth, "cbNoEarth", "総集計/階別集計で土工事集計を抜く");
+    IsScrup = Check(gbPtn1, &P::Scrap, "IsScrup", "総集計/ｽｸﾗｯﾌﾟ控除を表示する");
     btCsvSlitLength =
         Csv(Check(gbPtn1, &P::SlitLength, "cbSlitlength", "スリット集計"), "btCsvSlitLength", MemoCsv::Slit);
     btCsvHonsuShukei = Csv(Check(gbPtn1, &P::Honsu, "cbHonsushukei", "本数集計(N0～Ｎ９）"),
@@ -511,6 +512,8 @@ MemoPrintPanel TCalcMemo::Snapshot() const {
     for (const auto& [field, box] : checks_) p.*field = box->isChecked();
     for (int i = 0; i < CheckListBox1->count(); ++i)
         p.Items[static_cast<std::size_t>(i)] = CheckListBox1->item(i)->checkState() == Qt::Checked;
+    for (int i = 0; i < CheckListBox2->count() && i < kLevel1Items; ++i)
+        p.Level1Items[static_cast<std::size_t>(i)] = CheckListBox2->item(i)->checkState() == Qt::Checked;
     return p;
 }
 
@@ -521,7 +524,7 @@ void TCalcMemo::btnStartPrtClick() {
     MemoRunContext ctx{CalcMenu(), MemoStockState(), AppState().WorkDir, AppState().ProgDir, MemoPrint(), {}};
     const QString caption = btnStartPrt->text();
     btnStartPrt->setText(Q("印刷中"));
-    MemoRunResult run = RunMemoPrint(panel, ctx, MemoHooks());
+    MemoRunResult run = RunMemoPrint(panel, ctx, ReportRunHooks());
     lbMinusMsg->clear();
     for (const std::string& line : run.MinusLines) lbMinusMsg->addItem(ToQString(line));
     if (run.Done && !run.Pages.empty()) {

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "core/base/EntryCheck.h"
 #include "gui/base/QtCanvas.h"
 
 namespace tesk {
@@ -452,6 +453,11 @@ TEST(QtCanvas, MissingFontFallsBackToAnInstalledJapaneseOne) {
     Draw([](QtCanvas& cv) {
         cv.font.size = 12;
         EXPECT_NEAR(cv.TextWidth("abcd"), cv.TextWidth("通り"), 1);
+        // The report pages' fixed-pitch font: texts padded to the same bytes end together.
+        cv.font.fixedPitch = true;
+        cv.font.size = 8;
+        EXPECT_NEAR(cv.TextWidth(LeftPad("1,234.50", 12)), cv.TextWidth(LeftPad("地中大梁", 12)), 1);
+        EXPECT_NEAR(cv.TextWidth("ﾀｲﾌﾟ別計"), cv.TextWidth("種類別計"), 1);
     });
 }
 

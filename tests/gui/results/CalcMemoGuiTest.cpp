@@ -194,11 +194,23 @@ TEST_F(CalcMemoGuiTest, ThePrintRunWithoutAPrinterWritesOnePdfAndTheNextPageNumb
     EXPECT_EQ(memo.lbMinusMsg->count(), 0);
     EXPECT_EQ(memo.btnStartPrt->text().toStdString(), "印刷実行");
 
-    // A page routine not built yet is named, and nothing is printed.
+    // Every family of the run: without level-2 and level-1 files their pages stay away.
+    for (const char* box : {"cbLevel2", "CheckBox1", "cbLevel3", "cbLevel3Bui"})
+        memo.findChild<QCheckBox*>(QString::fromLatin1(box))->setChecked(true);
     memo.findChild<QCheckBox*>(QStringLiteral("cbLevel4"))->setChecked(true);
+
+    // The one-sheet table and the rebar family: the sheet follows the conditions page with
+    // number 4 (no rebar, so no rebar page), and the page box moves on to 5.
+    for (int i = 1; i <= 3; ++i) memo.CheckListBox1->item(i)->setCheckState(Qt::Unchecked);
+    messages.shown.clear();
     memo.btnStartPrt->click();
-    EXPECT_EQ(messages.LastText(), std::string(kReportMissingMessage) + "PrintLevel4Sheet");
-    EXPECT_FALSE(fs::exists(PrintFolder() / "計算結果_2.pdf"));
+    const fs::path second = PrintFolder() / "計算結果_2.pdf";
+    ASSERT_TRUE(fs::exists(second)) << messages.LastText();
+    EXPECT_EQ(test::PdfPageCount(second), 2);
+    const std::string text = test::PdfText(second);
+    for (const char* expected : {"部位別総集計表", "建築基礎データ", "コンクリ総量", "No", "4"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    EXPECT_EQ(memo.edPage->text().toStdString(), "5");
 }
 
 TEST_F(CalcMemoGuiTest, ChoosingAPartOrAFloorSwitchesTheRangeAndPageNumbersOffDisableTheStartPage) {
