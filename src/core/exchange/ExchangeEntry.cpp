@@ -47,13 +47,6 @@ std::string SideWord(int memberSide) {
 
 }  // namespace
 
-std::string ProjectCodeOf(std::string_view project) {
-    const std::size_t underscore = project.find('_');
-    if (underscore == std::string_view::npos) return {};
-    const std::string_view rest = project.substr(underscore + 1);
-    return std::string(rest.substr(0, rest.find('[')));
-}
-
 MessageTables ReadMessageTables(const MVMain& site) {
     MessageTables tables;
     const int count = ReplyNumber(site.Read_RecvText("OK:"));
@@ -92,9 +85,7 @@ MessageTables ReadMessageTables(const MVMain& site) {
             continue;
         }
         m.project = m.file.substr(0, m.file.find('/'));
-        const std::size_t bracket = m.project.find('[');
-        m.trade =
-            bracket == std::string::npos ? 0 : ReplyNumber(std::string_view(m.project).substr(bracket + 1));
+        m.trade = ProjectTradeOf(m.project);
         if (m.trade < kTradeCount)
             ++tables.tradeCounts[static_cast<std::size_t>(side)][static_cast<std::size_t>(m.trade)];
         tables.sides[static_cast<std::size_t>(side)].push_back(std::move(m));
@@ -121,7 +112,7 @@ std::vector<std::string> MessageDigest(const MessageTables& tables, std::string_
         lines.push_back(side == 0 ? "発注者サイドの" : "受注者サイドの");
         for (const auto& group : GroupByProject(tables.sides[side])) {
             listed = true;
-            lines.push_back("　　★ " + ProjectCodeOf(group.project) + "について．．．");
+            lines.push_back("　　★ " + PJBreak(group.project) + "について．．．");
             for (int t = 0; t < kTradeCount; ++t) {
                 const int n = group.counts[static_cast<std::size_t>(t)];
                 if (n > 0) lines.push_back("  　　  ■ " + ProTech(t) + "が " + std::to_string(n) + " 通");

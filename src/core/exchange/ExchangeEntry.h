@@ -34,9 +34,6 @@ struct MessageTables {
 // number. A count above the messages present reads those.
 MessageTables ReadMessageTables(const MVMain& site);
 
-// The project code of a project identifier: between its first "_" and its "[".
-std::string ProjectCodeOf(std::string_view project);
-
 // The digest written on the message board after entry. today is in the short date format.
 std::vector<std::string> MessageDigest(const MessageTables& tables, std::string_view name, int memberSide,
                                        std::string_view today);

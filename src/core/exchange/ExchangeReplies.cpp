@@ -64,6 +64,18 @@ std::optional<std::string> ReadStatusCount(std::string_view reply, std::string_v
     return std::string(reply.substr(status.size()));
 }
 
+std::string PJBreak(std::string_view project) {
+    const std::size_t underscore = project.find('_');
+    if (underscore == std::string_view::npos) return {};
+    const std::string_view rest = project.substr(underscore + 1);
+    return std::string(rest.substr(0, rest.find('[')));
+}
+
+int ProjectTradeOf(std::string_view project) {
+    const std::size_t bracket = project.find('[');
+    return bracket == std::string_view::npos ? 0 : ReplyNumber(project.substr(bracket + 1));
+}
+
 int ProjectEntry::Trade() const { return ReplyNumber(trade); }
 
 ProjectListReply ReadProjectList(std::string_view reply) {

@@ -31,6 +31,12 @@ std::optional<std::string> ReadPreviewProject(std::string_view reply);
 // not begin with it.
 std::optional<std::string> ReadStatusCount(std::string_view reply, std::string_view status);
 
+// A project identifier is the owner's member number, "_", the project code, "[" and the trade
+// number. PJBreak gives the code (between the first "_" and the "["), ProjectTradeOf the trade
+// (the number after "[", 0 when it is not a number).
+std::string PJBreak(std::string_view project);
+int ProjectTradeOf(std::string_view project);
+
 // One entry of an offer list ("checkmypjs", "checkopenpjs").
 struct ProjectEntry {
     std::string code, trade, owner, name;
