@@ -153,11 +153,7 @@ EntryOutcome EnterSite(MVMain& site, int workState, std::string_view password1, 
                        ResumeForm& resume, std::string_view today) {
     EntryOutcome out;
     const std::string current = password1.starts_with('*') ? site.MemberPassword : std::string(password1);
-    std::string message;
-    if (!site.Request_Response(FreeMeRequest(site.MemberNumber, current, password2), message)) {
-        Messages().Error(message);
-        return out;
-    }
+    if (!SendRequest(site, FreeMeRequest(site.MemberNumber, current, password2))) return out;
     switch (ReadEntryStatus(site.ReplyUtf8())) {
         case EntryStatus::Waiting:
             out.result = EntryOutcome::Result::Waiting;
@@ -201,9 +197,7 @@ ApplicationOutcome SendApplication(MVMain& site, const ApplicationForm& f, Regis
             return out;
         }
     }
-    std::string message;
-    if (!site.Request_Response(UniqueIdRequest(f), message)) {
-        Messages().Error(message);
+    if (!SendRequest(site, UniqueIdRequest(f))) {
         out.result = ApplicationOutcome::Result::Refused;
         return out;
     }

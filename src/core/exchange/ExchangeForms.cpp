@@ -27,13 +27,6 @@ void SetIndex(std::string_view value, int count, int& target) {
     if (index < count) target = index;
 }
 
-bool Send(MVMain& site, const ExchangeRequest& request) {
-    std::string message;
-    if (site.Request_Response(request, message)) return true;
-    Messages().Error(message);
-    return false;
-}
-
 std::vector<std::string> WithdrawnText(std::string_view name) {
     return {std::string(name) + "様へ", "",
             "あなたが作成しようとした情報は正常にサーバから抹消されました。ご安心ください。", "",
@@ -89,11 +82,11 @@ void FillInPj(const MVMain& site, OfferForm& f, int areaCount) {
 }
 
 bool ResummeSend(MVMain& site, const MemberRecord& record, const ResumeForm& form, std::string_view style) {
-    return Send(site, CheckMyResummeRequest(site.Credentials(), record, form, style));
+    return SendRequest(site, CheckMyResummeRequest(site.Credentials(), record, form, style));
 }
 
 bool PJFormSend(MVMain& site, const OfferForm& form, std::string_view style) {
-    return Send(site, CheckMyPjFormRequest(site.Credentials(), form, style));
+    return SendRequest(site, CheckMyPjFormRequest(site.Credentials(), form, style));
 }
 
 std::string OfferStyle(bool existing, std::string_view projectCode, std::string_view style) {
@@ -181,7 +174,7 @@ OfferPreview OfferPreviewPress(MVMain& site, OfferForm& form, OfferEdit& edit, i
     OfferPreview preview;
     if (edit.previewStep == 1) {
         if (edit.fetchBeforeEdit) {
-            if (!Send(site, PjContentRequest(site.Credentials(), edit.projectCode, edit.projectTrade)))
+            if (!SendRequest(site, PjContentRequest(site.Credentials(), edit.projectCode, edit.projectTrade)))
                 return preview;
             FillInPj(site, form, areaCount);
             edit.fetchBeforeEdit = false;

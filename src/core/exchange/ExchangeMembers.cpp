@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/base/Messages.h"
 #include "core/exchange/ExchangePages.h"
 #include "core/exchange/ExchangeTables.h"
 #include "core/exchange/MVMain.h"
@@ -86,11 +85,7 @@ std::string MemberListLine(int runningNumber, const MemberEntry& member, bool ow
 
 MemberList WannaCheckMem(MVMain& site, int workState) {
     MemberList list;
-    std::string message;
-    if (!site.Request_Response(CredentialsRequest("checkmembers", site.Credentials()), message)) {
-        Messages().Error(message);
-        return list;
-    }
+    if (!SendRequest(site, CredentialsRequest("checkmembers", site.Credentials()))) return list;
     list.sent = true;
     const bool contractors = workState == kWorkContractors;
     for (const MemberEntry& m : ReadMemberList(site.ReplyUtf8())) {

@@ -1,5 +1,6 @@
 #include "core/exchange/MVMain.h"
 
+#include "core/base/Messages.h"
 #include "core/base/ShiftJis.h"
 #include "core/exchange/ExchangeText.h"
 
@@ -69,5 +70,16 @@ std::string MVMain::Read_RecvText(std::string_view key) const {
 }
 
 std::string MVMain::ReplyUtf8() const { return SjisToUtf8(replyText_); }
+
+}  // namespace tesk
+
+namespace tesk {
+
+bool SendRequest(MVMain& site, const ExchangeRequest& request) {
+    std::string message;
+    if (site.Request_Response(request, message)) return true;
+    Messages().Error(message);
+    return false;
+}
 
 }  // namespace tesk

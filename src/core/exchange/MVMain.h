@@ -69,6 +69,10 @@ class MVMain {
     std::string replyText_;
 };
 
+// Request_Response with a failure's message shown through the message service; false then, and
+// the flow ends there.
+bool SendRequest(MVMain& site, const ExchangeRequest& request);
+
 // The URL of the server script that takes every request.
 std::string RequestUrl(std::string_view serverBaseUrl);
 // True for an address "https://" and a host.
