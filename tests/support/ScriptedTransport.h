@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/base/ShiftJis.h"
@@ -37,6 +38,19 @@ class ScriptedTransport final : public ExchangeTransport {
 
   private:
     std::deque<TransportReply> replies_;
+};
+
+// A site on a scripted transport, with an https address, a block and a member.
+struct ScriptedSite {
+    ScriptedTransport transport;
+    MVMain site{transport};
+    explicit ScriptedSite(std::string_view block = "B03", std::string_view member = "TK0012") {
+        site.SetServerBaseUrl("https://exchange.test/");
+        site.BlockCode = block;
+        site.MemberNumber = member;
+        site.MemberPassword = "pw";
+    }
+    const std::string& LastBody() const { return transport.posted.back().encodedBody; }
 };
 
 }  // namespace tesk::test

@@ -25,17 +25,10 @@ std::string Message(int i, const std::string& content, const std::string& file,
            (size.empty() ? "" : n + "msgFileSize1:" + size + "\\;");
 }
 
-struct Entry {
-    test::ScriptedTransport transport;
+struct Entry : test::ScriptedSite {
     test::ScriptedMessages messages;
-    MVMain site{transport};
     ResumeForm resume;
-    Entry() {
-        site.SetServerBaseUrl("https://exchange.test/");
-        site.BlockCode = "B06";
-        site.MemberNumber = "TK0012";
-        site.MemberPassword = "kept";
-    }
+    Entry() : ScriptedSite("B06") { site.MemberPassword = "kept"; }
     EntryOutcome Enter(int workState, const std::string& reply, std::string_view password1 = "pw",
                        std::string_view password2 = "") {
         transport.Reply(reply);

@@ -11,21 +11,13 @@
 namespace tesk {
 namespace {
 
-struct Forms {
-    test::ScriptedTransport transport;
+struct Forms : test::ScriptedSite {
     test::ScriptedMessages messages;
-    MVMain site{transport};
     MemberRecord record;
     ResumeForm resume;
     OfferForm offer;
     InMemoryRegistry registry;
-    Forms() {
-        site.SetServerBaseUrl("https://exchange.test/");
-        site.BlockCode = "B03";
-        site.MemberNumber = "OS0003";
-        site.MemberPassword = "pw";
-        record.name = "山田";
-    }
+    Forms() : ScriptedSite("B03", "OS0003") { record.name = "山田"; }
     // The send style of the n-th request.
     std::string Style(std::size_t n) const {
         const std::string& body = transport.posted.at(n).encodedBody;

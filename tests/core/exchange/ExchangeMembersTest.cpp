@@ -58,23 +58,21 @@ TEST(ExchangeMembers, ListLines) {
 }
 
 TEST(ExchangeMembers, WannaCheckMemFiltersBySideAndPublication) {
-    test::ScriptedTransport transport;
+    test::ScriptedSite s("B06", "TK2");
     test::ScriptedMessages messages;
-    MVMain site(transport);
-    site.SetServerBaseUrl("https://exchange.test/");
-    site.BlockCode = "B06";
-    site.MemberNumber = "TK2";
+    auto& transport = s.transport;
+    const MVMain& site = s.site;
     // TK1 contractor full name; TK2 (own) both anonymous; TK3 contractor in-project only;
     // OS4 orderer.
     const std::string reply = "4\\TK1=0710xTK2=0521xTK3=0112xOS4=0000x";
     transport.Reply(reply);
-    const MemberList contractors = WannaCheckMem(site, kWorkContractors);
+    const MemberList contractors = WannaCheckMem(s.site, kWorkContractors);
     ASSERT_EQ(contractors.lines.size(), 2u);
     EXPECT_TRUE(contractors.lines[0].ends_with("IDTK1"));
     EXPECT_NE(contractors.lines[1].find(" <これは貴殿です>"), std::string::npos);
     EXPECT_EQ(contractors.caption, "公開を許可している受注者 ( 2 名) のリスト");
     transport.Reply(reply);
-    const MemberList orderers = WannaCheckMem(site, kWorkOrderers);
+    const MemberList orderers = WannaCheckMem(s.site, kWorkOrderers);
     ASSERT_EQ(orderers.lines.size(), 2u);
     EXPECT_TRUE(orderers.lines[0].ends_with("IDTK2"));
     EXPECT_TRUE(orderers.lines[1].starts_with("No.002   大阪府"));
@@ -84,7 +82,7 @@ TEST(ExchangeMembers, WannaCheckMemFiltersBySideAndPublication) {
               "https://exchange.test/pubdir/B06/OR/TK1real.htm");
     EXPECT_EQ(MemberPage(site, kWorkContractors, "No.001 IDTK1/../x"), "");
     transport.Fail("切断されました。");
-    EXPECT_FALSE(WannaCheckMem(site, kWorkContractors).sent);
+    EXPECT_FALSE(WannaCheckMem(s.site, kWorkContractors).sent);
     EXPECT_EQ(messages.LastText(), "切断されました。");
 }
 

@@ -9,17 +9,8 @@
 namespace tesk {
 namespace {
 
-struct Offers {
-    test::ScriptedTransport transport;
+struct Offers : test::ScriptedSite {
     test::ScriptedMessages messages;
-    MVMain site{transport};
-    Offers() {
-        site.SetServerBaseUrl("https://exchange.test/");
-        site.BlockCode = "B03";
-        site.MemberNumber = "TK0012";
-        site.MemberPassword = "pw";
-    }
-    const std::string& LastBody() const { return transport.posted.back().encodedBody; }
 };
 
 ExchangeMessage Response(const std::string& sender, const std::string& project, const std::string& token) {

@@ -10,11 +10,8 @@ namespace {
 
 const MemberCredentials kMember{"TK0012", "pw9"};
 
-struct Site {
-    test::ScriptedTransport transport;
-    MVMain site{transport};
+struct Site : test::ScriptedSite {
     std::string message;
-    Site() { site.SetServerBaseUrl("https://exchange.test/"); }
     bool Send() { return site.Request_Response(CredentialsRequest("checkmypjs", kMember), message); }
 };
 
