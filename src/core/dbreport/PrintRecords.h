@@ -1,0 +1,70 @@
+#pragma once
+// The records that carry the chosen projects and the merged totals to the report pages.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/dbreport/TeskData.h"
+
+namespace tesk {
+
+inline constexpr int32_t kProjectListRows = 20;
+
+// A quantity with four decimals: a count of ten-thousandths.
+using Fixed4 = int64_t;
+// value × 10000 to the nearest integer, ties to even; held to the range of the count.
+Fixed4 ToFixed4(double value);
+
+struct PrintProjectListRecord {
+    std::string Title;
+    std::array<std::string, kProjectListRows> No, Name, Folder;
+};
+
+// One row of the project grid: project name (column 1) and folder (column 2).
+struct ProjectGridRow {
+    std::string Name, Folder;
+};
+
+template <std::size_t N>
+using KindRows = std::array<std::array<Fixed4, kKindCount>, N>;  // [column][member kind]
+
+struct PrintTotalsRecord {
+    uint8_t Empty = 1;
+    std::string UnitKind, Title;
+    Fixed4 BuildingArea = 0, TotalFloorArea = 0, ConstructionArea = 0;
+    std::array<std::string, kConcreteColumns> ConcreteNames;
+    KindRows<kConcreteColumns> Concrete{};
+    std::array<std::string, kFormworkColumns> FormworkNames;
+    KindRows<kFormworkColumns> Formwork{};
+    KindRows<kEarthworkColumns> Earthwork{};
+    std::array<std::string, kRebarColumns> RebarNames;
+    KindRows<kRebarColumns> Rebar{};
+    std::array<int32_t, kRebarColumns> RebarUsed{};
+    std::array<Fixed4, kKindCount> RebarKg{};
+    std::array<Fixed4, kRebarColumns> UnitWeight{};
+    std::array<Fixed4, kRebarColumns> LossRate{};
+    std::array<std::string, kWeldColumns> WeldNames;
+    KindRows<kWeldColumns> Weld{};
+    std::array<int32_t, kWeldColumns> WeldUsed{};
+};
+
+// Rows 1 .. 20 of the project grid (rows[0] is grid row 1); rows without a name are skipped,
+// so the entries are packed and numbered "01", "02", ...
+void Print_NameMove(const std::vector<ProjectGridRow>& rows, PrintProjectListRecord& out);
+
+// A walk over rows of the merged `ﾚﾍﾞﾙ2.DB` along an index, as the report reads them.
+struct Level2Walk {
+    const IndexDef* Index = nullptr;
+    std::vector<Record> Rows;
+    std::size_t Next = 0;  // the row the next step reaches
+};
+// The level-4 rows of all floors by member kind, without the row of all kinds, along `Index1`.
+Level2Walk ReportWalk(DbTable& level2);
+
+// Fills the record from the merged `Name.DB` row 1 and the next rows of the walk (from its
+// start when firstCall). Throws DbError when the merged tables do not hold what they should.
+void Print_DataMove(DbTable& name, Level2Walk& walk, bool firstCall, PrintTotalsRecord& out);
+
+}  // namespace tesk
