@@ -390,6 +390,14 @@ int64_t DbTable::MaxKey() {
     return s.Step() ? static_cast<int64_t>(sqlite3_column_int64(s.stmt, 0)) : 0;
 }
 
+void DbTable::Begin() {
+    if (!Exec(db_, "BEGIN")) Fail(" に書き込めません。");
+}
+
+void DbTable::Commit() {
+    if (!Exec(db_, "COMMIT")) Fail(" に書き込めません。");
+}
+
 // Creation ------------------------------------------------------------------------------------
 
 bool CreateNameTable(const std::filesystem::path& folder) { return CreateTable(folder, NameSchema()); }

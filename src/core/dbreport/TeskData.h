@@ -107,6 +107,9 @@ class DbTable {
     void Insert(const Record& record);
     void Update(const Record& record);  // the row of the record's key
     int64_t MaxKey();                   // 0 when the table is empty
+    // Writes between them reach the file together; a table closed before Commit drops them.
+    void Begin();
+    void Commit();
     // Throws DbError: the owner, the file name, then what.
     [[noreturn]] void Fail(std::string_view what) const;
 
