@@ -25,8 +25,9 @@ void ReadFlags(const DbTable& table, const std::string& flags, std::string_view 
 
 }  // namespace
 
-Fixed4 ToFixed4(double value) {
-    const double scaled = value * 10000.0;
+Fixed4 ToFixed4(double value) { return RoundScaled(value * 10000.0); }
+
+Fixed4 RoundScaled(double scaled) {
     if (std::isnan(scaled)) return 0;
     constexpr double kLimit = 9.2e18;  // inside the range of int64_t
     if (scaled >= kLimit) return std::numeric_limits<Fixed4>::max();

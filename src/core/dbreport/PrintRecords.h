@@ -16,6 +16,8 @@ inline constexpr int32_t kProjectListRows = 20;
 using Fixed4 = int64_t;
 // value × 10000 to the nearest integer, ties to even; held to the range of the count.
 Fixed4 ToFixed4(double value);
+// A scaled value computed in floating point (a quotient), to the nearest count, ties to even.
+Fixed4 RoundScaled(double scaled);
 
 struct PrintProjectListRecord {
     std::string Title;
