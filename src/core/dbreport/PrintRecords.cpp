@@ -39,6 +39,22 @@ Fixed4 RoundScaled(double scaled) {
     return down;
 }
 
+Fixed4 Ratio(Fixed4 a, Fixed4 b, double scale) {
+    return b == 0 ? 0 : RoundScaled(static_cast<double>(a) / static_cast<double>(b) * scale);
+}
+
+std::string AmountText(Fixed4 scaled, double format) {
+    return FormatAmount(1, static_cast<double>(scaled) / 10000.0, format);
+}
+
+std::string CountText(Fixed4 scaled, double whole, double fraction) {
+    return AmountText(scaled, (scaled / 10000) * 10000 == scaled ? whole : fraction);
+}
+
+std::string UnitTitle(const PrintTotalsRecord& totals) {
+    return totals.Title + (totals.UnitKind == "1" ? "（Ｋｇ計）" : "（ｍ計）");
+}
+
 void Print_NameMove(const std::vector<ProjectGridRow>& rows, PrintProjectListRecord& out) {
     out = PrintProjectListRecord{};
     out.Title = "選択物件一覧表";

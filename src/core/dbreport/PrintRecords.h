@@ -52,6 +52,17 @@ struct PrintTotalsRecord {
     std::array<int32_t, kWeldColumns> WeldUsed{};
 };
 
+// The helpers of the sheets built from a totals record.
+// a / b × scale as a count of ten-thousandths; 0 when b is 0.
+Fixed4 Ratio(Fixed4 a, Fixed4 b, double scale);
+inline constexpr double kPercent = 100 * 10000.0;  // the scale of a share in percent
+// FormatAmount of the count's value in the format, empty when 0.
+std::string AmountText(Fixed4 scaled, double format);
+// A count of places: without decimals when whole (format whole), else in format fraction.
+std::string CountText(Fixed4 scaled, double whole, double fraction);
+// The record's title followed by the rebar unit: "（Ｋｇ計）" when UnitKind is "1", else "（ｍ計）".
+std::string UnitTitle(const PrintTotalsRecord& totals);
+
 // Rows 1 .. 20 of the project grid (rows[0] is grid row 1); rows without a name are skipped,
 // so the entries are packed and numbered "01", "02", ...
 void Print_NameMove(const std::vector<ProjectGridRow>& rows, PrintProjectListRecord& out);

@@ -12,20 +12,6 @@ constexpr int kKinds = kKindCount;
 constexpr int kTotal = 15;
 constexpr int kShownDiameters = 8;  // the ninth rebar column sums diameters 9 .. 20
 
-// a / b × scale as a count of ten-thousandths; 0 when b is 0.
-Fixed4 Ratio(Fixed4 a, Fixed4 b, double scale) {
-    return b == 0 ? 0 : RoundScaled(static_cast<double>(a) / static_cast<double>(b) * scale);
-}
-
-std::string Text(Fixed4 scaled, double format) {
-    return FormatAmount(1, static_cast<double>(scaled) / 10000.0, format);
-}
-
-std::string WeldText(Fixed4 scaled) {
-    const bool whole = (scaled / 10000) * 10000 == scaled;
-    return Text(scaled, whole ? 5.0 : 5.1);
-}
-
 // The groups of member kinds the earthwork is shown by; group 7 is all kinds.
 const std::vector<int>& EarthworkGroup(int g) {
     static const std::vector<std::vector<int>> groups{{0},
@@ -72,9 +58,9 @@ void BuildTotalsSheet(const PrintTotalsRecord& data, TotalsSheetRecord& sheet) {
         lossSum += data.LossRate[d];
     }
     for (int s = 0; s <= kTotal; ++s) {
-        concShare[s] = Ratio(conc[s], conc[kTotal], 100 * 10000.0);
-        formShare[s] = Ratio(form[s], form[kTotal], 100 * 10000.0);
-        kgShare[s] = Ratio(kg[s], kg[kTotal], 100 * 10000.0);
+        concShare[s] = Ratio(conc[s], conc[kTotal], kPercent);
+        formShare[s] = Ratio(form[s], form[kTotal], kPercent);
+        kgShare[s] = Ratio(kg[s], kg[kTotal], kPercent);
     }
     conc[16] = conc[kTotal];
     conc[17] = form[kTotal];
@@ -94,17 +80,17 @@ void BuildTotalsSheet(const PrintTotalsRecord& data, TotalsSheetRecord& sheet) {
     }
     for (Fixed4 ratio : ratios) any = any || ratio;
 
-    sheet.Title = data.Title + (data.UnitKind == "1" ? "（Ｋｇ計）" : "（ｍ計）");
-    for (int s = 0; s <= 19; ++s) sheet.Concrete[s] = Text(conc[s], 8.2);
+    sheet.Title = UnitTitle(data);
+    for (int s = 0; s <= 19; ++s) sheet.Concrete[s] = AmountText(conc[s], 8.2);
     for (int s = 0; s <= kTotal; ++s) {
-        sheet.ConcreteShare[s] = Text(concShare[s], 4.1);
-        sheet.Formwork[s] = Text(form[s], 8.2);
-        sheet.FormworkShare[s] = Text(formShare[s], 4.1);
-        sheet.RebarKg[s] = Text(kg[s], 8.2);
-        sheet.RebarKgShare[s] = Text(kgShare[s], 4.1);
-        sheet.FormworkPerConcrete[s] = Text(Ratio(form[s], conc[s], 10000), 8.2);
-        sheet.KgPerConcrete[s] = Text(Ratio(kg[s], conc[s], 10000), 8.2);
-        for (int c = 0; c < 4; ++c) sheet.Weld[c][s] = WeldText(w[c][s]);
+        sheet.ConcreteShare[s] = AmountText(concShare[s], 4.1);
+        sheet.Formwork[s] = AmountText(form[s], 8.2);
+        sheet.FormworkShare[s] = AmountText(formShare[s], 4.1);
+        sheet.RebarKg[s] = AmountText(kg[s], 8.2);
+        sheet.RebarKgShare[s] = AmountText(kgShare[s], 4.1);
+        sheet.FormworkPerConcrete[s] = AmountText(Ratio(form[s], conc[s], 10000), 8.2);
+        sheet.KgPerConcrete[s] = AmountText(Ratio(kg[s], conc[s], 10000), 8.2);
+        for (int c = 0; c < 4; ++c) sheet.Weld[c][s] = CountText(w[c][s], 5.0, 5.1);
     }
     for (int c = 0; c <= kShownDiameters; ++c)
         sheet.RebarNames[c] = c < kShownDiameters ? data.RebarNames[c] : "その他";
@@ -120,24 +106,24 @@ void BuildTotalsSheet(const PrintTotalsRecord& data, TotalsSheetRecord& sheet) {
             if (s == 16 || s == 18)
                 sheet.Rebar[c][s] = c < kShownDiameters ? (s == 16 ? "***********" : "*******") : "";
             else
-                sheet.Rebar[c][s] = Text(col[c], 8.2);
+                sheet.Rebar[c][s] = AmountText(col[c], 8.2);
         }
-        if (s == 17 || s == 19 || s == 20) sheet.RebarKg[s] = Text(allDia, 8.2);
+        if (s == 17 || s == 19 || s == 20) sheet.RebarKg[s] = AmountText(allDia, 8.2);
     }
     for (int e = 0; e < kEarthworkColumns; ++e) {
         std::array<Fixed4, 8> ew{};
         for (int g = 0; g < 8; ++g)
             for (int b : EarthworkGroup(g)) ew[g] += data.Earthwork[e][b];
         for (int g = 0; g < 8; ++g) {
-            const Fixed4 share = Ratio(ew[g], ew[7], 100 * 10000.0);
+            const Fixed4 share = Ratio(ew[g], ew[7], kPercent);
             any = any || ew[g] || share;
-            sheet.Earthwork[e][g] = Text(ew[g], 8.2);
-            sheet.EarthworkShare[e][g] = Text(share, 4.1);
+            sheet.Earthwork[e][g] = AmountText(ew[g], 8.2);
+            sheet.EarthworkShare[e][g] = AmountText(share, 4.1);
         }
     }
-    sheet.Areas = {Text(data.BuildingArea, 8.2), Text(data.TotalFloorArea, 8.2),
-                   Text(data.ConstructionArea, 8.2)};
-    for (int i = 0; i < 6; ++i) sheet.Ratios[i] = Text(ratios[i], 8.2);
+    sheet.Areas = {AmountText(data.BuildingArea, 8.2), AmountText(data.TotalFloorArea, 8.2),
+                   AmountText(data.ConstructionArea, 8.2)};
+    for (int i = 0; i < 6; ++i) sheet.Ratios[i] = AmountText(ratios[i], 8.2);
     sheet.Empty = any ? 0 : 1;
 }
 
