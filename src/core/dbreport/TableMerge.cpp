@@ -131,10 +131,6 @@ std::string KindName(int32_t kind, const ZatsuNameList& zatsuNames) {
     return "";
 }
 
-std::string ProjectOwner(std::string_view projectName) {
-    return "物件「" + std::string(projectName) + "」の ";
-}
-
 void Name_DataSyukei(DbTable& mergedName, DbTable& projectName) {
     Record merged = NameRow(mergedName, true);
     const Record project = NameRow(projectName, false);
@@ -236,8 +232,25 @@ void Lvl2_DataSyukei(DbTable& mergedName, DbTable& mergedLevel2, DbTable& projec
     mergedName.Update(merged);
 }
 
-void MergeProjectTables(const std::filesystem::path& mergedFolder, const std::vector<ProjectTables>& projects,
+bool MergeProjectTables(const std::filesystem::path& mergedFolder, const std::vector<ProjectTables>& projects,
                         const ZatsuNameList& zatsuNames) {
+    std::string firstUnit;
+    for (const ProjectTables& p : projects) {
+        DbTable name(p.Folder, NameSchema(), ProjectOwner(p.Name));
+        const std::string unit = NameRow(name, false).Text("単位区分");
+        if (&p == &projects.front()) {
+            firstUnit = unit;
+            continue;
+        }
+        PrintSettingsRecord first = projects.front().Settings, second = p.Settings;
+        first.Name = projects.front().Name;
+        second.Name = p.Name;
+        if (!Data_Check(first, second)) return false;
+        if (unit != firstUnit) {
+            ShowRebarUnitMismatch(first.Name, second.Name);
+            return false;
+        }
+    }
     for (const char* file : {kNameTableFile, kLevel2TableFile}) {
         std::error_code ec;
         std::filesystem::remove(mergedFolder / file, ec);
@@ -260,6 +273,7 @@ void MergeProjectTables(const std::filesystem::path& mergedFolder, const std::ve
     }
     mergedName.Commit();
     mergedLevel2.Commit();
+    return true;
 }
 
 }  // namespace tesk

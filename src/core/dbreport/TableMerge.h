@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dbreport/PrintSettings.h"
 #include "core/dbreport/TeskData.h"
 
 namespace tesk {
@@ -32,15 +33,15 @@ void Lvl2_DataSyukei(DbTable& mergedName, DbTable& mergedLevel2, DbTable& projec
 struct ProjectTables {
     std::string Name;              // the project's name, for messages
     std::filesystem::path Folder;  // the folder that holds its `Name.DB` and `ﾚﾍﾞﾙ2.DB`
+    PrintSettingsRecord Settings;  // its print conditions (Read_Data)
 };
 
-// One merge run: new empty merged tables in mergedFolder (so a second run never adds twice),
-// then the names of every project, one sort, then the rows of every project. Throws DbError
-// (a project's tables or the merged ones cannot be used).
-void MergeProjectTables(const std::filesystem::path& mergedFolder, const std::vector<ProjectTables>& projects,
+// One merge run. First every project's rebar unit (print conditions and `単位区分`) is
+// compared with the first project's: a difference shows the message and returns false with
+// nothing merged. Then new empty merged tables in mergedFolder (so a second run never adds
+// twice), the names of every project, one sort, the rows of every project. Throws DbError (a
+// project's tables or the merged ones cannot be used).
+bool MergeProjectTables(const std::filesystem::path& mergedFolder, const std::vector<ProjectTables>& projects,
                         const ZatsuNameList& zatsuNames);
-
-inline constexpr const char* kMergedOwner = "集計用の ";
-std::string ProjectOwner(std::string_view projectName);  // "物件「A」の "
 
 }  // namespace tesk

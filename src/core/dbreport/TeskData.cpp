@@ -398,6 +398,10 @@ void DbTable::Commit() {
     if (!Exec(db_, "COMMIT")) Fail(" に書き込めません。");
 }
 
+std::string ProjectOwner(std::string_view projectName) {
+    return "物件「" + std::string(projectName) + "」の ";
+}
+
 // Creation ------------------------------------------------------------------------------------
 
 bool CreateNameTable(const std::filesystem::path& folder) { return CreateTable(folder, NameSchema()); }

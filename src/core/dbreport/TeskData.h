@@ -126,6 +126,9 @@ class DbTable {
     sqlite3* db_ = nullptr;
 };
 
+inline constexpr const char* kMergedOwner = "集計用の ";
+std::string ProjectOwner(std::string_view projectName);  // "物件「A」の "
+
 // Creates the table file in the folder (with its indexes); false on failure.
 bool CreateNameTable(const std::filesystem::path& folder);
 bool CreateLevel2Table(const std::filesystem::path& folder);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/dbreport/TableMerge.h"
+#include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
 namespace tesk {
@@ -24,7 +25,7 @@ class TableMergeTest : public ::testing::Test {
         r.SetInt(kRecordKey, 1);
         names(r);
         t.Insert(r);
-        projects_.push_back({name, folder});
+        projects_.push_back({name, folder, {}});
         return folder;
     }
     void KindRow(const std::filesystem::path& folder, int64_t kind, const Fill& values) {
@@ -38,7 +39,7 @@ class TableMergeTest : public ::testing::Test {
         values(r);
         t.Insert(r);
     }
-    void Merge() { MergeProjectTables(merged_, projects_, kZatsu); }
+    void Merge() { ASSERT_TRUE(MergeProjectTables(merged_, projects_, kZatsu)); }
     Record MergedName() {
         DbTable t(merged_, NameSchema(), kMergedOwner);
         return *t.FindKey(1);
@@ -232,7 +233,7 @@ TEST_F(TableMergeTest, AProjectWhoseTablesCannotBeUsedIsRefusedByName) {
     Project("A", [](Record&) {});
     const auto b = dir_ / "B";
     CheckTables(b, "");
-    projects_.push_back({"B棟", b});
+    projects_.push_back({"B棟", b, {}});
     try {
         Merge();
         ADD_FAILURE() << "merged";
@@ -248,6 +249,29 @@ TEST_F(TableMergeTest, AProjectWhoseTablesCannotBeUsedIsRefusedByName) {
     } catch (const DbError& e) {
         EXPECT_STREQ(e.what(), "物件「C棟」の ﾚﾍﾞﾙ2.DB がありません。");
     }
+}
+
+TEST_F(TableMergeTest, ProjectsWithDifferentRebarUnitsMergeNothing) {
+    test::ScriptedMessages messages;
+    const auto a = Project("A棟", [](Record& r) { r.SetText("単位区分", "1"); });
+    KindRow(a, 1, [](Record& r) { r.SetNum("土工事01", 5); });
+    Merge();  // the merged tables of an earlier run
+    const auto b = Project("B棟", [](Record& r) { r.SetText("単位区分", "1"); });
+    KindRow(b, 1, [](Record& r) { r.SetNum("土工事01", 2); });
+    projects_[1].Settings.Values[5] = 1;  // its print conditions say m, A's say kg
+    EXPECT_FALSE(MergeProjectTables(merged_, projects_, kZatsu));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.LastText().find("A棟と、\r\rB棟は、"), std::string::npos);
+    EXPECT_EQ(MergedRow(1)->Num("土工事01"), 5);  // untouched
+
+    projects_[1].Settings.Values[5] = 0;  // the same conditions, but B's tables hold lengths
+    DbTable name(b, NameSchema(), "");
+    Record row = *name.FindKey(1);
+    row.SetText("単位区分", "0");
+    name.Update(row);
+    EXPECT_FALSE(MergeProjectTables(merged_, projects_, kZatsu));
+    EXPECT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(MergedRow(1)->Num("土工事01"), 5);
 }
 
 }  // namespace
