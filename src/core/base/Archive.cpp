@@ -506,7 +506,9 @@ int ExtractEntry(ArchiveReader& reader, const LHAFileHeader& h, const fs::path& 
     return code;
 }
 
-int ExtractArchive(const fs::path& archive, const fs::path& target) {
+// patterns: the names to write; nullptr writes every entry.
+int ExtractArchive(const fs::path& archive, const fs::path& target,
+                   const std::vector<std::string>* patterns) {
     std::string name;
     const LHAFileHeader* h = nullptr;
     {
@@ -526,7 +528,12 @@ int ExtractArchive(const fs::path& archive, const fs::path& target) {
     for (;;) {
         if (const int code = reader.Next(h, name)) return code;
         if (h == nullptr) return kLhaOk;
-        if (const int code = ExtractEntry(reader, *h, target / ToPath(name))) return code;
+        const bool wanted =
+            !patterns || std::any_of(patterns->begin(), patterns->end(),
+                                     [&](const std::string& p) { return FileNameMatches(p, name); });
+        const int code = wanted ? ExtractEntry(reader, *h, target / ToPath(name))
+                                : reader.Read(*h, [](std::string_view) { return kLhaOk; });
+        if (code) return code;
     }
 }
 
@@ -618,7 +625,18 @@ int LhaStoreFolder(const std::filesystem::path& archive, const std::filesystem::
 
 int LhaExtractArchive(const std::filesystem::path& archive, const std::filesystem::path& target) {
     try {
-        return ExtractArchive(archive, target);
+        return ExtractArchive(archive, target, nullptr);
+    } catch (const std::bad_alloc&) {
+        return kLhaErrorMoreHeapMemory;
+    } catch (...) {
+        return kLhaErrorCannotWrite;
+    }
+}
+
+int LhaExtractMatching(const std::filesystem::path& archive, const std::filesystem::path& target,
+                       const std::vector<std::string>& patterns) {
+    try {
+        return ExtractArchive(archive, target, &patterns);
     } catch (const std::bad_alloc&) {
         return kLhaErrorMoreHeapMemory;
     } catch (...) {

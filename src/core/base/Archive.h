@@ -49,6 +49,10 @@ int LhaStoreFolder(const std::filesystem::path& archive, const std::filesystem::
 // 0x802D archive cut short, 0x8017 damaged header, 0x8009 unknown method, 0x800C data does
 // not match its CRC, 0x8012 target cannot be made, 0x800D/0x8013/0x8005 writing failed.
 int LhaExtractArchive(const std::filesystem::path& archive, const std::filesystem::path& target);
+// As LhaExtractArchive (every entry checked first), writing only the entries whose names match
+// one of the patterns (FileNameMatches: wildcards, letters without regard to case).
+int LhaExtractMatching(const std::filesystem::path& archive, const std::filesystem::path& target,
+                       const std::vector<std::string>& patterns);
 
 // Reads the whole archive back as an extract would, with the same checks of every entry,
 // decoding every entry and checking its CRC, without writing anything; `names` gets the

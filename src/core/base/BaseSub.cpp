@@ -433,6 +433,10 @@ std::vector<fs::path> PlainFiles(const fs::path& folder) {
     return out;
 }
 
+bool FileNameMatches(std::string_view pattern, std::string_view name) {
+    return NameMatches(FoldedChars(pattern), name);
+}
+
 std::vector<fs::path> MatchingPlainFiles(const fs::path& folder, std::string_view pattern) {
     std::u32string folded = FoldedChars(pattern);
     std::vector<fs::path> out;

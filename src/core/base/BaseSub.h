@@ -59,6 +59,8 @@ std::vector<std::filesystem::path> PlainFiles(const std::filesystem::path& folde
 // without regard to case; "name.*" also matches a name without extension).
 std::vector<std::filesystem::path> MatchingPlainFiles(const std::filesystem::path& folder,
                                                       std::string_view pattern);
+// True when the file name matches the pattern as MatchingPlainFiles matches it.
+bool FileNameMatches(std::string_view pattern, std::string_view name);
 
 // Free bytes of the file system that holds the path (or would hold it, when it does not exist
 // yet); 0 when that cannot be found out.
