@@ -1,8 +1,10 @@
 #include "core/options/OptCalSub.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
@@ -66,6 +68,43 @@ std::array<int32_t, kOptMemberTypes> CountsFromEntryFiles(const std::filesystem:
 }
 
 }  // namespace
+
+OptGridCells::OptGridCells(int32_t grid) {
+    switch (grid) {
+        case kConcreteGrid:
+        case kFormworkGrid:
+            cols_ = 6;
+            rows_ = kOptConcreteRows;
+            break;
+        case kRebarGrid:
+            cols_ = 9;
+            rows_ = kOptRebarRows;
+            break;
+        case kWeldGrid:
+            cols_ = 3;
+            rows_ = kOptWeldRows;
+            break;
+        default:
+            cols_ = 4;
+            rows_ = kOptBlockRows;
+    }
+    ++rows_;  // the captions
+    cells_.resize(static_cast<std::size_t>(cols_ * rows_));
+}
+
+std::string& OptGridCells::Cell(int32_t col, int32_t row) {
+    return const_cast<std::string&>(std::as_const(*this).Cell(col, row));
+}
+
+const std::string& OptGridCells::Cell(int32_t col, int32_t row) const {
+    if (col < 0 || col >= cols_ || row < 0 || row >= rows_) throw std::out_of_range("OptGridCells");
+    return cells_[static_cast<std::size_t>(row * cols_ + col)];
+}
+
+OptCalState::OptCalState()
+    : Grids{OptGridCells(1),  OptGridCells(2),  OptGridCells(3),  OptGridCells(4), OptGridCells(5),
+            OptGridCells(6),  OptGridCells(7),  OptGridCells(8),  OptGridCells(9), OptGridCells(10),
+            OptGridCells(11), OptGridCells(12), OptGridCells(13), OptGridCells(14)} {}
 
 const char* ParaKindFileOf(int32_t type) {
     static constexpr std::array<const char*, 3> kFiles{"ParaKindV1.tes", "ParaKindV2.tes", "ParaKindV3.tes"};

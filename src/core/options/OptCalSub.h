@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
+#include "core/base/Formula.h"
 #include "core/calc/CalcOptRecords.h"
 #include "core/options/Mice_Var.h"
 
@@ -22,8 +24,30 @@ inline constexpr int32_t kFirstZatsuType = 9;
 const char* ParaKindFileOf(int32_t type);
 const char* BalconyKindFileOf(int32_t type);
 
+// The grids by their number (CurGrid): 1 concrete, 2 formwork, 3 rebar, 4 to 11, 13 and 14
+// the earthwork slots, 12 the pressure welds.
+inline constexpr int32_t kConcreteGrid = 1, kFormworkGrid = 2, kRebarGrid = 3, kWeldGrid = 12;
+inline constexpr int32_t kOptGrids = 14;
+
+// A grid of the window as text cells: row 0 the captions, column 0 the row numbers.
+class OptGridCells {
+  public:
+    // The cells of grid `grid` (1..kOptGrids), all empty.
+    explicit OptGridCells(int32_t grid = kConcreteGrid);
+    int32_t ColCount() const { return cols_; }
+    int32_t RowCount() const { return rows_; }
+    std::string& Cell(int32_t col, int32_t row);
+    const std::string& Cell(int32_t col, int32_t row) const;
+
+  private:
+    int32_t cols_, rows_;
+    std::vector<std::string> cells_;
+};
+
 // What the window holds between a read and the next write: the lists are the truth.
 struct OptCalState {
+    OptCalState();
+
     std::filesystem::path WorkDir;
     int32_t CurMemberType = 0;  // 1..11
     std::array<int32_t, kOptMemberTypes> EntryCounts{};
@@ -31,6 +55,13 @@ struct OptCalState {
     std::vector<StepKindRecord> StairSections;
     std::vector<ParaKindRecord> ParapetSections;
     std::vector<BalconyKindRecord> BalconySections;
+
+    OptEntryRecord WorkEntry;  // the entry shown
+    TFormula Formula1;         // A to C of the entry shown, t of the last rebar row
+    int32_t CurGrid = kConcreteGrid;
+    std::array<OptGridCells, kOptGrids> Grids;  // Grids[g - 1] is grid g
+
+    OptGridCells& Grid(int32_t g) { return Grids.at(static_cast<std::size_t>(g - 1)); }
 };
 
 // The count of the current member type; 0 outside 1..11.
