@@ -12,6 +12,7 @@
 #include "core/base/Formula.h"
 #include "core/calc/CalcOptRecords.h"
 #include "core/options/Mice_Var.h"
+#include "core/shiyo/ShiyoRecords.h"
 
 namespace tesk {
 
@@ -59,7 +60,8 @@ struct OptCalState {
     OptEntryRecord WorkEntry;  // the entry shown
     TFormula Formula1;         // A to C of the entry shown, t of the last rebar row
     int32_t CurGrid = kConcreteGrid;
-    std::array<OptGridCells, kOptGrids> Grids;  // Grids[g - 1] is grid g
+    std::array<std::string, kConcreteTypeCount> ConcreteNames;  // of the project's shiyo
+    std::array<OptGridCells, kOptGrids> Grids;                  // Grids[g - 1] is grid g
 
     OptGridCells& Grid(int32_t g) { return Grids.at(static_cast<std::size_t>(g - 1)); }
 };

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/options/Mice_Step.h"
+#include "core/options/OptCalSub3.h"
+#include "support/BarTable.h"
+#include "support/ScriptedMessages.h"
 
 namespace tesk {
 namespace {
@@ -58,6 +61,103 @@ TEST(BarRowCountsTest, CountsAsTypedOrSpreadOverTheLength) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(BarRowCounts(c.bar, c.length), c.result);
     }
+}
+
+class PutFormulaCellTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::SetBarTable();
+        test::SetDefaultStockLengths();
+        Defaults().MxRangeData.KataNames[0] = "普通型枠";
+        s.ConcreteNames[0] = "Fc21";
+    }
+    test::ScriptedMessages messages;
+    OptCalState s;
+};
+
+TEST_F(PutFormulaCellTest, AConcreteRowIsStoredShownAndComputed) {
+    PutFormulaCell(s, "*", 1, kTypeCell, 0);
+    PutFormulaCell(s, "0.300*0.180*10/2*1.200", 1, kFormulaCell, 0);
+    PutFormulaCell(s, "1", 1, kCountCell, 0);
+    PutFormulaCell(s, "段部", 1, kMemoCell, 0);
+    const OptTypedRow& r = s.WorkEntry.Concrete[0];
+    EXPECT_EQ(r.Choice, 0);
+    EXPECT_EQ(r.Formula.Text(), "0.300*0.180*10/2*1.200");
+    EXPECT_EQ(r.Multiplier.Text(), "1");
+    EXPECT_EQ(r.Memo.Text(), "段部");
+    const OptGridCells& g = s.Grid(1);
+    EXPECT_EQ(g.Cell(1, 1), "*");
+    EXPECT_EQ(g.Cell(2, 1), "0.300*0.180*10/2*1.200");
+    EXPECT_EQ(g.Cell(3, 1), "1");
+    EXPECT_EQ(g.Cell(4, 1), "0.324");  // 0.3 x 0.18 x 10 / 2 x 1.2
+    EXPECT_EQ(g.Cell(5, 1), "");       // the memo column is not touched
+
+    PutFormulaCell(s, "1", 2, kTypeCell, 3);
+    EXPECT_EQ(s.WorkEntry.Formwork[3].Choice, 1);
+    EXPECT_EQ(s.Grid(2).Cell(1, 4), "1");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// 26 characters do not fit the 25 of a formula, 16 not the 15 of a count: nothing is stored,
+// the cell stays empty and the row is named.
+TEST_F(PutFormulaCellTest, ATextLongerThanItsFieldIsNotStoredCut) {
+    PutFormulaCell(s, "0.300*0.180*10/2*1.200+0.5", 1, kFormulaCell, 1);
+    EXPECT_TRUE(s.WorkEntry.Concrete[1].Formula.Empty());
+    EXPECT_EQ(s.Grid(1).Cell(2, 2), "");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, std::string(kGeneratedTooLong) + "\r\nコンクリート 2行目");
+
+    PutFormulaCell(s, "1234567890123456", 3, kCountCell, 4);
+    EXPECT_TRUE(s.WorkEntry.Rebar[4].Count.Empty());
+    EXPECT_EQ(s.Grid(3).Cell(6, 5), "");
+    EXPECT_EQ(messages.LastText(), std::string(kGeneratedTooLong) + "\r\n鉄筋 5行目");
+
+    messages.shown.clear();
+    PutFormulaCell(s, "0.300*0.180*10/2*1.20000", 1, kFormulaCell, 1);  // 25: fits
+    EXPECT_EQ(s.WorkEntry.Concrete[1].Formula.Text(), "0.300*0.180*10/2*1.20000");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PutFormulaCellTest, ARefusedFormulaLeavesTheCellEmpty) {
+    PutFormulaCell(s, "0.9+40D", 3, kFormulaCell, 0);
+    EXPECT_EQ(messages.LastText(), kFormulaBadCharacter);
+    EXPECT_TRUE(s.WorkEntry.Rebar[0].Length.Empty());
+    EXPECT_EQ(s.Grid(3).Cell(2, 1), "");
+}
+
+// D13 (row 2) takes stock up to 6 m: a 13 m bar has trunc(13 / 6) = 2 joints.
+TEST_F(PutFormulaCellTest, ARebarFormulaGivesItsJoints) {
+    PutFormulaCell(s, "D13", 3, kDiaCell, 0);
+    PutFormulaCell(s, "13", 3, kFormulaCell, 0);
+    PutFormulaCell(s, "1", 3, kCountCell, 0);
+    EXPECT_EQ(s.WorkEntry.Rebar[0].DiaRow, 2);
+    EXPECT_EQ(s.Grid(3).Cell(1, 1), "D13");
+    EXPECT_EQ(s.WorkEntry.Rebar[0].TsugiCount, 2);
+    EXPECT_EQ(s.Grid(3).Cell(4, 1), "2");
+    EXPECT_EQ(s.Grid(3).Cell(7, 1), "13.000");  // no anchorage, extra or lap factors
+}
+
+// An unknown bar name keeps the stored bar and shows it; empty or "D" stores none.
+TEST_F(PutFormulaCellTest, AnUnknownBarNameShowsTheStoredBar) {
+    PutFormulaCell(s, "D16", 3, kDiaCell, 0);
+    PutFormulaCell(s, "X99", 3, kDiaCell, 0);
+    EXPECT_EQ(s.WorkEntry.Rebar[0].DiaRow, 3);
+    EXPECT_EQ(s.Grid(3).Cell(1, 1), "D16");
+    PutFormulaCell(s, "D", 3, kDiaCell, 0);
+    EXPECT_EQ(s.WorkEntry.Rebar[0].DiaRow, 0);
+    EXPECT_EQ(s.Grid(3).Cell(1, 1), "D");
+}
+
+TEST_F(PutFormulaCellTest, TypesThatAreNotRegisteredFallBack) {
+    PutFormulaCell(s, "1", 1, kTypeCell, 0);
+    EXPECT_EQ(s.WorkEntry.Concrete[0].Choice, 1);
+    PutFormulaCell(s, "2", 1, kTypeCell, 0);
+    EXPECT_EQ(s.WorkEntry.Concrete[0].Choice, 0);
+    EXPECT_EQ(s.Grid(1).Cell(1, 1), "*");
+    EXPECT_EQ(messages.LastText(), kUnknownConcreteType);
+    PutFormulaCell(s, "5", 2, kTypeCell, 0);
+    EXPECT_EQ(s.WorkEntry.Formwork[0].Choice, 1);
+    EXPECT_EQ(messages.LastText(), kUnknownFormworkType);
 }
 
 }  // namespace
