@@ -36,4 +36,9 @@ inline constexpr const char* kGeneratedTooLong = "計算式が長すぎるため
 // the cell empty. A rebar formula also gives the row its number of joints.
 void PutFormulaCell(OptCalState& s, std::string_view text, int32_t rowKind, int32_t cellCode, int32_t row);
 
+// The concrete, formwork and rebar rows of the working entry (its rows cleared before) from
+// the working stair section, and from the working parapet section.
+void MakeStepFormulas(OptCalState& s);
+void MakeParaFormulas(OptCalState& s);
+
 }  // namespace tesk

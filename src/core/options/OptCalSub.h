@@ -58,7 +58,9 @@ struct OptCalState {
     std::vector<BalconyKindRecord> BalconySections;
 
     OptEntryRecord WorkEntry;  // the entry shown
-    TFormula Formula1;         // A to C of the entry shown, t of the last rebar row
+    StepKindRecord WorkStair;  // the section records being edited
+    ParaKindRecord WorkParapet;
+    TFormula Formula1;  // A to C of the entry shown, t of the last rebar row
     int32_t CurGrid = kConcreteGrid;
     std::array<std::string, kConcreteTypeCount> ConcreteNames;  // of the project's shiyo
     std::array<OptGridCells, kOptGrids> Grids;                  // Grids[g - 1] is grid g

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/options/Mice_Step.h"
+#include "core/options/OptCalSub2.h"
 #include "core/options/OptCalSub3.h"
 #include "support/BarTable.h"
 #include "support/ScriptedMessages.h"
@@ -158,6 +159,110 @@ TEST_F(PutFormulaCellTest, TypesThatAreNotRegisteredFallBack) {
     PutFormulaCell(s, "5", 2, kTypeCell, 0);
     EXPECT_EQ(s.WorkEntry.Formwork[0].Choice, 1);
     EXPECT_EQ(messages.LastText(), kUnknownFormworkType);
+}
+
+// Tread 0.3, riser 0.18, 10 steps: the slope is sqrt(0.09 + 0.0324) x 10 = 3.4985712.
+TEST_F(PutFormulaCellTest, AStairSectionGivesItsRows) {
+    StepKindRecord& k = s.WorkStair;
+    k.Tread = 0.3f;
+    k.Riser = 0.18f;
+    k.StepCount = 10;
+    k.StairWidth = 1.2f;
+    k.StepSlabThick = 0.15f;
+    k.RailHeight = 0.9f;
+    k.RailLength = 3.5f;
+    k.Bars[0] = Bar(2, 0, 200, 0, 1, 1);  // D13 at 200 over the width: 7 bars
+    k.Bars[0].Anchor1.Set("40d");
+    k.Bars[0].Anchor2.Set("40d");
+    k.Bars[3] = Bar(3, 0, 2, 0, 0, 1);  // 2 per step: 20 bars of the width
+    MakeStepFormulas(s);
+    EXPECT_TRUE(messages.shown.empty());
+
+    const OptEntryRecord& e = s.WorkEntry;
+    EXPECT_EQ(e.Concrete[0].Formula.Text(), "0.300*0.180*10/2*1.200");
+    EXPECT_EQ(e.Concrete[0].Memo.Text(), "段部");
+    EXPECT_EQ(e.Concrete[1].Formula.Text(), "3.499*0.150*1.200");
+    EXPECT_EQ(e.Concrete[3].Formula.Text(), "0.000*0.900*3.500");
+    EXPECT_EQ(e.Formwork[0].Formula.Text(), "0.3*10*1.2");
+    EXPECT_EQ(e.Formwork[2].Formula.Text(), "3.499*1.2");
+    // No stringer faces: 踊り場 and 手摺 move up to rows 3 and 4. The rail's two faces less
+    // 0.3 x 0.18 / 2 x 10 + 3.4985712 x 0.15 = 0.795.
+    EXPECT_EQ(e.Formwork[3].Memo.Text(), "踊り場");
+    EXPECT_EQ(e.Formwork[4].Formula.Text(), "0.9*3.5*2-0.795");
+    EXPECT_EQ(e.Formwork[4].Memo.Text(), "手摺");
+    EXPECT_TRUE(e.Formwork[5].Formula.Empty());
+
+    EXPECT_EQ(e.Rebar[0].DiaRow, 2);
+    EXPECT_EQ(e.Rebar[0].Length.Text(), "3.499+40d+40d");
+    EXPECT_EQ(e.Rebar[0].Count.Text(), "7");
+    EXPECT_EQ(e.Rebar[0].Memo.Text(), "上主筋");
+    // 3.499 + 2 x 40 x 0.013 = 4.539 m, 7 bars.
+    EXPECT_EQ(s.Grid(kRebarGrid).Cell(7, 1), "31.773");
+    EXPECT_EQ(e.Rebar[1].DiaRow, 3);
+    EXPECT_EQ(e.Rebar[1].Length.Text(), "1.2");
+    EXPECT_EQ(e.Rebar[1].Count.Text(), "20");
+    EXPECT_EQ(e.Rebar[1].Memo.Text(), "段鼻筋");
+    EXPECT_EQ(e.Rebar[2].DiaRow, 0);
+}
+
+TEST_F(PutFormulaCellTest, AStairOfZerosKeepsTheRowOrder) {
+    s.WorkStair.StringerFaces = 0;
+    MakeStepFormulas(s);
+    const OptEntryRecord& e = s.WorkEntry;
+    EXPECT_EQ(e.Concrete[0].Formula.Text(), "0.000*0.000*0/2*0.000");
+    EXPECT_EQ(e.Formwork[0].Formula.Text(), "0*0*0");
+    EXPECT_EQ(e.Formwork[3].Memo.Text(), "踊り場");
+    EXPECT_EQ(e.Formwork[4].Choice, 1);  // only the type of the rail row
+    EXPECT_TRUE(e.Formwork[4].Formula.Empty());
+    EXPECT_EQ(e.Rebar[0].DiaRow, 0);
+
+    OptCalState two;
+    two.WorkStair.StringerFaces = 2;
+    MakeStepFormulas(two);
+    EXPECT_EQ(two.WorkEntry.Formwork[3].Memo.Text(), "ササラ桁");
+    EXPECT_EQ(two.WorkEntry.Formwork[4].Memo.Text(), "ササラ桁");
+    EXPECT_EQ(two.WorkEntry.Formwork[5].Memo.Text(), "踊り場");
+}
+
+TEST_F(PutFormulaCellTest, AParapetSectionGivesItsRows) {
+    ParaKindRecord& p = s.WorkParapet;
+    p.SizeA = 0.15f;
+    p.SizeB = 0.8f;
+    p.TotalLength = 12.5f;
+    p.Bars[0] = Bar(2, 0, 200, 0, 1, 1);  // 12.5 m at 200: 64 bars
+    p.Bars[5] = Bar(2, 3, 200, 0, 1, 2);  // 64 bars over the length: 32 and 32
+    MakeParaFormulas(s);
+    const OptEntryRecord& e = s.WorkEntry;
+    EXPECT_EQ(e.Concrete[0].Formula.Text(), "0.800*0.150*12.500");
+    EXPECT_EQ(e.Concrete[1].Formula.Text(), "(0+0)*0/2*12.5");
+    EXPECT_EQ(e.Formwork[0].Formula.Text(), "0.8*12.5");
+    EXPECT_EQ(e.Formwork[1].Formula.Text(), "(0.8+0)*12.5");
+    EXPECT_EQ(e.Rebar[0].Length.Text(), "0.8");
+    EXPECT_EQ(e.Rebar[0].Count.Text(), "64");
+    EXPECT_EQ(e.Rebar[0].Memo.Text(), "外側縦筋");
+    EXPECT_EQ(e.Rebar[1].Length.Text(), "12.5");
+    EXPECT_EQ(e.Rebar[1].Count.Text(), "32");
+    EXPECT_EQ(e.Rebar[2].DiaRow, 3);
+    EXPECT_EQ(e.Rebar[2].Count.Text(), "32");
+    EXPECT_EQ(e.Rebar[2].Memo.Text(), "横補強筋");
+    EXPECT_EQ(e.Rebar[3].DiaRow, 0);
+}
+
+// The formula alphabet has only the lower-case d; one m and one M are taken off.
+TEST_F(PutFormulaCellTest, AnchorageTextsBecomeTerms) {
+    ParaKindRecord& p = s.WorkParapet;
+    p.SizeB = 0.8f;
+    p.TotalLength = 1.2f;
+    p.Bars[1] = Bar(2, 0, 3, 0, 0, 1);
+    p.Bars[1].Anchor1.Set("0.5m");
+    p.Bars[1].Anchor2.Set("1.2M");
+    p.Bars[2] = Bar(2, 0, 3, 0, 0, 1);
+    p.Bars[2].Anchor1.Set("40D");
+    MakeParaFormulas(s);
+    EXPECT_EQ(s.WorkEntry.Rebar[0].Length.Text(), "0.8+0.5+1.2");
+    EXPECT_TRUE(s.WorkEntry.Rebar[1].Length.Empty());
+    EXPECT_EQ(s.WorkEntry.Rebar[1].Count.Text(), "3");
+    EXPECT_EQ(messages.LastText(), kFormulaBadCharacter);
 }
 
 }  // namespace
