@@ -1,5 +1,7 @@
 #include "core/base/Formula.h"
 
+#include "core/base/Messages.h"
+
 namespace tesk {
 
 TFormula::TFormula() : expression_("") {}
@@ -42,6 +44,27 @@ FormulaOutcome EvaluateFormula(TFormula& f, std::string_view text, double& value
     if (f.HasError()) return FormulaOutcome::BadFormula;
     value = f.Value();
     return FormulaOutcome::Value;
+}
+
+bool FormulaCharactersAllowed(std::string_view text, std::string_view allowed) {
+    if (text.find_first_not_of(allowed) == std::string_view::npos) return true;
+    Messages().Error(kFormulaBadCharacter);
+    return false;
+}
+
+bool FormulaEvaluates(TFormula& f, std::string_view text) {
+    double value = 0;
+    switch (EvaluateFormula(f, text, value)) {
+        case FormulaOutcome::BadFormula:
+            Messages().Error(kFormulaBadText);
+            return false;
+        case FormulaOutcome::DividedByZero:
+            Messages().Error(kFormulaDivideByZero);
+            return false;
+        case FormulaOutcome::Value:
+            break;
+    }
+    return true;
 }
 
 }  // namespace tesk

@@ -53,4 +53,9 @@ enum class FormulaOutcome { Value, BadFormula, DividedByZero };
 // SetText without letting a division by zero escape; the value is 0 unless the outcome is Value.
 FormulaOutcome EvaluateFormula(TFormula& f, std::string_view text, double& value);
 
+// The checks of a typed formula, each showing its message when it refuses: every character
+// one of `allowed`; the text parsed and evaluated without a division by zero.
+bool FormulaCharactersAllowed(std::string_view text, std::string_view allowed);
+bool FormulaEvaluates(TFormula& f, std::string_view text);
+
 }  // namespace tesk

@@ -84,12 +84,16 @@ float GirderJointCount(int32_t row, int32_t thresholdRow, uint8_t& welded, float
     return static_cast<float>(JointCount(row, thresholdRow, welded, length));
 }
 
+int32_t BarsAtPitch(float length, int32_t pitch) {
+    const int64_t l = Millimetres(length);
+    return static_cast<int32_t>(l / pitch + (l % pitch > 0 ? 1 : 0) + 1);
+}
+
 int32_t BarCountByPitch(float length, int32_t pitch, const CalcWork& w) {
     if (pitch <= 0 || !(std::fabs(length) < kLongestBar)) return 0;
     const bool slab = w.CalcType == kMemberSlab || w.CalcType == kMemberRPlate;
     if (!slab || w.Setup.CentreOutBars == 0) {
-        const int64_t l = Millimetres(length);
-        return static_cast<int32_t>(l / pitch + (l % pitch > 0 ? 1 : 0) + 1);
+        return BarsAtPitch(length, pitch);
     }
     const float tolerance = ToleranceOf(w.Setup.CentreOutTolerance);
     const int64_t h = Millimetres(length / 2.0);

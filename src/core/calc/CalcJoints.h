@@ -25,6 +25,9 @@ inline constexpr const char* kNoStockLengthMessage = "定尺長さが設定さ�
 // The longest stock length bar row `row` allows; 0 when the row or its index is out of range.
 float LongestStock(int32_t row);
 int32_t JointCount(int32_t row, int32_t thresholdRow, uint8_t& welded, float length);
+// One bar more than the pitches over `length` m at `pitch` (> 0) mm, the last pitch rounded
+// up, the length in whole mm (halves to the even one).
+int32_t BarsAtPitch(float length, int32_t pitch);
 // The same every 1.5 m.
 int32_t JointCountFixed15(int32_t row, int32_t thresholdRow, uint8_t& welded, float length);
 float SlabJointCount(int32_t row, int32_t thresholdRow, uint8_t& welded, float length);

@@ -19,7 +19,8 @@ const char* OptionFileOf(int32_t type) {
 
 template <class IO>
 void OptEntryRecord::Fields(IO& io) {
-    io.Field(head);
+    io.Field(SectionKind);
+    io.Field(SectionIndex);
     io.Field(Name);
     io.Field(pad15);
     io.Field(Multiplier);
@@ -61,6 +62,18 @@ std::vector<OptEntryRecord> ReadOptEntries(std::string_view bytes, int32_t count
     RecordReader in(bytes);
     in.CheckCount(count, kMaxOptEntries, OptEntryRecord::Size);
     return ReadRecords<OptEntryRecord>(in, static_cast<std::size_t>(count));
+}
+
+std::string OptCountsImage(const std::array<int32_t, kOptMemberTypes>& counts) {
+    RecordWriter out;
+    for (const int32_t c : counts) out.WriteInt32(c);
+    return out.Take();
+}
+
+std::string OptEntriesImage(const std::vector<OptEntryRecord>& entries) {
+    RecordWriter out;
+    WriteRecords(out, entries);
+    return out.Take();
 }
 
 }  // namespace tesk

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,21 +26,27 @@ inline constexpr int kOptRebarRows = 30;
 inline constexpr int kOptBlocks = 10;
 inline constexpr int kOptBlockRows = 10;
 inline constexpr int kOptWeldRows = 10;
+inline constexpr int32_t kNoSection = 9000;    // a SectionIndex from here on links no section
+inline constexpr int32_t kSectionNone = 9999;  // the one written
 
 // The option file of member type 1..11; nullptr for another.
 const char* OptionFileOf(int32_t type);
 
-// A concrete or formwork row: the type choice, the formula and its multiplier.
+// A concrete or formwork row: the type choice, the formula, its multiplier and the row memo.
 struct OptTypedRow {
     int32_t Choice = 0;
     FszStr<25> Formula;
-    FszStr<29> Multiplier;
+    FszStr<15> Multiplier;
+    FszStr<12> Memo;
+    RawBytes<1> pad59;
 
     template <class IO>
     void Fields(IO& io) {
         io.Field(Choice);
         io.Field(Formula);
         io.Field(Multiplier);
+        io.Field(Memo);
+        io.Field(pad59);
     }
     void Read(RecordReader& in) { ReadFields(in, *this); }
     void Write(RecordWriter& out) const { WriteFields(out, *this); }
@@ -47,20 +54,24 @@ struct OptTypedRow {
 
 struct OptRebarRow {
     int32_t DiaRow = 0;  // 0 none
-    FszStr<27> Length;
+    FszStr<25> Length;
+    RawBytes<2> pad30;
     int32_t TeiCount = 0, TsugiCount = 0, YoCount = 0;  // of 定, 継, 余
     FszStr<15> Count;
-    FszStr<15> BarName;
+    FszStr<12> Memo;
+    RawBytes<3> pad73;
 
     template <class IO>
     void Fields(IO& io) {
         io.Field(DiaRow);
         io.Field(Length);
+        io.Field(pad30);
         io.Field(TeiCount);
         io.Field(TsugiCount);
         io.Field(YoCount);
         io.Field(Count);
-        io.Field(BarName);
+        io.Field(Memo);
+        io.Field(pad73);
     }
     void Read(RecordReader& in) { ReadFields(in, *this); }
     void Write(RecordWriter& out) const { WriteFields(out, *this); }
@@ -97,7 +108,8 @@ struct OptWeldRow {
 // (Blocks[0] is block 1); the file keeps the blocks in another order (OptEntryRecord::Fields).
 struct OptEntryRecord {
     static constexpr std::size_t Size = 9492;
-    RawBytes<8> head;
+    int32_t SectionKind = 0;   // 0 plain; 1 stair, 2 parapet, 3 balcony section
+    int32_t SectionIndex = 0;  // position in its section list; kNoSection and above: none
     FszStr<6> Name;
     RawBytes<1> pad15;
     int32_t Multiplier = 0;              // 倍数: pieces
@@ -127,5 +139,8 @@ struct OptEntryRecord {
 std::array<int32_t, kOptMemberTypes> ReadOptCounts(std::string_view bytes);
 // `count` entries of an option file; RecordError when the bytes hold fewer.
 std::vector<OptEntryRecord> ReadOptEntries(std::string_view bytes, int32_t count);
+// The images of the two files.
+std::string OptCountsImage(const std::array<int32_t, kOptMemberTypes>& counts);
+std::string OptEntriesImage(const std::vector<OptEntryRecord>& entries);
 
 }  // namespace tesk

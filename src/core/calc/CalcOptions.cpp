@@ -288,7 +288,7 @@ class OptionRows {
             const std::string& diaName =
                 Defaults().MxRangeData.DiaNames[static_cast<std::size_t>(row.DiaRow)];
             Level1Record& r = Row(2101, "鉄筋");
-            r.Kind.Set(row.BarName.Text());
+            r.Kind.Set(row.Memo.Text());
             r.Dia.Set(diaName);
             r.Formula.Set(formula);
             r.Count.Set("=" + count);

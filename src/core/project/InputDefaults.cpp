@@ -130,6 +130,12 @@ void WriteJointString(const std::filesystem::path& folder) {
     WriteFileAtomic(ResolveFileNoCase(folder, kJointStringFile), FileFieldBytes<JointStringFields>());
 }
 
+void WriteZatsuNames(const std::filesystem::path& folder) {
+    RecordWriter out;
+    for (const auto& name : Defaults().ZatsuNames) out.WriteShortString(name, 10);
+    WriteFileAtomic(ResolveFileNoCase(folder, kZatsuNameFile), out.Bytes());
+}
+
 void SetMxRangeDefaults() {
     static const char* const dia[] = {"   ", "D10", "D13", "D16", "D19", "D22", "D25", "D29", "D32", "D35"};
     static const float weight[] = {0, 0.56f, 0.995f, 1.56f, 2.25f, 3.04f, 3.98f, 5.04f, 6.23f, 7.51f};

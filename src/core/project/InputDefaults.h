@@ -30,6 +30,9 @@ std::string BelowItemImage();
 std::string BarGradeImage();
 // Writes JointString.tes; the old file stays whole when it fails (FileError).
 void WriteJointString(const std::filesystem::path& folder);
+// Writes ZatsuName.tes from ZatsuNames, each cut to 10 bytes on a character boundary; the old
+// file stays whole when it fails (FileError).
+void WriteZatsuNames(const std::filesystem::path& folder);
 
 // The built-in defaults that project start writes into MxRangeData (other fields keep theirs).
 void SetMxRangeDefaults();

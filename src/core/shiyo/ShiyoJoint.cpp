@@ -96,24 +96,9 @@ DiaPair ParseJointBarText(std::string_view text) {
 }
 
 std::string CheckJointFormula(std::string_view text) {
-    for (const char c : text) {
-        if (kJointFormulaCharacters.find(c) == std::string_view::npos) {
-            Messages().Error(kFormulaBadCharacter);
-            return {};
-        }
-    }
     TFormula formula;
-    double value = 0;
-    switch (EvaluateFormula(formula, text, value)) {
-        case FormulaOutcome::BadFormula:
-            Messages().Error(kFormulaBadText);
-            return {};
-        case FormulaOutcome::DividedByZero:
-            Messages().Error(kFormulaDivideByZero);
-            return {};
-        case FormulaOutcome::Value:
-            break;
-    }
+    if (!FormulaCharactersAllowed(text, kJointFormulaCharacters) || !FormulaEvaluates(formula, text))
+        return {};
     return std::string(text);
 }
 

@@ -70,7 +70,7 @@ TEST(OptEntryRecordTest, TheFieldsAreReadFromTheirOffsets) {
     EXPECT_EQ(e->Rebar[1].Length.Text(), "B*10");
     EXPECT_EQ(e->Rebar[1].TsugiCount, 2);
     EXPECT_EQ(e->Rebar[1].Count.Text(), "10/4");
-    EXPECT_EQ(e->Rebar[1].BarName.Text(), "HK");
+    EXPECT_EQ(e->Rebar[1].Memo.Text(), "HK");
     for (int block : {1, 2, 3, 4, 5, 8, 10})
         EXPECT_EQ(e->Blocks[static_cast<std::size_t>(block - 1)][9].Formula.Text(),
                   "b" + std::to_string(block));

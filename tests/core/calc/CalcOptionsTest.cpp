@@ -143,11 +143,11 @@ TEST_F(OptionRowsTest, TheRowsOfAnEntryAreEvaluatedAndSummedIntoItsTotals) {
     e->Blocks[2][0].Multiplier.Set("2");
     e->Blocks[3][0].Formula.Set("0.5");
     e->Blocks[3][0].Multiplier.Set("1");
-    e->Rebar[0] = {6, {}, 1, 2, 0, {}, {}};
+    e->Rebar[0] = {6, {}, {}, 1, 2, 0, {}, {}, {}};
     e->Rebar[0].Length.Set("B*10");
     e->Rebar[0].Count.Set("10/4");
-    e->Rebar[0].BarName.Set("主筋");
-    e->Rebar[1] = {3, {}, 0, 1, 2, {}, {}};
+    e->Rebar[0].Memo.Set("主筋");
+    e->Rebar[1] = {3, {}, {}, 0, 1, 2, {}, {}, {}};
     e->Rebar[1].Length.Set("1");
     e->Rebar[1].Count.Set("2.5");
     e->Rebar[2].DiaRow = 1;  // nothing in it: still listed

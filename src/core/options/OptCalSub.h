@@ -1,0 +1,85 @@
+#pragma once
+// The option formula window's lists of one member type and the files that hold them: the
+// entries of <Type>OptNew2.tes with their counts in OptSecNumNew2.tes, the stair sections
+// shared by every type and the parapet and balcony sections of a miscellaneous group.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/base/Formula.h"
+#include "core/calc/CalcOptRecords.h"
+#include "core/options/Mice_Var.h"
+#include "core/shiyo/ShiyoRecords.h"
+
+namespace tesk {
+
+inline constexpr const char* kStepKindFile = "StepKind.tes";
+inline constexpr int32_t kStairType = 8;
+inline constexpr int32_t kFirstZatsuType = 9;
+
+// The parapet and balcony files of the miscellaneous group of member type 9..11; nullptr for
+// another type.
+const char* ParaKindFileOf(int32_t type);
+const char* BalconyKindFileOf(int32_t type);
+
+// The grids by their number (CurGrid): 1 concrete, 2 formwork, 3 rebar, 4 to 11, 13 and 14
+// the earthwork slots, 12 the pressure welds.
+inline constexpr int32_t kConcreteGrid = 1, kFormworkGrid = 2, kRebarGrid = 3, kWeldGrid = 12;
+inline constexpr int32_t kOptGrids = 14;
+
+// A grid of the window as text cells: row 0 the captions, column 0 the row numbers.
+class OptGridCells {
+  public:
+    // The cells of grid `grid` (1..kOptGrids), all empty.
+    explicit OptGridCells(int32_t grid = kConcreteGrid);
+    int32_t ColCount() const { return cols_; }
+    int32_t RowCount() const { return rows_; }
+    std::string& Cell(int32_t col, int32_t row);
+    const std::string& Cell(int32_t col, int32_t row) const;
+
+  private:
+    int32_t cols_, rows_;
+    std::vector<std::string> cells_;
+};
+
+// What the window holds between a read and the next write: the lists are the truth.
+struct OptCalState {
+    OptCalState();
+
+    std::filesystem::path WorkDir;
+    int32_t CurMemberType = 0;  // 1..11
+    std::array<int32_t, kOptMemberTypes> EntryCounts{};
+    std::vector<OptEntryRecord> Entries;
+    std::vector<StepKindRecord> StairSections;
+    std::vector<ParaKindRecord> ParapetSections;
+    std::vector<BalconyKindRecord> BalconySections;
+
+    OptEntryRecord WorkEntry;  // the entry shown
+    StepKindRecord WorkStair;  // the section records being edited
+    ParaKindRecord WorkParapet;
+    TFormula Formula1;  // A to C of the entry shown, t of the last rebar row
+    int32_t CurGrid = kConcreteGrid;
+    std::array<std::string, kConcreteTypeCount> ConcreteNames;  // of the project's shiyo
+    std::array<OptGridCells, kOptGrids> Grids;                  // Grids[g - 1] is grid g
+
+    OptGridCells& Grid(int32_t g) { return Grids.at(static_cast<std::size_t>(g - 1)); }
+};
+
+// The count of the current member type; 0 outside 1..11.
+int32_t CurrentEntryCount(const OptCalState& s);
+
+// Writes the entry file of the current type, its section files for a miscellaneous group,
+// the count table and the stair sections as one commit. A failure is named in a message and
+// leaves the old files and the counts as they were: false.
+bool WriteOptionFiles(OptCalState& s);
+
+// Reads the count table, then the lists of the current type and the stair sections. Without
+// a table (or with a broken one) each type counts the whole records of its entry file. Only
+// whole records are read: a file holding fewer than its count is named in a message, and
+// what it holds is kept. False after such a message.
+bool ReadOptionFiles(OptCalState& s);
+
+}  // namespace tesk
