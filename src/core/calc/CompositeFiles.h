@@ -141,8 +141,20 @@ struct FixSizeFile {
     std::vector<FixSizeRecord> Records;
 };
 
+// The built-in rules, used when neither the project nor the program folder has their file.
+MashiBasisRecord DefaultMashiBasis();
+SlitPatternTable DefaultSlitPatterns();
+// "完全スリット", "部分スリット": offered whenever the slit type list is empty.
+std::vector<SlitTypeName> DefaultSlitTypeNames();
+
+inline constexpr std::size_t kSlitTypeCapacity = 1000;
+
 // The readers throw RecordError on a damaged file (a count out of range, a short file).
 FixSizeFile ReadFixSizeFile(std::string_view bytes);
+// ComplexSlitTypeV1.tes: a count, then the names; a file cut inside an entry yields its whole
+// entries, a negative count or one past kSlitTypeCapacity is refused.
+std::vector<SlitTypeName> ReadSlitTypeFile(std::string_view bytes);
+std::string SlitTypeFileImage(const std::vector<SlitTypeName>& names);
 std::string FixSizeFileImage(const FixSizeFile& file);
 SlitPatternTable ReadSlitPatterns(std::string_view bytes);
 std::string SlitPatternsImage(const SlitPatternTable& patterns);
