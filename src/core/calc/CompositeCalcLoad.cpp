@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "core/base/Files.h"
@@ -126,8 +127,7 @@ void LoadFixSizes(CalcCompositeInputs& in, const FolderListing& folder, const Ca
         return;
     }
     in.FixSizeSavedCount = file.SavedCount;
-    const auto saved = static_cast<std::size_t>(std::max(file.SavedCount, 0));
-    for (std::size_t i = saved; i < file.Records.size(); ++i) in.FixSizeList.push_back(file.Records[i]);
+    std::ranges::copy(FreeOpenings(file), std::back_inserter(in.FixSizeList));
 }
 
 }  // namespace

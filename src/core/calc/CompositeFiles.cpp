@@ -82,9 +82,20 @@ void SlitRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
 
 template <class IO>
 void FixSizeRecord::Fields(IO& io) {
-    io.Field(reserved0);
+    io.Field(First);
+    io.Field(ShapeKind);
     io.Field(Name);
     io.Field(reserved15);
+    io.Field(PointCount);
+    io.Field(X);
+    io.Field(Y);
+    io.Field(HalfWidth);
+    io.Field(HalfHeight);
+    io.Field(MinX);
+    io.Field(MaxX);
+    io.Field(MinY);
+    io.Field(MaxY);
+    io.Field(reserved108);
     io.Field(TypeName);
     io.Field(Shape);
     io.Field(Sizes);
@@ -102,6 +113,11 @@ FixSizeRecord FixSizeFromOpening(const OpeningCalcRecord& opening) {
     for (std::size_t i = 0; i < r.Sizes.size(); ++i) r.Sizes[i].raw = opening.Sizes[i].raw;
     r.WallBeamName.raw = opening.WallBeamName.raw;
     return r;
+}
+
+std::vector<FixSizeRecord> FreeOpenings(const FixSizeFile& file) {
+    const auto saved = std::min(static_cast<std::size_t>(std::max(file.SavedCount, 0)), file.Records.size());
+    return {file.Records.begin() + static_cast<std::ptrdiff_t>(saved), file.Records.end()};
 }
 
 FixSizeFile ReadFixSizeFile(std::string_view bytes) {

@@ -12,9 +12,9 @@ namespace {
 
 using Points = std::vector<std::pair<float, float>>;
 
-OutlineRecord OutlineOf(const Points& points) {
-    OutlineRecord r;
-    r.VertexCount = static_cast<int32_t>(points.size());
+template <class R>
+R WithPoints(const Points& points) {
+    R r;
     for (std::size_t k = 0; k < points.size(); ++k) {
         r.X[k] = points[k].first;
         r.Y[k] = points[k].second;
@@ -22,13 +22,15 @@ OutlineRecord OutlineOf(const Points& points) {
     return r;
 }
 
+OutlineRecord OutlineOf(const Points& points) {
+    OutlineRecord r = WithPoints<OutlineRecord>(points);
+    r.VertexCount = static_cast<int32_t>(points.size());
+    return r;
+}
+
 WorkPolygon PolygonOf(const Points& points) {
-    WorkPolygon p;
+    WorkPolygon p = WithPoints<WorkPolygon>(points);
     p.Count = static_cast<int32_t>(points.size());
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        p.X[k] = points[k].first;
-        p.Y[k] = points[k].second;
-    }
     return p;
 }
 
