@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/base/EntryCheck.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
+#include "core/base/NumberFormat.h"
 #include "core/plan/FszFiles.h"
 
 namespace tesk {
@@ -140,6 +143,93 @@ void SaveFixSizes(const std::vector<FixSizeRecord>& list, int32_t typeCount,
 
 void BuildFixtureShapes(std::vector<FixSizeRecord>& list) {
     for (FixSizeRecord& r : list) BuildFixtureShape(r);
+}
+
+namespace {
+
+constexpr float kFullWallSize = 8888;  // the wall's whole length or height
+
+std::string OpeningQuestion(const std::string& name) {
+    return "建具ﾘｽﾄに登録されていない" + name + "が配置されています。抹消していいですか？" + "\r\n" + "\r\n" +
+           "抹消しない場合、建具開口で登録してから、再度、複合部材の作業をはじめてください。";
+}
+
+bool HasAny(std::string_view s, std::string_view letters) {
+    return s.find_first_of(letters) != std::string_view::npos;
+}
+
+// A free-size part: the wall's full size for W or H, else its number (0 when there is none).
+float FreePart(std::string_view part) {
+    if (HasAny(part, "WwHh")) return kFullWallSize;
+    return static_cast<float>(ParseReal(part).value_or(0));
+}
+
+// Three decimals, "0" for zero, cut to six characters.
+std::string SizeText(float v) {
+    const std::string t = FloatToStr3(v);
+    return t == "0.000" ? "0" : t.substr(0, 6);
+}
+
+// A rectangle of the width and height round the centre, shape 1.
+FixSizeRecord Rectangle(const std::string& name, const std::string& width, const std::string& height) {
+    FixSizeRecord r;
+    r.TypeName.Set(name);
+    r.Shape.Set("1");
+    r.Sizes[0].Set(width);
+    r.Sizes[1].Set(height);
+    BuildFixtureShape(r);
+    r.HalfWidth = r.MaxX;
+    r.HalfHeight = r.MaxY;
+    return r;
+}
+
+// "Fx" + the entry count, or the next number when a kept free opening has that name already.
+std::string FreeOpeningName(const std::vector<FixSizeRecord>& sizes) {
+    for (std::size_t n = sizes.size();; ++n) {
+        const std::string name = "Fx" + std::to_string(n);
+        if (std::none_of(sizes.begin(), sizes.end(), [&](const FixSizeRecord& r) { return r.Name == name; }))
+            return name;
+    }
+}
+
+// Whether the opening stays; it may take the name of a matching or new free opening.
+bool CheckOpening(FixRecord& fix, std::vector<FixSizeRecord>& sizes) {
+    const std::string name = OpeningTypeName(fix);
+    auto named = [&](const FixSizeRecord& r) { return r.Name == name; };
+    if (std::any_of(sizes.begin(), sizes.end(), named)) return true;
+    const auto star = name.find('*');
+    if (star == std::string::npos) {
+        if (name.empty() || Messages().Ask(OpeningQuestion(name), MsgButtons::YesNo) == MsgResult::Yes)
+            return false;
+        FixSizeRecord& standIn = sizes.emplace_back(Rectangle(name, "10000", "10000"));
+        standIn.Placeholder = true;
+        return true;
+    }
+    std::string_view first = std::string_view(name).substr(0, star),
+                     second = std::string_view(name).substr(star + 1);
+    float w = FreePart(first), h = FreePart(second);
+    if (HasAny(first, "Hh") || HasAny(second, "Ww")) std::swap(w, h);
+    const std::string width = SizeText(w), height = SizeText(h);
+    auto same = std::find_if(sizes.begin(), sizes.end(), [&](const FixSizeRecord& r) {
+        return r.Shape == "1" && r.Sizes[0] == width && r.Sizes[1] == height;
+    });
+    if (same == sizes.end()) {
+        sizes.push_back(Rectangle(FreeOpeningName(sizes), width, height));
+        same = sizes.end() - 1;
+    }
+    SetOpeningTypeName(fix, same->Name.Text());
+    return true;
+}
+
+}  // namespace
+
+void CheckPlacedOpenings(PerFloor<FixRecord>& fixLists, int floorCount, std::vector<FixSizeRecord>& sizes) {
+    for (int f = 1; f <= std::min(floorCount, kMaxFloors); ++f) {
+        std::vector<FixRecord> kept;
+        for (FixRecord& fix : fixLists[static_cast<std::size_t>(f)])
+            if (CheckOpening(fix, sizes)) kept.push_back(fix);
+        fixLists[static_cast<std::size_t>(f)] = std::move(kept);
+    }
 }
 
 }  // namespace tesk

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/calc/CompositeFiles.h"
+#include "core/lists/LstFiles.h"
 #include "core/lists/Tategu.h"
+#include "core/plan/FszModel.h"
 
 namespace tesk {
 
@@ -27,5 +29,11 @@ void SaveFixSizes(const std::vector<FixSizeRecord>& list, int32_t typeCount,
 // The outline points, extents and shape kind of every entry from its texts; shape kinds
 // outside 1..16 leave the outline as it is.
 void BuildFixtureShapes(std::vector<FixSizeRecord>& list);
+
+// Checks the placed openings of floors 1..floorCount against the sizes. An opening of a
+// registered size stays; a free size written width "*" height takes the entry of that size,
+// or a new free opening "Fx" + number; an unregistered name is removed (empty names without
+// asking), or kept with a stand-in size when the user says No.
+void CheckPlacedOpenings(PerFloor<FixRecord>& fixLists, int floorCount, std::vector<FixSizeRecord>& sizes);
 
 }  // namespace tesk

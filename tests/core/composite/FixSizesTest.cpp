@@ -178,5 +178,93 @@ TEST_F(FixSizesFileTest, TheStandInOfAnUnregisteredOpeningIsNotSaved) {
     EXPECT_EQ(names, (std::vector<std::string>{"AW1", "AW2", "Fx2", "Fx4"}));
 }
 
+FixRecord Placed(const char* name) {
+    FixRecord f;
+    f.Name.Set(name);
+    return f;
+}
+
+std::vector<std::string> NamesOf(const std::vector<FixRecord>& list) {
+    std::vector<std::string> names;
+    for (const auto& f : list) names.push_back(f.Name.Text());
+    return names;
+}
+
+class PlacedOpeningsTest : public FixSizesFileTest {
+  protected:
+    void SetUp() override {
+        FixSizesFileTest::SetUp();
+        ASSERT_TRUE(Load());
+    }
+    PerFloor<FixRecord> fixes;
+};
+
+TEST_F(PlacedOpeningsTest, FreeSizesFindOrMakeTheirEntry) {
+    // H or h marks the height, W or w the width; either stands for the wall's full size 8888.
+    struct Case {
+        const char* placed;
+        const char* width;
+        const char* height;
+    } cases[] = {{"0.9*2.1", "0.900", "2.100"},
+                 {"H*0.9", "0.900", "8888.0"},
+                 {"W*H", "8888.0", "8888.0"},
+                 {"2.0*W", "8888.0", "2.000"},
+                 {"0*0", "0", "0"},
+                 {"1.2*h", "1.200", "8888.0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.placed);
+        fixes[1] = {Placed(c.placed), Placed(c.placed)};
+        const std::size_t before = list.size();
+        CheckPlacedOpenings(fixes, 1, list);
+        ASSERT_EQ(list.size(), before + 1);  // the second opening takes the same entry
+        const FixSizeRecord& made = list.back();
+        EXPECT_EQ(made.Name.Text(), "Fx" + std::to_string(before));
+        EXPECT_EQ(made.Sizes[0].Text(), c.width);
+        EXPECT_EQ(made.Sizes[1].Text(), c.height);
+        EXPECT_EQ(made.Shape.Text(), "1");
+        EXPECT_TRUE(made.WallBeamName.Empty());
+        EXPECT_EQ(made.PointCount, 4);
+        EXPECT_EQ(NamesOf(fixes[1]), std::vector<std::string>(2, made.Name.Text()));
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PlacedOpeningsTest, AFreeOpeningNameIsNeverTakenTwice) {
+    // Kept from the last session: Fx3 as the third entry, so the entry count 3 is its number.
+    list.push_back(list[0]);
+    list.back().Name.Set("Fx3");
+    list.back().Sizes[0].Set("5.000");
+    fixes[1] = {Placed("1*1")};
+    CheckPlacedOpenings(fixes, 1, list);
+    EXPECT_EQ(list.back().Name.Text(), "Fx4");
+    EXPECT_EQ(NamesOf(fixes[1]), std::vector<std::string>{"Fx4"});
+}
+
+TEST_F(PlacedOpeningsTest, UnregisteredOpeningsAreRemovedOnlyWhenTheUserAgrees) {
+    fixes[1] = {Placed("AW1"), Placed("ZZ1"), Placed(""), Placed("ZZ2")};
+    FixRecord withBeam = Placed("AW2G12");
+    withBeam.Position = 301;  // "G12" is the wall beam appended to AW2
+    fixes[2] = {withBeam};
+    messages.Answer({MsgResult::Yes, MsgResult::No});
+    CheckPlacedOpenings(fixes, 2, list);
+    EXPECT_EQ(NamesOf(fixes[1]), (std::vector<std::string>{"AW1", "ZZ2"}));
+    EXPECT_EQ(NamesOf(fixes[2]), std::vector<std::string>{"AW2G12"});
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text,
+              "建具ﾘｽﾄに登録されていないZZ1が配置されています。抹消していいですか？\r\n\r\n"
+              "抹消しない場合、建具開口で登録してから、再度、複合部材の作業をはじめてください。");
+    ASSERT_EQ(list.size(), 3u);
+    const FixSizeRecord& standIn = list.back();
+    EXPECT_EQ(standIn.Name.Text(), "ZZ2");
+    EXPECT_TRUE(standIn.Placeholder);
+    EXPECT_FLOAT_EQ(standIn.HalfWidth, 5000);
+    EXPECT_FLOAT_EQ(standIn.MinY, -5000);
+
+    // The stand-in draws, but the next session does not find it as a free opening.
+    SaveFixSizes(list, 2, work.Path());
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(list.size(), 2u);
+}
+
 }  // namespace
 }  // namespace tesk
