@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "core/base/Files.h"
@@ -77,18 +78,29 @@ std::vector<R> ReadCountedFile(const FolderListing& folder, const std::string& n
     }
 }
 
-// A file of one whole record, read over `r` when it is there; a damaged one leaves `r`.
-template <class R>
-void ReadRecordFile(const std::optional<std::string>& bytes, R& r, bool& ok) {
+// A file that is there, parsed into `value`; a damaged one leaves `value`.
+template <class T, class Parse>
+void ParseIfPresent(const std::optional<std::string>& bytes, T& value, Parse parse, bool& ok) {
     if (!bytes) return;
     try {
-        RecordReader in(*bytes);
-        R read;
-        read.Read(in);
-        r = read;
+        value = parse(*bytes);
     } catch (const RecordError&) {
         ok = false;
     }
+}
+
+// A file of one whole record, read over `r` when it is there; a damaged one leaves `r`.
+template <class R>
+void ReadRecordFile(const std::optional<std::string>& bytes, R& r, bool& ok) {
+    ParseIfPresent(
+        bytes, r,
+        [](const std::string& b) {
+            RecordReader in(b);
+            R read;
+            read.Read(in);
+            return read;
+        },
+        ok);
 }
 
 // A general rule file: the work folder's copy, else the program folder's.
@@ -115,8 +127,7 @@ void LoadFixSizes(CalcCompositeInputs& in, const FolderListing& folder, const Ca
         return;
     }
     in.FixSizeSavedCount = file.SavedCount;
-    const auto saved = static_cast<std::size_t>(std::max(file.SavedCount, 0));
-    for (std::size_t i = saved; i < file.Records.size(); ++i) in.FixSizeList.push_back(file.Records[i]);
+    std::ranges::copy(FreeOpenings(file), std::back_inserter(in.FixSizeList));
 }
 
 }  // namespace
@@ -128,8 +139,20 @@ bool LoadComplexForCalc(CalcCompositeInputs& in, const fs::path& workDir, const 
                         const CalcFszInputs& plans, const CalcListInputs& lists) {
     const FolderListing folder(workDir);
     bool ok = true;
+    // Every rule set is loaded afresh: the project's, else the shared copy, else the defaults.
+    in.MashiBasisData = DefaultMashiBasis();
     ReadRecordFile(ReadRuleFile(folder, progDir, kComplexMashiBasisFile), in.MashiBasisData, ok);
+    in.MashiBasisSubData = MashiBasisSubRecord{};
     ReadRecordFile(ReadRuleFile(folder, progDir, kComplexMashiBasisSubFile), in.MashiBasisSubData, ok);
+    in.SlitTypeNames.clear();
+    ParseIfPresent(ReadRuleFile(folder, progDir, kComplexSlitTypeFile), in.SlitTypeNames, ReadSlitTypeFile,
+                   ok);
+    if (in.SlitTypeNames.empty()) in.SlitTypeNames = DefaultSlitTypeNames();
+    in.SlitPatterns = DefaultSlitPatterns();
+    ParseIfPresent(ReadRuleFile(folder, progDir, kComplexSlitShiyoFile), in.SlitPatterns, ReadSlitPatterns,
+                   ok);
+    in.SashiOptions = SashiOptionFlags{};
+    ReadRecordFile(ReadRuleFile(folder, progDir, kComplexSashiOptionFile), in.SashiOptions, ok);
 
     const int floors = std::min(Building().FloorCount, kMaxFloors);
     for (auto& list : in.Thickenings) list.clear();
@@ -140,16 +163,6 @@ bool LoadComplexForCalc(CalcCompositeInputs& in, const fs::path& workDir, const 
             if (MeasureThickening(r, f, plans.FszData[f], plans.Floors[f].PlanSpans, lists.Lists))
                 in.Thickenings[f].push_back(std::move(r));
     }
-
-    in.SlitTypeNames = ReadCountedFile<SlitTypeName>(folder, kComplexSlitTypeFile, ok);
-    if (auto bytes = ReadIfPresent(folder, kComplexSlitShiyoFile)) {
-        try {
-            in.SlitPatterns = ReadSlitPatterns(*bytes);
-        } catch (const RecordError&) {
-            ok = false;
-        }
-    }
-    ReadRecordFile(ReadIfPresent(folder, kComplexSashiOptionFile), in.SashiOptions, ok);
 
     for (auto& list : in.Slits) list.clear();
     for (int f = 1; f <= floors; ++f)

@@ -30,7 +30,7 @@ std::string MashiconFileName(int floor);  // ComplexMashiconGNew<floor>.tes
 std::string RegSlitFileName(int floor);   // ComplexRegSlit<floor>.tes
 
 struct CalcCompositeInputs {
-    // Kept from the last load that found their files.
+    // The rules: each from the work folder, else the program folder, else the defaults.
     MashiBasisRecord MashiBasisData;
     MashiBasisSubRecord MashiBasisSubData;
     SlitPatternTable SlitPatterns{};
@@ -45,15 +45,15 @@ struct CalcCompositeInputs {
     PerFloor<FixRecord> FixAllLists;
 };
 
-// Replaces the composite data of `in` by the files of `workDir` (the two general thickening
-// rules fall back to `progDir`), for floors 1..FloorCount. The plan and the lists are those
-// loaded before: a thickening is measured against the girder entry of its span's beam (floor
+// Replaces the composite data of `in` by the files of `workDir` (the five rule files fall back
+// to `progDir`, then to the built-in rules), for floors 1..FloorCount; it writes nothing. The plan and the
+// lists are those loaded before: a thickening is measured against the girder entry of its span's beam (floor
 // 1 for a name starting with F or f), its millimetres turned into metres and its depth into a
 // distance from the beam's top or bottom by its face kind. A thickening whose span lies
 // outside its floor's spans shows kThickeningSpanMessage and is dropped; one on a span
 // without a beam shows kThickeningBeamMessage and the floor's name and is kept as read.
-// A file refused as damaged is left out (the per-floor lists stay empty, the rules keep their
-// values) and kFszBrokenMessage is shown once; the result is then false. A file that cannot
+// A file refused as damaged is left out (the per-floor lists stay empty, the rules take their
+// built-in values) and kFszBrokenMessage is shown once; the result is then false. A file that cannot
 // be read throws FileError.
 bool LoadComplexForCalc(CalcCompositeInputs& in, const std::filesystem::path& workDir,
                         const std::filesystem::path& progDir, const CalcFszInputs& plans,

@@ -117,13 +117,22 @@ struct SlitTypeName {
 // The size of an opening type or of a free opening (ComplexFixSize.tes).
 struct FixSizeRecord {
     static constexpr std::size_t Size = 164;
-    RawBytes<8> reserved0;
-    FszStr<6> Name;
-    RawBytes<97> reserved15;
+    int32_t First = 0;
+    int32_t ShapeKind = 0;  // 1..16
+    FszStr<6> Name;         // the opening type's, or "Fx" + number for a free opening
+    RawBytes<1> reserved15;
+    int32_t PointCount = 0;
+    std::array<float, 8> X{}, Y{};  // m from the centre; shape 14: arc centre at 6, radius at X 7
+    float HalfWidth = 0, HalfHeight = 0;
+    float MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
+    RawBytes<4> reserved108;
     FszStr<6> TypeName;
     FszStr<2> Shape;
     std::array<FszStr<6>, 5> Sizes;  // a..e; a the width, b the height
     FszStr<6> WallBeamName;
+    // Not in the file: the stand-in size of an opening whose type is not registered, kept for
+    // drawing only.
+    bool Placeholder = false;
 
     template <class IO>
     void Fields(IO& io);
@@ -141,8 +150,23 @@ struct FixSizeFile {
     std::vector<FixSizeRecord> Records;
 };
 
+// The built-in rules, used when neither the project nor the program folder has their file.
+MashiBasisRecord DefaultMashiBasis();
+SlitPatternTable DefaultSlitPatterns();
+// "完全スリット", "部分スリット": offered whenever the slit type list is empty.
+std::vector<SlitTypeName> DefaultSlitTypeNames();
+
+inline constexpr std::size_t kSlitTypeCapacity = 1000;
+
+// The records of the file past the opening types it was saved with.
+std::vector<FixSizeRecord> FreeOpenings(const FixSizeFile& file);
+
 // The readers throw RecordError on a damaged file (a count out of range, a short file).
 FixSizeFile ReadFixSizeFile(std::string_view bytes);
+// ComplexSlitTypeV1.tes: a count, then the names; a file cut inside an entry yields its whole
+// entries, a negative count or one past kSlitTypeCapacity is refused.
+std::vector<SlitTypeName> ReadSlitTypeFile(std::string_view bytes);
+std::string SlitTypeFileImage(const std::vector<SlitTypeName>& names);
 std::string FixSizeFileImage(const FixSizeFile& file);
 SlitPatternTable ReadSlitPatterns(std::string_view bytes);
 std::string SlitPatternsImage(const SlitPatternTable& patterns);

@@ -27,7 +27,7 @@ void MashiconRecord::Fields(IO& io) {
     io.Field(FormworkOn);
     io.Field(Byte1310);
     io.Field(pad1311);
-    io.Field(Blocks);
+    io.Field(Bars);
     io.Field(Texts);
     io.Field(ShortTexts);
     io.Field(Flags);

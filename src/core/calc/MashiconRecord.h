@@ -27,7 +27,7 @@ struct MashiconRecord {
     int32_t ConcreteKind = 0, FormworkKind = 0;  // 0 the girder's own, n kind n - 1
     uint8_t ConcreteOn = 0, FormworkOn = 0, Byte1310 = 0;
     RawBytes<1> pad1311;
-    std::array<RawBytes<28>, 5> Blocks;
+    std::array<IronRow, 5> Bars;  // corner, extra stirrups, extra web, additional 1 and 2
     std::array<ShortStr<100>, 5> Texts;
     std::array<ShortStr<20>, 2> ShortTexts;
     std::array<uint8_t, 3> Flags{};

@@ -137,8 +137,8 @@ TEST_F(CompositeCalcLoadTest, RulesComeFromTheWorkFolderElseTheProgramFolder) {
         dir.Write(kComplexMashiBasisSubFile, RecordImage(sub));
     };
     struct Case {
-        const char *work, *prog, *taken;
-    } cases[] = {{"W", "P", "W"}, {nullptr, "P", "P"}, {nullptr, nullptr, "old"}};
+        const char *work, *prog, *taken, *takenSub;
+    } cases[] = {{"W", "P", "W", "W"}, {nullptr, "P", "P", "P"}, {nullptr, nullptr, "70", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.taken);
         for (const auto* dir : {&work, &prog}) {
@@ -151,7 +151,54 @@ TEST_F(CompositeCalcLoadTest, RulesComeFromTheWorkFolderElseTheProgramFolder) {
         in->MashiBasisSubData.Additions[0].Set("old");
         ASSERT_TRUE(Load());
         EXPECT_EQ(in->MashiBasisData.MinThickness.Text(), c.taken);
-        EXPECT_EQ(in->MashiBasisSubData.Additions[0].Text(), c.taken);
+        EXPECT_EQ(in->MashiBasisSubData.Additions[0].Text(), c.takenSub);
+    }
+}
+
+// A run after another project takes none of that project's rules, and writes no rule file.
+TEST_F(CompositeCalcLoadTest, EveryRuleSetComesFromTheProjectElseTheSharedCopyElseTheDefaults) {
+    auto write = [](const test::TempDir& dir, const char* name, int32_t width) {
+        dir.Write(kComplexSlitTypeFile, NamesImage<SlitTypeName>({name}));
+        SlitPatternTable patterns = DefaultSlitPatterns();
+        patterns[3].Width = width;
+        dir.Write(kComplexSlitShiyoFile, SlitPatternsImage(patterns));
+        SashiOptionFlags flags;
+        flags.Flags[2] = static_cast<uint8_t>(width);
+        dir.Write(kComplexSashiOptionFile, RecordImage(flags));
+    };
+    struct Case {
+        bool project, shared;
+        const char* name;
+        int32_t width;
+    } cases[] = {{false, false, "完全スリット", 0}, {false, true, "P", 2}, {true, true, "W", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto* dir : {&work, &prog})
+            for (const char* f : {kComplexSlitTypeFile, kComplexSlitShiyoFile, kComplexSashiOptionFile})
+                fs::remove(*dir / f);
+        if (c.shared) write(prog, "P", 2);
+        if (c.project) write(work, "W", 1);
+        // What the previous project left in memory.
+        in->MashiBasisData.ByCount = 0;
+        in->MashiBasisSubData.PlainNames.Set("1");
+        in->SlitTypeNames.assign(1, SlitTypeName{});
+        in->SlitTypeNames[0].Name.Set("OLD");
+        in->SlitPatterns[3].Width = 99;
+        in->SlitPatterns[3].Dowels.Number1 = 7;
+        in->SashiOptions.Flags[2] = 9;
+        ASSERT_TRUE(Load());
+        EXPECT_EQ(in->MashiBasisData.ByCount, 1);
+        EXPECT_EQ(in->MashiBasisData.CornerDia.Text(), "D16");
+        EXPECT_TRUE(in->MashiBasisSubData.PlainNames.Empty());
+        ASSERT_FALSE(in->SlitTypeNames.empty());
+        EXPECT_EQ(in->SlitTypeNames[0].Name.Text(), c.name);
+        EXPECT_EQ(in->SlitPatterns[3].Width, c.width);
+        EXPECT_EQ(in->SlitPatterns[3].Code.Text(), "S2H");
+        EXPECT_EQ(in->SlitPatterns[3].Dowels.Number1, 400);  // D13 @400
+        EXPECT_EQ(in->SashiOptions.Flags[2], c.width);
+        for (const char* f : {kComplexMashiBasisFile, kComplexMashiBasisSubFile, kComplexSlitTypeFile,
+                              kComplexSlitShiyoFile, kComplexSashiOptionFile})
+            EXPECT_EQ(fs::exists(work / f), c.project && !std::string(f).starts_with("ComplexMashi")) << f;
     }
 }
 
@@ -184,18 +231,20 @@ TEST_F(CompositeCalcLoadTest, SlitsOpeningsAndOptionsAreRead) {
         EXPECT_EQ(in->FixAllLists[f][0].Name.Text(), "AD1");
     }
 
-    // Without their files the lists are released; the patterns and options keep their values.
+    // Without their files the lists are released and the rules are the built-in ones.
     for (const std::string& name :
          {std::string(kComplexSlitTypeFile), std::string(kComplexSlitShiyoFile),
           std::string(kComplexSashiOptionFile), RegSlitFileName(2), FixAllFileName(1)})
         fs::remove(work / name);
     ASSERT_TRUE(Load());
-    EXPECT_TRUE(in->SlitTypeNames.empty());
+    ASSERT_EQ(in->SlitTypeNames.size(), 2u);
+    EXPECT_EQ(in->SlitTypeNames[0].Name.Text(), "完全スリット");
     EXPECT_TRUE(in->Slits[2].empty());
     EXPECT_TRUE(in->FixAllLists[1].empty());
     EXPECT_EQ(in->FixAllLists[2].size(), 1u);
     EXPECT_EQ(in->SlitPatterns[7].Code.Text(), "D2H");
-    EXPECT_EQ(in->SashiOptions.Flags, flags.Flags);
+    EXPECT_EQ(in->SlitPatterns[7].Width, 0);
+    EXPECT_EQ(in->SashiOptions.Flags, SashiOptionFlags{}.Flags);
 }
 
 TEST_F(CompositeCalcLoadTest, FreeOpeningsFollowTheOpeningTypes) {
@@ -249,10 +298,10 @@ TEST_F(CompositeCalcLoadTest, DamagedFilesAreLeftOutAndShownOnce) {
          [](const auto& c) { EXPECT_TRUE(c.Slits[2].empty()); }},
         {MashiconFileName(2), foreign, [](const auto& c) { EXPECT_TRUE(c.Thickenings[2].empty()); }},
         {kComplexMashiBasisFile, "\x04good",
-         [](const auto& c) { EXPECT_EQ(c.MashiBasisData.MinThickness.Text(), "good"); }},
+         [](const auto& c) { EXPECT_EQ(c.MashiBasisData.MinThickness.Text(), "70"); }},
         {kComplexSlitShiyoFile, SlitPatternsImage(patterns).substr(0, 1000),
          [](const auto& c) { EXPECT_EQ(c.SlitPatterns[0].Code.Text(), "S1V"); }},
-        {kComplexSlitTypeFile, foreign, [](const auto& c) { EXPECT_TRUE(c.SlitTypeNames.empty()); }},
+        {kComplexSlitTypeFile, foreign, [](const auto& c) { EXPECT_EQ(c.SlitTypeNames.size(), 2u); }},
         {kComplexFixSizeFile, std::string("\0\0\0\0\x10\0\0\0", 8) + std::string(FixSizeRecord::Size, 'x'),
          [](const auto& c) {
              EXPECT_EQ(c.FixSizeList.size(), 3u);
