@@ -931,6 +931,21 @@ TEST(FszMouseTest, OpeningPlacementOffersTheFormulaPrefix) {
     }
 }
 
+// A click beside every wall or slab chooses nothing: the input stays free, so that the hover
+// still shows the entry of the member the mouse comes to next.
+TEST(FszMouseTest, OpeningClickBesideTheMembersOpensNothing) {
+    const std::pair<FszKind, FszFunc> cases[] = {{kFszWall, kFszFuncWallFixes}, {kFszSlab, kFszFuncSlabOpening}};
+    for (const auto& [kind, func] : cases) {
+        MouseRig r(kind, func);
+        r.Click(false, 400, 400);
+        EXPECT_EQ(r.mouse.s.PanelOpen, 0) << kind;
+        EXPECT_NE(r.plan->Panel.FocusedControl, "edSPWFormulaEntry") << kind;
+        r.Click(false, 84, 151);
+        EXPECT_EQ(r.mouse.s.PanelOpen, 1) << kind;
+        EXPECT_EQ(r.plan->Panel.FocusedControl, "edSPWFormulaEntry") << kind;
+    }
+}
+
 TEST(FszMouseTest, StraightLineFromPressToRelease) {
     ScriptedMessages msgs;
     MouseRig r(kFszPointsLines, kFszFuncStraightLine);
