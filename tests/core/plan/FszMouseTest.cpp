@@ -11,6 +11,7 @@
 #include "core/plan/FszApply.h"
 #include "core/plan/FszApplyLine.h"
 #include "core/plan/FszFaces.h"
+#include "core/plan/FszHover.h"
 #include "core/plan/FszInfoKeys.h"
 #include "core/plan/FszLines.h"
 #include "core/plan/FszMouse.h"
@@ -907,6 +908,19 @@ TEST(FszMouseTest, OutlineLinesToggleThenStoreAndRebuild) {
     EXPECT_EQ(plan->Spans[kFixtureStreetX2][0].BeamState, 0);
 }
 
+struct PixelPoint {
+    int32_t x, y;
+};
+
+// Where an opening click chooses a member: the wall on Y1 beside its first point, or the label of
+// the first slab or pressure slab.
+PixelPoint OpeningClickPoint(const MouseRig& r) {
+    const FszPlan& p = *r.plan;
+    if (p.MemberKind == kFszWall) return {84, 151};
+    const FszSlabRecord& slab = p.MemberKind == kFszRPlate ? p.RPlates[0] : p.Slabs[0];
+    return {SlabLabelX(p, slab), SlabLabelY(p, slab)};
+}
+
 TEST(FszMouseTest, OpeningPlacementOffersTheFormulaPrefix) {
     struct Case {
         FszKind kind;
@@ -922,11 +936,12 @@ TEST(FszMouseTest, OpeningPlacementOffersTheFormulaPrefix) {
     for (const Case& c : cases) {
         MouseRig r(c.kind, c.func);
         r.plan->OpeningPosition = c.slot;
-        r.Click(false, 84, 151);
+        const PixelPoint at = OpeningClickPoint(r);
+        r.Click(false, at.x, at.y);
         EXPECT_EQ(r.plan->Panel.edSPWFormulaEntry, c.formula) << c.kind << "/" << c.slot;
         EXPECT_EQ(r.plan->Panel.FocusedControl, "edSPWFormulaEntry");
-        EXPECT_EQ(r.mouse.s.PlaceX, 84);
-        EXPECT_EQ(r.mouse.s.PlaceY, 151);
+        EXPECT_EQ(r.mouse.s.PlaceX, at.x);
+        EXPECT_EQ(r.mouse.s.PlaceY, at.y);
         EXPECT_EQ(r.mouse.s.PanelOpen, 1);
     }
 }
@@ -940,7 +955,8 @@ TEST(FszMouseTest, OpeningClickBesideTheMembersOpensNothing) {
         r.Click(false, 400, 400);
         EXPECT_EQ(r.mouse.s.PanelOpen, 0) << kind;
         EXPECT_NE(r.plan->Panel.FocusedControl, "edSPWFormulaEntry") << kind;
-        r.Click(false, 84, 151);
+        const PixelPoint at = OpeningClickPoint(r);
+        r.Click(false, at.x, at.y);
         EXPECT_EQ(r.mouse.s.PanelOpen, 1) << kind;
         EXPECT_EQ(r.plan->Panel.FocusedControl, "edSPWFormulaEntry") << kind;
     }
