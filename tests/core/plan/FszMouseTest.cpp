@@ -949,7 +949,8 @@ TEST(FszMouseTest, OpeningPlacementOffersTheFormulaPrefix) {
 // A click beside every wall or slab chooses nothing: the input stays free, so that the hover
 // still shows the entry of the member the mouse comes to next.
 TEST(FszMouseTest, OpeningClickBesideTheMembersOpensNothing) {
-    const std::pair<FszKind, FszFunc> cases[] = {{kFszWall, kFszFuncWallFixes}, {kFszSlab, kFszFuncSlabOpening}};
+    const std::pair<FszKind, FszFunc> cases[] = {{kFszWall, kFszFuncWallFixes},
+                                                 {kFszSlab, kFszFuncSlabOpening}};
     for (const auto& [kind, func] : cases) {
         MouseRig r(kind, func);
         r.Click(false, 400, 400);
