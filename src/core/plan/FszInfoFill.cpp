@@ -475,6 +475,13 @@ std::string ColumnSizes(const ColumnLstRecord& c) {
     }
 }
 
+// A list filled anew has its first item chosen: the box shows it, or nothing when the list is
+// empty, never a name typed for the floor left.
+void ChooseFirst(FszPlan& p, const char* combo) {
+    const auto& items = p.Panel.ComboItems[combo];
+    *ComboText(p.Panel, combo) = items.empty() ? std::string() : items.front();
+}
+
 const char* const kBelowTitles[] = {"【基礎下】", "【梁下】", "【耐圧版下】", "【スラブ下】", "【壁下】",
                                     "【他１】",   "【他２】", "【他３】",     "【他４】",     "【他５】",
                                     "【他６】",   "【他７】", "【他８】",     "【他９】",     "【他10】"};
@@ -502,6 +509,8 @@ void FillNameLists(FszPlan& plan) {
         if (!names[row].empty()) dias.push_back(names[row]);
     auto& counts = Items(plan, "cbxWCBN");
     for (int n = 1; n <= 10; ++n) counts.push_back(std::to_string(n));
+    for (const char* combo : {"cbxSName", "cbxFCName", "cbxGName", "cbxWName", "cbxWCBD", "cbxWCBN"})
+        ChooseFirst(plan, combo);
     for (const char* face : {"cbxFCRefFace1", "cbxFCRefFace2", "cbxGRefFace", "cbxWRefFace"}) {
         auto& items = Items(plan, face);
         for (const WallLstRecord& w : plan.WallEntries) items.push_back(FloatToStr3(w.TopThickness / 2));

@@ -927,6 +927,9 @@ void FszMouse::LineMemberRelease(int32_t x, int32_t y) {
                     Repaint();
                     return ApplyAndReset();
                 }
+                // Beside every wall the input stays free: an open input stops the hover, whose
+                // panel carries the entry.
+                if (s.SelectedCount == 0) return;
                 ShowChosen();
                 open("edSPWFormulaEntry");
                 s.PlaceX = x;
@@ -1006,6 +1009,7 @@ void FszMouse::SlabRelease(int32_t x, int32_t y) {
             return;
         case kFszFuncSlabOpening:
         case kFszFuncSlabStep:
+            if (!right && s.SelectedCount == 0) return;  // as for the walls' openings
             s.PanelOpen = 1;
             Repaint();
             if (right) {

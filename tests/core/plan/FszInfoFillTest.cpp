@@ -377,7 +377,34 @@ TEST_F(FszNameListTest, NameListsByFloorClass) {
         EXPECT_EQ(items["cbxGRefFace"], (Lines{"0.075", "初期化"}));
         EXPECT_EQ(items["cbxWCBN"].size(), 10u);
         EXPECT_EQ(items["cbxWCBN"].back(), "10");
+        // Each name box shows the first name of its new list, the wall bar boxes their first item.
+        EXPECT_EQ(plan->Panel.cbxSName, c.slabs.front());
+        EXPECT_EQ(plan->Panel.cbxFCName, c.fc.front());
+        EXPECT_EQ(plan->Panel.cbxGName, c.girders.front());
+        EXPECT_EQ(plan->Panel.cbxWName, "W15");
+        EXPECT_EQ(plan->Panel.cbxWCBN, "1");
     }
+}
+
+// A name typed on the floor left is not offered where the lists have no name: the box is empty,
+// so that the name input starts from the floor's own letter.
+TEST_F(FszNameListTest, NameBoxesWithoutNamesStartEmpty) {
+    plan->FootingEntries.clear();
+    plan->ColumnEntries = {};
+    plan->GirderEntries = {};
+    plan->RPlateEntries.clear();
+    plan->SlabEntries.clear();
+    plan->VoidSlabEntries.clear();
+    plan->WallEntries.clear();
+    plan->Panel.cbxFCName = "F1";
+    plan->Panel.cbxGName = "FG1";
+    plan->Panel.cbxSName = "S1";
+    plan->Panel.cbxWName = "W15";
+    AppState().CurrentFloor = 2;
+    FillNameLists(*plan);
+    for (const std::string* text :
+         {&plan->Panel.cbxFCName, &plan->Panel.cbxGName, &plan->Panel.cbxSName, &plan->Panel.cbxWName})
+        EXPECT_EQ(*text, "");
 }
 
 TEST_F(FszNameListTest, ListNameBoxWithSizes) {

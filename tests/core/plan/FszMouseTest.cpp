@@ -11,6 +11,7 @@
 #include "core/plan/FszApply.h"
 #include "core/plan/FszApplyLine.h"
 #include "core/plan/FszFaces.h"
+#include "core/plan/FszHover.h"
 #include "core/plan/FszInfoKeys.h"
 #include "core/plan/FszLines.h"
 #include "core/plan/FszMouse.h"
@@ -907,6 +908,19 @@ TEST(FszMouseTest, OutlineLinesToggleThenStoreAndRebuild) {
     EXPECT_EQ(plan->Spans[kFixtureStreetX2][0].BeamState, 0);
 }
 
+struct PixelPoint {
+    int32_t x, y;
+};
+
+// Where an opening click chooses a member: the wall on Y1 beside its first point, or the label of
+// the first slab or pressure slab.
+PixelPoint OpeningClickPoint(const MouseRig& r) {
+    const FszPlan& p = *r.plan;
+    if (p.MemberKind == kFszWall) return {84, 151};
+    const FszSlabRecord& slab = p.MemberKind == kFszRPlate ? p.RPlates[0] : p.Slabs[0];
+    return {SlabLabelX(p, slab), SlabLabelY(p, slab)};
+}
+
 TEST(FszMouseTest, OpeningPlacementOffersTheFormulaPrefix) {
     struct Case {
         FszKind kind;
@@ -922,12 +936,30 @@ TEST(FszMouseTest, OpeningPlacementOffersTheFormulaPrefix) {
     for (const Case& c : cases) {
         MouseRig r(c.kind, c.func);
         r.plan->OpeningPosition = c.slot;
-        r.Click(false, 84, 151);
+        const PixelPoint at = OpeningClickPoint(r);
+        r.Click(false, at.x, at.y);
         EXPECT_EQ(r.plan->Panel.edSPWFormulaEntry, c.formula) << c.kind << "/" << c.slot;
         EXPECT_EQ(r.plan->Panel.FocusedControl, "edSPWFormulaEntry");
-        EXPECT_EQ(r.mouse.s.PlaceX, 84);
-        EXPECT_EQ(r.mouse.s.PlaceY, 151);
+        EXPECT_EQ(r.mouse.s.PlaceX, at.x);
+        EXPECT_EQ(r.mouse.s.PlaceY, at.y);
         EXPECT_EQ(r.mouse.s.PanelOpen, 1);
+    }
+}
+
+// A click beside every wall or slab chooses nothing: the input stays free, so that the hover
+// still shows the entry of the member the mouse comes to next.
+TEST(FszMouseTest, OpeningClickBesideTheMembersOpensNothing) {
+    const std::pair<FszKind, FszFunc> cases[] = {{kFszWall, kFszFuncWallFixes},
+                                                 {kFszSlab, kFszFuncSlabOpening}};
+    for (const auto& [kind, func] : cases) {
+        MouseRig r(kind, func);
+        r.Click(false, 400, 400);
+        EXPECT_EQ(r.mouse.s.PanelOpen, 0) << kind;
+        EXPECT_NE(r.plan->Panel.FocusedControl, "edSPWFormulaEntry") << kind;
+        const PixelPoint at = OpeningClickPoint(r);
+        r.Click(false, at.x, at.y);
+        EXPECT_EQ(r.mouse.s.PanelOpen, 1) << kind;
+        EXPECT_EQ(r.plan->Panel.FocusedControl, "edSPWFormulaEntry") << kind;
     }
 }
 

@@ -666,6 +666,38 @@ TEST_F(FszWindowGui, OpeningPanelStaysOnThePlanAndTakesTheKeys) {
     form.accept();
 }
 
+// A name typed on the foundation floor is not offered for the columns of the floor above.
+TEST_F(FszWindowGui, NameBoxForgetsTheFloorLeft) {
+    AppState().WorkDir = window.Path();
+    TFsz form;
+    form.resize(900, 600);
+    ASSERT_TRUE(ShowActive(&form));
+    auto* plan = form.findChild<QWidget*>(QStringLiteral("pbPlan"));
+    auto* name = form.findChild<QComboBox*>(QStringLiteral("cbxFCName"));
+    ASSERT_NE(name, nullptr);
+    auto nameAll = [&] {
+        form.findChild<QPushButton*>(QStringLiteral("bbItem1"))->click();
+        plan->grab();
+        SendMouse(plan, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(1, 1));
+        SendMouse(plan, QEvent::MouseMove, Qt::NoButton, QPoint(plan->width() - 2, plan->height() - 2));
+        SendMouse(plan, QEvent::MouseButtonRelease, Qt::LeftButton,
+                  QPoint(plan->width() - 2, plan->height() - 2));
+        QApplication::processEvents();
+    };
+    ASSERT_EQ(AppState().CurrentFloor, 1);
+    nameAll();
+    ASSERT_TRUE(name->isVisible());
+    TypeKey(Qt::Key_A, Qt::ControlModifier);
+    TypeText(QStringLiteral("F9"));
+    TypeKey(Qt::Key_Return);
+    form.findChild<QComboBox*>(QStringLiteral("cbFloor"))->setCurrentIndex(0);
+    ASSERT_EQ(AppState().CurrentFloor, 2);
+    nameAll();
+    ASSERT_TRUE(name->isVisible());
+    EXPECT_TRUE(name->currentText().startsWith(QStringLiteral("C"))) << name->currentText().toStdString();
+    form.accept();
+}
+
 // The name list is as wide as its longest line with the sizes.
 TEST_F(FszWindowGui, NameListShowsWholeLines) {
     AppState().WorkDir = window.Path();
