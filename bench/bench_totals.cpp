@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -85,16 +86,64 @@ void BM_WriteLevel2Csv(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteLevel2Csv)->Unit(benchmark::kMillisecond);
 
-// Each writer sums the tables again first.
+// Each writer sums the tables again first, as they did before the sums were held: a cell
+// written before each makes the held sums stale.
 void BM_WriteLevel3Csv(benchmark::State& state) {
     TotalsBench b;
+    for (auto _ : state) {
+        CalcMenu().Totals->ConcreteSum = "stale";
+        benchmark::DoNotOptimize(WriteLevel3PartCsv(CalcMenu(), 0, 1, b.Floors(), b.Dir()));
+        CalcMenu().Totals->ConcreteSum = "stale";
+        benchmark::DoNotOptimize(WriteLevel3FloorCsv(CalcMenu(), 1, b.Floors(), b.Dir()));
+    }
+    state.counters["members"] = benchmark::Counter(kMembers, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_WriteLevel3Csv)->Unit(benchmark::kMillisecond);
+
+// Both writers after the run summed the tables: they use the held sums.
+void BM_WriteLevel3CsvAfterTheSum(benchmark::State& state) {
+    TotalsBench b;
+    if (!SumLevel2Totals(CalcMenu(), b.Dir())) state.SkipWithError("the level-2 files do not sum");
     for (auto _ : state) {
         benchmark::DoNotOptimize(WriteLevel3PartCsv(CalcMenu(), 0, 1, b.Floors(), b.Dir()));
         benchmark::DoNotOptimize(WriteLevel3FloorCsv(CalcMenu(), 1, b.Floors(), b.Dir()));
     }
     state.counters["members"] = benchmark::Counter(kMembers, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_WriteLevel3Csv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteLevel3CsvAfterTheSum)->Unit(benchmark::kMillisecond);
+
+// The CSV files of every level, written once with each level-3 writer summing again (a cell
+// written first makes the held sums stale) and once from the held sums; fails unless they
+// are the same bytes.
+std::map<std::string, std::string> WriteEveryCsv(const TotalsBench& b, bool stale) {
+    Level1Items all;
+    all.fill(true);
+    const auto staleTables = [&] {
+        if (stale) CalcMenu().Totals->ConcreteSum = "stale";
+    };
+    bool ok = WriteLevel1Csv(CalcMenu(), 0, 1, b.Floors(), all, b.Dir()) &&
+              WriteLevel2Csv(CalcMenu(), 0, 1, b.Floors(), b.Dir()) && SumLevel2Totals(CalcMenu(), b.Dir()) &&
+              WriteLevel4Csv(CalcMenu(), false, b.Dir()) && WriteLevel4Csv(CalcMenu(), true, b.Dir());
+    staleTables();
+    ok = ok && WriteLevel3PartCsv(CalcMenu(), 0, 1, b.Floors(), b.Dir());
+    staleTables();
+    ok = ok && WriteLevel3FloorCsv(CalcMenu(), 1, b.Floors(), b.Dir());
+    std::map<std::string, std::string> files;
+    if (!ok) return files;
+    for (const fs::directory_entry& e : fs::directory_iterator(b.Dir()))
+        if (e.path().extension() == ".csv") files[e.path().filename().string()] = ReadWholeFile(e.path());
+    return files;
+}
+
+void BM_CsvBytesFromHeldSums(benchmark::State& state) {
+    TotalsBench b;
+    const auto summedAgain = WriteEveryCsv(b, true);
+    const auto held = WriteEveryCsv(b, false);
+    if (summedAgain.empty() || summedAgain != held) state.SkipWithError("the CSV files differ");
+    for (auto _ : state) benchmark::DoNotOptimize(held.size());
+    state.counters["files"] = static_cast<double>(held.size());
+}
+BENCHMARK(BM_CsvBytesFromHeldSums)->Iterations(1);
 
 // Both level-4 files from the tables as summed once.
 void BM_WriteLevel4Csv(benchmark::State& state) {
