@@ -6,7 +6,10 @@
 // machine: the sum went from 136-182 ms to 69-90 ms, the level-1 writer from 68-140 to
 // 79-94 ms (mostly creating its 40 files), level 2 from 167-283 to 91-140 ms and level 3
 // from 296-399 to 141-209 ms; level 4 takes 2-4 ms, the plain read 21-34 ms. The two
-// level-3 writers sum the tables once each, so the sum bounds them.
+// level-3 writers sum the tables once each, so the sum bounds them. Once the writers use the
+// sums already held, both files after a sum take 14-19 ms (CPU 14 ms) where summing again
+// took 331-339 ms on the same loaded machine; the held sums' bookkeeping leaves the sum's
+// own time in its noise.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

@@ -433,15 +433,18 @@ bool SumLevel2Totals(TCalcMenu& menu, const std::filesystem::path& workDir) {
     const FolderListing dir(workDir);
     // Stamped before the reads: a file written meanwhile fails the next comparison.
     SumInputs inputs = InputsOf(menu, workDir, dir);
-    const std::lock_guard lock(HeldSumLock());
-    HeldSum& held = LastSum();
-    held.Tables.reset();
+    // Not locked while reading: a message shown on a damaged file may run other work.
+    {
+        const std::lock_guard lock(HeldSumLock());
+        LastSum().Tables.reset();
+    }
     for (int32_t f = 1; f <= inputs.Floors; ++f)
         for (int32_t b = 0; b < kReportRows; ++b)
             if (!ReadLevel2(menu, b, f, dir)) return false;
     SumTables(*menu.Totals, inputs.Floors, inputs.Kg, inputs.Weights, menu.LossRates);
-    held.Inputs = std::move(inputs);
-    held.Tables = std::make_unique<TotalTables>(*menu.Totals);
+    auto tables = std::make_unique<TotalTables>(*menu.Totals);
+    const std::lock_guard lock(HeldSumLock());
+    LastSum() = {std::move(inputs), std::move(tables)};
     return true;
 }
 
