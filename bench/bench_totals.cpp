@@ -6,12 +6,16 @@
 // machine: the sum went from 136-182 ms to 69-90 ms, the level-1 writer from 68-140 to
 // 79-94 ms (mostly creating its 40 files), level 2 from 167-283 to 91-140 ms and level 3
 // from 296-399 to 141-209 ms; level 4 takes 2-4 ms, the plain read 21-34 ms. The two
-// level-3 writers sum the tables once each, so the sum bounds them.
+// level-3 writers sum the tables once each, so the sum bounds them. Once the writers use the
+// sums already held, both files after a sum take 14-19 ms (CPU 14 ms) where summing again
+// took 331-339 ms on the same loaded machine; the held sums' bookkeeping leaves the sum's
+// own time in its noise.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -85,16 +89,64 @@ void BM_WriteLevel2Csv(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteLevel2Csv)->Unit(benchmark::kMillisecond);
 
-// Each writer sums the tables again first.
+// Each writer sums the tables again first, as they did before the sums were held: a cell
+// written before each makes the held sums stale.
 void BM_WriteLevel3Csv(benchmark::State& state) {
     TotalsBench b;
+    for (auto _ : state) {
+        CalcMenu().Totals->ConcreteSum = "stale";
+        benchmark::DoNotOptimize(WriteLevel3PartCsv(CalcMenu(), 0, 1, b.Floors(), b.Dir()));
+        CalcMenu().Totals->ConcreteSum = "stale";
+        benchmark::DoNotOptimize(WriteLevel3FloorCsv(CalcMenu(), 1, b.Floors(), b.Dir()));
+    }
+    state.counters["members"] = benchmark::Counter(kMembers, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_WriteLevel3Csv)->Unit(benchmark::kMillisecond);
+
+// Both writers after the run summed the tables: they use the held sums.
+void BM_WriteLevel3CsvAfterTheSum(benchmark::State& state) {
+    TotalsBench b;
+    if (!SumLevel2Totals(CalcMenu(), b.Dir())) state.SkipWithError("the level-2 files do not sum");
     for (auto _ : state) {
         benchmark::DoNotOptimize(WriteLevel3PartCsv(CalcMenu(), 0, 1, b.Floors(), b.Dir()));
         benchmark::DoNotOptimize(WriteLevel3FloorCsv(CalcMenu(), 1, b.Floors(), b.Dir()));
     }
     state.counters["members"] = benchmark::Counter(kMembers, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_WriteLevel3Csv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteLevel3CsvAfterTheSum)->Unit(benchmark::kMillisecond);
+
+// The CSV files of every level, written once with each level-3 writer summing again (a cell
+// written first makes the held sums stale) and once from the held sums; fails unless they
+// are the same bytes.
+std::map<std::string, std::string> WriteEveryCsv(const TotalsBench& b, bool stale) {
+    Level1Items all;
+    all.fill(true);
+    const auto staleTables = [&] {
+        if (stale) CalcMenu().Totals->ConcreteSum = "stale";
+    };
+    bool ok = WriteLevel1Csv(CalcMenu(), 0, 1, b.Floors(), all, b.Dir()) &&
+              WriteLevel2Csv(CalcMenu(), 0, 1, b.Floors(), b.Dir()) && SumLevel2Totals(CalcMenu(), b.Dir()) &&
+              WriteLevel4Csv(CalcMenu(), false, b.Dir()) && WriteLevel4Csv(CalcMenu(), true, b.Dir());
+    staleTables();
+    ok = ok && WriteLevel3PartCsv(CalcMenu(), 0, 1, b.Floors(), b.Dir());
+    staleTables();
+    ok = ok && WriteLevel3FloorCsv(CalcMenu(), 1, b.Floors(), b.Dir());
+    std::map<std::string, std::string> files;
+    if (!ok) return files;
+    for (const fs::directory_entry& e : fs::directory_iterator(b.Dir()))
+        if (e.path().extension() == ".csv") files[e.path().filename().string()] = ReadWholeFile(e.path());
+    return files;
+}
+
+void BM_CsvBytesFromHeldSums(benchmark::State& state) {
+    TotalsBench b;
+    const auto summedAgain = WriteEveryCsv(b, true);
+    const auto held = WriteEveryCsv(b, false);
+    if (summedAgain.empty() || summedAgain != held) state.SkipWithError("the CSV files differ");
+    for (auto _ : state) benchmark::DoNotOptimize(held.size());
+    state.counters["files"] = static_cast<double>(held.size());
+}
+BENCHMARK(BM_CsvBytesFromHeldSums)->Iterations(1);
 
 // Both level-4 files from the tables as summed once.
 void BM_WriteLevel4Csv(benchmark::State& state) {

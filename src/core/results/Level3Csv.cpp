@@ -287,12 +287,12 @@ std::string Level3FloorCsvText(const TCalcMenu& menu, int32_t first, int32_t las
 
 bool WriteLevel3PartCsv(TCalcMenu& menu, int32_t type, int32_t first, int32_t last,
                         const std::filesystem::path& workDir) {
-    return type >= 0 && type <= 11 && SumLevel2Totals(menu, workDir) &&
+    return type >= 0 && type <= 11 && EnsureLevel2Totals(menu, workDir) &&
            WriteCsvFile(workDir, kLevel3PartFile, Level3PartCsvText(menu, type, first, last));
 }
 
 bool WriteLevel3FloorCsv(TCalcMenu& menu, int32_t first, int32_t last, const std::filesystem::path& workDir) {
-    return SumLevel2Totals(menu, workDir) &&
+    return EnsureLevel2Totals(menu, workDir) &&
            WriteCsvFile(workDir, kLevel3FloorFile, Level3FloorCsvText(menu, first, last));
 }
 

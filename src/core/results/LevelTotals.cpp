@@ -1,9 +1,16 @@
 #include "core/results/LevelTotals.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "core/base/EntryCheck.h"
 #include "core/base/FileErrorText.h"
@@ -336,6 +343,77 @@ void SumTables(TotalTables& t, int32_t floors, bool kg, const std::array<float, 
         }
 }
 
+// What a level-2 file was when summed: the name it was found by and, through its inode and
+// times, whether it was replaced or written since (commits rename a new file over the old one).
+struct FileStamp {
+    std::optional<std::filesystem::path> Path;
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = 0;
+    int64_t ModifiedNs = 0, ChangedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+int64_t Nanoseconds(const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
+
+FileStamp StampOf(std::optional<std::filesystem::path> path) {
+    FileStamp s;
+    s.Path = std::move(path);
+    struct stat st {};
+    if (s.Path && ::stat(s.Path->c_str(), &st) == 0) {
+        s.Device = st.st_dev;
+        s.Inode = st.st_ino;
+        s.Size = st.st_size;
+        s.ModifiedNs = Nanoseconds(st.st_mtim);
+        s.ChangedNs = Nanoseconds(st.st_ctim);
+    }
+    return s;
+}
+
+// Everything a sum reads besides the tables themselves.
+struct SumInputs {
+    std::filesystem::path Dir;
+    int32_t Floors = 0;
+    bool Kg = false;
+    std::array<float, 101> Weights{};
+    std::vector<FileStamp> Files;
+    bool operator==(const SumInputs&) const = default;
+};
+
+SumInputs InputsOf(const TCalcMenu& menu, const std::filesystem::path& workDir, const FolderListing& dir) {
+    SumInputs in{workDir,
+                 std::min(menu.FloorCount, kMaxFloorSlots),
+                 menu.Cond.KgOutput == 1,
+                 Defaults().MxRangeData.UnitWeights,
+                 {}};
+    in.Files.reserve(static_cast<std::size_t>(std::max(in.Floors, 0) * kReportRows));
+    for (int32_t f = 1; f <= in.Floors; ++f)
+        for (int32_t b = 0; b < kReportRows; ++b) in.Files.push_back(StampOf(dir.Find(Level2FileName(b, f))));
+    return in;
+}
+
+// The inputs and the tables of the last complete sum. A sum is a function of its inputs and
+// the tables it starts from, and summing its own result again changes nothing; so while the
+// inputs and the tables are byte for byte these, the tables are current. The tables are
+// compared whole because other routines write into them too.
+static_assert(std::has_unique_object_representations_v<TotalTables>);
+struct HeldSum {
+    SumInputs Inputs;
+    std::unique_ptr<TotalTables> Tables;
+};
+
+std::mutex& HeldSumLock() {
+    static std::mutex m;
+    return m;
+}
+
+HeldSum& LastSum() {
+    static HeldSum held;
+    return held;
+}
+
+bool SameTables(const TotalTables& a, const TotalTables& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 }  // namespace
 
 std::string Level2FileName(int32_t bui, int32_t floor) {
@@ -352,13 +430,34 @@ bool ReadLevel2Totals(TCalcMenu& menu, int32_t bui, int32_t floor, const FolderL
 
 bool SumLevel2Totals(TCalcMenu& menu, const std::filesystem::path& workDir) {
     menu.LossRates.fill(0);
-    const int32_t floors = std::min(menu.FloorCount, kMaxFloorSlots);
     const FolderListing dir(workDir);
-    for (int32_t f = 1; f <= floors; ++f)
+    // Stamped before the reads: a file written meanwhile fails the next comparison.
+    SumInputs inputs = InputsOf(menu, workDir, dir);
+    // Not locked while reading: a message shown on a damaged file may run other work.
+    {
+        const std::lock_guard lock(HeldSumLock());
+        LastSum().Tables.reset();
+    }
+    for (int32_t f = 1; f <= inputs.Floors; ++f)
         for (int32_t b = 0; b < kReportRows; ++b)
             if (!ReadLevel2(menu, b, f, dir)) return false;
-    SumTables(*menu.Totals, floors, menu.Cond.KgOutput == 1, Defaults().MxRangeData.UnitWeights,
-              menu.LossRates);
+    SumTables(*menu.Totals, inputs.Floors, inputs.Kg, inputs.Weights, menu.LossRates);
+    auto tables = std::make_unique<TotalTables>(*menu.Totals);
+    const std::lock_guard lock(HeldSumLock());
+    LastSum() = {std::move(inputs), std::move(tables)};
+    return true;
+}
+
+bool Level2TotalsCurrent(const TCalcMenu& menu, const std::filesystem::path& workDir) {
+    const SumInputs inputs = InputsOf(menu, workDir, FolderListing(workDir));
+    const std::lock_guard lock(HeldSumLock());
+    const HeldSum& held = LastSum();
+    return held.Tables && held.Inputs == inputs && SameTables(*held.Tables, *menu.Totals);
+}
+
+bool EnsureLevel2Totals(TCalcMenu& menu, const std::filesystem::path& workDir) {
+    if (!Level2TotalsCurrent(menu, workDir)) return SumLevel2Totals(menu, workDir);
+    menu.LossRates.fill(0);
     return true;
 }
 

@@ -32,6 +32,14 @@ bool ReadLevel2Totals(TCalcMenu& menu, int32_t bui, int32_t floor, const FolderL
 // of the bar rows. False, after the message, when a file cannot be summed.
 bool SumLevel2Totals(TCalcMenu& menu, const std::filesystem::path& workDir);
 
+// Whether the tables hold exactly what the last SumLevel2Totals left in them and its level-2
+// files, floor count, output unit and unit weights are unchanged, so a new sum would change
+// nothing. Any other write into the tables, or a level-2 file replaced or written, makes it
+// false.
+bool Level2TotalsCurrent(const TCalcMenu& menu, const std::filesystem::path& workDir);
+// SumLevel2Totals unless the tables are current; the work's Level2List is then left as it is.
+bool EnsureLevel2Totals(TCalcMenu& menu, const std::filesystem::path& workDir);
+
 // The level-2 file prefixes of the stock-length order of the report rows, in which rows 9..13
 // are walls, stairs and the miscellaneous groups and slabs on grade are row 14.
 inline constexpr std::array<const char*, kReportRows> kStockRowPrefixes{

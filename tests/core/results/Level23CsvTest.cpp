@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -232,6 +235,82 @@ TEST_F(Level23CsvTest, Level3ByFloorEveryPartOfEachFloorWithTheFloorTotals) {
     EXPECT_EQ(Csv(kLevel3FloorFile), floor1 + floor2 + "\r\n");
     // Past the project's floors the tables hold nothing of this project.
     EXPECT_EQ(Level3FloorCsvText(CalcMenu(), 0, 3), floor1 + floor2);
+}
+
+// A record left in the work's list: a sum of the level-2 files replaces it, so it shows
+// whether the writers read them.
+void MarkLevel2List() {
+    Level2Record mark;
+    mark.Name.Set("mark");
+    CalcMenu().Work->Level2List = {mark};
+}
+
+bool Level2ListMarked() {
+    const auto& list = CalcMenu().Work->Level2List;
+    return list.size() == 1 && list[0].Name.Sjis() == "mark";
+}
+
+TEST_F(Level23CsvTest, Level3WritersUseTheSumsWhileTheyAreCurrent) {
+    ASSERT_TRUE(SumLevel2Totals(CalcMenu(), work.Path()));
+    const std::string part = Level3PartCsvText(CalcMenu(), 0, 1, 2);
+    const std::string floors = Level3FloorCsvText(CalcMenu(), 1, 2);
+    ASSERT_TRUE(Level2TotalsCurrent(CalcMenu(), work.Path()));
+    MarkLevel2List();
+    ASSERT_TRUE(WriteLevel3PartCsv(CalcMenu(), 0, 1, 2, work.Path()));
+    ASSERT_TRUE(WriteLevel3FloorCsv(CalcMenu(), 1, 2, work.Path()));
+    EXPECT_TRUE(Level2ListMarked());  // no level-2 file read
+    EXPECT_EQ(work.Read(kLevel3PartFile), Utf8ToSjis(part + "\r\n"));
+    EXPECT_EQ(work.Read(kLevel3FloorFile), Utf8ToSjis(floors + "\r\n"));
+    EXPECT_TRUE(Level2TotalsCurrent(CalcMenu(), work.Path()));
+}
+
+// Each change after the sum makes the writers sum again. Floor 1's footing concrete by hand:
+// 1.25 + 0.75 - 0.10 = 1.90; with the first record's 1.25 made 1.75 in place, 2.40.
+TEST_F(Level23CsvTest, Level3WritersSumAgainAfterAChange) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> change;
+        const char* footingLine;  // a floor's concrete in the part file
+    };
+    const std::vector<Case> cases{
+        {"level-2 file edited in place",
+         [](const fs::path& dir) {
+             std::fstream f(dir / "F-Level2_1.tes", std::ios::in | std::ios::out | std::ios::binary);
+             const std::string bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+             const std::size_t at = bytes.find("1.25");
+             ASSERT_NE(at, std::string::npos);
+             f.seekp(static_cast<std::streamoff>(at) + 2);
+             f.put('7');
+         },
+         "1F,2.40,2.40,\r\n"},
+        // the girder's 0.50 as a footing of floor 2
+        {"level-2 file added",
+         [](const fs::path& dir) { fs::copy_file(dir / "G-Level2_2.tes", dir / "F-Level2_2.tes"); },
+         "2F,0.50,0.50,\r\n"},
+        {"kg output", [](const fs::path&) { CalcMenu().Cond.KgOutput = 1; }, "1F,1.90,1.90,\r\n"},
+        {"unit weight", [](const fs::path&) { Defaults().MxRangeData.UnitWeights[3] = 1.0f; },
+         "1F,1.90,1.90,\r\n"},
+        {"tables written by another routine",
+         [](const fs::path&) { CalcMenu().Totals->ConcreteTypeTotal[0][0] = "9.99"; }, "1F,1.90,1.90,\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        fs::remove(work.Path() / "F-Level2_2.tes");
+        ASSERT_TRUE(SumLevel2Totals(CalcMenu(), work.Path()));
+        c.change(work.Path());
+        EXPECT_FALSE(Level2TotalsCurrent(CalcMenu(), work.Path()));
+        MarkLevel2List();
+        ASSERT_TRUE(WriteLevel3PartCsv(CalcMenu(), 1, 1, 2, work.Path()));
+        EXPECT_FALSE(Level2ListMarked());
+        EXPECT_NE(Csv(kLevel3PartFile).find(c.footingLine), std::string::npos) << Csv(kLevel3PartFile);
+        EXPECT_EQ(Csv(kLevel3PartFile).find("9.99"), std::string::npos);
+        const std::string written = work.Read(kLevel3PartFile);
+        ASSERT_TRUE(SumLevel2Totals(CalcMenu(), work.Path()));
+        EXPECT_EQ(written, Utf8ToSjis(Level3PartCsvText(CalcMenu(), 1, 1, 2) + "\r\n"));
+    }
 }
 
 }  // namespace
