@@ -54,6 +54,16 @@ std::string ProjectIdentity(std::string_view folder) {
     return Lower(text);
 }
 
+AllPrintFolderInfo ChosenFolderInfo(std::string_view folder, std::string_view markerFileName) {
+    AllPrintFolderInfo info;
+    if (folder.find_first_of("/\\") != std::string_view::npos) info.FolderName = LastComponent(folder);
+    if (auto name = MarkerName(fs::path(folder), markerFileName))
+        info.ProjectName = std::move(*name);
+    else
+        info.Status = kAllPrintNoDataText;
+    return info;
+}
+
 std::string AllPrintStartFolder(const fs::path& lastProjectFolder, const std::vector<std::string>& history) {
     if (!lastProjectFolder.empty()) return lastProjectFolder.string();
     for (const std::string& folder : history) {

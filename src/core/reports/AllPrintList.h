@@ -17,6 +17,7 @@ inline constexpr const char* kAllPrintNoProjectText = "この場所には物件�
 inline constexpr const char* kAllPrintWorkDataText =
     "この物件は作業のデータが、存在します。\r\r作業中の物件を読込みますか。";
 inline constexpr const char* kAllPrintListedText = "すでにこの物件は選択済です";
+inline constexpr const char* kAllPrintNoDataText = "物件データが存在しません。";
 
 struct AllPrintSlot {
     std::string Name;
@@ -30,6 +31,15 @@ std::string Dir_Cnv(std::string_view path);
 // What names one project whatever way it was listed: the canonical folder, a final work
 // folder component ("Tmp" in any case) removed, in lower case.
 std::string ProjectIdentity(std::string_view folder);
+
+// What the chooser shows of a chosen folder: its last component, the project name from its
+// marker file, and the status line (kAllPrintNoDataText when the folder holds no project).
+struct AllPrintFolderInfo {
+    std::string FolderName;
+    std::string ProjectName;
+    std::string Status;
+};
+AllPrintFolderInfo ChosenFolderInfo(std::string_view folder, std::string_view markerFileName);
 
 // The folder the chooser opens at: the last project folder when there is one, else the
 // existing folder of the recent list with the lowest index; empty when none.

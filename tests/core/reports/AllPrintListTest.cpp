@@ -164,6 +164,23 @@ TEST(AllPrintListTest, EmptyFirstLineGivesAnUnfilledRow) {
     EXPECT_FALSE(list.AnyFilled());
 }
 
+TEST(AllPrintListTest, ChosenFolderShowsItsProject) {
+    TempDir tmp;
+    const std::string a = MakeProject(tmp, "A", "物件Ａ");
+    AllPrintFolderInfo info = ChosenFolderInfo(a, kMarkerFileName);
+    EXPECT_EQ(info.FolderName, "A");
+    EXPECT_EQ(info.ProjectName, "物件Ａ");
+    EXPECT_EQ(info.Status, "");
+    // A marker whose first line is not Shift-JIS is read leniently.
+    tmp.Write(std::string("B/") + kMarkerFileName, "\x81\r\n");
+    EXPECT_EQ(ChosenFolderInfo((tmp / "B").string(), kMarkerFileName).ProjectName, "?");
+    info = ChosenFolderInfo((tmp / "none").string(), kMarkerFileName);
+    EXPECT_EQ(info.FolderName, "none");
+    EXPECT_EQ(info.ProjectName, "");
+    EXPECT_EQ(info.Status, kAllPrintNoDataText);
+    EXPECT_EQ(ChosenFolderInfo("rel", kMarkerFileName).FolderName, "");
+}
+
 TEST(AllPrintListTest, StartFolder) {
     TempDir tmp;
     tmp.Write("X/f", "");
