@@ -17,9 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A stop of the run; its message is shown once, by the caller.
+// A stop of the run; its message is shown once, by the caller: a plain message box, or an
+// error box for a damaged number.
 struct RunStop {
     std::string Text;
+    bool Damaged = false;
 };
 
 using Cell = ResultOut4Record::Cell;
@@ -27,7 +29,7 @@ using Cell = ResultOut4Record::Cell;
 double Number(std::string_view text, const std::string& project, const char* file) {
     if (text.empty()) return 0;
     const std::optional<double> v = ParseReal(text);
-    if (!v || !std::isfinite(*v)) throw RunStop{project + "（" + file + "）" + kAllPrintNotNumberText};
+    if (!v || !std::isfinite(*v)) throw RunStop{project + "（" + file + "）" + kAllPrintNotNumberText, true};
     return *v;
 }
 
@@ -55,7 +57,7 @@ void Decode(const std::string& bytes, Record& r, const std::string& name) {
     }
 }
 
-// The first of the fields first..last (indexes) whose stored bytes differ.
+// Whether any of the fields first..last (indexes) differs in its stored bytes.
 template <std::size_t N, std::size_t M>
 bool Differs(const std::array<FszStr<N>, M>& a, const std::array<FszStr<N>, M>& b, std::size_t first,
              std::size_t last) {
@@ -228,8 +230,12 @@ std::optional<AllPrintSums> SumAllPrintProjects(const AllPrintList& list) {
     try {
         return Sum(list);
     } catch (const RunStop& stop) {
-        Messages().Beep();
-        Messages().Error(stop.Text);
+        if (stop.Damaged) {
+            Messages().Beep();
+            Messages().Error(stop.Text);
+        } else {
+            Messages().Notice(stop.Text);
+        }
         return std::nullopt;
     }
 }

@@ -156,6 +156,8 @@ TEST(AllPrintRunTest, ProjectsCalculatedDifferentlyAreRefused) {
         WriteProject(tmp, "B", h, *Result());
         EXPECT_FALSE(SumAllPrintProjects(ListOf(tmp, {"A", "B"})));
         EXPECT_EQ(msgs.LastText(), c.what + kAllPrintSameSettingText);
+        EXPECT_EQ(msgs.shown.back().kind, MsgKind::Notice);
+        EXPECT_EQ(msgs.beeps, 0);
     }
     // Rows 21.. and kinds 5.. of the header are neither compared nor used.
     TempDir tmp;
@@ -177,6 +179,7 @@ TEST(AllPrintRunTest, TextThatIsNoNumberStopsNamingProjectAndFile) {
     WriteProject(tmp, "B", Header("1"), *r);
     EXPECT_FALSE(SumAllPrintProjects(ListOf(tmp, {"A", "B"})));
     EXPECT_EQ(msgs.LastText(), std::string("B（ResultOut4.tes）") + kAllPrintNotNumberText);
+    EXPECT_EQ(msgs.shown.back().kind, MsgKind::Error);
     WriteProject(tmp, "B", Header("12a"), *Result());
     EXPECT_FALSE(SumAllPrintProjects(ListOf(tmp, {"A", "B"})));
     EXPECT_EQ(msgs.LastText(), std::string("B（BukkenMain.tes）") + kAllPrintNotNumberText);
