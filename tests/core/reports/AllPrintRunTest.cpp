@@ -82,8 +82,13 @@ TEST(AllPrintRunTest, SumsTwoProjectsOneByItsWorkFolderAcrossAGap) {
     list.Remove(1, 1);
     list.SetRow(3);
     ASSERT_TRUE(list.Add((tmp / "A").string(), kMarkerFileName));
+    const std::string headerBefore = tmp.Read(std::string("A/") + kBukkenMainFile);
+    const std::string resultBefore = tmp.Read(std::string("A/") + kResultOut4File);
     std::optional<AllPrintSums> s = SumAllPrintProjects(list);
     ASSERT_TRUE(s);
+    // Nothing is written into a listed project.
+    EXPECT_EQ(tmp.Read(std::string("A/") + kBukkenMainFile), headerBefore);
+    EXPECT_EQ(tmp.Read(std::string("A/") + kResultOut4File), resultBefore);
     EXPECT_EQ(s->FirstSlot, 2);
     EXPECT_TRUE(s->AllPrintKgMode());
     // Areas, each sum to two decimals, raised by 0.01 when the rest beyond them exceeds 0.0049:
