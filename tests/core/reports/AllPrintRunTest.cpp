@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/base/RecordStream.h"
+#include "core/base/ShiftJis.h"
+#include "core/calc/ResultOut4.h"
+#include "core/reports/AllPrintRun.h"
+#include "core/results/CalcMemoView.h"
+#include "core/state/ProjectState.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+
+namespace tesk {
+namespace {
+
+using test::ScriptedMessages;
+using test::TempDir;
+
+BukkenMainRecord Header(const std::string& area) {
+    BukkenMainRecord h;
+    h.KgFlag.Set("1");
+    h.ConcreteNames[0].Set("Fc21");
+    h.FormworkNames[0].Set("普通型枠");
+    h.BuildingArea.Set(area);
+    h.TotalFloorArea.Set("100.00495");
+    h.ConstructionArea.Set("0");
+    h.DiaNames[0].Set("D10");
+    h.UnitWeights[0].Set("0.56");
+    h.LossRates[0].Set("5");
+    h.WeldLabels[0].Set("D19-D19");
+    return h;
+}
+
+std::unique_ptr<ResultOut4Record> Result() {
+    auto r = std::make_unique<ResultOut4Record>();
+    r->ConcreteTypeTotal[3][0].Set("10.25");
+    r->ConcreteGrandTotal[0].Set("10.25");
+    r->RebarGrandTons[0].Set("1.2344");
+    r->RebarSumTons.Set("1.2344");
+    r->WeldGrandTotal[56].Set("3");
+    r->EarthworkTypeTotals[9][14].Set("7.5");
+    r->ConcreteSum.Set("10.25");
+    return r;
+}
+
+// A calculated project: marker, header and totals in `folder` below the temp folder.
+void WriteProject(const TempDir& tmp, const std::string& folder, const BukkenMainRecord& h,
+                  const ResultOut4Record& r) {
+    tmp.Write(folder + "/" + kMarkerFileName, Utf8ToSjis(folder) + "\r\n");
+    RecordWriter out;
+    h.Write(out);
+    tmp.Write(folder + "/" + kBukkenMainFile, out.Bytes());
+    WriteResultOut4(r, tmp / folder);
+}
+
+AllPrintList ListOf(const TempDir& tmp, std::initializer_list<std::string> folders) {
+    AllPrintList list;
+    for (const std::string& f : folders) EXPECT_TRUE(list.Add((tmp / f).string(), kMarkerFileName));
+    return list;
+}
+
+TEST(AllPrintRunTest, NothingListed) {
+    ScriptedMessages msgs;
+    EXPECT_FALSE(SumAllPrintProjects(AllPrintList()));
+    EXPECT_EQ(msgs.LastText(), kAllPrintNothingText);
+    EXPECT_EQ(msgs.beeps, 1);
+}
+
+TEST(AllPrintRunTest, SumsTwoProjectsOneByItsWorkFolderAcrossAGap) {
+    TempDir tmp;
+    ScriptedMessages msgs;
+    WriteProject(tmp, "A", Header("50.001"), *Result());
+    // B's work folder holds the calculated files; its project folder only the marker.
+    WriteProject(tmp, "B/Tmp", Header("20.5"), *Result());
+    tmp.Write(std::string("B/") + kMarkerFileName, "B\r\n");
+    msgs.Answer({MsgResult::Yes});
+    AllPrintList list = ListOf(tmp, {"A", "B"});
+    ASSERT_EQ(list.Slot(2).Folder, (tmp / "B" / "Tmp").string() + "/");
+    // Slot 1 emptied and A listed again in slot 3: every filled row counts, in row order.
+    list.Remove(1, 1);
+    list.SetRow(3);
+    ASSERT_TRUE(list.Add((tmp / "A").string(), kMarkerFileName));
+    const std::string headerBefore = tmp.Read(std::string("A/") + kBukkenMainFile);
+    const std::string resultBefore = tmp.Read(std::string("A/") + kResultOut4File);
+    std::optional<AllPrintSums> s = SumAllPrintProjects(list);
+    ASSERT_TRUE(s);
+    // Nothing is written into a listed project.
+    EXPECT_EQ(tmp.Read(std::string("A/") + kBukkenMainFile), headerBefore);
+    EXPECT_EQ(tmp.Read(std::string("A/") + kResultOut4File), resultBefore);
+    EXPECT_EQ(s->FirstSlot, 2);
+    EXPECT_TRUE(s->AllPrintKgMode());
+    // Areas, each sum to two decimals, raised by 0.01 when the rest beyond them exceeds 0.0049:
+    // 20.5 + 50.001 = 70.501 -> 70.50; 100.00495 -> 100.01, + 100.00495 = 200.01495 -> 200.02.
+    EXPECT_EQ(s->AllPrintAreas[0], "70.50");
+    EXPECT_EQ(s->AllPrintAreas[1], "200.02");
+    EXPECT_EQ(s->AllPrintAreas[2], "0.00");
+    const TotalTables& t = *s->Totals;
+    EXPECT_EQ(t.ConcreteTypeTotal[3][0], "20.50");
+    EXPECT_EQ(t.ConcreteGrandTotal[0], "20.50");
+    EXPECT_EQ(t.ConcreteSum, "20.50");
+    // Tons in three decimals: 1.234 (of 1.2344), then 1.234 + 1.2344 = 2.4684 -> 2.468.
+    EXPECT_EQ(t.RebarGrandTons[0], "2.468");
+    EXPECT_EQ(t.RebarSumTons, "2.468");
+    EXPECT_EQ(t.WeldGrandTotal[56], "6.00");
+    EXPECT_EQ(t.EarthworkTypeTotals[9][14], "15.00");
+    EXPECT_EQ(t.RebarGrandTotal[19], "0.00");
+    // Outside the covered parts nothing is touched.
+    EXPECT_EQ(t.ConcreteGrandTotal[5], "");
+    EXPECT_TRUE(msgs.shown.size() == 1u);  // the work folder question only
+}
+
+TEST(AllPrintRunTest, MissingOrShortFilesAreRefused) {
+    struct Case {
+        const char* file;
+        std::size_t keep;  // bytes kept; npos removes the file
+    } cases[] = {
+        {kBukkenMainFile, std::string::npos},
+        {kBukkenMainFile, 8199},
+        {kResultOut4File, std::string::npos},
+        {kResultOut4File, 196539},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.keep));
+        TempDir tmp;
+        ScriptedMessages msgs;
+        WriteProject(tmp, "A", Header("1"), *Result());
+        WriteProject(tmp, "B", Header("1"), *Result());
+        const std::filesystem::path f = tmp / "B" / c.file;
+        if (c.keep == std::string::npos)
+            std::filesystem::remove(f);
+        else
+            std::filesystem::resize_file(f, c.keep);
+        const AllPrintList list = ListOf(tmp, {"A", "B"});
+        EXPECT_FALSE(SumAllPrintProjects(list));
+        EXPECT_EQ(msgs.LastText(), std::string("B") + kAllPrintRecomputeText);
+    }
+}
+
+TEST(AllPrintRunTest, ProjectsCalculatedDifferentlyAreRefused) {
+    struct Case {
+        void (*change)(BukkenMainRecord&);
+        std::string what;
+    } cases[] = {
+        {[](BukkenMainRecord& h) { h.KgFlag.Set("0"); }, "鉄筋出力単位（Ｋｇ / ｍ）の設定"},
+        {[](BukkenMainRecord& h) { h.DiaNames[19].Set("D13"); }, "鉄筋名称か単位重量"},
+        {[](BukkenMainRecord& h) { h.UnitWeights[0].Set("0.560"); }, "鉄筋名称か単位重量"},
+        {[](BukkenMainRecord& h) { h.LossRates[0].Set("5.0"); }, "鉄筋のロス率"},
+        {[](BukkenMainRecord& h) { h.ConcreteNames[4].Set("Fc24"); }, "コンクリートの名称"},
+        {[](BukkenMainRecord& h) { h.FormworkNames[0].Set("化粧型枠"); }, "型枠の名称"},
+        {[](BukkenMainRecord& h) { h.WeldLabels[56].Set("D22-D22"); }, "圧接の名称"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir tmp;
+        ScriptedMessages msgs;
+        WriteProject(tmp, "A", Header("1"), *Result());
+        BukkenMainRecord h = Header("1");
+        c.change(h);
+        WriteProject(tmp, "B", h, *Result());
+        EXPECT_FALSE(SumAllPrintProjects(ListOf(tmp, {"A", "B"})));
+        EXPECT_EQ(msgs.LastText(), c.what + kAllPrintSameSettingText);
+        EXPECT_EQ(msgs.shown.back().kind, MsgKind::Notice);
+        EXPECT_EQ(msgs.beeps, 0);
+    }
+    // Rows 21.. and kinds 5.. of the header are neither compared nor used.
+    TempDir tmp;
+    ScriptedMessages msgs;
+    WriteProject(tmp, "A", Header("1"), *Result());
+    BukkenMainRecord h = Header("1");
+    h.DiaNames[20].Set("D51");
+    h.ConcreteNames[5].Set("Fc60");
+    WriteProject(tmp, "B", h, *Result());
+    EXPECT_TRUE(SumAllPrintProjects(ListOf(tmp, {"A", "B"})));
+}
+
+TEST(AllPrintRunTest, TextThatIsNoNumberStopsNamingProjectAndFile) {
+    TempDir tmp;
+    ScriptedMessages msgs;
+    WriteProject(tmp, "A", Header("1"), *Result());
+    auto r = Result();
+    r->WeldSum.Set("1,5");
+    WriteProject(tmp, "B", Header("1"), *r);
+    EXPECT_FALSE(SumAllPrintProjects(ListOf(tmp, {"A", "B"})));
+    EXPECT_EQ(msgs.LastText(), std::string("B（ResultOut4.tes）") + kAllPrintNotNumberText);
+    EXPECT_EQ(msgs.shown.back().kind, MsgKind::Error);
+    WriteProject(tmp, "B", Header("12a"), *Result());
+    EXPECT_FALSE(SumAllPrintProjects(ListOf(tmp, {"A", "B"})));
+    EXPECT_EQ(msgs.LastText(), std::string("B（BukkenMain.tes）") + kAllPrintNotNumberText);
+}
+
+TEST(AllPrintRunTest, ValuesOutsideTheCoveredKindsAskBeforePrinting) {
+    TempDir tmp;
+    ScriptedMessages msgs;
+    WriteProject(tmp, "A", Header("1"), *Result());
+    auto r = Result();
+    r->RebarGrandKg[20].Set("4.5");  // spec row 21
+    WriteProject(tmp, "B", Header("1"), *r);
+    auto c = Result();
+    c->FormworkTypeTotal[0][5].Set("2");  // formwork kind 5
+    WriteProject(tmp, "C", Header("1"), *c);
+    const AllPrintList list = ListOf(tmp, {"A", "B", "C"});
+    msgs.Answer({MsgResult::No});
+    EXPECT_FALSE(SumAllPrintProjects(list));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, std::string(kAllPrintOutsideText) + "B\rC" + kAllPrintOutsideQuestion);
+    EXPECT_EQ(msgs.shown[0].buttons, MsgButtons::YesNo);
+    msgs.Answer({MsgResult::Yes});
+    std::optional<AllPrintSums> s = SumAllPrintProjects(list);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Totals->ConcreteSum, "30.75");
+}
+
+}  // namespace
+}  // namespace tesk
