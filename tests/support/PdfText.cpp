@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <utility>
 
 namespace tesk::test {
@@ -95,16 +96,33 @@ std::string WithoutRadicals(const std::string& text) {
     return out;
 }
 
-}  // namespace
-
-std::string PdfText(const std::filesystem::path& pdf) {
-    const std::string command = "pdftotext -layout -enc UTF-8 '" + pdf.string() + "' - 2>/dev/null";
+std::string CommandOutput(const std::string& command) {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) return {};
     std::string text;
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) text.append(buffer, n);
-    return WithoutRadicals(text);
+    return text;
+}
+
+}  // namespace
+
+std::string PdfText(const std::filesystem::path& pdf) {
+    return WithoutRadicals(
+        CommandOutput("pdftotext -layout -enc UTF-8 '" + pdf.string() + "' - 2>/dev/null"));
+}
+
+std::vector<bool> PdfPagesPortrait(const std::filesystem::path& pdf) {
+    std::istringstream lines(CommandOutput("pdfinfo -f 1 -l 100000 '" + pdf.string() + "' 2>/dev/null"));
+    std::vector<bool> portrait;
+    // "Page    2 size: 595.276 x 841.89 pts (A4)"
+    for (std::string line; std::getline(lines, line);) {
+        int page = 0;
+        double w = 0, h = 0;
+        if (std::sscanf(line.c_str(), "Page %d size: %lf x %lf", &page, &w, &h) == 3)
+            portrait.push_back(h > w);
+    }
+    return portrait;
 }
 
 int PdfPageCount(const std::filesystem::path& pdf) {

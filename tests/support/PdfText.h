@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tesk::test {
 
@@ -10,5 +11,7 @@ namespace tesk::test {
 std::string PdfText(const std::filesystem::path& pdf);
 // The number of pages pdftotext finds (form feeds between pages); 0 for an unreadable file.
 int PdfPageCount(const std::filesystem::path& pdf);
+// Per page whether it stands portrait (taller than wide), as pdfinfo gives the page sizes.
+std::vector<bool> PdfPagesPortrait(const std::filesystem::path& pdf);
 
 }  // namespace tesk::test

@@ -83,4 +83,10 @@ void RecordingCanvas::NewPage() {
     Record("page");
 }
 
+void RecordingCanvas::BeginDoc(bool portrait) {
+    Record(portrait ? "begin doc portrait" : "begin doc landscape");
+}
+
+void RecordingCanvas::EndDoc() { Record("end doc"); }
+
 }  // namespace tesk::test

@@ -30,6 +30,9 @@ class RecordingCanvas final : public Canvas {
     int PageHeight() const override { return height_; }
     int PixelsPerInch() const override { return ppi_; }
     void NewPage() override;
+    // Recorded as "begin doc portrait" or "begin doc landscape" and "end doc".
+    void BeginDoc(bool portrait) override;
+    void EndDoc() override;
 
     std::vector<std::string> calls;
     int pages = 1;

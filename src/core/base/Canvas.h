@@ -89,6 +89,11 @@ class Canvas {
     virtual int PixelsPerInch() const = 0;
     // Ends the page and starts a new one (printer and PDF); the screen ignores it.
     virtual void NewPage() = 0;
+    // A print job of its own, in the orientation it asks for: a printer starts one job and ends
+    // it; the PDF of a machine without a printer turns to a new page of that orientation. The
+    // screen and canvases without jobs ignore both.
+    virtual void BeginDoc(bool /*portrait*/) {}
+    virtual void EndDoc() {}
 };
 
 }  // namespace tesk

@@ -177,7 +177,7 @@ void AddReportPages(std::vector<ReportPage> pages, MemoRunContext& ctx) {
     MemoPrintSettings* settings = &ctx.Print;
     for (ReportPage& p : pages) {
         auto page = std::make_shared<const ReportPage>(std::move(p));
-        ctx.AddPage([page, settings](Canvas& c) { DrawReportPage(c, *page, *settings); });
+        ctx.AddPage([page, settings](Canvas& c) { DrawReportPage(c, *page, *settings); }, page->Portrait);
     }
 }
 

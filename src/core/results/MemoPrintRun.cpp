@@ -296,7 +296,7 @@ bool RunSteps(const MemoPrintPanel& p, MemoRunContext& ctx, const MemoReportHook
 
     if (p.CalcCondition == 0) {
         std::vector<std::string> lines = ConditionPageLines(*cond, u, m.Cond.OpenLack);
-        ctx.Pages.push_back([lines](Canvas& c) { DrawConditionPage(c, lines); });
+        ctx.AddPage([lines](Canvas& c) { DrawConditionPage(c, lines); });
     }
     if (!ReadBukkenMainIfPresent(w, ctx.WorkDir)) return false;
     for (const MemoRunStep& s : MemoRunSteps(p, m.FloorCount)) {
@@ -330,13 +330,14 @@ std::vector<MemoRunStep> MemoRunSteps(const MemoPrintPanel& p, int32_t floors) {
     return out.steps;
 }
 
-void MemoRunContext::AddPage(MemoPageDrawer page) {
-    if (!ResetBeforeNextPage) return Pages.push_back(std::move(page));
+void MemoRunContext::AddPage(MemoPageDrawer page, bool portrait) {
+    MemoPrintSettings* print = ResetBeforeNextPage ? &Print : nullptr;
     ResetBeforeNextPage = false;
-    MemoPrintSettings* print = &Print;
-    Pages.push_back([print, page = std::move(page)](Canvas& c) {
-        print->PageCounter = 0;
+    Pages.push_back([print, portrait, page = std::move(page)](Canvas& c) {
+        c.BeginDoc(portrait);
+        if (print) print->PageCounter = 0;
         page(c);
+        c.EndDoc();
     });
 }
 

@@ -130,8 +130,9 @@ struct MemoRunContext {
     std::vector<MemoPageDrawer> Pages;
     bool ResetBeforeNextPage = false;
 
-    // A page of the run; the page numbers start again on it after a reset.
-    void AddPage(MemoPageDrawer page);
+    // A page of the run, drawn as a print job of its own in its orientation; the page numbers
+    // start again on it after a reset.
+    void AddPage(MemoPageDrawer page, bool portrait = false);
 };
 
 // A routine of the table: false when it stopped (after its message). FileError may pass.

@@ -44,6 +44,70 @@ bool RunJob(QPrinter& printer, const std::vector<PageDrawer>& pages) {
     return painter.end();
 }
 
+struct PrintJobFailed {};
+
+// The jobs of pages that open their own (BeginDoc, EndDoc): with a printer each is a job of its
+// own in its orientation; without one each turns to a page of that orientation in the one PDF.
+class JobPrinter {
+  public:
+    JobPrinter(QString printerName, QString pdf)
+        : printerName_(std::move(printerName)), pdf_(std::move(pdf)) {}
+
+    void Begin(bool portrait) {
+        const QPageLayout::Orientation orientation =
+            portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+        if (!pdf_.isEmpty() && painter_.isActive()) {
+            if (!printer_->setPageOrientation(orientation) || !printer_->newPage()) throw PrintJobFailed{};
+            return;
+        }
+        printer_ = PagePrinter(portrait);
+        if (pdf_.isEmpty()) {
+            printer_->setPrinterName(printerName_);
+        } else {
+            printer_->setOutputFormat(QPrinter::PdfFormat);
+            printer_->setOutputFileName(pdf_);
+        }
+        if (!painter_.begin(printer_.get())) throw PrintJobFailed{};
+    }
+    void End() {
+        if (!pdf_.isEmpty()) return;
+        if (!painter_.end()) throw PrintJobFailed{};
+    }
+    void NewPage() {
+        if (printer_ && !printer_->newPage()) throw PrintJobFailed{};
+    }
+    // Ends the PDF; false when it could not be finished.
+    bool Finish() { return !painter_.isActive() || painter_.end(); }
+    void Abort() {
+        if (printer_ && painter_.isActive()) printer_->abort();
+        if (painter_.isActive()) painter_.end();
+    }
+    QPainter& Painter() { return painter_; }
+
+  private:
+    QString printerName_, pdf_;
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+};
+
+// Draws the pages on `jobs`; false after a failed job, which is aborted. A page that throws
+// aborts its job, and the exception goes on to the caller.
+bool RunPageJobs(JobPrinter& jobs, const std::vector<PageDrawer>& pages) {
+    QtCanvas canvas(
+        jobs.Painter(), [&jobs] { jobs.NewPage(); }, [&jobs](bool portrait) { jobs.Begin(portrait); },
+        [&jobs] { jobs.End(); });
+    try {
+        for (const PageDrawer& page : pages) page(canvas);
+    } catch (const PrintJobFailed&) {
+        jobs.Abort();
+        return false;
+    } catch (...) {
+        jobs.Abort();
+        throw;
+    }
+    return jobs.Finish();
+}
+
 // A name as one file or folder name: no separators, nothing a file name cannot hold.
 std::string SafeName(std::string name) {
     for (char& ch : name)
@@ -86,6 +150,40 @@ std::filesystem::path FreePdfPath(const std::filesystem::path& folder, std::stri
     return pdf;
 }
 
+namespace {
+
+// A new PDF in the print folder, the folder made when missing.
+std::filesystem::path NewPdfPath(std::string_view stem) {
+    const std::filesystem::path folder = PrintFolder();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return FreePdfPath(folder, stem);
+}
+
+}  // namespace
+
+PrintOutcome PrintJobsAtOnce(const std::vector<PageDrawer>& pages, std::string_view stem,
+                             const std::string& printer) {
+    PrintOutcome outcome;
+    if (pages.empty()) {
+        outcome.Done = true;
+        return outcome;
+    }
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    std::filesystem::path pdf;
+    if (info.isNull()) pdf = NewPdfPath(stem);
+    JobPrinter jobs(printer.empty() ? info.printerName() : ToQString(printer),
+                    pdf.empty() ? QString() : ToQString(pdf.string()));
+    if (!RunPageJobs(jobs, pages)) {
+        Messages().Error(kPrintFailedMessage);
+        return outcome;
+    }
+    outcome.Done = true;
+    outcome.Pdf = pdf;
+    if (!pdf.empty()) Messages().Notice(PdfFallbackText(pdf));
+    return outcome;
+}
+
 PrintOutcome PrintPagesAtOnce(const std::vector<PageDrawer>& pages, std::string_view stem,
                               const std::string& printer, bool portrait) {
     PrintOutcome outcome;
@@ -106,10 +204,7 @@ PrintOutcome PrintPagesAtOnce(const std::vector<PageDrawer>& pages, std::string_
         outcome.Done = true;
         return outcome;
     }
-    const std::filesystem::path folder = PrintFolder();
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    const std::filesystem::path pdf = FreePdfPath(folder, stem);
+    const std::filesystem::path pdf = NewPdfPath(stem);
     std::unique_ptr<QPrinter> job = PagePrinter(portrait);
     job->setOutputFormat(QPrinter::PdfFormat);
     job->setOutputFileName(ToQString(pdf.string()));

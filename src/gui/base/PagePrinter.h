@@ -40,6 +40,12 @@ std::filesystem::path PrintFolder();
 PrintOutcome PrintPagesAtOnce(const std::vector<PageDrawer>& pages, std::string_view stem,
                               const std::string& printer = {}, bool portrait = false);
 
+// As PrintPagesAtOnce for pages that open their own print jobs on the canvas (BeginDoc, EndDoc)
+// in their own orientations: each such job is one job of the printer, or without a printer a
+// page of that orientation in the one PDF. A job the printer fails aborts and ends the pages.
+PrintOutcome PrintJobsAtOnce(const std::vector<PageDrawer>& pages, std::string_view stem,
+                             const std::string& printer = {});
+
 // The first of `<stem>.pdf`, `<stem>_2.pdf`, ... in the folder that does not exist yet.
 std::filesystem::path FreePdfPath(const std::filesystem::path& folder, std::string_view stem);
 

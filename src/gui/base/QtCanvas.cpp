@@ -75,8 +75,12 @@ QString CanvasFontFamily(const std::string& name) {
     return resolved.emplace(name, family).first->second;
 }
 
-QtCanvas::QtCanvas(QPainter& painter, std::function<void()> newPage)
-    : painter_(painter), newPage_(std::move(newPage)) {}
+QtCanvas::QtCanvas(QPainter& painter, std::function<void()> newPage, std::function<void(bool)> beginDoc,
+                   std::function<void()> endDoc)
+    : painter_(painter),
+      newPage_(std::move(newPage)),
+      beginDoc_(std::move(beginDoc)),
+      endDoc_(std::move(endDoc)) {}
 
 void QtCanvas::ApplyMode(QPainter::CompositionMode mode) {
     if (appliedMode_ == mode) return;
@@ -226,7 +230,21 @@ int QtCanvas::PixelsPerInch() const { return painter_.device()->logicalDpiY(); }
 void QtCanvas::NewPage() {
     if (!newPage_) return;
     newPage_();
-    // A new page may come with the painter begun anew, its state the default.
+    ForgetApplied();
+}
+
+void QtCanvas::BeginDoc(bool portrait) {
+    if (!beginDoc_) return;
+    beginDoc_(portrait);
+    ForgetApplied();
+}
+
+void QtCanvas::EndDoc() {
+    if (endDoc_) endDoc_();
+}
+
+void QtCanvas::ForgetApplied() {
+    // A new page or job may come with the painter begun anew, its state the default.
     appliedPen_.reset();
     textPen_.reset();
     appliedBrush_.reset();

@@ -21,8 +21,10 @@ QString CanvasFontFamily(const std::string& name);
 class QtCanvas final : public Canvas {
   public:
     // The painter stays the caller's and must be active for the canvas's lifetime; `newPage`
-    // ends the page on a printer or PDF writer (the screen passes none).
-    explicit QtCanvas(QPainter& painter, std::function<void()> newPage = {});
+    // ends the page on a printer or PDF writer (the screen passes none); `beginDoc` and `endDoc`
+    // start and end a print job, the painter begun on its printer.
+    explicit QtCanvas(QPainter& painter, std::function<void()> newPage = {},
+                      std::function<void(bool)> beginDoc = {}, std::function<void()> endDoc = {});
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
@@ -39,8 +41,11 @@ class QtCanvas final : public Canvas {
     int PageHeight() const override;
     int PixelsPerInch() const override;
     void NewPage() override;
+    void BeginDoc(bool portrait) override;
+    void EndDoc() override;
 
   private:
+    void ForgetApplied();
     void ApplyPen();
     void ApplyBrush();
     void ApplyFont();
@@ -48,6 +53,8 @@ class QtCanvas final : public Canvas {
 
     QPainter& painter_;
     std::function<void()> newPage_;
+    std::function<void(bool)> beginDoc_;
+    std::function<void()> endDoc_;
     int penX_ = 0, penY_ = 0;
     // What the painter was last given, so that what has not changed is not set again (a new
     // QFont or QPen for every call is most of the time of a long print).

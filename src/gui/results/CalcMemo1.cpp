@@ -529,7 +529,7 @@ void TCalcMemo::btnStartPrtClick() {
     for (const std::string& line : run.MinusLines) lbMinusMsg->addItem(ToQString(line));
     if (run.Done && !run.Pages.empty()) {
         std::vector<PageDrawer> pages(run.Pages.begin(), run.Pages.end());
-        PrintPagesAtOnce(pages, "計算結果", *printer);
+        PrintJobsAtOnce(pages, "計算結果", *printer);
         edPage->setText(ToQString(PageTextAfterRun(MemoPrint(), panel.PageText)));
     }
     btnStartPrt->setText(caption);

@@ -93,5 +93,39 @@ TEST_F(Level1PagesTest, PortraitPagesOfFiftyNineLines) {
     EXPECT_FALSE(PrintLevel1(CalcMenu(), 1, 1, Items({0}), work.Path()));
 }
 
+TEST_F(Level1PagesTest, EachPageIsAJobOfItsOwnOrientationAndTheNumbersRunOn) {
+    WriteFile(Rows());
+    std::optional<std::vector<ReportPage>> level1 =
+        PrintLevel1(CalcMenu(), 1, 1, Items({0, 12}), work.Path());
+    ASSERT_TRUE(level1);
+    ASSERT_EQ(level1->size(), 1u);
+    ReportPage landscape;
+    landscape.Head();
+    MemoRunContext ctx{CalcMenu(), MemoStockState(), work.Path(), work.Path(), MemoPrint(), {}};
+    MemoPrint().PrintPageNumbers = 1;
+    MemoPrint().PageStartNumber = 3;
+    MemoPrint().PageCounter = 0;
+    AddReportPages({landscape, landscape}, ctx);
+    AddReportPages(*level1, ctx);
+    ctx.ResetBeforeNextPage = true;
+    AddReportPages({landscape}, ctx);
+    ASSERT_EQ(ctx.Pages.size(), 4u);
+    // One canvas for the whole run, as the print path draws it: every page opens and closes its
+    // own job; numbers 3, 4, 5 run on through the portrait page and start again after the reset.
+    test::RecordingCanvas c(2480, 3508);
+    for (const MemoPageDrawer& page : ctx.Pages) page(c);
+    std::vector<std::string> jobs;
+    for (const std::string& call : c.calls)
+        if (call.find(" doc") != std::string::npos)
+            jobs.push_back(call);
+        else if (call.find("\"No ") != std::string::npos)
+            jobs.push_back(call.substr(call.find('"'), 15));
+    EXPECT_EQ(jobs, (std::vector<std::string>{"begin doc landscape", "\"No          3\"", "end doc",
+                                              "begin doc landscape", "\"No          4\"", "end doc",
+                                              "begin doc portrait", "\"No          5\"", "end doc",
+                                              "begin doc landscape", "\"No          3\"", "end doc"}));
+    EXPECT_EQ(c.pages, 1);  // no page turned outside the jobs
+}
+
 }  // namespace
 }  // namespace tesk

@@ -136,7 +136,11 @@ class MemoPrintRunTest : public test::TotalsCsvFixture {
         for (const MemoPageDrawer& page : pages) {
             test::RecordingCanvas c;
             page(c);
-            for (const std::string& call : c.calls) texts.push_back(call.substr(call.find('"')));
+            // Every page is a landscape job of its own around its texts.
+            EXPECT_EQ(c.calls.front(), "begin doc landscape");
+            EXPECT_EQ(c.calls.back(), "end doc");
+            for (std::size_t i = 1; i + 1 < c.calls.size(); ++i)
+                texts.push_back(c.calls[i].substr(c.calls[i].find('"')));
         }
         return texts;
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/base/Canvas.h"
 #include "core/state/ProjectState.h"
@@ -75,6 +76,47 @@ TEST(PagePrinter, AnUnwritableFolderIsReportedAndNotDone) {
     const PrintOutcome outcome = PrintPagesAtOnce({TextPage("x")}, "p");
     EXPECT_FALSE(outcome.Done);
     EXPECT_EQ(messages.LastText(), "印刷できませんでした。");
+}
+
+// A page that is a job of its own, its text written only on a page of the orientation it asked for.
+PageDrawer JobPage(std::string text, bool portrait) {
+    return [text, portrait](Canvas& c) {
+        c.BeginDoc(portrait);
+        if ((c.PageHeight() > c.PageWidth()) == portrait)
+            c.TextOut(c.PageWidth() / 10, c.PageHeight() / 10, text);
+        c.EndDoc();
+    };
+}
+
+TEST(PagePrinter, WithoutAPrinterEveryJobIsAPageOfItsOrientationInOnePdf) {
+    if (HasDefaultPrinter()) GTEST_SKIP() << "this machine has a printer";
+    test::ScriptedMessages messages;
+    Building().ProjectHeader.Name = "山田ビル";
+    const PrintOutcome outcome =
+        PrintJobsAtOnce({JobPage("横 1", false), JobPage("縦 2", true), JobPage("横 3", false)}, "計算結果");
+    ASSERT_TRUE(outcome.Done);
+    EXPECT_EQ(outcome.Pdf, test::DocumentsFolder() / "山田ビル" / "計算結果.pdf");
+    EXPECT_EQ(messages.LastText(), PdfFallbackText(outcome.Pdf));
+    EXPECT_EQ(test::PdfPagesPortrait(outcome.Pdf), (std::vector<bool>{false, true, false}));
+    const std::string text = test::PdfText(outcome.Pdf);
+    for (const char* expected : {"横 1", "縦 2", "横 3"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+
+    // A folder that cannot be made fails the first job: the message, nothing done; a page that
+    // throws aborts its job and reaches the caller without a message.
+    messages.shown.clear();
+    Building().ProjectHeader.Name = "塞がれた";
+    test::WriteFile(test::DocumentsFolder() / "塞がれた", "a file where the folder should be");
+    EXPECT_FALSE(PrintJobsAtOnce({JobPage("x", false)}, "p").Done);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"印刷できませんでした。"});
+    messages.shown.clear();
+    Building().ProjectHeader.Name = "山田ビル";
+    const PageDrawer failing = [](Canvas& c) {
+        c.BeginDoc(true);
+        throw std::runtime_error("broken page");
+    };
+    EXPECT_THROW(PrintJobsAtOnce({JobPage("横 1", false), failing}, "計算結果"), std::runtime_error);
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
 }
 
 TEST(PagePrinter, TheProjectFolderNeverLeavesTheDocumentsFolder) {

@@ -16,13 +16,16 @@
 
 #include "core/base/RecordStream.h"
 #include "core/calc/CalcLevels.h"
+#include "core/calc/CalcRecords.h"
 #include "core/calc/CalcSettings.h"
+#include "core/results/Level1Csv.h"
 #include "core/state/ProjectState.h"
 #include "gui/app/SecondMenu1.h"
 #include "gui/base/PagePrinter.h"
 #include "gui/calc/CalcMenu1.h"
 #include "gui/results/CalcMemo1.h"
 #include "support/CalcProjectFixture.h"
+#include "support/Level1Rows.h"
 #include "support/MemoResultsFixture.h"
 #include "support/PdfText.h"
 #include "support/ScriptedMessages.h"
@@ -211,6 +214,23 @@ TEST_F(CalcMemoGuiTest, ThePrintRunWithoutAPrinterWritesOnePdfAndTheNextPageNumb
     for (const char* expected : {"部位別総集計表", "建築基礎データ", "コンクリ総量", "No", "4"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
     EXPECT_EQ(memo.edPage->text().toStdString(), "5");
+    EXPECT_EQ(test::PdfPagesPortrait(second), (std::vector<bool>{false, false}));
+
+    // A formula page of the first floor's footings comes out portrait behind the landscape
+    // pages, numbered on.
+    work.Write(
+        Level1FileName(1, 1),
+        CountedRecordsImage(std::vector<Level1Record>{
+            test::Level1Row(0, "F1", "", "", "", "", "", ""),
+            test::Level1Row(101, "コンクリート", "Fc21", "", "1.8*1.8*0.5", "=1.8*1.8*0.5", "1.62", "")}));
+    memo.CheckListBox2->item(0)->setCheckState(Qt::Checked);
+    memo.btnStartPrt->click();
+    const fs::path third = PrintFolder() / "計算結果_3.pdf";
+    ASSERT_TRUE(fs::exists(third)) << messages.LastText();
+    EXPECT_EQ(test::PdfPagesPortrait(third), (std::vector<bool>{false, false, true}));
+    const std::string formulas = test::PdfText(third);
+    for (const char* expected : {"=1.8*1.8*0.5", "1.62", "コンクリート"})
+        EXPECT_NE(formulas.find(expected), std::string::npos) << expected;
 }
 
 TEST_F(CalcMemoGuiTest, ChoosingAPartOrAFloorSwitchesTheRangeAndPageNumbersOffDisableTheStartPage) {
