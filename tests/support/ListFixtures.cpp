@@ -3,8 +3,16 @@
 #include <random>
 
 #include "core/lists/LstFiles.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk::test {
+
+void UseListWindowProject(const std::filesystem::path& dir) {
+    AppState().WorkDir = dir;
+    for (int f = 1; f <= 3; ++f) Building().FloorNames[static_cast<std::size_t>(f)] = std::to_string(f) + "F";
+    const char* bars[] = {"", "D10", "D13", "D16"};
+    for (std::size_t i = 0; i < std::size(bars); ++i) Defaults().MxRangeData.DiaNames[i] = bars[i];
+}
 
 std::string PatternBytes(std::size_t size, unsigned seed) {
     std::mt19937 gen(seed);

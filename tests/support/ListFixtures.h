@@ -27,6 +27,9 @@ class ListGlobals {
     }
 };
 
+// The list window's project: work folder `dir`, floors named 1F..3F, bars D10, D13 and D16.
+void UseListWindowProject(const std::filesystem::path& dir);
+
 // A record with only its name.
 template <class R>
 R Named(const std::string& name) {

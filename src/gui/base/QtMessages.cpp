@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <span>
 
 namespace tesk {
@@ -104,9 +105,14 @@ MsgResult MessageBoxResult(const QMessageBox& box, MsgButtons buttons) {
 
 MsgResult QtMessageService::Show(MsgKind kind, std::string_view text, MsgButtons buttons,
                                  MsgResult defaultButton, std::string_view caption) {
-    QMessageBox box(parent_);
+    // A box asked in the middle of typing (a focus change, a key) belongs to the window typed
+    // into, and that window gets the keyboard back when it closes: otherwise the keys that follow
+    // go nowhere or to a control the window no longer means.
+    const QPointer<QWidget> typedInto = QApplication::activeWindow();
+    QMessageBox box(parent_ ? parent_ : typedInto.data());
     SetUpMessageBox(box, kind, text, buttons, defaultButton, caption);
     box.exec();
+    if (typedInto && typedInto->isVisible()) typedInto->activateWindow();
     return MessageBoxResult(box, buttons);
 }
 

@@ -29,11 +29,7 @@ using test::Named;
 class ListMenuEditGui : public ::testing::Test {
   protected:
     void SetUp() override {
-        AppState().WorkDir = work.Path();
-        for (int f = 1; f <= 3; ++f)
-            Building().FloorNames[static_cast<std::size_t>(f)] = std::to_string(f) + "F";
-        const char* bars[] = {"", "D10", "D13", "D16"};
-        for (std::size_t i = 0; i < std::size(bars); ++i) Defaults().MxRangeData.DiaNames[i] = bars[i];
+        test::UseListWindowProject(work.Path());
         Defaults().MxRangeData.KataNames[0] = "普通";
         Defaults().MxRangeData.KataNames[1] = "打放";
         LstData data;
