@@ -34,11 +34,11 @@ std::string ReportRowName(bool byFloor, int32_t row);
 const TotalTables::Row<kBarRowSlots>& RowBars(const TotalTables& t, bool byFloor, int32_t row);
 const TotalTables::Row<kWeldSlots>& RowWelds(const TotalTables& t, bool byFloor, int32_t row);
 
-// The spec rows 1..100 whose column total counts as non-zero, in order.
+// The bar rows 1..100 whose column total counts as non-zero, in order.
 std::vector<int32_t> CountedBarRows(const TotalTables::Row<kBarRowSlots>& totals);
 
 // The weld kinds 1..57 whose column total counts as non-zero, in the order of their
-// columns: by the spec row of the label's first bar name and then of its second (ties in kind
+// columns: by the bar row of the label's first bar name and then of its second (ties in kind
 // order), then the kinds whose second name alone is a bar name, last those no bar name
 // matches, in kind order.
 std::vector<int32_t> WeldColumnOrder(const TotalTables::Row<kWeldSlots>& totals,

@@ -133,7 +133,7 @@ std::string ConcreteName(QWidget& w, int type) {
     return static_cast<TShiyo&>(w).State().Data.Types.ConcreteNames[static_cast<std::size_t>(type - 1)];
 }
 
-// The footing-joint dialog edits a rule of the specification window; here one of its own.
+// The footing-joint dialog edits a rule of the 仕様書 window; here one of its own.
 FootingJointRule& JointRule() {
     static FootingJointRule rule;
     return rule;
