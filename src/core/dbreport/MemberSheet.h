@@ -28,4 +28,9 @@ struct MemberSheetRecord {
 
 void BuildMemberSheet(const PrintTotalsRecord& totals, MemberSheetRecord& sheet);
 
+class Canvas;
+// The page: concrete and formwork with the row sums above, earthwork below.
+void PrintMemberSheet(Canvas& canvas, int32_t printableWidth, int32_t printableHeight,
+                      int32_t lineWeightSwitch, const MemberSheetRecord& sheet, int32_t pageNumber);
+
 }  // namespace tesk

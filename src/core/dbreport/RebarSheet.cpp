@@ -7,9 +7,6 @@ namespace tesk {
 namespace {
 
 constexpr int kTotalRow = 15;
-constexpr int kRebarPerPage = 10;
-constexpr int kWeldPerPage = 20;
-constexpr const char* kNoValue = "***********";  // the unit-weight and loss-rate rows
 
 }  // namespace
 
@@ -40,12 +37,12 @@ void BuildRebarSheet(const PrintTotalsRecord& totals, RebarSheetRecord& sheet) {
         sheet.RebarNames[n] = totals.RebarNames[d];
         for (int r = 0; r < kRebarSheetRows; ++r) {
             sheet.RebarText[n][r] = AmountText(q[r], 8.2);
-            if (q[r] != 0) *empty[n / kRebarPerPage] = 0;
+            if (q[r] != 0) *empty[n / kRebarColumnsPerPage] = 0;
         }
         ++n;
     }
     weight[20] = Ratio(weight[19], 1000, 1);
-    for (auto& column : sheet.RebarText) column[16] = column[18] = kNoValue;
+    for (auto& column : sheet.RebarText) column[16] = column[18] = kRebarNoValue;
     for (int r = 0; r < kRebarSheetRows; ++r)
         if (r != 16 && r != 18) sheet.RebarRowSumText[r] = AmountText(weight[r], 8.2);
     for (int r = 0; r < kWeldSheetRows; ++r)
@@ -65,7 +62,7 @@ void BuildRebarSheet(const PrintTotalsRecord& totals, RebarSheetRecord& sheet) {
         sheet.WeldNames[n] = totals.WeldNames[w];
         for (int r = 0; r < kWeldSheetRows; ++r) {
             sheet.WeldText[n][r] = CountText(count[r], 5.0, 5.1);
-            if (count[r] != 0) *empty[n / kWeldPerPage] = 0;
+            if (count[r] != 0) *empty[n / kWeldColumnsPerPage] = 0;
         }
         ++n;
     }

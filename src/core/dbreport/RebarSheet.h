@@ -14,6 +14,10 @@ namespace tesk {
 
 inline constexpr int32_t kRebarSheetRows = 21;  // 0 .. 14 kinds, 15 total, 16 .. 20 weights
 inline constexpr int32_t kWeldSheetRows = 16;   // 0 .. 14 kinds, 15 total
+inline constexpr int32_t kRebarColumnsPerPage = 10, kWeldColumnsPerPage = 20;
+
+// The text of the unit-weight and loss-rate rows in every rebar column.
+inline constexpr const char* kRebarNoValue = "***********";
 
 struct RebarSheetRecord {
     uint8_t EmptyFirst = 1, EmptySecond = 1, EmptyThird = 1;
@@ -28,5 +32,13 @@ struct RebarSheetRecord {
 };
 
 void BuildRebarSheet(const PrintTotalsRecord& totals, RebarSheetRecord& sheet);
+
+class Canvas;
+// The part a mode prints: 1 or 11 the first (rebar columns 1 .. 10, welds 1 .. 20), 3 or 13 the
+// third (welds 41 .. 57), any other the second (rebar 11 .. 20, welds 21 .. 40).
+int RebarSheetPart(int32_t mode);
+// One part of the sheet; a mode of 10 or more draws with the fine line weights.
+void PrintRebarSheet(Canvas& canvas, int32_t printableWidth, int32_t printableHeight, int32_t mode,
+                     const RebarSheetRecord& sheet, int32_t pageNumber);
 
 }  // namespace tesk

@@ -32,4 +32,10 @@ struct TotalsSheetRecord {
 
 void BuildTotalsSheet(const PrintTotalsRecord& data, TotalsSheetRecord& sheet);
 
+class Canvas;
+// The page of the sheet: the table by member kind with its summary rows, the earthwork by
+// member group, the areas and the ratios.
+void PrintTotalsSheet(Canvas& canvas, int32_t printableWidth, int32_t printableHeight,
+                      int32_t lineWeightSwitch, const TotalsSheetRecord& sheet, int32_t pageNumber);
+
 }  // namespace tesk
