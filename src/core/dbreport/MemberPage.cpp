@@ -31,12 +31,12 @@ void RowLabels(CellPage& p, int firstRow) {
 // row `top` to `top` + 18 and columns 0 to `right`.
 void TableRules(CellPage& p, int top, int right, int thinFrom) {
     const LineWeights& w = p.Weights();
-    p.Box(0, top, right, top + 18, w.Thick);
-    p.Line(0, top + 1, right, top + 1, w.Thin);
-    p.Line(0, top + 2, right, top + 2, w.Thick);
-    for (int k = thinFrom; k <= top + 16; ++k) p.Line(0, k, right, k, w.Thin);
-    p.Line(0, top + 17, right, top + 17, w.Thick);
-    p.Line(2, top, 2, top + 18, w.Thick);
+    p.Box(0, top, right, top + 18, w.ThickWidth);
+    p.Line(0, top + 1, right, top + 1, w.ThinWidth);
+    p.Line(0, top + 2, right, top + 2, w.ThickWidth);
+    for (int k = thinFrom; k <= top + 16; ++k) p.Line(0, k, right, k, w.ThinWidth);
+    p.Line(0, top + 17, right, top + 17, w.ThickWidth);
+    p.Line(2, top, 2, top + 18, w.ThickWidth);
 }
 
 void UpperTable(CellPage& p, const MemberSheetRecord& s) {
@@ -56,10 +56,10 @@ void UpperTable(CellPage& p, const MemberSheetRecord& s) {
 
     const LineWeights& w = p.Weights();
     TableRules(p, 1, 38, 4);
-    for (int g = 0; g < 12; ++g) p.Line(3 * g + 4, 2, 3 * g + 4, 19, w.Thin, PenStyle::Dot);
-    for (int g = 0; g < 5; ++g) p.Line(3 * g + 5, 1, 3 * g + 5, 19, w.Thin);
-    for (int g = 0; g < 5; ++g) p.Line(3 * g + 23, 1, 3 * g + 23, 19, w.Thin);
-    for (int x : {17, 20, 35}) p.Line(x, 1, x, 19, w.Thick);
+    for (int g = 0; g < 12; ++g) p.Line(3 * g + 4, 2, 3 * g + 4, 19, w.ThinWidth, PenStyle::Dot);
+    for (int g = 0; g < 5; ++g) p.Line(3 * g + 5, 1, 3 * g + 5, 19, w.ThinWidth);
+    for (int g = 0; g < 5; ++g) p.Line(3 * g + 23, 1, 3 * g + 23, 19, w.ThinWidth);
+    for (int x : {17, 20, 35}) p.Line(x, 1, x, 19, w.ThickWidth);
 }
 
 void LowerTable(CellPage& p, const MemberSheetRecord& s) {
@@ -73,8 +73,9 @@ void LowerTable(CellPage& p, const MemberSheetRecord& s) {
 
     const LineWeights& w = p.Weights();
     TableRules(p, 21, 32, 23);
-    for (int g = 0; g < kEarthworkColumns; ++g) p.Line(3 * g + 4, 22, 3 * g + 4, 39, w.Thin, PenStyle::Dot);
-    for (int g = 0; g <= 8; ++g) p.Line(3 * g + 5, 21, 3 * g + 5, 39, w.Thin);
+    for (int g = 0; g < kEarthworkColumns; ++g)
+        p.Line(3 * g + 4, 22, 3 * g + 4, 39, w.ThinWidth, PenStyle::Dot);
+    for (int g = 0; g <= 8; ++g) p.Line(3 * g + 5, 21, 3 * g + 5, 39, w.ThinWidth);
 }
 
 }  // namespace

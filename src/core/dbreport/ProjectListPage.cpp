@@ -30,11 +30,11 @@ void PrintProjectList(Canvas& canvas, int32_t printableWidth, int32_t printableH
                           p.Text(24, i + 1, 44, i + 2, 12, 0, page.Folder[e]);
                       }
                       const LineWeights& w = p.Weights();
-                      p.Box(0, 1, 44, 22, w.Thick);
-                      p.Line(0, 2, 44, 2, w.Thick);
-                      for (int k = 3; k <= 21; ++k) p.Line(0, k, 44, k, w.Thin);
-                      p.Line(4, 1, 4, 22, w.Thin);
-                      p.Line(24, 1, 24, 22, w.Thin, PenStyle::Dot);
+                      p.Box(0, 1, 44, 22, w.ThickWidth);
+                      p.Line(0, 2, 44, 2, w.ThickWidth);
+                      for (int k = 3; k <= 21; ++k) p.Line(0, k, 44, k, w.ThinWidth);
+                      p.Line(4, 1, 4, 22, w.ThinWidth);
+                      p.Line(24, 1, 24, 22, w.ThinWidth, PenStyle::Dot);
                   });
 }
 

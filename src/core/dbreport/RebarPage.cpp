@@ -68,7 +68,7 @@ void WeldTable(CellPage& p, const RebarSheetRecord& s, int part) {
 }
 
 void RebarLines(CellPage& p) {
-    const int32_t thick = p.Weights().Thick, thin = p.Weights().Thin;
+    const int32_t thick = p.Weights().ThickWidth, thin = p.Weights().ThinWidth;
     p.Box(0, 1, 25, 19, thick);
     p.Box(0, 19, 24, 24, thick);
     p.Line(0, 2, 25, 2, thin);

@@ -80,7 +80,7 @@ inline constexpr const char* kEarthworkNames[] = {"捨コン", "捨ｺﾝ型枠�
 std::string KindLabel(int32_t row);
 
 struct LineWeights {
-    int32_t Thin = 10, Thick = 25;
+    int32_t ThinWidth = 10, ThickWidth = 25;
 };
 // The driver's switch 1 (or any non-zero one) gives 10 and 25, switch 0 gives 1 and 50.
 LineWeights LineWeightsOf(bool fine);
@@ -97,8 +97,6 @@ class CellPage {
     CellPage(Canvas& c, const CellGrid& grid, LineWeights weights);
     int32_t X(double column) const { return CellPos(colW_, column); }
     int32_t Y(double row) const { return CellPos(rowH_, row); }
-    int32_t ColW() const { return colW_; }
-    int32_t RowH() const { return rowH_; }
     const LineWeights& Weights() const { return weights_; }
     void Text(double c1, double r1, double c2, double r2, int32_t align, int32_t shade,
               std::string_view text);

@@ -109,7 +109,7 @@ void Cross(CellPage& p, double c1, double r1, double c2, double r2, int32_t widt
 }
 
 void TotalsLines(CellPage& p) {
-    const int32_t thick = p.Weights().Thick, thin = p.Weights().Thin;
+    const int32_t thick = p.Weights().ThickWidth, thin = p.Weights().ThinWidth;
     constexpr PenStyle dot = PenStyle::Dot;
     p.Box(0, 1, 39, 19, thick);
     p.Box(0, 19, 28, 23, thick);

@@ -147,18 +147,19 @@ TEST(ReportCellsTest, TheHeaderShowsTheMomentAndTheLastThreeDigitsOfThePage) {
     EXPECT_EQ(CellPageHeader(1), "2026/12/28 01:02:03  Page;  1");
     EXPECT_EQ(CellPageHeader(12), "2026/12/28 01:02:03  Page; 12");
     EXPECT_EQ(CellPageHeader(1234), "2026/12/28 01:02:03  Page;234");
-    EXPECT_EQ(LineWeightsOf(true).Thin, 10);
-    EXPECT_EQ(LineWeightsOf(true).Thick, 25);
-    EXPECT_EQ(LineWeightsOf(false).Thin, 1);
-    EXPECT_EQ(LineWeightsOf(false).Thick, 50);
+    EXPECT_EQ(LineWeightsOf(true).ThinWidth, 10);
+    EXPECT_EQ(LineWeightsOf(true).ThickWidth, 25);
+    EXPECT_EQ(LineWeightsOf(false).ThinWidth, 1);
+    EXPECT_EQ(LineWeightsOf(false).ThickWidth, 50);
 
     // On the grid of 46 x 25 (404 x 552): the header right and top in columns 30 to 44 of rows
     // 0 to 1 (12524..18180, 552..1104), the title left in columns 0 to 30 (404..12524).
     CellRecording rec;
     PrintCellPage(rec, 18800, 13800, {46, 25, 30, 44, 30}, LineWeightsOf(true), "選択物件一覧表", 7,
                   [](CellPage& p) {
-                      EXPECT_EQ(p.ColW(), 404);
-                      EXPECT_EQ(p.RowH(), 552);
+                      EXPECT_EQ(p.X(44), 18180);
+                      EXPECT_EQ(p.Y(1), 1104);
+                      EXPECT_EQ(p.Weights().ThickWidth, 25);
                   });
     ReportClock() = saved;
     const std::string header = "2026/12/28 01:02:03  Page;  7";

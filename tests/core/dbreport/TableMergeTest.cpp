@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/dbreport/TableMerge.h"
+#include "support/ReportProjects.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -18,26 +19,12 @@ const ZatsuNameList kZatsu{"雑1", "雑2", "雑3"};
 class TableMergeTest : public ::testing::Test {
   protected:
     std::filesystem::path Project(const std::string& name, const Fill& names) {
-        const std::filesystem::path folder = dir_ / name;
-        CheckTables(folder, ProjectOwner(name));
-        DbTable t(folder, NameSchema(), ProjectOwner(name));
-        Record r = t.NewRecord();
-        r.SetInt(kRecordKey, 1);
-        names(r);
-        t.Insert(r);
+        const std::filesystem::path folder = written_.Project(name, name, names);
         projects_.push_back({name, folder, {}});
         return folder;
     }
-    void KindRow(const std::filesystem::path& folder, int64_t kind, const Fill& values) {
-        DbTable t(folder, Level2Schema(), "");
-        Record r = t.NewRecord();
-        r.SetInt(kRecordKey, t.MaxKey() + 1);
-        r.SetInt("集計ﾚﾍﾞﾙ", 4);
-        r.SetInt("階区分", 99999);
-        r.SetInt("部材区分", kind);
-        r.SetInt("Ｎｏ", 99999);
-        values(r);
-        t.Insert(r);
+    static void KindRow(const std::filesystem::path& folder, int64_t kind, const Fill& values) {
+        test::ReportProjects::KindRow(folder, kind, values);
     }
     void Merge() { ASSERT_TRUE(MergeProjectTables(merged_, projects_, kZatsu)); }
     Record MergedName() {
@@ -56,6 +43,7 @@ class TableMergeTest : public ::testing::Test {
     }
 
     test::TempDir dir_;
+    test::ReportProjects written_;
     std::filesystem::path merged_ = dir_ / "Prog";
     std::vector<ProjectTables> projects_;
 };
