@@ -1,5 +1,6 @@
 #include "support/ListFixtures.h"
 
+#include <cstring>
 #include <random>
 
 #include "core/lists/LstFiles.h"
@@ -23,6 +24,12 @@ std::string PatternBytes(std::size_t size, unsigned seed) {
         c = static_cast<char>(b);
     }
     return s;
+}
+
+int32_t CountInFile(const std::string& table, int i) {
+    int32_t v;
+    std::memcpy(&v, table.data() + 4 * i, 4);
+    return v;
 }
 
 std::string CountTable(std::initializer_list<std::pair<int, int32_t>> counts) {

@@ -63,6 +63,8 @@ std::string Images(const std::vector<R>& list) {
 
 // SecNumLstNew2.tes with the given entries, every other one 0.
 std::string CountTable(std::initializer_list<std::pair<int, int32_t>> counts);
+// Entry `i` of a table of int32 counts such as SecNumLstNew2.tes.
+int32_t CountInFile(const std::string& table, int i);
 
 // Bar-table rows 1..3 named D10, D13 and D16, and in `dir` a wall list of one entry W18 whose
 // opening bars are D13 x2 vertical, D13.D10 x2.1 horizontal and D10 x1 diagonal; false when

@@ -251,13 +251,12 @@ std::string Image(PerFloor<R>& lists, int first, bool clean) {
 
 class SaveSet {
   public:
-    explicit SaveSet(const fs::path& dir) : dir_(dir) {}
+    SaveSet(const fs::path& dir, AtomicFileSet& set) : dir_(dir), set_(set) {}
     void Add(const char* name, std::string_view bytes) { set_.Add(ResolveFileNoCase(dir_, name), bytes); }
-    void Commit() { set_.Commit(); }
 
   private:
     fs::path dir_;
-    AtomicFileSet set_;
+    AtomicFileSet& set_;
 };
 
 bool BrokenMessage(const BrokenList& b) {
@@ -357,9 +356,9 @@ void AddKindFiles(LstData& d, SaveSet& save, int32_t kind) {
 
 // With `baseColumns`, the set holds the base-column files, which a later column save reads
 // back by what they hold now.
-void CommitWithTable(LstData& d, SaveSet& save, bool baseColumns) {
+void CommitWithTable(LstData& d, SaveSet& save, AtomicFileSet& set, bool baseColumns) {
     save.Add(kSecNumFile, CleanedTable(d.SecNum));
-    save.Commit();
+    set.Commit();
     if (!baseColumns) return;
     d.BaseReadCount.fill(0);
     for (int f = 2; f <= Building().FloorCount; ++f) d.BaseReadCount[f] = Count(d.BaseColumns[f]);
@@ -399,17 +398,25 @@ bool WriteLstData(LstData& d, const fs::path& dir, int32_t kind) {
             return BrokenMessage(b);
         }
     }
-    SaveSet save(dir);
+    AtomicFileSet set;
+    SaveSet save(dir, set);
     AddKindFiles(d, save, kind);
-    CommitWithTable(d, save, kind == kLstColumn || kind == kLstBaseColumn);
+    CommitWithTable(d, save, set, kind == kLstColumn || kind == kLstBaseColumn);
     return true;
 }
 
 void WriteFloorLists(LstData& d, const fs::path& dir, bool girders) {
-    SaveSet save(dir);
+    AtomicFileSet set;
+    SaveSet save(dir, set);
     AddKindFiles(d, save, kLstColumn);
     if (girders) AddKindFiles(d, save, kLstGirder);
-    CommitWithTable(d, save, true);
+    CommitWithTable(d, save, set, true);
+}
+
+void AddLstDataFiles(LstData& d, AtomicFileSet& set, const fs::path& dir, const std::vector<int32_t>& kinds) {
+    SaveSet save(dir, set);
+    for (int32_t kind : kinds) AddKindFiles(d, save, kind);
+    save.Add(kSecNumFile, CleanedTable(d.SecNum));
 }
 
 int32_t GetLstCount(const LstData& d, int32_t kind, int32_t floor) {

@@ -15,6 +15,8 @@
 
 namespace tesk {
 
+class AtomicFileSet;
+
 enum LstKind : int32_t {
     kLstFooting = 1,
     kLstColumn = 2,
@@ -103,6 +105,11 @@ bool WriteLstData(LstData& data, const std::filesystem::path& dir, int32_t kind)
 // with the count table, as one set. The base columns are the ones in `data`, brought in line
 // with the columns of the linked floors; nothing is read back. Throws FileError as above.
 void WriteFloorLists(LstData& data, const std::filesystem::path& dir, bool girders);
+
+// Adds the files of the member types `kinds` and the count table to `set`, as the writes above
+// make them, for a caller that commits them together with files of its own.
+void AddLstDataFiles(LstData& data, AtomicFileSet& set, const std::filesystem::path& dir,
+                     const std::vector<int32_t>& kinds);
 
 // Entries of one member type; per-floor types count the list of `floor`. 1 for an unknown type.
 int32_t GetLstCount(const LstData& data, int32_t kind, int32_t floor);

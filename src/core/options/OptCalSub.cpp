@@ -53,20 +53,6 @@ bool ReadSectionFile(const std::filesystem::path& dir, const char* name, std::ve
     return false;
 }
 
-// Each type's count when there is no table to trust: the whole records of its entry file.
-std::array<int32_t, kOptMemberTypes> CountsFromEntryFiles(const std::filesystem::path& dir) {
-    std::array<int32_t, kOptMemberTypes> counts{};
-    for (int32_t t = 1; t <= kOptMemberTypes; ++t) {
-        const auto path = FindFileNoCase(dir, OptionFileOf(t));
-        std::error_code ec;
-        const std::uintmax_t size = path ? std::filesystem::file_size(*path, ec) : 0;
-        const std::uintmax_t whole = ec ? 0 : size / OptEntryRecord::Size;
-        counts[static_cast<std::size_t>(t - 1)] =
-            static_cast<int32_t>(std::min<std::uintmax_t>(whole, kMaxOptEntries));
-    }
-    return counts;
-}
-
 }  // namespace
 
 OptGridCells::OptGridCells(int32_t grid) {
@@ -115,6 +101,19 @@ const char* BalconyKindFileOf(int32_t type) {
     static constexpr std::array<const char*, 3> kFiles{"BalconyKindV1.tes", "BalconyKindV2.tes",
                                                        "BalconyKindV3.tes"};
     return IsZatsuType(type) ? kFiles[static_cast<std::size_t>(type - kFirstZatsuType)] : nullptr;
+}
+
+std::array<int32_t, kOptMemberTypes> CountsFromEntryFiles(const std::filesystem::path& dir) {
+    std::array<int32_t, kOptMemberTypes> counts{};
+    for (int32_t t = 1; t <= kOptMemberTypes; ++t) {
+        const auto path = FindFileNoCase(dir, OptionFileOf(t));
+        std::error_code ec;
+        const std::uintmax_t size = path ? std::filesystem::file_size(*path, ec) : 0;
+        const std::uintmax_t whole = ec ? 0 : size / OptEntryRecord::Size;
+        counts[static_cast<std::size_t>(t - 1)] =
+            static_cast<int32_t>(std::min<std::uintmax_t>(whole, kMaxOptEntries));
+    }
+    return counts;
 }
 
 int32_t CurrentEntryCount(const OptCalState& s) {

@@ -68,6 +68,10 @@ struct OptCalState {
     OptGridCells& Grid(int32_t g) { return Grids.at(static_cast<std::size_t>(g - 1)); }
 };
 
+// Each type's count when there is no table to trust: the whole records of its entry file in
+// `dir`.
+std::array<int32_t, kOptMemberTypes> CountsFromEntryFiles(const std::filesystem::path& dir);
+
 // The count of the current member type; 0 outside 1..11.
 int32_t CurrentEntryCount(const OptCalState& s);
 

@@ -117,10 +117,14 @@ bool ReadJointString(const std::filesystem::path& folder) {
 
 void WriteInputDefaults(const std::filesystem::path& folder) {
     AtomicFileSet files;
+    AddInputDefaults(files, folder);
+    files.Commit();
+}
+
+void AddInputDefaults(AtomicFileSet& files, const std::filesystem::path& folder) {
     files.Add(ResolveFileNoCase(folder, kRangeMaxFile), RangeMaxBytes());
     files.Add(ResolveFileNoCase(folder, kBarGradeFile), BarGradeImage());
     files.Add(ResolveFileNoCase(folder, kBelowItemFile), BelowItemImage());
-    files.Commit();
 }
 
 std::string BelowItemImage() { return FileFieldBytes<BelowItemFields>(); }

@@ -7,6 +7,8 @@
 
 namespace tesk {
 
+class AtomicFileSet;
+
 inline constexpr const char* kRangeMaxFile = "RangeMaxNew2.tes";
 inline constexpr const char* kBarGradeFile = "ReinBarTypeNew2.tes";
 inline constexpr const char* kBelowItemFile = "RangeBelowItem.tes";
@@ -24,6 +26,8 @@ bool ReadJointString(const std::filesystem::path& folder);  // JointDiaLimit, Jo
 // Writes RangeMaxNew2.tes, ReinBarTypeNew2.tes and RangeBelowItem.tes into `folder` from the
 // tables; the three change together or, when one cannot be written, none does (FileError).
 void WriteInputDefaults(const std::filesystem::path& folder);
+// The same three files added to a set that the caller commits.
+void AddInputDefaults(AtomicFileSet& files, const std::filesystem::path& folder);
 // The bytes of RangeBelowItem.tes from BelowItemNames, BelowItemUnits and BelowLayers, and of
 // ReinBarTypeNew2.tes from BarGradeNames.
 std::string BelowItemImage();

@@ -32,6 +32,7 @@
 #include "gui/plan/FszMain1.h"
 #include "gui/project/HeadData1.h"
 #include "gui/project/MxRange1.h"
+#include "gui/project/TougouNew.h"
 #include "gui/results/AvailableData.h"
 #include "gui/results/CalcMemo1.h"
 #include "gui/results/LossRateForm1.h"
@@ -103,8 +104,8 @@ void TSecondMenu::BuildMenus() {
         file->addAction(ToQString("終了(&X)"), QKeySequence(Qt::ALT | Qt::Key_F4), this, [this] { close(); });
 
     QMenu* merge = menuBar()->addMenu(ToQString("ﾃﾞｰﾀ統合"));
-    mn_Smn_211 = merge->addAction(ToQString("ﾃﾞｰﾀ統合"));
-    mn_Smn_211->setEnabled(false);  // the merge window comes with its own work
+    mn_Smn_211 =
+        merge->addAction(ToQString("ﾃﾞｰﾀ統合"), this, [this] { OnWorkButton(WorkButton::mn_Smn_211); });
     QMenu* print = menuBar()->addMenu(ToQString("異物件統合印刷"));
     mn_Smn_311 = print->addAction(ToQString("異物件統合印刷"));
     mn_Smn_311->setEnabled(false);
@@ -177,6 +178,12 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
             return;
         case WorkButton::Button8:
             TInputCondition::Execute(this);
+            return;
+        case WorkButton::mn_Smn_211:
+            if (CheckWorkButton(b)) {
+                TTougouform::Execute(this);
+                ReloadMergedDefaults(AppState().WorkDir);
+            }
             return;
         case WorkButton::Button13:
             if (CheckWorkButton(b)) TGridLine::Execute(this);

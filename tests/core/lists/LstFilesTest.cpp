@@ -13,15 +13,10 @@
 namespace tesk {
 namespace {
 
+using test::CountInFile;
 using test::CountTable;
 using test::Images;
 using test::PatternRecord;
-
-int32_t CountInFile(const std::string& table, int i) {
-    int32_t v;
-    std::memcpy(&v, table.data() + 4 * i, 4);
-    return v;
-}
 
 class LstFilesTest : public ::testing::Test {
   protected:

@@ -37,6 +37,7 @@
 #include "gui/plan/FzPrtMain1.h"
 #include "gui/project/HeadData1.h"
 #include "gui/project/MxRange1.h"
+#include "gui/project/TougouNew.h"
 #include "gui/results/AvailableData.h"
 #include "gui/results/CalcMemo1.h"
 #include "gui/results/LossRateForm1.h"
@@ -182,6 +183,7 @@ TEST_F(WindowsFitTheScreen, EveryWindowFitsWithItsButtonsShown) {
         {"仕様書", [] { return std::make_unique<TShiyo>(); }},
         {"基礎との継手補強", [&] { return std::make_unique<TShiyoHokyoForm>(joint); }},
         {"入力処理設定", [] { return std::make_unique<TInputCondition>(); }},
+        {"データ統合", [] { return std::make_unique<TTougouform>(); }},
         {"表示色変更", [] { return std::make_unique<Tfm_Color_Form>(); }},
         {"ﾊﾞｰｼﾞｮﾝ情報", [] { return std::make_unique<TVersion_Form>(); }},
         {"進行表示", [] { return std::make_unique<TMsgWindow>(); }},
