@@ -9,6 +9,7 @@
 #include "core/reports/AllPrintRun.h"
 #include "core/results/CalcMemoView.h"
 #include "core/state/ProjectState.h"
+#include "support/AllPrintProjects.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 using test::ScriptedMessages;
 using test::TempDir;
+constexpr auto WriteProject = test::WriteAllPrintProject;
 
 BukkenMainRecord Header(const std::string& area) {
     BukkenMainRecord h;
@@ -43,16 +45,6 @@ std::unique_ptr<ResultOut4Record> Result() {
     r->EarthworkTypeTotals[9][14].Set("7.5");
     r->ConcreteSum.Set("10.25");
     return r;
-}
-
-// A calculated project: marker, header and totals in `folder` below the temp folder.
-void WriteProject(const TempDir& tmp, const std::string& folder, const BukkenMainRecord& h,
-                  const ResultOut4Record& r) {
-    tmp.Write(folder + "/" + kMarkerFileName, Utf8ToSjis(folder) + "\r\n");
-    RecordWriter out;
-    h.Write(out);
-    tmp.Write(folder + "/" + kBukkenMainFile, out.Bytes());
-    WriteResultOut4(r, tmp / folder);
 }
 
 AllPrintList ListOf(const TempDir& tmp, std::initializer_list<std::string> folders) {
