@@ -37,6 +37,7 @@
 #include "gui/plan/FzPrtMain1.h"
 #include "gui/project/HeadData1.h"
 #include "gui/project/MxRange1.h"
+#include "gui/reports/Tesk_allPrint.h"
 #include "gui/results/AvailableData.h"
 #include "gui/results/CalcMemo1.h"
 #include "gui/results/LossRateForm1.h"
@@ -183,6 +184,7 @@ TEST_F(WindowsFitTheScreen, EveryWindowFitsWithItsButtonsShown) {
         {"基礎との継手補強", [&] { return std::make_unique<TShiyoHokyoForm>(joint); }},
         {"入力処理設定", [] { return std::make_unique<TInputCondition>(); }},
         {"表示色変更", [] { return std::make_unique<Tfm_Color_Form>(); }},
+        {"異物件統合印刷", [] { return std::make_unique<Tfm_All_Print_Form>(); }},
         {"ﾊﾞｰｼﾞｮﾝ情報", [] { return std::make_unique<TVersion_Form>(); }},
         {"進行表示", [] { return std::make_unique<TMsgWindow>(); }},
         {"伏図", [] { return std::make_unique<TFsz>(); }},
