@@ -32,6 +32,10 @@ int SheetY(int line) { return 58 * line + 205; }
 // from 27 on modulo 44, so as they stand).
 int RebarY(int line) { return 47 * line + 199; }
 
+void ExpectCalls(const std::vector<std::string>& calls, std::initializer_list<std::string> expected) {
+    for (const std::string& e : expected) EXPECT_TRUE(HasCall(calls, e)) << e;
+}
+
 constexpr const char* kTitleCall = "text 99,127 \"部位別総集計表＜統合＞\" font 12 000000";
 
 BukkenMainRecord Header(const char* building, const char* floor, const char* site) {
@@ -111,31 +115,34 @@ TEST_F(AllPrintPagesTest, OneSheetShowsTheSumsAsStoredTextsUnderTheTitleAlone) {
             EXPECT_NE(c.find(" w6"), std::string::npos) << c;
         }
     }
-    EXPECT_TRUE(HasCall(calls, "line 2,190 3295,190 pen 000000 w6"));
-    // 柱 is BuiIndex 5 on line 7. Concrete 10.25 + 2.5 = 12.75; bars 100.50 + 0.255 = 100.755,
-    // raised to 100.76; its weight in Kg the same; welds 12 + 0.5 = 12.50, not cut.
-    EXPECT_TRUE(HasCall(calls, TextCall(SheetX(2), SheetY(7), "      12.75", 7)));
-    EXPECT_TRUE(HasCall(calls, TextCall(SheetX(8), SheetY(7), "     100.76", 7)));
-    EXPECT_TRUE(HasCall(calls, TextCall(SheetX(26), SheetY(7), "     100.76", 7)));
-    EXPECT_TRUE(HasCall(calls, TextCall(SheetX(29), SheetY(7), "12.50", 7)));
-    // Headings on the data offset: the first project's bar name, the weld label as stored at
-    // font 10, "  Kg計" at the column line.
-    EXPECT_TRUE(HasCall(calls, TextCall(SheetX(8), SheetY(1), "  D10", 10)));
-    EXPECT_TRUE(HasCall(calls, TextCall(84 * 29 + 2, SheetY(1), "D19/D22", 10)));
-    EXPECT_TRUE(HasCall(calls, TextCall(84 * 26 + 2, SheetY(1), "  Kg計", 10)));
-    EXPECT_TRUE(HasCall(calls, TextCall(SheetX(0), SheetY(17), "タイプ別計", 8)));
-    EXPECT_TRUE(HasCall(calls, TextCall(SheetX(0), SheetY(18), "コンクリート総量", 5)));
-    // The first project's unit weight and loss rate of row 1.
-    EXPECT_TRUE(HasCall(calls, TextCall(SheetX(8), SheetY(18), "      0.560", 7)));
-    EXPECT_TRUE(HasCall(calls, TextCall(SheetX(8), SheetY(20), "     5.00%", 7)));
-    // The weld total 12.50 summed in one decimal, 12.5, as its text.
-    EXPECT_TRUE(HasCall(calls, TextCall(SheetX(0), SheetY(21), "圧接ヶ所計", 8)));
-    EXPECT_TRUE(HasCall(calls, TextCall(SheetX(2), SheetY(21), "       12.5", 7)));
-    EXPECT_TRUE(HasCall(calls, TextCall(84 * 5 + 4, SheetY(24), "捨コン型枠長", 10)));
-    // Areas 50 + 30.5, 120 + 80, 60 + 40.
-    EXPECT_TRUE(HasCall(calls, TextCall(SheetX(36), SheetY(20), "      80.50", 7)));
-    EXPECT_TRUE(HasCall(calls, TextCall(SheetX(36), SheetY(21), "     200.00", 7)));
-    EXPECT_TRUE(HasCall(calls, TextCall(SheetX(36), SheetY(22), "     100.00", 7)));
+    ExpectCalls(calls,
+                {
+                    "line 2,190 3295,190 pen 000000 w6",
+                    // 柱 is BuiIndex 5 on line 7. Concrete 10.25 + 2.5 = 12.75; bars 100.50 + 0.255 =
+                    // 100.755, raised to 100.76; its weight in Kg the same; welds 12 + 0.5 = 12.50, not cut.
+                    TextCall(SheetX(2), SheetY(7), "      12.75", 7),
+                    TextCall(SheetX(8), SheetY(7), "     100.76", 7),
+                    TextCall(SheetX(26), SheetY(7), "     100.76", 7),
+                    TextCall(SheetX(29), SheetY(7), "12.50", 7),
+                    // Headings on the data offset: the first project's bar name, the weld label as stored at
+                    // font 10, "  Kg計" at the column line.
+                    TextCall(SheetX(8), SheetY(1), "  D10", 10),
+                    TextCall(84 * 29 + 2, SheetY(1), "D19/D22", 10),
+                    TextCall(84 * 26 + 2, SheetY(1), "  Kg計", 10),
+                    TextCall(SheetX(0), SheetY(17), "タイプ別計", 8),
+                    TextCall(SheetX(0), SheetY(18), "コンクリート総量", 5),
+                    // The first project's unit weight and loss rate of row 1.
+                    TextCall(SheetX(8), SheetY(18), "      0.560", 7),
+                    TextCall(SheetX(8), SheetY(20), "     5.00%", 7),
+                    // The weld total 12.50 summed in one decimal, 12.5, as its text.
+                    TextCall(SheetX(0), SheetY(21), "圧接ヶ所計", 8),
+                    TextCall(SheetX(2), SheetY(21), "       12.5", 7),
+                    TextCall(84 * 5 + 4, SheetY(24), "捨コン型枠長", 10),
+                    // Areas 50 + 30.5, 120 + 80, 60 + 40.
+                    TextCall(SheetX(36), SheetY(20), "      80.50", 7),
+                    TextCall(SheetX(36), SheetY(21), "     200.00", 7),
+                    TextCall(SheetX(36), SheetY(22), "     100.00", 7),
+                });
     EXPECT_FALSE(HasCallWith(calls, "ｽｸﾗｯﾌﾟ控除"));
 }
 
@@ -153,24 +160,27 @@ TEST_F(AllPrintPagesTest, QuantityPageShowsEverySlotAndTheEarthworkBelow) {
     const std::vector<ReportPage> pages = PrintLevel4ByPartCompact(s);
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<std::string> calls = test::ReportCalls(pages[0]);
-    EXPECT_TRUE(HasCall(calls, kTitleCall));
-    // Slot 3 holds nothing in either project and still has its group, headed Fc30.
-    EXPECT_TRUE(HasCall(calls, test::GroupText(test::GroupHeadX(3), 0, "Fc30", 9)));
-    EXPECT_TRUE(HasCall(calls, test::GroupText(test::GroupHeadX(5), 0, "部位別計", 9)));
-    EXPECT_TRUE(HasCall(calls, test::GroupText(test::GroupHeadX(11), 0, "部位別計", 9)));
-    // 柱 (line 7): 12.75 of the 12.75 of slot 0, so 100.0 percent.
-    EXPECT_TRUE(HasCall(calls, test::GroupText(test::GroupX(2), 7, "      12.75", 7)));
-    EXPECT_TRUE(HasCall(calls, test::GroupText(test::GroupX(4), 7, "100.0", 7)));
-    EXPECT_TRUE(HasCall(calls, test::GroupText(test::GroupX(0), 17, "タイプ別計", 8)));
-    // The earthwork below: 残土 is group 9 at column 29, its head at font 10; BuiIndex 14 on
-    // line 22 + 14 = 36: 7.5 + 1.25 = 8.75; the ratio 8.75 / 80.50 = 0.1087 raised to 0.11.
-    EXPECT_TRUE(HasCall(calls, test::GroupText(test::GroupHeadX(9), 20, "残 土", 10)));
-    EXPECT_TRUE(HasCall(calls, test::GroupText(test::GroupX(29), 36, "       8.75", 7)));
-    EXPECT_TRUE(HasCall(calls, test::GroupText(test::GroupX(29), 37, "       8.75", 7)));
-    EXPECT_TRUE(HasCall(calls, test::GroupText(test::GroupX(29), 38, "       0.11", 7)));
-    EXPECT_TRUE(HasCall(calls, test::GroupText(test::GroupX(31), 38, "m3/建", 7)));
-    // The lower row lines end at 32 x 86 + 2 - 5 = 2749; row line 20 lies at 52 x 20 + 190.
-    EXPECT_TRUE(HasCall(calls, "line 2,1230 2749,1230 pen 000000 w6"));
+    ExpectCalls(calls,
+                {
+                    kTitleCall,
+                    // Slot 3 holds nothing in either project and still has its group, headed Fc30.
+                    test::GroupText(test::GroupHeadX(3), 0, "Fc30", 9),
+                    test::GroupText(test::GroupHeadX(5), 0, "部位別計", 9),
+                    test::GroupText(test::GroupHeadX(11), 0, "部位別計", 9),
+                    // 柱 (line 7): 12.75 of the 12.75 of slot 0, so 100.0 percent.
+                    test::GroupText(test::GroupX(2), 7, "      12.75", 7),
+                    test::GroupText(test::GroupX(4), 7, "100.0", 7),
+                    test::GroupText(test::GroupX(0), 17, "タイプ別計", 8),
+                    // The earthwork below: 残土 is group 9 at column 29, its head at font 10; BuiIndex 14 on
+                    // line 22 + 14 = 36: 7.5 + 1.25 = 8.75; the ratio 8.75 / 80.50 = 0.1087 raised to 0.11.
+                    test::GroupText(test::GroupHeadX(9), 20, "残 土", 10),
+                    test::GroupText(test::GroupX(29), 36, "       8.75", 7),
+                    test::GroupText(test::GroupX(29), 37, "       8.75", 7),
+                    test::GroupText(test::GroupX(29), 38, "       0.11", 7),
+                    test::GroupText(test::GroupX(31), 38, "m3/建", 7),
+                    // The lower row lines end at 32 x 86 + 2 - 5 = 2749; row line 20 lies at 52 x 20 + 190.
+                    "line 2,1230 2749,1230 pen 000000 w6",
+                });
     EXPECT_FALSE(HasCallWith(calls, "\"No "));
 }
 
@@ -188,19 +198,21 @@ TEST_F(AllPrintPagesTest, RebarPagesTakeWeldsInKindOrderAndLeaveWeldOnlyPagesUnt
     const std::vector<ReportPage> pages = PrintLevel4Rebar(s);
     ASSERT_EQ(pages.size(), 3u);
     const std::vector<std::string> first = test::ReportCalls(pages[0]);
-    EXPECT_TRUE(HasCall(first, kTitleCall));
-    EXPECT_TRUE(HasCall(first, TextCall(131 * 8 + 65 + 2, RebarY(0), "鉄", 9)));
-    EXPECT_TRUE(HasCall(first, TextCall(131 * 15 + 65 + 2, RebarY(25), "接", 9)));
-    EXPECT_TRUE(HasCall(first, TextCall(test::RebarX(2), RebarY(1), "    D10", 9)));
-    EXPECT_TRUE(HasCall(first, TextCall(test::RebarX(2), RebarY(26), "D19/D22", 9)));
-    EXPECT_TRUE(HasCall(first, TextCall(test::RebarX(4), RebarY(26), "   G2", 9)));
-    // 柱 on line 27 + 5 = 32: kind 1 is 6 + 6 = 12.00 as stored, not cut; its row holds
-    // 12 + 9 x 6 = 66 of the ten kinds shown, 66 + 13 x 6 = 144 over all 23.
-    EXPECT_TRUE(HasCall(first, TextCall(test::RebarX(2), RebarY(32), "       12.00", 8)));
-    EXPECT_TRUE(HasCall(first, TextCall(test::RebarX(22), RebarY(32), "      144.00", 8)));
-    EXPECT_TRUE(HasCall(first, TextCall(test::RebarX(0), RebarY(17), "鉄筋計(Kg)", 9)));
-    EXPECT_TRUE(HasCall(first, TextCall(test::RebarX(2), RebarY(18), "       0.560", 8)));
-    EXPECT_TRUE(HasCall(first, TextCall(test::RebarX(2), RebarY(20), "       5.00%", 8)));
+    ExpectCalls(first, {
+                           kTitleCall,
+                           TextCall(131 * 8 + 65 + 2, RebarY(0), "鉄", 9),
+                           TextCall(131 * 15 + 65 + 2, RebarY(25), "接", 9),
+                           TextCall(test::RebarX(2), RebarY(1), "    D10", 9),
+                           TextCall(test::RebarX(2), RebarY(26), "D19/D22", 9),
+                           TextCall(test::RebarX(4), RebarY(26), "   G2", 9),
+                           // 柱 on line 27 + 5 = 32: kind 1 is 6 + 6 = 12.00 as stored, not cut; its row
+                           // holds 12 + 9 x 6 = 66 of the ten kinds shown, 66 + 13 x 6 = 144 over all 23.
+                           TextCall(test::RebarX(2), RebarY(32), "       12.00", 8),
+                           TextCall(test::RebarX(22), RebarY(32), "      144.00", 8),
+                           TextCall(test::RebarX(0), RebarY(17), "鉄筋計(Kg)", 9),
+                           TextCall(test::RebarX(2), RebarY(18), "       0.560", 8),
+                           TextCall(test::RebarX(2), RebarY(20), "       5.00%", 8),
+                       });
     for (std::size_t n : {1u, 2u}) {
         const std::vector<std::string> calls = test::ReportCalls(pages[n]);
         EXPECT_FALSE(HasCallWith(calls, "部位別総集計表")) << n;

@@ -182,6 +182,29 @@ TEST(AllPrintRunTest, TextThatIsNoNumberStopsNamingProjectAndFile) {
     EXPECT_EQ(msgs.LastText(), std::string("B（BukkenMain.tes）") + kAllPrintNotNumberText);
 }
 
+TEST(AllPrintRunTest, TheFirstProjectsUnitWeightsAndLossRatesAreNumbers) {
+    TempDir tmp;
+    ScriptedMessages msgs;
+    BukkenMainRecord h = Header("1");
+    h.UnitWeights[19].Set("7.99");
+    h.LossRates[19].Set("3.5");
+    WriteProject(tmp, "A", h, *Result());
+    WriteProject(tmp, "B", h, *Result());
+    std::optional<AllPrintSums> s = SumAllPrintProjects(ListOf(tmp, {"A", "B"}));
+    ASSERT_TRUE(s);
+    EXPECT_FLOAT_EQ(s->AllPrintUnitWeights[1], 0.56f);
+    EXPECT_FLOAT_EQ(s->AllPrintLossRates[1], 5.0f);
+    EXPECT_FLOAT_EQ(s->AllPrintUnitWeights[20], 7.99f);
+    EXPECT_FLOAT_EQ(s->AllPrintLossRates[20], 3.5f);
+    EXPECT_FLOAT_EQ(s->AllPrintUnitWeights[2], 0.0f);  // an empty text is 0
+    // Alike in both projects, so they pass the comparison, but no number: the run stops.
+    h.UnitWeights[19].Set("7,99");
+    WriteProject(tmp, "A", h, *Result());
+    WriteProject(tmp, "B", h, *Result());
+    EXPECT_FALSE(SumAllPrintProjects(ListOf(tmp, {"A", "B"})));
+    EXPECT_EQ(msgs.LastText(), std::string("A（BukkenMain.tes）") + kAllPrintNotNumberText);
+}
+
 TEST(AllPrintRunTest, ValuesOutsideTheCoveredKindsAskBeforePrinting) {
     TempDir tmp;
     ScriptedMessages msgs;
