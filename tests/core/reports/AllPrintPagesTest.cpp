@@ -38,9 +38,9 @@ void ExpectCalls(const std::vector<std::string>& calls, std::initializer_list<st
 
 constexpr const char* kTitleCall = "text 99,127 \"部位別総集計表＜統合＞\" font 12 000000";
 
-BukkenMainRecord Header(const char* building, const char* floor, const char* site) {
+BukkenMainRecord Header(const char* building, const char* floor, const char* site, const char* kg = "1") {
     BukkenMainRecord h;
-    h.KgFlag.Set("1");
+    h.KgFlag.Set(kg);
     for (std::size_t k = 0; k < 5; ++k) h.ConcreteNames[k].Set("Fc" + std::to_string(21 + 3 * k));
     h.FormworkNames[0].Set("普通型枠");
     h.BuildingArea.Set(building);
@@ -63,10 +63,11 @@ class AllPrintPagesTest : public test::MemoReportFixture {
         a = std::make_unique<ResultOut4Record>();
         b = std::make_unique<ResultOut4Record>();
     }
-    // Sums A (50 / 120 / 60 m2) and B (30.5 / 80 / 40 m2) listed in that order.
-    AllPrintSums Sum() {
-        test::WriteAllPrintProject(tmp, "A", Header("50", "120", "60"), *a);
-        test::WriteAllPrintProject(tmp, "B", Header("30.5", "80", "40"), *b);
+    // Sums A (50 / 120 / 60 m2) and B (30.5 / 80 / 40 m2) listed in that order; rebar in Kg
+    // unless `kg` is "0".
+    AllPrintSums Sum(const char* kg = "1") {
+        test::WriteAllPrintProject(tmp, "A", Header("50", "120", "60", kg), *a);
+        test::WriteAllPrintProject(tmp, "B", Header("30.5", "80", "40", kg), *b);
         AllPrintList list;
         EXPECT_TRUE(list.Add((tmp / "A").string(), kMarkerFileName));
         EXPECT_TRUE(list.Add((tmp / "B").string(), kMarkerFileName));
@@ -224,6 +225,46 @@ TEST_F(AllPrintPagesTest, RebarPagesTakeWeldsInKindOrderAndLeaveWeldOnlyPagesUnt
     // WeldSum of the run: 12 + 22 x 6 = 144.0; the open project's tables keep theirs.
     EXPECT_EQ(s.Totals->WeldSum, "144.0");
     EXPECT_EQ(own.WeldSum, "99.9");
+}
+
+TEST_F(AllPrintPagesTest, RebarPagesPerBarAndWeldCount) {
+    struct Case {
+        std::size_t bars, welds, pages;
+    } cases[] = {{10, 8, 1}, {11, 8, 2}, {11, 11, 2}, {5, 23, 3}, {20, 57, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bars) + " bars, " + std::to_string(c.welds) + " welds");
+        *a = ResultOut4Record{};
+        for (std::size_t row = 1; row <= c.bars; ++row) Bar(*a, row, "1.00");
+        for (std::size_t k = 1; k <= c.welds; ++k) Weld(*a, k, "1");
+        AllPrintSums s = Sum();
+        const std::vector<ReportPage> pages = PrintLevel4Rebar(s);
+        ASSERT_EQ(pages.size(), c.pages);
+        if (c.pages < 2) continue;
+        // The second page holds bars 11.. (row 11 is D40) with a title, or welds alone without.
+        const std::vector<std::string> second = test::ReportCalls(pages[1]);
+        const bool bars = c.bars >= 11;
+        EXPECT_EQ(HasCall(second, kTitleCall), bars);
+        EXPECT_EQ(HasCall(second, TextCall(test::RebarX(2), RebarY(1), "    D40", 9)), bars);
+        EXPECT_EQ(HasCallWith(second, "\"圧\""), c.welds >= 11);
+    }
+}
+
+TEST_F(AllPrintPagesTest, MetresAreWeighedWithTheFirstProjectsUnitWeights) {
+    Bar(*a, 1, "10.00");
+    Bar(*a, 2, "3.00");
+    AllPrintSums s = Sum("0");
+    // 柱 (line 7) weighs 10 m x 0.56 = 5.60, + 3 m x 1 = 8.60.
+    const std::vector<std::string> sheet = test::ReportCalls(PrintLevel4Sheet(s).front());
+    ExpectCalls(sheet, {
+                           TextCall(84 * 16 + 2, SheetY(0), "鉄 　 　 筋　(ｍ)", 10),
+                           TextCall(SheetX(8), SheetY(7), "      10.00", 7),
+                           TextCall(SheetX(26), SheetY(7), "       8.60", 7),
+                       });
+    const std::vector<std::string> rebar = test::ReportCalls(PrintLevel4Rebar(s).front());
+    ExpectCalls(rebar, {
+                           TextCall(test::RebarX(0), RebarY(17), "鉄筋計(ｍ)", 9),
+                           TextCall(test::RebarX(22), RebarY(7), "        8.60", 8),
+                       });
 }
 
 TEST_F(AllPrintPagesTest, NoRebarNoRebarPageAndTheRunPrintsInOrder) {
