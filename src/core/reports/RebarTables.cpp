@@ -26,7 +26,9 @@ void WeldCell(ReportPage& p, int32_t column, int32_t line, double v) {
 
 void DrawRebarTable(ReportPage& p, const RebarTable& t, const GasStringTable& labels, const RebarUnit& u) {
     const int32_t h = t.Head;
-    for (int32_t c = 0; c <= 24; c += 2) p.Rule(true, c, c == 24 ? h + 1 : h, t.Bottom, 4);
+    // The integrated head row is one cell over the bar or weld columns.
+    for (int32_t c = 0; c <= 24; c += 2)
+        p.Rule(true, c, c == 24 || (t.Integrated && c >= 4 && c <= 20) ? h + 1 : h, t.Bottom, 4);
     p.Rule(true, 25, h, t.Bottom, 4);
     for (int32_t r = h; r <= t.Bottom; ++r)
         p.Rule(false, r, 0, r >= t.ShortFrom && r <= t.ShortTo ? 24 : 25, 4);

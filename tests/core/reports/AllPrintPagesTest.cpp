@@ -199,6 +199,10 @@ TEST_F(AllPrintPagesTest, RebarPagesTakeWeldsInKindOrderAndLeaveWeldOnlyPagesUnt
     const std::vector<ReportPage> pages = PrintLevel4Rebar(s);
     ASSERT_EQ(pages.size(), 3u);
     const std::vector<std::string> first = test::ReportCalls(pages[0]);
+    // The column lines 4..20 start one row below the head: x = 131c + 2, row line 1 at 47 + 190
+    // (row line 26 at 26 x 47 + 190 = 1412), down to row line 23 (1271) or 43 (2211).
+    ExpectCalls(first, {"line 526,237 526,1271 pen 000000 w6", "line 264,190 264,1271 pen 000000 w6",
+                        "line 2622,237 2622,1271 pen 000000 w6", "line 526,1412 526,2211 pen 000000 w6"});
     ExpectCalls(first, {
                            kTitleCall,
                            TextCall(131 * 8 + 65 + 2, RebarY(0), "鉄", 9),
