@@ -136,5 +136,41 @@ TEST(AllPrintGui, TheMenuOpensTheWindowThatPrintsTheSumsOfTwoProjects) {
     EXPECT_TRUE(driven);
 }
 
+TEST(AllPrintGui, RowsChosenInTheGridAreRemovedAndTheirNumbersStay) {
+    struct Restore {
+        ProjectState saved = AppState();
+        ~Restore() { AppState() = saved; }
+    } restore;
+    test::TempDir root;
+    for (const char* name : {"A", "B", "C"})
+        test::WriteAllPrintProject(root, name, Header("1"), *Result("1", "1"));
+    test::ScriptedMessages msgs;
+    AppState().LastProjectFolder = root.Path();
+    Tfm_All_Print_Form form;
+    ASSERT_TRUE(ShowActive(&form));
+    auto* tree = Child<QTreeView>(form, "ftvp_file11");
+    // The start folder holds no project.
+    EXPECT_EQ(Child<QLabel>(form, "lbl_File11")->text().toStdString(), "物件データが存在しません。");
+    for (const char* name : {"A", "B", "C"}) {
+        ClickFolder(tree, root / name);
+        ClickButton(form, "bt_File31");
+    }
+    EXPECT_TRUE(Child<QLabel>(form, "lbl_File11")->text().isEmpty());
+    auto* grid = Child<QTableWidget>(form, "sgr_Prt_21");
+    // Rows 1 and 2 chosen with a click and Shift+Down, then 物件取消.
+    ClickCellAsUser(grid, 1, 1);
+    TypeKey(Qt::Key_Down, Qt::ShiftModifier);
+    ClickButton(form, "bt_File32");
+    for (int r : {1, 2}) {
+        EXPECT_TRUE(grid->item(r, 1)->text().isEmpty()) << r;
+        EXPECT_TRUE(grid->item(r, 2)->text().isEmpty()) << r;
+    }
+    EXPECT_EQ(grid->item(1, 0)->text().toStdString(), "001");
+    EXPECT_EQ(grid->item(3, 1)->text().toStdString(), "C");
+    EXPECT_EQ(form.List().Slot(3).Name, "C");
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.LastText();
+    form.reject();
+}
+
 }  // namespace
 }  // namespace tesk
