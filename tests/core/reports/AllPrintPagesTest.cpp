@@ -75,6 +75,13 @@ class AllPrintPagesTest : public test::MemoReportFixture {
         EXPECT_TRUE(s);
         return std::move(*s);
     }
+    // Concrete of kind 0 in 柱 (BuiIndex 5), all the building's.
+    static void Concrete(ResultOut4Record& r, const char* v) {
+        r.ConcreteTypeTotal[5][0].Set(v);
+        r.ConcreteSumByType[5].Set(v);
+        r.ConcreteGrandTotal[0].Set(v);
+        r.ConcreteSum.Set(v);
+    }
     // Bar row `row` of 柱 (BuiIndex 5) and of the building in the record.
     static void Bar(ResultOut4Record& r, std::size_t row, const char* v) {
         r.RebarTypeTotal[5][row - 1].Set(v);
@@ -93,10 +100,7 @@ class AllPrintPagesTest : public test::MemoReportFixture {
 TEST_F(AllPrintPagesTest, OneSheetShowsTheSumsAsStoredTextsUnderTheTitleAlone) {
     for (ResultOut4Record* r : {a.get(), b.get()}) {
         const bool first = r == a.get();
-        r->ConcreteTypeTotal[5][0].Set(first ? "10.25" : "2.5");
-        r->ConcreteSumByType[5].Set(first ? "10.25" : "2.5");
-        r->ConcreteGrandTotal[0].Set(first ? "10.25" : "2.5");
-        r->ConcreteSum.Set(first ? "10.25" : "2.5");
+        Concrete(*r, first ? "10.25" : "2.5");
         Bar(*r, 1, first ? "100.50" : "0.255");
         r->RebarSumKg.Set(first ? "100.50" : "0.255");
         Weld(*r, 1, first ? "12" : "0.5");
@@ -150,10 +154,7 @@ TEST_F(AllPrintPagesTest, OneSheetShowsTheSumsAsStoredTextsUnderTheTitleAlone) {
 TEST_F(AllPrintPagesTest, QuantityPageShowsEverySlotAndTheEarthworkBelow) {
     for (ResultOut4Record* r : {a.get(), b.get()}) {
         const bool first = r == a.get();
-        r->ConcreteTypeTotal[5][0].Set(first ? "10.25" : "2.5");
-        r->ConcreteSumByType[5].Set(first ? "10.25" : "2.5");
-        r->ConcreteGrandTotal[0].Set(first ? "10.25" : "2.5");
-        r->ConcreteSum.Set(first ? "10.25" : "2.5");
+        Concrete(*r, first ? "10.25" : "2.5");
         r->EarthworkTypeTotals[9][14].Set(first ? "7.5" : "1.25");
         r->EarthworkGrandTotals[9].Set(first ? "7.5" : "1.25");
     }
