@@ -68,8 +68,10 @@ void Always(const Sheet& s, ReportPage& p, int32_t column, int32_t line, std::st
 // A ratio cell in quantity form: nothing over a concrete of 0 or for a ratio of 0.
 void Ratio(const Sheet& s, ReportPage& p, int32_t column, int32_t line, double a, double concrete) {
     if (!(concrete > 0)) return;
-    const std::string ratio = FloatToStrUp2(static_cast<float>(a / concrete));
-    if (V(ratio) != 0) Put(p, column, line, 7, LeftPad(s.all ? ratio : QuantityText(V(ratio)), s.width));
+    // The integrated page prints the raised ratio as it is.
+    const std::string ratio =
+        s.all ? FloatToStrUp2(static_cast<float>(a / concrete)) : RatioText(a, concrete);
+    if (V(ratio) != 0) Put(p, column, line, 7, LeftPad(ratio, s.width));
 }
 void Percent(ReportPage& p, int32_t column, int32_t line, double v, double whole) {
     if (v != 0 && whole != 0) Put(p, column, line, 7, LeftPad(PercentText(v, whole), 5));
