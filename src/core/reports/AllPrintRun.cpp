@@ -10,6 +10,10 @@
 #include "core/base/NumberFormat.h"
 #include "core/base/RecordStream.h"
 #include "core/calc/ResultOut4.h"
+#include "core/reports/Level4Quantities.h"
+#include "core/reports/Level4Rebar.h"
+#include "core/reports/Level4Sheet.h"
+#include "core/reports/QuantityTables.h"
 #include "core/results/CalcMemoView.h"
 
 namespace tesk {
@@ -211,6 +215,14 @@ std::optional<AllPrintSums> Sum(const AllPrintList& list) {
         AddRecord(*s.Totals, *result, row.Name);
         if (HasUncovered(*result)) outside.push_back(row.Name);
     }
+    const BukkenMainRecord& first = s.First();
+    const std::string& firstName = list.Slot(s.FirstSlot).Name;
+    for (std::size_t i = 1; i <= kAllPrintBarRows; ++i) {
+        s.AllPrintUnitWeights[i] =
+            static_cast<float>(Number(first.UnitWeights[i - 1].Sjis(), firstName, kBukkenMainFile));
+        s.AllPrintLossRates[i] =
+            static_cast<float>(Number(first.LossRates[i - 1].Sjis(), firstName, kBukkenMainFile));
+    }
     if (!outside.empty()) {
         std::string text = kAllPrintOutsideText;
         for (std::size_t i = 0; i < outside.size(); ++i) text += (i ? "\r" : "") + outside[i];
@@ -221,6 +233,19 @@ std::optional<AllPrintSums> Sum(const AllPrintList& list) {
 }
 
 }  // namespace
+
+void SetAllPrintHead(ReportPage& p) {
+    p.Title = kAllPrintTitle;
+    p.TitleOnly = true;
+    p.OnePen = kAllPrintPen;
+}
+
+std::vector<ReportPage> AllPrintPages(AllPrintSums& sums) {
+    std::vector<ReportPage> pages = PrintLevel4Sheet(sums);
+    AppendPages(pages, PrintLevel4ByPartCompact(sums));
+    AppendPages(pages, PrintLevel4Rebar(sums));
+    return pages;
+}
 
 std::optional<AllPrintSums> SumAllPrintProjects(const AllPrintList& list) {
     if (!list.AnyFilled()) {

@@ -3,13 +3,16 @@
 // checked to have been calculated alike and added into tables of the run's own.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/calc/CalcRecords.h"
 #include "core/calc/TotalTables.h"
 #include "core/reports/AllPrintList.h"
+#include "core/reports/ReportFrame.h"
 
 namespace tesk {
 
@@ -28,19 +31,41 @@ inline constexpr const char* kAllPrintOutsideText =
     "目以降）\r\r";
 inline constexpr const char* kAllPrintOutsideQuestion = "\r\rこのまま印刷しますか。";
 
+// The head of every integrated page: this title alone, every line in pen width 6.
+inline constexpr const char* kAllPrintTitle = "部位別総集計表＜統合＞";
+inline constexpr int32_t kAllPrintPen = 6;
+
 struct AllPrintSums {
     std::array<BukkenMainRecord, kAllPrintSlots + 1> AllPrintHeaders{};  // [slot]
     std::array<std::string, 3> AllPrintAreas;  // building, total floor and construction area
     int FirstSlot = 0;                         // the slot whose header names the kinds
     std::unique_ptr<TotalTables> Totals = std::make_unique<TotalTables>();
+    // The first project's unit weights (kg/m) and loss rates (%) of spec rows 1..20, [row].
+    std::array<float, kAllPrintBarRows + 1> AllPrintUnitWeights{}, AllPrintLossRates{};
 
     const BukkenMainRecord& First() const { return AllPrintHeaders[static_cast<std::size_t>(FirstSlot)]; }
     bool AllPrintKgMode() const { return First().KgFlag.Sjis() == "1"; }
+    // The first project's names: bar row 1..20, weld kind 1..57, concrete or formwork kind 0..4.
+    std::string AllPrintBarName(int32_t row) const { return First().DiaNames[Index(row - 1)].Text(); }
+    std::string AllPrintWeldLabel(int32_t kind) const { return First().WeldLabels[Index(kind - 1)].Text(); }
+    std::string AllPrintConcreteName(int32_t kind) const { return First().ConcreteNames[Index(kind)].Text(); }
+    std::string AllPrintFormworkName(int32_t kind) const { return First().FormworkNames[Index(kind)].Text(); }
+
+  private:
+    static std::size_t Index(int32_t i) { return static_cast<std::size_t>(i); }
 };
+
+// Gives a level-4 page the integrated head and pen.
+void SetAllPrintHead(ReportPage& p);
 
 // Reads and sums the filled slots in row order. nullopt, after its message, when nothing is
 // listed, a project lacks or has short or damaged result files, the projects were calculated
 // differently, or the user declines to print values the pages do not cover.
 std::optional<AllPrintSums> SumAllPrintProjects(const AllPrintList& list);
+
+// The integrated pages in print order, each a print job of its own: Total1 the one-sheet
+// table, Total2 the concrete, formwork and earthwork table, Total3 the rebar and pressure-weld
+// pages (none without rebar). Total3 rewrites the sums' WeldSum from the weld totals.
+std::vector<ReportPage> AllPrintPages(AllPrintSums& sums);
 
 }  // namespace tesk

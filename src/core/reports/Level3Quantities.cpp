@@ -28,6 +28,7 @@ QuantitySource FloorSource(const TCalcMenu& m, bool formwork, int32_t floor, boo
     const std::size_t f = static_cast<std::size_t>(floor);
     QuantitySource q;
     q.Formwork = formwork;
+    q.Name = ProjectKindNames(m, formwork);
     q.Kinds = KindList(formwork ? t->FormworkGrandTotal : t->ConcreteGrandTotal);
     q.Shown = ticked && !q.Kinds.empty();
     const Cells& cells = formwork ? t->FormworkByTypeFloor : t->ConcreteByTypeFloor;
@@ -48,6 +49,7 @@ QuantitySource PartSource(const TCalcMenu& m, bool formwork, int32_t bui, bool t
     const std::size_t b = static_cast<std::size_t>(bui);
     QuantitySource q;
     q.Formwork = formwork;
+    q.Name = ProjectKindNames(m, formwork);
     const auto& rowTotal = (formwork ? t->FormworkTypeTotal : t->ConcreteTypeTotal)[b];
     q.Kinds = KindList(rowTotal);
     q.Shown = ticked && !q.Kinds.empty();
@@ -129,8 +131,8 @@ void PartSheets(const TCalcMenu& menu, int32_t b, bool wide, const QuantityOptio
     };
     if (wide) {
         const std::vector<TableRows> sets = FloorSets(menu, 15);
-        WideQuantityPages(menu, PartSource(menu, false, b, o.Concrete), sets, page, "階別計", pages);
-        WideQuantityPages(menu, PartSource(menu, true, b, o.Formwork), sets, page, "階別計", pages);
+        WideQuantityPages(PartSource(menu, false, b, o.Concrete), sets, page, "階別計", pages);
+        WideQuantityPages(PartSource(menu, true, b, o.Formwork), sets, page, "階別計", pages);
         for (const TableRows& rows : sets)
             if (const std::optional<GroupTable> table =
                     EarthworkSheet(o, rows, 19, 17, earthCell, earthTotal)) {
@@ -147,7 +149,7 @@ void PartSheets(const TCalcMenu& menu, int32_t b, bool wide, const QuantityOptio
     const auto height = [](const TableRows& rows) { return std::min(rows.Ids.back() + 3, 33); };
     if (sheets)
         for (const TableRows& rows : sets) {
-            std::optional<GroupTable> table = CompactQuantityTable(menu, c, f, rows, 0, "型 枠 計");
+            std::optional<GroupTable> table = CompactQuantityTable(c, f, rows, 0, "型 枠 計");
             if (!table) continue;
             table->Height = height(rows);
             table->TotalLine = table->Height - 1;
@@ -177,8 +179,8 @@ std::vector<ReportPage> PrintLevel3Floor(const TCalcMenu& menu, int32_t floor, c
     const std::string name = Building().FloorNames[static_cast<std::size_t>(floor)];
     const auto page = [&name] { return Level3Page("・階別集計表", name); };
     const std::vector<TableRows> sets{RowsOf(Level4RowPages(false, 0).front())};
-    WideQuantityPages(menu, c, sets, page, "部位別計", pages);
-    WideQuantityPages(menu, f, sets, page, "部位別計", pages);
+    WideQuantityPages(c, sets, page, "部位別計", pages);
+    WideQuantityPages(f, sets, page, "部位別計", pages);
     AppendPages(pages, FloorEarthwork(menu, floor, o));
     return pages;
 }
@@ -188,7 +190,7 @@ std::vector<ReportPage> PrintLevel3FloorCompact(const TCalcMenu& menu, int32_t f
     if (!FloorInRange(menu, floor)) return {};
     std::vector<ReportPage> pages;
     const std::optional<GroupTable> table = CompactQuantityTable(
-        menu, FloorSource(menu, false, floor, o.Concrete), FloorSource(menu, true, floor, o.Formwork),
+        FloorSource(menu, false, floor, o.Concrete), FloorSource(menu, true, floor, o.Formwork),
         RowsOf(Level4RowPages(false, 0).front()), 0, "型 枠 計");
     if (table) {
         ReportPage p = Level3Page("・階別集計表", Building().FloorNames[static_cast<std::size_t>(floor)]);

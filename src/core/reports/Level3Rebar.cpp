@@ -55,7 +55,9 @@ std::vector<ReportPage> PrintLevel3FloorRebar(const TCalcMenu& menu, int32_t flo
     const std::size_t f = static_cast<std::size_t>(floor);
     const SheetColumns cols = ColumnsOf(t.RebarGrandTotal, t.WeldGrandTotal, menu);
     if (cols.bars.empty()) return pages;
-    const double netWeight = TableValue(RowWeight(t.RebarFloorTotal[f], u.Kg, SumForm::Double2), kTotalsFile);
+    const double netWeight = TableValue(
+        RowWeight(t.RebarFloorTotal[f], u.Kg, SumForm::Double2, Defaults().MxRangeData.UnitWeights),
+        kTotalsFile);
     std::vector<int32_t> rows;
     for (int32_t b = 0; b < kReportRows; ++b) rows.push_back(b);
     const std::vector<int32_t> none;
@@ -77,7 +79,7 @@ std::vector<ReportPage> PrintLevel3FloorRebar(const TCalcMenu& menu, int32_t flo
         bars.Base = bars.GrandTotal = V(t.RebarSumByFloor[f]);
         bars.TotalLabel = std::string("鉄筋計") + (u.Tons ? "(t)" : u.Kg ? "(Kg)" : "(ｍ)");
         bars.ColumnTotals = Totals(t.RebarFloorTotal[f], bars.Columns);
-        DrawRebarTable(p, bars, menu, u);
+        DrawRebarTable(p, bars, menu.GasStrings.Labels, u);
         RebarPut(p, 0, 18, 9, "単位重量(Kg)");
         RebarPut(p, 0, 19, 9, "Net重量");
         for (std::size_t i = 0; i < bars.Columns.size(); ++i) {
@@ -107,7 +109,7 @@ std::vector<ReportPage> PrintLevel3FloorRebar(const TCalcMenu& menu, int32_t flo
             welds.Base = welds.GrandTotal = V(t.WeldSumByFloor[f]);
             welds.TotalLabel = "　　計";
             welds.ColumnTotals = Totals(t.WeldFloorTotal[f], welds.Columns);
-            DrawRebarTable(p, welds, menu, u);
+            DrawRebarTable(p, welds, menu.GasStrings.Labels, u);
         }
         pages.push_back(std::move(p));
     }
@@ -167,8 +169,8 @@ std::optional<std::vector<ReportPage>> PrintLevel3PartRebar(TCalcMenu& menu, int
                 welds.TotalLabel = " 計 ";
                 bars.ColumnTotals = Totals(t.RebarTypeTotal[bi], bars.Columns);
                 welds.ColumnTotals = Totals(t.WeldTypeTotal[bi], welds.Columns);
-                DrawRebarTable(p, bars, menu, u);
-                DrawRebarTable(p, welds, menu, u);
+                DrawRebarTable(p, bars, menu.GasStrings.Labels, u);
+                DrawRebarTable(p, welds, menu.GasStrings.Labels, u);
                 pages.push_back(std::move(p));
             }
         }

@@ -16,10 +16,13 @@ void Put(ReportPage& p, ReportX x, int32_t line, int32_t size, std::string text)
     p.Text(x, line, kGroupRows, true, size, std::move(text));
 }
 
-// A value with its share of `total`: nothing for 0, no share over a total of 0.
-void ValueCell(ReportPage& p, int32_t c, int32_t line, double v, double total, const char* fixedShare) {
+// A value with its share of `total`: nothing for 0, no share over a total of 0; the stored
+// text on the integrated table.
+void ValueCell(ReportPage& p, const GroupTable& t, int32_t c, int32_t line, const std::string& text,
+               double total, const char* fixedShare) {
+    const double v = V(text);
     if (v == 0) return;
-    Put(p, {c}, line, 7, LeftPad(QuantityText(v), 11));
+    Put(p, {c}, line, 7, LeftPad(t.Integrated ? text : QuantityText(v), 11));
     if (total != 0) Put(p, {c + 2}, line, 7, LeftPad(fixedShare ? fixedShare : PercentText(v, total), 5));
 }
 
@@ -112,16 +115,16 @@ ReportPage GroupPage(bool byFloor) {
 
 void DrawGroupTable(ReportPage& p, const GroupTable& t) {
     const int32_t off = t.Offset, height = t.Height;
-    for (int32_t c = 0; c <= 38; ++c) {
+    for (int32_t c = 0; c <= t.Columns; ++c) {
         if (c == 1 || (c % 3 == 0 && c >= 3 && c <= 36)) continue;
         p.Rule(true, c, off + (c % 3 == 1 ? 1 : 0), off + height, 4);
     }
-    for (int32_t i = 0; i <= height; ++i) p.Rule(false, off + i, 0, 38, 4);
+    for (int32_t i = 0; i <= height; ++i) p.Rule(false, off + i, 0, t.Columns, 4, t.Trim);
     if (off == 0) p.Head();
-    for (const TableGroup& g : t.Groups) Put(p, {2 + 3 * g.Group, 0, true, 0, 10}, off, 9, g.Head);
+    for (const TableGroup& g : t.Groups) Put(p, {2 + 3 * g.Group, 0, true, 0, 10}, off, t.HeadSize, g.Head);
     for (int32_t g : t.SubHeads) {
-        Put(p, {2 + 3 * g, 2, false}, off + 1, 9, "小計");
-        Put(p, {4 + 3 * g, 4, false}, off + 1, 9, "％");
+        Put(p, {2 + 3 * g, 2, false}, off + 1, t.HeadSize, "小計");
+        Put(p, {4 + 3 * g, 4, false}, off + 1, t.HeadSize, "％");
     }
     const auto label = [&p, off](int32_t line, const std::string& text) {
         Put(p, {0}, off + line, SjisLength(text) > 8 ? 8 : 9, text);
@@ -133,8 +136,8 @@ void DrawGroupTable(ReportPage& p, const GroupTable& t) {
         const int32_t c = 2 + 3 * g.Group;
         const double total = V(g.Total);
         for (std::size_t r = 0; r < g.Values.size(); ++r)
-            ValueCell(p, c, off + 2 + static_cast<int32_t>(r), V(g.Values[r]), total, nullptr);
-        ValueCell(p, c, off + t.TotalLine, total, total, "100.0");
+            ValueCell(p, t, c, off + 2 + static_cast<int32_t>(r), g.Values[r], total, nullptr);
+        ValueCell(p, t, c, off + t.TotalLine, g.Total, total, "100.0");
     }
     if (!t.Ratio) return;
     label(18, " 比率");
@@ -142,7 +145,7 @@ void DrawGroupTable(ReportPage& p, const GroupTable& t) {
     for (const TableGroup& g : t.Groups) {
         const int32_t c = 2 + 3 * g.Group;
         const std::string r = FloatToStrUp2(static_cast<float>(V(g.Total) / t.Area));
-        if (V(r) != 0) Put(p, {c}, off + 18, 7, LeftPad(QuantityText(V(r)), 11));
+        if (V(r) != 0) Put(p, {c}, off + 18, 7, LeftPad(t.Integrated ? r : QuantityText(V(r)), 11));
         Put(p, {c + 2}, off + 18, 7, g.Unit);
     }
 }
@@ -171,6 +174,29 @@ std::optional<GroupTable> FirstEarthworkTable(const TCalcMenu& menu, const Earth
         table.SubHeads.push_back(g.Group);
     }
     if (sum == 0) return std::nullopt;
+    return table;
+}
+
+GroupTable AllPrintEarthworkTable(const AllPrintSums& integrated) {
+    static constexpr std::array<const char*, kEarthItems> kHeads{
+        "捨コン", "捨ｺﾝ型枠長", "地 業", "ﾗｯﾌﾟﾙｺﾝ", "ﾗｯﾌﾟﾙ型枠", "根 伐", "盛 土", "鋤 取", "埋 戻", "残 土"};
+    const ReportRowSet rows = Level4RowPages(false, 0).front();
+    GroupTable table;
+    table.Offset = kLowerTable;
+    table.Ratio = true;
+    table.Height = 19;
+    table.TotalLabel = "タイプ別計";
+    table.Area = V(integrated.AllPrintAreas[0]);
+    table.Integrated = true;
+    table.HeadSize = 10;
+    table.Columns = 32;
+    table.Trim = 5;
+    for (int32_t r = rows.First; r <= rows.Last; ++r) table.Labels.push_back(ReportRowName(false, r));
+    for (int32_t k = 0; k < kEarthItems; ++k) {
+        table.Groups.push_back(ItemGroup(*integrated.Totals, k, k, false, rows));
+        table.Groups.back().Head = kHeads[static_cast<std::size_t>(k)];
+        table.SubHeads.push_back(k);
+    }
     return table;
 }
 

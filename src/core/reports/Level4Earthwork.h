@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/calc/CalcMenu.h"
+#include "core/reports/AllPrintRun.h"
 #include "core/reports/ReportFrame.h"
 #include "core/reports/ReportRows.h"
 
@@ -39,6 +40,12 @@ struct GroupTable {
     std::vector<TableGroup> Groups;
     std::vector<int32_t> SubHeads;  // the groups whose sub-head row is printed
     double Area = 0;                // the building area of the ratio row
+    // The integrated print's table: the values and ratios as their stored texts, the heads and
+    // sub-heads at `HeadSize`, ruled over `Columns` columns with the row lines `Trim` short.
+    bool Integrated = false;
+    int32_t HeadSize = 9;
+    int32_t Columns = kGroupColumns;
+    int32_t Trim = 0;
 };
 
 // The heads of the ten earthwork items.
@@ -64,6 +71,10 @@ struct EarthworkOptions {
 // the offset; nullopt when the earthwork is not printed.
 std::optional<GroupTable> FirstEarthworkTable(const TCalcMenu& menu, const EarthworkOptions& o,
                                               const ReportRowSet& rows, bool renamed, int32_t offset);
+
+// The integrated print's earthwork table below its quantities: the ten items of the summed
+// tables by member type, against the summed building area.
+GroupTable AllPrintEarthworkTable(const AllPrintSums& integrated);
 
 std::vector<ReportPage> PrintLevel4ByPartEarthwork(const TCalcMenu& menu, const EarthworkOptions& o);
 std::vector<ReportPage> PrintLevel4ByFloorEarthwork(const TCalcMenu& menu, const EarthworkOptions& o);

@@ -8,8 +8,7 @@ namespace {
 
 // A quantity of the level-4 tables: by member type over all floors, or by floor over all
 // member types, against the building totals.
-QuantitySource Level4Source(const TCalcMenu& m, bool formwork, bool byFloor, bool ticked) {
-    const TotalTables& t = *m.Totals;
+QuantitySource TableSource(const TotalTables& t, bool formwork, bool byFloor, bool ticked) {
     QuantitySource q;
     q.Formwork = formwork;
     const auto& grand = formwork ? t.FormworkGrandTotal : t.ConcreteGrandTotal;
@@ -37,6 +36,12 @@ QuantitySource Level4Source(const TCalcMenu& m, bool formwork, bool byFloor, boo
     return q;
 }
 
+QuantitySource Level4Source(const TCalcMenu& m, bool formwork, bool byFloor, bool ticked) {
+    QuantitySource q = TableSource(*m.Totals, formwork, byFloor, ticked);
+    q.Name = ProjectKindNames(m, formwork);
+    return q;
+}
+
 std::vector<TableRows> Sets(const TCalcMenu& menu, bool byFloor) {
     std::vector<TableRows> sets;
     for (const ReportRowSet& s : Level4RowPages(byFloor, menu.FloorCount)) sets.push_back(RowsOf(s));
@@ -47,9 +52,9 @@ std::vector<ReportPage> Wide(const TCalcMenu& menu, const QuantityOptions& o, bo
     std::vector<ReportPage> pages;
     const std::vector<TableRows> sets = Sets(menu, byFloor);
     const auto page = [byFloor] { return GroupPage(byFloor); };
-    WideQuantityPages(menu, Level4Source(menu, false, byFloor, o.Concrete), sets, page,
+    WideQuantityPages(Level4Source(menu, false, byFloor, o.Concrete), sets, page,
                       byFloor ? "ｺﾝｸｰﾄ計" : "部位別計", pages);
-    WideQuantityPages(menu, Level4Source(menu, true, byFloor, o.Formwork), sets, page,
+    WideQuantityPages(Level4Source(menu, true, byFloor, o.Formwork), sets, page,
                       byFloor ? "型枠計" : "部位別計", pages);
     AppendPages(pages, byFloor ? PrintLevel4ByFloorEarthwork(menu, o.Earth)
                                : PrintLevel4ByPartEarthwork(menu, o.Earth));
@@ -72,7 +77,7 @@ std::vector<ReportPage> PrintLevel4ByPartCompact(const TCalcMenu& menu, const Qu
     std::vector<ReportPage> pages;
     ReportPage p = GroupPage(false);
     const std::optional<GroupTable> upper =
-        CompactQuantityTable(menu, Level4Source(menu, false, false, o.Concrete),
+        CompactQuantityTable(Level4Source(menu, false, false, o.Concrete),
                              Level4Source(menu, true, false, o.Formwork), RowsOf(set), 0, "型 枠 計");
     if (upper) DrawGroupTable(p, *upper);
     const bool separatePage = CountBelowItems(*menu.Totals) >= 3;
@@ -85,6 +90,29 @@ std::vector<ReportPage> PrintLevel4ByPartCompact(const TCalcMenu& menu, const Qu
     if (upper || lower) pages.push_back(std::move(p));
     if (separatePage) AppendPages(pages, PrintLevel4ByPartEarthwork(menu, o.Earth));
     return pages;
+}
+
+std::vector<ReportPage> PrintLevel4ByPartCompact(const AllPrintSums& integrated) {
+    const TableRows rows = RowsOf(Level4RowPages(false, 0).front());
+    ReportPage p = GroupPage(false);
+    SetAllPrintHead(p);
+    GroupTable upper = QuantityTable(rows, 0);
+    upper.TotalLabel = "タイプ別計";
+    upper.Integrated = true;
+    for (const bool formwork : {false, true}) {
+        QuantitySource q = TableSource(*integrated.Totals, formwork, false, true);
+        // Every covered slot in slot order, whatever its total.
+        q.Kinds.clear();
+        for (int32_t k = 0; k < kAllPrintKinds; ++k) q.Kinds.push_back(k);
+        q.Name = [&integrated, formwork](int32_t k) {
+            return formwork ? integrated.AllPrintFormworkName(k) : integrated.AllPrintConcreteName(k);
+        };
+        AddQuantityGroups(upper, q, q.Kinds, formwork ? 6 : 0, formwork ? 11 : 5, "部位別計", rows);
+    }
+    for (int32_t g = 0; g < 12; ++g) upper.SubHeads.push_back(g);
+    DrawGroupTable(p, upper);
+    DrawGroupTable(p, AllPrintEarthworkTable(integrated));
+    return {std::move(p)};
 }
 
 std::vector<ReportPage> PrintLevel4ByFloor(const TCalcMenu& menu, const QuantityOptions& o) {
@@ -101,7 +129,7 @@ std::vector<ReportPage> PrintLevel4ByFloorCompact(const TCalcMenu& menu, const Q
         bool drawn = false;
         for (std::size_t half = 0; half < 2 && n + half < sets.size() && n + half < 10; ++half)
             if (const std::optional<GroupTable> table = CompactQuantityTable(
-                    menu, c, f, sets[n + half], static_cast<int32_t>(half) * kLowerTable, "型枠計")) {
+                    c, f, sets[n + half], static_cast<int32_t>(half) * kLowerTable, "型枠計")) {
                 DrawGroupTable(p, *table);
                 drawn = true;
             }

@@ -17,6 +17,9 @@ struct QuantityOptions {
 
 std::vector<ReportPage> PrintLevel4ByPart(const TCalcMenu& menu, const QuantityOptions& o);
 std::vector<ReportPage> PrintLevel4ByPartCompact(const TCalcMenu& menu, const QuantityOptions& o);
+// The integrated print's page: the concrete and formwork slots 0..4 of the summed tables with
+// the first project's names, their sums per member type, the earthwork table below.
+std::vector<ReportPage> PrintLevel4ByPartCompact(const AllPrintSums& integrated);
 std::vector<ReportPage> PrintLevel4ByFloor(const TCalcMenu& menu, const QuantityOptions& o);
 std::vector<ReportPage> PrintLevel4ByFloorCompact(const TCalcMenu& menu, const QuantityOptions& o);
 

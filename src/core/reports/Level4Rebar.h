@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/calc/CalcMenu.h"
+#include "core/reports/AllPrintRun.h"
 #include "core/reports/ReportFrame.h"
 
 namespace tesk {
@@ -13,5 +14,9 @@ namespace tesk {
 // The pages from the totals of `menu`, by member type or by floor; WeldSum is made again from
 // the weld totals first. No page without rebar. ReportTextError when a text is no number.
 std::vector<ReportPage> PrintLevel4Rebar(TCalcMenu& menu, bool byFloor);
+// The integrated print's pages by member type: spec rows 1..20 (ten a page, two pages at most),
+// the weld kinds in kind order (ten a page, six pages at most), the pages past the bars with
+// the weld half alone and no title; every figure its stored text.
+std::vector<ReportPage> PrintLevel4Rebar(AllPrintSums& integrated);
 
 }  // namespace tesk

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/calc/CalcMenu.h"
+#include "core/reports/AllPrintRun.h"
 #include "core/reports/ReportFrame.h"
 
 namespace tesk {
@@ -17,5 +18,8 @@ struct Level4SheetOptions {
 
 // The pages of the table from the totals of `menu`; ReportTextError when a text is no number.
 std::vector<ReportPage> PrintLevel4Sheet(const TCalcMenu& menu, const Level4SheetOptions& o);
+// The one page of the integrated print of several projects, by member type: the summed tables
+// as their stored texts in wider cells, spec rows 1..20, the first project's settings.
+std::vector<ReportPage> PrintLevel4Sheet(const AllPrintSums& integrated);
 
 }  // namespace tesk

@@ -5,12 +5,6 @@ namespace {
 
 constexpr std::size_t kWideKinds = 11, kCompactKinds = 5;
 
-std::string KindName(const TCalcMenu& menu, bool formwork, int32_t slot) {
-    const BukkenMainRecord& b = menu.Work->BukkenMainData;
-    const std::size_t s = static_cast<std::size_t>(slot);
-    return formwork ? b.FormworkNames[s].Text() : b.ConcreteNames[s].Text();
-}
-
 std::vector<int32_t> Slice(const std::vector<int32_t>& list, std::size_t from, std::size_t count) {
     if (from >= list.size()) return {};
     return {list.begin() + static_cast<std::ptrdiff_t>(from),
@@ -18,6 +12,14 @@ std::vector<int32_t> Slice(const std::vector<int32_t>& list, std::size_t from, s
 }
 
 }  // namespace
+
+std::function<std::string(int32_t)> ProjectKindNames(const TCalcMenu& menu, bool formwork) {
+    const BukkenMainRecord* b = &menu.Work->BukkenMainData;
+    return [b, formwork](int32_t slot) {
+        const std::size_t s = static_cast<std::size_t>(slot);
+        return formwork ? b->FormworkNames[s].Text() : b->ConcreteNames[s].Text();
+    };
+}
 
 TableRows RowsOf(const ReportRowSet& set) {
     TableRows rows;
@@ -49,13 +51,12 @@ GroupTable QuantityTable(const TableRows& rows, int32_t offset) {
     return table;
 }
 
-void AddQuantityGroups(GroupTable& table, const TCalcMenu& menu, const QuantitySource& q,
-                       const std::vector<int32_t>& kinds, int32_t first, int32_t sumGroup,
-                       const char* sumHead, const TableRows& rows) {
+void AddQuantityGroups(GroupTable& table, const QuantitySource& q, const std::vector<int32_t>& kinds,
+                       int32_t first, int32_t sumGroup, const char* sumHead, const TableRows& rows) {
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         TableGroup g;
         g.Group = first + static_cast<int32_t>(i);
-        g.Head = KindName(menu, q.Formwork, kinds[i]);
+        g.Head = q.Name(kinds[i]);
         g.Total = q.KindTotal(kinds[i]);
         for (int32_t r : rows.Ids) g.Values.push_back(q.Cell(r, kinds[i]));
         table.Groups.push_back(std::move(g));
@@ -68,7 +69,7 @@ void AddQuantityGroups(GroupTable& table, const TCalcMenu& menu, const QuantityS
     table.Groups.push_back(std::move(sum));
 }
 
-void WideQuantityPages(const TCalcMenu& menu, const QuantitySource& q, const std::vector<TableRows>& sets,
+void WideQuantityPages(const QuantitySource& q, const std::vector<TableRows>& sets,
                        const std::function<ReportPage()>& newPage, const char* sumHead,
                        std::vector<ReportPage>& pages) {
     if (!q.Shown) return;
@@ -80,7 +81,7 @@ void WideQuantityPages(const TCalcMenu& menu, const QuantitySource& q, const std
                     Slice(q.Kinds, from + static_cast<std::size_t>(half) * kWideKinds, kWideKinds);
                 if (kinds.empty()) continue;
                 GroupTable table = QuantityTable(rows, half * kLowerTable);
-                AddQuantityGroups(table, menu, q, kinds, 0, 11, sumHead, rows);
+                AddQuantityGroups(table, q, kinds, 0, 11, sumHead, rows);
                 for (int32_t g = 0; g < 12; ++g) table.SubHeads.push_back(g);
                 DrawGroupTable(p, table);
             }
@@ -88,13 +89,13 @@ void WideQuantityPages(const TCalcMenu& menu, const QuantitySource& q, const std
         }
 }
 
-std::optional<GroupTable> CompactQuantityTable(const TCalcMenu& menu, const QuantitySource& concrete,
-                                               const QuantitySource& formwork, const TableRows& rows,
-                                               int32_t offset, const char* formworkHead) {
+std::optional<GroupTable> CompactQuantityTable(const QuantitySource& concrete, const QuantitySource& formwork,
+                                               const TableRows& rows, int32_t offset,
+                                               const char* formworkHead) {
     if (!concrete.Shown && !formwork.Shown) return std::nullopt;
     GroupTable table = QuantityTable(rows, offset);
-    if (concrete.Shown) AddQuantityGroups(table, menu, concrete, concrete.Kinds, 0, 5, "ｺﾝｸﾘｰﾄ計", rows);
-    if (formwork.Shown) AddQuantityGroups(table, menu, formwork, formwork.Kinds, 6, 11, formworkHead, rows);
+    if (concrete.Shown) AddQuantityGroups(table, concrete, concrete.Kinds, 0, 5, "ｺﾝｸﾘｰﾄ計", rows);
+    if (formwork.Shown) AddQuantityGroups(table, formwork, formwork.Kinds, 6, 11, formworkHead, rows);
     for (int32_t g = concrete.Shown ? 0 : 6; g < 12; ++g) table.SubHeads.push_back(g);
     return table;
 }

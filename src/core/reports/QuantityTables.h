@@ -22,9 +22,13 @@ struct QuantitySource {
     std::vector<int32_t> Kinds;
     std::function<std::string(int32_t row, int32_t kind)> Cell;
     std::function<std::string(int32_t row)> RowSum;
+    std::function<std::string(int32_t kind)> Name;       // the head of a kind's column
     std::function<std::string(int32_t kind)> KindTotal;  // the share base of a column, on the totals row
     std::string Sum;                                     // the share base of the row sums
 };
+
+// The kind names of the project's calculation run.
+std::function<std::string(int32_t)> ProjectKindNames(const TCalcMenu& menu, bool formwork);
 
 // The data rows of a table.
 struct TableRows {
@@ -40,17 +44,16 @@ bool WideLayout(const QuantitySource& concrete, const QuantitySource& formwork);
 
 GroupTable QuantityTable(const TableRows& rows, int32_t offset);
 // The kinds from group `first`, then the row sums in group `sumGroup` headed `sumHead`.
-void AddQuantityGroups(GroupTable& table, const TCalcMenu& menu, const QuantitySource& q,
-                       const std::vector<int32_t>& kinds, int32_t first, int32_t sumGroup,
-                       const char* sumHead, const TableRows& rows);
+void AddQuantityGroups(GroupTable& table, const QuantitySource& q, const std::vector<int32_t>& kinds,
+                       int32_t first, int32_t sumGroup, const char* sumHead, const TableRows& rows);
 // The wide pages of a quantity: for every 22 kinds, one page per set of rows.
-void WideQuantityPages(const TCalcMenu& menu, const QuantitySource& q, const std::vector<TableRows>& sets,
+void WideQuantityPages(const QuantitySource& q, const std::vector<TableRows>& sets,
                        const std::function<ReportPage()>& newPage, const char* sumHead,
                        std::vector<ReportPage>& pages);
 // The compact table of both quantities, or nullopt when neither is shown.
-std::optional<GroupTable> CompactQuantityTable(const TCalcMenu& menu, const QuantitySource& concrete,
-                                               const QuantitySource& formwork, const TableRows& rows,
-                                               int32_t offset, const char* formworkHead);
+std::optional<GroupTable> CompactQuantityTable(const QuantitySource& concrete, const QuantitySource& formwork,
+                                               const TableRows& rows, int32_t offset,
+                                               const char* formworkHead);
 
 void AppendPages(std::vector<ReportPage>& into, std::vector<ReportPage> more);
 

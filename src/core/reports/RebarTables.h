@@ -36,10 +36,18 @@ struct RebarTable {
     std::string TotalLabel;
     std::vector<double> ColumnTotals;
     double GrandTotal = 0;
+    // The integrated print's table: the column names given, the head's two letters spread over
+    // the columns, no grade names, and every figure printed as its stored text (the *Texts).
+    bool Integrated = false;
+    std::vector<std::string> Names;
+    std::vector<std::vector<std::string>> CellTexts;
+    std::vector<std::string> RowTotalTexts, ColumnTotalTexts;
+    std::string GrandTotalText;
 };
 
-// The ruling, the headings, the data lines and the totals line (h + 17) of the table.
-void DrawRebarTable(ReportPage& p, const RebarTable& t, const TCalcMenu& menu, const RebarUnit& u);
+// The ruling, the headings, the data lines and the totals line (h + 17) of the table; the weld
+// columns named by `labels` unless the table names them.
+void DrawRebarTable(ReportPage& p, const RebarTable& t, const GasStringTable& labels, const RebarUnit& u);
 
 // The rows of a table from a row set of cells: `cells(row)` gives a line of spec rows or of weld
 // kinds.
@@ -48,8 +56,12 @@ void FillRebarRows(RebarTable& t, const std::vector<int32_t>& rows, const CellsO
     for (int32_t r : rows) {
         const TotalTables::Row<N>& line = cellsOf(r);
         std::vector<double>& out = t.Cells.emplace_back();
-        for (int32_t c : t.Columns)
-            out.push_back(TableValue(line[static_cast<std::size_t>(c - 1)].View(), kTotalsFile));
+        std::vector<std::string>& texts = t.CellTexts.emplace_back();
+        for (int32_t c : t.Columns) {
+            const std::string_view text = line[static_cast<std::size_t>(c - 1)].View();
+            out.push_back(TableValue(text, kTotalsFile));
+            if (t.Integrated) texts.emplace_back(text);
+        }
     }
 }
 

@@ -49,8 +49,9 @@ void ReportPage::Frame(int32_t width) {
     Ops.push_back(std::move(op));
 }
 
-void ReportPage::EdgeRule(bool vertical, int32_t at, int32_t from, int32_t width, int32_t shift) {
-    Rule(vertical, at, from, 0, width);
+void ReportPage::EdgeRule(bool vertical, int32_t at, int32_t from, int32_t width, int32_t shift,
+                          int32_t trim) {
+    Rule(vertical, at, from, 0, width, trim);
     Ops.back().ToEdge = true;
     Ops.back().Shift = shift;
 }
@@ -108,6 +109,7 @@ namespace {
 void DrawHead(Canvas& c, const ReportFrame& f, const ReportPage& page, MemoPrintSettings& s) {
     c.font.size = page.TitleSize;
     c.TextOut(f.U / 3 + f.X0, f.Y0 - f.Y0 / 3, page.Title);
+    if (page.TitleOnly) return;
     c.font.size = page.DateSize;
     if (s.DateDisplay) c.TextOut(f.W / 5 * 4, f.Y0 - f.Y0 / 4, ReportClock()());
     c.font.size = 10;
@@ -133,7 +135,8 @@ void DrawReportPage(Canvas& c, const ReportPage& page, MemoPrintSettings& s) {
     c.font.name = "ＭＳ ゴシック";
     c.font.fixedPitch = true;
     c.pen.style = PenStyle::Solid;
-    c.pen.width = page.StartPen;
+    const auto pen = [&page](int32_t width) { return page.OnePen != 0 ? page.OnePen : width; };
+    c.pen.width = pen(page.StartPen);
     // Texts on the white page: no box behind them to cover the rules they touch.
     c.brush.style = BrushStyle::Clear;
     for (const ReportOp& op : page.Ops) switch (op.Op) {
@@ -141,10 +144,10 @@ void DrawReportPage(Canvas& c, const ReportPage& page, MemoPrintSettings& s) {
                 DrawHead(c, f, page, s);
                 break;
             case ReportOp::Kind::Pen:
-                c.pen.width = op.Width;
+                c.pen.width = pen(op.Width);
                 break;
             case ReportOp::Kind::Frame:
-                c.pen.width = op.Width;
+                c.pen.width = pen(op.Width);
                 c.MoveTo(f.X0, f.Y0);
                 c.LineTo(f.W - 1, f.Y0);
                 c.LineTo(f.W - 1, f.Hb - 1);
@@ -152,7 +155,7 @@ void DrawReportPage(Canvas& c, const ReportPage& page, MemoPrintSettings& s) {
                 c.LineTo(f.X0, f.Y0);
                 break;
             case ReportOp::Kind::Rule:
-                if (op.Width != 0) c.pen.width = op.Width;
+                if (op.Width != 0) c.pen.width = pen(op.Width);
                 if (op.Vertical) {
                     const int32_t x = op.At * f.ColW + f.X0;
                     c.MoveTo(x, op.From * f.RowH + f.Y0);
@@ -160,7 +163,7 @@ void DrawReportPage(Canvas& c, const ReportPage& page, MemoPrintSettings& s) {
                 } else {
                     const int32_t y = op.At * f.RowH + f.Y0 + op.Shift;
                     c.MoveTo(op.From * f.ColW + f.X0, y);
-                    c.LineTo(op.ToEdge ? f.W : op.To * f.ColW + f.X0 - op.Trim, y);
+                    c.LineTo(op.ToEdge ? f.W - op.Trim : op.To * f.ColW + f.X0 - op.Trim, y);
                 }
                 break;
             case ReportOp::Kind::Text: {

@@ -55,8 +55,8 @@ struct ReportOp {
     // Rule: a vertical line at column line `At` from row line `From` to `To`, or a horizontal
     // one at row line `At` from column line `From` to `To`, its far end `Trim` units short; with
     // `ToEdge` it ends at the frame's edge instead (Hb - 1 down, W across), a horizontal one
-    // `Shift` units below its row line; pen `Width` (0 keeps the pen). Pen: only sets the
-    // width. Frame: the outline from (X0, Y0) to (W - 1, Hb - 1) in pen `Width`.
+    // `Shift` units below its row line and `Trim` short of the edge; pen `Width` (0 keeps the pen). Pen: only
+    // sets the width. Frame: the outline from (X0, Y0) to (W - 1, Hb - 1) in pen `Width`.
     bool Vertical = false;
     int32_t At = 0, From = 0, To = 0, Trim = 0, Width = 0;
     bool ToEdge = false;
@@ -73,13 +73,18 @@ struct ReportPage {
     bool Portrait = false;  // the formula pages' frame: W and H 100 short, X0 at 150
     int32_t StartPen = 2;
     int32_t TitleSize = 12, DateSize = 9;
+    // The integrated print's pages: the head is the title alone (no date, no page number, the
+    // page counter untouched) and every line is drawn with the one pen width `OnePen`.
+    bool TitleOnly = false;
+    int32_t OnePen = 0;
     std::string Title;
     std::vector<ReportOp> Ops;
 
     void Rule(bool vertical, int32_t at, int32_t from, int32_t to, int32_t width, int32_t trim = 0);
     void Pen(int32_t width);
     void Frame(int32_t width);
-    void EdgeRule(bool vertical, int32_t at, int32_t from, int32_t width, int32_t shift = 0);
+    void EdgeRule(bool vertical, int32_t at, int32_t from, int32_t width, int32_t shift = 0,
+                  int32_t trim = 0);
     void Head();
     void Text(ReportX x, int32_t line, int32_t lineMod, bool head, int32_t size, std::string text);
 };

@@ -120,10 +120,10 @@ template std::string SumCells(const TotalTables::Row<kBarRowSlots>&, std::size_t
 template std::string SumCells(const TotalTables::Row<kWeldSlots>&, std::size_t, std::size_t, SumForm,
                               const char*);
 
-std::string RowWeight(const TotalTables::Row<kBarRowSlots>& rows, bool kg, SumForm form) {
-    const std::array<float, 101>& weights = Defaults().MxRangeData.UnitWeights;
+std::string RowWeight(const TotalTables::Row<kBarRowSlots>& rows, bool kg, SumForm form,
+                      std::span<const float> weights) {
     std::string sum = "0.00";
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < weights.size() && i < rows.size(); ++i) {
         const double cell = TableValue(rows[i].View(), kTotalsFile);
         sum = FormatSum(form, TableValue(sum, kTotalsFile) + (kg ? cell : cell * weights[i + 1]));
     }

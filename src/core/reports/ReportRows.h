@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -69,8 +70,9 @@ template <std::size_t N>
 std::string SumCells(const TotalTables::Row<N>& row, std::size_t from, std::size_t to, SumForm form,
                      const char* start);
 
-// The weight of a line of bar rows: each row's figure, times its unit weight when the figures
-// are metres, summed as SumCells does in `form`.
-std::string RowWeight(const TotalTables::Row<kBarRowSlots>& rows, bool kg, SumForm form);
+// The weight of a line of bar rows 1..weights.size() - 1: each row's figure, times its unit
+// weight (`weights`[row]) when the figures are metres, summed as SumCells does in `form`.
+std::string RowWeight(const TotalTables::Row<kBarRowSlots>& rows, bool kg, SumForm form,
+                      std::span<const float> weights);
 
 }  // namespace tesk

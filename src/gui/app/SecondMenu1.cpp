@@ -32,7 +32,11 @@
 #include "gui/plan/FszMain1.h"
 #include "gui/project/HeadData1.h"
 #include "gui/project/MxRange1.h"
+<<<<<<< HEAD
 #include "gui/project/TougouNew.h"
+=======
+#include "gui/reports/Tesk_allPrint.h"
+>>>>>>> h49
 #include "gui/results/AvailableData.h"
 #include "gui/results/CalcMemo1.h"
 #include "gui/results/LossRateForm1.h"
@@ -107,8 +111,8 @@ void TSecondMenu::BuildMenus() {
     mn_Smn_211 =
         merge->addAction(ToQString("ﾃﾞｰﾀ統合"), this, [this] { OnWorkButton(WorkButton::mn_Smn_211); });
     QMenu* print = menuBar()->addMenu(ToQString("異物件統合印刷"));
-    mn_Smn_311 = print->addAction(ToQString("異物件統合印刷"));
-    mn_Smn_311->setEnabled(false);
+    mn_Smn_311 =
+        print->addAction(ToQString("異物件統合印刷"), this, [this] { Tfm_All_Print_Form::Execute(this); });
     QMenu* colour = menuBar()->addMenu(ToQString("表示色変更"));
     mn_Smn_411 = colour->addAction(ToQString("表示色変更"), this, [this] { Tfm_Color_Form::Execute(this); });
     QMenu* help = menuBar()->addMenu(ToQString("ヘルプ"));

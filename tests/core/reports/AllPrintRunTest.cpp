@@ -9,6 +9,7 @@
 #include "core/reports/AllPrintRun.h"
 #include "core/results/CalcMemoView.h"
 #include "core/state/ProjectState.h"
+#include "support/AllPrintProjects.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 using test::ScriptedMessages;
 using test::TempDir;
+constexpr auto WriteProject = test::WriteAllPrintProject;
 
 BukkenMainRecord Header(const std::string& area) {
     BukkenMainRecord h;
@@ -43,16 +45,6 @@ std::unique_ptr<ResultOut4Record> Result() {
     r->EarthworkTypeTotals[9][14].Set("7.5");
     r->ConcreteSum.Set("10.25");
     return r;
-}
-
-// A calculated project: marker, header and totals in `folder` below the temp folder.
-void WriteProject(const TempDir& tmp, const std::string& folder, const BukkenMainRecord& h,
-                  const ResultOut4Record& r) {
-    tmp.Write(folder + "/" + kMarkerFileName, Utf8ToSjis(folder) + "\r\n");
-    RecordWriter out;
-    h.Write(out);
-    tmp.Write(folder + "/" + kBukkenMainFile, out.Bytes());
-    WriteResultOut4(r, tmp / folder);
 }
 
 AllPrintList ListOf(const TempDir& tmp, std::initializer_list<std::string> folders) {
@@ -188,6 +180,29 @@ TEST(AllPrintRunTest, TextThatIsNoNumberStopsNamingProjectAndFile) {
     WriteProject(tmp, "B", Header("12a"), *Result());
     EXPECT_FALSE(SumAllPrintProjects(ListOf(tmp, {"A", "B"})));
     EXPECT_EQ(msgs.LastText(), std::string("B（BukkenMain.tes）") + kAllPrintNotNumberText);
+}
+
+TEST(AllPrintRunTest, TheFirstProjectsUnitWeightsAndLossRatesAreNumbers) {
+    TempDir tmp;
+    ScriptedMessages msgs;
+    BukkenMainRecord h = Header("1");
+    h.UnitWeights[19].Set("7.99");
+    h.LossRates[19].Set("3.5");
+    WriteProject(tmp, "A", h, *Result());
+    WriteProject(tmp, "B", h, *Result());
+    std::optional<AllPrintSums> s = SumAllPrintProjects(ListOf(tmp, {"A", "B"}));
+    ASSERT_TRUE(s);
+    EXPECT_FLOAT_EQ(s->AllPrintUnitWeights[1], 0.56f);
+    EXPECT_FLOAT_EQ(s->AllPrintLossRates[1], 5.0f);
+    EXPECT_FLOAT_EQ(s->AllPrintUnitWeights[20], 7.99f);
+    EXPECT_FLOAT_EQ(s->AllPrintLossRates[20], 3.5f);
+    EXPECT_FLOAT_EQ(s->AllPrintUnitWeights[2], 0.0f);  // an empty text is 0
+    // Alike in both projects, so they pass the comparison, but no number: the run stops.
+    h.UnitWeights[19].Set("7,99");
+    WriteProject(tmp, "A", h, *Result());
+    WriteProject(tmp, "B", h, *Result());
+    EXPECT_FALSE(SumAllPrintProjects(ListOf(tmp, {"A", "B"})));
+    EXPECT_EQ(msgs.LastText(), std::string("A（BukkenMain.tes）") + kAllPrintNotNumberText);
 }
 
 TEST(AllPrintRunTest, ValuesOutsideTheCoveredKindsAskBeforePrinting) {

@@ -38,6 +38,7 @@
 #include "gui/project/HeadData1.h"
 #include "gui/project/MxRange1.h"
 #include "gui/project/TougouNew.h"
+#include "gui/reports/Tesk_allPrint.h"
 #include "gui/results/AvailableData.h"
 #include "gui/results/CalcMemo1.h"
 #include "gui/results/LossRateForm1.h"
@@ -185,6 +186,7 @@ TEST_F(WindowsFitTheScreen, EveryWindowFitsWithItsButtonsShown) {
         {"入力処理設定", [] { return std::make_unique<TInputCondition>(); }},
         {"データ統合", [] { return std::make_unique<TTougouform>(); }},
         {"表示色変更", [] { return std::make_unique<Tfm_Color_Form>(); }},
+        {"異物件統合印刷", [] { return std::make_unique<Tfm_All_Print_Form>(); }},
         {"ﾊﾞｰｼﾞｮﾝ情報", [] { return std::make_unique<TVersion_Form>(); }},
         {"進行表示", [] { return std::make_unique<TMsgWindow>(); }},
         {"伏図", [] { return std::make_unique<TFsz>(); }},
