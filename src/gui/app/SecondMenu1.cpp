@@ -32,11 +32,8 @@
 #include "gui/plan/FszMain1.h"
 #include "gui/project/HeadData1.h"
 #include "gui/project/MxRange1.h"
-<<<<<<< HEAD
 #include "gui/project/TougouNew.h"
-=======
 #include "gui/reports/Tesk_allPrint.h"
->>>>>>> h49
 #include "gui/results/AvailableData.h"
 #include "gui/results/CalcMemo1.h"
 #include "gui/results/LossRateForm1.h"
