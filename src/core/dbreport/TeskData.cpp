@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/base/BaseSub.h"
+#include "core/base/Files.h"
 #include "core/base/ShiftJis.h"
 
 namespace tesk {
@@ -206,7 +207,8 @@ struct DbTable::Statement {
 
 DbTable::DbTable(const std::filesystem::path& folder, const TableSchema& schema, std::string owner)
     : schema_(&schema), owner_(std::move(owner)) {
-    const std::filesystem::path file = folder / schema.FileName;
+    // Tables from projects made elsewhere may spell the file name in another case.
+    const std::filesystem::path file = ResolveFileNoCase(folder, schema.FileName);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) Fail(" がありません。");
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
@@ -410,8 +412,8 @@ bool CreateLevel2Table(const std::filesystem::path& folder) { return CreateTable
 void CheckTables(const std::filesystem::path& folder, std::string_view owner) {
     std::error_code ec;
     std::filesystem::create_directory(folder, ec);
-    if (!std::filesystem::exists(folder / kNameTableFile, ec)) CreateNameTable(folder);
-    if (!std::filesystem::exists(folder / kLevel2TableFile, ec)) CreateLevel2Table(folder);
+    if (!FileExistsNoCase(folder, kNameTableFile)) CreateNameTable(folder);
+    if (!FileExistsNoCase(folder, kLevel2TableFile)) CreateLevel2Table(folder);
     DbTable name(folder, NameSchema(), std::string(owner));
     DbTable level2(folder, Level2Schema(), std::string(owner));
 }

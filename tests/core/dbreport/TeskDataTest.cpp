@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,25 @@ TEST(TeskDataTest, AMissingFileIsRefused) {
             }
         },
         DbError);
+}
+
+// Projects made on other systems spell the table files in any case.
+TEST(TeskDataTest, TablesAreFoundWithoutRegardToCase) {
+    test::TempDir dir;
+    CheckTables(dir.Path(), "集計用の ");
+    {
+        DbTable t(dir.Path(), Level2Schema(), "集計用の ");
+        auto r = t.NewRecord();
+        r.SetInt("ﾚｺｰﾄﾞ序数", 7);
+        r.SetInt("部材区分", 1);
+        t.Insert(r);
+    }
+    std::filesystem::rename(dir / "ﾚﾍﾞﾙ2.DB", dir / "ﾚﾍﾞﾙ2.db");
+    std::filesystem::rename(dir / "Name.DB", dir / "NAME.DB");
+    CheckTables(dir.Path(), "集計用の ");  // takes them, makes no second pair
+    EXPECT_FALSE(std::filesystem::exists(dir / "Name.DB"));
+    DbTable t(dir.Path(), Level2Schema(), "物件「A棟」の ");
+    EXPECT_TRUE(t.FindKey(7).has_value());
 }
 
 TEST(TeskDataTest, TableLayerInsertsFindsUpdatesAndWalksAnIndex) {
