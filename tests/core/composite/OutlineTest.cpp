@@ -78,6 +78,29 @@ TEST(OutlineTest, TrianglesCoverTheOutlineExactly) {
     }
 }
 
+TEST(OutlineTest, EarsAreCutFromTheFirstVertexOn) {
+    // Each pass takes the first diagonal (a, a + 2) that crosses no other edge and whose midpoint
+    // is inside, and keeps a, c, c + 1, ...: the L gives a fan from (0, 0).
+    // Pass 1: (0,0)-(2,1) passes x = 1 at y = 0.5, below the edge (1,1)-(1,2); midpoint (1, 0.5).
+    // Pass 2 over (0,0) (2,1) (1,1) (1,2) (0,2): (0,0)-(1,1), midpoint (0.5, 0.5). Pass 3 over
+    // (0,0) (1,1) (1,2) (0,2): (0,0)-(1,2). Pass 4: the triangle left.
+    const Points want[] = {{{0, 0}, {2, 0}, {2, 1}},
+                           {{0, 0}, {2, 1}, {1, 1}},
+                           {{0, 0}, {1, 1}, {1, 2}},
+                           {{0, 0}, {1, 2}, {0, 2}}};
+    WorkPolygon last;
+    std::vector<WorkTriangle> tris;
+    ASSERT_EQ(LoadOutlineWork(OutlineOf(kL), last, tris), 4);
+    for (std::size_t t = 0; t < 4; ++t)
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(tris[t].X[k], want[t][k].first) << t << "," << k;
+            EXPECT_EQ(tris[t].Y[k], want[t][k].second) << t << "," << k;
+        }
+    EXPECT_EQ(last.Count, 3);
+    EXPECT_EQ(last.X[1], 1);
+    EXPECT_EQ(last.Y[1], 2);
+}
+
 TEST(OutlineTest, DeletedOrDegenerateOutlinesGiveNoTriangles) {
     WorkPolygon last;
     std::vector<WorkTriangle> tris(3);
