@@ -116,6 +116,10 @@ BarRows SlitBarRows(CompositeRules& rules) {
     return BarRows{unused, rules.SlitPatterns};
 }
 
+void StoreSlitFormula(CompositeRules& rules, int pattern, int row, std::string_view text) {
+    FormulaOf(rules.SlitPatterns[static_cast<std::size_t>(pattern)], row).Set(text);
+}
+
 SlitGroupTexts FillSlitGroup(CompositeRules& rules, int pattern) {
     SlitPatternRecord& p = rules.SlitPatterns[static_cast<std::size_t>(pattern)];
     SlitGroupTexts g;

@@ -68,6 +68,8 @@ SlitGroupTexts FillSlitGroup(CompositeRules& rules, int pattern);
 // The bar slot of a pattern's row (0 dowels, 1 reinforcement A, 2 reinforcement B).
 BarSlot SlitRowSlot(int pattern, int row);
 BarRows SlitBarRows(CompositeRules& rules);
+// A row's length formula as typed, cut to 100 bytes.
+void StoreSlitFormula(CompositeRules& rules, int pattern, int row, std::string_view text);
 
 // True when the text is one of the project's bar diameter names, exactly.
 bool CornerBarValid(std::string_view text);
