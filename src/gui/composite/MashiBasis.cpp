@@ -162,23 +162,26 @@ void TMashiBasisform::ShowPage(int32_t page) {
     if (holder) holder->addWidget(ui_->slitTypePanel);
 }
 
+std::vector<std::pair<QLineEdit*, std::string ThickeningTexts::*>> TMashiBasisform::ThickeningFields() const {
+    return {{ui_->ed70, &ThickeningTexts::ed70},
+            {ui_->ed350, &ThickeningTexts::ed350},
+            {ui_->edD16, &ThickeningTexts::edD16},
+            {ui_->ed2, &ThickeningTexts::ed2},
+            {ui_->ed3, &ThickeningTexts::ed3},
+            {ui_->ed0, &ThickeningTexts::ed0},
+            {ui_->ed35a, &ThickeningTexts::ed35a},
+            {ui_->ed35aa, &ThickeningTexts::ed35aa},
+            {ui_->ed35b, &ThickeningTexts::ed35b},
+            {ui_->ed35c, &ThickeningTexts::ed35c},
+            {ui_->edKataPitch, &ThickeningTexts::edKataPitch},
+            {ui_->ed0Sub, &ThickeningTexts::ed0Sub},
+            {ui_->edma, &ThickeningTexts::edma},
+            {ui_->edmaa, &ThickeningTexts::edmaa},
+            {ui_->edmcc, &ThickeningTexts::edmcc}};
+}
+
 void TMashiBasisform::FillThickening(const ThickeningTexts& t) {
-    const std::pair<QLineEdit*, const std::string*> fields[] = {{ui_->ed70, &t.ed70},
-                                                                {ui_->ed350, &t.ed350},
-                                                                {ui_->edD16, &t.edD16},
-                                                                {ui_->ed2, &t.ed2},
-                                                                {ui_->ed3, &t.ed3},
-                                                                {ui_->ed0, &t.ed0},
-                                                                {ui_->ed35a, &t.ed35a},
-                                                                {ui_->ed35aa, &t.ed35aa},
-                                                                {ui_->ed35b, &t.ed35b},
-                                                                {ui_->ed35c, &t.ed35c},
-                                                                {ui_->edKataPitch, &t.edKataPitch},
-                                                                {ui_->ed0Sub, &t.ed0Sub},
-                                                                {ui_->edma, &t.edma},
-                                                                {ui_->edmaa, &t.edmaa},
-                                                                {ui_->edmcc, &t.edmcc}};
-    for (auto [edit, text] : fields) edit->setText(ToQString(*text));
+    for (auto [edit, text] : ThickeningFields()) edit->setText(ToQString(t.*text));
     ui_->CheckBox1->setChecked(t.CheckBox1);
     Check(cornerDia_, t.RadioGroup13);
     Check(cornerCount_, t.ByCount ? 0 : 1);
@@ -194,21 +197,7 @@ void TMashiBasisform::EnableCornerFields() {
 
 ThickeningTexts TMashiBasisform::ThickeningFromControls() const {
     ThickeningTexts t;
-    t.ed70 = Text(ui_->ed70);
-    t.ed350 = Text(ui_->ed350);
-    t.edD16 = Text(ui_->edD16);
-    t.ed2 = Text(ui_->ed2);
-    t.ed3 = Text(ui_->ed3);
-    t.ed0 = Text(ui_->ed0);
-    t.ed35a = Text(ui_->ed35a);
-    t.ed35aa = Text(ui_->ed35aa);
-    t.ed35b = Text(ui_->ed35b);
-    t.ed35c = Text(ui_->ed35c);
-    t.edKataPitch = Text(ui_->edKataPitch);
-    t.ed0Sub = Text(ui_->ed0Sub);
-    t.edma = Text(ui_->edma);
-    t.edmaa = Text(ui_->edmaa);
-    t.edmcc = Text(ui_->edmcc);
+    for (auto [edit, text] : ThickeningFields()) t.*text = Text(edit);
     t.CheckBox1 = ui_->CheckBox1->isChecked();
     t.RadioGroup13 = std::max(cornerDia_->checkedId(), 0);
     t.ByCount = cornerCount_->checkedId() != 1;

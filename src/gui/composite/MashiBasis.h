@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <array>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/composite/MashiBasisPages.h"
@@ -49,6 +51,8 @@ class TMashiBasisform : public QDialog {
 
     void FormShow();
     void ShowPage(int32_t page);
+    // The thickening page's edit fields with the texts they show.
+    std::vector<std::pair<QLineEdit*, std::string ThickeningTexts::*>> ThickeningFields() const;
     void FillThickening(const ThickeningTexts& t);
     ThickeningTexts ThickeningFromControls() const;
     void EnableCornerFields();
