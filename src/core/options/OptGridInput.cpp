@@ -2,8 +2,6 @@
 
 namespace tesk {
 
-int32_t EarthSlotOfGrid(int32_t) { return 0; }
-int32_t GridOfEarthSlot(int32_t) { return 0; }
 int32_t NextGridInChain(int32_t) { return 0; }
 OptEditorLook OpenCellEditor(OptCalState&, int32_t, int32_t) { return {}; }
 OptCellKeyResult CellEditorKey(OptCalState&, OptKey, std::string_view, std::size_t) { return {}; }
