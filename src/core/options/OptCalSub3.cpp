@@ -111,7 +111,7 @@ std::string PutBarName(OptCalState& s, std::string_view text, int32_t row) {
 
 std::string BarNameOf(int32_t dia) {
     std::string text;
-    BarDiaName(dia, 0, text);
+    BarDiaName(dia >= 0 && dia <= 100 ? dia : 0, 0, text);  // a broken row reads as none
     return text;
 }
 
