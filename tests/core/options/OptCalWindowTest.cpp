@@ -232,5 +232,23 @@ TEST_F(OptCalWindowTest, ATypeThatCannotBeSavedIsPrintedAsHeld) {
     EXPECT_FALSE(messages.shown.empty());
 }
 
+TEST_F(OptCalWindowTest, TheFloorBoxesListTheTopFloorFirst) {
+    Building().FloorNames[1] = "1F";
+    Building().FloorNames[2] = "2F";
+    Building().FloorNames[3] = "RF";
+    EXPECT_EQ(FloorBoxItems(), (std::vector<std::string>{"RF", "2F", "1F"}));
+}
+
+TEST_F(OptCalWindowTest, ATypeThatCannotBeSavedStaysShown) {
+    Open(s);
+    Add(s, "F1");
+    s.WorkDir = work / "gone";  // the folder is not there: the save fails
+    EXPECT_FALSE(SwitchMemberType(s, 4));
+    EXPECT_FALSE(messages.shown.empty());
+    EXPECT_EQ(s.CurMemberType, 1);
+    ASSERT_EQ(s.Entries.size(), 1u);
+    EXPECT_EQ(s.Entries[0].Name.Text(), "F1");
+}
+
 }  // namespace
 }  // namespace tesk
