@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Canvas.h"
 #include "core/base/Formula.h"
 #include "core/calc/CalcOptRecords.h"
 #include "core/options/Mice_Var.h"
@@ -57,10 +58,29 @@ struct OptCalState {
     std::vector<ParaKindRecord> ParapetSections;
     std::vector<BalconyKindRecord> BalconySections;
 
-    OptEntryRecord WorkEntry;  // the entry shown
-    StepKindRecord WorkStair;  // the section records being edited
+    std::filesystem::path ProgramDir;  // the shared defaults (LTEIJNew.tes, ZatsuName.tes)
+    OptEntryRecord WorkEntry;          // the entry shown
+    int32_t EntryIndex = 0;            // 0-based; the count for a new entry
+    StepKindRecord WorkStair;          // the section records being edited
     ParaKindRecord WorkParapet;
-    TFormula Formula1;  // A to C of the entry shown, t of the last rebar row
+    BalconyKindRecord WorkBalcony;
+    int32_t StairIndex = kSectionNone, ParapetIndex = kSectionNone, BalconyIndex = kSectionNone;
+    struct SectionCopies {
+        StepKindRecord Stair;
+        ParaKindRecord Parapet;
+        BalconyKindRecord Balcony;
+    } CancelCopy;  // taken when the section page opens
+    bool SectionPageOpen = false;
+    int32_t SectionPage = 1;  // 1 parapets, 2 balconies of a miscellaneous group
+    bool QuietClear = false;  // the formula creation clears without asking, keeping the section
+    bool QuietErase = false;
+    std::array<bool, 3> MemoShown{};           // concrete, formwork, rebar grid: memo in place of result
+    int32_t EarthSlot = 1;                     // the earthwork slot whose item list is open
+    int32_t EditCol = 1, EditRow = 1;          // the cell of the open grid editor
+    int32_t ListEditCol = 1, ListEditRow = 1;  // the cell of the section bar grid's editor
+    int32_t HighlightLabel = 0;                // the picture mark drawn red, + 1; 0 none
+    std::vector<CanvasPoint> LabelAnchors;     // where each mark of the pictures stands
+    TFormula Formula1;                         // A to C of the entry shown, t of the last rebar row
     int32_t CurGrid = kConcreteGrid;
     std::array<std::string, kConcreteTypeCount> ConcreteNames;  // of the project's shiyo
     std::array<OptGridCells, kOptGrids> Grids;                  // Grids[g - 1] is grid g

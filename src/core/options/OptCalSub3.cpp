@@ -99,4 +99,9 @@ bool PutRowCountFormula(OptCalState& s, std::string_view text, int32_t row) {
     return StoreFormula(FieldsOf(s, row).Count, text, kCountField);
 }
 
+std::optional<std::string> PutRowAnchorCount(OptCalState&, std::string_view, int32_t) { return {}; }
+std::optional<std::string> PutRowJointCount(OptCalState&, std::string_view, int32_t) { return {}; }
+std::optional<std::string> PutRowExtraCount(OptCalState&, std::string_view, int32_t) { return {}; }
+void PutRowMemo(OptCalState&, std::string_view, int32_t) {}
+
 }  // namespace tesk

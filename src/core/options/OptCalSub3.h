@@ -27,5 +27,12 @@ std::string PutBarName(OptCalState& s, std::string_view text, int32_t row);
 // longer than its field is not stored (false).
 bool PutRowFormula(OptCalState& s, std::string_view text, int32_t row);
 bool PutRowCountFormula(OptCalState& s, std::string_view text, int32_t row);
+// 定, 継, 余 of a rebar row: an empty text is 0; nullopt when the text is no integer (a
+// message was shown, the stored value stays).
+std::optional<std::string> PutRowAnchorCount(OptCalState& s, std::string_view text, int32_t row);
+std::optional<std::string> PutRowJointCount(OptCalState& s, std::string_view text, int32_t row);
+std::optional<std::string> PutRowExtraCount(OptCalState& s, std::string_view text, int32_t row);
+// The row memo (12 bytes) of the concrete, formwork or rebar grid.
+void PutRowMemo(OptCalState& s, std::string_view text, int32_t row);
 
 }  // namespace tesk
