@@ -1,49 +1,53 @@
 #include "gui/options/OptCal1.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <algorithm>
 #include <string>
 
+#include "core/base/Messages.h"
 #include "core/options/OptCal1.h"
+#include "core/options/OptCopy.h"
+#include "core/options/OptEntry.h"
+#include "core/options/OptGridInput.h"
+#include "core/options/OptPrint.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/FormParts.h"
+#include "gui/base/PagePrinter.h"
 #include "gui/base/QtConvert.h"
+#include "gui/options/OptCalSections.h"
 #include "ui_OptCal1.h"
 
 namespace tesk {
 namespace {
 
-// The grids by their number: Grids[g - 1].
+// The grids by their number: [g - 1].
 constexpr std::array<const char*, kOptGrids> kGridNames{
-    "sgrConCal", "sgrKataCal", "sgrIronCal", "sgrNegiri", "sgrMorido",   "sgrZando",    "sgrUmemo",
-    "sgrSute",   "sgrChigyo",  "sgrRappl",   "sgrSuki",   "sgrGas",      "sgrSuteKata", "sgrRapplKata"};
+    "sgrConCal", "sgrKataCal", "sgrIronCal", "sgrNegiri", "sgrMorido", "sgrZando",    "sgrUmemo",
+    "sgrSute",   "sgrChigyo",  "sgrRappl",   "sgrSuki",   "sgrGas",    "sgrSuteKata", "sgrRapplKata"};
 
-// The earthwork grids in slot order, and their change buttons.
-constexpr std::array<int32_t, 10> kEarthSlots{4, 7, 6, 5, 11, 8, 9, 10, 13, 14};
 constexpr std::array<const char*, 10> kChangeButtons{"btChgN", "btChgU", "btChgZ", "btChgM",  "btChgSu",
                                                      "btChgS", "btChgC", "btChgR", "btChgSK", "btChgRK"};
-
 constexpr std::array<const char*, kOptMemberTypes> kTypeButtons{
     "btF", "btBC", "btC", "btG", "btR", "btS", "btW", "btSTR", "btZ1", "btZ2", "btZ3"};
 constexpr std::array<const char*, kOptMemberTypes> kCountFields{
     "edFnum", "edBCnum", "edCnum", "edGnum", "edRnum", "edSnum", "edWnum", "edStrnum", "edZ1num", "edZ2num", "edZ3num"};
 
-constexpr const char* kToListCaption = "断面リストの入力";
+constexpr const char* kFailed = "計算式の画面で処理を続けられませんでした。";
 
 bool IsMemoGrid(int32_t g) { return g >= kConcreteGrid && g <= kRebarGrid; }
-int ResultColumn(int32_t g) { return g == kRebarGrid ? 7 : 4; }
-int MemoColumn(int32_t g) { return g == kRebarGrid ? 8 : 5; }
 
-// The captions of a grid's heading row; an earthwork grid's first takes its slot's item.
+// The captions of a grid's heading row; an earthwork grid's first is its slot's item.
 QStringList Captions(int32_t g) {
     const auto list = [](std::initializer_list<const char*> texts) {
         QStringList out{QString()};
@@ -62,25 +66,13 @@ QStringList Captions(int32_t g) {
 // " 1" to " 9", then "10" on.
 QString RowNumber(int r) { return QString::number(r).rightJustified(2, QLatin1Char(' ')); }
 
-// Which cells take the input method: the memo columns only.
-bool TakesInputMethod(int32_t g, int col) { return IsMemoGrid(g) && col == MemoColumn(g); }
+std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
-// The longest text each column takes.
-int MaxLengthOf(int32_t g, int col) {
-    if (IsMemoGrid(g) && col == MemoColumn(g)) return 12;
-    switch (g) {
-        case kConcreteGrid:
-        case kFormworkGrid: return col == 1 ? 3 : col == 2 ? 25 : 15;
-        case kRebarGrid: return col == 1 ? 4 : col == 2 ? 25 : col <= 5 ? 2 : 15;
-        case kWeldGrid: return col == 1 ? 4 : 15;
-        default: return col == 1 ? 25 : 15;
-    }
-}
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-// The whole text is selected in the type and 定 継 余 cells, else the caret goes to its end.
-bool SelectsWholeText(int32_t g, int col) {
-    if (g == kConcreteGrid || g == kFormworkGrid) return col == 1;
-    return g == kRebarGrid && col >= 3 && col <= 5;
+void SetIfChanged(QTableWidgetItem* item, const std::string& text) {
+    const QString q = ToQString(text);
+    if (item->text() != q) item->setText(q);
 }
 
 }  // namespace
@@ -88,22 +80,11 @@ bool SelectsWholeText(int32_t g, int col) {
 TOptCal::TOptCal(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TOptCal>()) {
     ui_->setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
-    for (int32_t g = 1; g <= kOptGrids; ++g) {
-        auto* grid = findChild<QTableWidget*>(QString::fromLatin1(kGridNames[static_cast<std::size_t>(g - 1)]));
-        grids_[static_cast<std::size_t>(g - 1)] = grid;
-        auto* editor = new QLineEdit(grid->viewport());
-        editor->setObjectName(QStringLiteral("edGrid%1").arg(g));
-        editor->hide();
-        editors_[static_cast<std::size_t>(g - 1)] = editor;
-        connect(editor, &QLineEdit::editingFinished, editor, [editor] {
-            if (!editor->hasFocus()) editor->hide();
-        });
-    }
     for (int32_t t = 1; t <= kOptMemberTypes; ++t) {
         const auto i = static_cast<std::size_t>(t - 1);
         typeButtons_[i] = findChild<QPushButton*>(QString::fromLatin1(kTypeButtons[i]));
         countFields_[i] = findChild<QLineEdit*>(QString::fromLatin1(kCountFields[i]));
-        connect(typeButtons_[i], &QPushButton::clicked, this, [this, t] { SwitchMemberType(t); });
+        connect(typeButtons_[i], &QPushButton::clicked, this, [this, t] { SwitchType(t); });
     }
     lblSecShow_ = new QLabel(ui_->Panel1);
     lblSecShow_->setObjectName(QStringLiteral("lblSecShow"));
@@ -114,28 +95,27 @@ TOptCal::TOptCal(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TO
     lblSecShow_->setPalette(marked);
     lblSecShow_->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblSecShow_->hide();
+    // The rename edit lies over a group's button while in use.
+    ui_->Panel1Layout->removeWidget(ui_->edBuiName);
+    ui_->edBuiName->hide();
+    QPalette aqua = ui_->edBuiName->palette();
+    aqua.setColor(QPalette::Base, QColor(0x00, 0xFF, 0xFF));
+    ui_->edBuiName->setPalette(aqua);
 
     SetUpGrids();
-    connect(ui_->Panel6, &QPushButton::clicked, this, [this] { ScrollStrip(ui_->sgrConName, -5); });
-    connect(ui_->Panel7, &QPushButton::clicked, this, [this] { ScrollStrip(ui_->sgrConName, 5); });
-    connect(ui_->Panel9, &QPushButton::clicked, this, [this] { ScrollStrip(ui_->sgrKataName, -5); });
-    connect(ui_->Panel10, &QPushButton::clicked, this, [this] { ScrollStrip(ui_->sgrKataName, 5); });
-    connect(ui_->btREinput, &QPushButton::clicked, this, [this] { ui_->edName->setFocus(); });
+    sections_ = std::make_unique<OptSectionPage>(*this, state_);
+    SetUpHandlers();
 
     // The header edits keep the input method closed, the memo opens it.
     for (QLineEdit* e : {ui_->edName, ui_->edMember, ui_->edNumeralA, ui_->edNumeralB, ui_->edNumeralC,
                          ui_->edAnchor, ui_->edJoint, ui_->edyocho, ui_->edGas})
         e->setAttribute(Qt::WA_InputMethodEnabled, false);
-    ui_->edBuiName->hide();
-    ui_->bnToFormula->hide();
-    ui_->pnListBase->setMaximumHeight(0);
-    ui_->pnListBase->hide();
+    ui_->edMemo->setAttribute(Qt::WA_InputMethodEnabled, true);
     ui_->cbCopyOpt->setEditText(ToQString("同部位間コピー"));
-    ui_->ComboBox1->setEditText(ToQString("コピー元部位選択"));
+    ui_->ComboBox1->setEditText(ToQString(kCopySourcePrompt));
 
     // Every key reaches the window first, as the form sees keys before its controls.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-    state_.WorkDir = AppState().WorkDir;
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -151,7 +131,8 @@ QLineEdit* TOptCal::CellEditor(int32_t g) const { return editors_.at(static_cast
 
 void TOptCal::SetUpGrids() {
     for (int32_t g = 1; g <= kOptGrids; ++g) {
-        QTableWidget* grid = Grid(g);
+        auto* grid = findChild<QTableWidget*>(QString::fromLatin1(kGridNames[static_cast<std::size_t>(g - 1)]));
+        grids_[static_cast<std::size_t>(g - 1)] = grid;
         const OptGridCells& cells = state_.Grid(g);
         grid->setColumnCount(cells.ColCount());
         grid->setRowCount(cells.RowCount() - 1);
@@ -166,9 +147,13 @@ void TOptCal::SetUpGrids() {
                 if (c == 0) item->setBackground(palette().button());
                 grid->setItem(r, c, item);
             }
+        auto* editor = new QLineEdit(grid->viewport());
+        editor->setObjectName(QStringLiteral("edGrid%1").arg(g));
+        editor->setFrame(false);
+        editor->hide();
+        editors_[static_cast<std::size_t>(g - 1)] = editor;
         connect(grid, &QTableWidget::cellClicked, this, [this, g] { GridClicked(g); });
     }
-    // The memo, and change buttons over the top-left cells.
     const char* memoNames[] = {"btConMemo", "btKataMemo", "btIronMemo"};
     for (int32_t g = kConcreteGrid; g <= kRebarGrid; ++g) {
         auto* b = new QPushButton(ToQString("ﾒﾓ"), Grid(g));
@@ -176,18 +161,70 @@ void TOptCal::SetUpGrids() {
         b->setToolTip(ToQString("クリック/[Ｆ１]・・メモ欄(１２バイト)"));
         b->setFocusPolicy(Qt::NoFocus);
         memoButtons_[static_cast<std::size_t>(g - 1)] = b;
-        connect(b, &QPushButton::clicked, this, [this, g] { ToggleMemo(g); });
-        Grid(g)->setColumnWidth(MemoColumn(g), 0);
+        connect(b, &QPushButton::clicked, this, [this, g] { Memo(g); });
     }
-    for (std::size_t s = 0; s < kEarthSlots.size(); ++s) {
-        auto* b = new QPushButton(ToQString("変更"), Grid(kEarthSlots[s]));
-        b->setObjectName(QString::fromLatin1(kChangeButtons[s]));
+    for (int32_t slot = 1; slot <= 10; ++slot) {
+        auto* b = new QPushButton(ToQString("変更"), Grid(GridOfEarthSlot(slot)));
+        b->setObjectName(QString::fromLatin1(kChangeButtons[static_cast<std::size_t>(slot - 1)]));
         b->setToolTip(ToQString("クリック・・・入力項目の変更"));
         b->setFocusPolicy(Qt::NoFocus);
-        changeButtons_[s] = b;
+        changeButtons_[static_cast<std::size_t>(slot - 1)] = b;
+        connect(b, &QPushButton::clicked, this, [this, slot] { ChangeButtonClick(slot); });
     }
-    ui_->sgrConName->setColumnHidden(0, true);
-    ui_->sgrKataName->setColumnHidden(0, true);
+    lbxChgBuzai_ = new QListWidget(this);
+    lbxChgBuzai_->setObjectName(QStringLiteral("lbxChgBuzai"));
+    lbxChgBuzai_->hide();
+    connect(lbxChgBuzai_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { EarthItemClick(lbxChgBuzai_->row(item)); });
+    lbxSlitType_ = new QListWidget(this);
+    lbxSlitType_->setObjectName(QStringLiteral("lbxSlitType"));
+    lbxSlitType_->hide();
+    connect(lbxSlitType_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { SlitTypeClick(lbxSlitType_->row(item)); });
+    for (QTableWidget* strip : {ui_->sgrConName, ui_->sgrKataName}) {
+        strip->setColumnHidden(0, true);
+        strip->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    }
+}
+
+void TOptCal::SetUpHandlers() {
+    const auto guarded = [this](auto f) {
+        return [this, f] { RunGuarded([this, f] { (this->*f)(); }, kFailed); };
+    };
+    connect(ui_->btNext, &QPushButton::clicked, this, [this] { EntryMove(&NextEntry); });
+    connect(ui_->btBack, &QPushButton::clicked, this, [this] { EntryMove(&PrevEntry); });
+    connect(ui_->btFore, &QPushButton::clicked, this, [this] { EntryMove(&FollowingEntry); });
+    connect(ui_->btnIni, &QPushButton::clicked, this, [this] {
+        RunGuarded(
+            [this] {
+                if (InitializeEntry(state_, Utf8(ui_->edName->text()))) ShowAll();
+                FocusName();
+            },
+            kFailed);
+    });
+    connect(ui_->btnErase, &QPushButton::clicked, this, [this] {
+        RunGuarded(
+            [this] {
+                if (EraseEntry(state_, Utf8(ui_->edName->text()))) ShowAll();
+                FocusName();
+            },
+            kFailed);
+    });
+    connect(ui_->btREinput, &QPushButton::clicked, this, [this] { ui_->edName->setFocus(); });
+    connect(ui_->Button1, &QPushButton::clicked, this, guarded(&TOptCal::PrintClick));
+    connect(ui_->Button2, &QPushButton::clicked, this, guarded(&TOptCal::CopyFromType));
+    connect(ui_->cbCopyOpt, &QComboBox::activated, this,
+            [this](int index) { RunGuarded([this, index] { CopyWithinType(index); }, kFailed); });
+    connect(ui_->Panel6, &QPushButton::clicked, this, [this] { ScrollStrip(0, false); });
+    connect(ui_->Panel7, &QPushButton::clicked, this, [this] { ScrollStrip(0, true); });
+    connect(ui_->Panel9, &QPushButton::clicked, this, [this] { ScrollStrip(1, false); });
+    connect(ui_->Panel10, &QPushButton::clicked, this, [this] { ScrollStrip(1, true); });
+    QPushButton* rename[] = {ui_->BitBtn1, ui_->BitBtn2, ui_->BitBtn3};
+    for (int32_t n = 1; n <= 3; ++n) {
+        rename[n - 1]->setToolTip(ToQString("部位名の変更"));
+        connect(rename[n - 1], &QPushButton::clicked, this, [this, n] { RenameClick(n); });
+    }
+    connect(ui_->edBuiName, &QLineEdit::returnPressed, this, &TOptCal::TakeGroupName);
 }
 
 void TOptCal::showEvent(QShowEvent* event) {
@@ -195,26 +232,84 @@ void TOptCal::showEvent(QShowEvent* event) {
     if (settingUp_) FormShow();
 }
 
+void TOptCal::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FillFloorBoxes();
+}
+
 void TOptCal::FormShow() {
     RunGuarded(
         [this] {
+            zatsuNamesEdited_ = false;
             for (int i = 0; i < 3; ++i)
                 typeButtons_[static_cast<std::size_t>(kFirstZatsuType - 1 + i)]->setText(
                     ToQString(Defaults().ZatsuNames[static_cast<std::size_t>(i)]));
-            setWindowTitle(ToQString("計算式  (" + AppState().ProjectName) + QLatin1Char(')'));
-            state_.CurMemberType = MemberTypeOfListKind(AppState().LastMemberType);
-            ui_->bnToList->setEnabled(state_.CurMemberType >= kStairType);
-            MarkMemberTypeButton();
-            ReadOptionFiles(state_);
-            ShowEntryCounts();
-            ShowGrids();
+            setWindowTitle(ToQString(OptCalCaption(AppState().ProjectName)));
+            OpenOptCal(state_, AppState().WorkDir, AppState().ProgDir);
+            lbxSlitType_->clear();
+            for (const std::string& name : ReadSlitTypeNames(AppState().WorkDir)) lbxSlitType_->addItem(ToQString(name));
+            FillFloorBoxes();
             FillTypeStrips();
             LayoutColumns();
             for (QTableWidget* grid : grids_) grid->setCurrentCell(0, 1);
-            ui_->edName->setFocus();
+            ShowAll();
+            FocusName();
         },
         "計算式の画面を開けませんでした。");
     settingUp_ = false;
+}
+
+void TOptCal::FillFloorBoxes() {
+    for (QComboBox* box : {ui_->cbFromFL, ui_->cbToFL}) {
+        const QSignalBlocker block(box);
+        box->clear();
+        for (int32_t f = Building().FloorCount; f >= 1; --f)
+            box->addItem(ToQString(Building().FloorNames[static_cast<std::size_t>(f)]));
+    }
+    if (!settingUp_) ShowHeader();
+}
+
+void TOptCal::ShowAll() {
+    ui_->bnToList->setEnabled(state_.CurMemberType >= kStairType && !state_.SectionPageOpen);
+    MarkMemberTypeButton();
+    ShowHeader();
+    ShowGrids();
+    ShowEntryCounts();
+}
+
+void TOptCal::ShowHeader() {
+    const OptHeaderTexts t = ShowEntryHeader(state_);
+    CloseItemLists();
+    ui_->edNumOpt->setText(ToQString(t.Number));
+    ui_->edName->setText(ToQString(t.Name));
+    ui_->edMember->setText(ToQString(t.Multiplier));
+    ui_->cbFromFL->setCurrentIndex(t.FromItem);
+    ui_->cbToFL->setCurrentIndex(t.ToItem);
+    ui_->edNumeralA->setText(ToQString(t.NumeralA));
+    ui_->edNumeralB->setText(ToQString(t.NumeralB));
+    ui_->edNumeralC->setText(ToQString(t.NumeralC));
+    ui_->edAnchor->setText(ToQString(t.Anchor));
+    ui_->edJoint->setText(ToQString(t.Joint));
+    ui_->edyocho->setText(ToQString(t.Extra));
+    ui_->edGas->setText(ToQString(t.Gas));
+    ui_->edMemo->setText(ToQString(t.Memo));
+}
+
+void TOptCal::ShowGrids() {
+    for (int32_t g = 1; g <= kOptGrids; ++g) {
+        QTableWidget* grid = Grid(g);
+        const OptGridCells& cells = state_.Grid(g);
+        for (int c = 1; c < cells.ColCount(); ++c) {
+            for (int r = 1; r < cells.RowCount(); ++r) SetIfChanged(grid->item(r - 1, c), cells.Cell(c, r));
+            if (const int32_t slot = EarthSlotOfGrid(g); slot > 0 && c == 1)
+                grid->horizontalHeaderItem(1)->setText(ToQString(EarthSlotTitle(state_, slot)));
+        }
+    }
+}
+
+void TOptCal::ShowEntryCounts() {
+    const auto counts = tesk::ShowEntryCounts(state_);
+    for (std::size_t i = 0; i < countFields_.size(); ++i) countFields_[i]->setText(ToQString(counts[i]));
 }
 
 void TOptCal::MarkMemberTypeButton() {
@@ -226,47 +321,27 @@ void TOptCal::MarkMemberTypeButton() {
     lblSecShow_->raise();
 }
 
-void TOptCal::ShowEntryCounts() {
-    for (std::size_t i = 0; i < countFields_.size(); ++i)
-        countFields_[i]->setText(QString::number(state_.EntryCounts[i]));
-}
-
-void TOptCal::ShowGrids() {
-    for (int32_t g = 1; g <= kOptGrids; ++g) {
-        QTableWidget* grid = Grid(g);
-        const OptGridCells& cells = state_.Grid(g);
-        for (int c = 1; c < cells.ColCount(); ++c) {
-            for (int r = 1; r < cells.RowCount(); ++r) grid->item(r - 1, c)->setText(ToQString(cells.Cell(c, r)));
-            if (!cells.Cell(c, 0).empty()) {
-                auto* header = grid->horizontalHeaderItem(c);
-                if (header) header->setText(ToQString(cells.Cell(c, 0)));
-            }
-        }
-    }
+void TOptCal::FocusName() {
+    ui_->edName->setFocus();
+    ui_->edName->selectAll();
 }
 
 void TOptCal::FillTypeStrips() {
-    const auto fill = [](QTableWidget* strip, int firstColumn, const auto& names) {
+    const auto fill = [](QTableWidget* strip, const std::vector<std::string>& items) {
         strip->clearContents();
-        strip->setItem(0, 1, new QTableWidgetItem(ToQString("*.仕様通り")));
-        int col = firstColumn, n = 1;
-        for (const std::string& name : names) {
-            if (name.empty() || n > 100 || col >= strip->columnCount()) break;
-            strip->setItem(0, col++, new QTableWidgetItem(QString::number(n++) + QLatin1Char('.') + ToQString(name)));
-        }
+        for (std::size_t i = 0; i < items.size() && static_cast<int>(i) + 1 < strip->columnCount(); ++i)
+            strip->setItem(0, static_cast<int>(i) + 1, new QTableWidgetItem(ToQString(items[i])));
     };
-    fill(ui_->sgrConName, 2, state_.ConcreteNames);
-    fill(ui_->sgrKataName, 1,
-         std::vector<std::string>(Defaults().MxRangeData.KataNames.begin(), Defaults().MxRangeData.KataNames.end()));
+    fill(ui_->sgrConName, ConcreteStripItems(state_));
+    fill(ui_->sgrKataName, FormworkStripItems());
 }
 
-void TOptCal::ScrollStrip(QTableWidget* strip, int by) {
-    const int first = strip->columnAt(0) < 1 ? 1 : strip->columnAt(0);
-    int to = first + by;
-    if (by < 0) to = std::max(to, 1);
-    if (to > 100) to = 96;
-    strip->horizontalScrollBar()->setValue(to);
-    strip->scrollToItem(strip->item(0, to) ? strip->item(0, to) : nullptr, QAbstractItemView::PositionAtTop);
+void TOptCal::ScrollStrip(int strip, bool right) {
+    int32_t& first = stripFirst_[static_cast<std::size_t>(strip)];
+    first = ScrollTypeStrip(first, right);
+    QTableWidget* grid = strip == 0 ? ui_->sgrConName : ui_->sgrKataName;
+    // Column 0 is hidden: the scroll position counts the shown columns.
+    grid->horizontalScrollBar()->setValue(first - 1);
 }
 
 void TOptCal::resizeEvent(QResizeEvent* event) {
@@ -280,97 +355,185 @@ void TOptCal::LayoutColumns() {
         int c = 0;
         for (int w : widths) grid->setColumnWidth(c++, std::max(w, 0));
     };
+    const auto memo = [this](int32_t g) { return state_.MemoShown[static_cast<std::size_t>(g - 1)]; };
     for (int32_t g = kConcreteGrid; g <= kFormworkGrid; ++g) {
         const int rest = Grid(g)->viewport()->width() - 2 - 40;
         const int formula = rest / 2 + rest / 8, left = rest - formula;
         const int shown = left - left / 2 - 2;
-        setWidths(Grid(g), {20, 20, formula, left / 2, MemoShown(g) ? 0 : shown, MemoShown(g) ? shown : 0});
+        setWidths(Grid(g), {20, 20, formula, left / 2, memo(g) ? 0 : shown, memo(g) ? shown : 0});
     }
     {
         const int rest = Grid(kRebarGrid)->viewport()->width() - 2 - 50;
         const int formula = rest / 2, left = rest - formula - 60;
         const int shown = left - left / 2 - 8;
-        setWidths(Grid(kRebarGrid), {20, 30, formula, 20, 20, 20, left / 2, MemoShown(kRebarGrid) ? 0 : shown,
-                                     MemoShown(kRebarGrid) ? shown : 0});
+        setWidths(Grid(kRebarGrid), {20, 30, formula, 20, 20, 20, left / 2, memo(kRebarGrid) ? 0 : shown,
+                                     memo(kRebarGrid) ? shown : 0});
     }
     setWidths(Grid(kWeldGrid), {20, 30, Grid(kWeldGrid)->viewport()->width() - 52});
-    for (int32_t g : kEarthSlots) {
-        const int rest = Grid(g)->viewport()->width() - 2 - 20;
+    for (int32_t slot = 1; slot <= 10; ++slot) {
+        QTableWidget* grid = Grid(GridOfEarthSlot(slot));
+        const int rest = grid->viewport()->width() - 2 - 20;
         const int left = rest - rest / 2;
-        setWidths(Grid(g), {20, rest / 2, left / 2, left - left / 2 - 2});
+        setWidths(grid, {20, rest / 2, left / 2, left - left / 2 - 2});
     }
-    // The buttons over the top-left cells.
-    for (int32_t g = kConcreteGrid; g <= kRebarGrid; ++g) {
-        QTableWidget* grid = Grid(g);
-        memoButtons_[static_cast<std::size_t>(g - 1)]->setGeometry(grid->frameWidth(), grid->frameWidth(), 20,
-                                                                  grid->horizontalHeader()->height());
-    }
-    for (std::size_t s = 0; s < kEarthSlots.size(); ++s) {
-        QTableWidget* grid = Grid(kEarthSlots[s]);
-        changeButtons_[s]->setGeometry(grid->frameWidth(), grid->frameWidth(), 20, grid->horizontalHeader()->height());
-    }
+    // The memo and change buttons cover the top-left cells.
+    const auto corner = [](QPushButton* b, QTableWidget* grid) {
+        b->setGeometry(grid->frameWidth(), grid->frameWidth(), 20, grid->horizontalHeader()->height());
+    };
+    for (int32_t g = kConcreteGrid; g <= kRebarGrid; ++g) corner(memoButtons_[static_cast<std::size_t>(g - 1)], Grid(g));
+    for (int32_t slot = 1; slot <= 10; ++slot)
+        corner(changeButtons_[static_cast<std::size_t>(slot - 1)], Grid(GridOfEarthSlot(slot)));
     for (QTableWidget* strip : {ui_->sgrConName, ui_->sgrKataName}) {
-        const int w = strip->viewport()->width() / 6 - 1;
-        for (int c = 1; c < strip->columnCount(); ++c) strip->setColumnWidth(c, std::max(w, 10));
+        const int w = std::max(strip->viewport()->width() / 6 - 1, 10);
+        for (int c = 1; c < strip->columnCount(); ++c) strip->setColumnWidth(c, w);
         strip->setRowHeight(0, strip->viewport()->height());
     }
+    sections_->Layout();
 }
 
-bool TOptCal::MemoShown(int32_t g) const { return IsMemoGrid(g) && memoShown_[static_cast<std::size_t>(g - 1)]; }
-
-void TOptCal::ToggleMemo(int32_t g) {
+void TOptCal::Memo(int32_t g) {
     if (!IsMemoGrid(g)) return;
-    bool& shown = memoShown_[static_cast<std::size_t>(g - 1)];
-    QTableWidget* grid = Grid(g);
-    const int from = shown ? MemoColumn(g) : ResultColumn(g), to = shown ? ResultColumn(g) : MemoColumn(g);
-    shown = !shown;
-    memoButtons_[static_cast<std::size_t>(g - 1)]->setText(ToQString(shown ? "Rt" : "ﾒﾓ"));
-    grid->setColumnWidth(to, grid->columnWidth(from));
-    grid->setColumnWidth(from, 0);
+    memoButtons_[static_cast<std::size_t>(g - 1)]->setText(ToQString(ToggleMemo(state_, g)));
+    LayoutColumns();
 }
 
-void TOptCal::SwitchMemberType(int32_t type) {
+void TOptCal::SwitchType(int32_t type) {
     ui_->cbCopyOpt->setEditText(ToQString("コピー"));
-    if (ui_->bnToList->text() != ToQString(kToListCaption)) return;
     RunGuarded(
         [this, type] {
-            if (!WriteOptionFiles(state_)) return;
-            state_.CurMemberType = type;
-            ui_->bnToList->setEnabled(type >= kStairType);
-            MarkMemberTypeButton();
-            ReadOptionFiles(state_);
-            ShowEntryCounts();
-            ShowGrids();
-            ui_->edName->setFocus();
+            if (!SwitchMemberType(state_, type)) return;
+            ShowAll();
+            FocusName();
         },
-        "計算式データを切り替えられませんでした。");
+        kFailed);
+}
+
+void TOptCal::EntryMove(bool (*step)(OptCalState&)) {
+    RunGuarded(
+        [this, step] {
+            if (step(state_)) ShowAll();
+            FocusName();
+        },
+        kFailed);
+}
+
+// The header fields in Enter order, with their controls.
+std::optional<OptField> TOptCal::HeaderFieldOf(const QObject* watched) const {
+    const std::pair<QWidget*, OptField> fields[] = {
+        {ui_->edName, OptField::Name},         {ui_->edMember, OptField::Multiplier},
+        {ui_->cbFromFL, OptField::FromFloor},  {ui_->cbToFL, OptField::ToFloor},
+        {ui_->edNumeralA, OptField::NumeralA}, {ui_->edNumeralB, OptField::NumeralB},
+        {ui_->edNumeralC, OptField::NumeralC}, {ui_->edAnchor, OptField::Anchor},
+        {ui_->edJoint, OptField::Joint},       {ui_->edyocho, OptField::Extra},
+        {ui_->edGas, OptField::Gas},           {ui_->edMemo, OptField::Memo}};
+    for (const auto& [w, field] : fields)
+        if (watched == w || (watched->isWidgetType() && w->isAncestorOf(static_cast<const QWidget*>(watched))))
+            return field;
+    return std::nullopt;
+}
+
+void TOptCal::HeaderEnter(OptField field) {
+    const auto put = [](QLineEdit* e, const std::optional<std::string>& shown) {
+        if (!shown) return false;
+        e->setText(ToQString(*shown));
+        return true;
+    };
+    const auto item = [](QComboBox* box) { return box->currentText().isEmpty() ? -1 : box->findText(box->currentText()); };
+    bool taken = true;
+    switch (field) {
+        case OptField::Name:
+            ui_->edName->setText(ToQString(PutEntryName(state_, Utf8(ui_->edName->text()))));
+            ShowEntryCounts();
+            break;
+        case OptField::Multiplier: taken = put(ui_->edMember, PutMultiplier(state_, Utf8(ui_->edMember->text()))); break;
+        case OptField::FromFloor: ui_->cbFromFL->setCurrentIndex(PutFromFloor(state_, item(ui_->cbFromFL))); break;
+        case OptField::ToFloor:
+            ui_->cbToFL->setCurrentIndex(PutToFloor(state_, item(ui_->cbToFL), ui_->cbFromFL->currentIndex()));
+            break;
+        case OptField::NumeralA: taken = put(ui_->edNumeralA, PutNumeralA(state_, Utf8(ui_->edNumeralA->text()))); break;
+        case OptField::NumeralB: taken = put(ui_->edNumeralB, PutNumeralB(state_, Utf8(ui_->edNumeralB->text()))); break;
+        case OptField::NumeralC: taken = put(ui_->edNumeralC, PutNumeralC(state_, Utf8(ui_->edNumeralC->text()))); break;
+        case OptField::Anchor: taken = put(ui_->edAnchor, PutAnchorFactor(state_, Utf8(ui_->edAnchor->text()))); break;
+        case OptField::Joint: taken = put(ui_->edJoint, PutJointFactor(state_, Utf8(ui_->edJoint->text()))); break;
+        case OptField::Extra: taken = put(ui_->edyocho, PutExtraFactor(state_, Utf8(ui_->edyocho->text()))); break;
+        case OptField::Gas: ui_->edGas->setText(ToQString(PutBarName(state_, Utf8(ui_->edGas->text())))); break;
+        case OptField::Memo: PutEntryMemo(state_, Utf8(ui_->edMemo->text())); break;
+        default: return;
+    }
+    if (taken) FocusField(NextHeaderField(state_, field));
+}
+
+void TOptCal::FocusField(OptField field) {
+    QWidget* to = nullptr;
+    switch (field) {
+        case OptField::Name: to = ui_->edName; break;
+        case OptField::Multiplier: to = ui_->edMember; break;
+        case OptField::FromFloor: to = ui_->cbFromFL; break;
+        case OptField::ToFloor: to = ui_->cbToFL; break;
+        case OptField::NumeralA: to = ui_->edNumeralA; break;
+        case OptField::NumeralB: to = ui_->edNumeralB; break;
+        case OptField::NumeralC: to = ui_->edNumeralC; break;
+        case OptField::Anchor: to = ui_->edAnchor; break;
+        case OptField::Joint: to = ui_->edJoint; break;
+        case OptField::Extra: to = ui_->edyocho; break;
+        case OptField::Gas:
+            ui_->edGas->setFocus();
+            ui_->edGas->end(false);
+            return;
+        case OptField::Memo: to = ui_->edMemo; break;
+        case OptField::ConcreteGrid:
+            Grid(kConcreteGrid)->setFocus();
+            OpenEditor(1, 1);
+            return;
+        case OptField::ToListButton: to = ui_->bnToList; break;
+    }
+    to->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(to)) e->selectAll();
+}
+
+void TOptCal::HeaderExit(OptField field) {
+    const auto item = [](QComboBox* box) { return box->currentText().isEmpty() ? -1 : box->findText(box->currentText()); };
+    switch (field) {
+        case OptField::FromFloor: ui_->cbFromFL->setCurrentIndex(PutFromFloor(state_, item(ui_->cbFromFL))); break;
+        case OptField::ToFloor:
+            ui_->cbToFL->setCurrentIndex(PutToFloor(state_, item(ui_->cbToFL), ui_->cbFromFL->currentIndex()));
+            break;
+        case OptField::Memo: PutEntryMemo(state_, Utf8(ui_->edMemo->text())); break;
+        default: ShowHeader();  // what was typed without Enter is not taken
+    }
 }
 
 void TOptCal::GridClicked(int32_t g) {
     if (settingUp_) return;
-    state_.CurGrid = g;
-    QTableWidget* grid = Grid(g);
-    OpenCellEditor(std::max(grid->currentColumn(), 1), grid->currentRow() + 1);
+    RunGuarded(
+        [this, g] {
+            CloseItemLists();
+            state_.CurGrid = g;
+            OpenEditor(std::max(Grid(g)->currentColumn(), 1), Grid(g)->currentRow() + 1);
+        },
+        kFailed);
 }
 
-void TOptCal::OpenCellEditor(int32_t col, int32_t row) {
+void TOptCal::OpenEditor(int32_t col, int32_t row) {
     const int32_t g = state_.CurGrid;
     if (g < 1 || g > kOptGrids) return;
     QTableWidget* grid = Grid(g);
-    QLineEdit* editor = CellEditor(g);
     if (row < 1 || row > grid->rowCount() || col < 1 || col >= grid->columnCount()) return;
-    grid->setCurrentCell(row - 1, col);
-    grid->scrollToItem(grid->item(row - 1, col));
-    editor->setGeometry(grid->visualItemRect(grid->item(row - 1, col)));
-    editor->setAttribute(Qt::WA_InputMethodEnabled, TakesInputMethod(g, col));
-    editor->setMaxLength(MaxLengthOf(g, col));
-    editor->setText(grid->item(row - 1, col)->text());
-    editor->setProperty("cellCol", col);
-    editor->setProperty("cellRow", row);
+    for (QLineEdit* other : editors_)
+        if (other != CellEditor(g)) other->hide();
+    const OptEditorLook look = OpenCellEditor(state_, col, row);
+    QTableWidgetItem* cell = grid->item(row - 1, col);
+    grid->setCurrentItem(cell);
+    grid->scrollToItem(cell);
+    QLineEdit* editor = CellEditor(g);
+    editor->setGeometry(grid->visualItemRect(cell));
+    editor->setAttribute(Qt::WA_InputMethodEnabled, look.InputMethodOpen);
+    editor->setMaxLength(look.MaxLength > 0 ? look.MaxLength : 32767);
+    editor->setText(ToQString(look.Text));
     editor->show();
     editor->raise();
     editor->setFocus();
-    if (SelectsWholeText(g, col))
+    if (look.SelectAll)
         editor->selectAll();
     else
         editor->end(false);
@@ -378,57 +541,243 @@ void TOptCal::OpenCellEditor(int32_t col, int32_t row) {
 
 bool TOptCal::GridKey(int32_t g, QKeyEvent* event) {
     if (settingUp_) return false;
+    if (CellEditor(g)->isVisible()) return true;  // a key the open editor left alone
     state_.CurGrid = g;
-    QTableWidget* grid = Grid(g);
-    OpenCellEditor(std::max(grid->currentColumn(), 1), grid->currentRow() + 1);
+    OpenEditor(std::max(Grid(g)->currentColumn(), 1), Grid(g)->currentRow() + 1);
     // What the key types lands in the editor just opened.
-    if (!event->text().isEmpty() && event->text().at(0).isPrint()) {
-        QLineEdit* editor = CellEditor(g);
-        editor->insert(event->text());
-    }
+    if (!event->text().isEmpty() && event->text().at(0).isPrint()) CellEditor(g)->insert(event->text());
     return true;
+}
+
+bool TOptCal::EditorKey(int32_t g, QKeyEvent* event) {
+    OptKey key = OptKey::Other;
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: key = OptKey::Enter; break;
+        case Qt::Key_Up: key = OptKey::Up; break;
+        case Qt::Key_Down: key = OptKey::Down; break;
+        case Qt::Key_Left: key = OptKey::Left; break;
+        case Qt::Key_Right: key = OptKey::Right; break;
+        case Qt::Key_Delete:
+            if (event->modifiers() & Qt::ShiftModifier) key = OptKey::ShiftDelete;
+            break;
+        default: break;
+    }
+    if (key == OptKey::Other) return false;
+    QLineEdit* editor = CellEditor(g);
+    const QString text = editor->text();
+    const std::size_t caret = static_cast<std::size_t>(text.left(editor->cursorPosition()).toUtf8().size());
+    state_.CurGrid = g;
+    const OptCellKeyResult r = CellEditorKey(state_, key, Utf8(text), caret);
+    if (r.EditorText) editor->setText(ToQString(*r.EditorText));
+    ShowGrids();
+    if (r.ToNextButton) {
+        editor->hide();
+        ui_->btNext->setFocus();
+    } else if (r.Moved) {
+        OpenEditor(state_.EditCol, state_.EditRow);
+    }
+    return r.Acted;
 }
 
 bool TOptCal::FormKey(QObject* watched, int key, Qt::KeyboardModifiers modifiers) {
     if (key == Qt::Key_F1 || key == Qt::Key_F2 || key == Qt::Key_F7) {
-        if (key == Qt::Key_F1) {
+        if (key == Qt::Key_F1)
             for (int32_t g = kConcreteGrid; g <= kRebarGrid; ++g)
-                if (watched == Grid(g) || watched == CellEditor(g)) ToggleMemo(g);
-        }
+                if (watched == Grid(g) || watched == CellEditor(g)) Memo(g);
+        EntryMove(key == Qt::Key_F1 ? &PrevEntry : key == Qt::Key_F2 ? &FollowingEntry : &NextEntry);
         return true;
     }
     const bool ctrlTab = (key == Qt::Key_Tab || key == Qt::Key_Backtab) && (modifiers & Qt::ControlModifier);
-    if (ctrlTab) {
-        SwitchMemberType(state_.CurMemberType % kOptMemberTypes + 1);
+    bool inEditor = false;
+    for (QLineEdit* e : editors_) inEditor = inEditor || watched == e;
+    if (ctrlTab && (inEditor || HeaderFieldOf(watched))) {
+        SwitchType(NextMemberType(state_.CurMemberType));
         return true;
     }
     return false;
 }
 
 bool TOptCal::eventFilter(QObject* watched, QEvent* event) {
+    if (closing_) return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         bool taken = false;
-        RunGuarded([&] { taken = FormKey(watched, key->key(), key->modifiers()); }, "キー操作を処理できませんでした。");
+        RunGuarded(
+            [&] {
+                if (FormKey(watched, key->key(), key->modifiers())) {
+                    taken = true;
+                    return;
+                }
+                if (sections_->Key(watched, key)) {
+                    taken = true;
+                    return;
+                }
+                for (int32_t g = 1; g <= kOptGrids; ++g) {
+                    if (watched == CellEditor(g)) taken = EditorKey(g, key);
+                    if (watched == Grid(g)) taken = GridKey(g, key);
+                }
+                if (watched == ui_->edBuiName) return;
+                if (const auto field = HeaderFieldOf(watched);
+                    field && (IsEnter(key->key()) || (*field == OptField::Memo && key->key() == Qt::Key_Tab))) {
+                    HeaderEnter(*field);
+                    taken = true;
+                }
+            },
+            kFailed);
         if (taken) return true;
-        for (int32_t g = 1; g <= kOptGrids; ++g)
-            if (watched == Grid(g)) return GridKey(g, key);
-    }
-    if (event->type() == QEvent::FocusOut) {
+    } else if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            return QDialog::eventFilter(watched, event);
         for (QLineEdit* editor : editors_)
             if (watched == editor) editor->hide();
+        if (watched == ui_->edBuiName) TakeGroupName();
+        if (const auto field = HeaderFieldOf(watched); field && !settingUp_)
+            RunGuarded([this, f = *field] { HeaderExit(f); }, kFailed);
+    } else if (event->type() == QEvent::FocusIn) {
+        if (watched == ui_->cbCopyOpt) RunGuarded([this] { CopyBoxFocus(); }, kFailed);
+        if (watched == ui_->ComboBox1) CopySourceFocus();
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void TOptCal::done(int result) {
+void TOptCal::ChangeButtonClick(int32_t slot) {
+    if (lbxChgBuzai_->isVisible() || lbxSlitType_->isVisible()) {
+        CloseItemLists();
+        return;
+    }
+    QTableWidget* grid = Grid(GridOfEarthSlot(slot));
+    lbxChgBuzai_->clear();
+    for (const std::string& name : EarthItemNames(state_.CurMemberType)) lbxChgBuzai_->addItem(ToQString(name));
+    const QPoint at = grid->mapTo(this, QPoint(21, 1));
+    lbxChgBuzai_->setGeometry(at.x(), at.y(), std::max(grid->width() - 22, 80), grid->height() - 2);
+    lbxChgBuzai_->setCurrentRow(0);
+    lbxChgBuzai_->show();
+    lbxChgBuzai_->raise();
+    state_.EarthSlot = slot;
+}
+
+void TOptCal::EarthItemClick(int row) {
     RunGuarded(
-        [this] {
-            WriteOptionFiles(state_);
-            SaveZatsuNames(state_.WorkDir, AppState().ProgDir, false);
-            AppState().LastMemberType = ListKindOfMemberType(state_.CurMemberType, AppState().LastMemberType);
+        [this, row] {
+            const EarthChoice choice = ChooseEarthItem(state_, row + 1);
+            if (choice == EarthChoice::Refused) return;
+            lbxChgBuzai_->hide();
+            ShowGrids();
+            if (choice == EarthChoice::SlitList) {
+                lbxSlitType_->setGeometry(lbxChgBuzai_->geometry());
+                lbxSlitType_->show();
+                lbxSlitType_->raise();
+            }
         },
-        "計算式データを保存できませんでした。");
+        kFailed);
+}
+
+void TOptCal::SlitTypeClick(int row) {
+    RunGuarded(
+        [this, row] {
+            ChooseSlitType(state_, Utf8(lbxSlitType_->item(row)->text()));
+            lbxSlitType_->hide();
+            ShowGrids();
+        },
+        kFailed);
+}
+
+void TOptCal::CloseItemLists() {
+    lbxChgBuzai_->hide();
+    lbxSlitType_->hide();
+}
+
+void TOptCal::PrintClick() {
+    const std::optional<std::string> printer = ChoosePrinter(this);
+    if (!printer) return;
+    if (ShownEntryRegistered(state_)) {
+        RegisterEntry(state_);
+        ShowNewEntry(state_);
+    }
+    if (WriteOptionFiles(state_)) {
+        ReadOptionFiles(state_);
+        const int32_t type = state_.CurMemberType;
+        if (!state_.Entries.empty())
+            PrintPagesAtOnce({[this, type](Canvas& c) { PrintOptionFormulas(state_, c, type); }}, "計算式", *printer);
+    }
+    // The entry in work is the one on screen again: a new, empty entry.
+    ShowNewEntry(state_);
+    ShowAll();
+    FocusName();
+}
+
+void TOptCal::CopyBoxFocus() {
+    const auto items = CopyBoxItems(state_);
+    if (!items) {
+        FocusName();
+        return;
+    }
+    const QSignalBlocker block(ui_->cbCopyOpt);
+    const QString shown = ui_->cbCopyOpt->currentText();
+    ui_->cbCopyOpt->clear();
+    for (const std::string& item : *items) ui_->cbCopyOpt->addItem(ToQString(item));
+    ui_->cbCopyOpt->setCurrentIndex(-1);
+    ui_->cbCopyOpt->setEditText(shown);
+}
+
+void TOptCal::CopyWithinType(int index) {
+    if (CopyEntryWithinType(state_, index)) ShowAll();
+    FocusName();
+}
+
+void TOptCal::CopySourceFocus() {
+    const QSignalBlocker block(ui_->ComboBox1);
+    const QString shown = ui_->ComboBox1->currentText();
+    ui_->ComboBox1->clear();
+    for (const std::string& item : CopySourceItems()) ui_->ComboBox1->addItem(ToQString(item));
+    ui_->ComboBox1->setCurrentIndex(ui_->ComboBox1->findText(shown));
+    ui_->ComboBox1->setEditText(shown);
+}
+
+void TOptCal::CopyFromType() {
+    const int source = ui_->ComboBox1->findText(ui_->ComboBox1->currentText());
+    if (ui_->ComboBox1->currentText() == ToQString(kCopySourcePrompt) || source < 0) {
+        Messages().Notice(kCopyNeedsSource);
+        return;
+    }
+    if (CopyFromMemberType(state_, source + 1, ui_->rbCopyOverwrite->isChecked(), true)) {
+        ui_->ComboBox1->setEditText(ToQString(kCopySourcePrompt));
+        ShowAll();
+        FocusName();
+    }
+}
+
+void TOptCal::RenameClick(int32_t group) {
+    zatsuNamesEdited_ = true;
+    QPushButton* b = typeButtons_[static_cast<std::size_t>(kFirstZatsuType - 2 + group)];
+    ui_->edBuiName->setGeometry(b->geometry());
+    ui_->edBuiName->setText(ToQString(Defaults().ZatsuNames[static_cast<std::size_t>(group - 1)]));
+    renameGroup_ = group;
+    ui_->edBuiName->show();
+    ui_->edBuiName->raise();
+    ui_->edBuiName->setFocus();
+    ui_->edBuiName->selectAll();
+}
+
+void TOptCal::TakeGroupName() {
+    if (renameGroup_ == 0) return;
+    const int32_t group = renameGroup_;
+    renameGroup_ = 0;
+    RenameZatsuGroup(group, Utf8(ui_->edBuiName->text()));
+    typeButtons_[static_cast<std::size_t>(kFirstZatsuType - 2 + group)]->setText(
+        ToQString(Defaults().ZatsuNames[static_cast<std::size_t>(group - 1)]));
+    ui_->edBuiName->hide();
+    MarkMemberTypeButton();
+}
+
+void TOptCal::done(int result) {
+    if (!closing_) {
+        TakeGroupName();
+        closing_ = true;
+        RunGuarded([this] { CloseOptCal(state_, zatsuNamesEdited_); }, "計算式データを保存できませんでした。");
+    }
     QDialog::done(result);
 }
 

@@ -7,11 +7,14 @@
 #include <QDialog>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "core/options/OptCalSub.h"
+#include "core/options/OptCalWindow.h"
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTableWidget;
 
@@ -20,6 +23,8 @@ class TOptCal;
 }
 
 namespace tesk {
+
+class OptSectionPage;
 
 class TOptCal : public QDialog {
     Q_OBJECT
@@ -40,27 +45,56 @@ class TOptCal : public QDialog {
   protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    friend class OptSectionPage;
+
     void FormShow();
     void SetUpGrids();
+    void SetUpHandlers();
     void LayoutColumns();
+    void FillFloorBoxes();
     void FillTypeStrips();
-    void ScrollStrip(QTableWidget* strip, int by);
-    void MarkMemberTypeButton();
-    void ShowEntryCounts();
+    void ScrollStrip(int strip, bool right);
+
+    // The screen from the state: header, grids, counts, the marked type.
+    void ShowAll();
+    void ShowHeader();
     void ShowGrids();
-    void SwitchMemberType(int32_t type);
+    void ShowEntryCounts();
+    void MarkMemberTypeButton();
+    void FocusName();
+
+    void SwitchType(int32_t type);
+    void EntryMove(bool (*step)(OptCalState&));
+    void HeaderEnter(OptField field);
+    void FocusField(OptField field);
+    std::optional<OptField> HeaderFieldOf(const QObject* watched) const;
+    void HeaderExit(OptField field);
 
     // The window's keys: F1, F2 and F7 wherever the focus is, Ctrl+Tab in the header fields and
     // the cell editors; true when the key was taken.
     bool FormKey(QObject* watched, int key, Qt::KeyboardModifiers modifiers);
     bool GridKey(int32_t g, QKeyEvent* event);
+    bool EditorKey(int32_t g, QKeyEvent* event);
     void GridClicked(int32_t g);
-    void OpenCellEditor(int32_t col, int32_t row);
-    void ToggleMemo(int32_t g);
-    bool MemoShown(int32_t g) const;
+    void OpenEditor(int32_t col, int32_t row);
+    void Memo(int32_t g);
+
+    void ChangeButtonClick(int32_t slot);
+    void EarthItemClick(int row);
+    void SlitTypeClick(int row);
+    void CloseItemLists();
+
+    void PrintClick();
+    void CopyBoxFocus();
+    void CopyWithinType(int index);
+    void CopySourceFocus();
+    void CopyFromType();
+    void RenameClick(int32_t group);
+    void TakeGroupName();
 
     std::unique_ptr<Ui::TOptCal> ui_;  // the form, OptCal1.ui
     std::array<QTableWidget*, kOptGrids> grids_{};
@@ -69,10 +103,16 @@ class TOptCal : public QDialog {
     std::array<QLineEdit*, kOptMemberTypes> countFields_{};
     std::array<QPushButton*, 3> memoButtons_{};
     std::array<QPushButton*, 10> changeButtons_{};
-    std::array<bool, 3> memoShown_{};
+    std::array<int32_t, 2> stripFirst_{1, 1};  // first shown column of the concrete, formwork strip
     QLabel* lblSecShow_ = nullptr;
+    QListWidget* lbxChgBuzai_ = nullptr;
+    QListWidget* lbxSlitType_ = nullptr;
+    std::unique_ptr<OptSectionPage> sections_;
     OptCalState state_;
-    bool settingUp_ = true;  // grid clicks are ignored while the grids are set up
+    int32_t renameGroup_ = 0;       // ZatsuRenameGroup while edBuiName is shown
+    bool zatsuNamesEdited_ = false;  // a rename button was pressed
+    bool settingUp_ = true;          // grid clicks are ignored while the grids are set up
+    bool closing_ = false;
 };
 
 }  // namespace tesk
