@@ -1,8 +1,10 @@
 #include "core/options/OptCalSub3.h"
 
+#include <array>
 #include <charconv>
 
 #include "core/base/BaseSub.h"
+#include "core/base/EntryCheck.h"
 #include "core/base/Messages.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
@@ -39,6 +41,7 @@ RowFields FieldsOf(OptCalState& s, int32_t row) {
     if (OptTypedRow* t = TypedRow(s, row)) return {&t->Formula, &t->Multiplier};
     if (s.CurGrid == kRebarGrid) return {&s.WorkEntry.Rebar.at(r).Length, &s.WorkEntry.Rebar.at(r).Count};
     if (s.CurGrid == kWeldGrid) return {nullptr, &s.WorkEntry.Welds.at(r).Count};
+    if (OptItemRow* e = EarthRowOf(s, s.CurGrid, row)) return {&e->Formula, &e->Multiplier};
     return {};
 }
 
@@ -47,6 +50,30 @@ bool StoreFormula(FszStr<N>* field, std::string_view text, std::size_t limit) {
     if (!field || text.size() > limit) return false;
     field->Set(text);
     return true;
+}
+
+// The bar row of the name into `dia`: empty or "D" none, an unknown name keeps it; the text of
+// the stored bar.
+std::string StoreBarName(int32_t& dia, std::string_view text) {
+    const std::string_view name = Trim(text);
+    if (name.empty() || name == "D")
+        dia = 0;
+    else if (const int32_t found = DiaRowOf(Defaults().MxRangeData.DiaNames, name, DiaMatch::Last))
+        dia = found;
+    std::string shown;
+    BarDiaName(dia, 0, shown);
+    return shown;
+}
+
+std::optional<std::string> PutBarCount(int32_t& field, std::string_view text) {
+    if (Trim(text).empty()) {
+        field = 0;
+        return "0";
+    }
+    const auto n = CheckedInt(text, std::nullopt);
+    if (!n) return std::nullopt;
+    field = *n;
+    return std::to_string(*n);
 }
 
 }  // namespace
@@ -81,14 +108,11 @@ std::string PutFormworkType(OptCalState& s, std::string_view text, int32_t row) 
 std::string PutBarName(OptCalState& s, std::string_view text, int32_t row) {
     int32_t& dia = s.CurGrid == kWeldGrid ? s.WorkEntry.Welds.at(static_cast<std::size_t>(row)).DiaRow
                                           : s.WorkEntry.Rebar.at(static_cast<std::size_t>(row)).DiaRow;
-    const std::string_view name = Trim(text);
-    if (name.empty() || name == "D")
-        dia = 0;
-    else if (const int32_t found = DiaRowOf(Defaults().MxRangeData.DiaNames, name, DiaMatch::Last))
-        dia = found;
-    std::string shown;
-    BarDiaName(dia, 0, shown);
-    return shown;
+    return StoreBarName(dia, text);
+}
+
+std::string PutBarName(OptCalState& s, std::string_view text) {
+    return StoreBarName(s.WorkEntry.GasFromRow, text);
 }
 
 bool PutRowFormula(OptCalState& s, std::string_view text, int32_t row) {
@@ -99,9 +123,41 @@ bool PutRowCountFormula(OptCalState& s, std::string_view text, int32_t row) {
     return StoreFormula(FieldsOf(s, row).Count, text, kCountField);
 }
 
-std::optional<std::string> PutRowAnchorCount(OptCalState&, std::string_view, int32_t) { return {}; }
-std::optional<std::string> PutRowJointCount(OptCalState&, std::string_view, int32_t) { return {}; }
-std::optional<std::string> PutRowExtraCount(OptCalState&, std::string_view, int32_t) { return {}; }
-void PutRowMemo(OptCalState&, std::string_view, int32_t) {}
+std::optional<std::string> PutRowAnchorCount(OptCalState& s, std::string_view text, int32_t row) {
+    return PutBarCount(s.WorkEntry.Rebar.at(static_cast<std::size_t>(row)).TeiCount, text);
+}
+
+std::optional<std::string> PutRowJointCount(OptCalState& s, std::string_view text, int32_t row) {
+    return PutBarCount(s.WorkEntry.Rebar.at(static_cast<std::size_t>(row)).TsugiCount, text);
+}
+
+std::optional<std::string> PutRowExtraCount(OptCalState& s, std::string_view text, int32_t row) {
+    return PutBarCount(s.WorkEntry.Rebar.at(static_cast<std::size_t>(row)).YoCount, text);
+}
+
+void PutRowMemo(OptCalState& s, std::string_view text, int32_t row) {
+    if (OptTypedRow* t = TypedRow(s, row))
+        t->Memo.Set(text);
+    else if (s.CurGrid == kRebarGrid)
+        s.WorkEntry.Rebar.at(static_cast<std::size_t>(row)).Memo.Set(text);
+}
+
+OptItemRow* EarthRowOf(OptCalState& s, int32_t grid, int32_t row) {
+    const int32_t slot = EarthSlotOfGrid(grid);
+    if (slot == 0) return nullptr;
+    return &s.WorkEntry.Blocks.at(static_cast<std::size_t>(slot - 1)).at(static_cast<std::size_t>(row));
+}
+
+int32_t EarthSlotOfGrid(int32_t grid) {
+    // grids 4..14 in slot order: 根伐 埋戻 残土 盛土 スキ取 捨コン 地業 ﾗｯﾌﾟﾙ 捨コン型枠 ﾗｯﾌﾟﾙ型枠
+    for (int32_t slot = 1; slot <= kOptBlocks; ++slot)
+        if (GridOfEarthSlot(slot) == grid) return slot;
+    return 0;
+}
+
+int32_t GridOfEarthSlot(int32_t slot) {
+    static constexpr std::array<int32_t, kOptBlocks> kGrids{4, 7, 6, 5, 11, 8, 9, 10, 13, 14};
+    return slot >= 1 && slot <= kOptBlocks ? kGrids[static_cast<std::size_t>(slot - 1)] : 0;
+}
 
 }  // namespace tesk

@@ -23,6 +23,8 @@ std::string PutFormworkType(OptCalState& s, std::string_view text, int32_t row);
 // The bar row of the name (the last of that name) in the rebar or weld grid; empty or "D"
 // stores none. An unknown name keeps the stored bar and shows it.
 std::string PutBarName(OptCalState& s, std::string_view text, int32_t row);
+// 圧 of the header: the weld-from bar of the entry, by the same rules.
+std::string PutBarName(OptCalState& s, std::string_view text);
 // The quantity (25 characters) or count formula (15) of the row of the current grid; a text
 // longer than its field is not stored (false).
 bool PutRowFormula(OptCalState& s, std::string_view text, int32_t row);
@@ -34,5 +36,12 @@ std::optional<std::string> PutRowJointCount(OptCalState& s, std::string_view tex
 std::optional<std::string> PutRowExtraCount(OptCalState& s, std::string_view text, int32_t row);
 // The row memo (12 bytes) of the concrete, formwork or rebar grid.
 void PutRowMemo(OptCalState& s, std::string_view text, int32_t row);
+
+// The earthwork slot (1..10) of grid `grid`, 0 for a grid that is none; and back.
+int32_t EarthSlotOfGrid(int32_t grid);
+int32_t GridOfEarthSlot(int32_t slot);
+// Row `row` of the working entry's earthwork block shown in grid `grid`; nullptr for another
+// grid.
+OptItemRow* EarthRowOf(OptCalState& s, int32_t grid, int32_t row);
 
 }  // namespace tesk

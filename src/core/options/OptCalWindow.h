@@ -13,8 +13,6 @@
 
 namespace tesk {
 
-inline constexpr const char* kTeiRangeFile = "LTEIJNew.tes";
-inline constexpr const char* kJointStringFile = "JointString.tes";
 inline constexpr const char* kSlitOnlyForWalls = "指定不可";
 
 // Opening: concrete names of the work folder's shiyo, the slit types, the joint rules, the

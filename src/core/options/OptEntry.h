@@ -69,8 +69,6 @@ std::optional<std::string> PutNumeralC(OptCalState& s, std::string_view text);
 // The floor boxes: `item` the chosen position, -1 for an empty box; the item to select.
 int32_t PutFromFloor(OptCalState& s, int32_t item);
 int32_t PutToFloor(OptCalState& s, int32_t item, int32_t fromItem);
-// 圧: the weld-from bar of the entry; an unknown name keeps it and shows "D".
-std::string PutBarName(OptCalState& s, std::string_view text);
 void PutEntryMemo(OptCalState& s, std::string_view text);
 
 // 初期化 after the question (none with QuietClear): false when cancelled.

@@ -8,13 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/options/OptCalSub.h"
+#include "core/options/OptCalSub3.h"
 
 namespace tesk {
 
-// The earthwork slot (1..10) of grid `grid`, 0 for a grid that is none; and back.
-int32_t EarthSlotOfGrid(int32_t grid);
-int32_t GridOfEarthSlot(int32_t slot);
 // The grid after `grid` in the Enter chain; 0 after the last (the 登録 button).
 int32_t NextGridInChain(int32_t grid);
 
