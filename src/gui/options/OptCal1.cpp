@@ -38,10 +38,11 @@ constexpr std::array<const char*, kOptGrids> kGridNames{
 
 constexpr std::array<const char*, 10> kChangeButtons{"btChgN", "btChgU", "btChgZ", "btChgM",  "btChgSu",
                                                      "btChgS", "btChgC", "btChgR", "btChgSK", "btChgRK"};
-constexpr std::array<const char*, kOptMemberTypes> kTypeButtons{
-    "btF", "btBC", "btC", "btG", "btR", "btS", "btW", "btSTR", "btZ1", "btZ2", "btZ3"};
-constexpr std::array<const char*, kOptMemberTypes> kCountFields{
-    "edFnum", "edBCnum", "edCnum", "edGnum", "edRnum", "edSnum", "edWnum", "edStrnum", "edZ1num", "edZ2num", "edZ3num"};
+constexpr std::array<const char*, kOptMemberTypes> kTypeButtons{"btF", "btBC",  "btC",  "btG",  "btR", "btS",
+                                                                "btW", "btSTR", "btZ1", "btZ2", "btZ3"};
+constexpr std::array<const char*, kOptMemberTypes> kCountFields{"edFnum",  "edBCnum", "edCnum", "edGnum",
+                                                                "edRnum",  "edSnum",  "edWnum", "edStrnum",
+                                                                "edZ1num", "edZ2num", "edZ3num"};
 
 constexpr const char* kFailed = "計算式の画面で処理を続けられませんでした。";
 
@@ -55,11 +56,16 @@ QStringList Captions(int32_t g) {
         return out;
     };
     switch (g) {
-        case kConcreteGrid: return list({"種", "コンクリ計算式", "倍数", "結果", "メモ"});
-        case kFormworkGrid: return list({"種", "型枠計算式", "倍数", "結果", "メモ"});
-        case kRebarGrid: return list({"径", "鉄筋計算式", "定", "継", "余", "本数", "結果", "メモ"});
-        case kWeldGrid: return list({"径", "圧接数"});
-        default: return list({"", "倍数", "結果"});
+        case kConcreteGrid:
+            return list({"種", "コンクリ計算式", "倍数", "結果", "メモ"});
+        case kFormworkGrid:
+            return list({"種", "型枠計算式", "倍数", "結果", "メモ"});
+        case kRebarGrid:
+            return list({"径", "鉄筋計算式", "定", "継", "余", "本数", "結果", "メモ"});
+        case kWeldGrid:
+            return list({"径", "圧接数"});
+        default:
+            return list({"", "倍数", "結果"});
     }
 }
 
@@ -131,7 +137,8 @@ QLineEdit* TOptCal::CellEditor(int32_t g) const { return editors_.at(static_cast
 
 void TOptCal::SetUpGrids() {
     for (int32_t g = 1; g <= kOptGrids; ++g) {
-        auto* grid = findChild<QTableWidget*>(QString::fromLatin1(kGridNames[static_cast<std::size_t>(g - 1)]));
+        auto* grid =
+            findChild<QTableWidget*>(QString::fromLatin1(kGridNames[static_cast<std::size_t>(g - 1)]));
         grids_[static_cast<std::size_t>(g - 1)] = grid;
         const OptGridCells& cells = state_.Grid(g);
         grid->setColumnCount(cells.ColCount());
@@ -247,7 +254,8 @@ void TOptCal::FormShow() {
             setWindowTitle(ToQString(OptCalCaption(AppState().ProjectName)));
             OpenOptCal(state_, AppState().WorkDir, AppState().ProgDir);
             lbxSlitType_->clear();
-            for (const std::string& name : ReadSlitTypeNames(AppState().WorkDir)) lbxSlitType_->addItem(ToQString(name));
+            for (const std::string& name : ReadSlitTypeNames(AppState().WorkDir))
+                lbxSlitType_->addItem(ToQString(name));
             FillFloorBoxes();
             FillTypeStrips();
             LayoutColumns();
@@ -380,7 +388,8 @@ void TOptCal::LayoutColumns() {
     const auto corner = [](QPushButton* b, QTableWidget* grid) {
         b->setGeometry(grid->frameWidth(), grid->frameWidth(), 20, grid->horizontalHeader()->height());
     };
-    for (int32_t g = kConcreteGrid; g <= kRebarGrid; ++g) corner(memoButtons_[static_cast<std::size_t>(g - 1)], Grid(g));
+    for (int32_t g = kConcreteGrid; g <= kRebarGrid; ++g)
+        corner(memoButtons_[static_cast<std::size_t>(g - 1)], Grid(g));
     for (int32_t slot = 1; slot <= 10; ++slot)
         corner(changeButtons_[static_cast<std::size_t>(slot - 1)], Grid(GridOfEarthSlot(slot)));
     for (QTableWidget* strip : {ui_->sgrConName, ui_->sgrKataName}) {
@@ -427,7 +436,8 @@ std::optional<OptField> TOptCal::HeaderFieldOf(const QObject* watched) const {
         {ui_->edJoint, OptField::Joint},       {ui_->edyocho, OptField::Extra},
         {ui_->edGas, OptField::Gas},           {ui_->edMemo, OptField::Memo}};
     for (const auto& [w, field] : fields)
-        if (watched == w || (watched->isWidgetType() && w->isAncestorOf(static_cast<const QWidget*>(watched))))
+        if (watched == w ||
+            (watched->isWidgetType() && w->isAncestorOf(static_cast<const QWidget*>(watched))))
             return field;
     return std::nullopt;
 }
@@ -438,27 +448,51 @@ void TOptCal::HeaderEnter(OptField field) {
         e->setText(ToQString(*shown));
         return true;
     };
-    const auto item = [](QComboBox* box) { return box->currentText().isEmpty() ? -1 : box->findText(box->currentText()); };
+    const auto item = [](QComboBox* box) {
+        return box->currentText().isEmpty() ? -1 : box->findText(box->currentText());
+    };
     bool taken = true;
     switch (field) {
         case OptField::Name:
             ui_->edName->setText(ToQString(PutEntryName(state_, Utf8(ui_->edName->text()))));
             ShowEntryCounts();
             break;
-        case OptField::Multiplier: taken = put(ui_->edMember, PutMultiplier(state_, Utf8(ui_->edMember->text()))); break;
-        case OptField::FromFloor: ui_->cbFromFL->setCurrentIndex(PutFromFloor(state_, item(ui_->cbFromFL))); break;
-        case OptField::ToFloor:
-            ui_->cbToFL->setCurrentIndex(PutToFloor(state_, item(ui_->cbToFL), ui_->cbFromFL->currentIndex()));
+        case OptField::Multiplier:
+            taken = put(ui_->edMember, PutMultiplier(state_, Utf8(ui_->edMember->text())));
             break;
-        case OptField::NumeralA: taken = put(ui_->edNumeralA, PutNumeralA(state_, Utf8(ui_->edNumeralA->text()))); break;
-        case OptField::NumeralB: taken = put(ui_->edNumeralB, PutNumeralB(state_, Utf8(ui_->edNumeralB->text()))); break;
-        case OptField::NumeralC: taken = put(ui_->edNumeralC, PutNumeralC(state_, Utf8(ui_->edNumeralC->text()))); break;
-        case OptField::Anchor: taken = put(ui_->edAnchor, PutAnchorFactor(state_, Utf8(ui_->edAnchor->text()))); break;
-        case OptField::Joint: taken = put(ui_->edJoint, PutJointFactor(state_, Utf8(ui_->edJoint->text()))); break;
-        case OptField::Extra: taken = put(ui_->edyocho, PutExtraFactor(state_, Utf8(ui_->edyocho->text()))); break;
-        case OptField::Gas: ui_->edGas->setText(ToQString(PutBarName(state_, Utf8(ui_->edGas->text())))); break;
-        case OptField::Memo: PutEntryMemo(state_, Utf8(ui_->edMemo->text())); break;
-        default: return;
+        case OptField::FromFloor:
+            ui_->cbFromFL->setCurrentIndex(PutFromFloor(state_, item(ui_->cbFromFL)));
+            break;
+        case OptField::ToFloor:
+            ui_->cbToFL->setCurrentIndex(
+                PutToFloor(state_, item(ui_->cbToFL), ui_->cbFromFL->currentIndex()));
+            break;
+        case OptField::NumeralA:
+            taken = put(ui_->edNumeralA, PutNumeralA(state_, Utf8(ui_->edNumeralA->text())));
+            break;
+        case OptField::NumeralB:
+            taken = put(ui_->edNumeralB, PutNumeralB(state_, Utf8(ui_->edNumeralB->text())));
+            break;
+        case OptField::NumeralC:
+            taken = put(ui_->edNumeralC, PutNumeralC(state_, Utf8(ui_->edNumeralC->text())));
+            break;
+        case OptField::Anchor:
+            taken = put(ui_->edAnchor, PutAnchorFactor(state_, Utf8(ui_->edAnchor->text())));
+            break;
+        case OptField::Joint:
+            taken = put(ui_->edJoint, PutJointFactor(state_, Utf8(ui_->edJoint->text())));
+            break;
+        case OptField::Extra:
+            taken = put(ui_->edyocho, PutExtraFactor(state_, Utf8(ui_->edyocho->text())));
+            break;
+        case OptField::Gas:
+            ui_->edGas->setText(ToQString(PutBarName(state_, Utf8(ui_->edGas->text()))));
+            break;
+        case OptField::Memo:
+            PutEntryMemo(state_, Utf8(ui_->edMemo->text()));
+            break;
+        default:
+            return;
     }
     if (taken) FocusField(NextHeaderField(state_, field));
 }
@@ -466,40 +500,72 @@ void TOptCal::HeaderEnter(OptField field) {
 void TOptCal::FocusField(OptField field) {
     QWidget* to = nullptr;
     switch (field) {
-        case OptField::Name: to = ui_->edName; break;
-        case OptField::Multiplier: to = ui_->edMember; break;
-        case OptField::FromFloor: to = ui_->cbFromFL; break;
-        case OptField::ToFloor: to = ui_->cbToFL; break;
-        case OptField::NumeralA: to = ui_->edNumeralA; break;
-        case OptField::NumeralB: to = ui_->edNumeralB; break;
-        case OptField::NumeralC: to = ui_->edNumeralC; break;
-        case OptField::Anchor: to = ui_->edAnchor; break;
-        case OptField::Joint: to = ui_->edJoint; break;
-        case OptField::Extra: to = ui_->edyocho; break;
+        case OptField::Name:
+            to = ui_->edName;
+            break;
+        case OptField::Multiplier:
+            to = ui_->edMember;
+            break;
+        case OptField::FromFloor:
+            to = ui_->cbFromFL;
+            break;
+        case OptField::ToFloor:
+            to = ui_->cbToFL;
+            break;
+        case OptField::NumeralA:
+            to = ui_->edNumeralA;
+            break;
+        case OptField::NumeralB:
+            to = ui_->edNumeralB;
+            break;
+        case OptField::NumeralC:
+            to = ui_->edNumeralC;
+            break;
+        case OptField::Anchor:
+            to = ui_->edAnchor;
+            break;
+        case OptField::Joint:
+            to = ui_->edJoint;
+            break;
+        case OptField::Extra:
+            to = ui_->edyocho;
+            break;
         case OptField::Gas:
             ui_->edGas->setFocus();
             ui_->edGas->end(false);
             return;
-        case OptField::Memo: to = ui_->edMemo; break;
+        case OptField::Memo:
+            to = ui_->edMemo;
+            break;
         case OptField::ConcreteGrid:
             Grid(kConcreteGrid)->setFocus();
             OpenEditor(1, 1);
             return;
-        case OptField::ToListButton: to = ui_->bnToList; break;
+        case OptField::ToListButton:
+            to = ui_->bnToList;
+            break;
     }
     to->setFocus();
     if (auto* e = qobject_cast<QLineEdit*>(to)) e->selectAll();
 }
 
 void TOptCal::HeaderExit(OptField field) {
-    const auto item = [](QComboBox* box) { return box->currentText().isEmpty() ? -1 : box->findText(box->currentText()); };
+    const auto item = [](QComboBox* box) {
+        return box->currentText().isEmpty() ? -1 : box->findText(box->currentText());
+    };
     switch (field) {
-        case OptField::FromFloor: ui_->cbFromFL->setCurrentIndex(PutFromFloor(state_, item(ui_->cbFromFL))); break;
-        case OptField::ToFloor:
-            ui_->cbToFL->setCurrentIndex(PutToFloor(state_, item(ui_->cbToFL), ui_->cbFromFL->currentIndex()));
+        case OptField::FromFloor:
+            ui_->cbFromFL->setCurrentIndex(PutFromFloor(state_, item(ui_->cbFromFL)));
             break;
-        case OptField::Memo: PutEntryMemo(state_, Utf8(ui_->edMemo->text())); break;
-        default: ShowHeader();  // what was typed without Enter is not taken
+        case OptField::ToFloor:
+            ui_->cbToFL->setCurrentIndex(
+                PutToFloor(state_, item(ui_->cbToFL), ui_->cbFromFL->currentIndex()));
+            break;
+        case OptField::Memo:
+            PutEntryMemo(state_, Utf8(ui_->edMemo->text()));
+            break;
+        default:
+            ShowHeader();  // what was typed without Enter is not taken
     }
 }
 
@@ -553,15 +619,26 @@ bool TOptCal::EditorKey(int32_t g, QKeyEvent* event) {
     OptKey key = OptKey::Other;
     switch (event->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: key = OptKey::Enter; break;
-        case Qt::Key_Up: key = OptKey::Up; break;
-        case Qt::Key_Down: key = OptKey::Down; break;
-        case Qt::Key_Left: key = OptKey::Left; break;
-        case Qt::Key_Right: key = OptKey::Right; break;
+        case Qt::Key_Enter:
+            key = OptKey::Enter;
+            break;
+        case Qt::Key_Up:
+            key = OptKey::Up;
+            break;
+        case Qt::Key_Down:
+            key = OptKey::Down;
+            break;
+        case Qt::Key_Left:
+            key = OptKey::Left;
+            break;
+        case Qt::Key_Right:
+            key = OptKey::Right;
+            break;
         case Qt::Key_Delete:
             if (event->modifiers() & Qt::ShiftModifier) key = OptKey::ShiftDelete;
             break;
-        default: break;
+        default:
+            break;
     }
     if (key == OptKey::Other) return false;
     QLineEdit* editor = CellEditor(g);
@@ -619,7 +696,8 @@ bool TOptCal::eventFilter(QObject* watched, QEvent* event) {
                 }
                 if (watched == ui_->edBuiName) return;
                 if (const auto field = HeaderFieldOf(watched);
-                    field && (IsEnter(key->key()) || (*field == OptField::Memo && key->key() == Qt::Key_Tab))) {
+                    field &&
+                    (IsEnter(key->key()) || (*field == OptField::Memo && key->key() == Qt::Key_Tab))) {
                     HeaderEnter(*field);
                     taken = true;
                 }
@@ -649,7 +727,8 @@ void TOptCal::ChangeButtonClick(int32_t slot) {
     }
     QTableWidget* grid = Grid(GridOfEarthSlot(slot));
     lbxChgBuzai_->clear();
-    for (const std::string& name : EarthItemNames(state_.CurMemberType)) lbxChgBuzai_->addItem(ToQString(name));
+    for (const std::string& name : EarthItemNames(state_.CurMemberType))
+        lbxChgBuzai_->addItem(ToQString(name));
     const QPoint at = grid->mapTo(this, QPoint(21, 1));
     lbxChgBuzai_->setGeometry(at.x(), at.y(), std::max(grid->width() - 22, 80), grid->height() - 2);
     lbxChgBuzai_->setCurrentRow(0);
@@ -700,7 +779,8 @@ void TOptCal::PrintClick() {
         ReadOptionFiles(state_);
         const int32_t type = state_.CurMemberType;
         if (!state_.Entries.empty())
-            PrintPagesAtOnce({[this, type](Canvas& c) { PrintOptionFormulas(state_, c, type); }}, "計算式", *printer);
+            PrintPagesAtOnce({[this, type](Canvas& c) { PrintOptionFormulas(state_, c, type); }}, "計算式",
+                             *printer);
     }
     // The entry in work is the one on screen again: a new, empty entry.
     ShowNewEntry(state_);
@@ -776,7 +856,8 @@ void TOptCal::done(int result) {
     if (!closing_) {
         TakeGroupName();
         closing_ = true;
-        RunGuarded([this] { CloseOptCal(state_, zatsuNamesEdited_); }, "計算式データを保存できませんでした。");
+        RunGuarded([this] { CloseOptCal(state_, zatsuNamesEdited_); },
+                   "計算式データを保存できませんでした。");
     }
     QDialog::done(result);
 }

@@ -109,7 +109,7 @@ class TOptCal : public QDialog {
     QListWidget* lbxSlitType_ = nullptr;
     std::unique_ptr<OptSectionPage> sections_;
     OptCalState state_;
-    int32_t renameGroup_ = 0;       // ZatsuRenameGroup while edBuiName is shown
+    int32_t renameGroup_ = 0;        // ZatsuRenameGroup while edBuiName is shown
     bool zatsuNamesEdited_ = false;  // a rename button was pressed
     bool settingUp_ = true;          // grid clicks are ignored while the grids are set up
     bool closing_ = false;

@@ -32,15 +32,17 @@ constexpr const char* kFailed = "断面リストを処理できませんでし�
 bool Stairs(const OptCalState& s) { return s.CurMemberType == kStairType; }
 
 std::vector<const char*> SizeCaptions(const OptCalState& s) {
-    if (Stairs(s)) return {"A段S厚", "B踏面", "C蹴上", "D踊S厚", "階段数", "階段巾", "踊長主", "踊長配", "サ型面"};
+    if (Stairs(s))
+        return {"A段S厚", "B踏面", "C蹴上", "D踊S厚", "階段数", "階段巾", "踊長主", "踊長配", "サ型面"};
     return {"A", "B", "C", "D", "E", "全長"};
 }
 
 // The captions of the bar grid's rows: stairs with their two headings, or the parapet's rows.
 std::vector<const char*> BarCaptions(const OptCalState& s) {
     if (Stairs(s))
-        return {"1.上主筋", "1.下主筋", "2.稲妻筋", "3.段鼻筋", "4.段補強", "5.段受筋", "[踊り場]", "6.上主筋", "7.下主筋",
-                "8.上配力", "9.下配力", "[手摺部]", "1.外縦筋", "2.内縦筋", "3.外横筋", "4.内横筋", "5.端止筋"};
+        return {"1.上主筋", "1.下主筋", "2.稲妻筋", "3.段鼻筋", "4.段補強", "5.段受筋",
+                "[踊り場]", "6.上主筋", "7.下主筋", "8.上配力", "9.下配力", "[手摺部]",
+                "1.外縦筋", "2.内縦筋", "3.外横筋", "4.内横筋", "5.端止筋"};
     return {"1.外縦筋", "2.内縦筋", "3.縦補強", "4.外横筋", "5.内横筋", "6.横補強"};
 }
 
@@ -56,13 +58,20 @@ void SetCell(QTableWidget* grid, int row, int col, const std::string& text) {
 std::optional<SectionKey> SectionKeyOf(int key) {
     switch (key) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: return SectionKey::Enter;
-        case Qt::Key_Space: return SectionKey::Space;
-        case Qt::Key_Up: return SectionKey::Up;
-        case Qt::Key_Down: return SectionKey::Down;
-        case Qt::Key_Left: return SectionKey::Left;
-        case Qt::Key_Right: return SectionKey::Right;
-        default: return std::nullopt;
+        case Qt::Key_Enter:
+            return SectionKey::Enter;
+        case Qt::Key_Space:
+            return SectionKey::Space;
+        case Qt::Key_Up:
+            return SectionKey::Up;
+        case Qt::Key_Down:
+            return SectionKey::Down;
+        case Qt::Key_Left:
+            return SectionKey::Left;
+        case Qt::Key_Right:
+            return SectionKey::Right;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -85,7 +94,8 @@ OptSectionPage::OptSectionPage(TOptCal& window, OptCalState& state)
         [this](QEvent::Type type, Qt::MouseButton, QPoint at) {
             if (type == QEvent::MouseMove && HoverRailPicture(s_, at.x(), at.y())) picture1_->update();
         });
-    for (auto [holder, box] : {std::pair{ui.pbMice_ReBar1Holder, picture1_}, std::pair{ui.pbMice_ReBar2Holder, picture2_}}) {
+    for (auto [holder, box] :
+         {std::pair{ui.pbMice_ReBar1Holder, picture1_}, std::pair{ui.pbMice_ReBar2Holder, picture2_}}) {
         box->setMinimumSize(120, 80);
         box->setAutoFillBackground(true);
         QPalette white = box->palette();
@@ -100,7 +110,8 @@ OptSectionPage::OptSectionPage(TOptCal& window, OptCalState& state)
         g->setColumnHidden(0, true);
         g->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                            QAbstractItemView::SelectedClicked);
-        g->setMaximumHeight(g->horizontalHeader()->sizeHint().height() + g->verticalHeader()->defaultSectionSize() + 6);
+        g->setMaximumHeight(g->horizontalHeader()->sizeHint().height() +
+                            g->verticalHeader()->defaultSectionSize() + 6);
         g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         OnGridKeys(g, [this, g](int key, Qt::KeyboardModifiers) {
             bool taken = false;
@@ -108,7 +119,8 @@ OptSectionPage::OptSectionPage(TOptCal& window, OptCalState& state)
             return taken;
         });
     }
-    sizes2_->setHorizontalHeaderLabels({QString(), ToQString("A.手摺厚"), ToQString("B.手摺高"), ToQString(" 手摺長")});
+    sizes2_->setHorizontalHeaderLabels(
+        {QString(), ToQString("A.手摺厚"), ToQString("B.手摺高"), ToQString(" 手摺長")});
     bars_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     bars_->setHorizontalHeaderLabels(
         {QString(), ToQString("径(D)"), ToQString("本数"), ToQString("定着１"), ToQString("定着２")});
@@ -120,8 +132,10 @@ OptSectionPage::OptSectionPage(TOptCal& window, OptCalState& state)
     cbStepType_ = new QComboBox(bars_);
     cbStepType_->setObjectName(QStringLiteral("cbStepType"));
     QObject::connect(cbStepType_, &QComboBox::activated, &w_, [this](int item) { TemplateChosen(item); });
-    QObject::connect(bars_, &QTableWidget::cellClicked, &w_, [this](int row, int col) { ListCellClicked(row, col); });
-    QObject::connect(ui.bnToList, &QPushButton::clicked, &w_, [this] { RunGuarded([this] { ToListClick(); }, kFailed); });
+    QObject::connect(bars_, &QTableWidget::cellClicked, &w_,
+                     [this](int row, int col) { ListCellClicked(row, col); });
+    QObject::connect(ui.bnToList, &QPushButton::clicked, &w_,
+                     [this] { RunGuarded([this] { ToListClick(); }, kFailed); });
     QObject::connect(ui.bnToFormula, &QPushButton::clicked, &w_,
                      [this] { RunGuarded([this] { ToFormulaClick(); }, kFailed); });
     ui.bnToFormula->hide();
@@ -165,8 +179,8 @@ void OptSectionPage::ShowPage(bool open) {
     ui.pnBand3->setVisible(!open);
     ui.bnToList->setText(ToQString(open ? kCancelCaption : kToListCaption));
     ui.bnToFormula->setVisible(open);
-    for (QWidget* b : std::initializer_list<QWidget*>{ui.Button2, ui.btnErase, ui.btBack, ui.btFore, ui.btNext,
-                                                      ui.btnIni, ui.cbCopyOpt, ui.btREinput})
+    for (QWidget* b : std::initializer_list<QWidget*>{ui.Button2, ui.btnErase, ui.btBack, ui.btFore,
+                                                      ui.btNext, ui.btnIni, ui.cbCopyOpt, ui.btREinput})
         b->setEnabled(!open);
     if (!open) edStepList_->hide();
 }
@@ -200,7 +214,8 @@ void OptSectionPage::FillBars() {
     const auto captions = BarCaptions(s_);
     bars_->setRowCount(static_cast<int>(captions.size()) + 1);  // and the hidden last row
     for (int r = 0; r < bars_->rowCount(); ++r) {
-        SetCell(bars_, r, 0, r < static_cast<int>(captions.size()) ? captions[static_cast<std::size_t>(r)] : "");
+        SetCell(bars_, r, 0,
+                r < static_cast<int>(captions.size()) ? captions[static_cast<std::size_t>(r)] : "");
         const int32_t bar = BarRowOfGridRow(s_, r + 1);
         const SectionBarRow* row = bar > 0 ? SectionBar(s_, bar) : nullptr;
         SetCell(bars_, r, 1, row ? SectionDiameterText(s_, bar) : "");
@@ -215,8 +230,8 @@ void OptSectionPage::FillBars() {
 
 void OptSectionPage::Layout() {
     const int h = bars_->horizontalHeader()->height();
-    cbStepType_->setGeometry(bars_->frameWidth(), bars_->frameWidth(), std::max(bars_->verticalHeader()->width(), 1) +
-                                                                           bars_->columnWidth(0), h);
+    cbStepType_->setGeometry(bars_->frameWidth(), bars_->frameWidth(),
+                             std::max(bars_->verticalHeader()->width(), 1) + bars_->columnWidth(0), h);
 }
 
 bool OptSectionPage::SizeKey(QTableWidget* grid, int key) {
@@ -227,7 +242,8 @@ bool OptSectionPage::SizeKey(QTableWidget* grid, int key) {
         case Qt::Key_Enter: {
             const QTableWidgetItem* item = grid->item(0, col);
             const std::string text = item ? item->text().toUtf8().toStdString() : std::string();
-            if (const auto shown = EnterSectionSize(s_, text, second ? col + 9 : col)) SetCell(grid, 0, col, *shown);
+            if (const auto shown = EnterSectionSize(s_, text, second ? col + 9 : col))
+                SetCell(grid, 0, col, *shown);
             picture1_->update();
             if (col < last) {
                 grid->setCurrentCell(0, col + 1);
@@ -239,12 +255,18 @@ bool OptSectionPage::SizeKey(QTableWidget* grid, int key) {
             }
             return true;
         }
-        case Qt::Key_Left: grid->setCurrentCell(0, std::max(col - 1, 1)); return true;
-        case Qt::Key_Right: grid->setCurrentCell(0, std::min(col + 1, last)); return true;
+        case Qt::Key_Left:
+            grid->setCurrentCell(0, std::max(col - 1, 1));
+            return true;
+        case Qt::Key_Right:
+            grid->setCurrentCell(0, std::min(col + 1, last));
+            return true;
         case Qt::Key_Space:
         case Qt::Key_Up:
-        case Qt::Key_Down: return true;
-        default: return false;
+        case Qt::Key_Down:
+            return true;
+        default:
+            return false;
     }
 }
 

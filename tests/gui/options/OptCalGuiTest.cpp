@@ -1,0 +1,178 @@
+// The option formula window as the user meets it: opened from the main menu's 計算式, entries
+// typed through the focus path, kept when the window closes and found when it opens again.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "core/app/WorkDispatch.h"
+#include "core/base/Files.h"
+#include "core/calc/CalcOptRecords.h"
+#include "core/state/ProjectState.h"
+#include "gui/app/SecondMenu1.h"
+#include "gui/options/OptCal1.h"
+#include "support/ListFixtures.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+#include "support/gui/GuiInput.h"
+
+namespace tesk {
+namespace {
+
+class OptCalGui : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QApplication::processEvents();  // the menu's deferred New
+        std::filesystem::create_directories(AppState().WorkDir);
+        std::ofstream(AppState().WorkDir / "Bukken.tes") << "x";
+        std::ofstream(AppState().WorkDir / "Grid.tes") << "x";
+        AppState().ProjectName = "試験";
+        Building().FloorCount = 3;
+        for (int f = 1; f <= 3; ++f)
+            Building().FloorNames[static_cast<std::size_t>(f)] = std::to_string(f) + "F";
+        Defaults().ZatsuNames = {"雑１", "雑２", "雑３"};
+        const char* bars[] = {"", "D10", "D13", "D16"};
+        for (std::size_t i = 0; i < std::size(bars); ++i) Defaults().MxRangeData.DiaNames[i] = bars[i];
+    }
+
+    // Presses 計算式 and runs `use` on the window while it is open; false when none opened.
+    bool InWindow(const std::function<void(TOptCal&)>& use) {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* form = qobject_cast<TOptCal*>(w); form && form->isVisible()) {
+                    opened = true;
+                    EXPECT_TRUE(ShowActive(form));
+                    use(*form);
+                    form->reject();
+                }
+        });
+        menu.Button(WorkButton::Button4)->click();
+        return opened;
+    }
+
+    template <class W>
+    static W* Child(const TOptCal& form, const char* name) {
+        auto* w = form.findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
+    static std::string Cell(const QTableWidget* grid, int row, int col) {
+        return grid->item(row, col)->text().toStdString();
+    }
+    static void Enter(const char* text) {
+        TypeText(QString::fromUtf8(text));
+        TypeKey(Qt::Key_Return);
+    }
+
+    test::TempDir prog;
+    test::ScriptedMessages messages;
+    TSecondMenu menu{prog.Path()};
+};
+
+TEST_F(OptCalGui, TypedEntryIsKeptAndFoundWhenTheWindowOpensAgain) {
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        EXPECT_EQ(form.windowTitle().toStdString(), "計算式  (試験)");
+        EXPECT_EQ(Child<QLabel>(form, "lblSecShow")->text().toStdString(), "基礎");
+        EXPECT_EQ(FocusTarget(), Child<QLineEdit>(form, "edName"));
+        EXPECT_EQ(Text(Child<QLineEdit>(form, "edNumOpt")), "   1");
+        Enter("F1");  // the name registers the entry at once
+        EXPECT_EQ(Text(Child<QLineEdit>(form, "edFnum")).find('1') != std::string::npos, true);
+        EXPECT_EQ(FocusTarget(), Child<QLineEdit>(form, "edMember"));
+        Enter("2");
+        // The floors, A to C, 定 継 余 圧 and the memo keep what they show.
+        for (int i = 0; i < 10; ++i) TypeKey(Qt::Key_Return);
+        // After the memo the concrete grid's editor opens on row 1, column 1.
+        QLineEdit* editor = form.CellEditor(1);
+        ASSERT_EQ(FocusTarget(), editor);
+        Enter("");       // type: the floor's concrete
+        Enter("1.5*2");  // quantity
+        Enter("3");      // multiplier
+        QTableWidget* concrete = form.Grid(1);
+        EXPECT_EQ(Cell(concrete, 0, 1), "*");
+        EXPECT_EQ(Cell(concrete, 0, 2), "1.5*2");
+        EXPECT_EQ(Cell(concrete, 0, 3), "3");
+        // 1.5 * 2 = 3 m3 a piece, times 3 pieces.
+        EXPECT_EQ(Cell(concrete, 0, 4), "9.000");
+        EXPECT_EQ(FocusTarget(), editor);  // on to row 2
+    }));
+    // Saved when the window closed: one footing entry.
+    const auto counts = ReadOptCounts(*ReadIfPresent(AppState().WorkDir, kOptCountFile));
+    EXPECT_EQ(counts[0], 1);
+    const auto entries = ReadOptEntries(*ReadIfPresent(AppState().WorkDir, OptionFileOf(1)), 1);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Name.Text(), "F1");
+    EXPECT_EQ(entries[0].Multiplier, 2);
+
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        // A new entry after the one saved; F1 goes back to it.
+        EXPECT_EQ(Text(Child<QLineEdit>(form, "edNumOpt")), "   2");
+        TypeKey(Qt::Key_F1);
+        EXPECT_EQ(Text(Child<QLineEdit>(form, "edNumOpt")), "   1");
+        EXPECT_EQ(Text(Child<QLineEdit>(form, "edName")), "F1");
+        EXPECT_EQ(Cell(form.Grid(1), 0, 2), "1.5*2");
+        EXPECT_EQ(Cell(form.Grid(1), 0, 4), "9.000");
+        // F2 on the last entry stays.
+        TypeKey(Qt::Key_F2);
+        EXPECT_EQ(messages.LastText(), "これ以上は登録されていません");
+        EXPECT_EQ(Text(Child<QLineEdit>(form, "edNumOpt")), "   1");
+    }));
+}
+
+TEST_F(OptCalGui, CtrlTabInAFieldShowsTheNextMemberType) {
+    AppState().LastMemberType = 0;
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        TypeKey(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(Child<QLabel>(form, "lblSecShow")->text().toStdString(), "基礎柱");
+        EXPECT_EQ(form.State().CurMemberType, 2);
+    }));
+    // Closed on 基礎柱 (2): stored as it is, and opened on it again.
+    EXPECT_EQ(AppState().LastMemberType, 2);
+}
+
+TEST_F(OptCalGui, F1InTheConcreteEditorShowsTheMemoColumn) {
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        QTableWidget* concrete = form.Grid(1);
+        ClickCellAsUser(concrete, 0, 2);
+        ASSERT_EQ(FocusTarget(), form.CellEditor(1));
+        const int result = concrete->columnWidth(4);
+        EXPECT_GT(result, 0);
+        EXPECT_EQ(concrete->columnWidth(5), 0);
+        TypeKey(Qt::Key_F1);
+        EXPECT_EQ(concrete->columnWidth(5), result);
+        EXPECT_EQ(concrete->columnWidth(4), 0);
+        EXPECT_EQ(Child<QPushButton>(form, "btConMemo")->text().toStdString(), "Rt");
+    }));
+}
+
+// The function keys store and move between entries also while the section page is open.
+TEST_F(OptCalGui, FunctionKeysWorkWhileTheSectionPageIsOpen) {
+    AppState().LastMemberType = 7;  // the list kind of 壁 opens 階段
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        EXPECT_EQ(Child<QLabel>(form, "lblSecShow")->text().toStdString(), "階段");
+        Enter("S1");
+        auto* toList = Child<QPushButton>(form, "bnToList");
+        ASSERT_TRUE(toList->isEnabled());
+        ClickAt(toList, toList->rect().center());
+        ASSERT_EQ(toList->text().toStdString(), "キャンセル");
+        ASSERT_NE(FocusTarget(), Child<QLineEdit>(form, "edName"));
+        TypeKey(Qt::Key_F7);
+        EXPECT_EQ(Text(Child<QLineEdit>(form, "edNumOpt")), "   2");
+        TypeKey(Qt::Key_F1);
+        EXPECT_EQ(Text(Child<QLineEdit>(form, "edNumOpt")), "   1");
+        EXPECT_EQ(Text(Child<QLineEdit>(form, "edName")), "S1");
+    }));
+}
+
+}  // namespace
+}  // namespace tesk
