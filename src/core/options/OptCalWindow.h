@@ -66,14 +66,12 @@ OptField NextHeaderField(OptCalState& s, OptField field);
 std::string ToggleMemo(OptCalState& s, int32_t grid);
 
 // The earthwork item `item` (1..19) for the open slot: Refused ("指定不可", the list stays),
-// Chosen, or SlitList (items 11 and 12: the slit types open next). The slot's header text
-// follows in `header`.
+// Chosen, or SlitList (items 11 and 12: the slit types open next). The slot's grid takes the
+// item in its title cell.
 enum class EarthChoice : uint8_t { Refused, Chosen, SlitList };
 EarthChoice ChooseEarthItem(OptCalState& s, int32_t item);
 // The slit type `name` for the open slot.
 void ChooseSlitType(OptCalState& s, std::string_view name);
-// The title cell of the earthwork grid of slot `slot` from the working entry.
-std::string EarthSlotTitle(const OptCalState& s, int32_t slot);
 
 // The strips of the concrete and formwork types: "*.仕様通り" then "n.name" up to the first
 // empty name, at most 100; and the first visible column after "←" or "→".

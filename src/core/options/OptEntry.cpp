@@ -18,19 +18,7 @@ constexpr std::size_t kHeaderFieldWidth = 3;
 
 std::size_t At(int32_t i) { return static_cast<std::size_t>(i); }
 
-bool HasSection(const OptEntryRecord& e) { return e.SectionKind >= 1 && e.SectionKind <= 3; }
-
-int32_t& PositionOf(OptCalState& s, int32_t kind) {
-    if (kind == 1) return s.StairIndex;
-    if (kind == 2) return s.ParapetIndex;
-    return s.BalconyIndex;
-}
-
-std::size_t ListSize(const OptCalState& s, int32_t kind) {
-    if (kind == 1) return s.StairSections.size();
-    if (kind == 2) return s.ParapetSections.size();
-    return s.BalconySections.size();
-}
+bool HasSection(const OptEntryRecord& e) { return IsSectionKind(e.SectionKind); }
 
 // The working record of `kind` into its list at `pos` (appended past the end); its index.
 int32_t StoreSection(OptCalState& s, int32_t kind, int32_t pos) {
@@ -51,21 +39,6 @@ void LoadSection(OptCalState& s, int32_t kind, int32_t pos) {
     if (kind == 1) s.WorkStair = s.StairSections[At(pos)];
     if (kind == 2) s.WorkParapet = s.ParapetSections[At(pos)];
     if (kind == 3) s.WorkBalcony = s.BalconySections[At(pos)];
-}
-
-void ClearSection(OptCalState& s, int32_t kind) {
-    if (kind == 1) s.WorkStair = {};
-    if (kind == 2) s.WorkParapet = {};
-    if (kind == 3) s.WorkBalcony = {};
-}
-
-void RemoveSection(OptCalState& s, int32_t kind, int32_t pos) {
-    const auto remove = [pos](auto& list) {
-        if (pos >= 0 && At(pos) < list.size()) list.erase(list.begin() + pos);
-    };
-    if (kind == 1) remove(s.StairSections);
-    if (kind == 2) remove(s.ParapetSections);
-    if (kind == 3) remove(s.BalconySections);
 }
 
 int32_t& CountOf(OptCalState& s) { return s.EntryCounts.at(At(s.CurMemberType - 1)); }
@@ -127,10 +100,41 @@ void ShowRow(OptCalState& s, int32_t r) {
 
 }  // namespace
 
+bool IsSectionKind(int32_t kind) { return kind >= 1 && kind <= 3; }
+
+int32_t& SectionPosition(OptCalState& s, int32_t kind) {
+    if (kind == 1) return s.StairIndex;
+    if (kind == 2) return s.ParapetIndex;
+    return s.BalconyIndex;
+}
+
+int32_t SectionCount(const OptCalState& s, int32_t kind) {
+    const std::size_t n = kind == 1   ? s.StairSections.size()
+                          : kind == 2 ? s.ParapetSections.size()
+                          : kind == 3 ? s.BalconySections.size()
+                                      : 0;
+    return static_cast<int32_t>(n);
+}
+
+void ClearWorkSection(OptCalState& s, int32_t kind) {
+    if (kind == 1) s.WorkStair = {};
+    if (kind == 2) s.WorkParapet = {};
+    if (kind == 3) s.WorkBalcony = {};
+}
+
+void RemoveSectionRecord(OptCalState& s, int32_t kind, int32_t at) {
+    const auto remove = [at](auto& list) {
+        if (at >= 0 && At(at) < list.size()) list.erase(list.begin() + at);
+    };
+    if (kind == 1) remove(s.StairSections);
+    if (kind == 2) remove(s.ParapetSections);
+    if (kind == 3) remove(s.BalconySections);
+}
+
 void PutWorkEntry(OptCalState& s) {
     OptEntryRecord& e = s.WorkEntry;
     if (HasSection(e)) {
-        int32_t& pos = PositionOf(s, e.SectionKind);
+        int32_t& pos = SectionPosition(s, e.SectionKind);
         // A kind without a position of its own (a link lost in a copy) stores no record, so
         // that no other entry's record is overwritten.
         if (pos >= 0 && pos < kNoSection) {
@@ -151,8 +155,9 @@ void GetWorkEntry(OptCalState& s) {
     if (s.EntryIndex < 0 || At(s.EntryIndex) >= s.Entries.size()) return;
     const OptEntryRecord& e = s.Entries[At(s.EntryIndex)];
     if (HasSection(e)) {
-        int32_t& pos = PositionOf(s, e.SectionKind);
-        if (e.SectionIndex >= 0 && At(e.SectionIndex) < ListSize(s, e.SectionKind)) {
+        int32_t& pos = SectionPosition(s, e.SectionKind);
+        if (e.SectionIndex >= 0 &&
+            At(e.SectionIndex) < static_cast<std::size_t>(SectionCount(s, e.SectionKind))) {
             LoadSection(s, e.SectionKind, e.SectionIndex);
             pos = e.SectionIndex;
         } else {
@@ -164,7 +169,7 @@ void GetWorkEntry(OptCalState& s) {
 
 void ClearWorkRows(OptCalState& s) {
     OptEntryRecord& e = s.WorkEntry;
-    if (e.SectionIndex < kNoSection && !s.QuietClear) ClearSection(s, e.SectionKind);
+    if (e.SectionIndex < kNoSection && !s.QuietClear) ClearWorkSection(s, e.SectionKind);
     e.Concrete = {};
     e.Formwork = {};
     e.Rebar = {};
@@ -386,7 +391,7 @@ void DeleteShownEntry(OptCalState& s) {
             if (e.SectionKind == gone.SectionKind && e.SectionIndex > gone.SectionIndex &&
                 e.SectionIndex < kNoSection)
                 --e.SectionIndex;
-        RemoveSection(s, gone.SectionKind, gone.SectionIndex);
+        RemoveSectionRecord(s, gone.SectionKind, gone.SectionIndex);
     }
     s.WorkEntry = gone;
     ClearWorkRows(s);

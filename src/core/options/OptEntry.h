@@ -19,6 +19,14 @@ inline constexpr const char* kOptNothingToErase = "抹消データがありま�
 inline constexpr const char* kOptAskInitialize = "値を初期化します";  // after the name
 inline constexpr const char* kOptAskErase = " を抹消します";          // after the name
 
+// Section kinds 1 stairs, 2 parapets, 3 balconies: the current position in the kind's list, its
+// count (0 for another kind), the working record cleared, record `at` removed.
+bool IsSectionKind(int32_t kind);
+int32_t& SectionPosition(OptCalState& s, int32_t kind);
+int32_t SectionCount(const OptCalState& s, int32_t kind);
+void ClearWorkSection(OptCalState& s, int32_t kind);
+void RemoveSectionRecord(OptCalState& s, int32_t kind, int32_t at);
+
 // Stores the working entry (and the working section record of its kind) into the lists.
 void PutWorkEntry(OptCalState& s);
 // Loads entry EntryIndex with its section record; nothing when the index lies past the list.

@@ -10,23 +10,30 @@
 
 namespace tesk {
 
-void ReadListShiyo(ListMenu& m, const std::filesystem::path& progDir) {
-    m.ConcreteNames = {};
-    m.SpecSymbols = {};
+bool ReadConcreteTypeNames(const std::filesystem::path& dir,
+                           std::array<std::string, kConcreteTypeCount>& names) {
+    names = {};
     try {
-        if (auto bytes = ReadIfPresent(m.Dir, kShiyoTypeFile)) {
+        if (auto bytes = ReadIfPresent(dir, kShiyoTypeFile)) {
             // A short file holds the first names only; the rest reads as zero bytes.
             bytes->resize(std::max(bytes->size(), ShiyoTypeRecord::Size), '\0');
             ShiyoTypeRecord types;
             RecordReader in(*bytes);
             types.Read(in);
-            std::copy(types.ConcreteNames.begin(), types.ConcreteNames.end(), m.ConcreteNames.begin());
+            names = types.ConcreteNames;
         }
+        return true;
     } catch (const RecordError&) {
         Messages().Error(std::string(kShiyoBrokenMessage) + "\r\n" + kShiyoTypeFile);
     } catch (const FileError& e) {
         ShowFileError(e);
     }
+    return false;
+}
+
+void ReadListShiyo(ListMenu& m, const std::filesystem::path& progDir) {
+    m.SpecSymbols = {};
+    ReadConcreteTypeNames(m.Dir, m.ConcreteNames);
     try {
         auto bytes = ReadIfPresent(m.Dir, kShiyoKikakuFile);
         if (!bytes) bytes = ReadIfPresent(progDir, kShiyoKikakuFile);
