@@ -309,8 +309,8 @@ void TOptCal::ShowGrids() {
         const OptGridCells& cells = state_.Grid(g);
         for (int c = 1; c < cells.ColCount(); ++c) {
             for (int r = 1; r < cells.RowCount(); ++r) SetIfChanged(grid->item(r - 1, c), cells.Cell(c, r));
-            if (const int32_t slot = EarthSlotOfGrid(g); slot > 0 && c == 1)
-                grid->horizontalHeaderItem(1)->setText(ToQString(EarthSlotTitle(state_, slot)));
+            if (EarthSlotOfGrid(g) > 0 && c == 1)
+                grid->horizontalHeaderItem(1)->setText(ToQString(cells.Cell(1, 0)));
         }
     }
 }

@@ -136,8 +136,11 @@ TEST_F(OptCalGui, CtrlTabInAFieldShowsTheNextMemberType) {
         EXPECT_EQ(Child<QLabel>(form, "lblSecShow")->text().toStdString(), "基礎柱");
         EXPECT_EQ(form.State().CurMemberType, 2);
     }));
-    // Closed on 基礎柱 (2): stored as it is, and opened on it again.
-    EXPECT_EQ(AppState().LastMemberType, 2);
+    // Closed on 基礎柱: the member-list window's kind 7 is stored, which opens 基礎柱 again.
+    EXPECT_EQ(AppState().LastMemberType, 7);
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        EXPECT_EQ(Child<QLabel>(form, "lblSecShow")->text().toStdString(), "基礎柱");
+    }));
 }
 
 TEST_F(OptCalGui, F1InTheConcreteEditorShowsTheMemoColumn) {
@@ -157,8 +160,10 @@ TEST_F(OptCalGui, F1InTheConcreteEditorShowsTheMemoColumn) {
 
 // The function keys store and move between entries also while the section page is open.
 TEST_F(OptCalGui, FunctionKeysWorkWhileTheSectionPageIsOpen) {
-    AppState().LastMemberType = 7;  // the list kind of 壁 opens 階段
     ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        auto* stairs = Child<QPushButton>(form, "btSTR");
+        ClickAt(stairs, stairs->rect().center());
+        ClickAt(Child<QLineEdit>(form, "edName"), QPoint(5, 5));
         EXPECT_EQ(Child<QLabel>(form, "lblSecShow")->text().toStdString(), "階段");
         Enter("S1");
         auto* toList = Child<QPushButton>(form, "bnToList");
