@@ -117,6 +117,8 @@ TOptCal::TOptCal(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TO
                          ui_->edAnchor, ui_->edJoint, ui_->edyocho, ui_->edGas})
         e->setAttribute(Qt::WA_InputMethodEnabled, false);
     ui_->edMemo->setAttribute(Qt::WA_InputMethodEnabled, true);
+    ui_->cbCopyOpt->setMinimumContentsLength(14);
+    ui_->ComboBox1->setMinimumContentsLength(16);
     ui_->cbCopyOpt->setEditText(ToQString("同部位間コピー"));
     ui_->ComboBox1->setEditText(ToQString(kCopySourcePrompt));
 
@@ -146,6 +148,8 @@ void TOptCal::SetUpGrids() {
         grid->setHorizontalHeaderLabels(Captions(g));
         grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         grid->horizontalHeader()->setHighlightSections(false);
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->setSelectionMode(QAbstractItemView::NoSelection);
         grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
         for (int r = 0; r < grid->rowCount(); ++r)
             for (int c = 0; c < grid->columnCount(); ++c) {
@@ -713,6 +717,10 @@ bool TOptCal::eventFilter(QObject* watched, QEvent* event) {
         if (watched == ui_->edBuiName) TakeGroupName();
         if (const auto field = HeaderFieldOf(watched); field && !settingUp_)
             RunGuarded([this, f = *field] { HeaderExit(f); }, kFailed);
+    } else if (event->type() == QEvent::Resize) {
+        // The columns share what the grid shows once its size is known.
+        for (QTableWidget* grid : grids_)
+            if (watched == grid->viewport()) LayoutColumns();
     } else if (event->type() == QEvent::FocusIn) {
         if (watched == ui_->cbCopyOpt) RunGuarded([this] { CopyBoxFocus(); }, kFailed);
         if (watched == ui_->ComboBox1) CopySourceFocus();
