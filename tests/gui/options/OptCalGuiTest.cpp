@@ -17,12 +17,16 @@
 #include "core/app/WorkDispatch.h"
 #include "core/base/Files.h"
 #include "core/calc/CalcOptRecords.h"
+#include "core/options/OptCal1.h"
 #include "core/state/ProjectState.h"
 #include "gui/app/SecondMenu1.h"
+#include "gui/base/PagePrinter.h"
 #include "gui/options/OptCal1.h"
 #include "support/ListFixtures.h"
+#include "support/PdfText.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/gui/DocumentsFolder.h"
 #include "support/gui/GuiInput.h"
 
 namespace tesk {
@@ -177,6 +181,48 @@ TEST_F(OptCalGui, FunctionKeysWorkWhileTheSectionPageIsOpen) {
         EXPECT_EQ(Text(Child<QLineEdit>(form, "edNumOpt")), "   1");
         EXPECT_EQ(Text(Child<QLineEdit>(form, "edName")), "S1");
     }));
+}
+
+// 印刷 without a printer: every entry of the type goes into a new PDF of the project's folder.
+TEST_F(OptCalGui, PrintPutsTheTypesEntriesIntoAPdf) {
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        Enter("F1");
+        Enter("2");
+        for (int i = 0; i < 10; ++i) TypeKey(Qt::Key_Return);
+        Enter("");
+        Enter("1.5*2");
+        Enter("3");  // a row prints with its multiplier
+        auto* print = Child<QPushButton>(form, "Button1");
+        ClickAt(print, print->rect().center());
+        // The entry in work is a new one again, after the one printed.
+        EXPECT_EQ(Text(Child<QLineEdit>(form, "edNumOpt")), "   2");
+    }));
+    const auto pdf = PrintFolder() / "計算式.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    EXPECT_EQ(messages.LastText(), PdfFallbackText(pdf));
+    const std::string text = test::PdfText(pdf);
+    EXPECT_NE(text.find("F1"), std::string::npos) << text;
+    EXPECT_NE(text.find("1.5*2"), std::string::npos) << text;
+    EXPECT_NE(text.find("9.000"), std::string::npos) << text;  // 1.5 * 2 * 3
+}
+
+// A group renamed on its button; the window asks at its close whether the shared copy takes it.
+TEST_F(OptCalGui, RenamedGroupIsSavedAlsoAsTheSharedNames) {
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        auto* rename = Child<QPushButton>(form, "BitBtn1");
+        ClickAt(rename, rename->rect().center());
+        auto* edit = Child<QLineEdit>(form, "edBuiName");
+        ASSERT_EQ(FocusTarget(), edit);
+        EXPECT_EQ(Text(edit), "雑１");
+        Enter("パラペット");
+        EXPECT_FALSE(edit->isVisible());
+        EXPECT_EQ(Child<QPushButton>(form, "btZ1")->text().toStdString(), "パラペット");
+        messages.Answer({MsgResult::Yes});
+    }));
+    EXPECT_EQ(Defaults().ZatsuNames[0], "パラペット");
+    EXPECT_EQ(messages.LastText(), kZatsuShareQuestion);
+    EXPECT_TRUE(std::filesystem::exists(AppState().WorkDir / "ZatsuName.tes"));
+    EXPECT_TRUE(std::filesystem::exists(prog.Path() / "ZatsuName.tes"));
 }
 
 }  // namespace
