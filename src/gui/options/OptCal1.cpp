@@ -699,6 +699,18 @@ bool TOptCal::eventFilter(QObject* watched, QEvent* event) {
                     if (watched == Grid(g)) taken = GridKey(g, key);
                 }
                 if (watched == ui_->edBuiName) return;
+                // Enter presses the button that has the focus, as Space does; Escape does not
+                // close the window.
+                if (auto* button = qobject_cast<QPushButton*>(watched); button && IsEnter(key->key())) {
+                    button->click();
+                    taken = true;
+                    return;
+                }
+                if (key->key() == Qt::Key_Escape && watched->isWidgetType() &&
+                    static_cast<QWidget*>(watched)->window() == this) {
+                    taken = true;
+                    return;
+                }
                 if (const auto field = HeaderFieldOf(watched);
                     field &&
                     (IsEnter(key->key()) || (*field == OptField::Memo && key->key() == Qt::Key_Tab))) {

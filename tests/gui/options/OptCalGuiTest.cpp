@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -109,6 +110,9 @@ TEST_F(OptCalGui, TypedEntryIsKeptAndFoundWhenTheWindowOpensAgain) {
         // 1.5 * 2 = 3 m3 a piece, times 3 pieces.
         EXPECT_EQ(Cell(concrete, 0, 4), "9.000");
         EXPECT_EQ(FocusTarget(), editor);  // on to row 2
+        // Escape leaves the window open.
+        TypeKey(Qt::Key_Escape);
+        EXPECT_TRUE(form.isVisible());
     }));
     // Saved when the window closed: one footing entry.
     const auto counts = ReadOptCounts(*ReadIfPresent(AppState().WorkDir, kOptCountFile));
@@ -223,6 +227,59 @@ TEST_F(OptCalGui, RenamedGroupIsSavedAlsoAsTheSharedNames) {
     EXPECT_EQ(messages.LastText(), kZatsuShareQuestion);
     EXPECT_TRUE(std::filesystem::exists(AppState().WorkDir / "ZatsuName.tes"));
     EXPECT_TRUE(std::filesystem::exists(prog.Path() / "ZatsuName.tes"));
+}
+
+// A name typed and left with the mouse is not taken; Enter takes it.
+TEST_F(OptCalGui, LeavingTheNameWithoutEnterRestoresIt) {
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        auto* name = Child<QLineEdit>(form, "edName");
+        TypeText("X9");
+        ClickAt(Child<QLineEdit>(form, "edMemo"), QPoint(5, 5));
+        EXPECT_EQ(Text(name), "");
+        EXPECT_EQ(form.State().EntryCounts[0], 0);
+        ClickAt(name, QPoint(5, 5));
+        Enter("X9");
+        EXPECT_EQ(Text(name), "X9");
+        EXPECT_EQ(form.State().EntryCounts[0], 1);
+    }));
+}
+
+// The earthwork item list: a slit length is refused outside walls; another item retitles the grid.
+TEST_F(OptCalGui, EarthworkItemChoiceRetitlesTheGrid) {
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        auto* change = Child<QPushButton>(form, "btChgN");
+        ClickAt(change, change->rect().center());
+        auto* items = Child<QListWidget>(form, "lbxChgBuzai");
+        ASSERT_TRUE(items->isVisible());
+        ASSERT_EQ(items->count(), 19);
+        EXPECT_EQ(items->item(10)->text().toStdString(), "***指定不可");
+        ClickAt(items->viewport(), items->visualItemRect(items->item(10)).center());
+        EXPECT_EQ(messages.LastText(), "指定不可");
+        EXPECT_TRUE(items->isVisible());
+        ClickAt(items->viewport(), items->visualItemRect(items->item(2)).center());  // 残土
+        EXPECT_FALSE(items->isVisible());
+        EXPECT_EQ(form.Grid(4)->horizontalHeaderItem(1)->text().toStdString(), "残土計算式");
+        // A change button while the list is open only closes it.
+        ClickAt(change, change->rect().center());
+        ASSERT_TRUE(items->isVisible());
+        ClickAt(change, change->rect().center());
+        EXPECT_FALSE(items->isVisible());
+        EXPECT_EQ(form.Grid(4)->horizontalHeaderItem(1)->text().toStdString(), "残土計算式");
+    }));
+}
+
+// Ctrl+Tab in a cell editor switches the type as in the header fields; 雑３ goes back to 基礎.
+TEST_F(OptCalGui, CtrlTabInACellEditorSwitchesTheType) {
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        auto* last = Child<QPushButton>(form, "btZ3");
+        ClickAt(last, last->rect().center());
+        ASSERT_EQ(form.State().CurMemberType, 11);
+        ClickCellAsUser(form.Grid(1), 0, 2);
+        ASSERT_EQ(FocusTarget(), form.CellEditor(1));
+        TypeKey(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(form.State().CurMemberType, 1);
+        EXPECT_EQ(Child<QLabel>(form, "lblSecShow")->text().toStdString(), "基礎");
+    }));
 }
 
 }  // namespace
