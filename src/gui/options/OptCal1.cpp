@@ -108,6 +108,12 @@ TOptCal::TOptCal(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TO
     aqua.setColor(QPalette::Base, QColor(0x00, 0xFF, 0xFF));
     ui_->edBuiName->setPalette(aqua);
 
+    headerFields_ = {{ui_->edName, OptField::Name},         {ui_->edMember, OptField::Multiplier},
+                     {ui_->cbFromFL, OptField::FromFloor},  {ui_->cbToFL, OptField::ToFloor},
+                     {ui_->edNumeralA, OptField::NumeralA}, {ui_->edNumeralB, OptField::NumeralB},
+                     {ui_->edNumeralC, OptField::NumeralC}, {ui_->edAnchor, OptField::Anchor},
+                     {ui_->edJoint, OptField::Joint},       {ui_->edyocho, OptField::Extra},
+                     {ui_->edGas, OptField::Gas},           {ui_->edMemo, OptField::Memo}};
     SetUpGrids();
     sections_ = std::make_unique<OptSectionPage>(*this, state_);
     SetUpHandlers();
@@ -430,16 +436,8 @@ void TOptCal::EntryMove(bool (*step)(OptCalState&)) {
         kFailed);
 }
 
-// The header fields in Enter order, with their controls.
 std::optional<OptField> TOptCal::HeaderFieldOf(const QObject* watched) const {
-    const std::pair<QWidget*, OptField> fields[] = {
-        {ui_->edName, OptField::Name},         {ui_->edMember, OptField::Multiplier},
-        {ui_->cbFromFL, OptField::FromFloor},  {ui_->cbToFL, OptField::ToFloor},
-        {ui_->edNumeralA, OptField::NumeralA}, {ui_->edNumeralB, OptField::NumeralB},
-        {ui_->edNumeralC, OptField::NumeralC}, {ui_->edAnchor, OptField::Anchor},
-        {ui_->edJoint, OptField::Joint},       {ui_->edyocho, OptField::Extra},
-        {ui_->edGas, OptField::Gas},           {ui_->edMemo, OptField::Memo}};
-    for (const auto& [w, field] : fields)
+    for (const auto& [w, field] : headerFields_)
         if (watched == w ||
             (watched->isWidgetType() && w->isAncestorOf(static_cast<const QWidget*>(watched))))
             return field;
@@ -452,9 +450,6 @@ void TOptCal::HeaderEnter(OptField field) {
         e->setText(ToQString(*shown));
         return true;
     };
-    const auto item = [](QComboBox* box) {
-        return box->currentText().isEmpty() ? -1 : box->findText(box->currentText());
-    };
     bool taken = true;
     switch (field) {
         case OptField::Name:
@@ -465,11 +460,8 @@ void TOptCal::HeaderEnter(OptField field) {
             taken = put(ui_->edMember, PutMultiplier(state_, Utf8(ui_->edMember->text())));
             break;
         case OptField::FromFloor:
-            ui_->cbFromFL->setCurrentIndex(PutFromFloor(state_, item(ui_->cbFromFL)));
-            break;
         case OptField::ToFloor:
-            ui_->cbToFL->setCurrentIndex(
-                PutToFloor(state_, item(ui_->cbToFL), ui_->cbFromFL->currentIndex()));
+            CommitFloor(field);
             break;
         case OptField::NumeralA:
             taken = put(ui_->edNumeralA, PutNumeralA(state_, Utf8(ui_->edNumeralA->text())));
@@ -502,68 +494,43 @@ void TOptCal::HeaderEnter(OptField field) {
 }
 
 void TOptCal::FocusField(OptField field) {
-    QWidget* to = nullptr;
     switch (field) {
-        case OptField::Name:
-            to = ui_->edName;
-            break;
-        case OptField::Multiplier:
-            to = ui_->edMember;
-            break;
-        case OptField::FromFloor:
-            to = ui_->cbFromFL;
-            break;
-        case OptField::ToFloor:
-            to = ui_->cbToFL;
-            break;
-        case OptField::NumeralA:
-            to = ui_->edNumeralA;
-            break;
-        case OptField::NumeralB:
-            to = ui_->edNumeralB;
-            break;
-        case OptField::NumeralC:
-            to = ui_->edNumeralC;
-            break;
-        case OptField::Anchor:
-            to = ui_->edAnchor;
-            break;
-        case OptField::Joint:
-            to = ui_->edJoint;
-            break;
-        case OptField::Extra:
-            to = ui_->edyocho;
-            break;
         case OptField::Gas:
             ui_->edGas->setFocus();
             ui_->edGas->end(false);
             return;
-        case OptField::Memo:
-            to = ui_->edMemo;
-            break;
         case OptField::ConcreteGrid:
             Grid(kConcreteGrid)->setFocus();
             OpenEditor(1, 1);
             return;
         case OptField::ToListButton:
-            to = ui_->bnToList;
+            ui_->bnToList->setFocus();
+            return;
+        default:
             break;
     }
-    to->setFocus();
-    if (auto* e = qobject_cast<QLineEdit*>(to)) e->selectAll();
+    for (const auto& [w, f] : headerFields_)
+        if (f == field) {
+            w->setFocus();
+            if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+        }
 }
 
-void TOptCal::HeaderExit(OptField field) {
+void TOptCal::CommitFloor(OptField field) {
     const auto item = [](QComboBox* box) {
         return box->currentText().isEmpty() ? -1 : box->findText(box->currentText());
     };
+    if (field == OptField::FromFloor)
+        ui_->cbFromFL->setCurrentIndex(PutFromFloor(state_, item(ui_->cbFromFL)));
+    else
+        ui_->cbToFL->setCurrentIndex(PutToFloor(state_, item(ui_->cbToFL), ui_->cbFromFL->currentIndex()));
+}
+
+void TOptCal::HeaderExit(OptField field) {
     switch (field) {
         case OptField::FromFloor:
-            ui_->cbFromFL->setCurrentIndex(PutFromFloor(state_, item(ui_->cbFromFL)));
-            break;
         case OptField::ToFloor:
-            ui_->cbToFL->setCurrentIndex(
-                PutToFloor(state_, item(ui_->cbToFL), ui_->cbFromFL->currentIndex()));
+            CommitFloor(field);
             break;
         case OptField::Memo:
             PutEntryMemo(state_, Utf8(ui_->edMemo->text()));

@@ -8,6 +8,8 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/options/OptCalSub.h"
 #include "core/options/OptCalWindow.h"
@@ -71,6 +73,7 @@ class TOptCal : public QDialog {
     void EntryMove(bool (*step)(OptCalState&));
     void HeaderEnter(OptField field);
     void FocusField(OptField field);
+    void CommitFloor(OptField field);
     std::optional<OptField> HeaderFieldOf(const QObject* watched) const;
     void HeaderExit(OptField field);
 
@@ -101,6 +104,7 @@ class TOptCal : public QDialog {
     std::array<QLineEdit*, kOptGrids> editors_{};
     std::array<QPushButton*, kOptMemberTypes> typeButtons_{};
     std::array<QLineEdit*, kOptMemberTypes> countFields_{};
+    std::vector<std::pair<QWidget*, OptField>> headerFields_;  // in Enter order
     std::array<QPushButton*, 3> memoButtons_{};
     std::array<QPushButton*, 10> changeButtons_{};
     std::array<int32_t, 2> stripFirst_{1, 1};  // first shown column of the concrete, formwork strip
