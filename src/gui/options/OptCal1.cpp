@@ -700,7 +700,8 @@ bool TOptCal::eventFilter(QObject* watched, QEvent* event) {
         // The columns share what the grid shows once its size is known.
         for (QTableWidget* grid : grids_)
             if (watched == grid->viewport()) LayoutColumns();
-    } else if (event->type() == QEvent::FocusIn) {
+    } else if (event->type() == QEvent::FocusIn &&
+               static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         if (watched == ui_->cbCopyOpt) RunGuarded([this] { CopyBoxFocus(); }, kFailed);
         if (watched == ui_->ComboBox1) CopySourceFocus();
     }

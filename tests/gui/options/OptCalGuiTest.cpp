@@ -282,5 +282,30 @@ TEST_F(OptCalGui, CtrlTabInACellEditorSwitchesTheType) {
     }));
 }
 
+// 同部位間コピー: the rows of another entry of the type come into the shown one.
+TEST_F(OptCalGui, CopyWithinTheTypeFillsTheShownEntry) {
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        Enter("F1");
+        for (int i = 0; i < 11; ++i) TypeKey(Qt::Key_Return);
+        Enter("");
+        Enter("1.5*2");
+        TypeKey(Qt::Key_F7);
+        Enter("F2");
+        EXPECT_EQ(Cell(form.Grid(1), 0, 2), "");
+        auto* copy = Child<QComboBox>(form, "cbCopyOpt");
+        ClickAt(copy, QPoint(5, 5));
+        // The entries stored so far: F2 reaches the list when it is registered.
+        ASSERT_EQ(copy->count(), 1);
+        EXPECT_EQ(copy->itemText(0).toStdString().rfind("F1(", 0), 0u);
+        messages.Answer({MsgResult::Yes});
+        TypeKey(Qt::Key_F4);
+        TypeKey(Qt::Key_Down);
+        TypeKey(Qt::Key_Return);
+        EXPECT_EQ(Text(Child<QLineEdit>(form, "edNumOpt")), "   2");
+        EXPECT_EQ(messages.LastText(), "コピーしてもよろしいですか？");
+        EXPECT_EQ(Cell(form.Grid(1), 0, 2), "1.5*2");
+    }));
+}
+
 }  // namespace
 }  // namespace tesk
