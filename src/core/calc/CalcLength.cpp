@@ -357,13 +357,14 @@ float EvalParenFormula(CalcWork& w, std::string_view text) {
 
 namespace {
 
-// The digits of the row's name as a number; nullopt when it has none.
+// The digits of the row's name as a number, whole millimetres (none after a point); nullopt
+// when it has none.
 std::optional<int32_t> DigitsOfRow(int32_t row) {
     if (row < 1 || row > 100) return std::nullopt;
     const std::string_view name = Trim(Defaults().MxRangeData.DiaNames[static_cast<std::size_t>(row)]);
     int64_t v = 0;
     bool any = false;
-    for (const char c : name) {
+    for (const char c : name.substr(0, name.find('.'))) {
         if (!IsDigit(c)) continue;
         any = true;
         v = std::min<int64_t>(v * 10 + (c - '0'), INT32_MAX);

@@ -47,8 +47,8 @@ std::string SubstMemberLetters(const CalcWork& w, std::string_view text);
 // The value of `text`, innermost parentheses first.
 float EvalParenFormula(CalcWork& w, std::string_view text);
 
-// The diameter in mm written in the name of a bar row; 0 (DiameterOfRowOr100: 100) when the
-// name holds no digit.
+// The diameter in whole mm written in the name of a bar row (D12.7: 12); 0 (DiameterOfRowOr100:
+// 100) when the name holds no digit before a point.
 int32_t DiameterOfRow(int32_t row);
 int32_t DiameterOfRowOr100(int32_t row);
 // The last bar row 1..100 named `name`; 0 for none.

@@ -74,13 +74,14 @@ struct OptCalState {
     int32_t SectionPage = 1;  // 1 parapets, 2 balconies of a miscellaneous group
     bool QuietClear = false;  // the formula creation clears without asking, keeping the section
     bool QuietErase = false;
-    std::array<bool, 3> MemoShown{};           // concrete, formwork, rebar grid: memo in place of result
-    int32_t EarthSlot = 1;                     // the earthwork slot whose item list is open
-    int32_t EditCol = 1, EditRow = 1;          // the cell of the open grid editor
-    int32_t ListEditCol = 1, ListEditRow = 1;  // the cell of the section bar grid's editor
-    int32_t HighlightLabel = 0;                // the picture mark drawn red, + 1; 0 none
-    std::vector<CanvasPoint> LabelAnchors;     // where each mark of the pictures stands
-    TFormula Formula1;                         // A to C of the entry shown, t of the last rebar row
+    std::array<bool, 3> MemoShown{};               // concrete, formwork, rebar grid: memo in place of result
+    int32_t EarthSlot = 1;                         // the earthwork slot whose item list is open
+    int32_t EditCol = 1, EditRow = 1;              // the cell of the open grid editor
+    int32_t ListEditCol = 1, ListEditRow = 1;      // the cell of the section bar grid's editor
+    int32_t HighlightLabel = 0;                    // the picture mark drawn red, + 1; 0 none
+    int32_t HoverLabel = -1, LastHoverLabel = -1;  // the mark under the mouse; -1 none
+    std::vector<CanvasPoint> LabelAnchors;         // where each mark of the pictures stands
+    TFormula Formula1;                             // A to C of the entry shown, t of the last rebar row
     int32_t CurGrid = kConcreteGrid;
     std::array<std::string, kConcreteTypeCount> ConcreteNames;  // of the project's shiyo
     std::array<OptGridCells, kOptGrids> Grids;                  // Grids[g - 1] is grid g

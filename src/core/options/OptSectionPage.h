@@ -2,6 +2,7 @@
 // The section-list page of stairs and the miscellaneous groups: opening, cancelling and the
 // formula creation, the cell rules of its three grids and the template box.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,8 +31,10 @@ int32_t SectionBarCount(const OptCalState& s);
 // The bar row of grid row `gridRow` of the bar grid (stairs skip rows 7 and 12); 0 for none.
 int32_t BarRowOfGridRow(const OptCalState& s, int32_t gridRow);
 
+// The last editable row of the bar grid (the row before its hidden last one).
+int32_t LastSectionGridRow(const OptCalState& s);
 // The cell texts of a bar row: diameter, count, 定着１, 定着２.
-std::string SectionDiameterText(OptCalState& s, int32_t barRow);
+std::array<std::string, 4> SectionBarCells(OptCalState& s, int32_t barRow);
 std::string FormatSectionCount(OptCalState& s, int32_t barRow);
 
 std::string EnterSectionDiameter(OptCalState& s, std::string_view text, int32_t barRow);
@@ -41,7 +44,7 @@ std::string EnterSectionAnchor(OptCalState& s, std::string_view text, int32_t ba
 // Size column `col` (1..9, stairs' handrail 10..12); nullopt when the text does not convert.
 std::optional<std::string> EnterSectionSize(OptCalState& s, std::string_view text, int32_t col);
 // The size cells of the working record (row 1 of the size grids, handrail after the nine).
-std::vector<std::string> ShowSectionSizes(const OptCalState& s);
+std::vector<std::string> ShowSectionSizes(OptCalState& s);
 
 // The bar grid editor's keys on (ListEditCol, ListEditRow).
 enum class SectionKey : uint8_t { Enter, Space, Up, Down, Left, Right };

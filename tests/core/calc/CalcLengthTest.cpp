@@ -227,6 +227,10 @@ TEST_F(CalcLengthTest, DiametersOfRowsAndRowsOfNames) {
     EXPECT_EQ(DiameterOfRowOr100(20), 100);
     EXPECT_EQ(DiameterOfRowOr100(8), 100);
     EXPECT_EQ(DiameterOfRowOr100(2), 13);
+    // A name with a point gives whole millimetres: D12.7 is 12, not 127.
+    Defaults().MxRangeData.DiaNames[10] = "D12.7";
+    EXPECT_EQ(DiameterOfRow(10), 12);
+    EXPECT_EQ(DiameterOfRowOr100(10), 12);
     Defaults().MxRangeData.DiaNames[30] = "D22";
     EXPECT_EQ(DiameterRowOfName("D22"), 30);  // the last row of the name
     EXPECT_EQ(DiameterRowOfName("D13"), 2);

@@ -149,5 +149,17 @@ TEST_F(OptRebarRowTest, TheDiametersOfTheBarRows) {
     EXPECT_EQ(BarRowDiameter(50), 100);  // a row without a name
 }
 
+TEST_F(OptRebarRowTest, ABarNamedWithAPointCountsWholeMillimetres) {
+    // D12.7 at row 8 is 12 mm: 1+40*t*1+10*t*0+40*t*0 with t = 0.012 gives 1 + 0.48 = 1.48
+    // (127 mm would give 6.08); one bar.
+    Defaults().MxRangeData.DiaNames[8] = "D12.7";
+    OptRebarRow& r = s.WorkEntry.Rebar[1];
+    r.DiaRow = 8;
+    r.TeiCount = 1;
+    s.WorkEntry.GasFromRow = 1;  // welded from D10 on: no lap term
+    std::string formula = "1";
+    EXPECT_EQ(EvalOptionRow(s, formula, "1", 1), "1.480");
+}
+
 }  // namespace
 }  // namespace tesk
