@@ -288,8 +288,9 @@ void TOptCal::FillFloorBoxes() {
 }
 
 void TOptCal::ShowAll() {
-    ui_->bnToList->setEnabled(state_.CurMemberType >= kStairType && !state_.SectionPageOpen);
+    ui_->bnToList->setEnabled(state_.CurMemberType >= kStairType);
     MarkMemberTypeButton();
+    sections_->Sync();
     ShowHeader();
     ShowGrids();
     ShowEntryCounts();

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -217,11 +218,9 @@ void OptSectionPage::FillBars() {
         SetCell(bars_, r, 0,
                 r < static_cast<int>(captions.size()) ? captions[static_cast<std::size_t>(r)] : "");
         const int32_t bar = BarRowOfGridRow(s_, r + 1);
-        const SectionBarRow* row = bar > 0 ? SectionBar(s_, bar) : nullptr;
-        SetCell(bars_, r, 1, row ? SectionDiameterText(s_, bar) : "");
-        SetCell(bars_, r, 2, row ? FormatSectionCount(s_, bar) : "");
-        SetCell(bars_, r, 3, row ? row->Anchor1.Text() : "");
-        SetCell(bars_, r, 4, row ? row->Anchor2.Text() : "");
+        const std::array<std::string, 4> cells =
+            bar > 0 ? SectionBarCells(s_, bar) : std::array<std::string, 4>{};
+        for (int c = 1; c <= 4; ++c) SetCell(bars_, r, c, cells[static_cast<std::size_t>(c - 1)]);
         for (int c = 0; c < 5; ++c) bars_->item(r, c)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     }
     bars_->setRowHeight(bars_->rowCount() - 1, 0);

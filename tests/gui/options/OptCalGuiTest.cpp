@@ -56,6 +56,9 @@ class OptCalGui : public ::testing::Test {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* form = qobject_cast<TOptCal*>(w); form && form->isVisible()) {
                     opened = true;
+                    // As on the screen it is made for: the test platform's screen is smaller.
+                    form->setWindowState(Qt::WindowNoState);
+                    form->resize(1366, 740);
                     EXPECT_TRUE(ShowActive(form));
                     use(*form);
                     form->reject();
@@ -253,9 +256,11 @@ TEST_F(OptCalGui, EarthworkItemChoiceRetitlesTheGrid) {
         ASSERT_TRUE(items->isVisible());
         ASSERT_EQ(items->count(), 19);
         EXPECT_EQ(items->item(10)->text().toStdString(), "***指定不可");
+        items->scrollToItem(items->item(10));
         ClickAt(items->viewport(), items->visualItemRect(items->item(10)).center());
         EXPECT_EQ(messages.LastText(), "指定不可");
         EXPECT_TRUE(items->isVisible());
+        items->scrollToItem(items->item(2));
         ClickAt(items->viewport(), items->visualItemRect(items->item(2)).center());  // 残土
         EXPECT_FALSE(items->isVisible());
         EXPECT_EQ(form.Grid(4)->horizontalHeaderItem(1)->text().toStdString(), "残土計算式");
@@ -304,6 +309,58 @@ TEST_F(OptCalGui, CopyWithinTheTypeFillsTheShownEntry) {
         EXPECT_EQ(Text(Child<QLineEdit>(form, "edNumOpt")), "   2");
         EXPECT_EQ(messages.LastText(), "コピーしてもよろしいですか？");
         EXPECT_EQ(Cell(form.Grid(1), 0, 2), "1.5*2");
+    }));
+}
+
+// A stair entry made from its section: sizes and a bar row typed on the section page, then
+// 計算式作成; the rows are kept and found when the window opens again.
+TEST_F(OptCalGui, StairEntryIsGeneratedFromItsSection) {
+    const auto openStairs = [&](TOptCal& form) {
+        auto* stairs = Child<QPushButton>(form, "btSTR");
+        ClickAt(stairs, stairs->rect().center());
+        ClickAt(Child<QLineEdit>(form, "edName"), QPoint(5, 5));
+    };
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        openStairs(form);
+        Enter("S1");
+        auto* toList = Child<QPushButton>(form, "bnToList");
+        ClickAt(toList, toList->rect().center());
+        auto* sizes = Child<QTableWidget>(form, "sgrReBar1Edit");
+        ASSERT_EQ(FocusTarget(), sizes);
+        // A段S厚, B踏面, C蹴上, D踊S厚, 階段数, 階段巾
+        for (const char* size : {"0.15", "0.3", "0.18", "0", "10", "1.2"}) Enter(size);
+        EXPECT_EQ(Cell(sizes, 0, 2), "0.300");
+        EXPECT_EQ(Cell(sizes, 0, 5).find("10") != std::string::npos, true);
+        // Bar row 1 (上主筋, by pitch): D13 at 200, anchorages 40 and 40.
+        QTableWidget* bars = Child<QTableWidget>(form, "sgrListEdit");
+        ClickCellAsUser(bars, 0, 1);
+        ASSERT_EQ(FocusTarget(), Child<QLineEdit>(form, "edStepList"));
+        // The editor opens on the cell's text with the caret after it: "D", "@0", "", "".
+        for (const char* cell : {"13", "200", "40", "40"}) Enter(cell);
+        EXPECT_EQ(Cell(bars, 0, 1), "D13");
+        EXPECT_EQ(Cell(bars, 0, 3), "40d");
+        auto* make = Child<QPushButton>(form, "bnToFormula");
+        ClickAt(make, make->rect().center());
+        EXPECT_EQ(toList->text().toStdString(), "断面リストの入力");
+        EXPECT_FALSE(make->isVisible());
+    }));
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        openStairs(form);
+        TypeKey(Qt::Key_F1);
+        EXPECT_EQ(Text(Child<QLineEdit>(form, "edName")), "S1");
+        // 段部: tread x riser x steps / 2 x width = 0.3 * 0.18 * 10 / 2 * 1.2 = 0.324.
+        EXPECT_EQ(Cell(form.Grid(1), 0, 2), "0.300*0.180*10/2*1.200");
+        EXPECT_EQ(Cell(form.Grid(1), 0, 4), "0.324");
+        // 段下: the slope sqrt(0.3^2 + 0.18^2) * 10 = 3.4985712, times 0.15 and 1.2 = 0.630.
+        EXPECT_EQ(Cell(form.Grid(1), 1, 2), "3.499*0.150*1.200");
+        EXPECT_EQ(Cell(form.Grid(1), 1, 4), "0.630");
+        // 踏面: 0.3 * 10 steps * 1.2 = 3.6 m2.
+        EXPECT_EQ(Cell(form.Grid(2), 0, 2), "0.3*10*1.2");
+        EXPECT_EQ(Cell(form.Grid(2), 0, 4), "3.600");
+        // The slope with both anchorages; 1.2 m at 200 gives 6 pitches and 7 bars.
+        EXPECT_EQ(Cell(form.Grid(3), 0, 1), "D13");
+        EXPECT_EQ(Cell(form.Grid(3), 0, 2), "3.499+40d+40d");
+        EXPECT_EQ(Cell(form.Grid(3), 0, 6), "7");
     }));
 }
 
