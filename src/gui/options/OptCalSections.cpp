@@ -123,6 +123,11 @@ OptSectionPage::OptSectionPage(TOptCal& window, OptCalState& state)
     sizes2_->setHorizontalHeaderLabels(
         {QString(), ToQString("A.手摺厚"), ToQString("B.手摺高"), ToQString(" 手摺長")});
     bars_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The page takes the window's width; it never widens the window.
+    for (QWidget* w : std::initializer_list<QWidget*>{sizes1_, sizes2_, bars_, picture1_, picture2_}) {
+        w->setSizePolicy(QSizePolicy::Ignored, w->sizePolicy().verticalPolicy());
+        if (auto* g = qobject_cast<QTableWidget*>(w)) g->horizontalHeader()->setMinimumSectionSize(10);
+    }
     bars_->setHorizontalHeaderLabels(
         {QString(), ToQString("径(D)"), ToQString("本数"), ToQString("定着１"), ToQString("定着２")});
     edStepList_ = new QLineEdit(bars_->viewport());
@@ -225,6 +230,7 @@ void OptSectionPage::FillBars() {
     }
     bars_->setRowHeight(bars_->rowCount() - 1, 0);
     bars_->setCurrentCell(bars_->rowCount() - 1, 1);
+    bars_->scrollToTop();
 }
 
 void OptSectionPage::Layout() {
