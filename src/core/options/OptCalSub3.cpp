@@ -60,9 +60,7 @@ std::string StoreBarName(int32_t& dia, std::string_view text) {
         dia = 0;
     else if (const int32_t found = DiaRowOf(Defaults().MxRangeData.DiaNames, name, DiaMatch::Last))
         dia = found;
-    std::string shown;
-    BarDiaName(dia, 0, shown);
-    return shown;
+    return BarNameOf(dia);
 }
 
 std::optional<std::string> PutBarCount(int32_t& field, std::string_view text) {
@@ -109,6 +107,12 @@ std::string PutBarName(OptCalState& s, std::string_view text, int32_t row) {
     int32_t& dia = s.CurGrid == kWeldGrid ? s.WorkEntry.Welds.at(static_cast<std::size_t>(row)).DiaRow
                                           : s.WorkEntry.Rebar.at(static_cast<std::size_t>(row)).DiaRow;
     return StoreBarName(dia, text);
+}
+
+std::string BarNameOf(int32_t dia) {
+    std::string text;
+    BarDiaName(dia >= 0 && dia <= 100 ? dia : 0, 0, text);  // a broken row reads as none
+    return text;
 }
 
 std::string PutBarName(OptCalState& s, std::string_view text) {

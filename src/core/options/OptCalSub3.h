@@ -23,6 +23,8 @@ std::string PutFormworkType(OptCalState& s, std::string_view text, int32_t row);
 // The bar row of the name (the last of that name) in the rebar or weld grid; empty or "D"
 // stores none. An unknown name keeps the stored bar and shows it.
 std::string PutBarName(OptCalState& s, std::string_view text, int32_t row);
+// The text of bar row `dia`: its name, "D" for none or a row outside 0..100.
+std::string BarNameOf(int32_t dia);
 // 圧 of the header: the weld-from bar of the entry, by the same rules.
 std::string PutBarName(OptCalState& s, std::string_view text);
 // The quantity (25 characters) or count formula (15) of the row of the current grid; a text

@@ -10,6 +10,7 @@
 #include "core/options/OptCal1.h"
 #include "core/options/OptCalSub3.h"
 #include "core/options/OptEntry.h"
+#include "core/options/OptPrint.h"
 #include "core/project/InputDefaults.h"
 #include "core/shiyo/ListShiyo.h"
 #include "core/state/ProjectState.h"
@@ -125,6 +126,18 @@ bool SwitchMemberType(OptCalState& s, int32_t type) {
     ReadOptionFiles(s);
     ShowNewEntry(s);
     return true;
+}
+
+void PrintMemberType(OptCalState& s, Canvas& c) {
+    if (ShownEntryRegistered(s)) {
+        RegisterEntry(s);
+        ShowNewEntry(s);
+    }
+    if (WriteOptionFiles(s)) ReadOptionFiles(s);
+    const int32_t shown = s.EntryIndex;
+    PrintOptionFormulas(s, c, s.CurMemberType);
+    s.EntryIndex = shown;
+    ShowNewEntry(s);
 }
 
 int32_t NextMemberType(int32_t type) { return type >= kOptMemberTypes || type < 1 ? 1 : type + 1; }

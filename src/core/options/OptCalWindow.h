@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/Canvas.h"
 #include "core/options/OptCalSub.h"
 
 namespace tesk {
@@ -33,6 +34,10 @@ bool CloseOptCal(OptCalState& s, bool zatsuNamesEdited);
 // The member-type button `type`: nothing while the section page is open (false); otherwise
 // the shown entry stored, the current type saved and `type` loaded with a new entry.
 bool SwitchMemberType(OptCalState& s, int32_t type);
+// 印刷 once the printer is chosen: the shown entry stored, the type saved and read again (a type
+// that cannot be saved is printed as it is held, not read back over), every entry printed on
+// `c`, then a new entry shown.
+void PrintMemberType(OptCalState& s, Canvas& c);
 // Ctrl+Tab: the type after `type`, 11 back to 1.
 int32_t NextMemberType(int32_t type);
 

@@ -14,11 +14,6 @@ std::size_t At(int32_t i) { return static_cast<std::size_t>(i); }
 
 bool IsZatsuType(int32_t type) { return type >= kFirstZatsuType && type <= kOptMemberTypes; }
 
-std::string FloorName(int32_t floor) {
-    const BuildingState& b = Building();
-    return b.FloorNames.at(At(std::clamp(floor, 1, std::max(1, b.FloorCount))));
-}
-
 template <class R>
 int32_t AppendCopy(std::vector<R>& list, int32_t at) {
     list.push_back(list[At(at)]);
@@ -73,8 +68,8 @@ std::optional<std::vector<std::string>> CopyBoxItems(const OptCalState& s) {
     }
     std::vector<std::string> items;
     for (const OptEntryRecord& e : s.Entries)
-        items.push_back(e.Name.Text() + "(" + FloorName(e.FloorFrom) + "～" + FloorName(e.FloorTo) + ")" +
-                        e.Memo.Text());
+        items.push_back(e.Name.Text() + "(" + EntryFloorName(e.FloorFrom) + "～" + EntryFloorName(e.FloorTo) +
+                        ")" + e.Memo.Text());
     return items;
 }
 

@@ -45,12 +45,6 @@ int32_t& CountOf(OptCalState& s) { return s.EntryCounts.at(At(s.CurMemberType - 
 
 int32_t ClampFloor(int32_t f) { return std::clamp(f, 1, std::max(1, Building().FloorCount)); }
 
-std::string BarText(int32_t dia) {
-    std::string text;
-    BarDiaName(dia, 0, text);
-    return text;
-}
-
 std::optional<std::string> PutFactor(int32_t& field, std::string_view text) {
     const auto n = CheckedInt(text, std::nullopt);
     if (!n) return std::nullopt;
@@ -80,7 +74,7 @@ void ShowRow(OptCalState& s, int32_t r) {
         g.Cell(5, row) = t.Memo.Text();
     } else if (s.CurGrid == kRebarGrid) {
         const OptRebarRow& b = e.Rebar[At(r)];
-        g.Cell(1, row) = BarText(b.DiaRow);
+        g.Cell(1, row) = BarNameOf(b.DiaRow);
         g.Cell(2, row) = b.Length.Text();
         g.Cell(3, row) = std::to_string(b.TeiCount);
         g.Cell(4, row) = std::to_string(b.TsugiCount);
@@ -88,7 +82,7 @@ void ShowRow(OptCalState& s, int32_t r) {
         g.Cell(6, row) = b.Count.Text();
         g.Cell(8, row) = b.Memo.Text();
     } else if (s.CurGrid == kWeldGrid) {
-        g.Cell(1, row) = BarText(e.Welds[At(r)].DiaRow);
+        g.Cell(1, row) = BarNameOf(e.Welds[At(r)].DiaRow);
         g.Cell(2, row) = e.Welds[At(r)].Count.Text();
         return;
     } else if (const OptItemRow* it = EarthRowOf(s, s.CurGrid, r)) {
@@ -101,6 +95,8 @@ void ShowRow(OptCalState& s, int32_t r) {
 }  // namespace
 
 bool IsSectionKind(int32_t kind) { return kind >= 1 && kind <= 3; }
+
+std::string EntryFloorName(int32_t floor) { return Building().FloorNames.at(At(ClampFloor(floor))); }
 
 int32_t& SectionPosition(OptCalState& s, int32_t kind) {
     if (kind == 1) return s.StairIndex;
@@ -240,7 +236,7 @@ OptHeaderTexts ShowEntryHeader(OptCalState& s) {
     h.Anchor = std::to_string(e.Tei);
     h.Joint = std::to_string(e.Tsugi);
     h.Extra = std::to_string(e.Yo);
-    h.Gas = BarText(e.GasFromRow);
+    h.Gas = BarNameOf(e.GasFromRow);
     h.Memo = e.Memo.Text();
     SetNumeralSymbols(s);
     return h;

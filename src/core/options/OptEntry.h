@@ -19,6 +19,9 @@ inline constexpr const char* kOptNothingToErase = "抹消データがありま�
 inline constexpr const char* kOptAskInitialize = "値を初期化します";  // after the name
 inline constexpr const char* kOptAskErase = " を抹消します";          // after the name
 
+// The name of floor `floor`, taken as 1..FloorCount.
+std::string EntryFloorName(int32_t floor);
+
 // Section kinds 1 stairs, 2 parapets, 3 balconies: the current position in the kind's list, its
 // count (0 for another kind), the working record cleared, record `at` removed.
 bool IsSectionKind(int32_t kind);

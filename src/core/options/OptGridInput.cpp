@@ -12,6 +12,8 @@ enum class ColKind : uint8_t { Type, Bar, Formula, Count, BarCount, Memo, Result
 
 std::size_t At(int32_t i) { return static_cast<std::size_t>(i); }
 
+bool IsGrid(int32_t g) { return g >= 1 && g <= kOptGrids; }
+
 ColKind KindOf(int32_t g, int32_t col) {
     if (g == kConcreteGrid || g == kFormworkGrid) {
         static constexpr std::array<ColKind, 6> k{ColKind::Result, ColKind::Type,   ColKind::Formula,
@@ -129,6 +131,8 @@ int32_t NextGridInChain(int32_t grid) {
 
 OptEditorLook OpenCellEditor(OptCalState& s, int32_t col, int32_t row) {
     const int32_t g = s.CurGrid;
+    if (!IsGrid(g) || col < 1 || col >= s.Grid(g).ColCount() || row < 1 || row >= s.Grid(g).RowCount())
+        return {};
     const ColKind kind = KindOf(g, col);
     s.EditCol = col;
     s.EditRow = row;
@@ -142,6 +146,7 @@ OptEditorLook OpenCellEditor(OptCalState& s, int32_t col, int32_t row) {
 
 OptCellKeyResult CellEditorKey(OptCalState& s, OptKey key, std::string_view text, std::size_t caret) {
     OptCellKeyResult res;
+    if (!IsGrid(s.CurGrid)) return res;  // the grids are being set up
     const auto move = [&](int32_t direction) {
         res.Acted = true;
         res.ToNextButton = MoveCellCursor(s, direction);
@@ -177,6 +182,7 @@ OptCellKeyResult CellEditorKey(OptCalState& s, OptKey key, std::string_view text
 
 bool MoveCellCursor(OptCalState& s, int32_t direction) {
     const int32_t g = s.CurGrid;
+    if (!IsGrid(g)) return false;
     const int32_t k = LastColumnOf(s, g);
     const int32_t last = s.Grid(g).RowCount() - 1;
     int32_t& col = s.EditCol;
@@ -216,7 +222,7 @@ bool MoveCellCursor(OptCalState& s, int32_t direction) {
 
 void ClearGridRow(OptCalState& s, int32_t row) {
     const int32_t g = s.CurGrid;
-    if (row < 0 || row + 1 >= s.Grid(g).RowCount()) return;
+    if (!IsGrid(g) || row < 0 || row + 1 >= s.Grid(g).RowCount()) return;
     OptEntryRecord& e = s.WorkEntry;
     if (g == kConcreteGrid) e.Concrete[At(row)] = {};
     if (g == kFormworkGrid) e.Formwork[At(row)] = {};

@@ -30,17 +30,6 @@ std::string FormulaTitle(int32_t memberType) {
     return {};
 }
 
-std::string FloorName(int32_t floor) {
-    const BuildingState& b = Building();
-    return b.FloorNames.at(At(std::clamp(floor, 1, std::max(1, b.FloorCount))));
-}
-
-std::string BarText(int32_t dia) {
-    std::string text;
-    BarDiaName(dia, 0, text);
-    return text;
-}
-
 // A type column: the name of type n (1-based) of `names`, or "( n )" without one.
 template <class Names>
 std::string TypeName(const Names& names, int32_t n) {
@@ -120,19 +109,20 @@ class FormulaPrinter {
         Across(top + R_);
         Across(top + T_ / 75);
         Across(top + R_ - T_ / 75);
-        const std::array<std::string, 13> texts{"No  " + std::to_string(n + 1),
-                                                " " + e.Name.Text(),
-                                                "×" + std::to_string(e.Multiplier),
-                                                FloorName(e.FloorFrom) + " ～ " + FloorName(e.FloorTo),
-                                                "",
-                                                "A= " + FloatToStr3(e.A),
-                                                "B= " + FloatToStr3(e.B),
-                                                "C= " + FloatToStr3(e.C),
-                                                "定着 " + std::to_string(e.Tei) + "d",
-                                                "継手 " + std::to_string(e.Tsugi) + "d",
-                                                "余長 " + std::to_string(e.Yo) + "d",
-                                                "圧接 " + BarText(e.GasFromRow) + "～",
-                                                e.Memo.Text()};
+        const std::array<std::string, 13> texts{
+            "No  " + std::to_string(n + 1),
+            " " + e.Name.Text(),
+            "×" + std::to_string(e.Multiplier),
+            EntryFloorName(e.FloorFrom) + " ～ " + EntryFloorName(e.FloorTo),
+            "",
+            "A= " + FloatToStr3(e.A),
+            "B= " + FloatToStr3(e.B),
+            "C= " + FloatToStr3(e.C),
+            "定着 " + std::to_string(e.Tei) + "d",
+            "継手 " + std::to_string(e.Tsugi) + "d",
+            "余長 " + std::to_string(e.Yo) + "d",
+            "圧接 " + BarNameOf(e.GasFromRow) + "～",
+            e.Memo.Text()};
         for (std::size_t i = 0; i < texts.size(); ++i)
             c_.TextOut(static_cast<int>(i) * headerCol_ + kLeft + 10, TextY(), texts[i]);
     }
@@ -149,7 +139,7 @@ class FormulaPrinter {
             p.Memo = t.Memo.Text();
         } else if (grid == kRebarGrid) {
             const OptRebarRow& b = e.Rebar[At(r)];
-            p.Type = BarText(b.DiaRow);
+            p.Type = BarNameOf(b.DiaRow);
             p.Formula = b.Length.Text();
             p.Count = b.Count.Text();
             p.Memo = b.Memo.Text();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/base/RecordStream.h"
@@ -8,6 +9,7 @@
 #include "core/options/OptEntry.h"
 #include "core/state/ProjectState.h"
 #include "support/BarTable.h"
+#include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -199,6 +201,35 @@ TEST_F(OptCalWindowTest, SlitTypesAreReadAsWholeNames) {
     }
     work.Write("ComplexSlitTypeV1.tes", bytes + "xx");  // the third name is cut
     EXPECT_EQ(ReadSlitTypeNames(work.Path()), (std::vector<std::string>{"S1", "S2"}));
+}
+
+TEST_F(OptCalWindowTest, PrintingStoresTheShownEntryAndShowsANewOneAfter) {
+    Open(s);
+    Add(s, "F1");
+    PutEntryName(s, "F2");  // named and shown: printed with the others
+    test::RecordingCanvas canvas(3200, 2200);
+    PrintMemberType(s, canvas);
+    const auto printed = [&](const std::string& text) {
+        return std::any_of(canvas.calls.begin(), canvas.calls.end(), [&](const std::string& c) {
+            return c.find("\"" + text + "\"") != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(printed(" F1"));
+    EXPECT_TRUE(printed(" F2"));
+    EXPECT_EQ(s.EntryIndex, 2);
+    EXPECT_EQ(s.WorkEntry.Name.Text(), "");
+    EXPECT_EQ(test::ReadFile(work / "FootingOptNew2.tes").size(), 2 * OptEntryRecord::Size);
+}
+
+TEST_F(OptCalWindowTest, ATypeThatCannotBeSavedIsPrintedAsHeld) {
+    Open(s);
+    Add(s, "F1");
+    s.WorkDir = work / "gone";  // the folder is not there: the save fails
+    test::RecordingCanvas canvas(3200, 2200);
+    PrintMemberType(s, canvas);
+    EXPECT_EQ(s.Entries.size(), 1u);  // not read back over from nothing
+    EXPECT_FALSE(canvas.calls.empty());
+    EXPECT_FALSE(messages.shown.empty());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "core/options/OptCopy.h"
 #include "core/options/OptEntry.h"
 #include "core/state/ProjectState.h"
-#include "support/BarTable.h"
+#include "support/OptFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -25,10 +25,7 @@ OptEntryRecord Entry(const char* name, int32_t kind = 0, int32_t index = kSectio
 class OptCopyTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        test::SetBarTable();
-        Building().FloorCount = 2;
-        Building().FloorNames[1] = "1F";
-        Building().FloorNames[2] = "2F";
+        test::SetOptionProject();
         Defaults().ZatsuNames = {"手摺", "庇", "笠木"};
         s.WorkDir = work.Path();
     }

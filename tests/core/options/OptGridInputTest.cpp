@@ -216,5 +216,22 @@ TEST_F(OptGridInputTest, ShiftDeleteClearsTheRow) {
     EXPECT_EQ(Current(), (Cell{3, 2, 2}));
 }
 
+TEST_F(OptGridInputTest, KeysWhileTheGridsAreSetUpDoNothing) {
+    s.CurGrid = 1000;
+    EXPECT_EQ(OpenCellEditor(s, 1, 1), OptEditorLook{});
+    EXPECT_FALSE(CellEditorKey(s, OptKey::Enter, "1", 1).Acted);
+    EXPECT_FALSE(MoveCellCursor(s, 1));
+    s.CurGrid = kConcreteGrid;
+    EXPECT_EQ(OpenCellEditor(s, 9, 1), OptEditorLook{});  // no such column
+}
+
+TEST_F(OptGridInputTest, ABrokenBarRowShowsNone) {
+    s.WorkEntry.Rebar[0].DiaRow = 250;
+    s.WorkEntry.Welds[0].DiaRow = -3;
+    ShowEntryRows(s);
+    EXPECT_EQ(s.Grid(kRebarGrid).Cell(1, 1), "D");
+    EXPECT_EQ(s.Grid(kWeldGrid).Cell(1, 1), "D");
+}
+
 }  // namespace
 }  // namespace tesk

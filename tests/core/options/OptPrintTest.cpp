@@ -5,7 +5,7 @@
 
 #include "core/options/OptPrint.h"
 #include "core/state/ProjectState.h"
-#include "support/BarTable.h"
+#include "support/OptFixture.h"
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 
@@ -20,10 +20,7 @@ constexpr int kT = 275, kR = 60, kU = 230;
 class OptPrintTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        test::SetBarTable();
-        Building().FloorCount = 2;
-        Building().FloorNames[1] = "1F";
-        Building().FloorNames[2] = "2F";
+        test::SetOptionProject();
         s.CurMemberType = 1;
     }
     OptEntryRecord& Add(const char* name) {
