@@ -20,7 +20,6 @@
 #include "core/options/OptCopy.h"
 #include "core/options/OptEntry.h"
 #include "core/options/OptGridInput.h"
-#include "core/options/OptPrint.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/FormParts.h"
 #include "gui/base/PagePrinter.h"
@@ -760,19 +759,9 @@ void TOptCal::CloseItemLists() {
 void TOptCal::PrintClick() {
     const std::optional<std::string> printer = ChoosePrinter(this);
     if (!printer) return;
-    if (ShownEntryRegistered(state_)) {
-        RegisterEntry(state_);
-        ShowNewEntry(state_);
-    }
-    if (WriteOptionFiles(state_)) {
-        ReadOptionFiles(state_);
-        const int32_t type = state_.CurMemberType;
-        if (!state_.Entries.empty())
-            PrintPagesAtOnce({[this, type](Canvas& c) { PrintOptionFormulas(state_, c, type); }}, "計算式",
-                             *printer);
-    }
-    // The entry in work is the one on screen again: a new, empty entry.
-    ShowNewEntry(state_);
+    // A type without entries prints nothing, not an empty page.
+    if (CurrentEntryCount(state_) > 0)
+        PrintPagesAtOnce({[this](Canvas& c) { PrintMemberType(state_, c); }}, "計算式", *printer);
     ShowAll();
     FocusName();
 }

@@ -213,6 +213,17 @@ TEST_F(OptCalGui, PrintPutsTheTypesEntriesIntoAPdf) {
     EXPECT_NE(text.find("9.000"), std::string::npos) << text;  // 1.5 * 2 * 3
 }
 
+// A type without entries prints nothing: no empty PDF.
+TEST_F(OptCalGui, PrintOfATypeWithoutEntriesMakesNoPdf) {
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        auto* print = Child<QPushButton>(form, "Button1");
+        ClickAt(print, print->rect().center());
+        EXPECT_EQ(Text(Child<QLineEdit>(form, "edNumOpt")), "   1");
+    }));
+    EXPECT_FALSE(std::filesystem::exists(PrintFolder() / "計算式.pdf"));
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+}
+
 // A group renamed on its button; the window asks at its close whether the shared copy takes it.
 TEST_F(OptCalGui, RenamedGroupIsSavedAlsoAsTheSharedNames) {
     ASSERT_TRUE(InWindow([&](TOptCal& form) {
