@@ -172,6 +172,14 @@ bool FollowingEntry(OptCalState& s) {
     return true;
 }
 
+std::vector<std::string> FloorBoxItems() {
+    const BuildingState& b = Building();
+    std::vector<std::string> items;
+    for (int32_t f = std::min<int32_t>(b.FloorCount, kMaxFloors); f >= 1; --f)
+        items.push_back(b.FloorNames[At(f)]);
+    return items;
+}
+
 OptField NextHeaderField(OptCalState& s, OptField field) {
     if (field != OptField::Memo)
         return field >= OptField::Memo ? field : static_cast<OptField>(static_cast<uint8_t>(field) + 1);

@@ -47,6 +47,9 @@ bool NextEntry(OptCalState& s);
 bool PrevEntry(OptCalState& s);
 bool FollowingEntry(OptCalState& s);
 
+// The items of the floor boxes: the top floor first, floor f at FloorCount - f.
+std::vector<std::string> FloorBoxItems();
+
 // The header fields in the order Enter moves through them.
 enum class OptField : uint8_t {
     Name,

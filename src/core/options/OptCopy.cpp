@@ -1,6 +1,7 @@
 #include "core/options/OptCopy.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/base/Messages.h"
 #include "core/options/OptEntry.h"
@@ -16,7 +17,8 @@ bool IsZatsuType(int32_t type) { return type >= kFirstZatsuType && type <= kOptM
 
 template <class R>
 int32_t AppendCopy(std::vector<R>& list, int32_t at) {
-    list.push_back(list[At(at)]);
+    R copy = list[At(at)];  // taken before the list may grow
+    list.push_back(std::move(copy));
     return static_cast<int32_t>(list.size() - 1);
 }
 

@@ -316,6 +316,36 @@ SectionKeyResult SectionEditorKey(OptCalState& s, SectionKey key, std::string_vi
     return res;
 }
 
+SizeGridMove SizeGridKey(OptCalState& s, int32_t grid, int32_t col, SectionKey key, std::string_view text) {
+    const int32_t last = grid == 2 ? 3 : IsStairs(s) ? 9 : SizeColumns(s);
+    SizeGridMove move{grid, col, std::nullopt, false};
+    switch (key) {
+        case SectionKey::Enter:
+            move.CellText = EnterSectionSize(s, text, grid == 2 ? col + 9 : col);
+            if (!move.CellText) {
+                move.Refused = true;
+                break;
+            }
+            if (col < last) {
+                ++move.Col;
+            } else {
+                move.Grid = grid == 1 && IsStairs(s) ? 2 : 3;
+                move.Col = 1;
+                if (move.Grid == 3) s.ListEditCol = s.ListEditRow = 1;
+            }
+            break;
+        case SectionKey::Left:
+            move.Col = std::max(1, col - 1);
+            break;
+        case SectionKey::Right:
+            move.Col = std::min(last, col + 1);
+            break;
+        default:
+            break;
+    }
+    return move;
+}
+
 std::vector<std::string> SectionTemplateItems(const OptCalState& s) {
     std::vector<std::string> items{kTemplateClear};
     if (IsStairs(s))

@@ -56,6 +56,18 @@ struct SectionKeyResult {
 };
 SectionKeyResult SectionEditorKey(OptCalState& s, SectionKey key, std::string_view text);
 
+// The size grids' keys: grid 1 the sizes, 2 the stairs' handrail. Enter commits the cell and
+// moves right; past the last column stairs go on to grid 2 and everything else to the bar
+// grid (3) on (1, 1). A text that does not convert keeps the cursor (Refused). Left and Right
+// move within the grid; Space, Up and Down stay.
+struct SizeGridMove {
+    int32_t Grid = 1, Col = 1;
+    std::optional<std::string> CellText;
+    bool Refused = false;
+    bool operator==(const SizeGridMove&) const = default;
+};
+SizeGridMove SizeGridKey(OptCalState& s, int32_t grid, int32_t col, SectionKey key, std::string_view text);
+
 // The template box: "初期化" then "n name" per record of the list the page edits; choosing
 // item 0 clears the bar rows, item n copies record n's bar rows (sizes and name stay).
 std::vector<std::string> SectionTemplateItems(const OptCalState& s);

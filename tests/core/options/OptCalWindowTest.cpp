@@ -4,9 +4,11 @@
 #include <string>
 
 #include "core/base/RecordStream.h"
+#include "core/calc/CalcOptions.h"
 #include "core/calc/CalcSettings.h"
 #include "core/options/OptCalWindow.h"
 #include "core/options/OptEntry.h"
+#include "core/options/OptGridInput.h"
 #include "core/state/ProjectState.h"
 #include "support/BarTable.h"
 #include "support/RecordingCanvas.h"
@@ -230,6 +232,48 @@ TEST_F(OptCalWindowTest, ATypeThatCannotBeSavedIsPrintedAsHeld) {
     EXPECT_EQ(s.Entries.size(), 1u);  // not read back over from nothing
     EXPECT_FALSE(canvas.calls.empty());
     EXPECT_FALSE(messages.shown.empty());
+}
+
+TEST_F(OptCalWindowTest, TheFloorBoxesListTheTopFloorFirst) {
+    Building().FloorNames[1] = "1F";
+    Building().FloorNames[2] = "2F";
+    Building().FloorNames[3] = "RF";
+    EXPECT_EQ(FloorBoxItems(), (std::vector<std::string>{"RF", "2F", "1F"}));
+}
+
+TEST_F(OptCalWindowTest, ATypeThatCannotBeSavedStaysShown) {
+    Open(s);
+    Add(s, "F1");
+    s.WorkDir = work / "gone";  // the folder is not there: the save fails
+    EXPECT_FALSE(SwitchMemberType(s, 4));
+    EXPECT_FALSE(messages.shown.empty());
+    EXPECT_EQ(s.CurMemberType, 1);
+    ASSERT_EQ(s.Entries.size(), 1u);
+    EXPECT_EQ(s.Entries[0].Name.Text(), "F1");
+}
+
+TEST_F(OptCalWindowTest, TheCalculationReadsWhatTheWindowEntered) {
+    Open(s);
+    PutEntryName(s, "F1");
+    ASSERT_TRUE(PutMultiplier(s, "2"));
+    PutFromFloor(s, 2);   // item 2 of three floors: floor 1
+    PutToFloor(s, 0, 2);  // floor 3
+    s.CurGrid = kConcreteGrid;
+    OpenCellEditor(s, 2, 1);
+    CellEditorKey(s, OptKey::Enter, "1.2*0.5", 7);
+    CellEditorKey(s, OptKey::Enter, "4", 1);
+    ASSERT_TRUE(CloseOptCal(s, false));
+    CalcOptionInputs in;
+    LoadOptionFiles(in, 1, work.Path());
+    ASSERT_EQ(in.OptionList.size(), 1u);
+    const OptEntryRecord& e = in.OptionList[0];
+    EXPECT_EQ(e.Name.Text(), "F1");
+    EXPECT_EQ(e.Multiplier, 2);
+    EXPECT_EQ(e.FloorFrom, 1);
+    EXPECT_EQ(e.FloorTo, 3);
+    EXPECT_EQ(e.Concrete[0].Formula.Text(), "1.2*0.5");
+    EXPECT_EQ(e.Concrete[0].Multiplier.Text(), "4");
+    EXPECT_EQ(in.OptSecNum[0], 1);
 }
 
 }  // namespace

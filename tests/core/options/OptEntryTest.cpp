@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/base/EntryCheck.h"
 #include "core/options/OptCalSub3.h"
 #include "core/options/OptEntry.h"
 #include "core/state/ProjectState.h"
@@ -116,7 +117,7 @@ TEST_F(OptEntryTest, AHeaderTextThatDoesNotConvertKeepsTheField) {
     EXPECT_EQ(PutNumeralB(s, "1.5"), "1.500");
     EXPECT_EQ(PutNumeralB(s, "1.5.2"), std::nullopt);
     EXPECT_EQ(s.WorkEntry.B, 1.5f);
-    EXPECT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{kReenterMessage, kReenterMessage}));
 }
 
 TEST_F(OptEntryTest, AnUnknownWeldBarKeepsAndShowsTheStoredBar) {

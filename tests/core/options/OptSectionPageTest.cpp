@@ -196,5 +196,21 @@ TEST_F(OptSectionPageTest, TheTemplateCopiesBarsOnly) {
     EXPECT_EQ(s.WorkStair.StairWidth, 1.2f);
 }
 
+TEST_F(OptSectionPageTest, TheSizeGridsMoveOnToTheHandrailAndTheBars) {
+    EXPECT_EQ(SizeGridKey(s, 1, 1, SectionKey::Enter, "0.2"), (SizeGridMove{1, 2, "0.200", false}));
+    EXPECT_EQ(SizeGridKey(s, 1, 9, SectionKey::Enter, "2"), (SizeGridMove{2, 1, "    2", false}));
+    EXPECT_EQ(SizeGridKey(s, 2, 3, SectionKey::Enter, "4.5"), (SizeGridMove{3, 1, "4.500", false}));
+    EXPECT_EQ(s.WorkStair.RailLength, 4.5f);
+    EXPECT_EQ(SizeGridKey(s, 2, 3, SectionKey::Right, ""), (SizeGridMove{2, 3, std::nullopt, false}));
+    EXPECT_EQ(SizeGridKey(s, 1, 1, SectionKey::Left, ""), (SizeGridMove{1, 1, std::nullopt, false}));
+    EXPECT_EQ(SizeGridKey(s, 1, 4, SectionKey::Up, ""), (SizeGridMove{1, 4, std::nullopt, false}));
+    const SizeGridMove refused = SizeGridKey(s, 1, 2, SectionKey::Enter, "x");
+    EXPECT_TRUE(refused.Refused);
+    EXPECT_EQ(refused.Col, 2);
+    // A group goes from its last size straight to the bar grid.
+    Start(9);
+    EXPECT_EQ(SizeGridKey(s, 1, 6, SectionKey::Enter, "10"), (SizeGridMove{3, 1, "10.000", false}));
+}
+
 }  // namespace
 }  // namespace tesk
