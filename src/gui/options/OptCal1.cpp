@@ -280,8 +280,7 @@ void TOptCal::FillFloorBoxes() {
     for (QComboBox* box : {ui_->cbFromFL, ui_->cbToFL}) {
         const QSignalBlocker block(box);
         box->clear();
-        for (int32_t f = Building().FloorCount; f >= 1; --f)
-            box->addItem(ToQString(Building().FloorNames[static_cast<std::size_t>(f)]));
+        for (const std::string& name : FloorBoxItems()) box->addItem(ToQString(name));
     }
     if (!settingUp_) ShowHeader();
 }

@@ -240,39 +240,22 @@ void OptSectionPage::Layout() {
 }
 
 bool OptSectionPage::SizeKey(QTableWidget* grid, int key) {
-    const bool second = grid == sizes2_;
-    const int col = std::max(grid->currentColumn(), 1), last = grid->columnCount() - 1;
-    switch (key) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: {
-            const QTableWidgetItem* item = grid->item(0, col);
-            const std::string text = item ? item->text().toUtf8().toStdString() : std::string();
-            if (const auto shown = EnterSectionSize(s_, text, second ? col + 9 : col))
-                SetCell(grid, 0, col, *shown);
-            picture1_->update();
-            if (col < last) {
-                grid->setCurrentCell(0, col + 1);
-            } else if (Stairs(s_) && !second) {
-                sizes2_->setCurrentCell(0, 1);
-                sizes2_->setFocus();
-            } else {
-                OpenListEditor(1, 1);
-            }
-            return true;
-        }
-        case Qt::Key_Left:
-            grid->setCurrentCell(0, std::max(col - 1, 1));
-            return true;
-        case Qt::Key_Right:
-            grid->setCurrentCell(0, std::min(col + 1, last));
-            return true;
-        case Qt::Key_Space:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            return true;
-        default:
-            return false;
+    const auto k = SectionKeyOf(key);
+    if (!k) return false;
+    const int col = std::max(grid->currentColumn(), 1);
+    const QTableWidgetItem* item = grid->item(0, col);
+    const SizeGridMove m = SizeGridKey(s_, grid == sizes2_ ? 2 : 1, col, *k,
+                                       item ? item->text().toUtf8().toStdString() : std::string());
+    if (m.CellText) SetCell(grid, 0, col, *m.CellText);
+    picture1_->update();
+    if (m.Grid == 3) {
+        OpenListEditor(m.Col, 1);
+    } else {
+        QTableWidget* to = m.Grid == 2 ? sizes2_ : sizes1_;
+        to->setCurrentCell(0, m.Col);
+        to->setFocus();
     }
+    return true;
 }
 
 void OptSectionPage::ListCellClicked(int row, int col) {
