@@ -132,7 +132,11 @@ TOptCal::TOptCal(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TO
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-TOptCal::~TOptCal() = default;
+TOptCal::~TOptCal() {
+    // The controls outlive the window's members while they are destroyed: no event of theirs
+    // reaches the window any more.
+    for (QWidget* w : findChildren<QWidget*>()) w->removeEventFilter(this);
+}
 
 int TOptCal::Execute(QWidget* parent) {
     TOptCal window(parent);

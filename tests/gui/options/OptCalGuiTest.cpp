@@ -375,5 +375,33 @@ TEST_F(OptCalGui, StairEntryIsGeneratedFromItsSection) {
     }));
 }
 
+// A group's entry: the header's Enter chain ends on 断面リストの入力, whose page shows the parapet;
+// キャンセル gives back the sizes the page opened with.
+TEST_F(OptCalGui, GroupSectionPageShowsTheParapetAndCancelRestoresIt) {
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        auto* group = Child<QPushButton>(form, "btZ1");
+        ClickAt(group, group->rect().center());
+        ClickAt(Child<QLineEdit>(form, "edName"), QPoint(5, 5));
+        Enter("P1");
+        for (int i = 0; i < 11; ++i) TypeKey(Qt::Key_Return);
+        auto* toList = Child<QPushButton>(form, "bnToList");
+        ASSERT_EQ(FocusTarget(), toList);
+        TypeKey(Qt::Key_Return);
+        ASSERT_EQ(toList->text().toStdString(), "キャンセル");
+        auto* sizes = Child<QTableWidget>(form, "sgrReBar1Edit");
+        ASSERT_EQ(sizes->columnCount(), 7);
+        EXPECT_EQ(sizes->horizontalHeaderItem(6)->text().toStdString(), "全長");
+        EXPECT_FALSE(Child<QWidget>(form, "pnReBar2Head")->isVisible());
+        EXPECT_EQ(Cell(Child<QTableWidget>(form, "sgrListEdit"), 2, 0), "3.縦補強");
+        ASSERT_EQ(FocusTarget(), sizes);
+        Enter("0.5");
+        EXPECT_EQ(Cell(sizes, 0, 1), "0.500");
+        ClickAt(toList, toList->rect().center());  // キャンセル
+        EXPECT_EQ(toList->text().toStdString(), "断面リストの入力");
+        ClickAt(toList, toList->rect().center());
+        EXPECT_EQ(Cell(sizes, 0, 1), "0.000");
+    }));
+}
+
 }  // namespace
 }  // namespace tesk
