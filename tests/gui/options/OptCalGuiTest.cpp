@@ -403,5 +403,24 @@ TEST_F(OptCalGui, GroupSectionPageShowsTheParapetAndCancelRestoresIt) {
     }));
 }
 
+// The mouse over a mark of the stair picture draws that mark red.
+TEST_F(OptCalGui, HoverOverAStairMarkHighlightsIt) {
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        auto* stairs = Child<QPushButton>(form, "btSTR");
+        ClickAt(stairs, stairs->rect().center());
+        ClickAt(Child<QLineEdit>(form, "edName"), QPoint(5, 5));
+        Enter("S1");
+        auto* toList = Child<QPushButton>(form, "bnToList");
+        ClickAt(toList, toList->rect().center());
+        auto* picture = Child<QWidget>(form, "pbMice_ReBar1");
+        picture->repaint();  // the marks are placed when the picture is drawn
+        ASSERT_GT(form.State().LabelAnchors.size(), 1u);
+        const CanvasPoint mark = form.State().LabelAnchors[1];
+        EXPECT_EQ(form.State().HighlightLabel, 0);
+        SendMouse(picture, QEvent::MouseMove, Qt::NoButton, QPoint(mark.x + 2, mark.y));
+        EXPECT_EQ(form.State().HighlightLabel, 2);
+    }));
+}
+
 }  // namespace
 }  // namespace tesk
