@@ -798,12 +798,9 @@ void TOptCal::CopySourceFocus() {
 }
 
 void TOptCal::CopyFromType() {
-    const int source = ui_->ComboBox1->findText(ui_->ComboBox1->currentText());
-    if (ui_->ComboBox1->currentText() == ToQString(kCopySourcePrompt) || source < 0) {
-        Messages().Notice(kCopyNeedsSource);
-        return;
-    }
-    if (CopyFromMemberType(state_, source + 1, ui_->rbCopyOverwrite->isChecked(), true)) {
+    // The prompt is no item: the core asks for a source then.
+    const int source = ui_->ComboBox1->findText(ui_->ComboBox1->currentText()) + 1;
+    if (CopyFromMemberType(state_, source, ui_->rbCopyOverwrite->isChecked(), true)) {
         ui_->ComboBox1->setEditText(ToQString(kCopySourcePrompt));
         ShowAll();
         FocusName();

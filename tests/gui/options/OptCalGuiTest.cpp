@@ -422,5 +422,52 @@ TEST_F(OptCalGui, HoverOverAStairMarkHighlightsIt) {
     }));
 }
 
+// 抹消 after its question: the only entry goes and a new entry numbered 1 is shown.
+TEST_F(OptCalGui, EraseTakesTheShownEntryAway) {
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        Enter("F1");
+        TypeKey(Qt::Key_F7);
+        TypeKey(Qt::Key_F1);
+        ASSERT_EQ(Text(Child<QLineEdit>(form, "edName")), "F1");
+        messages.Answer({MsgResult::Ok});
+        auto* erase = Child<QPushButton>(form, "btnErase");
+        ClickAt(erase, erase->rect().center());
+        EXPECT_EQ(messages.LastText(), "F1 を抹消します");
+        EXPECT_EQ(form.State().EntryCounts[0], 0);
+        EXPECT_EQ(Text(Child<QLineEdit>(form, "edNumOpt")), "   1");
+        EXPECT_EQ(Text(Child<QLineEdit>(form, "edName")), "");
+        EXPECT_EQ(FocusTarget(), Child<QLineEdit>(form, "edName"));
+    }));
+}
+
+// 他の部位からのデータコピー: the footing entries appended to the columns.
+TEST_F(OptCalGui, CopyFromAnotherTypeAppendsItsEntries) {
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        Enter("F1");
+        for (int i = 0; i < 11; ++i) TypeKey(Qt::Key_Return);
+        Enter("");
+        Enter("1.5*2");
+        auto* columns = Child<QPushButton>(form, "btC");
+        ClickAt(columns, columns->rect().center());
+        ASSERT_EQ(form.State().CurMemberType, 3);
+        auto* source = Child<QComboBox>(form, "ComboBox1");
+        auto* copy = Child<QPushButton>(form, "Button2");
+        ClickAt(copy, copy->rect().center());
+        EXPECT_EQ(messages.LastText(), "コピー元の部位を選択してください。");
+        ClickAt(source, QPoint(5, 5));
+        ASSERT_EQ(source->count(), 11);
+        TypeKey(Qt::Key_F4);
+        TypeKey(Qt::Key_Return);  // the first item, 基礎
+        EXPECT_EQ(source->currentText().toStdString(), "基礎");
+        messages.Answer({MsgResult::Yes});
+        ClickAt(copy, copy->rect().center());
+        EXPECT_EQ(form.State().EntryCounts[2], 1);
+        EXPECT_EQ(source->currentText().toStdString(), "コピー元部位選択");
+        TypeKey(Qt::Key_F1);
+        EXPECT_EQ(Text(Child<QLineEdit>(form, "edName")), "F1");
+        EXPECT_EQ(Cell(form.Grid(1), 0, 2), "1.5*2");
+    }));
+}
+
 }  // namespace
 }  // namespace tesk
