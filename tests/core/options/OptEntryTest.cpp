@@ -83,6 +83,10 @@ TEST_F(OptEntryTest, AnEmptyFirstFloorBoxGivesTheTypesFloor) {
     s.CurMemberType = 6;
     PutFromFloor(s, -1);
     EXPECT_EQ(s.WorkEntry.FloorFrom, 2);
+    // Pressure slabs keep both defaults: a new entry starts on floor 2, an empty box gives 1.
+    s.CurMemberType = 5;
+    PutFromFloor(s, -1);
+    EXPECT_EQ(s.WorkEntry.FloorFrom, 1);
     // An empty last-floor box takes the first one's.
     EXPECT_EQ(PutToFloor(s, -1, 3), 3);
     EXPECT_EQ(s.WorkEntry.FloorTo, 2);
