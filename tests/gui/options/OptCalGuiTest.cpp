@@ -78,6 +78,16 @@ class OptCalGui : public ::testing::Test {
     static std::string Cell(const QTableWidget* grid, int row, int col) {
         return grid->item(row, col)->text().toStdString();
     }
+    // A click on the named button of the window.
+    static void Press(const TOptCal& form, const char* button) {
+        auto* b = Child<QPushButton>(form, button);
+        ClickAt(b, b->rect().center());
+    }
+    // The member type of `button` shown, the input in the name field.
+    static void ShowType(const TOptCal& form, const char* button) {
+        Press(form, button);
+        ClickAt(Child<QLineEdit>(form, "edName"), QPoint(5, 5));
+    }
     static void Enter(const char* text) {
         TypeText(QString::fromUtf8(text));
         TypeKey(Qt::Key_Return);
@@ -172,14 +182,12 @@ TEST_F(OptCalGui, F1InTheConcreteEditorShowsTheMemoColumn) {
 // The function keys store and move between entries also while the section page is open.
 TEST_F(OptCalGui, FunctionKeysWorkWhileTheSectionPageIsOpen) {
     ASSERT_TRUE(InWindow([&](TOptCal& form) {
-        auto* stairs = Child<QPushButton>(form, "btSTR");
-        ClickAt(stairs, stairs->rect().center());
-        ClickAt(Child<QLineEdit>(form, "edName"), QPoint(5, 5));
+        ShowType(form, "btSTR");
         EXPECT_EQ(Child<QLabel>(form, "lblSecShow")->text().toStdString(), "階段");
         Enter("S1");
         auto* toList = Child<QPushButton>(form, "bnToList");
         ASSERT_TRUE(toList->isEnabled());
-        ClickAt(toList, toList->rect().center());
+        Press(form, "bnToList");
         ASSERT_EQ(toList->text().toStdString(), "キャンセル");
         ASSERT_NE(FocusTarget(), Child<QLineEdit>(form, "edName"));
         TypeKey(Qt::Key_F7);
@@ -199,8 +207,7 @@ TEST_F(OptCalGui, PrintPutsTheTypesEntriesIntoAPdf) {
         Enter("");
         Enter("1.5*2");
         Enter("3");  // a row prints with its multiplier
-        auto* print = Child<QPushButton>(form, "Button1");
-        ClickAt(print, print->rect().center());
+        Press(form, "Button1");
         // The entry in work is a new one again, after the one printed.
         EXPECT_EQ(Text(Child<QLineEdit>(form, "edNumOpt")), "   2");
     }));
@@ -216,8 +223,7 @@ TEST_F(OptCalGui, PrintPutsTheTypesEntriesIntoAPdf) {
 // A type without entries prints nothing: no empty PDF.
 TEST_F(OptCalGui, PrintOfATypeWithoutEntriesMakesNoPdf) {
     ASSERT_TRUE(InWindow([&](TOptCal& form) {
-        auto* print = Child<QPushButton>(form, "Button1");
-        ClickAt(print, print->rect().center());
+        Press(form, "Button1");
         EXPECT_EQ(Text(Child<QLineEdit>(form, "edNumOpt")), "   1");
     }));
     EXPECT_FALSE(std::filesystem::exists(PrintFolder() / "計算式.pdf"));
@@ -227,8 +233,7 @@ TEST_F(OptCalGui, PrintOfATypeWithoutEntriesMakesNoPdf) {
 // A group renamed on its button; the window asks at its close whether the shared copy takes it.
 TEST_F(OptCalGui, RenamedGroupIsSavedAlsoAsTheSharedNames) {
     ASSERT_TRUE(InWindow([&](TOptCal& form) {
-        auto* rename = Child<QPushButton>(form, "BitBtn1");
-        ClickAt(rename, rename->rect().center());
+        Press(form, "BitBtn1");
         auto* edit = Child<QLineEdit>(form, "edBuiName");
         ASSERT_EQ(FocusTarget(), edit);
         EXPECT_EQ(Text(edit), "雑１");
@@ -261,8 +266,7 @@ TEST_F(OptCalGui, LeavingTheNameWithoutEnterRestoresIt) {
 // The earthwork item list: a slit length is refused outside walls; another item retitles the grid.
 TEST_F(OptCalGui, EarthworkItemChoiceRetitlesTheGrid) {
     ASSERT_TRUE(InWindow([&](TOptCal& form) {
-        auto* change = Child<QPushButton>(form, "btChgN");
-        ClickAt(change, change->rect().center());
+        Press(form, "btChgN");
         auto* items = Child<QListWidget>(form, "lbxChgBuzai");
         ASSERT_TRUE(items->isVisible());
         ASSERT_EQ(items->count(), 19);
@@ -276,9 +280,9 @@ TEST_F(OptCalGui, EarthworkItemChoiceRetitlesTheGrid) {
         EXPECT_FALSE(items->isVisible());
         EXPECT_EQ(form.Grid(4)->horizontalHeaderItem(1)->text().toStdString(), "残土計算式");
         // A change button while the list is open only closes it.
-        ClickAt(change, change->rect().center());
+        Press(form, "btChgN");
         ASSERT_TRUE(items->isVisible());
-        ClickAt(change, change->rect().center());
+        Press(form, "btChgN");
         EXPECT_FALSE(items->isVisible());
         EXPECT_EQ(form.Grid(4)->horizontalHeaderItem(1)->text().toStdString(), "残土計算式");
     }));
@@ -287,8 +291,7 @@ TEST_F(OptCalGui, EarthworkItemChoiceRetitlesTheGrid) {
 // Ctrl+Tab in a cell editor switches the type as in the header fields; 雑３ goes back to 基礎.
 TEST_F(OptCalGui, CtrlTabInACellEditorSwitchesTheType) {
     ASSERT_TRUE(InWindow([&](TOptCal& form) {
-        auto* last = Child<QPushButton>(form, "btZ3");
-        ClickAt(last, last->rect().center());
+        Press(form, "btZ3");
         ASSERT_EQ(form.State().CurMemberType, 11);
         ClickCellAsUser(form.Grid(1), 0, 2);
         ASSERT_EQ(FocusTarget(), form.CellEditor(1));
@@ -326,16 +329,11 @@ TEST_F(OptCalGui, CopyWithinTheTypeFillsTheShownEntry) {
 // A stair entry made from its section: sizes and a bar row typed on the section page, then
 // 計算式作成; the rows are kept and found when the window opens again.
 TEST_F(OptCalGui, StairEntryIsGeneratedFromItsSection) {
-    const auto openStairs = [&](TOptCal& form) {
-        auto* stairs = Child<QPushButton>(form, "btSTR");
-        ClickAt(stairs, stairs->rect().center());
-        ClickAt(Child<QLineEdit>(form, "edName"), QPoint(5, 5));
-    };
     ASSERT_TRUE(InWindow([&](TOptCal& form) {
-        openStairs(form);
+        ShowType(form, "btSTR");
         Enter("S1");
         auto* toList = Child<QPushButton>(form, "bnToList");
-        ClickAt(toList, toList->rect().center());
+        Press(form, "bnToList");
         auto* sizes = Child<QTableWidget>(form, "sgrReBar1Edit");
         ASSERT_EQ(FocusTarget(), sizes);
         // A段S厚, B踏面, C蹴上, D踊S厚, 階段数, 階段巾
@@ -350,13 +348,12 @@ TEST_F(OptCalGui, StairEntryIsGeneratedFromItsSection) {
         for (const char* cell : {"13", "200", "40", "40"}) Enter(cell);
         EXPECT_EQ(Cell(bars, 0, 1), "D13");
         EXPECT_EQ(Cell(bars, 0, 3), "40d");
-        auto* make = Child<QPushButton>(form, "bnToFormula");
-        ClickAt(make, make->rect().center());
+        Press(form, "bnToFormula");
         EXPECT_EQ(toList->text().toStdString(), "断面リストの入力");
-        EXPECT_FALSE(make->isVisible());
+        EXPECT_FALSE(Child<QPushButton>(form, "bnToFormula")->isVisible());
     }));
     ASSERT_TRUE(InWindow([&](TOptCal& form) {
-        openStairs(form);
+        ShowType(form, "btSTR");
         TypeKey(Qt::Key_F1);
         EXPECT_EQ(Text(Child<QLineEdit>(form, "edName")), "S1");
         // 段部: tread x riser x steps / 2 x width = 0.3 * 0.18 * 10 / 2 * 1.2 = 0.324.
@@ -379,9 +376,7 @@ TEST_F(OptCalGui, StairEntryIsGeneratedFromItsSection) {
 // キャンセル gives back the sizes the page opened with.
 TEST_F(OptCalGui, GroupSectionPageShowsTheParapetAndCancelRestoresIt) {
     ASSERT_TRUE(InWindow([&](TOptCal& form) {
-        auto* group = Child<QPushButton>(form, "btZ1");
-        ClickAt(group, group->rect().center());
-        ClickAt(Child<QLineEdit>(form, "edName"), QPoint(5, 5));
+        ShowType(form, "btZ1");
         Enter("P1");
         for (int i = 0; i < 11; ++i) TypeKey(Qt::Key_Return);
         auto* toList = Child<QPushButton>(form, "bnToList");
@@ -396,9 +391,9 @@ TEST_F(OptCalGui, GroupSectionPageShowsTheParapetAndCancelRestoresIt) {
         ASSERT_EQ(FocusTarget(), sizes);
         Enter("0.5");
         EXPECT_EQ(Cell(sizes, 0, 1), "0.500");
-        ClickAt(toList, toList->rect().center());  // キャンセル
+        Press(form, "bnToList");  // キャンセル
         EXPECT_EQ(toList->text().toStdString(), "断面リストの入力");
-        ClickAt(toList, toList->rect().center());
+        Press(form, "bnToList");
         EXPECT_EQ(Cell(sizes, 0, 1), "0.000");
     }));
 }
@@ -406,12 +401,9 @@ TEST_F(OptCalGui, GroupSectionPageShowsTheParapetAndCancelRestoresIt) {
 // The mouse over a mark of the stair picture draws that mark red.
 TEST_F(OptCalGui, HoverOverAStairMarkHighlightsIt) {
     ASSERT_TRUE(InWindow([&](TOptCal& form) {
-        auto* stairs = Child<QPushButton>(form, "btSTR");
-        ClickAt(stairs, stairs->rect().center());
-        ClickAt(Child<QLineEdit>(form, "edName"), QPoint(5, 5));
+        ShowType(form, "btSTR");
         Enter("S1");
-        auto* toList = Child<QPushButton>(form, "bnToList");
-        ClickAt(toList, toList->rect().center());
+        Press(form, "bnToList");
         auto* picture = Child<QWidget>(form, "pbMice_ReBar1");
         picture->repaint();  // the marks are placed when the picture is drawn
         ASSERT_GT(form.State().LabelAnchors.size(), 1u);
@@ -430,8 +422,7 @@ TEST_F(OptCalGui, EraseTakesTheShownEntryAway) {
         TypeKey(Qt::Key_F1);
         ASSERT_EQ(Text(Child<QLineEdit>(form, "edName")), "F1");
         messages.Answer({MsgResult::Ok});
-        auto* erase = Child<QPushButton>(form, "btnErase");
-        ClickAt(erase, erase->rect().center());
+        Press(form, "btnErase");
         EXPECT_EQ(messages.LastText(), "F1 を抹消します");
         EXPECT_EQ(form.State().EntryCounts[0], 0);
         EXPECT_EQ(Text(Child<QLineEdit>(form, "edNumOpt")), "   1");
@@ -447,12 +438,10 @@ TEST_F(OptCalGui, CopyFromAnotherTypeAppendsItsEntries) {
         for (int i = 0; i < 11; ++i) TypeKey(Qt::Key_Return);
         Enter("");
         Enter("1.5*2");
-        auto* columns = Child<QPushButton>(form, "btC");
-        ClickAt(columns, columns->rect().center());
+        Press(form, "btC");
         ASSERT_EQ(form.State().CurMemberType, 3);
         auto* source = Child<QComboBox>(form, "ComboBox1");
-        auto* copy = Child<QPushButton>(form, "Button2");
-        ClickAt(copy, copy->rect().center());
+        Press(form, "Button2");
         EXPECT_EQ(messages.LastText(), "コピー元の部位を選択してください。");
         ClickAt(source, QPoint(5, 5));
         ASSERT_EQ(source->count(), 11);
@@ -460,7 +449,7 @@ TEST_F(OptCalGui, CopyFromAnotherTypeAppendsItsEntries) {
         TypeKey(Qt::Key_Return);  // the first item, 基礎
         EXPECT_EQ(source->currentText().toStdString(), "基礎");
         messages.Answer({MsgResult::Yes});
-        ClickAt(copy, copy->rect().center());
+        Press(form, "Button2");
         EXPECT_EQ(form.State().EntryCounts[2], 1);
         EXPECT_EQ(source->currentText().toStdString(), "コピー元部位選択");
         TypeKey(Qt::Key_F1);
