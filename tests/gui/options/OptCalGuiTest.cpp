@@ -179,6 +179,34 @@ TEST_F(OptCalGui, F1InTheConcreteEditorShowsTheMemoColumn) {
     }));
 }
 
+// Shift+Delete in a cell editor empties its row; the memo cell opens the input method.
+TEST_F(OptCalGui, ShiftDeleteEmptiesTheRowAndTheMemoTakesTheInputMethod) {
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        Enter("F1");
+        for (int i = 0; i < 11; ++i) TypeKey(Qt::Key_Return);
+        QLineEdit* editor = form.CellEditor(1);
+        EXPECT_FALSE(editor->testAttribute(Qt::WA_InputMethodEnabled));
+        Enter("");
+        Enter("1.5*2");
+        Enter("3");
+        QTableWidget* concrete = form.Grid(1);
+        ASSERT_EQ(Cell(concrete, 0, 4), "9.000");
+        ClickCellAsUser(concrete, 0, 2);
+        ASSERT_EQ(FocusTarget(), editor);
+        TypeKey(Qt::Key_Delete, Qt::ShiftModifier);
+        EXPECT_EQ(Cell(concrete, 0, 2), "");
+        EXPECT_EQ(Cell(concrete, 0, 3), "");
+        EXPECT_EQ(Text(editor), "");
+        // With the memo shown, its column is typed with the input method open.
+        Press(form, "btConMemo");
+        ClickCellAsUser(concrete, 0, 5);
+        ASSERT_EQ(FocusTarget(), editor);
+        EXPECT_TRUE(editor->testAttribute(Qt::WA_InputMethodEnabled));
+        Enter("基礎梁");
+        EXPECT_EQ(Cell(concrete, 0, 5), "基礎梁");
+    }));
+}
+
 // The function keys store and move between entries also while the section page is open.
 TEST_F(OptCalGui, FunctionKeysWorkWhileTheSectionPageIsOpen) {
     ASSERT_TRUE(InWindow([&](TOptCal& form) {
