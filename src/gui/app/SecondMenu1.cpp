@@ -29,6 +29,7 @@
 #include "gui/lists/EasyTategu1.h"
 #include "gui/lists/LstMenu1.h"
 #include "gui/lists/Tategu1.h"
+#include "gui/options/OptCal1.h"
 #include "gui/plan/FszMain1.h"
 #include "gui/project/HeadData1.h"
 #include "gui/project/MxRange1.h"
@@ -200,6 +201,9 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
             return;
         case WorkButton::Button9:
             if (CheckWorkButton(b)) TShiyo::Execute(this);
+            return;
+        case WorkButton::Button4:
+            if (CheckWorkButton(b)) TOptCal::Execute(this);
             return;
         case WorkButton::btEasyTategu:
             if (CheckWorkButton(b)) TEasyTategu::Execute(this);

@@ -33,6 +33,7 @@
 #include "gui/lists/LstMenu1.h"
 #include "gui/lists/MemberLst1.h"
 #include "gui/lists/Tategu1.h"
+#include "gui/options/OptCal1.h"
 #include "gui/plan/FszMain1.h"
 #include "gui/plan/FzPrtMain1.h"
 #include "gui/project/HeadData1.h"
@@ -189,6 +190,7 @@ TEST_F(WindowsFitTheScreen, EveryWindowFitsWithItsButtonsShown) {
         {"異物件統合印刷", [] { return std::make_unique<Tfm_All_Print_Form>(); }},
         {"ﾊﾞｰｼﾞｮﾝ情報", [] { return std::make_unique<TVersion_Form>(); }},
         {"進行表示", [] { return std::make_unique<TMsgWindow>(); }},
+        {"計算式", [] { return std::make_unique<TOptCal>(); }},
         {"伏図", [] { return std::make_unique<TFsz>(); }},
         {"伏図印刷", [&] { return std::make_unique<TFsz_Prt>(*plan); }},
         {"ロス率", [] { return std::make_unique<TLossRateForm>(); }},
