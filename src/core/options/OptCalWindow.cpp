@@ -108,10 +108,10 @@ bool CloseOptCal(OptCalState& s, bool zatsuNamesEdited) {
         RegisterEntry(s);
         ShowNewEntry(s);
     }
-    bool ok = WriteOptionFiles(s);
-    ok = SaveZatsuNames(s.WorkDir, s.ProgramDir, zatsuNamesEdited) && ok;
+    const bool saved = WriteOptionFiles(s);
+    SaveZatsuNames(s.WorkDir, s.ProgramDir, zatsuNamesEdited);
     AppState().LastMemberType = ListKindOfMemberType(s.CurMemberType, AppState().LastMemberType);
-    return ok;
+    return saved;
 }
 
 bool SwitchMemberType(OptCalState& s, int32_t type) {

@@ -28,7 +28,9 @@ std::string OptCalCaption(std::string_view projectName);
 std::vector<std::string> ReadSlitTypeNames(const std::filesystem::path& workDir);
 
 // Closing: the shown entry stored, the type saved, the group names written, LastMemberType
-// set. False when a file could not be written (named in a message).
+// set. False when the type's files could not be written (named in a message), so that the
+// window can stay open with what was typed; group names that could not be written are named
+// and do not keep it open.
 bool CloseOptCal(OptCalState& s, bool zatsuNamesEdited);
 
 // The member-type button `type`: nothing while the section page is open (false); otherwise

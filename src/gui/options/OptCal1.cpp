@@ -44,6 +44,7 @@ constexpr std::array<const char*, kOptMemberTypes> kCountFields{"edFnum",  "edBC
                                                                 "edZ1num", "edZ2num", "edZ3num"};
 
 constexpr const char* kFailed = "計算式の画面で処理を続けられませんでした。";
+constexpr const char* kUnsavedCloseQuestion = "計算式データは保存されていません。保存せずに閉じますか？";
 
 bool IsMemoGrid(int32_t g) { return g >= kConcreteGrid && g <= kRebarGrid; }
 
@@ -833,9 +834,12 @@ void TOptCal::TakeGroupName() {
 void TOptCal::done(int result) {
     if (!closing_) {
         TakeGroupName();
-        closing_ = true;
-        RunGuarded([this] { CloseOptCal(state_, zatsuNamesEdited_); },
+        bool saved = false;
+        RunGuarded([&] { saved = CloseOptCal(state_, zatsuNamesEdited_); },
                    "計算式データを保存できませんでした。");
+        // What could not be saved is still in the window: it closes only when the user says so.
+        if (!saved && Messages().Confirm(kUnsavedCloseQuestion) != MsgResult::Yes) return;
+        closing_ = true;
     }
     QDialog::done(result);
 }

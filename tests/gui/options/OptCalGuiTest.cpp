@@ -23,6 +23,7 @@
 #include "gui/app/SecondMenu1.h"
 #include "gui/base/PagePrinter.h"
 #include "gui/options/OptCal1.h"
+#include "support/FullDisk.h"
 #include "support/ListFixtures.h"
 #include "support/PdfText.h"
 #include "support/ScriptedMessages.h"
@@ -148,6 +149,25 @@ TEST_F(OptCalGui, TypedEntryIsKeptAndFoundWhenTheWindowOpensAgain) {
         EXPECT_EQ(messages.LastText(), "これ以上は登録されていません");
         EXPECT_EQ(Text(Child<QLineEdit>(form, "edNumOpt")), "   1");
     }));
+}
+
+// A save that fails at closing keeps the window and what was typed, unless the user says to close.
+TEST_F(OptCalGui, AFailedSaveAtClosingKeepsTheWindowOpen) {
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        Enter("F1");
+        {
+            test::FullDisk full(100);
+            messages.Answer({MsgResult::No});
+            form.reject();
+        }
+        EXPECT_EQ(messages.LastText(), "計算式データは保存されていません。保存せずに閉じますか？");
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(Text(Child<QLineEdit>(form, "edName")), "F1");
+    }));
+    // The window's own close afterwards saved the entry.
+    const auto entries = ReadOptEntries(*ReadIfPresent(AppState().WorkDir, OptionFileOf(1)), 1);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Name.Text(), "F1");
 }
 
 TEST_F(OptCalGui, CtrlTabInAFieldShowsTheNextMemberType) {
