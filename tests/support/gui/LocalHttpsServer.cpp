@@ -17,18 +17,30 @@ QByteArray ReadAll(const std::filesystem::path& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// One certificate and key for the whole run: making them takes a noticeable moment.
+struct Identity {
+    QByteArray certificate, key;
+};
+const Identity& ServerIdentity() {
+    static const Identity identity = [] {
+        TempDir dir;
+        const QString key = QString::fromStdString((dir / "key.pem").string());
+        const QString cert = QString::fromStdString((dir / "cert.pem").string());
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days",
+                       "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+        openssl.waitForFinished(60000);
+        return Identity{ReadAll(dir / "cert.pem"), ReadAll(dir / "key.pem")};
+    }();
+    return identity;
+}
+
 }  // namespace
 
 LocalHttpsServer::LocalHttpsServer() {
-    const QString key = QString::fromStdString((dir_ / "key.pem").string());
-    const QString cert = QString::fromStdString((dir_ / "cert.pem").string());
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days",
-                   "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
-    openssl.waitForFinished(60000);
-    certificate_ = QSslCertificate(ReadAll(dir_ / "cert.pem"), QSsl::Pem);
-    const QSslKey privateKey(ReadAll(dir_ / "key.pem"), QSsl::Rsa, QSsl::Pem);
+    certificate_ = QSslCertificate(ServerIdentity().certificate, QSsl::Pem);
+    const QSslKey privateKey(ServerIdentity().key, QSsl::Rsa, QSsl::Pem);
 
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setLocalCertificate(certificate_);

@@ -1,6 +1,6 @@
 #pragma once
-// A small HTTPS server on 127.0.0.1 for the exchange-site tests: a fresh self-signed certificate
-// for 127.0.0.1 made with openssl, canned replies per verb and per page path, every request
+// A small HTTPS server on 127.0.0.1 for the exchange-site tests: a self-signed certificate for
+// 127.0.0.1 made with openssl for the run, canned replies per verb and per page path, every request
 // recorded. It answers inside whatever event loop runs (the transport's own included). Only a
 // client given TrustingConfiguration() accepts its certificate.
 
@@ -51,7 +51,6 @@ class LocalHttpsServer {
     void Serve(QSslSocket* socket);
     QByteArray VerbOf(const QByteArray& body) const;
 
-    TempDir dir_;
     QSslCertificate certificate_;
     QMap<QByteArray, QByteArray> replies_, pages_;
     QMap<QByteArray, int> statuses_;
