@@ -60,6 +60,10 @@ TMV::TMV(ExchangeHttp& http, Registry& registry, CredentialStore& credentials, Q
     rgState_ = RadioGroup(this, {ui_->rgState0, ui_->rgState1, ui_->rgState2});
     rgOpenCondition_ =
         RadioGroup(this, {ui_->rgOpenCondition0, ui_->rgOpenCondition1, ui_->rgOpenCondition2});
+    rgVMType_ = RadioGroup(this, {ui_->rgVMType0, ui_->rgVMType1, ui_->rgVMType2, ui_->rgVMType3});
+    rgVMUpCond_ = RadioGroup(this, {ui_->rgVMUpCond0, ui_->rgVMUpCond1, ui_->rgVMUpCond2, ui_->rgVMUpCond3});
+    rgBidState_ = RadioGroup(this, {ui_->rgBidState0, ui_->rgBidState1, ui_->rgBidState2});
+    Check(rgBidState_, 0);
     WriteResumeForm(ResumeForm{});
 
     ui_->ComboBox1->setPlaceholderText(ToQString(kNoBlockCaption));
@@ -67,7 +71,15 @@ TMV::TMV(ExchangeHttp& http, Registry& registry, CredentialStore& credentials, Q
     ui_->ComboBox1->setCurrentIndex(-1);
     for (const std::string_view pref : Prefectures()) ui_->cbPref->addItem(ToQString(pref));
     ui_->cbPref->setCurrentIndex(-1);
-    for (int t = 0; t < kTradeCount; ++t) ui_->cbCareer->addItem(ToQString(TradeItem(t)));
+    for (int t = 0; t < kTradeCount; ++t) {
+        ui_->cbCareer->addItem(ToQString(TradeItem(t)));
+        ui_->cbPJType->addItem(ToQString(TradeItem(t)));
+    }
+    ui_->cbPJTerm->addItems({"PJ単位", "PJ終了まで", "長期", "その他"});
+    ui_->cbPJsubmit->addItems({"電子データ", "本人参加", "宅配使用", "郵便使用", "その他"});
+    ui_->cbPJPay->addItems({"弊社条件", "受注者条件", "その他"});
+    ui_->cbPJCost->addItems({"一式", "単価", "入札", "日給", "週給", "月給", "年給", "PJ一括", "その他", ""});
+    WriteOfferForm(OfferForm{});
 
     for (QWidget* w : {static_cast<QWidget*>(ui_->pnEntry), static_cast<QWidget*>(ui_->bnInfPut),
                        static_cast<QWidget*>(ui_->bnInfGet), static_cast<QWidget*>(ui_->bnRegistry)})
@@ -112,7 +124,7 @@ void TMV::FormShow() {
 }
 
 void TMV::MainFuncState() {
-    ui_->Panel2->setMinimumHeight(ui_->pnLeft->height() * 3 / 7);
+    ui_->Panel2->setFixedHeight(height() * 3 / 7);
     const int row = ui_->Panel13->width();
     ui_->ComboBox1->setGeometry(3, 3, row - 6, ui_->Panel13->height() - 7);
     const int w = ui_->pnMainRow->width();
@@ -138,6 +150,7 @@ void TMV::SubFuncState() {
 }
 
 void TMV::ExChgBaseShow() {
+    if (!isMaximized()) showMaximized();  // the left column alone leaves the work area no room
     ui_->pnExChgBase->setVisible(true);
     ui_->Panel12->setVisible(true);
     ui_->Panel12->setFixedHeight(41);
@@ -334,7 +347,6 @@ void TMV::bnRegistryClick() {
     savedWorkState_ = workState_;
     if (workState_ > kWorkResume) workState_ = kWorkResume;
     ShowBoard(ResumeEditText(record_.name));
-    showMaximized();  // the left column alone leaves the form no room
     ResummeMakeUp();
 }
 
@@ -399,8 +411,23 @@ void TMV::ResummeMakeUp() {
 }
 
 void TMV::bnCheckClick() {
-    if (workState_ != kWorkResume) return;
     SyncProxy();
+    if (workState_ == kWorkMember) {
+        OfferForm form = ReadOfferForm();
+        const OfferPreview preview = OfferPreviewPress(site_, form, offer_, AreaCount());
+        if (!preview.boardLine.empty()) ui_->Memo2->appendPlainText(ToQString(preview.boardLine));
+        if (!preview.done) return;
+        ui_->bnCheck->setText(ToQString(preview.nextCaption));
+        if (preview.form) {
+            WriteOfferForm(form);
+            ManWanted();
+            ui_->bnCheck->setText(ToQString(preview.nextCaption));
+        } else {
+            ShowPicked(preview.title, preview.upperPage, preview.lowerPage);
+        }
+        return;
+    }
+    if (workState_ != kWorkResume) return;
     const ResumePreview preview = ResumePreviewPress(site_, record_, ReadResumeForm(), previewStep_);
     if (!preview.sent) return;
     ui_->bnCheck->setText(ToQString(preview.nextCaption));
@@ -418,20 +445,32 @@ void TMV::bnCheckClick() {
 void TMV::bnDeleteClick() {
     SyncProxy();
     ui_->pnExChgBase->setVisible(false);
-    if (workState_ != kWorkResume) return;
-    const std::vector<std::string> board =
-        WithdrawResume(site_, record_, ReadResumeForm(), workState_, savedWorkState_, previewStep_);
+    std::vector<std::string> board;
+    if (workState_ == kWorkResume) {
+        board = WithdrawResume(site_, record_, ReadResumeForm(), workState_, savedWorkState_, previewStep_);
+    } else if (workState_ == kWorkMember) {
+        board = WithdrawOffer(site_, ReadOfferForm(), offer_, record_.name);
+    } else {
+        return;
+    }
     ShowListArea(false);
     if (!board.empty()) ShowBoard(board);
 }
 
 void TMV::bnRefToSampleClick() {
-    if (workState_ != kWorkResume) return;
+    if (workState_ != kWorkResume && workState_ != kWorkMember) return;
     SyncProxy();
-    if (!SendRequest(site_, SampleRequest(site_.Credentials(), "resumme"))) return;
-    ResumeForm form = ReadResumeForm();
-    FillInResumme(site_, form);
-    WriteResumeForm(form);
+    const bool resume = workState_ == kWorkResume;
+    if (!SendRequest(site_, SampleRequest(site_.Credentials(), resume ? "resumme" : "pj"))) return;
+    if (resume) {
+        ResumeForm form = ReadResumeForm();
+        FillInResumme(site_, form);
+        WriteResumeForm(form);
+    } else {
+        OfferForm form = ReadOfferForm();
+        FillInPj(site_, form, AreaCount());
+        WriteOfferForm(form);
+    }
 }
 
 void TMV::bnMsgSendClick() {
@@ -468,13 +507,35 @@ void TMV::bnMsgSendClick() {
             memberSide_ = form.side;
             ShowMemberSide();
         }
+    } else if (workState_ == kWorkMember) {
+        const std::vector<std::string> board = PublishOffer(site_, ReadOfferForm(), offer_, record_.name);
+        if (!board.empty()) {
+            SubFuncState();
+            ShowBoard(board);
+        }
+    } else if (workState_ == kWorkReplies) {
+        const int row = ui_->ListBox1->currentRow();
+        auto& messages = tables_.sides[static_cast<std::size_t>(messageSide_)];
+        if (row >= 0 && row < static_cast<int>(listing_.index.size())) {
+            const std::vector<std::string> board =
+                AcknowledgeReply(site_, messages[listing_.index[static_cast<std::size_t>(row)]],
+                                 offer_.currentProject, record_.name);
+            if (!board.empty()) {
+                SubFuncState();
+                ShowListArea(false);
+                ShowBoard(board);
+            }
+        }
     }
     ShowPage(ui_->WebBrowser2, site_.ServerBaseUrl() + "molvocopy.htm");
 }
 
-void TMV::bnCkeckORMemClick() {
-    workState_ = kWorkContractors;
-    ui_->lbMsgDetail->setText(QStringLiteral("公開許可の受注者一覧"));
+void TMV::bnCkeckORMemClick() { ShowMemberList(kWorkContractors); }
+
+void TMV::ShowMemberList(int workState) {
+    workState_ = workState;
+    ui_->lbMsgDetail->setText(workState == kWorkContractors ? QStringLiteral("公開許可の受注者一覧")
+                                                            : QStringLiteral("公開許可の発注者一覧"));
     ShowButtonRows(false, false);
     ui_->Panel12->setVisible(false);
     sortMarks_ = {};
@@ -505,19 +566,6 @@ void TMV::bnsort2Click() {
     SortByTrade(memberLines_, sortMarks_);
     ui_->ListBox2->clear();
     for (const std::string& line : memberLines_) ui_->ListBox2->addItem(ToQString(line));
-}
-
-void TMV::ListBox2Click() {
-    if (workState_ != kWorkContractors && workState_ != kWorkOrderers) return;
-    const int row = ui_->ListBox2->currentRow();
-    if (row < 0 || row >= static_cast<int>(memberLines_.size())) return;
-    ExChgBaseShow();
-    ui_->Panel12->setVisible(false);
-    ui_->lbtitle->setVisible(true);
-    ui_->lbtitle->setText(ToQString("No." + std::to_string(row + 1) + "会員の履歴書内容"));
-    ui_->WebBrowser1->setVisible(false);
-    ui_->WebBrowser3->setVisible(true);
-    ShowPage(ui_->WebBrowser3, MemberPage(site_, workState_, memberLines_[static_cast<std::size_t>(row)]));
 }
 
 ApplicationForm TMV::ReadApplicationForm() const {

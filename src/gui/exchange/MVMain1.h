@@ -11,9 +11,11 @@
 
 #include "core/exchange/ExchangeEntry.h"
 #include "core/exchange/ExchangeMembers.h"
+#include "core/exchange/ExchangeOffers.h"
 #include "core/exchange/MVMain.h"
 
 class QButtonGroup;
+class QListWidget;
 class QResizeEvent;
 class QShowEvent;
 
@@ -39,11 +41,22 @@ class TMV : public QDialog {
 
     // Operations that bear the names of controls but that no event of the form invokes.
     void bnInfGetClick();
+    void bnManWantedClick();
+    void bnEditManWantedClick();
+    void bnConfirmMsgClick();
+    void bnPJOpenClick();
+    void bnHappyMsgClick();
+    void bnCheckOGMemClick();
     void bnCheckClick();
     void bnDeleteClick();
     void bnRefToSampleClick();
+    void bnSampleClick();
+    void bnEntryMsgClick();
+    void bnAssignClick();
+    void bnCancelClick();
     void bnSort1Click();
     void bnsort2Click();
+    void ListBox1Click();
     void ListBox2Click();
 
   protected:
@@ -63,6 +76,17 @@ class TMV : public QDialog {
     void PlaceSendBar();
     void PlaceApplicationRows();
     void ResummeMakeUp();
+    void ManWanted();
+    void WannaCheckMsg();
+    void ShowMemberList(int workState);
+    // Keeps the offers of a list reply; false when there is nothing to list (the board says so).
+    bool TakeOffers(const OfferListing& listing);
+    void ShowOfferList(const std::vector<std::string>& lines, bool withTrades);
+    void ShowListLines(QListWidget* list, const std::vector<std::string>& lines);
+    void ShowPicked(const std::string& title, const std::string& upper, const std::string& lower);
+    void ShowBid(const std::string& caption, const char* comment, const char* thirdItem);
+    void MarkPickedLine(bool marked);
+    void StartListFlow(int workState, int side, const char* detail);
 
     void ComboBox1Click(int index);
     void bnEntryClick();
@@ -83,6 +107,9 @@ class TMV : public QDialog {
 
     ApplicationForm ReadApplicationForm() const;
     ResumeForm ReadResumeForm() const;
+    OfferForm ReadOfferForm() const;
+    void WriteOfferForm(const OfferForm& form);
+    int AreaCount() const;
     void WriteResumeForm(const ResumeForm& form);
     void KeepPassword(const std::string& password);
     void ShowRememberedPassword();
@@ -92,7 +119,7 @@ class TMV : public QDialog {
     Registry& registry_;
     CredentialStore& credentials_;
     MVMain site_;
-    QButtonGroup *rgmemstatus_, *rgState_, *rgOpenCondition_;
+    QButtonGroup *rgmemstatus_, *rgState_, *rgOpenCondition_, *rgVMType_, *rgVMUpCond_, *rgBidState_;
 
     int workState_ = kWorkNotMember;
     int savedWorkState_ = kWorkNotMember;
@@ -100,7 +127,13 @@ class TMV : public QDialog {
     int previewStep_ = 0;  // bnCheck: the résumé preview step
     MemberRecord record_;
     MessageTables tables_;
+    int messageSide_ = 0;                   // MessageSide
     std::vector<std::string> memberLines_;  // ListBox2 in the member lists
+    OfferEdit offer_;                       // the offer being worked on, with its marks
+    std::vector<ProjectEntry> projects_;    // ProjectList of the list shown
+    Listing listing_;                       // ListBox1 with the entries or messages it stands for
+    JoinApplications applications_;
+    Designations designations_;
     MemberSortMarks sortMarks_;
     bool shown_ = false;
     bool storeTold_ = false;  // the user heard once that no credential store is reachable

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -63,11 +64,14 @@ struct Window {
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
+    // The user clicks once the window has settled its layout.
     void Click(const char* button) {
+        QApplication::processEvents();
         auto* b = Find<QPushButton>(button);
         ClickAt(b, b->rect().center());
     }
     void TypeInto(const char* field, const QString& text) {
+        QApplication::processEvents();
         auto* f = Find<QWidget>(field);
         ClickAt(f, f->rect().center());
         TypeText(text);
@@ -321,6 +325,95 @@ TEST(TMVTest, TheContractorListShowsPublishedMembersAndTheirPages) {
     w.window->ListBox2Click();
     EXPECT_NE(w.Find<ExchangePageView>("WebBrowser3")->toPlainText().toStdString().find("ANON"),
               std::string::npos);
+}
+
+// A member with a registered résumé who has entered the site.
+void EnterAsMember(Window& w) {
+    w.Open();
+    w.ChooseBlock(kKinki);
+    w.TypeInto("edpassword1", "secret1");
+    w.Click("bnEntry");
+}
+
+TEST(TMVTest, ANewOfferIsPreviewedAndThenPublishedAsThatOffer) {
+    Window w("KT0001", true);
+    w.server.ReplyTo("freeme", kEntryReply);
+    w.server.ReplyTo("checkmypjform", "OK:KT0001_P7[5");
+    w.server.Page("/pubdir/B03/PJTmp/KT0001_P7%5B5.htm", "<p>OFFERPAGE</p>");  // "[" goes percent-encoded
+    EnterAsMember(w);
+    w.Click("bnInfPut");
+    ASSERT_TRUE(w.Find<QWidget>("pnPut")->isVisible());
+    w.window->bnManWantedClick();  // the button itself has no click action
+    ASSERT_TRUE(w.Find<QWidget>("pnManWanted")->isVisible());
+    EXPECT_EQ(w.Text("lbtitle"), "PJ参加募集登録フォーム");
+    w.TypeInto("edPJName", QStringLiteral("杭工事"));
+
+    w.window->bnCheckClick();  // 内容確認
+    EXPECT_NE(w.Body("checkmypjform").find("PJName:杭工事\\;"), std::string::npos) << w.Body("checkmypjform");
+    EXPECT_NE(w.Body("checkmypjform").find("submitstyle:temp\\;"), std::string::npos);
+    EXPECT_EQ(w.Text("lbtitle"), "P7の公募スタイル");
+    EXPECT_NE(w.Find<ExchangePageView>("WebBrowser1")->toPlainText().toStdString().find("OFFERPAGE"),
+              std::string::npos);
+    EXPECT_EQ(w.Find<QPushButton>("bnCheck")->text().toStdString(), "内容修正");
+    w.window->bnCheckClick();  // 内容修正: back to the form, nothing sent
+    EXPECT_TRUE(w.Find<QWidget>("pnManWanted")->isVisible());
+    EXPECT_EQ(w.Find<QLineEdit>("edPJName")->text().toStdString(), "杭工事");
+
+    w.server.received.clear();
+    w.Click("bnMsgSend");
+    EXPECT_NE(w.Body("checkmypjform").find("submitstyle:editP7-final\\;"), std::string::npos)
+        << w.Body("checkmypjform");
+    EXPECT_NE(w.Board().find("作成されたＰＪ参加者募集内容が正常にサーバ登録されました。"), std::string::npos)
+        << w.Board();
+    EXPECT_NE(w.Board().find("注意ですがこの募集は ３日間 に自動的に抹消されます。"), std::string::npos);
+}
+
+TEST(TMVTest, APublishingThatFailsClaimsNoSuccess) {
+    Window w("KT0001", true);
+    w.server.ReplyTo("freeme", kEntryReply);
+    w.server.Drop("checkmypjform");
+    EnterAsMember(w);
+    w.Click("bnInfPut");
+    w.window->bnManWantedClick();  // the button itself has no click action
+    w.Click("bnMsgSend");
+    EXPECT_EQ(w.messages.Texts(), std::vector<std::string>{std::string(kNoConnectionMessage)});
+    EXPECT_EQ(w.Board().find("正常にサーバ登録されました"), std::string::npos);
+    EXPECT_TRUE(w.Find<QWidget>("pnManWanted")->isVisible());
+}
+
+TEST(TMVTest, AnApplicationToAnOpenOfferIsPreparedAndSent) {
+    Window w("KT0001", true);
+    w.server.ReplyTo("freeme", kEntryReply);
+    w.server.ReplyTo("checkopenpjs", "2?P7-5]OS0002_杭工事?P8-7]OS0003_積算?");
+    w.server.ReplyTo("joinyourpj", "igotmsg:1");
+    EnterAsMember(w);
+    w.window->bnInfGetClick();
+    w.window->bnPJOpenClick();
+    EXPECT_EQ(w.window->WorkState(), 5);
+    auto* trades = w.Find<QListWidget>("ListBox2");
+    ASSERT_EQ(trades->count(), 29);
+    EXPECT_EQ(trades->item(5)->text().toStdString(), "1 > 構造計算");
+    trades->setCurrentRow(5);
+    w.window->ListBox2Click();
+    auto* offers = w.Find<QListWidget>("ListBox1");
+    ASSERT_EQ(offers->count(), 1);
+    EXPECT_EQ(offers->item(0)->text().toStdString(), "No.1  P7  [杭工事]");
+    offers->setCurrentRow(0);
+    w.window->ListBox1Click();
+    EXPECT_EQ(w.Text("lbBid"), "P7 参加申込");
+    EXPECT_TRUE(w.Find<QWidget>("pnBid")->isVisible());
+    w.TypeInto("mmComment", QStringLiteral("参加希望"));
+    w.window->bnAssignClick();
+    EXPECT_EQ(offers->item(0)->text().toStdString(), "★No.1  P7  [杭工事]");
+    EXPECT_TRUE(w.Find<QPushButton>("bnCancel")->isEnabled());
+    w.window->bnEntryMsgClick();
+
+    EXPECT_NE(
+        w.Body("joinyourpj").find("MsgNum:1\\;Project:OS0002_P7[5\\;msgcontent:参加希望\\;BidState:0\\;\r\n"),
+        std::string::npos)
+        << w.Body("joinyourpj");
+    EXPECT_NE(w.Board().find("送付いただいた [ 1 通 ] のＰＪ参加申込を受付ました。"), std::string::npos)
+        << w.Board();
 }
 
 TEST(TMVTest, TheProxyRowIsShownByTheSettingsButtonAndKept) {
