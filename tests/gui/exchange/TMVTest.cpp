@@ -416,6 +416,75 @@ TEST(TMVTest, AnApplicationToAnOpenOfferIsPreparedAndSent) {
         << w.Board();
 }
 
+TEST(TMVTest, AResponseIsDesignatedAndTheDesignationSent) {
+    Window w("KT0001", true);
+    w.server.ReplyTo("freeme", kEntryReply);
+    w.server.ReplyTo("assign", "irepliedall:1");
+    w.server.Page("/pubdir/B03/KT0001_P1%5B5/a.htm", "<p>APPLICANT</p>");
+    EnterAsMember(w);
+    w.Click("bnInfPut");
+    w.window->bnConfirmMsgClick();
+    EXPECT_EQ(w.window->WorkState(), 6);
+    auto* trades = w.Find<QListWidget>("ListBox2");
+    ASSERT_EQ(trades->count(), 29);
+    EXPECT_EQ(trades->item(5)->text().toStdString(), "1 > 構造計算");
+    trades->setCurrentRow(5);
+    w.window->ListBox2Click();
+    auto* lines = w.Find<QListWidget>("ListBox1");
+    ASSERT_EQ(lines->count(), 1);
+    EXPECT_EQ(lines->item(0)->text().toStdString(), "P1 <04/02> 3");
+    lines->setCurrentRow(0);
+    w.window->ListBox1Click();
+    EXPECT_EQ(w.Find<QPlainTextEdit>("mmMsg")->toPlainText().toStdString(), "よろしく");
+    EXPECT_NE(w.Find<ExchangePageView>("WebBrowser3")->toPlainText().toStdString().find("APPLICANT"),
+              std::string::npos);
+    EXPECT_EQ(w.Text("lbBid"), "P1 指名");
+    EXPECT_EQ(w.Find<QPushButton>("bnEntryMsg")->text().toStdString(), "最終決定");
+
+    // Without a designation the user is asked first; No sends nothing.
+    w.messages.Answer({MsgResult::No});
+    w.window->bnEntryMsgClick();
+    EXPECT_FALSE(w.server.Verbs().contains("assign"));
+
+    w.TypeInto("mmComment", QStringLiteral("お願いします"));
+    w.window->bnAssignClick();
+    EXPECT_EQ(lines->item(0)->text().toStdString(), "★P1 <04/02> 3");
+    w.window->bnEntryMsgClick();
+    EXPECT_EQ(w.Body("assign"),
+              "iwanna:assign\\;UserID:KT0001\\;PassWord:secret1\\;Project:KT0001_P1[5\\;MsgNum:1\\;"
+              "MVMem:KT0009\\;msgcontent:お願いします\\;BidState:0\\;\r\n\\;FootPrint:fp/\\;RegStr:B03\\;");
+    EXPECT_NE(w.Board().find("送付いただいた [ 1 通 ] で参加者を指名しました。"), std::string::npos)
+        << w.Board();
+}
+
+TEST(TMVTest, AReplyIsAcknowledgedOnce) {
+    Window w("KT0001", true);
+    std::string reply = kEntryReply;
+    reply.replace(reply.find("よろしく"), std::string("よろしく").size(), "x決定です");
+    w.server.ReplyTo("freeme", reply);
+    w.server.ReplyTo("sayagreed", "");
+    EnterAsMember(w);
+    w.window->bnInfGetClick();
+    w.window->bnHappyMsgClick();
+    EXPECT_EQ(w.Find<QPushButton>("bnMsgSend")->text().toStdString(), "了　解");
+    auto* trades = w.Find<QListWidget>("ListBox2");
+    trades->setCurrentRow(5);
+    w.window->ListBox2Click();
+    auto* lines = w.Find<QListWidget>("ListBox1");
+    ASSERT_EQ(lines->count(), 1);
+    EXPECT_EQ(lines->item(0)->text().toStdString(), "No.1  P1 <2024/04/02> ");
+    lines->setCurrentRow(0);
+    w.window->ListBox1Click();
+    EXPECT_NE(w.Find<QPlainTextEdit>("mmMsg")->toPlainText().toStdString().find("決定です"),
+              std::string::npos);
+    w.Click("bnMsgSend");
+    EXPECT_NE(w.Body("sayagreed").find("Project:KT0001_P1[5\\;TargetFile:a.htm\\;FootPrint:fp/\\;"),
+              std::string::npos)
+        << w.Body("sayagreed");
+    EXPECT_NE(w.Board().find("もるぼはあなたの伝言了解メッセージを受付ました。"), std::string::npos)
+        << w.Board();
+}
+
 TEST(TMVTest, TheProxyRowIsShownByTheSettingsButtonAndKept) {
     Window w;
     w.Open();
