@@ -8,6 +8,16 @@
 #include "gui/exchange/ExchangeHttp.h"
 
 namespace tesk {
+namespace {
+
+// The server's pages are Shift-JIS unless they declare UTF-8.
+QString PageText(const std::string& body) {
+    const QByteArray head = QByteArray::fromStdString(body.substr(0, 1024)).toLower();
+    if (head.contains("charset=utf-8") || head.contains("charset=\"utf-8\"")) return ToQString(body);
+    return ToQString(SjisToUtf8(body));
+}
+
+}  // namespace
 
 ExchangePageView::ExchangePageView(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
@@ -34,7 +44,7 @@ void ExchangePageView::ShowPage(const std::string& url) {
     const TransportReply reply = http_->Fetch(url, proxy_);
     if (!reply.ok) return;
     document()->setBaseUrl(page_);
-    setHtml(ToQString(SjisToUtf8(reply.body)));
+    setHtml(PageText(reply.body));
 }
 
 QVariant ExchangePageView::loadResource(int type, const QUrl& name) {

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QDate>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShowEvent>
 
 #include "core/base/Messages.h"
@@ -37,10 +38,10 @@ void Check(QButtonGroup* group, int id) {
 }
 
 // Buttons of a row at left positions first + k × pitch.
-void PlaceRow(std::initializer_list<QWidget*> buttons, int first, int pitch, int height) {
+void PlaceRow(std::initializer_list<QWidget*> buttons, int first, int pitch, int width, int height) {
     int k = 0;
     for (QWidget* b : buttons) {
-        if (b) b->setGeometry(first + k * pitch, 2, pitch - 4, height);
+        if (b) b->setGeometry(first + k * pitch, 2, width, height);
         ++k;
     }
 }
@@ -130,10 +131,10 @@ void TMV::MainFuncState() {
     const int w = ui_->pnMainRow->width();
     const int b = w / 8;
     PlaceRow({ui_->bnInfPut, ui_->bnInfGet, ui_->bnRegistry, ui_->bnMVrule, ui_->bnCircum}, b - 32, w / 5,
-             26);
+             w / 5 - 4, 26);
     PlaceRow({ui_->bnManWanted, ui_->bnEditManWanted, ui_->bnConfirmMsg, ui_->bnCkeckORMem}, b - 32, w / 4,
-             26);
-    PlaceRow({ui_->bnPJOpen, ui_->bnHappyMsg, nullptr, ui_->bnCheckOGMem}, b - 32, w / 4, 26);
+             w / 4 - 4, 26);
+    PlaceRow({ui_->bnPJOpen, ui_->bnHappyMsg, nullptr, ui_->bnCheckOGMem}, b - 32, w / 4, w / 4 - 4, 26);
     ShowButtonRows(false, false);
     ShowListArea(false);
     ui_->pnExChgBase->setVisible(false);
@@ -150,11 +151,17 @@ void TMV::SubFuncState() {
 }
 
 void TMV::ExChgBaseShow() {
-    if (!isMaximized()) showMaximized();  // the left column alone leaves the work area no room
+    if (!isMaximized()) Maximise();  // the left column alone leaves the work area no room
     ui_->pnExChgBase->setVisible(true);
     ui_->Panel12->setVisible(true);
     ui_->Panel12->setFixedHeight(41);
     PlaceWorkArea();
+}
+
+void TMV::Maximise() {
+    // The whole screen at once, also where no window manager acts on the maximised state.
+    if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+    showMaximized();
 }
 
 void TMV::PlaceWorkArea() {
@@ -165,8 +172,10 @@ void TMV::PlaceWorkArea() {
 
 void TMV::PlaceSendBar() {
     const int w = ui_->Panel12->width();
-    PlaceRow({ui_->bnCheck, ui_->bnMsgSend, ui_->bnDelete, ui_->bnRefToSample}, std::max(0, w / 8 - 36),
-             w / 4, 30);
+    const int first = std::max(0, w / 8 - 36);
+    // Narrower than the pitch by the first offset, so that the last button ends inside the bar.
+    PlaceRow({ui_->bnCheck, ui_->bnMsgSend, ui_->bnDelete, ui_->bnRefToSample}, first, w / 4,
+             std::max(40, w / 4 - first - 4), 30);
 }
 
 void TMV::resizeEvent(QResizeEvent* event) {
@@ -324,7 +333,7 @@ void TMV::bnInfGetClick() {
 void TMV::bnMVruleClick() {
     ShowListArea(false);
     ShowButtonRows(false, false);
-    showMaximized();
+    Maximise();
     ShowBoard(MemberRulesText());
     SubFuncState();
     ui_->pnBid->setVisible(false);
@@ -340,7 +349,7 @@ void TMV::bnCircumClick() {
 void TMV::bnRegistryClick() {
     ShowListArea(false);
     if (workState_ == kWorkNotMember) {
-        showMaximized();
+        Maximise();
         EntryFormMakeUp();
         return;
     }

@@ -72,6 +72,7 @@ class TMV : public QDialog {
     void EntryFormMakeUp();
     // Sizes that follow the window: the work area's width, the send bar's buttons, the rows of
     // the application form.
+    void Maximise();
     void PlaceWorkArea();
     void PlaceSendBar();
     void PlaceApplicationRows();
