@@ -14,9 +14,13 @@ const QString kService = QStringLiteral("tesk-exchange");
 CredentialStore::Result RunJob(QKeychain::Job& job) {
     job.setAutoDelete(false);
     QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    bool finished = false;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
     job.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!finished) loop.exec(QEventLoop::ExcludeUserInputEvents);  // a job may end inside start()
     switch (job.error()) {
         case QKeychain::NoError:
             return CredentialStore::Result::Done;

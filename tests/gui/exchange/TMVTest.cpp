@@ -95,6 +95,14 @@ struct Window {
     }
 };
 
+// A member with a registered résumé who has entered the site.
+void EnterAsMember(Window& w) {
+    w.Open();
+    w.ChooseBlock(kKinki);
+    w.TypeInto("edpassword1", "secret1");
+    w.Click("bnEntry");
+}
+
 TEST(TMVTest, ChoosingABlockEnablesEntryAndFillsTheAreaList) {
     Window w("KT0001");
     w.Open();
@@ -327,12 +335,50 @@ TEST(TMVTest, TheContractorListShowsPublishedMembersAndTheirPages) {
               std::string::npos);
 }
 
-// A member with a registered résumé who has entered the site.
-void EnterAsMember(Window& w) {
+TEST(TMVTest, TheOrdererListIsSortedByPrefectureOnce) {
+    Window w("KT0001", true);
+    w.server.ReplyTo("freeme", kEntryReply);
+    // 京都 trade 8, 北海道 trade 5 (both sides, anonymous), 東京 trade 7, a contractor not listed.
+    w.server.ReplyTo("checkmembers", "4\\KT0006=0800xHK0007=0521xTK0008=0700xOS0009=0510x");
+    EnterAsMember(w);
+    w.window->bnCheckOGMemClick();
+    EXPECT_EQ(w.window->WorkState(), 8);
+    EXPECT_EQ(w.Text("lbPJCategory"), "公開を許可している発注者 ( 3 名) のリスト");
+    auto* list = w.Find<QListWidget>("ListBox2");
+    ASSERT_EQ(list->count(), 3);
+    w.window->bnSort1Click();  // 北海, 東京, 京都府 in key order
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("No.002   北海道   匿名")));
+    EXPECT_TRUE(list->item(1)->text().startsWith(QStringLiteral("No.003   東京都")));
+    EXPECT_TRUE(list->item(2)->text().startsWith(QStringLiteral("No.001   京都府")));
+    w.window->bnsort2Click();  // each prefecture group by trade: one member each
+    w.window->bnSort1Click();  // both orders applied: nothing happens
+    EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("No.002")));
+    EXPECT_TRUE(list->item(2)->text().startsWith(QStringLiteral("No.001")));
+}
+
+TEST(TMVTest, PagesAreShiftJisUnlessTheySayUtf8) {
+    Window w;
+    w.server.Page("/MVEd2Mb.htm", QByteArray::fromStdString(Utf8ToSjis("<p>本日のお知らせ</p>")));
+    w.server.Page("/mv-kiyaku.htm", "<meta charset=\"UTF-8\"><p>会員規約です</p>");
     w.Open();
+    EXPECT_EQ(w.Find<ExchangePageView>("wbMolvoMsg")->toPlainText().toStdString(), "本日のお知らせ");
+    w.Click("bnMVrule");
+    EXPECT_EQ(w.Find<ExchangePageView>("WebBrowser2")->toPlainText().toStdString(), "会員規約です");
+}
+
+TEST(TMVTest, WithoutAServerAddressTheWindowSaysSoAndSendsNothing) {
+    Window w("KT0001");
+    w.registry.DeleteKey("TeskMenu\\Exchange");
+    RememberMemberNumber(w.registry, "B03", "KT0001");
+    w.Open();
+    EXPECT_NE(w.Board().find("交流サイトのアドレスが設定されていません。"), std::string::npos) << w.Board();
     w.ChooseBlock(kKinki);
     w.TypeInto("edpassword1", "secret1");
     w.Click("bnEntry");
+    EXPECT_EQ(w.messages.Texts(),
+              std::vector<std::string>{"交流サイトのアドレスが設定されていません。送付していません。"});
+    EXPECT_TRUE(w.server.received.isEmpty());
 }
 
 TEST(TMVTest, ANewOfferIsPreviewedAndThenPublishedAsThatOffer) {
