@@ -414,6 +414,36 @@ TEST(TMVTest, ANewOfferIsPreviewedAndThenPublishedAsThatOffer) {
     EXPECT_NE(w.Board().find("注意ですがこの募集は ３日間 に自動的に抹消されます。"), std::string::npos);
 }
 
+TEST(TMVTest, AnOwnOfferIsPickedFetchedIntoTheFormAndSentAsAnEdit) {
+    Window w("KT0001", true);
+    w.server.ReplyTo("freeme", kEntryReply);
+    w.server.ReplyTo("checkmypjs", "1?P7-5]KT0001_杭工事?");
+    w.server.ReplyTo("pjcontent", "VMType:2\\;PJType:5\\;PJName:杭工事改\\;VMUpCond:1\\;");
+    w.server.Page("/pubdir/B03/KT0001_P7%5B5.htm", "<p>PUBLISHED</p>");
+    EnterAsMember(w);
+    w.Click("bnInfPut");
+    w.window->bnEditManWantedClick();
+    auto* offers = w.Find<QListWidget>("ListBox1");
+    ASSERT_EQ(offers->count(), 1);
+    EXPECT_TRUE(offers->item(0)->text().startsWith(QStringLiteral("No.1 杭工事  <P7>    [5: 構造計算")));
+    EXPECT_FALSE(w.Find<QComboBox>("cbPJType")->isEnabled());
+    offers->setCurrentRow(0);
+    w.window->ListBox1Click();
+    EXPECT_EQ(w.Text("lbtitle"), "P7の公募スタイル");
+    EXPECT_NE(w.Find<ExchangePageView>("WebBrowser1")->toPlainText().toStdString().find("PUBLISHED"),
+              std::string::npos);
+
+    w.window->bnCheckClick();  // 内容修正 fetches the offer into the form
+    EXPECT_NE(w.Body("pjcontent").find("PJcode:P7[5\\;"), std::string::npos) << w.Body("pjcontent");
+    EXPECT_TRUE(w.Find<QWidget>("pnManWanted")->isVisible());
+    EXPECT_EQ(w.Find<QLineEdit>("edPJName")->text().toStdString(), "杭工事改");
+    EXPECT_EQ(w.Find<QComboBox>("cbPJType")->currentIndex(), 5);
+    w.Click("bnMsgSend");
+    EXPECT_NE(w.Body("checkmypjform").find("PJName:杭工事改\\;"), std::string::npos);
+    EXPECT_NE(w.Body("checkmypjform").find("VMUpCond:1\\;submitstyle:editP7-final\\;"), std::string::npos)
+        << w.Body("checkmypjform");
+}
+
 TEST(TMVTest, APublishingThatFailsClaimsNoSuccess) {
     Window w("KT0001", true);
     w.server.ReplyTo("freeme", kEntryReply);
