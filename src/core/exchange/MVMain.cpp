@@ -45,7 +45,7 @@ bool MVMain::Request_Response(const ExchangeRequest& request, std::string& messa
         return false;
     }
     if (!IsHttpsAddress(serverBaseUrl_)) {
-        message = "交流サイトのアドレスが https ではないため接続しませんでした。";
+        message = kNotHttpsMessage;
         return false;
     }
     std::optional<ProxySetting> proxy;
@@ -54,11 +54,11 @@ bool MVMain::Request_Response(const ExchangeRequest& request, std::string& messa
     TransportReply reply =
         transport_.Post(RequestUrl(serverBaseUrl_), UrlEncodeBytes(Utf8ToSjis(body)), proxy);
     if (!reply.ok) {
-        message = reply.failure.empty() ? "交流サイトのサーバと交信できませんでした。" : reply.failure;
+        message = reply.failure.empty() ? std::string(kNoConnectionMessage) : reply.failure;
         return false;
     }
     if (reply.body.size() > kMaxReplyBytes) {
-        message = "交流サイトのサーバの返答が大きすぎるため読み込みませんでした。";
+        message = kOversizedReplyMessage;
         return false;
     }
     replyText_ = std::move(reply.body);

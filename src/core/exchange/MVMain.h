@@ -15,6 +15,11 @@ namespace tesk {
 
 // A reply larger than this is refused unread.
 inline constexpr std::size_t kMaxReplyBytes = 1024 * 1024;
+inline constexpr std::string_view kOversizedReplyMessage =
+    "交流サイトのサーバの返答が大きすぎるため読み込みませんでした。";
+inline constexpr std::string_view kNotHttpsMessage =
+    "交流サイトのアドレスが https ではないため接続しませんでした。";
+inline constexpr std::string_view kNoConnectionMessage = "交流サイトのサーバと交信できませんでした。";
 
 struct ProxySetting {
     std::string host;
