@@ -34,14 +34,14 @@ struct SectionFloors {
         s.LineIndex = line;
         int32_t position = 0;
         for (const ComplexSpanRecord& other : spans) position += other.LineIndex == line ? 1 : 0;
-        s.LinePosition = position;
+        s.PositionInLine = position;
         s.LineName.Set(name);
         s.StartPoint = from;
         s.EndPoint = to;
         s.SpanType = radius != 0 ? 2 : 0;
-        s.Radius = radius;
-        s.CentreX = cx;
-        s.CentreY = cy;
+        s.ArcRadius = radius;
+        s.ArcCentreX = cx;
+        s.ArcCentreY = cy;
         spans.push_back(s);
         return spans.back();
     }

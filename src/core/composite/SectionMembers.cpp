@@ -44,15 +44,15 @@ GeoPoint MovedPoint(const ComplexGridPointRecord& p) { return {p.X + p.MoveX, p.
 
 // The arc runs counter-clockwise; a negative radius turns the span's ends round.
 GeoArc SpanArc(const ComplexSpanRecord& span, GeoPoint start, GeoPoint end) {
-    if (span.Radius < 0) std::swap(start, end);
-    return {span.CentreX, span.CentreY, 0, 0, 0, span.Radius, start.x, start.y, end.x, end.y};
+    if (span.ArcRadius < 0) std::swap(start, end);
+    return {span.ArcCentreX, span.ArcCentreY, 0, 0, 0, span.ArcRadius, start.x, start.y, end.x, end.y};
 }
 
 // The way from one point to another along the span, either sense of the arc.
 float AlongSpan(const ComplexSpanRecord& span, GeoPoint from, GeoPoint to) {
-    const float r = std::fabs(span.Radius);
-    if (span.Radius < 0) std::swap(from, to);
-    return ArcLength(from.x, from.y, span.CentreX, span.CentreY, to.x, to.y, r);
+    const float r = std::fabs(span.ArcRadius);
+    if (span.ArcRadius < 0) std::swap(from, to);
+    return ArcLength(from.x, from.y, span.ArcCentreX, span.ArcCentreY, to.x, to.y, r);
 }
 
 const ComplexSpanRecord* FirstSpanOfLine(const SectionSource& source, const SectionLine& line,
@@ -70,7 +70,7 @@ Located LocateOnLine(const SectionSource& source, const SectionLine& line, int32
         const GeoPoint p2 = Placed(*source.Point(floor, span.EndPoint));
         if (SamePoint(p1.x, p1.y, t.x, t.y)) return {true, at.Distance};
         const GeoSegment probe{t.x, t.y, t.x, t.y};
-        if (!IsArc(span.Radius)) {
+        if (!IsArc(span.ArcRadius)) {
             GeoPoint q{};
             if (CrossSegments({p1.x, p1.y, p2.x, p2.y}, probe, q, kIntersectTakeStartB))
                 return {true, at.Distance + Distance(t, p1)};
@@ -80,7 +80,7 @@ Located LocateOnLine(const SectionSource& source, const SectionLine& line, int32
         const GeoArc arc = SpanArc(span, p1, p2);
         bool found1 = false, found2 = false;
         GeoPoint q1{}, q2{};
-        const float r = std::fabs(span.Radius);
+        const float r = std::fabs(span.ArcRadius);
         // Either half of the circle counts: the point lies on the arc.
         if (CrossArcSegment(arc, probe, found1, found2, q1, q2, kIntersectTakeStartB))
             return {true,
@@ -115,9 +115,9 @@ SectionMemberRecord StationRecord(int32_t kind, float level, const ComplexSpanRe
     SectionMemberRecord r;
     r.Kind = kind;
     r.Level = level;
-    r.CentreX = span.CentreX;
-    r.CentreY = span.CentreY;
-    r.Radius = span.Radius;
+    r.CentreX = span.ArcCentreX;
+    r.CentreY = span.ArcCentreY;
+    r.Radius = span.ArcRadius;
     r.FromPoint = ownIndex;
     r.ToPoint = otherIndex;
     r.X1 = own.X;
@@ -142,7 +142,7 @@ void BuildFloorStations(const SectionSource& source, const SectionLine& line, in
         const ComplexGridPointRecord& a = *source.Point(floor, last->StartPoint);
         const ComplexGridPointRecord& b = *source.Point(floor, last->EndPoint);
         const float s = Moved(b.MoveX, b.MoveY) ? AlongLineShift(a.X, a.Y, b.X, b.Y, b.MoveX, b.MoveY) : 0;
-        p += IsArc(last->Radius) ? AlongSpan(*last, u, Placed(b)) + s : Distance(MovedPoint(b), u);
+        p += IsArc(last->ArcRadius) ? AlongSpan(*last, u, Placed(b)) + s : Distance(MovedPoint(b), u);
         AddWithTwin(list,
                     StationRecord(1, level, *last, b, a, SpanPointIndex(last->EndPoint),
                                   SpanPointIndex(last->StartPoint)),
@@ -159,7 +159,7 @@ void BuildFloorStations(const SectionSource& source, const SectionLine& line, in
         if (!last)
             p = offset + s;
         else
-            p += IsArc(last->Radius) ? AlongSpan(*last, u, Placed(a)) + s : Distance(MovedPoint(a), u);
+            p += IsArc(last->ArcRadius) ? AlongSpan(*last, u, Placed(a)) + s : Distance(MovedPoint(a), u);
         u = MovedPoint(a);
         AddWithTwin(list,
                     StationRecord(0, level, span, a, b, SpanPointIndex(span.StartPoint),

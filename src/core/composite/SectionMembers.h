@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "core/composite/ComplexRecords.h"
-#include "core/composite/ComplexSpan.h"
 #include "core/lists/LstFiles.h"
 
 namespace tesk {
+
+// A span's grid point index with the negative rule applied.
+inline int32_t SpanPointIndex(int32_t stored) { return stored < 0 ? stored + 10000 : stored; }
 
 // What the section builders read of the composite store.
 struct SectionSource {

@@ -47,8 +47,8 @@ TEST(SectionMembersTest, SpanRecordKeepsEveryByte) {
     EXPECT_EQ(s.LineIndex, test::ValueAt<int32_t>(b, 8));
     EXPECT_EQ(s.StartPoint, test::ValueAt<int32_t>(b, 24));
     EXPECT_EQ(s.EndPoint, test::ValueAt<int32_t>(b, 28));
-    EXPECT_EQ(test::Float32(s.Radius), b.substr(44, 4));
-    EXPECT_EQ(test::Float32(s.CentreY), b.substr(52, 4));
+    EXPECT_EQ(test::Float32(s.ArcRadius), b.substr(44, 4));
+    EXPECT_EQ(test::Float32(s.ArcCentreY), b.substr(52, 4));
 }
 
 TEST(SectionMembersTest, UnnamedLineGivesTheCurrentFloorOnly) {
