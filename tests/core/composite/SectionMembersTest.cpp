@@ -29,17 +29,6 @@ void ExpectStations(const std::vector<SectionMemberRecord>& got, const std::vect
     }
 }
 
-// Storey heights 3.0, 3.5, 4.0 for floors 1..3; H(0) 0.5.
-SectionFloors ThreeFloors() {
-    SectionFloors f;
-    f.FloorCount = 3;
-    f.Heights[0] = 0.5f;
-    f.Heights[1] = 3.0f;
-    f.Heights[2] = 3.5f;
-    f.Heights[3] = 4.0f;
-    return f;
-}
-
 TEST(SectionMembersTest, SpanRecordKeepsEveryByte) {
     test::ExpectExactImage<ComplexSpanRecord>(56, 31);
     const std::string b = test::PatternBytes(ComplexSpanRecord::Size, 32);
@@ -52,7 +41,7 @@ TEST(SectionMembersTest, SpanRecordKeepsEveryByte) {
 }
 
 TEST(SectionMembersTest, UnnamedLineGivesTheCurrentFloorOnly) {
-    SectionFloors f = ThreeFloors();
+    SectionFloors f;
     f.AddLine(2, 1, "", {{0, 0}, {6, 0}, {12, 0}, {18, 0}});
     f.AddLine(1, 1, "", {{0, 0}, {6, 0}});
     // Line "Y2" crosses at the second station: its start lies on it.
@@ -75,7 +64,7 @@ TEST(SectionMembersTest, UnnamedLineGivesTheCurrentFloorOnly) {
 }
 
 TEST(SectionMembersTest, NamedLineStartsAtTheEarliestFloor) {
-    SectionFloors f = ThreeFloors();
+    SectionFloors f;
     f.AddLine(2, 1, "X1", {{0, 0}, {6, 0}, {12, 0}});
     // Floor 3 holds the same line under another index, one 5 m span longer at the start.
     f.AddLine(3, 7, "X1", {{-5, 0}, {0, 0}, {6, 0}, {12, 0}});
@@ -122,7 +111,7 @@ TEST(SectionMembersTest, MovedPointsGetTheirTwin) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SectionFloors f = ThreeFloors();
+        SectionFloors f;
         f.AddLine(1, 1, "", {{0, 0}, {6, 0}, {12, 0}, {18, 0}});
         f.Points[1][static_cast<std::size_t>(c.moved)].MoveX = c.dx;
         f.Points[1][static_cast<std::size_t>(c.moved)].MoveY = c.dy;
@@ -134,7 +123,7 @@ TEST(SectionMembersTest, MovedPointsGetTheirTwin) {
 }
 
 TEST(SectionMembersTest, RunStopsAtTheFirstSpanOfAnotherLine) {
-    SectionFloors f = ThreeFloors();
+    SectionFloors f;
     const int32_t a = f.AddPoint(1, 0, 0), b = f.AddPoint(1, 6, 0), c = f.AddPoint(1, 12, 0),
                   d = f.AddPoint(1, 6, 9);
     f.AddSpan(1, 1, "", a, b);
@@ -153,7 +142,7 @@ TEST(SectionMembersTest, CrossingLineLabelsWithinOneCentimetre) {
     };
     for (const Case& c : std::vector<Case>{{0.005f, "Y1"}, {0.0099f, "Y1"}, {0.01f, ""}, {0.02f, ""}}) {
         SCOPED_TRACE(c.gap);
-        SectionFloors f = ThreeFloors();
+        SectionFloors f;
         f.AddLine(1, 1, "", {{0, 0}, {6, 0}});
         f.AddLine(1, 3, "Y1", {{6 + c.gap, 0}, {6 + c.gap, 5}});
         SectionLine line;
@@ -174,7 +163,7 @@ TEST(SectionMembersTest, ArcSpansMeasureAlongTheArc) {
     for (const Case& c :
          std::vector<Case>{{"counter-clockwise", 10, 0, 0, 10, 10}, {"clockwise", 0, 10, 10, 0, -10}}) {
         SCOPED_TRACE(c.what);
-        SectionFloors f = ThreeFloors();
+        SectionFloors f;
         const int32_t a = f.AddPoint(1, c.x1, c.y1), b = f.AddPoint(1, c.x2, c.y2);
         f.AddSpan(1, 1, "", a, b, c.radius, 0, 0);
         SectionLine line;
@@ -198,7 +187,7 @@ TEST(SectionMembersTest, FloorStartingOnAnArcIsOffsetAlongIt) {
     for (const Case& c :
          std::vector<Case>{{"above the centre", 10, 0, 0, 10, h, h}, {"below", 0, -10, 10, 0, h, -h}}) {
         SCOPED_TRACE(c.what);
-        SectionFloors f = ThreeFloors();
+        SectionFloors f;
         f.FloorCount = 2;
         const int32_t a = f.AddPoint(1, c.sx, c.sy), b = f.AddPoint(1, c.ex, c.ey);
         f.AddSpan(1, 1, "R1", a, b, 10, 0, 0);
@@ -213,7 +202,7 @@ TEST(SectionMembersTest, FloorStartingOnAnArcIsOffsetAlongIt) {
 }
 
 TEST(SectionMembersTest, BadPointIndexesMatchNothing) {
-    SectionFloors f = ThreeFloors();
+    SectionFloors f;
     f.AddLine(1, 1, "", {{0, 0}, {6, 0}});
     f.AddSpan(1, 1, "", 1, 57);
     f.AddSpan(1, 1, "", -9990, 1);  // 10 after the rule: outside the two points
@@ -229,7 +218,7 @@ TEST(SectionMembersTest, BadPointIndexesMatchNothing) {
 }
 
 TEST(SectionMembersTest, LineWithoutSpansLeavesNameAndOrigin) {
-    SectionFloors f = ThreeFloors();
+    SectionFloors f;
     f.AddLine(1, 1, "X1", {{0, 0}, {6, 0}});
     SectionLine line;
     line.SectionOriginFloor = 2;
