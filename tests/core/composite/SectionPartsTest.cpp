@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "core/composite/SectionParts.h"
@@ -239,6 +242,53 @@ TEST(SectionPartsTest, CircularColumnIsCutAsTwoHalves) {
     SectionModel model;
     ASSERT_TRUE(Build(f, model, 2, 1, 2, 2));
     ExpectOutline(OutlineOfPart(model, 2, 1), {{4.6f, 6.0f}, {4.6f, 3.0f}, {5.4f, 3.0f}, {5.4f, 6.0f}});
+}
+
+TEST(SectionPartsTest, ArcSectionMeasuresAlongTheArc) {
+    // Floor 1 (L 0.5, T 3.5): a quarter circle of radius 10 round (0, 0) from (10, 0) to
+    // (0, 10) in two spans, the middle station at 45 degrees, 2 pi 10 / 8 = 7.854 along.
+    SectionFloors f;
+    const float h = static_cast<float>(10 / std::numbers::sqrt2);
+    const int32_t a = f.AddPoint(1, 10, 0), m = f.AddPoint(1, h, h), e = f.AddPoint(1, 0, 10);
+    f.AddSpan(1, 1, "", a, m, 10, 0, 0);
+    f.AddSpan(1, 1, "", m, e, 10, 0, 0);
+    // A round column of radius 0.3 on the middle station: the arc meets it 2 asin(0.3 / 20)
+    // of a radian either side, 10 * 0.0300011 = 0.300011 m of arc.
+    ComplexObjectRecord& c = f.AddObject(1, 1, "C1", m, {{h, h + 0.3f}}, 3.0f, 3.0f);
+    c.State = 12;
+    f.Store.VertexLists[1].back().ArcCentreX = h;
+    f.Store.VertexLists[1].back().ArcCentreY = h;
+    f.Store.VertexLists[1].back().ArcRadius = 0.3f;
+    // A beam on the arc from 5 to 85 degrees, 0.3 wide: its ends cross the arc at 10 * 5 pi / 180
+    // and 10 * 85 pi / 180 along it.
+    const auto polar = [](float r, float degrees) {
+        const double t = degrees * std::numbers::pi / 180;
+        return std::pair<float, float>(static_cast<float>(r * std::cos(t)),
+                                       static_cast<float>(r * std::sin(t)));
+    };
+    ComplexObjectRecord& beam = f.AddObject(
+        1, 2, "G1", 1, {polar(10.15f, 5), polar(10.15f, 85), polar(9.85f, 85), polar(9.85f, 5)}, 0, 0);
+    beam.State = 2;
+    beam.Place.SpanCount = 2;
+    SectionModel model;
+    ASSERT_TRUE(Build(f, model, 1, 1, 1, 1));
+    ASSERT_EQ(model.SectionPartLists[1].size(), 4u);
+    const float middle = static_cast<float>(std::numbers::pi * 2.5), half = 0.300011f;
+    // L(1) = 0.5, column 3.0 high.
+    ExpectOutline(
+        OutlineOfPart(model, 1, 1),
+        {{middle - half, 3.5f}, {middle - half, 0.5f}, {middle + half, 0.5f}, {middle + half, 3.5f}});
+    const Outline g = OutlineOfPart(model, 1, 3);
+    const float x1 = static_cast<float>(10 * 5 * std::numbers::pi / 180);
+    const float x2 = static_cast<float>(10 * 85 * std::numbers::pi / 180);
+    EXPECT_NEAR(g[0].first, x1, 1e-3);
+    EXPECT_NEAR(g[3].first, x2, 1e-3);
+    EXPECT_NEAR(g[0].second, 3.5f, 1e-5);
+    EXPECT_EQ(model.SectionVertexLists[1].at(static_cast<std::size_t>(Part(model, 1, 3).FirstVertex)).Radius,
+              10.0f);
+    // The bottom corners meet the markers at the line's ends, 0 and 15.708.
+    EXPECT_NEAR(g[1].first, 0, 1e-4);
+    EXPECT_NEAR(g[2].first, 2 * middle, 1e-3);
 }
 
 TEST(SectionPartsTest, FloorRangeFollowsTheLine) {
