@@ -37,7 +37,7 @@ struct WallSpans {
 
 std::optional<WallSpans> SpansOf(const SectionSource& source, int32_t floor,
                                  const ComplexObjectRecord& object) {
-    const auto k = FirstSpanIndex(source, floor, object.Place.PointOrLine);
+    const auto k = source.FirstSpanOf(floor, object.Place.PointOrLine);
     const auto& spans = source.Spans[static_cast<std::size_t>(floor)];
     if (!k || object.Place.FirstSpan < 0 || object.Place.SpanCount < 1) return std::nullopt;
     const std::size_t first = *k + static_cast<std::size_t>(object.Place.FirstSpan);
@@ -324,7 +324,7 @@ void PlaceOpeningInSection(const ComplexStore& store, const SectionSource& sourc
         maxY = std::max(maxY, v.Y);
     }
     GeoPoint start{};
-    if (const auto k = FirstSpanIndex(source, floor, part.Ref)) {
+    if (const auto k = source.FirstSpanOf(floor, part.Ref)) {
         const auto& spans = source.Spans[static_cast<std::size_t>(floor)];
         const std::size_t at = *k + static_cast<std::size_t>(part.FirstSpan);
         if (at >= spans.size()) return;

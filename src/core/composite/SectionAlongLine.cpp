@@ -14,8 +14,10 @@ namespace {
 bool OnPickedLine(const SectionSource& source, const SectionModel& model, int32_t floor,
                   const ComplexObjectRecord& object) {
     const int32_t line = object.Place.PointOrLine;
-    return model.Line.SectionLineNamed ? GetLineName(source, floor, line) == model.Line.SectionLineName
-                                       : line == source.PickedLineIndex;
+    if (!model.Line.SectionLineNamed) return line == source.PickedLineIndex;
+    const auto k = source.FirstSpanOf(floor, line);
+    return k &&
+           source.Spans[static_cast<std::size_t>(floor)][*k].LineName.Sjis() == model.Line.SectionLineKey;
 }
 
 // The station of the start node and its position; the last station when none is.

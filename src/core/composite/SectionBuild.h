@@ -37,9 +37,6 @@ auto VertexRun(List& list, int32_t first, int32_t end) -> decltype(std::span(lis
 std::span<const ComplexVertexRecord> OutlineOf(const ComplexStore& store, int32_t floor,
                                                const ComplexObjectRecord& object);
 
-// The position of the first span of the line index among the floor's spans; none without one.
-std::optional<std::size_t> FirstSpanIndex(const SectionSource& source, int32_t floor, int32_t lineIndex);
-
 // The start node of the member's first span and the end node of its last; none when the spans
 // are not on the floor.
 struct MemberNodes {

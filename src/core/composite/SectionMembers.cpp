@@ -21,10 +21,23 @@ float SectionSource::Height(int32_t floor) const {
     return FloorHeights[static_cast<std::size_t>(floor)];
 }
 
+std::optional<std::size_t> SectionSource::FirstSpanOf(int32_t floor, int32_t line) const {
+    if (floor < 0 || floor > kMaxFloors) return std::nullopt;
+    auto& first = FirstSpans[static_cast<std::size_t>(floor)];
+    if (!first) {
+        first.emplace();
+        const auto& spans = Spans[static_cast<std::size_t>(floor)];
+        for (std::size_t k = 0; k < spans.size(); ++k) first->try_emplace(spans[k].LineIndex, k);
+    }
+    const auto at = first->find(line);
+    if (at == first->end()) return std::nullopt;
+    return at->second;
+}
+
 bool SpanOfLine(const SectionSource& source, const SectionLine& line, int32_t floor,
                 const ComplexSpanRecord& span) {
     const bool member = line.SectionLineNamed
-                            ? span.LineName == line.SectionLineName
+                            ? span.LineName.Sjis() == line.SectionLineKey
                             : floor == source.CurrentFloor && span.LineIndex == source.PickedLineIndex;
     return member && source.Point(floor, span.StartPoint) && source.Point(floor, span.EndPoint);
 }
@@ -171,23 +184,33 @@ void BuildFloorStations(const SectionSource& source, const SectionLine& line, in
 }
 
 // A station takes the name of the first other line that starts or ends at its point; on other
-// floors a named line has other indexes, so its own spans are told by the line test.
+// floors a named line has other indexes, so its own spans are told by the line test. The span
+// ends are looked up by x.
 void LabelStations(const SectionSource& source, const SectionLine& line, int32_t floor,
                    std::vector<SectionMemberRecord>& list) {
-    const auto near = [](const ComplexGridPointRecord* q, const SectionMemberRecord& r) {
-        return q && std::fabs(q->X - r.X1) < 0.01f && std::fabs(q->Y - r.Y1) < 0.01f;
+    struct End {
+        float X, Y;
+        std::size_t Span;
     };
+    const auto& spans = source.Spans[static_cast<std::size_t>(floor)];
+    std::vector<End> ends;
+    for (std::size_t k = 0; k < spans.size(); ++k) {
+        if (spans[k].LineIndex == source.PickedLineIndex || SpanOfLine(source, line, floor, spans[k]))
+            continue;
+        for (const int32_t point : {spans[k].StartPoint, spans[k].EndPoint})
+            if (const ComplexGridPointRecord* q = source.Point(floor, point)) ends.push_back({q->X, q->Y, k});
+    }
+    std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.X < b.X; });
     for (SectionMemberRecord& r : list) {
         if (r.Label == kSetbackLabel) continue;
         r.Label.clear();
-        for (const ComplexSpanRecord& span : source.Spans[static_cast<std::size_t>(floor)]) {
-            if (span.LineIndex == source.PickedLineIndex || SpanOfLine(source, line, floor, span)) continue;
-            if (near(source.Point(floor, span.StartPoint), r) ||
-                near(source.Point(floor, span.EndPoint), r)) {
-                r.Label = span.LineName.Text();
-                break;
-            }
-        }
+        auto it = std::lower_bound(ends.begin(), ends.end(), r.X1 - 0.01f,
+                                   [](const End& e, float x) { return e.X < x; });
+        std::size_t first = spans.size();
+        for (; it != ends.end() && it->X <= r.X1 + 0.01f; ++it)
+            if (std::fabs(it->X - r.X1) < 0.01f && std::fabs(it->Y - r.Y1) < 0.01f)
+                first = std::min(first, it->Span);
+        if (first < spans.size()) r.Label = spans[first].LineName.Text();
     }
 }
 
@@ -203,10 +226,12 @@ void BuildSectionMembers(const SectionSource& source, SectionLine& line, Section
     ClearSectionMembers(lists, floorCount);
     line.SectionLineNamed = false;
     line.SectionLineName.clear();
+    line.SectionLineKey.clear();
     if (source.CurrentFloor < 1 || source.CurrentFloor > floorCount) return;
     for (const ComplexSpanRecord& span : source.Spans[static_cast<std::size_t>(source.CurrentFloor)]) {
         if (span.LineIndex != source.PickedLineIndex) continue;
         line.SectionLineName = span.LineName.Text();
+        line.SectionLineKey = span.LineName.Sjis();
         line.SectionLineNamed = !line.SectionLineName.empty();
         break;
     }

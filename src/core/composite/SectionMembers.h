@@ -3,10 +3,12 @@
 // for each span start and one for the line's far end, with a "setbk" twin where a grid point
 // was moved along the line.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/composite/ComplexRecords.h"
@@ -30,6 +32,11 @@ struct SectionSource {
     const ComplexGridPointRecord* Point(int32_t floor, int32_t stored) const;
     // H(f); 0 outside the table.
     float Height(int32_t floor) const;
+    // The list position of the floor's first span on the line; none without one.
+    std::optional<std::size_t> FirstSpanOf(int32_t floor, int32_t line) const;
+
+    // Kept for one build: the spans do not change meanwhile.
+    mutable std::array<std::optional<std::unordered_map<int32_t, std::size_t>>, kMaxFloors + 1> FirstSpans{};
 };
 
 inline constexpr const char* kSetbackLabel = "setbk";
@@ -50,6 +57,7 @@ struct SectionMemberRecord {
 struct SectionLine {
     bool SectionLineNamed = false;
     std::string SectionLineName;
+    std::string SectionLineKey;  // the name as the span files hold it, to compare with theirs
     float SectionOriginX = 9999, SectionOriginY = 9999;
     int32_t SectionOriginFloor = 1;
 };

@@ -24,17 +24,10 @@ std::span<const ComplexVertexRecord> OutlineOf(const ComplexStore& store, int32_
                      object.EndVertex);
 }
 
-std::optional<std::size_t> FirstSpanIndex(const SectionSource& source, int32_t floor, int32_t lineIndex) {
-    const auto& spans = source.Spans[static_cast<std::size_t>(floor)];
-    for (std::size_t k = 0; k < spans.size(); ++k)
-        if (spans[k].LineIndex == lineIndex) return k;
-    return std::nullopt;
-}
-
 std::optional<MemberNodes> NodesOf(const SectionSource& source, int32_t floor, int32_t lineIndex,
                                    int32_t firstSpan, int32_t spanCount) {
     const auto& spans = source.Spans[static_cast<std::size_t>(floor)];
-    const auto k = FirstSpanIndex(source, floor, lineIndex);
+    const auto k = source.FirstSpanOf(floor, lineIndex);
     if (!k || firstSpan < 0 || spanCount < 1) return std::nullopt;
     const std::size_t first = *k + static_cast<std::size_t>(firstSpan);
     const std::size_t last = first + static_cast<std::size_t>(spanCount) - 1;
@@ -152,7 +145,7 @@ void CopySectionParts(SectionModel& model, int32_t floorCount) {
 
 std::string GetLineName(const SectionSource& source, int32_t floor, int32_t lineIndex) {
     if (floor < 1 || floor > std::min(source.FloorCount, kMaxFloors)) return {};
-    const auto k = FirstSpanIndex(source, floor, lineIndex);
+    const auto k = source.FirstSpanOf(floor, lineIndex);
     return k ? source.Spans[static_cast<std::size_t>(floor)][*k].LineName.Text() : std::string();
 }
 

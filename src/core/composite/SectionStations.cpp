@@ -153,15 +153,39 @@ Extent ExtentOf(const StationCut& cut, const FloorFrame& frame, const Crossings&
     return cut.Arc ? ArcExtent(cut, frame, c) : StraightExtent(cut, frame, c);
 }
 
-const ComplexObjectRecord* StandingObject(const ComplexStore& store, const SectionSource& source,
-                                          int32_t floor, GeoPoint a) {
-    for (const ComplexObjectRecord& object : store.ObjectLists[static_cast<std::size_t>(floor)]) {
-        if (object.State == -1 || object.Kind != kPartVertical) continue;
-        const ComplexGridPointRecord* g = source.Point(floor, object.Place.PointOrLine);
-        if (g && std::fabs(g->X - a.x) < 0.01f && std::fabs(g->Y - a.y) < 0.01f) return &object;
+// The footings and columns of a floor by the x of their grid points, for the station lookups.
+class StandingObjects {
+  public:
+    StandingObjects(const ComplexStore& store, const SectionSource& source, int32_t floor)
+        : objects_(store.ObjectLists[static_cast<std::size_t>(floor)]) {
+        for (std::size_t k = 0; k < objects_.size(); ++k) {
+            const ComplexObjectRecord& object = objects_[k];
+            if (object.State == -1 || object.Kind != kPartVertical) continue;
+            if (const ComplexGridPointRecord* g = source.Point(floor, object.Place.PointOrLine))
+                byX_.push_back({g->X, g->Y, k});
+        }
+        std::sort(byX_.begin(), byX_.end(), [](const Entry& a, const Entry& b) { return a.X < b.X; });
     }
-    return nullptr;
-}
+
+    // The first in list order whose grid point lies within 0.01 of the point.
+    const ComplexObjectRecord* At(GeoPoint a) const {
+        auto it = std::lower_bound(byX_.begin(), byX_.end(), a.x - 0.01f,
+                                   [](const Entry& e, float x) { return e.X < x; });
+        std::size_t best = objects_.size();
+        for (; it != byX_.end() && it->X <= a.x + 0.01f; ++it)
+            if (std::fabs(it->X - a.x) < 0.01f && std::fabs(it->Y - a.y) < 0.01f)
+                best = std::min(best, it->Index);
+        return best < objects_.size() ? &objects_[best] : nullptr;
+    }
+
+  private:
+    struct Entry {
+        float X, Y;
+        std::size_t Index;
+    };
+    const std::vector<ComplexObjectRecord>& objects_;
+    std::vector<Entry> byX_;
+};
 
 // A moved column keeps its foot on the part below.
 Extent BottomOf(const SectionSource& source, const SectionModel& model, const FloorFrame& frame,
@@ -225,8 +249,8 @@ void MakeStandingPart(ComplexStore& store, const SectionSource& source, SectionM
 std::optional<int32_t> CrossingLine(const SectionSource& source, const SectionModel& model, int32_t floor,
                                     int32_t point) {
     for (const ComplexSpanRecord& span : source.Spans[static_cast<std::size_t>(floor)]) {
-        if (span.LineIndex == source.PickedLineIndex || SpanOfLine(source, model.Line, floor, span)) continue;
-        if (SpanPointIndex(span.StartPoint) == point || SpanPointIndex(span.EndPoint) == point)
+        if (SpanPointIndex(span.StartPoint) != point && SpanPointIndex(span.EndPoint) != point) continue;
+        if (span.LineIndex != source.PickedLineIndex && !SpanOfLine(source, model.Line, floor, span))
             return span.LineIndex;
     }
     return std::nullopt;
@@ -317,6 +341,7 @@ void MakeStationParts(ComplexStore& store, const SectionSource& source, SectionM
                       const FloorFrame& frame) {
     const auto stations = Stations(model, frame);
     float p = frame.StartPosition;
+    const StandingObjects standing(store, source, frame.Floor);
     for (const SectionMemberRecord& station : stations) {
         if (station.Label == kSetbackLabel) continue;
         const StationCut cut = CutOf(station, stations, p);
@@ -324,7 +349,7 @@ void MakeStationParts(ComplexStore& store, const SectionSource& source, SectionM
         p += cut.Arc
                  ? ArcLength(arc.startX, arc.startY, arc.centreX, arc.centreY, arc.endX, arc.endY, cut.Radius)
                  : Distance(cut.A, cut.B);
-        if (const ComplexObjectRecord* object = StandingObject(store, source, frame.Floor, cut.A)) {
+        if (const ComplexObjectRecord* object = standing.At(cut.A)) {
             const auto outline = OutlineOf(store, frame.Floor, *object);
             const Crossings c = object->State == 12 && !outline.empty() ? CutCircle(cut, outline.front())
                                                                         : CutEdges(cut, outline);
