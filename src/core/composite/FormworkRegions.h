@@ -54,6 +54,13 @@ struct BarrierLine {
     float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
 };
 
+struct BeamLabelRecord {
+    int32_t Kind = 2;
+    int32_t Direction = 4;  // 0 horizontal, 1 vertical, 4 neither
+    std::string Name;       // at most 12 bytes in Shift-JIS
+    float X = 0, Y = 0;
+};
+
 struct FormworkModel {
     std::vector<FormworkRegionRecord> FormworkRegionList;
     int32_t FormworkRegionItem = -1;  // the current region
@@ -61,6 +68,7 @@ struct FormworkModel {
     std::vector<RegionPointRecord> RegionPointList, BeamPointList, ClippedPointList;
     std::vector<int32_t> BeamInRegionList;
     std::vector<BarrierLine> BarrierLineList;
+    std::vector<BeamLabelRecord> BeamLabelList;
     int32_t PickedObjectIndex = 0, PickedEdgeIndex = 0;
 };
 
