@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SyntheticBuilding.h"
+#include "core/composite/FormworkRegions.h"
 #include "core/composite/SectionParts.h"
 
 namespace fs = std::filesystem;
@@ -17,7 +18,8 @@ constexpr float kSpanX = 6.0f, kSpanY = 5.0f;
 
 // The building's floors as the plan exports them: grid points on 100 x 10 axes, a named line
 // along each row and column, a column on every point and a beam along every span (about 2,900
-// members and 11,600 vertices a floor).
+// members and 11,600 vertices a floor); beams as wide as the columns, so that their corners meet; every
+// outline counter-clockwise.
 struct CompositeBuilding {
     tesk::bench::BuildingSize size;
     tesk::bench::BuildingFloors floors{size};
@@ -74,10 +76,10 @@ struct CompositeBuilding {
                     AddSpan(f, j, "X" + std::to_string(j + 1), j * kAxesX + i, j * kAxesX + i + 1);
                     const float x = static_cast<float>(i) * kSpanX, y = static_cast<float>(j) * kSpanY;
                     Add(f, 2, "G1", j,
-                        {{x + 0.3f, y + 0.2f},
-                         {x + 5.7f, y + 0.2f},
-                         {x + 5.7f, y - 0.2f},
-                         {x + 0.3f, y - 0.2f}},
+                        {{x + 0.3f, y - 0.3f},
+                         {x + 5.7f, y - 0.3f},
+                         {x + 5.7f, y + 0.3f},
+                         {x + 0.3f, y + 0.3f}},
                         i);
                 }
             for (int i = 0; i < kAxesX; ++i)
@@ -85,10 +87,10 @@ struct CompositeBuilding {
                     AddSpan(f, kAxesY + i, "Y" + std::to_string(i + 1), j * kAxesX + i, (j + 1) * kAxesX + i);
                     const float x = static_cast<float>(i) * kSpanX, y = static_cast<float>(j) * kSpanY;
                     Add(f, 2, "G2", kAxesY + i,
-                        {{x - 0.2f, y + 0.3f},
-                         {x - 0.2f, y + 4.7f},
-                         {x + 0.2f, y + 4.7f},
-                         {x + 0.2f, y + 0.3f}},
+                        {{x + 0.3f, y + 0.3f},
+                         {x + 0.3f, y + 4.7f},
+                         {x - 0.3f, y + 4.7f},
+                         {x - 0.3f, y + 0.3f}},
                         j);
                 }
         }
@@ -124,7 +126,25 @@ void BM_LoadObjectsAndVertices(benchmark::State& state) {
     }
 }
 
+// One room of floor 1: the bay between the beams of rows 5 and 6 and columns 51 and 52, traced
+// round the faces of its four beams.
+void BM_TraceRoom(benchmark::State& state) {
+    CompositeBuilding& b = Building();
+    const tesk::SectionSource source = tesk::SectionSourceOf(b.store, b.size.floors, 1, 0, b.heights);
+    tesk::FormworkFloor floor{b.store.ObjectLists[1], b.store.VertexLists[1], source};
+    tesk::FormworkModel model;
+    const float x = 50.5f * kSpanX, y = 4.5f * kSpanY;
+    tesk::FindNearestObjectEdge(floor, model, {1, 2, 0, 0, 5}, x, y);
+    for (auto _ : state) {
+        model.FormworkRegionList.clear();
+        model.RegionSegmentList.clear();
+        benchmark::DoNotOptimize(tesk::TraceDesignatedRegion(floor, model, tesk::kTraceAllKinds));
+    }
+    state.counters["pieces"] = static_cast<double>(model.TraceSegmentList.size());
+}
+
 BENCHMARK(BM_BuildSection)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadObjectsAndVertices)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TraceRoom)->Unit(benchmark::kMillisecond);
 
 }  // namespace
