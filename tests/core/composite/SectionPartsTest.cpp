@@ -324,6 +324,22 @@ TEST(SectionPartsTest, FloorRangeFollowsTheLine) {
     }
 }
 
+TEST(SectionPartsTest, FloorWithoutTheNamedLineUsesTheCurrentFloorsStations) {
+    SectionFloors f;
+    f.AddLine(1, 1, "X1", {{0, 0}, {6, 0}});
+    f.AddLine(3, 1, "X1", {{0, 0}, {6, 0}});
+    // Floor 2 holds another line only, with a column at x 6.
+    f.AddLine(2, 5, "Y1", {{0, 0}, {6, 0}});
+    f.AddColumn(2, "C1", 1, 0.3f, 3.0f);
+    SectionModel model;
+    ASSERT_TRUE(Build(f, model, 1, 1, 1, 3));
+    EXPECT_TRUE(model.SectionMemberLists[2].empty());
+    // Floor 1's stations at 0 and 6: a marker, then the column of floor 2 (L 3.5) at 6.
+    ASSERT_EQ(model.SectionPartLists[2].size(), 2u);
+    EXPECT_EQ(Part(model, 2, 0).Name, kNodeMarkerName);
+    ExpectOutline(OutlineOfPart(model, 2, 1), {{5.7f, 6.5f}, {5.7f, 3.5f}, {6.3f, 3.5f}, {6.3f, 6.5f}});
+}
+
 TEST(SectionPartsTest, LostWallOutlineClearsTheSection) {
     SectionFloors f;
     SectionModel model;
