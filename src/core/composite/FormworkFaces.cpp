@@ -180,3 +180,208 @@ void BuildBeamLabels(const FormworkFloor& floor, FormworkModel& model) {
 }
 
 }  // namespace tesk
+
+namespace tesk {
+
+namespace {
+
+using section::Distance;
+
+// An arc piece as three straight ones round the box of its bulge.
+void StraightenArc(const RegionSegmentRecord& arc, std::vector<RegionSegmentRecord>& out) {
+    const GeoPoint start{arc.StartX, arc.StartY}, end{arc.EndX, arc.EndY};
+    const float dx = end.x - start.x, dy = end.y - start.y;
+    const GeoPoint c{arc.ArcCentreX, arc.ArcCentreY};
+    const GeoSegment probe = ExtendSegment(c.x, c.y, c.x - dy, c.y + dx, 100);
+    const GeoPoint first = arc.ArcRadius < 0 ? end : start, second = arc.ArcRadius < 0 ? start : end;
+    GeoPoint m = first, t = second;
+    GeoPoint p{};
+    if (CrossSegments(probe, {start.x, start.y, end.x, end.y}, p)) m = p;
+    const GeoArc circle{c.x, c.y, 0, 0, 0, std::fabs(arc.ArcRadius), first.x, first.y, second.x, second.y};
+    bool found1 = false, found2 = false;
+    GeoPoint p1{}, p2{};
+    if (CrossArcSegment(circle, probe, found1, found2, p1, p2)) t = found2 ? p2 : p1;
+    const GeoPoint s{t.x - m.x, t.y - m.y};
+    RegionSegmentRecord piece = arc;
+    piece.ArcRadius = 0;
+    const auto add = [&](GeoPoint a, GeoPoint b) {
+        piece.StartX = a.x;
+        piece.StartY = a.y;
+        piece.EndX = b.x;
+        piece.EndY = b.y;
+        out.push_back(piece);
+    };
+    const GeoPoint startOut{start.x + s.x, start.y + s.y}, endOut{end.x + s.x, end.y + s.y};
+    add(start, startOut);
+    add(startOut, endOut);
+    add(endOut, end);
+}
+
+struct Box {
+    float MinX = 9999, MaxX = -9999, MinY = 9999, MaxY = -9999;
+    // Corners from the lower left, counter-clockwise, widened by m.
+    std::array<GeoPoint, 4> Corners(float m) const {
+        return {
+            GeoPoint{MinX - m, MinY - m}, {MaxX + m, MinY - m}, {MaxX + m, MaxY + m}, {MinX - m, MaxY + m}};
+    }
+};
+
+// The last crossing of the segment with the rectangle's sides, in their order.
+std::optional<GeoPoint> CrossRectangle(const GeoSegment& s, const std::array<GeoPoint, 4>& r) {
+    std::optional<GeoPoint> found;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const GeoPoint& a = r[k];
+        const GeoPoint& b = r[(k + 1) % 4];
+        GeoPoint p{};
+        if (CrossSegments(s, {a.x, a.y, b.x, b.y}, p)) found = p;
+    }
+    return found;
+}
+
+bool OnSegmentOf(GeoPoint from, GeoPoint to, GeoPoint point) {
+    GeoPoint p{};
+    return CrossSegments({from.x, from.y, to.x, to.y}, {point.x, point.y, point.x, point.y}, p,
+                         kIntersectVerticalPair);
+}
+
+}  // namespace
+
+void BuildDimensionLines(FormworkModel& model) {
+    if (model.FormworkRegionItem < 0 ||
+        model.FormworkRegionItem >= static_cast<int32_t>(model.FormworkRegionList.size()))
+        return;
+    FormworkRegionRecord& region =
+        model.FormworkRegionList[static_cast<std::size_t>(model.FormworkRegionItem)];
+    auto& trace = model.TraceSegmentList;
+    trace.clear();
+    for (const RegionSegmentRecord& p :
+         section::VertexRun(model.RegionSegmentList, region.FirstPiece, region.EndPiece)) {
+        if (std::fabs(p.ArcRadius) > 0.001f)
+            StraightenArc(p, trace);
+        else
+            trace.push_back(p);
+    }
+    std::vector<std::size_t> outline;
+    Box box;
+    for (std::size_t k = 0; k < trace.size(); ++k) {
+        if (trace[k].Group != 0) continue;
+        outline.push_back(k);
+        box.MinX = std::min(box.MinX, trace[k].StartX);
+        box.MaxY = std::max(box.MaxY, trace[k].StartY);
+        box.MaxX = std::max(box.MaxX, trace[k].EndX);
+        box.MinY = std::min(box.MinY, trace[k].EndY);
+    }
+    region.FirstDimension = region.EndDimension = static_cast<int32_t>(model.DimensionLineList.size());
+    if (outline.empty()) return;
+    const float w = box.MaxX - box.MinX;
+
+    // The start corner: the highest start at the smallest x.
+    std::size_t startCorner = 0;
+    float minX = 9999, maxY = -9999;
+    for (std::size_t k = 0; k < outline.size(); ++k) {
+        const RegionSegmentRecord& p = trace[outline[k]];
+        if (!(p.StartX < minX || std::fabs(p.StartX - minX) <= 0.005f)) continue;
+        minX = p.StartX;
+        if (p.StartY > maxY || std::fabs(p.StartY - maxY) <= 0.005f) {
+            startCorner = k;
+            maxY = p.StartY;
+        }
+    }
+    std::vector<GeoPoint> corners;
+    {
+        const RegionSegmentRecord& p = trace[outline[startCorner]];
+        corners.push_back({p.StartX, p.StartY});
+    }
+    for (std::size_t k = 1; k < outline.size(); ++k) {
+        const RegionSegmentRecord& p = trace[outline[(startCorner + k) % outline.size()]];
+        if (!OnSegmentOf(corners.back(), {p.EndX, p.EndY}, {p.StartX, p.StartY}))
+            corners.push_back({p.StartX, p.StartY});
+    }
+    const auto r1 = box.Corners(w / 20), r2 = box.Corners(w / 5), r3 = box.Corners(w / 8);
+
+    auto& extensions = model.ExtensionLineList;
+    extensions.clear();
+    const GeoPoint directions[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    for (const GeoPoint& c : corners) {
+        for (const GeoPoint& d : directions) {
+            const GeoSegment probe{c.x, c.y, c.x + 50 * d.x, c.y + 50 * d.y};
+            bool open = false;
+            for (const RegionSegmentRecord& p : trace) {
+                GeoPoint at{};
+                if (!CrossSegments(probe, ExtendSegment(p.StartX, p.StartY, p.EndX, p.EndY, 1), at)) continue;
+                open = std::fabs(at.x - c.x) < 0.01f && std::fabs(at.y - c.y) < 0.01f;
+                break;
+            }
+            if (!open) continue;
+            const GeoPoint s =
+                CrossRectangle(probe, r1).value_or(GeoPoint{c.x + w / 20 * d.x, c.y + w / 20 * d.y});
+            const GeoPoint e = CrossRectangle(probe, r2).value_or(s);
+            const bool known =
+                std::any_of(extensions.begin(), extensions.end(), [&](const DimensionLineRecord& x) {
+                    return std::fabs(x.Points[0].x - s.x) < 0.01f && std::fabs(x.Points[0].y - s.y) < 0.01f &&
+                           std::fabs(x.Points[1].x - e.x) < 0.01f && std::fabs(x.Points[1].y - e.y) < 0.01f;
+                });
+            if (known) continue;
+            DimensionLineRecord x;
+            x.State = -1;
+            x.Points = {s, e, GeoPoint{}, GeoPoint{}};
+            extensions.push_back(x);
+        }
+    }
+
+    struct Mark {
+        GeoPoint At;
+        std::size_t Line;
+    };
+    for (int32_t h = 0; h < 4; ++h) {
+        const GeoPoint& a = r3[static_cast<std::size_t>(h)];
+        const GeoPoint& b = r3[static_cast<std::size_t>((h + 1) % 4)];
+        std::vector<Mark> marks;
+        for (std::size_t k = 0; k < extensions.size(); ++k) {
+            DimensionLineRecord& x = extensions[k];
+            GeoPoint at{};
+            if (x.State >= 0 || !CrossSegments({x.Points[0].x, x.Points[0].y, x.Points[1].x, x.Points[1].y},
+                                               {a.x, a.y, b.x, b.y}, at))
+                continue;
+            x.State = 0;
+            marks.push_back({at, k});
+        }
+        // Along the side: from the left, the bottom, the right, the top.
+        const auto before = [h](const Mark& m, const Mark& n) {
+            switch (h) {
+                case 0:
+                    return m.At.x < n.At.x;
+                case 1:
+                    return m.At.y < n.At.y;
+                case 2:
+                    return m.At.x > n.At.x;
+                default:
+                    return m.At.y > n.At.y;
+            }
+        };
+        std::stable_sort(marks.begin(), marks.end(), before);
+        if (marks.empty()) continue;
+        const DimensionLineRecord& firstLine = extensions[marks.front().Line];
+        const DimensionLineRecord& lastLine = extensions[marks.back().Line];
+        DimensionLineRecord overall;
+        overall.Side = h;
+        overall.Points = {firstLine.Points[0], firstLine.Points[1], lastLine.Points[0], lastLine.Points[1]};
+        overall.Length = Distance(firstLine.Points[1], lastLine.Points[1]);
+        model.DimensionLineList.push_back(overall);
+        if (marks.size() <= 2) continue;
+        for (std::size_t k = 0; k + 1 < marks.size(); ++k) {
+            DimensionLineRecord& from = extensions[marks[k].Line];
+            DimensionLineRecord& to = extensions[marks[k + 1].Line];
+            DimensionLineRecord partial;
+            partial.Side = h;
+            partial.Points = {from.Points[0], marks[k].At, to.Points[0], marks[k + 1].At};
+            partial.Length = Distance(marks[k].At, marks[k + 1].At);
+            model.DimensionLineList.push_back(partial);
+            from.State = -1;
+            to.State = -9999;
+        }
+    }
+    region.EndDimension = static_cast<int32_t>(model.DimensionLineList.size());
+}
+
+}  // namespace tesk

@@ -1,6 +1,7 @@
 #pragma once
 // What the window draws of the current formwork region: its faces unfolded wall by wall along
-// the outline with the beams' bands, and a name label for each beam clipped into it.
+// the outline with the beams' bands, its dimension lines, and a name label for each beam
+// clipped into it.
 
 #include <cstdint>
 #include <vector>
@@ -24,6 +25,9 @@ int32_t FaceColour(int32_t kind);
 // Faces of the current region into `faces` (emptied first) for a section view of the size.
 FaceView BuildFormworkFaces(const FormworkFloor& floor, FormworkModel& model,
                             std::vector<OutlineRecord>& faces, int32_t viewWidth, int32_t viewHeight);
+
+// The dimension lines of the current region's outline round its bounding box, side by side.
+void BuildDimensionLines(FormworkModel& model);
 
 void BuildBeamLabels(const FormworkFloor& floor, FormworkModel& model);
 

@@ -3,6 +3,7 @@
 // the trace round the space from it along member outlines and barrier lines, the region made or
 // found from the trace, and the beams of an interior region clipped into it. Memory only.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -54,6 +55,19 @@ struct BarrierLine {
     float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
 };
 
+inline constexpr int32_t kDimensionKind = 51;
+
+struct DimensionLineRecord {
+    int32_t State = 0;  // extension lines: -1 free, 0 taken by a side, -9999 after a partial
+    int32_t Side = 0;   // 0 bottom, 1 right, 2 top, 3 left
+    int32_t Kind = kDimensionKind;
+    int32_t Zero = 0;
+    float Length = 0;  // m
+    // First extension line start, first dimension end, second extension line start, second
+    // dimension end; an extension line uses the first two.
+    std::array<GeoPoint, 4> Points{};
+};
+
 struct BeamLabelRecord {
     int32_t Kind = 2;
     int32_t Direction = 4;  // 0 horizontal, 1 vertical, 4 neither
@@ -69,6 +83,7 @@ struct FormworkModel {
     std::vector<int32_t> BeamInRegionList;
     std::vector<BarrierLine> BarrierLineList;
     std::vector<BeamLabelRecord> BeamLabelList;
+    std::vector<DimensionLineRecord> DimensionLineList, ExtensionLineList;
     int32_t PickedObjectIndex = 0, PickedEdgeIndex = 0;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <numbers>
 #include <vector>
 
 #include "core/composite/FormworkFaces.h"
@@ -102,6 +104,111 @@ TEST(FormworkFacesTest, FaceColoursByKind) {
                                            {2, 0x00EFEFEF},
                                            {7, 0x00EFEFEF}})
         EXPECT_EQ(FaceColour(c.kind), c.colour) << c.kind;
+}
+
+TEST(FormworkFacesTest, DimensionLinesRoundTheRegion) {
+    Region r;
+    BuildDimensionLines(r.model);
+    // Box 0 .. 6 x 0 .. 4, W 6: extension lines from 0.3 out (W / 20) to 1.2 out (W / 5) at
+    // the four corners; the sides of the box 0.75 out (W / 8) take two each, one overall
+    // dimension per side, measured between the lines' outer ends.
+    struct Want {
+        int32_t side;
+        float length;
+        GeoPoint firstStart, firstEnd, lastStart, lastEnd;
+    };
+    const std::vector<Want> want{{0, 6, {0, -0.3f}, {0, -1.2f}, {6, -0.3f}, {6, -1.2f}},
+                                 {1, 4, {6.3f, 0}, {7.2f, 0}, {6.3f, 4}, {7.2f, 4}},
+                                 {2, 6, {6, 4.3f}, {6, 5.2f}, {0, 4.3f}, {0, 5.2f}},
+                                 {3, 4, {-0.3f, 4}, {-1.2f, 4}, {-0.3f, 0}, {-1.2f, 0}}};
+    const auto& lines = r.model.DimensionLineList;
+    ASSERT_EQ(lines.size(), want.size());
+    for (std::size_t k = 0; k < want.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(lines[k].Side, want[k].side);
+        EXPECT_EQ(lines[k].Kind, kDimensionKind);
+        EXPECT_NEAR(lines[k].Length, want[k].length, 1e-5);
+        const GeoPoint pts[4] = {want[k].firstStart, want[k].firstEnd, want[k].lastStart, want[k].lastEnd};
+        for (std::size_t q = 0; q < 4; ++q) {
+            EXPECT_NEAR(lines[k].Points[q].x, pts[q].x, 1e-5);
+            EXPECT_NEAR(lines[k].Points[q].y, pts[q].y, 1e-5);
+        }
+    }
+    // Two corners give the same line once: eight lines for four corners.
+    EXPECT_EQ(r.model.ExtensionLineList.size(), 8u);
+    EXPECT_EQ(r.model.FormworkRegionList[0].FirstDimension, 0);
+    EXPECT_EQ(r.model.FormworkRegionList[0].EndDimension, 4);
+}
+
+TEST(FormworkFacesTest, StepInTheOutlineGivesPartialDimensions) {
+    // An L: 6 wide at the bottom, 3 wide above y 2. Extension lines at x 0, 3, 6 above, at y 0,
+    // 2, 4 left and right: three on each of those sides, so partial dimensions between them.
+    Region r;
+    const std::vector<std::array<float, 4>> outline{{0, 0, 6, 0}, {6, 0, 6, 2}, {6, 2, 3, 2},
+                                                    {3, 2, 3, 4}, {3, 4, 0, 4}, {0, 4, 0, 0}};
+    r.model.RegionSegmentList.resize(outline.size());
+    for (std::size_t k = 0; k < outline.size(); ++k) {
+        RegionSegmentRecord& p = r.model.RegionSegmentList[k];
+        p.StartX = outline[k][0];
+        p.StartY = outline[k][1];
+        p.EndX = outline[k][2];
+        p.EndY = outline[k][3];
+    }
+    r.model.FormworkRegionList[0].EndPiece = static_cast<int32_t>(outline.size());
+    BuildDimensionLines(r.model);
+    struct Want {
+        int32_t side;
+        float length;
+    };
+    const std::vector<Want> want{{0, 6}, {1, 4}, {1, 2}, {1, 2}, {2, 6},
+                                 {2, 3}, {2, 3}, {3, 4}, {3, 2}, {3, 2}};
+    const auto& lines = r.model.DimensionLineList;
+    ASSERT_EQ(lines.size(), want.size());
+    for (std::size_t k = 0; k < want.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(lines[k].Side, want[k].side);
+        EXPECT_NEAR(lines[k].Length, want[k].length, 1e-5);
+    }
+    // The top's first gap: from the line at x 6 to the one at x 3, dimensioned on the side at
+    // y 4 + 0.75.
+    const GeoPoint pts[4] = {{6, 4.3f}, {6, 4.75f}, {3, 4.3f}, {3, 4.75f}};
+    for (std::size_t q = 0; q < 4; ++q) {
+        EXPECT_NEAR(lines[5].Points[q].x, pts[q].x, 1e-5);
+        EXPECT_NEAR(lines[5].Points[q].y, pts[q].y, 1e-5);
+    }
+    EXPECT_EQ(r.model.ExtensionLineList.size(), 11u);
+}
+
+TEST(FormworkFacesTest, ArcPieceIsMeasuredAsItsBox) {
+    // A quarter circle of radius 2 round (0, 0) from (2, 0) to (0, 2): the chord's middle (1, 1),
+    // the arc's (sqrt 2, sqrt 2); the arc becomes three pieces pushed out by 0.4142 each way.
+    Region r;
+    r.model.RegionSegmentList.resize(3);
+    const std::array<std::array<float, 4>, 3> outline{{{0, 0, 2, 0}, {2, 0, 0, 2}, {0, 2, 0, 0}}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        RegionSegmentRecord& p = r.model.RegionSegmentList[k];
+        p.StartX = outline[k][0];
+        p.StartY = outline[k][1];
+        p.EndX = outline[k][2];
+        p.EndY = outline[k][3];
+    }
+    r.model.RegionSegmentList[1].ArcRadius = 2;
+    r.model.FormworkRegionList[0].EndPiece = 3;
+    BuildDimensionLines(r.model);
+    const float b = static_cast<float>(std::numbers::sqrt2 - 1);
+    const auto& t = r.model.TraceSegmentList;
+    ASSERT_EQ(t.size(), 5u);
+    const std::array<std::array<float, 4>, 3> want{
+        {{2, 0, 2 + b, b}, {2 + b, b, b, 2 + b}, {b, 2 + b, 0, 2}}};
+    // The arc crossing comes rounded to 0.001.
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(t[k + 1].StartX, want[k][0], 1e-3);
+        EXPECT_NEAR(t[k + 1].StartY, want[k][1], 1e-3);
+        EXPECT_NEAR(t[k + 1].EndX, want[k][2], 1e-3);
+        EXPECT_NEAR(t[k + 1].EndY, want[k][3], 1e-3);
+        EXPECT_EQ(t[k + 1].ArcRadius, 0.0f);
+    }
 }
 
 TEST(FormworkFacesTest, BeamLabelsByTheirFirstSide) {
