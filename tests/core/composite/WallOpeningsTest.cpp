@@ -101,6 +101,45 @@ TEST(WallOpeningsTest, PickMarksThePartAndSelectsItsWall) {
     EXPECT_EQ(w.pick.SelectedObjectIndex, 1);
 }
 
+TEST(WallOpeningsTest, SlitModeOverAllFloorsTakesTheHighestHit) {
+    // A named line with a wall on floors 2 (3.5 .. 7.0, the range starting at floor 1) and 3
+    // (7.0 .. 11.0).
+    SectionFloors f;
+    for (int32_t floor : {2, 3}) {
+        f.AddLine(floor, 1, "X1", {{0, 0}, {6, 0}});
+        f.AddAlong(floor, 5, "W1", 1, 0, 1, 0, 6, 9999, 9999, 0.075f);
+    }
+    SectionModel model;
+    const SectionSource source = f.Source(2, 1);
+    BuildSectionMembers(source, model.Line, model.SectionMemberLists);
+    ASSERT_TRUE(BuildSectionParts(f.Store, source, model, 1, 3));
+    for (int32_t floor : {2, 3})
+        for (SectionPartRecord& part : model.SectionPartLists[static_cast<std::size_t>(floor)])
+            if (part.Kind == kPartWall) part.Color = kUnpickedPartColour;
+    SectionWallPick pick;
+    RecordingView view;
+    const SectionClick upper{kComplexModeSlits, 1, 3, 8, f.FloorCount, 2};
+    PickSectionWall(f.Store, model, upper, pick, view);
+    EXPECT_EQ(pick.SectionPickFloor, 3);
+    EXPECT_EQ(pick.WorkY2, 11.0f);
+    // On floor 3 the plan selection is not coloured: it is not the current floor.
+    EXPECT_EQ(pick.SelectedObjectIndex, 0);
+    EXPECT_EQ(f.Store.ObjectLists[2][0].Place.Colour, 0);
+
+    // The same part again: only the previous pick is stored.
+    const int32_t index = pick.SectionPickIndex;
+    PickSectionWall(f.Store, model, upper, pick, view);
+    EXPECT_EQ(pick.SectionPickIndex, index);
+    EXPECT_EQ(pick.SectionPrevPickFloor, 3);
+    EXPECT_EQ(model.SectionPartLists[3][static_cast<std::size_t>(index)].Color, kPickedPartColour);
+
+    // Per floor: only the current floor is searched.
+    PickSectionWall(f.Store, model, {kComplexModeSlits, 0, 3, 4, f.FloorCount, 2}, pick, view);
+    EXPECT_EQ(pick.SectionPickFloor, 2);
+    EXPECT_EQ(model.SectionPartLists[3][static_cast<std::size_t>(index)].Color, kUnpickedPartColour);
+    EXPECT_EQ(f.Store.ObjectLists[2][0].Place.Colour, kSelectedColour);
+}
+
 TEST(WallOpeningsTest, StalePreviousPickCountsAsNone) {
     WallFloor w;
     w.pick.SectionPrevPickFloor = 2;
