@@ -89,6 +89,23 @@ FormworkRegionRecord* CurrentRegion(FormworkModel& model) {
     return &model.FormworkRegionList[static_cast<std::size_t>(model.FormworkRegionItem)];
 }
 
+// A piece from s to e with the arc data of `arc`.
+RegionSegmentRecord Piece(int32_t object, int32_t kind, int32_t code, GeoPoint s, GeoPoint e,
+                          const RegionSegmentRecord& arc = {}) {
+    RegionSegmentRecord p;
+    p.ObjectIndex = object;
+    p.Kind = kind;
+    p.Code = code;
+    p.StartX = s.x;
+    p.StartY = s.y;
+    p.EndX = e.x;
+    p.EndY = e.y;
+    p.ArcCentreX = arc.ArcCentreX;
+    p.ArcCentreY = arc.ArcCentreY;
+    p.ArcRadius = arc.ArcRadius;
+    return p;
+}
+
 // The pieces of the current trace, traced anew from the picked edge.
 struct Tracer {
     const FormworkFloor& floor;
@@ -212,21 +229,6 @@ struct Tracer {
         return true;
     }
 
-    static RegionSegmentRecord Piece(int32_t object, int32_t kind, int32_t code, GeoPoint s, GeoPoint e,
-                                     const RegionSegmentRecord& arc) {
-        RegionSegmentRecord p;
-        p.ObjectIndex = object;
-        p.Kind = kind;
-        p.Code = code;
-        p.StartX = s.x;
-        p.StartY = s.y;
-        p.EndX = e.x;
-        p.EndY = e.y;
-        p.ArcCentreX = arc.ArcCentreX;
-        p.ArcCentreY = arc.ArcCentreY;
-        p.ArcRadius = arc.ArcRadius;
-        return p;
-    }
     static void SetEnd(RegionSegmentRecord& p, GeoPoint e) {
         p.EndX = e.x;
         p.EndY = e.y;
@@ -451,14 +453,8 @@ void AddBeamSegments(FormworkModel& model, int32_t group) {
     for (std::size_t k = 0; k < points.size(); ++k) {
         const RegionPointRecord& a = points[k];
         const RegionPointRecord& b = points[(k + 1) % points.size()];
-        RegionSegmentRecord p;
-        p.ObjectIndex = a.ObjectIndex;
+        RegionSegmentRecord p = Piece(a.ObjectIndex, kPartBeam, 0, {a.X, a.Y}, {b.X, b.Y});
         p.Group = group;
-        p.Kind = kPartBeam;
-        p.StartX = a.X;
-        p.StartY = a.Y;
-        p.EndX = b.X;
-        p.EndY = b.Y;
         model.RegionSegmentList.push_back(p);
     }
 }
