@@ -50,14 +50,23 @@ bool Admits(int32_t mode, int32_t kind) {
     return false;
 }
 
-WorkPolygon RegionPolygon(const FormworkModel& model) {
-    WorkPolygon polygon;
+// The current region; none when it or its piece range does not lie in the lists.
+FormworkRegionRecord* CurrentRegion(FormworkModel& model) {
     if (model.FormworkRegionItem < 0 ||
         model.FormworkRegionItem >= static_cast<int32_t>(model.FormworkRegionList.size()))
-        return polygon;
-    const FormworkRegionRecord& region =
-        model.FormworkRegionList[static_cast<std::size_t>(model.FormworkRegionItem)];
-    for (int32_t k = region.FirstPiece; k < region.EndPiece && polygon.Count <= kOutlineVertices; ++k) {
+        return nullptr;
+    FormworkRegionRecord& r = model.FormworkRegionList[static_cast<std::size_t>(model.FormworkRegionItem)];
+    if (r.FirstPiece < 0 || r.EndPiece < r.FirstPiece ||
+        r.EndPiece > static_cast<int32_t>(model.RegionSegmentList.size()))
+        return nullptr;
+    return &r;
+}
+
+WorkPolygon RegionPolygon(FormworkModel& model) {
+    WorkPolygon polygon;
+    const FormworkRegionRecord* region = CurrentRegion(model);
+    if (!region) return polygon;
+    for (int32_t k = region->FirstPiece; k < region->EndPiece && polygon.Count <= kOutlineVertices; ++k) {
         const RegionSegmentRecord& s = model.RegionSegmentList[static_cast<std::size_t>(k)];
         polygon.X[static_cast<std::size_t>(polygon.Count)] = s.StartX;
         polygon.Y[static_cast<std::size_t>(polygon.Count)] = s.StartY;
@@ -80,13 +89,6 @@ WorkPolygon PolygonOf(const Points& points) {
 
 bool Inside(const WorkPolygon& polygon, float x, float y) {
     return PointInWorkPolygon(polygon, x, y, kOutlineRay, 0) == 1;
-}
-
-FormworkRegionRecord* CurrentRegion(FormworkModel& model) {
-    if (model.FormworkRegionItem < 0 ||
-        model.FormworkRegionItem >= static_cast<int32_t>(model.FormworkRegionList.size()))
-        return nullptr;
-    return &model.FormworkRegionList[static_cast<std::size_t>(model.FormworkRegionItem)];
 }
 
 // A piece from s to e with the arc data of `arc`.
@@ -352,7 +354,7 @@ int32_t FindRegionOfTrace(const FormworkModel& model) {
     return kNoRegion;
 }
 
-bool IsInteriorRegion(const FormworkFloor& floor, const FormworkModel& model) {
+bool IsInteriorRegion(const FormworkFloor& floor, FormworkModel& model) {
     const WorkPolygon polygon = RegionPolygon(model);
     for (const ComplexObjectRecord& o : floor.Objects) {
         if (o.Kind != kPartBeam || !ValidOutline(floor, o)) continue;

@@ -104,7 +104,7 @@ enum class TraceResult { Nothing, SelectedRegion, NewRegion, BeamPass };
 TraceResult TraceDesignatedRegion(const FormworkFloor& floor, FormworkModel& model, int32_t mode);
 
 int32_t FindRegionOfTrace(const FormworkModel& model);
-bool IsInteriorRegion(const FormworkFloor& floor, const FormworkModel& model);
+bool IsInteriorRegion(const FormworkFloor& floor, FormworkModel& model);
 void RotateRegionSegments(FormworkModel& model);
 void CollectBeamsInRegion(const FormworkFloor& floor, FormworkModel& model);
 void CollectRegionPoints(FormworkModel& model, int32_t group);

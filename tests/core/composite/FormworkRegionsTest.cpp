@@ -165,6 +165,30 @@ TEST(FormworkRegionsTest, ExteriorRegionStartsNearestTheLowerLeft) {
                  {{3, 5, 0.2f, 0.2f, 0.2f, 7.8f}, {2, 5, 0.2f, 7.8f, 9.8f, 7.8f}});
 }
 
+TEST(FormworkRegionsTest, BadIndexesMatchNothing) {
+    Room r;
+    // An object whose outline runs past the floor's vertices, and a pick beyond the objects.
+    ComplexObjectRecord& bad = r.f.AddObject(1, 5, "W9", 0, {});
+    bad.FirstVertex = 2;
+    bad.EndVertex = 400;
+    FindNearestObjectEdge(r.floor, r.model, {1, 2, 0, 0, 5}, 5, 4);
+    EXPECT_EQ(r.model.PickedObjectIndex, 0);
+    r.model.PickedObjectIndex = 4;
+    EXPECT_EQ(TraceDesignatedRegion(r.floor, r.model, kRoomTrace), TraceResult::Nothing);
+    r.model.PickedObjectIndex = 57;
+    EXPECT_EQ(TraceDesignatedRegion(r.floor, r.model, kRoomTrace), TraceResult::Nothing);
+    // A region whose pieces are not in the list.
+    FormworkRegionRecord region;
+    region.EndPiece = 9;
+    r.model.FormworkRegionList.push_back(region);
+    r.model.FormworkRegionItem = 0;
+    RotateRegionSegments(r.model);
+    CollectRegionPoints(r.model, 0);
+    CancelSharedEdges(r.model);
+    EXPECT_FALSE(IsInteriorRegion(r.floor, r.model));
+    EXPECT_TRUE(r.model.RegionPointList.empty());
+}
+
 TEST(FormworkRegionsTest, LineStartOfAMember) {
     SectionFloors f;
     f.AddLine(1, 4, "X1", {{0, 0}, {6, 0}, {12, 0}});
