@@ -458,7 +458,7 @@ TEST_F(FszComplexExport, ThickeningsAndSlitsFollowTheirMembers) {
 TEST_F(FszComplexExport, AFailedFloorKeepsItsFilesAndTheDirtyFlag) {
     ASSERT_TRUE(Run(1, 0));
     const auto before = test::FilesOf(dir.Path());
-    EditFloor1([](FszPlan& p) { p.Points[0].Name.Set("F2"); });
+    EditFloor1([](FszPlan& p) { p.Points[0].X = 0.01f; });
     const std::string plan = dir.Read("Fsz1.tes");
     {
         test::FullDisk full(1200);  // the vertex file of floor 1 is larger
@@ -466,6 +466,7 @@ TEST_F(FszComplexExport, AFailedFloorKeepsItsFilesAndTheDirtyFlag) {
     }
     EXPECT_EQ(AppState().PlanDataDirty, 1);
     ASSERT_FALSE(messages.shown.empty());
+    EXPECT_NE(messages.LastText().find("Complex1.tes"), std::string::npos) << messages.LastText();
     for (const char* name : {"Complex1.tes", "ComplexPt1.tes", "ComplexPLoc1.tes", "ComplexGX1.tes", "ComplexGL1.tes"})
         EXPECT_EQ(dir.Read(name), before.at(name)) << name;
     EXPECT_EQ(dir.Read("Fsz1.tes"), plan);
