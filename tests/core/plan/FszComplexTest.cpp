@@ -461,12 +461,13 @@ TEST_F(FszComplexExport, AFailedFloorKeepsItsFilesAndTheDirtyFlag) {
     EditFloor1([](FszPlan& p) { p.Points[0].X = 0.01f; });
     const std::string plan = dir.Read("Fsz1.tes");
     {
-        test::FullDisk full(1200);  // the vertex file of floor 1 is larger
+        // Larger than the plan file, smaller than the vertex file (155 vertices x 40 bytes).
+        test::FullDisk full(6000);
         EXPECT_FALSE(Run(1, 0));
     }
     EXPECT_EQ(AppState().PlanDataDirty, 1);
     ASSERT_FALSE(messages.shown.empty());
-    EXPECT_NE(messages.LastText().find("Complex1.tes"), std::string::npos) << messages.LastText();
+    EXPECT_NE(messages.LastText().find("ComplexPt1.tes"), std::string::npos) << messages.LastText();
     for (const char* name : {"Complex1.tes", "ComplexPt1.tes", "ComplexPLoc1.tes", "ComplexGX1.tes", "ComplexGL1.tes"})
         EXPECT_EQ(dir.Read(name), before.at(name)) << name;
     EXPECT_EQ(dir.Read("Fsz1.tes"), plan);
