@@ -125,4 +125,21 @@ void RunPlanButton(PlanButtonHost& host) {
     host.RunPlanWindow(true);
 }
 
+bool RebuildPlanData(PlanButtonHost& host, WorkButton button) {
+    ProjectState& app = AppState();
+    if (!app.PlanDataDirty) return true;
+    const bool composite = button == WorkButton::Button11;
+    host.SetWorkLabel(button, kPlanBuildingLabel, composite ? WorkLabelColour::Red : WorkLabelColour::Black);
+    app.ComplexBuildAll = 1;
+    if (composite) app.ComplexBuildGrid = 0;
+    host.RunPlanWindow(false);
+    if (composite) {
+        host.SetWorkLabel(button, "複合部材", WorkLabelColour::Green);
+    } else {
+        host.SetWorkLabel(WorkButton::Button6, "実寸計算・定尺換算", WorkLabelColour::Black);
+        host.SetWorkLabel(WorkButton::Button11, "複合部材", WorkLabelColour::Black);
+    }
+    return !app.PlanDataDirty;
+}
+
 }  // namespace tesk
