@@ -1,6 +1,7 @@
 #include "core/plan/FszComplex.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -122,6 +123,92 @@ Box BoxOf(const MemberOutlineRecord& o) {
     }
     return b;
 }
+
+// The outlines by the cells of a plan grid that their boxes cover, so that the crossing search
+// looks only at outlines near each other. The candidates come in list order, as a search over
+// the whole list finds them.
+class OutlineCells {
+  public:
+    explicit OutlineCells(const std::vector<MemberOutlineRecord>& objects) {
+        boxes_.reserve(objects.size());
+        for (const auto& o : objects) boxes_.push_back(BoxOf(o));
+        Box all{1e30f, 1e30f, -1e30f, -1e30f};
+        for (const Box& b : boxes_)
+            if (Finite(b)) all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
+                                  std::max(all.maxY, b.maxY)};
+        if (all.minX > all.maxX) all = {0, 0, 0, 0};
+        origin_ = {all.minX - kMargin, all.minY - kMargin};
+        const float extent = std::max(all.maxX - all.minX, all.maxY - all.minY) + 2 * kMargin;
+        cell_ = std::max(kCell, extent / kMaxCells);
+        columns_ = static_cast<int>((all.maxX - all.minX + 2 * kMargin) / cell_) + 1;
+        rows_ = static_cast<int>((all.maxY - all.minY + 2 * kMargin) / cell_) + 1;
+        cells_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            const auto [c0, r0, c1, r1] = Span(boxes_[i]);
+            if (!Finite(boxes_[i]) || static_cast<long>(c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells) {
+                everywhere_.push_back(static_cast<int32_t>(i));
+                continue;
+            }
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c) cells_[Cell(c, r)].push_back(static_cast<int32_t>(i));
+        }
+    }
+
+    // The outlines whose boxes come within the margin of the box of outline i, i itself aside.
+    std::vector<int32_t> Near(std::size_t i) const {
+        std::vector<int32_t> near = everywhere_;
+        if (Finite(boxes_[i])) {
+            const auto [c0, r0, c1, r1] = Span(boxes_[i]);
+            if (static_cast<long>(c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells) return All(i);
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c) {
+                    const auto& in = cells_[Cell(c, r)];
+                    near.insert(near.end(), in.begin(), in.end());
+                }
+        } else {
+            return All(i);
+        }
+        std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+        std::erase(near, static_cast<int32_t>(i));
+        return near;
+    }
+
+    static constexpr float kMargin = 0.02f;
+
+  private:
+    static constexpr float kCell = 4.0f;        // m
+    static constexpr float kMaxCells = 2048.0f;  // per side
+    static constexpr long kWideCells = 4096;
+
+    static bool Finite(const Box& b) {
+        return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY) &&
+               b.minX <= b.maxX && b.minY <= b.maxY;
+    }
+    std::array<int, 4> Span(const Box& b) const {
+        auto at = [this](float v, float o, int n) {
+            return std::clamp(static_cast<int>(std::floor((v - o) / cell_)), 0, n - 1);
+        };
+        return {at(b.minX - kMargin, origin_.x, columns_), at(b.minY - kMargin, origin_.y, rows_),
+                at(b.maxX + kMargin, origin_.x, columns_), at(b.maxY + kMargin, origin_.y, rows_)};
+    }
+    std::size_t Cell(int c, int r) const {
+        return static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(c);
+    }
+    std::vector<int32_t> All(std::size_t i) const {
+        std::vector<int32_t> all;
+        for (std::size_t j = 0; j < boxes_.size(); ++j)
+            if (j != i) all.push_back(static_cast<int32_t>(j));
+        return all;
+    }
+
+    std::vector<Box> boxes_;
+    GeoPoint origin_{};
+    float cell_ = kCell;
+    int columns_ = 1, rows_ = 1;
+    std::vector<std::vector<int32_t>> cells_;
+    std::vector<int32_t> everywhere_;
+};
 
 struct Crossing {
     int32_t Edge;
@@ -449,6 +536,14 @@ void FszComplexBuild::AddSlabVertices(std::size_t i) {
 }
 
 void FszComplexBuild::AddMemberVertices(std::size_t i, int32_t ka, int32_t kb, int32_t kc) {
+    std::vector<int32_t> all;
+    for (std::size_t j = 0; j < OutlineObjects.size(); ++j)
+        if (j != i) all.push_back(static_cast<int32_t>(j));
+    AddCrossedVertices(i, ka, kb, kc, all);
+}
+
+void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, int32_t kc,
+                                         const std::vector<int32_t>& near) {
     MemberOutlineRecord& o = OutlineObjects[i];
     const std::vector<OutlineVertex>& v = o.Vertices;
     const std::size_t n = v.size();
@@ -458,7 +553,16 @@ void FszComplexBuild::AddMemberVertices(std::size_t i, int32_t ka, int32_t kb, i
                            [q](const OutlineVertex& w) { return Near(w.X, w.Y, q.x, q.y, kNearVertex); });
     };
     if (o.Shape != kCollectRoundShape) {
+        // The partners: outlines of the three kinds whose boxes meet this one's (outlines apart
+        // cannot cross), in list order.
         const Box own = BoxOf(o);
+        std::vector<const MemberOutlineRecord*> partners;
+        for (const int32_t j : near) {
+            const MemberOutlineRecord& other = OutlineObjects[static_cast<std::size_t>(j)];
+            if (other.Shape == kCollectRoundShape || other.Kind == 0) continue;
+            if (other.Kind != ka && other.Kind != kb && other.Kind != kc) continue;
+            if (own.Meets(BoxOf(other), OutlineCells::kMargin)) partners.push_back(&other);
+        }
         for (std::size_t e = 0; e < n && found.size() < kOutlineCrossingRoom; ++e) {
             const OutlineVertex& a = v[e];
             const OutlineVertex& b = v[(e + 1) % n];
@@ -474,12 +578,9 @@ void FszComplexBuild::AddMemberVertices(std::size_t i, int32_t ka, int32_t kb, i
                     return;
                 found.push_back({static_cast<int32_t>(e), AlongEdge(a, q), q.x, q.y, kind});
             };
-            for (std::size_t j = 0; j < OutlineObjects.size(); ++j) {
-                const MemberOutlineRecord& other = OutlineObjects[j];
-                if (j == i || other.Shape == kCollectRoundShape) continue;
-                if (other.Kind != ka && other.Kind != kb && other.Kind != kc) continue;
-                if (other.Kind == 0) continue;
-                if (!own.Meets(BoxOf(other), kRepeatedCrossing)) continue;
+            const Box ownBox{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
+            for (const MemberOutlineRecord* partner : partners) {
+                const MemberOutlineRecord& other = *partner;
                 const auto& w = other.Vertices;
                 for (std::size_t f = 0; f < w.size(); ++f) {
                     const OutlineVertex& c = w[f];
@@ -487,6 +588,10 @@ void FszComplexBuild::AddMemberVertices(std::size_t i, int32_t ka, int32_t kb, i
                     bool f1 = false, f2 = false;
                     GeoPoint p1{}, p2{};
                     if (!IsArc(c.ArcRadius)) {
+                        if (!ownArc && !ownBox.Meets({std::min(c.X, d.X), std::min(c.Y, d.Y), std::max(c.X, d.X),
+                                                      std::max(c.Y, d.Y)},
+                                                     OutlineCells::kMargin))
+                            continue;  // straight edges apart
                         const GeoSegment edge = ExtendSegment(c.X, c.Y, d.X, d.Y, kSameVertex);
                         if (!ownArc) {
                             GeoPoint q{};
@@ -551,6 +656,7 @@ void FszComplexBuild::AddMemberVertices(std::size_t i, int32_t ka, int32_t kb, i
 
 void FszComplexBuild::BuildVertexList() {
     OutlineVertices.clear();
+    const OutlineCells cells(OutlineObjects);
     FszPanel& panel = plan_.Panel;
     panel.ProgressMax = static_cast<int32_t>(OutlineObjects.size());
     panel.Button1Width = 0;
@@ -559,10 +665,10 @@ void FszComplexBuild::BuildVertexList() {
             case kCollectPointMember:
             case kCollectUpperColumn:
             case kFszWall:
-                AddMemberVertices(i, kFszBeam, kFszWall, 0);
+                AddCrossedVertices(i, kFszBeam, kFszWall, 0, cells.Near(i));
                 break;
             case kFszBeam:
-                AddMemberVertices(i, kCollectPointMember, kFszBeam, kFszWall);
+                AddCrossedVertices(i, kCollectPointMember, kFszBeam, kFszWall, cells.Near(i));
                 break;
             default:
                 AddSlabVertices(i);

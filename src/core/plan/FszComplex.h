@@ -116,6 +116,9 @@ class FszComplexBuild final : public FszOutlineHost {
     void RelinkThickenings(AtomicFileSet& files, const std::filesystem::path& dir, int floor,
                            const std::vector<ComplexObjectLoc>& old);
 
+    // AddMemberVertices over the outlines `near` (in list order) only.
+    void AddCrossedVertices(std::size_t object, int32_t a, int32_t b, int32_t c, const std::vector<int32_t>& near);
+
     FszPlan& plan_;
 };
 
