@@ -36,7 +36,8 @@ class NoWindow final : public FszHost {
 class BuildingProject {
   public:
     explicit BuildingProject(const bench::BuildingSize& size)
-        : floors_(size), dir_(fs::temp_directory_path() / ("tesk_bench_complex_" + std::to_string(::getpid()))) {
+        : floors_(size),
+          dir_(fs::temp_directory_path() / ("tesk_bench_complex_" + std::to_string(::getpid()))) {
         fs::create_directories(dir_);
         WriteFileAtomic(dir_ / kGridFileName, WriteGridBytes(*bench::SyntheticGrid(size)));
         auto plan = bench::SyntheticFloor(size);

@@ -66,7 +66,8 @@ class NoCanvas final : public Canvas {
 
 // The arc of the edge leaving vertex e: counter-clockwise from start to end.
 GeoArc EdgeArc(const OutlineVertex& from, const OutlineVertex& to) {
-    GeoArc a{from.ArcCentreX, from.ArcCentreY, 0, 0, 0, std::fabs(from.ArcRadius), from.X, from.Y, to.X, to.Y};
+    GeoArc a{from.ArcCentreX,           from.ArcCentreY, 0,      0,    0,
+             std::fabs(from.ArcRadius), from.X,          from.Y, to.X, to.Y};
     if (from.ArcRadius < 0) {
         std::swap(a.startX, a.endX);
         std::swap(a.startY, a.endY);
@@ -134,8 +135,9 @@ class OutlineCells {
         for (const auto& o : objects) boxes_.push_back(BoxOf(o));
         Box all{1e30f, 1e30f, -1e30f, -1e30f};
         for (const Box& b : boxes_)
-            if (Finite(b)) all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
-                                  std::max(all.maxY, b.maxY)};
+            if (Finite(b))
+                all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
+                       std::max(all.maxY, b.maxY)};
         if (all.minX > all.maxX) all = {0, 0, 0, 0};
         origin_ = {all.minX - kMargin, all.minY - kMargin};
         const float extent = std::max(all.maxX - all.minX, all.maxY - all.minY) + 2 * kMargin;
@@ -177,13 +179,13 @@ class OutlineCells {
     static constexpr float kMargin = 0.02f;
 
   private:
-    static constexpr float kCell = 4.0f;        // m
+    static constexpr float kCell = 4.0f;         // m
     static constexpr float kMaxCells = 2048.0f;  // per side
     static constexpr long kWideCells = 4096;
 
     static bool Finite(const Box& b) {
-        return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY) &&
-               b.minX <= b.maxX && b.minY <= b.maxY;
+        return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) &&
+               std::isfinite(b.maxY) && b.minX <= b.maxX && b.minY <= b.maxY;
     }
     std::array<int, 4> Span(const Box& b) const {
         auto at = [this](float v, float o, int n) {
@@ -309,7 +311,8 @@ bool PointInOutline(const std::vector<GeoPoint>& polygon, float ray, float x, fl
     const std::size_t n = polygon.size();
     for (int degree = 1; degree <= 360; ++degree) {
         const double a = degree * std::numbers::pi / 180.0;
-        const GeoSegment r{x, y, x + static_cast<float>(ray * std::cos(a)), y + static_cast<float>(ray * std::sin(a))};
+        const GeoSegment r{x, y, x + static_cast<float>(ray * std::cos(a)),
+                           y + static_cast<float>(ray * std::sin(a))};
         bool crossed = false;
         for (std::size_t k = 0; k < n && !crossed; ++k) {
             const GeoPoint& p = polygon[k];
@@ -387,7 +390,8 @@ float FinishOutline(MemberOutlineRecord& o) {
         auto b = [&](int k) { return std::numbers::sqrt2_v<float> * std::fabs(p.y - corners[k].y); };
         bool rectangle = true;
         for (int k = 1; k < 4; ++k)
-            rectangle = rectangle && std::fabs(a(k) - a(0)) <= kNearVertex && std::fabs(b(k) - b(0)) <= kNearVertex;
+            rectangle =
+                rectangle && std::fabs(a(k) - a(0)) <= kNearVertex && std::fabs(b(k) - b(0)) <= kNearVertex;
         if (rectangle) {
             o.LabelX = p.x;
             o.LabelY = p.y;
@@ -441,7 +445,8 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
         } else {
             const bool column = !StartsWithF(in.Name);
             for (int k = 0; k < 12; ++k) {
-                const float x = p.FCOutlineX[static_cast<std::size_t>(k)], y = p.FCOutlineY[static_cast<std::size_t>(k)];
+                const float x = p.FCOutlineX[static_cast<std::size_t>(k)],
+                            y = p.FCOutlineY[static_cast<std::size_t>(k)];
                 if (k >= 3 && Distance(x, y, p.FCOutlineX[0], p.FCOutlineY[0]) <= kSameVertex) continue;
                 take(x, y, in.Radius, in.CentreX, in.CentreY);
                 if (column && k == 3) break;
@@ -454,8 +459,8 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
             float radius = 0;
             if (curved && taken == 0) radius = in.Radius;
             if (curved && taken == 2) radius = in.OuterRadius;
-            if (take(p.SpanOutlineX[static_cast<std::size_t>(k)], p.SpanOutlineY[static_cast<std::size_t>(k)], radius,
-                     in.CentreX, in.CentreY))
+            if (take(p.SpanOutlineX[static_cast<std::size_t>(k)], p.SpanOutlineY[static_cast<std::size_t>(k)],
+                     radius, in.CentreX, in.CentreY))
                 ++taken;
         }
         keepAbove = 3;
@@ -480,7 +485,8 @@ void FszComplexBuild::CollectFloorOutlines() {
     members.CollectFlags[kCollectFootingColumn] = 0;
 
     p.StripFootingMode = 0;
-    for (const auto& [memberKind, flag] : {std::pair{kFszBeam, kCollectBeam}, std::pair{kFszWall, kCollectWall}}) {
+    for (const auto& [memberKind, flag] :
+         {std::pair{kFszBeam, kCollectBeam}, std::pair{kFszWall, kCollectWall}}) {
         p.MemberKind = memberKind;
         members.BeginPass();
         for (int32_t s = 0; s < std::clamp(p.SpanLineCount, 0, kFszMaxStreets); ++s) {
@@ -494,8 +500,8 @@ void FszComplexBuild::CollectFloorOutlines() {
     }
 
     // Pressure slabs, then slabs: their outlines as the plan keeps them.
-    auto slabs = [this](int32_t slabKind, const std::array<FszSlabRecord, kFszMaxSlabs>& records, int32_t count,
-                        const FszOutlineTable& xs, const FszOutlineTable& ys) {
+    auto slabs = [this](int32_t slabKind, const std::array<FszSlabRecord, kFszMaxSlabs>& records,
+                        int32_t count, const FszOutlineTable& xs, const FszOutlineTable& ys) {
         for (int32_t i = 0; i < std::clamp(LiveSlabCount(count), 0, kFszMaxSlabs); ++i) {
             const FszSlabRecord& s = records[static_cast<std::size_t>(i)];
             if (s.Name.Empty()) continue;
@@ -572,9 +578,10 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             // recorded last is no new crossing; which tests apply depends on the two edges.
             auto record = [&](GeoPoint q, int32_t kind, bool vertexTest, bool endTest) {
                 if (found.size() >= kOutlineCrossingRoom || (vertexTest && nearVertex(q))) return;
-                if (endTest &&
-                    (Distance(q.x, q.y, a.X, a.Y) <= kNearVertex || Distance(q.x, q.y, b.X, b.Y) <= kNearVertex ||
-                     (!found.empty() && Distance(q.x, q.y, found.back().X, found.back().Y) <= kRepeatedCrossing)))
+                if (endTest && (Distance(q.x, q.y, a.X, a.Y) <= kNearVertex ||
+                                Distance(q.x, q.y, b.X, b.Y) <= kNearVertex ||
+                                (!found.empty() &&
+                                 Distance(q.x, q.y, found.back().X, found.back().Y) <= kRepeatedCrossing)))
                     return;
                 found.push_back({static_cast<int32_t>(e), AlongEdge(a, q), q.x, q.y, kind});
             };
@@ -588,8 +595,8 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
                     bool f1 = false, f2 = false;
                     GeoPoint p1{}, p2{};
                     if (!IsArc(c.ArcRadius)) {
-                        if (!ownArc && !ownBox.Meets({std::min(c.X, d.X), std::min(c.Y, d.Y), std::max(c.X, d.X),
-                                                      std::max(c.Y, d.Y)},
+                        if (!ownArc && !ownBox.Meets({std::min(c.X, d.X), std::min(c.Y, d.Y),
+                                                      std::max(c.X, d.X), std::max(c.Y, d.Y)},
                                                      OutlineCells::kMargin))
                             continue;  // straight edges apart
                         const GeoSegment edge = ExtendSegment(c.X, c.Y, d.X, d.Y, kSameVertex);
@@ -656,6 +663,9 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
 
 void FszComplexBuild::BuildVertexList() {
     OutlineVertices.clear();
+    std::size_t corners = 0;
+    for (const MemberOutlineRecord& o : OutlineObjects) corners += o.Vertices.size();
+    OutlineVertices.reserve(corners * 2);  // the corners and about as many crossings
     const OutlineCells cells(OutlineObjects);
     FszPanel& panel = plan_.Panel;
     panel.ProgressMax = static_cast<int32_t>(OutlineObjects.size());
@@ -703,8 +713,9 @@ void FszComplexBuild::WriteComplexAxes(AtomicFileSet& files, const fs::path& dir
         for (int32_t i = 0; i < count; ++i) {
             out.WriteZeros(8);
             const int32_t street = streetOf(i);
-            out.WriteShortString(street >= 0 && street < kFszMaxStreets ? plan_.StreetNames[static_cast<std::size_t>(street)]
-                                                                       : std::string(),
+            out.WriteShortString(street >= 0 && street < kFszMaxStreets
+                                     ? plan_.StreetNames[static_cast<std::size_t>(street)]
+                                     : std::string(),
                                  6);
             out.WriteZeros(1);
             const int32_t c = crossOf(i);
@@ -715,15 +726,20 @@ void FszComplexBuild::WriteComplexAxes(AtomicFileSet& files, const fs::path& dir
         }
         return out.Take();
     };
-    Add(files, dir, kComplexBGXFile, axes(nx, [ny](int32_t i) { return ny + i; }, [](int32_t i) { return i; }));
-    Add(files, dir, kComplexBGYFile, axes(ny, [](int32_t j) { return j; }, [nx](int32_t j) { return j * nx; }));
+    Add(files, dir, kComplexBGXFile,
+        axes(
+            nx, [ny](int32_t i) { return ny + i; }, [](int32_t i) { return i; }));
+    Add(files, dir, kComplexBGYFile,
+        axes(
+            ny, [](int32_t j) { return j; }, [nx](int32_t j) { return j * nx; }));
 }
 
 void FszComplexBuild::WriteComplexGL(AtomicFileSet& files, const fs::path& dir, int floor) const {
     RecordWriter body;
     int32_t count = 0;
     for (int32_t s = 0; s < std::clamp(plan_.SpanLineCount, 0, kFszMaxStreets); ++s)
-        for (int32_t j = 0; j < std::clamp(plan_.SpanCounts[static_cast<std::size_t>(s)], 0, kFszMaxSegments); ++j) {
+        for (int32_t j = 0; j < std::clamp(plan_.SpanCounts[static_cast<std::size_t>(s)], 0, kFszMaxSegments);
+             ++j) {
             const FszSpanRecord& sp = plan_.Spans[static_cast<std::size_t>(s)][static_cast<std::size_t>(j)];
             body.WriteInt32(sp.BeamState);
             body.WriteInt32(sp.SegType);
@@ -841,8 +857,9 @@ void FszComplexBuild::RelinkThickenings(AtomicFileSet& files, const fs::path& di
         const char* what;
     };
     const std::string floorName = Building().FloorNames[static_cast<std::size_t>(floor)];
-    for (const Linked& l : {Linked{"ComplexMashiconGNew", kMashiconBytes, kMashiconObject, kFszBeam, "梁打ち増し"},
-                            Linked{"ComplexRegSlit", kSlitBytes, kSlitObject, kFszWall, "構造スリット"}}) {
+    for (const Linked& l :
+         {Linked{"ComplexMashiconGNew", kMashiconBytes, kMashiconObject, kFszBeam, "梁打ち増し"},
+          Linked{"ComplexRegSlit", kSlitBytes, kSlitObject, kFszWall, "構造スリット"}}) {
         const std::string name = FloorFileName(l.prefix, floor);
         std::optional<std::vector<std::string>> records;
         try {
@@ -876,8 +893,8 @@ void FszComplexBuild::RelinkThickenings(AtomicFileSet& files, const fs::path& di
             kept.push_back(std::move(r));
         }
         if (const std::size_t removed = records->size() - kept.size())
-            Messages().Notice("伏図の変更により" + std::to_string(removed) + "個の" + l.what + "が消去されました。(" +
-                              floorName + ")");
+            Messages().Notice("伏図の変更により" + std::to_string(removed) + "個の" + l.what +
+                              "が消去されました。(" + floorName + ")");
         Add(files, dir, name, RawRecordsImage(kept));
     }
 }
@@ -887,10 +904,11 @@ void FszComplexBuild::WriteFixAll(AtomicFileSet& files, const fs::path& dir, int
     std::vector<FixRecord> kept;
     for (FixRecord& fix : plan_.Fixes) {
         // The wall run that holds the opening's segment.
-        const auto wall = std::find_if(OutlineObjects.begin(), OutlineObjects.end(), [&fix](const MemberOutlineRecord& o) {
-            return o.Kind == kFszWall && o.Index == fix.Street && o.First <= fix.Segment &&
-                   fix.Segment <= o.First + o.SegmentCount - 1;
-        });
+        const auto wall =
+            std::find_if(OutlineObjects.begin(), OutlineObjects.end(), [&fix](const MemberOutlineRecord& o) {
+                return o.Kind == kFszWall && o.Index == fix.Street && o.First <= fix.Segment &&
+                       fix.Segment <= o.First + o.SegmentCount - 1;
+            });
         if (wall == OutlineObjects.end()) {
             ++dropped;
             continue;
@@ -960,8 +978,8 @@ float SingleAt(const std::string& r, std::size_t at) {
 // The composite editor's points and spans of the floor loaded into its plan; false when its
 // files do not fit the plan, which then stays as it was.
 bool TakeFloorMoves(FszPlan& p, const fs::path& dir, int floor) {
-    const auto points =
-        ExactRecords(dir, FloorFileName("ComplexGX", floor), 24, static_cast<std::size_t>(std::clamp(p.PointCount, 0, kFszMaxPoints)));
+    const auto points = ExactRecords(dir, FloorFileName("ComplexGX", floor), 24,
+                                     static_cast<std::size_t>(std::clamp(p.PointCount, 0, kFszMaxPoints)));
     std::optional<std::vector<std::string>> spans;
     try {
         spans = ReadRawRecords(dir, FloorFileName("ComplexGL", floor), 56);
@@ -1023,12 +1041,15 @@ bool SyncPlanFromComplex(FszMain& w) {
     const auto axesX = ExactRecords(dir, kComplexBGXFile, 32, static_cast<std::size_t>(std::max(nx, 0)));
     const auto axesY = ExactRecords(dir, kComplexBGYFile, 32, static_cast<std::size_t>(std::max(ny, 0)));
     if (!axesX || !axesY || nx * ny > kGridMaxNodes) {
-        Messages().Error(std::string(kComplexBrokenMessage) + "\r\n" + (axesX ? kComplexBGYFile : kComplexBGXFile));
+        Messages().Error(std::string(kComplexBrokenMessage) + "\r\n" +
+                         (axesX ? kComplexBGYFile : kComplexBGXFile));
         return false;
     }
     for (int32_t i = 0; i < nx; ++i) {
-        grid->GridCrosses[static_cast<std::size_t>(i)].X = SingleAt((*axesX)[static_cast<std::size_t>(i)], 16);
-        grid->GridCrosses[static_cast<std::size_t>(i)].Y = SingleAt((*axesX)[static_cast<std::size_t>(i)], 20);
+        grid->GridCrosses[static_cast<std::size_t>(i)].X =
+            SingleAt((*axesX)[static_cast<std::size_t>(i)], 16);
+        grid->GridCrosses[static_cast<std::size_t>(i)].Y =
+            SingleAt((*axesX)[static_cast<std::size_t>(i)], 20);
     }
     for (int32_t j = 0; j < ny; ++j) {
         GridCrossRecord& c = grid->GridCrosses[static_cast<std::size_t>(j * nx)];
@@ -1037,7 +1058,9 @@ bool SyncPlanFromComplex(FszMain& w) {
     }
     for (int32_t i = 0; i + 1 < nx; ++i)
         grid->AxisSpansX[static_cast<std::size_t>(i)] =
-            (grid->GridCrosses[static_cast<std::size_t>(i + 1)].X - grid->GridCrosses[static_cast<std::size_t>(i)].X) * 1000;
+            (grid->GridCrosses[static_cast<std::size_t>(i + 1)].X -
+             grid->GridCrosses[static_cast<std::size_t>(i)].X) *
+            1000;
     for (int32_t j = 1; j < ny; ++j)
         grid->AxisSpansY[static_cast<std::size_t>(j - 1)] =
             (grid->GridCrosses[static_cast<std::size_t>(j * nx)].Y -

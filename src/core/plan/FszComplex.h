@@ -21,7 +21,7 @@ namespace tesk {
 
 class FszMain;
 
-inline constexpr int kOutlineVertexRoom = 99;    // vertices of one composite outline
+inline constexpr int kOutlineVertexRoom = 99;     // vertices of one composite outline
 inline constexpr int kOutlineCrossingRoom = 151;  // crossings recorded on one outline
 inline constexpr int kOutlineTriangleRoom = 223;
 inline constexpr int32_t kComplexSlab = 4;
@@ -117,7 +117,8 @@ class FszComplexBuild final : public FszOutlineHost {
                            const std::vector<ComplexObjectLoc>& old);
 
     // AddMemberVertices over the outlines `near` (in list order) only.
-    void AddCrossedVertices(std::size_t object, int32_t a, int32_t b, int32_t c, const std::vector<int32_t>& near);
+    void AddCrossedVertices(std::size_t object, int32_t a, int32_t b, int32_t c,
+                            const std::vector<int32_t>& near);
 
     FszPlan& plan_;
 };

@@ -199,7 +199,6 @@ TEST_F(WorkDispatchTest, PlanButtonExportsFirstWhenTheLocationsAreMissing) {
     EXPECT_EQ(msgs.Texts(), std::vector<std::string>{kGrid});
 }
 
-
 // The calculation and the composite window find the plan's derived data made again when the
 // plan changed since they were last made; the buttons say so while it runs.
 TEST_F(WorkDispatchTest, PlanDataAreRebuiltBeforeTheCalculationAndTheCompositeWindow) {
@@ -218,9 +217,18 @@ TEST_F(WorkDispatchTest, PlanDataAreRebuiltBeforeTheCalculationAndTheCompositeWi
          1,
          true,
          true,
-         {"label" + b6 + " データ作成中 0", "batch 11", "label" + b6 + " 実寸計算・定尺換算 0", "label" + b11 + " 複合部材 0"}},
-        {WorkButton::Button11, 1, true, true, {"label" + b11 + " データ作成中 1", "batch 10", "label" + b11 + " 複合部材 2"}},
-        {WorkButton::Button11, 1, false, false, {"label" + b11 + " データ作成中 1", "batch 10", "label" + b11 + " 複合部材 2"}},
+         {"label" + b6 + " データ作成中 0", "batch 11", "label" + b6 + " 実寸計算・定尺換算 0",
+          "label" + b11 + " 複合部材 0"}},
+        {WorkButton::Button11,
+         1,
+         true,
+         true,
+         {"label" + b11 + " データ作成中 1", "batch 10", "label" + b11 + " 複合部材 2"}},
+        {WorkButton::Button11,
+         1,
+         false,
+         false,
+         {"label" + b11 + " データ作成中 1", "batch 10", "label" + b11 + " 複合部材 2"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.button) << int(c.dirty) << c.succeeds);

@@ -1,19 +1,18 @@
-#include "core/plan/FszComplex.h"
-
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
-#include <tuple>
-#include <utility>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/base/RecordStream.h"
 #include "core/grid/GridModel.h"
+#include "core/plan/FszComplex.h"
 #include "core/plan/FszFiles.h"
 #include "core/plan/FszMain.h"
 #include "core/plan/FszSection.h"
@@ -49,11 +48,14 @@ std::vector<std::string> Records(const std::string& bytes, std::size_t size) {
     const int32_t n = IntAt(bytes, 0);
     EXPECT_EQ(bytes.size(), 4 + static_cast<std::size_t>(n) * size);
     std::vector<std::string> r;
-    for (int32_t i = 0; i < n && 4 + (i + 1) * size <= bytes.size(); ++i) r.push_back(bytes.substr(4 + i * size, size));
+    for (int32_t i = 0; i < n && 4 + (i + 1) * size <= bytes.size(); ++i)
+        r.push_back(bytes.substr(4 + i * size, size));
     return r;
 }
 
-std::string Name12(const std::string& object) { return object.substr(13, static_cast<unsigned char>(object[12])); }
+std::string Name12(const std::string& object) {
+    return object.substr(13, static_cast<unsigned char>(object[12]));
+}
 
 MemberOutlineRecord Outline(int32_t kind, std::vector<OutlineVertex> v, int32_t shape = 0) {
     MemberOutlineRecord o;
@@ -76,7 +78,8 @@ TEST(FszComplexOutline, AreaAndLabelOfRectanglesAndPolygons) {
     MemberOutlineRecord ell = Outline(kComplexSlab, {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
     EXPECT_NEAR(FinishOutline(ell), 3.0f, 1e-5f);
     // The label is the centroid of a largest triangle: inside the L.
-    EXPECT_TRUE(PointInOutline({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 300, ell.LabelX, ell.LabelY));
+    EXPECT_TRUE(
+        PointInOutline({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 300, ell.LabelX, ell.LabelY));
 
     // A parallelogram is no rectangle: triangles, area base 2 x height 1.
     MemberOutlineRecord slanted = Outline(kComplexSlab, {{0, 0}, {2, 0}, {3, 1}, {1, 1}});
@@ -103,8 +106,8 @@ TEST(FszComplexOutline, TrianglesOfAConcaveOutlineCoverItOnce) {
 // (1, 0): the outer face runs counter-clockwise (+2), the inner one back (-1). Each face gets
 // its midpoint (r cos 45°, r sin 45°) and both halves of a face keep its centre and radius.
 TEST(FszComplexOutline, ArcMidpointsGoIntoEveryVertexList) {
-    MemberOutlineRecord o = Outline(kFszBeam,
-                                    {{2, 0, 0, 0, 2}, {0, 2, 0, 0, 0}, {0, 1, 0, 0, -1}, {1, 0, 0, 0, 0}}, kSegArc);
+    MemberOutlineRecord o =
+        Outline(kFszBeam, {{2, 0, 0, 0, 2}, {0, 2, 0, 0, 0}, {0, 1, 0, 0, -1}, {1, 0, 0, 0, 0}}, kSegArc);
     FinishOutline(o);
     ASSERT_EQ(o.Vertices.size(), 6u);
     const float h = std::sqrt(0.5f);
@@ -187,8 +190,9 @@ TEST(FszComplexOutline, CrossingsAreInsertedInOrderAlongEachEdge) {
         float x, y;
         uint8_t corner;
         int32_t kind;
-    } want[] = {{0, 0, 1, kFszWall},    {1.9f, 0, 0, kFszBeam},    {2.1f, 0, 0, kFszBeam},    {4, 0, 1, kFszWall},
-                {4, 0.2f, 1, kFszWall}, {2.1f, 0.2f, 0, kFszBeam}, {1.9f, 0.2f, 0, kFszBeam}, {0, 0.2f, 1, kFszWall}};
+    } want[] = {{0, 0, 1, kFszWall},       {1.9f, 0, 0, kFszBeam}, {2.1f, 0, 0, kFszBeam},
+                {4, 0, 1, kFszWall},       {4, 0.2f, 1, kFszWall}, {2.1f, 0.2f, 0, kFszBeam},
+                {1.9f, 0.2f, 0, kFszBeam}, {0, 0.2f, 1, kFszWall}};
     for (int k = 0; k < 8; ++k) {
         SCOPED_TRACE(k);
         const ComplexVertex& v = build.OutlineVertices[static_cast<std::size_t>(wall.FirstVertex + k)];
@@ -222,6 +226,46 @@ TEST(FszComplexOutline, CrossingsStopAtTheOutlinesRoom) {
     for (int32_t k = wall.FirstVertex; k < wall.EndVertex; ++k)
         corners += build.OutlineVertices[static_cast<std::size_t>(k)].Corner;
     EXPECT_EQ(corners, 98);
+}
+
+// The vertex list of a floor (which looks only at outlines near each other) is the one that
+// comparing every outline with every other gives, crossings included.
+TEST(FszComplexOutline, TheNearSearchFindsWhatTheWholeSearchFinds) {
+    test::TempDir dir;
+    test::WritePlanProject(dir.Path());
+    auto plan = test::FixturePlan();
+    ReloadGridForFloor(*plan, dir.Path());
+    ASSERT_TRUE(ReadFloorPlan(*plan, dir.Path()));
+    FszComplexBuild build(*plan);
+    build.CollectFloorOutlines();
+    // A far wall on its own, away from everything else.
+    build.OutlineObjects.push_back(Outline(kFszWall, {{80, 80}, {81, 80}, {81, 80.2f}, {80, 80.2f}}));
+    build.BuildVertexList();
+    const std::vector<ComplexVertex> near = build.OutlineVertices;
+    std::size_t crossings = 0;
+    for (const ComplexVertex& v : near) crossings += v.Corner == 0 && v.Kind != 0;
+    EXPECT_GT(crossings, 20u);
+
+    build.OutlineVertices.clear();
+    for (std::size_t i = 0; i < build.OutlineObjects.size(); ++i) {
+        const int32_t kind = build.OutlineObjects[i].Kind;
+        if (kind == kFszBeam)
+            build.AddMemberVertices(i, kCollectPointMember, kFszBeam, kFszWall);
+        else if (kind == kComplexSlab || kind == kComplexRPlate)
+            build.AddSlabVertices(i);
+        else
+            build.AddMemberVertices(i, kFszBeam, kFszWall, 0);
+    }
+    ASSERT_EQ(build.OutlineVertices.size(), near.size());
+    for (std::size_t k = 0; k < near.size(); ++k) {
+        SCOPED_TRACE(k);
+        const ComplexVertex &a = near[k], &b = build.OutlineVertices[k];
+        EXPECT_EQ(a.X, b.X);
+        EXPECT_EQ(a.Y, b.Y);
+        EXPECT_EQ(a.Corner, b.Corner);
+        EXPECT_EQ(a.Kind, b.Kind);
+        EXPECT_EQ(a.EdgeKind, b.EdgeKind);
+    }
 }
 
 // --- the export of the plan window --------------------------------------------------------
@@ -305,7 +349,8 @@ TEST_F(FszComplexExport, EveryFileOfTheFloorIsWrittenAndReadsBack) {
     ASSERT_EQ(locs.size(), objects.size());
     std::vector<int32_t> kinds;
     for (const auto& o : objects) kinds.push_back(IntAt(o, 8));
-    EXPECT_EQ(kinds, (std::vector<int32_t>{1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 5, 3, 4, 4, 1991, 1991, 1991}));
+    EXPECT_EQ(kinds,
+              (std::vector<int32_t>{1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 5, 3, 4, 4, 1991, 1991, 1991}));
     // The vertex ranges follow each other in the order of the build, where the column above
     // point 3 came right after the column at point 3.
     std::vector<std::pair<int32_t, int32_t>> ranges;
@@ -348,7 +393,8 @@ TEST_F(FszComplexExport, EveryFileOfTheFloorIsWrittenAndReadsBack) {
     EXPECT_EQ(IntAt(slab, 32), -1);
     EXPECT_FLOAT_EQ(FloatAt(slab, 64), 3.0f);
     EXPECT_FLOAT_EQ(FloatAt(slab, 68), 2.5f);
-    for (int32_t k = IntAt(slab, 52); k < IntAt(slab, 56); ++k) EXPECT_EQ(pts[static_cast<std::size_t>(k)][8], 0);
+    for (int32_t k = IntAt(slab, 52); k < IntAt(slab, 56); ++k)
+        EXPECT_EQ(pts[static_cast<std::size_t>(k)][8], 0);
 
     // The door on the wall's first segment names the wall object.
     const auto fixes = Records(dir.Read("FixAll1.tes"), 72);
@@ -449,8 +495,9 @@ TEST_F(FszComplexExport, ThickeningsAndSlitsFollowTheirMembers) {
     EXPECT_EQ(kept[0].substr(44), thick.substr(44));
     // The wall starts at the moved point: its slit goes too.
     EXPECT_TRUE(Records(dir.Read("ComplexRegSlit1.tes"), 104).empty());
-    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"伏図の変更により1個の梁打ち増しが消去されました。(1F)",
-                                                          "伏図の変更により1個の構造スリットが消去されました。(1F)"}));
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{"伏図の変更により1個の梁打ち増しが消去されました。(1F)",
+                                        "伏図の変更により1個の構造スリットが消去されました。(1F)"}));
 }
 
 // A floor whose files cannot all be written keeps every file of its set as it was, names the
@@ -468,7 +515,8 @@ TEST_F(FszComplexExport, AFailedFloorKeepsItsFilesAndTheDirtyFlag) {
     EXPECT_EQ(AppState().PlanDataDirty, 1);
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_NE(messages.LastText().find("ComplexPt1.tes"), std::string::npos) << messages.LastText();
-    for (const char* name : {"Complex1.tes", "ComplexPt1.tes", "ComplexPLoc1.tes", "ComplexGX1.tes", "ComplexGL1.tes"})
+    for (const char* name :
+         {"Complex1.tes", "ComplexPt1.tes", "ComplexPLoc1.tes", "ComplexGX1.tes", "ComplexGL1.tes"})
         EXPECT_EQ(dir.Read(name), before.at(name)) << name;
     EXPECT_EQ(dir.Read("Fsz1.tes"), plan);
 }

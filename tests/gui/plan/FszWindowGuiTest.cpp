@@ -215,9 +215,11 @@ TEST_F(FszWindowGui, PlanButtonRunsTheCompositeBuildFirst) {
     // Both floors' objects and their reference positions were made, into the files as they are
     // spelt: the footings and columns, beams, wall and slabs of floor 1 (20 objects of 80
     // bytes), none on floor 2.
-    for (const auto& [name, size] : {std::pair{"Complex1.tes", 4 + 20 * 80}, std::pair{"ComplexPLoc1.tes", 4 + 20 * 20},
-                                     std::pair{"Complex2.tes", 4}})
-        EXPECT_EQ(fs::file_size(ResolveFileNoCase(window.Path(), name)), static_cast<std::uintmax_t>(size)) << name;
+    for (const auto& [name, size] :
+         {std::pair{"Complex1.tes", 4 + 20 * 80}, std::pair{"ComplexPLoc1.tes", 4 + 20 * 20},
+          std::pair{"Complex2.tes", 4}})
+        EXPECT_EQ(fs::file_size(ResolveFileNoCase(window.Path(), name)), static_cast<std::uintmax_t>(size))
+            << name;
     EXPECT_TRUE(fs::exists(window.Path() / "complex1.tes"));
 }
 
