@@ -16,6 +16,7 @@
 #include "core/plan/FszMain.h"
 #include "core/plan/FszRuns.h"
 #include "core/plan/FszSection.h"
+#include "core/plan/FzDraw.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -43,26 +44,6 @@ bool Near(float x1, float y1, float x2, float y2, float d) {
     return std::fabs(x1 - x2) <= d && std::fabs(y1 - y2) <= d;
 }
 bool StartsWithF(std::string_view name) { return !name.empty() && (name[0] == 'F' || name[0] == 'f'); }
-
-// A drawing surface for the collecting pass: the outlines go to the build, not to pixels.
-class NoCanvas final : public Canvas {
-  public:
-    void MoveTo(int, int) override {}
-    void LineTo(int, int) override {}
-    void Rectangle(int, int, int, int) override {}
-    void FillRect(int, int, int, int) override {}
-    void Ellipse(int, int, int, int) override {}
-    void Arc(int, int, int, int, int, int, int, int) override {}
-    void Polygon(const std::vector<CanvasPoint>&) override {}
-    void Polyline(const std::vector<CanvasPoint>&) override {}
-    void TextOut(int, int, std::string_view) override {}
-    int TextWidth(std::string_view) override { return 0; }
-    int TextHeight(std::string_view) override { return 0; }
-    int PageWidth() const override { return 0; }
-    int PageHeight() const override { return 0; }
-    int PixelsPerInch() const override { return 96; }
-    void NewPage() override {}
-};
 
 // The arc of the edge leaving vertex e: counter-clockwise from start to end.
 GeoArc EdgeArc(const OutlineVertex& from, const OutlineVertex& to) {
@@ -476,7 +457,7 @@ void FszComplexBuild::CollectFloorOutlines() {
     const FszKind kind = p.MemberKind;
     const auto scale = p.ScreenScale;
     const auto ox = p.OriginX, oy = p.OriginY;
-    NoCanvas canvas;
+    BoundsCanvas canvas;  // the outlines go to the build, not to pixels
     FszMemberOutline members(p, canvas, this);
     members.CollectFlags.fill(1);
 
