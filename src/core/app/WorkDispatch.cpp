@@ -125,9 +125,10 @@ void RunPlanButton(PlanButtonHost& host) {
     host.RunPlanWindow(true);
 }
 
-bool RebuildPlanData(PlanButtonHost& host, WorkButton button) {
+void RebuildPlanData(PlanButtonHost& host, WorkButton button) {
     ProjectState& app = AppState();
-    if (!app.PlanDataDirty) return true;
+    // Without a grid the plan has nothing to make, and the calculation goes on without it.
+    if (!app.PlanDataDirty || !InWork("Grid.tes")) return;
     const bool composite = button == WorkButton::Button11;
     host.SetWorkLabel(button, kPlanBuildingLabel, composite ? WorkLabelColour::Red : WorkLabelColour::Black);
     app.ComplexBuildAll = 1;
@@ -139,7 +140,6 @@ bool RebuildPlanData(PlanButtonHost& host, WorkButton button) {
         host.SetWorkLabel(WorkButton::Button6, "実寸計算・定尺換算", WorkLabelColour::Black);
         host.SetWorkLabel(WorkButton::Button11, "複合部材", WorkLabelColour::Black);
     }
-    return !app.PlanDataDirty;
 }
 
 }  // namespace tesk

@@ -52,9 +52,9 @@ class PlanButtonHost {
 void RunPlanButton(PlanButtonHost& host);
 
 // In front of the calculation (Button6) and the composite window (Button11), after their
-// checks: while the plan changed since its derived data were last made, the plan window's
-// batch run makes them again, the button saying so meanwhile. False when the data are still
-// stale afterwards (the run has shown why).
-bool RebuildPlanData(PlanButtonHost& host, WorkButton button);
+// checks: while the plan changed since its derived data were last made (and a grid exists),
+// the plan window's batch run makes them again, the button saying so meanwhile. A run that failed has shown why
+// and leaves PlanDataDirty set.
+void RebuildPlanData(PlanButtonHost& host, WorkButton button);
 
 }  // namespace tesk

@@ -997,6 +997,36 @@ bool TakeFloorMoves(FszPlan& p, const fs::path& dir, int floor) {
     return true;
 }
 
+// The axes the composite editor moved into the grid's crossings and spans; false, with the
+// message naming the file and the grid unchanged, when a file does not hold one record per axis.
+bool TakeAxes(const fs::path& dir, GridModel& grid) {
+    const int32_t nx = std::clamp(grid.AxisCountX, 0, kGridMaxNodes),
+                  ny = std::clamp(grid.AxisCountY, 0, kGridMaxNodes);
+    const auto axesX = ExactRecords(dir, kComplexBGXFile, 32, static_cast<std::size_t>(nx));
+    const auto axesY = ExactRecords(dir, kComplexBGYFile, 32, static_cast<std::size_t>(ny));
+    if (!axesX || !axesY || nx * ny > kGridMaxNodes) {
+        Messages().Error(std::string(kComplexBrokenMessage) + "\r\n" +
+                         (axesX ? kComplexBGYFile : kComplexBGXFile));
+        return false;
+    }
+    auto cross = [&grid](int32_t i) -> GridCrossRecord& {
+        return grid.GridCrosses[static_cast<std::size_t>(i)];
+    };
+    for (int32_t i = 0; i < nx; ++i) {
+        cross(i).X = SingleAt((*axesX)[static_cast<std::size_t>(i)], 16);
+        cross(i).Y = SingleAt((*axesX)[static_cast<std::size_t>(i)], 20);
+    }
+    for (int32_t j = 0; j < ny; ++j) {
+        cross(j * nx).X = SingleAt((*axesY)[static_cast<std::size_t>(j)], 16);
+        cross(j * nx).Y = SingleAt((*axesY)[static_cast<std::size_t>(j)], 20);
+    }
+    for (int32_t i = 0; i + 1 < nx && i < kGridMaxAxisSlots; ++i)
+        grid.AxisSpansX[static_cast<std::size_t>(i)] = (cross(i + 1).X - cross(i).X) * 1000;
+    for (int32_t j = 1; j < ny && j <= kGridMaxAxisSlots; ++j)
+        grid.AxisSpansY[static_cast<std::size_t>(j - 1)] = (cross(j * nx).Y - cross((j - 1) * nx).Y) * 1000;
+    return true;
+}
+
 }  // namespace
 
 bool BuildComplexAllFloors(FszMain& w) {
@@ -1018,39 +1048,17 @@ bool SyncPlanFromComplex(FszMain& w) {
         Messages().Error(std::string(kGridBrokenMessage) + "\r\n" + kGridFileName);
         return false;
     }
-    const int32_t nx = grid->AxisCountX, ny = grid->AxisCountY;
-    const auto axesX = ExactRecords(dir, kComplexBGXFile, 32, static_cast<std::size_t>(std::max(nx, 0)));
-    const auto axesY = ExactRecords(dir, kComplexBGYFile, 32, static_cast<std::size_t>(std::max(ny, 0)));
-    if (!axesX || !axesY || nx * ny > kGridMaxNodes) {
-        Messages().Error(std::string(kComplexBrokenMessage) + "\r\n" +
-                         (axesX ? kComplexBGYFile : kComplexBGXFile));
-        return false;
-    }
-    for (int32_t i = 0; i < nx; ++i) {
-        grid->GridCrosses[static_cast<std::size_t>(i)].X =
-            SingleAt((*axesX)[static_cast<std::size_t>(i)], 16);
-        grid->GridCrosses[static_cast<std::size_t>(i)].Y =
-            SingleAt((*axesX)[static_cast<std::size_t>(i)], 20);
-    }
-    for (int32_t j = 0; j < ny; ++j) {
-        GridCrossRecord& c = grid->GridCrosses[static_cast<std::size_t>(j * nx)];
-        c.X = SingleAt((*axesY)[static_cast<std::size_t>(j)], 16);
-        c.Y = SingleAt((*axesY)[static_cast<std::size_t>(j)], 20);
-    }
-    for (int32_t i = 0; i + 1 < nx; ++i)
-        grid->AxisSpansX[static_cast<std::size_t>(i)] =
-            (grid->GridCrosses[static_cast<std::size_t>(i + 1)].X -
-             grid->GridCrosses[static_cast<std::size_t>(i)].X) *
-            1000;
-    for (int32_t j = 1; j < ny; ++j)
-        grid->AxisSpansY[static_cast<std::size_t>(j - 1)] =
-            (grid->GridCrosses[static_cast<std::size_t>(j * nx)].Y -
-             grid->GridCrosses[static_cast<std::size_t>((j - 1) * nx)].Y) *
-            1000;
-    WriteFileAtomic(ResolveFileNoCase(dir, kVEGridFile), WriteGridBytes(*grid));
-
     FszPlan& p = w.Plan();
     bool ok = true;
+    // Without the axis files (a project without the floor 1F) the grid stays as it is.
+    if (FileExistsNoCase(dir, kComplexBGXFile) || FileExistsNoCase(dir, kComplexBGYFile)) {
+        if (TakeAxes(dir, *grid))
+            WriteFileAtomic(ResolveFileNoCase(dir, kVEGridFile), WriteGridBytes(*grid));
+        else
+            ok = false;
+    }
+    TakeGridPart(p, *grid);
+
     for (int32_t f = 1; f <= std::clamp(Building().FloorCount, 0, kMaxFloors); ++f) {
         AppState().CurrentFloor = f;
         ClearFloorPlan(p);

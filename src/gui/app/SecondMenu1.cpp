@@ -205,7 +205,8 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
             return;
         case WorkButton::Button5:
         case WorkButton::Button6:
-            if (CheckWorkButton(b) && (b == WorkButton::Button5 || RebuildPlanData(*this, b))) {
+            if (CheckWorkButton(b)) {
+                if (b == WorkButton::Button6) RebuildPlanData(*this, b);
                 TMsgWindow progress;
                 RegisterCalcMemoOpener();
                 RegisterLossRateForm();

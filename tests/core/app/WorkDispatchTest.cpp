@@ -208,28 +208,26 @@ TEST_F(WorkDispatchTest, PlanDataAreRebuiltBeforeTheCalculationAndTheCompositeWi
         WorkButton button;
         uint8_t dirty;
         bool succeeds;
-        bool result;
         std::vector<std::string> calls;
     } cases[] = {
-        {WorkButton::Button6, 0, true, true, {}},
-        {WorkButton::Button11, 0, true, true, {}},
+        {WorkButton::Button6, 0, true, {}},
+        {WorkButton::Button11, 0, true, {}},
         {WorkButton::Button6,
          1,
-         true,
          true,
          {"label" + b6 + " データ作成中 0", "batch 11", "label" + b6 + " 実寸計算・定尺換算 0",
           "label" + b11 + " 複合部材 0"}},
         {WorkButton::Button11,
          1,
          true,
-         true,
          {"label" + b11 + " データ作成中 1", "batch 10", "label" + b11 + " 複合部材 2"}},
         {WorkButton::Button11,
          1,
          false,
-         false,
          {"label" + b11 + " データ作成中 1", "batch 10", "label" + b11 + " 複合部材 2"}},
     };
+    AppState().WorkDir = work.Path();
+    work.Write("Grid.tes", "x");
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.button) << int(c.dirty) << c.succeeds);
         AppState().PlanDataDirty = c.dirty;
@@ -237,10 +235,17 @@ TEST_F(WorkDispatchTest, PlanDataAreRebuiltBeforeTheCalculationAndTheCompositeWi
         AppState().ComplexBuildGrid = 1;
         RecordingPlanHost host;
         host.buildSucceeds = c.succeeds;
-        EXPECT_EQ(RebuildPlanData(host, c.button), c.result);
+        RebuildPlanData(host, c.button);
         EXPECT_EQ(host.calls, c.calls);
         EXPECT_EQ(AppState().PlanDataDirty, c.succeeds ? 0 : 1);
     }
+    // Without a grid there is nothing to make: the calculation opens on what there is.
+    std::filesystem::remove(work.Path() / "Grid.tes");
+    AppState().PlanDataDirty = 1;
+    RecordingPlanHost host;
+    RebuildPlanData(host, WorkButton::Button6);
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_EQ(AppState().PlanDataDirty, 1);
 }
 
 }  // namespace
