@@ -53,8 +53,8 @@ void RunPlanButton(PlanButtonHost& host);
 
 // In front of the calculation (Button6) and the composite window (Button11), after their
 // checks: while the plan changed since its derived data were last made (and a grid exists),
-// the plan window's batch run makes them again, the button saying so meanwhile. A run that failed has shown why
-// and leaves PlanDataDirty set.
+// the plan window's batch run makes them again, the button saying so meanwhile. A run that failed has shown
+// why and leaves PlanDataDirty set.
 void RebuildPlanData(PlanButtonHost& host, WorkButton button);
 
 }  // namespace tesk
