@@ -223,6 +223,25 @@ TEST_F(FszWindowGui, PlanButtonRunsTheCompositeBuildFirst) {
     EXPECT_TRUE(fs::exists(window.Path() / "complex1.tes"));
 }
 
+// The composite button with the plan changed since its data were made: the plan window's
+// batch run makes every floor's composite files first, and the button turns green.
+TEST_F(FszWindowGui, CompositeButtonMakesThePlanDataFirst) {
+    std::ofstream(window.Path() / "FixAll1.tes", std::ios::binary) << std::string(4, '\0');  // no openings
+    test::TempDir prog;
+    TSecondMenu menu(prog.Path());
+    QApplication::processEvents();
+    AppState().WorkDir = window.Path();
+    SetFloors();
+    AppState().PlanDataDirty = 1;
+    menu.Button(WorkButton::Button11)->click();
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+    EXPECT_EQ(AppState().PlanDataDirty, 0);
+    EXPECT_EQ(fs::file_size(window.Path() / "Complex1.tes"), 4u + 20u * 80u);
+    QPushButton* button = menu.Button(WorkButton::Button11);
+    EXPECT_EQ(button->text(), QStringLiteral("複合部材"));
+    EXPECT_EQ(button->styleSheet(), QStringLiteral("color: green;"));
+}
+
 // The kind combo and the function buttons set the plan's kind and function, the captions of
 // the kind and the one button in red.
 TEST_F(FszWindowGui, KindAndButtonsSetTheState) {
