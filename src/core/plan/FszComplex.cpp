@@ -160,8 +160,8 @@ class OutlineCells {
     static constexpr float kMargin = 0.02f;
 
   private:
-    static constexpr float kCell = 4.0f;         // m
-    static constexpr float kMaxCells = 2048.0f;  // per side
+    static constexpr float kCell = 4.0f;        // m
+    static constexpr float kMaxCells = 512.0f;  // per side
     static constexpr long kWideCells = 4096;
 
     static bool Finite(const Box& b) {
