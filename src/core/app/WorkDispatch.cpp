@@ -125,4 +125,21 @@ void RunPlanButton(PlanButtonHost& host) {
     host.RunPlanWindow(true);
 }
 
+void RebuildPlanData(PlanButtonHost& host, WorkButton button) {
+    ProjectState& app = AppState();
+    // Without a grid the plan has nothing to make, and the calculation goes on without it.
+    if (!app.PlanDataDirty || !InWork("Grid.tes")) return;
+    const bool composite = button == WorkButton::Button11;
+    host.SetWorkLabel(button, kPlanBuildingLabel, composite ? WorkLabelColour::Red : WorkLabelColour::Black);
+    app.ComplexBuildAll = 1;
+    if (composite) app.ComplexBuildGrid = 0;
+    host.RunPlanWindow(false);
+    if (composite) {
+        host.SetWorkLabel(button, "複合部材", WorkLabelColour::Green);
+    } else {
+        host.SetWorkLabel(WorkButton::Button6, "実寸計算・定尺換算", WorkLabelColour::Black);
+        host.SetWorkLabel(WorkButton::Button11, "複合部材", WorkLabelColour::Black);
+    }
+}
+
 }  // namespace tesk

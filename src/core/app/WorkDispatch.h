@@ -30,6 +30,9 @@ enum class WorkButton {
 bool CheckWorkButton(WorkButton button);
 
 inline constexpr const char* kPlanAdjustingLabel = "データ調整中";
+inline constexpr const char* kPlanBuildingLabel = "データ作成中";
+
+enum class WorkLabelColour { Black, Red, Green };
 
 // What the main menu does around the runs of the plan window.
 class PlanButtonHost {
@@ -37,6 +40,8 @@ class PlanButtonHost {
     virtual ~PlanButtonHost() = default;
     // The plan label of the main menu; an empty text restores the labels.
     virtual void SetPlanLabel(std::string_view text) = 0;
+    // The caption and colour of a work button of the main menu.
+    virtual void SetWorkLabel(WorkButton button, std::string_view text, WorkLabelColour colour) = 0;
     // Creates the plan window, shows it (modally, or for the batch run the flags ask for) and
     // frees it.
     virtual void RunPlanWindow(bool modal) = 0;
@@ -45,5 +50,11 @@ class PlanButtonHost {
 // 伏図: the button's checks; the composite export of every floor first when complex1.tes
 // exists without complexPLoc1.tes; then the window with both batch flags cleared.
 void RunPlanButton(PlanButtonHost& host);
+
+// In front of the calculation (Button6) and the composite window (Button11), after their
+// checks: while the plan changed since its derived data were last made (and a grid exists),
+// the plan window's batch run makes them again, the button saying so meanwhile. A run that failed has shown
+// why and leaves PlanDataDirty set.
+void RebuildPlanData(PlanButtonHost& host, WorkButton button);
 
 }  // namespace tesk

@@ -58,14 +58,13 @@ void RemoveAll(const std::vector<fs::path>& paths) {
     }
 }
 
-bool RunSlot(const std::function<void(FszMain&)>& slot, FszMain& window) {
+bool RunSlot(const std::function<bool(FszMain&)>& slot, FszMain& window) {
     if (!slot) {
         Messages().Notice(kFszNoCompositeMessage);
         return false;
     }
     try {
-        slot(window);
-        return true;
+        return slot(window);
     } catch (const FileError& e) {
         ShowFileError(e);
     }

@@ -75,11 +75,12 @@ struct FszWindowState : FszFunctionState {
 class FszMain;
 
 // The composite export's work, filled in by the composite export. An empty slot makes no data:
-// the run ends with kFszNoCompositeMessage and writes nothing.
+// the run ends with kFszNoCompositeMessage and writes nothing. A slot answers false when it
+// stopped on a failure it has shown.
 struct FszCompositeSlots {
-    std::function<void(FszMain&)> BuildAllFloors;   // every floor's composite input
-    std::function<void(FszMain&)> SyncFromComplex;  // the composite editor's moves back into the plans
-    std::function<void(FszMain&)> ExportFloors;     // the composite-data button's pass over the floors
+    std::function<bool(FszMain&)> BuildAllFloors;   // every floor's composite input
+    std::function<bool(FszMain&)> SyncFromComplex;  // the composite editor's moves back into the plans
+    std::function<bool(FszMain&)> ExportFloors;     // the composite-data button's pass over the floors
 };
 FszCompositeSlots& CompositeSlots();
 
@@ -117,12 +118,14 @@ class FszMain {
     // AutoScrollStep's, as in the grid window.
     ScrollStep StreetBarScroll(int32_t planScrollX, int32_t planScrollY);
 
-  private:
-    bool ReadGrid();
     // Loads CurrentFloor; sets FloorRefused.
     void LoadFloor();
     // Saves CurrentFloor unless it was refused; false (the message shown) when it failed.
     bool SaveFloor();
+    FszHost& Host() { return host_; }
+
+  private:
+    bool ReadGrid();
     void FillFixList();
 
     FszHost& host_;

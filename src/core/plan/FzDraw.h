@@ -5,9 +5,11 @@
 // street bars and the state of the outline check panel. Member outlines are drawn by the
 // painter handed in; everything else is drawn here on the canvas.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/Canvas.h"
 #include "core/plan/FszApply.h"
@@ -15,6 +17,49 @@
 #include "core/plan/FszModel.h"
 
 namespace tesk {
+
+// A canvas that draws nothing and keeps the box of every figure drawn on it (texts aside).
+class BoundsCanvas final : public Canvas {
+  public:
+    void MoveTo(int x, int y) override { Take(x, y); }
+    void LineTo(int x, int y) override { Take(x, y); }
+    void Rectangle(int x1, int y1, int x2, int y2) override { Box(x1, y1, x2, y2); }
+    void FillRect(int x1, int y1, int x2, int y2) override { Box(x1, y1, x2, y2); }
+    void Ellipse(int x1, int y1, int x2, int y2) override { Box(x1, y1, x2, y2); }
+    void Arc(int x1, int y1, int x2, int y2, int, int, int, int) override { Box(x1, y1, x2, y2); }
+    void Polygon(const std::vector<CanvasPoint>& points) override { Polyline(points); }
+    void Polyline(const std::vector<CanvasPoint>& points) override {
+        for (const CanvasPoint& q : points) Take(q.x, q.y);
+    }
+    void TextOut(int, int, std::string_view) override {}
+    int TextWidth(std::string_view) override { return 0; }
+    int TextHeight(std::string_view) override { return 0; }
+    int PageWidth() const override { return 0; }
+    int PageHeight() const override { return 0; }
+    int PixelsPerInch() const override { return 96; }
+    void NewPage() override {}
+
+    bool any = false;
+    int minX = 0, minY = 0, maxX = 0, maxY = 0;
+
+  private:
+    void Box(int x1, int y1, int x2, int y2) {
+        Take(x1, y1);
+        Take(x2, y2);
+    }
+    void Take(int x, int y) {
+        if (!any) {
+            minX = maxX = x;
+            minY = maxY = y;
+            any = true;
+            return;
+        }
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+};
 
 inline constexpr Color kFzAxisColor = 0x00E28B78;
 inline constexpr Color kFzGrey = 0x00A0A0A0;

@@ -211,9 +211,14 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
         case WorkButton::Button2:
             RunPlanButton(*this);
             return;
+        case WorkButton::Button11:
+            // The composite window arrives with its own work; its input is made here already.
+            if (CheckWorkButton(b)) RebuildPlanData(*this, b);
+            return;
         case WorkButton::Button5:
         case WorkButton::Button6:
             if (CheckWorkButton(b)) {
+                if (b == WorkButton::Button6) RebuildPlanData(*this, b);
                 TMsgWindow progress;
                 RegisterCalcMemoOpener();
                 RegisterLossRateForm();
@@ -262,6 +267,15 @@ void TSecondMenu::SetHistoryActive(bool active) { history_->SetActive(active); }
 
 void TSecondMenu::SetPlanLabel(std::string_view text) {
     Button(WorkButton::Button2)->setText(ToQString(text.empty() ? std::string_view("伏図") : text));
+}
+
+void TSecondMenu::SetWorkLabel(WorkButton b, std::string_view text, WorkLabelColour colour) {
+    QPushButton* button = Button(b);
+    if (!button) return;
+    button->setText(ToQString(text));
+    button->setStyleSheet(colour == WorkLabelColour::Red     ? QStringLiteral("color: red;")
+                          : colour == WorkLabelColour::Green ? QStringLiteral("color: green;")
+                                                             : QString());
 }
 
 void TSecondMenu::RunPlanWindow(bool modal) { TFsz::Execute(this, modal); }

@@ -20,6 +20,7 @@
 #include "core/base/FileErrorText.h"
 #include "core/base/Messages.h"
 #include "core/base/RecordStream.h"
+#include "core/plan/FszComplex.h"
 #include "core/plan/FszFiles.h"
 #include "core/plan/FszMemberOutline.h"
 #include "core/plan/FzVsecDraw.h"
@@ -75,6 +76,7 @@ TFsz::TFsz(QWidget* parent)
     timer_.setInterval(kFszTimerMs);
     connect(&timer_, &QTimer::timeout, this, [this] { TimerTick(); });
     BuildPanels();
+    InstallComplexSlots();
 }
 
 TFsz::~TFsz() { main_.FormDestroy(); }

@@ -153,12 +153,18 @@ TEST_F(WorkDispatchTest, TheCompositeWindowNeedsEveryOpeningNamed) {
 class RecordingPlanHost final : public PlanButtonHost {
   public:
     void SetPlanLabel(std::string_view text) override { calls.push_back("label " + std::string(text)); }
+    void SetWorkLabel(WorkButton button, std::string_view text, WorkLabelColour colour) override {
+        calls.push_back("label" + std::to_string(static_cast<int>(button)) + " " + std::string(text) + " " +
+                        std::to_string(static_cast<int>(colour)));
+    }
     void RunPlanWindow(bool modal) override {
         calls.push_back(std::string(modal ? "modal " : "batch ") +
                         std::to_string(AppState().ComplexBuildAll) +
                         std::to_string(AppState().ComplexBuildGrid));
+        if (!modal && buildSucceeds) AppState().PlanDataDirty = 0;
     }
     std::vector<std::string> calls;
+    bool buildSucceeds = true;
 };
 
 TEST_F(WorkDispatchTest, PlanButtonExportsFirstWhenTheLocationsAreMissing) {
@@ -191,6 +197,55 @@ TEST_F(WorkDispatchTest, PlanButtonExportsFirstWhenTheLocationsAreMissing) {
     RunPlanButton(host);
     EXPECT_TRUE(host.calls.empty());
     EXPECT_EQ(msgs.Texts(), std::vector<std::string>{kGrid});
+}
+
+// The calculation and the composite window find the plan's derived data made again when the
+// plan changed since they were last made; the buttons say so while it runs.
+TEST_F(WorkDispatchTest, PlanDataAreRebuiltBeforeTheCalculationAndTheCompositeWindow) {
+    const std::string b6 = std::to_string(static_cast<int>(WorkButton::Button6));
+    const std::string b11 = std::to_string(static_cast<int>(WorkButton::Button11));
+    struct Case {
+        WorkButton button;
+        uint8_t dirty;
+        bool succeeds;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {WorkButton::Button6, 0, true, {}},
+        {WorkButton::Button11, 0, true, {}},
+        {WorkButton::Button6,
+         1,
+         true,
+         {"label" + b6 + " データ作成中 0", "batch 11", "label" + b6 + " 実寸計算・定尺換算 0",
+          "label" + b11 + " 複合部材 0"}},
+        {WorkButton::Button11,
+         1,
+         true,
+         {"label" + b11 + " データ作成中 1", "batch 10", "label" + b11 + " 複合部材 2"}},
+        {WorkButton::Button11,
+         1,
+         false,
+         {"label" + b11 + " データ作成中 1", "batch 10", "label" + b11 + " 複合部材 2"}},
+    };
+    AppState().WorkDir = work.Path();
+    work.Write("Grid.tes", "x");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.button) << int(c.dirty) << c.succeeds);
+        AppState().PlanDataDirty = c.dirty;
+        AppState().ComplexBuildAll = 0;
+        AppState().ComplexBuildGrid = 1;
+        RecordingPlanHost host;
+        host.buildSucceeds = c.succeeds;
+        RebuildPlanData(host, c.button);
+        EXPECT_EQ(host.calls, c.calls);
+        EXPECT_EQ(AppState().PlanDataDirty, c.succeeds ? 0 : 1);
+    }
+    // Without a grid there is nothing to make: the calculation opens on what there is.
+    std::filesystem::remove(work.Path() / "Grid.tes");
+    AppState().PlanDataDirty = 1;
+    RecordingPlanHost host;
+    RebuildPlanData(host, WorkButton::Button6);
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_EQ(AppState().PlanDataDirty, 1);
 }
 
 }  // namespace

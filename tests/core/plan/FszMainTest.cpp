@@ -459,6 +459,7 @@ TEST_F(FszMainTest, CompositeSlotsRunTheBatchModes) {
             auto slot = [&runs](FszMain& w) {
                 EXPECT_EQ(w.Plan().PointCount, 6);
                 ++runs;
+                return true;
             };
             CompositeSlots().BuildAllFloors = slot;
             CompositeSlots().SyncFromComplex = slot;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/plan/FszComplex.h"
 #include "core/plan/FszMemberOutline.h"
 #include "core/plan/FszSection.h"
 #include "core/state/ProjectState.h"
@@ -689,6 +690,59 @@ TEST_F(FszMemberOutlineTest, CurvedBandAndItsColumnCut) {
     plan->Points[0].Name.Set("C1");
     ASSERT_TRUE(outline.BuildSpanOutline(0, 0, 0));
     ExpectSpan(*plan, {9.795f, 0.3f}, {0, 9.8f}, {0, 10.2f}, {10.196f, 0.3f});
+}
+
+// A round column collected for the composite files: one vertex left of its centre (1, 2) by
+// its radius, with the full circle's edge; the same for the column of the floor above.
+TEST_F(FszMemberOutlineTest, RoundColumnIsCollectedFromLeftOfItsCentre) {
+    test::ListGlobals floor2of3{3, 0, 2};
+    auto plan = StreetPlan({{1, 2}}, {});
+    AddColumn(*plan, 2, "C1", kColumnRound, 0.3f, 0);
+    plan->Points[0].Name.Set("C1");
+    FszComplexBuild build(*plan);
+    build.CollectFloorOutlines();
+    ASSERT_EQ(build.OutlineObjects.size(), 2u);
+    for (const MemberOutlineRecord& o : build.OutlineObjects) {
+        SCOPED_TRACE(o.Kind);
+        EXPECT_EQ(o.Shape, kCollectRoundShape);
+        ASSERT_EQ(o.Vertices.size(), 1u);
+        const OutlineVertex& v = o.Vertices[0];
+        EXPECT_FLOAT_EQ(v.ArcCentreX, 1.0f);
+        EXPECT_FLOAT_EQ(v.ArcCentreY, 2.0f);
+        EXPECT_GT(v.ArcRadius, 0.1f);
+        EXPECT_FLOAT_EQ(v.X, 1.0f - v.ArcRadius);
+        EXPECT_FLOAT_EQ(v.Y, 2.0f);
+    }
+}
+
+// The curved beam collected for the composite files: inner face 9.8 counter-clockwise, outer
+// face 10.2 run back (negative), each with its midpoint at 45° (r cos 45°, r sin 45°) carrying
+// the face's centre and radius; the label on radius (9.8 + 10.2) / 2 = 10 at 45°.
+TEST_F(FszMemberOutlineTest, CurvedBeamIsCollectedWithBothFacesOnTheirArcs) {
+    auto plan = ArcBeam();
+    FszComplexBuild build(*plan);
+    build.CollectFloorOutlines();
+    ASSERT_EQ(build.OutlineObjects.size(), 1u);
+    const MemberOutlineRecord& beam = build.OutlineObjects[0];
+    EXPECT_EQ(beam.Shape, kSegArc);
+    const float h = 0.70710678f;
+    const struct {
+        float x, y, r;
+    } want[] = {{9.8f, 0, 9.8f},    {9.8f * h, 9.8f * h, 9.8f},     {0, 9.8f, 0},
+                {0, 10.2f, -10.2f}, {10.2f * h, 10.2f * h, -10.2f}, {10.2f, 0, 0}};
+    ASSERT_EQ(beam.Vertices.size(), std::size(want));
+    for (std::size_t k = 0; k < std::size(want); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(beam.Vertices[k].X, want[k].x, 2e-3f);
+        EXPECT_NEAR(beam.Vertices[k].Y, want[k].y, 2e-3f);
+        EXPECT_NEAR(beam.Vertices[k].ArcRadius, want[k].r, kTol);
+    }
+    build.BuildVertexList();
+    EXPECT_NEAR(build.OutlineObjects[0].LabelX, 10 * h, 2e-3f);
+    EXPECT_NEAR(build.OutlineObjects[0].LabelY, 10 * h, 2e-3f);
+    ASSERT_EQ(build.OutlineVertices.size(), std::size(want));
+    for (std::size_t k = 0; k < std::size(want); ++k)
+        EXPECT_EQ(build.OutlineVertices[k].EdgeKind, want[k].r != 0 ? 2 : 0) << k;
 }
 
 TEST_F(FszMemberOutlineTest, CurvedBandOnTheCanvas) {

@@ -18,8 +18,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/app/WorkDispatch.h"
+#include "core/base/Files.h"
 #include "core/grid/GridEdit.h"
 #include "core/lists/LstRecords.h"
 #include "core/plan/FszApplyLine.h"
@@ -189,8 +191,8 @@ TEST_F(FszWindowGui, PlanButtonOpensTheWindowModally) {
     ExpectSameAsHeadless(picture, true);
 }
 
-// Composite data without its placements: the plan button first runs the window for the
-// composite build of every floor, which opens and closes at once, then the window itself.
+// Composite data without its reference positions: the plan button first runs the window for
+// the composite build of every floor, which opens and closes at once, then the window itself.
 TEST_F(FszWindowGui, PlanButtonRunsTheCompositeBuildFirst) {
     std::ofstream(window.Path() / "complex1.tes", std::ios::binary) << "x";
     test::TempDir prog;
@@ -208,9 +210,36 @@ TEST_F(FszWindowGui, PlanButtonRunsTheCompositeBuildFirst) {
     });
     menu.Button(WorkButton::Button2)->click();
     EXPECT_TRUE(opened);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.LastText(), kFszNoCompositeMessage);
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
     EXPECT_EQ(menu.Button(WorkButton::Button2)->text(), QStringLiteral("伏図"));
+    // Both floors' objects and their reference positions were made, into the files as they are
+    // spelt: the footings and columns, beams, wall and slabs of floor 1 (20 objects of 80
+    // bytes), none on floor 2.
+    for (const auto& [name, size] :
+         {std::pair{"Complex1.tes", 4 + 20 * 80}, std::pair{"ComplexPLoc1.tes", 4 + 20 * 20},
+          std::pair{"Complex2.tes", 4}})
+        EXPECT_EQ(fs::file_size(ResolveFileNoCase(window.Path(), name)), static_cast<std::uintmax_t>(size))
+            << name;
+    EXPECT_TRUE(fs::exists(window.Path() / "complex1.tes"));
+}
+
+// The composite button with the plan changed since its data were made: the plan window's
+// batch run makes every floor's composite files first, and the button turns green.
+TEST_F(FszWindowGui, CompositeButtonMakesThePlanDataFirst) {
+    std::ofstream(window.Path() / "FixAll1.tes", std::ios::binary) << std::string(4, '\0');  // no openings
+    test::TempDir prog;
+    TSecondMenu menu(prog.Path());
+    QApplication::processEvents();
+    AppState().WorkDir = window.Path();
+    SetFloors();
+    AppState().PlanDataDirty = 1;
+    menu.Button(WorkButton::Button11)->click();
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+    EXPECT_EQ(AppState().PlanDataDirty, 0);
+    EXPECT_EQ(fs::file_size(window.Path() / "Complex1.tes"), 4u + 20u * 80u);
+    QPushButton* button = menu.Button(WorkButton::Button11);
+    EXPECT_EQ(button->text(), QStringLiteral("複合部材"));
+    EXPECT_EQ(button->styleSheet(), QStringLiteral("color: green;"));
 }
 
 // The kind combo and the function buttons set the plan's kind and function, the captions of

@@ -1,0 +1,91 @@
+// The composite build of every floor of the synthetic building (40 floors of 5,000 points and
+// 8,086 spans) against reading and writing the same floors' plans.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "SyntheticBuilding.h"
+#include "core/base/Files.h"
+#include "core/grid/GridModel.h"
+#include "core/plan/FszComplex.h"
+#include "core/plan/FszFiles.h"
+#include "core/plan/FszMain.h"
+#include "core/state/Global.h"
+#include "core/state/ProjectState.h"
+
+namespace {
+
+using namespace tesk;
+namespace fs = std::filesystem;
+
+class NoWindow final : public FszHost {
+  public:
+    void SetFunctionCaptions() override {}
+    void HighlightFunctionButton() override {}
+    void ClearFunctionPanels() override {}
+    void FillInfoPanelLists() override {}
+    void FitAndRepaint() override {}
+    void CloseWindow() override {}
+};
+
+// The building's grid and floors in a work folder of their own, the plan window open on it.
+class BuildingProject {
+  public:
+    explicit BuildingProject(const bench::BuildingSize& size)
+        : floors_(size),
+          dir_(fs::temp_directory_path() / ("tesk_bench_complex_" + std::to_string(::getpid()))) {
+        fs::create_directories(dir_);
+        WriteFileAtomic(dir_ / kGridFileName, WriteGridBytes(*bench::SyntheticGrid(size)));
+        auto plan = bench::SyntheticFloor(size);
+        for (AppState().CurrentFloor = 1; AppState().CurrentFloor <= size.floors; ++AppState().CurrentFloor)
+            WriteFloorPlan(*plan, dir_);
+        AppState().WorkDir = dir_;
+        AppState().ComplexBuildAll = AppState().ComplexBuildGrid = 0;
+        window_ = std::make_unique<FszMain>(host_);
+        window_->FormShow();
+    }
+    ~BuildingProject() {
+        window_.reset();
+        fs::remove_all(dir_);
+    }
+    FszMain& Window() { return *window_; }
+    const fs::path& Dir() const { return dir_; }
+
+  private:
+    bench::BuildingFloors floors_;
+    fs::path dir_;
+    NoWindow host_;
+    std::unique_ptr<FszMain> window_;
+};
+
+// The argument is the number of floors: 40 for the building, 1 for a quick look.
+bench::BuildingSize Floors(const benchmark::State& state) {
+    bench::BuildingSize size;
+    size.floors = static_cast<int>(state.range(0));
+    return size;
+}
+
+void BM_BuildComplexAllFloors(benchmark::State& state) {
+    BuildingProject project{Floors(state)};
+    for (auto _ : state) benchmark::DoNotOptimize(BuildComplexAllFloors(project.Window()));
+}
+BENCHMARK(BM_BuildComplexAllFloors)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(40);
+
+// The plan files of the same floors, each read and written once.
+void BM_ReadWriteFloors(benchmark::State& state) {
+    const bench::BuildingSize size = Floors(state);
+    BuildingProject project{size};
+    FszPlan& plan = project.Window().Plan();
+    for (auto _ : state)
+        for (AppState().CurrentFloor = 1; AppState().CurrentFloor <= size.floors; ++AppState().CurrentFloor) {
+            ReadFloorPlan(plan, project.Dir());
+            WriteFloorPlan(plan, project.Dir());
+        }
+}
+BENCHMARK(BM_ReadWriteFloors)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(40);
+
+}  // namespace

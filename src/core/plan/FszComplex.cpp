@@ -1,0 +1,1086 @@
+#include "core/plan/FszComplex.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <numbers>
+#include <optional>
+#include <string_view>
+
+#include "core/base/Messages.h"
+#include "core/base/RecordStream.h"
+#include "core/grid/GridModel.h"
+#include "core/plan/FszFiles.h"
+#include "core/plan/FszMain.h"
+#include "core/plan/FszRuns.h"
+#include "core/plan/FszSection.h"
+#include "core/plan/FzDraw.h"
+#include "core/state/ProjectState.h"
+
+namespace tesk {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr float kZeroRadius = 0.001f;
+constexpr float kSameVertex = 0.005f;
+constexpr float kNearVertex = 0.01f;
+constexpr float kRepeatedCrossing = 0.02f;
+constexpr float kChordLine = 50.0f;
+constexpr float kInsideRay = 300.0f;
+constexpr float kNoCentreAbove = 9000.0f;
+constexpr float kUnsetLevel = -5555.0f;
+constexpr int kMaxRunSteps = 100000;
+
+// The thickening and slit records are rewritten as read: only the object index and (for a
+// thickening) the beam's street, first segment and segment count change.
+constexpr std::size_t kMashiconBytes = 2004, kMashiconObject = 8, kMashiconStreet = 32;
+constexpr std::size_t kSlitBytes = 104, kSlitObject = 36;
+
+bool IsArc(float radius) { return std::fabs(radius) > kZeroRadius; }
+float Distance(float x1, float y1, float x2, float y2) { return std::hypot(x2 - x1, y2 - y1); }
+bool Near(float x1, float y1, float x2, float y2, float d) {
+    return std::fabs(x1 - x2) <= d && std::fabs(y1 - y2) <= d;
+}
+bool StartsWithF(std::string_view name) { return !name.empty() && (name[0] == 'F' || name[0] == 'f'); }
+
+// The arc of the edge leaving vertex e: counter-clockwise from start to end.
+GeoArc EdgeArc(const OutlineVertex& from, const OutlineVertex& to) {
+    GeoArc a{from.ArcCentreX,           from.ArcCentreY, 0,      0,    0,
+             std::fabs(from.ArcRadius), from.X,          from.Y, to.X, to.Y};
+    if (from.ArcRadius < 0) {
+        std::swap(a.startX, a.endX);
+        std::swap(a.startY, a.endY);
+    }
+    return a;
+}
+
+// The arc edge's midpoint, where the line through the chord's midpoint and the centre meets it.
+std::optional<GeoPoint> ArcMidpoint(const OutlineVertex& from, const OutlineVertex& to) {
+    const float mx = (from.X + to.X) / 2, my = (from.Y + to.Y) / 2;
+    const GeoSegment line = ExtendSegment(mx, my, from.ArcCentreX, from.ArcCentreY, kChordLine);
+    bool f1 = false, f2 = false;
+    GeoPoint p1{}, p2{};
+    CrossArcSegment(EdgeArc(from, to), line, f1, f2, p1, p2);
+    if (f1) return p1;
+    if (f2) return p2;
+    return std::nullopt;
+}
+
+// Length along the edge from vertex `from` to the point on it.
+float AlongEdge(const OutlineVertex& from, GeoPoint p) {
+    if (!IsArc(from.ArcRadius)) return Distance(from.X, from.Y, p.x, p.y);
+    const float r = std::fabs(from.ArcRadius);
+    const float turn = from.ArcRadius > 0
+                           ? ArcAngleRatio(from.X, from.Y, from.ArcCentreX, from.ArcCentreY, p.x, p.y, r)
+                           : ArcAngleRatio(p.x, p.y, from.ArcCentreX, from.ArcCentreY, from.X, from.Y, r);
+    return turn * 2 * std::numbers::pi_v<float> * r;
+}
+
+struct Box {
+    float minX, minY, maxX, maxY;
+    bool Meets(const Box& o, float margin) const {
+        return minX - margin <= o.maxX && o.minX - margin <= maxX && minY - margin <= o.maxY &&
+               o.minY - margin <= maxY;
+    }
+};
+
+// The box of the outline with the whole circle of every arc edge.
+Box BoxOf(const MemberOutlineRecord& o) {
+    Box b{1e30f, 1e30f, -1e30f, -1e30f};
+    auto take = [&b](float x, float y) {
+        b.minX = std::min(b.minX, x);
+        b.minY = std::min(b.minY, y);
+        b.maxX = std::max(b.maxX, x);
+        b.maxY = std::max(b.maxY, y);
+    };
+    for (const OutlineVertex& v : o.Vertices) {
+        take(v.X, v.Y);
+        if (IsArc(v.ArcRadius)) {
+            const float r = std::fabs(v.ArcRadius);
+            take(v.ArcCentreX - r, v.ArcCentreY - r);
+            take(v.ArcCentreX + r, v.ArcCentreY + r);
+        }
+    }
+    return b;
+}
+
+// The outlines by the cells of a plan grid that their boxes cover, so that the crossing search
+// looks only at outlines near each other. The candidates come in list order, as a search over
+// the whole list finds them.
+class OutlineCells {
+  public:
+    explicit OutlineCells(const std::vector<MemberOutlineRecord>& objects) {
+        boxes_.reserve(objects.size());
+        for (const auto& o : objects) boxes_.push_back(BoxOf(o));
+        Box all{1e30f, 1e30f, -1e30f, -1e30f};
+        for (const Box& b : boxes_)
+            if (Finite(b))
+                all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
+                       std::max(all.maxY, b.maxY)};
+        if (all.minX > all.maxX) all = {0, 0, 0, 0};
+        origin_ = {all.minX - kMargin, all.minY - kMargin};
+        const float extent = std::max(all.maxX - all.minX, all.maxY - all.minY) + 2 * kMargin;
+        cell_ = std::max(kCell, extent / kMaxCells);
+        columns_ = static_cast<int>((all.maxX - all.minX + 2 * kMargin) / cell_) + 1;
+        rows_ = static_cast<int>((all.maxY - all.minY + 2 * kMargin) / cell_) + 1;
+        cells_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            const auto [c0, r0, c1, r1] = Span(boxes_[i]);
+            if (!Finite(boxes_[i]) || static_cast<long>(c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells) {
+                everywhere_.push_back(static_cast<int32_t>(i));
+                continue;
+            }
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c) cells_[Cell(c, r)].push_back(static_cast<int32_t>(i));
+        }
+    }
+
+    // The outlines whose boxes come within the margin of the box of outline i, i itself aside.
+    std::vector<int32_t> Near(std::size_t i) const {
+        std::vector<int32_t> near = everywhere_;
+        if (Finite(boxes_[i])) {
+            const auto [c0, r0, c1, r1] = Span(boxes_[i]);
+            if (static_cast<long>(c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells) return All(i);
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c) {
+                    const auto& in = cells_[Cell(c, r)];
+                    near.insert(near.end(), in.begin(), in.end());
+                }
+        } else {
+            return All(i);
+        }
+        std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+        std::erase(near, static_cast<int32_t>(i));
+        return near;
+    }
+
+    static constexpr float kMargin = 0.02f;
+
+  private:
+    static constexpr float kCell = 4.0f;        // m
+    static constexpr float kMaxCells = 512.0f;  // per side
+    static constexpr long kWideCells = 4096;
+
+    static bool Finite(const Box& b) {
+        return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) &&
+               std::isfinite(b.maxY) && b.minX <= b.maxX && b.minY <= b.maxY;
+    }
+    std::array<int, 4> Span(const Box& b) const {
+        auto at = [this](float v, float o, int n) {
+            return std::clamp(static_cast<int>(std::floor((v - o) / cell_)), 0, n - 1);
+        };
+        return {at(b.minX - kMargin, origin_.x, columns_), at(b.minY - kMargin, origin_.y, rows_),
+                at(b.maxX + kMargin, origin_.x, columns_), at(b.maxY + kMargin, origin_.y, rows_)};
+    }
+    std::size_t Cell(int c, int r) const {
+        return static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(c);
+    }
+    std::vector<int32_t> All(std::size_t i) const {
+        std::vector<int32_t> all;
+        for (std::size_t j = 0; j < boxes_.size(); ++j)
+            if (j != i) all.push_back(static_cast<int32_t>(j));
+        return all;
+    }
+
+    std::vector<Box> boxes_;
+    GeoPoint origin_{};
+    float cell_ = kCell;
+    int columns_ = 1, rows_ = 1;
+    std::vector<std::vector<int32_t>> cells_;
+    std::vector<int32_t> everywhere_;
+};
+
+struct Crossing {
+    int32_t Edge;
+    float Along;
+    float X, Y;
+    int32_t Kind;
+};
+
+// The label of a member on an arc: on the middle line between its two faces, at the middle
+// of its first face (whose midpoint follows its first corner).
+void ArcMemberLabel(MemberOutlineRecord& o) {
+    const auto& v = o.Vertices;
+    std::size_t first = v.size();
+    for (std::size_t k = 0; k + 1 < v.size(); ++k)
+        if (IsArc(v[k].ArcRadius)) {
+            first = k;
+            break;
+        }
+    if (first == v.size()) return;
+    const float r1 = std::fabs(v[first].ArcRadius);
+    float r2 = r1;
+    for (std::size_t k = first + 1; k < v.size(); ++k)
+        if (IsArc(v[k].ArcRadius) && std::fabs(std::fabs(v[k].ArcRadius) - r1) > kNearVertex) {
+            r2 = std::fabs(v[k].ArcRadius);
+            break;
+        }
+    const OutlineVertex& mid = v[first + 1];
+    const float dx = mid.X - v[first].ArcCentreX, dy = mid.Y - v[first].ArcCentreY;
+    const float len = std::hypot(dx, dy);
+    if (len <= 0) return;
+    const float r = (r1 + r2) / 2;
+    o.LabelX = v[first].ArcCentreX + r * dx / len;
+    o.LabelY = v[first].ArcCentreY + r * dy / len;
+}
+
+std::vector<GeoPoint> Corners(const MemberOutlineRecord& o) {
+    std::vector<GeoPoint> p;
+    p.reserve(o.Vertices.size());
+    for (const OutlineVertex& v : o.Vertices) p.push_back({v.X, v.Y});
+    return p;
+}
+
+float RoundUp2(float v) { return std::ceil(v * 100.0f - 1e-3f) / 100.0f; }
+
+// The list file of fixed-size records: count, then the records; nullopt when it is missing,
+// RecordError when its count does not fit its size.
+std::optional<std::vector<std::string>> ReadRawRecords(const fs::path& dir, const std::string& name,
+                                                       std::size_t size) {
+    const auto bytes = ReadIfPresent(dir, name);
+    if (!bytes) return std::nullopt;
+    RecordReader in(*bytes);
+    const int32_t n = in.ReadCount((bytes->size() - std::min<std::size_t>(bytes->size(), 4)) / size, size);
+    std::vector<std::string> records;
+    for (int32_t i = 0; i < n; ++i) records.emplace_back(in.ReadBytes(size));
+    return records;
+}
+
+int32_t RawInt(const std::string& record, std::size_t at) {
+    int32_t v = 0;
+    std::memcpy(&v, record.data() + at, 4);
+    return v;
+}
+void SetRawInt(std::string& record, std::size_t at, int32_t v) { std::memcpy(record.data() + at, &v, 4); }
+
+std::string RawRecordsImage(const std::vector<std::string>& records) {
+    RecordWriter out;
+    out.WriteInt32(static_cast<int32_t>(records.size()));
+    for (const auto& r : records) out.WriteBytes(r);
+    return out.Take();
+}
+
+void Add(AtomicFileSet& files, const fs::path& dir, const std::string& name, const std::string& bytes) {
+    files.Add(ResolveFileNoCase(dir, name), bytes);
+}
+
+// The point at a run end: the node number, or the node it runs on from.
+int32_t NodePoint(int32_t node) { return node < 0 ? node + 10000 : node; }
+
+}  // namespace
+
+// --- outlines -------------------------------------------------------------------------------
+
+float TriangleArea(GeoPoint a, GeoPoint b, GeoPoint c) {
+    return std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+}
+
+bool TriangleCentroid(GeoPoint a, GeoPoint b, GeoPoint c, GeoPoint& centroid) {
+    const GeoSegment m1{a.x, a.y, (b.x + c.x) / 2, (b.y + c.y) / 2};
+    const GeoSegment m2{b.x, b.y, (a.x + c.x) / 2, (a.y + c.y) / 2};
+    return CrossSegments(m1, m2, centroid);
+}
+
+bool PointInOutline(const std::vector<GeoPoint>& polygon, float ray, float x, float y, int32_t testMode) {
+    const bool strict = testMode > 9000;
+    if (!strict)
+        for (const GeoPoint& v : polygon)
+            if (Near(v.x, v.y, x, y, kSameVertex)) return true;
+    const std::size_t n = polygon.size();
+    for (int degree = 1; degree <= 360; ++degree) {
+        const double a = degree * std::numbers::pi / 180.0;
+        const GeoSegment r{x, y, x + static_cast<float>(ray * std::cos(a)),
+                           y + static_cast<float>(ray * std::sin(a))};
+        bool crossed = false;
+        for (std::size_t k = 0; k < n && !crossed; ++k) {
+            const GeoPoint& p = polygon[k];
+            const GeoPoint& q = polygon[(k + 1) % n];
+            GeoPoint c{};
+            if (CrossSegments(r, {p.x, p.y, q.x, q.y}, c, kIntersectSharedEnds))
+                crossed = !(strict && Near(c.x, c.y, x, y, kSameVertex));
+        }
+        if (!crossed) return false;
+    }
+    return true;
+}
+
+std::vector<OutlineTriangle> TriangulateOutline(const std::vector<GeoPoint>& polygon) {
+    std::vector<OutlineTriangle> triangles;
+    std::vector<GeoPoint> p = polygon;
+    std::size_t a = 0;
+    while (p.size() > 3 && triangles.size() < kOutlineTriangleRoom) {
+        const std::size_t n = p.size();
+        std::size_t ia = a % n;
+        for (std::size_t t = 0; t + 1 < n; ++t, ia = (ia + 1) % n) {
+            const std::size_t ib = (ia + 1) % n, ic = (ia + 2) % n;
+            const GeoSegment diagonal{p[ia].x, p[ia].y, p[ic].x, p[ic].y};
+            bool ear = true;
+            for (std::size_t k = 0; k < n && ear; ++k) {
+                const std::size_t k2 = (k + 1) % n;
+                if (k == ia || k == ib || k == ic || k2 == ia || k2 == ib || k2 == ic) continue;
+                GeoPoint c{};
+                ear = !CrossSegments(diagonal, {p[k].x, p[k].y, p[k2].x, p[k2].y}, c);
+            }
+            if (ear) {
+                const GeoPoint mid{(p[ia].x + p[ic].x) / 2, (p[ia].y + p[ic].y) / 2};
+                std::vector<GeoPoint> ring = p;
+                ear = PointInOutline(ring, kInsideRay, mid.x, mid.y);
+            }
+            if (ear || t + 2 == n) break;
+        }
+        const std::size_t ib = (ia + 1) % n, ic = (ia + 2) % n;
+        triangles.push_back({p[ia], p[ib], p[ic]});
+        p.erase(p.begin() + static_cast<std::ptrdiff_t>(ib));
+        a = ib < ia ? ia - 1 : ia;
+    }
+    if (p.size() == 3 && triangles.size() < kOutlineTriangleRoom) triangles.push_back({p[0], p[1], p[2]});
+    return triangles;
+}
+
+float FinishOutline(MemberOutlineRecord& o) {
+    auto& v = o.Vertices;
+    if (o.Shape == kCollectRoundShape) {
+        // A circle is its one full-circle edge: no midpoint, no triangles.
+        const OutlineVertex& c = v.front();
+        const float r = std::fabs(c.ArcRadius);
+        o.Area = std::numbers::pi_v<float> * r * r;
+        o.LabelX = c.ArcCentreX;
+        o.LabelY = c.ArcCentreY;
+        return o.Area;
+    }
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (!IsArc(v[i].ArcRadius) || v.size() >= kOutlineVertexRoom) continue;
+        const auto mid = ArcMidpoint(v[i], v[(i + 1) % v.size()]);
+        if (!mid) continue;
+        OutlineVertex half = v[i];  // the second half of the arc keeps its centre and radius
+        half.X = mid->x;
+        half.Y = mid->y;
+        v.insert(v.begin() + static_cast<std::ptrdiff_t>(i + 1), half);
+        ++i;
+    }
+    const auto corners = Corners(o);
+    if (corners.size() == 4) {
+        GeoPoint p{0, 0};
+        if (!CrossSegments({corners[0].x, corners[0].y, corners[2].x, corners[2].y},
+                           {corners[1].x, corners[1].y, corners[3].x, corners[3].y}, p))
+            p = {0, 0};
+        auto a = [&](int k) { return Distance(p.x, p.y, corners[k].x, corners[k].y); };
+        auto b = [&](int k) { return std::numbers::sqrt2_v<float> * std::fabs(p.y - corners[k].y); };
+        bool rectangle = true;
+        for (int k = 1; k < 4; ++k)
+            rectangle =
+                rectangle && std::fabs(a(k) - a(0)) <= kNearVertex && std::fabs(b(k) - b(0)) <= kNearVertex;
+        if (rectangle) {
+            o.LabelX = p.x;
+            o.LabelY = p.y;
+            o.Area = RoundUp2(Distance(corners[0].x, corners[0].y, corners[1].x, corners[1].y)) *
+                     RoundUp2(Distance(corners[1].x, corners[1].y, corners[2].x, corners[2].y));
+            return o.Area;
+        }
+    }
+    o.Area = 0;
+    o.LabelX = o.LabelY = 0;
+    if (corners.size() <= 2) return 0;
+    float largest = -1;
+    for (const OutlineTriangle& t : TriangulateOutline(corners)) {
+        const float area = TriangleArea(t.A, t.B, t.C);
+        o.Area += area;
+        GeoPoint c{};
+        if (area > largest) {
+            largest = area;
+            if (TriangleCentroid(t.A, t.B, t.C, c)) {
+                o.LabelX = c.x;
+                o.LabelY = c.y;
+            }
+        }
+    }
+    return o.Area;
+}
+
+void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
+    MemberOutlineRecord r;
+    r.Shape = in.ShapeFlag;
+    r.Kind = in.Kind;
+    r.Name = in.Name;
+    r.Index = in.Index;
+    r.First = in.First;
+    r.SegmentCount = in.Last - in.First + 1;
+    r.LevelStart = in.Kind == kCollectPointMember && in.LevelA == kUnsetLevel ? 0 : in.LevelA;
+    r.LevelEnd = in.LevelB;
+    auto take = [&r](float x, float y, float radius, float cx, float cy) {
+        if (!r.Vertices.empty() && Distance(r.Vertices.back().X, r.Vertices.back().Y, x, y) <= kSameVertex)
+            return false;
+        r.Vertices.push_back({x, y, cx, cy, radius});
+        return true;
+    };
+    const FszPlan& p = plan_;
+    std::size_t keepAbove = 2;
+    if (in.Kind == kCollectPointMember || in.Kind == kCollectUpperColumn) {
+        if (in.ShapeFlag == kCollectRoundShape) {
+            // The circle starts and ends left of its centre.
+            r.Vertices.push_back({in.CentreX - in.Radius, in.CentreY, in.CentreX, in.CentreY, in.Radius});
+            keepAbove = 0;
+        } else {
+            const bool column = !StartsWithF(in.Name);
+            for (int k = 0; k < 12; ++k) {
+                const float x = p.FCOutlineX[static_cast<std::size_t>(k)],
+                            y = p.FCOutlineY[static_cast<std::size_t>(k)];
+                if (k >= 3 && Distance(x, y, p.FCOutlineX[0], p.FCOutlineY[0]) <= kSameVertex) continue;
+                take(x, y, in.Radius, in.CentreX, in.CentreY);
+                if (column && k == 3) break;
+            }
+        }
+    } else {
+        const bool curved = std::fabs(in.CentreX) < kNoCentreAbove;
+        int taken = 0;
+        for (int k = 0; k < kFszSpanOutlineCorners; ++k) {
+            float radius = 0;
+            if (curved && taken == 0) radius = in.Radius;
+            if (curved && taken == 2) radius = in.OuterRadius;
+            if (take(p.SpanOutlineX[static_cast<std::size_t>(k)], p.SpanOutlineY[static_cast<std::size_t>(k)],
+                     radius, in.CentreX, in.CentreY))
+                ++taken;
+        }
+        keepAbove = 3;
+    }
+    if (r.Vertices.size() <= keepAbove) return;
+    FinishOutline(r);
+    OutlineObjects.push_back(std::move(r));
+}
+
+void FszComplexBuild::CollectFloorOutlines() {
+    OutlineObjects.clear();
+    FszPlan& p = plan_;
+    const FszKind kind = p.MemberKind;
+    const auto scale = p.ScreenScale;
+    const auto ox = p.OriginX, oy = p.OriginY;
+    BoundsCanvas canvas;  // the outlines go to the build, not to pixels
+    FszMemberOutline members(p, canvas, this);
+    members.CollectFlags.fill(1);
+
+    p.MemberKind = kFszFootingColumn;
+    for (int32_t i = 0; i < std::clamp(p.PointCount, 0, kFszMaxPoints); ++i) members.DrawFCPoint(i);
+    members.CollectFlags[kCollectFootingColumn] = 0;
+
+    p.StripFootingMode = 0;
+    for (const auto& [memberKind, flag] :
+         {std::pair{kFszBeam, kCollectBeam}, std::pair{kFszWall, kCollectWall}}) {
+        p.MemberKind = memberKind;
+        members.BeginPass();
+        for (int32_t s = 0; s < std::clamp(p.SpanLineCount, 0, kFszMaxStreets); ++s) {
+            const int32_t spans = std::clamp(p.SpanCounts[static_cast<std::size_t>(s)], 0, kFszMaxSegments);
+            int32_t b = 0;
+            for (int steps = 0; b < spans && steps < kMaxRunSteps; ++steps)
+                b = std::max(b + 1, DrawMemberAtSpan(p, s, b, &members) % 1000 + 1);
+        }
+        members.EndPass();
+        members.CollectFlags[static_cast<std::size_t>(flag)] = 0;
+    }
+
+    // Pressure slabs, then slabs: their outlines as the plan keeps them.
+    auto slabs = [this](int32_t slabKind, const std::array<FszSlabRecord, kFszMaxSlabs>& records,
+                        int32_t count, const FszOutlineTable& xs, const FszOutlineTable& ys) {
+        for (int32_t i = 0; i < std::clamp(LiveSlabCount(count), 0, kFszMaxSlabs); ++i) {
+            const FszSlabRecord& s = records[static_cast<std::size_t>(i)];
+            if (s.Name.Empty()) continue;
+            MemberOutlineRecord r;
+            r.Kind = slabKind;
+            r.Name = s.Name.Text();
+            r.Index = i;
+            r.First = -1;
+            const int n = std::min(s.VertexCount(), kFszOutlineCorners);
+            r.SegmentCount = 1 - n;
+            r.LevelStart = s.Level;
+            for (int k = 0; k < n; ++k)
+                r.Vertices.push_back({xs[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)],
+                                      ys[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)], 0, 0, 0});
+            if (r.Vertices.size() <= 2) continue;
+            FinishOutline(r);
+            OutlineObjects.push_back(std::move(r));
+        }
+    };
+    slabs(kComplexRPlate, p.RPlates, p.RPlateCount, p.RPlateOutlineX, p.RPlateOutlineY);
+    slabs(kComplexSlab, p.Slabs, p.SlabCount, p.SlabOutlineX, p.SlabOutlineY);
+    p.MemberKind = kind;
+    p.ScreenScale = scale;
+    p.OriginX = ox;
+    p.OriginY = oy;
+}
+
+void FszComplexBuild::AddSlabVertices(std::size_t i) {
+    MemberOutlineRecord& o = OutlineObjects[i];
+    o.FirstVertex = static_cast<int32_t>(OutlineVertices.size());
+    const Box b = BoxOf(o);
+    for (const OutlineVertex& v : o.Vertices) OutlineVertices.push_back({0, 0, v.X, v.Y, 0, 0, 0, 0});
+    if (!o.Vertices.empty()) {
+        o.LabelX = (b.minX + b.maxX) / 2;
+        o.LabelY = (b.minY + b.maxY) / 2;
+    }
+    o.EndVertex = static_cast<int32_t>(OutlineVertices.size());
+}
+
+void FszComplexBuild::AddMemberVertices(std::size_t i, int32_t ka, int32_t kb, int32_t kc) {
+    std::vector<int32_t> all;
+    for (std::size_t j = 0; j < OutlineObjects.size(); ++j)
+        if (j != i) all.push_back(static_cast<int32_t>(j));
+    AddCrossedVertices(i, ka, kb, kc, all);
+}
+
+void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, int32_t kc,
+                                         const std::vector<int32_t>& near) {
+    MemberOutlineRecord& o = OutlineObjects[i];
+    const std::vector<OutlineVertex>& v = o.Vertices;
+    const std::size_t n = v.size();
+    std::vector<Crossing> found;
+    auto nearVertex = [&v](GeoPoint q) {
+        return std::any_of(v.begin(), v.end(),
+                           [q](const OutlineVertex& w) { return Near(w.X, w.Y, q.x, q.y, kNearVertex); });
+    };
+    if (o.Shape != kCollectRoundShape) {
+        // The partners: outlines of the three kinds whose boxes meet this one's (outlines apart
+        // cannot cross), in list order.
+        const Box own = BoxOf(o);
+        std::vector<const MemberOutlineRecord*> partners;
+        for (const int32_t j : near) {
+            const MemberOutlineRecord& other = OutlineObjects[static_cast<std::size_t>(j)];
+            if (other.Shape == kCollectRoundShape || other.Kind == 0) continue;
+            if (other.Kind != ka && other.Kind != kb && other.Kind != kc) continue;
+            if (own.Meets(BoxOf(other), OutlineCells::kMargin)) partners.push_back(&other);
+        }
+        for (std::size_t e = 0; e < n && found.size() < kOutlineCrossingRoom; ++e) {
+            const OutlineVertex& a = v[e];
+            const OutlineVertex& b = v[(e + 1) % n];
+            const bool ownArc = IsArc(a.ArcRadius);
+            const GeoSegment ownEdge{a.X, a.Y, b.X, b.Y};
+            // A point on a vertex of this outline, at an end of the edge or on the crossing
+            // recorded last is no new crossing; which tests apply depends on the two edges.
+            auto record = [&](GeoPoint q, int32_t kind, bool vertexTest, bool endTest) {
+                if (found.size() >= kOutlineCrossingRoom || (vertexTest && nearVertex(q))) return;
+                if (endTest && (Distance(q.x, q.y, a.X, a.Y) <= kNearVertex ||
+                                Distance(q.x, q.y, b.X, b.Y) <= kNearVertex ||
+                                (!found.empty() &&
+                                 Distance(q.x, q.y, found.back().X, found.back().Y) <= kRepeatedCrossing)))
+                    return;
+                found.push_back({static_cast<int32_t>(e), AlongEdge(a, q), q.x, q.y, kind});
+            };
+            const Box ownBox{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
+            for (const MemberOutlineRecord* partner : partners) {
+                const MemberOutlineRecord& other = *partner;
+                const auto& w = other.Vertices;
+                for (std::size_t f = 0; f < w.size(); ++f) {
+                    const OutlineVertex& c = w[f];
+                    const OutlineVertex& d = w[(f + 1) % w.size()];
+                    bool f1 = false, f2 = false;
+                    GeoPoint p1{}, p2{};
+                    if (!IsArc(c.ArcRadius)) {
+                        if (!ownArc && !ownBox.Meets({std::min(c.X, d.X), std::min(c.Y, d.Y),
+                                                      std::max(c.X, d.X), std::max(c.Y, d.Y)},
+                                                     OutlineCells::kMargin))
+                            continue;  // straight edges apart
+                        const GeoSegment edge = ExtendSegment(c.X, c.Y, d.X, d.Y, kSameVertex);
+                        if (!ownArc) {
+                            GeoPoint q{};
+                            if (CrossSegments(ownEdge, edge, q)) record(q, other.Kind, false, true);
+                            continue;
+                        }
+                        CrossArcSegment(EdgeArc(a, b), edge, f1, f2, p1, p2);
+                        if (f1) record(p1, other.Kind, true, false);
+                        if (f2) record(p2, other.Kind, true, false);
+                    } else if (ownArc) {
+                        CrossArcs(EdgeArc(a, b), EdgeArc(c, d), f1, f2, p1, p2);
+                        if (f1) record(p1, other.Kind, true, false);
+                        if (f2) record(p2, other.Kind, true, false);
+                    } else {
+                        CrossArcSegment(EdgeArc(c, d), ownEdge, f1, f2, p1, p2);
+                        if (f1) record(p1, other.Kind, true, true);
+                        if (f2) record(p2, other.Kind, true, true);
+                    }
+                }
+            }
+        }
+    }
+    // Later duplicates go; coordinates near a vertex take the vertex's.
+    std::vector<Crossing> points;
+    for (const Crossing& c : found)
+        if (std::none_of(points.begin(), points.end(),
+                         [&c](const Crossing& q) { return Near(q.X, q.Y, c.X, c.Y, kNearVertex); }))
+            points.push_back(c);
+    for (Crossing& c : points)
+        for (const OutlineVertex& w : v) {
+            if (std::fabs(c.X - w.X) <= kNearVertex) c.X = w.X;
+            if (std::fabs(c.Y - w.Y) <= kNearVertex) c.Y = w.Y;
+        }
+    std::stable_sort(points.begin(), points.end(), [](const Crossing& x, const Crossing& y) {
+        return x.Edge != y.Edge ? x.Edge < y.Edge : x.Along < y.Along;
+    });
+    // The outline's corners always fit; crossings only while the outline has room.
+    const std::size_t room = n < kOutlineVertexRoom ? kOutlineVertexRoom - n : 0;
+    if (points.size() > room) points.resize(room);
+
+    o.FirstVertex = static_cast<int32_t>(OutlineVertices.size());
+    std::size_t next = 0;
+    for (std::size_t e = 0; e < n; ++e) {
+        const OutlineVertex& a = v[e];
+        const bool arc = IsArc(a.ArcRadius);
+        auto vertex = [&](uint8_t corner, float x, float y, int32_t kind) {
+            ComplexVertex r{arc ? 2 : 0, corner, x, y, 0, 0, 0, kind};
+            if (arc) {
+                r.ArcCentreX = a.ArcCentreX;
+                r.ArcCentreY = a.ArcCentreY;
+                r.ArcRadius = a.ArcRadius;
+            }
+            OutlineVertices.push_back(r);
+        };
+        vertex(1, a.X, a.Y, o.Kind);
+        for (; next < points.size() && points[next].Edge == static_cast<int32_t>(e); ++next)
+            vertex(0, points[next].X, points[next].Y, points[next].Kind);
+    }
+    o.EndVertex = static_cast<int32_t>(OutlineVertices.size());
+    if (o.Shape == kSegArc) ArcMemberLabel(o);
+}
+
+void FszComplexBuild::BuildVertexList() {
+    OutlineVertices.clear();
+    std::size_t corners = 0;
+    for (const MemberOutlineRecord& o : OutlineObjects) corners += o.Vertices.size();
+    OutlineVertices.reserve(corners * 2);  // the corners and about as many crossings
+    const OutlineCells cells(OutlineObjects);
+    FszPanel& panel = plan_.Panel;
+    panel.ProgressMax = static_cast<int32_t>(OutlineObjects.size());
+    panel.Button1Width = 0;
+    for (std::size_t i = 0; i < OutlineObjects.size(); ++i) {
+        switch (OutlineObjects[i].Kind) {
+            case kCollectPointMember:
+            case kCollectUpperColumn:
+            case kFszWall:
+                AddCrossedVertices(i, kFszBeam, kFszWall, 0, cells.Near(i));
+                break;
+            case kFszBeam:
+                AddCrossedVertices(i, kCollectPointMember, kFszBeam, kFszWall, cells.Near(i));
+                break;
+            default:
+                AddSlabVertices(i);
+                break;
+        }
+        panel.ProgressPosition = static_cast<int32_t>(i);
+    }
+    panel.Button1Width = 169;
+}
+
+// --- files ----------------------------------------------------------------------------------
+
+void FszComplexBuild::WriteComplexGX(AtomicFileSet& files, const fs::path& dir, int floor) const {
+    RecordWriter out;
+    const int32_t n = std::clamp(plan_.PointCount, 0, kFszMaxPoints);
+    out.WriteInt32(n);
+    for (int32_t i = 0; i < n; ++i) {
+        const FszPointRecord& pt = plan_.Points[static_cast<std::size_t>(i)];
+        out.WriteInt32(pt.State);
+        out.WriteInt32(pt.NodeState);
+        for (float f : {pt.X, pt.Y, pt.SetbackX, pt.SetbackY}) out.WriteSingle(f);
+    }
+    Add(files, dir, FloorFileName("ComplexGX", floor), out.Take());
+}
+
+void FszComplexBuild::WriteComplexAxes(AtomicFileSet& files, const fs::path& dir) const {
+    const int32_t nx = std::clamp(plan_.AxisCountX, 0, kFszMaxAxisSlots);
+    const int32_t ny = std::clamp(plan_.AxisCountY, 0, kFszMaxAxisSlots);
+    auto axes = [&](int32_t count, auto streetOf, auto crossOf) {
+        RecordWriter out;
+        out.WriteInt32(count);
+        for (int32_t i = 0; i < count; ++i) {
+            out.WriteZeros(8);
+            const int32_t street = streetOf(i);
+            out.WriteShortString(street >= 0 && street < kFszMaxStreets
+                                     ? plan_.StreetNames[static_cast<std::size_t>(street)]
+                                     : std::string(),
+                                 6);
+            out.WriteZeros(1);
+            const int32_t c = crossOf(i);
+            const bool ok = c >= 0 && c < kGridMaxNodes;
+            out.WriteSingle(ok ? plan_.GridCrosses[static_cast<std::size_t>(c)].X : 0);
+            out.WriteSingle(ok ? plan_.GridCrosses[static_cast<std::size_t>(c)].Y : 0);
+            out.WriteZeros(8);
+        }
+        return out.Take();
+    };
+    Add(files, dir, kComplexBGXFile,
+        axes(
+            nx, [ny](int32_t i) { return ny + i; }, [](int32_t i) { return i; }));
+    Add(files, dir, kComplexBGYFile,
+        axes(
+            ny, [](int32_t j) { return j; }, [nx](int32_t j) { return j * nx; }));
+}
+
+void FszComplexBuild::WriteComplexGL(AtomicFileSet& files, const fs::path& dir, int floor) const {
+    RecordWriter body;
+    int32_t count = 0;
+    for (int32_t s = 0; s < std::clamp(plan_.SpanLineCount, 0, kFszMaxStreets); ++s)
+        for (int32_t j = 0; j < std::clamp(plan_.SpanCounts[static_cast<std::size_t>(s)], 0, kFszMaxSegments);
+             ++j) {
+            const FszSpanRecord& sp = plan_.Spans[static_cast<std::size_t>(s)][static_cast<std::size_t>(j)];
+            body.WriteInt32(sp.BeamState);
+            body.WriteInt32(sp.SegType);
+            body.WriteInt32(s);
+            body.WriteInt32(j);
+            body.WriteShortString(plan_.StreetNames[static_cast<std::size_t>(s)], 6);
+            body.WriteZeros(1);
+            body.WriteInt32(sp.BeamStart);
+            body.WriteInt32(sp.BeamEnd);
+            for (float f : {sp.ArcRise, sp.ArcApexX, sp.ArcApexY, sp.ArcRadius, sp.ArcCentreX, sp.ArcCentreY})
+                body.WriteSingle(f);
+            ++count;
+        }
+    RecordWriter out;
+    out.WriteInt32(count);
+    out.WriteBytes(body.Bytes());
+    Add(files, dir, FloorFileName("ComplexGL", floor), out.Take());
+}
+
+ComplexObjectLoc FszComplexBuild::LocOf(const MemberOutlineRecord& o) const {
+    ComplexObjectLoc loc{o.Kind};
+    auto point = [this](int32_t i, float& x, float& y) {
+        if (i < 0 || i >= kFszMaxPoints) return;
+        x = plan_.Points[static_cast<std::size_t>(i)].X;
+        y = plan_.Points[static_cast<std::size_t>(i)].Y;
+    };
+    if (o.Kind == kCollectPointMember || o.Kind == kCollectUpperColumn) {
+        point(o.Index, loc.X1, loc.Y1);
+    } else if ((o.Kind == kFszBeam || o.Kind == kFszWall) && o.Index >= 0 && o.Index < kFszMaxStreets) {
+        const int32_t last = o.First + o.SegmentCount - 1;
+        if (o.First < 0 || last >= kFszMaxSegments || last < o.First) return loc;
+        const auto& row = plan_.Spans[static_cast<std::size_t>(o.Index)];
+        const FszSpanRecord& a = row[static_cast<std::size_t>(o.First)];
+        const FszSpanRecord& b = row[static_cast<std::size_t>(last)];
+        const bool beam = o.Kind == kFszBeam;
+        point(NodePoint(beam ? a.BeamStart : a.WallStart), loc.X1, loc.Y1);
+        point(NodePoint(beam ? b.BeamEnd : b.WallEnd), loc.X2, loc.Y2);
+    }
+    return loc;
+}
+
+void FszComplexBuild::WriteComplexObjects(AtomicFileSet& files, const fs::path& dir, int floor) {
+    BuildVertexList();
+    std::stable_partition(OutlineObjects.begin(), OutlineObjects.end(),
+                          [](const MemberOutlineRecord& o) { return o.Kind != kCollectUpperColumn; });
+
+    RecordWriter objects;
+    objects.WriteInt32(static_cast<int32_t>(OutlineObjects.size()));
+    for (const MemberOutlineRecord& o : OutlineObjects) {
+        objects.WriteInt32(0);
+        objects.WriteInt32(o.Shape);
+        objects.WriteInt32(o.Kind);
+        objects.WriteShortString(o.Name, 12);
+        objects.WriteZeros(3);
+        for (int32_t v : {o.Index, o.First, o.SegmentCount}) objects.WriteInt32(v);
+        objects.WriteSingle(o.LevelStart);
+        objects.WriteSingle(o.LevelEnd);
+        for (int32_t v : {o.Colour, o.FirstVertex, o.EndVertex}) objects.WriteInt32(v);
+        for (float f : {o.Area, o.LabelX, o.LabelY, -1.0f}) objects.WriteSingle(f);
+        objects.WriteInt32(0);
+    }
+    Add(files, dir, FloorFileName("Complex", floor), objects.Take());
+
+    RecordWriter pts;
+    pts.WriteInt32(static_cast<int32_t>(OutlineVertices.size()));
+    for (const ComplexVertex& v : OutlineVertices) {
+        pts.WriteInt32(0);
+        pts.WriteInt32(v.EdgeKind);
+        pts.WriteByte(v.Corner);
+        pts.WriteZeros(3);
+        for (float f : {v.X, v.Y, v.ArcCentreX, v.ArcCentreY, v.ArcRadius}) pts.WriteSingle(f);
+        pts.WriteInt32(v.Kind);
+        pts.WriteInt32(0);
+    }
+    Add(files, dir, FloorFileName("ComplexPt", floor), pts.Take());
+
+    // The reference positions of the previous build; a damaged file is no memory.
+    std::vector<ComplexObjectLoc> old;
+    try {
+        if (const auto records = ReadRawRecords(dir, FloorFileName("ComplexPLoc", floor), 20))
+            for (const std::string& r : *records) {
+                ComplexObjectLoc loc;
+                RecordReader in(r);
+                loc.Kind = in.ReadInt32();
+                loc.X1 = in.ReadSingle();
+                loc.Y1 = in.ReadSingle();
+                loc.X2 = in.ReadSingle();
+                loc.Y2 = in.ReadSingle();
+                old.push_back(loc);
+            }
+    } catch (const RecordError&) {
+        old.clear();
+    }
+
+    ObjectLocs.clear();
+    RecordWriter locs;
+    locs.WriteInt32(static_cast<int32_t>(OutlineObjects.size()));
+    for (const MemberOutlineRecord& o : OutlineObjects) {
+        ObjectLocs.push_back(LocOf(o));
+        const ComplexObjectLoc& l = ObjectLocs.back();
+        locs.WriteInt32(l.Kind);
+        for (float f : {l.X1, l.Y1, l.X2, l.Y2}) locs.WriteSingle(f);
+    }
+    Add(files, dir, FloorFileName("ComplexPLoc", floor), locs.Take());
+
+    if (!old.empty()) RelinkThickenings(files, dir, floor, old);
+}
+
+void FszComplexBuild::RelinkThickenings(AtomicFileSet& files, const fs::path& dir, int floor,
+                                        const std::vector<ComplexObjectLoc>& old) {
+    struct Linked {
+        const char* prefix;
+        std::size_t size, objectAt;
+        int32_t kind;
+        const char* what;
+    };
+    const std::string floorName = Building().FloorNames[static_cast<std::size_t>(floor)];
+    for (const Linked& l :
+         {Linked{"ComplexMashiconGNew", kMashiconBytes, kMashiconObject, kFszBeam, "梁打ち増し"},
+          Linked{"ComplexRegSlit", kSlitBytes, kSlitObject, kFszWall, "構造スリット"}}) {
+        const std::string name = FloorFileName(l.prefix, floor);
+        std::optional<std::vector<std::string>> records;
+        try {
+            records = ReadRawRecords(dir, name, l.size);
+        } catch (const RecordError&) {
+            // A damaged file stays as it is, for the composite window to report.
+            Messages().Error(std::string(kComplexBrokenMessage) + "\r\n" + name);
+            continue;
+        }
+        if (!records) continue;
+        std::vector<int32_t> relinked(records->size(), -1);
+        for (std::size_t x = 0; x < OutlineObjects.size(); ++x) {
+            const auto o = std::find(old.begin(), old.end(), ObjectLocs[x]);
+            if (o == old.end() || OutlineObjects[x].Kind != l.kind) continue;
+            const int32_t oldIndex = static_cast<int32_t>(o - old.begin());
+            for (std::size_t k = 0; k < records->size(); ++k)
+                if (relinked[k] < 0 && RawInt((*records)[k], l.objectAt) == oldIndex)
+                    relinked[k] = static_cast<int32_t>(x);
+        }
+        std::vector<std::string> kept;
+        for (std::size_t k = 0; k < records->size(); ++k) {
+            if (relinked[k] < 0) continue;
+            std::string r = (*records)[k];
+            const MemberOutlineRecord& o = OutlineObjects[static_cast<std::size_t>(relinked[k])];
+            SetRawInt(r, l.objectAt, relinked[k]);
+            if (l.kind == kFszBeam) {
+                SetRawInt(r, kMashiconStreet, o.Index);
+                SetRawInt(r, kMashiconStreet + 4, o.First);
+                SetRawInt(r, kMashiconStreet + 8, o.SegmentCount);
+            }
+            kept.push_back(std::move(r));
+        }
+        if (const std::size_t removed = records->size() - kept.size())
+            Messages().Notice("伏図の変更により" + std::to_string(removed) + "個の" + l.what +
+                              "が消去されました。(" + floorName + ")");
+        Add(files, dir, name, RawRecordsImage(kept));
+    }
+}
+
+void FszComplexBuild::WriteFixAll(AtomicFileSet& files, const fs::path& dir, int floor) {
+    std::size_t dropped = 0;
+    std::vector<FixRecord> kept;
+    for (FixRecord& fix : plan_.Fixes) {
+        // The wall run that holds the opening's segment.
+        const auto wall =
+            std::find_if(OutlineObjects.begin(), OutlineObjects.end(), [&fix](const MemberOutlineRecord& o) {
+                return o.Kind == kFszWall && o.Index == fix.Street && o.First <= fix.Segment &&
+                       fix.Segment <= o.First + o.SegmentCount - 1;
+            });
+        if (wall == OutlineObjects.end()) {
+            ++dropped;
+            continue;
+        }
+        fix.WallObject = static_cast<int32_t>(wall - OutlineObjects.begin());
+        kept.push_back(fix);
+    }
+    plan_.Fixes = std::move(kept);
+    if (dropped > 0)
+        Messages().Notice("伏図の変更により" + std::to_string(dropped) + "個の開口が消去されました。(" +
+                          Building().FloorNames[static_cast<std::size_t>(floor)] + ")");
+    RecordWriter out;
+    out.WriteInt32(static_cast<int32_t>(plan_.Fixes.size()));
+    for (const FixRecord& fix : plan_.Fixes) fix.Write(out);
+    Add(files, dir, FixAllFileName(floor), out.Take());
+}
+
+// --- the passes over the floors ------------------------------------------------------------
+
+namespace {
+
+// Every floor in turn: loaded, its files made and committed together. A floor that could not
+// be read, or whose set failed, ends the pass.
+bool ExportEveryFloor(FszMain& w) {
+    FszPlan& p = w.Plan();
+    const fs::path& dir = w.Dir();
+    FszComplexBuild build(p);
+    const int32_t floors = std::clamp(Building().FloorCount, 0, kMaxFloors);
+    const int32_t firstAbove = Building().ProjectHeader.FloorsBelow + 2;
+    for (int32_t f = 1; f <= floors; ++f) {
+        AppState().CurrentFloor = f;
+        ClearFloorPlan(p);
+        w.LoadFloor();
+        w.Host().ClearFunctionPanels();
+        if (w.State().FloorRefused) return false;
+        AtomicFileSet files;
+        build.WriteComplexGX(files, dir, f);
+        if (f == firstAbove) build.WriteComplexAxes(files, dir);
+        build.WriteComplexGL(files, dir, f);
+        const FszKind saved = p.MemberKind;
+        build.CollectFloorOutlines();
+        p.MemberKind = saved;
+        build.WriteComplexObjects(files, dir, f);
+        build.WriteFixAll(files, dir, f);
+        files.Commit();
+    }
+    return true;
+}
+
+// The records of a list file that must hold exactly `count` records of `size` bytes.
+std::optional<std::vector<std::string>> ExactRecords(const fs::path& dir, const std::string& name,
+                                                     std::size_t size, std::size_t count) {
+    try {
+        auto records = ReadRawRecords(dir, name, size);
+        if (records && records->size() == count) return records;
+    } catch (const RecordError&) {
+    }
+    return std::nullopt;
+}
+
+float SingleAt(const std::string& r, std::size_t at) {
+    float v = 0;
+    std::memcpy(&v, r.data() + at, 4);
+    return std::isfinite(v) ? v : 0.0f;
+}
+
+// The composite editor's points and spans of the floor loaded into its plan; false when its
+// files do not fit the plan, which then stays as it was.
+bool TakeFloorMoves(FszPlan& p, const fs::path& dir, int floor) {
+    const auto points = ExactRecords(dir, FloorFileName("ComplexGX", floor), 24,
+                                     static_cast<std::size_t>(std::clamp(p.PointCount, 0, kFszMaxPoints)));
+    std::optional<std::vector<std::string>> spans;
+    try {
+        spans = ReadRawRecords(dir, FloorFileName("ComplexGL", floor), 56);
+    } catch (const RecordError&) {
+        return false;
+    }
+    if (!points || !spans) return false;
+    for (const std::string& r : *spans) {
+        const int32_t s = RawInt(r, 8), j = RawInt(r, 12);
+        if (s < 0 || s >= std::clamp(p.SpanLineCount, 0, kFszMaxStreets) || j < 0 ||
+            j >= std::clamp(p.SpanCounts[static_cast<std::size_t>(s)], 0, kFszMaxSegments))
+            return false;
+    }
+    for (std::size_t i = 0; i < points->size(); ++i) {
+        const std::string& r = (*points)[i];
+        FszPointRecord& pt = p.Points[i];
+        pt.X = SingleAt(r, 8);
+        pt.Y = SingleAt(r, 12);
+        pt.SetbackX = SingleAt(r, 16);
+        pt.SetbackY = SingleAt(r, 20);
+        GridNodeRecord& node = p.Nodes[i];
+        node.BaseX = pt.X - node.MoveX;
+        node.BaseY = pt.Y - node.MoveY;
+    }
+    for (const std::string& r : *spans) {
+        const auto s = static_cast<std::size_t>(RawInt(r, 8)), j = static_cast<std::size_t>(RawInt(r, 12));
+        FszSpanRecord& sp = p.Spans[s][j];
+        StreetSegmentRecord& seg = p.Segments[s][j];
+        sp.ArcApexX = seg.ApexX = SingleAt(r, 36);
+        sp.ArcApexY = seg.ApexY = SingleAt(r, 40);
+        sp.ArcCentreX = seg.CentreX = SingleAt(r, 48);
+        sp.ArcCentreY = seg.CentreY = SingleAt(r, 52);
+    }
+    return true;
+}
+
+// The axes the composite editor moved into the grid's crossings and spans; false, with the
+// message naming the file and the grid unchanged, when a file does not hold one record per axis.
+bool TakeAxes(const fs::path& dir, GridModel& grid) {
+    const int32_t nx = std::clamp(grid.AxisCountX, 0, kGridMaxNodes),
+                  ny = std::clamp(grid.AxisCountY, 0, kGridMaxNodes);
+    const auto axesX = ExactRecords(dir, kComplexBGXFile, 32, static_cast<std::size_t>(nx));
+    const auto axesY = ExactRecords(dir, kComplexBGYFile, 32, static_cast<std::size_t>(ny));
+    if (!axesX || !axesY || nx * ny > kGridMaxNodes) {
+        Messages().Error(std::string(kComplexBrokenMessage) + "\r\n" +
+                         (axesX ? kComplexBGYFile : kComplexBGXFile));
+        return false;
+    }
+    auto cross = [&grid](int32_t i) -> GridCrossRecord& {
+        return grid.GridCrosses[static_cast<std::size_t>(i)];
+    };
+    for (int32_t i = 0; i < nx; ++i) {
+        cross(i).X = SingleAt((*axesX)[static_cast<std::size_t>(i)], 16);
+        cross(i).Y = SingleAt((*axesX)[static_cast<std::size_t>(i)], 20);
+    }
+    for (int32_t j = 0; j < ny; ++j) {
+        cross(j * nx).X = SingleAt((*axesY)[static_cast<std::size_t>(j)], 16);
+        cross(j * nx).Y = SingleAt((*axesY)[static_cast<std::size_t>(j)], 20);
+    }
+    for (int32_t i = 0; i + 1 < nx && i < kGridMaxAxisSlots; ++i)
+        grid.AxisSpansX[static_cast<std::size_t>(i)] = (cross(i + 1).X - cross(i).X) * 1000;
+    for (int32_t j = 1; j < ny && j <= kGridMaxAxisSlots; ++j)
+        grid.AxisSpansY[static_cast<std::size_t>(j - 1)] = (cross(j * nx).Y - cross((j - 1) * nx).Y) * 1000;
+    return true;
+}
+
+}  // namespace
+
+bool BuildComplexAllFloors(FszMain& w) {
+    if (!w.SaveFloor()) return false;
+    w.State().SavedForBuild = 1;
+    return ExportEveryFloor(w);
+}
+
+bool ExportComplexFloors(FszMain& w) { return ExportEveryFloor(w); }
+
+bool SyncPlanFromComplex(FszMain& w) {
+    const fs::path& dir = w.Dir();
+    const auto gridBytes = ReadIfPresent(dir, kGridFileName);
+    if (!gridBytes) return true;
+    const auto grid = std::make_unique<GridModel>();
+    try {
+        ReadGridBytes(*gridBytes, *grid);
+    } catch (const RecordError&) {
+        Messages().Error(std::string(kGridBrokenMessage) + "\r\n" + kGridFileName);
+        return false;
+    }
+    FszPlan& p = w.Plan();
+    bool ok = true;
+    // Without the axis files (a project without the floor 1F) the grid stays as it is.
+    if (FileExistsNoCase(dir, kComplexBGXFile) || FileExistsNoCase(dir, kComplexBGYFile)) {
+        if (TakeAxes(dir, *grid))
+            WriteFileAtomic(ResolveFileNoCase(dir, kVEGridFile), WriteGridBytes(*grid));
+        else
+            ok = false;
+    }
+    TakeGridPart(p, *grid);
+
+    for (int32_t f = 1; f <= std::clamp(Building().FloorCount, 0, kMaxFloors); ++f) {
+        AppState().CurrentFloor = f;
+        ClearFloorPlan(p);
+        w.LoadFloor();
+        w.Host().ClearFunctionPanels();
+        if (w.State().FloorRefused) {
+            ok = false;
+            continue;
+        }
+        if (!TakeFloorMoves(p, dir, f)) {
+            Messages().Error(std::string(kComplexBrokenMessage) + "\r\n" +
+                             Building().FloorNames[static_cast<std::size_t>(f)]);
+            ok = false;
+            continue;
+        }
+        WriteFloorPlan(p, dir);
+    }
+    return ok;
+}
+
+void InstallComplexSlots() {
+    CompositeSlots() = {BuildComplexAllFloors, SyncPlanFromComplex, ExportComplexFloors};
+}
+
+}  // namespace tesk

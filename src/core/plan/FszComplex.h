@@ -1,0 +1,138 @@
+#pragma once
+// The composite-member input files of every floor, made from the outlines the plan draws:
+// Complex<fl>.tes (one object per member outline), ComplexPt<fl>.tes (their vertices with the
+// points where other outlines cross them), ComplexPLoc<fl>.tes (the reference positions by
+// which the next build knows the same member), ComplexGX<fl>.tes, ComplexGL<fl>.tes and the
+// building's axes ComplexBGX.tes/ComplexBGY.tes; the thickenings, slits and openings of the
+// floor are tied to the new objects. Each floor's files change together or not at all. The
+// way back takes the composite editor's point moves into the plans and VEGrid.tes.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/base/Files.h"
+#include "core/base/Geometry.h"
+#include "core/plan/FszMemberOutline.h"
+#include "core/plan/FszModel.h"
+
+namespace tesk {
+
+class FszMain;
+
+inline constexpr int kOutlineVertexRoom = 99;     // vertices of one composite outline
+inline constexpr int kOutlineCrossingRoom = 151;  // crossings recorded on one outline
+inline constexpr int kOutlineTriangleRoom = 223;
+inline constexpr int32_t kComplexSlab = 4;
+inline constexpr int32_t kComplexRPlate = 3;
+
+inline constexpr const char* kComplexBGXFile = "ComplexBGX.tes";
+inline constexpr const char* kComplexBGYFile = "ComplexBGY.tes";
+inline constexpr const char* kComplexBrokenMessage = "複合部材のデータが壊れています。";
+
+// One vertex of an outline with the edge that leaves it: an arc when |ArcRadius| > 0.001,
+// negative when the edge runs along the arc from its end back to its start.
+struct OutlineVertex {
+    float X = 0, Y = 0;
+    float ArcCentreX = 0, ArcCentreY = 0, ArcRadius = 0;
+};
+
+struct MemberOutlineRecord {
+    int32_t State = 0;
+    int32_t Shape = 0;  // 0 polygon or straight member, 2 on an arc, 12 circle
+    int32_t Kind = 0;
+    std::string Name;
+    int32_t Index = 0, First = 0, SegmentCount = 0;
+    float LevelStart = 0, LevelEnd = -1.0f;
+    int32_t Colour = 0;
+    std::vector<OutlineVertex> Vertices;  // at most kOutlineVertexRoom
+    int32_t FirstVertex = 0, EndVertex = 0;
+    float Area = 0, LabelX = 0, LabelY = 0;
+};
+
+// A vertex of ComplexPt<fl>.tes.
+struct ComplexVertex {
+    int32_t EdgeKind = 0;  // 0 straight, 2 arc
+    uint8_t Corner = 0;    // 1 a corner of the member's own outline
+    float X = 0, Y = 0;
+    float ArcCentreX = 0, ArcCentreY = 0, ArcRadius = 0;
+    int32_t Kind = 0;
+};
+
+// A reference position of ComplexPLoc<fl>.tes.
+struct ComplexObjectLoc {
+    int32_t Kind = 0;
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    bool operator==(const ComplexObjectLoc&) const = default;
+};
+
+struct OutlineTriangle {
+    GeoPoint A, B, C;
+};
+
+// Area and label point of a collected outline; arc edges get their midpoints first (both
+// halves keep the arc's centre and signed radius). Returns the area.
+float FinishOutline(MemberOutlineRecord& outline);
+// Ear clipping of the polygon into at most kOutlineTriangleRoom triangles.
+std::vector<OutlineTriangle> TriangulateOutline(const std::vector<GeoPoint>& polygon);
+float TriangleArea(GeoPoint a, GeoPoint b, GeoPoint c);
+// The crossing of the medians from a and from b; false when they do not cross.
+bool TriangleCentroid(GeoPoint a, GeoPoint b, GeoPoint c, GeoPoint& centroid);
+// Whether (x, y) is inside: every ray of `ray` m, one per degree, meets an edge. A point on a
+// vertex is inside unless testMode is above 9000, which also ignores crossings at the point.
+bool PointInOutline(const std::vector<GeoPoint>& polygon, float ray, float x, float y, int32_t testMode = 0);
+
+// The build of one floor: the drawing hands it the outlines while the collect flags are set.
+class FszComplexBuild final : public FszOutlineHost {
+  public:
+    explicit FszComplexBuild(FszPlan& plan) : plan_(plan) {}
+
+    void CollectMemberOutline(const FszCollectedOutline& outline) override;
+    void DrawPointNames(int32_t) override {}
+    void DrawSpanNames(int32_t, int32_t, int32_t, float) override {}
+
+    // Replays the floor's drawing with collecting on: points, beams, walls, pressure slabs,
+    // slabs.
+    void CollectFloorOutlines();
+    void BuildVertexList();
+    // The object's vertices with the crossings of the outlines of kinds a, b, c inserted.
+    void AddMemberVertices(std::size_t object, int32_t a, int32_t b, int32_t c);
+    void AddSlabVertices(std::size_t object);
+
+    // The per-floor files into `files` (written when the set is committed).
+    void WriteComplexGX(AtomicFileSet& files, const std::filesystem::path& dir, int floor) const;
+    void WriteComplexAxes(AtomicFileSet& files, const std::filesystem::path& dir) const;
+    void WriteComplexGL(AtomicFileSet& files, const std::filesystem::path& dir, int floor) const;
+    void WriteComplexObjects(AtomicFileSet& files, const std::filesystem::path& dir, int floor);
+    void WriteFixAll(AtomicFileSet& files, const std::filesystem::path& dir, int floor);
+
+    std::vector<MemberOutlineRecord> OutlineObjects;
+    std::vector<ComplexVertex> OutlineVertices;
+    std::vector<ComplexObjectLoc> ObjectLocs;
+
+  private:
+    ComplexObjectLoc LocOf(const MemberOutlineRecord& object) const;
+    void RelinkThickenings(AtomicFileSet& files, const std::filesystem::path& dir, int floor,
+                           const std::vector<ComplexObjectLoc>& old);
+
+    // AddMemberVertices over the outlines `near` (in list order) only.
+    void AddCrossedVertices(std::size_t object, int32_t a, int32_t b, int32_t c,
+                            const std::vector<int32_t>& near);
+
+    FszPlan& plan_;
+};
+
+// Every floor's composite input files, the floor shown saved first. False (the message shown,
+// the files of the floor that failed as they were) when a floor could not be read or written.
+bool BuildComplexAllFloors(FszMain& window);
+// The same pass after the composite-data button saved the floor shown.
+bool ExportComplexFloors(FszMain& window);
+// The composite editor's axes and points back into VEGrid.tes and every floor's plan; a floor
+// whose files do not fit its plan keeps its plan (the message names it).
+bool SyncPlanFromComplex(FszMain& window);
+
+// The plan window's batch modes and composite-data button run the build above.
+void InstallComplexSlots();
+
+}  // namespace tesk
