@@ -67,7 +67,7 @@ class TMashiBasisform : public QDialog {
     CompositeRules& rules_;
     int32_t& rulesPage_;
     int32_t complexMode_;
-    const WallLstRecord& workWall_;
+    const WallLstRecord workWall_;  // a copy: callers may pass a temporary
     std::array<Group, kSlitPatterns> groups_;
     std::array<QPushButton*, 3> pageButtons_{};
     QButtonGroup* cornerDia_ = nullptr;    // RadioGroup13
