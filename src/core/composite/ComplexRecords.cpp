@@ -74,4 +74,49 @@ void ComplexGridPointRecord::Fields(IO& io) {
 void ComplexGridPointRecord::Read(RecordReader& in) { ReadFields(in, *this); }
 void ComplexGridPointRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
 
+template <class IO>
+void ComplexSpanRecord::Fields(IO& io) {
+    io.Field(Value0);
+    io.Field(SpanType);
+    io.Field(LineIndex);
+    io.Field(PositionInLine);
+    io.Field(LineName);
+    io.Field(pad23);
+    io.Field(StartPoint);
+    io.Field(EndPoint);
+    io.Field(ArcValues);
+    io.Field(ArcRadius);
+    io.Field(ArcCentreX);
+    io.Field(ArcCentreY);
+}
+
+void ComplexSpanRecord::Read(RecordReader& in) { ReadFields(in, *this); }
+void ComplexSpanRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
+template <class IO>
+void ComplexAxisRecord::Fields(IO& io) {
+    io.Field(Value0);
+    io.Field(Value1);
+    io.Field(Name);
+    io.Field(pad15);
+    io.Field(X);
+    io.Field(Y);
+    io.Field(Value6);
+}
+
+void ComplexAxisRecord::Read(RecordReader& in) { ReadFields(in, *this); }
+void ComplexAxisRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
+template <class IO>
+void ComplexObjectLocRecord::Fields(IO& io) {
+    io.Field(Kind);
+    io.Field(X1);
+    io.Field(Y1);
+    io.Field(X2);
+    io.Field(Y2);
+}
+
+void ComplexObjectLocRecord::Read(RecordReader& in) { ReadFields(in, *this); }
+void ComplexObjectLocRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
 }  // namespace tesk

@@ -1,6 +1,6 @@
 #pragma once
-// The per-floor composite records that the framing plan exports: member objects, their outline
-// vertices and the grid points.
+// The composite records that the framing plan exports: member objects, their outline vertices,
+// the grid points, the spans of the plan lines, the axes and the objects' reference locations.
 
 #include <array>
 #include <cstdint>
@@ -77,6 +77,51 @@ struct ComplexGridPointRecord {
     int32_t Link = 0;
     float X = 0, Y = 0;
     float MoveX = 0, MoveY = 0;
+
+    template <class IO>
+    void Fields(IO& io);
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
+struct ComplexSpanRecord {
+    static constexpr std::size_t Size = 56;
+    int32_t Value0 = 0;
+    int32_t SpanType = 0;  // 2: arc
+    int32_t LineIndex = 0;
+    int32_t PositionInLine = 0;  // from 0, in order along the line
+    FszStr<6> LineName;          // empty for an unnamed line
+    RawBytes<1> pad23;
+    int32_t StartPoint = 0, EndPoint = 0;  // grid point indexes; a negative i stands for i + 10000
+    std::array<float, 3> ArcValues{};
+    float ArcRadius = 0;  // signed; 0.001 or less in magnitude: straight
+    float ArcCentreX = 0, ArcCentreY = 0;
+
+    template <class IO>
+    void Fields(IO& io);
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
+struct ComplexAxisRecord {
+    static constexpr std::size_t Size = 32;
+    int32_t Value0 = 0, Value1 = 0;
+    FszStr<6> Name;
+    RawBytes<1> pad15;
+    float X = 0, Y = 0;
+    RawBytes<8> Value6;
+
+    template <class IO>
+    void Fields(IO& io);
+    void Read(RecordReader& in);
+    void Write(RecordWriter& out) const;
+};
+
+// Where an object stood when the plan exported it: its kind and two points.
+struct ComplexObjectLocRecord {
+    static constexpr std::size_t Size = 20;
+    int32_t Kind = 0;  // 1 or 1991 point member, 2 beam, 5 wall
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
 
     template <class IO>
     void Fields(IO& io);

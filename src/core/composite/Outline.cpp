@@ -1,6 +1,7 @@
 #include "core/composite/Outline.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -32,6 +33,48 @@ bool DiagonalClear(const WorkPolygon& p, int a, int c) {
         if (CrossSegments(diagonal, Edge(p, (c + 1 + k) % m), at)) return false;
     }
     return true;
+}
+
+// A point this far from every edge is either inside, where each ray leaves the outline across
+// an edge, or outside; well above the 0.001 tolerance of the crossings and the vertex hit.
+constexpr double kClearOfEdges = 0.01;
+
+double DistanceToEdge(double x, double y, double x1, double y1, double x2, double y2) {
+    const double dx = x2 - x1, dy = y2 - y1, length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / length2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
+}
+
+// True when the point lies inside by the crossing count, clear of every edge, and every vertex
+// is within reach of the rays: then each of the 360 rays crosses an edge, and the rays need not
+// be cast.
+bool ClearlyInside(const WorkPolygon& p, float x, float y, float rayLength) {
+    if (p.Count < 3) return false;
+    bool inside = false;
+    for (int i = 0, j = p.Count - 1; i < p.Count; j = i++) {
+        const double xi = p.X[static_cast<std::size_t>(i)], yi = p.Y[static_cast<std::size_t>(i)];
+        const double xj = p.X[static_cast<std::size_t>(j)], yj = p.Y[static_cast<std::size_t>(j)];
+        if (DistanceToEdge(x, y, xj, yj, xi, yi) < kClearOfEdges) return false;
+        if (std::hypot(xi - x, yi - y) > rayLength / 2) return false;
+        if ((yi > y) != (yj > y) && x < xj + (xi - xj) * (y - yj) / (yi - yj)) inside = !inside;
+    }
+    return inside;
+}
+
+struct RayTurns {
+    std::array<double, 361> cos{}, sin{};
+    RayTurns() {
+        for (int j = 1; j <= 360; ++j) {
+            const double angle = kTurn * j / 360;
+            cos[static_cast<std::size_t>(j)] = std::cos(angle);
+            sin[static_cast<std::size_t>(j)] = std::sin(angle);
+        }
+    }
+};
+
+const RayTurns& Rays() {
+    static const RayTurns rays;
+    return rays;
 }
 
 }  // namespace
@@ -77,7 +120,13 @@ int LoadOutlineWork(const OutlineRecord& outline, WorkPolygon& polygon,
         polygon = p;
         const int m = p.Count;
         int a = m - 1, c = 1;
-        for (int t = 0; t <= m - 2; ++t) {
+        // The last three vertices make the last triangle whichever candidate is taken; their
+        // diagonals are edges, whose midpoints would need every ray cast.
+        if (m == 3) {
+            a = 0;
+            c = 2;
+        }
+        for (int t = 0; t <= m - 2 && m > 3; ++t) {
             const int tc = (t + 2) % m;
             if (!DiagonalClear(p, t, tc)) continue;
             const float mx = (p.X[static_cast<std::size_t>(t)] + p.X[static_cast<std::size_t>(tc)]) / 2;
@@ -116,15 +165,22 @@ int PointInWorkPolygon(const WorkPolygon& polygon, float x, float y, float rayLe
     if (n < 2) return 0;
     WorkPolygon p = polygon;
     p.Count = n;
-    for (int j = 1; j <= 360; ++j) {
-        const double angle = kTurn * j / 360;
-        const GeoSegment ray{x, y, static_cast<float>(x + rayLength * std::cos(angle)),
-                             static_cast<float>(y + rayLength * std::sin(angle))};
+    if (ClearlyInside(p, x, y, rayLength)) return 1;
+    // Below the hover mode any crossing edge will do, so each ray starts with the edge that
+    // stopped the one before; in the hover mode the first edge in order decides.
+    const bool anyEdge = testMode <= kNoVertexHitFrom;
+    const RayTurns& rays = Rays();
+    int start = 0;
+    for (std::size_t j = 1; j <= 360; ++j) {
+        const GeoSegment ray{x, y, static_cast<float>(x + rayLength * rays.cos[j]),
+                             static_cast<float>(y + rayLength * rays.sin[j])};
         bool crossed = false;
-        for (int i = 0; i < n && !crossed; ++i) {
+        for (int k = 0; k < n && !crossed; ++k) {
+            const int i = (start + k) % n;
             GeoPoint at{};
             if (!CrossSegments(ray, Edge(p, i), at)) continue;
             crossed = !(testMode > kNoVertexHitFrom && Near(at.x, at.y, x, y));
+            if (anyEdge) start = i;
             break;
         }
         if (!crossed) return 0;

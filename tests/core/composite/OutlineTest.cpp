@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -77,6 +78,29 @@ TEST(OutlineTest, TrianglesCoverTheOutlineExactly) {
     }
 }
 
+TEST(OutlineTest, EarsAreCutFromTheFirstVertexOn) {
+    // Each pass takes the first diagonal (a, a + 2) that crosses no other edge and whose midpoint
+    // is inside, and keeps a, c, c + 1, ...: the L gives a fan from (0, 0).
+    // Pass 1: (0,0)-(2,1) passes x = 1 at y = 0.5, below the edge (1,1)-(1,2); midpoint (1, 0.5).
+    // Pass 2 over (0,0) (2,1) (1,1) (1,2) (0,2): (0,0)-(1,1), midpoint (0.5, 0.5). Pass 3 over
+    // (0,0) (1,1) (1,2) (0,2): (0,0)-(1,2). Pass 4: the triangle left.
+    const Points want[] = {{{0, 0}, {2, 0}, {2, 1}},
+                           {{0, 0}, {2, 1}, {1, 1}},
+                           {{0, 0}, {1, 1}, {1, 2}},
+                           {{0, 0}, {1, 2}, {0, 2}}};
+    WorkPolygon last;
+    std::vector<WorkTriangle> tris;
+    ASSERT_EQ(LoadOutlineWork(OutlineOf(kL), last, tris), 4);
+    for (std::size_t t = 0; t < 4; ++t)
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(tris[t].X[k], want[t][k].first) << t << "," << k;
+            EXPECT_EQ(tris[t].Y[k], want[t][k].second) << t << "," << k;
+        }
+    EXPECT_EQ(last.Count, 3);
+    EXPECT_EQ(last.X[1], 1);
+    EXPECT_EQ(last.Y[1], 2);
+}
+
 TEST(OutlineTest, DeletedOrDegenerateOutlinesGiveNoTriangles) {
     WorkPolygon last;
     std::vector<WorkTriangle> tris(3);
@@ -109,6 +133,80 @@ TEST(OutlineTest, PointsInsideOutsideAndOnVertices) {
         EXPECT_EQ(PointInWorkPolygon(square, c.x, c.y, kOutlineRay, c.mode), c.inside) << c.x;
     EXPECT_EQ(PointInWorkPolygon(PolygonOf(kL), 1.5f, 1.5f, kOutlineRay), 0);
     EXPECT_EQ(PointInWorkPolygon(PolygonOf(kL), 0.5f, 1.5f, kOutlineRay), 1);
+}
+
+// The inside test as the rule states it: every one of the 360 rays crosses an edge, the first
+// crossing counting as none in the hover mode when it lies at the point.
+int EveryRayInside(const WorkPolygon& p, float x, float y, int32_t mode) {
+    if (mode < 9000)
+        for (int i = 0; i < p.Count; ++i)
+            if (std::fabs(p.X[i] - x) < 0.005f && std::fabs(p.Y[i] - y) < 0.005f) return 1;
+    if (p.Count < 2) return 0;
+    for (int j = 1; j <= 360; ++j) {
+        const double angle = 2 * 3.14159265358979323846 * j / 360;
+        const GeoSegment ray{x, y, static_cast<float>(x + kOutlineRay * std::cos(angle)),
+                             static_cast<float>(y + kOutlineRay * std::sin(angle))};
+        bool crossed = false;
+        for (int i = 0; i < p.Count; ++i) {
+            const int k = (i + 1) % p.Count;
+            GeoPoint at{};
+            if (!CrossSegments(ray, {p.X[i], p.Y[i], p.X[k], p.Y[k]}, at)) continue;
+            crossed = !(mode > 9000 && std::fabs(at.x - x) < 0.005f && std::fabs(at.y - y) < 0.005f);
+            break;
+        }
+        if (!crossed) return 0;
+    }
+    return 1;
+}
+
+Points RoundColumn(int sides, float radius) {
+    Points p;
+    for (int k = 0; k < sides; ++k) {
+        const double a = 2 * 3.14159265358979323846 * k / sides;
+        p.emplace_back(static_cast<float>(10 + radius * std::cos(a)),
+                       static_cast<float>(20 + radius * std::sin(a)));
+    }
+    return p;
+}
+
+TEST(OutlineTest, InsideTestAgreesWithEveryRayOnAndNearTheOutlines) {
+    // A comb whose pockets are closed on three sides, a long thin wall, a triangle, an L and a
+    // round column away from the origin.
+    const Points comb{{0, 0}, {3, 0}, {3, 2},    {2.5f, 2},    {2.5f, 0.5f}, {2, 0.5f},
+                      {2, 2}, {1, 2}, {1, 0.5f}, {0.5f, 0.5f}, {0.5f, 2},    {0, 2}};
+    const Points wall{{0, 0}, {5.4f, 0}, {5.4f, 0.15f}, {0, 0.15f}};
+    const Points triangle{{0, 0}, {1, 0}, {0.5f, 0.002f}};
+    const std::vector<Points> shapes{kSquare, kL, comb, wall, triangle, RoundColumn(12, 0.4f)};
+    int compared = 0;
+    for (const Points& shape : shapes) {
+        const WorkPolygon p = PolygonOf(shape);
+        float minX = 9999, maxX = -9999, minY = 9999, maxY = -9999;
+        for (auto [x, y] : shape) {
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+        std::vector<std::pair<float, float>> at;
+        for (int i = -2; i <= 22; ++i)
+            for (int j = -2; j <= 22; ++j)
+                at.emplace_back(minX + (maxX - minX) * i / 20, minY + (maxY - minY) * j / 20);
+        for (std::size_t k = 0; k < shape.size(); ++k) {  // on and just beside every edge
+            const auto [x1, y1] = shape[k];
+            const auto [x2, y2] = shape[(k + 1) % shape.size()];
+            for (float t : {0.0f, 0.25f, 0.5f}) {
+                const float x = x1 + (x2 - x1) * t, y = y1 + (y2 - y1) * t;
+                for (float d : {0.0f, 0.0005f, 0.002f, 0.008f, 0.02f})
+                    for (auto [dx, dy] : {std::pair{d, 0.0f}, {-d, 0.0f}, {0.0f, d}, {0.0f, -d}})
+                        at.emplace_back(x + dx, y + dy);
+            }
+        }
+        for (auto [x, y] : at)
+            for (int32_t mode : {0, 9000, kOutlineHoverTest}) {
+                ASSERT_EQ(PointInWorkPolygon(p, x, y, kOutlineRay, mode), EveryRayInside(p, x, y, mode))
+                    << x << "," << y << " mode " << mode;
+                ++compared;
+            }
+    }
+    EXPECT_GT(compared, 10000);
 }
 
 TEST(OutlineTest, SegmentDirections) {
