@@ -1,0 +1,305 @@
+#include "core/composite/ComplexMain.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/base/FileErrorText.h"
+#include "core/base/Files.h"
+#include "core/composite/ComplexList.h"
+#include "core/shiyo/ShiyoFiles.h"
+#include "core/state/ProjectState.h"
+
+namespace tesk {
+
+namespace {
+
+int Floors() { return std::clamp(Building().FloorCount, 0, kMaxFloors); }
+
+// "0(*).リストと同じ", then n + "." + name for the names up to the first empty one, 100 at most.
+template <class Names>
+std::vector<std::string> KindItems(const Names& names) {
+    std::vector<std::string> items{kSameAsListKind};
+    for (std::size_t n = 1; n <= 100 && n <= names.size() && !names[n - 1].empty(); ++n)
+        items.push_back(std::to_string(n) + "." + names[n - 1]);
+    return items;
+}
+
+// Runs a save, showing the message of a file that could not be written.
+template <class Save>
+bool Saved(Save save) {
+    try {
+        save();
+        return true;
+    } catch (const FileError& e) {
+        ShowFileError(e);
+        return false;
+    }
+}
+
+}  // namespace
+
+ComplexMain::ComplexMain(ComplexHost& host, std::filesystem::path workDir, std::filesystem::path progDir)
+    : host_(host), progDir_(std::move(progDir)), store_(std::move(workDir)) {}
+
+void ComplexMain::FormShow() {
+    ComplexWindowState& s = state_;
+    ProjectState& app = AppState();
+    s.TableLengthEdited = false;
+    RestoreSpecChange();
+    app.CurrentFloor = 1;
+    s.DataTableOpen = false;
+
+    for (int32_t kind = kComplexFootings; kind <= kComplexOpeningTypes; ++kind) store_.LoadMemberList(kind);
+    store_.SavedTategCount = 0;
+    store_.LoadFixSizes();
+    store_.LoadGridPoints();
+    store_.LoadAxes();
+    store_.LoadSpans();
+    store_.LoadObjects();
+    store_.LoadVertices();
+
+    s.ComplexMode = kModeIdle;
+    s.SectionShown = false;
+    s.SidePanelShown = false;
+    s.SectionAreaShown = false;
+    s.PlanHighlightOn = s.SectionHighlightOn = false;
+    s.HoveredObject = s.HoveredSectionPart = kNoObject;
+    s.SnapIndex = 1;
+
+    // A copy of another size is no project's type list: the previous copy stays.
+    if (auto bytes = ReadIfPresent(store_.WorkDir(), kShiyoTypeFile);
+        bytes && bytes->size() == ShiyoTypeRecord::Size)
+        shiyoTypeCopy_ = RecordFromImage<ShiyoTypeRecord>(*bytes);
+    FillKindLists();
+
+    app.CurrentFloor = 1;
+    store_.LoadComplexData();
+    Saved([&] { LoadCompositeRules(rules_, store_.WorkDir(), progDir_); });
+    FillSlitTypeItems(0);
+
+    s.PlanZoom = 1.0f;
+    s.PlanScrollX = s.PlanScrollY = 0;
+    s.PlanZoomed = false;
+    host_.MeasurePlanBox(s.PlanBoxWidth, s.PlanBoxHeight);
+    s.SnapDivisions = 100;
+    app.LastPlanFloor = 1;
+    FillFloorItems();
+    HideThickeningCopy();
+    PopupAsAtShow();
+}
+
+void ComplexMain::ComboBox1Change(int32_t index) {
+    ComplexWindowState& s = state_;
+    const int floor = Floors() - index;
+    if (floor < 1 || floor > Floors()) return;
+    HideThickeningCopy();
+    s.DataTableOpen = false;
+    if (!SaveComplexData()) {
+        s.FloorIndex = Floors() - AppState().CurrentFloor;
+        return;
+    }
+    AppState().CurrentFloor = floor;
+    s.FloorIndex = index;
+    store_.LoadGridPoints();
+    store_.LoadAxes();
+    store_.LoadSpans();
+    store_.LoadMashicon();
+    s.ComplexMode = kModeIdle;
+    s.ModeButtonsLocked = true;
+    ToggleModeButtons(*this);
+    HideSidePanel(s);
+    HideSectionView();
+    s.ThickeningOverlay = false;
+    s.OpeningGhost = 0;
+    ClearAllMarks(store_);
+    ResetSelection(s);
+    host_.RepaintPlan();
+    host_.RepaintSection();
+    PopupAsAtShow();
+}
+
+void ComplexMain::Button1Click() {
+    ComplexWindowState& s = state_;
+    ScrollTableHome();
+    ResetSelection(s);
+    ToggleModeButtons(*this);
+    s.ComplexMode = kModeThickening;
+    s.ComplexSubMode = 0;
+    s.BandDrawn = false;
+    s.SidePage = 1;
+    ShowModePanels(*this);
+    s.ThickeningOverlay = true;
+    host_.RepaintPlan();
+    s.ThickeningCopyShown = true;
+    s.ThickeningCopyText = kThickeningCopyText;
+}
+
+void ComplexMain::Button9Click() {
+    ComplexWindowState& s = state_;
+    ScrollTableHome();
+    s.FreeOpeningW = s.FreeOpeningH = 9999;
+    ToggleModeButtons(*this);
+    s.ComplexMode = kModeOpenings;
+    s.ComplexSubMode = 0;
+    s.BandDrawn = false;
+    ShowModePanels(*this);
+    s.FreeOpeningEntryShown = false;
+}
+
+void ComplexMain::Button2Click() {
+    ComplexWindowState& s = state_;
+    ScrollTableHome();
+    ToggleModeButtons(*this);
+    s.ComplexMode = kModeSlits;
+    s.ComplexSubMode = 0;
+    s.BandDrawn = false;
+    ClearAllMarks(store_);
+    ShowModePanels(*this);
+}
+
+void ComplexMain::Button11Click() {
+    ComplexWindowState& s = state_;
+    ToggleModeButtons(*this);
+    s.ComplexMode = kModeAuxiliary;
+    s.ComplexSubMode = 0;
+    s.BandDrawn = false;
+    static constexpr std::array<int32_t, 6> kTargets = {-1, 2, 3,
+                                                        0,  5, 4};  // 交点 梁 スラブ 基準線 壁 耐圧版
+    if (s.RadioGroup7Index >= 0 && s.RadioGroup7Index < 6)
+        s.AuxTargetKind = kTargets[static_cast<std::size_t>(s.RadioGroup7Index)];
+    ShowModePanels(*this);
+}
+
+void ComplexMain::Button5Click() {
+    ComplexWindowState& s = state_;
+    ToggleModeButtons(*this);
+    s.ComplexMode = kModeFormwork;
+    s.ComplexSubMode = 0;
+    ShowModePanels(*this);
+}
+
+void ComplexMain::Button22Click() {
+    ComplexWindowState& s = state_;
+    s.ThicknessPanelWide = true;
+    ToggleModeButtons(*this);
+    s.ComplexMode = kModePointMove;
+    s.ComplexSubMode = 0;
+    ShowModePanels(*this);
+    s.MoveTextX.clear();
+    s.MoveTextY.clear();
+    s.MoveRangeSet = false;
+}
+
+void ComplexMain::Button3Click() {
+    ComplexWindowState& s = state_;
+    HideThickeningCopy();
+    if (s.ComplexMode >= kModeThickening && s.ComplexMode <= kModeSlits) s.DataTableOpen = false;
+    ToggleModeButtons(*this);
+    ResetModeView();
+    RestoreSpecChange();
+    s.MoveRangeSet = false;
+}
+
+void ComplexMain::ResetModeView() {
+    ComplexWindowState& s = state_;
+    s.ComplexMode = kModeIdle;
+    s.ComplexSubMode = 0;
+    s.PlanHighlightOn = false;
+    HideSidePanel(s);
+    HideSectionView();
+    s.ThickeningOverlay = false;
+    ClearAllMarks(store_);
+    host_.RepaintPlan();
+    s.OpeningGhost = 0;
+    PopupAsAtShow();
+}
+
+void ComplexMain::Button4Click() {
+    ComplexWindowState& s = state_;
+    s.BandDrawn = false;
+    host_.RepaintPlan();
+    RestoreSpecChange();
+    if (s.ComplexMode < kModeThickening || s.ComplexMode > kModeSlits) return;
+    if (s.DataTableOpen) {
+        s.DataTableOpen = false;
+        return;
+    }
+    s.DataTableOpen = true;
+    s.ScopeIndex = 0;
+    FillModeTable(*this);
+}
+
+void ComplexMain::Button10Click() {
+    HideSectionView();
+    host_.RunRulesDialog(rules_);
+    FillSlitTypeItems(state_.SlitTypeIndex);
+}
+
+bool ComplexMain::FormClose() {
+    AppState().LastPlanFloor = AppState().CurrentFloor;
+    return Saved([&] {
+        store_.SaveComplexData();
+        store_.SaveFixSizes();
+        store_.SaveObjects();
+    });
+}
+
+bool ComplexMain::SaveComplexData() {
+    return Saved([&] { store_.SaveComplexData(); });
+}
+
+void ComplexMain::HideSectionView() {
+    ComplexWindowState& s = state_;
+    s.SectionAreaShown = false;
+    s.SectionShown = false;
+    host_.MeasurePlanBox(s.PlanBoxWidth, s.PlanBoxHeight);
+    s.PlanZoom = 1.0f;
+}
+
+void ComplexMain::PopupAsAtShow() {
+    auto& p = state_.PopupEnabled;
+    const auto set = [&](ComplexPopup e, bool on) { p[static_cast<std::size_t>(e)] = on; };
+    set(ComplexPopup::MemberNames, true);
+    set(ComplexPopup::HeightLabels, true);
+    set(ComplexPopup::SectionFloor, true);
+    set(ComplexPopup::SectionAll, true);
+    set(ComplexPopup::SameLine, false);
+    set(ComplexPopup::Group, false);
+    set(ComplexPopup::Ungroup, false);
+}
+
+void ComplexMain::FillFloorItems() {
+    ComplexWindowState& s = state_;
+    s.FloorItems.clear();
+    for (int f = Floors(); f >= 1; --f)
+        s.FloorItems.push_back(Building().FloorNames[static_cast<std::size_t>(f)]);
+    s.FloorIndex = Floors() - AppState().CurrentFloor;
+}
+
+void ComplexMain::FillKindLists() {
+    state_.FormworkKindItems = KindItems(Defaults().MxRangeData.KataNames);
+    state_.ConcreteKindItems = KindItems(shiyoTypeCopy_.ConcreteNames);
+}
+
+void ComplexMain::FillSlitTypeItems(int32_t keep) {
+    ComplexWindowState& s = state_;
+    s.SlitTypeItems.clear();
+    for (const SlitTypeName& t : rules_.SlitTypes) s.SlitTypeItems.push_back(t.Name.Text());
+    const auto count = static_cast<int32_t>(s.SlitTypeItems.size());
+    s.SlitTypeIndex = count == 0 ? -1 : keep >= 0 && keep < count ? keep : 0;
+}
+
+void ComplexMain::ScrollTableHome() { state_.TableTopRow = state_.TableLeftColumn = 1; }
+
+void ComplexMain::RestoreSpecChange() {
+    state_.SpecChangeActive = false;
+    state_.SpecChangeCaption = kSpecChangeCaption;
+    state_.SpecCommitShown = false;
+}
+
+void ComplexMain::HideThickeningCopy() {
+    state_.ThickeningCopyShown = false;
+    state_.ThickeningCopyText = kThickeningCopyText;
+}
+
+}  // namespace tesk
