@@ -5,7 +5,12 @@
 
 #include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
+#include "core/base/Messages.h"
+#include "core/base/RecordStream.h"
+#include "core/calc/CalcRecords.h"
+#include "core/calc/CompositeCalcLoad.h"
 #include "core/composite/ComplexList.h"
+#include "core/plan/FszFiles.h"
 #include "core/shiyo/ShiyoFiles.h"
 #include "core/state/ProjectState.h"
 
@@ -118,7 +123,9 @@ void ComplexMain::ComboBox1Change(int32_t index) {
     PopupAsAtShow();
 }
 
-void ComplexMain::Button1Click() {
+void ComplexMain::Button1Click() { EnterThickeningMode(); }
+
+void ComplexMain::EnterThickeningMode() {
     ComplexWindowState& s = state_;
     ScrollTableHome();
     ResetSelection(s);
@@ -132,6 +139,70 @@ void ComplexMain::Button1Click() {
     host_.RepaintPlan();
     s.ThickeningCopyShown = true;
     s.ThickeningCopyText = kThickeningCopyText;
+}
+
+void ComplexMain::ComboBox5Click(int32_t index) {
+    const int source = Floors() - index;
+    const int current = AppState().CurrentFloor;
+    HideThickeningCopy();
+    state_.ThickeningCopyShown = state_.ComplexMode == kModeThickening;
+    if (source < 1 || source > Floors() || current < 1 || current > Floors()) return;
+    const auto& names = Building().FloorNames;
+    const std::string& sourceName = names[static_cast<std::size_t>(source)];
+    const std::string& currentName = names[static_cast<std::size_t>(current)];
+    if (Messages().Confirm(sourceName + "　から " + currentName + kThickeningCopyQuestion) != MsgResult::Yes)
+        return;
+    if (!store_.MashiconList.empty() &&
+        Messages().Ask(currentName + kThickeningOverwriteQuestion, MsgButtons::YesNo) != MsgResult::Yes)
+        return;
+
+    const FolderListing work(store_.WorkDir());
+    const auto sourceLocBytes = ReadIfPresent(work, ComplexObjectLocFileName(source));
+    const auto currentLocBytes = ReadIfPresent(work, ComplexObjectLocFileName(current));
+    if (!sourceLocBytes || !currentLocBytes) {
+        Messages().Notice(kThickeningCopyNoLocationsMessage);
+        return;
+    }
+    std::vector<ComplexObjectLocRecord> sourceLocs, currentLocs;
+    std::vector<MashiconRecord> copied;
+    try {
+        sourceLocs = ReadCountedRecords<ComplexObjectLocRecord>(*sourceLocBytes);
+        currentLocs = ReadCountedRecords<ComplexObjectLocRecord>(*currentLocBytes);
+        if (auto bytes = ReadIfPresent(work, MashiconFileName(source)))
+            copied = ReadCountedRecords<MashiconRecord>(*bytes);
+    } catch (const RecordError&) {
+        Messages().Error(kFszBrokenMessage);
+        return;
+    }
+
+    store_.ObjectLocList = currentLocs;
+    constexpr int32_t kRelinked = 20000;
+    for (std::size_t i = 0; i < currentLocs.size(); ++i) {
+        const ComplexObjectLocRecord& c = currentLocs[i];
+        const auto match = std::ranges::find_if(sourceLocs, [&](const ComplexObjectLocRecord& l) {
+            return l.Kind == c.Kind && l.X1 == c.X1 && l.Y1 == c.Y1 && l.X2 == c.X2 && l.Y2 == c.Y2;
+        });
+        if (match == sourceLocs.end()) continue;
+        const auto j = static_cast<int32_t>(match - sourceLocs.begin());
+        for (MashiconRecord& m : copied)
+            if (m.ObjectIndex == j) m.ObjectIndex = static_cast<int32_t>(i) - kRelinked;
+    }
+    const auto& objects = store_.ObjectLists[static_cast<std::size_t>(current)];
+    std::vector<MashiconRecord> kept;
+    for (MashiconRecord& m : copied) {
+        const int32_t beam = m.ObjectIndex + kRelinked;
+        if (m.ObjectIndex >= 0 || beam < 0 || static_cast<std::size_t>(beam) >= objects.size()) continue;
+        m.ObjectIndex = beam;
+        const ObjectPlace& place = objects[static_cast<std::size_t>(beam)].Place;
+        m.Street = place.PointOrLine;
+        m.FirstSegment = place.FirstSpan;
+        m.SegmentCount = place.SpanCount;
+        kept.push_back(m);
+    }
+    if (const std::size_t dropped = copied.size() - kept.size(); dropped > 0)
+        Messages().Notice(std::to_string(dropped) + kThickeningsNotCopiedMessage);
+    store_.MashiconList = std::move(kept);
+    EnterThickeningMode();
 }
 
 void ComplexMain::Button9Click() {

@@ -22,6 +22,14 @@ inline constexpr const char* kThickeningCopyText = "梁増打階コピー";
 inline constexpr const char* kSpecChangeCaption = "仕様変更";
 inline constexpr const char* kSameAsListKind = "0(*).リストと同じ";
 inline constexpr int32_t kNoObject = 9999;
+inline constexpr const char* kThickeningCopyQuestion = "　へ梁増打ﾃﾞｰﾀをコピーしてもよろしいですか？";
+inline constexpr const char* kThickeningOverwriteQuestion =
+    "(現階）に梁増打ﾃﾞｰﾀが存在しますが、上書きしてもよろしいですか？";
+inline constexpr const char* kThickeningsNotCopiedMessage = "個の梁打ち増しがコピーされませんでした";
+// The copy matches beams by their plan positions: without them it would keep the source floor's
+// beam numbers, which on this floor are other beams.
+inline constexpr const char* kThickeningCopyNoLocationsMessage =
+    "梁の位置データがないため、梁増打ﾃﾞｰﾀをコピーできません。\r\n伏図で複合部材用データを作成してください。";
 
 enum ComplexModeCode : int32_t {
     kModeIdle = 0,
@@ -154,6 +162,11 @@ class ComplexMain {
     void Button11Click();
     void Button5Click();
     void Button22Click();
+    // 梁増打階コピー: the thickenings of the floor of ComboBox5's line `index` (top floor first)
+    // replace the current floor's, each tied to the beam at the same plan position; those
+    // without such a beam are left out and counted. Without the location files of both floors
+    // nothing changes.
+    void ComboBox5Click(int32_t index);
     // 処理終了.
     void Button3Click();
     // ﾃﾞｰﾀ表示.
@@ -174,6 +187,7 @@ class ComplexMain {
     bool SaveComplexData();
 
   private:
+    void EnterThickeningMode();
     void FillFloorItems();
     void FillKindLists();
     void FillSlitTypeItems(int32_t keep);

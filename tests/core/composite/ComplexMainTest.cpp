@@ -272,3 +272,76 @@ TEST(ComplexListTest, FindFixSizeIndexTellsAMissingNameFromTheFirstEntry) {
 
 }  // namespace
 }  // namespace tesk
+
+namespace tesk {
+namespace {
+
+ComplexObjectLocRecord Location(int32_t kind, float x1, float y1, float x2, float y2) {
+    ComplexObjectLocRecord l;
+    l.Kind = kind;
+    l.X1 = x1;
+    l.Y1 = y1;
+    l.X2 = x2;
+    l.Y2 = y2;
+    return l;
+}
+
+struct FloorCopyProject : test::ComplexProject {
+    FloorCopyProject() {
+        // 基礎 holds thickenings of G1 (beam 0) and G2 (beam 1); 1F's only beam lies where G2 does.
+        work.Write(MashiconFileName(1),
+                   CountedRecordsImage(std::vector{test::Thickening(0, "G1"), test::Thickening(1, "G2")}));
+        work.Write(ComplexObjectFileName(2), CountedRecordsImage(std::vector{test::ComplexBeam("G3", 4, 2)}));
+    }
+    void WriteLocations() {
+        work.Write(ComplexObjectLocFileName(1),
+                   CountedRecordsImage(std::vector{Location(2, 0, 0, 6, 0), Location(2, 0, 0, 0, 5)}));
+        // File names are matched without regard to case.
+        work.Write("complexploc2.tes", CountedRecordsImage(std::vector{Location(2, 0, 0, 0, 5)}));
+    }
+};
+
+TEST(ComplexMainTest, TheFloorCopyWithoutLocationFilesChangesNothing) {
+    FloorCopyProject p;
+    ComplexMain& w = p.Open();
+    w.ComboBox1Change(0);  // 1F
+    w.Button1Click();
+    p.messages.Answer({MsgResult::Yes, MsgResult::Yes});
+    w.ComboBox5Click(1);  // from 基礎
+    ASSERT_EQ(w.Store().MashiconList.size(), 1u);
+    EXPECT_EQ(w.Store().MashiconList[0].Name.text, "G3");
+    ASSERT_FALSE(p.messages.shown.empty());
+    EXPECT_EQ(p.messages.shown.back().text, kThickeningCopyNoLocationsMessage);
+    EXPECT_EQ(w.State().ThickeningCopyText, "梁増打階コピー");
+}
+
+TEST(ComplexMainTest, TheFloorCopyTiesEachThickeningToTheBeamAtItsPlace) {
+    FloorCopyProject p;
+    p.WriteLocations();
+    ComplexMain& w = p.Open();
+    w.ComboBox1Change(0);
+    w.Button1Click();
+    p.messages.Answer({MsgResult::Yes, MsgResult::Yes});
+    w.ComboBox5Click(1);
+    ASSERT_GE(p.messages.shown.size(), 3u);
+    EXPECT_EQ(p.messages.shown[0].text, "基礎　から 1F　へ梁増打ﾃﾞｰﾀをコピーしてもよろしいですか？");
+    EXPECT_EQ(p.messages.shown[1].text, "1F(現階）に梁増打ﾃﾞｰﾀが存在しますが、上書きしてもよろしいですか？");
+    EXPECT_EQ(p.messages.shown[2].text, "1個の梁打ち増しがコピーされませんでした");  // G1 has no beam here
+    const auto& list = w.Store().MashiconList;
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].Name.text, "G2");
+    EXPECT_EQ(list[0].ObjectIndex, 0);
+    EXPECT_EQ(list[0].Street, 4);  // G3's line and span
+    EXPECT_EQ(list[0].FirstSegment, 2);
+    EXPECT_EQ(w.State().ComplexMode, kModeThickening);
+    EXPECT_FALSE(w.State().ModeButtonsLocked);  // the entry ran once more
+
+    // A No to the first question changes nothing.
+    p.messages.Answer({MsgResult::No});
+    w.Store().MashiconList.clear();
+    w.ComboBox5Click(1);
+    EXPECT_TRUE(w.Store().MashiconList.empty());
+}
+
+}  // namespace
+}  // namespace tesk
