@@ -25,6 +25,7 @@
 #include "gui/app/Version.h"
 #include "gui/base/QtConvert.h"
 #include "gui/calc/CalcMenu1.h"
+#include "gui/composite/ComplexMain1.h"
 #include "gui/grid/GridLine1.h"
 #include "gui/lists/EasyTategu1.h"
 #include "gui/lists/LstMenu1.h"
@@ -32,11 +33,8 @@
 #include "gui/plan/FszMain1.h"
 #include "gui/project/HeadData1.h"
 #include "gui/project/MxRange1.h"
-<<<<<<< HEAD
 #include "gui/project/TougouNew.h"
-=======
 #include "gui/reports/Tesk_allPrint.h"
->>>>>>> h49
 #include "gui/results/AvailableData.h"
 #include "gui/results/CalcMemo1.h"
 #include "gui/results/LossRateForm1.h"
@@ -209,6 +207,9 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
             return;
         case WorkButton::Button2:
             RunPlanButton(*this);
+            return;
+        case WorkButton::Button11:
+            if (CheckWorkButton(b)) Tcomplex::Execute(this);
             return;
         case WorkButton::Button5:
         case WorkButton::Button6:
