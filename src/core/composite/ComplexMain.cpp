@@ -261,12 +261,78 @@ void ComplexMain::Button22Click() {
     s.MoveRangeSet = false;
 }
 
+void ComplexMain::Button15Click() {
+    static constexpr const char* kWords[] = {"", "梁打増し", "壁開口", "構造スリット"};
+    const int mode = state_.ComplexMode;
+    const int floor = AppState().CurrentFloor;
+    if (floor < 1 || floor > Floors()) return;
+    const auto fl = static_cast<std::size_t>(floor);
+    const char* word = mode >= kModeThickening && mode <= kModeSlits ? kWords[mode] : "";
+    if (Messages().Ask(Building().FloorNames[fl] + "の" + word + kFloorDeleteQuestion, MsgButtons::YesNo) !=
+        MsgResult::Yes)
+        return;
+    if (mode == kModeThickening) {
+        store_.MashiconList.clear();
+        store_.WorkMashicon = MashiconRecord{};
+    } else if (mode == kModeOpenings) {
+        if (Messages().Ask(kPlanOpeningsDeleteQuestion, MsgButtons::YesNo) == MsgResult::Yes)
+            store_.FixLists[fl].clear();
+    } else if (mode == kModeSlits) {
+        store_.SlitLists[fl].clear();
+    }
+    FillModeTable(*this);
+    host_.RepaintSection();
+}
+
+void ComplexMain::Button16Click() {
+    static constexpr const char* kWords[] = {"", "梁の打増し", "壁の開口", "壁の構造スリット"};
+    const int mode = state_.ComplexMode;
+    if (mode < kModeThickening || mode > kModeSlits) return;
+    if (Messages().Ask(std::string("選択されている") + kWords[mode] + kMemberDeleteQuestion,
+                       MsgButtons::YesNo) != MsgResult::Yes)
+        return;
+    const int32_t member = state_.RepresentativeBeam;
+    const int floor = mode == kModeSlits ? state_.SectionFloor : AppState().CurrentFloor;
+    if (mode == kModeThickening)
+        std::erase_if(store_.MashiconList, [&](const MashiconRecord& m) { return m.ObjectIndex == member; });
+    else if (floor >= 1 && floor <= Floors()) {
+        const auto fl = static_cast<std::size_t>(floor);
+        if (mode == kModeOpenings)
+            std::erase_if(store_.FixLists[fl], [&](const FixRecord& f) { return f.WallObject == member; });
+        else
+            std::erase_if(store_.SlitLists[fl], [&](const SlitRecord& r) { return r.WallObject == member; });
+    }
+    FillModeTable(*this);
+    host_.RepaintSection();
+}
+
+void ComplexMain::Button18Click() {
+    if (Messages().Ask(kAllDeleteQuestion, MsgButtons::YesNo) != MsgResult::Yes) return;
+    // The emptied thickening files first: when they cannot be written nothing is deleted.
+    const bool written = Saved([&] {
+        AtomicFileSet set;
+        for (int f = 1; f <= Floors(); ++f)
+            set.Add(store_.WorkDir() / MashiconFileName(f),
+                    CountedRecordsImage(std::vector<MashiconRecord>{}));
+        set.Commit();
+    });
+    if (!written) return;
+    store_.MashiconList.clear();
+    for (int f = 1; f <= Floors(); ++f) store_.SlitLists[static_cast<std::size_t>(f)].clear();
+    for (int32_t kind = kComplexFootings; kind <= kComplexOpeningTypes; ++kind) store_.LoadMemberList(kind);
+    state_.ModeButtonsLocked = true;
+    ToggleModeButtons(*this);
+    ResetModeView();
+    SaveComplexData();
+}
+
 void ComplexMain::Button3Click() {
     ComplexWindowState& s = state_;
     HideThickeningCopy();
     if (s.ComplexMode >= kModeThickening && s.ComplexMode <= kModeSlits) s.DataTableOpen = false;
     ToggleModeButtons(*this);
     ResetModeView();
+    PopupAsAtShow();
     RestoreSpecChange();
     s.MoveRangeSet = false;
 }
@@ -282,7 +348,6 @@ void ComplexMain::ResetModeView() {
     ClearAllMarks(store_);
     host_.RepaintPlan();
     s.OpeningGhost = 0;
-    PopupAsAtShow();
 }
 
 void ComplexMain::Button4Click() {

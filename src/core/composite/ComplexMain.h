@@ -22,6 +22,12 @@ inline constexpr const char* kThickeningCopyText = "梁増打階コピー";
 inline constexpr const char* kSpecChangeCaption = "仕様変更";
 inline constexpr const char* kSameAsListKind = "0(*).リストと同じ";
 inline constexpr int32_t kNoObject = 9999;
+inline constexpr const char* kFloorDeleteQuestion = "のﾃﾞｰﾀを全部抹消してよろしいですか？";
+inline constexpr const char* kPlanOpeningsDeleteQuestion =
+    "伏図の開口部も抹消されますが、実行してよろしいですか？";
+inline constexpr const char* kMemberDeleteQuestion = "のﾃﾞｰﾀを抹消してよろしいですか？";
+inline constexpr const char* kAllDeleteQuestion =
+    "全階の複合部材のデータ（梁増打、構造スリット）を抹消します。実行してよろしいですか？";
 inline constexpr const char* kThickeningCopyQuestion = "　へ梁増打ﾃﾞｰﾀをコピーしてもよろしいですか？";
 inline constexpr const char* kThickeningOverwriteQuestion =
     "(現階）に梁増打ﾃﾞｰﾀが存在しますが、上書きしてもよろしいですか？";
@@ -167,6 +173,12 @@ class ComplexMain {
     // without such a beam are left out and counted. Without the location files of both floors
     // nothing changes.
     void ComboBox5Click(int32_t index);
+    // 階ﾃﾞｰﾀ抹消: the mode's records of the current floor, after the question.
+    void Button15Click();
+    // この梁（壁）のみﾃﾞｰﾀ抹消: the mode's records of the representative member.
+    void Button16Click();
+    // 全ﾃﾞｰﾀ抹消: the thickenings and slits of every floor (the openings stay), written at once.
+    void Button18Click();
     // 処理終了.
     void Button3Click();
     // ﾃﾞｰﾀ表示.

@@ -49,6 +49,9 @@ Tcomplex::Tcomplex(QWidget* parent)
     click(ui_->Button3, &ComplexMain::Button3Click);
     click(ui_->Button4, &ComplexMain::Button4Click);
     click(ui_->Button10, &ComplexMain::Button10Click);
+    click(ui_->Button15, &ComplexMain::Button15Click);
+    click(ui_->Button16, &ComplexMain::Button16Click);
+    click(ui_->Button18, &ComplexMain::Button18Click);
     connect(ui_->ComboBox1, &QComboBox::activated, this,
             [this](int index) { Run([this, index] { main_.ComboBox1Change(index); }); });
     connect(ui_->ComboBox5, &QComboBox::activated, this,
@@ -131,6 +134,7 @@ void Tcomplex::ShowTable() {
     ui_->Label24->setText(ToQString(s.TableFloor));
     ui_->Label4->setText(ToQString(s.TableCount));
     ui_->Label18->setText(ToQString(s.TableHint));
+    ui_->Button16->setText(ToQString(s.DeleteCaption));
     std::string memo;
     for (const std::string& line : s.TableMemo) memo += line + "\n";
     ui_->Memo2->setPlainText(ToQString(memo));

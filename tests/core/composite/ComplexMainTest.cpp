@@ -345,3 +345,76 @@ TEST(ComplexMainTest, TheFloorCopyTiesEachThickeningToTheBeamAtItsPlace) {
 
 }  // namespace
 }  // namespace tesk
+
+namespace tesk {
+namespace {
+
+std::vector<SlitRecord> SlitsOf(const test::ComplexProject& p, int floor) {
+    return ReadCountedRecords<SlitRecord>(p.work.Read(RegSlitFileName(floor)));
+}
+
+SlitRecord SlitOn(int32_t wall) {
+    SlitRecord r;
+    r.WallObject = wall;
+    return r;
+}
+
+TEST(ComplexMainTest, DeletingAllTakesTheThickeningsAndSlitsOfEveryFloorAndKeepsTheOpenings) {
+    test::ComplexProject p;
+    ComplexMain& w = p.Open();
+    w.Store().SlitLists[1] = {SlitOn(0)};
+    w.Store().SlitLists[2] = {SlitOn(0)};
+    w.Store().FixLists[2] = {FixRecord{}};
+    w.Button1Click();
+    p.messages.Answer({MsgResult::No});
+    w.Button18Click();
+    EXPECT_EQ(w.Store().MashiconList.size(), 1u);
+    EXPECT_EQ(ThickeningsOf(p, 2).size(), 1u);
+
+    p.messages.Answer({MsgResult::Yes});
+    w.Button18Click();
+    EXPECT_EQ(p.messages.shown.back().text, kAllDeleteQuestion);
+    for (int f = 1; f <= 2; ++f) {
+        EXPECT_TRUE(ThickeningsOf(p, f).empty()) << f;
+        EXPECT_TRUE(SlitsOf(p, f).empty()) << f;
+    }
+    EXPECT_EQ(ReadCountedRecords<FixRecord>(p.work.Read(FixAllFileName(2))).size(), 1u);
+    EXPECT_TRUE(w.Store().MashiconList.empty());
+    EXPECT_EQ(AppState().CurrentFloor, 1);
+    EXPECT_EQ(w.State().ComplexMode, kModeIdle);
+    EXPECT_FALSE(w.State().ModeButtonsLocked);
+}
+
+TEST(ComplexMainTest, FloorAndMemberDeletionsTakeOnlyTheirRecords) {
+    test::ComplexProject p;
+    ComplexMain& w = p.Open();
+    w.Store().FixLists[1] = {FixRecord{}, FixRecord{}};
+    w.Store().FixLists[1][0].WallObject = 1;
+    w.Button9Click();
+    w.State().RepresentativeBeam = 1;
+    p.messages.Answer({MsgResult::Yes});
+    w.Button16Click();
+    EXPECT_EQ(p.messages.shown.back().text, "選択されている壁の開口のﾃﾞｰﾀを抹消してよろしいですか？");
+    ASSERT_EQ(w.Store().FixLists[1].size(), 1u);
+    EXPECT_NE(w.Store().FixLists[1][0].WallObject, 1);
+
+    // The openings of the floor go only after the second question.
+    p.messages.Answer({MsgResult::Yes, MsgResult::No});
+    w.Button15Click();
+    EXPECT_EQ(p.messages.shown[p.messages.shown.size() - 2].text,
+              "基礎の壁開口のﾃﾞｰﾀを全部抹消してよろしいですか？");
+    EXPECT_EQ(w.Store().FixLists[1].size(), 1u);
+    p.messages.Answer({MsgResult::Yes, MsgResult::Yes});
+    w.Button15Click();
+    EXPECT_TRUE(w.Store().FixLists[1].empty());
+
+    w.Button3Click();
+    w.Button1Click();
+    p.messages.Answer({MsgResult::Yes});
+    w.Button15Click();
+    EXPECT_TRUE(w.Store().MashiconList.empty());
+    EXPECT_EQ(w.State().TableCount, "登録数 0");
+}
+
+}  // namespace
+}  // namespace tesk
