@@ -129,6 +129,7 @@ void Tcomplex::ShowTable() {
         for (int c = 0; c < kTableColumns; ++c)
             grid->setItem(static_cast<int>(r), c,
                           new QTableWidgetItem(ToQString(s.TableCells[r][static_cast<std::size_t>(c)])));
+    grid->resizeColumnsToContents();  // whole captions and cells
     grid->scrollToTop();
     ui_->Label26->setText(ToQString(s.TableTitle));
     ui_->Label24->setText(ToQString(s.TableFloor));
