@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/base/EntryCheck.h"
 #include "core/base/NumberFormat.h"
+#include "core/base/ShiftJis.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -147,6 +149,7 @@ void ShowModePanels(ComplexMain& w) {
             s.SidePanel = ComplexSidePanel::Thickening;
             s.ThicknessText1.clear();
             s.ThicknessText2.clear();
+            ShowSidePage(s);
             EnablePopups(s, {ComplexPopup::SectionFloor, ComplexPopup::SectionAll}, false);
             break;
         case kModeOpenings:
@@ -165,6 +168,7 @@ void ShowModePanels(ComplexMain& w) {
             s.RadioGroup1Index = 0;
             s.Panel11Caption = "パタン";
             s.SidePanel = ComplexSidePanel::Slits;
+            ShowSidePage(s);
             EnablePopups(s, kAllPlanPopups, false);
             break;
         case kModeAuxiliary:
@@ -308,6 +312,120 @@ std::string SpanPositionLabel(const std::vector<ComplexSpanRecord>& spans, int32
     if (startName.empty()) startName = kNoSpanLabel;
     if (endName.empty()) endName = kNoSpanLabel;
     return name + "[" + startName + "-" + endName + "]";
+}
+
+namespace {
+
+// A size text, "W" or "H" for the wall's own size (stored above 8000); a text that is no
+// number is shown as stored.
+std::string SizeText(const std::string& text, const char* placeholder) {
+    const auto v = ParseReal(text);
+    return v && (*v > 8000 || *v < -8000) ? placeholder : text;
+}
+
+std::string SlitLengthText(const SlitRecord& r) {
+    const std::string t = r.LengthText.Text();
+    if (t == "W") return "壁幅";
+    if (t == "H") return "壁高";
+    const auto v = ParseReal(t);
+    return v ? FloatToStrUp2(static_cast<float>(*v)) + "m" : t;
+}
+
+bool SlitListed(const SlitRecord& r) {
+    const auto v = ParseReal(r.LengthText.Text());
+    return !v || *v > 0.01 || *v < -0.01;
+}
+
+}  // namespace
+
+void FillFixtureList(ComplexMain& w) {
+    ComplexWindowState& s = w.State();
+    s.FixtureItems.clear();
+    for (const FixSizeRecord& f : w.Store().FixSizeList) {
+        const std::string width = SizeText(f.Sizes[0].Text(), "W");
+        const std::string height = SizeText(f.Sizes[1].Text(), "H");
+        std::string line = " " + f.TypeName.Text();
+        line += f.ShapeKind == 15 ? " ( R=" + width + ") " : " (" + width + "x" + height + ") ";
+        if (f.Shape.Text() != "1") line += "☆";
+        if (f.ShapeKind == 14) line += "ｱｰﾁ";
+        if (f.ShapeKind == 15) line += "円";
+        if (f.ShapeKind == 16) line += "三角";
+        s.FixtureItems.push_back(line);
+    }
+    s.FixtureIndex = s.FixtureItems.empty() ? -1 : 0;
+    s.OpeningGhost = 1;
+}
+
+void FillSlitList(ComplexMain& w) {
+    ComplexWindowState& s = w.State();
+    s.SlitItems.clear();
+    const int floor = AppState().CurrentFloor;
+    if (!ValidFloor(floor)) return;
+    const auto fl = static_cast<std::size_t>(floor);
+    for (const SlitRecord& r : w.Store().SlitLists[fl]) {
+        if (!SlitListed(r)) continue;
+        s.SlitItems.push_back(SpanPositionLabel(w.Store().SpanLists[fl], r.Line, r.FirstSpan) + " " +
+                              r.WallName.Text() + (r.Position % 2 != 0 ? " 横" : " 縦") + " " +
+                              SlitLengthText(r) + " " + SjisCut(r.TypeName.Text(), 4) + " P" +
+                              std::to_string(r.Pattern + 1));
+    }
+}
+
+std::vector<std::string> ModeHelpText(int32_t mode) {
+    if (mode == kModeThickening)
+        return {"★　梁打増モード　★",
+                "",
+                "１＞平面伏図で対象梁Click",
+                "",
+                "２＞断面左図で打増面の設定",
+                "＊打増面のラインが赤くなったら",
+                "　クリックし、厚の設定（ｍｍ）",
+                "　上下はＳＬ差、左右は実際の厚さ",
+                "",
+                "３＞断面右図で打増長の設定",
+                "",
+                "★打増終了は［ＯＫ］をClick"};
+    std::vector<std::string> steps;
+    if (mode == kModeOpenings)
+        steps = {"★　開口部設定モード　★",
+                 "１＞平面伏図で対象壁Click",
+                 "２＞右建具リストで建具選択",
+                 "３＞任意建具を作成したい場合は",
+                 "４＞任意建具の作成と設定にCheck",
+                 "５＞下の断面壁上で設置場所を選択",
+                 "６＞最適の位置でClickで決定",
+                 "７＞正確な位置決めは右ボタンClick",
+                 "８＞位置移動・削除は対象建具をClick",
+                 "★［Shift]+Clickで壁ｸﾞﾙｰﾌﾟ化",
+                 "★［Alt]+Clickで開口ｸﾞﾙｰﾌﾟ化",
+                 "★伏図で右ボタンをClickすれば、、、",
+                 "★削除・コピー等ができます"};
+    else if (mode == kModeSlits)
+        steps = {"★　スリット設定モード　★",           "１＞平面伏図で対象壁Click",
+                 "２＞下断面壁で水平・垂直を選択",     "３＞方向選択は壁の辺でClick",
+                 "４＞マウスを動かして設置位置調整",   "５＞決定したらマウスClick",
+                 "６＞正確な位置決めは右ボタンClick",  "７＞マウスを動かして設置位置調整",
+                 "★［Shift]+Clickで壁ｸﾞﾙｰﾌﾟ化",        "★［Alt]+Clickでｽﾘｯﾄｸﾞﾙｰﾌﾟ化",
+                 "★伏図で右ボタンをClickすれば、、、", "★削除・コピー等ができます"};
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (i > 0) lines.emplace_back();
+        lines.push_back(steps[i]);
+    }
+    return lines;
+}
+
+void ShowSidePage(ComplexWindowState& s) {
+    const int mode = s.ComplexMode;
+    s.SidePageShown = ComplexSidePageShown::None;
+    s.HelpLines.clear();
+    if (s.SidePage == 0 && mode >= kModeThickening && mode <= kModeSlits)
+        s.SidePageShown = ComplexSidePageShown::List;
+    if (s.SidePage == 1 && mode == kModeThickening) s.SidePageShown = ComplexSidePageShown::Check;
+    if (s.SidePage == 2) {
+        s.SidePageShown = ComplexSidePageShown::Help;
+        s.HelpLines = ModeHelpText(mode);
+    }
 }
 
 int32_t FindFixSizeIndex(const std::vector<FixSizeRecord>& sizes, std::string_view name) {

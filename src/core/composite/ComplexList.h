@@ -33,6 +33,15 @@ std::string SpanPositionLabel(const std::vector<ComplexSpanRecord>& spans, int32
 // The name of another named line meeting `node`; empty when there is none.
 std::string CrossingLineName(const std::vector<ComplexSpanRecord>& spans, int32_t line, int32_t node);
 
+// ListBox1 of the wall-opening mode: one line per opening size; item 0 chosen.
+void FillFixtureList(ComplexMain& w);
+// ListBox3 of the slit mode: the slits of the current floor, those of no length left out.
+void FillSlitList(ComplexMain& w);
+// The help page of the mode, line by line; empty for the modes without one.
+std::vector<std::string> ModeHelpText(int32_t mode);
+// The page of SidePage for the mode; the help page gets the mode's text.
+void ShowSidePage(ComplexWindowState& s);
+
 // The position of the first opening size named exactly `name`; -1 when there is none.
 int32_t FindFixSizeIndex(const std::vector<FixSizeRecord>& sizes, std::string_view name);
 

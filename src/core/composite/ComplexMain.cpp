@@ -214,6 +214,7 @@ void ComplexMain::Button9Click() {
     s.ComplexSubMode = 0;
     s.BandDrawn = false;
     ShowModePanels(*this);
+    FillFixtureList(*this);
     s.FreeOpeningEntryShown = false;
 }
 
@@ -226,6 +227,7 @@ void ComplexMain::Button2Click() {
     s.BandDrawn = false;
     ClearAllMarks(store_);
     ShowModePanels(*this);
+    FillSlitList(*this);
 }
 
 void ComplexMain::Button11Click() {
@@ -279,6 +281,7 @@ void ComplexMain::Button15Click() {
             store_.FixLists[fl].clear();
     } else if (mode == kModeSlits) {
         store_.SlitLists[fl].clear();
+        FillSlitList(*this);
     }
     FillModeTable(*this);
     host_.RepaintSection();

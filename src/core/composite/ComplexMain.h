@@ -61,6 +61,8 @@ enum class ComplexPopup {
 
 // The page panel aligned to the side panel's client area.
 enum class ComplexSidePanel { None, Thickening, Openings, Slits, PointMove };
+// The page shown in the side panel: the mode's list, the thickening check page or the help.
+enum class ComplexSidePageShown { None, List, Check, Help };
 
 inline constexpr int kTableColumns = 8;
 inline constexpr int kTableFirstRows = 100;
@@ -118,7 +120,11 @@ struct ComplexWindowState {
     int32_t RadioGroup7Index = 0;  // 作成対象
     int32_t ScopeIndex = 0;        // rgSlitGridMode
     bool FreeOpeningEntryShown = false;
-    bool ThicknessPanelWide = false;             // Panel16 in the point moves
+    bool ThicknessPanelWide = false;                   // Panel16 in the point moves
+    std::vector<std::string> FixtureItems, SlitItems;  // ListBox1, ListBox3
+    int32_t FixtureIndex = -1;
+    ComplexSidePageShown SidePageShown = ComplexSidePageShown::None;
+    std::vector<std::string> HelpLines;          // Memo1
     std::string ThicknessText1, ThicknessText2;  // edAtsu1, edAtsu2
     std::string MoveTextX, MoveTextY;            // Edit23ms, Edit22ms
 

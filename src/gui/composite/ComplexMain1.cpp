@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -21,6 +22,13 @@ void SetItems(QComboBox* box, const std::vector<std::string>& items, int index) 
     box->clear();
     for (const std::string& item : items) box->addItem(ToQString(item));
     box->setCurrentIndex(index);
+}
+
+void SetLines(QListWidget* list, const std::vector<std::string>& lines, int index) {
+    const QSignalBlocker block(list);
+    list->clear();
+    for (const std::string& line : lines) list->addItem(ToQString(line));
+    list->setCurrentRow(index);
 }
 
 }  // namespace
@@ -117,6 +125,10 @@ void Tcomplex::ShowState() {
     ui_->Panel17->setVisible(s.SidePanelShown);
     ui_->Panel11->setText(ToQString(s.Panel11Caption));
     ui_->Panel26->setText(ToQString(s.Panel26Caption));
+    SetLines(ui_->ListBox1, s.FixtureItems, s.FixtureIndex);
+    ui_->ListBox1->setVisible(s.SidePanel == ComplexSidePanel::Openings);
+    SetLines(ui_->ListBox3, s.SlitItems, -1);
+    ui_->ListBox3->setVisible(s.SidePanel == ComplexSidePanel::Slits);
     ui_->Panel56->setVisible(s.DataTableOpen);
     if (s.DataTableOpen) ShowTable();
 }

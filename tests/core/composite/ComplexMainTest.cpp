@@ -418,3 +418,83 @@ TEST(ComplexMainTest, FloorAndMemberDeletionsTakeOnlyTheirRecords) {
 
 }  // namespace
 }  // namespace tesk
+
+namespace tesk {
+namespace {
+
+FixSizeRecord Size(const char* type, int32_t kind, const char* shape, const char* w, const char* h) {
+    FixSizeRecord f;
+    f.TypeName.Set(type);
+    f.ShapeKind = kind;
+    f.Shape.Set(shape);
+    f.Sizes[0].Set(w);
+    f.Sizes[1].Set(h);
+    return f;
+}
+
+TEST(ComplexListTest, TheOpeningListShowsWallSizesAsWAndH) {
+    test::ComplexProject p;
+    ComplexMain& w = p.Open();
+    w.Store().FixSizeList = {Size("AW1", 1, "1", "8888", "2000"), Size("SD1", 15, "1", "8888", ""),
+                             Size("AD2", 14, "2", "900", "8888"), Size("Fx1", 1, "1", "12a", "600")};
+    w.Button9Click();
+    const ComplexWindowState& s = w.State();
+    EXPECT_EQ(s.FixtureItems, (std::vector<std::string>{" AW1 (Wx2000) ", " SD1 ( R=W) 円",
+                                                        " AD2 (900xH) ☆ｱｰﾁ", " Fx1 (12ax600) "}));
+    EXPECT_EQ(s.FixtureIndex, 0);
+    EXPECT_EQ(s.OpeningGhost, 1);
+}
+
+TEST(ComplexListTest, TheSlitListLeavesOutSlitsOfNoLength) {
+    test::ComplexProject p;
+    ComplexMain& w = p.Open();
+    const auto slit = [](const char* length, int32_t position) {
+        SlitRecord r;
+        r.WallName.Set("W18");
+        r.LengthText.Set(length);
+        r.Position = position;
+        r.TypeName.Set("完全スリット");
+        return r;
+    };
+    w.Store().SlitLists[1] = {slit("W", 0), slit("0", 1), slit("1.234", 3), slit("H", 2)};
+    w.Button2Click();
+    // The type name is cut to its first 4 bytes (two double-byte characters); 1.234 m to 2 decimals.
+    EXPECT_EQ(w.State().SlitItems,
+              (std::vector<std::string>{"X1[Y1-Y2] W18 縦 壁幅 完全 P1", "X1[Y1-Y2] W18 横 1.23m 完全 P1",
+                                        "X1[Y1-Y2] W18 縦 壁高 完全 P1"}));
+    // 階ﾃﾞｰﾀ抹消 empties the list too.
+    p.messages.Answer({MsgResult::Yes});
+    w.Button15Click();
+    EXPECT_TRUE(w.State().SlitItems.empty());
+}
+
+TEST(ComplexListTest, SidePagesByModeAndTheHelpTexts) {
+    ComplexWindowState s;
+    struct Case {
+        int32_t mode, page;
+        ComplexSidePageShown shown;
+        std::size_t helpLines;
+    } cases[] = {
+        {kModeThickening, 1, ComplexSidePageShown::Check, 0},
+        {kModeOpenings, 1, ComplexSidePageShown::None, 0},
+        {kModeOpenings, 0, ComplexSidePageShown::List, 0},
+        {kModeThickening, 2, ComplexSidePageShown::Help, 12},
+        {kModeOpenings, 2, ComplexSidePageShown::Help, 25},
+        {kModeSlits, 2, ComplexSidePageShown::Help, 23},
+        {kModePointMove, 2, ComplexSidePageShown::Help, 0},
+    };
+    for (const Case& c : cases) {
+        s.ComplexMode = c.mode;
+        s.SidePage = c.page;
+        ShowSidePage(s);
+        EXPECT_EQ(s.SidePageShown, c.shown) << c.mode << " " << c.page;
+        EXPECT_EQ(s.HelpLines.size(), c.helpLines) << c.mode << " " << c.page;
+    }
+    const std::vector<std::string> slits = ModeHelpText(kModeSlits);
+    EXPECT_EQ(slits[0], "★　スリット設定モード　★");
+    EXPECT_EQ(slits[1], "");
+    EXPECT_EQ(slits[22], "★削除・コピー等ができます");
+}
+
+}  // namespace
+}  // namespace tesk

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -82,6 +83,7 @@ TEST(ComplexWindowGui, OpensThroughTheMenuSwitchesFloorsAndSavesAsTheCore) {
         auto* form = qobject_cast<Tcomplex*>(QApplication::activeModalWidget());
         ASSERT_NE(form, nullptr) << p.messages.LastText();
         opened = true;
+        form->resize(1366, 740);  // the screen the window is maximized on
         ASSERT_TRUE(ShowActive(form));
         auto* floors = form->findChild<QComboBox*>("ComboBox1");
         ASSERT_NE(floors, nullptr);
@@ -105,6 +107,18 @@ TEST(ComplexWindowGui, OpensThroughTheMenuSwitchesFloorsAndSavesAsTheCore) {
         EXPECT_EQ(AppState().CurrentFloor, 1);
         EXPECT_FALSE(table->isVisible());
         EXPECT_TRUE(ButtonOf(form, "Button9")->isEnabled());
+
+        // 構造スリット lists the slits of the floor beside the plan.
+        form->Main().Store().SlitLists[1].resize(1);
+        form->Main().Store().SlitLists[1][0].LengthText.Set("W");
+        Click(form, "Button2");
+        auto* slits = form->findChild<QListWidget*>("ListBox3");
+        ASSERT_TRUE(slits->isVisible());
+        ASSERT_EQ(slits->count(), 1);
+        EXPECT_EQ(slits->item(0)->text(), QStringLiteral("X1[Y1-Y2]  縦 壁幅  P1"));
+        Click(form, "Button3");
+        EXPECT_FALSE(slits->isVisible());
+        form->Main().Store().SlitLists[1].clear();
         form->reject();
     });
     menu.Button(WorkButton::Button11)->click();
