@@ -88,10 +88,10 @@ TableRow OpeningRow(const ComplexStore& store, int floor, const FixRecord& f) {
             ObjectSpanLabel(store, floor, f.WallObject),
             f.Name.Text(),
             OpeningPositionText(f.Position),
-            CentreText(f.X),
-            CentreText(f.Y),
-            FloatToStr3(f.X2),
-            FloatToStr3(f.Y2)};
+            CentreText(f.CompositeA),
+            CentreText(f.CompositeB),
+            FloatToStr3(f.X),
+            FloatToStr3(f.Y)};
 }
 
 TableRow SlitRow(const ComplexStore& store, int floor, const SlitRecord& r) {
@@ -214,7 +214,7 @@ void HideSidePanel(ComplexWindowState& s) { s.SidePanelShown = false; }
 void ClearAllMarks(ComplexStore& store) {
     for (int f = 1; f <= Floors(); ++f) {
         const auto fl = static_cast<std::size_t>(f);
-        for (ComplexObjectRecord& o : store.ObjectLists[fl]) o.First = o.Place.Colour = 0;
+        for (ComplexObjectRecord& o : store.ObjectLists[fl]) o.Place.Colour = 0;
         for (ComplexGridPointRecord& p : store.GridPointLists[fl]) p.State = 0;
     }
 }

@@ -214,14 +214,16 @@ TEST(ComplexListTest, OpeningAndSlitTablesLeaveCellsOfMissingObjectsEmpty) {
     FixRecord fix;
     fix.Name.Set("AW1");
     fix.Position = 116;
-    fix.X = 9999;
-    fix.Y = 1.5f;
+    fix.CompositeA = 9999;  // not placed in the section yet
+    fix.CompositeB = 1.5f;
+    fix.X = 2.25f;
+    fix.X2 = 7;             // the plan's own second point is not shown
     fix.WallObject = 9999;  // not on a wall yet
     w.Store().FixLists[1] = {fix};
     w.Button9Click();
     w.Button4Click();
     const ComplexWindowState& s = w.State();
-    EXPECT_EQ(s.TableCells[1], (TableRow{"1", "", "AW1", "16", "*", "1.500", "0.000", "0.000"}));
+    EXPECT_EQ(s.TableCells[1], (TableRow{"1", "", "AW1", "16", "*", "1.500", "2.250", "0.000"}));
     w.Button3Click();
 
     SlitRecord slit;
