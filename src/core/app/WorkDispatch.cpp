@@ -142,4 +142,15 @@ void RebuildPlanData(PlanButtonHost& host, WorkButton button) {
     }
 }
 
+void SyncPlanFromComposite(PlanButtonHost& host) {
+    if (!InWork("Grid.tes")) return;
+    ProjectState& app = AppState();
+    app.ComplexBuildAll = 0;
+    app.ComplexBuildGrid = 1;
+    // The run is unseen: the plan opens next on the floor the composite window was left on.
+    const int32_t floor = app.LastPlanFloor;
+    host.RunPlanWindow(false);
+    app.LastPlanFloor = floor;
+}
+
 }  // namespace tesk

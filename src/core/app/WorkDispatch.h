@@ -57,4 +57,8 @@ void RunPlanButton(PlanButtonHost& host);
 // why and leaves PlanDataDirty set.
 void RebuildPlanData(PlanButtonHost& host, WorkButton button);
 
+// After the composite window (and a grid exists): the plan window's batch run takes its point
+// moves back into the plans and VEGrid.tes.
+void SyncPlanFromComposite(PlanButtonHost& host);
+
 }  // namespace tesk

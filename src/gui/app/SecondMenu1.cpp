@@ -25,6 +25,7 @@
 #include "gui/app/Version.h"
 #include "gui/base/QtConvert.h"
 #include "gui/calc/CalcMenu1.h"
+#include "gui/composite/ComplexMain1.h"
 #include "gui/grid/GridLine1.h"
 #include "gui/lists/EasyTategu1.h"
 #include "gui/lists/LstMenu1.h"
@@ -212,8 +213,11 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
             RunPlanButton(*this);
             return;
         case WorkButton::Button11:
-            // The composite window arrives with its own work; its input is made here already.
-            if (CheckWorkButton(b)) RebuildPlanData(*this, b);
+            if (CheckWorkButton(b)) {
+                RebuildPlanData(*this, b);
+                Tcomplex::Execute(this);
+                SyncPlanFromComposite(*this);
+            }
             return;
         case WorkButton::Button5:
         case WorkButton::Button6:

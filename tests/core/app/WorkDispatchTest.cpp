@@ -199,6 +199,20 @@ TEST_F(WorkDispatchTest, PlanButtonExportsFirstWhenTheLocationsAreMissing) {
     EXPECT_EQ(msgs.Texts(), std::vector<std::string>{kGrid});
 }
 
+// After the composite window the plan takes its point moves back, when there is a grid.
+TEST_F(WorkDispatchTest, TheCompositeWindowsMovesGoBackIntoThePlan) {
+    AppState().WorkDir = work.Path();
+    AppState().ComplexBuildAll = 1;
+    AppState().ComplexBuildGrid = 0;
+    RecordingPlanHost none;
+    SyncPlanFromComposite(none);
+    EXPECT_TRUE(none.calls.empty());  // no grid: nothing to take back
+    work.Write("Grid.tes", "x");
+    RecordingPlanHost host;
+    SyncPlanFromComposite(host);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"batch 01"});
+}
+
 // The calculation and the composite window find the plan's derived data made again when the
 // plan changed since they were last made; the buttons say so while it runs.
 TEST_F(WorkDispatchTest, PlanDataAreRebuiltBeforeTheCalculationAndTheCompositeWindow) {

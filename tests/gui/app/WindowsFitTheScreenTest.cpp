@@ -28,6 +28,7 @@
 #include "gui/app/Tesk_Color.h"
 #include "gui/app/Version.h"
 #include "gui/calc/CalcMenu1.h"
+#include "gui/composite/ComplexMain1.h"
 #include "gui/grid/GridLine1.h"
 #include "gui/lists/EasyTategu1.h"
 #include "gui/lists/LstMenu1.h"
@@ -192,6 +193,7 @@ TEST_F(WindowsFitTheScreen, EveryWindowFitsWithItsButtonsShown) {
         {"進行表示", [] { return std::make_unique<TMsgWindow>(); }},
         {"計算式", [] { return std::make_unique<TOptCal>(); }},
         {"伏図", [] { return std::make_unique<TFsz>(); }},
+        {"複合部材", [] { return std::make_unique<Tcomplex>(); }},
         {"伏図印刷", [&] { return std::make_unique<TFsz_Prt>(*plan); }},
         {"ロス率", [] { return std::make_unique<TLossRateForm>(); }},
         {"スパイラル", [] { return std::make_unique<TSpiral>(); }},

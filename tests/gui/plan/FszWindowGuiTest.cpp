@@ -38,6 +38,7 @@
 #include "gui/app/SecondMenu1.h"
 #include "gui/base/QtCanvas.h"
 #include "gui/base/QtConvert.h"
+#include "gui/composite/ComplexMain1.h"
 #include "gui/plan/FszMain1.h"
 #include "support/FullDisk.h"
 #include "support/GridFixture.h"
@@ -233,9 +234,22 @@ TEST_F(FszWindowGui, CompositeButtonMakesThePlanDataFirst) {
     AppState().WorkDir = window.Path();
     SetFloors();
     AppState().PlanDataDirty = 1;
+    // The composite window opens after the build, on the data made: closed as it comes.
+    bool opened = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* form = qobject_cast<Tcomplex*>(QApplication::activeModalWidget())) {
+            opened = true;
+            EXPECT_EQ(AppState().PlanDataDirty, 0);
+            closer.stop();
+            form->reject();
+        }
+    });
+    closer.start(20);
     menu.Button(WorkButton::Button11)->click();
+    EXPECT_TRUE(opened);
     EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
-    EXPECT_EQ(AppState().PlanDataDirty, 0);
+    // The way back shows the plan again, which marks it for the next build.
     EXPECT_EQ(fs::file_size(window.Path() / "Complex1.tes"), 4u + 20u * 80u);
     QPushButton* button = menu.Button(WorkButton::Button11);
     EXPECT_EQ(button->text(), QStringLiteral("複合部材"));

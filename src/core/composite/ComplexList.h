@@ -1,0 +1,48 @@
+#pragma once
+// The composite window's mode panels and data table: the layout of each mode, the lock of the
+// mode buttons, the selection reset, the table of the mode's records with its row map, the
+// position label of a span on its plan line and the lookup of an opening size by name.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calc/CompositeFiles.h"
+#include "core/composite/ComplexMain.h"
+
+namespace tesk {
+
+inline constexpr const char* kNoSpanLabel = "++";
+
+// Lays the window out for its ComplexMode.
+void ShowModePanels(ComplexMain& w);
+// Flips the lock of the mode buttons; the section checks lose their marks and the section
+// view closes.
+void ToggleModeButtons(ComplexMain& w);
+void ResetSelection(ComplexWindowState& s);
+void HideSidePanel(ComplexWindowState& s);
+// The colour of every object and the mark of every grid point, every floor.
+void ClearAllMarks(ComplexStore& store);
+// The data table of mode 1, 2 or 3 with its row map, labels and memo; the plan is repainted.
+void FillModeTable(ComplexMain& w);
+
+// The label of span `span` (from 0) of plan line `line` on the current floor: name +
+// "[" + start name + "-" + end name + "]".
+std::string SpanPositionLabel(const std::vector<ComplexSpanRecord>& spans, int32_t line, int32_t span);
+// The name of another named line meeting `node`; empty when there is none.
+std::string CrossingLineName(const std::vector<ComplexSpanRecord>& spans, int32_t line, int32_t node);
+
+// ListBox1 of the wall-opening mode: one line per opening size; item 0 chosen.
+void FillFixtureList(ComplexMain& w);
+// ListBox3 of the slit mode: the slits of the current floor, those of no length left out.
+void FillSlitList(ComplexMain& w);
+// The help page of the mode, line by line; empty for the modes without one.
+std::vector<std::string> ModeHelpText(int32_t mode);
+// The page of SidePage for the mode; the help page gets the mode's text.
+void ShowSidePage(ComplexWindowState& s);
+
+// The position of the first opening size named exactly `name`; -1 when there is none.
+int32_t FindFixSizeIndex(const std::vector<FixSizeRecord>& sizes, std::string_view name);
+
+}  // namespace tesk

@@ -1,0 +1,224 @@
+#pragma once
+// The composite member window (複合部材) without its controls: opening on floor 1 with the
+// member lists, composite files and rule files loaded, the floor change that saves the floor
+// left, the mode buttons, 処理終了, the data table button, the rules dialog and the close that
+// saves. The window implements ComplexHost and copies ComplexWindowState into its controls
+// after every call.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/composite/ComplexStore.h"
+#include "core/composite/CompositeRules.h"
+#include "core/shiyo/ShiyoRecords.h"
+
+namespace tesk {
+
+inline constexpr const char* kComplexCaption = "複合部材";
+inline constexpr const char* kThickeningCopyText = "梁増打階コピー";
+inline constexpr const char* kSpecChangeCaption = "仕様変更";
+inline constexpr const char* kSameAsListKind = "0(*).リストと同じ";
+inline constexpr int32_t kNoObject = 9999;
+inline constexpr const char* kFloorDeleteQuestion = "のﾃﾞｰﾀを全部抹消してよろしいですか？";
+inline constexpr const char* kPlanOpeningsDeleteQuestion =
+    "伏図の開口部も抹消されますが、実行してよろしいですか？";
+inline constexpr const char* kMemberDeleteQuestion = "のﾃﾞｰﾀを抹消してよろしいですか？";
+inline constexpr const char* kAllDeleteQuestion =
+    "全階の複合部材のデータ（梁増打、構造スリット）を抹消します。実行してよろしいですか？";
+inline constexpr const char* kThickeningCopyQuestion = "　へ梁増打ﾃﾞｰﾀをコピーしてもよろしいですか？";
+inline constexpr const char* kThickeningOverwriteQuestion =
+    "(現階）に梁増打ﾃﾞｰﾀが存在しますが、上書きしてもよろしいですか？";
+inline constexpr const char* kThickeningsNotCopiedMessage = "個の梁打ち増しがコピーされませんでした";
+// The copy matches beams by their plan positions: without them it would keep the source floor's
+// beam numbers, which on this floor are other beams.
+inline constexpr const char* kThickeningCopyNoLocationsMessage =
+    "梁の位置データがないため、梁増打ﾃﾞｰﾀをコピーできません。\r\n伏図で複合部材用データを作成してください。";
+
+enum ComplexModeCode : int32_t {
+    kModeIdle = 0,
+    kModeThickening = 1,
+    kModeOpenings = 2,
+    kModeSlits = 3,
+    kModeAuxiliary = 4,
+    kModeFormwork = 20,
+    kModePointMove = 9000,
+};
+
+// The entries of the plan's popup menu that the window enables and disables.
+enum class ComplexPopup {
+    MemberNames,   // 部材名称表示
+    HeightLabels,  // 高さ情報表示
+    SameLine,      // 同一通り（Red Line）
+    Group,         // グループ化  [↑And条件]
+    Ungroup,       // グループ解除
+    SectionFloor,  // 断面確認（現階）
+    SectionAll,    // 断面確認（全階）
+    Count
+};
+
+// The page panel aligned to the side panel's client area.
+enum class ComplexSidePanel { None, Thickening, Openings, Slits, PointMove };
+// The page shown in the side panel: the mode's list, the thickening check page or the help.
+enum class ComplexSidePageShown { None, List, Check, Help };
+
+inline constexpr int kTableColumns = 8;
+inline constexpr int kTableFirstRows = 100;
+using TableRow = std::array<std::string, kTableColumns>;
+
+// The window's fields and the states of the controls it shows.
+struct ComplexWindowState {
+    int32_t ComplexMode = kModeIdle;
+    int32_t ComplexSubMode = 0;
+    bool ModeButtonsLocked = false;
+    bool AuxButtonEnabled = false, FormworkButtonEnabled = false;  // as the form sets them
+    bool DataTableOpen = false;
+    int32_t TableScope = 1;
+    int32_t SidePage = 0;
+    bool SidePanelShown = false;
+    ComplexSidePanel SidePanel = ComplexSidePanel::None;
+    bool SectionAreaShown = false;
+    bool SectionShown = false;
+    int32_t SectionFloor = 0;
+    float PlanZoom = 1.0f;
+    bool PlanZoomed = false;
+    int32_t PlanScrollX = 0, PlanScrollY = 0;
+    int32_t PlanBoxWidth = 0, PlanBoxHeight = 0;
+    bool BandDrawn = false;
+    bool SpecChangeActive = false;
+    bool ThickeningOverlay = false;
+    int32_t RepresentativeBeam = kNoObject;
+    int32_t HoveredObject = kNoObject;
+    int32_t HoveredSectionPart = kNoObject;
+    bool PlanHighlightOn = false, SectionHighlightOn = false, SectionHighlightThick = false;
+    float FreeOpeningW = 9999, FreeOpeningH = 9999;
+    int32_t OpeningGhost = 0;
+    bool TableLengthEdited = false;
+    bool MoveRangeSet = false;
+    int32_t AuxTargetKind = 0;
+    float SnapDivisions = 100;
+
+    // Controls.
+    std::vector<std::string> FloorItems;  // ComboBox1 and ComboBox5, top floor first
+    int32_t FloorIndex = -1;
+    bool ThickeningCopyShown = false;  // ComboBox5
+    std::string ThickeningCopyText = kThickeningCopyText;
+    std::string SpecChangeCaption = kSpecChangeCaption;  // Button20
+    bool SpecCommitShown = false;                        // 変更決定
+    std::array<bool, static_cast<std::size_t>(ComplexPopup::Count)> PopupEnabled{};
+    std::array<bool, 2> SectionCheckMarks{};  // 断面確認（現階）, 断面確認（全階）
+    int32_t SnapIndex = 1;                    // ComboBox2: "100mm", "10mm", "1mm"
+    std::vector<std::string> SlitTypeItems;   // ComboBox3
+    int32_t SlitTypeIndex = -1;
+    std::vector<std::string> ConcreteKindItems, FormworkKindItems;  // cbConKind, cbKataKind
+    std::string Panel11Caption, Panel26Caption, Panel28Caption, CheckBox9Caption;
+    bool CheckBox9Checked = false, CheckBox2Checked = false;
+    std::vector<std::string> RadioGroup1Items;
+    int32_t RadioGroup1Index = -1;
+    int32_t RadioGroup7Index = 0;  // 作成対象
+    int32_t ScopeIndex = 0;        // rgSlitGridMode
+    bool FreeOpeningEntryShown = false;
+    bool ThicknessPanelWide = false;                   // Panel16 in the point moves
+    std::vector<std::string> FixtureItems, SlitItems;  // ListBox1, ListBox3
+    int32_t FixtureIndex = -1;
+    ComplexSidePageShown SidePageShown = ComplexSidePageShown::None;
+    std::vector<std::string> HelpLines;          // Memo1
+    std::string ThicknessText1, ThicknessText2;  // edAtsu1, edAtsu2
+    std::string MoveTextX, MoveTextY;            // Edit23ms, Edit22ms
+
+    // The data table StringGrid4 (row 0 the header) and what is shown around it.
+    std::vector<TableRow> TableCells = std::vector<TableRow>(kTableFirstRows);
+    std::vector<int32_t> TableRowMap;
+    int32_t TableTopRow = 1, TableLeftColumn = 1;  // the first scrollable cell shown
+    std::string TableHint, TableTitle, TableFloor, TableCount, ScopeItem1,
+        DeleteCaption;                   // Label18, 26, 24, 4
+    std::vector<std::string> TableMemo;  // Memo2
+    bool SpecChangeShown = false;        // Button20
+};
+
+// What the window does for these routines.
+class ComplexHost {
+  public:
+    virtual ~ComplexHost() = default;
+    virtual void RepaintPlan() = 0;
+    virtual void RepaintSection() = 0;
+    // The plan area's client size, measured with the plan box aligned to it.
+    virtual void MeasurePlanBox(int32_t& width, int32_t& height) = 0;
+    // The rules window over the rules, modal.
+    virtual void RunRulesDialog(CompositeRules& rules) = 0;
+};
+
+class ComplexMain {
+  public:
+    ComplexMain(ComplexHost& host, std::filesystem::path workDir, std::filesystem::path progDir);
+
+    ComplexStore& Store() { return store_; }
+    const ComplexStore& Store() const { return store_; }
+    ComplexWindowState& State() { return state_; }
+    const ComplexWindowState& State() const { return state_; }
+    CompositeRules& Rules() { return rules_; }
+    const ShiyoTypeRecord& ShiyoTypeCopy() const { return shiyoTypeCopy_; }
+    ComplexHost& Host() { return host_; }
+
+    // Opening on floor 1: member lists, composite files, rule files.
+    void FormShow();
+    // The floor of ComboBox1's line `index` (top floor first); the floor left is saved first,
+    // and a failed save (its message shown) keeps the floor.
+    void ComboBox1Change(int32_t index);
+    // The mode buttons: 梁増打, 壁開口, 構造スリット, 付帯部材, 型枠指定, VE.
+    void Button1Click();
+    void Button9Click();
+    void Button2Click();
+    void Button11Click();
+    void Button5Click();
+    void Button22Click();
+    // 梁増打階コピー: the thickenings of the floor of ComboBox5's line `index` (top floor first)
+    // replace the current floor's, each tied to the beam at the same plan position; those
+    // without such a beam are left out and counted. Without the location files of both floors
+    // nothing changes.
+    void ComboBox5Click(int32_t index);
+    // 階ﾃﾞｰﾀ抹消: the mode's records of the current floor, after the question.
+    void Button15Click();
+    // この梁（壁）のみﾃﾞｰﾀ抹消: the mode's records of the representative member.
+    void Button16Click();
+    // 全ﾃﾞｰﾀ抹消: the thickenings and slits of every floor (the openings stay), written at once.
+    void Button18Click();
+    // 処理終了.
+    void Button3Click();
+    // ﾃﾞｰﾀ表示.
+    void Button4Click();
+    // 一般仕様書　　確認・変更.
+    void Button10Click();
+    // Saves the floor's thickenings, the slits and openings, the opening sizes and the objects.
+    // False (the message shown) when a file could not be written.
+    bool FormClose();
+
+    // Leaves the mode's panels and marks: the common part of 処理終了, the floor change and the
+    // deletions.
+    void ResetModeView();
+    void HideSectionView();
+    // Sets the popup entries as at show.
+    void PopupAsAtShow();
+    // SaveComplexData; false (the message shown) when it could not be written.
+    bool SaveComplexData();
+
+  private:
+    void EnterThickeningMode();
+    void FillFloorItems();
+    void FillKindLists();
+    void FillSlitTypeItems(int32_t keep);
+    void ScrollTableHome();
+    void RestoreSpecChange();
+    void HideThickeningCopy();
+
+    ComplexHost& host_;
+    std::filesystem::path progDir_;
+    ComplexStore store_;
+    CompositeRules rules_;
+    ShiyoTypeRecord shiyoTypeCopy_;
+    ComplexWindowState state_;
+};
+
+}  // namespace tesk

@@ -1,0 +1,156 @@
+#include "gui/composite/ComplexMain1.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "core/state/ProjectState.h"
+#include "gui/base/QtConvert.h"
+#include "gui/composite/MashiBasis.h"
+#include "ui_ComplexMain1.h"
+
+namespace tesk {
+
+namespace {
+
+void SetItems(QComboBox* box, const std::vector<std::string>& items, int index) {
+    const QSignalBlocker block(box);
+    box->clear();
+    for (const std::string& item : items) box->addItem(ToQString(item));
+    box->setCurrentIndex(index);
+}
+
+void SetLines(QListWidget* list, const std::vector<std::string>& lines, int index) {
+    const QSignalBlocker block(list);
+    list->clear();
+    for (const std::string& line : lines) list->addItem(ToQString(line));
+    list->setCurrentRow(index);
+}
+
+}  // namespace
+
+Tcomplex::Tcomplex(QWidget* parent)
+    : QDialog(parent),
+      ui_(std::make_unique<Ui::Tcomplex>()),
+      main_(*this, AppState().WorkDir, AppState().ProgDir) {
+    ui_->setupUi(this);
+    ui_->StringGrid4->horizontalHeader()->hide();
+    ui_->StringGrid4->verticalHeader()->hide();
+    ui_->StringGrid4->verticalHeader()->setDefaultSectionSize(16);
+    ui_->StringGrid4->horizontalHeader()->setDefaultSectionSize(52);
+    ui_->ComboBox5->setEditable(true);
+
+    const auto click = [this](QPushButton* b, void (ComplexMain::*handler)()) {
+        connect(b, &QPushButton::clicked, this,
+                [this, handler] { Run([this, handler] { (main_.*handler)(); }); });
+    };
+    click(ui_->Button1, &ComplexMain::Button1Click);
+    click(ui_->Button9, &ComplexMain::Button9Click);
+    click(ui_->Button2, &ComplexMain::Button2Click);
+    click(ui_->Button22, &ComplexMain::Button22Click);
+    click(ui_->Button5, &ComplexMain::Button5Click);
+    click(ui_->Button11, &ComplexMain::Button11Click);
+    click(ui_->Button3, &ComplexMain::Button3Click);
+    click(ui_->Button4, &ComplexMain::Button4Click);
+    click(ui_->Button10, &ComplexMain::Button10Click);
+    click(ui_->Button15, &ComplexMain::Button15Click);
+    click(ui_->Button16, &ComplexMain::Button16Click);
+    click(ui_->Button18, &ComplexMain::Button18Click);
+    connect(ui_->ComboBox1, &QComboBox::activated, this,
+            [this](int index) { Run([this, index] { main_.ComboBox1Change(index); }); });
+    connect(ui_->ComboBox5, &QComboBox::activated, this,
+            [this](int index) { Run([this, index] { main_.ComboBox5Click(index); }); });
+    connect(ui_->ComboBox2, &QComboBox::activated, this, [this](int index) {
+        static constexpr float kDivisions[] = {10, 100, 1000};
+        main_.State().SnapIndex = index;
+        if (index >= 0 && index < 3) main_.State().SnapDivisions = kDivisions[index];
+    });
+}
+
+Tcomplex::~Tcomplex() = default;
+
+int Tcomplex::Execute(QWidget* parent) {
+    Tcomplex form(parent);
+    form.setWindowState(Qt::WindowMaximized);
+    return form.exec();
+}
+
+void Tcomplex::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    Run([this] { main_.FormShow(); });
+    setFocus();
+}
+
+void Tcomplex::done(int result) {
+    if (!main_.FormClose()) return;
+    QDialog::done(result);
+}
+
+void Tcomplex::RepaintPlan() { ui_->PaintBox1->update(); }
+
+void Tcomplex::RepaintSection() {}
+
+void Tcomplex::MeasurePlanBox(int32_t& width, int32_t& height) {
+    width = ui_->PaintBox1->width();
+    height = ui_->PaintBox1->height();
+}
+
+void Tcomplex::RunRulesDialog(CompositeRules& rules) {
+    TMashiBasisform form(rules, rulesPage_, main_.State().ComplexMode, main_.Store().WorkWall, this);
+    form.exec();
+}
+
+void Tcomplex::Run(const std::function<void()>& command) {
+    command();
+    ShowState();
+}
+
+void Tcomplex::ShowState() {
+    const ComplexWindowState& s = main_.State();
+    SetItems(ui_->ComboBox1, s.FloorItems, s.FloorIndex);
+    SetItems(ui_->ComboBox5, s.FloorItems, -1);
+    ui_->ComboBox5->setEditText(ToQString(s.ThickeningCopyText));
+    ui_->ComboBox5->setVisible(s.ThickeningCopyShown);
+    ui_->ComboBox2->setCurrentIndex(s.SnapIndex);
+    for (QPushButton* b : {ui_->Button1, ui_->Button9, ui_->Button2, ui_->Button22})
+        b->setEnabled(!s.ModeButtonsLocked);
+    ui_->Button11->setEnabled(s.AuxButtonEnabled && !s.ModeButtonsLocked);
+    ui_->Button5->setEnabled(s.FormworkButtonEnabled && !s.ModeButtonsLocked);
+    ui_->Panel17->setVisible(s.SidePanelShown);
+    ui_->Panel11->setText(ToQString(s.Panel11Caption));
+    ui_->Panel26->setText(ToQString(s.Panel26Caption));
+    SetLines(ui_->ListBox1, s.FixtureItems, s.FixtureIndex);
+    ui_->ListBox1->setVisible(s.SidePanel == ComplexSidePanel::Openings);
+    SetLines(ui_->ListBox3, s.SlitItems, -1);
+    ui_->ListBox3->setVisible(s.SidePanel == ComplexSidePanel::Slits);
+    ui_->Panel56->setVisible(s.DataTableOpen);
+    if (s.DataTableOpen) ShowTable();
+}
+
+void Tcomplex::ShowTable() {
+    const ComplexWindowState& s = main_.State();
+    QTableWidget* grid = ui_->StringGrid4;
+    grid->setRowCount(static_cast<int>(s.TableCells.size()));
+    for (std::size_t r = 0; r < s.TableCells.size(); ++r)
+        for (int c = 0; c < kTableColumns; ++c)
+            grid->setItem(static_cast<int>(r), c,
+                          new QTableWidgetItem(ToQString(s.TableCells[r][static_cast<std::size_t>(c)])));
+    grid->resizeColumnsToContents();  // whole captions and cells
+    grid->scrollToTop();
+    ui_->Label26->setText(ToQString(s.TableTitle));
+    ui_->Label24->setText(ToQString(s.TableFloor));
+    ui_->Label4->setText(ToQString(s.TableCount));
+    ui_->Label18->setText(ToQString(s.TableHint));
+    ui_->Button16->setText(ToQString(s.DeleteCaption));
+    std::string memo;
+    for (const std::string& line : s.TableMemo) memo += line + "\n";
+    ui_->Memo2->setPlainText(ToQString(memo));
+}
+
+}  // namespace tesk

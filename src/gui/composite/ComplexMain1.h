@@ -1,0 +1,51 @@
+#pragma once
+// The composite member window (複合部材): the floor list, the mode buttons, the data table and
+// the side panel over ComplexMain, whose state it shows after every command. The views stay
+// blank.
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+#include "core/composite/ComplexMain.h"
+
+namespace Ui {
+class Tcomplex;
+}
+
+namespace tesk {
+
+class Tcomplex : public QDialog, private ComplexHost {
+    Q_OBJECT
+  public:
+    explicit Tcomplex(QWidget* parent = nullptr);
+    ~Tcomplex() override;
+
+    // Shows the window maximized and modally; the dialog's result.
+    static int Execute(QWidget* parent);
+
+    ComplexMain& Main() { return main_; }
+    // Closing saves; a save that failed keeps the window open.
+    void done(int result) override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void RepaintPlan() override;
+    void RepaintSection() override;
+    void MeasurePlanBox(int32_t& width, int32_t& height) override;
+    void RunRulesDialog(CompositeRules& rules) override;
+
+    // Runs a command of the core and shows the state it left.
+    void Run(const std::function<void()>& command);
+    void ShowState();
+    void ShowTable();
+
+    std::unique_ptr<Ui::Tcomplex> ui_;
+    ComplexMain main_;
+    int32_t rulesPage_ = 0;
+    bool shown_ = false;
+};
+
+}  // namespace tesk

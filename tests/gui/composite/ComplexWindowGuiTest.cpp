@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <filesystem>
+#include <string>
+
+#include "core/app/WorkDispatch.h"
+#include "core/composite/ComplexList.h"
+#include "core/plan/FszFiles.h"
+#include "gui/app/SecondMenu1.h"
+#include "gui/composite/ComplexMain1.h"
+#include "support/ComplexWindowFixture.h"
+#include "support/PlanWindowFixture.h"
+#include "support/gui/GuiInput.h"
+
+namespace tesk {
+namespace {
+
+// The files the window writes, from its closing.
+const std::string kWrittenFiles[] = {
+    MashiconFileName(1),      MashiconFileName(2),   ComplexObjectFileName(1),
+    ComplexObjectFileName(2), "ComplexFixSize.tes",  kComplexMashiBasisFile,
+    kComplexSlitTypeFile,     kComplexSlitShiyoFile, kComplexSashiOptionFile};
+
+struct GuiProject : test::ComplexProject {
+    GuiProject() {
+        AppState().WorkDir = work.Path();
+        AppState().ProgDir = prog.Path();
+        test::WritePlanProject(work.Path());
+        Building().FloorNames[1] = "基礎";
+        Building().FloorNames[2] = "1F";
+        AppState().CurrentFloor = 1;
+        // The plan's openings name types no opening list holds here.
+        for (int f = 1; f <= 2; ++f) std::filesystem::remove(work.Path() / FixAllFileName(f));
+        for (const char* name : {"Bukken.tes", "FszVer.tes"}) work.Write(name, "");
+    }
+};
+
+QPushButton* ButtonOf(QWidget* form, const char* name) { return form->findChild<QPushButton*>(name); }
+
+void Click(QWidget* form, const char* name) {
+    QPushButton* b = ButtonOf(form, name);
+    ASSERT_NE(b, nullptr) << name;
+    ClickAt(b, b->rect().center());
+}
+
+// The click gives the list the focus and opens it; Escape closes it and the arrow key chooses
+// the next line, as on the closed list of a real keyboard.
+void ChooseByKey(QComboBox* box, int key) {
+    ClickAt(box, box->rect().center());
+    TypeKey(Qt::Key_Escape);
+    ASSERT_EQ(FocusTarget(), box);
+    TypeKey(key);
+}
+
+TEST(ComplexWindowGui, OpensThroughTheMenuSwitchesFloorsAndSavesAsTheCore) {
+    // The same steps headless: to 1F, 梁増打, ﾃﾞｰﾀ表示, back to 基礎, close.
+    GuiProject headless;
+    {
+        ComplexMain& w = headless.Open();
+        w.ComboBox1Change(0);
+        w.Button1Click();
+        w.Button4Click();
+        w.ComboBox1Change(1);
+        ASSERT_TRUE(w.FormClose());
+    }
+
+    GuiProject p;
+    TSecondMenu menu(p.prog.Path());
+    QApplication::processEvents();
+    AppState().WorkDir = p.work.Path();  // the menu starts on its own work folder
+    AppState().ProgDir = p.prog.Path();
+    Building().FloorCount = 2;
+    Building().FloorNames[1] = "基礎";
+    Building().FloorNames[2] = "1F";
+    AppState().PlanDataDirty = 0;  // the fixture's composite files stand for a build already made
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<Tcomplex*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr) << p.messages.LastText();
+        opened = true;
+        form->resize(1366, 740);  // the screen the window is maximized on
+        ASSERT_TRUE(ShowActive(form));
+        auto* floors = form->findChild<QComboBox*>("ComboBox1");
+        ASSERT_NE(floors, nullptr);
+        EXPECT_EQ(floors->currentText(), QStringLiteral("基礎"));
+        ChooseByKey(floors, Qt::Key_Up);
+        EXPECT_EQ(AppState().CurrentFloor, 2);
+        EXPECT_EQ(floors->currentText(), QStringLiteral("1F"));
+
+        Click(form, "Button1");
+        EXPECT_EQ(form->Main().State().ComplexMode, kModeThickening);
+        EXPECT_FALSE(ButtonOf(form, "Button9")->isEnabled());
+        EXPECT_TRUE(form->findChild<QComboBox*>("ComboBox5")->isVisible());
+        Click(form, "Button4");
+        auto* table = form->findChild<QTableWidget*>("StringGrid4");
+        ASSERT_TRUE(table->isVisible());
+        EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("梁名"));
+        EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("X1[Y1-Y2]"));
+        EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("G3"));
+
+        ChooseByKey(floors, Qt::Key_Down);
+        EXPECT_EQ(AppState().CurrentFloor, 1);
+        EXPECT_FALSE(table->isVisible());
+        EXPECT_TRUE(ButtonOf(form, "Button9")->isEnabled());
+
+        // 構造スリット lists the slits of the floor beside the plan.
+        form->Main().Store().SlitLists[1].resize(1);
+        form->Main().Store().SlitLists[1][0].LengthText.Set("W");
+        Click(form, "Button2");
+        auto* slits = form->findChild<QListWidget*>("ListBox3");
+        ASSERT_TRUE(slits->isVisible());
+        ASSERT_EQ(slits->count(), 1);
+        EXPECT_EQ(slits->item(0)->text(), QStringLiteral("X1[Y1-Y2]  縦 壁幅  P1"));
+        Click(form, "Button3");
+        EXPECT_FALSE(slits->isVisible());
+        form->Main().Store().SlitLists[1].clear();
+        form->reject();
+    });
+    menu.Button(WorkButton::Button11)->click();
+    ASSERT_TRUE(opened) << p.messages.LastText() << p.messages.shown.size();
+    EXPECT_EQ(AppState().LastPlanFloor, 1);
+    for (const std::string& name : kWrittenFiles)
+        EXPECT_EQ(p.work.Read(name), headless.work.Read(name)) << name;
+}
+
+}  // namespace
+}  // namespace tesk

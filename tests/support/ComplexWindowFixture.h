@@ -1,0 +1,95 @@
+#pragma once
+// A two-floor composite project made in code (基礎 and 1F), with the window's core over it and
+// a host that counts what the window asked for.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/calc/CompositeCalcLoad.h"
+#include "core/composite/ComplexMain.h"
+#include "core/state/ProjectState.h"
+#include "support/ListFixtures.h"
+#include "support/RecordBytes.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+
+namespace tesk::test {
+
+class CountingComplexHost final : public ComplexHost {
+  public:
+    void RepaintPlan() override { ++planPaints; }
+    void RepaintSection() override { ++sectionPaints; }
+    void MeasurePlanBox(int32_t& width, int32_t& height) override {
+        width = 900;
+        height = 500;
+    }
+    void RunRulesDialog(CompositeRules& rules) override {
+        ++rulesDialogs;
+        if (editRules) editRules(rules);
+    }
+
+    int planPaints = 0, sectionPaints = 0, rulesDialogs = 0;
+    std::function<void(CompositeRules&)> editRules;
+};
+
+inline ComplexObjectRecord ComplexBeam(const std::string& name, int32_t line, int32_t span) {
+    ComplexObjectRecord o;
+    o.Kind = 2;
+    o.Name.Set(name);
+    o.Place.PointOrLine = line;
+    o.Place.FirstSpan = span;
+    return o;
+}
+
+inline ComplexSpanRecord ComplexSpan(int32_t line, const std::string& name, int32_t from, int32_t to) {
+    ComplexSpanRecord s;
+    s.LineIndex = line;
+    s.LineName.Set(name);
+    s.StartPoint = from;
+    s.EndPoint = to;
+    return s;
+}
+
+inline MashiconRecord Thickening(int32_t beam, const std::string& name) {
+    MashiconRecord m;
+    m.ObjectIndex = beam;
+    m.Name.text = name;
+    m.LengthText.text = "L";
+    m.ThickeningType = 1;
+    m.AddDepth = 50;
+    m.EndMarker = 55555;
+    return m;
+}
+
+// Floor 1 (基礎): beams G1 on X1 between Y1 and Y2, G2 on Y1; one thickening of G1.
+// Floor 2 (1F): beam G3 on X1; one thickening of it.
+struct ComplexProject {
+    ComplexProject() {
+        Building().FloorNames[1] = "基礎";
+        Building().FloorNames[2] = "1F";
+        AppState().LastPlanFloor = 2;
+        // Line 0 X1 from point 0 to 1; line 1 Y1 from 0 to 2, line 2 Y2 from 1 to 3.
+        const std::vector spans = {ComplexSpan(0, "X1", 0, 1), ComplexSpan(1, "Y1", 0, 2),
+                                   ComplexSpan(2, "Y2", 1, 3)};
+        for (int f = 1; f <= 2; ++f) work.Write(ComplexSpanFileName(f), CountedRecordsImage(spans));
+        work.Write(ComplexObjectFileName(1),
+                   CountedRecordsImage(std::vector{ComplexBeam("G1", 0, 0), ComplexBeam("G2", 1, 0)}));
+        work.Write(ComplexObjectFileName(2), CountedRecordsImage(std::vector{ComplexBeam("G3", 0, 0)}));
+        work.Write(MashiconFileName(1), CountedRecordsImage(std::vector{Thickening(0, "G1")}));
+        work.Write(MashiconFileName(2), CountedRecordsImage(std::vector{Thickening(0, "G3")}));
+    }
+    ComplexMain& Open() {
+        window->FormShow();
+        return *window;
+    }
+
+    TempDir work, prog;
+    ScriptedMessages messages;
+    ListGlobals globals{2, 0, 1};
+    CountingComplexHost host;
+    std::unique_ptr<ComplexMain> window = std::make_unique<ComplexMain>(host, work.Path(), prog.Path());
+};
+
+}  // namespace tesk::test
