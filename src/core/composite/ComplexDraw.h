@@ -1,0 +1,198 @@
+#pragma once
+// The plan and detail views of the composite window drawn on a canvas: the world-to-screen
+// transforms, the fit of the plan to its paint box, the plan's grid, lines and member outlines
+// in the colours of the mode, and the cut of the representative beam for the detail view.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/base/Canvas.h"
+#include "core/base/Geometry.h"
+#include "core/calc/CompositeFiles.h"
+#include "core/composite/ComplexRecords.h"
+#include "core/composite/SectionParts.h"
+
+namespace tesk {
+
+inline constexpr Color kComplexGround = 0xE9DBB8;     // panels; the brush behind dotted lines
+inline constexpr Color kComplexOtherKind = 0xEFEFEF;  // outlines of kinds the mode does not work on
+inline constexpr Color kComplexLime = 0x00FF00;       // marked objects, highlighted labels
+
+inline constexpr int32_t kComplexIdle = 0;
+inline constexpr int32_t kComplexThickening = 1;
+inline constexpr int32_t kComplexOpenings = 2;
+inline constexpr int32_t kComplexSlits = 3;
+inline constexpr int32_t kComplexAux = 4;
+inline constexpr int32_t kComplexFormwork = 20;
+inline constexpr int32_t kComplexPointMove = 9000;
+// The sub mode of the formwork mode in which the plan turns silver.
+inline constexpr int32_t kComplexSilverSubMode = 10;
+
+inline constexpr const char* kNoTargetMembersMessage = "対象部材がないため入力できません！";
+
+// MinX, MaxX, MinY, MaxY of a floor's drawing, each from 0 so that the plan origin is inside.
+struct PlanExtentBox {
+    float MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
+    float Width = 0, Height = 0;
+};
+
+// The transforms of the three views (metres to pixels of their paint boxes, y downwards).
+struct ComplexView {
+    PlanExtentBox PlanExtent;
+    float PlanScale = 0;  // pixels per millimetre
+    float PlanPixelsPerMetre = 0;
+    int32_t PlanOriginX = 0, PlanOriginY = 0;
+    float SectionScale = 0;
+    int32_t SectionOriginX = 0, SectionOriginY = 0;
+    int32_t DetailOriginX = 0, DetailOriginY = 0;
+
+    int PlanX(float x) const;
+    int PlanY(float y) const;
+    int SectionX(float x) const;
+    int SectionY(float z) const;
+    int DetailX(float x) const;
+    int DetailY(float z) const;
+};
+
+// The mode of the window as the plan drawing reads it.
+struct ComplexPlanMode {
+    int32_t ComplexMode = kComplexIdle;
+    int32_t ComplexSubMode = 0;
+    int32_t PickedLine = -1;
+    bool PointMarkMode = false;
+
+    bool Silver() const { return ComplexMode == kComplexFormwork && ComplexSubMode == kComplexSilverSubMode; }
+};
+
+// One floor's composite data.
+struct ComplexFloorData {
+    const std::vector<ComplexObjectRecord>& Objects;
+    const std::vector<ComplexVertexRecord>& Vertices;
+    const std::vector<ComplexGridPointRecord>& GridPoints;
+    const std::vector<ComplexSpanRecord>& Spans;
+
+    // The drawn position of a grid point (its move added); none outside the floor's points.
+    std::optional<GeoPoint> GridPointAt(int32_t stored) const;
+};
+
+// A plan extent of the floor: its grid points (moved; a point stored below X -5000 is shifted
+// by 10000) and the vertices of all its objects, deleted ones too, and the end points of
+// `extraLines` (the dimension lines of a formwork region while they are shown).
+PlanExtentBox ComputePlanExtent(const ComplexFloorData& floor,
+                                const std::vector<GeoSegment>& extraLines = {});
+
+// Scale and origin that centre the extent in a paint box of width x height pixels.
+void FitPlanView(ComplexView& view, int width, int height);
+
+// What the window paints over the plan: the mode's overlay, the member labels and the slab
+// labels. The plan drawing calls them in its order.
+class ComplexPlanLayers {
+  public:
+    virtual ~ComplexPlanLayers() = default;
+    virtual void ModeOverlay() {}
+    virtual void MemberLabels() {}
+    virtual void SlabLabels() {}
+};
+
+// The whole plan of a floor on a paint box of width x height. False when the mode works on
+// members the floor does not have (the window then says kNoTargetMembersMessage and leaves the
+// mode); nothing past the outlines is drawn then.
+bool DrawPlan(Canvas& canvas, const ComplexView& view, const ComplexPlanMode& mode,
+              const ComplexFloorData& floor, const std::vector<ComplexAxisRecord>& axesX,
+              const std::vector<ComplexAxisRecord>& axesY, int width, int height,
+              ComplexPlanLayers* layers = nullptr);
+
+// The axes and plan lines of the floor.
+void DrawPlanGrid(Canvas& canvas, const ComplexView& view, const ComplexPlanMode& mode,
+                  const ComplexFloorData& floor, const std::vector<ComplexAxisRecord>& axesX,
+                  const std::vector<ComplexAxisRecord>& axesY, int width, int height);
+
+// One object's outline in the colour the mode gives it; nothing for an index outside the floor.
+void DrawPlanObject(Canvas& canvas, const ComplexView& view, const ComplexPlanMode& mode,
+                    const ComplexFloorData& floor, int32_t index);
+
+// The spans of the picked line in `color`: dotted when it is grey (the line restored).
+void DrawPickedLine(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor,
+                    int32_t pickedLine, Color color);
+
+// The dot of one grid point: blue (yellow when marked) in point-marking mode, else red.
+void DrawGridPointMark(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor, int32_t index,
+                       bool pointMarkMode);
+void DrawAllGridPointMarks(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor);
+
+// The arc from the radial through the start to the radial through the end, counter-clockwise on
+// the screen, of the circle round the centre.
+struct PlanArc {
+    float StartX = 0, StartY = 0, EndX = 0, EndY = 0;
+    float CentreX = 0, CentreY = 0, Radius = 0;
+};
+void DrawPlanArc(Canvas& canvas, const ComplexView& view, const PlanArc& arc);
+
+// An entry of the label list: its code (1 same name, + 20 same level, + 300 same line) and an
+// object of the floor.
+struct MemberLabel {
+    int32_t Code = 0;
+    int32_t Object = 0;
+};
+
+// The member labels: the name (with `names`) and the level (with `heights`) round each listed
+// object's centre, lime where the code says it matched. An entry out of range ends the labels
+// and leaves its message in `notes`.
+void ShowAuDirected(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor,
+                    const std::vector<MemberLabel>& labels, bool names, bool heights,
+                    std::vector<std::string>& notes);
+
+// Name and top level of every slab (with `slabs`) and pressure slab (with `pressureSlabs`),
+// lime on the level the mouse points at.
+void DrawSlabLevelLabels(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor, bool slabs,
+                         bool pressureSlabs, float hoveredLevel);
+
+// The representative beam cut at a third of its axis: the signed distances of the cut's ends
+// from the axis and the levels of the beam's section part.
+struct DetailCut {
+    float D1 = 0, D2 = 0;
+    float Top = 0, Bottom = 0;  // absolute levels (m)
+    std::string LineName;
+    std::string PartName;
+    int32_t Kind = 0;
+};
+
+// The cut of `beam` with the levels of its section part (the vertex levels and the part's
+// name); none when the beam, its spans or grid points are out of range, or the cut line does
+// not cross its outline twice (the detail view stays blank then).
+std::optional<DetailCut> BuildDetailCut(const ComplexFloorData& floor, int32_t beam,
+                                        const std::vector<float>& partLevels, const std::string& partName);
+
+// The detail view: the cut filled yellow in its outline, the floor's slab level and the beam's
+// line, the line's name below. `slabLevel` is the sum of the floor heights up to the floor.
+void DrawDetailView(Canvas& canvas, const ComplexView& view, const std::optional<DetailCut>& cut,
+                    float slabLevel, int width, int height);
+
+// The caption strip: the part name and the top and bottom of the beam from the slab level.
+void DrawDetailCaption(Canvas& canvas, const DetailCut& cut, float slabLevel);
+
+// The section's arc primitive: the arc (clear brush) or the filled sector (solid brush) of the
+// circle round the centre from the radial through the start to that through the end,
+// counter-clockwise on the screen; start and end alike give the whole circle.
+void DrawSectionArc(Canvas& canvas, const ComplexView& view, const PlanArc& arc);
+
+// How a placed opening is drawn on a wall part of the section.
+struct SetFixtureLook {
+    float ReferenceX = 0, ReferenceY = 0;  // where it is placed in the section (m)
+    bool Highlighted = false;              // filled and outlined black (else outlined white)
+    bool WithName = false;                 // its name under the opening, at the paint box's foot
+    int PaintHeight = 0;
+};
+
+// A placed opening, the entry `index` of `sizes`, on the wall part `part` of a floor's section
+// (its parts and vertices). An opening whose type is not registered (a stand-in size) is not
+// drawn. Range faults end the drawing and leave their message in `notes`, to be shown when the
+// paint is over.
+void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<SectionPartRecord>& parts,
+                     const std::vector<SectionVertexRecord>& vertices, int32_t part,
+                     const std::vector<FixSizeRecord>& sizes, int32_t index, const SetFixtureLook& look,
+                     std::vector<std::string>& notes);
+
+}  // namespace tesk

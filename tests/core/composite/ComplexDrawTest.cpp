@@ -1,0 +1,517 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/composite/ComplexDraw.h"
+#include "support/RecordingCanvas.h"
+#include "support/SectionFloors.h"
+
+namespace tesk {
+namespace {
+
+using Calls = std::vector<std::string>;
+using test::RecordingCanvas;
+using test::SectionFloors;
+
+ComplexFloorData Floor(const SectionFloors& f, int32_t floor = 1) {
+    const auto at = static_cast<std::size_t>(floor);
+    return {f.Store.ObjectLists[at], f.Store.VertexLists[at], f.Points[at], f.Spans[at]};
+}
+
+// 10 pixels a metre, plan origin at (100, 500).
+ComplexView TenPixelsAMetre() {
+    ComplexView v;
+    v.PlanScale = 0.01f;
+    v.PlanPixelsPerMetre = 10;
+    v.PlanOriginX = 100;
+    v.PlanOriginY = 500;
+    return v;
+}
+
+Calls Lines(const Calls& calls) {
+    Calls lines;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(lines),
+                 [](const std::string& c) { return c.rfind("line", 0) == 0; });
+    return lines;
+}
+
+TEST(ComplexDraw, ExtentAndFitCentreThePlanWithItsOrigin) {
+    // Paint box 1000 x 700: usable 1000 - 100 - 50 = 850 by 700 - 70 - 50 = 580 pixels. Both
+    // plans are 12 m by 5 m: sx = 850 / 12000 = 0.0708333, sy = 580 / 5000 = 0.116, so the scale
+    // is sx, 70.8333 pixels a metre, half the width 425 px and half the height 177 px.
+    const struct {
+        std::vector<std::pair<float, float>> points;
+        PlanExtentBox extent;
+        int originX, originY;
+    } cases[] = {
+        // All at positive X: MinX stays 0. The point stored at X -9988 counts at 12.
+        // Origin x = 500 + 0 - 425 = 75; y = 350 + 177 - 0 = 527.
+        {{{2, 1}, {10, 5}, {-9988, 0}}, {0, 12, 0, 5, 12, 5}, 75, 527},
+        // Origin x = 500 + round(283.33) - 425 = 358; y = 350 + 177 - round(141.67) = 385.
+        {{{-4, -2}, {8, 3}}, {-4, 8, -2, 3, 12, 5}, 358, 385},
+    };
+    for (const auto& c : cases) {
+        SectionFloors f;
+        for (const auto& [x, y] : c.points) f.AddPoint(1, x, y);
+        ComplexView view;
+        view.PlanExtent = ComputePlanExtent(Floor(f));
+        EXPECT_FLOAT_EQ(view.PlanExtent.MinX, c.extent.MinX);
+        EXPECT_FLOAT_EQ(view.PlanExtent.MaxX, c.extent.MaxX);
+        EXPECT_FLOAT_EQ(view.PlanExtent.MinY, c.extent.MinY);
+        EXPECT_FLOAT_EQ(view.PlanExtent.MaxY, c.extent.MaxY);
+        EXPECT_FLOAT_EQ(view.PlanExtent.Width, 12);
+        EXPECT_FLOAT_EQ(view.PlanExtent.Height, 5);
+        FitPlanView(view, 1000, 700);
+        EXPECT_NEAR(view.PlanScale, 850.0 / 12000, 1e-7);
+        EXPECT_NEAR(view.PlanPixelsPerMetre, 70.8333, 1e-3);
+        EXPECT_EQ(view.PlanOriginX, c.originX);
+        EXPECT_EQ(view.PlanOriginY, c.originY);
+        EXPECT_EQ(view.PlanX(c.extent.MinX), 75);  // 850 px centred in 1000
+        EXPECT_EQ(view.PlanX(c.extent.MaxX), 925);
+    }
+}
+
+TEST(ComplexDraw, AnEmptyFloorHasNoScaleAndTheOriginInTheMiddle) {
+    SectionFloors f;
+    ComplexView view;
+    view.PlanExtent = ComputePlanExtent(Floor(f));
+    FitPlanView(view, 801, 600);
+    EXPECT_EQ(view.PlanScale, 0);
+    EXPECT_EQ(view.PlanOriginX, 400);
+    EXPECT_EQ(view.PlanOriginY, 300);
+}
+
+TEST(ComplexDraw, ObjectVerticesAndMovedPointsWidenTheExtent) {
+    SectionFloors f;
+    f.AddPoint(1, 1, 1, 2, -3);  // drawn at (3, -2)
+    ComplexObjectRecord& gone = f.AddObject(1, 2, "G1", 0, {{-6, 0}, {-5, 7}});
+    gone.State = -1;  // deleted objects count too
+    const PlanExtentBox e = ComputePlanExtent(Floor(f), {{0, 0, 9, 0}});
+    EXPECT_FLOAT_EQ(e.MinX, -6);
+    EXPECT_FLOAT_EQ(e.MaxX, 9);
+    EXPECT_FLOAT_EQ(e.MinY, -2);
+    EXPECT_FLOAT_EQ(e.MaxY, 7);
+    EXPECT_FLOAT_EQ(e.Width, 15);
+    EXPECT_FLOAT_EQ(e.Height, 9);
+}
+
+// A column, a beam and a wall on floor 1, the beam red.
+struct MixedFloor {
+    SectionFloors f;
+    MixedFloor() {
+        f.AddLine(1, 0, "X1", {{0, 0}, {6, 0}});
+        f.AddObject(1, 1, "C1", 0, {{-0.3f, -0.3f}, {0.3f, -0.3f}, {0.3f, 0.3f}, {-0.3f, 0.3f}});
+        f.AddAlong(1, 2, "G1", 0, 0, 1, 0, 6, 3, 3).Place.Colour = static_cast<int32_t>(clRed);
+        f.AddObject(1, 5, "W1", 0, {{0, 1}, {6, 1}, {6, 1.2f}, {0, 1.2f}});
+    }
+};
+
+TEST(ComplexDraw, TheModesKindsLieOnTopInTheirColoursTheOthersLightGrey) {
+    MixedFloor m;
+    const struct {
+        int32_t mode;
+        std::vector<std::string> pens;  // of the outlines in drawing order, four sides each
+    } cases[] = {
+        {kComplexIdle, {"000000", "0000FF", "000000"}},        // every object in its own colour, in order
+        {kComplexThickening, {"EFEFEF", "EFEFEF", "0000FF"}},  // column, wall; then the beam
+        {kComplexOpenings, {"EFEFEF", "EFEFEF", "000000"}},    // column, beam; then the wall
+    };
+    for (const auto& c : cases) {
+        RecordingCanvas canvas;
+        ComplexPlanMode mode;
+        mode.ComplexMode = c.mode;
+        ASSERT_TRUE(DrawPlan(canvas, TenPixelsAMetre(), mode, Floor(m.f), {}, {}, 800, 600));
+        Calls lines = Lines(canvas.calls);
+        ASSERT_EQ(lines.size(), 1u + 12u) << c.mode;                // the plan line, then three outlines
+        EXPECT_EQ(lines[0], "line 100,500 160,500 pen 808080 w1");  // grey, dotted
+        for (std::size_t k = 0; k < 12; ++k)
+            EXPECT_NE(lines[1 + k].find("pen " + c.pens[k / 4]), std::string::npos)
+                << c.mode << " " << lines[1 + k];
+    }
+}
+
+TEST(ComplexDraw, TheSilverSubModeDrawsAxesAndOutlinesSilver) {
+    MixedFloor m;
+    ComplexAxisRecord axis;
+    axis.X = 2;
+    RecordingCanvas canvas;
+    ComplexPlanMode mode;
+    mode.ComplexMode = kComplexFormwork;
+    mode.ComplexSubMode = kComplexSilverSubMode;
+    ASSERT_TRUE(DrawPlan(canvas, TenPixelsAMetre(), mode, Floor(m.f), {axis}, {}, 800, 600));
+    const Calls lines = Lines(canvas.calls);
+    EXPECT_EQ(lines[0], "line 120,0 120,600 pen C0C0C0 w1");  // the X axis at 2 m over the height
+    for (std::size_t k = 2; k < lines.size(); ++k) EXPECT_NE(lines[k].find("pen C0C0C0"), std::string::npos);
+}
+
+class CountingLayers final : public ComplexPlanLayers {
+  public:
+    void ModeOverlay() override { order += "o"; }
+    void MemberLabels() override { order += "m"; }
+    void SlabLabels() override { order += "s"; }
+    std::string order;
+};
+
+TEST(ComplexDraw, AModeWithoutItsMembersDrawsNoOverlay) {
+    SectionFloors f;
+    f.AddLine(1, 0, "X1", {{0, 0}, {6, 0}});
+    f.AddAlong(1, 2, "G1", 0, 0, 1, 0, 6, 3, 3);  // a beam, no wall
+    for (const int32_t m : {kComplexOpenings, kComplexSlits}) {
+        RecordingCanvas canvas;
+        CountingLayers layers;
+        ComplexPlanMode mode;
+        mode.ComplexMode = m;
+        EXPECT_FALSE(DrawPlan(canvas, TenPixelsAMetre(), mode, Floor(f), {}, {}, 800, 600, &layers));
+        EXPECT_EQ(layers.order, "");
+    }
+    RecordingCanvas canvas;
+    CountingLayers layers;
+    ComplexPlanMode aux;
+    aux.ComplexMode = kComplexAux;  // works on no kind of its own
+    EXPECT_TRUE(DrawPlan(canvas, TenPixelsAMetre(), aux, Floor(f), {}, {}, 800, 600, &layers));
+    EXPECT_EQ(layers.order, "oms");
+}
+
+TEST(ComplexDraw, TheSelectedMemberIsDrawnAgainOnTopWithItsDot) {
+    SectionFloors f;
+    f.AddLine(1, 0, "X1", {{0, 0}, {6, 0}});
+    ComplexObjectRecord& beam = f.AddAlong(1, 2, "G1", 0, 0, 1, 0, 6, 3, 3, 0.2f);
+    beam.Place.Colour = static_cast<int32_t>(clYellow);
+    beam.Tail.LabelX = 3;
+    beam.Tail.LabelY = 0;
+    f.AddAlong(1, 2, "G2", 0, 0, 1, 0, 6, 3, 3, 0.5f);
+    RecordingCanvas canvas;
+    ComplexPlanMode mode;
+    mode.ComplexMode = kComplexThickening;
+    ASSERT_TRUE(DrawPlan(canvas, TenPixelsAMetre(), mode, Floor(f), {}, {}, 800, 600));
+    // The centre (3, 0) is at (130, 500): the dot's box (128, 498)-(133, 503).
+    const std::string dot = "ellipse 128,498 133,503 pen 00FFFF brush 00FFFF";
+    EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), dot), 2);
+    EXPECT_EQ(canvas.calls.back(), dot);
+    EXPECT_EQ(canvas.calls[canvas.calls.size() - 2], "line 100,502 100,498 pen 00FFFF w1");  // last side
+}
+
+TEST(ComplexDraw, ABeamShortOfFourCornersIsDrawnByAllItsVertices) {
+    SectionFloors f;
+    ComplexObjectRecord& beam = f.AddObject(1, 2, "G1", 0, {{0, 0}, {6, 0}, {6, 1}, {3, 2}, {0, 1}});
+    for (int32_t v = beam.FirstVertex; v < beam.EndVertex; ++v)
+        f.Store.VertexLists[1][static_cast<std::size_t>(v)].Corner = v == 1 || v == 3 || v == 4;
+    RecordingCanvas canvas;
+    DrawPlanObject(canvas, TenPixelsAMetre(), {}, Floor(f), 0);
+    EXPECT_EQ(canvas.calls, (Calls{"line 100,500 160,500 pen 000000 w1", "line 160,500 160,490 pen 000000 w1",
+                                   "line 160,490 130,480 pen 000000 w1", "line 130,480 100,490 pen 000000 w1",
+                                   "line 100,490 100,500 pen 000000 w1"}));
+}
+
+TEST(ComplexDraw, ArcSidedWallsAndArcEdgesTakeTheirDirectionFromTheSign) {
+    SectionFloors f;
+    // An arc-sided wall: P0-P1 round (0, 0) with radius 5, P2-P3 with radius -4.
+    ComplexObjectRecord& wall = f.AddObject(1, 5, "W1", 0, {{5, 0}, {0, 5}, {0, 4}, {4, 0}});
+    wall.State = 2;
+    auto& v = f.Store.VertexLists[1];
+    v[0].ArcRadius = 5;
+    v[2].ArcRadius = -4;
+    RecordingCanvas canvas;
+    DrawPlanObject(canvas, TenPixelsAMetre(), {}, Floor(f), 0);
+    // Radius 5 round (0, 0): the box (50, 550)-(150, 450), from P0 (150, 500) to P1 (100, 450).
+    // Radius -4: from P3 (140, 500) to P2 (100, 460) in the box (60, 540)-(140, 460).
+    EXPECT_EQ(canvas.calls,
+              (Calls{"arc 50,550 150,450 150,500 100,450 pen 000000",
+                     "arc 60,540 140,460 140,500 100,460 pen 000000", "line 150,500 140,500 pen 000000 w1",
+                     "line 100,450 100,460 pen 000000 w1"}));
+}
+
+TEST(ComplexDraw, PlanLinesReadNegativeGridPointIndexesAndSkipOtherTypes) {
+    SectionFloors f;
+    for (int i = 0; i < 6; ++i) f.AddPoint(1, static_cast<float>(i), 0);
+    f.AddSpan(1, 7, "Y1", 0, -9995);           // to grid point 5
+    f.AddSpan(1, 7, "Y1", 0, 3).SpanType = 1;  // not drawn
+    f.AddSpan(1, 7, "Y1", 0, 99);              // no such point
+    f.AddSpan(1, 8, "Y2", 1, 2);
+    RecordingCanvas canvas;
+    DrawPickedLine(canvas, TenPixelsAMetre(), Floor(f), 7, clRed);
+    EXPECT_EQ(canvas.calls, (Calls{"line 100,500 150,500 pen 0000FF w1"}));
+}
+
+TEST(ComplexDraw, GridPointMarksFollowTheMarkingMode) {
+    SectionFloors f;
+    f.AddPoint(1, 1, 2, 1, 0);  // drawn at (2, 2): (120, 480)
+    f.AddPoint(1, 0, 0);
+    f.Points[1][0].State = 1;
+    RecordingCanvas canvas;
+    DrawGridPointMark(canvas, TenPixelsAMetre(), Floor(f), 0, false);
+    DrawAllGridPointMarks(canvas, TenPixelsAMetre(), Floor(f));
+    DrawGridPointMark(canvas, TenPixelsAMetre(), Floor(f), 2, true);  // out of range: nothing
+    EXPECT_EQ(canvas.calls, (Calls{"ellipse 118,478 123,483 pen 0000FF brush 0000FF",
+                                   "ellipse 118,478 123,483 pen 00FFFF brush 00FFFF",
+                                   "ellipse 98,498 103,503 pen FF0000 brush FF0000"}));
+}
+
+// A beam on the line X1 from (0, 0) to (6, 0) of two spans, its outline from the lower left
+// corner anticlockwise between y = low and y = high.
+struct BeamFloor {
+    SectionFloors f;
+    BeamFloor(float low, float high, float x1 = 0, float x2 = 6) {
+        f.AddLine(1, 4, "X1", {{0, 0}, {3, 0}, {6, 0}});
+        ComplexObjectRecord& beam =
+            f.AddObject(1, 2, "G1", 4, {{x1, low}, {x2, low}, {x2, high}, {x1, high}});
+        beam.Place.FirstSpan = 0;
+        beam.Place.SpanCount = 2;
+    }
+};
+
+TEST(ComplexDraw, TheDetailCutLiesAcrossTheBeamAtAThirdOfItsAxis) {
+    // The axis (0, 0)-(6, 0) is cut at C = (2, 0) by the line x = 2; P on the first edge
+    // (y = low), Q on the third (y = high). Both x differences are 0, so the y differences
+    // C.y - P.y and C.y - Q.y give the sides.
+    const struct {
+        float low, high, d1, d2;
+    } cases[] = {
+        {-0.15f, 0.15f, -0.15f, 0.15f},  // 0.15 and -0.15: opposite sides, dP negated
+        {0.1f, 0.4f, 0.1f, 0.4f},        // -0.1 and -0.4: one side, dP < dQ: kept
+        {-0.4f, -0.1f, -0.4f, -0.1f},    // 0.4 and 0.1: one side, dP > dQ: both negated
+    };
+    for (const auto& c : cases) {
+        BeamFloor b(c.low, c.high);
+        const auto cut = BuildDetailCut(Floor(b.f), 0, {3.4f, 2.8f, 2.8f, 3.4f}, "G1");
+        ASSERT_TRUE(cut) << c.low;
+        EXPECT_NEAR(cut->D1, c.d1, 1e-5) << c.low;
+        EXPECT_NEAR(cut->D2, c.d2, 1e-5) << c.low;
+        EXPECT_EQ(cut->LineName, "X1");
+    }
+}
+
+TEST(ComplexDraw, NoCutWithoutTwoCrossingsOrWithItsRecordsOutOfRange) {
+    {
+        BeamFloor b(-0.15f, 0.15f, 3, 6);  // the beam's outline starts beyond the cut at x = 2
+        EXPECT_FALSE(BuildDetailCut(Floor(b.f), 0, {3.4f, 2.8f}, "G1"));
+    }
+    {
+        BeamFloor b(-0.15f, 0.15f);
+        b.f.Store.ObjectLists[1][0].Place.SpanCount = 3;  // one span beyond the floor's
+        EXPECT_FALSE(BuildDetailCut(Floor(b.f), 0, {3.4f, 2.8f}, "G1"));
+    }
+    {
+        BeamFloor b(-0.15f, 0.15f);
+        b.f.Store.ObjectLists[1][0].EndVertex = 99;
+        EXPECT_FALSE(BuildDetailCut(Floor(b.f), 0, {3.4f, 2.8f}, "G1"));
+        EXPECT_FALSE(BuildDetailCut(Floor(b.f), 9999, {3.4f, 2.8f}, "G1"));  // no representative beam
+    }
+    RecordingCanvas canvas;
+    DrawDetailView(canvas, ComplexView{}, std::nullopt, 3.45f, 400, 300);
+    EXPECT_TRUE(canvas.calls.empty());
+}
+
+TEST(ComplexDraw, TheDetailViewFillsTheCutAndTheCaptionCountsFromTheSlab) {
+    BeamFloor b(-0.15f, 0.15f);
+    // Top = (3.40 + 3.40) / 2, bottom = (2.80 + 2.80) / 2; floors up to here 3.45 high:
+    // top -50 and bottom -650 from the slab.
+    const auto cut = BuildDetailCut(Floor(b.f), 0, {3.4f, 2.8f, 2.8f, 3.4f}, "G1");
+    ASSERT_TRUE(cut);
+    ComplexView view;
+    view.SectionScale = 0.1f;  // 100 pixels a metre
+    view.DetailOriginX = 200;
+    view.DetailOriginY = 400;
+    RecordingCanvas canvas;
+    DrawDetailView(canvas, view, cut, 3.45f, 400, 300);
+    // d1 -0.15 at x 185, d2 at 215; top 3.4 at y 60, bottom 2.8 at 120; the slab at 3.45: y 55.
+    // The name " X1 " (4 bytes) at 200 - round(2 x 8 / 2) = 192, y = 300 - 4 - 10 = 286.
+    EXPECT_EQ(canvas.calls, (Calls{"polygon 185,60 185,120 215,120 pen 00FFFF brush 00FFFF",
+                                   "polyline 185,60 185,120 215,120 215,60 185,60 pen 000000",
+                                   "polygon 185,60 215,120 215,60 pen 00FFFF brush 00FFFF",
+                                   "polyline 185,60 185,120 215,120 215,60 185,60 pen 000000",
+                                   "line 0,55 400,55 pen FF0000 w1", "line 200,0 200,300 pen FF0000 w1",
+                                   "text 192,286 \" X1 \" font 8 000000"}));
+    RecordingCanvas caption;
+    DrawDetailCaption(caption, *cut, 3.45f);
+    DrawDetailCaption(caption, *cut, 3.45f);  // painted again: the same values
+    EXPECT_EQ(caption.calls, (Calls(2, "text 0,0 \"G1 梁天SL-50  梁底SL-650\" font 9 000000")));
+}
+
+// A wall part 3.6 m wide and 3 m high in the section; 100 pixels a metre, level 0 at y 400.
+struct WallSection {
+    std::vector<SectionPartRecord> parts;
+    std::vector<SectionVertexRecord> vertices{{0, 0, 0, 0}, {1, 3.6f, 0, 0}, {2, 3.6f, 3, 0}, {3, 0, 3, 0}};
+    ComplexView view;
+    WallSection() {
+        SectionPartRecord wall;
+        wall.Kind = kPartWall;
+        wall.FirstVertex = 0;
+        wall.EndVertex = 4;
+        parts.push_back(wall);
+        view.SectionScale = 0.1f;
+        view.SectionOriginY = 400;
+    }
+};
+
+// A rectangle of 0.8 by 1.0 round its centre.
+FixSizeRecord Window(const std::string& w, const std::string& h) {
+    FixSizeRecord r;
+    r.ShapeKind = 1;
+    r.Name.Set("AW1");
+    r.PointCount = 4;
+    r.X = {-0.4f, -0.4f, 0.4f, 0.4f};
+    r.Y = {-0.5f, 0.5f, 0.5f, -0.5f};
+    r.Sizes[0].Set(w);
+    r.Sizes[1].Set(h);
+    return r;
+}
+
+TEST(ComplexDraw, AnOpeningWiderThan4000SpansItsWallPart) {
+    WallSection s;
+    std::vector<std::string> notes;
+    RecordingCanvas canvas(400, 300);
+    // Half the wall's width 1.8: the sides at x 0 and 360; centre level 1.5, half height 0.5:
+    // levels 2.0 and 1.0 at y 200 and 300.
+    DrawSetFixtureV(canvas, s.view, s.parts, s.vertices, 0, {Window("9999", "1.0")}, 0,
+                    {1.8f, 1.5f, false, true, 300}, notes);
+    EXPECT_TRUE(notes.empty());
+    // The name "AW1" (3 bytes) at 180 - round(12) = 168, 14 above the foot.
+    EXPECT_EQ(canvas.calls, (Calls{"line 0,200 0,300 pen FFFFFF w1", "line 0,300 360,300 pen FFFFFF w1",
+                                   "line 360,300 360,200 pen FFFFFF w1", "line 360,200 0,200 pen FFFFFF w1",
+                                   "text 168,286 \"AW1\" font 8 000000"}));
+}
+
+TEST(ComplexDraw, AnOpeningOfAMissingTypeIsNotDrawn) {
+    WallSection s;
+    FixSizeRecord standIn = Window("10000", "10000");
+    standIn.Placeholder = true;
+    std::vector<std::string> notes;
+    RecordingCanvas canvas;
+    DrawSetFixtureV(canvas, s.view, s.parts, s.vertices, 0, {standIn}, 0, {1.8f, 1.5f, true, true, 300},
+                    notes);
+    EXPECT_TRUE(canvas.calls.empty());
+    EXPECT_TRUE(notes.empty());
+}
+
+TEST(ComplexDraw, PlacedOpeningsOutOfRangeLeaveTheirMessage) {
+    WallSection s;
+    const struct {
+        int32_t part, index;
+        std::string note;
+    } cases[] = {
+        {0, 1, "DrawSetFixtureV/fx"}, {0, -1, "DrawSetFixtureV/fx"}, {1, 0, "DrawSetFixtureV/objpt"}};
+    for (const auto& c : cases) {
+        std::vector<std::string> notes;
+        RecordingCanvas canvas;
+        DrawSetFixtureV(canvas, s.view, s.parts, s.vertices, c.part, {Window("9999", "1.0")}, c.index,
+                        {1.8f, 1.5f, false, false, 300}, notes);
+        EXPECT_TRUE(canvas.calls.empty()) << c.note;
+        EXPECT_EQ(notes, std::vector<std::string>{c.note});
+    }
+    // A wall part whose vertices run past the list: the box found so far, and the message.
+    s.parts[0].EndVertex = 6;
+    std::vector<std::string> notes;
+    RecordingCanvas canvas;
+    DrawSetFixtureV(canvas, s.view, s.parts, s.vertices, 0, {Window("9999", "1.0")}, 0,
+                    {1.8f, 1.5f, false, false, 300}, notes);
+    EXPECT_EQ(notes, std::vector<std::string>{"DrawSetFixtureV/j"});
+    EXPECT_EQ(canvas.calls.size(), 4u);
+}
+
+TEST(ComplexDraw, ACircleIsASectorOfItsRadiusAndAHighlightedOpeningIsFilled) {
+    WallSection s;
+    FixSizeRecord circle;
+    circle.ShapeKind = 15;
+    circle.PointCount = 1;
+    circle.X = {0.3f, 0, 0.3f};
+    circle.Sizes[0].Set("0.6");
+    circle.Sizes[1].Set("9999");  // not read: a circle is as high as it is wide
+    std::vector<std::string> notes;
+    RecordingCanvas canvas;
+    DrawSetFixtureV(canvas, s.view, s.parts, s.vertices, 0, {circle}, 0, {1, 1, true, false, 300}, notes);
+    // Round (1, 1) with radius 0.3: the box (70, 330)-(130, 270); both radials to (130, 300).
+    EXPECT_EQ(canvas.calls, (Calls{"pie 70,330 130,270 130,300 130,300 pen E9DBB8 brush E9DBB8"}));
+
+    RecordingCanvas lit;
+    DrawSetFixtureV(lit, s.view, s.parts, s.vertices, 0, {Window("0.8", "1.0")}, 0, {1, 1, true, false, 300},
+                    notes);
+    // Two filled triangles of the ground colour, then the sides black.
+    ASSERT_EQ(lit.calls.size(), 6u);
+    EXPECT_EQ(lit.calls[0].rfind("polygon", 0), 0u);
+    EXPECT_NE(lit.calls[1].find("pen E9DBB8 brush E9DBB8"), std::string::npos);
+    EXPECT_EQ(lit.calls[2], "line 60,250 60,350 pen 000000 w1");
+    EXPECT_TRUE(notes.empty());
+}
+
+// Keeps the text of each call with the ground colour it is written on.
+class TextGrounds final : public Canvas {
+  public:
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+    void Rectangle(int, int, int, int) override {}
+    void FillRect(int, int, int, int) override {}
+    void Ellipse(int, int, int, int) override {}
+    void Arc(int, int, int, int, int, int, int, int) override {}
+    void Polygon(const std::vector<CanvasPoint>&) override {}
+    void Polyline(const std::vector<CanvasPoint>&) override {}
+    void TextOut(int, int, std::string_view text) override {
+        grounds.emplace_back(std::string(text), brush.color == kComplexLime);
+    }
+    int TextWidth(std::string_view) override { return 0; }
+    int TextHeight(std::string_view) override { return 0; }
+    int PageWidth() const override { return 0; }
+    int PageHeight() const override { return 0; }
+    int PixelsPerInch() const override { return 96; }
+    void NewPage() override {}
+    std::vector<std::pair<std::string, bool>> grounds;  // text, lime
+};
+
+TEST(ComplexDraw, MemberLabelsAreLitWhereTheirCodeMatched) {
+    SectionFloors f;
+    ComplexObjectRecord& column = f.AddObject(1, 1, "C1", 0, {{0, 0}});
+    column.Place.Level1 = 1.2f;
+    column.Place.Level2 = 3.0f;  // a column shows its first level
+    column.Tail.LabelX = 2;      // at (120, 500)
+    ComplexObjectRecord& high = f.AddObject(1, 2, "G1", 0, {{0, 0}});
+    high.Place.Level1 = 9500;
+    {
+        // " C1 " is 4 bytes: x = 120 - 12, 10 above the centre; " 1200 " 6 bytes: x = 120 - 18,
+        // 2 below it.
+        RecordingCanvas canvas;
+        std::vector<std::string> notes;
+        ShowAuDirected(canvas, TenPixelsAMetre(), Floor(f), {{21, 0}}, true, true, notes);
+        EXPECT_EQ(canvas.calls,
+                  (Calls{"text 108,490 \" C1 \" font 8 000080", "text 102,502 \" 1200 \" font 8 000080"}));
+    }
+    const struct {
+        int32_t code;
+        bool name, height;
+    } cases[] = {{21, true, true}, {20, false, true}, {300, false, false}, {1, true, true}};
+    for (const auto& c : cases) {
+        TextGrounds canvas;
+        std::vector<std::string> notes;
+        ShowAuDirected(canvas, TenPixelsAMetre(), Floor(f), {{c.code, 0}}, true, true, notes);
+        EXPECT_EQ(canvas.grounds,
+                  (std::vector<std::pair<std::string, bool>>{{" C1 ", c.name}, {" 1200 ", c.height}}))
+            << c.code;
+    }
+    // A level above 9000 is a star; an entry beyond the objects ends the labels with its message.
+    RecordingCanvas canvas;
+    std::vector<std::string> notes;
+    ShowAuDirected(canvas, TenPixelsAMetre(), Floor(f), {{300, 1}, {21, 7}, {21, 0}}, false, true, notes);
+    EXPECT_EQ(canvas.calls, (Calls{"text 91,496 \" * \" font 8 000080"}));
+    EXPECT_EQ(notes, std::vector<std::string>{"ShowAuDirected/addupmn^.num"});
+}
+
+TEST(ComplexDraw, SlabLabelsShowTheTopLevelOrAStar) {
+    SectionFloors f;
+    ComplexObjectRecord& slab = f.AddObject(1, 4, "S1", 0, {{0, 0}});
+    slab.Place.Level1 = 3.2f;
+    f.AddObject(1, 4, "S2", 0, {{0, 0}}).Place.Level1 = 6500;
+    f.AddObject(1, 3, "F1", 0, {{0, 0}}).Place.Level1 = -0.5f;
+    f.AddObject(1, 4, "S3", 0, {{0, 0}}).State = -1;
+    TextGrounds canvas;
+    DrawSlabLevelLabels(canvas, TenPixelsAMetre(), Floor(f), true, false, 3.2f);
+    EXPECT_EQ(canvas.grounds,
+              (std::vector<std::pair<std::string, bool>>{{" S1[ 3200 ]", true}, {" S2[ * ]", false}}));
+    RecordingCanvas pressure;
+    DrawSlabLevelLabels(pressure, TenPixelsAMetre(), Floor(f), false, true, 0);
+    // " F1[ -500 ]" is 11 bytes: x = 100 - round(33) = 67.
+    EXPECT_EQ(pressure.calls, (Calls{"text 67,496 \" F1[ -500 ]\" font 8 000080"}));
+}
+
+}  // namespace
+}  // namespace tesk
