@@ -337,6 +337,117 @@ void DrawSlabLevelLabels(Canvas& canvas, const ComplexView& view, const ComplexF
     }
 }
 
+void CrossSectionBestRatio(ComplexView& view, const SectionScaleSource& source, int width, int height,
+                           std::vector<std::string>& notes) {
+    constexpr int32_t kSlabPart = 4;
+    const int32_t mode = source.ComplexMode;
+    int32_t from = 1, to = 1;
+    const bool allFloors =
+        (mode == kComplexIdle && source.AllFloors) || (mode == kComplexSlits && source.SectionSetting == 1);
+    const bool currentOnly = (mode == kComplexIdle && !source.AllFloors) || mode == kComplexThickening ||
+                             mode == kComplexOpenings ||
+                             (mode == kComplexSlits && source.SectionSetting == 0);
+    if (allFloors) to = source.FloorCount;
+    if (currentOnly) from = to = source.CurrentFloor;
+    from = std::clamp(from, 1, kMaxFloors);
+    to = std::clamp(to, from, kMaxFloors);
+    const auto floorHeight = [&](int32_t f) {
+        return f >= 0 && static_cast<std::size_t>(f) < source.FloorHeights.size()
+                   ? source.FloorHeights[static_cast<std::size_t>(f)]
+                   : 0.0f;
+    };
+    const auto drawn = [](const SectionPartRecord& p) {
+        return p.Kind != kSlabPart && p.Name != kNodeMarkerName;
+    };
+    const auto counted = [&](const SectionPartRecord& p) {
+        const bool yellow = (p.Color & 0xFFFFFF) == kSelectedColour;
+        switch (mode) {
+            case kComplexIdle:
+            case kComplexSlits:
+                return true;
+            case kComplexThickening:
+                return yellow;
+            case kComplexOpenings:
+                return p.Kind == kPartWall && (source.SectionSetting != 0 || yellow);
+            default:
+                return false;
+        }
+    };
+    const char* vertexFault =
+        mode == kComplexThickening ? "CrossSectionBestRatio/j" : "CrossSectionBestRatio/j.stnum";
+    // Each vertex of a part through `visit`; false when one lies outside its floor's list.
+    const auto eachVertex = [&](int32_t f, const SectionPartRecord& p, auto&& visit) {
+        const auto& vertices = source.Vertices[static_cast<std::size_t>(f)];
+        for (int32_t j = p.FirstVertex; j < p.EndVertex; ++j) {
+            if (j < 0 || static_cast<std::size_t>(j) >= vertices.size()) return false;
+            visit(vertices[static_cast<std::size_t>(j)]);
+        }
+        return true;
+    };
+    float minX = 9999, maxX = -9999;
+    for (int32_t f = from; f <= to; ++f)
+        for (const SectionPartRecord& p : source.Parts[static_cast<std::size_t>(f)]) {
+            if (!drawn(p) || !counted(p)) continue;
+            if (!eachVertex(f, p, [&](const SectionVertexRecord& v) {
+                    minX = std::min(minX, v.X);
+                    maxX = std::max(maxX, v.X);
+                })) {
+                notes.emplace_back(vertexFault);
+                return;
+            }
+        }
+    if (minX > maxX) minX = maxX = 0;  // nothing to measure
+    if (mode == kComplexThickening) {
+        const float margin = std::fabs(maxX - minX) / 4;
+        minX -= margin;
+        maxX += margin;
+    }
+    const float sectionWidth = maxX - minX;
+    float minZ = 9999, maxZ = -9999, sectionHeight = 0;
+    const auto widenZ = [&](const SectionVertexRecord& v) {
+        minZ = std::min(minZ, v.Y);
+        maxZ = std::max(maxZ, v.Y);
+    };
+    if (mode == kComplexThickening) {
+        const int32_t f = std::clamp(source.CurrentFloor, 1, kMaxFloors);
+        const auto& parts = source.Parts[static_cast<std::size_t>(f)];
+        if (source.HoveredSectionPart < 0 ||
+            static_cast<std::size_t>(source.HoveredSectionPart) >= parts.size()) {
+            notes.emplace_back("CrossSectionBestRatio/vmemnum");
+            return;
+        }
+        const SectionPartRecord& p = parts[static_cast<std::size_t>(source.HoveredSectionPart)];
+        if (p.Name != kNodeMarkerName) {
+            if (!eachVertex(f, p, widenZ)) {
+                notes.emplace_back(vertexFault);
+                return;
+            }
+            sectionHeight = maxZ - minZ;
+            if (std::fabs(sectionHeight) > 1000) sectionHeight = floorHeight(f);
+        }
+    } else {
+        for (int32_t f = from; f <= to; ++f) {
+            for (const SectionPartRecord& p : source.Parts[static_cast<std::size_t>(f)]) {
+                if (drawn(p) && !eachVertex(f, p, widenZ)) {
+                    notes.emplace_back(vertexFault);
+                    return;
+                }
+            }
+            if (std::fabs(maxZ) > 1000) maxZ = floorHeight(f);
+        }
+        sectionHeight = maxZ - minZ;
+    }
+    if (minZ > 1000) {  // no vertex met: from level 0
+        minZ = 0;
+        if (mode != kComplexThickening) sectionHeight = maxZ;
+    }
+    const float sx = sectionWidth != 0 ? static_cast<float>(width - 80) / (sectionWidth * 1000) : 0;
+    const float sz = sectionHeight != 0 ? static_cast<float>(height - 60) / (sectionHeight * 1000) : 0;
+    view.SectionScale = sx > sz ? sz : sx;
+    view.SectionOriginX = width / 2 - PixelRound((sectionWidth / 2 + minX) * view.SectionScale * 1000);
+    view.SectionOriginY = height / 2 + PixelRound((sectionHeight / 2 + minZ) * view.SectionScale * 1000);
+}
+
 std::optional<DetailCut> BuildDetailCut(const ComplexFloorData& floor, int32_t beam,
                                         const std::vector<float>& partLevels, const std::string& partName) {
     if (beam < 0 || static_cast<std::size_t>(beam) >= floor.Objects.size()) return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,25 @@ class ComplexPlanLayers {
     virtual void MemberLabels() {}
     virtual void SlabLabels() {}
 };
+
+// What the section scale is chosen from: the mode with its floor choices and the section of
+// every floor.
+struct SectionScaleSource {
+    int32_t ComplexMode = kComplexIdle;
+    int32_t SectionSetting = -1;  // the slit mode's 0 floor by floor, 1 all floors, -1 none
+    bool AllFloors = false;       // the whole-building section check of the idle mode
+    int32_t CurrentFloor = 1, FloorCount = 1;
+    int32_t HoveredSectionPart = -1;
+    std::span<const float> FloorHeights;  // [f] floor f
+    const PerFloor<SectionPartRecord>& Parts;
+    const PerFloor<SectionVertexRecord>& Vertices;
+};
+
+// Scale and origin that centre the section of the mode's parts in a paint box of width x
+// height. A range fault keeps the previous scale and leaves its message in `notes`; nothing to
+// measure gives a zero scale.
+void CrossSectionBestRatio(ComplexView& view, const SectionScaleSource& source, int width, int height,
+                           std::vector<std::string>& notes);
 
 // The whole plan of a floor on a paint box of width x height. False when the mode works on
 // members the floor does not have (the window then says kNoTargetMembersMessage and leaves the

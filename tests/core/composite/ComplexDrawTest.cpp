@@ -513,5 +513,97 @@ TEST(ComplexDraw, SlabLabelsShowTheTopLevelOrAStar) {
     EXPECT_EQ(pressure.calls, (Calls{"text 67,496 \" F1[ -500 ]\" font 8 000080"}));
 }
 
+// Section parts of floors 1 and 2 for the section scale: on floor 1 a wall 0..6 m by 0..3 m
+// and a yellow beam 2..4 m by 2.5..3.0 m; on floor 2 a column 7..7.4 m by 3..6.5 m.
+struct ScaleSections {
+    PerFloor<SectionPartRecord> parts{};
+    PerFloor<SectionVertexRecord> vertices{};
+    std::vector<float> heights = std::vector<float>(kMaxFloors + 1, 3.5f);
+
+    void Add(int32_t floor, int32_t kind, int32_t colour, float x1, float x2, float z1, float z2,
+             const std::string& name = "P") {
+        auto& v = vertices[static_cast<std::size_t>(floor)];
+        SectionPartRecord p;
+        p.Kind = kind;
+        p.Name = name;
+        p.Color = colour;
+        p.FirstVertex = static_cast<int32_t>(v.size());
+        for (const auto& [x, z] : {std::pair{x1, z1}, {x2, z1}, {x2, z2}, {x1, z2}})
+            v.push_back({0, x, z, 0});
+        p.EndVertex = static_cast<int32_t>(v.size());
+        parts[static_cast<std::size_t>(floor)].push_back(p);
+    }
+    ScaleSections() {
+        heights[1] = 3.0f;
+        Add(1, kPartWall, kWallPartColour, 0, 6, 0, 3);
+        Add(1, kPartBeam, kSelectedColour, 2, 4, 2.5f, 3.0f);
+        Add(1, 4, 0, -50, 50, -9, 9);  // a slab: never measured
+        Add(2, kPartVertical, kColumnPartColour, 7, 7.4f, 3, 6.5f);
+    }
+    SectionScaleSource Source(int32_t mode, bool allFloors = false) const {
+        SectionScaleSource s{mode, -1, allFloors, 1, 2, 1, heights, parts, vertices};
+        return s;
+    }
+};
+
+TEST(ComplexDraw, TheSectionScaleFollowsTheMode) {
+    const ScaleSections s;
+    // Paint box 680 x 460: 600 by 400 pixels to fill.
+    const struct {
+        const char* what;
+        SectionScaleSource source;
+        float scale;
+        int originX, originY;
+    } cases[] = {
+        // Floor 1: 6 m by 3 m: sx = 600 / 6000 = 0.1 below sz = 400 / 3000.
+        // x = 340 - round(3 x 100) = 40; y = 230 + round(1.5 x 100) = 380.
+        {"idle, current floor", s.Source(kComplexIdle), 0.1f, 40, 380},
+        // Both floors: 0..7.4 m by 0..6.5 m: sx = 600 / 7400 = 0.081081, sz = 400 / 6500 = 0.061538.
+        // x = 340 - round(3.7 x 61.538) = 340 - 228 = 112; y = 230 + round(3.25 x 61.538) = 430.
+        {"idle, all floors", s.Source(kComplexIdle, true), 400.0f / 6500, 112, 430},
+        // The yellow beam 2..4 m widened by 0.5 m each side: 3 m; its 0.5 m height:
+        // sx = 600 / 3000 = 0.2 below sz = 0.8. x = 340 - round(3 x 200) = -260;
+        // y = 230 + round(2.75 x 200) = 780.
+        {"thickening", s.Source(kComplexThickening), 0.2f, -260, 780},
+        // Only the wall: as the idle floor.
+        {"openings", s.Source(kComplexOpenings), 0.1f, 40, 380},
+    };
+    for (auto c : cases) {
+        c.source.HoveredSectionPart = 1;
+        ComplexView view;
+        std::vector<std::string> notes;
+        CrossSectionBestRatio(view, c.source, 680, 460, notes);
+        EXPECT_NEAR(view.SectionScale, c.scale, 1e-6) << c.what;
+        EXPECT_EQ(view.SectionOriginX, c.originX) << c.what;
+        EXPECT_EQ(view.SectionOriginY, c.originY) << c.what;
+        EXPECT_TRUE(notes.empty()) << c.what;
+    }
+}
+
+TEST(ComplexDraw, ASectionWithoutWidthHasNoScaleAndRangeFaultsKeepThePreviousOne) {
+    ScaleSections s;
+    {
+        ScaleSections column;
+        column.parts[1].clear();
+        column.vertices[1].clear();
+        column.Add(1, kPartVertical, kColumnPartColour, 1, 1, 0, 3);  // a single vertical part
+        ComplexView view;
+        std::vector<std::string> notes;
+        CrossSectionBestRatio(view, column.Source(kComplexIdle), 680, 460, notes);
+        EXPECT_EQ(view.SectionScale, 0);
+    }
+    ComplexView view;
+    view.SectionScale = 0.5f;
+    std::vector<std::string> notes;
+    SectionScaleSource hovered = s.Source(kComplexThickening);
+    hovered.HoveredSectionPart = 9;
+    CrossSectionBestRatio(view, hovered, 680, 460, notes);
+    s.parts[1][0].EndVertex = 99;
+    CrossSectionBestRatio(view, s.Source(kComplexIdle), 680, 460, notes);
+    EXPECT_EQ(view.SectionScale, 0.5f);
+    EXPECT_EQ(notes,
+              (std::vector<std::string>{"CrossSectionBestRatio/vmemnum", "CrossSectionBestRatio/j.stnum"}));
+}
+
 }  // namespace
 }  // namespace tesk
