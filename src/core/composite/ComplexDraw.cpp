@@ -448,6 +448,129 @@ void CrossSectionBestRatio(ComplexView& view, const SectionScaleSource& source, 
     view.SectionOriginY = height / 2 + PixelRound((sectionHeight / 2 + minZ) * view.SectionScale * 1000);
 }
 
+void DrawSectionGrid(Canvas& canvas, const ComplexView& view, const SectionDrawSource& source, int width,
+                     int height) {
+    canvas.pen = {clBlue, 1, PenStyle::Dot, PenMode::Copy};
+    canvas.brush = {kComplexGround, BrushStyle::Solid};
+    canvas.font.color = clBlack;
+    canvas.font.size = 8;
+    float level = 0;
+    for (int32_t f = 1; f <= source.FloorCount && static_cast<std::size_t>(f) < source.FloorHeights.size();
+         ++f) {
+        level += source.FloorHeights[static_cast<std::size_t>(f)];
+        canvas.MoveTo(0, view.SectionY(level));
+        canvas.LineTo(width, view.SectionY(level));
+    }
+    for (const SectionMemberRecord& line : source.ReferenceLines) {
+        if (line.Label.empty()) continue;
+        canvas.MoveTo(view.SectionX(line.Position), 0);
+        canvas.LineTo(view.SectionX(line.Position), height);
+    }
+}
+
+void DrawUniPartV(Canvas& canvas, const ComplexView& view, SectionDrawSource& source, int32_t floor,
+                  int32_t index, std::vector<std::string>& notes) {
+    if (floor < 1 || floor > kMaxFloors) return;
+    auto& parts = source.Parts[static_cast<std::size_t>(floor)];
+    if (index < 0 || static_cast<std::size_t>(index) >= parts.size()) {
+        notes.emplace_back("DrawUniPartV/objpt");
+        return;
+    }
+    SectionPartRecord& part = parts[static_cast<std::size_t>(index)];
+    constexpr int32_t kSlabPart = 4;
+    if (part.Kind == kSlabPart || part.Name == kNodeMarkerName) return;
+    const bool current = floor == source.CurrentFloor;
+    const bool yellow = (part.Color & 0xFFFFFF) == kSelectedColour;
+    bool active = false;
+    switch (source.ComplexMode) {
+        case kComplexIdle:
+            active = (source.CheckCurrentFloor && current) || source.CheckAllFloors;
+            break;
+        case kComplexThickening:
+            active = part.Kind != kPartWall &&
+                     (current || (floor == source.CurrentFloor + 1 && part.Kind == kPartVertical));
+            break;
+        case kComplexOpenings:
+            active = source.SectionSetting == 0   ? yellow
+                     : source.SectionSetting == 1 ? current && part.Kind == kPartWall
+                                                  : false;
+            break;
+        case kComplexSlits:
+            active = part.Kind == kPartWall &&
+                     (source.SectionSetting == 1 || (source.SectionSetting == 0 && current));
+            break;
+        default:
+            break;
+    }
+    canvas.pen.mode = PenMode::Copy;
+    canvas.pen.style = PenStyle::Solid;
+    const auto& vertices = source.Vertices[static_cast<std::size_t>(floor)];
+    const auto inside = [&](int32_t j) { return j >= 0 && static_cast<std::size_t>(j) < vertices.size(); };
+    if (active) {
+        const bool worked =
+            (source.ComplexMode == kComplexThickening && part.Kind == kPartBeam) ||
+            ((source.ComplexMode == kComplexOpenings || source.ComplexMode == kComplexSlits) &&
+             part.Kind == kPartWall);
+        if (worked && !yellow) part.Color = kWorkedPartColour;
+        std::vector<GeoPoint> outline;
+        for (int32_t j = part.FirstVertex; j < part.EndVertex; ++j) {
+            if (!inside(j)) {
+                notes.emplace_back("DrawUniPartV/vertpt/j");
+                break;
+            }
+            outline.push_back(
+                {vertices[static_cast<std::size_t>(j)].X, vertices[static_cast<std::size_t>(j)].Y});
+        }
+        const auto colour = static_cast<Color>(part.Color) & 0xFFFFFF;
+        canvas.pen.color = colour;
+        canvas.brush = {colour, BrushStyle::Solid};
+        for (const WorkTriangle& t : Triangles(outline))
+            canvas.Polygon({{view.SectionX(t.X[0]), view.SectionY(t.Y[0])},
+                            {view.SectionX(t.X[1]), view.SectionY(t.Y[1])},
+                            {view.SectionX(t.X[2]), view.SectionY(t.Y[2])}});
+    }
+    canvas.pen.color = active ? clBlack : clWhite;
+    if (part.FirstVertex < part.EndVertex && !inside(part.FirstVertex)) {
+        notes.emplace_back("DrawUniPartV/vertpt/stnum");
+        return;
+    }
+    std::vector<CanvasPoint> closed;
+    for (int32_t j = part.FirstVertex; j < part.EndVertex && inside(j); ++j)
+        closed.push_back({view.SectionX(vertices[static_cast<std::size_t>(j)].X),
+                          view.SectionY(vertices[static_cast<std::size_t>(j)].Y)});
+    if (closed.empty()) return;
+    closed.push_back(closed.front());
+    canvas.Polyline(closed);
+}
+
+void DrawSectionView(Canvas& canvas, const ComplexView& view, SectionDrawSource& source, int width,
+                     int height, std::vector<std::string>& notes) {
+    if (source.ComplexMode != kComplexThickening) DrawSectionGrid(canvas, view, source, width, height);
+    int32_t from = std::clamp(source.CurrentFloor, 1, kMaxFloors), to = std::min(from + 1, source.FloorCount);
+    if (source.AllFloorSection) {
+        from = 1;
+        to = source.FloorCount;
+    }
+    to = std::clamp(to, from, kMaxFloors);
+    for (int32_t f = from; f <= to; ++f) {
+        const auto& parts = source.Parts[static_cast<std::size_t>(f)];
+        // Cuts of crossing members first, then the beams, then the rest on top.
+        for (const int pass : {0, 1, 2})
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                const bool cut = parts[i].CutKind == kCutCrossingBeam || parts[i].CutKind == kCutCrossingWall;
+                const bool beam = !cut && parts[i].Kind == kPartBeam;
+                if ((pass == 0 && cut) || (pass == 1 && beam) || (pass == 2 && !cut && !beam))
+                    DrawUniPartV(canvas, view, source, f, static_cast<int32_t>(i), notes);
+            }
+    }
+    if (source.ComplexMode == kComplexSlits && source.SectionSetting == 0) {
+        const int32_t f = std::clamp(source.CurrentFloor, 1, kMaxFloors);
+        for (std::size_t i = 0; i < source.Parts[static_cast<std::size_t>(f)].size(); ++i)
+            DrawUniPartV(canvas, view, source, f, static_cast<int32_t>(i), notes);
+    }
+    if (source.ComplexMode == kComplexThickening) DrawSectionGrid(canvas, view, source, width, height);
+}
+
 std::optional<DetailCut> BuildDetailCut(const ComplexFloorData& floor, int32_t beam,
                                         const std::vector<float>& partLevels, const std::string& partName) {
     if (beam < 0 || static_cast<std::size_t>(beam) >= floor.Objects.size()) return std::nullopt;

@@ -116,6 +116,34 @@ struct SectionScaleSource {
 void CrossSectionBestRatio(ComplexView& view, const SectionScaleSource& source, int width, int height,
                            std::vector<std::string>& notes);
 
+// What the section view draws: the mode with its floor choices and the section of every floor.
+// Drawing gives the parts the mode works on their working colour.
+struct SectionDrawSource {
+    int32_t ComplexMode = kComplexIdle;
+    int32_t SectionSetting = -1;     // the slit and opening modes' 0 floor by floor, 1 all floors
+    bool CheckCurrentFloor = false;  // the idle mode's section checks: this floor
+    bool CheckAllFloors = false;     // and all floors
+    bool AllFloorSection = false;    // the picked line is named: it runs through every floor
+    int32_t CurrentFloor = 1, FloorCount = 1;
+    std::span<const float> FloorHeights;  // [f] floor f
+    PerFloor<SectionPartRecord>& Parts;
+    const PerFloor<SectionVertexRecord>& Vertices;
+    const std::vector<SectionMemberRecord>& ReferenceLines;  // of the current floor
+};
+
+// The fill the parts worked on in the thickening, opening and slit modes take.
+inline constexpr int32_t kWorkedPartColour = 0xD9FFFF;
+
+// The section of the floors shown, with the level and reference lines; range faults leave their
+// messages in `notes` and the rest is still drawn.
+void DrawSectionView(Canvas& canvas, const ComplexView& view, SectionDrawSource& source, int width,
+                     int height, std::vector<std::string>& notes);
+void DrawSectionGrid(Canvas& canvas, const ComplexView& view, const SectionDrawSource& source, int width,
+                     int height);
+// One part of a floor: filled when the mode works on it, outlined black (white when not).
+void DrawUniPartV(Canvas& canvas, const ComplexView& view, SectionDrawSource& source, int32_t floor,
+                  int32_t index, std::vector<std::string>& notes);
+
 // The whole plan of a floor on a paint box of width x height. False when the mode works on
 // members the floor does not have (the window then says kNoTargetMembersMessage and leaves the
 // mode); nothing past the outlines is drawn then.

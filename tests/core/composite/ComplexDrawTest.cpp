@@ -605,5 +605,84 @@ TEST(ComplexDraw, ASectionWithoutWidthHasNoScaleAndRangeFaultsKeepThePreviousOne
               (std::vector<std::string>{"CrossSectionBestRatio/vmemnum", "CrossSectionBestRatio/j.stnum"}));
 }
 
+// Each call as its operation and pen colour.
+Calls OpsAndPens(const Calls& calls) {
+    Calls out;
+    for (const std::string& c : calls) {
+        const auto pen = c.find(" pen ");
+        out.push_back(c.substr(0, c.find(' ')) +
+                      (pen == std::string::npos ? "" : " " + c.substr(pen + 5, 6)));
+    }
+    return out;
+}
+
+TEST(ComplexDraw, TheSectionFillsWhatTheModeWorksOnAndRecoloursIt) {
+    ScaleSections s;
+    s.parts = {};
+    s.vertices = {};
+    s.Add(1, kPartWall, kWallPartColour, 0, 6, 0, 3);
+    s.Add(1, kPartBeam, kCutPartColour, 0, 6, 2.5f, 3);
+    s.Add(2, kPartBeam, kCutPartColour, 0, 6, 6, 6.5f);
+    s.Add(2, kPartVertical, kColumnPartColour, 0, 0.4f, 3, 6.5f);
+    s.Add(2, kPartBeam, kCutPartColour, 0, 6, 6, 6.5f, kNodeMarkerName);  // never drawn
+    s.heights[2] = 3.5f;
+    ComplexView view;
+    view.SectionScale = 0.1f;
+    view.SectionOriginX = 10;
+    view.SectionOriginY = 700;
+    const std::vector<SectionMemberRecord> lines;
+    SectionDrawSource source{kComplexThickening, -1,      false,      false, false, 1, 2,
+                             s.heights,          s.parts, s.vertices, lines};
+    RecordingCanvas canvas;
+    std::vector<std::string> notes;
+    DrawSectionView(canvas, view, source, 680, 460, notes);
+    // Floor 1: the beam (worked on: pale yellow, two triangles, outlined black), the wall
+    // (white). Floor 2: its beam white, the column of the floor above filled in its own grey.
+    // The level lines last, at 3.0 m (y 400) and 6.5 m (y 50).
+    EXPECT_EQ(
+        OpsAndPens(canvas.calls),
+        (Calls{"polygon D9FFFF", "polygon D9FFFF", "polyline 000000", "polyline FFFFFF", "polyline FFFFFF",
+               "polygon C0C0C0", "polygon C0C0C0", "polyline 000000", "line FF0000", "line FF0000"}));
+    EXPECT_EQ(canvas.calls[2], "polyline 10,450 610,450 610,400 10,400 10,450 pen 000000");
+    EXPECT_EQ(canvas.calls[8], "line 0,400 680,400 pen FF0000 w1");
+    EXPECT_EQ(canvas.calls[9], "line 0,50 680,50 pen FF0000 w1");
+    EXPECT_EQ(s.parts[1][1].Color, kWorkedPartColour);
+    EXPECT_EQ(s.parts[2][0].Color, kCutPartColour);  // not drawn active: keeps its colour
+    EXPECT_TRUE(notes.empty());
+
+    // Out of range: the part, then its first vertex; the rest is still drawn.
+    s.parts[1][0].FirstVertex = 70;
+    s.parts[1][0].EndVertex = 74;
+    RecordingCanvas faulty;
+    DrawUniPartV(faulty, view, source, 1, 9, notes);
+    DrawUniPartV(faulty, view, source, 1, 0, notes);
+    EXPECT_TRUE(faulty.calls.empty());
+    EXPECT_EQ(notes, (std::vector<std::string>{"DrawUniPartV/objpt", "DrawUniPartV/vertpt/stnum"}));
+}
+
+TEST(ComplexDraw, TheSectionGridDrawsEveryFloorLevelAndTheNamedLines) {
+    ScaleSections s;
+    s.heights[2] = 3.5f;
+    s.heights[3] = 4.0f;
+    std::vector<SectionMemberRecord> lines(3);
+    lines[0].Position = 0;
+    lines[0].Label = "X1";
+    lines[1].Position = 3;  // unnamed: no line
+    lines[2].Position = 6;
+    lines[2].Label = "setbk";
+    ComplexView view;
+    view.SectionScale = 0.05f;  // 50 pixels a metre
+    view.SectionOriginX = 20;
+    view.SectionOriginY = 600;
+    SectionDrawSource source{kComplexIdle, -1,      false,      false, false, 1, 3,
+                             s.heights,    s.parts, s.vertices, lines};
+    RecordingCanvas canvas;
+    DrawSectionGrid(canvas, view, source, 400, 300);
+    // Levels 3.0, 6.5 and 10.5 m: y 450, 275 and 75; lines at 0 and 6 m: x 20 and 320.
+    EXPECT_EQ(canvas.calls, (Calls{"line 0,450 400,450 pen FF0000 w1", "line 0,275 400,275 pen FF0000 w1",
+                                   "line 0,75 400,75 pen FF0000 w1", "line 20,0 20,300 pen FF0000 w1",
+                                   "line 320,0 320,300 pen FF0000 w1"}));
+}
+
 }  // namespace
 }  // namespace tesk
