@@ -28,11 +28,11 @@ void BM_DrawPlan(benchmark::State& state) {
     const Fitted p;
     QImage image(kW, kH, QImage::Format_RGB32);
     tesk::ComplexPlanMode mode;
-    mode.ComplexMode = tesk::kComplexThickening;
+    mode.ComplexMode = tesk::kComplexModeThickening;
     for (auto _ : state) {
         QPainter painter(&image);
         tesk::QtCanvas c(painter);
-        c.brush = {tesk::kComplexGround, tesk::BrushStyle::Solid};
+        c.brush = {static_cast<tesk::Color>(tesk::kPlanBackgroundColour), tesk::BrushStyle::Solid};
         c.FillRect(0, 0, kW, kH);
         benchmark::DoNotOptimize(tesk::DrawPlan(c, p.view, mode, p.data, p.f.AxesX, p.f.AxesY, kW, kH));
     }

@@ -17,16 +17,18 @@ constexpr int32_t kDeleted = -1;
 constexpr int32_t kArcSided = 2;
 constexpr int32_t kPointKind = 1, kBeamKind = 2, kWallKind = 5, kPointMemberKind = 1991;
 constexpr float kStraight = 0.001f;
+constexpr auto kGround = static_cast<Color>(kPlanBackgroundColour);
+constexpr auto kLime = static_cast<Color>(kGroupedColour);
 
 // The kinds the mode works on; the others are drawn light grey underneath.
 std::vector<int32_t> OwnKinds(int32_t mode) {
     switch (mode) {
-        case kComplexThickening:
+        case kComplexModeThickening:
             return {kBeamKind};
-        case kComplexOpenings:
-        case kComplexSlits:
+        case kComplexModeOpenings:
+        case kComplexModeSlits:
             return {kWallKind};
-        case kComplexFormwork:
+        case kComplexModeFormwork:
             return {kPointKind, kWallKind};
         default:
             return {};
@@ -172,7 +174,7 @@ void DrawPlanGrid(Canvas& canvas, const ComplexView& view, const ComplexPlanMode
                   const ComplexFloorData& floor, const std::vector<ComplexAxisRecord>& axesX,
                   const std::vector<ComplexAxisRecord>& axesY, int width, int height) {
     canvas.pen = {mode.Silver() ? clSilver : clBlue, 1, PenStyle::Dot, PenMode::Copy};
-    canvas.brush = {kComplexGround, BrushStyle::Solid};
+    canvas.brush = {kGround, BrushStyle::Solid};
     for (const ComplexAxisRecord& a : axesX) {
         canvas.MoveTo(view.PlanX(a.X), 0);
         canvas.LineTo(view.PlanX(a.X), height);
@@ -219,7 +221,7 @@ void DrawPlanObject(Canvas& canvas, const ComplexView& view, const ComplexPlanMo
                 Edge(canvas, view, floor.Vertices[k], floor.Vertices[k + 1 < end ? k + 1 : first]);
         }
     }
-    if (colour == kComplexGround || colour == clYellow || colour == kComplexLime) {
+    if (colour == kGround || colour == clYellow || colour == kLime) {
         canvas.brush = {colour, BrushStyle::Solid};
         Dot(canvas, view.PlanX(object.Tail.LabelX), view.PlanY(object.Tail.LabelY));  // its centre
     }
@@ -228,7 +230,7 @@ void DrawPlanObject(Canvas& canvas, const ComplexView& view, const ComplexPlanMo
 void DrawPickedLine(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor,
                     int32_t pickedLine, Color color) {
     canvas.pen = {color, 1, color == clGray ? PenStyle::Dot : PenStyle::Solid, PenMode::Copy};
-    canvas.brush = {kComplexGround, BrushStyle::Solid};
+    canvas.brush = {kGround, BrushStyle::Solid};
     for (const ComplexSpanRecord& span : floor.Spans)
         if (span.LineIndex == pickedLine) DrawSpan(canvas, view, floor, span);
 }
@@ -267,8 +269,8 @@ bool DrawPlan(Canvas& canvas, const ComplexView& view, const ComplexPlanMode& mo
         drewOwn = true;
         if ((static_cast<Color>(o.Place.Colour) & 0xFFFFFF) == clYellow) selected = static_cast<int32_t>(i);
     }
-    const bool targeted = mode.ComplexMode == kComplexThickening || mode.ComplexMode == kComplexOpenings ||
-                          mode.ComplexMode == kComplexSlits;
+    const bool targeted = mode.ComplexMode == kComplexModeThickening ||
+                          mode.ComplexMode == kComplexModeOpenings || mode.ComplexMode == kComplexModeSlits;
     if (!drewOwn && targeted) return false;
     if (layers) layers->ModeOverlay();
     if (selected) DrawPlanObject(canvas, view, mode, floor, *selected);
@@ -285,7 +287,7 @@ constexpr Color kLabelFont = 0x000080;  // maroon
 constexpr int kLabelCharWidth = 6;      // assumed pixels a byte
 
 void Label(Canvas& canvas, int cx, int y, const std::string& text, bool lit) {
-    canvas.brush = {lit ? kComplexLime : clWhite, BrushStyle::Solid};
+    canvas.brush = {lit ? kLime : clWhite, BrushStyle::Solid};
     canvas.TextOut(cx - PixelRound(static_cast<double>(SjisLength(text)) * kLabelCharWidth / 2), y, text);
 }
 
@@ -342,11 +344,11 @@ void CrossSectionBestRatio(ComplexView& view, const SectionScaleSource& source, 
     constexpr int32_t kSlabPart = 4;
     const int32_t mode = source.ComplexMode;
     int32_t from = 1, to = 1;
-    const bool allFloors =
-        (mode == kComplexIdle && source.AllFloors) || (mode == kComplexSlits && source.SectionSetting == 1);
-    const bool currentOnly = (mode == kComplexIdle && !source.AllFloors) || mode == kComplexThickening ||
-                             mode == kComplexOpenings ||
-                             (mode == kComplexSlits && source.SectionSetting == 0);
+    const bool allFloors = (mode == kComplexModeIdle && source.AllFloors) ||
+                           (mode == kComplexModeSlits && source.SectionSetting == 1);
+    const bool currentOnly = (mode == kComplexModeIdle && !source.AllFloors) ||
+                             mode == kComplexModeThickening || mode == kComplexModeOpenings ||
+                             (mode == kComplexModeSlits && source.SectionSetting == 0);
     if (allFloors) to = source.FloorCount;
     if (currentOnly) from = to = source.CurrentFloor;
     from = std::clamp(from, 1, kMaxFloors);
@@ -362,19 +364,19 @@ void CrossSectionBestRatio(ComplexView& view, const SectionScaleSource& source, 
     const auto counted = [&](const SectionPartRecord& p) {
         const bool yellow = (p.Color & 0xFFFFFF) == kSelectedColour;
         switch (mode) {
-            case kComplexIdle:
-            case kComplexSlits:
+            case kComplexModeIdle:
+            case kComplexModeSlits:
                 return true;
-            case kComplexThickening:
+            case kComplexModeThickening:
                 return yellow;
-            case kComplexOpenings:
+            case kComplexModeOpenings:
                 return p.Kind == kPartWall && (source.SectionSetting != 0 || yellow);
             default:
                 return false;
         }
     };
     const char* vertexFault =
-        mode == kComplexThickening ? "CrossSectionBestRatio/j" : "CrossSectionBestRatio/j.stnum";
+        mode == kComplexModeThickening ? "CrossSectionBestRatio/j" : "CrossSectionBestRatio/j.stnum";
     // Each vertex of a part through `visit`; false when one lies outside its floor's list.
     const auto eachVertex = [&](int32_t f, const SectionPartRecord& p, auto&& visit) {
         const auto& vertices = source.Vertices[static_cast<std::size_t>(f)];
@@ -397,7 +399,7 @@ void CrossSectionBestRatio(ComplexView& view, const SectionScaleSource& source, 
             }
         }
     if (minX > maxX) minX = maxX = 0;  // nothing to measure
-    if (mode == kComplexThickening) {
+    if (mode == kComplexModeThickening) {
         const float margin = std::fabs(maxX - minX) / 4;
         minX -= margin;
         maxX += margin;
@@ -408,7 +410,7 @@ void CrossSectionBestRatio(ComplexView& view, const SectionScaleSource& source, 
         minZ = std::min(minZ, v.Y);
         maxZ = std::max(maxZ, v.Y);
     };
-    if (mode == kComplexThickening) {
+    if (mode == kComplexModeThickening) {
         const int32_t f = std::clamp(source.CurrentFloor, 1, kMaxFloors);
         const auto& parts = source.Parts[static_cast<std::size_t>(f)];
         if (source.HoveredSectionPart < 0 ||
@@ -439,7 +441,7 @@ void CrossSectionBestRatio(ComplexView& view, const SectionScaleSource& source, 
     }
     if (minZ > 1000) {  // no vertex met: from level 0
         minZ = 0;
-        if (mode != kComplexThickening) sectionHeight = maxZ;
+        if (mode != kComplexModeThickening) sectionHeight = maxZ;
     }
     const float sx = sectionWidth != 0 ? static_cast<float>(width - 80) / (sectionWidth * 1000) : 0;
     const float sz = sectionHeight != 0 ? static_cast<float>(height - 60) / (sectionHeight * 1000) : 0;
@@ -451,7 +453,7 @@ void CrossSectionBestRatio(ComplexView& view, const SectionScaleSource& source, 
 void DrawSectionGrid(Canvas& canvas, const ComplexView& view, const SectionDrawSource& source, int width,
                      int height) {
     canvas.pen = {clBlue, 1, PenStyle::Dot, PenMode::Copy};
-    canvas.brush = {kComplexGround, BrushStyle::Solid};
+    canvas.brush = {kGround, BrushStyle::Solid};
     canvas.font.color = clBlack;
     canvas.font.size = 8;
     float level = 0;
@@ -483,19 +485,19 @@ void DrawUniPartV(Canvas& canvas, const ComplexView& view, SectionDrawSource& so
     const bool yellow = (part.Color & 0xFFFFFF) == kSelectedColour;
     bool active = false;
     switch (source.ComplexMode) {
-        case kComplexIdle:
+        case kComplexModeIdle:
             active = (source.CheckCurrentFloor && current) || source.CheckAllFloors;
             break;
-        case kComplexThickening:
+        case kComplexModeThickening:
             active = part.Kind != kPartWall &&
                      (current || (floor == source.CurrentFloor + 1 && part.Kind == kPartVertical));
             break;
-        case kComplexOpenings:
+        case kComplexModeOpenings:
             active = source.SectionSetting == 0   ? yellow
                      : source.SectionSetting == 1 ? current && part.Kind == kPartWall
                                                   : false;
             break;
-        case kComplexSlits:
+        case kComplexModeSlits:
             active = part.Kind == kPartWall &&
                      (source.SectionSetting == 1 || (source.SectionSetting == 0 && current));
             break;
@@ -508,10 +510,10 @@ void DrawUniPartV(Canvas& canvas, const ComplexView& view, SectionDrawSource& so
     const auto inside = [&](int32_t j) { return j >= 0 && static_cast<std::size_t>(j) < vertices.size(); };
     if (active) {
         const bool worked =
-            (source.ComplexMode == kComplexThickening && part.Kind == kPartBeam) ||
-            ((source.ComplexMode == kComplexOpenings || source.ComplexMode == kComplexSlits) &&
+            (source.ComplexMode == kComplexModeThickening && part.Kind == kPartBeam) ||
+            ((source.ComplexMode == kComplexModeOpenings || source.ComplexMode == kComplexModeSlits) &&
              part.Kind == kPartWall);
-        if (worked && !yellow) part.Color = kWorkedPartColour;
+        if (worked && !yellow) part.Color = kUnpickedPartColour;
         std::vector<GeoPoint> outline;
         for (int32_t j = part.FirstVertex; j < part.EndVertex; ++j) {
             if (!inside(j)) {
@@ -545,7 +547,7 @@ void DrawUniPartV(Canvas& canvas, const ComplexView& view, SectionDrawSource& so
 
 void DrawSectionView(Canvas& canvas, const ComplexView& view, SectionDrawSource& source, int width,
                      int height, std::vector<std::string>& notes) {
-    if (source.ComplexMode != kComplexThickening) DrawSectionGrid(canvas, view, source, width, height);
+    if (source.ComplexMode != kComplexModeThickening) DrawSectionGrid(canvas, view, source, width, height);
     int32_t from = std::clamp(source.CurrentFloor, 1, kMaxFloors), to = std::min(from + 1, source.FloorCount);
     if (source.AllFloorSection) {
         from = 1;
@@ -563,12 +565,12 @@ void DrawSectionView(Canvas& canvas, const ComplexView& view, SectionDrawSource&
                     DrawUniPartV(canvas, view, source, f, static_cast<int32_t>(i), notes);
             }
     }
-    if (source.ComplexMode == kComplexSlits && source.SectionSetting == 0) {
+    if (source.ComplexMode == kComplexModeSlits && source.SectionSetting == 0) {
         const int32_t f = std::clamp(source.CurrentFloor, 1, kMaxFloors);
         for (std::size_t i = 0; i < source.Parts[static_cast<std::size_t>(f)].size(); ++i)
             DrawUniPartV(canvas, view, source, f, static_cast<int32_t>(i), notes);
     }
-    if (source.ComplexMode == kComplexThickening) DrawSectionGrid(canvas, view, source, width, height);
+    if (source.ComplexMode == kComplexModeThickening) DrawSectionGrid(canvas, view, source, width, height);
 }
 
 std::optional<DetailCut> BuildDetailCut(const ComplexFloorData& floor, int32_t beam,
@@ -695,11 +697,11 @@ void DrawDetailView(Canvas& canvas, const ComplexView& view, const std::optional
                         {view.DetailX(t.X[1]), view.DetailY(t.Y[1])},
                         {view.DetailX(t.X[2]), view.DetailY(t.Y[2])}});
         canvas.pen.color = clBlack;
-        canvas.brush.color = kComplexGround;
+        canvas.brush.color = kGround;
         canvas.Polyline(closed);
     }
     canvas.pen = {clBlue, 1, PenStyle::Dot, PenMode::Copy};
-    canvas.brush = {kComplexGround, BrushStyle::Solid};
+    canvas.brush = {kGround, BrushStyle::Solid};
     canvas.MoveTo(0, view.DetailY(slabLevel));
     canvas.LineTo(width, view.DetailY(slabLevel));
     canvas.MoveTo(view.DetailOriginX, 0);
@@ -777,8 +779,8 @@ void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<
     const auto at = [&](std::size_t i) {
         return CanvasPoint{view.SectionX(rx + x[i]), view.SectionY(ry - y[i])};
     };
-    canvas.pen = {kComplexGround, 1, PenStyle::Solid, PenMode::Copy};
-    canvas.brush = {kComplexGround, BrushStyle::Solid};
+    canvas.pen = {kGround, 1, PenStyle::Solid, PenMode::Copy};
+    canvas.brush = {kGround, BrushStyle::Solid};
     if (fix.ShapeKind == kArched && count >= 4)
         DrawSectionArc(canvas, view,
                        {rx + x[3], ry - y[3], rx + x[0], ry - y[0], rx + x[5], ry - y[5], x[6]});
@@ -788,7 +790,7 @@ void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<
         if (look.Highlighted) {
             std::vector<GeoPoint> outline;
             for (std::size_t i = 0; i < count; ++i) outline.push_back({rx + x[i], ry - y[i]});
-            canvas.pen.color = kComplexGround;
+            canvas.pen.color = kGround;
             for (const WorkTriangle& t : Triangles(outline))
                 canvas.Polygon({{view.SectionX(t.X[0]), view.SectionY(t.Y[0])},
                                 {view.SectionX(t.X[1]), view.SectionY(t.Y[1])},
@@ -805,7 +807,7 @@ void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<
     if (look.WithName) {
         canvas.font.size = 8;
         canvas.font.color = clBlack;
-        canvas.brush = {kComplexGround, BrushStyle::Solid};
+        canvas.brush = {kGround, BrushStyle::Solid};
         const std::string name = fix.Name.Text();
         canvas.TextOut(view.SectionX(rx) - PixelRound(static_cast<double>(SjisLength(name)) * 8 / 2),
                        look.PaintHeight - 14, name);

@@ -13,21 +13,18 @@
 #include "core/base/Geometry.h"
 #include "core/calc/CompositeFiles.h"
 #include "core/composite/ComplexRecords.h"
+#include "core/composite/PlacedOpenings.h"
 #include "core/composite/SectionParts.h"
 
 namespace tesk {
 
-inline constexpr Color kComplexGround = 0xE9DBB8;     // panels; the brush behind dotted lines
 inline constexpr Color kComplexOtherKind = 0xEFEFEF;  // outlines of kinds the mode does not work on
-inline constexpr Color kComplexLime = 0x00FF00;       // marked objects, highlighted labels
 
-inline constexpr int32_t kComplexIdle = 0;
-inline constexpr int32_t kComplexThickening = 1;
-inline constexpr int32_t kComplexOpenings = 2;
-inline constexpr int32_t kComplexSlits = 3;
-inline constexpr int32_t kComplexAux = 4;
-inline constexpr int32_t kComplexFormwork = 20;
-inline constexpr int32_t kComplexPointMove = 9000;
+inline constexpr int32_t kComplexModeIdle = 0;
+inline constexpr int32_t kComplexModeThickening = 1;
+inline constexpr int32_t kComplexModeAux = 4;
+inline constexpr int32_t kComplexModeFormwork = 20;
+inline constexpr int32_t kComplexModePointMove = 9000;
 // The sub mode of the formwork mode in which the plan turns silver.
 inline constexpr int32_t kComplexSilverSubMode = 10;
 
@@ -59,12 +56,14 @@ struct ComplexView {
 
 // The mode of the window as the plan drawing reads it.
 struct ComplexPlanMode {
-    int32_t ComplexMode = kComplexIdle;
+    int32_t ComplexMode = kComplexModeIdle;
     int32_t ComplexSubMode = 0;
     int32_t PickedLine = -1;
     bool PointMarkMode = false;
 
-    bool Silver() const { return ComplexMode == kComplexFormwork && ComplexSubMode == kComplexSilverSubMode; }
+    bool Silver() const {
+        return ComplexMode == kComplexModeFormwork && ComplexSubMode == kComplexSilverSubMode;
+    }
 };
 
 // One floor's composite data.
@@ -100,7 +99,7 @@ class ComplexPlanLayers {
 // What the section scale is chosen from: the mode with its floor choices and the section of
 // every floor.
 struct SectionScaleSource {
-    int32_t ComplexMode = kComplexIdle;
+    int32_t ComplexMode = kComplexModeIdle;
     int32_t SectionSetting = -1;  // the slit mode's 0 floor by floor, 1 all floors, -1 none
     bool AllFloors = false;       // the whole-building section check of the idle mode
     int32_t CurrentFloor = 1, FloorCount = 1;
@@ -119,7 +118,7 @@ void CrossSectionBestRatio(ComplexView& view, const SectionScaleSource& source, 
 // What the section view draws: the mode with its floor choices and the section of every floor.
 // Drawing gives the parts the mode works on their working colour.
 struct SectionDrawSource {
-    int32_t ComplexMode = kComplexIdle;
+    int32_t ComplexMode = kComplexModeIdle;
     int32_t SectionSetting = -1;     // the slit and opening modes' 0 floor by floor, 1 all floors
     bool CheckCurrentFloor = false;  // the idle mode's section checks: this floor
     bool CheckAllFloors = false;     // and all floors
@@ -130,9 +129,6 @@ struct SectionDrawSource {
     const PerFloor<SectionVertexRecord>& Vertices;
     const std::vector<SectionMemberRecord>& ReferenceLines;  // of the current floor
 };
-
-// The fill the parts worked on in the thickening, opening and slit modes take.
-inline constexpr int32_t kWorkedPartColour = 0xD9FFFF;
 
 // The section of the floors shown, with the level and reference lines; range faults leave their
 // messages in `notes` and the rest is still drawn.

@@ -114,9 +114,9 @@ TEST(ComplexDraw, TheModesKindsLieOnTopInTheirColoursTheOthersLightGrey) {
         int32_t mode;
         std::vector<std::string> pens;  // of the outlines in drawing order, four sides each
     } cases[] = {
-        {kComplexIdle, {"000000", "0000FF", "000000"}},        // every object in its own colour, in order
-        {kComplexThickening, {"EFEFEF", "EFEFEF", "0000FF"}},  // column, wall; then the beam
-        {kComplexOpenings, {"EFEFEF", "EFEFEF", "000000"}},    // column, beam; then the wall
+        {kComplexModeIdle, {"000000", "0000FF", "000000"}},        // every object in its own colour, in order
+        {kComplexModeThickening, {"EFEFEF", "EFEFEF", "0000FF"}},  // column, wall; then the beam
+        {kComplexModeOpenings, {"EFEFEF", "EFEFEF", "000000"}},    // column, beam; then the wall
     };
     for (const auto& c : cases) {
         RecordingCanvas canvas;
@@ -138,7 +138,7 @@ TEST(ComplexDraw, TheSilverSubModeDrawsAxesAndOutlinesSilver) {
     axis.X = 2;
     RecordingCanvas canvas;
     ComplexPlanMode mode;
-    mode.ComplexMode = kComplexFormwork;
+    mode.ComplexMode = kComplexModeFormwork;
     mode.ComplexSubMode = kComplexSilverSubMode;
     ASSERT_TRUE(DrawPlan(canvas, TenPixelsAMetre(), mode, Floor(m.f), {axis}, {}, 800, 600));
     const Calls lines = Lines(canvas.calls);
@@ -158,7 +158,7 @@ TEST(ComplexDraw, AModeWithoutItsMembersDrawsNoOverlay) {
     SectionFloors f;
     f.AddLine(1, 0, "X1", {{0, 0}, {6, 0}});
     f.AddAlong(1, 2, "G1", 0, 0, 1, 0, 6, 3, 3);  // a beam, no wall
-    for (const int32_t m : {kComplexOpenings, kComplexSlits}) {
+    for (const int32_t m : {kComplexModeOpenings, kComplexModeSlits}) {
         RecordingCanvas canvas;
         CountingLayers layers;
         ComplexPlanMode mode;
@@ -169,7 +169,7 @@ TEST(ComplexDraw, AModeWithoutItsMembersDrawsNoOverlay) {
     RecordingCanvas canvas;
     CountingLayers layers;
     ComplexPlanMode aux;
-    aux.ComplexMode = kComplexAux;  // works on no kind of its own
+    aux.ComplexMode = kComplexModeAux;  // works on no kind of its own
     EXPECT_TRUE(DrawPlan(canvas, TenPixelsAMetre(), aux, Floor(f), {}, {}, 800, 600, &layers));
     EXPECT_EQ(layers.order, "oms");
 }
@@ -184,7 +184,7 @@ TEST(ComplexDraw, TheSelectedMemberIsDrawnAgainOnTopWithItsDot) {
     f.AddAlong(1, 2, "G2", 0, 0, 1, 0, 6, 3, 3, 0.5f);
     RecordingCanvas canvas;
     ComplexPlanMode mode;
-    mode.ComplexMode = kComplexThickening;
+    mode.ComplexMode = kComplexModeThickening;
     ASSERT_TRUE(DrawPlan(canvas, TenPixelsAMetre(), mode, Floor(f), {}, {}, 800, 600));
     // The centre (3, 0) is at (130, 500): the dot's box (128, 498)-(133, 503).
     const std::string dot = "ellipse 128,498 133,503 pen 00FFFF brush 00FFFF";
@@ -448,7 +448,7 @@ class TextGrounds final : public Canvas {
     void Polygon(const std::vector<CanvasPoint>&) override {}
     void Polyline(const std::vector<CanvasPoint>&) override {}
     void TextOut(int, int, std::string_view text) override {
-        grounds.emplace_back(std::string(text), brush.color == kComplexLime);
+        grounds.emplace_back(std::string(text), brush.color == static_cast<Color>(kGroupedColour));
     }
     int TextWidth(std::string_view) override { return 0; }
     int TextHeight(std::string_view) override { return 0; }
@@ -557,16 +557,16 @@ TEST(ComplexDraw, TheSectionScaleFollowsTheMode) {
     } cases[] = {
         // Floor 1: 6 m by 3 m: sx = 600 / 6000 = 0.1 below sz = 400 / 3000.
         // x = 340 - round(3 x 100) = 40; y = 230 + round(1.5 x 100) = 380.
-        {"idle, current floor", s.Source(kComplexIdle), 0.1f, 40, 380},
+        {"idle, current floor", s.Source(kComplexModeIdle), 0.1f, 40, 380},
         // Both floors: 0..7.4 m by 0..6.5 m: sx = 600 / 7400 = 0.081081, sz = 400 / 6500 = 0.061538.
         // x = 340 - round(3.7 x 61.538) = 340 - 228 = 112; y = 230 + round(3.25 x 61.538) = 430.
-        {"idle, all floors", s.Source(kComplexIdle, true), 400.0f / 6500, 112, 430},
+        {"idle, all floors", s.Source(kComplexModeIdle, true), 400.0f / 6500, 112, 430},
         // The yellow beam 2..4 m widened by 0.5 m each side: 3 m; its 0.5 m height:
         // sx = 600 / 3000 = 0.2 below sz = 0.8. x = 340 - round(3 x 200) = -260;
         // y = 230 + round(2.75 x 200) = 780.
-        {"thickening", s.Source(kComplexThickening), 0.2f, -260, 780},
+        {"thickening", s.Source(kComplexModeThickening), 0.2f, -260, 780},
         // Only the wall: as the idle floor.
-        {"openings", s.Source(kComplexOpenings), 0.1f, 40, 380},
+        {"openings", s.Source(kComplexModeOpenings), 0.1f, 40, 380},
     };
     for (auto c : cases) {
         c.source.HoveredSectionPart = 1;
@@ -589,17 +589,17 @@ TEST(ComplexDraw, ASectionWithoutWidthHasNoScaleAndRangeFaultsKeepThePreviousOne
         column.Add(1, kPartVertical, kColumnPartColour, 1, 1, 0, 3);  // a single vertical part
         ComplexView view;
         std::vector<std::string> notes;
-        CrossSectionBestRatio(view, column.Source(kComplexIdle), 680, 460, notes);
+        CrossSectionBestRatio(view, column.Source(kComplexModeIdle), 680, 460, notes);
         EXPECT_EQ(view.SectionScale, 0);
     }
     ComplexView view;
     view.SectionScale = 0.5f;
     std::vector<std::string> notes;
-    SectionScaleSource hovered = s.Source(kComplexThickening);
+    SectionScaleSource hovered = s.Source(kComplexModeThickening);
     hovered.HoveredSectionPart = 9;
     CrossSectionBestRatio(view, hovered, 680, 460, notes);
     s.parts[1][0].EndVertex = 99;
-    CrossSectionBestRatio(view, s.Source(kComplexIdle), 680, 460, notes);
+    CrossSectionBestRatio(view, s.Source(kComplexModeIdle), 680, 460, notes);
     EXPECT_EQ(view.SectionScale, 0.5f);
     EXPECT_EQ(notes,
               (std::vector<std::string>{"CrossSectionBestRatio/vmemnum", "CrossSectionBestRatio/j.stnum"}));
@@ -631,8 +631,8 @@ TEST(ComplexDraw, TheSectionFillsWhatTheModeWorksOnAndRecoloursIt) {
     view.SectionOriginX = 10;
     view.SectionOriginY = 700;
     const std::vector<SectionMemberRecord> lines;
-    SectionDrawSource source{kComplexThickening, -1,      false,      false, false, 1, 2,
-                             s.heights,          s.parts, s.vertices, lines};
+    SectionDrawSource source{
+        kComplexModeThickening, -1, false, false, false, 1, 2, s.heights, s.parts, s.vertices, lines};
     RecordingCanvas canvas;
     std::vector<std::string> notes;
     DrawSectionView(canvas, view, source, 680, 460, notes);
@@ -646,7 +646,7 @@ TEST(ComplexDraw, TheSectionFillsWhatTheModeWorksOnAndRecoloursIt) {
     EXPECT_EQ(canvas.calls[2], "polyline 10,450 610,450 610,400 10,400 10,450 pen 000000");
     EXPECT_EQ(canvas.calls[8], "line 0,400 680,400 pen FF0000 w1");
     EXPECT_EQ(canvas.calls[9], "line 0,50 680,50 pen FF0000 w1");
-    EXPECT_EQ(s.parts[1][1].Color, kWorkedPartColour);
+    EXPECT_EQ(s.parts[1][1].Color, kUnpickedPartColour);
     EXPECT_EQ(s.parts[2][0].Color, kCutPartColour);  // not drawn active: keeps its colour
     EXPECT_TRUE(notes.empty());
 
@@ -674,8 +674,8 @@ TEST(ComplexDraw, TheSectionGridDrawsEveryFloorLevelAndTheNamedLines) {
     view.SectionScale = 0.05f;  // 50 pixels a metre
     view.SectionOriginX = 20;
     view.SectionOriginY = 600;
-    SectionDrawSource source{kComplexIdle, -1,      false,      false, false, 1, 3,
-                             s.heights,    s.parts, s.vertices, lines};
+    SectionDrawSource source{kComplexModeIdle, -1,      false,      false, false, 1, 3,
+                             s.heights,        s.parts, s.vertices, lines};
     RecordingCanvas canvas;
     DrawSectionGrid(canvas, view, source, 400, 300);
     // Levels 3.0, 6.5 and 10.5 m: y 450, 275 and 75; lines at 0 and 6 m: x 20 and 320.
