@@ -684,5 +684,30 @@ TEST(ComplexDraw, TheSectionGridDrawsEveryFloorLevelAndTheNamedLines) {
                                    "line 320,0 320,300 pen FF0000 w1"}));
 }
 
+TEST(ComplexDraw, AnArcBeamIsCutAlongTheRadialThroughItsAxis) {
+    // The axis: a quarter circle of radius 10 round (0, 0) from (10, 0) to (0, 10). A third of
+    // the chord: C = (6.667, 3.333); the radial through it meets the axis at 10 (2, 1) / sqrt 5
+    // = (8.944, 4.472), which becomes C. The beam 300 wide: outer edge r 10.15 from corner 1 to
+    // 2, inner edge r 9.85 drawn back from corner 3 to 0 (negative radius). P, the farther
+    // crossing, at 10.15 (2, 1) / sqrt 5 = (9.078, 4.539), Q at (8.810, 4.405); crossings are
+    // snapped to the millimetre, so |C P| = |(0.134, 0.067)| = 0.14982 and |C Q| the same.
+    // C.x - P.x = -0.134 and C.x - Q.x = 0.134 differ in sign: d1 = -0.14982, d2 = 0.14982.
+    SectionFloors f;
+    f.AddPoint(1, 10, 0);
+    f.AddPoint(1, 0, 10);
+    f.AddSpan(1, 4, "X1", 0, 1, 10, 0, 0);
+    ComplexObjectRecord& beam =
+        f.AddObject(1, 2, "G1", 4, {{9.85f, 0}, {10.15f, 0}, {0, 10.15f}, {0, 9.85f}});
+    beam.State = 2;
+    beam.Place.SpanCount = 1;
+    auto& v = f.Store.VertexLists[1];
+    v[1].ArcRadius = 10.15f;
+    v[3].ArcRadius = -9.85f;
+    const auto cut = BuildDetailCut(Floor(f), 0, {3.4f, 2.8f}, "G1");
+    ASSERT_TRUE(cut);
+    EXPECT_NEAR(cut->D1, -0.14982f, 2e-5);
+    EXPECT_NEAR(cut->D2, 0.14982f, 2e-5);
+}
+
 }  // namespace
 }  // namespace tesk
