@@ -573,6 +573,46 @@ void DrawSectionView(Canvas& canvas, const ComplexView& view, SectionDrawSource&
     if (source.ComplexMode == kComplexModeThickening) DrawSectionGrid(canvas, view, source, width, height);
 }
 
+void DrawPlanRulers(Canvas& top, Canvas& side, const ComplexView& view, const ComplexFloorData& floor,
+                    const std::vector<ComplexAxisRecord>& axesX,
+                    const std::vector<ComplexAxisRecord>& axesY) {
+    constexpr std::size_t kMaxRuns = 20001;
+    for (Canvas* c : {&top, &side}) {
+        c->font = CanvasFont{};
+        c->font.name = "ＭＳ Ｐゴシック";
+        c->font.size = PixelRound(10.0 * 72 / std::max(c->PixelsPerInch(), 1));  // 10 pixels high
+        c->font.color = clBlack;
+    }
+    side.font.escapement = 900;
+    const auto length = [](const std::string& text) { return static_cast<int>(SjisLength(text)); };
+    for (std::size_t i = 1; i < axesX.size(); ++i) {
+        const std::string text = FloatToStr0((axesX[i].X - axesX[i - 1].X) * 1000);
+        const int mid = (view.PlanX(axesX[i - 1].X) + view.PlanX(axesX[i].X)) / 2;
+        top.TextOut(mid - length(text) * 3, 2, text);
+    }
+    for (std::size_t i = 1; i < axesY.size(); ++i) {
+        const std::string text = FloatToStr0((axesY[i].Y - axesY[i - 1].Y) * 1000);
+        const int mid = (view.PlanY(axesY[i - 1].Y) + view.PlanY(axesY[i].Y)) / 2;
+        side.TextOut(2, mid + length(text) * 3, text);
+    }
+    std::size_t runs = 0;
+    for (std::size_t first = 0; first < floor.Spans.size() && runs < kMaxRuns; ++runs) {
+        const std::string name = floor.Spans[first].LineName.Text();
+        std::size_t last = first;
+        while (last + 1 < floor.Spans.size() && floor.Spans[last + 1].LineName.Text() == name) ++last;
+        const auto p1 = floor.GridPointAt(floor.Spans[first].StartPoint);
+        const auto p2 = floor.GridPointAt(floor.Spans[last].EndPoint);
+        first = last + 1;
+        if (!p1 || !p2 || name.empty()) continue;
+        const int dx = std::abs(view.PlanX(p2->x) - view.PlanX(p1->x));
+        const int dy = std::abs(view.PlanY(p2->y) - view.PlanY(p1->y));
+        if (dx < dy)
+            top.TextOut(view.PlanX(p2->x) - length(name) * 8 / 2, 2, name);
+        else
+            side.TextOut(2, view.PlanY(p1->y) + length(name) * 4 / 2, name);
+    }
+}
+
 std::optional<DetailCut> BuildDetailCut(const ComplexFloorData& floor, int32_t beam,
                                         const std::vector<float>& partLevels, const std::string& partName) {
     if (beam < 0 || static_cast<std::size_t>(beam) >= floor.Objects.size()) return std::nullopt;

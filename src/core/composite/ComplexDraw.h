@@ -193,6 +193,12 @@ void ShowAuDirected(Canvas& canvas, const ComplexView& view, const ComplexFloorD
 void DrawSlabLevelLabels(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor, bool slabs,
                          bool pressureSlabs, float hoveredLevel);
 
+// The rulers of the plan: above it (`top`) the spacings of the X axes and the names of the lines
+// running up the plan, beside it (`side`, text turned upwards) the spacings of the Y axes and
+// the names of the other lines.
+void DrawPlanRulers(Canvas& top, Canvas& side, const ComplexView& view, const ComplexFloorData& floor,
+                    const std::vector<ComplexAxisRecord>& axesX, const std::vector<ComplexAxisRecord>& axesY);
+
 // The representative beam cut at a third of its axis: the signed distances of the cut's ends
 // from the axis and the levels of the beam's section part.
 struct DetailCut {

@@ -709,5 +709,31 @@ TEST(ComplexDraw, AnArcBeamIsCutAlongTheRadialThroughItsAxis) {
     EXPECT_NEAR(cut->D2, 0.14982f, 2e-5);
 }
 
+TEST(ComplexDraw, TheRulersShowAxisSpacingsAndNameEachLineWhereItRuns) {
+    SectionFloors f;
+    f.AddLine(1, 0, "X1", {{0, 0}, {0, 3}, {0, 8}});  // up the plan: named above
+    f.AddLine(1, 1, "Y1", {{0, 0}, {6, 0}});          // across: named beside
+    f.AddLine(1, 2, "Z1", {{0, 0}, {5, 5}});          // equal extents: beside
+    f.AddLine(1, 3, "", {{1, 0}, {1, 9}});            // unnamed: nothing
+    std::vector<ComplexAxisRecord> axesX(3), axesY(2);
+    axesX[1].X = 6;
+    axesX[2].X = 13.5f;
+    axesY[1].Y = 4;
+    RecordingCanvas top, side;
+    DrawPlanRulers(top, side, TenPixelsAMetre(), Floor(f), axesX, axesY);
+    // Axes at x 100, 160, 235: "6000" (4 bytes) at (100 + 160) / 2 - 12 = 118, "7500" at
+    // 197 - 12 = 185. "X1" ends at (0, 8): x 100 - 2 x 8 / 2 = 92. Font 10 pixels: 7.5 points,
+    // to the even 8.
+    EXPECT_EQ(top.calls, (Calls{"text 118,2 \"6000\" font 8 000000", "text 185,2 \"7500\" font 8 000000",
+                                "text 92,2 \"X1\" font 8 000000"}));
+    // Y axes at y 500 and 460: "4000" at 480 + 12. "Y1" and "Z1" start at y 500: 500 + 2 x 4 / 2.
+    EXPECT_EQ(side.calls,
+              (Calls{"text 2,492 \"4000\" font 8 000000 esc 900", "text 2,504 \"Y1\" font 8 000000 esc 900",
+                     "text 2,504 \"Z1\" font 8 000000 esc 900"}));
+    RecordingCanvas lone, none;
+    DrawPlanRulers(lone, none, TenPixelsAMetre(), Floor(SectionFloors{}), {axesX[0]}, {});
+    EXPECT_TRUE(lone.calls.empty());  // a single axis has no spacing
+}
+
 }  // namespace
 }  // namespace tesk
