@@ -613,6 +613,102 @@ void DrawPlanRulers(Canvas& top, Canvas& side, const ComplexView& view, const Co
     }
 }
 
+void DrawPlanBand(Canvas& canvas, PlanBand& band, int x, int y) {
+    canvas.pen = {canvas.pen.color, 1, PenStyle::Dot, PenMode::Not};
+    canvas.brush.style = BrushStyle::Clear;
+    const auto outline = [&](int ex, int ey) {
+        canvas.Polyline({{band.MouseDownX, band.MouseDownY},
+                         {band.MouseDownX, ey},
+                         {ex, ey},
+                         {ex, band.MouseDownY},
+                         {band.MouseDownX, band.MouseDownY}});
+    };
+    if (band.BandDrawn) outline(band.BandEndX, band.BandEndY);
+    outline(x, y);
+    band.BandEndX = x;
+    band.BandEndY = y;
+    canvas.brush.style = BrushStyle::Solid;
+    canvas.pen.style = PenStyle::Solid;
+    canvas.pen.mode = PenMode::Copy;
+    band.BandDrawn = true;
+}
+
+WorkPolygon RectToWorkPolygon(const ComplexView& view, const PlanBand& band) {
+    // Without a scale every pixel is the plan origin.
+    const auto metres = [&](int pixels) {
+        return view.PlanScale != 0 ? static_cast<float>(PixelRound(pixels / view.PlanScale)) / 1000 : 0.0f;
+    };
+    WorkPolygon polygon;
+    polygon.Count = 4;
+    const std::array<std::pair<int32_t, int32_t>, 4> corners{{{band.MouseDownX, band.MouseDownY},
+                                                              {band.MouseDownX, band.BandEndY},
+                                                              {band.BandEndX, band.BandEndY},
+                                                              {band.BandEndX, band.MouseDownY}}};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        polygon.X[i] = metres(corners[i].first - view.PlanOriginX);
+        polygon.Y[i] = metres(view.PlanOriginY - corners[i].second);
+    }
+    return polygon;
+}
+
+std::vector<int32_t> ToggleGridPointsInBand(std::vector<ComplexGridPointRecord>& points,
+                                            const WorkPolygon& band) {
+    std::vector<int32_t> toggled;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        ComplexGridPointRecord& p = points[i];
+        if (p.Link < 0 || PointInWorkPolygon(band, p.X + p.MoveX, p.Y + p.MoveY, kOutlineRay) != 1) continue;
+        p.State = p.State == 1 ? 0 : 1;
+        toggled.push_back(static_cast<int32_t>(i));
+    }
+    return toggled;
+}
+
+int ToggleGroupInBand(std::vector<ComplexObjectRecord>& objects,
+                      const std::vector<ComplexVertexRecord>& vertices, const WorkPolygon& band,
+                      int32_t kind) {
+    constexpr float kGrouped = 9999;
+    const auto candidate = [&](const ComplexObjectRecord& o) {
+        return o.Kind == kind && (static_cast<Color>(o.Place.Colour) & 0xFFFFFF) != clYellow &&
+               o.FirstVertex >= 0 && o.FirstVertex < o.EndVertex &&
+               static_cast<std::size_t>(o.EndVertex) <= vertices.size();
+    };
+    const auto toggle = [](ComplexObjectRecord& o) {
+        const bool grouped = (static_cast<Color>(o.Place.Colour) & 0xFFFFFF) == kLime;
+        o.Place.Colour = grouped ? 0 : kGroupedColour;
+        o.Tail.GroupMark = grouped ? 0 : kGrouped;
+    };
+    const auto vertex = [&](int32_t j) { return vertices[static_cast<std::size_t>(j)]; };
+    int count = 0;
+    for (ComplexObjectRecord& o : objects) {
+        if (!candidate(o)) continue;
+        bool inside = true;
+        for (int32_t j = o.FirstVertex; j < o.EndVertex && inside; ++j)
+            inside = PointInWorkPolygon(band, vertex(j).X, vertex(j).Y, kOutlineRay) == 1;
+        if (!inside) continue;
+        toggle(o);
+        ++count;
+    }
+    if (count > 0) return count;
+    for (ComplexObjectRecord& o : objects) {
+        if (!candidate(o)) continue;
+        bool crossed = false;
+        for (int32_t j = o.FirstVertex; j < o.EndVertex && !crossed; ++j) {
+            const ComplexVertexRecord& a = vertex(j);
+            const ComplexVertexRecord& b = vertex(j + 1 < o.EndVertex ? j + 1 : o.FirstVertex);
+            for (std::size_t k = 0; k < 4 && !crossed; ++k) {
+                const std::size_t n = (k + 1) % 4;
+                GeoPoint at{};
+                crossed =
+                    CrossSegments({band.X[k], band.Y[k], band.X[n], band.Y[n]}, {a.X, a.Y, b.X, b.Y}, at);
+            }
+        }
+        if (!crossed) continue;
+        toggle(o);
+        ++count;
+    }
+    return count;
+}
+
 std::optional<DetailCut> BuildDetailCut(const ComplexFloorData& floor, int32_t beam,
                                         const std::vector<float>& partLevels, const std::string& partName) {
     if (beam < 0 || static_cast<std::size_t>(beam) >= floor.Objects.size()) return std::nullopt;

@@ -13,6 +13,7 @@
 #include "core/base/Geometry.h"
 #include "core/calc/CompositeFiles.h"
 #include "core/composite/ComplexRecords.h"
+#include "core/composite/Outline.h"
 #include "core/composite/PlacedOpenings.h"
 #include "core/composite/SectionParts.h"
 
@@ -192,6 +193,32 @@ void ShowAuDirected(Canvas& canvas, const ComplexView& view, const ComplexFloorD
 // lime on the level the mouse points at.
 void DrawSlabLevelLabels(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor, bool slabs,
                          bool pressureSlabs, float hoveredLevel);
+
+// The rubber band of a drag over the plan: the corner pressed and the moving corner last drawn
+// (pixels), and whether it is on the screen.
+struct PlanBand {
+    int32_t MouseDownX = 0, MouseDownY = 0;
+    int32_t BandEndX = 0, BandEndY = 0;
+    bool BandDrawn = false;
+};
+
+// Moves the dotted band to the mouse: the inverting pen takes the old one away first.
+void DrawPlanBand(Canvas& canvas, PlanBand& band, int x, int y);
+
+// The band's rectangle in plan metres, whole millimetres, in the order of the drag.
+WorkPolygon RectToWorkPolygon(const ComplexView& view, const PlanBand& band);
+
+// Toggles the mark of every linked grid point inside the polygon; the points toggled, to have
+// their marks drawn again.
+std::vector<int32_t> ToggleGridPointsInBand(std::vector<ComplexGridPointRecord>& points,
+                                            const WorkPolygon& band);
+
+// Groups or ungroups the members of `kind` (not the yellow representative) lying wholly in the
+// polygon, or, when none does, those whose outline one of its sides crosses. The number
+// toggled.
+int ToggleGroupInBand(std::vector<ComplexObjectRecord>& objects,
+                      const std::vector<ComplexVertexRecord>& vertices, const WorkPolygon& band,
+                      int32_t kind);
 
 // The rulers of the plan: above it (`top`) the spacings of the X axes and the names of the lines
 // running up the plan, beside it (`side`, text turned upwards) the spacings of the Y axes and

@@ -735,5 +735,82 @@ TEST(ComplexDraw, TheRulersShowAxisSpacingsAndNameEachLineWhereItRuns) {
     EXPECT_TRUE(lone.calls.empty());  // a single axis has no spacing
 }
 
+TEST(ComplexDraw, TheBandIsDrawnWithTheInvertingPenAndTheOldOneTakenAway) {
+    RecordingCanvas canvas;
+    PlanBand band{100, 200, 0, 0, false};
+    DrawPlanBand(canvas, band, 150, 260);
+    DrawPlanBand(canvas, band, 90, 180);
+    EXPECT_EQ(canvas.calls, (Calls{"polyline 100,200 100,260 150,260 150,200 100,200 pen 000000 not",
+                                   "polyline 100,200 100,260 150,260 150,200 100,200 pen 000000 not",
+                                   "polyline 100,200 100,180 90,180 90,200 100,200 pen 000000 not"}));
+    EXPECT_TRUE(band.BandDrawn);
+    EXPECT_EQ(band.BandEndX, 90);
+    EXPECT_EQ(canvas.pen.mode, PenMode::Copy);
+}
+
+TEST(ComplexDraw, TheBandBecomesAPolygonInWholeMillimetres) {
+    ComplexView view = TenPixelsAMetre();
+    view.PlanScale = 0.03f;  // 30 pixels a metre: a pixel is 33.33 mm
+    view.PlanOriginX = 100;
+    view.PlanOriginY = 500;
+    // From (130, 470) to (101, 530) against the drag: 30 px = 1000 mm, 1 px = 33.333 -> 33 mm,
+    // -30 px = -1000 mm.
+    const WorkPolygon p = RectToWorkPolygon(view, {130, 470, 101, 530, true});
+    EXPECT_EQ(p.Count, 4);
+    const std::vector<std::pair<float, float>> expected{{1, 1}, {1, -1}, {0.033f, -1}, {0.033f, 1}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(p.X[i], expected[i].first) << i;
+        EXPECT_FLOAT_EQ(p.Y[i], expected[i].second) << i;
+    }
+    view.PlanScale = 0;  // an empty floor: no division by zero
+    EXPECT_FLOAT_EQ(RectToWorkPolygon(view, {130, 470, 101, 530, true}).X[0], 0);
+}
+
+WorkPolygon Box(float x1, float y1, float x2, float y2) {
+    WorkPolygon p;
+    p.Count = 4;
+    p.X = {x1, x1, x2, x2};
+    p.Y = {y1, y2, y2, y1};
+    return p;
+}
+
+TEST(ComplexDraw, TheBandTogglesGridPointMarksInside) {
+    SectionFloors f;
+    f.AddPoint(1, 1, 1);
+    f.AddPoint(1, 3, 3, 2, 0);  // drawn at (5, 3): outside
+    f.AddPoint(1, 2, 2);
+    f.Points[1][2].Link = -1;  // unlinked: left alone
+    f.AddPoint(1, 1.5f, 1.5f);
+    f.Points[1][3].State = 1;
+    EXPECT_EQ(ToggleGridPointsInBand(f.Points[1], Box(0, 0, 4, 4)), (std::vector<int32_t>{0, 3}));
+    EXPECT_EQ(f.Points[1][0].State, 1);
+    EXPECT_EQ(f.Points[1][1].State, 0);
+    EXPECT_EQ(f.Points[1][2].State, 0);
+    EXPECT_EQ(f.Points[1][3].State, 0);
+}
+
+TEST(ComplexDraw, TheBandGroupsMembersWhollyInsideElseThoseItCuts) {
+    SectionFloors f;
+    f.AddAlong(1, 2, "G1", 0, 0, 1, 1, 3, 3, 3);
+    f.AddAlong(1, 2, "G2", 0, 0, 1, 1, 3, 3, 3, 0.5f);
+    f.AddAlong(1, 2, "G3", 0, 0, 1, 1, 3, 3, 3, 0.3f).Place.Colour = static_cast<int32_t>(clYellow);
+    f.AddAlong(1, 5, "W1", 0, 0, 1, 1, 3, 3, 3);  // another kind
+    auto& objects = f.Store.ObjectLists[1];
+    const auto& vertices = f.Store.VertexLists[1];
+    EXPECT_EQ(ToggleGroupInBand(objects, vertices, Box(0, -1, 4, 1), 2), 2);
+    EXPECT_EQ(objects[0].Place.Colour, kGroupedColour);
+    EXPECT_EQ(objects[0].Tail.GroupMark, 9999);
+    EXPECT_EQ(objects[2].Place.Colour, static_cast<int32_t>(clYellow));
+    EXPECT_EQ(objects[3].Place.Colour, 0);
+    EXPECT_EQ(ToggleGroupInBand(objects, vertices, Box(0, -1, 4, 1), 2), 2);  // again: ungrouped
+    EXPECT_EQ(objects[1].Place.Colour, 0);
+    EXPECT_EQ(objects[1].Tail.GroupMark, 0);
+    // A band over the middle of the beams holds none of them wholly: G1 (0.3 wide), whose long
+    // sides the band's ends cross, is grouped; G2 (1.0 wide) holds the band and is not cut.
+    EXPECT_EQ(ToggleGroupInBand(objects, vertices, Box(1.5f, -0.2f, 2.5f, 0.2f), 2), 1);
+    EXPECT_EQ(objects[0].Place.Colour, kGroupedColour);
+    EXPECT_EQ(objects[1].Place.Colour, 0);
+}
+
 }  // namespace
 }  // namespace tesk
