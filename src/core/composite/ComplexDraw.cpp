@@ -545,6 +545,38 @@ void DrawUniPartV(Canvas& canvas, const ComplexView& view, SectionDrawSource& so
     canvas.Polyline(closed);
 }
 
+void DrawRangeMarks(Canvas& canvas, const ComplexView& view, float rangeStart, float rangeEnd,
+                    const std::vector<std::pair<float, float>>& faceLevels) {
+    constexpr float kUnset = 9000;
+    canvas.pen = {clGreen, 1, PenStyle::Solid, PenMode::Copy};
+    const auto line = [&](int x1, int y1, int x2, int y2) {
+        canvas.MoveTo(x1, y1);
+        canvas.LineTo(x2, y2);
+    };
+    // Three pixels wide.
+    const auto marks = [&](float at) {
+        const int x = view.SectionX(at);
+        for (const auto& [low, high] : faceLevels)
+            for (const int dx : {-1, 0, 1}) line(x + dx, view.SectionY(low), x + dx, view.SectionY(high));
+    };
+    if (rangeStart < kUnset) marks(rangeStart);
+    if (rangeEnd >= kUnset) return;
+    marks(rangeEnd);
+    float highest = -9999, lowest = 9999;
+    for (const auto& [a, b] : faceLevels) {
+        highest = std::max({highest, a, b});
+        lowest = std::min({lowest, a, b});
+    }
+    const int xs = view.SectionX(rangeStart), xe = view.SectionX(rangeEnd);
+    const int top = view.SectionY(highest), bottom = view.SectionY(lowest);
+    for (const int dy : {-1, 0, 1}) {
+        line(xs, top + dy, xe, top + dy);
+        line(xs, bottom + dy, xe, bottom + dy);
+    }
+    canvas.TextOut(xs + (xe - xs) / 2, top + (bottom - top) / 2,
+                   "L=" + FloatToStr0((rangeEnd - rangeStart) * 1000));
+}
+
 void DrawSectionView(Canvas& canvas, const ComplexView& view, SectionDrawSource& source, int width,
                      int height, std::vector<std::string>& notes) {
     if (source.ComplexMode != kComplexModeThickening) DrawSectionGrid(canvas, view, source, width, height);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/Canvas.h"
@@ -140,6 +141,12 @@ void DrawSectionGrid(Canvas& canvas, const ComplexView& view, const SectionDrawS
 // One part of a floor: filled when the mode works on it, outlined black (white when not).
 void DrawUniPartV(Canvas& canvas, const ComplexView& view, SectionDrawSource& source, int32_t floor,
                   int32_t index, std::vector<std::string>& notes);
+
+// The range of a thickening being entered, on the section: green marks at its start and end
+// (9000 or more: not set) over the levels of each face, and with both the box between them and
+// its length.
+void DrawRangeMarks(Canvas& canvas, const ComplexView& view, float rangeStart, float rangeEnd,
+                    const std::vector<std::pair<float, float>>& faceLevels);
 
 // The whole plan of a floor on a paint box of width x height. False when the mode works on
 // members the floor does not have (the window then says kNoTargetMembersMessage and leaves the

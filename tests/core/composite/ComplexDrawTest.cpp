@@ -812,5 +812,26 @@ TEST(ComplexDraw, TheBandGroupsMembersWhollyInsideElseThoseItCuts) {
     EXPECT_EQ(objects[1].Place.Colour, 0);
 }
 
+TEST(ComplexDraw, RangeMarksShowTheStartAloneThenTheBoxAndItsLength) {
+    ComplexView view;
+    view.SectionScale = 0.1f;  // 100 pixels a metre, level 0 at y 400
+    view.SectionOriginY = 400;
+    const std::vector<std::pair<float, float>> faces{{2.5f, 3.0f}};
+    RecordingCanvas start;
+    DrawRangeMarks(start, view, 1, 9999, faces);
+    // At 1 m (x 100), three pixels wide, from 2.5 m (y 150) to 3.0 m (y 100).
+    EXPECT_EQ(start.calls, (Calls{"line 99,150 99,100 pen 008000 w1", "line 100,150 100,100 pen 008000 w1",
+                                  "line 101,150 101,100 pen 008000 w1"}));
+    RecordingCanvas both;
+    DrawRangeMarks(both, view, 1, 3, faces);
+    ASSERT_EQ(both.calls.size(), 3u + 3u + 6u + 1u);
+    EXPECT_EQ(both.calls[3], "line 299,150 299,100 pen 008000 w1");
+    EXPECT_EQ(both.calls[6], "line 100,99 300,99 pen 008000 w1");
+    EXPECT_EQ(both.calls[7], "line 100,149 300,149 pen 008000 w1");
+    EXPECT_EQ(both.calls[11], "line 100,151 300,151 pen 008000 w1");
+    // 2 m long: "L=2000" at x 100 + 200 / 2, y 100 + 50 / 2.
+    EXPECT_EQ(both.calls[12], "text 200,125 \"L=2000\" font 9 000000");
+}
+
 }  // namespace
 }  // namespace tesk
