@@ -605,6 +605,41 @@ void DrawSectionView(Canvas& canvas, const ComplexView& view, SectionDrawSource&
     if (source.ComplexMode == kComplexModeThickening) DrawSectionGrid(canvas, view, source, width, height);
 }
 
+std::array<GeoPoint, 4> AuxBandCorners(GeoPoint a, GeoPoint b, float halfWidth) {
+    const float dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+    const GeoPoint n =
+        length > 0 ? GeoPoint{-dy / length * halfWidth, dx / length * halfWidth} : GeoPoint{0, 0};
+    return {GeoPoint{a.x - n.x, a.y - n.y}, GeoPoint{a.x + n.x, a.y + n.y}, GeoPoint{b.x + n.x, b.y + n.y},
+            GeoPoint{b.x - n.x, b.y - n.y}};
+}
+
+GeoPoint AuxEndPoint(GeoPoint foot, GeoPoint referenceDirection, GeoPoint mouse, bool freeAngle) {
+    const float length = std::hypot(referenceDirection.x, referenceDirection.y);
+    if (freeAngle || length == 0) return mouse;
+    // The member stands square to the reference.
+    const GeoPoint across{-referenceDirection.y / length, referenceDirection.x / length};
+    const float along = (mouse.x - foot.x) * across.x + (mouse.y - foot.y) * across.y;
+    return {foot.x + across.x * along, foot.y + across.y * along};
+}
+
+void DrawAuxGuideAndBand(Canvas& canvas, const ComplexView& view, const AuxPreviewShown& shown) {
+    canvas.pen = {canvas.pen.color, 1, PenStyle::Dot, PenMode::Not};
+    canvas.brush.style = BrushStyle::Clear;
+    Line(canvas, view, shown.Guide.x1, shown.Guide.y1, shown.Guide.x2, shown.Guide.y2);
+    canvas.pen.style = PenStyle::Solid;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const GeoPoint& a = shown.Band[k];
+        const GeoPoint& b = shown.Band[(k + 1) % 4];
+        Line(canvas, view, a.x, a.y, b.x, b.y);
+    }
+    canvas.pen.mode = PenMode::Copy;
+    canvas.brush.style = BrushStyle::Solid;
+}
+
+void EraseAuxPreview(Canvas& canvas, const ComplexView& view, const AuxPreviewShown& shown) {
+    DrawAuxGuideAndBand(canvas, view, shown);
+}
+
 void DrawPlanRulers(Canvas& top, Canvas& side, const ComplexView& view, const ComplexFloorData& floor,
                     const std::vector<ComplexAxisRecord>& axesX,
                     const std::vector<ComplexAxisRecord>& axesY) {

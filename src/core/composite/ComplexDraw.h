@@ -3,6 +3,7 @@
 // transforms, the fit of the plan to its paint box, the plan's grid, lines and member outlines
 // in the colours of the mode, and the cut of the representative beam for the detail view.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -226,6 +227,27 @@ std::vector<int32_t> ToggleGridPointsInBand(std::vector<ComplexGridPointRecord>&
 int ToggleGroupInBand(std::vector<ComplexObjectRecord>& objects,
                       const std::vector<ComplexVertexRecord>& vertices, const WorkPolygon& band,
                       int32_t kind);
+
+// The band of an auxiliary member of half width `halfWidth` from a to b: a - w n, a + w n,
+// b + w n, b - w n with n the unit normal of a to b.
+std::array<GeoPoint, 4> AuxBandCorners(GeoPoint a, GeoPoint b, float halfWidth);
+
+// Where an auxiliary member started at `foot` ends for the mouse at `mouse`: the mouse itself
+// at a free angle, else the mouse projected onto the perpendicular through the foot of the
+// reference direction, whatever its slope.
+GeoPoint AuxEndPoint(GeoPoint foot, GeoPoint referenceDirection, GeoPoint mouse, bool freeAngle);
+
+// What the placement preview last drew, to be drawn again to take it away.
+struct AuxPreviewShown {
+    GeoSegment Guide{};
+    std::array<GeoPoint, 4> Band{};
+    bool PlanHighlightOn = false;
+};
+
+// The preview's guide (dotted, the line through both ends lengthened by 100 m) and band with the
+// inverting pen; the same call again takes them away.
+void DrawAuxGuideAndBand(Canvas& canvas, const ComplexView& view, const AuxPreviewShown& shown);
+void EraseAuxPreview(Canvas& canvas, const ComplexView& view, const AuxPreviewShown& shown);
 
 // The rulers of the plan: above it (`top`) the spacings of the X axes and the names of the lines
 // running up the plan, beside it (`side`, text turned upwards) the spacings of the Y axes and

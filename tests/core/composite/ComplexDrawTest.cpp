@@ -833,5 +833,52 @@ TEST(ComplexDraw, RangeMarksShowTheStartAloneThenTheBoxAndItsLength) {
     EXPECT_EQ(both.calls[12], "text 200,125 \"L=2000\" font 9 000000");
 }
 
+TEST(ComplexDraw, AnAuxiliaryMemberEndsSquareToItsReferenceForEverySlope) {
+    const GeoPoint foot{2, 1}, mouse{5, 4};
+    const struct {
+        const char* what;
+        GeoPoint reference;
+        float x, y;
+    } cases[] = {
+        {"vertical reference: horizontal member", {0, 3}, 5, 1},
+        {"horizontal reference: vertical member", {4, 0}, 2, 4},
+        // Across (-1, 1) / sqrt 2: (3, 3) . (-0.7071, 0.7071) = 0, so the end is the foot.
+        {"45 degree reference", {1, 1}, 2, 1},
+        // Across (-1, 2) / sqrt 5: (3, 3) . (-1, 2) / 5 = 0.6: (2 - 0.6, 1 + 1.2).
+        {"2:1 reference", {2, 1}, 1.4f, 2.2f},
+    };
+    for (const auto& c : cases) {
+        const GeoPoint q = AuxEndPoint(foot, c.reference, mouse, false);
+        EXPECT_NEAR(q.x, c.x, 1e-5) << c.what;
+        EXPECT_NEAR(q.y, c.y, 1e-5) << c.what;
+    }
+    const GeoPoint free = AuxEndPoint(foot, {1, 1}, mouse, true);
+    EXPECT_FLOAT_EQ(free.x, 5);
+    EXPECT_FLOAT_EQ(free.y, 4);
+}
+
+TEST(ComplexDraw, TheAuxBandHasTheMembersWidthAndIsTakenAwayByDrawingItAgain) {
+    // A wall 0.18 thick from (0, 0) to (4, 0): half width 0.09 each side of the axis.
+    const auto band = AuxBandCorners({0, 0}, {4, 0}, 0.09f);
+    const std::vector<std::pair<float, float>> expected{{0, -0.09f}, {0, 0.09f}, {4, 0.09f}, {4, -0.09f}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(band[i].x, expected[i].first, 1e-6) << i;
+        EXPECT_NEAR(band[i].y, expected[i].second, 1e-6) << i;
+    }
+    AuxPreviewShown shown{{-100, 0, 104, 0}, AuxBandCorners({0, 0}, {4, 0}, 1), true};
+    RecordingCanvas canvas;
+    DrawAuxGuideAndBand(canvas, TenPixelsAMetre(), shown);
+    EraseAuxPreview(canvas, TenPixelsAMetre(), shown);
+    // The guide at y 500 from -100 m (x -900) to 104 m (x 1140); the band 1 m each side: y 510
+    // and 490 from x 100 to 140; all inverting, so that the second drawing erases the first.
+    const Calls once{"line -900,500 1140,500 pen 000000 w1 not", "line 100,510 100,490 pen 000000 w1 not",
+                     "line 100,490 140,490 pen 000000 w1 not", "line 140,490 140,510 pen 000000 w1 not",
+                     "line 140,510 100,510 pen 000000 w1 not"};
+    Calls twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(canvas.calls, twice);
+    EXPECT_EQ(canvas.pen.mode, PenMode::Copy);
+}
+
 }  // namespace
 }  // namespace tesk
