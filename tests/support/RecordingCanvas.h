@@ -10,7 +10,7 @@
 
 namespace tesk::test {
 
-class RecordingCanvas final : public Canvas {
+class RecordingCanvas : public Canvas {
   public:
     RecordingCanvas(int width = 1000, int height = 800, int ppi = 96)
         : width_(width), height_(height), ppi_(ppi) {}

@@ -436,27 +436,13 @@ TEST(ComplexDraw, ACircleIsASectorOfItsRadiusAndAHighlightedOpeningIsFilled) {
     EXPECT_TRUE(notes.empty());
 }
 
-// Keeps the text of each call with the ground colour it is written on.
-class TextGrounds final : public Canvas {
+// Keeps the text of each call with whether its ground is lime.
+class TextGrounds final : public RecordingCanvas {
   public:
-    void MoveTo(int, int) override {}
-    void LineTo(int, int) override {}
-    void Rectangle(int, int, int, int) override {}
-    void FillRect(int, int, int, int) override {}
-    void Ellipse(int, int, int, int) override {}
-    void Arc(int, int, int, int, int, int, int, int) override {}
-    void Polygon(const std::vector<CanvasPoint>&) override {}
-    void Polyline(const std::vector<CanvasPoint>&) override {}
     void TextOut(int, int, std::string_view text) override {
         grounds.emplace_back(std::string(text), brush.color == static_cast<Color>(kGroupedColour));
     }
-    int TextWidth(std::string_view) override { return 0; }
-    int TextHeight(std::string_view) override { return 0; }
-    int PageWidth() const override { return 0; }
-    int PageHeight() const override { return 0; }
-    int PixelsPerInch() const override { return 96; }
-    void NewPage() override {}
-    std::vector<std::pair<std::string, bool>> grounds;  // text, lime
+    std::vector<std::pair<std::string, bool>> grounds;
 };
 
 TEST(ComplexDraw, MemberLabelsAreLitWhereTheirCodeMatched) {
