@@ -18,6 +18,19 @@ std::string Box(const char* op, int x1, int y1, int x2, int y2) {
            "," + std::to_string(y2);
 }
 
+// The pen's mode as the recorded calls show it: nothing for the copy mode.
+std::string Mode(PenMode mode) {
+    switch (mode) {
+        case PenMode::Copy:
+            return {};
+        case PenMode::Xor:
+            return " xor";
+        case PenMode::Not:
+            return " not";
+    }
+    return {};
+}
+
 std::string Points(const char* op, const std::vector<CanvasPoint>& points) {
     std::string s = op;
     for (const auto& p : points) s += " " + std::to_string(p.x) + "," + std::to_string(p.y);
@@ -35,13 +48,14 @@ void RecordingCanvas::MoveTo(int x, int y) {
 
 void RecordingCanvas::LineTo(int x, int y) {
     Record(Box("line", penX_, penY_, x, y) + " pen " + Hex(pen.color) + " w" + std::to_string(pen.width) +
-           (pen.mode == PenMode::Xor ? " xor" : ""));
+           Mode(pen.mode));
     penX_ = x;
     penY_ = y;
 }
 
 void RecordingCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    Record(Box("rect", x1, y1, x2, y2) + " pen " + Hex(pen.color) + " brush " + Hex(brush.color));
+    Record(Box("rect", x1, y1, x2, y2) + " pen " + Hex(pen.color) + " brush " + Hex(brush.color) +
+           Mode(pen.mode));
 }
 
 void RecordingCanvas::FillRect(int x1, int y1, int x2, int y2) {
@@ -49,21 +63,33 @@ void RecordingCanvas::FillRect(int x1, int y1, int x2, int y2) {
 }
 
 void RecordingCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    Record(Box("ellipse", x1, y1, x2, y2) + " pen " + Hex(pen.color) + " brush " + Hex(brush.color));
+    Record(Box("ellipse", x1, y1, x2, y2) + " pen " + Hex(pen.color) + " brush " + Hex(brush.color) +
+           Mode(pen.mode));
 }
 
 void RecordingCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     Record(Box("arc", x1, y1, x2, y2) + " " + std::to_string(x3) + "," + std::to_string(y3) + " " +
-           std::to_string(x4) + "," + std::to_string(y4) + " pen " + Hex(pen.color) +
-           (pen.mode == PenMode::Xor ? " xor" : ""));
+           std::to_string(x4) + "," + std::to_string(y4) + " pen " + Hex(pen.color) + Mode(pen.mode));
+}
+
+void RecordingCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    Record(Box("pie", x1, y1, x2, y2) + " " + std::to_string(x3) + "," + std::to_string(y3) + " " +
+           std::to_string(x4) + "," + std::to_string(y4) + " pen " + Hex(pen.color) + " brush " +
+           Hex(brush.color) + Mode(pen.mode));
+}
+
+void RecordingCanvas::FloodFill(int x, int y, Color border) {
+    Record("flood " + std::to_string(x) + "," + std::to_string(y) + " border " + Hex(border) + " brush " +
+           Hex(brush.color));
 }
 
 void RecordingCanvas::Polygon(const std::vector<CanvasPoint>& points) {
-    Record(Points("polygon", points) + " pen " + Hex(pen.color) + " brush " + Hex(brush.color));
+    Record(Points("polygon", points) + " pen " + Hex(pen.color) + " brush " + Hex(brush.color) +
+           Mode(pen.mode));
 }
 
 void RecordingCanvas::Polyline(const std::vector<CanvasPoint>& points) {
-    Record(Points("polyline", points) + " pen " + Hex(pen.color));
+    Record(Points("polyline", points) + " pen " + Hex(pen.color) + Mode(pen.mode));
 }
 
 void RecordingCanvas::TextOut(int x, int y, std::string_view text) {

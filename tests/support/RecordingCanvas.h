@@ -10,7 +10,7 @@
 
 namespace tesk::test {
 
-class RecordingCanvas final : public Canvas {
+class RecordingCanvas : public Canvas {
   public:
     RecordingCanvas(int width = 1000, int height = 800, int ppi = 96)
         : width_(width), height_(height), ppi_(ppi) {}
@@ -21,6 +21,8 @@ class RecordingCanvas final : public Canvas {
     void FillRect(int x1, int y1, int x2, int y2) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+    void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+    void FloodFill(int x, int y, Color border) override;
     void Polygon(const std::vector<CanvasPoint>& points) override;
     void Polyline(const std::vector<CanvasPoint>& points) override;
     void TextOut(int x, int y, std::string_view text) override;

@@ -21,7 +21,8 @@ constexpr Color clBlack = 0x000000, clWhite = 0xFFFFFF, clRed = 0x0000FF, clBlue
 
 enum class PenStyle { Solid, Dash, Dot, DashDot, Clear };
 // Xor: drawing the same line twice restores the ground (rubber lines, previews, frames).
-enum class PenMode { Copy, Xor };
+// Not: the pen inverts what lies under it, whatever its colour; twice restores it too.
+enum class PenMode { Copy, Xor, Not };
 enum class BrushStyle { Solid, Clear };
 
 // A pixel position from a computed one: halves to the even neighbour, as every position of the
@@ -76,6 +77,15 @@ class Canvas {
     virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
     // Arc of the ellipse in the box, counter-clockwise from the ray to (x3, y3) to the ray to (x4, y4).
     virtual void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) = 0;
+    // The wedge of the ellipse in the box between the rays to (x3, y3) and (x4, y4),
+    // counter-clockwise as the arc: outlined with the pen, filled with the brush. Canvases that
+    // draw no wedges ignore it.
+    virtual void Pie(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, int /*x3*/, int /*y3*/, int /*x4*/,
+                     int /*y4*/) {}
+    // Fills with the brush the area round (x, y) that is bounded by the colour `border`; from a
+    // point of that colour nothing is filled. Canvases without pixels to read (printer, PDF,
+    // recorders of calls) ignore it or only record it.
+    virtual void FloodFill(int /*x*/, int /*y*/, Color /*border*/) {}
     virtual void Polygon(const std::vector<CanvasPoint>& points) = 0;
     virtual void Polyline(const std::vector<CanvasPoint>& points) = 0;
     // Text with its top-left corner at (x, y) in the current font.

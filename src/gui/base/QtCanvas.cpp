@@ -1,12 +1,16 @@
 #include "gui/base/QtCanvas.h"
 
 #include <QFontDatabase>
+#include <QImage>
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "gui/base/QtConvert.h"
 
@@ -54,6 +58,70 @@ QPolygon ToPolygon(const std::vector<CanvasPoint>& points) {
     return polygon;
 }
 
+QPainter::CompositionMode PenComposition(PenMode mode) {
+    switch (mode) {
+        case PenMode::Copy:
+            return QPainter::CompositionMode_SourceOver;
+        case PenMode::Xor:
+            return QPainter::RasterOp_SourceXorDestination;
+        case PenMode::Not:
+            return QPainter::RasterOp_NotDestination;
+    }
+    return QPainter::CompositionMode_SourceOver;
+}
+
+// Angles in sixteenths of a degree of the rays to (x3, y3) and (x4, y4) of the ellipse in `r`,
+// counter-clockwise from the first: QPainter measures them on the circle the ellipse is
+// stretched from, so a ray's angle is taken with the stretch undone; device y grows downwards.
+std::pair<int, int> ArcAngles(const QRectF& r, int x3, int y3, int x4, int y4) {
+    const QPointF c = r.center();
+    const double a = std::max(r.width() / 2, 0.5), b = std::max(r.height() / 2, 0.5);
+    const auto degrees = [&](int x, int y) {
+        return std::atan2(-(y - c.y()) / b, (x - c.x()) / a) * 180 / std::numbers::pi;
+    };
+    const double start = degrees(x3, y3);
+    double span = degrees(x4, y4) - start;
+    if (span <= 0) span += 360;  // both rays alike: the whole ellipse
+    return {static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16))};
+}
+
+// The runs of pixels (y, left, right) of the area round (x, y) whose colour is not `border`,
+// read from the image without writing it (the painter is still drawing into it).
+std::vector<std::array<int, 3>> BoundedRuns(const QImage& image, int x, int y, QRgb border) {
+    std::vector<std::array<int, 3>> runs;
+    const QRect bounds = image.rect();
+    std::vector<bool> taken(static_cast<std::size_t>(image.width()) *
+                            static_cast<std::size_t>(image.height()));
+    const auto open = [&](int px, int py) {
+        const std::size_t at = static_cast<std::size_t>(py) * static_cast<std::size_t>(image.width()) +
+                               static_cast<std::size_t>(px);
+        return !taken[at] && (image.pixel(px, py) | 0xFF000000u) != (border | 0xFF000000u);
+    };
+    if (!bounds.contains(x, y) || !open(x, y)) return runs;
+    std::vector<QPoint> seeds{QPoint(x, y)};
+    while (!seeds.empty()) {
+        const QPoint seed = seeds.back();
+        seeds.pop_back();
+        if (!open(seed.x(), seed.y())) continue;
+        int left = seed.x(), right = seed.x();
+        while (left > bounds.left() && open(left - 1, seed.y())) --left;
+        while (right < bounds.right() && open(right + 1, seed.y())) ++right;
+        const std::size_t row = static_cast<std::size_t>(seed.y()) * static_cast<std::size_t>(image.width());
+        for (int px = left; px <= right; ++px) taken[row + static_cast<std::size_t>(px)] = true;
+        runs.push_back({seed.y(), left, right});
+        for (const int py : {seed.y() - 1, seed.y() + 1}) {
+            if (py < bounds.top() || py > bounds.bottom()) continue;
+            bool inRun = false;
+            for (int px = left; px <= right; ++px) {
+                const bool o = open(px, py);
+                if (o && !inRun) seeds.emplace_back(px, py);
+                inRun = o;
+            }
+        }
+    }
+    return runs;
+}
+
 }  // namespace
 
 QString CanvasFontFamily(const std::string& name) {
@@ -95,8 +163,7 @@ void QtCanvas::ApplyPen() {
         appliedPen_ = pen;
         textPen_.reset();
     }
-    ApplyMode(pen.mode == PenMode::Xor ? QPainter::RasterOp_SourceXorDestination
-                                       : QPainter::CompositionMode_SourceOver);
+    ApplyMode(PenComposition(pen.mode));
 }
 
 void QtCanvas::ApplyBrush() {
@@ -160,18 +227,32 @@ void QtCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y
     const QRect box = OutlineBox(x1, y1, x2, y2);
     if (box.width() < 0 || box.height() < 0) return;
     const QRectF r(box);
-    const QPointF c = r.center();
-    const double a = std::max(r.width() / 2, 0.5), b = std::max(r.height() / 2, 0.5);
-    // QPainter measures arc angles on the circle the ellipse is stretched from, so a ray's angle
-    // is taken with the stretch undone; device y grows downwards.
-    const auto degrees = [&](int x, int y) {
-        return std::atan2(-(y - c.y()) / b, (x - c.x()) / a) * 180 / std::numbers::pi;
-    };
-    const double start = degrees(x3, y3);
-    double span = degrees(x4, y4) - start;
-    if (span <= 0) span += 360;  // both rays alike: the whole ellipse
+    const auto [start, span] = ArcAngles(r, x3, y3, x4, y4);
     ApplyPen();
-    painter_.drawArc(r, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16)));
+    painter_.drawArc(r, start, span);
+}
+
+void QtCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    const QRect box = OutlineBox(x1, y1, x2, y2);
+    if (box.width() < 0 || box.height() < 0) return;
+    const QRectF r(box);
+    const auto [start, span] = ArcAngles(r, x3, y3, x4, y4);
+    ApplyPen();
+    ApplyBrush();
+    painter_.drawPie(r, start, span);
+}
+
+void QtCanvas::FloodFill(int x, int y, Color border) {
+    if (brush.style == BrushStyle::Clear || painter_.device()->devType() != QInternal::Image) return;
+    const QImage image = *static_cast<QImage*>(painter_.device());  // shared, not copied
+    const QPoint at = painter_.deviceTransform().map(QPoint(x, y));
+    const auto runs = BoundedRuns(image, at.x(), at.y(), ToQColor(border).rgb());
+    painter_.save();
+    painter_.resetTransform();
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    const QColor fill = ToQColor(brush.color);
+    for (const auto& [py, left, right] : runs) painter_.fillRect(QRect(left, py, right - left + 1, 1), fill);
+    painter_.restore();
 }
 
 void QtCanvas::Polygon(const std::vector<CanvasPoint>& points) {

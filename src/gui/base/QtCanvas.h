@@ -32,6 +32,9 @@ class QtCanvas final : public Canvas {
     void FillRect(int x1, int y1, int x2, int y2) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+    void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+    // On an image only (the screen's views draw into one); a printer has no pixels to read.
+    void FloodFill(int x, int y, Color border) override;
     void Polygon(const std::vector<CanvasPoint>& points) override;
     void Polyline(const std::vector<CanvasPoint>& points) override;
     void TextOut(int x, int y, std::string_view text) override;

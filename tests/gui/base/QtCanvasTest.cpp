@@ -494,5 +494,84 @@ TEST(QtCanvas, NewPageGoesToTheDevice) {
     painter.end();
 }
 
+TEST(QtCanvas, PieFillsItsWedgeOnly) {
+    // Circle of the box (20, 20)-(121, 121): centre (70, 70), radius 50. The wedge runs
+    // counter-clockwise from the ray to the right (0°) to the ray upwards (90°): the upper right
+    // quarter on the screen.
+    const QImage image = Draw([](QtCanvas& cv) {
+        cv.pen.color = clBlack;
+        cv.brush.color = clRed;
+        cv.Pie(20, 20, 121, 121, 200, 70, 70, 0);
+    });
+    EXPECT_EQ(image.pixelColor(95, 45), QColor(255, 0, 0));  // inside the upper right quarter
+    for (const QPoint p : {QPoint(45, 45), QPoint(45, 95), QPoint(95, 95)})
+        EXPECT_FALSE(Inked(image, p.x(), p.y())) << p.x() << "," << p.y();
+}
+
+TEST(QtCanvas, FloodFillStopsAtTheBorderColour) {
+    const QImage image = Draw([](QtCanvas& cv) {
+        cv.pen.color = clBlue;
+        cv.brush.style = BrushStyle::Clear;
+        cv.Rectangle(20, 20, 80, 80);  // blue outline over 20..79
+        cv.pen.color = clRed;          // a red line inside does not stop the fill
+        cv.MoveTo(30, 50);
+        cv.LineTo(70, 50);
+        cv.brush = {clGreen, BrushStyle::Solid};
+        cv.FloodFill(40, 40, clBlue);
+        cv.FloodFill(20, 20, clBlue);  // on the border itself: nothing
+    });
+    EXPECT_EQ(image.pixelColor(40, 40), QColor(0, 128, 0));
+    EXPECT_EQ(image.pixelColor(60, 70), QColor(0, 128, 0));  // below the red line
+    EXPECT_EQ(image.pixelColor(50, 50), QColor(0, 128, 0));  // the red line itself is filled
+    EXPECT_EQ(image.pixelColor(20, 40), QColor(0, 0, 255));
+    EXPECT_FALSE(Inked(image, 10, 10));
+    EXPECT_FALSE(Inked(image, 90, 50));
+}
+
+TEST(QtCanvas, FloodFillFollowsTheTranslation) {
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(-50, 0);  // a view scrolled by 50 pixels
+    QtCanvas cv(painter);
+    cv.pen.color = clBlue;
+    cv.MoveTo(100, 0);
+    cv.LineTo(100, 100);  // at x 50 of the image
+    cv.brush = {clRed, BrushStyle::Solid};
+    cv.FloodFill(120, 10, clBlue);
+    painter.end();
+    EXPECT_EQ(image.pixelColor(70, 10), QColor(255, 0, 0));
+    EXPECT_FALSE(Inked(image, 20, 10));
+}
+
+TEST(QtCanvas, DrawnTwiceInTheXorOrNotModeTheGroundComesBack) {
+    for (const PenMode mode : {PenMode::Xor, PenMode::Not}) {
+        QImage image(120, 120, QImage::Format_RGB32);
+        image.fill(QColor(0xB8, 0xDB, 0xE9));
+        {
+            QPainter painter(&image);
+            QtCanvas cv(painter);
+            cv.pen.color = clBlue;
+            cv.MoveTo(0, 60);
+            cv.LineTo(120, 60);
+        }
+        const QImage before = image.copy();
+        const auto figure = [&] {
+            QPainter painter(&image);
+            QtCanvas cv(painter);
+            cv.pen = {clWhite, 1, PenStyle::Solid, mode};
+            cv.brush.style = BrushStyle::Clear;
+            cv.Rectangle(10, 10, 100, 100);
+            cv.MoveTo(5, 5);
+            cv.LineTo(110, 90);
+        };
+        figure();
+        const QImage once = image.copy();
+        figure();
+        EXPECT_NE(once, before) << static_cast<int>(mode);
+        EXPECT_EQ(image, before) << static_cast<int>(mode);
+    }
+}
+
 }  // namespace
 }  // namespace tesk

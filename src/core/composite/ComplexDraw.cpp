@@ -1,0 +1,1020 @@
+#include "core/composite/ComplexDraw.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/base/EntryCheck.h"
+#include "core/base/NumberFormat.h"
+#include "core/base/ShiftJis.h"
+#include "core/composite/Outline.h"
+#include "core/composite/SectionMembers.h"
+
+namespace tesk {
+namespace {
+
+constexpr int32_t kDeleted = -1;
+constexpr int32_t kArcSided = 2;
+constexpr int32_t kPointKind = 1, kBeamKind = 2, kWallKind = 5, kPointMemberKind = 1991;
+constexpr float kStraight = 0.001f;
+constexpr auto kGround = static_cast<Color>(kPlanBackgroundColour);
+constexpr auto kLime = static_cast<Color>(kGroupedColour);
+
+// The kinds the mode works on; the others are drawn light grey underneath.
+std::vector<int32_t> OwnKinds(int32_t mode) {
+    switch (mode) {
+        case kComplexModeThickening:
+            return {kBeamKind};
+        case kComplexModeOpenings:
+        case kComplexModeSlits:
+            return {kWallKind};
+        case kComplexModeFormwork:
+            return {kPointKind, kWallKind};
+        default:
+            return {};
+    }
+}
+
+bool IsOwn(const std::vector<int32_t>& own, int32_t kind) {
+    return std::find(own.begin(), own.end(), kind) != own.end();
+}
+
+bool Outlined(int32_t kind) {
+    return kind == kPointKind || kind == kPointMemberKind || kind == kBeamKind || kind == kWallKind;
+}
+
+void Dot(Canvas& canvas, int x, int y) { canvas.Ellipse(x - 2, y - 2, x + 3, y + 3); }
+
+// The vertices [first, end) of an object, none when the range leaves the floor's vertices.
+bool VertexRange(const ComplexFloorData& floor, const ComplexObjectRecord& object, std::size_t& first,
+                 std::size_t& end) {
+    if (object.FirstVertex < 0 || object.EndVertex < object.FirstVertex ||
+        static_cast<std::size_t>(object.EndVertex) > floor.Vertices.size())
+        return false;
+    first = static_cast<std::size_t>(object.FirstVertex);
+    end = static_cast<std::size_t>(object.EndVertex);
+    return true;
+}
+
+void Line(Canvas& canvas, const ComplexView& view, float x1, float y1, float x2, float y2) {
+    canvas.MoveTo(view.PlanX(x1), view.PlanY(y1));
+    canvas.LineTo(view.PlanX(x2), view.PlanY(y2));
+}
+
+// An edge from a to b round a's arc: a negative radius runs the other way round.
+void Edge(Canvas& canvas, const ComplexView& view, const ComplexVertexRecord& a,
+          const ComplexVertexRecord& b) {
+    if (std::fabs(a.ArcRadius) < kStraight) {
+        Line(canvas, view, a.X, a.Y, b.X, b.Y);
+        return;
+    }
+    if (a.ArcRadius > 0)
+        DrawPlanArc(canvas, view, {a.X, a.Y, b.X, b.Y, a.ArcCentreX, a.ArcCentreY, a.ArcRadius});
+    else
+        DrawPlanArc(canvas, view, {b.X, b.Y, a.X, a.Y, a.ArcCentreX, a.ArcCentreY, -a.ArcRadius});
+}
+
+void DrawSpan(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor,
+              const ComplexSpanRecord& span) {
+    if (span.SpanType != 0 && span.SpanType != 2) return;
+    const auto a = floor.GridPointAt(span.StartPoint), b = floor.GridPointAt(span.EndPoint);
+    if (!a || !b) return;
+    if (span.SpanType == 0)
+        Line(canvas, view, a->x, a->y, b->x, b->y);
+    else
+        DrawPlanArc(canvas, view, {a->x, a->y, b->x, b->y, span.ArcCentreX, span.ArcCentreY, span.ArcRadius});
+}
+
+// The first four corner vertices of a beam or wall; none with fewer flagged corners.
+std::optional<std::array<std::size_t, 4>> Corners(const ComplexFloorData& floor, std::size_t first,
+                                                  std::size_t end) {
+    std::array<std::size_t, 4> corners{};
+    std::size_t found = 0;
+    for (std::size_t v = first; v < end && found < 4; ++v)
+        if (floor.Vertices[v].Corner != 0) corners[found++] = v;
+    if (found < 4) return std::nullopt;
+    return corners;
+}
+
+// The triangles of an outline by the window's own triangulation.
+std::vector<WorkTriangle> Triangles(const std::vector<GeoPoint>& points) {
+    OutlineRecord outline;
+    outline.VertexCount = static_cast<int32_t>(std::min<std::size_t>(points.size(), kOutlineVertices));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(outline.VertexCount); ++i) {
+        outline.X[i] = points[i].x;
+        outline.Y[i] = points[i].y;
+    }
+    WorkPolygon polygon;
+    std::vector<WorkTriangle> triangles;
+    LoadOutlineWork(outline, polygon, triangles);
+    return triangles;
+}
+
+}  // namespace
+
+int ComplexView::PlanX(float x) const { return PixelRound(x * PlanScale * 1000) + PlanOriginX; }
+int ComplexView::PlanY(float y) const { return PlanOriginY - PixelRound(y * PlanScale * 1000); }
+int ComplexView::SectionX(float x) const { return PixelRound(x * SectionScale * 1000) + SectionOriginX; }
+int ComplexView::SectionY(float z) const { return SectionOriginY - PixelRound(z * SectionScale * 1000); }
+int ComplexView::DetailX(float x) const { return PixelRound(x * SectionScale * 1000) + DetailOriginX; }
+int ComplexView::DetailY(float z) const { return DetailOriginY - PixelRound(z * SectionScale * 1000); }
+
+std::optional<GeoPoint> ComplexFloorData::GridPointAt(int32_t stored) const {
+    const int32_t i = SpanPointIndex(stored);
+    if (i < 0 || static_cast<std::size_t>(i) >= GridPoints.size()) return std::nullopt;
+    const ComplexGridPointRecord& p = GridPoints[static_cast<std::size_t>(i)];
+    return GeoPoint{p.X + p.MoveX, p.Y + p.MoveY};
+}
+
+PlanExtentBox ComputePlanExtent(const ComplexFloorData& floor, const std::vector<GeoSegment>& extraLines) {
+    PlanExtentBox box;
+    const auto widen = [&](float x, float y) {
+        box.MinX = std::min(box.MinX, x);
+        box.MaxX = std::max(box.MaxX, x);
+        box.MinY = std::min(box.MinY, y);
+        box.MaxY = std::max(box.MaxY, y);
+    };
+    for (const ComplexGridPointRecord& p : floor.GridPoints)
+        widen(p.X + p.MoveX + (p.X < -5000 ? 10000.0f : 0.0f), p.Y + p.MoveY);
+    for (const ComplexObjectRecord& object : floor.Objects) {
+        std::size_t first = 0, end = 0;
+        if (!VertexRange(floor, object, first, end)) continue;
+        for (std::size_t v = first; v < end; ++v) widen(floor.Vertices[v].X, floor.Vertices[v].Y);
+    }
+    for (const GeoSegment& s : extraLines) {
+        widen(s.x1, s.y1);
+        widen(s.x2, s.y2);
+    }
+    box.Width = std::fabs(box.MinX) + std::fabs(box.MaxX);
+    box.Height = std::fabs(box.MinY) + std::fabs(box.MaxY);
+    return box;
+}
+
+void FitPlanView(ComplexView& view, int width, int height) {
+    const PlanExtentBox& e = view.PlanExtent;
+    const float usableW = static_cast<float>(width - width / 10 - 50);
+    const float usableH = static_cast<float>(height - height / 10 - 50);
+    const float sx = e.Width > 0 ? usableW / (e.Width * 1000) : 0;
+    const float sy = e.Height > 0 ? usableH / (e.Height * 1000) : 0;
+    view.PlanScale = sx < sy ? sx : sy;
+    view.PlanPixelsPerMetre = view.PlanScale * 1000;
+    view.PlanOriginX = width / 2 + PixelRound(std::fabs(e.MinX) * view.PlanPixelsPerMetre) -
+                       PixelRound(view.PlanPixelsPerMetre * e.Width / 2);
+    view.PlanOriginY = height / 2 + PixelRound(view.PlanPixelsPerMetre * e.Height / 2) -
+                       PixelRound(std::fabs(e.MinY) * view.PlanPixelsPerMetre);
+}
+
+void DrawPlanArc(Canvas& canvas, const ComplexView& view, const PlanArc& arc) {
+    canvas.Arc(view.PlanX(arc.CentreX - arc.Radius), view.PlanY(arc.CentreY - arc.Radius),
+               view.PlanX(arc.CentreX + arc.Radius), view.PlanY(arc.CentreY + arc.Radius),
+               view.PlanX(arc.StartX), view.PlanY(arc.StartY), view.PlanX(arc.EndX), view.PlanY(arc.EndY));
+}
+
+void DrawPlanGrid(Canvas& canvas, const ComplexView& view, const ComplexPlanMode& mode,
+                  const ComplexFloorData& floor, const std::vector<ComplexAxisRecord>& axesX,
+                  const std::vector<ComplexAxisRecord>& axesY, int width, int height) {
+    canvas.pen = {mode.Silver() ? clSilver : clBlue, 1, PenStyle::Dot, PenMode::Copy};
+    canvas.brush = {kGround, BrushStyle::Solid};
+    for (const ComplexAxisRecord& a : axesX) {
+        canvas.MoveTo(view.PlanX(a.X), 0);
+        canvas.LineTo(view.PlanX(a.X), height);
+    }
+    for (const ComplexAxisRecord& a : axesY) {
+        canvas.MoveTo(0, view.PlanY(a.Y));
+        canvas.LineTo(width, view.PlanY(a.Y));
+    }
+    canvas.pen = {clGray, 1, PenStyle::Dot, PenMode::Copy};
+    for (const ComplexSpanRecord& span : floor.Spans) DrawSpan(canvas, view, floor, span);
+}
+
+void DrawPlanObject(Canvas& canvas, const ComplexView& view, const ComplexPlanMode& mode,
+                    const ComplexFloorData& floor, int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= floor.Objects.size()) return;
+    const ComplexObjectRecord& object = floor.Objects[static_cast<std::size_t>(index)];
+    const std::vector<int32_t> own = OwnKinds(mode.ComplexMode);
+    const auto colour = static_cast<Color>(object.Place.Colour) & 0xFFFFFF;
+    Color penColour = own.empty() || IsOwn(own, object.Kind) ? colour : kComplexOtherKind;
+    if (mode.Silver()) penColour = clSilver;
+    canvas.pen = {penColour, 1, PenStyle::Solid, PenMode::Copy};
+    std::size_t first = 0, end = 0;
+    if (VertexRange(floor, object, first, end)) {
+        const auto corners =
+            object.Kind == kBeamKind || object.Kind == kWallKind ? Corners(floor, first, end) : std::nullopt;
+        if (corners) {
+            const auto& v = floor.Vertices;
+            const auto& [p0, p1, p2, p3] = *corners;
+            if (object.State == kArcSided) {
+                Edge(canvas, view, v[p0], v[p1]);
+                Edge(canvas, view, v[p2], v[p3]);
+                Line(canvas, view, v[p0].X, v[p0].Y, v[p3].X, v[p3].Y);
+                Line(canvas, view, v[p1].X, v[p1].Y, v[p2].X, v[p2].Y);
+            } else {
+                for (std::size_t k = 0; k < 4; ++k) {
+                    const auto& a = v[(*corners)[k]];
+                    const auto& b = v[(*corners)[(k + 1) % 4]];
+                    Line(canvas, view, a.X, a.Y, b.X, b.Y);
+                }
+            }
+        } else {
+            // Points and slabs, and a beam or wall short of four corners: every vertex in order.
+            for (std::size_t k = first; k < end; ++k)
+                Edge(canvas, view, floor.Vertices[k], floor.Vertices[k + 1 < end ? k + 1 : first]);
+        }
+    }
+    if (colour == kGround || colour == clYellow || colour == kLime) {
+        canvas.brush = {colour, BrushStyle::Solid};
+        Dot(canvas, view.PlanX(object.Tail.LabelX), view.PlanY(object.Tail.LabelY));  // its centre
+    }
+}
+
+void DrawPickedLine(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor,
+                    int32_t pickedLine, Color color) {
+    canvas.pen = {color, 1, color == clGray ? PenStyle::Dot : PenStyle::Solid, PenMode::Copy};
+    canvas.brush = {kGround, BrushStyle::Solid};
+    for (const ComplexSpanRecord& span : floor.Spans)
+        if (span.LineIndex == pickedLine) DrawSpan(canvas, view, floor, span);
+}
+
+void DrawGridPointMark(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor, int32_t index,
+                       bool pointMarkMode) {
+    if (index < 0 || static_cast<std::size_t>(index) >= floor.GridPoints.size()) return;
+    const ComplexGridPointRecord& p = floor.GridPoints[static_cast<std::size_t>(index)];
+    const Color colour = !pointMarkMode ? clRed : p.State == 1 ? clYellow : clBlue;
+    canvas.pen = {colour, 1, PenStyle::Solid, PenMode::Copy};
+    canvas.brush = {colour, BrushStyle::Solid};
+    Dot(canvas, view.PlanX(p.X + p.MoveX), view.PlanY(p.Y + p.MoveY));
+}
+
+void DrawAllGridPointMarks(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor) {
+    for (std::size_t i = 0; i < floor.GridPoints.size(); ++i)
+        DrawGridPointMark(canvas, view, floor, static_cast<int32_t>(i), true);
+}
+
+bool DrawPlan(Canvas& canvas, const ComplexView& view, const ComplexPlanMode& mode,
+              const ComplexFloorData& floor, const std::vector<ComplexAxisRecord>& axesX,
+              const std::vector<ComplexAxisRecord>& axesY, int width, int height, ComplexPlanLayers* layers) {
+    DrawPlanGrid(canvas, view, mode, floor, axesX, axesY, width, height);
+    const std::vector<int32_t> own = OwnKinds(mode.ComplexMode);
+    for (std::size_t i = 0; i < floor.Objects.size(); ++i) {
+        const ComplexObjectRecord& o = floor.Objects[i];
+        if (o.State != kDeleted && Outlined(o.Kind) && !IsOwn(own, o.Kind))
+            DrawPlanObject(canvas, view, mode, floor, static_cast<int32_t>(i));
+    }
+    bool drewOwn = false;
+    std::optional<int32_t> selected;
+    for (std::size_t i = 0; i < floor.Objects.size(); ++i) {
+        const ComplexObjectRecord& o = floor.Objects[i];
+        if (o.State == kDeleted || !IsOwn(own, o.Kind)) continue;
+        DrawPlanObject(canvas, view, mode, floor, static_cast<int32_t>(i));
+        drewOwn = true;
+        if ((static_cast<Color>(o.Place.Colour) & 0xFFFFFF) == clYellow) selected = static_cast<int32_t>(i);
+    }
+    const bool targeted = mode.ComplexMode == kComplexModeThickening ||
+                          mode.ComplexMode == kComplexModeOpenings || mode.ComplexMode == kComplexModeSlits;
+    if (!drewOwn && targeted) return false;
+    if (layers) layers->ModeOverlay();
+    if (selected) DrawPlanObject(canvas, view, mode, floor, *selected);
+    if (layers) {
+        layers->MemberLabels();
+        layers->SlabLabels();
+    }
+    return true;
+}
+
+namespace {
+
+constexpr Color kLabelFont = 0x000080;  // maroon
+constexpr int kLabelCharWidth = 6;      // assumed pixels a byte
+
+void Label(Canvas& canvas, int cx, int y, const std::string& text, bool lit) {
+    canvas.brush = {lit ? kLime : clWhite, BrushStyle::Solid};
+    canvas.TextOut(cx - PixelRound(static_cast<double>(SjisLength(text)) * kLabelCharWidth / 2), y, text);
+}
+
+void LabelFont(Canvas& canvas) {
+    canvas.pen.mode = PenMode::Copy;
+    canvas.font.color = kLabelFont;
+    canvas.font.size = 8;
+}
+
+}  // namespace
+
+void ShowAuDirected(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor,
+                    const std::vector<MemberLabel>& labels, bool names, bool heights,
+                    std::vector<std::string>& notes) {
+    LabelFont(canvas);
+    for (const MemberLabel& label : labels) {
+        if (label.Object < 0 || static_cast<std::size_t>(label.Object) >= floor.Objects.size()) {
+            notes.emplace_back("ShowAuDirected/addupmn^.num");
+            return;
+        }
+        const ComplexObjectRecord& o = floor.Objects[static_cast<std::size_t>(label.Object)];
+        const int cx = view.PlanX(o.Tail.LabelX), cy = view.PlanY(o.Tail.LabelY);
+        const std::string code = std::to_string(label.Code);
+        const bool nameLit = names && code.find('1') != std::string::npos;
+        if (names) Label(canvas, cx, heights ? cy - 10 : cy - 4, " " + o.Name.Text() + " ", nameLit);
+        if (heights) {
+            const float level = o.Kind == kPointKind ? o.Place.Level1 : (o.Place.Level1 + o.Place.Level2) / 2;
+            const std::string text = o.Place.Level1 > 9000 || o.Place.Level2 > 9000
+                                         ? std::string(" * ")
+                                         : " " + FloatToStr0(level * 1000) + " ";
+            Label(canvas, cx, names ? cy + 2 : cy - 4, text, nameLit || code.find('2') != std::string::npos);
+        }
+    }
+}
+
+void DrawSlabLevelLabels(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor, bool slabs,
+                         bool pressureSlabs, float hoveredLevel) {
+    constexpr int32_t kPressureSlab = 3, kSlab = 4;
+    LabelFont(canvas);
+    for (const ComplexObjectRecord& o : floor.Objects) {
+        if (o.State == kDeleted ||
+            !((o.Kind == kSlab && slabs) || (o.Kind == kPressureSlab && pressureSlabs)))
+            continue;
+        const std::string level =
+            o.Place.Level1 > 6000 ? std::string("*") : FloatToStr0(o.Place.Level1 * 1000);
+        Label(canvas, view.PlanX(o.Tail.LabelX), view.PlanY(o.Tail.LabelY) - 4,
+              " " + o.Name.Text() + "[ " + level + " ]",
+              std::fabs(hoveredLevel - o.Place.Level1) < kStraight);
+    }
+}
+
+void CrossSectionBestRatio(ComplexView& view, const SectionScaleSource& source, int width, int height,
+                           std::vector<std::string>& notes) {
+    constexpr int32_t kSlabPart = 4;
+    const int32_t mode = source.ComplexMode;
+    int32_t from = 1, to = 1;
+    const bool allFloors = (mode == kComplexModeIdle && source.AllFloors) ||
+                           (mode == kComplexModeSlits && source.SectionSetting == 1);
+    const bool currentOnly = (mode == kComplexModeIdle && !source.AllFloors) ||
+                             mode == kComplexModeThickening || mode == kComplexModeOpenings ||
+                             (mode == kComplexModeSlits && source.SectionSetting == 0);
+    if (allFloors) to = source.FloorCount;
+    if (currentOnly) from = to = source.CurrentFloor;
+    from = std::clamp(from, 1, kMaxFloors);
+    to = std::clamp(to, from, kMaxFloors);
+    const auto floorHeight = [&](int32_t f) {
+        return f >= 0 && static_cast<std::size_t>(f) < source.FloorHeights.size()
+                   ? source.FloorHeights[static_cast<std::size_t>(f)]
+                   : 0.0f;
+    };
+    const auto drawn = [](const SectionPartRecord& p) {
+        return p.Kind != kSlabPart && p.Name != kNodeMarkerName;
+    };
+    const auto counted = [&](const SectionPartRecord& p) {
+        const bool yellow = (p.Color & 0xFFFFFF) == kSelectedColour;
+        switch (mode) {
+            case kComplexModeIdle:
+            case kComplexModeSlits:
+                return true;
+            case kComplexModeThickening:
+                return yellow;
+            case kComplexModeOpenings:
+                return p.Kind == kPartWall && (source.SectionSetting != 0 || yellow);
+            default:
+                return false;
+        }
+    };
+    const char* vertexFault =
+        mode == kComplexModeThickening ? "CrossSectionBestRatio/j" : "CrossSectionBestRatio/j.stnum";
+    // Each vertex of a part through `visit`; false when one lies outside its floor's list.
+    const auto eachVertex = [&](int32_t f, const SectionPartRecord& p, auto&& visit) {
+        const auto& vertices = source.Vertices[static_cast<std::size_t>(f)];
+        for (int32_t j = p.FirstVertex; j < p.EndVertex; ++j) {
+            if (j < 0 || static_cast<std::size_t>(j) >= vertices.size()) return false;
+            visit(vertices[static_cast<std::size_t>(j)]);
+        }
+        return true;
+    };
+    float minX = 9999, maxX = -9999;
+    for (int32_t f = from; f <= to; ++f)
+        for (const SectionPartRecord& p : source.Parts[static_cast<std::size_t>(f)]) {
+            if (!drawn(p) || !counted(p)) continue;
+            if (!eachVertex(f, p, [&](const SectionVertexRecord& v) {
+                    minX = std::min(minX, v.X);
+                    maxX = std::max(maxX, v.X);
+                })) {
+                notes.emplace_back(vertexFault);
+                return;
+            }
+        }
+    if (minX > maxX) minX = maxX = 0;  // nothing to measure
+    if (mode == kComplexModeThickening) {
+        const float margin = std::fabs(maxX - minX) / 4;
+        minX -= margin;
+        maxX += margin;
+    }
+    const float sectionWidth = maxX - minX;
+    float minZ = 9999, maxZ = -9999, sectionHeight = 0;
+    const auto widenZ = [&](const SectionVertexRecord& v) {
+        minZ = std::min(minZ, v.Y);
+        maxZ = std::max(maxZ, v.Y);
+    };
+    if (mode == kComplexModeThickening) {
+        const int32_t f = std::clamp(source.CurrentFloor, 1, kMaxFloors);
+        const auto& parts = source.Parts[static_cast<std::size_t>(f)];
+        if (source.HoveredSectionPart < 0 ||
+            static_cast<std::size_t>(source.HoveredSectionPart) >= parts.size()) {
+            notes.emplace_back("CrossSectionBestRatio/vmemnum");
+            return;
+        }
+        const SectionPartRecord& p = parts[static_cast<std::size_t>(source.HoveredSectionPart)];
+        if (p.Name != kNodeMarkerName) {
+            if (!eachVertex(f, p, widenZ)) {
+                notes.emplace_back(vertexFault);
+                return;
+            }
+            sectionHeight = maxZ - minZ;
+            if (std::fabs(sectionHeight) > 1000) sectionHeight = floorHeight(f);
+        }
+    } else {
+        for (int32_t f = from; f <= to; ++f) {
+            for (const SectionPartRecord& p : source.Parts[static_cast<std::size_t>(f)]) {
+                if (drawn(p) && !eachVertex(f, p, widenZ)) {
+                    notes.emplace_back(vertexFault);
+                    return;
+                }
+            }
+            if (std::fabs(maxZ) > 1000) maxZ = floorHeight(f);
+        }
+        sectionHeight = maxZ - minZ;
+    }
+    if (minZ > 1000) {  // no vertex met: from level 0
+        minZ = 0;
+        if (mode != kComplexModeThickening) sectionHeight = maxZ;
+    }
+    const float sx = sectionWidth != 0 ? static_cast<float>(width - 80) / (sectionWidth * 1000) : 0;
+    const float sz = sectionHeight != 0 ? static_cast<float>(height - 60) / (sectionHeight * 1000) : 0;
+    view.SectionScale = sx > sz ? sz : sx;
+    view.SectionOriginX = width / 2 - PixelRound((sectionWidth / 2 + minX) * view.SectionScale * 1000);
+    view.SectionOriginY = height / 2 + PixelRound((sectionHeight / 2 + minZ) * view.SectionScale * 1000);
+}
+
+void DrawSectionGrid(Canvas& canvas, const ComplexView& view, const SectionDrawSource& source, int width,
+                     int height) {
+    canvas.pen = {clBlue, 1, PenStyle::Dot, PenMode::Copy};
+    canvas.brush = {kGround, BrushStyle::Solid};
+    canvas.font.color = clBlack;
+    canvas.font.size = 8;
+    float level = 0;
+    for (int32_t f = 1; f <= source.FloorCount && static_cast<std::size_t>(f) < source.FloorHeights.size();
+         ++f) {
+        level += source.FloorHeights[static_cast<std::size_t>(f)];
+        canvas.MoveTo(0, view.SectionY(level));
+        canvas.LineTo(width, view.SectionY(level));
+    }
+    for (const SectionMemberRecord& line : source.ReferenceLines) {
+        if (line.Label.empty()) continue;
+        canvas.MoveTo(view.SectionX(line.Position), 0);
+        canvas.LineTo(view.SectionX(line.Position), height);
+    }
+}
+
+void DrawUniPartV(Canvas& canvas, const ComplexView& view, SectionDrawSource& source, int32_t floor,
+                  int32_t index, std::vector<std::string>& notes) {
+    if (floor < 1 || floor > kMaxFloors) return;
+    auto& parts = source.Parts[static_cast<std::size_t>(floor)];
+    if (index < 0 || static_cast<std::size_t>(index) >= parts.size()) {
+        notes.emplace_back("DrawUniPartV/objpt");
+        return;
+    }
+    SectionPartRecord& part = parts[static_cast<std::size_t>(index)];
+    constexpr int32_t kSlabPart = 4;
+    if (part.Kind == kSlabPart || part.Name == kNodeMarkerName) return;
+    const bool current = floor == source.CurrentFloor;
+    const bool yellow = (part.Color & 0xFFFFFF) == kSelectedColour;
+    bool active = false;
+    switch (source.ComplexMode) {
+        case kComplexModeIdle:
+            active = (source.CheckCurrentFloor && current) || source.CheckAllFloors;
+            break;
+        case kComplexModeThickening:
+            active = part.Kind != kPartWall &&
+                     (current || (floor == source.CurrentFloor + 1 && part.Kind == kPartVertical));
+            break;
+        case kComplexModeOpenings:
+            active = source.SectionSetting == 0   ? yellow
+                     : source.SectionSetting == 1 ? current && part.Kind == kPartWall
+                                                  : false;
+            break;
+        case kComplexModeSlits:
+            active = part.Kind == kPartWall &&
+                     (source.SectionSetting == 1 || (source.SectionSetting == 0 && current));
+            break;
+        default:
+            break;
+    }
+    canvas.pen.mode = PenMode::Copy;
+    canvas.pen.style = PenStyle::Solid;
+    const auto& vertices = source.Vertices[static_cast<std::size_t>(floor)];
+    const auto inside = [&](int32_t j) { return j >= 0 && static_cast<std::size_t>(j) < vertices.size(); };
+    if (active) {
+        const bool worked =
+            (source.ComplexMode == kComplexModeThickening && part.Kind == kPartBeam) ||
+            ((source.ComplexMode == kComplexModeOpenings || source.ComplexMode == kComplexModeSlits) &&
+             part.Kind == kPartWall);
+        if (worked && !yellow) part.Color = kUnpickedPartColour;
+        std::vector<GeoPoint> outline;
+        for (int32_t j = part.FirstVertex; j < part.EndVertex; ++j) {
+            if (!inside(j)) {
+                notes.emplace_back("DrawUniPartV/vertpt/j");
+                break;
+            }
+            outline.push_back(
+                {vertices[static_cast<std::size_t>(j)].X, vertices[static_cast<std::size_t>(j)].Y});
+        }
+        const auto colour = static_cast<Color>(part.Color) & 0xFFFFFF;
+        canvas.pen.color = colour;
+        canvas.brush = {colour, BrushStyle::Solid};
+        for (const WorkTriangle& t : Triangles(outline))
+            canvas.Polygon({{view.SectionX(t.X[0]), view.SectionY(t.Y[0])},
+                            {view.SectionX(t.X[1]), view.SectionY(t.Y[1])},
+                            {view.SectionX(t.X[2]), view.SectionY(t.Y[2])}});
+    }
+    canvas.pen.color = active ? clBlack : clWhite;
+    if (part.FirstVertex < part.EndVertex && !inside(part.FirstVertex)) {
+        notes.emplace_back("DrawUniPartV/vertpt/stnum");
+        return;
+    }
+    std::vector<CanvasPoint> closed;
+    for (int32_t j = part.FirstVertex; j < part.EndVertex && inside(j); ++j)
+        closed.push_back({view.SectionX(vertices[static_cast<std::size_t>(j)].X),
+                          view.SectionY(vertices[static_cast<std::size_t>(j)].Y)});
+    if (closed.empty()) return;
+    closed.push_back(closed.front());
+    canvas.Polyline(closed);
+}
+
+void DrawRangeMarks(Canvas& canvas, const ComplexView& view, float rangeStart, float rangeEnd,
+                    const std::vector<std::pair<float, float>>& faceLevels) {
+    constexpr float kUnset = 9000;
+    canvas.pen = {clGreen, 1, PenStyle::Solid, PenMode::Copy};
+    const auto line = [&](int x1, int y1, int x2, int y2) {
+        canvas.MoveTo(x1, y1);
+        canvas.LineTo(x2, y2);
+    };
+    // Three pixels wide.
+    const auto marks = [&](float at) {
+        const int x = view.SectionX(at);
+        for (const auto& [low, high] : faceLevels)
+            for (const int dx : {-1, 0, 1}) line(x + dx, view.SectionY(low), x + dx, view.SectionY(high));
+    };
+    if (rangeStart < kUnset) marks(rangeStart);
+    if (rangeEnd >= kUnset) return;
+    marks(rangeEnd);
+    float highest = -9999, lowest = 9999;
+    for (const auto& [a, b] : faceLevels) {
+        highest = std::max({highest, a, b});
+        lowest = std::min({lowest, a, b});
+    }
+    const int xs = view.SectionX(rangeStart), xe = view.SectionX(rangeEnd);
+    const int top = view.SectionY(highest), bottom = view.SectionY(lowest);
+    for (const int dy : {-1, 0, 1}) {
+        line(xs, top + dy, xe, top + dy);
+        line(xs, bottom + dy, xe, bottom + dy);
+    }
+    canvas.TextOut(xs + (xe - xs) / 2, top + (bottom - top) / 2,
+                   "L=" + FloatToStr0((rangeEnd - rangeStart) * 1000));
+}
+
+void DrawSectionView(Canvas& canvas, const ComplexView& view, SectionDrawSource& source, int width,
+                     int height, std::vector<std::string>& notes) {
+    if (source.ComplexMode != kComplexModeThickening) DrawSectionGrid(canvas, view, source, width, height);
+    int32_t from = std::clamp(source.CurrentFloor, 1, kMaxFloors), to = std::min(from + 1, source.FloorCount);
+    if (source.AllFloorSection) {
+        from = 1;
+        to = source.FloorCount;
+    }
+    to = std::clamp(to, from, kMaxFloors);
+    for (int32_t f = from; f <= to; ++f) {
+        const auto& parts = source.Parts[static_cast<std::size_t>(f)];
+        // Cuts of crossing members first, then the beams, then the rest on top.
+        for (const int pass : {0, 1, 2})
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                const bool cut = parts[i].CutKind == kCutCrossingBeam || parts[i].CutKind == kCutCrossingWall;
+                const bool beam = !cut && parts[i].Kind == kPartBeam;
+                if ((pass == 0 && cut) || (pass == 1 && beam) || (pass == 2 && !cut && !beam))
+                    DrawUniPartV(canvas, view, source, f, static_cast<int32_t>(i), notes);
+            }
+    }
+    if (source.ComplexMode == kComplexModeSlits && source.SectionSetting == 0) {
+        const int32_t f = std::clamp(source.CurrentFloor, 1, kMaxFloors);
+        for (std::size_t i = 0; i < source.Parts[static_cast<std::size_t>(f)].size(); ++i)
+            DrawUniPartV(canvas, view, source, f, static_cast<int32_t>(i), notes);
+    }
+    if (source.ComplexMode == kComplexModeThickening) DrawSectionGrid(canvas, view, source, width, height);
+}
+
+std::array<GeoPoint, 4> AuxBandCorners(GeoPoint a, GeoPoint b, float halfWidth) {
+    const float dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+    const GeoPoint n =
+        length > 0 ? GeoPoint{-dy / length * halfWidth, dx / length * halfWidth} : GeoPoint{0, 0};
+    return {GeoPoint{a.x - n.x, a.y - n.y}, GeoPoint{a.x + n.x, a.y + n.y}, GeoPoint{b.x + n.x, b.y + n.y},
+            GeoPoint{b.x - n.x, b.y - n.y}};
+}
+
+GeoPoint AuxEndPoint(GeoPoint foot, GeoPoint referenceDirection, GeoPoint mouse, bool freeAngle) {
+    const float length = std::hypot(referenceDirection.x, referenceDirection.y);
+    if (freeAngle || length == 0) return mouse;
+    // The member stands square to the reference.
+    const GeoPoint across{-referenceDirection.y / length, referenceDirection.x / length};
+    const float along = (mouse.x - foot.x) * across.x + (mouse.y - foot.y) * across.y;
+    return {foot.x + across.x * along, foot.y + across.y * along};
+}
+
+void DrawAuxGuideAndBand(Canvas& canvas, const ComplexView& view, const AuxPreviewShown& shown) {
+    canvas.pen = {canvas.pen.color, 1, PenStyle::Dot, PenMode::Not};
+    canvas.brush.style = BrushStyle::Clear;
+    Line(canvas, view, shown.Guide.x1, shown.Guide.y1, shown.Guide.x2, shown.Guide.y2);
+    canvas.pen.style = PenStyle::Solid;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const GeoPoint& a = shown.Band[k];
+        const GeoPoint& b = shown.Band[(k + 1) % 4];
+        Line(canvas, view, a.x, a.y, b.x, b.y);
+    }
+    canvas.pen.mode = PenMode::Copy;
+    canvas.brush.style = BrushStyle::Solid;
+}
+
+void EraseAuxPreview(Canvas& canvas, const ComplexView& view, const AuxPreviewShown& shown) {
+    DrawAuxGuideAndBand(canvas, view, shown);
+}
+
+void DrawPlanRulers(Canvas& top, Canvas& side, const ComplexView& view, const ComplexFloorData& floor,
+                    const std::vector<ComplexAxisRecord>& axesX,
+                    const std::vector<ComplexAxisRecord>& axesY) {
+    constexpr std::size_t kMaxRuns = 20001;
+    for (Canvas* c : {&top, &side}) {
+        c->font = CanvasFont{};
+        c->font.name = "ＭＳ Ｐゴシック";
+        c->font.size = PixelRound(10.0 * 72 / std::max(c->PixelsPerInch(), 1));  // 10 pixels high
+        c->font.color = clBlack;
+    }
+    side.font.escapement = 900;
+    const auto length = [](const std::string& text) { return static_cast<int>(SjisLength(text)); };
+    for (std::size_t i = 1; i < axesX.size(); ++i) {
+        const std::string text = FloatToStr0((axesX[i].X - axesX[i - 1].X) * 1000);
+        const int mid = (view.PlanX(axesX[i - 1].X) + view.PlanX(axesX[i].X)) / 2;
+        top.TextOut(mid - length(text) * 3, 2, text);
+    }
+    for (std::size_t i = 1; i < axesY.size(); ++i) {
+        const std::string text = FloatToStr0((axesY[i].Y - axesY[i - 1].Y) * 1000);
+        const int mid = (view.PlanY(axesY[i - 1].Y) + view.PlanY(axesY[i].Y)) / 2;
+        side.TextOut(2, mid + length(text) * 3, text);
+    }
+    std::size_t runs = 0;
+    for (std::size_t first = 0; first < floor.Spans.size() && runs < kMaxRuns; ++runs) {
+        const std::string name = floor.Spans[first].LineName.Text();
+        std::size_t last = first;
+        while (last + 1 < floor.Spans.size() && floor.Spans[last + 1].LineName.Text() == name) ++last;
+        const auto p1 = floor.GridPointAt(floor.Spans[first].StartPoint);
+        const auto p2 = floor.GridPointAt(floor.Spans[last].EndPoint);
+        first = last + 1;
+        if (!p1 || !p2 || name.empty()) continue;
+        const int dx = std::abs(view.PlanX(p2->x) - view.PlanX(p1->x));
+        const int dy = std::abs(view.PlanY(p2->y) - view.PlanY(p1->y));
+        if (dx < dy)
+            top.TextOut(view.PlanX(p2->x) - length(name) * 8 / 2, 2, name);
+        else
+            side.TextOut(2, view.PlanY(p1->y) + length(name) * 4 / 2, name);
+    }
+}
+
+void DrawPlanBand(Canvas& canvas, PlanBand& band, int x, int y) {
+    canvas.pen = {canvas.pen.color, 1, PenStyle::Dot, PenMode::Not};
+    canvas.brush.style = BrushStyle::Clear;
+    const auto outline = [&](int ex, int ey) {
+        canvas.Polyline({{band.MouseDownX, band.MouseDownY},
+                         {band.MouseDownX, ey},
+                         {ex, ey},
+                         {ex, band.MouseDownY},
+                         {band.MouseDownX, band.MouseDownY}});
+    };
+    if (band.BandDrawn) outline(band.BandEndX, band.BandEndY);
+    outline(x, y);
+    band.BandEndX = x;
+    band.BandEndY = y;
+    canvas.brush.style = BrushStyle::Solid;
+    canvas.pen.style = PenStyle::Solid;
+    canvas.pen.mode = PenMode::Copy;
+    band.BandDrawn = true;
+}
+
+WorkPolygon RectToWorkPolygon(const ComplexView& view, const PlanBand& band) {
+    // Without a scale every pixel is the plan origin.
+    const auto metres = [&](int pixels) {
+        return view.PlanScale != 0 ? static_cast<float>(PixelRound(pixels / view.PlanScale)) / 1000 : 0.0f;
+    };
+    WorkPolygon polygon;
+    polygon.Count = 4;
+    const std::array<std::pair<int32_t, int32_t>, 4> corners{{{band.MouseDownX, band.MouseDownY},
+                                                              {band.MouseDownX, band.BandEndY},
+                                                              {band.BandEndX, band.BandEndY},
+                                                              {band.BandEndX, band.MouseDownY}}};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        polygon.X[i] = metres(corners[i].first - view.PlanOriginX);
+        polygon.Y[i] = metres(view.PlanOriginY - corners[i].second);
+    }
+    return polygon;
+}
+
+std::vector<int32_t> ToggleGridPointsInBand(std::vector<ComplexGridPointRecord>& points,
+                                            const WorkPolygon& band) {
+    std::vector<int32_t> toggled;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        ComplexGridPointRecord& p = points[i];
+        if (p.Link < 0 || PointInWorkPolygon(band, p.X + p.MoveX, p.Y + p.MoveY, kOutlineRay) != 1) continue;
+        p.State = p.State == 1 ? 0 : 1;
+        toggled.push_back(static_cast<int32_t>(i));
+    }
+    return toggled;
+}
+
+int ToggleGroupInBand(std::vector<ComplexObjectRecord>& objects,
+                      const std::vector<ComplexVertexRecord>& vertices, const WorkPolygon& band,
+                      int32_t kind) {
+    constexpr float kGrouped = 9999;
+    const auto candidate = [&](const ComplexObjectRecord& o) {
+        return o.Kind == kind && (static_cast<Color>(o.Place.Colour) & 0xFFFFFF) != clYellow &&
+               o.FirstVertex >= 0 && o.FirstVertex < o.EndVertex &&
+               static_cast<std::size_t>(o.EndVertex) <= vertices.size();
+    };
+    const auto toggle = [](ComplexObjectRecord& o) {
+        const bool grouped = (static_cast<Color>(o.Place.Colour) & 0xFFFFFF) == kLime;
+        o.Place.Colour = grouped ? 0 : kGroupedColour;
+        o.Tail.GroupMark = grouped ? 0 : kGrouped;
+    };
+    const auto vertex = [&](int32_t j) { return vertices[static_cast<std::size_t>(j)]; };
+    int count = 0;
+    for (ComplexObjectRecord& o : objects) {
+        if (!candidate(o)) continue;
+        bool inside = true;
+        for (int32_t j = o.FirstVertex; j < o.EndVertex && inside; ++j)
+            inside = PointInWorkPolygon(band, vertex(j).X, vertex(j).Y, kOutlineRay) == 1;
+        if (!inside) continue;
+        toggle(o);
+        ++count;
+    }
+    if (count > 0) return count;
+    for (ComplexObjectRecord& o : objects) {
+        if (!candidate(o)) continue;
+        bool crossed = false;
+        for (int32_t j = o.FirstVertex; j < o.EndVertex && !crossed; ++j) {
+            const ComplexVertexRecord& a = vertex(j);
+            const ComplexVertexRecord& b = vertex(j + 1 < o.EndVertex ? j + 1 : o.FirstVertex);
+            for (std::size_t k = 0; k < 4 && !crossed; ++k) {
+                const std::size_t n = (k + 1) % 4;
+                GeoPoint at{};
+                crossed =
+                    CrossSegments({band.X[k], band.Y[k], band.X[n], band.Y[n]}, {a.X, a.Y, b.X, b.Y}, at);
+            }
+        }
+        if (!crossed) continue;
+        toggle(o);
+        ++count;
+    }
+    return count;
+}
+
+std::optional<DetailCut> BuildDetailCut(const ComplexFloorData& floor, int32_t beam,
+                                        const std::vector<float>& partLevels, const std::string& partName) {
+    if (beam < 0 || static_cast<std::size_t>(beam) >= floor.Objects.size()) return std::nullopt;
+    const ComplexObjectRecord& object = floor.Objects[static_cast<std::size_t>(beam)];
+    std::size_t first = 0, end = 0;
+    if (!VertexRange(floor, object, first, end) || end - first < 2) return std::nullopt;
+    const int32_t line = object.Place.PointOrLine;
+    const auto lineStart = std::find_if(floor.Spans.begin(), floor.Spans.end(),
+                                        [&](const ComplexSpanRecord& s) { return s.LineIndex == line; });
+    if (lineStart == floor.Spans.end()) return std::nullopt;
+    const auto p = static_cast<std::size_t>(lineStart - floor.Spans.begin());
+    const int32_t s = object.Place.FirstSpan, n = object.Place.SpanCount;
+    if (s < 0 || n < 1 || p + static_cast<std::size_t>(s) + static_cast<std::size_t>(n) > floor.Spans.size())
+        return std::nullopt;
+    const ComplexSpanRecord& firstSpan = floor.Spans[p + static_cast<std::size_t>(s)];
+    const ComplexSpanRecord& lastSpan = floor.Spans[p + static_cast<std::size_t>(s + n - 1)];
+    const auto a0 = floor.GridPointAt(firstSpan.StartPoint), am = floor.GridPointAt(lastSpan.EndPoint);
+    if (!a0 || !am) return std::nullopt;
+    GeoPoint c{a0->x + (am->x - a0->x) / 3, a0->y + (am->y - a0->y) / 3};
+
+    std::vector<std::pair<GeoPoint, std::size_t>> crossings;  // with the edge's number
+    const auto edgeEnd = [&](std::size_t k) { return floor.Vertices[k + 1 < end ? k + 1 : first]; };
+    bool farFirst = false;  // arc beams: the crossing farther from the centre is P
+    GeoPoint centre{};
+    if (object.State == kArcSided) {
+        const ComplexSpanRecord& arcSpan = *lineStart;
+        centre = {arcSpan.ArcCentreX, arcSpan.ArcCentreY};
+        const GeoSegment radial = ExtendSegment(centre.x, centre.y, c.x, c.y, 100);
+        GeoArc arc{centre.x, centre.y, 0, 0, 0, std::fabs(arcSpan.ArcRadius), a0->x, a0->y, am->x, am->y};
+        if (arcSpan.ArcRadius < 0) {
+            std::swap(arc.startX, arc.endX);
+            std::swap(arc.startY, arc.endY);
+        }
+        bool f1 = false, f2 = false;
+        GeoPoint q1{}, q2{};
+        CrossArcSegment(arc, radial, f1, f2, q1, q2);
+        if (f2)
+            c = q2;
+        else if (f1)
+            c = q1;
+        for (std::size_t k = first; k < end && crossings.size() < 2; ++k) {
+            const ComplexVertexRecord& v = floor.Vertices[k];
+            if (std::fabs(v.ArcRadius) <= kStraight) continue;
+            const ComplexVertexRecord& w = edgeEnd(k);
+            GeoArc edge{v.ArcCentreX, v.ArcCentreY, 0, 0, 0, std::fabs(v.ArcRadius), v.X, v.Y, w.X, w.Y};
+            if (v.ArcRadius < 0) {
+                std::swap(edge.startX, edge.endX);
+                std::swap(edge.startY, edge.endY);
+            }
+            bool e1 = false, e2 = false;
+            GeoPoint r1{}, r2{};
+            CrossArcSegment(edge, radial, e1, e2, r1, r2);
+            if (e1) crossings.emplace_back(r1, k);
+            if (e2 && crossings.size() < 2) crossings.emplace_back(r2, k);
+        }
+        farFirst = true;
+    } else {
+        const GeoSegment across = ExtendSegment(c.x, c.y, c.x - (am->y - a0->y), c.y + (am->x - a0->x), 10);
+        for (std::size_t k = first; k < end && crossings.size() < 2; ++k) {
+            const ComplexVertexRecord& v = floor.Vertices[k];
+            const ComplexVertexRecord& w = edgeEnd(k);
+            GeoPoint q{};
+            if (!CrossSegments(across, GeoSegment{v.X, v.Y, w.X, w.Y}, q)) continue;
+            if (!crossings.empty() && SamePoint(crossings[0].first.x, crossings[0].first.y, q.x, q.y))
+                continue;
+            crossings.emplace_back(q, k);
+        }
+    }
+    // Without two crossings there is no cut to show.
+    if (crossings.size() < 2) return std::nullopt;
+    GeoPoint pp = crossings[0].first, qq = crossings[1].first;
+    if (farFirst) {
+        if (std::hypot(qq.x - centre.x, qq.y - centre.y) > std::hypot(pp.x - centre.x, pp.y - centre.y))
+            std::swap(pp, qq);
+    } else if (crossings[1].second < crossings[0].second) {
+        std::swap(pp, qq);
+    }
+    float dP = std::hypot(c.x - pp.x, c.y - pp.y), dQ = std::hypot(c.x - qq.x, c.y - qq.y);
+    float a = c.x - pp.x, b = c.x - qq.x;
+    if (std::fabs(a) < kStraight && std::fabs(b) < kStraight) {
+        a = c.y - pp.y;
+        b = c.y - qq.y;
+    }
+    if ((a > 0 && b > 0) || (a < 0 && b < 0)) {
+        if (dP > dQ) {
+            dP = -dP;
+            dQ = -dQ;
+        }
+    } else {
+        dP = -dP;
+    }
+
+    DetailCut cut;
+    cut.D1 = dP;
+    cut.D2 = dQ;
+    cut.Kind = object.Kind;
+    cut.LineName = lineStart->LineName.Text();
+    cut.PartName = partName;
+    if (partLevels.size() >= 2) {
+        std::vector<float> levels = partLevels;
+        std::sort(levels.begin(), levels.end());
+        cut.Bottom = (levels[0] + levels[1]) / 2;
+        cut.Top = (levels[levels.size() - 1] + levels[levels.size() - 2]) / 2;
+    }
+    return cut;
+}
+
+void DrawDetailView(Canvas& canvas, const ComplexView& view, const std::optional<DetailCut>& cut,
+                    float slabLevel, int width, int height) {
+    if (!cut) return;
+    const std::vector<CanvasPoint> outline{{view.DetailX(cut->D1), view.DetailY(cut->Top)},
+                                           {view.DetailX(cut->D1), view.DetailY(cut->Bottom)},
+                                           {view.DetailX(cut->D2), view.DetailY(cut->Bottom)},
+                                           {view.DetailX(cut->D2), view.DetailY(cut->Top)}};
+    std::vector<CanvasPoint> closed = outline;
+    closed.push_back(outline[0]);
+    for (const WorkTriangle& t : Triangles(
+             {{cut->D1, cut->Top}, {cut->D1, cut->Bottom}, {cut->D2, cut->Bottom}, {cut->D2, cut->Top}})) {
+        canvas.pen = {clYellow, 1, PenStyle::Solid, PenMode::Copy};
+        canvas.brush = {clYellow, BrushStyle::Solid};
+        canvas.Polygon({{view.DetailX(t.X[0]), view.DetailY(t.Y[0])},
+                        {view.DetailX(t.X[1]), view.DetailY(t.Y[1])},
+                        {view.DetailX(t.X[2]), view.DetailY(t.Y[2])}});
+        canvas.pen.color = clBlack;
+        canvas.brush.color = kGround;
+        canvas.Polyline(closed);
+    }
+    canvas.pen = {clBlue, 1, PenStyle::Dot, PenMode::Copy};
+    canvas.brush = {kGround, BrushStyle::Solid};
+    canvas.MoveTo(0, view.DetailY(slabLevel));
+    canvas.LineTo(width, view.DetailY(slabLevel));
+    canvas.MoveTo(view.DetailOriginX, 0);
+    canvas.LineTo(view.DetailOriginX, height);
+    canvas.font.size = 8;
+    const std::string name = " " + cut->LineName + " ";
+    const int length = static_cast<int>(SjisLength(name));  // bytes on disk, as the width is assumed
+    canvas.TextOut(view.DetailOriginX - PixelRound((length - 2) * canvas.font.size / 2.0),
+                   height - PixelRound(canvas.font.size / 2.0) - 10, name);
+}
+
+void DrawDetailCaption(Canvas& canvas, const DetailCut& cut, float slabLevel) {
+    canvas.TextOut(0, 0,
+                   cut.PartName + " 梁天SL" + FloatToStr0((cut.Top - slabLevel) * 1000) + "  梁底SL" +
+                       FloatToStr0((cut.Bottom - slabLevel) * 1000));
+}
+
+void DrawSectionArc(Canvas& canvas, const ComplexView& view, const PlanArc& arc) {
+    const int x1 = view.SectionX(arc.CentreX - arc.Radius), y1 = view.SectionY(arc.CentreY - arc.Radius);
+    const int x2 = view.SectionX(arc.CentreX + arc.Radius), y2 = view.SectionY(arc.CentreY + arc.Radius);
+    const int x3 = view.SectionX(arc.StartX), y3 = view.SectionY(arc.StartY);
+    const int x4 = view.SectionX(arc.EndX), y4 = view.SectionY(arc.EndY);
+    if (canvas.brush.style == BrushStyle::Clear)
+        canvas.Arc(x1, y1, x2, y2, x3, y3, x4, y4);
+    else
+        canvas.Pie(x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<SectionPartRecord>& parts,
+                     const std::vector<SectionVertexRecord>& vertices, int32_t part,
+                     const std::vector<FixSizeRecord>& sizes, int32_t index, const SetFixtureLook& look,
+                     std::vector<std::string>& notes) {
+    if (index < 0 || static_cast<std::size_t>(index) >= sizes.size()) {
+        notes.emplace_back("DrawSetFixtureV/fx");
+        return;
+    }
+    const FixSizeRecord& fix = sizes[static_cast<std::size_t>(index)];
+    // The stand-in of an unregistered type has no size of its own: drawn, it would span the wall.
+    if (fix.Placeholder) return;
+    constexpr int32_t kArched = 14, kCircle = 15;
+    const auto count = static_cast<std::size_t>(std::clamp(fix.PointCount, 0, 8));
+    std::array<float, 8> x = fix.X, y = fix.Y;
+    const auto size = [](const FszStr<6>& text) {
+        return std::fabs(static_cast<float>(ParseReal(text.Text()).value_or(0)));
+    };
+    const float w = size(fix.Sizes[0]), h = fix.ShapeKind == kCircle ? w : size(fix.Sizes[1]);
+    if (w > 4000 || h > 4000) {
+        if (part < 0 || static_cast<std::size_t>(part) >= parts.size()) {
+            notes.emplace_back("DrawSetFixtureV/objpt");
+            return;
+        }
+        const SectionPartRecord& wall = parts[static_cast<std::size_t>(part)];
+        float minX = 9999, maxX = -9999, minY = 9999, maxY = -9999;
+        for (int32_t j = wall.FirstVertex; j < wall.EndVertex; ++j) {
+            if (j < 0 || static_cast<std::size_t>(j) >= vertices.size()) {
+                notes.emplace_back("DrawSetFixtureV/j");
+                break;
+            }
+            const SectionVertexRecord& v = vertices[static_cast<std::size_t>(j)];
+            minX = std::min(minX, v.X);
+            maxX = std::max(maxX, v.X);
+            minY = std::min(minY, v.Y);
+            maxY = std::max(maxY, v.Y);
+        }
+        const float a = (maxX - minX) / 2, b = (maxY - minY) / 2;
+        if (w > 4000) x = {-a, -a, a, a, x[4], x[5], x[6], x[7]};
+        if (h > 4000) {
+            y[0] = -b;
+            y[1] = b;
+            y[2] = b;
+            y[3] = -b;
+        }
+    }
+    const float rx = look.ReferenceX, ry = look.ReferenceY;
+    const auto at = [&](std::size_t i) {
+        return CanvasPoint{view.SectionX(rx + x[i]), view.SectionY(ry - y[i])};
+    };
+    canvas.pen = {kGround, 1, PenStyle::Solid, PenMode::Copy};
+    canvas.brush = {kGround, BrushStyle::Solid};
+    if (fix.ShapeKind == kArched && count >= 4)
+        DrawSectionArc(canvas, view,
+                       {rx + x[3], ry - y[3], rx + x[0], ry - y[0], rx + x[5], ry - y[5], x[6]});
+    if (fix.ShapeKind == kCircle && count >= 1)
+        DrawSectionArc(canvas, view, {rx + x[0], ry - y[0], rx + x[0], ry - y[0], rx, ry, x[2]});
+    if (fix.ShapeKind != kCircle) {
+        if (look.Highlighted) {
+            std::vector<GeoPoint> outline;
+            for (std::size_t i = 0; i < count; ++i) outline.push_back({rx + x[i], ry - y[i]});
+            canvas.pen.color = kGround;
+            for (const WorkTriangle& t : Triangles(outline))
+                canvas.Polygon({{view.SectionX(t.X[0]), view.SectionY(t.Y[0])},
+                                {view.SectionX(t.X[1]), view.SectionY(t.Y[1])},
+                                {view.SectionX(t.X[2]), view.SectionY(t.Y[2])}});
+        }
+        canvas.pen.color = look.Highlighted ? clBlack : clWhite;
+        const std::size_t sides = fix.ShapeKind == kArched ? std::min<std::size_t>(count, 4) - 1 : count;
+        for (std::size_t i = 0; i < sides && count >= 2; ++i) {
+            const CanvasPoint a = at(i), b = at((i + 1) % count);
+            canvas.MoveTo(a.x, a.y);
+            canvas.LineTo(b.x, b.y);
+        }
+    }
+    if (look.WithName) {
+        canvas.font.size = 8;
+        canvas.font.color = clBlack;
+        canvas.brush = {kGround, BrushStyle::Solid};
+        const std::string name = fix.Name.Text();
+        canvas.TextOut(view.SectionX(rx) - PixelRound(static_cast<double>(SjisLength(name)) * 8 / 2),
+                       look.PaintHeight - 14, name);
+    }
+}
+
+}  // namespace tesk
