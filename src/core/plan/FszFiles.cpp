@@ -554,6 +554,8 @@ void WriteFloorPlan(FszPlan& p, const fs::path& dir) {
 }
 
 bool ReadFloorPlan(FszPlan& p, const fs::path& dir) {
+    // Some thirty files are looked for, most of them absent: one listing answers for all.
+    const FolderListingScope listing(dir);
     bool ok = true;
     p.UpperFloorMode = 0;
     p.UpperFloorDraw = 0;
