@@ -414,7 +414,11 @@ void ReadFszBytes(std::string_view bytes, FszPlan& plan) {
     ParseFsz(bytes, &plan);
 }
 
-void LoadMemberLists(FszPlan& p, const fs::path& dir, int group) {
+namespace {
+
+// One group into the plan through `d`, the lists' working copy: each read refills what the
+// group takes from it, so one copy serves every group.
+void LoadMemberGroup(FszPlan& p, const fs::path& dir, int group, LstData& d) {
     if (auto t = ReadIfPresent(dir, kSecNumFile)) {
         std::memcpy(p.PlanListCounts.Counts.data(), t->data(), std::min(t->size(), SecNumTable::Size));
     } else {
@@ -422,7 +426,6 @@ void LoadMemberLists(FszPlan& p, const fs::path& dir, int group) {
         p.PlanListCounts.Counts.fill(0);
         p.PlanListCounts.Counts[1] = keep;
     }
-    LstData d;
     switch (group) {
         case 1:
             ReadLstData(d, dir, kLstFooting);
@@ -505,6 +508,18 @@ void LoadMemberLists(FszPlan& p, const fs::path& dir, int group) {
         default:
             break;
     }
+}
+
+}  // namespace
+
+void LoadMemberLists(FszPlan& p, const fs::path& dir, int group) {
+    LstData d;
+    LoadMemberGroup(p, dir, group, d);
+}
+
+void LoadAllMemberLists(FszPlan& p, const fs::path& dir) {
+    LstData d;  // some eight hundred empty lists: made once, not for each group
+    for (int g = 1; g <= 7; ++g) LoadMemberGroup(p, dir, g, d);
 }
 
 void WriteFloorPlan(FszPlan& p, const fs::path& dir) {
@@ -613,7 +628,7 @@ int32_t ConvertBelowCode(const FszSlabRecord& slab, const std::vector<SlabLstRec
 }
 
 void ConvertOldPlanFiles(FszPlan& p, const fs::path& dir) {
-    for (int g = 1; g <= 7; ++g) LoadMemberLists(p, dir, g);
+    LoadAllMemberLists(p, dir);
     for (int k = 1; k <= Building().FloorCount; ++k) {
         auto bytes = ReadIfPresent(dir, FszFileName(k));
         if (!bytes) continue;
