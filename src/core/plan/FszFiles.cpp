@@ -416,9 +416,9 @@ void ReadFszBytes(std::string_view bytes, FszPlan& plan) {
 
 namespace {
 
-// One group into the plan through `d`, the lists' working copy: each read refills what the
-// group takes from it, so one copy serves every group.
-void LoadMemberGroup(FszPlan& p, const fs::path& dir, int group, LstData& d) {
+// The plan's copy of the count table, from its file; without the file all counts but the
+// second are zero.
+void LoadPlanListCounts(FszPlan& p, const fs::path& dir) {
     if (auto t = ReadIfPresent(dir, kSecNumFile)) {
         std::memcpy(p.PlanListCounts.Counts.data(), t->data(), std::min(t->size(), SecNumTable::Size));
     } else {
@@ -426,6 +426,11 @@ void LoadMemberGroup(FszPlan& p, const fs::path& dir, int group, LstData& d) {
         p.PlanListCounts.Counts.fill(0);
         p.PlanListCounts.Counts[1] = keep;
     }
+}
+
+// One group into the plan, after its count table, through `d`, the lists' working copy: each
+// read refills what the group takes from it, so one copy serves every group.
+void LoadMemberGroup(FszPlan& p, const fs::path& dir, int group, LstData& d) {
     switch (group) {
         case 1:
             ReadLstData(d, dir, kLstFooting);
@@ -513,11 +518,14 @@ void LoadMemberGroup(FszPlan& p, const fs::path& dir, int group, LstData& d) {
 }  // namespace
 
 void LoadMemberLists(FszPlan& p, const fs::path& dir, int group) {
+    LoadPlanListCounts(p, dir);
     LstData d;
     LoadMemberGroup(p, dir, group, d);
 }
 
 void LoadAllMemberLists(FszPlan& p, const fs::path& dir) {
+    // Groups 1 to 6 leave the count table as read, so one read serves all seven.
+    LoadPlanListCounts(p, dir);
     LstData d;  // some eight hundred empty lists: made once, not for each group
     for (int g = 1; g <= 7; ++g) LoadMemberGroup(p, dir, g, d);
 }
