@@ -428,19 +428,20 @@ void LoadPlanListCounts(FszPlan& p, const fs::path& dir) {
     }
 }
 
-// One group into the plan, after its count table, through `d`, the lists' working copy: each
-// read refills what the group takes from it, so one copy serves every group.
+// One group into the plan, after its count table, through `d`, the lists' working copy with
+// the list tables read: each read refills what the group takes from it, so one copy serves
+// every group.
 void LoadMemberGroup(FszPlan& p, const fs::path& dir, int group, LstData& d) {
     switch (group) {
         case 1:
-            ReadLstData(d, dir, kLstFooting);
+            ReadLstKind(d, dir, kLstFooting);
             p.FootingEntries = std::move(d.Footings);
             break;
         case 2:
-            ReadLstData(d, dir, kLstColumn);
+            ReadLstKind(d, dir, kLstColumn);
             p.ColumnEntries = std::move(d.Columns);
             if (FindFileNoCase(dir, kBaseColumnLstFile)) {
-                ReadLstData(d, dir, kLstBaseColumn);
+                ReadLstKind(d, dir, kLstBaseColumn);
                 p.BaseColumnEntries = std::move(d.BaseColumns);
             } else {
                 // Without the file every base column is made of its column's shared fields.
@@ -455,22 +456,22 @@ void LoadMemberGroup(FszPlan& p, const fs::path& dir, int group, LstData& d) {
             }
             break;
         case 3:
-            ReadLstData(d, dir, kLstGirder);
+            ReadLstKind(d, dir, kLstGirder);
             p.GirderEntries = std::move(d.Girders);
             p.StripFootingNames = std::move(d.Nunos);
             break;
         case 4:
-            ReadLstData(d, dir, kLstRPlate);
+            ReadLstKind(d, dir, kLstRPlate);
             p.RPlateEntries = std::move(d.RPlates);
             break;
         case 5:
-            ReadLstData(d, dir, kLstSlab);
+            ReadLstKind(d, dir, kLstSlab);
             p.SlabEntries = std::move(d.Slabs);
-            ReadLstData(d, dir, kLstVoidSlab);
+            ReadLstKind(d, dir, kLstVoidSlab);
             p.VoidSlabEntries = std::move(d.VoidSlabs);
             break;
         case 6:
-            ReadLstData(d, dir, kLstWall);
+            ReadLstKind(d, dir, kLstWall);
             p.WallEntries = std::move(d.Walls);
             break;
         case 7: {
@@ -520,13 +521,15 @@ void LoadMemberGroup(FszPlan& p, const fs::path& dir, int group, LstData& d) {
 void LoadMemberLists(FszPlan& p, const fs::path& dir, int group) {
     LoadPlanListCounts(p, dir);
     LstData d;
+    if (group >= 1 && group <= 6) ReadLstTables(d, dir);  // the opening types (7) read no list
     LoadMemberGroup(p, dir, group, d);
 }
 
 void LoadAllMemberLists(FszPlan& p, const fs::path& dir) {
-    // Groups 1 to 6 leave the count table as read, so one read serves all seven.
+    // Groups 1 to 6 leave the count tables as read, so one read of each serves all seven.
     LoadPlanListCounts(p, dir);
     LstData d;  // some eight hundred empty lists: made once, not for each group
+    ReadLstTables(d, dir);
     for (int g = 1; g <= 7; ++g) LoadMemberGroup(p, dir, g, d);
 }
 
