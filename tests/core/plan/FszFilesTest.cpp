@@ -64,6 +64,18 @@ class FszFilesTest : public ::testing::Test {
 
     void MarkCurrentEdition() const { dir.Write(kFszVersionFile, Int32(kFszFormatVersion)); }
 
+    // Columns "C1", one on floor 2 and two on floor 3, with their companions, saved.
+    void SaveTwoFloorsOfColumns(LstData& lists) const {
+        ColumnLstRecord c = test::PatternRecord<ColumnLstRecord>(31, "C1");
+        lists.Columns[2] = {c};
+        lists.Columns[3] = {c, c};
+        lists.ColumnHoops[2].resize(1);
+        lists.ColumnHoops[3].resize(2);
+        lists.ColumnAdds[2].resize(1);
+        lists.ColumnAdds[3].resize(2);
+        ASSERT_TRUE(WriteLstData(lists, dir.Path(), kLstColumn));
+    }
+
     std::unique_ptr<FszPlan> ReadFresh(bool expectOk = true) {
         auto p = std::make_unique<FszPlan>();
         EXPECT_EQ(ReadFloorPlan(*p, dir.Path()), expectOk);
@@ -570,14 +582,7 @@ TEST_F(FszFilesTest, MemberListsOfMissingCompanions) {
     lists.Girders[3] = {g};
     ASSERT_TRUE(WriteLstData(lists, dir.Path(), kLstGirder));
     std::filesystem::remove(dir / kNunoLstFile);
-    ColumnLstRecord c = test::PatternRecord<ColumnLstRecord>(31, "C1");
-    lists.Columns[2] = {c};
-    lists.Columns[3] = {c, c};
-    lists.ColumnHoops[2].resize(1);
-    lists.ColumnHoops[3].resize(2);
-    lists.ColumnAdds[2].resize(1);
-    lists.ColumnAdds[3].resize(2);
-    ASSERT_TRUE(WriteLstData(lists, dir.Path(), kLstColumn));
+    SaveTwoFloorsOfColumns(lists);
     std::filesystem::remove(dir / kBaseColumnLstFile);
 
     auto plan = std::make_unique<FszPlan>();
@@ -633,14 +638,7 @@ TEST_F(FszFilesTest, AllMemberListsAreTheSevenGroupsInTurn) {
     lists.Girders[1] = {g, g};
     lists.Nunos[1].resize(2);
     ASSERT_TRUE(WriteLstData(lists, dir.Path(), kLstGirder));
-    ColumnLstRecord c = test::PatternRecord<ColumnLstRecord>(31, "C1");
-    lists.Columns[2] = {c};
-    lists.Columns[3] = {c, c};
-    lists.ColumnHoops[2].resize(1);
-    lists.ColumnHoops[3].resize(2);
-    lists.ColumnAdds[2].resize(1);
-    lists.ColumnAdds[3].resize(2);
-    ASSERT_TRUE(WriteLstData(lists, dir.Path(), kLstColumn));
+    SaveTwoFloorsOfColumns(lists);
     SlabLstRecord slab;
     slab.Name.text = "S1";
     lists.Slabs = {slab};
