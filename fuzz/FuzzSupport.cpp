@@ -1,5 +1,6 @@
 #include "FuzzSupport.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -8,7 +9,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -56,7 +56,9 @@ bool SafeName(std::string_view name) {
 const fs::path& ScratchFolder() {
     static const fs::path dir = MakeScratch();
     std::error_code ec;
-    for (const auto& e : fs::directory_iterator(dir, ec)) fs::remove_all(e.path(), ec);
+    // The readers leave files only; anything else is removed whole.
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (::unlink(e.path().c_str()) != 0) fs::remove_all(e.path(), ec);
     return dir;
 }
 
@@ -92,8 +94,17 @@ const fs::path& UnpackFolder(std::string_view input) {
         const std::string_view bytes = input.substr(0, std::min<std::size_t>(n, input.size()));
         input.remove_prefix(bytes.size());
         if (!SafeName(name)) continue;
-        std::ofstream(dir / std::string(name), std::ios::binary)
-            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        // Without a stream: its buffer would cost more than the write of a small file.
+        const int fd =
+            ::open((dir / std::string(name)).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) continue;
+        for (std::string_view left = bytes; !left.empty();) {
+            const ssize_t wrote = ::write(fd, left.data(), left.size());
+            if (wrote < 0 && errno == EINTR) continue;
+            if (wrote <= 0) break;
+            left.remove_prefix(static_cast<std::size_t>(wrote));
+        }
+        ::close(fd);
     }
     return dir;
 }

@@ -11,6 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const tesk::CalcMenuLifetime store{0};
     const auto& dir = tesk::fuzz::UnpackFolder(tesk::fuzz::Bytes(data, size));
+    // As a caller reading many result files holds it: each absent name costs no listing.
+    const tesk::FolderListingScope listed(dir);
     tesk::TCalcMenu& m = tesk::CalcMenu();
     m.FloorCount = 1;
     tesk::CalcWork& w = *m.Work;

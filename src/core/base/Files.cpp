@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <random>
 #include <set>
@@ -91,6 +90,18 @@ int WriteAll(int fd, const char* p, std::size_t left) {
         left -= static_cast<std::size_t>(n);
     }
     return 0;
+}
+
+// Reads up to `size` bytes, fewer at the end of the file or on an error; the count read.
+std::size_t ReadUpTo(int fd, char* p, std::size_t size) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, p + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
 }
 
 // Checks that the new file holds `size` bytes, starts putting it on the disk (the set waits
@@ -178,6 +189,7 @@ fs::path FolderOf(const fs::path& p) {
 // The listings of FolderListingScope, by folder.
 struct KeptListing {
     fs::path dir;
+    std::string given;  // the folder as the first scope named it: found without normalizing
     FolderListing listing;
     int scopes;
 };
@@ -194,6 +206,14 @@ KeptListing* KeptListingOf(const fs::path& key) {
     for (KeptListing& k : keptListings)
         if (k.dir == key) return &k;
     return nullptr;
+}
+
+// The kept listing of `dir` however it is spelled; the spelling of the first scope is tried
+// before the normal form is made.
+const KeptListing* KeptListingFor(const fs::path& dir) {
+    for (const KeptListing& k : keptListings)
+        if (k.given == dir.native()) return &k;
+    return KeptListingOf(ListingKey(dir));
 }
 
 // Brings the kept listing of the file's folder, if any, up to date with a commit's change.
@@ -337,7 +357,7 @@ FolderListingScope::FolderListingScope(const fs::path& dir) : dir_(ListingKey(di
     if (KeptListing* k = KeptListingOf(dir_))
         ++k->scopes;
     else
-        keptListings.push_back({dir_, FolderListing(dir), 1});
+        keptListings.push_back({dir_, dir.native(), FolderListing(dir), 1});
 }
 
 FolderListingScope::~FolderListingScope() {
@@ -351,11 +371,16 @@ FolderListingScope::~FolderListingScope() {
 
 std::optional<fs::path> FindFileNoCase(const fs::path& dir, std::string_view name) {
     std::error_code ec;
-    fs::path exact = dir / fs::path(name);
-    if (fs::is_regular_file(exact, ec)) return exact;
+    // dir / name made as a plain string: most names looked for are absent, and the parts of
+    // a path would be made for nothing.
+    std::string exact = name.starts_with('/') || dir.empty() ? std::string() : dir.native();
+    if (!exact.empty() && exact.back() != '/') exact += '/';
+    exact += name;
+    struct stat st {};
+    if (::stat(exact.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return fs::path(std::move(exact));
     {
         std::unique_lock lock(keptMutex);
-        if (const KeptListing* k = keptListings.empty() ? nullptr : KeptListingOf(ListingKey(dir))) {
+        if (const KeptListing* k = keptListings.empty() ? nullptr : KeptListingFor(dir)) {
             std::optional<fs::path> found = k->listing.Find(name);
             lock.unlock();
             if (found && fs::is_regular_file(*found, ec)) return dir / found->filename();
@@ -396,15 +421,16 @@ std::string FloorFileName(std::string_view prefix, int floor) {
 }
 
 std::optional<std::string> TryReadWholeFile(const fs::path& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return std::nullopt;
-    f.seekg(0, std::ios::end);
-    auto size = f.tellg();
-    if (size < 0) return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    f.seekg(0);
-    f.read(bytes.data(), size);
-    if (!f) return std::nullopt;
+    // Straight from the descriptor: a stream's buffer would be one more copy of every file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> bytes;
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    if (size >= 0 && ::lseek(fd, 0, SEEK_SET) == 0) {
+        std::string all(static_cast<std::size_t>(size), '\0');
+        if (ReadUpTo(fd, all.data(), all.size()) == all.size()) bytes = std::move(all);
+    }
+    ::close(fd);
     return bytes;
 }
 
@@ -490,12 +516,7 @@ bool FileHolds(const fs::path& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     std::string held(bytes.size() + 1, '\0');  // one more: a file that grew meanwhile differs
-    std::size_t got = 0;
-    for (ssize_t n; got < held.size() && (n = ::read(fd, held.data() + got, held.size() - got)) != 0;) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        got += static_cast<std::size_t>(n);
-    }
+    const std::size_t got = ReadUpTo(fd, held.data(), held.size());
     ::close(fd);
     return got == bytes.size() && std::string_view(held.data(), got) == bytes;
 }

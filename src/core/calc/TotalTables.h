@@ -3,6 +3,7 @@
 // file, per kind, per floor and over everything. Every cell is a decimal text as the level-2
 // records hold them; the sums format again after each addition, so the texts are the values.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -23,7 +24,7 @@ struct TotalCell {
     std::string_view View() const { return {Bytes.data(), Size}; }
     TotalCell& operator=(std::string_view text) {
         Size = static_cast<uint8_t>(text.size() < Capacity ? text.size() : Capacity);
-        for (std::size_t i = 0; i < Size; ++i) Bytes[i] = text[i];
+        std::copy_n(text.data(), Size, Bytes.data());  // the bytes after Size stay as they were
         Settled = false;
         return *this;
     }

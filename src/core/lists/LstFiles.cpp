@@ -374,9 +374,11 @@ bool ReadLstData(LstData& data, const fs::path& dir, int32_t kind) {
     return ReadLstData(data, dir, kind, Building().FloorCount);
 }
 
-bool ReadLstData(LstData& data, const fs::path& dir, int32_t kind, int32_t floors) {
+namespace {
+
+// One member type's files after the tables; a refused read leaves its lists empty.
+bool ReadKindFiles(LstData& data, const fs::path& dir, int32_t kind, int32_t floors) {
     floors = std::clamp(floors, 1, kMaxFloors);
-    ReadTables(data, dir);
     ClearKind(data, kind);
     try {
         ReadKind(data, dir, kind, floors);
@@ -385,6 +387,19 @@ bool ReadLstData(LstData& data, const fs::path& dir, int32_t kind, int32_t floor
         ClearKind(data, kind);
         return BrokenMessage(b);
     }
+}
+
+}  // namespace
+
+bool ReadLstData(LstData& data, const fs::path& dir, int32_t kind, int32_t floors) {
+    ReadTables(data, dir);
+    return ReadKindFiles(data, dir, kind, floors);
+}
+
+void ReadLstTables(LstData& data, const fs::path& dir) { ReadTables(data, dir); }
+
+bool ReadLstKind(LstData& data, const fs::path& dir, int32_t kind) {
+    return ReadKindFiles(data, dir, kind, Building().FloorCount);
 }
 
 bool WriteLstData(LstData& d, const fs::path& dir, int32_t kind) {

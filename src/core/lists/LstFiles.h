@@ -93,6 +93,10 @@ bool ReadLstData(LstData& data, const std::filesystem::path& dir, int32_t kind);
 // The same for a building of `floors` floors (1..kMaxFloors), as the files were written
 // before the floor counts changed.
 bool ReadLstData(LstData& data, const std::filesystem::path& dir, int32_t kind, int32_t floors);
+// ReadLstData in two steps, for several member types of a folder in a row: the link flag and
+// the count table once, then the files of each type as ReadLstData reads them.
+void ReadLstTables(LstData& data, const std::filesystem::path& dir);
+bool ReadLstKind(LstData& data, const std::filesystem::path& dir, int32_t kind);
 
 // Writes the files of one member type and the count table as one set, after cleaning the
 // bar rows. A column save first brings the base columns in line with the columns and

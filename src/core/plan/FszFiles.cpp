@@ -414,7 +414,11 @@ void ReadFszBytes(std::string_view bytes, FszPlan& plan) {
     ParseFsz(bytes, &plan);
 }
 
-void LoadMemberLists(FszPlan& p, const fs::path& dir, int group) {
+namespace {
+
+// The plan's copy of the count table, from its file; without the file all counts but the
+// second are zero.
+void LoadPlanListCounts(FszPlan& p, const fs::path& dir) {
     if (auto t = ReadIfPresent(dir, kSecNumFile)) {
         std::memcpy(p.PlanListCounts.Counts.data(), t->data(), std::min(t->size(), SecNumTable::Size));
     } else {
@@ -422,17 +426,22 @@ void LoadMemberLists(FszPlan& p, const fs::path& dir, int group) {
         p.PlanListCounts.Counts.fill(0);
         p.PlanListCounts.Counts[1] = keep;
     }
-    LstData d;
+}
+
+// One group into the plan, after its count table, through `d`, the lists' working copy with
+// the list tables read: each read refills what the group takes from it, so one copy serves
+// every group.
+void LoadMemberGroup(FszPlan& p, const fs::path& dir, int group, LstData& d) {
     switch (group) {
         case 1:
-            ReadLstData(d, dir, kLstFooting);
+            ReadLstKind(d, dir, kLstFooting);
             p.FootingEntries = std::move(d.Footings);
             break;
         case 2:
-            ReadLstData(d, dir, kLstColumn);
+            ReadLstKind(d, dir, kLstColumn);
             p.ColumnEntries = std::move(d.Columns);
             if (FindFileNoCase(dir, kBaseColumnLstFile)) {
-                ReadLstData(d, dir, kLstBaseColumn);
+                ReadLstKind(d, dir, kLstBaseColumn);
                 p.BaseColumnEntries = std::move(d.BaseColumns);
             } else {
                 // Without the file every base column is made of its column's shared fields.
@@ -447,22 +456,22 @@ void LoadMemberLists(FszPlan& p, const fs::path& dir, int group) {
             }
             break;
         case 3:
-            ReadLstData(d, dir, kLstGirder);
+            ReadLstKind(d, dir, kLstGirder);
             p.GirderEntries = std::move(d.Girders);
             p.StripFootingNames = std::move(d.Nunos);
             break;
         case 4:
-            ReadLstData(d, dir, kLstRPlate);
+            ReadLstKind(d, dir, kLstRPlate);
             p.RPlateEntries = std::move(d.RPlates);
             break;
         case 5:
-            ReadLstData(d, dir, kLstSlab);
+            ReadLstKind(d, dir, kLstSlab);
             p.SlabEntries = std::move(d.Slabs);
-            ReadLstData(d, dir, kLstVoidSlab);
+            ReadLstKind(d, dir, kLstVoidSlab);
             p.VoidSlabEntries = std::move(d.VoidSlabs);
             break;
         case 6:
-            ReadLstData(d, dir, kLstWall);
+            ReadLstKind(d, dir, kLstWall);
             p.WallEntries = std::move(d.Walls);
             break;
         case 7: {
@@ -505,6 +514,23 @@ void LoadMemberLists(FszPlan& p, const fs::path& dir, int group) {
         default:
             break;
     }
+}
+
+}  // namespace
+
+void LoadMemberLists(FszPlan& p, const fs::path& dir, int group) {
+    LoadPlanListCounts(p, dir);
+    LstData d;
+    if (group >= 1 && group <= 6) ReadLstTables(d, dir);  // the opening types (7) read no list
+    LoadMemberGroup(p, dir, group, d);
+}
+
+void LoadAllMemberLists(FszPlan& p, const fs::path& dir) {
+    // Groups 1 to 6 leave the count tables as read, so one read of each serves all seven.
+    LoadPlanListCounts(p, dir);
+    LstData d;  // some eight hundred empty lists: made once, not for each group
+    ReadLstTables(d, dir);
+    for (int g = 1; g <= 7; ++g) LoadMemberGroup(p, dir, g, d);
 }
 
 void WriteFloorPlan(FszPlan& p, const fs::path& dir) {
@@ -554,6 +580,8 @@ void WriteFloorPlan(FszPlan& p, const fs::path& dir) {
 }
 
 bool ReadFloorPlan(FszPlan& p, const fs::path& dir) {
+    // Some thirty files are looked for, most of them absent: one listing answers for all.
+    const FolderListingScope listing(dir);
     bool ok = true;
     p.UpperFloorMode = 0;
     p.UpperFloorDraw = 0;
@@ -611,7 +639,7 @@ int32_t ConvertBelowCode(const FszSlabRecord& slab, const std::vector<SlabLstRec
 }
 
 void ConvertOldPlanFiles(FszPlan& p, const fs::path& dir) {
-    for (int g = 1; g <= 7; ++g) LoadMemberLists(p, dir, g);
+    LoadAllMemberLists(p, dir);
     for (int k = 1; k <= Building().FloorCount; ++k) {
         auto bytes = ReadIfPresent(dir, FszFileName(k));
         if (!bytes) continue;

@@ -52,6 +52,8 @@ void CheckFszBytes(std::string_view bytes);
 // their strip-footing names, 4 pressure slabs, 5 slabs and void slabs, 6 walls, 7 opening
 // types) from the folder. Missing files give empty lists.
 void LoadMemberLists(FszPlan& plan, const std::filesystem::path& dir, int group);
+// The seven groups in turn, as seven calls of LoadMemberLists would load them.
+void LoadAllMemberLists(FszPlan& plan, const std::filesystem::path& dir);
 
 // Writes floor CurrentFloor: the earthwork warnings, the rebuild of stale outlines and of the
 // strip-footing nodes, the dropping of openings whose span has no wall, and the files of the

@@ -176,7 +176,7 @@ void FszMain::FormShow() {
     host_.SetFunctionCaptions();
     LoadFloor();
     try {
-        for (int g = 1; g <= 7; ++g) LoadMemberLists(p, dir_, g);
+        LoadAllMemberLists(p, dir_);
     } catch (const FileError& e) {
         ShowFileError(e);
     } catch (const RecordError&) {

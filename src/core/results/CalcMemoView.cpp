@@ -131,6 +131,8 @@ std::vector<std::string> MemoLevel2Prefixes(int32_t type) {
 }
 
 bool LoadLevelFiles(CalcWork& w, const fs::path& workDir) {
+    // Up to seven names, most of them absent: one listing answers for all.
+    const FolderListingScope listing(workDir);
     bool ok = false;
     try {
         ok = !RefuseUnfinishedRun(workDir) && LoadAll(w, workDir);

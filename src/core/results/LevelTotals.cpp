@@ -85,9 +85,16 @@ void Set(TotalCell& c, Format f, double v) {
     c = std::string_view(Formatted(f, v)).substr(0, TotalCell::Capacity);
 }
 
-template <std::size_t N>
-void Clear(std::array<TotalCell, N>& row, std::string_view text) {
-    for (TotalCell& c : row) c = text;
+// Every cell of the row set to the literal `text`, as assigning it does (the bytes after the
+// text stay as they were); its length known here, each cell takes a few stores, not a call.
+template <std::size_t N, std::size_t L>
+void Clear(std::array<TotalCell, N>& row, const char (&text)[L]) {
+    static_assert(L - 1 <= TotalCell::Capacity);
+    for (TotalCell& c : row) {
+        std::memcpy(c.Bytes.data(), text, L - 1);
+        c.Size = L - 1;
+        c.Settled = false;
+    }
 }
 
 struct Reader {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/base/FileErrorText.h"
+#include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/state/ProjectState.h"
 
@@ -110,10 +111,10 @@ const std::array<OldLayout, kShiyoPageCount>& TeiLayouts() {
 }
 
 void ConvertOld(std::string_view old, const OldLayout& layout, ShiyoRule& rule) {
-    rule.Clear();
-    std::string image(rule.Bytes());
+    std::array<char, kShiyoMaxRuleSize> image{};  // on the stack: thousands of records are converted
     for (const auto& m : layout.moves) std::memcpy(image.data() + m.to, old.data() + m.from, m.width);
-    rule.SetBytes(image);
+    rule.Clear();
+    rule.SetBytes(std::string_view(image.data(), rule.Size()));
     if (layout.defaultDistance) {
         rule.SetText(SlabFields::LayoutDistance, "0.075");
         rule.SetFlag(SlabFields::LayoutFromDistance, 0);
@@ -169,6 +170,39 @@ bool ReadFileInto(const std::filesystem::path& folder, const char* name, T& targ
         return false;
     }
     target = std::move(copy);
+    return true;
+}
+
+// Reads the rule file into `data` itself, whose rules, symbols and markers are cleared: a copy
+// of the whole sheet (some 4 MB) for each read would cost more than the read. A refused file
+// leaves the sheet as cleared, with the page names it had. False when the file was refused.
+template <class Read>
+bool ReadRuleFileInto(const std::filesystem::path& folder, const char* name, ShiyoData& data, Read read) {
+    auto bytes = ReadIfPresent(folder, name);
+    if (!bytes) return true;
+    std::vector<std::string> pageNames;
+    for (int s = 0; s < kShiyoSpecCount; ++s)
+        for (int n = 0; n < kShiyoNamePages; ++n)
+            for (const auto& p : kShiyoPages) pageNames.push_back(data.Rules.PageName(p.page, s, n));
+    auto restore = [&] {
+        data.Rules.ClearRules();
+        for (auto& t : data.Symbols) t.Clear();
+        data.Markers = {};
+        auto it = pageNames.begin();
+        for (int s = 0; s < kShiyoSpecCount; ++s)
+            for (int n = 0; n < kShiyoNamePages; ++n)
+                for (const auto& p : kShiyoPages) data.Rules.PageName(p.page, s, n) = std::move(*it++);
+    };
+    try {
+        read(std::string_view(*bytes), data);
+    } catch (const RecordError&) {
+        restore();
+        ReportBroken(name);
+        return false;
+    } catch (...) {
+        restore();
+        throw;
+    }
     return true;
 }
 
@@ -279,6 +313,7 @@ void SaveShiyoFiles(const ShiyoData& data, const FootingJointTable& joints,
 }
 
 bool ReadShiyoTypeFiles(ShiyoData& data, const std::filesystem::path& folder) {
+    const FolderListingScope listing(folder);  // names of older generations are looked for too
     bool ok = ReadFileInto(folder, kShiyoTypeFile, data.Types, [](std::string_view b, ShiyoTypeRecord& t) {
         // A short file changes only the bytes it holds: the rest comes from the record as it was.
         std::string image(b.substr(0, ShiyoTypeRecord::Size));
@@ -302,6 +337,7 @@ bool ReadShiyoTypeFiles(ShiyoData& data, const std::filesystem::path& folder) {
 }
 
 bool ReadShiyoKikakuFiles(ShiyoData& data, FootingJointTable& joints, const std::filesystem::path& folder) {
+    const FolderListingScope listing(folder);  // names of older generations are looked for too
     data.Rules.ClearRules();
     for (auto& t : data.Symbols) t.Clear();
     data.Markers = {};
@@ -311,8 +347,7 @@ bool ReadShiyoKikakuFiles(ShiyoData& data, FootingJointTable& joints, const std:
         auto reader = std::string_view(name) == kShiyoKikakuFile     ? &ReadShiyoKikaku
                       : std::string_view(name) == kShiyoKikakuFile3X ? &ReadShiyoKikaku3X
                                                                      : &ReadShiyoKikakuTei;
-        ok = ReadFileInto(folder, name, data, [reader](std::string_view b, ShiyoData& d) { reader(b, d); }) &&
-             ok;
+        ok = ReadRuleFileInto(folder, name, data, reader) && ok;
     }
     if (const char* name = FirstPresent(folder, {kShiyoJointFile, kShiyoJointFileOld})) {
         ok = ReadFileInto(folder, name, joints,

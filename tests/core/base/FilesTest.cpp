@@ -264,6 +264,38 @@ TEST(Files, AKeptListingAnswersLookupsAndFollowsTheCommits) {
     EXPECT_EQ(FindFileNoCase(dir.Path(), "late.tes"), dir / "Late.TES");  // read again
 }
 
+// The folder may be named with a trailing separator or a "." and the name may be a whole path;
+// a kept listing answers for every spelling of its folder.
+TEST(Files, LookupsTakeAnySpellingOfTheFolder) {
+    test::TempDir dir;
+    dir.Write("Color.Tes", "1");
+    EXPECT_EQ(FindFileNoCase(dir.Path() / "", "Color.Tes"), dir / "Color.Tes");
+    EXPECT_EQ(FindFileNoCase(dir.Path() / "", "color.tes"), dir / "Color.Tes");
+    EXPECT_EQ(FindFileNoCase(dir.Path() / "other", (dir / "Color.Tes").string()), dir / "Color.Tes");
+    EXPECT_EQ(FindFileNoCase(dir.Path(), ""), std::nullopt);
+    {
+        const FolderListingScope kept(dir.Path() / ".");
+        dir.Write("Late.tes", "2");  // made beside the commits: unseen in other spellings
+        for (const fs::path& folder : {dir.Path(), dir.Path() / ".", dir.Path() / ""}) {
+            EXPECT_EQ(FindFileNoCase(folder, "COLOR.TES"), folder / "Color.Tes") << folder;
+            EXPECT_EQ(FindFileNoCase(folder, "late.TES"), std::nullopt) << folder;
+            EXPECT_EQ(FindFileNoCase(folder, "Late.tes"), folder / "Late.tes") << folder;
+        }
+    }
+}
+
+// Files larger than any read buffer come back whole.
+TEST(Files, AWholeFileIsReadToItsLastByte) {
+    test::TempDir dir;
+    std::string bytes(300000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+    dir.Write("big.tes", bytes);
+    EXPECT_EQ(TryReadWholeFile(dir / "big.tes"), bytes);
+    EXPECT_EQ(ReadWholeFile(dir / "big.tes"), bytes);
+    dir.Write("empty.tes", "");
+    EXPECT_EQ(TryReadWholeFile(dir / "empty.tes"), std::string());
+}
+
 // A write of the bytes a file holds would change nothing.
 TEST(Files, AFileHoldsExactlyItsBytes) {
     test::TempDir dir;

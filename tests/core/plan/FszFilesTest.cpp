@@ -64,6 +64,18 @@ class FszFilesTest : public ::testing::Test {
 
     void MarkCurrentEdition() const { dir.Write(kFszVersionFile, Int32(kFszFormatVersion)); }
 
+    // Columns "C1", one on floor 2 and two on floor 3, with their companions, saved.
+    void SaveTwoFloorsOfColumns(LstData& lists) const {
+        ColumnLstRecord c = test::PatternRecord<ColumnLstRecord>(31, "C1");
+        lists.Columns[2] = {c};
+        lists.Columns[3] = {c, c};
+        lists.ColumnHoops[2].resize(1);
+        lists.ColumnHoops[3].resize(2);
+        lists.ColumnAdds[2].resize(1);
+        lists.ColumnAdds[3].resize(2);
+        ASSERT_TRUE(WriteLstData(lists, dir.Path(), kLstColumn));
+    }
+
     std::unique_ptr<FszPlan> ReadFresh(bool expectOk = true) {
         auto p = std::make_unique<FszPlan>();
         EXPECT_EQ(ReadFloorPlan(*p, dir.Path()), expectOk);
@@ -570,14 +582,7 @@ TEST_F(FszFilesTest, MemberListsOfMissingCompanions) {
     lists.Girders[3] = {g};
     ASSERT_TRUE(WriteLstData(lists, dir.Path(), kLstGirder));
     std::filesystem::remove(dir / kNunoLstFile);
-    ColumnLstRecord c = test::PatternRecord<ColumnLstRecord>(31, "C1");
-    lists.Columns[2] = {c};
-    lists.Columns[3] = {c, c};
-    lists.ColumnHoops[2].resize(1);
-    lists.ColumnHoops[3].resize(2);
-    lists.ColumnAdds[2].resize(1);
-    lists.ColumnAdds[3].resize(2);
-    ASSERT_TRUE(WriteLstData(lists, dir.Path(), kLstColumn));
+    SaveTwoFloorsOfColumns(lists);
     std::filesystem::remove(dir / kBaseColumnLstFile);
 
     auto plan = std::make_unique<FszPlan>();
@@ -598,6 +603,61 @@ TEST_F(FszFilesTest, MemberListsOfMissingCompanions) {
     EXPECT_EQ(base.Bytes().size(), 332u);
     EXPECT_EQ(b.TopLevel, 0);
     EXPECT_EQ(b.BarRise, 0);
+}
+
+template <class R>
+std::string ListImage(const std::vector<R>& list) {
+    RecordWriter out;
+    for (const R& r : list) r.Write(out);
+    return out.Take();
+}
+
+template <class R>
+std::string ListImage(const PerFloor<R>& lists) {
+    std::string image;
+    for (const auto& list : lists) image += ListImage(list) + '|';
+    return image;
+}
+
+// Every list of the plan, one image.
+std::string MemberListsImage(const FszPlan& p) {
+    RecordWriter counts;
+    p.PlanListCounts.Write(counts);
+    return counts.Take() + ListImage(p.FootingEntries) + ListImage(p.ColumnEntries) +
+           ListImage(p.BaseColumnEntries) + ListImage(p.GirderEntries) + ListImage(p.StripFootingNames) +
+           ListImage(p.RPlateEntries) + ListImage(p.SlabEntries) + ListImage(p.VoidSlabEntries) +
+           ListImage(p.WallEntries) + ListImage(p.OpeningTypes) + ListImage(p.WallOpeningNames);
+}
+
+// The seven groups loaded at once are the seven loads one after the other, with the base
+// columns made from their columns or read from their own file.
+TEST_F(FszFilesTest, AllMemberListsAreTheSevenGroupsInTurn) {
+    LstData lists;
+    GirderLstRecord g;
+    g.Name.text = "G1";
+    lists.Girders[1] = {g, g};
+    lists.Nunos[1].resize(2);
+    ASSERT_TRUE(WriteLstData(lists, dir.Path(), kLstGirder));
+    SaveTwoFloorsOfColumns(lists);
+    SlabLstRecord slab;
+    slab.Name.text = "S1";
+    lists.Slabs = {slab};
+    lists.SlabVoids.resize(1);
+    ASSERT_TRUE(WriteLstData(lists, dir.Path(), kLstSlab));
+    for (bool baseFile : {true, false}) {
+        if (!baseFile) std::filesystem::remove(dir / kBaseColumnLstFile);
+        auto all = std::make_unique<FszPlan>();
+        auto each = std::make_unique<FszPlan>();
+        LoadAllMemberLists(*all, dir.Path());
+        for (int group = 1; group <= 7; ++group) LoadMemberLists(*each, dir.Path(), group);
+        EXPECT_EQ(MemberListsImage(*all), MemberListsImage(*each)) << baseFile;
+        EXPECT_EQ(all->SlabEntries.size(), 1u);
+        EXPECT_EQ(all->GirderEntries[1].size(), 2u);
+        if (!baseFile) {
+            EXPECT_EQ(all->BaseColumnEntries[3].size(), 2u);  // made from the columns
+        }
+    }
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
 }
 
 TEST_F(FszFilesTest, OpeningTypesAndFreeOpenings) {

@@ -302,6 +302,37 @@ TEST_F(ShiyoFolderTest, BrokenFilesAreRefusedWithAMessage) {
     }
 }
 
+// A refused rule file leaves the sheet as the read began it: every rule, symbol and marker
+// empty, the page names as they were; the other files are still read.
+TEST_F(ShiyoFolderTest, ARefusedRuleFileLeavesTheSheetClearedWithItsPageNames) {
+    ShiyoData good;
+    good.Rules.At(ShiyoPage::Beam, 0, 0, 0).SetText(shiyo_field::Lap, "L1");
+    good.Rules.PageName(ShiyoPage::Beam, 1, 2) = "新";
+    good.Symbols[1].Symbols[0] = "A";
+    good.Markers[3] = "N3";
+    good.BigColumn.Beam[3] = "L2";
+    SaveShiyoFiles(good, joints, work);
+    auto bytes = dir.Read(std::string("work/") + kShiyoKikakuFile);
+    const int32_t row = 101;  // outside the bar table, in the last group
+    std::memcpy(bytes.data() + 3512 * 549 + 12, &row, 4);
+    dir.Write(std::string("work/") + kShiyoKikakuFile, bytes);
+
+    ShiyoData d;
+    d.Rules.At(ShiyoPage::Wall, 9, 4, 10).SetText(shiyo_field::Lap, "old");
+    d.Rules.PageName(ShiyoPage::Beam, 1, 2) = "旧";
+    d.Symbols[4].Symbols[1] = "B";
+    d.Markers[0] = "N0";
+    FootingJointTable j{};
+    EXPECT_FALSE(ReadShiyoKikakuFiles(d, j, work));
+    EXPECT_EQ(msgs.LastText(), std::string("仕様データが壊れています。\r\n") + kShiyoKikakuFile);
+    ShiyoRuleStore cleared;
+    cleared.PageName(ShiyoPage::Beam, 1, 2) = "旧";
+    EXPECT_EQ(d.Rules, cleared);
+    EXPECT_EQ(d.Symbols, ShiyoData().Symbols);
+    EXPECT_EQ(d.Markers, ShiyoMarkerNames{});
+    EXPECT_EQ(d.BigColumn.Beam[3], "L2");
+}
+
 TEST_F(ShiyoFolderTest, ShortTypeFileChangesOnlyWhatItHolds) {
     ShiyoData saved;
     saved.Types.ConcreteNames[0] = "Fc21";
