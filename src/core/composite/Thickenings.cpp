@@ -27,15 +27,6 @@ const ComplexObjectRecord* ObjectAt(const ComplexStore& store, int32_t floor, in
     return &objects[static_cast<std::size_t>(index)];
 }
 
-// The moved position of the grid point a span end names; none outside the floor's points.
-std::optional<GeoPoint> PointOfSpanEnd(const ComplexStore& store, int32_t floor, int32_t stored) {
-    const auto& points = store.GridPointLists[Slot(floor)];
-    const int32_t i = SpanPointIndex(stored);
-    if (i < 0 || i >= static_cast<int32_t>(points.size())) return std::nullopt;
-    const ComplexGridPointRecord& p = points[static_cast<std::size_t>(i)];
-    return GeoPoint{p.X + p.MoveX, p.Y + p.MoveY};
-}
-
 // The span `offset` places after the floor's first span of the line.
 const ComplexSpanRecord* SpanOfLine(const ComplexStore& store, int32_t floor, int32_t line, int32_t offset) {
     const auto& spans = store.SpanLists[Slot(floor)];
@@ -49,10 +40,6 @@ const ComplexSpanRecord* SpanOfLine(const ComplexStore& store, int32_t floor, in
 
 using section::Distance;
 
-std::span<ComplexVertexRecord> Vertices(ComplexStore& store, int32_t floor, const ComplexObjectRecord& o) {
-    return section::VertexRun(store.VertexLists[Slot(floor)], o.FirstVertex, o.EndVertex);
-}
-
 // Sets LineOffsetX, BeamStartX and BeamEndX for the object; false (nothing set) when its line
 // has no span on the floor, its first span is negative or its outline has under four vertices.
 bool LocateBeam(ComplexStore& store, int32_t floor, const ComplexObjectRecord& o, ThickeningEntry& e,
@@ -62,11 +49,11 @@ bool LocateBeam(ComplexStore& store, int32_t floor, const ComplexObjectRecord& o
     std::vector<GeoPoint> run;
     for (int32_t m = 0; m <= o.Place.FirstSpan; ++m) {
         const ComplexSpanRecord* span = SpanOfLine(store, floor, line, m);
-        const auto p = span ? PointOfSpanEnd(store, floor, span->StartPoint) : std::nullopt;
+        const auto p = span ? SpanEndPoint(store, floor, span->StartPoint) : std::nullopt;
         if (!p) return false;
         run.push_back(*p);
     }
-    auto vertices = Vertices(store, floor, o);
+    auto vertices = ObjectVertices(store, floor, o);
     if (vertices.size() < 4) return false;
     float offset = 0;
     for (std::size_t i = 1; i < run.size(); ++i) offset += Distance(run[i - 1], run[i]);
@@ -234,8 +221,8 @@ void Geometry(ComplexStore& store, int32_t floor, const ThickeningEntry& e, floa
         const ComplexSpanRecord* first = SpanOfLine(store, floor, r.Street, r.FirstSegment);
         const ComplexSpanRecord* last =
             SpanOfLine(store, floor, r.Street, r.FirstSegment + r.SegmentCount - 1);
-        const auto a = first ? PointOfSpanEnd(store, floor, first->StartPoint) : std::nullopt;
-        const auto b = last ? PointOfSpanEnd(store, floor, last->EndPoint) : std::nullopt;
+        const auto a = first ? SpanEndPoint(store, floor, first->StartPoint) : std::nullopt;
+        const auto b = last ? SpanEndPoint(store, floor, last->EndPoint) : std::nullopt;
         if (!a || !b) return;
         p1 = *a;
         p2 = *b;
@@ -243,7 +230,7 @@ void Geometry(ComplexStore& store, int32_t floor, const ThickeningEntry& e, floa
     std::array<GeoPoint, 4> corners{};
     std::array<float, 4> radii{};
     std::size_t found = 0;
-    for (const ComplexVertexRecord& v : Vertices(store, floor, *o)) {
+    for (const ComplexVertexRecord& v : ObjectVertices(store, floor, *o)) {
         if (v.Corner == 0 || found == 4) continue;
         corners[found] = {v.X, v.Y};
         radii[found++] = v.ArcRadius;
@@ -260,6 +247,19 @@ void Geometry(ComplexStore& store, int32_t floor, const ThickeningEntry& e, floa
 }
 
 }  // namespace
+
+std::optional<GeoPoint> SpanEndPoint(const ComplexStore& store, int32_t floor, int32_t stored) {
+    const auto& points = store.GridPointLists[Slot(floor)];
+    const int32_t i = SpanPointIndex(stored);
+    if (i < 0 || i >= static_cast<int32_t>(points.size())) return std::nullopt;
+    const ComplexGridPointRecord& p = points[static_cast<std::size_t>(i)];
+    return GeoPoint{p.X + p.MoveX, p.Y + p.MoveY};
+}
+
+std::span<ComplexVertexRecord> ObjectVertices(ComplexStore& store, int32_t floor,
+                                              const ComplexObjectRecord& o) {
+    return section::VertexRun(store.VertexLists[Slot(floor)], o.FirstVertex, o.EndVertex);
+}
 
 ThickeningKind KindOfFaces(const MashiconRecord& r) {
     const auto face = [&](std::size_t i) {

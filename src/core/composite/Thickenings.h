@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "core/base/Geometry.h"
 #include "core/calc/MashiconRecord.h"
 #include "core/composite/ComplexStore.h"
 #include "core/composite/SectionParts.h"
@@ -31,6 +34,13 @@ struct ThickeningEntry {
     std::string StartText, EndText;      // Edit2, Edit3
     std::vector<std::string> ListLines;  // ListBox2
 };
+
+// The moved position of the grid point a span end names (the negative rule applied); none
+// outside the floor's points.
+std::optional<GeoPoint> SpanEndPoint(const ComplexStore& store, int32_t floor, int32_t stored);
+// The object's outline vertices; empty when its range does not lie in the floor's vertices.
+std::span<ComplexVertexRecord> ObjectVertices(ComplexStore& store, int32_t floor,
+                                              const ComplexObjectRecord& o);
 
 // The thickening kind (1..5, 0 none) and side (0 L, 2 R, -1 none) of the picked faces.
 struct ThickeningKind {
