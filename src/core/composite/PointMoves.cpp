@@ -49,6 +49,14 @@ struct Shift {
     bool Inside(float x, float y) const { return PointInWorkPolygon(area, x, y, kOutlineRay, 0) != 0; }
 };
 
+// The progress gauge of the move, closed however the move ends.
+struct MoveProgress {
+    MoveProgress() { Progress().Open("", true); }
+    ~MoveProgress() { Progress().Close(); }
+    MoveProgress(const MoveProgress&) = delete;
+    MoveProgress& operator=(const MoveProgress&) = delete;
+};
+
 // The grid points inside, with the arcs that start at them; the indexes moved.
 std::vector<int32_t> MoveGridPoints(ComplexStore& store, int32_t floor, const Shift& s) {
     std::vector<int32_t> moved;
@@ -237,9 +245,15 @@ bool MovePoints(ComplexStore& store, const MoveRectangle& rect, std::string_view
     const int32_t current = AppState().CurrentFloor;
     const int32_t floors = std::clamp(Building().FloorCount, 0, kMaxFloors);
     AtomicFileSet set;
+    const MoveProgress gauge;
     for (int32_t f = 1; f <= floors; ++f) {
+        const auto points = static_cast<int64_t>(store.GridPointLists[Slot(f)].size());
+        Progress().SetMaximum(2 * points + static_cast<int64_t>(store.ObjectLists[Slot(f)].size()));
+        Progress().SetProgress(0);
         const std::vector<int32_t> moved = MoveGridPoints(store, f, s);
+        Progress().SetProgress(points);
         MoveObjects(store, f, s, moved);
+        Progress().SetProgress(2 * points + static_cast<int64_t>(store.ObjectLists[Slot(f)].size()));
         if (!store.ObjectsRefused(f))
             set.Add(store.WorkDir() / ComplexObjectLocFileName(f),
                     CountedRecordsImage(ObjectLocations(store, f)));

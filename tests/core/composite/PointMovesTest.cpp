@@ -107,6 +107,10 @@ TEST_F(PointMoveProject, PointsInsideMoveWithColumnsAndInsideBeamEndsOnAllFloors
         EXPECT_EQ(FileRecords<ComplexObjectRecord>(work, ComplexObjectFileName(fl)).size(), 3u);
         EXPECT_EQ(FileRecords<ComplexSpanRecord>(work, ComplexSpanFileName(fl)).size(), 1u);
     }
+    // Per floor: 3 grid points and 3 objects, the gauge at 0, 3 and 9 of 9.
+    EXPECT_EQ(messages.progressMaximum, 9);
+    EXPECT_EQ(messages.progressValues, (std::vector<int64_t>{0, 3, 9, 0, 3, 9}));
+    EXPECT_FALSE(messages.progressOpen);
     const auto axes = FileRecords<ComplexAxisRecord>(work, kComplexAxisXFile);
     ASSERT_EQ(axes.size(), 2u);
     EXPECT_FLOAT_EQ(axes[0].X, 6.5f);
