@@ -6,6 +6,7 @@
 #include <numbers>
 #include <optional>
 
+#include "core/base/EntryCheck.h"
 #include "core/base/Files.h"
 #include "core/base/Geometry.h"
 #include "core/base/Messages.h"
@@ -155,8 +156,9 @@ void StraightGeometry(MashiconRecord& r, const std::array<GeoPoint, 4>* corners,
 void ArcGeometry(MashiconRecord& r, const std::array<GeoPoint, 4>* corners, const std::array<float, 4>& radii,
                  const ComplexSpanRecord& s0, GeoPoint p1, GeoPoint p2, float g, float h, float w) {
     r.Segment = {p1.x, p1.y, p2.x, p2.y};
-    if (!corners) return;
     const float cx = s0.ArcCentreX, cy = s0.ArcCentreY, rad = s0.ArcRadius;
+    // Without a radius there is no circle to measure the range on.
+    if (!corners || rad == 0) return;
     const float theta0 = ArcAngleRatio(cx + rad, cy, cx, cy, p1.x, p1.y, rad);
     const auto turn = static_cast<float>(2 * std::numbers::pi) * std::fabs(rad);
     const float ts = theta0 + g / turn, te = theta0 + h / turn;
@@ -463,9 +465,9 @@ void RefreshThickenings(ComplexStore& store, int32_t floor, ThickeningEntry& e) 
             } else if (code == kToEndCode) {
                 start = r.StartOffset + e.LineOffsetX;
                 r.Length = std::fabs(e.BeamEndX - start);
-                const float typed = static_cast<float>(std::atof(r.LengthText.text.c_str()));
-                if (e.KeepTypedLength && typed != r.Length) {
-                    r.StartOffset -= typed - r.Length;
+                const auto typed = ParseReal(r.LengthText.text);
+                if (e.KeepTypedLength && typed && static_cast<float>(*typed) != r.Length) {
+                    r.StartOffset -= static_cast<float>(*typed) - r.Length;
                     start = r.StartOffset + e.LineOffsetX;
                     r.Length = std::fabs(e.BeamEndX - start);
                 }

@@ -208,6 +208,25 @@ TEST(ThickeningArcTest, ArcBeamPolygonLiesOnItsEdgeRadii) {
     EXPECT_FLOAT_EQ(r.EdgeRadii[0][2], 4.8f);
 }
 
+// An arc span without a radius gives no circle to place the points on.
+TEST(ThickeningArcTest, ArcSpanWithoutRadiusKeepsThePolygon) {
+    test::SectionFloors f;
+    const int32_t p0 = f.AddPoint(1, 5, 0), p1 = f.AddPoint(1, 0, 5);
+    f.AddSpan(1, 0, "C1", p0, p1).SpanType = 2;
+    f.AddObject(1, 2, "G1", 0, {{5.2f, 0}, {0, 5.2f}, {0, 4.8f}, {4.8f, 0}}).State = 2;
+    MashiconRecord& r = f.Store.WorkMashicon;
+    r.Shape = 2;
+    r.SegmentCount = 1;
+    SetFaces(r, {{kB, 0.1f}});
+    ThickeningEntry e;
+    e.RangeStartX = 1;
+    e.RangeEndX = 2;
+    BuildThickeningGeometry(f.Store, 1, e, 0);
+    EXPECT_EQ(r.PolygonCounts[0], 0);
+    EXPECT_EQ(r.PolygonX[0][0], 0);
+    EXPECT_EQ(r.Segment, (std::array<float, 4>{5, 0, 0, 5}));
+}
+
 TEST_F(ThickeningFloor, MeasureSelectedPartTakesTheXExtentOfThePart) {
     SectionModel model;
     model.SectionVertexLists[1] = {
@@ -363,12 +382,14 @@ struct RefreshCase {
 };
 
 // G1 (faces 0.5 .. 5.5, line offset 0). Ends at the end with start offset 1: 1 .. 5.5. Its
-// length typed as 1.5: start offset 1 - (1.5 - 4.5) = 4, 4 .. 5.5. A whole-beam record typed
+// length typed as 1.5: start offset 1 - (1.5 - 4.5) = 4, 4 .. 5.5; a typed text that is no
+// number keeps the range. A whole-beam record typed
 // as 2 stays whole. A free range keeps its start offset and length.
 TEST_F(ThickeningFloor, RefreshRebuildsTheRangeFromThePositionCode) {
     const std::vector<RefreshCase> cases = {
         {"to end", kToEndCode, 1, 4.5f, "4.500", false, 1, 5.5f, "4.500"},
         {"to end typed", kToEndCode, 1, 1.5f, "1.5", true, 4, 5.5f, "1.500"},
+        {"to end typed L", kToEndCode, 1, 4.5f, "L", true, 1, 5.5f, "4.500"},
         {"whole typed", kWholeBeamCode, 0.5f, 2, "2", true, 0.5f, 5.5f, "L"},
         {"from start", kFromStartCode, 3, 2, "2.000", false, 0.5f, 2.5f, "2.000"},
         {"free", 1.25f, 1.25f, 2, "2.000", false, 1.25f, 3.25f, "2.000"},
