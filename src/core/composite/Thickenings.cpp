@@ -7,16 +7,11 @@
 #include <optional>
 
 #include "core/base/EntryCheck.h"
-#include "core/base/Files.h"
 #include "core/base/Geometry.h"
-#include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
-#include "core/calc/CalcRecords.h"
-#include "core/calc/CompositeCalcLoad.h"
 #include "core/composite/SectionBuild.h"
 #include "core/composite/SectionMembers.h"
-#include "core/plan/FszFiles.h"
 
 namespace tesk {
 
@@ -495,50 +490,6 @@ void RefreshThickenings(ComplexStore& store, int32_t floor, ThickeningEntry& e) 
     e.ListLines = lines;
     store.WorkMashicon = kept;
     ClearThickeningEntry(store, e);
-}
-
-bool CopyThickeningsFromFloor(ComplexStore& store, int32_t from, int32_t floor, ThickeningEntry& e) {
-    std::vector<MashiconRecord> read;
-    std::vector<ComplexObjectLocRecord> fromLocs, locs;
-    try {
-        const auto records = ReadIfPresent(store.WorkDir(), MashiconFileName(from));
-        const auto fromBytes = ReadIfPresent(store.WorkDir(), ComplexObjectLocFileName(from));
-        const auto bytes = ReadIfPresent(store.WorkDir(), ComplexObjectLocFileName(floor));
-        if (records) read = ReadCountedRecords<MashiconRecord>(*records);
-        if (fromBytes) fromLocs = ReadCountedRecords<ComplexObjectLocRecord>(*fromBytes);
-        if (bytes) locs = ReadCountedRecords<ComplexObjectLocRecord>(*bytes);
-    } catch (const RecordError&) {
-        Messages().Error(kFszBrokenMessage);
-        return false;
-    }
-    const auto& objects = store.ObjectLists[Slot(floor)];
-    const std::size_t targets = std::min(locs.size(), objects.size());
-    std::vector<MashiconRecord> copied;
-    std::size_t dropped = 0;
-    for (MashiconRecord& r : read) {
-        const auto i = static_cast<std::size_t>(r.ObjectIndex);
-        std::size_t j = targets;
-        if (r.ObjectIndex >= 0 && i < fromLocs.size()) {
-            const ComplexObjectLocRecord& a = fromLocs[i];
-            for (j = 0; j < targets; ++j) {
-                const ComplexObjectLocRecord& b = locs[j];
-                if (a.Kind == b.Kind && a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2) break;
-            }
-        }
-        if (j == targets) {
-            ++dropped;
-            continue;
-        }
-        r.ObjectIndex = static_cast<int32_t>(j);
-        r.Street = objects[j].Place.PointOrLine;
-        r.FirstSegment = objects[j].Place.FirstSpan;
-        r.SegmentCount = objects[j].Place.SpanCount;
-        copied.push_back(std::move(r));
-    }
-    if (dropped > 0) Messages().Notice(std::to_string(dropped) + kThickeningsNotCopiedMessage);
-    store.MashiconList = std::move(copied);
-    RefreshThickenings(store, floor, e);
-    return true;
 }
 
 }  // namespace tesk

@@ -74,13 +74,4 @@ void ApplyThickening(ComplexStore& store, int32_t floor, ThickeningEntry& e, flo
 // Recomputes every record of the store's MashiconList on the floor.
 void RefreshThickenings(ComplexStore& store, int32_t floor, ThickeningEntry& e);
 
-inline constexpr const char* kThickeningsNotCopiedMessage = "個の梁打ち増しがコピーされませんでした";
-
-// Replaces the store's MashiconList by the thickenings of floor `from`, each moved to the
-// object of `floor` with the same reference location (kind and both points of the floors'
-// location files) and its line and spans, then refreshes them. Records without such an object
-// are left out with count + kThickeningsNotCopiedMessage. A damaged file shows its message and
-// changes nothing; false then.
-bool CopyThickeningsFromFloor(ComplexStore& store, int32_t from, int32_t floor, ThickeningEntry& e);
-
 }  // namespace tesk

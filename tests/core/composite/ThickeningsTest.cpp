@@ -457,49 +457,5 @@ TEST_F(ThickeningFloor, RefreshKeepsRecordsItCannotPlace) {
     EXPECT_EQ(store.MashiconList[1].Colour, 0);
 }
 
-// Floor 1's G1 (object 0) stands where floor 2's object 1 stands: its whole-beam record moves
-// there and covers 0.5 .. 5.5; the record on object 5 finds no location and is left out.
-TEST(ThickeningCopyTest, RecordsMoveToTheObjectAtTheSameLocation) {
-    test::TempDir work;
-    test::ScriptedMessages messages;
-    test::ListGlobals globals{2, 0, 2};
-    test::SectionFloors f{work.Path()};
-    f.AddLine(2, 0, "X1", {{0, 0}, {6, 0}});
-    f.AddColumn(2, "C1", 1, 0.3f, 3);
-    f.AddAlong(2, 2, "G1", 0, 0, 1, 0.5f, 5.5f, 3, 3, 0.2f);
-    const auto loc = [](int32_t kind, float x1, float y1, float x2, float y2) {
-        ComplexObjectLocRecord r;
-        r.Kind = kind;
-        r.X1 = x1, r.Y1 = y1, r.X2 = x2, r.Y2 = y2;
-        return r;
-    };
-    work.Write(ComplexObjectLocFileName(1), CountedRecordsImage(std::vector{loc(2, 0, 0, 6, 0)}));
-    work.Write(ComplexObjectLocFileName(2),
-               CountedRecordsImage(std::vector{loc(1, 6, 0, 0, 0), loc(2, 0, 0, 6, 0)}));
-    MashiconRecord whole, lost;
-    whole.Street = 4;
-    whole.EndMarker = kWholeBeamCode;
-    whole.FaceCount = 1;
-    whole.FaceCodes = {kB, MashiconRecord::kNoFace};
-    lost.ObjectIndex = 5;
-    work.Write(MashiconFileName(1), CountedRecordsImage(std::vector{whole, lost}));
-    ThickeningEntry e;
-    ASSERT_TRUE(CopyThickeningsFromFloor(f.Store, 1, 2, e));
-    ASSERT_EQ(f.Store.MashiconList.size(), 1u);
-    const MashiconRecord& got = f.Store.MashiconList[0];
-    EXPECT_EQ(got.ObjectIndex, 1);
-    EXPECT_EQ(got.Street, 0);
-    EXPECT_EQ(got.SegmentCount, 1);
-    EXPECT_FLOAT_EQ(got.RangeStartX, 0.5f);
-    EXPECT_FLOAT_EQ(got.RangeEndX, 5.5f);
-    EXPECT_EQ(got.LengthText.text, "L");
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{std::string("1") + kThickeningsNotCopiedMessage});
-
-    work.Write(MashiconFileName(1), "xx");
-    EXPECT_FALSE(CopyThickeningsFromFloor(f.Store, 1, 2, e));
-    EXPECT_EQ(f.Store.MashiconList.size(), 1u);
-    EXPECT_EQ(messages.LastText(), kFszBrokenMessage);
-}
-
 }  // namespace
 }  // namespace tesk
