@@ -2,6 +2,7 @@
 // Composite floors made in code for the section tests: grid points, spans of plan lines,
 // member objects with their outlines, member-list entries and the storey heights.
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +20,9 @@ struct SectionFloors {
     std::vector<float> Heights = std::vector<float>(kMaxFloors + 1, 4.0f);
     int32_t FloorCount = 3;
 
-    SectionFloors() {
+    SectionFloors() : SectionFloors(std::filesystem::path("/nonexistent")) {}
+    // With the store's files in the folder.
+    explicit SectionFloors(const std::filesystem::path& workDir) : Store(workDir) {
         Heights[0] = 0.5f;
         Heights[1] = 3.0f;
         Heights[2] = 3.5f;

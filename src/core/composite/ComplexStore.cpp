@@ -203,30 +203,46 @@ bool ComplexStore::LoadAxes() {
     return !refusedAxes_;
 }
 
-void ComplexStore::SaveObjects() {
-    AtomicFileSet set;
+void ComplexStore::AddObjectFiles(AtomicFileSet& set) const {
     AddFloorFiles(set, workDir_, ObjectLists, ComplexObjectFileName, refused_[kRefusedObjects]);
     AddFloorFiles(set, workDir_, VertexLists, ComplexVertexFileName, refused_[kRefusedVertices]);
-    set.Commit();
 }
 
-void ComplexStore::SaveGridPoints() {
-    AtomicFileSet set;
-    AddFloorFiles(set, workDir_, GridPointLists, ComplexGridPointFileName, refused_[kRefusedGridPoints]);
-    set.Commit();
+void ComplexStore::AddGridPointFiles(AtomicFileSet& set) const {
+    PerFloor<ComplexGridPointRecord> unmarked;
+    for (int f = 1; f <= Floors(); ++f) {
+        const auto fl = static_cast<std::size_t>(f);
+        unmarked[fl] = GridPointLists[fl];
+        for (ComplexGridPointRecord& p : unmarked[fl]) p.State = 0;
+    }
+    AddFloorFiles(set, workDir_, unmarked, ComplexGridPointFileName, refused_[kRefusedGridPoints]);
 }
 
-void ComplexStore::SaveSpans() {
-    AtomicFileSet set;
+void ComplexStore::AddSpanFiles(AtomicFileSet& set) const {
     AddFloorFiles(set, workDir_, SpanLists, ComplexSpanFileName, refused_[kRefusedSpans]);
-    set.Commit();
 }
 
-void ComplexStore::SaveAxes() {
+void ComplexStore::AddAxisFiles(AtomicFileSet& set) const {
     if (refusedAxes_) return;
-    AtomicFileSet set;
     set.Add(workDir_ / kComplexAxisXFile, CountedRecordsImage(AxisXList));
     set.Add(workDir_ / kComplexAxisYFile, CountedRecordsImage(AxisYList));
+}
+
+bool ComplexStore::ObjectsRefused(int floor) const {
+    const auto fl = static_cast<std::size_t>(floor);
+    return fl < refused_[kRefusedObjects].size() &&
+           (refused_[kRefusedObjects].test(fl) || refused_[kRefusedVertices].test(fl));
+}
+
+void ComplexStore::SaveObjects() { SaveWith(&ComplexStore::AddObjectFiles); }
+void ComplexStore::SaveGridPoints() { SaveWith(&ComplexStore::AddGridPointFiles); }
+void ComplexStore::SaveSpans() { SaveWith(&ComplexStore::AddSpanFiles); }
+void ComplexStore::SaveAxes() { SaveWith(&ComplexStore::AddAxisFiles); }
+void ComplexStore::SaveComplexData() { SaveWith(&ComplexStore::AddComplexDataFiles); }
+
+void ComplexStore::SaveWith(void (ComplexStore::*add)(AtomicFileSet&) const) const {
+    AtomicFileSet set;
+    (this->*add)(set);
     set.Commit();
 }
 
@@ -240,8 +256,7 @@ void ComplexStore::SaveFixSizes() {
     tesk::SaveFixSizes(FixSizeList, static_cast<int32_t>(TategList.size()), workDir_);
 }
 
-void ComplexStore::SaveComplexData() {
-    AtomicFileSet set;
+void ComplexStore::AddComplexDataFiles(AtomicFileSet& set) const {
     const int floor = AppState().CurrentFloor;
     if (!refusedMashicon_ && floor >= 1 && floor <= Floors())
         set.Add(workDir_ / MashiconFileName(floor), CountedRecordsImage(MashiconList));
@@ -255,7 +270,6 @@ void ComplexStore::SaveComplexData() {
             set.Add(workDir_ / FixAllFileName(f), CountedRecordsImage(fixes));
         }
     }
-    set.Commit();
 }
 
 bool ComplexStore::LoadMashicon() {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/base/Files.h"
 #include "core/calc/CompositeFiles.h"
 #include "core/calc/MashiconRecord.h"
 #include "core/composite/ComplexRecords.h"
@@ -114,6 +115,13 @@ class ComplexStore {
     void SaveGridPoints();
     void SaveSpans();
     void SaveAxes();
+    // The same files added to the caller's set (grid points with their marks written as 0).
+    void AddObjectFiles(AtomicFileSet& set) const;
+    void AddGridPointFiles(AtomicFileSet& set) const;
+    void AddSpanFiles(AtomicFileSet& set) const;
+    void AddAxisFiles(AtomicFileSet& set) const;
+    // True when the floor's objects or vertices were refused on loading.
+    bool ObjectsRefused(int floor) const;
 
     // The opening sizes: rebuilt from the opening types, then the free openings of
     // ComplexFixSize.tes; saved without the stand-ins of unregistered openings.
@@ -123,6 +131,7 @@ class ComplexStore {
     // The thickenings of the current floor, then the slits and placed openings of every floor,
     // as one set; refused files are left as they are. Throws FileError.
     void SaveComplexData();
+    void AddComplexDataFiles(AtomicFileSet& set) const;
     // The thickenings of the current floor, kept where their beam index fits its objects.
     bool LoadMashicon();
     // LoadMashicon, the placed openings of every floor (checked against the opening sizes,
@@ -130,6 +139,7 @@ class ComplexStore {
     bool LoadComplexData();
 
   private:
+    void SaveWith(void (ComplexStore::*add)(AtomicFileSet&) const) const;
     enum RefusedFile {
         kRefusedObjects,
         kRefusedVertices,

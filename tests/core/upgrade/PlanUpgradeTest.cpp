@@ -222,7 +222,7 @@ TEST_F(PlanUpgrade, OlderThickeningsGrowToTheCurrentRecord) {
     EXPECT_EQ(m.SegmentCount, 40);
     EXPECT_EQ(m.LengthText.text, "L-0.5");
     EXPECT_EQ(now.substr(70, 18), std::string(18, '\0'));
-    EXPECT_EQ(m.Words88[297], 1276);
+    EXPECT_EQ(now.substr(1276, 4), std::string("\xfc\x04\0\0", 4));  // int32 1276
     EXPECT_FLOAT_EQ(m.AddDepth, 0.15f);
     EXPECT_EQ(m.ThickeningType, 4);
     EXPECT_EQ(m.ConcreteOn, 1);

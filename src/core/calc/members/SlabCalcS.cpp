@@ -1,7 +1,6 @@
 #include "core/calc/members/SlabCalcS.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -294,8 +293,6 @@ FaceLines MemberFaceLines(OutlineFloor& f, int i, int64_t g, int32_t from, int32
     return faces;
 }
 
-float WordValue(int32_t word) { return std::bit_cast<float>(word); }
-
 // Whether q lies on the line or on the arc (point test of the crossings).
 bool PointOn(const GeoSegment& line, GeoPoint q) {
     GeoPoint hit{};
@@ -315,9 +312,9 @@ bool ThickenedLength(const OutlineFloor& f, const FszSpanRecord& seg, const Mash
     const FszPointRecord &ra = f.plan.PlanPoints[static_cast<std::size_t>(a)],
                          &rb = f.plan.PlanPoints[static_cast<std::size_t>(b)];
     const GeoPoint pa{ra.X, ra.Y}, pb{rb.X, rb.Y};
-    const GeoPoint t1{WordValue(t.Words88[0]), WordValue(t.Words88[1])};
-    const GeoPoint t2{WordValue(t.Words88[2]), WordValue(t.Words88[3])};
-    const float own = WordValue(t.Words44[4]);
+    const GeoPoint t1{t.Segment[0], t.Segment[1]};
+    const GeoPoint t2{t.Segment[2], t.Segment[3]};
+    const float own = t.Length;
     const bool straight = OutlineFloor::Straight(seg);
     const GeoPoint c{seg.ArcCentreX, seg.ArcCentreY};
     const float r = std::fabs(seg.ArcRadius);
@@ -374,7 +371,7 @@ void CollectThickenings(OutlineFloor& f, int k, int32_t to, int i) {
                 }
                 const auto q = static_cast<std::size_t>(o.ThickPieceCount);
                 const float depth = f.GirderDepth(SlabSegmentName(f.data, f.plan, g));
-                float top1 = WordValue(t.Words44[0]), top2 = WordValue(t.Words44[1]);
+                float top1 = t.Level1, top2 = t.Level2;
                 float bottom1 = top1 - depth, bottom2 = top2 - depth;
                 o.ThickPieceSide[q] = kNoEdge;
                 o.ThickPieceSideWidth[q] = 0;
@@ -386,7 +383,7 @@ void CollectThickenings(OutlineFloor& f, int k, int32_t to, int i) {
                     bottom2 -= t.AddDepth;
                 }
                 if (t.ThickeningType >= 3) {
-                    o.ThickPieceSide[q] = t.Word1292;
+                    o.ThickPieceSide[q] = t.Side;
                     o.ThickPieceSideWidth[q] = t.AddWidth;
                 }
                 o.ThickPieceLength[q] = length;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -386,16 +385,15 @@ struct RPlateFoundationTest : RPlateFloorTest {
                                                                    {0, 3, "FG1"},
                                                                    {1, 4, "FG1"},
                                                                    {2, 5, "FG1"}});
-        const auto word = [](float v) { return std::bit_cast<int32_t>(v); };
         MashiconRecord t;
         t.Street = 5;
         t.SegmentCount = 1;
         t.ConcreteOn = 1;
-        t.Words44[0] = t.Words44[1] = word(0.05f);
-        t.Words44[4] = word(2.0f);
-        t.Words88 = {word(6), word(1), word(6), word(3)};
+        t.Level1 = t.Level2 = 0.05f;
+        t.Length = 2.0f;
+        t.Segment = {6, 1, 6, 3};
         t.ThickeningType = 3;
-        t.Word1292 = 2;
+        t.Side = 2;
         t.AddWidth = 0.1f;
         menu.Composite->Thickenings[1] = {t};
         Defaults().BelowItemNames[1] = "捨コン";

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -1290,24 +1289,23 @@ TEST_F(SlabFloorTest, TheBarsOpeningsCutAreDeducted) {
 
 TEST_F(SlabFloorTest, ThickenedBeamsForSlabsGivePiecesOnTheirEdges) {
     Floor(kRectangle, {{0, 1, "G1"}, {1, 2, "G1"}, {3, 2, "G1"}, {0, 3, "G1"}});
-    const auto word = [](float v) { return std::bit_cast<int32_t>(v); };
     // On G1 of edge 0 (street 0): a side thickening 0.1 wide from x = 1 to x = 3, a top one
     // 0.2 high from x = 4 on past the girder's end, and one not for slabs.
     std::vector<MashiconRecord> thickenings(3);
     for (MashiconRecord& t : thickenings) {
         t.SegmentCount = 1;
         t.ConcreteOn = 1;
-        t.Words44[0] = t.Words44[1] = word(0.05f);
-        t.Words44[4] = word(2.0f);
+        t.Level1 = t.Level2 = 0.05f;
+        t.Length = 2.0f;
     }
-    thickenings[0].Words88 = {word(1), 0, word(3), 0};
+    thickenings[0].Segment = {1, 0, 3, 0};
     thickenings[0].ThickeningType = 3;
-    thickenings[0].Word1292 = 2;
+    thickenings[0].Side = 2;
     thickenings[0].AddWidth = 0.1f;
-    thickenings[1].Words88 = {word(4), 0, word(8), 0};
+    thickenings[1].Segment = {4, 0, 8, 0};
     thickenings[1].ThickeningType = 1;
     thickenings[1].AddDepth = 0.2f;
-    thickenings[2].Words88 = {word(1), 0, word(3), 0};
+    thickenings[2].Segment = {1, 0, 3, 0};
     thickenings[2].ConcreteOn = 0;
     data.Thickenings = &thickenings;
     Outline(Slot("S1", 4));
@@ -1330,7 +1328,6 @@ TEST_F(SlabFloorTest, ThickenedArcBeamsGivePiecesAlongTheirArc) {
     // back over the top. (4, 2) and (1, 2) lie on it, atan(4 / 3) from its ends.
     HalfDisc(2.5f, "G1");
     const float endPiece = 2.5f * std::atan(4.0f / 3.0f);
-    const auto word = [](float v) { return std::bit_cast<int32_t>(v); };
     struct Case {
         GeoPoint t1, t2;
         float own;  // the thickening's own length
@@ -1350,9 +1347,9 @@ TEST_F(SlabFloorTest, ThickenedArcBeamsGivePiecesAlongTheirArc) {
         t.Street = 1;
         t.SegmentCount = 1;
         t.ConcreteOn = 1;
-        t.Words44[0] = t.Words44[1] = word(0.05f);
-        t.Words44[4] = word(c.own);
-        t.Words88 = {word(c.t1.x), word(c.t1.y), word(c.t2.x), word(c.t2.y)};
+        t.Level1 = t.Level2 = 0.05f;
+        t.Length = c.own;
+        t.Segment = {c.t1.x, c.t1.y, c.t2.x, c.t2.y};
         t.ThickeningType = 2;
         t.AddDepth = 0.1f;
         data.Thickenings = &thickenings;
