@@ -102,7 +102,8 @@ OptSectionPage::OptSectionPage(TOptCal& window, OptCalState& state)
         QPalette white = box->palette();
         white.setColor(QPalette::Window, Qt::white);
         box->setPalette(white);
-        holder->parentWidget()->layout()->replaceWidget(holder, box);
+        delete holder->parentWidget()->layout()->replaceWidget(holder,
+                                                               box);  // the layout hands its item back
         holder->hide();
         static_cast<QVBoxLayout*>(box->parentWidget()->layout())->setStretchFactor(box, 1);
     }

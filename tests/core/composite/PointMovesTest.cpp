@@ -229,7 +229,7 @@ TEST(PointMoveDrawTest, BandIsFilledAndFramedOnThePlan) {
         EXPECT_EQ(canvas.calls[i].rfind("polygon ", 0), 0u) << canvas.calls[i];
         EXPECT_NE(canvas.calls[i].find("pen FFFFF0 brush FFFFF0"), std::string::npos) << canvas.calls[i];
     }
-    EXPECT_EQ(canvas.calls[2], "polyline 250,400 250,500 150,500 150,400 250,400 pen 0000FF");
+    EXPECT_EQ(canvas.calls[2], "polyline 250,400 250,500 150,500 150,400 250,400 pen 0000FF xor");
 }
 
 TEST(PointMoveSnapTest, VerticesWithinACentimetreSnapAndTheCentreFollows) {
