@@ -22,6 +22,7 @@ inline constexpr const char* kThickeningCopyText = "梁増打階コピー";
 inline constexpr const char* kSpecChangeCaption = "仕様変更";
 inline constexpr const char* kSameAsListKind = "0(*).リストと同じ";
 inline constexpr int32_t kNoObject = 9999;
+inline constexpr const char* kLengthUnitMessage = "長さの単位はｍです";
 inline constexpr const char* kFloorDeleteQuestion = "のﾃﾞｰﾀを全部抹消してよろしいですか？";
 inline constexpr const char* kPlanOpeningsDeleteQuestion =
     "伏図の開口部も抹消されますが、実行してよろしいですか？";
@@ -187,6 +188,14 @@ class ComplexMain {
     void Button18Click();
     // 処理終了.
     void Button3Click();
+    // Shift+Delete on data row `row` (from 1): its record leaves the mode's list. The new current
+    // row, the table's last; the top row stays.
+    int32_t DeleteTableRow(int32_t row);
+    // Enter in a cell of data row `row` (from 1): SL差, 側面厚 and 長さ of a thickening, the
+    // position code and the length text of a slit take the typed text; the table is refilled.
+    void EnterTableCell(int32_t row, int32_t column, const std::string& text);
+    // 閉じる of the data table.
+    void Button14Click();
     // ﾃﾞｰﾀ表示.
     void Button4Click();
     // 一般仕様書　　確認・変更.
@@ -212,6 +221,10 @@ class ComplexMain {
     void ScrollTableHome();
     void RestoreSpecChange();
     void HideThickeningCopy();
+    // The record of data row `row` (from 1) in the mode's list; -1 when the row has none.
+    int32_t TableRecord(int32_t row) const;
+    void EnterThickeningCell(MashiconRecord& m, int32_t column, const std::string& text);
+    void EnterSlitCell(SlitRecord& r, int32_t column, const std::string& text);
 
     ComplexHost& host_;
     std::filesystem::path progDir_;
