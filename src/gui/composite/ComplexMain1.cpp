@@ -2,9 +2,11 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -60,6 +62,11 @@ Tcomplex::Tcomplex(QWidget* parent)
     click(ui_->Button15, &ComplexMain::Button15Click);
     click(ui_->Button16, &ComplexMain::Button16Click);
     click(ui_->Button18, &ComplexMain::Button18Click);
+    click(ui_->Button14, &ComplexMain::Button14Click);
+    // Queued: the table is refilled after the editor has let go of its cell.
+    connect(ui_->StringGrid4, &QTableWidget::cellChanged, this, &Tcomplex::TableCellChanged,
+            Qt::QueuedConnection);
+    ui_->StringGrid4->installEventFilter(this);
     connect(ui_->ComboBox1, &QComboBox::activated, this,
             [this](int index) { Run([this, index] { main_.ComboBox1Change(index); }); });
     connect(ui_->ComboBox5, &QComboBox::activated, this,
@@ -87,6 +94,25 @@ void Tcomplex::showEvent(QShowEvent* event) {
     setFocus();
 }
 
+bool Tcomplex::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != ui_->StringGrid4 || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Delete || !(key->modifiers() & Qt::ShiftModifier)) return false;
+    QTableWidget* grid = ui_->StringGrid4;
+    int32_t current = grid->currentRow();
+    RunOnTable([this, &current] { current = main_.DeleteTableRow(current); });
+    grid->setCurrentCell(current, grid->currentColumn());
+    return true;
+}
+
+void Tcomplex::TableCellChanged(int row, int column) {
+    const QTableWidgetItem* item = ui_->StringGrid4->item(row, column);
+    if (item == nullptr) return;
+    const std::string text = item->text().toUtf8().toStdString();
+    RunOnTable([this, row, column, &text] { main_.EnterTableCell(row, column, text); });
+}
+
 void Tcomplex::done(int result) {
     if (!main_.FormClose()) return;
     QDialog::done(result);
@@ -109,6 +135,13 @@ void Tcomplex::RunRulesDialog(CompositeRules& rules) {
 void Tcomplex::Run(const std::function<void()>& command) {
     command();
     ShowState();
+}
+
+void Tcomplex::RunOnTable(const std::function<void()>& command) {
+    QScrollBar* bar = ui_->StringGrid4->verticalScrollBar();
+    const int top = bar->value();
+    Run(command);
+    bar->setValue(top);
 }
 
 void Tcomplex::ShowState() {
@@ -136,11 +169,14 @@ void Tcomplex::ShowState() {
 void Tcomplex::ShowTable() {
     const ComplexWindowState& s = main_.State();
     QTableWidget* grid = ui_->StringGrid4;
+    const QSignalBlocker block(grid);
     grid->setRowCount(static_cast<int>(s.TableCells.size()));
     for (std::size_t r = 0; r < s.TableCells.size(); ++r)
-        for (int c = 0; c < kTableColumns; ++c)
-            grid->setItem(static_cast<int>(r), c,
-                          new QTableWidgetItem(ToQString(s.TableCells[r][static_cast<std::size_t>(c)])));
+        for (int c = 0; c < kTableColumns; ++c) {
+            auto* item = new QTableWidgetItem(ToQString(s.TableCells[r][static_cast<std::size_t>(c)]));
+            if (r == 0 || c == 0) item->setFlags(item->flags() & ~Qt::ItemIsEditable);  // fixed
+            grid->setItem(static_cast<int>(r), c, item);
+        }
     grid->resizeColumnsToContents();  // whole captions and cells
     grid->scrollToTop();
     ui_->Label26->setText(ToQString(s.TableTitle));

@@ -129,5 +129,50 @@ TEST(ComplexWindowGui, OpensThroughTheMenuSwitchesFloorsAndSavesAsTheCore) {
         EXPECT_EQ(p.work.Read(name), headless.work.Read(name)) << name;
 }
 
+TEST(ComplexWindowGui, TheDataTableTakesTypedCellsAndDeletesARowWithShiftDelete) {
+    GuiProject p;
+    Building().FloorCount = 2;
+    Tcomplex form;
+    form.resize(1366, 740);
+    ASSERT_TRUE(ShowActive(&form));
+    ComplexMain& w = form.Main();
+    w.Store().MashiconList.push_back(test::Thickening(1, "G2"));
+    Click(&form, "Button1");
+    Click(&form, "Button4");
+    auto* table = form.findChild<QTableWidget*>("StringGrid4");
+    ASSERT_TRUE(table->isVisible());
+
+    // SL差 of G1 typed as 80 mm.
+    ClickCellAsUser(table, 1, 4);
+    TypeText(QStringLiteral("80"));
+    TypeKey(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(w.Store().MashiconList[0].AddDepth, 80);
+    EXPECT_EQ(table->item(1, 4)->text(), QStringLiteral("80"));
+
+    // 長さ above 99 is refused: metres are meant.
+    ClickCellAsUser(table, 2, 7);
+    TypeText(QStringLiteral("150"));
+    TypeKey(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(p.messages.LastText(), kLengthUnitMessage);
+    EXPECT_EQ(w.Store().MashiconList[1].LengthText.text, "L");
+    EXPECT_EQ(table->item(2, 7)->text(), QStringLiteral("L"));
+
+    // Shift+Delete on G1's row leaves G2 alone in the table.
+    ClickCellAsUser(table, 1, 2);
+    ASSERT_EQ(FocusTarget(), table);
+    TypeKey(Qt::Key_Delete, Qt::ShiftModifier);
+    ASSERT_EQ(w.Store().MashiconList.size(), 1u);
+    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("G2"));
+    EXPECT_TRUE(table->item(2, 2)->text().isEmpty());
+    EXPECT_EQ(table->currentRow(), table->rowCount() - 1);
+
+    Click(&form, "Button14");
+    EXPECT_FALSE(table->isVisible());
+    EXPECT_FALSE(w.State().DataTableOpen);
+    form.reject();
+}
+
 }  // namespace
 }  // namespace tesk
