@@ -94,7 +94,8 @@ struct ComplexWindowState {
     int32_t HoveredObject = kNoObject;
     int32_t HoveredSectionPart = kNoObject;
     bool PlanHighlightOn = false, SectionHighlightOn = false, SectionHighlightThick = false;
-    float FreeOpeningW = 9999, FreeOpeningH = 9999;
+    float FreeOpeningW = 9999, FreeOpeningH = 9999;  // m; 8888 the wall's whole size
+    int32_t PlacingFixSize = kNoObject;              // the opening size being placed
     int32_t OpeningGhost = 0;
     bool TableLengthEdited = false;
     bool MoveRangeSet = false;
@@ -121,6 +122,7 @@ struct ComplexWindowState {
     int32_t RadioGroup7Index = 0;  // 作成対象
     int32_t ScopeIndex = 0;        // rgSlitGridMode
     bool FreeOpeningEntryShown = false;
+    std::string FreeOpeningText;                       // Edit4
     bool ThicknessPanelWide = false;                   // Panel16 in the point moves
     std::vector<std::string> FixtureItems, SlitItems;  // ListBox1, ListBox3
     int32_t FixtureIndex = -1;
@@ -196,6 +198,13 @@ class ComplexMain {
     void EnterTableCell(int32_t row, int32_t column, const std::string& text);
     // 閉じる of the data table.
     void Button14Click();
+    // ListBox1's line `index` in the wall-opening mode: the size to place.
+    void ListBox1Click(int32_t index);
+    // 任意開口の作成と設定 in the wall-opening mode: the free-opening entry shown while ticked.
+    void CheckBox9Click(bool ticked);
+    // Enter in the free-opening entry: W*H typed in mm, W or H for the wall's whole size; the
+    // new free opening is added to the sizes and chosen.
+    void Edit4Enter(const std::string& text);
     // ﾃﾞｰﾀ表示.
     void Button4Click();
     // 一般仕様書　　確認・変更.
