@@ -1,8 +1,10 @@
 #include "gui/composite/ComplexMain1.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -67,6 +69,18 @@ Tcomplex::Tcomplex(QWidget* parent)
     connect(ui_->StringGrid4, &QTableWidget::cellChanged, this, &Tcomplex::TableCellChanged,
             Qt::QueuedConnection);
     ui_->StringGrid4->installEventFilter(this);
+    connect(ui_->ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = ui_->ListBox1->row(item);
+        Run([this, row] { main_.ListBox1Click(row); });
+    });
+    connect(ui_->CheckBox9, &QCheckBox::clicked, this, [this](bool ticked) {
+        Run([this, ticked] { main_.CheckBox9Click(ticked); });
+        if (ui_->Edit4->isVisible()) ui_->Edit4->setFocus();
+    });
+    connect(ui_->Edit4, &QLineEdit::returnPressed, this, [this] {
+        const std::string text = ui_->Edit4->text().toUtf8().toStdString();
+        Run([this, &text] { main_.Edit4Enter(text); });
+    });
     connect(ui_->ComboBox1, &QComboBox::activated, this,
             [this](int index) { Run([this, index] { main_.ComboBox1Change(index); }); });
     connect(ui_->ComboBox5, &QComboBox::activated, this,
@@ -158,6 +172,11 @@ void Tcomplex::ShowState() {
     ui_->Panel17->setVisible(s.SidePanelShown);
     ui_->Panel11->setText(ToQString(s.Panel11Caption));
     ui_->Panel26->setText(ToQString(s.Panel26Caption));
+    ui_->CheckBox9->setText(ToQString(s.CheckBox9Caption));
+    ui_->CheckBox9->setChecked(s.CheckBox9Checked);
+    ui_->CheckBox9->setVisible(s.SidePanel == ComplexSidePanel::Openings);
+    ui_->Edit4->setText(ToQString(s.FreeOpeningText));
+    ui_->Edit4->setVisible(s.FreeOpeningEntryShown);
     SetLines(ui_->ListBox1, s.FixtureItems, s.FixtureIndex);
     ui_->ListBox1->setVisible(s.SidePanel == ComplexSidePanel::Openings);
     SetLines(ui_->ListBox3, s.SlitItems, -1);

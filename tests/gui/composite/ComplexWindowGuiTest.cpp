@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -171,6 +173,38 @@ TEST(ComplexWindowGui, TheDataTableTakesTypedCellsAndDeletesARowWithShiftDelete)
     Click(&form, "Button14");
     EXPECT_FALSE(table->isVisible());
     EXPECT_FALSE(w.State().DataTableOpen);
+    form.reject();
+}
+
+TEST(ComplexWindowGui, AFreeOpeningIsTypedInMillimetres) {
+    GuiProject p;
+    Building().FloorCount = 2;
+    Tcomplex form;
+    form.resize(1366, 740);
+    ASSERT_TRUE(ShowActive(&form));
+    Click(&form, "Button9");
+    form.Main().State().OpeningGhost = 0;  // no outline drawn yet
+    auto* free = form.findChild<QCheckBox*>("CheckBox9");
+    ASSERT_TRUE(free->isVisible());
+    EXPECT_EQ(free->text(), QStringLiteral("任意開口の作成と設定"));
+    ClickAt(free, free->rect().center());
+    auto* entry = form.findChild<QLineEdit*>("Edit4");
+    ASSERT_TRUE(entry->isVisible());
+    ASSERT_EQ(FocusTarget(), entry);
+    const std::size_t before = form.Main().Store().FixSizeList.size();
+    TypeText(QStringLiteral("900*H"));
+    EXPECT_EQ(entry->text(), QStringLiteral("900*H"));
+    TypeKey(Qt::Key_Return);
+    EXPECT_EQ(p.messages.LastText(), "");
+    // 900 mm wide, as high as the wall.
+    ASSERT_EQ(form.Main().Store().FixSizeList.size(), before + 1);
+    EXPECT_FLOAT_EQ(form.Main().State().FreeOpeningW, 0.9f);
+    EXPECT_EQ(form.Main().Store().FixSizeList.back().Sizes[1].Text(), "8888");
+    EXPECT_FALSE(entry->isVisible());
+    auto* list = form.findChild<QListWidget*>("ListBox1");
+    ASSERT_EQ(list->count(), static_cast<int>(before) + 1);
+    EXPECT_EQ(list->currentRow(), static_cast<int>(before));
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral(" Fx%1 (0.900xH) ").arg(before));
     form.reject();
 }
 
