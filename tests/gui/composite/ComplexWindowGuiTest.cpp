@@ -131,12 +131,21 @@ TEST(ComplexWindowGui, OpensThroughTheMenuSwitchesFloorsAndSavesAsTheCore) {
         EXPECT_EQ(p.work.Read(name), headless.work.Read(name)) << name;
 }
 
-TEST(ComplexWindowGui, TheDataTableTakesTypedCellsAndDeletesARowWithShiftDelete) {
+// The window opened on the fixture directly, shown on the screen it is maximized on.
+struct OpenWindow {
+    bool Show() {
+        form.resize(1366, 740);
+        return ShowActive(&form);
+    }
     GuiProject p;
-    Building().FloorCount = 2;
     Tcomplex form;
-    form.resize(1366, 740);
-    ASSERT_TRUE(ShowActive(&form));
+};
+
+TEST(ComplexWindowGui, TheDataTableTakesTypedCellsAndDeletesARowWithShiftDelete) {
+    OpenWindow o;
+    ASSERT_TRUE(o.Show());
+    GuiProject& p = o.p;
+    Tcomplex& form = o.form;
     ComplexMain& w = form.Main();
     w.Store().MashiconList.push_back(test::Thickening(1, "G2"));
     Click(&form, "Button1");
@@ -177,11 +186,10 @@ TEST(ComplexWindowGui, TheDataTableTakesTypedCellsAndDeletesARowWithShiftDelete)
 }
 
 TEST(ComplexWindowGui, AFreeOpeningIsTypedInMillimetres) {
-    GuiProject p;
-    Building().FloorCount = 2;
-    Tcomplex form;
-    form.resize(1366, 740);
-    ASSERT_TRUE(ShowActive(&form));
+    OpenWindow o;
+    ASSERT_TRUE(o.Show());
+    GuiProject& p = o.p;
+    Tcomplex& form = o.form;
     Click(&form, "Button9");
     form.Main().State().OpeningGhost = 0;  // no outline drawn yet
     auto* free = form.findChild<QCheckBox*>("CheckBox9");
