@@ -23,6 +23,11 @@ inline constexpr const char* kSpecChangeCaption = "仕様変更";
 inline constexpr const char* kSameAsListKind = "0(*).リストと同じ";
 inline constexpr int32_t kNoObject = 9999;
 inline constexpr const char* kLengthUnitMessage = "長さの単位はｍです";
+inline constexpr const char* kOpeningResetQuestion =
+    "ここでは、開口部入力時やスリット入力時に開口表示位置がずれている場合\r\n開口位置の初期設定を行います。"
+    "作業を行いますか？";
+inline constexpr const char* kOpeningResetFloorQuestion =
+    "の開口位置を初期設定します。\r\n実行してよろしいですか？";
 inline constexpr const char* kFloorDeleteQuestion = "のﾃﾞｰﾀを全部抹消してよろしいですか？";
 inline constexpr const char* kPlanOpeningsDeleteQuestion =
     "伏図の開口部も抹消されますが、実行してよろしいですか？";
@@ -205,6 +210,8 @@ class ComplexMain {
     // Enter in the free-opening entry: W*H typed in mm, W or H for the wall's whole size; the
     // new free opening is added to the sizes and chosen.
     void Edit4Enter(const std::string& text);
+    // 開口位置: after two questions every opening of the floor is placed afresh in the section.
+    void Button23Click();
     // ﾃﾞｰﾀ表示.
     void Button4Click();
     // 一般仕様書　　確認・変更.

@@ -1,5 +1,7 @@
-// The opening list and the free-opening entry of the wall-opening mode.
+// The opening list and the free-opening entry of the wall-opening mode, and the reset of the
+// opening positions.
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -9,6 +11,7 @@
 #include "core/composite/ComplexList.h"
 #include "core/composite/ComplexMain.h"
 #include "core/composite/FixSizes.h"
+#include "core/state/ProjectState.h"
 
 namespace tesk {
 
@@ -83,6 +86,20 @@ void ComplexMain::Edit4Enter(const std::string& text) {
     s.FixtureIndex = index;
     s.PlacingFixSize = index;
     s.OpeningGhost = 1;
+}
+
+void ComplexMain::Button23Click() {
+    const int32_t floor = AppState().CurrentFloor;
+    if (floor < 1 || floor > std::min(Building().FloorCount, kMaxFloors)) return;
+    const auto fl = static_cast<std::size_t>(floor);
+    if (Messages().Show(MsgKind::Question, kOpeningResetQuestion, MsgButtons::YesNo, MsgResult::Yes) !=
+        MsgResult::Yes)
+        return;
+    if (Messages().Show(MsgKind::Question, Building().FloorNames[fl] + kOpeningResetFloorQuestion,
+                        MsgButtons::YesCancel, MsgResult::Yes) != MsgResult::Yes)
+        return;
+    // The section view puts an opening of this position at its default place on its wall part.
+    for (FixRecord& fix : store_.FixLists[fl]) fix.CompositeA = kCompositeInitial;
 }
 
 }  // namespace tesk

@@ -65,6 +65,7 @@ Tcomplex::Tcomplex(QWidget* parent)
     click(ui_->Button16, &ComplexMain::Button16Click);
     click(ui_->Button18, &ComplexMain::Button18Click);
     click(ui_->Button14, &ComplexMain::Button14Click);
+    click(ui_->Button23, &ComplexMain::Button23Click);
     // Queued: the table is refilled after the editor has let go of its cell.
     connect(ui_->StringGrid4, &QTableWidget::cellChanged, this, &Tcomplex::TableCellChanged,
             Qt::QueuedConnection);

@@ -87,3 +87,31 @@ TEST(ComplexOpeningEntryTest, AnIncompleteOrBadSizeAddsNothing) {
 
 }  // namespace
 }  // namespace tesk
+
+namespace tesk {
+namespace {
+
+TEST(ComplexOpeningEntryTest, OpeningPositionsAreResetAfterBothQuestions) {
+    test::ComplexProject p;
+    ComplexMain& w = p.Open();
+    w.Store().FixLists[1] = {FixRecord{}, FixRecord{}};
+    w.Store().FixLists[2] = {FixRecord{}};
+    for (int f = 1; f <= 2; ++f)
+        for (FixRecord& fix : w.Store().FixLists[static_cast<std::size_t>(f)]) fix.CompositeA = 1.5f;
+    // Yes then Cancel changes nothing.
+    p.messages.Answer({MsgResult::Yes, MsgResult::Cancel});
+    w.Button23Click();
+    EXPECT_EQ(p.messages.LastText(), "基礎の開口位置を初期設定します。\r\n実行してよろしいですか？");
+    EXPECT_FLOAT_EQ(w.Store().FixLists[1][0].CompositeA, 1.5f);
+    p.messages.Answer({MsgResult::No});
+    w.Button23Click();
+    EXPECT_FLOAT_EQ(w.Store().FixLists[1][0].CompositeA, 1.5f);
+
+    p.messages.Answer({MsgResult::Yes, MsgResult::Yes});
+    w.Button23Click();
+    for (const FixRecord& fix : w.Store().FixLists[1]) EXPECT_FLOAT_EQ(fix.CompositeA, 9999);
+    EXPECT_FLOAT_EQ(w.Store().FixLists[2][0].CompositeA, 1.5f);  // other floors keep theirs
+}
+
+}  // namespace
+}  // namespace tesk
