@@ -203,6 +203,8 @@ class ComplexMain {
     void EnterTableCell(int32_t row, int32_t column, const std::string& text);
     // 閉じる of the data table.
     void Button14Click();
+    // The table's scope: 0 every record, 1 those of the representative member.
+    void rgSlitGridModeClick(int32_t index);
     // ListBox1's line `index` in the wall-opening mode: the size to place.
     void ListBox1Click(int32_t index);
     // 任意開口の作成と設定 in the wall-opening mode: the free-opening entry shown while ticked.

@@ -1,4 +1,4 @@
-// The commands of the data table: the cell edits, Shift+Delete and 閉じる.
+// The commands of the data table: the cell edits, Shift+Delete, its scope and 閉じる.
 
 #include <algorithm>
 #include <bit>
@@ -111,6 +111,12 @@ void ComplexMain::EnterSlitCell(SlitRecord& r, int32_t column, const std::string
     }
     host_.RepaintPlan();
     host_.RepaintSection();
+}
+
+void ComplexMain::rgSlitGridModeClick(int32_t index) {
+    state_.ScopeIndex = index == 1 ? 1 : 0;
+    state_.TableTopRow = 1;
+    FillModeTable(*this);
 }
 
 void ComplexMain::Button14Click() {

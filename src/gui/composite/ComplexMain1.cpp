@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -66,6 +67,9 @@ Tcomplex::Tcomplex(QWidget* parent)
     click(ui_->Button18, &ComplexMain::Button18Click);
     click(ui_->Button14, &ComplexMain::Button14Click);
     click(ui_->Button23, &ComplexMain::Button23Click);
+    for (int item : {0, 1})
+        connect(item == 0 ? ui_->rgSlitGridMode0 : ui_->rgSlitGridMode1, &QRadioButton::clicked, this,
+                [this, item] { Run([this, item] { main_.rgSlitGridModeClick(item); }); });
     // Queued: the table is refilled after the editor has let go of its cell.
     connect(ui_->StringGrid4, &QTableWidget::cellChanged, this, &Tcomplex::TableCellChanged,
             Qt::QueuedConnection);
@@ -115,9 +119,8 @@ bool Tcomplex::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Delete || !(key->modifiers() & Qt::ShiftModifier)) return false;
     QTableWidget* grid = ui_->StringGrid4;
-    int32_t current = grid->currentRow();
-    RunOnTable([this, &current] { current = main_.DeleteTableRow(current); });
-    grid->setCurrentCell(current, grid->currentColumn());
+    const int32_t row = grid->currentRow();
+    RunOnTable([this, row] { return main_.DeleteTableRow(row); });
     return true;
 }
 
@@ -125,7 +128,10 @@ void Tcomplex::TableCellChanged(int row, int column) {
     const QTableWidgetItem* item = ui_->StringGrid4->item(row, column);
     if (item == nullptr) return;
     const std::string text = item->text().toUtf8().toStdString();
-    RunOnTable([this, row, column, &text] { main_.EnterTableCell(row, column, text); });
+    RunOnTable([this, row, column, &text] {
+        main_.EnterTableCell(row, column, text);
+        return row;
+    });
 }
 
 void Tcomplex::done(int result) {
@@ -152,11 +158,13 @@ void Tcomplex::Run(const std::function<void()>& command) {
     ShowState();
 }
 
-void Tcomplex::RunOnTable(const std::function<void()>& command) {
-    QScrollBar* bar = ui_->StringGrid4->verticalScrollBar();
-    const int top = bar->value();
-    Run(command);
-    bar->setValue(top);
+void Tcomplex::RunOnTable(const std::function<int32_t()>& command) {
+    QTableWidget* grid = ui_->StringGrid4;
+    const int top = grid->verticalScrollBar()->value();
+    int32_t current = -1;
+    Run([&] { current = command(); });
+    if (current >= 0) grid->setCurrentCell(current, grid->currentColumn());
+    grid->verticalScrollBar()->setValue(top);
 }
 
 void Tcomplex::ShowState() {
@@ -199,6 +207,8 @@ void Tcomplex::ShowTable() {
         }
     grid->resizeColumnsToContents();  // whole captions and cells
     grid->scrollToTop();
+    ui_->rgSlitGridMode1->setText(ToQString(s.ScopeItem1));
+    (s.ScopeIndex == 1 ? ui_->rgSlitGridMode1 : ui_->rgSlitGridMode0)->setChecked(true);
     ui_->Label26->setText(ToQString(s.TableTitle));
     ui_->Label24->setText(ToQString(s.TableFloor));
     ui_->Label4->setText(ToQString(s.TableCount));

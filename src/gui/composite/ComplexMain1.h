@@ -41,8 +41,9 @@ class Tcomplex : public QDialog, private ComplexHost {
 
     // Runs a command of the core and shows the state it left.
     void Run(const std::function<void()>& command);
-    // Run, the data table keeping its top row.
-    void RunOnTable(const std::function<void()>& command);
+    // Run, the data table keeping its top row; the command gives the row to make current
+    // (-1 none).
+    void RunOnTable(const std::function<int32_t()>& command);
     void ShowState();
     void ShowTable();
     void TableCellChanged(int row, int column);

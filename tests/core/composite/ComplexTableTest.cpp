@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <string>
+#include <vector>
 
 #include "core/base/EntryCheck.h"
 #include "core/composite/ComplexList.h"
@@ -160,6 +161,19 @@ TEST(ComplexTableTest, SlitCellsTakeThePositionCodeAndTheLengthText) {
     w.DeleteTableRow(1);
     ASSERT_EQ(w.Store().SlitLists[2].size(), 1u);
     EXPECT_EQ(w.Store().SlitLists[2][0].Position, 7);
+}
+
+TEST(ComplexTableTest, TheScopeShowsTheRepresentativeBeamsRowsFromTheTop) {
+    ComplexProject p;
+    ComplexMain& w = ThickeningTable(p);
+    w.State().RepresentativeBeam = 0;
+    w.State().TableTopRow = 40;
+    w.rgSlitGridModeClick(1);
+    // G1 is beam 0: records 0 and 2.
+    EXPECT_EQ(w.State().TableRowMap, (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(w.State().TableTopRow, 1);
+    w.rgSlitGridModeClick(0);
+    EXPECT_EQ(w.State().TableRowMap.size(), 3u);
 }
 
 TEST(ComplexTableTest, CloseHidesTheTableAndEndsTheSpecChange) {

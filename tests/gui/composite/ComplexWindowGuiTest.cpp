@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <filesystem>
@@ -173,11 +175,23 @@ TEST(ComplexWindowGui, TheDataTableTakesTypedCellsAndDeletesARowWithShiftDelete)
     // Shift+Delete on G1's row leaves G2 alone in the table.
     ClickCellAsUser(table, 1, 2);
     ASSERT_EQ(FocusTarget(), table);
+    const int top = table->verticalScrollBar()->value();
     TypeKey(Qt::Key_Delete, Qt::ShiftModifier);
     ASSERT_EQ(w.Store().MashiconList.size(), 1u);
     EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("G2"));
     EXPECT_TRUE(table->item(2, 2)->text().isEmpty());
     EXPECT_EQ(table->currentRow(), table->rowCount() - 1);
+    EXPECT_EQ(table->verticalScrollBar()->value(), top);  // the rows shown stay
+
+    // Only the representative beam's rows: G1 is beam 0 and has none left.
+    w.State().RepresentativeBeam = 0;
+    auto* scope = form.findChild<QRadioButton*>("rgSlitGridMode1");
+    EXPECT_EQ(scope->text(), QStringLiteral("この梁のﾃﾞｰﾀのみ表示"));
+    ClickAt(scope, scope->rect().center());
+    EXPECT_TRUE(table->item(1, 2)->text().isEmpty());
+    auto* all = form.findChild<QRadioButton*>("rgSlitGridMode0");
+    ClickAt(all, all->rect().center());
+    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("G2"));
 
     Click(&form, "Button14");
     EXPECT_FALSE(table->isVisible());
