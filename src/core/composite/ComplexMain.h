@@ -22,6 +22,12 @@ inline constexpr const char* kThickeningCopyText = "梁増打階コピー";
 inline constexpr const char* kSpecChangeCaption = "仕様変更";
 inline constexpr const char* kSameAsListKind = "0(*).リストと同じ";
 inline constexpr int32_t kNoObject = 9999;
+inline constexpr const char* kLengthUnitMessage = "長さの単位はｍです";
+inline constexpr const char* kOpeningResetQuestion =
+    "ここでは、開口部入力時やスリット入力時に開口表示位置がずれている場合\r\n開口位置の初期設定を行います。"
+    "作業を行いますか？";
+inline constexpr const char* kOpeningResetFloorQuestion =
+    "の開口位置を初期設定します。\r\n実行してよろしいですか？";
 inline constexpr const char* kFloorDeleteQuestion = "のﾃﾞｰﾀを全部抹消してよろしいですか？";
 inline constexpr const char* kPlanOpeningsDeleteQuestion =
     "伏図の開口部も抹消されますが、実行してよろしいですか？";
@@ -93,7 +99,8 @@ struct ComplexWindowState {
     int32_t HoveredObject = kNoObject;
     int32_t HoveredSectionPart = kNoObject;
     bool PlanHighlightOn = false, SectionHighlightOn = false, SectionHighlightThick = false;
-    float FreeOpeningW = 9999, FreeOpeningH = 9999;
+    float FreeOpeningW = 9999, FreeOpeningH = 9999;  // m; 8888 the wall's whole size
+    int32_t PlacingFixSize = kNoObject;              // the opening size being placed
     int32_t OpeningGhost = 0;
     bool TableLengthEdited = false;
     bool MoveRangeSet = false;
@@ -120,6 +127,7 @@ struct ComplexWindowState {
     int32_t RadioGroup7Index = 0;  // 作成対象
     int32_t ScopeIndex = 0;        // rgSlitGridMode
     bool FreeOpeningEntryShown = false;
+    std::string FreeOpeningText;                       // Edit4
     bool ThicknessPanelWide = false;                   // Panel16 in the point moves
     std::vector<std::string> FixtureItems, SlitItems;  // ListBox1, ListBox3
     int32_t FixtureIndex = -1;
@@ -187,6 +195,25 @@ class ComplexMain {
     void Button18Click();
     // 処理終了.
     void Button3Click();
+    // Shift+Delete on data row `row` (from 1): its record leaves the mode's list. The new current
+    // row, the table's last; the top row stays.
+    int32_t DeleteTableRow(int32_t row);
+    // Enter in a cell of data row `row` (from 1): SL差, 側面厚 and 長さ of a thickening, the
+    // position code and the length text of a slit take the typed text; the table is refilled.
+    void EnterTableCell(int32_t row, int32_t column, const std::string& text);
+    // 閉じる of the data table.
+    void Button14Click();
+    // The table's scope: 0 every record, 1 those of the representative member.
+    void rgSlitGridModeClick(int32_t index);
+    // ListBox1's line `index` in the wall-opening mode: the size to place.
+    void ListBox1Click(int32_t index);
+    // 任意開口の作成と設定 in the wall-opening mode: the free-opening entry shown while ticked.
+    void CheckBox9Click(bool ticked);
+    // Enter in the free-opening entry: W*H typed in mm, W or H for the wall's whole size; the
+    // new free opening is added to the sizes and chosen.
+    void Edit4Enter(const std::string& text);
+    // 開口位置: after two questions every opening of the floor is placed afresh in the section.
+    void Button23Click();
     // ﾃﾞｰﾀ表示.
     void Button4Click();
     // 一般仕様書　　確認・変更.
@@ -212,6 +239,10 @@ class ComplexMain {
     void ScrollTableHome();
     void RestoreSpecChange();
     void HideThickeningCopy();
+    // The record of data row `row` (from 1) in the mode's list; -1 when the row has none.
+    int32_t TableRecord(int32_t row) const;
+    void EnterThickeningCell(MashiconRecord& m, int32_t column, const std::string& text);
+    void EnterSlitCell(SlitRecord& r, int32_t column, const std::string& text);
 
     ComplexHost& host_;
     std::filesystem::path progDir_;

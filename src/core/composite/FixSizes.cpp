@@ -213,15 +213,18 @@ bool CheckOpening(FixRecord& fix, std::vector<FixSizeRecord>& sizes) {
     auto same = std::find_if(sizes.begin(), sizes.end(), [&](const FixSizeRecord& r) {
         return r.Shape == "1" && r.Sizes[0] == width && r.Sizes[1] == height;
     });
-    if (same == sizes.end()) {
-        sizes.push_back(Rectangle(FreeOpeningName(sizes), width, height));
-        same = sizes.end() - 1;
-    }
+    if (same == sizes.end()) same = sizes.begin() + AddFreeOpening(sizes, width, height);
     SetOpeningTypeName(fix, same->Name.Text());
     return true;
 }
 
 }  // namespace
+
+int32_t AddFreeOpening(std::vector<FixSizeRecord>& sizes, const std::string& width,
+                       const std::string& height) {
+    sizes.push_back(Rectangle(FreeOpeningName(sizes), width, height));
+    return static_cast<int32_t>(sizes.size()) - 1;
+}
 
 void CheckPlacedOpenings(PerFloor<FixRecord>& fixLists, int floorCount, std::vector<FixSizeRecord>& sizes) {
     for (int f = 1; f <= std::min(floorCount, kMaxFloors); ++f) {

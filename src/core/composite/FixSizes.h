@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "core/calc/CompositeFiles.h"
@@ -29,6 +30,10 @@ void SaveFixSizes(const std::vector<FixSizeRecord>& list, int32_t typeCount,
 // The outline points, extents and shape kind of every entry from its texts; shape kinds
 // outside 1..16 leave the outline as it is.
 void BuildFixtureShapes(std::vector<FixSizeRecord>& list);
+
+// Appends a free opening "Fx" + number of the size texts (m), shape 1; its index.
+int32_t AddFreeOpening(std::vector<FixSizeRecord>& sizes, const std::string& width,
+                       const std::string& height);
 
 // Checks the placed openings of floors 1..floorCount against the sizes. An opening of a
 // registered size stays; a free size written width "*" height takes the entry of that size,

@@ -1,10 +1,15 @@
 #include "gui/composite/ComplexMain1.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -60,6 +65,27 @@ Tcomplex::Tcomplex(QWidget* parent)
     click(ui_->Button15, &ComplexMain::Button15Click);
     click(ui_->Button16, &ComplexMain::Button16Click);
     click(ui_->Button18, &ComplexMain::Button18Click);
+    click(ui_->Button14, &ComplexMain::Button14Click);
+    click(ui_->Button23, &ComplexMain::Button23Click);
+    for (int item : {0, 1})
+        connect(item == 0 ? ui_->rgSlitGridMode0 : ui_->rgSlitGridMode1, &QRadioButton::clicked, this,
+                [this, item] { Run([this, item] { main_.rgSlitGridModeClick(item); }); });
+    // Queued: the table is refilled after the editor has let go of its cell.
+    connect(ui_->StringGrid4, &QTableWidget::cellChanged, this, &Tcomplex::TableCellChanged,
+            Qt::QueuedConnection);
+    ui_->StringGrid4->installEventFilter(this);
+    connect(ui_->ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = ui_->ListBox1->row(item);
+        Run([this, row] { main_.ListBox1Click(row); });
+    });
+    connect(ui_->CheckBox9, &QCheckBox::clicked, this, [this](bool ticked) {
+        Run([this, ticked] { main_.CheckBox9Click(ticked); });
+        if (ui_->Edit4->isVisible()) ui_->Edit4->setFocus();
+    });
+    connect(ui_->Edit4, &QLineEdit::returnPressed, this, [this] {
+        const std::string text = ui_->Edit4->text().toUtf8().toStdString();
+        Run([this, &text] { main_.Edit4Enter(text); });
+    });
     connect(ui_->ComboBox1, &QComboBox::activated, this,
             [this](int index) { Run([this, index] { main_.ComboBox1Change(index); }); });
     connect(ui_->ComboBox5, &QComboBox::activated, this,
@@ -87,6 +113,27 @@ void Tcomplex::showEvent(QShowEvent* event) {
     setFocus();
 }
 
+bool Tcomplex::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != ui_->StringGrid4 || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Delete || !(key->modifiers() & Qt::ShiftModifier)) return false;
+    QTableWidget* grid = ui_->StringGrid4;
+    const int32_t row = grid->currentRow();
+    RunOnTable([this, row] { return main_.DeleteTableRow(row); });
+    return true;
+}
+
+void Tcomplex::TableCellChanged(int row, int column) {
+    const QTableWidgetItem* item = ui_->StringGrid4->item(row, column);
+    if (item == nullptr) return;
+    const std::string text = item->text().toUtf8().toStdString();
+    RunOnTable([this, row, column, &text] {
+        main_.EnterTableCell(row, column, text);
+        return row;
+    });
+}
+
 void Tcomplex::done(int result) {
     if (!main_.FormClose()) return;
     QDialog::done(result);
@@ -111,6 +158,15 @@ void Tcomplex::Run(const std::function<void()>& command) {
     ShowState();
 }
 
+void Tcomplex::RunOnTable(const std::function<int32_t()>& command) {
+    QTableWidget* grid = ui_->StringGrid4;
+    const int top = grid->verticalScrollBar()->value();
+    int32_t current = -1;
+    Run([&] { current = command(); });
+    if (current >= 0) grid->setCurrentCell(current, grid->currentColumn());
+    grid->verticalScrollBar()->setValue(top);
+}
+
 void Tcomplex::ShowState() {
     const ComplexWindowState& s = main_.State();
     SetItems(ui_->ComboBox1, s.FloorItems, s.FloorIndex);
@@ -125,6 +181,11 @@ void Tcomplex::ShowState() {
     ui_->Panel17->setVisible(s.SidePanelShown);
     ui_->Panel11->setText(ToQString(s.Panel11Caption));
     ui_->Panel26->setText(ToQString(s.Panel26Caption));
+    ui_->CheckBox9->setText(ToQString(s.CheckBox9Caption));
+    ui_->CheckBox9->setChecked(s.CheckBox9Checked);
+    ui_->CheckBox9->setVisible(s.SidePanel == ComplexSidePanel::Openings);
+    ui_->Edit4->setText(ToQString(s.FreeOpeningText));
+    ui_->Edit4->setVisible(s.FreeOpeningEntryShown);
     SetLines(ui_->ListBox1, s.FixtureItems, s.FixtureIndex);
     ui_->ListBox1->setVisible(s.SidePanel == ComplexSidePanel::Openings);
     SetLines(ui_->ListBox3, s.SlitItems, -1);
@@ -136,13 +197,18 @@ void Tcomplex::ShowState() {
 void Tcomplex::ShowTable() {
     const ComplexWindowState& s = main_.State();
     QTableWidget* grid = ui_->StringGrid4;
+    const QSignalBlocker block(grid);
     grid->setRowCount(static_cast<int>(s.TableCells.size()));
     for (std::size_t r = 0; r < s.TableCells.size(); ++r)
-        for (int c = 0; c < kTableColumns; ++c)
-            grid->setItem(static_cast<int>(r), c,
-                          new QTableWidgetItem(ToQString(s.TableCells[r][static_cast<std::size_t>(c)])));
+        for (int c = 0; c < kTableColumns; ++c) {
+            auto* item = new QTableWidgetItem(ToQString(s.TableCells[r][static_cast<std::size_t>(c)]));
+            if (r == 0 || c == 0) item->setFlags(item->flags() & ~Qt::ItemIsEditable);  // fixed
+            grid->setItem(static_cast<int>(r), c, item);
+        }
     grid->resizeColumnsToContents();  // whole captions and cells
     grid->scrollToTop();
+    ui_->rgSlitGridMode1->setText(ToQString(s.ScopeItem1));
+    (s.ScopeIndex == 1 ? ui_->rgSlitGridMode1 : ui_->rgSlitGridMode0)->setChecked(true);
     ui_->Label26->setText(ToQString(s.TableTitle));
     ui_->Label24->setText(ToQString(s.TableFloor));
     ui_->Label4->setText(ToQString(s.TableCount));

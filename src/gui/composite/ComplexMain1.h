@@ -30,6 +30,8 @@ class Tcomplex : public QDialog, private ComplexHost {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // Shift+Delete in the data table.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void RepaintPlan() override;
@@ -39,8 +41,12 @@ class Tcomplex : public QDialog, private ComplexHost {
 
     // Runs a command of the core and shows the state it left.
     void Run(const std::function<void()>& command);
+    // Run, the data table keeping its top row; the command gives the row to make current
+    // (-1 none).
+    void RunOnTable(const std::function<int32_t()>& command);
     void ShowState();
     void ShowTable();
+    void TableCellChanged(int row, int column);
 
     std::unique_ptr<Ui::Tcomplex> ui_;
     ComplexMain main_;

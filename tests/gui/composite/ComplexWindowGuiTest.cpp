@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <filesystem>
@@ -127,6 +131,103 @@ TEST(ComplexWindowGui, OpensThroughTheMenuSwitchesFloorsAndSavesAsTheCore) {
     EXPECT_EQ(AppState().LastPlanFloor, 1);
     for (const std::string& name : kWrittenFiles)
         EXPECT_EQ(p.work.Read(name), headless.work.Read(name)) << name;
+}
+
+// The window opened on the fixture directly, shown on the screen it is maximized on.
+struct OpenWindow {
+    bool Show() {
+        form.resize(1366, 740);
+        return ShowActive(&form);
+    }
+    GuiProject p;
+    Tcomplex form;
+};
+
+TEST(ComplexWindowGui, TheDataTableTakesTypedCellsAndDeletesARowWithShiftDelete) {
+    OpenWindow o;
+    ASSERT_TRUE(o.Show());
+    GuiProject& p = o.p;
+    Tcomplex& form = o.form;
+    ComplexMain& w = form.Main();
+    w.Store().MashiconList.push_back(test::Thickening(1, "G2"));
+    Click(&form, "Button1");
+    Click(&form, "Button4");
+    auto* table = form.findChild<QTableWidget*>("StringGrid4");
+    ASSERT_TRUE(table->isVisible());
+
+    // SL差 of G1 typed as 80 mm.
+    ClickCellAsUser(table, 1, 4);
+    TypeText(QStringLiteral("80"));
+    TypeKey(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(w.Store().MashiconList[0].AddDepth, 80);
+    EXPECT_EQ(table->item(1, 4)->text(), QStringLiteral("80"));
+
+    // 長さ above 99 is refused: metres are meant.
+    ClickCellAsUser(table, 2, 7);
+    TypeText(QStringLiteral("150"));
+    TypeKey(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(p.messages.LastText(), kLengthUnitMessage);
+    EXPECT_EQ(w.Store().MashiconList[1].LengthText.text, "L");
+    EXPECT_EQ(table->item(2, 7)->text(), QStringLiteral("L"));
+
+    // Shift+Delete on G1's row leaves G2 alone in the table.
+    ClickCellAsUser(table, 1, 2);
+    ASSERT_EQ(FocusTarget(), table);
+    const int top = table->verticalScrollBar()->value();
+    TypeKey(Qt::Key_Delete, Qt::ShiftModifier);
+    ASSERT_EQ(w.Store().MashiconList.size(), 1u);
+    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("G2"));
+    EXPECT_TRUE(table->item(2, 2)->text().isEmpty());
+    EXPECT_EQ(table->currentRow(), table->rowCount() - 1);
+    EXPECT_EQ(table->verticalScrollBar()->value(), top);  // the rows shown stay
+
+    // Only the representative beam's rows: G1 is beam 0 and has none left.
+    w.State().RepresentativeBeam = 0;
+    auto* scope = form.findChild<QRadioButton*>("rgSlitGridMode1");
+    EXPECT_EQ(scope->text(), QStringLiteral("この梁のﾃﾞｰﾀのみ表示"));
+    ClickAt(scope, scope->rect().center());
+    EXPECT_TRUE(table->item(1, 2)->text().isEmpty());
+    auto* all = form.findChild<QRadioButton*>("rgSlitGridMode0");
+    ClickAt(all, all->rect().center());
+    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("G2"));
+
+    Click(&form, "Button14");
+    EXPECT_FALSE(table->isVisible());
+    EXPECT_FALSE(w.State().DataTableOpen);
+    form.reject();
+}
+
+TEST(ComplexWindowGui, AFreeOpeningIsTypedInMillimetres) {
+    OpenWindow o;
+    ASSERT_TRUE(o.Show());
+    GuiProject& p = o.p;
+    Tcomplex& form = o.form;
+    Click(&form, "Button9");
+    form.Main().State().OpeningGhost = 0;  // no outline drawn yet
+    auto* free = form.findChild<QCheckBox*>("CheckBox9");
+    ASSERT_TRUE(free->isVisible());
+    EXPECT_EQ(free->text(), QStringLiteral("任意開口の作成と設定"));
+    ClickAt(free, free->rect().center());
+    auto* entry = form.findChild<QLineEdit*>("Edit4");
+    ASSERT_TRUE(entry->isVisible());
+    ASSERT_EQ(FocusTarget(), entry);
+    const std::size_t before = form.Main().Store().FixSizeList.size();
+    TypeText(QStringLiteral("900*H"));
+    EXPECT_EQ(entry->text(), QStringLiteral("900*H"));
+    TypeKey(Qt::Key_Return);
+    EXPECT_EQ(p.messages.LastText(), "");
+    // 900 mm wide, as high as the wall.
+    ASSERT_EQ(form.Main().Store().FixSizeList.size(), before + 1);
+    EXPECT_FLOAT_EQ(form.Main().State().FreeOpeningW, 0.9f);
+    EXPECT_EQ(form.Main().Store().FixSizeList.back().Sizes[1].Text(), "8888");
+    EXPECT_FALSE(entry->isVisible());
+    auto* list = form.findChild<QListWidget*>("ListBox1");
+    ASSERT_EQ(list->count(), static_cast<int>(before) + 1);
+    EXPECT_EQ(list->currentRow(), static_cast<int>(before));
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral(" Fx%1 (0.900xH) ").arg(before));
+    form.reject();
 }
 
 }  // namespace
