@@ -1,5 +1,6 @@
 #include "core/app/WorkDispatch.h"
 
+#include <functional>
 #include <vector>
 
 #include "core/base/Files.h"
@@ -107,7 +108,6 @@ bool CheckWorkButton(WorkButton b) {
         if (!RunUpgradeSequence(sequence, AppState().WorkDir)) return false;
     // The input-defaults window reads the project's default files as they are now.
     if (b == WorkButton::Button10) return RunConversion(MxRangeDataConvertForData, AppState().WorkDir);
-    if (b == WorkButton::Button11) return CheckOpeningNames(AppState().WorkDir);
     return true;
 }
 
@@ -140,6 +140,15 @@ void RebuildPlanData(PlanButtonHost& host, WorkButton button) {
         host.SetWorkLabel(WorkButton::Button6, "実寸計算・定尺換算", WorkLabelColour::Black);
         host.SetWorkLabel(WorkButton::Button11, "複合部材", WorkLabelColour::Black);
     }
+}
+
+void RunComplexButton(PlanButtonHost& host, const std::function<void()>& runWindow) {
+    if (!CheckWorkButton(WorkButton::Button11)) return;
+    RebuildPlanData(host, WorkButton::Button11);
+    // The opening names are checked on the plan data just made.
+    if (!CheckOpeningNames(AppState().WorkDir)) return;
+    runWindow();
+    SyncPlanFromComposite(host);
 }
 
 void SyncPlanFromComposite(PlanButtonHost& host) {

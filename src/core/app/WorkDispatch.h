@@ -2,6 +2,7 @@
 // The checks in front of every work window of the main menu: the guard (earlier-edition data,
 // header present) and each button's own file checks, with their messages.
 
+#include <functional>
 #include <string_view>
 
 namespace tesk {
@@ -56,6 +57,10 @@ void RunPlanButton(PlanButtonHost& host);
 // the plan window's batch run makes them again, the button saying so meanwhile. A run that failed has shown
 // why and leaves PlanDataDirty set.
 void RebuildPlanData(PlanButtonHost& host, WorkButton button);
+
+// 複合部材: the button's checks and upgrades, the plan data made again when needed, the opening
+// names checked on them, then the window (runWindow) and the plan's take-back of its moves.
+void RunComplexButton(PlanButtonHost& host, const std::function<void()>& runWindow);
 
 // After the composite window (and a grid exists): the plan window's batch run takes its point
 // moves back into the plans and VEGrid.tes.

@@ -213,11 +213,7 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
             RunPlanButton(*this);
             return;
         case WorkButton::Button11:
-            if (CheckWorkButton(b)) {
-                RebuildPlanData(*this, b);
-                Tcomplex::Execute(this);
-                SyncPlanFromComposite(*this);
-            }
+            RunComplexButton(*this, [this] { Tcomplex::Execute(this); });
             return;
         case WorkButton::Button5:
         case WorkButton::Button6:
