@@ -43,13 +43,16 @@ class PlanButtonHost {
     virtual void SetPlanLabel(std::string_view text) = 0;
     // The caption and colour of a work button of the main menu.
     virtual void SetWorkLabel(WorkButton button, std::string_view text, WorkLabelColour colour) = 0;
+    // The caption alone, its colour kept.
+    virtual void SetWorkCaption(WorkButton button, std::string_view text) = 0;
     // Creates the plan window, shows it (modally, or for the batch run the flags ask for) and
     // frees it.
     virtual void RunPlanWindow(bool modal) = 0;
 };
 
 // 伏図: the button's checks; the composite export of every floor first when complex1.tes
-// exists without complexPLoc1.tes; then the window with both batch flags cleared.
+// exists without complexPLoc1.tes; then the window with both batch flags cleared. While a
+// batch run builds the floors, the composite button tells the floor being built.
 void RunPlanButton(PlanButtonHost& host);
 
 // In front of the calculation (Button6) and the composite window (Button11), after their

@@ -278,6 +278,13 @@ void TSecondMenu::SetWorkLabel(WorkButton b, std::string_view text, WorkLabelCol
                                                              : QString());
 }
 
+void TSecondMenu::SetWorkCaption(WorkButton b, std::string_view text) {
+    QPushButton* button = Button(b);
+    if (!button) return;
+    button->setText(ToQString(text));
+    button->repaint();  // the batch run keeps the event loop busy until every floor is built
+}
+
 void TSecondMenu::RunPlanWindow(bool modal) { TFsz::Execute(this, modal); }
 
 void TSecondMenu::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/app/WorkDispatch.h"
+#include "core/plan/FszComplex.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
 #include "support/ScriptedMessages.h"
@@ -143,10 +144,16 @@ class RecordingPlanHost final : public PlanButtonHost {
         calls.push_back("label" + std::to_string(static_cast<int>(button)) + " " + std::string(text) + " " +
                         std::to_string(static_cast<int>(colour)));
     }
+    void SetWorkCaption(WorkButton button, std::string_view text) override {
+        calls.push_back("caption" + std::to_string(static_cast<int>(button)) + " " + std::string(text));
+    }
+    // A batch run builds one floor when it is asked to build them all.
     void RunPlanWindow(bool modal) override {
         calls.push_back(std::string(modal ? "modal " : "batch ") +
                         std::to_string(AppState().ComplexBuildAll) +
                         std::to_string(AppState().ComplexBuildGrid));
+        if (!modal && AppState().ComplexBuildAll && ComplexBuildProgress())
+            ComplexBuildProgress()("作成中 1F");
         if (!modal && onBatch) onBatch();
         if (!modal && buildSucceeds) AppState().PlanDataDirty = 0;
     }
@@ -168,7 +175,7 @@ std::string OneOpening(std::string_view name) {
 TEST_F(WorkDispatchTest, TheCompositeWindowNeedsEveryOpeningNamed) {
     const std::string b11 = std::to_string(static_cast<int>(WorkButton::Button11));
     const std::vector<std::string> rebuilt = {"label" + b11 + " データ作成中 1", "batch 10",
-                                              "label" + b11 + " 複合部材 2"};
+                                              "caption" + b11 + " 作成中 1F", "label" + b11 + " 複合部材 2"};
     const std::string unnamed = "建具リストに登録されてない建具名があります。データ照合で確認してください";
     struct Case {
         const char* before;  // the opening in FixAll1.tes before the button
@@ -218,7 +225,8 @@ TEST_F(WorkDispatchTest, PlanButtonExportsFirstWhenTheLocationsAreMissing) {
         std::vector<std::string> calls;
     } cases[] = {
         {{}, {"modal 00"}},
-        {{"complex1.tes"}, {"label データ調整中", "batch 10", "label ", "modal 00"}},
+        {{"complex1.tes"},
+         {"label データ調整中", "batch 10", "caption8 作成中 1F", "label ", "caption8 複合部材", "modal 00"}},
         {{"Complex1.tes", "ComplexPLoc1.tes"}, {"modal 00"}},
         {{"complexPLoc1.tes"}, {"modal 00"}},
     };
@@ -274,16 +282,18 @@ TEST_F(WorkDispatchTest, PlanDataAreRebuiltBeforeTheCalculationAndTheCompositeWi
         {WorkButton::Button6,
          1,
          true,
-         {"label" + b6 + " データ作成中 0", "batch 11", "label" + b6 + " 実寸計算・定尺換算 0",
-          "label" + b11 + " 複合部材 0"}},
+         {"label" + b6 + " データ作成中 0", "batch 11", "caption" + b11 + " 作成中 1F",
+          "label" + b6 + " 実寸計算・定尺換算 0", "label" + b11 + " 複合部材 0"}},
         {WorkButton::Button11,
          1,
          true,
-         {"label" + b11 + " データ作成中 1", "batch 10", "label" + b11 + " 複合部材 2"}},
+         {"label" + b11 + " データ作成中 1", "batch 10", "caption" + b11 + " 作成中 1F",
+          "label" + b11 + " 複合部材 2"}},
         {WorkButton::Button11,
          1,
          false,
-         {"label" + b11 + " データ作成中 1", "batch 10", "label" + b11 + " 複合部材 2"}},
+         {"label" + b11 + " データ作成中 1", "batch 10", "caption" + b11 + " 作成中 1F",
+          "label" + b11 + " 複合部材 2"}},
     };
     AppState().WorkDir = work.Path();
     work.Write("Grid.tes", "x");
@@ -297,6 +307,7 @@ TEST_F(WorkDispatchTest, PlanDataAreRebuiltBeforeTheCalculationAndTheCompositeWi
         RebuildPlanData(host, c.button);
         EXPECT_EQ(host.calls, c.calls);
         EXPECT_EQ(AppState().PlanDataDirty, c.succeeds ? 0 : 1);
+        EXPECT_FALSE(ComplexBuildProgress());  // no caption after the run
     }
     // Without a grid there is nothing to make: the calculation opens on what there is.
     std::filesystem::remove(work.Path() / "Grid.tes");
