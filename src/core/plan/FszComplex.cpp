@@ -460,6 +460,7 @@ void FszComplexBuild::CollectFloorOutlines() {
     BoundsCanvas canvas;  // the outlines go to the build, not to pixels
     FszMemberOutline members(p, canvas, this);
     members.CollectFlags.fill(1);
+    members.IndexUpperPoints();
 
     p.MemberKind = kFszFootingColumn;
     for (int32_t i = 0; i < std::clamp(p.PointCount, 0, kFszMaxPoints); ++i) members.DrawFCPoint(i);
