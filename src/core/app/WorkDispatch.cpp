@@ -1,9 +1,11 @@
 #include "core/app/WorkDispatch.h"
 
+#include <functional>
 #include <vector>
 
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
+#include "core/plan/FszComplex.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
 #include "core/upgrade/DefaultsUpgrade.h"
@@ -58,6 +60,22 @@ std::vector<UpgradeSequence> UpgradesOf(WorkButton b) {
 }
 
 constexpr const char* kNoGrid = "通り芯が設定されていません。";
+constexpr const char* kComplexCaption = "複合部材";
+
+// The plan window's batch run, the composite button telling each floor as it is built.
+void RunPlanBatch(PlanButtonHost& host) {
+    struct Progress {
+        explicit Progress(PlanButtonHost& host) {
+            ComplexBuildProgress() = [&host](std::string_view text) {
+                host.SetWorkCaption(WorkButton::Button11, text);
+            };
+        }
+        ~Progress() { ComplexBuildProgress() = {}; }
+        Progress(const Progress&) = delete;
+        Progress& operator=(const Progress&) = delete;
+    } progress(host);
+    host.RunPlanWindow(false);
+}
 
 }  // namespace
 
@@ -107,7 +125,6 @@ bool CheckWorkButton(WorkButton b) {
         if (!RunUpgradeSequence(sequence, AppState().WorkDir)) return false;
     // The input-defaults window reads the project's default files as they are now.
     if (b == WorkButton::Button10) return RunConversion(MxRangeDataConvertForData, AppState().WorkDir);
-    if (b == WorkButton::Button11) return CheckOpeningNames(AppState().WorkDir);
     return true;
 }
 
@@ -118,8 +135,9 @@ void RunPlanButton(PlanButtonHost& host) {
         host.SetPlanLabel(kPlanAdjustingLabel);
         app.ComplexBuildAll = 1;
         app.ComplexBuildGrid = 0;
-        host.RunPlanWindow(false);
+        RunPlanBatch(host);
         host.SetPlanLabel({});
+        host.SetWorkCaption(WorkButton::Button11, kComplexCaption);
     }
     app.ComplexBuildAll = app.ComplexBuildGrid = 0;
     host.RunPlanWindow(true);
@@ -133,13 +151,22 @@ void RebuildPlanData(PlanButtonHost& host, WorkButton button) {
     host.SetWorkLabel(button, kPlanBuildingLabel, composite ? WorkLabelColour::Red : WorkLabelColour::Black);
     app.ComplexBuildAll = 1;
     if (composite) app.ComplexBuildGrid = 0;
-    host.RunPlanWindow(false);
+    RunPlanBatch(host);
     if (composite) {
-        host.SetWorkLabel(button, "複合部材", WorkLabelColour::Green);
+        host.SetWorkLabel(button, kComplexCaption, WorkLabelColour::Green);
     } else {
         host.SetWorkLabel(WorkButton::Button6, "実寸計算・定尺換算", WorkLabelColour::Black);
-        host.SetWorkLabel(WorkButton::Button11, "複合部材", WorkLabelColour::Black);
+        host.SetWorkLabel(WorkButton::Button11, kComplexCaption, WorkLabelColour::Black);
     }
+}
+
+void RunComplexButton(PlanButtonHost& host, const std::function<void()>& runWindow) {
+    if (!CheckWorkButton(WorkButton::Button11)) return;
+    RebuildPlanData(host, WorkButton::Button11);
+    // The opening names are checked on the plan data just made.
+    if (!CheckOpeningNames(AppState().WorkDir)) return;
+    runWindow();
+    SyncPlanFromComposite(host);
 }
 
 void SyncPlanFromComposite(PlanButtonHost& host) {

@@ -2,6 +2,7 @@
 // The checks in front of every work window of the main menu: the guard (earlier-edition data,
 // header present) and each button's own file checks, with their messages.
 
+#include <functional>
 #include <string_view>
 
 namespace tesk {
@@ -42,13 +43,16 @@ class PlanButtonHost {
     virtual void SetPlanLabel(std::string_view text) = 0;
     // The caption and colour of a work button of the main menu.
     virtual void SetWorkLabel(WorkButton button, std::string_view text, WorkLabelColour colour) = 0;
+    // The caption alone, its colour kept.
+    virtual void SetWorkCaption(WorkButton button, std::string_view text) = 0;
     // Creates the plan window, shows it (modally, or for the batch run the flags ask for) and
     // frees it.
     virtual void RunPlanWindow(bool modal) = 0;
 };
 
 // 伏図: the button's checks; the composite export of every floor first when complex1.tes
-// exists without complexPLoc1.tes; then the window with both batch flags cleared.
+// exists without complexPLoc1.tes; then the window with both batch flags cleared. While a
+// batch run builds the floors, the composite button tells the floor being built.
 void RunPlanButton(PlanButtonHost& host);
 
 // In front of the calculation (Button6) and the composite window (Button11), after their
@@ -56,6 +60,10 @@ void RunPlanButton(PlanButtonHost& host);
 // the plan window's batch run makes them again, the button saying so meanwhile. A run that failed has shown
 // why and leaves PlanDataDirty set.
 void RebuildPlanData(PlanButtonHost& host, WorkButton button);
+
+// 複合部材: the button's checks and upgrades, the plan data made again when needed, the opening
+// names checked on them, then the window (runWindow) and the plan's take-back of its moves.
+void RunComplexButton(PlanButtonHost& host, const std::function<void()>& runWindow);
 
 // After the composite window (and a grid exists): the plan window's batch run takes its point
 // moves back into the plans and VEGrid.tes.

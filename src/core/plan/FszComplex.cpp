@@ -460,6 +460,7 @@ void FszComplexBuild::CollectFloorOutlines() {
     BoundsCanvas canvas;  // the outlines go to the build, not to pixels
     FszMemberOutline members(p, canvas, this);
     members.CollectFlags.fill(1);
+    members.IndexUpperPoints();
 
     p.MemberKind = kFszFootingColumn;
     for (int32_t i = 0; i < std::clamp(p.PointCount, 0, kFszMaxPoints); ++i) members.DrawFCPoint(i);
@@ -913,13 +914,17 @@ namespace {
 
 // Every floor in turn: loaded, its files made and committed together. A floor that could not
 // be read, or whose set failed, ends the pass.
-bool ExportEveryFloor(FszMain& w) {
+bool ExportEveryFloor(FszMain& w, const std::function<void(std::string_view)>& progress) {
     FszPlan& p = w.Plan();
     const fs::path& dir = w.Dir();
     FszComplexBuild build(p);
     const int32_t floors = std::clamp(Building().FloorCount, 0, kMaxFloors);
     const int32_t firstAbove = Building().ProjectHeader.FloorsBelow + 2;
     for (int32_t f = 1; f <= floors; ++f) {
+        if (progress) {
+            const std::string& name = Building().FloorNames[static_cast<std::size_t>(f)];
+            progress("作成中 " + name.substr(0, name.find('/')));
+        }
         AppState().CurrentFloor = f;
         ClearFloorPlan(p);
         w.LoadFloor();
@@ -1032,10 +1037,15 @@ bool TakeAxes(const fs::path& dir, GridModel& grid) {
 bool BuildComplexAllFloors(FszMain& w) {
     if (!w.SaveFloor()) return false;
     w.State().SavedForBuild = 1;
-    return ExportEveryFloor(w);
+    return ExportEveryFloor(w, ComplexBuildProgress());
 }
 
-bool ExportComplexFloors(FszMain& w) { return ExportEveryFloor(w); }
+bool ExportComplexFloors(FszMain& w) { return ExportEveryFloor(w, {}); }
+
+std::function<void(std::string_view)>& ComplexBuildProgress() {
+    static std::function<void(std::string_view)> progress;
+    return progress;
+}
 
 bool SyncPlanFromComplex(FszMain& w) {
     const fs::path& dir = w.Dir();

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/base/Files.h"
@@ -122,6 +124,10 @@ class FszComplexBuild final : public FszOutlineHost {
 
     FszPlan& plan_;
 };
+
+// Told "作成中 " and the floor's name (up to its "/") as the build of all floors reaches each
+// floor; the main menu shows it on its composite button. Empty: nothing is told.
+std::function<void(std::string_view)>& ComplexBuildProgress();
 
 // Every floor's composite input files, the floor shown saved first. False (the message shown,
 // the files of the floor that failed as they were) when a floor could not be read or written.

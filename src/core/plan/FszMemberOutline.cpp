@@ -207,14 +207,7 @@ void FszMemberOutline::BuildFCOutline(int32_t point) {
 
     if (!name.empty() && !StartsWith(name, 'C') && FloorAboveExists() && p.UpperFloorDraw) {
         p.UpperFloorMode = 1;
-        p.UpperIndex = kNoPoint;
-        for (int32_t j = 0; j < std::clamp(p.UpperPointCount, 0, kFszMaxPoints); ++j) {
-            const FszPointRecord& u = p.UpperPoints[j];
-            if (std::fabs(u.X - pos.x) < kGeoTol<float> && std::fabs(u.Y - pos.y) < kGeoTol<float>) {
-                p.UpperIndex = j;
-                break;
-            }
-        }
+        p.UpperIndex = FindUpperPoint(pos);
         if (p.UpperIndex == kNoPoint) {
             name.clear();
         } else {
@@ -311,6 +304,36 @@ void FszMemberOutline::BuildFCOutline(int32_t point) {
         SpanBodyX[8] = c.x;
         SpanBodyY[8] = c.y;
     }
+}
+
+void FszMemberOutline::IndexUpperPoints() {
+    const FszPlan& p = plan_;
+    upperByX_.clear();
+    for (int32_t j = 0; j < std::clamp(p.UpperPointCount, 0, kFszMaxPoints); ++j)
+        if (std::isfinite(p.UpperPoints[j].X)) upperByX_.emplace_back(p.UpperPoints[j].X, j);
+    std::sort(upperByX_.begin(), upperByX_.end());
+    upperIndexed_ = true;
+}
+
+int32_t FszMemberOutline::FindUpperPoint(GeoPoint pos) const {
+    const FszPlan& p = plan_;
+    auto near = [&](int32_t j) {
+        const FszPointRecord& u = p.UpperPoints[j];
+        return std::fabs(u.X - pos.x) < kGeoTol<float> && std::fabs(u.Y - pos.y) < kGeoTol<float>;
+    };
+    if (!upperIndexed_) {
+        for (int32_t j = 0; j < std::clamp(p.UpperPointCount, 0, kFszMaxPoints); ++j)
+            if (near(j)) return j;
+        return kNoPoint;
+    }
+    if (!std::isfinite(pos.x)) return kNoPoint;
+    // A wide window around pos.x; the exact test decides, the lowest index wins as in the walk.
+    const float margin = 2 * kGeoTol<float> + std::fabs(pos.x) * 1e-6f;
+    auto it = std::lower_bound(upperByX_.begin(), upperByX_.end(), std::pair{pos.x - margin, INT32_MIN});
+    int32_t found = kNoPoint;
+    for (; it != upperByX_.end() && it->first <= pos.x + margin; ++it)
+        if ((found == kNoPoint || it->second < found) && near(it->second)) found = it->second;
+    return found;
 }
 
 void FszMemberOutline::BeginPass() {

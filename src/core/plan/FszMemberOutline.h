@@ -75,6 +75,9 @@ class FszMemberOutline final : public FszApplyPainter {
     // The members met at run ends are looked up in one index of the pass.
     void BeginPass() override;
     void EndPass() override { passIndex_.reset(); }
+    // The points of the floor above sorted by X for the point lookups of a pass over a floor
+    // that does not change meanwhile; without it every lookup walks all of them.
+    void IndexUpperPoints();
 
     // Window state read by the drawing.
     std::array<uint8_t, 5> CollectFlags{};  // footings and columns, beams, walls, ...
@@ -92,6 +95,8 @@ class FszMemberOutline final : public FszApplyPainter {
   private:
     struct Band;
     void CutCorners(Band& band, int32_t street, std::string_view name);
+    // The first point of the floor above within kGeoTol of pos in X and Y, or kNoPoint.
+    int32_t FindUpperPoint(GeoPoint pos) const;
     CanvasPoint Pixel(float x, float y) const;
     int PixelLength(float length) const;
 
@@ -99,6 +104,8 @@ class FszMemberOutline final : public FszApplyPainter {
     Canvas& canvas_;
     FszOutlineHost* host_;
     std::unique_ptr<FszNodeSpanIndex> passIndex_;
+    std::vector<std::pair<float, int32_t>> upperByX_;  // finite X only: others never match
+    bool upperIndexed_ = false;
     // The last curved band: its centre and the radii of its two sides.
     GeoPoint curveCentre_{};
     float curveRi_ = 0, curveRo_ = 0;

@@ -213,11 +213,7 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
             RunPlanButton(*this);
             return;
         case WorkButton::Button11:
-            if (CheckWorkButton(b)) {
-                RebuildPlanData(*this, b);
-                Tcomplex::Execute(this);
-                SyncPlanFromComposite(*this);
-            }
+            RunComplexButton(*this, [this] { Tcomplex::Execute(this); });
             return;
         case WorkButton::Button5:
         case WorkButton::Button6:
@@ -280,6 +276,13 @@ void TSecondMenu::SetWorkLabel(WorkButton b, std::string_view text, WorkLabelCol
     button->setStyleSheet(colour == WorkLabelColour::Red     ? QStringLiteral("color: red;")
                           : colour == WorkLabelColour::Green ? QStringLiteral("color: green;")
                                                              : QString());
+}
+
+void TSecondMenu::SetWorkCaption(WorkButton b, std::string_view text) {
+    QPushButton* button = Button(b);
+    if (!button) return;
+    button->setText(ToQString(text));
+    button->repaint();  // the batch run keeps the event loop busy until every floor is built
 }
 
 void TSecondMenu::RunPlanWindow(bool modal) { TFsz::Execute(this, modal); }

@@ -51,6 +51,7 @@ class TSecondMenu : public QMainWindow, public MainMenuHost, public PlanButtonHo
     // PlanButtonHost: the label shows on the plan button itself.
     void SetPlanLabel(std::string_view text) override;
     void SetWorkLabel(WorkButton button, std::string_view text, WorkLabelColour colour) override;
+    void SetWorkCaption(WorkButton button, std::string_view text) override;
     void RunPlanWindow(bool modal) override;
 
   protected:

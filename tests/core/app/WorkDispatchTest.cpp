@@ -2,11 +2,13 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/app/WorkDispatch.h"
+#include "core/plan/FszComplex.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
 #include "support/ScriptedMessages.h"
@@ -134,21 +136,6 @@ TEST_F(WorkDispatchTest, ADamagedOldListKeepsTheWindowShut) {
     EXPECT_FALSE(std::filesystem::exists(work / "SecNumLstNew.tes"));
 }
 
-TEST_F(WorkDispatchTest, TheCompositeWindowNeedsEveryOpeningNamed) {
-    Building().FloorCount = 1;
-    Files({"Bukken.tes", "Grid.tes", "Fsz1.tes", "FszVer.tes"});
-    std::string fix(4 + 72, '\0');
-    fix[0] = 1;
-    fix[4 + 8] = 3;
-    fix.replace(4 + 9, 3, "SD9");  // no Tateg.tes names it
-    work.Write("FixAll1.tes", fix);
-    auto [texts, ok] = Press(WorkButton::Button11);
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(texts, std::vector<std::string>{
-                         "建具リストに登録されてない建具名があります。データ照合で確認してください"});
-    EXPECT_TRUE(Press(WorkButton::Button2).second);  // the plan itself opens
-}
-
 // The main menu's side of the plan button: labels and runs, with the batch flags of each run.
 class RecordingPlanHost final : public PlanButtonHost {
   public:
@@ -157,15 +144,80 @@ class RecordingPlanHost final : public PlanButtonHost {
         calls.push_back("label" + std::to_string(static_cast<int>(button)) + " " + std::string(text) + " " +
                         std::to_string(static_cast<int>(colour)));
     }
+    void SetWorkCaption(WorkButton button, std::string_view text) override {
+        calls.push_back("caption" + std::to_string(static_cast<int>(button)) + " " + std::string(text));
+    }
+    // A batch run builds one floor when it is asked to build them all.
     void RunPlanWindow(bool modal) override {
         calls.push_back(std::string(modal ? "modal " : "batch ") +
                         std::to_string(AppState().ComplexBuildAll) +
                         std::to_string(AppState().ComplexBuildGrid));
+        if (!modal && AppState().ComplexBuildAll && ComplexBuildProgress())
+            ComplexBuildProgress()("作成中 1F");
+        if (!modal && onBatch) onBatch();
         if (!modal && buildSucceeds) AppState().PlanDataDirty = 0;
     }
     std::vector<std::string> calls;
     bool buildSucceeds = true;
+    std::function<void()> onBatch;
 };
+
+// A plan fixture of one floor whose only opening is named `name`.
+std::string OneOpening(std::string_view name) {
+    std::string fix(4 + 72, '\0');
+    fix[0] = 1;
+    fix[4 + 8] = static_cast<char>(name.size());
+    fix.replace(4 + 9, name.size(), name);
+    return fix;
+}
+
+// The opening names are checked on the plan data the button has just made, before the window.
+TEST_F(WorkDispatchTest, TheCompositeWindowNeedsEveryOpeningNamed) {
+    const std::string b11 = std::to_string(static_cast<int>(WorkButton::Button11));
+    const std::vector<std::string> rebuilt = {"label" + b11 + " データ作成中 1", "batch 10",
+                                              "caption" + b11 + " 作成中 1F", "label" + b11 + " 複合部材 2"};
+    const std::string unnamed = "建具リストに登録されてない建具名があります。データ照合で確認してください";
+    struct Case {
+        const char* before;  // the opening in FixAll1.tes before the button
+        const char* made;    // the opening the plan's batch run writes
+        bool opens;
+    } cases[] = {
+        {"SD9", "", true},  // the stale name is gone from the data just made
+        {"", "SD9", false},
+        {"SD9", "SD9", false},
+    };
+    Building().FloorCount = 1;
+    Files({"Bukken.tes", "Grid.tes", "Fsz1.tes", "FszVer.tes"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + "/" + c.made);
+        work.Write("FixAll1.tes", OneOpening(c.before));
+        AppState().PlanDataDirty = 1;
+        test::ScriptedMessages msgs;
+        RecordingPlanHost host;
+        host.onBatch = [&] {
+            if (AppState().ComplexBuildAll) work.Write("FixAll1.tes", OneOpening(c.made));
+        };
+        RunComplexButton(host, [&host] { host.calls.push_back("window"); });
+        std::vector<std::string> expected = rebuilt;
+        if (c.opens) {
+            expected.push_back("window");
+            expected.push_back("batch 01");
+            EXPECT_TRUE(msgs.Texts().empty());
+        } else {
+            EXPECT_EQ(msgs.Texts(), std::vector<std::string>{unnamed});
+        }
+        EXPECT_EQ(host.calls, expected);
+    }
+    // The plan itself opens whatever the names.
+    EXPECT_TRUE(Press(WorkButton::Button2).second);
+    // A refused check makes nothing and opens nothing.
+    std::filesystem::remove(work.Path() / "Fsz1.tes");
+    test::ScriptedMessages msgs;
+    RecordingPlanHost host;
+    RunComplexButton(host, [&host] { host.calls.push_back("window"); });
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_EQ(msgs.Texts(), std::vector<std::string>{"伏図の入力がありません。"});
+}
 
 TEST_F(WorkDispatchTest, PlanButtonExportsFirstWhenTheLocationsAreMissing) {
     struct Case {
@@ -173,7 +225,8 @@ TEST_F(WorkDispatchTest, PlanButtonExportsFirstWhenTheLocationsAreMissing) {
         std::vector<std::string> calls;
     } cases[] = {
         {{}, {"modal 00"}},
-        {{"complex1.tes"}, {"label データ調整中", "batch 10", "label ", "modal 00"}},
+        {{"complex1.tes"},
+         {"label データ調整中", "batch 10", "caption8 作成中 1F", "label ", "caption8 複合部材", "modal 00"}},
         {{"Complex1.tes", "ComplexPLoc1.tes"}, {"modal 00"}},
         {{"complexPLoc1.tes"}, {"modal 00"}},
     };
@@ -229,16 +282,18 @@ TEST_F(WorkDispatchTest, PlanDataAreRebuiltBeforeTheCalculationAndTheCompositeWi
         {WorkButton::Button6,
          1,
          true,
-         {"label" + b6 + " データ作成中 0", "batch 11", "label" + b6 + " 実寸計算・定尺換算 0",
-          "label" + b11 + " 複合部材 0"}},
+         {"label" + b6 + " データ作成中 0", "batch 11", "caption" + b11 + " 作成中 1F",
+          "label" + b6 + " 実寸計算・定尺換算 0", "label" + b11 + " 複合部材 0"}},
         {WorkButton::Button11,
          1,
          true,
-         {"label" + b11 + " データ作成中 1", "batch 10", "label" + b11 + " 複合部材 2"}},
+         {"label" + b11 + " データ作成中 1", "batch 10", "caption" + b11 + " 作成中 1F",
+          "label" + b11 + " 複合部材 2"}},
         {WorkButton::Button11,
          1,
          false,
-         {"label" + b11 + " データ作成中 1", "batch 10", "label" + b11 + " 複合部材 2"}},
+         {"label" + b11 + " データ作成中 1", "batch 10", "caption" + b11 + " 作成中 1F",
+          "label" + b11 + " 複合部材 2"}},
     };
     AppState().WorkDir = work.Path();
     work.Write("Grid.tes", "x");
@@ -252,6 +307,7 @@ TEST_F(WorkDispatchTest, PlanDataAreRebuiltBeforeTheCalculationAndTheCompositeWi
         RebuildPlanData(host, c.button);
         EXPECT_EQ(host.calls, c.calls);
         EXPECT_EQ(AppState().PlanDataDirty, c.succeeds ? 0 : 1);
+        EXPECT_FALSE(ComplexBuildProgress());  // no caption after the run
     }
     // Without a grid there is nothing to make: the calculation opens on what there is.
     std::filesystem::remove(work.Path() / "Grid.tes");

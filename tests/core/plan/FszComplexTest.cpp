@@ -502,6 +502,22 @@ TEST_F(FszComplexExport, ThickeningsAndSlitsFollowTheirMembers) {
 
 // A floor whose files cannot all be written keeps every file of its set as it was, names the
 // file and leaves the plan's derived data stale.
+// Each floor is told as its build starts, its name cut before the "/"; the way back builds
+// nothing and tells nothing.
+TEST_F(FszComplexExport, EachFloorIsToldAsItIsBuilt) {
+    ASSERT_EQ(Building().FloorCount, 2);
+    Building().FloorNames[1] = "基礎";
+    Building().FloorNames[2] = "1F/一階";
+    std::vector<std::string> told;
+    ComplexBuildProgress() = [&told](std::string_view text) { told.emplace_back(text); };
+    ASSERT_TRUE(Run(1, 0));
+    EXPECT_EQ(told, (std::vector<std::string>{"作成中 基礎", "作成中 1F"}));
+    told.clear();
+    Run(0, 1);
+    EXPECT_TRUE(told.empty());
+    ComplexBuildProgress() = {};
+}
+
 TEST_F(FszComplexExport, AFailedFloorKeepsItsFilesAndTheDirtyFlag) {
     ASSERT_TRUE(Run(1, 0));
     const auto before = test::FilesOf(dir.Path());

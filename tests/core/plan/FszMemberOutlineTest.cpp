@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -367,6 +368,38 @@ TEST_F(FszUpperColumnTest, TheColumnAboveIsCollectedAfterTheFooting) {
         EXPECT_NEAR(above.corners[k].y, want[k].y, kTol);
     }
     EXPECT_EQ(plan->UpperFloorDraw, 0);
+}
+
+// The column above is the first point of floor 2 within 0.001 of the footing in X and Y,
+// whether the pass indexed floor 2's points or walks them all.
+TEST_F(FszUpperColumnTest, TheFirstPointAboveWithinTheToleranceIsTaken) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        std::vector<Pt> above;
+        int32_t want;
+    } cases[] = {
+        {{{0.5f, 0}, {0.0005f, -0.0005f}, {0, 0}}, 1},   // not the exact one: the first near one
+        {{{0, 0.5f}, {0.0009f, 0}, {-0.0009f, 0}}, 1},   // the lowest index, not the lowest X
+        {{{nan, 0}, {0.001f, 0}, {0, nan}, {0, 0}}, 3},  // 0.001 away is not near
+        {{{0, 0.002f}, {inf, 0}, {-inf, 0}}, kNoPoint},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.want);
+        plan->UpperPointCount = static_cast<int32_t>(c.above.size());
+        for (std::size_t j = 0; j < c.above.size(); ++j) {
+            plan->UpperPoints[j].Name.Set("C2");
+            plan->UpperPoints[j].X = c.above[j].x;
+            plan->UpperPoints[j].Y = c.above[j].y;
+        }
+        for (bool indexed : {false, true}) {
+            FszMemberOutline outline(*plan, canvas);
+            if (indexed) outline.IndexUpperPoints();
+            plan->UpperFloorDraw = 1;
+            plan->UpperIndex = 99;
+            outline.BuildFCOutline(0);
+            EXPECT_EQ(plan->UpperIndex, c.want) << indexed;
+        }
+    }
 }
 
 TEST_F(FszUpperColumnTest, NothingAboveDrawsTheFootingOnly) {
