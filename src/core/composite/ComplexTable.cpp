@@ -1,7 +1,6 @@
 // The commands of the data table: the cell edits, Shift+Delete, its scope and 閉じる.
 
 #include <algorithm>
-#include <bit>
 #include <optional>
 
 #include "core/base/EntryCheck.h"
@@ -87,7 +86,7 @@ void ComplexMain::EnterThickeningCell(MashiconRecord& m, int32_t column, const s
             Messages().Notice(kLengthUnitMessage);
         } else {
             m.LengthText.text = SjisCut(text, kLengthTextBytes);
-            m.Words44[4] = std::bit_cast<int32_t>(*value);
+            m.Length = *value;
         }
     }
     host_.RepaintPlan();

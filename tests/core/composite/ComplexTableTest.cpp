@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,7 @@ ComplexMain& ThickeningTable(ComplexProject& p) {
     return w;
 }
 
-float FixedLength(const MashiconRecord& m) { return std::bit_cast<float>(m.Words44[4]); }
+float FixedLength(const MashiconRecord& m) { return m.Length; }
 
 TEST(ComplexTableTest, ShiftDeleteTakesTheRowsRecordAndEndsOnTheLastRow) {
     ComplexProject p;
