@@ -61,17 +61,9 @@ void Line(Canvas& canvas, const ComplexView& view, float x1, float y1, float x2,
     canvas.LineTo(view.PlanX(x2), view.PlanY(y2));
 }
 
-// An edge from a to b round a's arc: a negative radius runs the other way round.
 void Edge(Canvas& canvas, const ComplexView& view, const ComplexVertexRecord& a,
           const ComplexVertexRecord& b) {
-    if (std::fabs(a.ArcRadius) < kStraight) {
-        Line(canvas, view, a.X, a.Y, b.X, b.Y);
-        return;
-    }
-    if (a.ArcRadius > 0)
-        DrawPlanArc(canvas, view, {a.X, a.Y, b.X, b.Y, a.ArcCentreX, a.ArcCentreY, a.ArcRadius});
-    else
-        DrawPlanArc(canvas, view, {b.X, b.Y, a.X, a.Y, a.ArcCentreX, a.ArcCentreY, -a.ArcRadius});
+    DrawPlanEdge(canvas, view, {a.X, a.Y, b.X, b.Y}, {a.ArcCentreX, a.ArcCentreY}, a.ArcRadius);
 }
 
 void DrawSpan(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor,
@@ -94,20 +86,6 @@ std::optional<std::array<std::size_t, 4>> Corners(const ComplexFloorData& floor,
         if (floor.Vertices[v].Corner != 0) corners[found++] = v;
     if (found < 4) return std::nullopt;
     return corners;
-}
-
-// The triangles of an outline by the window's own triangulation.
-std::vector<WorkTriangle> Triangles(const std::vector<GeoPoint>& points) {
-    OutlineRecord outline;
-    outline.VertexCount = static_cast<int32_t>(std::min<std::size_t>(points.size(), kOutlineVertices));
-    for (std::size_t i = 0; i < static_cast<std::size_t>(outline.VertexCount); ++i) {
-        outline.X[i] = points[i].x;
-        outline.Y[i] = points[i].y;
-    }
-    WorkPolygon polygon;
-    std::vector<WorkTriangle> triangles;
-    LoadOutlineWork(outline, polygon, triangles);
-    return triangles;
 }
 
 }  // namespace
@@ -168,6 +146,31 @@ void DrawPlanArc(Canvas& canvas, const ComplexView& view, const PlanArc& arc) {
     canvas.Arc(view.PlanX(arc.CentreX - arc.Radius), view.PlanY(arc.CentreY - arc.Radius),
                view.PlanX(arc.CentreX + arc.Radius), view.PlanY(arc.CentreY + arc.Radius),
                view.PlanX(arc.StartX), view.PlanY(arc.StartY), view.PlanX(arc.EndX), view.PlanY(arc.EndY));
+}
+
+void DrawPlanEdge(Canvas& canvas, const ComplexView& view, const GeoSegment& edge, GeoPoint centre,
+                  float radius) {
+    if (std::fabs(radius) < kStraight) {
+        Line(canvas, view, edge.x1, edge.y1, edge.x2, edge.y2);
+        return;
+    }
+    if (radius > 0)
+        DrawPlanArc(canvas, view, {edge.x1, edge.y1, edge.x2, edge.y2, centre.x, centre.y, radius});
+    else
+        DrawPlanArc(canvas, view, {edge.x2, edge.y2, edge.x1, edge.y1, centre.x, centre.y, -radius});
+}
+
+std::vector<WorkTriangle> OutlineTriangles(const std::vector<GeoPoint>& points) {
+    OutlineRecord outline;
+    outline.VertexCount = static_cast<int32_t>(std::min<std::size_t>(points.size(), kOutlineVertices));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(outline.VertexCount); ++i) {
+        outline.X[i] = points[i].x;
+        outline.Y[i] = points[i].y;
+    }
+    WorkPolygon polygon;
+    std::vector<WorkTriangle> triangles;
+    LoadOutlineWork(outline, polygon, triangles);
+    return triangles;
 }
 
 void DrawPlanGrid(Canvas& canvas, const ComplexView& view, const ComplexPlanMode& mode,
@@ -526,7 +529,7 @@ void DrawUniPartV(Canvas& canvas, const ComplexView& view, SectionDrawSource& so
         const auto colour = static_cast<Color>(part.Color) & 0xFFFFFF;
         canvas.pen.color = colour;
         canvas.brush = {colour, BrushStyle::Solid};
-        for (const WorkTriangle& t : Triangles(outline))
+        for (const WorkTriangle& t : OutlineTriangles(outline))
             canvas.Polygon({{view.SectionX(t.X[0]), view.SectionY(t.Y[0])},
                             {view.SectionX(t.X[1]), view.SectionY(t.Y[1])},
                             {view.SectionX(t.X[2]), view.SectionY(t.Y[2])}});
@@ -892,7 +895,7 @@ void DrawDetailView(Canvas& canvas, const ComplexView& view, const std::optional
                                            {view.DetailX(cut->D2), view.DetailY(cut->Top)}};
     std::vector<CanvasPoint> closed = outline;
     closed.push_back(outline[0]);
-    for (const WorkTriangle& t : Triangles(
+    for (const WorkTriangle& t : OutlineTriangles(
              {{cut->D1, cut->Top}, {cut->D1, cut->Bottom}, {cut->D2, cut->Bottom}, {cut->D2, cut->Top}})) {
         canvas.pen = {clYellow, 1, PenStyle::Solid, PenMode::Copy};
         canvas.brush = {clYellow, BrushStyle::Solid};
@@ -994,7 +997,7 @@ void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<
             std::vector<GeoPoint> outline;
             for (std::size_t i = 0; i < count; ++i) outline.push_back({rx + x[i], ry - y[i]});
             canvas.pen.color = kGround;
-            for (const WorkTriangle& t : Triangles(outline))
+            for (const WorkTriangle& t : OutlineTriangles(outline))
                 canvas.Polygon({{view.SectionX(t.X[0]), view.SectionY(t.Y[0])},
                                 {view.SectionX(t.X[1]), view.SectionY(t.Y[1])},
                                 {view.SectionX(t.X[2]), view.SectionY(t.Y[2])}});

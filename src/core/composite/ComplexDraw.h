@@ -182,6 +182,14 @@ struct PlanArc {
     float CentreX = 0, CentreY = 0, Radius = 0;
 };
 void DrawPlanArc(Canvas& canvas, const ComplexView& view, const PlanArc& arc);
+// An edge of the plan from point 1 to point 2: straight below 0.001 m of radius, else the arc
+// round the centre, from point 1 to point 2 when the radius is positive and from point 2 to
+// point 1 when it is negative.
+void DrawPlanEdge(Canvas& canvas, const ComplexView& view, const GeoSegment& edge, GeoPoint centre,
+                  float radius);
+
+// The triangles of an outline by the window's own triangulation (at most its first 99 points).
+std::vector<WorkTriangle> OutlineTriangles(const std::vector<GeoPoint>& points);
 
 // An entry of the label list: its code (1 same name, + 20 same level, + 300 same line) and an
 // object of the floor.
