@@ -643,17 +643,20 @@ void EraseAuxPreview(Canvas& canvas, const ComplexView& view, const AuxPreviewSh
     DrawAuxGuideAndBand(canvas, view, shown);
 }
 
+void PlanSmallFont(Canvas& canvas, int escapement) {
+    canvas.font = CanvasFont{};
+    canvas.font.name = "ＭＳ Ｐゴシック";
+    canvas.font.size = PixelRound(10.0 * 72 / std::max(canvas.PixelsPerInch(), 1));  // 10 pixels high
+    canvas.font.color = clBlack;
+    canvas.font.escapement = escapement;
+}
+
 void DrawPlanRulers(Canvas& top, Canvas& side, const ComplexView& view, const ComplexFloorData& floor,
                     const std::vector<ComplexAxisRecord>& axesX,
                     const std::vector<ComplexAxisRecord>& axesY) {
     constexpr std::size_t kMaxRuns = 20001;
-    for (Canvas* c : {&top, &side}) {
-        c->font = CanvasFont{};
-        c->font.name = "ＭＳ Ｐゴシック";
-        c->font.size = PixelRound(10.0 * 72 / std::max(c->PixelsPerInch(), 1));  // 10 pixels high
-        c->font.color = clBlack;
-    }
-    side.font.escapement = 900;
+    PlanSmallFont(top, 0);
+    PlanSmallFont(side, 900);
     const auto length = [](const std::string& text) { return static_cast<int>(SjisLength(text)); };
     for (std::size_t i = 1; i < axesX.size(); ++i) {
         const std::string text = FloatToStr0((axesX[i].X - axesX[i - 1].X) * 1000);

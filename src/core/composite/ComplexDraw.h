@@ -257,6 +257,10 @@ struct AuxPreviewShown {
 void DrawAuxGuideAndBand(Canvas& canvas, const ComplexView& view, const AuxPreviewShown& shown);
 void EraseAuxPreview(Canvas& canvas, const ComplexView& view, const AuxPreviewShown& shown);
 
+// The black "ＭＳ Ｐゴシック" 10 pixels high of the rulers and the plan's dimensions, turned by
+// `escapement` tenths of a degree.
+void PlanSmallFont(Canvas& canvas, int escapement);
+
 // The rulers of the plan: above it (`top`) the spacings of the X axes and the names of the lines
 // running up the plan, beside it (`side`, text turned upwards) the spacings of the Y axes and
 // the names of the other lines.

@@ -1,16 +1,23 @@
 #include "core/composite/FormworkDraw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "core/base/EntryCheck.h"
+#include "core/base/NumberFormat.h"
+#include "core/base/ShiftJis.h"
 
 namespace tesk {
 namespace {
 
 constexpr int32_t kBeamKind = 2;
 constexpr int32_t kWorkingGroup = 1000;  // groups from here on are the engine's own, never drawn
+constexpr int32_t kTextNote = 2, kRoomTag = 55;
+constexpr int32_t kVerticalNote = 1;
+constexpr Color kNoteGround = 15326136;
 
 // A disc of radius 2 in the pen's colour; the brush stays as it is.
 void StageDot(Canvas& canvas, const ComplexView& view, float x, float y) {
@@ -18,7 +25,7 @@ void StageDot(Canvas& canvas, const ComplexView& view, float x, float y) {
     canvas.Pie(px - 2, py - 2, px + 3, py + 3, px + 3, py, px + 3, py);
 }
 
-void StageLine(Canvas& canvas, const ComplexView& view, float x1, float y1, float x2, float y2) {
+void PlanLine(Canvas& canvas, const ComplexView& view, float x1, float y1, float x2, float y2) {
     canvas.MoveTo(view.PlanX(x1), view.PlanY(y1));
     canvas.LineTo(view.PlanX(x2), view.PlanY(y2));
 }
@@ -68,7 +75,7 @@ void BeamOutline(Canvas& canvas, const ComplexView& view, const ComplexFloorData
         const ComplexVertexRecord& b = floor.Vertices[k + 1 < end ? k + 1 : first];
         if (std::fabs(a.ArcRadius) < 0.001f) {
             canvas.pen.color = clYellow;
-            StageLine(canvas, view, a.X, a.Y, b.X, b.Y);
+            PlanLine(canvas, view, a.X, a.Y, b.X, b.Y);
             canvas.pen.color = clRed;
             StageDot(canvas, view, b.X, b.Y);
         } else {
@@ -78,7 +85,135 @@ void BeamOutline(Canvas& canvas, const ComplexView& view, const ComplexFloorData
     }
 }
 
+// [first, end) when it lies in a list of `size` entries.
+bool InList(int32_t first, int32_t end, std::size_t size) {
+    return first >= 0 && end >= first && static_cast<std::size_t>(end) <= size;
+}
+
+int Bytes(const std::string& text) { return static_cast<int>(SjisLength(text)); }
+
+// A room tag's lower and upper parts: split at its first "-" (dropped), else before the first of
+// the digits 0 to 9 tried in that order; with neither the upper part is a blank.
+std::pair<std::string, std::string> SplitRoomTag(const std::string& text) {
+    if (const auto dash = text.find('-'); dash != std::string::npos)
+        return {text.substr(0, dash), text.substr(dash + 1)};
+    for (char digit = '0'; digit <= '9'; ++digit)
+        if (const auto at = text.find(digit); at != std::string::npos)
+            return {text.substr(0, at), text.substr(at)};
+    return {text, " "};
+}
+
+void RoomTag(Canvas& canvas, int x, int y, const std::string& text) {
+    const auto [lower, upper] = SplitRoomTag(text);
+    canvas.font = CanvasFont{};
+    canvas.font.name = "ＭＳ Ｐゴシック";
+    canvas.font.size = 8;
+    canvas.font.color = clBlue;
+    canvas.brush = {kNoteGround, BrushStyle::Clear};
+    canvas.TextOut(x - PixelRound(Bytes(lower) * 6.0 / 2), y + 5, lower);
+    canvas.TextOut(x - PixelRound(Bytes(upper) * 6.0 / 2), y - 5, upper);
+    canvas.pen = {clBlue, 1, PenStyle::Solid, PenMode::Copy};
+    canvas.Pie(x - 12, y - 8, x + 13, y + 17, x + 13, y + 4, x + 13, y + 4);
+    canvas.MoveTo(x - 12, y + 4);
+    canvas.LineTo(x + 12, y + 4);
+}
+
 }  // namespace
+
+std::optional<PlanBand> SetRegionFrame(const ComplexView& view, FormworkModel& model, bool withDimensions) {
+    const FormworkRegionRecord* region = CurrentRegion(model);
+    if (!region) return std::nullopt;
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool any = false;
+    const auto widen = [&](float x1, float x2, float y1, float y2) {
+        minX = any ? std::min(minX, x1) : x1;
+        maxX = any ? std::max(maxX, x2) : x2;
+        maxY = any ? std::max(maxY, y1) : y1;
+        minY = any ? std::min(minY, y2) : y2;
+        any = true;
+    };
+    for (int32_t k = region->FirstPiece; k < region->EndPiece; ++k) {
+        const RegionSegmentRecord& s = model.RegionSegmentList[static_cast<std::size_t>(k)];
+        if (s.Group == 0) widen(s.StartX, s.EndX, s.StartY, s.EndY);
+    }
+    if (!any) return std::nullopt;
+    if (withDimensions &&
+        InList(region->FirstDimension, region->EndDimension, model.DimensionLineList.size()))
+        for (int32_t k = region->FirstDimension; k < region->EndDimension; ++k)
+            for (const GeoPoint& p : {model.DimensionLineList[static_cast<std::size_t>(k)].Points[1],
+                                      model.DimensionLineList[static_cast<std::size_t>(k)].Points[3]})
+                widen(p.x, p.x, p.y, p.y);
+    const float margin = std::max(maxX - minX, maxY - minY) / 7;
+    PlanBand band;
+    band.MouseDownX = view.PlanX(minX - margin);
+    band.MouseDownY = view.PlanY(maxY + margin);
+    band.BandEndX = view.PlanX(maxX + margin);
+    band.BandEndY = view.PlanY(minY - margin);
+    return band;
+}
+
+void DrawFrameLines(Canvas& canvas, const ComplexView& view, std::span<const FrameLineRecord> lines) {
+    canvas.pen = {clGreen, 1, PenStyle::Solid, PenMode::Copy};
+    for (const FrameLineRecord& f : lines) {
+        if (f.Kind == kFrameStraight)
+            PlanLine(canvas, view, f.X1, f.Y1, f.X2, f.Y2);
+        else if (f.Kind == kFrameArc)
+            DrawPlanEdge(canvas, view, {f.X1, f.Y1, f.X2, f.Y2}, {f.CentreX, f.CentreY}, f.Radius);
+    }
+}
+
+void DrawRegionDimensions(Canvas& canvas, const ComplexView& view, FormworkModel& model, bool shown) {
+    const FormworkRegionRecord* region = shown ? CurrentRegion(model) : nullptr;
+    if (!region) return;
+    canvas.pen = {clBlack, 1, PenStyle::Solid, PenMode::Copy};
+    canvas.brush = {kNoteGround, BrushStyle::Clear};
+    if (InList(region->FirstDimension, region->EndDimension, model.DimensionLineList.size()))
+        for (int32_t k = region->FirstDimension; k < region->EndDimension; ++k) {
+            const DimensionLineRecord& d = model.DimensionLineList[static_cast<std::size_t>(k)];
+            const auto& [a, b, c, e] = d.Points;
+            PlanLine(canvas, view, a.x, a.y, b.x, b.y);
+            PlanLine(canvas, view, c.x, c.y, e.x, e.y);
+            PlanLine(canvas, view, b.x, b.y, e.x, e.y);
+            const bool turned = d.Side == 1 || d.Side == 3;
+            PlanSmallFont(canvas, turned ? 900 : 0);
+            const std::string text = FloatToStr0(d.Length * 1000);
+            const int n = Bytes(text);
+            const int bx = view.PlanX(b.x), by = view.PlanY(b.y);
+            const int mx = bx + (view.PlanX(e.x) - bx) / 2, my = by + (view.PlanY(e.y) - by) / 2;
+            switch (d.Side) {
+                case 0:
+                    canvas.TextOut(mx - 3 * n, my + 1, text);
+                    break;
+                case 1:
+                    canvas.TextOut(mx + 1, my + 3 * n, text);
+                    break;
+                case 2:
+                    canvas.TextOut(mx - 3 * n, my - 10, text);
+                    break;
+                case 3:
+                    canvas.TextOut(mx - 12, my + 3 * n, text);
+                    break;
+                default:
+                    break;
+            }
+        }
+    if (!InList(region->FirstLabel, region->EndLabel, model.BeamLabelList.size())) return;
+    for (int32_t k = region->FirstLabel; k < region->EndLabel; ++k) {
+        const BeamLabelRecord& note = model.BeamLabelList[static_cast<std::size_t>(k)];
+        const int x = view.PlanX(note.X), y = view.PlanY(note.Y);
+        const int n = Bytes(note.Name);
+        if (note.Kind == kTextNote) {
+            const bool vertical = note.Direction == kVerticalNote;
+            PlanSmallFont(canvas, vertical ? 900 : 0);
+            if (vertical)
+                canvas.TextOut(x - 5, y + 3 * n, note.Name);
+            else
+                canvas.TextOut(x - 3 * n, y - 5, note.Name);
+        } else if (note.Kind == kRoomTag) {
+            RoomTag(canvas, x, y, note.Name);
+        }
+    }
+}
 
 void DrawRegionMarker(Canvas& canvas, const ComplexView& view, FormworkModel& model, bool elevationShown) {
     if (!elevationShown) return;
@@ -111,7 +246,7 @@ std::optional<std::string> ShowEngineStage(Canvas& canvas, const ComplexView& vi
             for (int32_t k = region ? region->FirstPiece : 0; region && k < region->EndPiece; ++k) {
                 const RegionSegmentRecord& s = model.RegionSegmentList[static_cast<std::size_t>(k)];
                 if (s.Group <= 0 || s.Code != 0) continue;
-                StageLine(canvas, view, s.StartX, s.StartY, s.EndX, s.EndY);
+                PlanLine(canvas, view, s.StartX, s.StartY, s.EndX, s.EndY);
                 ++c1;
             }
             break;
@@ -129,7 +264,7 @@ std::optional<std::string> ShowEngineStage(Canvas& canvas, const ComplexView& vi
         }
         case 5:
             for (const RegionSegmentRecord& s : model.TraceSegmentList) {
-                StageLine(canvas, view, s.StartX, s.StartY, s.EndX, s.EndY);
+                PlanLine(canvas, view, s.StartX, s.StartY, s.EndX, s.EndY);
                 StageDot(canvas, view, s.StartX, s.StartY);
                 StageDot(canvas, view, s.EndX, s.EndY);
                 c1 += 2;

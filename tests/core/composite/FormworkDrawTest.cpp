@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/composite/FormworkDraw.h"
@@ -215,6 +217,155 @@ TEST(FormworkDraw, TheRegionMarkerStandsOverItsFirstPiece) {
         RecordingCanvas canvas;
         DrawRegionMarker(canvas, TenPixelsAMetre(), model, c.shown);
         EXPECT_TRUE(canvas.calls.empty()) << c.item << " " << c.first << " " << c.end;
+    }
+}
+
+TEST(FormworkDraw, TheFrameOfARegionHasASeventhOfItsLargerSideAsMargin) {
+    FormworkModel model;
+    model.RegionSegmentList = {Piece(0, 0, 0, 10, 0), Piece(0, 10, 0, 10, 4), Piece(1000, 50, 50, 60, 60),
+                               Piece(0, 10, 4, 0, 4), Piece(0, 0, 4, 0, 0)};
+    OneRegion(model);
+    DimensionLineRecord d;
+    d.Points = {GeoPoint{-2, 0}, GeoPoint{-2, -1}, GeoPoint{12, 0}, GeoPoint{12, -1}};
+    model.DimensionLineList = {d};
+    model.FormworkRegionList[0].EndDimension = 1;
+    // 10 m by 4 m: margin 10 / 7 = 1.4286, the frame from (-1.43, 5.43) to (11.43, -1.43),
+    // that is x 100 - 14 = 86 and 100 + 114 = 214, y 500 - 54 = 446 and 500 + 14 = 514.
+    const auto frame = SetRegionFrame(TenPixelsAMetre(), model, false);
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_EQ(frame->MouseDownX, 86);
+    EXPECT_EQ(frame->MouseDownY, 446);
+    EXPECT_EQ(frame->BandEndX, 214);
+    EXPECT_EQ(frame->BandEndY, 514);
+    // The dimension's ends at (-2, -1) and (12, -1) widen it to 14 m by 5 m, margin 2: from
+    // (-4, 6) to (14, -3).
+    const auto wide = SetRegionFrame(TenPixelsAMetre(), model, true);
+    ASSERT_TRUE(wide.has_value());
+    EXPECT_EQ(wide->MouseDownX, 60);
+    EXPECT_EQ(wide->MouseDownY, 440);
+    EXPECT_EQ(wide->BandEndX, 240);
+    EXPECT_EQ(wide->BandEndY, 530);
+    // A dimension range past its list is left out; no region, no frame.
+    model.FormworkRegionList[0].EndDimension = 2;
+    EXPECT_EQ(SetRegionFrame(TenPixelsAMetre(), model, true)->BandEndX, 214);
+    model.FormworkRegionItem = 1;
+    EXPECT_FALSE(SetRegionFrame(TenPixelsAMetre(), model, true).has_value());
+}
+
+TEST(FormworkDraw, FrameLinesAreGreenLinesAndArcs) {
+    const std::vector<FrameLineRecord> lines = {
+        {kFrameStraight, 0, 0, 1, 0, 0, 0, 0},
+        {kFrameArc, 0, 0, 2, 0, 1, 0, -1},  // negative: from (2, 0) to (0, 0)
+        {5, 0, 0, 3, 3, 0, 0, 0},
+    };
+    RecordingCanvas canvas;
+    DrawFrameLines(canvas, TenPixelsAMetre(), lines);
+    EXPECT_EQ(canvas.calls, (Calls{"line 100,500 110,500 pen 008000 w1",
+                                   "arc 100,510 120,490 120,500 100,500 pen 008000"}));
+}
+
+TEST(FormworkDraw, DimensionsShowTheirLengthBySide) {
+    // Lines A-B, C-D and B-D; the text "2400" (4 bytes) round the midpoint of B-D. Across: B (1, 0)
+    // and D (3.4, 0) are (110, 500) and (134, 500), midpoint (122, 500). Upright: B (1, 1) and
+    // D (1, 3.4) are (110, 490) and (110, 466), midpoint (110, 478).
+    const struct {
+        int32_t side;
+        const char* text;
+    } cases[] = {
+        {0, "text 110,501 \"2400\" font 8 000000"},
+        {1, "text 111,490 \"2400\" font 8 000000 esc 900"},
+        {2, "text 110,490 \"2400\" font 8 000000"},
+        {3, "text 98,490 \"2400\" font 8 000000 esc 900"},
+    };
+    for (const auto& c : cases) {
+        FormworkModel model;
+        model.RegionSegmentList = {Piece(0, 0, 0, 1, 0)};
+        OneRegion(model);
+        DimensionLineRecord d;
+        d.Side = c.side;
+        d.Length = 2.4f;
+        const bool upright = c.side == 1 || c.side == 3;
+        d.Points = upright ? std::array<GeoPoint, 4>{GeoPoint{0, 1}, GeoPoint{1, 1}, GeoPoint{0, 3.4f},
+                                                     GeoPoint{1, 3.4f}}
+                           : std::array<GeoPoint, 4>{GeoPoint{1, 1}, GeoPoint{1, 0}, GeoPoint{3.4f, 1},
+                                                     GeoPoint{3.4f, 0}};
+        model.DimensionLineList = {d};
+        model.FormworkRegionList[0].EndDimension = 1;
+        RecordingCanvas canvas;
+        DrawRegionDimensions(canvas, TenPixelsAMetre(), model, true);
+        ASSERT_EQ(canvas.calls.size(), 4u) << c.side;
+        EXPECT_EQ(canvas.calls[2],
+                  upright ? "line 110,490 110,466 pen 000000 w1" : "line 110,500 134,500 pen 000000 w1");
+        EXPECT_EQ(canvas.calls[3], c.text);
+        RecordingCanvas hidden;
+        DrawRegionDimensions(hidden, TenPixelsAMetre(), model, false);
+        EXPECT_TRUE(hidden.calls.empty());
+    }
+}
+
+TEST(FormworkDraw, RoomTagsSplitAtTheDashOrTheFirstDigitTried) {
+    // At (2, 3), that is (120, 470): lower part at y 475, upper at 465, x less 3 a byte.
+    const struct {
+        const char* tag;
+        const char *lower, *upper;
+    } cases[] = {
+        {"LDK-2.70", "text 111,475 \"LDK\"", "text 108,465 \"2.70\""},
+        {"洋室1", "text 108,475 \"洋室\"", "text 117,465 \"1\""},
+        {"ホール", "text 102,475 \"ホール\"", "text 117,465 \" \""},
+        {"A21", "text 114,475 \"A2\"", "text 117,465 \"1\""},  // 1 is tried before 2
+    };
+    for (const auto& c : cases) {
+        FormworkModel model;
+        model.RegionSegmentList = {Piece(0, 0, 0, 1, 0)};
+        OneRegion(model);
+        BeamLabelRecord tag;
+        tag.Kind = 55;
+        tag.Name = c.tag;
+        tag.X = 2;
+        tag.Y = 3;
+        model.BeamLabelList = {tag};
+        model.FormworkRegionList[0].EndLabel = 1;
+        RecordingCanvas canvas;
+        DrawRegionDimensions(canvas, TenPixelsAMetre(), model, true);
+        EXPECT_EQ(canvas.calls,
+                  (Calls{std::string(c.lower) + " font 8 FF0000", std::string(c.upper) + " font 8 FF0000",
+                         "pie 108,462 133,487 133,474 133,474 pen FF0000 brush E9DBB8",
+                         "line 108,474 132,474 pen FF0000 w1"}))
+            << c.tag;
+        EXPECT_EQ(canvas.brush.style, BrushStyle::Clear);
+    }
+}
+
+TEST(FormworkDraw, TextNotesLieOrStandByTheirOrientationAndBadRangesAreLeftOut) {
+    FormworkModel model;
+    model.RegionSegmentList = {Piece(0, 0, 0, 1, 0)};
+    OneRegion(model);
+    BeamLabelRecord across;
+    across.Kind = 2;
+    across.Direction = 0;
+    across.Name = "G1";
+    across.X = 2;
+    across.Y = 3;
+    BeamLabelRecord upright = across;
+    upright.Direction = 1;
+    BeamLabelRecord other = across;
+    other.Kind = 7;
+    model.BeamLabelList = {across, upright, other};
+    model.FormworkRegionList[0].EndLabel = 3;
+    {
+        // (120, 470): across at (120 - 6, 470 - 5), upright at (120 - 5, 470 + 6).
+        RecordingCanvas canvas;
+        DrawRegionDimensions(canvas, TenPixelsAMetre(), model, true);
+        EXPECT_EQ(canvas.calls,
+                  (Calls{"text 114,465 \"G1\" font 8 000000", "text 115,476 \"G1\" font 8 000000 esc 900"}));
+    }
+    for (const auto& [first, end] : {std::pair{-1, 2}, std::pair{2, 1}, std::pair{0, 4}}) {
+        model.FormworkRegionList[0].FirstLabel = first;
+        model.FormworkRegionList[0].EndLabel = end;
+        model.FormworkRegionList[0].EndDimension = 5;  // past the empty list
+        RecordingCanvas canvas;
+        DrawRegionDimensions(canvas, TenPixelsAMetre(), model, true);
+        EXPECT_TRUE(canvas.calls.empty()) << first << " " << end;
     }
 }
 
