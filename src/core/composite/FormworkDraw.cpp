@@ -18,6 +18,8 @@ constexpr int32_t kWorkingGroup = 1000;  // groups from here on are the engine's
 constexpr int32_t kTextNote = 2, kRoomTag = 55;
 constexpr int32_t kVerticalNote = 1;
 constexpr Color kNoteGround = 15326136;
+constexpr Color kBeamGroupFill = 0xB9FFFF;
+constexpr int32_t kNoGroup = 9999;
 
 // A disc of radius 2 in the pen's colour; the brush stays as it is.
 void StageDot(Canvas& canvas, const ComplexView& view, float x, float y) {
@@ -28,6 +30,75 @@ void StageDot(Canvas& canvas, const ComplexView& view, float x, float y) {
 void PlanLine(Canvas& canvas, const ComplexView& view, float x1, float y1, float x2, float y2) {
     canvas.MoveTo(view.PlanX(x1), view.PlanY(y1));
     canvas.LineTo(view.PlanX(x2), view.PlanY(y2));
+}
+
+void FillTriangles(Canvas& canvas, const ComplexView& view, const std::vector<GeoPoint>& outline) {
+    for (const WorkTriangle& t : OutlineTriangles(outline))
+        canvas.Polygon({{view.PlanX(t.X[0]), view.PlanY(t.Y[0])},
+                        {view.PlanX(t.X[1]), view.PlanY(t.Y[1])},
+                        {view.PlanX(t.X[2]), view.PlanY(t.Y[2])}});
+}
+
+// Whites the piece between an arc of the region and its chord: drawn in white, it is flooded
+// from halfway between the chord and the arc on the line through the centre across the chord.
+void WhitenArcPiece(Canvas& canvas, const ComplexView& view, const RegionSegmentRecord& s) {
+    canvas.pen = {clWhite, 1, PenStyle::Solid, PenMode::Copy};
+    PlanLine(canvas, view, s.StartX, s.StartY, s.EndX, s.EndY);
+    DrawPlanEdge(canvas, view, {s.StartX, s.StartY, s.EndX, s.EndY}, {s.ArcCentreX, s.ArcCentreY},
+                 s.ArcRadius);
+    const float dx = s.EndX - s.StartX, dy = s.EndY - s.StartY;
+    const GeoSegment across =
+        ExtendSegment(s.ArcCentreX, s.ArcCentreY, s.ArcCentreX - dy, s.ArcCentreY + dx, 100);
+    GeoPoint onChord{};
+    if (!CrossSegments({s.StartX, s.StartY, s.EndX, s.EndY}, across, onChord)) return;
+    GeoArc arc{s.ArcCentreX,           s.ArcCentreY, 0,        0,      0,
+               std::fabs(s.ArcRadius), s.StartX,     s.StartY, s.EndX, s.EndY};
+    if (s.ArcRadius < 0) {
+        std::swap(arc.startX, arc.endX);
+        std::swap(arc.startY, arc.endY);
+    }
+    bool found1 = false, found2 = false;
+    GeoPoint p1{}, p2{};
+    CrossArcSegment(arc, across, found1, found2, p1, p2);
+    if (!found1 && !found2) return;
+    const GeoPoint onArc = found2 ? p2 : p1;
+    canvas.brush = {clWhite, BrushStyle::Solid};
+    canvas.FloodFill(view.PlanX((onChord.x + onArc.x) / 2), view.PlanY((onChord.y + onArc.y) / 2), clWhite);
+}
+
+// The region's own outline without the points that lie on the way from the point before to
+// the point after (the first point is compared from (9999, 9999)).
+std::vector<GeoPoint> OutlineCorners(FormworkModel& model) {
+    CollectRegionPoints(model, 0);
+    const auto& points = model.RegionPointList;
+    std::vector<GeoPoint> kept;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const GeoPoint before = k == 0 ? GeoPoint{9999, 9999} : GeoPoint{points[k - 1].X, points[k - 1].Y};
+        const RegionPointRecord& after = points[k + 1 < points.size() ? k + 1 : 0];
+        const float x = points[k].X, y = points[k].Y;
+        GeoPoint hit{};
+        if (!CrossSegments({before.x, before.y, after.X, after.Y}, {x, y, x, y}, hit, kIntersectVerticalPair))
+            kept.push_back({x, y});
+    }
+    return kept;
+}
+
+void FillBeamGroups(Canvas& canvas, const ComplexView& view, const FormworkModel& model,
+                    const FormworkRegionRecord& region) {
+    canvas.pen = {kBeamGroupFill, 1, PenStyle::Solid, PenMode::Copy};
+    canvas.brush = {kBeamGroupFill, BrushStyle::Solid};
+    int32_t last = kNoGroup;
+    for (int32_t k = region.FirstPiece; k < region.EndPiece; ++k) {
+        const int32_t group = model.RegionSegmentList[static_cast<std::size_t>(k)].Group;
+        if (group < 1 || group >= kWorkingGroup - 1 || group == last) continue;
+        last = group;
+        std::vector<GeoPoint> outline;
+        for (int32_t j = k; j < region.EndPiece; ++j) {
+            const RegionSegmentRecord& s = model.RegionSegmentList[static_cast<std::size_t>(j)];
+            if (s.Group == group) outline.push_back({s.StartX, s.StartY});
+        }
+        FillTriangles(canvas, view, outline);
+    }
 }
 
 int PointDots(Canvas& canvas, const ComplexView& view, const std::vector<RegionPointRecord>& points,
@@ -55,10 +126,7 @@ void FillWorkingGroup(Canvas& canvas, const ComplexView& view, FormworkModel& mo
     CollectRegionPoints(model, group);
     std::vector<GeoPoint> outline;
     for (const RegionPointRecord& p : model.RegionPointList) outline.push_back({p.X, p.Y});
-    for (const WorkTriangle& t : OutlineTriangles(outline))
-        canvas.Polygon({{view.PlanX(t.X[0]), view.PlanY(t.Y[0])},
-                        {view.PlanX(t.X[1]), view.PlanY(t.Y[1])},
-                        {view.PlanX(t.X[2]), view.PlanY(t.Y[2])}});
+    FillTriangles(canvas, view, outline);
 }
 
 void BeamOutline(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor,
@@ -119,6 +187,35 @@ void RoomTag(Canvas& canvas, int x, int y, const std::string& text) {
 }
 
 }  // namespace
+
+void DrawFormworkRegion(Canvas& canvas, const ComplexView& view, FormworkModel& model, int32_t index,
+                        int32_t chosenItem) {
+    if (index < 0 || index >= static_cast<int32_t>(model.FormworkRegionList.size())) return;
+    model.FormworkRegionItem = index;
+    const FormworkRegionRecord* current = CurrentRegion(model);
+    if (!current) return;
+    const FormworkRegionRecord region = *current;
+    const auto pieces = [&] {
+        return std::span(model.RegionSegmentList)
+            .subspan(static_cast<std::size_t>(region.FirstPiece),
+                     static_cast<std::size_t>(region.EndPiece - region.FirstPiece));
+    };
+    if (region.Interior != 0 && chosenItem == index) {
+        for (const RegionSegmentRecord& s : pieces())
+            if (s.Group < kWorkingGroup && std::fabs(s.ArcRadius) > 0.001f) WhitenArcPiece(canvas, view, s);
+        canvas.pen = {clWhite, 1, PenStyle::Solid, PenMode::Copy};
+        canvas.brush = {clWhite, BrushStyle::Solid};
+        FillTriangles(canvas, view, OutlineCorners(model));
+        FillBeamGroups(canvas, view, model, region);
+    }
+    for (RegionSegmentRecord& s : pieces()) s.Mark = 0;
+    canvas.pen = {clBlack, 1, PenStyle::Solid, PenMode::Copy};
+    canvas.brush.style = BrushStyle::Solid;
+    for (const RegionSegmentRecord& s : pieces())
+        if (s.Group < kWorkingGroup)
+            DrawPlanEdge(canvas, view, {s.StartX, s.StartY, s.EndX, s.EndY}, {s.ArcCentreX, s.ArcCentreY},
+                         s.ArcRadius);
+}
 
 std::optional<PlanBand> SetRegionFrame(const ComplexView& view, FormworkModel& model, bool withDimensions) {
     const FormworkRegionRecord* region = CurrentRegion(model);

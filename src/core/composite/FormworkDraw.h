@@ -28,6 +28,12 @@ struct FrameLineRecord {
     float CentreX = 0, CentreY = 0, Radius = 0;
 };
 
+// Region `index` becomes the current one and is drawn: when it is to be filled and is the item
+// chosen in the list, filled white (the pieces between its arcs and their chords too) and its
+// beam groups light yellow; then its outline in black. Nothing for an index outside the list.
+void DrawFormworkRegion(Canvas& canvas, const ComplexView& view, FormworkModel& model, int32_t index,
+                        int32_t chosenItem);
+
 // The band round the current region's outline, widened by the ends of its dimension lines
 // with `withDimensions`, with a seventh of its larger side as margin; none without a current
 // region or outline.

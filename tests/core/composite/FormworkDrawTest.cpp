@@ -369,5 +369,74 @@ TEST(FormworkDraw, TextNotesLieOrStandByTheirOrientationAndBadRangesAreLeftOut) 
     }
 }
 
+TEST(FormworkDraw, TheChosenRegionIsFilledWhiteWithItsBeamGroupsYellowThenOutlined) {
+    FormworkModel model;
+    model.RegionSegmentList = {
+        // The 2 m square with a point halfway along its foot, which the fill leaves out.
+        Piece(0, 0, 0, 1, 0), Piece(0, 1, 0, 2, 0), Piece(0, 2, 0, 2, 2), Piece(0, 2, 2, 0, 2),
+        Piece(0, 0, 2, 0, 0),
+        // A beam group of 1 m by 0.5 m, a piece of group 999 and a working piece.
+        Piece(1, 0.5f, 0, 1.5f, 0), Piece(1, 1.5f, 0, 1.5f, 0.5f), Piece(1, 1.5f, 0.5f, 0.5f, 0.5f),
+        Piece(1, 0.5f, 0.5f, 0.5f, 0), Piece(999, 0, 1, 2, 1), Piece(1000, 0, 0, 2, 2)};
+    for (RegionSegmentRecord& s : model.RegionSegmentList) s.Mark = 7;
+    OneRegion(model);
+    model.FormworkRegionList[0].Interior = 1;
+    model.FormworkRegionList.push_back(model.FormworkRegionList[0]);
+    model.FormworkRegionItem = -1;
+    const struct {
+        uint8_t fill;
+        int32_t chosen;
+        std::size_t white, yellow;
+    } cases[] = {{1, 0, 2, 2}, {1, 1, 0, 0}, {0, 0, 0, 0}};
+    for (const auto& c : cases) {
+        model.FormworkRegionList[0].Interior = c.fill;
+        RecordingCanvas canvas;
+        DrawFormworkRegion(canvas, TenPixelsAMetre(), model, 0, c.chosen);
+        EXPECT_EQ(model.FormworkRegionItem, 0);
+        const Calls fills = Starting(canvas.calls, "polygon");
+        const auto count = [&](const char* look) {
+            return static_cast<std::size_t>(
+                std::count_if(fills.begin(), fills.end(),
+                              [&](const std::string& f) { return f.find(look) != std::string::npos; }));
+        };
+        EXPECT_EQ(count("pen FFFFFF brush FFFFFF"), c.white);
+        EXPECT_EQ(count("pen B9FFFF brush B9FFFF"), c.yellow);
+        EXPECT_EQ(fills.size(), c.white + c.yellow);
+        const Calls lines = Starting(canvas.calls, "line");
+        ASSERT_EQ(lines.size(), 10u);  // all pieces but the working one
+        for (const std::string& line : lines) EXPECT_NE(line.find("pen 000000"), std::string::npos) << line;
+        EXPECT_EQ(lines[0], "line 100,500 110,500 pen 000000 w1");
+        EXPECT_EQ(lines[9], "line 100,490 120,490 pen 000000 w1");
+        for (const RegionSegmentRecord& s : model.RegionSegmentList)
+            EXPECT_EQ(s.Mark, 0);  // the working one too
+        for (RegionSegmentRecord& s : model.RegionSegmentList) s.Mark = 7;
+    }
+    RecordingCanvas canvas;
+    DrawFormworkRegion(canvas, TenPixelsAMetre(), model, 2, 2);
+    EXPECT_TRUE(canvas.calls.empty());
+}
+
+TEST(FormworkDraw, ThePieceBetweenAnArcAndItsChordIsFloodedWhite) {
+    // An arc from (2, 0) round (1, -1), radius 1.41421, to (0, 0) over (1, 0.41421): the line
+    // x = 1 through the centre crosses the chord at (1, 0) and the arc at (1, 0.41421); the flood
+    // starts halfway, at (1, 0.2071), that is (110, 498). The arc's box runs from (-0.414, -2.414)
+    // to (2.414, 0.414), that is (96, 524)-(124, 496).
+    FormworkModel model;
+    RegionSegmentRecord arc = Piece(0, 2, 0, 0, 0);
+    arc.ArcCentreX = 1;
+    arc.ArcCentreY = -1;
+    arc.ArcRadius = 1.41421f;
+    model.RegionSegmentList = {arc, Piece(0, 0, 0, 2, 0)};
+    OneRegion(model);
+    model.FormworkRegionList[0].Interior = 1;
+    RecordingCanvas canvas;
+    DrawFormworkRegion(canvas, TenPixelsAMetre(), model, 0, 0);
+    ASSERT_GE(canvas.calls.size(), 3u);
+    EXPECT_EQ(canvas.calls[0], "line 120,500 100,500 pen FFFFFF w1");
+    EXPECT_EQ(canvas.calls[1], "arc 96,524 124,496 120,500 100,500 pen FFFFFF");
+    EXPECT_EQ(canvas.calls[2], "flood 110,498 border FFFFFF brush FFFFFF");
+    EXPECT_EQ(canvas.calls.back(), "line 100,500 120,500 pen 000000 w1");
+}
+
 }  // namespace
 }  // namespace tesk
