@@ -939,6 +939,28 @@ void DrawSectionArc(Canvas& canvas, const ComplexView& view, const PlanArc& arc)
         canvas.Pie(x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
+namespace {
+
+// The outline in triangles, each a polygon in the canvas's pen and brush.
+void FillSectionOutline(Canvas& canvas, const ComplexView& view, const std::vector<GeoPoint>& outline) {
+    for (const WorkTriangle& t : OutlineTriangles(outline))
+        canvas.Polygon({{view.SectionX(t.X[0]), view.SectionY(t.Y[0])},
+                        {view.SectionX(t.X[1]), view.SectionY(t.Y[1])},
+                        {view.SectionX(t.X[2]), view.SectionY(t.Y[2])}});
+}
+
+// The name of an opening under it, at 8 pixels a Shift-JIS byte, on the opening ground.
+void OpeningName(Canvas& canvas, const ComplexView& view, float referenceX, int paintHeight,
+                 const std::string& name, Color color) {
+    canvas.font.size = 8;
+    canvas.font.color = color;
+    canvas.brush = {kGround, BrushStyle::Solid};
+    canvas.TextOut(view.SectionX(referenceX) - PixelRound(static_cast<double>(SjisLength(name)) * 8 / 2),
+                   paintHeight - 14, name);
+}
+
+}  // namespace
+
 void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<SectionPartRecord>& parts,
                      const std::vector<SectionVertexRecord>& vertices, int32_t part,
                      const std::vector<FixSizeRecord>& sizes, int32_t index, const SetFixtureLook& look,
@@ -1000,10 +1022,7 @@ void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<
             std::vector<GeoPoint> outline;
             for (std::size_t i = 0; i < count; ++i) outline.push_back({rx + x[i], ry - y[i]});
             canvas.pen.color = kGround;
-            for (const WorkTriangle& t : OutlineTriangles(outline))
-                canvas.Polygon({{view.SectionX(t.X[0]), view.SectionY(t.Y[0])},
-                                {view.SectionX(t.X[1]), view.SectionY(t.Y[1])},
-                                {view.SectionX(t.X[2]), view.SectionY(t.Y[2])}});
+            FillSectionOutline(canvas, view, outline);
         }
         canvas.pen.color = look.Highlighted ? clBlack : clWhite;
         const std::size_t sides = fix.ShapeKind == kArched ? std::min<std::size_t>(count, 4) - 1 : count;
@@ -1013,14 +1032,27 @@ void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<
             canvas.LineTo(b.x, b.y);
         }
     }
-    if (look.WithName) {
-        canvas.font.size = 8;
-        canvas.font.color = clBlack;
-        canvas.brush = {kGround, BrushStyle::Solid};
-        const std::string name = fix.Name.Text();
-        canvas.TextOut(view.SectionX(rx) - PixelRound(static_cast<double>(SjisLength(name)) * 8 / 2),
-                       look.PaintHeight - 14, name);
+    if (look.WithName) OpeningName(canvas, view, rx, look.PaintHeight, fix.Name.Text(), clBlack);
+}
+
+void DrawFixtureAtPlace(Canvas& canvas, const ComplexView& view, const std::vector<FixSizeRecord>& sizes,
+                        int32_t index, GeoPoint place, int paintHeight) {
+    if (index < 0 || static_cast<std::size_t>(index) >= sizes.size()) return;
+    const FixSizeRecord& fix = sizes[static_cast<std::size_t>(index)];
+    if (fix.Placeholder) return;
+    const auto count = static_cast<std::size_t>(std::clamp(fix.PointCount, 0, 8));
+    std::vector<GeoPoint> outline;
+    for (std::size_t i = 0; i < count; ++i) outline.push_back({place.x + fix.X[i], place.y + fix.Y[i]});
+    canvas.pen = {kGround, 1, PenStyle::Solid, PenMode::Copy};
+    canvas.brush = {kGround, BrushStyle::Solid};
+    FillSectionOutline(canvas, view, outline);
+    canvas.pen.color = clBlack;
+    for (std::size_t i = 0; i < count && count >= 2; ++i) {
+        const GeoPoint a = outline[i], b = outline[(i + 1) % count];
+        canvas.MoveTo(view.SectionX(a.x), view.SectionY(a.y));
+        canvas.LineTo(view.SectionX(b.x), view.SectionY(b.y));
     }
+    OpeningName(canvas, view, place.x, paintHeight, fix.Name.Text(), 0xFF00FF);
 }
 
 }  // namespace tesk

@@ -313,4 +313,11 @@ void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<
                      const std::vector<FixSizeRecord>& sizes, int32_t index, const SetFixtureLook& look,
                      std::vector<std::string>& notes);
 
+// An opening size entry at its own place in the section (its vertices upwards from there), as
+// the formwork elevation shows it: filled, outlined black, its name in fuchsia at the paint box's
+// foot; arched and round ones as their polygons. Nothing for an index outside the list or the
+// stand-in size of a missing type.
+void DrawFixtureAtPlace(Canvas& canvas, const ComplexView& view, const std::vector<FixSizeRecord>& sizes,
+                        int32_t index, GeoPoint place, int paintHeight);
+
 }  // namespace tesk

@@ -866,5 +866,40 @@ TEST(ComplexDraw, TheAuxBandHasTheMembersWidthAndIsTakenAwayByDrawingItAgain) {
     EXPECT_EQ(canvas.pen.mode, PenMode::Copy);
 }
 
+TEST(ComplexDraw, AnOpeningAtItsPlaceIsFilledOutlinedBlackAndNamedInFuchsia) {
+    // Section: x = 10 X + 100, y = 500 - 10 Z. A 1 m by 0.6 m opening at (2, 1): its corners
+    // (1.5, 0.7), (1.5, 1.3), (2.5, 1.3), (2.5, 0.7) are (115, 493), (115, 487), (125, 487),
+    // (125, 493); the name "W1", two bytes at 8 pixels, starts at 120 - 8 and 300 - 14.
+    ComplexView view;
+    view.SectionScale = 0.01f;
+    view.SectionOriginX = 100;
+    view.SectionOriginY = 500;
+    std::vector<FixSizeRecord> sizes(2);
+    sizes[0].Name.Set("W1");
+    sizes[0].ShapeKind = 14;  // arched: drawn as its polygon here
+    sizes[0].PointCount = 4;
+    sizes[0].X = {-0.5f, -0.5f, 0.5f, 0.5f, 0, 0, 0, 0};
+    sizes[0].Y = {-0.3f, 0.3f, 0.3f, -0.3f, 0, 0, 0, 0};
+    sizes[1] = sizes[0];
+    sizes[1].Placeholder = true;
+    RecordingCanvas canvas;
+    DrawFixtureAtPlace(canvas, view, sizes, 0, {2, 1}, 300);
+    Calls fills;
+    std::copy_if(canvas.calls.begin(), canvas.calls.end(), std::back_inserter(fills),
+                 [](const std::string& c) { return c.rfind("polygon", 0) == 0; });
+    ASSERT_EQ(fills.size(), 2u);
+    for (const std::string& f : fills) EXPECT_NE(f.find("pen E9DBB8 brush E9DBB8"), std::string::npos) << f;
+    EXPECT_EQ(Lines(canvas.calls),
+              (Calls{"line 115,493 115,487 pen 000000 w1", "line 115,487 125,487 pen 000000 w1",
+                     "line 125,487 125,493 pen 000000 w1", "line 125,493 115,493 pen 000000 w1"}));
+    EXPECT_EQ(canvas.calls.back(), "text 112,286 \"W1\" font 8 FF00FF");
+    EXPECT_EQ(canvas.calls.size(), 7u);
+    RecordingCanvas none;
+    DrawFixtureAtPlace(none, view, sizes, 1, {2, 1}, 300);  // the stand-in of a missing type
+    DrawFixtureAtPlace(none, view, sizes, 2, {2, 1}, 300);
+    DrawFixtureAtPlace(none, view, sizes, -1, {2, 1}, 300);
+    EXPECT_TRUE(none.calls.empty());
+}
+
 }  // namespace
 }  // namespace tesk
