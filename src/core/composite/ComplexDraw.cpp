@@ -160,6 +160,15 @@ void DrawPlanEdge(Canvas& canvas, const ComplexView& view, const GeoSegment& edg
         DrawPlanArc(canvas, view, {edge.x2, edge.y2, edge.x1, edge.y1, centre.x, centre.y, -radius});
 }
 
+GeoArc SignedRadiusArc(const GeoSegment& chord, GeoPoint centre, float radius) {
+    GeoArc arc{centre.x, centre.y, 0, 0, 0, std::fabs(radius), chord.x1, chord.y1, chord.x2, chord.y2};
+    if (radius < 0) {
+        std::swap(arc.startX, arc.endX);
+        std::swap(arc.startY, arc.endY);
+    }
+    return arc;
+}
+
 std::vector<WorkTriangle> OutlineTriangles(const std::vector<GeoPoint>& points) {
     OutlineRecord outline;
     outline.VertexCount = static_cast<int32_t>(std::min<std::size_t>(points.size(), kOutlineVertices));
@@ -810,11 +819,7 @@ std::optional<DetailCut> BuildDetailCut(const ComplexFloorData& floor, int32_t b
         const ComplexSpanRecord& arcSpan = *lineStart;
         centre = {arcSpan.ArcCentreX, arcSpan.ArcCentreY};
         const GeoSegment radial = ExtendSegment(centre.x, centre.y, c.x, c.y, 100);
-        GeoArc arc{centre.x, centre.y, 0, 0, 0, std::fabs(arcSpan.ArcRadius), a0->x, a0->y, am->x, am->y};
-        if (arcSpan.ArcRadius < 0) {
-            std::swap(arc.startX, arc.endX);
-            std::swap(arc.startY, arc.endY);
-        }
+        const GeoArc arc = SignedRadiusArc({a0->x, a0->y, am->x, am->y}, centre, arcSpan.ArcRadius);
         bool f1 = false, f2 = false;
         GeoPoint q1{}, q2{};
         CrossArcSegment(arc, radial, f1, f2, q1, q2);
@@ -826,11 +831,8 @@ std::optional<DetailCut> BuildDetailCut(const ComplexFloorData& floor, int32_t b
             const ComplexVertexRecord& v = floor.Vertices[k];
             if (std::fabs(v.ArcRadius) <= kStraight) continue;
             const ComplexVertexRecord& w = edgeEnd(k);
-            GeoArc edge{v.ArcCentreX, v.ArcCentreY, 0, 0, 0, std::fabs(v.ArcRadius), v.X, v.Y, w.X, w.Y};
-            if (v.ArcRadius < 0) {
-                std::swap(edge.startX, edge.endX);
-                std::swap(edge.startY, edge.endY);
-            }
+            const GeoArc edge =
+                SignedRadiusArc({v.X, v.Y, w.X, w.Y}, {v.ArcCentreX, v.ArcCentreY}, v.ArcRadius);
             bool e1 = false, e2 = false;
             GeoPoint r1{}, r2{};
             CrossArcSegment(edge, radial, e1, e2, r1, r2);

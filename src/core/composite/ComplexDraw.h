@@ -188,6 +188,10 @@ void DrawPlanArc(Canvas& canvas, const ComplexView& view, const PlanArc& arc);
 void DrawPlanEdge(Canvas& canvas, const ComplexView& view, const GeoSegment& edge, GeoPoint centre,
                   float radius);
 
+// The arc of a chord from point 1 to point 2 round the centre for the crossing routines: a
+// negative radius runs from point 2 to point 1.
+GeoArc SignedRadiusArc(const GeoSegment& chord, GeoPoint centre, float radius);
+
 // The triangles of an outline by the window's own triangulation (at most its first 99 points).
 std::vector<WorkTriangle> OutlineTriangles(const std::vector<GeoPoint>& points);
 

@@ -51,12 +51,8 @@ void WhitenArcPiece(Canvas& canvas, const ComplexView& view, const RegionSegment
         ExtendSegment(s.ArcCentreX, s.ArcCentreY, s.ArcCentreX - dy, s.ArcCentreY + dx, 100);
     GeoPoint onChord{};
     if (!CrossSegments({s.StartX, s.StartY, s.EndX, s.EndY}, across, onChord)) return;
-    GeoArc arc{s.ArcCentreX,           s.ArcCentreY, 0,        0,      0,
-               std::fabs(s.ArcRadius), s.StartX,     s.StartY, s.EndX, s.EndY};
-    if (s.ArcRadius < 0) {
-        std::swap(arc.startX, arc.endX);
-        std::swap(arc.startY, arc.endY);
-    }
+    const GeoArc arc =
+        SignedRadiusArc({s.StartX, s.StartY, s.EndX, s.EndY}, {s.ArcCentreX, s.ArcCentreY}, s.ArcRadius);
     bool found1 = false, found2 = false;
     GeoPoint p1{}, p2{};
     CrossArcSegment(arc, across, found1, found2, p1, p2);

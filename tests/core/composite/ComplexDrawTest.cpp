@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/composite/ComplexDraw.h"
+#include "support/ComplexViews.h"
 #include "support/RecordingCanvas.h"
 #include "support/SectionFloors.h"
 
@@ -14,20 +15,11 @@ namespace {
 using Calls = std::vector<std::string>;
 using test::RecordingCanvas;
 using test::SectionFloors;
+using test::TenPixelsAMetre;
 
 ComplexFloorData Floor(const SectionFloors& f, int32_t floor = 1) {
     const auto at = static_cast<std::size_t>(floor);
     return {f.Store.ObjectLists[at], f.Store.VertexLists[at], f.Points[at], f.Spans[at]};
-}
-
-// 10 pixels a metre, plan origin at (100, 500).
-ComplexView TenPixelsAMetre() {
-    ComplexView v;
-    v.PlanScale = 0.01f;
-    v.PlanPixelsPerMetre = 10;
-    v.PlanOriginX = 100;
-    v.PlanOriginY = 500;
-    return v;
 }
 
 Calls Lines(const Calls& calls) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/composite/FormworkDraw.h"
+#include "support/ComplexViews.h"
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/SectionFloors.h"
@@ -17,19 +18,10 @@ namespace {
 using Calls = std::vector<std::string>;
 using test::RecordingCanvas;
 using test::SectionFloors;
+using test::TenPixelsAMetre;
 
 ComplexFloorData Floor(const SectionFloors& f) {
     return {f.Store.ObjectLists[1], f.Store.VertexLists[1], f.Points[1], f.Spans[1]};
-}
-
-// 10 pixels a metre, plan origin at (100, 500): x = 10 X + 100, y = 500 - 10 Y.
-ComplexView TenPixelsAMetre() {
-    ComplexView v;
-    v.PlanScale = 0.01f;
-    v.PlanPixelsPerMetre = 10;
-    v.PlanOriginX = 100;
-    v.PlanOriginY = 500;
-    return v;
 }
 
 RegionSegmentRecord Piece(int32_t group, float x1, float y1, float x2, float y2, int32_t code = 0) {
