@@ -482,6 +482,76 @@ void DrawSectionGrid(Canvas& canvas, const ComplexView& view, const SectionDrawS
     }
 }
 
+void DrawSectionRulerX(Canvas& canvas, const ComplexView& view, const std::vector<SectionMemberRecord>& lines,
+                       int height, std::optional<float> rangeCursor) {
+    canvas.pen = {clBlue, 1, PenStyle::Solid, PenMode::Copy};
+    canvas.brush = {clWhite, BrushStyle::Solid};
+    canvas.font.color = clBlack;
+    canvas.font.size = 8;
+    const int m = height / 2;
+    // Texts are taken as (font size - 2) pixels a byte.
+    const auto halfWidth = [&](const std::string& text) {
+        return static_cast<int>(SjisLength(text)) * (canvas.font.size - 2) / 2;
+    };
+    std::optional<std::pair<int, float>> previous;  // pixel and abscissa of the last line drawn
+    for (const SectionMemberRecord& line : lines) {
+        if (line.Label.empty()) continue;
+        const std::string name = line.Label == "setbk" ? "." : line.Label;
+        const int x = view.SectionX(line.Position);
+        canvas.MoveTo(x, 0);
+        canvas.LineTo(x, height);
+        if (previous) {
+            canvas.MoveTo(previous->first, m);
+            canvas.LineTo(x, m);
+            const std::string spacing = FloatToStr0((line.Position - previous->second) * 1000);
+            canvas.TextOut((previous->first + x) / 2 - halfWidth(spacing), m - 5, spacing);
+        }
+        canvas.TextOut(x - halfWidth(name), m - 5, name);
+        previous = {x, line.Position};
+    }
+    if (!rangeCursor) return;
+    canvas.pen.color = clRed;
+    for (int d = -1; d <= 1; ++d) {
+        canvas.MoveTo(view.SectionX(*rangeCursor) + d, 0);
+        canvas.LineTo(view.SectionX(*rangeCursor) + d, height);
+    }
+}
+
+void DrawSectionRulerY(Canvas& canvas, const ComplexView& view, std::span<const std::string> floorNames,
+                       std::span<const float> floorHeights, int32_t floorCount, int width) {
+    canvas.pen = {clBlue, 1, PenStyle::Solid, PenMode::Copy};
+    canvas.brush = {clWhite, BrushStyle::Solid};
+    canvas.font.color = clBlack;
+    canvas.font.size = 8;
+    const int c = width / 2;
+    const auto heightOf = [&](int32_t f) {
+        return static_cast<std::size_t>(f) < floorHeights.size() ? floorHeights[static_cast<std::size_t>(f)]
+                                                                 : 0.0f;
+    };
+    float level = 0;
+    for (int32_t f = 1; f <= floorCount && static_cast<std::size_t>(f) < floorHeights.size(); ++f) {
+        level += heightOf(f);
+        const int y = view.SectionY(level);
+        canvas.MoveTo(0, y);
+        canvas.LineTo(width, y);
+        std::string name = "R";
+        if (f < floorCount) {
+            const int next = view.SectionY(level + heightOf(f + 1));
+            canvas.MoveTo(c, y);
+            canvas.LineTo(c, next);
+            const std::string storey = FloatToStr3(heightOf(f + 1));
+            canvas.TextOut(2, (y + next) / 2 - PixelRound(static_cast<double>(SjisLength(storey)) / 2),
+                           storey);
+            name = static_cast<std::size_t>(f + 1) < floorNames.size()
+                       ? floorNames[static_cast<std::size_t>(f + 1)]
+                       : std::string();
+            name = name.substr(0, name.find('/'));
+            if (!name.empty() && (name.back() == 'F' || name.back() == 'f')) name.pop_back();
+        }
+        canvas.TextOut(3, y - 5, " " + name + "SL ");
+    }
+}
+
 void DrawUniPartV(Canvas& canvas, const ComplexView& view, SectionDrawSource& source, int32_t floor,
                   int32_t index, std::vector<std::string>& notes) {
     if (floor < 1 || floor > kMaxFloors) return;

@@ -139,6 +139,18 @@ void DrawSectionView(Canvas& canvas, const ComplexView& view, SectionDrawSource&
                      int height, std::vector<std::string>& notes);
 void DrawSectionGrid(Canvas& canvas, const ComplexView& view, const SectionDrawSource& source, int width,
                      int height);
+// The ruler above the section: each named reference line across it with its name ("setbk" as
+// "."), and the spacing from the line before written between them; the range cursor, when
+// shown, as three red lines.
+void DrawSectionRulerX(Canvas& canvas, const ComplexView& view, const std::vector<SectionMemberRecord>& lines,
+                       int height, std::optional<float> rangeCursor);
+
+// The ruler beside the section: the top level of each floor with its name (that of the floor
+// above up to a "/", without a closing F, or "R" on the top floor) and the storey heights.
+// `floorNames` and `floorHeights` hold floor f at [f].
+void DrawSectionRulerY(Canvas& canvas, const ComplexView& view, std::span<const std::string> floorNames,
+                       std::span<const float> floorHeights, int32_t floorCount, int width);
+
 // One part of a floor: filled when the mode works on it, outlined black (white when not).
 void DrawUniPartV(Canvas& canvas, const ComplexView& view, SectionDrawSource& source, int32_t floor,
                   int32_t index, std::vector<std::string>& notes);

@@ -893,5 +893,70 @@ TEST(ComplexDraw, AnOpeningAtItsPlaceIsFilledOutlinedBlackAndNamedInFuchsia) {
     EXPECT_TRUE(none.calls.empty());
 }
 
+ComplexView SectionTenPixelsAMetre() {
+    ComplexView v;
+    v.SectionScale = 0.01f;
+    v.SectionOriginX = 100;
+    v.SectionOriginY = 500;
+    return v;
+}
+
+TEST(ComplexDraw, TheUpperSectionRulerNamesTheLinesAndTheirSpacings) {
+    // Section x = 10 X + 100; a ruler 20 high, its middle at 10; 6 pixels a byte of text.
+    std::vector<SectionMemberRecord> lines(4);
+    lines[0].Label = "A";
+    lines[1].Label = "";  // skipped, and not counted in the spacings
+    lines[1].Position = 1;
+    lines[2].Label = "setbk";
+    lines[2].Position = 2.5f;
+    lines[3].Label = "B";
+    lines[3].Position = 6;
+    RecordingCanvas canvas;
+    DrawSectionRulerX(canvas, SectionTenPixelsAMetre(), lines, 20, 3.0f);
+    const std::string blue = " pen FF0000 w1", text = " font 8 000000";
+    EXPECT_EQ(canvas.calls, (Calls{
+                                "line 100,0 100,20" + blue,
+                                "text 97,5 \"A\"" + text,
+                                "line 125,0 125,20" + blue,
+                                "line 100,10 125,10" + blue,
+                                "text 100,5 \"2500\"" + text,  // (100 + 125) / 2 - 12
+                                "text 122,5 \".\"" + text,
+                                "line 160,0 160,20" + blue,
+                                "line 125,10 160,10" + blue,
+                                "text 130,5 \"3500\"" + text,  // 142 - 12
+                                "text 157,5 \"B\"" + text,
+                                // The range cursor at 3 m, x 130.
+                                "line 129,0 129,20 pen 0000FF w1",
+                                "line 130,0 130,20 pen 0000FF w1",
+                                "line 131,0 131,20 pen 0000FF w1",
+                            }));
+}
+
+TEST(ComplexDraw, TheSideSectionRulerShowsEachFloorLevelAndStoreyHeight) {
+    // Floors of 3, 4 and 3.5 m: levels 3, 7 and 10.5 at y 470, 430 and 395; the storey heights
+    // of floors 2 and 3 between them at x 2, y the midpoint less half their 5 bytes (2).
+    const std::vector<std::string> names = {"", "1F", "2F/中2", "3f"};
+    const std::vector<float> heights = {0, 3, 4, 3.5f};
+    RecordingCanvas canvas;
+    DrawSectionRulerY(canvas, SectionTenPixelsAMetre(), names, heights, 3, 40);
+    const std::string blue = " pen FF0000 w1", text = " font 8 000000";
+    EXPECT_EQ(canvas.calls, (Calls{
+                                "line 0,470 40,470" + blue,
+                                "line 20,470 20,430" + blue,
+                                "text 2,448 \"4.000\"" + text,
+                                "text 3,465 \" 2SL \"" + text,
+                                "line 0,430 40,430" + blue,
+                                "line 20,430 20,395" + blue,
+                                "text 2,410 \"3.500\"" + text,
+                                "text 3,425 \" 3SL \"" + text,
+                                "line 0,395 40,395" + blue,
+                                "text 3,390 \" RSL \"" + text,
+                            }));
+    // Floor counts past the heights stop at the last floor there is.
+    RecordingCanvas short_;
+    DrawSectionRulerY(short_, SectionTenPixelsAMetre(), {}, heights, 5, 40);
+    EXPECT_EQ(Lines(short_.calls).size(), 3u + 3u);
+}
+
 }  // namespace
 }  // namespace tesk
