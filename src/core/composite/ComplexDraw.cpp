@@ -1127,4 +1127,50 @@ void DrawFixtureAtPlace(Canvas& canvas, const ComplexView& view, const std::vect
     OpeningName(canvas, view, place.x, paintHeight, fix.Name.Text(), 0xFF00FF);
 }
 
+std::optional<GeoPoint> SnappedSectionPoint(const ComplexView& view, int x, int y, float snapDivisions) {
+    if (view.SectionScale == 0 || snapDivisions == 0) return std::nullopt;
+    const auto snap = [&](double v) {
+        return static_cast<float>(std::nearbyint(v * snapDivisions) / snapDivisions);
+    };
+    const double perMetre = static_cast<double>(view.SectionScale) * 1000;
+    return GeoPoint{snap((x - view.SectionOriginX) / perMetre), snap((view.SectionOriginY - y) / perMetre)};
+}
+
+std::string DrawFreeOpeningV(Canvas& canvas, const ComplexView& view, FreeOpeningDrag& drag, GeoPoint mouse,
+                             GeoPoint wallCorner, std::size_t sizeCount) {
+    constexpr float kNoTypedSize = 9000, kTooLarge = 4000;
+    const float a = drag.TypedWidth < kNoTypedSize ? drag.TypedWidth / 2 : (mouse.x - wallCorner.x) / 2;
+    const float b = drag.TypedHeight < kNoTypedSize ? drag.TypedHeight / 2 : (mouse.y - wallCorner.y) / 2;
+    const GeoPoint reference{wallCorner.x + (mouse.x - wallCorner.x) / 2, (wallCorner.y + mouse.y) / 2};
+    FixSizeRecord& work = drag.Work;
+    work = FixSizeRecord{};
+    work.ShapeKind = 1;
+    work.Name.Set(("Fx" + std::to_string(sizeCount)).substr(0, 6));
+    work.PointCount = 4;
+    work.X = {-a, -a, a, a, 0, 0, 0, 0};
+    work.Y = {-b, b, b, -b, 0, 0, 0, 0};
+    work.MinX = -a;
+    work.MaxX = a;
+    work.MinY = -b;
+    work.MaxY = b;
+    const auto outline = [&](const FixSizeRecord& fix, GeoPoint at) {
+        std::vector<CanvasPoint> points;
+        for (std::size_t i = 0; i < 4; ++i)
+            points.push_back({view.SectionX(at.x + fix.X[i]), view.SectionY(at.y + fix.Y[i])});
+        points.push_back(points.front());
+        canvas.Polyline(points);
+    };
+    canvas.pen = {canvas.pen.color, 1, PenStyle::Solid, PenMode::Not};
+    const bool drawable = std::fabs(a) < kTooLarge && std::fabs(b) < kTooLarge;
+    if (drawable && (drag.OpeningGhost == 0 || drag.OpeningGhost == 2))
+        outline(drag.Shown, {drag.DragX, drag.DragY});
+    if (drawable && (drag.OpeningGhost == 0 || drag.OpeningGhost == 1)) outline(work, reference);
+    drag.DragX = reference.x;
+    drag.DragY = reference.y;
+    drag.Shown = work;
+    canvas.pen.mode = PenMode::Copy;
+    drag.OpeningGhost = 0;
+    return FloatToStrUp2(2 * a) + "*" + FloatToStrUp2(2 * b);
+}
+
 }  // namespace tesk

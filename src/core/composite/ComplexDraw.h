@@ -329,6 +329,24 @@ void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<
                      const std::vector<FixSizeRecord>& sizes, int32_t index, const SetFixtureLook& look,
                      std::vector<std::string>& notes);
 
+// The free opening being dragged open on a wall part of the section.
+struct FreeOpeningDrag {
+    float DragX = 0, DragY = 0;  // reference point of the outline last drawn (m)
+    FixSizeRecord Work, Shown;   // the opening being built and the copy last drawn
+    int32_t OpeningGhost = 0;    // 0 erase the last outline and draw, 1 draw only, 2 erase only
+    float TypedWidth = 9999, TypedHeight = 9999;  // 9000 or more: none typed
+};
+
+// The section point of a mouse pixel rounded to `snapDivisions` a metre; none while the scale or
+// the divisions are 0.
+std::optional<GeoPoint> SnappedSectionPoint(const ComplexView& view, int x, int y, float snapDivisions);
+
+// Rebuilds the free opening "Fx<n>" (n the number of opening sizes) from the wall part's lower
+// left corner to the mouse (section metres), of the typed size where there is one, and moves its
+// outline with the inverting pen (none 4000 m or more across). The size text "W*H" in metres.
+std::string DrawFreeOpeningV(Canvas& canvas, const ComplexView& view, FreeOpeningDrag& drag, GeoPoint mouse,
+                             GeoPoint wallCorner, std::size_t sizeCount);
+
 // An opening size entry at its own place in the section (its vertices upwards from there), as
 // the formwork elevation shows it: filled, outlined black, its name in fuchsia at the paint box's
 // foot; arched and round ones as their polygons. Nothing for an index outside the list or the

@@ -958,5 +958,50 @@ TEST(ComplexDraw, TheSideSectionRulerShowsEachFloorLevelAndStoreyHeight) {
     EXPECT_EQ(Lines(short_.calls).size(), 3u + 3u);
 }
 
+TEST(ComplexDraw, MousePositionsSnapToTheDivisionsOfTheSection) {
+    ComplexView view = SectionTenPixelsAMetre();
+    view.SectionScale = 0.1f;  // 100 pixels a metre: x = 100 X + 100, y = 500 - 100 Z
+    // x 226 is 1.26 m, 1.3 m on a tenth; y 375 is 1.25 m, 1.2 m (half to even).
+    const auto p = SnappedSectionPoint(view, 226, 375, 10);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_FLOAT_EQ(p->x, 1.3f);
+    EXPECT_FLOAT_EQ(p->y, 1.2f);
+    EXPECT_FALSE(SnappedSectionPoint(view, 226, 375, 0).has_value());
+    view.SectionScale = 0;
+    EXPECT_FALSE(SnappedSectionPoint(view, 226, 375, 10).has_value());
+}
+
+TEST(ComplexDraw, AFreeOpeningRunsFromTheWallCornerToTheMouseAndIsTakenAwayByTheNextMove) {
+    // From the corner (0, 0) to (1.2, 0.8): reference (0.6, 0.4), half sizes 0.6 and 0.4, so the
+    // corners (0, 0), (0, 0.8), (1.2, 0.8), (1.2, 0) at x = 10 X + 100, y = 500 - 10 Z.
+    FreeOpeningDrag drag;
+    drag.OpeningGhost = 1;
+    RecordingCanvas canvas;
+    EXPECT_EQ(DrawFreeOpeningV(canvas, SectionTenPixelsAMetre(), drag, {1.2f, 0.8f}, {0, 0}, 3), "1.20*0.80");
+    const std::string first = "polyline 100,500 100,492 112,492 112,500 100,500 pen 000000 not";
+    EXPECT_EQ(canvas.calls, Calls{first});
+    EXPECT_EQ(drag.Work.Name.Text(), "Fx3");
+    EXPECT_EQ(drag.Work.ShapeKind, 1);
+    EXPECT_EQ(drag.Work.PointCount, 4);
+    EXPECT_FLOAT_EQ(drag.Work.MaxX, 0.6f);
+    EXPECT_FLOAT_EQ(drag.Work.MinY, -0.4f);
+    EXPECT_FLOAT_EQ(drag.DragX, 0.6f);
+    EXPECT_FLOAT_EQ(drag.DragY, 0.4f);
+    EXPECT_EQ(drag.OpeningGhost, 0);
+    EXPECT_EQ(canvas.pen.mode, PenMode::Copy);
+    // The next move takes the first outline away with the same call, then draws the new one; a
+    // typed width of 2 m keeps the reference midway to the mouse.
+    canvas.calls.clear();
+    drag.TypedWidth = 2;
+    EXPECT_EQ(DrawFreeOpeningV(canvas, SectionTenPixelsAMetre(), drag, {1.0f, 0.6f}, {0, 0}, 3), "2.00*0.60");
+    EXPECT_EQ(canvas.calls, (Calls{first, "polyline 95,500 95,494 115,494 115,500 95,500 pen 000000 not"}));
+    // Erasing only, and nothing at all for an opening 4000 m or more across.
+    canvas.calls.clear();
+    drag.OpeningGhost = 2;
+    drag.TypedWidth = 8001;
+    DrawFreeOpeningV(canvas, SectionTenPixelsAMetre(), drag, {1.0f, 0.6f}, {0, 0}, 3);
+    EXPECT_TRUE(canvas.calls.empty());
+}
+
 }  // namespace
 }  // namespace tesk
