@@ -1173,4 +1173,36 @@ std::string DrawFreeOpeningV(Canvas& canvas, const ComplexView& view, FreeOpenin
     return FloatToStrUp2(2 * a) + "*" + FloatToStrUp2(2 * b);
 }
 
+void DrawFixturePlanMarker(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor,
+                           int32_t wall, float d, std::optional<CanvasPoint>& shown) {
+    if (wall < 0 || static_cast<std::size_t>(wall) >= floor.Objects.size()) return;
+    const int32_t line = floor.Objects[static_cast<std::size_t>(wall)].Place.PointOrLine;
+    std::optional<GeoPoint> start, end;
+    for (const ComplexSpanRecord& span : floor.Spans) {
+        if (span.LineIndex != line) {
+            if (start) break;
+            continue;
+        }
+        if (!start) start = floor.GridPointAt(span.StartPoint);
+        end = floor.GridPointAt(span.EndPoint);
+    }
+    if (!start || !end) return;
+    if (d < 0) std::swap(start, end);
+    const CircleCross cross =
+        CrossCircleWithSegment(std::fabs(d), start->x, start->y, {start->x, start->y, end->x, end->y});
+    constexpr float kNone = 9999;
+    const GeoPoint at = cross.X2 != kNone ? GeoPoint{cross.X2, cross.Y2} : GeoPoint{cross.X1, cross.Y1};
+    if (at.x == kNone) return;
+    constexpr Color kAqua = 0xFFFF00;
+    canvas.pen = {kAqua, 1, PenStyle::Solid, PenMode::Xor};
+    canvas.brush = {kAqua, BrushStyle::Solid};
+    const auto disc = [&](CanvasPoint c) {
+        canvas.Pie(c.x - 2, c.y - 2, c.x + 3, c.y + 3, c.x + 3, c.y, c.x + 3, c.y);
+    };
+    if (shown) disc(*shown);
+    shown = CanvasPoint{view.PlanX(at.x), view.PlanY(at.y)};
+    disc(*shown);
+    canvas.pen.mode = PenMode::Copy;
+}
+
 }  // namespace tesk

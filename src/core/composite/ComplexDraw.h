@@ -329,6 +329,12 @@ void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<
                      const std::vector<FixSizeRecord>& sizes, int32_t index, const SetFixtureLook& look,
                      std::vector<std::string>& notes);
 
+// The aqua dot on the plan at distance `d` along the plan line of the wall `wall` (from its end
+// when d is negative), drawn with the XOR pen; the dot last drawn (`shown`) is taken away first
+// and the new one kept there. Nothing without the wall, its line or a point at that distance.
+void DrawFixturePlanMarker(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor,
+                           int32_t wall, float d, std::optional<CanvasPoint>& shown);
+
 // The free opening being dragged open on a wall part of the section.
 struct FreeOpeningDrag {
     float DragX = 0, DragY = 0;  // reference point of the outline last drawn (m)

@@ -1003,5 +1003,31 @@ TEST(ComplexDraw, AFreeOpeningRunsFromTheWallCornerToTheMouseAndIsTakenAwayByThe
     EXPECT_TRUE(canvas.calls.empty());
 }
 
+TEST(ComplexDraw, ThePlanMarkerStandsAtTheDistanceAlongTheWallsLine) {
+    // Line 3 from (0, 0) over (4, 0) to (10, 0); the wall on it. 1.5 m from the start is
+    // (1.5, 0), that is (115, 500); -2 m measures from the end: (8, 0), that is (180, 500).
+    SectionFloors f;
+    f.AddSpan(1, 1, "X1", f.AddPoint(1, 0, 5), f.AddPoint(1, 9, 5));
+    f.AddLine(1, 3, "Y1", {{0, 0}, {4, 0}, {10, 0}});
+    f.AddAlong(1, 5, "W1", 3, 0, 2, 0, 10, 0, 3);
+    std::optional<CanvasPoint> shown;
+    RecordingCanvas canvas;
+    DrawFixturePlanMarker(canvas, TenPixelsAMetre(), Floor(f), 0, 1.5f, shown);
+    const std::string aqua = " pen FFFF00 brush FFFF00 xor";
+    EXPECT_EQ(canvas.calls, Calls{"pie 113,498 118,503 118,500 118,500" + aqua});
+    canvas.calls.clear();
+    DrawFixturePlanMarker(canvas, TenPixelsAMetre(), Floor(f), 0, -2, shown);
+    EXPECT_EQ(canvas.calls, (Calls{"pie 113,498 118,503 118,500 118,500" + aqua,
+                                   "pie 178,498 183,503 183,500 183,500" + aqua}));
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->x, 180);
+    // Past the line's end, or without the wall, nothing is drawn and the dot stays.
+    canvas.calls.clear();
+    DrawFixturePlanMarker(canvas, TenPixelsAMetre(), Floor(f), 0, 12, shown);
+    DrawFixturePlanMarker(canvas, TenPixelsAMetre(), Floor(f), 1, 1, shown);
+    EXPECT_TRUE(canvas.calls.empty());
+    EXPECT_EQ(shown->x, 180);
+}
+
 }  // namespace
 }  // namespace tesk
