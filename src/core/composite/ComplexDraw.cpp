@@ -61,17 +61,9 @@ void Line(Canvas& canvas, const ComplexView& view, float x1, float y1, float x2,
     canvas.LineTo(view.PlanX(x2), view.PlanY(y2));
 }
 
-// An edge from a to b round a's arc: a negative radius runs the other way round.
 void Edge(Canvas& canvas, const ComplexView& view, const ComplexVertexRecord& a,
           const ComplexVertexRecord& b) {
-    if (std::fabs(a.ArcRadius) < kStraight) {
-        Line(canvas, view, a.X, a.Y, b.X, b.Y);
-        return;
-    }
-    if (a.ArcRadius > 0)
-        DrawPlanArc(canvas, view, {a.X, a.Y, b.X, b.Y, a.ArcCentreX, a.ArcCentreY, a.ArcRadius});
-    else
-        DrawPlanArc(canvas, view, {b.X, b.Y, a.X, a.Y, a.ArcCentreX, a.ArcCentreY, -a.ArcRadius});
+    DrawPlanEdge(canvas, view, {a.X, a.Y, b.X, b.Y}, {a.ArcCentreX, a.ArcCentreY}, a.ArcRadius);
 }
 
 void DrawSpan(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor,
@@ -94,20 +86,6 @@ std::optional<std::array<std::size_t, 4>> Corners(const ComplexFloorData& floor,
         if (floor.Vertices[v].Corner != 0) corners[found++] = v;
     if (found < 4) return std::nullopt;
     return corners;
-}
-
-// The triangles of an outline by the window's own triangulation.
-std::vector<WorkTriangle> Triangles(const std::vector<GeoPoint>& points) {
-    OutlineRecord outline;
-    outline.VertexCount = static_cast<int32_t>(std::min<std::size_t>(points.size(), kOutlineVertices));
-    for (std::size_t i = 0; i < static_cast<std::size_t>(outline.VertexCount); ++i) {
-        outline.X[i] = points[i].x;
-        outline.Y[i] = points[i].y;
-    }
-    WorkPolygon polygon;
-    std::vector<WorkTriangle> triangles;
-    LoadOutlineWork(outline, polygon, triangles);
-    return triangles;
 }
 
 }  // namespace
@@ -168,6 +146,40 @@ void DrawPlanArc(Canvas& canvas, const ComplexView& view, const PlanArc& arc) {
     canvas.Arc(view.PlanX(arc.CentreX - arc.Radius), view.PlanY(arc.CentreY - arc.Radius),
                view.PlanX(arc.CentreX + arc.Radius), view.PlanY(arc.CentreY + arc.Radius),
                view.PlanX(arc.StartX), view.PlanY(arc.StartY), view.PlanX(arc.EndX), view.PlanY(arc.EndY));
+}
+
+void DrawPlanEdge(Canvas& canvas, const ComplexView& view, const GeoSegment& edge, GeoPoint centre,
+                  float radius) {
+    if (std::fabs(radius) < kStraight) {
+        Line(canvas, view, edge.x1, edge.y1, edge.x2, edge.y2);
+        return;
+    }
+    if (radius > 0)
+        DrawPlanArc(canvas, view, {edge.x1, edge.y1, edge.x2, edge.y2, centre.x, centre.y, radius});
+    else
+        DrawPlanArc(canvas, view, {edge.x2, edge.y2, edge.x1, edge.y1, centre.x, centre.y, -radius});
+}
+
+GeoArc SignedRadiusArc(const GeoSegment& chord, GeoPoint centre, float radius) {
+    GeoArc arc{centre.x, centre.y, 0, 0, 0, std::fabs(radius), chord.x1, chord.y1, chord.x2, chord.y2};
+    if (radius < 0) {
+        std::swap(arc.startX, arc.endX);
+        std::swap(arc.startY, arc.endY);
+    }
+    return arc;
+}
+
+std::vector<WorkTriangle> OutlineTriangles(const std::vector<GeoPoint>& points) {
+    OutlineRecord outline;
+    outline.VertexCount = static_cast<int32_t>(std::min<std::size_t>(points.size(), kOutlineVertices));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(outline.VertexCount); ++i) {
+        outline.X[i] = points[i].x;
+        outline.Y[i] = points[i].y;
+    }
+    WorkPolygon polygon;
+    std::vector<WorkTriangle> triangles;
+    LoadOutlineWork(outline, polygon, triangles);
+    return triangles;
 }
 
 void DrawPlanGrid(Canvas& canvas, const ComplexView& view, const ComplexPlanMode& mode,
@@ -470,6 +482,76 @@ void DrawSectionGrid(Canvas& canvas, const ComplexView& view, const SectionDrawS
     }
 }
 
+void DrawSectionRulerX(Canvas& canvas, const ComplexView& view, const std::vector<SectionMemberRecord>& lines,
+                       int height, std::optional<float> rangeCursor) {
+    canvas.pen = {clBlue, 1, PenStyle::Solid, PenMode::Copy};
+    canvas.brush = {clWhite, BrushStyle::Solid};
+    canvas.font.color = clBlack;
+    canvas.font.size = 8;
+    const int m = height / 2;
+    // Texts are taken as (font size - 2) pixels a byte.
+    const auto halfWidth = [&](const std::string& text) {
+        return static_cast<int>(SjisLength(text)) * (canvas.font.size - 2) / 2;
+    };
+    std::optional<std::pair<int, float>> previous;  // pixel and abscissa of the last line drawn
+    for (const SectionMemberRecord& line : lines) {
+        if (line.Label.empty()) continue;
+        const std::string name = line.Label == "setbk" ? "." : line.Label;
+        const int x = view.SectionX(line.Position);
+        canvas.MoveTo(x, 0);
+        canvas.LineTo(x, height);
+        if (previous) {
+            canvas.MoveTo(previous->first, m);
+            canvas.LineTo(x, m);
+            const std::string spacing = FloatToStr0((line.Position - previous->second) * 1000);
+            canvas.TextOut((previous->first + x) / 2 - halfWidth(spacing), m - 5, spacing);
+        }
+        canvas.TextOut(x - halfWidth(name), m - 5, name);
+        previous = {x, line.Position};
+    }
+    if (!rangeCursor) return;
+    canvas.pen.color = clRed;
+    for (int d = -1; d <= 1; ++d) {
+        canvas.MoveTo(view.SectionX(*rangeCursor) + d, 0);
+        canvas.LineTo(view.SectionX(*rangeCursor) + d, height);
+    }
+}
+
+void DrawSectionRulerY(Canvas& canvas, const ComplexView& view, std::span<const std::string> floorNames,
+                       std::span<const float> floorHeights, int32_t floorCount, int width) {
+    canvas.pen = {clBlue, 1, PenStyle::Solid, PenMode::Copy};
+    canvas.brush = {clWhite, BrushStyle::Solid};
+    canvas.font.color = clBlack;
+    canvas.font.size = 8;
+    const int c = width / 2;
+    const auto heightOf = [&](int32_t f) {
+        return static_cast<std::size_t>(f) < floorHeights.size() ? floorHeights[static_cast<std::size_t>(f)]
+                                                                 : 0.0f;
+    };
+    float level = 0;
+    for (int32_t f = 1; f <= floorCount && static_cast<std::size_t>(f) < floorHeights.size(); ++f) {
+        level += heightOf(f);
+        const int y = view.SectionY(level);
+        canvas.MoveTo(0, y);
+        canvas.LineTo(width, y);
+        std::string name = "R";
+        if (f < floorCount) {
+            const int next = view.SectionY(level + heightOf(f + 1));
+            canvas.MoveTo(c, y);
+            canvas.LineTo(c, next);
+            const std::string storey = FloatToStr3(heightOf(f + 1));
+            canvas.TextOut(2, (y + next) / 2 - PixelRound(static_cast<double>(SjisLength(storey)) / 2),
+                           storey);
+            name = static_cast<std::size_t>(f + 1) < floorNames.size()
+                       ? floorNames[static_cast<std::size_t>(f + 1)]
+                       : std::string();
+            name = name.substr(0, name.find('/'));
+            if (!name.empty() && (name.back() == 'F' || name.back() == 'f')) name.pop_back();
+        }
+        canvas.TextOut(3, y - 5, " " + name + "SL ");
+    }
+}
+
 void DrawUniPartV(Canvas& canvas, const ComplexView& view, SectionDrawSource& source, int32_t floor,
                   int32_t index, std::vector<std::string>& notes) {
     if (floor < 1 || floor > kMaxFloors) return;
@@ -526,7 +608,7 @@ void DrawUniPartV(Canvas& canvas, const ComplexView& view, SectionDrawSource& so
         const auto colour = static_cast<Color>(part.Color) & 0xFFFFFF;
         canvas.pen.color = colour;
         canvas.brush = {colour, BrushStyle::Solid};
-        for (const WorkTriangle& t : Triangles(outline))
+        for (const WorkTriangle& t : OutlineTriangles(outline))
             canvas.Polygon({{view.SectionX(t.X[0]), view.SectionY(t.Y[0])},
                             {view.SectionX(t.X[1]), view.SectionY(t.Y[1])},
                             {view.SectionX(t.X[2]), view.SectionY(t.Y[2])}});
@@ -640,17 +722,20 @@ void EraseAuxPreview(Canvas& canvas, const ComplexView& view, const AuxPreviewSh
     DrawAuxGuideAndBand(canvas, view, shown);
 }
 
+void PlanSmallFont(Canvas& canvas, int escapement) {
+    canvas.font = CanvasFont{};
+    canvas.font.name = "ＭＳ Ｐゴシック";
+    canvas.font.size = PixelRound(10.0 * 72 / std::max(canvas.PixelsPerInch(), 1));  // 10 pixels high
+    canvas.font.color = clBlack;
+    canvas.font.escapement = escapement;
+}
+
 void DrawPlanRulers(Canvas& top, Canvas& side, const ComplexView& view, const ComplexFloorData& floor,
                     const std::vector<ComplexAxisRecord>& axesX,
                     const std::vector<ComplexAxisRecord>& axesY) {
     constexpr std::size_t kMaxRuns = 20001;
-    for (Canvas* c : {&top, &side}) {
-        c->font = CanvasFont{};
-        c->font.name = "ＭＳ Ｐゴシック";
-        c->font.size = PixelRound(10.0 * 72 / std::max(c->PixelsPerInch(), 1));  // 10 pixels high
-        c->font.color = clBlack;
-    }
-    side.font.escapement = 900;
+    PlanSmallFont(top, 0);
+    PlanSmallFont(side, 900);
     const auto length = [](const std::string& text) { return static_cast<int>(SjisLength(text)); };
     for (std::size_t i = 1; i < axesX.size(); ++i) {
         const std::string text = FloatToStr0((axesX[i].X - axesX[i - 1].X) * 1000);
@@ -804,11 +889,7 @@ std::optional<DetailCut> BuildDetailCut(const ComplexFloorData& floor, int32_t b
         const ComplexSpanRecord& arcSpan = *lineStart;
         centre = {arcSpan.ArcCentreX, arcSpan.ArcCentreY};
         const GeoSegment radial = ExtendSegment(centre.x, centre.y, c.x, c.y, 100);
-        GeoArc arc{centre.x, centre.y, 0, 0, 0, std::fabs(arcSpan.ArcRadius), a0->x, a0->y, am->x, am->y};
-        if (arcSpan.ArcRadius < 0) {
-            std::swap(arc.startX, arc.endX);
-            std::swap(arc.startY, arc.endY);
-        }
+        const GeoArc arc = SignedRadiusArc({a0->x, a0->y, am->x, am->y}, centre, arcSpan.ArcRadius);
         bool f1 = false, f2 = false;
         GeoPoint q1{}, q2{};
         CrossArcSegment(arc, radial, f1, f2, q1, q2);
@@ -820,11 +901,8 @@ std::optional<DetailCut> BuildDetailCut(const ComplexFloorData& floor, int32_t b
             const ComplexVertexRecord& v = floor.Vertices[k];
             if (std::fabs(v.ArcRadius) <= kStraight) continue;
             const ComplexVertexRecord& w = edgeEnd(k);
-            GeoArc edge{v.ArcCentreX, v.ArcCentreY, 0, 0, 0, std::fabs(v.ArcRadius), v.X, v.Y, w.X, w.Y};
-            if (v.ArcRadius < 0) {
-                std::swap(edge.startX, edge.endX);
-                std::swap(edge.startY, edge.endY);
-            }
+            const GeoArc edge =
+                SignedRadiusArc({v.X, v.Y, w.X, w.Y}, {v.ArcCentreX, v.ArcCentreY}, v.ArcRadius);
             bool e1 = false, e2 = false;
             GeoPoint r1{}, r2{};
             CrossArcSegment(edge, radial, e1, e2, r1, r2);
@@ -892,7 +970,7 @@ void DrawDetailView(Canvas& canvas, const ComplexView& view, const std::optional
                                            {view.DetailX(cut->D2), view.DetailY(cut->Top)}};
     std::vector<CanvasPoint> closed = outline;
     closed.push_back(outline[0]);
-    for (const WorkTriangle& t : Triangles(
+    for (const WorkTriangle& t : OutlineTriangles(
              {{cut->D1, cut->Top}, {cut->D1, cut->Bottom}, {cut->D2, cut->Bottom}, {cut->D2, cut->Top}})) {
         canvas.pen = {clYellow, 1, PenStyle::Solid, PenMode::Copy};
         canvas.brush = {clYellow, BrushStyle::Solid};
@@ -932,6 +1010,28 @@ void DrawSectionArc(Canvas& canvas, const ComplexView& view, const PlanArc& arc)
     else
         canvas.Pie(x1, y1, x2, y2, x3, y3, x4, y4);
 }
+
+namespace {
+
+// The outline in triangles, each a polygon in the canvas's pen and brush.
+void FillSectionOutline(Canvas& canvas, const ComplexView& view, const std::vector<GeoPoint>& outline) {
+    for (const WorkTriangle& t : OutlineTriangles(outline))
+        canvas.Polygon({{view.SectionX(t.X[0]), view.SectionY(t.Y[0])},
+                        {view.SectionX(t.X[1]), view.SectionY(t.Y[1])},
+                        {view.SectionX(t.X[2]), view.SectionY(t.Y[2])}});
+}
+
+// The name of an opening under it, at 8 pixels a Shift-JIS byte, on the opening ground.
+void OpeningName(Canvas& canvas, const ComplexView& view, float referenceX, int paintHeight,
+                 const std::string& name, Color color) {
+    canvas.font.size = 8;
+    canvas.font.color = color;
+    canvas.brush = {kGround, BrushStyle::Solid};
+    canvas.TextOut(view.SectionX(referenceX) - PixelRound(static_cast<double>(SjisLength(name)) * 8 / 2),
+                   paintHeight - 14, name);
+}
+
+}  // namespace
 
 void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<SectionPartRecord>& parts,
                      const std::vector<SectionVertexRecord>& vertices, int32_t part,
@@ -994,10 +1094,7 @@ void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<
             std::vector<GeoPoint> outline;
             for (std::size_t i = 0; i < count; ++i) outline.push_back({rx + x[i], ry - y[i]});
             canvas.pen.color = kGround;
-            for (const WorkTriangle& t : Triangles(outline))
-                canvas.Polygon({{view.SectionX(t.X[0]), view.SectionY(t.Y[0])},
-                                {view.SectionX(t.X[1]), view.SectionY(t.Y[1])},
-                                {view.SectionX(t.X[2]), view.SectionY(t.Y[2])}});
+            FillSectionOutline(canvas, view, outline);
         }
         canvas.pen.color = look.Highlighted ? clBlack : clWhite;
         const std::size_t sides = fix.ShapeKind == kArched ? std::min<std::size_t>(count, 4) - 1 : count;
@@ -1007,14 +1104,105 @@ void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<
             canvas.LineTo(b.x, b.y);
         }
     }
-    if (look.WithName) {
-        canvas.font.size = 8;
-        canvas.font.color = clBlack;
-        canvas.brush = {kGround, BrushStyle::Solid};
-        const std::string name = fix.Name.Text();
-        canvas.TextOut(view.SectionX(rx) - PixelRound(static_cast<double>(SjisLength(name)) * 8 / 2),
-                       look.PaintHeight - 14, name);
+    if (look.WithName) OpeningName(canvas, view, rx, look.PaintHeight, fix.Name.Text(), clBlack);
+}
+
+void DrawFixtureAtPlace(Canvas& canvas, const ComplexView& view, const std::vector<FixSizeRecord>& sizes,
+                        int32_t index, GeoPoint place, int paintHeight) {
+    if (index < 0 || static_cast<std::size_t>(index) >= sizes.size()) return;
+    const FixSizeRecord& fix = sizes[static_cast<std::size_t>(index)];
+    if (fix.Placeholder) return;
+    const auto count = static_cast<std::size_t>(std::clamp(fix.PointCount, 0, 8));
+    std::vector<GeoPoint> outline;
+    for (std::size_t i = 0; i < count; ++i) outline.push_back({place.x + fix.X[i], place.y + fix.Y[i]});
+    canvas.pen = {kGround, 1, PenStyle::Solid, PenMode::Copy};
+    canvas.brush = {kGround, BrushStyle::Solid};
+    FillSectionOutline(canvas, view, outline);
+    canvas.pen.color = clBlack;
+    for (std::size_t i = 0; i < count && count >= 2; ++i) {
+        const GeoPoint a = outline[i], b = outline[(i + 1) % count];
+        canvas.MoveTo(view.SectionX(a.x), view.SectionY(a.y));
+        canvas.LineTo(view.SectionX(b.x), view.SectionY(b.y));
     }
+    OpeningName(canvas, view, place.x, paintHeight, fix.Name.Text(), 0xFF00FF);
+}
+
+std::optional<GeoPoint> SnappedSectionPoint(const ComplexView& view, int x, int y, float snapDivisions) {
+    if (view.SectionScale == 0 || snapDivisions == 0) return std::nullopt;
+    const auto snap = [&](double v) {
+        return static_cast<float>(std::nearbyint(v * snapDivisions) / snapDivisions);
+    };
+    const double perMetre = static_cast<double>(view.SectionScale) * 1000;
+    return GeoPoint{snap((x - view.SectionOriginX) / perMetre), snap((view.SectionOriginY - y) / perMetre)};
+}
+
+std::string DrawFreeOpeningV(Canvas& canvas, const ComplexView& view, FreeOpeningDrag& drag, GeoPoint mouse,
+                             GeoPoint wallCorner, std::size_t sizeCount) {
+    constexpr float kNoTypedSize = 9000, kTooLarge = 4000;
+    const float a = drag.TypedWidth < kNoTypedSize ? drag.TypedWidth / 2 : (mouse.x - wallCorner.x) / 2;
+    const float b = drag.TypedHeight < kNoTypedSize ? drag.TypedHeight / 2 : (mouse.y - wallCorner.y) / 2;
+    const GeoPoint reference{wallCorner.x + (mouse.x - wallCorner.x) / 2, (wallCorner.y + mouse.y) / 2};
+    FixSizeRecord& work = drag.Work;
+    work = FixSizeRecord{};
+    work.ShapeKind = 1;
+    work.Name.Set(("Fx" + std::to_string(sizeCount)).substr(0, 6));
+    work.PointCount = 4;
+    work.X = {-a, -a, a, a, 0, 0, 0, 0};
+    work.Y = {-b, b, b, -b, 0, 0, 0, 0};
+    work.MinX = -a;
+    work.MaxX = a;
+    work.MinY = -b;
+    work.MaxY = b;
+    const auto outline = [&](const FixSizeRecord& fix, GeoPoint at) {
+        std::vector<CanvasPoint> points;
+        for (std::size_t i = 0; i < 4; ++i)
+            points.push_back({view.SectionX(at.x + fix.X[i]), view.SectionY(at.y + fix.Y[i])});
+        points.push_back(points.front());
+        canvas.Polyline(points);
+    };
+    canvas.pen = {canvas.pen.color, 1, PenStyle::Solid, PenMode::Not};
+    const bool drawable = std::fabs(a) < kTooLarge && std::fabs(b) < kTooLarge;
+    if (drawable && (drag.OpeningGhost == 0 || drag.OpeningGhost == 2))
+        outline(drag.Shown, {drag.DragX, drag.DragY});
+    if (drawable && (drag.OpeningGhost == 0 || drag.OpeningGhost == 1)) outline(work, reference);
+    drag.DragX = reference.x;
+    drag.DragY = reference.y;
+    drag.Shown = work;
+    canvas.pen.mode = PenMode::Copy;
+    drag.OpeningGhost = 0;
+    return FloatToStrUp2(2 * a) + "*" + FloatToStrUp2(2 * b);
+}
+
+void DrawFixturePlanMarker(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor,
+                           int32_t wall, float d, std::optional<CanvasPoint>& shown) {
+    if (wall < 0 || static_cast<std::size_t>(wall) >= floor.Objects.size()) return;
+    const int32_t line = floor.Objects[static_cast<std::size_t>(wall)].Place.PointOrLine;
+    std::optional<GeoPoint> start, end;
+    for (const ComplexSpanRecord& span : floor.Spans) {
+        if (span.LineIndex != line) {
+            if (start) break;
+            continue;
+        }
+        if (!start) start = floor.GridPointAt(span.StartPoint);
+        end = floor.GridPointAt(span.EndPoint);
+    }
+    if (!start || !end) return;
+    if (d < 0) std::swap(start, end);
+    const CircleCross cross =
+        CrossCircleWithSegment(std::fabs(d), start->x, start->y, {start->x, start->y, end->x, end->y});
+    constexpr float kNone = 9999;
+    const GeoPoint at = cross.X2 != kNone ? GeoPoint{cross.X2, cross.Y2} : GeoPoint{cross.X1, cross.Y1};
+    if (at.x == kNone) return;
+    constexpr Color kAqua = 0xFFFF00;
+    canvas.pen = {kAqua, 1, PenStyle::Solid, PenMode::Xor};
+    canvas.brush = {kAqua, BrushStyle::Solid};
+    const auto disc = [&](CanvasPoint c) {
+        canvas.Pie(c.x - 2, c.y - 2, c.x + 3, c.y + 3, c.x + 3, c.y, c.x + 3, c.y);
+    };
+    if (shown) disc(*shown);
+    shown = CanvasPoint{view.PlanX(at.x), view.PlanY(at.y)};
+    disc(*shown);
+    canvas.pen.mode = PenMode::Copy;
 }
 
 }  // namespace tesk

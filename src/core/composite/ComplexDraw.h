@@ -139,6 +139,18 @@ void DrawSectionView(Canvas& canvas, const ComplexView& view, SectionDrawSource&
                      int height, std::vector<std::string>& notes);
 void DrawSectionGrid(Canvas& canvas, const ComplexView& view, const SectionDrawSource& source, int width,
                      int height);
+// The ruler above the section: each named reference line across it with its name ("setbk" as
+// "."), and the spacing from the line before written between them; the range cursor, when
+// shown, as three red lines.
+void DrawSectionRulerX(Canvas& canvas, const ComplexView& view, const std::vector<SectionMemberRecord>& lines,
+                       int height, std::optional<float> rangeCursor);
+
+// The ruler beside the section: the top level of each floor with its name (that of the floor
+// above up to a "/", without a closing F, or "R" on the top floor) and the storey heights.
+// `floorNames` and `floorHeights` hold floor f at [f].
+void DrawSectionRulerY(Canvas& canvas, const ComplexView& view, std::span<const std::string> floorNames,
+                       std::span<const float> floorHeights, int32_t floorCount, int width);
+
 // One part of a floor: filled when the mode works on it, outlined black (white when not).
 void DrawUniPartV(Canvas& canvas, const ComplexView& view, SectionDrawSource& source, int32_t floor,
                   int32_t index, std::vector<std::string>& notes);
@@ -182,6 +194,18 @@ struct PlanArc {
     float CentreX = 0, CentreY = 0, Radius = 0;
 };
 void DrawPlanArc(Canvas& canvas, const ComplexView& view, const PlanArc& arc);
+// An edge of the plan from point 1 to point 2: straight below 0.001 m of radius, else the arc
+// round the centre, from point 1 to point 2 when the radius is positive and from point 2 to
+// point 1 when it is negative.
+void DrawPlanEdge(Canvas& canvas, const ComplexView& view, const GeoSegment& edge, GeoPoint centre,
+                  float radius);
+
+// The arc of a chord from point 1 to point 2 round the centre for the crossing routines: a
+// negative radius runs from point 2 to point 1.
+GeoArc SignedRadiusArc(const GeoSegment& chord, GeoPoint centre, float radius);
+
+// The triangles of an outline by the window's own triangulation (at most its first 99 points).
+std::vector<WorkTriangle> OutlineTriangles(const std::vector<GeoPoint>& points);
 
 // An entry of the label list: its code (1 same name, + 20 same level, + 300 same line) and an
 // object of the floor.
@@ -249,6 +273,10 @@ struct AuxPreviewShown {
 void DrawAuxGuideAndBand(Canvas& canvas, const ComplexView& view, const AuxPreviewShown& shown);
 void EraseAuxPreview(Canvas& canvas, const ComplexView& view, const AuxPreviewShown& shown);
 
+// The black "ＭＳ Ｐゴシック" 10 pixels high of the rulers and the plan's dimensions, turned by
+// `escapement` tenths of a degree.
+void PlanSmallFont(Canvas& canvas, int escapement);
+
 // The rulers of the plan: above it (`top`) the spacings of the X axes and the names of the lines
 // running up the plan, beside it (`side`, text turned upwards) the spacings of the Y axes and
 // the names of the other lines.
@@ -300,5 +328,36 @@ void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<
                      const std::vector<SectionVertexRecord>& vertices, int32_t part,
                      const std::vector<FixSizeRecord>& sizes, int32_t index, const SetFixtureLook& look,
                      std::vector<std::string>& notes);
+
+// The aqua dot on the plan at distance `d` along the plan line of the wall `wall` (from its end
+// when d is negative), drawn with the XOR pen; the dot last drawn (`shown`) is taken away first
+// and the new one kept there. Nothing without the wall, its line or a point at that distance.
+void DrawFixturePlanMarker(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor,
+                           int32_t wall, float d, std::optional<CanvasPoint>& shown);
+
+// The free opening being dragged open on a wall part of the section.
+struct FreeOpeningDrag {
+    float DragX = 0, DragY = 0;  // reference point of the outline last drawn (m)
+    FixSizeRecord Work, Shown;   // the opening being built and the copy last drawn
+    int32_t OpeningGhost = 0;    // 0 erase the last outline and draw, 1 draw only, 2 erase only
+    float TypedWidth = 9999, TypedHeight = 9999;  // 9000 or more: none typed
+};
+
+// The section point of a mouse pixel rounded to `snapDivisions` a metre; none while the scale or
+// the divisions are 0.
+std::optional<GeoPoint> SnappedSectionPoint(const ComplexView& view, int x, int y, float snapDivisions);
+
+// Rebuilds the free opening "Fx<n>" (n the number of opening sizes) from the wall part's lower
+// left corner to the mouse (section metres), of the typed size where there is one, and moves its
+// outline with the inverting pen (none 4000 m or more across). The size text "W*H" in metres.
+std::string DrawFreeOpeningV(Canvas& canvas, const ComplexView& view, FreeOpeningDrag& drag, GeoPoint mouse,
+                             GeoPoint wallCorner, std::size_t sizeCount);
+
+// An opening size entry at its own place in the section (its vertices upwards from there), as
+// the formwork elevation shows it: filled, outlined black, its name in fuchsia at the paint box's
+// foot; arched and round ones as their polygons. Nothing for an index outside the list or the
+// stand-in size of a missing type.
+void DrawFixtureAtPlace(Canvas& canvas, const ComplexView& view, const std::vector<FixSizeRecord>& sizes,
+                        int32_t index, GeoPoint place, int paintHeight);
 
 }  // namespace tesk

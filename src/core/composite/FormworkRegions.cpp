@@ -50,18 +50,6 @@ bool Admits(int32_t mode, int32_t kind) {
     return false;
 }
 
-// The current region; none when it or its piece range does not lie in the lists.
-FormworkRegionRecord* CurrentRegion(FormworkModel& model) {
-    if (model.FormworkRegionItem < 0 ||
-        model.FormworkRegionItem >= static_cast<int32_t>(model.FormworkRegionList.size()))
-        return nullptr;
-    FormworkRegionRecord& r = model.FormworkRegionList[static_cast<std::size_t>(model.FormworkRegionItem)];
-    if (r.FirstPiece < 0 || r.EndPiece < r.FirstPiece ||
-        r.EndPiece > static_cast<int32_t>(model.RegionSegmentList.size()))
-        return nullptr;
-    return &r;
-}
-
 WorkPolygon RegionPolygon(FormworkModel& model) {
     WorkPolygon polygon;
     const FormworkRegionRecord* region = CurrentRegion(model);
@@ -269,6 +257,17 @@ void StoreNewRegion(const FormworkFloor& floor, FormworkModel& model) {
 }
 
 }  // namespace
+
+FormworkRegionRecord* CurrentRegion(FormworkModel& model) {
+    if (model.FormworkRegionItem < 0 ||
+        model.FormworkRegionItem >= static_cast<int32_t>(model.FormworkRegionList.size()))
+        return nullptr;
+    FormworkRegionRecord& r = model.FormworkRegionList[static_cast<std::size_t>(model.FormworkRegionItem)];
+    if (r.FirstPiece < 0 || r.EndPiece < r.FirstPiece ||
+        r.EndPiece > static_cast<int32_t>(model.RegionSegmentList.size()))
+        return nullptr;
+    return &r;
+}
 
 void FindNearestObjectEdge(const FormworkFloor& floor, FormworkModel& model,
                            const std::array<int32_t, 5>& enabled, float x, float y) {

@@ -99,6 +99,9 @@ struct FormworkFloor {
 void FindNearestObjectEdge(const FormworkFloor& floor, FormworkModel& model,
                            const std::array<int32_t, 5>& enabled, float x, float y);
 
+// The current region; none when it or its piece range does not lie in the lists.
+FormworkRegionRecord* CurrentRegion(FormworkModel& model);
+
 enum class TraceResult { Nothing, SelectedRegion, NewRegion, BeamPass };
 
 TraceResult TraceDesignatedRegion(const FormworkFloor& floor, FormworkModel& model, int32_t mode);

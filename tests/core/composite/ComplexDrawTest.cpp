@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/composite/ComplexDraw.h"
+#include "support/ComplexViews.h"
 #include "support/RecordingCanvas.h"
 #include "support/SectionFloors.h"
 
@@ -14,20 +15,11 @@ namespace {
 using Calls = std::vector<std::string>;
 using test::RecordingCanvas;
 using test::SectionFloors;
+using test::TenPixelsAMetre;
 
 ComplexFloorData Floor(const SectionFloors& f, int32_t floor = 1) {
     const auto at = static_cast<std::size_t>(floor);
     return {f.Store.ObjectLists[at], f.Store.VertexLists[at], f.Points[at], f.Spans[at]};
-}
-
-// 10 pixels a metre, plan origin at (100, 500).
-ComplexView TenPixelsAMetre() {
-    ComplexView v;
-    v.PlanScale = 0.01f;
-    v.PlanPixelsPerMetre = 10;
-    v.PlanOriginX = 100;
-    v.PlanOriginY = 500;
-    return v;
 }
 
 Calls Lines(const Calls& calls) {
@@ -864,6 +856,177 @@ TEST(ComplexDraw, TheAuxBandHasTheMembersWidthAndIsTakenAwayByDrawingItAgain) {
     twice.insert(twice.end(), once.begin(), once.end());
     EXPECT_EQ(canvas.calls, twice);
     EXPECT_EQ(canvas.pen.mode, PenMode::Copy);
+}
+
+TEST(ComplexDraw, AnOpeningAtItsPlaceIsFilledOutlinedBlackAndNamedInFuchsia) {
+    // Section: x = 10 X + 100, y = 500 - 10 Z. A 1 m by 0.6 m opening at (2, 1): its corners
+    // (1.5, 0.7), (1.5, 1.3), (2.5, 1.3), (2.5, 0.7) are (115, 493), (115, 487), (125, 487),
+    // (125, 493); the name "W1", two bytes at 8 pixels, starts at 120 - 8 and 300 - 14.
+    ComplexView view;
+    view.SectionScale = 0.01f;
+    view.SectionOriginX = 100;
+    view.SectionOriginY = 500;
+    std::vector<FixSizeRecord> sizes(2);
+    sizes[0].Name.Set("W1");
+    sizes[0].ShapeKind = 14;  // arched: drawn as its polygon here
+    sizes[0].PointCount = 4;
+    sizes[0].X = {-0.5f, -0.5f, 0.5f, 0.5f, 0, 0, 0, 0};
+    sizes[0].Y = {-0.3f, 0.3f, 0.3f, -0.3f, 0, 0, 0, 0};
+    sizes[1] = sizes[0];
+    sizes[1].Placeholder = true;
+    RecordingCanvas canvas;
+    DrawFixtureAtPlace(canvas, view, sizes, 0, {2, 1}, 300);
+    Calls fills;
+    std::copy_if(canvas.calls.begin(), canvas.calls.end(), std::back_inserter(fills),
+                 [](const std::string& c) { return c.rfind("polygon", 0) == 0; });
+    ASSERT_EQ(fills.size(), 2u);
+    for (const std::string& f : fills) EXPECT_NE(f.find("pen E9DBB8 brush E9DBB8"), std::string::npos) << f;
+    EXPECT_EQ(Lines(canvas.calls),
+              (Calls{"line 115,493 115,487 pen 000000 w1", "line 115,487 125,487 pen 000000 w1",
+                     "line 125,487 125,493 pen 000000 w1", "line 125,493 115,493 pen 000000 w1"}));
+    EXPECT_EQ(canvas.calls.back(), "text 112,286 \"W1\" font 8 FF00FF");
+    EXPECT_EQ(canvas.calls.size(), 7u);
+    RecordingCanvas none;
+    DrawFixtureAtPlace(none, view, sizes, 1, {2, 1}, 300);  // the stand-in of a missing type
+    DrawFixtureAtPlace(none, view, sizes, 2, {2, 1}, 300);
+    DrawFixtureAtPlace(none, view, sizes, -1, {2, 1}, 300);
+    EXPECT_TRUE(none.calls.empty());
+}
+
+ComplexView SectionTenPixelsAMetre() {
+    ComplexView v;
+    v.SectionScale = 0.01f;
+    v.SectionOriginX = 100;
+    v.SectionOriginY = 500;
+    return v;
+}
+
+TEST(ComplexDraw, TheUpperSectionRulerNamesTheLinesAndTheirSpacings) {
+    // Section x = 10 X + 100; a ruler 20 high, its middle at 10; 6 pixels a byte of text.
+    std::vector<SectionMemberRecord> lines(4);
+    lines[0].Label = "A";
+    lines[1].Label = "";  // skipped, and not counted in the spacings
+    lines[1].Position = 1;
+    lines[2].Label = "setbk";
+    lines[2].Position = 2.5f;
+    lines[3].Label = "B";
+    lines[3].Position = 6;
+    RecordingCanvas canvas;
+    DrawSectionRulerX(canvas, SectionTenPixelsAMetre(), lines, 20, 3.0f);
+    const std::string blue = " pen FF0000 w1", text = " font 8 000000";
+    EXPECT_EQ(canvas.calls, (Calls{
+                                "line 100,0 100,20" + blue,
+                                "text 97,5 \"A\"" + text,
+                                "line 125,0 125,20" + blue,
+                                "line 100,10 125,10" + blue,
+                                "text 100,5 \"2500\"" + text,  // (100 + 125) / 2 - 12
+                                "text 122,5 \".\"" + text,
+                                "line 160,0 160,20" + blue,
+                                "line 125,10 160,10" + blue,
+                                "text 130,5 \"3500\"" + text,  // 142 - 12
+                                "text 157,5 \"B\"" + text,
+                                // The range cursor at 3 m, x 130.
+                                "line 129,0 129,20 pen 0000FF w1",
+                                "line 130,0 130,20 pen 0000FF w1",
+                                "line 131,0 131,20 pen 0000FF w1",
+                            }));
+}
+
+TEST(ComplexDraw, TheSideSectionRulerShowsEachFloorLevelAndStoreyHeight) {
+    // Floors of 3, 4 and 3.5 m: levels 3, 7 and 10.5 at y 470, 430 and 395; the storey heights
+    // of floors 2 and 3 between them at x 2, y the midpoint less half their 5 bytes (2).
+    const std::vector<std::string> names = {"", "1F", "2F/中2", "3f"};
+    const std::vector<float> heights = {0, 3, 4, 3.5f};
+    RecordingCanvas canvas;
+    DrawSectionRulerY(canvas, SectionTenPixelsAMetre(), names, heights, 3, 40);
+    const std::string blue = " pen FF0000 w1", text = " font 8 000000";
+    EXPECT_EQ(canvas.calls, (Calls{
+                                "line 0,470 40,470" + blue,
+                                "line 20,470 20,430" + blue,
+                                "text 2,448 \"4.000\"" + text,
+                                "text 3,465 \" 2SL \"" + text,
+                                "line 0,430 40,430" + blue,
+                                "line 20,430 20,395" + blue,
+                                "text 2,410 \"3.500\"" + text,
+                                "text 3,425 \" 3SL \"" + text,
+                                "line 0,395 40,395" + blue,
+                                "text 3,390 \" RSL \"" + text,
+                            }));
+    // Floor counts past the heights stop at the last floor there is.
+    RecordingCanvas short_;
+    DrawSectionRulerY(short_, SectionTenPixelsAMetre(), {}, heights, 5, 40);
+    EXPECT_EQ(Lines(short_.calls).size(), 3u + 3u);
+}
+
+TEST(ComplexDraw, MousePositionsSnapToTheDivisionsOfTheSection) {
+    ComplexView view = SectionTenPixelsAMetre();
+    view.SectionScale = 0.1f;  // 100 pixels a metre: x = 100 X + 100, y = 500 - 100 Z
+    // x 226 is 1.26 m, 1.3 m on a tenth; y 375 is 1.25 m, 1.2 m (half to even).
+    const auto p = SnappedSectionPoint(view, 226, 375, 10);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_FLOAT_EQ(p->x, 1.3f);
+    EXPECT_FLOAT_EQ(p->y, 1.2f);
+    EXPECT_FALSE(SnappedSectionPoint(view, 226, 375, 0).has_value());
+    view.SectionScale = 0;
+    EXPECT_FALSE(SnappedSectionPoint(view, 226, 375, 10).has_value());
+}
+
+TEST(ComplexDraw, AFreeOpeningRunsFromTheWallCornerToTheMouseAndIsTakenAwayByTheNextMove) {
+    // From the corner (0, 0) to (1.2, 0.8): reference (0.6, 0.4), half sizes 0.6 and 0.4, so the
+    // corners (0, 0), (0, 0.8), (1.2, 0.8), (1.2, 0) at x = 10 X + 100, y = 500 - 10 Z.
+    FreeOpeningDrag drag;
+    drag.OpeningGhost = 1;
+    RecordingCanvas canvas;
+    EXPECT_EQ(DrawFreeOpeningV(canvas, SectionTenPixelsAMetre(), drag, {1.2f, 0.8f}, {0, 0}, 3), "1.20*0.80");
+    const std::string first = "polyline 100,500 100,492 112,492 112,500 100,500 pen 000000 not";
+    EXPECT_EQ(canvas.calls, Calls{first});
+    EXPECT_EQ(drag.Work.Name.Text(), "Fx3");
+    EXPECT_EQ(drag.Work.ShapeKind, 1);
+    EXPECT_EQ(drag.Work.PointCount, 4);
+    EXPECT_FLOAT_EQ(drag.Work.MaxX, 0.6f);
+    EXPECT_FLOAT_EQ(drag.Work.MinY, -0.4f);
+    EXPECT_FLOAT_EQ(drag.DragX, 0.6f);
+    EXPECT_FLOAT_EQ(drag.DragY, 0.4f);
+    EXPECT_EQ(drag.OpeningGhost, 0);
+    EXPECT_EQ(canvas.pen.mode, PenMode::Copy);
+    // The next move takes the first outline away with the same call, then draws the new one; a
+    // typed width of 2 m keeps the reference midway to the mouse.
+    canvas.calls.clear();
+    drag.TypedWidth = 2;
+    EXPECT_EQ(DrawFreeOpeningV(canvas, SectionTenPixelsAMetre(), drag, {1.0f, 0.6f}, {0, 0}, 3), "2.00*0.60");
+    EXPECT_EQ(canvas.calls, (Calls{first, "polyline 95,500 95,494 115,494 115,500 95,500 pen 000000 not"}));
+    // Erasing only, and nothing at all for an opening 4000 m or more across.
+    canvas.calls.clear();
+    drag.OpeningGhost = 2;
+    drag.TypedWidth = 8001;
+    DrawFreeOpeningV(canvas, SectionTenPixelsAMetre(), drag, {1.0f, 0.6f}, {0, 0}, 3);
+    EXPECT_TRUE(canvas.calls.empty());
+}
+
+TEST(ComplexDraw, ThePlanMarkerStandsAtTheDistanceAlongTheWallsLine) {
+    // Line 3 from (0, 0) over (4, 0) to (10, 0); the wall on it. 1.5 m from the start is
+    // (1.5, 0), that is (115, 500); -2 m measures from the end: (8, 0), that is (180, 500).
+    SectionFloors f;
+    f.AddSpan(1, 1, "X1", f.AddPoint(1, 0, 5), f.AddPoint(1, 9, 5));
+    f.AddLine(1, 3, "Y1", {{0, 0}, {4, 0}, {10, 0}});
+    f.AddAlong(1, 5, "W1", 3, 0, 2, 0, 10, 0, 3);
+    std::optional<CanvasPoint> shown;
+    RecordingCanvas canvas;
+    DrawFixturePlanMarker(canvas, TenPixelsAMetre(), Floor(f), 0, 1.5f, shown);
+    const std::string aqua = " pen FFFF00 brush FFFF00 xor";
+    EXPECT_EQ(canvas.calls, Calls{"pie 113,498 118,503 118,500 118,500" + aqua});
+    canvas.calls.clear();
+    DrawFixturePlanMarker(canvas, TenPixelsAMetre(), Floor(f), 0, -2, shown);
+    EXPECT_EQ(canvas.calls, (Calls{"pie 113,498 118,503 118,500 118,500" + aqua,
+                                   "pie 178,498 183,503 183,500 183,500" + aqua}));
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->x, 180);
+    // Past the line's end, or without the wall, nothing is drawn and the dot stays.
+    canvas.calls.clear();
+    DrawFixturePlanMarker(canvas, TenPixelsAMetre(), Floor(f), 0, 12, shown);
+    DrawFixturePlanMarker(canvas, TenPixelsAMetre(), Floor(f), 1, 1, shown);
+    EXPECT_TRUE(canvas.calls.empty());
+    EXPECT_EQ(shown->x, 180);
 }
 
 }  // namespace
