@@ -121,8 +121,12 @@ void MashiconDataConvert(const fs::path& dir) {
         auto old = ReadOldFile(dir, FloorFileName("ComplexMashiconG", f).c_str(), kComplexDataBroken);
         if (!old) continue;
         std::vector<MashiconRecord> records;
-        for (auto r : old->Take(Int32At(old->Take(1, 4, 1)[0], 0), kOldMashiconSize, kMaxThickenings))
-            records.push_back(UpgradeMashicon(r));
+        try {
+            for (auto r : old->Take(Int32At(old->Take(1, 4, 1)[0], 0), kOldMashiconSize, kMaxThickenings))
+                records.push_back(UpgradeMashicon(r));
+        } catch (const RecordError&) {
+            old->Broken();  // a real that is no number
+        }
         RecordWriter image;
         WriteList(image, records);
         out.Add(to.c_str(), image.Bytes());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "core/lists/Tategu.h"
 #include "core/plan/FszFiles.h"
@@ -254,6 +256,19 @@ TEST_F(PlanUpgrade, ThickeningFilesConvertOnceAndRefuseShortOnes) {
     EXPECT_EQ(dir.Read("ComplexMashiconGNew2.tes"), now);
 
     dir.Write("ComplexMashiconG1.tes", file + OldMashicon());  // two counted, one held
+    EXPECT_FALSE(RunConversion(MashiconDataConvert, dir.Path()));
+    EXPECT_EQ(messages.LastText(), std::string(kComplexDataBroken) + "\r\nComplexMashiconG1.tes");
+    EXPECT_FALSE(fs::exists(dir / "ComplexMashiconGNew1.tes"));
+}
+
+// A level that is no number makes the old file damaged: refused with its name, nothing written.
+TEST_F(PlanUpgrade, AThickeningWhoseRealIsNoNumberIsRefused) {
+    std::string file(4, '\0');
+    Put32(file, 0, 1);
+    std::string record = OldMashicon();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::memcpy(record.data() + 44, &nan, 4);  // the beam's level at its start
+    dir.Write("ComplexMashiconG1.tes", file + record);
     EXPECT_FALSE(RunConversion(MashiconDataConvert, dir.Path()));
     EXPECT_EQ(messages.LastText(), std::string(kComplexDataBroken) + "\r\nComplexMashiconG1.tes");
     EXPECT_FALSE(fs::exists(dir / "ComplexMashiconGNew1.tes"));
