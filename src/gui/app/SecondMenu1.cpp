@@ -228,12 +228,7 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
                     this, [&progress](const std::vector<std::string>& lines) { progress.ShowLines(lines); });
             }
             return;
-        default:
-            break;
     }
-    // The windows of the other work areas arrive with their own work; until then the button
-    // runs its checks and opens nothing.
-    CheckWorkButton(b);
 }
 
 void TSecondMenu::ShowHelp() {
