@@ -66,9 +66,8 @@ constexpr ListKind kListKinds[] = {{kLstFooting, kFootingLstFile}, {kLstColumn, 
                                    {kLstGirder, kGirderLstFile},   {kLstRPlate, kRPlateLstFile},
                                    {kLstSlab, kSlabLstFile},       {kLstWall, kWallLstFile}};
 
-constexpr const char* kSpecificationFiles[] = {"ShiyoTypeNew.tes",       "ShiyoNameReg3X.tes",
-                                               "ShiyoKikaku3XX.tes",     "ShiyoFgHokyo3X.tes",
-                                               "ShiyoBigCFormula3X.tes", "ShiyoListBox.tes"};
+constexpr const char* kShiyoFiles[] = {"ShiyoTypeNew.tes",   "ShiyoNameReg3X.tes",     "ShiyoKikaku3XX.tes",
+                                       "ShiyoFgHokyo3X.tes", "ShiyoBigCFormula3X.tes", "ShiyoListBox.tes"};
 constexpr const char* kThickeningRuleFiles[] = {"ComplexMashiBasisV2.tes", "ComplexMashiBasisV2Sub.tes"};
 constexpr const char* kSlitSpecFiles[] = {"ComplexSlitShiyo.tes", "ComplexSashiOption.tes"};
 constexpr const char* kSlitTypeFiles[] = {"ComplexSlitTypeV1.tes"};
@@ -425,7 +424,7 @@ bool RunMerge(const MergeTicks& ticks, const fs::path& sourceDir, const fs::path
         if (formulas) m.MergeFormulas();
         if (extra[0]) m.MergeDefaults();
         if (extra[1]) m.MergeOpenings();
-        if (extra[2]) m.MergeFiles(kSpecificationFiles);
+        if (extra[2]) m.MergeFiles(kShiyoFiles);
         if (extra[3]) m.MergeFiles(kThickeningRuleFiles);
         if (extra[4]) m.MergeFiles(kSlitSpecFiles);
         if (extra[5]) m.MergeFiles(kSlitTypeFiles);

@@ -68,7 +68,7 @@ void BuildThickeningGeometry(ComplexStore& store, int32_t floor, const Thickenin
 void RebuildThickeningGeometry(ComplexStore& store, int32_t floor, const ThickeningEntry& e);
 
 // One record for the representative beam and each grouped beam of the floor; readEntry fills
-// the specification block from the window's entries; w the side width entered (m).
+// the concrete, formwork and bar block from the window's entries; w the side width entered (m).
 void ApplyThickening(ComplexStore& store, int32_t floor, ThickeningEntry& e, float w,
                      const std::function<void(MashiconRecord&)>& readEntry);
 // Recomputes every record of the store's MashiconList on the floor.

@@ -322,7 +322,7 @@ TEST(ComplexDraw, TheDetailViewFillsTheCutAndTheCaptionCountsFromTheSlab) {
     EXPECT_EQ(caption.calls, (Calls(2, "text 0,0 \"G1 梁天SL-50  梁底SL-650\" font 9 000000")));
 }
 
-// A wall part 3.6 m wide and 3 m high in the section; 100 pixels a metre, level 0 at y 400.
+// A wall piece 3.6 m wide and 3 m high in the section; 100 pixels a metre, level 0 at y 400.
 struct WallSection {
     std::vector<SectionPartRecord> parts;
     std::vector<SectionVertexRecord> vertices{{0, 0, 0, 0}, {1, 3.6f, 0, 0}, {2, 3.6f, 3, 0}, {3, 0, 3, 0}};
