@@ -14,10 +14,10 @@
 #include "core/base/Canvas.h"
 #include "core/base/Geometry.h"
 #include "core/calc/CompositeFiles.h"
-#include "core/composite/ComplexRecords.h"
 #include "core/composite/Outline.h"
 #include "core/composite/PlacedOpenings.h"
 #include "core/composite/SectionParts.h"
+#include "core/plan/ComplexFileRecords.h"
 
 namespace tesk {
 

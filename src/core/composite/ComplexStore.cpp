@@ -17,12 +17,6 @@
 
 namespace tesk {
 
-std::string ComplexObjectFileName(int floor) { return FloorFileName("Complex", floor); }
-std::string ComplexVertexFileName(int floor) { return FloorFileName("ComplexPt", floor); }
-std::string ComplexGridPointFileName(int floor) { return FloorFileName("ComplexGX", floor); }
-std::string ComplexSpanFileName(int floor) { return FloorFileName("ComplexGL", floor); }
-std::string ComplexObjectLocFileName(int floor) { return FloorFileName("ComplexPLoc", floor); }
-
 namespace {
 
 int Floors() { return std::clamp(Building().FloorCount, 0, kMaxFloors); }

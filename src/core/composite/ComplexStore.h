@@ -14,12 +14,11 @@
 
 #include "core/base/Files.h"
 #include "core/calc/CompositeFiles.h"
-#include "core/calc/MashiconRecord.h"
-#include "core/composite/ComplexRecords.h"
 #include "core/composite/Outline.h"
 #include "core/lists/LstFiles.h"
 #include "core/lists/LstRecords.h"
 #include "core/lists/Tategu.h"
+#include "core/plan/ComplexFileRecords.h"
 #include "core/plan/FszModel.h"
 
 namespace tesk {
@@ -37,15 +36,6 @@ enum ComplexListKind : int32_t {
 
 // Placed openings a floor may hold.
 inline constexpr std::size_t kMaxFixPerFloor = 10001;
-
-// Floor files of the framing plan's composite export.
-std::string ComplexObjectFileName(int floor);     // Complex<floor>.tes
-std::string ComplexVertexFileName(int floor);     // ComplexPt<floor>.tes
-std::string ComplexGridPointFileName(int floor);  // ComplexGX<floor>.tes
-std::string ComplexSpanFileName(int floor);       // ComplexGL<floor>.tes
-std::string ComplexObjectLocFileName(int floor);  // ComplexPLoc<floor>.tes
-inline constexpr const char* kComplexAxisXFile = "ComplexBGX.tes";
-inline constexpr const char* kComplexAxisYFile = "ComplexBGY.tes";
 
 class ComplexStore {
   public:

@@ -32,11 +32,7 @@ constexpr float kInsideRay = 300.0f;
 constexpr float kNoCentreAbove = 9000.0f;
 constexpr float kUnsetLevel = -5555.0f;
 constexpr int kMaxRunSteps = 100000;
-
-// The thickening and slit records are rewritten as read: only the object index and (for a
-// thickening) the beam's street, first segment and segment count change.
-constexpr std::size_t kMashiconBytes = 2004, kMashiconObject = 8, kMashiconStreet = 32;
-constexpr std::size_t kSlitBytes = 104, kSlitObject = 36;
+constexpr float kOutOfWallGroup = -1.0f;  // the composite window marks grouped walls 9999
 
 bool IsArc(float radius) { return std::fabs(radius) > kZeroRadius; }
 float Distance(float x1, float y1, float x2, float y2) { return std::hypot(x2 - x1, y2 - y1); }
@@ -236,35 +232,52 @@ std::vector<GeoPoint> Corners(const MemberOutlineRecord& o) {
 
 float RoundUp2(float v) { return std::ceil(v * 100.0f - 1e-3f) / 100.0f; }
 
-// The list file of fixed-size records: count, then the records; nullopt when it is missing,
-// RecordError when its count does not fit its size.
-std::optional<std::vector<std::string>> ReadRawRecords(const fs::path& dir, const std::string& name,
-                                                       std::size_t size) {
+// A list file: its count, then the records; nullopt when it is missing, RecordError when it is
+// damaged.
+template <class R>
+std::optional<std::vector<R>> ReadListFile(const fs::path& dir, const std::string& name) {
     const auto bytes = ReadIfPresent(dir, name);
     if (!bytes) return std::nullopt;
     RecordReader in(*bytes);
-    const int32_t n = in.ReadCount((bytes->size() - std::min<std::size_t>(bytes->size(), 4)) / size, size);
-    std::vector<std::string> records;
-    for (int32_t i = 0; i < n; ++i) records.emplace_back(in.ReadBytes(size));
-    return records;
+    return ReadList<R>(in, in.Remaining() / R::Size);
 }
 
-int32_t RawInt(const std::string& record, std::size_t at) {
-    int32_t v = 0;
-    std::memcpy(&v, record.data() + at, 4);
-    return v;
-}
-void SetRawInt(std::string& record, std::size_t at, int32_t v) { std::memcpy(record.data() + at, &v, 4); }
-
-std::string RawRecordsImage(const std::vector<std::string>& records) {
+template <class R>
+void AddListFile(AtomicFileSet& files, const fs::path& dir, const std::string& name,
+                 const std::vector<R>& records) {
     RecordWriter out;
-    out.WriteInt32(static_cast<int32_t>(records.size()));
-    for (const auto& r : records) out.WriteBytes(r);
-    return out.Take();
+    WriteList(out, records);
+    files.Add(ResolveFileNoCase(dir, name), out.Take());
 }
 
-void Add(AtomicFileSet& files, const fs::path& dir, const std::string& name, const std::string& bytes) {
-    files.Add(ResolveFileNoCase(dir, name), bytes);
+// The records of a floor file tied to composite objects: those whose object of the previous
+// build is there again (`moved` gives its new index by its old one) are tied to it by `relink`;
+// the others go, and the message says how many.
+template <class R, class Relink>
+void RelinkListFile(AtomicFileSet& files, const fs::path& dir, const std::string& name, int32_t R::*object,
+                    const std::vector<int32_t>& moved, Relink relink, const std::string& message) {
+    std::optional<std::vector<R>> records;
+    try {
+        records = ReadListFile<R>(dir, name);
+    } catch (const RecordError&) {
+        // A damaged file stays as it is, for the composite window to report.
+        Messages().Error(std::string(kComplexBrokenMessage) + "\r\n" + name);
+        return;
+    }
+    if (!records) return;
+    std::vector<R> kept;
+    for (R& r : *records) {
+        const int32_t was = r.*object;
+        if (was < 0 || static_cast<std::size_t>(was) >= moved.size() ||
+            moved[static_cast<std::size_t>(was)] < 0)
+            continue;
+        r.*object = moved[static_cast<std::size_t>(was)];
+        relink(r);
+        kept.push_back(std::move(r));
+    }
+    if (const std::size_t removed = records->size() - kept.size())
+        Messages().Notice("伏図の変更により" + std::to_string(removed) + message);
+    AddListFile(files, dir, name, kept);
 }
 
 // The point at a run end: the node number, or the node it runs on from.
@@ -674,75 +687,71 @@ void FszComplexBuild::BuildVertexList() {
 // --- files ----------------------------------------------------------------------------------
 
 void FszComplexBuild::WriteComplexGX(AtomicFileSet& files, const fs::path& dir, int floor) const {
-    RecordWriter out;
-    const int32_t n = std::clamp(plan_.PointCount, 0, kFszMaxPoints);
-    out.WriteInt32(n);
-    for (int32_t i = 0; i < n; ++i) {
-        const FszPointRecord& pt = plan_.Points[static_cast<std::size_t>(i)];
-        out.WriteInt32(pt.State);
-        out.WriteInt32(pt.NodeState);
-        for (float f : {pt.X, pt.Y, pt.SetbackX, pt.SetbackY}) out.WriteSingle(f);
+    std::vector<ComplexGridPointRecord> points(
+        static_cast<std::size_t>(std::clamp(plan_.PointCount, 0, kFszMaxPoints)));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const FszPointRecord& pt = plan_.Points[i];
+        ComplexGridPointRecord& r = points[i];
+        r.State = pt.State;
+        r.Link = pt.NodeState;
+        r.X = pt.X;
+        r.Y = pt.Y;
+        r.MoveX = pt.SetbackX;
+        r.MoveY = pt.SetbackY;
     }
-    Add(files, dir, FloorFileName("ComplexGX", floor), out.Take());
+    AddListFile(files, dir, ComplexGridPointFileName(floor), points);
 }
 
 void FszComplexBuild::WriteComplexAxes(AtomicFileSet& files, const fs::path& dir) const {
     const int32_t nx = std::clamp(plan_.AxisCountX, 0, kFszMaxAxisSlots);
     const int32_t ny = std::clamp(plan_.AxisCountY, 0, kFszMaxAxisSlots);
     auto axes = [&](int32_t count, auto streetOf, auto crossOf) {
-        RecordWriter out;
-        out.WriteInt32(count);
+        std::vector<ComplexAxisRecord> records(static_cast<std::size_t>(count));
         for (int32_t i = 0; i < count; ++i) {
-            out.WriteZeros(8);
+            ComplexAxisRecord& r = records[static_cast<std::size_t>(i)];
             const int32_t street = streetOf(i);
-            out.WriteShortString(street >= 0 && street < kFszMaxStreets
-                                     ? plan_.StreetNames[static_cast<std::size_t>(street)]
-                                     : std::string(),
-                                 6);
-            out.WriteZeros(1);
+            if (street >= 0 && street < kFszMaxStreets)
+                r.Name.Set(plan_.StreetNames[static_cast<std::size_t>(street)]);
             const int32_t c = crossOf(i);
-            const bool ok = c >= 0 && c < kGridMaxNodes;
-            out.WriteSingle(ok ? plan_.GridCrosses[static_cast<std::size_t>(c)].X : 0);
-            out.WriteSingle(ok ? plan_.GridCrosses[static_cast<std::size_t>(c)].Y : 0);
-            out.WriteZeros(8);
+            if (c >= 0 && c < kGridMaxNodes) {
+                r.X = plan_.GridCrosses[static_cast<std::size_t>(c)].X;
+                r.Y = plan_.GridCrosses[static_cast<std::size_t>(c)].Y;
+            }
         }
-        return out.Take();
+        return records;
     };
-    Add(files, dir, kComplexBGXFile,
-        axes(
-            nx, [ny](int32_t i) { return ny + i; }, [](int32_t i) { return i; }));
-    Add(files, dir, kComplexBGYFile,
-        axes(
-            ny, [](int32_t j) { return j; }, [nx](int32_t j) { return j * nx; }));
+    AddListFile(files, dir, kComplexAxisXFile,
+                axes(
+                    nx, [ny](int32_t i) { return ny + i; }, [](int32_t i) { return i; }));
+    AddListFile(files, dir, kComplexAxisYFile,
+                axes(
+                    ny, [](int32_t j) { return j; }, [nx](int32_t j) { return j * nx; }));
 }
 
 void FszComplexBuild::WriteComplexGL(AtomicFileSet& files, const fs::path& dir, int floor) const {
-    RecordWriter body;
-    int32_t count = 0;
+    std::vector<ComplexSpanRecord> spans;
     for (int32_t s = 0; s < std::clamp(plan_.SpanLineCount, 0, kFszMaxStreets); ++s)
         for (int32_t j = 0; j < std::clamp(plan_.SpanCounts[static_cast<std::size_t>(s)], 0, kFszMaxSegments);
              ++j) {
             const FszSpanRecord& sp = plan_.Spans[static_cast<std::size_t>(s)][static_cast<std::size_t>(j)];
-            body.WriteInt32(sp.BeamState);
-            body.WriteInt32(sp.SegType);
-            body.WriteInt32(s);
-            body.WriteInt32(j);
-            body.WriteShortString(plan_.StreetNames[static_cast<std::size_t>(s)], 6);
-            body.WriteZeros(1);
-            body.WriteInt32(sp.BeamStart);
-            body.WriteInt32(sp.BeamEnd);
-            for (float f : {sp.ArcRise, sp.ArcApexX, sp.ArcApexY, sp.ArcRadius, sp.ArcCentreX, sp.ArcCentreY})
-                body.WriteSingle(f);
-            ++count;
+            ComplexSpanRecord& r = spans.emplace_back();
+            r.Value0 = sp.BeamState;
+            r.SpanType = sp.SegType;
+            r.LineIndex = s;
+            r.PositionInLine = j;
+            r.LineName.Set(plan_.StreetNames[static_cast<std::size_t>(s)]);
+            r.StartPoint = sp.BeamStart;
+            r.EndPoint = sp.BeamEnd;
+            r.ArcValues = {sp.ArcRise, sp.ArcApexX, sp.ArcApexY};
+            r.ArcRadius = sp.ArcRadius;
+            r.ArcCentreX = sp.ArcCentreX;
+            r.ArcCentreY = sp.ArcCentreY;
         }
-    RecordWriter out;
-    out.WriteInt32(count);
-    out.WriteBytes(body.Bytes());
-    Add(files, dir, FloorFileName("ComplexGL", floor), out.Take());
+    AddListFile(files, dir, ComplexSpanFileName(floor), spans);
 }
 
-ComplexObjectLoc FszComplexBuild::LocOf(const MemberOutlineRecord& o) const {
-    ComplexObjectLoc loc{o.Kind};
+ComplexObjectLocRecord FszComplexBuild::LocOf(const MemberOutlineRecord& o) const {
+    ComplexObjectLocRecord loc{o.Kind};
     auto point = [this](int32_t i, float& x, float& y) {
         if (i < 0 || i >= kFszMaxPoints) return;
         x = plan_.Points[static_cast<std::size_t>(i)].X;
@@ -768,117 +777,78 @@ void FszComplexBuild::WriteComplexObjects(AtomicFileSet& files, const fs::path& 
     std::stable_partition(OutlineObjects.begin(), OutlineObjects.end(),
                           [](const MemberOutlineRecord& o) { return o.Kind != kCollectUpperColumn; });
 
-    RecordWriter objects;
-    objects.WriteInt32(static_cast<int32_t>(OutlineObjects.size()));
-    for (const MemberOutlineRecord& o : OutlineObjects) {
-        objects.WriteInt32(0);
-        objects.WriteInt32(o.Shape);
-        objects.WriteInt32(o.Kind);
-        objects.WriteShortString(o.Name, 12);
-        objects.WriteZeros(3);
-        for (int32_t v : {o.Index, o.First, o.SegmentCount}) objects.WriteInt32(v);
-        objects.WriteSingle(o.LevelStart);
-        objects.WriteSingle(o.LevelEnd);
-        for (int32_t v : {o.Colour, o.FirstVertex, o.EndVertex}) objects.WriteInt32(v);
-        for (float f : {o.Area, o.LabelX, o.LabelY, -1.0f}) objects.WriteSingle(f);
-        objects.WriteInt32(0);
+    std::vector<ComplexObjectRecord> objects(OutlineObjects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const MemberOutlineRecord& o = OutlineObjects[i];
+        ComplexObjectRecord& r = objects[i];
+        r.State = o.Shape;
+        r.Kind = o.Kind;
+        r.Name.Set(o.Name);
+        r.Place = {o.Index, o.First, o.SegmentCount, o.LevelStart, o.LevelEnd, o.Colour};
+        r.FirstVertex = o.FirstVertex;
+        r.EndVertex = o.EndVertex;
+        r.Tail = {o.Area, o.LabelX, o.LabelY, kOutOfWallGroup, 0};
     }
-    Add(files, dir, FloorFileName("Complex", floor), objects.Take());
+    AddListFile(files, dir, ComplexObjectFileName(floor), objects);
 
-    RecordWriter pts;
-    pts.WriteInt32(static_cast<int32_t>(OutlineVertices.size()));
-    for (const ComplexVertex& v : OutlineVertices) {
-        pts.WriteInt32(0);
-        pts.WriteInt32(v.EdgeKind);
-        pts.WriteByte(v.Corner);
-        pts.WriteZeros(3);
-        for (float f : {v.X, v.Y, v.ArcCentreX, v.ArcCentreY, v.ArcRadius}) pts.WriteSingle(f);
-        pts.WriteInt32(v.Kind);
-        pts.WriteInt32(0);
+    std::vector<ComplexVertexRecord> vertices(OutlineVertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const ComplexVertex& v = OutlineVertices[i];
+        ComplexVertexRecord& r = vertices[i];
+        r.EdgeType = v.EdgeKind;
+        r.Corner = v.Corner;
+        r.X = v.X;
+        r.Y = v.Y;
+        r.ArcCentreX = v.ArcCentreX;
+        r.ArcCentreY = v.ArcCentreY;
+        r.ArcRadius = v.ArcRadius;
+        r.Kind = v.Kind;
     }
-    Add(files, dir, FloorFileName("ComplexPt", floor), pts.Take());
+    AddListFile(files, dir, ComplexVertexFileName(floor), vertices);
 
     // The reference positions of the previous build; a damaged file is no memory.
-    std::vector<ComplexObjectLoc> old;
+    std::vector<ComplexObjectLocRecord> old;
     try {
-        if (const auto records = ReadRawRecords(dir, FloorFileName("ComplexPLoc", floor), 20))
-            for (const std::string& r : *records) {
-                ComplexObjectLoc loc;
-                RecordReader in(r);
-                loc.Kind = in.ReadInt32();
-                loc.X1 = in.ReadSingle();
-                loc.Y1 = in.ReadSingle();
-                loc.X2 = in.ReadSingle();
-                loc.Y2 = in.ReadSingle();
-                old.push_back(loc);
-            }
+        if (auto read = ReadListFile<ComplexObjectLocRecord>(dir, ComplexObjectLocFileName(floor)))
+            old = std::move(*read);
     } catch (const RecordError&) {
         old.clear();
     }
 
     ObjectLocs.clear();
-    RecordWriter locs;
-    locs.WriteInt32(static_cast<int32_t>(OutlineObjects.size()));
-    for (const MemberOutlineRecord& o : OutlineObjects) {
-        ObjectLocs.push_back(LocOf(o));
-        const ComplexObjectLoc& l = ObjectLocs.back();
-        locs.WriteInt32(l.Kind);
-        for (float f : {l.X1, l.Y1, l.X2, l.Y2}) locs.WriteSingle(f);
-    }
-    Add(files, dir, FloorFileName("ComplexPLoc", floor), locs.Take());
+    for (const MemberOutlineRecord& o : OutlineObjects) ObjectLocs.push_back(LocOf(o));
+    AddListFile(files, dir, ComplexObjectLocFileName(floor), ObjectLocs);
 
     if (!old.empty()) RelinkThickenings(files, dir, floor, old);
 }
 
 void FszComplexBuild::RelinkThickenings(AtomicFileSet& files, const fs::path& dir, int floor,
-                                        const std::vector<ComplexObjectLoc>& old) {
-    struct Linked {
-        const char* prefix;
-        std::size_t size, objectAt;
-        int32_t kind;
-        const char* what;
-    };
-    const std::string floorName = Building().FloorNames[static_cast<std::size_t>(floor)];
-    for (const Linked& l :
-         {Linked{"ComplexMashiconGNew", kMashiconBytes, kMashiconObject, kFszBeam, "梁打ち増し"},
-          Linked{"ComplexRegSlit", kSlitBytes, kSlitObject, kFszWall, "構造スリット"}}) {
-        const std::string name = FloorFileName(l.prefix, floor);
-        std::optional<std::vector<std::string>> records;
-        try {
-            records = ReadRawRecords(dir, name, l.size);
-        } catch (const RecordError&) {
-            // A damaged file stays as it is, for the composite window to report.
-            Messages().Error(std::string(kComplexBrokenMessage) + "\r\n" + name);
-            continue;
-        }
-        if (!records) continue;
-        std::vector<int32_t> relinked(records->size(), -1);
+                                        const std::vector<ComplexObjectLocRecord>& old) {
+    // The new index of each old object of the kind that is found again at its place.
+    auto moved = [&](int32_t kind) {
+        std::vector<int32_t> to(old.size(), -1);
         for (std::size_t x = 0; x < OutlineObjects.size(); ++x) {
+            if (OutlineObjects[x].Kind != kind) continue;
             const auto o = std::find(old.begin(), old.end(), ObjectLocs[x]);
-            if (o == old.end() || OutlineObjects[x].Kind != l.kind) continue;
-            const int32_t oldIndex = static_cast<int32_t>(o - old.begin());
-            for (std::size_t k = 0; k < records->size(); ++k)
-                if (relinked[k] < 0 && RawInt((*records)[k], l.objectAt) == oldIndex)
-                    relinked[k] = static_cast<int32_t>(x);
+            if (o != old.end() && to[static_cast<std::size_t>(o - old.begin())] < 0)
+                to[static_cast<std::size_t>(o - old.begin())] = static_cast<int32_t>(x);
         }
-        std::vector<std::string> kept;
-        for (std::size_t k = 0; k < records->size(); ++k) {
-            if (relinked[k] < 0) continue;
-            std::string r = (*records)[k];
-            const MemberOutlineRecord& o = OutlineObjects[static_cast<std::size_t>(relinked[k])];
-            SetRawInt(r, l.objectAt, relinked[k]);
-            if (l.kind == kFszBeam) {
-                SetRawInt(r, kMashiconStreet, o.Index);
-                SetRawInt(r, kMashiconStreet + 4, o.First);
-                SetRawInt(r, kMashiconStreet + 8, o.SegmentCount);
-            }
-            kept.push_back(std::move(r));
-        }
-        if (const std::size_t removed = records->size() - kept.size())
-            Messages().Notice("伏図の変更により" + std::to_string(removed) + "個の" + l.what +
-                              "が消去されました。(" + floorName + ")");
-        Add(files, dir, name, RawRecordsImage(kept));
-    }
+        return to;
+    };
+    const std::string where =
+        "が消去されました。(" + Building().FloorNames[static_cast<std::size_t>(floor)] + ")";
+    RelinkListFile(
+        files, dir, MashiconFileName(floor), &MashiconRecord::ObjectIndex, moved(kFszBeam),
+        [this](MashiconRecord& r) {
+            const MemberOutlineRecord& o = OutlineObjects[static_cast<std::size_t>(r.ObjectIndex)];
+            r.Street = o.Index;
+            r.FirstSegment = o.First;
+            r.SegmentCount = o.SegmentCount;
+        },
+        "個の梁打ち増し" + where);
+    RelinkListFile(
+        files, dir, RegSlitFileName(floor), &SlitRecord::WallObject, moved(kFszWall), [](SlitRecord&) {},
+        "個の構造スリット" + where);
 }
 
 void FszComplexBuild::WriteFixAll(AtomicFileSet& files, const fs::path& dir, int floor) {
@@ -902,10 +872,7 @@ void FszComplexBuild::WriteFixAll(AtomicFileSet& files, const fs::path& dir, int
     if (dropped > 0)
         Messages().Notice("伏図の変更により" + std::to_string(dropped) + "個の開口が消去されました。(" +
                           Building().FloorNames[static_cast<std::size_t>(floor)] + ")");
-    RecordWriter out;
-    out.WriteInt32(static_cast<int32_t>(plan_.Fixes.size()));
-    for (const FixRecord& fix : plan_.Fixes) fix.Write(out);
-    Add(files, dir, FixAllFileName(floor), out.Take());
+    AddListFile(files, dir, FixAllFileName(floor), plan_.Fixes);
 }
 
 // --- the passes over the floors ------------------------------------------------------------
@@ -944,60 +911,55 @@ bool ExportEveryFloor(FszMain& w, const std::function<void(std::string_view)>& p
     return true;
 }
 
-// The records of a list file that must hold exactly `count` records of `size` bytes.
-std::optional<std::vector<std::string>> ExactRecords(const fs::path& dir, const std::string& name,
-                                                     std::size_t size, std::size_t count) {
+// The records of a list file that must hold exactly `count` records.
+template <class R>
+std::optional<std::vector<R>> ExactRecords(const fs::path& dir, const std::string& name, std::size_t count) {
     try {
-        auto records = ReadRawRecords(dir, name, size);
+        auto records = ReadListFile<R>(dir, name);
         if (records && records->size() == count) return records;
     } catch (const RecordError&) {
     }
     return std::nullopt;
 }
 
-float SingleAt(const std::string& r, std::size_t at) {
-    float v = 0;
-    std::memcpy(&v, r.data() + at, 4);
-    return std::isfinite(v) ? v : 0.0f;
-}
-
 // The composite editor's points and spans of the floor loaded into its plan; false when its
 // files do not fit the plan, which then stays as it was.
 bool TakeFloorMoves(FszPlan& p, const fs::path& dir, int floor) {
-    const auto points = ExactRecords(dir, FloorFileName("ComplexGX", floor), 24,
-                                     static_cast<std::size_t>(std::clamp(p.PointCount, 0, kFszMaxPoints)));
-    std::optional<std::vector<std::string>> spans;
+    const auto points = ExactRecords<ComplexGridPointRecord>(
+        dir, ComplexGridPointFileName(floor),
+        static_cast<std::size_t>(std::clamp(p.PointCount, 0, kFszMaxPoints)));
+    std::optional<std::vector<ComplexSpanRecord>> spans;
     try {
-        spans = ReadRawRecords(dir, FloorFileName("ComplexGL", floor), 56);
+        spans = ReadListFile<ComplexSpanRecord>(dir, ComplexSpanFileName(floor));
     } catch (const RecordError&) {
         return false;
     }
     if (!points || !spans) return false;
-    for (const std::string& r : *spans) {
-        const int32_t s = RawInt(r, 8), j = RawInt(r, 12);
+    for (const ComplexSpanRecord& r : *spans) {
+        const int32_t s = r.LineIndex, j = r.PositionInLine;
         if (s < 0 || s >= std::clamp(p.SpanLineCount, 0, kFszMaxStreets) || j < 0 ||
             j >= std::clamp(p.SpanCounts[static_cast<std::size_t>(s)], 0, kFszMaxSegments))
             return false;
     }
     for (std::size_t i = 0; i < points->size(); ++i) {
-        const std::string& r = (*points)[i];
+        const ComplexGridPointRecord& r = (*points)[i];
         FszPointRecord& pt = p.Points[i];
-        pt.X = SingleAt(r, 8);
-        pt.Y = SingleAt(r, 12);
-        pt.SetbackX = SingleAt(r, 16);
-        pt.SetbackY = SingleAt(r, 20);
+        pt.X = r.X;
+        pt.Y = r.Y;
+        pt.SetbackX = r.MoveX;
+        pt.SetbackY = r.MoveY;
         GridNodeRecord& node = p.Nodes[i];
         node.BaseX = pt.X - node.MoveX;
         node.BaseY = pt.Y - node.MoveY;
     }
-    for (const std::string& r : *spans) {
-        const auto s = static_cast<std::size_t>(RawInt(r, 8)), j = static_cast<std::size_t>(RawInt(r, 12));
+    for (const ComplexSpanRecord& r : *spans) {
+        const auto s = static_cast<std::size_t>(r.LineIndex), j = static_cast<std::size_t>(r.PositionInLine);
         FszSpanRecord& sp = p.Spans[s][j];
         StreetSegmentRecord& seg = p.Segments[s][j];
-        sp.ArcApexX = seg.ApexX = SingleAt(r, 36);
-        sp.ArcApexY = seg.ApexY = SingleAt(r, 40);
-        sp.ArcCentreX = seg.CentreX = SingleAt(r, 48);
-        sp.ArcCentreY = seg.CentreY = SingleAt(r, 52);
+        sp.ArcApexX = seg.ApexX = r.ArcValues[1];
+        sp.ArcApexY = seg.ApexY = r.ArcValues[2];
+        sp.ArcCentreX = seg.CentreX = r.ArcCentreX;
+        sp.ArcCentreY = seg.CentreY = r.ArcCentreY;
     }
     return true;
 }
@@ -1007,23 +969,23 @@ bool TakeFloorMoves(FszPlan& p, const fs::path& dir, int floor) {
 bool TakeAxes(const fs::path& dir, GridModel& grid) {
     const int32_t nx = std::clamp(grid.AxisCountX, 0, kGridMaxNodes),
                   ny = std::clamp(grid.AxisCountY, 0, kGridMaxNodes);
-    const auto axesX = ExactRecords(dir, kComplexBGXFile, 32, static_cast<std::size_t>(nx));
-    const auto axesY = ExactRecords(dir, kComplexBGYFile, 32, static_cast<std::size_t>(ny));
+    const auto axesX = ExactRecords<ComplexAxisRecord>(dir, kComplexAxisXFile, static_cast<std::size_t>(nx));
+    const auto axesY = ExactRecords<ComplexAxisRecord>(dir, kComplexAxisYFile, static_cast<std::size_t>(ny));
     if (!axesX || !axesY || nx * ny > kGridMaxNodes) {
         Messages().Error(std::string(kComplexBrokenMessage) + "\r\n" +
-                         (axesX ? kComplexBGYFile : kComplexBGXFile));
+                         (axesX ? kComplexAxisYFile : kComplexAxisXFile));
         return false;
     }
     auto cross = [&grid](int32_t i) -> GridCrossRecord& {
         return grid.GridCrosses[static_cast<std::size_t>(i)];
     };
     for (int32_t i = 0; i < nx; ++i) {
-        cross(i).X = SingleAt((*axesX)[static_cast<std::size_t>(i)], 16);
-        cross(i).Y = SingleAt((*axesX)[static_cast<std::size_t>(i)], 20);
+        cross(i).X = (*axesX)[static_cast<std::size_t>(i)].X;
+        cross(i).Y = (*axesX)[static_cast<std::size_t>(i)].Y;
     }
     for (int32_t j = 0; j < ny; ++j) {
-        cross(j * nx).X = SingleAt((*axesY)[static_cast<std::size_t>(j)], 16);
-        cross(j * nx).Y = SingleAt((*axesY)[static_cast<std::size_t>(j)], 20);
+        cross(j * nx).X = (*axesY)[static_cast<std::size_t>(j)].X;
+        cross(j * nx).Y = (*axesY)[static_cast<std::size_t>(j)].Y;
     }
     for (int32_t i = 0; i + 1 < nx && i < kGridMaxAxisSlots; ++i)
         grid.AxisSpansX[static_cast<std::size_t>(i)] = (cross(i + 1).X - cross(i).X) * 1000;
@@ -1061,7 +1023,7 @@ bool SyncPlanFromComplex(FszMain& w) {
     FszPlan& p = w.Plan();
     bool ok = true;
     // Without the axis files (a project without the floor 1F) the grid stays as it is.
-    if (FileExistsNoCase(dir, kComplexBGXFile) || FileExistsNoCase(dir, kComplexBGYFile)) {
+    if (FileExistsNoCase(dir, kComplexAxisXFile) || FileExistsNoCase(dir, kComplexAxisYFile)) {
         if (TakeAxes(dir, *grid))
             WriteFileAtomic(ResolveFileNoCase(dir, kVEGridFile), WriteGridBytes(*grid));
         else

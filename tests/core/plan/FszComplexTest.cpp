@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -510,6 +511,21 @@ uint64_t Fingerprint(const std::string& bytes) {
     return h;
 }
 
+struct FileBytes {
+    const char* name;
+    std::size_t size;
+    uint64_t fingerprint;
+};
+
+void ExpectFileBytes(const test::TempDir& dir, std::initializer_list<FileBytes> files) {
+    for (const FileBytes& f : files) {
+        SCOPED_TRACE(f.name);
+        const std::string bytes = dir.Read(f.name);
+        EXPECT_EQ(bytes.size(), f.size);
+        EXPECT_EQ(Fingerprint(bytes), f.fingerprint);
+    }
+}
+
 // Every file of both fixture floors, thickenings and slits relinked after a renumbering, keeps
 // its exact bytes: the layouts are shared with the composite window and the calculation, and
 // a field moved by a byte shows here.
@@ -530,34 +546,24 @@ TEST_F(FszComplexExport, TheFloorsFilesKeepTheirBytes) {
     ASSERT_TRUE(Run(1, 0));
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
 
-    const struct {
-        const char* name;
-        std::size_t size;
-        uint64_t fingerprint;
-    } files[] = {
-        {"Complex1.tes", 1524, 0xd3c3840d131e131cull},
-        {"ComplexPt1.tes", 5644, 0x391bd1cac478c141ull},
-        {"ComplexPLoc1.tes", 384, 0x965c8439e72d7d12ull},
-        {"ComplexGX1.tes", 148, 0xcd7fd0634ee56d73ull},
-        {"ComplexGL1.tes", 396, 0x3877972adc893a28ull},
-        {"FixAll1.tes", 76, 0x7552314d242f6abbull},
-        {"ComplexMashiconGNew1.tes", 2008, 0xa606b0c06f22b4caull},
-        {"ComplexRegSlit1.tes", 108, 0xca9f4647516bd68cull},
-        {"Complex2.tes", 4, 0x4d25767f9dce13f5ull},
-        {"ComplexPt2.tes", 4, 0x4d25767f9dce13f5ull},
-        {"ComplexPLoc2.tes", 4, 0x4d25767f9dce13f5ull},
-        {"ComplexGX2.tes", 148, 0xcd7fd0634ee56d73ull},
-        {"ComplexGL2.tes", 396, 0x3877972adc893a28ull},
-        {"FixAll2.tes", 4, 0x4d25767f9dce13f5ull},
-        {"ComplexBGX.tes", 100, 0x7ac2df932767491full},
-        {"ComplexBGY.tes", 68, 0x3bf0b2acda44bb74ull},
-    };
-    for (const auto& f : files) {
-        SCOPED_TRACE(f.name);
-        const std::string bytes = dir.Read(f.name);
-        EXPECT_EQ(bytes.size(), f.size);
-        EXPECT_EQ(Fingerprint(bytes), f.fingerprint);
-    }
+    ExpectFileBytes(dir, {
+                             {"Complex1.tes", 1524, 0xd3c3840d131e131cull},
+                             {"ComplexPt1.tes", 5644, 0x391bd1cac478c141ull},
+                             {"ComplexPLoc1.tes", 384, 0x965c8439e72d7d12ull},
+                             {"ComplexGX1.tes", 148, 0xcd7fd0634ee56d73ull},
+                             {"ComplexGL1.tes", 396, 0x3877972adc893a28ull},
+                             {"FixAll1.tes", 76, 0x7552314d242f6abbull},
+                             {"ComplexMashiconGNew1.tes", 2008, 0xa606b0c06f22b4caull},
+                             {"ComplexRegSlit1.tes", 108, 0xca9f4647516bd68cull},
+                             {"Complex2.tes", 4, 0x4d25767f9dce13f5ull},
+                             {"ComplexPt2.tes", 4, 0x4d25767f9dce13f5ull},
+                             {"ComplexPLoc2.tes", 4, 0x4d25767f9dce13f5ull},
+                             {"ComplexGX2.tes", 148, 0xcd7fd0634ee56d73ull},
+                             {"ComplexGL2.tes", 396, 0x3877972adc893a28ull},
+                             {"FixAll2.tes", 4, 0x4d25767f9dce13f5ull},
+                             {"ComplexBGX.tes", 100, 0x7ac2df932767491full},
+                             {"ComplexBGY.tes", 68, 0x3bf0b2acda44bb74ull},
+                         });
 }
 
 // The same for the arc and circle data the fixture floors lack: a quarter ring beam on an arc
@@ -595,21 +601,11 @@ TEST_F(FszComplexExport, ArcAndCircleObjectsKeepTheirBytes) {
     build.WriteComplexObjects(files, dir.Path(), 1);
     files.Commit();
 
-    const struct {
-        const char* name;
-        std::size_t size;
-        uint64_t fingerprint;
-    } want[] = {
-        {"Complex1.tes", 244, 0x40299feb9d634b5full},
-        {"ComplexPt1.tes", 444, 0xcd8baf32a12962b3ull},
-        {"ComplexPLoc1.tes", 64, 0xbb3bb381b71915a1ull},
-    };
-    for (const auto& f : want) {
-        SCOPED_TRACE(f.name);
-        const std::string bytes = dir.Read(f.name);
-        EXPECT_EQ(bytes.size(), f.size);
-        EXPECT_EQ(Fingerprint(bytes), f.fingerprint);
-    }
+    ExpectFileBytes(dir, {
+                             {"Complex1.tes", 244, 0x40299feb9d634b5full},
+                             {"ComplexPt1.tes", 444, 0xcd8baf32a12962b3ull},
+                             {"ComplexPLoc1.tes", 64, 0xbb3bb381b71915a1ull},
+                         });
 }
 
 // A floor whose files cannot all be written keeps every file of its set as it was, names the
