@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -608,6 +609,44 @@ TEST_F(FszComplexExport, ArcAndCircleObjectsKeepTheirBytes) {
                          });
 }
 
+// A damaged thickening file (its count past its records, a real that is no number) is named
+// and left as it is for the composite window to report; the slits still follow their wall.
+TEST_F(FszComplexExport, ADamagedThickeningFileIsLeftAsItIs) {
+    ASSERT_TRUE(Run(1, 0));
+    std::string thick(2004, '\x5a');
+    PutInt(thick, 8, 7);
+    std::string nan = thick;
+    PutFloat(nan, 48, std::numeric_limits<float>::quiet_NaN());  // the beam's start level
+    std::string slit(104, '\x33');
+    PutInt(slit, 36, 13);
+    auto file = [](int32_t count, const std::string& record) {
+        std::string b(4, '\0');
+        PutInt(b, 0, count);
+        return b + record;
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {{"count past the records", file(2, thick)}, {"no number", file(1, nan)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.Write("ComplexMashiconGNew1.tes", c.bytes);
+        dir.Write("ComplexRegSlit1.tes", file(1, slit));
+        // The footing of point 2 taken away renumbers the wall from 13 to 12.
+        EditFloor1([](FszPlan& p) { p.Points[2].Name.Set(""); });
+        messages.shown.clear();
+        ASSERT_TRUE(Run(1, 0));
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{std::string(kComplexBrokenMessage) +
+                                                             "\r\nComplexMashiconGNew1.tes"});
+        EXPECT_EQ(dir.Read("ComplexMashiconGNew1.tes"), c.bytes);
+        const auto slits = Records(dir.Read("ComplexRegSlit1.tes"), 104);
+        ASSERT_EQ(slits.size(), 1u);
+        EXPECT_EQ(IntAt(slits[0], 36), 12);
+        EditFloor1([](FszPlan& p) { p.Points[2].Name.Set("F1"); });
+        ASSERT_TRUE(Run(1, 0));
+    }
+}
+
 // A floor whose files cannot all be written keeps every file of its set as it was, names the
 // file and leaves the plan's derived data stale.
 // Each floor is told as its build starts, its name cut before the "/"; the way back builds
@@ -674,7 +713,8 @@ TEST_F(FszComplexExport, TheWayBackTakesMovedPointsAndAxes) {
     EXPECT_FLOAT_EQ(grid->AxisSpansX[1], 6750.0f);
 }
 
-// A point file one record short, or a span record naming no span: the floor keeps its plan.
+// A point file one record short, a point whose X is no number, or a span record naming no
+// span: the floor keeps its plan.
 TEST_F(FszComplexExport, TheWayBackKeepsAFloorWhoseFilesDoNotFit) {
     ASSERT_TRUE(Run(1, 0));
     const std::string plan = dir.Read("Fsz1.tes");
@@ -682,12 +722,14 @@ TEST_F(FszComplexExport, TheWayBackKeepsAFloorWhoseFilesDoNotFit) {
     std::string shortGX = dir.Read("ComplexGX1.tes");
     PutInt(shortGX, 0, 5);
     shortGX.resize(4 + 5 * 24);
+    std::string nanGX = dir.Read("ComplexGX1.tes");
+    PutFloat(nanGX, 4 + 24 + 8, std::numeric_limits<float>::quiet_NaN());
     std::string badGL = gl;
     PutInt(badGL, 4 + 12, 7);
     const struct {
         const char* file;
         std::string bytes;
-    } cases[] = {{"ComplexGX1.tes", shortGX}, {"ComplexGL1.tes", badGL}};
+    } cases[] = {{"ComplexGX1.tes", shortGX}, {"ComplexGX1.tes", nanGX}, {"ComplexGL1.tes", badGL}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const std::string kept = dir.Read(c.file);
