@@ -52,7 +52,7 @@ struct MemberOutlineRecord {
     float Area = 0, LabelX = 0, LabelY = 0;
 };
 
-// A vertex of ComplexPt<fl>.tes.
+// A vertex as the build lists it, written to ComplexPt<fl>.tes as a ComplexVertexRecord.
 struct ComplexVertex {
     int32_t EdgeKind = 0;  // 0 straight, 2 arc
     uint8_t Corner = 0;    // 1 a corner of the member's own outline
