@@ -9,6 +9,7 @@
 #include "core/base/ShiftJis.h"
 #include "core/composite/Outline.h"
 #include "core/composite/SectionMembers.h"
+#include "core/composite/ThickeningDraw.h"
 
 namespace tesk {
 namespace {
@@ -962,7 +963,7 @@ std::optional<DetailCut> BuildDetailCut(const ComplexFloorData& floor, int32_t b
 }
 
 void DrawDetailView(Canvas& canvas, const ComplexView& view, const std::optional<DetailCut>& cut,
-                    float slabLevel, int width, int height) {
+                    float slabLevel, int width, int height, const MashiconRecord* overlay) {
     if (!cut) return;
     const std::vector<CanvasPoint> outline{{view.DetailX(cut->D1), view.DetailY(cut->Top)},
                                            {view.DetailX(cut->D1), view.DetailY(cut->Bottom)},
@@ -981,6 +982,7 @@ void DrawDetailView(Canvas& canvas, const ComplexView& view, const std::optional
         canvas.brush.color = kGround;
         canvas.Polyline(closed);
     }
+    if (overlay) DrawDetailThickeningFaces(canvas, view, *overlay);
     canvas.pen = {clBlue, 1, PenStyle::Dot, PenMode::Copy};
     canvas.brush = {kGround, BrushStyle::Solid};
     canvas.MoveTo(0, view.DetailY(slabLevel));

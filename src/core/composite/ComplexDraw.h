@@ -14,6 +14,7 @@
 #include "core/base/Canvas.h"
 #include "core/base/Geometry.h"
 #include "core/calc/CompositeFiles.h"
+#include "core/calc/MashiconRecord.h"
 #include "core/composite/ComplexRecords.h"
 #include "core/composite/Outline.h"
 #include "core/composite/PlacedOpenings.h"
@@ -299,10 +300,11 @@ struct DetailCut {
 std::optional<DetailCut> BuildDetailCut(const ComplexFloorData& floor, int32_t beam,
                                         const std::vector<float>& partLevels, const std::string& partName);
 
-// The detail view: the cut filled yellow in its outline, the floor's slab level and the beam's
-// line, the line's name below. `slabLevel` is the sum of the floor heights up to the floor.
+// The detail view: the cut filled yellow in its outline, the faces picked for `overlay` (the
+// thickening being entered, while it is shown) in its colour, the floor's slab level and the
+// beam's line, the line's name below. `slabLevel` is the sum of the floor heights up to the floor.
 void DrawDetailView(Canvas& canvas, const ComplexView& view, const std::optional<DetailCut>& cut,
-                    float slabLevel, int width, int height);
+                    float slabLevel, int width, int height, const MashiconRecord* overlay = nullptr);
 
 // The caption strip: the part name and the top and bottom of the beam from the slab level.
 void DrawDetailCaption(Canvas& canvas, const DetailCut& cut, float slabLevel);
