@@ -7,6 +7,8 @@
 #include "core/base/EntryCheck.h"
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
+#include "core/composite/ComplexList.h"
+#include "core/composite/OpeningLabels.h"
 #include "core/composite/Outline.h"
 #include "core/composite/SectionMembers.h"
 #include "core/composite/ThickeningDraw.h"
@@ -553,6 +555,54 @@ void DrawSectionRulerY(Canvas& canvas, const ComplexView& view, std::span<const 
     }
 }
 
+namespace {
+
+// Whether the placed openings of a floor are filled and outlined black in the section.
+bool OpeningsHighlighted(const SectionDrawSource& source, int32_t floor) {
+    const bool current = floor == source.CurrentFloor;
+    switch (source.ComplexMode) {
+        case kComplexModeIdle:
+            return (source.CheckCurrentFloor && current) || source.CheckAllFloors;
+        case kComplexModeOpenings:
+            return current;
+        case kComplexModeSlits:
+            return (source.SectionSetting == 0 && current) || source.SectionSetting == 1;
+        default:
+            return false;
+    }
+}
+
+// The openings and, in the slit mode, the slits of the wall part `index` of a floor.
+void DrawWallInserts(Canvas& canvas, const ComplexView& view, SectionDrawSource& source, int32_t floor,
+                     int32_t index, std::vector<std::string>& notes) {
+    const auto at = static_cast<std::size_t>(floor);
+    const SectionPartRecord& part = source.Parts[at][static_cast<std::size_t>(index)];
+    if (source.Openings && source.Sizes) {
+        SetFixtureLook look;
+        look.Highlighted = OpeningsHighlighted(source, floor);
+        look.WithName = source.ComplexMode == kComplexModeOpenings && floor == source.CurrentFloor;
+        look.PaintHeight = source.PaintHeight;
+        for (FixRecord& fix : (*source.Openings)[at]) {
+            if (fix.Street != part.Ref || fix.Segment != part.FirstSpan) continue;
+            const int32_t size = FindFixSizeIndex(*source.Sizes, OpeningTypeName(fix));
+            // A type no longer registered has no size to place or draw.
+            if (size < 0 || (*source.Sizes)[static_cast<std::size_t>(size)].Placeholder) continue;
+            if (fix.CompositeA > 9000 && source.PlaceOpening) source.PlaceOpening(floor, index, fix);
+            if (fix.CompositeA > 9000) continue;  // still without a place in the section
+            look.ReferenceX = fix.CompositeA;
+            look.ReferenceY = fix.CompositeB;
+            DrawSetFixtureV(canvas, view, source.Parts[at], source.Vertices[at], index, *source.Sizes, size,
+                            look, notes);
+        }
+    }
+    if (source.ComplexMode != kComplexModeSlits || !source.Slits) return;
+    for (const SlitRecord& slit : (*source.Slits)[at])
+        if (slit.Line == part.Ref && slit.FirstSpan == part.FirstSpan)
+            DrawThickSectionLine(canvas, view, false, slit.X1, slit.Y1, slit.X2, slit.Y2, slit.Position);
+}
+
+}  // namespace
+
 void DrawUniPartV(Canvas& canvas, const ComplexView& view, SectionDrawSource& source, int32_t floor,
                   int32_t index, std::vector<std::string>& notes) {
     if (floor < 1 || floor > kMaxFloors) return;
@@ -626,6 +676,7 @@ void DrawUniPartV(Canvas& canvas, const ComplexView& view, SectionDrawSource& so
     if (closed.empty()) return;
     closed.push_back(closed.front());
     canvas.Polyline(closed);
+    if (part.Kind == kPartWall) DrawWallInserts(canvas, view, source, floor, index, notes);
 }
 
 void DrawRangeMarks(Canvas& canvas, const ComplexView& view, float rangeStart, float rangeEnd,

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -132,6 +133,13 @@ struct SectionDrawSource {
     PerFloor<SectionPartRecord>& Parts;
     const PerFloor<SectionVertexRecord>& Vertices;
     const std::vector<SectionMemberRecord>& ReferenceLines;  // of the current floor
+    // The openings and slits of every floor with the opening sizes, drawn into their walls.
+    PerFloor<FixRecord>* Openings = nullptr;
+    const PerFloor<SlitRecord>* Slits = nullptr;
+    const std::vector<FixSizeRecord>* Sizes = nullptr;
+    // Gives an opening not yet placed in the section its place on the wall part (floor, part).
+    std::function<void(int32_t, int32_t, FixRecord&)> PlaceOpening{};
+    int PaintHeight = 0;  // of the section's paint box, for the opening names at its foot
 };
 
 // The section of the floors shown, with the level and reference lines; range faults leave their
@@ -152,7 +160,10 @@ void DrawSectionRulerX(Canvas& canvas, const ComplexView& view, const std::vecto
 void DrawSectionRulerY(Canvas& canvas, const ComplexView& view, std::span<const std::string> floorNames,
                        std::span<const float> floorHeights, int32_t floorCount, int width);
 
-// One part of a floor: filled when the mode works on it, outlined black (white when not).
+// One part of a floor: filled when the mode works on it, outlined black (white when not). A wall
+// part shows the openings on its line and span (their type found by the name less the bytes the
+// piece count's hundreds give; one of a type not registered is neither placed nor drawn) and, in
+// the slit mode, its slits.
 void DrawUniPartV(Canvas& canvas, const ComplexView& view, SectionDrawSource& source, int32_t floor,
                   int32_t index, std::vector<std::string>& notes);
 

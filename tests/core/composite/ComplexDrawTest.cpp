@@ -638,6 +638,128 @@ TEST(ComplexDraw, TheSectionFillsWhatTheModeWorksOnAndRecoloursIt) {
     EXPECT_EQ(notes, (std::vector<std::string>{"DrawUniPartV/objpt", "DrawUniPartV/vertpt/stnum"}));
 }
 
+// A wall part on line 3, span 0 of floor 1, from 0 to 6 m and 0 to 3 m high; 50 pixels a metre
+// from (10, 400): x = 50 X + 10, y = 400 - 50 Z.
+struct WallWithInserts {
+    PerFloor<SectionPartRecord> parts{};
+    PerFloor<SectionVertexRecord> vertices{};
+    PerFloor<FixRecord> openings{};
+    PerFloor<SlitRecord> slits{};
+    std::vector<FixSizeRecord> sizes;
+    std::vector<float> heights = std::vector<float>(kMaxFloors + 1, 3.0f);
+    const std::vector<SectionMemberRecord> lines;
+    ComplexView view;
+    std::vector<std::pair<int32_t, int32_t>> placed;  // (floor, part) of each placing asked for
+
+    FixRecord& Open(const std::string& name, int32_t pieces, float a, float b, int32_t line = 3) {
+        FixRecord fix;
+        fix.Name.Set(name);
+        fix.Position = pieces;
+        fix.CompositeA = a;
+        fix.CompositeB = b;
+        fix.Street = line;
+        fix.Segment = 0;
+        openings[1].push_back(fix);
+        return openings[1].back();
+    }
+    WallWithInserts() {
+        SectionPartRecord wall;
+        wall.Kind = kPartWall;
+        wall.Name = "W1";
+        wall.Ref = 3;
+        wall.EndVertex = 4;
+        parts[1].push_back(wall);
+        vertices[1] = {{0, 0, 0, 0}, {1, 6, 0, 0}, {2, 6, 3, 0}, {3, 0, 3, 0}};
+        view.SectionScale = 0.05f;
+        view.SectionOriginX = 10;
+        view.SectionOriginY = 400;
+        sizes.push_back(Window("0.8", "1.0"));  // AW1, index 0
+        FixSizeRecord standIn = Window("8888", "8888");
+        standIn.Name.Set("ZZ1");
+        standIn.Placeholder = true;
+        sizes.push_back(standIn);
+        Open("AW1G1", 203, 1.5f, 1.5f);  // the type AW1: its name less the 2 bytes of the beam
+        Open("XX9", 0, 9999, 9999);      // a type not registered
+        Open("ZZ1", 0, 9999, 9999);      // kept with a stand-in size
+        Open("AW1", 0, 2, 2, 4);         // on another line
+        Open("AW1", 0, 9999, 9999);      // not yet placed in the section
+    }
+    SectionDrawSource Source(int32_t mode, int32_t setting) {
+        SectionDrawSource s{mode, setting, false, false, false, 1, 2, heights, parts, vertices, lines};
+        s.Openings = &openings;
+        s.Slits = &slits;
+        s.Sizes = &sizes;
+        s.PlaceOpening = [this](int32_t floor, int32_t part, FixRecord& fix) {
+            placed.emplace_back(floor, part);
+            fix.CompositeA = 4.5f;
+            fix.CompositeB = 1.0f;
+        };
+        s.PaintHeight = 300;
+        return s;
+    }
+};
+
+TEST(ComplexDraw, AWallPartShowsItsOpeningsButNoneOfATypeNotRegistered) {
+    WallWithInserts w;
+    SectionDrawSource source = w.Source(kComplexModeOpenings, 1);
+    RecordingCanvas canvas;
+    std::vector<std::string> notes;
+    DrawUniPartV(canvas, w.view, source, 1, 0, notes);
+    EXPECT_TRUE(notes.empty());
+    // The wall: two triangles and its outline; then two openings of seven calls each.
+    ASSERT_EQ(canvas.calls.size(), 3u + 7u + 7u);
+    const Calls first(canvas.calls.begin() + 3, canvas.calls.begin() + 10);
+    const Calls second(canvas.calls.begin() + 10, canvas.calls.end());
+    // AW1 round (1.5, 1.5): corners 1.1 and 1.9 m (x 65, 105), levels 2.0 and 1.0 (y 300, 350),
+    // filled and outlined black on the current floor; its name at 85 - 12 under it.
+    const std::string black = " pen 000000 w1";
+    EXPECT_EQ(first[0].rfind("polygon", 0), 0u);
+    EXPECT_EQ(
+        Calls(first.begin() + 2, first.end()),
+        (Calls{"line 65,300 65,350" + black, "line 65,350 105,350" + black, "line 105,350 105,300" + black,
+               "line 105,300 65,300" + black, "text 73,286 \"AW1\" font 8 000000"}));
+    // The one not yet placed is placed by the window first: round (4.5, 1.0), x 215 .. 255,
+    // y 325 .. 375, named at 235 - 12.
+    EXPECT_EQ(
+        Calls(second.begin() + 2, second.end()),
+        (Calls{"line 215,325 215,375" + black, "line 215,375 255,375" + black, "line 255,375 255,325" + black,
+               "line 255,325 215,325" + black, "text 223,286 \"AW1\" font 8 000000"}));
+    // Only that one was placed: the unregistered types are neither placed nor drawn.
+    EXPECT_EQ(w.placed, (std::vector<std::pair<int32_t, int32_t>>{{1, 0}}));
+    EXPECT_FLOAT_EQ(w.openings[1][1].CompositeA, 9999);
+    EXPECT_FLOAT_EQ(w.openings[1][2].CompositeA, 9999);
+    EXPECT_FLOAT_EQ(w.sizes[0].X[0], -0.4f);  // the sizes keep their outlines
+    EXPECT_EQ(w.sizes[1].Name.Text(), "ZZ1");
+}
+
+TEST(ComplexDraw, TheSlitModeThickensTheWallsSlitsTowardsTheirSide) {
+    WallWithInserts w;
+    w.openings[1].clear();
+    SlitRecord slit;
+    slit.Line = 3;
+    slit.Position = 5;  // horizontal, thickened upwards
+    slit.X1 = 0;
+    slit.Y1 = 3;
+    slit.X2 = 6;
+    slit.Y2 = 3;
+    w.slits[1].push_back(slit);
+    slit.Line = 4;  // on another line
+    w.slits[1].push_back(slit);
+    const std::string green = " pen 008000 w1";
+    for (const int32_t mode : {kComplexModeSlits, kComplexModeOpenings}) {
+        SectionDrawSource source = w.Source(mode, 1);
+        RecordingCanvas canvas;
+        std::vector<std::string> notes;
+        DrawUniPartV(canvas, w.view, source, 1, 0, notes);
+        const Calls slitLines(canvas.calls.begin() + 3, canvas.calls.end());
+        if (mode == kComplexModeSlits)
+            EXPECT_EQ(slitLines, (Calls{"line 10,250 310,250" + green, "line 10,249 310,249" + green,
+                                        "line 10,248 310,248" + green}));
+        else
+            EXPECT_TRUE(slitLines.empty());  // slits show in the slit mode only
+    }
+}
+
 TEST(ComplexDraw, TheSectionGridDrawsEveryFloorLevelAndTheNamedLines) {
     ScaleSections s;
     s.heights[2] = 3.5f;
