@@ -20,6 +20,7 @@ constexpr int32_t kDeleted = -1;
 constexpr int32_t kArcSided = 2;
 constexpr int32_t kPointKind = 1, kBeamKind = 2, kWallKind = 5, kPointMemberKind = 1991;
 constexpr float kStraight = 0.001f;
+constexpr int32_t kArched = 14, kCircle = 15;  // opening shapes; any other is a polygon
 constexpr auto kGround = static_cast<Color>(kPlanBackgroundColour);
 constexpr auto kLime = static_cast<Color>(kGroupedColour);
 
@@ -1074,6 +1075,29 @@ void FillSectionOutline(Canvas& canvas, const ComplexView& view, const std::vect
                         {view.SectionX(t.X[2]), view.SectionY(t.Y[2])}});
 }
 
+// An opening more than 4000 across spans its wall part's width (half width a), one more than
+// 4000 high its height (half height b): its first four vertices move to the part's sides.
+void SpanWallPart(std::array<float, 8>& x, std::array<float, 8>& y, bool width, bool height, float a,
+                  float b) {
+    if (width) {
+        x[0] = x[1] = -a;
+        x[2] = x[3] = a;
+    }
+    if (height) {
+        y[0] = y[3] = -b;
+        y[1] = y[2] = b;
+    }
+}
+
+// The W and H of an opening size as numbers (a circle is as high as it is wide).
+std::pair<float, float> NominalSize(const FixSizeRecord& fix) {
+    const auto size = [](const FszStr<6>& text) {
+        return std::fabs(static_cast<float>(ParseReal(text.Text()).value_or(0)));
+    };
+    const float w = size(fix.Sizes[0]);
+    return {w, fix.ShapeKind == kCircle ? w : size(fix.Sizes[1])};
+}
+
 // The name of an opening under it, at 8 pixels a Shift-JIS byte, on the opening ground.
 void OpeningName(Canvas& canvas, const ComplexView& view, float referenceX, int paintHeight,
                  const std::string& name, Color color) {
@@ -1097,13 +1121,9 @@ void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<
     const FixSizeRecord& fix = sizes[static_cast<std::size_t>(index)];
     // The stand-in of an unregistered type has no size of its own: drawn, it would span the wall.
     if (fix.Placeholder) return;
-    constexpr int32_t kArched = 14, kCircle = 15;
     const auto count = static_cast<std::size_t>(std::clamp(fix.PointCount, 0, 8));
     std::array<float, 8> x = fix.X, y = fix.Y;
-    const auto size = [](const FszStr<6>& text) {
-        return std::fabs(static_cast<float>(ParseReal(text.Text()).value_or(0)));
-    };
-    const float w = size(fix.Sizes[0]), h = fix.ShapeKind == kCircle ? w : size(fix.Sizes[1]);
+    const auto [w, h] = NominalSize(fix);
     if (w > 4000 || h > 4000) {
         if (part < 0 || static_cast<std::size_t>(part) >= parts.size()) {
             notes.emplace_back("DrawSetFixtureV/objpt");
@@ -1122,14 +1142,7 @@ void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<
             minY = std::min(minY, v.Y);
             maxY = std::max(maxY, v.Y);
         }
-        const float a = (maxX - minX) / 2, b = (maxY - minY) / 2;
-        if (w > 4000) x = {-a, -a, a, a, x[4], x[5], x[6], x[7]};
-        if (h > 4000) {
-            y[0] = -b;
-            y[1] = b;
-            y[2] = b;
-            y[3] = -b;
-        }
+        SpanWallPart(x, y, w > 4000, h > 4000, (maxX - minX) / 2, (maxY - minY) / 2);
     }
     const float rx = look.ReferenceX, ry = look.ReferenceY;
     const auto at = [&](std::size_t i) {
@@ -1224,6 +1237,72 @@ std::string DrawFreeOpeningV(Canvas& canvas, const ComplexView& view, FreeOpenin
     canvas.pen.mode = PenMode::Copy;
     drag.OpeningGhost = 0;
     return FloatToStrUp2(2 * a) + "*" + FloatToStrUp2(2 * b);
+}
+
+std::optional<GeoPoint> DrawFixtureV(Canvas& canvas, const ComplexView& view, FreeOpeningDrag& drag, int x,
+                                     int y, float snapDivisions, std::vector<FixSizeRecord>& sizes,
+                                     int32_t placing, const std::function<WallPartBox(GeoPoint)>& pickWall,
+                                     std::vector<std::string>& notes) {
+    const auto cursor = SnappedSectionPoint(view, x, y, snapDivisions);
+    if (!cursor) {
+        notes.emplace_back("pixpermmv異常");
+        return std::nullopt;
+    }
+    const WallPartBox box = pickWall(*cursor);
+    if (placing < 0 || static_cast<std::size_t>(placing) >= sizes.size()) {
+        notes.emplace_back("DrawFixtureV/fxobj");
+        return std::nullopt;
+    }
+    FixSizeRecord& fix = sizes[static_cast<std::size_t>(placing)];
+    constexpr float kWholePart = 4000;
+    std::array<float, 8> vx = fix.X, vy = fix.Y;
+    const auto [w, h] = NominalSize(fix);
+    const bool wide = w > kWholePart, high = h > kWholePart;
+    const float a = (box.Right - box.Left) / 2, b = (box.Top - box.Bottom) / 2;
+    SpanWallPart(vx, vy, wide, high, a, b);
+    if (wide || high) {
+        fix.MinX = wide ? -a : -w / 2;
+        fix.MaxX = wide ? a : w / 2;
+        fix.MinY = high ? -b : -h / 2;
+        fix.MaxY = high ? b : h / 2;
+    }
+    const auto count = static_cast<std::size_t>(std::clamp(fix.PointCount, 0, 8));
+    canvas.pen = {clBlack, 1, PenStyle::Solid, PenMode::Not};
+    canvas.brush.style = BrushStyle::Clear;
+    const auto shape = [&](float rx, float ry) {
+        const auto at = [&](std::size_t i) {
+            return CanvasPoint{view.SectionX(rx + vx[i]), view.SectionY(ry - vy[i])};
+        };
+        if (fix.ShapeKind == kCircle) {
+            if (count >= 1)
+                DrawSectionArc(canvas, view, {rx + vx[0], ry - vy[0], rx + vx[0], ry - vy[0], rx, ry, vx[2]});
+            return;
+        }
+        if (fix.ShapeKind == kArched) {
+            if (count < 4) return;
+            for (std::size_t i = 0; i < 3; ++i) {
+                canvas.MoveTo(at(i).x, at(i).y);
+                canvas.LineTo(at(i + 1).x, at(i + 1).y);
+            }
+            DrawSectionArc(canvas, view,
+                           {rx + vx[3], ry - vy[3], rx + vx[0], ry - vy[0], rx + vx[5], ry - vy[5], vx[6]});
+            return;
+        }
+        if (count < 2) return;
+        std::vector<CanvasPoint> closed;
+        for (std::size_t i = 0; i < count; ++i) closed.push_back(at(i));
+        closed.push_back(closed.front());
+        canvas.Polyline(closed);
+    };
+    if (drag.OpeningGhost == 0 || drag.OpeningGhost == 2 || drag.OpeningGhost == 3)
+        shape(drag.DragX, drag.DragY);
+    if (drag.OpeningGhost == 0 || drag.OpeningGhost == 1) shape(cursor->x, cursor->y);
+    drag.DragX = cursor->x;
+    drag.DragY = cursor->y;
+    canvas.pen.mode = PenMode::Copy;
+    canvas.brush.style = BrushStyle::Solid;
+    drag.OpeningGhost = 0;
+    return cursor;
 }
 
 void DrawFixturePlanMarker(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor,

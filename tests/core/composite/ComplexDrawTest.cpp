@@ -1125,6 +1125,65 @@ TEST(ComplexDraw, AFreeOpeningRunsFromTheWallCornerToTheMouseAndIsTakenAwayByThe
     EXPECT_TRUE(canvas.calls.empty());
 }
 
+TEST(ComplexDraw, ADraggedOpeningFollowsTheSnappedMouseAndSpansAWidePart) {
+    // 100 pixels a metre: x = 100 X + 100, y = 500 - 100 Z; the mouse (226, 375) snaps to
+    // (1.3, 1.2) on tenths. The wall part under it is 3.6 m wide and 3 m high, so the type of
+    // W 9999 spans it: sides at -1.8 and 1.8 from 1.3, that is -0.5 and 3.1 m (x 50, 410); levels
+    // 1.2 + 0.5 and 1.2 - 0.5 (y 330, 430).
+    ComplexView view = SectionTenPixelsAMetre();
+    view.SectionScale = 0.1f;
+    std::vector<FixSizeRecord> sizes{Window("9999", "1.0")};
+    FixSizeRecord circle;
+    circle.ShapeKind = 15;
+    circle.PointCount = 1;
+    circle.X = {0.3f, 0, 0.3f};
+    circle.Sizes[0].Set("0.6");
+    sizes.push_back(circle);
+    std::vector<GeoPoint> picked;
+    const auto pick = [&](GeoPoint at) {
+        picked.push_back(at);
+        return WallPartBox{0, 0, 3.6f, 3};
+    };
+    FreeOpeningDrag drag;
+    drag.OpeningGhost = 1;  // nothing on the screen yet
+    std::vector<std::string> notes;
+    RecordingCanvas canvas;
+    const auto at = DrawFixtureV(canvas, view, drag, 226, 375, 10, sizes, 0, pick, notes);
+    ASSERT_TRUE(at.has_value());
+    EXPECT_FLOAT_EQ(at->x, 1.3f);
+    EXPECT_FLOAT_EQ(at->y, 1.2f);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_FLOAT_EQ(picked[0].x, 1.3f);
+    const std::string wide = "polyline 50,330 50,430 410,430 410,330 50,330 pen 000000 not";
+    EXPECT_EQ(canvas.calls, Calls{wide});
+    EXPECT_FLOAT_EQ(sizes[0].MinX, -1.8f);
+    EXPECT_FLOAT_EQ(sizes[0].MaxX, 1.8f);
+    EXPECT_FLOAT_EQ(sizes[0].MaxY, 0.5f);
+    EXPECT_EQ(drag.OpeningGhost, 0);
+    EXPECT_EQ(canvas.pen.mode, PenMode::Copy);
+    // Erasing only: the same outline once more, which the inverting pen takes away.
+    canvas.calls.clear();
+    drag.OpeningGhost = 2;
+    DrawFixtureV(canvas, view, drag, 300, 300, 10, sizes, 0, pick, notes);
+    EXPECT_EQ(canvas.calls, Calls{wide});
+    // A circle of radius 0.3 round (1.3, 1.2): the box (1.0, 0.9)-(1.6, 1.5), both radials to
+    // (1.6, 1.2); its W does not span the part.
+    canvas.calls.clear();
+    drag.OpeningGhost = 1;
+    DrawFixtureV(canvas, view, drag, 226, 375, 10, sizes, 1, pick, notes);
+    EXPECT_EQ(canvas.calls, Calls{"arc 200,410 260,350 260,380 260,380 pen 000000 not"});
+    EXPECT_FLOAT_EQ(sizes[1].MaxX, 0);
+    EXPECT_TRUE(notes.empty());
+    // Faults: no snapping grid, an opening type outside the list.
+    canvas.calls.clear();
+    picked.clear();
+    EXPECT_FALSE(DrawFixtureV(canvas, view, drag, 226, 375, 0, sizes, 0, pick, notes).has_value());
+    EXPECT_TRUE(picked.empty());
+    EXPECT_FALSE(DrawFixtureV(canvas, view, drag, 226, 375, 10, sizes, 2, pick, notes).has_value());
+    EXPECT_TRUE(canvas.calls.empty());
+    EXPECT_EQ(notes, (std::vector<std::string>{"pixpermmv異常", "DrawFixtureV/fxobj"}));
+}
+
 TEST(ComplexDraw, ThePlanMarkerStandsAtTheDistanceAlongTheWallsLine) {
     // Line 3 from (0, 0) over (4, 0) to (10, 0); the wall on it. 1.5 m from the start is
     // (1.5, 0), that is (115, 500); -2 m measures from the end: (8, 0), that is (180, 500).
