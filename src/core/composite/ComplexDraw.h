@@ -278,6 +278,7 @@ struct AuxPreviewShown {
     GeoSegment Guide{};
     std::array<GeoPoint, 4> Band{};
     bool PlanHighlightOn = false;
+    GeoPoint Mark{};  // the foot, or the end, marked last
 };
 
 // The preview's guide (dotted, the line through both ends lengthened by 100 m) and band with the
