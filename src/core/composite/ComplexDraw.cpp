@@ -868,6 +868,25 @@ std::vector<int32_t> ToggleGridPointsInBand(std::vector<ComplexGridPointRecord>&
     return toggled;
 }
 
+bool SelectOpeningsInBand(int32_t complexMode, const WorkPolygon& band,
+                          const std::vector<ComplexObjectRecord>& objects, std::vector<FixRecord>& openings,
+                          std::vector<SlitRecord>& slits, int32_t& complexSubMode) {
+    constexpr int32_t kSelected = 1;
+    const auto select = [&](int32_t wall, float x, float y, int32_t& flag) {
+        if (wall < 0 || static_cast<std::size_t>(wall) >= objects.size()) return;
+        if ((static_cast<Color>(objects[static_cast<std::size_t>(wall)].Place.Colour) & 0xFFFFFF) == clYellow)
+            return;
+        if (PointInWorkPolygon(band, x, y, kOutlineRay) != 1) return;
+        flag = kSelected;
+        complexSubMode = 1;
+    };
+    if (complexMode == kComplexModeOpenings)
+        for (FixRecord& fix : openings) select(fix.WallObject, fix.X2, fix.Y2, fix.Reserved0);
+    if (complexMode == kComplexModeSlits)
+        for (SlitRecord& slit : slits) select(slit.WallObject, slit.PlanX, slit.PlanY, slit.Reserved0);
+    return complexSubMode == 1;
+}
+
 int ToggleGroupInBand(std::vector<ComplexObjectRecord>& objects,
                       const std::vector<ComplexVertexRecord>& vertices, const WorkPolygon& band,
                       int32_t kind) {

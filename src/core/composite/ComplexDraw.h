@@ -257,6 +257,13 @@ WorkPolygon RectToWorkPolygon(const ComplexView& view, const PlanBand& band);
 std::vector<int32_t> ToggleGridPointsInBand(std::vector<ComplexGridPointRecord>& points,
                                             const WorkPolygon& band);
 
+// The Alt band of the opening mode (openings) or the slit mode (slits): each whose plan label lies
+// in the polygon and whose wall is not the yellow representative is selected; selections only
+// add. The sub mode becomes 1 when one was; true while it is 1 (Cut is then offered).
+bool SelectOpeningsInBand(int32_t complexMode, const WorkPolygon& band,
+                          const std::vector<ComplexObjectRecord>& objects, std::vector<FixRecord>& openings,
+                          std::vector<SlitRecord>& slits, int32_t& complexSubMode);
+
 // Groups or ungroups the members of `kind` (not the yellow representative) lying wholly in the
 // polygon, or, when none does, those whose outline one of its sides crosses. The number
 // toggled.

@@ -889,6 +889,62 @@ TEST(ComplexDraw, TheBandTogglesGridPointMarksInside) {
     EXPECT_EQ(f.Points[1][3].State, 0);
 }
 
+TEST(ComplexDraw, TheAltBandSelectsTheOpeningsOrSlitsLabelledInsideIt) {
+    WorkPolygon band;
+    band.Count = 4;
+    band.X = {0, 0, 5, 5};
+    band.Y = {0, 5, 5, 0};
+    std::vector<ComplexObjectRecord> walls(2);
+    walls[1].Place.Colour = static_cast<int32_t>(clYellow);  // the representative takes no part
+    // (wall, label x, label y, selected before, selected after)
+    const struct {
+        int32_t wall;
+        float x, y;
+        int32_t before, after;
+    } cases[] = {
+        {0, 1, 1, 0, 1},   // inside
+        {1, 2, 2, 0, 0},   // on the representative wall
+        {0, 7, 7, 0, 0},   // outside
+        {0, 7, 7, 1, 1},   // outside, already selected: kept
+        {99, 1, 2, 0, 0},  // its wall not on the floor
+    };
+    for (const int32_t mode : {kComplexModeOpenings, kComplexModeSlits}) {
+        std::vector<FixRecord> openings;
+        std::vector<SlitRecord> slits;
+        for (const auto& c : cases) {
+            FixRecord fix;
+            fix.WallObject = c.wall;
+            fix.X2 = c.x;
+            fix.Y2 = c.y;
+            fix.Reserved0 = c.before;
+            openings.push_back(fix);
+            SlitRecord slit;
+            slit.WallObject = c.wall;
+            slit.PlanX = c.x;
+            slit.PlanY = c.y;
+            slit.Reserved0 = c.before;
+            slits.push_back(slit);
+        }
+        int32_t subMode = 0;
+        EXPECT_TRUE(SelectOpeningsInBand(mode, band, walls, openings, slits, subMode));
+        EXPECT_EQ(subMode, 1);
+        for (std::size_t k = 0; k < std::size(cases); ++k) {
+            const bool openingMode = mode == kComplexModeOpenings;
+            EXPECT_EQ(openings[k].Reserved0, openingMode ? cases[k].after : cases[k].before) << k;
+            EXPECT_EQ(slits[k].Reserved0, openingMode ? cases[k].before : cases[k].after) << k;
+        }
+    }
+    // Over the representative's openings only: nothing selected, no Cut.
+    std::vector<FixRecord> onRepresentative(1);
+    onRepresentative[0].WallObject = 1;
+    onRepresentative[0].X2 = onRepresentative[0].Y2 = 1;
+    std::vector<SlitRecord> noSlits;
+    int32_t subMode = 0;
+    EXPECT_FALSE(SelectOpeningsInBand(kComplexModeOpenings, band, walls, onRepresentative, noSlits, subMode));
+    EXPECT_EQ(onRepresentative[0].Reserved0, 0);
+    EXPECT_EQ(subMode, 0);
+}
+
 TEST(ComplexDraw, TheBandGroupsMembersWhollyInsideElseThoseItCuts) {
     SectionFloors f;
     f.AddAlong(1, 2, "G1", 0, 0, 1, 1, 3, 3, 3);
