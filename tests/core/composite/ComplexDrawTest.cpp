@@ -16,6 +16,7 @@ using Calls = std::vector<std::string>;
 using test::RecordingCanvas;
 using test::SectionFloors;
 using test::TenPixelsAMetre;
+using test::WindowSize;
 
 ComplexFloorData Floor(const SectionFloors& f, int32_t floor = 1) {
     const auto at = static_cast<std::size_t>(floor);
@@ -338,26 +339,13 @@ struct WallSection {
     }
 };
 
-// A rectangle of 0.8 by 1.0 round its centre.
-FixSizeRecord Window(const std::string& w, const std::string& h) {
-    FixSizeRecord r;
-    r.ShapeKind = 1;
-    r.Name.Set("AW1");
-    r.PointCount = 4;
-    r.X = {-0.4f, -0.4f, 0.4f, 0.4f};
-    r.Y = {-0.5f, 0.5f, 0.5f, -0.5f};
-    r.Sizes[0].Set(w);
-    r.Sizes[1].Set(h);
-    return r;
-}
-
 TEST(ComplexDraw, AnOpeningWiderThan4000SpansItsWallPart) {
     WallSection s;
     std::vector<std::string> notes;
     RecordingCanvas canvas(400, 300);
     // Half the wall's width 1.8: the sides at x 0 and 360; centre level 1.5, half height 0.5:
     // levels 2.0 and 1.0 at y 200 and 300.
-    DrawSetFixtureV(canvas, s.view, s.parts, s.vertices, 0, {Window("9999", "1.0")}, 0,
+    DrawSetFixtureV(canvas, s.view, s.parts, s.vertices, 0, {WindowSize("9999", "1.0")}, 0,
                     {1.8f, 1.5f, false, true, 300}, notes);
     EXPECT_TRUE(notes.empty());
     // The name "AW1" (3 bytes) at 180 - round(12) = 168, 14 above the foot.
@@ -368,7 +356,7 @@ TEST(ComplexDraw, AnOpeningWiderThan4000SpansItsWallPart) {
 
 TEST(ComplexDraw, AnOpeningOfAMissingTypeIsNotDrawn) {
     WallSection s;
-    FixSizeRecord standIn = Window("10000", "10000");
+    FixSizeRecord standIn = WindowSize("10000", "10000");
     standIn.Placeholder = true;
     std::vector<std::string> notes;
     RecordingCanvas canvas;
@@ -388,7 +376,7 @@ TEST(ComplexDraw, PlacedOpeningsOutOfRangeLeaveTheirMessage) {
     for (const auto& c : cases) {
         std::vector<std::string> notes;
         RecordingCanvas canvas;
-        DrawSetFixtureV(canvas, s.view, s.parts, s.vertices, c.part, {Window("9999", "1.0")}, c.index,
+        DrawSetFixtureV(canvas, s.view, s.parts, s.vertices, c.part, {WindowSize("9999", "1.0")}, c.index,
                         {1.8f, 1.5f, false, false, 300}, notes);
         EXPECT_TRUE(canvas.calls.empty()) << c.note;
         EXPECT_EQ(notes, std::vector<std::string>{c.note});
@@ -397,7 +385,7 @@ TEST(ComplexDraw, PlacedOpeningsOutOfRangeLeaveTheirMessage) {
     s.parts[0].EndVertex = 6;
     std::vector<std::string> notes;
     RecordingCanvas canvas;
-    DrawSetFixtureV(canvas, s.view, s.parts, s.vertices, 0, {Window("9999", "1.0")}, 0,
+    DrawSetFixtureV(canvas, s.view, s.parts, s.vertices, 0, {WindowSize("9999", "1.0")}, 0,
                     {1.8f, 1.5f, false, false, 300}, notes);
     EXPECT_EQ(notes, std::vector<std::string>{"DrawSetFixtureV/j"});
     EXPECT_EQ(canvas.calls.size(), 4u);
@@ -418,8 +406,8 @@ TEST(ComplexDraw, ACircleIsASectorOfItsRadiusAndAHighlightedOpeningIsFilled) {
     EXPECT_EQ(canvas.calls, (Calls{"pie 70,330 130,270 130,300 130,300 pen E9DBB8 brush E9DBB8"}));
 
     RecordingCanvas lit;
-    DrawSetFixtureV(lit, s.view, s.parts, s.vertices, 0, {Window("0.8", "1.0")}, 0, {1, 1, true, false, 300},
-                    notes);
+    DrawSetFixtureV(lit, s.view, s.parts, s.vertices, 0, {WindowSize("0.8", "1.0")}, 0,
+                    {1, 1, true, false, 300}, notes);
     // Two filled triangles of the ground colour, then the sides black.
     ASSERT_EQ(lit.calls.size(), 6u);
     EXPECT_EQ(lit.calls[0].rfind("polygon", 0), 0u);
@@ -673,8 +661,8 @@ struct WallWithInserts {
         view.SectionScale = 0.05f;
         view.SectionOriginX = 10;
         view.SectionOriginY = 400;
-        sizes.push_back(Window("0.8", "1.0"));  // AW1, index 0
-        FixSizeRecord standIn = Window("8888", "8888");
+        sizes.push_back(WindowSize("0.8", "1.0"));  // AW1, index 0
+        FixSizeRecord standIn = WindowSize("8888", "8888");
         standIn.Name.Set("ZZ1");
         standIn.Placeholder = true;
         sizes.push_back(standIn);
@@ -1188,7 +1176,7 @@ TEST(ComplexDraw, ADraggedOpeningFollowsTheSnappedMouseAndSpansAWidePart) {
     // 1.2 + 0.5 and 1.2 - 0.5 (y 330, 430).
     ComplexView view = SectionTenPixelsAMetre();
     view.SectionScale = 0.1f;
-    std::vector<FixSizeRecord> sizes{Window("9999", "1.0")};
+    std::vector<FixSizeRecord> sizes{WindowSize("9999", "1.0")};
     FixSizeRecord circle;
     circle.ShapeKind = 15;
     circle.PointCount = 1;

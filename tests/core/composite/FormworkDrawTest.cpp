@@ -461,13 +461,7 @@ struct Elevation {
         view.SectionScale = 0.04f;
         view.SectionOriginX = 20;
         view.SectionOriginY = 60;
-        FixSizeRecord aw;
-        aw.ShapeKind = 1;
-        aw.Name.Set("AW1");
-        aw.PointCount = 4;
-        aw.X = {-0.4f, -0.4f, 0.4f, 0.4f};
-        aw.Y = {-0.5f, 0.5f, 0.5f, -0.5f};
-        sizes.push_back(aw);
+        sizes.push_back(test::WindowSize());
     }
     void Open(const std::string& name, int32_t wall, float along, float height) {
         FixRecord fix;
