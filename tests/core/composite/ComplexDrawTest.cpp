@@ -748,6 +748,29 @@ TEST(ComplexDraw, TheSlitModeThickensTheWallsSlitsTowardsTheirSide) {
     }
 }
 
+TEST(ComplexDraw, TheSlitModeOutlinesTheOpeningsOfTheFloorsItWorksOnBlack) {
+    // Floor 1 seen from floor 2: floor by floor (階毎入力) its openings are outlined white and the
+    // wall is not filled; with all floors (全階入力) they are filled and outlined black. No names
+    // outside the opening mode.
+    const struct {
+        int32_t setting;
+        std::size_t calls;
+        std::string pen;
+    } cases[] = {{0, 1u + 4u + 4u, "FFFFFF"}, {1, 3u + 6u + 6u, "000000"}};
+    for (const auto& c : cases) {
+        WallWithInserts w;
+        SectionDrawSource source = w.Source(kComplexModeSlits, c.setting);
+        source.CurrentFloor = 2;
+        RecordingCanvas canvas;
+        std::vector<std::string> notes;
+        DrawUniPartV(canvas, w.view, source, 1, 0, notes);
+        ASSERT_EQ(canvas.calls.size(), c.calls) << c.setting;
+        EXPECT_EQ(canvas.calls.back(), "line 255,325 215,325 pen " + c.pen + " w1");
+        EXPECT_TRUE(std::none_of(canvas.calls.begin(), canvas.calls.end(),
+                                 [](const std::string& call) { return call.rfind("text", 0) == 0; }));
+    }
+}
+
 TEST(ComplexDraw, TheSectionGridDrawsEveryFloorLevelAndTheNamedLines) {
     ScaleSections s;
     s.heights[2] = 3.5f;
