@@ -7,7 +7,7 @@
 #include "core/base/EntryCheck.h"
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
-#include "core/composite/ComplexList.h"
+#include "core/composite/FixSizes.h"
 #include "core/composite/OpeningLabels.h"
 #include "core/composite/Outline.h"
 #include "core/composite/SectionMembers.h"

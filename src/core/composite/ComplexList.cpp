@@ -428,10 +428,4 @@ void ShowSidePage(ComplexWindowState& s) {
     }
 }
 
-int32_t FindFixSizeIndex(const std::vector<FixSizeRecord>& sizes, std::string_view name) {
-    for (std::size_t i = 0; i < sizes.size(); ++i)
-        if (sizes[i].Name.Text() == name) return static_cast<int32_t>(i);
-    return -1;
-}
-
 }  // namespace tesk

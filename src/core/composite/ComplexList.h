@@ -42,7 +42,4 @@ std::vector<std::string> ModeHelpText(int32_t mode);
 // The page of SidePage for the mode; the help page gets the mode's text.
 void ShowSidePage(ComplexWindowState& s);
 
-// The position of the first opening size named exactly `name`; -1 when there is none.
-int32_t FindFixSizeIndex(const std::vector<FixSizeRecord>& sizes, std::string_view name);
-
 }  // namespace tesk

@@ -9,7 +9,7 @@
 #include "core/base/EntryCheck.h"
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
-#include "core/composite/ComplexList.h"
+#include "core/composite/FixSizes.h"
 
 namespace tesk {
 namespace {
@@ -441,7 +441,7 @@ void DrawFaceOpenings(Canvas& canvas, const ComplexView& view, const FormworkSec
     for (const FixRecord& fix : source.Openings) {
         if (fix.WallObject != wall) continue;
         const int32_t size = FindFixSizeIndex(source.Sizes, OpeningTypeName(fix));
-        if (size < 0) continue;
+        if (size < 0 || source.Sizes[static_cast<std::size_t>(size)].Placeholder) continue;
         if (!measured) {
             reach = WallReach(source.Floor, wall);
             measured = true;
