@@ -30,7 +30,10 @@ class CountingComplexHost final : public ComplexHost {
         if (editRules) editRules(rules);
     }
 
-    int planPaints = 0, sectionPaints = 0, rulesDialogs = 0;
+    void RepaintDetail() override { ++detailPaints; }
+    void RepaintSketch() override { ++sketchPaints; }
+
+    int planPaints = 0, sectionPaints = 0, rulesDialogs = 0, detailPaints = 0, sketchPaints = 0;
     std::function<void(CompositeRules&)> editRules;
 };
 
