@@ -77,7 +77,7 @@ inline constexpr int kTableColumns = 8;
 inline constexpr int kTableFirstRows = 100;
 using TableRow = std::array<std::string, kTableColumns>;
 
-inline constexpr int kBarRows = 5;
+inline constexpr int kThickeningBarRows = 5;
 
 // The entries of one bar row of the thickening panel (肩筋, 副帯, 副腹, 追加鉄筋１, 追加鉄筋２).
 struct BarRowEntries {
@@ -88,7 +88,7 @@ struct BarRowEntries {
 
 // The thickening panel: the bar rows, the kinds and calculation switches, the digit picker.
 struct ThickeningPanelState {
-    std::array<BarRowEntries, kBarRows> Rows{{
+    std::array<BarRowEntries, kThickeningBarRows> Rows{{
         {"", "D16", "本2", "", "L+35d*2", true, false},
         {"", "D13", "@200", "", "W+2*a+35d*2", true, false},
         {"", "D13", "@200", "", "W+2*a+35d*2", true, false},

@@ -21,13 +21,13 @@ constexpr BarSlot kStirrupSlot = 2, kFirstAddSlot = 4;
 constexpr std::size_t kFormulaBytes = 100, kNameBytes = 20;
 
 BarRowEntries& Row(ComplexMain& w, BarSlot slot) {
-    return w.State().Thick.Rows[static_cast<std::size_t>(std::clamp(slot, 1, kBarRows) - 1)];
+    return w.State().Thick.Rows[static_cast<std::size_t>(std::clamp(slot, 1, kThickeningBarRows) - 1)];
 }
 
 BarRows RowsOf(ComplexMain& w, MashiconRecord& r) { return BarRows{r, w.Rules().SlitPatterns}; }
 
 IronRow& Bars(MashiconRecord& r, BarSlot slot) {
-    return r.Bars[static_cast<std::size_t>(std::clamp(slot, 1, kBarRows) - 1)];
+    return r.Bars[static_cast<std::size_t>(std::clamp(slot, 1, kThickeningBarRows) - 1)];
 }
 
 bool IsSide(int32_t face) { return face == kFaceL || face == kFaceR; }
@@ -100,7 +100,7 @@ bool PanelNumbersValid(ComplexMain& w) {
 
 void TakeShownNotations(ComplexMain& w) {
     const BarRows rows = RowsOf(w, w.Store().WorkMashicon);
-    for (BarSlot slot = 1; slot <= kBarRows; ++slot)
+    for (BarSlot slot = 1; slot <= kThickeningBarRows; ++slot)
         SetCountPitchFlag(rows, slot, Row(w, slot).CountPitch.starts_with("@") ? 1 : 0);
 }
 
@@ -126,7 +126,7 @@ void CountPitchSpace(ComplexMain& w, BarSlot slot) {
 void FormulaExit(ComplexMain& w, BarSlot slot) {
     BarRowEntries& row = Row(w, slot);
     row.Formula = SjisCut(row.Formula, kFormulaBytes);
-    w.Store().WorkMashicon.Texts[static_cast<std::size_t>(std::clamp(slot, 1, kBarRows) - 1)].text =
+    w.Store().WorkMashicon.Texts[static_cast<std::size_t>(std::clamp(slot, 1, kThickeningBarRows) - 1)].text =
         row.Formula;
 }
 
@@ -336,7 +336,7 @@ void ReadThickeningEntry(ComplexMain& w, MashiconRecord& r) {
 void ReadBarGroups(ComplexMain& w, MashiconRecord& r, bool everyGroup) {
     ThickeningPanelState& p = w.State().Thick;
     const BarRows rows = RowsOf(w, r);
-    for (BarSlot slot = 1; slot <= kBarRows; ++slot) {
+    for (BarSlot slot = 1; slot <= kThickeningBarRows; ++slot) {
         const auto i = static_cast<std::size_t>(slot - 1);
         BarRowEntries& row = p.Rows[i];
         const bool additional = slot >= kFirstAddSlot;

@@ -9,7 +9,6 @@
 #include "support/BarTable.h"
 #include "support/ComplexWindowFixture.h"
 #include "support/RecordingCanvas.h"
-#include "support/SectionFloors.h"
 
 namespace tesk {
 namespace {
@@ -335,24 +334,11 @@ TEST_F(ThickPanel, RangeEndsAreTypedOrPickedDigitByDigit) {
     EXPECT_EQ(s.HoveredSectionPart, 4);
 }
 
-// Floor 1 laid out as the section floors: line X1 (0, 0)-(6, 0) with G1 of 0.4 between x 0.5
-// and 5.5, line X2 along y 5 with G2 on its second span between x 4.5 and 9.5.
+// G1 the representative, thickened from 1.0 to 3.0 of its 0.5 .. 5.5.
 struct ThickOk : ThickPanel {
     ThickOk() {
-        test::SectionFloors f;
-        f.AddLine(1, 0, "X1", {{0, 0}, {6, 0}});
-        f.AddLine(1, 1, "X2", {{0, 5}, {4, 5}, {10, 5}});
-        f.AddAlong(1, 2, "G1", 0, 0, 1, 0.5f, 5.5f, 3.0f, 3.0f, 0.2f);
-        ComplexObjectRecord& g2 =
-            f.AddObject(1, 2, "G2", 1, {{4.5f, 5.2f}, {9.5f, 5.2f}, {9.5f, 4.8f}, {4.5f, 4.8f}}, 3.0f, 3.0f);
-        g2.Place.FirstSpan = 1;
-        g2.Place.SpanCount = 1;
+        test::PlaceThickeningBeams(w.Store());
         ComplexStore& store = w.Store();
-        store.SpanLists[1] = f.Store.SpanLists[1];
-        store.GridPointLists[1] = f.Store.GridPointLists[1];
-        store.VertexLists[1] = f.Store.VertexLists[1];
-        store.ObjectLists[1] = f.Store.ObjectLists[1];
-        store.MashiconList.clear();
         store.ObjectLists[1][0].Place.Colour = kSelectedColour;
         ThickeningEntry& e = s.Thickening;
         e.BeamStartX = 0.5f;
