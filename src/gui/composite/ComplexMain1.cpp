@@ -206,7 +206,7 @@ void Tcomplex::ConnectThickeningPanel() {
         QtCanvas canvas(painter);
         DrawThickeningSketch(canvas, main_.Store().WorkMashicon, sketch_->width(), sketch_->height());
     });
-    sketch_->setMinimumHeight(80);
+    sketch_->setMinimumHeight(130);
     u.panel25Grid->addWidget(sketch_, u.panel25Grid->rowCount(), 0, 1, 4);
 }
 
