@@ -454,5 +454,26 @@ TEST(ThickeningSketchTest, EachTypeDrawsItsFaceAndDimensions) {
     }
 }
 
+// 1F's thickening of G3 (the whole beam) copied onto 基礎, where G1 lies at G3's place: the
+// copy is placed on G1 afresh, its range the whole of G1 from 0.5 to 5.5 on X1.
+TEST_F(ThickOk, TheFloorCopyPlacesTheCopiedThickeningsOnThisFloorsBeams) {
+    ComplexObjectLocRecord at;
+    at.Kind = 2;
+    at.X2 = 6;
+    p.work.Write(ComplexObjectLocFileName(1), CountedRecordsImage(std::vector{at}));
+    p.work.Write(ComplexObjectLocFileName(2), CountedRecordsImage(std::vector{at}));
+    s.ThicknessText1 = "-100";
+    p.messages.Answer({MsgResult::Yes});
+    w.ComboBox5Click(0);  // from 1F
+    ASSERT_EQ(w.Store().MashiconList.size(), 1u);
+    const MashiconRecord& r = w.Store().MashiconList[0];
+    EXPECT_EQ(r.ObjectIndex, 0);
+    EXPECT_EQ(r.Name.text, "G1");
+    EXPECT_EQ(r.Segment, (std::array<float, 4>{0.5f, 0, 5.5f, 0}));
+    EXPECT_EQ(s.Thickening.ListLines, std::vector<std::string>{"[X1 1⇒ ]    G1      "});
+    EXPECT_TRUE(s.ThicknessText1.empty());  // the entry starts afresh
+    EXPECT_EQ(s.ComplexMode, kModeThickening);
+}
+
 }  // namespace
 }  // namespace tesk
