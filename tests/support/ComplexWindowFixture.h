@@ -67,22 +67,25 @@ inline MashiconRecord Thickening(int32_t beam, const std::string& name) {
     return m;
 }
 
-// Floor 1 laid out as the section floors: line X1 (0, 0)-(6, 0) with G1 of 0.4 between x 0.5
-// and 5.5, line X2 along y 5 with G2 on its second span between x 4.5 and 9.5; no thickening.
+// The beams of SectionFloors::AddThickeningBeams on floor 1 of the store; no thickening.
 inline void PlaceThickeningBeams(ComplexStore& store) {
     SectionFloors f;
-    f.AddLine(1, 0, "X1", {{0, 0}, {6, 0}});
-    f.AddLine(1, 1, "X2", {{0, 5}, {4, 5}, {10, 5}});
-    f.AddAlong(1, 2, "G1", 0, 0, 1, 0.5f, 5.5f, 3.0f, 3.0f, 0.2f);
-    ComplexObjectRecord& g2 =
-        f.AddObject(1, 2, "G2", 1, {{4.5f, 5.2f}, {9.5f, 5.2f}, {9.5f, 4.8f}, {4.5f, 4.8f}}, 3.0f, 3.0f);
-    g2.Place.FirstSpan = 1;
-    g2.Place.SpanCount = 1;
+    f.AddThickeningBeams();
     store.SpanLists[1] = f.Store.SpanLists[1];
     store.GridPointLists[1] = f.Store.GridPointLists[1];
     store.VertexLists[1] = f.Store.VertexLists[1];
     store.ObjectLists[1] = f.Store.ObjectLists[1];
     store.MashiconList.clear();
+}
+
+// The detail cut of a beam 300 wide whose top lies 50 and bottom 600 below an SL at 3.0 m.
+inline DetailCut ThickeningBeamCut() {
+    DetailCut cut;
+    cut.D1 = -0.15f;
+    cut.D2 = 0.15f;
+    cut.Top = 2.95f;
+    cut.Bottom = 2.4f;
+    return cut;
 }
 
 // Floor 1 (基礎): beams G1 on X1 between Y1 and Y2, G2 on Y1; one thickening of G1.

@@ -27,12 +27,7 @@ struct ThickPanel : ::testing::Test {
 
     ThickPanel() {
         Building().ProjectHeader.FloorHeights[1] = 3.0f;
-        DetailCut cut;
-        cut.D1 = -0.15f;
-        cut.D2 = 0.15f;
-        cut.Top = 2.95f;
-        cut.Bottom = 2.4f;
-        s.DetailCutShown = cut;
+        s.DetailCutShown = test::ThickeningBeamCut();
         w.Button1Click();
         p.messages.shown.clear();
     }

@@ -31,12 +31,7 @@ struct ThickWindow : ::testing::Test {
         if (!ShowActive(form.get())) return false;
         Click("Button1");
         ComplexWindowState& s = form->Main().State();
-        DetailCut cut;
-        cut.D1 = -0.15f;
-        cut.D2 = 0.15f;
-        cut.Top = 2.95f;
-        cut.Bottom = 2.4f;
-        s.DetailCutShown = cut;
+        s.DetailCutShown = test::ThickeningBeamCut();
         return s.ComplexMode == kModeThickening;
     }
     template <class W = QLineEdit>
