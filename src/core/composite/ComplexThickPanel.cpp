@@ -257,6 +257,8 @@ void CheckTopOffsetEntry(ComplexMain& w) {
                 r.FaceThickness[n] = std::fabs(*v) < 0.001f ? std::fabs(top) : *v - top;
                 const float upper = base + top + r.FaceThickness[n];
                 SetCorners(y, upper, base + top, base + top, upper);
+            } else {
+                r.FaceThickness[n] = 0;  // a side takes its thickness from W =
             }
             auto& x = r.DetailX[n];
             SetCorners(x, cut.D1, cut.D1, cut.D2, cut.D2);

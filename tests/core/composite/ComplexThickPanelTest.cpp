@@ -145,6 +145,12 @@ TEST_F(ThickPanel, TheSecondStripMeetsTheFirst) {
     ThicknessEnter(w, false);
     EXPECT_EQ(work.FaceCount, 2);
     EXPECT_EQ(work.FaceThickness, before.FaceThickness);
+    // A side face given a level difference is taken without a thickness.
+    ClearThickeningEntry(w);
+    work.FaceThickness = {0.3f, 0.3f};
+    EnterLevel(kR, "-300");
+    EXPECT_EQ(work.FaceCount, 1);
+    EXPECT_EQ(work.FaceThickness[0], 0);
     // Without a picked face nothing is entered either.
     ClearThickeningEntry(w);
     s.ThicknessText2 = "100";
