@@ -187,6 +187,13 @@ void Tcomplex::ConnectThickeningPanel() {
     for (BarSlot slot = 1; slot <= kThickeningBarRows; ++slot) ConnectBarRow(slot);
     connect(u.CheckBox3, &QCheckBox::clicked, this,
             [this](bool ticked) { Run([this, ticked] { CheckBox3Click(main_, ticked); }); });
+    ThickeningPanelState& t = main_.State().Thick;
+    for (auto [box, on] :
+         {std::pair{u.cbIsCon, &t.ConcreteOn}, {u.cbIsKata, &t.FormworkOn}, {u.cbIsIron, &t.RebarOn}})
+        connect(box, &QCheckBox::clicked, this, [on](bool ticked) { *on = ticked; });
+    for (auto [box, index] :
+         {std::pair{u.cbConKind, &t.ConcreteKindIndex}, {u.cbKataKind, &t.FormworkKindIndex}})
+        connect(box, &QComboBox::activated, this, [index](int chosen) { *index = chosen; });
 
     ComplexWindowState& s = main_.State();
     KeepTyped(u.edAtsu1, s.ThicknessText1);
@@ -361,6 +368,11 @@ void Tcomplex::ShowThickeningPanel() {
         edits.Ruled->setChecked(row.Ruled);
     }
     ui_->CheckBox3->setChecked(t.SameAsStirrups);
+    ui_->cbIsCon->setChecked(t.ConcreteOn);
+    ui_->cbIsKata->setChecked(t.FormworkOn);
+    ui_->cbIsIron->setChecked(t.RebarOn);
+    SetItems(ui_->cbConKind, s.ConcreteKindItems, t.ConcreteKindIndex);
+    SetItems(ui_->cbKataKind, s.FormworkKindItems, t.FormworkKindIndex);
     if (sketch_ != nullptr) sketch_->update();
 }
 

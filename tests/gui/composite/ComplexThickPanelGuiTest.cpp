@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -21,6 +22,8 @@ namespace {
 struct ThickWindow : ::testing::Test {
     ThickWindow() {
         test::SetBarTable();
+        Defaults().MxRangeData.KataNames[0] = "普通";
+        Defaults().MxRangeData.KataNames[1] = "打放";
         Building().ProjectHeader.FloorHeights[1] = 3.0f;
         AppState().WorkDir = p.work.Path();
         AppState().ProgDir = p.prog.Path();
@@ -138,12 +141,27 @@ TEST_F(ThickWindow, ThicknessRangeAndOkMakeTheThickening) {
     EXPECT_FLOAT_EQ(s.Thickening.RangeStartX, 1.0f);
     EXPECT_FLOAT_EQ(s.Thickening.RangeEndX, 3.0f);
 
+    // No formwork quantity, the formwork kind 1.普通 chosen by key on the closed list.
+    Click("cbIsKata");
+    auto* kinds = Find<QComboBox>("cbKataKind");
+    ASSERT_EQ(kinds->count(), 3);
+    ClickOn(kinds);
+    TypeKey(Qt::Key_Escape);
+    ASSERT_EQ(FocusTarget(), kinds);
+    TypeKey(Qt::Key_Down);
+    TypeKey(Qt::Key_Down);
+    EXPECT_EQ(kinds->currentText(), QStringLiteral("1.普通"));
+
     Click("Button7");
     ASSERT_EQ(w.Store().MashiconList.size(), 1u);
     const MashiconRecord& made = w.Store().MashiconList[0];
     EXPECT_EQ(made.Name.text, "G1");
     EXPECT_EQ(made.ThickeningType, 2);
     EXPECT_FLOAT_EQ(made.AddDepth, -800);
+    EXPECT_EQ(made.FormworkOn, 0);
+    EXPECT_EQ(made.ConcreteOn, 1);
+    EXPECT_EQ(made.FormworkKind, 1);
+    EXPECT_EQ(made.ConcreteKind, 0);        // none chosen
     EXPECT_TRUE(p.messages.shown.empty());  // nothing grouped
     EXPECT_TRUE(Find("edAtsu1")->text().isEmpty());
     EXPECT_TRUE(Find("Edit2")->text().isEmpty());
