@@ -13,6 +13,7 @@
 #include "support/ListFixtures.h"
 #include "support/RecordBytes.h"
 #include "support/ScriptedMessages.h"
+#include "support/SectionFloors.h"
 #include "support/TempDir.h"
 
 namespace tesk::test {
@@ -30,7 +31,10 @@ class CountingComplexHost final : public ComplexHost {
         if (editRules) editRules(rules);
     }
 
-    int planPaints = 0, sectionPaints = 0, rulesDialogs = 0;
+    void RepaintDetail() override { ++detailPaints; }
+    void RepaintSketch() override { ++sketchPaints; }
+
+    int planPaints = 0, sectionPaints = 0, rulesDialogs = 0, detailPaints = 0, sketchPaints = 0;
     std::function<void(CompositeRules&)> editRules;
 };
 
@@ -61,6 +65,27 @@ inline MashiconRecord Thickening(int32_t beam, const std::string& name) {
     m.AddDepth = 50;
     m.EndMarker = 55555;
     return m;
+}
+
+// The beams of SectionFloors::AddThickeningBeams on floor 1 of the store; no thickening.
+inline void PlaceThickeningBeams(ComplexStore& store) {
+    SectionFloors f;
+    f.AddThickeningBeams();
+    store.SpanLists[1] = f.Store.SpanLists[1];
+    store.GridPointLists[1] = f.Store.GridPointLists[1];
+    store.VertexLists[1] = f.Store.VertexLists[1];
+    store.ObjectLists[1] = f.Store.ObjectLists[1];
+    store.MashiconList.clear();
+}
+
+// The detail cut of a beam 300 wide whose top lies 50 and bottom 600 below an SL at 3.0 m.
+inline DetailCut ThickeningBeamCut() {
+    DetailCut cut;
+    cut.D1 = -0.15f;
+    cut.D2 = 0.15f;
+    cut.Top = 2.95f;
+    cut.Bottom = 2.4f;
+    return cut;
 }
 
 // Floor 1 (基礎): beams G1 on X1 between Y1 and Y2, G2 on Y1; one thickening of G1.

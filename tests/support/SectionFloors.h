@@ -134,6 +134,20 @@ struct SectionFloors {
         Store.FootingList.push_back(r);
     }
 
+    // Floor 1 of the thickening tests: line X1 from (0, 0) to (6, 0) in one span, beam G1 of
+    // width 0.4 between x 0.5 and 5.5 (corners (0.5, 0.2), (5.5, 0.2), (5.5, -0.2), (0.5, -0.2));
+    // line X2 along y = 5 through (0, 5), (4, 5), (10, 5), beam G2 of width 0.4 on its second
+    // span between x 4.5 and 9.5.
+    void AddThickeningBeams() {
+        AddLine(1, 0, "X1", {{0, 0}, {6, 0}});
+        AddLine(1, 1, "X2", {{0, 5}, {4, 5}, {10, 5}});
+        AddAlong(1, 2, "G1", 0, 0, 1, 0.5f, 5.5f, 3.0f, 3.2f, 0.2f);
+        ComplexObjectRecord& g2 =
+            AddObject(1, 2, "G2", 1, {{4.5f, 5.2f}, {9.5f, 5.2f}, {9.5f, 4.8f}, {4.5f, 4.8f}}, 3.0f, 3.0f);
+        g2.Place.FirstSpan = 1;
+        g2.Place.SpanCount = 1;
+    }
+
     SectionSource Source(int32_t currentFloor, int32_t pickedLine) const {
         return {FloorCount, currentFloor, pickedLine, Spans, Points, Heights};
     }

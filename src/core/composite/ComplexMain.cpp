@@ -10,6 +10,7 @@
 #include "core/calc/CalcRecords.h"
 #include "core/calc/CompositeCalcLoad.h"
 #include "core/composite/ComplexList.h"
+#include "core/composite/ComplexThickPanel.h"
 #include "core/plan/FszFiles.h"
 #include "core/shiyo/ShiyoFiles.h"
 #include "core/state/ProjectState.h"
@@ -135,6 +136,7 @@ void ComplexMain::EnterThickeningMode() {
     s.BandDrawn = false;
     s.SidePage = 1;
     ShowModePanels(*this);
+    TakeShownNotations(*this);
     s.ThickeningOverlay = true;
     host_.RepaintPlan();
     s.ThickeningCopyShown = true;
@@ -202,6 +204,8 @@ void ComplexMain::ComboBox5Click(int32_t index) {
     if (const std::size_t dropped = copied.size() - kept.size(); dropped > 0)
         Messages().Notice(std::to_string(dropped) + kThickeningsNotCopiedMessage);
     store_.MashiconList = std::move(kept);
+    RefreshThickenings(store_, current, state_.Thickening);
+    ClearThickeningEntry(*this);
     EnterThickeningMode();
 }
 

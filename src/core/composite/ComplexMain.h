@@ -8,11 +8,14 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/composite/ComplexDraw.h"
 #include "core/composite/ComplexStore.h"
 #include "core/composite/CompositeRules.h"
+#include "core/composite/Thickenings.h"
 #include "core/shiyo/ShiyoRecords.h"
 
 namespace tesk {
@@ -74,6 +77,34 @@ inline constexpr int kTableColumns = 8;
 inline constexpr int kTableFirstRows = 100;
 using TableRow = std::array<std::string, kTableColumns>;
 
+inline constexpr int kThickeningBarRows = 5;
+
+// The entries of one bar row of the thickening panel (肩筋, 副帯, 副腹, 追加鉄筋１, 追加鉄筋２).
+struct BarRowEntries {
+    std::string Name, Size, CountPitch, Multiplier, Formula;
+    bool Ruled = false;    // its check box: rows 1 to 3 follow the rules, rows 4 and 5 are taken
+    bool Enabled = false;  // the row's entries take typing
+};
+
+// The thickening panel: the bar rows, the kinds and calculation switches, the digit picker.
+struct ThickeningPanelState {
+    std::array<BarRowEntries, kThickeningBarRows> Rows{{
+        {"", "D16", "本2", "", "L+35d*2", true, false},
+        {"", "D13", "@200", "", "W+2*a+35d*2", true, false},
+        {"", "D13", "@200", "", "W+2*a+35d*2", true, false},
+        {"巾止筋", "D13", "@1000", "1", "W", false, false},
+        {"", "D", "本", "1", "", false, false},
+    }};
+    bool SameAsStirrups = false;                                // CheckBox3
+    int32_t ConcreteKindIndex = -1, FormworkKindIndex = -1;     // cbConKind, cbKataKind
+    bool ConcreteOn = true, FormworkOn = true, RebarOn = true;  // cbIsCon, cbIsKata, cbIsIron
+    std::array<std::string, 3> RangeRowTexts;                   // Panel33 to 35, "x" the digit to pick
+    int32_t RangeRow = 1;
+    int32_t DigitColumnWidth = 0;
+    int32_t DigitMarkerLeft = 0;  // Panel36
+    bool RangePanelShown = false;
+};
+
 // The window's fields and the states of the controls it shows.
 struct ComplexWindowState {
     int32_t ComplexMode = kModeIdle;
@@ -134,7 +165,12 @@ struct ComplexWindowState {
     ComplexSidePageShown SidePageShown = ComplexSidePageShown::None;
     std::vector<std::string> HelpLines;          // Memo1
     std::string ThicknessText1, ThicknessText2;  // edAtsu1, edAtsu2
-    std::string MoveTextX, MoveTextY;            // Edit23ms, Edit22ms
+    ThickeningPanelState Thick;
+    ThickeningEntry Thickening;               // the range and the list lines (Edit2, Edit3, ListBox2)
+    std::optional<DetailCut> DetailCutShown;  // the representative beam's cut in the detail view
+    int32_t SavedSectionPart = kNoObject;
+    bool RangePickActive = false;
+    std::string MoveTextX, MoveTextY;  // Edit23ms, Edit22ms
 
     // The data table StringGrid4 (row 0 the header) and what is shown around it.
     std::vector<TableRow> TableCells = std::vector<TableRow>(kTableFirstRows);
@@ -156,6 +192,9 @@ class ComplexHost {
     virtual void MeasurePlanBox(int32_t& width, int32_t& height) = 0;
     // The rules window over the rules, modal.
     virtual void RunRulesDialog(CompositeRules& rules) = 0;
+    // The detail view of the beam and the sketch of the thickening type.
+    virtual void RepaintDetail() {}
+    virtual void RepaintSketch() {}
 };
 
 class ComplexMain {

@@ -180,7 +180,7 @@ void MashiconRecord::Fields(IO& io) {
     io.Field(Texts);
     io.Field(ShortTexts);
     io.Field(Flags);
-    io.Field(pad2002);
+    io.Field(AddBarsTaken);
 }
 
 void MashiconRecord::Read(RecordReader& in) { ReadFields(in, *this); }

@@ -187,8 +187,8 @@ struct MashiconRecord {
     std::array<IronRow, 5> Bars;  // corner, extra stirrups, extra web, additional 1 and 2
     std::array<ShortStr<100>, 5> Texts;
     std::array<ShortStr<20>, 2> ShortTexts;
-    std::array<uint8_t, 3> Flags{};
-    RawBytes<2> pad2002;
+    std::array<uint8_t, 3> Flags{};         // corner, extra stirrups, extra web bars follow the rules
+    std::array<uint8_t, 2> AddBarsTaken{};  // additional bars 1 and 2
 
     template <class IO>
     void Fields(IO& io);

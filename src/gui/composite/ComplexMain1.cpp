@@ -12,8 +12,11 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "core/state/ProjectState.h"
+#include "gui/base/PaintBox.h"
+#include "gui/base/QtCanvas.h"
 #include "gui/base/QtConvert.h"
 #include "gui/composite/MashiBasis.h"
 #include "ui_ComplexMain1.h"
@@ -27,6 +30,12 @@ void SetItems(QComboBox* box, const std::vector<std::string>& items, int index) 
     box->clear();
     for (const std::string& item : items) box->addItem(ToQString(item));
     box->setCurrentIndex(index);
+}
+
+// Only a changed text, so that the caret of the entry being typed in stays.
+void SetText(QLineEdit* edit, const std::string& text) {
+    const QString shown = ToQString(text);
+    if (edit->text() != shown) edit->setText(shown);
 }
 
 void SetLines(QListWidget* list, const std::vector<std::string>& lines, int index) {
@@ -95,6 +104,117 @@ Tcomplex::Tcomplex(QWidget* parent)
         main_.State().SnapIndex = index;
         if (index >= 0 && index < 3) main_.State().SnapDivisions = kDivisions[index];
     });
+    ConnectThickeningPanel();
+}
+
+void Tcomplex::KeepTyped(QLineEdit* edit, std::string& text) {
+    connect(edit, &QLineEdit::textEdited, this,
+            [&text](const QString& typed) { text = typed.toUtf8().toStdString(); });
+}
+
+void Tcomplex::RunToFocus(BarSlot slot, const std::function<ThickFocus()>& command) {
+    ThickFocus focus = ThickFocus::Stay;
+    Run([&] { focus = command(); });
+    const BarRowEdits& row = barRows_[static_cast<std::size_t>(std::clamp(slot, 1, kThickeningBarRows) - 1)];
+    QWidget* target = nullptr;
+    switch (focus) {
+        case ThickFocus::Stay:
+            return;
+        case ThickFocus::Size:
+            target = row.Size;
+            break;
+        case ThickFocus::CountPitch:
+            target = row.CountPitch;
+            break;
+        case ThickFocus::Multiplier:
+            target = row.Multiplier;
+            break;
+        case ThickFocus::Formula:
+            target = row.Formula;
+            break;
+        case ThickFocus::RangeStart:
+            target = ui_->Edit2;
+            break;
+        case ThickFocus::RangeEnd:
+            target = ui_->Edit3;
+            break;
+        case ThickFocus::Ok:
+            target = ui_->Button7;
+            break;
+    }
+    if (target == nullptr) return;
+    target->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->end(false);
+}
+
+void Tcomplex::ConnectBarRow(BarSlot slot) {
+    const BarRowEdits& row = barRows_[static_cast<std::size_t>(slot - 1)];
+    BarRowEntries& texts = main_.State().Thick.Rows[static_cast<std::size_t>(slot - 1)];
+    for (auto [edit, text] : {std::pair{row.Size, &texts.Size},
+                              {row.CountPitch, &texts.CountPitch},
+                              {row.Formula, &texts.Formula}})
+        KeepTyped(edit, *text);
+    connect(row.Size, &QLineEdit::returnPressed, this,
+            [this, slot] { RunToFocus(slot, [this, slot] { return BarSizeEnter(main_, slot); }); });
+    connect(row.CountPitch, &QLineEdit::returnPressed, this,
+            [this, slot] { RunToFocus(slot, [this, slot] { return CountPitchEnter(main_, slot); }); });
+    connect(row.Ruled, &QCheckBox::clicked, this,
+            [this, slot](bool ticked) { Run([this, slot, ticked] { RuleBoxClick(main_, slot, ticked); }); });
+    spaceToggles_.push_back(row.CountPitch);
+    exitCommits_.push_back(row.Formula);
+    row.CountPitch->installEventFilter(this);
+    row.Formula->installEventFilter(this);
+    if (row.Name == nullptr) return;
+    KeepTyped(row.Name, texts.Name);
+    KeepTyped(row.Multiplier, texts.Multiplier);
+    connect(row.Name, &QLineEdit::returnPressed, this,
+            [this, slot] { RunToFocus(slot, [slot] { return BarNameEnter(slot); }); });
+    connect(row.Multiplier, &QLineEdit::returnPressed, this,
+            [this, slot] { RunToFocus(slot, [this, slot] { return MultiplierEnter(main_, slot); }); });
+    exitCommits_.push_back(row.Multiplier);
+    row.Multiplier->installEventFilter(this);
+}
+
+void Tcomplex::ConnectThickeningPanel() {
+    Ui::Tcomplex& u = *ui_;
+    barRows_ = {{
+        {nullptr, u.edKataKei, u.edKataHonsu, nullptr, u.edKataFormula, u.cbIsKataOriginal},
+        {nullptr, u.edHoopKei, u.edHoopHonsu, nullptr, u.edHoopFormula, u.cbIsHoopOriginal},
+        {nullptr, u.edHaraKei, u.edHaraHonsu, nullptr, u.edHaraFormula, u.cbIsHaraOriginal},
+        {u.edAdd1Name, u.edAdd1Kei, u.edAdd1Honsu, u.edAdd1Multi, u.edAdd1Formula, u.cbIsAdd1Original},
+        {u.edAdd2Name, u.edAdd2Kei, u.edAdd2Honsu, u.edAdd2Multi, u.edAdd2Formula, u.cbIsAdd2Original},
+    }};
+    for (BarSlot slot = 1; slot <= kThickeningBarRows; ++slot) ConnectBarRow(slot);
+    connect(u.CheckBox3, &QCheckBox::clicked, this,
+            [this](bool ticked) { Run([this, ticked] { CheckBox3Click(main_, ticked); }); });
+    ThickeningPanelState& t = main_.State().Thick;
+    for (auto [box, on] :
+         {std::pair{u.cbIsCon, &t.ConcreteOn}, {u.cbIsKata, &t.FormworkOn}, {u.cbIsIron, &t.RebarOn}})
+        connect(box, &QCheckBox::clicked, this, [on](bool ticked) { *on = ticked; });
+    for (auto [box, index] :
+         {std::pair{u.cbConKind, &t.ConcreteKindIndex}, {u.cbKataKind, &t.FormworkKindIndex}})
+        connect(box, &QComboBox::activated, this, [index](int chosen) { *index = chosen; });
+
+    ComplexWindowState& s = main_.State();
+    KeepTyped(u.edAtsu1, s.ThicknessText1);
+    KeepTyped(u.edAtsu2, s.ThicknessText2);
+    for (bool side : {false, true})
+        connect(side ? u.edAtsu2 : u.edAtsu1, &QLineEdit::returnPressed, this,
+                [this, side] { RunToFocus(1, [this, side] { return ThicknessEnter(main_, side); }); });
+    for (QLineEdit* range : {u.Edit2, u.Edit3})
+        connect(range, &QLineEdit::returnPressed, this, [this, range] {
+            const std::string text = range->text().toUtf8().toStdString();
+            RunToFocus(1, [this, &text] { return RangeEnter(main_, text); });
+        });
+    connect(u.Button7, &QPushButton::clicked, this, [this] { Run([this] { ThickeningOk(main_); }); });
+    connect(u.Button6, &QPushButton::clicked, this, [this] { Run([this] { ThickeningUndo(main_); }); });
+
+    sketch_ = new PaintBox(u.Panel25Page, "PaintBox10", [this](QPainter& painter) {
+        QtCanvas canvas(painter);
+        DrawThickeningSketch(canvas, main_.Store().WorkMashicon, sketch_->width(), sketch_->height());
+    });
+    sketch_->setMinimumHeight(130);
+    u.panel25Grid->addWidget(sketch_, u.panel25Grid->rowCount(), 0, 1, 4);
 }
 
 Tcomplex::~Tcomplex() = default;
@@ -114,6 +234,28 @@ void Tcomplex::showEvent(QShowEvent* event) {
 }
 
 bool Tcomplex::eventFilter(QObject* watched, QEvent* event) {
+    const auto rowOf = [this](QObject* edit) {
+        for (std::size_t i = 0; i < barRows_.size(); ++i) {
+            const BarRowEdits& row = barRows_[i];
+            if (edit == row.CountPitch || edit == row.Formula || edit == row.Multiplier)
+                return static_cast<BarSlot>(i + 1);
+        }
+        return BarSlot{0};
+    };
+    if (const BarSlot slot = rowOf(watched); slot > 0) {
+        const BarRowEdits& row = barRows_[static_cast<std::size_t>(slot - 1)];
+        if (event->type() == QEvent::KeyPress && watched == row.CountPitch &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+            Run([this, slot] { CountPitchSpace(main_, slot); });
+            row.CountPitch->end(false);
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut && watched == row.Formula)
+            Run([this, slot] { FormulaExit(main_, slot); });
+        if (event->type() == QEvent::FocusOut && watched == row.Multiplier)
+            Run([this, slot] { MultiplierExit(main_, slot); });
+        return QDialog::eventFilter(watched, event);
+    }
     if (watched != ui_->StringGrid4 || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -151,6 +293,10 @@ void Tcomplex::MeasurePlanBox(int32_t& width, int32_t& height) {
 void Tcomplex::RunRulesDialog(CompositeRules& rules) {
     TMashiBasisform form(rules, rulesPage_, main_.State().ComplexMode, main_.Store().WorkWall, this);
     form.exec();
+}
+
+void Tcomplex::RepaintSketch() {
+    if (sketch_ != nullptr) sketch_->update();
 }
 
 void Tcomplex::Run(const std::function<void()>& command) {
@@ -192,6 +338,42 @@ void Tcomplex::ShowState() {
     ui_->ListBox3->setVisible(s.SidePanel == ComplexSidePanel::Slits);
     ui_->Panel56->setVisible(s.DataTableOpen);
     if (s.DataTableOpen) ShowTable();
+    ShowThickeningPanel();
+}
+
+void Tcomplex::ShowThickeningPanel() {
+    const ComplexWindowState& s = main_.State();
+    const bool thickening = s.SidePanel == ComplexSidePanel::Thickening;
+    for (QWidget* panel : {ui_->Panel16, ui_->Panel10, ui_->Panel12}) panel->setVisible(thickening);
+    ui_->Panel25->setVisible(thickening && s.SidePageShown == ComplexSidePageShown::Check);
+    SetText(ui_->edAtsu1, s.ThicknessText1);
+    SetText(ui_->edAtsu2, s.ThicknessText2);
+    SetText(ui_->Edit2, s.Thickening.StartText);
+    SetText(ui_->Edit3, s.Thickening.EndText);
+    const ThickeningPanelState& t = s.Thick;
+    for (std::size_t i = 0; i < barRows_.size(); ++i) {
+        const BarRowEdits& edits = barRows_[i];
+        const BarRowEntries& row = t.Rows[i];
+        const bool sameAsStirrups = i + 1 == 2 && t.SameAsStirrups;
+        for (auto [edit, text] : {std::pair{edits.Name, &row.Name},
+                                  {edits.Size, &row.Size},
+                                  {edits.CountPitch, &row.CountPitch},
+                                  {edits.Multiplier, &row.Multiplier},
+                                  {edits.Formula, &row.Formula}}) {
+            if (edit == nullptr) continue;
+            SetText(edit, *text);
+            const bool locked = sameAsStirrups && (edit == edits.Size || edit == edits.CountPitch);
+            edit->setEnabled(row.Enabled && !locked);
+        }
+        edits.Ruled->setChecked(row.Ruled);
+    }
+    ui_->CheckBox3->setChecked(t.SameAsStirrups);
+    ui_->cbIsCon->setChecked(t.ConcreteOn);
+    ui_->cbIsKata->setChecked(t.FormworkOn);
+    ui_->cbIsIron->setChecked(t.RebarOn);
+    SetItems(ui_->cbConKind, s.ConcreteKindItems, t.ConcreteKindIndex);
+    SetItems(ui_->cbKataKind, s.FormworkKindItems, t.FormworkKindIndex);
+    if (sketch_ != nullptr) sketch_->update();
 }
 
 void Tcomplex::ShowTable() {

@@ -4,10 +4,16 @@
 // blank.
 
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/composite/ComplexMain.h"
+#include "core/composite/ComplexThickPanel.h"
+
+class QLineEdit;
+class QCheckBox;
 
 namespace Ui {
 class Tcomplex;
@@ -38,6 +44,7 @@ class Tcomplex : public QDialog, private ComplexHost {
     void RepaintSection() override;
     void MeasurePlanBox(int32_t& width, int32_t& height) override;
     void RunRulesDialog(CompositeRules& rules) override;
+    void RepaintSketch() override;
 
     // Runs a command of the core and shows the state it left.
     void Run(const std::function<void()>& command);
@@ -47,6 +54,22 @@ class Tcomplex : public QDialog, private ComplexHost {
     void ShowState();
     void ShowTable();
     void TableCellChanged(int row, int column);
+
+    // The thickening panel: its entries keep their texts in the state as they are typed.
+    struct BarRowEdits {
+        QLineEdit *Name, *Size, *CountPitch, *Multiplier, *Formula;
+        QCheckBox* Ruled;
+    };
+    void ConnectThickeningPanel();
+    void ConnectBarRow(BarSlot slot);
+    // The entry's text into `text` as it is typed.
+    void KeepTyped(QLineEdit* edit, std::string& text);
+    // Runs a key's command and moves the focus where it says.
+    void RunToFocus(BarSlot slot, const std::function<ThickFocus()>& command);
+    void ShowThickeningPanel();
+    std::array<BarRowEdits, kThickeningBarRows> barRows_{};
+    std::vector<QLineEdit*> spaceToggles_, exitCommits_;
+    QWidget* sketch_ = nullptr;
 
     std::unique_ptr<Ui::Tcomplex> ui_;
     ComplexMain main_;
