@@ -103,7 +103,7 @@ void BM_BuildComplexAllFloors(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(BuildComplexAllFloors(project.Window()));
     state.SetLabel(FolderDigest(project.Dir()));
 }
-BENCHMARK(BM_BuildComplexAllFloors)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(40);
+BENCHMARK(BM_BuildComplexAllFloors)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(3)->Arg(40);
 
 // The plan files of the same floors, each read and written once.
 void BM_ReadWriteFloors(benchmark::State& state) {
@@ -116,6 +116,6 @@ void BM_ReadWriteFloors(benchmark::State& state) {
             WriteFloorPlan(plan, project.Dir());
         }
 }
-BENCHMARK(BM_ReadWriteFloors)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(40);
+BENCHMARK(BM_ReadWriteFloors)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(3)->Arg(40);
 
 }  // namespace

@@ -112,12 +112,19 @@ struct Probe {
     GeoArc arc{};
 };
 
-// Crossing points found per row (0 the column, then the connected members) and slot.
+// Crossing points found per row (0 the column, then the connected members) and slot; the
+// rows from `rows` on are empty.
 struct Candidates {
     std::array<std::array<std::optional<GeoPoint>, kFCVertices>, kCandidateRows> slots;
+    int rows = kCandidateRows;
 
+    // Empty, the first `used` rows to be filled.
+    void Clear(int used) {
+        for (int r = 0; r < std::max(rows, used); ++r) slots[r].fill(std::nullopt);
+        rows = used;
+    }
     bool Any() const {
-        return std::any_of(slots.begin(), slots.end(), [](const auto& row) {
+        return std::any_of(slots.begin(), slots.begin() + rows, [](const auto& row) {
             return std::any_of(row.begin(), row.end(), [](auto& s) { return s; });
         });
     }
@@ -177,6 +184,7 @@ struct Joint {
     int32_t shape = 0;
     FCCopy outline;  // the column's
     std::vector<JointMember> members;
+    int rows = 1;          // candidate rows: the column's and the members'
     int32_t lastForm = 0;  // what the last member outlined gave, 0 at a column
 };
 
@@ -592,14 +600,16 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
             j.lastForm = ConnectedMemberOutline(p, row);
             p.GirderWidthB = band.width;
             j.members.push_back({r + 1, j.lastForm > 9999 ? j.lastForm - 10000 : j.lastForm, CopyFC(p)});
+            j.rows = r + 2;
         }
     }
 
+    Candidates cand;
     for (const Step& st : kSteps) {
         GeoPoint ms{}, q{};
         const Probe pr = probeOf(st, ms, q);
-        Candidates cand;
         const Joint& j = joints[st.end];
+        cand.Clear(j.rows);
         const FCCopy& o = j.outline;
         if (j.column) {
             auto& row = cand.slots[0];
@@ -634,25 +644,31 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
             if (lastForm > 10000) {
                 float best = -99999.0f;
                 std::optional<std::pair<int, int>> keep;
-                for (int r = 0; r < kCandidateRows && !keep; ++r)
-                    for (int k = 0; k < kFCVertices; ++k)
-                        if (cand.slots[r][k] && measure(st, ms, q, *cand.slots[r][k], true) > best) {
-                            best = measure(st, ms, q, *cand.slots[r][k], true);
+                for (int r = 0; r < cand.rows && !keep; ++r)
+                    for (int k = 0; k < kFCVertices; ++k) {
+                        if (!cand.slots[r][k]) continue;
+                        const float m = measure(st, ms, q, *cand.slots[r][k], true);
+                        if (m > best) {
+                            best = m;
                             keep = {r, k};
                         }
-                for (int r = 0; r < kCandidateRows; ++r)
+                    }
+                for (int r = 0; r < cand.rows; ++r)
                     for (int k = 0; k < kFCVertices; ++k)
                         if (std::pair{r, k} != *keep) cand.slots[r][k].reset();
             }
             float best = 99999.0f;
             GeoPoint at{};
-            for (int r = 0; r < kCandidateRows; ++r)
-                for (int k = 0; k < kFCVertices; ++k)
-                    if (cand.slots[r][k] && measure(st, ms, q, *cand.slots[r][k], false) < best) {
-                        best = measure(st, ms, q, *cand.slots[r][k], false);
+            for (int r = 0; r < cand.rows; ++r)
+                for (int k = 0; k < kFCVertices; ++k) {
+                    if (!cand.slots[r][k]) continue;
+                    const float m = measure(st, ms, q, *cand.slots[r][k], false);
+                    if (m < best) {
+                        best = m;
                         at = *cand.slots[r][k];
                         chosen = k;
                     }
+                }
             setCorner(st.corner, at);
         }
         if (!band.curved && polygon[st.end]) faceSlot[st.side][st.end] = chosen;
