@@ -32,6 +32,8 @@ constexpr float kInsideRay = 300.0f;
 constexpr float kNoCentreAbove = 9000.0f;
 constexpr float kUnsetLevel = -5555.0f;
 constexpr int kMaxRunSteps = 100000;
+// Vertices of a collected footing, column or band with the midpoints of its arcs.
+constexpr std::size_t kCollectedVertexRoom = 12;
 
 // The thickening and slit records are rewritten as read: only the object index and (for a
 // thickening) the beam's street, first segment and segment count change.
@@ -301,6 +303,10 @@ class OutlineCells {
 
     static constexpr float kMargin = 0.02f;
 
+    // The working lists of one search, kept for the next.
+    std::vector<std::size_t> partners;
+    std::vector<Crossing> found, points;
+
   private:
     static constexpr float kCell = 1.5f;        // m
     static constexpr float kMaxCells = 512.0f;  // per side
@@ -466,6 +472,7 @@ float FinishOutline(MemberOutlineRecord& o) {
 
 void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
     MemberOutlineRecord r;
+    r.Vertices.reserve(kCollectedVertexRoom);
     r.Shape = in.ShapeFlag;
     r.Kind = in.Kind;
     r.Name = in.Name;
@@ -557,6 +564,7 @@ void FszComplexBuild::CollectFloorOutlines() {
             r.Index = i;
             r.First = -1;
             const int n = std::min(s.VertexCount(), kFszOutlineCorners);
+            r.Vertices.reserve(static_cast<std::size_t>(std::max(n, 0)));
             r.SegmentCount = 1 - n;
             r.LevelStart = s.Level;
             for (int k = 0; k < n; ++k)
@@ -588,18 +596,19 @@ void FszComplexBuild::AddSlabVertices(std::size_t i) {
 }
 
 void FszComplexBuild::AddMemberVertices(std::size_t i, int32_t ka, int32_t kb, int32_t kc) {
-    const OutlineCells cells(OutlineObjects);
+    OutlineCells cells(OutlineObjects);
     std::vector<int32_t> all;
     cells.All(i, all);
     AddCrossedVertices(i, ka, kb, kc, cells, all);
 }
 
 void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, int32_t kc,
-                                         const OutlineCells& cells, const std::vector<int32_t>& near) {
+                                         OutlineCells& cells, const std::vector<int32_t>& near) {
     MemberOutlineRecord& o = OutlineObjects[i];
     const std::vector<OutlineVertex>& v = o.Vertices;
     const std::size_t n = v.size();
-    std::vector<Crossing> found;
+    std::vector<Crossing>& found = cells.found;
+    found.clear();
     auto nearVertex = [&v](GeoPoint q) {
         return std::any_of(v.begin(), v.end(),
                            [q](const OutlineVertex& w) { return Near(w.X, w.Y, q.x, q.y, kNearVertex); });
@@ -608,7 +617,8 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
         // The partners: outlines of the three kinds whose boxes meet this one's (outlines apart
         // cannot cross), in list order.
         const Box& own = cells.BoxAt(i);
-        std::vector<std::size_t> partners;
+        std::vector<std::size_t>& partners = cells.partners;
+        partners.clear();
         for (const int32_t j : near) {
             const auto k = static_cast<std::size_t>(j);
             const int32_t kind = cells.KindAt(k);
@@ -670,7 +680,8 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
         }
     }
     // Later duplicates go; coordinates near a vertex take the vertex's.
-    std::vector<Crossing> points;
+    std::vector<Crossing>& points = cells.points;
+    points.clear();
     for (const Crossing& c : found)
         if (std::none_of(points.begin(), points.end(),
                          [&c](const Crossing& q) { return Near(q.X, q.Y, c.X, c.Y, kNearVertex); }))
@@ -714,7 +725,7 @@ void FszComplexBuild::BuildVertexList() {
     std::size_t corners = 0;
     for (const MemberOutlineRecord& o : OutlineObjects) corners += o.Vertices.size();
     OutlineVertices.reserve(corners * 2);  // the corners and about as many crossings
-    const OutlineCells cells(OutlineObjects);
+    OutlineCells cells(OutlineObjects);
     std::vector<int32_t> near;
     FszPanel& panel = plan_.Panel;
     panel.ProgressMax = static_cast<int32_t>(OutlineObjects.size());

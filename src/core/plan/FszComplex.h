@@ -120,7 +120,7 @@ class FszComplexBuild final : public FszOutlineHost {
                            const std::vector<ComplexObjectLoc>& old);
 
     // AddMemberVertices over the outlines `near` (in list order) of the floor's `cells` only.
-    void AddCrossedVertices(std::size_t object, int32_t a, int32_t b, int32_t c, const OutlineCells& cells,
+    void AddCrossedVertices(std::size_t object, int32_t a, int32_t b, int32_t c, OutlineCells& cells,
                             const std::vector<int32_t>& near);
 
     FszPlan& plan_;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <numbers>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -68,7 +69,9 @@ GeoPoint OnCircle(GeoPoint c, float r, double turns) {
 
 // v turned counter-clockwise about c by the turns.
 GeoPoint Turned(GeoPoint c, GeoPoint v, double turns) {
-    const double cs = std::cos(kTwoPi * turns), sn = std::sin(kTwoPi * turns);
+    // Most members stand unturned: cos and sin of a zero angle are 1 and the zero itself.
+    const double angle = kTwoPi * turns;
+    const double cs = angle == 0 ? 1.0 : std::cos(angle), sn = angle == 0 ? angle : std::sin(angle);
     const double dx = static_cast<double>(v.x) - c.x, dy = static_cast<double>(v.y) - c.y;
     return {static_cast<float>(c.x + dx * cs - dy * sn), static_cast<float>(c.y + dx * sn + dy * cs)};
 }
@@ -318,8 +321,11 @@ void FszMemberOutline::IndexUpperPoints() {
     const FszPlan& p = plan_;
     upperByX_.clear();
     for (int32_t j = 0; j < std::clamp(p.UpperPointCount, 0, kFszMaxPoints); ++j)
-        if (std::isfinite(p.UpperPoints[j].X)) upperByX_.emplace_back(p.UpperPoints[j].X, j);
-    std::sort(upperByX_.begin(), upperByX_.end());
+        if (std::isfinite(p.UpperPoints[j].X) && std::isfinite(p.UpperPoints[j].Y))
+            upperByX_.push_back({p.UpperPoints[j].X, p.UpperPoints[j].Y, j});
+    std::sort(upperByX_.begin(), upperByX_.end(), [](const UpperEntry& a, const UpperEntry& b) {
+        return std::tie(a.x, a.y, a.index) < std::tie(b.x, b.y, b.index);
+    });
     upperIndexed_ = true;
 }
 
@@ -334,13 +340,23 @@ int32_t FszMemberOutline::FindUpperPoint(GeoPoint pos) const {
             if (near(j)) return j;
         return kNoPoint;
     }
-    if (!std::isfinite(pos.x)) return kNoPoint;
-    // A wide window around pos.x; the exact test decides, the lowest index wins as in the walk.
-    const float margin = 2 * kGeoTol<float> + std::fabs(pos.x) * 1e-6f;
-    auto it = std::lower_bound(upperByX_.begin(), upperByX_.end(), std::pair{pos.x - margin, INT32_MIN});
+    if (!std::isfinite(pos.x) || !std::isfinite(pos.y)) return kNoPoint;
+    // Wide windows around pos in X and, within each X, in Y; the exact test decides, the
+    // lowest index wins as in the walk.
+    const float mx = 2 * kGeoTol<float> + std::fabs(pos.x) * 1e-6f;
+    const float my = 2 * kGeoTol<float> + std::fabs(pos.y) * 1e-6f;
+    auto it = std::lower_bound(upperByX_.begin(), upperByX_.end(), pos.x - mx,
+                               [](const UpperEntry& e, float x) { return e.x < x; });
     int32_t found = kNoPoint;
-    for (; it != upperByX_.end() && it->first <= pos.x + margin; ++it)
-        if ((found == kNoPoint || it->second < found) && near(it->second)) found = it->second;
+    while (it != upperByX_.end() && it->x <= pos.x + mx) {
+        const float x = it->x;
+        const auto run =
+            std::upper_bound(it, upperByX_.end(), x, [](float v, const UpperEntry& e) { return v < e.x; });
+        auto at = std::lower_bound(it, run, pos.y - my, [](const UpperEntry& e, float y) { return e.y < y; });
+        for (; at != run && at->y <= pos.y + my; ++at)
+            if ((found == kNoPoint || at->index < found) && near(at->index)) found = at->index;
+        it = run;
+    }
     return found;
 }
 
