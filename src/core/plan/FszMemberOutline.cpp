@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <numbers>
 #include <optional>
@@ -119,7 +120,7 @@ struct Probe {
 // rows from `rows` on are empty.
 struct Candidates {
     std::array<std::array<std::optional<GeoPoint>, kFCVertices>, kCandidateRows> slots;
-    int rows = kCandidateRows;
+    int rows = 0;
 
     // Empty, the first `used` rows to be filled.
     void Clear(int used) {
@@ -169,9 +170,26 @@ struct FCCopy {
 
 FCCopy CopyFC(const FszPlan& p) { return {p.FCOutlineX, p.FCOutlineY}; }
 
+// Bit for bit the same values, so that the same computation gives the same answer.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 void CrossPolygon(const Probe& pr, const FCCopy& v, std::array<std::optional<GeoPoint>, kFCVertices>& row,
                   int32_t mode) {
-    for (int k = 0; k < kFCVertices; ++k) CrossEdge(pr, v.Edge(k, (k + 1) % kFCVertices), row[k], mode);
+    // The repeated corners of a four-cornered outline give equal edges, which cross alike.
+    GeoSegment previous{};
+    std::optional<GeoPoint> found;
+    for (int k = 0; k < kFCVertices; ++k) {
+        const GeoSegment edge = v.Edge(k, (k + 1) % kFCVertices);
+        if (k == 0 || !SameBits(edge, previous)) {
+            found.reset();
+            CrossEdge(pr, edge, found, mode);
+            previous = edge;
+        }
+        if (found) row[k] = found;
+    }
 }
 
 // A member met at an end node: its candidate row, its form (1 straight, 2 curved) and outline.
@@ -307,9 +325,17 @@ void FszMemberOutline::BuildFCOutline(int32_t point) {
         } else {
             vertices = 0;
         }
-        for (int k = 0; k < vertices; ++k)
-            if (!(p.ColumnShape == kColumnRectExtra && (k == 6 || k == 7)))
-                SetFCVertex(p, k, Turned(c, FCVertex(p, k), static_cast<double>(turnA) + turnB));
+        // The repeated corners of a four-cornered outline are turned once.
+        GeoPoint before{}, after{};
+        for (int k = 0; k < vertices; ++k) {
+            if (p.ColumnShape == kColumnRectExtra && (k == 6 || k == 7)) continue;
+            const GeoPoint v = FCVertex(p, k);
+            if (k == 0 || !SameBits(v, before)) {
+                before = v;
+                after = Turned(c, v, static_cast<double>(turnA) + turnB);
+            }
+            SetFCVertex(p, k, after);
+        }
     }
     if (p.MemberKind == kFszFootingColumn) {
         SpanBodyX[8] = c.x;
