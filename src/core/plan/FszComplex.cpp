@@ -308,7 +308,7 @@ class OutlineCells {
     std::vector<Crossing> found, points;
 
   private:
-    static constexpr float kCell = 1.5f;        // m
+    static constexpr float kCell = 4.0f;        // m
     static constexpr float kMaxCells = 512.0f;  // per side
     static constexpr long kWideCells = 4096;
 
@@ -691,9 +691,17 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             if (std::fabs(c.X - w.X) <= kNearVertex) c.X = w.X;
             if (std::fabs(c.Y - w.Y) <= kNearVertex) c.Y = w.Y;
         }
-    std::stable_sort(points.begin(), points.end(), [](const Crossing& x, const Crossing& y) {
+    // In order along the outline, equal places in the order found: an insertion sort of the
+    // few points, without the buffer of a stable sort.
+    auto before = [](const Crossing& x, const Crossing& y) {
         return x.Edge != y.Edge ? x.Edge < y.Edge : x.Along < y.Along;
-    });
+    };
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        const Crossing c = points[k];
+        std::size_t j = k;
+        for (; j > 0 && before(c, points[j - 1]); --j) points[j] = points[j - 1];
+        points[j] = c;
+    }
     // The outline's corners always fit; crossings only while the outline has room.
     const std::size_t room = n < kOutlineVertexRoom ? kOutlineVertexRoom - n : 0;
     if (points.size() > room) points.resize(room);
