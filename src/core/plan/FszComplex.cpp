@@ -242,15 +242,16 @@ class OutlineCells {
         // The cells' lists one after the other: counted, then filled.
         cellStart_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) + 1, 0);
         auto eachCell = [this](std::size_t i, auto&& take) {
-            const auto [c0, r0, c1, r1] = Span(boxes_[i]);
+            const auto [c0, r0, c1, r1] = spans_[i];
             for (int r = r0; r <= r1; ++r)
                 for (int c = c0; c <= c1; ++c) take(Cell(c, r));
         };
-        std::vector<bool> everywhere(boxes_.size());
+        spans_.resize(boxes_.size());
+        std::vector<uint8_t> everywhere(boxes_.size());
         for (std::size_t i = 0; i < boxes_.size(); ++i) {
-            const auto [c0, r0, c1, r1] = Span(boxes_[i]);
-            if (!Finite(boxes_[i]) || static_cast<long>(c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells) {
-                everywhere[i] = true;
+            if (Finite(boxes_[i])) spans_[i] = Span(boxes_[i]);
+            if (!Finite(boxes_[i]) || Wide(spans_[i])) {
+                everywhere[i] = 1;
                 everywhere_.push_back(static_cast<int32_t>(i));
                 continue;
             }
@@ -268,9 +269,8 @@ class OutlineCells {
     // Into `near`: the outlines whose boxes come within the margin of the box of outline i, i
     // itself aside.
     void Near(std::size_t i, std::vector<int32_t>& near) const {
-        if (!Finite(boxes_[i])) return All(i, near);
-        const auto [c0, r0, c1, r1] = Span(boxes_[i]);
-        if (static_cast<long>(c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells) return All(i, near);
+        if (!Finite(boxes_[i]) || Wide(spans_[i])) return All(i, near);
+        const auto [c0, r0, c1, r1] = spans_[i];
         near = everywhere_;
         ++search_;
         stamp_[i] = search_;  // i itself aside
@@ -295,9 +295,9 @@ class OutlineCells {
 
     // The box of the outline with the whole circle of every arc edge.
     const Box& BoxAt(std::size_t i) const { return boxes_[i]; }
-    bool HasArc(std::size_t i) const { return hasArc_[i]; }
+    bool HasArc(std::size_t i) const { return hasArc_[i] != 0; }
     int32_t KindAt(std::size_t i) const { return kinds_[i]; }
-    bool RoundAt(std::size_t i) const { return round_[i]; }
+    bool RoundAt(std::size_t i) const { return round_[i] != 0; }
     // Edge f leaves vertex f.
     const Edge* EdgesOf(std::size_t i) const { return edges_.data() + firstEdge_[i]; }
 
@@ -323,15 +323,20 @@ class OutlineCells {
         return {at(b.minX - kMargin, origin_.x, columns_), at(b.minY - kMargin, origin_.y, rows_),
                 at(b.maxX + kMargin, origin_.x, columns_), at(b.maxY + kMargin, origin_.y, rows_)};
     }
+    // Spread over too many cells to be worth listing in them.
+    static bool Wide(const std::array<int, 4>& span) {
+        return static_cast<long>(span[2] - span[0] + 1) * (span[3] - span[1] + 1) > kWideCells;
+    }
     std::size_t Cell(int c, int r) const {
         return static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(c);
     }
 
     std::vector<Box> boxes_;
+    std::vector<std::array<int, 4>> spans_;  // first column, first row, last column, last row
     std::vector<Edge> edges_;
     std::vector<std::size_t> firstEdge_;
     std::vector<int32_t> kinds_;
-    std::vector<bool> hasArc_, round_;
+    std::vector<uint8_t> hasArc_, round_;  // flags
     GeoPoint origin_{};
     float cell_ = kCell;
     int columns_ = 1, rows_ = 1;
@@ -482,7 +487,8 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
     r.LevelStart = in.Kind == kCollectPointMember && in.LevelA == kUnsetLevel ? 0 : in.LevelA;
     r.LevelEnd = in.LevelB;
     auto take = [&r](float x, float y, float radius, float cx, float cy) {
-        if (!r.Vertices.empty() && Distance(r.Vertices.back().X, r.Vertices.back().Y, x, y) <= kSameVertex)
+        if (!r.Vertices.empty() &&
+            WithinDistance(r.Vertices.back().X, r.Vertices.back().Y, x, y, kSameVertex))
             return false;
         r.Vertices.push_back({x, y, cx, cy, radius});
         return true;
@@ -499,7 +505,7 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
             for (int k = 0; k < 12; ++k) {
                 const float x = p.FCOutlineX[static_cast<std::size_t>(k)],
                             y = p.FCOutlineY[static_cast<std::size_t>(k)];
-                if (k >= 3 && Distance(x, y, p.FCOutlineX[0], p.FCOutlineY[0]) <= kSameVertex) continue;
+                if (k >= 3 && WithinDistance(x, y, p.FCOutlineX[0], p.FCOutlineY[0], kSameVertex)) continue;
                 take(x, y, in.Radius, in.CentreX, in.CentreY);
                 if (column && k == 3) break;
             }
