@@ -91,7 +91,8 @@ std::string FolderDigest(const fs::path& dir) {
     return std::to_string(files.size()) + " files " + hex;
 }
 
-// The argument is the number of floors: 40 for the building, 1 for a quick look.
+// The argument is the number of floors: 40 for the building, 1 for a quick look, 3 (floors
+// with a floor above) for a profile under an instruction counter.
 bench::BuildingSize Floors(const benchmark::State& state) {
     bench::BuildingSize size;
     size.floors = static_cast<int>(state.range(0));
