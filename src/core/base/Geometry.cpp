@@ -101,7 +101,7 @@ bool CrossLines(const GeoSegment& a, const GeoSegment& b, GeoPoint& p) {
 
 // Whether the boxes of the segments lie too far apart for any crossing to pass the box tests
 // of CrossSegments: the point found lies in A's box and, after snaps of less than 2 * kGeoTol,
-// in B's. NaN never counts as apart.
+// in B's. The boxes are bounded as InBox bounds them.
 bool BoxesApart(const GeoSegment& a, const GeoSegment& b) {
     constexpr double kReach = 3 * kGeoTol<double>;
     auto apart = [](float a1, float a2, float b1, float b2) {
