@@ -33,11 +33,18 @@ constexpr float kNoCentreAbove = 9000.0f;
 constexpr float kUnsetLevel = -5555.0f;
 constexpr int kMaxRunSteps = 100000;
 constexpr float kOutOfWallGroup = -1.0f;  // the composite window marks grouped walls 9999
+// Vertices of a collected footing, column or band with the midpoints of its arcs.
+constexpr std::size_t kCollectedVertexRoom = 12;
 
 bool IsArc(float radius) { return std::fabs(radius) > kZeroRadius; }
 float Distance(float x1, float y1, float x2, float y2) { return std::hypot(x2 - x1, y2 - y1); }
 bool Near(float x1, float y1, float x2, float y2, float d) {
     return std::fabs(x1 - x2) <= d && std::fabs(y1 - y2) <= d;
+}
+// Distance(...) <= d; the distance is no less than either offset, so most points far apart
+// are answered without it.
+bool WithinDistance(float x1, float y1, float x2, float y2, float d) {
+    return Near(x1, y1, x2, y2, d) && Distance(x1, y1, x2, y2) <= d;
 }
 bool StartsWithF(std::string_view name) { return !name.empty() && (name[0] == 'F' || name[0] == 'f'); }
 
@@ -101,93 +108,6 @@ Box BoxOf(const MemberOutlineRecord& o) {
     }
     return b;
 }
-
-// The outlines by the cells of a plan grid that their boxes cover, so that the crossing search
-// looks only at outlines near each other. The candidates come in list order, as a search over
-// the whole list finds them.
-class OutlineCells {
-  public:
-    explicit OutlineCells(const std::vector<MemberOutlineRecord>& objects) {
-        boxes_.reserve(objects.size());
-        for (const auto& o : objects) boxes_.push_back(BoxOf(o));
-        Box all{1e30f, 1e30f, -1e30f, -1e30f};
-        for (const Box& b : boxes_)
-            if (Finite(b))
-                all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
-                       std::max(all.maxY, b.maxY)};
-        if (all.minX > all.maxX) all = {0, 0, 0, 0};
-        origin_ = {all.minX - kMargin, all.minY - kMargin};
-        const float extent = std::max(all.maxX - all.minX, all.maxY - all.minY) + 2 * kMargin;
-        cell_ = std::max(kCell, extent / kMaxCells);
-        columns_ = static_cast<int>((all.maxX - all.minX + 2 * kMargin) / cell_) + 1;
-        rows_ = static_cast<int>((all.maxY - all.minY + 2 * kMargin) / cell_) + 1;
-        cells_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
-        for (std::size_t i = 0; i < boxes_.size(); ++i) {
-            const auto [c0, r0, c1, r1] = Span(boxes_[i]);
-            if (!Finite(boxes_[i]) || static_cast<long>(c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells) {
-                everywhere_.push_back(static_cast<int32_t>(i));
-                continue;
-            }
-            for (int r = r0; r <= r1; ++r)
-                for (int c = c0; c <= c1; ++c) cells_[Cell(c, r)].push_back(static_cast<int32_t>(i));
-        }
-    }
-
-    // The outlines whose boxes come within the margin of the box of outline i, i itself aside.
-    std::vector<int32_t> Near(std::size_t i) const {
-        std::vector<int32_t> near = everywhere_;
-        if (Finite(boxes_[i])) {
-            const auto [c0, r0, c1, r1] = Span(boxes_[i]);
-            if (static_cast<long>(c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells) return All(i);
-            for (int r = r0; r <= r1; ++r)
-                for (int c = c0; c <= c1; ++c) {
-                    const auto& in = cells_[Cell(c, r)];
-                    near.insert(near.end(), in.begin(), in.end());
-                }
-        } else {
-            return All(i);
-        }
-        std::sort(near.begin(), near.end());
-        near.erase(std::unique(near.begin(), near.end()), near.end());
-        std::erase(near, static_cast<int32_t>(i));
-        return near;
-    }
-
-    static constexpr float kMargin = 0.02f;
-
-  private:
-    static constexpr float kCell = 4.0f;        // m
-    static constexpr float kMaxCells = 512.0f;  // per side
-    static constexpr long kWideCells = 4096;
-
-    static bool Finite(const Box& b) {
-        return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) &&
-               std::isfinite(b.maxY) && b.minX <= b.maxX && b.minY <= b.maxY;
-    }
-    std::array<int, 4> Span(const Box& b) const {
-        auto at = [this](float v, float o, int n) {
-            return std::clamp(static_cast<int>(std::floor((v - o) / cell_)), 0, n - 1);
-        };
-        return {at(b.minX - kMargin, origin_.x, columns_), at(b.minY - kMargin, origin_.y, rows_),
-                at(b.maxX + kMargin, origin_.x, columns_), at(b.maxY + kMargin, origin_.y, rows_)};
-    }
-    std::size_t Cell(int c, int r) const {
-        return static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(c);
-    }
-    std::vector<int32_t> All(std::size_t i) const {
-        std::vector<int32_t> all;
-        for (std::size_t j = 0; j < boxes_.size(); ++j)
-            if (j != i) all.push_back(static_cast<int32_t>(j));
-        return all;
-    }
-
-    std::vector<Box> boxes_;
-    GeoPoint origin_{};
-    float cell_ = kCell;
-    int columns_ = 1, rows_ = 1;
-    std::vector<std::vector<int32_t>> cells_;
-    std::vector<int32_t> everywhere_;
-};
 
 struct Crossing {
     int32_t Edge;
@@ -284,6 +204,161 @@ void RelinkListFile(AtomicFileSet& files, const fs::path& dir, const std::string
 int32_t NodePoint(int32_t node) { return node < 0 ? node + 10000 : node; }
 
 }  // namespace
+
+// The outlines of a floor by the cells of a plan grid that their boxes cover, so that the
+// crossing search looks only at outlines near each other; each outline's box and its edges'
+// boxes and lengthened lines are made once for every search of the floor. The candidates come
+// in list order, as a search over the whole list finds them.
+class OutlineCells {
+  public:
+    struct Edge {
+        Box box;                // of the edge as it stands
+        GeoSegment lengthened;  // a straight edge, kSameVertex longer at each end
+        bool arc;
+    };
+
+    explicit OutlineCells(const std::vector<MemberOutlineRecord>& objects) {
+        boxes_.reserve(objects.size());
+        kinds_.reserve(objects.size());
+        firstEdge_.reserve(objects.size() + 1);
+        for (const auto& o : objects) {
+            boxes_.push_back(BoxOf(o));
+            kinds_.push_back(o.Kind);
+            round_.push_back(o.Shape == kCollectRoundShape);
+            firstEdge_.push_back(edges_.size());
+            const auto& w = o.Vertices;
+            bool arc = false;
+            for (std::size_t f = 0; f < w.size(); ++f) {
+                const OutlineVertex& c = w[f];
+                const OutlineVertex& d = w[(f + 1) % w.size()];
+                Edge e{{std::min(c.X, d.X), std::min(c.Y, d.Y), std::max(c.X, d.X), std::max(c.Y, d.Y)},
+                       {},
+                       IsArc(c.ArcRadius)};
+                if (!e.arc) e.lengthened = ExtendSegment(c.X, c.Y, d.X, d.Y, kSameVertex);
+                arc = arc || e.arc;
+                edges_.push_back(e);
+            }
+            hasArc_.push_back(arc);
+        }
+        firstEdge_.push_back(edges_.size());
+        Box all{1e30f, 1e30f, -1e30f, -1e30f};
+        for (const Box& b : boxes_)
+            if (Finite(b))
+                all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
+                       std::max(all.maxY, b.maxY)};
+        if (all.minX > all.maxX) all = {0, 0, 0, 0};
+        origin_ = {all.minX - kMargin, all.minY - kMargin};
+        const float extent = std::max(all.maxX - all.minX, all.maxY - all.minY) + 2 * kMargin;
+        cell_ = std::max(kCell, extent / kMaxCells);
+        columns_ = static_cast<int>((all.maxX - all.minX + 2 * kMargin) / cell_) + 1;
+        rows_ = static_cast<int>((all.maxY - all.minY + 2 * kMargin) / cell_) + 1;
+        // The cells' lists one after the other: counted, then filled.
+        cellStart_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) + 1, 0);
+        auto eachCell = [this](std::size_t i, auto&& take) {
+            const auto [c0, r0, c1, r1] = spans_[i];
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c) take(Cell(c, r));
+        };
+        spans_.resize(boxes_.size());
+        std::vector<uint8_t> everywhere(boxes_.size());
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            if (Finite(boxes_[i])) spans_[i] = Span(boxes_[i]);
+            if (!Finite(boxes_[i]) || Wide(spans_[i])) {
+                everywhere[i] = 1;
+                everywhere_.push_back(static_cast<int32_t>(i));
+                continue;
+            }
+            eachCell(i, [this](std::size_t cell) { ++cellStart_[cell + 1]; });
+        }
+        for (std::size_t k = 1; k < cellStart_.size(); ++k) cellStart_[k] += cellStart_[k - 1];
+        inCells_.resize(cellStart_.back());
+        std::vector<std::size_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+        for (std::size_t i = 0; i < boxes_.size(); ++i)
+            if (!everywhere[i])
+                eachCell(i, [&](std::size_t cell) { inCells_[fill[cell]++] = static_cast<int32_t>(i); });
+        stamp_.assign(boxes_.size(), 0);
+    }
+
+    // Into `near`: the outlines whose boxes come within the margin of the box of outline i, i
+    // itself aside.
+    void Near(std::size_t i, std::vector<int32_t>& near) const {
+        if (!Finite(boxes_[i]) || Wide(spans_[i])) return All(i, near);
+        const auto [c0, r0, c1, r1] = spans_[i];
+        near = everywhere_;
+        ++search_;
+        stamp_[i] = search_;  // i itself aside
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                const std::size_t cell = Cell(c, r);
+                for (std::size_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
+                    const auto j = static_cast<std::size_t>(inCells_[k]);
+                    if (stamp_[j] == search_) continue;
+                    stamp_[j] = search_;
+                    near.push_back(inCells_[k]);
+                }
+            }
+        std::sort(near.begin(), near.end());
+    }
+    // Into `all`: every outline but i.
+    void All(std::size_t i, std::vector<int32_t>& all) const {
+        all.clear();
+        for (std::size_t j = 0; j < boxes_.size(); ++j)
+            if (j != i) all.push_back(static_cast<int32_t>(j));
+    }
+
+    // The box of the outline with the whole circle of every arc edge.
+    const Box& BoxAt(std::size_t i) const { return boxes_[i]; }
+    bool HasArc(std::size_t i) const { return hasArc_[i] != 0; }
+    int32_t KindAt(std::size_t i) const { return kinds_[i]; }
+    bool RoundAt(std::size_t i) const { return round_[i] != 0; }
+    // Edge f leaves vertex f.
+    const Edge* EdgesOf(std::size_t i) const { return edges_.data() + firstEdge_[i]; }
+
+    static constexpr float kMargin = 0.02f;
+
+    // The working lists of one search, kept for the next.
+    std::vector<std::size_t> partners;
+    std::vector<Crossing> found, points;
+
+  private:
+    static constexpr float kCell = 4.0f;        // m
+    static constexpr float kMaxCells = 512.0f;  // per side
+    static constexpr long kWideCells = 4096;
+
+    static bool Finite(const Box& b) {
+        return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) &&
+               std::isfinite(b.maxY) && b.minX <= b.maxX && b.minY <= b.maxY;
+    }
+    std::array<int, 4> Span(const Box& b) const {
+        auto at = [this](float v, float o, int n) {
+            return std::clamp(static_cast<int>(std::floor((v - o) / cell_)), 0, n - 1);
+        };
+        return {at(b.minX - kMargin, origin_.x, columns_), at(b.minY - kMargin, origin_.y, rows_),
+                at(b.maxX + kMargin, origin_.x, columns_), at(b.maxY + kMargin, origin_.y, rows_)};
+    }
+    // Spread over too many cells to be worth listing in them.
+    static bool Wide(const std::array<int, 4>& span) {
+        return static_cast<long>(span[2] - span[0] + 1) * (span[3] - span[1] + 1) > kWideCells;
+    }
+    std::size_t Cell(int c, int r) const {
+        return static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(c);
+    }
+
+    std::vector<Box> boxes_;
+    std::vector<std::array<int, 4>> spans_;  // first column, first row, last column, last row
+    std::vector<Edge> edges_;
+    std::vector<std::size_t> firstEdge_;
+    std::vector<int32_t> kinds_;
+    std::vector<uint8_t> hasArc_, round_;  // flags
+    GeoPoint origin_{};
+    float cell_ = kCell;
+    int columns_ = 1, rows_ = 1;
+    std::vector<std::size_t> cellStart_;  // cell k holds inCells_[cellStart_[k]] to before [k + 1]
+    std::vector<int32_t> inCells_;
+    std::vector<int32_t> everywhere_;
+    mutable std::vector<std::size_t> stamp_;  // the search that took outline j last
+    mutable std::size_t search_ = 0;
+};
 
 // --- outlines -------------------------------------------------------------------------------
 
@@ -415,6 +490,7 @@ float FinishOutline(MemberOutlineRecord& o) {
 
 void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
     MemberOutlineRecord r;
+    r.Vertices.reserve(kCollectedVertexRoom);
     r.Shape = in.ShapeFlag;
     r.Kind = in.Kind;
     r.Name = in.Name;
@@ -424,7 +500,8 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
     r.LevelStart = in.Kind == kCollectPointMember && in.LevelA == kUnsetLevel ? 0 : in.LevelA;
     r.LevelEnd = in.LevelB;
     auto take = [&r](float x, float y, float radius, float cx, float cy) {
-        if (!r.Vertices.empty() && Distance(r.Vertices.back().X, r.Vertices.back().Y, x, y) <= kSameVertex)
+        if (!r.Vertices.empty() &&
+            WithinDistance(r.Vertices.back().X, r.Vertices.back().Y, x, y, kSameVertex))
             return false;
         r.Vertices.push_back({x, y, cx, cy, radius});
         return true;
@@ -441,7 +518,7 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
             for (int k = 0; k < 12; ++k) {
                 const float x = p.FCOutlineX[static_cast<std::size_t>(k)],
                             y = p.FCOutlineY[static_cast<std::size_t>(k)];
-                if (k >= 3 && Distance(x, y, p.FCOutlineX[0], p.FCOutlineY[0]) <= kSameVertex) continue;
+                if (k >= 3 && WithinDistance(x, y, p.FCOutlineX[0], p.FCOutlineY[0], kSameVertex)) continue;
                 take(x, y, in.Radius, in.CentreX, in.CentreY);
                 if (column && k == 3) break;
             }
@@ -506,6 +583,7 @@ void FszComplexBuild::CollectFloorOutlines() {
             r.Index = i;
             r.First = -1;
             const int n = std::min(s.VertexCount(), kFszOutlineCorners);
+            r.Vertices.reserve(static_cast<std::size_t>(std::max(n, 0)));
             r.SegmentCount = 1 - n;
             r.LevelStart = s.Level;
             for (int k = 0; k < n; ++k)
@@ -537,18 +615,19 @@ void FszComplexBuild::AddSlabVertices(std::size_t i) {
 }
 
 void FszComplexBuild::AddMemberVertices(std::size_t i, int32_t ka, int32_t kb, int32_t kc) {
+    OutlineCells cells(OutlineObjects);
     std::vector<int32_t> all;
-    for (std::size_t j = 0; j < OutlineObjects.size(); ++j)
-        if (j != i) all.push_back(static_cast<int32_t>(j));
-    AddCrossedVertices(i, ka, kb, kc, all);
+    cells.All(i, all);
+    AddCrossedVertices(i, ka, kb, kc, cells, all);
 }
 
 void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, int32_t kc,
-                                         const std::vector<int32_t>& near) {
+                                         OutlineCells& cells, const std::vector<int32_t>& near) {
     MemberOutlineRecord& o = OutlineObjects[i];
     const std::vector<OutlineVertex>& v = o.Vertices;
     const std::size_t n = v.size();
-    std::vector<Crossing> found;
+    std::vector<Crossing>& found = cells.found;
+    found.clear();
     auto nearVertex = [&v](GeoPoint q) {
         return std::any_of(v.begin(), v.end(),
                            [q](const OutlineVertex& w) { return Near(w.X, w.Y, q.x, q.y, kNearVertex); });
@@ -556,13 +635,14 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
     if (o.Shape != kCollectRoundShape) {
         // The partners: outlines of the three kinds whose boxes meet this one's (outlines apart
         // cannot cross), in list order.
-        const Box own = BoxOf(o);
-        std::vector<const MemberOutlineRecord*> partners;
+        const Box& own = cells.BoxAt(i);
+        std::vector<std::size_t>& partners = cells.partners;
+        partners.clear();
         for (const int32_t j : near) {
-            const MemberOutlineRecord& other = OutlineObjects[static_cast<std::size_t>(j)];
-            if (other.Shape == kCollectRoundShape || other.Kind == 0) continue;
-            if (other.Kind != ka && other.Kind != kb && other.Kind != kc) continue;
-            if (own.Meets(BoxOf(other), OutlineCells::kMargin)) partners.push_back(&other);
+            const auto k = static_cast<std::size_t>(j);
+            const int32_t kind = cells.KindAt(k);
+            if (cells.RoundAt(k) || kind == 0 || (kind != ka && kind != kb && kind != kc)) continue;
+            if (own.Meets(cells.BoxAt(k), OutlineCells::kMargin)) partners.push_back(k);
         }
         for (std::size_t e = 0; e < n && found.size() < kOutlineCrossingRoom; ++e) {
             const OutlineVertex& a = v[e];
@@ -573,34 +653,36 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             // recorded last is no new crossing; which tests apply depends on the two edges.
             auto record = [&](GeoPoint q, int32_t kind, bool vertexTest, bool endTest) {
                 if (found.size() >= kOutlineCrossingRoom || (vertexTest && nearVertex(q))) return;
-                if (endTest && (Distance(q.x, q.y, a.X, a.Y) <= kNearVertex ||
-                                Distance(q.x, q.y, b.X, b.Y) <= kNearVertex ||
-                                (!found.empty() &&
-                                 Distance(q.x, q.y, found.back().X, found.back().Y) <= kRepeatedCrossing)))
+                if (endTest && (WithinDistance(q.x, q.y, a.X, a.Y, kNearVertex) ||
+                                WithinDistance(q.x, q.y, b.X, b.Y, kNearVertex) ||
+                                (!found.empty() && WithinDistance(q.x, q.y, found.back().X, found.back().Y,
+                                                                  kRepeatedCrossing))))
                     return;
                 found.push_back({static_cast<int32_t>(e), AlongEdge(a, q), q.x, q.y, kind});
             };
             const Box ownBox{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
-            for (const MemberOutlineRecord* partner : partners) {
-                const MemberOutlineRecord& other = *partner;
+            for (const std::size_t j : partners) {
+                // A straight edge meets only the straight edges in reach of its box.
+                if (!ownArc && !cells.HasArc(j) && !ownBox.Meets(cells.BoxAt(j), OutlineCells::kMargin))
+                    continue;
+                const MemberOutlineRecord& other = OutlineObjects[j];
                 const auto& w = other.Vertices;
+                const OutlineCells::Edge* edges = cells.EdgesOf(j);
                 for (std::size_t f = 0; f < w.size(); ++f) {
                     const OutlineVertex& c = w[f];
                     const OutlineVertex& d = w[(f + 1) % w.size()];
+                    const OutlineCells::Edge& edge = edges[f];
                     bool f1 = false, f2 = false;
                     GeoPoint p1{}, p2{};
-                    if (!IsArc(c.ArcRadius)) {
-                        if (!ownArc && !ownBox.Meets({std::min(c.X, d.X), std::min(c.Y, d.Y),
-                                                      std::max(c.X, d.X), std::max(c.Y, d.Y)},
-                                                     OutlineCells::kMargin))
-                            continue;  // straight edges apart
-                        const GeoSegment edge = ExtendSegment(c.X, c.Y, d.X, d.Y, kSameVertex);
+                    if (!edge.arc) {
                         if (!ownArc) {
                             GeoPoint q{};
-                            if (CrossSegments(ownEdge, edge, q)) record(q, other.Kind, false, true);
+                            if (ownBox.Meets(edge.box, OutlineCells::kMargin) &&
+                                CrossSegments(ownEdge, edge.lengthened, q))
+                                record(q, other.Kind, false, true);
                             continue;
                         }
-                        CrossArcSegment(EdgeArc(a, b), edge, f1, f2, p1, p2);
+                        CrossArcSegment(EdgeArc(a, b), edge.lengthened, f1, f2, p1, p2);
                         if (f1) record(p1, other.Kind, true, false);
                         if (f2) record(p2, other.Kind, true, false);
                     } else if (ownArc) {
@@ -617,7 +699,8 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
         }
     }
     // Later duplicates go; coordinates near a vertex take the vertex's.
-    std::vector<Crossing> points;
+    std::vector<Crossing>& points = cells.points;
+    points.clear();
     for (const Crossing& c : found)
         if (std::none_of(points.begin(), points.end(),
                          [&c](const Crossing& q) { return Near(q.X, q.Y, c.X, c.Y, kNearVertex); }))
@@ -627,9 +710,17 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             if (std::fabs(c.X - w.X) <= kNearVertex) c.X = w.X;
             if (std::fabs(c.Y - w.Y) <= kNearVertex) c.Y = w.Y;
         }
-    std::stable_sort(points.begin(), points.end(), [](const Crossing& x, const Crossing& y) {
+    // In order along the outline, equal places in the order found: an insertion sort of the
+    // few points, without the buffer of a stable sort.
+    auto before = [](const Crossing& x, const Crossing& y) {
         return x.Edge != y.Edge ? x.Edge < y.Edge : x.Along < y.Along;
-    });
+    };
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        const Crossing c = points[k];
+        std::size_t j = k;
+        for (; j > 0 && before(c, points[j - 1]); --j) points[j] = points[j - 1];
+        points[j] = c;
+    }
     // The outline's corners always fit; crossings only while the outline has room.
     const std::size_t room = n < kOutlineVertexRoom ? kOutlineVertexRoom - n : 0;
     if (points.size() > room) points.resize(room);
@@ -661,7 +752,8 @@ void FszComplexBuild::BuildVertexList() {
     std::size_t corners = 0;
     for (const MemberOutlineRecord& o : OutlineObjects) corners += o.Vertices.size();
     OutlineVertices.reserve(corners * 2);  // the corners and about as many crossings
-    const OutlineCells cells(OutlineObjects);
+    OutlineCells cells(OutlineObjects);
+    std::vector<int32_t> near;
     FszPanel& panel = plan_.Panel;
     panel.ProgressMax = static_cast<int32_t>(OutlineObjects.size());
     panel.Button1Width = 0;
@@ -670,10 +762,12 @@ void FszComplexBuild::BuildVertexList() {
             case kCollectPointMember:
             case kCollectUpperColumn:
             case kFszWall:
-                AddCrossedVertices(i, kFszBeam, kFszWall, 0, cells.Near(i));
+                cells.Near(i, near);
+                AddCrossedVertices(i, kFszBeam, kFszWall, 0, cells, near);
                 break;
             case kFszBeam:
-                AddCrossedVertices(i, kCollectPointMember, kFszBeam, kFszWall, cells.Near(i));
+                cells.Near(i, near);
+                AddCrossedVertices(i, kCollectPointMember, kFszBeam, kFszWall, cells, near);
                 break;
             default:
                 AddSlabVertices(i);

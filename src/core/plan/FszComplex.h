@@ -23,6 +23,7 @@
 namespace tesk {
 
 class FszMain;
+class OutlineCells;
 
 inline constexpr int kOutlineVertexRoom = 99;     // vertices of one composite outline
 inline constexpr int kOutlineCrossingRoom = 151;  // crossings recorded on one outline
@@ -110,8 +111,8 @@ class FszComplexBuild final : public FszOutlineHost {
     void RelinkThickenings(AtomicFileSet& files, const std::filesystem::path& dir, int floor,
                            const std::vector<ComplexObjectLocRecord>& old);
 
-    // AddMemberVertices over the outlines `near` (in list order) only.
-    void AddCrossedVertices(std::size_t object, int32_t a, int32_t b, int32_t c,
+    // AddMemberVertices over the outlines `near` (in list order) of the floor's `cells` only.
+    void AddCrossedVertices(std::size_t object, int32_t a, int32_t b, int32_t c, OutlineCells& cells,
                             const std::vector<int32_t>& near);
 
     FszPlan& plan_;
