@@ -115,6 +115,11 @@ class ComplexStore {
     void SaveGridPoints();
     void SaveSpans();
     void SaveAxes();
+    // The grid points and spans of the floors in LinesChanged, as one set; the marks are
+    // cleared after the write. Throws FileError (the marks kept then).
+    void SaveChangedLines();
+    // Floors whose grid points or spans the window added to since they were last written.
+    std::bitset<kMaxFloors + 1> LinesChanged;
     // The same files added to the caller's set (grid points with their marks written as 0).
     void AddObjectFiles(AtomicFileSet& set) const;
     void AddGridPointFiles(AtomicFileSet& set) const;

@@ -1,0 +1,539 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/calc/CalcRecords.h"
+#include "core/composite/ComplexMouse.h"
+#include "core/composite/ComplexMouseProc.h"
+#include "support/ComplexViews.h"
+#include "support/ComplexWindowFixture.h"
+#include "support/RecordingCanvas.h"
+
+namespace tesk {
+namespace {
+
+using test::ComplexProject;
+using test::ComplexSpan;
+using test::RecordingCanvas;
+
+// What the mouse asked of the window.
+struct CountingMouseView final : ComplexMouseView {
+    void ZoomToBand(const PlanBand& band) override {
+        zooms.push_back("band " + std::to_string(band.BandEndX));
+    }
+    void ZoomPlanAt(int x, int y, int step) override {
+        zooms.push_back("at " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(step));
+    }
+    void ShowSectionView() override { ++sectionViews; }
+    void ShowRangePanel() override { ++rangePanels; }
+    std::vector<std::string> zooms;
+    int sectionViews = 0, rangePanels = 0;
+};
+
+// Floor 1 (10 pixels a metre, plan origin (100, 500)): grid points 0 (0, 0), 1 (6, 0), 2 (0, 6),
+// 3 (6, 6); line 0 from 0 to 1, line 1 from 0 to 2, line 2 from 2 to 3. Objects: 0 column C1
+// round point 0 and 1 column C2 round point 1 (half 0.3); 2 beam G1 on line 0 (x 0.3 .. 5.7,
+// y -0.2 .. 0.2); 3 wall W1 on line 1 (x -0.1 .. 0.1, y 0.3 .. 5.7); 4 beam G2 on line 2
+// (y 5.8 .. 6.2). Storeys 3.0 m; beams 3.0 m high at their top.
+struct MouseFloor : ::testing::Test {
+    ComplexProject p;
+    ComplexMain& w = p.Open();
+    ComplexStore& store = w.Store();
+    ComplexWindowState& s = w.State();
+    CountingMouseView view;
+    ComplexMouse mouse{w, view};
+    RecordingCanvas canvas;
+
+    MouseFloor() {
+        Building().ProjectHeader.FloorHeights[0] = 0.5f;
+        Building().ProjectHeader.FloorHeights[1] = 3.0f;
+        Building().ProjectHeader.FloorHeights[2] = 3.0f;
+        mouse.View = test::TenPixelsAMetre();
+        mouse.View.SectionScale = 0.01f;  // 10 pixels a metre: x = 10 X + 50, y = 400 - 10 Y
+        mouse.View.SectionOriginX = 50;
+        mouse.View.SectionOriginY = 400;
+        mouse.View.DetailOriginX = 200;
+        mouse.View.DetailOriginY = 300;
+        Points() = {Point(0, 0), Point(6, 0), Point(0, 6), Point(6, 6)};
+        Spans() = {ComplexSpan(0, "X1", 0, 1), ComplexSpan(1, "Y1", 0, 2), ComplexSpan(2, "Y2", 2, 3)};
+        Objects().clear();
+        store.VertexLists[1].clear();
+        Add(1, "C1", 0, {{-0.3f, -0.3f}, {0.3f, -0.3f}, {0.3f, 0.3f}, {-0.3f, 0.3f}}, 3.0f);
+        Add(1, "C2", 1, {{5.7f, -0.3f}, {6.3f, -0.3f}, {6.3f, 0.3f}, {5.7f, 0.3f}}, 3.0f);
+        Add(2, "G1", 0, {{0.3f, 0.2f}, {5.7f, 0.2f}, {5.7f, -0.2f}, {0.3f, -0.2f}}, 3.0f).Place.SpanCount = 1;
+        Add(5, "W1", 1, {{-0.1f, 0.3f}, {0.1f, 0.3f}, {0.1f, 5.7f}, {-0.1f, 5.7f}}, 3.0f).Place.SpanCount = 1;
+        Add(2, "G2", 2, {{0.3f, 6.2f}, {5.7f, 6.2f}, {5.7f, 5.8f}, {0.3f, 5.8f}}, 3.0f).Place.SpanCount = 1;
+    }
+
+    static ComplexGridPointRecord Point(float x, float y) {
+        ComplexGridPointRecord g;
+        g.X = x;
+        g.Y = y;
+        return g;
+    }
+    std::vector<ComplexGridPointRecord>& Points() { return store.GridPointLists[1]; }
+    std::vector<ComplexSpanRecord>& Spans() { return store.SpanLists[1]; }
+    std::vector<ComplexObjectRecord>& Objects() { return store.ObjectLists[1]; }
+    ComplexObjectRecord& Object(std::size_t i) { return Objects().at(i); }
+
+    ComplexObjectRecord& Add(int32_t kind, const std::string& name, int32_t ref,
+                             const std::vector<std::pair<float, float>>& outline, float level) {
+        auto& vertices = store.VertexLists[1];
+        ComplexObjectRecord o;
+        o.Kind = kind;
+        o.Name.Set(name);
+        o.Place.PointOrLine = ref;
+        o.Place.Level1 = o.Place.Level2 = level;
+        o.FirstVertex = static_cast<int32_t>(vertices.size());
+        for (const auto& [x, y] : outline) {
+            ComplexVertexRecord v;
+            v.X = x;
+            v.Y = y;
+            v.Corner = 1;
+            vertices.push_back(v);
+        }
+        o.EndVertex = static_cast<int32_t>(vertices.size());
+        Objects().push_back(o);
+        return Objects().back();
+    }
+
+    // A move to the point, then a press and a release there.
+    void Click(int x, int y, MouseShift shift = kMouseLeft) {
+        mouse.PlanMove(canvas, x, y);
+        mouse.PlanPress(x, y, shift);
+        mouse.PlanRelease(canvas, x, y);
+    }
+};
+
+// --- hover ---
+
+// G1 spans x 0.3 .. 5.7 and y -0.2 .. 0.2: pixel (110, 498) is (1.0, 0.2), on its outline;
+// (110, 499) is (1.0, 0.1), inside. Where C1 (index 0) and G1 (index 2) overlap the higher
+// index is reported.
+TEST_F(MouseFloor, IdleHoverNeedsTheCursorInsideAndReportsTheHigherIndex) {
+    mouse.HoverPlanObject(canvas, 110, 498);
+    EXPECT_EQ(mouse.Fields().InfoText, "");
+    EXPECT_EQ(mouse.Fields().InfoColour, clWhite);
+    mouse.HoverPlanObject(canvas, 110, 499);
+    EXPECT_EQ(s.HoveredObject, 2);
+    EXPECT_EQ(mouse.Fields().InfoText, " 'No.0 0 1 G1 x 0");
+    EXPECT_EQ(mouse.Fields().InfoColour, kGroupedColour);
+    store.VertexLists[1][8].X = store.VertexLists[1][11].X = 0.1f;  // G1 from x 0.1, over C1
+    mouse.HoverPlanObject(canvas, 102, 500);                        // (0.2, 0): in C1 and in G1
+    EXPECT_EQ(s.HoveredObject, 2);
+    mouse.HoverPlanObject(canvas, 99, 501);  // (-0.1, -0.1): C1 only
+    EXPECT_EQ(s.HoveredObject, 0);
+    mouse.HoverPlanObject(canvas, 300, 100);  // nothing there: white and empty
+    EXPECT_EQ(mouse.Fields().InfoText, "");
+    EXPECT_EQ(s.HoveredObject, 0);
+}
+
+// In the thickening mode only beams count; the hit is drawn red, the one before restored, and
+// Edit1 keeps its text when nothing is hit.
+TEST_F(MouseFloor, ModeHoverTakesTheModesMembersAndRedrawsThePreviousOne) {
+    w.Button1Click();
+    mouse.HoverModeMember(canvas, 130, 500);  // (3, 0) in G1
+    EXPECT_EQ(s.HoveredObject, 2);
+    EXPECT_EQ(mouse.Fields().PickedLine, 0);
+    EXPECT_EQ(mouse.Fields().InfoText, " No.20G1 x 0   0");
+    EXPECT_EQ(mouse.Fields().InfoColour, clYellow);
+    EXPECT_EQ(Object(2).Place.Colour, 0);     // red only for the drawing
+    mouse.HoverModeMember(canvas, 100, 470);  // (0, 3) in the wall W1: not a beam
+    EXPECT_EQ(s.HoveredObject, 2);
+    EXPECT_EQ(mouse.Fields().InfoText, " No.20G1 x 0   0");
+    mouse.HoverModeMember(canvas, 130, 440);  // (3, 6) in G2
+    EXPECT_EQ(s.HoveredObject, 4);
+    EXPECT_EQ(mouse.Fields().PickedLine, 2);
+}
+
+// A plan line is hit within 3 pixels whatever the zoom; a span stored with -9995 as its end
+// stands for grid point 5.
+TEST_F(MouseFloor, LineHoverProbesThreePixelsAndReadsNegativePointIndexes) {
+    Points().push_back(Point(20, 0));  // 4
+    Points().push_back(Point(20, 6));  // 5
+    Spans().push_back(ComplexSpan(3, "X3", 4, -9995));
+    struct Case {
+        float scale;
+        int x, y;
+        int32_t line;
+    };
+    for (const Case& c :
+         std::vector<Case>{{0.01f, 303, 470, 3}, {0.01f, 130, 502, 0}, {0.05f, 102, 350, 1}}) {
+        mouse.View.PlanScale = c.scale;
+        mouse.Fields().PickedLine = -1;
+        mouse.HoverPlanLine(canvas, c.x, c.y);
+        EXPECT_EQ(mouse.Fields().PickedLine, c.line) << c.x;
+        EXPECT_EQ(mouse.Fields().InfoText, std::to_string(c.line));
+    }
+    mouse.View.PlanScale = 0.01f;
+    mouse.Fields().PickedLine = -1;
+    mouse.HoverPlanLine(canvas, 304, 470);  // 4 pixels off X3
+    EXPECT_EQ(mouse.Fields().PickedLine, -1);
+}
+
+TEST_F(MouseFloor, GridPointHoverTakesPointsWithinThirtyCentimetresAtAnyZoom) {
+    mouse.HoverGridPoint(canvas, 162, 500);  // (6.2, 0)
+    EXPECT_EQ(s.HoveredObject, 1);
+    EXPECT_TRUE(s.PlanHighlightOn);
+    s.HoveredObject = kNoObject;
+    s.PlanHighlightOn = false;
+    mouse.HoverGridPoint(canvas, 163, 500);  // 0.3 m off: no point
+    EXPECT_EQ(s.HoveredObject, kNoObject);
+}
+
+// --- plan gestures ---
+
+TEST_F(MouseFloor, CtrlDragZoomsToTheBandAndCtrlClicksStep) {
+    mouse.PlanPress(100, 100, kMouseCtrl | kMouseLeft);
+    mouse.PlanMove(canvas, 150, 160);
+    ASSERT_FALSE(canvas.calls.empty());
+    EXPECT_NE(canvas.calls.back().find(" not"), std::string::npos);  // the band by the inverting pen
+    mouse.PlanRelease(canvas, 150, 160);
+    EXPECT_EQ(view.zooms, (std::vector<std::string>{"band 150"}));
+    EXPECT_FALSE(mouse.Fields().ZoomBandActive);
+
+    struct Case {
+        MouseShift buttons;
+        float zoom;
+        std::string zoomed;
+    };
+    for (const Case& c : std::vector<Case>{{kMouseLeft, 1, "at 10,10 1"},
+                                           {kMouseRight, 2, "at 10,10 -1"},
+                                           {kMouseRight, 1.2f, "at 10,10 0"},
+                                           {kMouseLeft | kMouseRight, 2, "at 10,10 0"}}) {
+        view.zooms.clear();
+        s.PlanZoom = c.zoom;
+        mouse.PlanPress(10, 10, kMouseCtrl | c.buttons);
+        mouse.PlanMove(canvas, 15, 15);  // a band too small to zoom to
+        mouse.PlanRelease(canvas, 15, 15);
+        ASSERT_EQ(view.zooms.size(), 1u);
+        EXPECT_EQ(view.zooms[0], c.zoomed.substr(0, 3) + "15,15" + c.zoomed.substr(8));
+    }
+}
+
+// A Ctrl press never reaches the click actions.
+TEST_F(MouseFloor, CtrlClickInTheThickeningModePicksNoBeam) {
+    w.Button1Click();
+    mouse.PlanMove(canvas, 130, 500);
+    mouse.PlanPress(130, 500, kMouseCtrl | kMouseLeft);
+    mouse.PlanRelease(canvas, 130, 500);
+    EXPECT_EQ(s.RepresentativeBeam, kNoObject);
+    EXPECT_EQ(Object(2).Place.Colour, 0);
+}
+
+// Point moves: a click without a move closes the rectangle with the paint box's corner; the
+// rectangle then stays until 再指定.
+TEST_F(MouseFloor, PointMoveClickClosesTheRectangleToTheTopLeftCorner) {
+    w.Button22Click();
+    Points().push_back(Point(-20, 40));     // 4: pixel (-100, 100), outside
+    mouse.PlanPress(170, 400, kMouseLeft);  // (7, 10)
+    mouse.PlanRelease(canvas, 170, 400);
+    // The rectangle from (7, 10) to the corner (-10, 50): x -10 .. 7, y 10 .. 50 holds no point.
+    EXPECT_TRUE(std::ranges::all_of(Points(), [](const ComplexGridPointRecord& g) { return g.State == 0; }));
+    EXPECT_TRUE(mouse.Fields().PointBandFixed);
+
+    mouse.Fields().PointBandFixed = false;
+    mouse.PlanPress(170, 510, kMouseLeft);  // (7, -1): the rectangle to (-10, 50) holds points 0 to 3
+    mouse.PlanRelease(canvas, 170, 510);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(Points()[i].State, 1) << i;
+    EXPECT_EQ(Points()[4].State, 0);
+}
+
+// A Shift click groups and ungroups the hovered beam; the representative stays with its message.
+TEST_F(MouseFloor, ShiftClickTogglesTheGroupButKeepsTheRepresentative) {
+    w.Button1Click();
+    Click(130, 440);  // G2 becomes the representative
+    ASSERT_EQ(s.RepresentativeBeam, 4);
+    EXPECT_EQ(Object(4).Place.Colour, kSelectedColour);
+    Click(130, 500, kMouseShift | kMouseLeft);  // G1 joins the group
+    EXPECT_EQ(Object(2).Place.Colour, kGroupedColour);
+    EXPECT_EQ(Object(2).Tail.GroupMark, 9999.0f);
+    Click(130, 500, kMouseShift | kMouseLeft);  // and leaves it
+    EXPECT_EQ(Object(2).Place.Colour, 0);
+    EXPECT_EQ(Object(2).Tail.GroupMark, 0.0f);
+    Click(130, 440, kMouseShift | kMouseLeft);
+    EXPECT_EQ(p.messages.LastText(), "指定梁は断面表示中の代表梁です。グループから排除できません。");
+    EXPECT_EQ(Object(4).Place.Colour, kSelectedColour);
+}
+
+// Where the hover keeps an edge's vertex (auxiliary members) or a grid point (formwork), a Shift
+// click groups nothing; in the slit mode it takes the wall under the cursor.
+TEST_F(MouseFloor, ShiftClickInModesWithoutMembersIsIgnoredAndInSlitsTakesTheWall) {
+    struct Case {
+        void (ComplexMain::*enter)();
+        int x, y;
+        int32_t hovered;  // what the mode's hover left
+        std::vector<int32_t> colours;
+    };
+    const std::vector<Case> cases = {
+        {&ComplexMain::Button11Click, 100, 505, 2, {0, 0, 0, 0, 0}},              // vertex 2 of C1, not G1
+        {&ComplexMain::Button5Click, 100, 500, 2, {0, 0, 0, 0, 0}},               // grid point 0
+        {&ComplexMain::Button2Click, 100, 470, 2, {0, 0, 0, kGroupedColour, 0}},  // (0, 3) in W1
+    };
+    for (const Case& c : cases) {
+        for (ComplexObjectRecord& o : Objects()) o.Place.Colour = 0;
+        (w.*c.enter)();
+        mouse.PlanPress(c.x, c.y, kMouseShift | kMouseLeft);
+        s.HoveredObject = c.hovered;
+        mouse.PlanRelease(canvas, c.x, c.y);
+        std::vector<int32_t> colours;
+        for (const ComplexObjectRecord& o : Objects()) colours.push_back(o.Place.Colour);
+        EXPECT_EQ(colours, c.colours) << s.ComplexMode;
+    }
+}
+
+TEST_F(MouseFloor, ShiftDragGroupsTheBeamsInTheBand) {
+    w.Button1Click();
+    mouse.PlanPress(90, 520, kMouseShift | kMouseLeft);  // (-1, -2)
+    mouse.PlanMove(canvas, 170, 420);                    // (7, 8): G1 and G2 inside
+    mouse.PlanRelease(canvas, 170, 420);
+    EXPECT_EQ(Object(2).Place.Colour, kGroupedColour);
+    EXPECT_EQ(Object(4).Place.Colour, kGroupedColour);
+    EXPECT_EQ(Object(3).Place.Colour, 0);  // a wall
+}
+
+// In idle mode a Shift click picks the object under the cursor, never the first one.
+TEST_F(MouseFloor, IdleShiftClickPicksARepresentativeExceptTheFirstObject) {
+    Click(99, 501, kMouseShift | kMouseLeft);  // C1, index 0
+    EXPECT_EQ(s.RepresentativeBeam, 0);
+    EXPECT_EQ(Object(0).Place.Colour, 0);
+    EXPECT_EQ(view.sectionViews, 0);
+    Click(100, 470, kMouseShift | kMouseLeft);  // W1
+    EXPECT_EQ(s.RepresentativeBeam, 3);
+    EXPECT_EQ(Object(3).Place.Colour, kSelectedColour);
+    EXPECT_EQ(view.sectionViews, 1);
+    EXPECT_EQ(mouse.Fields().CurrentWallName, "W1");
+    EXPECT_TRUE(s.SectionShown);
+}
+
+// --- auxiliary members ---
+
+TEST_F(MouseFloor, FirstAuxClickTakesAColumnEdgeOrTheWholeBeamAxis) {
+    w.Button11Click();
+    mouse.View.PlanScale = 0.05f;  // 50 pixels a metre: x = 50 X + 100, y = 500 - 50 Y
+    Click(115, 500);               // (0.3, 0): C1's edge from vertex 1 (0.3, -0.3) to 2 (0.3, 0.3)
+    ASSERT_EQ(mouse.Fields().PickedLine, 0);
+    ASSERT_EQ(s.HoveredObject, 1);
+    const AuxPlacement& aux = mouse.Fields().Aux;
+    EXPECT_EQ(s.ComplexSubMode, 1);
+    EXPECT_FLOAT_EQ(aux.RefSegment.x1, 0.3f);
+    EXPECT_FLOAT_EQ(aux.RefSegment.y1, -0.3f);
+    EXPECT_FLOAT_EQ(aux.RefSegment.y2, 0.3f);
+    EXPECT_FLOAT_EQ(aux.FirstPoint.y, -0.3f);
+    // The red dot round the start's pixel (115, 515).
+    EXPECT_EQ(canvas.calls.back(), "ellipse 112,512 119,519 pen 0000FF brush FFFFFF");
+
+    s.ComplexSubMode = 0;
+    s.AuxTargetKind = 4;
+    Click(250, 490);  // (3, 0.2) on G1's first edge
+    ASSERT_EQ(mouse.Fields().PickedLine, 2);
+    // The axis of G1 is its line from grid point 0 (0, 0) to 1 (6, 0); 耐圧版 becomes its chain.
+    EXPECT_EQ(aux.RefSegment.x1, 0);
+    EXPECT_EQ(aux.RefSegment.x2, 6);
+    EXPECT_EQ(s.AuxTargetKind, 14);
+}
+
+TEST_F(MouseFloor, SecondAuxClickOnALineMovesTheFirstPointToTheCrossing) {
+    w.Button11Click();
+    s.ComplexSubMode = 1;
+    AuxPlacement& aux = mouse.Fields().Aux;
+    aux.RefSegment = {0, 0, 6, 0};
+    aux.HoverShown = true;
+    aux.HoverItem = 1;  // span 1, line Y1 from point 0 to point 2 (0, 6)...
+    aux.HoverEdge = 9000;
+    Points()[0].MoveX = 2;  // ... point 0 moved to (2, 0): the lines cross there
+    Click(0, 0);
+    EXPECT_NEAR(aux.FirstPoint.x, 2, 1e-5);
+    EXPECT_NEAR(aux.FirstPoint.y, 0, 1e-5);
+    EXPECT_EQ(s.ComplexSubMode, 1);
+
+    aux.RefSegment = {0, 100, 6, 100};  // parallel far away: no crossing
+    aux.HoverItem = 0;
+    Click(0, 0);
+    EXPECT_EQ(p.messages.LastText(), "基準参照線と交差しません！");
+    aux.HoverShown = false;
+    Click(0, 0);
+    EXPECT_EQ(s.ComplexSubMode, 2);
+}
+
+// The third click from the column edge x = 0.3: the preview's band from the foot (0.3, 3) to
+// (5, 3), 0.2 wide; its near corners lie on the start edge lengthened by 30 m and are snapped
+// onto the edge's end when within 1 cm. A beam of type "G9" from the item "1G9 300x600".
+struct AuxThirdClick : MouseFloor {
+    AuxThirdClick() {
+        w.Button11Click();
+        s.RadioGroup7Index = 1;  // 梁
+        s.AuxTargetKind = 2;
+        s.FixtureItems = {"1G9 300x600"};
+        s.FixtureIndex = 0;
+        s.ComplexSubMode = 2;
+        AuxPlacement& aux = mouse.Fields().Aux;
+        aux.StartEdge = {0.3f, 3.1f, 0.3f, 2.8f};
+        aux.RefSegment = aux.StartEdge;
+        aux.Foot = {0.3f, 3};
+        aux.EndPoint = {5, 3};
+        aux.Band = {GeoPoint{0.31f, 2.9f}, GeoPoint{0.31f, 3.1f}, GeoPoint{5, 3.1f}, GeoPoint{5, 2.9f}};
+        // Spans out of index order: the new line must lie above the largest, 7.
+        Spans().insert(Spans().begin(), ComplexSpan(7, "X7", 0, 1));
+    }
+};
+
+TEST_F(AuxThirdClick, WritesTwoPointsALineAboveTheLargestAndTheMember) {
+    Click(0, 0);
+    ASSERT_EQ(Points().size(), 6u);
+    EXPECT_EQ(Points()[4].X, 0.3f);
+    EXPECT_EQ(Points()[5].X, 5.0f);
+    ASSERT_EQ(Spans().size(), 5u);
+    const ComplexSpanRecord& line = Spans().back();
+    EXPECT_EQ(line.LineIndex, 8);
+    EXPECT_EQ(line.StartPoint, 4);
+    EXPECT_EQ(line.EndPoint, 5);
+    ASSERT_EQ(Objects().size(), 6u);
+    const ComplexObjectRecord& o = Objects().back();
+    EXPECT_EQ(o.Name.Text(), "G9");
+    EXPECT_EQ(o.Kind, 2);
+    EXPECT_EQ(o.Place.PointOrLine, 8);
+    EXPECT_EQ(o.Place.SpanCount, 1);
+    EXPECT_EQ(o.EndVertex - o.FirstVertex, 4);
+    // The start edge's line x = 0.3 cuts the sides: corners 1 and 0 at x 0.3; corner 1 (0.3, 3.1)
+    // is the edge's start: nothing to move.
+    const ComplexVertexRecord& c0 = store.VertexLists[1][static_cast<std::size_t>(o.FirstVertex)];
+    const ComplexVertexRecord& c1 = store.VertexLists[1][static_cast<std::size_t>(o.FirstVertex + 1)];
+    EXPECT_NEAR(c0.X, 0.3f, 1e-5);
+    EXPECT_NEAR(c0.Y, 2.9f, 1e-5);
+    EXPECT_NEAR(c1.X, 0.3f, 1e-5);
+    EXPECT_NEAR(c1.Y, 3.1f, 1e-5);
+    EXPECT_EQ(s.ComplexSubMode, 0);
+}
+
+// The floor change reloads the grid points and spans: the new member's line must have reached
+// the files first, and the close writes them too.
+TEST_F(AuxThirdClick, FloorChangeAndCloseKeepTheNewMembersLine) {
+    Click(0, 0);
+    w.ComboBox1Change(0);  // to 1F
+    ASSERT_EQ(AppState().CurrentFloor, 2);
+    const auto spans = ReadCountedRecords<ComplexSpanRecord>(p.work.Read(ComplexSpanFileName(1)));
+    const auto points = ReadCountedRecords<ComplexGridPointRecord>(p.work.Read(ComplexGridPointFileName(1)));
+    ASSERT_EQ(spans.size(), 5u);
+    EXPECT_EQ(spans.back().LineIndex, 8);
+    ASSERT_EQ(points.size(), 6u);
+    EXPECT_EQ(points[5].X, 5.0f);
+    w.ComboBox1Change(1);  // back: the member finds its line
+    EXPECT_EQ(store.SpanLists[1].back().LineIndex, store.ObjectLists[1].back().Place.PointOrLine);
+
+    w.Button11Click();  // the floor change left the mode
+    s.AuxTargetKind = 2;
+    s.ComplexSubMode = 2;
+    mouse.Fields().Aux.Foot = {1, 1};
+    mouse.Fields().Aux.EndPoint = {2, 2};
+    Click(0, 0);
+    ASSERT_TRUE(w.FormClose());
+    EXPECT_EQ(ReadCountedRecords<ComplexSpanRecord>(p.work.Read(ComplexSpanFileName(1))).size(), 6u);
+    EXPECT_EQ(ReadCountedRecords<ComplexGridPointRecord>(p.work.Read(ComplexGridPointFileName(1))).size(),
+              8u);
+}
+
+// --- formwork ---
+
+TEST_F(MouseFloor, FrameLineJoinsTwoClickedPointsAndASecondClickCancels) {
+    w.Button5Click();
+    s.CheckBox9Checked = true;
+    Click(100, 500);  // point 0 (0, 0)
+    EXPECT_EQ(Points()[0].State, 1);
+    Click(160, 500);  // point 1 (6, 0)
+    ASSERT_EQ(mouse.FrameLines.size(), 1u);
+    EXPECT_EQ(mouse.FrameLines[0].X2, 6.0f);
+    EXPECT_EQ(Points()[0].State, 0);
+    EXPECT_EQ(Points()[1].State, 0);
+
+    Click(100, 440);  // point 2 marked
+    Click(100, 440);  // again: unmarked, no line
+    EXPECT_EQ(Points()[2].State, 0);
+    EXPECT_EQ(mouse.FrameLines.size(), 1u);
+    Click(160, 440);  // starts afresh
+    EXPECT_EQ(mouse.FrameLines.size(), 1u);
+    EXPECT_EQ(Points()[3].State, 1);
+}
+
+// --- section and detail views ---
+
+// A column part of floor 1 from x 5.7 to 6.3 (pixels 107 .. 113), vertices 0 (5.7, 3) 1 (5.7, 0)
+// 2 (6.3, 0) 3 (6.3, 3); the reference line of the floor at x 2 (pixel 70).
+struct RangeHover : MouseFloor {
+    RangeHover() {
+        w.Button1Click();
+        s.SectionShown = true;
+        mouse.Fields().RangePickActive = true;
+        SectionPartRecord column;
+        column.Kind = kPartVertical;
+        column.Name = "C2";
+        column.FirstVertex = 0;
+        column.EndVertex = 4;
+        mouse.Section.SectionPartLists[1] = {SectionPartRecord{}, column};
+        mouse.Section.SectionPartLists[1][0].Kind = kPartBeam;
+        mouse.Section.SectionVertexLists[1] = {
+            {0, 5.7f, 3, 0}, {0, 5.7f, 0, 0}, {0, 6.3f, 0, 0}, {0, 6.3f, 3, 0}};
+        SectionMemberRecord ref;
+        ref.Position = 2;
+        mouse.Section.SectionMemberLists[1] = {ref};
+        s.HoveredSectionPart = 0;  // the representative's part
+    }
+};
+
+TEST_F(RangeHover, KeepsTheEdgesVertexApartFromTheSectionPart) {
+    SectionMouseMoveDispatch(mouse, canvas, 107, 385);  // (5.7, 1.5) on the first side
+    EXPECT_EQ(mouse.Fields().RangeHoverPart, 1);
+    EXPECT_EQ(mouse.Fields().RangeHoverVertex, 0);
+    EXPECT_EQ(s.HoveredSectionPart, 0);
+    EXPECT_EQ(canvas.calls.back(), "line 107,370 107,400 pen 0000FF w1");
+    SectionMouseMoveDispatch(mouse, canvas, 113, 385);  // the last side, from vertex 3 to 2
+    EXPECT_EQ(mouse.Fields().RangeHoverVertex, 3);
+    EXPECT_EQ(s.HoveredSectionPart, 0);
+    SectionMouseUpDispatch(mouse, canvas, 113, 385);
+    EXPECT_TRUE(mouse.Fields().RangeClicked);
+    EXPECT_FLOAT_EQ(mouse.Fields().RangeLineX, 6.3f);
+}
+
+TEST_F(RangeHover, TheReferenceLineIsRedrawnDottedOnTheNextHit) {
+    SectionMouseMoveDispatch(mouse, canvas, 70, 385);
+    EXPECT_TRUE(mouse.Fields().RangeOnReferenceLine);
+    EXPECT_EQ(mouse.Fields().RangeHoverPart, kNoObject);
+    canvas.calls.clear();
+    SectionMouseMoveDispatch(mouse, canvas, 107, 385);
+    ASSERT_EQ(canvas.calls.size(), 2u);
+    EXPECT_EQ(canvas.calls[0], "line 70,1400 70,-600 pen 000000 w1");
+    EXPECT_FALSE(mouse.Fields().RangeOnReferenceLine);
+}
+
+// The detail cut from D1 -0.2 to D2 0.2 and from 2.4 up to 3.0, 50 pixels a metre from (200,
+// 300): x 190 .. 210, y 180 .. 150; edge 0 the first side, edge 1 the bottom. After a first face on a side
+// only the bottom and the top are offered.
+TEST_F(MouseFloor, DetailEdgesAfterASideAreOnlyTheBottomAndTheTop) {
+    w.Button1Click();
+    store.WorkMashicon.FaceCodes = {MashiconRecord::kNoFace, MashiconRecord::kNoFace};
+    DetailCut cut;
+    cut.D1 = -0.2f;
+    cut.D2 = 0.2f;
+    cut.Top = 3.0f;
+    cut.Bottom = 2.4f;
+    const std::optional<DetailCut> shown = cut;
+    mouse.View.SectionScale = 0.05f;
+    DetailMouseMoveDispatch(mouse, canvas, shown, 190, 165);  // the first side
+    EXPECT_EQ(mouse.Fields().HoveredDetailEdge, 0);
+    DetailMouseUpDispatch(mouse);
+    EXPECT_EQ(store.WorkMashicon.FaceCodes[0], 0);
+    store.WorkMashicon.FaceCount = 1;  // the thickness entry accepted it
+    mouse.Fields().HoveredDetailEdge = kNoObject;
+    DetailMouseMoveDispatch(mouse, canvas, shown, 190, 165);
+    EXPECT_EQ(mouse.Fields().HoveredDetailEdge, kNoObject);
+    DetailMouseMoveDispatch(mouse, canvas, shown, 200, 180);  // the bottom
+    EXPECT_EQ(mouse.Fields().HoveredDetailEdge, 1);
+    DetailMouseUpDispatch(mouse);
+    EXPECT_EQ(store.WorkMashicon.FaceCodes[1], 1);
+    EXPECT_EQ(mouse.Fields().Label10, "SL-");
+}
+
+}  // namespace
+}  // namespace tesk
