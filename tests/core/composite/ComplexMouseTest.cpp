@@ -535,5 +535,59 @@ TEST_F(MouseFloor, DetailEdgesAfterASideAreOnlyTheBottomAndTheTop) {
     EXPECT_EQ(mouse.Fields().Label10, "SL-");
 }
 
+// A thickening entered with the mouse alone reaches the floor's thickening file: the beam
+// picked on the plan, the range from the faces of the two columns clicked on the section, the
+// bottom face clicked on the detail cut.
+TEST_F(MouseFloor, ThickeningByMouseReachesTheFloorsFile) {
+    w.Button1Click();
+    Click(130, 500);  // (3, 0) in G1
+    ASSERT_EQ(s.RepresentativeBeam, 2);
+    EXPECT_EQ(Object(2).Place.Colour, kSelectedColour);
+    EXPECT_EQ(view.rangePanels, 1);
+    const auto& parts = mouse.Section.SectionPartLists[1];
+    ASSERT_TRUE(s.HoveredSectionPart >= 0 && s.HoveredSectionPart < static_cast<int32_t>(parts.size()));
+    EXPECT_EQ(parts[static_cast<std::size_t>(s.HoveredSectionPart)].Name, "G1");
+    // G1 runs from the face of C1 at 0.3 to that of C2 at 5.7 along its line.
+    EXPECT_FLOAT_EQ(mouse.Thickening.BeamStartX, 0.3f);
+    EXPECT_FLOAT_EQ(mouse.Thickening.BeamEndX, 5.7f);
+
+    // The faces at 1.5 m up: C1's right face 0.3 at pixel 53, C2's left face 5.7 at pixel 107.
+    mouse.Fields().RangePickActive = true;
+    for (const int x : {53, 107}) {
+        SectionMouseMoveDispatch(mouse, canvas, x, 385);
+        SectionPress(mouse, kMouseLeft);
+        SectionMouseUpDispatch(mouse, canvas, x, 385);
+        SetRangePoint(mouse.Thickening, mouse.Fields().RangeLineX);  // the range panel takes the line
+    }
+    EXPECT_FLOAT_EQ(mouse.Thickening.RangeStartX, 0.3f);
+    EXPECT_FLOAT_EQ(mouse.Thickening.RangeEndX, 5.7f);
+
+    // The cut at a third of G1 (x 2.1): from -0.2 to 0.2 across, 2.4 .. 3.0 high; 50 pixels a
+    // metre from (200, 300): the bottom at y 180.
+    mouse.View.SectionScale = 0.05f;
+    const std::optional<DetailCut> cut = BuildDetailCut(mouse.Floor(), 2, {3.0f, 2.4f, 2.4f, 3.0f}, "G1");
+    ASSERT_TRUE(cut);
+    DetailMouseMoveDispatch(mouse, canvas, cut, mouse.View.DetailX((cut->D1 + cut->D2) / 2),
+                            mouse.View.DetailY(cut->Bottom));
+    DetailPress(mouse, kMouseLeft);
+    DetailMouseUpDispatch(mouse);
+    ASSERT_EQ(store.WorkMashicon.FaceCodes[0], 1);
+    // The thickness entry accepts 100 under the bottom.
+    store.WorkMashicon.FaceThickness[0] = 0.1f;
+    store.WorkMashicon.FaceCount = 1;
+    ApplyThickening(store, 1, mouse.Thickening, 0, [](MashiconRecord&) {});
+    ASSERT_TRUE(w.SaveComplexData());
+
+    const auto saved = ReadCountedRecords<MashiconRecord>(p.work.Read(MashiconFileName(1)));
+    const auto g1 = std::ranges::find_if(saved, [](const MashiconRecord& r) { return r.ObjectIndex == 2; });
+    ASSERT_NE(g1, saved.end());
+    EXPECT_EQ(g1->Name.text, "G1");
+    EXPECT_EQ(g1->FaceCount, 1);
+    EXPECT_EQ(g1->FaceCodes[0], 1);
+    EXPECT_FLOAT_EQ(g1->FaceThickness[0], 0.1f);
+    EXPECT_FLOAT_EQ(g1->RangeStartX, 0.3f);
+    EXPECT_FLOAT_EQ(g1->RangeEndX, 5.7f);
+}
+
 }  // namespace
 }  // namespace tesk
