@@ -60,6 +60,8 @@ class ComplexMouseView : public SectionEditView {
     // The placement preview of an auxiliary member follows the mouse.
     virtual void DrawAuxPreview(int /*x*/, int /*y*/) {}
     virtual void ShowCalcSheet() {}
+    // The outline of the opening type being placed follows the section cursor.
+    virtual void DrawFixtureV(int /*x*/, int /*y*/) {}
 };
 
 // An auxiliary member being placed by clicks: the base edge, the reference segment and the

@@ -383,6 +383,101 @@ bool Crosses(const GeoSegment& a, const GeoSegment& probe) {
     return CrossSegments(a, probe, p);
 }
 
+// The section cursor snapped to the divisions, and the wall part under it picked.
+void PickWallUnderCursor(ComplexMouse& mouse, int x, int y) {
+    ComplexWindowState& s = mouse.Window().State();
+    ComplexMouseFields& f = mouse.Fields();
+    const ComplexView& v = mouse.View;
+    const GeoPoint c = SectionMetres(v, x, y, v.SectionOriginX, v.SectionOriginY);
+    const auto snap = [&](float value) {
+        return s.SnapDivisions != 0 ? std::round(value * s.SnapDivisions) / s.SnapDivisions : value;
+    };
+    f.SectionCursorX = snap(c.x);
+    f.SectionCursorY = snap(c.y);
+    const auto mm = [&](int pixels) {
+        return v.SectionScale != 0 ? static_cast<float>(PixelRound(pixels / v.SectionScale)) / 1000 : 0.0f;
+    };
+    SectionClick click;
+    click.ComplexMode = s.ComplexMode;
+    click.FloorSetting = s.RadioGroup1Index == 1 ? 1 : 0;
+    click.SectionClickX = mm(x - v.SectionOriginX);
+    click.SectionClickY = mm(v.SectionOriginY - y);
+    click.FloorCount = FloorCount();
+    click.CurrentFloor = mouse.CurrentFloor();
+    PickSectionWall(mouse.Window().Store(), mouse.Section, click, f.WallPick, mouse.MouseView());
+    s.SectionFloor = f.WallPick.SectionPickFloor;
+    if (f.WallPick.SelectedObjectIndex >= 0) s.RepresentativeBeam = f.WallPick.SelectedObjectIndex;
+}
+
+// The box of the picked wall part: left, right, bottom, top.
+struct WallBox {
+    float L = 0, R = 0, B = 0, T = 0;
+};
+WallBox PickedWallBox(const SectionWallPick& pick) {
+    return {std::min(pick.WorkX1, pick.WorkX2), std::max(pick.WorkX1, pick.WorkX2), pick.WorkY1, pick.WorkY2};
+}
+
+// The outline of a size placed at a section point, its whole-wall vertices on the wall's box.
+WorkPolygon PlacedOutline(const FixSizeRecord& size, GeoPoint at, const WallBox& box) {
+    WorkPolygon polygon;
+    polygon.Count = std::clamp(size.PointCount, 0, static_cast<int32_t>(size.X.size()));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(polygon.Count); ++i) {
+        const float vx = size.X[i], vy = size.Y[i];
+        polygon.X[i] = vx < -4000 ? box.L : vx > 4000 ? box.R : at.x + vx;
+        polygon.Y[i] = vy < -4000 ? box.B : vy > 4000 ? box.T : at.y - vy;
+    }
+    return polygon;
+}
+
+// Deletes the first opening of the representative wall that holds the cursor.
+bool DeleteOpeningAtCursor(ComplexMouse& mouse, const WallBox& box) {
+    ComplexStore& store = mouse.Window().Store();
+    const ComplexMouseFields& f = mouse.Fields();
+    auto& fixes = store.FixLists[Slot(mouse.CurrentFloor())];
+    for (auto it = fixes.begin(); it != fixes.end(); ++it) {
+        if (it->WallObject != mouse.Window().State().RepresentativeBeam) continue;
+        // An opening of a missing type has no outline of its own to be hit by.
+        const int32_t k = FindFixSizeIndex(store, OpeningTypeName(*it));
+        if (!InList(store.FixSizeList, k) || store.FixSizeList[static_cast<std::size_t>(k)].Placeholder ||
+            store.FixSizeList[static_cast<std::size_t>(k)].Name.Text() != OpeningTypeName(*it))
+            continue;
+        const WorkPolygon outline = PlacedOutline(store.FixSizeList[static_cast<std::size_t>(k)],
+                                                  {it->CompositeA, it->CompositeB}, box);
+        if (PointInWorkPolygon(outline, f.SectionCursorX, f.SectionCursorY, kOutlineRay) != 1) continue;
+        fixes.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void PlaceOpeningClick(ComplexMouse& mouse) {
+    ComplexWindowState& s = mouse.Window().State();
+    ComplexStore& store = mouse.Window().Store();
+    const ComplexMouseFields& f = mouse.Fields();
+    const WallBox box = PickedWallBox(f.WallPick);
+    if (DeleteOpeningAtCursor(mouse, box)) {
+        s.OpeningGhost = 3;
+        FillModeTable(mouse.Window());
+        mouse.Window().Host().RepaintPlan();
+        mouse.Window().Host().RepaintSection();
+        return;
+    }
+    if (!InList(store.FixSizeList, s.PlacingFixSize)) return;
+    const FixSizeRecord& size = store.FixSizeList[static_cast<std::size_t>(s.PlacingFixSize)];
+    const OpeningPlacement placed =
+        PlaceOnWallPart(size, {f.SectionCursorX, f.SectionCursorY}, box.L, box.R, box.B, box.T);
+    FixRecord work;
+    SetOpeningTypeName(work, size.Name.Text());
+    work.Position = placed.Code;
+    work.CompositeA = placed.X;
+    work.CompositeB = placed.Y;
+    s.OpeningGhost = 1;
+    const SectionSource source = SectionSourceOf(store, FloorCount(), mouse.CurrentFloor(), f.PickedLine,
+                                                 Building().ProjectHeader.FloorHeights);
+    PlaceOpeningInPlan(store, source, f.WallPick, work, box.L, mouse.MouseView());
+    mouse.Window().Host().RepaintSection();
+}
+
 }  // namespace
 
 void SectionPress(ComplexMouse& mouse, MouseShift shift) { mouse.Fields().MouseDownShift = shift; }
@@ -396,13 +491,23 @@ void SectionMouseMoveDispatch(ComplexMouse& mouse, Canvas& canvas, int x, int y)
             if (f.RangePickActive) HoverRangeLine(mouse, canvas, x, y);
             break;
         case kModeOpenings:
-            if (!s.CheckBox9Checked) {
-                s.PlacingFixSize = s.FixtureIndex;
-                if (s.PlacingFixSize >= 0)
-                    f.NoFixtureTypeNoted = false;
-                else if (!std::exchange(f.NoFixtureTypeNoted, true))
-                    f.Notes.push_back(kNoFixtureTypeMessage);
+            if (s.CheckBox9Checked) {
+                s.PlacingFixSize = -1;
+                break;
             }
+            if (s.OpeningGhost == 3) {
+                mouse.Window().Host().RepaintSection();
+                s.OpeningGhost = 1;
+            }
+            s.PlacingFixSize = s.FixtureIndex;
+            if (s.PlacingFixSize < 0) {
+                if (!std::exchange(f.NoFixtureTypeNoted, true)) f.Notes.push_back(kNoFixtureTypeMessage);
+                break;
+            }
+            f.NoFixtureTypeNoted = false;
+            PickWallUnderCursor(mouse, x, y);
+            mouse.MouseView().DrawFixtureV(x, y);
+            mouse.MouseView().RepaintRulers();
             break;
         case kModeSlits:
             HoverSectionSlitTarget(mouse, canvas, x, y);
@@ -471,25 +576,7 @@ void HoverSectionSlitTarget(ComplexMouse& mouse, Canvas& canvas, int x, int y) {
     ComplexMouseFields& f = mouse.Fields();
     ComplexStore& store = mouse.Window().Store();
     const ComplexView& v = mouse.View;
-    const GeoPoint c = SectionMetres(v, x, y, v.SectionOriginX, v.SectionOriginY);
-    const auto snap = [&](float value) {
-        return s.SnapDivisions != 0 ? std::round(value * s.SnapDivisions) / s.SnapDivisions : value;
-    };
-    f.SectionCursorX = snap(c.x);
-    f.SectionCursorY = snap(c.y);
-    const auto mm = [&](int pixels) {
-        return v.SectionScale != 0 ? static_cast<float>(PixelRound(pixels / v.SectionScale)) / 1000 : 0.0f;
-    };
-    SectionClick click;
-    click.ComplexMode = kModeSlits;
-    click.FloorSetting = s.RadioGroup1Index == 1 ? 1 : 0;
-    click.SectionClickX = mm(x - v.SectionOriginX);
-    click.SectionClickY = mm(v.SectionOriginY - y);
-    click.FloorCount = FloorCount();
-    click.CurrentFloor = mouse.CurrentFloor();
-    PickSectionWall(store, mouse.Section, click, f.WallPick, mouse.MouseView());
-    s.SectionFloor = f.WallPick.SectionPickFloor;
-    if (f.WallPick.SelectedObjectIndex >= 0) s.RepresentativeBeam = f.WallPick.SelectedObjectIndex;
+    PickWallUnderCursor(mouse, x, y);
     f.SectionEdgeCode = kNoObject;
     f.HoveredSlit = kNoObject;
     const GeoSegment probe = ProbeDiagonals({f.SectionCursorX, f.SectionCursorY},
@@ -551,6 +638,8 @@ void SectionMouseUpDispatch(ComplexMouse& mouse, Canvas& /*canvas*/, int /*x*/, 
         f.RangeClicked = true;
         f.RangeLineX = (f.RangeHighlight.x1 + f.RangeHighlight.x2) / 2;
         mouse.MouseView().RepaintRulers();
+    } else if (s.ComplexMode == kModeOpenings && s.PlacingFixSize >= 0) {
+        PlaceOpeningClick(mouse);
     } else if (s.ComplexMode == kModeSlits && s.SectionHighlightOn) {
         auto& slits = store.SlitLists[Slot(s.SectionFloor)];
         if (f.HoveredSlit > 8999) {
@@ -575,6 +664,26 @@ void SectionMouseUpDispatch(ComplexMouse& mouse, Canvas& /*canvas*/, int /*x*/, 
         }
         FillSlitList(mouse.Window());
     }
+}
+
+OpeningPlacement PlaceOnWallPart(const FixSizeRecord& size, GeoPoint cursor, float L, float R, float B,
+                                 float T) {
+    OpeningPlacement p{cursor.x, cursor.y, 5};
+    const bool left = p.X + size.MinX < L;
+    if (left) p.X += L - (p.X + size.MinX);
+    const bool right = p.X + size.MaxX > R;
+    if (right) p.X -= p.X + size.MaxX - R;
+    const bool top = p.Y - size.MinY > T;
+    if (top) p.Y = T + size.MinY;
+    const bool bottom = p.Y - size.MaxY < B;
+    if (bottom) p.Y = B + size.MaxY;
+    // By the flags left, right, bottom, top as four bits.
+    static constexpr std::array<int32_t, 16> kCodes = {5, 8, 2, 14, 6, 9, 3, 15, 4, 7, 1, 13, 11, 12, 10, 12};
+    p.Code =
+        kCodes[static_cast<std::size_t>((left ? 8 : 0) + (right ? 4 : 0) + (bottom ? 2 : 0) + (top ? 1 : 0))];
+    if (size.Sizes[0].Text().find("8888") != std::string::npos) p.Code = top ? 12 : bottom ? 10 : 11;
+    if (size.Sizes[1].Text().find("8888") != std::string::npos) p.Code = left ? 13 : right ? 15 : 14;
+    return p;
 }
 
 std::array<GeoSegment, 4> DetailEdges(const DetailCut& c) {

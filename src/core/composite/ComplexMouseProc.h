@@ -29,6 +29,17 @@ void DetailMouseMoveDispatch(ComplexMouse& mouse, Canvas& canvas, const std::opt
 void HoverDetailEdge(ComplexMouse& mouse, Canvas& canvas, const std::optional<DetailCut>& cut, int x, int y);
 void DetailMouseUpDispatch(ComplexMouse& mouse);
 
+// Where an opening type dragged to the section cursor lands on the wall part's box L..R, B..T
+// (it is pushed back inside at each side it crosses), and its placement code from the sides it
+// touches; a type of the wall's whole width (W "8888") or height (H "8888") gets the codes of
+// those.
+struct OpeningPlacement {
+    float X = 0, Y = 0;
+    int32_t Code = 5;
+};
+OpeningPlacement PlaceOnWallPart(const FixSizeRecord& size, GeoPoint cursor, float L, float R, float B,
+                                 float T);
+
 // The four edges of the detail cut: 0 the first side, 1 the bottom, 2 the other side, 3 the top.
 std::array<GeoSegment, 4> DetailEdges(const DetailCut& cut);
 

@@ -589,5 +589,104 @@ TEST_F(MouseFloor, ThickeningByMouseReachesTheFloorsFile) {
     EXPECT_FLOAT_EQ(g1->RangeEndX, 5.7f);
 }
 
+// A 1 m square type (vertices ±0.5, Y downwards) on a wall part from x 0 to 4 and from 0 up
+// to 3: pushed back inside at each side it crosses, the code by the sides it touches.
+FixSizeRecord SquareType(const std::string& name, const std::string& w = "1000",
+                         const std::string& h = "1000") {
+    FixSizeRecord t;
+    t.Name.Set(name);
+    t.PointCount = 4;
+    t.X = {-0.5f, -0.5f, 0.5f, 0.5f};
+    t.Y = {-0.5f, 0.5f, 0.5f, -0.5f};
+    t.MinX = t.MinY = -0.5f;
+    t.MaxX = t.MaxY = 0.5f;
+    t.Sizes[0].Set(w);
+    t.Sizes[1].Set(h);
+    return t;
+}
+
+TEST(OpeningPlacementTest, ClampsToTheWallPartAndCodesTheSidesTouched) {
+    struct Case {
+        std::string w, h;
+        GeoPoint cursor;
+        float x, y;
+        int32_t code;
+    };
+    const std::vector<Case> cases = {
+        {"1000", "1000", {2, 1.5f}, 2, 1.5f, 5},        {"1000", "1000", {0.2f, 1.5f}, 0.5f, 1.5f, 4},
+        {"1000", "1000", {0.2f, 0.2f}, 0.5f, 0.5f, 1},  {"1000", "1000", {0.2f, 2.9f}, 0.5f, 2.5f, 7},
+        {"1000", "1000", {3.9f, 1.5f}, 3.5f, 1.5f, 6},  {"1000", "1000", {2, 2.9f}, 2, 2.5f, 8},
+        {"8888", "1000", {2, 1.5f}, 2, 1.5f, 11},       {"8888", "1000", {2, 0.2f}, 2, 0.5f, 10},
+        {"8888", "1000", {2, 2.9f}, 2, 2.5f, 12},       {"8888", "8888", {0.2f, 1.5f}, 0.5f, 1.5f, 13},
+        {"1000", "8888", {3.9f, 1.5f}, 3.5f, 1.5f, 15}, {"1000", "8888", {2, 0.2f}, 2, 0.5f, 14},
+    };
+    for (const Case& c : cases) {
+        const OpeningPlacement p = PlaceOnWallPart(SquareType("AW1", c.w, c.h), c.cursor, 0, 4, 0, 3);
+        EXPECT_NEAR(p.X, c.x, 1e-5) << c.cursor.x << "," << c.cursor.y;
+        EXPECT_NEAR(p.Y, c.y, 1e-5) << c.cursor.x << "," << c.cursor.y;
+        EXPECT_EQ(p.Code, c.code) << c.w << c.h << " " << c.cursor.x << "," << c.cursor.y;
+    }
+}
+
+// W1 picked on the plan in the wall-opening mode turns yellow; its wall part in the section
+// from x 0.3 to 5.7 and from 0.5 up to 3.5 (pixels 53 .. 107, 395 .. 365). A click on the wall
+// places the chosen type there; a click inside it deletes it again.
+TEST_F(MouseFloor, OpeningClickPlacesTheTypeAndAClickInsideDeletesIt) {
+    w.Button9Click();
+    s.RadioGroup1Index = 0;
+    store.FixSizeList = {SquareType("AW1")};
+    s.FixtureIndex = 0;
+    Click(100, 470);  // (0, 3) in W1
+    ASSERT_EQ(s.RepresentativeBeam, 3);
+    EXPECT_EQ(Object(3).Place.Colour, kSelectedColour);
+    ASSERT_TRUE(s.SectionShown);
+    SectionPartRecord wall;
+    wall.Kind = kPartWall;
+    wall.Name = "W1";
+    wall.Ref = 1;
+    wall.SpanCount = 1;
+    wall.Color = kUnpickedPartColour;
+    wall.EndVertex = 4;
+    mouse.Section.SectionPartLists[1] = {wall};
+    mouse.Section.SectionVertexLists[1] = {
+        {0, 0.3f, 3.5f, 0}, {0, 0.3f, 0.5f, 0}, {0, 5.7f, 0.5f, 0}, {0, 5.7f, 3.5f, 0}};
+
+    SectionMouseMoveDispatch(mouse, canvas, 80, 385);  // (3, 1.5) on the wall
+    EXPECT_EQ(mouse.Fields().SectionCursorX, 3.0f);
+    SectionPress(mouse, kMouseLeft);
+    SectionMouseUpDispatch(mouse, canvas, 80, 385);
+    ASSERT_EQ(store.FixLists[1].size(), 1u);
+    const FixRecord& fix = store.FixLists[1][0];
+    EXPECT_EQ(fix.WallObject, 3);
+    EXPECT_EQ(OpeningTypeName(fix), "AW1");
+    EXPECT_EQ(fix.Position, 5);
+    EXPECT_FLOAT_EQ(fix.CompositeA, 3.0f);
+    EXPECT_FLOAT_EQ(fix.CompositeB, 1.5f);
+
+    SectionMouseMoveDispatch(mouse, canvas, 82, 383);  // (3.2, 1.7): inside the placed one
+    SectionMouseUpDispatch(mouse, canvas, 82, 383);
+    EXPECT_TRUE(store.FixLists[1].empty());
+    EXPECT_EQ(s.OpeningGhost, 3);
+
+    SectionMouseMoveDispatch(mouse, canvas, 54, 393);  // (0.4, 0.7): pushed inside, code 1
+    SectionMouseUpDispatch(mouse, canvas, 54, 393);
+    ASSERT_EQ(store.FixLists[1].size(), 1u);
+    EXPECT_EQ(store.FixLists[1][0].Position, 1);
+    EXPECT_FLOAT_EQ(store.FixLists[1][0].CompositeA, 0.8f);
+    EXPECT_FLOAT_EQ(store.FixLists[1][0].CompositeB, 1.0f);
+}
+
+TEST_F(MouseFloor, WithoutAnOpeningTypeTheSectionSaysSoOnce) {
+    w.Button9Click();
+    s.SectionShown = true;
+    s.FixtureIndex = -1;
+    SectionMouseMoveDispatch(mouse, canvas, 80, 385);
+    SectionMouseMoveDispatch(mouse, canvas, 81, 385);
+    EXPECT_EQ(mouse.Fields().Notes,
+              (std::vector<std::string>{
+                  "建具が登録されていません。建具リストを作成するか、任意の建具を作成してください！"}));
+    EXPECT_TRUE(p.messages.Texts().empty());
+}
+
 }  // namespace
 }  // namespace tesk
