@@ -429,6 +429,16 @@ WorkPolygon PlacedOutline(const FixSizeRecord& size, GeoPoint at, const WallBox&
     return polygon;
 }
 
+// The registered type of a placed opening; none for a missing type, which has no outline of its
+// own to be hit by.
+const FixSizeRecord* TypeOf(const ComplexStore& store, const FixRecord& fix) {
+    const std::string name = OpeningTypeName(fix);
+    const int32_t k = FindFixSizeIndex(store, name);
+    if (!InList(store.FixSizeList, k)) return nullptr;
+    const FixSizeRecord& size = store.FixSizeList[static_cast<std::size_t>(k)];
+    return size.Placeholder || size.Name.Text() != name ? nullptr : &size;
+}
+
 // Deletes the first opening of the representative wall that holds the cursor.
 bool DeleteOpeningAtCursor(ComplexMouse& mouse, const WallBox& box) {
     ComplexStore& store = mouse.Window().Store();
@@ -436,18 +446,63 @@ bool DeleteOpeningAtCursor(ComplexMouse& mouse, const WallBox& box) {
     auto& fixes = store.FixLists[Slot(mouse.CurrentFloor())];
     for (auto it = fixes.begin(); it != fixes.end(); ++it) {
         if (it->WallObject != mouse.Window().State().RepresentativeBeam) continue;
-        // An opening of a missing type has no outline of its own to be hit by.
-        const int32_t k = FindFixSizeIndex(store, OpeningTypeName(*it));
-        if (!InList(store.FixSizeList, k) || store.FixSizeList[static_cast<std::size_t>(k)].Placeholder ||
-            store.FixSizeList[static_cast<std::size_t>(k)].Name.Text() != OpeningTypeName(*it))
-            continue;
-        const WorkPolygon outline = PlacedOutline(store.FixSizeList[static_cast<std::size_t>(k)],
-                                                  {it->CompositeA, it->CompositeB}, box);
+        const FixSizeRecord* size = TypeOf(store, *it);
+        if (size == nullptr) continue;
+        const WorkPolygon outline = PlacedOutline(*size, {it->CompositeA, it->CompositeB}, box);
         if (PointInWorkPolygon(outline, f.SectionCursorX, f.SectionCursorY, kOutlineRay) != 1) continue;
         fixes.erase(it);
         return true;
     }
     return false;
+}
+
+// The edge of an opening on the picked wall part under the probe, with the side code of a slit
+// along it: 4 left, 5 bottom, 6 right, 7 top; 8 to 11 where the opening lies on the wall's
+// border on that side.
+struct OpeningEdge {
+    GeoSegment Edge{};
+    int32_t Code = 0;
+};
+std::optional<OpeningEdge> OpeningEdgeAt(ComplexMouse& mouse, const SectionPartRecord& part,
+                                         const GeoSegment& probe) {
+    const ComplexWindowState& s = mouse.Window().State();
+    ComplexStore& store = mouse.Window().Store();
+    const WallBox box = PickedWallBox(mouse.Fields().WallPick);
+    for (FixRecord& fix : store.FixLists[Slot(s.SectionFloor)]) {
+        if (fix.Street != part.Ref || fix.Segment != part.FirstSpan) continue;
+        const FixSizeRecord* type = TypeOf(store, fix);
+        if (type == nullptr) continue;
+        const FixSizeRecord& size = *type;
+        if (fix.CompositeA > 9000) {
+            const SectionSource source =
+                SectionSourceOf(store, FloorCount(), mouse.CurrentFloor(), mouse.Fields().PickedLine,
+                                Building().ProjectHeader.FloorHeights);
+            PlaceOpeningInSection(store, source, mouse.Section, s.SectionFloor,
+                                  mouse.Fields().WallPick.SectionPickIndex, fix);
+        }
+        const WorkPolygon outline = PlacedOutline(size, {fix.CompositeA, fix.CompositeB}, box);
+        if (outline.Count < 2) continue;
+        const auto count = static_cast<std::size_t>(outline.Count);
+        const auto [minX, maxX] = std::minmax_element(outline.X.begin(), outline.X.begin() + outline.Count);
+        const auto [minY, maxY] = std::minmax_element(outline.Y.begin(), outline.Y.begin() + outline.Count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t j = (i + 1) % count;
+            const GeoSegment e{outline.X[i], outline.Y[i], outline.X[j], outline.Y[j]};
+            if (!Crosses(e, probe)) continue;
+            int32_t code = 0;
+            if (std::fabs(e.x1 - e.x2) < 0.001f)
+                code = std::fabs(e.x1 - *minX) >= std::fabs(e.x1 - *maxX) ? 6 : 4;
+            else
+                code = std::fabs(e.y1 - *maxY) >= std::fabs(e.y1 - *minY) ? 5 : 7;
+            // The opening against the wall's border on that side, by its placement code.
+            static constexpr std::array<std::array<int32_t, 4>, 4> kBorder{
+                {{1, 4, 7, 13}, {1, 2, 3, 10}, {3, 6, 9, 15}, {7, 8, 9, 12}}};
+            const auto& border = kBorder[static_cast<std::size_t>(code - 4)];
+            if (std::ranges::find(border, fix.Position % 100) != border.end()) code += 4;
+            return OpeningEdge{e, code};
+        }
+    }
+    return std::nullopt;
 }
 
 void PlaceOpeningClick(ComplexMouse& mouse) {
@@ -593,6 +648,12 @@ void HoverSectionSlitTarget(ComplexMouse& mouse, Canvas& canvas, int x, int y) {
     }
     const auto& parts = mouse.Section.SectionPartLists[Slot(s.SectionFloor)];
     const auto& vertices = mouse.Section.SectionVertexLists[Slot(s.SectionFloor)];
+    if (!hit && InList(parts, f.WallPick.SectionPickIndex))
+        if (const auto edge =
+                OpeningEdgeAt(mouse, parts[static_cast<std::size_t>(f.WallPick.SectionPickIndex)], probe)) {
+            hit = edge->Edge;
+            f.SectionEdgeCode = edge->Code;
+        }
     if (!hit && InList(parts, f.WallPick.SectionPickIndex)) {
         const SectionPartRecord& p = parts[static_cast<std::size_t>(f.WallPick.SectionPickIndex)];
         for (int32_t k = p.FirstVertex; k >= 0 && k < p.EndVertex && InList(vertices, p.EndVertex - 1); ++k) {

@@ -688,5 +688,101 @@ TEST_F(MouseFloor, WithoutAnOpeningTypeTheSectionSaysSoOnce) {
     EXPECT_TRUE(p.messages.Texts().empty());
 }
 
+// The slit mode over W1's wall part on floor 1: x 0.3 .. 5.7, 0.5 .. 3.5 (pixels 53 .. 107,
+// 395 .. 365), its corners numbered 0 to 3 from the top left; the representative W1.
+struct SlitSection : MouseFloor {
+    SlitSection() {
+        w.Button2Click();
+        s.SectionShown = true;
+        s.RepresentativeBeam = 3;
+        Object(3).Place.Colour = kSelectedColour;
+        store.FixSizeList = {SquareType("AW1")};
+        SectionPartRecord wall;
+        wall.Kind = kPartWall;
+        wall.Name = "W1";
+        wall.Ref = 1;
+        wall.SpanCount = 1;
+        wall.Color = kUnpickedPartColour;
+        wall.EndVertex = 4;
+        mouse.Section.SectionPartLists[1] = {wall};
+        mouse.Section.SectionVertexLists[1] = {
+            {0, 0.3f, 3.5f, 0}, {1, 0.3f, 0.5f, 0}, {2, 5.7f, 0.5f, 0}, {3, 5.7f, 3.5f, 0}};
+    }
+    void Hover(int x, int y) { SectionMouseMoveDispatch(mouse, canvas, x, y); }
+};
+
+// A 1 m opening against the wall's left border (code 4, centre (0.8, 2)): its left edge is the
+// border (8), its right edge an inner side (6); elsewhere the wall's own edge gives its corner.
+TEST_F(SlitSection, EdgesOfOpeningsAndOfTheWallGiveTheirSideCodes) {
+    FixRecord fix;
+    SetOpeningTypeName(fix, "AW1");
+    fix.Position = 4;
+    fix.CompositeA = 0.8f;
+    fix.CompositeB = 2.0f;
+    fix.Street = 1;
+    fix.Segment = 0;
+    fix.WallObject = 3;
+    store.FixLists[1] = {fix};
+    struct Case {
+        int x, y;
+        int32_t code;
+    };
+    for (const Case& c : std::vector<Case>{{53, 380, 8},
+                                           {63, 380, 6},
+                                           {58, 385, 5},
+                                           {58, 375, 7},
+                                           {53, 392, 0},
+                                           {80, 395, 1},
+                                           {107, 380, 2},
+                                           {80, 365, 3}}) {
+        Hover(c.x, c.y);
+        EXPECT_EQ(mouse.Fields().SectionEdgeCode, c.code) << c.x << "," << c.y;
+        EXPECT_TRUE(s.SectionHighlightOn);
+        EXPECT_EQ(mouse.Fields().HoveredSlit, kNoObject);
+    }
+    Hover(80, 380);  // inside the wall, on nothing: the highlight is taken away
+    EXPECT_FALSE(s.SectionHighlightOn);
+    EXPECT_EQ(canvas.calls.back(), "line 107,365 53,365 pen 000000 w1");  // the top edge in black
+}
+
+TEST_F(SlitSection, ASlitIsHighlightedThickAndDeletedByAClick) {
+    SlitRecord slit;
+    slit.WallObject = 3;
+    slit.Position = 2;
+    slit.X1 = slit.X2 = 3;
+    slit.Y1 = 0.5f;
+    slit.Y2 = 3.5f;
+    store.SlitLists[1] = {slit};
+    Hover(80, 380);
+    EXPECT_EQ(mouse.Fields().HoveredSlit, 0);
+    EXPECT_EQ(mouse.Fields().SectionEdgeCode, 2);
+    EXPECT_TRUE(s.SectionHighlightThick);
+    SectionPress(mouse, kMouseLeft);
+    SectionMouseUpDispatch(mouse, canvas, 80, 380);
+    EXPECT_TRUE(store.SlitLists[1].empty());
+    EXPECT_FALSE(s.SectionHighlightOn);
+
+    SectionPress(mouse, kMouseLeft);  // no highlight: nothing happens
+    SectionMouseUpDispatch(mouse, canvas, 80, 380);
+    EXPECT_TRUE(store.SlitLists[1].empty());
+}
+
+TEST_F(SlitSection, AClickOnTheWallsEdgeRegistersASlitThere) {
+    Hover(107, 380);  // the right edge, corner 2
+    SectionPress(mouse, kMouseLeft);
+    SectionMouseUpDispatch(mouse, canvas, 107, 380);
+    ASSERT_EQ(store.SlitLists[1].size(), 1u);
+    const SlitRecord& r = store.SlitLists[1][0];
+    EXPECT_EQ(r.Position, 2);
+    EXPECT_EQ(r.WallObject, 3);
+    EXPECT_FLOAT_EQ(r.X1, 5.7f);
+    EXPECT_FLOAT_EQ(r.X2, 5.7f);
+    // A right click is ignored.
+    Hover(53, 380);
+    SectionPress(mouse, kMouseRight);
+    SectionMouseUpDispatch(mouse, canvas, 53, 380);
+    EXPECT_EQ(store.SlitLists[1].size(), 1u);
+}
+
 }  // namespace
 }  // namespace tesk
