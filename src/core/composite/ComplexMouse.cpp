@@ -152,7 +152,7 @@ void ComplexMouse::ShowSection() {
 
 // --- press, move, release ---
 
-void ComplexMouse::PlanPress(int x, int y, MouseShift shift) {
+bool ComplexMouse::PlanPress(int x, int y, MouseShift shift) {
     const int32_t mode = window_.State().ComplexMode;
     f_.Band = PlanBand{x, y, 0, 0, false};
     f_.MouseDownShift = shift;
@@ -164,6 +164,7 @@ void ComplexMouse::PlanPress(int x, int y, MouseShift shift) {
         f_.ModifierKind = shift & kMouseAlt ? 3 : 1;
     }
     if (mode == kModePointMove) f_.ModifierClick = true;
+    return !f_.ZoomBandActive && f_.ModifierKind == 0;
 }
 
 void ComplexMouse::PlanMove(Canvas& canvas, int x, int y) {

@@ -142,8 +142,9 @@ class ComplexMouse {
     std::vector<FrameLineRecord> FrameLines;
     std::vector<std::string> RegionItems;  // ListBox1 in the formwork mode
 
-    // The plan view's events; `canvas` is the plan's image.
-    void PlanPress(int x, int y, MouseShift shift);
+    // The plan view's events; `canvas` is the plan's image. The press answers whether the
+    // popup menu may open.
+    bool PlanPress(int x, int y, MouseShift shift);
     void PlanMove(Canvas& canvas, int x, int y);
     void PlanRelease(Canvas& canvas, int x, int y);
 

@@ -308,6 +308,39 @@ TEST_F(MouseFloor, IdleShiftClickPicksARepresentativeExceptTheFirstObject) {
     EXPECT_TRUE(s.SectionShown);
 }
 
+// In idle mode a plain click builds the section only while a section check is armed: with
+// 断面確認（現階） on floor 1 over floors 1 and 2. A right click opens the popup and changes
+// nothing.
+TEST_F(MouseFloor, IdleClickBuildsTheSectionOnlyWithASectionCheck) {
+    Click(130, 500);
+    EXPECT_FALSE(s.SectionShown);
+    EXPECT_TRUE(mouse.PlanPress(130, 500, kMouseRight));
+    mouse.PlanRelease(canvas, 130, 500);
+    EXPECT_EQ(s.RepresentativeBeam, kNoObject);
+    EXPECT_EQ(Object(2).Place.Colour, 0);
+
+    mouse.Fields().PopupCommand = kPopupSectionCheck;
+    s.SectionCheckMarks[0] = true;
+    Click(130, 502);  // on line 0 (y 0) within 3 pixels
+    EXPECT_EQ(mouse.Fields().PickedLine, 0);
+    EXPECT_TRUE(s.SectionShown);
+    EXPECT_FALSE(mouse.Section.SectionPartLists[1].empty());
+    EXPECT_EQ(view.sectionViews, 1);
+}
+
+// 通り壁入力: the click builds the section of the hovered line and changes no colours.
+TEST_F(MouseFloor, LineWallClickBuildsTheLinesSectionWithoutColours) {
+    w.Button9Click();
+    s.RadioGroup1Index = 1;
+    Click(100, 470);  // on line 1 (x 0)
+    EXPECT_EQ(mouse.Fields().PickedLine, 1);
+    EXPECT_TRUE(s.SectionShown);
+    EXPECT_TRUE(
+        std::ranges::all_of(Objects(), [](const ComplexObjectRecord& o) { return o.Place.Colour == 0; }));
+    EXPECT_FALSE(mouse.Section.SectionPartLists[1].empty());
+    EXPECT_FALSE(mouse.PlanPress(100, 470, kMouseShift | kMouseLeft));  // a group gesture: no popup
+}
+
 // --- auxiliary members ---
 
 TEST_F(MouseFloor, FirstAuxClickTakesAColumnEdgeOrTheWholeBeamAxis) {
@@ -455,6 +488,36 @@ TEST_F(MouseFloor, FrameLineJoinsTwoClickedPointsAndASecondClickCancels) {
     Click(160, 440);  // starts afresh
     EXPECT_EQ(mouse.FrameLines.size(), 1u);
     EXPECT_EQ(Points()[3].State, 1);
+}
+
+// A beam G1 from (3, 3) to (7, 3.4) alone on the floor: a click above it traces the outline
+// round the beam from its nearest edge, a new region; no beam point lies outside that outline,
+// so it is 外部. Its number is the list's selection before it is added, + 1: 0 on an empty list.
+TEST_F(MouseFloor, FormworkClickDesignatesARegionOnceAndThenSelectsIt) {
+    Objects().clear();
+    store.VertexLists[1].clear();
+    Add(2, "G1", 7, {{3, 3}, {7, 3}, {7, 3.4f}, {3, 3.4f}}, 3);
+    w.Button5Click();
+    s.FixtureIndex = -1;
+    mouse.Fields().RegionKindText = "1.普通";
+    Click(150, 460);  // (5, 4)
+    ASSERT_EQ(mouse.Formwork.FormworkRegionList.size(), 1u);
+    const FormworkRegionRecord& region = mouse.Formwork.FormworkRegionList[0];
+    EXPECT_EQ(region.EndPiece - region.FirstPiece, 4);
+    EXPECT_EQ(region.Name, "No.0 外部");
+    EXPECT_EQ(region.KindText, "1.普通");
+    EXPECT_EQ(s.FixtureItems, (std::vector<std::string>{"No.0 外部"}));
+    EXPECT_EQ(s.FixtureIndex, 0);
+    EXPECT_EQ(s.ComplexSubMode, 10);
+    Click(150, 460);  // the designated region is shown: clicks do nothing
+    EXPECT_EQ(mouse.Formwork.FormworkRegionList.size(), 1u);
+
+    w.Button5Click();
+    mouse.Fields().RegionNameText.clear();
+    Click(150, 480);  // (5, 2) below the beam: the same outline, selected, nothing added
+    EXPECT_EQ(mouse.Formwork.FormworkRegionList.size(), 1u);
+    EXPECT_EQ(s.FixtureIndex, 0);
+    EXPECT_EQ(mouse.Fields().RegionNameText, "No.0 外部");
 }
 
 // --- section and detail views ---
