@@ -139,6 +139,7 @@ class ComplexMouse {
     SectionModel Section;
     ThickeningEntry Thickening;
     FormworkModel Formwork;
+    FreeOpeningDrag FreeOpening;  // the free opening being dragged open on the section
     std::vector<FrameLineRecord> FrameLines;
     std::vector<std::string> RegionItems;  // ListBox1 in the formwork mode
 

@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "core/base/Messages.h"
+#include "core/base/NumberFormat.h"
 #include "core/composite/ComplexList.h"
+#include "core/composite/FixSizes.h"
 #include "core/composite/OpeningLabels.h"
 #include "core/composite/SectionBuild.h"
 #include "core/composite/Slits.h"
@@ -505,6 +507,27 @@ std::optional<OpeningEdge> OpeningEdgeAt(ComplexMouse& mouse, const SectionPartR
     return std::nullopt;
 }
 
+// The free opening dragged open becomes a new opening size of its width and height, at most
+// the wall part's ("8888" then), and the size to place.
+void FreeOpeningClick(ComplexMouse& mouse, Canvas& canvas) {
+    ComplexWindowState& s = mouse.Window().State();
+    ComplexStore& store = mouse.Window().Store();
+    const WallBox box = PickedWallBox(mouse.Fields().WallPick);
+    const FixSizeRecord& work = mouse.FreeOpening.Work;
+    const float width = work.MaxX - work.MinX, height = work.MaxY - work.MinY;
+    const auto text = [](float v, float room) { return v > room ? std::string("8888") : FloatToStr3(v); };
+    const int32_t index =
+        AddFreeOpening(store.FixSizeList, text(width, box.R - box.L), text(height, box.T - box.B));
+    mouse.FreeOpening.OpeningGhost = 2;
+    DrawFreeOpeningV(canvas, mouse.View, mouse.FreeOpening,
+                     {mouse.Fields().SectionCursorX, mouse.Fields().SectionCursorY}, {box.L, box.B},
+                     store.FixSizeList.size());
+    mouse.FreeOpening.OpeningGhost = 1;
+    FillFixtureList(mouse.Window());
+    s.FixtureIndex = s.PlacingFixSize = index;
+    s.CheckBox9Checked = false;
+}
+
 void PlaceOpeningClick(ComplexMouse& mouse) {
     ComplexWindowState& s = mouse.Window().State();
     ComplexStore& store = mouse.Window().Store();
@@ -548,6 +571,13 @@ void SectionMouseMoveDispatch(ComplexMouse& mouse, Canvas& canvas, int x, int y)
         case kModeOpenings:
             if (s.CheckBox9Checked) {
                 s.PlacingFixSize = -1;
+                PickWallUnderCursor(mouse, x, y);
+                const WallBox box = PickedWallBox(f.WallPick);
+                mouse.FreeOpening.TypedWidth = s.FreeOpeningW;
+                mouse.FreeOpening.TypedHeight = s.FreeOpeningH;
+                f.InfoText = DrawFreeOpeningV(canvas, mouse.View, mouse.FreeOpening,
+                                              {f.SectionCursorX, f.SectionCursorY}, {box.L, box.B},
+                                              mouse.Window().Store().FixSizeList.size());
                 break;
             }
             if (s.OpeningGhost == 3) {
@@ -690,7 +720,7 @@ void HoverSectionSlitTarget(ComplexMouse& mouse, Canvas& canvas, int x, int y) {
     f.SectionHighlight = *hit;
 }
 
-void SectionMouseUpDispatch(ComplexMouse& mouse, Canvas& /*canvas*/, int /*x*/, int /*y*/) {
+void SectionMouseUpDispatch(ComplexMouse& mouse, Canvas& canvas, int /*x*/, int /*y*/) {
     ComplexWindowState& s = mouse.Window().State();
     ComplexMouseFields& f = mouse.Fields();
     ComplexStore& store = mouse.Window().Store();
@@ -699,6 +729,8 @@ void SectionMouseUpDispatch(ComplexMouse& mouse, Canvas& /*canvas*/, int /*x*/, 
         f.RangeClicked = true;
         f.RangeLineX = (f.RangeHighlight.x1 + f.RangeHighlight.x2) / 2;
         mouse.MouseView().RepaintRulers();
+    } else if (s.ComplexMode == kModeOpenings && s.PlacingFixSize == -1) {
+        FreeOpeningClick(mouse, canvas);
     } else if (s.ComplexMode == kModeOpenings && s.PlacingFixSize >= 0) {
         PlaceOpeningClick(mouse);
     } else if (s.ComplexMode == kModeSlits && s.SectionHighlightOn) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/NumberFormat.h"
 #include "core/calc/CalcRecords.h"
 #include "core/composite/ComplexMouse.h"
 #include "core/composite/ComplexMouseProc.h"
@@ -737,6 +738,43 @@ TEST_F(MouseFloor, OpeningClickPlacesTheTypeAndAClickInsideDeletesIt) {
     EXPECT_EQ(store.FixLists[1][0].Position, 1);
     EXPECT_FLOAT_EQ(store.FixLists[1][0].CompositeA, 0.8f);
     EXPECT_FLOAT_EQ(store.FixLists[1][0].CompositeB, 1.0f);
+}
+
+// 任意開口: dragged open from the wall part's lower left corner (0.3, 0.5) to (2.3, 2.5) it is a
+// 2 m square; dragged past the part's right end (5.7) it is as wide as the wall, "8888".
+TEST_F(MouseFloor, FreeOpeningClickAddsItsSizeClampedToTheWall) {
+    w.Button9Click();
+    s.SectionShown = true;
+    s.RepresentativeBeam = 3;
+    s.CheckBox9Checked = true;
+    store.FixSizeList = {SquareType("AW1")};
+    SectionPartRecord wall;
+    wall.Kind = kPartWall;
+    wall.Name = "W1";
+    wall.Color = kUnpickedPartColour;
+    wall.EndVertex = 4;
+    mouse.Section.SectionPartLists[1] = {wall};
+    mouse.Section.SectionVertexLists[1] = {
+        {0, 0.3f, 3.5f, 0}, {0, 0.3f, 0.5f, 0}, {0, 5.7f, 0.5f, 0}, {0, 5.7f, 3.5f, 0}};
+    SectionMouseMoveDispatch(mouse, canvas, 73, 375);  // (2.3, 2.5)
+    EXPECT_EQ(s.PlacingFixSize, -1);
+    EXPECT_EQ(mouse.Fields().InfoText, "2.00*2.00");
+    SectionPress(mouse, kMouseLeft);
+    SectionMouseUpDispatch(mouse, canvas, 73, 375);
+    ASSERT_EQ(store.FixSizeList.size(), 2u);
+    EXPECT_EQ(store.FixSizeList[1].Sizes[0].Text(), FloatToStr3(2.0f));
+    EXPECT_EQ(store.FixSizeList[1].Sizes[1].Text(), FloatToStr3(2.0f));
+    EXPECT_EQ(s.PlacingFixSize, 1);
+    EXPECT_EQ(s.FixtureIndex, 1);
+    EXPECT_FALSE(s.CheckBox9Checked);
+
+    s.CheckBox9Checked = true;
+    SectionMouseMoveDispatch(mouse, canvas, 60, 375);   // on the wall: picked
+    SectionMouseMoveDispatch(mouse, canvas, 130, 375);  // (8, 2.5): beyond its end
+    SectionMouseUpDispatch(mouse, canvas, 130, 375);
+    ASSERT_EQ(store.FixSizeList.size(), 3u);
+    EXPECT_EQ(store.FixSizeList[2].Sizes[0].Text(), "8888");
+    EXPECT_EQ(store.FixSizeList[2].Sizes[1].Text(), FloatToStr3(2.0f));
 }
 
 TEST_F(MouseFloor, WithoutAnOpeningTypeTheSectionSaysSoOnce) {
