@@ -14,14 +14,9 @@ namespace tesk {
 
 namespace {
 
-int32_t FloorCount() { return std::clamp(Building().FloorCount, 0, kMaxFloors); }
-
-std::size_t Slot(int32_t floor) { return static_cast<std::size_t>(std::clamp(floor, 0, kMaxFloors)); }
-
-template <class List>
-bool InList(const List& list, int32_t i) {
-    return i >= 0 && i < static_cast<int32_t>(list.size());
-}
+using mouse_lists::FloorCount;
+using mouse_lists::InList;
+using mouse_lists::Slot;
 
 float Distance(GeoPoint a, GeoPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -81,6 +76,13 @@ void DrawPlanSegment(Canvas& canvas, const ComplexView& view, const GeoSegment& 
 }
 
 }  // namespace
+
+namespace mouse_lists {
+int32_t FloorCount() { return std::clamp(Building().FloorCount, 0, kMaxFloors); }
+std::size_t Slot(int32_t floor) { return static_cast<std::size_t>(std::clamp(floor, 0, kMaxFloors)); }
+}  // namespace mouse_lists
+
+float ProbeHalf(float scale) { return scale != 0 ? 0.003f / scale : 0; }
 
 std::array<GeoSegment, 2> ProbeDiagonals(GeoPoint p, float t) {
     return {GeoSegment{p.x - t, p.y - t, p.x + t, p.y + t}, GeoSegment{p.x + t, p.y - t, p.x - t, p.y + t}};
@@ -528,7 +530,7 @@ void ComplexMouse::HoverModeMember(Canvas& canvas, int x, int y) {
 void ComplexMouse::HoverMemberEdge(Canvas& canvas, int x, int y) {
     ComplexWindowState& s = window_.State();
     const ComplexFloorData floor = Floor();
-    const auto probe = ProbeDiagonals(PlanMetres(x, y), View.PlanScale != 0 ? 0.003f / View.PlanScale : 0);
+    const auto probe = ProbeDiagonals(PlanMetres(x, y), ProbeHalf(View.PlanScale));
     const auto edgeOf = [&](int32_t object, int32_t vertex) -> std::optional<GeoSegment> {
         if (!InList(floor.Objects, object)) return std::nullopt;
         const ComplexObjectRecord& o = floor.Objects[static_cast<std::size_t>(object)];
@@ -569,8 +571,7 @@ void ComplexMouse::HoverRegionSegment(int x, int y) {
         const RegionSegmentRecord& r = Formwork.RegionSegmentList[static_cast<std::size_t>(i)];
         segments.push_back({r.StartX, r.StartY, r.EndX, r.EndY});
     }
-    const int32_t hit = FirstCrossed(
-        ProbeDiagonals(PlanMetres(x, y), View.PlanScale != 0 ? 0.003f / View.PlanScale : 0), segments);
+    const int32_t hit = FirstCrossed(ProbeDiagonals(PlanMetres(x, y), ProbeHalf(View.PlanScale)), segments);
     if (hit < 0) return;
     const RegionSegmentRecord& r =
         Formwork.RegionSegmentList[static_cast<std::size_t>(region->FirstPiece + hit)];
@@ -601,7 +602,7 @@ void ComplexMouse::HoverGridPoint(Canvas& canvas, int x, int y) {
 void ComplexMouse::HoverPlanLine(Canvas& canvas, int x, int y) {
     ComplexWindowState& s = window_.State();
     const ComplexFloorData floor = Floor();
-    const auto probe = ProbeDiagonals(PlanMetres(x, y), View.PlanScale != 0 ? 0.003f / View.PlanScale : 0);
+    const auto probe = ProbeDiagonals(PlanMetres(x, y), ProbeHalf(View.PlanScale));
     for (const GeoSegment& d : probe)
         for (const ComplexSpanRecord& span : floor.Spans) {
             const auto a = floor.GridPointAt(span.StartPoint), b = floor.GridPointAt(span.EndPoint);

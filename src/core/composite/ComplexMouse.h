@@ -200,5 +200,17 @@ class ComplexMouse {
 
 // The probe of the hover routines: the two diagonals of a square of t on each side of p.
 std::array<GeoSegment, 2> ProbeDiagonals(GeoPoint p, float t);
+// The probe's half side, 3 pixels in metres at a scale of pixels per millimetre; 0 without one.
+float ProbeHalf(float scale);
+
+// Lookups the mouse routines share.
+namespace mouse_lists {
+int32_t FloorCount();             // the building's, within the per-floor lists
+std::size_t Slot(int32_t floor);  // the per-floor list of a floor, clamped to them
+template <class List>
+bool InList(const List& list, int32_t i) {
+    return i >= 0 && i < static_cast<int32_t>(list.size());
+}
+}  // namespace mouse_lists
 
 }  // namespace tesk

@@ -17,14 +17,9 @@ namespace tesk {
 
 namespace {
 
-int32_t FloorCount() { return std::clamp(Building().FloorCount, 0, kMaxFloors); }
-
-std::size_t Slot(int32_t floor) { return static_cast<std::size_t>(std::clamp(floor, 0, kMaxFloors)); }
-
-template <class List>
-bool InList(const List& list, int32_t i) {
-    return i >= 0 && i < static_cast<int32_t>(list.size());
-}
+using mouse_lists::FloorCount;
+using mouse_lists::InList;
+using mouse_lists::Slot;
 
 GeoSegment Extended(const GeoSegment& s, float d) { return ExtendSegment(s.x1, s.y1, s.x2, s.y2, d); }
 
@@ -613,7 +608,7 @@ void HoverRangeLine(ComplexMouse& mouse, Canvas& canvas, int x, int y) {
     f.SectionCursorX = c.x;
     f.SectionCursorY = c.y;
     f.RangeOnReferenceLine = false;
-    const GeoSegment probe = ProbeDiagonals(c, v.SectionScale != 0 ? 0.003f / v.SectionScale : 0)[0];
+    const GeoSegment probe = ProbeDiagonals(c, ProbeHalf(v.SectionScale))[0];
     std::optional<GeoSegment> hit;
     int32_t part = kNoObject, vertex = kNoObject;
     for (int32_t fl = 1; fl <= FloorCount() && !hit; ++fl) {
@@ -664,8 +659,8 @@ void HoverSectionSlitTarget(ComplexMouse& mouse, Canvas& canvas, int x, int y) {
     PickWallUnderCursor(mouse, x, y);
     f.SectionEdgeCode = kNoObject;
     f.HoveredSlit = kNoObject;
-    const GeoSegment probe = ProbeDiagonals({f.SectionCursorX, f.SectionCursorY},
-                                            v.SectionScale != 0 ? 0.003f / v.SectionScale : 0)[0];
+    const GeoSegment probe =
+        ProbeDiagonals({f.SectionCursorX, f.SectionCursorY}, ProbeHalf(v.SectionScale))[0];
     std::optional<GeoSegment> hit;
     const auto& slits = store.SlitLists[Slot(s.SectionFloor)];
     for (std::size_t i = 0; i < slits.size() && !hit; ++i) {
@@ -826,7 +821,7 @@ void HoverDetailEdge(ComplexMouse& mouse, Canvas& canvas, const std::optional<De
         canvas.MoveTo(v.DetailX(edges[e].x1), v.DetailY(edges[e].y1));
         canvas.LineTo(v.DetailX(edges[e].x2), v.DetailY(edges[e].y2));
     };
-    for (const GeoSegment& d : ProbeDiagonals(c, v.SectionScale != 0 ? 0.003f / v.SectionScale : 0))
+    for (const GeoSegment& d : ProbeDiagonals(c, ProbeHalf(v.SectionScale)))
         for (std::size_t e = 0; e < edges.size(); ++e) {
             if (!qualifies(e) || !Crosses(edges[e], d)) continue;
             if (s.SectionHighlightOn && f.HoveredDetailEdge >= 0 && f.HoveredDetailEdge < 4)

@@ -11,6 +11,7 @@
 #include "support/ComplexViews.h"
 #include "support/ComplexWindowFixture.h"
 #include "support/RecordingCanvas.h"
+#include "support/SectionFloors.h"
 
 namespace tesk {
 namespace {
@@ -81,23 +82,23 @@ struct MouseFloor : ::testing::Test {
 
     ComplexObjectRecord& Add(int32_t kind, const std::string& name, int32_t ref,
                              const std::vector<std::pair<float, float>>& outline, float level) {
-        auto& vertices = store.VertexLists[1];
-        ComplexObjectRecord o;
-        o.Kind = kind;
-        o.Name.Set(name);
-        o.Place.PointOrLine = ref;
-        o.Place.Level1 = o.Place.Level2 = level;
-        o.FirstVertex = static_cast<int32_t>(vertices.size());
-        for (const auto& [x, y] : outline) {
-            ComplexVertexRecord v;
-            v.X = x;
-            v.Y = y;
-            v.Corner = 1;
-            vertices.push_back(v);
-        }
-        o.EndVertex = static_cast<int32_t>(vertices.size());
-        Objects().push_back(o);
-        return Objects().back();
+        return test::AddOutlinedObject(store, 1, kind, name, ref, outline, level, level);
+    }
+
+    // W1's wall part in the section of floor 1: x 0.3 .. 5.7, 0.5 .. 3.5 (pixels 53 .. 107,
+    // 395 .. 365), its corners numbered 0 to 3 from the top left, as the opening and slit
+    // modes show it.
+    void W1WallPart() {
+        SectionPartRecord wall;
+        wall.Kind = kPartWall;
+        wall.Name = "W1";
+        wall.Ref = 1;
+        wall.SpanCount = 1;
+        wall.Color = kUnpickedPartColour;
+        wall.EndVertex = 4;
+        mouse.Section.SectionPartLists[1] = {wall};
+        mouse.Section.SectionVertexLists[1] = {
+            {0, 0.3f, 3.5f, 0}, {1, 0.3f, 0.5f, 0}, {2, 5.7f, 0.5f, 0}, {3, 5.7f, 3.5f, 0}};
     }
 
     // A move to the point, then a press and a release there.
@@ -704,16 +705,7 @@ TEST_F(MouseFloor, OpeningClickPlacesTheTypeAndAClickInsideDeletesIt) {
     ASSERT_EQ(s.RepresentativeBeam, 3);
     EXPECT_EQ(Object(3).Place.Colour, kSelectedColour);
     ASSERT_TRUE(s.SectionShown);
-    SectionPartRecord wall;
-    wall.Kind = kPartWall;
-    wall.Name = "W1";
-    wall.Ref = 1;
-    wall.SpanCount = 1;
-    wall.Color = kUnpickedPartColour;
-    wall.EndVertex = 4;
-    mouse.Section.SectionPartLists[1] = {wall};
-    mouse.Section.SectionVertexLists[1] = {
-        {0, 0.3f, 3.5f, 0}, {0, 0.3f, 0.5f, 0}, {0, 5.7f, 0.5f, 0}, {0, 5.7f, 3.5f, 0}};
+    W1WallPart();
 
     SectionMouseMoveDispatch(mouse, canvas, 80, 385);  // (3, 1.5) on the wall
     EXPECT_EQ(mouse.Fields().SectionCursorX, 3.0f);
@@ -748,14 +740,7 @@ TEST_F(MouseFloor, FreeOpeningClickAddsItsSizeClampedToTheWall) {
     s.RepresentativeBeam = 3;
     s.CheckBox9Checked = true;
     store.FixSizeList = {SquareType("AW1")};
-    SectionPartRecord wall;
-    wall.Kind = kPartWall;
-    wall.Name = "W1";
-    wall.Color = kUnpickedPartColour;
-    wall.EndVertex = 4;
-    mouse.Section.SectionPartLists[1] = {wall};
-    mouse.Section.SectionVertexLists[1] = {
-        {0, 0.3f, 3.5f, 0}, {0, 0.3f, 0.5f, 0}, {0, 5.7f, 0.5f, 0}, {0, 5.7f, 3.5f, 0}};
+    W1WallPart();
     SectionMouseMoveDispatch(mouse, canvas, 73, 375);  // (2.3, 2.5)
     EXPECT_EQ(s.PlacingFixSize, -1);
     EXPECT_EQ(mouse.Fields().InfoText, "2.00*2.00");
@@ -798,16 +783,7 @@ struct SlitSection : MouseFloor {
         s.RepresentativeBeam = 3;
         Object(3).Place.Colour = kSelectedColour;
         store.FixSizeList = {SquareType("AW1")};
-        SectionPartRecord wall;
-        wall.Kind = kPartWall;
-        wall.Name = "W1";
-        wall.Ref = 1;
-        wall.SpanCount = 1;
-        wall.Color = kUnpickedPartColour;
-        wall.EndVertex = 4;
-        mouse.Section.SectionPartLists[1] = {wall};
-        mouse.Section.SectionVertexLists[1] = {
-            {0, 0.3f, 3.5f, 0}, {1, 0.3f, 0.5f, 0}, {2, 5.7f, 0.5f, 0}, {3, 5.7f, 3.5f, 0}};
+        W1WallPart();
     }
     void Hover(int x, int y) { SectionMouseMoveDispatch(mouse, canvas, x, y); }
 };
