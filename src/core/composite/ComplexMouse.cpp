@@ -325,6 +325,10 @@ void ComplexMouse::ModifierRelease() {
                               RectToWorkPolygon(View, f_.Band), mode == kModeThickening ? 2 : 5);
             window_.Host().RepaintPlan();
             break;
+        case 3:
+            if (mode == kModeOpenings || mode == kModeSlits)
+                view_.SelectOpeningsInBand(RectToWorkPolygon(View, f_.Band));
+            break;
         case 0:
             if (f_.MouseDownShift & kMouseLeft) PickRepresentative();
             break;

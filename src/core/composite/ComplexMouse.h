@@ -57,6 +57,9 @@ class ComplexMouseView : public SectionEditView {
     virtual void RepaintRulers() {}
     virtual void MarkLabelledObjects(int32_t /*kind*/, int32_t /*line*/, const std::string& /*name*/,
                                      float /*level*/) {}
+    // An Alt click or drag: the openings (wall-opening mode) or slits (slit mode) in the band are
+    // marked for the popup's cut.
+    virtual void SelectOpeningsInBand(const WorkPolygon& /*band*/) {}
     // The placement preview of an auxiliary member follows the mouse.
     virtual void DrawAuxPreview(int /*x*/, int /*y*/) {}
     virtual void ShowCalcSheet() {}

@@ -30,6 +30,8 @@ struct CountingMouseView final : ComplexMouseView {
     }
     void ShowSectionView() override { ++sectionViews; }
     void ShowRangePanel() override { ++rangePanels; }
+    void SelectOpeningsInBand(const WorkPolygon& band) override { cutBands.push_back(band); }
+    std::vector<WorkPolygon> cutBands;
     std::vector<std::string> zooms;
     int sectionViews = 0, rangePanels = 0;
 };
@@ -294,6 +296,21 @@ TEST_F(MouseFloor, ShiftDragGroupsTheBeamsInTheBand) {
     EXPECT_EQ(Object(2).Place.Colour, kGroupedColour);
     EXPECT_EQ(Object(4).Place.Colour, kGroupedColour);
     EXPECT_EQ(Object(3).Place.Colour, 0);  // a wall
+}
+
+// An Alt click without a drag marks what lies between the click and the paint box's corner.
+TEST_F(MouseFloor, AltClickMarksTheBandToTheTopLeftCorner) {
+    w.Button2Click();
+    Click(130, 470, kMouseAlt | kMouseLeft);  // (3, 3); the corner (0, 0) is (-10, 50)
+    ASSERT_EQ(view.cutBands.size(), 1u);
+    const WorkPolygon& band = view.cutBands[0];
+    EXPECT_EQ(band.Count, 4);
+    EXPECT_FLOAT_EQ(band.X[0], 3);
+    EXPECT_FLOAT_EQ(band.Y[0], 3);
+    EXPECT_FLOAT_EQ(band.X[2], -10);
+    EXPECT_FLOAT_EQ(band.Y[2], 50);
+    EXPECT_TRUE(
+        std::ranges::all_of(Objects(), [](const ComplexObjectRecord& o) { return o.Place.Colour == 0; }));
 }
 
 // In idle mode a Shift click picks the object under the cursor, never the first one.
