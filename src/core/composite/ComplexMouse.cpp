@@ -246,6 +246,8 @@ void ComplexMouse::PlanMouseMoveDispatch(Canvas& canvas, int x, int y) {
         case kModeFormwork:
             if (s.ComplexSubMode == 0 && s.CheckBox9Checked)
                 HoverGridPoint(canvas, x, y);
+            else if (s.ComplexSubMode == 0)
+                view_.ShowHandCursor();
             else if (s.ComplexSubMode == 1)
                 HoverRegionSegment(x, y);
             break;
@@ -284,7 +286,7 @@ void ComplexMouse::PlanMouseUpDispatch(Canvas& canvas, int x, int y) {
                 ClickThickening();
                 break;
             case kModeOpenings:
-                ClickOpenings();
+                ClickOpenings(canvas);
                 break;
             case kModeSlits:
                 ClickSlits();
@@ -435,15 +437,26 @@ void ComplexMouse::ClickThickening() {
     FillModeTable(window_);
 }
 
-void ComplexMouse::ClickOpenings() {
+void ComplexMouse::ClickOpenings(Canvas& canvas) {
     ComplexWindowState& s = window_.State();
     auto& objects = window_.Store().ObjectLists[Slot(CurrentFloor())];
+    if (s.RadioGroup1Index == 0 && s.SectionShown) {
+        // The previous representative is drawn back by its group, its line grey, then plain.
+        const int32_t y = LastYellow(objects);
+        int32_t line = f_.PickedLine;
+        if (y >= 0) {
+            ComplexObjectRecord& o = objects[static_cast<std::size_t>(y)];
+            o.Place.Colour = ColourByGroupMark(o, kPlanBackgroundColour);
+            DrawPlanObject(canvas, View, PlanMode(), Floor(), y);
+            line = o.Place.PointOrLine;
+        }
+        DrawPickedLine(canvas, View, Floor(), line, clGray);
+        if (y >= 0) {
+            objects[static_cast<std::size_t>(y)].Place.Colour = 0;
+            DrawPlanObject(canvas, View, PlanMode(), Floor(), y);
+        }
+    }
     if (s.RadioGroup1Index == 0) {
-        if (s.SectionShown)
-            if (const int32_t y = LastYellow(objects); y >= 0) {
-                ComplexObjectRecord& o = objects[static_cast<std::size_t>(y)];
-                o.Place.Colour = 0;
-            }
         s.RepresentativeBeam = s.HoveredObject;
         FillModeTable(window_);
         if (InList(objects, s.HoveredObject))

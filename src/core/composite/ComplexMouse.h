@@ -63,6 +63,12 @@ class ComplexMouseView : public SectionEditView {
     // The placement preview of an auxiliary member follows the mouse.
     virtual void DrawAuxPreview(int /*x*/, int /*y*/) {}
     virtual void ShowCalcSheet() {}
+    // The faces of the designated region for the elevation in the section area.
+    virtual void BuildFormworkFaces() {}
+    // The range panel's rows follow the section cursor once a range line was clicked.
+    virtual void SetRangePanelRows() {}
+    // The plan's cursor becomes the pointing hand.
+    virtual void ShowHandCursor() {}
     // The outline of the opening type being placed follows the section cursor.
     virtual void DrawFixtureV(int /*x*/, int /*y*/) {}
 };
@@ -191,7 +197,7 @@ class ComplexMouse {
     void PickRepresentative();
     void ToggleGroup(int32_t object);
     void ClickThickening();
-    void ClickOpenings();
+    void ClickOpenings(Canvas& canvas);
     void ClickSlits();
     void ClickSectionCheck();
     void ShowSection();

@@ -343,7 +343,10 @@ void DesignateRegion(ComplexMouse& m, int x, int y) {
             s.FixtureItems[static_cast<std::size_t>(s.FixtureIndex)] = r.Name;
     }
     s.ComplexSubMode = kComplexSilverSubMode;
-    if (f.ShowElevation) m.MouseView().ShowSectionView();
+    if (f.ShowElevation) {
+        m.MouseView().ShowSectionView();
+        m.MouseView().BuildFormworkFaces();
+    }
     if (f.ShowSheet) m.MouseView().ShowCalcSheet();
     m.Window().Host().RepaintPlan();
 }
@@ -562,6 +565,7 @@ void SectionMouseMoveDispatch(ComplexMouse& mouse, Canvas& canvas, int x, int y)
     switch (s.ComplexMode) {
         case kModeThickening:
             if (f.RangePickActive) HoverRangeLine(mouse, canvas, x, y);
+            if (f.RangeClicked) mouse.MouseView().SetRangePanelRows();
             break;
         case kModeOpenings:
             if (s.CheckBox9Checked) {

@@ -779,6 +779,25 @@ TEST_F(MouseFloor, FreeOpeningClickAddsItsSizeClampedToTheWall) {
     EXPECT_EQ(store.FixSizeList[2].Sizes[1].Text(), FloatToStr3(2.0f));
 }
 
+// 個別壁入力: the next wall clicked takes over; the previous one goes back to no colour, and its
+// line is drawn back grey.
+TEST_F(MouseFloor, OpeningModeClickMovesTheRepresentativeToTheNextWall) {
+    Spans().push_back(ComplexSpan(3, "X2", 1, 3));
+    Add(5, "W2", 3, {{5.9f, 0.3f}, {6.1f, 0.3f}, {6.1f, 5.7f}, {5.9f, 5.7f}}, 3).Place.SpanCount = 1;
+    w.Button9Click();
+    s.RadioGroup1Index = 0;
+    Click(100, 470);  // W1
+    ASSERT_EQ(Object(3).Place.Colour, kSelectedColour);
+    canvas.calls.clear();
+    Click(160, 470);  // W2
+    EXPECT_EQ(s.RepresentativeBeam, 5);
+    EXPECT_EQ(Object(3).Place.Colour, 0);
+    EXPECT_EQ(Object(5).Place.Colour, kSelectedColour);
+    // Line 1 from (0, 0) to (0, 6): pixels (100, 500) to (100, 440), grey.
+    EXPECT_TRUE(std::ranges::any_of(
+        canvas.calls, [](const std::string& c) { return c.starts_with("line 100,500 100,440 pen 808080"); }));
+}
+
 TEST_F(MouseFloor, WithoutAnOpeningTypeTheSectionSaysSoOnce) {
     w.Button9Click();
     s.SectionShown = true;
