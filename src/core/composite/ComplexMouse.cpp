@@ -5,6 +5,7 @@
 
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
+#include "core/base/ShiftJis.h"
 #include "core/composite/ComplexList.h"
 #include "core/composite/ComplexMouseProc.h"
 #include "core/composite/Outline.h"
@@ -376,7 +377,7 @@ void ComplexMouse::PickRepresentative() {
     window_.Host().RepaintPlan();
     ShowSection();
     window_.Host().RepaintSection();
-    f_.CurrentWallName = o.Name.Text().substr(0, 6);
+    f_.CurrentWallName = SjisCut(o.Name.Text(), 6);
     if (s.DataTableOpen) FillModeTable(window_);
 }
 
@@ -408,7 +409,7 @@ void ComplexMouse::ClickThickening() {
     w.Status = 0;
     w.Shape = o.State;
     w.MemberKind = o.Kind;
-    w.Name.text = o.Name.Text().substr(0, 12);
+    w.Name.text = SjisCut(o.Name.Text(), 12);
     w.Street = o.Place.PointOrLine;
     w.FirstSegment = o.Place.FirstSpan;
     w.SegmentCount = o.Place.SpanCount;
@@ -500,7 +501,7 @@ void ComplexMouse::HoverPlanObject(Canvas& /*canvas*/, int x, int y) {
             window_.Host().RepaintPlan();
         }
         f_.HoverLabelKind = o.Kind;
-        f_.HoverLabelName = name.substr(0, 12);
+        f_.HoverLabelName = SjisCut(name, 12);
         f_.HoverLabelLevel = level;
         s.HoveredObject = i;
         s.PlanHighlightOn = true;
@@ -525,7 +526,7 @@ void ComplexMouse::HoverModeMember(Canvas& canvas, int x, int y) {
     const float level = (o.Place.Level1 + o.Place.Level2) / 2;
     view_.MarkLabelledObjects(o.Kind, o.Place.PointOrLine, name, level);
     f_.HoverLabelKind = o.Kind;
-    f_.HoverLabelName = name.substr(0, 12);
+    f_.HoverLabelName = SjisCut(name, 12);
     f_.HoverLabelLevel = level;
     if (s.PlanHighlightOn) {
         if (f_.SameLine) DrawPickedLine(canvas, View, Floor(), f_.PickedLine, clGray);

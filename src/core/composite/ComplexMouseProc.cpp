@@ -6,6 +6,7 @@
 
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
+#include "core/base/ShiftJis.h"
 #include "core/composite/ComplexList.h"
 #include "core/composite/FixSizes.h"
 #include "core/composite/OpeningLabels.h"
@@ -327,8 +328,8 @@ void DesignateRegion(ComplexMouse& m, int x, int y) {
         if (region != nullptr) {
             f.RegionNameText =
                 "No." + std::to_string(s.FixtureIndex + 1) + (region->Interior != 0 ? " 内部" : " 外部");
-            region->Name = f.RegionNameText;
-            region->KindText = f.RegionKindText;
+            region->Name = SjisCut(f.RegionNameText, 20);
+            region->KindText = SjisCut(f.RegionKindText, 20);
         }
         s.FixtureItems.clear();
         for (const FormworkRegionRecord& r : model.FormworkRegionList) s.FixtureItems.push_back(r.Name);
@@ -337,8 +338,8 @@ void DesignateRegion(ComplexMouse& m, int x, int y) {
     s.OpeningGhost = 0;
     if (InList(model.FormworkRegionList, s.FixtureIndex)) {
         FormworkRegionRecord& r = model.FormworkRegionList[static_cast<std::size_t>(s.FixtureIndex)];
-        r.Name = f.RegionNameText;
-        r.KindText = f.RegionKindText;
+        r.Name = SjisCut(f.RegionNameText, 20);
+        r.KindText = SjisCut(f.RegionKindText, 20);
         if (InList(s.FixtureItems, s.FixtureIndex))
             s.FixtureItems[static_cast<std::size_t>(s.FixtureIndex)] = r.Name;
     }

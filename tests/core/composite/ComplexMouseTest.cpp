@@ -319,11 +319,12 @@ TEST_F(MouseFloor, IdleShiftClickPicksARepresentativeExceptTheFirstObject) {
     EXPECT_EQ(s.RepresentativeBeam, 0);
     EXPECT_EQ(Object(0).Place.Colour, 0);
     EXPECT_EQ(view.sectionViews, 0);
-    Click(100, 470, kMouseShift | kMouseLeft);  // W1
+    Object(3).Name.Set("耐震壁W1");  // the first 6 bytes on disk: 3 characters
+    Click(100, 470, kMouseShift | kMouseLeft);
     EXPECT_EQ(s.RepresentativeBeam, 3);
     EXPECT_EQ(Object(3).Place.Colour, kSelectedColour);
     EXPECT_EQ(view.sectionViews, 1);
-    EXPECT_EQ(mouse.Fields().CurrentWallName, "W1");
+    EXPECT_EQ(mouse.Fields().CurrentWallName, "耐震壁");
     EXPECT_TRUE(s.SectionShown);
 }
 
@@ -462,6 +463,21 @@ TEST_F(AuxThirdClick, WritesTwoPointsALineAboveTheLargestAndTheMember) {
 
 // The floor change reloads the grid points and spans: the new member's line must have reached
 // the files first, and the close writes them too.
+// The member's name drops the item's first character and ends before its first blank; an item
+// without a blank gives the whole rest.
+TEST_F(AuxThirdClick, TheMemberIsNamedFromItsTypeItem) {
+    s.FixtureItems = {"★壁W9 200", "・EW12"};
+    s.AuxTargetKind = 5;
+    Click(0, 0);
+    EXPECT_EQ(Objects().back().Name.Text(), "壁W9");
+    EXPECT_EQ(Objects().back().Place.Level1, 9999.0f);  // a wall: the storey's height
+    s.ComplexSubMode = 2;
+    mouse.Fields().Aux.MemberType = 1;
+    s.FixtureIndex = 1;
+    Click(0, 0);
+    EXPECT_EQ(Objects().back().Name.Text(), "EW12");
+}
+
 TEST_F(AuxThirdClick, FloorChangeAndCloseKeepTheNewMembersLine) {
     Click(0, 0);
     w.ComboBox1Change(0);  // to 1F
