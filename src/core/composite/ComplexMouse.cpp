@@ -161,7 +161,8 @@ bool ComplexMouse::PlanPress(int x, int y, MouseShift shift) {
     f_.MouseDownShift = shift;
     f_.ModifierKind = 0;
     f_.ModifierClick = false;
-    if (shift & kMouseCtrl) f_.ZoomBandActive = true;
+    // Each press decides afresh: a release lost outside the plan must not leave a zoom armed.
+    f_.ZoomBandActive = (shift & kMouseCtrl) != 0;
     if (mode != kModeIdle && (shift & (kMouseShift | kMouseAlt))) {
         f_.ModifierClick = true;
         f_.ModifierKind = shift & kMouseAlt ? 3 : 1;
@@ -185,6 +186,12 @@ void ComplexMouse::PlanRelease(Canvas& canvas, int x, int y) {
     }
     f_.ZoomBandActive = false;
     const PlanBand band = f_.Band;
+    // The band is taken away before the zoom repaints, and stays away when there is none.
+    if (band.BandDrawn) {
+        PlanBand shown = band;
+        shown.BandDrawn = false;
+        DrawPlanBand(canvas, shown, band.BandEndX, band.BandEndY);
+    }
     f_.Band.BandDrawn = false;
     if ((f_.MouseDownShift & kMouseCtrl) && band.BandEndX != 0 && band.BandEndY != 0 &&
         std::abs(band.BandEndX - band.MouseDownX) > 20 && std::abs(band.BandEndY - band.MouseDownY) > 20) {

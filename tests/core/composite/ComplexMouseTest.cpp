@@ -194,7 +194,9 @@ TEST_F(MouseFloor, CtrlDragZoomsToTheBandAndCtrlClicksStep) {
     mouse.PlanMove(canvas, 150, 160);
     ASSERT_FALSE(canvas.calls.empty());
     EXPECT_NE(canvas.calls.back().find(" not"), std::string::npos);  // the band by the inverting pen
+    const std::string band = canvas.calls.back();
     mouse.PlanRelease(canvas, 150, 160);
+    EXPECT_EQ(canvas.calls.back(), band);  // drawn once more: taken away
     EXPECT_EQ(view.zooms, (std::vector<std::string>{"band 150"}));
     EXPECT_FALSE(mouse.Fields().ZoomBandActive);
 
