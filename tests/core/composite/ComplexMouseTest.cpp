@@ -10,6 +10,7 @@
 #include "core/composite/ComplexMouseProc.h"
 #include "support/ComplexViews.h"
 #include "support/ComplexWindowFixture.h"
+#include "support/FullDisk.h"
 #include "support/RecordingCanvas.h"
 #include "support/SectionFloors.h"
 
@@ -503,6 +504,23 @@ TEST_F(AuxThirdClick, FloorChangeAndCloseKeepTheNewMembersLine) {
     EXPECT_EQ(ReadCountedRecords<ComplexSpanRecord>(p.work.Read(ComplexSpanFileName(1))).size(), 6u);
     EXPECT_EQ(ReadCountedRecords<ComplexGridPointRecord>(p.work.Read(ComplexGridPointFileName(1))).size(),
               8u);
+}
+
+// When the new lines cannot be written the floor stays, with them, and a later close writes them.
+// The floor's grid points grow to 104 (2,500 bytes) over a limit the thickening file (2,008
+// bytes) stays under.
+TEST_F(AuxThirdClick, AFailedWriteOfTheNewLinesKeepsTheFloor) {
+    for (int i = 0; i < 98; ++i) Points().push_back(Point(static_cast<float>(i), 20));
+    Click(0, 0);
+    {
+        test::FullDisk disk(2200);
+        w.ComboBox1Change(0);
+    }
+    EXPECT_EQ(AppState().CurrentFloor, 1);
+    EXPECT_FALSE(p.messages.Texts().empty());
+    EXPECT_EQ(store.SpanLists[1].back().LineIndex, 8);
+    ASSERT_TRUE(w.FormClose());
+    EXPECT_EQ(ReadCountedRecords<ComplexSpanRecord>(p.work.Read(ComplexSpanFileName(1))).back().LineIndex, 8);
 }
 
 // --- formwork ---
