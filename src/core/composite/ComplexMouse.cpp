@@ -247,7 +247,7 @@ void ComplexMouse::PlanMouseMoveDispatch(Canvas& canvas, int x, int y) {
             if (s.ComplexSubMode == 0) {
                 HoverMemberEdge(canvas, x, y);
             } else if (s.ComplexSubMode == 1 || s.ComplexSubMode == 2) {
-                f_.Aux.MemberType = s.FixtureIndex;
+                f_.Aux.AuxMemberType = s.FixtureIndex;
                 view_.DrawAuxPreview(x, y);
             }
             break;

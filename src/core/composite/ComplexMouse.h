@@ -74,16 +74,16 @@ class ComplexMouseView : public SectionEditView {
 };
 
 // An auxiliary member being placed by clicks: the base edge, the reference segment and the
-// points and band that the preview keeps current.
-struct AuxPlacement {
-    GeoSegment StartEdge{}, RefSegment{}, EndEdge{};
-    GeoPoint FirstPoint{};
-    GeoPoint RefDirection{1, 0};  // of RefSegment, whatever its slope
-    GeoPoint Foot{}, EndPoint{};
-    std::array<GeoPoint, 4> Band{};
-    int32_t HoverItem = 0, HoverEdge = 0;  // an object and its edge, or a plan line (edge 9000 up)
-    bool HoverShown = false;
-    int32_t MemberType = 0;  // the line of ListBox1
+// points and band that the preview keeps current, with what the preview lights under the mouse.
+struct AuxClickState {
+    GeoSegment AuxStartEdge{}, AuxRefSegment{}, AuxEndEdge{};
+    GeoPoint AuxFirstPoint{};
+    GeoPoint AuxRefDirection{1, 0};  // of AuxRefSegment, whatever its slope
+    GeoPoint AuxFoot{}, AuxEndPoint{};
+    std::array<GeoPoint, 4> AuxBand{};
+    int32_t AuxHoverItem = 0, AuxHoverEdge = 0;  // an object and its edge, or a plan line (edge 9000 up)
+    bool AuxHoverShown = false;
+    int32_t AuxMemberType = 0;  // the line of ListBox1
 };
 
 // The mouse's own fields.
@@ -128,7 +128,7 @@ struct ComplexMouseFields {
     int32_t SectionEdgeCode = kNoObject, ThickEdgeCode = kNoObject;
     GeoSegment SectionHighlight{};
 
-    AuxPlacement Aux;
+    AuxClickState Aux;
 
     // Frame helper lines of the formwork mode.
     GeoPoint FrameLineStart{9999, 0};

@@ -83,21 +83,21 @@ std::string MemberTypeName(const std::vector<std::string>& items, int32_t index)
 void AuxFirstClick(ComplexMouse& m, Canvas& canvas) {
     ComplexWindowState& s = m.Window().State();
     ComplexMouseFields& f = m.Fields();
-    AuxPlacement& aux = f.Aux;
+    AuxClickState& aux = f.Aux;
     s.PlanHighlightOn = false;
     const ComplexFloorData floor = m.Floor();
     const auto edge = ObjectEdge(floor, f.PickedLine, s.HoveredObject);
     if (!edge) return;
-    aux.StartEdge = *edge;
+    aux.AuxStartEdge = *edge;
     const ComplexObjectRecord& o = floor.Objects[static_cast<std::size_t>(f.PickedLine)];
     if (const auto ref = ReferenceOf(floor, o, *edge)) {
-        aux.RefSegment = *ref;
-        aux.FirstPoint = {ref->x1, ref->y1};
+        aux.AuxRefSegment = *ref;
+        aux.AuxFirstPoint = {ref->x1, ref->y1};
     }
-    aux.RefDirection = Direction(aux.RefSegment);
+    aux.AuxRefDirection = Direction(aux.AuxRefSegment);
     canvas.pen = {clRed, 1, PenStyle::Solid, PenMode::Copy};
     canvas.brush.style = BrushStyle::Clear;
-    const int px = m.View.PlanX(aux.RefSegment.x1), py = m.View.PlanY(aux.RefSegment.y1);
+    const int px = m.View.PlanX(aux.AuxRefSegment.x1), py = m.View.PlanY(aux.AuxRefSegment.y1);
     canvas.Ellipse(px - 3, py - 3, px + 4, py + 4);
     canvas.brush.style = BrushStyle::Solid;
     s.ComplexSubMode = 1;
@@ -106,29 +106,29 @@ void AuxFirstClick(ComplexMouse& m, Canvas& canvas) {
 
 void AuxSecondClick(ComplexMouse& m) {
     ComplexWindowState& s = m.Window().State();
-    AuxPlacement& aux = m.Fields().Aux;
-    if (!aux.HoverShown) {
+    AuxClickState& aux = m.Fields().Aux;
+    if (!aux.AuxHoverShown) {
         s.ComplexSubMode = 2;
         m.Window().Host().RepaintPlan();
         return;
     }
     const ComplexFloorData floor = m.Floor();
-    const auto hovered = aux.HoverEdge > 8999 ? SpanChord(floor, aux.HoverItem)
-                                              : ObjectEdge(floor, aux.HoverItem, aux.HoverEdge);
-    const auto p = hovered ? Crossing(Extended(aux.RefSegment, 10), Extended(*hovered, 10)) : std::nullopt;
+    const auto hovered = aux.AuxHoverEdge > 8999 ? SpanChord(floor, aux.AuxHoverItem)
+                                                 : ObjectEdge(floor, aux.AuxHoverItem, aux.AuxHoverEdge);
+    const auto p = hovered ? Crossing(Extended(aux.AuxRefSegment, 10), Extended(*hovered, 10)) : std::nullopt;
     if (!p) {
         Messages().Notice(kNoCrossingMessage);
         return;
     }
-    aux.FirstPoint = *p;
+    aux.AuxFirstPoint = *p;
     m.Window().Host().RepaintPlan();
 }
 
 void AuxThirdClick(ComplexMouse& m) {
     ComplexWindowState& s = m.Window().State();
     ComplexStore& store = m.Window().Store();
-    AuxPlacement& aux = m.Fields().Aux;
-    auto& band = aux.Band;
+    AuxClickState& aux = m.Fields().Aux;
+    auto& band = aux.AuxBand;
     const auto crossSides = [&](const GeoSegment& line, std::size_t first, std::size_t second) {
         if (const auto p = Crossing(Extended({band[1].x, band[1].y, band[2].x, band[2].y}, 5), line))
             band[first] = *p;
@@ -137,14 +137,14 @@ void AuxThirdClick(ComplexMouse& m) {
     };
     const bool outline = s.AuxTargetKind == 13 || s.AuxTargetKind == 14;
     bool chainEnds = !outline;
-    if (aux.HoverShown) {
-        crossSides(Extended(aux.EndEdge, 30), 2, 3);
-        if (aux.HoverEdge < 9000 && outline) chainEnds = true;
+    if (aux.AuxHoverShown) {
+        crossSides(Extended(aux.AuxEndEdge, 30), 2, 3);
+        if (aux.AuxHoverEdge < 9000 && outline) chainEnds = true;
     }
     if (s.AuxTargetKind > 0) {
-        crossSides(Extended(aux.StartEdge, 30), 1, 0);
-        const std::array<GeoPoint, 2> ends{GeoPoint{aux.StartEdge.x1, aux.StartEdge.y1},
-                                           GeoPoint{aux.StartEdge.x2, aux.StartEdge.y2}};
+        crossSides(Extended(aux.AuxStartEdge, 30), 1, 0);
+        const std::array<GeoPoint, 2> ends{GeoPoint{aux.AuxStartEdge.x1, aux.AuxStartEdge.y1},
+                                           GeoPoint{aux.AuxStartEdge.x2, aux.AuxStartEdge.y2}};
         const auto snap = [&]() -> std::optional<GeoPoint> {
             for (std::size_t c = 0; c < 2; ++c)
                 for (const GeoPoint& e : ends)
@@ -160,7 +160,7 @@ void AuxThirdClick(ComplexMouse& m) {
     auto& points = store.GridPointLists[fl];
     auto& spans = store.SpanLists[fl];
     const auto first = static_cast<int32_t>(points.size());
-    for (const GeoPoint& p : {aux.Foot, aux.EndPoint}) {
+    for (const GeoPoint& p : {aux.AuxFoot, aux.AuxEndPoint}) {
         ComplexGridPointRecord g;
         g.X = p.x;
         g.Y = p.y;
@@ -181,7 +181,7 @@ void AuxThirdClick(ComplexMouse& m) {
         auto& vertices = store.VertexLists[fl];
         ComplexObjectRecord o;
         o.Kind = target;
-        o.Name.Set(MemberTypeName(s.FixtureItems, aux.MemberType));
+        o.Name.Set(MemberTypeName(s.FixtureItems, aux.AuxMemberType));
         o.Place.PointOrLine = line;
         o.Place.SpanCount = 1;
         const float level = target == 5 ? 9999.0f : 0.0f;
@@ -198,14 +198,15 @@ void AuxThirdClick(ComplexMouse& m) {
     }
     m.Window().Host().RepaintPlan();
     if (chainEnds) {
-        aux.HoverShown = false;
+        aux.AuxHoverShown = false;
         s.ComplexSubMode = 0;
         return;
     }
-    aux.StartEdge = aux.RefSegment = {aux.Foot.x, aux.Foot.y, aux.EndPoint.x, aux.EndPoint.y};
-    aux.FirstPoint = aux.Foot;
-    aux.Foot = aux.EndPoint;
-    aux.RefDirection = Direction(aux.RefSegment);
+    aux.AuxStartEdge =
+        aux.AuxRefSegment = {aux.AuxFoot.x, aux.AuxFoot.y, aux.AuxEndPoint.x, aux.AuxEndPoint.y};
+    aux.AuxFirstPoint = aux.AuxFoot;
+    aux.AuxFoot = aux.AuxEndPoint;
+    aux.AuxRefDirection = Direction(aux.AuxRefSegment);
 }
 
 }  // namespace
@@ -433,11 +434,10 @@ WorkPolygon PlacedOutline(const FixSizeRecord& size, GeoPoint at, const WallBox&
 // The registered type of a placed opening; none for a missing type, which has no outline of its
 // own to be hit by.
 const FixSizeRecord* TypeOf(const ComplexStore& store, const FixRecord& fix) {
-    const std::string name = OpeningTypeName(fix);
-    const int32_t k = FindFixSizeIndex(store, name);
+    const int32_t k = FindFixSizeIndex(store.FixSizeList, OpeningTypeName(fix));
     if (!InList(store.FixSizeList, k)) return nullptr;
     const FixSizeRecord& size = store.FixSizeList[static_cast<std::size_t>(k)];
-    return size.Placeholder || size.Name.Text() != name ? nullptr : &size;
+    return size.Placeholder ? nullptr : &size;
 }
 
 // Deletes the first opening of the representative wall that holds the cursor.

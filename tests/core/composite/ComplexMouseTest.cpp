@@ -372,12 +372,12 @@ TEST_F(MouseFloor, FirstAuxClickTakesAColumnEdgeOrTheWholeBeamAxis) {
     Click(115, 500);               // (0.3, 0): C1's edge from vertex 1 (0.3, -0.3) to 2 (0.3, 0.3)
     ASSERT_EQ(mouse.Fields().PickedLine, 0);
     ASSERT_EQ(s.HoveredObject, 1);
-    const AuxPlacement& aux = mouse.Fields().Aux;
+    const AuxClickState& aux = mouse.Fields().Aux;
     EXPECT_EQ(s.ComplexSubMode, 1);
-    EXPECT_FLOAT_EQ(aux.RefSegment.x1, 0.3f);
-    EXPECT_FLOAT_EQ(aux.RefSegment.y1, -0.3f);
-    EXPECT_FLOAT_EQ(aux.RefSegment.y2, 0.3f);
-    EXPECT_FLOAT_EQ(aux.FirstPoint.y, -0.3f);
+    EXPECT_FLOAT_EQ(aux.AuxRefSegment.x1, 0.3f);
+    EXPECT_FLOAT_EQ(aux.AuxRefSegment.y1, -0.3f);
+    EXPECT_FLOAT_EQ(aux.AuxRefSegment.y2, 0.3f);
+    EXPECT_FLOAT_EQ(aux.AuxFirstPoint.y, -0.3f);
     // The red dot round the start's pixel (115, 515).
     EXPECT_EQ(canvas.calls.back(), "ellipse 112,512 119,519 pen 0000FF brush FFFFFF");
 
@@ -386,30 +386,30 @@ TEST_F(MouseFloor, FirstAuxClickTakesAColumnEdgeOrTheWholeBeamAxis) {
     Click(250, 490);  // (3, 0.2) on G1's first edge
     ASSERT_EQ(mouse.Fields().PickedLine, 2);
     // The axis of G1 is its line from grid point 0 (0, 0) to 1 (6, 0); 耐圧版 becomes its chain.
-    EXPECT_EQ(aux.RefSegment.x1, 0);
-    EXPECT_EQ(aux.RefSegment.x2, 6);
+    EXPECT_EQ(aux.AuxRefSegment.x1, 0);
+    EXPECT_EQ(aux.AuxRefSegment.x2, 6);
     EXPECT_EQ(s.AuxTargetKind, 14);
 }
 
 TEST_F(MouseFloor, SecondAuxClickOnALineMovesTheFirstPointToTheCrossing) {
     w.Button11Click();
     s.ComplexSubMode = 1;
-    AuxPlacement& aux = mouse.Fields().Aux;
-    aux.RefSegment = {0, 0, 6, 0};
-    aux.HoverShown = true;
-    aux.HoverItem = 1;  // span 1, line Y1 from point 0 to point 2 (0, 6)...
-    aux.HoverEdge = 9000;
+    AuxClickState& aux = mouse.Fields().Aux;
+    aux.AuxRefSegment = {0, 0, 6, 0};
+    aux.AuxHoverShown = true;
+    aux.AuxHoverItem = 1;  // span 1, line Y1 from point 0 to point 2 (0, 6)...
+    aux.AuxHoverEdge = 9000;
     Points()[0].MoveX = 2;  // ... point 0 moved to (2, 0): the lines cross there
     Click(0, 0);
-    EXPECT_NEAR(aux.FirstPoint.x, 2, 1e-5);
-    EXPECT_NEAR(aux.FirstPoint.y, 0, 1e-5);
+    EXPECT_NEAR(aux.AuxFirstPoint.x, 2, 1e-5);
+    EXPECT_NEAR(aux.AuxFirstPoint.y, 0, 1e-5);
     EXPECT_EQ(s.ComplexSubMode, 1);
 
-    aux.RefSegment = {0, 100, 6, 100};  // parallel far away: no crossing
-    aux.HoverItem = 0;
+    aux.AuxRefSegment = {0, 100, 6, 100};  // parallel far away: no crossing
+    aux.AuxHoverItem = 0;
     Click(0, 0);
     EXPECT_EQ(p.messages.LastText(), "基準参照線と交差しません！");
-    aux.HoverShown = false;
+    aux.AuxHoverShown = false;
     Click(0, 0);
     EXPECT_EQ(s.ComplexSubMode, 2);
 }
@@ -425,12 +425,12 @@ struct AuxThirdClick : MouseFloor {
         s.FixtureItems = {"1G9 300x600"};
         s.FixtureIndex = 0;
         s.ComplexSubMode = 2;
-        AuxPlacement& aux = mouse.Fields().Aux;
-        aux.StartEdge = {0.3f, 3.1f, 0.3f, 2.8f};
-        aux.RefSegment = aux.StartEdge;
-        aux.Foot = {0.3f, 3};
-        aux.EndPoint = {5, 3};
-        aux.Band = {GeoPoint{0.31f, 2.9f}, GeoPoint{0.31f, 3.1f}, GeoPoint{5, 3.1f}, GeoPoint{5, 2.9f}};
+        AuxClickState& aux = mouse.Fields().Aux;
+        aux.AuxStartEdge = {0.3f, 3.1f, 0.3f, 2.8f};
+        aux.AuxRefSegment = aux.AuxStartEdge;
+        aux.AuxFoot = {0.3f, 3};
+        aux.AuxEndPoint = {5, 3};
+        aux.AuxBand = {GeoPoint{0.31f, 2.9f}, GeoPoint{0.31f, 3.1f}, GeoPoint{5, 3.1f}, GeoPoint{5, 2.9f}};
         // Spans out of index order: the new line must lie above the largest, 7.
         Spans().insert(Spans().begin(), ComplexSpan(7, "X7", 0, 1));
     }
@@ -475,7 +475,7 @@ TEST_F(AuxThirdClick, TheMemberIsNamedFromItsTypeItem) {
     EXPECT_EQ(Objects().back().Name.Text(), "壁W9");
     EXPECT_EQ(Objects().back().Place.Level1, 9999.0f);  // a wall: the storey's height
     s.ComplexSubMode = 2;
-    mouse.Fields().Aux.MemberType = 1;
+    mouse.Fields().Aux.AuxMemberType = 1;
     s.FixtureIndex = 1;
     Click(0, 0);
     EXPECT_EQ(Objects().back().Name.Text(), "EW12");
@@ -497,8 +497,8 @@ TEST_F(AuxThirdClick, FloorChangeAndCloseKeepTheNewMembersLine) {
     w.Button11Click();  // the floor change left the mode
     s.AuxTargetKind = 2;
     s.ComplexSubMode = 2;
-    mouse.Fields().Aux.Foot = {1, 1};
-    mouse.Fields().Aux.EndPoint = {2, 2};
+    mouse.Fields().Aux.AuxFoot = {1, 1};
+    mouse.Fields().Aux.AuxEndPoint = {2, 2};
     Click(0, 0);
     ASSERT_TRUE(w.FormClose());
     EXPECT_EQ(ReadCountedRecords<ComplexSpanRecord>(p.work.Read(ComplexSpanFileName(1))).size(), 6u);
@@ -783,6 +783,32 @@ TEST_F(MouseFloor, OpeningClickPlacesTheTypeAndAClickInsideDeletesIt) {
     EXPECT_EQ(store.FixLists[1][0].Position, 1);
     EXPECT_FLOAT_EQ(store.FixLists[1][0].CompositeA, 0.8f);
     EXPECT_FLOAT_EQ(store.FixLists[1][0].CompositeB, 1.0f);
+}
+
+// An opening whose type is no longer registered keeps only a stand-in size: it is no outline to
+// be clicked, so the click places the chosen type instead of deleting it.
+TEST_F(MouseFloor, AnOpeningOfAMissingTypeIsNoTargetOfTheClick) {
+    w.Button9Click();
+    s.SectionShown = true;
+    s.RepresentativeBeam = 3;
+    Object(3).Place.Colour = kSelectedColour;
+    FixSizeRecord standIn = SquareType("ZZ");
+    standIn.Placeholder = true;
+    store.FixSizeList = {SquareType("AW1"), standIn};
+    s.FixtureIndex = 0;
+    W1WallPart();
+    FixRecord missing;
+    SetOpeningTypeName(missing, "ZZ");
+    missing.WallObject = 3;
+    missing.CompositeA = 3;
+    missing.CompositeB = 1.5f;
+    store.FixLists[1] = {missing};
+    SectionMouseMoveDispatch(mouse, canvas, 80, 385);  // (3, 1.5): inside its stand-in outline
+    SectionPress(mouse, kMouseLeft);
+    SectionMouseUpDispatch(mouse, canvas, 80, 385);
+    ASSERT_EQ(store.FixLists[1].size(), 2u);
+    EXPECT_EQ(OpeningTypeName(store.FixLists[1][0]), "ZZ");
+    EXPECT_EQ(OpeningTypeName(store.FixLists[1][1]), "AW1");
 }
 
 // 任意開口: dragged open from the wall part's lower left corner (0.3, 0.5) to (2.3, 2.5) it is a
