@@ -150,7 +150,6 @@ class ComplexMouse {
     FormworkModel Formwork;
     FreeOpeningDrag FreeOpening;  // the free opening being dragged open on the section
     std::vector<FrameLineRecord> FrameLines;
-    std::vector<std::string> RegionItems;  // ListBox1 in the formwork mode
 
     // The plan view's events; `canvas` is the plan's image. The press answers whether the
     // popup menu may open.
