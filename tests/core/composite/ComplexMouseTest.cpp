@@ -188,6 +188,44 @@ TEST_F(MouseFloor, GridPointHoverTakesPointsWithinThirtyCentimetresAtAnyZoom) {
     EXPECT_EQ(s.HoveredObject, kNoObject);
 }
 
+// A slab label is found within the open box of 0.5 m round the slab's centre (3, 3).
+TEST_F(MouseFloor, SlabLabelHoverTakesTheSlabWithinHalfAMetre) {
+    ComplexObjectRecord& slab =
+        Add(4, "S1", 0, {{0.3f, 0.3f}, {5.7f, 0.3f}, {5.7f, 5.7f}, {0.3f, 5.7f}}, 2.5f);
+    slab.Tail.LabelX = slab.Tail.LabelY = 3;
+    mouse.HoverSlabLabel(canvas, 134, 470);  // (3.4, 3): slab labels not shown
+    EXPECT_EQ(mouse.Fields().HoveredSlabLevel, 9999.0f);
+    mouse.Fields().SlabLabels = true;
+    mouse.HoverSlabLabel(canvas, 134, 470);
+    EXPECT_EQ(mouse.Fields().HoveredSlabLevel, 2.5f);
+    EXPECT_FALSE(canvas.calls.empty());
+    mouse.HoverSlabLabel(canvas, 135, 470);  // (3.5, 3): on the box's edge
+    EXPECT_EQ(mouse.Fields().HoveredSlabLevel, 9999.0f);
+}
+
+// The segments of the region chosen: the one within 3 pixels, its three numbers in Edit1.
+TEST_F(MouseFloor, RegionSegmentHoverReportsTheSegmentUnderTheCursor) {
+    w.Button5Click();
+    FormworkModel& m = mouse.Formwork;
+    RegionSegmentRecord a, b;
+    a.StartX = 0, a.StartY = 0, a.EndX = 6, a.EndY = 0;
+    b.StartX = 6, b.StartY = 0, b.EndX = 6, b.EndY = 6;
+    b.Group = 2, b.Kind = 5, b.Code = -1;
+    m.RegionSegmentList = {a, a, b};
+    FormworkRegionRecord region;
+    region.FirstPiece = 1;
+    region.EndPiece = 3;
+    m.FormworkRegionList = {region};
+    m.FormworkRegionItem = 0;
+    s.ComplexSubMode = 1;
+    mouse.PlanMove(canvas, 162, 470);  // (6.2, 3)
+    EXPECT_EQ(mouse.Fields().PickedLine, 2);
+    EXPECT_EQ(mouse.Fields().InfoText, "2 5 -1");
+    EXPECT_EQ(s.HoveredObject, 0);
+    mouse.PlanMove(canvas, 130, 502);  // (3, -0.2) on the first segment of the region
+    EXPECT_EQ(mouse.Fields().PickedLine, 1);
+}
+
 // --- plan gestures ---
 
 TEST_F(MouseFloor, CtrlDragZoomsToTheBandAndCtrlClicksStep) {
