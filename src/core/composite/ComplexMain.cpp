@@ -380,8 +380,7 @@ bool ComplexMain::FormClose() {
     return Saved([&] {
         store_.SaveComplexData();
         store_.SaveFixSizes();
-        store_.SaveObjects();
-        store_.SaveChangedLines();
+        store_.SaveObjectsAndLines();
     });
 }
 

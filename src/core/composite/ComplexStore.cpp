@@ -227,8 +227,7 @@ void ComplexStore::AddGridPointFiles(AtomicFileSet& set) const {
     AddFloorFiles(set, workDir_, unmarked, ComplexGridPointFileName, refused_[kRefusedGridPoints]);
 }
 
-void ComplexStore::SaveChangedLines() {
-    AtomicFileSet set;
+void ComplexStore::AddChangedLineFiles(AtomicFileSet& set) const {
     for (int f = 1; f <= Floors(); ++f) {
         const auto fl = static_cast<std::size_t>(f);
         if (!LinesChanged.test(fl)) continue;
@@ -238,6 +237,17 @@ void ComplexStore::SaveChangedLines() {
         if (!refused_[kRefusedSpans].test(fl))
             set.Add(workDir_ / ComplexSpanFileName(f), CountedRecordsImage(SpanLists[fl]));
     }
+}
+
+void ComplexStore::SaveChangedLines() {
+    SaveWith(&ComplexStore::AddChangedLineFiles);
+    LinesChanged.reset();
+}
+
+void ComplexStore::SaveObjectsAndLines() {
+    AtomicFileSet set;
+    AddObjectFiles(set);
+    AddChangedLineFiles(set);
     set.Commit();
     LinesChanged.reset();
 }

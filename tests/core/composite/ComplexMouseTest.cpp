@@ -544,7 +544,8 @@ TEST_F(AuxThirdClick, FloorChangeAndCloseKeepTheNewMembersLine) {
               8u);
 }
 
-// When the new lines cannot be written the floor stays, with them, and a later close writes them.
+// When the new lines cannot be written the floor stays, with them, and a later close writes them
+// with the member.
 // The floor's grid points grow to 104 (2,500 bytes) over a limit the thickening file (2,008
 // bytes) stays under.
 TEST_F(AuxThirdClick, AFailedWriteOfTheNewLinesKeepsTheFloor) {
@@ -557,8 +558,15 @@ TEST_F(AuxThirdClick, AFailedWriteOfTheNewLinesKeepsTheFloor) {
     EXPECT_EQ(AppState().CurrentFloor, 1);
     EXPECT_FALSE(p.messages.Texts().empty());
     EXPECT_EQ(store.SpanLists[1].back().LineIndex, 8);
+    // Nor does the close write the new member without its line: the project's two objects stay.
+    {
+        test::FullDisk disk(2200);
+        EXPECT_FALSE(w.FormClose());
+    }
+    EXPECT_EQ(ReadCountedRecords<ComplexObjectRecord>(p.work.Read(ComplexObjectFileName(1))).size(), 2u);
     ASSERT_TRUE(w.FormClose());
     EXPECT_EQ(ReadCountedRecords<ComplexSpanRecord>(p.work.Read(ComplexSpanFileName(1))).back().LineIndex, 8);
+    EXPECT_EQ(ReadCountedRecords<ComplexObjectRecord>(p.work.Read(ComplexObjectFileName(1))).size(), 6u);
 }
 
 // --- formwork ---
