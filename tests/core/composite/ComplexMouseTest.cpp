@@ -176,6 +176,17 @@ TEST_F(MouseFloor, LineHoverProbesThreePixelsAndReadsNegativePointIndexes) {
     mouse.Fields().PickedLine = -1;
     mouse.HoverPlanLine(canvas, 304, 470);  // 4 pixels off X3
     EXPECT_EQ(mouse.Fields().PickedLine, -1);
+
+    // Along one line nothing is drawn back grey; onto another the one before is.
+    const auto grey = [&] {
+        return std::ranges::count_if(
+            canvas.calls, [](const std::string& c) { return c.find("808080") != std::string::npos; });
+    };
+    mouse.HoverPlanLine(canvas, 120, 500);
+    mouse.HoverPlanLine(canvas, 140, 500);
+    EXPECT_EQ(grey(), 0);
+    mouse.HoverPlanLine(canvas, 100, 480);  // line 1
+    EXPECT_GT(grey(), 0);
 }
 
 TEST_F(MouseFloor, GridPointHoverTakesPointsWithinThirtyCentimetresAtAnyZoom) {
