@@ -513,6 +513,50 @@ TEST_F(AuxThirdClick, WritesTwoPointsALineAboveTheLargestAndTheMember) {
     EXPECT_EQ(s.ComplexSubMode, 0);
 }
 
+// The band's near side 5 mm above the start edge's end (0.3, 3.1): its corner on the edge's line
+// lies within 1 cm of that end, so the whole band moves down 5 mm onto it.
+TEST_F(AuxThirdClick, ANearCornerSnapsOntoTheBaseEdgesEndWithTheWholeBand) {
+    mouse.Fields().Aux.AuxBand = {GeoPoint{0.31f, 2.905f}, GeoPoint{0.31f, 3.105f}, GeoPoint{5, 3.105f},
+                                  GeoPoint{5, 2.905f}};
+    Click(0, 0);
+    const ComplexObjectRecord& o = Objects().back();
+    const auto corner = [&](int k) {
+        return store.VertexLists[1][static_cast<std::size_t>(o.FirstVertex + k)];
+    };
+    EXPECT_NEAR(corner(1).X, 0.3f, 1e-5);
+    EXPECT_NEAR(corner(1).Y, 3.1f, 1e-5);
+    EXPECT_NEAR(corner(0).Y, 2.9f, 1e-5);
+    EXPECT_NEAR(corner(2).X, 5.0f, 1e-5);
+    EXPECT_NEAR(corner(2).Y, 3.1f, 1e-5);
+    EXPECT_NEAR(corner(3).Y, 2.9f, 1e-5);
+}
+
+// A slab outline chain adds two grid points and a line per segment, no object, and goes on from
+// the segment's end until a segment ends on a member edge.
+TEST_F(AuxThirdClick, ASlabOutlineChainGoesOnUntilAMemberEdge) {
+    s.AuxTargetKind = 13;
+    Click(0, 0);
+    EXPECT_EQ(Points().size(), 6u);
+    EXPECT_EQ(Spans().size(), 5u);
+    EXPECT_EQ(Objects().size(), 5u);
+    EXPECT_EQ(s.ComplexSubMode, 2);
+    const AuxClickState& aux = mouse.Fields().Aux;
+    EXPECT_EQ(aux.AuxFoot.x, 5.0f);
+    EXPECT_EQ(aux.AuxFirstPoint.x, 0.3f);
+    EXPECT_EQ(aux.AuxStartEdge.x2, 5.0f);
+
+    mouse.Fields().Aux.AuxEndPoint = {5, 6};
+    mouse.Fields().Aux.AuxHoverShown = true;
+    mouse.Fields().Aux.AuxHoverItem = 4;  // G2's edge from vertex 16
+    mouse.Fields().Aux.AuxHoverEdge = 16;
+    mouse.Fields().Aux.AuxEndEdge = {0.3f, 5.8f, 5.7f, 5.8f};
+    Click(0, 0);
+    EXPECT_EQ(Points().size(), 8u);
+    EXPECT_EQ(Spans().back().LineIndex, 9);
+    EXPECT_EQ(Objects().size(), 5u);
+    EXPECT_EQ(s.ComplexSubMode, 0);
+}
+
 // The floor change reloads the grid points and spans: the new member's line must have reached
 // the files first, and the close writes them too.
 // The member's name drops the item's first character and ends before its first blank; an item
