@@ -12,6 +12,32 @@
 
 namespace tesk::test {
 
+// An object of the store's floor with its outline; corner flags on every vertex.
+inline ComplexObjectRecord& AddOutlinedObject(ComplexStore& store, int32_t floor, int32_t kind,
+                                              const std::string& name, int32_t pointOrLine,
+                                              const std::vector<std::pair<float, float>>& outline,
+                                              float level1 = 0, float level2 = 0) {
+    auto& vertices = store.VertexLists[static_cast<std::size_t>(floor)];
+    ComplexObjectRecord o;
+    o.Kind = kind;
+    o.Name.Set(name);
+    o.Place.PointOrLine = pointOrLine;
+    o.Place.Level1 = level1;
+    o.Place.Level2 = level2;
+    o.FirstVertex = static_cast<int32_t>(vertices.size());
+    for (const auto& [x, y] : outline) {
+        ComplexVertexRecord v;
+        v.X = x;
+        v.Y = y;
+        v.Corner = 1;
+        vertices.push_back(v);
+    }
+    o.EndVertex = static_cast<int32_t>(vertices.size());
+    auto& objects = store.ObjectLists[static_cast<std::size_t>(floor)];
+    objects.push_back(o);
+    return objects.back();
+}
+
 struct SectionFloors {
     ComplexStore Store{"/nonexistent"};
     PerFloor<ComplexSpanRecord>& Spans = Store.SpanLists;
@@ -74,25 +100,7 @@ struct SectionFloors {
     ComplexObjectRecord& AddObject(int32_t floor, int32_t kind, const std::string& name, int32_t pointOrLine,
                                    const std::vector<std::pair<float, float>>& outline, float level1 = 0,
                                    float level2 = 0) {
-        auto& vertices = Store.VertexLists[static_cast<std::size_t>(floor)];
-        ComplexObjectRecord o;
-        o.Kind = kind;
-        o.Name.Set(name);
-        o.Place.PointOrLine = pointOrLine;
-        o.Place.Level1 = level1;
-        o.Place.Level2 = level2;
-        o.FirstVertex = static_cast<int32_t>(vertices.size());
-        for (const auto& [x, y] : outline) {
-            ComplexVertexRecord v;
-            v.X = x;
-            v.Y = y;
-            v.Corner = 1;
-            vertices.push_back(v);
-        }
-        o.EndVertex = static_cast<int32_t>(vertices.size());
-        auto& objects = Store.ObjectLists[static_cast<std::size_t>(floor)];
-        objects.push_back(o);
-        return objects.back();
+        return AddOutlinedObject(Store, floor, kind, name, pointOrLine, outline, level1, level2);
     }
 
     // A square column or footing of the half width round a grid point.

@@ -100,7 +100,8 @@ void ComplexMain::ComboBox1Change(int32_t index) {
     if (floor < 1 || floor > Floors()) return;
     HideThickeningCopy();
     s.DataTableOpen = false;
-    if (!SaveComplexData()) {
+    // The lines the auxiliary members added are written before the reload replaces them.
+    if (!SaveComplexData() || !Saved([&] { store_.SaveChangedLines(); })) {
         s.FloorIndex = Floors() - AppState().CurrentFloor;
         return;
     }
@@ -383,7 +384,7 @@ bool ComplexMain::FormClose() {
     return Saved([&] {
         store_.SaveComplexData();
         store_.SaveFixSizes();
-        store_.SaveObjects();
+        store_.SaveObjectsAndLines();
     });
 }
 

@@ -105,11 +105,20 @@ class ComplexStore {
     void SaveGridPoints();
     void SaveSpans();
     void SaveAxes();
+    // The grid points and spans of the floors in LinesChanged, as one set; the marks are
+    // cleared after the write. Throws FileError (the marks kept then).
+    void SaveChangedLines();
+    // The objects with their vertices and the changed lines, as one set: a member added on the
+    // plan reaches the files with its line or not at all.
+    void SaveObjectsAndLines();
+    // Floors whose grid points or spans the window added to since they were last written.
+    std::bitset<kMaxFloors + 1> LinesChanged;
     // The same files added to the caller's set (grid points with their marks written as 0).
     void AddObjectFiles(AtomicFileSet& set) const;
     void AddGridPointFiles(AtomicFileSet& set) const;
     void AddSpanFiles(AtomicFileSet& set) const;
     void AddAxisFiles(AtomicFileSet& set) const;
+    void AddChangedLineFiles(AtomicFileSet& set) const;
     // True when the floor's objects or vertices were refused on loading.
     bool ObjectsRefused(int floor) const;
 
