@@ -78,32 +78,11 @@ AuxLengthLabel LengthLabel(Canvas& canvas, const ComplexView& view, const AuxPla
     return label;
 }
 
-// The edge of an object from vertex j to the next of its range.
-std::optional<GeoSegment> ObjectEdge(const ComplexFloorData& floor, int32_t object, int32_t j) {
-    if (object < 0 || static_cast<std::size_t>(object) >= floor.Objects.size()) return std::nullopt;
-    const ComplexObjectRecord& o = floor.Objects[static_cast<std::size_t>(object)];
-    if (j < o.FirstVertex || j >= o.EndVertex || o.FirstVertex < 0 ||
-        static_cast<std::size_t>(o.EndVertex) > floor.Vertices.size())
-        return std::nullopt;
-    const ComplexVertexRecord& a = floor.Vertices[static_cast<std::size_t>(j)];
-    const ComplexVertexRecord& b =
-        floor.Vertices[static_cast<std::size_t>(j + 1 < o.EndVertex ? j + 1 : o.FirstVertex)];
-    return GeoSegment{a.X, a.Y, b.X, b.Y};
-}
-
-std::optional<GeoSegment> SpanSegment(const ComplexFloorData& floor, int32_t span) {
-    if (span < 0 || static_cast<std::size_t>(span) >= floor.Spans.size()) return std::nullopt;
-    const ComplexSpanRecord& s = floor.Spans[static_cast<std::size_t>(span)];
-    const auto a = floor.GridPointAt(s.StartPoint), b = floor.GridPointAt(s.EndPoint);
-    if (!a || !b) return std::nullopt;
-    return GeoSegment{a->x, a->y, b->x, b->y};
-}
-
 void DrawHoverEdge(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor,
                    const AuxHover& hover, Color colour) {
     const bool line = hover.AuxHoverEdge >= kAuxNoHover;
-    const auto edge = line ? SpanSegment(floor, hover.AuxHoverItem)
-                           : ObjectEdge(floor, hover.AuxHoverItem, hover.AuxHoverEdge);
+    const auto edge =
+        line ? floor.SpanChord(hover.AuxHoverItem) : floor.ObjectEdge(hover.AuxHoverItem, hover.AuxHoverEdge);
     if (!edge) return;
     canvas.pen = {colour, 1, line ? PenStyle::Dot : PenStyle::Solid, PenMode::Copy};
     if (line) canvas.brush = {kGround, BrushStyle::Solid};
@@ -129,7 +108,7 @@ std::optional<AuxLengthLabel> DrawAuxStartPreview(Canvas& canvas, const ComplexV
         static_cast<std::size_t>(placement.PickedObject) < floor.Objects.size()) {
         const ComplexObjectRecord& o = floor.Objects[static_cast<std::size_t>(placement.PickedObject)];
         for (int32_t j = o.FirstVertex; j < o.EndVertex; ++j) {
-            const auto side = ObjectEdge(floor, placement.PickedObject, j);
+            const auto side = floor.ObjectEdge(placement.PickedObject, j);
             if (!side) break;
             for (const auto& [from, to] : {std::pair{1, 2}, std::pair{3, 0}}) {
                 GeoPoint at{};
@@ -186,7 +165,7 @@ void HighlightAuxEdge(Canvas& canvas, const ComplexView& view, const ComplexFloo
         if (o.State == kDeleted || (o.Kind != kPointKind && o.Kind != kBeamKind && o.Kind != kWallKind))
             continue;
         for (int32_t j = o.FirstVertex; j < o.EndVertex && !hit; ++j) {
-            const auto edge = ObjectEdge(floor, static_cast<int32_t>(i), j);
+            const auto edge = floor.ObjectEdge(static_cast<int32_t>(i), j);
             if (!edge) break;
             GeoPoint at{};
             if (!CrossSegments(probe, *edge, at)) continue;
@@ -197,7 +176,7 @@ void HighlightAuxEdge(Canvas& canvas, const ComplexView& view, const ComplexFloo
     }
     for (std::size_t k = 0; k < floor.Spans.size() && !hit; ++k) {
         if (floor.Spans[k].SpanType != 0) continue;
-        const auto line = SpanSegment(floor, static_cast<int32_t>(k));
+        const auto line = floor.SpanChord(static_cast<int32_t>(k));
         GeoPoint at{};
         if (!line || !CrossSegments(probe, *line, at)) continue;
         hit = line;

@@ -108,6 +108,26 @@ std::optional<GeoPoint> ComplexFloorData::GridPointAt(int32_t stored) const {
     return GeoPoint{p.X + p.MoveX, p.Y + p.MoveY};
 }
 
+std::optional<GeoSegment> ComplexFloorData::ObjectEdge(int32_t object, int32_t vertex) const {
+    if (object < 0 || static_cast<std::size_t>(object) >= Objects.size()) return std::nullopt;
+    const ComplexObjectRecord& o = Objects[static_cast<std::size_t>(object)];
+    if (vertex < o.FirstVertex || vertex >= o.EndVertex) return std::nullopt;
+    const int32_t next = vertex + 1 < o.EndVertex ? vertex + 1 : o.FirstVertex;
+    if (vertex < 0 || static_cast<std::size_t>(std::max(vertex, next)) >= Vertices.size())
+        return std::nullopt;
+    const ComplexVertexRecord &a = Vertices[static_cast<std::size_t>(vertex)],
+                              &b = Vertices[static_cast<std::size_t>(next)];
+    return GeoSegment{a.X, a.Y, b.X, b.Y};
+}
+
+std::optional<GeoSegment> ComplexFloorData::SpanChord(int32_t span) const {
+    if (span < 0 || static_cast<std::size_t>(span) >= Spans.size()) return std::nullopt;
+    const ComplexSpanRecord& s = Spans[static_cast<std::size_t>(span)];
+    const auto a = GridPointAt(s.StartPoint), b = GridPointAt(s.EndPoint);
+    if (!a || !b) return std::nullopt;
+    return GeoSegment{a->x, a->y, b->x, b->y};
+}
+
 PlanExtentBox ComputePlanExtent(const ComplexFloorData& floor, const std::vector<GeoSegment>& extraLines) {
     PlanExtentBox box;
     const auto widen = [&](float x, float y) {

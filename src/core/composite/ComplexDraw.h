@@ -79,6 +79,11 @@ struct ComplexFloorData {
 
     // The drawn position of a grid point (its move added); none outside the floor's points.
     std::optional<GeoPoint> GridPointAt(int32_t stored) const;
+    // The edge of an object from one of its vertices to the next (the last back to the first);
+    // none outside the object's range or the floor's vertices.
+    std::optional<GeoSegment> ObjectEdge(int32_t object, int32_t vertex) const;
+    // The moved ends of a span; none outside the floor's spans and points.
+    std::optional<GeoSegment> SpanChord(int32_t span) const;
 };
 
 // A plan extent of the floor: its grid points (moved; a point stored below X -5000 is shifted

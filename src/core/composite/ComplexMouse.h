@@ -7,11 +7,13 @@
 // pixel position and the keys and buttons held; the section and detail views have their own
 // entries (ComplexMouseProc.h).
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/base/Canvas.h"
+#include "core/composite/AuxPreview.h"
 #include "core/composite/ComplexDraw.h"
 #include "core/composite/ComplexMain.h"
 #include "core/composite/FormworkDraw.h"
@@ -76,13 +78,9 @@ class ComplexMouseView : public SectionEditView {
 // An auxiliary member being placed by clicks: the base edge, the reference segment and the
 // points and band that the preview keeps current, with what the preview lights under the mouse.
 struct AuxClickState {
-    GeoSegment AuxStartEdge{}, AuxRefSegment{}, AuxEndEdge{};
-    GeoPoint AuxFirstPoint{};
-    GeoPoint AuxRefDirection{1, 0};  // of AuxRefSegment, whatever its slope
-    GeoPoint AuxFoot{}, AuxEndPoint{};
+    AuxPlacement Placement;  // the picked edge, the reference and the member's ends
+    AuxHover Hover;          // the edge or plan line under the mouse
     std::array<GeoPoint, 4> AuxBand{};
-    int32_t AuxHoverItem = 0, AuxHoverEdge = 0;  // an object and its edge, or a plan line (edge 9000 up)
-    bool AuxHoverShown = false;
     int32_t AuxMemberType = 0;  // the line of ListBox1
 };
 

@@ -30,27 +30,6 @@ std::optional<GeoPoint> Crossing(const GeoSegment& a, const GeoSegment& b) {
     return p;
 }
 
-// The edge of an object from one of its vertices to the next (the last back to the first).
-std::optional<GeoSegment> ObjectEdge(const ComplexFloorData& floor, int32_t object, int32_t vertex) {
-    if (!InList(floor.Objects, object)) return std::nullopt;
-    const ComplexObjectRecord& o = floor.Objects[static_cast<std::size_t>(object)];
-    if (vertex < o.FirstVertex || vertex >= o.EndVertex) return std::nullopt;
-    const int32_t next = vertex + 1 < o.EndVertex ? vertex + 1 : o.FirstVertex;
-    if (!InList(floor.Vertices, vertex) || !InList(floor.Vertices, next)) return std::nullopt;
-    const ComplexVertexRecord &a = floor.Vertices[static_cast<std::size_t>(vertex)],
-                              &b = floor.Vertices[static_cast<std::size_t>(next)];
-    return GeoSegment{a.X, a.Y, b.X, b.Y};
-}
-
-// The moved ends of a span.
-std::optional<GeoSegment> SpanChord(const ComplexFloorData& floor, int32_t span) {
-    if (!InList(floor.Spans, span)) return std::nullopt;
-    const ComplexSpanRecord& s = floor.Spans[static_cast<std::size_t>(span)];
-    const auto a = floor.GridPointAt(s.StartPoint), b = floor.GridPointAt(s.EndPoint);
-    if (!a || !b) return std::nullopt;
-    return GeoSegment{a->x, a->y, b->x, b->y};
-}
-
 GeoPoint Direction(const GeoSegment& s) { return {s.x2 - s.x1, s.y2 - s.y1}; }
 
 // The base of the member: the column edge itself, or the whole axis of a beam or wall.
@@ -62,7 +41,7 @@ std::optional<GeoSegment> ReferenceOf(const ComplexFloorData& floor, const Compl
         floor.Spans, [&](const ComplexSpanRecord& s) { return s.LineIndex == o.Place.PointOrLine; });
     if (first == floor.Spans.end() || o.Place.SpanCount < 1) return std::nullopt;
     const auto u = static_cast<int32_t>(first - floor.Spans.begin()) + o.Place.FirstSpan;
-    const auto a = SpanChord(floor, u), b = SpanChord(floor, u + o.Place.SpanCount - 1);
+    const auto a = floor.SpanChord(u), b = floor.SpanChord(u + o.Place.SpanCount - 1);
     if (!a || !b) return std::nullopt;
     return GeoSegment{a->x1, a->y1, b->x2, b->y2};
 }
@@ -86,18 +65,19 @@ void AuxFirstClick(ComplexMouse& m, Canvas& canvas) {
     AuxClickState& aux = f.Aux;
     s.PlanHighlightOn = false;
     const ComplexFloorData floor = m.Floor();
-    const auto edge = ObjectEdge(floor, f.PickedLine, s.HoveredObject);
+    const auto edge = floor.ObjectEdge(f.PickedLine, s.HoveredObject);
     if (!edge) return;
-    aux.AuxStartEdge = *edge;
+    aux.Placement.AuxStartEdge = *edge;
     const ComplexObjectRecord& o = floor.Objects[static_cast<std::size_t>(f.PickedLine)];
     if (const auto ref = ReferenceOf(floor, o, *edge)) {
-        aux.AuxRefSegment = *ref;
-        aux.AuxFirstPoint = {ref->x1, ref->y1};
+        aux.Placement.AuxRefSegment = *ref;
+        aux.Placement.AuxFirstPoint = {ref->x1, ref->y1};
     }
-    aux.AuxRefDirection = Direction(aux.AuxRefSegment);
+    aux.Placement.AuxRefDirection = Direction(aux.Placement.AuxRefSegment);
     canvas.pen = {clRed, 1, PenStyle::Solid, PenMode::Copy};
     canvas.brush.style = BrushStyle::Clear;
-    const int px = m.View.PlanX(aux.AuxRefSegment.x1), py = m.View.PlanY(aux.AuxRefSegment.y1);
+    const int px = m.View.PlanX(aux.Placement.AuxRefSegment.x1),
+              py = m.View.PlanY(aux.Placement.AuxRefSegment.y1);
     canvas.Ellipse(px - 3, py - 3, px + 4, py + 4);
     canvas.brush.style = BrushStyle::Solid;
     s.ComplexSubMode = 1;
@@ -107,20 +87,22 @@ void AuxFirstClick(ComplexMouse& m, Canvas& canvas) {
 void AuxSecondClick(ComplexMouse& m) {
     ComplexWindowState& s = m.Window().State();
     AuxClickState& aux = m.Fields().Aux;
-    if (!aux.AuxHoverShown) {
+    if (!aux.Hover.AuxHoverShown) {
         s.ComplexSubMode = 2;
         m.Window().Host().RepaintPlan();
         return;
     }
     const ComplexFloorData floor = m.Floor();
-    const auto hovered = aux.AuxHoverEdge > 8999 ? SpanChord(floor, aux.AuxHoverItem)
-                                                 : ObjectEdge(floor, aux.AuxHoverItem, aux.AuxHoverEdge);
-    const auto p = hovered ? Crossing(Extended(aux.AuxRefSegment, 10), Extended(*hovered, 10)) : std::nullopt;
+    const auto hovered = aux.Hover.AuxHoverEdge > 8999
+                             ? floor.SpanChord(aux.Hover.AuxHoverItem)
+                             : floor.ObjectEdge(aux.Hover.AuxHoverItem, aux.Hover.AuxHoverEdge);
+    const auto p =
+        hovered ? Crossing(Extended(aux.Placement.AuxRefSegment, 10), Extended(*hovered, 10)) : std::nullopt;
     if (!p) {
         Messages().Notice(kNoCrossingMessage);
         return;
     }
-    aux.AuxFirstPoint = *p;
+    aux.Placement.AuxFirstPoint = *p;
     m.Window().Host().RepaintPlan();
 }
 
@@ -137,14 +119,15 @@ void AuxThirdClick(ComplexMouse& m) {
     };
     const bool outline = s.AuxTargetKind == 13 || s.AuxTargetKind == 14;
     bool chainEnds = !outline;
-    if (aux.AuxHoverShown) {
-        crossSides(Extended(aux.AuxEndEdge, 30), 2, 3);
-        if (aux.AuxHoverEdge < 9000 && outline) chainEnds = true;
+    if (aux.Hover.AuxHoverShown) {
+        crossSides(Extended(aux.Hover.AuxEndEdge, 30), 2, 3);
+        if (aux.Hover.AuxHoverEdge < 9000 && outline) chainEnds = true;
     }
     if (s.AuxTargetKind > 0) {
-        crossSides(Extended(aux.AuxStartEdge, 30), 1, 0);
-        const std::array<GeoPoint, 2> ends{GeoPoint{aux.AuxStartEdge.x1, aux.AuxStartEdge.y1},
-                                           GeoPoint{aux.AuxStartEdge.x2, aux.AuxStartEdge.y2}};
+        crossSides(Extended(aux.Placement.AuxStartEdge, 30), 1, 0);
+        const std::array<GeoPoint, 2> ends{
+            GeoPoint{aux.Placement.AuxStartEdge.x1, aux.Placement.AuxStartEdge.y1},
+            GeoPoint{aux.Placement.AuxStartEdge.x2, aux.Placement.AuxStartEdge.y2}};
         const auto snap = [&]() -> std::optional<GeoPoint> {
             for (std::size_t c = 0; c < 2; ++c)
                 for (const GeoPoint& e : ends)
@@ -160,7 +143,7 @@ void AuxThirdClick(ComplexMouse& m) {
     auto& points = store.GridPointLists[fl];
     auto& spans = store.SpanLists[fl];
     const auto first = static_cast<int32_t>(points.size());
-    for (const GeoPoint& p : {aux.AuxFoot, aux.AuxEndPoint}) {
+    for (const GeoPoint& p : {aux.Placement.AuxFoot, aux.Placement.AuxEndPoint}) {
         ComplexGridPointRecord g;
         g.X = p.x;
         g.Y = p.y;
@@ -198,15 +181,16 @@ void AuxThirdClick(ComplexMouse& m) {
     }
     m.Window().Host().RepaintPlan();
     if (chainEnds) {
-        aux.AuxHoverShown = false;
+        aux.Hover.AuxHoverShown = false;
         s.ComplexSubMode = 0;
         return;
     }
-    aux.AuxStartEdge =
-        aux.AuxRefSegment = {aux.AuxFoot.x, aux.AuxFoot.y, aux.AuxEndPoint.x, aux.AuxEndPoint.y};
-    aux.AuxFirstPoint = aux.AuxFoot;
-    aux.AuxFoot = aux.AuxEndPoint;
-    aux.AuxRefDirection = Direction(aux.AuxRefSegment);
+    aux.Placement.AuxStartEdge =
+        aux.Placement.AuxRefSegment = {aux.Placement.AuxFoot.x, aux.Placement.AuxFoot.y,
+                                       aux.Placement.AuxEndPoint.x, aux.Placement.AuxEndPoint.y};
+    aux.Placement.AuxFirstPoint = aux.Placement.AuxFoot;
+    aux.Placement.AuxFoot = aux.Placement.AuxEndPoint;
+    aux.Placement.AuxRefDirection = Direction(aux.Placement.AuxRefSegment);
 }
 
 }  // namespace
@@ -431,15 +415,6 @@ WorkPolygon PlacedOutline(const FixSizeRecord& size, GeoPoint at, const WallBox&
     return polygon;
 }
 
-// The registered type of a placed opening; none for a missing type, which has no outline of its
-// own to be hit by.
-const FixSizeRecord* TypeOf(const ComplexStore& store, const FixRecord& fix) {
-    const int32_t k = FindFixSizeIndex(store.FixSizeList, OpeningTypeName(fix));
-    if (!InList(store.FixSizeList, k)) return nullptr;
-    const FixSizeRecord& size = store.FixSizeList[static_cast<std::size_t>(k)];
-    return size.Placeholder ? nullptr : &size;
-}
-
 // Deletes the first opening of the representative wall that holds the cursor.
 bool DeleteOpeningAtCursor(ComplexMouse& mouse, const WallBox& box) {
     ComplexStore& store = mouse.Window().Store();
@@ -447,7 +422,7 @@ bool DeleteOpeningAtCursor(ComplexMouse& mouse, const WallBox& box) {
     auto& fixes = store.FixLists[Slot(mouse.CurrentFloor())];
     for (auto it = fixes.begin(); it != fixes.end(); ++it) {
         if (it->WallObject != mouse.Window().State().RepresentativeBeam) continue;
-        const FixSizeRecord* size = TypeOf(store, *it);
+        const FixSizeRecord* size = RegisteredFixSize(store.FixSizeList, OpeningTypeName(*it));
         if (size == nullptr) continue;
         const WorkPolygon outline = PlacedOutline(*size, {it->CompositeA, it->CompositeB}, box);
         if (PointInWorkPolygon(outline, f.SectionCursorX, f.SectionCursorY, kOutlineRay) != 1) continue;
@@ -471,7 +446,7 @@ std::optional<OpeningEdge> OpeningEdgeAt(ComplexMouse& mouse, const SectionPartR
     const WallBox box = PickedWallBox(mouse.Fields().WallPick);
     for (FixRecord& fix : store.FixLists[Slot(s.SectionFloor)]) {
         if (fix.Street != part.Ref || fix.Segment != part.FirstSpan) continue;
-        const FixSizeRecord* type = TypeOf(store, fix);
+        const FixSizeRecord* type = RegisteredFixSize(store.FixSizeList, OpeningTypeName(fix));
         if (type == nullptr) continue;
         const FixSizeRecord& size = *type;
         if (fix.CompositeA > 9000) {

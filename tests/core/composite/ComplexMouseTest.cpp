@@ -423,10 +423,10 @@ TEST_F(MouseFloor, FirstAuxClickTakesAColumnEdgeOrTheWholeBeamAxis) {
     ASSERT_EQ(s.HoveredObject, 1);
     const AuxClickState& aux = mouse.Fields().Aux;
     EXPECT_EQ(s.ComplexSubMode, 1);
-    EXPECT_FLOAT_EQ(aux.AuxRefSegment.x1, 0.3f);
-    EXPECT_FLOAT_EQ(aux.AuxRefSegment.y1, -0.3f);
-    EXPECT_FLOAT_EQ(aux.AuxRefSegment.y2, 0.3f);
-    EXPECT_FLOAT_EQ(aux.AuxFirstPoint.y, -0.3f);
+    EXPECT_FLOAT_EQ(aux.Placement.AuxRefSegment.x1, 0.3f);
+    EXPECT_FLOAT_EQ(aux.Placement.AuxRefSegment.y1, -0.3f);
+    EXPECT_FLOAT_EQ(aux.Placement.AuxRefSegment.y2, 0.3f);
+    EXPECT_FLOAT_EQ(aux.Placement.AuxFirstPoint.y, -0.3f);
     // The red dot round the start's pixel (115, 515).
     EXPECT_EQ(canvas.calls.back(), "ellipse 112,512 119,519 pen 0000FF brush FFFFFF");
 
@@ -435,8 +435,8 @@ TEST_F(MouseFloor, FirstAuxClickTakesAColumnEdgeOrTheWholeBeamAxis) {
     Click(250, 490);  // (3, 0.2) on G1's first edge
     ASSERT_EQ(mouse.Fields().PickedLine, 2);
     // The axis of G1 is its line from grid point 0 (0, 0) to 1 (6, 0); 耐圧版 becomes its chain.
-    EXPECT_EQ(aux.AuxRefSegment.x1, 0);
-    EXPECT_EQ(aux.AuxRefSegment.x2, 6);
+    EXPECT_EQ(aux.Placement.AuxRefSegment.x1, 0);
+    EXPECT_EQ(aux.Placement.AuxRefSegment.x2, 6);
     EXPECT_EQ(s.AuxTargetKind, 14);
 }
 
@@ -444,21 +444,21 @@ TEST_F(MouseFloor, SecondAuxClickOnALineMovesTheFirstPointToTheCrossing) {
     w.Button11Click();
     s.ComplexSubMode = 1;
     AuxClickState& aux = mouse.Fields().Aux;
-    aux.AuxRefSegment = {0, 0, 6, 0};
-    aux.AuxHoverShown = true;
-    aux.AuxHoverItem = 1;  // span 1, line Y1 from point 0 to point 2 (0, 6)...
-    aux.AuxHoverEdge = 9000;
+    aux.Placement.AuxRefSegment = {0, 0, 6, 0};
+    aux.Hover.AuxHoverShown = true;
+    aux.Hover.AuxHoverItem = 1;  // span 1, line Y1 from point 0 to point 2 (0, 6)...
+    aux.Hover.AuxHoverEdge = 9000;
     Points()[0].MoveX = 2;  // ... point 0 moved to (2, 0): the lines cross there
     Click(0, 0);
-    EXPECT_NEAR(aux.AuxFirstPoint.x, 2, 1e-5);
-    EXPECT_NEAR(aux.AuxFirstPoint.y, 0, 1e-5);
+    EXPECT_NEAR(aux.Placement.AuxFirstPoint.x, 2, 1e-5);
+    EXPECT_NEAR(aux.Placement.AuxFirstPoint.y, 0, 1e-5);
     EXPECT_EQ(s.ComplexSubMode, 1);
 
-    aux.AuxRefSegment = {0, 100, 6, 100};  // parallel far away: no crossing
-    aux.AuxHoverItem = 0;
+    aux.Placement.AuxRefSegment = {0, 100, 6, 100};  // parallel far away: no crossing
+    aux.Hover.AuxHoverItem = 0;
     Click(0, 0);
     EXPECT_EQ(p.messages.LastText(), "基準参照線と交差しません！");
-    aux.AuxHoverShown = false;
+    aux.Hover.AuxHoverShown = false;
     Click(0, 0);
     EXPECT_EQ(s.ComplexSubMode, 2);
 }
@@ -475,10 +475,10 @@ struct AuxThirdClick : MouseFloor {
         s.FixtureIndex = 0;
         s.ComplexSubMode = 2;
         AuxClickState& aux = mouse.Fields().Aux;
-        aux.AuxStartEdge = {0.3f, 3.1f, 0.3f, 2.8f};
-        aux.AuxRefSegment = aux.AuxStartEdge;
-        aux.AuxFoot = {0.3f, 3};
-        aux.AuxEndPoint = {5, 3};
+        aux.Placement.AuxStartEdge = {0.3f, 3.1f, 0.3f, 2.8f};
+        aux.Placement.AuxRefSegment = aux.Placement.AuxStartEdge;
+        aux.Placement.AuxFoot = {0.3f, 3};
+        aux.Placement.AuxEndPoint = {5, 3};
         aux.AuxBand = {GeoPoint{0.31f, 2.9f}, GeoPoint{0.31f, 3.1f}, GeoPoint{5, 3.1f}, GeoPoint{5, 2.9f}};
         // Spans out of index order: the new line must lie above the largest, 7.
         Spans().insert(Spans().begin(), ComplexSpan(7, "X7", 0, 1));
@@ -541,15 +541,15 @@ TEST_F(AuxThirdClick, ASlabOutlineChainGoesOnUntilAMemberEdge) {
     EXPECT_EQ(Objects().size(), 5u);
     EXPECT_EQ(s.ComplexSubMode, 2);
     const AuxClickState& aux = mouse.Fields().Aux;
-    EXPECT_EQ(aux.AuxFoot.x, 5.0f);
-    EXPECT_EQ(aux.AuxFirstPoint.x, 0.3f);
-    EXPECT_EQ(aux.AuxStartEdge.x2, 5.0f);
+    EXPECT_EQ(aux.Placement.AuxFoot.x, 5.0f);
+    EXPECT_EQ(aux.Placement.AuxFirstPoint.x, 0.3f);
+    EXPECT_EQ(aux.Placement.AuxStartEdge.x2, 5.0f);
 
-    mouse.Fields().Aux.AuxEndPoint = {5, 6};
-    mouse.Fields().Aux.AuxHoverShown = true;
-    mouse.Fields().Aux.AuxHoverItem = 4;  // G2's edge from vertex 16
-    mouse.Fields().Aux.AuxHoverEdge = 16;
-    mouse.Fields().Aux.AuxEndEdge = {0.3f, 5.8f, 5.7f, 5.8f};
+    mouse.Fields().Aux.Placement.AuxEndPoint = {5, 6};
+    mouse.Fields().Aux.Hover.AuxHoverShown = true;
+    mouse.Fields().Aux.Hover.AuxHoverItem = 4;  // G2's edge from vertex 16
+    mouse.Fields().Aux.Hover.AuxHoverEdge = 16;
+    mouse.Fields().Aux.Hover.AuxEndEdge = {0.3f, 5.8f, 5.7f, 5.8f};
     Click(0, 0);
     EXPECT_EQ(Points().size(), 8u);
     EXPECT_EQ(Spans().back().LineIndex, 9);
@@ -590,8 +590,8 @@ TEST_F(AuxThirdClick, FloorChangeAndCloseKeepTheNewMembersLine) {
     w.Button11Click();  // the floor change left the mode
     s.AuxTargetKind = 2;
     s.ComplexSubMode = 2;
-    mouse.Fields().Aux.AuxFoot = {1, 1};
-    mouse.Fields().Aux.AuxEndPoint = {2, 2};
+    mouse.Fields().Aux.Placement.AuxFoot = {1, 1};
+    mouse.Fields().Aux.Placement.AuxEndPoint = {2, 2};
     Click(0, 0);
     ASSERT_TRUE(w.FormClose());
     EXPECT_EQ(ReadCountedRecords<ComplexSpanRecord>(p.work.Read(ComplexSpanFileName(1))).size(), 6u);
