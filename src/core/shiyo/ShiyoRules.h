@@ -4,6 +4,7 @@
 // bytes survive a load and save untouched and the field tables (offsets) stay the one truth
 // for the window, the conversion of older files and the calculation.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -202,7 +203,8 @@ class ShiyoRule {
     // The raw bytes of the record (Size() of them).
     std::string_view Bytes() const;
     void SetBytes(std::string_view bytes);  // exactly Size() bytes
-    void Clear() { bytes_.fill(0); }
+    // The bytes past the page's size are never set.
+    void Clear() { std::fill_n(bytes_.begin(), Size(), uint8_t{0}); }
 
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
