@@ -71,13 +71,6 @@ void WriteAt(int fd, std::string_view bytes, std::size_t at) {
     }
 }
 
-void WriteWhole(const fs::path& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) std::abort();
-    WriteAt(fd, bytes, 0);
-    ::close(fd);
-}
-
 // New bytes for a write at `offset`, which a number's write aligns: the values the readers
 // test for (lengths of short strings, rows, counts, reals that are no numbers) or any.
 std::string NewBytes(std::minstd_rand& rng, uint32_t& offset) {
@@ -219,10 +212,14 @@ void PatchedBytes::Restore() {
 
 PatchedFolder::PatchedFolder(void (*write)(const fs::path& dir)) : dir_(ScratchFolder()) {
     write(dir_);
+    // A second name for each seed file, outside what the readers look at: a removed or
+    // replaced file comes back by a link instead of a write of its bytes.
+    const fs::path kept = dir_ / ".kept";
+    fs::create_directory(kept);
     for (const auto& path : SortedFiles(dir_)) {
-        std::string seed = ReadWholeFile(path);
-        const std::size_t length = seed.size();
-        files_.push_back({path, std::move(seed), {}, length, false});
+        File f{path, kept / path.filename(), ReadWholeFile(path), {}, 0, Change::None};
+        fs::create_hard_link(f.path, f.kept);
+        files_.push_back(std::move(f));
     }
 }
 
@@ -238,30 +235,39 @@ const fs::path& PatchedFolder::Apply(std::string_view input) {
         File& f = files_[i];
         const FileChange& c = changes[i];
         if (c.removed) {
-            f.removed = ::unlink(f.path.c_str()) == 0;
+            if (::unlink(f.path.c_str()) != 0) std::abort();
+            f.change = Change::Removed;
             continue;
         }
         if (c.writes.empty() && c.length == f.seed.size()) continue;
-        const int fd = ::open(f.path.c_str(), O_WRONLY | O_CLOEXEC);
+        // A file cut to less than half is made anew; else it is changed in place, the cut
+        // part written back afterwards.
+        const bool anew = c.length < f.seed.size() / 2;
+        if (anew && ::unlink(f.path.c_str()) != 0) std::abort();
+        const int fd = ::open(f.path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) std::abort();
+        if (anew) WriteAt(fd, std::string_view(f.seed).substr(0, c.length), 0);
         for (const auto& [at, bytes] : c.writes) {
-            WriteAt(fd, bytes, at);
-            f.written.emplace_back(at, bytes.size());
+            if (anew && at >= c.length) continue;
+            const std::size_t n = anew ? std::min(bytes.size(), c.length - at) : bytes.size();
+            WriteAt(fd, bytes.substr(0, n), at);
+            f.written.emplace_back(at, n);
         }
-        if (c.length < f.seed.size()) {
-            if (::ftruncate(fd, static_cast<off_t>(c.length)) != 0) std::abort();
-            f.length = c.length;
-        }
+        if (!anew && c.length < f.seed.size() && ::ftruncate(fd, static_cast<off_t>(c.length)) != 0)
+            std::abort();
         ::close(fd);
+        f.length = c.length;
+        f.change = anew ? Change::Replaced : Change::InPlace;
     }
     return dir_;
 }
 
 void PatchedFolder::Restore() {
     for (File& f : files_) {
-        if (f.removed) {
-            WriteWhole(f.path, f.seed);
-        } else if (!f.written.empty() || f.length < f.seed.size()) {
+        if (f.change == Change::Replaced && ::unlink(f.path.c_str()) != 0) std::abort();
+        if (f.change == Change::Removed || f.change == Change::Replaced) {
+            if (::link(f.kept.c_str(), f.path.c_str()) != 0) std::abort();
+        } else if (f.change == Change::InPlace) {
             const int fd = ::open(f.path.c_str(), O_WRONLY | O_CLOEXEC);
             if (fd < 0) std::abort();
             // The cut part first: the writes before the cut are undone after it.
@@ -271,8 +277,7 @@ void PatchedFolder::Restore() {
             ::close(fd);
         }
         f.written.clear();
-        f.length = f.seed.size();
-        f.removed = false;
+        f.change = Change::None;
     }
 }
 

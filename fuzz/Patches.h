@@ -57,12 +57,13 @@ class PatchedFolder {
     std::vector<std::size_t> Sizes() const;
 
   private:
+    enum class Change { None, InPlace, Replaced, Removed };
     struct File {
-        std::filesystem::path path;
+        std::filesystem::path path, kept;
         std::string seed;
         std::vector<std::pair<std::size_t, std::size_t>> written;
         std::size_t length;  // as the input cut it
-        bool removed = false;
+        Change change;
     };
     std::filesystem::path dir_;
     std::vector<File> files_;

@@ -331,7 +331,13 @@ int main(int argc, char** argv) {
                              })});
     Put(out, "fuzz_shiyo", SheetPatchSeeds(SheetFileIndex(kShiyoKikakuFile), SheetFileIndex(kShiyoTypeFile)));
     Put(out, "fuzz_upgrades", {Written(OldFiles), Written(ListFiles)});
-    Put(out, "fuzz_shiyo_rules", SheetPatchSeeds(0, 0));
+    {
+        // Each generation of the rule file picked by the first byte.
+        std::vector<std::string> rules;
+        for (char generation : {0, 1, 2})
+            for (const auto& patches : SheetPatchSeeds(0, 0)) rules.push_back(generation + patches);
+        Put(out, "fuzz_shiyo_rules", rules);
+    }
     SetFloors(3, 0, 2);
     Put(out, "fuzz_floor_plan",
         {Written([](const fs::path& dir) { WriteFloorPlan(*test::FixturePlan(), dir); }),

@@ -1,6 +1,7 @@
 #include "core/shiyo/ShiyoRules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <span>
 #include <stdexcept>
@@ -104,8 +105,13 @@ std::span<const std::size_t> RealFields(ShiyoPage page) {
 
 void ShiyoRule::SetBytes(std::string_view bytes) {
     if (bytes.size() != Size()) throw std::invalid_argument("rule image of the wrong size");
-    // The image's reals pass the record stream's own check, as those of every other record.
-    for (std::size_t offset : RealFields(page_)) RecordReader(bytes.substr(offset, 4)).ReadSingle();
+    // The image's reals pass the record stream's own check, as those of every other record
+    // (the stream is made only for one that fails: thousands of rules are read at a time).
+    for (std::size_t offset : RealFields(page_)) {
+        float v;
+        std::memcpy(&v, bytes.data() + offset, sizeof v);
+        if (!std::isfinite(v)) RecordReader(bytes.substr(offset, 4)).ReadSingle();
+    }
     std::memcpy(bytes_.data(), bytes.data(), bytes.size());
 }
 
@@ -124,8 +130,9 @@ ShiyoRuleStore::ShiyoRuleStore()
 
 namespace {
 void CheckIndexes(int grade, int spec, int namePage) {
-    if (grade < 0 || grade >= kShiyoGradeColumns || spec < 0 || spec >= kShiyoSpecCount || namePage < 0 ||
-        namePage >= kShiyoNamePages)
+    // As unsigned, a negative index is above the range too: one test each, for every rule read.
+    if (static_cast<unsigned>(grade) >= kShiyoGradeColumns || static_cast<unsigned>(spec) >= kShiyoSpecCount ||
+        static_cast<unsigned>(namePage) >= kShiyoNamePages)
         throw std::out_of_range("rule index outside the store");
 }
 }  // namespace

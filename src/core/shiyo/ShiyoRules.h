@@ -4,10 +4,10 @@
 // bytes survive a load and save untouched and the field tables (offsets) stay the one truth
 // for the window, the conversion of older files and the calculation.
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -181,10 +181,10 @@ class ShiyoRule {
     static constexpr std::size_t TextCapacity = 10;
 
     ShiyoRule() = default;
-    explicit ShiyoRule(ShiyoPage page) : page_(page) {}
+    explicit ShiyoRule(ShiyoPage page) : page_(page), size_(static_cast<uint16_t>(PageInfo(page).recordSize)) {}
 
     ShiyoPage Page() const { return page_; }
-    std::size_t Size() const { return PageInfo(page_).recordSize; }
+    std::size_t Size() const { return size_; }
 
     // A short string of the given capacity at the offset, as UTF-8.
     std::string Text(std::size_t offset, std::size_t capacity = TextCapacity) const;
@@ -204,7 +204,7 @@ class ShiyoRule {
     std::string_view Bytes() const;
     void SetBytes(std::string_view bytes);  // exactly Size() bytes
     // The bytes past the page's size are never set.
-    void Clear() { std::fill_n(bytes_.begin(), Size(), uint8_t{0}); }
+    void Clear() { std::memset(bytes_.data(), 0, Size()); }
 
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
@@ -215,6 +215,7 @@ class ShiyoRule {
     void Need(std::size_t offset, std::size_t width) const;
 
     ShiyoPage page_ = ShiyoPage::Footing;
+    uint16_t size_ = static_cast<uint16_t>(PageInfo(ShiyoPage::Footing).recordSize);  // looked up once: read for every field
     std::array<uint8_t, kShiyoMaxRuleSize> bytes_{};
 };
 
