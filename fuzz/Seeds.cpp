@@ -339,13 +339,16 @@ int main(int argc, char** argv) {
         Put(out, "fuzz_shiyo_rules", rules);
     }
     SetFloors(3, 0, 2);
-    Put(out, "fuzz_floor_plan",
-        {Written([](const fs::path& dir) { WriteFloorPlan(*test::FixturePlan(), dir); }),
-         Written([](const fs::path& dir) {
-             ListFiles(dir);
-             TateguFiles(dir);
-             WriteFloorPlan(*test::FixturePlan(), dir);
-         })});
+    // As the plan window leaves a floor: written, then read once, which adds the outline tables.
+    const auto floorPlan = [](const fs::path& dir) {
+        WriteFloorPlan(*test::FixturePlan(), dir);
+        ReadFloorPlan(*std::make_unique<FszPlan>(), dir);
+    };
+    Put(out, "fuzz_floor_plan", {Written(floorPlan), Written([&](const fs::path& dir) {
+                                     ListFiles(dir);
+                                     TateguFiles(dir);
+                                     floorPlan(dir);
+                                 })});
     Put(out, "fuzz_calc_plan", {Written(CalcPlanFiles)});
     Put(out, "fuzz_calc_results", {Written(CalcResultFiles)});
     return 0;
