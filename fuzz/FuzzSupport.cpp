@@ -154,7 +154,8 @@ std::unique_ptr<ShiyoData> SampleShiyo() {
 void CopyPageNames(ShiyoData& to, const ShiyoData& from) {
     for (int s = 0; s < kShiyoSpecCount; ++s)
         for (int n = 0; n < kShiyoNamePages; ++n)
-            for (const auto& p : kShiyoPages) to.Rules.PageName(p.page, s, n) = from.Rules.PageName(p.page, s, n);
+            for (const auto& p : kShiyoPages)
+                to.Rules.PageName(p.page, s, n) = from.Rules.PageName(p.page, s, n);
 }
 
 void WriteSampleShiyoFiles(const fs::path& dir) {

@@ -77,7 +77,7 @@ std::size_t PageSize();
 namespace tesk {
 struct FszPlan;
 struct ShiyoData;
-}
+}  // namespace tesk
 
 namespace tesk::fuzz {
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -20,13 +19,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kHead = 6;        // kind and file, offset, length
+constexpr std::size_t kHead = 6;         // kind and file, offset, length
 constexpr std::size_t kMostPatches = 8;  // a few changes at a time, as the seeds are valid
 
 // Where an input's patches leave one file: the writes, the length it is cut to, and whether
 // it is gone.
 struct FileChange {
-    std::vector<std::pair<std::size_t, std::string_view>> writes;
+    std::vector<std::pair<std::size_t, std::string>> writes;
     std::size_t length;
     bool removed = false;
 };
@@ -35,27 +34,18 @@ std::vector<FileChange> ChangesOf(std::string_view input, const std::vector<std:
     std::vector<FileChange> changes;
     for (std::size_t size : sizes) changes.push_back({{}, size, false});
     if (sizes.empty()) return changes;
-    while (input.size() >= kHead) {
-        const auto what = static_cast<uint8_t>(input[0]);
-        uint32_t offset;
-        std::memcpy(&offset, input.data() + 1, 4);
-        const std::size_t length = std::min<std::size_t>(static_cast<uint8_t>(input[5]), input.size() - kHead);
-        const std::string_view bytes = input.substr(kHead, length);
-        input.remove_prefix(kHead + length);
-        const std::size_t file = (what >> 2) % sizes.size();
+    for (auto& p : ParsePatches(input)) {
+        const std::size_t file = p.file % sizes.size();
         const std::size_t size = sizes[file];
         FileChange& c = changes[file];
-        switch (what & 3) {
-            case Patch::Cut:
-                c.length = std::min<std::size_t>(c.length, offset % (size + 1));
-                break;
-            case Patch::Remove:
-                c.removed = true;
-                break;
-            default:
-                if (size == 0 || bytes.empty()) break;
-                const std::size_t at = offset % size;
-                c.writes.emplace_back(at, bytes.substr(0, size - at));
+        if (p.kind == Patch::Cut) {
+            c.length = std::min<std::size_t>(c.length, p.offset % (size + 1));
+        } else if (p.kind == Patch::Remove) {
+            c.removed = true;
+        } else if (size > 0 && !p.bytes.empty()) {
+            const std::size_t at = p.offset % size;
+            p.bytes.resize(std::min(p.bytes.size(), size - at));
+            c.writes.emplace_back(at, std::move(p.bytes));
         }
     }
     return changes;
@@ -74,15 +64,35 @@ void WriteAt(int fd, std::string_view bytes, std::size_t at) {
 // New bytes for a write at `offset`, which a number's write aligns: the values the readers
 // test for (lengths of short strings, rows, counts, reals that are no numbers) or any.
 std::string NewBytes(std::minstd_rand& rng, uint32_t& offset) {
-    const auto below = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+    const auto below = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+    };
     static constexpr std::array<uint8_t, 10> bytes{0, 1, 2, 9, 10, 11, 12, 0x7f, 0x80, 0xff};
-    static constexpr std::array<int32_t, 9> ints{0, 1, -1, 2, 100, 101, 9999,
+    static constexpr std::array<int32_t, 9> ints{0,
+                                                 1,
+                                                 -1,
+                                                 2,
+                                                 100,
+                                                 101,
+                                                 9999,
                                                  std::numeric_limits<int32_t>::max(),
                                                  std::numeric_limits<int32_t>::min()};
     static constexpr std::array<float, 5> reals{std::numeric_limits<float>::quiet_NaN(),
-                                                std::numeric_limits<float>::infinity(), 9999.0f, -1.0f, 0.05f};
-    static constexpr std::array<std::string_view, 6> texts{"\x03" "40d", "\x02" "15", "\x04" "0.30",
-                                                           "\x01" "0", "\x0a" "1234567890", "\x02" "\x82\xa0"};
+                                                std::numeric_limits<float>::infinity(), 9999.0f, -1.0f,
+                                                0.05f};
+    static constexpr std::array<std::string_view, 6> texts{
+        "\x03"
+        "40d",
+        "\x02"
+        "15",
+        "\x04"
+        "0.30",
+        "\x01"
+        "0",
+        "\x0a"
+        "1234567890",
+        "\x02"
+        "\x82\xa0"};
     std::string out;
     switch (below(5)) {
         case 0:
@@ -120,7 +130,8 @@ std::vector<Patch> ParsePatches(std::string_view input) {
         p.kind = kind == Patch::Cut || kind == Patch::Remove ? static_cast<Patch::Kind>(kind) : Patch::Write;
         p.file = static_cast<uint8_t>(what >> 2);
         std::memcpy(&p.offset, input.data() + 1, 4);
-        const std::size_t length = std::min<std::size_t>(static_cast<uint8_t>(input[5]), input.size() - kHead);
+        const std::size_t length =
+            std::min<std::size_t>(static_cast<uint8_t>(input[5]), input.size() - kHead);
         p.bytes = input.substr(kHead, length);
         input.remove_prefix(kHead + length);
         patches.push_back(std::move(p));
@@ -143,10 +154,12 @@ std::string EncodePatches(const std::vector<Patch>& patches) {
 std::size_t MutatePatches(uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed,
                           const std::vector<std::size_t>& fileSizes) {
     std::minstd_rand rng(seed);
-    const auto below = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+    const auto below = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+    };
     auto patches = ParsePatches(Bytes(data, size));
-    const auto largest = static_cast<std::size_t>(
-        std::max_element(fileSizes.begin(), fileSizes.end()) - fileSizes.begin());
+    const auto largest =
+        static_cast<std::size_t>(std::max_element(fileSizes.begin(), fileSizes.end()) - fileSizes.begin());
     const auto add = [&](Patch::Kind kind) {
         Patch p;
         p.kind = kind;
@@ -250,7 +263,7 @@ const fs::path& PatchedFolder::Apply(std::string_view input) {
         for (const auto& [at, bytes] : c.writes) {
             if (anew && at >= c.length) continue;
             const std::size_t n = anew ? std::min(bytes.size(), c.length - at) : bytes.size();
-            WriteAt(fd, bytes.substr(0, n), at);
+            WriteAt(fd, std::string_view(bytes).substr(0, n), at);
             f.written.emplace_back(at, n);
         }
         if (!anew && c.length < f.seed.size() && ::ftruncate(fd, static_cast<off_t>(c.length)) != 0)

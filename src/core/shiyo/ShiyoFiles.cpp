@@ -30,8 +30,9 @@ void ForEachGroup(F&& f) {
 }
 
 void CheckWeldRow(const ShiyoRule& rule) {
-    int32_t row = rule.WeldFromRow();
-    if (row < 0 || row > 100) throw RecordError("weld row " + std::to_string(row) + " outside the bar table");
+    const int32_t row = rule.WeldFromRow();
+    if (static_cast<uint32_t>(row) > 100u)
+        throw RecordError("weld row " + std::to_string(row) + " outside the bar table");
 }
 
 // The bytes of a rule file in order, from memory or from the file a piece at a time: a whole
@@ -39,7 +40,8 @@ void CheckWeldRow(const ShiyoRule& rule) {
 class RuleBytes {
   public:
     explicit RuleBytes(std::string_view bytes) : left_(bytes.size()), view_(bytes) {}
-    RuleBytes(int fd, std::size_t size, const std::filesystem::path& path) : fd_(fd), path_(&path), left_(size) {}
+    RuleBytes(int fd, std::size_t size, const std::filesystem::path& path)
+        : fd_(fd), path_(&path), left_(size) {}
 
     std::size_t Remaining() const { return left_; }
     // The next n bytes (at most Remaining()), valid until the next call.
@@ -76,8 +78,9 @@ class RuleBytes {
 };
 
 // What follows the rule records: page names and five symbol blocks.
-constexpr std::size_t kNamesAndSymbolsSize = kShiyoSpecCount * kShiyoNamePages * kShiyoPageCount * kShiyoPageNameSize +
-                                             kShiyoSpecCount * ShiyoSymbolBlock::Size;
+constexpr std::size_t kNamesAndSymbolsSize =
+    kShiyoSpecCount * kShiyoNamePages * kShiyoPageCount * kShiyoPageNameSize +
+    kShiyoSpecCount * ShiyoSymbolBlock::Size;
 
 // Page names and symbol blocks follow the rule records in every generation.
 void ReadNamesAndSymbols(RecordReader& in, ShiyoData& data) {

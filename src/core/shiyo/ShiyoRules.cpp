@@ -10,10 +10,9 @@
 
 namespace tesk {
 
-void ShiyoRule::Need(std::size_t offset, std::size_t width) const {
-    if (offset + width > Size())
-        throw std::out_of_range("field at " + std::to_string(offset) + " beyond a record of " +
-                                std::to_string(Size()) + " bytes");
+void ShiyoRule::ThrowBeyond(std::size_t offset) const {
+    throw std::out_of_range("field at " + std::to_string(offset) + " beyond a record of " +
+                            std::to_string(Size()) + " bytes");
 }
 
 std::string ShiyoRule::Text(std::size_t offset, std::size_t capacity) const {
@@ -115,8 +114,6 @@ void ShiyoRule::SetBytes(std::string_view bytes) {
     std::memcpy(bytes_.data(), bytes.data(), bytes.size());
 }
 
-void ShiyoRule::Read(RecordReader& in) { SetBytes(in.ReadBytes(Size())); }
-
 void ShiyoRule::Write(RecordWriter& out) const { out.WriteBytes(Bytes()); }
 
 ShiyoRuleStore::ShiyoRuleStore()
@@ -131,8 +128,8 @@ ShiyoRuleStore::ShiyoRuleStore()
 namespace {
 void CheckIndexes(int grade, int spec, int namePage) {
     // As unsigned, a negative index is above the range too: one test each, for every rule read.
-    if (static_cast<unsigned>(grade) >= kShiyoGradeColumns || static_cast<unsigned>(spec) >= kShiyoSpecCount ||
-        static_cast<unsigned>(namePage) >= kShiyoNamePages)
+    if (static_cast<unsigned>(grade) >= kShiyoGradeColumns ||
+        static_cast<unsigned>(spec) >= kShiyoSpecCount || static_cast<unsigned>(namePage) >= kShiyoNamePages)
         throw std::out_of_range("rule index outside the store");
 }
 }  // namespace

@@ -181,7 +181,8 @@ class ShiyoRule {
     static constexpr std::size_t TextCapacity = 10;
 
     ShiyoRule() = default;
-    explicit ShiyoRule(ShiyoPage page) : page_(page), size_(static_cast<uint16_t>(PageInfo(page).recordSize)) {}
+    explicit ShiyoRule(ShiyoPage page)
+        : page_(page), size_(static_cast<uint16_t>(PageInfo(page).recordSize)) {}
 
     ShiyoPage Page() const { return page_; }
     std::size_t Size() const { return size_; }
@@ -206,16 +207,20 @@ class ShiyoRule {
     // The bytes past the page's size are never set.
     void Clear() { std::memset(bytes_.data(), 0, Size()); }
 
-    void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 
     bool operator==(const ShiyoRule&) const = default;
 
   private:
-    void Need(std::size_t offset, std::size_t width) const;
+    // Inline: every field access of every rule read passes here.
+    void Need(std::size_t offset, std::size_t width) const {
+        if (offset + width > Size()) ThrowBeyond(offset);
+    }
+    [[noreturn]] void ThrowBeyond(std::size_t offset) const;
 
     ShiyoPage page_ = ShiyoPage::Footing;
-    uint16_t size_ = static_cast<uint16_t>(PageInfo(ShiyoPage::Footing).recordSize);  // looked up once: read for every field
+    // Looked up once: every field access reads it.
+    uint16_t size_ = static_cast<uint16_t>(PageInfo(ShiyoPage::Footing).recordSize);
     std::array<uint8_t, kShiyoMaxRuleSize> bytes_{};
 };
 
