@@ -214,7 +214,7 @@ void HideSidePanel(ComplexWindowState& s) { s.SidePanelShown = false; }
 void ClearAllMarks(ComplexStore& store) {
     for (int f = 1; f <= Floors(); ++f) {
         const auto fl = static_cast<std::size_t>(f);
-        for (ComplexObjectRecord& o : store.ObjectLists[fl]) o.Place.Colour = 0;
+        for (ComplexObjectRecord& o : store.ObjectLists[fl]) o.First = o.Place.Colour = 0;
         for (ComplexGridPointRecord& p : store.GridPointLists[fl]) p.State = 0;
     }
 }
