@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+
+#include "core/composite/ComplexViewEvents.h"
+#include "core/state/ProjectState.h"
+#include "gui/composite/ComplexImageView.h"
+#include "gui/composite/ComplexMain1.h"
+#include "support/ComplexWindowFixture.h"
+#include "support/gui/GuiInput.h"
+
+namespace tesk {
+namespace {
+
+const QColor kYellow(255, 255, 0), kBlack(0, 0, 0), kGround(0xB8, 0xDB, 0xE9);
+
+struct ViewProject : test::ComplexProject {
+    ViewProject() {
+        AppState().WorkDir = work.Path();
+        AppState().ProgDir = prog.Path();
+        WriteFloorOutlines();
+    }
+};
+
+struct OpenWindow {
+    OpenWindow() {
+        form.resize(1366, 740);
+        shown = ShowActive(&form);
+        plan = form.findChild<ComplexImageView*>("PaintBox1");
+    }
+    void Click(const char* name) {
+        auto* b = form.findChild<QPushButton*>(name);
+        ClickAt(b, b->rect().center());
+    }
+    Tcomplex form;
+    bool shown = false;
+    ComplexImageView* plan = nullptr;
+};
+
+TEST(ComplexViewsGui, ThePlanOfTheFloorIsDrawnInTheColoursOfItsMembers) {
+    ViewProject p;
+    OpenWindow o;
+    ASSERT_TRUE(o.shown);
+    ASSERT_NE(o.plan, nullptr);
+    ComplexMain& w = o.form.Main();
+    ASSERT_EQ(w.Store().ObjectLists[1].size(), 2u);
+    // G1 the representative: its outline yellow; G2 black; the ground between them.
+    w.Store().ObjectLists[1][0].Place.Colour = 0x00FFFF;
+    o.plan->Invalidate();
+    const QImage& image = o.plan->Image();
+    EXPECT_EQ(image.size(), o.plan->size());
+    const ComplexView& v = w.State().View;
+    EXPECT_GT(v.PlanScale, 0);
+    EXPECT_EQ(image.pixelColor(v.PlanX(-0.15f), v.PlanY(3)), kYellow);
+    EXPECT_EQ(image.pixelColor(v.PlanX(0.15f), v.PlanY(3)), kYellow);
+    EXPECT_EQ(image.pixelColor(v.PlanX(4), v.PlanY(-0.15f)), kBlack);
+    EXPECT_EQ(image.pixelColor(v.PlanX(4), v.PlanY(3)), kGround);
+
+    // 壁開口 on a floor without walls: the message after the paint, and the mode is left.
+    o.Click("Button9");
+    o.plan->Image();
+    QApplication::processEvents();
+    EXPECT_EQ(p.messages.LastText(), kNoTargetMembersMessage);
+    EXPECT_EQ(w.State().ComplexMode, kModeIdle);
+}
+
+TEST(ComplexViewsGui, AFigureDrawnTwiceOnAViewGivesBackItsPixels) {
+    ViewProject p;
+    OpenWindow o;
+    ASSERT_TRUE(o.shown);
+    o.Click("Button22");  // VE: a drag marks the points to move
+    const QImage before = o.plan->Image().copy();
+    // The band follows the mouse, the inverting pen taking the last one away.
+    MouseAt(o.plan, QEvent::MouseButtonPress, {100, 100});
+    MouseAt(o.plan, QEvent::MouseMove, {300, 250});
+    const QImage band = o.plan->Image().copy();
+    EXPECT_NE(band, before);
+    // The top side dotted: its dots the ground inverted.
+    int inverted = 0;
+    for (int x = 100; x <= 300; ++x)
+        inverted += band.pixelColor(x, 100) == QColor(~kGround.rgb() | 0xFF000000);
+    EXPECT_GT(inverted, 50);
+    MouseAt(o.plan, QEvent::MouseMove, {200, 400});
+    MouseAt(o.plan, QEvent::MouseMove, {300, 250});
+    EXPECT_EQ(o.plan->Image(), band);
+
+    // A ghost of the XOR and the inverting pens drawn twice restores the image.
+    const auto ghost = [](Canvas& canvas) {
+        canvas.pen = {0x00FFFF, 1, PenStyle::Solid, PenMode::Xor};
+        canvas.MoveTo(10, 10);
+        canvas.LineTo(400, 300);
+        canvas.pen = {clBlack, 1, PenStyle::Dot, PenMode::Not};
+        canvas.brush.style = BrushStyle::Clear;
+        canvas.Rectangle(50, 60, 250, 200);
+    };
+    o.plan->DrawOver(ghost);
+    EXPECT_NE(o.plan->Image(), band);
+    o.plan->DrawOver(ghost);
+    EXPECT_EQ(o.plan->Image(), band);
+}
+
+TEST(ComplexViewsGui, TheMoveTypedAfterTheDragMovesThePointsOfThatRectangle) {
+    ViewProject p;
+    OpenWindow o;
+    ASSERT_TRUE(o.shown);
+    ComplexMain& w = o.form.Main();
+    o.Click("Button22");
+    o.plan->Image();
+    const ComplexView v = w.State().View;
+    // A band round the grid point (0, 6) only.
+    const QPoint at(v.PlanX(0), v.PlanY(6));
+    MouseAt(o.plan, QEvent::MouseButtonPress, at - QPoint(15, 15));
+    MouseAt(o.plan, QEvent::MouseMove, at + QPoint(15, 15));
+    MouseAt(o.plan, QEvent::MouseButtonRelease, at + QPoint(15, 15));
+    EXPECT_TRUE(w.State().MoveRangeSet);
+    EXPECT_EQ(w.Store().GridPointLists[1][1].State, 1);
+    auto* x = o.form.findChild<QLineEdit*>("Edit23ms");
+    auto* y = o.form.findChild<QLineEdit*>("Edit22ms");
+    ASSERT_EQ(FocusTarget(), x);
+    TypeText("1000");
+    TypeKey(Qt::Key_Return);
+    ASSERT_EQ(FocusTarget(), y);
+    TypeText("-500");
+    // A click elsewhere on the plan keeps the range.
+    ClickAt(o.plan, {v.PlanX(8) - 5, v.PlanY(0) - 5});
+    o.Click("BitBtn6ms");
+    const auto& points = w.Store().GridPointLists[1];
+    EXPECT_FLOAT_EQ(points[1].X + points[1].MoveX, 1.0f);
+    EXPECT_FLOAT_EQ(points[1].Y + points[1].MoveY, 5.5f);
+    EXPECT_FLOAT_EQ(points[3].X + points[3].MoveX, 8.0f);
+    EXPECT_FLOAT_EQ(points[2].X + points[2].MoveX, 8.0f);
+    EXPECT_FALSE(w.State().MoveRangeSet);
+    EXPECT_TRUE(std::filesystem::exists(p.work / ComplexGridPointFileName(1)));
+}
+
+}  // namespace
+}  // namespace tesk
