@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/composite/PlacedOpenings.h"
+#include "core/composite/SectionParts.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -34,6 +36,44 @@ void CutRecords(std::vector<Record>& records, std::vector<Record>& clipboard, Re
     for (const Record& r : records)
         if (!removed(r)) clipboard.push_back(r);
     records = clipboard;
+}
+
+// Copies of the representative wall's openings onto every grouped wall, each at its distance
+// along the wall from the wall's start.
+void PasteOpenings(ComplexMain& w, std::size_t floor) {
+    ComplexStore& store = w.Store();
+    const int32_t representative = w.State().RepresentativeBeam;
+    const int floors = std::clamp(Building().FloorCount, 0, kMaxFloors);
+    const SectionSource source = SectionSourceOf(store, floors, static_cast<int32_t>(floor), -1,
+                                                 Building().ProjectHeader.FloorHeights);
+    const auto f = static_cast<int32_t>(floor);
+    const auto& objects = store.ObjectLists[floor];
+    auto& fixes = store.FixLists[floor];
+    const std::size_t present = fixes.size();
+    for (std::size_t k = 0; k < present; ++k) {
+        const FixRecord from = fixes[k];
+        if (from.WallObject != representative) continue;
+        const auto start = PointOnWall(store, source, f, representative, 0);
+        if (!start) continue;
+        const float distance = std::hypot(from.X2 - start->x, from.Y2 - start->y);
+        for (std::size_t j = 0; j < objects.size(); ++j) {
+            if (ColourOf(objects[j]) != kGroupedColour || fixes.size() >= kMaxFixPerFloor) continue;
+            const auto at = PointOnWall(store, source, f, static_cast<int32_t>(j), distance);
+            if (!at) continue;
+            FixRecord fix;
+            fix.Name.Set(OpeningTypeName(from));
+            fix.Position = from.Position % 100;  // the name no longer carries the beam's
+            fix.CompositeA = fix.CompositeB = kCompositeInitial;
+            fix.WallObject = static_cast<int32_t>(j);
+            fix.Street = objects[j].Place.PointOrLine;
+            fix.Segment = objects[j].Place.FirstSpan;
+            fix.X = fix.X2 = at->x;
+            fix.Y = fix.Y2 = at->y;
+            fix.Count = 1;
+            fixes.push_back(fix);
+        }
+    }
+    w.Host().RepaintPlan();
 }
 
 }  // namespace
@@ -94,6 +134,9 @@ void RunPopupCommand(ComplexMain& w) {
                         return members ? GroupedWall(objects, r.WallObject) : r.Reserved0 != 0;
                     });
                 w.Host().RepaintPlan();
+                break;
+            case kPopupPaste:
+                if (s.ComplexMode == kModeOpenings && members) PasteOpenings(w, *fl);
                 break;
             case kPopupGroup:
                 for (const MemberLabel& label : s.LabelledObjects) {

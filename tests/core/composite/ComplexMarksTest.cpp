@@ -161,6 +161,72 @@ TEST(ComplexMarks, CutDeletesTheOpeningsOfTheGroupedWallsOrTheSelectedOnes) {
     EXPECT_EQ(p.w.Store().SlitLists[1][0].WallObject, 1);
 }
 
+TEST(ComplexMarks, PasteCopiesTheRepresentativeWallsOpeningsOntoEveryGroupedWall) {
+    ComplexProject p;
+    ComplexMain& w = p.Open();
+    ComplexStore& store = w.Store();
+    // Lines 0 X1 (0, 0)-(0, 6), 1 Y1 (0, 0)-(8, 0), 2 Y2 (0, 6)-(8, 6). Walls: 0 on X1 (the
+    // representative), 1 on Y2 and 2 on Y1 grouped, 3 on Y1 not grouped. Each outline's first
+    // two corners run along its wall from its start.
+    store.GridPointLists[1].resize(4);
+    const float xy[4][2] = {{0, 0}, {0, 6}, {8, 0}, {8, 6}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        store.GridPointLists[1][i].X = xy[i][0];
+        store.GridPointLists[1][i].Y = xy[i][1];
+    }
+    const auto wall = [](const char* name, int32_t line, int32_t first) {
+        ComplexObjectRecord o = Member(5, name, line, 3, 3);
+        o.Place.SpanCount = 1;
+        o.FirstVertex = first;
+        o.EndVertex = first + 4;
+        return o;
+    };
+    store.ObjectLists[1] = {wall("W1", 0, 0), wall("W2", 2, 4), wall("W3", 1, 8), wall("W4", 1, 8)};
+    using test::CornerVertex;
+    store.VertexLists[1] = {CornerVertex(-0.1f, 0), CornerVertex(-0.1f, 6), CornerVertex(0.1f, 6),
+                            CornerVertex(0.1f, 0),  CornerVertex(0, 5.9f),  CornerVertex(8, 5.9f),
+                            CornerVertex(8, 6.1f),  CornerVertex(0, 6.1f),  CornerVertex(0, -0.1f),
+                            CornerVertex(8, -0.1f), CornerVertex(8, 0.1f),  CornerVertex(0, 0.1f)};
+    store.ObjectLists[1][1].Place.Colour = store.ObjectLists[1][2].Place.Colour = kGroupedColour;
+    store.ObjectLists[1][0].Place.Colour = kPickedPartColour;
+    auto& fixes = store.FixLists[1];
+    for (const float y : {1.0f, 2.0f, 3.0f}) {
+        FixRecord f = Opening(0);
+        f.Name.Set("AW1G1");
+        f.Position = 203;  // "G1" appended, placement code 3
+        f.X = f.X2 = -0.1f;
+        f.Y = f.Y2 = y;
+        fixes.push_back(f);
+    }
+    fixes.push_back(Opening(3));  // on a wall outside the group
+    w.State().RepresentativeBeam = 0;
+    w.State().ComplexMode = kModeOpenings;
+    w.State().PopupCommand = kPopupPaste;
+    RunPopupCommand(w);
+    // Three openings times two grouped walls, each at 1, 2 or 3 m from its wall's start.
+    ASSERT_EQ(fixes.size(), 10u);
+    const struct {
+        int32_t wall;
+        float x, y;
+    } expected[] = {{1, 1, 5.9f}, {2, 1, -0.1f}, {1, 2, 5.9f}, {2, 2, -0.1f}, {1, 3, 5.9f}, {2, 3, -0.1f}};
+    for (std::size_t k = 0; k < 6; ++k) {
+        const FixRecord& f = fixes[4 + k];
+        EXPECT_EQ(f.WallObject, expected[k].wall) << k;
+        EXPECT_NEAR(f.X2, expected[k].x, 1e-5) << k;
+        EXPECT_NEAR(f.Y2, expected[k].y, 1e-5) << k;
+        EXPECT_EQ(f.X, f.X2);
+        EXPECT_EQ(f.Name.Text(), "AW1");
+        EXPECT_EQ(f.Position, 3);
+        EXPECT_EQ(f.CompositeA, 9999.0f);
+        EXPECT_EQ(f.Street, store.ObjectLists[1][static_cast<std::size_t>(f.WallObject)].Place.PointOrLine);
+        EXPECT_EQ(f.Count, 1);
+    }
+    // Single openings selected: no paste.
+    w.State().ComplexSubMode = 1;
+    RunPopupCommand(w);
+    EXPECT_EQ(fixes.size(), 10u);
+}
+
 TEST(ComplexMarks, ClearingTheMarksEmptiesSelectionColourAndPointMarksOfEveryFloor) {
     MarkedFloor p;
     auto& objects = p.w.Store().ObjectLists[1];
