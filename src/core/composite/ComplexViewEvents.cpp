@@ -56,6 +56,29 @@ const SectionPartRecord* HoveredPart(const ComplexWindowState& s) {
     return &(*parts)[static_cast<std::size_t>(s.HoveredSectionPart)];
 }
 
+// The overlay of the point moves: the fixed range with its marked points.
+class PointMoveOverlay final : public ComplexPlanLayers {
+  public:
+    PointMoveOverlay(ComplexMain& w, Canvas& canvas, const ComplexFloorData& floor, int32_t floorNumber)
+        : w_(w), canvas_(canvas), floor_(floor), floorNumber_(floorNumber) {}
+
+    void ModeOverlay() override {
+        const ComplexWindowState& s = w_.State();
+        if (s.ComplexMode != kModePointMove || !s.MoveRangeSet || !s.MoveRange) return;
+        const ComplexView& v = s.View;
+        const MoveRectangle& r = *s.MoveRange;
+        DrawMoveRectangle(canvas_, w_.Store(), floorNumber_, {v.PlanScale, v.PlanOriginX, v.PlanOriginY},
+                          {v.PlanX(r.X1), v.PlanY(r.Y1), v.PlanX(r.X2), v.PlanY(r.Y2)},
+                          [&](int32_t point) { DrawGridPointMark(canvas_, v, floor_, point, true); });
+    }
+
+  private:
+    ComplexMain& w_;
+    Canvas& canvas_;
+    const ComplexFloorData& floor_;
+    int32_t floorNumber_;
+};
+
 }  // namespace
 
 PaintBoxRect PlanPaintBox(const ComplexWindowState& s) {
@@ -350,7 +373,9 @@ bool PaintPlan(ComplexMain& w, Canvas& canvas) {
     canvas.brush = {static_cast<Color>(kPlanBackgroundColour), BrushStyle::Solid};
     canvas.FillRect(0, 0, box.Width, box.Height);
     const ComplexPlanMode mode{s.ComplexMode, s.ComplexSubMode, -1, false};
-    return DrawPlan(canvas, s.View, mode, floor, store.AxisXList, store.AxisYList, box.Width, box.Height);
+    PointMoveOverlay overlay(w, canvas, floor, static_cast<int32_t>(*fl));
+    return DrawPlan(canvas, s.View, mode, floor, store.AxisXList, store.AxisYList, box.Width, box.Height,
+                    &overlay);
 }
 
 void LeaveModeWithoutTargets(ComplexMain& w) {

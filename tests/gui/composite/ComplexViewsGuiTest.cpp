@@ -119,6 +119,10 @@ TEST(ComplexViewsGui, TheMoveTypedAfterTheDragMovesThePointsOfThatRectangle) {
     MouseAt(o.plan, QEvent::MouseButtonRelease, at + QPoint(15, 15));
     EXPECT_TRUE(w.State().MoveRangeSet);
     EXPECT_EQ(w.Store().GridPointLists[1][1].State, 1);
+    // The fixed range stays on the plan, filled, with its point's mark.
+    const QImage& fixed = o.plan->Image();
+    EXPECT_NE(fixed.pixelColor(at + QPoint(8, 5)), kGround);
+    EXPECT_NE(fixed.pixelColor(at), fixed.pixelColor(at + QPoint(8, 5)));
     auto* x = o.form.findChild<QLineEdit*>("Edit23ms");
     auto* y = o.form.findChild<QLineEdit*>("Edit22ms");
     ASSERT_EQ(FocusTarget(), x);
