@@ -175,13 +175,16 @@ Tcomplex::Tcomplex(QWidget* parent)
 void Tcomplex::MakePopupMenu() {
     popup_ = new QMenu(this);
     popup_->setObjectName(QStringLiteral("PopupMenu1"));
-    const auto add = [this](const char* name, const char* text, const std::function<void()>& command) {
+    const auto add = [this](const char* name, const char* text, const std::function<void()>& command,
+                            bool checkable = false) {
         QAction* a = popup_->addAction(QString::fromUtf8(text));
         a->setObjectName(QString::fromUtf8(name));
+        a->setCheckable(checkable);
         connect(a, &QAction::triggered, this, [this, command] { Run(command); });
     };
     const auto check = [&](const char* name, const char* text, ComplexPopupCheck entry) {
-        add(name, text, [this, entry] { PopupCheckClick(main_, entry); });
+        add(
+            name, text, [this, entry] { PopupCheckClick(main_, entry); }, true);
     };
     check("N4", "部材名称表示", ComplexPopupCheck::MemberNames);
     check("N5", "高さ情報表示", ComplexPopupCheck::HeightLabels);
@@ -195,12 +198,10 @@ void Tcomplex::MakePopupMenu() {
     add("Cut1", "切り取り", [this] { PopupCommandClick(main_, kPopupCut); });
     add("Paste1", "貼り付け", [this] { PopupCommandClick(main_, kPopupPaste); });
     popup_->addSeparator();
-    add("N7", "断面確認（現階）", [this] { SectionCheckClick(main_, 0); });
-    add("N8", "断面確認（全階）", [this] { SectionCheckClick(main_, 1); });
-    for (QAction* a : popup_->actions())
-        if (!a->isSeparator() &&
-            QStringList{"N4", "N5", "N9", "N11", "N13", "N7", "N8"}.contains(a->objectName()))
-            a->setCheckable(true);
+    add(
+        "N7", "断面確認（現階）", [this] { SectionCheckClick(main_, 0); }, true);
+    add(
+        "N8", "断面確認（全階）", [this] { SectionCheckClick(main_, 1); }, true);
 }
 
 void Tcomplex::ShowPopupMenu(const QPoint& at) {

@@ -168,12 +168,7 @@ TEST(ComplexMarks, PasteCopiesTheRepresentativeWallsOpeningsOntoEveryGroupedWall
     // Lines 0 X1 (0, 0)-(0, 6), 1 Y1 (0, 0)-(8, 0), 2 Y2 (0, 6)-(8, 6). Walls: 0 on X1 (the
     // representative), 1 on Y2 and 2 on Y1 grouped, 3 on Y1 not grouped. Each outline's first
     // two corners run along its wall from its start.
-    store.GridPointLists[1].resize(4);
-    const float xy[4][2] = {{0, 0}, {0, 6}, {8, 0}, {8, 6}};
-    for (std::size_t i = 0; i < 4; ++i) {
-        store.GridPointLists[1][i].X = xy[i][0];
-        store.GridPointLists[1][i].Y = xy[i][1];
-    }
+    store.GridPointLists[1] = test::FloorGridPoints();
     const auto wall = [](const char* name, int32_t line, int32_t first) {
         ComplexObjectRecord o = Member(5, name, line, 3, 3);
         o.Place.SpanCount = 1;

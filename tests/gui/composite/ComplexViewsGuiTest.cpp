@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <filesystem>
 
 #include "core/composite/ComplexViewEvents.h"
@@ -140,6 +143,49 @@ TEST(ComplexViewsGui, TheMoveTypedAfterTheDragMovesThePointsOfThatRectangle) {
     EXPECT_FLOAT_EQ(points[2].X + points[2].MoveX, 8.0f);
     EXPECT_FALSE(w.State().MoveRangeSet);
     EXPECT_TRUE(std::filesystem::exists(p.work / ComplexGridPointFileName(1)));
+}
+
+TEST(ComplexViewsGui, TheRightButtonOpensThePopupAndACtrlDragZoomsWithScrollBars) {
+    ViewProject p;
+    OpenWindow o;
+    ASSERT_TRUE(o.shown);
+    ComplexMain& w = o.form.Main();
+    auto* popup = o.form.findChild<QMenu*>("PopupMenu1");
+    ASSERT_NE(popup, nullptr);
+    const auto choose = [&](const char* name) {
+        MouseAt(o.plan, QEvent::MouseButtonPress, {300, 300}, Qt::RightButton);
+        MouseAt(o.plan, QEvent::MouseButtonRelease, {300, 300}, Qt::RightButton);
+        ASSERT_TRUE(popup->isVisible());
+        QAction* entry = popup->findChild<QAction*>(name);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->isEnabled());
+        ClickAt(popup, popup->actionGeometry(entry).center());
+        EXPECT_FALSE(popup->isVisible());
+    };
+    const auto mark = [&](ComplexPopupCheck c) { return w.State().PopupChecks[static_cast<std::size_t>(c)]; };
+    choose("N11");
+    EXPECT_TRUE(mark(ComplexPopupCheck::SlabLabels));
+    choose("N13");
+    EXPECT_FALSE(mark(ComplexPopupCheck::SlabLabels));
+    EXPECT_TRUE(mark(ComplexPopupCheck::RPlateLabels));
+    EXPECT_FALSE(popup->findChild<QAction*>("Paste1")->isEnabled());
+
+    // A Ctrl drag of 100 x 100 pixels zooms in, and the scroll bars appear.
+    auto* across = o.form.findChild<QScrollBar*>("ScrollBar1");
+    EXPECT_FALSE(across->isVisible());
+    MouseAt(o.plan, QEvent::MouseButtonPress, {200, 200}, Qt::LeftButton, Qt::ControlModifier);
+    MouseAt(o.plan, QEvent::MouseMove, {260, 250}, Qt::LeftButton, Qt::ControlModifier);
+    MouseAt(o.plan, QEvent::MouseMove, {300, 300}, Qt::LeftButton, Qt::ControlModifier);
+    MouseAt(o.plan, QEvent::MouseButtonRelease, {300, 300}, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_TRUE(w.State().PlanZoomed);
+    EXPECT_GT(w.State().PlanZoom, 1.1f);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(across->isVisible());
+    EXPECT_EQ(across->value(), w.State().PlanScrollX);
+    // Scrolling by the bar moves the paint box.
+    const int before = w.State().PlanScrollX;
+    ClickAt(across, {across->width() - 5, across->height() / 2});  // the arrow at its right end
+    EXPECT_GT(w.State().PlanScrollX, before);
 }
 
 }  // namespace
