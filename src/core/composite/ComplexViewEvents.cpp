@@ -37,6 +37,16 @@ void SetScrollBar(PlanScrollBar& bar, int32_t area, int32_t box, int32_t positio
     bar.Position = position;
 }
 
+// The scroll bars and the fit for the plan's paint box as the zoom and scroll leave it.
+void ShowPlanPaintBox(ComplexMain& w) {
+    ComplexWindowState& s = w.State();
+    const PaintBoxRect box = PlanPaintBox(s);
+    SetScrollBar(s.ScrollBar1, s.PlanBoxWidth, box.Width, s.PlanScrollX);
+    SetScrollBar(s.ScrollBar2, s.PlanBoxHeight, box.Height, s.PlanScrollY);
+    FitPlanView(s.View, box.Width, box.Height);
+    w.Host().RepaintPlan();
+}
+
 ComplexFloorData FloorData(const ComplexStore& store, std::size_t floor) {
     return {store.ObjectLists[floor], store.VertexLists[floor], store.GridPointLists[floor],
             store.SpanLists[floor]};
@@ -292,36 +302,36 @@ void ZoomToBand(ComplexMain& w) {
 }
 
 void ZoomPlanAt(ComplexMain& w, int32_t x, int32_t y, int32_t c) {
-    ComplexWindowState& s = w.State();
-    if (c != 0) {
-        const float zoom = c >= 12  ? static_cast<float>(c) / 10
-                           : c == 1 ? s.PlanZoom + 0.2f
-                                    : s.PlanZoom - 0.2f;
-        // A zoom of nothing would divide the next step by zero.
-        if (!(zoom > 0.1f) || !(s.PlanZoom > 0)) return;
-        if (!s.PlanZoomed) {
-            s.PlanScrollBarsShown = true;
-            w.Host().MeasurePlanBox(s.PlanBoxWidth, s.PlanBoxHeight);
-            s.PlanZoomed = true;
-        }
-        const int32_t placeX = x - s.PlanScrollX, placeY = y - s.PlanScrollY;
-        const int32_t unitX = Round(x / static_cast<double>(s.PlanZoom));
-        const int32_t unitY = Round(y / static_cast<double>(s.PlanZoom));
-        s.PlanZoom = zoom;
-        s.PlanScrollX = Round(unitX * static_cast<double>(zoom) - placeX) - s.PlanShiftX;
-        s.PlanScrollY = Round(unitY * static_cast<double>(zoom) - placeY) - s.PlanShiftY;
-    } else {
-        s.PlanScrollX = s.PlanScrollY = 0;
-        s.PlanScrollBarsShown = false;
-        w.Host().MeasurePlanBox(s.PlanBoxWidth, s.PlanBoxHeight);
-        s.PlanZoom = 1;
-        s.PlanZoomed = false;
+    if (c == 0) {
+        FitPlanToArea(w);
+        return;
     }
-    const PaintBoxRect box = PlanPaintBox(s);
-    SetScrollBar(s.ScrollBar1, s.PlanBoxWidth, box.Width, s.PlanScrollX);
-    SetScrollBar(s.ScrollBar2, s.PlanBoxHeight, box.Height, s.PlanScrollY);
-    FitPlanView(s.View, box.Width, box.Height);
-    w.Host().RepaintPlan();
+    ComplexWindowState& s = w.State();
+    const float zoom = c >= 12 ? static_cast<float>(c) / 10 : c == 1 ? s.PlanZoom + 0.2f : s.PlanZoom - 0.2f;
+    // A zoom of nothing would divide the next step by zero.
+    if (!(zoom > 0.1f) || !(s.PlanZoom > 0)) return;
+    if (!s.PlanZoomed) {
+        s.PlanScrollBarsShown = true;
+        w.Host().MeasurePlanBox(s.PlanBoxWidth, s.PlanBoxHeight);
+        s.PlanZoomed = true;
+    }
+    const int32_t placeX = x - s.PlanScrollX, placeY = y - s.PlanScrollY;
+    const int32_t unitX = Round(x / static_cast<double>(s.PlanZoom));
+    const int32_t unitY = Round(y / static_cast<double>(s.PlanZoom));
+    s.PlanZoom = zoom;
+    s.PlanScrollX = Round(unitX * static_cast<double>(zoom) - placeX) - s.PlanShiftX;
+    s.PlanScrollY = Round(unitY * static_cast<double>(zoom) - placeY) - s.PlanShiftY;
+    ShowPlanPaintBox(w);
+}
+
+void FitPlanToArea(ComplexMain& w) {
+    ComplexWindowState& s = w.State();
+    s.PlanScrollX = s.PlanScrollY = 0;
+    s.PlanScrollBarsShown = false;
+    w.Host().MeasurePlanBox(s.PlanBoxWidth, s.PlanBoxHeight);
+    s.PlanZoom = 1;
+    s.PlanZoomed = false;
+    ShowPlanPaintBox(w);
 }
 
 void ApplySectionZoom(ComplexMain& w) {

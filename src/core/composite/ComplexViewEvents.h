@@ -69,6 +69,8 @@ void ZoomToBand(ComplexMain& w);
 // c of 12 or more zooms to c / 10, 1 one step in, another non-zero c one step out, 0 back to the
 // fitted plan; the point (x, y) stays under the mouse.
 void ZoomPlanAt(ComplexMain& w, int32_t x, int32_t y, int32_t c);
+// The plan back at zoom 1, fitted to its area measured anew, the scroll bars gone.
+void FitPlanToArea(ComplexMain& w);
 void ApplySectionZoom(ComplexMain& w);
 // The section's paint box measured anew at zoom 1.
 void ResetSectionBoxes(ComplexMain& w, int32_t width, int32_t height);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ struct PlanWindow : ComplexProject {
         for (int f = 1; f <= 2; ++f)
             w.Store().GridPointLists[static_cast<std::size_t>(f)] = {GridPoint(3, 4), GridPoint(15, 30),
                                                                      GridPoint(0, 0), GridPoint(40, 0)};
+        w.State().View = test::TenPixelsAMetre();
+    }
+    // VE; its panels refit the plan, which here stays at 10 pixels a metre.
+    void EnterPointMoves() {
+        w.Button22Click();
         w.State().View = test::TenPixelsAMetre();
     }
     void Drag(int32_t shift, int x1, int y1, int x2, int y2) {
@@ -151,6 +157,20 @@ TEST(ComplexViewEvents, ZoomStepsAndTheWayBackToTheFittedPlan) {
     // One step out from the fitted plan itself.
     ZoomPlanAt(p.w, 0, 0, -1);
     EXPECT_FLOAT_EQ(s.PlanZoom, 0.8f);
+    // Closing the section view, entering a mode or changing the floor refits the plan at zoom 1,
+    // its scroll bars gone, whatever zoom and scroll it had.
+    for (const auto& refit : {std::function<void()>([&] { p.w.HideSectionView(); }),
+                              std::function<void()>([&] { p.w.Button1Click(); }),
+                              std::function<void()>([&] { p.w.ComboBox1Change(0); })}) {
+        ZoomPlanAt(p.w, 400, 300, 40);
+        ScrollBar1Scroll(p.w, 700);
+        refit();
+        EXPECT_FLOAT_EQ(s.PlanZoom, 1.0f);
+        EXPECT_FALSE(s.PlanZoomed);
+        EXPECT_FALSE(s.PlanScrollBarsShown);
+        EXPECT_EQ(PlanPaintBox(s).Left, 0);
+        EXPECT_EQ(PlanPaintBox(s).Width, 900);
+    }
     // Steps out never reach a zoom of nothing.
     for (int i = 0; i < 10; ++i) ZoomPlanAt(p.w, 300, 200, -1);
     EXPECT_GT(s.PlanZoom, 0.1f);
@@ -249,7 +269,7 @@ TEST(ComplexViewEvents, TheRangeRowsShowTheCursorWithTheDigitStillOpen) {
 TEST(ComplexViewEvents, TheMoveAppliesToTheRectangleOfTheReleaseThatFixedTheRange) {
     PlanWindow p;
     ComplexWindowState& s = p.w.State();
-    p.w.Button22Click();
+    p.EnterPointMoves();
     // The band from (110, 480) to (160, 440): X 1 to 6 m, Y 2 to 6 m; it holds the point (3, 4).
     p.Drag(kLeftButton, 110, 480, 160, 440);
     EXPECT_TRUE(p.released);
@@ -276,7 +296,7 @@ TEST(ComplexViewEvents, TheMoveAppliesToTheRectangleOfTheReleaseThatFixedTheRang
 
 TEST(ComplexViewEvents, WithoutAFixedRangeTheMoveDoesNothing) {
     PlanWindow p;
-    p.w.Button22Click();
+    p.EnterPointMoves();
     p.w.State().MoveTextX = "1000";
     PaintBox1MouseDown(p.w, kLeftButton, 110, 480);  // a press alone fixes nothing
     BitBtn6msClick(p.w);
@@ -292,7 +312,7 @@ TEST(ComplexViewEvents, WithoutAFixedRangeTheMoveDoesNothing) {
     EXPECT_FALSE(std::filesystem::exists(p.work / ComplexGridPointFileName(1)));
     // So does VE entered again.
     p.Drag(kLeftButton, 110, 480, 160, 440);
-    p.w.Button22Click();
+    p.EnterPointMoves();
     BitBtn6msClick(p.w);
     EXPECT_FALSE(std::filesystem::exists(p.work / ComplexGridPointFileName(1)));
 }
