@@ -169,14 +169,15 @@ struct ComplexWindowState {
     ComplexView View;
     SectionModel Section;
     int32_t MouseDownX = 0, MouseDownY = 0, BandEndX = 0, BandEndY = 0;  // plan pixels
-    int32_t MouseDownShift = 0;                                          // the ComplexShift bits of the press
-    bool PopupAllowed = true;                                            // the popup menu may open on its own
+    // The ComplexShift bits of the press.
+    int32_t MouseDownShift = 0;
+    // The popup menu may open on its own.
+    bool PopupAllowed = true;
     bool ModifierClick = false;
     int32_t ModifierKind = 0;  // 0 none, 1 Shift, 2 Shift with a band, 3 Alt
     bool ZoomBandActive = false;
     int32_t PlanShiftX = 0, PlanShiftY = 0;
     bool PlanScrollBarsShown = false;
-    int32_t PlanPaintLeft = 0, PlanPaintTop = 0, PlanPaintWidth = 0, PlanPaintHeight = 0;  // PaintBox1
     PlanScrollBar ScrollBar1, ScrollBar2;
     float SectionZoom = 1;
     int32_t SectionBoxWidth = 0, SectionBoxHeight = 0;
