@@ -105,6 +105,13 @@ TEST(ComplexViewsGui, AFigureDrawnTwiceOnAViewGivesBackItsPixels) {
     EXPECT_NE(o.plan->Image(), band);
     o.plan->DrawOver(ghost);
     EXPECT_EQ(o.plan->Image(), band);
+
+    // The release fixes the range; the plan is drawn anew, nothing of the band left over.
+    MouseAt(o.plan, QEvent::MouseButtonRelease, {300, 250});
+    EXPECT_TRUE(o.form.Main().State().MoveRangeSet);
+    const QImage fixed = o.plan->Image().copy();
+    o.plan->Invalidate();
+    EXPECT_EQ(o.plan->Image(), fixed);
 }
 
 TEST(ComplexViewsGui, TheMoveTypedAfterTheDragMovesThePointsOfThatRectangle) {
@@ -152,6 +159,8 @@ TEST(ComplexViewsGui, TheRightButtonOpensThePopupAndACtrlDragZoomsWithScrollBars
     ComplexMain& w = o.form.Main();
     auto* popup = o.form.findChild<QMenu*>("PopupMenu1");
     ASSERT_NE(popup, nullptr);
+    // A popup another window left open would take the first click.
+    while (QWidget* open = QApplication::activePopupWidget()) open->close();
     const auto choose = [&](const char* name) {
         MouseAt(o.plan, QEvent::MouseButtonPress, {300, 300}, Qt::RightButton);
         MouseAt(o.plan, QEvent::MouseButtonRelease, {300, 300}, Qt::RightButton);
