@@ -88,6 +88,25 @@ inline DetailCut ThickeningBeamCut() {
     return cut;
 }
 
+inline ComplexVertexRecord CornerVertex(float x, float y) {
+    ComplexVertexRecord v;
+    v.Corner = 1;
+    v.X = x;
+    v.Y = y;
+    return v;
+}
+
+// The grid points of the fixture's lines: 0 (0, 0), 1 (0, 6), 2 (8, 0), 3 (8, 6).
+inline std::vector<ComplexGridPointRecord> FloorGridPoints() {
+    std::vector<ComplexGridPointRecord> points(4);
+    const float xy[4][2] = {{0, 0}, {0, 6}, {8, 0}, {8, 6}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        points[i].X = xy[i][0];
+        points[i].Y = xy[i][1];
+    }
+    return points;
+}
+
 // Floor 1 (基礎): beams G1 on X1 between Y1 and Y2, G2 on Y1; one thickening of G1.
 // Floor 2 (1F): beam G3 on X1; one thickening of it.
 struct ComplexProject {
@@ -104,6 +123,21 @@ struct ComplexProject {
         work.Write(ComplexObjectFileName(2), CountedRecordsImage(std::vector{ComplexBeam("G3", 0, 0)}));
         work.Write(MashiconFileName(1), CountedRecordsImage(std::vector{Thickening(0, "G1")}));
         work.Write(MashiconFileName(2), CountedRecordsImage(std::vector{Thickening(0, "G3")}));
+    }
+    // The plan of floor 1 drawn: its grid points and the outlines of G1 (0.3 m wide along X1,
+    // x = 0) and G2 (along Y1, y = 0).
+    void WriteFloorOutlines() {
+        work.Write(ComplexGridPointFileName(1), CountedRecordsImage(FloorGridPoints()));
+        work.Write(ComplexVertexFileName(1),
+                   CountedRecordsImage(std::vector{CornerVertex(-0.15f, 0), CornerVertex(0.15f, 0),
+                                                   CornerVertex(0.15f, 6), CornerVertex(-0.15f, 6),
+                                                   CornerVertex(0, -0.15f), CornerVertex(8, -0.15f),
+                                                   CornerVertex(8, 0.15f), CornerVertex(0, 0.15f)}));
+        std::vector objects{ComplexBeam("G1", 0, 0), ComplexBeam("G2", 1, 0)};
+        objects[0].EndVertex = 4;
+        objects[1].FirstVertex = 4;
+        objects[1].EndVertex = 8;
+        work.Write(ComplexObjectFileName(1), CountedRecordsImage(objects));
     }
     ComplexMain& Open() {
         window->FormShow();

@@ -6,6 +6,7 @@
 #include "core/base/EntryCheck.h"
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
+#include "core/composite/ComplexViewEvents.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -139,9 +140,7 @@ void ShowModePanels(ComplexMain& w) {
     EnablePopups(s, kAllPlanPopups, true);
     s.SidePanel = ComplexSidePanel::None;
     s.SidePanelShown = true;
-    w.Host().MeasurePlanBox(s.PlanBoxWidth, s.PlanBoxHeight);
-    s.PlanZoom = 1.0f;
-    s.PlanScrollX = s.PlanScrollY = 0;
+    FitPlanToArea(w);
     switch (s.ComplexMode) {
         case kModeThickening:
             s.Panel11Caption = "概要";
@@ -214,7 +213,7 @@ void HideSidePanel(ComplexWindowState& s) { s.SidePanelShown = false; }
 void ClearAllMarks(ComplexStore& store) {
     for (int f = 1; f <= Floors(); ++f) {
         const auto fl = static_cast<std::size_t>(f);
-        for (ComplexObjectRecord& o : store.ObjectLists[fl]) o.Place.Colour = 0;
+        for (ComplexObjectRecord& o : store.ObjectLists[fl]) o.First = o.Place.Colour = 0;
         for (ComplexGridPointRecord& p : store.GridPointLists[fl]) p.State = 0;
     }
 }

@@ -22,7 +22,7 @@ void ShowModePanels(ComplexMain& w);
 void ToggleModeButtons(ComplexMain& w);
 void ResetSelection(ComplexWindowState& s);
 void HideSidePanel(ComplexWindowState& s);
-// The colour of every object and the mark of every grid point, every floor.
+// The selection and colour of every object and the mark of every grid point, every floor.
 void ClearAllMarks(ComplexStore& store);
 // The data table of mode 1, 2 or 3 with its row map, labels and memo; the plan is repainted.
 void FillModeTable(ComplexMain& w);

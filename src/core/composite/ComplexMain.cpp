@@ -11,6 +11,7 @@
 #include "core/calc/CompositeCalcLoad.h"
 #include "core/composite/ComplexList.h"
 #include "core/composite/ComplexThickPanel.h"
+#include "core/composite/ComplexViewEvents.h"
 #include "core/plan/FszFiles.h"
 #include "core/shiyo/ShiyoFiles.h"
 #include "core/state/ProjectState.h"
@@ -83,10 +84,7 @@ void ComplexMain::FormShow() {
     Saved([&] { LoadCompositeRules(rules_, store_.WorkDir(), progDir_); });
     FillSlitTypeItems(0);
 
-    s.PlanZoom = 1.0f;
-    s.PlanScrollX = s.PlanScrollY = 0;
-    s.PlanZoomed = false;
-    host_.MeasurePlanBox(s.PlanBoxWidth, s.PlanBoxHeight);
+    FitPlanToArea(*this);
     s.SnapDivisions = 100;
     app.LastPlanFloor = 1;
     FillFloorItems();
@@ -396,8 +394,7 @@ void ComplexMain::HideSectionView() {
     ComplexWindowState& s = state_;
     s.SectionAreaShown = false;
     s.SectionShown = false;
-    host_.MeasurePlanBox(s.PlanBoxWidth, s.PlanBoxHeight);
-    s.PlanZoom = 1.0f;
+    FitPlanToArea(*this);
 }
 
 void ComplexMain::PopupAsAtShow() {

@@ -15,6 +15,7 @@
 #include "core/composite/ComplexDraw.h"
 #include "core/composite/ComplexStore.h"
 #include "core/composite/CompositeRules.h"
+#include "core/composite/PointMoves.h"
 #include "core/composite/Thickenings.h"
 #include "core/shiyo/ShiyoRecords.h"
 
@@ -65,7 +66,24 @@ enum class ComplexPopup {
     Ungroup,       // グループ解除
     SectionFloor,  // 断面確認（現階）
     SectionAll,    // 断面確認（全階）
+    Cut,           // 切り取り
+    Paste,         // 貼り付け
     Count
+};
+
+// The display entries of the plan's popup menu that carry a check mark.
+enum class ComplexPopupCheck {
+    MemberNames,   // 部材名称表示
+    HeightLabels,  // 高さ情報表示
+    SameLine,      // 同一通り（Red Line）
+    SlabLabels,    // スラブ名称・天端表示
+    RPlateLabels,  // 耐圧名称・天端表示
+    Count
+};
+
+// A scroll bar of the plan.
+struct PlanScrollBar {
+    int32_t Max = 0, Position = 0, LargeChange = 0, SmallChange = 1;
 };
 
 // The page panel aligned to the side panel's client area.
@@ -180,6 +198,34 @@ struct ComplexWindowState {
         DeleteCaption;                   // Label18, 26, 24, 4
     std::vector<std::string> TableMemo;  // Memo2
     bool SpecChangeShown = false;        // Button20
+
+    // The views: their transforms, the plan's press and band, the zooms and the popup.
+    ComplexView View;
+    SectionModel Section;
+    int32_t MouseDownX = 0, MouseDownY = 0, BandEndX = 0, BandEndY = 0;  // plan pixels
+    // The ComplexShift bits of the press.
+    int32_t MouseDownShift = 0;
+    // The popup menu may open on its own.
+    bool PopupAllowed = true;
+    bool ModifierClick = false;
+    int32_t ModifierKind = 0;  // 0 none, 1 Shift, 2 Shift with a band, 3 Alt
+    bool ZoomBandActive = false;
+    int32_t PlanShiftX = 0, PlanShiftY = 0;
+    bool PlanScrollBarsShown = false;
+    PlanScrollBar ScrollBar1, ScrollBar2;
+    float SectionZoom = 1;
+    int32_t SectionBoxWidth = 0, SectionBoxHeight = 0;
+    int32_t SectionPaintLeft = 0, SectionPaintTop = 0, SectionPaintWidth = 0, SectionPaintHeight = 0;
+    int32_t PopupCommand = 0;
+    std::array<bool, static_cast<std::size_t>(ComplexPopupCheck::Count)> PopupChecks{};
+    std::vector<MemberLabel> LabelledObjects;
+    PerFloor<FixRecord> OpeningClipboard;
+    PerFloor<SlitRecord> SlitClipboard;
+    // The rectangle whose points the release that fixed the move range marked.
+    std::optional<MoveRectangle> MoveRange;
+    float SectionCursorX = 0, RangeLineX = 0;  // section abscissas (m)
+    std::array<std::string, 3> RangeRows;      // Panel33, Panel34, Panel35
+    int32_t DigitMarker = 0;                   // the column of Panel36
 };
 
 // What the window does for these routines.
@@ -269,6 +315,8 @@ class ComplexMain {
     void PopupAsAtShow();
     // SaveComplexData; false (the message shown) when it could not be written.
     bool SaveComplexData();
+    // 仕様変更 as at show: its caption back, 変更決定 hidden.
+    void RestoreSpecChange();
 
   private:
     void EnterThickeningMode();
@@ -276,7 +324,6 @@ class ComplexMain {
     void FillKindLists();
     void FillSlitTypeItems(int32_t keep);
     void ScrollTableHome();
-    void RestoreSpecChange();
     void HideThickeningCopy();
     // The record of data row `row` (from 1) in the mode's list; -1 when the row has none.
     int32_t TableRecord(int32_t row) const;

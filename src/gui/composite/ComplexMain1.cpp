@@ -1,19 +1,25 @@
 #include "gui/composite/ComplexMain1.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 
+#include "core/base/Messages.h"
+#include "core/composite/ComplexViewEvents.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/PaintBox.h"
 #include "gui/base/QtCanvas.h"
@@ -44,6 +50,35 @@ void SetLines(QListWidget* list, const std::vector<std::string>& lines, int inde
     for (const std::string& line : lines) list->addItem(ToQString(line));
     list->setCurrentRow(index);
 }
+
+// The shift state of a press as the window's routines read it.
+int32_t ShiftOf(const QMouseEvent& e) {
+    int32_t shift = 0;
+    const Qt::KeyboardModifiers keys = e.modifiers();
+    if (keys & Qt::ShiftModifier) shift |= kShiftKey;
+    if (keys & Qt::AltModifier) shift |= kAltKey;
+    if (keys & Qt::ControlModifier) shift |= kCtrlKey;
+    const Qt::MouseButtons buttons = e.buttons() | e.button();
+    if (buttons & Qt::LeftButton) shift |= kLeftButton;
+    if (buttons & Qt::RightButton) shift |= kRightButton;
+    if (buttons & Qt::MiddleButton) shift |= kMiddleButton;
+    if (e.type() == QEvent::MouseButtonDblClick) shift |= kDoubleClick;
+    return shift;
+}
+
+QPoint TopLeft(const PaintBoxRect& box) { return {box.Left, box.Top}; }
+
+void ShowScrollBar(QScrollBar* bar, const PlanScrollBar& s, bool shown) {
+    const QSignalBlocker block(bar);
+    bar->setVisible(shown);
+    bar->setRange(0, std::max(s.Max, 0));
+    bar->setPageStep(s.LargeChange);
+    bar->setSingleStep(std::max(s.SmallChange, 1));
+    bar->setValue(s.Position);
+}
+
+constexpr int kScrollBarWidth = 18;
+constexpr int kSectionAreaHeight = 200;
 
 }  // namespace
 
@@ -99,12 +134,150 @@ Tcomplex::Tcomplex(QWidget* parent)
             [this](int index) { Run([this, index] { main_.ComboBox1Change(index); }); });
     connect(ui_->ComboBox5, &QComboBox::activated, this,
             [this](int index) { Run([this, index] { main_.ComboBox5Click(index); }); });
-    connect(ui_->ComboBox2, &QComboBox::activated, this, [this](int index) {
-        static constexpr float kDivisions[] = {10, 100, 1000};
-        main_.State().SnapIndex = index;
-        if (index >= 0 && index < 3) main_.State().SnapDivisions = kDivisions[index];
+    connect(ui_->ComboBox2, &QComboBox::activated, this,
+            [this](int index) { Run([this, index] { ComboBox2Change(main_, index); }); });
+
+    ui_->PaintBox1->SetDraw([this](Canvas& canvas) { PaintPlanView(canvas); },
+                            [this] { return TopLeft(PlanPaintBox(main_.State())); });
+    ui_->PaintBox1->SetMouse([this](const QMouseEvent& e, QPoint at) { PlanMouse(e, at); });
+    ui_->PaintBox2->SetDraw(
+        [this](Canvas& canvas) {
+            std::vector<std::string> notes;
+            PaintSection(main_, canvas, notes);
+            ShowAfterPaint(std::move(notes));
+        },
+        [this] { return TopLeft(SectionPaintBox(main_.State())); });
+    ui_->PaintBox4->SetDraw([this](Canvas& canvas) {
+        PaintDetail(main_, canvas, ui_->PaintBox4->width(), ui_->PaintBox4->height());
     });
+    for (ComplexImageView* view : {ui_->PaintBox2, ui_->PaintBox4})
+        view->SetMouse([this](const QMouseEvent& e, QPoint) {
+            if (e.type() == QEvent::MouseButtonPress) main_.State().MouseDownShift = ShiftOf(e);
+        });
+    ui_->PaintBox2->SetWheel([this](bool down, QPoint at) {
+        bool taken = false;
+        Run([&] { taken = FormMouseWheel(main_, down, at.x(), at.y()); });
+        return taken;
+    });
+    ui_->Panel42->installEventFilter(this);
+    ui_->PaintBox2->installEventFilter(this);
+    ui_->ScrollBar1->setFixedHeight(kScrollBarWidth);
+    ui_->ScrollBar2->setFixedWidth(kScrollBarWidth);
+    connect(ui_->ScrollBar1, &QScrollBar::valueChanged, this,
+            [this](int value) { Run([this, value] { ScrollBar1Scroll(main_, value); }); });
+    connect(ui_->ScrollBar2, &QScrollBar::valueChanged, this,
+            [this](int value) { Run([this, value] { ScrollBar2Scroll(main_, value); }); });
+
+    // The point moves: Enter hops between the two distances.
+    connect(ui_->Edit23ms, &QLineEdit::textEdited, this,
+            [this](const QString& text) { main_.State().MoveTextX = text.toUtf8().toStdString(); });
+    connect(ui_->Edit22ms, &QLineEdit::textEdited, this,
+            [this](const QString& text) { main_.State().MoveTextY = text.toUtf8().toStdString(); });
+    connect(ui_->Edit23ms, &QLineEdit::returnPressed, ui_->Edit22ms, [this] { ui_->Edit22ms->setFocus(); });
+    connect(ui_->Edit22ms, &QLineEdit::returnPressed, ui_->Edit23ms, [this] { ui_->Edit23ms->setFocus(); });
+    connect(ui_->BitBtn5ms, &QPushButton::clicked, this, [this] { Run([this] { BitBtn5msClick(main_); }); });
+    connect(ui_->BitBtn6ms, &QPushButton::clicked, this, [this] { Run([this] { BitBtn6msClick(main_); }); });
+    MakePopupMenu();
     ConnectThickeningPanel();
+}
+
+void Tcomplex::MakePopupMenu() {
+    popup_ = new QMenu(this);
+    popup_->setObjectName(QStringLiteral("PopupMenu1"));
+    const auto add = [this](const char* name, const char* text, const std::function<void()>& command,
+                            bool checkable = false) {
+        QAction* a = popup_->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromUtf8(name));
+        a->setCheckable(checkable);
+        connect(a, &QAction::triggered, this, [this, command] { Run(command); });
+    };
+    const auto check = [&](const char* name, const char* text, ComplexPopupCheck entry) {
+        add(
+            name, text, [this, entry] { PopupCheckClick(main_, entry); }, true);
+    };
+    check("N4", "部材名称表示", ComplexPopupCheck::MemberNames);
+    check("N5", "高さ情報表示", ComplexPopupCheck::HeightLabels);
+    check("N9", "同一通り（Red Line）", ComplexPopupCheck::SameLine);
+    check("N11", "スラブ名称・天端表示", ComplexPopupCheck::SlabLabels);
+    check("N13", "耐圧名称・天端表示", ComplexPopupCheck::RPlateLabels);
+    popup_->addSeparator();
+    add("N6", "グループ化  [↑And条件]", [this] { PopupCommandClick(main_, kPopupGroup); });
+    add("N2", "グループ解除", [this] { PopupCommandClick(main_, kPopupUngroup); });
+    popup_->addSeparator();
+    add("Cut1", "切り取り", [this] { PopupCommandClick(main_, kPopupCut); });
+    add("Paste1", "貼り付け", [this] { PopupCommandClick(main_, kPopupPaste); });
+    popup_->addSeparator();
+    add(
+        "N7", "断面確認（現階）", [this] { SectionCheckClick(main_, 0); }, true);
+    add(
+        "N8", "断面確認（全階）", [this] { SectionCheckClick(main_, 1); }, true);
+}
+
+void Tcomplex::ShowPopupMenu(const QPoint& at) {
+    const ComplexWindowState& s = main_.State();
+    const auto action = [this](const char* name) {
+        return popup_->findChild<QAction*>(QString::fromUtf8(name));
+    };
+    const auto enable = [&](const char* name, ComplexPopup entry) {
+        action(name)->setEnabled(s.PopupEnabled[static_cast<std::size_t>(entry)]);
+    };
+    enable("N4", ComplexPopup::MemberNames);
+    enable("N5", ComplexPopup::HeightLabels);
+    enable("N9", ComplexPopup::SameLine);
+    enable("N6", ComplexPopup::Group);
+    enable("N2", ComplexPopup::Ungroup);
+    enable("Cut1", ComplexPopup::Cut);
+    enable("Paste1", ComplexPopup::Paste);
+    enable("N7", ComplexPopup::SectionFloor);
+    enable("N8", ComplexPopup::SectionAll);
+    const auto checked = [&](ComplexPopupCheck c) { return s.PopupChecks[static_cast<std::size_t>(c)]; };
+    action("N4")->setChecked(checked(ComplexPopupCheck::MemberNames));
+    action("N5")->setChecked(checked(ComplexPopupCheck::HeightLabels));
+    action("N9")->setChecked(checked(ComplexPopupCheck::SameLine));
+    action("N11")->setChecked(checked(ComplexPopupCheck::SlabLabels));
+    action("N13")->setChecked(checked(ComplexPopupCheck::RPlateLabels));
+    action("N7")->setChecked(s.SectionCheckMarks[0]);
+    action("N8")->setChecked(s.SectionCheckMarks[1]);
+    popup_->popup(at);
+}
+
+void Tcomplex::PlanMouse(const QMouseEvent& e, QPoint at) {
+    switch (e.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            Run([&] { PaintBox1MouseDown(main_, ShiftOf(e), at.x(), at.y()); });
+            break;
+        case QEvent::MouseMove:
+            ui_->PaintBox1->DrawOver(
+                [&](Canvas& canvas) { PaintBox1MouseMove(main_, canvas, at.x(), at.y()); });
+            break;
+        case QEvent::MouseButtonRelease: {
+            const bool popup = e.button() == Qt::RightButton && main_.State().PopupAllowed;
+            bool fixed = false;
+            Run([&] { fixed = PaintBox1MouseUp(main_, at.x(), at.y()); });
+            if (fixed) ui_->Edit23ms->setFocus();
+            if (popup) ShowPopupMenu(e.globalPosition().toPoint());
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void Tcomplex::PaintPlanView(Canvas& canvas) {
+    if (PaintPlan(main_, canvas) || refusalQueued_) return;
+    refusalQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        refusalQueued_ = false;
+        Run([this] { LeaveModeWithoutTargets(main_); });
+    });
+}
+
+void Tcomplex::ShowAfterPaint(std::vector<std::string> notes) {
+    if (notes.empty()) return;
+    QTimer::singleShot(0, this, [notes = std::move(notes)] {
+        for (const std::string& note : notes) Messages().Error(note);
+    });
 }
 
 void Tcomplex::KeepTyped(QLineEdit* edit, std::string& text) {
@@ -234,6 +407,11 @@ void Tcomplex::showEvent(QShowEvent* event) {
 }
 
 bool Tcomplex::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && shown_) {
+        if (watched == ui_->Panel42) Run([this] { ZoomPlanAt(main_, 0, 0, 0); });
+        if (watched == ui_->PaintBox2)
+            Run([this] { ResetSectionBoxes(main_, ui_->PaintBox2->width(), ui_->PaintBox2->height()); });
+    }
     const auto rowOf = [this](QObject* edit) {
         for (std::size_t i = 0; i < barRows_.size(); ++i) {
             const BarRowEdits& row = barRows_[i];
@@ -281,13 +459,17 @@ void Tcomplex::done(int result) {
     QDialog::done(result);
 }
 
-void Tcomplex::RepaintPlan() { ui_->PaintBox1->update(); }
+void Tcomplex::RepaintPlan() { ui_->PaintBox1->Invalidate(); }
 
-void Tcomplex::RepaintSection() {}
+void Tcomplex::RepaintSection() {
+    ui_->PaintBox2->Invalidate();
+    ui_->PaintBox4->Invalidate();
+}
 
 void Tcomplex::MeasurePlanBox(int32_t& width, int32_t& height) {
-    width = ui_->PaintBox1->width();
-    height = ui_->PaintBox1->height();
+    const int bars = main_.State().PlanScrollBarsShown ? kScrollBarWidth : 0;
+    width = ui_->Panel42->width() - bars;
+    height = ui_->Panel42->height() - bars;
 }
 
 void Tcomplex::RunRulesDialog(CompositeRules& rules) {
@@ -338,6 +520,18 @@ void Tcomplex::ShowState() {
     ui_->ListBox3->setVisible(s.SidePanel == ComplexSidePanel::Slits);
     ui_->Panel56->setVisible(s.DataTableOpen);
     if (s.DataTableOpen) ShowTable();
+
+    ShowScrollBar(ui_->ScrollBar1, s.ScrollBar1, s.PlanScrollBarsShown);
+    ShowScrollBar(ui_->ScrollBar2, s.ScrollBar2, s.PlanScrollBarsShown);
+    // The section area: half the views' height when it shows every floor.
+    const bool allFloors = (s.ComplexMode == kModeIdle && s.SectionCheckMarks[1]) ||
+                           (s.ComplexMode == kModeSlits && s.RadioGroup1Index == 1);
+    ui_->Panel4->setFixedHeight(allFloors ? ui_->Panel2->height() / 2 : kSectionAreaHeight);
+    ui_->Panel4->setVisible(s.SectionAreaShown);
+    ui_->PaintBox4->setVisible(s.ComplexMode == kModeThickening);
+    ui_->Panel50->setVisible(s.SidePanelShown && s.SidePanel == ComplexSidePanel::PointMove);
+    ui_->Edit23ms->setText(ToQString(s.MoveTextX));
+    ui_->Edit22ms->setText(ToQString(s.MoveTextY));
     ShowThickeningPanel();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The composite member window (複合部材): the floor list, the mode buttons, the data table and
-// the side panel over ComplexMain, whose state it shows after every command. The views stay
-// blank.
+// the side panel over ComplexMain, whose state it shows after every command; the plan, section
+// and detail views drawn into their images, with the plan's popup menu and the point-move
+// panel.
 
 #include <QDialog>
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/composite/ComplexMain.h"
@@ -14,6 +16,9 @@
 
 class QLineEdit;
 class QCheckBox;
+
+class QMenu;
+class QMouseEvent;
 
 namespace Ui {
 class Tcomplex;
@@ -36,7 +41,7 @@ class Tcomplex : public QDialog, private ComplexHost {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    // Shift+Delete in the data table.
+    // Shift+Delete in the data table; the plan area and the section view resized.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -54,6 +59,12 @@ class Tcomplex : public QDialog, private ComplexHost {
     void ShowState();
     void ShowTable();
     void TableCellChanged(int row, int column);
+    void MakePopupMenu();
+    void ShowPopupMenu(const QPoint& at);
+    void PlanMouse(const QMouseEvent& event, QPoint at);
+    void PaintPlanView(Canvas& canvas);
+    // Messages of a paint, shown when the paint is over.
+    void ShowAfterPaint(std::vector<std::string> notes);
 
     // The thickening panel: its entries keep their texts in the state as they are typed.
     struct BarRowEdits {
@@ -73,8 +84,10 @@ class Tcomplex : public QDialog, private ComplexHost {
 
     std::unique_ptr<Ui::Tcomplex> ui_;
     ComplexMain main_;
+    QMenu* popup_ = nullptr;
     int32_t rulesPage_ = 0;
     bool shown_ = false;
+    bool refusalQueued_ = false;
 };
 
 }  // namespace tesk
