@@ -75,7 +75,10 @@ TEST(RecordStream, WriterShowsExactlyWhatWasWritten) {
     w.WriteInt16(0x0302);  // after a look at the bytes the writer goes on behind them
     w.WriteZeros(2);
     w.WriteBytes("ab");
-    const std::string first("\x01\x02\x03\x00\x00" "ab", 7);
+    const std::string first(
+        "\x01\x02\x03\x00\x00"
+        "ab",
+        7);
     EXPECT_EQ(w.Size(), first.size());
     EXPECT_EQ(w.Bytes(), first);
     // Many small fields grow the buffer past its reservation without a gap or a lost byte.
