@@ -38,8 +38,8 @@ void RecordWriter::WriteShortString(std::string_view utf8, std::size_t capacity)
     std::string sjis = Utf8ToSjis(utf8);
     std::string_view cut = SjisCutBytes(sjis, std::min<std::size_t>(capacity, 255));
     WriteByte(static_cast<uint8_t>(cut.size()));
-    buf_.append(cut);
-    buf_.append(capacity - cut.size(), '\0');
+    WriteBytes(cut);
+    WriteZeros(capacity - cut.size());
 }
 
 }  // namespace tesk

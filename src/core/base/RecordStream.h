@@ -81,6 +81,8 @@ class RecordReader {
     std::size_t pos_ = 0;
 };
 
+// Writes straight into one buffer: the bytes written are the first Size() of it, the rest is
+// zeros kept for later fields, so that a field is one copy and no call into the string.
 class RecordWriter {
   public:
     RecordWriter() = default;
@@ -94,28 +96,47 @@ class RecordWriter {
     // Encodes the text as Shift-JIS, cut on a character boundary to the capacity; the unused
     // bytes of the field are zero.
     void WriteShortString(std::string_view utf8, std::size_t capacity);
-    void WriteBytes(std::string_view bytes) { buf_.append(bytes); }
-    void WriteZeros(std::size_t n) { buf_.append(n, '\0'); }
+    void WriteBytes(std::string_view bytes) {
+        if (bytes.empty()) return;
+        std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+        size_ += bytes.size();
+    }
+    void WriteZeros(std::size_t n) {
+        std::memset(Room(n), 0, n);
+        size_ += n;
+    }
 
-    std::size_t Size() const { return buf_.size(); }
+    std::size_t Size() const { return size_; }
     // Room for `more` bytes after those written, so that a large image is not moved as it grows;
     // the room at least doubles, so that many small reservations stay linear.
     void Reserve(std::size_t more) {
-        if (buf_.capacity() - buf_.size() < more)
-            buf_.reserve(std::max(buf_.size() + more, 2 * buf_.capacity()));
+        if (buf_.size() - size_ < more) buf_.resize(std::max(size_ + more, 2 * buf_.size()));
     }
-    const std::string& Bytes() const { return buf_; }
-    std::string Take() { return std::move(buf_); }
+    const std::string& Bytes() const {
+        buf_.resize(size_);
+        return buf_;
+    }
+    std::string Take() {
+        buf_.resize(size_);
+        std::string bytes = std::move(buf_);
+        buf_.clear();
+        size_ = 0;
+        return bytes;
+    }
 
   private:
+    char* Room(std::size_t n) {
+        Reserve(n);
+        return buf_.data() + size_;
+    }
     template <class T>
     void Put(T v) {
-        char b[sizeof(T)];
-        std::memcpy(b, &v, sizeof(T));
-        buf_.append(b, sizeof(T));
+        std::memcpy(Room(sizeof(T)), &v, sizeof(T));
+        size_ += sizeof(T);
     }
 
-    std::string buf_;
+    mutable std::string buf_;  // Bytes cuts it to what was written; Reserve grows it again
+    std::size_t size_ = 0;
 };
 
 // A record lists its fields once, in file order, in `template <class IO> void Fields(IO& io)`;

@@ -170,6 +170,19 @@ void AddListFile(AtomicFileSet& files, const fs::path& dir, const std::string& n
     files.Add(ResolveFileNoCase(dir, name), out.Take());
 }
 
+// A list file of `count` records, each made by make(i) as it is written: the floor's large
+// tables go to the file without a second copy of them as records.
+template <class Make>
+void AddMadeListFile(AtomicFileSet& files, const fs::path& dir, const std::string& name, std::size_t count,
+                     Make make) {
+    using R = decltype(make(std::size_t{}));
+    RecordWriter out;
+    out.WriteInt32(static_cast<int32_t>(count));
+    out.Reserve(count * R::Size);
+    for (std::size_t i = 0; i < count; ++i) make(i).Write(out);
+    files.Add(ResolveFileNoCase(dir, name), out.Bytes());
+}
+
 // The records of a floor file tied to composite objects: those whose object of the previous
 // build is there again (`moved` gives its new index by its old one) are tied to it by `relink`;
 // the others go, and the message says how many.
@@ -668,20 +681,22 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
                 const MemberOutlineRecord& other = OutlineObjects[j];
                 const auto& w = other.Vertices;
                 const OutlineCells::Edge* edges = cells.EdgesOf(j);
-                for (std::size_t f = 0; f < w.size(); ++f) {
-                    const OutlineVertex& c = w[f];
-                    const OutlineVertex& d = w[(f + 1) % w.size()];
+                const std::size_t m = w.size();
+                for (std::size_t f = 0; f < m; ++f) {
                     const OutlineCells::Edge& edge = edges[f];
+                    if (!edge.arc && !ownArc) {
+                        GeoPoint q{};
+                        if (ownBox.Meets(edge.box, OutlineCells::kMargin) &&
+                            CrossSegments(ownEdge, edge.lengthened, q))
+                            record(q, other.Kind, false, true);
+                        continue;
+                    }
+                    // The far end of an arc's edge, without a division in the loop.
+                    const OutlineVertex& c = w[f];
+                    const OutlineVertex& d = w[f + 1 < m ? f + 1 : 0];
                     bool f1 = false, f2 = false;
                     GeoPoint p1{}, p2{};
                     if (!edge.arc) {
-                        if (!ownArc) {
-                            GeoPoint q{};
-                            if (ownBox.Meets(edge.box, OutlineCells::kMargin) &&
-                                CrossSegments(ownEdge, edge.lengthened, q))
-                                record(q, other.Kind, false, true);
-                            continue;
-                        }
                         CrossArcSegment(EdgeArc(a, b), edge.lengthened, f1, f2, p1, p2);
                         if (f1) record(p1, other.Kind, true, false);
                         if (f2) record(p2, other.Kind, true, false);
@@ -871,10 +886,9 @@ void FszComplexBuild::WriteComplexObjects(AtomicFileSet& files, const fs::path& 
     std::stable_partition(OutlineObjects.begin(), OutlineObjects.end(),
                           [](const MemberOutlineRecord& o) { return o.Kind != kCollectUpperColumn; });
 
-    std::vector<ComplexObjectRecord> objects(OutlineObjects.size());
-    for (std::size_t i = 0; i < objects.size(); ++i) {
+    AddMadeListFile(files, dir, ComplexObjectFileName(floor), OutlineObjects.size(), [this](std::size_t i) {
         const MemberOutlineRecord& o = OutlineObjects[i];
-        ComplexObjectRecord& r = objects[i];
+        ComplexObjectRecord r{};
         r.State = o.Shape;
         r.Kind = o.Kind;
         r.Name.Set(o.Name);
@@ -882,13 +896,11 @@ void FszComplexBuild::WriteComplexObjects(AtomicFileSet& files, const fs::path& 
         r.FirstVertex = o.FirstVertex;
         r.EndVertex = o.EndVertex;
         r.Tail = {o.Area, o.LabelX, o.LabelY, kOutOfWallGroup, 0};
-    }
-    AddListFile(files, dir, ComplexObjectFileName(floor), objects);
-
-    std::vector<ComplexVertexRecord> vertices(OutlineVertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        return r;
+    });
+    AddMadeListFile(files, dir, ComplexVertexFileName(floor), OutlineVertices.size(), [this](std::size_t i) {
         const ComplexVertex& v = OutlineVertices[i];
-        ComplexVertexRecord& r = vertices[i];
+        ComplexVertexRecord r{};
         r.EdgeType = v.EdgeKind;
         r.Corner = v.Corner;
         r.X = v.X;
@@ -897,8 +909,8 @@ void FszComplexBuild::WriteComplexObjects(AtomicFileSet& files, const fs::path& 
         r.ArcCentreY = v.ArcCentreY;
         r.ArcRadius = v.ArcRadius;
         r.Kind = v.Kind;
-    }
-    AddListFile(files, dir, ComplexVertexFileName(floor), vertices);
+        return r;
+    });
 
     // The reference positions of the previous build; a damaged file is no memory.
     std::vector<ComplexObjectLocRecord> old;
@@ -979,6 +991,9 @@ bool ExportEveryFloor(FszMain& w, const std::function<void(std::string_view)>& p
     FszPlan& p = w.Plan();
     const fs::path& dir = w.Dir();
     FszComplexBuild build(p);
+    // Each floor looks for a dozen files, most of them new: one listing for the whole pass
+    // instead of a read of the folder for every one of them.
+    const FolderListingScope listing(dir);
     const int32_t floors = std::clamp(Building().FloorCount, 0, kMaxFloors);
     const int32_t firstAbove = Building().ProjectHeader.FloorsBelow + 2;
     for (int32_t f = 1; f <= floors; ++f) {

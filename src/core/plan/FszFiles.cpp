@@ -377,34 +377,22 @@ std::string WriteFszBytes(const FszPlan& p) {
                              FszSpanRecord::Size * spans + 8 + FszSlabRecord::Size * (rplates + slabs) + 4 +
                              GridNodeRecord::Size * p.NodeCount + 4 + 4 * p.StreetCount +
                              StreetSegmentRecord::Size * segments + (kGridNameBytes + 1) * p.StreetCount;
-    // Written in pieces into one buffer of the final size: a growing buffer of megabytes costs
-    // more in fresh pages than the records cost to encode.
-    std::string bytes;
-    bytes.reserve(size);
+    // One buffer of the final size, written straight: a growing buffer of megabytes costs more
+    // in fresh pages than the records cost to encode.
     RecordWriter out;
-    auto flush = [&] {
-        bytes += out.Bytes();
-        out = RecordWriter();
-    };
+    out.Reserve(size);
     out.WriteInt32(p.PointCount);
-    for (int i = 0; i < p.PointCount; ++i) {
-        p.Points[i].Write(out);
-        if (i % 256 == 255) flush();
-    }
+    for (int i = 0; i < p.PointCount; ++i) p.Points[i].Write(out);
     out.WriteInt32(p.SpanLineCount);
     for (int s = 0; s < p.SpanLineCount; ++s) out.WriteInt32(p.SpanCounts[s]);
-    for (int s = 0; s < p.SpanLineCount; ++s) {
+    for (int s = 0; s < p.SpanLineCount; ++s)
         for (int k = 0; k < p.SpanCounts[s]; ++k) p.Spans[s][k].Write(out);
-        flush();
-    }
     out.WriteInt32(rplates);
     for (int i = 0; i < rplates; ++i) p.RPlates[i].Write(out);
     out.WriteInt32(slabs);
     for (int i = 0; i < slabs; ++i) p.Slabs[i].Write(out);
-    flush();
     WriteFszGridPart(out, p);
-    flush();
-    return bytes;
+    return out.Take();
 }
 
 void CheckFszBytes(std::string_view bytes) { ParseFsz(bytes, nullptr); }

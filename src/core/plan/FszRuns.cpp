@@ -249,6 +249,19 @@ void CollectNodeMembers(FszPlan& plan, int32_t street, std::string_view name, in
         index = built.get();
     }
 
+    // The run ends of the drawn member's own street at the node, counted once for all rows.
+    int ownEnds = -1;
+    auto countOwnEnds = [&] {
+        int ends = 0;
+        const int32_t own = SpanCount(plan, street);
+        for (int32_t j = 0; j < own; ++j) {
+            const FszSpanRecord& o = plan.Spans[street][j];
+            const RunFields of{wall, o.SegType != kSegStraight};
+            if ((of.Start(o) == node || of.End(o) == node) && carries(o)) ++ends;
+        }
+        return ends;
+    };
+
     for (const FszNodeSpanIndex::Entry& at : index->At(node)) {
         const int32_t s = at.Street, k = at.Segment;
         if (s == street) continue;
@@ -292,14 +305,8 @@ void CollectNodeMembers(FszPlan& plan, int32_t street, std::string_view name, in
         }
         if (a > 8999) {
             // The drawn member ends at the node unless its own street goes on there.
-            int ends = 0;
-            const int32_t own = SpanCount(plan, street);
-            for (int32_t j = 0; j < own; ++j) {
-                const FszSpanRecord& o = plan.Spans[street][j];
-                const RunFields of{wall, o.SegType != kSegStraight};
-                if ((of.Start(o) == node || of.End(o) == node) && carries(o)) ++ends;
-            }
-            if (ends > 1) {
+            if (ownEnds < 0) ownEnds = countOwnEnds();
+            if (ownEnds > 1) {
                 a = 9999;
             } else {
                 a = 0;

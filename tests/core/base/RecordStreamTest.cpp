@@ -60,6 +60,41 @@ TEST(RecordStream, ListRoundTrips) {
     EXPECT_TRUE(r.AtEnd());
 }
 
+// The writer's buffer runs ahead of what was written: room reserved, bytes read out between
+// writes and a taken image must never show the spare room or lose a byte.
+TEST(RecordStream, WriterShowsExactlyWhatWasWritten) {
+    RecordWriter w;
+    EXPECT_EQ(w.Bytes(), "");
+    w.Reserve(1000);
+    EXPECT_EQ(w.Size(), 0u);
+    EXPECT_EQ(w.Bytes(), "");
+    w.WriteByte(1);
+    w.WriteBytes("");
+    w.WriteZeros(0);
+    EXPECT_EQ(w.Bytes(), std::string("\x01", 1));
+    w.WriteInt16(0x0302);  // after a look at the bytes the writer goes on behind them
+    w.WriteZeros(2);
+    w.WriteBytes("ab");
+    const std::string first(
+        "\x01\x02\x03\x00\x00"
+        "ab",
+        7);
+    EXPECT_EQ(w.Size(), first.size());
+    EXPECT_EQ(w.Bytes(), first);
+    // Many small fields grow the buffer past its reservation without a gap or a lost byte.
+    std::string expected = first;
+    for (int32_t k = 0; k < 5000; ++k) {
+        w.WriteInt32(k);
+        expected.append(reinterpret_cast<const char*>(&k), sizeof k);
+    }
+    EXPECT_EQ(w.Bytes(), expected);
+    EXPECT_EQ(w.Take(), expected);
+    // Taken, the writer starts again empty.
+    EXPECT_EQ(w.Size(), 0u);
+    w.WriteByte(9);
+    EXPECT_EQ(w.Take(), std::string("\x09", 1));
+}
+
 TEST(RecordStream, ShortStringIsCutOnACharacterBoundary) {
     RecordWriter w;
     w.WriteShortString("基礎梁ABC", 5);  // 4 bytes of kanji fit, the third would split
