@@ -13,6 +13,7 @@
 #include "support/ListFixtures.h"
 #include "support/RecordBytes.h"
 #include "support/ScriptedMessages.h"
+#include "support/SectionFloors.h"
 #include "support/TempDir.h"
 
 namespace tesk::test {
@@ -61,6 +62,20 @@ inline MashiconRecord Thickening(int32_t beam, const std::string& name) {
     m.AddDepth = 50;
     m.EndMarker = 55555;
     return m;
+}
+
+// Object 0 of the floor becomes beam `name` on line 0 "X1" from (0, 0) to (6, 0), its faces at
+// x 0.5 and 5.5, 0.4 m wide: the line, grid points, outline and object the thickening refresh
+// measures.
+inline void LayStraightBeam(ComplexStore& store, int32_t floor, const std::string& name) {
+    SectionFloors f;
+    f.AddLine(floor, 0, "X1", {{0, 0}, {6, 0}});
+    f.AddAlong(floor, 2, name, 0, 0, 1, 0.5f, 5.5f, 3.0f, 3.0f, 0.2f);
+    const auto fl = static_cast<std::size_t>(floor);
+    store.SpanLists[fl] = f.Store.SpanLists[fl];
+    store.GridPointLists[fl] = f.Store.GridPointLists[fl];
+    store.VertexLists[fl] = f.Store.VertexLists[fl];
+    store.ObjectLists[fl] = f.Store.ObjectLists[fl];
 }
 
 // Floor 1 (基礎): beams G1 on X1 between Y1 and Y2, G2 on Y1; one thickening of G1.

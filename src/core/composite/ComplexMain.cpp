@@ -71,10 +71,7 @@ void ComplexMain::FormShow() {
     s.HoveredObject = s.HoveredSectionPart = kNoObject;
     s.SnapIndex = 1;
 
-    // A copy of another size is no project's type list: the previous copy stays.
-    if (auto bytes = ReadIfPresent(store_.WorkDir(), kShiyoTypeFile);
-        bytes && bytes->size() == ShiyoTypeRecord::Size)
-        shiyoTypeCopy_ = RecordFromImage<ShiyoTypeRecord>(*bytes);
+    ReadShiyoTypeCopy();
     FillKindLists();
 
     app.CurrentFloor = 1;
@@ -202,6 +199,7 @@ void ComplexMain::ComboBox5Click(int32_t index) {
     if (const std::size_t dropped = copied.size() - kept.size(); dropped > 0)
         Messages().Notice(std::to_string(dropped) + kThickeningsNotCopiedMessage);
     store_.MashiconList = std::move(kept);
+    RefreshThickenings();
     EnterThickeningMode();
 }
 
@@ -383,6 +381,12 @@ bool ComplexMain::FormClose() {
     });
 }
 
+void ComplexMain::RefreshThickenings(bool keepTypedLength) {
+    entry_.KeepTypedLength = keepTypedLength;
+    tesk::RefreshThickenings(store_, AppState().CurrentFloor, entry_);
+    entry_.KeepTypedLength = false;
+}
+
 bool ComplexMain::SaveComplexData() {
     return Saved([&] { store_.SaveComplexData(); });
 }
@@ -405,6 +409,19 @@ void ComplexMain::PopupAsAtShow() {
     set(ComplexPopup::SameLine, false);
     set(ComplexPopup::Group, false);
     set(ComplexPopup::Ungroup, false);
+}
+
+void ComplexMain::ReadShiyoTypeCopy() {
+    // A truncated or foreign file is no type list: it is reported and the previous copy stays.
+    Saved([&] {
+        const auto bytes = ReadIfPresent(store_.WorkDir(), kShiyoTypeFile);
+        if (!bytes) return;
+        if (bytes->size() != ShiyoTypeRecord::Size) {
+            Messages().Error(std::string(kShiyoBrokenMessage) + "\r\n" + kShiyoTypeFile);
+            return;
+        }
+        shiyoTypeCopy_ = RecordFromImage<ShiyoTypeRecord>(*bytes);
+    });
 }
 
 void ComplexMain::FillFloorItems() {

@@ -13,6 +13,7 @@
 
 #include "core/composite/ComplexStore.h"
 #include "core/composite/CompositeRules.h"
+#include "core/composite/Thickenings.h"
 #include "core/shiyo/ShiyoRecords.h"
 
 namespace tesk {
@@ -169,6 +170,8 @@ class ComplexMain {
     CompositeRules& Rules() { return rules_; }
     const ShiyoTypeRecord& ShiyoTypeCopy() const { return shiyoTypeCopy_; }
     ComplexHost& Host() { return host_; }
+    ThickeningEntry& Entry() { return entry_; }
+    const ThickeningEntry& Entry() const { return entry_; }
 
     // Opening on floor 1: member lists, composite files, rule files.
     void FormShow();
@@ -218,6 +221,9 @@ class ComplexMain {
     void Button4Click();
     // 一般仕様書　　確認・変更.
     void Button10Click();
+    // Recomputes the current floor's thickenings from the plan; `keepTypedLength` while a length
+    // typed into the data table is applied.
+    void RefreshThickenings(bool keepTypedLength = false);
     // Saves the floor's thickenings, the slits and openings, the opening sizes and the objects.
     // False (the message shown) when a file could not be written.
     bool FormClose();
@@ -233,6 +239,7 @@ class ComplexMain {
 
   private:
     void EnterThickeningMode();
+    void ReadShiyoTypeCopy();
     void FillFloorItems();
     void FillKindLists();
     void FillSlitTypeItems(int32_t keep);
@@ -250,6 +257,7 @@ class ComplexMain {
     CompositeRules rules_;
     ShiyoTypeRecord shiyoTypeCopy_;
     ComplexWindowState state_;
+    ThickeningEntry entry_;
 };
 
 }  // namespace tesk
