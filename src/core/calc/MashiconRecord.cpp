@@ -47,13 +47,13 @@ void MashiconRecord::Fields(IO& io) {
     io.Field(FormworkKind);
     io.Field(ConcreteOn);
     io.Field(FormworkOn);
-    io.Field(Byte1310);
+    io.Field(RebarOn);
     io.Field(pad1311);
     io.Field(Bars);
     io.Field(Texts);
     io.Field(ShortTexts);
     io.Field(Flags);
-    io.Field(pad2002);
+    io.Field(AddBarsTaken);
 }
 
 void MashiconRecord::Read(RecordReader& in) { ReadFields(in, *this); }

@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "core/composite/ComplexSpecPanel.h"
 #include "core/composite/ComplexStore.h"
 #include "core/composite/CompositeRules.h"
+#include "core/composite/FormworkRegions.h"
 #include "core/composite/Thickenings.h"
 #include "core/shiyo/ShiyoRecords.h"
 
@@ -133,9 +135,17 @@ struct ComplexWindowState {
     std::vector<std::string> FixtureItems, SlitItems;  // ListBox1, ListBox3
     int32_t FixtureIndex = -1;
     ComplexSidePageShown SidePageShown = ComplexSidePageShown::None;
-    std::vector<std::string> HelpLines;          // Memo1
-    std::string ThicknessText1, ThicknessText2;  // edAtsu1, edAtsu2
-    std::string MoveTextX, MoveTextY;            // Edit23ms, Edit22ms
+    std::vector<std::string> HelpLines;             // Memo1
+    std::string ThicknessText1, ThicknessText2;     // edAtsu1, edAtsu2
+    std::string CurrentWallName, Panel47Caption;    // the slit mode's wall and its data
+    bool Panel11Shown = true, Panel26Shown = true;  // the side page tabs
+    std::string RegionNameText;                     // Edit21
+    std::vector<std::string> RegionKindItems;       // ComboBox4
+    int32_t RegionKindIndex = 0;
+    std::string Panel55Caption;        // the region's kind
+    SpecPanelEntries SpecPanel;        // the check page
+    int32_t SpecChangeRecord = -1;     // the thickening whose specification is changed
+    std::string MoveTextX, MoveTextY;  // Edit23ms, Edit22ms
 
     // The data table StringGrid4 (row 0 the header) and what is shown around it.
     std::vector<TableRow> TableCells = std::vector<TableRow>(kTableFirstRows);
@@ -171,6 +181,7 @@ class ComplexMain {
     const ShiyoTypeRecord& ShiyoTypeCopy() const { return shiyoTypeCopy_; }
     ComplexHost& Host() { return host_; }
     ThickeningEntry& Entry() { return entry_; }
+    FormworkModel& Formwork() { return formwork_; }
     const ThickeningEntry& Entry() const { return entry_; }
 
     // Opening on floor 1: member lists, composite files, rule files.
@@ -204,6 +215,16 @@ class ComplexMain {
     // Enter in a cell of data row `row` (from 1): SL差, 側面厚 and 長さ of a thickening, the
     // position code and the length text of a slit take the typed text; the table is refilled.
     void EnterTableCell(int32_t row, int32_t column, const std::string& text);
+    // 仕様変更 with data row `currentRow` (from 1) current: starts a change of that row's
+    // specification on the check page, or ends the change under way.
+    void Button20Click(int32_t currentRow);
+    // A mouse release on data row `row` while a change runs: that row's thickening is loaded.
+    void StringGrid4MouseUp(int32_t row);
+    // The mouse over data row `row`: the memo shows its thickening's specification; in the slit
+    // table its wall is marked red.
+    void StringGrid4MouseMove(int32_t row);
+    // 変更決定.
+    void Button21Click();
     // 閉じる of the data table.
     void Button14Click();
     // The table's scope: 0 every record, 1 those of the representative member.
@@ -250,6 +271,8 @@ class ComplexMain {
     int32_t TableRecord(int32_t row) const;
     void EnterThickeningCell(MashiconRecord& m, int32_t column, const std::string& text);
     void EnterSlitCell(SlitRecord& r, int32_t column, const std::string& text);
+    // Column 0 numbered 1.. and `row` marked as the one being changed; its thickening loaded.
+    void PickSpecChangeRow(int32_t row);
 
     ComplexHost& host_;
     std::filesystem::path progDir_;
@@ -258,6 +281,7 @@ class ComplexMain {
     ShiyoTypeRecord shiyoTypeCopy_;
     ComplexWindowState state_;
     ThickeningEntry entry_;
+    FormworkModel formwork_;
 };
 
 }  // namespace tesk

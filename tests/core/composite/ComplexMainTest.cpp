@@ -517,7 +517,9 @@ TEST(ComplexListTest, TheSlitListLeavesOutSlitsOfNoLength) {
 }
 
 TEST(ComplexListTest, SidePagesByModeAndTheHelpTexts) {
-    ComplexWindowState s;
+    test::ComplexProject p;
+    ComplexMain& w = p.Open();
+    ComplexWindowState& s = w.State();
     struct Case {
         int32_t mode, page;
         ComplexSidePageShown shown;
@@ -534,7 +536,7 @@ TEST(ComplexListTest, SidePagesByModeAndTheHelpTexts) {
     for (const Case& c : cases) {
         s.ComplexMode = c.mode;
         s.SidePage = c.page;
-        ShowSidePage(s);
+        ShowSidePage(w);
         EXPECT_EQ(s.SidePageShown, c.shown) << c.mode << " " << c.page;
         EXPECT_EQ(s.HelpLines.size(), c.helpLines) << c.mode << " " << c.page;
     }
