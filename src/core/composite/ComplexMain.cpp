@@ -234,11 +234,22 @@ void ComplexMain::Button11Click() {
     s.ComplexMode = kModeAuxiliary;
     s.ComplexSubMode = 0;
     s.BandDrawn = false;
+    SetAuxTargetKind();
+    ShowModePanels(*this);
+}
+
+void ComplexMain::RadioGroup7Click(int32_t index) {
+    state_.RadioGroup7Index = index;
+    SetAuxTargetKind();
+    ShowSidePage(*this);
+}
+
+void ComplexMain::SetAuxTargetKind() {
+    ComplexWindowState& s = state_;
     static constexpr std::array<int32_t, 6> kTargets = {-1, 2, 3,
                                                         0,  5, 4};  // 交点 梁 スラブ 基準線 壁 耐圧版
     if (s.RadioGroup7Index >= 0 && s.RadioGroup7Index < 6)
         s.AuxTargetKind = kTargets[static_cast<std::size_t>(s.RadioGroup7Index)];
-    ShowModePanels(*this);
 }
 
 void ComplexMain::Button5Click() {

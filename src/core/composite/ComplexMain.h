@@ -35,6 +35,14 @@ inline constexpr const char* kFloorDeleteQuestion = "のﾃﾞｰﾀを全部抹
 inline constexpr const char* kPlanOpeningsDeleteQuestion =
     "伏図の開口部も抹消されますが、実行してよろしいですか？";
 inline constexpr const char* kMemberDeleteQuestion = "のﾃﾞｰﾀを抹消してよろしいですか？";
+inline constexpr const char* kReloadAllOpeningsQuestion =
+    "全階の壁開口部を伏図の最新のデータと置き換えます。\r\n\r\n複合部材で入力された開口部は抹消されます。\r\n"
+    "\r\n"
+    "実行してよろしいですか？";
+inline constexpr const char* kReloadFloorOpeningsQuestion =
+    "この階の壁開口部を伏図の最新のデータと置き換えます。\r\n\r\n複合部材で入力された開口部は抹消されます。\r"
+    "\n\r\n"
+    "実行してよろしいですか？";
 inline constexpr const char* kAllDeleteQuestion =
     "全階の複合部材のデータ（梁増打、構造スリット）を抹消します。実行してよろしいですか？";
 inline constexpr const char* kThickeningCopyQuestion = "　へ梁増打ﾃﾞｰﾀをコピーしてもよろしいですか？";
@@ -142,7 +150,11 @@ struct ComplexWindowState {
     std::string RegionNameText;                     // Edit21
     std::vector<std::string> RegionKindItems;       // ComboBox4
     int32_t RegionKindIndex = 0;
-    std::string Panel55Caption;        // the region's kind
+    std::string Panel55Caption;    // the region's kind
+    float FrameLineStartX = 9999;  // the frame helper line's start; 9999 none
+    bool CheckBox1Checked = false, CheckBox10Checked = true, CheckBox11Checked = false;
+    bool CalcSheetShown = false;       // StringGrid5
+    int32_t RadioGroup4Index = 0;      // the slit bar pattern
     SpecPanelEntries SpecPanel;        // the check page
     int32_t SpecChangeRecord = -1;     // the thickening whose specification is changed
     std::string MoveTextX, MoveTextY;  // Edit23ms, Edit22ms
@@ -236,6 +248,29 @@ class ComplexMain {
     // Enter in the free-opening entry: W*H typed in mm, W or H for the wall's whole size; the
     // new free opening is added to the sizes and chosen.
     void Edit4Enter(const std::string& text);
+    // 断面設定 (in the wall-opening mode 個別壁入力 / 通り壁入力): the representative wall let go.
+    void RadioGroup1Click(int32_t index);
+    // 壁・スリット配筋パタン.
+    void RadioGroup4Click(int32_t index);
+    // 作成対象 of the auxiliary members: the target kind and its list.
+    void RadioGroup7Click(int32_t index);
+    // Enter in the region name (Edit21) and a kind chosen in ComboBox4: the chosen region takes
+    // them.
+    void Edit21Enter(const std::string& text);
+    void ComboBox4Change(int32_t index);
+    // 断面（起絵）を表示する: the section area with the region's elevation, or closed.
+    void CheckBox1Click(bool ticked);
+    // 自動で拡大図を表示する (伏図内に開口名称を表示 in the wall-opening mode).
+    void CheckBox2Click(bool ticked);
+    // 寸法その他情報の表示.
+    void CheckBox10Click(bool ticked);
+    // 計算調書を表示する.
+    void CheckBox11Click(bool ticked);
+    // 全階壁開口更新 and 壁開口更新: after the question the openings of every floor (and the
+    // opening sizes, free openings left out) or of the current floor are replaced by those the
+    // plan reserved; a damaged reserved file changes nothing.
+    void Button12Click();
+    void Button19Click();
     // 開口位置: after two questions every opening of the floor is placed afresh in the section.
     void Button23Click();
     // ﾃﾞｰﾀ表示.
@@ -260,6 +295,10 @@ class ComplexMain {
 
   private:
     void EnterThickeningMode();
+    void ReloadOpenings(bool allFloors);
+    void SetAuxTargetKind();
+    // PlanZoom 1 at no scroll over the plan box measured afresh.
+    void RefitPlan();
     void ReadShiyoTypeCopy();
     void FillFloorItems();
     void FillKindLists();
