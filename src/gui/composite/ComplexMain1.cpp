@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -74,6 +75,17 @@ Tcomplex::Tcomplex(QWidget* parent)
     connect(ui_->StringGrid4, &QTableWidget::cellChanged, this, &Tcomplex::TableCellChanged,
             Qt::QueuedConnection);
     ui_->StringGrid4->installEventFilter(this);
+    ui_->StringGrid4->viewport()->installEventFilter(this);
+    ui_->StringGrid4->viewport()->setMouseTracking(true);
+    connect(ui_->Button20, &QPushButton::clicked, this, [this] {
+        const int32_t row = ui_->StringGrid4->currentRow();
+        RunOnTable([this, row] {
+            main_.Button20Click(row);
+            return row;
+        });
+        ui_->StringGrid4->setFocus();
+    });
+    click(ui_->Button21, &ComplexMain::Button21Click);
     connect(ui_->ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const int row = ui_->ListBox1->row(item);
         Run([this, row] { main_.ListBox1Click(row); });
@@ -95,6 +107,7 @@ Tcomplex::Tcomplex(QWidget* parent)
         main_.State().SnapIndex = index;
         if (index >= 0 && index < 3) main_.State().SnapDivisions = kDivisions[index];
     });
+    ShowSpecPage();  // hidden until the thickening mode's check page is shown
 }
 
 Tcomplex::~Tcomplex() = default;
@@ -114,8 +127,22 @@ void Tcomplex::showEvent(QShowEvent* event) {
 }
 
 bool Tcomplex::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != ui_->StringGrid4 || event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
+    QTableWidget* table = ui_->StringGrid4;
+    if (watched == table->viewport() &&
+        (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)) {
+        const int32_t row = table->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+        if (event->type() == QEvent::MouseMove) {
+            main_.StringGrid4MouseMove(row);
+            ShowMemo();
+        } else if (main_.State().SpecChangeActive) {
+            RunOnTable([this, row] {
+                main_.StringGrid4MouseUp(row);
+                return row;
+            });
+        }
+        return false;
+    }
+    if (watched != table || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Delete || !(key->modifiers() & Qt::ShiftModifier)) return false;
     QTableWidget* grid = ui_->StringGrid4;
@@ -154,6 +181,7 @@ void Tcomplex::RunRulesDialog(CompositeRules& rules) {
 }
 
 void Tcomplex::Run(const std::function<void()>& command) {
+    ReadSpecPage();
     command();
     ShowState();
 }
@@ -190,8 +218,80 @@ void Tcomplex::ShowState() {
     ui_->ListBox1->setVisible(s.SidePanel == ComplexSidePanel::Openings);
     SetLines(ui_->ListBox3, s.SlitItems, -1);
     ui_->ListBox3->setVisible(s.SidePanel == ComplexSidePanel::Slits);
+    ui_->Panel47->setText(ToQString(s.Panel47Caption));
+    ui_->Panel47->setVisible(s.SidePanel == ComplexSidePanel::Slits);
+    ShowSpecPage();
     ui_->Panel56->setVisible(s.DataTableOpen);
     if (s.DataTableOpen) ShowTable();
+}
+
+std::array<Tcomplex::SpecRowWidgets, kSpecBarRows> Tcomplex::SpecRows() const {
+    return {{
+        {ui_->cbIsKataOriginal, nullptr, ui_->edKataKei, ui_->edKataHonsu, nullptr, ui_->edKataFormula},
+        {ui_->cbIsHoopOriginal, nullptr, ui_->edHoopKei, ui_->edHoopHonsu, nullptr, ui_->edHoopFormula},
+        {ui_->cbIsHaraOriginal, nullptr, ui_->edHaraKei, ui_->edHaraHonsu, nullptr, ui_->edHaraFormula},
+        {ui_->cbIsAdd1Original, ui_->edAdd1Name, ui_->edAdd1Kei, ui_->edAdd1Honsu, ui_->edAdd1Multi,
+         ui_->edAdd1Formula},
+        {ui_->cbIsAdd2Original, ui_->edAdd2Name, ui_->edAdd2Kei, ui_->edAdd2Honsu, ui_->edAdd2Multi,
+         ui_->edAdd2Formula},
+    }};
+}
+
+void Tcomplex::ReadSpecPage() {
+    if (!ui_->Panel25->isVisibleTo(this)) return;
+    SpecPanelEntries& p = main_.State().SpecPanel;
+    const auto text = [](const QLineEdit* e) { return e->text().toUtf8().toStdString(); };
+    const auto rows = SpecRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SpecRowWidgets& w = rows[i];
+        SpecBarEntries& e = p.Rows[i];
+        p.RuleChecks[i] = w.Rule->isChecked();
+        if (w.Name) e.Name = text(w.Name);
+        if (w.Multiplier) e.Multiplier = text(w.Multiplier);
+        e.Size = text(w.Size);
+        e.CountPitch = text(w.CountPitch);
+        e.Formula = text(w.Formula);
+    }
+    p.SameAsStirrup = ui_->CheckBox3->isChecked();
+    p.CalcConcrete = ui_->cbIsCon->isChecked();
+    p.CalcFormwork = ui_->cbIsKata->isChecked();
+    p.CalcRebar = ui_->cbIsIron->isChecked();
+    p.ConcreteKind = ui_->cbConKind->currentIndex();
+    p.FormworkKind = ui_->cbKataKind->currentIndex();
+}
+
+void Tcomplex::ShowSpecPage() {
+    const ComplexWindowState& s = main_.State();
+    const SpecPanelEntries& p = s.SpecPanel;
+    ui_->Panel25->setVisible(s.SidePanelShown && s.SidePanel == ComplexSidePanel::Thickening &&
+                             s.SidePageShown == ComplexSidePageShown::Check);
+    ui_->Button21->setVisible(s.SpecCommitShown);
+    const auto rows = SpecRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SpecRowWidgets& w = rows[i];
+        const SpecBarEntries& e = p.Rows[i];
+        w.Rule->setChecked(p.RuleChecks[i]);
+        const bool bars = e.Enabled && !(i == kExtraStirrups && p.SameAsStirrup);
+        for (QLineEdit* edit : {w.Name, w.Size, w.CountPitch, w.Multiplier, w.Formula})
+            if (edit) edit->setEnabled(edit == w.Size || edit == w.CountPitch ? bars : e.Enabled);
+        if (w.Name) w.Name->setText(ToQString(e.Name));
+        if (w.Multiplier) w.Multiplier->setText(ToQString(e.Multiplier));
+        w.Size->setText(ToQString(e.Size));
+        w.CountPitch->setText(ToQString(e.CountPitch));
+        w.Formula->setText(ToQString(e.Formula));
+    }
+    ui_->CheckBox3->setChecked(p.SameAsStirrup);
+    ui_->cbIsCon->setChecked(p.CalcConcrete);
+    ui_->cbIsKata->setChecked(p.CalcFormwork);
+    ui_->cbIsIron->setChecked(p.CalcRebar);
+    SetItems(ui_->cbConKind, s.ConcreteKindItems, p.ConcreteKind);
+    SetItems(ui_->cbKataKind, s.FormworkKindItems, p.FormworkKind);
+}
+
+void Tcomplex::ShowMemo() {
+    std::string memo;
+    for (const std::string& line : main_.State().TableMemo) memo += line + "\n";
+    ui_->Memo2->setPlainText(ToQString(memo));
 }
 
 void Tcomplex::ShowTable() {
@@ -214,9 +314,9 @@ void Tcomplex::ShowTable() {
     ui_->Label4->setText(ToQString(s.TableCount));
     ui_->Label18->setText(ToQString(s.TableHint));
     ui_->Button16->setText(ToQString(s.DeleteCaption));
-    std::string memo;
-    for (const std::string& line : s.TableMemo) memo += line + "\n";
-    ui_->Memo2->setPlainText(ToQString(memo));
+    ui_->Button20->setText(ToQString(s.SpecChangeCaption));
+    ui_->Button20->setVisible(s.SpecChangeShown);
+    ShowMemo();
 }
 
 }  // namespace tesk

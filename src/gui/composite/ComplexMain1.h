@@ -4,6 +4,7 @@
 // blank.
 
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,9 @@
 namespace Ui {
 class Tcomplex;
 }
+
+class QCheckBox;
+class QLineEdit;
 
 namespace tesk {
 
@@ -30,7 +34,7 @@ class Tcomplex : public QDialog, private ComplexHost {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    // Shift+Delete in the data table.
+    // Shift+Delete in the data table; the mouse over its rows and released on them.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -46,7 +50,17 @@ class Tcomplex : public QDialog, private ComplexHost {
     void RunOnTable(const std::function<int32_t()>& command);
     void ShowState();
     void ShowTable();
+    // The check page's entries into the core's page and back.
+    void ReadSpecPage();
+    void ShowSpecPage();
+    void ShowMemo();
     void TableCellChanged(int row, int column);
+
+    struct SpecRowWidgets {
+        QCheckBox* Rule;
+        QLineEdit *Name, *Size, *CountPitch, *Multiplier, *Formula;  // Name, Multiplier may be null
+    };
+    std::array<SpecRowWidgets, kSpecBarRows> SpecRows() const;
 
     std::unique_ptr<Ui::Tcomplex> ui_;
     ComplexMain main_;

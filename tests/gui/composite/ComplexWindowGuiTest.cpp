@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -18,6 +19,7 @@
 #include "core/plan/FszFiles.h"
 #include "gui/app/SecondMenu1.h"
 #include "gui/composite/ComplexMain1.h"
+#include "support/BarTable.h"
 #include "support/ComplexWindowFixture.h"
 #include "support/PlanWindowFixture.h"
 #include "support/gui/GuiInput.h"
@@ -196,6 +198,60 @@ TEST(ComplexWindowGui, TheDataTableTakesTypedCellsAndDeletesARowWithShiftDelete)
     Click(&form, "Button14");
     EXPECT_FALSE(table->isVisible());
     EXPECT_FALSE(w.State().DataTableOpen);
+    form.reject();
+}
+
+// 仕様変更 on G1's row shows its bars on the check page; a formula typed there is written into
+// the thickening by 変更決定, the other bars kept.
+TEST(ComplexWindowGui, ASpecificationChangeIsTypedOnTheCheckPage) {
+    test::SetBarTable();
+    OpenWindow o;
+    ASSERT_TRUE(o.Show());
+    Tcomplex& form = o.form;
+    ComplexMain& w = form.Main();
+    MashiconRecord& m = w.Store().MashiconList[0];
+    m.Flags = {1, 0, 1};  // the extra stirrups set by hand
+    m.Bars[1].Dia1 = 2;   // D13
+    m.Bars[1].Number1 = 200;
+    m.Bars[1].PitchMode = 1;
+    m.Bars[1].NumberKind = 1;
+    m.Texts[1].text = "W+2*a";
+    Click(&form, "Button1");
+    Click(&form, "Button4");
+    auto* table = form.findChild<QTableWidget*>("StringGrid4");
+    ASSERT_TRUE(table->isVisible());
+
+    // The pointed row's specification in the memo.
+    const QRect cell = table->visualItemRect(table->item(1, 2));
+    SendMouse(table->viewport(), QEvent::MouseMove, Qt::NoButton, cell.center());
+    auto* memo = form.findChild<QPlainTextEdit*>("Memo2");
+    EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("副帯D13@200(W+2*a)")))
+        << memo->toPlainText().toStdString();
+
+    ClickCellAsUser(table, 1, 2);
+    Click(&form, "Button20");
+    EXPECT_EQ(ButtonOf(&form, "Button20")->text(), QStringLiteral("変更終了"));
+    EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("*変更"));
+    ASSERT_TRUE(ButtonOf(&form, "Button21")->isVisible());
+    auto* size = form.findChild<QLineEdit*>("edHoopKei");
+    auto* formula = form.findChild<QLineEdit*>("edHoopFormula");
+    ASSERT_TRUE(formula->isVisible());
+    EXPECT_EQ(size->text(), QStringLiteral("D13"));
+    EXPECT_TRUE(formula->isEnabled());
+    EXPECT_FALSE(form.findChild<QLineEdit*>("edKataKei")->isEnabled());  // follows the rules
+    ClickAt(formula, formula->rect().center());
+    ASSERT_EQ(FocusTarget(), formula);
+    TypeKey(Qt::Key_End);
+    TypeText(QStringLiteral("+0.1"));
+    Click(&form, "Button21");
+    EXPECT_EQ(m.Texts[1].text, "W+2*a+0.1");
+    EXPECT_EQ(m.Bars[1].Dia1, 2);
+    EXPECT_EQ(m.Bars[1].Number1, 200);
+    EXPECT_EQ(m.Flags, (std::array<uint8_t, 3>{1, 0, 1}));
+
+    Click(&form, "Button20");
+    EXPECT_EQ(ButtonOf(&form, "Button20")->text(), QStringLiteral("仕様変更"));
+    EXPECT_FALSE(ButtonOf(&form, "Button21")->isVisible());
     form.reject();
 }
 
