@@ -107,6 +107,16 @@ Tcomplex::Tcomplex(QWidget* parent)
         main_.State().SnapIndex = index;
         if (index >= 0 && index < 3) main_.State().SnapDivisions = kDivisions[index];
     });
+    const auto radios = [this](QRadioButton* first, QRadioButton* second,
+                               void (ComplexMain::*handler)(int32_t)) {
+        for (int item : {0, 1})
+            connect(item == 0 ? first : second, &QRadioButton::clicked, this,
+                    [this, item, handler] { Run([this, item, handler] { (main_.*handler)(item); }); });
+    };
+    radios(ui_->RadioGroup1Item0, ui_->RadioGroup1Item1, &ComplexMain::RadioGroup1Click);
+    radios(ui_->RadioGroup4Item0, ui_->RadioGroup4Item1, &ComplexMain::RadioGroup4Click);
+    connect(ui_->CheckBox2, &QCheckBox::clicked, this,
+            [this](bool ticked) { Run([this, ticked] { main_.CheckBox2Click(ticked); }); });
     ShowSpecPage();  // hidden until the thickening mode's check page is shown
 }
 
@@ -218,6 +228,17 @@ void Tcomplex::ShowState() {
     ui_->ListBox1->setVisible(s.SidePanel == ComplexSidePanel::Openings);
     SetLines(ui_->ListBox3, s.SlitItems, -1);
     ui_->ListBox3->setVisible(s.SidePanel == ComplexSidePanel::Slits);
+    const bool sections = s.RadioGroup1Items.size() == 2;
+    ui_->RadioGroup1->setVisible(sections);
+    if (sections) {
+        ui_->RadioGroup1Item0->setText(ToQString(s.RadioGroup1Items[0]));
+        ui_->RadioGroup1Item1->setText(ToQString(s.RadioGroup1Items[1]));
+        (s.RadioGroup1Index == 1 ? ui_->RadioGroup1Item1 : ui_->RadioGroup1Item0)->setChecked(true);
+    }
+    ui_->RadioGroup4->setVisible(s.SidePanel == ComplexSidePanel::Slits);
+    (s.RadioGroup4Index == 1 ? ui_->RadioGroup4Item1 : ui_->RadioGroup4Item0)->setChecked(true);
+    ui_->CheckBox2->setVisible(s.SidePanel == ComplexSidePanel::Openings && s.ComplexMode == kModeOpenings);
+    ui_->CheckBox2->setChecked(s.CheckBox2Checked);
     ui_->Panel47->setText(ToQString(s.Panel47Caption));
     ui_->Panel47->setVisible(s.SidePanel == ComplexSidePanel::Slits);
     ShowSpecPage();

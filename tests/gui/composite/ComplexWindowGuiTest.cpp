@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -283,6 +284,39 @@ TEST(ComplexWindowGui, AFreeOpeningIsTypedInMillimetres) {
     ASSERT_EQ(list->count(), static_cast<int>(before) + 1);
     EXPECT_EQ(list->currentRow(), static_cast<int>(before));
     EXPECT_EQ(list->currentItem()->text(), QStringLiteral(" Fx%1 (0.900xH) ").arg(before));
+    form.reject();
+}
+
+// 通り壁入力 lets the representative wall go; the slit mode offers the bar patterns.
+TEST(ComplexWindowGui, TheSectionAndPatternChoicesOfTheOpeningAndSlitModes) {
+    OpenWindow o;
+    ASSERT_TRUE(o.Show());
+    Tcomplex& form = o.form;
+    ComplexMain& w = form.Main();
+    Click(&form, "Button9");
+    QApplication::processEvents();
+    auto* through = form.findChild<QRadioButton*>("RadioGroup1Item1");
+    ASSERT_TRUE(through->isVisible());
+    EXPECT_EQ(through->text(), QStringLiteral("通り壁入力"));
+    EXPECT_TRUE(form.findChild<QCheckBox*>("CheckBox2")->isVisible());
+    w.Store().ObjectLists[1][1].Place.Colour = kSelectedColour;
+    w.State().RepresentativeBeam = 1;
+    ClickAt(through, QPoint(6, through->height() / 2));  // on the button's mark
+    EXPECT_EQ(w.State().RadioGroup1Index, 1);
+    EXPECT_EQ(w.State().RepresentativeBeam, kNoObject);
+    EXPECT_EQ(w.Store().ObjectLists[1][1].Place.Colour, 0);
+    Click(&form, "Button3");
+
+    Click(&form, "Button2");
+    QApplication::processEvents();  // the side panel laid out for the mode
+    EXPECT_EQ(form.findChild<QRadioButton*>("RadioGroup1Item1")->text(), QStringLiteral("全階入力"));
+    auto* second = form.findChild<QRadioButton*>("RadioGroup4Item1");
+    ASSERT_TRUE(second->isVisible());
+    w.State().CurrentWallName = "W18";
+    ClickAt(second, QPoint(6, second->height() / 2));
+    EXPECT_EQ(w.State().RadioGroup4Index, 1);
+    EXPECT_EQ(form.findChild<QLabel*>("Panel47")->text(), QStringLiteral("W18  T=150mm  "));
+    EXPECT_FALSE(form.findChild<QCheckBox*>("CheckBox2")->isVisible());
     form.reject();
 }
 
