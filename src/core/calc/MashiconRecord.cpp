@@ -47,7 +47,7 @@ void MashiconRecord::Fields(IO& io) {
     io.Field(FormworkKind);
     io.Field(ConcreteOn);
     io.Field(FormworkOn);
-    io.Field(RebarOn);
+    io.Field(Byte1310);
     io.Field(pad1311);
     io.Field(Bars);
     io.Field(Texts);

@@ -43,14 +43,14 @@ struct MashiconRecord {
     int32_t ThickeningType = 0;        // 1..5: 1 and 4 on the girder top, 2 and 5 under its bottom
     int32_t Side = 0;                  // 0 the L side, 2 the R side, -1 none
     float EndMarker = 0;               // 55555 the whole member, 11111 the start end, 22222 the end end
-    int32_t ConcreteKind = 0, FormworkKind = 0;           // 0 the girder's own, n kind n - 1
-    uint8_t ConcreteOn = 0, FormworkOn = 0, RebarOn = 0;  // 1: the quantity is calculated
+    int32_t ConcreteKind = 0, FormworkKind = 0;  // 0 the girder's own, n kind n - 1
+    uint8_t ConcreteOn = 0, FormworkOn = 0, Byte1310 = 0;
     RawBytes<1> pad1311;
-    std::array<IronRow, 5> Bars;             // corner, extra stirrups, extra web, additional 1 and 2
-    std::array<ShortStr<100>, 5> Texts;      // the bars' length formulas
-    std::array<ShortStr<20>, 2> ShortTexts;  // the names of additional bars 1 and 2
-    std::array<uint8_t, 3> Flags{};          // 1: corner, extra stirrup, extra web bars follow the rules
-    std::array<uint8_t, 2> AddBarsTaken{};   // 1: additional bar 1, 2 is taken
+    std::array<IronRow, 5> Bars;  // corner, extra stirrups, extra web, additional 1 and 2
+    std::array<ShortStr<100>, 5> Texts;
+    std::array<ShortStr<20>, 2> ShortTexts;
+    std::array<uint8_t, 3> Flags{};         // corner, extra stirrups, extra web bars follow the rules
+    std::array<uint8_t, 2> AddBarsTaken{};  // additional bars 1 and 2
 
     template <class IO>
     void Fields(IO& io);

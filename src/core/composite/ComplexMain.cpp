@@ -393,9 +393,10 @@ bool ComplexMain::FormClose() {
 }
 
 void ComplexMain::RefreshThickenings(bool keepTypedLength) {
-    entry_.KeepTypedLength = keepTypedLength;
-    tesk::RefreshThickenings(store_, AppState().CurrentFloor, entry_);
-    entry_.KeepTypedLength = false;
+    ThickeningEntry& e = state_.Thickening;
+    e.KeepTypedLength = keepTypedLength;
+    tesk::RefreshThickenings(store_, AppState().CurrentFloor, e);
+    e.KeepTypedLength = false;
 }
 
 bool ComplexMain::SaveComplexData() {

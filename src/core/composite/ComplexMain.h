@@ -153,9 +153,10 @@ struct ComplexWindowState {
     std::string Panel55Caption;    // the region's kind
     float FrameLineStartX = 9999;  // the frame helper line's start; 9999 none
     bool CheckBox1Checked = false, CheckBox10Checked = true, CheckBox11Checked = false;
-    bool CalcSheetShown = false;       // StringGrid5
-    int32_t RadioGroup4Index = 0;      // the slit bar pattern
-    SpecPanelEntries SpecPanel;        // the check page
+    bool CalcSheetShown = false;   // StringGrid5
+    int32_t RadioGroup4Index = 0;  // the slit bar pattern
+    ThickeningPanelState Thick;
+    ThickeningEntry Thickening;        // the range and the list lines (Edit2, Edit3, ListBox2)
     int32_t SpecChangeRecord = -1;     // the thickening whose specification is changed
     std::string MoveTextX, MoveTextY;  // Edit23ms, Edit22ms
 
@@ -192,9 +193,7 @@ class ComplexMain {
     CompositeRules& Rules() { return rules_; }
     const ShiyoTypeRecord& ShiyoTypeCopy() const { return shiyoTypeCopy_; }
     ComplexHost& Host() { return host_; }
-    ThickeningEntry& Entry() { return entry_; }
     FormworkModel& Formwork() { return formwork_; }
-    const ThickeningEntry& Entry() const { return entry_; }
 
     // Opening on floor 1: member lists, composite files, rule files.
     void FormShow();
@@ -319,7 +318,6 @@ class ComplexMain {
     CompositeRules rules_;
     ShiyoTypeRecord shiyoTypeCopy_;
     ComplexWindowState state_;
-    ThickeningEntry entry_;
     FormworkModel formwork_;
 };
 

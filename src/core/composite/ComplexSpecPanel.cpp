@@ -27,8 +27,8 @@ BarSlot SlotOf(SpecBarRow row) { return row + 1; }
 
 BarRows RowsOf(ComplexMain& w) { return BarRows{w.Store().WorkMashicon, w.Rules().SlitPatterns}; }
 
-SpecBarEntries& Entries(ComplexMain& w, SpecBarRow row) {
-    return w.State().SpecPanel.Rows[static_cast<std::size_t>(row)];
+BarRowEntries& Entries(ComplexMain& w, SpecBarRow row) {
+    return w.State().Thick.Rows[static_cast<std::size_t>(row)];
 }
 
 std::string DiaText(const IronRow& bar) {
@@ -73,28 +73,28 @@ SectionMemberValues RepresentativeBeamValues(ComplexMain& w) {
     return values;
 }
 
-void BlankRow(SpecBarEntries& e, const char* countPitch) {
+void BlankRow(BarRowEntries& e, const char* countPitch) {
     e.Size = "D";
     e.CountPitch = countPitch;
     e.Formula.clear();
 }
 
 void FillAddBarEntries(ComplexMain& w, SpecBarRow row, const char* countPitch, uint8_t flag) {
-    SpecBarEntries& e = Entries(w, row);
+    BarRowEntries& e = Entries(w, row);
     e.Name.clear();
     BlankRow(e, countPitch);
     e.Multiplier = "1";
     SetCountPitchFlag(RowsOf(w), SlotOf(row), flag);
-    e.Enabled = w.State().SpecPanel.RuleChecks[static_cast<std::size_t>(row)];
+    e.Enabled = w.State().Thick.Rows[static_cast<std::size_t>(row)].Ruled;
 }
 
 void ShowBarEntries(ComplexMain& w, SpecBarRow row) {
     const MashiconRecord& m = w.Store().WorkMashicon;
     const IronRow& bar = m.Bars[static_cast<std::size_t>(row)];
-    SpecBarEntries& e = Entries(w, row);
+    BarRowEntries& e = Entries(w, row);
     if (row == kExtraStirrups && bar.Dia1 == kSameAsStirrupDia) {
         e.Size = e.CountPitch = kSameAsStirrupText;
-        w.State().SpecPanel.SameAsStirrup = true;
+        w.State().Thick.SameAsStirrups = true;
     } else {
         e.Size = DiaText(bar);
         e.CountPitch = CountPitchText(w, bar, row);
@@ -137,7 +137,7 @@ std::string AddBarText(ComplexMain& w, const MashiconRecord& m, SpecBarRow row) 
 }  // namespace
 
 void FillCornerBarEntries(ComplexMain& w) {
-    SpecBarEntries& e = Entries(w, kCornerBars);
+    BarRowEntries& e = Entries(w, kCornerBars);
     BlankRow(e, "本");
     SetCountPitchFlag(RowsOf(w), SlotOf(kCornerBars), kCountFlag);
     const MashiBasisRecord& rules = w.Rules().MashiBasisData;
@@ -152,15 +152,15 @@ void FillCornerBarEntries(ComplexMain& w) {
         e.CountPitch = "本" + std::to_string(WholeRule(count) + 1);
     else
         e.CountPitch = FirstPickOnASide(m) ? "本2" : "本" + count;
-    e.Enabled = !w.State().SpecPanel.RuleChecks[kCornerBars];
+    e.Enabled = !w.State().Thick.Rows[kCornerBars].Ruled;
 }
 
 void FillExtraStirrupEntries(ComplexMain& w) {
     ComplexWindowState& s = w.State();
-    SpecBarEntries& e = Entries(w, kExtraStirrups);
+    BarRowEntries& e = Entries(w, kExtraStirrups);
     BlankRow(e, "@");
     SetCountPitchFlag(RowsOf(w), SlotOf(kExtraStirrups), kPitchFlag);
-    s.SpecPanel.SameAsStirrup = false;
+    s.Thick.SameAsStirrups = false;
     const SectionMemberValues beam = RepresentativeBeamValues(w);
     e.Size = DiaText(beam.SectionStirrupRow);
     e.CountPitch = CountPitchText(w, beam.SectionStirrupRow, kExtraStirrups);
@@ -177,11 +177,11 @@ void FillExtraStirrupEntries(ComplexMain& w) {
         e.Formula = depth + "+b*2+" + ext[1].Text() + "d*2";
     else
         e.Formula = width + "+a*2+" + ext[0].Text() + "d*2";
-    e.Enabled = !s.SpecPanel.RuleChecks[kExtraStirrups];
+    e.Enabled = !s.Thick.Rows[kExtraStirrups].Ruled;
 }
 
 void FillExtraWebBarEntries(ComplexMain& w) {
-    SpecBarEntries& e = Entries(w, kExtraWebBars);
+    BarRowEntries& e = Entries(w, kExtraWebBars);
     BlankRow(e, "本");
     SetCountPitchFlag(RowsOf(w), SlotOf(kExtraWebBars), kCountFlag);
     const MashiconRecord& m = w.Store().WorkMashicon;
@@ -192,7 +192,7 @@ void FillExtraWebBarEntries(ComplexMain& w) {
         e.CountPitch = CountPitchText(w, beam.SectionWebBarRow, kExtraWebBars);
         e.Formula = "L";
     }
-    e.Enabled = !w.State().SpecPanel.RuleChecks[kExtraWebBars];
+    e.Enabled = !w.State().Thick.Rows[kExtraWebBars].Ruled;
 }
 
 void FillAddBar1Entries(ComplexMain& w) { FillAddBarEntries(w, kAddBar1, "@", kPitchFlag); }
@@ -205,20 +205,20 @@ void ShowAddBar1Entries(ComplexMain& w) { ShowBarEntries(w, kAddBar1); }
 void ShowAddBar2Entries(ComplexMain& w) { ShowBarEntries(w, kAddBar2); }
 
 void FillSpecPage(ComplexMain& w) {
-    SpecPanelEntries& p = w.State().SpecPanel;
+    ThickeningPanelState& p = w.State().Thick;
     for (SpecBarRow row : {kCornerBars, kExtraStirrups, kExtraWebBars, kAddBar1, kAddBar2}) {
-        SpecBarEntries& e = Entries(w, row);
+        BarRowEntries& e = Entries(w, row);
         BlankRow(e, row == kExtraStirrups ? "@" : "本");
         if (row >= kAddBar1) e.Name.clear(), e.Multiplier.clear();
     }
-    p.SameAsStirrup = false;
+    p.SameAsStirrups = false;
     const int32_t floor = AppState().CurrentFloor;
     if (floor < 1 || floor > std::min(Building().FloorCount, kMaxFloors)) return;
     const auto objects = static_cast<int32_t>(w.Store().ObjectLists[static_cast<std::size_t>(floor)].size());
     const int32_t beam = w.State().RepresentativeBeam;
     if (beam <= 0 || beam >= objects) return;
     using Routine = void (*)(ComplexMain&);
-    static constexpr std::array<std::pair<Routine, Routine>, kSpecBarRows> kRoutines = {{
+    static constexpr std::array<std::pair<Routine, Routine>, kThickeningBarRows> kRoutines = {{
         {FillCornerBarEntries, ShowCornerBarEntries},
         {FillExtraStirrupEntries, ShowExtraStirrupEntries},
         {FillExtraWebBarEntries, ShowExtraWebBarEntries},
@@ -226,7 +226,7 @@ void FillSpecPage(ComplexMain& w) {
         {FillAddBar2Entries, ShowAddBar2Entries},
     }};
     for (std::size_t row = 0; row < kRoutines.size(); ++row)
-        (p.RuleChecks[row] ? kRoutines[row].first : kRoutines[row].second)(w);
+        (p.Rows[row].Ruled ? kRoutines[row].first : kRoutines[row].second)(w);
 }
 
 void LoadRecordSpec(ComplexMain& w) {
@@ -235,77 +235,71 @@ void LoadRecordSpec(ComplexMain& w) {
     if (record < 0 || static_cast<std::size_t>(record) >= store.MashiconList.size()) return;
     store.WorkMashicon = store.MashiconList[static_cast<std::size_t>(record)];
     const MashiconRecord& m = store.WorkMashicon;
-    SpecPanelEntries& p = w.State().SpecPanel;
-    p.CalcConcrete = m.ConcreteOn == 1;
-    p.CalcFormwork = m.FormworkOn == 1;
-    p.CalcRebar = m.RebarOn == 1;
-    for (std::size_t row = 0; row < kSpecBarRows; ++row) {
+    ThickeningPanelState& p = w.State().Thick;
+    p.ConcreteOn = m.ConcreteOn == 1;
+    p.FormworkOn = m.FormworkOn == 1;
+    p.RebarOn = m.Byte1310 == 1;
+    for (std::size_t row = 0; row < kThickeningBarRows; ++row) {
         const auto r = static_cast<SpecBarRow>(row);
-        p.RuleChecks[row] = r < kAddBar1 ? ByRules(m, r) : !ByRules(m, r);
-        p.Rows[row] = SpecBarEntries{};
+        p.Rows[row] = BarRowEntries{};
+        p.Rows[row].Ruled = r < kAddBar1 ? ByRules(m, r) : !ByRules(m, r);
         // A row set by hand (an additional bar: one taken) can be typed into.
         p.Rows[row].Enabled = !ByRules(m, r);
         if (!ByRules(m, r)) ShowBarEntries(w, r);
     }
-    p.SameAsStirrup = !ByRules(m, kExtraStirrups) && m.Bars[kExtraStirrups].Dia1 == kSameAsStirrupDia;
+    p.SameAsStirrups = !ByRules(m, kExtraStirrups) && m.Bars[kExtraStirrups].Dia1 == kSameAsStirrupDia;
     for (SpecBarRow row : {kAddBar1, kAddBar2}) {
         if (ByRules(m, row)) continue;
         const auto i = static_cast<std::size_t>(row);
         p.Rows[i].Name = m.ShortTexts[i - kAddBar1].text;
         p.Rows[i].Multiplier = std::to_string(m.Bars[i].Multiplier);
     }
-    p.FormworkKind = m.FormworkKind;
-    p.ConcreteKind = m.ConcreteKind;
+    p.FormworkKindIndex = m.FormworkKind;
+    p.ConcreteKindIndex = m.ConcreteKind;
 }
 
-bool ReadSpecEntries(ComplexMain& w, SpecReading how) {
-    SpecPanelEntries& p = w.State().SpecPanel;
-    const auto read = [&](SpecBarRow row) {
-        return how == SpecReading::Change || (row < kAddBar1 ? !p.RuleChecks[row] : p.RuleChecks[row]);
-    };
-    // The multipliers first: a bad one leaves the thickening as it was.
-    std::array<int32_t, 2> multipliers{};
-    for (SpecBarRow row : {kAddBar1, kAddBar2}) {
-        if (!read(row)) continue;
-        std::string& text = p.Rows[static_cast<std::size_t>(row)].Multiplier;
-        if (text.empty()) text = how == SpecReading::Change ? "1" : "0";
-        const std::optional<int32_t> value = CheckedInt(text, std::nullopt);
-        if (!value) return false;
-        multipliers[static_cast<std::size_t>(row - kAddBar1)] = *value;
-    }
-    MashiconRecord& m = w.Store().WorkMashicon;
-    m.ConcreteKind = std::max(p.ConcreteKind, 0);
-    m.FormworkKind = std::max(p.FormworkKind, 0);
-    m.ConcreteOn = p.CalcConcrete ? 1 : 0;
-    m.FormworkOn = p.CalcFormwork ? 1 : 0;
-    m.RebarOn = p.CalcRebar ? 1 : 0;
-    for (std::size_t row = 0; row < 3; ++row) m.Flags[row] = p.RuleChecks[row] ? 1 : 0;
-    for (std::size_t i = 0; i < 2; ++i) m.AddBarsTaken[i] = p.RuleChecks[kAddBar1 + i] ? 1 : 0;
-    const BarRows rows = RowsOf(w);
+void ReadBarGroups(ComplexMain& w, MashiconRecord& r, bool everyGroup) {
+    ThickeningPanelState& p = w.State().Thick;
+    const BarRows rows{r, w.Rules().SlitPatterns};
     for (SpecBarRow row : {kCornerBars, kExtraStirrups, kExtraWebBars, kAddBar1, kAddBar2}) {
-        if (!read(row)) continue;
+        BarRowEntries& e = p.Rows[row];
+        const bool additional = row >= kAddBar1;
+        if (!everyGroup && e.Ruled != additional) continue;
         const auto i = static_cast<std::size_t>(row);
-        const SpecBarEntries& e = p.Rows[i];
-        if (row == kExtraStirrups && p.SameAsStirrup) {
-            m.Bars[i].Dia1 = kSameAsStirrupDia;
+        if (row == kExtraStirrups && p.SameAsStirrups) {
+            r.Bars[i].Dia1 = kSameAsStirrupDia;
         } else {
             ParseBarName(rows, e.Size, SlotOf(row));
             ParseCountPitch(rows, e.CountPitch, SlotOf(row));
         }
-        m.Texts[i].text = SjisCut(e.Formula, kFormulaBytes);
-        if (row < kAddBar1) continue;
-        m.ShortTexts[i - kAddBar1].text = SjisCut(e.Name, kNameBytes);
-        m.Bars[i].Multiplier = multipliers[i - kAddBar1];
+        r.Texts[i].text = SjisCut(e.Formula, kFormulaBytes);
+        if (!additional) continue;
+        r.ShortTexts[i - kAddBar1].text = SjisCut(e.Name, kNameBytes);
+        if (e.Multiplier.empty()) e.Multiplier = everyGroup ? "1" : "0";
+        r.Bars[i].Multiplier = ParseInt32(e.Multiplier).value_or(0);
     }
-    return true;
 }
 
 bool CommitSpecChange(ComplexMain& w) {
     ComplexStore& store = w.Store();
     const int32_t record = w.State().SpecChangeRecord;
     if (record < 0 || static_cast<std::size_t>(record) >= store.MashiconList.size()) return false;
-    if (!ReadSpecEntries(w, SpecReading::Change)) return false;
-    store.MashiconList[static_cast<std::size_t>(record)] = store.WorkMashicon;
+    const ThickeningPanelState& p = w.State().Thick;
+    // A multiplier that is no whole number leaves the thickening as it was.
+    for (SpecBarRow row : {kAddBar1, kAddBar2})
+        if (const std::string& text = p.Rows[row].Multiplier;
+            !text.empty() && !CheckedInt(text, std::nullopt))
+            return false;
+    MashiconRecord& m = store.WorkMashicon;
+    m.ConcreteKind = std::max(p.ConcreteKindIndex, 0);
+    m.FormworkKind = std::max(p.FormworkKindIndex, 0);
+    m.ConcreteOn = p.ConcreteOn ? 1 : 0;
+    m.FormworkOn = p.FormworkOn ? 1 : 0;
+    m.Byte1310 = p.RebarOn ? 1 : 0;
+    for (std::size_t row = 0; row < 3; ++row) m.Flags[row] = p.Rows[row].Ruled ? 1 : 0;
+    for (std::size_t i = 0; i < 2; ++i) m.AddBarsTaken[i] = p.Rows[kAddBar1 + i].Ruled ? 1 : 0;
+    ReadBarGroups(w, m, true);
+    store.MashiconList[static_cast<std::size_t>(record)] = m;
     return true;
 }
 
@@ -317,7 +311,7 @@ std::vector<std::string> ThickeningSpecMemo(ComplexMain& w, int32_t row, int32_t
     std::string targets = " No" + std::to_string(row) + "[仕様]  計算対象";
     if (m.ConcreteOn == 1) targets += "/コンクリ";
     if (m.FormworkOn == 1) targets += "/型枠";
-    if (m.RebarOn == 1) targets += "/鉄筋";
+    if (m.Byte1310 == 1) targets += "/鉄筋";
     // An unchosen kind is stored as the list's own.
     m.ConcreteKind = std::max(m.ConcreteKind, 0);
     m.FormworkKind = std::max(m.FormworkKind, 0);

@@ -11,30 +11,31 @@
 namespace tesk {
 
 class ComplexMain;
+struct MashiconRecord;
 
+inline constexpr int kThickeningBarRows = 5;
 // The bar rows of the page, in the order of the thickening's bar slots 1 to 5.
-enum SpecBarRow : int32_t { kCornerBars, kExtraStirrups, kExtraWebBars, kAddBar1, kAddBar2, kSpecBarRows };
+enum SpecBarRow : int32_t { kCornerBars, kExtraStirrups, kExtraWebBars, kAddBar1, kAddBar2 };
 
-// One bar row's entries; Name and Multiplier belong to the additional bars only.
-struct SpecBarEntries {
+// The entries of one bar row of the thickening panel (肩筋, 副帯, 副腹, 追加鉄筋１, 追加鉄筋２).
+struct BarRowEntries {
     std::string Name, Size, CountPitch, Multiplier, Formula;
-    bool Enabled = false;
+    bool Ruled = false;    // its check box: rows 1 to 3 follow the rules, rows 4 and 5 are taken
+    bool Enabled = false;  // the row's entries take typing
 };
 
-// The page's entries, as the form sets them.
-struct SpecPanelEntries {
-    std::array<SpecBarEntries, kSpecBarRows> Rows{{
-        {"", "D16", "本2", "", "L+35d*2", false},
-        {"", "D13", "@200", "", "W+2*a+35d*2", false},
-        {"", "D13", "@200", "", "W+2*a+35d*2", false},
-        {"巾止筋", "D13", "@1000", "1", "W", false},
-        {"", "D", "本", "1", "", false},
+// The thickening panel: the bar rows, the kinds and the calculation switches.
+struct ThickeningPanelState {
+    std::array<BarRowEntries, kThickeningBarRows> Rows{{
+        {"", "D16", "本2", "", "L+35d*2", true, false},
+        {"", "D13", "@200", "", "W+2*a+35d*2", true, false},
+        {"", "D13", "@200", "", "W+2*a+35d*2", true, false},
+        {"巾止筋", "D13", "@1000", "1", "W", false, false},
+        {"", "D", "本", "1", "", false, false},
     }};
-    // 一般仕様書に従う of the first three rows, 追加鉄筋１をとる and 追加鉄筋２をとる.
-    std::array<bool, kSpecBarRows> RuleChecks{true, true, true, false, false};
-    bool SameAsStirrup = false;  // スターラップと同径同ピッチ
-    bool CalcConcrete = true, CalcFormwork = true, CalcRebar = true;  // cbIsCon, cbIsKata, cbIsIron
-    int32_t ConcreteKind = 0, FormworkKind = 0;                       // the chosen items; -1 none
+    bool SameAsStirrups = false;                                // CheckBox3
+    int32_t ConcreteKindIndex = -1, FormworkKindIndex = -1;     // cbConKind, cbKataKind
+    bool ConcreteOn = true, FormworkOn = true, RebarOn = true;  // cbIsCon, cbIsKata, cbIsIron
 };
 
 // A row from the general rules and the representative beam (looked up by name); the row's
@@ -57,13 +58,11 @@ void FillSpecPage(ComplexMain& w);
 // The thickening of SpecChangeRecord becomes the one being edited and fills the page.
 void LoadRecordSpec(ComplexMain& w);
 
-// Which rows a reading takes: every row, an empty multiplier read as 1 (a change of a stored
-// thickening), or only the rows set by hand, an empty multiplier read as 0 (a new one).
-enum class SpecReading { Change, NewThickening };
-// The page into the thickening being edited. False, with the message and nothing changed,
-// when a multiplier is no whole number.
-bool ReadSpecEntries(ComplexMain& w, SpecReading how);
-// 変更決定: the page into the thickening of SpecChangeRecord.
+// The bar groups of the panel into `r`: every group, or only those set by hand (an empty
+// multiplier then counts 0 instead of 1).
+void ReadBarGroups(ComplexMain& w, MashiconRecord& r, bool everyGroup);
+// 変更決定: the page into the thickening of SpecChangeRecord. False, with the message and
+// nothing changed, when a multiplier is no whole number.
 bool CommitSpecChange(ComplexMain& w);
 
 // The data table's memo for the thickening `record` shown in data row `row`.

@@ -246,7 +246,7 @@ void Tcomplex::ShowState() {
     if (s.DataTableOpen) ShowTable();
 }
 
-std::array<Tcomplex::SpecRowWidgets, kSpecBarRows> Tcomplex::SpecRows() const {
+std::array<Tcomplex::SpecRowWidgets, kThickeningBarRows> Tcomplex::SpecRows() const {
     return {{
         {ui_->cbIsKataOriginal, nullptr, ui_->edKataKei, ui_->edKataHonsu, nullptr, ui_->edKataFormula},
         {ui_->cbIsHoopOriginal, nullptr, ui_->edHoopKei, ui_->edHoopHonsu, nullptr, ui_->edHoopFormula},
@@ -260,39 +260,39 @@ std::array<Tcomplex::SpecRowWidgets, kSpecBarRows> Tcomplex::SpecRows() const {
 
 void Tcomplex::ReadSpecPage() {
     if (!ui_->Panel25->isVisibleTo(this)) return;
-    SpecPanelEntries& p = main_.State().SpecPanel;
+    ThickeningPanelState& p = main_.State().Thick;
     const auto text = [](const QLineEdit* e) { return e->text().toUtf8().toStdString(); };
     const auto rows = SpecRows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const SpecRowWidgets& w = rows[i];
-        SpecBarEntries& e = p.Rows[i];
-        p.RuleChecks[i] = w.Rule->isChecked();
+        BarRowEntries& e = p.Rows[i];
+        p.Rows[i].Ruled = w.Rule->isChecked();
         if (w.Name) e.Name = text(w.Name);
         if (w.Multiplier) e.Multiplier = text(w.Multiplier);
         e.Size = text(w.Size);
         e.CountPitch = text(w.CountPitch);
         e.Formula = text(w.Formula);
     }
-    p.SameAsStirrup = ui_->CheckBox3->isChecked();
-    p.CalcConcrete = ui_->cbIsCon->isChecked();
-    p.CalcFormwork = ui_->cbIsKata->isChecked();
-    p.CalcRebar = ui_->cbIsIron->isChecked();
-    p.ConcreteKind = ui_->cbConKind->currentIndex();
-    p.FormworkKind = ui_->cbKataKind->currentIndex();
+    p.SameAsStirrups = ui_->CheckBox3->isChecked();
+    p.ConcreteOn = ui_->cbIsCon->isChecked();
+    p.FormworkOn = ui_->cbIsKata->isChecked();
+    p.RebarOn = ui_->cbIsIron->isChecked();
+    p.ConcreteKindIndex = ui_->cbConKind->currentIndex();
+    p.FormworkKindIndex = ui_->cbKataKind->currentIndex();
 }
 
 void Tcomplex::ShowSpecPage() {
     const ComplexWindowState& s = main_.State();
-    const SpecPanelEntries& p = s.SpecPanel;
+    const ThickeningPanelState& p = s.Thick;
     ui_->Panel25->setVisible(s.SidePanelShown && s.SidePanel == ComplexSidePanel::Thickening &&
                              s.SidePageShown == ComplexSidePageShown::Check);
     ui_->Button21->setVisible(s.SpecCommitShown);
     const auto rows = SpecRows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const SpecRowWidgets& w = rows[i];
-        const SpecBarEntries& e = p.Rows[i];
-        w.Rule->setChecked(p.RuleChecks[i]);
-        const bool bars = e.Enabled && !(i == kExtraStirrups && p.SameAsStirrup);
+        const BarRowEntries& e = p.Rows[i];
+        w.Rule->setChecked(p.Rows[i].Ruled);
+        const bool bars = e.Enabled && !(i == kExtraStirrups && p.SameAsStirrups);
         for (QLineEdit* edit : {w.Name, w.Size, w.CountPitch, w.Multiplier, w.Formula})
             if (edit) edit->setEnabled(edit == w.Size || edit == w.CountPitch ? bars : e.Enabled);
         if (w.Name) w.Name->setText(ToQString(e.Name));
@@ -301,12 +301,12 @@ void Tcomplex::ShowSpecPage() {
         w.CountPitch->setText(ToQString(e.CountPitch));
         w.Formula->setText(ToQString(e.Formula));
     }
-    ui_->CheckBox3->setChecked(p.SameAsStirrup);
-    ui_->cbIsCon->setChecked(p.CalcConcrete);
-    ui_->cbIsKata->setChecked(p.CalcFormwork);
-    ui_->cbIsIron->setChecked(p.CalcRebar);
-    SetItems(ui_->cbConKind, s.ConcreteKindItems, p.ConcreteKind);
-    SetItems(ui_->cbKataKind, s.FormworkKindItems, p.FormworkKind);
+    ui_->CheckBox3->setChecked(p.SameAsStirrups);
+    ui_->cbIsCon->setChecked(p.ConcreteOn);
+    ui_->cbIsKata->setChecked(p.FormworkOn);
+    ui_->cbIsIron->setChecked(p.RebarOn);
+    SetItems(ui_->cbConKind, s.ConcreteKindItems, p.ConcreteKindIndex);
+    SetItems(ui_->cbKataKind, s.FormworkKindItems, p.FormworkKindIndex);
 }
 
 void Tcomplex::ShowMemo() {

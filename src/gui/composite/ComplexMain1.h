@@ -60,7 +60,7 @@ class Tcomplex : public QDialog, private ComplexHost {
         QCheckBox* Rule;
         QLineEdit *Name, *Size, *CountPitch, *Multiplier, *Formula;  // Name, Multiplier may be null
     };
-    std::array<SpecRowWidgets, kSpecBarRows> SpecRows() const;
+    std::array<SpecRowWidgets, kThickeningBarRows> SpecRows() const;
 
     std::unique_ptr<Ui::Tcomplex> ui_;
     ComplexMain main_;

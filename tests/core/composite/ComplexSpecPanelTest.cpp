@@ -46,14 +46,14 @@ void ListG1(ComplexMain& w, float width, float depth) {
 struct SpecPanel : ::testing::Test {
     ComplexProject p;
     ComplexMain& w = p.Open();
-    SpecPanelEntries& panel = w.State().SpecPanel;
+    ThickeningPanelState& panel = w.State().Thick;
     MashiconRecord& work = w.Store().WorkMashicon;
 
     SpecPanel() {
         test::SetBarTable();
         work.ObjectIndex = 0;  // G1
     }
-    const SpecBarEntries& Row(SpecBarRow r) const { return panel.Rows[static_cast<std::size_t>(r)]; }
+    const BarRowEntries& Row(SpecBarRow r) const { return panel.Rows[static_cast<std::size_t>(r)]; }
 };
 
 // Default rules: width limit 350 mm, 2 bars for narrow beams, 3 for wide ones; with two picks
@@ -78,7 +78,7 @@ TEST_F(SpecPanel, CornerBarsFromTheRulesByBeamWidthAndPicks) {
         EXPECT_FALSE(Row(kCornerBars).Enabled);  // follows the rules
         EXPECT_EQ(work.Bars[0].PitchMode, 0);
     }
-    panel.RuleChecks[kCornerBars] = false;
+    panel.Rows[kCornerBars].Ruled = false;
     FillCornerBarEntries(w);
     EXPECT_TRUE(Row(kCornerBars).Enabled);
 }
@@ -129,7 +129,7 @@ TEST_F(SpecPanel, AdditionalBarsNotTakenKeepTheirLettersAndAreLocked) {
     }
     EXPECT_EQ(Row(kAddBar1).CountPitch, "@");
     EXPECT_EQ(Row(kAddBar2).CountPitch, "本");
-    panel.RuleChecks[kAddBar1] = true;  // 追加鉄筋１をとる
+    panel.Rows[kAddBar1].Ruled = true;  // 追加鉄筋１をとる
     FillAddBar1Entries(w);
     EXPECT_TRUE(Row(kAddBar1).Enabled);
 }
@@ -149,7 +149,7 @@ MashiconRecord HandSet() {
     for (std::size_t i = 0; i < m.Texts.size(); ++i) m.Texts[i].text = formulas[i];
     m.ShortTexts[0].text = "巾止筋";
     m.ConcreteOn = 1;
-    m.RebarOn = 1;
+    m.Byte1310 = 1;
     m.ConcreteKind = 2;
     m.FormworkKind = 1;
     return m;
@@ -160,14 +160,15 @@ TEST_F(SpecPanel, LoadingARecordShowsTheRowsSetByHandOnly) {
     w.State().SpecChangeRecord = 1;
     LoadRecordSpec(w);
     EXPECT_EQ(work.ObjectIndex, 0);
-    EXPECT_TRUE(panel.CalcConcrete);
-    EXPECT_FALSE(panel.CalcFormwork);
-    EXPECT_TRUE(panel.CalcRebar);
-    EXPECT_EQ(panel.RuleChecks, (std::array<bool, 5>{true, false, false, true, false}));
+    EXPECT_TRUE(panel.ConcreteOn);
+    EXPECT_FALSE(panel.FormworkOn);
+    EXPECT_TRUE(panel.RebarOn);
+    const bool ruled[] = {true, false, false, true, false};
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(panel.Rows[i].Ruled, ruled[i]) << i;
     // Corner bars follow the rules: empty.
     EXPECT_EQ(Row(kCornerBars).Size, "");
     EXPECT_EQ(Row(kCornerBars).Formula, "");
-    EXPECT_TRUE(panel.SameAsStirrup);
+    EXPECT_TRUE(panel.SameAsStirrups);
     EXPECT_EQ(Row(kExtraStirrups).Size, "***");
     EXPECT_EQ(Row(kExtraStirrups).CountPitch, "***");
     EXPECT_EQ(Row(kExtraStirrups).Formula, "W+2*a");
@@ -178,8 +179,8 @@ TEST_F(SpecPanel, LoadingARecordShowsTheRowsSetByHandOnly) {
     EXPECT_EQ(Row(kAddBar1).Size, "D10");
     EXPECT_EQ(Row(kAddBar1).CountPitch, "@1000");
     EXPECT_EQ(Row(kAddBar2).Size, "");  // not taken
-    EXPECT_EQ(panel.ConcreteKind, 2);
-    EXPECT_EQ(panel.FormworkKind, 1);
+    EXPECT_EQ(panel.ConcreteKindIndex, 2);
+    EXPECT_EQ(panel.FormworkKindIndex, 1);
     EXPECT_TRUE(Row(kExtraWebBars).Enabled);
     EXPECT_FALSE(Row(kCornerBars).Enabled);
 }
@@ -191,10 +192,9 @@ TEST_F(SpecPanel, CommittingWritesEveryRowIntoTheRecord) {
     panel.Rows[kCornerBars].Size = "D13";
     panel.Rows[kCornerBars].CountPitch = "本4";
     panel.Rows[kExtraWebBars].Formula = "L-0.1";
-    panel.Rows[kAddBar2] = {"受筋", "D16", "本", "", "h", true};
-    panel.RuleChecks[kAddBar2] = true;
-    panel.CalcFormwork = true;
-    panel.FormworkKind = -1;  // nothing chosen
+    panel.Rows[kAddBar2] = {"受筋", "D16", "本", "", "h", true, true};
+    panel.FormworkOn = true;
+    panel.FormworkKindIndex = -1;  // nothing chosen
     ASSERT_TRUE(CommitSpecChange(w));
     const MashiconRecord& m = w.Store().MashiconList[0];
     // The corner row is read although it follows the rules.
@@ -221,9 +221,8 @@ TEST_F(SpecPanel, CommittingWritesEveryRowIntoTheRecord) {
 TEST_F(SpecPanel, ANewThickeningReadsTheRowsSetByHandAndAnEmptyMultiplierAsNought) {
     work.Bars[0] = Bar(kD16, 2, 0);
     panel.Rows[kCornerBars].Size = "D10";  // follows the rules: not read
-    panel.RuleChecks[kAddBar1] = true;
-    panel.Rows[kAddBar1] = {"巾止筋", "D13", "@", "", "W", true};
-    ASSERT_TRUE(ReadSpecEntries(w, SpecReading::NewThickening));
+    panel.Rows[kAddBar1] = {"巾止筋", "D13", "@", "", "W", true, true};
+    ReadBarGroups(w, work, false);
     EXPECT_EQ(work.Bars[0].Dia1, kD16);
     EXPECT_EQ(work.Bars[3].Dia1, kD13);
     EXPECT_EQ(work.Bars[3].Multiplier, 0);
@@ -249,7 +248,8 @@ TEST_F(SpecPanel, AMultiplierThatIsNoNumberChangesNothing) {
 TEST_F(SpecPanel, TheCheckPageRefillsOnlyOnAnObjectPastTheFirst) {
     w.Button1Click();
     work = HandSet();
-    panel.RuleChecks = {true, false, false, false, false};
+    for (BarRowEntries& row : panel.Rows) row.Ruled = false;
+    panel.Rows[kCornerBars].Ruled = true;
     for (int32_t beam : {0, kNoObject}) {
         w.State().RepresentativeBeam = beam;
         ShowSidePage(w);
@@ -265,7 +265,7 @@ TEST_F(SpecPanel, TheCheckPageRefillsOnlyOnAnObjectPastTheFirst) {
     EXPECT_EQ(Row(kCornerBars).Size, "D16");  // from the rules
     EXPECT_EQ(Row(kCornerBars).Formula, "L");
     EXPECT_EQ(Row(kExtraStirrups).Size, "***");  // from the record
-    EXPECT_TRUE(panel.SameAsStirrup);
+    EXPECT_TRUE(panel.SameAsStirrups);
     EXPECT_EQ(Row(kExtraWebBars).CountPitch, "本3");
     EXPECT_EQ(Row(kAddBar1).Size, "D10");
     EXPECT_EQ(Row(kAddBar1).Name, "");  // names and multipliers are not shown from the record

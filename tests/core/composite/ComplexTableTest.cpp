@@ -85,7 +85,7 @@ TEST(ComplexTableTest, ATypedLengthRefreshesTheThickeningKeepingTheLength) {
     EXPECT_NEAR(got.Length, 1.5f, 1e-5);
     EXPECT_EQ(got.Colour, kStoredThickeningColour);
     EXPECT_EQ(w.State().TableCells[1][7], "1.500");
-    EXPECT_FALSE(w.Entry().KeepTypedLength);
+    EXPECT_FALSE(w.State().Thickening.KeepTypedLength);
 
     // "L" keeps the length and still refreshes: a moved beam end is followed.
     w.Store().VertexLists[1][1].X = w.Store().VertexLists[1][2].X = 5;

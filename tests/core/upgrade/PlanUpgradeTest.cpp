@@ -229,7 +229,7 @@ TEST_F(PlanUpgrade, OlderThickeningsGrowToTheCurrentRecord) {
     EXPECT_EQ(m.ThickeningType, 4);
     EXPECT_EQ(m.ConcreteOn, 1);
     EXPECT_EQ(m.FormworkOn, 0);
-    EXPECT_EQ(m.RebarOn, 1);
+    EXPECT_EQ(m.Byte1310, 1);
     EXPECT_EQ(now[1311], 0);
     EXPECT_EQ(now.substr(1312, 84), old.substr(1312, 84));
     EXPECT_EQ(now.substr(1396, 56), std::string(56, '\0'));
