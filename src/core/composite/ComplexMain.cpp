@@ -199,7 +199,7 @@ void ComplexMain::ComboBox5Click(int32_t index) {
     if (const std::size_t dropped = copied.size() - kept.size(); dropped > 0)
         Messages().Notice(std::to_string(dropped) + kThickeningsNotCopiedMessage);
     store_.MashiconList = std::move(kept);
-    RefreshThickenings();
+    RefreshFloorThickenings();
     EnterThickeningMode();
 }
 
@@ -392,10 +392,10 @@ bool ComplexMain::FormClose() {
     });
 }
 
-void ComplexMain::RefreshThickenings(bool keepTypedLength) {
+void ComplexMain::RefreshFloorThickenings(bool keepTypedLength) {
     ThickeningEntry& e = state_.Thickening;
     e.KeepTypedLength = keepTypedLength;
-    tesk::RefreshThickenings(store_, AppState().CurrentFloor, e);
+    RefreshThickenings(store_, AppState().CurrentFloor, e);
     e.KeepTypedLength = false;
 }
 

@@ -278,7 +278,7 @@ class ComplexMain {
     void Button10Click();
     // Recomputes the current floor's thickenings from the plan; `keepTypedLength` while a length
     // typed into the data table is applied.
-    void RefreshThickenings(bool keepTypedLength = false);
+    void RefreshFloorThickenings(bool keepTypedLength = false);
     // Saves the floor's thickenings, the slits and openings, the opening sizes and the objects.
     // False (the message shown) when a file could not be written.
     bool FormClose();

@@ -95,7 +95,7 @@ void ComplexMain::EnterThickeningCell(MashiconRecord& m, int32_t column, const s
             m.Length = *value;
         }
     }
-    RefreshThickenings(true);
+    RefreshFloorThickenings(true);
     host_.RepaintPlan();
     HideSectionView();
     for (ComplexObjectRecord& o : store_.ObjectLists[static_cast<std::size_t>(AppState().CurrentFloor)]) {
