@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/composite/ComplexRecords.h"
+#include "core/plan/ComplexFileRecords.h"
 
 namespace tesk::bench {
 

@@ -4,9 +4,14 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "SyntheticBuilding.h"
 #include "core/base/Files.h"
@@ -62,7 +67,32 @@ class BuildingProject {
     std::unique_ptr<FszMain> window_;
 };
 
-// The argument is the number of floors: 40 for the building, 1 for a quick look.
+// The files of the work folder, names and bytes in name order, as one FNV-1a digest: a change
+// of the build that should leave its output alone must leave this label alone.
+std::string FolderDigest(const fs::path& dir) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](std::string_view bytes) {
+        for (const char c : bytes) {
+            h ^= static_cast<unsigned char>(c);
+            h *= 1099511628211ull;
+        }
+    };
+    for (const fs::path& f : files) {
+        mix(f.filename().string());
+        mix(std::string_view("\0", 1));
+        mix(ReadWholeFile(f));
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    return std::to_string(files.size()) + " files " + hex;
+}
+
+// The argument is the number of floors: 40 for the building, 1 for a quick look, 3 (floors
+// with a floor above) for a profile under an instruction counter.
 bench::BuildingSize Floors(const benchmark::State& state) {
     bench::BuildingSize size;
     size.floors = static_cast<int>(state.range(0));
@@ -72,8 +102,9 @@ bench::BuildingSize Floors(const benchmark::State& state) {
 void BM_BuildComplexAllFloors(benchmark::State& state) {
     BuildingProject project{Floors(state)};
     for (auto _ : state) benchmark::DoNotOptimize(BuildComplexAllFloors(project.Window()));
+    state.SetLabel(FolderDigest(project.Dir()));
 }
-BENCHMARK(BM_BuildComplexAllFloors)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(40);
+BENCHMARK(BM_BuildComplexAllFloors)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(3)->Arg(40);
 
 // The plan files of the same floors, each read and written once.
 void BM_ReadWriteFloors(benchmark::State& state) {
@@ -86,6 +117,6 @@ void BM_ReadWriteFloors(benchmark::State& state) {
             WriteFloorPlan(plan, project.Dir());
         }
 }
-BENCHMARK(BM_ReadWriteFloors)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(40);
+BENCHMARK(BM_ReadWriteFloors)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(3)->Arg(40);
 
 }  // namespace

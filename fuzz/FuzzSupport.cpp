@@ -14,6 +14,7 @@
 
 #include "core/base/Files.h"
 #include "core/plan/FszModel.h"
+#include "core/shiyo/ShiyoFiles.h"
 #include "core/state/Global.h"
 
 namespace tesk::fuzz {
@@ -62,13 +63,17 @@ const fs::path& ScratchFolder() {
     return dir;
 }
 
-std::string PackFolder(const fs::path& dir) {
+std::vector<fs::path> SortedFiles(const fs::path& dir) {
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(dir))
         if (e.is_regular_file()) files.push_back(e.path());
     std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string PackFolder(const fs::path& dir) {
     std::string out;
-    for (const auto& f : files) {
+    for (const auto& f : SortedFiles(dir)) {
         const std::string name = f.filename().string();
         const std::string bytes = ReadWholeFile(f);
         const auto n = static_cast<uint32_t>(bytes.size());
@@ -135,5 +140,27 @@ void DropChangedPages(void* at, std::size_t size) {
 }
 
 void ShedPlanCaption(FszPlan& plan) { std::string().swap(plan.Panel.Button1Caption); }
+
+std::unique_ptr<ShiyoData> SampleShiyo() {
+    auto d = std::make_unique<ShiyoData>();
+    d->Names = ShiyoNames::Defaults();
+    d->Types.ConcreteNames[2] = "Fc24";
+    d->GradeList = {"SD295A", "SD345"};
+    d->Rules.At(ShiyoPage::Column, 4, 1, 0).SetText(ColumnFields::ExtraMain, "15d");
+    d->EG[4].Rows[0].Markers[2] = 1;
+    return d;
+}
+
+void CopyPageNames(ShiyoData& to, const ShiyoData& from) {
+    for (int s = 0; s < kShiyoSpecCount; ++s)
+        for (int n = 0; n < kShiyoNamePages; ++n)
+            for (const auto& p : kShiyoPages)
+                to.Rules.PageName(p.page, s, n) = from.Rules.PageName(p.page, s, n);
+}
+
+void WriteSampleShiyoFiles(const fs::path& dir) {
+    auto joints = std::make_unique<FootingJointTable>();
+    SaveShiyoFiles(*SampleShiyo(), *joints, dir);
+}
 
 }  // namespace tesk::fuzz

@@ -7,13 +7,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tesk::fuzz {
 
 std::string PackFolder(const std::filesystem::path& dir);
+// The regular files of a folder, sorted by name: the order they are packed and patched in.
+std::vector<std::filesystem::path> SortedFiles(const std::filesystem::path& dir);
 // Empties the process's scratch folder, writes the entries of `input` into it and returns it.
 // Names that could leave the folder ("", ".", "..", a '/' or a NUL) are skipped.
 const std::filesystem::path& UnpackFolder(std::string_view input);
@@ -72,12 +76,21 @@ std::size_t PageSize();
 
 namespace tesk {
 struct FszPlan;
-}
+struct ShiyoData;
+}  // namespace tesk
 
 namespace tesk::fuzz {
 
 // The one text a plan owns as built: its panel's button caption, which no reader uses.
 void ShedPlanCaption(FszPlan& plan);
+
+// The specification sheet the sheet targets start from: the default names, a concrete name,
+// two grades, a rule text and a marker.
+std::unique_ptr<ShiyoData> SampleShiyo();
+// Its files as the window saves them.
+void WriteSampleShiyoFiles(const std::filesystem::path& dir);
+// The names of the name pages of `from` into `to`.
+void CopyPageNames(ShiyoData& to, const ShiyoData& from);
 
 template <class T>
 std::size_t Reused<T>::PageMultiple(std::size_t n) {

@@ -1,16 +1,19 @@
 // Writes the seed inputs of every fuzz target into a fresh <folder>/<target>/, each made by the
 // program's own writers: the archive it stores, the files of a small project, the texts it
 // encodes.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "Patches.h"
 #include "core/app/HistMenu.h"
 #include "core/base/Archive.h"
 #include "core/base/Files.h"
@@ -21,12 +24,12 @@
 #include "core/calc/CalcSettings.h"
 #include "core/calc/CompositeCalcLoad.h"
 #include "core/calc/CompositeFiles.h"
-#include "core/calc/MashiconRecord.h"
 #include "core/grid/GridEdit.h"
 #include "core/grid/GridModel.h"
 #include "core/lists/EasyTategu.h"
 #include "core/lists/LstFiles.h"
 #include "core/lists/Tategu.h"
+#include "core/plan/ComplexFileRecords.h"
 #include "core/plan/FszFiles.h"
 #include "core/plan/FzPrtMain.h"
 #include "core/project/InputDefaults.h"
@@ -173,19 +176,26 @@ void CalcPlanFiles(const fs::path& dir) {
     WriteFileAtomic(dir / kComplexFixSizeFile, FixSizeFileImage({1, std::vector<FixSizeRecord>(3)}));
 }
 
-std::unique_ptr<ShiyoData> SampleShiyo() {
-    auto d = std::make_unique<ShiyoData>();
-    d->Names = ShiyoNames::Defaults();
-    d->Types.ConcreteNames[2] = "Fc24";
-    d->GradeList = {"SD295A", "SD345"};
-    d->Rules.At(ShiyoPage::Column, 4, 1, 0).SetText(ColumnFields::ExtraMain, "15d");
-    d->EG[4].Rows[0].Markers[2] = 1;
-    return d;
+// Patch lists on the seed sheet: none, a weld row outside the bar table and a real that is no
+// number in the first rule, the rule file cut in the middle, and `other` removed.
+std::vector<std::string> SheetPatchSeeds(uint8_t rules, uint8_t other) {
+    const auto bytes = [](auto v) {
+        std::string s(sizeof v, '\0');
+        std::memcpy(s.data(), &v, sizeof v);
+        return s;
+    };
+    return {EncodePatches({}), EncodePatches({{Patch::Write, rules, 12, bytes(int32_t{101})}}),
+            EncodePatches({{Patch::Write, rules, 40, bytes(std::numeric_limits<float>::quiet_NaN())}}),
+            EncodePatches({{Patch::Cut, rules, kShiyoKikakuSize / 2, {}}}),
+            EncodePatches({{Patch::Remove, other, 0, {}}})};
 }
 
-void ShiyoFiles(const fs::path& dir) {
-    auto joints = std::make_unique<FootingJointTable>();
-    SaveShiyoFiles(*SampleShiyo(), *joints, dir);
+// The place of a file among the seed sheet's files.
+uint8_t SheetFileIndex(const char* name) {
+    const fs::path& dir = ScratchFolder();
+    WriteSampleShiyoFiles(dir);
+    const auto files = SortedFiles(dir);
+    return static_cast<uint8_t>(std::find(files.begin(), files.end(), dir / name) - files.begin());
 }
 
 void Put(const fs::path& out, const std::string& target, const std::vector<std::string>& seeds) {
@@ -319,17 +329,26 @@ int main(int argc, char** argv) {
                                      Utf8ToSjis("形状,建具名称,W,H,A,B,C\r\n01,\"W1\",0.900,2.000,,,\r\n"
                                                 "14,D2,,,,,0.500\r\n"));
                              })});
-    Put(out, "fuzz_shiyo", {Written(ShiyoFiles)});
+    Put(out, "fuzz_shiyo", SheetPatchSeeds(SheetFileIndex(kShiyoKikakuFile), SheetFileIndex(kShiyoTypeFile)));
     Put(out, "fuzz_upgrades", {Written(OldFiles), Written(ListFiles)});
-    Put(out, "fuzz_shiyo_rules", {WriteShiyoKikaku(*SampleShiyo())});
+    {
+        // Each generation of the rule file picked by the first byte.
+        std::vector<std::string> rules;
+        for (char generation : {0, 1, 2})
+            for (const auto& patches : SheetPatchSeeds(0, 0)) rules.push_back(generation + patches);
+        Put(out, "fuzz_shiyo_rules", rules);
+    }
     SetFloors(3, 0, 2);
-    Put(out, "fuzz_floor_plan",
-        {Written([](const fs::path& dir) { WriteFloorPlan(*test::FixturePlan(), dir); }),
-         Written([](const fs::path& dir) {
-             ListFiles(dir);
-             TateguFiles(dir);
-             WriteFloorPlan(*test::FixturePlan(), dir);
-         })});
+    // As the plan window leaves a floor: written, then read once, which adds the outline tables.
+    const auto floorPlan = [](const fs::path& dir) {
+        WriteFloorPlan(*test::FixturePlan(), dir);
+        ReadFloorPlan(*std::make_unique<FszPlan>(), dir);
+    };
+    Put(out, "fuzz_floor_plan", {Written(floorPlan), Written([&](const fs::path& dir) {
+                                     ListFiles(dir);
+                                     TateguFiles(dir);
+                                     floorPlan(dir);
+                                 })});
     Put(out, "fuzz_calc_plan", {Written(CalcPlanFiles)});
     Put(out, "fuzz_calc_results", {Written(CalcResultFiles)});
     return 0;

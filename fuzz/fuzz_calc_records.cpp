@@ -7,7 +7,7 @@
 #include "core/calc/CalcRecords.h"
 #include "core/calc/CalcSettings.h"
 #include "core/calc/CompositeFiles.h"
-#include "core/calc/MashiconRecord.h"
+#include "core/plan/ComplexFileRecords.h"
 
 namespace {
 

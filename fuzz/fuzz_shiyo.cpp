@@ -1,18 +1,45 @@
-// The specification sheet's files, every generation of the rule file included.
+// The specification sheet's files: small changes to a valid sheet, read whole each time.
 #include <memory>
 
 #include "FuzzSupport.h"
+#include "Patches.h"
 #include "core/shiyo/ShiyoFiles.h"
+
+namespace {
+
+// Sets back what the readers take without emptying it first (they empty the rules, the
+// symbols and the markers themselves).
+void Reset(tesk::ShiyoData& d, const tesk::ShiyoData& built) {
+    d.Types = built.Types;
+    d.Names = built.Names;
+    d.BigColumn = built.BigColumn;
+    d.EG = built.EG;
+    tesk::fuzz::CopyPageNames(d, built);
+}
+
+tesk::fuzz::PatchedFolder& Sheet() {
+    static tesk::fuzz::PatchedFolder folder(tesk::fuzz::WriteSampleShiyoFiles);
+    return folder;
+}
+
+}  // namespace
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
+    static const auto sizes = Sheet().Sizes();
+    return tesk::fuzz::MutatePatches(data, size, maxSize, seed, sizes);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // One sheet for every input, set back to the state it was built in.
     static const auto built = std::make_unique<const tesk::ShiyoData>();
     static const auto shiyo = std::make_unique<tesk::ShiyoData>(*built);
     static tesk::FootingJointTable joints;
-    const auto& dir = tesk::fuzz::UnpackFolder(tesk::fuzz::Bytes(data, size));
+    const auto& dir = Sheet().Apply(tesk::fuzz::Bytes(data, size));
     tesk::ReadShiyoTypeFiles(*shiyo, dir);
     tesk::ReadShiyoKikakuFiles(*shiyo, joints, dir);
-    *shiyo = *built;
+    Sheet().Restore();
+    Reset(*shiyo, *built);
     joints = {};
     return 0;
 }

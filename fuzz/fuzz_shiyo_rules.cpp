@@ -1,22 +1,51 @@
-// The rule file of the specification sheet read as each of its three generations.
+// The rule file of the specification sheet read as one of its three generations: the first
+// byte picks the generation, the rest are small changes to a valid rule file, read whole.
 #include <memory>
+#include <random>
 
 #include "FuzzSupport.h"
+#include "Patches.h"
 #include "core/base/RecordStream.h"
 #include "core/shiyo/ShiyoFiles.h"
 
+namespace {
+
+tesk::fuzz::PatchedBytes& Sheet() {
+    static tesk::fuzz::PatchedBytes bytes(tesk::WriteShiyoKikaku(*tesk::fuzz::SampleShiyo()));
+    return bytes;
+}
+
+}  // namespace
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
+    if (maxSize == 0) return 0;
+    std::minstd_rand rng(seed);
+    if (size == 0 || rng() % 16 == 0) {
+        data[0] = static_cast<uint8_t>(rng() % 3);
+        return std::max<std::size_t>(size, 1);
+    }
+    return 1 + tesk::fuzz::MutatePatches(data + 1, size - 1, maxSize - 1, static_cast<unsigned>(rng()),
+                                         {Sheet().Size()});
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    // One sheet for every input, set back to the state it was built in (its rules are held
-    // in its own storage, which the copy reuses).
+    // One sheet for every input, set back after it to the state it was built in: no rule,
+    // symbol, marker or page name.
     static const auto built = std::make_unique<const tesk::ShiyoData>();
     static const auto shiyo = std::make_unique<tesk::ShiyoData>(*built);
-    const auto bytes = tesk::fuzz::Bytes(data, size);
-    for (auto read : {tesk::ReadShiyoKikaku, tesk::ReadShiyoKikaku3X, tesk::ReadShiyoKikakuTei}) {
-        try {
-            read(bytes, *shiyo);
-        } catch (const tesk::RecordError&) {
-        }
-        *shiyo = *built;
+    static constexpr void (*kReaders[])(std::string_view, tesk::ShiyoData&) = {
+        tesk::ReadShiyoKikaku, tesk::ReadShiyoKikaku3X, tesk::ReadShiyoKikakuTei};
+    const auto input = tesk::fuzz::Bytes(data, size);
+    const auto read = kReaders[input.empty() ? 0 : static_cast<uint8_t>(input[0]) % 3];
+    try {
+        read(Sheet().Apply(input.empty() ? input : input.substr(1)), *shiyo);
+    } catch (const tesk::RecordError&) {
     }
+    Sheet().Restore();
+    shiyo->Rules.ClearRules();
+    for (auto& t : shiyo->Symbols) t.Clear();
+    shiyo->Markers = {};
+    tesk::fuzz::CopyPageNames(*shiyo, *built);
     return 0;
 }

@@ -31,7 +31,10 @@ class CountingComplexHost final : public ComplexHost {
         if (editRules) editRules(rules);
     }
 
-    int planPaints = 0, sectionPaints = 0, rulesDialogs = 0;
+    void RepaintDetail() override { ++detailPaints; }
+    void RepaintSketch() override { ++sketchPaints; }
+
+    int planPaints = 0, sectionPaints = 0, rulesDialogs = 0, detailPaints = 0, sketchPaints = 0;
     std::function<void(CompositeRules&)> editRules;
 };
 
@@ -64,6 +67,14 @@ inline MashiconRecord Thickening(int32_t beam, const std::string& name) {
     return m;
 }
 
+// The lines, grid points, outline and objects of floor `floor` of `from` into `store`.
+inline void TakeFloorPlan(ComplexStore& store, const ComplexStore& from, std::size_t floor) {
+    store.SpanLists[floor] = from.SpanLists[floor];
+    store.GridPointLists[floor] = from.GridPointLists[floor];
+    store.VertexLists[floor] = from.VertexLists[floor];
+    store.ObjectLists[floor] = from.ObjectLists[floor];
+}
+
 // Object 0 of the floor becomes beam `name` on line 0 "X1" from (0, 0) to (6, 0), its faces at
 // x 0.5 and 5.5, 0.4 m wide: the line, grid points, outline and object the thickening refresh
 // measures.
@@ -71,11 +82,44 @@ inline void LayStraightBeam(ComplexStore& store, int32_t floor, const std::strin
     SectionFloors f;
     f.AddLine(floor, 0, "X1", {{0, 0}, {6, 0}});
     f.AddAlong(floor, 2, name, 0, 0, 1, 0.5f, 5.5f, 3.0f, 3.0f, 0.2f);
-    const auto fl = static_cast<std::size_t>(floor);
-    store.SpanLists[fl] = f.Store.SpanLists[fl];
-    store.GridPointLists[fl] = f.Store.GridPointLists[fl];
-    store.VertexLists[fl] = f.Store.VertexLists[fl];
-    store.ObjectLists[fl] = f.Store.ObjectLists[fl];
+    TakeFloorPlan(store, f.Store, static_cast<std::size_t>(floor));
+}
+
+// The beams of SectionFloors::AddThickeningBeams on floor 1 of the store; no thickening.
+inline void PlaceThickeningBeams(ComplexStore& store) {
+    SectionFloors f;
+    f.AddThickeningBeams();
+    TakeFloorPlan(store, f.Store, 1);
+    store.MashiconList.clear();
+}
+
+// The detail cut of a beam 300 wide whose top lies 50 and bottom 600 below an SL at 3.0 m.
+inline DetailCut ThickeningBeamCut() {
+    DetailCut cut;
+    cut.D1 = -0.15f;
+    cut.D2 = 0.15f;
+    cut.Top = 2.95f;
+    cut.Bottom = 2.4f;
+    return cut;
+}
+
+inline ComplexVertexRecord CornerVertex(float x, float y) {
+    ComplexVertexRecord v;
+    v.Corner = 1;
+    v.X = x;
+    v.Y = y;
+    return v;
+}
+
+// The grid points of the fixture's lines: 0 (0, 0), 1 (0, 6), 2 (8, 0), 3 (8, 6).
+inline std::vector<ComplexGridPointRecord> FloorGridPoints() {
+    std::vector<ComplexGridPointRecord> points(4);
+    const float xy[4][2] = {{0, 0}, {0, 6}, {8, 0}, {8, 6}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        points[i].X = xy[i][0];
+        points[i].Y = xy[i][1];
+    }
+    return points;
 }
 
 // Floor 1 (基礎): beams G1 on X1 between Y1 and Y2, G2 on Y1; one thickening of G1.
@@ -94,6 +138,21 @@ struct ComplexProject {
         work.Write(ComplexObjectFileName(2), CountedRecordsImage(std::vector{ComplexBeam("G3", 0, 0)}));
         work.Write(MashiconFileName(1), CountedRecordsImage(std::vector{Thickening(0, "G1")}));
         work.Write(MashiconFileName(2), CountedRecordsImage(std::vector{Thickening(0, "G3")}));
+    }
+    // The plan of floor 1 drawn: its grid points and the outlines of G1 (0.3 m wide along X1,
+    // x = 0) and G2 (along Y1, y = 0).
+    void WriteFloorOutlines() {
+        work.Write(ComplexGridPointFileName(1), CountedRecordsImage(FloorGridPoints()));
+        work.Write(ComplexVertexFileName(1),
+                   CountedRecordsImage(std::vector{CornerVertex(-0.15f, 0), CornerVertex(0.15f, 0),
+                                                   CornerVertex(0.15f, 6), CornerVertex(-0.15f, 6),
+                                                   CornerVertex(0, -0.15f), CornerVertex(8, -0.15f),
+                                                   CornerVertex(8, 0.15f), CornerVertex(0, 0.15f)}));
+        std::vector objects{ComplexBeam("G1", 0, 0), ComplexBeam("G2", 1, 0)};
+        objects[0].EndVertex = 4;
+        objects[1].FirstVertex = 4;
+        objects[1].EndVertex = 8;
+        work.Write(ComplexObjectFileName(1), CountedRecordsImage(objects));
     }
     ComplexMain& Open() {
         window->FormShow();

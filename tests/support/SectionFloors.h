@@ -12,6 +12,32 @@
 
 namespace tesk::test {
 
+// An object of the store's floor with its outline; corner flags on every vertex.
+inline ComplexObjectRecord& AddOutlinedObject(ComplexStore& store, int32_t floor, int32_t kind,
+                                              const std::string& name, int32_t pointOrLine,
+                                              const std::vector<std::pair<float, float>>& outline,
+                                              float level1 = 0, float level2 = 0) {
+    auto& vertices = store.VertexLists[static_cast<std::size_t>(floor)];
+    ComplexObjectRecord o;
+    o.Kind = kind;
+    o.Name.Set(name);
+    o.Place.PointOrLine = pointOrLine;
+    o.Place.Level1 = level1;
+    o.Place.Level2 = level2;
+    o.FirstVertex = static_cast<int32_t>(vertices.size());
+    for (const auto& [x, y] : outline) {
+        ComplexVertexRecord v;
+        v.X = x;
+        v.Y = y;
+        v.Corner = 1;
+        vertices.push_back(v);
+    }
+    o.EndVertex = static_cast<int32_t>(vertices.size());
+    auto& objects = store.ObjectLists[static_cast<std::size_t>(floor)];
+    objects.push_back(o);
+    return objects.back();
+}
+
 struct SectionFloors {
     ComplexStore Store{"/nonexistent"};
     PerFloor<ComplexSpanRecord>& Spans = Store.SpanLists;
@@ -74,25 +100,7 @@ struct SectionFloors {
     ComplexObjectRecord& AddObject(int32_t floor, int32_t kind, const std::string& name, int32_t pointOrLine,
                                    const std::vector<std::pair<float, float>>& outline, float level1 = 0,
                                    float level2 = 0) {
-        auto& vertices = Store.VertexLists[static_cast<std::size_t>(floor)];
-        ComplexObjectRecord o;
-        o.Kind = kind;
-        o.Name.Set(name);
-        o.Place.PointOrLine = pointOrLine;
-        o.Place.Level1 = level1;
-        o.Place.Level2 = level2;
-        o.FirstVertex = static_cast<int32_t>(vertices.size());
-        for (const auto& [x, y] : outline) {
-            ComplexVertexRecord v;
-            v.X = x;
-            v.Y = y;
-            v.Corner = 1;
-            vertices.push_back(v);
-        }
-        o.EndVertex = static_cast<int32_t>(vertices.size());
-        auto& objects = Store.ObjectLists[static_cast<std::size_t>(floor)];
-        objects.push_back(o);
-        return objects.back();
+        return AddOutlinedObject(Store, floor, kind, name, pointOrLine, outline, level1, level2);
     }
 
     // A square column or footing of the half width round a grid point.
@@ -132,6 +140,20 @@ struct SectionFloors {
         r.H1 = baseHeight;
         r.H2 = slopeHeight;
         Store.FootingList.push_back(r);
+    }
+
+    // Floor 1 of the thickening tests: line X1 from (0, 0) to (6, 0) in one span, beam G1 of
+    // width 0.4 between x 0.5 and 5.5 (corners (0.5, 0.2), (5.5, 0.2), (5.5, -0.2), (0.5, -0.2));
+    // line X2 along y = 5 through (0, 5), (4, 5), (10, 5), beam G2 of width 0.4 on its second
+    // span between x 4.5 and 9.5.
+    void AddThickeningBeams() {
+        AddLine(1, 0, "X1", {{0, 0}, {6, 0}});
+        AddLine(1, 1, "X2", {{0, 5}, {4, 5}, {10, 5}});
+        AddAlong(1, 2, "G1", 0, 0, 1, 0.5f, 5.5f, 3.0f, 3.2f, 0.2f);
+        ComplexObjectRecord& g2 =
+            AddObject(1, 2, "G2", 1, {{4.5f, 5.2f}, {9.5f, 5.2f}, {9.5f, 4.8f}, {4.5f, 4.8f}}, 3.0f, 3.0f);
+        g2.Place.FirstSpan = 1;
+        g2.Place.SpanCount = 1;
     }
 
     SectionSource Source(int32_t currentFloor, int32_t pickedLine) const {

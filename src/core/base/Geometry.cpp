@@ -99,6 +99,18 @@ bool CrossLines(const GeoSegment& a, const GeoSegment& b, GeoPoint& p) {
     return true;
 }
 
+// Whether the boxes of the segments lie too far apart for any crossing to pass the box tests
+// of CrossSegments: the point found lies in A's box and, after snaps of less than 2 * kGeoTol,
+// in B's. The boxes are bounded as InBox bounds them.
+bool BoxesApart(const GeoSegment& a, const GeoSegment& b) {
+    constexpr double kReach = 3 * kGeoTol<double>;
+    auto apart = [](float a1, float a2, float b1, float b2) {
+        return double(MinSingle(a1, a2)) > double(MaxSingle(b1, b2)) + kReach ||
+               double(MinSingle(b1, b2)) > double(MaxSingle(a1, a2)) + kReach;
+    };
+    return apart(a.x1, a.x2, b.x1, b.x2) || apart(a.y1, a.y2, b.y1, b.y2);
+}
+
 }  // namespace
 
 float Round3(float v) {
@@ -160,6 +172,7 @@ float ArcAngleRatio(float startX, float startY, float centreX, float centreY, fl
 }
 
 bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p, int32_t mode) {
+    if (BoxesApart(a, b)) return false;
     if (mode < kIntersectSharedEnds &&
         (SamePoint(a.x1, a.y1, b.x1, b.y1) || SamePoint(a.x1, a.y1, b.x2, b.y2) ||
          SamePoint(a.x2, a.y2, b.x1, b.y1) || SamePoint(a.x2, a.y2, b.x2, b.y2)))
@@ -167,6 +180,8 @@ bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p, int32_
 
     const bool aVertical = std::fabs(Ext(a.x1) - a.x2) < kSnapFine;
     const bool bVertical = std::fabs(Ext(b.x1) - b.x2) < kSnapFine;
+    if (aVertical && bVertical && mode != kIntersectTakeStartB && mode != kIntersectVerticalPair)
+        return false;
     float mA = 0, cA = 0, mB = 0, cB = 0;
     if (!aVertical) {
         mA = static_cast<float>((Ext(a.y2) - a.y1) / (Ext(a.x2) - a.x1));

@@ -132,9 +132,6 @@ void LoadFixSizes(CalcCompositeInputs& in, const FolderListing& folder, const Ca
 
 }  // namespace
 
-std::string MashiconFileName(int floor) { return FloorFileName("ComplexMashiconGNew", floor); }
-std::string RegSlitFileName(int floor) { return FloorFileName("ComplexRegSlit", floor); }
-
 bool LoadComplexForCalc(CalcCompositeInputs& in, const fs::path& workDir, const fs::path& progDir,
                         const CalcFszInputs& plans, const CalcListInputs& lists) {
     const FolderListing folder(workDir);

@@ -11,8 +11,8 @@
 #include "core/calc/CalcFsz.h"
 #include "core/calc/CalcLoad.h"
 #include "core/calc/CompositeFiles.h"
-#include "core/calc/MashiconRecord.h"
 #include "core/lists/LstFiles.h"
+#include "core/plan/ComplexFileRecords.h"
 #include "core/plan/FszModel.h"
 
 namespace tesk {
@@ -25,9 +25,6 @@ inline constexpr const char* kComplexSashiOptionFile = "ComplexSashiOption.tes";
 
 inline constexpr const char* kThickeningSpanMessage = "データチェックが必要です。";
 inline constexpr const char* kThickeningBeamMessage = "梁の増しｺﾝのデータチェックが必要です。";
-
-std::string MashiconFileName(int floor);  // ComplexMashiconGNew<floor>.tes
-std::string RegSlitFileName(int floor);   // ComplexRegSlit<floor>.tes
 
 struct CalcCompositeInputs {
     // The rules: each from the work folder, else the program folder, else the defaults.

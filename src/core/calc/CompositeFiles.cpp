@@ -53,34 +53,6 @@ void SlitPatternRecord::Read(RecordReader& in) { ReadFields(in, *this); }
 void SlitPatternRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
 
 template <class IO>
-void SlitRecord::Fields(IO& io) {
-    io.Field(Reserved0);
-    io.Field(Pattern);
-    io.Field(TypeName);
-    io.Field(WallName);
-    io.Field(WallObject);
-    io.Field(Reserved40);
-    io.Field(Line);
-    io.Field(FirstSpan);
-    io.Field(Floor);
-    io.Field(SelectedObject);
-    io.Field(Position);
-    io.Field(Reserved64);
-    io.Field(Length);
-    io.Field(X1);
-    io.Field(Y1);
-    io.Field(X2);
-    io.Field(Y2);
-    io.Field(LengthText);
-    io.Field(reserved95);
-    io.Field(PlanX);
-    io.Field(PlanY);
-}
-
-void SlitRecord::Read(RecordReader& in) { ReadFields(in, *this); }
-void SlitRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
-
-template <class IO>
 void FixSizeRecord::Fields(IO& io) {
     io.Field(First);
     io.Field(ShapeKind);

@@ -81,30 +81,6 @@ struct SashiOptionFlags {
     void Write(RecordWriter& out) const { FieldWriter(out).Field(Flags); }
 };
 
-// A structural slit of ComplexRegSlit<floor>.tes.
-struct SlitRecord {
-    static constexpr std::size_t Size = 104;
-    int32_t Reserved0 = 0;
-    int32_t Pattern = 0;  // 0 pattern 1, 1 pattern 2
-    FszStr<20> TypeName;
-    FszStr<6> WallName;
-    int32_t WallObject = 0;
-    int32_t Reserved40 = 0;
-    int32_t Line = 0, FirstSpan = 0, Floor = 0, SelectedObject = 0;
-    int32_t Position = 0;  // 0..11: even vertical, odd horizontal
-    int32_t Reserved64 = 0;
-    float Length = 0;  // m
-    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-    FszStr<6> LengthText;
-    RawBytes<1> reserved95;
-    float PlanX = 0, PlanY = 0;
-
-    template <class IO>
-    void Fields(IO& io);
-    void Read(RecordReader& in);
-    void Write(RecordWriter& out) const;
-};
-
 // A slit type name of ComplexSlitTypeV1.tes.
 struct SlitTypeName {
     static constexpr std::size_t Size = 21;

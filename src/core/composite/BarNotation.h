@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/calc/CompositeFiles.h"
-#include "core/calc/MashiconRecord.h"
 #include "core/lists/LstRecords.h"
+#include "core/plan/ComplexFileRecords.h"
 
 namespace tesk {
 

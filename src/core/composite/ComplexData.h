@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/calc/MashiconRecord.h"
+#include "core/plan/ComplexFileRecords.h"
 
 namespace tesk {
 

@@ -7,8 +7,11 @@
 #include "core/base/EntryCheck.h"
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
+#include "core/composite/FixSizes.h"
+#include "core/composite/OpeningLabels.h"
 #include "core/composite/Outline.h"
 #include "core/composite/SectionMembers.h"
+#include "core/composite/ThickeningDraw.h"
 
 namespace tesk {
 namespace {
@@ -17,6 +20,7 @@ constexpr int32_t kDeleted = -1;
 constexpr int32_t kArcSided = 2;
 constexpr int32_t kPointKind = 1, kBeamKind = 2, kWallKind = 5, kPointMemberKind = 1991;
 constexpr float kStraight = 0.001f;
+constexpr int32_t kArched = 14, kCircle = 15;  // opening shapes; any other is a polygon
 constexpr auto kGround = static_cast<Color>(kPlanBackgroundColour);
 constexpr auto kLime = static_cast<Color>(kGroupedColour);
 
@@ -102,6 +106,26 @@ std::optional<GeoPoint> ComplexFloorData::GridPointAt(int32_t stored) const {
     if (i < 0 || static_cast<std::size_t>(i) >= GridPoints.size()) return std::nullopt;
     const ComplexGridPointRecord& p = GridPoints[static_cast<std::size_t>(i)];
     return GeoPoint{p.X + p.MoveX, p.Y + p.MoveY};
+}
+
+std::optional<GeoSegment> ComplexFloorData::ObjectEdge(int32_t object, int32_t vertex) const {
+    if (object < 0 || static_cast<std::size_t>(object) >= Objects.size()) return std::nullopt;
+    const ComplexObjectRecord& o = Objects[static_cast<std::size_t>(object)];
+    if (vertex < o.FirstVertex || vertex >= o.EndVertex) return std::nullopt;
+    const int32_t next = vertex + 1 < o.EndVertex ? vertex + 1 : o.FirstVertex;
+    if (vertex < 0 || static_cast<std::size_t>(std::max(vertex, next)) >= Vertices.size())
+        return std::nullopt;
+    const ComplexVertexRecord &a = Vertices[static_cast<std::size_t>(vertex)],
+                              &b = Vertices[static_cast<std::size_t>(next)];
+    return GeoSegment{a.X, a.Y, b.X, b.Y};
+}
+
+std::optional<GeoSegment> ComplexFloorData::SpanChord(int32_t span) const {
+    if (span < 0 || static_cast<std::size_t>(span) >= Spans.size()) return std::nullopt;
+    const ComplexSpanRecord& s = Spans[static_cast<std::size_t>(span)];
+    const auto a = GridPointAt(s.StartPoint), b = GridPointAt(s.EndPoint);
+    if (!a || !b) return std::nullopt;
+    return GeoSegment{a->x, a->y, b->x, b->y};
 }
 
 PlanExtentBox ComputePlanExtent(const ComplexFloorData& floor, const std::vector<GeoSegment>& extraLines) {
@@ -552,6 +576,54 @@ void DrawSectionRulerY(Canvas& canvas, const ComplexView& view, std::span<const 
     }
 }
 
+namespace {
+
+// Whether the placed openings of a floor are filled and outlined black in the section.
+bool OpeningsHighlighted(const SectionDrawSource& source, int32_t floor) {
+    const bool current = floor == source.CurrentFloor;
+    switch (source.ComplexMode) {
+        case kComplexModeIdle:
+            return (source.CheckCurrentFloor && current) || source.CheckAllFloors;
+        case kComplexModeOpenings:
+            return current;
+        case kComplexModeSlits:
+            return (source.SectionSetting == 0 && current) || source.SectionSetting == 1;
+        default:
+            return false;
+    }
+}
+
+// The openings and, in the slit mode, the slits of the wall part `index` of a floor.
+void DrawWallInserts(Canvas& canvas, const ComplexView& view, SectionDrawSource& source, int32_t floor,
+                     int32_t index, std::vector<std::string>& notes) {
+    const auto at = static_cast<std::size_t>(floor);
+    const SectionPartRecord& part = source.Parts[at][static_cast<std::size_t>(index)];
+    if (source.Openings && source.Sizes) {
+        SetFixtureLook look;
+        look.Highlighted = OpeningsHighlighted(source, floor);
+        look.WithName = source.ComplexMode == kComplexModeOpenings && floor == source.CurrentFloor;
+        look.PaintHeight = source.PaintHeight;
+        for (FixRecord& fix : (*source.Openings)[at]) {
+            if (fix.Street != part.Ref || fix.Segment != part.FirstSpan) continue;
+            const int32_t size = FindFixSizeIndex(*source.Sizes, OpeningTypeName(fix));
+            // A type no longer registered has no size to place or draw.
+            if (size < 0 || (*source.Sizes)[static_cast<std::size_t>(size)].Placeholder) continue;
+            if (fix.CompositeA > 9000 && source.PlaceOpening) source.PlaceOpening(floor, index, fix);
+            if (fix.CompositeA > 9000) continue;  // still without a place in the section
+            look.ReferenceX = fix.CompositeA;
+            look.ReferenceY = fix.CompositeB;
+            DrawSetFixtureV(canvas, view, source.Parts[at], source.Vertices[at], index, *source.Sizes, size,
+                            look, notes);
+        }
+    }
+    if (source.ComplexMode != kComplexModeSlits || !source.Slits) return;
+    for (const SlitRecord& slit : (*source.Slits)[at])
+        if (slit.Line == part.Ref && slit.FirstSpan == part.FirstSpan)
+            DrawThickSectionLine(canvas, view, false, slit.X1, slit.Y1, slit.X2, slit.Y2, slit.Position);
+}
+
+}  // namespace
+
 void DrawUniPartV(Canvas& canvas, const ComplexView& view, SectionDrawSource& source, int32_t floor,
                   int32_t index, std::vector<std::string>& notes) {
     if (floor < 1 || floor > kMaxFloors) return;
@@ -625,6 +697,7 @@ void DrawUniPartV(Canvas& canvas, const ComplexView& view, SectionDrawSource& so
     if (closed.empty()) return;
     closed.push_back(closed.front());
     canvas.Polyline(closed);
+    if (part.Kind == kPartWall) DrawWallInserts(canvas, view, source, floor, index, notes);
 }
 
 void DrawRangeMarks(Canvas& canvas, const ComplexView& view, float rangeStart, float rangeEnd,
@@ -815,6 +888,25 @@ std::vector<int32_t> ToggleGridPointsInBand(std::vector<ComplexGridPointRecord>&
     return toggled;
 }
 
+bool SelectOpeningsInBand(int32_t complexMode, const WorkPolygon& band,
+                          const std::vector<ComplexObjectRecord>& objects, std::vector<FixRecord>& openings,
+                          std::vector<SlitRecord>& slits, int32_t& complexSubMode) {
+    constexpr int32_t kSelected = 1;
+    const auto select = [&](int32_t wall, float x, float y, int32_t& flag) {
+        if (wall < 0 || static_cast<std::size_t>(wall) >= objects.size()) return;
+        if ((static_cast<Color>(objects[static_cast<std::size_t>(wall)].Place.Colour) & 0xFFFFFF) == clYellow)
+            return;
+        if (PointInWorkPolygon(band, x, y, kOutlineRay) != 1) return;
+        flag = kSelected;
+        complexSubMode = 1;
+    };
+    if (complexMode == kComplexModeOpenings)
+        for (FixRecord& fix : openings) select(fix.WallObject, fix.X2, fix.Y2, fix.Reserved0);
+    if (complexMode == kComplexModeSlits)
+        for (SlitRecord& slit : slits) select(slit.WallObject, slit.PlanX, slit.PlanY, slit.Reserved0);
+    return complexSubMode == 1;
+}
+
 int ToggleGroupInBand(std::vector<ComplexObjectRecord>& objects,
                       const std::vector<ComplexVertexRecord>& vertices, const WorkPolygon& band,
                       int32_t kind) {
@@ -962,7 +1054,7 @@ std::optional<DetailCut> BuildDetailCut(const ComplexFloorData& floor, int32_t b
 }
 
 void DrawDetailView(Canvas& canvas, const ComplexView& view, const std::optional<DetailCut>& cut,
-                    float slabLevel, int width, int height) {
+                    float slabLevel, int width, int height, const MashiconRecord* overlay) {
     if (!cut) return;
     const std::vector<CanvasPoint> outline{{view.DetailX(cut->D1), view.DetailY(cut->Top)},
                                            {view.DetailX(cut->D1), view.DetailY(cut->Bottom)},
@@ -981,6 +1073,7 @@ void DrawDetailView(Canvas& canvas, const ComplexView& view, const std::optional
         canvas.brush.color = kGround;
         canvas.Polyline(closed);
     }
+    if (overlay) DrawDetailThickeningFaces(canvas, view, *overlay);
     canvas.pen = {clBlue, 1, PenStyle::Dot, PenMode::Copy};
     canvas.brush = {kGround, BrushStyle::Solid};
     canvas.MoveTo(0, view.DetailY(slabLevel));
@@ -1021,6 +1114,29 @@ void FillSectionOutline(Canvas& canvas, const ComplexView& view, const std::vect
                         {view.SectionX(t.X[2]), view.SectionY(t.Y[2])}});
 }
 
+// An opening more than 4000 across spans its wall part's width (half width a), one more than
+// 4000 high its height (half height b): its first four vertices move to the part's sides.
+void SpanWallPart(std::array<float, 8>& x, std::array<float, 8>& y, bool width, bool height, float a,
+                  float b) {
+    if (width) {
+        x[0] = x[1] = -a;
+        x[2] = x[3] = a;
+    }
+    if (height) {
+        y[0] = y[3] = -b;
+        y[1] = y[2] = b;
+    }
+}
+
+// The W and H of an opening size as numbers (a circle is as high as it is wide).
+std::pair<float, float> NominalSize(const FixSizeRecord& fix) {
+    const auto size = [](const FszStr<6>& text) {
+        return std::fabs(static_cast<float>(ParseReal(text.Text()).value_or(0)));
+    };
+    const float w = size(fix.Sizes[0]);
+    return {w, fix.ShapeKind == kCircle ? w : size(fix.Sizes[1])};
+}
+
 // The name of an opening under it, at 8 pixels a Shift-JIS byte, on the opening ground.
 void OpeningName(Canvas& canvas, const ComplexView& view, float referenceX, int paintHeight,
                  const std::string& name, Color color) {
@@ -1044,13 +1160,9 @@ void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<
     const FixSizeRecord& fix = sizes[static_cast<std::size_t>(index)];
     // The stand-in of an unregistered type has no size of its own: drawn, it would span the wall.
     if (fix.Placeholder) return;
-    constexpr int32_t kArched = 14, kCircle = 15;
     const auto count = static_cast<std::size_t>(std::clamp(fix.PointCount, 0, 8));
     std::array<float, 8> x = fix.X, y = fix.Y;
-    const auto size = [](const FszStr<6>& text) {
-        return std::fabs(static_cast<float>(ParseReal(text.Text()).value_or(0)));
-    };
-    const float w = size(fix.Sizes[0]), h = fix.ShapeKind == kCircle ? w : size(fix.Sizes[1]);
+    const auto [w, h] = NominalSize(fix);
     if (w > 4000 || h > 4000) {
         if (part < 0 || static_cast<std::size_t>(part) >= parts.size()) {
             notes.emplace_back("DrawSetFixtureV/objpt");
@@ -1069,14 +1181,7 @@ void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<
             minY = std::min(minY, v.Y);
             maxY = std::max(maxY, v.Y);
         }
-        const float a = (maxX - minX) / 2, b = (maxY - minY) / 2;
-        if (w > 4000) x = {-a, -a, a, a, x[4], x[5], x[6], x[7]};
-        if (h > 4000) {
-            y[0] = -b;
-            y[1] = b;
-            y[2] = b;
-            y[3] = -b;
-        }
+        SpanWallPart(x, y, w > 4000, h > 4000, (maxX - minX) / 2, (maxY - minY) / 2);
     }
     const float rx = look.ReferenceX, ry = look.ReferenceY;
     const auto at = [&](std::size_t i) {
@@ -1171,6 +1276,72 @@ std::string DrawFreeOpeningV(Canvas& canvas, const ComplexView& view, FreeOpenin
     canvas.pen.mode = PenMode::Copy;
     drag.OpeningGhost = 0;
     return FloatToStrUp2(2 * a) + "*" + FloatToStrUp2(2 * b);
+}
+
+std::optional<GeoPoint> DrawFixtureV(Canvas& canvas, const ComplexView& view, FreeOpeningDrag& drag, int x,
+                                     int y, float snapDivisions, std::vector<FixSizeRecord>& sizes,
+                                     int32_t placing, const std::function<WallPartBox(GeoPoint)>& pickWall,
+                                     std::vector<std::string>& notes) {
+    const auto cursor = SnappedSectionPoint(view, x, y, snapDivisions);
+    if (!cursor) {
+        notes.emplace_back("pixpermmv異常");
+        return std::nullopt;
+    }
+    const WallPartBox box = pickWall(*cursor);
+    if (placing < 0 || static_cast<std::size_t>(placing) >= sizes.size()) {
+        notes.emplace_back("DrawFixtureV/fxobj");
+        return std::nullopt;
+    }
+    FixSizeRecord& fix = sizes[static_cast<std::size_t>(placing)];
+    constexpr float kWholePart = 4000;
+    std::array<float, 8> vx = fix.X, vy = fix.Y;
+    const auto [w, h] = NominalSize(fix);
+    const bool wide = w > kWholePart, high = h > kWholePart;
+    const float a = (box.Right - box.Left) / 2, b = (box.Top - box.Bottom) / 2;
+    SpanWallPart(vx, vy, wide, high, a, b);
+    if (wide || high) {
+        fix.MinX = wide ? -a : -w / 2;
+        fix.MaxX = wide ? a : w / 2;
+        fix.MinY = high ? -b : -h / 2;
+        fix.MaxY = high ? b : h / 2;
+    }
+    const auto count = static_cast<std::size_t>(std::clamp(fix.PointCount, 0, 8));
+    canvas.pen = {clBlack, 1, PenStyle::Solid, PenMode::Not};
+    canvas.brush.style = BrushStyle::Clear;
+    const auto shape = [&](float rx, float ry) {
+        const auto at = [&](std::size_t i) {
+            return CanvasPoint{view.SectionX(rx + vx[i]), view.SectionY(ry - vy[i])};
+        };
+        if (fix.ShapeKind == kCircle) {
+            if (count >= 1)
+                DrawSectionArc(canvas, view, {rx + vx[0], ry - vy[0], rx + vx[0], ry - vy[0], rx, ry, vx[2]});
+            return;
+        }
+        if (fix.ShapeKind == kArched) {
+            if (count < 4) return;
+            for (std::size_t i = 0; i < 3; ++i) {
+                canvas.MoveTo(at(i).x, at(i).y);
+                canvas.LineTo(at(i + 1).x, at(i + 1).y);
+            }
+            DrawSectionArc(canvas, view,
+                           {rx + vx[3], ry - vy[3], rx + vx[0], ry - vy[0], rx + vx[5], ry - vy[5], vx[6]});
+            return;
+        }
+        if (count < 2) return;
+        std::vector<CanvasPoint> closed;
+        for (std::size_t i = 0; i < count; ++i) closed.push_back(at(i));
+        closed.push_back(closed.front());
+        canvas.Polyline(closed);
+    };
+    if (drag.OpeningGhost == 0 || drag.OpeningGhost == 2 || drag.OpeningGhost == 3)
+        shape(drag.DragX, drag.DragY);
+    if (drag.OpeningGhost == 0 || drag.OpeningGhost == 1) shape(cursor->x, cursor->y);
+    drag.DragX = cursor->x;
+    drag.DragY = cursor->y;
+    canvas.pen.mode = PenMode::Copy;
+    canvas.brush.style = BrushStyle::Solid;
+    drag.OpeningGhost = 0;
+    return cursor;
 }
 
 void DrawFixturePlanMarker(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor,

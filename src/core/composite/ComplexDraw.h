@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,10 +15,10 @@
 #include "core/base/Canvas.h"
 #include "core/base/Geometry.h"
 #include "core/calc/CompositeFiles.h"
-#include "core/composite/ComplexRecords.h"
 #include "core/composite/Outline.h"
 #include "core/composite/PlacedOpenings.h"
 #include "core/composite/SectionParts.h"
+#include "core/plan/ComplexFileRecords.h"
 
 namespace tesk {
 
@@ -78,6 +79,11 @@ struct ComplexFloorData {
 
     // The drawn position of a grid point (its move added); none outside the floor's points.
     std::optional<GeoPoint> GridPointAt(int32_t stored) const;
+    // The edge of an object from one of its vertices to the next (the last back to the first);
+    // none outside the object's range or the floor's vertices.
+    std::optional<GeoSegment> ObjectEdge(int32_t object, int32_t vertex) const;
+    // The moved ends of a span; none outside the floor's spans and points.
+    std::optional<GeoSegment> SpanChord(int32_t span) const;
 };
 
 // A plan extent of the floor: its grid points (moved; a point stored below X -5000 is shifted
@@ -131,6 +137,13 @@ struct SectionDrawSource {
     PerFloor<SectionPartRecord>& Parts;
     const PerFloor<SectionVertexRecord>& Vertices;
     const std::vector<SectionMemberRecord>& ReferenceLines;  // of the current floor
+    // The openings and slits of every floor with the opening sizes, drawn into their walls.
+    PerFloor<FixRecord>* Openings = nullptr;
+    const PerFloor<SlitRecord>* Slits = nullptr;
+    const std::vector<FixSizeRecord>* Sizes = nullptr;
+    // Gives an opening not yet placed in the section its place on the wall part (floor, part).
+    std::function<void(int32_t, int32_t, FixRecord&)> PlaceOpening{};
+    int PaintHeight = 0;  // of the section's paint box, for the opening names at its foot
 };
 
 // The section of the floors shown, with the level and reference lines; range faults leave their
@@ -151,7 +164,10 @@ void DrawSectionRulerX(Canvas& canvas, const ComplexView& view, const std::vecto
 void DrawSectionRulerY(Canvas& canvas, const ComplexView& view, std::span<const std::string> floorNames,
                        std::span<const float> floorHeights, int32_t floorCount, int width);
 
-// One part of a floor: filled when the mode works on it, outlined black (white when not).
+// One part of a floor: filled when the mode works on it, outlined black (white when not). A wall
+// part shows the openings on its line and span (their type found by the name less the bytes the
+// piece count's hundreds give; one of a type not registered is neither placed nor drawn) and, in
+// the slit mode, its slits.
 void DrawUniPartV(Canvas& canvas, const ComplexView& view, SectionDrawSource& source, int32_t floor,
                   int32_t index, std::vector<std::string>& notes);
 
@@ -245,6 +261,13 @@ WorkPolygon RectToWorkPolygon(const ComplexView& view, const PlanBand& band);
 std::vector<int32_t> ToggleGridPointsInBand(std::vector<ComplexGridPointRecord>& points,
                                             const WorkPolygon& band);
 
+// The Alt band of the opening mode (openings) or the slit mode (slits): each whose plan label lies
+// in the polygon and whose wall is not the yellow representative is selected; selections only
+// add. The sub mode becomes 1 when one was; true while it is 1 (Cut is then offered).
+bool SelectOpeningsInBand(int32_t complexMode, const WorkPolygon& band,
+                          const std::vector<ComplexObjectRecord>& objects, std::vector<FixRecord>& openings,
+                          std::vector<SlitRecord>& slits, int32_t& complexSubMode);
+
 // Groups or ungroups the members of `kind` (not the yellow representative) lying wholly in the
 // polygon, or, when none does, those whose outline one of its sides crosses. The number
 // toggled.
@@ -266,6 +289,7 @@ struct AuxPreviewShown {
     GeoSegment Guide{};
     std::array<GeoPoint, 4> Band{};
     bool PlanHighlightOn = false;
+    GeoPoint Mark{};  // the foot, or the end, marked last
 };
 
 // The preview's guide (dotted, the line through both ends lengthened by 100 m) and band with the
@@ -299,10 +323,11 @@ struct DetailCut {
 std::optional<DetailCut> BuildDetailCut(const ComplexFloorData& floor, int32_t beam,
                                         const std::vector<float>& partLevels, const std::string& partName);
 
-// The detail view: the cut filled yellow in its outline, the floor's slab level and the beam's
-// line, the line's name below. `slabLevel` is the sum of the floor heights up to the floor.
+// The detail view: the cut filled yellow in its outline, the faces picked for `overlay` (the
+// thickening being entered, while it is shown) in its colour, the floor's slab level and the
+// beam's line, the line's name below. `slabLevel` is the sum of the floor heights up to the floor.
 void DrawDetailView(Canvas& canvas, const ComplexView& view, const std::optional<DetailCut>& cut,
-                    float slabLevel, int width, int height);
+                    float slabLevel, int width, int height, const MashiconRecord* overlay = nullptr);
 
 // The caption strip: the part name and the top and bottom of the beam from the slab level.
 void DrawDetailCaption(Canvas& canvas, const DetailCut& cut, float slabLevel);
@@ -335,11 +360,11 @@ void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<
 void DrawFixturePlanMarker(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor,
                            int32_t wall, float d, std::optional<CanvasPoint>& shown);
 
-// The free opening being dragged open on a wall part of the section.
+// The opening being dragged over the section, a type or a free opening.
 struct FreeOpeningDrag {
     float DragX = 0, DragY = 0;  // reference point of the outline last drawn (m)
     FixSizeRecord Work, Shown;   // the opening being built and the copy last drawn
-    int32_t OpeningGhost = 0;    // 0 erase the last outline and draw, 1 draw only, 2 erase only
+    int32_t OpeningGhost = 0;    // 0 erase the last outline and draw, 1 draw only, 2 and 3 erase only
     float TypedWidth = 9999, TypedHeight = 9999;  // 9000 or more: none typed
 };
 
@@ -352,6 +377,22 @@ std::optional<GeoPoint> SnappedSectionPoint(const ComplexView& view, int x, int 
 // outline with the inverting pen (none 4000 m or more across). The size text "W*H" in metres.
 std::string DrawFreeOpeningV(Canvas& canvas, const ComplexView& view, FreeOpeningDrag& drag, GeoPoint mouse,
                              GeoPoint wallCorner, std::size_t sizeCount);
+
+// The box of a wall part in the section (m).
+struct WallPartBox {
+    float Left = 0, Bottom = 0, Right = 0, Top = 0;
+};
+
+// Moves the outline of the opening type `placing` of `sizes`, dragged over the section, to the
+// mouse snapped to `snapDivisions` a metre, with the inverting pen by the drag's ghost state
+// (the same fields as the free opening's). `pickWall` picks the wall part under that point and
+// gives its box (the last one when none is under it); an opening more than 4000 across or high
+// spans the part, and its entry's extent says so. The point the outline went to, for the plan
+// marker; none after a fault, whose message is left in `notes`.
+std::optional<GeoPoint> DrawFixtureV(Canvas& canvas, const ComplexView& view, FreeOpeningDrag& drag, int x,
+                                     int y, float snapDivisions, std::vector<FixSizeRecord>& sizes,
+                                     int32_t placing, const std::function<WallPartBox(GeoPoint)>& pickWall,
+                                     std::vector<std::string>& notes);
 
 // An opening size entry at its own place in the section (its vertices upwards from there), as
 // the formwork elevation shows it: filled, outlined black, its name in fuchsia at the paint box's

@@ -8,6 +8,7 @@
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
 #include "core/composite/ComplexSpecPanel.h"
+#include "core/composite/ComplexViewEvents.h"
 #include "core/composite/MemberLookup.h"
 #include "core/state/ProjectState.h"
 
@@ -143,9 +144,7 @@ void ShowModePanels(ComplexMain& w) {
     s.SidePanel = ComplexSidePanel::None;
     s.SidePanelShown = true;
     s.Panel11Shown = s.Panel26Shown = true;
-    w.Host().MeasurePlanBox(s.PlanBoxWidth, s.PlanBoxHeight);
-    s.PlanZoom = 1.0f;
-    s.PlanScrollX = s.PlanScrollY = 0;
+    FitPlanToArea(w);
     switch (s.ComplexMode) {
         case kModeThickening:
             s.Panel11Caption = "概要";
@@ -228,7 +227,7 @@ void HideSidePanel(ComplexWindowState& s) { s.SidePanelShown = false; }
 void ClearAllMarks(ComplexStore& store) {
     for (int f = 1; f <= Floors(); ++f) {
         const auto fl = static_cast<std::size_t>(f);
-        for (ComplexObjectRecord& o : store.ObjectLists[fl]) o.Place.Colour = 0;
+        for (ComplexObjectRecord& o : store.ObjectLists[fl]) o.First = o.Place.Colour = 0;
         for (ComplexGridPointRecord& p : store.GridPointLists[fl]) p.State = 0;
     }
 }
@@ -469,6 +468,15 @@ void FillRegionList(ComplexMain& w) {
     s.FixtureIndex = static_cast<int32_t>(s.FixtureItems.size()) - 1;
 }
 
+void ShowRegionEntries(ComplexMain& w, const FormworkRegionRecord& region) {
+    ComplexWindowState& s = w.State();
+    s.RegionNameText = region.Name;
+    // The kind's item is the one of the number the kind text begins with.
+    const char first = region.KindText.empty() ? '0' : region.KindText[0];
+    const int32_t item = first >= '0' && first <= '9' ? first - '0' : 0;
+    s.RegionKindIndex = item < static_cast<int32_t>(s.RegionKindItems.size()) ? item : 0;
+}
+
 void StoreRegionEntries(ComplexMain& w) {
     ComplexWindowState& s = w.State();
     auto& regions = w.Formwork().FormworkRegionList;
@@ -519,12 +527,6 @@ void ShowSidePage(ComplexMain& w) {
         s.SidePageShown = ComplexSidePageShown::Help;
         s.HelpLines = ModeHelpText(mode);
     }
-}
-
-int32_t FindFixSizeIndex(const std::vector<FixSizeRecord>& sizes, std::string_view name) {
-    for (std::size_t i = 0; i < sizes.size(); ++i)
-        if (sizes[i].Name.Text() == name) return static_cast<int32_t>(i);
-    return -1;
 }
 
 }  // namespace tesk

@@ -22,7 +22,7 @@ void ShowModePanels(ComplexMain& w);
 void ToggleModeButtons(ComplexMain& w);
 void ResetSelection(ComplexWindowState& s);
 void HideSidePanel(ComplexWindowState& s);
-// The colour of every object and the mark of every grid point, every floor.
+// The selection and colour of every object and the mark of every grid point, every floor.
 void ClearAllMarks(ComplexStore& store);
 // The data table of mode 1, 2 or 3 with its row map, labels and memo; the plan is repainted.
 void FillModeTable(ComplexMain& w);
@@ -42,6 +42,8 @@ void FillSlitList(ComplexMain& w);
 void FillTargetMemberList(ComplexMain& w);
 // ListBox1 of the formwork designation: the regions by name, the last one chosen.
 void FillRegionList(ComplexMain& w);
+// Edit21 and ComboBox4 show the name and the kind of `region`.
+void ShowRegionEntries(ComplexMain& w, const FormworkRegionRecord& region);
 // The region chosen in ListBox1 takes the typed name (Edit21) and the chosen kind (ComboBox4).
 void StoreRegionEntries(ComplexMain& w);
 // Panel47 of the slit mode: the name, thickness and bar arrangement of CurrentWallName.
@@ -51,8 +53,5 @@ std::vector<std::string> ModeHelpText(int32_t mode);
 // The page of SidePage for the mode: the mode's list, the thickening check page (its bar rows
 // refilled) or the help page with the mode's text.
 void ShowSidePage(ComplexMain& w);
-
-// The position of the first opening size named exactly `name`; -1 when there is none.
-int32_t FindFixSizeIndex(const std::vector<FixSizeRecord>& sizes, std::string_view name);
 
 }  // namespace tesk

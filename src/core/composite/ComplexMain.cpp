@@ -10,6 +10,8 @@
 #include "core/calc/CalcRecords.h"
 #include "core/calc/CompositeCalcLoad.h"
 #include "core/composite/ComplexList.h"
+#include "core/composite/ComplexThickPanel.h"
+#include "core/composite/ComplexViewEvents.h"
 #include "core/plan/FszFiles.h"
 #include "core/shiyo/ShiyoFiles.h"
 #include "core/state/ProjectState.h"
@@ -79,10 +81,7 @@ void ComplexMain::FormShow() {
     Saved([&] { LoadCompositeRules(rules_, store_.WorkDir(), progDir_); });
     FillSlitTypeItems(0);
 
-    s.PlanZoom = 1.0f;
-    s.PlanScrollX = s.PlanScrollY = 0;
-    s.PlanZoomed = false;
-    host_.MeasurePlanBox(s.PlanBoxWidth, s.PlanBoxHeight);
+    FitPlanToArea(*this);
     s.SnapDivisions = 100;
     app.LastPlanFloor = 1;
     FillFloorItems();
@@ -96,7 +95,8 @@ void ComplexMain::ComboBox1Change(int32_t index) {
     if (floor < 1 || floor > Floors()) return;
     HideThickeningCopy();
     s.DataTableOpen = false;
-    if (!SaveComplexData()) {
+    // The lines the auxiliary members added are written before the reload replaces them.
+    if (!SaveComplexData() || !Saved([&] { store_.SaveChangedLines(); })) {
         s.FloorIndex = Floors() - AppState().CurrentFloor;
         return;
     }
@@ -132,6 +132,7 @@ void ComplexMain::EnterThickeningMode() {
     s.BandDrawn = false;
     s.SidePage = 1;
     ShowModePanels(*this);
+    TakeShownNotations(*this);
     s.ThickeningOverlay = true;
     host_.RepaintPlan();
     s.ThickeningCopyShown = true;
@@ -199,7 +200,8 @@ void ComplexMain::ComboBox5Click(int32_t index) {
     if (const std::size_t dropped = copied.size() - kept.size(); dropped > 0)
         Messages().Notice(std::to_string(dropped) + kThickeningsNotCopiedMessage);
     store_.MashiconList = std::move(kept);
-    RefreshFloorThickenings();
+    RefreshThickenings(store_, current, state_.Thickening);
+    ClearThickeningEntry(*this);
     EnterThickeningMode();
 }
 
@@ -388,7 +390,7 @@ bool ComplexMain::FormClose() {
     return Saved([&] {
         store_.SaveComplexData();
         store_.SaveFixSizes();
-        store_.SaveObjects();
+        store_.SaveObjectsAndLines();
     });
 }
 
@@ -407,8 +409,7 @@ void ComplexMain::HideSectionView() {
     ComplexWindowState& s = state_;
     s.SectionAreaShown = false;
     s.SectionShown = false;
-    host_.MeasurePlanBox(s.PlanBoxWidth, s.PlanBoxHeight);
-    s.PlanZoom = 1.0f;
+    FitPlanToArea(*this);
 }
 
 void ComplexMain::PopupAsAtShow() {

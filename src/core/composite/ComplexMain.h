@@ -8,13 +8,15 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/composite/ComplexSpecPanel.h"
+#include "core/composite/ComplexDraw.h"
 #include "core/composite/ComplexStore.h"
 #include "core/composite/CompositeRules.h"
 #include "core/composite/FormworkRegions.h"
+#include "core/composite/PointMoves.h"
 #include "core/composite/Thickenings.h"
 #include "core/shiyo/ShiyoRecords.h"
 
@@ -73,7 +75,24 @@ enum class ComplexPopup {
     Ungroup,       // グループ解除
     SectionFloor,  // 断面確認（現階）
     SectionAll,    // 断面確認（全階）
+    Cut,           // 切り取り
+    Paste,         // 貼り付け
     Count
+};
+
+// The display entries of the plan's popup menu that carry a check mark.
+enum class ComplexPopupCheck {
+    MemberNames,   // 部材名称表示
+    HeightLabels,  // 高さ情報表示
+    SameLine,      // 同一通り（Red Line）
+    SlabLabels,    // スラブ名称・天端表示
+    RPlateLabels,  // 耐圧名称・天端表示
+    Count
+};
+
+// A scroll bar of the plan.
+struct PlanScrollBar {
+    int32_t Max = 0, Position = 0, LargeChange = 0, SmallChange = 1;
 };
 
 // The page panel aligned to the side panel's client area.
@@ -84,6 +103,34 @@ enum class ComplexSidePageShown { None, List, Check, Help };
 inline constexpr int kTableColumns = 8;
 inline constexpr int kTableFirstRows = 100;
 using TableRow = std::array<std::string, kTableColumns>;
+
+inline constexpr int kThickeningBarRows = 5;
+
+// The entries of one bar row of the thickening panel (肩筋, 副帯, 副腹, 追加鉄筋１, 追加鉄筋２).
+struct BarRowEntries {
+    std::string Name, Size, CountPitch, Multiplier, Formula;
+    bool Ruled = false;    // its check box: rows 1 to 3 follow the rules, rows 4 and 5 are taken
+    bool Enabled = false;  // the row's entries take typing
+};
+
+// The thickening panel: the bar rows, the kinds and calculation switches, the digit picker.
+struct ThickeningPanelState {
+    std::array<BarRowEntries, kThickeningBarRows> Rows{{
+        {"", "D16", "本2", "", "L+35d*2", true, false},
+        {"", "D13", "@200", "", "W+2*a+35d*2", true, false},
+        {"", "D13", "@200", "", "W+2*a+35d*2", true, false},
+        {"巾止筋", "D13", "@1000", "1", "W", false, false},
+        {"", "D", "本", "1", "", false, false},
+    }};
+    bool SameAsStirrups = false;                                // CheckBox3
+    int32_t ConcreteKindIndex = -1, FormworkKindIndex = -1;     // cbConKind, cbKataKind
+    bool ConcreteOn = true, FormworkOn = true, RebarOn = true;  // cbIsCon, cbIsKata, cbIsIron
+    std::array<std::string, 3> RangeRowTexts;                   // Panel33 to 35, "x" the digit to pick
+    int32_t RangeRow = 1;
+    int32_t DigitColumnWidth = 0;
+    int32_t DigitMarkerLeft = 0;  // Panel36
+    bool RangePanelShown = false;
+};
 
 // The window's fields and the states of the controls it shows.
 struct ComplexWindowState {
@@ -156,8 +203,11 @@ struct ComplexWindowState {
     bool CalcSheetShown = false;   // StringGrid5
     int32_t RadioGroup4Index = 0;  // the slit bar pattern
     ThickeningPanelState Thick;
-    ThickeningEntry Thickening;        // the range and the list lines (Edit2, Edit3, ListBox2)
-    int32_t SpecChangeRecord = -1;     // the thickening whose specification is changed
+    ThickeningEntry Thickening;               // the range and the list lines (Edit2, Edit3, ListBox2)
+    int32_t SpecChangeRecord = -1;            // the thickening whose specification is changed
+    std::optional<DetailCut> DetailCutShown;  // the representative beam's cut in the detail view
+    int32_t SavedSectionPart = kNoObject;
+    bool RangePickActive = false;
     std::string MoveTextX, MoveTextY;  // Edit23ms, Edit22ms
 
     // The data table StringGrid4 (row 0 the header) and what is shown around it.
@@ -168,6 +218,34 @@ struct ComplexWindowState {
         DeleteCaption;                   // Label18, 26, 24, 4
     std::vector<std::string> TableMemo;  // Memo2
     bool SpecChangeShown = false;        // Button20
+
+    // The views: their transforms, the plan's press and band, the zooms and the popup.
+    ComplexView View;
+    SectionModel Section;
+    int32_t MouseDownX = 0, MouseDownY = 0, BandEndX = 0, BandEndY = 0;  // plan pixels
+    // The ComplexShift bits of the press.
+    int32_t MouseDownShift = 0;
+    // The popup menu may open on its own.
+    bool PopupAllowed = true;
+    bool ModifierClick = false;
+    int32_t ModifierKind = 0;  // 0 none, 1 Shift, 2 Shift with a band, 3 Alt
+    bool ZoomBandActive = false;
+    int32_t PlanShiftX = 0, PlanShiftY = 0;
+    bool PlanScrollBarsShown = false;
+    PlanScrollBar ScrollBar1, ScrollBar2;
+    float SectionZoom = 1;
+    int32_t SectionBoxWidth = 0, SectionBoxHeight = 0;
+    int32_t SectionPaintLeft = 0, SectionPaintTop = 0, SectionPaintWidth = 0, SectionPaintHeight = 0;
+    int32_t PopupCommand = 0;
+    std::array<bool, static_cast<std::size_t>(ComplexPopupCheck::Count)> PopupChecks{};
+    std::vector<MemberLabel> LabelledObjects;
+    PerFloor<FixRecord> OpeningClipboard;
+    PerFloor<SlitRecord> SlitClipboard;
+    // The rectangle whose points the release that fixed the move range marked.
+    std::optional<MoveRectangle> MoveRange;
+    float SectionCursorX = 0, RangeLineX = 0;  // section abscissas (m)
+    std::array<std::string, 3> RangeRows;      // Panel33, Panel34, Panel35
+    int32_t DigitMarker = 0;                   // the column of Panel36
 };
 
 // What the window does for these routines.
@@ -180,6 +258,9 @@ class ComplexHost {
     virtual void MeasurePlanBox(int32_t& width, int32_t& height) = 0;
     // The rules window over the rules, modal.
     virtual void RunRulesDialog(CompositeRules& rules) = 0;
+    // The detail view of the beam and the sketch of the thickening type.
+    virtual void RepaintDetail() {}
+    virtual void RepaintSketch() {}
 };
 
 class ComplexMain {
@@ -278,7 +359,7 @@ class ComplexMain {
     void Button10Click();
     // Recomputes the current floor's thickenings from the plan; `keepTypedLength` while a length
     // typed into the data table is applied.
-    void RefreshFloorThickenings(bool keepTypedLength = false);
+    void RefreshFloorThickenings(bool keepTypedLength);
     // Saves the floor's thickenings, the slits and openings, the opening sizes and the objects.
     // False (the message shown) when a file could not be written.
     bool FormClose();
@@ -291,19 +372,18 @@ class ComplexMain {
     void PopupAsAtShow();
     // SaveComplexData; false (the message shown) when it could not be written.
     bool SaveComplexData();
+    // 仕様変更 as at show: its caption back, 変更決定 hidden.
+    void RestoreSpecChange();
 
   private:
     void EnterThickeningMode();
     void ReloadOpenings(bool allFloors);
     void SetAuxTargetKind();
-    // PlanZoom 1 at no scroll over the plan box measured afresh.
-    void RefitPlan();
     void ReadShiyoTypeCopy();
     void FillFloorItems();
     void FillKindLists();
     void FillSlitTypeItems(int32_t keep);
     void ScrollTableHome();
-    void RestoreSpecChange();
     void HideThickeningCopy();
     // The record of data row `row` (from 1) in the mode's list; -1 when the row has none.
     int32_t TableRecord(int32_t row) const;

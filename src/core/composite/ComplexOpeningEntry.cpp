@@ -12,6 +12,7 @@
 #include "core/base/RecordStream.h"
 #include "core/composite/ComplexList.h"
 #include "core/composite/ComplexMain.h"
+#include "core/composite/ComplexViewEvents.h"
 #include "core/composite/FixSizes.h"
 #include "core/composite/SectionParts.h"
 #include "core/plan/FszFiles.h"
@@ -54,18 +55,13 @@ void ComplexMain::ListBox1Click(int32_t index) {
         s.ComplexSubMode = kRegionChosen;
         s.FixtureIndex = index;
         formwork_.FormworkRegionItem = index;
-        const FormworkRegionRecord& region = regions[static_cast<std::size_t>(index)];
-        s.RegionNameText = region.Name;
-        // The kind's item is the one of the number the kind text begins with.
-        const char first = region.KindText.empty() ? '0' : region.KindText[0];
-        const int32_t item = first >= '0' && first <= '9' ? first - '0' : 0;
-        s.RegionKindIndex = item < static_cast<int32_t>(s.RegionKindItems.size()) ? item : 0;
+        ShowRegionEntries(*this, regions[static_cast<std::size_t>(index)]);
         StoreRegionEntries(*this);
         if (s.CheckBox1Checked) {
             s.SectionAreaShown = s.SectionShown = true;
             host_.RepaintSection();
         }
-        RefitPlan();
+        FitPlanToArea(*this);
         return;
     }
     if (s.ComplexMode != kModeOpenings || s.OpeningGhost != 0) return;
@@ -184,12 +180,12 @@ void ComplexMain::CheckBox2Click(bool ticked) {
     if (ticked || state_.ComplexMode == kModeOpenings)
         host_.RepaintPlan();
     else
-        RefitPlan();
+        FitPlanToArea(*this);
 }
 
 void ComplexMain::CheckBox10Click(bool ticked) {
     state_.CheckBox10Checked = ticked;
-    RefitPlan();
+    FitPlanToArea(*this);
 }
 
 void ComplexMain::CheckBox11Click(bool ticked) {
@@ -199,15 +195,6 @@ void ComplexMain::CheckBox11Click(bool ticked) {
         s.CalcSheetShown = false;
     else if (s.FixtureIndex >= 0)
         s.CalcSheetShown = true;
-}
-
-void ComplexMain::RefitPlan() {
-    ComplexWindowState& s = state_;
-    s.PlanZoom = 1.0f;
-    s.PlanScrollX = s.PlanScrollY = 0;
-    s.PlanZoomed = false;
-    host_.MeasurePlanBox(s.PlanBoxWidth, s.PlanBoxHeight);
-    host_.RepaintPlan();
 }
 
 void ComplexMain::Button12Click() { ReloadOpenings(true); }

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "core/base/EntryCheck.h"
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
 #include "core/composite/BarNotation.h"
 #include "core/composite/ComplexMain.h"
+#include "core/composite/ComplexThickPanel.h"
 #include "core/composite/MemberLookup.h"
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
@@ -16,8 +18,6 @@ namespace tesk {
 
 namespace {
 
-inline constexpr std::size_t kFormulaBytes = 100;
-inline constexpr std::size_t kNameBytes = 20;
 inline constexpr uint8_t kCountFlag = 0, kPitchFlag = 1;
 inline constexpr const char* kSameAsStirrupText = "***";
 inline constexpr int32_t kSameAsStirrupDia = -1;
@@ -204,6 +204,20 @@ void ShowExtraWebBarEntries(ComplexMain& w) { ShowBarEntries(w, kExtraWebBars); 
 void ShowAddBar1Entries(ComplexMain& w) { ShowBarEntries(w, kAddBar1); }
 void ShowAddBar2Entries(ComplexMain& w) { ShowBarEntries(w, kAddBar2); }
 
+namespace {
+
+// Each row's fill from the rules and its show from the thickening being edited.
+using RowRoutine = void (*)(ComplexMain&);
+constexpr std::array<std::pair<RowRoutine, RowRoutine>, kThickeningBarRows> kRowRoutines = {{
+    {FillCornerBarEntries, ShowCornerBarEntries},
+    {FillExtraStirrupEntries, ShowExtraStirrupEntries},
+    {FillExtraWebBarEntries, ShowExtraWebBarEntries},
+    {FillAddBar1Entries, ShowAddBar1Entries},
+    {FillAddBar2Entries, ShowAddBar2Entries},
+}};
+
+}  // namespace
+
 void FillSpecPage(ComplexMain& w) {
     ThickeningPanelState& p = w.State().Thick;
     for (SpecBarRow row : {kCornerBars, kExtraStirrups, kExtraWebBars, kAddBar1, kAddBar2}) {
@@ -217,16 +231,12 @@ void FillSpecPage(ComplexMain& w) {
     const auto objects = static_cast<int32_t>(w.Store().ObjectLists[static_cast<std::size_t>(floor)].size());
     const int32_t beam = w.State().RepresentativeBeam;
     if (beam <= 0 || beam >= objects) return;
-    using Routine = void (*)(ComplexMain&);
-    static constexpr std::array<std::pair<Routine, Routine>, kThickeningBarRows> kRoutines = {{
-        {FillCornerBarEntries, ShowCornerBarEntries},
-        {FillExtraStirrupEntries, ShowExtraStirrupEntries},
-        {FillExtraWebBarEntries, ShowExtraWebBarEntries},
-        {FillAddBar1Entries, ShowAddBar1Entries},
-        {FillAddBar2Entries, ShowAddBar2Entries},
-    }};
-    for (std::size_t row = 0; row < kRoutines.size(); ++row)
-        (p.Rows[row].Ruled ? kRoutines[row].first : kRoutines[row].second)(w);
+    for (std::size_t row = 0; row < kRowRoutines.size(); ++row)
+        (p.Rows[row].Ruled ? kRowRoutines[row].first : kRowRoutines[row].second)(w);
+}
+
+void FillRowFromRules(ComplexMain& w, SpecBarRow row) {
+    kRowRoutines[static_cast<std::size_t>(std::clamp<int32_t>(row, kCornerBars, kAddBar2))].first(w);
 }
 
 void LoadRecordSpec(ComplexMain& w) {
@@ -258,28 +268,6 @@ void LoadRecordSpec(ComplexMain& w) {
     p.ConcreteKindIndex = m.ConcreteKind;
 }
 
-void ReadBarGroups(ComplexMain& w, MashiconRecord& r, bool everyGroup) {
-    ThickeningPanelState& p = w.State().Thick;
-    const BarRows rows{r, w.Rules().SlitPatterns};
-    for (SpecBarRow row : {kCornerBars, kExtraStirrups, kExtraWebBars, kAddBar1, kAddBar2}) {
-        BarRowEntries& e = p.Rows[row];
-        const bool additional = row >= kAddBar1;
-        if (!everyGroup && e.Ruled != additional) continue;
-        const auto i = static_cast<std::size_t>(row);
-        if (row == kExtraStirrups && p.SameAsStirrups) {
-            r.Bars[i].Dia1 = kSameAsStirrupDia;
-        } else {
-            ParseBarName(rows, e.Size, SlotOf(row));
-            ParseCountPitch(rows, e.CountPitch, SlotOf(row));
-        }
-        r.Texts[i].text = SjisCut(e.Formula, kFormulaBytes);
-        if (!additional) continue;
-        r.ShortTexts[i - kAddBar1].text = SjisCut(e.Name, kNameBytes);
-        if (e.Multiplier.empty()) e.Multiplier = everyGroup ? "1" : "0";
-        r.Bars[i].Multiplier = ParseInt32(e.Multiplier).value_or(0);
-    }
-}
-
 bool CommitSpecChange(ComplexMain& w) {
     ComplexStore& store = w.Store();
     const int32_t record = w.State().SpecChangeRecord;
@@ -291,14 +279,7 @@ bool CommitSpecChange(ComplexMain& w) {
             !text.empty() && !CheckedInt(text, std::nullopt))
             return false;
     MashiconRecord& m = store.WorkMashicon;
-    m.ConcreteKind = std::max(p.ConcreteKindIndex, 0);
-    m.FormworkKind = std::max(p.FormworkKindIndex, 0);
-    m.ConcreteOn = p.ConcreteOn ? 1 : 0;
-    m.FormworkOn = p.FormworkOn ? 1 : 0;
-    m.Byte1310 = p.RebarOn ? 1 : 0;
-    for (std::size_t row = 0; row < 3; ++row) m.Flags[row] = p.Rows[row].Ruled ? 1 : 0;
-    for (std::size_t i = 0; i < 2; ++i) m.AddBarsTaken[i] = p.Rows[kAddBar1 + i].Ruled ? 1 : 0;
-    ReadBarGroups(w, m, true);
+    ReadSpecification(w, m, true);
     store.MashiconList[static_cast<std::size_t>(record)] = m;
     return true;
 }

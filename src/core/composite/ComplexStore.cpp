@@ -17,12 +17,6 @@
 
 namespace tesk {
 
-std::string ComplexObjectFileName(int floor) { return FloorFileName("Complex", floor); }
-std::string ComplexVertexFileName(int floor) { return FloorFileName("ComplexPt", floor); }
-std::string ComplexGridPointFileName(int floor) { return FloorFileName("ComplexGX", floor); }
-std::string ComplexSpanFileName(int floor) { return FloorFileName("ComplexGL", floor); }
-std::string ComplexObjectLocFileName(int floor) { return FloorFileName("ComplexPLoc", floor); }
-
 namespace {
 
 int Floors() { return std::clamp(Building().FloorCount, 0, kMaxFloors); }
@@ -208,14 +202,48 @@ void ComplexStore::AddObjectFiles(AtomicFileSet& set) const {
     AddFloorFiles(set, workDir_, VertexLists, ComplexVertexFileName, refused_[kRefusedVertices]);
 }
 
+namespace {
+
+// The marks are the window's own state: the files hold none.
+std::vector<ComplexGridPointRecord> Unmarked(std::vector<ComplexGridPointRecord> points) {
+    for (ComplexGridPointRecord& p : points) p.State = 0;
+    return points;
+}
+
+}  // namespace
+
 void ComplexStore::AddGridPointFiles(AtomicFileSet& set) const {
     PerFloor<ComplexGridPointRecord> unmarked;
     for (int f = 1; f <= Floors(); ++f) {
         const auto fl = static_cast<std::size_t>(f);
-        unmarked[fl] = GridPointLists[fl];
-        for (ComplexGridPointRecord& p : unmarked[fl]) p.State = 0;
+        unmarked[fl] = Unmarked(GridPointLists[fl]);
     }
     AddFloorFiles(set, workDir_, unmarked, ComplexGridPointFileName, refused_[kRefusedGridPoints]);
+}
+
+void ComplexStore::AddChangedLineFiles(AtomicFileSet& set) const {
+    for (int f = 1; f <= Floors(); ++f) {
+        const auto fl = static_cast<std::size_t>(f);
+        if (!LinesChanged.test(fl)) continue;
+        if (!refused_[kRefusedGridPoints].test(fl))
+            set.Add(workDir_ / ComplexGridPointFileName(f),
+                    CountedRecordsImage(Unmarked(GridPointLists[fl])));
+        if (!refused_[kRefusedSpans].test(fl))
+            set.Add(workDir_ / ComplexSpanFileName(f), CountedRecordsImage(SpanLists[fl]));
+    }
+}
+
+void ComplexStore::SaveChangedLines() {
+    SaveWith(&ComplexStore::AddChangedLineFiles);
+    LinesChanged.reset();
+}
+
+void ComplexStore::SaveObjectsAndLines() {
+    AtomicFileSet set;
+    AddObjectFiles(set);
+    AddChangedLineFiles(set);
+    set.Commit();
+    LinesChanged.reset();
 }
 
 void ComplexStore::AddSpanFiles(AtomicFileSet& set) const {

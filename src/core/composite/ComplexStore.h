@@ -14,12 +14,11 @@
 
 #include "core/base/Files.h"
 #include "core/calc/CompositeFiles.h"
-#include "core/calc/MashiconRecord.h"
-#include "core/composite/ComplexRecords.h"
 #include "core/composite/Outline.h"
 #include "core/lists/LstFiles.h"
 #include "core/lists/LstRecords.h"
 #include "core/lists/Tategu.h"
+#include "core/plan/ComplexFileRecords.h"
 #include "core/plan/FszModel.h"
 
 namespace tesk {
@@ -37,15 +36,6 @@ enum ComplexListKind : int32_t {
 
 // Placed openings a floor may hold.
 inline constexpr std::size_t kMaxFixPerFloor = 10001;
-
-// Floor files of the framing plan's composite export.
-std::string ComplexObjectFileName(int floor);     // Complex<floor>.tes
-std::string ComplexVertexFileName(int floor);     // ComplexPt<floor>.tes
-std::string ComplexGridPointFileName(int floor);  // ComplexGX<floor>.tes
-std::string ComplexSpanFileName(int floor);       // ComplexGL<floor>.tes
-std::string ComplexObjectLocFileName(int floor);  // ComplexPLoc<floor>.tes
-inline constexpr const char* kComplexAxisXFile = "ComplexBGX.tes";
-inline constexpr const char* kComplexAxisYFile = "ComplexBGY.tes";
 
 class ComplexStore {
   public:
@@ -115,11 +105,20 @@ class ComplexStore {
     void SaveGridPoints();
     void SaveSpans();
     void SaveAxes();
+    // The grid points and spans of the floors in LinesChanged, as one set; the marks are
+    // cleared after the write. Throws FileError (the marks kept then).
+    void SaveChangedLines();
+    // The objects with their vertices and the changed lines, as one set: a member added on the
+    // plan reaches the files with its line or not at all.
+    void SaveObjectsAndLines();
+    // Floors whose grid points or spans the window added to since they were last written.
+    std::bitset<kMaxFloors + 1> LinesChanged;
     // The same files added to the caller's set (grid points with their marks written as 0).
     void AddObjectFiles(AtomicFileSet& set) const;
     void AddGridPointFiles(AtomicFileSet& set) const;
     void AddSpanFiles(AtomicFileSet& set) const;
     void AddAxisFiles(AtomicFileSet& set) const;
+    void AddChangedLineFiles(AtomicFileSet& set) const;
     // True when the floor's objects or vertices were refused on loading.
     bool ObjectsRefused(int floor) const;
 

@@ -240,4 +240,16 @@ void CheckPlacedOpenings(PerFloor<FixRecord>& fixLists, int floorCount, std::vec
     }
 }
 
+int32_t FindFixSizeIndex(const std::vector<FixSizeRecord>& sizes, std::string_view name) {
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        if (sizes[i].Name.Text() == name) return static_cast<int32_t>(i);
+    return -1;
+}
+
+const FixSizeRecord* RegisteredFixSize(const std::vector<FixSizeRecord>& sizes, std::string_view name) {
+    const int32_t k = FindFixSizeIndex(sizes, name);
+    if (k < 0 || sizes[static_cast<std::size_t>(k)].Placeholder) return nullptr;
+    return &sizes[static_cast<std::size_t>(k)];
+}
+
 }  // namespace tesk

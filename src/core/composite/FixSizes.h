@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/calc/CompositeFiles.h"
@@ -44,6 +45,12 @@ int32_t AddFreeOpening(std::vector<FixSizeRecord>& sizes, const std::string& wid
 // registered size stays; a free size written width "*" height takes the entry of that size,
 // or a new free opening "Fx" + number; an unregistered name is removed (empty names without
 // asking), or kept with a stand-in size when the user says No.
+// The position of the first opening size named exactly `name`; -1 when there is none.
+int32_t FindFixSizeIndex(const std::vector<FixSizeRecord>& sizes, std::string_view name);
+// The size of a registered type of that name; none for a missing type or its stand-in, which
+// is neither drawn nor measured.
+const FixSizeRecord* RegisteredFixSize(const std::vector<FixSizeRecord>& sizes, std::string_view name);
+
 void CheckPlacedOpenings(PerFloor<FixRecord>& fixLists, int floorCount, std::vector<FixSizeRecord>& sizes);
 
 }  // namespace tesk

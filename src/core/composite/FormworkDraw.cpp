@@ -9,6 +9,7 @@
 #include "core/base/EntryCheck.h"
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
+#include "core/composite/FixSizes.h"
 
 namespace tesk {
 namespace {
@@ -381,6 +382,141 @@ std::optional<std::string> ShowEngineStage(Canvas& canvas, const ComplexView& vi
     }
     return std::to_string(c1) + "   " + std::to_string(c2) + "   " +
            std::to_string(model.ClippedPointList.size());
+}
+
+namespace {
+
+constexpr int32_t kColumnFace = 1, kWallFace = 5;
+constexpr int32_t kArcSidedWall = 2;
+
+void ElevationLine(Canvas& canvas, const ComplexView& view, float level, int width, const char* text,
+                   int textX) {
+    const int y = view.SectionY(level);
+    canvas.MoveTo(0, y);
+    canvas.LineTo(width, y);
+    canvas.TextOut(textX, y - canvas.font.size / 2, text);
+}
+
+// Where the wall's plan outline begins and ends along its line, measured from the line's start.
+std::optional<std::pair<float, float>> WallReach(const FormworkFloor& floor, int32_t wall) {
+    const auto line = LocateLineStart(floor, wall);
+    if (!line || wall < 0 || static_cast<std::size_t>(wall) >= floor.Objects.size()) return std::nullopt;
+    const ComplexObjectRecord& o = floor.Objects[static_cast<std::size_t>(wall)];
+    if (o.State == kArcSidedWall || o.FirstVertex < 0 || o.EndVertex < o.FirstVertex ||
+        static_cast<std::size_t>(o.EndVertex) > floor.Vertices.size())
+        return std::nullopt;
+    constexpr float kReach = 10;
+    const GeoSegment extended = ExtendSegment(line->x1, line->y1, line->x2, line->y2, kReach);
+    const auto outline = std::span(floor.Vertices)
+                             .subspan(static_cast<std::size_t>(o.FirstVertex),
+                                      static_cast<std::size_t>(o.EndVertex - o.FirstVertex));
+    std::vector<GeoPoint> crossings;
+    for (std::size_t k = 0; k < outline.size(); ++k) {
+        const ComplexVertexRecord& a = outline[k];
+        const ComplexVertexRecord& b = outline[k + 1 < outline.size() ? k + 1 : 0];
+        GeoPoint at{};
+        if (CrossSegments(extended, {a.X, a.Y, b.X, b.Y}, at)) crossings.push_back(at);
+    }
+    if (crossings.size() < 2 && outline.size() == 4) {
+        // The line misses the wall's ends: the middles of its two ends instead.
+        crossings = {{(outline[0].X + outline[3].X) / 2, (outline[0].Y + outline[3].Y) / 2},
+                     {(outline[1].X + outline[2].X) / 2, (outline[1].Y + outline[2].Y) / 2}};
+    }
+    if (crossings.size() < 2) return std::nullopt;
+    float nearest = 9999, farthest = -9999;
+    for (const GeoPoint& p : crossings) {
+        const float d = std::hypot(p.x - extended.x1, p.y - extended.y1);
+        nearest = std::min(nearest, d);
+        farthest = std::max(farthest, d);
+    }
+    return std::pair{nearest - kReach, farthest - kReach};
+}
+
+// The openings standing on the wall of a face, at their places along the face.
+void DrawFaceOpenings(Canvas& canvas, const ComplexView& view, const FormworkSectionSource& source,
+                      const OutlineRecord& face) {
+    const int32_t wall = face.Place.PointOrLine;
+    std::optional<std::pair<float, float>> reach;
+    bool measured = false;
+    for (const FixRecord& fix : source.Openings) {
+        if (fix.WallObject != wall) continue;
+        const int32_t size = FindFixSizeIndex(source.Sizes, OpeningTypeName(fix));
+        if (size < 0 || source.Sizes[static_cast<std::size_t>(size)].Placeholder) continue;
+        if (!measured) {
+            reach = WallReach(source.Floor, wall);
+            measured = true;
+        }
+        if (!reach) return;
+        const float along = face.First == 0 ? fix.CompositeA - reach->first : reach->second - fix.CompositeA;
+        DrawFixtureAtPlace(canvas, view, source.Sizes, size, {along + face.X[0], fix.CompositeB},
+                           source.PaintHeight);
+    }
+}
+
+}  // namespace
+
+void DrawFormworkSection(Canvas& canvas, const ComplexView& view, const FormworkSectionSource& source) {
+    const auto blueFont = [&] {
+        canvas.font.color = clBlue;
+        canvas.font.size = 8;
+    };
+    canvas.pen = {clBlue, 1, PenStyle::Dot, PenMode::Copy};
+    canvas.brush = {kNoteGround, BrushStyle::Solid};
+    blueFont();
+    const float h = source.FloorHeight;
+    ElevationLine(canvas, view, 0, source.Width, " S.L. ", 0);
+    ElevationLine(canvas, view, -h, source.Width, " S.L. ", 0);
+    const int dimensionY = source.DimensionPanelHeight - 10;
+    std::optional<int> previous;
+    for (std::size_t k = 0; k < source.Faces.size(); ++k) {
+        const OutlineRecord& face = source.Faces[k];
+        if (face.Kind != kColumnFace && face.Kind != kWallFace) continue;
+        const auto boundary = [&](float x) {
+            canvas.MoveTo(view.SectionX(x), 0);
+            canvas.LineTo(view.SectionX(x), source.PaintHeight - 10);
+            return view.SectionX(x);
+        };
+        int x = boundary(face.X[0]);
+        if (k + 1 == source.Faces.size()) x = boundary(face.X[3]);
+        if (previous) {
+            canvas.MoveTo(*previous, dimensionY);
+            canvas.LineTo(x, dimensionY);
+        }
+        previous = x;
+    }
+    canvas.font.color = clRed;
+    canvas.TextOut(view.SectionOriginX - 4, view.SectionOriginY - 8, "▼");
+    blueFont();
+    canvas.pen.style = PenStyle::Solid;
+    const auto level = [](const std::string& text) { return ParseReal(text); };
+    for (const OutlineRecord& face : source.Faces) {
+        const auto n = static_cast<std::size_t>(std::clamp(face.VertexCount, 0, kOutlineVertices));
+        std::vector<GeoPoint> outline;
+        for (std::size_t i = 0; i < n; ++i) outline.push_back({face.X[i], face.Y[i]});
+        const auto colour = static_cast<Color>(face.Place.Colour) & 0xFFFFFF;
+        canvas.pen = {colour, 1, PenStyle::Solid, PenMode::Copy};
+        canvas.brush = {colour, BrushStyle::Solid};
+        for (const WorkTriangle& t : OutlineTriangles(outline))
+            canvas.Polygon({{view.SectionX(t.X[0]), view.SectionY(t.Y[0])},
+                            {view.SectionX(t.X[1]), view.SectionY(t.Y[1])},
+                            {view.SectionX(t.X[2]), view.SectionY(t.Y[2])}});
+        if (n > 0) {
+            std::vector<CanvasPoint> closed;
+            for (const GeoPoint& p : outline) closed.push_back({view.SectionX(p.x), view.SectionY(p.y)});
+            closed.push_back(closed.front());
+            canvas.pen.color = clBlack;
+            canvas.Polyline(closed);
+        }
+        if (face.Kind == kWallFace) DrawFaceOpenings(canvas, view, source, face);
+        canvas.pen = {clBlue, 1, PenStyle::Solid, PenMode::Copy};
+        canvas.brush = {kNoteGround, BrushStyle::Solid};
+        blueFont();
+        const int textX = source.TextPanelWidth - 20;
+        if (const auto ceiling = level(source.CeilingText))
+            ElevationLine(canvas, view, static_cast<float>(*ceiling) - h, source.Width, "C.H.", textX);
+        if (const auto finish = level(source.FinishText))
+            ElevationLine(canvas, view, static_cast<float>(*finish) - h, source.Width, "F.L.", textX);
+    }
 }
 
 }  // namespace tesk

@@ -8,10 +8,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/Canvas.h"
 #include "core/composite/ComplexDraw.h"
 #include "core/composite/FormworkRegions.h"
+#include "core/composite/Outline.h"
+#include "core/plan/FszModel.h"
 
 namespace tesk {
 
@@ -54,5 +57,23 @@ void DrawRegionDimensions(Canvas& canvas, const ComplexView& view, FormworkModel
 // none after the entry check refused the text, with nothing drawn.
 std::optional<std::string> ShowEngineStage(Canvas& canvas, const ComplexView& view, FormworkModel& model,
                                            const ComplexFloorData& floor, std::string_view stageText);
+
+// What the elevation of the current region is drawn from.
+struct FormworkSectionSource {
+    const std::vector<OutlineRecord>& Faces;  // side by side, as the faces were built
+    const FormworkFloor& Floor;
+    const std::vector<FixRecord>& Openings;  // of the current floor
+    const std::vector<FixSizeRecord>& Sizes;
+    float FloorHeight;
+    std::string CeilingText, FinishText;  // "FL+CH" and "SL+FL": metres from the slab below
+    int Width, PaintHeight;               // of the view and of its paint box
+    int DimensionPanelHeight, TextPanelWidth;
+};
+
+// The developed elevation of the current region: the slab levels, the boundaries of its column
+// and wall faces on the dimension line, each face filled and outlined with the openings standing
+// on its wall, and the ceiling and floor-finish lines (left out while their entry is no
+// number). Openings on walls with arc sides, and those of a type not registered, are left out.
+void DrawFormworkSection(Canvas& canvas, const ComplexView& view, const FormworkSectionSource& source);
 
 }  // namespace tesk

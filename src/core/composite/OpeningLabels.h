@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/base/Canvas.h"
-#include "core/calc/CompositeFiles.h"
 #include "core/composite/ComplexDraw.h"
+#include "core/plan/ComplexFileRecords.h"
 #include "core/plan/FszModel.h"
 
 namespace tesk {

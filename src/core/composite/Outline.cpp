@@ -101,7 +101,7 @@ bool CopyObjectToWork(const ComplexObjectRecord& object, std::span<const Complex
         work.ArcCentreX[k] = v.ArcCentreX;
         work.ArcCentreY[k] = v.ArcCentreY;
         work.ArcRadius[k] = v.ArcRadius;
-        work.Value8[k] = v.Value8;
+        work.VertexKind[k] = v.Kind;
         work.Mark[k] = v.Mark;
     }
     return true;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/base/Geometry.h"
-#include "core/composite/ComplexRecords.h"
 #include "core/lists/LstFiles.h"
+#include "core/plan/ComplexFileRecords.h"
 
 namespace tesk {
 
@@ -26,7 +26,7 @@ struct OutlineRecord {
     int32_t FirstVertex = 0, EndVertex = 0;
     std::array<float, kOutlineVertices + 1> X{}, Y{};
     std::array<float, kOutlineVertices> ArcCentreX{}, ArcCentreY{}, ArcRadius{};
-    std::array<RawBytes<4>, kOutlineVertices + 1> Value8;
+    std::array<int32_t, kOutlineVertices + 1> VertexKind{};
     std::array<int32_t, kOutlineVertices + 1> Mark{};
     ObjectTail Tail;
 };

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "core/composite/FixSizes.h"
 #include "core/composite/Outline.h"
 #include "core/composite/SectionBuild.h"
 
@@ -300,12 +301,6 @@ void PlaceOpeningInPlan(ComplexStore& store, const SectionSource& source, const 
     }
 }
 
-int32_t FindFixSizeIndex(const ComplexStore& store, std::string_view name) {
-    for (std::size_t k = 0; k < store.FixSizeList.size(); ++k)
-        if (store.FixSizeList[k].Name == name) return static_cast<int32_t>(k);
-    return 0;
-}
-
 void PlaceOpeningInSection(const ComplexStore& store, const SectionSource& source, const SectionModel& model,
                            int32_t floor, int32_t partIndex, FixRecord& fix) {
     if (!ValidPart(model, floor, partIndex) || store.FixSizeList.empty()) return;
@@ -332,9 +327,10 @@ void PlaceOpeningInSection(const ComplexStore& store, const SectionSource& sourc
         if (!g) return;
         start = {g->X + g->MoveX, g->Y + g->MoveY};
     }
-    const FixSizeRecord& size =
-        store.FixSizeList[static_cast<std::size_t>(FindFixSizeIndex(store, OpeningTypeName(fix)))];
-    const float w = size.MaxX - size.MinX, h = std::fabs(size.MaxY - size.MinY);
+    // A type no longer registered has no size to place the opening by.
+    const FixSizeRecord* size = RegisteredFixSize(store.FixSizeList, OpeningTypeName(fix));
+    if (!size) return;
+    const float w = size->MaxX - size->MinX, h = std::fabs(size->MaxY - size->MinY);
 
     float x = fix.CompositeA;
     switch (placement.Horizontal) {

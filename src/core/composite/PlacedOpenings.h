@@ -52,9 +52,6 @@ std::optional<int32_t> WallObjectOf(const ComplexStore& store, int32_t floor, co
 void PlaceOpeningInPlan(ComplexStore& store, const SectionSource& source, const SectionWallPick& pick,
                         const FixRecord& workFix, float leftX, SectionEditView& view);
 
-// The size entry of that name; 0 when none has it.
-int32_t FindFixSizeIndex(const ComplexStore& store, std::string_view name);
-
 // Recomputes the opening's section centre from the wall part's extents by its placement code.
 void PlaceOpeningInSection(const ComplexStore& store, const SectionSource& source, const SectionModel& model,
                            int32_t floor, int32_t partIndex, FixRecord& fix);

@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/composite/ComplexRecords.h"
 #include "core/lists/LstFiles.h"
+#include "core/plan/ComplexFileRecords.h"
 
 namespace tesk {
 

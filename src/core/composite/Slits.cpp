@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/base/NumberFormat.h"
+#include "core/composite/FixSizes.h"
 #include "core/composite/SectionBuild.h"
 
 namespace tesk {
@@ -38,8 +39,9 @@ struct CutPair {
 // The two corners of an opening that lie on the slit line.
 std::optional<CutPair> OpeningCut(const ComplexStore& store, const FixRecord& fix,
                                   std::span<const SectionVertexRecord> wall, const GeoSegment& line) {
-    FixSizeRecord size =
-        store.FixSizeList[static_cast<std::size_t>(FindFixSizeIndex(store, OpeningTypeName(fix)))];
+    const FixSizeRecord* registered = RegisteredFixSize(store.FixSizeList, OpeningTypeName(fix));
+    if (!registered) return std::nullopt;
+    FixSizeRecord size = *registered;
     const int32_t code = fix.Position % 100;
     // Openings of the wall's full length or height take the part's.
     if (code > 9 && code < 13) {

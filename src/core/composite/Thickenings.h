@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/base/Geometry.h"
-#include "core/calc/MashiconRecord.h"
 #include "core/composite/ComplexStore.h"
 #include "core/composite/SectionParts.h"
+#include "core/plan/ComplexFileRecords.h"
 
 namespace tesk {
 

@@ -32,16 +32,19 @@ constexpr float kInsideRay = 300.0f;
 constexpr float kNoCentreAbove = 9000.0f;
 constexpr float kUnsetLevel = -5555.0f;
 constexpr int kMaxRunSteps = 100000;
-
-// The thickening and slit records are rewritten as read: only the object index and (for a
-// thickening) the beam's street, first segment and segment count change.
-constexpr std::size_t kMashiconBytes = 2004, kMashiconObject = 8, kMashiconStreet = 32;
-constexpr std::size_t kSlitBytes = 104, kSlitObject = 36;
+constexpr float kOutOfWallGroup = -1.0f;  // the composite window marks grouped walls 9999
+// Vertices of a collected footing, column or band with the midpoints of its arcs.
+constexpr std::size_t kCollectedVertexRoom = 12;
 
 bool IsArc(float radius) { return std::fabs(radius) > kZeroRadius; }
 float Distance(float x1, float y1, float x2, float y2) { return std::hypot(x2 - x1, y2 - y1); }
 bool Near(float x1, float y1, float x2, float y2, float d) {
     return std::fabs(x1 - x2) <= d && std::fabs(y1 - y2) <= d;
+}
+// Distance(...) <= d; the distance is no less than either offset, so most points far apart
+// are answered without it.
+bool WithinDistance(float x1, float y1, float x2, float y2, float d) {
+    return Near(x1, y1, x2, y2, d) && Distance(x1, y1, x2, y2) <= d;
 }
 bool StartsWithF(std::string_view name) { return !name.empty() && (name[0] == 'F' || name[0] == 'f'); }
 
@@ -106,93 +109,6 @@ Box BoxOf(const MemberOutlineRecord& o) {
     return b;
 }
 
-// The outlines by the cells of a plan grid that their boxes cover, so that the crossing search
-// looks only at outlines near each other. The candidates come in list order, as a search over
-// the whole list finds them.
-class OutlineCells {
-  public:
-    explicit OutlineCells(const std::vector<MemberOutlineRecord>& objects) {
-        boxes_.reserve(objects.size());
-        for (const auto& o : objects) boxes_.push_back(BoxOf(o));
-        Box all{1e30f, 1e30f, -1e30f, -1e30f};
-        for (const Box& b : boxes_)
-            if (Finite(b))
-                all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
-                       std::max(all.maxY, b.maxY)};
-        if (all.minX > all.maxX) all = {0, 0, 0, 0};
-        origin_ = {all.minX - kMargin, all.minY - kMargin};
-        const float extent = std::max(all.maxX - all.minX, all.maxY - all.minY) + 2 * kMargin;
-        cell_ = std::max(kCell, extent / kMaxCells);
-        columns_ = static_cast<int>((all.maxX - all.minX + 2 * kMargin) / cell_) + 1;
-        rows_ = static_cast<int>((all.maxY - all.minY + 2 * kMargin) / cell_) + 1;
-        cells_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
-        for (std::size_t i = 0; i < boxes_.size(); ++i) {
-            const auto [c0, r0, c1, r1] = Span(boxes_[i]);
-            if (!Finite(boxes_[i]) || static_cast<long>(c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells) {
-                everywhere_.push_back(static_cast<int32_t>(i));
-                continue;
-            }
-            for (int r = r0; r <= r1; ++r)
-                for (int c = c0; c <= c1; ++c) cells_[Cell(c, r)].push_back(static_cast<int32_t>(i));
-        }
-    }
-
-    // The outlines whose boxes come within the margin of the box of outline i, i itself aside.
-    std::vector<int32_t> Near(std::size_t i) const {
-        std::vector<int32_t> near = everywhere_;
-        if (Finite(boxes_[i])) {
-            const auto [c0, r0, c1, r1] = Span(boxes_[i]);
-            if (static_cast<long>(c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells) return All(i);
-            for (int r = r0; r <= r1; ++r)
-                for (int c = c0; c <= c1; ++c) {
-                    const auto& in = cells_[Cell(c, r)];
-                    near.insert(near.end(), in.begin(), in.end());
-                }
-        } else {
-            return All(i);
-        }
-        std::sort(near.begin(), near.end());
-        near.erase(std::unique(near.begin(), near.end()), near.end());
-        std::erase(near, static_cast<int32_t>(i));
-        return near;
-    }
-
-    static constexpr float kMargin = 0.02f;
-
-  private:
-    static constexpr float kCell = 4.0f;        // m
-    static constexpr float kMaxCells = 512.0f;  // per side
-    static constexpr long kWideCells = 4096;
-
-    static bool Finite(const Box& b) {
-        return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) &&
-               std::isfinite(b.maxY) && b.minX <= b.maxX && b.minY <= b.maxY;
-    }
-    std::array<int, 4> Span(const Box& b) const {
-        auto at = [this](float v, float o, int n) {
-            return std::clamp(static_cast<int>(std::floor((v - o) / cell_)), 0, n - 1);
-        };
-        return {at(b.minX - kMargin, origin_.x, columns_), at(b.minY - kMargin, origin_.y, rows_),
-                at(b.maxX + kMargin, origin_.x, columns_), at(b.maxY + kMargin, origin_.y, rows_)};
-    }
-    std::size_t Cell(int c, int r) const {
-        return static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(c);
-    }
-    std::vector<int32_t> All(std::size_t i) const {
-        std::vector<int32_t> all;
-        for (std::size_t j = 0; j < boxes_.size(); ++j)
-            if (j != i) all.push_back(static_cast<int32_t>(j));
-        return all;
-    }
-
-    std::vector<Box> boxes_;
-    GeoPoint origin_{};
-    float cell_ = kCell;
-    int columns_ = 1, rows_ = 1;
-    std::vector<std::vector<int32_t>> cells_;
-    std::vector<int32_t> everywhere_;
-};
-
 struct Crossing {
     int32_t Edge;
     float Along;
@@ -236,41 +152,213 @@ std::vector<GeoPoint> Corners(const MemberOutlineRecord& o) {
 
 float RoundUp2(float v) { return std::ceil(v * 100.0f - 1e-3f) / 100.0f; }
 
-// The list file of fixed-size records: count, then the records; nullopt when it is missing,
-// RecordError when its count does not fit its size.
-std::optional<std::vector<std::string>> ReadRawRecords(const fs::path& dir, const std::string& name,
-                                                       std::size_t size) {
+// A list file: its count, then the records; nullopt when it is missing, RecordError when it is
+// damaged.
+template <class R>
+std::optional<std::vector<R>> ReadListFile(const fs::path& dir, const std::string& name) {
     const auto bytes = ReadIfPresent(dir, name);
     if (!bytes) return std::nullopt;
     RecordReader in(*bytes);
-    const int32_t n = in.ReadCount((bytes->size() - std::min<std::size_t>(bytes->size(), 4)) / size, size);
-    std::vector<std::string> records;
-    for (int32_t i = 0; i < n; ++i) records.emplace_back(in.ReadBytes(size));
-    return records;
+    return ReadList<R>(in, in.Remaining() / R::Size);
 }
 
-int32_t RawInt(const std::string& record, std::size_t at) {
-    int32_t v = 0;
-    std::memcpy(&v, record.data() + at, 4);
-    return v;
-}
-void SetRawInt(std::string& record, std::size_t at, int32_t v) { std::memcpy(record.data() + at, &v, 4); }
-
-std::string RawRecordsImage(const std::vector<std::string>& records) {
+template <class R>
+void AddListFile(AtomicFileSet& files, const fs::path& dir, const std::string& name,
+                 const std::vector<R>& records) {
     RecordWriter out;
-    out.WriteInt32(static_cast<int32_t>(records.size()));
-    for (const auto& r : records) out.WriteBytes(r);
-    return out.Take();
+    WriteList(out, records);
+    files.Add(ResolveFileNoCase(dir, name), out.Take());
 }
 
-void Add(AtomicFileSet& files, const fs::path& dir, const std::string& name, const std::string& bytes) {
-    files.Add(ResolveFileNoCase(dir, name), bytes);
+// The records of a floor file tied to composite objects: those whose object of the previous
+// build is there again (`moved` gives its new index by its old one) are tied to it by `relink`;
+// the others go, and the message says how many.
+template <class R, class Relink>
+void RelinkListFile(AtomicFileSet& files, const fs::path& dir, const std::string& name, int32_t R::*object,
+                    const std::vector<int32_t>& moved, Relink relink, const std::string& message) {
+    std::optional<std::vector<R>> records;
+    try {
+        records = ReadListFile<R>(dir, name);
+    } catch (const RecordError&) {
+        // A damaged file stays as it is, for the composite window to report.
+        Messages().Error(std::string(kComplexBrokenMessage) + "\r\n" + name);
+        return;
+    }
+    if (!records) return;
+    std::vector<R> kept;
+    for (R& r : *records) {
+        const int32_t was = r.*object;
+        if (was < 0 || static_cast<std::size_t>(was) >= moved.size() ||
+            moved[static_cast<std::size_t>(was)] < 0)
+            continue;
+        r.*object = moved[static_cast<std::size_t>(was)];
+        relink(r);
+        kept.push_back(std::move(r));
+    }
+    if (const std::size_t removed = records->size() - kept.size())
+        Messages().Notice("伏図の変更により" + std::to_string(removed) + message);
+    AddListFile(files, dir, name, kept);
 }
 
 // The point at a run end: the node number, or the node it runs on from.
 int32_t NodePoint(int32_t node) { return node < 0 ? node + 10000 : node; }
 
 }  // namespace
+
+// The outlines of a floor by the cells of a plan grid that their boxes cover, so that the
+// crossing search looks only at outlines near each other; each outline's box and its edges'
+// boxes and lengthened lines are made once for every search of the floor. The candidates come
+// in list order, as a search over the whole list finds them.
+class OutlineCells {
+  public:
+    struct Edge {
+        Box box;                // of the edge as it stands
+        GeoSegment lengthened;  // a straight edge, kSameVertex longer at each end
+        bool arc;
+    };
+
+    explicit OutlineCells(const std::vector<MemberOutlineRecord>& objects) {
+        boxes_.reserve(objects.size());
+        kinds_.reserve(objects.size());
+        firstEdge_.reserve(objects.size() + 1);
+        for (const auto& o : objects) {
+            boxes_.push_back(BoxOf(o));
+            kinds_.push_back(o.Kind);
+            round_.push_back(o.Shape == kCollectRoundShape);
+            firstEdge_.push_back(edges_.size());
+            const auto& w = o.Vertices;
+            bool arc = false;
+            for (std::size_t f = 0; f < w.size(); ++f) {
+                const OutlineVertex& c = w[f];
+                const OutlineVertex& d = w[(f + 1) % w.size()];
+                Edge e{{std::min(c.X, d.X), std::min(c.Y, d.Y), std::max(c.X, d.X), std::max(c.Y, d.Y)},
+                       {},
+                       IsArc(c.ArcRadius)};
+                if (!e.arc) e.lengthened = ExtendSegment(c.X, c.Y, d.X, d.Y, kSameVertex);
+                arc = arc || e.arc;
+                edges_.push_back(e);
+            }
+            hasArc_.push_back(arc);
+        }
+        firstEdge_.push_back(edges_.size());
+        Box all{1e30f, 1e30f, -1e30f, -1e30f};
+        for (const Box& b : boxes_)
+            if (Finite(b))
+                all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
+                       std::max(all.maxY, b.maxY)};
+        if (all.minX > all.maxX) all = {0, 0, 0, 0};
+        origin_ = {all.minX - kMargin, all.minY - kMargin};
+        const float extent = std::max(all.maxX - all.minX, all.maxY - all.minY) + 2 * kMargin;
+        cell_ = std::max(kCell, extent / kMaxCells);
+        columns_ = static_cast<int>((all.maxX - all.minX + 2 * kMargin) / cell_) + 1;
+        rows_ = static_cast<int>((all.maxY - all.minY + 2 * kMargin) / cell_) + 1;
+        // The cells' lists one after the other: counted, then filled.
+        cellStart_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) + 1, 0);
+        auto eachCell = [this](std::size_t i, auto&& take) {
+            const auto [c0, r0, c1, r1] = spans_[i];
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c) take(Cell(c, r));
+        };
+        spans_.resize(boxes_.size());
+        std::vector<uint8_t> everywhere(boxes_.size());
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            if (Finite(boxes_[i])) spans_[i] = Span(boxes_[i]);
+            if (!Finite(boxes_[i]) || Wide(spans_[i])) {
+                everywhere[i] = 1;
+                everywhere_.push_back(static_cast<int32_t>(i));
+                continue;
+            }
+            eachCell(i, [this](std::size_t cell) { ++cellStart_[cell + 1]; });
+        }
+        for (std::size_t k = 1; k < cellStart_.size(); ++k) cellStart_[k] += cellStart_[k - 1];
+        inCells_.resize(cellStart_.back());
+        std::vector<std::size_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+        for (std::size_t i = 0; i < boxes_.size(); ++i)
+            if (!everywhere[i])
+                eachCell(i, [&](std::size_t cell) { inCells_[fill[cell]++] = static_cast<int32_t>(i); });
+        stamp_.assign(boxes_.size(), 0);
+    }
+
+    // Into `near`: the outlines whose boxes come within the margin of the box of outline i, i
+    // itself aside.
+    void Near(std::size_t i, std::vector<int32_t>& near) const {
+        if (!Finite(boxes_[i]) || Wide(spans_[i])) return All(i, near);
+        const auto [c0, r0, c1, r1] = spans_[i];
+        near = everywhere_;
+        ++search_;
+        stamp_[i] = search_;  // i itself aside
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                const std::size_t cell = Cell(c, r);
+                for (std::size_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
+                    const auto j = static_cast<std::size_t>(inCells_[k]);
+                    if (stamp_[j] == search_) continue;
+                    stamp_[j] = search_;
+                    near.push_back(inCells_[k]);
+                }
+            }
+        std::sort(near.begin(), near.end());
+    }
+    // Into `all`: every outline but i.
+    void All(std::size_t i, std::vector<int32_t>& all) const {
+        all.clear();
+        for (std::size_t j = 0; j < boxes_.size(); ++j)
+            if (j != i) all.push_back(static_cast<int32_t>(j));
+    }
+
+    // The box of the outline with the whole circle of every arc edge.
+    const Box& BoxAt(std::size_t i) const { return boxes_[i]; }
+    bool HasArc(std::size_t i) const { return hasArc_[i] != 0; }
+    int32_t KindAt(std::size_t i) const { return kinds_[i]; }
+    bool RoundAt(std::size_t i) const { return round_[i] != 0; }
+    // Edge f leaves vertex f.
+    const Edge* EdgesOf(std::size_t i) const { return edges_.data() + firstEdge_[i]; }
+
+    static constexpr float kMargin = 0.02f;
+
+    // The working lists of one search, kept for the next.
+    std::vector<std::size_t> partners;
+    std::vector<Crossing> found, points;
+
+  private:
+    static constexpr float kCell = 4.0f;        // m
+    static constexpr float kMaxCells = 512.0f;  // per side
+    static constexpr long kWideCells = 4096;
+
+    static bool Finite(const Box& b) {
+        return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) &&
+               std::isfinite(b.maxY) && b.minX <= b.maxX && b.minY <= b.maxY;
+    }
+    std::array<int, 4> Span(const Box& b) const {
+        auto at = [this](float v, float o, int n) {
+            return std::clamp(static_cast<int>(std::floor((v - o) / cell_)), 0, n - 1);
+        };
+        return {at(b.minX - kMargin, origin_.x, columns_), at(b.minY - kMargin, origin_.y, rows_),
+                at(b.maxX + kMargin, origin_.x, columns_), at(b.maxY + kMargin, origin_.y, rows_)};
+    }
+    // Spread over too many cells to be worth listing in them.
+    static bool Wide(const std::array<int, 4>& span) {
+        return static_cast<long>(span[2] - span[0] + 1) * (span[3] - span[1] + 1) > kWideCells;
+    }
+    std::size_t Cell(int c, int r) const {
+        return static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(c);
+    }
+
+    std::vector<Box> boxes_;
+    std::vector<std::array<int, 4>> spans_;  // first column, first row, last column, last row
+    std::vector<Edge> edges_;
+    std::vector<std::size_t> firstEdge_;
+    std::vector<int32_t> kinds_;
+    std::vector<uint8_t> hasArc_, round_;  // flags
+    GeoPoint origin_{};
+    float cell_ = kCell;
+    int columns_ = 1, rows_ = 1;
+    std::vector<std::size_t> cellStart_;  // cell k holds inCells_[cellStart_[k]] to before [k + 1]
+    std::vector<int32_t> inCells_;
+    std::vector<int32_t> everywhere_;
+    mutable std::vector<std::size_t> stamp_;  // the search that took outline j last
+    mutable std::size_t search_ = 0;
+};
 
 // --- outlines -------------------------------------------------------------------------------
 
@@ -402,6 +490,7 @@ float FinishOutline(MemberOutlineRecord& o) {
 
 void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
     MemberOutlineRecord r;
+    r.Vertices.reserve(kCollectedVertexRoom);
     r.Shape = in.ShapeFlag;
     r.Kind = in.Kind;
     r.Name = in.Name;
@@ -411,7 +500,8 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
     r.LevelStart = in.Kind == kCollectPointMember && in.LevelA == kUnsetLevel ? 0 : in.LevelA;
     r.LevelEnd = in.LevelB;
     auto take = [&r](float x, float y, float radius, float cx, float cy) {
-        if (!r.Vertices.empty() && Distance(r.Vertices.back().X, r.Vertices.back().Y, x, y) <= kSameVertex)
+        if (!r.Vertices.empty() &&
+            WithinDistance(r.Vertices.back().X, r.Vertices.back().Y, x, y, kSameVertex))
             return false;
         r.Vertices.push_back({x, y, cx, cy, radius});
         return true;
@@ -428,7 +518,7 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
             for (int k = 0; k < 12; ++k) {
                 const float x = p.FCOutlineX[static_cast<std::size_t>(k)],
                             y = p.FCOutlineY[static_cast<std::size_t>(k)];
-                if (k >= 3 && Distance(x, y, p.FCOutlineX[0], p.FCOutlineY[0]) <= kSameVertex) continue;
+                if (k >= 3 && WithinDistance(x, y, p.FCOutlineX[0], p.FCOutlineY[0], kSameVertex)) continue;
                 take(x, y, in.Radius, in.CentreX, in.CentreY);
                 if (column && k == 3) break;
             }
@@ -493,6 +583,7 @@ void FszComplexBuild::CollectFloorOutlines() {
             r.Index = i;
             r.First = -1;
             const int n = std::min(s.VertexCount(), kFszOutlineCorners);
+            r.Vertices.reserve(static_cast<std::size_t>(std::max(n, 0)));
             r.SegmentCount = 1 - n;
             r.LevelStart = s.Level;
             for (int k = 0; k < n; ++k)
@@ -524,18 +615,19 @@ void FszComplexBuild::AddSlabVertices(std::size_t i) {
 }
 
 void FszComplexBuild::AddMemberVertices(std::size_t i, int32_t ka, int32_t kb, int32_t kc) {
+    OutlineCells cells(OutlineObjects);
     std::vector<int32_t> all;
-    for (std::size_t j = 0; j < OutlineObjects.size(); ++j)
-        if (j != i) all.push_back(static_cast<int32_t>(j));
-    AddCrossedVertices(i, ka, kb, kc, all);
+    cells.All(i, all);
+    AddCrossedVertices(i, ka, kb, kc, cells, all);
 }
 
 void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, int32_t kc,
-                                         const std::vector<int32_t>& near) {
+                                         OutlineCells& cells, const std::vector<int32_t>& near) {
     MemberOutlineRecord& o = OutlineObjects[i];
     const std::vector<OutlineVertex>& v = o.Vertices;
     const std::size_t n = v.size();
-    std::vector<Crossing> found;
+    std::vector<Crossing>& found = cells.found;
+    found.clear();
     auto nearVertex = [&v](GeoPoint q) {
         return std::any_of(v.begin(), v.end(),
                            [q](const OutlineVertex& w) { return Near(w.X, w.Y, q.x, q.y, kNearVertex); });
@@ -543,13 +635,14 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
     if (o.Shape != kCollectRoundShape) {
         // The partners: outlines of the three kinds whose boxes meet this one's (outlines apart
         // cannot cross), in list order.
-        const Box own = BoxOf(o);
-        std::vector<const MemberOutlineRecord*> partners;
+        const Box& own = cells.BoxAt(i);
+        std::vector<std::size_t>& partners = cells.partners;
+        partners.clear();
         for (const int32_t j : near) {
-            const MemberOutlineRecord& other = OutlineObjects[static_cast<std::size_t>(j)];
-            if (other.Shape == kCollectRoundShape || other.Kind == 0) continue;
-            if (other.Kind != ka && other.Kind != kb && other.Kind != kc) continue;
-            if (own.Meets(BoxOf(other), OutlineCells::kMargin)) partners.push_back(&other);
+            const auto k = static_cast<std::size_t>(j);
+            const int32_t kind = cells.KindAt(k);
+            if (cells.RoundAt(k) || kind == 0 || (kind != ka && kind != kb && kind != kc)) continue;
+            if (own.Meets(cells.BoxAt(k), OutlineCells::kMargin)) partners.push_back(k);
         }
         for (std::size_t e = 0; e < n && found.size() < kOutlineCrossingRoom; ++e) {
             const OutlineVertex& a = v[e];
@@ -560,34 +653,36 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             // recorded last is no new crossing; which tests apply depends on the two edges.
             auto record = [&](GeoPoint q, int32_t kind, bool vertexTest, bool endTest) {
                 if (found.size() >= kOutlineCrossingRoom || (vertexTest && nearVertex(q))) return;
-                if (endTest && (Distance(q.x, q.y, a.X, a.Y) <= kNearVertex ||
-                                Distance(q.x, q.y, b.X, b.Y) <= kNearVertex ||
-                                (!found.empty() &&
-                                 Distance(q.x, q.y, found.back().X, found.back().Y) <= kRepeatedCrossing)))
+                if (endTest && (WithinDistance(q.x, q.y, a.X, a.Y, kNearVertex) ||
+                                WithinDistance(q.x, q.y, b.X, b.Y, kNearVertex) ||
+                                (!found.empty() && WithinDistance(q.x, q.y, found.back().X, found.back().Y,
+                                                                  kRepeatedCrossing))))
                     return;
                 found.push_back({static_cast<int32_t>(e), AlongEdge(a, q), q.x, q.y, kind});
             };
             const Box ownBox{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
-            for (const MemberOutlineRecord* partner : partners) {
-                const MemberOutlineRecord& other = *partner;
+            for (const std::size_t j : partners) {
+                // A straight edge meets only the straight edges in reach of its box.
+                if (!ownArc && !cells.HasArc(j) && !ownBox.Meets(cells.BoxAt(j), OutlineCells::kMargin))
+                    continue;
+                const MemberOutlineRecord& other = OutlineObjects[j];
                 const auto& w = other.Vertices;
+                const OutlineCells::Edge* edges = cells.EdgesOf(j);
                 for (std::size_t f = 0; f < w.size(); ++f) {
                     const OutlineVertex& c = w[f];
                     const OutlineVertex& d = w[(f + 1) % w.size()];
+                    const OutlineCells::Edge& edge = edges[f];
                     bool f1 = false, f2 = false;
                     GeoPoint p1{}, p2{};
-                    if (!IsArc(c.ArcRadius)) {
-                        if (!ownArc && !ownBox.Meets({std::min(c.X, d.X), std::min(c.Y, d.Y),
-                                                      std::max(c.X, d.X), std::max(c.Y, d.Y)},
-                                                     OutlineCells::kMargin))
-                            continue;  // straight edges apart
-                        const GeoSegment edge = ExtendSegment(c.X, c.Y, d.X, d.Y, kSameVertex);
+                    if (!edge.arc) {
                         if (!ownArc) {
                             GeoPoint q{};
-                            if (CrossSegments(ownEdge, edge, q)) record(q, other.Kind, false, true);
+                            if (ownBox.Meets(edge.box, OutlineCells::kMargin) &&
+                                CrossSegments(ownEdge, edge.lengthened, q))
+                                record(q, other.Kind, false, true);
                             continue;
                         }
-                        CrossArcSegment(EdgeArc(a, b), edge, f1, f2, p1, p2);
+                        CrossArcSegment(EdgeArc(a, b), edge.lengthened, f1, f2, p1, p2);
                         if (f1) record(p1, other.Kind, true, false);
                         if (f2) record(p2, other.Kind, true, false);
                     } else if (ownArc) {
@@ -604,7 +699,8 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
         }
     }
     // Later duplicates go; coordinates near a vertex take the vertex's.
-    std::vector<Crossing> points;
+    std::vector<Crossing>& points = cells.points;
+    points.clear();
     for (const Crossing& c : found)
         if (std::none_of(points.begin(), points.end(),
                          [&c](const Crossing& q) { return Near(q.X, q.Y, c.X, c.Y, kNearVertex); }))
@@ -614,9 +710,17 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             if (std::fabs(c.X - w.X) <= kNearVertex) c.X = w.X;
             if (std::fabs(c.Y - w.Y) <= kNearVertex) c.Y = w.Y;
         }
-    std::stable_sort(points.begin(), points.end(), [](const Crossing& x, const Crossing& y) {
+    // In order along the outline, equal places in the order found: an insertion sort of the
+    // few points, without the buffer of a stable sort.
+    auto before = [](const Crossing& x, const Crossing& y) {
         return x.Edge != y.Edge ? x.Edge < y.Edge : x.Along < y.Along;
-    });
+    };
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        const Crossing c = points[k];
+        std::size_t j = k;
+        for (; j > 0 && before(c, points[j - 1]); --j) points[j] = points[j - 1];
+        points[j] = c;
+    }
     // The outline's corners always fit; crossings only while the outline has room.
     const std::size_t room = n < kOutlineVertexRoom ? kOutlineVertexRoom - n : 0;
     if (points.size() > room) points.resize(room);
@@ -648,7 +752,8 @@ void FszComplexBuild::BuildVertexList() {
     std::size_t corners = 0;
     for (const MemberOutlineRecord& o : OutlineObjects) corners += o.Vertices.size();
     OutlineVertices.reserve(corners * 2);  // the corners and about as many crossings
-    const OutlineCells cells(OutlineObjects);
+    OutlineCells cells(OutlineObjects);
+    std::vector<int32_t> near;
     FszPanel& panel = plan_.Panel;
     panel.ProgressMax = static_cast<int32_t>(OutlineObjects.size());
     panel.Button1Width = 0;
@@ -657,10 +762,12 @@ void FszComplexBuild::BuildVertexList() {
             case kCollectPointMember:
             case kCollectUpperColumn:
             case kFszWall:
-                AddCrossedVertices(i, kFszBeam, kFszWall, 0, cells.Near(i));
+                cells.Near(i, near);
+                AddCrossedVertices(i, kFszBeam, kFszWall, 0, cells, near);
                 break;
             case kFszBeam:
-                AddCrossedVertices(i, kCollectPointMember, kFszBeam, kFszWall, cells.Near(i));
+                cells.Near(i, near);
+                AddCrossedVertices(i, kCollectPointMember, kFszBeam, kFszWall, cells, near);
                 break;
             default:
                 AddSlabVertices(i);
@@ -674,75 +781,71 @@ void FszComplexBuild::BuildVertexList() {
 // --- files ----------------------------------------------------------------------------------
 
 void FszComplexBuild::WriteComplexGX(AtomicFileSet& files, const fs::path& dir, int floor) const {
-    RecordWriter out;
-    const int32_t n = std::clamp(plan_.PointCount, 0, kFszMaxPoints);
-    out.WriteInt32(n);
-    for (int32_t i = 0; i < n; ++i) {
-        const FszPointRecord& pt = plan_.Points[static_cast<std::size_t>(i)];
-        out.WriteInt32(pt.State);
-        out.WriteInt32(pt.NodeState);
-        for (float f : {pt.X, pt.Y, pt.SetbackX, pt.SetbackY}) out.WriteSingle(f);
+    std::vector<ComplexGridPointRecord> points(
+        static_cast<std::size_t>(std::clamp(plan_.PointCount, 0, kFszMaxPoints)));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const FszPointRecord& pt = plan_.Points[i];
+        ComplexGridPointRecord& r = points[i];
+        r.State = pt.State;
+        r.Link = pt.NodeState;
+        r.X = pt.X;
+        r.Y = pt.Y;
+        r.MoveX = pt.SetbackX;
+        r.MoveY = pt.SetbackY;
     }
-    Add(files, dir, FloorFileName("ComplexGX", floor), out.Take());
+    AddListFile(files, dir, ComplexGridPointFileName(floor), points);
 }
 
 void FszComplexBuild::WriteComplexAxes(AtomicFileSet& files, const fs::path& dir) const {
     const int32_t nx = std::clamp(plan_.AxisCountX, 0, kFszMaxAxisSlots);
     const int32_t ny = std::clamp(plan_.AxisCountY, 0, kFszMaxAxisSlots);
     auto axes = [&](int32_t count, auto streetOf, auto crossOf) {
-        RecordWriter out;
-        out.WriteInt32(count);
+        std::vector<ComplexAxisRecord> records(static_cast<std::size_t>(count));
         for (int32_t i = 0; i < count; ++i) {
-            out.WriteZeros(8);
+            ComplexAxisRecord& r = records[static_cast<std::size_t>(i)];
             const int32_t street = streetOf(i);
-            out.WriteShortString(street >= 0 && street < kFszMaxStreets
-                                     ? plan_.StreetNames[static_cast<std::size_t>(street)]
-                                     : std::string(),
-                                 6);
-            out.WriteZeros(1);
+            if (street >= 0 && street < kFszMaxStreets)
+                r.Name.Set(plan_.StreetNames[static_cast<std::size_t>(street)]);
             const int32_t c = crossOf(i);
-            const bool ok = c >= 0 && c < kGridMaxNodes;
-            out.WriteSingle(ok ? plan_.GridCrosses[static_cast<std::size_t>(c)].X : 0);
-            out.WriteSingle(ok ? plan_.GridCrosses[static_cast<std::size_t>(c)].Y : 0);
-            out.WriteZeros(8);
+            if (c >= 0 && c < kGridMaxNodes) {
+                r.X = plan_.GridCrosses[static_cast<std::size_t>(c)].X;
+                r.Y = plan_.GridCrosses[static_cast<std::size_t>(c)].Y;
+            }
         }
-        return out.Take();
+        return records;
     };
-    Add(files, dir, kComplexBGXFile,
-        axes(
-            nx, [ny](int32_t i) { return ny + i; }, [](int32_t i) { return i; }));
-    Add(files, dir, kComplexBGYFile,
-        axes(
-            ny, [](int32_t j) { return j; }, [nx](int32_t j) { return j * nx; }));
+    AddListFile(files, dir, kComplexAxisXFile,
+                axes(
+                    nx, [ny](int32_t i) { return ny + i; }, [](int32_t i) { return i; }));
+    AddListFile(files, dir, kComplexAxisYFile,
+                axes(
+                    ny, [](int32_t j) { return j; }, [nx](int32_t j) { return j * nx; }));
 }
 
 void FszComplexBuild::WriteComplexGL(AtomicFileSet& files, const fs::path& dir, int floor) const {
-    RecordWriter body;
-    int32_t count = 0;
+    std::vector<ComplexSpanRecord> spans;
     for (int32_t s = 0; s < std::clamp(plan_.SpanLineCount, 0, kFszMaxStreets); ++s)
         for (int32_t j = 0; j < std::clamp(plan_.SpanCounts[static_cast<std::size_t>(s)], 0, kFszMaxSegments);
              ++j) {
             const FszSpanRecord& sp = plan_.Spans[static_cast<std::size_t>(s)][static_cast<std::size_t>(j)];
-            body.WriteInt32(sp.BeamState);
-            body.WriteInt32(sp.SegType);
-            body.WriteInt32(s);
-            body.WriteInt32(j);
-            body.WriteShortString(plan_.StreetNames[static_cast<std::size_t>(s)], 6);
-            body.WriteZeros(1);
-            body.WriteInt32(sp.BeamStart);
-            body.WriteInt32(sp.BeamEnd);
-            for (float f : {sp.ArcRise, sp.ArcApexX, sp.ArcApexY, sp.ArcRadius, sp.ArcCentreX, sp.ArcCentreY})
-                body.WriteSingle(f);
-            ++count;
+            ComplexSpanRecord& r = spans.emplace_back();
+            r.Value0 = sp.BeamState;
+            r.SpanType = sp.SegType;
+            r.LineIndex = s;
+            r.PositionInLine = j;
+            r.LineName.Set(plan_.StreetNames[static_cast<std::size_t>(s)]);
+            r.StartPoint = sp.BeamStart;
+            r.EndPoint = sp.BeamEnd;
+            r.ArcValues = {sp.ArcRise, sp.ArcApexX, sp.ArcApexY};
+            r.ArcRadius = sp.ArcRadius;
+            r.ArcCentreX = sp.ArcCentreX;
+            r.ArcCentreY = sp.ArcCentreY;
         }
-    RecordWriter out;
-    out.WriteInt32(count);
-    out.WriteBytes(body.Bytes());
-    Add(files, dir, FloorFileName("ComplexGL", floor), out.Take());
+    AddListFile(files, dir, ComplexSpanFileName(floor), spans);
 }
 
-ComplexObjectLoc FszComplexBuild::LocOf(const MemberOutlineRecord& o) const {
-    ComplexObjectLoc loc{o.Kind};
+ComplexObjectLocRecord FszComplexBuild::LocOf(const MemberOutlineRecord& o) const {
+    ComplexObjectLocRecord loc{o.Kind};
     auto point = [this](int32_t i, float& x, float& y) {
         if (i < 0 || i >= kFszMaxPoints) return;
         x = plan_.Points[static_cast<std::size_t>(i)].X;
@@ -768,117 +871,78 @@ void FszComplexBuild::WriteComplexObjects(AtomicFileSet& files, const fs::path& 
     std::stable_partition(OutlineObjects.begin(), OutlineObjects.end(),
                           [](const MemberOutlineRecord& o) { return o.Kind != kCollectUpperColumn; });
 
-    RecordWriter objects;
-    objects.WriteInt32(static_cast<int32_t>(OutlineObjects.size()));
-    for (const MemberOutlineRecord& o : OutlineObjects) {
-        objects.WriteInt32(0);
-        objects.WriteInt32(o.Shape);
-        objects.WriteInt32(o.Kind);
-        objects.WriteShortString(o.Name, 12);
-        objects.WriteZeros(3);
-        for (int32_t v : {o.Index, o.First, o.SegmentCount}) objects.WriteInt32(v);
-        objects.WriteSingle(o.LevelStart);
-        objects.WriteSingle(o.LevelEnd);
-        for (int32_t v : {o.Colour, o.FirstVertex, o.EndVertex}) objects.WriteInt32(v);
-        for (float f : {o.Area, o.LabelX, o.LabelY, -1.0f}) objects.WriteSingle(f);
-        objects.WriteInt32(0);
+    std::vector<ComplexObjectRecord> objects(OutlineObjects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const MemberOutlineRecord& o = OutlineObjects[i];
+        ComplexObjectRecord& r = objects[i];
+        r.State = o.Shape;
+        r.Kind = o.Kind;
+        r.Name.Set(o.Name);
+        r.Place = {o.Index, o.First, o.SegmentCount, o.LevelStart, o.LevelEnd, o.Colour};
+        r.FirstVertex = o.FirstVertex;
+        r.EndVertex = o.EndVertex;
+        r.Tail = {o.Area, o.LabelX, o.LabelY, kOutOfWallGroup, 0};
     }
-    Add(files, dir, FloorFileName("Complex", floor), objects.Take());
+    AddListFile(files, dir, ComplexObjectFileName(floor), objects);
 
-    RecordWriter pts;
-    pts.WriteInt32(static_cast<int32_t>(OutlineVertices.size()));
-    for (const ComplexVertex& v : OutlineVertices) {
-        pts.WriteInt32(0);
-        pts.WriteInt32(v.EdgeKind);
-        pts.WriteByte(v.Corner);
-        pts.WriteZeros(3);
-        for (float f : {v.X, v.Y, v.ArcCentreX, v.ArcCentreY, v.ArcRadius}) pts.WriteSingle(f);
-        pts.WriteInt32(v.Kind);
-        pts.WriteInt32(0);
+    std::vector<ComplexVertexRecord> vertices(OutlineVertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const ComplexVertex& v = OutlineVertices[i];
+        ComplexVertexRecord& r = vertices[i];
+        r.EdgeType = v.EdgeKind;
+        r.Corner = v.Corner;
+        r.X = v.X;
+        r.Y = v.Y;
+        r.ArcCentreX = v.ArcCentreX;
+        r.ArcCentreY = v.ArcCentreY;
+        r.ArcRadius = v.ArcRadius;
+        r.Kind = v.Kind;
     }
-    Add(files, dir, FloorFileName("ComplexPt", floor), pts.Take());
+    AddListFile(files, dir, ComplexVertexFileName(floor), vertices);
 
     // The reference positions of the previous build; a damaged file is no memory.
-    std::vector<ComplexObjectLoc> old;
+    std::vector<ComplexObjectLocRecord> old;
     try {
-        if (const auto records = ReadRawRecords(dir, FloorFileName("ComplexPLoc", floor), 20))
-            for (const std::string& r : *records) {
-                ComplexObjectLoc loc;
-                RecordReader in(r);
-                loc.Kind = in.ReadInt32();
-                loc.X1 = in.ReadSingle();
-                loc.Y1 = in.ReadSingle();
-                loc.X2 = in.ReadSingle();
-                loc.Y2 = in.ReadSingle();
-                old.push_back(loc);
-            }
+        if (auto read = ReadListFile<ComplexObjectLocRecord>(dir, ComplexObjectLocFileName(floor)))
+            old = std::move(*read);
     } catch (const RecordError&) {
         old.clear();
     }
 
     ObjectLocs.clear();
-    RecordWriter locs;
-    locs.WriteInt32(static_cast<int32_t>(OutlineObjects.size()));
-    for (const MemberOutlineRecord& o : OutlineObjects) {
-        ObjectLocs.push_back(LocOf(o));
-        const ComplexObjectLoc& l = ObjectLocs.back();
-        locs.WriteInt32(l.Kind);
-        for (float f : {l.X1, l.Y1, l.X2, l.Y2}) locs.WriteSingle(f);
-    }
-    Add(files, dir, FloorFileName("ComplexPLoc", floor), locs.Take());
+    for (const MemberOutlineRecord& o : OutlineObjects) ObjectLocs.push_back(LocOf(o));
+    AddListFile(files, dir, ComplexObjectLocFileName(floor), ObjectLocs);
 
     if (!old.empty()) RelinkThickenings(files, dir, floor, old);
 }
 
 void FszComplexBuild::RelinkThickenings(AtomicFileSet& files, const fs::path& dir, int floor,
-                                        const std::vector<ComplexObjectLoc>& old) {
-    struct Linked {
-        const char* prefix;
-        std::size_t size, objectAt;
-        int32_t kind;
-        const char* what;
-    };
-    const std::string floorName = Building().FloorNames[static_cast<std::size_t>(floor)];
-    for (const Linked& l :
-         {Linked{"ComplexMashiconGNew", kMashiconBytes, kMashiconObject, kFszBeam, "梁打ち増し"},
-          Linked{"ComplexRegSlit", kSlitBytes, kSlitObject, kFszWall, "構造スリット"}}) {
-        const std::string name = FloorFileName(l.prefix, floor);
-        std::optional<std::vector<std::string>> records;
-        try {
-            records = ReadRawRecords(dir, name, l.size);
-        } catch (const RecordError&) {
-            // A damaged file stays as it is, for the composite window to report.
-            Messages().Error(std::string(kComplexBrokenMessage) + "\r\n" + name);
-            continue;
-        }
-        if (!records) continue;
-        std::vector<int32_t> relinked(records->size(), -1);
+                                        const std::vector<ComplexObjectLocRecord>& old) {
+    // The new index of each old object of the kind that is found again at its place.
+    auto moved = [&](int32_t kind) {
+        std::vector<int32_t> to(old.size(), -1);
         for (std::size_t x = 0; x < OutlineObjects.size(); ++x) {
+            if (OutlineObjects[x].Kind != kind) continue;
             const auto o = std::find(old.begin(), old.end(), ObjectLocs[x]);
-            if (o == old.end() || OutlineObjects[x].Kind != l.kind) continue;
-            const int32_t oldIndex = static_cast<int32_t>(o - old.begin());
-            for (std::size_t k = 0; k < records->size(); ++k)
-                if (relinked[k] < 0 && RawInt((*records)[k], l.objectAt) == oldIndex)
-                    relinked[k] = static_cast<int32_t>(x);
+            if (o != old.end() && to[static_cast<std::size_t>(o - old.begin())] < 0)
+                to[static_cast<std::size_t>(o - old.begin())] = static_cast<int32_t>(x);
         }
-        std::vector<std::string> kept;
-        for (std::size_t k = 0; k < records->size(); ++k) {
-            if (relinked[k] < 0) continue;
-            std::string r = (*records)[k];
-            const MemberOutlineRecord& o = OutlineObjects[static_cast<std::size_t>(relinked[k])];
-            SetRawInt(r, l.objectAt, relinked[k]);
-            if (l.kind == kFszBeam) {
-                SetRawInt(r, kMashiconStreet, o.Index);
-                SetRawInt(r, kMashiconStreet + 4, o.First);
-                SetRawInt(r, kMashiconStreet + 8, o.SegmentCount);
-            }
-            kept.push_back(std::move(r));
-        }
-        if (const std::size_t removed = records->size() - kept.size())
-            Messages().Notice("伏図の変更により" + std::to_string(removed) + "個の" + l.what +
-                              "が消去されました。(" + floorName + ")");
-        Add(files, dir, name, RawRecordsImage(kept));
-    }
+        return to;
+    };
+    const std::string where =
+        "が消去されました。(" + Building().FloorNames[static_cast<std::size_t>(floor)] + ")";
+    RelinkListFile(
+        files, dir, MashiconFileName(floor), &MashiconRecord::ObjectIndex, moved(kFszBeam),
+        [this](MashiconRecord& r) {
+            const MemberOutlineRecord& o = OutlineObjects[static_cast<std::size_t>(r.ObjectIndex)];
+            r.Street = o.Index;
+            r.FirstSegment = o.First;
+            r.SegmentCount = o.SegmentCount;
+        },
+        "個の梁打ち増し" + where);
+    RelinkListFile(
+        files, dir, RegSlitFileName(floor), &SlitRecord::WallObject, moved(kFszWall), [](SlitRecord&) {},
+        "個の構造スリット" + where);
 }
 
 void FszComplexBuild::WriteFixAll(AtomicFileSet& files, const fs::path& dir, int floor) {
@@ -902,10 +966,7 @@ void FszComplexBuild::WriteFixAll(AtomicFileSet& files, const fs::path& dir, int
     if (dropped > 0)
         Messages().Notice("伏図の変更により" + std::to_string(dropped) + "個の開口が消去されました。(" +
                           Building().FloorNames[static_cast<std::size_t>(floor)] + ")");
-    RecordWriter out;
-    out.WriteInt32(static_cast<int32_t>(plan_.Fixes.size()));
-    for (const FixRecord& fix : plan_.Fixes) fix.Write(out);
-    Add(files, dir, FixAllFileName(floor), out.Take());
+    AddListFile(files, dir, FixAllFileName(floor), plan_.Fixes);
 }
 
 // --- the passes over the floors ------------------------------------------------------------
@@ -944,60 +1005,55 @@ bool ExportEveryFloor(FszMain& w, const std::function<void(std::string_view)>& p
     return true;
 }
 
-// The records of a list file that must hold exactly `count` records of `size` bytes.
-std::optional<std::vector<std::string>> ExactRecords(const fs::path& dir, const std::string& name,
-                                                     std::size_t size, std::size_t count) {
+// The records of a list file that must hold exactly `count` records.
+template <class R>
+std::optional<std::vector<R>> ExactRecords(const fs::path& dir, const std::string& name, std::size_t count) {
     try {
-        auto records = ReadRawRecords(dir, name, size);
+        auto records = ReadListFile<R>(dir, name);
         if (records && records->size() == count) return records;
     } catch (const RecordError&) {
     }
     return std::nullopt;
 }
 
-float SingleAt(const std::string& r, std::size_t at) {
-    float v = 0;
-    std::memcpy(&v, r.data() + at, 4);
-    return std::isfinite(v) ? v : 0.0f;
-}
-
 // The composite editor's points and spans of the floor loaded into its plan; false when its
 // files do not fit the plan, which then stays as it was.
 bool TakeFloorMoves(FszPlan& p, const fs::path& dir, int floor) {
-    const auto points = ExactRecords(dir, FloorFileName("ComplexGX", floor), 24,
-                                     static_cast<std::size_t>(std::clamp(p.PointCount, 0, kFszMaxPoints)));
-    std::optional<std::vector<std::string>> spans;
+    const auto points = ExactRecords<ComplexGridPointRecord>(
+        dir, ComplexGridPointFileName(floor),
+        static_cast<std::size_t>(std::clamp(p.PointCount, 0, kFszMaxPoints)));
+    std::optional<std::vector<ComplexSpanRecord>> spans;
     try {
-        spans = ReadRawRecords(dir, FloorFileName("ComplexGL", floor), 56);
+        spans = ReadListFile<ComplexSpanRecord>(dir, ComplexSpanFileName(floor));
     } catch (const RecordError&) {
         return false;
     }
     if (!points || !spans) return false;
-    for (const std::string& r : *spans) {
-        const int32_t s = RawInt(r, 8), j = RawInt(r, 12);
+    for (const ComplexSpanRecord& r : *spans) {
+        const int32_t s = r.LineIndex, j = r.PositionInLine;
         if (s < 0 || s >= std::clamp(p.SpanLineCount, 0, kFszMaxStreets) || j < 0 ||
             j >= std::clamp(p.SpanCounts[static_cast<std::size_t>(s)], 0, kFszMaxSegments))
             return false;
     }
     for (std::size_t i = 0; i < points->size(); ++i) {
-        const std::string& r = (*points)[i];
+        const ComplexGridPointRecord& r = (*points)[i];
         FszPointRecord& pt = p.Points[i];
-        pt.X = SingleAt(r, 8);
-        pt.Y = SingleAt(r, 12);
-        pt.SetbackX = SingleAt(r, 16);
-        pt.SetbackY = SingleAt(r, 20);
+        pt.X = r.X;
+        pt.Y = r.Y;
+        pt.SetbackX = r.MoveX;
+        pt.SetbackY = r.MoveY;
         GridNodeRecord& node = p.Nodes[i];
         node.BaseX = pt.X - node.MoveX;
         node.BaseY = pt.Y - node.MoveY;
     }
-    for (const std::string& r : *spans) {
-        const auto s = static_cast<std::size_t>(RawInt(r, 8)), j = static_cast<std::size_t>(RawInt(r, 12));
+    for (const ComplexSpanRecord& r : *spans) {
+        const auto s = static_cast<std::size_t>(r.LineIndex), j = static_cast<std::size_t>(r.PositionInLine);
         FszSpanRecord& sp = p.Spans[s][j];
         StreetSegmentRecord& seg = p.Segments[s][j];
-        sp.ArcApexX = seg.ApexX = SingleAt(r, 36);
-        sp.ArcApexY = seg.ApexY = SingleAt(r, 40);
-        sp.ArcCentreX = seg.CentreX = SingleAt(r, 48);
-        sp.ArcCentreY = seg.CentreY = SingleAt(r, 52);
+        sp.ArcApexX = seg.ApexX = r.ArcValues[1];
+        sp.ArcApexY = seg.ApexY = r.ArcValues[2];
+        sp.ArcCentreX = seg.CentreX = r.ArcCentreX;
+        sp.ArcCentreY = seg.CentreY = r.ArcCentreY;
     }
     return true;
 }
@@ -1007,23 +1063,23 @@ bool TakeFloorMoves(FszPlan& p, const fs::path& dir, int floor) {
 bool TakeAxes(const fs::path& dir, GridModel& grid) {
     const int32_t nx = std::clamp(grid.AxisCountX, 0, kGridMaxNodes),
                   ny = std::clamp(grid.AxisCountY, 0, kGridMaxNodes);
-    const auto axesX = ExactRecords(dir, kComplexBGXFile, 32, static_cast<std::size_t>(nx));
-    const auto axesY = ExactRecords(dir, kComplexBGYFile, 32, static_cast<std::size_t>(ny));
+    const auto axesX = ExactRecords<ComplexAxisRecord>(dir, kComplexAxisXFile, static_cast<std::size_t>(nx));
+    const auto axesY = ExactRecords<ComplexAxisRecord>(dir, kComplexAxisYFile, static_cast<std::size_t>(ny));
     if (!axesX || !axesY || nx * ny > kGridMaxNodes) {
         Messages().Error(std::string(kComplexBrokenMessage) + "\r\n" +
-                         (axesX ? kComplexBGYFile : kComplexBGXFile));
+                         (axesX ? kComplexAxisYFile : kComplexAxisXFile));
         return false;
     }
     auto cross = [&grid](int32_t i) -> GridCrossRecord& {
         return grid.GridCrosses[static_cast<std::size_t>(i)];
     };
     for (int32_t i = 0; i < nx; ++i) {
-        cross(i).X = SingleAt((*axesX)[static_cast<std::size_t>(i)], 16);
-        cross(i).Y = SingleAt((*axesX)[static_cast<std::size_t>(i)], 20);
+        cross(i).X = (*axesX)[static_cast<std::size_t>(i)].X;
+        cross(i).Y = (*axesX)[static_cast<std::size_t>(i)].Y;
     }
     for (int32_t j = 0; j < ny; ++j) {
-        cross(j * nx).X = SingleAt((*axesY)[static_cast<std::size_t>(j)], 16);
-        cross(j * nx).Y = SingleAt((*axesY)[static_cast<std::size_t>(j)], 20);
+        cross(j * nx).X = (*axesY)[static_cast<std::size_t>(j)].X;
+        cross(j * nx).Y = (*axesY)[static_cast<std::size_t>(j)].Y;
     }
     for (int32_t i = 0; i + 1 < nx && i < kGridMaxAxisSlots; ++i)
         grid.AxisSpansX[static_cast<std::size_t>(i)] = (cross(i + 1).X - cross(i).X) * 1000;
@@ -1061,7 +1117,7 @@ bool SyncPlanFromComplex(FszMain& w) {
     FszPlan& p = w.Plan();
     bool ok = true;
     // Without the axis files (a project without the floor 1F) the grid stays as it is.
-    if (FileExistsNoCase(dir, kComplexBGXFile) || FileExistsNoCase(dir, kComplexBGYFile)) {
+    if (FileExistsNoCase(dir, kComplexAxisXFile) || FileExistsNoCase(dir, kComplexAxisYFile)) {
         if (TakeAxes(dir, *grid))
             WriteFileAtomic(ResolveFileNoCase(dir, kVEGridFile), WriteGridBytes(*grid));
         else

@@ -16,12 +16,14 @@
 
 #include "core/base/Files.h"
 #include "core/base/Geometry.h"
+#include "core/plan/ComplexFileRecords.h"
 #include "core/plan/FszMemberOutline.h"
 #include "core/plan/FszModel.h"
 
 namespace tesk {
 
 class FszMain;
+class OutlineCells;
 
 inline constexpr int kOutlineVertexRoom = 99;     // vertices of one composite outline
 inline constexpr int kOutlineCrossingRoom = 151;  // crossings recorded on one outline
@@ -29,8 +31,6 @@ inline constexpr int kOutlineTriangleRoom = 223;
 inline constexpr int32_t kComplexSlab = 4;
 inline constexpr int32_t kComplexRPlate = 3;
 
-inline constexpr const char* kComplexBGXFile = "ComplexBGX.tes";
-inline constexpr const char* kComplexBGYFile = "ComplexBGY.tes";
 inline constexpr const char* kComplexBrokenMessage = "複合部材のデータが壊れています。";
 
 // One vertex of an outline with the edge that leaves it: an arc when |ArcRadius| > 0.001,
@@ -53,20 +53,13 @@ struct MemberOutlineRecord {
     float Area = 0, LabelX = 0, LabelY = 0;
 };
 
-// A vertex of ComplexPt<fl>.tes.
+// A vertex as the build lists it, written to ComplexPt<fl>.tes as a ComplexVertexRecord.
 struct ComplexVertex {
     int32_t EdgeKind = 0;  // 0 straight, 2 arc
     uint8_t Corner = 0;    // 1 a corner of the member's own outline
     float X = 0, Y = 0;
     float ArcCentreX = 0, ArcCentreY = 0, ArcRadius = 0;
     int32_t Kind = 0;
-};
-
-// A reference position of ComplexPLoc<fl>.tes.
-struct ComplexObjectLoc {
-    int32_t Kind = 0;
-    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-    bool operator==(const ComplexObjectLoc&) const = default;
 };
 
 struct OutlineTriangle {
@@ -111,15 +104,15 @@ class FszComplexBuild final : public FszOutlineHost {
 
     std::vector<MemberOutlineRecord> OutlineObjects;
     std::vector<ComplexVertex> OutlineVertices;
-    std::vector<ComplexObjectLoc> ObjectLocs;
+    std::vector<ComplexObjectLocRecord> ObjectLocs;
 
   private:
-    ComplexObjectLoc LocOf(const MemberOutlineRecord& object) const;
+    ComplexObjectLocRecord LocOf(const MemberOutlineRecord& object) const;
     void RelinkThickenings(AtomicFileSet& files, const std::filesystem::path& dir, int floor,
-                           const std::vector<ComplexObjectLoc>& old);
+                           const std::vector<ComplexObjectLocRecord>& old);
 
-    // AddMemberVertices over the outlines `near` (in list order) only.
-    void AddCrossedVertices(std::size_t object, int32_t a, int32_t b, int32_t c,
+    // AddMemberVertices over the outlines `near` (in list order) of the floor's `cells` only.
+    void AddCrossedVertices(std::size_t object, int32_t a, int32_t b, int32_t c, OutlineCells& cells,
                             const std::vector<int32_t>& near);
 
     FszPlan& plan_;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <numbers>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -68,7 +70,9 @@ GeoPoint OnCircle(GeoPoint c, float r, double turns) {
 
 // v turned counter-clockwise about c by the turns.
 GeoPoint Turned(GeoPoint c, GeoPoint v, double turns) {
-    const double cs = std::cos(kTwoPi * turns), sn = std::sin(kTwoPi * turns);
+    // Most members stand unturned: cos and sin of a zero angle are 1 and the zero itself.
+    const double angle = kTwoPi * turns;
+    const double cs = angle == 0 ? 1.0 : std::cos(angle), sn = angle == 0 ? angle : std::sin(angle);
     const double dx = static_cast<double>(v.x) - c.x, dy = static_cast<double>(v.y) - c.y;
     return {static_cast<float>(c.x + dx * cs - dy * sn), static_cast<float>(c.y + dx * sn + dy * cs)};
 }
@@ -112,12 +116,19 @@ struct Probe {
     GeoArc arc{};
 };
 
-// Crossing points found per row (0 the column, then the connected members) and slot.
+// Crossing points found per row (0 the column, then the connected members) and slot; the
+// rows from `rows` on are empty.
 struct Candidates {
     std::array<std::array<std::optional<GeoPoint>, kFCVertices>, kCandidateRows> slots;
+    int rows = 0;
 
+    // Empty, the first `used` rows to be filled.
+    void Clear(int used) {
+        for (int r = 0; r < std::max(rows, used); ++r) slots[r].fill(std::nullopt);
+        rows = used;
+    }
     bool Any() const {
-        return std::any_of(slots.begin(), slots.end(), [](const auto& row) {
+        return std::any_of(slots.begin(), slots.begin() + rows, [](const auto& row) {
             return std::any_of(row.begin(), row.end(), [](auto& s) { return s; });
         });
     }
@@ -159,9 +170,26 @@ struct FCCopy {
 
 FCCopy CopyFC(const FszPlan& p) { return {p.FCOutlineX, p.FCOutlineY}; }
 
+// Bit for bit the same values, so that the same computation gives the same answer.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 void CrossPolygon(const Probe& pr, const FCCopy& v, std::array<std::optional<GeoPoint>, kFCVertices>& row,
                   int32_t mode) {
-    for (int k = 0; k < kFCVertices; ++k) CrossEdge(pr, v.Edge(k, (k + 1) % kFCVertices), row[k], mode);
+    // The repeated corners of a four-cornered outline give equal edges, which cross alike.
+    GeoSegment previous{};
+    std::optional<GeoPoint> found;
+    for (int k = 0; k < kFCVertices; ++k) {
+        const GeoSegment edge = v.Edge(k, (k + 1) % kFCVertices);
+        if (k == 0 || !SameBits(edge, previous)) {
+            found.reset();
+            CrossEdge(pr, edge, found, mode);
+            previous = edge;
+        }
+        if (found) row[k] = found;
+    }
 }
 
 // A member met at an end node: its candidate row, its form (1 straight, 2 curved) and outline.
@@ -177,6 +205,7 @@ struct Joint {
     int32_t shape = 0;
     FCCopy outline;  // the column's
     std::vector<JointMember> members;
+    int rows = 1;          // candidate rows: the column's and the members'
     int32_t lastForm = 0;  // what the last member outlined gave, 0 at a column
 };
 
@@ -296,9 +325,17 @@ void FszMemberOutline::BuildFCOutline(int32_t point) {
         } else {
             vertices = 0;
         }
-        for (int k = 0; k < vertices; ++k)
-            if (!(p.ColumnShape == kColumnRectExtra && (k == 6 || k == 7)))
-                SetFCVertex(p, k, Turned(c, FCVertex(p, k), static_cast<double>(turnA) + turnB));
+        // The repeated corners of a four-cornered outline are turned once.
+        GeoPoint before{}, after{};
+        for (int k = 0; k < vertices; ++k) {
+            if (p.ColumnShape == kColumnRectExtra && (k == 6 || k == 7)) continue;
+            const GeoPoint v = FCVertex(p, k);
+            if (k == 0 || !SameBits(v, before)) {
+                before = v;
+                after = Turned(c, v, static_cast<double>(turnA) + turnB);
+            }
+            SetFCVertex(p, k, after);
+        }
     }
     if (p.MemberKind == kFszFootingColumn) {
         SpanBodyX[8] = c.x;
@@ -310,8 +347,11 @@ void FszMemberOutline::IndexUpperPoints() {
     const FszPlan& p = plan_;
     upperByX_.clear();
     for (int32_t j = 0; j < std::clamp(p.UpperPointCount, 0, kFszMaxPoints); ++j)
-        if (std::isfinite(p.UpperPoints[j].X)) upperByX_.emplace_back(p.UpperPoints[j].X, j);
-    std::sort(upperByX_.begin(), upperByX_.end());
+        if (std::isfinite(p.UpperPoints[j].X) && std::isfinite(p.UpperPoints[j].Y))
+            upperByX_.push_back({p.UpperPoints[j].X, p.UpperPoints[j].Y, j});
+    std::sort(upperByX_.begin(), upperByX_.end(), [](const UpperEntry& a, const UpperEntry& b) {
+        return std::tie(a.x, a.y, a.index) < std::tie(b.x, b.y, b.index);
+    });
     upperIndexed_ = true;
 }
 
@@ -326,13 +366,23 @@ int32_t FszMemberOutline::FindUpperPoint(GeoPoint pos) const {
             if (near(j)) return j;
         return kNoPoint;
     }
-    if (!std::isfinite(pos.x)) return kNoPoint;
-    // A wide window around pos.x; the exact test decides, the lowest index wins as in the walk.
-    const float margin = 2 * kGeoTol<float> + std::fabs(pos.x) * 1e-6f;
-    auto it = std::lower_bound(upperByX_.begin(), upperByX_.end(), std::pair{pos.x - margin, INT32_MIN});
+    if (!std::isfinite(pos.x) || !std::isfinite(pos.y)) return kNoPoint;
+    // Wide windows around pos in X and, within each X, in Y; the exact test decides, the
+    // lowest index wins as in the walk.
+    const float mx = 2 * kGeoTol<float> + std::fabs(pos.x) * 1e-6f;
+    const float my = 2 * kGeoTol<float> + std::fabs(pos.y) * 1e-6f;
+    auto it = std::lower_bound(upperByX_.begin(), upperByX_.end(), pos.x - mx,
+                               [](const UpperEntry& e, float x) { return e.x < x; });
     int32_t found = kNoPoint;
-    for (; it != upperByX_.end() && it->first <= pos.x + margin; ++it)
-        if ((found == kNoPoint || it->second < found) && near(it->second)) found = it->second;
+    while (it != upperByX_.end() && it->x <= pos.x + mx) {
+        const float x = it->x;
+        const auto run =
+            std::upper_bound(it, upperByX_.end(), x, [](float v, const UpperEntry& e) { return v < e.x; });
+        auto at = std::lower_bound(it, run, pos.y - my, [](const UpperEntry& e, float y) { return e.y < y; });
+        for (; at != run && at->y <= pos.y + my; ++at)
+            if ((found == kNoPoint || at->index < found) && near(at->index)) found = at->index;
+        it = run;
+    }
     return found;
 }
 
@@ -592,14 +642,16 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
             j.lastForm = ConnectedMemberOutline(p, row);
             p.GirderWidthB = band.width;
             j.members.push_back({r + 1, j.lastForm > 9999 ? j.lastForm - 10000 : j.lastForm, CopyFC(p)});
+            j.rows = r + 2;
         }
     }
 
+    Candidates cand;
     for (const Step& st : kSteps) {
         GeoPoint ms{}, q{};
         const Probe pr = probeOf(st, ms, q);
-        Candidates cand;
         const Joint& j = joints[st.end];
+        cand.Clear(j.rows);
         const FCCopy& o = j.outline;
         if (j.column) {
             auto& row = cand.slots[0];
@@ -634,25 +686,31 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
             if (lastForm > 10000) {
                 float best = -99999.0f;
                 std::optional<std::pair<int, int>> keep;
-                for (int r = 0; r < kCandidateRows && !keep; ++r)
-                    for (int k = 0; k < kFCVertices; ++k)
-                        if (cand.slots[r][k] && measure(st, ms, q, *cand.slots[r][k], true) > best) {
-                            best = measure(st, ms, q, *cand.slots[r][k], true);
+                for (int r = 0; r < cand.rows && !keep; ++r)
+                    for (int k = 0; k < kFCVertices; ++k) {
+                        if (!cand.slots[r][k]) continue;
+                        const float m = measure(st, ms, q, *cand.slots[r][k], true);
+                        if (m > best) {
+                            best = m;
                             keep = {r, k};
                         }
-                for (int r = 0; r < kCandidateRows; ++r)
+                    }
+                for (int r = 0; r < cand.rows; ++r)
                     for (int k = 0; k < kFCVertices; ++k)
                         if (std::pair{r, k} != *keep) cand.slots[r][k].reset();
             }
             float best = 99999.0f;
             GeoPoint at{};
-            for (int r = 0; r < kCandidateRows; ++r)
-                for (int k = 0; k < kFCVertices; ++k)
-                    if (cand.slots[r][k] && measure(st, ms, q, *cand.slots[r][k], false) < best) {
-                        best = measure(st, ms, q, *cand.slots[r][k], false);
+            for (int r = 0; r < cand.rows; ++r)
+                for (int k = 0; k < kFCVertices; ++k) {
+                    if (!cand.slots[r][k]) continue;
+                    const float m = measure(st, ms, q, *cand.slots[r][k], false);
+                    if (m < best) {
+                        best = m;
                         at = *cand.slots[r][k];
                         chosen = k;
                     }
+                }
             setCorner(st.corner, at);
         }
         if (!band.curved && polygon[st.end]) faceSlot[st.side][st.end] = chosen;

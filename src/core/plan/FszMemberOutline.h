@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/Canvas.h"
 #include "core/base/Geometry.h"
@@ -104,7 +105,11 @@ class FszMemberOutline final : public FszApplyPainter {
     Canvas& canvas_;
     FszOutlineHost* host_;
     std::unique_ptr<FszNodeSpanIndex> passIndex_;
-    std::vector<std::pair<float, int32_t>> upperByX_;  // finite X only: others never match
+    struct UpperEntry {
+        float x, y;
+        int32_t index;
+    };
+    std::vector<UpperEntry> upperByX_;  // by X, then Y; finite points only: others never match
     bool upperIndexed_ = false;
     // The last curved band: its centre and the radii of its two sides.
     GeoPoint curveCentre_{};

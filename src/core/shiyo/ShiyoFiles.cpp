@@ -1,6 +1,11 @@
 #include "core/shiyo/ShiyoFiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
@@ -25,9 +30,57 @@ void ForEachGroup(F&& f) {
 }
 
 void CheckWeldRow(const ShiyoRule& rule) {
-    int32_t row = rule.WeldFromRow();
-    if (row < 0 || row > 100) throw RecordError("weld row " + std::to_string(row) + " outside the bar table");
+    const int32_t row = rule.WeldFromRow();
+    if (static_cast<uint32_t>(row) > 100u)
+        throw RecordError("weld row " + std::to_string(row) + " outside the bar table");
 }
+
+// The bytes of a rule file in order, from memory or from the file a piece at a time: a whole
+// file of two megabytes in a fresh buffer costs more in new pages than reading it.
+class RuleBytes {
+  public:
+    explicit RuleBytes(std::string_view bytes) : left_(bytes.size()), view_(bytes) {}
+    RuleBytes(int fd, std::size_t size, const std::filesystem::path& path)
+        : fd_(fd), path_(&path), left_(size) {}
+
+    std::size_t Remaining() const { return left_; }
+    // The next n bytes (at most Remaining()), valid until the next call.
+    std::string_view Take(std::size_t n) {
+        if (view_.size() < n) Refill(n);
+        const char* at = view_.data();  // no checked substr: thousands of records are taken
+        view_ = std::string_view(at + n, view_.size() - n);
+        left_ -= n;
+        return {at, n};
+    }
+
+  private:
+    static constexpr std::size_t kChunk = 64 * 1024;
+
+    void Refill(std::size_t n) {
+        const std::size_t kept = view_.size();
+        if (kept > 0) std::memmove(buffer_.data(), view_.data(), kept);  // view_ lies in buffer_
+        const std::size_t want = std::min(left_, std::max(n, kChunk));
+        if (buffer_.size() < want) buffer_.resize(want);
+        for (std::size_t got = kept; got < want;) {
+            const ssize_t r = ::read(fd_, buffer_.data() + got, want - got);
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) throw FileError(FileError::Kind::Read, *path_, "cannot read " + path_->string());
+            got += static_cast<std::size_t>(r);
+        }
+        view_ = std::string_view(buffer_.data(), want);
+    }
+
+    int fd_ = -1;
+    const std::filesystem::path* path_ = nullptr;
+    std::size_t left_;
+    std::string_view view_;  // in memory: what is left; from a file: what was read and not taken
+    std::string buffer_;
+};
+
+// What follows the rule records: page names and five symbol blocks.
+constexpr std::size_t kNamesAndSymbolsSize =
+    kShiyoSpecCount * kShiyoNamePages * kShiyoPageCount * kShiyoPageNameSize +
+    kShiyoSpecCount * ShiyoSymbolBlock::Size;
 
 // Page names and symbol blocks follow the rule records in every generation.
 void ReadNamesAndSymbols(RecordReader& in, ShiyoData& data) {
@@ -122,27 +175,30 @@ void ConvertOld(std::string_view old, const OldLayout& layout, ShiyoRule& rule) 
 }
 
 // Reads the groups of an older generation; `layoutOf` gives the old layout of a page, or
-// nullptr when the page's record is as in the current generation.
+// nullptr when the page's record is as in the current generation. The records past the end of
+// the bytes are kept as they were, or cleared.
+enum class RulesPastEnd { Keep, Clear };
+
 template <class LayoutOf>
-void ReadOldGroups(RecordReader& in, ShiyoData& data, LayoutOf layoutOf, bool fillInner) {
+void ReadOldGroups(RuleBytes& in, ShiyoData& data, LayoutOf layoutOf, bool fillInner, RulesPastEnd past) {
     bool done = false;
     ForEachGroup([&](int g, int s, int n) {
         for (const auto& p : kShiyoPages) {
-            if (done) return;
-            const OldLayout* layout = layoutOf(p.page);
-            std::size_t size = layout ? layout->size : p.recordSize;
-            if (in.Remaining() < size) {
-                done = true;
-                return;
-            }
             auto& rule = data.Rules.At(p.page, g, s, n);
+            const OldLayout* layout = layoutOf(p.page);
+            const std::size_t size = layout ? layout->size : p.recordSize;
+            done = done || in.Remaining() < size;
+            if (done) {
+                if (past == RulesPastEnd::Clear) rule.Clear();
+                continue;
+            }
             if (layout)
-                ConvertOld(in.ReadBytes(size), *layout, rule);
+                ConvertOld(in.Take(size), *layout, rule);
             else
-                rule.Read(in);
+                rule.SetBytes(in.Take(size));
             CheckWeldRow(rule);
         }
-        if (!fillInner) return;
+        if (!fillInner || done) return;
         for (ShiyoPage p : {ShiyoPage::RPlate, ShiyoPage::Slab, ShiyoPage::Doma}) {
             auto& rule = data.Rules.At(p, g, s, n);
             if (rule.Text(SlabFields::UpperInner).empty())
@@ -151,7 +207,9 @@ void ReadOldGroups(RecordReader& in, ShiyoData& data, LayoutOf layoutOf, bool fi
                 rule.SetText(SlabFields::LowerInner, rule.Text(SlabFields::LowerOuter));
         }
     });
-    if (!done) ReadNamesAndSymbols(in, data);
+    if (done) return;
+    RecordReader rest(in.Take(std::min(in.Remaining(), kNamesAndSymbolsSize)));
+    ReadNamesAndSymbols(rest, data);
 }
 
 void ReportBroken(const char* name) { Messages().Error(std::string(kShiyoBrokenMessage) + "\r\n" + name); }
@@ -173,28 +231,36 @@ bool ReadFileInto(const std::filesystem::path& folder, const char* name, T& targ
     return true;
 }
 
-// Reads the rule file into `data` itself, whose rules, symbols and markers are cleared: a copy
-// of the whole sheet (some 4 MB) for each read would cost more than the read. A refused file
-// leaves the sheet as cleared, with the page names it had. False when the file was refused.
-template <class Read>
-bool ReadRuleFileInto(const std::filesystem::path& folder, const char* name, ShiyoData& data, Read read) {
-    auto bytes = ReadIfPresent(folder, name);
-    if (!bytes) return true;
-    std::vector<std::string> pageNames;
-    for (int s = 0; s < kShiyoSpecCount; ++s)
-        for (int n = 0; n < kShiyoNamePages; ++n)
-            for (const auto& p : kShiyoPages) pageNames.push_back(data.Rules.PageName(p.page, s, n));
+// Reads the rule file into `data` itself, whose symbols and markers are cleared, and clears
+// the rules the file does not hold: a copy of the whole sheet (some 4 MB) for each read, or
+// clearing rules that are read next, would cost more than the read. A refused file leaves the
+// sheet as cleared, with the page names it had. False when the file was refused.
+bool ReadRuleFileInto(const std::filesystem::path& folder, const char* name, ShiyoData& data,
+                      void (*read)(RuleBytes&, ShiyoData&, RulesPastEnd)) {
+    const auto path = FindFileNoCase(folder, name);
+    if (!path) {
+        data.Rules.ClearRules();
+        return true;
+    }
+    // The page names follow every rule, so nothing that refuses the file or fails to read it
+    // comes after them: the names need no keeping.
     auto restore = [&] {
         data.Rules.ClearRules();
         for (auto& t : data.Symbols) t.Clear();
         data.Markers = {};
-        auto it = pageNames.begin();
-        for (int s = 0; s < kShiyoSpecCount; ++s)
-            for (int n = 0; n < kShiyoNamePages; ++n)
-                for (const auto& p : kShiyoPages) data.Rules.PageName(p.page, s, n) = std::move(*it++);
     };
+    struct Opened {
+        int fd;
+        ~Opened() {
+            if (fd >= 0) ::close(fd);
+        }
+    } file{::open(path->c_str(), O_RDONLY | O_CLOEXEC)};
     try {
-        read(std::string_view(*bytes), data);
+        struct stat st {};
+        if (file.fd < 0 || ::fstat(file.fd, &st) != 0)
+            throw FileError(FileError::Kind::Read, *path, "cannot read " + path->string());
+        RuleBytes in(file.fd, static_cast<std::size_t>(st.st_size), *path);
+        read(in, data, RulesPastEnd::Clear);
     } catch (const RecordError&) {
         restore();
         ReportBroken(name);
@@ -248,26 +314,38 @@ void ReadTable(RecordReader& in, std::array<R, N>& table) {
     }
 }
 
+void ReadCurrentRules(RuleBytes& in, ShiyoData& data, RulesPastEnd past) {
+    ReadOldGroups(
+        in, data, [](ShiyoPage) -> const OldLayout* { return nullptr; }, false, past);
+}
+
+void Read3XRules(RuleBytes& in, ShiyoData& data, RulesPastEnd past) {
+    static const OldLayout wall{320, WallMoves(true)};
+    ReadOldGroups(
+        in, data, [](ShiyoPage p) -> const OldLayout* { return p == ShiyoPage::Wall ? &wall : nullptr; },
+        true, past);
+}
+
+void ReadTeiRules(RuleBytes& in, ShiyoData& data, RulesPastEnd past) {
+    ReadOldGroups(
+        in, data, [](ShiyoPage p) -> const OldLayout* { return &TeiLayouts()[PageIndex(p)]; }, false, past);
+}
+
 }  // namespace
 
 void ReadShiyoKikaku(std::string_view bytes, ShiyoData& data) {
-    RecordReader in(bytes);
-    ReadOldGroups(
-        in, data, [](ShiyoPage) -> const OldLayout* { return nullptr; }, false);
+    RuleBytes in(bytes);
+    ReadCurrentRules(in, data, RulesPastEnd::Keep);
 }
 
 void ReadShiyoKikaku3X(std::string_view bytes, ShiyoData& data) {
-    static const OldLayout wall{320, WallMoves(true)};
-    RecordReader in(bytes);
-    ReadOldGroups(
-        in, data, [](ShiyoPage p) -> const OldLayout* { return p == ShiyoPage::Wall ? &wall : nullptr; },
-        true);
+    RuleBytes in(bytes);
+    Read3XRules(in, data, RulesPastEnd::Keep);
 }
 
 void ReadShiyoKikakuTei(std::string_view bytes, ShiyoData& data) {
-    RecordReader in(bytes);
-    ReadOldGroups(
-        in, data, [](ShiyoPage p) -> const OldLayout* { return &TeiLayouts()[PageIndex(p)]; }, false);
+    RuleBytes in(bytes);
+    ReadTeiRules(in, data, RulesPastEnd::Keep);
 }
 
 std::string WriteShiyoKikaku(const ShiyoData& data) {
@@ -338,16 +416,17 @@ bool ReadShiyoTypeFiles(ShiyoData& data, const std::filesystem::path& folder) {
 
 bool ReadShiyoKikakuFiles(ShiyoData& data, FootingJointTable& joints, const std::filesystem::path& folder) {
     const FolderListingScope listing(folder);  // names of older generations are looked for too
-    data.Rules.ClearRules();
     for (auto& t : data.Symbols) t.Clear();
     data.Markers = {};
     bool ok = true;
     if (const char* name =
             FirstPresent(folder, {kShiyoKikakuFile, kShiyoKikakuFile3X, kShiyoKikakuFileTei})) {
-        auto reader = std::string_view(name) == kShiyoKikakuFile     ? &ReadShiyoKikaku
-                      : std::string_view(name) == kShiyoKikakuFile3X ? &ReadShiyoKikaku3X
-                                                                     : &ReadShiyoKikakuTei;
+        auto reader = std::string_view(name) == kShiyoKikakuFile     ? &ReadCurrentRules
+                      : std::string_view(name) == kShiyoKikakuFile3X ? &Read3XRules
+                                                                     : &ReadTeiRules;
         ok = ReadRuleFileInto(folder, name, data, reader) && ok;
+    } else {
+        data.Rules.ClearRules();
     }
     if (const char* name = FirstPresent(folder, {kShiyoJointFile, kShiyoJointFileOld})) {
         ok = ReadFileInto(folder, name, joints,

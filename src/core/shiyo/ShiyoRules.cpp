@@ -1,6 +1,7 @@
 #include "core/shiyo/ShiyoRules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <span>
 #include <stdexcept>
@@ -9,10 +10,9 @@
 
 namespace tesk {
 
-void ShiyoRule::Need(std::size_t offset, std::size_t width) const {
-    if (offset + width > Size())
-        throw std::out_of_range("field at " + std::to_string(offset) + " beyond a record of " +
-                                std::to_string(Size()) + " bytes");
+void ShiyoRule::ThrowBeyond(std::size_t offset) const {
+    throw std::out_of_range("field at " + std::to_string(offset) + " beyond a record of " +
+                            std::to_string(Size()) + " bytes");
 }
 
 std::string ShiyoRule::Text(std::size_t offset, std::size_t capacity) const {
@@ -104,12 +104,15 @@ std::span<const std::size_t> RealFields(ShiyoPage page) {
 
 void ShiyoRule::SetBytes(std::string_view bytes) {
     if (bytes.size() != Size()) throw std::invalid_argument("rule image of the wrong size");
-    // The image's reals pass the record stream's own check, as those of every other record.
-    for (std::size_t offset : RealFields(page_)) RecordReader(bytes.substr(offset, 4)).ReadSingle();
+    // The image's reals pass the record stream's own check, as those of every other record
+    // (the stream is made only for one that fails: thousands of rules are read at a time).
+    for (std::size_t offset : RealFields(page_)) {
+        float v;
+        std::memcpy(&v, bytes.data() + offset, sizeof v);
+        if (!std::isfinite(v)) RecordReader(bytes.substr(offset, 4)).ReadSingle();
+    }
     std::memcpy(bytes_.data(), bytes.data(), bytes.size());
 }
-
-void ShiyoRule::Read(RecordReader& in) { SetBytes(in.ReadBytes(Size())); }
 
 void ShiyoRule::Write(RecordWriter& out) const { out.WriteBytes(Bytes()); }
 
@@ -124,8 +127,9 @@ ShiyoRuleStore::ShiyoRuleStore()
 
 namespace {
 void CheckIndexes(int grade, int spec, int namePage) {
-    if (grade < 0 || grade >= kShiyoGradeColumns || spec < 0 || spec >= kShiyoSpecCount || namePage < 0 ||
-        namePage >= kShiyoNamePages)
+    // As unsigned, a negative index is above the range too: one test each, for every rule read.
+    if (static_cast<unsigned>(grade) >= kShiyoGradeColumns ||
+        static_cast<unsigned>(spec) >= kShiyoSpecCount || static_cast<unsigned>(namePage) >= kShiyoNamePages)
         throw std::out_of_range("rule index outside the store");
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -180,10 +181,11 @@ class ShiyoRule {
     static constexpr std::size_t TextCapacity = 10;
 
     ShiyoRule() = default;
-    explicit ShiyoRule(ShiyoPage page) : page_(page) {}
+    explicit ShiyoRule(ShiyoPage page)
+        : page_(page), size_(static_cast<uint16_t>(PageInfo(page).recordSize)) {}
 
     ShiyoPage Page() const { return page_; }
-    std::size_t Size() const { return PageInfo(page_).recordSize; }
+    std::size_t Size() const { return size_; }
 
     // A short string of the given capacity at the offset, as UTF-8.
     std::string Text(std::size_t offset, std::size_t capacity = TextCapacity) const;
@@ -202,17 +204,23 @@ class ShiyoRule {
     // The raw bytes of the record (Size() of them).
     std::string_view Bytes() const;
     void SetBytes(std::string_view bytes);  // exactly Size() bytes
-    void Clear() { bytes_.fill(0); }
+    // The bytes past the page's size are never set.
+    void Clear() { std::memset(bytes_.data(), 0, Size()); }
 
-    void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 
     bool operator==(const ShiyoRule&) const = default;
 
   private:
-    void Need(std::size_t offset, std::size_t width) const;
+    // Inline: every field access of every rule read passes here.
+    void Need(std::size_t offset, std::size_t width) const {
+        if (offset + width > Size()) ThrowBeyond(offset);
+    }
+    [[noreturn]] void ThrowBeyond(std::size_t offset) const;
 
     ShiyoPage page_ = ShiyoPage::Footing;
+    // Looked up once: every field access reads it.
+    uint16_t size_ = static_cast<uint16_t>(PageInfo(ShiyoPage::Footing).recordSize);
     std::array<uint8_t, kShiyoMaxRuleSize> bytes_{};
 };
 

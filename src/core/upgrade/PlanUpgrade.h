@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calc/MashiconRecord.h"
+#include "core/plan/ComplexFileRecords.h"
 #include "core/plan/FszModel.h"
 
 namespace tesk {

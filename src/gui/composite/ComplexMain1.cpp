@@ -1,11 +1,13 @@
 #include "gui/composite/ComplexMain1.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,8 +15,14 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
+#include <algorithm>
 
+#include "core/base/Messages.h"
+#include "core/composite/ComplexViewEvents.h"
 #include "core/state/ProjectState.h"
+#include "gui/base/PaintBox.h"
+#include "gui/base/QtCanvas.h"
 #include "gui/base/QtConvert.h"
 #include "gui/composite/MashiBasis.h"
 #include "ui_ComplexMain1.h"
@@ -30,12 +38,47 @@ void SetItems(QComboBox* box, const std::vector<std::string>& items, int index) 
     box->setCurrentIndex(index);
 }
 
+// Only a changed text, so that the caret of the entry being typed in stays.
+void SetText(QLineEdit* edit, const std::string& text) {
+    const QString shown = ToQString(text);
+    if (edit->text() != shown) edit->setText(shown);
+}
+
 void SetLines(QListWidget* list, const std::vector<std::string>& lines, int index) {
     const QSignalBlocker block(list);
     list->clear();
     for (const std::string& line : lines) list->addItem(ToQString(line));
     list->setCurrentRow(index);
 }
+
+// The shift state of a press as the window's routines read it.
+int32_t ShiftOf(const QMouseEvent& e) {
+    int32_t shift = 0;
+    const Qt::KeyboardModifiers keys = e.modifiers();
+    if (keys & Qt::ShiftModifier) shift |= kShiftKey;
+    if (keys & Qt::AltModifier) shift |= kAltKey;
+    if (keys & Qt::ControlModifier) shift |= kCtrlKey;
+    const Qt::MouseButtons buttons = e.buttons() | e.button();
+    if (buttons & Qt::LeftButton) shift |= kLeftButton;
+    if (buttons & Qt::RightButton) shift |= kRightButton;
+    if (buttons & Qt::MiddleButton) shift |= kMiddleButton;
+    if (e.type() == QEvent::MouseButtonDblClick) shift |= kDoubleClick;
+    return shift;
+}
+
+QPoint TopLeft(const PaintBoxRect& box) { return {box.Left, box.Top}; }
+
+void ShowScrollBar(QScrollBar* bar, const PlanScrollBar& s, bool shown) {
+    const QSignalBlocker block(bar);
+    bar->setVisible(shown);
+    bar->setRange(0, std::max(s.Max, 0));
+    bar->setPageStep(s.LargeChange);
+    bar->setSingleStep(std::max(s.SmallChange, 1));
+    bar->setValue(s.Position);
+}
+
+constexpr int kScrollBarWidth = 18;
+constexpr int kSectionAreaHeight = 200;
 
 }  // namespace
 
@@ -102,10 +145,21 @@ Tcomplex::Tcomplex(QWidget* parent)
             [this](int index) { Run([this, index] { main_.ComboBox1Change(index); }); });
     connect(ui_->ComboBox5, &QComboBox::activated, this,
             [this](int index) { Run([this, index] { main_.ComboBox5Click(index); }); });
-    connect(ui_->ComboBox2, &QComboBox::activated, this, [this](int index) {
-        static constexpr float kDivisions[] = {10, 100, 1000};
-        main_.State().SnapIndex = index;
-        if (index >= 0 && index < 3) main_.State().SnapDivisions = kDivisions[index];
+    connect(ui_->ComboBox2, &QComboBox::activated, this,
+            [this](int index) { Run([this, index] { ComboBox2Change(main_, index); }); });
+
+    ui_->PaintBox1->SetDraw([this](Canvas& canvas) { PaintPlanView(canvas); },
+                            [this] { return TopLeft(PlanPaintBox(main_.State())); });
+    ui_->PaintBox1->SetMouse([this](const QMouseEvent& e, QPoint at) { PlanMouse(e, at); });
+    ui_->PaintBox2->SetDraw(
+        [this](Canvas& canvas) {
+            std::vector<std::string> notes;
+            PaintSection(main_, canvas, notes);
+            ShowAfterPaint(std::move(notes));
+        },
+        [this] { return TopLeft(SectionPaintBox(main_.State())); });
+    ui_->PaintBox4->SetDraw([this](Canvas& canvas) {
+        PaintDetail(main_, canvas, ui_->PaintBox4->width(), ui_->PaintBox4->height());
     });
     const auto radios = [this](QRadioButton* first, QRadioButton* second,
                                void (ComplexMain::*handler)(int32_t)) {
@@ -117,7 +171,245 @@ Tcomplex::Tcomplex(QWidget* parent)
     radios(ui_->RadioGroup4Item0, ui_->RadioGroup4Item1, &ComplexMain::RadioGroup4Click);
     connect(ui_->CheckBox2, &QCheckBox::clicked, this,
             [this](bool ticked) { Run([this, ticked] { main_.CheckBox2Click(ticked); }); });
-    ShowSpecPage();  // hidden until the thickening mode's check page is shown
+    for (ComplexImageView* view : {ui_->PaintBox2, ui_->PaintBox4})
+        view->SetMouse([this](const QMouseEvent& e, QPoint) {
+            if (e.type() == QEvent::MouseButtonPress) main_.State().MouseDownShift = ShiftOf(e);
+        });
+    ui_->PaintBox2->SetWheel([this](bool down, QPoint at) {
+        bool taken = false;
+        Run([&] { taken = FormMouseWheel(main_, down, at.x(), at.y()); });
+        return taken;
+    });
+    ui_->Panel42->installEventFilter(this);
+    ui_->PaintBox2->installEventFilter(this);
+    ui_->ScrollBar1->setFixedHeight(kScrollBarWidth);
+    ui_->ScrollBar2->setFixedWidth(kScrollBarWidth);
+    connect(ui_->ScrollBar1, &QScrollBar::valueChanged, this,
+            [this](int value) { Run([this, value] { ScrollBar1Scroll(main_, value); }); });
+    connect(ui_->ScrollBar2, &QScrollBar::valueChanged, this,
+            [this](int value) { Run([this, value] { ScrollBar2Scroll(main_, value); }); });
+
+    // The point moves: Enter hops between the two distances.
+    connect(ui_->Edit23ms, &QLineEdit::textEdited, this,
+            [this](const QString& text) { main_.State().MoveTextX = text.toUtf8().toStdString(); });
+    connect(ui_->Edit22ms, &QLineEdit::textEdited, this,
+            [this](const QString& text) { main_.State().MoveTextY = text.toUtf8().toStdString(); });
+    connect(ui_->Edit23ms, &QLineEdit::returnPressed, ui_->Edit22ms, [this] { ui_->Edit22ms->setFocus(); });
+    connect(ui_->Edit22ms, &QLineEdit::returnPressed, ui_->Edit23ms, [this] { ui_->Edit23ms->setFocus(); });
+    connect(ui_->BitBtn5ms, &QPushButton::clicked, this, [this] { Run([this] { BitBtn5msClick(main_); }); });
+    connect(ui_->BitBtn6ms, &QPushButton::clicked, this, [this] { Run([this] { BitBtn6msClick(main_); }); });
+    MakePopupMenu();
+    ConnectThickeningPanel();
+    ShowState();  // the mode's controls hidden before the first show sizes the window
+}
+
+void Tcomplex::MakePopupMenu() {
+    popup_ = new QMenu(this);
+    popup_->setObjectName(QStringLiteral("PopupMenu1"));
+    const auto add = [this](const char* name, const char* text, const std::function<void()>& command,
+                            bool checkable = false) {
+        QAction* a = popup_->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromUtf8(name));
+        a->setCheckable(checkable);
+        connect(a, &QAction::triggered, this, [this, command] { Run(command); });
+    };
+    const auto check = [&](const char* name, const char* text, ComplexPopupCheck entry) {
+        add(
+            name, text, [this, entry] { PopupCheckClick(main_, entry); }, true);
+    };
+    check("N4", "部材名称表示", ComplexPopupCheck::MemberNames);
+    check("N5", "高さ情報表示", ComplexPopupCheck::HeightLabels);
+    check("N9", "同一通り（Red Line）", ComplexPopupCheck::SameLine);
+    check("N11", "スラブ名称・天端表示", ComplexPopupCheck::SlabLabels);
+    check("N13", "耐圧名称・天端表示", ComplexPopupCheck::RPlateLabels);
+    popup_->addSeparator();
+    add("N6", "グループ化  [↑And条件]", [this] { PopupCommandClick(main_, kPopupGroup); });
+    add("N2", "グループ解除", [this] { PopupCommandClick(main_, kPopupUngroup); });
+    popup_->addSeparator();
+    add("Cut1", "切り取り", [this] { PopupCommandClick(main_, kPopupCut); });
+    add("Paste1", "貼り付け", [this] { PopupCommandClick(main_, kPopupPaste); });
+    popup_->addSeparator();
+    add(
+        "N7", "断面確認（現階）", [this] { SectionCheckClick(main_, 0); }, true);
+    add(
+        "N8", "断面確認（全階）", [this] { SectionCheckClick(main_, 1); }, true);
+}
+
+void Tcomplex::ShowPopupMenu(const QPoint& at) {
+    const ComplexWindowState& s = main_.State();
+    const auto action = [this](const char* name) {
+        return popup_->findChild<QAction*>(QString::fromUtf8(name));
+    };
+    const auto enable = [&](const char* name, ComplexPopup entry) {
+        action(name)->setEnabled(s.PopupEnabled[static_cast<std::size_t>(entry)]);
+    };
+    enable("N4", ComplexPopup::MemberNames);
+    enable("N5", ComplexPopup::HeightLabels);
+    enable("N9", ComplexPopup::SameLine);
+    enable("N6", ComplexPopup::Group);
+    enable("N2", ComplexPopup::Ungroup);
+    enable("Cut1", ComplexPopup::Cut);
+    enable("Paste1", ComplexPopup::Paste);
+    enable("N7", ComplexPopup::SectionFloor);
+    enable("N8", ComplexPopup::SectionAll);
+    const auto checked = [&](ComplexPopupCheck c) { return s.PopupChecks[static_cast<std::size_t>(c)]; };
+    action("N4")->setChecked(checked(ComplexPopupCheck::MemberNames));
+    action("N5")->setChecked(checked(ComplexPopupCheck::HeightLabels));
+    action("N9")->setChecked(checked(ComplexPopupCheck::SameLine));
+    action("N11")->setChecked(checked(ComplexPopupCheck::SlabLabels));
+    action("N13")->setChecked(checked(ComplexPopupCheck::RPlateLabels));
+    action("N7")->setChecked(s.SectionCheckMarks[0]);
+    action("N8")->setChecked(s.SectionCheckMarks[1]);
+    popup_->popup(at);
+}
+
+void Tcomplex::PlanMouse(const QMouseEvent& e, QPoint at) {
+    switch (e.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            Run([&] { PaintBox1MouseDown(main_, ShiftOf(e), at.x(), at.y()); });
+            break;
+        case QEvent::MouseMove:
+            ui_->PaintBox1->DrawOver(
+                [&](Canvas& canvas) { PaintBox1MouseMove(main_, canvas, at.x(), at.y()); });
+            break;
+        case QEvent::MouseButtonRelease: {
+            const bool popup = e.button() == Qt::RightButton && main_.State().PopupAllowed;
+            bool fixed = false;
+            Run([&] { fixed = PaintBox1MouseUp(main_, at.x(), at.y()); });
+            if (fixed) ui_->Edit23ms->setFocus();
+            if (popup) ShowPopupMenu(e.globalPosition().toPoint());
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void Tcomplex::PaintPlanView(Canvas& canvas) {
+    if (PaintPlan(main_, canvas) || refusalQueued_) return;
+    refusalQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        refusalQueued_ = false;
+        Run([this] { LeaveModeWithoutTargets(main_); });
+    });
+}
+
+void Tcomplex::ShowAfterPaint(std::vector<std::string> notes) {
+    if (notes.empty()) return;
+    QTimer::singleShot(0, this, [notes = std::move(notes)] {
+        for (const std::string& note : notes) Messages().Error(note);
+    });
+}
+
+void Tcomplex::KeepTyped(QLineEdit* edit, std::string& text) {
+    connect(edit, &QLineEdit::textEdited, this,
+            [&text](const QString& typed) { text = typed.toUtf8().toStdString(); });
+}
+
+void Tcomplex::RunToFocus(BarSlot slot, const std::function<ThickFocus()>& command) {
+    ThickFocus focus = ThickFocus::Stay;
+    Run([&] { focus = command(); });
+    const BarRowEdits& row = barRows_[static_cast<std::size_t>(std::clamp(slot, 1, kThickeningBarRows) - 1)];
+    QWidget* target = nullptr;
+    switch (focus) {
+        case ThickFocus::Stay:
+            return;
+        case ThickFocus::Size:
+            target = row.Size;
+            break;
+        case ThickFocus::CountPitch:
+            target = row.CountPitch;
+            break;
+        case ThickFocus::Multiplier:
+            target = row.Multiplier;
+            break;
+        case ThickFocus::Formula:
+            target = row.Formula;
+            break;
+        case ThickFocus::RangeStart:
+            target = ui_->Edit2;
+            break;
+        case ThickFocus::RangeEnd:
+            target = ui_->Edit3;
+            break;
+        case ThickFocus::Ok:
+            target = ui_->Button7;
+            break;
+    }
+    if (target == nullptr) return;
+    target->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->end(false);
+}
+
+void Tcomplex::ConnectBarRow(BarSlot slot) {
+    const BarRowEdits& row = barRows_[static_cast<std::size_t>(slot - 1)];
+    BarRowEntries& texts = main_.State().Thick.Rows[static_cast<std::size_t>(slot - 1)];
+    for (auto [edit, text] : {std::pair{row.Size, &texts.Size},
+                              {row.CountPitch, &texts.CountPitch},
+                              {row.Formula, &texts.Formula}})
+        KeepTyped(edit, *text);
+    connect(row.Size, &QLineEdit::returnPressed, this,
+            [this, slot] { RunToFocus(slot, [this, slot] { return BarSizeEnter(main_, slot); }); });
+    connect(row.CountPitch, &QLineEdit::returnPressed, this,
+            [this, slot] { RunToFocus(slot, [this, slot] { return CountPitchEnter(main_, slot); }); });
+    connect(row.Ruled, &QCheckBox::clicked, this,
+            [this, slot](bool ticked) { Run([this, slot, ticked] { RuleBoxClick(main_, slot, ticked); }); });
+    spaceToggles_.push_back(row.CountPitch);
+    exitCommits_.push_back(row.Formula);
+    row.CountPitch->installEventFilter(this);
+    row.Formula->installEventFilter(this);
+    if (row.Name == nullptr) return;
+    KeepTyped(row.Name, texts.Name);
+    KeepTyped(row.Multiplier, texts.Multiplier);
+    connect(row.Name, &QLineEdit::returnPressed, this,
+            [this, slot] { RunToFocus(slot, [slot] { return BarNameEnter(slot); }); });
+    connect(row.Multiplier, &QLineEdit::returnPressed, this,
+            [this, slot] { RunToFocus(slot, [this, slot] { return MultiplierEnter(main_, slot); }); });
+    exitCommits_.push_back(row.Multiplier);
+    row.Multiplier->installEventFilter(this);
+}
+
+void Tcomplex::ConnectThickeningPanel() {
+    Ui::Tcomplex& u = *ui_;
+    barRows_ = {{
+        {nullptr, u.edKataKei, u.edKataHonsu, nullptr, u.edKataFormula, u.cbIsKataOriginal},
+        {nullptr, u.edHoopKei, u.edHoopHonsu, nullptr, u.edHoopFormula, u.cbIsHoopOriginal},
+        {nullptr, u.edHaraKei, u.edHaraHonsu, nullptr, u.edHaraFormula, u.cbIsHaraOriginal},
+        {u.edAdd1Name, u.edAdd1Kei, u.edAdd1Honsu, u.edAdd1Multi, u.edAdd1Formula, u.cbIsAdd1Original},
+        {u.edAdd2Name, u.edAdd2Kei, u.edAdd2Honsu, u.edAdd2Multi, u.edAdd2Formula, u.cbIsAdd2Original},
+    }};
+    for (BarSlot slot = 1; slot <= kThickeningBarRows; ++slot) ConnectBarRow(slot);
+    connect(u.CheckBox3, &QCheckBox::clicked, this,
+            [this](bool ticked) { Run([this, ticked] { CheckBox3Click(main_, ticked); }); });
+    ThickeningPanelState& t = main_.State().Thick;
+    for (auto [box, on] :
+         {std::pair{u.cbIsCon, &t.ConcreteOn}, {u.cbIsKata, &t.FormworkOn}, {u.cbIsIron, &t.RebarOn}})
+        connect(box, &QCheckBox::clicked, this, [on](bool ticked) { *on = ticked; });
+    for (auto [box, index] :
+         {std::pair{u.cbConKind, &t.ConcreteKindIndex}, {u.cbKataKind, &t.FormworkKindIndex}})
+        connect(box, &QComboBox::activated, this, [index](int chosen) { *index = chosen; });
+
+    ComplexWindowState& s = main_.State();
+    KeepTyped(u.edAtsu1, s.ThicknessText1);
+    KeepTyped(u.edAtsu2, s.ThicknessText2);
+    for (bool side : {false, true})
+        connect(side ? u.edAtsu2 : u.edAtsu1, &QLineEdit::returnPressed, this,
+                [this, side] { RunToFocus(1, [this, side] { return ThicknessEnter(main_, side); }); });
+    for (QLineEdit* range : {u.Edit2, u.Edit3})
+        connect(range, &QLineEdit::returnPressed, this, [this, range] {
+            const std::string text = range->text().toUtf8().toStdString();
+            RunToFocus(1, [this, &text] { return RangeEnter(main_, text); });
+        });
+    connect(u.Button7, &QPushButton::clicked, this, [this] { Run([this] { ThickeningOk(main_); }); });
+    connect(u.Button6, &QPushButton::clicked, this, [this] { Run([this] { ThickeningUndo(main_); }); });
+
+    sketch_ = new PaintBox(u.Panel25Page, "PaintBox10", [this](QPainter& painter) {
+        QtCanvas canvas(painter);
+        DrawThickeningSketch(canvas, main_.Store().WorkMashicon, sketch_->width(), sketch_->height());
+    });
+    sketch_->setMinimumHeight(130);
+    u.panel25Grid->addWidget(sketch_, u.panel25Grid->rowCount(), 0, 1, 4);
 }
 
 Tcomplex::~Tcomplex() = default;
@@ -152,11 +444,37 @@ bool Tcomplex::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    if (event->type() == QEvent::Resize && shown_) {
+        if (watched == ui_->Panel42) Run([this] { ZoomPlanAt(main_, 0, 0, 0); });
+        if (watched == ui_->PaintBox2)
+            Run([this] { ResetSectionBoxes(main_, ui_->PaintBox2->width(), ui_->PaintBox2->height()); });
+    }
+    const auto rowOf = [this](QObject* edit) {
+        for (std::size_t i = 0; i < barRows_.size(); ++i) {
+            const BarRowEdits& row = barRows_[i];
+            if (edit == row.CountPitch || edit == row.Formula || edit == row.Multiplier)
+                return static_cast<BarSlot>(i + 1);
+        }
+        return BarSlot{0};
+    };
+    if (const BarSlot slot = rowOf(watched); slot > 0) {
+        const BarRowEdits& row = barRows_[static_cast<std::size_t>(slot - 1)];
+        if (event->type() == QEvent::KeyPress && watched == row.CountPitch &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+            Run([this, slot] { CountPitchSpace(main_, slot); });
+            row.CountPitch->end(false);
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut && watched == row.Formula)
+            Run([this, slot] { FormulaExit(main_, slot); });
+        if (event->type() == QEvent::FocusOut && watched == row.Multiplier)
+            Run([this, slot] { MultiplierExit(main_, slot); });
+        return QDialog::eventFilter(watched, event);
+    }
     if (watched != table || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Delete || !(key->modifiers() & Qt::ShiftModifier)) return false;
-    QTableWidget* grid = ui_->StringGrid4;
-    const int32_t row = grid->currentRow();
+    const int32_t row = table->currentRow();
     RunOnTable([this, row] { return main_.DeleteTableRow(row); });
     return true;
 }
@@ -176,13 +494,17 @@ void Tcomplex::done(int result) {
     QDialog::done(result);
 }
 
-void Tcomplex::RepaintPlan() { ui_->PaintBox1->update(); }
+void Tcomplex::RepaintPlan() { ui_->PaintBox1->Invalidate(); }
 
-void Tcomplex::RepaintSection() {}
+void Tcomplex::RepaintSection() {
+    ui_->PaintBox2->Invalidate();
+    ui_->PaintBox4->Invalidate();
+}
 
 void Tcomplex::MeasurePlanBox(int32_t& width, int32_t& height) {
-    width = ui_->PaintBox1->width();
-    height = ui_->PaintBox1->height();
+    const int bars = main_.State().PlanScrollBarsShown ? kScrollBarWidth : 0;
+    width = ui_->Panel42->width() - bars;
+    height = ui_->Panel42->height() - bars;
 }
 
 void Tcomplex::RunRulesDialog(CompositeRules& rules) {
@@ -190,8 +512,11 @@ void Tcomplex::RunRulesDialog(CompositeRules& rules) {
     form.exec();
 }
 
+void Tcomplex::RepaintSketch() {
+    if (sketch_ != nullptr) sketch_->update();
+}
+
 void Tcomplex::Run(const std::function<void()>& command) {
-    ReadSpecPage();
     command();
     ShowState();
 }
@@ -241,72 +566,57 @@ void Tcomplex::ShowState() {
     ui_->CheckBox2->setChecked(s.CheckBox2Checked);
     ui_->Panel47->setText(ToQString(s.Panel47Caption));
     ui_->Panel47->setVisible(s.SidePanel == ComplexSidePanel::Slits);
-    ShowSpecPage();
     ui_->Panel56->setVisible(s.DataTableOpen);
     if (s.DataTableOpen) ShowTable();
+
+    ShowScrollBar(ui_->ScrollBar1, s.ScrollBar1, s.PlanScrollBarsShown);
+    ShowScrollBar(ui_->ScrollBar2, s.ScrollBar2, s.PlanScrollBarsShown);
+    // The section area: half the views' height when it shows every floor.
+    const bool allFloors = (s.ComplexMode == kModeIdle && s.SectionCheckMarks[1]) ||
+                           (s.ComplexMode == kModeSlits && s.RadioGroup1Index == 1);
+    ui_->Panel4->setFixedHeight(allFloors ? ui_->Panel2->height() / 2 : kSectionAreaHeight);
+    ui_->Panel4->setVisible(s.SectionAreaShown);
+    ui_->PaintBox4->setVisible(s.ComplexMode == kModeThickening);
+    ui_->Panel50->setVisible(s.SidePanelShown && s.SidePanel == ComplexSidePanel::PointMove);
+    ui_->Edit23ms->setText(ToQString(s.MoveTextX));
+    ui_->Edit22ms->setText(ToQString(s.MoveTextY));
+    ShowThickeningPanel();
 }
 
-std::array<Tcomplex::SpecRowWidgets, kThickeningBarRows> Tcomplex::SpecRows() const {
-    return {{
-        {ui_->cbIsKataOriginal, nullptr, ui_->edKataKei, ui_->edKataHonsu, nullptr, ui_->edKataFormula},
-        {ui_->cbIsHoopOriginal, nullptr, ui_->edHoopKei, ui_->edHoopHonsu, nullptr, ui_->edHoopFormula},
-        {ui_->cbIsHaraOriginal, nullptr, ui_->edHaraKei, ui_->edHaraHonsu, nullptr, ui_->edHaraFormula},
-        {ui_->cbIsAdd1Original, ui_->edAdd1Name, ui_->edAdd1Kei, ui_->edAdd1Honsu, ui_->edAdd1Multi,
-         ui_->edAdd1Formula},
-        {ui_->cbIsAdd2Original, ui_->edAdd2Name, ui_->edAdd2Kei, ui_->edAdd2Honsu, ui_->edAdd2Multi,
-         ui_->edAdd2Formula},
-    }};
-}
-
-void Tcomplex::ReadSpecPage() {
-    if (!ui_->Panel25->isVisibleTo(this)) return;
-    ThickeningPanelState& p = main_.State().Thick;
-    const auto text = [](const QLineEdit* e) { return e->text().toUtf8().toStdString(); };
-    const auto rows = SpecRows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const SpecRowWidgets& w = rows[i];
-        BarRowEntries& e = p.Rows[i];
-        p.Rows[i].Ruled = w.Rule->isChecked();
-        if (w.Name) e.Name = text(w.Name);
-        if (w.Multiplier) e.Multiplier = text(w.Multiplier);
-        e.Size = text(w.Size);
-        e.CountPitch = text(w.CountPitch);
-        e.Formula = text(w.Formula);
-    }
-    p.SameAsStirrups = ui_->CheckBox3->isChecked();
-    p.ConcreteOn = ui_->cbIsCon->isChecked();
-    p.FormworkOn = ui_->cbIsKata->isChecked();
-    p.RebarOn = ui_->cbIsIron->isChecked();
-    p.ConcreteKindIndex = ui_->cbConKind->currentIndex();
-    p.FormworkKindIndex = ui_->cbKataKind->currentIndex();
-}
-
-void Tcomplex::ShowSpecPage() {
+void Tcomplex::ShowThickeningPanel() {
     const ComplexWindowState& s = main_.State();
-    const ThickeningPanelState& p = s.Thick;
-    ui_->Panel25->setVisible(s.SidePanelShown && s.SidePanel == ComplexSidePanel::Thickening &&
-                             s.SidePageShown == ComplexSidePageShown::Check);
+    const bool thickening = s.SidePanel == ComplexSidePanel::Thickening;
+    for (QWidget* panel : {ui_->Panel16, ui_->Panel10, ui_->Panel12}) panel->setVisible(thickening);
+    ui_->Panel25->setVisible(thickening && s.SidePageShown == ComplexSidePageShown::Check);
     ui_->Button21->setVisible(s.SpecCommitShown);
-    const auto rows = SpecRows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const SpecRowWidgets& w = rows[i];
-        const BarRowEntries& e = p.Rows[i];
-        w.Rule->setChecked(p.Rows[i].Ruled);
-        const bool bars = e.Enabled && !(i == kExtraStirrups && p.SameAsStirrups);
-        for (QLineEdit* edit : {w.Name, w.Size, w.CountPitch, w.Multiplier, w.Formula})
-            if (edit) edit->setEnabled(edit == w.Size || edit == w.CountPitch ? bars : e.Enabled);
-        if (w.Name) w.Name->setText(ToQString(e.Name));
-        if (w.Multiplier) w.Multiplier->setText(ToQString(e.Multiplier));
-        w.Size->setText(ToQString(e.Size));
-        w.CountPitch->setText(ToQString(e.CountPitch));
-        w.Formula->setText(ToQString(e.Formula));
+    SetText(ui_->edAtsu1, s.ThicknessText1);
+    SetText(ui_->edAtsu2, s.ThicknessText2);
+    SetText(ui_->Edit2, s.Thickening.StartText);
+    SetText(ui_->Edit3, s.Thickening.EndText);
+    const ThickeningPanelState& t = s.Thick;
+    for (std::size_t i = 0; i < barRows_.size(); ++i) {
+        const BarRowEdits& edits = barRows_[i];
+        const BarRowEntries& row = t.Rows[i];
+        const bool sameAsStirrups = i + 1 == 2 && t.SameAsStirrups;
+        for (auto [edit, text] : {std::pair{edits.Name, &row.Name},
+                                  {edits.Size, &row.Size},
+                                  {edits.CountPitch, &row.CountPitch},
+                                  {edits.Multiplier, &row.Multiplier},
+                                  {edits.Formula, &row.Formula}}) {
+            if (edit == nullptr) continue;
+            SetText(edit, *text);
+            const bool locked = sameAsStirrups && (edit == edits.Size || edit == edits.CountPitch);
+            edit->setEnabled(row.Enabled && !locked);
+        }
+        edits.Ruled->setChecked(row.Ruled);
     }
-    ui_->CheckBox3->setChecked(p.SameAsStirrups);
-    ui_->cbIsCon->setChecked(p.ConcreteOn);
-    ui_->cbIsKata->setChecked(p.FormworkOn);
-    ui_->cbIsIron->setChecked(p.RebarOn);
-    SetItems(ui_->cbConKind, s.ConcreteKindItems, p.ConcreteKindIndex);
-    SetItems(ui_->cbKataKind, s.FormworkKindItems, p.FormworkKindIndex);
+    ui_->CheckBox3->setChecked(t.SameAsStirrups);
+    ui_->cbIsCon->setChecked(t.ConcreteOn);
+    ui_->cbIsKata->setChecked(t.FormworkOn);
+    ui_->cbIsIron->setChecked(t.RebarOn);
+    SetItems(ui_->cbConKind, s.ConcreteKindItems, t.ConcreteKindIndex);
+    SetItems(ui_->cbKataKind, s.FormworkKindItems, t.FormworkKindIndex);
+    if (sketch_ != nullptr) sketch_->update();
 }
 
 void Tcomplex::ShowMemo() {

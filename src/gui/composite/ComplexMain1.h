@@ -1,21 +1,28 @@
 #pragma once
 // The composite member window (複合部材): the floor list, the mode buttons, the data table and
-// the side panel over ComplexMain, whose state it shows after every command. The views stay
-// blank.
+// the side panel over ComplexMain, whose state it shows after every command; the plan, section
+// and detail views drawn into their images, with the plan's popup menu and the point-move
+// panel.
 
 #include <QDialog>
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/composite/ComplexMain.h"
+#include "core/composite/ComplexThickPanel.h"
+
+class QLineEdit;
+class QCheckBox;
+
+class QMenu;
+class QMouseEvent;
 
 namespace Ui {
 class Tcomplex;
 }
-
-class QCheckBox;
-class QLineEdit;
 
 namespace tesk {
 
@@ -34,7 +41,8 @@ class Tcomplex : public QDialog, private ComplexHost {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    // Shift+Delete in the data table; the mouse over its rows and released on them.
+    // Shift+Delete in the data table; the mouse over its rows and released on them; the plan
+    // area and the section view resized; the bar entries' Space and leaving.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -42,6 +50,7 @@ class Tcomplex : public QDialog, private ComplexHost {
     void RepaintSection() override;
     void MeasurePlanBox(int32_t& width, int32_t& height) override;
     void RunRulesDialog(CompositeRules& rules) override;
+    void RepaintSketch() override;
 
     // Runs a command of the core and shows the state it left.
     void Run(const std::function<void()>& command);
@@ -50,22 +59,38 @@ class Tcomplex : public QDialog, private ComplexHost {
     void RunOnTable(const std::function<int32_t()>& command);
     void ShowState();
     void ShowTable();
-    // The check page's entries into the core's page and back.
-    void ReadSpecPage();
-    void ShowSpecPage();
+    // Memo2: the specification of the data row under the mouse.
     void ShowMemo();
     void TableCellChanged(int row, int column);
+    void MakePopupMenu();
+    void ShowPopupMenu(const QPoint& at);
+    void PlanMouse(const QMouseEvent& event, QPoint at);
+    void PaintPlanView(Canvas& canvas);
+    // Messages of a paint, shown when the paint is over.
+    void ShowAfterPaint(std::vector<std::string> notes);
 
-    struct SpecRowWidgets {
-        QCheckBox* Rule;
-        QLineEdit *Name, *Size, *CountPitch, *Multiplier, *Formula;  // Name, Multiplier may be null
+    // The thickening panel: its entries keep their texts in the state as they are typed.
+    struct BarRowEdits {
+        QLineEdit *Name, *Size, *CountPitch, *Multiplier, *Formula;
+        QCheckBox* Ruled;
     };
-    std::array<SpecRowWidgets, kThickeningBarRows> SpecRows() const;
+    void ConnectThickeningPanel();
+    void ConnectBarRow(BarSlot slot);
+    // The entry's text into `text` as it is typed.
+    void KeepTyped(QLineEdit* edit, std::string& text);
+    // Runs a key's command and moves the focus where it says.
+    void RunToFocus(BarSlot slot, const std::function<ThickFocus()>& command);
+    void ShowThickeningPanel();
+    std::array<BarRowEdits, kThickeningBarRows> barRows_{};
+    std::vector<QLineEdit*> spaceToggles_, exitCommits_;
+    QWidget* sketch_ = nullptr;
 
     std::unique_ptr<Ui::Tcomplex> ui_;
     ComplexMain main_;
+    QMenu* popup_ = nullptr;
     int32_t rulesPage_ = 0;
     bool shown_ = false;
+    bool refusalQueued_ = false;
 };
 
 }  // namespace tesk

@@ -165,6 +165,12 @@ TEST(Geometry, CrossSegments) {
         {{0, 0, 2, 2}, {0, 2, 0.9995f, 1.0005f}, kIntersectNormal, true, 0.9995f, 1.0005f, 0},
         {{0, 0, 2, 2}, {0, 2, 0.9985f, 1.0015f}, kIntersectNormal, false},
         {{0, 0, 2, 0}, {1, -1, 1, -0.0005f}, kIntersectNormal, true, 1, -0.0005f, 0},
+        // Boxes 0.0008 apart still cross: the point snaps onto A's end, then onto B; 0.0012
+        // apart is too far.
+        {{0, 0, 1, 0}, {1.0008f, -1, 1.0008f, 1}, kIntersectNormal, true, 1.0008f, 0, 0},
+        {{0, 0, 0, 1}, {-1, 1.0008f, 1, 1.0008f}, kIntersectNormal, true, 0, 1.0008f, 0},
+        {{0, 0, 1, 0}, {1.0012f, -1, 1.0012f, 1}, kIntersectNormal, false},
+        {{0, 0, 0, 1}, {-1, 1.0012f, 1, 1.0012f}, kIntersectEnds, false},
         // Coordinates within 0.001 of zero become exactly zero.
         {{-1, -0.9996f, 1, 1.0004f}, {-1, 1, 1, -1}, kIntersectNormal, true, 0, 0, 0},
         // Two lines ending on the same grid line give bit-equal points.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/calc/CompositeFiles.h"
-#include "core/calc/MashiconRecord.h"
+#include "core/plan/ComplexFileRecords.h"
 #include "support/ListFixtures.h"
 #include "support/RecordBytes.h"
 

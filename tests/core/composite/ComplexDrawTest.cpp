@@ -16,6 +16,7 @@ using Calls = std::vector<std::string>;
 using test::RecordingCanvas;
 using test::SectionFloors;
 using test::TenPixelsAMetre;
+using test::WindowSize;
 
 ComplexFloorData Floor(const SectionFloors& f, int32_t floor = 1) {
     const auto at = static_cast<std::size_t>(floor);
@@ -338,26 +339,13 @@ struct WallSection {
     }
 };
 
-// A rectangle of 0.8 by 1.0 round its centre.
-FixSizeRecord Window(const std::string& w, const std::string& h) {
-    FixSizeRecord r;
-    r.ShapeKind = 1;
-    r.Name.Set("AW1");
-    r.PointCount = 4;
-    r.X = {-0.4f, -0.4f, 0.4f, 0.4f};
-    r.Y = {-0.5f, 0.5f, 0.5f, -0.5f};
-    r.Sizes[0].Set(w);
-    r.Sizes[1].Set(h);
-    return r;
-}
-
 TEST(ComplexDraw, AnOpeningWiderThan4000SpansItsWallPart) {
     WallSection s;
     std::vector<std::string> notes;
     RecordingCanvas canvas(400, 300);
     // Half the wall's width 1.8: the sides at x 0 and 360; centre level 1.5, half height 0.5:
     // levels 2.0 and 1.0 at y 200 and 300.
-    DrawSetFixtureV(canvas, s.view, s.parts, s.vertices, 0, {Window("9999", "1.0")}, 0,
+    DrawSetFixtureV(canvas, s.view, s.parts, s.vertices, 0, {WindowSize("9999", "1.0")}, 0,
                     {1.8f, 1.5f, false, true, 300}, notes);
     EXPECT_TRUE(notes.empty());
     // The name "AW1" (3 bytes) at 180 - round(12) = 168, 14 above the foot.
@@ -368,7 +356,7 @@ TEST(ComplexDraw, AnOpeningWiderThan4000SpansItsWallPart) {
 
 TEST(ComplexDraw, AnOpeningOfAMissingTypeIsNotDrawn) {
     WallSection s;
-    FixSizeRecord standIn = Window("10000", "10000");
+    FixSizeRecord standIn = WindowSize("10000", "10000");
     standIn.Placeholder = true;
     std::vector<std::string> notes;
     RecordingCanvas canvas;
@@ -388,7 +376,7 @@ TEST(ComplexDraw, PlacedOpeningsOutOfRangeLeaveTheirMessage) {
     for (const auto& c : cases) {
         std::vector<std::string> notes;
         RecordingCanvas canvas;
-        DrawSetFixtureV(canvas, s.view, s.parts, s.vertices, c.part, {Window("9999", "1.0")}, c.index,
+        DrawSetFixtureV(canvas, s.view, s.parts, s.vertices, c.part, {WindowSize("9999", "1.0")}, c.index,
                         {1.8f, 1.5f, false, false, 300}, notes);
         EXPECT_TRUE(canvas.calls.empty()) << c.note;
         EXPECT_EQ(notes, std::vector<std::string>{c.note});
@@ -397,7 +385,7 @@ TEST(ComplexDraw, PlacedOpeningsOutOfRangeLeaveTheirMessage) {
     s.parts[0].EndVertex = 6;
     std::vector<std::string> notes;
     RecordingCanvas canvas;
-    DrawSetFixtureV(canvas, s.view, s.parts, s.vertices, 0, {Window("9999", "1.0")}, 0,
+    DrawSetFixtureV(canvas, s.view, s.parts, s.vertices, 0, {WindowSize("9999", "1.0")}, 0,
                     {1.8f, 1.5f, false, false, 300}, notes);
     EXPECT_EQ(notes, std::vector<std::string>{"DrawSetFixtureV/j"});
     EXPECT_EQ(canvas.calls.size(), 4u);
@@ -418,8 +406,8 @@ TEST(ComplexDraw, ACircleIsASectorOfItsRadiusAndAHighlightedOpeningIsFilled) {
     EXPECT_EQ(canvas.calls, (Calls{"pie 70,330 130,270 130,300 130,300 pen E9DBB8 brush E9DBB8"}));
 
     RecordingCanvas lit;
-    DrawSetFixtureV(lit, s.view, s.parts, s.vertices, 0, {Window("0.8", "1.0")}, 0, {1, 1, true, false, 300},
-                    notes);
+    DrawSetFixtureV(lit, s.view, s.parts, s.vertices, 0, {WindowSize("0.8", "1.0")}, 0,
+                    {1, 1, true, false, 300}, notes);
     // Two filled triangles of the ground colour, then the sides black.
     ASSERT_EQ(lit.calls.size(), 6u);
     EXPECT_EQ(lit.calls[0].rfind("polygon", 0), 0u);
@@ -638,6 +626,151 @@ TEST(ComplexDraw, TheSectionFillsWhatTheModeWorksOnAndRecoloursIt) {
     EXPECT_EQ(notes, (std::vector<std::string>{"DrawUniPartV/objpt", "DrawUniPartV/vertpt/stnum"}));
 }
 
+// A wall part on line 3, span 0 of floor 1, from 0 to 6 m and 0 to 3 m high; 50 pixels a metre
+// from (10, 400): x = 50 X + 10, y = 400 - 50 Z.
+struct WallWithInserts {
+    PerFloor<SectionPartRecord> parts{};
+    PerFloor<SectionVertexRecord> vertices{};
+    PerFloor<FixRecord> openings{};
+    PerFloor<SlitRecord> slits{};
+    std::vector<FixSizeRecord> sizes;
+    std::vector<float> heights = std::vector<float>(kMaxFloors + 1, 3.0f);
+    const std::vector<SectionMemberRecord> lines;
+    ComplexView view;
+    std::vector<std::pair<int32_t, int32_t>> placed;  // (floor, part) of each placing asked for
+
+    FixRecord& Open(const std::string& name, int32_t pieces, float a, float b, int32_t line = 3) {
+        FixRecord fix;
+        fix.Name.Set(name);
+        fix.Position = pieces;
+        fix.CompositeA = a;
+        fix.CompositeB = b;
+        fix.Street = line;
+        fix.Segment = 0;
+        openings[1].push_back(fix);
+        return openings[1].back();
+    }
+    WallWithInserts() {
+        SectionPartRecord wall;
+        wall.Kind = kPartWall;
+        wall.Name = "W1";
+        wall.Ref = 3;
+        wall.EndVertex = 4;
+        parts[1].push_back(wall);
+        vertices[1] = {{0, 0, 0, 0}, {1, 6, 0, 0}, {2, 6, 3, 0}, {3, 0, 3, 0}};
+        view.SectionScale = 0.05f;
+        view.SectionOriginX = 10;
+        view.SectionOriginY = 400;
+        sizes.push_back(WindowSize("0.8", "1.0"));  // AW1, index 0
+        FixSizeRecord standIn = WindowSize("8888", "8888");
+        standIn.Name.Set("ZZ1");
+        standIn.Placeholder = true;
+        sizes.push_back(standIn);
+        Open("AW1G1", 203, 1.5f, 1.5f);  // the type AW1: its name less the 2 bytes of the beam
+        Open("XX9", 0, 9999, 9999);      // a type not registered
+        Open("ZZ1", 0, 9999, 9999);      // kept with a stand-in size
+        Open("AW1", 0, 2, 2, 4);         // on another line
+        Open("AW1", 0, 9999, 9999);      // not yet placed in the section
+    }
+    SectionDrawSource Source(int32_t mode, int32_t setting) {
+        SectionDrawSource s{mode, setting, false, false, false, 1, 2, heights, parts, vertices, lines};
+        s.Openings = &openings;
+        s.Slits = &slits;
+        s.Sizes = &sizes;
+        s.PlaceOpening = [this](int32_t floor, int32_t part, FixRecord& fix) {
+            placed.emplace_back(floor, part);
+            fix.CompositeA = 4.5f;
+            fix.CompositeB = 1.0f;
+        };
+        s.PaintHeight = 300;
+        return s;
+    }
+};
+
+TEST(ComplexDraw, AWallPartShowsItsOpeningsButNoneOfATypeNotRegistered) {
+    WallWithInserts w;
+    SectionDrawSource source = w.Source(kComplexModeOpenings, 1);
+    RecordingCanvas canvas;
+    std::vector<std::string> notes;
+    DrawUniPartV(canvas, w.view, source, 1, 0, notes);
+    EXPECT_TRUE(notes.empty());
+    // The wall: two triangles and its outline; then two openings of seven calls each.
+    ASSERT_EQ(canvas.calls.size(), 3u + 7u + 7u);
+    const Calls first(canvas.calls.begin() + 3, canvas.calls.begin() + 10);
+    const Calls second(canvas.calls.begin() + 10, canvas.calls.end());
+    // AW1 round (1.5, 1.5): corners 1.1 and 1.9 m (x 65, 105), levels 2.0 and 1.0 (y 300, 350),
+    // filled and outlined black on the current floor; its name at 85 - 12 under it.
+    const std::string black = " pen 000000 w1";
+    EXPECT_EQ(first[0].rfind("polygon", 0), 0u);
+    EXPECT_EQ(
+        Calls(first.begin() + 2, first.end()),
+        (Calls{"line 65,300 65,350" + black, "line 65,350 105,350" + black, "line 105,350 105,300" + black,
+               "line 105,300 65,300" + black, "text 73,286 \"AW1\" font 8 000000"}));
+    // The one not yet placed is placed by the window first: round (4.5, 1.0), x 215 .. 255,
+    // y 325 .. 375, named at 235 - 12.
+    EXPECT_EQ(
+        Calls(second.begin() + 2, second.end()),
+        (Calls{"line 215,325 215,375" + black, "line 215,375 255,375" + black, "line 255,375 255,325" + black,
+               "line 255,325 215,325" + black, "text 223,286 \"AW1\" font 8 000000"}));
+    // Only that one was placed: the unregistered types are neither placed nor drawn.
+    EXPECT_EQ(w.placed, (std::vector<std::pair<int32_t, int32_t>>{{1, 0}}));
+    EXPECT_FLOAT_EQ(w.openings[1][1].CompositeA, 9999);
+    EXPECT_FLOAT_EQ(w.openings[1][2].CompositeA, 9999);
+    EXPECT_FLOAT_EQ(w.sizes[0].X[0], -0.4f);  // the sizes keep their outlines
+    EXPECT_EQ(w.sizes[1].Name.Text(), "ZZ1");
+}
+
+TEST(ComplexDraw, TheSlitModeThickensTheWallsSlitsTowardsTheirSide) {
+    WallWithInserts w;
+    w.openings[1].clear();
+    SlitRecord slit;
+    slit.Line = 3;
+    slit.Position = 5;  // horizontal, thickened upwards
+    slit.X1 = 0;
+    slit.Y1 = 3;
+    slit.X2 = 6;
+    slit.Y2 = 3;
+    w.slits[1].push_back(slit);
+    slit.Line = 4;  // on another line
+    w.slits[1].push_back(slit);
+    const std::string green = " pen 008000 w1";
+    for (const int32_t mode : {kComplexModeSlits, kComplexModeOpenings}) {
+        SectionDrawSource source = w.Source(mode, 1);
+        RecordingCanvas canvas;
+        std::vector<std::string> notes;
+        DrawUniPartV(canvas, w.view, source, 1, 0, notes);
+        const Calls slitLines(canvas.calls.begin() + 3, canvas.calls.end());
+        if (mode == kComplexModeSlits)
+            EXPECT_EQ(slitLines, (Calls{"line 10,250 310,250" + green, "line 10,249 310,249" + green,
+                                        "line 10,248 310,248" + green}));
+        else
+            EXPECT_TRUE(slitLines.empty());  // slits show in the slit mode only
+    }
+}
+
+TEST(ComplexDraw, TheSlitModeOutlinesTheOpeningsOfTheFloorsItWorksOnBlack) {
+    // Floor 1 seen from floor 2: floor by floor (階毎入力) its openings are outlined white and the
+    // wall is not filled; with all floors (全階入力) they are filled and outlined black. No names
+    // outside the opening mode.
+    const struct {
+        int32_t setting;
+        std::size_t calls;
+        std::string pen;
+    } cases[] = {{0, 1u + 4u + 4u, "FFFFFF"}, {1, 3u + 6u + 6u, "000000"}};
+    for (const auto& c : cases) {
+        WallWithInserts w;
+        SectionDrawSource source = w.Source(kComplexModeSlits, c.setting);
+        source.CurrentFloor = 2;
+        RecordingCanvas canvas;
+        std::vector<std::string> notes;
+        DrawUniPartV(canvas, w.view, source, 1, 0, notes);
+        ASSERT_EQ(canvas.calls.size(), c.calls) << c.setting;
+        EXPECT_EQ(canvas.calls.back(), "line 255,325 215,325 pen " + c.pen + " w1");
+        EXPECT_TRUE(std::none_of(canvas.calls.begin(), canvas.calls.end(),
+                                 [](const std::string& call) { return call.rfind("text", 0) == 0; }));
+    }
+}
+
 TEST(ComplexDraw, TheSectionGridDrawsEveryFloorLevelAndTheNamedLines) {
     ScaleSections s;
     s.heights[2] = 3.5f;
@@ -765,6 +898,62 @@ TEST(ComplexDraw, TheBandTogglesGridPointMarksInside) {
     EXPECT_EQ(f.Points[1][1].State, 0);
     EXPECT_EQ(f.Points[1][2].State, 0);
     EXPECT_EQ(f.Points[1][3].State, 0);
+}
+
+TEST(ComplexDraw, TheAltBandSelectsTheOpeningsOrSlitsLabelledInsideIt) {
+    WorkPolygon band;
+    band.Count = 4;
+    band.X = {0, 0, 5, 5};
+    band.Y = {0, 5, 5, 0};
+    std::vector<ComplexObjectRecord> walls(2);
+    walls[1].Place.Colour = static_cast<int32_t>(clYellow);  // the representative takes no part
+    // (wall, label x, label y, selected before, selected after)
+    const struct {
+        int32_t wall;
+        float x, y;
+        int32_t before, after;
+    } cases[] = {
+        {0, 1, 1, 0, 1},   // inside
+        {1, 2, 2, 0, 0},   // on the representative wall
+        {0, 7, 7, 0, 0},   // outside
+        {0, 7, 7, 1, 1},   // outside, already selected: kept
+        {99, 1, 2, 0, 0},  // its wall not on the floor
+    };
+    for (const int32_t mode : {kComplexModeOpenings, kComplexModeSlits}) {
+        std::vector<FixRecord> openings;
+        std::vector<SlitRecord> slits;
+        for (const auto& c : cases) {
+            FixRecord fix;
+            fix.WallObject = c.wall;
+            fix.X2 = c.x;
+            fix.Y2 = c.y;
+            fix.Reserved0 = c.before;
+            openings.push_back(fix);
+            SlitRecord slit;
+            slit.WallObject = c.wall;
+            slit.PlanX = c.x;
+            slit.PlanY = c.y;
+            slit.Reserved0 = c.before;
+            slits.push_back(slit);
+        }
+        int32_t subMode = 0;
+        EXPECT_TRUE(SelectOpeningsInBand(mode, band, walls, openings, slits, subMode));
+        EXPECT_EQ(subMode, 1);
+        for (std::size_t k = 0; k < std::size(cases); ++k) {
+            const bool openingMode = mode == kComplexModeOpenings;
+            EXPECT_EQ(openings[k].Reserved0, openingMode ? cases[k].after : cases[k].before) << k;
+            EXPECT_EQ(slits[k].Reserved0, openingMode ? cases[k].before : cases[k].after) << k;
+        }
+    }
+    // Over the representative's openings only: nothing selected, no Cut.
+    std::vector<FixRecord> onRepresentative(1);
+    onRepresentative[0].WallObject = 1;
+    onRepresentative[0].X2 = onRepresentative[0].Y2 = 1;
+    std::vector<SlitRecord> noSlits;
+    int32_t subMode = 0;
+    EXPECT_FALSE(SelectOpeningsInBand(kComplexModeOpenings, band, walls, onRepresentative, noSlits, subMode));
+    EXPECT_EQ(onRepresentative[0].Reserved0, 0);
+    EXPECT_EQ(subMode, 0);
 }
 
 TEST(ComplexDraw, TheBandGroupsMembersWhollyInsideElseThoseItCuts) {
@@ -1001,6 +1190,65 @@ TEST(ComplexDraw, AFreeOpeningRunsFromTheWallCornerToTheMouseAndIsTakenAwayByThe
     drag.TypedWidth = 8001;
     DrawFreeOpeningV(canvas, SectionTenPixelsAMetre(), drag, {1.0f, 0.6f}, {0, 0}, 3);
     EXPECT_TRUE(canvas.calls.empty());
+}
+
+TEST(ComplexDraw, ADraggedOpeningFollowsTheSnappedMouseAndSpansAWidePart) {
+    // 100 pixels a metre: x = 100 X + 100, y = 500 - 100 Z; the mouse (226, 375) snaps to
+    // (1.3, 1.2) on tenths. The wall part under it is 3.6 m wide and 3 m high, so the type of
+    // W 9999 spans it: sides at -1.8 and 1.8 from 1.3, that is -0.5 and 3.1 m (x 50, 410); levels
+    // 1.2 + 0.5 and 1.2 - 0.5 (y 330, 430).
+    ComplexView view = SectionTenPixelsAMetre();
+    view.SectionScale = 0.1f;
+    std::vector<FixSizeRecord> sizes{WindowSize("9999", "1.0")};
+    FixSizeRecord circle;
+    circle.ShapeKind = 15;
+    circle.PointCount = 1;
+    circle.X = {0.3f, 0, 0.3f};
+    circle.Sizes[0].Set("0.6");
+    sizes.push_back(circle);
+    std::vector<GeoPoint> picked;
+    const auto pick = [&](GeoPoint at) {
+        picked.push_back(at);
+        return WallPartBox{0, 0, 3.6f, 3};
+    };
+    FreeOpeningDrag drag;
+    drag.OpeningGhost = 1;  // nothing on the screen yet
+    std::vector<std::string> notes;
+    RecordingCanvas canvas;
+    const auto at = DrawFixtureV(canvas, view, drag, 226, 375, 10, sizes, 0, pick, notes);
+    ASSERT_TRUE(at.has_value());
+    EXPECT_FLOAT_EQ(at->x, 1.3f);
+    EXPECT_FLOAT_EQ(at->y, 1.2f);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_FLOAT_EQ(picked[0].x, 1.3f);
+    const std::string wide = "polyline 50,330 50,430 410,430 410,330 50,330 pen 000000 not";
+    EXPECT_EQ(canvas.calls, Calls{wide});
+    EXPECT_FLOAT_EQ(sizes[0].MinX, -1.8f);
+    EXPECT_FLOAT_EQ(sizes[0].MaxX, 1.8f);
+    EXPECT_FLOAT_EQ(sizes[0].MaxY, 0.5f);
+    EXPECT_EQ(drag.OpeningGhost, 0);
+    EXPECT_EQ(canvas.pen.mode, PenMode::Copy);
+    // Erasing only: the same outline once more, which the inverting pen takes away.
+    canvas.calls.clear();
+    drag.OpeningGhost = 2;
+    DrawFixtureV(canvas, view, drag, 300, 300, 10, sizes, 0, pick, notes);
+    EXPECT_EQ(canvas.calls, Calls{wide});
+    // A circle of radius 0.3 round (1.3, 1.2): the box (1.0, 0.9)-(1.6, 1.5), both radials to
+    // (1.6, 1.2); its W does not span the part.
+    canvas.calls.clear();
+    drag.OpeningGhost = 1;
+    DrawFixtureV(canvas, view, drag, 226, 375, 10, sizes, 1, pick, notes);
+    EXPECT_EQ(canvas.calls, Calls{"arc 200,410 260,350 260,380 260,380 pen 000000 not"});
+    EXPECT_FLOAT_EQ(sizes[1].MaxX, 0);
+    EXPECT_TRUE(notes.empty());
+    // Faults: no snapping grid, an opening type outside the list.
+    canvas.calls.clear();
+    picked.clear();
+    EXPECT_FALSE(DrawFixtureV(canvas, view, drag, 226, 375, 0, sizes, 0, pick, notes).has_value());
+    EXPECT_TRUE(picked.empty());
+    EXPECT_FALSE(DrawFixtureV(canvas, view, drag, 226, 375, 10, sizes, 2, pick, notes).has_value());
+    EXPECT_TRUE(canvas.calls.empty());
+    EXPECT_EQ(notes, (std::vector<std::string>{"pixpermmv異常", "DrawFixtureV/fxobj"}));
 }
 
 TEST(ComplexDraw, ThePlanMarkerStandsAtTheDistanceAlongTheWallsLine) {

@@ -6,6 +6,7 @@
 
 #include "core/calc/CalcRecords.h"
 #include "core/composite/ComplexList.h"
+#include "core/composite/FixSizes.h"
 #include "core/plan/FszFiles.h"
 #include "core/shiyo/ShiyoFiles.h"
 #include "support/ComplexWindowFixture.h"

@@ -5,6 +5,7 @@
 
 #include "core/composite/ComplexList.h"
 #include "core/composite/ComplexSpecPanel.h"
+#include "core/composite/ComplexThickPanel.h"
 #include "support/BarTable.h"
 #include "support/ComplexWindowFixture.h"
 
@@ -81,6 +82,40 @@ TEST_F(SpecPanel, CornerBarsFromTheRulesByBeamWidthAndPicks) {
     panel.Rows[kCornerBars].Ruled = false;
     FillCornerBarEntries(w);
     EXPECT_TRUE(Row(kCornerBars).Enabled);
+}
+
+// A row's check box fills the row afresh from the rules, ticked or not; rows 1 to 3 then take
+// typing while unticked, the additional bars while ticked. A 300 x 600 beam thickened at the
+// top with the default rules: corner bars D16 本2 "L" (300 <= 350, two bars), stirrups as the
+// beam's D10@200 over 0.30+a*2+35d*2, no web bars, the additional bars emptied to D and @ or 本.
+TEST_F(SpecPanel, TheRuleBoxRefillsItsRowFromTheRules) {
+    ListG1(w, 0.3f, 0.6f);
+    SetFaces(work, {kT});
+    struct Case {
+        BarSlot slot;
+        bool ticked;
+        const char *size, *countPitch, *formula, *multiplier;
+        bool enabled;
+    } cases[] = {
+        {1, false, "D16", "本2", "L", "typed", true},
+        {1, true, "D16", "本2", "L", "typed", false},
+        {2, false, "D10", "@200", "0.30+a*2+35d*2", "typed", true},
+        {3, true, "D", "本", "", "typed", false},
+        {4, true, "D", "@", "", "1", true},
+        {5, false, "D", "本", "", "1", false},
+    };
+    for (const Case& c : cases) {
+        BarRowEntries& row = panel.Rows[static_cast<std::size_t>(c.slot - 1)];
+        row = {"typed", "typed", "typed", "typed", "typed", !c.ticked, !c.enabled};
+        RuleBoxClick(w, c.slot, c.ticked);
+        EXPECT_EQ(row.Ruled, c.ticked) << c.slot;
+        EXPECT_EQ(row.Size, c.size) << c.slot;
+        EXPECT_EQ(row.CountPitch, c.countPitch) << c.slot;
+        EXPECT_EQ(row.Formula, c.formula) << c.slot;
+        EXPECT_EQ(row.Multiplier, c.multiplier) << c.slot;
+        EXPECT_EQ(row.Name, c.slot >= 4 ? "" : "typed") << c.slot;
+        EXPECT_EQ(row.Enabled, c.enabled) << c.slot << " " << c.ticked;
+    }
 }
 
 // A 300 x 600 beam, anchorage multiples 35: top 0.30+a*2+35d*2, side 0.60+b*2+35d*2, two

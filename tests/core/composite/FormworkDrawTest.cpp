@@ -430,5 +430,110 @@ TEST(FormworkDraw, ThePieceBetweenAnArcAndItsChordIsFloodedWhite) {
     EXPECT_EQ(canvas.calls.back(), "line 100,500 120,500 pen 000000 w1");
 }
 
+// A face of the elevation from x1 to x2 down to the slab below (h).
+OutlineRecord ElevationFace(int32_t kind, int32_t direction, int32_t object, int32_t colour, float x1,
+                            float x2, float h) {
+    OutlineRecord f;
+    f.First = direction;
+    f.Kind = kind;
+    f.Place.PointOrLine = object;
+    f.Place.Colour = colour;
+    f.VertexCount = 4;
+    f.X[0] = f.X[1] = x1;
+    f.X[2] = f.X[3] = x2;
+    f.Y[1] = f.Y[2] = -h;
+    return f;
+}
+
+// A floor 3.5 m high with the wall W1 on line 3 from 0.5 to 3.5 m of the line (0, 0)-(4, 0);
+// the elevation 40 pixels a metre from (20, 60): x = 40 X + 20, y = 60 - 40 Z.
+struct Elevation {
+    SectionFloors f;
+    SectionSource source = f.Source(1, 0);
+    FormworkFloor floor{f.Store.ObjectLists[1], f.Store.VertexLists[1], source};
+    std::vector<OutlineRecord> faces;
+    std::vector<FixRecord> openings;
+    std::vector<FixSizeRecord> sizes;
+    ComplexView view;
+    Elevation() {
+        f.AddLine(1, 3, "Y1", {{0, 0}, {4, 0}});
+        f.AddAlong(1, 5, "W1", 3, 0, 1, 0.5f, 3.5f, 0, 3.5f);
+        view.SectionScale = 0.04f;
+        view.SectionOriginX = 20;
+        view.SectionOriginY = 60;
+        sizes.push_back(test::WindowSize());
+    }
+    void Open(const std::string& name, int32_t wall, float along, float height) {
+        FixRecord fix;
+        fix.Name.Set(name);
+        fix.WallObject = wall;
+        fix.CompositeA = along;
+        fix.CompositeB = height;
+        openings.push_back(fix);
+    }
+    Calls Draw(const std::string& ceiling, const std::string& finish) {
+        RecordingCanvas canvas;
+        DrawFormworkSection(canvas, view,
+                            {faces, floor, openings, sizes, 3.5f, ceiling, finish, 600, 200, 150, 100});
+        return canvas.calls;
+    }
+};
+
+TEST(FormworkDraw, TheElevationShowsTheFacesTheirOpeningsAndTheCeiling) {
+    Elevation e;
+    e.faces = {ElevationFace(1, 0, 9, 0xEFEFEF, 0, 1, 3.5f), ElevationFace(5, 1, 0, 0xFAFAFA, 1, 4, 3.5f)};
+    // Direction 1: the opening 1.0 m from the line's start stands 3.5 - 1.0 = 2.5 m from the face's
+    // first X, at 3.5 m: its sides at 3.1 and 3.9 (x 144, 176), from -2.0 to -1.0 (y 140, 100).
+    e.Open("AW1", 0, 1.0f, -1.5f);
+    e.Open("XX9", 0, 2.0f, -1.5f);  // a type not registered
+    e.Open("AW1", 4, 2.0f, -1.5f);  // on another wall
+    const std::string blue = " pen FF0000 w1", black = " pen 000000 w1", font = " font 8 FF0000";
+    // FL+CH 2.75 on the floor 3.5 m high: the ceiling at -0.75, y 90; SL+FL no number: no line.
+    const Calls ceiling{"line 0,90 600,90" + blue, "text 80,86 \"C.H.\"" + font};
+    Calls expected{"line 0,60 600,60" + blue, "text 0,56 \" S.L. \"" + font,     // level 0
+                   "line 0,200 600,200" + blue, "text 0,196 \" S.L. \"" + font,  // level -3.5
+                   // Face boundaries at 0, 1 and, the list's last face, 4 m; the dimension line at 150 - 10.
+                   "line 20,0 20,190" + blue, "line 60,0 60,190" + blue, "line 180,0 180,190" + blue,
+                   "line 20,140 180,140" + blue, "text 16,52 \"▼\" font 8 0000FF",
+                   // The column face.
+                   "polygon 20,60 20,200 60,200 pen EFEFEF brush EFEFEF",
+                   "polygon 20,60 60,200 60,60 pen EFEFEF brush EFEFEF",
+                   "polyline 20,60 20,200 60,200 60,60 20,60 pen 000000"};
+    expected.insert(expected.end(), ceiling.begin(), ceiling.end());
+    const Calls wall{"polygon 60,60 60,200 180,200 pen FAFAFA brush FAFAFA",
+                     "polygon 60,60 180,200 180,60 pen FAFAFA brush FAFAFA",
+                     "polyline 60,60 60,200 180,200 180,60 60,60 pen 000000",
+                     "polygon 144,140 144,100 176,100 pen E9DBB8 brush E9DBB8",
+                     "polygon 144,140 176,100 176,140 pen E9DBB8 brush E9DBB8",
+                     "line 144,140 144,100" + black,
+                     "line 144,100 176,100" + black,
+                     "line 176,100 176,140" + black,
+                     "line 176,140 144,140" + black,
+                     "text 148,186 \"AW1\" font 8 FF00FF"};
+    expected.insert(expected.end(), wall.begin(), wall.end());
+    expected.insert(expected.end(), ceiling.begin(), ceiling.end());
+    EXPECT_EQ(e.Draw("2.75", "x"), expected);
+
+    // Direction 0 measures from the wall's start: 1.0 - 0.5 = 0.5 m from the face's first X.
+    e.faces = {ElevationFace(5, 0, 0, 0xFAFAFA, 1, 4, 3.5f)};
+    const Calls one = e.Draw("", "");
+    EXPECT_EQ(Starting(one, "text 68,"), Calls{"text 68,186 \"AW1\" font 8 FF00FF"});  // 40 x 1.5 + 20 - 12
+    // One face: its first and fourth X as boundaries, no dimension line; no C.H. or F.L. lines.
+    EXPECT_EQ(Starting(one, "line").size(), 2u + 2u + 4u);
+}
+
+TEST(FormworkDraw, AnEmptyElevationShowsTheSlabLevelsAndItsOrigin) {
+    Elevation e;
+    e.faces.clear();
+    const Calls calls = e.Draw("2.75", "0.1");
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls.back(), "text 16,52 \"▼\" font 8 0000FF");
+    // Openings on a wall with arc sides are left out.
+    e.f.Store.ObjectLists[1][0].State = 2;
+    e.faces = {ElevationFace(5, 0, 0, 0xFAFAFA, 1, 4, 3.5f)};
+    e.Open("AW1", 0, 1.0f, -1.5f);
+    EXPECT_TRUE(Starting(e.Draw("", ""), "text 68,").empty());
+}
+
 }  // namespace
 }  // namespace tesk

@@ -37,23 +37,14 @@ void SetFaces(MashiconRecord& r, std::vector<std::pair<int32_t, float>> faces) {
     }
 }
 
-// Floor 1: line X1 from (0, 0) to (6, 0) in one span, beam G1 of width 0.4 between x 0.5 and
-// 5.5 (corners (0.5, 0.2), (5.5, 0.2), (5.5, -0.2), (0.5, -0.2)); line X2 along y = 5 through
-// (0, 5), (4, 5), (10, 5), beam G2 of width 0.4 on its second span between x 4.5 and 9.5.
+// Floor 1 of SectionFloors::AddThickeningBeams: G1 on X1 between x 0.5 and 5.5, G2 on the
+// second span of X2 between x 4.5 and 9.5, both 0.4 wide.
 struct ThickeningFloor : ::testing::Test {
     test::SectionFloors f;
     ComplexStore& store = f.Store;
     ThickeningEntry e;
 
-    ThickeningFloor() {
-        f.AddLine(1, 0, "X1", {{0, 0}, {6, 0}});
-        f.AddLine(1, 1, "X2", {{0, 5}, {4, 5}, {10, 5}});
-        f.AddAlong(1, 2, "G1", 0, 0, 1, 0.5f, 5.5f, 3.0f, 3.2f, 0.2f);
-        ComplexObjectRecord& g2 =
-            f.AddObject(1, 2, "G2", 1, {{4.5f, 5.2f}, {9.5f, 5.2f}, {9.5f, 4.8f}, {4.5f, 4.8f}}, 3.0f, 3.0f);
-        g2.Place.FirstSpan = 1;
-        g2.Place.SpanCount = 1;
-    }
+    ThickeningFloor() { f.AddThickeningBeams(); }
 
     ComplexObjectRecord& Object(std::size_t i) { return store.ObjectLists[1][i]; }
 

@@ -275,6 +275,25 @@ TEST(WallOpeningsTest, SectionCentreFollowsThePlacementCode) {
     }
 }
 
+// A type no longer registered (or only its stand-in) gives no size: the opening keeps its
+// place instead of taking the first registered type's.
+TEST(WallOpeningsTest, AnOpeningOfAMissingTypeIsNotPlacedInTheSection) {
+    for (const bool standIn : {false, true}) {
+        SCOPED_TRACE(standIn);
+        WallFloor w;
+        w.AddOpeningSize();
+        w.f.Store.FixSizeList[0].Placeholder = standIn;
+        FixRecord fix;
+        fix.Name.Set(standIn ? "AW1" : "ZZ9");
+        fix.Position = 1;
+        fix.CompositeA = 9;
+        fix.CompositeB = 9;
+        PlaceOpeningInSection(w.f.Store, w.f.Source(2, 1), w.model, 2, w.WallPart(0), fix);
+        EXPECT_EQ(fix.CompositeA, 9);
+        EXPECT_EQ(fix.CompositeB, 9);
+    }
+}
+
 struct SlitCase {
     const char* what;
     int32_t code;
@@ -347,6 +366,15 @@ TEST(SlitsTest, PiecesAroundOpenings) {
             EXPECT_EQ(s.Reserved64, 0);
         }
     }
+}
+
+// The wall's opening is of a type no longer registered: the slit along the wall's bottom runs
+// whole ("W", the wall's width) instead of round the first registered type's outline.
+TEST(SlitsTest, AnOpeningOfAMissingTypeDoesNotCutTheSlit) {
+    SlitWall w;
+    w.f.Store.FixLists[2][0].Name.Set("ZZ9");
+    w.Register(1, {0, 3.0f, 6, 3.0f});
+    ExpectSlits(w.f.Store.SlitLists[2], {"whole bottom", 1, {}, {{0, 3.0f, 6, 3.0f}}, {"W"}});
 }
 
 TEST(SlitsTest, PlanPointsAtEachPieceMiddle) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -500,6 +502,151 @@ TEST_F(FszComplexExport, ThickeningsAndSlitsFollowTheirMembers) {
                                         "伏図の変更により1個の構造スリットが消去されました。(1F)"}));
 }
 
+// 64-bit FNV-1a of a file image.
+uint64_t Fingerprint(const std::string& bytes) {
+    uint64_t h = 14695981039346656037ull;
+    for (const char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+struct FileBytes {
+    const char* name;
+    std::size_t size;
+    uint64_t fingerprint;
+};
+
+void ExpectFileBytes(const test::TempDir& dir, std::initializer_list<FileBytes> files) {
+    for (const FileBytes& f : files) {
+        SCOPED_TRACE(f.name);
+        const std::string bytes = dir.Read(f.name);
+        EXPECT_EQ(bytes.size(), f.size);
+        EXPECT_EQ(Fingerprint(bytes), f.fingerprint);
+    }
+}
+
+// Every file of both fixture floors, thickenings and slits relinked after a renumbering, keeps
+// its exact bytes: the layouts are shared with the composite window and the calculation, and
+// a field moved by a byte shows here.
+TEST_F(FszComplexExport, TheFloorsFilesKeepTheirBytes) {
+    ASSERT_TRUE(Run(1, 0));
+    std::string thick(2004, '\x5a');
+    PutInt(thick, 8, 7);
+    std::string slit(104, '\x33');
+    PutInt(slit, 36, 13);
+    auto file = [](const std::string& record) {
+        std::string b(4, '\0');
+        PutInt(b, 0, 1);
+        return b + record;
+    };
+    dir.Write("ComplexMashiconGNew1.tes", file(thick));
+    dir.Write("ComplexRegSlit1.tes", file(slit));
+    EditFloor1([](FszPlan& p) { p.Points[2].Name.Set(""); });
+    ASSERT_TRUE(Run(1, 0));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+
+    ExpectFileBytes(dir, {
+                             {"Complex1.tes", 1524, 0xd3c3840d131e131cull},
+                             {"ComplexPt1.tes", 5644, 0x391bd1cac478c141ull},
+                             {"ComplexPLoc1.tes", 384, 0x965c8439e72d7d12ull},
+                             {"ComplexGX1.tes", 148, 0xcd7fd0634ee56d73ull},
+                             {"ComplexGL1.tes", 396, 0x3877972adc893a28ull},
+                             {"FixAll1.tes", 76, 0x7552314d242f6abbull},
+                             {"ComplexMashiconGNew1.tes", 2008, 0xa606b0c06f22b4caull},
+                             {"ComplexRegSlit1.tes", 108, 0xca9f4647516bd68cull},
+                             {"Complex2.tes", 4, 0x4d25767f9dce13f5ull},
+                             {"ComplexPt2.tes", 4, 0x4d25767f9dce13f5ull},
+                             {"ComplexPLoc2.tes", 4, 0x4d25767f9dce13f5ull},
+                             {"ComplexGX2.tes", 148, 0xcd7fd0634ee56d73ull},
+                             {"ComplexGL2.tes", 396, 0x3877972adc893a28ull},
+                             {"FixAll2.tes", 4, 0x4d25767f9dce13f5ull},
+                             {"ComplexBGX.tes", 100, 0x7ac2df932767491full},
+                             {"ComplexBGY.tes", 68, 0x3bf0b2acda44bb74ull},
+                         });
+}
+
+// The same for the arc and circle data the fixture floors lack: a quarter ring beam on an arc
+// line (its halves with centre and signed radius), a round column and a named slab.
+TEST_F(FszComplexExport, ArcAndCircleObjectsKeepTheirBytes) {
+    auto plan = std::make_unique<FszPlan>();
+    FszComplexBuild build(*plan);
+    MemberOutlineRecord ring =
+        Outline(kFszBeam, {{2, 0, 0, 0, 2}, {0, 2, 0, 0, 0}, {0, 1, 0, 0, -1}, {1, 0, 0, 0, 0}}, kSegArc);
+    ring.Name = "大梁G12";
+    ring.Index = 3;
+    ring.First = 1;
+    ring.SegmentCount = 2;
+    ring.LevelStart = -0.05f;
+    ring.LevelEnd = 0.25f;
+    FinishOutline(ring);
+    build.OutlineObjects.push_back(ring);
+    FszCollectedOutline column;
+    column.ShapeFlag = kCollectRoundShape;
+    column.Kind = kCollectPointMember;
+    column.Name = "C1";
+    column.Index = 2;
+    column.First = column.Last = 1;
+    column.Radius = 0.3f;
+    column.CentreX = 1;
+    column.CentreY = 1.5f;
+    build.CollectMemberOutline(column);
+    MemberOutlineRecord slab = Outline(kComplexSlab, {{0, 0}, {3, 0}, {3, 2}, {0, 2}});
+    slab.Name = "S1";
+    slab.First = -1;
+    slab.SegmentCount = -3;
+    FinishOutline(slab);
+    build.OutlineObjects.push_back(slab);
+    AtomicFileSet files;
+    build.WriteComplexObjects(files, dir.Path(), 1);
+    files.Commit();
+
+    ExpectFileBytes(dir, {
+                             {"Complex1.tes", 244, 0x40299feb9d634b5full},
+                             {"ComplexPt1.tes", 444, 0xcd8baf32a12962b3ull},
+                             {"ComplexPLoc1.tes", 64, 0xbb3bb381b71915a1ull},
+                         });
+}
+
+// A damaged thickening file (its count past its records, a real that is no number) is named
+// and left as it is for the composite window to report; the slits still follow their wall.
+TEST_F(FszComplexExport, ADamagedThickeningFileIsLeftAsItIs) {
+    ASSERT_TRUE(Run(1, 0));
+    std::string thick(2004, '\x5a');
+    PutInt(thick, 8, 7);
+    std::string nan = thick;
+    PutFloat(nan, 48, std::numeric_limits<float>::quiet_NaN());  // the beam's start level
+    std::string slit(104, '\x33');
+    PutInt(slit, 36, 13);
+    auto file = [](int32_t count, const std::string& record) {
+        std::string b(4, '\0');
+        PutInt(b, 0, count);
+        return b + record;
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {{"count past the records", file(2, thick)}, {"no number", file(1, nan)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.Write("ComplexMashiconGNew1.tes", c.bytes);
+        dir.Write("ComplexRegSlit1.tes", file(1, slit));
+        // The footing of point 2 taken away renumbers the wall from 13 to 12.
+        EditFloor1([](FszPlan& p) { p.Points[2].Name.Set(""); });
+        messages.shown.clear();
+        ASSERT_TRUE(Run(1, 0));
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{std::string(kComplexBrokenMessage) +
+                                                             "\r\nComplexMashiconGNew1.tes"});
+        EXPECT_EQ(dir.Read("ComplexMashiconGNew1.tes"), c.bytes);
+        const auto slits = Records(dir.Read("ComplexRegSlit1.tes"), 104);
+        ASSERT_EQ(slits.size(), 1u);
+        EXPECT_EQ(IntAt(slits[0], 36), 12);
+        EditFloor1([](FszPlan& p) { p.Points[2].Name.Set("F1"); });
+        ASSERT_TRUE(Run(1, 0));
+    }
+}
+
 // A floor whose files cannot all be written keeps every file of its set as it was, names the
 // file and leaves the plan's derived data stale.
 // Each floor is told as its build starts, its name cut before the "/"; the way back builds
@@ -566,7 +713,8 @@ TEST_F(FszComplexExport, TheWayBackTakesMovedPointsAndAxes) {
     EXPECT_FLOAT_EQ(grid->AxisSpansX[1], 6750.0f);
 }
 
-// A point file one record short, or a span record naming no span: the floor keeps its plan.
+// A point file one record short, a point whose X is no number, or a span record naming no
+// span: the floor keeps its plan.
 TEST_F(FszComplexExport, TheWayBackKeepsAFloorWhoseFilesDoNotFit) {
     ASSERT_TRUE(Run(1, 0));
     const std::string plan = dir.Read("Fsz1.tes");
@@ -574,12 +722,14 @@ TEST_F(FszComplexExport, TheWayBackKeepsAFloorWhoseFilesDoNotFit) {
     std::string shortGX = dir.Read("ComplexGX1.tes");
     PutInt(shortGX, 0, 5);
     shortGX.resize(4 + 5 * 24);
+    std::string nanGX = dir.Read("ComplexGX1.tes");
+    PutFloat(nanGX, 4 + 24 + 8, std::numeric_limits<float>::quiet_NaN());
     std::string badGL = gl;
     PutInt(badGL, 4 + 12, 7);
     const struct {
         const char* file;
         std::string bytes;
-    } cases[] = {{"ComplexGX1.tes", shortGX}, {"ComplexGL1.tes", badGL}};
+    } cases[] = {{"ComplexGX1.tes", shortGX}, {"ComplexGX1.tes", nanGX}, {"ComplexGL1.tes", badGL}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const std::string kept = dir.Read(c.file);

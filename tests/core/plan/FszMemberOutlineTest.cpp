@@ -382,6 +382,10 @@ TEST_F(FszUpperColumnTest, TheFirstPointAboveWithinTheToleranceIsTaken) {
         {{{0, 0.5f}, {0.0009f, 0}, {-0.0009f, 0}}, 1},   // the lowest index, not the lowest X
         {{{nan, 0}, {0.001f, 0}, {0, nan}, {0, 0}}, 3},  // 0.001 away is not near
         {{{0, 0.002f}, {inf, 0}, {-inf, 0}}, kNoPoint},
+        // Points sharing an X, the near one neither first nor lowest in Y; the lowest index
+        // in a later X.
+        {{{0, 0.5f}, {0, -0.0004f}, {0.0003f, 0.0002f}, {0, 0}, {0, -0.5f}}, 1},
+        {{{0.0004f, 0}, {0, 0.0001f}, {0, 0}, {-0.0002f, 0}}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.want);

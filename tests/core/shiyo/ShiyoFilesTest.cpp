@@ -333,6 +333,34 @@ TEST_F(ShiyoFolderTest, ARefusedRuleFileLeavesTheSheetClearedWithItsPageNames) {
     EXPECT_EQ(d.BigColumn.Beam[3], "L2");
 }
 
+// Reading the folder empties every rule its rule file does not hold, in each generation and
+// when there is no rule file; the page names stay.
+TEST_F(ShiyoFolderTest, RulesTheRuleFileDoesNotHoldAreEmptied) {
+    const char* files[] = {kShiyoKikakuFile, kShiyoKikakuFile3X, kShiyoKikakuFileTei, nullptr};
+    for (const char* file : files) {
+        std::filesystem::remove_all(work);
+        std::filesystem::create_directories(work);
+        // The first group and a part of the second: the footing rule of group 0 comes first in
+        // every generation, its lap at the same place.
+        std::string f(3512 + 100, '\0');
+        Put(f, 16, Str("L1"));
+        if (file) dir.Write(std::string("work/") + file, f);
+
+        ShiyoData d;
+        d.Rules.At(ShiyoPage::Footing, 0, 0, 0).SetText(shiyo_field::Lap, "old");
+        d.Rules.At(ShiyoPage::Wall, 9, 4, 10).SetText(shiyo_field::Lap, "old");
+        d.Rules.PageName(ShiyoPage::Beam, 1, 2) = "旧";
+        FootingJointTable j{};
+        EXPECT_TRUE(ReadShiyoKikakuFiles(d, j, work));
+        const char* name = file ? file : "none";
+        EXPECT_EQ(d.Rules.At(ShiyoPage::Footing, 0, 0, 0).Text(shiyo_field::Lap), file ? "L1" : "") << name;
+        EXPECT_EQ(d.Rules.At(ShiyoPage::Wall, 9, 4, 10).Text(shiyo_field::Lap), "") << name;
+        EXPECT_EQ(d.Rules.At(ShiyoPage::Wall, 9, 4, 10), ShiyoRule(ShiyoPage::Wall)) << name;
+        EXPECT_EQ(d.Rules.PageName(ShiyoPage::Beam, 1, 2), "旧") << name;
+    }
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
 TEST_F(ShiyoFolderTest, ShortTypeFileChangesOnlyWhatItHolds) {
     ShiyoData saved;
     saved.Types.ConcreteNames[0] = "Fc21";

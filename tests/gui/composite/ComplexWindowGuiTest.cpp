@@ -45,6 +45,12 @@ struct GuiProject : test::ComplexProject {
         // The plan's openings name types no opening list holds here.
         for (int f = 1; f <= 2; ++f) std::filesystem::remove(work.Path() / FixAllFileName(f));
         for (const char* name : {"Bukken.tes", "FszVer.tes"}) work.Write(name, "");
+        // A wall on Y2 besides the beams: the slit mode needs one to stay open.
+        ComplexObjectRecord wall = test::ComplexBeam("W1", 2, 0);
+        wall.Kind = 5;
+        work.Write(ComplexObjectFileName(1),
+                   CountedRecordsImage(
+                       std::vector{test::ComplexBeam("G1", 0, 0), test::ComplexBeam("G2", 1, 0), wall}));
     }
 };
 

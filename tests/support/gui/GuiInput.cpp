@@ -122,6 +122,20 @@ void ClickAt(QWidget* target, QPoint at, bool twice) {
     QApplication::processEvents();
 }
 
+void MouseAt(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+             Qt::KeyboardModifiers modifiers) {
+    QWidget* top = target->window();
+    QWindow* window = top->windowHandle();
+    const QPoint inWindow = target->mapTo(top, at);
+    if (type == QEvent::MouseButtonPress)
+        QTest::mousePress(window, button, modifiers, inWindow);
+    else if (type == QEvent::MouseButtonRelease)
+        QTest::mouseRelease(window, button, modifiers, inWindow);
+    else
+        QTest::mouseMove(window, inWindow);
+    QApplication::processEvents();
+}
+
 void ClickCellAsUser(QTableWidget* grid, int row, int column, bool twice) {
     // The cell may have no item yet; the user scrolls to it first.
     const QModelIndex cell = grid->model()->index(row, column);

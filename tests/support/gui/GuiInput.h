@@ -49,6 +49,11 @@ void TypeText(const QString& text);
 // the focus moves as it does under a real mouse; `twice` adds the double click.
 void ClickAt(QWidget* target, QPoint at, bool twice = false);
 
+// A press, a move or a release at `at` in `target` with the keys held, given to its window as
+// the window system gives it; then the pending events run.
+void MouseAt(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 // A click on the cell through ClickAt on the grid's viewport, the cell scrolled into view first.
 void ClickCellAsUser(QTableWidget* grid, int row, int column, bool twice = false);
 

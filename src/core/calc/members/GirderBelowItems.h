@@ -14,9 +14,9 @@
 
 #include "core/calc/CalcJoints.h"
 #include "core/calc/CompositeFiles.h"
-#include "core/calc/MashiconRecord.h"
 #include "core/calc/members/FootingCalcS2.h"
 #include "core/calc/members/LineMemberEnds.h"
+#include "core/plan/ComplexFileRecords.h"
 
 namespace tesk {
 

@@ -1,6 +1,16 @@
-#include "core/composite/ComplexRecords.h"
+#include "core/plan/ComplexFileRecords.h"
+
+#include "core/base/Files.h"
 
 namespace tesk {
+
+std::string ComplexObjectFileName(int floor) { return FloorFileName("Complex", floor); }
+std::string ComplexVertexFileName(int floor) { return FloorFileName("ComplexPt", floor); }
+std::string ComplexGridPointFileName(int floor) { return FloorFileName("ComplexGX", floor); }
+std::string ComplexSpanFileName(int floor) { return FloorFileName("ComplexGL", floor); }
+std::string ComplexObjectLocFileName(int floor) { return FloorFileName("ComplexPLoc", floor); }
+std::string MashiconFileName(int floor) { return FloorFileName("ComplexMashiconGNew", floor); }
+std::string RegSlitFileName(int floor) { return FloorFileName("ComplexRegSlit", floor); }
 
 template <class IO>
 void ObjectPlace::Fields(IO& io) {
@@ -17,7 +27,7 @@ void ObjectPlace::Write(RecordWriter& out) const { WriteFields(out, *this); }
 
 template <class IO>
 void ObjectTail::Fields(IO& io) {
-    io.Field(Value0);
+    io.Field(Area);
     io.Field(LabelX);
     io.Field(LabelY);
     io.Field(GroupMark);
@@ -54,7 +64,7 @@ void ComplexVertexRecord::Fields(IO& io) {
     io.Field(ArcCentreX);
     io.Field(ArcCentreY);
     io.Field(ArcRadius);
-    io.Field(Value8);
+    io.Field(Kind);
     io.Field(Mark);
 }
 
@@ -118,5 +128,90 @@ void ComplexObjectLocRecord::Fields(IO& io) {
 
 void ComplexObjectLocRecord::Read(RecordReader& in) { ReadFields(in, *this); }
 void ComplexObjectLocRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
+template <class IO>
+void MashiconRecord::Fields(IO& io) {
+    io.Field(Status);
+    io.Field(Shape);
+    io.Field(ObjectIndex);
+    io.Field(MemberKind);
+    io.Field(Name);
+    io.Field(pad29);
+    io.Field(Street);
+    io.Field(FirstSegment);
+    io.Field(SegmentCount);
+    io.Field(Level1);
+    io.Field(Level2);
+    io.Field(Colour);
+    io.Field(StartOffset);
+    io.Field(Length);
+    io.Field(LengthText);
+    io.Field(pad85);
+    io.Field(Segment);
+    io.Field(PolygonCounts);
+    io.Field(PolygonX);
+    io.Field(PolygonY);
+    io.Field(pad480);
+    io.Field(ArcCentreX);
+    io.Field(ArcCentreY);
+    io.Field(EdgeRadii);
+    io.Field(RangeStartX);
+    io.Field(RangeEndX);
+    io.Field(pad680);
+    io.Field(FaceCount);
+    io.Field(FaceCodes);
+    io.Field(FaceThickness);
+    io.Field(DetailCounts);
+    io.Field(DetailX);
+    io.Field(DetailY);
+    io.Field(pad1268);
+    io.Field(AddDepth);
+    io.Field(AddWidth);
+    io.Field(ThickeningType);
+    io.Field(Side);
+    io.Field(EndMarker);
+    io.Field(ConcreteKind);
+    io.Field(FormworkKind);
+    io.Field(ConcreteOn);
+    io.Field(FormworkOn);
+    io.Field(Byte1310);
+    io.Field(pad1311);
+    io.Field(Bars);
+    io.Field(Texts);
+    io.Field(ShortTexts);
+    io.Field(Flags);
+    io.Field(AddBarsTaken);
+}
+
+void MashiconRecord::Read(RecordReader& in) { ReadFields(in, *this); }
+void MashiconRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+
+template <class IO>
+void SlitRecord::Fields(IO& io) {
+    io.Field(Reserved0);
+    io.Field(Pattern);
+    io.Field(TypeName);
+    io.Field(WallName);
+    io.Field(WallObject);
+    io.Field(Reserved40);
+    io.Field(Line);
+    io.Field(FirstSpan);
+    io.Field(Floor);
+    io.Field(SelectedObject);
+    io.Field(Position);
+    io.Field(Reserved64);
+    io.Field(Length);
+    io.Field(X1);
+    io.Field(Y1);
+    io.Field(X2);
+    io.Field(Y2);
+    io.Field(LengthText);
+    io.Field(reserved95);
+    io.Field(PlanX);
+    io.Field(PlanY);
+}
+
+void SlitRecord::Read(RecordReader& in) { ReadFields(in, *this); }
+void SlitRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
 
 }  // namespace tesk

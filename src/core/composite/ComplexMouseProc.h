@@ -1,0 +1,46 @@
+#pragma once
+// The clicks of the auxiliary-member and formwork modes on the plan, and the mouse on the
+// section and detail views: the thickening's range lines and faces, the slit targets.
+
+#include "core/composite/ComplexMouse.h"
+
+namespace tesk {
+
+// The plain click of the auxiliary-member mode by its step: the base edge, the start on the
+// reference segment (or the start moved to a crossing line), the end; the third click writes
+// two grid points, a plan line and, for members, the object with its four vertices.
+void AuxClick(ComplexMouse& mouse, Canvas& canvas);
+
+// The plain click of the formwork mode: a frame helper line between two clicked grid points
+// with フレーム用補助線を引く, else the region round the click designated.
+void FormworkClick(ComplexMouse& mouse, int x, int y);
+
+// The section view's events.
+void SectionPress(ComplexMouse& mouse, MouseShift shift);
+void SectionMouseMoveDispatch(ComplexMouse& mouse, Canvas& canvas, int x, int y);
+void SectionMouseUpDispatch(ComplexMouse& mouse, Canvas& canvas, int x, int y);
+void HoverRangeLine(ComplexMouse& mouse, Canvas& canvas, int x, int y);
+void HoverSectionSlitTarget(ComplexMouse& mouse, Canvas& canvas, int x, int y);
+
+// The detail view's events; `cut` is the detail cut shown.
+void DetailPress(ComplexMouse& mouse, MouseShift shift);
+void DetailMouseMoveDispatch(ComplexMouse& mouse, Canvas& canvas, const std::optional<DetailCut>& cut, int x,
+                             int y);
+void HoverDetailEdge(ComplexMouse& mouse, Canvas& canvas, const std::optional<DetailCut>& cut, int x, int y);
+void DetailMouseUpDispatch(ComplexMouse& mouse);
+
+// Where an opening type dragged to the section cursor lands on the wall part's box L..R, B..T
+// (it is pushed back inside at each side it crosses), and its placement code from the sides it
+// touches; a type of the wall's whole width (W "8888") or height (H "8888") gets the codes of
+// those.
+struct OpeningPlacement {
+    float X = 0, Y = 0;
+    int32_t Code = 5;
+};
+OpeningPlacement PlaceOnWallPart(const FixSizeRecord& size, GeoPoint cursor, float L, float R, float B,
+                                 float T);
+
+// The four edges of the detail cut: 0 the first side, 1 the bottom, 2 the other side, 3 the top.
+std::array<GeoSegment, 4> DetailEdges(const DetailCut& cut);
+
+}  // namespace tesk

@@ -1,0 +1,461 @@
+#include "core/composite/ComplexViewEvents.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/base/FileErrorText.h"
+#include "core/base/Messages.h"
+#include "core/base/NumberFormat.h"
+#include "core/composite/ComplexList.h"
+#include "core/composite/Outline.h"
+#include "core/state/ProjectState.h"
+
+namespace tesk {
+
+namespace {
+
+int Floors() { return std::clamp(Building().FloorCount, 0, kMaxFloors); }
+
+int32_t Round(double v) { return PixelRound(v); }
+
+PlanBand BandOf(const ComplexWindowState& s) {
+    return {s.MouseDownX, s.MouseDownY, s.BandEndX, s.BandEndY, s.BandDrawn};
+}
+
+void KeepBand(ComplexWindowState& s, const PlanBand& band) {
+    s.BandEndX = band.BandEndX;
+    s.BandEndY = band.BandEndY;
+    s.BandDrawn = band.BandDrawn;
+}
+
+void SetScrollBar(PlanScrollBar& bar, int32_t area, int32_t box, int32_t position) {
+    bar.LargeChange = Round(area * 0.7);
+    bar.SmallChange = area / 10;
+    bar.Max = box + 5 - area;
+    if (bar.Max < 0) bar.Max = 5;
+    bar.Position = position;
+}
+
+// The scroll bars and the fit for the plan's paint box as the zoom and scroll leave it.
+void ShowPlanPaintBox(ComplexMain& w) {
+    ComplexWindowState& s = w.State();
+    const PaintBoxRect box = PlanPaintBox(s);
+    SetScrollBar(s.ScrollBar1, s.PlanBoxWidth, box.Width, s.PlanScrollX);
+    SetScrollBar(s.ScrollBar2, s.PlanBoxHeight, box.Height, s.PlanScrollY);
+    FitPlanView(s.View, box.Width, box.Height);
+    w.Host().RepaintPlan();
+}
+
+ComplexFloorData FloorData(const ComplexStore& store, std::size_t floor) {
+    return {store.ObjectLists[floor], store.VertexLists[floor], store.GridPointLists[floor],
+            store.SpanLists[floor]};
+}
+
+const std::vector<SectionPartRecord>* CurrentSectionParts(const ComplexWindowState& s) {
+    const auto fl = CurrentFloorSlot();
+    return fl ? &s.Section.SectionPartLists[*fl] : nullptr;
+}
+
+// The section part the mouse chose on the current floor; none outside its parts.
+const SectionPartRecord* HoveredPart(const ComplexWindowState& s) {
+    const auto* parts = CurrentSectionParts(s);
+    if (parts == nullptr || s.HoveredSectionPart < 0 ||
+        static_cast<std::size_t>(s.HoveredSectionPart) >= parts->size())
+        return nullptr;
+    return &(*parts)[static_cast<std::size_t>(s.HoveredSectionPart)];
+}
+
+// The overlay of the point moves: the fixed range with its marked points.
+class PointMoveOverlay final : public ComplexPlanLayers {
+  public:
+    PointMoveOverlay(ComplexMain& w, Canvas& canvas, const ComplexFloorData& floor, int32_t floorNumber)
+        : w_(w), canvas_(canvas), floor_(floor), floorNumber_(floorNumber) {}
+
+    void ModeOverlay() override {
+        const ComplexWindowState& s = w_.State();
+        if (s.ComplexMode != kModePointMove || !s.MoveRangeSet || !s.MoveRange) return;
+        const ComplexView& v = s.View;
+        const MoveRectangle& r = *s.MoveRange;
+        DrawMoveRectangle(canvas_, w_.Store(), floorNumber_, {v.PlanScale, v.PlanOriginX, v.PlanOriginY},
+                          {v.PlanX(r.X1), v.PlanY(r.Y1), v.PlanX(r.X2), v.PlanY(r.Y2)},
+                          [&](int32_t point) { DrawGridPointMark(canvas_, v, floor_, point, true); });
+    }
+
+  private:
+    ComplexMain& w_;
+    Canvas& canvas_;
+    const ComplexFloorData& floor_;
+    int32_t floorNumber_;
+};
+
+}  // namespace
+
+PaintBoxRect PlanPaintBox(const ComplexWindowState& s) {
+    if (!s.PlanZoomed) return {-s.PlanScrollX, -s.PlanScrollY, s.PlanBoxWidth, s.PlanBoxHeight};
+    return {-s.PlanScrollX, -s.PlanScrollY, Round(s.PlanBoxWidth * static_cast<double>(s.PlanZoom)),
+            Round(s.PlanBoxHeight * static_cast<double>(s.PlanZoom))};
+}
+
+PaintBoxRect SectionPaintBox(const ComplexWindowState& s) {
+    return {s.SectionPaintLeft, s.SectionPaintTop, s.SectionPaintWidth, s.SectionPaintHeight};
+}
+
+void PaintBox1MouseDown(ComplexMain& w, int32_t shift, int32_t x, int32_t y) {
+    ComplexWindowState& s = w.State();
+    s.BandDrawn = false;
+    s.MouseDownX = x;
+    s.MouseDownY = y;
+    s.BandEndX = s.BandEndY = 0;
+    s.MouseDownShift = shift;
+    s.ModifierKind = 0;
+    s.ModifierClick = false;
+    s.PopupAllowed = true;
+    if (shift & kCtrlKey) {
+        s.PopupAllowed = false;
+        s.ZoomBandActive = true;
+    }
+    if (s.ComplexMode != kModeIdle && (shift & (kShiftKey | kAltKey))) {
+        s.PopupAllowed = false;
+        s.ModifierClick = true;
+        s.ModifierKind = (shift & kAltKey) ? 3 : 1;
+    }
+    if (s.ComplexMode == kModePointMove) s.ModifierClick = true;
+}
+
+void PaintBox1MouseMove(ComplexMain& w, Canvas& canvas, int32_t x, int32_t y) {
+    ComplexWindowState& s = w.State();
+    const bool pointBand = s.ComplexMode == kModePointMove && s.ModifierClick && !s.MoveRangeSet;
+    if (!s.ZoomBandActive && !pointBand) return;
+    PlanBand band = BandOf(s);
+    DrawPlanBand(canvas, band, x, y);
+    KeepBand(s, band);
+}
+
+bool PaintBox1MouseUp(ComplexMain& w, int32_t x, int32_t y) {
+    ComplexWindowState& s = w.State();
+    if (!s.ZoomBandActive) {
+        const bool fix = s.ComplexMode == kModePointMove && !s.MoveRangeSet;
+        if (fix) FixMoveRange(w);
+        s.ModifierClick = false;
+        s.MouseDownShift = 0;
+        return fix;
+    }
+    s.ZoomBandActive = false;
+    s.PlanShiftX = s.PlanShiftY = 0;
+    s.BandDrawn = false;
+    if ((s.MouseDownShift & kCtrlKey) && s.BandEndX != 0 && s.BandEndY != 0 &&
+        std::abs(s.MouseDownX - s.BandEndX) > 20 && std::abs(s.MouseDownY - s.BandEndY) > 20) {
+        ZoomToBand(w);
+        s.MouseDownShift = 0;
+    }
+    if (s.MouseDownShift & kCtrlKey) {
+        const bool left = s.MouseDownShift & kLeftButton, right = s.MouseDownShift & kRightButton;
+        if (left || right) {
+            const int32_t step = left && right ? 0 : left ? 1 : std::fabs(s.PlanZoom) < 1.3f ? 0 : -1;
+            ZoomPlanAt(w, x, y, step);
+        }
+    }
+    s.MouseDownShift = 0;
+    return false;
+}
+
+void FixMoveRange(ComplexMain& w) {
+    ComplexWindowState& s = w.State();
+    const auto fl = CurrentFloorSlot();
+    if (!fl) return;
+    const PlanBand band = BandOf(s);
+    ToggleGridPointsInBand(w.Store().GridPointLists[*fl], RectToWorkPolygon(s.View, band));
+    s.MoveRange = PlanRectangle({s.View.PlanScale, s.View.PlanOriginX, s.View.PlanOriginY},
+                                {band.MouseDownX, band.MouseDownY, band.BandEndX, band.BandEndY});
+    s.MoveRangeSet = true;
+    w.Host().RepaintPlan();
+}
+
+bool FormMouseWheel(ComplexMain& w, bool down, int32_t x, int32_t y) {
+    ComplexWindowState& s = w.State();
+    if (x <= 0 || y <= 0 || x >= s.SectionPaintWidth || y >= s.SectionPaintHeight) return false;
+    if (down) {
+        s.SectionZoom += 0.1f;
+    } else {
+        s.SectionZoom -= 0.1f;
+        if (s.SectionZoom < 1.001f) s.SectionZoom = 1;
+    }
+    ApplySectionZoom(w);
+    return true;
+}
+
+void ScrollBar1Scroll(ComplexMain& w, int32_t position) {
+    w.State().PlanScrollX = position;
+    w.State().ScrollBar1.Position = position;
+    w.Host().RepaintPlan();
+}
+
+void ScrollBar2Scroll(ComplexMain& w, int32_t position) {
+    w.State().PlanScrollY = position;
+    w.State().ScrollBar2.Position = position;
+    w.Host().RepaintPlan();
+}
+
+void ComboBox2Change(ComplexMain& w, int32_t index) {
+    static constexpr float kDivisions[] = {10, 100, 1000};
+    ComplexWindowState& s = w.State();
+    s.SnapIndex = index;
+    if (index >= 0 && index < 3) s.SnapDivisions = kDivisions[index];
+}
+
+void PopupCommandClick(ComplexMain& w, int32_t command) {
+    ComplexWindowState& s = w.State();
+    s.PopupCommand = command;
+    RunPopupCommand(w);
+    if (command == kPopupCut) s.PopupEnabled[static_cast<std::size_t>(ComplexPopup::Cut)] = false;
+}
+
+void PopupCheckClick(ComplexMain& w, ComplexPopupCheck entry) {
+    ComplexWindowState& s = w.State();
+    auto& checks = s.PopupChecks;
+    const auto at = [&](ComplexPopupCheck e) -> bool& { return checks[static_cast<std::size_t>(e)]; };
+    bool& mark = at(entry);
+    switch (entry) {
+        case ComplexPopupCheck::MemberNames:
+        case ComplexPopupCheck::HeightLabels:
+            mark = !mark;
+            if (mark) {
+                s.PopupCommand =
+                    entry == ComplexPopupCheck::MemberNames ? kPopupMemberNames : kPopupHeightLabels;
+                RunPopupCommand(w);
+            }
+            break;
+        case ComplexPopupCheck::SameLine:
+            mark = !mark;
+            break;
+        case ComplexPopupCheck::SlabLabels:
+        case ComplexPopupCheck::RPlateLabels:
+            if (!mark) {
+                // The two slab label entries exclude each other.
+                at(ComplexPopupCheck::SlabLabels) = at(ComplexPopupCheck::RPlateLabels) = false;
+                mark = true;
+            } else {
+                mark = false;
+            }
+            break;
+        case ComplexPopupCheck::Count:
+            return;
+    }
+    w.Host().RepaintPlan();
+}
+
+void SectionCheckClick(ComplexMain& w, int32_t entry) {
+    ComplexWindowState& s = w.State();
+    if (entry < 0 || entry > 1) return;
+    auto& marks = s.SectionCheckMarks;
+    if (marks[static_cast<std::size_t>(entry)]) {
+        marks[static_cast<std::size_t>(entry)] = false;
+        s.PopupCommand = 0;
+        w.HideSectionView();
+        return;
+    }
+    marks = {};
+    marks[static_cast<std::size_t>(entry)] = true;
+    s.PopupCommand = kPopupSectionPick;
+    if (entry == 0) s.RadioGroup1Index = 0;
+}
+
+void BitBtn5msClick(ComplexMain& w) {
+    ComplexWindowState& s = w.State();
+    s.MoveRangeSet = false;
+    s.MoveRange.reset();
+    if (const auto fl = CurrentFloorSlot()) ClearFloorPointMarks(w.Store().GridPointLists[*fl]);
+    w.Host().RepaintPlan();
+}
+
+void BitBtn6msClick(ComplexMain& w) {
+    ComplexWindowState& s = w.State();
+    // Every press on the plan moves the band's corners: only the rectangle kept when the range
+    // was fixed says which points were marked.
+    if (!s.MoveRangeSet || !s.MoveRange) return;
+    ThickeningEntry scratch;
+    try {
+        MovePoints(w.Store(), *s.MoveRange, s.MoveTextX, s.MoveTextY, scratch);
+    } catch (const FileError& e) {
+        ShowFileError(e);
+    }
+    s.MoveRangeSet = false;
+    s.MoveRange.reset();
+    ClearAllPointMarks(w.Store().GridPointLists, Floors());
+    w.Host().RepaintPlan();
+}
+
+void ZoomToBand(ComplexMain& w) {
+    ComplexWindowState& s = w.State();
+    const int32_t dx = std::abs(s.MouseDownX - s.BandEndX), dy = std::abs(s.MouseDownY - s.BandEndY);
+    if (dx == 0 || dy == 0) return;
+    const double factor =
+        std::min(static_cast<double>(s.PlanBoxWidth) / dx, static_cast<double>(s.PlanBoxHeight) / dy);
+    const int32_t g = Round(factor * 10);
+    if (g < 12 || g > 98) return;
+    const int32_t cx = std::min(s.MouseDownX, s.BandEndX) + dx / 2;
+    const int32_t cy = std::min(s.MouseDownY, s.BandEndY) + dy / 2;
+    s.PlanShiftX = s.PlanBoxWidth / 2 - cx;
+    s.PlanShiftY = s.PlanBoxHeight / 2 - cy;
+    ZoomPlanAt(w, cx, cy, g);
+}
+
+void ZoomPlanAt(ComplexMain& w, int32_t x, int32_t y, int32_t c) {
+    if (c == 0) {
+        FitPlanToArea(w);
+        return;
+    }
+    ComplexWindowState& s = w.State();
+    const float zoom = c >= 12 ? static_cast<float>(c) / 10 : c == 1 ? s.PlanZoom + 0.2f : s.PlanZoom - 0.2f;
+    // A zoom of nothing would divide the next step by zero.
+    if (!(zoom > 0.1f) || !(s.PlanZoom > 0)) return;
+    if (!s.PlanZoomed) {
+        s.PlanScrollBarsShown = true;
+        w.Host().MeasurePlanBox(s.PlanBoxWidth, s.PlanBoxHeight);
+        s.PlanZoomed = true;
+    }
+    const int32_t placeX = x - s.PlanScrollX, placeY = y - s.PlanScrollY;
+    const int32_t unitX = Round(x / static_cast<double>(s.PlanZoom));
+    const int32_t unitY = Round(y / static_cast<double>(s.PlanZoom));
+    s.PlanZoom = zoom;
+    s.PlanScrollX = Round(unitX * static_cast<double>(zoom) - placeX) - s.PlanShiftX;
+    s.PlanScrollY = Round(unitY * static_cast<double>(zoom) - placeY) - s.PlanShiftY;
+    ShowPlanPaintBox(w);
+}
+
+void FitPlanToArea(ComplexMain& w) {
+    ComplexWindowState& s = w.State();
+    s.PlanScrollX = s.PlanScrollY = 0;
+    s.PlanScrollBarsShown = false;
+    w.Host().MeasurePlanBox(s.PlanBoxWidth, s.PlanBoxHeight);
+    s.PlanZoom = 1;
+    s.PlanZoomed = false;
+    ShowPlanPaintBox(w);
+}
+
+void ApplySectionZoom(ComplexMain& w) {
+    ComplexWindowState& s = w.State();
+    s.SectionPaintWidth = Round(s.SectionBoxWidth * static_cast<double>(s.SectionZoom));
+    s.SectionPaintHeight = Round(s.SectionBoxHeight * static_cast<double>(s.SectionZoom));
+    s.SectionPaintLeft = (s.SectionBoxWidth - s.SectionPaintWidth) / 2;
+    s.SectionPaintTop = (s.SectionBoxHeight - s.SectionPaintHeight) / 2;
+    w.Host().RepaintSection();
+}
+
+void ResetSectionBoxes(ComplexMain& w, int32_t width, int32_t height) {
+    ComplexWindowState& s = w.State();
+    s.SectionBoxWidth = width;
+    s.SectionBoxHeight = height;
+    s.SectionZoom = 1;
+    ApplySectionZoom(w);
+}
+
+void SetRangePanelRows(ComplexMain& w) {
+    struct Step {
+        float k, step;
+        const char* mark;
+    };
+    static constexpr Step kSteps[] = {{1, 1, "x00"}, {10, 0.1f, "x0"}, {100, 0.01f, "x"}};
+    ComplexWindowState& s = w.State();
+    // A snap text typed over the list names no step: the rows stay.
+    if (s.SnapIndex < 0 || s.SnapIndex > 2) return;
+    const Step& st = kSteps[s.SnapIndex];
+    const double f = std::nearbyint(static_cast<double>(s.SectionCursorX - s.RangeLineX) * st.k) / st.k;
+    for (int i = 0; i < 3; ++i)
+        s.RangeRows[static_cast<std::size_t>(i)] =
+            FloatToStr0(static_cast<float>(st.k * (f + (i - 1) * static_cast<double>(st.step)))) + st.mark;
+}
+
+void MoveDigitMarker(ComplexMain& w, int32_t n) {
+    if (n >= 0 && n <= 9) w.State().DigitMarker = n;
+}
+
+bool PaintPlan(ComplexMain& w, Canvas& canvas) {
+    ComplexWindowState& s = w.State();
+    const auto fl = CurrentFloorSlot();
+    if (!fl) return true;
+    const ComplexStore& store = w.Store();
+    const ComplexFloorData floor = FloorData(store, *fl);
+    const PaintBoxRect box = PlanPaintBox(s);
+    s.View.PlanExtent = ComputePlanExtent(floor);
+    FitPlanView(s.View, box.Width, box.Height);
+    canvas.brush = {static_cast<Color>(kPlanBackgroundColour), BrushStyle::Solid};
+    canvas.FillRect(0, 0, box.Width, box.Height);
+    const ComplexPlanMode mode{s.ComplexMode, s.ComplexSubMode, -1, false};
+    PointMoveOverlay overlay(w, canvas, floor, static_cast<int32_t>(*fl));
+    return DrawPlan(canvas, s.View, mode, floor, store.AxisXList, store.AxisYList, box.Width, box.Height,
+                    &overlay);
+}
+
+void LeaveModeWithoutTargets(ComplexMain& w) {
+    Messages().Error(kNoTargetMembersMessage);
+    ToggleModeButtons(w);
+    w.ResetModeView();
+}
+
+void PaintSection(ComplexMain& w, Canvas& canvas, std::vector<std::string>& notes) {
+    ComplexWindowState& s = w.State();
+    w.RestoreSpecChange();
+    const int32_t mode = s.ComplexMode;
+    const PaintBoxRect box = SectionPaintBox(s);
+    canvas.brush = {static_cast<Color>(kPlanBackgroundColour), BrushStyle::Solid};
+    canvas.FillRect(0, 0, box.Width, box.Height);
+    if (mode == kModeOpenings) s.OpeningGhost = 1;
+    if (mode < kModeIdle || mode > kModeSlits) return;
+    if (mode == kModeThickening && HoveredPart(s) == nullptr) return;
+    const auto& heights = Building().ProjectHeader.FloorHeights;
+    const int32_t floors = Floors(), current = AppState().CurrentFloor;
+    // RadioGroup1: the slits' 階毎入力 or 全階入力, the openings' 個別壁入力 or 通り壁入力.
+    const int32_t slitSetting = mode == kModeSlits ? s.RadioGroup1Index : -1;
+    const int32_t setting = mode == kModeOpenings ? s.RadioGroup1Index : slitSetting;
+    const SectionScaleSource scale{mode,
+                                   slitSetting,
+                                   s.SectionCheckMarks[1],
+                                   current,
+                                   floors,
+                                   s.HoveredSectionPart,
+                                   heights,
+                                   s.Section.SectionPartLists,
+                                   s.Section.SectionVertexLists};
+    CrossSectionBestRatio(s.View, scale, box.Width, box.Height, notes);
+    static const std::vector<SectionMemberRecord> kNoLines;
+    const auto fl = CurrentFloorSlot();
+    SectionDrawSource source{mode,
+                             setting,
+                             s.SectionCheckMarks[0],
+                             s.SectionCheckMarks[1],
+                             s.Section.Line.SectionLineNamed,
+                             current,
+                             floors,
+                             heights,
+                             s.Section.SectionPartLists,
+                             s.Section.SectionVertexLists,
+                             fl ? s.Section.SectionMemberLists[*fl] : kNoLines};
+    DrawSectionView(canvas, s.View, source, box.Width, box.Height, notes);
+    if (mode == kModeOpenings) s.SectionFloor = current;
+    s.SectionShown = true;
+}
+
+void PaintDetail(ComplexMain& w, Canvas& canvas, int32_t width, int32_t height) {
+    ComplexWindowState& s = w.State();
+    canvas.brush = {static_cast<Color>(kPlanBackgroundColour), BrushStyle::Solid};
+    canvas.FillRect(0, 0, width, height);
+    const auto fl = CurrentFloorSlot();
+    const SectionPartRecord* part = HoveredPart(s);
+    if (!fl || part == nullptr || s.RepresentativeBeam > 9000) return;
+    std::vector<float> levels;
+    const auto& vertices = s.Section.SectionVertexLists[*fl];
+    for (int32_t v = std::max(part->FirstVertex, 0);
+         v < part->EndVertex && static_cast<std::size_t>(v) < vertices.size(); ++v)
+        levels.push_back(vertices[static_cast<std::size_t>(v)].Y);
+    const auto cut = BuildDetailCut(FloorData(w.Store(), *fl), s.RepresentativeBeam, levels, part->Name);
+    s.View.DetailOriginX = width / 2;
+    s.View.DetailOriginY = s.View.SectionOriginY;
+    float slab = 0;
+    const auto& heights = Building().ProjectHeader.FloorHeights;
+    for (std::size_t f = 1; f <= *fl && f < heights.size(); ++f) slab += heights[f];
+    DrawDetailView(canvas, s.View, cut, slab, width, height);
+}
+
+}  // namespace tesk

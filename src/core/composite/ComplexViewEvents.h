@@ -1,0 +1,93 @@
+#pragma once
+// The events of the composite window's three views without their widgets: the press and
+// release of the plan with the zoom gestures, the wheel over the section, the scroll bars, the
+// entries of the plan's popup menu, the snap step, the point-move buttons, and the painting of
+// the plan, the section and the detail cut. Positions are pixels of the paint boxes (the
+// scroll offset already added); the window passes the canvas of the view's image.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/base/Canvas.h"
+#include "core/composite/ComplexMarks.h"
+
+namespace tesk {
+
+// The shift state of a press.
+enum ComplexShift : int32_t {
+    kShiftKey = 1,
+    kAltKey = 2,
+    kCtrlKey = 4,
+    kLeftButton = 8,
+    kRightButton = 16,
+    kMiddleButton = 32,
+    kDoubleClick = 64,
+};
+
+// A paint box of the window: its place in the visible area and its size.
+struct PaintBoxRect {
+    int32_t Left = 0, Top = 0, Width = 0, Height = 0;
+};
+// PaintBox1: the plan area's size, or that enlarged by the zoom and moved by the scroll bars.
+PaintBoxRect PlanPaintBox(const ComplexWindowState& s);
+PaintBoxRect SectionPaintBox(const ComplexWindowState& s);
+
+// The press on the plan: the band starts there, and Ctrl makes the gesture a zoom.
+void PaintBox1MouseDown(ComplexMain& w, int32_t shift, int32_t x, int32_t y);
+// A move over the plan: the zoom band, or the band of the points to move, follows the mouse.
+void PaintBox1MouseMove(ComplexMain& w, Canvas& canvas, int32_t x, int32_t y);
+// The release on the plan: the zoom to the band or by a step, or the point-move range fixed.
+// True when the range was fixed (the X distance entry takes the focus then).
+bool PaintBox1MouseUp(ComplexMain& w, int32_t x, int32_t y);
+// The release that closes the point-move band: the floor's grid points inside it change their
+// marks and its rectangle in plan metres is kept for 変更実行.
+void FixMoveRange(ComplexMain& w);
+
+// The wheel at (x, y) of the section's paint box: the section grows (down) or shrinks (up, never
+// below 1). False when the point is not inside it (the wheel is the controls' then).
+bool FormMouseWheel(ComplexMain& w, bool down, int32_t x, int32_t y);
+void ScrollBar1Scroll(ComplexMain& w, int32_t position);
+void ScrollBar2Scroll(ComplexMain& w, int32_t position);
+// ComboBox2: the snap step of the section, "100mm", "10mm" or "1mm".
+void ComboBox2Change(ComplexMain& w, int32_t index);
+
+// 切り取り, 貼り付け, グループ化, グループ解除: the command runs.
+void PopupCommandClick(ComplexMain& w, int32_t command);
+// 部材名称表示, 高さ情報表示, 同一通り, スラブ名称・天端表示, 耐圧名称・天端表示: the mark changes.
+void PopupCheckClick(ComplexMain& w, ComplexPopupCheck entry);
+// 断面確認（現階） (0) and 断面確認（全階） (1).
+void SectionCheckClick(ComplexMain& w, int32_t entry);
+// 再指定: the range is released and the current floor's point marks cleared.
+void BitBtn5msClick(ComplexMain& w);
+// 変更実行: the points inside the rectangle kept at the release that fixed the range move by the
+// typed distances on every floor; without a fixed range nothing happens.
+void BitBtn6msClick(ComplexMain& w);
+
+// The zooms of the plan and the section.
+void ZoomToBand(ComplexMain& w);
+// c of 12 or more zooms to c / 10, 1 one step in, another non-zero c one step out, 0 back to the
+// fitted plan; the point (x, y) stays under the mouse.
+void ZoomPlanAt(ComplexMain& w, int32_t x, int32_t y, int32_t c);
+// The plan back at zoom 1, fitted to its area measured anew, the scroll bars gone.
+void FitPlanToArea(ComplexMain& w);
+void ApplySectionZoom(ComplexMain& w);
+// The section's paint box measured anew at zoom 1.
+void ResetSectionBoxes(ComplexMain& w, int32_t width, int32_t height);
+
+// The three rows of the range panel round the section cursor, by the snap step.
+void SetRangePanelRows(ComplexMain& w);
+// The marker of the digit strip on column n (0 to 9).
+void MoveDigitMarker(ComplexMain& w, int32_t n);
+
+// The plan of the current floor on its paint box. False when the mode works on members the
+// floor does not have: the window then calls LeaveModeWithoutTargets when the paint is over.
+bool PaintPlan(ComplexMain& w, Canvas& canvas);
+void LeaveModeWithoutTargets(ComplexMain& w);
+// The section of the picked line; range faults leave their messages in `notes`, to be shown
+// when the paint is over.
+void PaintSection(ComplexMain& w, Canvas& canvas, std::vector<std::string>& notes);
+// The cut of the representative beam on the detail view of width x height.
+void PaintDetail(ComplexMain& w, Canvas& canvas, int32_t width, int32_t height);
+
+}  // namespace tesk

@@ -1,0 +1,339 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/composite/ComplexStore.h"
+#include "core/composite/ComplexViewEvents.h"
+#include "support/ComplexViews.h"
+#include "support/ComplexWindowFixture.h"
+#include "support/RecordingCanvas.h"
+
+namespace tesk {
+namespace {
+
+using test::ComplexProject;
+using test::RecordingCanvas;
+
+ComplexGridPointRecord GridPoint(float x, float y) {
+    ComplexGridPointRecord p;
+    p.X = x;
+    p.Y = y;
+    return p;
+}
+
+// The fixture opened with four grid points on each floor and the plan at 10 pixels a metre
+// (x = 10 X + 100, y = 500 - 10 Y).
+struct PlanWindow : ComplexProject {
+    PlanWindow() : w(Open()) {
+        for (int f = 1; f <= 2; ++f)
+            w.Store().GridPointLists[static_cast<std::size_t>(f)] = {GridPoint(3, 4), GridPoint(15, 30),
+                                                                     GridPoint(0, 0), GridPoint(40, 0)};
+        w.State().View = test::TenPixelsAMetre();
+    }
+    // VE; its panels refit the plan, which here stays at 10 pixels a metre.
+    void EnterPointMoves() {
+        w.Button22Click();
+        w.State().View = test::TenPixelsAMetre();
+    }
+    void Drag(int32_t shift, int x1, int y1, int x2, int y2) {
+        PaintBox1MouseDown(w, shift, x1, y1);
+        if (x2 != x1 || y2 != y1) PaintBox1MouseMove(w, canvas, x2, y2);
+        released = PaintBox1MouseUp(w, x2, y2);
+    }
+    ComplexMain& w;
+    RecordingCanvas canvas;
+    bool released = false;
+};
+
+TEST(ComplexViewEvents, APressRecordsWhatKindOfGestureItStarts) {
+    struct Case {
+        int32_t mode, shift;
+        bool zoom, modifierClick;
+        int32_t kind;
+        bool popup;
+    };
+    const Case cases[] = {
+        {kModeIdle, kLeftButton, false, false, 0, true},
+        {kModeIdle, kShiftKey | kLeftButton, false, false, 0, true},  // idle: Shift is a pick
+        {kModeIdle, kCtrlKey | kLeftButton, true, false, 0, false},
+        {kModeThickening, kShiftKey | kLeftButton, false, true, 1, false},
+        {kModeThickening, kShiftKey | kAltKey | kLeftButton, false, true, 3, false},  // Alt wins
+        {kModeOpenings, kRightButton, false, false, 0, true},
+        {kModePointMove, kLeftButton, false, true, 0, true},
+    };
+    for (const Case& c : cases) {
+        PlanWindow p;
+        ComplexWindowState& s = p.w.State();
+        s.ComplexMode = c.mode;
+        s.BandDrawn = true;
+        s.BandEndX = 7;
+        PaintBox1MouseDown(p.w, c.shift, 120, 80);
+        EXPECT_EQ(s.ZoomBandActive, c.zoom) << c.shift;
+        EXPECT_EQ(s.ModifierClick, c.modifierClick) << c.shift;
+        EXPECT_EQ(s.ModifierKind, c.kind) << c.shift;
+        EXPECT_EQ(s.PopupAllowed, c.popup) << c.shift;
+        EXPECT_EQ(s.MouseDownShift, c.shift);
+        EXPECT_EQ(s.MouseDownX, 120);
+        EXPECT_EQ(s.MouseDownY, 80);
+        EXPECT_EQ(s.BandEndX, 0);
+        EXPECT_FALSE(s.BandDrawn);
+    }
+}
+
+TEST(ComplexViewEvents, ACtrlDragZoomsToItsBandWhicheverWayItIsDragged) {
+    // The plan area is 900 x 500. A band of 100 x 100: factor min(9, 5) = 5, g = 50, zoom 5.
+    // Centre (150, 150): shift (450 - 150, 250 - 150) = (300, 100); at zoom 5 the centre lies
+    // at (750, 750) of the enlarged box, so the scroll is (750 - 150 - 300, 750 - 150 - 100).
+    for (const auto& [x1, y1, x2, y2] : {std::array{100, 100, 200, 200}, std::array{200, 200, 100, 100}}) {
+        PlanWindow p;
+        p.Drag(kCtrlKey | kLeftButton, x1, y1, x2, y2);
+        const ComplexWindowState& s = p.w.State();
+        EXPECT_FLOAT_EQ(s.PlanZoom, 5.0f);
+        EXPECT_TRUE(s.PlanZoomed);
+        EXPECT_TRUE(s.PlanScrollBarsShown);
+        EXPECT_EQ(s.PlanScrollX, 300);
+        EXPECT_EQ(s.PlanScrollY, 500);
+        EXPECT_FALSE(s.ZoomBandActive);
+        EXPECT_EQ(s.MouseDownShift, 0);
+        const PaintBoxRect box = PlanPaintBox(s);
+        EXPECT_EQ(box.Width, 4500);
+        EXPECT_EQ(box.Height, 2500);
+        EXPECT_EQ(box.Left, -300);
+        // Scroll bar: large round(900 x 0.7), small 900 div 10, max 4500 + 5 - 900.
+        EXPECT_EQ(s.ScrollBar1.LargeChange, 630);
+        EXPECT_EQ(s.ScrollBar1.SmallChange, 90);
+        EXPECT_EQ(s.ScrollBar1.Max, 3605);
+        EXPECT_EQ(s.ScrollBar1.Position, 300);
+        EXPECT_EQ(s.ScrollBar2.Max, 2500 + 5 - 500);
+    }
+    // The band's corners were drawn with the inverting pen: the first outline once.
+    PlanWindow p;
+    p.Drag(kCtrlKey | kLeftButton, 100, 100, 200, 200);
+    ASSERT_FALSE(p.canvas.calls.empty());
+    EXPECT_EQ(p.canvas.calls[0].rfind("polyline 100,100 100,200 200,200 200,100 100,100", 0), 0u)
+        << p.canvas.calls[0];
+}
+
+TEST(ComplexViewEvents, BandsTooLargeOrTooSmallGiveNoBandZoom) {
+    // 800 x 450: factor min(1.125, 1.11) gives g = 11, below 12: no zoom at all (the band
+    // gesture used up the Ctrl click).
+    PlanWindow p;
+    p.Drag(kCtrlKey | kLeftButton, 50, 20, 850, 470);
+    EXPECT_FLOAT_EQ(p.w.State().PlanZoom, 1.0f);
+    EXPECT_FALSE(p.w.State().PlanZoomed);
+
+    // 20 pixels high is no band: the Ctrl click zooms one step at (115, 120): at zoom 1 the
+    // point is (115, 120); at 1.2 it lies at (138, 144), so the scroll is (23, 24).
+    PlanWindow q;
+    q.Drag(kCtrlKey | kLeftButton, 100, 100, 115, 120);
+    EXPECT_FLOAT_EQ(q.w.State().PlanZoom, 1.2f);
+    EXPECT_EQ(q.w.State().PlanScrollX, 23);
+    EXPECT_EQ(q.w.State().PlanScrollY, 24);
+}
+
+TEST(ComplexViewEvents, ZoomStepsAndTheWayBackToTheFittedPlan) {
+    PlanWindow p;
+    ComplexWindowState& s = p.w.State();
+    ZoomPlanAt(p.w, 0, 0, 1);
+    ZoomPlanAt(p.w, 0, 0, 1);
+    EXPECT_FLOAT_EQ(s.PlanZoom, 1.4f);
+    // Ctrl with the right button at 1.4 zooms out one step.
+    p.Drag(kCtrlKey | kRightButton, 10, 10, 10, 10);
+    EXPECT_FLOAT_EQ(s.PlanZoom, 1.2f);
+    // Below 1.3 it goes back to the fitted plan: scroll bars gone, zoom 1.
+    p.Drag(kCtrlKey | kRightButton, 10, 10, 10, 10);
+    EXPECT_FLOAT_EQ(s.PlanZoom, 1.0f);
+    EXPECT_FALSE(s.PlanZoomed);
+    EXPECT_FALSE(s.PlanScrollBarsShown);
+    EXPECT_EQ(s.PlanScrollX, 0);
+    EXPECT_EQ(PlanPaintBox(s).Width, 900);
+    // Both buttons with Ctrl: back to the fitted plan from any zoom.
+    ZoomPlanAt(p.w, 0, 0, 60);
+    p.Drag(kCtrlKey | kLeftButton | kRightButton, 10, 10, 10, 10);
+    EXPECT_FLOAT_EQ(s.PlanZoom, 1.0f);
+    // One step out from the fitted plan itself.
+    ZoomPlanAt(p.w, 0, 0, -1);
+    EXPECT_FLOAT_EQ(s.PlanZoom, 0.8f);
+    // Closing the section view, entering a mode or changing the floor refits the plan at zoom 1,
+    // its scroll bars gone, whatever zoom and scroll it had.
+    for (const auto& refit : {std::function<void()>([&] { p.w.HideSectionView(); }),
+                              std::function<void()>([&] { p.w.Button1Click(); }),
+                              std::function<void()>([&] { p.w.ComboBox1Change(0); })}) {
+        ZoomPlanAt(p.w, 400, 300, 40);
+        ScrollBar1Scroll(p.w, 700);
+        refit();
+        EXPECT_FLOAT_EQ(s.PlanZoom, 1.0f);
+        EXPECT_FALSE(s.PlanZoomed);
+        EXPECT_FALSE(s.PlanScrollBarsShown);
+        EXPECT_EQ(PlanPaintBox(s).Left, 0);
+        EXPECT_EQ(PlanPaintBox(s).Width, 900);
+    }
+    // Steps out never reach a zoom of nothing.
+    for (int i = 0; i < 10; ++i) ZoomPlanAt(p.w, 300, 200, -1);
+    EXPECT_GT(s.PlanZoom, 0.1f);
+}
+
+TEST(ComplexViewEvents, TheWheelZoomsTheSectionOnlyOverItAndNeverBelowOne) {
+    PlanWindow p;
+    ComplexWindowState& s = p.w.State();
+    ResetSectionBoxes(p.w, 400, 200);
+    EXPECT_EQ(SectionPaintBox(s).Left, 0);
+    EXPECT_EQ(SectionPaintBox(s).Width, 400);
+    EXPECT_FALSE(FormMouseWheel(p.w, true, 0, 100));  // on the edge: not inside
+    EXPECT_FALSE(FormMouseWheel(p.w, true, 200, 200));
+    EXPECT_TRUE(FormMouseWheel(p.w, true, 200, 100));
+    // 1.1: 440 x 220, centred at (400 - 440) div 2 = -20, (200 - 220) div 2 = -10.
+    EXPECT_EQ(SectionPaintBox(s).Width, 440);
+    EXPECT_EQ(SectionPaintBox(s).Height, 220);
+    EXPECT_EQ(SectionPaintBox(s).Left, -20);
+    EXPECT_EQ(SectionPaintBox(s).Top, -10);
+    s.SectionZoom = 1.05f;
+    EXPECT_TRUE(FormMouseWheel(p.w, false, 200, 100));
+    EXPECT_FLOAT_EQ(s.SectionZoom, 1.0f);
+    EXPECT_EQ(SectionPaintBox(s).Width, 400);
+}
+
+TEST(ComplexViewEvents, TheScrollBarsMoveThePlanAndTheSnapListSetsTheDivisions) {
+    PlanWindow p;
+    ComplexWindowState& s = p.w.State();
+    ZoomPlanAt(p.w, 0, 0, 20);
+    ScrollBar1Scroll(p.w, 120);
+    ScrollBar2Scroll(p.w, 40);
+    EXPECT_EQ(PlanPaintBox(s).Left, -120);
+    EXPECT_EQ(PlanPaintBox(s).Top, -40);
+    for (const auto& [index, divisions] :
+         {std::pair{0, 10.0f}, std::pair{1, 100.0f}, std::pair{2, 1000.0f}}) {
+        ComboBox2Change(p.w, index);
+        EXPECT_EQ(s.SnapDivisions, divisions);
+    }
+}
+
+TEST(ComplexViewEvents, ThePopupMarksOfTheSlabLabelsAndTheSectionChecksExcludeEachOther) {
+    PlanWindow p;
+    ComplexWindowState& s = p.w.State();
+    const auto mark = [&](ComplexPopupCheck c) { return s.PopupChecks[static_cast<std::size_t>(c)]; };
+    PopupCheckClick(p.w, ComplexPopupCheck::SlabLabels);
+    PopupCheckClick(p.w, ComplexPopupCheck::RPlateLabels);
+    EXPECT_FALSE(mark(ComplexPopupCheck::SlabLabels));
+    EXPECT_TRUE(mark(ComplexPopupCheck::RPlateLabels));
+    PopupCheckClick(p.w, ComplexPopupCheck::RPlateLabels);
+    EXPECT_FALSE(mark(ComplexPopupCheck::RPlateLabels));
+    PopupCheckClick(p.w, ComplexPopupCheck::MemberNames);
+    EXPECT_TRUE(mark(ComplexPopupCheck::MemberNames));
+    EXPECT_EQ(s.PopupCommand, kPopupMemberNames);
+
+    s.RadioGroup1Index = 1;
+    SectionCheckClick(p.w, 0);
+    EXPECT_EQ(s.RadioGroup1Index, 0);
+    SectionCheckClick(p.w, 1);
+    EXPECT_EQ(s.SectionCheckMarks, (std::array<bool, 2>{false, true}));
+    EXPECT_EQ(s.PopupCommand, kPopupSectionPick);
+    SectionCheckClick(p.w, 1);
+    EXPECT_EQ(s.SectionCheckMarks, (std::array<bool, 2>{false, false}));
+    EXPECT_EQ(s.PopupCommand, 0);
+}
+
+TEST(ComplexViewEvents, TheRangeRowsShowTheCursorWithTheDigitStillOpen) {
+    struct Case {
+        int32_t snap;
+        float cursor;
+        std::array<std::string, 3> rows;
+    };
+    // 10mm: round(1.234 x 10) / 10 = 1.2, rows 10 x (1.1, 1.2, 1.3); 1mm on the line: 0 +- 1;
+    // 100mm: round(2.6) = 3, rows 2, 3, 4.
+    const Case cases[] = {{1, 1.234f, {"11x0", "12x0", "13x0"}},
+                          {2, 0.0f, {"-1x", "0x", "1x"}},
+                          {0, 2.6f, {"2x00", "3x00", "4x00"}}};
+    for (const Case& c : cases) {
+        PlanWindow p;
+        ComplexWindowState& s = p.w.State();
+        s.SnapIndex = c.snap;
+        s.RangeLineX = 5;
+        s.SectionCursorX = 5 + c.cursor;
+        SetRangePanelRows(p.w);
+        EXPECT_EQ(s.RangeRows, c.rows) << c.snap;
+    }
+    PlanWindow p;
+    p.w.State().SnapIndex = -1;  // a typed text: the rows stay
+    p.w.State().RangeRows[1] = "kept";
+    SetRangePanelRows(p.w);
+    EXPECT_EQ(p.w.State().RangeRows[1], "kept");
+    MoveDigitMarker(p.w, 7);
+    MoveDigitMarker(p.w, 10);
+    EXPECT_EQ(p.w.State().DigitMarker, 7);
+}
+
+TEST(ComplexViewEvents, TheMoveAppliesToTheRectangleOfTheReleaseThatFixedTheRange) {
+    PlanWindow p;
+    ComplexWindowState& s = p.w.State();
+    p.EnterPointMoves();
+    // The band from (110, 480) to (160, 440): X 1 to 6 m, Y 2 to 6 m; it holds the point (3, 4).
+    p.Drag(kLeftButton, 110, 480, 160, 440);
+    EXPECT_TRUE(p.released);
+    ASSERT_TRUE(s.MoveRangeSet);
+    EXPECT_EQ(p.w.Store().GridPointLists[1][0].State, 1);
+    EXPECT_EQ(p.w.Store().GridPointLists[1][1].State, 0);
+    // A later click at (300, 300) leaves the range: its band would hold (15, 30) instead.
+    p.Drag(kLeftButton, 300, 300, 300, 300);
+    EXPECT_FALSE(p.released);
+    s.MoveTextX = "1000";
+    s.MoveTextY = "-500";
+    BitBtn6msClick(p.w);
+    for (std::size_t f : {1u, 2u}) {
+        const auto& points = p.w.Store().GridPointLists[f];
+        EXPECT_FLOAT_EQ(points[0].X + points[0].MoveX, 4.0f) << f;
+        EXPECT_FLOAT_EQ(points[0].Y + points[0].MoveY, 3.5f) << f;
+        EXPECT_FLOAT_EQ(points[1].X + points[1].MoveX, 15.0f) << f;
+        EXPECT_FLOAT_EQ(points[1].Y + points[1].MoveY, 30.0f) << f;
+        EXPECT_EQ(points[0].State, 0) << f;  // every mark cleared
+    }
+    EXPECT_FALSE(s.MoveRangeSet);
+    EXPECT_TRUE(std::filesystem::exists(p.work / ComplexGridPointFileName(1)));
+}
+
+TEST(ComplexViewEvents, WithoutAFixedRangeTheMoveDoesNothing) {
+    PlanWindow p;
+    p.EnterPointMoves();
+    p.w.State().MoveTextX = "1000";
+    PaintBox1MouseDown(p.w, kLeftButton, 110, 480);  // a press alone fixes nothing
+    BitBtn6msClick(p.w);
+    EXPECT_FLOAT_EQ(p.w.Store().GridPointLists[1][0].X + p.w.Store().GridPointLists[1][0].MoveX, 3.0f);
+    EXPECT_FALSE(std::filesystem::exists(p.work / ComplexGridPointFileName(1)));
+    EXPECT_TRUE(p.messages.shown.empty());
+
+    // 再指定 releases a fixed range and clears the floor's marks: 変更実行 then does nothing.
+    p.Drag(kLeftButton, 110, 480, 160, 440);
+    BitBtn5msClick(p.w);
+    EXPECT_EQ(p.w.Store().GridPointLists[1][0].State, 0);
+    BitBtn6msClick(p.w);
+    EXPECT_FALSE(std::filesystem::exists(p.work / ComplexGridPointFileName(1)));
+    // So does VE entered again.
+    p.Drag(kLeftButton, 110, 480, 160, 440);
+    p.EnterPointMoves();
+    BitBtn6msClick(p.w);
+    EXPECT_FALSE(std::filesystem::exists(p.work / ComplexGridPointFileName(1)));
+}
+
+TEST(ComplexViewEvents, APlanWithoutTheModesMembersLeavesTheModeWithItsMessage) {
+    PlanWindow p;
+    p.w.Button9Click();  // wall openings: the fixture has beams only
+    RecordingCanvas canvas;
+    EXPECT_FALSE(PaintPlan(p.w, canvas));
+    LeaveModeWithoutTargets(p.w);
+    EXPECT_EQ(p.messages.LastText(), kNoTargetMembersMessage);
+    EXPECT_EQ(p.w.State().ComplexMode, kModeIdle);
+    EXPECT_FALSE(p.w.State().SidePanelShown);
+
+    p.w.Button1Click();  // beams are there
+    RecordingCanvas beams;
+    EXPECT_TRUE(PaintPlan(p.w, beams));
+    // The ground first, over the whole paint box.
+    ASSERT_FALSE(beams.calls.empty());
+    EXPECT_EQ(beams.calls[0].rfind("fill 0,0 900,500", 0), 0u) << beams.calls[0];
+}
+
+}  // namespace
+}  // namespace tesk
