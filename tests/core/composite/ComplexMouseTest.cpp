@@ -318,19 +318,21 @@ TEST_F(MouseFloor, ShiftClickTogglesTheGroupButKeepsTheRepresentative) {
 // click groups nothing; in the slit mode it takes the wall under the cursor.
 TEST_F(MouseFloor, ShiftClickInModesWithoutMembersIsIgnoredAndInSlitsTakesTheWall) {
     struct Case {
-        void (ComplexMain::*enter)();
+        int32_t button;  // the mode button: 11 auxiliary, 5 formwork, 2 slits
         int x, y;
         int32_t hovered;  // what the mode's hover left
         std::vector<int32_t> colours;
     };
     const std::vector<Case> cases = {
-        {&ComplexMain::Button11Click, 100, 505, 2, {0, 0, 0, 0, 0}},              // vertex 2 of C1, not G1
-        {&ComplexMain::Button5Click, 100, 500, 2, {0, 0, 0, 0, 0}},               // grid point 0
-        {&ComplexMain::Button2Click, 100, 470, 2, {0, 0, 0, kGroupedColour, 0}},  // (0, 3) in W1
+        {11, 100, 505, 2, {0, 0, 0, 0, 0}},              // vertex 2 of C1, not G1
+        {5, 100, 500, 2, {0, 0, 0, 0, 0}},               // grid point 0
+        {2, 100, 470, 2, {0, 0, 0, kGroupedColour, 0}},  // (0, 3) in W1
     };
     for (const Case& c : cases) {
         for (ComplexObjectRecord& o : Objects()) o.Place.Colour = 0;
-        (w.*c.enter)();
+        if (c.button == 11) w.Button11Click();
+        if (c.button == 5) w.Button5Click();
+        if (c.button == 2) w.Button2Click();
         mouse.PlanPress(c.x, c.y, kMouseShift | kMouseLeft);
         s.HoveredObject = c.hovered;
         mouse.PlanRelease(canvas, c.x, c.y);
