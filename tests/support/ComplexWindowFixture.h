@@ -67,14 +67,29 @@ inline MashiconRecord Thickening(int32_t beam, const std::string& name) {
     return m;
 }
 
+// The lines, grid points, outline and objects of floor `floor` of `from` into `store`.
+inline void TakeFloorPlan(ComplexStore& store, const ComplexStore& from, std::size_t floor) {
+    store.SpanLists[floor] = from.SpanLists[floor];
+    store.GridPointLists[floor] = from.GridPointLists[floor];
+    store.VertexLists[floor] = from.VertexLists[floor];
+    store.ObjectLists[floor] = from.ObjectLists[floor];
+}
+
+// Object 0 of the floor becomes beam `name` on line 0 "X1" from (0, 0) to (6, 0), its faces at
+// x 0.5 and 5.5, 0.4 m wide: the line, grid points, outline and object the thickening refresh
+// measures.
+inline void LayStraightBeam(ComplexStore& store, int32_t floor, const std::string& name) {
+    SectionFloors f;
+    f.AddLine(floor, 0, "X1", {{0, 0}, {6, 0}});
+    f.AddAlong(floor, 2, name, 0, 0, 1, 0.5f, 5.5f, 3.0f, 3.0f, 0.2f);
+    TakeFloorPlan(store, f.Store, static_cast<std::size_t>(floor));
+}
+
 // The beams of SectionFloors::AddThickeningBeams on floor 1 of the store; no thickening.
 inline void PlaceThickeningBeams(ComplexStore& store) {
     SectionFloors f;
     f.AddThickeningBeams();
-    store.SpanLists[1] = f.Store.SpanLists[1];
-    store.GridPointLists[1] = f.Store.GridPointLists[1];
-    store.VertexLists[1] = f.Store.VertexLists[1];
-    store.ObjectLists[1] = f.Store.ObjectLists[1];
+    TakeFloorPlan(store, f.Store, 1);
     store.MashiconList.clear();
 }
 

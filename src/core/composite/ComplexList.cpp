@@ -1,12 +1,15 @@
 #include "core/composite/ComplexList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "core/base/EntryCheck.h"
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
+#include "core/composite/ComplexSpecPanel.h"
 #include "core/composite/ComplexViewEvents.h"
+#include "core/composite/MemberLookup.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -140,6 +143,7 @@ void ShowModePanels(ComplexMain& w) {
     EnablePopups(s, kAllPlanPopups, true);
     s.SidePanel = ComplexSidePanel::None;
     s.SidePanelShown = true;
+    s.Panel11Shown = s.Panel26Shown = true;
     FitPlanToArea(w);
     switch (s.ComplexMode) {
         case kModeThickening:
@@ -148,7 +152,7 @@ void ShowModePanels(ComplexMain& w) {
             s.SidePanel = ComplexSidePanel::Thickening;
             s.ThicknessText1.clear();
             s.ThicknessText2.clear();
-            ShowSidePage(s);
+            ShowSidePage(w);
             EnablePopups(s, {ComplexPopup::SectionFloor, ComplexPopup::SectionAll}, false);
             break;
         case kModeOpenings:
@@ -166,19 +170,29 @@ void ShowModePanels(ComplexMain& w) {
             s.RadioGroup1Items = {"階毎入力", "全階入力"};
             s.RadioGroup1Index = 0;
             s.Panel11Caption = "パタン";
+            s.Panel26Shown = false;
             s.SidePanel = ComplexSidePanel::Slits;
-            ShowSidePage(s);
+            s.Panel47Caption.clear();
+            ShowSidePage(w);
             EnablePopups(s, kAllPlanPopups, false);
             break;
         case kModeAuxiliary:
             s.SidePanel = ComplexSidePanel::Openings;
             s.CheckBox9Caption = "自由角度で持ち出す";
             s.CheckBox9Checked = false;
+            ShowSidePage(w);
             break;
         case kModeFormwork:
             s.SidePanel = ComplexSidePanel::Openings;
             s.CheckBox9Caption = "フレーム用補助線を引く";
             s.CheckBox9Checked = false;
+            s.RegionNameText.clear();
+            s.RegionKindItems = {kSameAsListKind};
+            for (std::size_t k = 0; k < 5; ++k)
+                s.RegionKindItems.push_back(std::to_string(k + 1) + "." +
+                                            Defaults().MxRangeData.KataNames[k]);
+            s.RegionKindIndex = 0;
+            s.Panel55Caption.clear();
             s.Panel11Caption = "指定部位";
             s.Panel26Caption = "計算条件";
             break;
@@ -414,13 +428,101 @@ std::vector<std::string> ModeHelpText(int32_t mode) {
     return lines;
 }
 
-void ShowSidePage(ComplexWindowState& s) {
+void FillTargetMemberList(ComplexMain& w) {
+    ComplexWindowState& s = w.State();
+    const ComplexStore& store = w.Store();
+    s.FixtureItems.clear();
+    s.Panel26Shown = false;
+    s.Panel11Shown = true;
+    const int floor = AppState().CurrentFloor;
+    if (s.AuxTargetKind == 2) {
+        s.Panel11Caption = "梁リスト";
+        s.Panel28Caption = "梁名称と厚リスト";
+        if (ValidFloor(floor))
+            for (const GirderLstRecord& g : store.GirderLists[static_cast<std::size_t>(floor)])
+                s.FixtureItems.push_back(" " + g.Name.text +
+                                         " (B = " + FloatToStr0(g.Sections[2].Width * 1000) + ") ");
+    } else if (s.AuxTargetKind == 5) {
+        s.Panel11Caption = "壁リスト";
+        s.Panel28Caption = "壁名称と厚リスト";
+        for (const WallLstRecord& r : store.WallList) {
+            const auto mm = [](float t) { return FloatToStr0(t * 1000); };
+            std::string line = " " + r.Name.text;
+            if (std::fabs(r.TopThickness - r.BottomThickness) <= 0.001f)
+                line += " (T = " + mm(r.TopThickness) + ") ";
+            else
+                line += " (T=" + mm(r.TopThickness) + ") " + " (T=" + mm(r.BottomThickness) + ") ";
+            s.FixtureItems.push_back(line);
+        }
+    } else if (s.AuxTargetKind == -1 || s.AuxTargetKind == 0) {
+        s.Panel11Shown = false;
+    }
+    s.FixtureIndex = s.FixtureItems.empty() ? -1 : 0;
+    s.OpeningGhost = 1;
+}
+
+void FillRegionList(ComplexMain& w) {
+    ComplexWindowState& s = w.State();
+    s.FixtureItems.clear();
+    for (const FormworkRegionRecord& r : w.Formwork().FormworkRegionList) s.FixtureItems.push_back(r.Name);
+    s.FixtureIndex = static_cast<int32_t>(s.FixtureItems.size()) - 1;
+}
+
+void ShowRegionEntries(ComplexMain& w, const FormworkRegionRecord& region) {
+    ComplexWindowState& s = w.State();
+    s.RegionNameText = region.Name;
+    // The kind's item is the one of the number the kind text begins with.
+    const char first = region.KindText.empty() ? '0' : region.KindText[0];
+    const int32_t item = first >= '0' && first <= '9' ? first - '0' : 0;
+    s.RegionKindIndex = item < static_cast<int32_t>(s.RegionKindItems.size()) ? item : 0;
+}
+
+void StoreRegionEntries(ComplexMain& w) {
+    ComplexWindowState& s = w.State();
+    auto& regions = w.Formwork().FormworkRegionList;
+    const int32_t i = s.FixtureIndex;
+    if (i < 0 || static_cast<std::size_t>(i) >= regions.size() ||
+        static_cast<std::size_t>(i) >= s.FixtureItems.size())
+        return;
+    FormworkRegionRecord& region = regions[static_cast<std::size_t>(i)];
+    region.Name = SjisCut(s.RegionNameText, 20);
+    s.FixtureItems[static_cast<std::size_t>(i)] = region.Name;
+    const int32_t k = s.RegionKindIndex;
+    region.KindText = k >= 0 && static_cast<std::size_t>(k) < s.RegionKindItems.size()
+                          ? SjisCut(s.RegionKindItems[static_cast<std::size_t>(k)], 20)
+                          : std::string();
+    const auto dot = region.KindText.find('.');
+    s.Panel55Caption = dot == std::string::npos ? region.KindText : region.KindText.substr(dot + 1);
+}
+
+void ShowSlitWallInfo(ComplexMain& w) {
+    ComplexWindowState& s = w.State();
+    ComplexStore& store = w.Store();
+    SectionMemberValues values;
+    FindWallInList(store.WallList, s.CurrentWallName, values, store.WorkWall);
+    // A wall the list does not have has no bar arrangement: the last one found is not its.
+    const bool listed = std::ranges::any_of(
+        store.WallList, [&](const WallLstRecord& r) { return r.Name.text == s.CurrentWallName; });
+    const int32_t bars = listed ? store.WorkWall.SingleDouble : 0;
+    s.Panel47Caption = s.CurrentWallName + "  T=" + FloatToStr0(values.SectionBeamWidthB * 1000) + "mm  " +
+                       (bars == 1   ? "シングル"
+                        : bars == 2 ? "ダブル"
+                                    : "");
+}
+
+void ShowSidePage(ComplexMain& w) {
+    ComplexWindowState& s = w.State();
     const int mode = s.ComplexMode;
     s.SidePageShown = ComplexSidePageShown::None;
     s.HelpLines.clear();
     if (s.SidePage == 0 && mode >= kModeThickening && mode <= kModeSlits)
         s.SidePageShown = ComplexSidePageShown::List;
-    if (s.SidePage == 1 && mode == kModeThickening) s.SidePageShown = ComplexSidePageShown::Check;
+    if (s.SidePage == 0 && mode == kModeSlits) ShowSlitWallInfo(w);
+    if (s.SidePage == 0 && mode == kModeAuxiliary) FillTargetMemberList(w);
+    if (s.SidePage == 1 && mode == kModeThickening) {
+        s.SidePageShown = ComplexSidePageShown::Check;
+        FillSpecPage(w);
+    }
     if (s.SidePage == 2) {
         s.SidePageShown = ComplexSidePageShown::Help;
         s.HelpLines = ModeHelpText(mode);

@@ -37,9 +37,21 @@ std::string CrossingLineName(const std::vector<ComplexSpanRecord>& spans, int32_
 void FillFixtureList(ComplexMain& w);
 // ListBox3 of the slit mode: the slits of the current floor, those of no length left out.
 void FillSlitList(ComplexMain& w);
+// ListBox1 of the auxiliary-member mode: the beams of the current floor or the walls, by
+// AuxTargetKind; item 0 chosen.
+void FillTargetMemberList(ComplexMain& w);
+// ListBox1 of the formwork designation: the regions by name, the last one chosen.
+void FillRegionList(ComplexMain& w);
+// Edit21 and ComboBox4 show the name and the kind of `region`.
+void ShowRegionEntries(ComplexMain& w, const FormworkRegionRecord& region);
+// The region chosen in ListBox1 takes the typed name (Edit21) and the chosen kind (ComboBox4).
+void StoreRegionEntries(ComplexMain& w);
+// Panel47 of the slit mode: the name, thickness and bar arrangement of CurrentWallName.
+void ShowSlitWallInfo(ComplexMain& w);
 // The help page of the mode, line by line; empty for the modes without one.
 std::vector<std::string> ModeHelpText(int32_t mode);
-// The page of SidePage for the mode; the help page gets the mode's text.
-void ShowSidePage(ComplexWindowState& s);
+// The page of SidePage for the mode: the mode's list, the thickening check page (its bar rows
+// refilled) or the help page with the mode's text.
+void ShowSidePage(ComplexMain& w);
 
 }  // namespace tesk

@@ -73,10 +73,7 @@ void ComplexMain::FormShow() {
     s.HoveredObject = s.HoveredSectionPart = kNoObject;
     s.SnapIndex = 1;
 
-    // A copy of another size is no project's type list: the previous copy stays.
-    if (auto bytes = ReadIfPresent(store_.WorkDir(), kShiyoTypeFile);
-        bytes && bytes->size() == ShiyoTypeRecord::Size)
-        shiyoTypeCopy_ = RecordFromImage<ShiyoTypeRecord>(*bytes);
+    ReadShiyoTypeCopy();
     FillKindLists();
 
     app.CurrentFloor = 1;
@@ -239,11 +236,22 @@ void ComplexMain::Button11Click() {
     s.ComplexMode = kModeAuxiliary;
     s.ComplexSubMode = 0;
     s.BandDrawn = false;
+    SetAuxTargetKind();
+    ShowModePanels(*this);
+}
+
+void ComplexMain::RadioGroup7Click(int32_t index) {
+    state_.RadioGroup7Index = index;
+    SetAuxTargetKind();
+    ShowSidePage(*this);
+}
+
+void ComplexMain::SetAuxTargetKind() {
+    ComplexWindowState& s = state_;
     static constexpr std::array<int32_t, 6> kTargets = {-1, 2, 3,
                                                         0,  5, 4};  // 交点 梁 スラブ 基準線 壁 耐圧版
     if (s.RadioGroup7Index >= 0 && s.RadioGroup7Index < 6)
         s.AuxTargetKind = kTargets[static_cast<std::size_t>(s.RadioGroup7Index)];
-    ShowModePanels(*this);
 }
 
 void ComplexMain::Button5Click() {
@@ -386,6 +394,13 @@ bool ComplexMain::FormClose() {
     });
 }
 
+void ComplexMain::RefreshFloorThickenings(bool keepTypedLength) {
+    ThickeningEntry& e = state_.Thickening;
+    e.KeepTypedLength = keepTypedLength;
+    RefreshThickenings(store_, AppState().CurrentFloor, e);
+    e.KeepTypedLength = false;
+}
+
 bool ComplexMain::SaveComplexData() {
     return Saved([&] { store_.SaveComplexData(); });
 }
@@ -407,6 +422,19 @@ void ComplexMain::PopupAsAtShow() {
     set(ComplexPopup::SameLine, false);
     set(ComplexPopup::Group, false);
     set(ComplexPopup::Ungroup, false);
+}
+
+void ComplexMain::ReadShiyoTypeCopy() {
+    // A truncated or foreign file is no type list: it is reported and the previous copy stays.
+    Saved([&] {
+        const auto bytes = ReadIfPresent(store_.WorkDir(), kShiyoTypeFile);
+        if (!bytes) return;
+        if (bytes->size() != ShiyoTypeRecord::Size) {
+            Messages().Error(std::string(kShiyoBrokenMessage) + "\r\n" + kShiyoTypeFile);
+            return;
+        }
+        shiyoTypeCopy_ = RecordFromImage<ShiyoTypeRecord>(*bytes);
+    });
 }
 
 void ComplexMain::FillFloorItems() {

@@ -15,6 +15,7 @@
 #include "core/composite/ComplexDraw.h"
 #include "core/composite/ComplexStore.h"
 #include "core/composite/CompositeRules.h"
+#include "core/composite/FormworkRegions.h"
 #include "core/composite/PointMoves.h"
 #include "core/composite/Thickenings.h"
 #include "core/shiyo/ShiyoRecords.h"
@@ -36,6 +37,14 @@ inline constexpr const char* kFloorDeleteQuestion = "のﾃﾞｰﾀを全部抹
 inline constexpr const char* kPlanOpeningsDeleteQuestion =
     "伏図の開口部も抹消されますが、実行してよろしいですか？";
 inline constexpr const char* kMemberDeleteQuestion = "のﾃﾞｰﾀを抹消してよろしいですか？";
+inline constexpr const char* kReloadAllOpeningsQuestion =
+    "全階の壁開口部を伏図の最新のデータと置き換えます。\r\n\r\n複合部材で入力された開口部は抹消されます。\r\n"
+    "\r\n"
+    "実行してよろしいですか？";
+inline constexpr const char* kReloadFloorOpeningsQuestion =
+    "この階の壁開口部を伏図の最新のデータと置き換えます。\r\n\r\n複合部材で入力された開口部は抹消されます。\r"
+    "\n\r\n"
+    "実行してよろしいですか？";
 inline constexpr const char* kAllDeleteQuestion =
     "全階の複合部材のデータ（梁増打、構造スリット）を抹消します。実行してよろしいですか？";
 inline constexpr const char* kThickeningCopyQuestion = "　へ梁増打ﾃﾞｰﾀをコピーしてもよろしいですか？";
@@ -181,10 +190,21 @@ struct ComplexWindowState {
     std::vector<std::string> FixtureItems, SlitItems;  // ListBox1, ListBox3
     int32_t FixtureIndex = -1;
     ComplexSidePageShown SidePageShown = ComplexSidePageShown::None;
-    std::vector<std::string> HelpLines;          // Memo1
-    std::string ThicknessText1, ThicknessText2;  // edAtsu1, edAtsu2
+    std::vector<std::string> HelpLines;             // Memo1
+    std::string ThicknessText1, ThicknessText2;     // edAtsu1, edAtsu2
+    std::string CurrentWallName, Panel47Caption;    // the slit mode's wall and its data
+    bool Panel11Shown = true, Panel26Shown = true;  // the side page tabs
+    std::string RegionNameText;                     // Edit21
+    std::vector<std::string> RegionKindItems;       // ComboBox4
+    int32_t RegionKindIndex = 0;
+    std::string Panel55Caption;    // the region's kind
+    float FrameLineStartX = 9999;  // the frame helper line's start; 9999 none
+    bool CheckBox1Checked = false, CheckBox10Checked = true, CheckBox11Checked = false;
+    bool CalcSheetShown = false;   // StringGrid5
+    int32_t RadioGroup4Index = 0;  // the slit bar pattern
     ThickeningPanelState Thick;
     ThickeningEntry Thickening;               // the range and the list lines (Edit2, Edit3, ListBox2)
+    int32_t SpecChangeRecord = -1;            // the thickening whose specification is changed
     std::optional<DetailCut> DetailCutShown;  // the representative beam's cut in the detail view
     int32_t SavedSectionPart = kNoObject;
     bool RangePickActive = false;
@@ -254,6 +274,7 @@ class ComplexMain {
     CompositeRules& Rules() { return rules_; }
     const ShiyoTypeRecord& ShiyoTypeCopy() const { return shiyoTypeCopy_; }
     ComplexHost& Host() { return host_; }
+    FormworkModel& Formwork() { return formwork_; }
 
     // Opening on floor 1: member lists, composite files, rule files.
     void FormShow();
@@ -286,6 +307,16 @@ class ComplexMain {
     // Enter in a cell of data row `row` (from 1): SL差, 側面厚 and 長さ of a thickening, the
     // position code and the length text of a slit take the typed text; the table is refilled.
     void EnterTableCell(int32_t row, int32_t column, const std::string& text);
+    // 仕様変更 with data row `currentRow` (from 1) current: starts a change of that row's
+    // specification on the check page, or ends the change under way.
+    void Button20Click(int32_t currentRow);
+    // A mouse release on data row `row` while a change runs: that row's thickening is loaded.
+    void StringGrid4MouseUp(int32_t row);
+    // The mouse over data row `row`: the memo shows its thickening's specification; in the slit
+    // table its wall is marked red.
+    void StringGrid4MouseMove(int32_t row);
+    // 変更決定.
+    void Button21Click();
     // 閉じる of the data table.
     void Button14Click();
     // The table's scope: 0 every record, 1 those of the representative member.
@@ -297,12 +328,38 @@ class ComplexMain {
     // Enter in the free-opening entry: W*H typed in mm, W or H for the wall's whole size; the
     // new free opening is added to the sizes and chosen.
     void Edit4Enter(const std::string& text);
+    // 断面設定 (in the wall-opening mode 個別壁入力 / 通り壁入力): the representative wall let go.
+    void RadioGroup1Click(int32_t index);
+    // 壁・スリット配筋パタン.
+    void RadioGroup4Click(int32_t index);
+    // 作成対象 of the auxiliary members: the target kind and its list.
+    void RadioGroup7Click(int32_t index);
+    // Enter in the region name (Edit21) and a kind chosen in ComboBox4: the chosen region takes
+    // them.
+    void Edit21Enter(const std::string& text);
+    void ComboBox4Change(int32_t index);
+    // 断面（起絵）を表示する: the section area with the region's elevation, or closed.
+    void CheckBox1Click(bool ticked);
+    // 自動で拡大図を表示する (伏図内に開口名称を表示 in the wall-opening mode).
+    void CheckBox2Click(bool ticked);
+    // 寸法その他情報の表示.
+    void CheckBox10Click(bool ticked);
+    // 計算調書を表示する.
+    void CheckBox11Click(bool ticked);
+    // 全階壁開口更新 and 壁開口更新: after the question the openings of every floor (and the
+    // opening sizes, free openings left out) or of the current floor are replaced by those the
+    // plan reserved; a damaged reserved file changes nothing.
+    void Button12Click();
+    void Button19Click();
     // 開口位置: after two questions every opening of the floor is placed afresh in the section.
     void Button23Click();
     // ﾃﾞｰﾀ表示.
     void Button4Click();
     // 一般仕様書　　確認・変更.
     void Button10Click();
+    // Recomputes the current floor's thickenings from the plan; `keepTypedLength` while a length
+    // typed into the data table is applied.
+    void RefreshFloorThickenings(bool keepTypedLength);
     // Saves the floor's thickenings, the slits and openings, the opening sizes and the objects.
     // False (the message shown) when a file could not be written.
     bool FormClose();
@@ -320,6 +377,9 @@ class ComplexMain {
 
   private:
     void EnterThickeningMode();
+    void ReloadOpenings(bool allFloors);
+    void SetAuxTargetKind();
+    void ReadShiyoTypeCopy();
     void FillFloorItems();
     void FillKindLists();
     void FillSlitTypeItems(int32_t keep);
@@ -329,6 +389,8 @@ class ComplexMain {
     int32_t TableRecord(int32_t row) const;
     void EnterThickeningCell(MashiconRecord& m, int32_t column, const std::string& text);
     void EnterSlitCell(SlitRecord& r, int32_t column, const std::string& text);
+    // Column 0 numbered 1.. and `row` marked as the one being changed; its thickening loaded.
+    void PickSpecChangeRow(int32_t row);
 
     ComplexHost& host_;
     std::filesystem::path progDir_;
@@ -336,6 +398,7 @@ class ComplexMain {
     CompositeRules rules_;
     ShiyoTypeRecord shiyoTypeCopy_;
     ComplexWindowState state_;
+    FormworkModel formwork_;
 };
 
 }  // namespace tesk

@@ -89,7 +89,8 @@ std::array<GeoSegment, 2> ProbeDiagonals(GeoPoint p, float t) {
     return {GeoSegment{p.x - t, p.y - t, p.x + t, p.y + t}, GeoSegment{p.x + t, p.y - t, p.x - t, p.y + t}};
 }
 
-ComplexMouse::ComplexMouse(ComplexMain& window, ComplexMouseView& view) : window_(window), view_(view) {}
+ComplexMouse::ComplexMouse(ComplexMain& window, ComplexMouseView& view)
+    : Formwork(window.Formwork()), window_(window), view_(view) {}
 
 int32_t ComplexMouse::CurrentFloor() const { return AppState().CurrentFloor; }
 
@@ -384,7 +385,7 @@ void ComplexMouse::PickRepresentative() {
     window_.Host().RepaintPlan();
     ShowSection();
     window_.Host().RepaintSection();
-    f_.CurrentWallName = SjisCut(o.Name.Text(), 6);
+    s.CurrentWallName = SjisCut(o.Name.Text(), 6);
     if (s.DataTableOpen) FillModeTable(window_);
 }
 

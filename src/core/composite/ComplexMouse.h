@@ -107,7 +107,6 @@ struct ComplexMouseFields {
     bool NoFixtureTypeNoted = false;  // until a type is chosen or the mode ends
     std::string InfoText;             // Edit1
     Color InfoColour = clWhite;
-    std::string CurrentWallName;
 
     // Section and detail views.
     int32_t TableRepresentative = kNoObject;
@@ -131,9 +130,6 @@ struct ComplexMouseFields {
     // Frame helper lines of the formwork mode.
     GeoPoint FrameLineStart{9999, 0};
     int32_t FrameLineStartPoint = 0;
-    bool ShowElevation = false, ShowSheet = false;  // CheckBox1, CheckBox11
-    std::string RegionNameText;                     // Edit21
-    std::string RegionKindText;                     // the item of ComboBox4
 };
 
 class ComplexMouse {
@@ -145,7 +141,7 @@ class ComplexMouse {
     ComplexView View;
     SectionModel Section;
     ThickeningEntry Thickening;
-    FormworkModel Formwork;
+    FormworkModel& Formwork;      // the window's
     FreeOpeningDrag FreeOpening;  // the free opening being dragged open on the section
     std::vector<FrameLineRecord> FrameLines;
 

@@ -279,9 +279,10 @@ void TraceRegionGroups(const FormworkFloor& floor, FormworkModel& model) {
 }
 
 void DesignateRegion(ComplexMouse& m, int x, int y) {
-    ComplexWindowState& s = m.Window().State();
+    ComplexMain& w = m.Window();
+    ComplexWindowState& s = w.State();
     ComplexMouseFields& f = m.Fields();
-    ComplexStore& store = m.Window().Store();
+    ComplexStore& store = w.Store();
     const std::size_t fl = Slot(m.CurrentFloor());
     const SectionSource source = SectionSourceOf(store, FloorCount(), m.CurrentFloor(), f.PickedLine,
                                                  Building().ProjectHeader.FloorHeights);
@@ -291,16 +292,13 @@ void DesignateRegion(ComplexMouse& m, int x, int y) {
     FindNearestObjectEdge(floor, model, {1, 2, 0, 0, 0}, p.x, p.y);
     f.PickedLine = model.PickedObjectIndex;
     s.HoveredObject = model.PickedEdgeIndex;
-    if (f.ShowElevation) m.MouseView().ShowSectionView();
-    if (f.ShowSheet) m.MouseView().ShowCalcSheet();
+    if (s.CheckBox1Checked) m.MouseView().ShowSectionView();
+    if (s.CheckBox11Checked) m.MouseView().ShowCalcSheet();
     const TraceResult traced = TraceDesignatedRegion(floor, model, kRoomTrace);
     if (traced == TraceResult::SelectedRegion) {
         s.OpeningGhost = 2;
         s.FixtureIndex = model.FormworkRegionItem;
-        if (const FormworkRegionRecord* r = CurrentRegion(model)) {
-            f.RegionNameText = r->Name;
-            f.RegionKindText = r->KindText;
-        }
+        if (const FormworkRegionRecord* r = CurrentRegion(model)) ShowRegionEntries(w, *r);
     } else if (FormworkRegionRecord* region = CurrentRegion(model);
                traced == TraceResult::NewRegion && region) {
         region->Interior = IsInteriorRegion(floor, model) ? 1 : 0;
@@ -310,31 +308,20 @@ void DesignateRegion(ComplexMouse& m, int x, int y) {
             RotateRegionSegments(model);
         TraceRegionGroups(floor, model);
         region = CurrentRegion(model);
-        if (region != nullptr) {
-            f.RegionNameText =
+        if (region != nullptr)
+            s.RegionNameText =
                 "No." + std::to_string(s.FixtureIndex + 1) + (region->Interior != 0 ? " 内部" : " 外部");
-            region->Name = SjisCut(f.RegionNameText, 20);
-            region->KindText = SjisCut(f.RegionKindText, 20);
-        }
-        s.FixtureItems.clear();
-        for (const FormworkRegionRecord& r : model.FormworkRegionList) s.FixtureItems.push_back(r.Name);
-        s.FixtureIndex = static_cast<int32_t>(s.FixtureItems.size()) - 1;
+        FillRegionList(w);
     }
     s.OpeningGhost = 0;
-    if (InList(model.FormworkRegionList, s.FixtureIndex)) {
-        FormworkRegionRecord& r = model.FormworkRegionList[static_cast<std::size_t>(s.FixtureIndex)];
-        r.Name = SjisCut(f.RegionNameText, 20);
-        r.KindText = SjisCut(f.RegionKindText, 20);
-        if (InList(s.FixtureItems, s.FixtureIndex))
-            s.FixtureItems[static_cast<std::size_t>(s.FixtureIndex)] = r.Name;
-    }
+    StoreRegionEntries(w);
     s.ComplexSubMode = kComplexSilverSubMode;
-    if (f.ShowElevation) {
+    if (s.CheckBox1Checked) {
         m.MouseView().ShowSectionView();
         m.MouseView().BuildFormworkFaces();
     }
-    if (f.ShowSheet) m.MouseView().ShowCalcSheet();
-    m.Window().Host().RepaintPlan();
+    if (s.CheckBox11Checked) m.MouseView().ShowCalcSheet();
+    w.Host().RepaintPlan();
 }
 
 }  // namespace

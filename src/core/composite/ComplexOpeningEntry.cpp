@@ -1,16 +1,21 @@
-// The opening list and the free-opening entry of the wall-opening mode, and the reset of the
-// opening positions.
+// The side panel's controls of the wall-opening, slit, auxiliary-member and formwork modes,
+// and the window-wide opening commands: the reset of the opening positions and the reloads.
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
 
 #include "core/base/EntryCheck.h"
+#include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
+#include "core/base/RecordStream.h"
 #include "core/composite/ComplexList.h"
 #include "core/composite/ComplexMain.h"
+#include "core/composite/ComplexViewEvents.h"
 #include "core/composite/FixSizes.h"
+#include "core/composite/SectionParts.h"
+#include "core/plan/FszFiles.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -33,12 +38,32 @@ std::optional<float> FreePart(std::string_view part, std::string_view letters) {
 
 std::string FreeSizeText(float v) { return v == kWholeWall ? "8888" : FloatToStr3(v); }
 
+// The reserved openings of a floor that the plan may leave for the reloads.
+std::string ReservedFixFileName(int floor) { return FloorFileName("ComplexFixFszRsv", floor); }
+
+inline constexpr int32_t kRegionChosen = 10;
+
 }  // namespace
 
 void ComplexMain::ListBox1Click(int32_t index) {
     ComplexWindowState& s = state_;
     s.CheckBox9Checked = false;
     s.FreeOpeningEntryShown = false;
+    if (s.ComplexMode == kModeFormwork) {
+        auto& regions = formwork_.FormworkRegionList;
+        if (index < 0 || static_cast<std::size_t>(index) >= regions.size()) return;
+        s.ComplexSubMode = kRegionChosen;
+        s.FixtureIndex = index;
+        formwork_.FormworkRegionItem = index;
+        ShowRegionEntries(*this, regions[static_cast<std::size_t>(index)]);
+        StoreRegionEntries(*this);
+        if (s.CheckBox1Checked) {
+            s.SectionAreaShown = s.SectionShown = true;
+            host_.RepaintSection();
+        }
+        FitPlanToArea(*this);
+        return;
+    }
     if (s.ComplexMode != kModeOpenings || s.OpeningGhost != 0) return;
     if (index < 0 || static_cast<std::size_t>(index) >= store_.FixSizeList.size()) return;
     s.FixtureIndex = index;
@@ -51,12 +76,17 @@ void ComplexMain::CheckBox9Click(bool ticked) {
     s.CheckBox9Checked = ticked;
     s.FreeOpeningText.clear();
     s.FreeOpeningEntryShown = false;
-    if (s.ComplexMode != kModeOpenings) return;
-    if (ticked) {
+    if (s.ComplexMode == kModeOpenings && ticked) {
         s.FreeOpeningEntryShown = true;
         s.FreeOpeningW = s.FreeOpeningH = kUnset;
     }
-    if (s.OpeningGhost == 0) {
+    if (s.ComplexMode == kModeFormwork) {
+        s.PlanHighlightOn = false;
+        s.FrameLineStartX = kUnset;
+        host_.RepaintPlan();
+        return;
+    }
+    if (s.ComplexMode == kModeOpenings && s.OpeningGhost == 0) {
         s.PlacingFixSize = kNoObject;
         s.OpeningGhost = 1;
     }
@@ -100,6 +130,110 @@ void ComplexMain::Button23Click() {
         return;
     // The section view puts an opening of this position at its default place on its wall part.
     for (FixRecord& fix : store_.FixLists[fl]) fix.CompositeA = kCompositeInitial;
+}
+
+void ComplexMain::RadioGroup1Click(int32_t index) {
+    ComplexWindowState& s = state_;
+    s.RadioGroup1Index = index;
+    if (s.ComplexMode != kModeOpenings) return;
+    s.RepresentativeBeam = kNoObject;
+    s.PlanHighlightOn = false;
+    const int32_t floor = AppState().CurrentFloor;
+    if (index == 1 && floor >= 1 && floor <= std::min(Building().FloorCount, kMaxFloors)) {
+        auto& objects = store_.ObjectLists[static_cast<std::size_t>(floor)];
+        const auto yellow = std::ranges::find_if(
+            objects, [](const ComplexObjectRecord& o) { return o.Place.Colour == kSelectedColour; });
+        if (yellow != objects.end()) yellow->Place.Colour = 0;
+    }
+    host_.RepaintPlan();
+}
+
+void ComplexMain::RadioGroup4Click(int32_t index) {
+    state_.RadioGroup4Index = index;
+    ShowSlitWallInfo(*this);
+}
+
+void ComplexMain::Edit21Enter(const std::string& text) {
+    state_.RegionNameText = text;
+    StoreRegionEntries(*this);
+}
+
+void ComplexMain::ComboBox4Change(int32_t index) {
+    state_.RegionKindIndex = index;
+    StoreRegionEntries(*this);
+}
+
+void ComplexMain::CheckBox1Click(bool ticked) {
+    ComplexWindowState& s = state_;
+    s.CheckBox1Checked = ticked;
+    if (!ticked) {
+        HideSectionView();
+        return;
+    }
+    if (s.FixtureIndex < 0) return;
+    s.SectionAreaShown = s.SectionShown = true;
+    host_.RepaintSection();
+}
+
+void ComplexMain::CheckBox2Click(bool ticked) {
+    state_.CheckBox2Checked = ticked;
+    if (ticked || state_.ComplexMode == kModeOpenings)
+        host_.RepaintPlan();
+    else
+        FitPlanToArea(*this);
+}
+
+void ComplexMain::CheckBox10Click(bool ticked) {
+    state_.CheckBox10Checked = ticked;
+    FitPlanToArea(*this);
+}
+
+void ComplexMain::CheckBox11Click(bool ticked) {
+    ComplexWindowState& s = state_;
+    s.CheckBox11Checked = ticked;
+    if (!ticked)
+        s.CalcSheetShown = false;
+    else if (s.FixtureIndex >= 0)
+        s.CalcSheetShown = true;
+}
+
+void ComplexMain::Button12Click() { ReloadOpenings(true); }
+
+void ComplexMain::Button19Click() { ReloadOpenings(false); }
+
+void ComplexMain::ReloadOpenings(bool allFloors) {
+    const int floors = std::min(Building().FloorCount, kMaxFloors);
+    const int current = AppState().CurrentFloor;
+    if (!allFloors && (current < 1 || current > floors)) return;
+    if (Messages().Ask(allFloors ? kReloadAllOpeningsQuestion : kReloadFloorOpeningsQuestion,
+                       MsgButtons::YesNo) != MsgResult::Yes)
+        return;
+    const int first = allFloors ? 1 : current;
+    const int last = allFloors ? floors : current;
+    // Every reserved file is read before anything is replaced: a damaged one changes nothing.
+    PerFloor<FixRecord> reserved;
+    try {
+        const FolderListing work(store_.WorkDir());
+        for (int f = first; f <= last; ++f)
+            if (auto bytes = ReadIfPresent(work, ReservedFixFileName(f)))
+                reserved[static_cast<std::size_t>(f)] = ReadCountedRecords<FixRecord>(*bytes);
+    } catch (const RecordError&) {
+        Messages().Error(kFszBrokenMessage);
+        return;
+    }
+    if (allFloors) {
+        for (int32_t kind = kComplexFootings; kind <= kComplexOpeningTypes; ++kind)
+            store_.LoadMemberList(kind);
+        store_.SavedTategCount = 0;
+        BuildTypeFixSizes(store_.FixSizeList, store_.TategList, store_.TategWallGList);
+    }
+    for (int f = first; f <= last; ++f)
+        store_.FixLists[static_cast<std::size_t>(f)] = std::move(reserved[static_cast<std::size_t>(f)]);
+    CheckPlacedOpenings(store_.FixLists, floors, store_.FixSizeList);
+    BuildFixtureShapes(store_.FixSizeList);
+    state_.ModeButtonsLocked = true;
+    ToggleModeButtons(*this);
+    ResetModeView();
 }
 
 }  // namespace tesk

@@ -8,6 +8,8 @@
 #include "core/base/ShiftJis.h"
 #include "core/composite/ComplexList.h"
 #include "core/composite/ComplexMain.h"
+#include "core/composite/ComplexSpecPanel.h"
+#include "core/composite/SectionParts.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -17,6 +19,10 @@ namespace {
 inline constexpr std::size_t kLengthTextBytes = 20;
 inline constexpr float kMaxLengthMetres = 99;
 inline constexpr float kGroupedMark = 9000;
+inline constexpr int32_t kLimeColour = 0x00FF00, kRedColour = 0x0000FF;
+inline constexpr int32_t kWallKind = 5;
+inline constexpr const char* kChangingRowMark = "*変更";
+inline constexpr const char* kSpecChangeEndCaption = "変更終了";
 
 // Runs `f` on the list the table of the mode shows: the thickenings of the current floor, its
 // openings, or the slits of the section floor.
@@ -89,6 +95,7 @@ void ComplexMain::EnterThickeningCell(MashiconRecord& m, int32_t column, const s
             m.Length = *value;
         }
     }
+    RefreshFloorThickenings(true);
     host_.RepaintPlan();
     HideSectionView();
     for (ComplexObjectRecord& o : store_.ObjectLists[static_cast<std::size_t>(AppState().CurrentFloor)]) {
@@ -110,6 +117,78 @@ void ComplexMain::EnterSlitCell(SlitRecord& r, int32_t column, const std::string
     }
     host_.RepaintPlan();
     host_.RepaintSection();
+}
+
+void ComplexMain::PickSpecChangeRow(int32_t row) {
+    ComplexWindowState& s = state_;
+    for (std::size_t r = 1; r <= s.TableRowMap.size() && r < s.TableCells.size(); ++r)
+        s.TableCells[r][0] = std::to_string(r);
+    if (row >= 1 && static_cast<std::size_t>(row) < s.TableCells.size())
+        s.TableCells[static_cast<std::size_t>(row)][0] = kChangingRowMark;
+    const int32_t record = TableRecord(row);
+    if (record < 0) return;
+    s.SpecChangeRecord = record;
+    LoadRecordSpec(*this);
+}
+
+void ComplexMain::Button20Click(int32_t currentRow) {
+    ComplexWindowState& s = state_;
+    if (s.SpecChangeActive) {
+        PickSpecChangeRow(0);
+        RestoreSpecChange();
+        return;
+    }
+    s.PlanHighlightOn = s.SectionHighlightOn = s.SectionHighlightThick = false;
+    s.HoveredObject = s.RepresentativeBeam = s.HoveredSectionPart = kNoObject;
+    HideSectionView();
+    const int32_t floor = AppState().CurrentFloor;
+    if (s.ComplexMode != kModeThickening || floor < 1 || floor > std::min(Building().FloorCount, kMaxFloors))
+        return;
+    auto& objects = store_.ObjectLists[static_cast<std::size_t>(floor)];
+    if (const auto last = std::ranges::find_if(
+            objects.rbegin(), objects.rend(),
+            [](const ComplexObjectRecord& o) { return o.Place.Colour == kSelectedColour; });
+        last != objects.rend())
+        last->Place.Colour = last->Tail.GroupMark >= kGroupedMark ? kLimeColour : 0;
+    s.SidePage = 1;
+    s.SpecChangeActive = true;
+    if (TableRecord(currentRow) < 0) {
+        PickSpecChangeRow(currentRow);
+        s.SpecChangeActive = !s.TableRowMap.empty();
+        return;
+    }
+    // The page is shown before the row is loaded into it: shown after, it would blank the
+    // entries, and 変更決定 would then write the blanks over the thickening's bars.
+    ShowSidePage(*this);
+    PickSpecChangeRow(currentRow);
+    s.SpecCommitShown = true;
+    s.SpecChangeCaption = kSpecChangeEndCaption;
+}
+
+void ComplexMain::StringGrid4MouseUp(int32_t row) {
+    if (state_.SpecChangeActive) PickSpecChangeRow(row);
+}
+
+void ComplexMain::Button21Click() { CommitSpecChange(*this); }
+
+void ComplexMain::StringGrid4MouseMove(int32_t row) {
+    ComplexWindowState& s = state_;
+    const int32_t record = TableRecord(row);
+    if (record < 0) return;
+    if (s.ComplexMode == kModeThickening) {
+        s.TableMemo = ThickeningSpecMemo(*this, row, record);
+        host_.RepaintPlan();
+    } else if (s.ComplexMode == kModeSlits) {
+        auto& objects = store_.ObjectLists[static_cast<std::size_t>(s.SectionFloor)];
+        for (ComplexObjectRecord& o : objects)
+            if (o.Kind == kWallKind && o.Place.Colour == kRedColour) o.Place.Colour = 0;
+        const int32_t wall =
+            store_.SlitLists[static_cast<std::size_t>(s.SectionFloor)][static_cast<std::size_t>(record)]
+                .WallObject;
+        if (wall >= 0 && static_cast<std::size_t>(wall) < objects.size())
+            objects[static_cast<std::size_t>(wall)].Place.Colour = kRedColour;
+        if (s.SectionFloor == AppState().CurrentFloor) host_.RepaintPlan();
+    }
 }
 
 void ComplexMain::rgSlitGridModeClick(int32_t index) {

@@ -9,6 +9,7 @@
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
 #include "core/composite/ComplexList.h"
+#include "core/composite/ComplexSpecPanel.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -144,9 +145,8 @@ ThickFocus MultiplierEnter(ComplexMain& w, BarSlot slot) {
 }
 
 void RuleBoxClick(ComplexMain& w, BarSlot slot, bool ticked) {
-    BarRowEntries& row = Row(w, slot);
-    row.Ruled = ticked;
-    row.Enabled = slot >= kFirstAddSlot ? ticked : !ticked;
+    Row(w, slot).Ruled = ticked;
+    FillRowFromRules(w, static_cast<SpecBarRow>(std::clamp(slot, 1, kThickeningBarRows) - 1));
 }
 
 void CheckBox3Click(ComplexMain& w, bool ticked) {
@@ -309,7 +309,6 @@ void CheckSideThicknessEntry(ComplexMain& w) {
 
 void ReadThickeningEntry(ComplexMain& w, MashiconRecord& r) {
     ComplexWindowState& s = w.State();
-    const ThickeningPanelState& p = s.Thick;
     const ThickeningEntry& e = s.Thickening;
     for (std::string* text : {&s.ThicknessText1, &s.ThicknessText2})
         if (text->empty()) *text = "0";
@@ -325,6 +324,11 @@ void ReadThickeningEntry(ComplexMain& w, MashiconRecord& r) {
         if (std::fabs(e.RangeStartX - e.BeamStartX) < 0.01f) r.EndMarker = kFromStartCode;
         if (std::fabs(e.RangeEndX - e.BeamEndX) < 0.01f) r.EndMarker = kToEndCode;
     }
+    ReadSpecification(w, r, false);
+}
+
+void ReadSpecification(ComplexMain& w, MashiconRecord& r, bool everyGroup) {
+    const ThickeningPanelState& p = w.State().Thick;
     r.ConcreteKind = std::max(p.ConcreteKindIndex, 0);
     r.FormworkKind = std::max(p.FormworkKindIndex, 0);
     r.ConcreteOn = p.ConcreteOn ? 1 : 0;
@@ -332,7 +336,7 @@ void ReadThickeningEntry(ComplexMain& w, MashiconRecord& r) {
     r.Byte1310 = p.RebarOn ? 1 : 0;
     for (std::size_t i = 0; i < 3; ++i) r.Flags[i] = p.Rows[i].Ruled ? 1 : 0;
     for (std::size_t i = 0; i < 2; ++i) r.AddBarsTaken[i] = p.Rows[3 + i].Ruled ? 1 : 0;
-    ReadBarGroups(w, r, false);
+    ReadBarGroups(w, r, everyGroup);
 }
 
 void ReadBarGroups(ComplexMain& w, MashiconRecord& r, bool everyGroup) {

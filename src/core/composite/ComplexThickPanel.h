@@ -42,8 +42,8 @@ void FormulaExit(ComplexMain& w, BarSlot slot);
 void MultiplierExit(ComplexMain& w, BarSlot slot);
 // Enter in the multiplier entry: empty becomes "1".
 ThickFocus MultiplierEnter(ComplexMain& w, BarSlot slot);
-// The row's check box (一般仕様書に従う or をとる): rows 1 to 3 take typing while unticked,
-// rows 4 and 5 while ticked.
+// The row's check box (一般仕様書に従う or をとる): the row is filled afresh from the rules;
+// rows 1 to 3 take typing while unticked, rows 4 and 5 while ticked.
 void RuleBoxClick(ComplexMain& w, BarSlot slot, bool ticked);
 // スターラップと同径同ピッチ.
 void CheckBox3Click(ComplexMain& w, bool ticked);
@@ -69,6 +69,8 @@ void CheckTopOffsetEntry(ComplexMain& w);
 void CheckSideThicknessEntry(ComplexMain& w);
 // The panel, the picks and the range into the thickening block of `r`.
 void ReadThickeningEntry(ComplexMain& w, MashiconRecord& r);
+// The kinds, the calculation and rule switches and the bar groups of the panel into `r`.
+void ReadSpecification(ComplexMain& w, MashiconRecord& r, bool everyGroup);
 // The bar groups of the panel into `r`: every group, or only those set by hand (an empty
 // multiplier then counts 0 instead of 1).
 void ReadBarGroups(ComplexMain& w, MashiconRecord& r, bool everyGroup);

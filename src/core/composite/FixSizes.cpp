@@ -102,11 +102,9 @@ void BuildFixtureShape(FixSizeRecord& r) {
 
 }  // namespace
 
-bool LoadFixSizes(std::vector<FixSizeRecord>& list, int32_t& savedCount,
-                  const std::vector<TategRecord>& types, const std::vector<TategWallGName>& wallBeams,
-                  const std::filesystem::path& workDir) {
+void BuildTypeFixSizes(std::vector<FixSizeRecord>& list, const std::vector<TategRecord>& types,
+                       const std::vector<TategWallGName>& wallBeams) {
     list.clear();
-    savedCount = 0;
     for (std::size_t i = 0; i < types.size(); ++i) {
         const TategRecord& t = types[i];
         FixSizeRecord& r = list.emplace_back();
@@ -118,6 +116,13 @@ bool LoadFixSizes(std::vector<FixSizeRecord>& list, int32_t& savedCount,
         r.HalfWidth = SizeOf(r.Sizes[0]) / 2;
         r.HalfHeight = r.Sizes[1].Empty() ? r.HalfWidth : SizeOf(r.Sizes[1]) / 2;
     }
+}
+
+bool LoadFixSizes(std::vector<FixSizeRecord>& list, int32_t& savedCount,
+                  const std::vector<TategRecord>& types, const std::vector<TategWallGName>& wallBeams,
+                  const std::filesystem::path& workDir) {
+    BuildTypeFixSizes(list, types, wallBeams);
+    savedCount = 0;
     const auto bytes = ReadIfPresent(workDir, kComplexFixSizeFile);
     if (!bytes) return true;
     FixSizeFile file;

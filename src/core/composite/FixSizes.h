@@ -23,6 +23,11 @@ bool LoadFixSizes(std::vector<FixSizeRecord>& list, int32_t& savedCount,
                   const std::vector<TategRecord>& types, const std::vector<TategWallGName>& wallBeams,
                   const std::filesystem::path& workDir);
 
+// `list` := one entry per opening type, with the wall beam of the same position; no free
+// openings.
+void BuildTypeFixSizes(std::vector<FixSizeRecord>& list, const std::vector<TategRecord>& types,
+                       const std::vector<TategWallGName>& wallBeams);
+
 // Writes ComplexFixSize.tes: the opening-type count, then every entry but the stand-ins of
 // unregistered openings. Throws FileError when it cannot be written.
 void SaveFixSizes(const std::vector<FixSizeRecord>& list, int32_t typeCount,

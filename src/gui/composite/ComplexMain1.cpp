@@ -118,6 +118,17 @@ Tcomplex::Tcomplex(QWidget* parent)
     connect(ui_->StringGrid4, &QTableWidget::cellChanged, this, &Tcomplex::TableCellChanged,
             Qt::QueuedConnection);
     ui_->StringGrid4->installEventFilter(this);
+    ui_->StringGrid4->viewport()->installEventFilter(this);
+    ui_->StringGrid4->viewport()->setMouseTracking(true);
+    connect(ui_->Button20, &QPushButton::clicked, this, [this] {
+        const int32_t row = ui_->StringGrid4->currentRow();
+        RunOnTable([this, row] {
+            main_.Button20Click(row);
+            return row;
+        });
+        ui_->StringGrid4->setFocus();
+    });
+    click(ui_->Button21, &ComplexMain::Button21Click);
     connect(ui_->ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const int row = ui_->ListBox1->row(item);
         Run([this, row] { main_.ListBox1Click(row); });
@@ -150,6 +161,16 @@ Tcomplex::Tcomplex(QWidget* parent)
     ui_->PaintBox4->SetDraw([this](Canvas& canvas) {
         PaintDetail(main_, canvas, ui_->PaintBox4->width(), ui_->PaintBox4->height());
     });
+    const auto radios = [this](QRadioButton* first, QRadioButton* second,
+                               void (ComplexMain::*handler)(int32_t)) {
+        for (int item : {0, 1})
+            connect(item == 0 ? first : second, &QRadioButton::clicked, this,
+                    [this, item, handler] { Run([this, item, handler] { (main_.*handler)(item); }); });
+    };
+    radios(ui_->RadioGroup1Item0, ui_->RadioGroup1Item1, &ComplexMain::RadioGroup1Click);
+    radios(ui_->RadioGroup4Item0, ui_->RadioGroup4Item1, &ComplexMain::RadioGroup4Click);
+    connect(ui_->CheckBox2, &QCheckBox::clicked, this,
+            [this](bool ticked) { Run([this, ticked] { main_.CheckBox2Click(ticked); }); });
     for (ComplexImageView* view : {ui_->PaintBox2, ui_->PaintBox4})
         view->SetMouse([this](const QMouseEvent& e, QPoint) {
             if (e.type() == QEvent::MouseButtonPress) main_.State().MouseDownShift = ShiftOf(e);
@@ -179,6 +200,7 @@ Tcomplex::Tcomplex(QWidget* parent)
     connect(ui_->BitBtn6ms, &QPushButton::clicked, this, [this] { Run([this] { BitBtn6msClick(main_); }); });
     MakePopupMenu();
     ConnectThickeningPanel();
+    ShowState();  // the mode's controls hidden before the first show sizes the window
 }
 
 void Tcomplex::MakePopupMenu() {
@@ -407,6 +429,21 @@ void Tcomplex::showEvent(QShowEvent* event) {
 }
 
 bool Tcomplex::eventFilter(QObject* watched, QEvent* event) {
+    QTableWidget* table = ui_->StringGrid4;
+    if (watched == table->viewport() &&
+        (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)) {
+        const int32_t row = table->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+        if (event->type() == QEvent::MouseMove) {
+            main_.StringGrid4MouseMove(row);
+            ShowMemo();
+        } else if (main_.State().SpecChangeActive) {
+            RunOnTable([this, row] {
+                main_.StringGrid4MouseUp(row);
+                return row;
+            });
+        }
+        return false;
+    }
     if (event->type() == QEvent::Resize && shown_) {
         if (watched == ui_->Panel42) Run([this] { ZoomPlanAt(main_, 0, 0, 0); });
         if (watched == ui_->PaintBox2)
@@ -434,12 +471,10 @@ bool Tcomplex::eventFilter(QObject* watched, QEvent* event) {
             Run([this, slot] { MultiplierExit(main_, slot); });
         return QDialog::eventFilter(watched, event);
     }
-    if (watched != ui_->StringGrid4 || event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
+    if (watched != table || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Delete || !(key->modifiers() & Qt::ShiftModifier)) return false;
-    QTableWidget* grid = ui_->StringGrid4;
-    const int32_t row = grid->currentRow();
+    const int32_t row = table->currentRow();
     RunOnTable([this, row] { return main_.DeleteTableRow(row); });
     return true;
 }
@@ -518,6 +553,19 @@ void Tcomplex::ShowState() {
     ui_->ListBox1->setVisible(s.SidePanel == ComplexSidePanel::Openings);
     SetLines(ui_->ListBox3, s.SlitItems, -1);
     ui_->ListBox3->setVisible(s.SidePanel == ComplexSidePanel::Slits);
+    const bool sections = s.RadioGroup1Items.size() == 2;
+    ui_->RadioGroup1->setVisible(sections);
+    if (sections) {
+        ui_->RadioGroup1Item0->setText(ToQString(s.RadioGroup1Items[0]));
+        ui_->RadioGroup1Item1->setText(ToQString(s.RadioGroup1Items[1]));
+        (s.RadioGroup1Index == 1 ? ui_->RadioGroup1Item1 : ui_->RadioGroup1Item0)->setChecked(true);
+    }
+    ui_->RadioGroup4->setVisible(s.SidePanel == ComplexSidePanel::Slits);
+    (s.RadioGroup4Index == 1 ? ui_->RadioGroup4Item1 : ui_->RadioGroup4Item0)->setChecked(true);
+    ui_->CheckBox2->setVisible(s.SidePanel == ComplexSidePanel::Openings && s.ComplexMode == kModeOpenings);
+    ui_->CheckBox2->setChecked(s.CheckBox2Checked);
+    ui_->Panel47->setText(ToQString(s.Panel47Caption));
+    ui_->Panel47->setVisible(s.SidePanel == ComplexSidePanel::Slits);
     ui_->Panel56->setVisible(s.DataTableOpen);
     if (s.DataTableOpen) ShowTable();
 
@@ -540,6 +588,7 @@ void Tcomplex::ShowThickeningPanel() {
     const bool thickening = s.SidePanel == ComplexSidePanel::Thickening;
     for (QWidget* panel : {ui_->Panel16, ui_->Panel10, ui_->Panel12}) panel->setVisible(thickening);
     ui_->Panel25->setVisible(thickening && s.SidePageShown == ComplexSidePageShown::Check);
+    ui_->Button21->setVisible(s.SpecCommitShown);
     SetText(ui_->edAtsu1, s.ThicknessText1);
     SetText(ui_->edAtsu2, s.ThicknessText2);
     SetText(ui_->Edit2, s.Thickening.StartText);
@@ -570,6 +619,12 @@ void Tcomplex::ShowThickeningPanel() {
     if (sketch_ != nullptr) sketch_->update();
 }
 
+void Tcomplex::ShowMemo() {
+    std::string memo;
+    for (const std::string& line : main_.State().TableMemo) memo += line + "\n";
+    ui_->Memo2->setPlainText(ToQString(memo));
+}
+
 void Tcomplex::ShowTable() {
     const ComplexWindowState& s = main_.State();
     QTableWidget* grid = ui_->StringGrid4;
@@ -590,9 +645,9 @@ void Tcomplex::ShowTable() {
     ui_->Label4->setText(ToQString(s.TableCount));
     ui_->Label18->setText(ToQString(s.TableHint));
     ui_->Button16->setText(ToQString(s.DeleteCaption));
-    std::string memo;
-    for (const std::string& line : s.TableMemo) memo += line + "\n";
-    ui_->Memo2->setPlainText(ToQString(memo));
+    ui_->Button20->setText(ToQString(s.SpecChangeCaption));
+    ui_->Button20->setVisible(s.SpecChangeShown);
+    ShowMemo();
 }
 
 }  // namespace tesk

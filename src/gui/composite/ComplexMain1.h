@@ -41,7 +41,8 @@ class Tcomplex : public QDialog, private ComplexHost {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    // Shift+Delete in the data table; the plan area and the section view resized.
+    // Shift+Delete in the data table; the mouse over its rows and released on them; the plan
+    // area and the section view resized; the bar entries' Space and leaving.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -58,6 +59,8 @@ class Tcomplex : public QDialog, private ComplexHost {
     void RunOnTable(const std::function<int32_t()>& command);
     void ShowState();
     void ShowTable();
+    // Memo2: the specification of the data row under the mouse.
+    void ShowMemo();
     void TableCellChanged(int row, int column);
     void MakePopupMenu();
     void ShowPopupMenu(const QPoint& at);

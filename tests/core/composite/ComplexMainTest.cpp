@@ -8,6 +8,7 @@
 #include "core/composite/ComplexList.h"
 #include "core/composite/FixSizes.h"
 #include "core/plan/FszFiles.h"
+#include "core/shiyo/ShiyoFiles.h"
 #include "support/ComplexWindowFixture.h"
 
 namespace tesk {
@@ -80,6 +81,28 @@ TEST(ComplexMainTest, RulesComeFromTheProjectElseTheSharedCopy) {
     ComplexMain& v = q.Open();
     EXPECT_EQ(v.Rules().MashiBasisData.NarrowWidth.Text(), "500");
     EXPECT_EQ(q.work.Read(kComplexMashiBasisFile), q.prog.Read(kComplexMashiBasisFile));
+}
+
+TEST(ComplexMainTest, ADamagedConcreteTypeFileIsReportedAndTheListKept) {
+    ComplexProject p;
+    ShiyoTypeRecord types;
+    types.ConcreteNames[0] = "Fc24";
+    p.work.Write(kShiyoTypeFile, RecordImage(types));
+    ComplexMain& w = p.Open();
+    const std::vector<std::string> kinds = {"0(*).リストと同じ", "1.Fc24"};
+    EXPECT_EQ(w.State().ConcreteKindItems, kinds);
+
+    // Cut short, and one byte too long: the message, and the list as the user had it.
+    for (const std::string& bytes : {RecordImage(types).substr(0, 700), RecordImage(types) + "x"}) {
+        p.messages.shown.clear();
+        p.work.Write(kShiyoTypeFile, bytes);
+        w.FormShow();
+        ASSERT_EQ(p.messages.Texts().size(), 1u);
+        EXPECT_EQ(p.messages.Texts()[0], "仕様データが壊れています。\r\nShiyoTypeNew.tes");
+        EXPECT_EQ(p.messages.shown[0].kind, MsgKind::Error);
+        EXPECT_EQ(w.State().ConcreteKindItems, kinds);
+        EXPECT_EQ(p.work.Read(kShiyoTypeFile), bytes);
+    }
 }
 
 TEST(ComplexMainTest, AFloorChangeSavesTheThickeningsOfTheFloorLeft) {
@@ -304,6 +327,27 @@ struct FloorCopyProject : test::ComplexProject {
     }
 };
 
+// 1F's beam, where 基礎's G2 lies, laid out on its line: the copied thickening is measured on it
+// and takes its name.
+TEST(ComplexMainTest, TheFloorCopyRefreshesTheCopiedThickenings) {
+    FloorCopyProject p;
+    p.WriteLocations();
+    ComplexMain& w = p.Open();
+    w.ComboBox1Change(0);
+    test::LayStraightBeam(w.Store(), 2, "G3");
+    w.Button1Click();
+    p.messages.Answer({MsgResult::Yes, MsgResult::Yes});
+    w.ComboBox5Click(1);
+    const auto& list = w.Store().MashiconList;
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].Name.text, "G3");
+    EXPECT_EQ(list[0].Colour, kStoredThickeningColour);
+    EXPECT_EQ(list[0].Street, 0);
+    // A whole-beam thickening spans the beam's faces.
+    EXPECT_NEAR(list[0].RangeStartX, 0.5f, 1e-5);
+    EXPECT_NEAR(list[0].RangeEndX, 5.5f, 1e-5);
+}
+
 TEST(ComplexMainTest, TheFloorCopyWithoutLocationFilesChangesNothing) {
     FloorCopyProject p;
     ComplexMain& w = p.Open();
@@ -338,6 +382,8 @@ TEST(ComplexMainTest, TheFloorCopyTiesEachThickeningToTheBeamAtItsPlace) {
     EXPECT_EQ(list[0].FirstSegment, 2);
     EXPECT_EQ(w.State().ComplexMode, kModeThickening);
     EXPECT_FALSE(w.State().ModeButtonsLocked);  // the entry ran once more
+    // The copy is not measured against a beam without outline.
+    EXPECT_EQ(list[0].Colour, 0);
 
     // A No to the first question changes nothing.
     p.messages.Answer({MsgResult::No});
@@ -472,7 +518,9 @@ TEST(ComplexListTest, TheSlitListLeavesOutSlitsOfNoLength) {
 }
 
 TEST(ComplexListTest, SidePagesByModeAndTheHelpTexts) {
-    ComplexWindowState s;
+    test::ComplexProject p;
+    ComplexMain& w = p.Open();
+    ComplexWindowState& s = w.State();
     struct Case {
         int32_t mode, page;
         ComplexSidePageShown shown;
@@ -489,7 +537,7 @@ TEST(ComplexListTest, SidePagesByModeAndTheHelpTexts) {
     for (const Case& c : cases) {
         s.ComplexMode = c.mode;
         s.SidePage = c.page;
-        ShowSidePage(s);
+        ShowSidePage(w);
         EXPECT_EQ(s.SidePageShown, c.shown) << c.mode << " " << c.page;
         EXPECT_EQ(s.HelpLines.size(), c.helpLines) << c.mode << " " << c.page;
     }

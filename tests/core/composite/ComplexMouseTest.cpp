@@ -378,7 +378,7 @@ TEST_F(MouseFloor, IdleShiftClickPicksARepresentativeExceptTheFirstObject) {
     EXPECT_EQ(s.RepresentativeBeam, 3);
     EXPECT_EQ(Object(3).Place.Colour, kSelectedColour);
     EXPECT_EQ(view.sectionViews, 1);
-    EXPECT_EQ(mouse.Fields().CurrentWallName, "耐震壁");
+    EXPECT_EQ(s.CurrentWallName, "耐震壁");
     EXPECT_TRUE(s.SectionShown);
 }
 
@@ -657,7 +657,8 @@ TEST_F(MouseFloor, FormworkClickDesignatesARegionOnceAndThenSelectsIt) {
     Add(2, "G1", 7, {{3, 3}, {7, 3}, {7, 3.4f}, {3, 3.4f}}, 3);
     w.Button5Click();
     s.FixtureIndex = -1;
-    mouse.Fields().RegionKindText = "1.普通";
+    s.RegionKindItems[1] = "1.普通";
+    s.RegionKindIndex = 1;
     Click(150, 460);  // (5, 4)
     ASSERT_EQ(mouse.Formwork.FormworkRegionList.size(), 1u);
     const FormworkRegionRecord& region = mouse.Formwork.FormworkRegionList[0];
@@ -671,11 +672,12 @@ TEST_F(MouseFloor, FormworkClickDesignatesARegionOnceAndThenSelectsIt) {
     EXPECT_EQ(mouse.Formwork.FormworkRegionList.size(), 1u);
 
     w.Button5Click();
-    mouse.Fields().RegionNameText.clear();
+    s.RegionNameText.clear();
     Click(150, 480);  // (5, 2) below the beam: the same outline, selected, nothing added
     EXPECT_EQ(mouse.Formwork.FormworkRegionList.size(), 1u);
     EXPECT_EQ(s.FixtureIndex, 0);
-    EXPECT_EQ(mouse.Fields().RegionNameText, "No.0 外部");
+    EXPECT_EQ(s.RegionNameText, "No.0 外部");
+    EXPECT_EQ(s.RegionKindIndex, 1);
 }
 
 // --- section and detail views ---

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/base/EntryCheck.h"
+#include "core/composite/ComplexList.h"
+#include "core/plan/FszFiles.h"
 #include "support/ComplexWindowFixture.h"
 
 namespace tesk {
@@ -111,6 +113,195 @@ TEST(ComplexOpeningEntryTest, OpeningPositionsAreResetAfterBothQuestions) {
     w.Button23Click();
     for (const FixRecord& fix : w.Store().FixLists[1]) EXPECT_FLOAT_EQ(fix.CompositeA, 9999);
     EXPECT_FLOAT_EQ(w.Store().FixLists[2][0].CompositeA, 1.5f);  // other floors keep theirs
+}
+
+}  // namespace
+}  // namespace tesk
+
+namespace tesk {
+namespace {
+
+FixRecord Opening(const char* name, int32_t wall) {
+    FixRecord f;
+    f.Name.Set(name);
+    f.WallObject = wall;
+    return f;
+}
+
+FixSizeRecord SizeNamed(const char* name) {
+    FixSizeRecord r;
+    r.Name.Set(name);
+    r.TypeName.Set(name);
+    r.Shape.Set("1");
+    r.Sizes[0].Set("900");
+    r.Sizes[1].Set("2000");
+    return r;
+}
+
+struct ReloadProject : test::ComplexProject {
+    ComplexMain& w = Open();
+    ReloadProject() {
+        w.Store().FixSizeList = {SizeNamed("AW1"), SizeNamed("Fx1")};
+        w.Store().FixLists[1] = {Opening("AW1", 0), Opening("Fx1", 1)};
+        w.Store().FixLists[2] = {Opening("AW1", 0)};
+        work.Write("ComplexFixFszRsv1.tes", CountedRecordsImage(std::vector{Opening("AW1", 1)}));
+        w.Button9Click();
+    }
+};
+
+TEST(ComplexOpeningReloadTest, TheFloorsOpeningsAreReplacedByTheReservedOnes) {
+    ReloadProject p;
+    ComplexMain& w = p.w;
+    p.messages.Answer({MsgResult::Yes});
+    w.Button19Click();
+    EXPECT_EQ(p.messages.shown[0].text, kReloadFloorOpeningsQuestion);
+    ASSERT_EQ(w.Store().FixLists[1].size(), 1u);
+    EXPECT_EQ(w.Store().FixLists[1][0].WallObject, 1);
+    EXPECT_EQ(w.Store().FixLists[2].size(), 1u);  // other floors stay
+    EXPECT_EQ(w.Store().FixSizeList.size(), 2u);
+    EXPECT_EQ(w.State().ComplexMode, kModeIdle);
+    EXPECT_FALSE(w.State().ModeButtonsLocked);
+    EXPECT_FALSE(w.State().SidePanelShown);
+    EXPECT_EQ(AppState().CurrentFloor, 1);
+}
+
+TEST(ComplexOpeningReloadTest, AllFloorsRebuildTheSizesAndEmptyFloorsWithoutAFile) {
+    ReloadProject p;
+    ComplexMain& w = p.w;
+    // No opening types in the project: the free opening goes, and with it every opening but
+    // those the user keeps when asked.
+    p.work.Write("ComplexFixFszRsv1.tes", CountedRecordsImage(std::vector{Opening("", 1)}));
+    p.messages.Answer({MsgResult::Yes});
+    w.Button12Click();
+    EXPECT_EQ(p.messages.shown[0].text, kReloadAllOpeningsQuestion);
+    EXPECT_TRUE(w.Store().FixSizeList.empty());
+    EXPECT_TRUE(w.Store().FixLists[1].empty());  // its one opening has no name
+    EXPECT_TRUE(w.Store().FixLists[2].empty());  // no file
+}
+
+TEST(ComplexOpeningReloadTest, ANoOrADamagedFileChangesNothing) {
+    ReloadProject p;
+    ComplexMain& w = p.w;
+    p.messages.Answer({MsgResult::No});
+    w.Button12Click();
+    EXPECT_EQ(w.Store().FixLists[1].size(), 2u);
+    EXPECT_EQ(w.State().ComplexMode, kModeOpenings);
+
+    p.work.Write("ComplexFixFszRsv1.tes", test::Int32(-3));
+    p.messages.shown.clear();
+    p.messages.Answer({MsgResult::Yes});
+    w.Button12Click();
+    ASSERT_EQ(p.messages.shown.size(), 2u);
+    EXPECT_EQ(p.messages.shown[1].text, kFszBrokenMessage);
+    EXPECT_EQ(w.Store().FixLists[1].size(), 2u);
+    EXPECT_EQ(w.Store().FixLists[2].size(), 1u);
+    EXPECT_EQ(w.Store().FixSizeList.size(), 2u);
+    EXPECT_EQ(w.State().ComplexMode, kModeOpenings);
+}
+
+TEST(ComplexSideControlsTest, ThroughLineInputLetsTheRepresentativeWallGo) {
+    ComplexProject p;
+    ComplexMain& w = p.Open();
+    w.Button9Click();
+    auto& objects = w.Store().ObjectLists[1];
+    objects[1].Place.Colour = kSelectedColour;
+    w.State().RepresentativeBeam = 1;
+    w.State().PlanHighlightOn = true;
+    w.RadioGroup1Click(0);
+    EXPECT_EQ(w.State().RepresentativeBeam, kNoObject);
+    EXPECT_FALSE(w.State().PlanHighlightOn);
+    EXPECT_EQ(objects[1].Place.Colour, kSelectedColour);
+    w.RadioGroup1Click(1);  // 通り壁入力
+    EXPECT_EQ(objects[1].Place.Colour, 0);
+}
+
+TEST(ComplexSideControlsTest, TheAuxiliaryTargetChoiceRefillsTheList) {
+    ComplexProject p;
+    ComplexMain& w = p.Open();
+    WallLstRecord wall;
+    wall.Name.text = "W15";
+    wall.TopThickness = wall.BottomThickness = 0.15f;
+    w.Store().WallList = {wall};
+    w.Button11Click();
+    w.RadioGroup7Click(4);  // 壁
+    EXPECT_EQ(w.State().AuxTargetKind, 5);
+    EXPECT_EQ(w.State().FixtureItems, std::vector<std::string>{" W15 (T = 150) "});
+    w.RadioGroup7Click(0);  // 交点
+    EXPECT_EQ(w.State().AuxTargetKind, -1);
+    EXPECT_TRUE(w.State().FixtureItems.empty());
+}
+
+TEST(ComplexSideControlsTest, ARegionChosenInTheListFillsItsEntries) {
+    ComplexProject p;
+    Defaults().MxRangeData.KataNames[1] = "打放";
+    ComplexMain& w = p.Open();
+    w.Button5Click();
+    FormworkRegionRecord a, b;
+    a.Name = "No.0 内部";
+    b.Name = "No.1 外部";
+    b.KindText = "2.打放";
+    w.Formwork().FormworkRegionList = {a, b};
+    FillRegionList(w);
+    ComplexWindowState& s = w.State();
+    s.PlanZoom = 2;
+    w.ListBox1Click(1);
+    EXPECT_EQ(s.ComplexSubMode, 10);
+    EXPECT_EQ(w.Formwork().FormworkRegionItem, 1);
+    EXPECT_EQ(s.RegionNameText, "No.1 外部");
+    EXPECT_EQ(s.RegionKindIndex, 2);
+    EXPECT_EQ(s.Panel55Caption, "打放");
+    EXPECT_EQ(s.PlanZoom, 1.0f);
+    EXPECT_FALSE(s.SectionAreaShown);
+    w.Edit21Enter("玄関");
+    EXPECT_EQ(w.Formwork().FormworkRegionList[1].Name, "玄関");
+    EXPECT_EQ(s.FixtureItems[1], "玄関");
+    w.ComboBox4Change(0);
+    EXPECT_EQ(w.Formwork().FormworkRegionList[1].KindText, "0(*).リストと同じ");
+    // With the elevation ticked the section area opens on a choice; unticking closes it.
+    w.CheckBox1Click(true);
+    EXPECT_TRUE(s.SectionAreaShown);
+    w.CheckBox1Click(false);
+    EXPECT_FALSE(s.SectionAreaShown);
+    w.CheckBox1Click(true);
+    w.ListBox1Click(0);
+    EXPECT_TRUE(s.SectionAreaShown);
+    EXPECT_EQ(s.RegionKindIndex, 0);  // a kind text that is empty
+    // A line no region has changes nothing.
+    w.ListBox1Click(5);
+    EXPECT_EQ(w.Formwork().FormworkRegionItem, 0);
+    // 計算調書を表示する with a region chosen; the frame helper line forgets its start.
+    w.CheckBox11Click(true);
+    EXPECT_TRUE(s.CalcSheetShown);
+    w.CheckBox11Click(false);
+    EXPECT_FALSE(s.CalcSheetShown);
+    s.FrameLineStartX = 3;
+    w.CheckBox9Click(true);
+    EXPECT_EQ(s.FrameLineStartX, 9999);
+    EXPECT_FALSE(s.FreeOpeningEntryShown);
+}
+
+TEST(ComplexSideControlsTest, ZoomAndDimensionSwitchesRefitThePlan) {
+    ComplexProject p;
+    ComplexMain& w = p.Open();
+    ComplexWindowState& s = w.State();
+    w.Button5Click();
+    s.PlanZoom = 3;
+    w.CheckBox2Click(true);  // ticked: only repainted
+    EXPECT_EQ(s.PlanZoom, 3.0f);
+    w.CheckBox2Click(false);
+    EXPECT_EQ(s.PlanZoom, 1.0f);
+    s.PlanZoom = 3;
+    s.PlanScrollX = 40;
+    w.CheckBox10Click(false);
+    EXPECT_EQ(s.PlanZoom, 1.0f);
+    EXPECT_EQ(s.PlanScrollX, 0);
+    EXPECT_FALSE(s.CheckBox10Checked);
+    // In the wall-opening mode 伏図内に開口名称を表示 only repaints.
+    w.Button3Click();
+    w.Button9Click();
+    s.PlanZoom = 3;
+    w.CheckBox2Click(false);
+    EXPECT_EQ(s.PlanZoom, 3.0f);
 }
 
 }  // namespace

@@ -58,6 +58,41 @@ TEST(ComplexTableTest, ShiftDeletePastAHundredRowsKeepsAnEmptyLastRow) {
     EXPECT_TRUE(w.State().TableCells[101][2].empty());
 }
 
+// G1 (faces 0.5 .. 5.5 on its line) thickened from 1 m past its start to its end: 1 .. 5.5. A
+// length of 1.5 typed into the table keeps the end and moves the start: 5.5 - 1.5 = 4.
+TEST(ComplexTableTest, ATypedLengthRefreshesTheThickeningKeepingTheLength) {
+    ComplexProject p;
+    ComplexMain& w = p.Open();
+    test::LayStraightBeam(w.Store(), 1, "G1");
+    MashiconRecord m = test::Thickening(0, "G1");
+    m.SegmentCount = 1;
+    m.EndMarker = kToEndCode;
+    m.StartOffset = 1;
+    m.Length = 4.5f;
+    m.LengthText.text = "4.500";
+    m.FaceCount = 1;
+    m.FaceCodes = {1, MashiconRecord::kNoFace};  // the bottom face
+    m.FaceThickness = {0.1f, 0};
+    w.Button1Click();
+    w.Store().MashiconList = {m};
+    w.Button4Click();
+
+    w.EnterTableCell(1, 7, "1.5");
+    const MashiconRecord& got = w.Store().MashiconList[0];
+    EXPECT_NEAR(got.StartOffset, 4, 1e-5);
+    EXPECT_NEAR(got.RangeStartX, 4, 1e-5);
+    EXPECT_NEAR(got.RangeEndX, 5.5f, 1e-5);
+    EXPECT_NEAR(got.Length, 1.5f, 1e-5);
+    EXPECT_EQ(got.Colour, kStoredThickeningColour);
+    EXPECT_EQ(w.State().TableCells[1][7], "1.500");
+    EXPECT_FALSE(w.State().Thickening.KeepTypedLength);
+
+    // "L" keeps the length and still refreshes: a moved beam end is followed.
+    w.Store().VertexLists[1][1].X = w.Store().VertexLists[1][2].X = 5;
+    w.EnterTableCell(1, 7, "L");
+    EXPECT_NEAR(got.RangeEndX, 5, 1e-5);
+}
+
 TEST(ComplexTableTest, ThickeningCellsTakeTheTypedNumbers) {
     ComplexProject p;
     ComplexMain& w = ThickeningTable(p);

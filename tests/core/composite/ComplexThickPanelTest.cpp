@@ -210,6 +210,7 @@ TEST_F(ThickPanel, OnlyTheGroupsSetByHandAreRead) {
     t.Rows[0].Size = "D19";
     t.Rows[0].CountPitch = "本3";
     t.Rows[1].Size = "D10";  // follows the rules: not read
+    t.Rows[3].Size = "D13";  // the tick emptied the row to "D"
     t.Rows[3].Multiplier.clear();
     t.Rows[3].Name = "幅止筋";
     MashiconRecord r;
@@ -222,7 +223,7 @@ TEST_F(ThickPanel, OnlyTheGroupsSetByHandAreRead) {
     EXPECT_EQ(r.AddBarsTaken, (std::array<uint8_t, 2>{1, 0}));
     EXPECT_EQ(r.Bars[0].Dia1, 4);  // D19
     EXPECT_EQ(r.Bars[0].Number1, 3);
-    EXPECT_EQ(r.Texts[0].text, "L+35d*2");
+    EXPECT_EQ(r.Texts[0].text, "L");  // the rules' formula the box filled in
     EXPECT_EQ(r.Bars[1].Dia1, 0);
     EXPECT_EQ(r.Bars[3].Dia1, 2);  // D13
     EXPECT_EQ(r.Bars[3].Multiplier, 0);

@@ -69,10 +69,13 @@ TEST_F(ThickWindow, BarRowsTakeTypedSizesCountsAndTheSpaceToggle) {
     MashiconRecord& work = form->Main().Store().WorkMashicon;
     ASSERT_TRUE(Find<QScrollArea>("Panel25")->isVisible());
     QLineEdit* size = Find("edKataKei");
-    EXPECT_EQ(size->text(), QStringLiteral("D16"));
-    EXPECT_FALSE(size->isEnabled());  // the rules give the corner bars
+    EXPECT_EQ(size->text(), QStringLiteral("D"));  // blank until a beam is picked
+    EXPECT_FALSE(size->isEnabled());               // the rules give the corner bars
+    // Unticked, the row is filled afresh from the rules (D16 over "L") and takes typing.
     Click("cbIsKataOriginal");
     ASSERT_TRUE(size->isEnabled());
+    EXPECT_EQ(size->text(), QStringLiteral("D16"));
+    EXPECT_EQ(Find("edKataFormula")->text(), QStringLiteral("L"));
 
     Retype("edKataKei", QStringLiteral("D19"));
     EXPECT_EQ(size->text(), QStringLiteral("D19"));

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -18,6 +20,7 @@
 #include "core/plan/FszFiles.h"
 #include "gui/app/SecondMenu1.h"
 #include "gui/composite/ComplexMain1.h"
+#include "support/BarTable.h"
 #include "support/ComplexWindowFixture.h"
 #include "support/PlanWindowFixture.h"
 #include "support/gui/GuiInput.h"
@@ -205,6 +208,60 @@ TEST(ComplexWindowGui, TheDataTableTakesTypedCellsAndDeletesARowWithShiftDelete)
     form.reject();
 }
 
+// 仕様変更 on G1's row shows its bars on the check page; a formula typed there is written into
+// the thickening by 変更決定, the other bars kept.
+TEST(ComplexWindowGui, ASpecificationChangeIsTypedOnTheCheckPage) {
+    test::SetBarTable();
+    OpenWindow o;
+    ASSERT_TRUE(o.Show());
+    Tcomplex& form = o.form;
+    ComplexMain& w = form.Main();
+    MashiconRecord& m = w.Store().MashiconList[0];
+    m.Flags = {1, 0, 1};  // the extra stirrups set by hand
+    m.Bars[1].Dia1 = 2;   // D13
+    m.Bars[1].Number1 = 200;
+    m.Bars[1].PitchMode = 1;
+    m.Bars[1].NumberKind = 1;
+    m.Texts[1].text = "W+2*a";
+    Click(&form, "Button1");
+    Click(&form, "Button4");
+    auto* table = form.findChild<QTableWidget*>("StringGrid4");
+    ASSERT_TRUE(table->isVisible());
+
+    // The pointed row's specification in the memo.
+    const QRect cell = table->visualItemRect(table->item(1, 2));
+    SendMouse(table->viewport(), QEvent::MouseMove, Qt::NoButton, cell.center());
+    auto* memo = form.findChild<QPlainTextEdit*>("Memo2");
+    EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("副帯D13@200(W+2*a)")))
+        << memo->toPlainText().toStdString();
+
+    ClickCellAsUser(table, 1, 2);
+    Click(&form, "Button20");
+    EXPECT_EQ(ButtonOf(&form, "Button20")->text(), QStringLiteral("変更終了"));
+    EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("*変更"));
+    ASSERT_TRUE(ButtonOf(&form, "Button21")->isVisible());
+    auto* size = form.findChild<QLineEdit*>("edHoopKei");
+    auto* formula = form.findChild<QLineEdit*>("edHoopFormula");
+    ASSERT_TRUE(formula->isVisible());
+    EXPECT_EQ(size->text(), QStringLiteral("D13"));
+    EXPECT_TRUE(formula->isEnabled());
+    EXPECT_FALSE(form.findChild<QLineEdit*>("edKataKei")->isEnabled());  // follows the rules
+    ClickAt(formula, formula->rect().center());
+    ASSERT_EQ(FocusTarget(), formula);
+    TypeKey(Qt::Key_End);
+    TypeText(QStringLiteral("+0.1"));
+    Click(&form, "Button21");
+    EXPECT_EQ(m.Texts[1].text, "W+2*a+0.1");
+    EXPECT_EQ(m.Bars[1].Dia1, 2);
+    EXPECT_EQ(m.Bars[1].Number1, 200);
+    EXPECT_EQ(m.Flags, (std::array<uint8_t, 3>{1, 0, 1}));
+
+    Click(&form, "Button20");
+    EXPECT_EQ(ButtonOf(&form, "Button20")->text(), QStringLiteral("仕様変更"));
+    EXPECT_FALSE(ButtonOf(&form, "Button21")->isVisible());
+    form.reject();
+}
+
 TEST(ComplexWindowGui, AFreeOpeningIsTypedInMillimetres) {
     OpenWindow o;
     ASSERT_TRUE(o.Show());
@@ -233,6 +290,39 @@ TEST(ComplexWindowGui, AFreeOpeningIsTypedInMillimetres) {
     ASSERT_EQ(list->count(), static_cast<int>(before) + 1);
     EXPECT_EQ(list->currentRow(), static_cast<int>(before));
     EXPECT_EQ(list->currentItem()->text(), QStringLiteral(" Fx%1 (0.900xH) ").arg(before));
+    form.reject();
+}
+
+// 通り壁入力 lets the representative wall go; the slit mode offers the bar patterns.
+TEST(ComplexWindowGui, TheSectionAndPatternChoicesOfTheOpeningAndSlitModes) {
+    OpenWindow o;
+    ASSERT_TRUE(o.Show());
+    Tcomplex& form = o.form;
+    ComplexMain& w = form.Main();
+    Click(&form, "Button9");
+    QApplication::processEvents();
+    auto* through = form.findChild<QRadioButton*>("RadioGroup1Item1");
+    ASSERT_TRUE(through->isVisible());
+    EXPECT_EQ(through->text(), QStringLiteral("通り壁入力"));
+    EXPECT_TRUE(form.findChild<QCheckBox*>("CheckBox2")->isVisible());
+    w.Store().ObjectLists[1][1].Place.Colour = kSelectedColour;
+    w.State().RepresentativeBeam = 1;
+    ClickAt(through, QPoint(6, through->height() / 2));  // on the button's mark
+    EXPECT_EQ(w.State().RadioGroup1Index, 1);
+    EXPECT_EQ(w.State().RepresentativeBeam, kNoObject);
+    EXPECT_EQ(w.Store().ObjectLists[1][1].Place.Colour, 0);
+    Click(&form, "Button3");
+
+    Click(&form, "Button2");
+    QApplication::processEvents();  // the side panel laid out for the mode
+    EXPECT_EQ(form.findChild<QRadioButton*>("RadioGroup1Item1")->text(), QStringLiteral("全階入力"));
+    auto* second = form.findChild<QRadioButton*>("RadioGroup4Item1");
+    ASSERT_TRUE(second->isVisible());
+    w.State().CurrentWallName = "W18";
+    ClickAt(second, QPoint(6, second->height() / 2));
+    EXPECT_EQ(w.State().RadioGroup4Index, 1);
+    EXPECT_EQ(form.findChild<QLabel*>("Panel47")->text(), QStringLiteral("W18  T=150mm  "));
+    EXPECT_FALSE(form.findChild<QCheckBox*>("CheckBox2")->isVisible());
     form.reject();
 }
 
