@@ -132,7 +132,7 @@ void ComplexMain::EnterThickeningMode() {
     ToggleModeButtons(*this);
     s.ComplexMode = kModeThickening;
     s.ComplexSubMode = 0;
-    s.BandDrawn = false;
+    s.Band.BandDrawn = false;
     s.SidePage = 1;
     ShowModePanels(*this);
     TakeShownNotations(*this);
@@ -215,7 +215,7 @@ void ComplexMain::Button9Click() {
     ToggleModeButtons(*this);
     s.ComplexMode = kModeOpenings;
     s.ComplexSubMode = 0;
-    s.BandDrawn = false;
+    s.Band.BandDrawn = false;
     ShowModePanels(*this);
     FillFixtureList(*this);
     s.FreeOpeningEntryShown = false;
@@ -227,7 +227,7 @@ void ComplexMain::Button2Click() {
     ToggleModeButtons(*this);
     s.ComplexMode = kModeSlits;
     s.ComplexSubMode = 0;
-    s.BandDrawn = false;
+    s.Band.BandDrawn = false;
     ClearAllMarks(store_);
     ShowModePanels(*this);
     FillSlitList(*this);
@@ -238,7 +238,7 @@ void ComplexMain::Button11Click() {
     ToggleModeButtons(*this);
     s.ComplexMode = kModeAuxiliary;
     s.ComplexSubMode = 0;
-    s.BandDrawn = false;
+    s.Band.BandDrawn = false;
     static constexpr std::array<int32_t, 6> kTargets = {-1, 2, 3,
                                                         0,  5, 4};  // 交点 梁 スラブ 基準線 壁 耐圧版
     if (s.RadioGroup7Index >= 0 && s.RadioGroup7Index < 6)
@@ -358,7 +358,7 @@ void ComplexMain::ResetModeView() {
 
 void ComplexMain::Button4Click() {
     ComplexWindowState& s = state_;
-    s.BandDrawn = false;
+    s.Band.BandDrawn = false;
     host_.RepaintPlan();
     RestoreSpecChange();
     if (s.ComplexMode < kModeThickening || s.ComplexMode > kModeSlits) return;

@@ -6,6 +6,7 @@
 
 #include "core/base/NumberFormat.h"
 #include "core/calc/CalcRecords.h"
+#include "core/composite/ComplexMarks.h"
 #include "core/composite/ComplexMouse.h"
 #include "core/composite/ComplexMouseProc.h"
 #include "support/ComplexViews.h"
@@ -248,7 +249,7 @@ TEST_F(MouseFloor, CtrlDragZoomsToTheBandAndCtrlClicksStep) {
     mouse.PlanRelease(canvas, 150, 160);
     EXPECT_EQ(canvas.calls.back(), band);  // drawn once more: taken away
     EXPECT_EQ(view.zooms, (std::vector<std::string>{"band 150"}));
-    EXPECT_FALSE(mouse.Fields().ZoomBandActive);
+    EXPECT_FALSE(w.State().ZoomBandActive);
 
     struct Case {
         MouseShift buttons;
@@ -288,9 +289,9 @@ TEST_F(MouseFloor, PointMoveClickClosesTheRectangleToTheTopLeftCorner) {
     mouse.PlanRelease(canvas, 170, 400);
     // The rectangle from (7, 10) to the corner (-10, 50): x -10 .. 7, y 10 .. 50 holds no point.
     EXPECT_TRUE(std::ranges::all_of(Points(), [](const ComplexGridPointRecord& g) { return g.State == 0; }));
-    EXPECT_TRUE(mouse.Fields().PointBandFixed);
+    EXPECT_TRUE(w.State().MoveRangeSet);
 
-    mouse.Fields().PointBandFixed = false;
+    w.State().MoveRangeSet = false;
     mouse.PlanPress(170, 510, kMouseLeft);  // (7, -1): the rectangle to (-10, 50) holds points 0 to 3
     mouse.PlanRelease(canvas, 170, 510);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(Points()[i].State, 1) << i;
@@ -391,7 +392,7 @@ TEST_F(MouseFloor, IdleClickBuildsTheSectionOnlyWithASectionCheck) {
     EXPECT_EQ(s.RepresentativeBeam, kNoObject);
     EXPECT_EQ(Object(2).Place.Colour, 0);
 
-    mouse.Fields().PopupCommand = kPopupSectionCheck;
+    w.State().PopupCommand = kPopupSectionPick;
     s.SectionCheckMarks[0] = true;
     Click(130, 502);  // on line 0 (y 0) within 3 pixels
     EXPECT_EQ(mouse.Fields().PickedLine, 0);
@@ -479,7 +480,7 @@ struct AuxThirdClick : MouseFloor {
         aux.Placement.AuxRefSegment = aux.Placement.AuxStartEdge;
         aux.Placement.AuxFoot = {0.3f, 3};
         aux.Placement.AuxEndPoint = {5, 3};
-        aux.AuxBand = {GeoPoint{0.31f, 2.9f}, GeoPoint{0.31f, 3.1f}, GeoPoint{5, 3.1f}, GeoPoint{5, 2.9f}};
+        aux.Shown.Band = {GeoPoint{0.31f, 2.9f}, GeoPoint{0.31f, 3.1f}, GeoPoint{5, 3.1f}, GeoPoint{5, 2.9f}};
         // Spans out of index order: the new line must lie above the largest, 7.
         Spans().insert(Spans().begin(), ComplexSpan(7, "X7", 0, 1));
     }
@@ -516,8 +517,8 @@ TEST_F(AuxThirdClick, WritesTwoPointsALineAboveTheLargestAndTheMember) {
 // The band's near side 5 mm above the start edge's end (0.3, 3.1): its corner on the edge's line
 // lies within 1 cm of that end, so the whole band moves down 5 mm onto it.
 TEST_F(AuxThirdClick, ANearCornerSnapsOntoTheBaseEdgesEndWithTheWholeBand) {
-    mouse.Fields().Aux.AuxBand = {GeoPoint{0.31f, 2.905f}, GeoPoint{0.31f, 3.105f}, GeoPoint{5, 3.105f},
-                                  GeoPoint{5, 2.905f}};
+    mouse.Fields().Aux.Shown.Band = {GeoPoint{0.31f, 2.905f}, GeoPoint{0.31f, 3.105f}, GeoPoint{5, 3.105f},
+                                     GeoPoint{5, 2.905f}};
     Click(0, 0);
     const ComplexObjectRecord& o = Objects().back();
     const auto corner = [&](int k) {
@@ -684,7 +685,7 @@ struct RangeHover : MouseFloor {
     RangeHover() {
         w.Button1Click();
         s.SectionShown = true;
-        mouse.Fields().RangePickActive = true;
+        w.State().RangePickActive = true;
         SectionPartRecord column;
         column.Kind = kPartVertical;
         column.Name = "C2";
@@ -712,7 +713,7 @@ TEST_F(RangeHover, KeepsTheEdgesVertexApartFromTheSectionPart) {
     EXPECT_EQ(s.HoveredSectionPart, 0);
     SectionMouseUpDispatch(mouse, canvas, 113, 385);
     EXPECT_TRUE(mouse.Fields().RangeClicked);
-    EXPECT_FLOAT_EQ(mouse.Fields().RangeLineX, 6.3f);
+    EXPECT_FLOAT_EQ(w.State().RangeLineX, 6.3f);
 }
 
 TEST_F(RangeHover, TheReferenceLineIsRedrawnDottedOnTheNextHit) {
@@ -771,12 +772,12 @@ TEST_F(MouseFloor, ThickeningByMouseReachesTheFloorsFile) {
     EXPECT_FLOAT_EQ(mouse.Thickening.BeamEndX, 5.7f);
 
     // The faces at 1.5 m up: C1's right face 0.3 at pixel 53, C2's left face 5.7 at pixel 107.
-    mouse.Fields().RangePickActive = true;
+    w.State().RangePickActive = true;
     for (const int x : {53, 107}) {
         SectionMouseMoveDispatch(mouse, canvas, x, 385);
         SectionPress(mouse, kMouseLeft);
         SectionMouseUpDispatch(mouse, canvas, x, 385);
-        SetRangePoint(mouse.Thickening, mouse.Fields().RangeLineX);  // the range panel takes the line
+        SetRangePoint(mouse.Thickening, w.State().RangeLineX);  // the range panel takes the line
     }
     EXPECT_FLOAT_EQ(mouse.Thickening.RangeStartX, 0.3f);
     EXPECT_FLOAT_EQ(mouse.Thickening.RangeEndX, 5.7f);
@@ -862,7 +863,7 @@ TEST_F(MouseFloor, OpeningClickPlacesTheTypeAndAClickInsideDeletesIt) {
     W1WallPart();
 
     SectionMouseMoveDispatch(mouse, canvas, 80, 385);  // (3, 1.5) on the wall
-    EXPECT_EQ(mouse.Fields().SectionCursorX, 3.0f);
+    EXPECT_EQ(w.State().SectionCursorX, 3.0f);
     SectionPress(mouse, kMouseLeft);
     SectionMouseUpDispatch(mouse, canvas, 80, 385);
     ASSERT_EQ(store.FixLists[1].size(), 1u);
