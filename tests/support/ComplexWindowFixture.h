@@ -139,6 +139,32 @@ struct ComplexProject {
         objects[1].EndVertex = 8;
         work.Write(ComplexObjectFileName(1), CountedRecordsImage(objects));
     }
+    // Floor 1 with storeys of 3 m: the grid points of FloorGridPoints, columns C1 round point 0
+    // and C2 round point 1 (half 0.3), G1 on X1 between them (x -0.15 .. 0.15, y 0.3 .. 5.7,
+    // its top at 3.0 m) and G2 on Y1 (x 0.3 .. 7.7, y -0.15 .. 0.15).
+    void WriteFloorWithColumns() {
+        Building().ProjectHeader.FloorHeights[0] = 0;
+        Building().ProjectHeader.FloorHeights[1] = 3.0f;
+        Building().ProjectHeader.FloorHeights[2] = 3.0f;
+        SectionFloors sections;
+        ComplexStore& floor = sections.Store;
+        floor.VertexLists[1].clear();
+        floor.ObjectLists[1].clear();
+        AddOutlinedObject(floor, 1, 1, "C1", 0, {{-0.3f, -0.3f}, {0.3f, -0.3f}, {0.3f, 0.3f}, {-0.3f, 0.3f}},
+                          3, 3);
+        AddOutlinedObject(floor, 1, 1, "C2", 1, {{-0.3f, 5.7f}, {0.3f, 5.7f}, {0.3f, 6.3f}, {-0.3f, 6.3f}}, 3,
+                          3);
+        AddOutlinedObject(floor, 1, 2, "G1", 0,
+                          {{-0.15f, 0.3f}, {-0.15f, 5.7f}, {0.15f, 5.7f}, {0.15f, 0.3f}}, 3, 3)
+            .Place.SpanCount = 1;
+        AddOutlinedObject(floor, 1, 2, "G2", 1,
+                          {{0.3f, 0.15f}, {7.7f, 0.15f}, {7.7f, -0.15f}, {0.3f, -0.15f}}, 3, 3)
+            .Place.SpanCount = 1;
+        work.Write(ComplexGridPointFileName(1), CountedRecordsImage(FloorGridPoints()));
+        work.Write(ComplexVertexFileName(1), CountedRecordsImage(floor.VertexLists[1]));
+        work.Write(ComplexObjectFileName(1), CountedRecordsImage(floor.ObjectLists[1]));
+        work.Write(MashiconFileName(1), CountedRecordsImage(std::vector<MashiconRecord>{}));
+    }
     ComplexMain& Open() {
         window->FormShow();
         return *window;
