@@ -177,5 +177,41 @@ TEST(ComplexMouseGui, AThickeningEnteredByMouseIsInTheFloorsFileAfterTheClose) {
     EXPECT_FLOAT_EQ(g1->RangeEndX, 5.7f);
 }
 
+// 付帯部材 with 梁 and the type "1G9 300x600": a click on C1's right edge (x 0.3), a second one
+// out on the plan for the start, a third one further on for the end; the close writes the two
+// new grid points, the line and the beam.
+TEST(ComplexMouseGui, AnAuxiliaryBeamPlacedByThreeClicksIsInTheFilesAfterTheClose) {
+    MouseProject p;
+    {
+        MouseWindow o;
+        ASSERT_TRUE(o.shown);
+        ComplexMain& w = o.Main();
+        ComplexWindowState& s = w.State();
+        s.RadioGroup7Index = 1;  // 梁
+        w.Button11Click();
+        s.FixtureItems = {"1G9 300x600"};
+        s.FixtureIndex = 0;
+        MouseWindow::ClickOn(o.plan, o.PlanPixel(0.3f, -0.25f));
+        ASSERT_EQ(s.ComplexSubMode, 1);
+        MouseWindow::ClickOn(o.plan, o.PlanPixel(3, -0.25f));
+        ASSERT_EQ(s.ComplexSubMode, 2);
+        MouseWindow::ClickOn(o.plan, o.PlanPixel(5, -0.25f));
+        EXPECT_EQ(s.ComplexSubMode, 0);
+        o.form.close();
+    }
+    const auto points = ReadCountedRecords<ComplexGridPointRecord>(p.work.Read(ComplexGridPointFileName(1)));
+    ASSERT_EQ(points.size(), 6u);
+    const auto spans = ReadCountedRecords<ComplexSpanRecord>(p.work.Read(ComplexSpanFileName(1)));
+    ASSERT_EQ(spans.size(), 4u);
+    EXPECT_EQ(spans.back().LineIndex, 3);  // one above the largest line, 2
+    EXPECT_EQ(spans.back().StartPoint, 4);
+    EXPECT_EQ(spans.back().EndPoint, 5);
+    const auto objects = ReadCountedRecords<ComplexObjectRecord>(p.work.Read(ComplexObjectFileName(1)));
+    ASSERT_EQ(objects.size(), 5u);
+    EXPECT_EQ(objects.back().Name.Text(), "G9");
+    EXPECT_EQ(objects.back().Kind, 2);
+    EXPECT_EQ(objects.back().Place.PointOrLine, 3);
+}
+
 }  // namespace
 }  // namespace tesk
