@@ -60,6 +60,11 @@ bool MemberContains(const ComplexFloorData& floor, const ComplexObjectRecord& o,
 
 bool HoverKind(int32_t kind) { return kind == 1 || kind == 2 || kind == 5; }
 
+// A display entry of the plan's popup menu as checked there.
+bool Checked(const ComplexWindowState& s, ComplexPopupCheck entry) {
+    return s.PopupChecks[static_cast<std::size_t>(entry)];
+}
+
 // The first of the segments the probe crosses, diagonal by diagonal.
 template <class Segments>
 int32_t FirstCrossed(const std::array<GeoSegment, 2>& probe, const Segments& segments) {
@@ -508,7 +513,8 @@ void ComplexMouse::HoverPlanObject(Canvas& /*canvas*/, int x, int y) {
         if (!f_.HoverFound || o.Name.Text().empty()) continue;
         const std::string name = o.Name.Text();
         const float level = (o.Place.Level1 + o.Place.Level2) / 2;
-        if ((f_.ShowNames && name != f_.HoverLabelName) || (f_.ShowLevels && level != f_.HoverLabelLevel)) {
+        if ((Checked(s, ComplexPopupCheck::MemberNames) && name != f_.HoverLabelName) ||
+            (Checked(s, ComplexPopupCheck::HeightLabels) && level != f_.HoverLabelLevel)) {
             view_.MarkLabelledObjects(o.Kind, o.Place.PointOrLine, name, level);
             window_.Host().RepaintPlan();
         }
@@ -541,11 +547,12 @@ void ComplexMouse::HoverModeMember(Canvas& canvas, int x, int y) {
     f_.HoverLabelName = SjisCut(name, 12);
     f_.HoverLabelLevel = level;
     if (s.PlanHighlightOn) {
-        if (f_.SameLine) DrawPickedLine(canvas, View, Floor(), f_.PickedLine, clGray);
+        if (Checked(s, ComplexPopupCheck::SameLine))
+            DrawPickedLine(canvas, View, Floor(), f_.PickedLine, clGray);
         DrawPlanObject(canvas, View, PlanMode(), Floor(), s.HoveredObject);
     }
     f_.PickedLine = o.Place.PointOrLine;
-    if (f_.SameLine) DrawPickedLine(canvas, View, Floor(), f_.PickedLine, clRed);
+    if (Checked(s, ComplexPopupCheck::SameLine)) DrawPickedLine(canvas, View, Floor(), f_.PickedLine, clRed);
     const int32_t colour = o.Place.Colour;
     o.Place.Colour = static_cast<int32_t>(clRed);
     DrawPlanObject(canvas, View, PlanMode(), Floor(), i);
@@ -660,19 +667,22 @@ void ComplexMouse::HoverPlanLine(Canvas& canvas, int x, int y) {
 }
 
 void ComplexMouse::HoverSlabLabel(Canvas& canvas, int x, int y) {
-    if (!f_.SlabLabels && !f_.PressureLabels) return;
+    const ComplexWindowState& s = window_.State();
+    const bool slabs = Checked(s, ComplexPopupCheck::SlabLabels);
+    const bool plates = Checked(s, ComplexPopupCheck::RPlateLabels);
+    if (!slabs && !plates) return;
     const ComplexFloorData floor = Floor();
     const GeoPoint p = PlanMillimetres(x, y);
     f_.HoveredSlabLevel = 9999;
     for (const ComplexObjectRecord& o : floor.Objects) {
-        const bool slab = (o.Kind == 4 && f_.SlabLabels) || (o.Kind == 3 && f_.PressureLabels);
+        const bool slab = (o.Kind == 4 && slabs) || (o.Kind == 3 && plates);
         if (slab && std::fabs(o.Tail.LabelX - p.x) < 0.5f && std::fabs(o.Tail.LabelY - p.y) < 0.5f) {
             f_.HoveredSlabLevel = o.Place.Level1;
             break;
         }
     }
     if (f_.HoveredSlabLevel < 9000)
-        DrawSlabLevelLabels(canvas, View, floor, f_.SlabLabels, f_.PressureLabels, f_.HoveredSlabLevel);
+        DrawSlabLevelLabels(canvas, View, floor, slabs, plates, f_.HoveredSlabLevel);
 }
 
 }  // namespace tesk

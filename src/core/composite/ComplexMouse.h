@@ -74,8 +74,6 @@ struct AuxClickState {
 struct ComplexMouseFields {
     int32_t PickedLine = -1;
 
-    // The popup's display entries.
-    bool ShowNames = false, ShowLevels = false, SameLine = false, SlabLabels = false, PressureLabels = false;
     int32_t HoverLabelKind = 0;
     std::string HoverLabelName;
     float HoverLabelLevel = 0;

@@ -151,6 +151,8 @@ Tcomplex::Tcomplex(QWidget* parent)
                 PlaceOpeningOnSection(mouse_, floor, part, fix);
             });
             ShowAfterPaint(std::move(notes));
+            // The detail view sits on the section's levels: drawn after it.
+            ui_->PaintBox4->Invalidate();
         },
         [this] { return TopLeft(SectionPaintBox(main_.State())); });
     ui_->PaintBox4->SetDraw([this](Canvas& canvas) {
@@ -248,74 +250,59 @@ void Tcomplex::ShowPopupMenu(const QPoint& at) {
     popup_->popup(at);
 }
 
-void Tcomplex::PlanMouse(const QMouseEvent& e, QPoint at) {
+void Tcomplex::ViewMouse(const QMouseEvent& e, const std::function<void()>& press,
+                         const std::function<void()>& move, const std::function<void()>& release) {
     switch (e.type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            Run([&] { popupAllowed_ = mouse_.PlanPress(at.x(), at.y(), ShiftOf(e)); });
+            Run(press);
             break;
         case QEvent::MouseMove:
-            ui_->PaintBox1->DrawOver([&](Canvas& canvas) { mouse_.PlanMove(canvas, at.x(), at.y()); });
-            ShowMouseNotes();
+            move();
             break;
-        case QEvent::MouseButtonRelease: {
-            const bool popup = e.button() == Qt::RightButton && popupAllowed_;
-            const bool fixedBefore = main_.State().MoveRangeSet;
-            Run([&] {
-                ui_->PaintBox1->DrawOver([&](Canvas& canvas) { mouse_.PlanRelease(canvas, at.x(), at.y()); });
-            });
-            ShowMouseNotes();
-            if (!fixedBefore && main_.State().MoveRangeSet) ui_->Edit23ms->setFocus();
-            if (popup) ShowPopupMenu(e.globalPosition().toPoint());
+        case QEvent::MouseButtonRelease:
+            Run(release);
             break;
-        }
         default:
-            break;
+            return;
     }
+    ShowMouseNotes();
+}
+
+void Tcomplex::PlanMouse(const QMouseEvent& e, QPoint at) {
+    const int x = at.x(), y = at.y();
+    const bool popup =
+        e.type() == QEvent::MouseButtonRelease && e.button() == Qt::RightButton && popupAllowed_;
+    const bool fixedBefore = main_.State().MoveRangeSet;
+    ViewMouse(
+        e, [&] { popupAllowed_ = mouse_.PlanPress(x, y, ShiftOf(e)); },
+        [&] { ui_->PaintBox1->DrawOver([&](Canvas& canvas) { mouse_.PlanMove(canvas, x, y); }); },
+        [&] { ui_->PaintBox1->DrawOver([&](Canvas& canvas) { mouse_.PlanRelease(canvas, x, y); }); });
+    if (!fixedBefore && main_.State().MoveRangeSet) ui_->Edit23ms->setFocus();
+    if (popup) ShowPopupMenu(e.globalPosition().toPoint());
 }
 
 void Tcomplex::SectionMouse(const QMouseEvent& e, QPoint at) {
-    switch (e.type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            SectionPress(mouse_, ShiftOf(e));
-            break;
-        case QEvent::MouseMove:
-            ui_->PaintBox2->DrawOver(
-                [&](Canvas& canvas) { SectionMouseMoveDispatch(mouse_, canvas, at.x(), at.y()); });
-            ShowMouseNotes();
-            break;
-        case QEvent::MouseButtonRelease:
-            Run([&] {
-                ui_->PaintBox2->DrawOver(
-                    [&](Canvas& canvas) { SectionMouseUpDispatch(mouse_, canvas, at.x(), at.y()); });
-            });
-            ShowMouseNotes();
-            break;
-        default:
-            break;
-    }
+    const int x = at.x(), y = at.y();
+    ViewMouse(
+        e, [&] { SectionPress(mouse_, ShiftOf(e)); },
+        [&] {
+            ui_->PaintBox2->DrawOver([&](Canvas& canvas) { SectionMouseMoveDispatch(mouse_, canvas, x, y); });
+        },
+        [&] {
+            ui_->PaintBox2->DrawOver([&](Canvas& canvas) { SectionMouseUpDispatch(mouse_, canvas, x, y); });
+        });
 }
 
 void Tcomplex::DetailMouse(const QMouseEvent& e, QPoint at) {
-    switch (e.type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            DetailPress(mouse_, ShiftOf(e));
-            break;
-        case QEvent::MouseMove:
+    ViewMouse(
+        e, [&] { DetailPress(mouse_, ShiftOf(e)); },
+        [&] {
             ui_->PaintBox4->DrawOver([&](Canvas& canvas) {
                 DetailMouseMoveDispatch(mouse_, canvas, main_.State().DetailCutShown, at.x(), at.y());
             });
-            ShowMouseNotes();
-            break;
-        case QEvent::MouseButtonRelease:
-            Run([this] { DetailMouseUpDispatch(mouse_); });
-            ShowMouseNotes();
-            break;
-        default:
-            break;
-    }
+        },
+        [&] { DetailMouseUpDispatch(mouse_); });
 }
 
 void Tcomplex::ShowMouseNotes() {

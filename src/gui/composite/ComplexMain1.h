@@ -83,6 +83,10 @@ class Tcomplex : public QDialog, private ComplexHost, private ViewPanelHost, pri
     void TableCellChanged(int row, int column);
     void MakePopupMenu();
     void ShowPopupMenu(const QPoint& at);
+    // A view's press and release run as commands, its moves draw over it; the messages the
+    // mouse left follow.
+    void ViewMouse(const QMouseEvent& event, const std::function<void()>& press,
+                   const std::function<void()>& move, const std::function<void()>& release);
     void PlanMouse(const QMouseEvent& event, QPoint at);
     void SectionMouse(const QMouseEvent& event, QPoint at);
     void DetailMouse(const QMouseEvent& event, QPoint at);

@@ -9,6 +9,7 @@
 #include "core/composite/ComplexMarks.h"
 #include "core/composite/ComplexMouse.h"
 #include "core/composite/ComplexMouseProc.h"
+#include "core/composite/ComplexViewEvents.h"
 #include "support/ComplexViews.h"
 #include "support/ComplexWindowFixture.h"
 #include "support/FullDisk.h"
@@ -71,6 +72,13 @@ struct MouseFloor : ::testing::Test {
         Add(2, "G1", 0, {{0.3f, 0.2f}, {5.7f, 0.2f}, {5.7f, -0.2f}, {0.3f, -0.2f}}, 3.0f).Place.SpanCount = 1;
         Add(5, "W1", 1, {{-0.1f, 0.3f}, {0.1f, 0.3f}, {0.1f, 5.7f}, {-0.1f, 5.7f}}, 3.0f).Place.SpanCount = 1;
         Add(2, "G2", 2, {{0.3f, 6.2f}, {5.7f, 6.2f}, {5.7f, 5.8f}, {0.3f, 5.8f}}, 3.0f).Place.SpanCount = 1;
+    }
+
+    // A mode button; its panels refit the plan, which here keeps the transforms above.
+    void Enter(void (ComplexMain::*button)()) {
+        const ComplexView kept = mouse.View;
+        (w.*button)();
+        mouse.View = kept;
     }
 
     static ComplexGridPointRecord Point(float x, float y) {
@@ -139,7 +147,7 @@ TEST_F(MouseFloor, IdleHoverNeedsTheCursorInsideAndReportsTheHigherIndex) {
 // In the thickening mode only beams count; the hit is drawn red, the one before restored, and
 // Edit1 keeps its text when nothing is hit.
 TEST_F(MouseFloor, ModeHoverTakesTheModesMembersAndRedrawsThePreviousOne) {
-    w.Button1Click();
+    Enter(&ComplexMain::Button1Click);
     mouse.HoverModeMember(canvas, 130, 500);  // (3, 0) in G1
     EXPECT_EQ(s.HoveredObject, 2);
     EXPECT_EQ(mouse.Fields().PickedLine, 0);
@@ -207,7 +215,7 @@ TEST_F(MouseFloor, SlabLabelHoverTakesTheSlabWithinHalfAMetre) {
     slab.Tail.LabelX = slab.Tail.LabelY = 3;
     mouse.HoverSlabLabel(canvas, 134, 470);  // (3.4, 3): slab labels not shown
     EXPECT_EQ(mouse.Fields().HoveredSlabLevel, 9999.0f);
-    mouse.Fields().SlabLabels = true;
+    PopupCheckClick(w, ComplexPopupCheck::SlabLabels);  // スラブ名称・天端表示 ticked in the popup
     mouse.HoverSlabLabel(canvas, 134, 470);
     EXPECT_EQ(mouse.Fields().HoveredSlabLevel, 2.5f);
     EXPECT_FALSE(canvas.calls.empty());
@@ -217,7 +225,7 @@ TEST_F(MouseFloor, SlabLabelHoverTakesTheSlabWithinHalfAMetre) {
 
 // The segments of the region chosen: the one within 3 pixels, its three numbers in Edit1.
 TEST_F(MouseFloor, RegionSegmentHoverReportsTheSegmentUnderTheCursor) {
-    w.Button5Click();
+    Enter(&ComplexMain::Button5Click);
     FormworkModel& m = mouse.Formwork;
     RegionSegmentRecord a, b;
     a.StartX = 0, a.StartY = 0, a.EndX = 6, a.EndY = 0;
@@ -272,7 +280,7 @@ TEST_F(MouseFloor, CtrlDragZoomsToTheBandAndCtrlClicksStep) {
 
 // A Ctrl press never reaches the click actions.
 TEST_F(MouseFloor, CtrlClickInTheThickeningModePicksNoBeam) {
-    w.Button1Click();
+    Enter(&ComplexMain::Button1Click);
     mouse.PlanMove(canvas, 130, 500);
     mouse.PlanPress(130, 500, kMouseCtrl | kMouseLeft);
     mouse.PlanRelease(canvas, 130, 500);
@@ -283,7 +291,7 @@ TEST_F(MouseFloor, CtrlClickInTheThickeningModePicksNoBeam) {
 // Point moves: a click without a move closes the rectangle with the paint box's corner; the
 // rectangle then stays until 再指定.
 TEST_F(MouseFloor, PointMoveClickClosesTheRectangleToTheTopLeftCorner) {
-    w.Button22Click();
+    Enter(&ComplexMain::Button22Click);
     Points().push_back(Point(-20, 40));     // 4: pixel (-100, 100), outside
     mouse.PlanPress(170, 400, kMouseLeft);  // (7, 10)
     mouse.PlanRelease(canvas, 170, 400);
@@ -300,7 +308,7 @@ TEST_F(MouseFloor, PointMoveClickClosesTheRectangleToTheTopLeftCorner) {
 
 // A Shift click groups and ungroups the hovered beam; the representative stays with its message.
 TEST_F(MouseFloor, ShiftClickTogglesTheGroupButKeepsTheRepresentative) {
-    w.Button1Click();
+    Enter(&ComplexMain::Button1Click);
     Click(130, 440);  // G2 becomes the representative
     ASSERT_EQ(s.RepresentativeBeam, 4);
     EXPECT_EQ(Object(4).Place.Colour, kSelectedColour);
@@ -331,7 +339,7 @@ TEST_F(MouseFloor, ShiftClickInModesWithoutMembersIsIgnoredAndInSlitsTakesTheWal
     };
     for (const Case& c : cases) {
         for (ComplexObjectRecord& o : Objects()) o.Place.Colour = 0;
-        (w.*c.enter)();
+        Enter(c.enter);
         mouse.PlanPress(c.x, c.y, kMouseShift | kMouseLeft);
         s.HoveredObject = c.hovered;
         mouse.PlanRelease(canvas, c.x, c.y);
@@ -342,7 +350,7 @@ TEST_F(MouseFloor, ShiftClickInModesWithoutMembersIsIgnoredAndInSlitsTakesTheWal
 }
 
 TEST_F(MouseFloor, ShiftDragGroupsTheBeamsInTheBand) {
-    w.Button1Click();
+    Enter(&ComplexMain::Button1Click);
     mouse.PlanPress(90, 520, kMouseShift | kMouseLeft);  // (-1, -2)
     mouse.PlanMove(canvas, 170, 420);                    // (7, 8): G1 and G2 inside
     mouse.PlanRelease(canvas, 170, 420);
@@ -353,7 +361,7 @@ TEST_F(MouseFloor, ShiftDragGroupsTheBeamsInTheBand) {
 
 // An Alt click without a drag marks what lies between the click and the paint box's corner.
 TEST_F(MouseFloor, AltClickMarksTheBandToTheTopLeftCorner) {
-    w.Button2Click();
+    Enter(&ComplexMain::Button2Click);
     Click(130, 470, kMouseAlt | kMouseLeft);  // (3, 3); the corner (0, 0) is (-10, 50)
     ASSERT_EQ(view.cutBands.size(), 1u);
     const WorkPolygon& band = view.cutBands[0];
@@ -403,7 +411,7 @@ TEST_F(MouseFloor, IdleClickBuildsTheSectionOnlyWithASectionCheck) {
 
 // 通り壁入力: the click builds the section of the hovered line and changes no colours.
 TEST_F(MouseFloor, LineWallClickBuildsTheLinesSectionWithoutColours) {
-    w.Button9Click();
+    Enter(&ComplexMain::Button9Click);
     s.RadioGroup1Index = 1;
     Click(100, 470);  // on line 1 (x 0)
     EXPECT_EQ(mouse.Fields().PickedLine, 1);
@@ -417,7 +425,7 @@ TEST_F(MouseFloor, LineWallClickBuildsTheLinesSectionWithoutColours) {
 // --- auxiliary members ---
 
 TEST_F(MouseFloor, FirstAuxClickTakesAColumnEdgeOrTheWholeBeamAxis) {
-    w.Button11Click();
+    Enter(&ComplexMain::Button11Click);
     mouse.View.PlanScale = 0.05f;  // 50 pixels a metre: x = 50 X + 100, y = 500 - 50 Y
     Click(115, 500);               // (0.3, 0): C1's edge from vertex 1 (0.3, -0.3) to 2 (0.3, 0.3)
     ASSERT_EQ(mouse.Fields().PickedLine, 0);
@@ -442,7 +450,7 @@ TEST_F(MouseFloor, FirstAuxClickTakesAColumnEdgeOrTheWholeBeamAxis) {
 }
 
 TEST_F(MouseFloor, SecondAuxClickOnALineMovesTheFirstPointToTheCrossing) {
-    w.Button11Click();
+    Enter(&ComplexMain::Button11Click);
     s.ComplexSubMode = 1;
     AuxClickState& aux = mouse.Fields().Aux;
     aux.Placement.AuxRefSegment = {0, 0, 6, 0};
@@ -469,7 +477,7 @@ TEST_F(MouseFloor, SecondAuxClickOnALineMovesTheFirstPointToTheCrossing) {
 // onto the edge's end when within 1 cm. A beam of type "G9" from the item "1G9 300x600".
 struct AuxThirdClick : MouseFloor {
     AuxThirdClick() {
-        w.Button11Click();
+        Enter(&ComplexMain::Button11Click);
         s.RadioGroup7Index = 1;  // 梁
         s.AuxTargetKind = 2;
         s.FixtureItems = {"1G9 300x600"};
@@ -588,7 +596,7 @@ TEST_F(AuxThirdClick, FloorChangeAndCloseKeepTheNewMembersLine) {
     w.ComboBox1Change(1);  // back: the member finds its line
     EXPECT_EQ(store.SpanLists[1].back().LineIndex, store.ObjectLists[1].back().Place.PointOrLine);
 
-    w.Button11Click();  // the floor change left the mode
+    Enter(&ComplexMain::Button11Click);  // the floor change left the mode
     s.AuxTargetKind = 2;
     s.ComplexSubMode = 2;
     mouse.Fields().Aux.Placement.AuxFoot = {1, 1};
@@ -628,7 +636,7 @@ TEST_F(AuxThirdClick, AFailedWriteOfTheNewLinesKeepsTheFloor) {
 // --- formwork ---
 
 TEST_F(MouseFloor, FrameLineJoinsTwoClickedPointsAndASecondClickCancels) {
-    w.Button5Click();
+    Enter(&ComplexMain::Button5Click);
     s.CheckBox9Checked = true;
     Click(100, 500);  // point 0 (0, 0)
     EXPECT_EQ(Points()[0].State, 1);
@@ -654,7 +662,7 @@ TEST_F(MouseFloor, FormworkClickDesignatesARegionOnceAndThenSelectsIt) {
     Objects().clear();
     store.VertexLists[1].clear();
     Add(2, "G1", 7, {{3, 3}, {7, 3}, {7, 3.4f}, {3, 3.4f}}, 3);
-    w.Button5Click();
+    Enter(&ComplexMain::Button5Click);
     s.FixtureIndex = -1;
     mouse.Fields().RegionKindText = "1.普通";
     Click(150, 460);  // (5, 4)
@@ -669,7 +677,7 @@ TEST_F(MouseFloor, FormworkClickDesignatesARegionOnceAndThenSelectsIt) {
     Click(150, 460);  // the designated region is shown: clicks do nothing
     EXPECT_EQ(mouse.Formwork.FormworkRegionList.size(), 1u);
 
-    w.Button5Click();
+    Enter(&ComplexMain::Button5Click);
     mouse.Fields().RegionNameText.clear();
     Click(150, 480);  // (5, 2) below the beam: the same outline, selected, nothing added
     EXPECT_EQ(mouse.Formwork.FormworkRegionList.size(), 1u);
@@ -683,7 +691,7 @@ TEST_F(MouseFloor, FormworkClickDesignatesARegionOnceAndThenSelectsIt) {
 // 2 (6.3, 0) 3 (6.3, 3); the reference line of the floor at x 2 (pixel 70).
 struct RangeHover : MouseFloor {
     RangeHover() {
-        w.Button1Click();
+        Enter(&ComplexMain::Button1Click);
         s.SectionShown = true;
         w.State().RangePickActive = true;
         SectionPartRecord column;
@@ -731,7 +739,7 @@ TEST_F(RangeHover, TheReferenceLineIsRedrawnDottedOnTheNextHit) {
 // 300): x 190 .. 210, y 180 .. 150; edge 0 the first side, edge 1 the bottom. After a first face on a side
 // only the bottom and the top are offered.
 TEST_F(MouseFloor, DetailEdgesAfterASideAreOnlyTheBottomAndTheTop) {
-    w.Button1Click();
+    Enter(&ComplexMain::Button1Click);
     store.WorkMashicon.FaceCodes = {MashiconRecord::kNoFace, MashiconRecord::kNoFace};
     DetailCut cut;
     cut.D1 = -0.2f;
@@ -759,7 +767,7 @@ TEST_F(MouseFloor, DetailEdgesAfterASideAreOnlyTheBottomAndTheTop) {
 // picked on the plan, the range from the faces of the two columns clicked on the section, the
 // bottom face clicked on the detail cut.
 TEST_F(MouseFloor, ThickeningByMouseReachesTheFloorsFile) {
-    w.Button1Click();
+    Enter(&ComplexMain::Button1Click);
     Click(130, 500);  // (3, 0) in G1
     ASSERT_EQ(s.RepresentativeBeam, 2);
     EXPECT_EQ(Object(2).Place.Colour, kSelectedColour);
@@ -852,7 +860,7 @@ TEST(OpeningPlacementTest, ClampsToTheWallPartAndCodesTheSidesTouched) {
 // from x 0.3 to 5.7 and from 0.5 up to 3.5 (pixels 53 .. 107, 395 .. 365). A click on the wall
 // places the chosen type there; a click inside it deletes it again.
 TEST_F(MouseFloor, OpeningClickPlacesTheTypeAndAClickInsideDeletesIt) {
-    w.Button9Click();
+    Enter(&ComplexMain::Button9Click);
     s.RadioGroup1Index = 0;
     store.FixSizeList = {SquareType("AW1")};
     s.FixtureIndex = 0;
@@ -890,7 +898,7 @@ TEST_F(MouseFloor, OpeningClickPlacesTheTypeAndAClickInsideDeletesIt) {
 // An opening whose type is no longer registered keeps only a stand-in size: it is no outline to
 // be clicked, so the click places the chosen type instead of deleting it.
 TEST_F(MouseFloor, AnOpeningOfAMissingTypeIsNoTargetOfTheClick) {
-    w.Button9Click();
+    Enter(&ComplexMain::Button9Click);
     s.SectionShown = true;
     s.RepresentativeBeam = 3;
     Object(3).Place.Colour = kSelectedColour;
@@ -916,7 +924,7 @@ TEST_F(MouseFloor, AnOpeningOfAMissingTypeIsNoTargetOfTheClick) {
 // 任意開口: dragged open from the wall part's lower left corner (0.3, 0.5) to (2.3, 2.5) it is a
 // 2 m square; dragged past the part's right end (5.7) it is as wide as the wall, "8888".
 TEST_F(MouseFloor, FreeOpeningClickAddsItsSizeClampedToTheWall) {
-    w.Button9Click();
+    Enter(&ComplexMain::Button9Click);
     s.SectionShown = true;
     s.RepresentativeBeam = 3;
     s.CheckBox9Checked = true;
@@ -948,7 +956,7 @@ TEST_F(MouseFloor, FreeOpeningClickAddsItsSizeClampedToTheWall) {
 TEST_F(MouseFloor, OpeningModeClickMovesTheRepresentativeToTheNextWall) {
     Spans().push_back(ComplexSpan(3, "X2", 1, 3));
     Add(5, "W2", 3, {{5.9f, 0.3f}, {6.1f, 0.3f}, {6.1f, 5.7f}, {5.9f, 5.7f}}, 3).Place.SpanCount = 1;
-    w.Button9Click();
+    Enter(&ComplexMain::Button9Click);
     s.RadioGroup1Index = 0;
     Click(100, 470);  // W1
     ASSERT_EQ(Object(3).Place.Colour, kSelectedColour);
@@ -963,7 +971,7 @@ TEST_F(MouseFloor, OpeningModeClickMovesTheRepresentativeToTheNextWall) {
 }
 
 TEST_F(MouseFloor, WithoutAnOpeningTypeTheSectionSaysSoOnce) {
-    w.Button9Click();
+    Enter(&ComplexMain::Button9Click);
     s.SectionShown = true;
     s.FixtureIndex = -1;
     SectionMouseMoveDispatch(mouse, canvas, 80, 385);
@@ -978,7 +986,7 @@ TEST_F(MouseFloor, WithoutAnOpeningTypeTheSectionSaysSoOnce) {
 // 395 .. 365), its corners numbered 0 to 3 from the top left; the representative W1.
 struct SlitSection : MouseFloor {
     SlitSection() {
-        w.Button2Click();
+        Enter(&ComplexMain::Button2Click);
         s.SectionShown = true;
         s.RepresentativeBeam = 3;
         Object(3).Place.Colour = kSelectedColour;
