@@ -6,7 +6,6 @@
 
 #include "core/base/NumberFormat.h"
 #include "core/calc/CalcRecords.h"
-#include "core/composite/ComplexMarks.h"
 #include "core/composite/ComplexMouse.h"
 #include "core/composite/ComplexMouseProc.h"
 #include "core/composite/ComplexViewEvents.h"
@@ -400,8 +399,8 @@ TEST_F(MouseFloor, IdleClickBuildsTheSectionOnlyWithASectionCheck) {
     EXPECT_EQ(s.RepresentativeBeam, kNoObject);
     EXPECT_EQ(Object(2).Place.Colour, 0);
 
-    w.State().PopupCommand = kPopupSectionPick;
-    s.SectionCheckMarks[0] = true;
+    SectionCheckClick(w, 0);  // 断面確認（現階） from the popup arms the click
+    ASSERT_TRUE(s.SectionCheckMarks[0]);
     Click(130, 502);  // on line 0 (y 0) within 3 pixels
     EXPECT_EQ(mouse.Fields().PickedLine, 0);
     EXPECT_TRUE(s.SectionShown);
