@@ -2,6 +2,9 @@
 // A two-floor composite project made in code (基礎 and 1F), with the window's core over it and
 // a host that counts what the window asked for.
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -105,6 +108,19 @@ inline std::vector<ComplexGridPointRecord> FloorGridPoints() {
         points[i].Y = xy[i][1];
     }
     return points;
+}
+
+// The thickening of G1 (object 2) in floor 1's file: its bottom face 100 deeper, from 0.3 to 5.7.
+inline void ExpectG1BottomThickening(TempDir& work) {
+    const auto saved = ReadCountedRecords<MashiconRecord>(work.Read(MashiconFileName(1)));
+    const auto g1 = std::ranges::find_if(saved, [](const MashiconRecord& r) { return r.ObjectIndex == 2; });
+    ASSERT_NE(g1, saved.end());
+    EXPECT_EQ(g1->Name.text, "G1");
+    EXPECT_EQ(g1->FaceCount, 1);
+    EXPECT_EQ(g1->FaceCodes[0], 1);
+    EXPECT_NEAR(g1->FaceThickness[0], 0.1f, 1e-5);
+    EXPECT_FLOAT_EQ(g1->RangeStartX, 0.3f);
+    EXPECT_FLOAT_EQ(g1->RangeEndX, 5.7f);
 }
 
 // Floor 1 (基礎): beams G1 on X1 between Y1 and Y2, G2 on Y1; one thickening of G1.

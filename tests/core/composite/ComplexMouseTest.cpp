@@ -805,15 +805,7 @@ TEST_F(MouseFloor, ThickeningByMouseReachesTheFloorsFile) {
     ApplyThickening(store, 1, mouse.Thickening, 0, [](MashiconRecord&) {});
     ASSERT_TRUE(w.SaveComplexData());
 
-    const auto saved = ReadCountedRecords<MashiconRecord>(p.work.Read(MashiconFileName(1)));
-    const auto g1 = std::ranges::find_if(saved, [](const MashiconRecord& r) { return r.ObjectIndex == 2; });
-    ASSERT_NE(g1, saved.end());
-    EXPECT_EQ(g1->Name.text, "G1");
-    EXPECT_EQ(g1->FaceCount, 1);
-    EXPECT_EQ(g1->FaceCodes[0], 1);
-    EXPECT_FLOAT_EQ(g1->FaceThickness[0], 0.1f);
-    EXPECT_FLOAT_EQ(g1->RangeStartX, 0.3f);
-    EXPECT_FLOAT_EQ(g1->RangeEndX, 5.7f);
+    test::ExpectG1BottomThickening(p.work);
 }
 
 // A 1 m square type (vertices ±0.5, Y downwards) on a wall part from x 0 to 4 and from 0 up

@@ -166,15 +166,7 @@ TEST(ComplexMouseGui, AThickeningEnteredByMouseIsInTheFloorsFileAfterTheClose) {
         o.Click("Button7");
         o.form.close();
     }
-    const auto saved = ReadCountedRecords<MashiconRecord>(p.work.Read(MashiconFileName(1)));
-    const auto g1 = std::ranges::find_if(saved, [](const MashiconRecord& r) { return r.ObjectIndex == 2; });
-    ASSERT_NE(g1, saved.end());
-    EXPECT_EQ(g1->Name.text, "G1");
-    EXPECT_EQ(g1->FaceCount, 1);
-    EXPECT_EQ(g1->FaceCodes[0], 1);
-    EXPECT_NEAR(g1->FaceThickness[0], 0.1f, 1e-5);
-    EXPECT_FLOAT_EQ(g1->RangeStartX, 0.3f);
-    EXPECT_FLOAT_EQ(g1->RangeEndX, 5.7f);
+    test::ExpectG1BottomThickening(p.work);
 }
 
 // 付帯部材 with 梁 and the type "1G9 300x600": a click on C1's right edge (x 0.3), a second one
