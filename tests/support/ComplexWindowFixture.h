@@ -2,6 +2,9 @@
 // A two-floor composite project made in code (基礎 and 1F), with the window's core over it and
 // a host that counts what the window asked for.
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -122,6 +125,19 @@ inline std::vector<ComplexGridPointRecord> FloorGridPoints() {
     return points;
 }
 
+// The thickening of G1 (object 2) in floor 1's file: its bottom face 100 deeper, from 0.3 to 5.7.
+inline void ExpectG1BottomThickening(TempDir& work) {
+    const auto saved = ReadCountedRecords<MashiconRecord>(work.Read(MashiconFileName(1)));
+    const auto g1 = std::ranges::find_if(saved, [](const MashiconRecord& r) { return r.ObjectIndex == 2; });
+    ASSERT_NE(g1, saved.end());
+    EXPECT_EQ(g1->Name.text, "G1");
+    EXPECT_EQ(g1->FaceCount, 1);
+    EXPECT_EQ(g1->FaceCodes[0], 1);
+    EXPECT_NEAR(g1->FaceThickness[0], 0.1f, 1e-5);
+    EXPECT_FLOAT_EQ(g1->RangeStartX, 0.3f);
+    EXPECT_FLOAT_EQ(g1->RangeEndX, 5.7f);
+}
+
 // Floor 1 (基礎): beams G1 on X1 between Y1 and Y2, G2 on Y1; one thickening of G1.
 // Floor 2 (1F): beam G3 on X1; one thickening of it.
 struct ComplexProject {
@@ -153,6 +169,32 @@ struct ComplexProject {
         objects[1].FirstVertex = 4;
         objects[1].EndVertex = 8;
         work.Write(ComplexObjectFileName(1), CountedRecordsImage(objects));
+    }
+    // Floor 1 with storeys of 3 m: the grid points of FloorGridPoints, columns C1 round point 0
+    // and C2 round point 1 (half 0.3), G1 on X1 between them (x -0.15 .. 0.15, y 0.3 .. 5.7,
+    // its top at 3.0 m) and G2 on Y1 (x 0.3 .. 7.7, y -0.15 .. 0.15).
+    void WriteFloorWithColumns() {
+        Building().ProjectHeader.FloorHeights[0] = 0;
+        Building().ProjectHeader.FloorHeights[1] = 3.0f;
+        Building().ProjectHeader.FloorHeights[2] = 3.0f;
+        SectionFloors sections;
+        ComplexStore& floor = sections.Store;
+        floor.VertexLists[1].clear();
+        floor.ObjectLists[1].clear();
+        AddOutlinedObject(floor, 1, 1, "C1", 0, {{-0.3f, -0.3f}, {0.3f, -0.3f}, {0.3f, 0.3f}, {-0.3f, 0.3f}},
+                          3, 3);
+        AddOutlinedObject(floor, 1, 1, "C2", 1, {{-0.3f, 5.7f}, {0.3f, 5.7f}, {0.3f, 6.3f}, {-0.3f, 6.3f}}, 3,
+                          3);
+        AddOutlinedObject(floor, 1, 2, "G1", 0,
+                          {{-0.15f, 0.3f}, {-0.15f, 5.7f}, {0.15f, 5.7f}, {0.15f, 0.3f}}, 3, 3)
+            .Place.SpanCount = 1;
+        AddOutlinedObject(floor, 1, 2, "G2", 1,
+                          {{0.3f, 0.15f}, {7.7f, 0.15f}, {7.7f, -0.15f}, {0.3f, -0.15f}}, 3, 3)
+            .Place.SpanCount = 1;
+        work.Write(ComplexGridPointFileName(1), CountedRecordsImage(FloorGridPoints()));
+        work.Write(ComplexVertexFileName(1), CountedRecordsImage(floor.VertexLists[1]));
+        work.Write(ComplexObjectFileName(1), CountedRecordsImage(floor.ObjectLists[1]));
+        work.Write(MashiconFileName(1), CountedRecordsImage(std::vector<MashiconRecord>{}));
     }
     ComplexMain& Open() {
         window->FormShow();

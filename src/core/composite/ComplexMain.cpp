@@ -129,7 +129,7 @@ void ComplexMain::EnterThickeningMode() {
     ToggleModeButtons(*this);
     s.ComplexMode = kModeThickening;
     s.ComplexSubMode = 0;
-    s.BandDrawn = false;
+    s.Band.BandDrawn = false;
     s.SidePage = 1;
     ShowModePanels(*this);
     TakeShownNotations(*this);
@@ -212,7 +212,7 @@ void ComplexMain::Button9Click() {
     ToggleModeButtons(*this);
     s.ComplexMode = kModeOpenings;
     s.ComplexSubMode = 0;
-    s.BandDrawn = false;
+    s.Band.BandDrawn = false;
     ShowModePanels(*this);
     FillFixtureList(*this);
     s.FreeOpeningEntryShown = false;
@@ -224,7 +224,7 @@ void ComplexMain::Button2Click() {
     ToggleModeButtons(*this);
     s.ComplexMode = kModeSlits;
     s.ComplexSubMode = 0;
-    s.BandDrawn = false;
+    s.Band.BandDrawn = false;
     ClearAllMarks(store_);
     ShowModePanels(*this);
     FillSlitList(*this);
@@ -235,7 +235,7 @@ void ComplexMain::Button11Click() {
     ToggleModeButtons(*this);
     s.ComplexMode = kModeAuxiliary;
     s.ComplexSubMode = 0;
-    s.BandDrawn = false;
+    s.Band.BandDrawn = false;
     SetAuxTargetKind();
     ShowModePanels(*this);
 }
@@ -366,7 +366,7 @@ void ComplexMain::ResetModeView() {
 
 void ComplexMain::Button4Click() {
     ComplexWindowState& s = state_;
-    s.BandDrawn = false;
+    s.Band.BandDrawn = false;
     host_.RepaintPlan();
     RestoreSpecChange();
     if (s.ComplexMode < kModeThickening || s.ComplexMode > kModeSlits) return;

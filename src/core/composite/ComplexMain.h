@@ -90,6 +90,18 @@ enum class ComplexPopupCheck {
     Count
 };
 
+// The keys and buttons of a press.
+enum MouseShiftBit : uint8_t {
+    kMouseShift = 1,
+    kMouseAlt = 2,
+    kMouseCtrl = 4,
+    kMouseLeft = 8,
+    kMouseRight = 16,
+    kMouseMiddle = 32,
+    kMouseDouble = 64,
+};
+using MouseShift = uint8_t;
+
 // A scroll bar of the plan.
 struct PlanScrollBar {
     int32_t Max = 0, Position = 0, LargeChange = 0, SmallChange = 1;
@@ -150,7 +162,6 @@ struct ComplexWindowState {
     bool PlanZoomed = false;
     int32_t PlanScrollX = 0, PlanScrollY = 0;
     int32_t PlanBoxWidth = 0, PlanBoxHeight = 0;
-    bool BandDrawn = false;
     bool SpecChangeActive = false;
     bool ThickeningOverlay = false;
     int32_t RepresentativeBeam = kNoObject;
@@ -222,11 +233,8 @@ struct ComplexWindowState {
     // The views: their transforms, the plan's press and band, the zooms and the popup.
     ComplexView View;
     SectionModel Section;
-    int32_t MouseDownX = 0, MouseDownY = 0, BandEndX = 0, BandEndY = 0;  // plan pixels
-    // The ComplexShift bits of the press.
-    int32_t MouseDownShift = 0;
-    // The popup menu may open on its own.
-    bool PopupAllowed = true;
+    PlanBand Band;  // plan pixels
+    MouseShift MouseDownShift = 0;
     bool ModifierClick = false;
     int32_t ModifierKind = 0;  // 0 none, 1 Shift, 2 Shift with a band, 3 Alt
     bool ZoomBandActive = false;
@@ -243,9 +251,9 @@ struct ComplexWindowState {
     PerFloor<SlitRecord> SlitClipboard;
     // The rectangle whose points the release that fixed the move range marked.
     std::optional<MoveRectangle> MoveRange;
-    float SectionCursorX = 0, RangeLineX = 0;  // section abscissas (m)
-    std::array<std::string, 3> RangeRows;      // Panel33, Panel34, Panel35
-    int32_t DigitMarker = 0;                   // the column of Panel36
+    float SectionCursorX = 0, SectionCursorY = 0, RangeLineX = 0;  // section metres
+    std::array<std::string, 3> RangeRows;                          // Panel33, Panel34, Panel35
+    int32_t DigitMarker = 0;                                       // the column of Panel36
 };
 
 // What the window does for these routines.

@@ -8,6 +8,7 @@
 #include "core/base/ShiftJis.h"
 #include "core/composite/ComplexList.h"
 #include "core/composite/ComplexMouseProc.h"
+#include "core/composite/ComplexViewEvents.h"
 #include "core/composite/Outline.h"
 #include "core/state/ProjectState.h"
 
@@ -59,6 +60,11 @@ bool MemberContains(const ComplexFloorData& floor, const ComplexObjectRecord& o,
 
 bool HoverKind(int32_t kind) { return kind == 1 || kind == 2 || kind == 5; }
 
+// A display entry of the plan's popup menu as checked there.
+bool Checked(const ComplexWindowState& s, ComplexPopupCheck entry) {
+    return s.PopupChecks[static_cast<std::size_t>(entry)];
+}
+
 // The first of the segments the probe crosses, diagonal by diagonal.
 template <class Segments>
 int32_t FirstCrossed(const std::array<GeoSegment, 2>& probe, const Segments& segments) {
@@ -90,7 +96,12 @@ std::array<GeoSegment, 2> ProbeDiagonals(GeoPoint p, float t) {
 }
 
 ComplexMouse::ComplexMouse(ComplexMain& window, ComplexMouseView& view)
-    : Formwork(window.Formwork()), window_(window), view_(view) {}
+    : View(window.State().View),
+      Section(window.State().Section),
+      Thickening(window.State().Thickening),
+      Formwork(window.Formwork()),
+      window_(window),
+      view_(view) {}
 
 int32_t ComplexMouse::CurrentFloor() const { return AppState().CurrentFloor; }
 
@@ -157,90 +168,92 @@ void ComplexMouse::ShowSection() {
 // --- press, move, release ---
 
 bool ComplexMouse::PlanPress(int x, int y, MouseShift shift) {
-    const int32_t mode = window_.State().ComplexMode;
-    f_.Band = PlanBand{x, y, 0, 0, false};
-    f_.MouseDownShift = shift;
-    f_.ModifierKind = 0;
-    f_.ModifierClick = false;
+    ComplexWindowState& s = window_.State();
+    s.Band = PlanBand{x, y, 0, 0, false};
+    s.MouseDownShift = shift;
+    s.ModifierKind = 0;
+    s.ModifierClick = false;
     // Each press decides afresh: a release lost outside the plan must not leave a zoom armed.
-    f_.ZoomBandActive = (shift & kMouseCtrl) != 0;
-    if (mode != kModeIdle && (shift & (kMouseShift | kMouseAlt))) {
-        f_.ModifierClick = true;
-        f_.ModifierKind = shift & kMouseAlt ? 3 : 1;
+    s.ZoomBandActive = (shift & kMouseCtrl) != 0;
+    if (s.ComplexMode != kModeIdle && (shift & (kMouseShift | kMouseAlt))) {
+        s.ModifierClick = true;
+        s.ModifierKind = shift & kMouseAlt ? 3 : 1;
     }
-    if (mode == kModePointMove) f_.ModifierClick = true;
-    return !f_.ZoomBandActive && f_.ModifierKind == 0;
+    if (s.ComplexMode == kModePointMove) s.ModifierClick = true;
+    return !s.ZoomBandActive && s.ModifierKind == 0;
 }
 
 void ComplexMouse::PlanMove(Canvas& canvas, int x, int y) {
-    if (f_.ZoomBandActive)
+    if (window_.State().ZoomBandActive)
         DrawZoomBand(canvas, x, y);
     else
         PlanMouseMoveDispatch(canvas, x, y);
 }
 
 void ComplexMouse::PlanRelease(Canvas& canvas, int x, int y) {
-    if (!f_.ZoomBandActive) {
+    ComplexWindowState& s = window_.State();
+    if (!s.ZoomBandActive) {
         PlanMouseUpDispatch(canvas, x, y);
-        f_.ModifierClick = false;
+        s.ModifierClick = false;
         return;
     }
-    f_.ZoomBandActive = false;
-    const PlanBand band = f_.Band;
+    s.ZoomBandActive = false;
+    s.PlanShiftX = s.PlanShiftY = 0;
+    const PlanBand band = s.Band;
     // The band is taken away before the zoom repaints, and stays away when there is none.
     if (band.BandDrawn) {
         PlanBand shown = band;
         shown.BandDrawn = false;
         DrawPlanBand(canvas, shown, band.BandEndX, band.BandEndY);
     }
-    f_.Band.BandDrawn = false;
-    if ((f_.MouseDownShift & kMouseCtrl) && band.BandEndX != 0 && band.BandEndY != 0 &&
+    s.Band.BandDrawn = false;
+    if ((s.MouseDownShift & kMouseCtrl) && band.BandEndX != 0 && band.BandEndY != 0 &&
         std::abs(band.BandEndX - band.MouseDownX) > 20 && std::abs(band.BandEndY - band.MouseDownY) > 20) {
         view_.ZoomToBand(band);
-        f_.MouseDownShift = 0;
+        s.MouseDownShift = 0;
     }
-    const MouseShift m = f_.MouseDownShift;
+    const MouseShift m = s.MouseDownShift;
+    s.MouseDownShift = 0;
     if (!(m & kMouseCtrl)) return;
     if ((m & kMouseLeft) && (m & kMouseRight))
         view_.ZoomPlanAt(x, y, 0);
     else if (m & kMouseLeft)
         view_.ZoomPlanAt(x, y, 1);
     else if (m & kMouseRight)
-        view_.ZoomPlanAt(x, y, window_.State().PlanZoom < 1.3f ? 0 : -1);
-    else
-        return;
-    f_.MouseDownShift = 0;
+        view_.ZoomPlanAt(x, y, s.PlanZoom < 1.3f ? 0 : -1);
 }
 
-void ComplexMouse::DrawZoomBand(Canvas& canvas, int x, int y) { DrawPlanBand(canvas, f_.Band, x, y); }
+void ComplexMouse::DrawZoomBand(Canvas& canvas, int x, int y) {
+    DrawPlanBand(canvas, window_.State().Band, x, y);
+}
 
 void ComplexMouse::PlanMouseMoveDispatch(Canvas& canvas, int x, int y) {
     ComplexWindowState& s = window_.State();
     switch (s.ComplexMode) {
         case kModeIdle:
             HoverSlabLabel(canvas, x, y);
-            if (f_.PopupCommand == kPopupSectionCheck)
+            if (window_.State().PopupCommand == kPopupSectionPick)
                 HoverPlanLine(canvas, x, y);
             else
                 HoverPlanObject(canvas, x, y);
             break;
         case kModeThickening:
-            if (f_.ModifierClick)
-                DrawPlanBand(canvas, f_.Band, x, y);
+            if (window_.State().ModifierClick)
+                DrawPlanBand(canvas, window_.State().Band, x, y);
             else
                 HoverModeMember(canvas, x, y);
             break;
         case kModeOpenings:
-            if (f_.ModifierClick)
-                DrawPlanBand(canvas, f_.Band, x, y);
+            if (window_.State().ModifierClick)
+                DrawPlanBand(canvas, window_.State().Band, x, y);
             else if (s.RadioGroup1Index == 0)
                 HoverModeMember(canvas, x, y);
             else if (s.RadioGroup1Index == 1)
                 HoverPlanLine(canvas, x, y);
             break;
         case kModeSlits:
-            if (f_.ModifierClick)
-                DrawPlanBand(canvas, f_.Band, x, y);
+            if (window_.State().ModifierClick)
+                DrawPlanBand(canvas, window_.State().Band, x, y);
             else
                 HoverPlanLine(canvas, x, y);
             break;
@@ -261,7 +274,8 @@ void ComplexMouse::PlanMouseMoveDispatch(Canvas& canvas, int x, int y) {
                 HoverRegionSegment(x, y);
             break;
         case kModePointMove:
-            if (f_.ModifierClick && !f_.PointBandFixed) DrawPlanBand(canvas, f_.Band, x, y);
+            if (window_.State().ModifierClick && !window_.State().MoveRangeSet)
+                DrawPlanBand(canvas, window_.State().Band, x, y);
             break;
         default:
             break;
@@ -270,20 +284,16 @@ void ComplexMouse::PlanMouseMoveDispatch(Canvas& canvas, int x, int y) {
 
 void ComplexMouse::PlanMouseUpDispatch(Canvas& canvas, int x, int y) {
     ComplexWindowState& s = window_.State();
-    ComplexStore& store = window_.Store();
     f_.TableRepresentative = kNoObject;
-    if (s.ComplexMode == kModePointMove && !f_.PointBandFixed) {
-        ToggleGridPointsInBand(store.GridPointLists[Slot(CurrentFloor())], RectToWorkPolygon(View, f_.Band));
-        window_.Host().RepaintPlan();
-        f_.PointBandFixed = true;
-    }
-    const MouseShift m = f_.MouseDownShift;
+    if (s.ComplexMode == kModePointMove && !s.MoveRangeSet) FixMoveRange(window_);
+    const MouseShift m = s.MouseDownShift;
     if (m & kMouseCtrl) {
     } else if (m & (kMouseAlt | kMouseRight | kMouseShift)) {
-        if (f_.ModifierKind == 1 && f_.Band.BandDrawn) f_.ModifierKind = 2;
+        if (window_.State().ModifierKind == 1 && window_.State().Band.BandDrawn)
+            window_.State().ModifierKind = 2;
         // The mode 3 Shift click takes the wall under the release: the line hover keeps no
         // member there.
-        if (f_.ModifierKind == 1 && s.ComplexMode == kModeSlits)
+        if (window_.State().ModifierKind == 1 && s.ComplexMode == kModeSlits)
             s.HoveredObject = MemberAt(PlanMillimetres(x, y), 5);
         ModifierRelease();
     } else {
@@ -310,7 +320,7 @@ void ComplexMouse::PlanMouseUpDispatch(Canvas& canvas, int x, int y) {
                 break;
         }
     }
-    f_.MouseDownShift = 0;
+    window_.State().MouseDownShift = 0;
 }
 
 void ComplexMouse::ModifierRelease() {
@@ -321,7 +331,7 @@ void ComplexMouse::ModifierRelease() {
     // fields hold edges or grid points, no members.
     const bool groups = mode == kModeThickening || mode == kModeOpenings || mode == kModeSlits;
     auto& objects = store.ObjectLists[Slot(CurrentFloor())];
-    switch (f_.ModifierKind) {
+    switch (window_.State().ModifierKind) {
         case 1:
             if (!groups) break;
             if (s.RepresentativeBeam == s.HoveredObject) {
@@ -333,15 +343,15 @@ void ComplexMouse::ModifierRelease() {
         case 2:
             if (!groups) break;
             ToggleGroupInBand(objects, store.VertexLists[Slot(CurrentFloor())],
-                              RectToWorkPolygon(View, f_.Band), mode == kModeThickening ? 2 : 5);
+                              RectToWorkPolygon(View, window_.State().Band), mode == kModeThickening ? 2 : 5);
             window_.Host().RepaintPlan();
             break;
         case 3:
             if (mode == kModeOpenings || mode == kModeSlits)
-                view_.SelectOpeningsInBand(RectToWorkPolygon(View, f_.Band));
+                view_.SelectOpeningsInBand(RectToWorkPolygon(View, window_.State().Band));
             break;
         case 0:
-            if (f_.MouseDownShift & kMouseLeft) PickRepresentative();
+            if (window_.State().MouseDownShift & kMouseLeft) PickRepresentative();
             break;
         default:
             break;
@@ -390,7 +400,7 @@ void ComplexMouse::PickRepresentative() {
 }
 
 void ComplexMouse::ClickSectionCheck() {
-    if (f_.PopupCommand <= 90) return;
+    if (window_.State().PopupCommand <= 90) return;
     const ComplexWindowState& s = window_.State();
     view_.HideRangePanel();
     ShowSection();
@@ -434,14 +444,14 @@ void ComplexMouse::ClickThickening() {
     s.SectionHighlightThick = s.SectionHighlightOn = false;
     s.OpeningGhost = 1;
     BuildSection(SectionFirstFloor(), SectionLastFloor());
-    f_.SavedSectionPart = Section.SelectedSectionPart;
+    window_.State().SavedSectionPart = Section.SelectedSectionPart;
     f_.LastPickedSectionPart = {kNoObject, kNoObject};
-    f_.RangePickActive = false;
+    window_.State().RangePickActive = false;
     MeasureSelectedPart(Section, CurrentFloor(), Thickening);
     ShowSection();
     view_.ShowRangePanel();
     window_.Host().RepaintSection();
-    s.HoveredSectionPart = f_.SavedSectionPart;
+    s.HoveredSectionPart = window_.State().SavedSectionPart;
     view_.RepaintDetail();
     FillModeTable(window_);
 }
@@ -504,7 +514,8 @@ void ComplexMouse::HoverPlanObject(Canvas& /*canvas*/, int x, int y) {
         if (!f_.HoverFound || o.Name.Text().empty()) continue;
         const std::string name = o.Name.Text();
         const float level = (o.Place.Level1 + o.Place.Level2) / 2;
-        if ((f_.ShowNames && name != f_.HoverLabelName) || (f_.ShowLevels && level != f_.HoverLabelLevel)) {
+        if ((Checked(s, ComplexPopupCheck::MemberNames) && name != f_.HoverLabelName) ||
+            (Checked(s, ComplexPopupCheck::HeightLabels) && level != f_.HoverLabelLevel)) {
             view_.MarkLabelledObjects(o.Kind, o.Place.PointOrLine, name, level);
             window_.Host().RepaintPlan();
         }
@@ -537,11 +548,12 @@ void ComplexMouse::HoverModeMember(Canvas& canvas, int x, int y) {
     f_.HoverLabelName = SjisCut(name, 12);
     f_.HoverLabelLevel = level;
     if (s.PlanHighlightOn) {
-        if (f_.SameLine) DrawPickedLine(canvas, View, Floor(), f_.PickedLine, clGray);
+        if (Checked(s, ComplexPopupCheck::SameLine))
+            DrawPickedLine(canvas, View, Floor(), f_.PickedLine, clGray);
         DrawPlanObject(canvas, View, PlanMode(), Floor(), s.HoveredObject);
     }
     f_.PickedLine = o.Place.PointOrLine;
-    if (f_.SameLine) DrawPickedLine(canvas, View, Floor(), f_.PickedLine, clRed);
+    if (Checked(s, ComplexPopupCheck::SameLine)) DrawPickedLine(canvas, View, Floor(), f_.PickedLine, clRed);
     const int32_t colour = o.Place.Colour;
     o.Place.Colour = static_cast<int32_t>(clRed);
     DrawPlanObject(canvas, View, PlanMode(), Floor(), i);
@@ -656,19 +668,22 @@ void ComplexMouse::HoverPlanLine(Canvas& canvas, int x, int y) {
 }
 
 void ComplexMouse::HoverSlabLabel(Canvas& canvas, int x, int y) {
-    if (!f_.SlabLabels && !f_.PressureLabels) return;
+    const ComplexWindowState& s = window_.State();
+    const bool slabs = Checked(s, ComplexPopupCheck::SlabLabels);
+    const bool plates = Checked(s, ComplexPopupCheck::RPlateLabels);
+    if (!slabs && !plates) return;
     const ComplexFloorData floor = Floor();
     const GeoPoint p = PlanMillimetres(x, y);
     f_.HoveredSlabLevel = 9999;
     for (const ComplexObjectRecord& o : floor.Objects) {
-        const bool slab = (o.Kind == 4 && f_.SlabLabels) || (o.Kind == 3 && f_.PressureLabels);
+        const bool slab = (o.Kind == 4 && slabs) || (o.Kind == 3 && plates);
         if (slab && std::fabs(o.Tail.LabelX - p.x) < 0.5f && std::fabs(o.Tail.LabelY - p.y) < 0.5f) {
             f_.HoveredSlabLevel = o.Place.Level1;
             break;
         }
     }
     if (f_.HoveredSlabLevel < 9000)
-        DrawSlabLevelLabels(canvas, View, floor, f_.SlabLabels, f_.PressureLabels, f_.HoveredSlabLevel);
+        DrawSlabLevelLabels(canvas, View, floor, slabs, plates, f_.HoveredSlabLevel);
 }
 
 }  // namespace tesk

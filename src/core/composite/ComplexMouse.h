@@ -25,20 +25,6 @@
 
 namespace tesk {
 
-// The keys and buttons of a press.
-enum MouseShiftBit : uint8_t {
-    kMouseShift = 1,
-    kMouseAlt = 2,
-    kMouseCtrl = 4,
-    kMouseLeft = 8,
-    kMouseRight = 16,
-    kMouseMiddle = 32,
-    kMouseDouble = 64,
-};
-using MouseShift = uint8_t;
-
-inline constexpr int32_t kPopupSectionCheck = 99;
-
 inline constexpr const char* kKeepBeamMessage =
     "指定梁は断面表示中の代表梁です。グループから排除できません。";
 inline constexpr const char* kKeepWallMessage =
@@ -78,25 +64,16 @@ class ComplexMouseView : public SectionEditView {
 // An auxiliary member being placed by clicks: the base edge, the reference segment and the
 // points and band that the preview keeps current, with what the preview lights under the mouse.
 struct AuxClickState {
-    AuxPlacement Placement;  // the picked edge, the reference and the member's ends
-    AuxHover Hover;          // the edge or plan line under the mouse
-    std::array<GeoPoint, 4> AuxBand{};
+    AuxPlacement Placement;     // the picked edge, the reference and the member's ends
+    AuxHover Hover;             // the edge or plan line under the mouse
+    AuxPreviewShown Shown;      // the guide and band the preview drew last
     int32_t AuxMemberType = 0;  // the line of ListBox1
 };
 
 // The mouse's own fields.
 struct ComplexMouseFields {
-    PlanBand Band;  // MouseDownX, MouseDownY, BandEndX, BandEndY, BandDrawn
-    MouseShift MouseDownShift = 0;
-    bool ZoomBandActive = false;
-    bool ModifierClick = false;
-    int32_t ModifierKind = 0;  // 0 none, 1 Shift, 2 Shift with a band, 3 Alt
-    int32_t PopupCommand = 0;  // kPopupSectionCheck while a section check is armed
     int32_t PickedLine = -1;
-    bool PointBandFixed = false;  // the tag of 再指定
 
-    // The popup's display entries.
-    bool ShowNames = false, ShowLevels = false, SameLine = false, SlabLabels = false, PressureLabels = false;
     int32_t HoverLabelKind = 0;
     std::string HoverLabelName;
     float HoverLabelLevel = 0;
@@ -110,14 +87,11 @@ struct ComplexMouseFields {
 
     // Section and detail views.
     int32_t TableRepresentative = kNoObject;
-    int32_t SavedSectionPart = kNoObject;
     std::array<int32_t, 2> LastPickedSectionPart{kNoObject, kNoObject};
-    bool RangePickActive = false, RangeOnReferenceLine = false, RangeClicked = false;
+    bool RangeOnReferenceLine = false, RangeClicked = false;
     int32_t RangeHoverPart = kNoObject;
     int32_t RangeHoverVertex = kNoObject;  // start vertex of the range edge under the cursor
     GeoSegment RangeHighlight{};
-    float RangeLineX = 0;
-    float SectionCursorX = 0, SectionCursorY = 0;
     int32_t HoveredDetailEdge = kNoObject;
     std::string Label10;
     SectionWallPick WallPick;
@@ -138,10 +112,12 @@ class ComplexMouse {
 
     ComplexMouseFields& Fields() { return f_; }
     const ComplexMouseFields& Fields() const { return f_; }
-    ComplexView View;
-    SectionModel Section;
-    ThickeningEntry Thickening;
-    FormworkModel& Formwork;      // the window's
+    // The window's views, section, thickening entry and regions, which its paints and commands
+    // share.
+    ComplexView& View;
+    SectionModel& Section;
+    ThickeningEntry& Thickening;
+    FormworkModel& Formwork;
     FreeOpeningDrag FreeOpening;  // the free opening being dragged open on the section
     std::vector<FrameLineRecord> FrameLines;
 

@@ -110,7 +110,7 @@ void AuxThirdClick(ComplexMouse& m) {
     ComplexWindowState& s = m.Window().State();
     ComplexStore& store = m.Window().Store();
     AuxClickState& aux = m.Fields().Aux;
-    auto& band = aux.AuxBand;
+    auto& band = aux.Shown.Band;
     const auto crossSides = [&](const GeoSegment& line, std::size_t first, std::size_t second) {
         if (const auto p = Crossing(Extended({band[1].x, band[1].y, band[2].x, band[2].y}, 5), line))
             band[first] = *p;
@@ -365,8 +365,8 @@ void PickWallUnderCursor(ComplexMouse& mouse, int x, int y) {
     const auto snap = [&](float value) {
         return s.SnapDivisions != 0 ? std::round(value * s.SnapDivisions) / s.SnapDivisions : value;
     };
-    f.SectionCursorX = snap(c.x);
-    f.SectionCursorY = snap(c.y);
+    mouse.Window().State().SectionCursorX = snap(c.x);
+    mouse.Window().State().SectionCursorY = snap(c.y);
     const auto mm = [&](int pixels) {
         return v.SectionScale != 0 ? static_cast<float>(PixelRound(pixels / v.SectionScale)) / 1000 : 0.0f;
     };
@@ -405,14 +405,15 @@ WorkPolygon PlacedOutline(const FixSizeRecord& size, GeoPoint at, const WallBox&
 // Deletes the first opening of the representative wall that holds the cursor.
 bool DeleteOpeningAtCursor(ComplexMouse& mouse, const WallBox& box) {
     ComplexStore& store = mouse.Window().Store();
-    const ComplexMouseFields& f = mouse.Fields();
     auto& fixes = store.FixLists[Slot(mouse.CurrentFloor())];
     for (auto it = fixes.begin(); it != fixes.end(); ++it) {
         if (it->WallObject != mouse.Window().State().RepresentativeBeam) continue;
         const FixSizeRecord* size = RegisteredFixSize(store.FixSizeList, OpeningTypeName(*it));
         if (size == nullptr) continue;
         const WorkPolygon outline = PlacedOutline(*size, {it->CompositeA, it->CompositeB}, box);
-        if (PointInWorkPolygon(outline, f.SectionCursorX, f.SectionCursorY, kOutlineRay) != 1) continue;
+        if (PointInWorkPolygon(outline, mouse.Window().State().SectionCursorX,
+                               mouse.Window().State().SectionCursorY, kOutlineRay) != 1)
+            continue;
         fixes.erase(it);
         return true;
     }
@@ -436,13 +437,8 @@ std::optional<OpeningEdge> OpeningEdgeAt(ComplexMouse& mouse, const SectionPartR
         const FixSizeRecord* type = RegisteredFixSize(store.FixSizeList, OpeningTypeName(fix));
         if (type == nullptr) continue;
         const FixSizeRecord& size = *type;
-        if (fix.CompositeA > 9000) {
-            const SectionSource source =
-                SectionSourceOf(store, FloorCount(), mouse.CurrentFloor(), mouse.Fields().PickedLine,
-                                Building().ProjectHeader.FloorHeights);
-            PlaceOpeningInSection(store, source, mouse.Section, s.SectionFloor,
-                                  mouse.Fields().WallPick.SectionPickIndex, fix);
-        }
+        if (fix.CompositeA > 9000)
+            PlaceOpeningOnSection(mouse, s.SectionFloor, mouse.Fields().WallPick.SectionPickIndex, fix);
         const WorkPolygon outline = PlacedOutline(size, {fix.CompositeA, fix.CompositeB}, box);
         if (outline.Count < 2) continue;
         const auto count = static_cast<std::size_t>(outline.Count);
@@ -481,8 +477,8 @@ void FreeOpeningClick(ComplexMouse& mouse, Canvas& canvas) {
         AddFreeOpening(store.FixSizeList, text(width, box.R - box.L), text(height, box.T - box.B));
     mouse.FreeOpening.OpeningGhost = 2;
     DrawFreeOpeningV(canvas, mouse.View, mouse.FreeOpening,
-                     {mouse.Fields().SectionCursorX, mouse.Fields().SectionCursorY}, {box.L, box.B},
-                     store.FixSizeList.size());
+                     {mouse.Window().State().SectionCursorX, mouse.Window().State().SectionCursorY},
+                     {box.L, box.B}, store.FixSizeList.size());
     mouse.FreeOpening.OpeningGhost = 1;
     FillFixtureList(mouse.Window());
     s.FixtureIndex = s.PlacingFixSize = index;
@@ -504,7 +500,8 @@ void PlaceOpeningClick(ComplexMouse& mouse) {
     if (!InList(store.FixSizeList, s.PlacingFixSize)) return;
     const FixSizeRecord& size = store.FixSizeList[static_cast<std::size_t>(s.PlacingFixSize)];
     const OpeningPlacement placed =
-        PlaceOnWallPart(size, {f.SectionCursorX, f.SectionCursorY}, box.L, box.R, box.B, box.T);
+        PlaceOnWallPart(size, {mouse.Window().State().SectionCursorX, mouse.Window().State().SectionCursorY},
+                        box.L, box.R, box.B, box.T);
     FixRecord work;
     SetOpeningTypeName(work, size.Name.Text());
     work.Position = placed.Code;
@@ -519,7 +516,15 @@ void PlaceOpeningClick(ComplexMouse& mouse) {
 
 }  // namespace
 
-void SectionPress(ComplexMouse& mouse, MouseShift shift) { mouse.Fields().MouseDownShift = shift; }
+void PlaceOpeningOnSection(ComplexMouse& mouse, int32_t floor, int32_t part, FixRecord& fix) {
+    const ComplexStore& store = mouse.Window().Store();
+    const SectionSource source =
+        SectionSourceOf(store, FloorCount(), mouse.CurrentFloor(), mouse.Fields().PickedLine,
+                        Building().ProjectHeader.FloorHeights);
+    PlaceOpeningInSection(store, source, mouse.Section, floor, part, fix);
+}
+
+void SectionPress(ComplexMouse& mouse, MouseShift shift) { mouse.Window().State().MouseDownShift = shift; }
 
 void SectionMouseMoveDispatch(ComplexMouse& mouse, Canvas& canvas, int x, int y) {
     ComplexWindowState& s = mouse.Window().State();
@@ -527,7 +532,7 @@ void SectionMouseMoveDispatch(ComplexMouse& mouse, Canvas& canvas, int x, int y)
     if (!s.SectionShown) return;
     switch (s.ComplexMode) {
         case kModeThickening:
-            if (f.RangePickActive) HoverRangeLine(mouse, canvas, x, y);
+            if (mouse.Window().State().RangePickActive) HoverRangeLine(mouse, canvas, x, y);
             if (f.RangeClicked) mouse.MouseView().SetRangePanelRows();
             break;
         case kModeOpenings:
@@ -537,9 +542,10 @@ void SectionMouseMoveDispatch(ComplexMouse& mouse, Canvas& canvas, int x, int y)
                 const WallBox box = PickedWallBox(f.WallPick);
                 mouse.FreeOpening.TypedWidth = s.FreeOpeningW;
                 mouse.FreeOpening.TypedHeight = s.FreeOpeningH;
-                f.InfoText = DrawFreeOpeningV(canvas, mouse.View, mouse.FreeOpening,
-                                              {f.SectionCursorX, f.SectionCursorY}, {box.L, box.B},
-                                              mouse.Window().Store().FixSizeList.size());
+                f.InfoText = DrawFreeOpeningV(
+                    canvas, mouse.View, mouse.FreeOpening,
+                    {mouse.Window().State().SectionCursorX, mouse.Window().State().SectionCursorY},
+                    {box.L, box.B}, mouse.Window().Store().FixSizeList.size());
                 break;
             }
             if (s.OpeningGhost == 3) {
@@ -572,8 +578,8 @@ void HoverRangeLine(ComplexMouse& mouse, Canvas& canvas, int x, int y) {
     ComplexMouseFields& f = mouse.Fields();
     const ComplexView& v = mouse.View;
     const GeoPoint c = SectionMetres(v, x, y, v.SectionOriginX, v.SectionOriginY);
-    f.SectionCursorX = c.x;
-    f.SectionCursorY = c.y;
+    mouse.Window().State().SectionCursorX = c.x;
+    mouse.Window().State().SectionCursorY = c.y;
     f.RangeOnReferenceLine = false;
     const GeoSegment probe = ProbeDiagonals(c, ProbeHalf(v.SectionScale))[0];
     std::optional<GeoSegment> hit;
@@ -627,7 +633,8 @@ void HoverSectionSlitTarget(ComplexMouse& mouse, Canvas& canvas, int x, int y) {
     f.SectionEdgeCode = kNoObject;
     f.HoveredSlit = kNoObject;
     const GeoSegment probe =
-        ProbeDiagonals({f.SectionCursorX, f.SectionCursorY}, ProbeHalf(v.SectionScale))[0];
+        ProbeDiagonals({mouse.Window().State().SectionCursorX, mouse.Window().State().SectionCursorY},
+                       ProbeHalf(v.SectionScale))[0];
     std::optional<GeoSegment> hit;
     const auto& slits = store.SlitLists[Slot(s.SectionFloor)];
     for (std::size_t i = 0; i < slits.size() && !hit; ++i) {
@@ -686,10 +693,10 @@ void SectionMouseUpDispatch(ComplexMouse& mouse, Canvas& canvas, int /*x*/, int 
     ComplexWindowState& s = mouse.Window().State();
     ComplexMouseFields& f = mouse.Fields();
     ComplexStore& store = mouse.Window().Store();
-    if (f.MouseDownShift & kMouseRight) return;
+    if (mouse.Window().State().MouseDownShift & kMouseRight) return;
     if (s.ComplexMode == kModeThickening) {
         f.RangeClicked = true;
-        f.RangeLineX = (f.RangeHighlight.x1 + f.RangeHighlight.x2) / 2;
+        mouse.Window().State().RangeLineX = (f.RangeHighlight.x1 + f.RangeHighlight.x2) / 2;
         mouse.MouseView().RepaintRulers();
     } else if (s.ComplexMode == kModeOpenings && s.PlacingFixSize == -1) {
         FreeOpeningClick(mouse, canvas);
@@ -746,7 +753,7 @@ std::array<GeoSegment, 4> DetailEdges(const DetailCut& c) {
             GeoSegment{c.D2, c.Bottom, c.D2, c.Top}, GeoSegment{c.D2, c.Top, c.D1, c.Top}};
 }
 
-void DetailPress(ComplexMouse& mouse, MouseShift shift) { mouse.Fields().MouseDownShift = shift; }
+void DetailPress(ComplexMouse& mouse, MouseShift shift) { mouse.Window().State().MouseDownShift = shift; }
 
 namespace {
 
@@ -774,8 +781,8 @@ void HoverDetailEdge(ComplexMouse& mouse, Canvas& canvas, const std::optional<De
     ComplexMouseFields& f = mouse.Fields();
     const ComplexView& v = mouse.View;
     const GeoPoint c = SectionMetres(v, x, y, v.DetailOriginX, v.DetailOriginY);
-    f.SectionCursorX = c.x;
-    f.SectionCursorY = c.y;
+    mouse.Window().State().SectionCursorX = c.x;
+    mouse.Window().State().SectionCursorY = c.y;
     const MashiconRecord& w = mouse.Window().Store().WorkMashicon;
     const auto edges = DetailEdges(*cut);
     const auto qualifies = [&](std::size_t e) {

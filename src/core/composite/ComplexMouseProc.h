@@ -15,6 +15,10 @@ void AuxClick(ComplexMouse& mouse, Canvas& canvas);
 // with フレーム用補助線を引く, else the region round the click designated.
 void FormworkClick(ComplexMouse& mouse, int x, int y);
 
+// Gives an opening not yet placed in the section its place on the wall part `part` of `floor`,
+// in the section of the picked line.
+void PlaceOpeningOnSection(ComplexMouse& mouse, int32_t floor, int32_t part, FixRecord& fix);
+
 // The section view's events.
 void SectionPress(ComplexMouse& mouse, MouseShift shift);
 void SectionMouseMoveDispatch(ComplexMouse& mouse, Canvas& canvas, int x, int y);

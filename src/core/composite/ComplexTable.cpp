@@ -201,7 +201,7 @@ void ComplexMain::Button14Click() {
     if (state_.ComplexMode >= kModeThickening && state_.ComplexMode <= kModeSlits)
         state_.DataTableOpen = false;
     RestoreSpecChange();
-    state_.BandDrawn = false;
+    state_.Band.BandDrawn = false;
     host_.RepaintPlan();
 }
 

@@ -19,16 +19,6 @@ int Floors() { return std::clamp(Building().FloorCount, 0, kMaxFloors); }
 
 int32_t Round(double v) { return PixelRound(v); }
 
-PlanBand BandOf(const ComplexWindowState& s) {
-    return {s.MouseDownX, s.MouseDownY, s.BandEndX, s.BandEndY, s.BandDrawn};
-}
-
-void KeepBand(ComplexWindowState& s, const PlanBand& band) {
-    s.BandEndX = band.BandEndX;
-    s.BandEndY = band.BandEndY;
-    s.BandDrawn = band.BandDrawn;
-}
-
 void SetScrollBar(PlanScrollBar& bar, int32_t area, int32_t box, int32_t position) {
     bar.LargeChange = Round(area * 0.7);
     bar.SmallChange = area / 10;
@@ -101,70 +91,11 @@ PaintBoxRect SectionPaintBox(const ComplexWindowState& s) {
     return {s.SectionPaintLeft, s.SectionPaintTop, s.SectionPaintWidth, s.SectionPaintHeight};
 }
 
-void PaintBox1MouseDown(ComplexMain& w, int32_t shift, int32_t x, int32_t y) {
-    ComplexWindowState& s = w.State();
-    s.BandDrawn = false;
-    s.MouseDownX = x;
-    s.MouseDownY = y;
-    s.BandEndX = s.BandEndY = 0;
-    s.MouseDownShift = shift;
-    s.ModifierKind = 0;
-    s.ModifierClick = false;
-    s.PopupAllowed = true;
-    if (shift & kCtrlKey) {
-        s.PopupAllowed = false;
-        s.ZoomBandActive = true;
-    }
-    if (s.ComplexMode != kModeIdle && (shift & (kShiftKey | kAltKey))) {
-        s.PopupAllowed = false;
-        s.ModifierClick = true;
-        s.ModifierKind = (shift & kAltKey) ? 3 : 1;
-    }
-    if (s.ComplexMode == kModePointMove) s.ModifierClick = true;
-}
-
-void PaintBox1MouseMove(ComplexMain& w, Canvas& canvas, int32_t x, int32_t y) {
-    ComplexWindowState& s = w.State();
-    const bool pointBand = s.ComplexMode == kModePointMove && s.ModifierClick && !s.MoveRangeSet;
-    if (!s.ZoomBandActive && !pointBand) return;
-    PlanBand band = BandOf(s);
-    DrawPlanBand(canvas, band, x, y);
-    KeepBand(s, band);
-}
-
-bool PaintBox1MouseUp(ComplexMain& w, int32_t x, int32_t y) {
-    ComplexWindowState& s = w.State();
-    if (!s.ZoomBandActive) {
-        const bool fix = s.ComplexMode == kModePointMove && !s.MoveRangeSet;
-        if (fix) FixMoveRange(w);
-        s.ModifierClick = false;
-        s.MouseDownShift = 0;
-        return fix;
-    }
-    s.ZoomBandActive = false;
-    s.PlanShiftX = s.PlanShiftY = 0;
-    s.BandDrawn = false;
-    if ((s.MouseDownShift & kCtrlKey) && s.BandEndX != 0 && s.BandEndY != 0 &&
-        std::abs(s.MouseDownX - s.BandEndX) > 20 && std::abs(s.MouseDownY - s.BandEndY) > 20) {
-        ZoomToBand(w);
-        s.MouseDownShift = 0;
-    }
-    if (s.MouseDownShift & kCtrlKey) {
-        const bool left = s.MouseDownShift & kLeftButton, right = s.MouseDownShift & kRightButton;
-        if (left || right) {
-            const int32_t step = left && right ? 0 : left ? 1 : std::fabs(s.PlanZoom) < 1.3f ? 0 : -1;
-            ZoomPlanAt(w, x, y, step);
-        }
-    }
-    s.MouseDownShift = 0;
-    return false;
-}
-
 void FixMoveRange(ComplexMain& w) {
     ComplexWindowState& s = w.State();
     const auto fl = CurrentFloorSlot();
     if (!fl) return;
-    const PlanBand band = BandOf(s);
+    const PlanBand& band = s.Band;
     ToggleGridPointsInBand(w.Store().GridPointLists[*fl], RectToWorkPolygon(s.View, band));
     s.MoveRange = PlanRectangle({s.View.PlanScale, s.View.PlanOriginX, s.View.PlanOriginY},
                                 {band.MouseDownX, band.MouseDownY, band.BandEndX, band.BandEndY});
@@ -288,14 +219,15 @@ void BitBtn6msClick(ComplexMain& w) {
 
 void ZoomToBand(ComplexMain& w) {
     ComplexWindowState& s = w.State();
-    const int32_t dx = std::abs(s.MouseDownX - s.BandEndX), dy = std::abs(s.MouseDownY - s.BandEndY);
+    const PlanBand& b = s.Band;
+    const int32_t dx = std::abs(b.MouseDownX - b.BandEndX), dy = std::abs(b.MouseDownY - b.BandEndY);
     if (dx == 0 || dy == 0) return;
     const double factor =
         std::min(static_cast<double>(s.PlanBoxWidth) / dx, static_cast<double>(s.PlanBoxHeight) / dy);
     const int32_t g = Round(factor * 10);
     if (g < 12 || g > 98) return;
-    const int32_t cx = std::min(s.MouseDownX, s.BandEndX) + dx / 2;
-    const int32_t cy = std::min(s.MouseDownY, s.BandEndY) + dy / 2;
+    const int32_t cx = std::min(b.MouseDownX, b.BandEndX) + dx / 2;
+    const int32_t cy = std::min(b.MouseDownY, b.BandEndY) + dy / 2;
     s.PlanShiftX = s.PlanBoxWidth / 2 - cx;
     s.PlanShiftY = s.PlanBoxHeight / 2 - cy;
     ZoomPlanAt(w, cx, cy, g);
@@ -394,7 +326,8 @@ void LeaveModeWithoutTargets(ComplexMain& w) {
     w.ResetModeView();
 }
 
-void PaintSection(ComplexMain& w, Canvas& canvas, std::vector<std::string>& notes) {
+void PaintSection(ComplexMain& w, Canvas& canvas, std::vector<std::string>& notes,
+                  const std::function<void(int32_t, int32_t, FixRecord&)>& placeOpening) {
     ComplexWindowState& s = w.State();
     w.RestoreSpecChange();
     const int32_t mode = s.ComplexMode;
@@ -432,6 +365,11 @@ void PaintSection(ComplexMain& w, Canvas& canvas, std::vector<std::string>& note
                              s.Section.SectionPartLists,
                              s.Section.SectionVertexLists,
                              fl ? s.Section.SectionMemberLists[*fl] : kNoLines};
+    source.Openings = &w.Store().FixLists;
+    source.Slits = &w.Store().SlitLists;
+    source.Sizes = &w.Store().FixSizeList;
+    source.PlaceOpening = placeOpening;
+    source.PaintHeight = box.Height;
     DrawSectionView(canvas, s.View, source, box.Width, box.Height, notes);
     if (mode == kModeOpenings) s.SectionFloor = current;
     s.SectionShown = true;
@@ -441,6 +379,7 @@ void PaintDetail(ComplexMain& w, Canvas& canvas, int32_t width, int32_t height) 
     ComplexWindowState& s = w.State();
     canvas.brush = {static_cast<Color>(kPlanBackgroundColour), BrushStyle::Solid};
     canvas.FillRect(0, 0, width, height);
+    s.DetailCutShown.reset();
     const auto fl = CurrentFloorSlot();
     const SectionPartRecord* part = HoveredPart(s);
     if (!fl || part == nullptr || s.RepresentativeBeam > 9000) return;
@@ -456,6 +395,7 @@ void PaintDetail(ComplexMain& w, Canvas& canvas, int32_t width, int32_t height) 
     const auto& heights = Building().ProjectHeader.FloorHeights;
     for (std::size_t f = 1; f <= *fl && f < heights.size(); ++f) slab += heights[f];
     DrawDetailView(canvas, s.View, cut, slab, width, height);
+    s.DetailCutShown = cut;
 }
 
 }  // namespace tesk

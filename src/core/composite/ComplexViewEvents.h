@@ -1,11 +1,12 @@
 #pragma once
-// The events of the composite window's three views without their widgets: the press and
-// release of the plan with the zoom gestures, the wheel over the section, the scroll bars, the
+// The events of the composite window's three views without their widgets: the zooms of the
+// plan, the wheel over the section, the scroll bars, the
 // entries of the plan's popup menu, the snap step, the point-move buttons, and the painting of
 // the plan, the section and the detail cut. Positions are pixels of the paint boxes (the
 // scroll offset already added); the window passes the canvas of the view's image.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,17 +14,6 @@
 #include "core/composite/ComplexMarks.h"
 
 namespace tesk {
-
-// The shift state of a press.
-enum ComplexShift : int32_t {
-    kShiftKey = 1,
-    kAltKey = 2,
-    kCtrlKey = 4,
-    kLeftButton = 8,
-    kRightButton = 16,
-    kMiddleButton = 32,
-    kDoubleClick = 64,
-};
 
 // A paint box of the window: its place in the visible area and its size.
 struct PaintBoxRect {
@@ -33,13 +23,6 @@ struct PaintBoxRect {
 PaintBoxRect PlanPaintBox(const ComplexWindowState& s);
 PaintBoxRect SectionPaintBox(const ComplexWindowState& s);
 
-// The press on the plan: the band starts there, and Ctrl makes the gesture a zoom.
-void PaintBox1MouseDown(ComplexMain& w, int32_t shift, int32_t x, int32_t y);
-// A move over the plan: the zoom band, or the band of the points to move, follows the mouse.
-void PaintBox1MouseMove(ComplexMain& w, Canvas& canvas, int32_t x, int32_t y);
-// The release on the plan: the zoom to the band or by a step, or the point-move range fixed.
-// True when the range was fixed (the X distance entry takes the focus then).
-bool PaintBox1MouseUp(ComplexMain& w, int32_t x, int32_t y);
 // The release that closes the point-move band: the floor's grid points inside it change their
 // marks and its rectangle in plan metres is kept for 変更実行.
 void FixMoveRange(ComplexMain& w);
@@ -86,8 +69,11 @@ bool PaintPlan(ComplexMain& w, Canvas& canvas);
 void LeaveModeWithoutTargets(ComplexMain& w);
 // The section of the picked line; range faults leave their messages in `notes`, to be shown
 // when the paint is over.
-void PaintSection(ComplexMain& w, Canvas& canvas, std::vector<std::string>& notes);
-// The cut of the representative beam on the detail view of width x height.
+// `placeOpening` gives an opening not yet placed its place on its wall part.
+void PaintSection(ComplexMain& w, Canvas& canvas, std::vector<std::string>& notes,
+                  const std::function<void(int32_t, int32_t, FixRecord&)>& placeOpening = {});
+// The cut of the representative beam on the detail view of width x height; it is kept as the
+// cut shown, for the face picks.
 void PaintDetail(ComplexMain& w, Canvas& canvas, int32_t width, int32_t height);
 
 }  // namespace tesk

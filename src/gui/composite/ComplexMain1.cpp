@@ -19,6 +19,8 @@
 #include <algorithm>
 
 #include "core/base/Messages.h"
+#include "core/composite/ComplexMarks.h"
+#include "core/composite/ComplexMouseProc.h"
 #include "core/composite/ComplexViewEvents.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/PaintBox.h"
@@ -52,17 +54,20 @@ void SetLines(QListWidget* list, const std::vector<std::string>& lines, int inde
 }
 
 // The shift state of a press as the window's routines read it.
-int32_t ShiftOf(const QMouseEvent& e) {
-    int32_t shift = 0;
+MouseShift ShiftOf(const QMouseEvent& e) {
+    MouseShift shift = 0;
+    const auto add = [&shift](bool on, MouseShiftBit bit) {
+        if (on) shift = static_cast<MouseShift>(shift | bit);
+    };
     const Qt::KeyboardModifiers keys = e.modifiers();
-    if (keys & Qt::ShiftModifier) shift |= kShiftKey;
-    if (keys & Qt::AltModifier) shift |= kAltKey;
-    if (keys & Qt::ControlModifier) shift |= kCtrlKey;
+    add(keys & Qt::ShiftModifier, kMouseShift);
+    add(keys & Qt::AltModifier, kMouseAlt);
+    add(keys & Qt::ControlModifier, kMouseCtrl);
     const Qt::MouseButtons buttons = e.buttons() | e.button();
-    if (buttons & Qt::LeftButton) shift |= kLeftButton;
-    if (buttons & Qt::RightButton) shift |= kRightButton;
-    if (buttons & Qt::MiddleButton) shift |= kMiddleButton;
-    if (e.type() == QEvent::MouseButtonDblClick) shift |= kDoubleClick;
+    add(buttons & Qt::LeftButton, kMouseLeft);
+    add(buttons & Qt::RightButton, kMouseRight);
+    add(buttons & Qt::MiddleButton, kMouseMiddle);
+    add(e.type() == QEvent::MouseButtonDblClick, kMouseDouble);
     return shift;
 }
 
@@ -78,7 +83,6 @@ void ShowScrollBar(QScrollBar* bar, const PlanScrollBar& s, bool shown) {
 }
 
 constexpr int kScrollBarWidth = 18;
-constexpr int kSectionAreaHeight = 200;
 
 }  // namespace
 
@@ -154,8 +158,12 @@ Tcomplex::Tcomplex(QWidget* parent)
     ui_->PaintBox2->SetDraw(
         [this](Canvas& canvas) {
             std::vector<std::string> notes;
-            PaintSection(main_, canvas, notes);
+            PaintSection(main_, canvas, notes, [this](int32_t floor, int32_t part, FixRecord& fix) {
+                PlaceOpeningOnSection(mouse_, floor, part, fix);
+            });
             ShowAfterPaint(std::move(notes));
+            // The detail view sits on the section's levels: drawn after it.
+            ui_->PaintBox4->Invalidate();
         },
         [this] { return TopLeft(SectionPaintBox(main_.State())); });
     ui_->PaintBox4->SetDraw([this](Canvas& canvas) {
@@ -171,10 +179,11 @@ Tcomplex::Tcomplex(QWidget* parent)
     radios(ui_->RadioGroup4Item0, ui_->RadioGroup4Item1, &ComplexMain::RadioGroup4Click);
     connect(ui_->CheckBox2, &QCheckBox::clicked, this,
             [this](bool ticked) { Run([this, ticked] { main_.CheckBox2Click(ticked); }); });
-    for (ComplexImageView* view : {ui_->PaintBox2, ui_->PaintBox4})
-        view->SetMouse([this](const QMouseEvent& e, QPoint) {
-            if (e.type() == QEvent::MouseButtonPress) main_.State().MouseDownShift = ShiftOf(e);
-        });
+    ui_->PaintBox2->SetMouse([this](const QMouseEvent& e, QPoint at) { SectionMouse(e, at); });
+    ui_->PaintBox4->SetMouse([this](const QMouseEvent& e, QPoint at) { DetailMouse(e, at); });
+    ui_->StringGrid5->horizontalHeader()->hide();
+    ui_->StringGrid5->verticalHeader()->hide();
+    ui_->StringGrid5->setItem(0, 0, new QTableWidgetItem(QString::fromUtf8(kCalcSheetCorner)));
     ui_->PaintBox2->SetWheel([this](bool down, QPoint at) {
         bool taken = false;
         Run([&] { taken = FormMouseWheel(main_, down, at.x(), at.y()); });
@@ -263,27 +272,65 @@ void Tcomplex::ShowPopupMenu(const QPoint& at) {
     popup_->popup(at);
 }
 
-void Tcomplex::PlanMouse(const QMouseEvent& e, QPoint at) {
+void Tcomplex::ViewMouse(const QMouseEvent& e, const std::function<void()>& press,
+                         const std::function<void()>& move, const std::function<void()>& release) {
     switch (e.type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            Run([&] { PaintBox1MouseDown(main_, ShiftOf(e), at.x(), at.y()); });
+            Run(press);
             break;
         case QEvent::MouseMove:
-            ui_->PaintBox1->DrawOver(
-                [&](Canvas& canvas) { PaintBox1MouseMove(main_, canvas, at.x(), at.y()); });
+            move();
             break;
-        case QEvent::MouseButtonRelease: {
-            const bool popup = e.button() == Qt::RightButton && main_.State().PopupAllowed;
-            bool fixed = false;
-            Run([&] { fixed = PaintBox1MouseUp(main_, at.x(), at.y()); });
-            if (fixed) ui_->Edit23ms->setFocus();
-            if (popup) ShowPopupMenu(e.globalPosition().toPoint());
+        case QEvent::MouseButtonRelease:
+            Run(release);
             break;
-        }
         default:
-            break;
+            return;
     }
+    ShowMouseNotes();
+}
+
+void Tcomplex::PlanMouse(const QMouseEvent& e, QPoint at) {
+    const int x = at.x(), y = at.y();
+    const bool popup =
+        e.type() == QEvent::MouseButtonRelease && e.button() == Qt::RightButton && popupAllowed_;
+    const bool fixedBefore = main_.State().MoveRangeSet;
+    ViewMouse(
+        e, [&] { popupAllowed_ = mouse_.PlanPress(x, y, ShiftOf(e)); },
+        [&] { ui_->PaintBox1->DrawOver([&](Canvas& canvas) { mouse_.PlanMove(canvas, x, y); }); },
+        [&] { ui_->PaintBox1->DrawOver([&](Canvas& canvas) { mouse_.PlanRelease(canvas, x, y); }); });
+    if (!fixedBefore && main_.State().MoveRangeSet) ui_->Edit23ms->setFocus();
+    if (popup) ShowPopupMenu(e.globalPosition().toPoint());
+}
+
+void Tcomplex::SectionMouse(const QMouseEvent& e, QPoint at) {
+    const int x = at.x(), y = at.y();
+    ViewMouse(
+        e, [&] { SectionPress(mouse_, ShiftOf(e)); },
+        [&] {
+            ui_->PaintBox2->DrawOver([&](Canvas& canvas) { SectionMouseMoveDispatch(mouse_, canvas, x, y); });
+        },
+        [&] {
+            ui_->PaintBox2->DrawOver([&](Canvas& canvas) { SectionMouseUpDispatch(mouse_, canvas, x, y); });
+        });
+}
+
+void Tcomplex::DetailMouse(const QMouseEvent& e, QPoint at) {
+    ViewMouse(
+        e, [&] { DetailPress(mouse_, ShiftOf(e)); },
+        [&] {
+            ui_->PaintBox4->DrawOver([&](Canvas& canvas) {
+                DetailMouseMoveDispatch(mouse_, canvas, main_.State().DetailCutShown, at.x(), at.y());
+            });
+        },
+        [&] { DetailMouseUpDispatch(mouse_); });
+}
+
+void Tcomplex::ShowMouseNotes() {
+    std::vector<std::string> notes;
+    notes.swap(mouse_.Fields().Notes);
+    for (const std::string& note : notes) Messages().Error(note);
 }
 
 void Tcomplex::PaintPlanView(Canvas& canvas) {
@@ -445,7 +492,7 @@ bool Tcomplex::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (event->type() == QEvent::Resize && shown_) {
-        if (watched == ui_->Panel42) Run([this] { ZoomPlanAt(main_, 0, 0, 0); });
+        if (watched == ui_->Panel42) Run([this] { tesk::ZoomPlanAt(main_, 0, 0, 0); });
         if (watched == ui_->PaintBox2)
             Run([this] { ResetSectionBoxes(main_, ui_->PaintBox2->width(), ui_->PaintBox2->height()); });
     }
@@ -506,6 +553,75 @@ void Tcomplex::MeasurePlanBox(int32_t& width, int32_t& height) {
     width = ui_->Panel42->width() - bars;
     height = ui_->Panel42->height() - bars;
 }
+
+void Tcomplex::RepaintDetail() { ui_->PaintBox4->Invalidate(); }
+
+void Tcomplex::ShowViewPanels() {
+    const ComplexWindowState& s = main_.State();
+    ui_->Panel4->setVisible(s.SectionAreaShown && panels_.SectionAreaHeight > 0);
+    if (panels_.SectionAreaHeight > 0) ui_->Panel4->setFixedHeight(panels_.SectionAreaHeight);
+    ui_->PaintBox4->setVisible(panels_.DetailWidth > 0);
+    if (panels_.DetailWidth > 0) ui_->PaintBox4->setFixedWidth(panels_.DetailWidth);
+    ui_->Panel59->setVisible(panels_.CalcSheetHeight > 0);
+    if (panels_.CalcSheetHeight > 0) ui_->Panel59->setFixedHeight(panels_.CalcSheetHeight);
+}
+
+void Tcomplex::LayOutViewPanels(const ViewPanels& panels) {
+    panels_ = panels;
+    ShowViewPanels();
+    // The sizes are measured right after: the layout takes them now.
+    ui_->Panel2->layout()->activate();
+}
+
+void Tcomplex::MeasureSectionBox(int32_t& width, int32_t& height) {
+    width = ui_->PaintBox2->width();
+    height = ui_->PaintBox2->height();
+}
+
+void Tcomplex::FitPlan(int32_t /*width*/, int32_t /*height*/) { FitPlanToArea(main_); }
+
+void Tcomplex::ZoomToBand(const PlanBand& /*band: the state's*/) { tesk::ZoomToBand(main_); }
+
+void Tcomplex::ZoomPlanAt(int x, int y, int step) { tesk::ZoomPlanAt(main_, x, y, step); }
+
+void Tcomplex::ShowSectionView() {
+    tesk::ShowSectionView(main_.State(), panels_, *this, ui_->Panel2->height());
+    ResetSectionBoxes(main_, panels_.SectionBoxWidth, panels_.SectionBoxHeight);
+}
+
+void Tcomplex::ShowCalcSheet() { tesk::ShowCalcSheet(main_.State(), panels_, *this); }
+
+void Tcomplex::SetRangePanelRows() { tesk::SetRangePanelRows(main_); }
+
+void Tcomplex::MarkLabelledObjects(int32_t kind, int32_t line, const std::string& name, float level) {
+    tesk::MarkLabelledObjects(main_, kind, line, name, level);
+}
+
+void Tcomplex::DrawAuxPreview(int x, int y) {
+    AuxClickState& aux = mouse_.Fields().Aux;
+    ui_->PaintBox1->DrawOver([&](Canvas& canvas) {
+        tesk::DrawAuxPreview(canvas, main_.State().View, mouse_.PlanMode(), mouse_.Floor(), aux.Placement,
+                             aux.Shown, aux.Hover, x, y);
+    });
+}
+
+void Tcomplex::DrawPlanObject(int32_t /*floor: the current one*/, int32_t index) {
+    ui_->PaintBox1->DrawOver([&](Canvas& canvas) {
+        tesk::DrawPlanObject(canvas, main_.State().View, mouse_.PlanMode(), mouse_.Floor(), index);
+    });
+}
+
+void Tcomplex::DrawPickedLine(int32_t colour) {
+    ui_->PaintBox1->DrawOver([&](Canvas& canvas) {
+        tesk::DrawPickedLine(canvas, main_.State().View, mouse_.Floor(), mouse_.Fields().PickedLine,
+                             static_cast<Color>(colour));
+    });
+}
+
+// The section is drawn anew with the part's colours.
+void Tcomplex::DrawUniPartV(int32_t /*which*/) { RepaintSection(); }
+
+void Tcomplex::ShowMessage(const std::string& text) { Messages().Error(text); }
 
 void Tcomplex::RunRulesDialog(CompositeRules& rules) {
     TMashiBasisform form(rules, rulesPage_, main_.State().ComplexMode, main_.Store().WorkWall, this);
@@ -571,12 +687,7 @@ void Tcomplex::ShowState() {
 
     ShowScrollBar(ui_->ScrollBar1, s.ScrollBar1, s.PlanScrollBarsShown);
     ShowScrollBar(ui_->ScrollBar2, s.ScrollBar2, s.PlanScrollBarsShown);
-    // The section area: half the views' height when it shows every floor.
-    const bool allFloors = (s.ComplexMode == kModeIdle && s.SectionCheckMarks[1]) ||
-                           (s.ComplexMode == kModeSlits && s.RadioGroup1Index == 1);
-    ui_->Panel4->setFixedHeight(allFloors ? ui_->Panel2->height() / 2 : kSectionAreaHeight);
-    ui_->Panel4->setVisible(s.SectionAreaShown);
-    ui_->PaintBox4->setVisible(s.ComplexMode == kModeThickening);
+    ShowViewPanels();
     ui_->Panel50->setVisible(s.SidePanelShown && s.SidePanel == ComplexSidePanel::PointMove);
     ui_->Edit23ms->setText(ToQString(s.MoveTextX));
     ui_->Edit22ms->setText(ToQString(s.MoveTextY));

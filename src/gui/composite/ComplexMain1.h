@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "core/composite/ComplexMain.h"
+#include "core/composite/ComplexMouse.h"
 #include "core/composite/ComplexThickPanel.h"
+#include "core/composite/ViewPanels.h"
 
 class QLineEdit;
 class QCheckBox;
@@ -26,7 +28,7 @@ class Tcomplex;
 
 namespace tesk {
 
-class Tcomplex : public QDialog, private ComplexHost {
+class Tcomplex : public QDialog, private ComplexHost, private ViewPanelHost, private ComplexMouseView {
     Q_OBJECT
   public:
     explicit Tcomplex(QWidget* parent = nullptr);
@@ -51,6 +53,26 @@ class Tcomplex : public QDialog, private ComplexHost {
     void MeasurePlanBox(int32_t& width, int32_t& height) override;
     void RunRulesDialog(CompositeRules& rules) override;
     void RepaintSketch() override;
+    void RepaintDetail() override;
+
+    // The view panels as the layout gives them.
+    void LayOutViewPanels(const ViewPanels& panels) override;
+    void MeasureSectionBox(int32_t& width, int32_t& height) override;
+    void FitPlan(int32_t width, int32_t height) override;
+    void ShowViewPanels();
+
+    // What the mouse asks of the window.
+    void ZoomToBand(const PlanBand& band) override;
+    void ZoomPlanAt(int x, int y, int step) override;
+    void ShowSectionView() override;
+    void ShowCalcSheet() override;
+    void SetRangePanelRows() override;
+    void MarkLabelledObjects(int32_t kind, int32_t line, const std::string& name, float level) override;
+    void DrawAuxPreview(int x, int y) override;
+    void DrawPlanObject(int32_t floor, int32_t index) override;
+    void DrawPickedLine(int32_t colour) override;
+    void DrawUniPartV(int32_t which) override;
+    void ShowMessage(const std::string& text) override;
 
     // Runs a command of the core and shows the state it left.
     void Run(const std::function<void()>& command);
@@ -64,7 +86,15 @@ class Tcomplex : public QDialog, private ComplexHost {
     void TableCellChanged(int row, int column);
     void MakePopupMenu();
     void ShowPopupMenu(const QPoint& at);
+    // A view's press and release run as commands, its moves draw over it; the messages the
+    // mouse left follow.
+    void ViewMouse(const QMouseEvent& event, const std::function<void()>& press,
+                   const std::function<void()>& move, const std::function<void()>& release);
     void PlanMouse(const QMouseEvent& event, QPoint at);
+    void SectionMouse(const QMouseEvent& event, QPoint at);
+    void DetailMouse(const QMouseEvent& event, QPoint at);
+    // The messages the mouse left, shown once its event is over.
+    void ShowMouseNotes();
     void PaintPlanView(Canvas& canvas);
     // Messages of a paint, shown when the paint is over.
     void ShowAfterPaint(std::vector<std::string> notes);
@@ -87,6 +117,9 @@ class Tcomplex : public QDialog, private ComplexHost {
 
     std::unique_ptr<Ui::Tcomplex> ui_;
     ComplexMain main_;
+    ComplexMouse mouse_{main_, *this};
+    ViewPanels panels_;
+    bool popupAllowed_ = true;  // the plan's press leaves the right button its popup
     QMenu* popup_ = nullptr;
     int32_t rulesPage_ = 0;
     bool shown_ = false;

@@ -8,6 +8,7 @@
 #include "core/calc/CalcRecords.h"
 #include "core/composite/ComplexMouse.h"
 #include "core/composite/ComplexMouseProc.h"
+#include "core/composite/ComplexViewEvents.h"
 #include "support/ComplexViews.h"
 #include "support/ComplexWindowFixture.h"
 #include "support/FullDisk.h"
@@ -70,6 +71,13 @@ struct MouseFloor : ::testing::Test {
         Add(2, "G1", 0, {{0.3f, 0.2f}, {5.7f, 0.2f}, {5.7f, -0.2f}, {0.3f, -0.2f}}, 3.0f).Place.SpanCount = 1;
         Add(5, "W1", 1, {{-0.1f, 0.3f}, {0.1f, 0.3f}, {0.1f, 5.7f}, {-0.1f, 5.7f}}, 3.0f).Place.SpanCount = 1;
         Add(2, "G2", 2, {{0.3f, 6.2f}, {5.7f, 6.2f}, {5.7f, 5.8f}, {0.3f, 5.8f}}, 3.0f).Place.SpanCount = 1;
+    }
+
+    // A mode button; its panels refit the plan, which here keeps the transforms above.
+    void Enter(void (ComplexMain::*button)()) {
+        const ComplexView kept = mouse.View;
+        (w.*button)();
+        mouse.View = kept;
     }
 
     static ComplexGridPointRecord Point(float x, float y) {
@@ -138,7 +146,7 @@ TEST_F(MouseFloor, IdleHoverNeedsTheCursorInsideAndReportsTheHigherIndex) {
 // In the thickening mode only beams count; the hit is drawn red, the one before restored, and
 // Edit1 keeps its text when nothing is hit.
 TEST_F(MouseFloor, ModeHoverTakesTheModesMembersAndRedrawsThePreviousOne) {
-    w.Button1Click();
+    Enter(&ComplexMain::Button1Click);
     mouse.HoverModeMember(canvas, 130, 500);  // (3, 0) in G1
     EXPECT_EQ(s.HoveredObject, 2);
     EXPECT_EQ(mouse.Fields().PickedLine, 0);
@@ -206,7 +214,7 @@ TEST_F(MouseFloor, SlabLabelHoverTakesTheSlabWithinHalfAMetre) {
     slab.Tail.LabelX = slab.Tail.LabelY = 3;
     mouse.HoverSlabLabel(canvas, 134, 470);  // (3.4, 3): slab labels not shown
     EXPECT_EQ(mouse.Fields().HoveredSlabLevel, 9999.0f);
-    mouse.Fields().SlabLabels = true;
+    PopupCheckClick(w, ComplexPopupCheck::SlabLabels);  // スラブ名称・天端表示 ticked in the popup
     mouse.HoverSlabLabel(canvas, 134, 470);
     EXPECT_EQ(mouse.Fields().HoveredSlabLevel, 2.5f);
     EXPECT_FALSE(canvas.calls.empty());
@@ -216,7 +224,7 @@ TEST_F(MouseFloor, SlabLabelHoverTakesTheSlabWithinHalfAMetre) {
 
 // The segments of the region chosen: the one within 3 pixels, its three numbers in Edit1.
 TEST_F(MouseFloor, RegionSegmentHoverReportsTheSegmentUnderTheCursor) {
-    w.Button5Click();
+    Enter(&ComplexMain::Button5Click);
     FormworkModel& m = mouse.Formwork;
     RegionSegmentRecord a, b;
     a.StartX = 0, a.StartY = 0, a.EndX = 6, a.EndY = 0;
@@ -248,7 +256,7 @@ TEST_F(MouseFloor, CtrlDragZoomsToTheBandAndCtrlClicksStep) {
     mouse.PlanRelease(canvas, 150, 160);
     EXPECT_EQ(canvas.calls.back(), band);  // drawn once more: taken away
     EXPECT_EQ(view.zooms, (std::vector<std::string>{"band 150"}));
-    EXPECT_FALSE(mouse.Fields().ZoomBandActive);
+    EXPECT_FALSE(w.State().ZoomBandActive);
 
     struct Case {
         MouseShift buttons;
@@ -271,7 +279,7 @@ TEST_F(MouseFloor, CtrlDragZoomsToTheBandAndCtrlClicksStep) {
 
 // A Ctrl press never reaches the click actions.
 TEST_F(MouseFloor, CtrlClickInTheThickeningModePicksNoBeam) {
-    w.Button1Click();
+    Enter(&ComplexMain::Button1Click);
     mouse.PlanMove(canvas, 130, 500);
     mouse.PlanPress(130, 500, kMouseCtrl | kMouseLeft);
     mouse.PlanRelease(canvas, 130, 500);
@@ -282,15 +290,15 @@ TEST_F(MouseFloor, CtrlClickInTheThickeningModePicksNoBeam) {
 // Point moves: a click without a move closes the rectangle with the paint box's corner; the
 // rectangle then stays until 再指定.
 TEST_F(MouseFloor, PointMoveClickClosesTheRectangleToTheTopLeftCorner) {
-    w.Button22Click();
+    Enter(&ComplexMain::Button22Click);
     Points().push_back(Point(-20, 40));     // 4: pixel (-100, 100), outside
     mouse.PlanPress(170, 400, kMouseLeft);  // (7, 10)
     mouse.PlanRelease(canvas, 170, 400);
     // The rectangle from (7, 10) to the corner (-10, 50): x -10 .. 7, y 10 .. 50 holds no point.
     EXPECT_TRUE(std::ranges::all_of(Points(), [](const ComplexGridPointRecord& g) { return g.State == 0; }));
-    EXPECT_TRUE(mouse.Fields().PointBandFixed);
+    EXPECT_TRUE(w.State().MoveRangeSet);
 
-    mouse.Fields().PointBandFixed = false;
+    w.State().MoveRangeSet = false;
     mouse.PlanPress(170, 510, kMouseLeft);  // (7, -1): the rectangle to (-10, 50) holds points 0 to 3
     mouse.PlanRelease(canvas, 170, 510);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(Points()[i].State, 1) << i;
@@ -299,7 +307,7 @@ TEST_F(MouseFloor, PointMoveClickClosesTheRectangleToTheTopLeftCorner) {
 
 // A Shift click groups and ungroups the hovered beam; the representative stays with its message.
 TEST_F(MouseFloor, ShiftClickTogglesTheGroupButKeepsTheRepresentative) {
-    w.Button1Click();
+    Enter(&ComplexMain::Button1Click);
     Click(130, 440);  // G2 becomes the representative
     ASSERT_EQ(s.RepresentativeBeam, 4);
     EXPECT_EQ(Object(4).Place.Colour, kSelectedColour);
@@ -330,9 +338,9 @@ TEST_F(MouseFloor, ShiftClickInModesWithoutMembersIsIgnoredAndInSlitsTakesTheWal
     };
     for (const Case& c : cases) {
         for (ComplexObjectRecord& o : Objects()) o.Place.Colour = 0;
-        if (c.button == 11) w.Button11Click();
-        if (c.button == 5) w.Button5Click();
-        if (c.button == 2) w.Button2Click();
+        if (c.button == 11) Enter(&ComplexMain::Button11Click);
+        if (c.button == 5) Enter(&ComplexMain::Button5Click);
+        if (c.button == 2) Enter(&ComplexMain::Button2Click);
         mouse.PlanPress(c.x, c.y, kMouseShift | kMouseLeft);
         s.HoveredObject = c.hovered;
         mouse.PlanRelease(canvas, c.x, c.y);
@@ -343,7 +351,7 @@ TEST_F(MouseFloor, ShiftClickInModesWithoutMembersIsIgnoredAndInSlitsTakesTheWal
 }
 
 TEST_F(MouseFloor, ShiftDragGroupsTheBeamsInTheBand) {
-    w.Button1Click();
+    Enter(&ComplexMain::Button1Click);
     mouse.PlanPress(90, 520, kMouseShift | kMouseLeft);  // (-1, -2)
     mouse.PlanMove(canvas, 170, 420);                    // (7, 8): G1 and G2 inside
     mouse.PlanRelease(canvas, 170, 420);
@@ -354,7 +362,7 @@ TEST_F(MouseFloor, ShiftDragGroupsTheBeamsInTheBand) {
 
 // An Alt click without a drag marks what lies between the click and the paint box's corner.
 TEST_F(MouseFloor, AltClickMarksTheBandToTheTopLeftCorner) {
-    w.Button2Click();
+    Enter(&ComplexMain::Button2Click);
     Click(130, 470, kMouseAlt | kMouseLeft);  // (3, 3); the corner (0, 0) is (-10, 50)
     ASSERT_EQ(view.cutBands.size(), 1u);
     const WorkPolygon& band = view.cutBands[0];
@@ -393,8 +401,8 @@ TEST_F(MouseFloor, IdleClickBuildsTheSectionOnlyWithASectionCheck) {
     EXPECT_EQ(s.RepresentativeBeam, kNoObject);
     EXPECT_EQ(Object(2).Place.Colour, 0);
 
-    mouse.Fields().PopupCommand = kPopupSectionCheck;
-    s.SectionCheckMarks[0] = true;
+    SectionCheckClick(w, 0);  // 断面確認（現階） from the popup arms the click
+    ASSERT_TRUE(s.SectionCheckMarks[0]);
     Click(130, 502);  // on line 0 (y 0) within 3 pixels
     EXPECT_EQ(mouse.Fields().PickedLine, 0);
     EXPECT_TRUE(s.SectionShown);
@@ -404,7 +412,7 @@ TEST_F(MouseFloor, IdleClickBuildsTheSectionOnlyWithASectionCheck) {
 
 // 通り壁入力: the click builds the section of the hovered line and changes no colours.
 TEST_F(MouseFloor, LineWallClickBuildsTheLinesSectionWithoutColours) {
-    w.Button9Click();
+    Enter(&ComplexMain::Button9Click);
     s.RadioGroup1Index = 1;
     Click(100, 470);  // on line 1 (x 0)
     EXPECT_EQ(mouse.Fields().PickedLine, 1);
@@ -418,7 +426,7 @@ TEST_F(MouseFloor, LineWallClickBuildsTheLinesSectionWithoutColours) {
 // --- auxiliary members ---
 
 TEST_F(MouseFloor, FirstAuxClickTakesAColumnEdgeOrTheWholeBeamAxis) {
-    w.Button11Click();
+    Enter(&ComplexMain::Button11Click);
     mouse.View.PlanScale = 0.05f;  // 50 pixels a metre: x = 50 X + 100, y = 500 - 50 Y
     Click(115, 500);               // (0.3, 0): C1's edge from vertex 1 (0.3, -0.3) to 2 (0.3, 0.3)
     ASSERT_EQ(mouse.Fields().PickedLine, 0);
@@ -443,7 +451,7 @@ TEST_F(MouseFloor, FirstAuxClickTakesAColumnEdgeOrTheWholeBeamAxis) {
 }
 
 TEST_F(MouseFloor, SecondAuxClickOnALineMovesTheFirstPointToTheCrossing) {
-    w.Button11Click();
+    Enter(&ComplexMain::Button11Click);
     s.ComplexSubMode = 1;
     AuxClickState& aux = mouse.Fields().Aux;
     aux.Placement.AuxRefSegment = {0, 0, 6, 0};
@@ -470,7 +478,7 @@ TEST_F(MouseFloor, SecondAuxClickOnALineMovesTheFirstPointToTheCrossing) {
 // onto the edge's end when within 1 cm. A beam of type "G9" from the item "1G9 300x600".
 struct AuxThirdClick : MouseFloor {
     AuxThirdClick() {
-        w.Button11Click();
+        Enter(&ComplexMain::Button11Click);
         s.RadioGroup7Index = 1;  // 梁
         s.AuxTargetKind = 2;
         s.FixtureItems = {"1G9 300x600"};
@@ -481,7 +489,7 @@ struct AuxThirdClick : MouseFloor {
         aux.Placement.AuxRefSegment = aux.Placement.AuxStartEdge;
         aux.Placement.AuxFoot = {0.3f, 3};
         aux.Placement.AuxEndPoint = {5, 3};
-        aux.AuxBand = {GeoPoint{0.31f, 2.9f}, GeoPoint{0.31f, 3.1f}, GeoPoint{5, 3.1f}, GeoPoint{5, 2.9f}};
+        aux.Shown.Band = {GeoPoint{0.31f, 2.9f}, GeoPoint{0.31f, 3.1f}, GeoPoint{5, 3.1f}, GeoPoint{5, 2.9f}};
         // Spans out of index order: the new line must lie above the largest, 7.
         Spans().insert(Spans().begin(), ComplexSpan(7, "X7", 0, 1));
     }
@@ -518,8 +526,8 @@ TEST_F(AuxThirdClick, WritesTwoPointsALineAboveTheLargestAndTheMember) {
 // The band's near side 5 mm above the start edge's end (0.3, 3.1): its corner on the edge's line
 // lies within 1 cm of that end, so the whole band moves down 5 mm onto it.
 TEST_F(AuxThirdClick, ANearCornerSnapsOntoTheBaseEdgesEndWithTheWholeBand) {
-    mouse.Fields().Aux.AuxBand = {GeoPoint{0.31f, 2.905f}, GeoPoint{0.31f, 3.105f}, GeoPoint{5, 3.105f},
-                                  GeoPoint{5, 2.905f}};
+    mouse.Fields().Aux.Shown.Band = {GeoPoint{0.31f, 2.905f}, GeoPoint{0.31f, 3.105f}, GeoPoint{5, 3.105f},
+                                     GeoPoint{5, 2.905f}};
     Click(0, 0);
     const ComplexObjectRecord& o = Objects().back();
     const auto corner = [&](int k) {
@@ -589,7 +597,7 @@ TEST_F(AuxThirdClick, FloorChangeAndCloseKeepTheNewMembersLine) {
     w.ComboBox1Change(1);  // back: the member finds its line
     EXPECT_EQ(store.SpanLists[1].back().LineIndex, store.ObjectLists[1].back().Place.PointOrLine);
 
-    w.Button11Click();  // the floor change left the mode
+    Enter(&ComplexMain::Button11Click);  // the floor change left the mode
     s.AuxTargetKind = 2;
     s.ComplexSubMode = 2;
     mouse.Fields().Aux.Placement.AuxFoot = {1, 1};
@@ -629,7 +637,7 @@ TEST_F(AuxThirdClick, AFailedWriteOfTheNewLinesKeepsTheFloor) {
 // --- formwork ---
 
 TEST_F(MouseFloor, FrameLineJoinsTwoClickedPointsAndASecondClickCancels) {
-    w.Button5Click();
+    Enter(&ComplexMain::Button5Click);
     s.CheckBox9Checked = true;
     Click(100, 500);  // point 0 (0, 0)
     EXPECT_EQ(Points()[0].State, 1);
@@ -655,7 +663,7 @@ TEST_F(MouseFloor, FormworkClickDesignatesARegionOnceAndThenSelectsIt) {
     Objects().clear();
     store.VertexLists[1].clear();
     Add(2, "G1", 7, {{3, 3}, {7, 3}, {7, 3.4f}, {3, 3.4f}}, 3);
-    w.Button5Click();
+    Enter(&ComplexMain::Button5Click);
     s.FixtureIndex = -1;
     s.RegionKindItems[1] = "1.普通";
     s.RegionKindIndex = 1;
@@ -671,7 +679,7 @@ TEST_F(MouseFloor, FormworkClickDesignatesARegionOnceAndThenSelectsIt) {
     Click(150, 460);  // the designated region is shown: clicks do nothing
     EXPECT_EQ(mouse.Formwork.FormworkRegionList.size(), 1u);
 
-    w.Button5Click();
+    Enter(&ComplexMain::Button5Click);
     s.RegionNameText.clear();
     Click(150, 480);  // (5, 2) below the beam: the same outline, selected, nothing added
     EXPECT_EQ(mouse.Formwork.FormworkRegionList.size(), 1u);
@@ -686,9 +694,9 @@ TEST_F(MouseFloor, FormworkClickDesignatesARegionOnceAndThenSelectsIt) {
 // 2 (6.3, 0) 3 (6.3, 3); the reference line of the floor at x 2 (pixel 70).
 struct RangeHover : MouseFloor {
     RangeHover() {
-        w.Button1Click();
+        Enter(&ComplexMain::Button1Click);
         s.SectionShown = true;
-        mouse.Fields().RangePickActive = true;
+        w.State().RangePickActive = true;
         SectionPartRecord column;
         column.Kind = kPartVertical;
         column.Name = "C2";
@@ -716,7 +724,7 @@ TEST_F(RangeHover, KeepsTheEdgesVertexApartFromTheSectionPart) {
     EXPECT_EQ(s.HoveredSectionPart, 0);
     SectionMouseUpDispatch(mouse, canvas, 113, 385);
     EXPECT_TRUE(mouse.Fields().RangeClicked);
-    EXPECT_FLOAT_EQ(mouse.Fields().RangeLineX, 6.3f);
+    EXPECT_FLOAT_EQ(w.State().RangeLineX, 6.3f);
 }
 
 TEST_F(RangeHover, TheReferenceLineIsRedrawnDottedOnTheNextHit) {
@@ -734,7 +742,7 @@ TEST_F(RangeHover, TheReferenceLineIsRedrawnDottedOnTheNextHit) {
 // 300): x 190 .. 210, y 180 .. 150; edge 0 the first side, edge 1 the bottom. After a first face on a side
 // only the bottom and the top are offered.
 TEST_F(MouseFloor, DetailEdgesAfterASideAreOnlyTheBottomAndTheTop) {
-    w.Button1Click();
+    Enter(&ComplexMain::Button1Click);
     store.WorkMashicon.FaceCodes = {MashiconRecord::kNoFace, MashiconRecord::kNoFace};
     DetailCut cut;
     cut.D1 = -0.2f;
@@ -762,7 +770,7 @@ TEST_F(MouseFloor, DetailEdgesAfterASideAreOnlyTheBottomAndTheTop) {
 // picked on the plan, the range from the faces of the two columns clicked on the section, the
 // bottom face clicked on the detail cut.
 TEST_F(MouseFloor, ThickeningByMouseReachesTheFloorsFile) {
-    w.Button1Click();
+    Enter(&ComplexMain::Button1Click);
     Click(130, 500);  // (3, 0) in G1
     ASSERT_EQ(s.RepresentativeBeam, 2);
     EXPECT_EQ(Object(2).Place.Colour, kSelectedColour);
@@ -775,12 +783,12 @@ TEST_F(MouseFloor, ThickeningByMouseReachesTheFloorsFile) {
     EXPECT_FLOAT_EQ(mouse.Thickening.BeamEndX, 5.7f);
 
     // The faces at 1.5 m up: C1's right face 0.3 at pixel 53, C2's left face 5.7 at pixel 107.
-    mouse.Fields().RangePickActive = true;
+    w.State().RangePickActive = true;
     for (const int x : {53, 107}) {
         SectionMouseMoveDispatch(mouse, canvas, x, 385);
         SectionPress(mouse, kMouseLeft);
         SectionMouseUpDispatch(mouse, canvas, x, 385);
-        SetRangePoint(mouse.Thickening, mouse.Fields().RangeLineX);  // the range panel takes the line
+        SetRangePoint(mouse.Thickening, w.State().RangeLineX);  // the range panel takes the line
     }
     EXPECT_FLOAT_EQ(mouse.Thickening.RangeStartX, 0.3f);
     EXPECT_FLOAT_EQ(mouse.Thickening.RangeEndX, 5.7f);
@@ -801,15 +809,7 @@ TEST_F(MouseFloor, ThickeningByMouseReachesTheFloorsFile) {
     ApplyThickening(store, 1, mouse.Thickening, 0, [](MashiconRecord&) {});
     ASSERT_TRUE(w.SaveComplexData());
 
-    const auto saved = ReadCountedRecords<MashiconRecord>(p.work.Read(MashiconFileName(1)));
-    const auto g1 = std::ranges::find_if(saved, [](const MashiconRecord& r) { return r.ObjectIndex == 2; });
-    ASSERT_NE(g1, saved.end());
-    EXPECT_EQ(g1->Name.text, "G1");
-    EXPECT_EQ(g1->FaceCount, 1);
-    EXPECT_EQ(g1->FaceCodes[0], 1);
-    EXPECT_FLOAT_EQ(g1->FaceThickness[0], 0.1f);
-    EXPECT_FLOAT_EQ(g1->RangeStartX, 0.3f);
-    EXPECT_FLOAT_EQ(g1->RangeEndX, 5.7f);
+    test::ExpectG1BottomThickening(p.work);
 }
 
 // A 1 m square type (vertices ±0.5, Y downwards) on a wall part from x 0 to 4 and from 0 up
@@ -855,7 +855,7 @@ TEST(OpeningPlacementTest, ClampsToTheWallPartAndCodesTheSidesTouched) {
 // from x 0.3 to 5.7 and from 0.5 up to 3.5 (pixels 53 .. 107, 395 .. 365). A click on the wall
 // places the chosen type there; a click inside it deletes it again.
 TEST_F(MouseFloor, OpeningClickPlacesTheTypeAndAClickInsideDeletesIt) {
-    w.Button9Click();
+    Enter(&ComplexMain::Button9Click);
     s.RadioGroup1Index = 0;
     store.FixSizeList = {SquareType("AW1")};
     s.FixtureIndex = 0;
@@ -866,7 +866,7 @@ TEST_F(MouseFloor, OpeningClickPlacesTheTypeAndAClickInsideDeletesIt) {
     W1WallPart();
 
     SectionMouseMoveDispatch(mouse, canvas, 80, 385);  // (3, 1.5) on the wall
-    EXPECT_EQ(mouse.Fields().SectionCursorX, 3.0f);
+    EXPECT_EQ(w.State().SectionCursorX, 3.0f);
     SectionPress(mouse, kMouseLeft);
     SectionMouseUpDispatch(mouse, canvas, 80, 385);
     ASSERT_EQ(store.FixLists[1].size(), 1u);
@@ -893,7 +893,7 @@ TEST_F(MouseFloor, OpeningClickPlacesTheTypeAndAClickInsideDeletesIt) {
 // An opening whose type is no longer registered keeps only a stand-in size: it is no outline to
 // be clicked, so the click places the chosen type instead of deleting it.
 TEST_F(MouseFloor, AnOpeningOfAMissingTypeIsNoTargetOfTheClick) {
-    w.Button9Click();
+    Enter(&ComplexMain::Button9Click);
     s.SectionShown = true;
     s.RepresentativeBeam = 3;
     Object(3).Place.Colour = kSelectedColour;
@@ -919,7 +919,7 @@ TEST_F(MouseFloor, AnOpeningOfAMissingTypeIsNoTargetOfTheClick) {
 // 任意開口: dragged open from the wall part's lower left corner (0.3, 0.5) to (2.3, 2.5) it is a
 // 2 m square; dragged past the part's right end (5.7) it is as wide as the wall, "8888".
 TEST_F(MouseFloor, FreeOpeningClickAddsItsSizeClampedToTheWall) {
-    w.Button9Click();
+    Enter(&ComplexMain::Button9Click);
     s.SectionShown = true;
     s.RepresentativeBeam = 3;
     s.CheckBox9Checked = true;
@@ -951,7 +951,7 @@ TEST_F(MouseFloor, FreeOpeningClickAddsItsSizeClampedToTheWall) {
 TEST_F(MouseFloor, OpeningModeClickMovesTheRepresentativeToTheNextWall) {
     Spans().push_back(ComplexSpan(3, "X2", 1, 3));
     Add(5, "W2", 3, {{5.9f, 0.3f}, {6.1f, 0.3f}, {6.1f, 5.7f}, {5.9f, 5.7f}}, 3).Place.SpanCount = 1;
-    w.Button9Click();
+    Enter(&ComplexMain::Button9Click);
     s.RadioGroup1Index = 0;
     Click(100, 470);  // W1
     ASSERT_EQ(Object(3).Place.Colour, kSelectedColour);
@@ -966,7 +966,7 @@ TEST_F(MouseFloor, OpeningModeClickMovesTheRepresentativeToTheNextWall) {
 }
 
 TEST_F(MouseFloor, WithoutAnOpeningTypeTheSectionSaysSoOnce) {
-    w.Button9Click();
+    Enter(&ComplexMain::Button9Click);
     s.SectionShown = true;
     s.FixtureIndex = -1;
     SectionMouseMoveDispatch(mouse, canvas, 80, 385);
@@ -981,7 +981,7 @@ TEST_F(MouseFloor, WithoutAnOpeningTypeTheSectionSaysSoOnce) {
 // 395 .. 365), its corners numbered 0 to 3 from the top left; the representative W1.
 struct SlitSection : MouseFloor {
     SlitSection() {
-        w.Button2Click();
+        Enter(&ComplexMain::Button2Click);
         s.SectionShown = true;
         s.RepresentativeBeam = 3;
         Object(3).Place.Colour = kSelectedColour;

@@ -216,14 +216,14 @@ TEST(ComplexTableTest, CloseHidesTheTableAndEndsTheSpecChange) {
     w.State().SpecChangeActive = true;
     w.State().SpecCommitShown = true;
     w.State().SpecChangeCaption = "変更終了";
-    w.State().BandDrawn = true;
+    w.State().Band.BandDrawn = true;
     w.Button14Click();
     const ComplexWindowState& s = w.State();
     EXPECT_FALSE(s.DataTableOpen);
     EXPECT_FALSE(s.SpecChangeActive);
     EXPECT_FALSE(s.SpecCommitShown);
     EXPECT_EQ(s.SpecChangeCaption, "仕様変更");
-    EXPECT_FALSE(s.BandDrawn);
+    EXPECT_FALSE(s.Band.BandDrawn);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/composite/ComplexMouse.h"
 #include "core/composite/ComplexStore.h"
 #include "core/composite/ComplexViewEvents.h"
 #include "support/ComplexViews.h"
@@ -24,10 +25,18 @@ ComplexGridPointRecord GridPoint(float x, float y) {
     return p;
 }
 
+// The zooms the mouse asks for, done as the window does them.
+struct ZoomingView final : ComplexMouseView {
+    explicit ZoomingView(ComplexMain& window) : w(window) {}
+    void ZoomToBand(const PlanBand& /*band*/) override { tesk::ZoomToBand(w); }
+    void ZoomPlanAt(int x, int y, int step) override { tesk::ZoomPlanAt(w, x, y, step); }
+    ComplexMain& w;
+};
+
 // The fixture opened with four grid points on each floor and the plan at 10 pixels a metre
 // (x = 10 X + 100, y = 500 - 10 Y).
 struct PlanWindow : ComplexProject {
-    PlanWindow() : w(Open()) {
+    PlanWindow() : w(Open()), view(w), mouse(w, view) {
         for (int f = 1; f <= 2; ++f)
             w.Store().GridPointLists[static_cast<std::size_t>(f)] = {GridPoint(3, 4), GridPoint(15, 30),
                                                                      GridPoint(0, 0), GridPoint(40, 0)};
@@ -38,48 +47,54 @@ struct PlanWindow : ComplexProject {
         w.Button22Click();
         w.State().View = test::TenPixelsAMetre();
     }
-    void Drag(int32_t shift, int x1, int y1, int x2, int y2) {
-        PaintBox1MouseDown(w, shift, x1, y1);
-        if (x2 != x1 || y2 != y1) PaintBox1MouseMove(w, canvas, x2, y2);
-        released = PaintBox1MouseUp(w, x2, y2);
+    // `released` tells whether the release fixed the point-move range.
+    void Drag(MouseShift shift, int x1, int y1, int x2, int y2) {
+        const bool fixedBefore = w.State().MoveRangeSet;
+        mouse.PlanPress(x1, y1, shift);
+        if (x2 != x1 || y2 != y1) mouse.PlanMove(canvas, x2, y2);
+        mouse.PlanRelease(canvas, x2, y2);
+        released = !fixedBefore && w.State().MoveRangeSet;
     }
     ComplexMain& w;
+    ZoomingView view;
+    ComplexMouse mouse;
     RecordingCanvas canvas;
     bool released = false;
 };
 
 TEST(ComplexViewEvents, APressRecordsWhatKindOfGestureItStarts) {
     struct Case {
-        int32_t mode, shift;
+        int32_t mode;
+        MouseShift shift;
         bool zoom, modifierClick;
         int32_t kind;
         bool popup;
     };
     const Case cases[] = {
-        {kModeIdle, kLeftButton, false, false, 0, true},
-        {kModeIdle, kShiftKey | kLeftButton, false, false, 0, true},  // idle: Shift is a pick
-        {kModeIdle, kCtrlKey | kLeftButton, true, false, 0, false},
-        {kModeThickening, kShiftKey | kLeftButton, false, true, 1, false},
-        {kModeThickening, kShiftKey | kAltKey | kLeftButton, false, true, 3, false},  // Alt wins
-        {kModeOpenings, kRightButton, false, false, 0, true},
-        {kModePointMove, kLeftButton, false, true, 0, true},
+        {kModeIdle, kMouseLeft, false, false, 0, true},
+        {kModeIdle, kMouseShift | kMouseLeft, false, false, 0, true},  // idle: Shift is a pick
+        {kModeIdle, kMouseCtrl | kMouseLeft, true, false, 0, false},
+        {kModeThickening, kMouseShift | kMouseLeft, false, true, 1, false},
+        {kModeThickening, kMouseShift | kMouseAlt | kMouseLeft, false, true, 3, false},  // Alt wins
+        {kModeOpenings, kMouseRight, false, false, 0, true},
+        {kModePointMove, kMouseLeft, false, true, 0, true},
     };
     for (const Case& c : cases) {
         PlanWindow p;
         ComplexWindowState& s = p.w.State();
         s.ComplexMode = c.mode;
-        s.BandDrawn = true;
-        s.BandEndX = 7;
-        PaintBox1MouseDown(p.w, c.shift, 120, 80);
+        s.Band.BandDrawn = true;
+        s.Band.BandEndX = 7;
+        const bool popup = p.mouse.PlanPress(120, 80, c.shift);
         EXPECT_EQ(s.ZoomBandActive, c.zoom) << c.shift;
         EXPECT_EQ(s.ModifierClick, c.modifierClick) << c.shift;
         EXPECT_EQ(s.ModifierKind, c.kind) << c.shift;
-        EXPECT_EQ(s.PopupAllowed, c.popup) << c.shift;
+        EXPECT_EQ(popup, c.popup) << c.shift;
         EXPECT_EQ(s.MouseDownShift, c.shift);
-        EXPECT_EQ(s.MouseDownX, 120);
-        EXPECT_EQ(s.MouseDownY, 80);
-        EXPECT_EQ(s.BandEndX, 0);
-        EXPECT_FALSE(s.BandDrawn);
+        EXPECT_EQ(s.Band.MouseDownX, 120);
+        EXPECT_EQ(s.Band.MouseDownY, 80);
+        EXPECT_EQ(s.Band.BandEndX, 0);
+        EXPECT_FALSE(s.Band.BandDrawn);
     }
 }
 
@@ -89,7 +104,7 @@ TEST(ComplexViewEvents, ACtrlDragZoomsToItsBandWhicheverWayItIsDragged) {
     // at (750, 750) of the enlarged box, so the scroll is (750 - 150 - 300, 750 - 150 - 100).
     for (const auto& [x1, y1, x2, y2] : {std::array{100, 100, 200, 200}, std::array{200, 200, 100, 100}}) {
         PlanWindow p;
-        p.Drag(kCtrlKey | kLeftButton, x1, y1, x2, y2);
+        p.Drag(kMouseCtrl | kMouseLeft, x1, y1, x2, y2);
         const ComplexWindowState& s = p.w.State();
         EXPECT_FLOAT_EQ(s.PlanZoom, 5.0f);
         EXPECT_TRUE(s.PlanZoomed);
@@ -111,7 +126,7 @@ TEST(ComplexViewEvents, ACtrlDragZoomsToItsBandWhicheverWayItIsDragged) {
     }
     // The band's corners were drawn with the inverting pen: the first outline once.
     PlanWindow p;
-    p.Drag(kCtrlKey | kLeftButton, 100, 100, 200, 200);
+    p.Drag(kMouseCtrl | kMouseLeft, 100, 100, 200, 200);
     ASSERT_FALSE(p.canvas.calls.empty());
     EXPECT_EQ(p.canvas.calls[0].rfind("polyline 100,100 100,200 200,200 200,100 100,100", 0), 0u)
         << p.canvas.calls[0];
@@ -121,14 +136,14 @@ TEST(ComplexViewEvents, BandsTooLargeOrTooSmallGiveNoBandZoom) {
     // 800 x 450: factor min(1.125, 1.11) gives g = 11, below 12: no zoom at all (the band
     // gesture used up the Ctrl click).
     PlanWindow p;
-    p.Drag(kCtrlKey | kLeftButton, 50, 20, 850, 470);
+    p.Drag(kMouseCtrl | kMouseLeft, 50, 20, 850, 470);
     EXPECT_FLOAT_EQ(p.w.State().PlanZoom, 1.0f);
     EXPECT_FALSE(p.w.State().PlanZoomed);
 
     // 20 pixels high is no band: the Ctrl click zooms one step at (115, 120): at zoom 1 the
     // point is (115, 120); at 1.2 it lies at (138, 144), so the scroll is (23, 24).
     PlanWindow q;
-    q.Drag(kCtrlKey | kLeftButton, 100, 100, 115, 120);
+    q.Drag(kMouseCtrl | kMouseLeft, 100, 100, 115, 120);
     EXPECT_FLOAT_EQ(q.w.State().PlanZoom, 1.2f);
     EXPECT_EQ(q.w.State().PlanScrollX, 23);
     EXPECT_EQ(q.w.State().PlanScrollY, 24);
@@ -141,10 +156,10 @@ TEST(ComplexViewEvents, ZoomStepsAndTheWayBackToTheFittedPlan) {
     ZoomPlanAt(p.w, 0, 0, 1);
     EXPECT_FLOAT_EQ(s.PlanZoom, 1.4f);
     // Ctrl with the right button at 1.4 zooms out one step.
-    p.Drag(kCtrlKey | kRightButton, 10, 10, 10, 10);
+    p.Drag(kMouseCtrl | kMouseRight, 10, 10, 10, 10);
     EXPECT_FLOAT_EQ(s.PlanZoom, 1.2f);
     // Below 1.3 it goes back to the fitted plan: scroll bars gone, zoom 1.
-    p.Drag(kCtrlKey | kRightButton, 10, 10, 10, 10);
+    p.Drag(kMouseCtrl | kMouseRight, 10, 10, 10, 10);
     EXPECT_FLOAT_EQ(s.PlanZoom, 1.0f);
     EXPECT_FALSE(s.PlanZoomed);
     EXPECT_FALSE(s.PlanScrollBarsShown);
@@ -152,7 +167,7 @@ TEST(ComplexViewEvents, ZoomStepsAndTheWayBackToTheFittedPlan) {
     EXPECT_EQ(PlanPaintBox(s).Width, 900);
     // Both buttons with Ctrl: back to the fitted plan from any zoom.
     ZoomPlanAt(p.w, 0, 0, 60);
-    p.Drag(kCtrlKey | kLeftButton | kRightButton, 10, 10, 10, 10);
+    p.Drag(kMouseCtrl | kMouseLeft | kMouseRight, 10, 10, 10, 10);
     EXPECT_FLOAT_EQ(s.PlanZoom, 1.0f);
     // One step out from the fitted plan itself.
     ZoomPlanAt(p.w, 0, 0, -1);
@@ -271,13 +286,13 @@ TEST(ComplexViewEvents, TheMoveAppliesToTheRectangleOfTheReleaseThatFixedTheRang
     ComplexWindowState& s = p.w.State();
     p.EnterPointMoves();
     // The band from (110, 480) to (160, 440): X 1 to 6 m, Y 2 to 6 m; it holds the point (3, 4).
-    p.Drag(kLeftButton, 110, 480, 160, 440);
+    p.Drag(kMouseLeft, 110, 480, 160, 440);
     EXPECT_TRUE(p.released);
     ASSERT_TRUE(s.MoveRangeSet);
     EXPECT_EQ(p.w.Store().GridPointLists[1][0].State, 1);
     EXPECT_EQ(p.w.Store().GridPointLists[1][1].State, 0);
     // A later click at (300, 300) leaves the range: its band would hold (15, 30) instead.
-    p.Drag(kLeftButton, 300, 300, 300, 300);
+    p.Drag(kMouseLeft, 300, 300, 300, 300);
     EXPECT_FALSE(p.released);
     s.MoveTextX = "1000";
     s.MoveTextY = "-500";
@@ -298,20 +313,20 @@ TEST(ComplexViewEvents, WithoutAFixedRangeTheMoveDoesNothing) {
     PlanWindow p;
     p.EnterPointMoves();
     p.w.State().MoveTextX = "1000";
-    PaintBox1MouseDown(p.w, kLeftButton, 110, 480);  // a press alone fixes nothing
+    p.mouse.PlanPress(110, 480, kMouseLeft);  // a press alone fixes nothing
     BitBtn6msClick(p.w);
     EXPECT_FLOAT_EQ(p.w.Store().GridPointLists[1][0].X + p.w.Store().GridPointLists[1][0].MoveX, 3.0f);
     EXPECT_FALSE(std::filesystem::exists(p.work / ComplexGridPointFileName(1)));
     EXPECT_TRUE(p.messages.shown.empty());
 
     // 再指定 releases a fixed range and clears the floor's marks: 変更実行 then does nothing.
-    p.Drag(kLeftButton, 110, 480, 160, 440);
+    p.Drag(kMouseLeft, 110, 480, 160, 440);
     BitBtn5msClick(p.w);
     EXPECT_EQ(p.w.Store().GridPointLists[1][0].State, 0);
     BitBtn6msClick(p.w);
     EXPECT_FALSE(std::filesystem::exists(p.work / ComplexGridPointFileName(1)));
     // So does VE entered again.
-    p.Drag(kLeftButton, 110, 480, 160, 440);
+    p.Drag(kMouseLeft, 110, 480, 160, 440);
     p.EnterPointMoves();
     BitBtn6msClick(p.w);
     EXPECT_FALSE(std::filesystem::exists(p.work / ComplexGridPointFileName(1)));

@@ -293,6 +293,25 @@ TEST(ComplexWindowGui, AFreeOpeningIsTypedInMillimetres) {
     form.reject();
 }
 
+// The tool bar's 開口位置 is its own button: clicked, it resets the floor's opening positions
+// after its two questions (意匠根拠図 beside it stays disabled and does nothing).
+TEST(ComplexWindowGui, TheOpeningPositionButtonResetsTheFloorsOpenings) {
+    OpenWindow o;
+    ASSERT_TRUE(o.Show());
+    Tcomplex& form = o.form;
+    QPushButton* reset = ButtonOf(&form, "Button23");
+    ASSERT_NE(reset, nullptr);
+    EXPECT_EQ(reset->text(), QStringLiteral("開口位置"));
+    EXPECT_FALSE(ButtonOf(&form, "Button17")->isEnabled());
+    form.Main().Store().FixLists[1].resize(1);
+    form.Main().Store().FixLists[1][0].CompositeA = 2.5f;
+    o.p.messages.Answer({MsgResult::Yes, MsgResult::Yes});
+    Click(&form, "Button23");
+    EXPECT_EQ(form.Main().Store().FixLists[1][0].CompositeA, 9999.0f);
+    form.Main().Store().FixLists[1].clear();
+    form.reject();
+}
+
 // 通り壁入力 lets the representative wall go; the slit mode offers the bar patterns.
 TEST(ComplexWindowGui, TheSectionAndPatternChoicesOfTheOpeningAndSlitModes) {
     OpenWindow o;
