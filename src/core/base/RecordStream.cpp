@@ -16,9 +16,18 @@ void RecordReader::ThrowNotFinite() const {
 }
 
 std::string RecordReader::ReadShortString(std::size_t capacity) {
-    std::size_t len = std::min<std::size_t>(ReadByte(), capacity);
-    auto field = ReadBytes(capacity);
-    return SjisToUtf8(field.substr(0, len));
+    std::string s;
+    ReadShortString(s, capacity);
+    return s;
+}
+
+void RecordReader::ReadShortString(std::string& out, std::size_t capacity) {
+    const std::size_t len = std::min<std::size_t>(ReadByte(), capacity);
+    const auto field = ReadBytes(capacity);
+    if (len == 0)
+        out.clear();
+    else
+        out = SjisToUtf8(field.substr(0, len));
 }
 
 void RecordReader::CheckCount(int64_t count, std::size_t capacity, std::size_t recordSize) const {

@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -40,6 +41,9 @@ class RecordReader {
     // A short string of capacity N: a length byte and N bytes of Shift-JIS, returned as UTF-8.
     // A length byte above N is cut to N (such bytes come only from damaged files).
     std::string ReadShortString(std::size_t capacity);
+    // The same into `out`, which keeps its buffer: an empty text, the most common field of
+    // many files, costs no conversion.
+    void ReadShortString(std::string& out, std::size_t capacity);
 
     // Inline: a record of many short strings takes one call per field.
     std::string_view ReadBytes(std::size_t n) {
@@ -162,10 +166,20 @@ class FieldReader {
     void Field(std::array<uint8_t, N>& a) {
         std::memcpy(a.data(), in_.ReadBytes(N).data(), N);
     }
+    // Integers in one copy when the file holds the whole array (one test instead of one per
+    // value); else one by one, so that a short file fails where it ends, as it always did.
+    template <std::integral T, std::size_t N>
+    requires(sizeof(T) > 1) void Field(std::array<T, N>& a) {
+        if (in_.Remaining() < sizeof a) {
+            for (auto& v : a) Field(v);
+            return;
+        }
+        std::memcpy(a.data(), in_.ReadBytes(sizeof a).data(), sizeof a);
+    }
     template <class R>
     requires requires(R& r, RecordReader& in) { r.Read(in); }
     void Field(R& r) { r.Read(in_); }
-    void ShortString(std::string& s, std::size_t capacity) { s = in_.ReadShortString(capacity); }
+    void ShortString(std::string& s, std::size_t capacity) { in_.ReadShortString(s, capacity); }
     template <std::size_t N>
     void ShortString(std::array<std::string, N>& a, std::size_t capacity) {
         for (auto& s : a) ShortString(s, capacity);

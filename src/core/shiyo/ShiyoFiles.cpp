@@ -9,6 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
@@ -57,24 +58,30 @@ class RuleBytes {
     static constexpr std::size_t kChunk = 64 * 1024;
 
     void Refill(std::size_t n) {
+        std::string& buffer = Buffer();
         const std::size_t kept = view_.size();
-        if (kept > 0) std::memmove(buffer_.data(), view_.data(), kept);  // view_ lies in buffer_
+        if (kept > 0) std::memmove(buffer.data(), view_.data(), kept);  // view_ lies in the buffer
         const std::size_t want = std::min(left_, std::max(n, kChunk));
-        if (buffer_.size() < want) buffer_.resize(want);
+        if (buffer.size() < want) buffer.resize(want);
         for (std::size_t got = kept; got < want;) {
-            const ssize_t r = ::read(fd_, buffer_.data() + got, want - got);
+            const ssize_t r = ::read(fd_, buffer.data() + got, want - got);
             if (r < 0 && errno == EINTR) continue;
             if (r <= 0) throw FileError(FileError::Kind::Read, *path_, "cannot read " + path_->string());
             got += static_cast<std::size_t>(r);
         }
-        view_ = std::string_view(buffer_.data(), want);
+        view_ = std::string_view(buffer.data(), want);
+    }
+
+    // Kept from one read to the next: a fresh one costs new pages for every file.
+    static std::string& Buffer() {
+        thread_local std::string buffer;
+        return buffer;
     }
 
     int fd_ = -1;
     const std::filesystem::path* path_ = nullptr;
     std::size_t left_;
     std::string_view view_;  // in memory: what is left; from a file: what was read and not taken
-    std::string buffer_;
 };
 
 // What follows the rule records: page names and five symbol blocks.
@@ -88,7 +95,7 @@ void ReadNamesAndSymbols(RecordReader& in, ShiyoData& data) {
         for (int n = 0; n < kShiyoNamePages; ++n)
             for (const auto& p : kShiyoPages) {
                 if (in.Remaining() < kShiyoPageNameSize) return;
-                data.Rules.PageName(p.page, s, n) = in.ReadShortString(kShiyoPageNameCapacity);
+                in.ReadShortString(data.Rules.PageName(p.page, s, n), kShiyoPageNameCapacity);
             }
     for (int s = 0; s < kShiyoSpecCount; ++s) {
         if (in.Remaining() < ShiyoSymbolBlock::Size) return;
@@ -163,15 +170,26 @@ const std::array<OldLayout, kShiyoPageCount>& TeiLayouts() {
     return layouts;
 }
 
-void ConvertOld(std::string_view old, const OldLayout& layout, ShiyoRule& rule) {
-    std::array<char, kShiyoMaxRuleSize> image{};  // on the stack: thousands of records are converted
-    for (const auto& m : layout.moves) std::memcpy(image.data() + m.to, old.data() + m.from, m.width);
-    rule.Clear();
-    rule.SetBytes(std::string_view(image.data(), rule.Size()));
-    if (layout.defaultDistance) {
-        rule.SetText(SlabFields::LayoutDistance, "0.075");
-        rule.SetFlag(SlabFields::LayoutFromDistance, 0);
-    }
+void ConvertOld(const char* old, const OldLayout& layout, ShiyoRule& rule) {
+    // The layout distance as SetText writes "0.075".
+    static constexpr char kDefaultDistance[kText] = {5, '0', '.', '0', '7', '5'};
+    rule.FillImage([&](uint8_t* image) {
+        for (const auto& m : layout.moves) std::memcpy(image + m.to, old + m.from, m.width);
+        if (layout.defaultDistance) {
+            std::memcpy(image + SlabFields::LayoutDistance, kDefaultDistance, kText);
+            image[SlabFields::LayoutFromDistance] = 0;
+        }
+    });
+}
+
+// One rule record of the generation at `bytes`; `layout` is its page's old layout, or nullptr
+// when the record is as in the current generation.
+void ReadRule(const char* bytes, const OldLayout* layout, ShiyoRule& rule) {
+    if (layout)
+        ConvertOld(bytes, *layout, rule);
+    else
+        rule.SetImage(bytes);
+    CheckWeldRow(rule);
 }
 
 // Reads the groups of an older generation; `layoutOf` gives the old layout of a page, or
@@ -179,37 +197,65 @@ void ConvertOld(std::string_view old, const OldLayout& layout, ShiyoRule& rule) 
 // the bytes are kept as they were, or cleared.
 enum class RulesPastEnd { Keep, Clear };
 
+// Calls f with each page's index 0..8 as a constant, so that what depends on the page alone
+// is settled when compiling: a loop would test its counter and the page's layout per record.
+template <class F>
+void ForEachPageIndex(F&& f) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) { (f(std::integral_constant<std::size_t, I>{}), ...); }
+    (std::make_index_sequence<kShiyoPageCount>{});
+}
+
 template <class LayoutOf>
 void ReadOldGroups(RuleBytes& in, ShiyoData& data, LayoutOf layoutOf, bool fillInner, RulesPastEnd past) {
-    bool done = false;
-    ForEachGroup([&](int g, int s, int n) {
-        for (const auto& p : kShiyoPages) {
-            auto& rule = data.Rules.At(p.page, g, s, n);
-            const OldLayout* layout = layoutOf(p.page);
-            const std::size_t size = layout ? layout->size : p.recordSize;
-            done = done || in.Remaining() < size;
-            if (done) {
-                if (past == RulesPastEnd::Clear) rule.Clear();
-                continue;
-            }
-            if (layout)
-                ConvertOld(in.Take(size), *layout, rule);
-            else
-                rule.SetBytes(in.Take(size));
-            CheckWeldRow(rule);
-        }
-        if (!fillInner || done) return;
+    struct PageRecords {
+        const OldLayout* layout;
+        std::size_t size;
+        ShiyoRule* rules;
+    };
+    std::array<PageRecords, kShiyoPageCount> pages{};
+    std::size_t groupSize = 0;
+    for (std::size_t i = 0; i < kShiyoPageCount; ++i) {
+        const ShiyoPageInfo& p = kShiyoPages[i];
+        const OldLayout* layout = layoutOf(p.page);
+        pages[i] = {layout, layout ? layout->size : p.recordSize, data.Rules.PageRules(p.page)};
+        groupSize += pages[i].size;
+    }
+    // Whole groups, with one test of what is left for each.
+    int group = 0;
+    for (; group < kShiyoGroupCount && in.Remaining() >= groupSize; ++group) {
+        const char* at = in.Take(groupSize).data();
+        ForEachPageIndex([&](auto i) {
+            constexpr ShiyoPage page = kShiyoPages[i].page;
+            const OldLayout* layout = layoutOf(page);
+            ReadRule(at, layout, data.Rules.PageRules(page)[group]);
+            at += layout ? layout->size : kShiyoPages[i].recordSize;
+        });
+        if (!fillInner) continue;
         for (ShiyoPage p : {ShiyoPage::RPlate, ShiyoPage::Slab, ShiyoPage::Doma}) {
-            auto& rule = data.Rules.At(p, g, s, n);
+            auto& rule = data.Rules.PageRules(p)[group];
             if (rule.Text(SlabFields::UpperInner).empty())
                 rule.SetText(SlabFields::UpperInner, rule.Text(SlabFields::UpperOuter));
             if (rule.Text(SlabFields::LowerInner).empty())
                 rule.SetText(SlabFields::LowerInner, rule.Text(SlabFields::LowerOuter));
         }
-    });
-    if (done) return;
-    RecordReader rest(in.Take(std::min(in.Remaining(), kNamesAndSymbolsSize)));
-    ReadNamesAndSymbols(rest, data);
+    }
+    if (group == kShiyoGroupCount) {
+        RecordReader rest(in.Take(std::min(in.Remaining(), kNamesAndSymbolsSize)));
+        ReadNamesAndSymbols(rest, data);
+        return;
+    }
+    // The group the bytes end in: its records while they last.
+    bool done = false;
+    for (const auto& p : pages) {
+        done = done || in.Remaining() < p.size;
+        if (!done)
+            ReadRule(in.Take(p.size).data(), p.layout, p.rules[group]);
+        else if (past == RulesPastEnd::Clear)
+            p.rules[group].Clear();
+    }
+    if (past == RulesPastEnd::Keep) return;
+    for (const auto& p : pages)
+        for (int g = group + 1; g < kShiyoGroupCount; ++g) p.rules[g].Clear();
 }
 
 void ReportBroken(const char* name) { Messages().Error(std::string(kShiyoBrokenMessage) + "\r\n" + name); }

@@ -76,7 +76,13 @@ struct ShiyoSymbolTable {
     std::array<std::array<std::string, kGradeRowCount>, kSymbolCount> Values;  // [symbol][row]
     std::array<std::string, kGradeRowCount> GradeRows;                         // string[10]
 
-    void Clear() { *this = ShiyoSymbolTable{}; }
+    // Empties every text in place: a sheet read clears five tables of 340 texts.
+    void Clear() {
+        for (auto& s : Symbols) s.clear();
+        for (auto& row : Values)
+            for (auto& s : row) s.clear();
+        for (auto& s : GradeRows) s.clear();
+    }
     bool operator==(const ShiyoSymbolTable&) const = default;
 };
 

@@ -1,9 +1,7 @@
 #include "core/shiyo/ShiyoRules.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
-#include <span>
 #include <stdexcept>
 
 #include "core/base/ShiftJis.h"
@@ -68,50 +66,15 @@ std::string_view ShiyoRule::Bytes() const {
     return std::string_view(reinterpret_cast<const char*>(bytes_.data()), Size());
 }
 
-namespace {
-
-// The real fields of a page's rule.
-std::span<const std::size_t> RealFields(ShiyoPage page) {
-    static constexpr std::size_t footing[] = {FootingFields::LeanMargin, FootingFields::GravelMargin,
-                                              FootingFields::RubbleMargin, FootingFields::Cover};
-    static constexpr std::size_t baseColumn[] = {BaseColumnFields::Margin, BaseColumnFields::Cover};
-    static constexpr std::size_t column[] = {ColumnFields::Cover};
-    static constexpr std::size_t groundBeam[] = {kGroundBeamFields.leanMargin, kGroundBeamFields.gravelMargin,
-                                                 kGroundBeamFields.cover};
-    static constexpr std::size_t beam[] = {kBeamFields.cover};
-    static constexpr std::size_t slab[] = {SlabFields::Cover};
-    static constexpr std::size_t wall[] = {WallFields::LeanMargin, WallFields::GravelMargin,
-                                           WallFields::Cover};
-    switch (page) {
-        case ShiyoPage::Footing:
-            return footing;
-        case ShiyoPage::BaseColumn:
-            return baseColumn;
-        case ShiyoPage::Column:
-            return column;
-        case ShiyoPage::GroundBeam:
-            return groundBeam;
-        case ShiyoPage::Beam:
-            return beam;
-        case ShiyoPage::Wall:
-            return wall;
-        default:
-            return slab;
-    }
-}
-
-}  // namespace
-
 void ShiyoRule::SetBytes(std::string_view bytes) {
     if (bytes.size() != Size()) throw std::invalid_argument("rule image of the wrong size");
-    // The image's reals pass the record stream's own check, as those of every other record
-    // (the stream is made only for one that fails: thousands of rules are read at a time).
-    for (std::size_t offset : RealFields(page_)) {
-        float v;
-        std::memcpy(&v, bytes.data() + offset, sizeof v);
-        if (!std::isfinite(v)) RecordReader(bytes.substr(offset, 4)).ReadSingle();
-    }
-    std::memcpy(bytes_.data(), bytes.data(), bytes.size());
+    SetImage(bytes.data());
+}
+
+void ShiyoRule::ThrowNotFinite(const void* image) const {
+    for (uint16_t at : kRealFields[PageIndex(page_)])
+        RecordReader(std::string_view(static_cast<const char*>(image) + at, 4)).ReadSingle();
+    throw std::logic_error("a real was not finite and then was");  // not reached
 }
 
 void ShiyoRule::Write(RecordWriter& out) const { out.WriteBytes(Bytes()); }

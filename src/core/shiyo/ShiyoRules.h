@@ -5,6 +5,7 @@
 // for the window, the conversion of older files and the calculation.
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -87,6 +88,7 @@ constexpr ShiyoPage PageAt(int index) { return static_cast<ShiyoPage>(index + 1)
 
 // Bytes of the nine records of one (grade column, spec, name page) group.
 inline constexpr std::size_t kShiyoGroupSize = 3512;
+inline constexpr int kShiyoGroupCount = kShiyoGradeColumns * kShiyoSpecCount * kShiyoNamePages;
 
 // Field offsets. Texts are string[10] (11 bytes) unless noted.
 namespace shiyo_field {
@@ -199,11 +201,35 @@ class ShiyoRule {
     void SetFlag(std::size_t offset, uint8_t v);
 
     std::string GradeName() const { return Text(shiyo_field::GradeName); }
-    int32_t WeldFromRow() const { return Int(shiyo_field::WeldFromRow); }
+    // Unchecked: every page's record holds the field.
+    int32_t WeldFromRow() const {
+        int32_t v;
+        std::memcpy(&v, bytes_.data() + shiyo_field::WeldFromRow, sizeof v);
+        return v;
+    }
 
     // The raw bytes of the record (Size() of them).
     std::string_view Bytes() const;
-    void SetBytes(std::string_view bytes);  // exactly Size() bytes
+    // Exactly Size() bytes; a real that is not a number throws RecordError and leaves the
+    // record as it was.
+    void SetBytes(std::string_view bytes);
+    // SetBytes of the Size() bytes at `bytes`: a sheet read sets thousands of rules.
+    void SetImage(const char* bytes) {
+        if (!RealsFinite(bytes)) ThrowNotFinite(bytes);
+        std::memcpy(bytes_.data(), bytes, size_);
+    }
+    // Sets the record to what `fill` writes into its zeroed image of Size() bytes; a real that
+    // is not a number throws RecordError and leaves the record empty.
+    template <class Fill>
+    void FillImage(Fill&& fill) {
+        Clear();
+        fill(bytes_.data());
+        if (!RealsFinite(bytes_.data())) {
+            const auto image = bytes_;
+            Clear();
+            ThrowNotFinite(image.data());
+        }
+    }
     // The bytes past the page's size are never set.
     void Clear() { std::memset(bytes_.data(), 0, Size()); }
 
@@ -217,6 +243,33 @@ class ShiyoRule {
         if (offset + width > Size()) ThrowBeyond(offset);
     }
     [[noreturn]] void ThrowBeyond(std::size_t offset) const;
+    // The real fields of each page, four of them: a page with fewer repeats one, so that the
+    // check is the same four tests for every rule.
+    static constexpr uint16_t kRealFields[kShiyoPageCount][4] = {
+        {FootingFields::LeanMargin, FootingFields::GravelMargin, FootingFields::RubbleMargin,
+         FootingFields::Cover},
+        {BaseColumnFields::Margin, BaseColumnFields::Cover, BaseColumnFields::Cover, BaseColumnFields::Cover},
+        {SlabFields::Cover, SlabFields::Cover, SlabFields::Cover, SlabFields::Cover},
+        {kGroundBeamFields.leanMargin, kGroundBeamFields.gravelMargin, kGroundBeamFields.cover,
+         kGroundBeamFields.cover},
+        {ColumnFields::Cover, ColumnFields::Cover, ColumnFields::Cover, ColumnFields::Cover},
+        {kBeamFields.cover, kBeamFields.cover, kBeamFields.cover, kBeamFields.cover},
+        {SlabFields::Cover, SlabFields::Cover, SlabFields::Cover, SlabFields::Cover},
+        {SlabFields::Cover, SlabFields::Cover, SlabFields::Cover, SlabFields::Cover},
+        {WallFields::LeanMargin, WallFields::GravelMargin, WallFields::Cover, WallFields::Cover},
+    };
+    bool RealsFinite(const void* image) const {
+        const uint16_t* at = kRealFields[PageIndex(page_)];
+        const auto finite = [image](uint16_t offset) {
+            float v;
+            std::memcpy(&v, static_cast<const char*>(image) + offset, sizeof v);
+            return std::isfinite(v);
+        };
+        // Spelled out: a loop would add a test of its own for every rule.
+        return finite(at[0]) && finite(at[1]) && finite(at[2]) && finite(at[3]);
+    }
+    // The record stream's own error for the first real of the image that is not a number.
+    [[noreturn]] void ThrowNotFinite(const void* image) const;
 
     ShiyoPage page_ = ShiyoPage::Footing;
     // Looked up once: every field access reads it.
@@ -235,6 +288,11 @@ class ShiyoRuleStore {
 
     ShiyoRule& At(ShiyoPage page, int grade, int spec, int namePage);
     const ShiyoRule& At(ShiyoPage page, int grade, int spec, int namePage) const;
+    // The kShiyoGroupCount rules of a page, in the file order of their (grade column, spec,
+    // name page) groups: for the readers, which walk every group.
+    ShiyoRule* PageRules(ShiyoPage page) {
+        return rules_.data() + static_cast<std::ptrdiff_t>(PageIndex(page)) * kShiyoGroupCount;
+    }
 
     std::string& PageName(ShiyoPage page, int spec, int namePage);
     const std::string& PageName(ShiyoPage page, int spec, int namePage) const;

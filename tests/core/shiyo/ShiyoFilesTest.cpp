@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 #include "core/lists/LstAddFormula.h"
 #include "core/lists/LstEntry.h"
@@ -67,6 +68,47 @@ TEST(ShiyoFilesTest, CurrentRuleFileRoundTrips) {
 }
 
 // The member lists' additional-part formulas know the symbols of every shiyo set.
+// Random rule images (reserved bytes too) with finite reals and weld rows in the bar table:
+// a read keeps every byte of every record, and writing the sheet back gives its records again.
+TEST(ShiyoFilesTest, EveryByteOfEveryRuleIsRead) {
+    std::mt19937 rng(45);
+    std::string f(kShiyoKikakuSize - Tail().size(), '\0');
+    std::size_t at = 0;
+    for (int group = 0; group < 550; ++group)
+        for (const auto& p : kShiyoPages) {
+            for (std::size_t i = 0; i < p.recordSize; ++i)
+                f[at + i] = static_cast<char>(rng() % 0x40);  // reals stay finite
+            Put(f, at + shiyo_field::WeldFromRow, Int(static_cast<int32_t>(rng() % 101)));
+            at += p.recordSize;
+        }
+    ASSERT_EQ(at, f.size());
+    f += Tail();
+
+    ShiyoData d;
+    ReadShiyoKikaku(f, d);
+    const std::size_t rules = 3512 * 550;
+    EXPECT_EQ(WriteShiyoKikaku(d).substr(0, rules), f.substr(0, rules));
+    ExpectTail(d);
+    // The first records of the first and the last group, by hand: footing (0, 0, 0) starts the
+    // file, footing (9, 4, 10) the last group.
+    EXPECT_EQ(d.Rules.At(ShiyoPage::Footing, 0, 0, 0).Bytes(), f.substr(0, 244));
+    EXPECT_EQ(d.Rules.At(ShiyoPage::Footing, 9, 4, 10).Bytes(), f.substr(3512 * 549, 244));
+    EXPECT_EQ(d.Rules.At(ShiyoPage::Wall, 9, 4, 10).Bytes(), f.substr(3512 * 550 - 384, 384));
+
+    // The middle generation holds the same records but a wall of 320 bytes: every record before
+    // the wall's is taken as it stands.
+    std::string m;
+    for (int group = 0; group < 550; ++group)
+        m += f.substr(3512 * static_cast<std::size_t>(group), 3512 - 64);
+    m += Tail();
+    ASSERT_EQ(m.size(), kShiyoKikaku3XSize);
+    ShiyoData middle;
+    ReadShiyoKikaku3X(m, middle);
+    for (ShiyoPage p : {ShiyoPage::Footing, ShiyoPage::GroundBeam, ShiyoPage::Beam})
+        EXPECT_EQ(middle.Rules.At(p, 6, 2, 8).Bytes(), d.Rules.At(p, 6, 2, 8).Bytes());
+    ExpectTail(middle);
+}
+
 TEST(ShiyoFilesTest, SymbolNamesForTheMemberLists) {
     ShiyoData d;
     d.Symbols[2].Symbols[4] = "Kx";
