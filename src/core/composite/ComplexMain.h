@@ -215,7 +215,7 @@ struct ComplexWindowState {
     int32_t RadioGroup4Index = 0;  // the slit bar pattern
     ThickeningPanelState Thick;
     ThickeningEntry Thickening;               // the range and the list lines (Edit2, Edit3, ListBox2)
-    int32_t SpecChangeRecord = -1;            // the thickening whose specification is changed
+    int32_t SpecChangeRecord = -1;            // the thickening whose bars are changed
     std::optional<DetailCut> DetailCutShown;  // the representative beam's cut in the detail view
     int32_t SavedSectionPart = kNoObject;
     bool RangePickActive = false;
@@ -316,11 +316,11 @@ class ComplexMain {
     // position code and the length text of a slit take the typed text; the table is refilled.
     void EnterTableCell(int32_t row, int32_t column, const std::string& text);
     // 仕様変更 with data row `currentRow` (from 1) current: starts a change of that row's
-    // specification on the check page, or ends the change under way.
+    // bar settings on the check page, or ends the change under way.
     void Button20Click(int32_t currentRow);
     // A mouse release on data row `row` while a change runs: that row's thickening is loaded.
     void StringGrid4MouseUp(int32_t row);
-    // The mouse over data row `row`: the memo shows its thickening's specification; in the slit
+    // The mouse over data row `row`: the memo shows its thickening's bar settings; in the slit
     // table its wall is marked red.
     void StringGrid4MouseMove(int32_t row);
     // 変更決定.

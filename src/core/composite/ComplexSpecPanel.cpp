@@ -279,7 +279,7 @@ bool CommitSpecChange(ComplexMain& w) {
             !text.empty() && !CheckedInt(text, std::nullopt))
             return false;
     MashiconRecord& m = store.WorkMashicon;
-    ReadSpecification(w, m, true);
+    ReadBarSettings(w, m, true);
     store.MashiconList[static_cast<std::size_t>(record)] = m;
     return true;
 }

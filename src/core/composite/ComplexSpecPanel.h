@@ -1,7 +1,7 @@
 #pragma once
-// The thickening bar specification page of the composite window: the five bar rows shown from
+// The thickening bar settings page (仕様確認) of the composite window: the five bar rows shown from
 // the general rules or from the thickening being edited, a table row's thickening loaded into
-// the page and the page written back into it, and the specification lines of a pointed row.
+// the page and the page written back into it, and the bar lines of a pointed row.
 
 #include <array>
 #include <cstdint>

@@ -324,10 +324,10 @@ void ReadThickeningEntry(ComplexMain& w, MashiconRecord& r) {
         if (std::fabs(e.RangeStartX - e.BeamStartX) < 0.01f) r.EndMarker = kFromStartCode;
         if (std::fabs(e.RangeEndX - e.BeamEndX) < 0.01f) r.EndMarker = kToEndCode;
     }
-    ReadSpecification(w, r, false);
+    ReadBarSettings(w, r, false);
 }
 
-void ReadSpecification(ComplexMain& w, MashiconRecord& r, bool everyGroup) {
+void ReadBarSettings(ComplexMain& w, MashiconRecord& r, bool everyGroup) {
     const ThickeningPanelState& p = w.State().Thick;
     r.ConcreteKind = std::max(p.ConcreteKindIndex, 0);
     r.FormworkKind = std::max(p.FormworkKindIndex, 0);

@@ -70,7 +70,7 @@ void CheckSideThicknessEntry(ComplexMain& w);
 // The panel, the picks and the range into the thickening block of `r`.
 void ReadThickeningEntry(ComplexMain& w, MashiconRecord& r);
 // The kinds, the calculation and rule switches and the bar groups of the panel into `r`.
-void ReadSpecification(ComplexMain& w, MashiconRecord& r, bool everyGroup);
+void ReadBarSettings(ComplexMain& w, MashiconRecord& r, bool everyGroup);
 // The bar groups of the panel into `r`: every group, or only those set by hand (an empty
 // multiplier then counts 0 instead of 1).
 void ReadBarGroups(ComplexMain& w, MashiconRecord& r, bool everyGroup);

@@ -81,7 +81,7 @@ class Tcomplex : public QDialog, private ComplexHost, private ViewPanelHost, pri
     void RunOnTable(const std::function<int32_t()>& command);
     void ShowState();
     void ShowTable();
-    // Memo2: the specification of the data row under the mouse.
+    // Memo2: the bar settings of the data row under the mouse.
     void ShowMemo();
     void TableCellChanged(int row, int column);
     void MakePopupMenu();

@@ -228,7 +228,7 @@ TEST(ComplexWindowGui, ASpecificationChangeIsTypedOnTheCheckPage) {
     auto* table = form.findChild<QTableWidget*>("StringGrid4");
     ASSERT_TRUE(table->isVisible());
 
-    // The pointed row's specification in the memo.
+    // The pointed row's bar settings in the memo.
     const QRect cell = table->visualItemRect(table->item(1, 2));
     SendMouse(table->viewport(), QEvent::MouseMove, Qt::NoButton, cell.center());
     auto* memo = form.findChild<QPlainTextEdit*>("Memo2");
