@@ -23,6 +23,12 @@ struct NoHost final : tesk::ComplexHost {
         height = kH;
     }
     void RunRulesDialog(tesk::CompositeRules&) override {}
+    void LayOutViewPanels(const tesk::ViewPanels&) override {}
+    void MeasureSectionBox(int32_t& width, int32_t& height) override {
+        width = kW;
+        height = kH;
+    }
+    int32_t ViewAreaHeight() override { return kH; }
 };
 
 // Draws nothing: the hover's highlight costs next to nothing against its search.

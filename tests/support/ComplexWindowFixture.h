@@ -36,9 +36,26 @@ class CountingComplexHost final : public ComplexHost {
 
     void RepaintDetail() override { ++detailPaints; }
     void RepaintSketch() override { ++sketchPaints; }
+    void LayOutViewPanels(const ViewPanels& panels) override { layouts.push_back(panels); }
+    void MeasureSectionBox(int32_t& width, int32_t& height) override {
+        width = sectionBoxWidth;
+        height = sectionBoxHeight;
+    }
+    int32_t ViewAreaHeight() override { return viewAreaHeight; }
+
+    // How often the section area was laid out open after being closed.
+    int SectionOpens() const {
+        int opens = 0;
+        for (std::size_t i = 0; i < layouts.size(); ++i)
+            if (layouts[i].SectionAreaHeight > 0 && (i == 0 || layouts[i - 1].SectionAreaHeight == 0))
+                ++opens;
+        return opens;
+    }
 
     int planPaints = 0, sectionPaints = 0, rulesDialogs = 0, detailPaints = 0, sketchPaints = 0;
     std::function<void(CompositeRules&)> editRules;
+    std::vector<ViewPanels> layouts;  // every layout the window was given, in order
+    int32_t sectionBoxWidth = 400, sectionBoxHeight = 180, viewAreaHeight = 701;
 };
 
 inline ComplexObjectRecord ComplexBeam(const std::string& name, int32_t line, int32_t span) {

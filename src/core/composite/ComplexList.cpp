@@ -10,6 +10,7 @@
 #include "core/composite/ComplexSpecPanel.h"
 #include "core/composite/ComplexViewEvents.h"
 #include "core/composite/MemberLookup.h"
+#include "core/composite/ViewPanels.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -207,7 +208,7 @@ void ShowModePanels(ComplexMain& w) {
 void ToggleModeButtons(ComplexMain& w) {
     ComplexWindowState& s = w.State();
     s.SectionCheckMarks = {};
-    w.HideSectionView();
+    HideSectionView(w);
     if (!s.ModeButtonsLocked) {
         s.AuxButtonEnabled = s.FormworkButtonEnabled = false;
         s.ModeButtonsLocked = true;

@@ -12,6 +12,7 @@
 #include "core/composite/ComplexList.h"
 #include "core/composite/ComplexThickPanel.h"
 #include "core/composite/ComplexViewEvents.h"
+#include "core/composite/ViewPanels.h"
 #include "core/plan/FszFiles.h"
 #include "core/shiyo/ShiyoFiles.h"
 #include "core/state/ProjectState.h"
@@ -68,7 +69,8 @@ void ComplexMain::FormShow() {
     s.ComplexMode = kModeIdle;
     s.SectionShown = false;
     s.SidePanelShown = false;
-    s.SectionAreaShown = false;
+    s.Panels = {};
+    host_.LayOutViewPanels(s.Panels);
     s.PlanHighlightOn = s.SectionHighlightOn = false;
     s.HoveredObject = s.HoveredSectionPart = kNoObject;
     s.SnapIndex = 1;
@@ -110,7 +112,7 @@ void ComplexMain::ComboBox1Change(int32_t index) {
     s.ModeButtonsLocked = true;
     ToggleModeButtons(*this);
     HideSidePanel(s);
-    HideSectionView();
+    HideSectionView(*this);
     s.ThickeningOverlay = false;
     s.OpeningGhost = 0;
     ClearAllMarks(store_);
@@ -357,7 +359,7 @@ void ComplexMain::ResetModeView() {
     s.ComplexSubMode = 0;
     s.PlanHighlightOn = false;
     HideSidePanel(s);
-    HideSectionView();
+    HideSectionView(*this);
     s.ThickeningOverlay = false;
     ClearAllMarks(store_);
     host_.RepaintPlan();
@@ -380,7 +382,7 @@ void ComplexMain::Button4Click() {
 }
 
 void ComplexMain::Button10Click() {
-    HideSectionView();
+    HideSectionView(*this);
     host_.RunRulesDialog(rules_);
     FillSlitTypeItems(state_.SlitTypeIndex);
 }
@@ -403,13 +405,6 @@ void ComplexMain::RefreshFloorThickenings(bool keepTypedLength) {
 
 bool ComplexMain::SaveComplexData() {
     return Saved([&] { store_.SaveComplexData(); });
-}
-
-void ComplexMain::HideSectionView() {
-    ComplexWindowState& s = state_;
-    s.SectionAreaShown = false;
-    s.SectionShown = false;
-    FitPlanToArea(*this);
 }
 
 void ComplexMain::PopupAsAtShow() {

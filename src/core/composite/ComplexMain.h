@@ -18,6 +18,7 @@
 #include "core/composite/FormworkRegions.h"
 #include "core/composite/PointMoves.h"
 #include "core/composite/Thickenings.h"
+#include "core/composite/ViewPanels.h"
 #include "core/shiyo/ShiyoRecords.h"
 
 namespace tesk {
@@ -155,7 +156,7 @@ struct ComplexWindowState {
     int32_t SidePage = 0;
     bool SidePanelShown = false;
     ComplexSidePanel SidePanel = ComplexSidePanel::None;
-    bool SectionAreaShown = false;
+    ViewPanels Panels;  // the section area, the detail view and the calculation sheet
     bool SectionShown = false;
     int32_t SectionFloor = 0;
     float PlanZoom = 1.0f;
@@ -211,7 +212,6 @@ struct ComplexWindowState {
     std::string Panel55Caption;    // the region's kind
     float FrameLineStartX = 9999;  // the frame helper line's start; 9999 none
     bool CheckBox1Checked = false, CheckBox10Checked = true, CheckBox11Checked = false;
-    bool CalcSheetShown = false;   // StringGrid5
     int32_t RadioGroup4Index = 0;  // the slit bar pattern
     ThickeningPanelState Thick;
     ThickeningEntry Thickening;               // the range and the list lines (Edit2, Edit3, ListBox2)
@@ -269,6 +269,12 @@ class ComplexHost {
     // The detail view of the beam and the sketch of the thickening type.
     virtual void RepaintDetail() {}
     virtual void RepaintSketch() {}
+    // The view panels take the layout's sizes (0 closes one), the section's rulers beside it.
+    virtual void LayOutViewPanels(const ViewPanels& panels) = 0;
+    // The client size of the section's paint box as laid out.
+    virtual void MeasureSectionBox(int32_t& width, int32_t& height) = 0;
+    // The height the plan and the section area share.
+    virtual int32_t ViewAreaHeight() = 0;
 };
 
 class ComplexMain {
@@ -375,7 +381,6 @@ class ComplexMain {
     // Leaves the mode's panels and marks: the common part of 処理終了, the floor change and the
     // deletions.
     void ResetModeView();
-    void HideSectionView();
     // Sets the popup entries as at show.
     void PopupAsAtShow();
     // SaveComplexData; false (the message shown) when it could not be written.

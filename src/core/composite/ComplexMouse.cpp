@@ -10,6 +10,7 @@
 #include "core/composite/ComplexMouseProc.h"
 #include "core/composite/ComplexViewEvents.h"
 #include "core/composite/Outline.h"
+#include "core/composite/ViewPanels.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -161,8 +162,8 @@ bool ComplexMouse::BuildSection(int32_t a, int32_t b) {
 void ComplexMouse::ShowSection() {
     ComplexWindowState& s = window_.State();
     if (s.SectionShown) return;
-    s.SectionShown = s.SectionAreaShown = true;
-    view_.ShowSectionView();
+    s.SectionShown = true;
+    ShowSectionView(window_);
 }
 
 // --- press, move, release ---

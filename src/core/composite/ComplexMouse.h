@@ -38,7 +38,6 @@ class ComplexMouseView : public SectionEditView {
   public:
     virtual void ZoomToBand(const PlanBand& /*band*/) {}
     virtual void ZoomPlanAt(int /*x*/, int /*y*/, int /*step: 1 in, -1 out, 0 fitted*/) {}
-    virtual void ShowSectionView() {}
     virtual void ShowRangePanel() {}
     virtual void HideRangePanel() {}
     virtual void RepaintDetail() {}
@@ -50,7 +49,6 @@ class ComplexMouseView : public SectionEditView {
     virtual void SelectOpeningsInBand(const WorkPolygon& /*band*/) {}
     // The placement preview of an auxiliary member follows the mouse.
     virtual void DrawAuxPreview(int /*x*/, int /*y*/) {}
-    virtual void ShowCalcSheet() {}
     // The faces of the designated region for the elevation in the section area.
     virtual void BuildFormworkFaces() {}
     // The range panel's rows follow the section cursor once a range line was clicked.

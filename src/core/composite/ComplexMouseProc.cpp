@@ -12,6 +12,7 @@
 #include "core/composite/OpeningLabels.h"
 #include "core/composite/SectionBuild.h"
 #include "core/composite/Slits.h"
+#include "core/composite/ViewPanels.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -292,8 +293,8 @@ void DesignateRegion(ComplexMouse& m, int x, int y) {
     FindNearestObjectEdge(floor, model, {1, 2, 0, 0, 0}, p.x, p.y);
     f.PickedLine = model.PickedObjectIndex;
     s.HoveredObject = model.PickedEdgeIndex;
-    if (s.CheckBox1Checked) m.MouseView().ShowSectionView();
-    if (s.CheckBox11Checked) m.MouseView().ShowCalcSheet();
+    if (s.CheckBox1Checked) ShowSectionView(w);
+    if (s.CheckBox11Checked) ShowCalcSheet(w);
     const TraceResult traced = TraceDesignatedRegion(floor, model, kRoomTrace);
     if (traced == TraceResult::SelectedRegion) {
         s.OpeningGhost = 2;
@@ -317,10 +318,10 @@ void DesignateRegion(ComplexMouse& m, int x, int y) {
     StoreRegionEntries(w);
     s.ComplexSubMode = kComplexSilverSubMode;
     if (s.CheckBox1Checked) {
-        m.MouseView().ShowSectionView();
+        ShowSectionView(w);
         m.MouseView().BuildFormworkFaces();
     }
-    if (s.CheckBox11Checked) m.MouseView().ShowCalcSheet();
+    if (s.CheckBox11Checked) ShowCalcSheet(w);
     w.Host().RepaintPlan();
 }
 

@@ -15,6 +15,7 @@
 #include "core/composite/ComplexViewEvents.h"
 #include "core/composite/FixSizes.h"
 #include "core/composite/SectionParts.h"
+#include "core/composite/ViewPanels.h"
 #include "core/plan/FszFiles.h"
 #include "core/state/ProjectState.h"
 
@@ -58,7 +59,8 @@ void ComplexMain::ListBox1Click(int32_t index) {
         ShowRegionEntries(*this, regions[static_cast<std::size_t>(index)]);
         StoreRegionEntries(*this);
         if (s.CheckBox1Checked) {
-            s.SectionAreaShown = s.SectionShown = true;
+            s.SectionShown = true;
+            ShowSectionView(*this);
             host_.RepaintSection();
         }
         FitPlanToArea(*this);
@@ -167,11 +169,12 @@ void ComplexMain::CheckBox1Click(bool ticked) {
     ComplexWindowState& s = state_;
     s.CheckBox1Checked = ticked;
     if (!ticked) {
-        HideSectionView();
+        HideSectionView(*this);
         return;
     }
     if (s.FixtureIndex < 0) return;
-    s.SectionAreaShown = s.SectionShown = true;
+    s.SectionShown = true;
+    ShowSectionView(*this);
     host_.RepaintSection();
 }
 
@@ -192,9 +195,9 @@ void ComplexMain::CheckBox11Click(bool ticked) {
     ComplexWindowState& s = state_;
     s.CheckBox11Checked = ticked;
     if (!ticked)
-        s.CalcSheetShown = false;
+        HideCalcSheet(*this);
     else if (s.FixtureIndex >= 0)
-        s.CalcSheetShown = true;
+        ShowCalcSheet(*this);
 }
 
 void ComplexMain::Button12Click() { ReloadOpenings(true); }

@@ -10,6 +10,7 @@
 #include "core/composite/ComplexMain.h"
 #include "core/composite/ComplexSpecPanel.h"
 #include "core/composite/SectionParts.h"
+#include "core/composite/ViewPanels.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -97,7 +98,7 @@ void ComplexMain::EnterThickeningCell(MashiconRecord& m, int32_t column, const s
     }
     RefreshFloorThickenings(true);
     host_.RepaintPlan();
-    HideSectionView();
+    HideSectionView(*this);
     for (ComplexObjectRecord& o : store_.ObjectLists[static_cast<std::size_t>(AppState().CurrentFloor)]) {
         if (o.Tail.GroupMark <= kGroupedMark) continue;
         o.Tail.GroupMark = 0;
@@ -140,7 +141,7 @@ void ComplexMain::Button20Click(int32_t currentRow) {
     }
     s.PlanHighlightOn = s.SectionHighlightOn = s.SectionHighlightThick = false;
     s.HoveredObject = s.RepresentativeBeam = s.HoveredSectionPart = kNoObject;
-    HideSectionView();
+    HideSectionView(*this);
     const int32_t floor = AppState().CurrentFloor;
     if (s.ComplexMode != kModeThickening || floor < 1 || floor > std::min(Building().FloorCount, kMaxFloors))
         return;

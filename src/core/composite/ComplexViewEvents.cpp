@@ -9,6 +9,7 @@
 #include "core/base/NumberFormat.h"
 #include "core/composite/ComplexList.h"
 #include "core/composite/Outline.h"
+#include "core/composite/ViewPanels.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -16,6 +17,14 @@ namespace tesk {
 namespace {
 
 int Floors() { return std::clamp(Building().FloorCount, 0, kMaxFloors); }
+
+// The slab level over floor `floor`: the heights of floors 1 to it.
+float SlabLevel(std::size_t floor) {
+    float slab = 0;
+    const auto& heights = Building().ProjectHeader.FloorHeights;
+    for (std::size_t f = 1; f <= floor && f < heights.size(); ++f) slab += heights[f];
+    return slab;
+}
 
 int32_t Round(double v) { return PixelRound(v); }
 
@@ -183,7 +192,7 @@ void SectionCheckClick(ComplexMain& w, int32_t entry) {
     if (marks[static_cast<std::size_t>(entry)]) {
         marks[static_cast<std::size_t>(entry)] = false;
         s.PopupCommand = 0;
-        w.HideSectionView();
+        HideSectionView(w);
         return;
     }
     marks = {};
@@ -275,13 +284,6 @@ void ApplySectionZoom(ComplexMain& w) {
     w.Host().RepaintSection();
 }
 
-void ResetSectionBoxes(ComplexMain& w, int32_t width, int32_t height) {
-    ComplexWindowState& s = w.State();
-    s.SectionBoxWidth = width;
-    s.SectionBoxHeight = height;
-    s.SectionZoom = 1;
-    ApplySectionZoom(w);
-}
 
 void SetRangePanelRows(ComplexMain& w) {
     struct Step {
@@ -391,11 +393,29 @@ void PaintDetail(ComplexMain& w, Canvas& canvas, int32_t width, int32_t height) 
     const auto cut = BuildDetailCut(FloorData(w.Store(), *fl), s.RepresentativeBeam, levels, part->Name);
     s.View.DetailOriginX = width / 2;
     s.View.DetailOriginY = s.View.SectionOriginY;
-    float slab = 0;
-    const auto& heights = Building().ProjectHeader.FloorHeights;
-    for (std::size_t f = 1; f <= *fl && f < heights.size(); ++f) slab += heights[f];
-    DrawDetailView(canvas, s.View, cut, slab, width, height);
+    DrawDetailView(canvas, s.View, cut, SlabLevel(*fl), width, height);
     s.DetailCutShown = cut;
+}
+
+void PaintSectionRulerX(ComplexMain& w, Canvas& canvas, int32_t height, std::optional<float> rangeLine) {
+    const ComplexWindowState& s = w.State();
+    const auto fl = CurrentFloorSlot();
+    if (!s.SectionShown || !fl) return;
+    DrawSectionRulerX(canvas, s.View, s.Section.SectionMemberLists[*fl], height, rangeLine);
+}
+
+void PaintSectionRulerY(ComplexMain& w, Canvas& canvas, int32_t width) {
+    const ComplexWindowState& s = w.State();
+    if (!s.SectionShown) return;
+    DrawSectionRulerY(canvas, s.View, Building().FloorNames, Building().ProjectHeader.FloorHeights, Floors(),
+                      width);
+}
+
+void PaintDetailCaption(ComplexMain& w, Canvas& canvas) {
+    const ComplexWindowState& s = w.State();
+    const auto fl = CurrentFloorSlot();
+    if (!s.DetailCutShown || !fl) return;
+    DrawDetailCaption(canvas, *s.DetailCutShown, SlabLevel(*fl));
 }
 
 }  // namespace tesk

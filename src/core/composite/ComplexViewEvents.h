@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,6 @@ void ZoomPlanAt(ComplexMain& w, int32_t x, int32_t y, int32_t c);
 // The plan back at zoom 1, fitted to its area measured anew, the scroll bars gone.
 void FitPlanToArea(ComplexMain& w);
 void ApplySectionZoom(ComplexMain& w);
-// The section's paint box measured anew at zoom 1.
-void ResetSectionBoxes(ComplexMain& w, int32_t width, int32_t height);
 
 // The three rows of the range panel round the section cursor, by the snap step.
 void SetRangePanelRows(ComplexMain& w);
@@ -75,5 +74,12 @@ void PaintSection(ComplexMain& w, Canvas& canvas, std::vector<std::string>& note
 // The cut of the representative beam on the detail view of width x height; it is kept as the
 // cut shown, for the face picks.
 void PaintDetail(ComplexMain& w, Canvas& canvas, int32_t width, int32_t height);
+// The rulers of the section as its last paint scaled it, while it is shown: above it the current
+// floor's reference lines with their spacings (the clicked range line in red), beside it the
+// floor levels with the storey heights.
+void PaintSectionRulerX(ComplexMain& w, Canvas& canvas, int32_t height, std::optional<float> rangeLine);
+void PaintSectionRulerY(ComplexMain& w, Canvas& canvas, int32_t width);
+// The strip over the detail view: the cut beam's top and bottom from the floor's slab level.
+void PaintDetailCaption(ComplexMain& w, Canvas& canvas);
 
 }  // namespace tesk

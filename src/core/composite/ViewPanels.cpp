@@ -1,49 +1,55 @@
 #include "core/composite/ViewPanels.h"
 
+#include "core/composite/ComplexMain.h"
+#include "core/composite/ComplexViewEvents.h"
+
 namespace tesk {
 namespace {
 
 constexpr int32_t kAllFloorsEntry = 1;  // 全階入力
 
-// The panels laid out, the plan measured and fitted again at zoom 1.
-void RefitPlan(ComplexWindowState& s, const ViewPanels& panels, ViewPanelHost& host) {
-    host.LayOutViewPanels(panels);
-    host.MeasurePlanBox(s.PlanBoxWidth, s.PlanBoxHeight);
-    s.PlanZoom = 1.0f;
-    host.FitPlan(s.PlanBoxWidth, s.PlanBoxHeight);
+// The panels laid out, then the plan measured on what they leave and fitted at zoom 1.
+void RefitPlan(ComplexMain& w) {
+    w.Host().LayOutViewPanels(w.State().Panels);
+    FitPlanToArea(w);
 }
 
 }  // namespace
 
-void ShowSectionView(ComplexWindowState& s, ViewPanels& panels, ViewPanelHost& host, int clientHeight) {
-    panels.DetailWidth = s.ComplexMode == kModeThickening ? kDetailViewWidth : 0;
+void ShowSectionView(ComplexMain& w) {
+    ComplexWindowState& s = w.State();
+    s.Panels.DetailWidth = s.ComplexMode == kModeThickening ? kDetailViewWidth : 0;
     const bool allFloors = (s.ComplexMode == kModeIdle && s.SectionCheckMarks[1]) ||
                            (s.ComplexMode == kModeSlits && s.RadioGroup1Index == kAllFloorsEntry);
-    panels.SectionAreaHeight = allFloors ? clientHeight / 2 : kSectionAreaHeight;
-    host.LayOutViewPanels(panels);
-    ResetSectionBoxes(panels, host);
-    RefitPlan(s, panels, host);
+    s.Panels.SectionAreaHeight = allFloors ? w.Host().ViewAreaHeight() / 2 : kSectionAreaHeight;
+    w.Host().LayOutViewPanels(s.Panels);
+    ResetSectionBoxes(w);
+    FitPlanToArea(w);
 }
 
-void ResetSectionBoxes(ViewPanels& panels, ViewPanelHost& host) {
-    host.MeasureSectionBox(panels.SectionBoxWidth, panels.SectionBoxHeight);
-    panels.SectionZoom = 1.0f;
+void ResetSectionBoxes(ComplexMain& w) {
+    ComplexWindowState& s = w.State();
+    w.Host().MeasureSectionBox(s.SectionBoxWidth, s.SectionBoxHeight);
+    s.SectionZoom = 1;
+    ApplySectionZoom(w);
 }
 
-void HideSectionView(ComplexWindowState& s, ViewPanels& panels, ViewPanelHost& host) {
-    panels.SectionAreaHeight = 0;
+void HideSectionView(ComplexMain& w) {
+    ComplexWindowState& s = w.State();
+    s.Panels.SectionAreaHeight = 0;
     s.SectionShown = false;
-    RefitPlan(s, panels, host);
+    RefitPlan(w);
 }
 
-void ShowCalcSheet(ComplexWindowState& s, ViewPanels& panels, ViewPanelHost& host) {
-    if (s.ComplexMode == kModeFormwork) panels.CalcSheetHeight = kCalcSheetHeight;
-    RefitPlan(s, panels, host);
+void ShowCalcSheet(ComplexMain& w) {
+    ComplexWindowState& s = w.State();
+    if (s.ComplexMode == kModeFormwork) s.Panels.CalcSheetHeight = kCalcSheetHeight;
+    RefitPlan(w);
 }
 
-void HideCalcSheet(ComplexWindowState& s, ViewPanels& panels, ViewPanelHost& host) {
-    panels.CalcSheetHeight = 0;
-    RefitPlan(s, panels, host);
+void HideCalcSheet(ComplexMain& w) {
+    w.State().Panels.CalcSheetHeight = 0;
+    RefitPlan(w);
 }
 
 }  // namespace tesk

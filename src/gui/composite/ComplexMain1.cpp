@@ -22,6 +22,7 @@
 #include "core/composite/ComplexMarks.h"
 #include "core/composite/ComplexMouseProc.h"
 #include "core/composite/ComplexViewEvents.h"
+#include "core/composite/ViewPanels.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/PaintBox.h"
 #include "gui/base/QtCanvas.h"
@@ -83,6 +84,7 @@ void ShowScrollBar(QScrollBar* bar, const PlanScrollBar& s, bool shown) {
 }
 
 constexpr int kScrollBarWidth = 18;
+constexpr int kSectionRulerHeight = 20, kSectionRulerWidth = 44;
 
 }  // namespace
 
@@ -162,13 +164,16 @@ Tcomplex::Tcomplex(QWidget* parent)
                 PlaceOpeningOnSection(mouse_, floor, part, fix);
             });
             ShowAfterPaint(std::move(notes));
-            // The detail view sits on the section's levels: drawn after it.
+            // The rulers and the detail view sit on the section's scale: drawn after it.
+            RepaintRulers();
             ui_->PaintBox4->Invalidate();
         },
         [this] { return TopLeft(SectionPaintBox(main_.State())); });
     ui_->PaintBox4->SetDraw([this](Canvas& canvas) {
         PaintDetail(main_, canvas, ui_->PaintBox4->width(), ui_->PaintBox4->height());
+        ui_->PaintBox7->Invalidate();  // the caption shows the cut just made
     });
+    ConnectSectionRulers();
     const auto radios = [this](QRadioButton* first, QRadioButton* second,
                                void (ComplexMain::*handler)(int32_t)) {
         for (int item : {0, 1})
@@ -493,8 +498,7 @@ bool Tcomplex::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::Resize && shown_) {
         if (watched == ui_->Panel42) Run([this] { tesk::ZoomPlanAt(main_, 0, 0, 0); });
-        if (watched == ui_->PaintBox2)
-            Run([this] { ResetSectionBoxes(main_, ui_->PaintBox2->width(), ui_->PaintBox2->height()); });
+        if (watched == ui_->PaintBox2) Run([this] { ResetSectionBoxes(main_); });
     }
     const auto rowOf = [this](QObject* edit) {
         for (std::size_t i = 0; i < barRows_.size(); ++i) {
@@ -557,20 +561,20 @@ void Tcomplex::MeasurePlanBox(int32_t& width, int32_t& height) {
 void Tcomplex::RepaintDetail() { ui_->PaintBox4->Invalidate(); }
 
 void Tcomplex::ShowViewPanels() {
-    const ComplexWindowState& s = main_.State();
-    ui_->Panel4->setVisible(s.SectionAreaShown && panels_.SectionAreaHeight > 0);
-    if (panels_.SectionAreaHeight > 0) ui_->Panel4->setFixedHeight(panels_.SectionAreaHeight);
-    ui_->PaintBox4->setVisible(panels_.DetailWidth > 0);
-    if (panels_.DetailWidth > 0) ui_->PaintBox4->setFixedWidth(panels_.DetailWidth);
-    ui_->Panel59->setVisible(panels_.CalcSheetHeight > 0);
-    if (panels_.CalcSheetHeight > 0) ui_->Panel59->setFixedHeight(panels_.CalcSheetHeight);
+    const ViewPanels& panels = main_.State().Panels;
+    ui_->Panel4->setVisible(panels.SectionAreaHeight > 0);
+    if (panels.SectionAreaHeight > 0) ui_->Panel4->setFixedHeight(panels.SectionAreaHeight);
+    ui_->Panel14->setVisible(panels.DetailWidth > 0);
+    if (panels.DetailWidth > 0) ui_->Panel14->setFixedWidth(panels.DetailWidth);
+    ui_->Panel59->setVisible(panels.CalcSheetHeight > 0);
+    if (panels.CalcSheetHeight > 0) ui_->Panel59->setFixedHeight(panels.CalcSheetHeight);
 }
 
-void Tcomplex::LayOutViewPanels(const ViewPanels& panels) {
-    panels_ = panels;
+void Tcomplex::LayOutViewPanels(const ViewPanels& /*panels: the state's*/) {
     ShowViewPanels();
     // The sizes are measured right after: the layout takes them now.
     ui_->Panel2->layout()->activate();
+    ui_->Panel4->layout()->activate();
 }
 
 void Tcomplex::MeasureSectionBox(int32_t& width, int32_t& height) {
@@ -578,18 +582,34 @@ void Tcomplex::MeasureSectionBox(int32_t& width, int32_t& height) {
     height = ui_->PaintBox2->height();
 }
 
-void Tcomplex::FitPlan(int32_t /*width*/, int32_t /*height*/) { FitPlanToArea(main_); }
+int32_t Tcomplex::ViewAreaHeight() { return ui_->Panel2->height(); }
+
+void Tcomplex::ConnectSectionRulers() {
+    ui_->PaintBox5->setFixedHeight(kSectionRulerHeight);
+    ui_->PaintBox7->setFixedHeight(kSectionRulerHeight);  // the detail view level with the section
+    ui_->PaintBox6->setFixedWidth(kSectionRulerWidth);
+    // The rulers move with the section's zoomed paint box, the upper across, the side one down.
+    ui_->PaintBox5->SetDraw(
+        [this](Canvas& canvas) {
+            const ComplexMouseFields& f = mouse_.Fields();
+            PaintSectionRulerX(main_, canvas, ui_->PaintBox5->height(),
+                               f.RangeClicked ? std::optional(main_.State().RangeLineX) : std::nullopt);
+        },
+        [this] { return QPoint(SectionPaintBox(main_.State()).Left, 0); });
+    ui_->PaintBox6->SetDraw(
+        [this](Canvas& canvas) { PaintSectionRulerY(main_, canvas, ui_->PaintBox6->width()); },
+        [this] { return QPoint(0, SectionPaintBox(main_.State()).Top); });
+    ui_->PaintBox7->SetDraw([this](Canvas& canvas) { PaintDetailCaption(main_, canvas); });
+}
+
+void Tcomplex::RepaintRulers() {
+    ui_->PaintBox5->Invalidate();
+    ui_->PaintBox6->Invalidate();
+}
 
 void Tcomplex::ZoomToBand(const PlanBand& /*band: the state's*/) { tesk::ZoomToBand(main_); }
 
 void Tcomplex::ZoomPlanAt(int x, int y, int step) { tesk::ZoomPlanAt(main_, x, y, step); }
-
-void Tcomplex::ShowSectionView() {
-    tesk::ShowSectionView(main_.State(), panels_, *this, ui_->Panel2->height());
-    ResetSectionBoxes(main_, panels_.SectionBoxWidth, panels_.SectionBoxHeight);
-}
-
-void Tcomplex::ShowCalcSheet() { tesk::ShowCalcSheet(main_.State(), panels_, *this); }
 
 void Tcomplex::SetRangePanelRows() { tesk::SetRangePanelRows(main_); }
 

@@ -14,7 +14,6 @@
 #include "core/composite/ComplexMain.h"
 #include "core/composite/ComplexMouse.h"
 #include "core/composite/ComplexThickPanel.h"
-#include "core/composite/ViewPanels.h"
 
 class QLineEdit;
 class QCheckBox;
@@ -28,7 +27,7 @@ class Tcomplex;
 
 namespace tesk {
 
-class Tcomplex : public QDialog, private ComplexHost, private ViewPanelHost, private ComplexMouseView {
+class Tcomplex : public QDialog, private ComplexHost, private ComplexMouseView {
     Q_OBJECT
   public:
     explicit Tcomplex(QWidget* parent = nullptr);
@@ -55,17 +54,17 @@ class Tcomplex : public QDialog, private ComplexHost, private ViewPanelHost, pri
     void RepaintSketch() override;
     void RepaintDetail() override;
 
-    // The view panels as the layout gives them.
+    // The view panels as the layout gives them, the section's rulers and the detail caption.
     void LayOutViewPanels(const ViewPanels& panels) override;
     void MeasureSectionBox(int32_t& width, int32_t& height) override;
-    void FitPlan(int32_t width, int32_t height) override;
+    int32_t ViewAreaHeight() override;
     void ShowViewPanels();
+    void RepaintRulers() override;
+    void ConnectSectionRulers();
 
     // What the mouse asks of the window.
     void ZoomToBand(const PlanBand& band) override;
     void ZoomPlanAt(int x, int y, int step) override;
-    void ShowSectionView() override;
-    void ShowCalcSheet() override;
     void SetRangePanelRows() override;
     void MarkLabelledObjects(int32_t kind, int32_t line, const std::string& name, float level) override;
     void DrawAuxPreview(int x, int y) override;
@@ -118,7 +117,6 @@ class Tcomplex : public QDialog, private ComplexHost, private ViewPanelHost, pri
     std::unique_ptr<Ui::Tcomplex> ui_;
     ComplexMain main_;
     ComplexMouse mouse_{main_, *this};
-    ViewPanels panels_;
     bool popupAllowed_ = true;  // the plan's press leaves the right button its popup
     QMenu* popup_ = nullptr;
     int32_t rulesPage_ = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,11 @@ struct CountingMouseView final : ComplexMouseView {
     void ZoomPlanAt(int x, int y, int step) override {
         zooms.push_back("at " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(step));
     }
-    void ShowSectionView() override { ++sectionViews; }
     void ShowRangePanel() override { ++rangePanels; }
     void SelectOpeningsInBand(const WorkPolygon& band) override { cutBands.push_back(band); }
     std::vector<WorkPolygon> cutBands;
     std::vector<std::string> zooms;
-    int sectionViews = 0, rangePanels = 0;
+    int rangePanels = 0;
 };
 
 // Floor 1 (10 pixels a metre, plan origin (100, 500)): grid points 0 (0, 0), 1 (6, 0), 2 (0, 6),
@@ -112,11 +112,14 @@ struct MouseFloor : ::testing::Test {
             {0, 0.3f, 3.5f, 0}, {1, 0.3f, 0.5f, 0}, {2, 5.7f, 0.5f, 0}, {3, 5.7f, 3.5f, 0}};
     }
 
-    // A move to the point, then a press and a release there.
+    // A move to the point, then a press and a release there; a section area opened by the
+    // click refits the plan, which here keeps the transforms above.
     void Click(int x, int y, MouseShift shift = kMouseLeft) {
+        const ComplexView kept = mouse.View;
         mouse.PlanMove(canvas, x, y);
         mouse.PlanPress(x, y, shift);
         mouse.PlanRelease(canvas, x, y);
+        mouse.View = kept;
     }
 };
 
@@ -380,12 +383,12 @@ TEST_F(MouseFloor, IdleShiftClickPicksARepresentativeExceptTheFirstObject) {
     Click(99, 501, kMouseShift | kMouseLeft);  // C1, index 0
     EXPECT_EQ(s.RepresentativeBeam, 0);
     EXPECT_EQ(Object(0).Place.Colour, 0);
-    EXPECT_EQ(view.sectionViews, 0);
+    EXPECT_EQ(p.host.SectionOpens(), 0);
     Object(3).Name.Set("耐震壁W1");  // the first 6 bytes on disk: 3 characters
     Click(100, 470, kMouseShift | kMouseLeft);
     EXPECT_EQ(s.RepresentativeBeam, 3);
     EXPECT_EQ(Object(3).Place.Colour, kSelectedColour);
-    EXPECT_EQ(view.sectionViews, 1);
+    EXPECT_EQ(p.host.SectionOpens(), 1);
     EXPECT_EQ(s.CurrentWallName, "耐震壁");
     EXPECT_TRUE(s.SectionShown);
 }
@@ -407,7 +410,7 @@ TEST_F(MouseFloor, IdleClickBuildsTheSectionOnlyWithASectionCheck) {
     EXPECT_EQ(mouse.Fields().PickedLine, 0);
     EXPECT_TRUE(s.SectionShown);
     EXPECT_FALSE(mouse.Section.SectionPartLists[1].empty());
-    EXPECT_EQ(view.sectionViews, 1);
+    EXPECT_EQ(p.host.SectionOpens(), 1);
 }
 
 // 通り壁入力: the click builds the section of the hovered line and changes no colours.
@@ -810,6 +813,64 @@ TEST_F(MouseFloor, ThickeningByMouseReachesTheFloorsFile) {
     ASSERT_TRUE(w.SaveComplexData());
 
     test::ExpectG1BottomThickening(p.work);
+}
+
+// The texts a canvas was given, in order.
+std::vector<std::string> TextsOf(const RecordingCanvas& canvas) {
+    std::vector<std::string> texts;
+    for (const std::string& c : canvas.calls)
+        if (const auto open = c.find(" \""); c.starts_with("text ") && open != std::string::npos)
+            texts.push_back(c.substr(open + 2, c.rfind("\" font") - open - 2));
+    return texts;
+}
+
+// G1 picked in the thickening mode opens the section area through the window's layout; the
+// section's rulers then name what the section shows and the caption gives the cut's levels.
+TEST_F(MouseFloor, ThePickedBeamsRulersAndCaptionNameItsLinesLevelsAndHeights) {
+    Enter(&ComplexMain::Button1Click);
+    RecordingCanvas ruler;
+    PaintSectionRulerY(w, ruler, 44);
+    EXPECT_TRUE(ruler.calls.empty());  // no section yet
+    Click(130, 500);                   // (3, 0) in G1
+    ASSERT_EQ(s.RepresentativeBeam, 2);
+    EXPECT_EQ(p.host.SectionOpens(), 1);
+    EXPECT_EQ(p.host.layouts.back().SectionAreaHeight, kSectionAreaHeight);
+    EXPECT_EQ(p.host.layouts.back().DetailWidth, kDetailViewWidth);
+    RecordingCanvas section, detail;
+    std::vector<std::string> notes;
+    PaintSection(w, section, notes);
+    PaintDetail(w, detail, kDetailViewWidth, 180);
+
+    // Along X1 only Y1 crosses, at its start: named, with no spacing; the clicked range line in
+    // red across the ruler.
+    RecordingCanvas upper;
+    PaintSectionRulerX(w, upper, 20, std::nullopt);
+    EXPECT_EQ(TextsOf(upper), (std::vector<std::string>{"Y1"}));
+    RecordingCanvas cursor;
+    PaintSectionRulerX(w, cursor, 20, 0.3f);
+    EXPECT_TRUE(std::ranges::any_of(
+        cursor.calls, [](const std::string& c) { return c.find("pen 0000FF") != std::string::npos; }));
+
+    // Floors 基礎 and 1F, 3 m each: floor 1's top named after 1F less its F, the 3 m storey
+    // above it, and the roof.
+    PaintSectionRulerY(w, ruler, 44);
+    EXPECT_EQ(TextsOf(ruler), (std::vector<std::string>{"3.000", " 1SL ", " RSL "}));
+
+    // G1's part in the section runs from 5.9 up to 6.5 (the section starts at floor 0's 0.5);
+    // the slab over floor 1 is floor 1's height, 3.0: top (6.5 - 3.0) x 1000 = 3500, bottom
+    // (5.9 - 3.0) x 1000 = 2900.
+    const auto& part = mouse.Section.SectionPartLists[1][static_cast<std::size_t>(s.HoveredSectionPart)];
+    const auto& vertices = mouse.Section.SectionVertexLists[1];
+    ASSERT_EQ(part.Name, "G1");
+    for (int32_t v = part.FirstVertex; v < part.EndVertex; ++v) {
+        const float level = vertices[static_cast<std::size_t>(v)].Y;
+        ASSERT_TRUE(std::fabs(level - 6.5f) < 1e-4f || std::fabs(level - 5.9f) < 1e-4f) << level;
+    }
+    RecordingCanvas caption;
+    PaintDetailCaption(w, caption);
+    EXPECT_EQ(TextsOf(caption), (std::vector<std::string>{"G1 梁天SL3500  梁底SL2900"}));
+    PaintDetailCaption(w, caption);  // painted again: the same values
+    EXPECT_EQ(TextsOf(caption).back(), "G1 梁天SL3500  梁底SL2900");
 }
 
 // A 1 m square type (vertices ±0.5, Y downwards) on a wall part from x 0 to 4 and from 0 up

@@ -4,6 +4,7 @@
 
 #include "core/base/EntryCheck.h"
 #include "core/composite/ComplexList.h"
+#include "core/composite/ViewPanels.h"
 #include "core/plan/FszFiles.h"
 #include "support/ComplexWindowFixture.h"
 
@@ -251,7 +252,7 @@ TEST(ComplexSideControlsTest, ARegionChosenInTheListFillsItsEntries) {
     EXPECT_EQ(s.RegionKindIndex, 2);
     EXPECT_EQ(s.Panel55Caption, "打放");
     EXPECT_EQ(s.PlanZoom, 1.0f);
-    EXPECT_FALSE(s.SectionAreaShown);
+    EXPECT_EQ(s.Panels.SectionAreaHeight, 0);
     w.Edit21Enter("玄関");
     EXPECT_EQ(w.Formwork().FormworkRegionList[1].Name, "玄関");
     EXPECT_EQ(s.FixtureItems[1], "玄関");
@@ -259,21 +260,21 @@ TEST(ComplexSideControlsTest, ARegionChosenInTheListFillsItsEntries) {
     EXPECT_EQ(w.Formwork().FormworkRegionList[1].KindText, "0(*).リストと同じ");
     // With the elevation ticked the section area opens on a choice; unticking closes it.
     w.CheckBox1Click(true);
-    EXPECT_TRUE(s.SectionAreaShown);
+    EXPECT_EQ(s.Panels.SectionAreaHeight, kSectionAreaHeight);
     w.CheckBox1Click(false);
-    EXPECT_FALSE(s.SectionAreaShown);
+    EXPECT_EQ(s.Panels.SectionAreaHeight, 0);
     w.CheckBox1Click(true);
     w.ListBox1Click(0);
-    EXPECT_TRUE(s.SectionAreaShown);
+    EXPECT_EQ(s.Panels.SectionAreaHeight, kSectionAreaHeight);
     EXPECT_EQ(s.RegionKindIndex, 0);  // a kind text that is empty
     // A line no region has changes nothing.
     w.ListBox1Click(5);
     EXPECT_EQ(w.Formwork().FormworkRegionItem, 0);
     // 計算調書を表示する with a region chosen; the frame helper line forgets its start.
     w.CheckBox11Click(true);
-    EXPECT_TRUE(s.CalcSheetShown);
+    EXPECT_EQ(s.Panels.CalcSheetHeight, kCalcSheetHeight);
     w.CheckBox11Click(false);
-    EXPECT_FALSE(s.CalcSheetShown);
+    EXPECT_EQ(s.Panels.CalcSheetHeight, 0);
     s.FrameLineStartX = 3;
     w.CheckBox9Click(true);
     EXPECT_EQ(s.FrameLineStartX, 9999);

@@ -5,6 +5,7 @@
 
 #include "core/base/EntryCheck.h"
 #include "core/composite/ComplexList.h"
+#include "core/composite/ViewPanels.h"
 #include "support/ComplexWindowFixture.h"
 
 namespace tesk {
@@ -122,14 +123,15 @@ TEST(ComplexTableTest, TheLengthColumnIsInMetresAndKeepsL) {
     w.Store().ObjectLists[1][0].Place.Colour = 255;
     w.Store().ObjectLists[1][1].Tail.GroupMark = 9000;
     w.Store().ObjectLists[1][1].Place.Colour = 255;
-    w.State().SectionAreaShown = true;
+    ShowSectionView(w);
 
     w.EnterTableCell(2, 7, "2.5");
     const MashiconRecord& m = w.Store().MashiconList[1];
     EXPECT_EQ(m.LengthText.text, "2.5");
     EXPECT_FLOAT_EQ(FixedLength(m), 2.5f);
     EXPECT_EQ(w.State().TableCells[2][7], "2.5");
-    EXPECT_FALSE(w.State().SectionAreaShown);
+    EXPECT_EQ(w.State().Panels.SectionAreaHeight, 0);
+    EXPECT_EQ(p.host.layouts.back().SectionAreaHeight, 0);
     // The group of marks above 9000 is dissolved; 9000 itself stays.
     EXPECT_EQ(w.Store().ObjectLists[1][0].Tail.GroupMark, 0);
     EXPECT_EQ(w.Store().ObjectLists[1][0].Place.Colour, 0);

@@ -8,6 +8,7 @@
 #include "core/composite/ComplexMouse.h"
 #include "core/composite/ComplexStore.h"
 #include "core/composite/ComplexViewEvents.h"
+#include "core/composite/ViewPanels.h"
 #include "support/ComplexViews.h"
 #include "support/ComplexWindowFixture.h"
 #include "support/RecordingCanvas.h"
@@ -174,7 +175,7 @@ TEST(ComplexViewEvents, ZoomStepsAndTheWayBackToTheFittedPlan) {
     EXPECT_FLOAT_EQ(s.PlanZoom, 0.8f);
     // Closing the section view, entering a mode or changing the floor refits the plan at zoom 1,
     // its scroll bars gone, whatever zoom and scroll it had.
-    for (const auto& refit : {std::function<void()>([&] { p.w.HideSectionView(); }),
+    for (const auto& refit : {std::function<void()>([&] { HideSectionView(p.w); }),
                               std::function<void()>([&] { p.w.Button1Click(); }),
                               std::function<void()>([&] { p.w.ComboBox1Change(0); })}) {
         ZoomPlanAt(p.w, 400, 300, 40);
@@ -194,7 +195,9 @@ TEST(ComplexViewEvents, ZoomStepsAndTheWayBackToTheFittedPlan) {
 TEST(ComplexViewEvents, TheWheelZoomsTheSectionOnlyOverItAndNeverBelowOne) {
     PlanWindow p;
     ComplexWindowState& s = p.w.State();
-    ResetSectionBoxes(p.w, 400, 200);
+    p.host.sectionBoxWidth = 400;
+    p.host.sectionBoxHeight = 200;
+    ResetSectionBoxes(p.w);
     EXPECT_EQ(SectionPaintBox(s).Left, 0);
     EXPECT_EQ(SectionPaintBox(s).Width, 400);
     EXPECT_FALSE(FormMouseWheel(p.w, true, 0, 100));  // on the edge: not inside
