@@ -37,6 +37,7 @@ class RecordingCanvas : public Canvas {
     void EndDoc() override;
 
     std::vector<std::string> calls;
+    std::vector<std::string> texts;  // what TextOut wrote, in order
     int pages = 1;
 
   private:

@@ -284,7 +284,6 @@ void ApplySectionZoom(ComplexMain& w) {
     w.Host().RepaintSection();
 }
 
-
 void SetRangePanelRows(ComplexMain& w) {
     struct Step {
         float k, step;

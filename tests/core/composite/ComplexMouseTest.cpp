@@ -815,15 +815,6 @@ TEST_F(MouseFloor, ThickeningByMouseReachesTheFloorsFile) {
     test::ExpectG1BottomThickening(p.work);
 }
 
-// The texts a canvas was given, in order.
-std::vector<std::string> TextsOf(const RecordingCanvas& canvas) {
-    std::vector<std::string> texts;
-    for (const std::string& c : canvas.calls)
-        if (const auto open = c.find(" \""); c.starts_with("text ") && open != std::string::npos)
-            texts.push_back(c.substr(open + 2, c.rfind("\" font") - open - 2));
-    return texts;
-}
-
 // G1 picked in the thickening mode opens the section area through the window's layout; the
 // section's rulers then name what the section shows and the caption gives the cut's levels.
 TEST_F(MouseFloor, ThePickedBeamsRulersAndCaptionNameItsLinesLevelsAndHeights) {
@@ -845,7 +836,7 @@ TEST_F(MouseFloor, ThePickedBeamsRulersAndCaptionNameItsLinesLevelsAndHeights) {
     // red across the ruler.
     RecordingCanvas upper;
     PaintSectionRulerX(w, upper, 20, std::nullopt);
-    EXPECT_EQ(TextsOf(upper), (std::vector<std::string>{"Y1"}));
+    EXPECT_EQ(upper.texts, (std::vector<std::string>{"Y1"}));
     RecordingCanvas cursor;
     PaintSectionRulerX(w, cursor, 20, 0.3f);
     EXPECT_TRUE(std::ranges::any_of(
@@ -854,7 +845,7 @@ TEST_F(MouseFloor, ThePickedBeamsRulersAndCaptionNameItsLinesLevelsAndHeights) {
     // Floors 基礎 and 1F, 3 m each: floor 1's top named after 1F less its F, the 3 m storey
     // above it, and the roof.
     PaintSectionRulerY(w, ruler, 44);
-    EXPECT_EQ(TextsOf(ruler), (std::vector<std::string>{"3.000", " 1SL ", " RSL "}));
+    EXPECT_EQ(ruler.texts, (std::vector<std::string>{"3.000", " 1SL ", " RSL "}));
 
     // G1's part in the section runs from 5.9 up to 6.5 (the section starts at floor 0's 0.5);
     // the slab over floor 1 is floor 1's height, 3.0: top (6.5 - 3.0) x 1000 = 3500, bottom
@@ -868,9 +859,9 @@ TEST_F(MouseFloor, ThePickedBeamsRulersAndCaptionNameItsLinesLevelsAndHeights) {
     }
     RecordingCanvas caption;
     PaintDetailCaption(w, caption);
-    EXPECT_EQ(TextsOf(caption), (std::vector<std::string>{"G1 梁天SL3500  梁底SL2900"}));
+    EXPECT_EQ(caption.texts, (std::vector<std::string>{"G1 梁天SL3500  梁底SL2900"}));
     PaintDetailCaption(w, caption);  // painted again: the same values
-    EXPECT_EQ(TextsOf(caption).back(), "G1 梁天SL3500  梁底SL2900");
+    EXPECT_EQ(caption.texts.back(), "G1 梁天SL3500  梁底SL2900");
 }
 
 // A 1 m square type (vertices ±0.5, Y downwards) on a wall part from x 0 to 4 and from 0 up

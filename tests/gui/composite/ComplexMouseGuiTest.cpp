@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/composite/ComplexMouse.h"
+#include "core/composite/ComplexViewEvents.h"
 #include "core/composite/ViewPanels.h"
 #include "core/plan/ComplexFileRecords.h"
 #include "gui/base/QtCanvas.h"
@@ -13,6 +14,7 @@
 #include "gui/composite/ComplexMain1.h"
 #include "support/ComplexViews.h"
 #include "support/ComplexWindowFixture.h"
+#include "support/RecordingCanvas.h"
 #include "support/gui/GuiInput.h"
 
 namespace tesk {
@@ -134,6 +136,77 @@ TEST(ComplexMouseGui, ABeamClickedOnThePlanIsPickedAndItsSectionOpens) {
     EXPECT_EQ(w.State().SectionBoxHeight, o.section->height());
     const QRect screen(0, 0, 1366, 768);
     EXPECT_TRUE(screen.contains(QRect(o.section->mapToGlobal(QPoint()), o.section->size())));
+}
+
+// Pixels of the image in that colour.
+int PixelsOf(const QImage& image, QColor colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour ? 1 : 0;
+    return n;
+}
+
+// After G1 is picked the section has its rulers: the upper one as wide as the section and over
+// it, the side one as high and beside it, both drawn; the detail view's caption strip over the
+// detail view at the height of the upper ruler, so that both views start level. 処理終了 closes
+// the section area and the plan takes its place again.
+TEST(ComplexMouseGui, ThePickedBeamsSectionShowsItsRulersAndTheDetailItsCaption) {
+    MouseProject p;
+    MouseWindow o;
+    ASSERT_TRUE(o.shown);
+    ComplexMain& w = o.Main();
+    const int planHeight = o.plan->height();
+    o.Click("Button1");
+    MouseWindow::ClickOn(o.plan, o.PlanPixel(0, 3));
+    ASSERT_EQ(w.State().RepresentativeBeam, 2);
+    auto* upper = o.form.findChild<ComplexImageView*>("PaintBox5");
+    auto* side = o.form.findChild<ComplexImageView*>("PaintBox6");
+    auto* caption = o.form.findChild<ComplexImageView*>("PaintBox7");
+    ASSERT_TRUE(upper && side && caption);
+    for (QWidget* box :
+         {static_cast<QWidget*>(upper), static_cast<QWidget*>(side), static_cast<QWidget*>(caption)})
+        EXPECT_TRUE(box->isVisible()) << box->objectName().toStdString();
+    const auto global = [](const QWidget* box) { return QRect(box->mapToGlobal(QPoint()), box->size()); };
+    const QRect sectionAt = global(o.section), upperAt = global(upper), sideAt = global(side);
+    const QRect captionAt = global(caption), detailAt = global(o.detail);
+    EXPECT_EQ(upperAt.left(), sectionAt.left());
+    EXPECT_EQ(upperAt.width(), sectionAt.width());
+    EXPECT_EQ(upperAt.bottom() + 1, sectionAt.top());
+    EXPECT_GE(upperAt.height(), 16);
+    EXPECT_EQ(sideAt.top(), sectionAt.top());
+    EXPECT_EQ(sideAt.height(), sectionAt.height());
+    EXPECT_EQ(sideAt.right() + 1, sectionAt.left());
+    EXPECT_GE(sideAt.width(), 40);
+    EXPECT_EQ(captionAt.width(), kDetailViewWidth);
+    EXPECT_EQ(captionAt.top(), upperAt.top());
+    EXPECT_EQ(detailAt.top(), sectionAt.top());
+    const QRect screen(0, 0, 1366, 768);
+    for (const QRect& r : {sectionAt, upperAt, sideAt, captionAt, detailAt}) EXPECT_TRUE(screen.contains(r));
+
+    // The section painted, the rulers draw their blue lines on its scale and the caption its text.
+    o.section->Invalidate();
+    o.section->Image();
+    o.detail->Invalidate();
+    o.detail->Image();
+    const QColor blue(0, 0, 255);
+    EXPECT_GT(PixelsOf(upper->Image(), blue), upper->height());   // Y1 and Y2 across, the spacing
+    EXPECT_GT(PixelsOf(side->Image(), blue), 2 * side->width());  // floor 1's top and the roof
+    EXPECT_GT(PixelsOf(caption->Image(), Qt::black), 0);
+    // The reference lines X1 crosses, Y1 at its start and Y2 6 m on; floor 1's top named after
+    // 1F, the 3 m storey above and the roof.
+    test::RecordingCanvas rulerX, rulerY, strip;
+    PaintSectionRulerX(w, rulerX, upper->height(), std::nullopt);
+    EXPECT_EQ(rulerX.texts, (std::vector<std::string>{"Y1", "6000", "Y2"}));
+    PaintSectionRulerY(w, rulerY, side->width());
+    EXPECT_EQ(rulerY.texts, (std::vector<std::string>{"3.000", " 1SL ", " RSL "}));
+    // G1's top 3.0 m above floor 1's SL at 3.0 and 600 deep: 6.0 - 3.0 and 5.4 - 3.0 in mm.
+    PaintDetailCaption(w, strip);
+    EXPECT_EQ(strip.texts, (std::vector<std::string>{"G1 梁天SL3000  梁底SL2400"}));
+
+    o.Click("Button3");  // 処理終了
+    EXPECT_FALSE(o.form.findChild<QWidget*>("Panel4")->isVisible());
+    EXPECT_EQ(o.plan->height(), planHeight);
+    EXPECT_EQ(w.State().PlanBoxHeight, planHeight);
 }
 
 // The thickening of G1 entered through the window: the beam clicked on the plan, the range
