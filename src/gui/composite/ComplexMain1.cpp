@@ -84,7 +84,7 @@ void ShowScrollBar(QScrollBar* bar, const PlanScrollBar& s, bool shown) {
 }
 
 constexpr int kScrollBarWidth = 18;
-constexpr int kSectionRulerHeight = 20, kSectionRulerWidth = 44;
+constexpr int kSectionRulerHeight = 24, kSectionRulerWidth = 44;
 
 }  // namespace
 
@@ -560,8 +560,7 @@ void Tcomplex::MeasurePlanBox(int32_t& width, int32_t& height) {
 
 void Tcomplex::RepaintDetail() { ui_->PaintBox4->Invalidate(); }
 
-void Tcomplex::ShowViewPanels() {
-    const ViewPanels& panels = main_.State().Panels;
+void Tcomplex::ShowViewPanels(const ViewPanels& panels) {
     ui_->Panel4->setVisible(panels.SectionAreaHeight > 0);
     if (panels.SectionAreaHeight > 0) ui_->Panel4->setFixedHeight(panels.SectionAreaHeight);
     ui_->Panel14->setVisible(panels.DetailWidth > 0);
@@ -570,8 +569,8 @@ void Tcomplex::ShowViewPanels() {
     if (panels.CalcSheetHeight > 0) ui_->Panel59->setFixedHeight(panels.CalcSheetHeight);
 }
 
-void Tcomplex::LayOutViewPanels(const ViewPanels& /*panels: the state's*/) {
-    ShowViewPanels();
+void Tcomplex::LayOutViewPanels(const ViewPanels& panels) {
+    ShowViewPanels(panels);
     // The sizes are measured right after: the layout takes them now.
     ui_->Panel2->layout()->activate();
     ui_->Panel4->layout()->activate();
@@ -707,7 +706,7 @@ void Tcomplex::ShowState() {
 
     ShowScrollBar(ui_->ScrollBar1, s.ScrollBar1, s.PlanScrollBarsShown);
     ShowScrollBar(ui_->ScrollBar2, s.ScrollBar2, s.PlanScrollBarsShown);
-    ShowViewPanels();
+    ShowViewPanels(s.Panels);
     ui_->Panel50->setVisible(s.SidePanelShown && s.SidePanel == ComplexSidePanel::PointMove);
     ui_->Edit23ms->setText(ToQString(s.MoveTextX));
     ui_->Edit22ms->setText(ToQString(s.MoveTextY));

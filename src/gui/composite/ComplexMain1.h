@@ -58,7 +58,7 @@ class Tcomplex : public QDialog, private ComplexHost, private ComplexMouseView {
     void LayOutViewPanels(const ViewPanels& panels) override;
     void MeasureSectionBox(int32_t& width, int32_t& height) override;
     int32_t ViewAreaHeight() override;
-    void ShowViewPanels();
+    void ShowViewPanels(const ViewPanels& panels);
     void RepaintRulers() override;
     void ConnectSectionRulers();
 
