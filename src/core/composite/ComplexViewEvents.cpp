@@ -396,21 +396,22 @@ void PaintDetail(ComplexMain& w, Canvas& canvas, int32_t width, int32_t height) 
     s.DetailCutShown = cut;
 }
 
-void PaintSectionRulerX(ComplexMain& w, Canvas& canvas, int32_t height, std::optional<float> rangeLine) {
+void PaintSectionRulerX(const ComplexMain& w, Canvas& canvas, int32_t height,
+                        std::optional<float> rangeLine) {
     const ComplexWindowState& s = w.State();
     const auto fl = CurrentFloorSlot();
     if (!s.SectionShown || !fl) return;
     DrawSectionRulerX(canvas, s.View, s.Section.SectionMemberLists[*fl], height, rangeLine);
 }
 
-void PaintSectionRulerY(ComplexMain& w, Canvas& canvas, int32_t width) {
+void PaintSectionRulerY(const ComplexMain& w, Canvas& canvas, int32_t width) {
     const ComplexWindowState& s = w.State();
     if (!s.SectionShown) return;
     DrawSectionRulerY(canvas, s.View, Building().FloorNames, Building().ProjectHeader.FloorHeights, Floors(),
                       width);
 }
 
-void PaintDetailCaption(ComplexMain& w, Canvas& canvas) {
+void PaintDetailCaption(const ComplexMain& w, Canvas& canvas) {
     const ComplexWindowState& s = w.State();
     const auto fl = CurrentFloorSlot();
     if (!s.DetailCutShown || !fl) return;

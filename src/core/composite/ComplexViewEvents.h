@@ -1,9 +1,9 @@
 #pragma once
 // The events of the composite window's three views without their widgets: the zooms of the
-// plan, the wheel over the section, the scroll bars, the
-// entries of the plan's popup menu, the snap step, the point-move buttons, and the painting of
-// the plan, the section and the detail cut. Positions are pixels of the paint boxes (the
-// scroll offset already added); the window passes the canvas of the view's image.
+// plan, the wheel over the section, the scroll bars, the entries of the plan's popup menu, the
+// snap step, the point-move buttons, and the painting of the plan, the section with its rulers
+// and the detail cut with its caption. Positions are pixels of the paint boxes (the scroll
+// offset already added); the window passes the canvas of the view's image.
 
 #include <cstdint>
 #include <functional>
@@ -77,9 +77,9 @@ void PaintDetail(ComplexMain& w, Canvas& canvas, int32_t width, int32_t height);
 // The rulers of the section as its last paint scaled it, while it is shown: above it the current
 // floor's reference lines with their spacings (the clicked range line in red), beside it the
 // floor levels with the storey heights.
-void PaintSectionRulerX(ComplexMain& w, Canvas& canvas, int32_t height, std::optional<float> rangeLine);
-void PaintSectionRulerY(ComplexMain& w, Canvas& canvas, int32_t width);
+void PaintSectionRulerX(const ComplexMain& w, Canvas& canvas, int32_t height, std::optional<float> rangeLine);
+void PaintSectionRulerY(const ComplexMain& w, Canvas& canvas, int32_t width);
 // The strip over the detail view: the cut beam's top and bottom from the floor's slab level.
-void PaintDetailCaption(ComplexMain& w, Canvas& canvas);
+void PaintDetailCaption(const ComplexMain& w, Canvas& canvas);
 
 }  // namespace tesk

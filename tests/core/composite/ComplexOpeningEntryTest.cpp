@@ -258,14 +258,19 @@ TEST(ComplexSideControlsTest, ARegionChosenInTheListFillsItsEntries) {
     EXPECT_EQ(s.FixtureItems[1], "玄関");
     w.ComboBox4Change(0);
     EXPECT_EQ(w.Formwork().FormworkRegionList[1].KindText, "0(*).リストと同じ");
-    // With the elevation ticked the section area opens on a choice; unticking closes it.
+    // With the elevation ticked the section area opens on a choice; unticking closes it. The
+    // window is given each layout.
     w.CheckBox1Click(true);
     EXPECT_EQ(s.Panels.SectionAreaHeight, kSectionAreaHeight);
+    EXPECT_EQ(p.host.layouts.back().SectionAreaHeight, kSectionAreaHeight);
+    EXPECT_EQ(p.host.layouts.back().DetailWidth, 0);
     w.CheckBox1Click(false);
     EXPECT_EQ(s.Panels.SectionAreaHeight, 0);
+    EXPECT_EQ(p.host.layouts.back().SectionAreaHeight, 0);
     w.CheckBox1Click(true);
     w.ListBox1Click(0);
     EXPECT_EQ(s.Panels.SectionAreaHeight, kSectionAreaHeight);
+    EXPECT_EQ(p.host.SectionOpens(), 2);
     EXPECT_EQ(s.RegionKindIndex, 0);  // a kind text that is empty
     // A line no region has changes nothing.
     w.ListBox1Click(5);
@@ -273,8 +278,10 @@ TEST(ComplexSideControlsTest, ARegionChosenInTheListFillsItsEntries) {
     // 計算調書を表示する with a region chosen; the frame helper line forgets its start.
     w.CheckBox11Click(true);
     EXPECT_EQ(s.Panels.CalcSheetHeight, kCalcSheetHeight);
+    EXPECT_EQ(p.host.layouts.back().CalcSheetHeight, kCalcSheetHeight);
     w.CheckBox11Click(false);
     EXPECT_EQ(s.Panels.CalcSheetHeight, 0);
+    EXPECT_EQ(p.host.layouts.back().CalcSheetHeight, 0);
     s.FrameLineStartX = 3;
     w.CheckBox9Click(true);
     EXPECT_EQ(s.FrameLineStartX, 9999);
