@@ -90,7 +90,7 @@ bool AuxPreviewing(const ComplexWindowState& s) {
 }
 
 constexpr int kScrollBarWidth = 18;
-constexpr int kRulerSize = 14;  // the upper ruler's height, the side ruler's width
+constexpr int kRulerSize = 16;  // the upper ruler's height, the side ruler's width: its texts whole
 
 }  // namespace
 

@@ -114,6 +114,18 @@ struct MouseFloor : ::testing::Test {
             {0, 0.3f, 3.5f, 0}, {1, 0.3f, 0.5f, 0}, {2, 5.7f, 0.5f, 0}, {3, 5.7f, 3.5f, 0}};
     }
 
+    // Beam G1 from (3, 3) to (7, 3.4) alone on the floor, in the formwork mode with the kind
+    // 1.普通 and no region chosen.
+    void LoneBeamDesignation() {
+        Objects().clear();
+        store.VertexLists[1].clear();
+        Add(2, "G1", 7, {{3, 3}, {7, 3}, {7, 3.4f}, {3, 3.4f}}, 3);
+        Enter(&ComplexMain::Button5Click);
+        s.FixtureIndex = -1;
+        s.RegionKindItems[1] = "1.普通";
+        s.RegionKindIndex = 1;
+    }
+
     // A move to the point, then a press and a release there.
     void Click(int x, int y, MouseShift shift = kMouseLeft) {
         mouse.PlanMove(canvas, x, y);
@@ -662,13 +674,7 @@ TEST_F(MouseFloor, FrameLineJoinsTwoClickedPointsAndASecondClickCancels) {
 // round the beam from its nearest edge, a new region; no beam point lies outside that outline,
 // so it is 外部. Its number is the list's selection before it is added, + 1: 0 on an empty list.
 TEST_F(MouseFloor, FormworkClickDesignatesARegionOnceAndThenSelectsIt) {
-    Objects().clear();
-    store.VertexLists[1].clear();
-    Add(2, "G1", 7, {{3, 3}, {7, 3}, {7, 3.4f}, {3, 3.4f}}, 3);
-    Enter(&ComplexMain::Button5Click);
-    s.FixtureIndex = -1;
-    s.RegionKindItems[1] = "1.普通";
-    s.RegionKindIndex = 1;
+    LoneBeamDesignation();
     Click(150, 460);  // (5, 4)
     ASSERT_EQ(mouse.Formwork.FormworkRegionList.size(), 1u);
     const FormworkRegionRecord& region = mouse.Formwork.FormworkRegionList[0];
@@ -767,13 +773,7 @@ TEST_F(PreviewFloor, ThePreviewTakesTheTypesWidthTheFreeAngleTheSnapAndTheScroll
 // perimeter 8.8 m on a 3.0 m floor fits 660 x 360 at min(600 / 8800, 300 / 3000) pixels a
 // millimetre, centred: 330 - 4.4 x 68.18 = 30, 180 - 1.5 x 68.18 = 78.
 TEST_F(PreviewFloor, TheDesignationWithTheElevationShownUnfoldsTheRegionsFaces) {
-    Objects().clear();
-    store.VertexLists[1].clear();
-    Add(2, "G1", 7, {{3, 3}, {7, 3}, {7, 3.4f}, {3, 3.4f}}, 3);
-    Enter(&ComplexMain::Button5Click);
-    s.FixtureIndex = -1;
-    s.RegionKindItems[1] = "1.普通";
-    s.RegionKindIndex = 1;
+    LoneBeamDesignation();
     s.CheckBox1Checked = true;
     store.ExtraOutlineList.assign(3, OutlineRecord{});  // faces of an earlier region
     ClickDrawn(150, 460);

@@ -17,6 +17,7 @@
 #include "gui/composite/ComplexImageView.h"
 #include "gui/composite/ComplexMain1.h"
 #include "support/ComplexWindowFixture.h"
+#include "support/gui/ComplexWindowUser.h"
 #include "support/gui/GuiInput.h"
 
 namespace tesk {
@@ -55,29 +56,13 @@ struct PlanSideProject : test::ComplexProject {
     }
 };
 
-struct PlanSideWindow {
+struct PlanSideWindow : test::ComplexWindowUser {
     PlanSideWindow() {
-        form.resize(1366, 740);
-        shown = ShowActive(&form);
-        plan = form.findChild<ComplexImageView*>("PaintBox1");
         info = form.findChild<QLineEdit*>("Edit1");
         label = form.findChild<QLabel*>("Label3");
     }
-    ComplexMain& Main() { return form.Main(); }
-    void Click(const char* name) {
-        auto* b = form.findChild<QPushButton*>(name);
-        ClickAt(b, b->rect().center());
-    }
-    QPoint PlanPixel(float x, float y) {
-        const ComplexView& v = Main().State().View;
-        return {v.PlanX(x), v.PlanY(y)};
-    }
     void MoveTo(QPoint at, Qt::KeyboardModifiers keys = Qt::NoModifier) {
         MouseAt(plan, QEvent::MouseMove, at, Qt::NoButton, keys);
-    }
-    void ClickOn(QPoint at) {
-        MoveTo(at);
-        ClickAt(plan, at);
     }
     // A right click on the plan: the popup opens, the window showing its state.
     QMenu* OpenPopup(QPoint at) {
@@ -100,9 +85,6 @@ struct PlanSideWindow {
                 red += image.valid(x, y) && image.pixelColor(x, y) == QColor(255, 0, 0);
         return red;
     }
-    Tcomplex form;
-    bool shown = false;
-    ComplexImageView* plan = nullptr;
     QLineEdit* info = nullptr;
     QLabel* label = nullptr;
 };
@@ -219,7 +201,7 @@ TEST(ComplexPlanSideGui, TheAuxiliaryPlacementShowsItsLengthOverThePlan) {
     s.FixtureIndex = 0;
     o.Settle();
 
-    o.ClickOn(o.PlanPixel(0.3f, -0.25f));
+    PlanSideWindow::ClickOn(o.plan, o.PlanPixel(0.3f, -0.25f));
     ASSERT_EQ(s.ComplexSubMode, 1);
     EXPECT_FALSE(o.label->isVisible());
     const QPoint mouse = o.PlanPixel(3, 0.2f);
@@ -229,7 +211,7 @@ TEST(ComplexPlanSideGui, TheAuxiliaryPlacementShowsItsLengthOverThePlan) {
     const int ax = o.PlanPixel(0.3f, -0.3f).x(), ay = o.PlanPixel(0.3f, -0.3f).y();
     EXPECT_EQ(o.label->pos(), QPoint(ax - 9, ay + (mouse.y() - ay) / 2 - 5));
 
-    o.ClickOn(mouse);
+    PlanSideWindow::ClickOn(o.plan, mouse);
     ASSERT_EQ(s.ComplexSubMode, 2);
     const QPoint end = o.PlanPixel(5, 1);
     o.MoveTo(end);
@@ -273,7 +255,7 @@ TEST(ComplexPlanSideGui, TheAuxiliaryPlacementShowsItsLengthOverThePlan) {
     EXPECT_GT(guideDots(), 50);
     EXPECT_EQ(o.label->pos(), placed - QPoint(s.PlanScrollX - before, 0));
 
-    o.ClickOn(zoomedEnd);
+    PlanSideWindow::ClickOn(o.plan, zoomedEnd);
     EXPECT_EQ(s.ComplexSubMode, 0);
     EXPECT_FALSE(o.label->isVisible());
 }
@@ -311,10 +293,10 @@ TEST(ComplexPlanSideGui, TheRulersStandAboveAndBesideThePlan) {
         return dark;
     };
     const int x4 = o.PlanPixel(4, 0).x(), x0 = o.PlanPixel(0, 0).x(), y0 = o.PlanPixel(0, 0).y();
-    EXPECT_GT(inked(upper, {x4 - 14, 0, 28, 14}), 0);
-    EXPECT_GT(inked(upper, {x0 - 10, 0, 12, 14}), 0);
-    EXPECT_EQ(inked(upper, {x0 + 60, 0, 40, 14}), 0);
-    EXPECT_GT(inked(side, {0, y0 - 12, 14, 24}), 0);
+    EXPECT_GT(inked(upper, {x4 - 14, 0, 28, 16}), 0);
+    EXPECT_GT(inked(upper, {x0 - 10, 0, 12, 16}), 0);
+    EXPECT_EQ(inked(upper, {x0 + 60, 0, 40, 16}), 0);
+    EXPECT_GT(inked(side, {0, y0 - 12, 16, 24}), 0);
 }
 
 }  // namespace
