@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -24,7 +25,7 @@ namespace tesk {
 namespace {
 
 // Floor 1 of WriteFloorWithColumns (C1, C2, G1 on X1, G2 on Y1), with the axes X 0 and 8 and,
-// for the opening mode, wall W1 (object 4) along Y2 (y 5.9 .. 6.1) holding two openings whose
+// for the opening mode, wall W1 (object 4) along Y2 (y 5.9 .. 6.1, up to 3.0 m) holding two openings whose
 // plan labels stand at (2, 6) and (5, 6).
 struct PlanSideProject : test::ComplexProject {
     PlanSideProject() {
@@ -41,7 +42,7 @@ struct PlanSideProject : test::ComplexProject {
         floor.VertexLists[1] = ReadCountedRecords<ComplexVertexRecord>(work.Read(ComplexVertexFileName(1)));
         floor.ObjectLists[1] = ReadCountedRecords<ComplexObjectRecord>(work.Read(ComplexObjectFileName(1)));
         test::AddOutlinedObject(floor, 1, 5, "W1", 2,
-                                {{0.3f, 6.1f}, {7.7f, 6.1f}, {7.7f, 5.9f}, {0.3f, 5.9f}}, 9999, 9999)
+                                {{0.3f, 6.1f}, {7.7f, 6.1f}, {7.7f, 5.9f}, {0.3f, 5.9f}}, 3, 3)
             .Place.SpanCount = 1;
         work.Write(ComplexVertexFileName(1), CountedRecordsImage(floor.VertexLists[1]));
         work.Write(ComplexObjectFileName(1), CountedRecordsImage(floor.ObjectLists[1]));
@@ -177,6 +178,31 @@ TEST(ComplexPlanSideGui, AnAltBandMarksAWallsOpeningAndTheCutRemovesIt) {
     EXPECT_FLOAT_EQ(saved[0].X2, 5.0f);
 }
 
+// 壁開口: W1 (object 4) clicked on the plan opens its section; a click on its wall part there
+// (x 4 along Y2, halfway down the foundation storey it stands in) picks it once an opening type
+// is chosen, and the tool bar's box shows its index.
+TEST(ComplexPlanSideGui, AWallPickedOnTheSectionShowsItsIndex) {
+    PlanSideProject p;
+    p.AddWallWithOpenings();
+    PlanSideWindow o;
+    ASSERT_TRUE(o.shown);
+    o.Click("Button9");
+    o.Settle();
+    PlanSideWindow::ClickOn(o.plan, o.PlanPixel(4, 6));
+    ASSERT_EQ(o.Main().State().RepresentativeBeam, 4);
+    ASSERT_TRUE(o.section->isVisible());
+    o.section->Image();
+    const ComplexView& v = o.Main().State().View;
+    // The openings' type chosen in the list: the section cursor now picks the wall under it.
+    auto* types = o.form.findChild<QListWidget*>("ListBox1");
+    ASSERT_GT(types->count(), 0);
+    ClickAt(types->viewport(), types->visualItemRect(types->item(0)).center());
+    ASSERT_GE(o.Main().State().PlacingFixSize, 0);
+    o.section->Image();
+    MouseAt(o.section, QEvent::MouseMove, {v.SectionX(4), v.SectionY(-1.5f)}, Qt::NoButton);
+    EXPECT_EQ(o.info->text(), QStringLiteral("4"));
+}
+
 // 付帯部材 with 梁, snapped to "100mm": the base is C1's edge x 0.3 from its first point (0.3, -0.3).
 // The mouse at (3, 0.2) gives the foot (0.3, 0.2): 0.5 m, "500", centred over the red line
 // from (0.3, -0.3) to the foot: left at its pixel x - (3 - 1) x 9 / 2, top 5 above its middle.
@@ -297,6 +323,20 @@ TEST(ComplexPlanSideGui, TheRulersStandAboveAndBesideThePlan) {
     EXPECT_GT(inked(upper, {x0 - 10, 0, 12, 16}), 0);
     EXPECT_EQ(inked(upper, {x0 + 60, 0, 40, 16}), 0);
     EXPECT_GT(inked(side, {0, y0 - 12, 16, 24}), 0);
+
+    // Zoomed in round (0, 0) .. (4, 3): the names follow the plan's new place of the lines.
+    const QPoint from = o.PlanPixel(-0.5f, 3), to = o.PlanPixel(4, -0.5f);
+    MouseAt(o.plan, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::ControlModifier);
+    MouseAt(o.plan, QEvent::MouseMove, to, Qt::LeftButton, Qt::ControlModifier);
+    MouseAt(o.plan, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::ControlModifier);
+    const ComplexWindowState& s = o.Main().State();
+    ASSERT_TRUE(s.PlanZoomed);
+    o.plan->Image();
+    const int zx0 = o.PlanPixel(0, 0).x() - s.PlanScrollX, zy0 = o.PlanPixel(0, 0).y() - s.PlanScrollY;
+    ASSERT_NE(zx0, x0);
+    EXPECT_GT(inked(upper, {zx0 - 10, 0, 12, 16}), 0);
+    EXPECT_EQ(inked(upper, {x0 - 10, 0, 12, 16}), 0);
+    EXPECT_GT(inked(side, {0, zy0 - 12, 16, 24}), 0);
 }
 
 }  // namespace
