@@ -322,7 +322,12 @@ void DesignateRegion(ComplexMouse& m, int x, int y) {
     FindNearestObjectEdge(floor, model, {1, 2, 0, 0, 0}, p.x, p.y);
     f.PickedLine = model.PickedObjectIndex;
     s.HoveredObject = model.PickedEdgeIndex;
-    if (s.CheckBox1Checked) m.MouseView().ShowSectionView();
+    // The elevation needs the section area open, as the other modes' picks open it.
+    const auto showElevation = [&] {
+        s.SectionAreaShown = true;
+        m.MouseView().ShowSectionView();
+    };
+    if (s.CheckBox1Checked) showElevation();
     if (s.CheckBox11Checked) m.MouseView().ShowCalcSheet();
     const TraceResult traced = TraceDesignatedRegion(floor, model, kRoomTrace);
     if (traced == TraceResult::SelectedRegion) {
@@ -347,7 +352,7 @@ void DesignateRegion(ComplexMouse& m, int x, int y) {
     StoreRegionEntries(w);
     s.ComplexSubMode = kComplexSilverSubMode;
     if (s.CheckBox1Checked) {
-        m.MouseView().ShowSectionView();
+        showElevation();
         m.MouseView().BuildFormworkFaces();
     }
     if (s.CheckBox11Checked) m.MouseView().ShowCalcSheet();

@@ -778,6 +778,7 @@ TEST_F(PreviewFloor, TheDesignationWithTheElevationShownUnfoldsTheRegionsFaces) 
     store.ExtraOutlineList.assign(3, OutlineRecord{});  // faces of an earlier region
     ClickDrawn(150, 460);
     ASSERT_EQ(drawn.Formwork.FormworkRegionList.size(), 1u);
+    EXPECT_TRUE(s.SectionAreaShown);  // the area that holds the elevation is open
     const auto& faces = store.ExtraOutlineList;
     ASSERT_FALSE(faces.empty());
     float length = 0;

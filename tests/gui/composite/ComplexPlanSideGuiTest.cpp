@@ -36,6 +36,16 @@ struct PlanSideProject : test::ComplexProject {
         axes[1].X = 8;
         work.Write(kComplexAxisXFile, CountedRecordsImage(axes));
     }
+    // Beam G1 from (3, 3) to (7, 3.4), 4 x 0.4 m, alone on floor 1.
+    void LeaveALoneBeam() {
+        test::SectionFloors sections;
+        ComplexStore& floor = sections.Store;
+        floor.VertexLists[1].clear();
+        floor.ObjectLists[1].clear();
+        test::AddOutlinedObject(floor, 1, 2, "G1", 7, {{3, 3}, {7, 3}, {7, 3.4f}, {3, 3.4f}}, 3, 3);
+        work.Write(ComplexVertexFileName(1), CountedRecordsImage(floor.VertexLists[1]));
+        work.Write(ComplexObjectFileName(1), CountedRecordsImage(floor.ObjectLists[1]));
+    }
     void AddWallWithOpenings() {
         test::SectionFloors sections;
         ComplexStore& floor = sections.Store;
@@ -138,6 +148,38 @@ TEST(ComplexPlanSideGui, TheFormworkModeShowsTheHandUntilTheModeEnds) {
     o.Click("Button3");
     EXPECT_EQ(o.Main().State().ComplexMode, kModeIdle);
     EXPECT_FALSE(o.plan->testAttribute(Qt::WA_SetCursor));
+}
+
+// 型枠指定 with 断面（起絵）を表示する: a click above the lone beam designates the region round it,
+// and its faces are unfolded for the section view as it was laid out: the perimeter 8.8 m on a
+// storey of 3.0 m at min((width - 60) / 8800, (height - 60) / 3000) pixels a millimetre.
+TEST(ComplexPlanSideGui, TheDesignatedRegionsFacesAreUnfoldedForTheSectionView) {
+    PlanSideProject p;
+    p.LeaveALoneBeam();
+    PlanSideWindow o;
+    ASSERT_TRUE(o.shown);
+    ComplexMain& w = o.Main();
+    ComplexWindowState& s = w.State();
+    w.Button5Click();
+    s.FixtureIndex = -1;
+    s.RegionKindItems[1] = "1.普通";
+    s.RegionKindIndex = 1;
+    s.CheckBox1Checked = true;
+    o.Settle();
+    MouseAt(o.plan, QEvent::MouseButtonPress, o.PlanPixel(5, 4));
+    MouseAt(o.plan, QEvent::MouseButtonRelease, o.PlanPixel(5, 4));
+    ASSERT_EQ(s.ComplexSubMode, kComplexSilverSubMode);
+    ASSERT_TRUE(o.section->isVisible());
+    float length = 0;
+    for (const OutlineRecord& face : w.Store().ExtraOutlineList)
+        if (face.Kind == 2 && face.Y[1] < -1) length += face.X[2] - face.X[0];
+    EXPECT_NEAR(length, 8.8f, 1e-4);
+    const float width = static_cast<float>(s.SectionBoxWidth),
+                height = static_cast<float>(s.SectionBoxHeight);
+    ASSERT_GT(width, 60);
+    EXPECT_NEAR(s.View.SectionScale, std::min((width - 60) / 8800, (height - 60) / 3000), 1e-6);
+    EXPECT_EQ(s.View.SectionOriginX,
+              static_cast<int>(width) / 2 - PixelRound(4.4 * s.View.SectionScale * 1000));
 }
 
 // 壁開口: an Alt drag round the label at (2, 6) marks that opening (its label turns red) and
