@@ -350,6 +350,9 @@ TEST(ComplexPlanSideGui, TheRulersStandAboveAndBesideThePlan) {
     EXPECT_EQ(left.top(), plan.top());
     EXPECT_EQ(left.height(), plan.height());
     for (const QRect& r : {top, left}) EXPECT_TRUE(kScreen.contains(r));
+    // The plan is fitted to what the rulers leave of its area.
+    EXPECT_EQ(o.Main().State().PlanBoxWidth, plan.width());
+    EXPECT_EQ(o.Main().State().PlanBoxHeight, plan.height());
 
     o.plan->Image();  // the plan's paint fits the transform the rulers take
     const auto inked = [](ComplexImageView* view, QRect box) {
