@@ -263,6 +263,7 @@ void ComplexMouse::PlanMouseMoveDispatch(Canvas& canvas, int x, int y) {
                 HoverMemberEdge(canvas, x, y);
             } else if (s.ComplexSubMode == 1 || s.ComplexSubMode == 2) {
                 f_.Aux.AuxMemberType = s.FixtureIndex;
+                TakeAuxSettings(*this);
                 view_.DrawAuxPreview(x, y);
             }
             break;

@@ -9,6 +9,7 @@
 #include "core/base/ShiftJis.h"
 #include "core/composite/ComplexList.h"
 #include "core/composite/FixSizes.h"
+#include "core/composite/FormworkFaces.h"
 #include "core/composite/OpeningLabels.h"
 #include "core/composite/SectionBuild.h"
 #include "core/composite/Slits.h"
@@ -75,6 +76,7 @@ void AuxFirstClick(ComplexMouse& m, Canvas& canvas) {
         aux.Placement.AuxFirstPoint = {ref->x1, ref->y1};
     }
     aux.Placement.AuxRefDirection = Direction(aux.Placement.AuxRefSegment);
+    aux.Placement.PickedObject = f.PickedLine;
     canvas.pen = {clRed, 1, PenStyle::Solid, PenMode::Copy};
     canvas.brush.style = BrushStyle::Clear;
     const int px = m.View.PlanX(aux.Placement.AuxRefSegment.x1),
@@ -196,6 +198,25 @@ void AuxThirdClick(ComplexMouse& m) {
 
 }  // namespace
 
+void TakeAuxSettings(ComplexMouse& mouse) {
+    const ComplexWindowState& s = mouse.Window().State();
+    const ComplexStore& store = mouse.Window().Store();
+    AuxClickState& aux = mouse.Fields().Aux;
+    AuxPlacement& p = aux.Placement;
+    p.AuxTargetKind = s.AuxTargetKind;
+    p.MemberWidth = 0;
+    const auto type = static_cast<std::size_t>(aux.AuxMemberType);
+    const auto& girders = store.GirderLists[Slot(mouse.CurrentFloor())];
+    if (s.AuxTargetKind == 2 && InList(girders, aux.AuxMemberType))
+        p.MemberWidth = girders[type].Sections[2].Width;
+    if (s.AuxTargetKind == 5 && InList(store.WallList, aux.AuxMemberType))
+        p.MemberWidth = store.WallList[type].TopThickness;
+    p.FreeAngle = s.CheckBox9Checked;
+    p.SnapDivisions = s.SnapDivisions;
+    p.PlanScrollX = s.PlanScrollX;
+    p.PlanScrollY = s.PlanScrollY;
+}
+
 void AuxClick(ComplexMouse& mouse, Canvas& canvas) {
     switch (mouse.Window().State().ComplexSubMode) {
         case 0:
@@ -279,15 +300,24 @@ void TraceRegionGroups(const FormworkFloor& floor, FormworkModel& model) {
     }
 }
 
+// The section source of the current floor along the picked line, as the formwork engine reads it.
+SectionSource FormworkSource(ComplexMouse& m) {
+    return SectionSourceOf(m.Window().Store(), FloorCount(), m.CurrentFloor(), m.Fields().PickedLine,
+                           Building().ProjectHeader.FloorHeights);
+}
+
+FormworkFloor FormworkFloorOf(ComplexMouse& m, const SectionSource& source) {
+    ComplexStore& store = m.Window().Store();
+    const std::size_t fl = Slot(m.CurrentFloor());
+    return {store.ObjectLists[fl], store.VertexLists[fl], source};
+}
+
 void DesignateRegion(ComplexMouse& m, int x, int y) {
     ComplexMain& w = m.Window();
     ComplexWindowState& s = w.State();
     ComplexMouseFields& f = m.Fields();
-    ComplexStore& store = w.Store();
-    const std::size_t fl = Slot(m.CurrentFloor());
-    const SectionSource source = SectionSourceOf(store, FloorCount(), m.CurrentFloor(), f.PickedLine,
-                                                 Building().ProjectHeader.FloorHeights);
-    const FormworkFloor floor{store.ObjectLists[fl], store.VertexLists[fl], source};
+    const SectionSource source = FormworkSource(m);
+    const FormworkFloor floor = FormworkFloorOf(m, source);
     FormworkModel& model = m.Formwork;
     const GeoPoint p = m.PlanMetres(x, y);
     FindNearestObjectEdge(floor, model, {1, 2, 0, 0, 0}, p.x, p.y);
@@ -326,6 +356,15 @@ void DesignateRegion(ComplexMouse& m, int x, int y) {
 }
 
 }  // namespace
+
+void BuildRegionFaces(ComplexMouse& mouse, int32_t width, int32_t height) {
+    const SectionSource source = FormworkSource(mouse);
+    const FaceView faces = BuildFormworkFaces(FormworkFloorOf(mouse, source), mouse.Formwork,
+                                              mouse.Window().Store().ExtraOutlineList, width, height);
+    mouse.View.SectionScale = faces.FaceScale;
+    mouse.View.SectionOriginX = faces.FaceOriginX;
+    mouse.View.SectionOriginY = faces.FaceOriginY;
+}
 
 void FormworkClick(ComplexMouse& mouse, int x, int y) {
     if (mouse.Window().State().CheckBox9Checked)

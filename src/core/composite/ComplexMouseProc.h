@@ -11,9 +11,19 @@ namespace tesk {
 // two grid points, a plan line and, for members, the object with its four vertices.
 void AuxClick(ComplexMouse& mouse, Canvas& canvas);
 
+// What the placement preview takes from the window before each move: the target and the
+// member type's width (the beam's or the wall's of the chosen list line), the free angle, the
+// snap step and the plan's scroll offsets.
+void TakeAuxSettings(ComplexMouse& mouse);
+
 // The plain click of the formwork mode: a frame helper line between two clicked grid points
 // with フレーム用補助線を引く, else the region round the click designated.
 void FormworkClick(ComplexMouse& mouse, int x, int y);
+
+// The faces of the current formwork region unfolded for the section view of width x height
+// pixels: the window's face list (the store's extra outlines) built anew and the section
+// transform set to the elevation's; scale 0 when the region has nothing to show.
+void BuildRegionFaces(ComplexMouse& mouse, int32_t width, int32_t height);
 
 // Gives an opening not yet placed in the section its place on the wall part `part` of `floor`,
 // in the section of the picked line.

@@ -8,6 +8,7 @@
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
 #include "core/composite/ComplexList.h"
+#include "core/composite/OpeningLabels.h"
 #include "core/composite/Outline.h"
 #include "core/composite/ViewPanels.h"
 #include "core/state/ProjectState.h"
@@ -65,7 +66,9 @@ const SectionPartRecord* HoveredPart(const ComplexWindowState& s) {
     return &(*parts)[static_cast<std::size_t>(s.HoveredSectionPart)];
 }
 
-// The overlay of the point moves: the fixed range with its marked points.
+// The overlay of the mode: the labels of the openings (with 自動で拡大図を表示する) or of the
+// slits, which show their marks for the cut; the fixed range of the point moves with its marked
+// points.
 class PointMoveOverlay final : public ComplexPlanLayers {
   public:
     PointMoveOverlay(ComplexMain& w, Canvas& canvas, const ComplexFloorData& floor, int32_t floorNumber)
@@ -73,6 +76,10 @@ class PointMoveOverlay final : public ComplexPlanLayers {
 
     void ModeOverlay() override {
         const ComplexWindowState& s = w_.State();
+        const auto fl = static_cast<std::size_t>(floorNumber_);
+        if (s.ComplexMode == kModeOpenings && s.CheckBox2Checked)
+            DrawOpeningLabels(canvas_, s.View, w_.Store().FixLists[fl]);
+        if (s.ComplexMode == kModeSlits) DrawSlitLabels(canvas_, s.View, w_.Store().SlitLists[fl]);
         if (s.ComplexMode != kModePointMove || !s.MoveRangeSet || !s.MoveRange) return;
         const ComplexView& v = s.View;
         const MoveRectangle& r = *s.MoveRange;

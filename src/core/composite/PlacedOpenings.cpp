@@ -216,7 +216,9 @@ void PickSectionWall(ComplexStore& store, SectionModel& model, const SectionClic
             pick.WorkY2 = outline[0].Y;
             pick.SectionPickFloor = f;
             pick.SectionPickIndex = static_cast<int32_t>(k);
-            view.ShowInfo(std::to_string(pick.SelectedObjectIndex));
+            // The picked part's wall, not the one selected before it.
+            const auto wall = WallObjectOf(store, f, parts[k]);
+            view.ShowInfo(std::to_string(wall.value_or(pick.SelectedObjectIndex)));
             break;
         }
     }

@@ -5,10 +5,12 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -83,8 +85,14 @@ void ShowScrollBar(QScrollBar* bar, const PlanScrollBar& s, bool shown) {
     bar->setValue(s.Position);
 }
 
+// After the first or the second click of an auxiliary member the preview follows the mouse.
+bool AuxPreviewing(const ComplexWindowState& s) {
+    return s.ComplexMode == kModeAuxiliary && (s.ComplexSubMode == 1 || s.ComplexSubMode == 2);
+}
+
 constexpr int kScrollBarWidth = 18;
 constexpr int kSectionRulerHeight = 24, kSectionRulerWidth = 44;
+constexpr int kPlanRulerSize = 16;  // the plan rulers: the upper one's height, the side one's width
 
 }  // namespace
 
@@ -212,6 +220,24 @@ Tcomplex::Tcomplex(QWidget* parent)
     connect(ui_->Edit22ms, &QLineEdit::returnPressed, ui_->Edit23ms, [this] { ui_->Edit23ms->setFocus(); });
     connect(ui_->BitBtn5ms, &QPushButton::clicked, this, [this] { Run([this] { BitBtn5msClick(main_); }); });
     connect(ui_->BitBtn6ms, &QPushButton::clicked, this, [this] { Run([this] { BitBtn6msClick(main_); }); });
+    // The plan side: rulers aligned with the plan, the length label over it, the default cursor
+    // back when the mode ends or the table closes.
+    ui_->PaintBox8->setFixedHeight(kPlanRulerSize);
+    ui_->PaintBox9->setFixedWidth(kPlanRulerSize);
+    ui_->PaintBox8->SetDraw([this](Canvas& canvas) { PaintPlanRuler(canvas, true); },
+                            [this] { return QPoint(PlanPaintBox(main_.State()).Left, 0); });
+    ui_->PaintBox9->SetDraw([this](Canvas& canvas) { PaintPlanRuler(canvas, false); },
+                            [this] { return QPoint(0, PlanPaintBox(main_.State()).Top); });
+    label3_ = new QLabel(ui_->PaintBox1);
+    label3_->setObjectName(QStringLiteral("Label3"));
+    label3_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont labelFont = label3_->font();
+    labelFont.setPointSize(9);
+    label3_->setFont(labelFont);
+    label3_->setStyleSheet(QStringLiteral("color: black;"));
+    label3_->hide();
+    for (QPushButton* b : {ui_->Button3, ui_->Button14})
+        connect(b, &QPushButton::clicked, ui_->PaintBox1, &QWidget::unsetCursor);
     MakePopupMenu();
     ConnectThickeningPanel();
     ShowState();  // the mode's controls hidden before the first show sizes the window
@@ -293,6 +319,7 @@ void Tcomplex::ViewMouse(const QMouseEvent& e, const std::function<void()>& pres
         default:
             return;
     }
+    ShowPlanFeedback();
     ShowMouseNotes();
 }
 
@@ -303,7 +330,13 @@ void Tcomplex::PlanMouse(const QMouseEvent& e, QPoint at) {
     const bool fixedBefore = main_.State().MoveRangeSet;
     ViewMouse(
         e, [&] { popupAllowed_ = mouse_.PlanPress(x, y, ShiftOf(e)); },
-        [&] { ui_->PaintBox1->DrawOver([&](Canvas& canvas) { mouse_.PlanMove(canvas, x, y); }); },
+        [&] {
+            ui_->PaintBox1->DrawOver([&](Canvas& canvas) {
+                planCanvas_ = &canvas;
+                mouse_.PlanMove(canvas, x, y);
+                planCanvas_ = nullptr;
+            });
+        },
         [&] { ui_->PaintBox1->DrawOver([&](Canvas& canvas) { mouse_.PlanRelease(canvas, x, y); }); });
     if (!fixedBefore && main_.State().MoveRangeSet) ui_->Edit23ms->setFocus();
     if (popup) ShowPopupMenu(e.globalPosition().toPoint());
@@ -339,7 +372,15 @@ void Tcomplex::ShowMouseNotes() {
 }
 
 void Tcomplex::PaintPlanView(Canvas& canvas) {
-    if (PaintPlan(main_, canvas) || refusalQueued_) return;
+    const bool drawn = PaintPlan(main_, canvas);
+    // The placement preview is drawn again, so that the next move takes it away.
+    const AuxPreviewShown& shown = mouse_.Fields().Aux.Shown;
+    if (AuxPreviewing(main_.State()) && shown.PlanHighlightOn)
+        EraseAuxPreview(canvas, main_.State().View, shown);
+    // The rulers follow the plan's transform as this paint fitted it.
+    ui_->PaintBox8->Invalidate();
+    ui_->PaintBox9->Invalidate();
+    if (drawn || refusalQueued_) return;
     refusalQueued_ = true;
     QTimer::singleShot(0, this, [this] {
         refusalQueued_ = false;
@@ -554,8 +595,8 @@ void Tcomplex::RepaintSection() {
 
 void Tcomplex::MeasurePlanBox(int32_t& width, int32_t& height) {
     const int bars = main_.State().PlanScrollBarsShown ? kScrollBarWidth : 0;
-    width = ui_->Panel42->width() - bars;
-    height = ui_->Panel42->height() - bars;
+    width = ui_->Panel42->width() - bars - kPlanRulerSize;
+    height = ui_->Panel42->height() - bars - kPlanRulerSize;
 }
 
 void Tcomplex::RepaintDetail() { ui_->PaintBox4->Invalidate(); }
@@ -616,12 +657,71 @@ void Tcomplex::MarkLabelledObjects(int32_t kind, int32_t line, const std::string
     tesk::MarkLabelledObjects(main_, kind, line, name, level);
 }
 
+// Asked from within the move's drawing: on the image being drawn.
 void Tcomplex::DrawAuxPreview(int x, int y) {
     AuxClickState& aux = mouse_.Fields().Aux;
-    ui_->PaintBox1->DrawOver([&](Canvas& canvas) {
-        tesk::DrawAuxPreview(canvas, main_.State().View, mouse_.PlanMode(), mouse_.Floor(), aux.Placement,
-                             aux.Shown, aux.Hover, x, y);
-    });
+    const auto preview = [&](Canvas& canvas) {
+        if (auto label = tesk::DrawAuxPreview(canvas, main_.State().View, mouse_.PlanMode(), mouse_.Floor(),
+                                              aux.Placement, aux.Shown, aux.Hover, x, y)) {
+            lengthLabel_ = std::move(label);
+            lengthLabelScroll_ = {main_.State().PlanScrollX, main_.State().PlanScrollY};
+        }
+    };
+    if (planCanvas_ != nullptr)
+        preview(*planCanvas_);
+    else
+        ui_->PaintBox1->DrawOver(preview);
+}
+
+void Tcomplex::ShowHandCursor() { ui_->PaintBox1->setCursor(Qt::PointingHandCursor); }
+
+void Tcomplex::SelectOpeningsInBand(const WorkPolygon& band) {
+    ComplexWindowState& s = main_.State();
+    ComplexStore& store = main_.Store();
+    const std::size_t fl = mouse_lists::Slot(mouse_.CurrentFloor());
+    if (tesk::SelectOpeningsInBand(s.ComplexMode, band, store.ObjectLists[fl], store.FixLists[fl],
+                                   store.SlitLists[fl], s.ComplexSubMode))
+        s.PopupEnabled[static_cast<std::size_t>(ComplexPopup::Cut)] = true;
+    RepaintPlan();
+}
+
+void Tcomplex::BuildFormworkFaces() {
+    const ComplexWindowState& s = main_.State();
+    BuildRegionFaces(mouse_, s.SectionBoxWidth, s.SectionBoxHeight);
+    RepaintSection();
+}
+
+void Tcomplex::ShowInfo(const std::string& text) { mouse_.Fields().InfoText = text; }
+
+void Tcomplex::ShowPlanFeedback() {
+    const ComplexMouseFields& f = mouse_.Fields();
+    QLineEdit* info = ui_->Edit1;
+    if (info->text() != ToQString(f.InfoText)) info->setText(ToQString(f.InfoText));
+    QPalette palette = info->palette();
+    palette.setColor(QPalette::Base, ToQColor(f.InfoColour));
+    palette.setColor(QPalette::Text, Qt::black);
+    info->setPalette(palette);
+
+    // The label lives with the preview: after the member is placed, or the mode left, it goes.
+    const ComplexWindowState& s = main_.State();
+    if (!AuxPreviewing(s)) lengthLabel_.reset();
+    label3_->setVisible(lengthLabel_.has_value());
+    if (!lengthLabel_) return;
+    label3_->setText(ToQString(lengthLabel_->Caption));
+    label3_->adjustSize();
+    // The scroll bars move it with the plan.
+    label3_->move(lengthLabel_->Left + lengthLabelScroll_.x() - s.PlanScrollX,
+                  lengthLabel_->Top + lengthLabelScroll_.y() - s.PlanScrollY);
+}
+
+void Tcomplex::PaintPlanRuler(Canvas& canvas, bool upper) {
+    if (AppState().CurrentFloor <= 0) return;
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    QtCanvas other(painter);
+    const ComplexStore& store = main_.Store();
+    DrawPlanRulers(upper ? canvas : other, upper ? other : canvas, main_.State().View, mouse_.Floor(),
+                   store.AxisXList, store.AxisYList);
 }
 
 void Tcomplex::DrawPlanObject(int32_t /*floor: the current one*/, int32_t index) {
@@ -711,6 +811,7 @@ void Tcomplex::ShowState() {
     ui_->Edit23ms->setText(ToQString(s.MoveTextX));
     ui_->Edit22ms->setText(ToQString(s.MoveTextY));
     ShowThickeningPanel();
+    ShowPlanFeedback();
 }
 
 void Tcomplex::ShowThickeningPanel() {

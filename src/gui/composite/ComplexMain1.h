@@ -5,9 +5,11 @@
 // panel.
 
 #include <QDialog>
+#include <QPoint>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 
 class QLineEdit;
 class QCheckBox;
+class QLabel;
 
 class QMenu;
 class QMouseEvent;
@@ -113,6 +116,22 @@ class Tcomplex : public QDialog, private ComplexHost, private ComplexMouseView {
     std::array<BarRowEdits, kThickeningBarRows> barRows_{};
     std::vector<QLineEdit*> spaceToggles_, exitCommits_;
     QWidget* sketch_ = nullptr;
+
+    // The plan side: the hand cursor, the openings of an Alt band, the designated region's faces,
+    // the tool bar's info box Edit1, the floating length Label3 and the rulers PaintBox8 and
+    // PaintBox9.
+    void ShowHandCursor() override;
+    void SelectOpeningsInBand(const WorkPolygon& band) override;
+    void BuildFormworkFaces() override;
+    void ShowInfo(const std::string& text) override;
+    // Edit1 and Label3 as the mouse left them.
+    void ShowPlanFeedback();
+    // The rulers are drawn together; each keeps what falls on its own image.
+    void PaintPlanRuler(Canvas& canvas, bool upper);
+    Canvas* planCanvas_ = nullptr;  // the plan's image while a move draws on it
+    QLabel* label3_ = nullptr;
+    std::optional<AuxLengthLabel> lengthLabel_;
+    QPoint lengthLabelScroll_;  // the plan's scroll offsets when the label was placed
 
     std::unique_ptr<Ui::Tcomplex> ui_;
     ComplexMain main_;

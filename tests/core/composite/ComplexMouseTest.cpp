@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/base/NumberFormat.h"
 #include "core/calc/CalcRecords.h"
+#include "core/composite/AuxPreview.h"
 #include "core/composite/ComplexMouse.h"
 #include "core/composite/ComplexMouseProc.h"
 #include "core/composite/ComplexViewEvents.h"
@@ -110,6 +112,18 @@ struct MouseFloor : ::testing::Test {
         mouse.Section.SectionPartLists[1] = {wall};
         mouse.Section.SectionVertexLists[1] = {
             {0, 0.3f, 3.5f, 0}, {1, 0.3f, 0.5f, 0}, {2, 5.7f, 0.5f, 0}, {3, 5.7f, 3.5f, 0}};
+    }
+
+    // Beam G1 from (3, 3) to (7, 3.4) alone on the floor, in the formwork mode with the kind
+    // 1.普通 and no region chosen.
+    void LoneBeamDesignation() {
+        Objects().clear();
+        store.VertexLists[1].clear();
+        Add(2, "G1", 7, {{3, 3}, {7, 3}, {7, 3.4f}, {3, 3.4f}}, 3);
+        Enter(&ComplexMain::Button5Click);
+        s.FixtureIndex = -1;
+        s.RegionKindItems[1] = "1.普通";
+        s.RegionKindIndex = 1;
     }
 
     // A move to the point, then a press and a release there; a section area opened by the
@@ -663,13 +677,7 @@ TEST_F(MouseFloor, FrameLineJoinsTwoClickedPointsAndASecondClickCancels) {
 // round the beam from its nearest edge, a new region; no beam point lies outside that outline,
 // so it is 外部. Its number is the list's selection before it is added, + 1: 0 on an empty list.
 TEST_F(MouseFloor, FormworkClickDesignatesARegionOnceAndThenSelectsIt) {
-    Objects().clear();
-    store.VertexLists[1].clear();
-    Add(2, "G1", 7, {{3, 3}, {7, 3}, {7, 3.4f}, {3, 3.4f}}, 3);
-    Enter(&ComplexMain::Button5Click);
-    s.FixtureIndex = -1;
-    s.RegionKindItems[1] = "1.普通";
-    s.RegionKindIndex = 1;
+    LoneBeamDesignation();
     Click(150, 460);  // (5, 4)
     ASSERT_EQ(mouse.Formwork.FormworkRegionList.size(), 1u);
     const FormworkRegionRecord& region = mouse.Formwork.FormworkRegionList[0];
@@ -689,6 +697,100 @@ TEST_F(MouseFloor, FormworkClickDesignatesARegionOnceAndThenSelectsIt) {
     EXPECT_EQ(s.FixtureIndex, 0);
     EXPECT_EQ(s.RegionNameText, "No.0 外部");
     EXPECT_EQ(s.RegionKindIndex, 1);
+}
+
+// A window that draws the placement preview and unfolds the region's faces as the composite
+// window does, on a second mouse over the same floor.
+struct PreviewMouseView final : ComplexMouseView {
+    void DrawAuxPreview(int x, int y) override {
+        AuxClickState& aux = mouse->Fields().Aux;
+        label = tesk::DrawAuxPreview(canvas, mouse->View, mouse->PlanMode(), mouse->Floor(), aux.Placement,
+                                     aux.Shown, aux.Hover, x, y);
+    }
+    void BuildFormworkFaces() override { BuildRegionFaces(*mouse, 660, 360); }
+    ComplexMouse* mouse = nullptr;
+    RecordingCanvas canvas;
+    std::optional<AuxLengthLabel> label;
+};
+
+struct PreviewFloor : MouseFloor {
+    PreviewMouseView preview;
+    ComplexMouse drawn{w, preview};
+    PreviewFloor() { preview.mouse = &drawn; }
+    void ClickDrawn(int x, int y) {
+        drawn.PlanMove(canvas, x, y);
+        drawn.PlanPress(x, y, kMouseLeft);
+        drawn.PlanRelease(canvas, x, y);
+    }
+};
+
+// 50 pixels a metre (x = 50 X + 100, y = 500 - 50 Y). The base is C1's edge x 0.3 from (0.3, -0.3)
+// (the first point) to (0.3, 0.3); the beam type G9 is 0.3 wide.
+TEST_F(PreviewFloor, ThePreviewTakesTheTypesWidthTheFreeAngleTheSnapAndTheScroll) {
+    GirderLstRecord g9;
+    g9.Name.text = "G9";
+    g9.Sections[2].Width = 0.3f;
+    store.GirderLists[1] = {g9};
+    s.RadioGroup7Index = 1;  // 梁
+    Enter(&ComplexMain::Button11Click);
+    ASSERT_EQ(s.FixtureIndex, 0);
+    mouse.View.PlanScale = 0.05f;
+    ClickDrawn(115, 500);
+    ASSERT_EQ(s.ComplexSubMode, 1);
+    s.PlanScrollX = 20;
+    s.PlanScrollY = 10;
+
+    // The mouse at (3, 0.1): the foot on the edge (0.3, 0.1), the band 0.15 to either side of
+    // y 0.1; 0.4 from the first point: "400" centred over pixels (115, 515) .. (115, 495), at
+    // 115 - (2 x 9) / 2 - 20 = 86 and 505 - 5 - 10 = 490.
+    drawn.PlanMove(canvas, 250, 495);
+    const AuxClickState& aux = drawn.Fields().Aux;
+    EXPECT_FLOAT_EQ(aux.Placement.AuxFoot.x, 0.3f);
+    EXPECT_FLOAT_EQ(aux.Placement.AuxFoot.y, 0.1f);
+    EXPECT_NEAR(aux.Shown.Band[1].y, 0.25f, 1e-5);
+    EXPECT_NEAR(aux.Shown.Band[0].y, -0.05f, 1e-5);
+    ASSERT_TRUE(preview.label);
+    EXPECT_EQ(preview.label->Caption, "400");
+    EXPECT_EQ(preview.label->Left, 86);
+    EXPECT_EQ(preview.label->Top, 490);
+
+    // The start fixed; the end square to the base edge: (4, 2) gives (4, 0.1), 3.7 m, centred
+    // over 115 .. 300 at 115 + 185 / 2 - (3 x 9) / 2 - 20 = 174.
+    ClickDrawn(250, 495);
+    ASSERT_EQ(s.ComplexSubMode, 2);
+    drawn.PlanMove(canvas, 300, 400);
+    EXPECT_FLOAT_EQ(aux.Placement.AuxEndPoint.y, 0.1f);
+    ASSERT_TRUE(preview.label);
+    EXPECT_EQ(preview.label->Caption, "3700");
+    EXPECT_EQ(preview.label->Left, 174);
+    EXPECT_EQ(preview.label->Top, 480);
+    // At a free angle the end is the mouse: hypot(3.7, 1.9) = 4.159 m, to 0.1 m with "100mm".
+    s.CheckBox9Checked = true;
+    s.SnapDivisions = 10;
+    drawn.PlanMove(canvas, 300, 400);
+    EXPECT_FLOAT_EQ(aux.Placement.AuxEndPoint.y, 2.0f);
+    EXPECT_EQ(preview.label->Caption, "4200");
+}
+
+// With 断面（起絵）を表示する the designation unfolds the new region round G1 (4 x 0.4 m): its
+// perimeter 8.8 m on a 3.0 m floor fits 660 x 360 at min(600 / 8800, 300 / 3000) pixels a
+// millimetre, centred: 330 - 4.4 x 68.18 = 30, 180 - 1.5 x 68.18 = 78.
+TEST_F(PreviewFloor, TheDesignationWithTheElevationShownUnfoldsTheRegionsFaces) {
+    LoneBeamDesignation();
+    s.CheckBox1Checked = true;
+    store.ExtraOutlineList.assign(3, OutlineRecord{});  // faces of an earlier region
+    ClickDrawn(150, 460);
+    ASSERT_EQ(drawn.Formwork.FormworkRegionList.size(), 1u);
+    EXPECT_GT(s.Panels.SectionAreaHeight, 0);  // the area that holds the elevation is open
+    const auto& faces = store.ExtraOutlineList;
+    ASSERT_FALSE(faces.empty());
+    float length = 0;
+    for (const OutlineRecord& face : faces)
+        if (face.Kind == 2 && face.Y[1] < -1) length += face.X[2] - face.X[0];
+    EXPECT_NEAR(length, 8.8f, 1e-4);
+    EXPECT_NEAR(mouse.View.SectionScale, 600.0f / 8800, 1e-6);
+    EXPECT_EQ(mouse.View.SectionOriginX, 30);
+    EXPECT_EQ(mouse.View.SectionOriginY, 78);
 }
 
 // --- section and detail views ---

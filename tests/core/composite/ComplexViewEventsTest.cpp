@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -351,6 +352,41 @@ TEST(ComplexViewEvents, APlanWithoutTheModesMembersLeavesTheModeWithItsMessage) 
     // The ground first, over the whole paint box.
     ASSERT_FALSE(beams.calls.empty());
     EXPECT_EQ(beams.calls[0].rfind("fill 0,0 900,500", 0), 0u) << beams.calls[0];
+}
+
+// The plan of the opening mode shows the floor's opening labels only with 自動で拡大図を表示する,
+// the selected one white on red; the slit mode always shows the slit labels ("H" for side 5).
+TEST(ComplexViewEvents, ThePlanShowsTheOpeningAndSlitLabelsOfItsMode) {
+    PlanWindow p;
+    ComplexStore& store = p.w.Store();
+    ComplexObjectRecord wall = test::ComplexBeam("W1", 2, 0);
+    wall.Kind = 5;
+    store.ObjectLists[1].push_back(wall);
+    FixRecord fix;
+    fix.Name.Set("AW1");
+    fix.Reserved0 = 1;
+    fix.WallObject = 2;
+    store.FixLists[1] = {fix};
+    SlitRecord slit;
+    slit.Position = 5;
+    slit.WallObject = 2;
+    store.SlitLists[1] = {slit};
+    const auto shown = [&](const std::string& text) {
+        RecordingCanvas canvas;
+        EXPECT_TRUE(PaintPlan(p.w, canvas));
+        return std::ranges::count_if(canvas.calls,
+                                     [&](const std::string& c) { return c.find(text) != std::string::npos; });
+    };
+    p.w.Button9Click();
+    p.w.State().CheckBox2Checked = false;
+    EXPECT_EQ(shown("\"AW1\" font 8 FFFFFF"), 0);
+    p.w.State().CheckBox2Checked = true;
+    EXPECT_EQ(shown("\"AW1\" font 8 FFFFFF"), 1);
+    EXPECT_EQ(shown("\"H\""), 0);
+    p.w.Button3Click();
+    p.w.Button2Click();
+    EXPECT_EQ(shown("\"H\" font 8"), 1);
+    EXPECT_EQ(shown("\"AW1\""), 0);
 }
 
 }  // namespace

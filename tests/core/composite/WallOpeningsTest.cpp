@@ -17,10 +17,11 @@ using test::SectionFloors;
 class RecordingView : public SectionEditView {
   public:
     void ShowMessage(const std::string& text) override { Messages.push_back(text); }
+    void ShowInfo(const std::string& text) override { Infos.push_back(text); }
     void DrawThickSectionLine(int32_t, float x1, float y1, float x2, float y2) override {
         Lines.push_back({x1, y1, x2, y2});
     }
-    std::vector<std::string> Messages;
+    std::vector<std::string> Messages, Infos;
     std::vector<GeoSegment> Lines;
 };
 
@@ -99,6 +100,11 @@ TEST(WallOpeningsTest, PickMarksThePartAndSelectsItsWall) {
     PickSectionWall(w.f.Store, w.model, w.Click(8, 9.0f), w.pick, w.view);
     EXPECT_EQ(w.pick.SectionPickIndex, w.WallPart(1));
     EXPECT_EQ(w.pick.SelectedObjectIndex, 1);
+    // The tool bar's box took the index of each picked wall, W1 then W2, and nothing for the miss.
+    EXPECT_EQ(w.view.Infos, (std::vector<std::string>{"0", "1"}));
+    // Without marking (one wall at a time) the pick still names its own wall.
+    PickSectionWall(w.f.Store, w.model, w.Click(15, 4.5f, kComplexModeOpenings, 0), w.pick, w.view);
+    EXPECT_EQ(w.view.Infos.back(), "2");
 }
 
 TEST(WallOpeningsTest, SlitModeOverAllFloorsTakesTheHighestHit) {

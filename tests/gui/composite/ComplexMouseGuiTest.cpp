@@ -15,6 +15,7 @@
 #include "support/ComplexViews.h"
 #include "support/ComplexWindowFixture.h"
 #include "support/RecordingCanvas.h"
+#include "support/gui/ComplexWindowUser.h"
 #include "support/gui/GuiInput.h"
 
 namespace tesk {
@@ -73,39 +74,7 @@ struct MouseProject : test::ComplexProject {
     }
 };
 
-struct MouseWindow {
-    MouseWindow() {
-        form.resize(1366, 740);
-        shown = ShowActive(&form);
-        plan = form.findChild<ComplexImageView*>("PaintBox1");
-        section = form.findChild<ComplexImageView*>("PaintBox2");
-        detail = form.findChild<ComplexImageView*>("PaintBox4");
-    }
-    ComplexMain& Main() { return form.Main(); }
-    void Click(const char* name) {
-        auto* b = form.findChild<QPushButton*>(name);
-        ClickAt(b, b->rect().center());
-    }
-    // The plan point (x, y) in metres as a pixel of the plan view.
-    QPoint PlanPixel(float x, float y) {
-        const ComplexView& v = Main().State().View;
-        return {v.PlanX(x), v.PlanY(y)};
-    }
-    // The mouse moved onto the point, then a click there.
-    static void ClickOn(ComplexImageView* view, QPoint at) {
-        MouseAt(view, QEvent::MouseMove, at, Qt::NoButton);
-        ClickAt(view, at);
-    }
-    void Type(const char* entry, const char* text) {
-        auto* edit = form.findChild<QLineEdit*>(entry);
-        ClickAt(edit, edit->rect().center());
-        TypeText(QString::fromUtf8(text));
-        TypeKey(Qt::Key_Return);
-    }
-    Tcomplex form;
-    bool shown = false;
-    ComplexImageView *plan = nullptr, *section = nullptr, *detail = nullptr;
-};
+using MouseWindow = test::ComplexWindowUser;
 
 // 梁増打, then a click on G1 (index 2): it turns yellow on the plan, the side panel takes it and
 // the section area opens below the plan at one floor's height with the detail view beside it.
