@@ -53,8 +53,9 @@ class ComplexMouseView : public SectionEditView {
     virtual void ShowCalcSheet() {}
     // The faces of the designated region for the elevation in the section area.
     virtual void BuildFormworkFaces() {}
-    // The range panel's rows follow the section cursor once a range line was clicked.
-    virtual void SetRangePanelRows() {}
+    // The range panel's rows changed: they follow the section cursor once a range line was
+    // clicked.
+    virtual void ShowRangePanelRows() {}
     // The plan's cursor becomes the pointing hand.
     virtual void ShowHandCursor() {}
     // The outline of the opening type being placed follows the section cursor.

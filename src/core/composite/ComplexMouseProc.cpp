@@ -8,6 +8,7 @@
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
 #include "core/composite/ComplexList.h"
+#include "core/composite/ComplexViewEvents.h"
 #include "core/composite/FixSizes.h"
 #include "core/composite/OpeningLabels.h"
 #include "core/composite/SectionBuild.h"
@@ -533,7 +534,10 @@ void SectionMouseMoveDispatch(ComplexMouse& mouse, Canvas& canvas, int x, int y)
     switch (s.ComplexMode) {
         case kModeThickening:
             if (mouse.Window().State().RangePickActive) HoverRangeLine(mouse, canvas, x, y);
-            if (f.RangeClicked) mouse.MouseView().SetRangePanelRows();
+            if (f.RangeClicked) {
+                SetRangePanelRows(mouse.Window());
+                mouse.MouseView().ShowRangePanelRows();
+            }
             break;
         case kModeOpenings:
             if (s.CheckBox9Checked) {
@@ -695,7 +699,11 @@ void SectionMouseUpDispatch(ComplexMouse& mouse, Canvas& canvas, int /*x*/, int 
     ComplexStore& store = mouse.Window().Store();
     if (mouse.Window().State().MouseDownShift & kMouseRight) return;
     if (s.ComplexMode == kModeThickening) {
+        // Only a lit range line gives the rows their line; elsewhere a click would take the
+        // line lit last, perhaps that of another beam.
+        if (!s.RangePickActive || !s.SectionHighlightOn) return;
         f.RangeClicked = true;
+        s.Thick.ClickedRangeLine = f.RangeOnReferenceLine ? RangeLineKind::Grid : RangeLineKind::Frame;
         mouse.Window().State().RangeLineX = (f.RangeHighlight.x1 + f.RangeHighlight.x2) / 2;
         mouse.MouseView().RepaintRulers();
     } else if (s.ComplexMode == kModeOpenings && s.PlacingFixSize == -1) {

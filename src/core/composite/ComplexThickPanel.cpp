@@ -10,6 +10,7 @@
 #include "core/base/ShiftJis.h"
 #include "core/composite/ComplexList.h"
 #include "core/composite/ComplexSpecPanel.h"
+#include "core/composite/ComplexViewEvents.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -163,6 +164,8 @@ ThickFocus ThicknessEnter(ComplexMain& w, bool side) {
     else
         CheckTopOffsetEntry(w);
     w.Host().RepaintSketch();
+    // The focus goes on to the range: the section's range lines now answer the mouse.
+    w.State().RangePickActive = true;
     return ThickFocus::RangeStart;
 }
 
@@ -177,12 +180,20 @@ void RangeRowHover(ComplexMain& w, int32_t row) {
     if (row >= 0 && row < 3) w.State().Thick.RangeRow = row;
 }
 
+void DigitStripHover(ComplexMain& w, int32_t x) {
+    const int32_t column = w.State().Thick.DigitColumnWidth + 1;
+    if (x >= 0 && column > 0) MoveDigitMarker(w, x / column);
+}
+
+int32_t MarkedDigit(const ThickeningPanelState& p) {
+    if (p.DigitColumnWidth < 0) return 0;
+    return std::clamp((p.DigitMarkerLeft + p.DigitColumnWidth / 2) / (p.DigitColumnWidth + 1), 0, 9);
+}
+
 ThickFocus DigitPicked(ComplexMain& w) {
-    ThickeningPanelState& p = w.State().Thick;
-    p.RangePanelShown = false;
+    const ThickeningPanelState& p = w.State().Thick;
     if (p.RangeRow < 0 || p.RangeRow > 2 || p.DigitColumnWidth < 0) return ThickFocus::Stay;
-    const int32_t digit =
-        std::clamp((p.DigitMarkerLeft + p.DigitColumnWidth / 2) / (p.DigitColumnWidth + 1), 0, 9);
+    const int32_t digit = MarkedDigit(p);
     const std::string& text = p.RangeRowTexts[static_cast<std::size_t>(p.RangeRow)];
     const std::size_t x = text.find('x');
     if (x == std::string::npos) return ThickFocus::Stay;

@@ -12,6 +12,7 @@
 
 #include "core/base/Canvas.h"
 #include "core/composite/ComplexMarks.h"
+#include "core/composite/ComplexMouse.h"
 
 namespace tesk {
 
@@ -58,6 +59,11 @@ void ApplySectionZoom(ComplexMain& w);
 // The section's paint box measured anew at zoom 1.
 void ResetSectionBoxes(ComplexMain& w, int32_t width, int32_t height);
 
+// The range panel below the section opened for a new range of the beam just picked: no range
+// end, no range line clicked, the middle row chosen, the digit strip's columns a tenth of
+// `stripWidth` (pixels) with the marker on 0.
+void ShowRangePanel(ComplexMouse& mouse, int32_t stripWidth);
+void HideRangePanel(ComplexMain& w);
 // The three rows of the range panel round the section cursor, by the snap step.
 void SetRangePanelRows(ComplexMain& w);
 // The marker of the digit strip on column n (0 to 9).
