@@ -93,6 +93,7 @@ struct ComplexMouseFields {
     int32_t RangeHoverPart = kNoObject;
     int32_t RangeHoverVertex = kNoObject;  // start vertex of the range edge under the cursor
     GeoSegment RangeHighlight{};
+    bool RangeLineLit = false;  // RangeHighlight holds a line of the beam's section
     int32_t HoveredDetailEdge = kNoObject;
     std::string Label10;
     SectionWallPick WallPick;

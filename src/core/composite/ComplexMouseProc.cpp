@@ -626,6 +626,7 @@ void HoverRangeLine(ComplexMouse& mouse, Canvas& canvas, int x, int y) {
     f.RangeHoverVertex = vertex;
     s.SectionHighlightOn = true;
     f.RangeHighlight = *hit;
+    f.RangeLineLit = true;
 }
 
 void HoverSectionSlitTarget(ComplexMouse& mouse, Canvas& canvas, int x, int y) {
@@ -699,9 +700,9 @@ void SectionMouseUpDispatch(ComplexMouse& mouse, Canvas& canvas, int /*x*/, int 
     ComplexStore& store = mouse.Window().Store();
     if (mouse.Window().State().MouseDownShift & kMouseRight) return;
     if (s.ComplexMode == kModeThickening) {
-        // Only a lit range line gives the rows their line; elsewhere a click would take the
-        // line lit last, perhaps that of another beam.
-        if (!s.RangePickActive || !s.SectionHighlightOn) return;
+        // Only a range line lit for this beam gives the rows their line; the highlight flag
+        // alone may be the detail view's.
+        if (!s.RangePickActive || !f.RangeLineLit) return;
         f.RangeClicked = true;
         s.Thick.ClickedRangeLine = f.RangeOnReferenceLine ? RangeLineKind::Grid : RangeLineKind::Frame;
         mouse.Window().State().RangeLineX = (f.RangeHighlight.x1 + f.RangeHighlight.x2) / 2;

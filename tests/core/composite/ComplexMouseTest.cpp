@@ -840,6 +840,12 @@ TEST_F(MouseFloor, TheRangeIsPickedOnTheSectionOnceTheThicknessIsEntered) {
     EXPECT_EQ(ThicknessEnter(w, false), ThickFocus::RangeStart);
     EXPECT_EQ(store.WorkMashicon.FaceCount, 1);
     EXPECT_TRUE(s.RangePickActive);
+    // A click where no range line is lit, the highlight flag left on by the detail view.
+    s.SectionHighlightOn = true;
+    SectionMouseMoveDispatch(mouse, canvas, 80, 385);
+    SectionPress(mouse, kMouseLeft);
+    SectionMouseUpDispatch(mouse, canvas, 80, 385);
+    EXPECT_FALSE(mouse.Fields().RangeClicked);
 
     canvas.calls.clear();
     SectionMouseMoveDispatch(mouse, canvas, 53, 385);  // C1's right face, 0.3
