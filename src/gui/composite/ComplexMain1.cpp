@@ -468,8 +468,16 @@ constexpr int kDigitRowHeight = 22;
 constexpr int kRangeEntryTop = 16, kRangeEntryHeight = 24, kRangeButtonHeight = 28;
 // Beside the seventeen digit columns (labels and rows one each, the strip ten, the entries
 // three, the buttons two) the panel holds the strip's grid lines, the entries' gap and the
-// layout's spacing.
-constexpr int kRangePanelColumns = 17, kRangePanelSpare = 24;
+// layout's spacing. The columns stay wide enough for five digits in an entry, so that beside
+// the open data table the panel still fits the screen.
+constexpr int kRangePanelColumns = 17, kRangePanelSpare = 24, kMinDigitColumn = 36;
+
+// The width of the captions グリッド and 躯体線, which the label column keeps whole.
+int RangeLineCaptionWidth(const QLabel* grid, const QLabel* frame) {
+    constexpr int kMargin = 4;
+    const auto width = [](const QLabel* l) { return l->fontMetrics().horizontalAdvance(l->text()); };
+    return std::max(width(grid), width(frame)) + kMargin;
+}
 
 // Only a changed colour: a style sheet set anew restyles the widget.
 void SetBackground(QWidget* panel, const char* colour) {
@@ -480,8 +488,11 @@ void SetBackground(QWidget* panel, const char* colour) {
 }  // namespace
 
 void Tcomplex::ShowRangePanel() {
-    const int column = std::max((ui_->Panel2->width() - kRangePanelSpare) / kRangePanelColumns, 0);
-    tesk::ShowRangePanel(mouse_, 10 * column);
+    const int area = ui_->Panel2->width() - kRangePanelSpare;
+    const int captions = RangeLineCaptionWidth(ui_->Panel37, ui_->Panel38);
+    int column = area / kRangePanelColumns;
+    if (column < captions) column = (area - captions) / (kRangePanelColumns - 1);
+    tesk::ShowRangePanel(mouse_, 10 * std::max(column, kMinDigitColumn));
 }
 
 void Tcomplex::HideRangePanel() { tesk::HideRangePanel(main_); }
@@ -513,9 +524,10 @@ void Tcomplex::LayOutRangePanel() {
     u.Panel30->setVisible(t.RangePanelShown);
     if (!t.RangePanelShown) return;
     const int w = t.DigitColumnWidth;
+    const int captions = std::max(w, RangeLineCaptionWidth(u.Panel37, u.Panel38));
     for (auto [label, kind] :
          {std::pair{u.Panel37, RangeLineKind::Grid}, {u.Panel38, RangeLineKind::Frame}}) {
-        label->setFixedWidth(w);
+        label->setFixedWidth(captions);
         SetBackground(label, t.ClickedRangeLine == kind ? "red" : nullptr);
     }
     const std::array<QLabel*, 3> rows{u.Panel33, u.Panel34, u.Panel35};
