@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "core/composite/ComplexMouse.h"
 #include "core/composite/ViewPanels.h"
@@ -98,6 +99,24 @@ struct MouseWindow {
         MouseAt(view, QEvent::MouseMove, at, Qt::NoButton);
         ClickAt(view, at);
     }
+    // 梁増打, then G1 (object 2) clicked on the plan at (0, 3).
+    bool PickG1() {
+        Click("Button1");
+        ClickOn(plan, PlanPixel(0, 3));
+        return Main().State().RepresentativeBeam == 2;
+    }
+    // The views drawn, so that the detail cut takes the section's levels; then the bottom face
+    // of the cut clicked. The cut shown, none when there is no cut.
+    const std::optional<DetailCut>& ClickBottomFace() {
+        section->Invalidate();
+        section->Image();
+        detail->Invalidate();
+        detail->Image();
+        const std::optional<DetailCut>& cut = Main().State().DetailCutShown;
+        const ComplexView& v = Main().State().View;
+        if (cut) ClickOn(detail, {v.DetailX((cut->D1 + cut->D2) / 2), v.DetailY(cut->Bottom)});
+        return cut;
+    }
     void Type(const char* entry, const char* text) {
         auto* edit = form.findChild<QLineEdit*>(entry);
         ClickAt(edit, edit->rect().center());
@@ -149,18 +168,8 @@ TEST(ComplexMouseGui, AThickeningEnteredByMouseIsInTheFloorsFileAfterTheClose) {
         MouseWindow o;
         ASSERT_TRUE(o.shown);
         ComplexMain& w = o.Main();
-        o.Click("Button1");
-        MouseWindow::ClickOn(o.plan, o.PlanPixel(0, 3));
-        ASSERT_EQ(w.State().RepresentativeBeam, 2);
-        o.section->Invalidate();
-        // The detail cut takes the section's levels.
-        o.section->Image();
-        o.detail->Invalidate();
-        o.detail->Image();
-        const auto& cut = w.State().DetailCutShown;
-        ASSERT_TRUE(cut);
-        const ComplexView& v = w.State().View;
-        MouseWindow::ClickOn(o.detail, {v.DetailX((cut->D1 + cut->D2) / 2), v.DetailY(cut->Bottom)});
+        ASSERT_TRUE(o.PickG1());
+        ASSERT_TRUE(o.ClickBottomFace());
         EXPECT_EQ(w.Store().WorkMashicon.FaceCodes[0], 1);
         // G1's top 3.0 m above the SL and 600 deep: a new bottom at 2300 lies 100 under it.
         o.Type("edAtsu1", "2300");
@@ -184,9 +193,7 @@ TEST(ComplexMouseGui, TheRangeStartIsPickedDigitByDigitOnTheRangePanel) {
         MouseWindow o;
         ASSERT_TRUE(o.shown);
         ComplexMain& w = o.Main();
-        o.Click("Button1");
-        MouseWindow::ClickOn(o.plan, o.PlanPixel(0, 3));
-        ASSERT_EQ(w.State().RepresentativeBeam, 2);
+        ASSERT_TRUE(o.PickG1());
 
         // The panel under the section and the detail view, whole on the screen.
         auto* panel = o.form.findChild<QWidget*>("Panel30");
@@ -214,14 +221,9 @@ TEST(ComplexMouseGui, TheRangeStartIsPickedDigitByDigitOnTheRangePanel) {
                                      {"Label2", "終点"}})
             EXPECT_EQ(o.form.findChild<QLabel*>(name)->text(), QString::fromUtf8(caption));
 
-        o.section->Invalidate();
-        o.section->Image();
-        o.detail->Invalidate();
-        o.detail->Image();
-        const auto& cut = w.State().DetailCutShown;
+        const auto& cut = o.ClickBottomFace();
         ASSERT_TRUE(cut);
         const ComplexView& v = w.State().View;
-        MouseWindow::ClickOn(o.detail, {v.DetailX((cut->D1 + cut->D2) / 2), v.DetailY(cut->Bottom)});
         o.Type("edAtsu1", "2300");
         ASSERT_EQ(w.Store().WorkMashicon.FaceCount, 1);
 
