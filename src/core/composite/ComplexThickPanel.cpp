@@ -74,9 +74,9 @@ void PickEntered(MashiconRecord& r, std::size_t n) {
     r.FaceCount = static_cast<int32_t>(n) + 1;
 }
 
-void SetRangeAt(ComplexMain& w, float mm) {
-    ThickeningEntry& e = w.State().Thickening;
-    SetRangePoint(e, mm / 1000 + e.RangeOriginX);
+// The range end `mm` from the section abscissa `base`.
+void SetRangeAt(ComplexMain& w, float base, float mm) {
+    SetRangePoint(w.State().Thickening, mm / 1000 + base);
     w.Host().RepaintSection();
 }
 
@@ -172,7 +172,7 @@ ThickFocus ThicknessEnter(ComplexMain& w, bool side) {
 ThickFocus RangeEnter(ComplexMain& w, const std::string& text) {
     const auto mm = CheckedReal(text, std::nullopt);
     if (!mm) return ThickFocus::Stay;
-    SetRangeAt(w, *mm);
+    SetRangeAt(w, w.State().Thickening.RangeOriginX, *mm);
     return NextRangeEntry(w.State().Thickening);
 }
 
@@ -199,7 +199,9 @@ ThickFocus DigitPicked(ComplexMain& w) {
     if (x == std::string::npos) return ThickFocus::Stay;
     const auto mm = ParseReal(text.substr(0, x) + std::to_string(digit) + text.substr(x + 1));
     if (!mm) return ThickFocus::Stay;
-    SetRangeAt(w, static_cast<float>(*mm));
+    // The rows count from the range line clicked: the end lies that far from it, where the
+    // cursor pointed.
+    SetRangeAt(w, w.State().RangeLineX, static_cast<float>(*mm));
     return NextRangeEntry(w.State().Thickening);
 }
 

@@ -59,7 +59,8 @@ void RangeRowHover(ComplexMain& w, int32_t row);
 void DigitStripHover(ComplexMain& w, int32_t x);
 // The digit of the column the marker is on.
 int32_t MarkedDigit(const ThickeningPanelState& p);
-// The marker clicked: its digit completes the row under the mouse, the range end it gives is set.
+// The marker clicked: its digit completes the row under the mouse, and the range end lies that
+// many millimetres from the range line clicked, as the rows count.
 // The panel stays open: its entries and OK are still needed, and the next range line clicked
 // fills its rows afresh.
 ThickFocus DigitPicked(ComplexMain& w);

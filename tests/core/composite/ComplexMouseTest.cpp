@@ -814,9 +814,10 @@ TEST_F(MouseFloor, ThickeningByMouseReachesTheFloorsFile) {
 }
 
 // The range of G1 picked on the section once its face and thickness are entered: C1's right
-// face clicked, the cursor moved on to 1.5 m (1.2 m from the face, at the 10mm step the rows
-// 10 x (1.2 -+ 0.1) with the 10-mm digit open), the digit 7 taken from row "12x0": 1270 mm
-// from the range origin (0 here) starts the range; the end typed; OK thickens G1.
+// face (0.3) clicked, the cursor moved on to 1.5 m (1.2 m from the face, at the 10mm step the
+// rows 10 x (1.2 -+ 0.1) with the 10-mm digit open), the digit 7 taken from row "12x0": the
+// range starts 1270 mm from the face, at 1.57, 1570 mm from the range origin (0 here); the end
+// typed; OK thickens G1.
 TEST_F(MouseFloor, TheRangeIsPickedOnTheSectionOnceTheThicknessIsEntered) {
     Enter(&ComplexMain::Button1Click);
     Click(130, 500);  // (3, 0) in G1
@@ -863,8 +864,8 @@ TEST_F(MouseFloor, TheRangeIsPickedOnTheSectionOnceTheThicknessIsEntered) {
     DigitStripHover(w, 7 * 22 + 3);
     ASSERT_EQ(MarkedDigit(s.Thick), 7);
     EXPECT_EQ(DigitPicked(w), ThickFocus::RangeEnd);
-    EXPECT_FLOAT_EQ(mouse.Thickening.RangeStartX, 1.27f);
-    EXPECT_EQ(mouse.Thickening.StartText, "1270");
+    EXPECT_FLOAT_EQ(mouse.Thickening.RangeStartX, 1.57f);
+    EXPECT_EQ(mouse.Thickening.StartText, "1570");
     EXPECT_TRUE(s.Thick.RangePanelShown);
     EXPECT_EQ(RangeEnter(w, "5700"), ThickFocus::Ok);  // C2's face
 
@@ -872,7 +873,7 @@ TEST_F(MouseFloor, TheRangeIsPickedOnTheSectionOnceTheThicknessIsEntered) {
     ASSERT_EQ(store.MashiconList.size(), 2u);  // the fixture's thickening of object 0 and G1's
     const MashiconRecord& made = store.MashiconList[1];
     EXPECT_EQ(made.ObjectIndex, 2);
-    EXPECT_FLOAT_EQ(made.RangeStartX, 1.27f);
+    EXPECT_FLOAT_EQ(made.RangeStartX, 1.57f);
     EXPECT_FLOAT_EQ(made.RangeEndX, 5.7f);
     EXPECT_NEAR(made.FaceThickness[0], 0.1f, 1e-5);
     // The entry is cleared for the next thickening: the range lines wait for its thickness.

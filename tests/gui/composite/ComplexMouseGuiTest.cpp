@@ -185,8 +185,8 @@ TEST(ComplexMouseGui, AThickeningEnteredByMouseIsInTheFloorsFileAfterTheClose) {
 // G1's range taken on the section: after the bottom face and its new level, the line at 0 (X1's
 // start, where the guide part of floor 2 stands) is clicked halfway up G1 and the cursor moved
 // along to 1.234 m from it: at the 10mm step the rows read 11x0, 12x0, 13x0 (round(12.34) = 12,
-// 10 x (1.2 -+ 0.1)). The digit 7 on the middle row gives 1270 mm from the range origin (0) for
-// 始点; 終点 5700 is typed (C2's face); OK thickens G1 from 1.27 to 5.7.
+// 10 x (1.2 -+ 0.1)). The digit 7 on the middle row puts 始点 1270 mm from that line, which is
+// the range origin too; 終点 5700 is typed (C2's face); OK thickens G1 from 1.27 to 5.7.
 TEST(ComplexMouseGui, TheRangeStartIsPickedDigitByDigitOnTheRangePanel) {
     MouseProject p;
     {
