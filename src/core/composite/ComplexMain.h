@@ -226,6 +226,8 @@ struct ComplexWindowState {
     int32_t SpecChangeRecord = -1;            // the thickening whose bars are changed
     std::optional<DetailCut> DetailCutShown;  // the representative beam's cut in the detail view
     int32_t SavedSectionPart = kNoObject;
+    // The section's range lines answer the mouse: from the thickness Enter until the beam
+    // pick or the entry's clearing.
     bool RangePickActive = false;
     std::string MoveTextX, MoveTextY;  // Edit23ms, Edit22ms
 
