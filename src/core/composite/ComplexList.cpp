@@ -141,6 +141,7 @@ void ShowModePanels(ComplexMain& w) {
         }
     s.RadioGroup1Items.clear();
     s.FreeOpeningEntryShown = false;
+    HideRangePanel(w);
     EnablePopups(s, kAllPlanPopups, true);
     s.SidePanel = ComplexSidePanel::None;
     s.SidePanelShown = true;

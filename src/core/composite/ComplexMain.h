@@ -126,6 +126,9 @@ struct BarRowEntries {
     bool Enabled = false;  // the row's entries take typing
 };
 
+// The range line clicked on the section: none yet, a reference line of the grid, a column face.
+enum class RangeLineKind { None, Grid, Frame };
+
 // The thickening panel: the bar rows, the kinds and calculation switches, the digit picker.
 struct ThickeningPanelState {
     std::array<BarRowEntries, kThickeningBarRows> Rows{{
@@ -138,7 +141,12 @@ struct ThickeningPanelState {
     bool SameAsStirrups = false;                                // CheckBox3
     int32_t ConcreteKindIndex = -1, FormworkKindIndex = -1;     // cbConKind, cbKataKind
     bool ConcreteOn = true, FormworkOn = true, RebarOn = true;  // cbIsCon, cbIsKata, cbIsIron
-    std::array<std::string, 3> RangeRowTexts;                   // Panel33 to 35, "x" the digit to pick
+    // The range panel Panel30 below the section: the kind of range line clicked (Panel37
+    // グリッド, Panel38 躯体線), the three rows round the section cursor with "x" where the digit
+    // goes (Panel33 to 35, RangeRow the one under the mouse), the digit strip StringGrid3 of ten
+    // columns and its marker Panel36.
+    RangeLineKind ClickedRangeLine = RangeLineKind::None;
+    std::array<std::string, 3> RangeRowTexts;
     int32_t RangeRow = 1;
     int32_t DigitColumnWidth = 0;
     int32_t DigitMarkerLeft = 0;  // Panel36
@@ -218,6 +226,8 @@ struct ComplexWindowState {
     int32_t SpecChangeRecord = -1;            // the thickening whose bars are changed
     std::optional<DetailCut> DetailCutShown;  // the representative beam's cut in the detail view
     int32_t SavedSectionPart = kNoObject;
+    // The section's range lines answer the mouse: from the thickness Enter until the beam
+    // pick or the entry's clearing.
     bool RangePickActive = false;
     std::string MoveTextX, MoveTextY;  // Edit23ms, Edit22ms
 
@@ -252,8 +262,6 @@ struct ComplexWindowState {
     // The rectangle whose points the release that fixed the move range marked.
     std::optional<MoveRectangle> MoveRange;
     float SectionCursorX = 0, SectionCursorY = 0, RangeLineX = 0;  // section metres
-    std::array<std::string, 3> RangeRows;                          // Panel33, Panel34, Panel35
-    int32_t DigitMarker = 0;                                       // the column of Panel36
 };
 
 // What the window does for these routines.

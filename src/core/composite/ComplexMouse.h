@@ -51,8 +51,9 @@ class ComplexMouseView : public SectionEditView {
     virtual void DrawAuxPreview(int /*x*/, int /*y*/) {}
     // The faces of the designated region for the elevation in the section area.
     virtual void BuildFormworkFaces() {}
-    // The range panel's rows follow the section cursor once a range line was clicked.
-    virtual void SetRangePanelRows() {}
+    // The range panel's rows changed: they follow the section cursor once a range line was
+    // clicked.
+    virtual void ShowRangePanelRows() {}
     // The plan's cursor becomes the pointing hand.
     virtual void ShowHandCursor() {}
     // The outline of the opening type being placed follows the section cursor.
@@ -90,6 +91,7 @@ struct ComplexMouseFields {
     int32_t RangeHoverPart = kNoObject;
     int32_t RangeHoverVertex = kNoObject;  // start vertex of the range edge under the cursor
     GeoSegment RangeHighlight{};
+    bool RangeLineLit = false;  // RangeHighlight holds a line of the beam's section
     int32_t HoveredDetailEdge = kNoObject;
     std::string Label10;
     SectionWallPick WallPick;

@@ -8,6 +8,7 @@
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
 #include "core/composite/ComplexList.h"
+#include "core/composite/ComplexViewEvents.h"
 #include "core/composite/FixSizes.h"
 #include "core/composite/FormworkFaces.h"
 #include "core/composite/OpeningLabels.h"
@@ -573,7 +574,10 @@ void SectionMouseMoveDispatch(ComplexMouse& mouse, Canvas& canvas, int x, int y)
     switch (s.ComplexMode) {
         case kModeThickening:
             if (mouse.Window().State().RangePickActive) HoverRangeLine(mouse, canvas, x, y);
-            if (f.RangeClicked) mouse.MouseView().SetRangePanelRows();
+            if (f.RangeClicked) {
+                SetRangePanelRows(mouse.Window());
+                mouse.MouseView().ShowRangePanelRows();
+            }
             break;
         case kModeOpenings:
             if (s.CheckBox9Checked) {
@@ -662,6 +666,7 @@ void HoverRangeLine(ComplexMouse& mouse, Canvas& canvas, int x, int y) {
     f.RangeHoverVertex = vertex;
     s.SectionHighlightOn = true;
     f.RangeHighlight = *hit;
+    f.RangeLineLit = true;
 }
 
 void HoverSectionSlitTarget(ComplexMouse& mouse, Canvas& canvas, int x, int y) {
@@ -735,7 +740,11 @@ void SectionMouseUpDispatch(ComplexMouse& mouse, Canvas& canvas, int /*x*/, int 
     ComplexStore& store = mouse.Window().Store();
     if (mouse.Window().State().MouseDownShift & kMouseRight) return;
     if (s.ComplexMode == kModeThickening) {
+        // Only a range line lit for this beam gives the rows their line; the highlight flag
+        // alone may be the detail view's.
+        if (!s.RangePickActive || !f.RangeLineLit) return;
         f.RangeClicked = true;
+        s.Thick.ClickedRangeLine = f.RangeOnReferenceLine ? RangeLineKind::Grid : RangeLineKind::Frame;
         mouse.Window().State().RangeLineX = (f.RangeHighlight.x1 + f.RangeHighlight.x2) / 2;
         mouse.MouseView().RepaintRulers();
     } else if (s.ComplexMode == kModeOpenings && s.PlacingFixSize == -1) {

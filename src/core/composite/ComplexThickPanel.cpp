@@ -10,6 +10,7 @@
 #include "core/base/ShiftJis.h"
 #include "core/composite/ComplexList.h"
 #include "core/composite/ComplexSpecPanel.h"
+#include "core/composite/ComplexViewEvents.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -73,9 +74,9 @@ void PickEntered(MashiconRecord& r, std::size_t n) {
     r.FaceCount = static_cast<int32_t>(n) + 1;
 }
 
-void SetRangeAt(ComplexMain& w, float mm) {
-    ThickeningEntry& e = w.State().Thickening;
-    SetRangePoint(e, mm / 1000 + e.RangeOriginX);
+// The range end `mm` from the section abscissa `base`.
+void SetRangeAt(ComplexMain& w, float base, float mm) {
+    SetRangePoint(w.State().Thickening, mm / 1000 + base);
     w.Host().RepaintSection();
 }
 
@@ -163,13 +164,15 @@ ThickFocus ThicknessEnter(ComplexMain& w, bool side) {
     else
         CheckTopOffsetEntry(w);
     w.Host().RepaintSketch();
+    // The focus goes on to the range: the section's range lines now answer the mouse.
+    w.State().RangePickActive = true;
     return ThickFocus::RangeStart;
 }
 
 ThickFocus RangeEnter(ComplexMain& w, const std::string& text) {
     const auto mm = CheckedReal(text, std::nullopt);
     if (!mm) return ThickFocus::Stay;
-    SetRangeAt(w, *mm);
+    SetRangeAt(w, w.State().Thickening.RangeOriginX, *mm);
     return NextRangeEntry(w.State().Thickening);
 }
 
@@ -177,18 +180,28 @@ void RangeRowHover(ComplexMain& w, int32_t row) {
     if (row >= 0 && row < 3) w.State().Thick.RangeRow = row;
 }
 
+void DigitStripHover(ComplexMain& w, int32_t x) {
+    const int32_t column = w.State().Thick.DigitColumnWidth + 1;
+    if (x >= 0 && column > 0) MoveDigitMarker(w, x / column);
+}
+
+int32_t MarkedDigit(const ThickeningPanelState& p) {
+    if (p.DigitColumnWidth < 0) return 0;
+    return std::clamp((p.DigitMarkerLeft + p.DigitColumnWidth / 2) / (p.DigitColumnWidth + 1), 0, 9);
+}
+
 ThickFocus DigitPicked(ComplexMain& w) {
-    ThickeningPanelState& p = w.State().Thick;
-    p.RangePanelShown = false;
+    const ThickeningPanelState& p = w.State().Thick;
     if (p.RangeRow < 0 || p.RangeRow > 2 || p.DigitColumnWidth < 0) return ThickFocus::Stay;
-    const int32_t digit =
-        std::clamp((p.DigitMarkerLeft + p.DigitColumnWidth / 2) / (p.DigitColumnWidth + 1), 0, 9);
+    const int32_t digit = MarkedDigit(p);
     const std::string& text = p.RangeRowTexts[static_cast<std::size_t>(p.RangeRow)];
     const std::size_t x = text.find('x');
     if (x == std::string::npos) return ThickFocus::Stay;
     const auto mm = ParseReal(text.substr(0, x) + std::to_string(digit) + text.substr(x + 1));
     if (!mm) return ThickFocus::Stay;
-    SetRangeAt(w, static_cast<float>(*mm));
+    // The rows count from the range line clicked: the end lies that far from it, where the
+    // cursor pointed.
+    SetRangeAt(w, w.State().RangeLineX, static_cast<float>(*mm));
     return NextRangeEntry(w.State().Thickening);
 }
 

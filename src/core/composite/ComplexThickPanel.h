@@ -49,13 +49,20 @@ void RuleBoxClick(ComplexMain& w, BarSlot slot, bool ticked);
 void CheckBox3Click(ComplexMain& w, bool ticked);
 
 // Enter in edAtsu1 (SL -) or, with `side`, edAtsu2 (W =): the pick being entered takes the
-// thickness, the sketch is redrawn.
+// thickness, the sketch is redrawn and the section's range lines are offered to the mouse.
 ThickFocus ThicknessEnter(ComplexMain& w, bool side);
 // Enter in Edit2 or Edit3: `text` mm from the range origin becomes the next range end.
 ThickFocus RangeEnter(ComplexMain& w, const std::string& text);
 // The mouse over row `row` (0..2) of the digit picker.
 void RangeRowHover(ComplexMain& w, int32_t row);
-// The marker clicked: its digit completes the row under the mouse, the range end it gives is set.
+// The mouse at `x` pixels over the digit strip: the marker goes to the column there.
+void DigitStripHover(ComplexMain& w, int32_t x);
+// The digit of the column the marker is on.
+int32_t MarkedDigit(const ThickeningPanelState& p);
+// The marker clicked: its digit completes the row under the mouse, and the range end lies that
+// many millimetres from the range line clicked, as the rows count.
+// The panel stays open: its entries and OK are still needed, and the next range line clicked
+// fills its rows afresh.
 ThickFocus DigitPicked(ComplexMain& w);
 // OK: the representative beam and its group get the thickening; then the question whether to
 // ungroup them.

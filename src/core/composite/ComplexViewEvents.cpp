@@ -303,12 +303,28 @@ void SetRangePanelRows(ComplexMain& w) {
     const Step& st = kSteps[s.SnapIndex];
     const double f = std::nearbyint(static_cast<double>(s.SectionCursorX - s.RangeLineX) * st.k) / st.k;
     for (int i = 0; i < 3; ++i)
-        s.RangeRows[static_cast<std::size_t>(i)] =
+        s.Thick.RangeRowTexts[static_cast<std::size_t>(i)] =
             FloatToStr0(static_cast<float>(st.k * (f + (i - 1) * static_cast<double>(st.step)))) + st.mark;
 }
 
+void ShowRangePanel(ComplexMouse& mouse, int32_t stripWidth) {
+    ThickeningPanelState& t = mouse.Window().State().Thick;
+    mouse.Fields().RangeClicked = false;
+    mouse.Thickening.RangeStartX = mouse.Thickening.RangeEndX = kRangeNotSet;
+    t.RangePanelShown = true;
+    t.RangeRow = 1;
+    t.RangeRowTexts = {};
+    t.ClickedRangeLine = RangeLineKind::None;
+    t.DigitColumnWidth = std::max(stripWidth, 0) / 10;
+    MoveDigitMarker(mouse.Window(), 0);
+}
+
+void HideRangePanel(ComplexMain& w) { w.State().Thick.RangePanelShown = false; }
+
 void MoveDigitMarker(ComplexMain& w, int32_t n) {
-    if (n >= 0 && n <= 9) w.State().DigitMarker = n;
+    // The cells of the strip are a column wide with a grid line between them.
+    ThickeningPanelState& t = w.State().Thick;
+    if (n >= 0 && n <= 9) t.DigitMarkerLeft = n * (t.DigitColumnWidth + 1);
 }
 
 bool PaintPlan(ComplexMain& w, Canvas& canvas) {

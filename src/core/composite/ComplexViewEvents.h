@@ -13,6 +13,7 @@
 
 #include "core/base/Canvas.h"
 #include "core/composite/ComplexMarks.h"
+#include "core/composite/ComplexMouse.h"
 
 namespace tesk {
 
@@ -57,6 +58,11 @@ void ZoomPlanAt(ComplexMain& w, int32_t x, int32_t y, int32_t c);
 void FitPlanToArea(ComplexMain& w);
 void ApplySectionZoom(ComplexMain& w);
 
+// The range panel below the section opened for a new range of the beam just picked: no range
+// end, no range line clicked, the middle row chosen, the digit strip's columns a tenth of
+// `stripWidth` (pixels) with the marker on 0.
+void ShowRangePanel(ComplexMouse& mouse, int32_t stripWidth);
+void HideRangePanel(ComplexMain& w);
 // The three rows of the range panel round the section cursor, by the snap step.
 void SetRangePanelRows(ComplexMain& w);
 // The marker of the digit strip on column n (0 to 9).

@@ -240,6 +240,7 @@ Tcomplex::Tcomplex(QWidget* parent)
         connect(b, &QPushButton::clicked, ui_->PaintBox1, &QWidget::unsetCursor);
     MakePopupMenu();
     ConnectThickeningPanel();
+    ConnectRangePanel();
     ShowState();  // the mode's controls hidden before the first show sizes the window
 }
 
@@ -505,6 +506,123 @@ void Tcomplex::ConnectThickeningPanel() {
     u.panel25Grid->addWidget(sketch_, u.panel25Grid->rowCount(), 0, 1, 4);
 }
 
+namespace {
+
+constexpr int kRangePanelHeight = 45;
+constexpr int kDigitRowHeight = 22;
+constexpr int kRangeEntryTop = 16, kRangeEntryHeight = 24, kRangeButtonHeight = 28;
+// Beside the seventeen digit columns (labels and rows one each, the strip ten, the entries
+// three, the buttons two) the panel holds the strip's grid lines, the entries' gap and the
+// layout's spacing. The columns stay wide enough for five digits in an entry, so that beside
+// the open data table the panel still fits the screen.
+constexpr int kRangePanelColumns = 17, kRangePanelSpare = 24, kMinDigitColumn = 36;
+
+// The width of the captions グリッド and 躯体線, which the label column keeps whole.
+int RangeLineCaptionWidth(const QLabel* grid, const QLabel* frame) {
+    constexpr int kMargin = 4;
+    const auto width = [](const QLabel* l) { return l->fontMetrics().horizontalAdvance(l->text()); };
+    return std::max(width(grid), width(frame)) + kMargin;
+}
+
+// Only a changed colour: a style sheet set anew restyles the widget.
+void SetBackground(QWidget* panel, const char* colour) {
+    const QString sheet = colour == nullptr ? QString() : QStringLiteral("background-color: %1;").arg(colour);
+    if (panel->styleSheet() != sheet) panel->setStyleSheet(sheet);
+}
+
+}  // namespace
+
+void Tcomplex::ShowRangePanel() {
+    const int area = ui_->Panel2->width() - kRangePanelSpare;
+    const int captions = RangeLineCaptionWidth(ui_->Panel37, ui_->Panel38);
+    int column = area / kRangePanelColumns;
+    if (column < captions) column = (area - captions) / (kRangePanelColumns - 1);
+    tesk::ShowRangePanel(mouse_, 10 * std::max(column, kMinDigitColumn));
+}
+
+void Tcomplex::HideRangePanel() { tesk::HideRangePanel(main_); }
+
+void Tcomplex::ShowRangePanelRows() { LayOutRangePanel(); }
+
+void Tcomplex::ConnectRangePanel() {
+    Ui::Tcomplex& u = *ui_;
+    u.Panel30->setFixedHeight(kRangePanelHeight);
+    QTableWidget* grid = u.StringGrid3;
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setRowHeight(0, kDigitRowHeight);
+    for (int c = 0; c < 10; ++c) grid->setItem(0, c, new QTableWidgetItem(QStringLiteral(" %1").arg(c)));
+    grid->viewport()->setMouseTracking(true);
+    grid->viewport()->installEventFilter(this);
+    u.Panel36->raise();
+    u.Panel36->installEventFilter(this);
+    for (QLabel* row : {u.Panel33, u.Panel34, u.Panel35}) {
+        row->setAutoFillBackground(true);
+        row->setMouseTracking(true);
+        row->installEventFilter(this);
+    }
+}
+
+void Tcomplex::LayOutRangePanel() {
+    Ui::Tcomplex& u = *ui_;
+    const ThickeningPanelState& t = main_.State().Thick;
+    u.Panel30->setVisible(t.RangePanelShown);
+    if (!t.RangePanelShown) return;
+    const int w = t.DigitColumnWidth;
+    const int captions = std::max(w, RangeLineCaptionWidth(u.Panel37, u.Panel38));
+    for (auto [label, kind] :
+         {std::pair{u.Panel37, RangeLineKind::Grid}, {u.Panel38, RangeLineKind::Frame}}) {
+        label->setFixedWidth(captions);
+        SetBackground(label, t.ClickedRangeLine == kind ? "red" : nullptr);
+    }
+    const std::array<QLabel*, 3> rows{u.Panel33, u.Panel34, u.Panel35};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i]->setFixedWidth(w + 1);
+        rows[i]->setText(ToQString(t.RangeRowTexts[i]));
+        SetBackground(rows[i], static_cast<int32_t>(i) == t.RangeRow ? "lime" : "white");
+    }
+    // Each cell of the strip is a column wide with its grid line, as the marker is placed.
+    QTableWidget* grid = u.StringGrid3;
+    for (int c = 0; c < 10; ++c) grid->setColumnWidth(c, w + 1);
+    const int stripWidth = 10 * (w + 1) + 1;
+    u.Panel32->setFixedWidth(stripWidth);
+    grid->setGeometry(0, 1, stripWidth, kDigitRowHeight + 1);
+    u.Panel36->setGeometry(t.DigitMarkerLeft, 0, w + 1, kDigitRowHeight - 4);
+    u.Panel36->setText(QString::number(MarkedDigit(t)));
+    SetBackground(u.Panel36, "lime");
+    u.Panel10->setFixedWidth(3 * w + 2);
+    u.Label1->move(8, 0);
+    u.Edit2->setGeometry(w / 2, kRangeEntryTop, w, kRangeEntryHeight);
+    u.Label2->move(PixelRound(w * 1.5) + 5, 0);
+    u.Edit3->setGeometry(2 * w, kRangeEntryTop, w, kRangeEntryHeight);
+    u.Panel12->setFixedWidth(2 * w);
+    u.Button6->setGeometry(0, 0, w, kRangeButtonHeight);
+    u.Button7->setGeometry(w, 0, w, kRangeButtonHeight);
+}
+
+// The moves only touch the panel: the rest of the window stays as it is.
+bool Tcomplex::RangePanelEvent(QObject* watched, QEvent* event) {
+    Ui::Tcomplex& u = *ui_;
+    if (event->type() == QEvent::MouseMove) {
+        const std::array<QObject*, 3> rows{u.Panel33, u.Panel34, u.Panel35};
+        if (const auto row = std::ranges::find(rows, watched); row != rows.end()) {
+            const auto index = static_cast<int32_t>(row - rows.begin());
+            RangeRowHover(main_, index);
+            LayOutRangePanel();
+        } else if (watched == u.StringGrid3->viewport()) {
+            const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
+            DigitStripHover(main_, x);
+            LayOutRangePanel();
+        }
+        return false;
+    }
+    if (watched != u.Panel36 || event->type() != QEvent::MouseButtonRelease ||
+        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return false;
+    RunToFocus(1, [this] { return DigitPicked(main_); });
+    return true;
+}
+
 Tcomplex::~Tcomplex() = default;
 
 int Tcomplex::Execute(QWidget* parent) {
@@ -522,6 +640,7 @@ void Tcomplex::showEvent(QShowEvent* event) {
 }
 
 bool Tcomplex::eventFilter(QObject* watched, QEvent* event) {
+    if (RangePanelEvent(watched, event)) return true;
     QTableWidget* table = ui_->StringGrid4;
     if (watched == table->viewport() &&
         (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)) {
@@ -651,7 +770,6 @@ void Tcomplex::ZoomToBand(const PlanBand& /*band: the state's*/) { tesk::ZoomToB
 
 void Tcomplex::ZoomPlanAt(int x, int y, int step) { tesk::ZoomPlanAt(main_, x, y, step); }
 
-void Tcomplex::SetRangePanelRows() { tesk::SetRangePanelRows(main_); }
 
 void Tcomplex::MarkLabelledObjects(int32_t kind, int32_t line, const std::string& name, float level) {
     tesk::MarkLabelledObjects(main_, kind, line, name, level);
@@ -812,12 +930,13 @@ void Tcomplex::ShowState() {
     ui_->Edit22ms->setText(ToQString(s.MoveTextY));
     ShowThickeningPanel();
     ShowPlanFeedback();
+    LayOutRangePanel();
 }
 
 void Tcomplex::ShowThickeningPanel() {
     const ComplexWindowState& s = main_.State();
     const bool thickening = s.SidePanel == ComplexSidePanel::Thickening;
-    for (QWidget* panel : {ui_->Panel16, ui_->Panel10, ui_->Panel12}) panel->setVisible(thickening);
+    ui_->Panel16->setVisible(thickening);
     ui_->Panel25->setVisible(thickening && s.SidePageShown == ComplexSidePageShown::Check);
     ui_->Button21->setVisible(s.SpecCommitShown);
     SetText(ui_->edAtsu1, s.ThicknessText1);

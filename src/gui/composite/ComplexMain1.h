@@ -68,7 +68,6 @@ class Tcomplex : public QDialog, private ComplexHost, private ComplexMouseView {
     // What the mouse asks of the window.
     void ZoomToBand(const PlanBand& band) override;
     void ZoomPlanAt(int x, int y, int step) override;
-    void SetRangePanelRows() override;
     void MarkLabelledObjects(int32_t kind, int32_t line, const std::string& name, float level) override;
     void DrawAuxPreview(int x, int y) override;
     void DrawPlanObject(int32_t floor, int32_t index) override;
@@ -113,6 +112,17 @@ class Tcomplex : public QDialog, private ComplexHost, private ComplexMouseView {
     // Runs a key's command and moves the focus where it says.
     void RunToFocus(BarSlot slot, const std::function<ThickFocus()>& command);
     void ShowThickeningPanel();
+
+    // The range panel below the section: opened for each beam picked, its digit strip sized
+    // from the section area's width; the rows and the strip follow the mouse, the marker's
+    // click takes its digit.
+    void ShowRangePanel() override;
+    void HideRangePanel() override;
+    void ShowRangePanelRows() override;
+    void ConnectRangePanel();
+    void LayOutRangePanel();
+    bool RangePanelEvent(QObject* watched, QEvent* event);
+
     std::array<BarRowEdits, kThickeningBarRows> barRows_{};
     std::vector<QLineEdit*> spaceToggles_, exitCommits_;
     QWidget* sketch_ = nullptr;

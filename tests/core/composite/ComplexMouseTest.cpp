@@ -11,6 +11,7 @@
 #include "core/composite/AuxPreview.h"
 #include "core/composite/ComplexMouse.h"
 #include "core/composite/ComplexMouseProc.h"
+#include "core/composite/ComplexThickPanel.h"
 #include "core/composite/ComplexViewEvents.h"
 #include "support/ComplexViews.h"
 #include "support/ComplexWindowFixture.h"
@@ -841,6 +842,74 @@ TEST_F(RangeHover, TheReferenceLineIsRedrawnDottedOnTheNextHit) {
     ASSERT_EQ(canvas.calls.size(), 2u);
     EXPECT_EQ(canvas.calls[0], "line 70,1400 70,-600 pen 000000 w1");
     EXPECT_FALSE(mouse.Fields().RangeOnReferenceLine);
+}
+
+// The range of G1 picked on the section once its face and thickness are entered: C1's right
+// face (0.3) clicked, the cursor moved on to 1.5 m (1.2 m from the face, at the 10mm step the
+// rows 10 x (1.2 -+ 0.1) with the 10-mm digit open), the digit 7 taken from row "12x0": the
+// range starts 1270 mm from the face, at 1.57, 1570 mm from the range origin (0 here); the end
+// typed; OK thickens G1.
+TEST_F(MouseFloor, TheRangeIsPickedOnTheSectionOnceTheThicknessIsEntered) {
+    Enter(&ComplexMain::Button1Click);
+    Click(130, 500);  // (3, 0) in G1
+    ASSERT_EQ(s.RepresentativeBeam, 2);
+    ShowRangePanel(mouse, 210);  // what the window does for the beam picked: columns 21 wide
+    ASSERT_TRUE(s.Thick.RangePanelShown);
+    EXPECT_FALSE(s.RangePickActive);
+
+    // Before the thickness nothing on the section answers the mouse.
+    SectionMouseMoveDispatch(mouse, canvas, 53, 385);
+    SectionPress(mouse, kMouseLeft);
+    SectionMouseUpDispatch(mouse, canvas, 53, 385);
+    EXPECT_FALSE(s.SectionHighlightOn);
+    EXPECT_FALSE(mouse.Fields().RangeClicked);
+
+    // The bottom face, 2.4 m up (SL 3.0 - 0.6), made 100 deeper: -700 from SL.
+    s.DetailCutShown = BuildDetailCut(mouse.Floor(), 2, {3.0f, 2.4f, 2.4f, 3.0f}, "G1");
+    ASSERT_TRUE(s.DetailCutShown);
+    store.WorkMashicon.FaceCodes[0] = 1;
+    s.ThicknessText1 = "-700";
+    EXPECT_EQ(ThicknessEnter(w, false), ThickFocus::RangeStart);
+    EXPECT_EQ(store.WorkMashicon.FaceCount, 1);
+    EXPECT_TRUE(s.RangePickActive);
+    // A click where no range line is lit, the highlight flag left on by the detail view.
+    s.SectionHighlightOn = true;
+    SectionMouseMoveDispatch(mouse, canvas, 80, 385);
+    SectionPress(mouse, kMouseLeft);
+    SectionMouseUpDispatch(mouse, canvas, 80, 385);
+    EXPECT_FALSE(mouse.Fields().RangeClicked);
+
+    canvas.calls.clear();
+    SectionMouseMoveDispatch(mouse, canvas, 53, 385);  // C1's right face, 0.3
+    ASSERT_TRUE(s.SectionHighlightOn);
+    EXPECT_EQ(canvas.calls.back(), "line 53,365 53,395 pen 0000FF w1");  // red, 0.5 .. 3.5 up
+    SectionPress(mouse, kMouseLeft);
+    SectionMouseUpDispatch(mouse, canvas, 53, 385);
+    EXPECT_TRUE(mouse.Fields().RangeClicked);
+    EXPECT_EQ(s.Thick.ClickedRangeLine, RangeLineKind::Frame);
+    EXPECT_FLOAT_EQ(s.RangeLineX, 0.3f);
+    SectionMouseMoveDispatch(mouse, canvas, 65, 385);  // 1.5 m
+    EXPECT_EQ(s.Thick.RangeRowTexts, (std::array<std::string, 3>{"11x0", "12x0", "13x0"}));
+
+    RangeRowHover(w, 1);
+    DigitStripHover(w, 7 * 22 + 3);
+    ASSERT_EQ(MarkedDigit(s.Thick), 7);
+    EXPECT_EQ(DigitPicked(w), ThickFocus::RangeEnd);
+    EXPECT_FLOAT_EQ(mouse.Thickening.RangeStartX, 1.57f);
+    EXPECT_EQ(mouse.Thickening.StartText, "1570");
+    EXPECT_TRUE(s.Thick.RangePanelShown);
+    EXPECT_EQ(RangeEnter(w, "5700"), ThickFocus::Ok);  // C2's face
+
+    ThickeningOk(w);
+    ASSERT_EQ(store.MashiconList.size(), 2u);  // the fixture's thickening of object 0 and G1's
+    const MashiconRecord& made = store.MashiconList[1];
+    EXPECT_EQ(made.ObjectIndex, 2);
+    EXPECT_FLOAT_EQ(made.RangeStartX, 1.57f);
+    EXPECT_FLOAT_EQ(made.RangeEndX, 5.7f);
+    EXPECT_NEAR(made.FaceThickness[0], 0.1f, 1e-5);
+    // The entry is cleared for the next thickening: the range lines wait for its thickness.
+    EXPECT_FALSE(s.RangePickActive);
+    EXPECT_TRUE(s.Thick.RangePanelShown);
 }
 
 // The detail cut from D1 -0.2 to D2 0.2 and from 2.4 up to 3.0, 50 pixels a metre from (200,

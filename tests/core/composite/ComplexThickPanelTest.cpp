@@ -306,7 +306,9 @@ TEST_F(ThickPanel, RangeEndsAreTypedOrPickedDigitByDigit) {
     EXPECT_FLOAT_EQ(e.RangeStartX, 1.5f);
     EXPECT_EQ(e.StartText, "500");
 
-    // Row 1 "25x0", the marker at 63 on columns 20 wide: (63 + 10) div 21 = digit 3, 2530 mm.
+    // Row 1 "25x0", the marker at 63 on columns 20 wide: (63 + 10) div 21 = digit 3, 2530 mm
+    // from the range line clicked at 0.5: the end at 3.03, 2030 mm from the origin.
+    s.RangeLineX = 0.5f;
     ThickeningPanelState& t = s.Thick;
     t.RangePanelShown = true;
     t.RangeRowTexts = {"2x00", "25x0", "250x"};
@@ -316,9 +318,24 @@ TEST_F(ThickPanel, RangeEndsAreTypedOrPickedDigitByDigit) {
     RangeRowHover(w, 7);  // no such row
     EXPECT_EQ(t.RangeRow, 1);
     EXPECT_EQ(DigitPicked(w), ThickFocus::Ok);
-    EXPECT_FALSE(t.RangePanelShown);
-    EXPECT_FLOAT_EQ(e.RangeEndX, 3.53f);
-    EXPECT_EQ(e.EndText, "2530");
+    EXPECT_TRUE(t.RangePanelShown);  // 始点, 終点 and OK stay within reach
+    EXPECT_FLOAT_EQ(e.RangeEndX, 3.03f);
+    EXPECT_EQ(e.EndText, "2030");
+
+    // The strip's columns by the mouse: x div 21; the marker's digit is the column's.
+    struct Strip {
+        int32_t x, left, digit;
+    };
+    for (const Strip& c : {Strip{0, 0, 0}, Strip{20, 0, 0}, Strip{21, 21, 1}, Strip{152, 147, 7},
+                           Strip{209, 189, 9}, Strip{230, 189, 9}}) {
+        DigitStripHover(w, c.x);
+        EXPECT_EQ(t.DigitMarkerLeft, c.left) << c.x;
+        EXPECT_EQ(MarkedDigit(t), c.digit) << c.x;
+    }
+    // A digit before any range line was clicked: the rows hold no "x", nothing is set.
+    t.RangeRowTexts = {};
+    EXPECT_EQ(DigitPicked(w), ThickFocus::Stay);
+    EXPECT_FLOAT_EQ(e.RangeEndX, 3.03f);
 
     // UnDo empties the entry.
     s.ThicknessText1 = "-100";

@@ -273,16 +273,52 @@ TEST(ComplexViewEvents, TheRangeRowsShowTheCursorWithTheDigitStillOpen) {
         s.RangeLineX = 5;
         s.SectionCursorX = 5 + c.cursor;
         SetRangePanelRows(p.w);
-        EXPECT_EQ(s.RangeRows, c.rows) << c.snap;
+        EXPECT_EQ(s.Thick.RangeRowTexts, c.rows) << c.snap;
     }
     PlanWindow p;
     p.w.State().SnapIndex = -1;  // a typed text: the rows stay
-    p.w.State().RangeRows[1] = "kept";
+    p.w.State().Thick.RangeRowTexts[1] = "kept";
     SetRangePanelRows(p.w);
-    EXPECT_EQ(p.w.State().RangeRows[1], "kept");
+    EXPECT_EQ(p.w.State().Thick.RangeRowTexts[1], "kept");
+    // Columns 20 wide with a grid line each: column 7 starts at 7 x 21.
+    p.w.State().Thick.DigitColumnWidth = 20;
     MoveDigitMarker(p.w, 7);
     MoveDigitMarker(p.w, 10);
-    EXPECT_EQ(p.w.State().DigitMarker, 7);
+    MoveDigitMarker(p.w, -1);
+    EXPECT_EQ(p.w.State().Thick.DigitMarkerLeft, 147);
+}
+
+// Each beam picked opens the range panel afresh, whatever the last range left in it; a strip of
+// 537 pixels gives columns 537 div 10 = 53 wide. A mode entered closes it.
+TEST(ComplexViewEvents, TheRangePanelOpensAfreshForEachBeam) {
+    PlanWindow p;
+    ThickeningPanelState& t = p.w.State().Thick;
+    ThickeningEntry& e = p.w.State().Thickening;
+    p.mouse.Fields().RangeClicked = true;
+    e.RangeStartX = 1;
+    e.RangeEndX = 2;
+    t.RangeRow = 2;
+    t.RangeRowTexts = {"2x00", "3x00", "4x00"};
+    t.ClickedRangeLine = RangeLineKind::Grid;
+    t.DigitMarkerLeft = 99;
+    ShowRangePanel(p.mouse, 537);
+    EXPECT_TRUE(t.RangePanelShown);
+    EXPECT_FALSE(p.mouse.Fields().RangeClicked);
+    EXPECT_EQ(e.RangeStartX, kRangeNotSet);
+    EXPECT_EQ(e.RangeEndX, kRangeNotSet);
+    EXPECT_EQ(t.RangeRow, 1);
+    EXPECT_EQ(t.RangeRowTexts, (std::array<std::string, 3>{}));
+    EXPECT_EQ(t.ClickedRangeLine, RangeLineKind::None);
+    EXPECT_EQ(t.DigitColumnWidth, 53);
+    EXPECT_EQ(t.DigitMarkerLeft, 0);
+    HideRangePanel(p.w);
+    EXPECT_FALSE(t.RangePanelShown);
+
+    ShowRangePanel(p.mouse, -5);  // no room: no columns
+    EXPECT_EQ(t.DigitColumnWidth, 0);
+    p.w.Button1Click();
+    EXPECT_EQ(p.w.State().ComplexMode, kModeThickening);
+    EXPECT_FALSE(t.RangePanelShown);
 }
 
 TEST(ComplexViewEvents, TheMoveAppliesToTheRectangleOfTheReleaseThatFixedTheRange) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTableWidget>
+#include <algorithm>
+#include <array>
+#include <optional>
 
 #include "core/composite/ComplexMouse.h"
 #include "core/composite/ComplexViewEvents.h"
@@ -187,18 +192,8 @@ TEST(ComplexMouseGui, AThickeningEnteredByMouseIsInTheFloorsFileAfterTheClose) {
         MouseWindow o;
         ASSERT_TRUE(o.shown);
         ComplexMain& w = o.Main();
-        o.Click("Button1");
-        MouseWindow::ClickOn(o.plan, o.PlanPixel(0, 3));
-        ASSERT_EQ(w.State().RepresentativeBeam, 2);
-        o.section->Invalidate();
-        // The detail cut takes the section's levels.
-        o.section->Image();
-        o.detail->Invalidate();
-        o.detail->Image();
-        const auto& cut = w.State().DetailCutShown;
-        ASSERT_TRUE(cut);
-        const ComplexView& v = w.State().View;
-        MouseWindow::ClickOn(o.detail, {v.DetailX((cut->D1 + cut->D2) / 2), v.DetailY(cut->Bottom)});
+        ASSERT_TRUE(o.PickG1());
+        ASSERT_TRUE(o.ClickBottomFace());
         EXPECT_EQ(w.Store().WorkMashicon.FaceCodes[0], 1);
         // G1's top 3.0 m above the SL and 600 deep: a new bottom at 2300 lies 100 under it.
         o.Type("edAtsu1", "2300");
@@ -209,6 +204,106 @@ TEST(ComplexMouseGui, AThickeningEnteredByMouseIsInTheFloorsFileAfterTheClose) {
         o.form.close();
     }
     test::ExpectG1BottomThickening(p.work);
+}
+
+// G1's range taken on the section: after the bottom face and its new level, the line at 0 (X1's
+// start, where the guide part of floor 2 stands) is clicked halfway up G1 and the cursor moved
+// along to 1.234 m from it: at the 10mm step the rows read 11x0, 12x0, 13x0 (round(12.34) = 12,
+// 10 x (1.2 -+ 0.1)). The digit 7 on the middle row puts 始点 1270 mm from that line, which is
+// the range origin too; 終点 5700 is typed (C2's face); OK thickens G1 from 1.27 to 5.7.
+TEST(ComplexMouseGui, TheRangeStartIsPickedDigitByDigitOnTheRangePanel) {
+    MouseProject p;
+    {
+        MouseWindow o;
+        ASSERT_TRUE(o.shown);
+        ComplexMain& w = o.Main();
+        ASSERT_TRUE(o.PickG1());
+
+        // The panel under the section and the detail view, whole on the screen.
+        auto* panel = o.form.findChild<QWidget*>("Panel30");
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_EQ(panel->height(), 45);
+        EXPECT_EQ(panel->parentWidget(), o.form.findChild<QWidget*>("Panel4"));
+        EXPECT_GE(panel->mapTo(&o.form, QPoint()).y(),
+                  o.section->mapTo(&o.form, QPoint(0, o.section->height())).y());
+        const QRect screen(0, 0, 1366, 768);
+        for (const char* name : {"Panel37", "Panel38", "Panel33", "Panel34", "Panel35", "StringGrid3",
+                                 "Panel36", "Edit2", "Edit3", "Button6", "Button7", "Label1", "Label2"}) {
+            auto* c = o.form.findChild<QWidget*>(name);
+            ASSERT_NE(c, nullptr) << name;
+            EXPECT_TRUE(c->isVisible()) << name;
+            EXPECT_TRUE(screen.contains(QRect(c->mapToGlobal(QPoint()), c->size()))) << name;
+            EXPECT_TRUE(panel->rect().contains(QRect(c->mapTo(panel, QPoint()), c->size()))) << name;
+            if (auto* label = qobject_cast<QLabel*>(c); label && !label->text().isEmpty()) {
+                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
+            }
+        }
+        for (auto [name, caption] : {std::pair{"Panel37", "グリッド"},
+                                     {"Panel38", "躯体線"},
+                                     {"Label1", "始点"},
+                                     {"Label2", "終点"}})
+            EXPECT_EQ(o.form.findChild<QLabel*>(name)->text(), QString::fromUtf8(caption));
+
+        const auto& cut = o.ClickBottomFace();
+        ASSERT_TRUE(cut);
+        const ComplexView& v = w.State().View;
+        o.Type("edAtsu1", "2300");
+        ASSERT_EQ(w.Store().WorkMashicon.FaceCount, 1);
+
+        const int halfway = v.SectionY((cut->Bottom + cut->Top) / 2);
+        MouseWindow::ClickOn(o.section, {v.SectionX(0), halfway});
+        EXPECT_FLOAT_EQ(w.State().RangeLineX, 0);
+        // The guide part standing on the line is found before the line itself: 躯体線 lights.
+        EXPECT_NE(o.form.findChild<QLabel*>("Panel38")->styleSheet().indexOf("red"), -1);
+        EXPECT_EQ(o.form.findChild<QLabel*>("Panel37")->styleSheet().indexOf("red"), -1);
+        MouseAt(o.section, QEvent::MouseMove, {v.SectionX(1.234f), halfway}, Qt::NoButton);
+        const std::array<const char*, 3> rows{"Panel33", "Panel34", "Panel35"};
+        const std::array<const char*, 3> texts{"11x0", "12x0", "13x0"};
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(o.form.findChild<QLabel*>(rows[i])->text(), QString::fromUtf8(texts[i])) << rows[i];
+
+        // The row under the mouse is the lime one.
+        const auto lime = [&](const char* name) {
+            return o.form.findChild<QLabel*>(name)->styleSheet().contains(QStringLiteral("lime"));
+        };
+        for (const char* name : {"Panel33", "Panel34"}) {
+            auto* row = o.form.findChild<QLabel*>(name);
+            MouseAt(row, QEvent::MouseMove, row->rect().center(), Qt::NoButton);
+        }
+        EXPECT_EQ(w.State().Thick.RangeRow, 1);
+        EXPECT_TRUE(lime("Panel34"));
+        EXPECT_FALSE(lime("Panel33") || lime("Panel35"));
+        auto* strip = o.form.findChild<QTableWidget*>("StringGrid3");
+        MouseAt(strip->viewport(), QEvent::MouseMove, strip->visualItemRect(strip->item(0, 7)).center(),
+                Qt::NoButton);
+        auto* marker = o.form.findChild<QLabel*>("Panel36");
+        EXPECT_EQ(marker->text(), QStringLiteral("7"));
+        EXPECT_EQ(marker->geometry().left(), strip->visualItemRect(strip->item(0, 7)).left());
+        ClickAt(marker, marker->rect().center());
+        auto* start = o.form.findChild<QLineEdit*>("Edit2");
+        EXPECT_EQ(start->text(), QStringLiteral("1270"));
+        EXPECT_TRUE(panel->isVisible());  // 終点 and OK are still to come
+        auto* end = o.form.findChild<QLineEdit*>("Edit3");
+        ASSERT_EQ(FocusTarget(), end);
+        TypeText(QStringLiteral("5700"));
+        TypeKey(Qt::Key_Return);
+        ASSERT_EQ(FocusTarget(), o.form.findChild<QPushButton*>("Button7"));
+        o.Click("Button7");
+        const auto& made = w.Store().MashiconList;
+        const auto g1 =
+            std::ranges::find_if(made, [](const MashiconRecord& r) { return r.ObjectIndex == 2; });
+        ASSERT_NE(g1, made.end());
+        EXPECT_FLOAT_EQ(g1->RangeStartX, 1.27f);
+        EXPECT_FLOAT_EQ(g1->RangeEndX, 5.7f);
+        EXPECT_NEAR(g1->FaceThickness[0], 0.1f, 1e-5);
+        o.form.close();
+    }
+    const auto saved = ReadCountedRecords<MashiconRecord>(p.work.Read(MashiconFileName(1)));
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].ObjectIndex, 2);
+    EXPECT_FLOAT_EQ(saved[0].RangeStartX, 1.27f);
+    EXPECT_FLOAT_EQ(saved[0].RangeEndX, 5.7f);
 }
 
 // 付帯部材 with 梁 and the type "1G9 300x600": a click on C1's right edge (x 0.3), a second one

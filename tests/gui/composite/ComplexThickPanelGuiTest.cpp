@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/composite/ComplexThickPanel.h"
+#include "gui/composite/ComplexImageView.h"
 #include "gui/composite/ComplexMain1.h"
 #include "support/BarTable.h"
 #include "support/ComplexWindowFixture.h"
@@ -50,6 +51,17 @@ struct ThickWindow : ::testing::Test {
         ClickAt(target, target->rect().center());
     }
     void Click(const char* name) { ClickOn(Find<QWidget>(name)); }
+    // G1 (object 0 of PlaceThickeningBeams) clicked at (3, 0) on the plan drawn: its section
+    // opens with the range panel below it.
+    void PickG1() {
+        auto* plan = Find<ComplexImageView>("PaintBox1");
+        plan->Invalidate();
+        plan->Image();
+        const ComplexView& v = form->Main().State().View;
+        const QPoint at(v.PlanX(3), v.PlanY(0));
+        MouseAt(plan, QEvent::MouseMove, at, Qt::NoButton);
+        ClickAt(plan, at);
+    }
     // Clicks into the entry, replaces its text as typed and presses Enter.
     void Retype(const char* name, const QString& text) {
         QLineEdit* e = Find(name);
@@ -122,7 +134,11 @@ TEST_F(ThickWindow, ThicknessRangeAndOkMakeTheThickening) {
     ComplexMain& w = form->Main();
     ComplexWindowState& s = w.State();
     test::PlaceThickeningBeams(w.Store());
-    w.Store().ObjectLists[1][0].Place.Colour = kSelectedColour;
+    PickG1();
+    ASSERT_EQ(s.RepresentativeBeam, 0);
+    ASSERT_EQ(w.Store().ObjectLists[1][0].Place.Colour, kSelectedColour);
+    ASSERT_TRUE(Find("Edit2")->isVisible());
+    s.DetailCutShown = test::ThickeningBeamCut();
     s.Thickening.BeamStartX = 0.5f;
     s.Thickening.BeamEndX = 5.5f;
     s.Thickening.RangeOriginX = 0.5f;

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QPushButton>
 #include <QString>
+#include <optional>
 
 #include "gui/composite/ComplexImageView.h"
 #include "gui/composite/ComplexMain1.h"
@@ -35,6 +36,24 @@ struct ComplexWindowUser {
     static void ClickOn(ComplexImageView* view, QPoint at) {
         MouseAt(view, QEvent::MouseMove, at, Qt::NoButton);
         ClickAt(view, at);
+    }
+    // 梁増打, then G1 (object 2) clicked on the plan at (0, 3).
+    bool PickG1() {
+        Click("Button1");
+        ClickOn(plan, PlanPixel(0, 3));
+        return Main().State().RepresentativeBeam == 2;
+    }
+    // The views drawn, so that the detail cut takes the section's levels; then the bottom face
+    // of the cut clicked. The cut shown, none when there is no cut.
+    const std::optional<DetailCut>& ClickBottomFace() {
+        section->Invalidate();
+        section->Image();
+        detail->Invalidate();
+        detail->Image();
+        const std::optional<DetailCut>& cut = Main().State().DetailCutShown;
+        const ComplexView& v = Main().State().View;
+        if (cut) ClickOn(detail, {v.DetailX((cut->D1 + cut->D2) / 2), v.DetailY(cut->Bottom)});
+        return cut;
     }
     void Type(const char* entry, const char* text) {
         auto* edit = form.findChild<QLineEdit*>(entry);
