@@ -770,7 +770,6 @@ void Tcomplex::ZoomToBand(const PlanBand& /*band: the state's*/) { tesk::ZoomToB
 
 void Tcomplex::ZoomPlanAt(int x, int y, int step) { tesk::ZoomPlanAt(main_, x, y, step); }
 
-
 void Tcomplex::MarkLabelledObjects(int32_t kind, int32_t line, const std::string& name, float level) {
     tesk::MarkLabelledObjects(main_, kind, line, name, level);
 }
