@@ -148,12 +148,14 @@ void ShowModePanels(ComplexMain& w) {
     s.Panel11Shown = true;
     s.Panel26Shown = false;
     FitPlanToArea(w);
-    // Every mode but the point moves starts on its list page, under its tabs.
+    // Every mode but the point moves starts on its list page, under its tabs; the check page
+    // chosen in 梁増打 is no page of the others, which would then show none.
     if (s.ComplexMode == kModeThickening || s.ComplexMode == kModeOpenings || s.ComplexMode == kModeSlits ||
         s.ComplexMode == kModeAuxiliary || s.ComplexMode == kModeFormwork) {
         s.SideTabsShown = true;
         s.SidePageShown = ComplexSidePageShown::List;
         s.PressedSideTab = ComplexSideTab::General;
+        if (s.ComplexMode != kModeThickening) s.SidePage = 0;
     }
     switch (s.ComplexMode) {
         case kModeThickening:

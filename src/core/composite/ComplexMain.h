@@ -210,8 +210,8 @@ struct ComplexWindowState {
     bool Panel11Shown = true, Panel26Shown = true;  // the side page tabs
     bool SideTabsShown = false;                     // the row of the tabs, Panel24
     ComplexSideTab PressedSideTab = ComplexSideTab::None;
-    std::string RegionNameText;                     // Edit21
-    std::vector<std::string> RegionKindItems;       // ComboBox4
+    std::string RegionNameText;                // Edit21
+    std::vector<std::string> RegionKindItems;  // ComboBox4
     int32_t RegionKindIndex = 0;
     std::string Panel55Caption;    // the region's kind
     float FrameLineStartX = 9999;  // the frame helper line's start; 9999 none

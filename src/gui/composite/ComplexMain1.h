@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,15 @@ class Tcomplex : public QDialog, private ComplexHost, private ViewPanelHost, pri
     std::array<BarRowEdits, kThickeningBarRows> barRows_{};
     std::vector<QLineEdit*> spaceToggles_, exitCommits_;
     QWidget* sketch_ = nullptr;
+
+    // The side panel's page tabs and the pages they show; the outline of the opening type
+    // following the section cursor, and its marker on the plan.
+    void ConnectSidePages();
+    void ShowSidePages();
+    void DrawFixtureV(int x, int y) override;
+    // Before another type or the free opening is chosen.
+    void TakeFixtureOutlineOff();
+    std::optional<CanvasPoint> planMarker_;  // the marker on the plan image, none after a repaint
 
     std::unique_ptr<Ui::Tcomplex> ui_;
     ComplexMain main_;

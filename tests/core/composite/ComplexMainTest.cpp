@@ -566,14 +566,38 @@ TEST(ComplexListTest, TheTabsOfEachModeShowTheirPagesWithTheirTabPressed) {
         const char* helpFirst;  // nullptr: an empty help page
         std::size_t helpLines;
     } cases[] = {
-        {&ComplexMain::Button1Click, "概要", "仕様確認", {Page::Check, Tab::Check}, {Page::List, Tab::General},
-         {Page::Check, Tab::Check}, "★　梁打増モード　★", 12},
-        {&ComplexMain::Button9Click, "建具リスト", nullptr, {Page::List, Tab::General}, {Page::List, Tab::General},
-         {Page::None, Tab::None}, "★　開口部設定モード　★", 25},
-        {&ComplexMain::Button2Click, "パタン", nullptr, {Page::List, Tab::General}, {Page::List, Tab::General},
-         {Page::None, Tab::None}, "★　スリット設定モード　★", 23},
-        {&ComplexMain::Button5Click, "指定部位", "計算条件", {Page::List, Tab::General}, {Page::None, Tab::None},
-         {Page::None, Tab::None}, nullptr, 0},
+        {&ComplexMain::Button1Click,
+         "概要",
+         "仕様確認",
+         {Page::Check, Tab::Check},
+         {Page::List, Tab::General},
+         {Page::Check, Tab::Check},
+         "★　梁打増モード　★",
+         12},
+        {&ComplexMain::Button9Click,
+         "建具リスト",
+         nullptr,
+         {Page::List, Tab::General},
+         {Page::List, Tab::General},
+         {Page::None, Tab::None},
+         "★　開口部設定モード　★",
+         25},
+        {&ComplexMain::Button2Click,
+         "パタン",
+         nullptr,
+         {Page::List, Tab::General},
+         {Page::List, Tab::General},
+         {Page::None, Tab::None},
+         "★　スリット設定モード　★",
+         23},
+        {&ComplexMain::Button5Click,
+         "指定部位",
+         "計算条件",
+         {Page::List, Tab::General},
+         {Page::None, Tab::None},
+         {Page::None, Tab::None},
+         nullptr,
+         0},
     };
     for (const Case& c : cases) {
         s.SidePage = 0;
@@ -610,16 +634,21 @@ TEST(ComplexListTest, TheTabsOfEachModeShowTheirPagesWithTheirTabPressed) {
     EXPECT_FALSE(s.SideTabsShown);
     EXPECT_EQ(s.SidePageShown, Page::None);
     w.Button3Click();
-    // 梁増打 leaves the check page chosen: 構造スリット entered next shows no page until its tab is
-    // clicked.
-    w.Button1Click();
-    w.Button3Click();
-    w.Button2Click();
-    EXPECT_EQ(s.SidePageShown, Page::None);
-    EXPECT_EQ(s.PressedSideTab, Tab::None);
-    w.Panel11Click();
-    EXPECT_EQ(s.SidePageShown, Page::List);
-    EXPECT_EQ(s.PressedSideTab, Tab::General);
+    // 梁増打 ends on its check page or its help; 構造スリット and 付帯部材 entered next still show their
+    // lists, not the empty page of a check page they do not have.
+    for (void (ComplexMain::*tab)() : {&ComplexMain::Panel26Click, &ComplexMain::Panel8Click}) {
+        for (void (ComplexMain::*enter)() : {&ComplexMain::Button2Click, &ComplexMain::Button11Click}) {
+            w.Button1Click();
+            (w.*tab)();
+            w.Button3Click();
+            s.RadioGroup7Index = 1;  // 梁
+            (w.*enter)();
+            EXPECT_EQ(s.SidePage, 0);
+            EXPECT_EQ(s.SidePageShown, Page::List);
+            EXPECT_EQ(s.PressedSideTab, Tab::General);
+            w.Button3Click();
+        }
+    }
 }
 
 }  // namespace
