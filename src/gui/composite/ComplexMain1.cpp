@@ -714,6 +714,8 @@ void Tcomplex::ConnectSidePages() {
 void Tcomplex::ShowSidePages() {
     const ComplexWindowState& s = main_.State();
     ui_->Panel24->setVisible(s.SideTabsShown);
+    ui_->Panel11->setText(ToQString(s.Panel11Caption));
+    ui_->Panel26->setText(ToQString(s.Panel26Caption));
     ui_->Panel11->setVisible(s.Panel11Shown);
     ui_->Panel26->setVisible(s.Panel26Shown);
     ui_->Panel11->setChecked(s.PressedSideTab == ComplexSideTab::General);
