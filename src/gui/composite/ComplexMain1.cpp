@@ -721,13 +721,14 @@ void Tcomplex::ShowSidePages() {
     ui_->Panel11->setChecked(s.PressedSideTab == ComplexSideTab::General);
     ui_->Panel26->setChecked(s.PressedSideTab == ComplexSideTab::Check);
     ui_->Panel8->setChecked(s.PressedSideTab == ComplexSideTab::Help);
-    // The list pages of the modes give way to the other pages.
-    if (s.SidePageShown != ComplexSidePageShown::List)
+    // The help and the check page take the place of the mode's list; a mode without the page
+    // asked for keeps its list in view.
+    const bool help = s.SidePageShown == ComplexSidePageShown::Help;
+    if (help || s.SidePageShown == ComplexSidePageShown::Check)
         for (QWidget* page :
              std::initializer_list<QWidget*>{ui_->CheckBox9, ui_->CheckBox2, ui_->Edit4, ui_->ListBox1,
                                              ui_->ListBox3, ui_->Panel47, ui_->RadioGroup4})
             page->setVisible(false);
-    const bool help = s.SidePageShown == ComplexSidePageShown::Help;
     ui_->Memo1->setVisible(help);
     QStringList lines;
     for (const std::string& line : s.HelpLines) lines << ToQString(line);
