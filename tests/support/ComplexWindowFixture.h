@@ -213,6 +213,22 @@ struct ComplexProject {
         work.Write(ComplexObjectFileName(1), CountedRecordsImage(floor.ObjectLists[1]));
         work.Write(MashiconFileName(1), CountedRecordsImage(std::vector<MashiconRecord>{}));
     }
+    // WriteFloorWithColumns with the wall W1 (0.2 thick, up to 3.0 m) in place of G1 on X1 between
+    // C1 and C2: in the section along X1 its part runs from 0.3 to 5.7.
+    void WriteFloorWithWall() {
+        WriteFloorWithColumns();
+        auto objects = ReadCountedRecords<ComplexObjectRecord>(work.Read(ComplexObjectFileName(1)));
+        auto vertices = ReadCountedRecords<ComplexVertexRecord>(work.Read(ComplexVertexFileName(1)));
+        ComplexObjectRecord& wall = objects.at(2);
+        wall.Kind = 5;
+        wall.Name.Set("W1");
+        for (int32_t k = wall.FirstVertex; k < wall.EndVertex; ++k) {
+            ComplexVertexRecord& v = vertices.at(static_cast<std::size_t>(k));
+            v.X = v.X < 0 ? -0.1f : 0.1f;
+        }
+        work.Write(ComplexVertexFileName(1), CountedRecordsImage(vertices));
+        work.Write(ComplexObjectFileName(1), CountedRecordsImage(objects));
+    }
     ComplexMain& Open() {
         window->FormShow();
         return *window;

@@ -1294,11 +1294,18 @@ std::optional<GeoPoint> DrawFixtureV(Canvas& canvas, const ComplexView& view, Fr
     }
     FixSizeRecord& fix = sizes[static_cast<std::size_t>(placing)];
     constexpr float kWholePart = 4000;
-    std::array<float, 8> vx = fix.X, vy = fix.Y;
     const auto [w, h] = NominalSize(fix);
     const bool wide = w > kWholePart, high = h > kWholePart;
+    struct Vertices {
+        std::array<float, 8> x, y;
+    };
+    const auto spanning = [&](const WallPartBox& part) {
+        Vertices v{fix.X, fix.Y};
+        SpanWallPart(v.x, v.y, wide, high, (part.Right - part.Left) / 2, (part.Top - part.Bottom) / 2);
+        return v;
+    };
+    const Vertices shown = spanning(drag.ShownBox), now = spanning(box);
     const float a = (box.Right - box.Left) / 2, b = (box.Top - box.Bottom) / 2;
-    SpanWallPart(vx, vy, wide, high, a, b);
     if (wide || high) {
         fix.MinX = wide ? -a : -w / 2;
         fix.MaxX = wide ? a : w / 2;
@@ -1308,7 +1315,9 @@ std::optional<GeoPoint> DrawFixtureV(Canvas& canvas, const ComplexView& view, Fr
     const auto count = static_cast<std::size_t>(std::clamp(fix.PointCount, 0, 8));
     canvas.pen = {clBlack, 1, PenStyle::Solid, PenMode::Not};
     canvas.brush.style = BrushStyle::Clear;
-    const auto shape = [&](float rx, float ry) {
+    const auto shape = [&](float rx, float ry, const Vertices& v) {
+        const auto& vx = v.x;
+        const auto& vy = v.y;
         const auto at = [&](std::size_t i) {
             return CanvasPoint{view.SectionX(rx + vx[i]), view.SectionY(ry - vy[i])};
         };
@@ -1334,10 +1343,11 @@ std::optional<GeoPoint> DrawFixtureV(Canvas& canvas, const ComplexView& view, Fr
         canvas.Polyline(closed);
     };
     if (drag.OpeningGhost == 0 || drag.OpeningGhost == 2 || drag.OpeningGhost == 3)
-        shape(drag.DragX, drag.DragY);
-    if (drag.OpeningGhost == 0 || drag.OpeningGhost == 1) shape(cursor->x, cursor->y);
+        shape(drag.DragX, drag.DragY, shown);
+    if (drag.OpeningGhost == 0 || drag.OpeningGhost == 1) shape(cursor->x, cursor->y, now);
     drag.DragX = cursor->x;
     drag.DragY = cursor->y;
+    drag.ShownBox = box;
     canvas.pen.mode = PenMode::Copy;
     canvas.brush.style = BrushStyle::Solid;
     drag.OpeningGhost = 0;

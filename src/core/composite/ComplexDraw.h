@@ -360,9 +360,15 @@ void DrawSetFixtureV(Canvas& canvas, const ComplexView& view, const std::vector<
 void DrawFixturePlanMarker(Canvas& canvas, const ComplexView& view, const ComplexFloorData& floor,
                            int32_t wall, float d, std::optional<CanvasPoint>& shown);
 
+// The box of a wall part in the section (m).
+struct WallPartBox {
+    float Left = 0, Bottom = 0, Right = 0, Top = 0;
+};
+
 // The opening being dragged over the section, a type or a free opening.
 struct FreeOpeningDrag {
     float DragX = 0, DragY = 0;  // reference point of the outline last drawn (m)
+    WallPartBox ShownBox;        // the wall part that outline spans where it is wide or high
     FixSizeRecord Work, Shown;   // the opening being built and the copy last drawn
     int32_t OpeningGhost = 0;    // 0 erase the last outline and draw, 1 draw only, 2 and 3 erase only
     float TypedWidth = 9999, TypedHeight = 9999;  // 9000 or more: none typed
@@ -378,16 +384,12 @@ std::optional<GeoPoint> SnappedSectionPoint(const ComplexView& view, int x, int 
 std::string DrawFreeOpeningV(Canvas& canvas, const ComplexView& view, FreeOpeningDrag& drag, GeoPoint mouse,
                              GeoPoint wallCorner, std::size_t sizeCount);
 
-// The box of a wall part in the section (m).
-struct WallPartBox {
-    float Left = 0, Bottom = 0, Right = 0, Top = 0;
-};
-
 // Moves the outline of the opening type `placing` of `sizes`, dragged over the section, to the
 // mouse snapped to `snapDivisions` a metre, with the inverting pen by the drag's ghost state
 // (the same fields as the free opening's). `pickWall` picks the wall part under that point and
 // gives its box (the last one when none is under it); an opening more than 4000 across or high
-// spans the part, and its entry's extent says so. The point the outline went to, for the plan
+// spans the part, and its entry's extent says so. The outline erased spans the part it was
+// drawn on. The point the outline went to, for the plan
 // marker; none after a fault, whose message is left in `notes`.
 std::optional<GeoPoint> DrawFixtureV(Canvas& canvas, const ComplexView& view, FreeOpeningDrag& drag, int x,
                                      int y, float snapDivisions, std::vector<FixSizeRecord>& sizes,

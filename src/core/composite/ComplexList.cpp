@@ -145,12 +145,25 @@ void ShowModePanels(ComplexMain& w) {
     EnablePopups(s, kAllPlanPopups, true);
     s.SidePanel = ComplexSidePanel::None;
     s.SidePanelShown = true;
-    s.Panel11Shown = s.Panel26Shown = true;
+    s.SidePageShown = ComplexSidePageShown::None;
+    s.SideTabsShown = false;
+    s.Panel11Shown = true;
+    s.Panel26Shown = false;
     FitPlanToArea(w);
+    // Every mode but the point moves starts on its list page, under its tabs; the check page
+    // chosen in 梁増打 is no page of the others, which would then show none.
+    if (s.ComplexMode == kModeThickening || s.ComplexMode == kModeOpenings || s.ComplexMode == kModeSlits ||
+        s.ComplexMode == kModeAuxiliary || s.ComplexMode == kModeFormwork) {
+        s.SideTabsShown = true;
+        s.SidePageShown = ComplexSidePageShown::List;
+        s.PressedSideTab = ComplexSideTab::General;
+        if (s.ComplexMode != kModeThickening) s.SidePage = 0;
+    }
     switch (s.ComplexMode) {
         case kModeThickening:
             s.Panel11Caption = "概要";
             s.Panel26Caption = "仕様確認";
+            s.Panel26Shown = true;
             s.SidePanel = ComplexSidePanel::Thickening;
             s.ThicknessText1.clear();
             s.ThicknessText2.clear();
@@ -172,7 +185,6 @@ void ShowModePanels(ComplexMain& w) {
             s.RadioGroup1Items = {"階毎入力", "全階入力"};
             s.RadioGroup1Index = 0;
             s.Panel11Caption = "パタン";
-            s.Panel26Shown = false;
             s.SidePanel = ComplexSidePanel::Slits;
             s.Panel47Caption.clear();
             ShowSidePage(w);
@@ -197,6 +209,7 @@ void ShowModePanels(ComplexMain& w) {
             s.Panel55Caption.clear();
             s.Panel11Caption = "指定部位";
             s.Panel26Caption = "計算条件";
+            s.Panel26Shown = true;
             break;
         case kModePointMove:
             s.SidePanel = ComplexSidePanel::PointMove;
@@ -437,6 +450,10 @@ void FillTargetMemberList(ComplexMain& w) {
     s.Panel26Shown = false;
     s.Panel11Shown = true;
     const int floor = AppState().CurrentFloor;
+    if (s.AuxTargetKind == 2 || s.AuxTargetKind == 5) {
+        s.SidePageShown = ComplexSidePageShown::List;
+        s.PressedSideTab = ComplexSideTab::General;
+    }
     if (s.AuxTargetKind == 2) {
         s.Panel11Caption = "梁リスト";
         s.Panel28Caption = "梁名称と厚リスト";
@@ -516,17 +533,22 @@ void ShowSidePage(ComplexMain& w) {
     ComplexWindowState& s = w.State();
     const int mode = s.ComplexMode;
     s.SidePageShown = ComplexSidePageShown::None;
+    s.PressedSideTab = ComplexSideTab::None;
     s.HelpLines.clear();
-    if (s.SidePage == 0 && mode >= kModeThickening && mode <= kModeSlits)
+    if (s.SidePage == 0 && mode >= kModeThickening && mode <= kModeSlits) {
         s.SidePageShown = ComplexSidePageShown::List;
+        s.PressedSideTab = ComplexSideTab::General;
+    }
     if (s.SidePage == 0 && mode == kModeSlits) ShowSlitWallInfo(w);
     if (s.SidePage == 0 && mode == kModeAuxiliary) FillTargetMemberList(w);
     if (s.SidePage == 1 && mode == kModeThickening) {
         s.SidePageShown = ComplexSidePageShown::Check;
+        s.PressedSideTab = ComplexSideTab::Check;
         FillSpecPage(w);
     }
     if (s.SidePage == 2) {
         s.SidePageShown = ComplexSidePageShown::Help;
+        s.PressedSideTab = ComplexSideTab::Help;
         s.HelpLines = ModeHelpText(mode);
     }
 }

@@ -366,6 +366,21 @@ void ComplexMain::ResetModeView() {
     s.OpeningGhost = 0;
 }
 
+void ComplexMain::Panel11Click() {
+    state_.SidePage = 0;
+    ShowSidePage(*this);
+}
+
+void ComplexMain::Panel26Click() {
+    state_.SidePage = 1;
+    ShowSidePage(*this);
+}
+
+void ComplexMain::Panel8Click() {
+    state_.SidePage = 2;
+    ShowSidePage(*this);
+}
+
 void ComplexMain::Button4Click() {
     ComplexWindowState& s = state_;
     s.Band.BandDrawn = false;

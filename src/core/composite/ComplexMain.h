@@ -112,6 +112,9 @@ struct PlanScrollBar {
 enum class ComplexSidePanel { None, Thickening, Openings, Slits, PointMove };
 // The page shown in the side panel: the mode's list, the thickening check page or the help.
 enum class ComplexSidePageShown { None, List, Check, Help };
+// The side panel's page tab drawn pressed: 概要 and the mode's list (Panel11), 仕様確認 (Panel26),
+// ヘルプ (Panel8).
+enum class ComplexSideTab { None, General, Check, Help };
 
 inline constexpr int kTableColumns = 8;
 inline constexpr int kTableFirstRows = 100;
@@ -214,8 +217,10 @@ struct ComplexWindowState {
     std::string ThicknessText1, ThicknessText2;     // edAtsu1, edAtsu2
     std::string CurrentWallName, Panel47Caption;    // the slit mode's wall and its data
     bool Panel11Shown = true, Panel26Shown = true;  // the side page tabs
-    std::string RegionNameText;                     // Edit21
-    std::vector<std::string> RegionKindItems;       // ComboBox4
+    bool SideTabsShown = false;                     // the row of the tabs, Panel24
+    ComplexSideTab PressedSideTab = ComplexSideTab::None;
+    std::string RegionNameText;                // Edit21
+    std::vector<std::string> RegionKindItems;  // ComboBox4
     int32_t RegionKindIndex = 0;
     std::string Panel55Caption;    // the region's kind
     float FrameLineStartX = 9999;  // the frame helper line's start; 9999 none
@@ -375,6 +380,10 @@ class ComplexMain {
     void Button19Click();
     // 開口位置: after two questions every opening of the floor is placed afresh in the section.
     void Button23Click();
+    // The side panel's page tabs: the mode's list, the check page, the help.
+    void Panel11Click();
+    void Panel26Click();
+    void Panel8Click();
     // ﾃﾞｰﾀ表示.
     void Button4Click();
     // 一般仕様書　　確認・変更.

@@ -119,6 +119,7 @@ class ComplexMouse {
     ThickeningEntry& Thickening;
     FormworkModel& Formwork;
     FreeOpeningDrag FreeOpening;  // the free opening being dragged open on the section
+    FreeOpeningDrag FixtureDrag;  // the opening type dragged over the section
     std::vector<FrameLineRecord> FrameLines;
 
     // The plan view's events; `canvas` is the plan's image. The press answers whether the

@@ -565,6 +565,29 @@ void PlaceOpeningOnSection(ComplexMouse& mouse, int32_t floor, int32_t part, Fix
     PlaceOpeningInSection(store, source, mouse.Section, floor, part, fix);
 }
 
+std::optional<GeoPoint> DragFixtureOutline(ComplexMouse& mouse, Canvas& canvas, int x, int y) {
+    ComplexWindowState& s = mouse.Window().State();
+    FreeOpeningDrag& drag = mouse.FixtureDrag;
+    const WallBox box = PickedWallBox(mouse.Fields().WallPick);
+    drag.OpeningGhost = s.OpeningGhost;
+    const auto at = DrawFixtureV(
+        canvas, mouse.View, drag, x, y, s.SnapDivisions, mouse.Window().Store().FixSizeList, s.PlacingFixSize,
+        [&box](GeoPoint) {
+            return WallPartBox{box.L, box.B, box.R, box.T};
+        },
+        mouse.Fields().Notes);
+    s.OpeningGhost = drag.OpeningGhost;
+    return at;
+}
+
+void EraseFixtureOutline(ComplexMouse& mouse, Canvas& canvas) {
+    ComplexWindowState& s = mouse.Window().State();
+    if (s.ComplexMode != kModeOpenings || s.OpeningGhost != 0) return;
+    s.OpeningGhost = 2;
+    const FreeOpeningDrag& drag = mouse.FixtureDrag;
+    DragFixtureOutline(mouse, canvas, mouse.View.SectionX(drag.DragX), mouse.View.SectionY(drag.DragY));
+}
+
 void SectionPress(ComplexMouse& mouse, MouseShift shift) { mouse.Window().State().MouseDownShift = shift; }
 
 void SectionMouseMoveDispatch(ComplexMouse& mouse, Canvas& canvas, int x, int y) {

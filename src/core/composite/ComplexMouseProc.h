@@ -36,6 +36,13 @@ void SectionMouseUpDispatch(ComplexMouse& mouse, Canvas& canvas, int x, int y);
 void HoverRangeLine(ComplexMouse& mouse, Canvas& canvas, int x, int y);
 void HoverSectionSlitTarget(ComplexMouse& mouse, Canvas& canvas, int x, int y);
 
+// Moves the outline of the opening type being placed (PlacingFixSize) to the section pixel
+// (x, y), snapped, on the wall part the cursor picked, as the window's OpeningGhost says; the
+// section point it went to, none after a fault (its message among the notes).
+std::optional<GeoPoint> DragFixtureOutline(ComplexMouse& mouse, Canvas& canvas, int x, int y);
+// Takes the outline of the opening type off the section when one is drawn (OpeningGhost 0).
+void EraseFixtureOutline(ComplexMouse& mouse, Canvas& canvas);
+
 // The detail view's events; `cut` is the detail cut shown.
 void DetailPress(ComplexMouse& mouse, MouseShift shift);
 void DetailMouseMoveDispatch(ComplexMouse& mouse, Canvas& canvas, const std::optional<DetailCut>& cut, int x,

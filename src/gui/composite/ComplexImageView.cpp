@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QWheelEvent>
 #include <utility>
 
@@ -32,14 +33,21 @@ void ComplexImageView::Invalidate() {
 QPoint ComplexImageView::OriginNow() const { return origin_ ? origin_() : QPoint(); }
 
 void ComplexImageView::Paint(const Draw& draw) {
+    // A drawing asked for while one runs goes onto its canvas: the image takes one painter.
+    if (canvas_ != nullptr) {
+        draw(*canvas_);
+        return;
+    }
     QPainter painter(&image_);
     painter.translate(OriginNow());
     QtCanvas canvas(painter);
+    canvas_ = &canvas;
+    const auto done = qScopeGuard([this] { canvas_ = nullptr; });
     draw(canvas);
 }
 
 const QImage& ComplexImageView::Image() {
-    if (dirty_ || image_.size() != size()) {
+    if (canvas_ == nullptr && (dirty_ || image_.size() != size())) {
         dirty_ = false;
         image_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         image_.fill(Qt::white);

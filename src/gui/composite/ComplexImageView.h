@@ -58,6 +58,7 @@ class ComplexImageView final : public QWidget {
     Mouse mouse_;
     Wheel wheel_;
     QImage image_;
+    Canvas* canvas_ = nullptr;  // the canvas of the drawing under way
     bool dirty_ = true;
 };
 

@@ -16,9 +16,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
+#include <initializer_list>
 
 #include "core/base/Messages.h"
 #include "core/composite/ComplexMarks.h"
@@ -145,10 +147,16 @@ Tcomplex::Tcomplex(QWidget* parent)
     click(ui_->Button21, &ComplexMain::Button21Click);
     connect(ui_->ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const int row = ui_->ListBox1->row(item);
-        Run([this, row] { main_.ListBox1Click(row); });
+        Run([this, row] {
+            TakeFixtureOutlineOff();
+            main_.ListBox1Click(row);
+        });
     });
     connect(ui_->CheckBox9, &QCheckBox::clicked, this, [this](bool ticked) {
-        Run([this, ticked] { main_.CheckBox9Click(ticked); });
+        Run([this, ticked] {
+            TakeFixtureOutlineOff();
+            main_.CheckBox9Click(ticked);
+        });
         if (ui_->Edit4->isVisible()) ui_->Edit4->setFocus();
     });
     connect(ui_->Edit4, &QLineEdit::returnPressed, this, [this] {
@@ -241,6 +249,7 @@ Tcomplex::Tcomplex(QWidget* parent)
     MakePopupMenu();
     ConnectThickeningPanel();
     ConnectRangePanel();
+    ConnectSidePages();
     ShowState();  // the mode's controls hidden before the first show sizes the window
 }
 
@@ -373,6 +382,7 @@ void Tcomplex::ShowMouseNotes() {
 }
 
 void Tcomplex::PaintPlanView(Canvas& canvas) {
+    planMarker_.reset();  // drawn anew without it
     const bool drawn = PaintPlan(main_, canvas);
     // The placement preview is drawn again, so that the next move takes it away.
     const AuxPreviewShown& shown = mouse_.Fields().Aux.Shown;
@@ -894,8 +904,6 @@ void Tcomplex::ShowState() {
     ui_->Button11->setEnabled(s.AuxButtonEnabled && !s.ModeButtonsLocked);
     ui_->Button5->setEnabled(s.FormworkButtonEnabled && !s.ModeButtonsLocked);
     ui_->Panel17->setVisible(s.SidePanelShown);
-    ui_->Panel11->setText(ToQString(s.Panel11Caption));
-    ui_->Panel26->setText(ToQString(s.Panel26Caption));
     ui_->CheckBox9->setText(ToQString(s.CheckBox9Caption));
     ui_->CheckBox9->setChecked(s.CheckBox9Checked);
     ui_->CheckBox9->setVisible(s.SidePanel == ComplexSidePanel::Openings);
@@ -930,6 +938,56 @@ void Tcomplex::ShowState() {
     ShowThickeningPanel();
     ShowPlanFeedback();
     LayOutRangePanel();
+    ShowSidePages();
+}
+
+void Tcomplex::ConnectSidePages() {
+    for (auto [tab, handler] : {std::pair{ui_->Panel11, &ComplexMain::Panel11Click},
+                                {ui_->Panel26, &ComplexMain::Panel26Click},
+                                {ui_->Panel8, &ComplexMain::Panel8Click}})
+        connect(tab, &QPushButton::clicked, this,
+                [this, handler] { Run([this, handler] { (main_.*handler)(); }); });
+}
+
+void Tcomplex::ShowSidePages() {
+    const ComplexWindowState& s = main_.State();
+    ui_->Panel24->setVisible(s.SideTabsShown);
+    ui_->Panel11->setText(ToQString(s.Panel11Caption));
+    ui_->Panel26->setText(ToQString(s.Panel26Caption));
+    ui_->Panel11->setVisible(s.Panel11Shown);
+    ui_->Panel26->setVisible(s.Panel26Shown);
+    ui_->Panel11->setChecked(s.PressedSideTab == ComplexSideTab::General);
+    ui_->Panel26->setChecked(s.PressedSideTab == ComplexSideTab::Check);
+    ui_->Panel8->setChecked(s.PressedSideTab == ComplexSideTab::Help);
+    // The help and the check page take the place of the mode's list; a mode without the page
+    // asked for keeps its list in view.
+    const bool help = s.SidePageShown == ComplexSidePageShown::Help;
+    if (help || s.SidePageShown == ComplexSidePageShown::Check)
+        for (QWidget* page :
+             std::initializer_list<QWidget*>{ui_->CheckBox9, ui_->CheckBox2, ui_->Edit4, ui_->ListBox1,
+                                             ui_->ListBox3, ui_->Panel47, ui_->RadioGroup4})
+            page->setVisible(false);
+    ui_->Memo1->setVisible(help);
+    QStringList lines;
+    for (const std::string& line : s.HelpLines) lines << ToQString(line);
+    const QString memo = lines.join(QLatin1Char('\n'));
+    if (ui_->Memo1->toPlainText() != memo) ui_->Memo1->setPlainText(memo);
+}
+
+void Tcomplex::DrawFixtureV(int x, int y) {
+    std::optional<GeoPoint> at;
+    ui_->PaintBox2->DrawOver([&](Canvas& canvas) { at = DragFixtureOutline(mouse_, canvas, x, y); });
+    if (!at) return;
+    ui_->PaintBox1->DrawOver([&](Canvas& canvas) {
+        DrawFixturePlanMarker(canvas, main_.State().View, mouse_.Floor(), main_.State().RepresentativeBeam,
+                              at->x, planMarker_);
+    });
+}
+
+void Tcomplex::TakeFixtureOutlineOff() {
+    const ComplexWindowState& s = main_.State();
+    if (s.ComplexMode != kModeOpenings || s.OpeningGhost != 0) return;
+    ui_->PaintBox2->DrawOver([this](Canvas& canvas) { EraseFixtureOutline(mouse_, canvas); });
 }
 
 void Tcomplex::ShowThickeningPanel() {

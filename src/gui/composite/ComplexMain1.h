@@ -142,6 +142,14 @@ class Tcomplex : public QDialog, private ComplexHost, private ComplexMouseView {
     QLabel* label3_ = nullptr;
     std::optional<AuxLengthLabel> lengthLabel_;
     QPoint lengthLabelScroll_;  // the plan's scroll offsets when the label was placed
+    // The side panel's page tabs and the pages they show; the outline of the opening type
+    // following the section cursor, and its marker on the plan.
+    void ConnectSidePages();
+    void ShowSidePages();
+    void DrawFixtureV(int x, int y) override;
+    // Before another type or the free opening is chosen.
+    void TakeFixtureOutlineOff();
+    std::optional<CanvasPoint> planMarker_;  // the marker on the plan image, none after a repaint
 
     std::unique_ptr<Ui::Tcomplex> ui_;
     ComplexMain main_;

@@ -1233,6 +1233,19 @@ TEST(ComplexDraw, ADraggedOpeningFollowsTheSnappedMouseAndSpansAWidePart) {
     drag.OpeningGhost = 2;
     DrawFixtureV(canvas, view, drag, 300, 300, 10, sizes, 0, pick, notes);
     EXPECT_EQ(canvas.calls, Calls{wide});
+    // Moved on to a part 2 m wide at (2.0, 2.0): the outline taken away is the one drawn, 3.6 m
+    // wide; the new one spans 1.0 .. 3.0 (x 200 .. 400), 2.5 .. 1.5 high (y 250 .. 350).
+    canvas.calls.clear();
+    drag.OpeningGhost = 1;
+    DrawFixtureV(canvas, view, drag, 226, 375, 10, sizes, 0, pick, notes);
+    canvas.calls.clear();
+    DrawFixtureV(
+        canvas, view, drag, 300, 300, 10, sizes, 0,
+        [](GeoPoint) {
+            return WallPartBox{0, 0, 2, 3};
+        },
+        notes);
+    EXPECT_EQ(canvas.calls, (Calls{wide, "polyline 200,250 200,350 400,350 400,250 200,250 pen 000000 not"}));
     // A circle of radius 0.3 round (1.3, 1.2): the box (1.0, 0.9)-(1.6, 1.5), both radials to
     // (1.6, 1.2); its W does not span the part.
     canvas.calls.clear();

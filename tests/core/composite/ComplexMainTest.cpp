@@ -547,5 +547,109 @@ TEST(ComplexListTest, SidePagesByModeAndTheHelpTexts) {
     EXPECT_EQ(slits[22], "★削除・コピー等ができます");
 }
 
+// Each mode's tabs and what a click on each shows, the tab of the page pressed. 壁開口 and
+// 構造スリット have no check page, 型枠指定 neither a list page nor a help text; VE has no tabs.
+TEST(ComplexListTest, TheTabsOfEachModeShowTheirPagesWithTheirTabPressed) {
+    ComplexProject p;
+    ComplexMain& w = p.Open();
+    ComplexWindowState& s = w.State();
+    using Page = ComplexSidePageShown;
+    using Tab = ComplexSideTab;
+    struct Shown {
+        Page page;
+        Tab pressed;
+    };
+    struct Case {
+        void (ComplexMain::*enter)();
+        const char *general, *check;  // nullptr: the tab is not shown
+        Shown onEntry, general0, check1;
+        const char* helpFirst;  // nullptr: an empty help page
+        std::size_t helpLines;
+    } cases[] = {
+        {&ComplexMain::Button1Click,
+         "概要",
+         "仕様確認",
+         {Page::Check, Tab::Check},
+         {Page::List, Tab::General},
+         {Page::Check, Tab::Check},
+         "★　梁打増モード　★",
+         12},
+        {&ComplexMain::Button9Click,
+         "建具リスト",
+         nullptr,
+         {Page::List, Tab::General},
+         {Page::List, Tab::General},
+         {Page::None, Tab::None},
+         "★　開口部設定モード　★",
+         25},
+        {&ComplexMain::Button2Click,
+         "パタン",
+         nullptr,
+         {Page::List, Tab::General},
+         {Page::List, Tab::General},
+         {Page::None, Tab::None},
+         "★　スリット設定モード　★",
+         23},
+        {&ComplexMain::Button5Click,
+         "指定部位",
+         "計算条件",
+         {Page::List, Tab::General},
+         {Page::None, Tab::None},
+         {Page::None, Tab::None},
+         nullptr,
+         0},
+    };
+    for (const Case& c : cases) {
+        s.SidePage = 0;
+        (w.*c.enter)();
+        SCOPED_TRACE(c.general);
+        EXPECT_TRUE(s.SideTabsShown);
+        EXPECT_TRUE(s.Panel11Shown);
+        EXPECT_EQ(s.Panel11Caption, c.general);
+        EXPECT_EQ(s.Panel26Shown, c.check != nullptr);
+        if (c.check != nullptr) {
+            EXPECT_EQ(s.Panel26Caption, c.check);
+        }
+        EXPECT_EQ(s.SidePageShown, c.onEntry.page);
+        EXPECT_EQ(s.PressedSideTab, c.onEntry.pressed);
+        for (const auto& [click, shown] : {std::pair{&ComplexMain::Panel11Click, c.general0},
+                                           std::pair{&ComplexMain::Panel26Click, c.check1}}) {
+            (w.*click)();
+            EXPECT_EQ(s.SidePageShown, shown.page);
+            EXPECT_EQ(s.PressedSideTab, shown.pressed);
+            EXPECT_TRUE(s.HelpLines.empty());
+        }
+        w.Panel8Click();
+        EXPECT_EQ(s.SidePage, 2);
+        EXPECT_EQ(s.SidePageShown, Page::Help);
+        EXPECT_EQ(s.PressedSideTab, Tab::Help);
+        ASSERT_EQ(s.HelpLines.size(), c.helpLines);
+        if (c.helpFirst != nullptr) {
+            EXPECT_EQ(s.HelpLines.front(), c.helpFirst);
+        }
+        w.Button3Click();
+    }
+    // The point moves have no tabs.
+    w.Button22Click();
+    EXPECT_FALSE(s.SideTabsShown);
+    EXPECT_EQ(s.SidePageShown, Page::None);
+    w.Button3Click();
+    // 梁増打 ends on its check page or its help; 構造スリット and 付帯部材 entered next still show their
+    // lists, not the empty page of a check page they do not have.
+    for (void (ComplexMain::*tab)() : {&ComplexMain::Panel26Click, &ComplexMain::Panel8Click}) {
+        for (void (ComplexMain::*enter)() : {&ComplexMain::Button2Click, &ComplexMain::Button11Click}) {
+            w.Button1Click();
+            (w.*tab)();
+            w.Button3Click();
+            s.RadioGroup7Index = 1;  // 梁
+            (w.*enter)();
+            EXPECT_EQ(s.SidePage, 0);
+            EXPECT_EQ(s.SidePageShown, Page::List);
+            EXPECT_EQ(s.PressedSideTab, Tab::General);
+            w.Button3Click();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tesk

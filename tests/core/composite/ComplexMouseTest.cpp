@@ -1113,6 +1113,43 @@ TEST_F(MouseFloor, OpeningClickPlacesTheTypeAndAClickInsideDeletesIt) {
     EXPECT_FLOAT_EQ(store.FixLists[1][0].CompositeB, 1.0f);
 }
 
+// The type's outline (a 1 m square round its centre) follows the section cursor with the
+// window's ghost state: drawn only at first, then the last one erased and the new one drawn, the
+// same inverting polyline each time; before another type is chosen it comes off, once.
+TEST_F(MouseFloor, TheTypesOutlineFollowsTheCursorAndComesOffBeforeAnotherChoice) {
+    Enter(&ComplexMain::Button9Click);
+    s.SectionShown = true;
+    s.RepresentativeBeam = 3;
+    store.FixSizeList = {SquareType("AW1")};
+    s.FixtureIndex = 0;
+    W1WallPart();
+    SectionMouseMoveDispatch(mouse, canvas, 80, 385);  // W1's part picked, AW1 to place
+    ASSERT_EQ(s.PlacingFixSize, 0);
+    // Round (3, 1.5): x 2.5 .. 3.5 is 75 .. 85; y 1.0 .. 2.0 is 390 .. 380. Round (3.2, 1.5): 77 .. 87.
+    const std::string at3 = "polyline 75,380 75,390 85,390 85,380 75,380 pen 000000 not";
+    const std::string at32 = "polyline 77,380 77,390 87,390 87,380 77,380 pen 000000 not";
+    s.OpeningGhost = 1;
+    canvas.calls.clear();
+    const auto first = DragFixtureOutline(mouse, canvas, 80, 385);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_FLOAT_EQ(first->x, 3.0f);
+    EXPECT_EQ(canvas.calls, std::vector<std::string>{at3});
+    EXPECT_EQ(s.OpeningGhost, 0);
+    canvas.calls.clear();
+    DragFixtureOutline(mouse, canvas, 82, 385);
+    EXPECT_EQ(canvas.calls, (std::vector<std::string>{at3, at32}));
+
+    canvas.calls.clear();
+    EraseFixtureOutline(mouse, canvas);
+    EXPECT_EQ(canvas.calls, std::vector<std::string>{at32});
+    w.ListBox1Click(0);
+    EXPECT_EQ(s.OpeningGhost, 1);
+    canvas.calls.clear();
+    EraseFixtureOutline(mouse, canvas);  // nothing on the section any more
+    EXPECT_TRUE(canvas.calls.empty());
+    EXPECT_TRUE(mouse.Fields().Notes.empty());
+}
+
 // An opening whose type is no longer registered keeps only a stand-in size: it is no outline to
 // be clicked, so the click places the chosen type instead of deleting it.
 TEST_F(MouseFloor, AnOpeningOfAMissingTypeIsNoTargetOfTheClick) {

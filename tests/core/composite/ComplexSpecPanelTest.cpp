@@ -306,6 +306,32 @@ TEST_F(SpecPanel, TheCheckPageRefillsOnlyOnAnObjectPastTheFirst) {
     EXPECT_EQ(Row(kAddBar1).Name, "");  // names and multipliers are not shown from the record
 }
 
+// The 仕様確認 tab blanks the check page, and on G2 (object 1) fills it again from the rules; the
+// help tab in between leaves the entries as they were.
+TEST_F(SpecPanel, TheCheckTabBlanksAndRefillsThePage) {
+    w.Button1Click();
+    ComplexWindowState& s = w.State();
+    panel.Rows[kCornerBars].Size = "D22";
+    panel.Rows[kAddBar1].Multiplier = "3";
+    s.RepresentativeBeam = kNoObject;
+    w.Panel8Click();
+    EXPECT_EQ(s.SidePageShown, ComplexSidePageShown::Help);
+    EXPECT_EQ(Row(kCornerBars).Size, "D22");
+    w.Panel26Click();
+    EXPECT_EQ(s.SidePageShown, ComplexSidePageShown::Check);
+    EXPECT_EQ(s.PressedSideTab, ComplexSideTab::Check);
+    EXPECT_EQ(Row(kCornerBars).Size, "D");
+    EXPECT_EQ(Row(kCornerBars).CountPitch, "本");
+    EXPECT_EQ(Row(kExtraStirrups).CountPitch, "@");
+    EXPECT_EQ(Row(kAddBar1).Multiplier, "");
+    w.Panel11Click();
+    s.RepresentativeBeam = 1;
+    panel.Rows[kCornerBars].Ruled = true;
+    w.Panel26Click();
+    EXPECT_EQ(Row(kCornerBars).Size, "D16");  // from the rules
+    EXPECT_EQ(Row(kCornerBars).Formula, "L");
+}
+
 // 仕様変更 on row 2 loads its thickening into the page; 変更決定 writes the page back, the
 // bars the user did not touch kept.
 TEST_F(SpecPanel, SpecChangeLoadsTheRowAndCommitKeepsWhatWasNotTouched) {
