@@ -94,6 +94,11 @@ int TurnKind(float sx, float sy, float px, float py) {
 // than the snaps take up; such lines are crossed from their end points instead.
 bool Steep(const GeoSegment& s) { return std::fabs(Ext(s.y2) - s.y1) > std::fabs(Ext(s.x2) - s.x1); }
 
+// A level segment of finite coordinates, whose slope is a zero.
+bool Level(const GeoSegment& s) {
+    return s.y1 == s.y2 && std::isfinite(s.y1) && std::isfinite(s.x1) && std::isfinite(s.x2);
+}
+
 // The single-precision slope and intercept of the non-vertical segment.
 std::pair<float, float> SlopeOf(const GeoSegment& s) {
     const auto m = static_cast<float>((Ext(s.y2) - s.y1) / (Ext(s.x2) - s.x1));
@@ -104,7 +109,7 @@ std::pair<float, float> SlopeOf(const GeoSegment& s) {
 // gives its own y without the slope: m is a zero and c is y1, so m x + c is y1 for every
 // finite x but for the sign of a zero, which the caller's snap to zero takes away.
 float YAt(const GeoSegment& s, float x) {
-    if (s.y1 == s.y2 && std::isfinite(s.y1) && std::isfinite(s.x1) && std::isfinite(x)) return s.y1;
+    if (Level(s) && std::isfinite(x)) return s.y1;
     if (Steep(s)) return static_cast<float>(s.y1 + (Ext(x) - s.x1) * (Ext(s.y2) - s.y1) / (Ext(s.x2) - s.x1));
     const auto [m, c] = SlopeOf(s);
     return static_cast<float>(Ext(m) * x + c);
@@ -215,6 +220,8 @@ bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p, int32_
         p = {b.x1, YAt(a, b.x1)};
     } else if (Steep(a) || Steep(b)) {
         if (!CrossLines(a, b, p)) return false;
+    } else if (Level(a) && Level(b)) {
+        return false;  // equal slopes, as LineCrossPoint finds them
     } else {
         const auto [mA, cA] = SlopeOf(a);
         const auto [mB, cB] = SlopeOf(b);
