@@ -681,7 +681,7 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
                                 (!found.empty() && WithinDistance(q.x, q.y, found.back().X, found.back().Y,
                                                                   kRepeatedCrossing))))
                     return;
-                found.push_back({static_cast<int32_t>(e), AlongEdge(a, q), q.x, q.y, kind});
+                found.push_back({static_cast<int32_t>(e), 0, q.x, q.y, kind});
             };
             const Box ownBox{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
             for (const std::size_t j : partners) {
@@ -730,13 +730,20 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
         if (std::none_of(points.begin(), points.end(),
                          [&c](const Crossing& q) { return Near(q.X, q.Y, c.X, c.Y, kNearVertex); }))
             points.push_back(c);
+    // The crossings come edge by edge: only those sharing an edge need their places along it.
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        Crossing& c = points[k];
+        if ((k > 0 && points[k - 1].Edge == c.Edge) ||
+            (k + 1 < points.size() && points[k + 1].Edge == c.Edge))
+            c.Along = AlongEdge(v[static_cast<std::size_t>(c.Edge)], {c.X, c.Y});
+    }
     for (Crossing& c : points)
         for (const OutlineVertex& w : v) {
             if (std::fabs(c.X - w.X) <= kNearVertex) c.X = w.X;
             if (std::fabs(c.Y - w.Y) <= kNearVertex) c.Y = w.Y;
         }
     // In order along the outline, equal places in the order found: an insertion sort of the
-    // few points, without the buffer of a stable sort.
+    // few points, without the buffer of a stable sort; it moves points only within their edge.
     auto before = [](const Crossing& x, const Crossing& y) {
         return x.Edge != y.Edge ? x.Edge < y.Edge : x.Along < y.Along;
     };

@@ -248,6 +248,10 @@ TEST(Geometry, CrossSegmentsAtTheEdgeOfItsTolerances) {
         // 0.000101 they meet at (0.0000505, 1), x snaps to zero, onto A's far end and onto B's.
         {{0, 0, 0.000099f, 2}, {0.000099f, 0, 0, 2}, false},
         {{0, 0, 0.000101f, 2}, {0.000101f, 0, 0, 2}, true, 0, 1},
+        // Level lines 0.0005 apart, or on one line and overlapping, have equal slopes: none.
+        {{0, 0, 2, 0}, {1, 0.0005f, 3, 0.0005f}, false},
+        {{0, 0, 2, 0}, {1, 0, 3, 0}, false},
+        {{0, 1234.567f, 3000, 1234.567f}, {-5, 1234.567f, 5, 1234.567f}, false},
         // Level lines at a negative zero and far out.
         {{-1, -0.0f, 1, -0.0f}, {0.5f, -1, 0.5f, 1}, true, 0.5f, -0.0f},
         {{0, 1234.567f, 3000, 1234.567f}, {2999.5f, 0, 2999.5f, 2000}, true, 2999.5f, 1234.567f},
