@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -99,23 +101,48 @@ bench::BuildingSize Floors(const benchmark::State& state) {
     return size;
 }
 
+// The processor time of the build by number of floors, for the plans' benchmark (which runs
+// after it) to state how many times the plans' reading and writing the build takes.
+std::map<int64_t, double>& BuildSeconds() {
+    static std::map<int64_t, double> seconds;
+    return seconds;
+}
+
+// Processor time of the whole process, as the benchmark's own CPU column counts it.
+double ProcessSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
 void BM_BuildComplexAllFloors(benchmark::State& state) {
     BuildingProject project{Floors(state)};
-    for (auto _ : state) benchmark::DoNotOptimize(BuildComplexAllFloors(project.Window()));
+    for (auto _ : state) {
+        const double start = ProcessSeconds();
+        benchmark::DoNotOptimize(BuildComplexAllFloors(project.Window()));
+        BuildSeconds()[state.range(0)] = ProcessSeconds() - start;
+    }
     state.SetLabel(FolderDigest(project.Dir()));
 }
 BENCHMARK(BM_BuildComplexAllFloors)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(3)->Arg(40);
 
-// The plan files of the same floors, each read and written once.
+// The plan files of the same floors, each read and written once; the label says how many
+// times this the composite build of as many floors took.
 void BM_ReadWriteFloors(benchmark::State& state) {
     const bench::BuildingSize size = Floors(state);
     BuildingProject project{size};
     FszPlan& plan = project.Window().Plan();
-    for (auto _ : state)
+    double seconds = 0;
+    for (auto _ : state) {
+        const double start = ProcessSeconds();
         for (AppState().CurrentFloor = 1; AppState().CurrentFloor <= size.floors; ++AppState().CurrentFloor) {
             ReadFloorPlan(plan, project.Dir());
             WriteFloorPlan(plan, project.Dir());
         }
+        seconds = ProcessSeconds() - start;
+    }
+    const auto build = BuildSeconds().find(state.range(0));
+    if (build != BuildSeconds().end() && seconds > 0) {
+        char ratio[64];
+        std::snprintf(ratio, sizeof ratio, "composite build %.1fx", build->second / seconds);
+        state.SetLabel(ratio);
+    }
 }
 BENCHMARK(BM_ReadWriteFloors)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(3)->Arg(40);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace tesk {
 
@@ -20,9 +21,20 @@ constexpr Ext kPi = std::numbers::pi_v<long double>;
 
 Ext Sq(Ext v) { return v * v; }
 
+// |v - bound| < tol, the difference taken at extended precision. The single-precision
+// difference is off by less than a ten-millionth of itself, so only one within a tenth of
+// the tolerance of it needs the extended one.
+bool Within(float v, float bound, Ext tol) {
+    const float d = std::fabs(v - bound);
+    const auto t = static_cast<float>(tol);
+    if (d < 0.9f * t) return true;
+    if (d > 1.1f * t) return false;
+    return std::fabs(Ext(v) - bound) < tol;
+}
+
 // Moves v onto the bound when it lies within the tolerance of it.
 void SnapTo(float& v, float bound) {
-    if (std::fabs(Ext(v) - bound) < kGeoTol<Ext>) v = bound;
+    if (Within(v, bound, kGeoTol<Ext>)) v = bound;
 }
 
 bool InBox(float v, float a, float b) { return MinSingle(a, b) <= v && v <= MaxSingle(a, b); }
@@ -82,10 +94,25 @@ int TurnKind(float sx, float sy, float px, float py) {
 // than the snaps take up; such lines are crossed from their end points instead.
 bool Steep(const GeoSegment& s) { return std::fabs(Ext(s.y2) - s.y1) > std::fabs(Ext(s.x2) - s.x1); }
 
-// y of the line through the non-vertical segment at x, given its slope and intercept.
-Ext YOnLine(const GeoSegment& s, float m, float c, float x) {
-    if (!Steep(s)) return Ext(m) * x + c;
-    return s.y1 + (Ext(x) - s.x1) * (Ext(s.y2) - s.y1) / (Ext(s.x2) - s.x1);
+// A level segment of finite coordinates, whose slope is a zero.
+bool Level(const GeoSegment& s) {
+    return s.y1 == s.y2 && std::isfinite(s.y1) && std::isfinite(s.x1) && std::isfinite(s.x2);
+}
+
+// The single-precision slope and intercept of the non-vertical segment.
+std::pair<float, float> SlopeOf(const GeoSegment& s) {
+    const auto m = static_cast<float>((Ext(s.y2) - s.y1) / (Ext(s.x2) - s.x1));
+    return {m, static_cast<float>(s.y1 - Ext(s.x1) * m)};
+}
+
+// y of the line through the non-vertical segment at x, rounded to single. A level segment
+// gives its own y without the slope: m is a zero and c is y1, so m x + c is y1 for every
+// finite x but for the sign of a zero, which the caller's snap to zero takes away.
+float YAt(const GeoSegment& s, float x) {
+    if (Level(s) && std::isfinite(x)) return s.y1;
+    if (Steep(s)) return static_cast<float>(s.y1 + (Ext(x) - s.x1) * (Ext(s.y2) - s.y1) / (Ext(s.x2) - s.x1));
+    const auto [m, c] = SlopeOf(s);
+    return static_cast<float>(Ext(m) * x + c);
 }
 
 // Crossing of the lines through the segments from their end points; false for parallel lines.
@@ -178,35 +205,31 @@ bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p, int32_
          SamePoint(a.x2, a.y2, b.x1, b.y1) || SamePoint(a.x2, a.y2, b.x2, b.y2)))
         return false;
 
-    const bool aVertical = std::fabs(Ext(a.x1) - a.x2) < kSnapFine;
-    const bool bVertical = std::fabs(Ext(b.x1) - b.x2) < kSnapFine;
+    const bool aVertical = Within(a.x1, a.x2, kSnapFine);
+    const bool bVertical = Within(b.x1, b.x2, kSnapFine);
     if (aVertical && bVertical && mode != kIntersectTakeStartB && mode != kIntersectVerticalPair)
         return false;
-    float mA = 0, cA = 0, mB = 0, cB = 0;
-    if (!aVertical) {
-        mA = static_cast<float>((Ext(a.y2) - a.y1) / (Ext(a.x2) - a.x1));
-        cA = static_cast<float>(a.y1 - Ext(a.x1) * mA);
-    }
-    if (!bVertical) {
-        mB = static_cast<float>((Ext(b.y2) - b.y1) / (Ext(b.x2) - b.x1));
-        cB = static_cast<float>(b.y1 - Ext(b.x1) * mB);
-    }
-
     if (mode == kIntersectTakeStartB) {
         p = {b.x1, b.y1};
     } else if (aVertical && bVertical) {
         if (mode != kIntersectVerticalPair) return false;
         p = {b.x1, b.y1};
     } else if (aVertical) {
-        p = {a.x1, static_cast<float>(YOnLine(b, mB, cB, a.x1))};
+        p = {a.x1, YAt(b, a.x1)};
     } else if (bVertical) {
-        p = {b.x1, static_cast<float>(YOnLine(a, mA, cA, b.x1))};
-    } else if (Steep(a) || Steep(b) ? !CrossLines(a, b, p) : !LineCrossPoint(mA, cA, mB, cB, p.x, p.y)) {
-        return false;
+        p = {b.x1, YAt(a, b.x1)};
+    } else if (Steep(a) || Steep(b)) {
+        if (!CrossLines(a, b, p)) return false;
+    } else if (Level(a) && Level(b)) {
+        return false;  // equal slopes, as LineCrossPoint finds them
+    } else {
+        const auto [mA, cA] = SlopeOf(a);
+        const auto [mB, cB] = SlopeOf(b);
+        if (!LineCrossPoint(mA, cA, mB, cB, p.x, p.y)) return false;
     }
 
-    if (std::fabs(Ext(p.x)) < kGeoTol<Ext>) p.x = 0;
-    if (std::fabs(Ext(p.y)) < kGeoTol<Ext>) p.y = 0;
+    if (Within(p.x, 0, kGeoTol<Ext>)) p.x = 0;
+    if (Within(p.y, 0, kGeoTol<Ext>)) p.y = 0;
     SnapTo(p.x, a.x1);
     SnapTo(p.y, a.y1);
     SnapTo(p.x, a.x2);

@@ -1,5 +1,9 @@
 #include "core/plan/ComplexFileRecords.h"
 
+#include <bit>
+#include <cstddef>
+#include <type_traits>
+
 #include "core/base/Files.h"
 
 namespace tesk {
@@ -69,7 +73,18 @@ void ComplexVertexRecord::Fields(IO& io) {
 }
 
 void ComplexVertexRecord::Read(RecordReader& in) { ReadFields(in, *this); }
-void ComplexVertexRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+// A floor holds hundreds of thousands of vertices: the record goes out as the one block its
+// fields make in memory, in file order and without gaps, as Fields writes them one by one.
+static_assert(std::is_trivially_copyable_v<ComplexVertexRecord> &&
+              sizeof(ComplexVertexRecord) == ComplexVertexRecord::Size);
+static_assert(offsetof(ComplexVertexRecord, EdgeType) == 4 && offsetof(ComplexVertexRecord, Corner) == 8 &&
+              offsetof(ComplexVertexRecord, pad9) == 9 && offsetof(ComplexVertexRecord, X) == 12 &&
+              offsetof(ComplexVertexRecord, ArcRadius) == 28 && offsetof(ComplexVertexRecord, Kind) == 32 &&
+              offsetof(ComplexVertexRecord, Mark) == 36);
+static_assert(std::endian::native == std::endian::little);
+void ComplexVertexRecord::Write(RecordWriter& out) const {
+    out.WriteBytes({reinterpret_cast<const char*>(this), Size});
+}
 
 template <class IO>
 void ComplexGridPointRecord::Fields(IO& io) {

@@ -42,9 +42,17 @@ bool Near(float x1, float y1, float x2, float y2, float d) {
     return std::fabs(x1 - x2) <= d && std::fabs(y1 - y2) <= d;
 }
 // Distance(...) <= d; the distance is no less than either offset, so most points far apart
-// are answered without it.
+// are answered without it. Within the box the squares in double tell every case but a
+// distance within about a millionth of d, where the single-precision distance (off by far
+// less) decides as before.
 bool WithinDistance(float x1, float y1, float x2, float y2, float d) {
-    return Near(x1, y1, x2, y2, d) && Distance(x1, y1, x2, y2) <= d;
+    if (!Near(x1, y1, x2, y2, d)) return false;
+    const float dx = x2 - x1, dy = y2 - y1;
+    const double squares = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
+    const double limit = static_cast<double>(d) * d;
+    if (squares < limit * (1 - 1e-6)) return true;
+    if (squares > limit * (1 + 1e-6)) return false;
+    return Distance(x1, y1, x2, y2) <= d;
 }
 bool StartsWithF(std::string_view name) { return !name.empty() && (name[0] == 'F' || name[0] == 'f'); }
 
@@ -231,32 +239,31 @@ class OutlineCells {
     };
 
     explicit OutlineCells(const std::vector<MemberOutlineRecord>& objects) {
-        boxes_.reserve(objects.size());
-        kinds_.reserve(objects.size());
-        firstEdge_.reserve(objects.size() + 1);
+        outlines_.reserve(objects.size());
+        std::size_t corners = 0;
+        for (const auto& o : objects) corners += o.Vertices.size();
+        edges_.reserve(corners);
         for (const auto& o : objects) {
-            boxes_.push_back(BoxOf(o));
-            kinds_.push_back(o.Kind);
-            round_.push_back(o.Shape == kCollectRoundShape);
-            firstEdge_.push_back(edges_.size());
             const auto& w = o.Vertices;
-            bool arc = false;
+            Outline& out = outlines_.emplace_back();
+            out.box = BoxOf(o);
+            out.kind = o.Kind;
+            out.firstEdge = static_cast<uint32_t>(edges_.size());
+            out.edgeCount = static_cast<uint32_t>(w.size());
+            out.round = o.Shape == kCollectRoundShape;
             for (std::size_t f = 0; f < w.size(); ++f) {
                 const OutlineVertex& c = w[f];
-                const OutlineVertex& d = w[(f + 1) % w.size()];
-                Edge e{{std::min(c.X, d.X), std::min(c.Y, d.Y), std::max(c.X, d.X), std::max(c.Y, d.Y)},
-                       {},
-                       IsArc(c.ArcRadius)};
+                const OutlineVertex& d = w[f + 1 < w.size() ? f + 1 : 0];
+                Edge& e = edges_.emplace_back();
+                e.box = {std::min(c.X, d.X), std::min(c.Y, d.Y), std::max(c.X, d.X), std::max(c.Y, d.Y)};
+                e.arc = IsArc(c.ArcRadius);
                 if (!e.arc) e.lengthened = ExtendSegment(c.X, c.Y, d.X, d.Y, kSameVertex);
-                arc = arc || e.arc;
-                edges_.push_back(e);
+                out.arc = out.arc || e.arc;
             }
-            hasArc_.push_back(arc);
         }
-        firstEdge_.push_back(edges_.size());
         Box all{1e30f, 1e30f, -1e30f, -1e30f};
-        for (const Box& b : boxes_)
-            if (Finite(b))
+        for (const Outline& o : outlines_)
+            if (const Box& b = o.box; Finite(b))
                 all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
                        std::max(all.maxY, b.maxY)};
         if (all.minX > all.maxX) all = {0, 0, 0, 0};
@@ -272,11 +279,11 @@ class OutlineCells {
             for (int r = r0; r <= r1; ++r)
                 for (int c = c0; c <= c1; ++c) take(Cell(c, r));
         };
-        spans_.resize(boxes_.size());
-        std::vector<uint8_t> everywhere(boxes_.size());
-        for (std::size_t i = 0; i < boxes_.size(); ++i) {
-            if (Finite(boxes_[i])) spans_[i] = Span(boxes_[i]);
-            if (!Finite(boxes_[i]) || Wide(spans_[i])) {
+        spans_.resize(outlines_.size());
+        std::vector<uint8_t> everywhere(outlines_.size());
+        for (std::size_t i = 0; i < outlines_.size(); ++i) {
+            if (Finite(outlines_[i].box)) spans_[i] = Span(outlines_[i].box);
+            if (!Finite(outlines_[i].box) || Wide(spans_[i])) {
                 everywhere[i] = 1;
                 everywhere_.push_back(static_cast<int32_t>(i));
                 continue;
@@ -286,16 +293,16 @@ class OutlineCells {
         for (std::size_t k = 1; k < cellStart_.size(); ++k) cellStart_[k] += cellStart_[k - 1];
         inCells_.resize(cellStart_.back());
         std::vector<std::size_t> fill(cellStart_.begin(), cellStart_.end() - 1);
-        for (std::size_t i = 0; i < boxes_.size(); ++i)
+        for (std::size_t i = 0; i < outlines_.size(); ++i)
             if (!everywhere[i])
                 eachCell(i, [&](std::size_t cell) { inCells_[fill[cell]++] = static_cast<int32_t>(i); });
-        stamp_.assign(boxes_.size(), 0);
+        stamp_.assign(outlines_.size(), 0);
     }
 
     // Into `near`: the outlines whose boxes come within the margin of the box of outline i, i
     // itself aside.
     void Near(std::size_t i, std::vector<int32_t>& near) const {
-        if (!Finite(boxes_[i]) || Wide(spans_[i])) return All(i, near);
+        if (!Finite(outlines_[i].box) || Wide(spans_[i])) return All(i, near);
         const auto [c0, r0, c1, r1] = spans_[i];
         near = everywhere_;
         ++search_;
@@ -315,17 +322,22 @@ class OutlineCells {
     // Into `all`: every outline but i.
     void All(std::size_t i, std::vector<int32_t>& all) const {
         all.clear();
-        for (std::size_t j = 0; j < boxes_.size(); ++j)
+        for (std::size_t j = 0; j < outlines_.size(); ++j)
             if (j != i) all.push_back(static_cast<int32_t>(j));
     }
 
-    // The box of the outline with the whole circle of every arc edge.
-    const Box& BoxAt(std::size_t i) const { return boxes_[i]; }
-    bool HasArc(std::size_t i) const { return hasArc_[i] != 0; }
-    int32_t KindAt(std::size_t i) const { return kinds_[i]; }
-    bool RoundAt(std::size_t i) const { return round_[i] != 0; }
+    // What the search reads of one outline, in one place: the partners of an outline lie
+    // anywhere in the list.
+    struct Outline {
+        Box box;  // with the whole circle of every arc edge
+        int32_t kind = 0;
+        uint32_t firstEdge = 0, edgeCount = 0;
+        bool arc = false, round = false;
+    };
+
+    const Outline& At(std::size_t i) const { return outlines_[i]; }
     // Edge f leaves vertex f.
-    const Edge* EdgesOf(std::size_t i) const { return edges_.data() + firstEdge_[i]; }
+    const Edge* EdgesOf(const Outline& o) const { return edges_.data() + o.firstEdge; }
 
     static constexpr float kMargin = 0.02f;
 
@@ -357,12 +369,9 @@ class OutlineCells {
         return static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(c);
     }
 
-    std::vector<Box> boxes_;
+    std::vector<Outline> outlines_;
     std::vector<std::array<int, 4>> spans_;  // first column, first row, last column, last row
     std::vector<Edge> edges_;
-    std::vector<std::size_t> firstEdge_;
-    std::vector<int32_t> kinds_;
-    std::vector<uint8_t> hasArc_, round_;  // flags
     GeoPoint origin_{};
     float cell_ = kCell;
     int columns_ = 1, rows_ = 1;
@@ -648,18 +657,19 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
     if (o.Shape != kCollectRoundShape) {
         // The partners: outlines of the three kinds whose boxes meet this one's (outlines apart
         // cannot cross), in list order.
-        const Box& own = cells.BoxAt(i);
+        const Box& own = cells.At(i).box;
         std::vector<std::size_t>& partners = cells.partners;
         partners.clear();
         for (const int32_t j : near) {
             const auto k = static_cast<std::size_t>(j);
-            const int32_t kind = cells.KindAt(k);
-            if (cells.RoundAt(k) || kind == 0 || (kind != ka && kind != kb && kind != kc)) continue;
-            if (own.Meets(cells.BoxAt(k), OutlineCells::kMargin)) partners.push_back(k);
+            const OutlineCells::Outline& other = cells.At(k);
+            const int32_t kind = other.kind;
+            if (other.round || kind == 0 || (kind != ka && kind != kb && kind != kc)) continue;
+            if (own.Meets(other.box, OutlineCells::kMargin)) partners.push_back(k);
         }
         for (std::size_t e = 0; e < n && found.size() < kOutlineCrossingRoom; ++e) {
             const OutlineVertex& a = v[e];
-            const OutlineVertex& b = v[(e + 1) % n];
+            const OutlineVertex& b = v[e + 1 < n ? e + 1 : 0];
             const bool ownArc = IsArc(a.ArcRadius);
             const GeoSegment ownEdge{a.X, a.Y, b.X, b.Y};
             // A point on a vertex of this outline, at an end of the edge or on the crossing
@@ -671,43 +681,43 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
                                 (!found.empty() && WithinDistance(q.x, q.y, found.back().X, found.back().Y,
                                                                   kRepeatedCrossing))))
                     return;
-                found.push_back({static_cast<int32_t>(e), AlongEdge(a, q), q.x, q.y, kind});
+                found.push_back({static_cast<int32_t>(e), 0, q.x, q.y, kind});
             };
             const Box ownBox{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
             for (const std::size_t j : partners) {
+                const OutlineCells::Outline& other = cells.At(j);
                 // A straight edge meets only the straight edges in reach of its box.
-                if (!ownArc && !cells.HasArc(j) && !ownBox.Meets(cells.BoxAt(j), OutlineCells::kMargin))
-                    continue;
-                const MemberOutlineRecord& other = OutlineObjects[j];
-                const auto& w = other.Vertices;
-                const OutlineCells::Edge* edges = cells.EdgesOf(j);
-                const std::size_t m = w.size();
+                if (!ownArc && !other.arc && !ownBox.Meets(other.box, OutlineCells::kMargin)) continue;
+                const OutlineCells::Edge* edges = cells.EdgesOf(other);
+                const std::size_t m = other.edgeCount;
                 for (std::size_t f = 0; f < m; ++f) {
                     const OutlineCells::Edge& edge = edges[f];
                     if (!edge.arc && !ownArc) {
                         GeoPoint q{};
                         if (ownBox.Meets(edge.box, OutlineCells::kMargin) &&
                             CrossSegments(ownEdge, edge.lengthened, q))
-                            record(q, other.Kind, false, true);
+                            record(q, other.kind, false, true);
                         continue;
                     }
-                    // The far end of an arc's edge, without a division in the loop.
-                    const OutlineVertex& c = w[f];
-                    const OutlineVertex& d = w[f + 1 < m ? f + 1 : 0];
                     bool f1 = false, f2 = false;
                     GeoPoint p1{}, p2{};
                     if (!edge.arc) {
                         CrossArcSegment(EdgeArc(a, b), edge.lengthened, f1, f2, p1, p2);
-                        if (f1) record(p1, other.Kind, true, false);
-                        if (f2) record(p2, other.Kind, true, false);
-                    } else if (ownArc) {
-                        CrossArcs(EdgeArc(a, b), EdgeArc(c, d), f1, f2, p1, p2);
-                        if (f1) record(p1, other.Kind, true, false);
-                        if (f2) record(p2, other.Kind, true, false);
+                        if (f1) record(p1, other.kind, true, false);
+                        if (f2) record(p2, other.kind, true, false);
+                        continue;
+                    }
+                    // An arc edge is read from its outline's vertices.
+                    const auto& w = OutlineObjects[j].Vertices;
+                    const GeoArc arc = EdgeArc(w[f], w[f + 1 < m ? f + 1 : 0]);
+                    if (ownArc) {
+                        CrossArcs(EdgeArc(a, b), arc, f1, f2, p1, p2);
+                        if (f1) record(p1, other.kind, true, false);
+                        if (f2) record(p2, other.kind, true, false);
                     } else {
-                        CrossArcSegment(EdgeArc(c, d), ownEdge, f1, f2, p1, p2);
-                        if (f1) record(p1, other.Kind, true, true);
-                        if (f2) record(p2, other.Kind, true, true);
+                        CrossArcSegment(arc, ownEdge, f1, f2, p1, p2);
+                        if (f1) record(p1, other.kind, true, true);
+                        if (f2) record(p2, other.kind, true, true);
                     }
                 }
             }
@@ -720,13 +730,20 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
         if (std::none_of(points.begin(), points.end(),
                          [&c](const Crossing& q) { return Near(q.X, q.Y, c.X, c.Y, kNearVertex); }))
             points.push_back(c);
+    // The crossings come edge by edge: only those sharing an edge need their places along it.
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        Crossing& c = points[k];
+        if ((k > 0 && points[k - 1].Edge == c.Edge) ||
+            (k + 1 < points.size() && points[k + 1].Edge == c.Edge))
+            c.Along = AlongEdge(v[static_cast<std::size_t>(c.Edge)], {c.X, c.Y});
+    }
     for (Crossing& c : points)
         for (const OutlineVertex& w : v) {
             if (std::fabs(c.X - w.X) <= kNearVertex) c.X = w.X;
             if (std::fabs(c.Y - w.Y) <= kNearVertex) c.Y = w.Y;
         }
     // In order along the outline, equal places in the order found: an insertion sort of the
-    // few points, without the buffer of a stable sort.
+    // few points, without the buffer of a stable sort; it moves points only within their edge.
     auto before = [](const Crossing& x, const Crossing& y) {
         return x.Edge != y.Edge ? x.Edge < y.Edge : x.Along < y.Along;
     };

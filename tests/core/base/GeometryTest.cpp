@@ -230,6 +230,45 @@ TEST(Geometry, CrossSegmentsAlongTheAxesFarFromTheOrigin) {
     }
 }
 
+// Offsets a hair either side of the snap (0.001) and vertical (0.0001) tolerances decide as
+// the extended difference does; a level line's crossing keeps the line's own y, a negative
+// zero included, since the snap onto A's end comes after the snap to zero.
+TEST(Geometry, CrossSegmentsAtTheEdgeOfItsTolerances) {
+    struct Case {
+        GeoSegment a, b;
+        bool expected;
+        float x = 0, y = 0;
+    } cases[] = {
+        // 1.00099 - 1 = 0.00098991 snaps onto A's end, then back onto B: the point is B's x.
+        {{0, 0, 1, 0}, {1.00099f, -1, 1.00099f, 1}, true, 1.00099f, 0},
+        {{0, 0, 1, 0}, {1.00101f, -1, 1.00101f, 1}, false},
+        {{0, 0, 0, 1}, {-1, 1.00099f, 1, 1.00099f}, true, 0, 1.00099f},
+        {{0, 0, 0, 1}, {-1, 1.00101f, 1, 1.00101f}, false},
+        // A tiny X: with 0.000099 across both lines count as vertical, which never cross; with
+        // 0.000101 they meet at (0.0000505, 1), x snaps to zero, onto A's far end and onto B's.
+        {{0, 0, 0.000099f, 2}, {0.000099f, 0, 0, 2}, false},
+        {{0, 0, 0.000101f, 2}, {0.000101f, 0, 0, 2}, true, 0, 1},
+        // Level lines 0.0005 apart, or on one line and overlapping, have equal slopes: none.
+        {{0, 0, 2, 0}, {1, 0.0005f, 3, 0.0005f}, false},
+        {{0, 0, 2, 0}, {1, 0, 3, 0}, false},
+        {{0, 1234.567f, 3000, 1234.567f}, {-5, 1234.567f, 5, 1234.567f}, false},
+        // Level lines at a negative zero and far out.
+        {{-1, -0.0f, 1, -0.0f}, {0.5f, -1, 0.5f, 1}, true, 0.5f, -0.0f},
+        {{0, 1234.567f, 3000, 1234.567f}, {2999.5f, 0, 2999.5f, 2000}, true, 2999.5f, 1234.567f},
+        {{2999.5f, 0, 2999.5f, 2000}, {0, 1234.567f, 3000, 1234.567f}, true, 2999.5f, 1234.567f},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        GeoPoint p{-7, -7};
+        EXPECT_EQ(CrossSegments(c.a, c.b, p), c.expected) << "row " << row;
+        if (c.expected) {
+            ExpectPoint(p, c.x, c.y, 0, row);
+            EXPECT_EQ(std::signbit(p.y), std::signbit(c.y)) << "row " << row;
+        }
+        ++row;
+    }
+}
+
 struct TwoPointCase {
     int32_t mode;
     bool found1, found2;
