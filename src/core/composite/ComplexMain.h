@@ -215,6 +215,7 @@ struct ComplexWindowState {
     std::string CurrentWallName, Panel47Caption;    // the slit mode's wall and its data
     bool Panel11Shown = true, Panel26Shown = true;  // the side page tabs
     std::string RegionNameText;                     // Edit21
+    std::string CeilingText, FinishText;            // Edit22 "FL+CH", Edit23 "SL+FL" (m)
     std::vector<std::string> RegionKindItems;       // ComboBox4
     int32_t RegionKindIndex = 0;
     std::string Panel55Caption;    // the region's kind

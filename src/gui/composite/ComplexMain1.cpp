@@ -373,7 +373,9 @@ void Tcomplex::ShowMouseNotes() {
 }
 
 void Tcomplex::PaintPlanView(Canvas& canvas) {
-    const bool drawn = PaintPlan(main_, canvas);
+    std::vector<std::string> notes;
+    const bool drawn = PaintPlan(main_, canvas, notes, {mouse_.FrameLines, mouse_.Fields().HoveredSlabLevel});
+    ShowAfterPaint(std::move(notes));
     // The placement preview is drawn again, so that the next move takes it away.
     const AuxPreviewShown& shown = mouse_.Fields().Aux.Shown;
     if (AuxPreviewing(main_.State()) && shown.PlanHighlightOn)
@@ -769,7 +771,6 @@ void Tcomplex::RepaintRulers() {
 void Tcomplex::ZoomToBand(const PlanBand& /*band: the state's*/) { tesk::ZoomToBand(main_); }
 
 void Tcomplex::ZoomPlanAt(int x, int y, int step) { tesk::ZoomPlanAt(main_, x, y, step); }
-
 
 void Tcomplex::MarkLabelledObjects(int32_t kind, int32_t line, const std::string& name, float level) {
     tesk::MarkLabelledObjects(main_, kind, line, name, level);
