@@ -205,6 +205,20 @@ void PaintFormworkSection(ComplexMain& w, Canvas& canvas, const PaintBoxRect& bo
          s.FinishText, box.Width, box.Height, s.SectionBoxHeight, s.SectionBoxWidth});
 }
 
+// The lowest and highest level of each face entered for the thickening, from its detail outline.
+std::vector<std::pair<float, float>> FaceLevels(const MashiconRecord& work) {
+    std::vector<std::pair<float, float>> levels;
+    const auto faces = static_cast<std::size_t>(std::clamp<int32_t>(work.FaceCount, 0, 2));
+    for (std::size_t k = 0; k < faces; ++k) {
+        const auto n = static_cast<std::size_t>(
+            std::clamp<int32_t>(work.DetailCounts[k], 0, MashiconRecord::kPolygonPoints));
+        if (n == 0) continue;
+        const auto [low, high] = std::minmax_element(work.DetailY[k].begin(), work.DetailY[k].begin() + n);
+        levels.emplace_back(*low, *high);
+    }
+    return levels;
+}
+
 // The origin the range entries count from, while shown: a red line across the section.
 void DrawRangeOrigin(Canvas& canvas, const ComplexView& view, const ThickeningEntry& e) {
     if (!e.OriginShown) return;
@@ -518,7 +532,12 @@ void PaintSection(ComplexMain& w, Canvas& canvas, std::vector<std::string>& note
     source.PlaceOpening = placeOpening;
     source.PaintHeight = box.Height;
     DrawSectionView(canvas, s.View, source, box.Width, box.Height, notes);
-    if (mode == kModeThickening) DrawRangeOrigin(canvas, s.View, s.Thickening);
+    if (mode == kModeThickening) {
+        DrawRangeOrigin(canvas, s.View, s.Thickening);
+        // Without a face the marks would have no levels to stand on.
+        if (const auto levels = FaceLevels(w.Store().WorkMashicon); !levels.empty())
+            DrawRangeMarks(canvas, s.View, s.Thickening.RangeStartX, s.Thickening.RangeEndX, levels);
+    }
     if (mode == kModeOpenings) s.SectionFloor = current;
     s.SectionShown = true;
 }

@@ -83,9 +83,10 @@ struct PlanPaintMarks {
 bool PaintPlan(ComplexMain& w, Canvas& canvas, std::vector<std::string>& notes,
                const PlanPaintMarks& marks = {});
 void LeaveModeWithoutTargets(ComplexMain& w);
-// The section of the picked line, with the origin of the thickening's range while it is shown;
-// in 型枠指定 the elevation of the designated region while it is asked for. Range faults leave
-// their messages in `notes`, to be shown when the paint is over.
+// The section of the picked line, with the origin of the thickening's range while it is shown
+// and the range's marks over the levels of the faces entered; in 型枠指定 the elevation of the
+// designated region while it is asked for. Range faults leave their messages in `notes`, to be
+// shown when the paint is over.
 // `placeOpening` gives an opening not yet placed its place on its wall part.
 void PaintSection(ComplexMain& w, Canvas& canvas, std::vector<std::string>& notes,
                   const std::function<void(int32_t, int32_t, FixRecord&)>& placeOpening = {});

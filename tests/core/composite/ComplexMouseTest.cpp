@@ -1005,6 +1005,59 @@ TEST_F(MouseFloor, TheThicknessEnterCountsTheRangeFromTheStartNodeOfTheBeamsSpan
     EXPECT_FALSE(e.OriginShown);
 }
 
+// The range of G1 from 1.0 to 3.0 under its bottom face, entered 100 deeper: its detail outline
+// from 2.4 down to 2.3. The section marks both ends over those levels in green, three pixels
+// wide, with the length "L=2000" between them; with the end not yet set only the start.
+TEST_F(MouseFloor, TheSectionMarksTheRangeOverTheEnteredFaces) {
+    Enter(&ComplexMain::Button1Click);
+    Click(130, 500);  // G1
+    ASSERT_EQ(s.RepresentativeBeam, 2);
+    MashiconRecord& work = store.WorkMashicon;
+    work.FaceCount = 1;
+    work.DetailCounts[0] = 4;
+    work.DetailX[0] = {-0.2f, 0.2f, 0.2f, -0.2f};
+    work.DetailY[0] = {2.4f, 2.4f, 2.3f, 2.3f};
+    mouse.Thickening.RangeStartX = 1.0f;
+    const auto green = [&] {
+        RecordingCanvas section;
+        std::vector<std::string> notes;
+        PaintSection(w, section, notes);
+        std::vector<std::string> marks;
+        for (const std::string& c : section.calls)
+            if (c.find("pen 008000") != std::string::npos || c.starts_with("text")) marks.push_back(c);
+        return marks;
+    };
+    const auto mark = [&](float x) {
+        std::vector<std::string> lines;
+        const ComplexView& v = mouse.View;
+        for (const int dx : {-1, 0, 1})
+            lines.push_back("line " + std::to_string(v.SectionX(x) + dx) + "," +
+                            std::to_string(v.SectionY(2.3f)) + " " + std::to_string(v.SectionX(x) + dx) +
+                            "," + std::to_string(v.SectionY(2.4f)) + " pen 008000 w1");
+        return lines;
+    };
+    const auto startOnly = green();
+    const auto start = mark(1.0f);
+    for (const std::string& line : start) EXPECT_EQ(std::ranges::count(startOnly, line), 1) << line;
+    EXPECT_EQ(std::ranges::count_if(startOnly,
+                                    [](const std::string& c) { return c.find("\"L=") != std::string::npos; }),
+              0);
+    mouse.Thickening.RangeEndX = 3.0f;
+    const auto both = green();
+    for (const std::string& line : mark(3.0f)) EXPECT_EQ(std::ranges::count(both, line), 1) << line;
+    EXPECT_EQ(std::ranges::count_if(
+                  both, [](const std::string& c) { return c.find("\"L=2000\"") != std::string::npos; }),
+              1);
+    // No face entered: no marks, and no length written at level 0.
+    work.FaceCount = 0;
+    EXPECT_EQ(std::ranges::count_if(green(),
+                                    [](const std::string& c) {
+                                        return c.find("pen 008000") != std::string::npos ||
+                                               c.find("\"L=") != std::string::npos;
+                                    }),
+              0);
+}
+
 // The detail cut from D1 -0.2 to D2 0.2 and from 2.4 up to 3.0, 50 pixels a metre from (200,
 // 300): x 190 .. 210, y 180 .. 150; edge 0 the first side, edge 1 the bottom. After a first face on a side
 // only the bottom and the top are offered.
