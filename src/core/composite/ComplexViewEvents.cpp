@@ -129,10 +129,14 @@ class PlanOverlay final : public ComplexPlanLayers {
     }
 
     void MemberLabels() override {
-        const ComplexWindowState& s = w_.State();
+        ComplexWindowState& s = w_.State();
+        const std::size_t noted = notes_.size();
         ShowAuDirected(canvas_, s.View, floor_, s.LabelledObjects,
                        PopupChecked(s, ComplexPopupCheck::MemberNames),
                        PopupChecked(s, ComplexPopupCheck::HeightLabels), notes_);
+        // A list that does not fit the floor is said once, not at every paint; the next hover
+        // lists the members afresh.
+        if (notes_.size() > noted) s.LabelledObjects.clear();
     }
 
     void SlabLabels() override {

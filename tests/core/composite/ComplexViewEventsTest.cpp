@@ -503,12 +503,15 @@ TEST(ComplexViewEvents, ThePlanWritesTheLabelsThePopupsEntriesAskFor) {
         EXPECT_TRUE(p.notes.empty()) << c.what;
     }
 
-    // A listed object the floor does not have ends the labels with the message, after the paint.
+    // A listed object the floor does not have ends the labels with the message, after the paint;
+    // the list is let go, so that the message comes once and no later paint labels from it.
     LabelledPlan p;
     p.Check(C::MemberNames);
     p.w.State().LabelledObjects = {{1, 0}, {0, 9}, {0, 1}};
-    EXPECT_EQ(p.Written(texts), (std::vector<long>{2, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(p.notes, (std::vector<std::string>(2, "ShowAuDirected/addupmn^.num")));
+    EXPECT_EQ(p.Written(texts), (std::vector<long>{1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(p.notes, std::vector<std::string>{"ShowAuDirected/addupmn^.num"});
+    EXPECT_EQ(p.Written(texts), (std::vector<long>{0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(p.notes.size(), 1u);
 }
 
 // 梁増打 draws the floor's thickenings while its overlay is on: G1's over (3, 3) .. (6, 4),
