@@ -637,6 +637,16 @@ TEST(ComplexViewEvents, TheDesignationModeDrawsTheChosenRegionWithItsDimensions)
     EXPECT_EQ(InOrder(marks, {"line 263,370 423,370 pen 000000"})[0], -1);
     EXPECT_EQ(std::ranges::count_if(marks, [](const std::string& c) { return c.starts_with("ellipse"); }), 4);
 
+    // The dimension lines widen the plan's extent while they are shown: one 5 m below the grid.
+    s.CheckBox9Checked = false;
+    s.CheckBox10Checked = true;
+    p.w.Formwork().DimensionLineList[0].Points[1].y = -5;
+    p.Paint();
+    EXPECT_FLOAT_EQ(s.View.PlanExtent.MinY, -5);
+    s.CheckBox10Checked = false;
+    p.Paint();
+    EXPECT_FLOAT_EQ(s.View.PlanExtent.MinY, 0);
+
     // No region chosen: nothing of it.
     s.CheckBox9Checked = false;
     s.FixtureIndex = -1;
