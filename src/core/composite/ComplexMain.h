@@ -215,13 +215,14 @@ struct ComplexWindowState {
     std::string CurrentWallName, Panel47Caption;    // the slit mode's wall and its data
     bool Panel11Shown = true, Panel26Shown = true;  // the side page tabs
     std::string RegionNameText;                     // Edit21
-    std::string CeilingText, FinishText;            // Edit22 "FL+CH", Edit23 "SL+FL" (m)
     std::vector<std::string> RegionKindItems;       // ComboBox4
     int32_t RegionKindIndex = 0;
     std::string Panel55Caption;    // the region's kind
     float FrameLineStartX = 9999;  // the frame helper line's start; 9999 none
     bool CheckBox1Checked = false, CheckBox10Checked = true, CheckBox11Checked = false;
     int32_t RadioGroup4Index = 0;  // the slit bar pattern
+    // Edit22 "FL+CH" and Edit23 "SL+FL" of 型枠指定, metres from the slab below.
+    std::string CeilingText, FinishText;
     ThickeningPanelState Thick;
     ThickeningEntry Thickening;               // the range and the list lines (Edit2, Edit3, ListBox2)
     int32_t SpecChangeRecord = -1;            // the thickening whose bars are changed
