@@ -507,7 +507,7 @@ void DrawSectionGrid(Canvas& canvas, const ComplexView& view, const SectionDrawS
 }
 
 void DrawSectionRulerX(Canvas& canvas, const ComplexView& view, const std::vector<SectionMemberRecord>& lines,
-                       int height, std::optional<float> rangeCursor) {
+                       int height, std::optional<float> rangeCursor, std::optional<float> rangeOrigin) {
     canvas.pen = {clBlue, 1, PenStyle::Solid, PenMode::Copy};
     canvas.brush = {clWhite, BrushStyle::Solid};
     canvas.font.color = clBlack;
@@ -533,11 +533,13 @@ void DrawSectionRulerX(Canvas& canvas, const ComplexView& view, const std::vecto
         canvas.TextOut(x - halfWidth(name), m - 5, name);
         previous = {x, line.Position};
     }
-    if (!rangeCursor) return;
     canvas.pen.color = clRed;
-    for (int d = -1; d <= 1; ++d) {
-        canvas.MoveTo(view.SectionX(*rangeCursor) + d, 0);
-        canvas.LineTo(view.SectionX(*rangeCursor) + d, height);
+    for (const std::optional<float>& marked : {rangeCursor, rangeOrigin}) {
+        if (!marked) continue;
+        for (int d = -1; d <= 1; ++d) {
+            canvas.MoveTo(view.SectionX(*marked) + d, 0);
+            canvas.LineTo(view.SectionX(*marked) + d, height);
+        }
     }
 }
 

@@ -153,10 +153,10 @@ void DrawSectionView(Canvas& canvas, const ComplexView& view, SectionDrawSource&
 void DrawSectionGrid(Canvas& canvas, const ComplexView& view, const SectionDrawSource& source, int width,
                      int height);
 // The ruler above the section: each named reference line across it with its name ("setbk" as
-// "."), and the spacing from the line before written between them; the range cursor, when
-// shown, as three red lines.
+// "."), and the spacing from the line before written between them; the range cursor and the
+// range's origin, when shown, each as three red lines.
 void DrawSectionRulerX(Canvas& canvas, const ComplexView& view, const std::vector<SectionMemberRecord>& lines,
-                       int height, std::optional<float> rangeCursor);
+                       int height, std::optional<float> rangeCursor, std::optional<float> rangeOrigin = {});
 
 // The ruler beside the section: the top level of each floor with its name (that of the floor
 // above up to a "/", without a closing F, or "R" on the top floor) and the storey heights.

@@ -201,6 +201,12 @@ void ShowModePanels(ComplexMain& w) {
             s.CheckBox9Caption = "フレーム用補助線を引く";
             s.CheckBox9Checked = false;
             s.RegionNameText.clear();
+            // The ceiling at the storey height to begin with, the floor finish at the slab.
+            s.CeilingText =
+                FloatToStr3(SectionSourceOf(w.Store(), Building().FloorCount, AppState().CurrentFloor, -1,
+                                            Building().ProjectHeader.FloorHeights)
+                                .Height(AppState().CurrentFloor));
+            s.FinishText = "0";
             s.RegionKindItems = {kSameAsListKind};
             for (std::size_t k = 0; k < 5; ++k)
                 s.RegionKindItems.push_back(std::to_string(k + 1) + "." +

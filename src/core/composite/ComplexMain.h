@@ -226,6 +226,8 @@ struct ComplexWindowState {
     float FrameLineStartX = 9999;  // the frame helper line's start; 9999 none
     bool CheckBox1Checked = false, CheckBox10Checked = true, CheckBox11Checked = false;
     int32_t RadioGroup4Index = 0;  // the slit bar pattern
+    // Edit22 "FL+CH" and Edit23 "SL+FL" of 型枠指定, metres from the slab below.
+    std::string CeilingText, FinishText;
     ThickeningPanelState Thick;
     ThickeningEntry Thickening;               // the range and the list lines (Edit2, Edit3, ListBox2)
     int32_t SpecChangeRecord = -1;            // the thickening whose bars are changed

@@ -449,6 +449,7 @@ void ComplexMouse::ClickThickening() {
     window_.State().SavedSectionPart = Section.SelectedSectionPart;
     f_.LastPickedSectionPart = {kNoObject, kNoObject};
     window_.State().RangePickActive = false;
+    Thickening.OriginShown = false;
     f_.RangeLineLit = false;
     MeasureSelectedPart(Section, CurrentFloor(), Thickening);
     ShowSection();

@@ -164,8 +164,14 @@ ThickFocus ThicknessEnter(ComplexMain& w, bool side) {
     else
         CheckTopOffsetEntry(w);
     w.Host().RepaintSketch();
-    // The focus goes on to the range: the section's range lines now answer the mouse.
-    w.State().RangePickActive = true;
+    // Accepted or not, the range is counted from the start node of the beam's first span, shown
+    // on the section and its ruler; the section's range lines now answer the mouse.
+    ComplexWindowState& s = w.State();
+    if (s.ComplexMode == kModeThickening) {
+        SetRangeOrigin(w.Store(), s.Section, AppState().CurrentFloor, s.Thickening);
+        w.Host().RepaintSection();
+    }
+    s.RangePickActive = true;
     return ThickFocus::RangeStart;
 }
 

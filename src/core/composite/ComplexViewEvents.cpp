@@ -8,8 +8,10 @@
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
 #include "core/composite/ComplexList.h"
+#include "core/composite/FormworkDraw.h"
 #include "core/composite/OpeningLabels.h"
 #include "core/composite/Outline.h"
+#include "core/composite/ThickeningDraw.h"
 #include "core/composite/ViewPanels.h"
 #include "core/state/ProjectState.h"
 
@@ -66,21 +68,116 @@ const SectionPartRecord* HoveredPart(const ComplexWindowState& s) {
     return &(*parts)[static_cast<std::size_t>(s.HoveredSectionPart)];
 }
 
-// The overlay of the mode: the labels of the openings (with 自動で拡大図を表示する) or of the
-// slits, which show their marks for the cut; the fixed range of the point moves with its marked
-// points.
-class PointMoveOverlay final : public ComplexPlanLayers {
+bool PopupChecked(const ComplexWindowState& s, ComplexPopupCheck entry) {
+    return s.PopupChecks[static_cast<std::size_t>(entry)];
+}
+
+// The dimension lines of the current region while the plan shows them: the extent takes them in.
+std::vector<GeoSegment> ShownDimensionLines(const ComplexWindowState& s, FormworkModel& model) {
+    std::vector<GeoSegment> lines;
+    const FormworkRegionRecord* region = CurrentRegion(model);
+    if (s.ComplexSubMode != kComplexSilverSubMode || !s.CheckBox10Checked || region == nullptr ||
+        region->FirstDimension < 0 || region->EndDimension < region->FirstDimension ||
+        static_cast<std::size_t>(region->EndDimension) > model.DimensionLineList.size())
+        return lines;
+    for (int32_t k = region->FirstDimension; k < region->EndDimension; ++k) {
+        const auto& p = model.DimensionLineList[static_cast<std::size_t>(k)].Points;
+        lines.push_back({p[1].x, p[1].y, p[3].x, p[3].y});
+    }
+    return lines;
+}
+
+// What the plan shows over the members: the mode's overlay (the member labels and thickenings
+// of 梁増打, the labels of the openings with 自動で拡大図を表示する or of the slits, the frame
+// lines and the chosen region of 型枠指定, the fixed range of the point moves with its marked
+// points), the member labels and the slab labels.
+class PlanOverlay final : public ComplexPlanLayers {
   public:
-    PointMoveOverlay(ComplexMain& w, Canvas& canvas, const ComplexFloorData& floor, int32_t floorNumber)
-        : w_(w), canvas_(canvas), floor_(floor), floorNumber_(floorNumber) {}
+    PlanOverlay(ComplexMain& w, Canvas& canvas, const ComplexFloorData& floor, int32_t floorNumber,
+                const PlanPaintMarks& marks, std::vector<std::string>& notes)
+        : w_(w), canvas_(canvas), floor_(floor), floorNumber_(floorNumber), marks_(marks), notes_(notes) {}
 
     void ModeOverlay() override {
-        const ComplexWindowState& s = w_.State();
+        ComplexWindowState& s = w_.State();
+        const ComplexStore& store = w_.Store();
         const auto fl = static_cast<std::size_t>(floorNumber_);
-        if (s.ComplexMode == kModeOpenings && s.CheckBox2Checked)
-            DrawOpeningLabels(canvas_, s.View, w_.Store().FixLists[fl]);
-        if (s.ComplexMode == kModeSlits) DrawSlitLabels(canvas_, s.View, w_.Store().SlitLists[fl]);
-        if (s.ComplexMode != kModePointMove || !s.MoveRangeSet || !s.MoveRange) return;
+        switch (s.ComplexMode) {
+            case kModeIdle:
+                MemberLabels();
+                break;
+            case kModeThickening:
+                MemberLabels();
+                if (s.ThickeningOverlay)
+                    DrawThickeningsInPlan(canvas_, s.View, store.MashiconList, store.WorkMashicon,
+                                          s.RepresentativeBeam, floor_.Objects.size());
+                break;
+            case kModeOpenings:
+                if (s.CheckBox2Checked) DrawOpeningLabels(canvas_, s.View, store.FixLists[fl]);
+                break;
+            case kModeSlits:
+                DrawSlitLabels(canvas_, s.View, store.SlitLists[fl]);
+                break;
+            case kModeFormwork:
+                FormworkOverlay();
+                break;
+            case kModePointMove:
+                MoveRange();
+                break;
+            default:
+                break;
+        }
+    }
+
+    void MemberLabels() override {
+        ComplexWindowState& s = w_.State();
+        const std::size_t noted = notes_.size();
+        ShowAuDirected(canvas_, s.View, floor_, s.LabelledObjects,
+                       PopupChecked(s, ComplexPopupCheck::MemberNames),
+                       PopupChecked(s, ComplexPopupCheck::HeightLabels), notes_);
+        // A list that does not fit the floor is said once, not at every paint; the next hover
+        // lists the members afresh.
+        if (notes_.size() > noted) s.LabelledObjects.clear();
+    }
+
+    void SlabLabels() override {
+        const ComplexWindowState& s = w_.State();
+        const bool slabs = PopupChecked(s, ComplexPopupCheck::SlabLabels);
+        const bool plates = PopupChecked(s, ComplexPopupCheck::RPlateLabels);
+        if (slabs || plates)
+            DrawSlabLevelLabels(canvas_, s.View, floor_, slabs, plates, marks_.HoveredSlabLevel);
+    }
+
+  private:
+    // The frame lines; then the grid points to draw the next one from, or the region chosen in
+    // the list with its marker and dimensions, the plan zoomed onto it with 自動で拡大図を表示する.
+    void FormworkOverlay() {
+        ComplexWindowState& s = w_.State();
+        FormworkModel& model = w_.Formwork();
+        DrawFrameLines(canvas_, s.View, marks_.FrameLines);
+        if (s.CheckBox9Checked) {
+            DrawAllGridPointMarks(canvas_, s.View, floor_);
+            return;
+        }
+        const auto regions = static_cast<int32_t>(model.FormworkRegionList.size());
+        const int32_t chosen = s.FixtureIndex;
+        if (chosen < 0 || chosen >= regions) return;
+        model.FormworkRegionItem = chosen;
+        if (s.CheckBox2Checked)
+            if (const auto frame = SetRegionFrame(s.View, model, s.CheckBox10Checked)) {
+                s.Band = *frame;
+                ZoomToBand(w_);
+            }
+        // The other regions outlined first: the chosen one stays the current region.
+        for (int32_t a = 0; a < regions; ++a)
+            if (a != chosen) DrawFormworkRegion(canvas_, s.View, model, a, chosen);
+        DrawFormworkRegion(canvas_, s.View, model, chosen, chosen);
+        DrawRegionMarker(canvas_, s.View, model, s.CheckBox1Checked);
+        DrawRegionDimensions(canvas_, s.View, model, s.CheckBox10Checked);
+    }
+
+    void MoveRange() {
+        const ComplexWindowState& s = w_.State();
+        if (!s.MoveRangeSet || !s.MoveRange) return;
         const ComplexView& v = s.View;
         const MoveRectangle& r = *s.MoveRange;
         DrawMoveRectangle(canvas_, w_.Store(), floorNumber_, {v.PlanScale, v.PlanOriginX, v.PlanOriginY},
@@ -88,12 +185,52 @@ class PointMoveOverlay final : public ComplexPlanLayers {
                           [&](int32_t point) { DrawGridPointMark(canvas_, v, floor_, point, true); });
     }
 
-  private:
     ComplexMain& w_;
     Canvas& canvas_;
     const ComplexFloorData& floor_;
     int32_t floorNumber_;
+    const PlanPaintMarks& marks_;
+    std::vector<std::string>& notes_;
 };
+
+// The elevation of the designated region, from the faces its designation unfolded.
+void PaintFormworkSection(ComplexMain& w, Canvas& canvas, const PaintBoxRect& box) {
+    const ComplexWindowState& s = w.State();
+    const auto fl = CurrentFloorSlot();
+    if (!fl) return;
+    ComplexStore& store = w.Store();
+    const auto& heights = Building().ProjectHeader.FloorHeights;
+    const SectionSource source = SectionSourceOf(store, Floors(), AppState().CurrentFloor, -1, heights);
+    const FormworkFloor floor{store.ObjectLists[*fl], store.VertexLists[*fl], source};
+    const float h = source.Height(AppState().CurrentFloor);
+    DrawFormworkSection(
+        canvas, s.View,
+        {store.ExtraOutlineList, floor, store.FixLists[*fl], store.FixSizeList, h, s.CeilingText,
+         s.FinishText, box.Width, box.Height, s.SectionBoxHeight, s.SectionBoxWidth});
+}
+
+// The lowest and highest level of each face entered for the thickening, from its detail outline.
+std::vector<std::pair<float, float>> FaceLevels(const MashiconRecord& work) {
+    std::vector<std::pair<float, float>> levels;
+    const auto faces = static_cast<std::size_t>(std::clamp<int32_t>(work.FaceCount, 0, 2));
+    for (std::size_t k = 0; k < faces; ++k) {
+        const auto n = static_cast<std::size_t>(
+            std::clamp<int32_t>(work.DetailCounts[k], 0, MashiconRecord::kPolygonPoints));
+        if (n == 0) continue;
+        const auto [low, high] = std::minmax_element(work.DetailY[k].begin(), work.DetailY[k].begin() + n);
+        levels.emplace_back(*low, *high);
+    }
+    return levels;
+}
+
+// The origin the range entries count from, while shown: a red line across the section.
+void DrawRangeOrigin(Canvas& canvas, const ComplexView& view, const ThickeningEntry& e) {
+    if (!e.OriginShown) return;
+    constexpr float kReach = 100;  // m above and below level 0
+    canvas.pen = {clRed, 1, PenStyle::Solid, PenMode::Copy};
+    canvas.MoveTo(view.SectionX(e.RangeOriginX), view.SectionY(-kReach));
+    canvas.LineTo(view.SectionX(e.RangeOriginX), view.SectionY(kReach));
+}
 
 }  // namespace
 
@@ -327,19 +464,19 @@ void MoveDigitMarker(ComplexMain& w, int32_t n) {
     if (n >= 0 && n <= 9) t.DigitMarkerLeft = n * (t.DigitColumnWidth + 1);
 }
 
-bool PaintPlan(ComplexMain& w, Canvas& canvas) {
+bool PaintPlan(ComplexMain& w, Canvas& canvas, std::vector<std::string>& notes, const PlanPaintMarks& marks) {
     ComplexWindowState& s = w.State();
     const auto fl = CurrentFloorSlot();
     if (!fl) return true;
     const ComplexStore& store = w.Store();
     const ComplexFloorData floor = FloorData(store, *fl);
     const PaintBoxRect box = PlanPaintBox(s);
-    s.View.PlanExtent = ComputePlanExtent(floor);
+    s.View.PlanExtent = ComputePlanExtent(floor, ShownDimensionLines(s, w.Formwork()));
     FitPlanView(s.View, box.Width, box.Height);
     canvas.brush = {static_cast<Color>(kPlanBackgroundColour), BrushStyle::Solid};
     canvas.FillRect(0, 0, box.Width, box.Height);
     const ComplexPlanMode mode{s.ComplexMode, s.ComplexSubMode, -1, false};
-    PointMoveOverlay overlay(w, canvas, floor, static_cast<int32_t>(*fl));
+    PlanOverlay overlay(w, canvas, floor, static_cast<int32_t>(*fl), marks, notes);
     return DrawPlan(canvas, s.View, mode, floor, store.AxisXList, store.AxisYList, box.Width, box.Height,
                     &overlay);
 }
@@ -359,6 +496,10 @@ void PaintSection(ComplexMain& w, Canvas& canvas, std::vector<std::string>& note
     canvas.brush = {static_cast<Color>(kPlanBackgroundColour), BrushStyle::Solid};
     canvas.FillRect(0, 0, box.Width, box.Height);
     if (mode == kModeOpenings) s.OpeningGhost = 1;
+    if (mode == kModeFormwork) {
+        if (s.CheckBox1Checked) PaintFormworkSection(w, canvas, box);
+        return;
+    }
     if (mode < kModeIdle || mode > kModeSlits) return;
     if (mode == kModeThickening && HoveredPart(s) == nullptr) return;
     const auto& heights = Building().ProjectHeader.FloorHeights;
@@ -395,6 +536,12 @@ void PaintSection(ComplexMain& w, Canvas& canvas, std::vector<std::string>& note
     source.PlaceOpening = placeOpening;
     source.PaintHeight = box.Height;
     DrawSectionView(canvas, s.View, source, box.Width, box.Height, notes);
+    if (mode == kModeThickening) {
+        DrawRangeOrigin(canvas, s.View, s.Thickening);
+        // Without a face the marks would have no levels to stand on.
+        if (const auto levels = FaceLevels(w.Store().WorkMashicon); !levels.empty())
+            DrawRangeMarks(canvas, s.View, s.Thickening.RangeStartX, s.Thickening.RangeEndX, levels);
+    }
     if (mode == kModeOpenings) s.SectionFloor = current;
     s.SectionShown = true;
 }
@@ -424,7 +571,9 @@ void PaintSectionRulerX(const ComplexMain& w, Canvas& canvas, int32_t height,
     const ComplexWindowState& s = w.State();
     const auto fl = CurrentFloorSlot();
     if (!s.SectionShown || !fl) return;
-    DrawSectionRulerX(canvas, s.View, s.Section.SectionMemberLists[*fl], height, rangeLine);
+    const ThickeningEntry& e = s.Thickening;
+    DrawSectionRulerX(canvas, s.View, s.Section.SectionMemberLists[*fl], height, rangeLine,
+                      e.OriginShown ? std::optional(e.RangeOriginX) : std::nullopt);
 }
 
 void PaintSectionRulerY(const ComplexMain& w, Canvas& canvas, int32_t width) {

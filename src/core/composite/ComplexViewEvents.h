@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -68,12 +69,24 @@ void SetRangePanelRows(ComplexMain& w);
 // The marker of the digit strip on column n (0 to 9).
 void MoveDigitMarker(ComplexMain& w, int32_t n);
 
-// The plan of the current floor on its paint box. False when the mode works on members the
-// floor does not have: the window then calls LeaveModeWithoutTargets when the paint is over.
-bool PaintPlan(ComplexMain& w, Canvas& canvas);
+// What the plan's mouse keeps that the plan shows: the frame helper lines of 型枠指定 and the
+// level of the slab label under the cursor, lit.
+struct PlanPaintMarks {
+    std::span<const FrameLineRecord> FrameLines;
+    float HoveredSlabLevel = 9999;
+};
+
+// The plan of the current floor on its paint box with its labels and the mode's overlay. False
+// when the mode works on members the floor does not have: the window then calls
+// LeaveModeWithoutTargets when the paint is over. Range faults of the labels leave their
+// messages in `notes`, to be shown when the paint is over.
+bool PaintPlan(ComplexMain& w, Canvas& canvas, std::vector<std::string>& notes,
+               const PlanPaintMarks& marks = {});
 void LeaveModeWithoutTargets(ComplexMain& w);
-// The section of the picked line; range faults leave their messages in `notes`, to be shown
-// when the paint is over.
+// The section of the picked line, with the origin of the thickening's range while it is shown
+// and the range's marks over the levels of the faces entered; in 型枠指定 the elevation of the
+// designated region while it is asked for. Range faults leave their messages in `notes`, to be
+// shown when the paint is over.
 // `placeOpening` gives an opening not yet placed its place on its wall part.
 void PaintSection(ComplexMain& w, Canvas& canvas, std::vector<std::string>& notes,
                   const std::function<void(int32_t, int32_t, FixRecord&)>& placeOpening = {});
@@ -81,8 +94,8 @@ void PaintSection(ComplexMain& w, Canvas& canvas, std::vector<std::string>& note
 // cut shown, for the face picks.
 void PaintDetail(ComplexMain& w, Canvas& canvas, int32_t width, int32_t height);
 // The rulers of the section as its last paint scaled it, while it is shown: above it the current
-// floor's reference lines with their spacings (the clicked range line in red), beside it the
-// floor levels with the storey heights.
+// floor's reference lines with their spacings (the clicked range line and the thickening range's
+// origin, while shown, in red), beside it the floor levels with the storey heights.
 void PaintSectionRulerX(const ComplexMain& w, Canvas& canvas, int32_t height, std::optional<float> rangeLine);
 void PaintSectionRulerY(const ComplexMain& w, Canvas& canvas, int32_t width);
 // The strip over the detail view: the cut beam's top and bottom from the floor's slab level.

@@ -383,7 +383,9 @@ void Tcomplex::ShowMouseNotes() {
 
 void Tcomplex::PaintPlanView(Canvas& canvas) {
     planMarker_.reset();  // drawn anew without it
-    const bool drawn = PaintPlan(main_, canvas);
+    std::vector<std::string> notes;
+    const bool drawn = PaintPlan(main_, canvas, notes, {mouse_.FrameLines, mouse_.Fields().HoveredSlabLevel});
+    ShowAfterPaint(std::move(notes));
     // The placement preview is drawn again, so that the next move takes it away.
     const AuxPreviewShown& shown = mouse_.Fields().Aux.Shown;
     if (AuxPreviewing(main_.State()) && shown.PlanHighlightOn)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -910,6 +911,151 @@ TEST_F(MouseFloor, TheRangeIsPickedOnTheSectionOnceTheThicknessIsEntered) {
     // The entry is cleared for the next thickening: the range lines wait for its thickness.
     EXPECT_FALSE(s.RangePickActive);
     EXPECT_TRUE(s.Thick.RangePanelShown);
+}
+
+// G3 on the second span of X1, from point 1 (6, 0) to a point 4 at (12, 0): X1's section runs
+// from point 0, so the start node of G3's first span lies 6 m along it. Once a thickness was
+// entered, accepted or refused, the range is counted from there: 始点 500 is 6.5. The origin is
+// shown as three red lines across the ruler at 10 x 6 + 50 = 110 and a red line across the
+// section from level -100 to 100, until the next beam is picked or the entry is undone.
+TEST_F(MouseFloor, TheThicknessEnterCountsTheRangeFromTheStartNodeOfTheBeamsSpan) {
+    Points().push_back(Point(12, 0));
+    ComplexSpanRecord second = ComplexSpan(0, "X1", 1, 4);
+    second.PositionInLine = 1;
+    Spans().insert(Spans().begin() + 1, second);
+    ComplexObjectRecord& g3 =
+        Add(2, "G3", 0, {{6.3f, 0.2f}, {11.7f, 0.2f}, {11.7f, -0.2f}, {6.3f, -0.2f}}, 3.0f);
+    g3.Place.FirstSpan = 1;
+    g3.Place.SpanCount = 1;
+    Enter(&ComplexMain::Button1Click);
+    Click(190, 500);  // (9, 0) in G3
+    ASSERT_EQ(s.RepresentativeBeam, 5);
+    ThickeningEntry& e = mouse.Thickening;
+    EXPECT_FLOAT_EQ(e.BeamStartX, 6.3f);
+    EXPECT_FALSE(e.OriginShown);
+
+    struct Case {
+        const char* what;
+        bool side;
+        int32_t face;
+        const char* typed;
+        int32_t faceCount;
+    };
+    const Case cases[] = {
+        {"the bottom 100 deeper", false, 1, "-700", 1},
+        {"the top below the beam's top: refused", false, 3, "-500", 0},
+        {"a side thinner than nothing: refused", true, 0, "-50", 0},
+    };
+    for (const Case& c : cases) {
+        e.RangeOriginX = e.LineOffsetX = 0;
+        e.OriginShown = false;
+        store.WorkMashicon.FaceCount = 0;
+        store.WorkMashicon.FaceCodes = {c.face, MashiconRecord::kNoFace};
+        s.DetailCutShown = BuildDetailCut(mouse.Floor(), 5, {3.0f, 2.4f, 2.4f, 3.0f}, "G3");
+        ASSERT_TRUE(s.DetailCutShown) << c.what;
+        (c.side ? s.ThicknessText2 : s.ThicknessText1) = c.typed;
+        EXPECT_EQ(ThicknessEnter(w, c.side), ThickFocus::RangeStart) << c.what;
+        EXPECT_EQ(store.WorkMashicon.FaceCount, c.faceCount) << c.what;
+        EXPECT_FLOAT_EQ(e.RangeOriginX, 6) << c.what;
+        EXPECT_FLOAT_EQ(e.LineOffsetX, 6) << c.what;
+        EXPECT_TRUE(e.OriginShown) << c.what;
+    }
+    const auto redLines = [](const RecordingCanvas& drawn) {
+        std::vector<std::string> red;
+        std::ranges::copy_if(drawn.calls, std::back_inserter(red), [](const std::string& call) {
+            return call.find("pen 0000FF") != std::string::npos;
+        });
+        return red;
+    };
+    RecordingCanvas ruler;
+    PaintSectionRulerX(w, ruler, 20, std::nullopt);
+    EXPECT_EQ(redLines(ruler),
+              (std::vector<std::string>{"line 109,0 109,20 pen 0000FF w1", "line 110,0 110,20 pen 0000FF w1",
+                                        "line 111,0 111,20 pen 0000FF w1"}));
+    EXPECT_EQ(RangeEnter(w, "500"), ThickFocus::RangeEnd);
+    EXPECT_FLOAT_EQ(e.RangeStartX, 6.5f);
+    EXPECT_EQ(e.StartText, "500");
+
+    const ComplexView kept = mouse.View;
+    RecordingCanvas section;
+    std::vector<std::string> notes;
+    PaintSection(w, section, notes);
+    const ComplexView& v = mouse.View;
+    const std::string x = std::to_string(v.SectionX(6));
+    const std::string marker = "line " + x + "," + std::to_string(v.SectionY(-100)) + " " + x + "," +
+                               std::to_string(v.SectionY(100)) + " pen 0000FF w1";
+    EXPECT_EQ(std::ranges::count(section.calls, marker), 1) << marker;
+    mouse.View = kept;
+
+    // Another beam picked: no origin shown until its thickness is entered.
+    Click(130, 500);  // G1
+    ASSERT_EQ(s.RepresentativeBeam, 2);
+    EXPECT_FALSE(e.OriginShown);
+    RecordingCanvas plain;
+    PaintSectionRulerX(w, plain, 20, std::nullopt);
+    EXPECT_TRUE(redLines(plain).empty());
+    // UnDo takes it away too.
+    s.DetailCutShown = BuildDetailCut(mouse.Floor(), 2, {3.0f, 2.4f, 2.4f, 3.0f}, "G1");
+    store.WorkMashicon.FaceCodes[0] = 1;
+    s.ThicknessText1 = "-700";
+    ThicknessEnter(w, false);
+    EXPECT_TRUE(e.OriginShown);
+    EXPECT_FLOAT_EQ(e.RangeOriginX, 0);  // G1 begins at X1's start
+    ThickeningUndo(w);
+    EXPECT_FALSE(e.OriginShown);
+}
+
+// The range of G1 from 1.0 to 3.0 under its bottom face, entered 100 deeper: its detail outline
+// from 2.4 down to 2.3. The section marks both ends over those levels in green, three pixels
+// wide, with the length "L=2000" between them; with the end not yet set only the start.
+TEST_F(MouseFloor, TheSectionMarksTheRangeOverTheEnteredFaces) {
+    Enter(&ComplexMain::Button1Click);
+    Click(130, 500);  // G1
+    ASSERT_EQ(s.RepresentativeBeam, 2);
+    MashiconRecord& work = store.WorkMashicon;
+    work.FaceCount = 1;
+    work.DetailCounts[0] = 4;
+    work.DetailX[0] = {-0.2f, 0.2f, 0.2f, -0.2f};
+    work.DetailY[0] = {2.4f, 2.4f, 2.3f, 2.3f};
+    mouse.Thickening.RangeStartX = 1.0f;
+    const auto green = [&] {
+        RecordingCanvas section;
+        std::vector<std::string> notes;
+        PaintSection(w, section, notes);
+        std::vector<std::string> marks;
+        for (const std::string& c : section.calls)
+            if (c.find("pen 008000") != std::string::npos || c.starts_with("text")) marks.push_back(c);
+        return marks;
+    };
+    const auto mark = [&](float x) {
+        std::vector<std::string> lines;
+        const ComplexView& v = mouse.View;
+        for (const int dx : {-1, 0, 1})
+            lines.push_back("line " + std::to_string(v.SectionX(x) + dx) + "," +
+                            std::to_string(v.SectionY(2.3f)) + " " + std::to_string(v.SectionX(x) + dx) +
+                            "," + std::to_string(v.SectionY(2.4f)) + " pen 008000 w1");
+        return lines;
+    };
+    const auto startOnly = green();
+    const auto start = mark(1.0f);
+    for (const std::string& line : start) EXPECT_EQ(std::ranges::count(startOnly, line), 1) << line;
+    EXPECT_EQ(std::ranges::count_if(startOnly,
+                                    [](const std::string& c) { return c.find("\"L=") != std::string::npos; }),
+              0);
+    mouse.Thickening.RangeEndX = 3.0f;
+    const auto both = green();
+    for (const std::string& line : mark(3.0f)) EXPECT_EQ(std::ranges::count(both, line), 1) << line;
+    EXPECT_EQ(std::ranges::count_if(
+                  both, [](const std::string& c) { return c.find("\"L=2000\"") != std::string::npos; }),
+              1);
+    // No face entered: no marks, and no length written at level 0.
+    work.FaceCount = 0;
+    EXPECT_EQ(std::ranges::count_if(green(),
+                                    [](const std::string& c) {
+                                        return c.find("pen 008000") != std::string::npos ||
+                                               c.find("\"L=") != std::string::npos;
+                                    }),
+              0);
 }
 
 // The detail cut from D1 -0.2 to D2 0.2 and from 2.4 up to 3.0, 50 pixels a metre from (200,

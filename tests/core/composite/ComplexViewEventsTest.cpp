@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace {
 
 using test::ComplexProject;
 using test::RecordingCanvas;
+using Calls = std::vector<std::string>;
 
 ComplexGridPointRecord GridPoint(float x, float y) {
     ComplexGridPointRecord p;
@@ -62,6 +64,7 @@ struct PlanWindow : ComplexProject {
     ComplexMouse mouse;
     RecordingCanvas canvas;
     bool released = false;
+    std::vector<std::string> notes;  // of the paints
 };
 
 TEST(ComplexViewEvents, APressRecordsWhatKindOfGestureItStarts) {
@@ -376,7 +379,7 @@ TEST(ComplexViewEvents, APlanWithoutTheModesMembersLeavesTheModeWithItsMessage) 
     PlanWindow p;
     p.w.Button9Click();  // wall openings: the fixture has beams only
     RecordingCanvas canvas;
-    EXPECT_FALSE(PaintPlan(p.w, canvas));
+    EXPECT_FALSE(PaintPlan(p.w, canvas, p.notes));
     LeaveModeWithoutTargets(p.w);
     EXPECT_EQ(p.messages.LastText(), kNoTargetMembersMessage);
     EXPECT_EQ(p.w.State().ComplexMode, kModeIdle);
@@ -384,7 +387,7 @@ TEST(ComplexViewEvents, APlanWithoutTheModesMembersLeavesTheModeWithItsMessage) 
 
     p.w.Button1Click();  // beams are there
     RecordingCanvas beams;
-    EXPECT_TRUE(PaintPlan(p.w, beams));
+    EXPECT_TRUE(PaintPlan(p.w, beams, p.notes));
     // The ground first, over the whole paint box.
     ASSERT_FALSE(beams.calls.empty());
     EXPECT_EQ(beams.calls[0].rfind("fill 0,0 900,500", 0), 0u) << beams.calls[0];
@@ -409,7 +412,7 @@ TEST(ComplexViewEvents, ThePlanShowsTheOpeningAndSlitLabelsOfItsMode) {
     store.SlitLists[1] = {slit};
     const auto shown = [&](const std::string& text) {
         RecordingCanvas canvas;
-        EXPECT_TRUE(PaintPlan(p.w, canvas));
+        EXPECT_TRUE(PaintPlan(p.w, canvas, p.notes));
         return std::ranges::count_if(canvas.calls,
                                      [&](const std::string& c) { return c.find(text) != std::string::npos; });
     };
@@ -423,6 +426,297 @@ TEST(ComplexViewEvents, ThePlanShowsTheOpeningAndSlitLabelsOfItsMode) {
     p.w.Button2Click();
     EXPECT_EQ(shown("\"H\" font 8"), 1);
     EXPECT_EQ(shown("\"AW1\""), 0);
+}
+
+// The plan fitted to the grid's 40 x 30 m in 900 x 500 pixels: usable 760 x 400, 400 / 30000 =
+// 0.01333 pixels a mm; origin x 450 - round(13.33 x 20) = 183, y 250 + round(13.33 x 15) = 450.
+// G1's label point (3, 3) is pixel (223, 410), G2's (12, 6) pixel (343, 370), slab S1's (21, 15)
+// pixel (463, 250), pressure slab F1's (30, 24) pixel (583, 130).
+struct LabelledPlan : PlanWindow {
+    LabelledPlan() {
+        auto& objects = w.Store().ObjectLists[1];
+        const auto place = [](ComplexObjectRecord& o, float x, float y, float level1, float level2) {
+            o.Tail.LabelX = x;
+            o.Tail.LabelY = y;
+            o.Place.Level1 = level1;
+            o.Place.Level2 = level2;
+        };
+        place(objects[0], 3, 3, 2.9f, 3.0f);
+        place(objects[1], 12, 6, 9500, 3);
+        ComplexObjectRecord slab = test::ComplexBeam("S1", 5, 0), plate = test::ComplexBeam("F1", 5, 0);
+        slab.Kind = 4;
+        plate.Kind = 3;
+        place(slab, 21, 15, -0.05f, -0.05f);
+        place(plate, 30, 24, 6500, 6500);  // a top above 6000: none
+        objects.push_back(slab);
+        objects.push_back(plate);
+    }
+    void Check(ComplexPopupCheck entry) { PopupCheckClick(w, entry); }
+    // How often each text was written by a paint of the plan.
+    std::vector<long> Written(const std::vector<std::string>& texts) {
+        RecordingCanvas plan;
+        EXPECT_TRUE(PaintPlan(w, plan, notes));
+        std::vector<long> counts;
+        for (const std::string& text : texts)
+            counts.push_back(std::ranges::count(plan.calls, "text " + text + " font 8 000080"));
+        return counts;
+    }
+};
+
+// The member labels are those the hover over G1 listed (all beams, G1 by its name): the name
+// " G1 " 4 bytes wide at 223 - 12, 410 - 4, or 10 up with the heights; the height " 2950 ",
+// the mean of 2.9 and 3.0, at 223 - 18, 410 - 4 or 2 down with the names; G2 with a level over
+// 9000 " * " at 343 - 9. The idle and thickening modes write them in their overlay and again on top; the
+// slab labels " S1[ -50 ]" (10 bytes: 463 - 30, 250 - 4) and " F1[ * ]" (top above 6000: 583 -
+// 24, 130 - 4) by their own entries.
+TEST(ComplexViewEvents, ThePlanWritesTheLabelsThePopupsEntriesAskFor) {
+    const std::vector<std::string> texts{
+        "211,406 \" G1 \"", "331,366 \" G2 \"",   "211,400 \" G1 \"",       "205,412 \" 2950 \"",
+        "334,372 \" * \"",  "205,406 \" 2950 \"", "433,246 \" S1[ -50 ]\"", "559,126 \" F1[ * ]\""};
+    struct Case {
+        const char* what;
+        int32_t mode;
+        std::vector<ComplexPopupCheck> checks;
+        std::vector<long> counts;
+    };
+    using C = ComplexPopupCheck;
+    const Case cases[] = {
+        {"names, idle", kModeIdle, {C::MemberNames}, {2, 2, 0, 0, 0, 0, 0, 0}},
+        {"names, 梁増打", kModeThickening, {C::MemberNames}, {2, 2, 0, 0, 0, 0, 0, 0}},
+        {"names, VE: on top only", kModePointMove, {C::MemberNames}, {1, 1, 0, 0, 0, 0, 0, 0}},
+        {"names and heights", kModeIdle, {C::MemberNames, C::HeightLabels}, {0, 0, 2, 2, 2, 0, 0, 0}},
+        {"heights", kModeIdle, {C::HeightLabels}, {0, 0, 0, 0, 0, 2, 0, 0}},
+        {"slabs", kModeIdle, {C::SlabLabels}, {0, 0, 0, 0, 0, 0, 1, 0}},
+        {"pressure slabs", kModeIdle, {C::RPlateLabels}, {0, 0, 0, 0, 0, 0, 0, 1}},
+        {"nothing", kModeIdle, {}, {0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        LabelledPlan p;
+        if (c.mode == kModeThickening) p.w.Button1Click();
+        if (c.mode == kModePointMove) p.EnterPointMoves();
+        for (const C entry : c.checks) p.Check(entry);
+        // What the hover over G1 does: every beam listed, G1 matching by name.
+        MarkLabelledObjects(p.w, 2, 0, "G1", 2.95f);
+        if (c.checks.empty() || c.checks[0] == C::SlabLabels || c.checks[0] == C::RPlateLabels)
+            p.w.State().LabelledObjects = {{0, 0}, {0, 1}};  // listed, but no entry shows them
+        EXPECT_EQ(p.Written(texts), c.counts) << c.what;
+        EXPECT_TRUE(p.notes.empty()) << c.what;
+    }
+
+    // A listed object the floor does not have ends the labels with the message, after the paint;
+    // the list is let go, so that the message comes once and no later paint labels from it.
+    LabelledPlan p;
+    p.Check(C::MemberNames);
+    p.w.State().LabelledObjects = {{1, 0}, {0, 9}, {0, 1}};
+    EXPECT_EQ(p.Written(texts), (std::vector<long>{1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(p.notes, std::vector<std::string>{"ShowAuDirected/addupmn^.num"});
+    EXPECT_EQ(p.Written(texts), (std::vector<long>{0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(p.notes.size(), 1u);
+}
+
+// 梁増打 draws the floor's thickenings while its overlay is on: G1's over (3, 3) .. (6, 4),
+// pixels x 183 + 40 = 223 and 183 + 80 = 263, y 450 - 40 = 410 and 450 - round(53.3) = 397, in
+// the window's two triangles.
+TEST(ComplexViewEvents, TheThickeningModeDrawsTheFloorsThickenings) {
+    LabelledPlan p;
+    MashiconRecord r;
+    r.Shape = 0;
+    r.ObjectIndex = 0;
+    r.Colour = 0xFF0000;
+    r.PolygonCounts[0] = 4;
+    r.PolygonX[0] = {3, 6, 6, 3};
+    r.PolygonY[0] = {3, 3, 4, 4};
+    const Calls filled{"polygon 223,410 263,410 263,397 pen FF0000 brush FF0000",
+                       "polygon 223,410 263,397 223,397 pen FF0000 brush FF0000"};
+    const auto thickenings = [&] {
+        RecordingCanvas plan;
+        EXPECT_TRUE(PaintPlan(p.w, plan, p.notes));
+        Calls drawn;
+        std::ranges::copy_if(plan.calls, std::back_inserter(drawn),
+                             [](const std::string& c) { return c.starts_with("polygon"); });
+        return drawn;
+    };
+    p.w.Store().MashiconList = {r};
+    EXPECT_TRUE(thickenings().empty());  // idle: none
+    p.w.Button1Click();
+    p.w.Store().MashiconList = {r};
+    ASSERT_TRUE(p.w.State().ThickeningOverlay);
+    EXPECT_EQ(thickenings(), filled);
+    p.w.State().ThickeningOverlay = false;
+    EXPECT_TRUE(thickenings().empty());
+}
+
+// A region of 型枠指定 from (6, 6) to (18, 15), pixels x 263 .. 423, y 370 .. 250, its bottom
+// dimension of 12 m from B (6, 3) to D (18, 3) at y 410 with its extension lines from y 4 (397);
+// a frame line from (6, 15) to (18, 6).
+struct RegionPlan : PlanWindow {
+    RegionPlan() {
+        Building().ProjectHeader.FloorHeights[1] = 3.0f;
+        w.Button5Click();
+        FormworkModel& m = w.Formwork();
+        const GeoPoint corners[] = {{6, 6}, {18, 6}, {18, 15}, {6, 15}};
+        for (std::size_t k = 0; k < 4; ++k) {
+            RegionSegmentRecord s;
+            s.StartX = corners[k].x;
+            s.StartY = corners[k].y;
+            s.EndX = corners[(k + 1) % 4].x;
+            s.EndY = corners[(k + 1) % 4].y;
+            m.RegionSegmentList.push_back(s);
+        }
+        DimensionLineRecord d;
+        d.Length = 12;
+        d.Points = {GeoPoint{6, 4}, GeoPoint{6, 3}, GeoPoint{18, 4}, GeoPoint{18, 3}};
+        m.DimensionLineList.push_back(d);
+        FormworkRegionRecord region;
+        region.Name = "LDK";
+        region.EndPiece = 4;
+        region.EndDimension = 1;
+        m.FormworkRegionList.push_back(region);
+        w.State().FixtureItems = {"LDK"};
+        w.ListBox1Click(0);
+        FrameLineRecord frame;
+        frame.X1 = 6;
+        frame.Y1 = 15;
+        frame.X2 = 18;
+        frame.Y2 = 6;
+        frames.push_back(frame);
+    }
+    Calls Paint() {
+        RecordingCanvas plan;
+        EXPECT_TRUE(PaintPlan(w, plan, notes, {frames, 9999}));
+        return plan.calls;
+    }
+    std::vector<FrameLineRecord> frames;
+};
+
+// Where each of `wanted` begins a call of `calls`, in that order; -1 for one not found after the
+// one before.
+std::vector<long> InOrder(const Calls& calls, const std::vector<std::string>& wanted) {
+    std::vector<long> at;
+    auto from = calls.begin();
+    for (const std::string& w : wanted) {
+        from = std::find_if(from, calls.end(), [&](const std::string& c) { return c.starts_with(w); });
+        at.push_back(from == calls.end() ? -1 : from - calls.begin());
+        if (from == calls.end()) from = calls.begin();
+    }
+    return at;
+}
+
+TEST(ComplexViewEvents, TheDesignationModeDrawsTheChosenRegionWithItsDimensions) {
+    RegionPlan p;
+    ComplexWindowState& s = p.w.State();
+    s.CheckBox1Checked = true;  // the elevation asked for: the region's marker
+    const std::vector<std::string> wanted{
+        "line 263,250 423,370 pen 008000",  // the frame line, green
+        "line 263,370 423,370 pen 000000",
+        "line 423,370 423,250 pen 000000",  // the outline
+        "line 423,250 263,250 pen 000000",
+        "line 263,250 263,370 pen 000000",
+        "text 258,360 \"▼\"",  // at the first piece's start, 5 left and 10 up
+        "line 263,397 263,410 pen 000000",
+        "line 423,397 423,410 pen 000000",  // the dimension
+        "line 263,410 423,410 pen 000000",
+        "text 328,411 \"12000\"",  // 5 bytes from the middle 343: 343 - 15, 410 + 1
+    };
+    const auto at = InOrder(p.Paint(), wanted);
+    EXPECT_EQ(std::ranges::count(at, -1), 0) << ::testing::PrintToString(at);
+    EXPECT_TRUE(std::ranges::is_sorted(at));
+
+    // Without 寸法その他情報の表示 no dimension; without the elevation no marker.
+    s.CheckBox10Checked = false;
+    s.CheckBox1Checked = false;
+    const Calls plain = p.Paint();
+    EXPECT_EQ(InOrder(plain, {"line 263,370 423,370 pen 000000"})[0] >= 0, true);
+    EXPECT_EQ(InOrder(plain, {"text 328,411"})[0], -1);
+    EXPECT_EQ(InOrder(plain, {"text 258,360"})[0], -1);
+
+    // Drawing the frame line from a grid point: the points marked instead of the region.
+    s.CheckBox9Checked = true;
+    const Calls marks = p.Paint();
+    EXPECT_EQ(InOrder(marks, {"line 263,250 423,370 pen 008000"})[0] >= 0, true);
+    EXPECT_EQ(InOrder(marks, {"line 263,370 423,370 pen 000000"})[0], -1);
+    EXPECT_EQ(std::ranges::count_if(marks, [](const std::string& c) { return c.starts_with("ellipse"); }), 4);
+
+    // The dimension lines widen the plan's extent while they are shown: one 5 m below the grid.
+    s.CheckBox9Checked = false;
+    s.CheckBox10Checked = true;
+    p.w.Formwork().DimensionLineList[0].Points[1].y = -5;
+    p.Paint();
+    EXPECT_FLOAT_EQ(s.View.PlanExtent.MinY, -5);
+    s.CheckBox10Checked = false;
+    p.Paint();
+    EXPECT_FLOAT_EQ(s.View.PlanExtent.MinY, 0);
+
+    // No region chosen: nothing of it.
+    s.CheckBox9Checked = false;
+    s.FixtureIndex = -1;
+    EXPECT_EQ(InOrder(p.Paint(), {"line 263,370 423,370 pen 000000"})[0], -1);
+}
+
+// With 自動で拡大図を表示する the plan is zoomed onto the region's frame: its box (6, 3) ..
+// (18, 15) with the dimension, margin 12 / 7, from (4.29, 16.71) to (19.71, 1.29), pixels 240,
+// 227 to 446, 433: 206 square in 900 x 500, round(10 x 500 / 206) = 24, zoom 2.4. The next paint
+// finds the frame filling the box and zooms no further.
+TEST(ComplexViewEvents, TheChosenRegionIsZoomedOntoOnce) {
+    RegionPlan p;
+    ComplexWindowState& s = p.w.State();
+    p.w.CheckBox2Click(true);
+    p.Paint();
+    EXPECT_TRUE(s.PlanZoomed);
+    EXPECT_FLOAT_EQ(s.PlanZoom, 2.4f);
+    const int32_t scrollX = s.PlanScrollX, scrollY = s.PlanScrollY;
+    p.Paint();
+    EXPECT_FLOAT_EQ(s.PlanZoom, 2.4f);
+    EXPECT_EQ(s.PlanScrollX, scrollX);
+    EXPECT_EQ(s.PlanScrollY, scrollY);
+    p.w.CheckBox2Click(false);
+    EXPECT_FALSE(s.PlanZoomed);
+}
+
+// The elevation of 型枠指定 at 40 pixels a metre from (20, 60) on the section's 400 x 180: the
+// column face from 0 to 1 m along, 3 m down to the slab below (y 60 .. 180). The slabs at levels
+// 0 and -3; FL+CH 2.75 puts the ceiling at -0.25 (y 70), SL+FL 0 the floor finish at -3 (y 180),
+// their texts at 400 - 20, 4 above the lines.
+TEST(ComplexViewEvents, TheDesignationsSectionIsTheRegionsElevation) {
+    RegionPlan p;
+    ComplexWindowState& s = p.w.State();
+    EXPECT_EQ(s.CeilingText, "3.000");  // the storey height, as the mode set it
+    EXPECT_EQ(s.FinishText, "0");
+    s.CeilingText = "2.75";
+    OutlineRecord face;
+    face.Kind = 1;
+    face.Place.Colour = 0xEFEFEF;
+    face.VertexCount = 4;
+    face.X[0] = face.X[1] = 0;
+    face.X[2] = face.X[3] = 1;
+    face.Y[0] = face.Y[3] = 0;
+    face.Y[1] = face.Y[2] = -3;
+    p.w.Store().ExtraOutlineList = {face};
+    s.CheckBox1Checked = true;
+    s.View.SectionScale = 0.04f;
+    s.View.SectionOriginX = 20;
+    s.View.SectionOriginY = 60;
+    s.SectionPaintWidth = s.SectionBoxWidth = 400;
+    s.SectionPaintHeight = s.SectionBoxHeight = 180;
+    const auto paint = [&] {
+        RecordingCanvas section;
+        std::vector<std::string> notes;
+        PaintSection(p.w, section, notes);
+        EXPECT_TRUE(notes.empty());
+        return section.calls;
+    };
+    const std::string blue = " pen FF0000 w1";
+    const auto at =
+        InOrder(paint(), {"fill 0,0 400,180", "line 0,60 400,60" + blue, "line 0,180 400,180" + blue,
+                          "line 20,0 20,170" + blue, "line 60,0 60,170" + blue, "text 16,52 \"▼\"",
+                          "polyline 20,60 20,180 60,180 60,60 20,60 pen 000000", "line 0,70 400,70" + blue,
+                          "text 380,66 \"C.H.\"", "line 0,180 400,180" + blue, "text 380,176 \"F.L.\""});
+    EXPECT_EQ(std::ranges::count(at, -1), 0) << ::testing::PrintToString(at);
+    EXPECT_TRUE(std::ranges::is_sorted(at));
+
+    // Without 断面（起絵）を表示する only the ground.
+    s.CheckBox1Checked = false;
+    EXPECT_EQ(paint(), Calls{"fill 0,0 400,180 brush E9DBB8"});
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(ThickWindow, ThicknessRangeAndOkMakeTheThickening) {
     s.DetailCutShown = test::ThickeningBeamCut();
     s.Thickening.BeamStartX = 0.5f;
     s.Thickening.BeamEndX = 5.5f;
-    s.Thickening.RangeOriginX = 0.5f;
+    s.Thickening.RangeOriginX = 0.5f;  // left over from another beam
     MashiconRecord& work = w.Store().WorkMashicon;
     work.FaceCodes[0] = 1;  // the bottom face picked in the detail view
 
@@ -149,12 +149,15 @@ TEST_F(ThickWindow, ThicknessRangeAndOkMakeTheThickening) {
     EXPECT_EQ(work.FaceCount, 1);
     EXPECT_NEAR(work.FaceThickness[0], 0.2f, 1e-5);  // from SL - 600 down to SL - 800
     ASSERT_EQ(FocusTarget(), Find("Edit2"));
+    // The range is counted from the start node of G1's span, X1's start at section x 0.
+    EXPECT_FLOAT_EQ(s.Thickening.RangeOriginX, 0);
+    EXPECT_TRUE(s.Thickening.OriginShown);
 
-    // 500 and 2500 mm from the origin at 0.5: the range 1.0 .. 3.0.
-    TypeText(QStringLiteral("500"));
+    // 1000 and 3000 mm from the origin: the range 1.0 .. 3.0.
+    TypeText(QStringLiteral("1000"));
     TypeKey(Qt::Key_Return);
     ASSERT_EQ(FocusTarget(), Find("Edit3"));
-    TypeText(QStringLiteral("2500"));
+    TypeText(QStringLiteral("3000"));
     TypeKey(Qt::Key_Return);
     EXPECT_EQ(FocusTarget(), Find<QPushButton>("Button7"));
     EXPECT_FLOAT_EQ(s.Thickening.RangeStartX, 1.0f);

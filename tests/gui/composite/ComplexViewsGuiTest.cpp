@@ -40,6 +40,19 @@ struct OpenWindow {
         auto* b = form.findChild<QPushButton*>(name);
         ClickAt(b, b->rect().center());
     }
+    // The popup opened by the right button on the plan, and its entry `name` clicked.
+    void ChooseFromPopup(const char* name) {
+        auto* popup = form.findChild<QMenu*>("PopupMenu1");
+        ASSERT_NE(popup, nullptr);
+        MouseAt(plan, QEvent::MouseButtonPress, {300, 300}, Qt::RightButton);
+        MouseAt(plan, QEvent::MouseButtonRelease, {300, 300}, Qt::RightButton);
+        ASSERT_TRUE(popup->isVisible());
+        QAction* entry = popup->findChild<QAction*>(name);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->isEnabled());
+        ClickAt(popup, popup->actionGeometry(entry).center());
+        EXPECT_FALSE(popup->isVisible());
+    }
     Tcomplex form;
     bool shown = false;
     ComplexImageView* plan = nullptr;
@@ -161,16 +174,7 @@ TEST(ComplexViewsGui, TheRightButtonOpensThePopupAndACtrlDragZoomsWithScrollBars
     ASSERT_NE(popup, nullptr);
     // A popup another window left open would take the first click.
     while (QWidget* open = QApplication::activePopupWidget()) open->close();
-    const auto choose = [&](const char* name) {
-        MouseAt(o.plan, QEvent::MouseButtonPress, {300, 300}, Qt::RightButton);
-        MouseAt(o.plan, QEvent::MouseButtonRelease, {300, 300}, Qt::RightButton);
-        ASSERT_TRUE(popup->isVisible());
-        QAction* entry = popup->findChild<QAction*>(name);
-        ASSERT_NE(entry, nullptr);
-        EXPECT_TRUE(entry->isEnabled());
-        ClickAt(popup, popup->actionGeometry(entry).center());
-        EXPECT_FALSE(popup->isVisible());
-    };
+    const auto choose = [&](const char* name) { o.ChooseFromPopup(name); };
     const auto mark = [&](ComplexPopupCheck c) { return w.State().PopupChecks[static_cast<std::size_t>(c)]; };
     choose("N11");
     EXPECT_TRUE(mark(ComplexPopupCheck::SlabLabels));
@@ -195,6 +199,59 @@ TEST(ComplexViewsGui, TheRightButtonOpensThePopupAndACtrlDragZoomsWithScrollBars
     const int before = w.State().PlanScrollX;
     ClickAt(across, {across->width() - 5, across->height() / 2});  // the arrow at its right end
     EXPECT_GT(w.State().PlanScrollX, before);
+}
+
+// Pixels of the two images that differ inside the box of half sides (dx, dy) round `at`.
+int ChangedAround(const QImage& a, const QImage& b, QPoint at, int dx, int dy) {
+    int changed = 0;
+    for (int x = at.x() - dx; x <= at.x() + dx; ++x)
+        for (int y = at.y() - dy; y <= at.y() + dy; ++y)
+            changed += a.valid(x, y) && b.valid(x, y) && a.pixel(x, y) != b.pixel(x, y);
+    return changed;
+}
+
+// スラブ名称・天端表示 chosen from the popup writes the slab's name and top over its label point;
+// 部材名称表示 then writes the beams' names once the mouse has pointed at G1.
+TEST(ComplexViewsGui, ThePopupsLabelEntriesWriteTheLabelsOverThePlan) {
+    ViewProject p;
+    OpenWindow o;
+    ASSERT_TRUE(o.shown);
+    while (QWidget* open = QApplication::activePopupWidget()) open->close();
+    ComplexMain& w = o.form.Main();
+    auto& objects = w.Store().ObjectLists[1];
+    ASSERT_EQ(objects.size(), 2u);
+    objects[0].Tail.LabelX = 0;  // G1 along X1
+    objects[0].Tail.LabelY = 4.5f;
+    objects[1].Tail.LabelX = 6;  // G2 along Y1
+    objects[1].Tail.LabelY = 0;
+    ComplexObjectRecord slab = test::ComplexBeam("S1", 5, 0);
+    slab.Kind = 4;
+    slab.Tail.LabelX = 4;
+    slab.Tail.LabelY = 3;
+    slab.Place.Level1 = -0.05f;
+    objects.push_back(slab);
+    o.plan->Invalidate();
+    const QImage bare = o.plan->Image().copy();
+    const auto pixel = [&](float x, float y) {
+        const ComplexView& v = w.State().View;
+        return QPoint(v.PlanX(x), v.PlanY(y));
+    };
+
+    o.ChooseFromPopup("N11");
+    const QImage slabs = o.plan->Image().copy();
+    EXPECT_GT(ChangedAround(bare, slabs, pixel(4, 3), 30, 6), 20);
+    EXPECT_EQ(ChangedAround(bare, slabs, pixel(6, 0), 12, 4), 0);  // no member names yet
+
+    o.ChooseFromPopup("N4");
+    MouseAt(o.plan, QEvent::MouseMove, pixel(0, 3), Qt::NoButton);  // onto G1
+    const QImage names = o.plan->Image().copy();
+    EXPECT_GT(ChangedAround(slabs, names, pixel(6, 0), 12, 4), 10);
+    EXPECT_GT(ChangedAround(slabs, names, pixel(0, 4.5f), 12, 4), 10);
+    EXPECT_EQ(ChangedAround(slabs, names, pixel(4, 3), 30, 6), 0);  // the slab's label stays
+
+    // The slab entry again: its label goes.
+    o.ChooseFromPopup("N11");
+    EXPECT_EQ(ChangedAround(bare, o.plan->Image(), pixel(4, 3), 30, 6), 0);
 }
 
 }  // namespace
