@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "core/app/WorkDispatch.h"
 #include "core/composite/ComplexList.h"
@@ -309,6 +310,33 @@ TEST(ComplexWindowGui, TheOpeningPositionButtonResetsTheFloorsOpenings) {
     Click(&form, "Button23");
     EXPECT_EQ(form.Main().Store().FixLists[1][0].CompositeA, 9999.0f);
     form.Main().Store().FixLists[1].clear();
+    form.reject();
+}
+
+// The tool bar's commands the form keeps disabled stay so through a mode's entry and exit,
+// with their captions whole.
+TEST(ComplexWindowGui, TheDisabledCommandsOfTheToolBarStayDisabled) {
+    OpenWindow o;
+    ASSERT_TRUE(o.Show());
+    Tcomplex& form = o.form;
+    const auto check = [&] {
+        for (auto [name, caption] : {std::pair{"Button5", "型枠指定"},
+                                     {"Button17", "意匠根拠図"},
+                                     {"Button11", "付帯部材"},
+                                     {"Button13", "frame"}}) {
+            QPushButton* b = ButtonOf(&form, name);
+            ASSERT_NE(b, nullptr) << name;
+            EXPECT_EQ(b->text(), QString::fromUtf8(caption));
+            EXPECT_FALSE(b->isEnabled()) << name;
+            EXPECT_TRUE(b->isVisible()) << name;
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << name;
+        }
+    };
+    check();
+    Click(&form, "Button1");  // 梁増打
+    check();
+    Click(&form, "Button3");  // 処理終了
+    check();
     form.reject();
 }
 
