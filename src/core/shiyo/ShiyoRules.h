@@ -193,6 +193,14 @@ class ShiyoRule {
     std::string Text(std::size_t offset, std::size_t capacity = TextCapacity) const;
     // Stores the text cut to the capacity on a character boundary; the rest of the field is zero.
     void SetText(std::size_t offset, std::string_view utf8, std::size_t capacity = TextCapacity);
+    // Text(offset).empty() without converting the text.
+    bool TextEmpty(std::size_t offset) const {
+        Need(offset, 1);
+        return bytes_[offset] == 0;
+    }
+    // SetText(to, Text(from)); an ASCII text, which reads and writes as itself, is copied as it
+    // stands.
+    void CopyText(std::size_t from, std::size_t to, std::size_t capacity = TextCapacity);
     int32_t Int(std::size_t offset) const;
     void SetInt(std::size_t offset, int32_t v);
     float Real(std::size_t offset) const;
@@ -218,6 +226,12 @@ class ShiyoRule {
         if (!RealsFinite(bytes)) ThrowNotFinite(bytes);
         std::memcpy(bytes_.data(), bytes, size_);
     }
+    // SetImage of an image whose reals the caller has found finite: a reader checks a whole
+    // group of records at once.
+    void SetCheckedImage(const char* bytes) { std::memcpy(bytes_.data(), bytes, size_); }
+    // The offsets of the real fields of the page's record, four of them: a page with fewer
+    // repeats one.
+    static constexpr const uint16_t (&RealFields(ShiyoPage page))[4] { return kRealFields[PageIndex(page)]; }
     // Sets the record to what `fill` writes into its zeroed image of Size() bytes; a real that
     // is not a number throws RecordError and leaves the record empty.
     template <class Fill>

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <random>
+#include <vector>
 
 #include "core/lists/LstAddFormula.h"
 #include "core/lists/LstEntry.h"
@@ -233,6 +235,78 @@ TEST(ShiyoFilesTest, OldestGenerationConverts) {
     EXPECT_EQ(R(ShiyoPage::Wall).Text(244), "t");
     EXPECT_EQ(R(ShiyoPage::Wall).Flag(367), 1);
     ExpectTail(d);
+}
+
+// Every real field of every page read as it stands, and the weld row: a real that is not a
+// number or a row outside the bar table stops the read at its record, in the current and the
+// middle generation. The records before it in its group are taken; a record with a bad real
+// is left as it was, one with a bad row is taken before the row is refused; the records after
+// it keep what they held.
+TEST(ShiyoFilesTest, ABadRealOrWeldRowStopsTheReadAtItsRecord) {
+    struct Field {
+        ShiyoPage page;
+        std::size_t offset;
+    };
+    const Field reals[] = {
+        {ShiyoPage::Footing, FootingFields::LeanMargin},
+        {ShiyoPage::Footing, FootingFields::GravelMargin},
+        {ShiyoPage::Footing, FootingFields::RubbleMargin},
+        {ShiyoPage::Footing, FootingFields::Cover},
+        {ShiyoPage::BaseColumn, BaseColumnFields::Margin},
+        {ShiyoPage::BaseColumn, BaseColumnFields::Cover},
+        {ShiyoPage::RPlate, SlabFields::Cover},
+        {ShiyoPage::GroundBeam, kGroundBeamFields.leanMargin},
+        {ShiyoPage::GroundBeam, kGroundBeamFields.gravelMargin},
+        {ShiyoPage::GroundBeam, kGroundBeamFields.cover},
+        {ShiyoPage::Column, ColumnFields::Cover},
+        {ShiyoPage::Beam, kBeamFields.cover},
+        {ShiyoPage::Slab, SlabFields::Cover},
+        {ShiyoPage::Doma, SlabFields::Cover},
+        {ShiyoPage::Wall, WallFields::LeanMargin},
+        {ShiyoPage::Wall, WallFields::GravelMargin},
+        {ShiyoPage::Wall, WallFields::Cover},
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        Field field;
+        std::string value;
+        bool takesTheRecord;
+    };
+    std::vector<Case> cases;
+    for (const auto& f : reals)
+        for (float bad : {nan, -inf})
+            cases.push_back({f, std::string(reinterpret_cast<const char*>(&bad), 4), false});
+    for (const auto& p : kShiyoPages)
+        for (int32_t row : {101, -1}) cases.push_back({{p.page, shiyo_field::WeldFromRow}, Int(row), true});
+
+    const int g = 3, s = 2, n = 7;  // a group inside the file
+    for (bool middle : {false, true}) {
+        const std::size_t wallSize = middle ? 320 : 384;
+        for (const auto& c : cases) {
+            if (middle && c.field.page == ShiyoPage::Wall) continue;  // converted: its own test
+            std::string f(middle ? kShiyoKikaku3XSize : kShiyoKikakuSize, '\0');
+            const std::size_t group = (kShiyoGroupSize - 384 + wallSize) * Group(g, s, n);
+            std::size_t at = group;
+            for (const auto& p : kShiyoPages) {
+                Put(f, at + shiyo_field::Lap, Str("new"));
+                if (p.page == c.field.page) Put(f, at + c.field.offset, c.value);
+                at += p.page == ShiyoPage::Wall ? wallSize : p.recordSize;
+            }
+            ShiyoData d;
+            for (const auto& p : kShiyoPages) d.Rules.At(p.page, g, s, n).SetText(shiyo_field::Lap, "old");
+            d.Rules.At(ShiyoPage::Footing, g, s, n + 1).SetText(shiyo_field::Lap, "old");
+            EXPECT_THROW((middle ? ReadShiyoKikaku3X : ReadShiyoKikaku)(f, d), RecordError);
+            const auto name =
+                std::to_string(PageIndex(c.field.page)) + " at " + std::to_string(c.field.offset);
+            for (const auto& p : kShiyoPages) {
+                const bool taken = p.page < c.field.page || (p.page == c.field.page && c.takesTheRecord);
+                EXPECT_EQ(d.Rules.At(p.page, g, s, n).Text(shiyo_field::Lap), taken ? "new" : "old")
+                    << name << ", page " << PageIndex(p.page) << (middle ? ", middle" : "");
+            }
+            EXPECT_EQ(d.Rules.At(ShiyoPage::Footing, g, s, n + 1).Text(shiyo_field::Lap), "old") << name;
+            EXPECT_EQ(d.Rules.At(ShiyoPage::Footing, g, s, n - 1).Text(shiyo_field::Lap), "") << name;
+        }
+    }
 }
 
 TEST(ShiyoFilesTest, ShortRuleFileKeepsTheRest) {
