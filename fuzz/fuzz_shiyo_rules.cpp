@@ -33,8 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // One sheet for every input, set back after it to no symbol, marker or page name. The rules
     // are left as the input made them: a reader sets every rule it takes before looking at it,
     // so what an earlier input left in them cannot steer the next.
-    static const auto built = std::make_unique<const tesk::ShiyoData>();
-    static const auto shiyo = std::make_unique<tesk::ShiyoData>(*built);
+    static const auto shiyo = std::make_unique<tesk::ShiyoData>();
     static constexpr void (*kReaders[])(std::string_view, tesk::ShiyoData&) = {
         tesk::ReadShiyoKikaku, tesk::ReadShiyoKikaku3X, tesk::ReadShiyoKikakuTei};
     const auto input = tesk::fuzz::Bytes(data, size);
@@ -46,6 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Sheet().Restore();
     for (auto& t : shiyo->Symbols) t.Clear();
     shiyo->Markers = {};
-    tesk::fuzz::CopyPageNames(*shiyo, *built);
+    tesk::fuzz::ClearPageNames(*shiyo);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,6 +48,30 @@ class RuleBytes {
         : fd_(fd), path_(&path), left_(size) {}
 
     std::size_t Remaining() const { return left_; }
+    bool FromFile() const { return fd_ >= 0; }
+    // From a file, before anything is taken: the next `size` bytes straight into `parts` in
+    // turn, which take that many, with one call for many parts.
+    void ReadInto(iovec* parts, int count, std::size_t size) {
+        left_ -= size;
+        while (count > 0) {
+            const ssize_t r = ::readv(fd_, parts, count);
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) ThrowUnreadable();
+            if (static_cast<std::size_t>(r) == size) return;  // as a read of a regular file does
+            size -= static_cast<std::size_t>(r);
+            // A short read leaves the rest of a part, and the parts after it, for the next call.
+            for (auto got = static_cast<std::size_t>(r); got > 0;) {
+                const std::size_t n = std::min(got, parts->iov_len);
+                parts->iov_base = static_cast<char*>(parts->iov_base) + n;
+                parts->iov_len -= n;
+                got -= n;
+                if (parts->iov_len == 0) {
+                    ++parts;
+                    --count;
+                }
+            }
+        }
+    }
     // The next n bytes (at most Remaining()), valid until the next call.
     std::string_view Take(std::size_t n) {
         if (view_.size() < n) Refill(n);
@@ -68,10 +93,14 @@ class RuleBytes {
         for (std::size_t got = kept; got < want;) {
             const ssize_t r = ::read(fd_, buffer.data() + got, want - got);
             if (r < 0 && errno == EINTR) continue;
-            if (r <= 0) throw FileError(FileError::Kind::Read, *path_, "cannot read " + path_->string());
+            if (r <= 0) ThrowUnreadable();
             got += static_cast<std::size_t>(r);
         }
         view_ = std::string_view(buffer.data(), want);
+    }
+
+    [[noreturn]] void ThrowUnreadable() const {
+        throw FileError(FileError::Kind::Read, *path_, "cannot read " + path_->string());
     }
 
     // Kept from one read to the next: a fresh one costs new pages for every file.
@@ -221,6 +250,13 @@ void ForEachPageIndex(F&& f) {
 // The pages a generation holds in an older layout, one bit per page index.
 constexpr bool IsOldPage(unsigned oldPages, std::size_t index) { return (oldPages >> index & 1u) != 0; }
 
+// Where the record of the page at `index` starts in a group of the current layout.
+constexpr std::size_t CurrentRecordStart(std::size_t index) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < index; ++i) start += kShiyoPages[i].recordSize;
+    return start;
+}
+
 // True when the records of a group that are in the current layout hold finite reals and weld
 // rows in the bar table, checked all at once: the values are gathered from their places into
 // two arrays, whose tests are one pass each instead of a call and several tests per record.
@@ -234,18 +270,18 @@ bool CurrentRecordsValid(const char* group) {
     };
     static constexpr Places kPlaces = [] {
         Places p;
-        std::size_t start = 0;
         for (std::size_t i = 0; i < kShiyoPageCount; ++i) {
             if (IsOldPage(kOldPages, i)) continue;
             p.currentAfterOld = p.currentAfterOld || (i > 0 && IsOldPage(kOldPages, i - 1));
+            const std::size_t start = CurrentRecordStart(i);
             for (uint16_t at : ShiyoRule::RealFields(kShiyoPages[i].page))
                 p.reals[p.realCount++] = start + at;
             p.weldRows[p.weldRowCount++] = start + shiyo_field::WeldFromRow;
-            start += kShiyoPages[i].recordSize;
         }
         return p;
     }();
-    // The places are those of the current layout: an old record before them would move them.
+    // The places are those of the current layout: an old record before them would move them
+    // (and the places of the copies too).
     static_assert(!kPlaces.currentAfterOld);
     if constexpr (kPlaces.weldRowCount == 0) {
         return true;
@@ -273,7 +309,7 @@ template <unsigned kOldPages, class LayoutOf>
 void ReadOldGroups(RuleBytes& in, ShiyoData& data, LayoutOf layoutOf, bool fillInner, RulesPastEnd past) {
     struct PageRecords {
         const OldLayout* layout;
-        std::size_t size;
+        std::size_t size, start;  // start: in the group
         ShiyoRule* rules;
     };
     std::array<PageRecords, kShiyoPageCount> pages{};
@@ -281,23 +317,28 @@ void ReadOldGroups(RuleBytes& in, ShiyoData& data, LayoutOf layoutOf, bool fillI
     for (std::size_t i = 0; i < kShiyoPageCount; ++i) {
         const ShiyoPageInfo& p = kShiyoPages[i];
         const OldLayout* layout = IsOldPage(kOldPages, i) ? layoutOf(p.page) : nullptr;
-        pages[i] = {layout, layout ? layout->size : p.recordSize, data.Rules.PageRules(p.page)};
+        pages[i] = {layout, layout ? layout->size : p.recordSize, groupSize, data.Rules.PageRules(p.page)};
         groupSize += pages[i].size;
     }
     // Whole groups, with one test of what is left for each. A group whose current records
-    // fail the check is read record by record, so that it stops where it always did.
+    // pass the check has them set with a copy each, found from the group's first byte and
+    // first rule at places settled when compiling; a group that fails it is read record by
+    // record, so that it stops where it always did.
     int group = 0;
     for (; group < kShiyoGroupCount && in.Remaining() >= groupSize; ++group) {
         const char* at = in.Take(groupSize).data();
-        const bool checked = CurrentRecordsValid<kOldPages>(at);
-        ForEachPageIndex([&](auto i) {
-            const PageRecords& p = pages[i];
-            if (!IsOldPage(kOldPages, i) && checked)
-                p.rules[group].SetCheckedImage(at);
-            else
-                ReadRule(at, p.layout, p.rules[group]);
-            at += p.size;
-        });
+        if (CurrentRecordsValid<kOldPages>(at)) {
+            ShiyoRule* const rules = data.Rules.GroupRules(group);
+            ForEachPageIndex([&](auto i) {
+                ShiyoRule& rule = rules[i * kShiyoGroupCount];
+                if constexpr (IsOldPage(kOldPages, i))
+                    ReadRule(at + pages[i].start, pages[i].layout, rule);
+                else
+                    rule.SetCheckedImage(at + CurrentRecordStart(i));
+            });
+        } else {
+            for (const auto& p : pages) ReadRule(at + p.start, p.layout, p.rules[group]);
+        }
         if (!fillInner) continue;
         for (ShiyoPage p : {ShiyoPage::RPlate, ShiyoPage::Slab, ShiyoPage::Doma}) {
             auto& rule = data.Rules.PageRules(p)[group];
@@ -428,7 +469,66 @@ void ReadTable(RecordReader& in, std::array<R, N>& table) {
     }
 }
 
+// The current generation from a file: the rule records are read straight into the rules, a
+// hundred groups at a time, and checked where they are, a group at a time. A refused file
+// leaves every rule to be cleared by the caller, so what a bad record leaves is never seen.
+void ReadCurrentRulesFromFile(RuleBytes& in, ShiyoData& data) {
+    // Whole records while they last, in file order.
+    constexpr int kGroupsPerRead = 113;  // 1017 parts: within what one readv takes
+    const auto wholeGroups =
+        static_cast<int>(std::min<std::size_t>(kShiyoGroupCount, in.Remaining() / kShiyoGroupSize));
+    std::array<iovec, kGroupsPerRead * kShiyoPageCount> parts;
+    for (int first = 0; first < wholeGroups; first += kGroupsPerRead) {
+        const int last = std::min(wholeGroups, first + kGroupsPerRead);
+        iovec* part = parts.data();
+        for (int g = first; g < last; ++g) {
+            ShiyoRule* const rules = data.Rules.GroupRules(g);
+            ForEachPageIndex([&](auto i) {
+                *part++ = {rules[i * kShiyoGroupCount].ImageToFill(), kShiyoPages[i].recordSize};
+            });
+        }
+        in.ReadInto(parts.data(), static_cast<int>(part - parts.data()),
+                    static_cast<std::size_t>(last - first) * kShiyoGroupSize);
+        for (int g = first; g < last; ++g) {
+            const ShiyoRule* const rules = data.Rules.GroupRules(g);
+            bool valid = true;
+            ForEachPageIndex([&](auto i) {
+                const ShiyoRule& rule = rules[i * kShiyoGroupCount];
+                valid &= rule.FilledFinite<kShiyoPages[i].page>() & WeldRowInTable(rule.WeldFromRow());
+            });
+            if (valid) continue;
+            for (std::size_t i = 0; i < kShiyoPageCount; ++i) {
+                rules[i * kShiyoGroupCount].CheckFilled();
+                CheckWeldRow(rules[i * kShiyoGroupCount]);
+            }
+        }
+    }
+    if (wholeGroups == kShiyoGroupCount) {
+        RecordReader rest(in.Take(std::min(in.Remaining(), kNamesAndSymbolsSize)));
+        ReadNamesAndSymbols(rest, data);
+        return;
+    }
+    // The group the file ends in: its records while they last; the rules after them are
+    // emptied.
+    ShiyoRule* const rules = data.Rules.GroupRules(wholeGroups);
+    std::size_t i = 0;
+    for (; i < kShiyoPageCount && in.Remaining() >= kShiyoPages[i].recordSize; ++i) {
+        ShiyoRule& rule = rules[i * kShiyoGroupCount];
+        iovec part{rule.ImageToFill(), rule.Size()};
+        in.ReadInto(&part, 1, part.iov_len);
+        rule.CheckFilled();
+        CheckWeldRow(rule);
+    }
+    for (; i < kShiyoPageCount; ++i) rules[i * kShiyoGroupCount].Clear();
+    for (const auto& p : kShiyoPages)
+        for (int g = wholeGroups + 1; g < kShiyoGroupCount; ++g) data.Rules.PageRules(p.page)[g].Clear();
+}
+
 void ReadCurrentRules(RuleBytes& in, ShiyoData& data, RulesPastEnd past) {
+    if (in.FromFile() && past == RulesPastEnd::Clear) {
+        ReadCurrentRulesFromFile(in, data);
+        return;
+    }
     ReadOldGroups<0>(
         in, data, [](ShiyoPage) -> const OldLayout* { return nullptr; }, false, past);
 }

@@ -110,6 +110,12 @@ TEST(ShiyoRulesTest, StoreKeepsEveryRecordApart) {
     EXPECT_EQ(store.At(ShiyoPage::Slab, 0, 0, 0).Text(shiyo_field::Lap), "c");
     EXPECT_EQ(store.At(ShiyoPage::Slab, 8, 4, 10).Text(shiyo_field::Lap), "");
     EXPECT_EQ(store.At(ShiyoPage::Wall, 0, 0, 0).Page(), ShiyoPage::Wall);
+    // Group (9, 4, 10) is the last, (0, 0, 0) the first: 55 groups per grade column, 11 per spec.
+    EXPECT_EQ(&store.GroupRules(549)[PageIndex(ShiyoPage::Doma) * kShiyoGroupCount],
+              &store.At(ShiyoPage::Doma, 9, 4, 10));
+    EXPECT_EQ(&store.GroupRules(0)[PageIndex(ShiyoPage::Wall) * kShiyoGroupCount],
+              &store.At(ShiyoPage::Wall, 0, 0, 0));
+    EXPECT_EQ(&store.GroupRules(1 * 55 + 2 * 11 + 3)[0], &store.At(ShiyoPage::Footing, 1, 2, 3));
     EXPECT_THROW(store.At(ShiyoPage::Slab, 10, 0, 0), std::out_of_range);
     EXPECT_THROW(store.At(ShiyoPage::Slab, 0, 5, 0), std::out_of_range);
     EXPECT_THROW(store.PageName(ShiyoPage::Slab, 0, 11), std::out_of_range);
