@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,29 +48,6 @@ class RuleBytes {
 
     std::size_t Remaining() const { return left_; }
     bool FromFile() const { return fd_ >= 0; }
-    // From a file, before anything is taken: the next `size` bytes straight into `parts` in
-    // turn, which take that many, with one call for many parts.
-    void ReadInto(iovec* parts, int count, std::size_t size) {
-        left_ -= size;
-        while (count > 0) {
-            const ssize_t r = ::readv(fd_, parts, count);
-            if (r < 0 && errno == EINTR) continue;
-            if (r <= 0) ThrowUnreadable();
-            if (static_cast<std::size_t>(r) == size) return;  // as a read of a regular file does
-            size -= static_cast<std::size_t>(r);
-            // A short read leaves the rest of a part, and the parts after it, for the next call.
-            for (auto got = static_cast<std::size_t>(r); got > 0;) {
-                const std::size_t n = std::min(got, parts->iov_len);
-                parts->iov_base = static_cast<char*>(parts->iov_base) + n;
-                parts->iov_len -= n;
-                got -= n;
-                if (parts->iov_len == 0) {
-                    ++parts;
-                    --count;
-                }
-            }
-        }
-    }
     // The next n bytes (at most Remaining()), valid until the next call.
     std::string_view Take(std::size_t n) {
         if (view_.size() < n) Refill(n);
@@ -93,14 +69,10 @@ class RuleBytes {
         for (std::size_t got = kept; got < want;) {
             const ssize_t r = ::read(fd_, buffer.data() + got, want - got);
             if (r < 0 && errno == EINTR) continue;
-            if (r <= 0) ThrowUnreadable();
+            if (r <= 0) throw FileError(FileError::Kind::Read, *path_, "cannot read " + path_->string());
             got += static_cast<std::size_t>(r);
         }
         view_ = std::string_view(buffer.data(), want);
-    }
-
-    [[noreturn]] void ThrowUnreadable() const {
-        throw FileError(FileError::Kind::Read, *path_, "cannot read " + path_->string());
     }
 
     // Kept from one read to the next: a fresh one costs new pages for every file.
@@ -469,38 +441,25 @@ void ReadTable(RecordReader& in, std::array<R, N>& table) {
     }
 }
 
-// The current generation from a file: the rule records are read straight into the rules, a
-// hundred groups at a time, and checked where they are, a group at a time. A refused file
-// leaves every rule to be cleared by the caller, so what a bad record leaves is never seen.
+// The current generation from a file: a group's records are copied into the rules and
+// checked where they are, with their places settled when compiling. A refused file leaves
+// every rule to be cleared by the caller, so what a bad record leaves is never seen.
 void ReadCurrentRulesFromFile(RuleBytes& in, ShiyoData& data) {
-    // Whole records while they last, in file order.
-    constexpr int kGroupsPerRead = 113;  // 1017 parts: within what one readv takes
     const auto wholeGroups =
         static_cast<int>(std::min<std::size_t>(kShiyoGroupCount, in.Remaining() / kShiyoGroupSize));
-    std::array<iovec, kGroupsPerRead * kShiyoPageCount> parts;
-    for (int first = 0; first < wholeGroups; first += kGroupsPerRead) {
-        const int last = std::min(wholeGroups, first + kGroupsPerRead);
-        iovec* part = parts.data();
-        for (int g = first; g < last; ++g) {
-            ShiyoRule* const rules = data.Rules.GroupRules(g);
-            ForEachPageIndex([&](auto i) {
-                *part++ = {rules[i * kShiyoGroupCount].ImageToFill(), kShiyoPages[i].recordSize};
-            });
-        }
-        in.ReadInto(parts.data(), static_cast<int>(part - parts.data()),
-                    static_cast<std::size_t>(last - first) * kShiyoGroupSize);
-        for (int g = first; g < last; ++g) {
-            const ShiyoRule* const rules = data.Rules.GroupRules(g);
-            bool valid = true;
-            ForEachPageIndex([&](auto i) {
-                const ShiyoRule& rule = rules[i * kShiyoGroupCount];
-                valid &= rule.FilledFinite<kShiyoPages[i].page>() & WeldRowInTable(rule.WeldFromRow());
-            });
-            if (valid) continue;
-            for (std::size_t i = 0; i < kShiyoPageCount; ++i) {
-                rules[i * kShiyoGroupCount].CheckFilled();
-                CheckWeldRow(rules[i * kShiyoGroupCount]);
-            }
+    for (int g = 0; g < wholeGroups; ++g) {
+        ShiyoRule* const rules = data.Rules.GroupRules(g);
+        const char* at = in.Take(kShiyoGroupSize).data();
+        bool valid = true;
+        ForEachPageIndex([&](auto i) {
+            ShiyoRule& rule = rules[i * kShiyoGroupCount];
+            std::memcpy(rule.ImageToFill(), at + CurrentRecordStart(i), kShiyoPages[i].recordSize);
+            valid &= rule.FilledFinite<kShiyoPages[i].page>() & WeldRowInTable(rule.WeldFromRow());
+        });
+        if (valid) continue;
+        for (std::size_t i = 0; i < kShiyoPageCount; ++i) {
+            rules[i * kShiyoGroupCount].CheckFilled();
+            CheckWeldRow(rules[i * kShiyoGroupCount]);
         }
     }
     if (wholeGroups == kShiyoGroupCount) {
@@ -514,8 +473,7 @@ void ReadCurrentRulesFromFile(RuleBytes& in, ShiyoData& data) {
     std::size_t i = 0;
     for (; i < kShiyoPageCount && in.Remaining() >= kShiyoPages[i].recordSize; ++i) {
         ShiyoRule& rule = rules[i * kShiyoGroupCount];
-        iovec part{rule.ImageToFill(), rule.Size()};
-        in.ReadInto(&part, 1, part.iov_len);
+        std::memcpy(rule.ImageToFill(), in.Take(rule.Size()).data(), rule.Size());
         rule.CheckFilled();
         CheckWeldRow(rule);
     }
