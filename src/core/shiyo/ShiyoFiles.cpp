@@ -275,6 +275,22 @@ bool CurrentRecordsValid(const char* group) {
     }
 }
 
+// Copies a group of the current generation into its rules and checks them where they are, with
+// their places settled when compiling.
+void ReadGroupInPlace(const char* at, ShiyoRule* rules) {
+    bool valid = true;
+    ForEachPageIndex([&](auto i) {
+        ShiyoRule& rule = rules[i * kShiyoGroupCount];
+        std::memcpy(rule.ImageToFill(), at + CurrentRecordStart(i), kShiyoPages[i].recordSize);
+        valid &= rule.FilledFinite<kShiyoPages[i].page>() & WeldRowInTable(rule.WeldFromRow());
+    });
+    if (valid) return;
+    for (std::size_t i = 0; i < kShiyoPageCount; ++i) {
+        rules[i * kShiyoGroupCount].CheckFilled();
+        CheckWeldRow(rules[i * kShiyoGroupCount]);
+    }
+}
+
 // Reads the groups of a generation whose pages of kOldPages are in an older layout, which
 // `layoutOf` gives; the other pages' records are as in the current generation.
 template <unsigned kOldPages, class LayoutOf>
@@ -296,10 +312,16 @@ void ReadOldGroups(RuleBytes& in, ShiyoData& data, LayoutOf layoutOf, bool fillI
     // pass the check has them set with a copy each, found from the group's first byte and
     // first rule at places settled when compiling; a group that fails it is read record by
     // record, so that it stops where it always did.
+    // A refused file leaves every rule to be cleared by its reader (ReadRuleFileInto), so a file
+    // of the current generation has its groups checked in the rules, which costs less: what a
+    // bad record leaves there is never seen.
+    const bool inPlace = kOldPages == 0 && in.FromFile();
     int group = 0;
     for (; group < kShiyoGroupCount && in.Remaining() >= groupSize; ++group) {
         const char* at = in.Take(groupSize).data();
-        if (CurrentRecordsValid<kOldPages>(at)) {
+        if (inPlace) {
+            ReadGroupInPlace(at, data.Rules.GroupRules(group));
+        } else if (CurrentRecordsValid<kOldPages>(at)) {
             ShiyoRule* const rules = data.Rules.GroupRules(group);
             ForEachPageIndex([&](auto i) {
                 ShiyoRule& rule = rules[i * kShiyoGroupCount];
@@ -441,52 +463,7 @@ void ReadTable(RecordReader& in, std::array<R, N>& table) {
     }
 }
 
-// The current generation from a file: a group's records are copied into the rules and
-// checked where they are, with their places settled when compiling. A refused file leaves
-// every rule to be cleared by the caller, so what a bad record leaves is never seen.
-void ReadCurrentRulesFromFile(RuleBytes& in, ShiyoData& data) {
-    const auto wholeGroups =
-        static_cast<int>(std::min<std::size_t>(kShiyoGroupCount, in.Remaining() / kShiyoGroupSize));
-    for (int g = 0; g < wholeGroups; ++g) {
-        ShiyoRule* const rules = data.Rules.GroupRules(g);
-        const char* at = in.Take(kShiyoGroupSize).data();
-        bool valid = true;
-        ForEachPageIndex([&](auto i) {
-            ShiyoRule& rule = rules[i * kShiyoGroupCount];
-            std::memcpy(rule.ImageToFill(), at + CurrentRecordStart(i), kShiyoPages[i].recordSize);
-            valid &= rule.FilledFinite<kShiyoPages[i].page>() & WeldRowInTable(rule.WeldFromRow());
-        });
-        if (valid) continue;
-        for (std::size_t i = 0; i < kShiyoPageCount; ++i) {
-            rules[i * kShiyoGroupCount].CheckFilled();
-            CheckWeldRow(rules[i * kShiyoGroupCount]);
-        }
-    }
-    if (wholeGroups == kShiyoGroupCount) {
-        RecordReader rest(in.Take(std::min(in.Remaining(), kNamesAndSymbolsSize)));
-        ReadNamesAndSymbols(rest, data);
-        return;
-    }
-    // The group the file ends in: its records while they last; the rules after them are
-    // emptied.
-    ShiyoRule* const rules = data.Rules.GroupRules(wholeGroups);
-    std::size_t i = 0;
-    for (; i < kShiyoPageCount && in.Remaining() >= kShiyoPages[i].recordSize; ++i) {
-        ShiyoRule& rule = rules[i * kShiyoGroupCount];
-        std::memcpy(rule.ImageToFill(), in.Take(rule.Size()).data(), rule.Size());
-        rule.CheckFilled();
-        CheckWeldRow(rule);
-    }
-    for (; i < kShiyoPageCount; ++i) rules[i * kShiyoGroupCount].Clear();
-    for (const auto& p : kShiyoPages)
-        for (int g = wholeGroups + 1; g < kShiyoGroupCount; ++g) data.Rules.PageRules(p.page)[g].Clear();
-}
-
 void ReadCurrentRules(RuleBytes& in, ShiyoData& data, RulesPastEnd past) {
-    if (in.FromFile() && past == RulesPastEnd::Clear) {
-        ReadCurrentRulesFromFile(in, data);
-        return;
-    }
     ReadOldGroups<0>(
         in, data, [](ShiyoPage) -> const OldLayout* { return nullptr; }, false, past);
 }
