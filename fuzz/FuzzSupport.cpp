@@ -151,11 +151,10 @@ std::unique_ptr<ShiyoData> SampleShiyo() {
     return d;
 }
 
-void CopyPageNames(ShiyoData& to, const ShiyoData& from) {
+void ClearPageNames(ShiyoData& d) {
     for (int s = 0; s < kShiyoSpecCount; ++s)
         for (int n = 0; n < kShiyoNamePages; ++n)
-            for (const auto& p : kShiyoPages)
-                to.Rules.PageName(p.page, s, n) = from.Rules.PageName(p.page, s, n);
+            for (const auto& p : kShiyoPages) d.Rules.PageName(p.page, s, n).clear();
 }
 
 void WriteSampleShiyoFiles(const fs::path& dir) {

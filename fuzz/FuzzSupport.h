@@ -89,8 +89,8 @@ void ShedPlanCaption(FszPlan& plan);
 std::unique_ptr<ShiyoData> SampleShiyo();
 // Its files as the window saves them.
 void WriteSampleShiyoFiles(const std::filesystem::path& dir);
-// The names of the name pages of `from` into `to`.
-void CopyPageNames(ShiyoData& to, const ShiyoData& from);
+// Empties the names of the name pages, as a new sheet has them.
+void ClearPageNames(ShiyoData& d);
 
 template <class T>
 std::size_t Reused<T>::PageMultiple(std::size_t n) {

@@ -14,7 +14,7 @@ void Reset(tesk::ShiyoData& d, const tesk::ShiyoData& built) {
     d.Names = built.Names;
     d.BigColumn = built.BigColumn;
     d.EG = built.EG;
-    tesk::fuzz::CopyPageNames(d, built);
+    tesk::fuzz::ClearPageNames(d);
 }
 
 tesk::fuzz::PatchedFolder& Sheet() {

@@ -30,10 +30,10 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(uint8_t* data, std::size_t size, 
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    // One sheet for every input, set back after it to the state it was built in: no rule,
-    // symbol, marker or page name.
-    static const auto built = std::make_unique<const tesk::ShiyoData>();
-    static const auto shiyo = std::make_unique<tesk::ShiyoData>(*built);
+    // One sheet for every input, set back after it to no symbol, marker or page name. The rules
+    // are left as the input made them: a reader sets every rule it takes before looking at it,
+    // so what an earlier input left in them cannot steer the next.
+    static const auto shiyo = std::make_unique<tesk::ShiyoData>();
     static constexpr void (*kReaders[])(std::string_view, tesk::ShiyoData&) = {
         tesk::ReadShiyoKikaku, tesk::ReadShiyoKikaku3X, tesk::ReadShiyoKikakuTei};
     const auto input = tesk::fuzz::Bytes(data, size);
@@ -43,9 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     } catch (const tesk::RecordError&) {
     }
     Sheet().Restore();
-    shiyo->Rules.ClearRules();
     for (auto& t : shiyo->Symbols) t.Clear();
     shiyo->Markers = {};
-    tesk::fuzz::CopyPageNames(*shiyo, *built);
+    tesk::fuzz::ClearPageNames(*shiyo);
     return 0;
 }

@@ -30,10 +30,12 @@ void ForEachGroup(F&& f) {
             for (int n = 0; n < kShiyoNamePages; ++n) f(g, s, n);
 }
 
+// As unsigned, a negative row is above the table too.
+constexpr bool WeldRowInTable(int32_t row) { return static_cast<uint32_t>(row) <= 100u; }
+
 void CheckWeldRow(const ShiyoRule& rule) {
     const int32_t row = rule.WeldFromRow();
-    if (static_cast<uint32_t>(row) > 100u)
-        throw RecordError("weld row " + std::to_string(row) + " outside the bar table");
+    if (!WeldRowInTable(row)) throw RecordError("weld row " + std::to_string(row) + " outside the bar table");
 }
 
 // The bytes of a rule file in order, from memory or from the file a piece at a time: a whole
@@ -45,6 +47,7 @@ class RuleBytes {
         : fd_(fd), path_(&path), left_(size) {}
 
     std::size_t Remaining() const { return left_; }
+    bool FromFile() const { return fd_ >= 0; }
     // The next n bytes (at most Remaining()), valid until the next call.
     std::string_view Take(std::size_t n) {
         if (view_.size() < n) Refill(n);
@@ -116,9 +119,22 @@ constexpr Move I(std::size_t from, std::size_t to) { return {from, to, 4}; }
 constexpr Move B(std::size_t from, std::size_t to, std::size_t count = 1) { return {from, to, count}; }
 
 struct OldLayout {
+    // Moves that continue one another on both sides are joined into one: thousands of
+    // records are converted per read.
+    OldLayout(std::size_t recordSize, const std::vector<Move>& fields, bool startsAtDefaultDistance = false)
+        : size(recordSize), defaultDistance(startsAtDefaultDistance) {
+        for (const Move& m : fields) {
+            if (!moves.empty() && moves.back().from + moves.back().width == m.from &&
+                moves.back().to + moves.back().width == m.to)
+                moves.back().width += m.width;
+            else
+                moves.push_back(m);
+        }
+    }
+
     std::size_t size;
     std::vector<Move> moves;
-    bool defaultDistance = false;  // the slab pages' layout distance starts at "0.075"
+    bool defaultDistance;  // the slab pages' layout distance starts at "0.075"
 };
 
 std::vector<Move> SlabMoves(bool pressure) {
@@ -192,9 +208,7 @@ void ReadRule(const char* bytes, const OldLayout* layout, ShiyoRule& rule) {
     CheckWeldRow(rule);
 }
 
-// Reads the groups of an older generation; `layoutOf` gives the old layout of a page, or
-// nullptr when the page's record is as in the current generation. The records past the end of
-// the bytes are kept as they were, or cleared.
+// The records past the end of the bytes are kept as they were, or cleared.
 enum class RulesPastEnd { Keep, Clear };
 
 // Calls f with each page's index 0..8 as a constant, so that what depends on the page alone
@@ -205,38 +219,127 @@ void ForEachPageIndex(F&& f) {
     (std::make_index_sequence<kShiyoPageCount>{});
 }
 
-template <class LayoutOf>
+// The pages a generation holds in an older layout, one bit per page index.
+constexpr bool IsOldPage(unsigned oldPages, std::size_t index) { return (oldPages >> index & 1u) != 0; }
+
+// Where the record of the page at `index` starts in a group of the current layout.
+constexpr std::size_t CurrentRecordStart(std::size_t index) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < index; ++i) start += kShiyoPages[i].recordSize;
+    return start;
+}
+
+// True when the records of a group that are in the current layout hold finite reals and weld
+// rows in the bar table, checked all at once: the values are gathered from their places into
+// two arrays, whose tests are one pass each instead of a call and several tests per record.
+template <unsigned kOldPages>
+bool CurrentRecordsValid(const char* group) {
+    struct Places {
+        std::array<std::size_t, 4 * kShiyoPageCount> reals{};
+        std::array<std::size_t, kShiyoPageCount> weldRows{};
+        std::size_t realCount = 0, weldRowCount = 0;
+        bool currentAfterOld = false;
+    };
+    static constexpr Places kPlaces = [] {
+        Places p;
+        for (std::size_t i = 0; i < kShiyoPageCount; ++i) {
+            if (IsOldPage(kOldPages, i)) continue;
+            p.currentAfterOld = p.currentAfterOld || (i > 0 && IsOldPage(kOldPages, i - 1));
+            const std::size_t start = CurrentRecordStart(i);
+            for (uint16_t at : ShiyoRule::RealFields(kShiyoPages[i].page))
+                p.reals[p.realCount++] = start + at;
+            p.weldRows[p.weldRowCount++] = start + shiyo_field::WeldFromRow;
+        }
+        return p;
+    }();
+    // The places are those of the current layout: an old record before them would move them
+    // (and the places of the copies too).
+    static_assert(!kPlaces.currentAfterOld);
+    if constexpr (kPlaces.weldRowCount == 0) {
+        return true;
+    } else {
+        std::array<float, kPlaces.realCount> reals;
+        std::array<int32_t, kPlaces.weldRowCount> weldRows;
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (std::memcpy(&reals[I], group + kPlaces.reals[I], sizeof(float)), ...);
+        }
+        (std::make_index_sequence<kPlaces.realCount>{});
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (std::memcpy(&weldRows[I], group + kPlaces.weldRows[I], sizeof(int32_t)), ...);
+        }
+        (std::make_index_sequence<kPlaces.weldRowCount>{});
+        bool valid = true;
+        for (float v : reals) valid &= std::isfinite(v);
+        for (int32_t row : weldRows) valid &= WeldRowInTable(row);
+        return valid;
+    }
+}
+
+// Copies a group of the current generation into its rules and checks them where they are, with
+// their places settled when compiling.
+void ReadGroupInPlace(const char* at, ShiyoRule* rules) {
+    bool valid = true;
+    ForEachPageIndex([&](auto i) {
+        ShiyoRule& rule = rules[i * kShiyoGroupCount];
+        std::memcpy(rule.ImageToFill(), at + CurrentRecordStart(i), kShiyoPages[i].recordSize);
+        valid &= rule.FilledFinite<kShiyoPages[i].page>() & WeldRowInTable(rule.WeldFromRow());
+    });
+    if (valid) return;
+    for (std::size_t i = 0; i < kShiyoPageCount; ++i) {
+        rules[i * kShiyoGroupCount].CheckFilled();
+        CheckWeldRow(rules[i * kShiyoGroupCount]);
+    }
+}
+
+// Reads the groups of a generation whose pages of kOldPages are in an older layout, which
+// `layoutOf` gives; the other pages' records are as in the current generation.
+template <unsigned kOldPages, class LayoutOf>
 void ReadOldGroups(RuleBytes& in, ShiyoData& data, LayoutOf layoutOf, bool fillInner, RulesPastEnd past) {
     struct PageRecords {
         const OldLayout* layout;
-        std::size_t size;
+        std::size_t size, start;  // start: in the group
         ShiyoRule* rules;
     };
     std::array<PageRecords, kShiyoPageCount> pages{};
     std::size_t groupSize = 0;
     for (std::size_t i = 0; i < kShiyoPageCount; ++i) {
         const ShiyoPageInfo& p = kShiyoPages[i];
-        const OldLayout* layout = layoutOf(p.page);
-        pages[i] = {layout, layout ? layout->size : p.recordSize, data.Rules.PageRules(p.page)};
+        const OldLayout* layout = IsOldPage(kOldPages, i) ? layoutOf(p.page) : nullptr;
+        pages[i] = {layout, layout ? layout->size : p.recordSize, groupSize, data.Rules.PageRules(p.page)};
         groupSize += pages[i].size;
     }
-    // Whole groups, with one test of what is left for each.
+    // Whole groups, with one test of what is left for each. A group whose current records
+    // pass the check has them set with a copy each, found from the group's first byte and
+    // first rule at places settled when compiling; a group that fails it is read record by
+    // record, so that it stops where it always did.
+    // A refused file leaves every rule to be cleared by its reader (ReadRuleFileInto), so a file
+    // of the current generation has its groups checked in the rules, which costs less: what a
+    // bad record leaves there is never seen.
+    const bool inPlace = kOldPages == 0 && in.FromFile();
     int group = 0;
     for (; group < kShiyoGroupCount && in.Remaining() >= groupSize; ++group) {
         const char* at = in.Take(groupSize).data();
-        ForEachPageIndex([&](auto i) {
-            constexpr ShiyoPage page = kShiyoPages[i].page;
-            const OldLayout* layout = layoutOf(page);
-            ReadRule(at, layout, data.Rules.PageRules(page)[group]);
-            at += layout ? layout->size : kShiyoPages[i].recordSize;
-        });
+        if (inPlace) {
+            ReadGroupInPlace(at, data.Rules.GroupRules(group));
+        } else if (CurrentRecordsValid<kOldPages>(at)) {
+            ShiyoRule* const rules = data.Rules.GroupRules(group);
+            ForEachPageIndex([&](auto i) {
+                ShiyoRule& rule = rules[i * kShiyoGroupCount];
+                if constexpr (IsOldPage(kOldPages, i))
+                    ReadRule(at + pages[i].start, pages[i].layout, rule);
+                else
+                    rule.SetCheckedImage(at + CurrentRecordStart(i));
+            });
+        } else {
+            for (const auto& p : pages) ReadRule(at + p.start, p.layout, p.rules[group]);
+        }
         if (!fillInner) continue;
         for (ShiyoPage p : {ShiyoPage::RPlate, ShiyoPage::Slab, ShiyoPage::Doma}) {
             auto& rule = data.Rules.PageRules(p)[group];
-            if (rule.Text(SlabFields::UpperInner).empty())
-                rule.SetText(SlabFields::UpperInner, rule.Text(SlabFields::UpperOuter));
-            if (rule.Text(SlabFields::LowerInner).empty())
-                rule.SetText(SlabFields::LowerInner, rule.Text(SlabFields::LowerOuter));
+            if (rule.TextEmpty(SlabFields::UpperInner))
+                rule.CopyText(SlabFields::UpperOuter, SlabFields::UpperInner);
+            if (rule.TextEmpty(SlabFields::LowerInner))
+                rule.CopyText(SlabFields::LowerOuter, SlabFields::LowerInner);
         }
     }
     if (group == kShiyoGroupCount) {
@@ -361,20 +464,19 @@ void ReadTable(RecordReader& in, std::array<R, N>& table) {
 }
 
 void ReadCurrentRules(RuleBytes& in, ShiyoData& data, RulesPastEnd past) {
-    ReadOldGroups(
+    ReadOldGroups<0>(
         in, data, [](ShiyoPage) -> const OldLayout* { return nullptr; }, false, past);
 }
 
 void Read3XRules(RuleBytes& in, ShiyoData& data, RulesPastEnd past) {
     static const OldLayout wall{320, WallMoves(true)};
-    ReadOldGroups(
-        in, data, [](ShiyoPage p) -> const OldLayout* { return p == ShiyoPage::Wall ? &wall : nullptr; },
-        true, past);
+    ReadOldGroups<1u << PageIndex(ShiyoPage::Wall)>(
+        in, data, [](ShiyoPage) { return &wall; }, true, past);
 }
 
 void ReadTeiRules(RuleBytes& in, ShiyoData& data, RulesPastEnd past) {
-    ReadOldGroups(
-        in, data, [](ShiyoPage p) -> const OldLayout* { return &TeiLayouts()[PageIndex(p)]; }, false, past);
+    ReadOldGroups<(1u << kShiyoPageCount) - 1>(
+        in, data, [](ShiyoPage p) { return &TeiLayouts()[PageIndex(p)]; }, false, past);
 }
 
 }  // namespace

@@ -28,6 +28,20 @@ void ShiyoRule::SetText(std::size_t offset, std::string_view utf8, std::size_t c
     std::memcpy(bytes_.data() + offset + 1, cut.data(), cut.size());
 }
 
+void ShiyoRule::CopyText(std::size_t from, std::size_t to, std::size_t capacity) {
+    Need(from, capacity + 1);
+    Need(to, capacity + 1);
+    const uint8_t* text = bytes_.data() + from + 1;
+    const std::size_t len = std::min<std::size_t>(bytes_[from], capacity);
+    if (!std::all_of(text, text + len, [](uint8_t c) { return c < 0x80; })) {
+        SetText(to, Text(from, capacity), capacity);
+        return;
+    }
+    std::memmove(bytes_.data() + to + 1, text, len);
+    std::memset(bytes_.data() + to + 1 + len, 0, capacity - len);
+    bytes_[to] = static_cast<uint8_t>(len);
+}
+
 int32_t ShiyoRule::Int(std::size_t offset) const {
     Need(offset, 4);
     int32_t v;

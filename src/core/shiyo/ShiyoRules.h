@@ -193,6 +193,14 @@ class ShiyoRule {
     std::string Text(std::size_t offset, std::size_t capacity = TextCapacity) const;
     // Stores the text cut to the capacity on a character boundary; the rest of the field is zero.
     void SetText(std::size_t offset, std::string_view utf8, std::size_t capacity = TextCapacity);
+    // Text(offset).empty() without converting the text.
+    bool TextEmpty(std::size_t offset) const {
+        Need(offset, 1);
+        return bytes_[offset] == 0;
+    }
+    // SetText(to, Text(from)); an ASCII text, which reads and writes as itself, is copied as it
+    // stands.
+    void CopyText(std::size_t from, std::size_t to, std::size_t capacity = TextCapacity);
     int32_t Int(std::size_t offset) const;
     void SetInt(std::size_t offset, int32_t v);
     float Real(std::size_t offset) const;
@@ -218,6 +226,25 @@ class ShiyoRule {
         if (!RealsFinite(bytes)) ThrowNotFinite(bytes);
         std::memcpy(bytes_.data(), bytes, size_);
     }
+    // SetImage of an image whose reals the caller has found finite: a reader checks a whole
+    // group of records at once.
+    void SetCheckedImage(const char* bytes) { std::memcpy(bytes_.data(), bytes, size_); }
+    // For a reader that fills the image straight from a file: the Size() bytes to fill, and
+    // the checks of what was filled, the second for a rule of page P with the places settled
+    // when compiling. A real that is not a number throws RecordError, and the record keeps
+    // what was filled for the reader's caller to clear.
+    char* ImageToFill() { return reinterpret_cast<char*>(bytes_.data()); }
+    void CheckFilled() const {
+        if (!RealsFinite(bytes_.data())) ThrowNotFinite(bytes_.data());
+    }
+    template <ShiyoPage P>
+    bool FilledFinite() const {
+        constexpr const uint16_t(&at)[4] = kRealFields[PageIndex(P)];
+        return FiniteAt<at[0]>() & FiniteAt<at[1]>() & FiniteAt<at[2]>() & FiniteAt<at[3]>();
+    }
+    // The offsets of the real fields of the page's record, four of them: a page with fewer
+    // repeats one.
+    static constexpr const uint16_t (&RealFields(ShiyoPage page))[4] { return kRealFields[PageIndex(page)]; }
     // Sets the record to what `fill` writes into its zeroed image of Size() bytes; a real that
     // is not a number throws RecordError and leaves the record empty.
     template <class Fill>
@@ -268,6 +295,12 @@ class ShiyoRule {
         // Spelled out: a loop would add a test of its own for every rule.
         return finite(at[0]) && finite(at[1]) && finite(at[2]) && finite(at[3]);
     }
+    template <std::size_t Offset>
+    bool FiniteAt() const {
+        float v;
+        std::memcpy(&v, bytes_.data() + Offset, sizeof v);
+        return std::isfinite(v);
+    }
     // The record stream's own error for the first real of the image that is not a number.
     [[noreturn]] void ThrowNotFinite(const void* image) const;
 
@@ -293,6 +326,11 @@ class ShiyoRuleStore {
     ShiyoRule* PageRules(ShiyoPage page) {
         return rules_.data() + static_cast<std::ptrdiff_t>(PageIndex(page)) * kShiyoGroupCount;
     }
+
+    // The rules of one group, kShiyoGroupCount apart: GroupRules(group)[PageIndex(page) *
+    // kShiyoGroupCount] is PageRules(page)[group], so that a reader finds every rule of a
+    // group from one place.
+    ShiyoRule* GroupRules(int group) { return rules_.data() + group; }
 
     std::string& PageName(ShiyoPage page, int spec, int namePage);
     const std::string& PageName(ShiyoPage page, int spec, int namePage) const;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <random>
+#include <vector>
 
 #include "core/lists/LstAddFormula.h"
 #include "core/lists/LstEntry.h"
@@ -70,7 +72,9 @@ TEST(ShiyoFilesTest, CurrentRuleFileRoundTrips) {
 // The member lists' additional-part formulas know the symbols of every shiyo set.
 // Random rule images (reserved bytes too) with finite reals and weld rows in the bar table:
 // a read keeps every byte of every record, and writing the sheet back gives its records again.
-TEST(ShiyoFilesTest, EveryByteOfEveryRuleIsRead) {
+// Random rule records of the current generation (reserved bytes too) with finite reals and
+// weld rows in the bar table, then the page names and symbol blocks.
+std::string RandomRuleFile() {
     std::mt19937 rng(45);
     std::string f(kShiyoKikakuSize - Tail().size(), '\0');
     std::size_t at = 0;
@@ -81,8 +85,11 @@ TEST(ShiyoFilesTest, EveryByteOfEveryRuleIsRead) {
             Put(f, at + shiyo_field::WeldFromRow, Int(static_cast<int32_t>(rng() % 101)));
             at += p.recordSize;
         }
-    ASSERT_EQ(at, f.size());
-    f += Tail();
+    return f + Tail();
+}
+
+TEST(ShiyoFilesTest, EveryByteOfEveryRuleIsRead) {
+    const std::string f = RandomRuleFile();
 
     ShiyoData d;
     ReadShiyoKikaku(f, d);
@@ -233,6 +240,90 @@ TEST(ShiyoFilesTest, OldestGenerationConverts) {
     EXPECT_EQ(R(ShiyoPage::Wall).Text(244), "t");
     EXPECT_EQ(R(ShiyoPage::Wall).Flag(367), 1);
     ExpectTail(d);
+}
+
+// Every real field of every page read as it stands, and the weld row: a real that is not a
+// number or a row outside the bar table stops the read at its record, in the current and the
+// middle generation. The records before it in its group are taken; a record with a bad real
+// is left as it was, one with a bad row is taken before the row is refused; the records after
+// it keep what they held.
+// A value that makes a rule record damaged: a real that is not a number, or a weld row
+// outside the bar table.
+struct BadValue {
+    ShiyoPage page;
+    std::size_t offset;
+    std::string value;
+    bool takesTheRecord;  // the record is taken before the value is refused (a weld row)
+};
+
+std::vector<BadValue> BadValues() {
+    struct Field {
+        ShiyoPage page;
+        std::size_t offset;
+    };
+    const Field reals[] = {
+        {ShiyoPage::Footing, FootingFields::LeanMargin},
+        {ShiyoPage::Footing, FootingFields::GravelMargin},
+        {ShiyoPage::Footing, FootingFields::RubbleMargin},
+        {ShiyoPage::Footing, FootingFields::Cover},
+        {ShiyoPage::BaseColumn, BaseColumnFields::Margin},
+        {ShiyoPage::BaseColumn, BaseColumnFields::Cover},
+        {ShiyoPage::RPlate, SlabFields::Cover},
+        {ShiyoPage::GroundBeam, kGroundBeamFields.leanMargin},
+        {ShiyoPage::GroundBeam, kGroundBeamFields.gravelMargin},
+        {ShiyoPage::GroundBeam, kGroundBeamFields.cover},
+        {ShiyoPage::Column, ColumnFields::Cover},
+        {ShiyoPage::Beam, kBeamFields.cover},
+        {ShiyoPage::Slab, SlabFields::Cover},
+        {ShiyoPage::Doma, SlabFields::Cover},
+        {ShiyoPage::Wall, WallFields::LeanMargin},
+        {ShiyoPage::Wall, WallFields::GravelMargin},
+        {ShiyoPage::Wall, WallFields::Cover},
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    std::vector<BadValue> cases;
+    for (const auto& f : reals)
+        for (float bad : {nan, -inf})
+            cases.push_back({f.page, f.offset, std::string(reinterpret_cast<const char*>(&bad), 4), false});
+    for (const auto& p : kShiyoPages)
+        for (int32_t row : {101, -1}) cases.push_back({p.page, shiyo_field::WeldFromRow, Int(row), true});
+    return cases;
+}
+
+// A rule file whose group (g, s, n) holds "new" in the lap of every record and `bad` in its
+// page's record; the middle generation's wall records are 320 bytes.
+std::string RuleFileWith(const BadValue& bad, int g, int s, int n, bool middle) {
+    const std::size_t wallSize = middle ? 320 : 384;
+    std::string f(middle ? kShiyoKikaku3XSize : kShiyoKikakuSize, '\0');
+    std::size_t at = (kShiyoGroupSize - 384 + wallSize) * Group(g, s, n);
+    for (const auto& p : kShiyoPages) {
+        Put(f, at + shiyo_field::Lap, Str("new"));
+        if (p.page == bad.page) Put(f, at + bad.offset, bad.value);
+        at += p.page == ShiyoPage::Wall ? wallSize : p.recordSize;
+    }
+    return f;
+}
+
+TEST(ShiyoFilesTest, ABadRealOrWeldRowStopsTheReadAtItsRecord) {
+    const int g = 3, s = 2, n = 7;  // a group inside the file
+    for (bool middle : {false, true}) {
+        for (const auto& c : BadValues()) {
+            if (middle && c.page == ShiyoPage::Wall) continue;  // converted: its own test
+            const std::string f = RuleFileWith(c, g, s, n, middle);
+            ShiyoData d;
+            for (const auto& p : kShiyoPages) d.Rules.At(p.page, g, s, n).SetText(shiyo_field::Lap, "old");
+            d.Rules.At(ShiyoPage::Footing, g, s, n + 1).SetText(shiyo_field::Lap, "old");
+            EXPECT_THROW((middle ? ReadShiyoKikaku3X : ReadShiyoKikaku)(f, d), RecordError);
+            const auto name = std::to_string(PageIndex(c.page)) + " at " + std::to_string(c.offset);
+            for (const auto& p : kShiyoPages) {
+                const bool taken = p.page < c.page || (p.page == c.page && c.takesTheRecord);
+                EXPECT_EQ(d.Rules.At(p.page, g, s, n).Text(shiyo_field::Lap), taken ? "new" : "old")
+                    << name << ", page " << PageIndex(p.page) << (middle ? ", middle" : "");
+            }
+            EXPECT_EQ(d.Rules.At(ShiyoPage::Footing, g, s, n + 1).Text(shiyo_field::Lap), "old") << name;
+            EXPECT_EQ(d.Rules.At(ShiyoPage::Footing, g, s, n - 1).Text(shiyo_field::Lap), "") << name;
+        }
+    }
 }
 
 TEST(ShiyoFilesTest, ShortRuleFileKeepsTheRest) {
@@ -401,6 +492,64 @@ TEST_F(ShiyoFolderTest, RulesTheRuleFileDoesNotHoldAreEmptied) {
         EXPECT_EQ(d.Rules.PageName(ShiyoPage::Beam, 1, 2), "旧") << name;
     }
     EXPECT_TRUE(msgs.shown.empty());
+}
+
+// The rule file read from the folder, cut anywhere: every whole record it holds is taken byte
+// for byte, every other rule emptied, the page names and symbols read while they last.
+TEST_F(ShiyoFolderTest, EveryRecordTheRuleFileHoldsIsReadByteForByte) {
+    const std::string whole = RandomRuleFile();
+    const std::size_t rules = kShiyoGroupSize * 550;
+    const std::size_t cuts[] = {
+        whole.size(),
+        rules + 5940 + 3900 * 4 + 100,          // inside the last symbol block
+        rules,                                  // no page names
+        kShiyoGroupSize * 113,                  // whole groups only
+        kShiyoGroupSize * 226 + 244 + 208 + 5,  // two records of a group and a part of the third
+        kShiyoGroupSize * 549 + 3511,           // all but the last byte of the rules
+        243,                                    // not one record
+    };
+    for (std::size_t cut : cuts) {
+        const std::string f = whole.substr(0, cut);
+        dir.Write(std::string("work/") + kShiyoKikakuFile, f);
+        ShiyoData d;
+        for (const auto& p : kShiyoPages) {
+            d.Rules.At(p.page, 0, 0, 0).SetText(shiyo_field::Lap, "old");
+            d.Rules.At(p.page, 9, 4, 10).SetText(shiyo_field::Lap, "old");
+        }
+        d.Symbols[4].Symbols[1] = "B";
+        FootingJointTable j{};
+        ASSERT_TRUE(ReadShiyoKikakuFiles(d, j, work)) << cut;
+        std::size_t at = 0, wrong = 0;
+        for (int g = 0; g < kShiyoGroupCount; ++g)
+            for (const auto& p : kShiyoPages) {
+                const ShiyoRule& r = d.Rules.PageRules(p.page)[g];
+                const bool held = at + p.recordSize <= cut;
+                wrong += held ? r.Bytes() != f.substr(at, p.recordSize) : r != ShiyoRule(p.page);
+                at += p.recordSize;
+            }
+        EXPECT_EQ(wrong, 0u) << cut;
+        EXPECT_EQ(d.Rules.PageName(ShiyoPage::Column, 2, 3), cut > rules ? "G1" : "") << cut;
+        EXPECT_EQ(d.Symbols[4].Symbols[1], cut == whole.size() ? "L2" : "") << cut;
+    }
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
+// A rule file with a bad value in any record is refused, and every rule is emptied.
+TEST_F(ShiyoFolderTest, ARuleFileWithABadRealOrWeldRowIsRefused) {
+    for (const auto& c : BadValues()) {
+        for (int group : {0, 112, 113, 549}) {  // where the file is read in parts, and the last
+            const int g = group / 55, s = group % 55 / 11, n = group % 11;
+            dir.Write(std::string("work/") + kShiyoKikakuFile, RuleFileWith(c, g, s, n, false));
+            ShiyoData d;
+            d.Rules.At(ShiyoPage::Wall, 9, 4, 10).SetText(shiyo_field::Lap, "old");
+            FootingJointTable j{};
+            msgs.shown.clear();
+            EXPECT_FALSE(ReadShiyoKikakuFiles(d, j, work)) << PageIndex(c.page) << " at " << c.offset;
+            EXPECT_EQ(msgs.LastText(), std::string("仕様データが壊れています。\r\n") + kShiyoKikakuFile);
+            EXPECT_TRUE(d.Rules == ShiyoRuleStore())
+                << PageIndex(c.page) << " at " << c.offset << ", " << group;
+        }
+    }
 }
 
 TEST_F(ShiyoFolderTest, ShortTypeFileChangesOnlyWhatItHolds) {

@@ -55,6 +55,42 @@ TEST(ShiyoRulesTest, FieldsReadBackAndTextsAreCut) {
                                                              std::string(9, '\0'));
 }
 
+// A text copied from one field to another reads as it would through Text and SetText: the
+// length byte cut to the capacity, nothing past the text, Shift-JIS kept, bytes that are no
+// Shift-JIS as the lenient decoding makes them.
+TEST(ShiyoRulesTest, ACopiedTextIsTheTextReadAndSetAgain) {
+    const std::string cases[] = {
+        std::string("\0", 1),              // empty
+        std::string("\x02L2\x07\x07", 5),  // bytes past the text
+        std::string("\x0f"
+                    "0123456789ABCD",
+                    15),                         // length above the capacity
+        std::string("\x04\x8f\xb0\x82\x50", 5),  // 床１
+        std::string("\x0a"
+                    "12345678\x8f\xb0",
+                    11),                     // a double-byte character at the end
+        std::string("\x03\x81\x20\xff", 4),  // no Shift-JIS
+        std::string("\x0a"
+                    "123456789\x8f",
+                    11),  // a lead byte last
+    };
+    for (const auto& field : cases) {
+        ShiyoRule r(ShiyoPage::Slab);
+        std::string image(300, '\x05');
+        image.replace(SlabFields::UpperOuter, field.size(), field);
+        image.replace(SlabFields::Cover, 4, std::string(4, '\0'));
+        r.SetBytes(image);
+        ShiyoRule expected = r;
+        expected.SetText(SlabFields::UpperInner, r.Text(SlabFields::UpperOuter));
+        r.CopyText(SlabFields::UpperOuter, SlabFields::UpperInner);
+        EXPECT_EQ(r.Bytes(), expected.Bytes()) << r.Text(SlabFields::UpperOuter);
+        EXPECT_EQ(r.TextEmpty(SlabFields::UpperInner), r.Text(SlabFields::UpperInner).empty());
+    }
+    ShiyoRule r(ShiyoPage::Slab);
+    EXPECT_THROW(r.CopyText(SlabFields::UpperOuter, 295), std::out_of_range);
+    EXPECT_THROW(r.TextEmpty(300), std::out_of_range);
+}
+
 TEST(ShiyoRulesTest, FieldsOutsideTheRecordAreRefused) {
     ShiyoRule r(ShiyoPage::BaseColumn);  // 208 bytes
     EXPECT_THROW(r.SetInt(206, 1), std::out_of_range);
@@ -74,6 +110,12 @@ TEST(ShiyoRulesTest, StoreKeepsEveryRecordApart) {
     EXPECT_EQ(store.At(ShiyoPage::Slab, 0, 0, 0).Text(shiyo_field::Lap), "c");
     EXPECT_EQ(store.At(ShiyoPage::Slab, 8, 4, 10).Text(shiyo_field::Lap), "");
     EXPECT_EQ(store.At(ShiyoPage::Wall, 0, 0, 0).Page(), ShiyoPage::Wall);
+    // Group (9, 4, 10) is the last, (0, 0, 0) the first: 55 groups per grade column, 11 per spec.
+    EXPECT_EQ(&store.GroupRules(549)[PageIndex(ShiyoPage::Doma) * kShiyoGroupCount],
+              &store.At(ShiyoPage::Doma, 9, 4, 10));
+    EXPECT_EQ(&store.GroupRules(0)[PageIndex(ShiyoPage::Wall) * kShiyoGroupCount],
+              &store.At(ShiyoPage::Wall, 0, 0, 0));
+    EXPECT_EQ(&store.GroupRules(1 * 55 + 2 * 11 + 3)[0], &store.At(ShiyoPage::Footing, 1, 2, 3));
     EXPECT_THROW(store.At(ShiyoPage::Slab, 10, 0, 0), std::out_of_range);
     EXPECT_THROW(store.At(ShiyoPage::Slab, 0, 5, 0), std::out_of_range);
     EXPECT_THROW(store.PageName(ShiyoPage::Slab, 0, 11), std::out_of_range);
