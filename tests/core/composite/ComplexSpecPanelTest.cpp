@@ -386,7 +386,7 @@ TEST_F(SpecPanel, SpecChangeOnAnEmptyTableEndsAtOnce) {
     EXPECT_FALSE(w.State().SpecCommitShown);
 }
 
-TEST_F(SpecPanel, ThePointedRowShowsItsSpecificationInTheMemo) {
+TEST_F(SpecPanel, ThePointedRowShowsItsBarsInTheMemo) {
     w.Store().MashiconList = {test::Thickening(1, "G2"), HandSet()};
     w.Store().MashiconList[1].FormworkOn = 1;
     w.Store().MashiconList[1].FormworkKind = -1;

@@ -110,7 +110,8 @@ TEST(ShiyoRulesTest, StoreKeepsEveryRecordApart) {
     EXPECT_EQ(store.At(ShiyoPage::Slab, 0, 0, 0).Text(shiyo_field::Lap), "c");
     EXPECT_EQ(store.At(ShiyoPage::Slab, 8, 4, 10).Text(shiyo_field::Lap), "");
     EXPECT_EQ(store.At(ShiyoPage::Wall, 0, 0, 0).Page(), ShiyoPage::Wall);
-    // Group (9, 4, 10) is the last, (0, 0, 0) the first: 55 groups per grade column, 11 per spec.
+    // Group (9, 4, 10) is the last, (0, 0, 0) the first: 55 groups per grade column, 11 per value of the
+    // second index.
     EXPECT_EQ(&store.GroupRules(549)[PageIndex(ShiyoPage::Doma) * kShiyoGroupCount],
               &store.At(ShiyoPage::Doma, 9, 4, 10));
     EXPECT_EQ(&store.GroupRules(0)[PageIndex(ShiyoPage::Wall) * kShiyoGroupCount],

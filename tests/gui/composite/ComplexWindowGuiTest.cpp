@@ -211,7 +211,7 @@ TEST(ComplexWindowGui, TheDataTableTakesTypedCellsAndDeletesARowWithShiftDelete)
 
 // 仕様変更 on G1's row shows its bars on the check page; a formula typed there is written into
 // the thickening by 変更決定, the other bars kept.
-TEST(ComplexWindowGui, ASpecificationChangeIsTypedOnTheCheckPage) {
+TEST(ComplexWindowGui, ABarChangeIsTypedOnTheCheckPage) {
     test::SetBarTable();
     OpenWindow o;
     ASSERT_TRUE(o.Show());
