@@ -261,7 +261,7 @@ void ComplexMouse::PlanMouseMoveDispatch(Canvas& canvas, int x, int y) {
         case kModeAuxiliary:
             if (s.ComplexSubMode == 0) {
                 HoverMemberEdge(canvas, x, y);
-            } else if (s.ComplexSubMode == 1 || s.ComplexSubMode == 2) {
+            } else if (AuxPreviewing(s)) {
                 f_.Aux.AuxMemberType = s.FixtureIndex;
                 TakeAuxSettings(*this);
                 view_.DrawAuxPreview(x, y);

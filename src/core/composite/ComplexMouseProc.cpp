@@ -358,6 +358,21 @@ void DesignateRegion(ComplexMouse& m, int x, int y) {
 
 }  // namespace
 
+bool AuxPreviewing(const ComplexWindowState& s) {
+    return s.ComplexMode == kModeAuxiliary && (s.ComplexSubMode == 1 || s.ComplexSubMode == 2);
+}
+
+void MarkOpeningsInBand(ComplexMouse& mouse, const WorkPolygon& band) {
+    ComplexMain& w = mouse.Window();
+    ComplexWindowState& s = w.State();
+    ComplexStore& store = w.Store();
+    const std::size_t fl = mouse_lists::Slot(mouse.CurrentFloor());
+    if (SelectOpeningsInBand(s.ComplexMode, band, store.ObjectLists[fl], store.FixLists[fl],
+                             store.SlitLists[fl], s.ComplexSubMode))
+        s.PopupEnabled[static_cast<std::size_t>(ComplexPopup::Cut)] = true;
+    w.Host().RepaintPlan();
+}
+
 void BuildRegionFaces(ComplexMouse& mouse, int32_t width, int32_t height) {
     const SectionSource source = FormworkSource(mouse);
     const FaceView faces = BuildFormworkFaces(FormworkFloorOf(mouse, source), mouse.Formwork,

@@ -20,6 +20,13 @@ void TakeAuxSettings(ComplexMouse& mouse);
 // with フレーム用補助線を引く, else the region round the click designated.
 void FormworkClick(ComplexMouse& mouse, int x, int y);
 
+// After the first or the second click of an auxiliary member the preview follows the mouse.
+bool AuxPreviewing(const ComplexWindowState& s);
+
+// An Alt band in 壁開口 or 構造スリット: the openings or slits in it marked for the popup's cut,
+// which is offered once one is; the plan repainted to show the marks.
+void MarkOpeningsInBand(ComplexMouse& mouse, const WorkPolygon& band);
+
 // The faces of the current formwork region unfolded for the section view of width x height
 // pixels: the window's face list (the store's extra outlines) built anew and the section
 // transform set to the elevation's; scale 0 when the region has nothing to show.

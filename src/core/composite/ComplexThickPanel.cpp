@@ -34,15 +34,6 @@ IronRow& Bars(MashiconRecord& r, BarSlot slot) {
 
 bool IsSide(int32_t face) { return face == kFaceL || face == kFaceR; }
 
-// The level of the current floor's SL above the foundation: the heights of floors 1 to it.
-float SlabLevel() {
-    const auto& heights = Building().ProjectHeader.FloorHeights;
-    const int32_t floor = std::clamp(AppState().CurrentFloor, 0, static_cast<int32_t>(heights.size()) - 1);
-    float level = 0;
-    for (int32_t f = 1; f <= floor; ++f) level += heights[static_cast<std::size_t>(f)];
-    return level;
-}
-
 // The typed thickness in m ("0" when empty), the entry rewritten in whole mm; none after the
 // entry check's message.
 std::optional<float> TypedMetres(std::string& text) {
@@ -258,7 +249,8 @@ void CheckTopOffsetEntry(ComplexMain& w) {
         const DetailCut& cut = *s.DetailCutShown;
         const std::size_t n = *pick;
         const int32_t f = r.FaceCodes[n];
-        const float base = SlabLevel(), bottom = cut.Bottom - base, top = cut.Top - base;
+        const float base = SlabLevel(static_cast<std::size_t>(std::max(AppState().CurrentFloor, 0))),
+                    bottom = cut.Bottom - base, top = cut.Top - base;
         bool accepted = true;
         if (f == kFaceB && !(*v <= bottom)) {
             accepted = false;

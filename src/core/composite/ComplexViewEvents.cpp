@@ -21,14 +21,6 @@ namespace {
 
 int Floors() { return std::clamp(Building().FloorCount, 0, kMaxFloors); }
 
-// The slab level over floor `floor`: the heights of floors 1 to it.
-float SlabLevel(std::size_t floor) {
-    float slab = 0;
-    const auto& heights = Building().ProjectHeader.FloorHeights;
-    for (std::size_t f = 1; f <= floor && f < heights.size(); ++f) slab += heights[f];
-    return slab;
-}
-
 int32_t Round(double v) { return PixelRound(v); }
 
 void SetScrollBar(PlanScrollBar& bar, int32_t area, int32_t box, int32_t position) {
@@ -233,6 +225,13 @@ void DrawRangeOrigin(Canvas& canvas, const ComplexView& view, const ThickeningEn
 }
 
 }  // namespace
+
+float SlabLevel(std::size_t floor) {
+    float slab = 0;
+    const auto& heights = Building().ProjectHeader.FloorHeights;
+    for (std::size_t f = 1; f <= floor && f < heights.size(); ++f) slab += heights[f];
+    return slab;
+}
 
 PaintBoxRect PlanPaintBox(const ComplexWindowState& s) {
     if (!s.PlanZoomed) return {-s.PlanScrollX, -s.PlanScrollY, s.PlanBoxWidth, s.PlanBoxHeight};

@@ -22,6 +22,9 @@ namespace tesk {
 struct PaintBoxRect {
     int32_t Left = 0, Top = 0, Width = 0, Height = 0;
 };
+// The level of floor `floor`'s SL above the foundation: the heights of floors 1 to it.
+float SlabLevel(std::size_t floor);
+
 // PaintBox1: the plan area's size, or that enlarged by the zoom and moved by the scroll bars.
 PaintBoxRect PlanPaintBox(const ComplexWindowState& s);
 PaintBoxRect SectionPaintBox(const ComplexWindowState& s);

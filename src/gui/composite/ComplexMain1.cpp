@@ -87,11 +87,6 @@ void ShowScrollBar(QScrollBar* bar, const PlanScrollBar& s, bool shown) {
     bar->setValue(s.Position);
 }
 
-// After the first or the second click of an auxiliary member the preview follows the mouse.
-bool AuxPreviewing(const ComplexWindowState& s) {
-    return s.ComplexMode == kModeAuxiliary && (s.ComplexSubMode == 1 || s.ComplexSubMode == 2);
-}
-
 constexpr int kScrollBarWidth = 18;
 constexpr int kSectionRulerHeight = 24, kSectionRulerWidth = 44;
 constexpr int kPlanRulerSize = 16;  // the plan rulers: the upper one's height, the side one's width
@@ -340,13 +335,7 @@ void Tcomplex::PlanMouse(const QMouseEvent& e, QPoint at) {
     const bool fixedBefore = main_.State().MoveRangeSet;
     ViewMouse(
         e, [&] { popupAllowed_ = mouse_.PlanPress(x, y, ShiftOf(e)); },
-        [&] {
-            ui_->PaintBox1->DrawOver([&](Canvas& canvas) {
-                planCanvas_ = &canvas;
-                mouse_.PlanMove(canvas, x, y);
-                planCanvas_ = nullptr;
-            });
-        },
+        [&] { ui_->PaintBox1->DrawOver([&](Canvas& canvas) { mouse_.PlanMove(canvas, x, y); }); },
         [&] { ui_->PaintBox1->DrawOver([&](Canvas& canvas) { mouse_.PlanRelease(canvas, x, y); }); });
     if (!fixedBefore && main_.State().MoveRangeSet) ui_->Edit23ms->setFocus();
     if (popup) ShowPopupMenu(e.globalPosition().toPoint());
@@ -786,33 +775,21 @@ void Tcomplex::MarkLabelledObjects(int32_t kind, int32_t line, const std::string
     tesk::MarkLabelledObjects(main_, kind, line, name, level);
 }
 
-// Asked from within the move's drawing: on the image being drawn.
+// Asked from within the move's drawing, which the view gives its canvas.
 void Tcomplex::DrawAuxPreview(int x, int y) {
     AuxClickState& aux = mouse_.Fields().Aux;
-    const auto preview = [&](Canvas& canvas) {
+    ui_->PaintBox1->DrawOver([&](Canvas& canvas) {
         if (auto label = tesk::DrawAuxPreview(canvas, main_.State().View, mouse_.PlanMode(), mouse_.Floor(),
                                               aux.Placement, aux.Shown, aux.Hover, x, y)) {
             lengthLabel_ = std::move(label);
             lengthLabelScroll_ = {main_.State().PlanScrollX, main_.State().PlanScrollY};
         }
-    };
-    if (planCanvas_ != nullptr)
-        preview(*planCanvas_);
-    else
-        ui_->PaintBox1->DrawOver(preview);
+    });
 }
 
 void Tcomplex::ShowHandCursor() { ui_->PaintBox1->setCursor(Qt::PointingHandCursor); }
 
-void Tcomplex::SelectOpeningsInBand(const WorkPolygon& band) {
-    ComplexWindowState& s = main_.State();
-    ComplexStore& store = main_.Store();
-    const std::size_t fl = mouse_lists::Slot(mouse_.CurrentFloor());
-    if (tesk::SelectOpeningsInBand(s.ComplexMode, band, store.ObjectLists[fl], store.FixLists[fl],
-                                   store.SlitLists[fl], s.ComplexSubMode))
-        s.PopupEnabled[static_cast<std::size_t>(ComplexPopup::Cut)] = true;
-    RepaintPlan();
-}
+void Tcomplex::SelectOpeningsInBand(const WorkPolygon& band) { MarkOpeningsInBand(mouse_, band); }
 
 void Tcomplex::BuildFormworkFaces() {
     const ComplexWindowState& s = main_.State();

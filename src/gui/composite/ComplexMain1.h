@@ -138,7 +138,6 @@ class Tcomplex : public QDialog, private ComplexHost, private ComplexMouseView {
     void ShowPlanFeedback();
     // The rulers are drawn together; each keeps what falls on its own image.
     void PaintPlanRuler(Canvas& canvas, bool upper);
-    Canvas* planCanvas_ = nullptr;  // the plan's image while a move draws on it
     QLabel* label3_ = nullptr;
     std::optional<AuxLengthLabel> lengthLabel_;
     QPoint lengthLabelScroll_;  // the plan's scroll offsets when the label was placed
