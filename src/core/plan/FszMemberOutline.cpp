@@ -1,6 +1,7 @@
 #include "core/plan/FszMemberOutline.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -116,49 +117,58 @@ struct Probe {
     GeoArc arc{};
 };
 
+// The crossings found on one outline by slot; a slot holds a point only while its bit is set.
+struct CandidateRow {
+    uint16_t set = 0;
+    std::array<GeoPoint, kFCVertices> at;
+
+    void Put(int k, GeoPoint p) {
+        at[k] = p;
+        set = static_cast<uint16_t>(set | 1u << k);
+    }
+};
+
 // Crossing points found per row (0 the column, then the connected members) and slot; the
 // rows from `rows` on are empty.
 struct Candidates {
-    std::array<std::array<std::optional<GeoPoint>, kFCVertices>, kCandidateRows> slots;
+    std::array<CandidateRow, kCandidateRows> slots;
     int rows = 0;
 
     // Empty, the first `used` rows to be filled.
     void Clear(int used) {
-        for (int r = 0; r < std::max(rows, used); ++r) slots[r].fill(std::nullopt);
+        for (int r = 0; r < std::max(rows, used); ++r) slots[r].set = 0;
         rows = used;
     }
     bool Any() const {
-        return std::any_of(slots.begin(), slots.begin() + rows, [](const auto& row) {
-            return std::any_of(row.begin(), row.end(), [](auto& s) { return s; });
-        });
+        return std::any_of(slots.begin(), slots.begin() + rows,
+                           [](const CandidateRow& row) { return row.set; });
     }
 };
 
-// The probe's crossings with a straight edge into one slot (the last found wins).
-void CrossEdge(const Probe& pr, const GeoSegment& edge, std::optional<GeoPoint>& slot, int32_t mode) {
+// The probe's crossing with a straight edge (of an arc probe's two, the second found).
+std::optional<GeoPoint> CrossEdge(const Probe& pr, const GeoSegment& edge, int32_t mode) {
+    GeoPoint p1{}, p2{};
     if (!pr.curved) {
-        GeoPoint p{};
-        if (CrossSegments(pr.seg, edge, p, mode)) slot = p;
-        return;
+        if (CrossSegments(pr.seg, edge, p1, mode)) return p1;
+        return std::nullopt;
     }
     bool f1 = false, f2 = false;
-    GeoPoint p1{}, p2{};
     CrossArcSegment(pr.arc, edge, f1, f2, p1, p2, mode);
-    if (f1) slot = p1;
-    if (f2) slot = p2;
+    if (f2) return p2;
+    if (f1) return p1;
+    return std::nullopt;
 }
 
 // The probe's crossings with an arc into two slots (the same slot twice: the last found wins).
-void CrossCurve(const Probe& pr, const GeoArc& arc, std::optional<GeoPoint>& s1, std::optional<GeoPoint>& s2,
-                int32_t mode) {
+void CrossCurve(const Probe& pr, const GeoArc& arc, CandidateRow& row, int k1, int k2, int32_t mode) {
     bool f1 = false, f2 = false;
     GeoPoint p1{}, p2{};
     if (pr.curved)
         CrossArcs(pr.arc, arc, f1, f2, p1, p2, mode);
     else
         CrossArcSegment(arc, pr.seg, f1, f2, p1, p2, mode);
-    if (f1) s1 = p1;
-    if (f2) s2 = p2;
+    if (f1) row.Put(k1, p1);
+    if (f2) row.Put(k2, p2);
 }
 
 // A copy of the outline buffers FCOutlineX/FCOutlineY.
@@ -176,19 +186,17 @@ bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-void CrossPolygon(const Probe& pr, const FCCopy& v, std::array<std::optional<GeoPoint>, kFCVertices>& row,
-                  int32_t mode) {
+void CrossPolygon(const Probe& pr, const FCCopy& v, CandidateRow& row, int32_t mode) {
     // The repeated corners of a four-cornered outline give equal edges, which cross alike.
     GeoSegment previous{};
     std::optional<GeoPoint> found;
     for (int k = 0; k < kFCVertices; ++k) {
-        const GeoSegment edge = v.Edge(k, (k + 1) % kFCVertices);
+        const GeoSegment edge = v.Edge(k, k + 1 < kFCVertices ? k + 1 : 0);
         if (k == 0 || !SameBits(edge, previous)) {
-            found.reset();
-            CrossEdge(pr, edge, found, mode);
+            found = CrossEdge(pr, edge, mode);
             previous = edge;
         }
-        if (found) row[k] = found;
+        if (found) row.Put(k, *found);
     }
 }
 
@@ -207,9 +215,31 @@ struct Joint {
     std::vector<JointMember> members;
     int rows = 1;          // candidate rows: the column's and the members'
     int32_t lastForm = 0;  // what the last member outlined gave, 0 at a column
+
+    // Nothing at the node yet; the members' room stays for the next band.
+    void Reset() {
+        column = false;
+        shape = 0;
+        members.clear();
+        rows = 1;
+        lastForm = 0;
+    }
 };
 
+constexpr int32_t kUpperNotLookedUp = -2;
+
 }  // namespace
+
+struct FszMemberOutline::Scratch {
+    Joint joints[2];
+    Candidates cand;
+    FszNodeMemberTable table;
+};
+
+FszMemberOutline::FszMemberOutline(FszPlan& plan, Canvas& canvas, FszOutlineHost* host)
+    : plan_(plan), canvas_(canvas), host_(host), scratch_(std::make_unique<Scratch>()) {}
+
+FszMemberOutline::~FszMemberOutline() = default;
 
 // The band of a beam or wall before its corners are cut, and what the cutting needs of it.
 struct FszMemberOutline::Band {
@@ -236,7 +266,7 @@ void FszMemberOutline::BuildFCOutline(int32_t point) {
 
     if (!name.empty() && !StartsWith(name, 'C') && FloorAboveExists() && p.UpperFloorDraw) {
         p.UpperFloorMode = 1;
-        p.UpperIndex = FindUpperPoint(pos);
+        p.UpperIndex = UpperPointOver(point, pos);
         if (p.UpperIndex == kNoPoint) {
             name.clear();
         } else {
@@ -325,14 +355,17 @@ void FszMemberOutline::BuildFCOutline(int32_t point) {
         } else {
             vertices = 0;
         }
-        // The repeated corners of a four-cornered outline are turned once.
+        // The repeated corners of a four-cornered outline are turned once; entries 6 and 7 of
+        // a column with an arc side are its measures, not vertices.
+        const bool arcSide = p.ColumnShape == kColumnRectExtra;
+        const double turns = static_cast<double>(turnA) + turnB;
         GeoPoint before{}, after{};
         for (int k = 0; k < vertices; ++k) {
-            if (p.ColumnShape == kColumnRectExtra && (k == 6 || k == 7)) continue;
+            if (arcSide && (k == 6 || k == 7)) continue;
             const GeoPoint v = FCVertex(p, k);
             if (k == 0 || !SameBits(v, before)) {
                 before = v;
-                after = Turned(c, v, static_cast<double>(turnA) + turnB);
+                after = Turned(c, v, turns);
             }
             SetFCVertex(p, k, after);
         }
@@ -352,7 +385,16 @@ void FszMemberOutline::IndexUpperPoints() {
     std::sort(upperByX_.begin(), upperByX_.end(), [](const UpperEntry& a, const UpperEntry& b) {
         return std::tie(a.x, a.y, a.index) < std::tie(b.x, b.y, b.index);
     });
+    upperOver_.assign(static_cast<std::size_t>(std::clamp(p.PointCount, 0, kFszMaxPoints)),
+                      kUpperNotLookedUp);
     upperIndexed_ = true;
+}
+
+int32_t FszMemberOutline::UpperPointOver(int32_t point, GeoPoint pos) {
+    const auto i = static_cast<std::size_t>(point);
+    if (!upperIndexed_ || point < 0 || i >= upperOver_.size()) return FindUpperPoint(pos);
+    if (upperOver_[i] == kUpperNotLookedUp) upperOver_[i] = FindUpperPoint(pos);
+    return upperOver_[i];
 }
 
 int32_t FszMemberOutline::FindUpperPoint(GeoPoint pos) const {
@@ -612,9 +654,11 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
     };
 
     // What stands or meets at each end, outlined once for both sides.
-    Joint joints[2];
+    Joint(&joints)[2] = scratch_->joints;
+    FszNodeMemberTable& table = scratch_->table;
     for (int end = 0; end < 2; ++end) {
         Joint& j = joints[end];
+        j.Reset();
         const int32_t node = band.nodes[end];
         p.UpperFloorDraw = 1;
         BuildFCOutline(node);
@@ -629,7 +673,6 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
             j.outline = CopyFC(p);
             continue;
         }
-        FszNodeMemberTable table;
         try {
             CollectNodeMembers(p, street, name, node, table, passIndex_.get());
         } catch (const std::exception&) {
@@ -646,7 +689,7 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
         }
     }
 
-    Candidates cand;
+    Candidates& cand = scratch_->cand;
     for (const Step& st : kSteps) {
         GeoPoint ms{}, q{};
         const Probe pr = probeOf(st, ms, q);
@@ -660,10 +703,11 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
                 if (!band.curved) polygon[st.end] = true;
             } else if (j.shape == kColumnRound) {
                 const GeoPoint rim{o.x[0] + o.x[1], o.y[0]};
-                CrossCurve(pr, MakeArc(o.V(0), o.x[1], rim, rim), row[0], row[1], kIntersectEnds);
+                CrossCurve(pr, MakeArc(o.V(0), o.x[1], rim, rim), row, 0, 1, kIntersectEnds);
             } else if (j.shape == kColumnRectExtra) {
-                for (int k = 0; k < 3; ++k) CrossEdge(pr, o.Edge(k, k + 1), row[k], kIntersectEnds);
-                CrossCurve(pr, MakeArc(o.V(4), o.x[7], o.V(3), o.V(0)), row[3], row[4], kIntersectEnds);
+                for (int k = 0; k < 3; ++k)
+                    if (const auto hit = CrossEdge(pr, o.Edge(k, k + 1), kIntersectEnds)) row.Put(k, *hit);
+                CrossCurve(pr, MakeArc(o.V(4), o.x[7], o.V(3), o.V(0)), row, 3, 4, kIntersectEnds);
             }
         }
         for (const JointMember& m : j.members) {
@@ -672,9 +716,8 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
             if (m.form == 1) {
                 CrossPolygon(pr, v, slots, kIntersectNormal);
             } else if (m.form == 2) {
-                CrossCurve(pr, MakeArc(v.V(0), v.x[3], v.V(4), v.V(5)), slots[0], slots[0], kIntersectNormal);
-                CrossCurve(pr, MakeArc(v.V(0), v.x[8], v.V(9), v.V(10)), slots[1], slots[1],
-                           kIntersectNormal);
+                CrossCurve(pr, MakeArc(v.V(0), v.x[3], v.V(4), v.V(5)), slots, 0, 0, kIntersectNormal);
+                CrossCurve(pr, MakeArc(v.V(0), v.x[8], v.V(9), v.V(10)), slots, 1, 1, kIntersectNormal);
             }
         }
         const int32_t lastForm = j.lastForm;
@@ -683,34 +726,41 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
         if (!cand.Any()) {
             setCorner(st.corner, band.curved ? uncut[st.corner] : body(st.corner));
         } else {
+            // Each row's slots in order, lowest first.
+            auto eachSlot = [&cand](auto&& take) {
+                for (int r = 0; r < cand.rows; ++r)
+                    for (unsigned bits = cand.slots[r].set; bits != 0; bits &= bits - 1)
+                        if (!take(r, std::countr_zero(bits))) return;
+            };
             if (lastForm > 10000) {
+                // Only the farthest point of the first row with any stays; a row of points
+                // without a measure keeps them all.
                 float best = -99999.0f;
                 std::optional<std::pair<int, int>> keep;
-                for (int r = 0; r < cand.rows && !keep; ++r)
-                    for (int k = 0; k < kFCVertices; ++k) {
-                        if (!cand.slots[r][k]) continue;
-                        const float m = measure(st, ms, q, *cand.slots[r][k], true);
-                        if (m > best) {
-                            best = m;
-                            keep = {r, k};
-                        }
+                eachSlot([&](int r, int k) {
+                    if (keep && keep->first != r) return false;
+                    const float m = measure(st, ms, q, cand.slots[r].at[k], true);
+                    if (m > best) {
+                        best = m;
+                        keep = {r, k};
                     }
-                for (int r = 0; r < cand.rows; ++r)
-                    for (int k = 0; k < kFCVertices; ++k)
-                        if (std::pair{r, k} != *keep) cand.slots[r][k].reset();
+                    return true;
+                });
+                if (keep)
+                    for (int r = 0; r < cand.rows; ++r)
+                        cand.slots[r].set = r == keep->first ? static_cast<uint16_t>(1u << keep->second) : 0;
             }
             float best = 99999.0f;
             GeoPoint at{};
-            for (int r = 0; r < cand.rows; ++r)
-                for (int k = 0; k < kFCVertices; ++k) {
-                    if (!cand.slots[r][k]) continue;
-                    const float m = measure(st, ms, q, *cand.slots[r][k], false);
-                    if (m < best) {
-                        best = m;
-                        at = *cand.slots[r][k];
-                        chosen = k;
-                    }
+            eachSlot([&](int r, int k) {
+                const float m = measure(st, ms, q, cand.slots[r].at[k], false);
+                if (m < best) {
+                    best = m;
+                    at = cand.slots[r].at[k];
+                    chosen = k;
                 }
+                return true;
+            });
             setCorner(st.corner, at);
         }
         if (!band.curved && polygon[st.end]) faceSlot[st.side][st.end] = chosen;
@@ -726,8 +776,8 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
         GeoPoint ms{}, q{};
         const Probe pr = probeOf(st, ms, q);
         const GeoSegment face = joints[end].outline.Edge(k, (k + 1) % kFCVertices);
-        std::optional<GeoPoint> hit;
-        CrossEdge(pr, ExtendSegment(face.x1, face.y1, face.x2, face.y2, kRepairReach), hit, kIntersectEnds);
+        const auto hit =
+            CrossEdge(pr, ExtendSegment(face.x1, face.y1, face.x2, face.y2, kRepairReach), kIntersectEnds);
         if (hit) setCorner(st.corner, *hit);
     }
 }
