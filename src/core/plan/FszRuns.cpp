@@ -262,8 +262,9 @@ void CollectNodeMembers(FszPlan& plan, int32_t street, std::string_view name, in
         index = built.get();
     }
 
-    // The run ends of the drawn member's own street at the node, counted once for all rows:
-    // a segment whose run marker is the node is listed at the node, unless it is hidden.
+    // The run ends of the drawn member's own street at the node, counted once for all rows
+    // (which come from the node's entries, so the node is one the index lists): a segment
+    // whose run marker is the node is listed at the node, unless it is hidden.
     int ownEnds = -1;
     auto countOwnEnds = [&] {
         int ends = 0;
@@ -272,10 +273,6 @@ void CollectNodeMembers(FszPlan& plan, int32_t street, std::string_view name, in
             const RunFields of{wall, o.SegType != kSegStraight};
             if ((of.Start(o) == node || of.End(o) == node) && carries(o)) ++ends;
         };
-        if (node < 0 || node >= index->Points()) {
-            for (int32_t j = 0; j < SpanCount(plan, street); ++j) count(j);
-            return ends;
-        }
         for (const FszNodeSpanIndex::Entry& at : index->At(node))
             if (at.Street == street) count(at.Segment);
         for (const int32_t j : index->HiddenOn(street)) count(j);

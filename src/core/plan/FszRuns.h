@@ -89,8 +89,6 @@ class FszNodeSpanIndex {
     };
     FszNodeSpanIndex(const FszPlan& plan, bool wall);
     bool Wall() const { return wall_; }
-    // Points from 0 to Points() - 1 are indexed.
-    int32_t Points() const { return static_cast<int32_t>(offsets_.size()) - 1; }
     std::span<const Entry> At(int32_t node) const;
     // The hidden segments of the street, which no point lists, in segment order.
     std::span<const int32_t> HiddenOn(int32_t street) const;

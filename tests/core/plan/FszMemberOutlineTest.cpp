@@ -406,6 +406,37 @@ TEST_F(FszUpperColumnTest, TheFirstPointAboveWithinTheToleranceIsTaken) {
     }
 }
 
+// An indexed pass keeps each point's answer for its later outlines; a new index looks again,
+// and a point the index does not hold, or a pass without an index, walks the floor above.
+TEST_F(FszUpperColumnTest, AnIndexedPassLooksEachPointUpOnce) {
+    auto upperOf = [this](FszMemberOutline& outline, int32_t point) {
+        plan->UpperFloorDraw = 1;
+        plan->UpperIndex = 99;
+        outline.BuildFCOutline(point);
+        return plan->UpperIndex;
+    };
+    FszMemberOutline indexed(*plan, canvas), walking(*plan, canvas);
+    indexed.IndexUpperPoints();
+    EXPECT_EQ(upperOf(indexed, 0), 0);
+    EXPECT_EQ(upperOf(walking, 0), 0);
+    // A second footing added after the index was made, beside the first and on it.
+    plan->PointCount = 2;
+    plan->Points[1] = plan->Points[0];
+    plan->Points[1].X = 3;
+    EXPECT_EQ(upperOf(indexed, 1), kNoPoint);
+    plan->Points[1].X = 0;
+    EXPECT_EQ(upperOf(indexed, 1), 0);
+    // The column above moves off the footings and another takes its place.
+    plan->UpperPointCount = 2;
+    plan->UpperPoints[1] = plan->UpperPoints[0];
+    plan->UpperPoints[0].X = 5;
+    EXPECT_EQ(upperOf(indexed, 0), 0);
+    EXPECT_EQ(upperOf(walking, 0), 1);
+    indexed.IndexUpperPoints();
+    EXPECT_EQ(upperOf(indexed, 0), 1);
+    EXPECT_EQ(upperOf(indexed, 1), 1);
+}
+
 TEST_F(FszUpperColumnTest, NothingAboveDrawsTheFootingOnly) {
     plan->UpperPoints[0].X = 0.5f;  // not over the point
     OnScreen(*plan, 0.01f);
