@@ -126,6 +126,11 @@ struct CandidateRow {
         at[k] = p;
         set = static_cast<uint16_t>(set | 1u << k);
     }
+    // The point into every slot of the mask.
+    void PutAll(uint16_t slots, GeoPoint p) {
+        for (unsigned bits = slots; bits != 0; bits &= bits - 1) at[std::countr_zero(bits)] = p;
+        set = static_cast<uint16_t>(set | slots);
+    }
 };
 
 // Crossing points found per row (0 the column, then the connected members) and slot; the
@@ -186,18 +191,40 @@ bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-void CrossPolygon(const Probe& pr, const FCCopy& v, CandidateRow& row, int32_t mode) {
-    // The repeated corners of a four-cornered outline give equal edges, which cross alike.
-    GeoSegment previous{};
-    std::optional<GeoPoint> found;
+// The edges of an outline of kFCVertices vertices, each edge leaving vertex k, the equal edges
+// of the repeated corners of a four-cornered outline once: they cross alike.
+struct OutlineEdges {
+    int count = 0;
+    std::array<GeoSegment, kFCVertices> edge;
+    std::array<uint16_t, kFCVertices> slots;  // the vertices whose edge it is, bit by bit
+};
+
+void TakeEdges(const FCCopy& v, OutlineEdges& e) {
+    // An edge equals the one before when its two ends equal theirs: vertices k - 1, k and k + 1
+    // are one point, bit for bit.
+    std::array<uint64_t, kFCVertices> bits;
+    for (std::size_t k = 0; k < kFCVertices; ++k)
+        bits[k] = uint64_t{std::bit_cast<uint32_t>(v.x[k])} << 32 | std::bit_cast<uint32_t>(v.y[k]);
+    std::size_t count = 0;
+    unsigned slots = 0;
     for (int k = 0; k < kFCVertices; ++k) {
-        const GeoSegment edge = v.Edge(k, k + 1 < kFCVertices ? k + 1 : 0);
-        if (k == 0 || !SameBits(edge, previous)) {
-            found = CrossEdge(pr, edge, mode);
-            previous = edge;
+        const int next = k + 1 < kFCVertices ? k + 1 : 0;
+        const auto i = static_cast<std::size_t>(k);
+        if (k == 0 || bits[i] != bits[i - 1] || bits[static_cast<std::size_t>(next)] != bits[i]) {
+            if (count > 0) e.slots[count - 1] = static_cast<uint16_t>(slots);
+            e.edge[count++] = v.Edge(k, next);
+            slots = 0;
         }
-        if (found) row.Put(k, *found);
+        slots |= 1u << k;
     }
+    e.slots[count - 1] = static_cast<uint16_t>(slots);
+    e.count = static_cast<int>(count);
+}
+
+void CrossPolygon(const Probe& pr, const OutlineEdges& edges, CandidateRow& row, int32_t mode) {
+    for (int i = 0; i < edges.count; ++i)
+        if (const auto found = CrossEdge(pr, edges.edge[static_cast<std::size_t>(i)], mode))
+            row.PutAll(edges.slots[static_cast<std::size_t>(i)], *found);
 }
 
 // A member met at an end node: its candidate row, its form (1 straight, 2 curved) and outline.
@@ -205,13 +232,15 @@ struct JointMember {
     int row;
     int32_t form;
     FCCopy outline;
+    OutlineEdges edges;  // of a straight one
 };
 
 // What stands or meets at one end node of a band.
 struct Joint {
     bool column = false;
     int32_t shape = 0;
-    FCCopy outline;  // the column's
+    FCCopy outline;      // the column's
+    OutlineEdges edges;  // of a four-cornered column
     std::vector<JointMember> members;
     int rows = 1;          // candidate rows: the column's and the members'
     int32_t lastForm = 0;  // what the last member outlined gave, 0 at a column
@@ -228,12 +257,94 @@ struct Joint {
 
 constexpr int32_t kUpperNotLookedUp = -2;
 
+// The footing or column outline of the section values in the plan about its centre c, turned
+// by the turns, into FCOutlineX/FCOutlineY (entries 0..11, zero where the shape has none).
+void BuildFCVertices(FszPlan& p, bool column, GeoPoint c, double turns) {
+    std::fill_n(p.FCOutlineX.begin(), kFCVertices, 0.0f);
+    std::fill_n(p.FCOutlineY.begin(), kFCVertices, 0.0f);
+    const float w = p.ColumnWidth, d = p.ColumnDepth, e = p.ColumnExtraDepth;
+    int vertices = kFCVertices;
+    if (!column) {
+        const float l = c.x - p.FootingSizes[0] / 2, r = c.x + p.FootingSizes[0] / 2;
+        const float b = c.y - p.FootingSizes[1] / 2, t = c.y + p.FootingSizes[1] / 2;
+        const float* cut = &p.FootingSizes[3];  // tlX, tlY, trX, trY, blX, blY, brX, brY
+        const bool notched = p.FootingShape == kFootingNotched;
+        const GeoPoint v[kFCVertices] = {
+            {l, b + cut[5]}, {l + cut[4], notched ? b + cut[5] : b}, {l + cut[4], b},
+            {r - cut[6], b}, {r - cut[6], notched ? b + cut[7] : b}, {r, b + cut[7]},
+            {r, t - cut[3]}, {r - cut[2], notched ? t - cut[3] : t}, {r - cut[2], t},
+            {l + cut[0], t}, {l + cut[0], notched ? t - cut[1] : t}, {l, t - cut[1]}};
+        for (int k = 0; k < kFCVertices; ++k) SetFCVertex(p, k, v[k]);
+    } else if (p.ColumnShape == kColumnRect || p.ColumnShape == kColumnTrapezoid) {
+        const float top = p.ColumnShape == kColumnRect ? c.x + w / 2 : c.x - w / 2 + e;
+        const GeoPoint v[4] = {{c.x - w / 2, c.y - d / 2},
+                               {c.x + w / 2, c.y - d / 2},
+                               {top, c.y + d / 2},
+                               {c.x - w / 2, c.y + d / 2}};
+        for (int k = 0; k < kFCVertices; ++k) SetFCVertex(p, k, v[std::min(k, 3)]);
+    } else if (p.ColumnShape == kColumnRound) {
+        SetFCVertex(p, 0, c);
+        p.FCOutlineX[1] = w;
+        vertices = 0;
+    } else if (p.ColumnShape == kColumnRectExtra) {
+        const float chord = c.y + (d + e) / 2 - e, bottom = c.y - (d + e) / 2, top = c.y + (d + e) / 2;
+        const float half = w / 2, radius = (half * half + e * e) / (2 * e);
+        const GeoPoint v[kFCVertices] = {{c.x - half, chord},
+                                         {c.x - half, bottom},
+                                         {c.x + half, bottom},
+                                         {c.x + half, chord},
+                                         {c.x, chord - (radius - e)},
+                                         {c.x, chord + e},
+                                         {e, 0},
+                                         {radius, 0},
+                                         {c.x - half, top},
+                                         {c.x - half, bottom},
+                                         {c.x + half, bottom},
+                                         {c.x + half, top}};
+        for (int k = 0; k < kFCVertices; ++k) SetFCVertex(p, k, v[k]);
+    } else {
+        vertices = 0;
+    }
+    // The repeated corners of a four-cornered outline are turned once; entries 6 and 7 of
+    // a column with an arc side are its measures, not vertices.
+    const bool arcSide = p.ColumnShape == kColumnRectExtra;
+    GeoPoint before{}, after{};
+    for (int k = 0; k < vertices; ++k) {
+        if (arcSide && (k == 6 || k == 7)) continue;
+        const GeoPoint v = FCVertex(p, k);
+        if (k == 0 || !SameBits(v, before)) {
+            before = v;
+            after = Turned(c, v, turns);
+        }
+        SetFCVertex(p, k, after);
+    }
+}
+
+// What the vertices of a footing or column outline are made of: its outline for the same
+// values, bit for bit, is the same.
+struct FCShapeKey {
+    int32_t column, columnShape, footingShape;
+    float width, depth, extraDepth;
+    std::array<float, 11> footingSizes;
+    GeoPoint centre;
+    float turnA, turnB;
+};
+static_assert(sizeof(FCShapeKey) == 21 * sizeof(float), "no padding: keys are compared as bytes");
+
+// The last outline made at a point with what it was made of.
+struct FCShapeMemo {
+    bool made = false;
+    FCShapeKey key;
+    std::array<float, kFCVertices> x, y;
+};
+
 }  // namespace
 
 struct FszMemberOutline::Scratch {
     Joint joints[2];
     Candidates cand;
     FszNodeMemberTable table;
+    std::vector<FCShapeMemo> shapes;  // by point
 };
 
 FszMemberOutline::FszMemberOutline(FszPlan& plan, Canvas& canvas, FszOutlineHost* host)
@@ -310,65 +421,9 @@ void FszMemberOutline::BuildFCOutline(int32_t point) {
         const GeoPoint offset{p.EccOffsetY, p.EccOffsetX};
         if (offset.x != 0 || offset.y != 0) c = Turned(pos, {pos.x + offset.x, pos.y + offset.y}, turnA);
 
-        const float w = p.ColumnWidth, d = p.ColumnDepth;
-        float e = p.ColumnExtraDepth;
-        if (column && p.ColumnShape == kColumnRectExtra && e == 0) p.ColumnShape = kColumnRect;
-        int vertices = kFCVertices;
-        if (!column) {
-            const float l = c.x - p.FootingSizes[0] / 2, r = c.x + p.FootingSizes[0] / 2;
-            const float b = c.y - p.FootingSizes[1] / 2, t = c.y + p.FootingSizes[1] / 2;
-            const float* cut = &p.FootingSizes[3];  // tlX, tlY, trX, trY, blX, blY, brX, brY
-            const bool notched = p.FootingShape == kFootingNotched;
-            const GeoPoint v[kFCVertices] = {
-                {l, b + cut[5]}, {l + cut[4], notched ? b + cut[5] : b}, {l + cut[4], b},
-                {r - cut[6], b}, {r - cut[6], notched ? b + cut[7] : b}, {r, b + cut[7]},
-                {r, t - cut[3]}, {r - cut[2], notched ? t - cut[3] : t}, {r - cut[2], t},
-                {l + cut[0], t}, {l + cut[0], notched ? t - cut[1] : t}, {l, t - cut[1]}};
-            for (int k = 0; k < kFCVertices; ++k) SetFCVertex(p, k, v[k]);
-        } else if (p.ColumnShape == kColumnRect || p.ColumnShape == kColumnTrapezoid) {
-            const float top = p.ColumnShape == kColumnRect ? c.x + w / 2 : c.x - w / 2 + e;
-            const GeoPoint v[4] = {{c.x - w / 2, c.y - d / 2},
-                                   {c.x + w / 2, c.y - d / 2},
-                                   {top, c.y + d / 2},
-                                   {c.x - w / 2, c.y + d / 2}};
-            for (int k = 0; k < kFCVertices; ++k) SetFCVertex(p, k, v[std::min(k, 3)]);
-        } else if (p.ColumnShape == kColumnRound) {
-            SetFCVertex(p, 0, c);
-            p.FCOutlineX[1] = w;
-            vertices = 0;
-        } else if (p.ColumnShape == kColumnRectExtra) {
-            const float chord = c.y + (d + e) / 2 - e, bottom = c.y - (d + e) / 2, top = c.y + (d + e) / 2;
-            const float half = w / 2, radius = (half * half + e * e) / (2 * e);
-            const GeoPoint v[kFCVertices] = {{c.x - half, chord},
-                                             {c.x - half, bottom},
-                                             {c.x + half, bottom},
-                                             {c.x + half, chord},
-                                             {c.x, chord - (radius - e)},
-                                             {c.x, chord + e},
-                                             {e, 0},
-                                             {radius, 0},
-                                             {c.x - half, top},
-                                             {c.x - half, bottom},
-                                             {c.x + half, bottom},
-                                             {c.x + half, top}};
-            for (int k = 0; k < kFCVertices; ++k) SetFCVertex(p, k, v[k]);
-        } else {
-            vertices = 0;
-        }
-        // The repeated corners of a four-cornered outline are turned once; entries 6 and 7 of
-        // a column with an arc side are its measures, not vertices.
-        const bool arcSide = p.ColumnShape == kColumnRectExtra;
-        const double turns = static_cast<double>(turnA) + turnB;
-        GeoPoint before{}, after{};
-        for (int k = 0; k < vertices; ++k) {
-            if (arcSide && (k == 6 || k == 7)) continue;
-            const GeoPoint v = FCVertex(p, k);
-            if (k == 0 || !SameBits(v, before)) {
-                before = v;
-                after = Turned(c, v, turns);
-            }
-            SetFCVertex(p, k, after);
-        }
+        if (column && p.ColumnShape == kColumnRectExtra && p.ColumnExtraDepth == 0)
+            p.ColumnShape = kColumnRect;
+        OutlineFCVertices(point, column, c, turnA, turnB);
     }
     if (p.MemberKind == kFszFootingColumn) {
         SpanBodyX[8] = c.x;
@@ -395,6 +450,29 @@ int32_t FszMemberOutline::UpperPointOver(int32_t point, GeoPoint pos) {
     if (!upperIndexed_ || point < 0 || i >= upperOver_.size()) return FindUpperPoint(pos);
     if (upperOver_[i] == kUpperNotLookedUp) upperOver_[i] = FindUpperPoint(pos);
     return upperOver_[i];
+}
+
+void FszMemberOutline::OutlineFCVertices(int32_t point, bool column, GeoPoint c, float turnA, float turnB) {
+    FszPlan& p = plan_;
+    const FCShapeKey key{column ? 1 : 0, p.ColumnShape,
+                         p.FootingShape, p.ColumnWidth,
+                         p.ColumnDepth,  p.ColumnExtraDepth,
+                         p.FootingSizes, c,
+                         turnA,          turnB};
+    auto& shapes = scratch_->shapes;
+    const auto i = static_cast<std::size_t>(point);
+    if (shapes.size() <= i) shapes.resize(i + 1);
+    FCShapeMemo& memo = shapes[i];
+    if (memo.made && SameBits(memo.key, key)) {
+        std::copy(memo.x.begin(), memo.x.end(), p.FCOutlineX.begin());
+        std::copy(memo.y.begin(), memo.y.end(), p.FCOutlineY.begin());
+        return;
+    }
+    BuildFCVertices(p, column, c, static_cast<double>(turnA) + turnB);
+    memo.made = true;
+    memo.key = key;
+    std::copy_n(p.FCOutlineX.begin(), kFCVertices, memo.x.begin());
+    std::copy_n(p.FCOutlineY.begin(), kFCVertices, memo.y.begin());
 }
 
 int32_t FszMemberOutline::FindUpperPoint(GeoPoint pos) const {
@@ -671,6 +749,7 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
         if (j.column) {
             j.shape = p.ColumnShape == kShapeNotThisKind ? kColumnRect : p.ColumnShape;
             j.outline = CopyFC(p);
+            if (j.shape == kColumnRect || j.shape == kColumnTrapezoid) TakeEdges(j.outline, j.edges);
             continue;
         }
         try {
@@ -684,7 +763,11 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
             if (!(row.LowerStreet < street || row.LowerStreet > kOrderMarkUnset)) continue;
             j.lastForm = ConnectedMemberOutline(p, row);
             p.GirderWidthB = band.width;
-            j.members.push_back({r + 1, j.lastForm > 9999 ? j.lastForm - 10000 : j.lastForm, CopyFC(p)});
+            JointMember& m = j.members.emplace_back();
+            m.row = r + 1;
+            m.form = j.lastForm > 9999 ? j.lastForm - 10000 : j.lastForm;
+            m.outline = CopyFC(p);
+            if (m.form == 1) TakeEdges(m.outline, m.edges);
             j.rows = r + 2;
         }
     }
@@ -699,7 +782,7 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
         if (j.column) {
             auto& row = cand.slots[0];
             if (j.shape == kColumnRect || j.shape == kColumnTrapezoid) {
-                CrossPolygon(pr, o, row, kIntersectEnds);
+                CrossPolygon(pr, j.edges, row, kIntersectEnds);
                 if (!band.curved) polygon[st.end] = true;
             } else if (j.shape == kColumnRound) {
                 const GeoPoint rim{o.x[0] + o.x[1], o.y[0]};
@@ -714,7 +797,7 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
             auto& slots = cand.slots[m.row];
             const FCCopy& v = m.outline;
             if (m.form == 1) {
-                CrossPolygon(pr, v, slots, kIntersectNormal);
+                CrossPolygon(pr, m.edges, slots, kIntersectNormal);
             } else if (m.form == 2) {
                 CrossCurve(pr, MakeArc(v.V(0), v.x[3], v.V(4), v.V(5)), slots, 0, 0, kIntersectNormal);
                 CrossCurve(pr, MakeArc(v.V(0), v.x[8], v.V(9), v.V(10)), slots, 1, 1, kIntersectNormal);

@@ -102,6 +102,9 @@ class FszMemberOutline final : public FszApplyPainter {
     int32_t FindUpperPoint(GeoPoint pos) const;
     // The same for the point of this floor at pos, answered once per point of an indexed pass.
     int32_t UpperPointOver(int32_t point, GeoPoint pos);
+    // The outline's vertices of the section values in the plan about c, as the point's last
+    // outline when they are made of the same values.
+    void OutlineFCVertices(int32_t point, bool column, GeoPoint c, float turnA, float turnB);
     CanvasPoint Pixel(float x, float y) const;
     int PixelLength(float length) const;
 

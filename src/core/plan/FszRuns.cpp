@@ -279,6 +279,9 @@ void CollectNodeMembers(FszPlan& plan, int32_t street, std::string_view name, in
         return ends;
     };
 
+    // Each row is made in the table's next row, which a full table or a nameless row leaves
+    // for the next one.
+    FszNodeMemberRow spare;
     for (const FszNodeSpanIndex::Entry& at : index->At(node)) {
         const int32_t s = at.Street, k = at.Segment;
         if (s == street) continue;
@@ -287,7 +290,11 @@ void CollectNodeMembers(FszPlan& plan, int32_t street, std::string_view name, in
         const int32_t rs = f.Start(span), re = f.End(span);
         const bool atStart = Unwrap(rs) == node, atEnd = Unwrap(re) == node;
         const int32_t c = (atStart && rs >= 0) || (atEnd && re >= 0) ? 1 : 0;
-        FszNodeMemberRow row;
+        FszNodeMemberRow& row =
+            table.Count < kNodeMaxRows ? table.Rows[static_cast<std::size_t>(table.Count)] : spare;
+        row.Status = 0;
+        row.Through = 0;
+        row.LowerStreet = kNodeNoLowerStreet;
         row.Street = s;
         FindRun(plan, s, k, f, row.FirstSegment, row.LastSegment);
         const FszSpanRecord& head = plan.Spans[s][row.FirstSegment];
@@ -335,8 +342,7 @@ void CollectNodeMembers(FszPlan& plan, int32_t street, std::string_view name, in
         if (a < 9000 && row.Through < 9000) row.Status = kNodeRowOtherPrevails;
         if (a > 0 && row.Through < 9000) row.Status = kNodeRowDrawnPrevails;
         if (a < 9000 && row.Through > 9000) row.Status = kNodeRowDrawnEnds;
-        if (row.Name.empty() || table.Count >= kNodeMaxRows) continue;
-        table.Rows[table.Count++] = row;
+        if (!row.Name.empty() && table.Count < kNodeMaxRows) ++table.Count;
     }
 
     auto rows = std::span(table.Rows.data(), static_cast<std::size_t>(table.Count));
