@@ -183,6 +183,49 @@ TEST_F(FszMemberOutlineTest, FootingCornersByShape) {
     }
 }
 
+// One drawing outlines a point anew after its place, list entry, shape or turn changed; the
+// steps each change one of them on the 2.0 x 1.6 footing of the case above.
+TEST_F(FszMemberOutlineTest, AnOutlineFollowsEveryChangeOfItsPoint) {
+    struct Step {
+        const char* what;
+        float x;
+        int32_t shape;
+        std::array<float, 8> cuts;
+        float turn;
+        std::vector<std::pair<int, Pt>> want;
+    };
+    const Step steps[] = {
+        {"at the origin", 0, 1, {}, 0, {{0, {-1, -0.8f}}, {3, {1, -0.8f}}, {6, {1, 0.8f}}, {9, {-1, 0.8f}}}},
+        {"moved 1 along X", 1, 1, {}, 0, {{0, {0, -0.8f}}, {3, {2, -0.8f}}, {6, {2, 0.8f}}, {9, {0, 0.8f}}}},
+        // Chamfer from (l + 0.1, t) to (l, t - 0.2).
+        {"a chamfer at the top left",
+         1,
+         1,
+         {0.1f, 0.2f},
+         0,
+         {{9, {0.1f, 0.8f}}, {10, {0.1f, 0.8f}}, {11, {0, 0.6f}}}},
+        {"a notch instead", 1, 3, {0.1f, 0.2f}, 0, {{9, {0.1f, 0.8f}}, {10, {0.1f, 0.6f}}, {11, {0, 0.6f}}}},
+        // A quarter turn about the centre (1, 0): (dx, dy) goes to (-dy, dx); V0 (0, -0.8) is
+        // (-1, -0.8) off the centre, V10 (0.1, 0.6) is (-0.9, 0.6).
+        {"turned a quarter", 1, 3, {0.1f, 0.2f}, 0.25f, {{0, {1.8f, -1}}, {10, {0.4f, -0.9f}}}},
+    };
+    auto plan = StreetPlan({{0, 0}}, {});
+    plan->Points[0].Name.Set("F1");
+    FszMemberOutline outline(*plan, canvas);
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        plan->Points[0].X = st.x;
+        plan->Points[0].RotationTurn = st.turn;
+        plan->FootingEntries = {Footing("F1", st.shape, 2.0f, 1.6f, st.cuts)};
+        outline.BuildFCOutline(0);
+        for (const auto& [k, v] : st.want) {
+            SCOPED_TRACE(k);
+            EXPECT_NEAR(plan->FCOutlineX[k], v.x, kTol);
+            EXPECT_NEAR(plan->FCOutlineY[k], v.y, kTol);
+        }
+    }
+}
+
 TEST_F(FszMemberOutlineTest, ColumnShapesAndTurns) {
     struct Case {
         const char* what;
