@@ -344,6 +344,18 @@ struct FszMemberOutline::Scratch {
     Joint joints[2];
     Candidates cand;
     FszNodeMemberTable table;
+    // What the table holds the members of: in a pass over an unchanged plan the same lookup
+    // gives the same rows, as for the band that starts where the one before it ended.
+    struct TableFor {
+        bool held = false;
+        int32_t street = 0, node = 0;
+        FszKind kind = kFszBeam;
+        uint8_t stripMode = 0;
+        std::string name;
+        bool Is(int32_t s, int32_t n, FszKind k, uint8_t strip, std::string_view drawn) const {
+            return held && street == s && node == n && kind == k && stripMode == strip && name == drawn;
+        }
+    } tableFor;
     std::vector<FCShapeMemo> shapes;  // by point
 };
 
@@ -508,6 +520,12 @@ int32_t FszMemberOutline::FindUpperPoint(GeoPoint pos) const {
 
 void FszMemberOutline::BeginPass() {
     passIndex_ = std::make_unique<FszNodeSpanIndex>(plan_, plan_.MemberKind == kFszWall);
+    scratch_->tableFor.held = false;
+}
+
+void FszMemberOutline::EndPass() {
+    passIndex_.reset();
+    scratch_->tableFor.held = false;
 }
 
 void FszMemberOutline::DrawFCPoint(int32_t point) {
@@ -752,10 +770,19 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
             if (j.shape == kColumnRect || j.shape == kColumnTrapezoid) TakeEdges(j.outline, j.edges);
             continue;
         }
-        try {
-            CollectNodeMembers(p, street, name, node, table, passIndex_.get());
-        } catch (const std::exception&) {
-            table.Count = 0;
+        auto& held = scratch_->tableFor;
+        if (passIndex_ && held.Is(street, node, p.MemberKind, p.StripFootingMode, name)) {
+            // The lookup clears the outline buffers; the rows are those it gave.
+            p.FCOutlineX.fill(0);
+            p.FCOutlineY.fill(0);
+        } else {
+            held.held = false;
+            try {
+                CollectNodeMembers(p, street, name, node, table, passIndex_.get());
+                held = {true, street, node, p.MemberKind, p.StripFootingMode, std::string(name)};
+            } catch (const std::exception&) {
+                table.Count = 0;
+            }
         }
         for (int r = 0; r < std::min(table.Count, kCandidateRows - 1); ++r) {
             const FszNodeMemberRow& row = table.Rows[r];

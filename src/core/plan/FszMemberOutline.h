@@ -75,7 +75,7 @@ class FszMemberOutline final : public FszApplyPainter {
     void PrintWallFixes(int32_t, int32_t, int32_t) override {}
     // The members met at run ends are looked up in one index of the pass.
     void BeginPass() override;
-    void EndPass() override { passIndex_.reset(); }
+    void EndPass() override;
     // The points of the floor above sorted by X for the point lookups of a pass over a floor
     // that does not change meanwhile, each point's answer kept for its next lookup; without it
     // every lookup walks all of them.

@@ -773,6 +773,55 @@ TEST_F(FszMemberOutlineTest, BandsStopAtTheMembersMet) {
     }
 }
 
+// Street 0 from (0, 0) over (6, 0) to (12, 0) with a beam B1 0.35 wide from 0 to 6 and a
+// second run from 6 to 12; girder G1 0.4 wide and 0.6 deep passes (6, 0) on street 1 from
+// (6, -5) to (6, 5). B1 meets the girder: it stops at its faces x = 5.8 and 6.2. A girder G2
+// 0.8 deep as the second run prevails over G1 and runs to the node, x = 6. The second run
+// starts where the first ends: a pass takes the node's members once for both when it is the
+// same lookup.
+TEST_F(FszMemberOutlineTest, RunsMeetingAtANodeInOnePass) {
+    test::ListGlobals floor1{3, 0, 1};
+    struct Case {
+        const char* what;
+        const char* second;
+        bool girderGoneBetweenPasses;  // else both runs in one pass
+        float firstEnd, secondStart;
+    };
+    const Case cases[] = {
+        {"the same beam on", "B1", false, 5.8f, 6.2f},
+        {"a deeper girder on", "G2", false, 5.8f, 6.0f},
+        {"the girder gone before the next pass", "B1", true, 5.8f, 6.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto plan = StreetPlan({{0, 0}, {6, 0}, {12, 0}, {6, -5}, {6, 5}}, {{0, 1, 2}, {3, 1, 4}});
+        plan->MemberKind = kFszBeam;
+        AddGirder(*plan, 1, "G1", 0.4f);
+        AddGirder(*plan, 1, "B1", 0.35f);
+        AddGirder(*plan, 1, "G2", 0.35f);
+        for (auto& section : plan->GirderEntries[1].back().Sections) section.Depth = 0.8f;
+        NameBeam(*plan, 0, 0, "B1");
+        NameBeam(*plan, 0, 1, c.second);
+        for (int k = 0; k < 2; ++k) NameBeam(*plan, 1, k, "G1");
+        plan->Spans[1][0].BeamEnd -= kRunContinues;
+        plan->Spans[1][1].BeamStart -= kRunContinues;
+        FszMemberOutline outline(*plan, canvas);
+        outline.BeginPass();
+        ASSERT_TRUE(outline.BuildSpanOutline(0, 0, 0));
+        EXPECT_NEAR(plan->SpanOutlineX[3], c.firstEnd, kTol);
+        EXPECT_NEAR(plan->SpanOutlineX[4], c.firstEnd, kTol);
+        if (c.girderGoneBetweenPasses) {
+            outline.EndPass();
+            for (int k = 0; k < 2; ++k) plan->Spans[1][k].BeamName.Clear();
+            outline.BeginPass();
+        }
+        ASSERT_TRUE(outline.BuildSpanOutline(0, 1, 1));
+        EXPECT_NEAR(plan->SpanOutlineX[0], c.secondStart, kTol);
+        EXPECT_NEAR(plan->SpanOutlineX[7], c.secondStart, kTol);
+        outline.EndPass();
+    }
+}
+
 // A quarter circle of radius 10 about the origin from (10, 0) to (0, 10), 0.4 wide.
 std::unique_ptr<FszPlan> ArcBeam() {
     auto plan = StreetPlan({{10, 0}, {0, 10}}, {{0, 1}});
