@@ -512,7 +512,8 @@ float FinishOutline(MemberOutlineRecord& o) {
 }
 
 void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
-    MemberOutlineRecord r;
+    // Made in place; an outline of too few vertices is taken back.
+    MemberOutlineRecord& r = OutlineObjects.emplace_back();
     r.Vertices.reserve(kCollectedVertexRoom);
     r.Shape = in.ShapeFlag;
     r.Kind = in.Kind;
@@ -559,9 +560,11 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
         }
         keepAbove = 3;
     }
-    if (r.Vertices.size() <= keepAbove) return;
+    if (r.Vertices.size() <= keepAbove) {
+        OutlineObjects.pop_back();
+        return;
+    }
     FinishOutline(r);
-    OutlineObjects.push_back(std::move(r));
 }
 
 void FszComplexBuild::CollectFloorOutlines() {
