@@ -471,18 +471,18 @@ float FinishOutline(MemberOutlineRecord& o) {
         v.insert(v.begin() + static_cast<std::ptrdiff_t>(i + 1), half);
         ++i;
     }
-    const auto corners = Corners(o);
-    if (corners.size() == 4) {
+    if (v.size() == 4) {
+        const GeoPoint corners[4] = {{v[0].X, v[0].Y}, {v[1].X, v[1].Y}, {v[2].X, v[2].Y}, {v[3].X, v[3].Y}};
         GeoPoint p{0, 0};
         if (!CrossSegments({corners[0].x, corners[0].y, corners[2].x, corners[2].y},
                            {corners[1].x, corners[1].y, corners[3].x, corners[3].y}, p))
             p = {0, 0};
         auto a = [&](int k) { return Distance(p.x, p.y, corners[k].x, corners[k].y); };
         auto b = [&](int k) { return std::numbers::sqrt2_v<float> * std::fabs(p.y - corners[k].y); };
+        const float a0 = a(0), b0 = b(0);
         bool rectangle = true;
-        for (int k = 1; k < 4; ++k)
-            rectangle =
-                rectangle && std::fabs(a(k) - a(0)) <= kNearVertex && std::fabs(b(k) - b(0)) <= kNearVertex;
+        for (int k = 1; k < 4 && rectangle; ++k)
+            rectangle = std::fabs(a(k) - a0) <= kNearVertex && std::fabs(b(k) - b0) <= kNearVertex;
         if (rectangle) {
             o.LabelX = p.x;
             o.LabelY = p.y;
@@ -493,6 +493,7 @@ float FinishOutline(MemberOutlineRecord& o) {
     }
     o.Area = 0;
     o.LabelX = o.LabelY = 0;
+    const auto corners = Corners(o);
     if (corners.size() <= 2) return 0;
     float largest = -1;
     for (const OutlineTriangle& t : TriangulateOutline(corners)) {
@@ -511,7 +512,8 @@ float FinishOutline(MemberOutlineRecord& o) {
 }
 
 void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
-    MemberOutlineRecord r;
+    // Made in place; an outline of too few vertices is taken back.
+    MemberOutlineRecord& r = OutlineObjects.emplace_back();
     r.Vertices.reserve(kCollectedVertexRoom);
     r.Shape = in.ShapeFlag;
     r.Kind = in.Kind;
@@ -558,9 +560,11 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
         }
         keepAbove = 3;
     }
-    if (r.Vertices.size() <= keepAbove) return;
+    if (r.Vertices.size() <= keepAbove) {
+        OutlineObjects.pop_back();
+        return;
+    }
     FinishOutline(r);
-    OutlineObjects.push_back(std::move(r));
 }
 
 void FszComplexBuild::CollectFloorOutlines() {

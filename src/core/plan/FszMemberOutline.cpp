@@ -1,6 +1,7 @@
 #include "core/plan/FszMemberOutline.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -116,49 +117,63 @@ struct Probe {
     GeoArc arc{};
 };
 
+// The crossings found on one outline by slot; a slot holds a point only while its bit is set.
+struct CandidateRow {
+    uint16_t set = 0;
+    std::array<GeoPoint, kFCVertices> at;
+
+    void Put(int k, GeoPoint p) {
+        at[k] = p;
+        set = static_cast<uint16_t>(set | 1u << k);
+    }
+    // The point into every slot of the mask.
+    void PutAll(uint16_t slots, GeoPoint p) {
+        for (unsigned bits = slots; bits != 0; bits &= bits - 1) at[std::countr_zero(bits)] = p;
+        set = static_cast<uint16_t>(set | slots);
+    }
+};
+
 // Crossing points found per row (0 the column, then the connected members) and slot; the
 // rows from `rows` on are empty.
 struct Candidates {
-    std::array<std::array<std::optional<GeoPoint>, kFCVertices>, kCandidateRows> slots;
+    std::array<CandidateRow, kCandidateRows> slots;
     int rows = 0;
 
     // Empty, the first `used` rows to be filled.
     void Clear(int used) {
-        for (int r = 0; r < std::max(rows, used); ++r) slots[r].fill(std::nullopt);
+        for (int r = 0; r < std::max(rows, used); ++r) slots[r].set = 0;
         rows = used;
     }
     bool Any() const {
-        return std::any_of(slots.begin(), slots.begin() + rows, [](const auto& row) {
-            return std::any_of(row.begin(), row.end(), [](auto& s) { return s; });
-        });
+        return std::any_of(slots.begin(), slots.begin() + rows,
+                           [](const CandidateRow& row) { return row.set; });
     }
 };
 
-// The probe's crossings with a straight edge into one slot (the last found wins).
-void CrossEdge(const Probe& pr, const GeoSegment& edge, std::optional<GeoPoint>& slot, int32_t mode) {
+// The probe's crossing with a straight edge (of an arc probe's two, the second found).
+std::optional<GeoPoint> CrossEdge(const Probe& pr, const GeoSegment& edge, int32_t mode) {
+    GeoPoint p1{}, p2{};
     if (!pr.curved) {
-        GeoPoint p{};
-        if (CrossSegments(pr.seg, edge, p, mode)) slot = p;
-        return;
+        if (CrossSegments(pr.seg, edge, p1, mode)) return p1;
+        return std::nullopt;
     }
     bool f1 = false, f2 = false;
-    GeoPoint p1{}, p2{};
     CrossArcSegment(pr.arc, edge, f1, f2, p1, p2, mode);
-    if (f1) slot = p1;
-    if (f2) slot = p2;
+    if (f2) return p2;
+    if (f1) return p1;
+    return std::nullopt;
 }
 
 // The probe's crossings with an arc into two slots (the same slot twice: the last found wins).
-void CrossCurve(const Probe& pr, const GeoArc& arc, std::optional<GeoPoint>& s1, std::optional<GeoPoint>& s2,
-                int32_t mode) {
+void CrossCurve(const Probe& pr, const GeoArc& arc, CandidateRow& row, int k1, int k2, int32_t mode) {
     bool f1 = false, f2 = false;
     GeoPoint p1{}, p2{};
     if (pr.curved)
         CrossArcs(pr.arc, arc, f1, f2, p1, p2, mode);
     else
         CrossArcSegment(arc, pr.seg, f1, f2, p1, p2, mode);
-    if (f1) s1 = p1;
-    if (f2) s2 = p2;
+    if (f1) row.Put(k1, p1);
+    if (f2) row.Put(k2, p2);
 }
 
 // A copy of the outline buffers FCOutlineX/FCOutlineY.
@@ -176,20 +191,40 @@ bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-void CrossPolygon(const Probe& pr, const FCCopy& v, std::array<std::optional<GeoPoint>, kFCVertices>& row,
-                  int32_t mode) {
-    // The repeated corners of a four-cornered outline give equal edges, which cross alike.
-    GeoSegment previous{};
-    std::optional<GeoPoint> found;
+// The edges of an outline of kFCVertices vertices, each edge leaving vertex k, the equal edges
+// of the repeated corners of a four-cornered outline once: they cross alike.
+struct OutlineEdges {
+    int count = 0;
+    std::array<GeoSegment, kFCVertices> edge;
+    std::array<uint16_t, kFCVertices> slots;  // the vertices whose edge it is, bit by bit
+};
+
+void TakeEdges(const FCCopy& v, OutlineEdges& e) {
+    // An edge equals the one before when its two ends equal theirs: vertices k - 1, k and k + 1
+    // are one point, bit for bit.
+    std::array<uint64_t, kFCVertices> bits;
+    for (std::size_t k = 0; k < kFCVertices; ++k)
+        bits[k] = uint64_t{std::bit_cast<uint32_t>(v.x[k])} << 32 | std::bit_cast<uint32_t>(v.y[k]);
+    std::size_t count = 0;
+    unsigned slots = 0;
     for (int k = 0; k < kFCVertices; ++k) {
-        const GeoSegment edge = v.Edge(k, (k + 1) % kFCVertices);
-        if (k == 0 || !SameBits(edge, previous)) {
-            found.reset();
-            CrossEdge(pr, edge, found, mode);
-            previous = edge;
+        const int next = k + 1 < kFCVertices ? k + 1 : 0;
+        const auto i = static_cast<std::size_t>(k);
+        if (k == 0 || bits[i] != bits[i - 1] || bits[static_cast<std::size_t>(next)] != bits[i]) {
+            if (count > 0) e.slots[count - 1] = static_cast<uint16_t>(slots);
+            e.edge[count++] = v.Edge(k, next);
+            slots = 0;
         }
-        if (found) row[k] = found;
+        slots |= 1u << k;
     }
+    e.slots[count - 1] = static_cast<uint16_t>(slots);
+    e.count = static_cast<int>(count);
+}
+
+void CrossPolygon(const Probe& pr, const OutlineEdges& edges, CandidateRow& row, int32_t mode) {
+    for (int i = 0; i < edges.count; ++i)
+        if (const auto found = CrossEdge(pr, edges.edge[static_cast<std::size_t>(i)], mode))
+            row.PutAll(edges.slots[static_cast<std::size_t>(i)], *found);
 }
 
 // A member met at an end node: its candidate row, its form (1 straight, 2 curved) and outline.
@@ -197,19 +232,137 @@ struct JointMember {
     int row;
     int32_t form;
     FCCopy outline;
+    OutlineEdges edges;  // of a straight one
 };
 
 // What stands or meets at one end node of a band.
 struct Joint {
     bool column = false;
     int32_t shape = 0;
-    FCCopy outline;  // the column's
+    FCCopy outline;      // the column's
+    OutlineEdges edges;  // of a four-cornered column
     std::vector<JointMember> members;
     int rows = 1;          // candidate rows: the column's and the members'
     int32_t lastForm = 0;  // what the last member outlined gave, 0 at a column
+
+    // Nothing at the node yet; the members' room stays for the next band.
+    void Reset() {
+        column = false;
+        shape = 0;
+        members.clear();
+        rows = 1;
+        lastForm = 0;
+    }
+};
+
+constexpr int32_t kUpperNotLookedUp = -2;
+
+// The footing or column outline of the section values in the plan about its centre c, turned
+// by the turns, into FCOutlineX/FCOutlineY (entries 0..11, zero where the shape has none).
+void BuildFCVertices(FszPlan& p, bool column, GeoPoint c, double turns) {
+    std::fill_n(p.FCOutlineX.begin(), kFCVertices, 0.0f);
+    std::fill_n(p.FCOutlineY.begin(), kFCVertices, 0.0f);
+    const float w = p.ColumnWidth, d = p.ColumnDepth, e = p.ColumnExtraDepth;
+    int vertices = kFCVertices;
+    if (!column) {
+        const float l = c.x - p.FootingSizes[0] / 2, r = c.x + p.FootingSizes[0] / 2;
+        const float b = c.y - p.FootingSizes[1] / 2, t = c.y + p.FootingSizes[1] / 2;
+        const float* cut = &p.FootingSizes[3];  // tlX, tlY, trX, trY, blX, blY, brX, brY
+        const bool notched = p.FootingShape == kFootingNotched;
+        const GeoPoint v[kFCVertices] = {
+            {l, b + cut[5]}, {l + cut[4], notched ? b + cut[5] : b}, {l + cut[4], b},
+            {r - cut[6], b}, {r - cut[6], notched ? b + cut[7] : b}, {r, b + cut[7]},
+            {r, t - cut[3]}, {r - cut[2], notched ? t - cut[3] : t}, {r - cut[2], t},
+            {l + cut[0], t}, {l + cut[0], notched ? t - cut[1] : t}, {l, t - cut[1]}};
+        for (int k = 0; k < kFCVertices; ++k) SetFCVertex(p, k, v[k]);
+    } else if (p.ColumnShape == kColumnRect || p.ColumnShape == kColumnTrapezoid) {
+        const float top = p.ColumnShape == kColumnRect ? c.x + w / 2 : c.x - w / 2 + e;
+        const GeoPoint v[4] = {{c.x - w / 2, c.y - d / 2},
+                               {c.x + w / 2, c.y - d / 2},
+                               {top, c.y + d / 2},
+                               {c.x - w / 2, c.y + d / 2}};
+        for (int k = 0; k < kFCVertices; ++k) SetFCVertex(p, k, v[std::min(k, 3)]);
+    } else if (p.ColumnShape == kColumnRound) {
+        SetFCVertex(p, 0, c);
+        p.FCOutlineX[1] = w;
+        vertices = 0;
+    } else if (p.ColumnShape == kColumnRectExtra) {
+        const float chord = c.y + (d + e) / 2 - e, bottom = c.y - (d + e) / 2, top = c.y + (d + e) / 2;
+        const float half = w / 2, radius = (half * half + e * e) / (2 * e);
+        const GeoPoint v[kFCVertices] = {{c.x - half, chord},
+                                         {c.x - half, bottom},
+                                         {c.x + half, bottom},
+                                         {c.x + half, chord},
+                                         {c.x, chord - (radius - e)},
+                                         {c.x, chord + e},
+                                         {e, 0},
+                                         {radius, 0},
+                                         {c.x - half, top},
+                                         {c.x - half, bottom},
+                                         {c.x + half, bottom},
+                                         {c.x + half, top}};
+        for (int k = 0; k < kFCVertices; ++k) SetFCVertex(p, k, v[k]);
+    } else {
+        vertices = 0;
+    }
+    // The repeated corners of a four-cornered outline are turned once; entries 6 and 7 of
+    // a column with an arc side are its measures, not vertices.
+    const bool arcSide = p.ColumnShape == kColumnRectExtra;
+    GeoPoint before{}, after{};
+    for (int k = 0; k < vertices; ++k) {
+        if (arcSide && (k == 6 || k == 7)) continue;
+        const GeoPoint v = FCVertex(p, k);
+        if (k == 0 || !SameBits(v, before)) {
+            before = v;
+            after = Turned(c, v, turns);
+        }
+        SetFCVertex(p, k, after);
+    }
+}
+
+// What the vertices of a footing or column outline are made of: its outline for the same
+// values, bit for bit, is the same.
+struct FCShapeKey {
+    int32_t column, columnShape, footingShape;
+    float width, depth, extraDepth;
+    std::array<float, 11> footingSizes;
+    GeoPoint centre;
+    float turnA, turnB;
+};
+static_assert(sizeof(FCShapeKey) == 21 * sizeof(float), "no padding: keys are compared as bytes");
+
+// The last outline made at a point with what it was made of.
+struct FCShapeMemo {
+    bool made = false;
+    FCShapeKey key;
+    std::array<float, kFCVertices> x, y;
 };
 
 }  // namespace
+
+struct FszMemberOutline::Scratch {
+    Joint joints[2];
+    Candidates cand;
+    FszNodeMemberTable table;
+    // What the table holds the members of: in a pass over an unchanged plan the same lookup
+    // gives the same rows, as for the band that starts where the one before it ended.
+    struct TableFor {
+        bool held = false;
+        int32_t street = 0, node = 0;
+        FszKind kind = kFszBeam;
+        uint8_t stripMode = 0;
+        std::string name;
+        bool Is(int32_t s, int32_t n, FszKind k, uint8_t strip, std::string_view drawn) const {
+            return held && street == s && node == n && kind == k && stripMode == strip && name == drawn;
+        }
+    } tableFor;
+    std::vector<FCShapeMemo> shapes;  // by point
+};
+
+FszMemberOutline::FszMemberOutline(FszPlan& plan, Canvas& canvas, FszOutlineHost* host)
+    : plan_(plan), canvas_(canvas), host_(host), scratch_(std::make_unique<Scratch>()) {}
+
+FszMemberOutline::~FszMemberOutline() = default;
 
 // The band of a beam or wall before its corners are cut, and what the cutting needs of it.
 struct FszMemberOutline::Band {
@@ -236,7 +389,7 @@ void FszMemberOutline::BuildFCOutline(int32_t point) {
 
     if (!name.empty() && !StartsWith(name, 'C') && FloorAboveExists() && p.UpperFloorDraw) {
         p.UpperFloorMode = 1;
-        p.UpperIndex = FindUpperPoint(pos);
+        p.UpperIndex = UpperPointOver(point, pos);
         if (p.UpperIndex == kNoPoint) {
             name.clear();
         } else {
@@ -280,62 +433,9 @@ void FszMemberOutline::BuildFCOutline(int32_t point) {
         const GeoPoint offset{p.EccOffsetY, p.EccOffsetX};
         if (offset.x != 0 || offset.y != 0) c = Turned(pos, {pos.x + offset.x, pos.y + offset.y}, turnA);
 
-        const float w = p.ColumnWidth, d = p.ColumnDepth;
-        float e = p.ColumnExtraDepth;
-        if (column && p.ColumnShape == kColumnRectExtra && e == 0) p.ColumnShape = kColumnRect;
-        int vertices = kFCVertices;
-        if (!column) {
-            const float l = c.x - p.FootingSizes[0] / 2, r = c.x + p.FootingSizes[0] / 2;
-            const float b = c.y - p.FootingSizes[1] / 2, t = c.y + p.FootingSizes[1] / 2;
-            const float* cut = &p.FootingSizes[3];  // tlX, tlY, trX, trY, blX, blY, brX, brY
-            const bool notched = p.FootingShape == kFootingNotched;
-            const GeoPoint v[kFCVertices] = {
-                {l, b + cut[5]}, {l + cut[4], notched ? b + cut[5] : b}, {l + cut[4], b},
-                {r - cut[6], b}, {r - cut[6], notched ? b + cut[7] : b}, {r, b + cut[7]},
-                {r, t - cut[3]}, {r - cut[2], notched ? t - cut[3] : t}, {r - cut[2], t},
-                {l + cut[0], t}, {l + cut[0], notched ? t - cut[1] : t}, {l, t - cut[1]}};
-            for (int k = 0; k < kFCVertices; ++k) SetFCVertex(p, k, v[k]);
-        } else if (p.ColumnShape == kColumnRect || p.ColumnShape == kColumnTrapezoid) {
-            const float top = p.ColumnShape == kColumnRect ? c.x + w / 2 : c.x - w / 2 + e;
-            const GeoPoint v[4] = {{c.x - w / 2, c.y - d / 2},
-                                   {c.x + w / 2, c.y - d / 2},
-                                   {top, c.y + d / 2},
-                                   {c.x - w / 2, c.y + d / 2}};
-            for (int k = 0; k < kFCVertices; ++k) SetFCVertex(p, k, v[std::min(k, 3)]);
-        } else if (p.ColumnShape == kColumnRound) {
-            SetFCVertex(p, 0, c);
-            p.FCOutlineX[1] = w;
-            vertices = 0;
-        } else if (p.ColumnShape == kColumnRectExtra) {
-            const float chord = c.y + (d + e) / 2 - e, bottom = c.y - (d + e) / 2, top = c.y + (d + e) / 2;
-            const float half = w / 2, radius = (half * half + e * e) / (2 * e);
-            const GeoPoint v[kFCVertices] = {{c.x - half, chord},
-                                             {c.x - half, bottom},
-                                             {c.x + half, bottom},
-                                             {c.x + half, chord},
-                                             {c.x, chord - (radius - e)},
-                                             {c.x, chord + e},
-                                             {e, 0},
-                                             {radius, 0},
-                                             {c.x - half, top},
-                                             {c.x - half, bottom},
-                                             {c.x + half, bottom},
-                                             {c.x + half, top}};
-            for (int k = 0; k < kFCVertices; ++k) SetFCVertex(p, k, v[k]);
-        } else {
-            vertices = 0;
-        }
-        // The repeated corners of a four-cornered outline are turned once.
-        GeoPoint before{}, after{};
-        for (int k = 0; k < vertices; ++k) {
-            if (p.ColumnShape == kColumnRectExtra && (k == 6 || k == 7)) continue;
-            const GeoPoint v = FCVertex(p, k);
-            if (k == 0 || !SameBits(v, before)) {
-                before = v;
-                after = Turned(c, v, static_cast<double>(turnA) + turnB);
-            }
-            SetFCVertex(p, k, after);
-        }
+        if (column && p.ColumnShape == kColumnRectExtra && p.ColumnExtraDepth == 0)
+            p.ColumnShape = kColumnRect;
+        OutlineFCVertices(point, column, c, turnA, turnB);
     }
     if (p.MemberKind == kFszFootingColumn) {
         SpanBodyX[8] = c.x;
@@ -352,7 +452,39 @@ void FszMemberOutline::IndexUpperPoints() {
     std::sort(upperByX_.begin(), upperByX_.end(), [](const UpperEntry& a, const UpperEntry& b) {
         return std::tie(a.x, a.y, a.index) < std::tie(b.x, b.y, b.index);
     });
+    upperOver_.assign(static_cast<std::size_t>(std::clamp(p.PointCount, 0, kFszMaxPoints)),
+                      kUpperNotLookedUp);
     upperIndexed_ = true;
+}
+
+int32_t FszMemberOutline::UpperPointOver(int32_t point, GeoPoint pos) {
+    const auto i = static_cast<std::size_t>(point);
+    if (!upperIndexed_ || point < 0 || i >= upperOver_.size()) return FindUpperPoint(pos);
+    if (upperOver_[i] == kUpperNotLookedUp) upperOver_[i] = FindUpperPoint(pos);
+    return upperOver_[i];
+}
+
+void FszMemberOutline::OutlineFCVertices(int32_t point, bool column, GeoPoint c, float turnA, float turnB) {
+    FszPlan& p = plan_;
+    const FCShapeKey key{column ? 1 : 0, p.ColumnShape,
+                         p.FootingShape, p.ColumnWidth,
+                         p.ColumnDepth,  p.ColumnExtraDepth,
+                         p.FootingSizes, c,
+                         turnA,          turnB};
+    auto& shapes = scratch_->shapes;
+    const auto i = static_cast<std::size_t>(point);
+    if (shapes.size() <= i) shapes.resize(i + 1);
+    FCShapeMemo& memo = shapes[i];
+    if (memo.made && SameBits(memo.key, key)) {
+        std::copy(memo.x.begin(), memo.x.end(), p.FCOutlineX.begin());
+        std::copy(memo.y.begin(), memo.y.end(), p.FCOutlineY.begin());
+        return;
+    }
+    BuildFCVertices(p, column, c, static_cast<double>(turnA) + turnB);
+    memo.made = true;
+    memo.key = key;
+    std::copy_n(p.FCOutlineX.begin(), kFCVertices, memo.x.begin());
+    std::copy_n(p.FCOutlineY.begin(), kFCVertices, memo.y.begin());
 }
 
 int32_t FszMemberOutline::FindUpperPoint(GeoPoint pos) const {
@@ -388,6 +520,12 @@ int32_t FszMemberOutline::FindUpperPoint(GeoPoint pos) const {
 
 void FszMemberOutline::BeginPass() {
     passIndex_ = std::make_unique<FszNodeSpanIndex>(plan_, plan_.MemberKind == kFszWall);
+    scratch_->tableFor.held = false;
+}
+
+void FszMemberOutline::EndPass() {
+    passIndex_.reset();
+    scratch_->tableFor.held = false;
 }
 
 void FszMemberOutline::DrawFCPoint(int32_t point) {
@@ -612,9 +750,11 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
     };
 
     // What stands or meets at each end, outlined once for both sides.
-    Joint joints[2];
+    Joint(&joints)[2] = scratch_->joints;
+    FszNodeMemberTable& table = scratch_->table;
     for (int end = 0; end < 2; ++end) {
         Joint& j = joints[end];
+        j.Reset();
         const int32_t node = band.nodes[end];
         p.UpperFloorDraw = 1;
         BuildFCOutline(node);
@@ -627,13 +767,22 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
         if (j.column) {
             j.shape = p.ColumnShape == kShapeNotThisKind ? kColumnRect : p.ColumnShape;
             j.outline = CopyFC(p);
+            if (j.shape == kColumnRect || j.shape == kColumnTrapezoid) TakeEdges(j.outline, j.edges);
             continue;
         }
-        FszNodeMemberTable table;
-        try {
-            CollectNodeMembers(p, street, name, node, table, passIndex_.get());
-        } catch (const std::exception&) {
-            table.Count = 0;
+        auto& held = scratch_->tableFor;
+        if (passIndex_ && held.Is(street, node, p.MemberKind, p.StripFootingMode, name)) {
+            // The lookup clears the outline buffers; the rows are those it gave.
+            p.FCOutlineX.fill(0);
+            p.FCOutlineY.fill(0);
+        } else {
+            held.held = false;
+            try {
+                CollectNodeMembers(p, street, name, node, table, passIndex_.get());
+                held = {true, street, node, p.MemberKind, p.StripFootingMode, std::string(name)};
+            } catch (const std::exception&) {
+                table.Count = 0;
+            }
         }
         for (int r = 0; r < std::min(table.Count, kCandidateRows - 1); ++r) {
             const FszNodeMemberRow& row = table.Rows[r];
@@ -641,12 +790,16 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
             if (!(row.LowerStreet < street || row.LowerStreet > kOrderMarkUnset)) continue;
             j.lastForm = ConnectedMemberOutline(p, row);
             p.GirderWidthB = band.width;
-            j.members.push_back({r + 1, j.lastForm > 9999 ? j.lastForm - 10000 : j.lastForm, CopyFC(p)});
+            JointMember& m = j.members.emplace_back();
+            m.row = r + 1;
+            m.form = j.lastForm > 9999 ? j.lastForm - 10000 : j.lastForm;
+            m.outline = CopyFC(p);
+            if (m.form == 1) TakeEdges(m.outline, m.edges);
             j.rows = r + 2;
         }
     }
 
-    Candidates cand;
+    Candidates& cand = scratch_->cand;
     for (const Step& st : kSteps) {
         GeoPoint ms{}, q{};
         const Probe pr = probeOf(st, ms, q);
@@ -656,25 +809,25 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
         if (j.column) {
             auto& row = cand.slots[0];
             if (j.shape == kColumnRect || j.shape == kColumnTrapezoid) {
-                CrossPolygon(pr, o, row, kIntersectEnds);
+                CrossPolygon(pr, j.edges, row, kIntersectEnds);
                 if (!band.curved) polygon[st.end] = true;
             } else if (j.shape == kColumnRound) {
                 const GeoPoint rim{o.x[0] + o.x[1], o.y[0]};
-                CrossCurve(pr, MakeArc(o.V(0), o.x[1], rim, rim), row[0], row[1], kIntersectEnds);
+                CrossCurve(pr, MakeArc(o.V(0), o.x[1], rim, rim), row, 0, 1, kIntersectEnds);
             } else if (j.shape == kColumnRectExtra) {
-                for (int k = 0; k < 3; ++k) CrossEdge(pr, o.Edge(k, k + 1), row[k], kIntersectEnds);
-                CrossCurve(pr, MakeArc(o.V(4), o.x[7], o.V(3), o.V(0)), row[3], row[4], kIntersectEnds);
+                for (int k = 0; k < 3; ++k)
+                    if (const auto hit = CrossEdge(pr, o.Edge(k, k + 1), kIntersectEnds)) row.Put(k, *hit);
+                CrossCurve(pr, MakeArc(o.V(4), o.x[7], o.V(3), o.V(0)), row, 3, 4, kIntersectEnds);
             }
         }
         for (const JointMember& m : j.members) {
             auto& slots = cand.slots[m.row];
             const FCCopy& v = m.outline;
             if (m.form == 1) {
-                CrossPolygon(pr, v, slots, kIntersectNormal);
+                CrossPolygon(pr, m.edges, slots, kIntersectNormal);
             } else if (m.form == 2) {
-                CrossCurve(pr, MakeArc(v.V(0), v.x[3], v.V(4), v.V(5)), slots[0], slots[0], kIntersectNormal);
-                CrossCurve(pr, MakeArc(v.V(0), v.x[8], v.V(9), v.V(10)), slots[1], slots[1],
-                           kIntersectNormal);
+                CrossCurve(pr, MakeArc(v.V(0), v.x[3], v.V(4), v.V(5)), slots, 0, 0, kIntersectNormal);
+                CrossCurve(pr, MakeArc(v.V(0), v.x[8], v.V(9), v.V(10)), slots, 1, 1, kIntersectNormal);
             }
         }
         const int32_t lastForm = j.lastForm;
@@ -683,34 +836,41 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
         if (!cand.Any()) {
             setCorner(st.corner, band.curved ? uncut[st.corner] : body(st.corner));
         } else {
+            // Each row's slots in order, lowest first.
+            auto eachSlot = [&cand](auto&& take) {
+                for (int r = 0; r < cand.rows; ++r)
+                    for (unsigned bits = cand.slots[r].set; bits != 0; bits &= bits - 1)
+                        if (!take(r, std::countr_zero(bits))) return;
+            };
             if (lastForm > 10000) {
+                // Only the farthest point of the first row with any stays; a row of points
+                // without a measure keeps them all.
                 float best = -99999.0f;
                 std::optional<std::pair<int, int>> keep;
-                for (int r = 0; r < cand.rows && !keep; ++r)
-                    for (int k = 0; k < kFCVertices; ++k) {
-                        if (!cand.slots[r][k]) continue;
-                        const float m = measure(st, ms, q, *cand.slots[r][k], true);
-                        if (m > best) {
-                            best = m;
-                            keep = {r, k};
-                        }
+                eachSlot([&](int r, int k) {
+                    if (keep && keep->first != r) return false;
+                    const float m = measure(st, ms, q, cand.slots[r].at[k], true);
+                    if (m > best) {
+                        best = m;
+                        keep = {r, k};
                     }
-                for (int r = 0; r < cand.rows; ++r)
-                    for (int k = 0; k < kFCVertices; ++k)
-                        if (std::pair{r, k} != *keep) cand.slots[r][k].reset();
+                    return true;
+                });
+                if (keep)
+                    for (int r = 0; r < cand.rows; ++r)
+                        cand.slots[r].set = r == keep->first ? static_cast<uint16_t>(1u << keep->second) : 0;
             }
             float best = 99999.0f;
             GeoPoint at{};
-            for (int r = 0; r < cand.rows; ++r)
-                for (int k = 0; k < kFCVertices; ++k) {
-                    if (!cand.slots[r][k]) continue;
-                    const float m = measure(st, ms, q, *cand.slots[r][k], false);
-                    if (m < best) {
-                        best = m;
-                        at = *cand.slots[r][k];
-                        chosen = k;
-                    }
+            eachSlot([&](int r, int k) {
+                const float m = measure(st, ms, q, cand.slots[r].at[k], false);
+                if (m < best) {
+                    best = m;
+                    at = cand.slots[r].at[k];
+                    chosen = k;
                 }
+                return true;
+            });
             setCorner(st.corner, at);
         }
         if (!band.curved && polygon[st.end]) faceSlot[st.side][st.end] = chosen;
@@ -726,8 +886,8 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
         GeoPoint ms{}, q{};
         const Probe pr = probeOf(st, ms, q);
         const GeoSegment face = joints[end].outline.Edge(k, (k + 1) % kFCVertices);
-        std::optional<GeoPoint> hit;
-        CrossEdge(pr, ExtendSegment(face.x1, face.y1, face.x2, face.y2, kRepairReach), hit, kIntersectEnds);
+        const auto hit =
+            CrossEdge(pr, ExtendSegment(face.x1, face.y1, face.x2, face.y2, kRepairReach), kIntersectEnds);
         if (hit) setCorner(st.corner, *hit);
     }
 }

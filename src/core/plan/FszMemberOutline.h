@@ -57,8 +57,8 @@ inline constexpr int kCollectWall = 2;
 
 class FszMemberOutline final : public FszApplyPainter {
   public:
-    FszMemberOutline(FszPlan& plan, Canvas& canvas, FszOutlineHost* host = nullptr)
-        : plan_(plan), canvas_(canvas), host_(host) {}
+    FszMemberOutline(FszPlan& plan, Canvas& canvas, FszOutlineHost* host = nullptr);
+    ~FszMemberOutline();
 
     // The outline of what stands at the point into FCOutlineX/FCOutlineY (12 vertices) with
     // its section values; the column of the floor above when UpperFloorDraw is set and the
@@ -75,9 +75,10 @@ class FszMemberOutline final : public FszApplyPainter {
     void PrintWallFixes(int32_t, int32_t, int32_t) override {}
     // The members met at run ends are looked up in one index of the pass.
     void BeginPass() override;
-    void EndPass() override { passIndex_.reset(); }
+    void EndPass() override;
     // The points of the floor above sorted by X for the point lookups of a pass over a floor
-    // that does not change meanwhile; without it every lookup walks all of them.
+    // that does not change meanwhile, each point's answer kept for its next lookup; without it
+    // every lookup walks all of them.
     void IndexUpperPoints();
 
     // Window state read by the drawing.
@@ -95,9 +96,15 @@ class FszMemberOutline final : public FszApplyPainter {
 
   private:
     struct Band;
+    struct Scratch;
     void CutCorners(Band& band, int32_t street, std::string_view name);
     // The first point of the floor above within kGeoTol of pos in X and Y, or kNoPoint.
     int32_t FindUpperPoint(GeoPoint pos) const;
+    // The same for the point of this floor at pos, answered once per point of an indexed pass.
+    int32_t UpperPointOver(int32_t point, GeoPoint pos);
+    // The outline's vertices of the section values in the plan about c, as the point's last
+    // outline when they are made of the same values.
+    void OutlineFCVertices(int32_t point, bool column, GeoPoint c, float turnA, float turnB);
     CanvasPoint Pixel(float x, float y) const;
     int PixelLength(float length) const;
 
@@ -110,7 +117,10 @@ class FszMemberOutline final : public FszApplyPainter {
         int32_t index;
     };
     std::vector<UpperEntry> upperByX_;  // by X, then Y; finite points only: others never match
+    std::vector<int32_t> upperOver_;    // by point of this floor: its point above, once looked up
     bool upperIndexed_ = false;
+    // What the cutting of every band needs anew, kept from band to band against allocations.
+    std::unique_ptr<Scratch> scratch_;
     // The last curved band: its centre and the radii of its two sides.
     GeoPoint curveCentre_{};
     float curveRi_ = 0, curveRo_ = 0;

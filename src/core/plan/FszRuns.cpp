@@ -204,6 +204,12 @@ FszNodeSpanIndex::FszNodeSpanIndex(const FszPlan& plan, bool wall) : wall_(wall)
     const int32_t points = std::clamp<int32_t>(plan.PointCount, 0, kFszMaxPoints);
     const int32_t streets = std::clamp<int32_t>(plan.SpanLineCount, 0, kFszMaxStreets);
     offsets_.assign(static_cast<std::size_t>(points) + 1, 0);
+    hiddenOffsets_.assign(static_cast<std::size_t>(streets) + 1, 0);
+    for (int32_t s = 0; s < streets; ++s) {
+        for (int32_t k = 0; k < SpanCount(plan, s); ++k)
+            if (plan.Spans[s][k].SegType == kSegHidden) hidden_.push_back(k);
+        hiddenOffsets_[static_cast<std::size_t>(s) + 1] = static_cast<int32_t>(hidden_.size());
+    }
     // Counted first, then placed, so that each point's entries stay in street and segment order.
     auto each = [&](auto&& take) {
         for (int32_t s = 0; s < streets; ++s)
@@ -230,6 +236,13 @@ std::span<const FszNodeSpanIndex::Entry> FszNodeSpanIndex::At(int32_t node) cons
     return std::span<const Entry>(entries_).subspan(from, to - from);
 }
 
+std::span<const int32_t> FszNodeSpanIndex::HiddenOn(int32_t street) const {
+    if (street < 0 || street + 1 >= static_cast<int32_t>(hiddenOffsets_.size())) return {};
+    const auto from = static_cast<std::size_t>(hiddenOffsets_[street]),
+               to = static_cast<std::size_t>(hiddenOffsets_[street + 1]);
+    return std::span<const int32_t>(hidden_).subspan(from, to - from);
+}
+
 void CollectNodeMembers(FszPlan& plan, int32_t street, std::string_view name, int32_t node,
                         FszNodeMemberTable& table, const FszNodeSpanIndex* index) {
     plan.FCOutlineX.fill(0);
@@ -249,19 +262,26 @@ void CollectNodeMembers(FszPlan& plan, int32_t street, std::string_view name, in
         index = built.get();
     }
 
-    // The run ends of the drawn member's own street at the node, counted once for all rows.
+    // The run ends of the drawn member's own street at the node, counted once for all rows
+    // (which come from the node's entries, so the node is one the index lists): a segment
+    // whose run marker is the node is listed at the node, unless it is hidden.
     int ownEnds = -1;
     auto countOwnEnds = [&] {
         int ends = 0;
-        const int32_t own = SpanCount(plan, street);
-        for (int32_t j = 0; j < own; ++j) {
+        auto count = [&](int32_t j) {
             const FszSpanRecord& o = plan.Spans[street][j];
             const RunFields of{wall, o.SegType != kSegStraight};
             if ((of.Start(o) == node || of.End(o) == node) && carries(o)) ++ends;
-        }
+        };
+        for (const FszNodeSpanIndex::Entry& at : index->At(node))
+            if (at.Street == street) count(at.Segment);
+        for (const int32_t j : index->HiddenOn(street)) count(j);
         return ends;
     };
 
+    // Each row is made in the table's next row, which a full table or a nameless row leaves
+    // for the next one.
+    FszNodeMemberRow spare;
     for (const FszNodeSpanIndex::Entry& at : index->At(node)) {
         const int32_t s = at.Street, k = at.Segment;
         if (s == street) continue;
@@ -270,7 +290,11 @@ void CollectNodeMembers(FszPlan& plan, int32_t street, std::string_view name, in
         const int32_t rs = f.Start(span), re = f.End(span);
         const bool atStart = Unwrap(rs) == node, atEnd = Unwrap(re) == node;
         const int32_t c = (atStart && rs >= 0) || (atEnd && re >= 0) ? 1 : 0;
-        FszNodeMemberRow row;
+        FszNodeMemberRow& row =
+            table.Count < kNodeMaxRows ? table.Rows[static_cast<std::size_t>(table.Count)] : spare;
+        row.Status = 0;
+        row.Through = 0;
+        row.LowerStreet = kNodeNoLowerStreet;
         row.Street = s;
         FindRun(plan, s, k, f, row.FirstSegment, row.LastSegment);
         const FszSpanRecord& head = plan.Spans[s][row.FirstSegment];
@@ -318,8 +342,7 @@ void CollectNodeMembers(FszPlan& plan, int32_t street, std::string_view name, in
         if (a < 9000 && row.Through < 9000) row.Status = kNodeRowOtherPrevails;
         if (a > 0 && row.Through < 9000) row.Status = kNodeRowDrawnPrevails;
         if (a < 9000 && row.Through > 9000) row.Status = kNodeRowDrawnEnds;
-        if (row.Name.empty() || table.Count >= kNodeMaxRows) continue;
-        table.Rows[table.Count++] = row;
+        if (!row.Name.empty() && table.Count < kNodeMaxRows) ++table.Count;
     }
 
     auto rows = std::span(table.Rows.data(), static_cast<std::size_t>(table.Count));

@@ -90,11 +90,15 @@ class FszNodeSpanIndex {
     FszNodeSpanIndex(const FszPlan& plan, bool wall);
     bool Wall() const { return wall_; }
     std::span<const Entry> At(int32_t node) const;
+    // The hidden segments of the street, which no point lists, in segment order.
+    std::span<const int32_t> HiddenOn(int32_t street) const;
 
   private:
     bool wall_;
     std::vector<int32_t> offsets_;  // entries of point v: offsets_[v] .. offsets_[v + 1]
     std::vector<Entry> entries_;
+    std::vector<int32_t> hiddenOffsets_;  // hidden segments of street s: from hiddenOffsets_[s]
+    std::vector<int32_t> hidden_;
 };
 
 // The members (beams, or walls when MemberKind is kFszWall) of the other streets at node

@@ -142,6 +142,49 @@ TEST(FszComplexOutline, ArcMidpointsGoIntoEveryVertexList) {
     EXPECT_NEAR(build.OutlineObjects[0].LabelY, 1.5f * h, 1e-4f);
 }
 
+// A beam whose band holds three distinct corners and a column whose outline holds two are no
+// outlines: the build keeps only the square column taken before them, as it was.
+TEST(FszComplexOutline, OutlinesOfTooFewCornersAreLeftOut) {
+    auto plan = std::make_unique<FszPlan>();
+    FszComplexBuild build(*plan);
+    const float square[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int k = 0; k < 12; ++k) {
+        plan->FCOutlineX[static_cast<std::size_t>(k)] = square[std::min(k, 3)][0];
+        plan->FCOutlineY[static_cast<std::size_t>(k)] = square[std::min(k, 3)][1];
+    }
+    FszCollectedOutline column;
+    column.Kind = kCollectPointMember;
+    column.Name = "C1";
+    build.CollectMemberOutline(column);
+    ASSERT_EQ(build.OutlineObjects.size(), 1u);
+
+    // The band: corners 0..2 at (0, 0), 3..5 at (2, 0), 6 and 7 at (2, 0.3).
+    const float band[8][2] = {{0, 0}, {0, 0}, {0, 0}, {2, 0}, {2, 0}, {2, 0}, {2, 0.3f}, {2, 0.3f}};
+    for (int k = 0; k < 8; ++k) {
+        plan->SpanOutlineX[static_cast<std::size_t>(k)] = band[k][0];
+        plan->SpanOutlineY[static_cast<std::size_t>(k)] = band[k][1];
+    }
+    FszCollectedOutline beam;
+    beam.Kind = kFszBeam;
+    beam.Name = "G1";
+    beam.CentreX = beam.CentreY = kCollectNoCentre;
+    build.CollectMemberOutline(beam);
+    // The column's outline with corners 1..11 at (1, 0): two distinct corners.
+    for (int k = 1; k < 12; ++k) {
+        plan->FCOutlineX[static_cast<std::size_t>(k)] = 1;
+        plan->FCOutlineY[static_cast<std::size_t>(k)] = 0;
+    }
+    build.CollectMemberOutline(column);
+
+    ASSERT_EQ(build.OutlineObjects.size(), 1u);
+    const MemberOutlineRecord& kept = build.OutlineObjects[0];
+    EXPECT_EQ(kept.Name, "C1");
+    ASSERT_EQ(kept.Vertices.size(), 4u);
+    EXPECT_FLOAT_EQ(kept.Vertices[2].X, 1);
+    EXPECT_FLOAT_EQ(kept.Vertices[2].Y, 1);
+    EXPECT_NEAR(kept.Area, 1, 1e-6f);  // 1 x 1, each side rounded up to the centimetre
+}
+
 // A round column of radius 0.3 at (5, 4): one vertex at (4.7, 4) with its full-circle edge;
 // it is no crossing partner, and gets no crossings itself.
 TEST(FszComplexOutline, CircleStartsLeftOfItsCentreAndNeverCrosses) {

@@ -183,6 +183,49 @@ TEST_F(FszMemberOutlineTest, FootingCornersByShape) {
     }
 }
 
+// One drawing outlines a point anew after its place, list entry, shape or turn changed; the
+// steps each change one of them on the 2.0 x 1.6 footing of the case above.
+TEST_F(FszMemberOutlineTest, AnOutlineFollowsEveryChangeOfItsPoint) {
+    struct Step {
+        const char* what;
+        float x;
+        int32_t shape;
+        std::array<float, 8> cuts;
+        float turn;
+        std::vector<std::pair<int, Pt>> want;
+    };
+    const Step steps[] = {
+        {"at the origin", 0, 1, {}, 0, {{0, {-1, -0.8f}}, {3, {1, -0.8f}}, {6, {1, 0.8f}}, {9, {-1, 0.8f}}}},
+        {"moved 1 along X", 1, 1, {}, 0, {{0, {0, -0.8f}}, {3, {2, -0.8f}}, {6, {2, 0.8f}}, {9, {0, 0.8f}}}},
+        // Chamfer from (l + 0.1, t) to (l, t - 0.2).
+        {"a chamfer at the top left",
+         1,
+         1,
+         {0.1f, 0.2f},
+         0,
+         {{9, {0.1f, 0.8f}}, {10, {0.1f, 0.8f}}, {11, {0, 0.6f}}}},
+        {"a notch instead", 1, 3, {0.1f, 0.2f}, 0, {{9, {0.1f, 0.8f}}, {10, {0.1f, 0.6f}}, {11, {0, 0.6f}}}},
+        // A quarter turn about the centre (1, 0): (dx, dy) goes to (-dy, dx); V0 (0, -0.8) is
+        // (-1, -0.8) off the centre, V10 (0.1, 0.6) is (-0.9, 0.6).
+        {"turned a quarter", 1, 3, {0.1f, 0.2f}, 0.25f, {{0, {1.8f, -1}}, {10, {0.4f, -0.9f}}}},
+    };
+    auto plan = StreetPlan({{0, 0}}, {});
+    plan->Points[0].Name.Set("F1");
+    FszMemberOutline outline(*plan, canvas);
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        plan->Points[0].X = st.x;
+        plan->Points[0].RotationTurn = st.turn;
+        plan->FootingEntries = {Footing("F1", st.shape, 2.0f, 1.6f, st.cuts)};
+        outline.BuildFCOutline(0);
+        for (const auto& [k, v] : st.want) {
+            SCOPED_TRACE(k);
+            EXPECT_NEAR(plan->FCOutlineX[k], v.x, kTol);
+            EXPECT_NEAR(plan->FCOutlineY[k], v.y, kTol);
+        }
+    }
+}
+
 TEST_F(FszMemberOutlineTest, ColumnShapesAndTurns) {
     struct Case {
         const char* what;
@@ -404,6 +447,37 @@ TEST_F(FszUpperColumnTest, TheFirstPointAboveWithinTheToleranceIsTaken) {
             EXPECT_EQ(plan->UpperIndex, c.want) << indexed;
         }
     }
+}
+
+// An indexed pass keeps each point's answer for its later outlines; a new index looks again,
+// and a point the index does not hold, or a pass without an index, walks the floor above.
+TEST_F(FszUpperColumnTest, AnIndexedPassLooksEachPointUpOnce) {
+    auto upperOf = [this](FszMemberOutline& outline, int32_t point) {
+        plan->UpperFloorDraw = 1;
+        plan->UpperIndex = 99;
+        outline.BuildFCOutline(point);
+        return plan->UpperIndex;
+    };
+    FszMemberOutline indexed(*plan, canvas), walking(*plan, canvas);
+    indexed.IndexUpperPoints();
+    EXPECT_EQ(upperOf(indexed, 0), 0);
+    EXPECT_EQ(upperOf(walking, 0), 0);
+    // A second footing added after the index was made, beside the first and on it.
+    plan->PointCount = 2;
+    plan->Points[1] = plan->Points[0];
+    plan->Points[1].X = 3;
+    EXPECT_EQ(upperOf(indexed, 1), kNoPoint);
+    plan->Points[1].X = 0;
+    EXPECT_EQ(upperOf(indexed, 1), 0);
+    // The column above moves off the footings and another takes its place.
+    plan->UpperPointCount = 2;
+    plan->UpperPoints[1] = plan->UpperPoints[0];
+    plan->UpperPoints[0].X = 5;
+    EXPECT_EQ(upperOf(indexed, 0), 0);
+    EXPECT_EQ(upperOf(walking, 0), 1);
+    indexed.IndexUpperPoints();
+    EXPECT_EQ(upperOf(indexed, 0), 1);
+    EXPECT_EQ(upperOf(indexed, 1), 1);
 }
 
 TEST_F(FszUpperColumnTest, NothingAboveDrawsTheFootingOnly) {
@@ -696,6 +770,55 @@ TEST_F(FszMemberOutlineTest, BandsStopAtTheMembersMet) {
         ASSERT_TRUE(outline.BuildSpanOutline(c.drawnStreet, 0, 0));
         ExpectSpan(*plan, c.v0, c.v3, c.v4, c.v7);
         EXPECT_NEAR(plan->GirderWidthB, 0.35f, kTol);
+    }
+}
+
+// Street 0 from (0, 0) over (6, 0) to (12, 0) with a beam B1 0.35 wide from 0 to 6 and a
+// second run from 6 to 12; girder G1 0.4 wide and 0.6 deep passes (6, 0) on street 1 from
+// (6, -5) to (6, 5). B1 meets the girder: it stops at its faces x = 5.8 and 6.2. A girder G2
+// 0.8 deep as the second run prevails over G1 and runs to the node, x = 6. The second run
+// starts where the first ends: a pass takes the node's members once for both when it is the
+// same lookup.
+TEST_F(FszMemberOutlineTest, RunsMeetingAtANodeInOnePass) {
+    test::ListGlobals floor1{3, 0, 1};
+    struct Case {
+        const char* what;
+        const char* second;
+        bool girderGoneBetweenPasses;  // else both runs in one pass
+        float firstEnd, secondStart;
+    };
+    const Case cases[] = {
+        {"the same beam on", "B1", false, 5.8f, 6.2f},
+        {"a deeper girder on", "G2", false, 5.8f, 6.0f},
+        {"the girder gone before the next pass", "B1", true, 5.8f, 6.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto plan = StreetPlan({{0, 0}, {6, 0}, {12, 0}, {6, -5}, {6, 5}}, {{0, 1, 2}, {3, 1, 4}});
+        plan->MemberKind = kFszBeam;
+        AddGirder(*plan, 1, "G1", 0.4f);
+        AddGirder(*plan, 1, "B1", 0.35f);
+        AddGirder(*plan, 1, "G2", 0.35f);
+        for (auto& section : plan->GirderEntries[1].back().Sections) section.Depth = 0.8f;
+        NameBeam(*plan, 0, 0, "B1");
+        NameBeam(*plan, 0, 1, c.second);
+        for (int k = 0; k < 2; ++k) NameBeam(*plan, 1, k, "G1");
+        plan->Spans[1][0].BeamEnd -= kRunContinues;
+        plan->Spans[1][1].BeamStart -= kRunContinues;
+        FszMemberOutline outline(*plan, canvas);
+        outline.BeginPass();
+        ASSERT_TRUE(outline.BuildSpanOutline(0, 0, 0));
+        EXPECT_NEAR(plan->SpanOutlineX[3], c.firstEnd, kTol);
+        EXPECT_NEAR(plan->SpanOutlineX[4], c.firstEnd, kTol);
+        if (c.girderGoneBetweenPasses) {
+            outline.EndPass();
+            for (int k = 0; k < 2; ++k) plan->Spans[1][k].BeamName.Clear();
+            outline.BeginPass();
+        }
+        ASSERT_TRUE(outline.BuildSpanOutline(0, 1, 1));
+        EXPECT_NEAR(plan->SpanOutlineX[0], c.secondStart, kTol);
+        EXPECT_NEAR(plan->SpanOutlineX[7], c.secondStart, kTol);
+        outline.EndPass();
     }
 }
 

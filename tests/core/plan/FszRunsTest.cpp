@@ -359,6 +359,54 @@ TEST_F(FszRunsTest, NodeSpanIndexListsRunEndsByKind) {
     EXPECT_EQ(at(beams, 0), (Entries{{0, 0}, {3, 0}}));
     EXPECT_TRUE(at(beams, -1).empty());
     EXPECT_TRUE(at(beams, 9).empty());
+    // Hidden segments by street, for both kinds alike; none outside the streets.
+    auto hidden = [](const FszNodeSpanIndex& index, int32_t street) {
+        const auto h = index.HiddenOn(street);
+        return std::vector<int32_t>(h.begin(), h.end());
+    };
+    for (const FszNodeSpanIndex* index : {&walls, &beams}) {
+        EXPECT_EQ(hidden(*index, 4), std::vector<int32_t>{1});
+        EXPECT_TRUE(hidden(*index, 3).empty());
+        EXPECT_TRUE(hidden(*index, -1).empty());
+        EXPECT_TRUE(hidden(*index, 6).empty());
+    }
+}
+
+// The drawn girder's street goes on at the node when two of its segments have a run end
+// there, a hidden segment (whose ends are its arc fields) counted as any other; the beam met
+// there then does not cut it. With one run end the girder ends at the node.
+TEST_F(FszRunsTest, HiddenSegmentsOfTheDrawnStreetCountAtTheNode) {
+    struct Case {
+        const char* what;
+        int32_t hiddenArcStart;  // of segment 1 of the girder's street
+        bool named;
+        int32_t status, through;
+    };
+    const Case cases[] = {
+        {"hidden segment starting at the node", 1, true, kNodeRowDrawnPrevails, 0},
+        {"hidden segment without a name", 1, false, kNodeRowDrawnEnds, kNodeThroughEnds},
+        {"hidden segment starting elsewhere", 2, true, kNodeRowDrawnEnds, kNodeThroughEnds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto plan = Crossing();
+        Beam(*plan, 0, 0, 0, "G1");
+        Beam(*plan, 0, 1, 1, c.named ? "G1" : "");
+        FszSpanRecord& hidden = plan->Spans[0][1];
+        hidden.SegType = kSegHidden;
+        hidden.BeamStart = 2;  // the straight fields do not count for a hidden segment
+        hidden.BeamArcStart = c.hiddenArcStart;
+        Beam(*plan, 1, 0, 0, "B1");
+        const FszNodeSpanIndex pass(*plan, false);
+        for (const FszNodeSpanIndex* index : {static_cast<const FszNodeSpanIndex*>(nullptr), &pass}) {
+            FszNodeMemberTable table;
+            CollectNodeMembers(*plan, 0, "G1", 1, table, index);
+            ASSERT_EQ(table.Count, 1);
+            EXPECT_EQ(table.Rows[0].Street, 1);
+            EXPECT_EQ(table.Rows[0].Status, c.status);
+            EXPECT_EQ(table.Rows[0].Through, c.through);
+        }
+    }
 }
 
 TEST_F(FszRunsTest, OutlineOfAConnectedMember) {
