@@ -41,18 +41,21 @@ float Distance(float x1, float y1, float x2, float y2) { return std::hypot(x2 - 
 bool Near(float x1, float y1, float x2, float y2, float d) {
     return std::fabs(x1 - x2) <= d && std::fabs(y1 - y2) <= d;
 }
-// Distance(...) <= d; the distance is no less than either offset, so most points far apart
-// are answered without it. Within the box the squares in double tell every case but a
-// distance within about a millionth of d, where the single-precision distance (off by far
+// Distance(...) <= d for points Near each other: the squares in double tell every case but
+// a distance within about a millionth of d, where the single-precision distance (off by far
 // less) decides as before.
-bool WithinDistance(float x1, float y1, float x2, float y2, float d) {
-    if (!Near(x1, y1, x2, y2, d)) return false;
+bool NearWithinDistance(float x1, float y1, float x2, float y2, float d) {
     const float dx = x2 - x1, dy = y2 - y1;
     const double squares = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
     const double limit = static_cast<double>(d) * d;
     if (squares < limit * (1 - 1e-6)) return true;
     if (squares > limit * (1 + 1e-6)) return false;
     return Distance(x1, y1, x2, y2) <= d;
+}
+// Distance(...) <= d; the distance is no less than either offset, so most points far apart
+// are answered by the box test alone, kept small to be done in place.
+inline bool WithinDistance(float x1, float y1, float x2, float y2, float d) {
+    return Near(x1, y1, x2, y2, d) && NearWithinDistance(x1, y1, x2, y2, d);
 }
 bool StartsWithF(std::string_view name) { return !name.empty() && (name[0] == 'F' || name[0] == 'f'); }
 
@@ -718,14 +721,17 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             const Reach ownReach(
                 {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)},
                 OutlineCells::kMargin);
+            const OutlineCells::Candidate* candidates = cells.candidates.data();
+            const std::size_t count = cells.candidates.size();
+            uint32_t* const hit = cells.hits.data();
             std::size_t hits = 0;
-            for (std::size_t k = 0; k < cells.candidates.size(); ++k) {
-                const OutlineCells::Edge& edge = cells.candidates[k].edge;
-                cells.hits[hits] = static_cast<uint32_t>(k);
+            for (std::size_t k = 0; k < count; ++k) {
+                const OutlineCells::Edge& edge = candidates[k].edge;
+                hit[hits] = static_cast<uint32_t>(k);
                 hits += static_cast<std::size_t>(ownArc | edge.arc | ownReach.Meets(edge.reach));
             }
             for (std::size_t h = 0; h < hits; ++h) {
-                const OutlineCells::Candidate& c = cells.candidates[cells.hits[h]];
+                const OutlineCells::Candidate& c = candidates[hit[h]];
                 const OutlineCells::Edge& edge = c.edge;
                 if (!edge.arc && !ownArc) {
                     GeoPoint q{};
