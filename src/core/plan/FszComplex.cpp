@@ -831,9 +831,6 @@ void FszComplexBuild::BuildVertexList() {
     panel.ProgressMax = static_cast<int32_t>(OutlineObjects.size());
     panel.Button1Width = 0;
     for (std::size_t i = 0; i < OutlineObjects.size(); ++i) {
-        // Each outline's vertices lie apart from the others': the next ones are fetched while
-        // this outline is searched.
-        if (i + 1 < OutlineObjects.size()) __builtin_prefetch(OutlineObjects[i + 1].Vertices.data());
         switch (OutlineObjects[i].Kind) {
             case kCollectPointMember:
             case kCollectUpperColumn:
