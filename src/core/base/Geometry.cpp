@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace tesk {
@@ -21,14 +22,15 @@ constexpr Ext kPi = std::numbers::pi_v<long double>;
 
 Ext Sq(Ext v) { return v * v; }
 
+// |v - bound| > 1.1 tol in single precision, which no difference within the tolerance gives.
+bool Clear(float v, float bound, Ext tol) { return std::fabs(v - bound) > 1.1f * static_cast<float>(tol); }
+
 // |v - bound| < tol, the difference taken at extended precision. The single-precision
 // difference is off by less than a ten-millionth of itself, so only one within a tenth of
 // the tolerance of it needs the extended one.
 bool Within(float v, float bound, Ext tol) {
-    const float d = std::fabs(v - bound);
-    const auto t = static_cast<float>(tol);
-    if (d < 0.9f * t) return true;
-    if (d > 1.1f * t) return false;
+    if (Clear(v, bound, tol)) return false;
+    if (std::fabs(v - bound) < 0.9f * static_cast<float>(tol)) return true;
     return std::fabs(Ext(v) - bound) < tol;
 }
 
@@ -138,6 +140,23 @@ bool BoxesApart(const GeoSegment& a, const GeoSegment& b) {
     return apart(a.x1, a.x2, b.x1, b.x2) || apart(a.y1, a.y2, b.y1, b.y2);
 }
 
+// CrossSegments of an upright segment and a level one in the normal mode, the pair a plan
+// mostly holds, when it needs none of the general steps: the point is (up x, level y) as
+// either order of the pair finds it, and lying clear of zero and of every end it is snapped
+// nowhere and shares no end, so that the two boxes alone decide (a level segment too short
+// to reach across the upright, or counted as upright itself, misses it either way).
+// nullopt for the general steps.
+std::optional<bool> CrossUprightLevel(const GeoSegment& up, const GeoSegment& level, GeoPoint& p) {
+    if (!std::isfinite(up.x1) || !Level(level)) return std::nullopt;
+    const float x = up.x1, y = level.y1;
+    constexpr Ext tol = kGeoTol<Ext>;
+    if (!Clear(x, 0, tol) || !Clear(y, 0, tol) || !Clear(y, up.y1, tol) || !Clear(y, up.y2, tol) ||
+        !Clear(x, level.x1, tol) || !Clear(x, level.x2, tol))
+        return std::nullopt;
+    p = {x, y};
+    return InBox(y, up.y1, up.y2) && InBox(x, level.x1, level.x2);
+}
+
 }  // namespace
 
 float Round3(float v) {
@@ -199,6 +218,17 @@ float ArcAngleRatio(float startX, float startY, float centreX, float centreY, fl
 }
 
 bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p, int32_t mode) {
+    if (mode == kIntersectNormal) {
+        // Two upright lines, or two level ones that the general steps take as lines, never
+        // cross in this mode; an upright and a level one mostly need no snapping.
+        const bool aUp = a.x1 == a.x2, bUp = b.x1 == b.x2;
+        if (aUp && bUp) return false;
+        if (aUp || bUp) {
+            if (const auto crossed = CrossUprightLevel(aUp ? a : b, aUp ? b : a, p)) return *crossed;
+        } else if (Level(a) && Level(b) && Clear(a.x1, a.x2, kSnapFine) && Clear(b.x1, b.x2, kSnapFine)) {
+            return false;
+        }
+    }
     if (BoxesApart(a, b)) return false;
     if (mode < kIntersectSharedEnds &&
         (SamePoint(a.x1, a.y1, b.x1, b.y1) || SamePoint(a.x1, a.y1, b.x2, b.y2) ||

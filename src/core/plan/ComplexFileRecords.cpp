@@ -86,6 +86,12 @@ void ComplexVertexRecord::Write(RecordWriter& out) const {
     out.WriteBytes({reinterpret_cast<const char*>(this), Size});
 }
 
+void WriteList(RecordWriter& out, const std::vector<ComplexVertexRecord>& vertices) {
+    out.WriteInt32(static_cast<int32_t>(vertices.size()));
+    out.WriteBytes(
+        {reinterpret_cast<const char*>(vertices.data()), vertices.size() * ComplexVertexRecord::Size});
+}
+
 template <class IO>
 void ComplexGridPointRecord::Fields(IO& io) {
     io.Field(State);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/base/RecordStream.h"
 #include "core/lists/LstRecords.h"
@@ -84,6 +85,9 @@ struct ComplexVertexRecord {
     void Read(RecordReader& in);
     void Write(RecordWriter& out) const;
 };
+
+// The count and the records of a vertex list, the records as one block.
+void WriteList(RecordWriter& out, const std::vector<ComplexVertexRecord>& vertices);
 
 struct ComplexGridPointRecord {
     static constexpr std::size_t Size = 24;

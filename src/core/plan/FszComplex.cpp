@@ -41,18 +41,21 @@ float Distance(float x1, float y1, float x2, float y2) { return std::hypot(x2 - 
 bool Near(float x1, float y1, float x2, float y2, float d) {
     return std::fabs(x1 - x2) <= d && std::fabs(y1 - y2) <= d;
 }
-// Distance(...) <= d; the distance is no less than either offset, so most points far apart
-// are answered without it. Within the box the squares in double tell every case but a
-// distance within about a millionth of d, where the single-precision distance (off by far
+// Distance(...) <= d for points Near each other: the squares in double tell every case but
+// a distance within about a millionth of d, where the single-precision distance (off by far
 // less) decides as before.
-bool WithinDistance(float x1, float y1, float x2, float y2, float d) {
-    if (!Near(x1, y1, x2, y2, d)) return false;
+bool NearWithinDistance(float x1, float y1, float x2, float y2, float d) {
     const float dx = x2 - x1, dy = y2 - y1;
     const double squares = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
     const double limit = static_cast<double>(d) * d;
     if (squares < limit * (1 - 1e-6)) return true;
     if (squares > limit * (1 + 1e-6)) return false;
     return Distance(x1, y1, x2, y2) <= d;
+}
+// Distance(...) <= d; the distance is no less than either offset, so most points far apart
+// are answered by the box test alone, kept small to be done in place.
+inline bool WithinDistance(float x1, float y1, float x2, float y2, float d) {
+    return Near(x1, y1, x2, y2, d) && NearWithinDistance(x1, y1, x2, y2, d);
 }
 bool StartsWithF(std::string_view name) { return !name.empty() && (name[0] == 'F' || name[0] == 'f'); }
 
@@ -91,9 +94,18 @@ float AlongEdge(const OutlineVertex& from, GeoPoint p) {
 
 struct Box {
     float minX, minY, maxX, maxY;
-    bool Meets(const Box& o, float margin) const {
-        return minX - margin <= o.maxX && o.minX - margin <= maxX && minY - margin <= o.maxY &&
-               o.minY - margin <= maxY;
+};
+
+// A box as the crossing search compares it, its low sides moved out by the margin: two boxes
+// meet when on each axis each one's low side lies at or below the other's high side.
+struct Reach {
+    float loX, loY, hiX, hiY;
+    Reach() = default;
+    Reach(const Box& b, float margin)
+        : loX(b.minX - margin), loY(b.minY - margin), hiX(b.maxX), hiY(b.maxY) {}
+    // Without a branch per side: the search asks this of many pairs, in no foreseeable pattern.
+    bool Meets(const Reach& o) const {
+        return static_cast<bool>((loX <= o.hiX) & (o.loX <= hiX) & (loY <= o.hiY) & (o.loY <= hiY));
     }
 };
 
@@ -232,13 +244,25 @@ int32_t NodePoint(int32_t node) { return node < 0 ? node + 10000 : node; }
 // in list order, as a search over the whole list finds them.
 class OutlineCells {
   public:
+    static constexpr float kMargin = 0.02f;
+
     struct Edge {
-        Box box;                // of the edge as it stands
+        Reach reach;            // of the edge as it stands
         GeoSegment lengthened;  // a straight edge, kSameVertex longer at each end
         bool arc;
     };
+    // An edge of a partner with what the search reads of it, side by side for the pass of
+    // every edge of the outline searched.
+    struct Candidate {
+        Edge edge;
+        int32_t kind;             // of its outline
+        uint32_t outline, index;  // edge `index` leaves vertex `index` of the outline
+    };
 
-    explicit OutlineCells(const std::vector<MemberOutlineRecord>& objects) {
+    // Only outlines of the partner kinds (circles aside) can be found, and only theirs have
+    // their edges made.
+    OutlineCells(const std::vector<MemberOutlineRecord>& objects,
+                 const std::array<int32_t, 3>& partnerKinds) {
         outlines_.reserve(objects.size());
         std::size_t corners = 0;
         for (const auto& o : objects) corners += o.Vertices.size();
@@ -247,18 +271,23 @@ class OutlineCells {
             const auto& w = o.Vertices;
             Outline& out = outlines_.emplace_back();
             out.box = BoxOf(o);
-            out.kind = o.Kind;
-            out.firstEdge = static_cast<uint32_t>(edges_.size());
-            out.edgeCount = static_cast<uint32_t>(w.size());
-            out.round = o.Shape == kCollectRoundShape;
+            out.reach = Reach(out.box, kMargin);
+            out.arc =
+                std::any_of(w.begin(), w.end(), [](const OutlineVertex& c) { return IsArc(c.ArcRadius); });
+            if (o.Kind == 0 || o.Shape == kCollectRoundShape ||
+                std::find(partnerKinds.begin(), partnerKinds.end(), o.Kind) == partnerKinds.end())
+                continue;
+            partners_.push_back({out.reach, o.Kind, static_cast<uint32_t>(outlines_.size() - 1),
+                                 static_cast<uint32_t>(edges_.size()), static_cast<uint32_t>(w.size())});
             for (std::size_t f = 0; f < w.size(); ++f) {
                 const OutlineVertex& c = w[f];
                 const OutlineVertex& d = w[f + 1 < w.size() ? f + 1 : 0];
                 Edge& e = edges_.emplace_back();
-                e.box = {std::min(c.X, d.X), std::min(c.Y, d.Y), std::max(c.X, d.X), std::max(c.Y, d.Y)};
+                e.reach =
+                    Reach({std::min(c.X, d.X), std::min(c.Y, d.Y), std::max(c.X, d.X), std::max(c.Y, d.Y)},
+                          kMargin);
                 e.arc = IsArc(c.ArcRadius);
                 if (!e.arc) e.lengthened = ExtendSegment(c.X, c.Y, d.X, d.Y, kSameVertex);
-                out.arc = out.arc || e.arc;
             }
         }
         Box all{1e30f, 1e30f, -1e30f, -1e30f};
@@ -272,80 +301,92 @@ class OutlineCells {
         cell_ = std::max(kCell, extent / kMaxCells);
         columns_ = static_cast<int>((all.maxX - all.minX + 2 * kMargin) / cell_) + 1;
         rows_ = static_cast<int>((all.maxY - all.minY + 2 * kMargin) / cell_) + 1;
-        // The cells' lists one after the other: counted, then filled.
+        spans_.resize(outlines_.size());
+        for (std::size_t i = 0; i < outlines_.size(); ++i)
+            if (Finite(outlines_[i].box)) spans_[i] = Span(outlines_[i].box);
+        // The partners' cell lists one after the other: counted, then filled.
         cellStart_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) + 1, 0);
-        auto eachCell = [this](std::size_t i, auto&& take) {
-            const auto [c0, r0, c1, r1] = spans_[i];
+        auto eachCell = [this](const Partner& p, auto&& take) {
+            const auto [c0, r0, c1, r1] = spans_[p.outline];
             for (int r = r0; r <= r1; ++r)
                 for (int c = c0; c <= c1; ++c) take(Cell(c, r));
         };
-        spans_.resize(outlines_.size());
-        std::vector<uint8_t> everywhere(outlines_.size());
-        for (std::size_t i = 0; i < outlines_.size(); ++i) {
-            if (Finite(outlines_[i].box)) spans_[i] = Span(outlines_[i].box);
-            if (!Finite(outlines_[i].box) || Wide(spans_[i])) {
-                everywhere[i] = 1;
-                everywhere_.push_back(static_cast<int32_t>(i));
+        std::vector<uint8_t> listed(partners_.size());
+        for (std::size_t k = 0; k < partners_.size(); ++k) {
+            const Partner& p = partners_[k];
+            if (!InCells(p.outline)) {
+                everywhere_.push_back(p);
                 continue;
             }
-            eachCell(i, [this](std::size_t cell) { ++cellStart_[cell + 1]; });
+            listed[k] = 1;
+            eachCell(p, [this](std::size_t cell) { ++cellStart_[cell + 1]; });
         }
         for (std::size_t k = 1; k < cellStart_.size(); ++k) cellStart_[k] += cellStart_[k - 1];
         inCells_.resize(cellStart_.back());
         std::vector<std::size_t> fill(cellStart_.begin(), cellStart_.end() - 1);
-        for (std::size_t i = 0; i < outlines_.size(); ++i)
-            if (!everywhere[i])
-                eachCell(i, [&](std::size_t cell) { inCells_[fill[cell]++] = static_cast<int32_t>(i); });
-        stamp_.assign(outlines_.size(), 0);
+        for (std::size_t k = 0; k < partners_.size(); ++k)
+            if (listed[k])
+                eachCell(partners_[k], [&](std::size_t cell) { inCells_[fill[cell]++] = partners_[k]; });
     }
 
-    // Into `near`: the outlines whose boxes come within the margin of the box of outline i, i
-    // itself aside.
-    void Near(std::size_t i, std::vector<int32_t>& near) const {
-        if (!Finite(outlines_[i].box) || Wide(spans_[i])) return All(i, near);
-        const auto [c0, r0, c1, r1] = spans_[i];
-        near = everywhere_;
-        ++search_;
-        stamp_[i] = search_;  // i itself aside
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) {
-                const std::size_t cell = Cell(c, r);
-                for (std::size_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
-                    const auto j = static_cast<std::size_t>(inCells_[k]);
-                    if (stamp_[j] == search_) continue;
-                    stamp_[j] = search_;
-                    near.push_back(inCells_[k]);
+    // Into `candidates`: the edges of the outlines of kinds a, b and c (of the partner kinds)
+    // whose boxes come within the margin of outline i's, outline by outline in list order, from
+    // the cells near outline i or, when `whole`, from the whole list. A straight edge out of
+    // reach of outline i's box can meet only an arc edge of it, and is left out when it has none.
+    void CollectCandidates(std::size_t i, int32_t a, int32_t b, int32_t c, bool whole) {
+        const Outline& own = outlines_[i];
+        found_.clear();
+        auto take = [&](const Partner& p) {
+            if ((p.kind == a || p.kind == b || p.kind == c) && p.outline != i && own.reach.Meets(p.reach))
+                found_.push_back(p);
+        };
+        if (whole || !InCells(i)) {
+            for (const Partner& p : partners_) take(p);
+        } else {
+            for (const Partner& p : everywhere_) take(p);
+            const auto [c0, r0, c1, r1] = spans_[i];
+            for (int r = r0; r <= r1; ++r)
+                for (int col = c0; col <= c1; ++col) {
+                    const std::size_t cell = Cell(col, r);
+                    for (std::size_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) take(inCells_[k]);
                 }
+            // An outline over several cells is found in each of them.
+            auto byOutline = [](const Partner& x, const Partner& y) { return x.outline < y.outline; };
+            std::sort(found_.begin(), found_.end(), byOutline);
+            found_.erase(
+                std::unique(found_.begin(), found_.end(),
+                            [](const Partner& x, const Partner& y) { return x.outline == y.outline; }),
+                found_.end());
+        }
+        candidates.clear();
+        for (const Partner& p : found_)
+            for (uint32_t f = 0; f < p.edgeCount; ++f) {
+                const Edge& edge = edges_[p.firstEdge + f];
+                if (!edge.arc && !own.arc && !own.reach.Meets(edge.reach)) continue;
+                candidates.push_back({edge, p.kind, p.outline, f});
             }
-        std::sort(near.begin(), near.end());
+        hits.resize(candidates.size());
     }
-    // Into `all`: every outline but i.
-    void All(std::size_t i, std::vector<int32_t>& all) const {
-        all.clear();
-        for (std::size_t j = 0; j < outlines_.size(); ++j)
-            if (j != i) all.push_back(static_cast<int32_t>(j));
-    }
-
-    // What the search reads of one outline, in one place: the partners of an outline lie
-    // anywhere in the list.
-    struct Outline {
-        Box box;  // with the whole circle of every arc edge
-        int32_t kind = 0;
-        uint32_t firstEdge = 0, edgeCount = 0;
-        bool arc = false, round = false;
-    };
-
-    const Outline& At(std::size_t i) const { return outlines_[i]; }
-    // Edge f leaves vertex f.
-    const Edge* EdgesOf(const Outline& o) const { return edges_.data() + o.firstEdge; }
-
-    static constexpr float kMargin = 0.02f;
 
     // The working lists of one search, kept for the next.
-    std::vector<std::size_t> partners;
+    std::vector<Candidate> candidates;
+    std::vector<uint32_t> hits;  // the candidates that one edge of the outline searched meets
     std::vector<Crossing> found, points;
 
   private:
+    // What the search reads of the outline searched.
+    struct Outline {
+        Box box;  // with the whole circle of every arc edge
+        Reach reach;
+        bool arc = false;
+    };
+    // What the search reads of a partner, in the cells that list it.
+    struct Partner {
+        Reach reach;  // of its outline's box
+        int32_t kind;
+        uint32_t outline, firstEdge, edgeCount;
+    };
+
     static constexpr float kCell = 4.0f;        // m
     static constexpr float kMaxCells = 512.0f;  // per side
     static constexpr long kWideCells = 4096;
@@ -368,18 +409,19 @@ class OutlineCells {
     std::size_t Cell(int c, int r) const {
         return static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(c);
     }
+    bool InCells(std::size_t i) const { return Finite(outlines_[i].box) && !Wide(spans_[i]); }
 
     std::vector<Outline> outlines_;
     std::vector<std::array<int, 4>> spans_;  // first column, first row, last column, last row
+    std::vector<Partner> partners_;          // in list order
     std::vector<Edge> edges_;
     GeoPoint origin_{};
     float cell_ = kCell;
     int columns_ = 1, rows_ = 1;
     std::vector<std::size_t> cellStart_;  // cell k holds inCells_[cellStart_[k]] to before [k + 1]
-    std::vector<int32_t> inCells_;
-    std::vector<int32_t> everywhere_;
-    mutable std::vector<std::size_t> stamp_;  // the search that took outline j last
-    mutable std::size_t search_ = 0;
+    std::vector<Partner> inCells_;
+    std::vector<Partner> everywhere_;  // in no cell
+    std::vector<Partner> found_;       // of one search
 };
 
 // --- outlines -------------------------------------------------------------------------------
@@ -632,7 +674,11 @@ void FszComplexBuild::AddSlabVertices(std::size_t i) {
     MemberOutlineRecord& o = OutlineObjects[i];
     o.FirstVertex = static_cast<int32_t>(OutlineVertices.size());
     const Box b = BoxOf(o);
-    for (const OutlineVertex& v : o.Vertices) OutlineVertices.push_back({0, 0, v.X, v.Y, 0, 0, 0, 0});
+    for (const OutlineVertex& v : o.Vertices) {
+        ComplexVertexRecord& r = OutlineVertices.emplace_back();
+        r.X = v.X;
+        r.Y = v.Y;
+    }
     if (!o.Vertices.empty()) {
         o.LabelX = (b.minX + b.maxX) / 2;
         o.LabelY = (b.minY + b.maxY) / 2;
@@ -641,14 +687,12 @@ void FszComplexBuild::AddSlabVertices(std::size_t i) {
 }
 
 void FszComplexBuild::AddMemberVertices(std::size_t i, int32_t ka, int32_t kb, int32_t kc) {
-    OutlineCells cells(OutlineObjects);
-    std::vector<int32_t> all;
-    cells.All(i, all);
-    AddCrossedVertices(i, ka, kb, kc, cells, all);
+    OutlineCells cells(OutlineObjects, {ka, kb, kc});
+    AddCrossedVertices(i, ka, kb, kc, cells, true);
 }
 
 void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, int32_t kc,
-                                         OutlineCells& cells, const std::vector<int32_t>& near) {
+                                         OutlineCells& cells, bool whole) {
     MemberOutlineRecord& o = OutlineObjects[i];
     const std::vector<OutlineVertex>& v = o.Vertices;
     const std::size_t n = v.size();
@@ -659,18 +703,7 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
                            [q](const OutlineVertex& w) { return Near(w.X, w.Y, q.x, q.y, kNearVertex); });
     };
     if (o.Shape != kCollectRoundShape) {
-        // The partners: outlines of the three kinds whose boxes meet this one's (outlines apart
-        // cannot cross), in list order.
-        const Box& own = cells.At(i).box;
-        std::vector<std::size_t>& partners = cells.partners;
-        partners.clear();
-        for (const int32_t j : near) {
-            const auto k = static_cast<std::size_t>(j);
-            const OutlineCells::Outline& other = cells.At(k);
-            const int32_t kind = other.kind;
-            if (other.round || kind == 0 || (kind != ka && kind != kb && kind != kc)) continue;
-            if (own.Meets(other.box, OutlineCells::kMargin)) partners.push_back(k);
-        }
+        cells.CollectCandidates(i, ka, kb, kc, whole);
         for (std::size_t e = 0; e < n && found.size() < kOutlineCrossingRoom; ++e) {
             const OutlineVertex& a = v[e];
             const OutlineVertex& b = v[e + 1 < n ? e + 1 : 0];
@@ -687,42 +720,47 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
                     return;
                 found.push_back({static_cast<int32_t>(e), 0, q.x, q.y, kind});
             };
-            const Box ownBox{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
-            for (const std::size_t j : partners) {
-                const OutlineCells::Outline& other = cells.At(j);
-                // A straight edge meets only the straight edges in reach of its box.
-                if (!ownArc && !other.arc && !ownBox.Meets(other.box, OutlineCells::kMargin)) continue;
-                const OutlineCells::Edge* edges = cells.EdgesOf(other);
-                const std::size_t m = other.edgeCount;
-                for (std::size_t f = 0; f < m; ++f) {
-                    const OutlineCells::Edge& edge = edges[f];
-                    if (!edge.arc && !ownArc) {
-                        GeoPoint q{};
-                        if (ownBox.Meets(edge.box, OutlineCells::kMargin) &&
-                            CrossSegments(ownEdge, edge.lengthened, q))
-                            record(q, other.kind, false, true);
-                        continue;
-                    }
-                    bool f1 = false, f2 = false;
-                    GeoPoint p1{}, p2{};
-                    if (!edge.arc) {
-                        CrossArcSegment(EdgeArc(a, b), edge.lengthened, f1, f2, p1, p2);
-                        if (f1) record(p1, other.kind, true, false);
-                        if (f2) record(p2, other.kind, true, false);
-                        continue;
-                    }
-                    // An arc edge is read from its outline's vertices.
-                    const auto& w = OutlineObjects[j].Vertices;
-                    const GeoArc arc = EdgeArc(w[f], w[f + 1 < m ? f + 1 : 0]);
-                    if (ownArc) {
-                        CrossArcs(EdgeArc(a, b), arc, f1, f2, p1, p2);
-                        if (f1) record(p1, other.kind, true, false);
-                        if (f2) record(p2, other.kind, true, false);
-                    } else {
-                        CrossArcSegment(arc, ownEdge, f1, f2, p1, p2);
-                        if (f1) record(p1, other.kind, true, true);
-                        if (f2) record(p2, other.kind, true, true);
-                    }
+            // The candidates this edge can meet, in their order: a straight edge meets a
+            // straight one only within reach of its box.
+            const Reach ownReach(
+                {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)},
+                OutlineCells::kMargin);
+            const OutlineCells::Candidate* candidates = cells.candidates.data();
+            const std::size_t count = cells.candidates.size();
+            uint32_t* const hit = cells.hits.data();
+            std::size_t hits = 0;
+            for (std::size_t k = 0; k < count; ++k) {
+                const OutlineCells::Edge& edge = candidates[k].edge;
+                hit[hits] = static_cast<uint32_t>(k);
+                hits += static_cast<std::size_t>(ownArc | edge.arc | ownReach.Meets(edge.reach));
+            }
+            for (std::size_t h = 0; h < hits; ++h) {
+                const OutlineCells::Candidate& c = candidates[hit[h]];
+                const OutlineCells::Edge& edge = c.edge;
+                if (!edge.arc && !ownArc) {
+                    GeoPoint q{};
+                    if (CrossSegments(ownEdge, edge.lengthened, q)) record(q, c.kind, false, true);
+                    continue;
+                }
+                bool f1 = false, f2 = false;
+                GeoPoint p1{}, p2{};
+                if (!edge.arc) {
+                    CrossArcSegment(EdgeArc(a, b), edge.lengthened, f1, f2, p1, p2);
+                    if (f1) record(p1, c.kind, true, false);
+                    if (f2) record(p2, c.kind, true, false);
+                    continue;
+                }
+                // An arc edge is read from its outline's vertices.
+                const auto& w = OutlineObjects[c.outline].Vertices;
+                const GeoArc arc = EdgeArc(w[c.index], w[c.index + 1 < w.size() ? c.index + 1 : 0]);
+                if (ownArc) {
+                    CrossArcs(EdgeArc(a, b), arc, f1, f2, p1, p2);
+                    if (f1) record(p1, c.kind, true, false);
+                    if (f2) record(p2, c.kind, true, false);
+                } else {
+                    CrossArcSegment(arc, ownEdge, f1, f2, p1, p2);
+                    if (f1) record(p1, c.kind, true, true);
+                    if (f2) record(p2, c.kind, true, true);
                 }
             }
         }
@@ -767,13 +805,17 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
         const OutlineVertex& a = v[e];
         const bool arc = IsArc(a.ArcRadius);
         auto vertex = [&](uint8_t corner, float x, float y, int32_t kind) {
-            ComplexVertex r{arc ? 2 : 0, corner, x, y, 0, 0, 0, kind};
+            ComplexVertexRecord& r = OutlineVertices.emplace_back();
+            r.EdgeType = arc ? 2 : 0;
+            r.Corner = corner;
+            r.X = x;
+            r.Y = y;
             if (arc) {
                 r.ArcCentreX = a.ArcCentreX;
                 r.ArcCentreY = a.ArcCentreY;
                 r.ArcRadius = a.ArcRadius;
             }
-            OutlineVertices.push_back(r);
+            r.Kind = kind;
         };
         vertex(1, a.X, a.Y, o.Kind);
         for (; next < points.size() && points[next].Edge == static_cast<int32_t>(e); ++next)
@@ -788,8 +830,7 @@ void FszComplexBuild::BuildVertexList() {
     std::size_t corners = 0;
     for (const MemberOutlineRecord& o : OutlineObjects) corners += o.Vertices.size();
     OutlineVertices.reserve(corners * 2);  // the corners and about as many crossings
-    OutlineCells cells(OutlineObjects);
-    std::vector<int32_t> near;
+    OutlineCells cells(OutlineObjects, {kCollectPointMember, kFszBeam, kFszWall});
     FszPanel& panel = plan_.Panel;
     panel.ProgressMax = static_cast<int32_t>(OutlineObjects.size());
     panel.Button1Width = 0;
@@ -798,12 +839,10 @@ void FszComplexBuild::BuildVertexList() {
             case kCollectPointMember:
             case kCollectUpperColumn:
             case kFszWall:
-                cells.Near(i, near);
-                AddCrossedVertices(i, kFszBeam, kFszWall, 0, cells, near);
+                AddCrossedVertices(i, kFszBeam, kFszWall, 0, cells, false);
                 break;
             case kFszBeam:
-                cells.Near(i, near);
-                AddCrossedVertices(i, kCollectPointMember, kFszBeam, kFszWall, cells, near);
+                AddCrossedVertices(i, kCollectPointMember, kFszBeam, kFszWall, cells, false);
                 break;
             default:
                 AddSlabVertices(i);
@@ -919,19 +958,7 @@ void FszComplexBuild::WriteComplexObjects(AtomicFileSet& files, const fs::path& 
         r.Tail = {o.Area, o.LabelX, o.LabelY, kOutOfWallGroup, 0};
         return r;
     });
-    AddMadeListFile(files, dir, ComplexVertexFileName(floor), OutlineVertices.size(), [this](std::size_t i) {
-        const ComplexVertex& v = OutlineVertices[i];
-        ComplexVertexRecord r{};
-        r.EdgeType = v.EdgeKind;
-        r.Corner = v.Corner;
-        r.X = v.X;
-        r.Y = v.Y;
-        r.ArcCentreX = v.ArcCentreX;
-        r.ArcCentreY = v.ArcCentreY;
-        r.ArcRadius = v.ArcRadius;
-        r.Kind = v.Kind;
-        return r;
-    });
+    AddListFile(files, dir, ComplexVertexFileName(floor), OutlineVertices);
 
     // The reference positions of the previous build; a damaged file is no memory.
     std::vector<ComplexObjectLocRecord> old;

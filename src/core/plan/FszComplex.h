@@ -53,15 +53,6 @@ struct MemberOutlineRecord {
     float Area = 0, LabelX = 0, LabelY = 0;
 };
 
-// A vertex as the build lists it, written to ComplexPt<fl>.tes as a ComplexVertexRecord.
-struct ComplexVertex {
-    int32_t EdgeKind = 0;  // 0 straight, 2 arc
-    uint8_t Corner = 0;    // 1 a corner of the member's own outline
-    float X = 0, Y = 0;
-    float ArcCentreX = 0, ArcCentreY = 0, ArcRadius = 0;
-    int32_t Kind = 0;
-};
-
 struct OutlineTriangle {
     GeoPoint A, B, C;
 };
@@ -103,7 +94,7 @@ class FszComplexBuild final : public FszOutlineHost {
     void WriteFixAll(AtomicFileSet& files, const std::filesystem::path& dir, int floor);
 
     std::vector<MemberOutlineRecord> OutlineObjects;
-    std::vector<ComplexVertex> OutlineVertices;
+    std::vector<ComplexVertexRecord> OutlineVertices;  // as ComplexPt<fl>.tes holds them
     std::vector<ComplexObjectLocRecord> ObjectLocs;
 
   private:
@@ -111,9 +102,10 @@ class FszComplexBuild final : public FszOutlineHost {
     void RelinkThickenings(AtomicFileSet& files, const std::filesystem::path& dir, int floor,
                            const std::vector<ComplexObjectLocRecord>& old);
 
-    // AddMemberVertices over the outlines `near` (in list order) of the floor's `cells` only.
+    // AddMemberVertices with the floor's `cells`: over the outlines near the object only, or
+    // over the whole list when `whole`.
     void AddCrossedVertices(std::size_t object, int32_t a, int32_t b, int32_t c, OutlineCells& cells,
-                            const std::vector<int32_t>& near);
+                            bool whole);
 
     FszPlan& plan_;
 };

@@ -269,6 +269,70 @@ TEST(Geometry, CrossSegmentsAtTheEdgeOfItsTolerances) {
     }
 }
 
+// The normal mode answers an upright and a level segment, and two upright or two level ones,
+// without its general steps where it can. Only shared ends part it from kIntersectSharedEnds,
+// which takes the general steps: on pairs around every tolerance (the crossing at, inside and
+// outside 0.001 of each end and of zero, ends either way round, either segment first) the two
+// modes give the same answer and the same point.
+TEST(Geometry, CrossSegmentsOfUprightAndLevelLinesAsTheGeneralStepsFind) {
+    const float offsets[] = {0,         0.0005f,  0.00089f,  0.0009f,  0.00099f, 0.001f,    0.00101f,
+                             0.0011f,   0.00111f, 0.002f,    -0.0005f, -0.0009f, -0.00099f, -0.001f,
+                             -0.00101f, -0.0011f, -0.00111f, -0.002f,  0.5f,     -0.5f};
+    const float xs[] = {1, 0.0009f, 0.00105f, -0.0011f, 0.00112f, 0, 1234.5f};
+    const float ys[] = {2, 0.0009f, -0.00101f, 0, -0.0f, 567.25f};
+    auto bits = [](float v) { return std::signbit(v) ? -1 : 1; };
+    int compared = 0, crossed = 0;
+    auto check = [&](const GeoSegment& a, const GeoSegment& b) {
+        const bool shared = SamePoint(a.x1, a.y1, b.x1, b.y1) || SamePoint(a.x1, a.y1, b.x2, b.y2) ||
+                            SamePoint(a.x2, a.y2, b.x1, b.y1) || SamePoint(a.x2, a.y2, b.x2, b.y2);
+        GeoPoint p{-7, -7}, q{-7, -7};
+        const bool normal = CrossSegments(a, b, p);
+        if (shared) {
+            EXPECT_FALSE(normal) << a.x1 << " " << a.y1 << " " << b.x1 << " " << b.y1;
+            return;
+        }
+        const bool general = CrossSegments(a, b, q, kIntersectSharedEnds);
+        ++compared;
+        crossed += general;
+        ASSERT_EQ(normal, general) << a.x1 << " " << a.y1 << " " << a.y2 << " / " << b.x1 << " " << b.x2
+                                   << " " << b.y1;
+        if (!normal) return;
+        ASSERT_EQ(p.x, q.x);
+        ASSERT_EQ(p.y, q.y);
+        ASSERT_EQ(bits(p.x), bits(q.x));
+        ASSERT_EQ(bits(p.y), bits(q.y));
+    };
+    auto turned = [](const GeoSegment& s) { return GeoSegment{s.x2, s.y2, s.x1, s.y1}; };
+    // Lengths about the 0.0001 below which a segment counts as upright.
+    const float shorts[] = {0.00009f, 0.0001f, 0.000105f, 0.00011f, 0.00012f};
+    for (const float x : xs)
+        for (const float y : ys)
+            for (const float dUp : offsets)
+                for (const float dLevel : offsets)
+                    for (const float far : {3.0f, -3.0f}) {
+                        const GeoSegment up{x, y + dUp, x, y + far};
+                        const GeoSegment level{x + dLevel, y, x - far, y};
+                        for (const GeoSegment& u : {up, turned(up)})
+                            for (const GeoSegment& l : {level, turned(level)}) {
+                                check(u, l);
+                                check(l, u);
+                            }
+                        // Parallel pairs: upright beside upright, level beside level, short
+                        // level ones that count as upright among them.
+                        check(up, {x + dLevel, y, x + dLevel, y - far});
+                        check(level, {x + dUp, y + dLevel, x + far, y + dLevel});
+                        for (const float d : shorts) {
+                            check(level, {x + dUp, y + dLevel, x + dUp + d, y + dLevel});
+                            check({x + dUp, y + dLevel, x + dUp + d, y + dLevel}, level);
+                            check(up, {x + dLevel, y + dUp, x + dLevel + d, y + dUp});
+                            check(up, {x + dLevel, y, x + dLevel + d, y});
+                            check({x + dLevel, y, x + dLevel + d, y}, up);
+                        }
+                    }
+    EXPECT_GT(compared, 10000);
+    EXPECT_GT(crossed, 1000);
+}
+
 struct TwoPointCase {
     int32_t mode;
     bool found1, found2;

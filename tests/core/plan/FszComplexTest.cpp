@@ -135,7 +135,7 @@ TEST(FszComplexOutline, ArcMidpointsGoIntoEveryVertexList) {
     for (std::size_t k = 0; k < 6; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(v[k].Corner, 1);
-        EXPECT_EQ(v[k].EdgeKind, want[k].r != 0 ? 2 : 0);
+        EXPECT_EQ(v[k].EdgeType, want[k].r != 0 ? 2 : 0);
         EXPECT_FLOAT_EQ(v[k].ArcRadius, want[k].r);
     }
     EXPECT_NEAR(build.OutlineObjects[0].LabelX, 1.5f * h, 1e-4f);
@@ -211,7 +211,7 @@ TEST(FszComplexOutline, CircleStartsLeftOfItsCentreAndNeverCrosses) {
     build.BuildVertexList();
     const auto& v = build.OutlineVertices;
     ASSERT_EQ(v.size(), 5u);  // the circle's one vertex, the beam's four corners
-    EXPECT_EQ(v[0].EdgeKind, 2);
+    EXPECT_EQ(v[0].EdgeType, 2);
     EXPECT_FLOAT_EQ(v[0].X, 4.7f);
     EXPECT_FLOAT_EQ(v[0].ArcCentreX, 5.0f);
     EXPECT_FLOAT_EQ(v[0].ArcCentreY, 4.0f);
@@ -240,7 +240,7 @@ TEST(FszComplexOutline, CrossingsAreInsertedInOrderAlongEachEdge) {
                 {1.9f, 0.2f, 0, kFszBeam}, {0, 0.2f, 1, kFszWall}};
     for (int k = 0; k < 8; ++k) {
         SCOPED_TRACE(k);
-        const ComplexVertex& v = build.OutlineVertices[static_cast<std::size_t>(wall.FirstVertex + k)];
+        const ComplexVertexRecord& v = build.OutlineVertices[static_cast<std::size_t>(wall.FirstVertex + k)];
         EXPECT_NEAR(v.X, want[k].x, 1e-5f);
         EXPECT_NEAR(v.Y, want[k].y, 1e-5f);
         EXPECT_EQ(v.Corner, want[k].corner);
@@ -286,9 +286,9 @@ TEST(FszComplexOutline, TheNearSearchFindsWhatTheWholeSearchFinds) {
     // A far wall on its own, away from everything else.
     build.OutlineObjects.push_back(Outline(kFszWall, {{80, 80}, {81, 80}, {81, 80.2f}, {80, 80.2f}}));
     build.BuildVertexList();
-    const std::vector<ComplexVertex> near = build.OutlineVertices;
+    const std::vector<ComplexVertexRecord> near = build.OutlineVertices;
     std::size_t crossings = 0;
-    for (const ComplexVertex& v : near) crossings += v.Corner == 0 && v.Kind != 0;
+    for (const ComplexVertexRecord& v : near) crossings += v.Corner == 0 && v.Kind != 0;
     EXPECT_GT(crossings, 20u);
 
     build.OutlineVertices.clear();
@@ -304,12 +304,12 @@ TEST(FszComplexOutline, TheNearSearchFindsWhatTheWholeSearchFinds) {
     ASSERT_EQ(build.OutlineVertices.size(), near.size());
     for (std::size_t k = 0; k < near.size(); ++k) {
         SCOPED_TRACE(k);
-        const ComplexVertex &a = near[k], &b = build.OutlineVertices[k];
+        const ComplexVertexRecord &a = near[k], &b = build.OutlineVertices[k];
         EXPECT_EQ(a.X, b.X);
         EXPECT_EQ(a.Y, b.Y);
         EXPECT_EQ(a.Corner, b.Corner);
         EXPECT_EQ(a.Kind, b.Kind);
-        EXPECT_EQ(a.EdgeKind, b.EdgeKind);
+        EXPECT_EQ(a.EdgeType, b.EdgeType);
     }
 }
 

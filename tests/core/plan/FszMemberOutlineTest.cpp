@@ -902,7 +902,7 @@ TEST_F(FszMemberOutlineTest, CurvedBeamIsCollectedWithBothFacesOnTheirArcs) {
     EXPECT_NEAR(build.OutlineObjects[0].LabelY, 10 * h, 2e-3f);
     ASSERT_EQ(build.OutlineVertices.size(), std::size(want));
     for (std::size_t k = 0; k < std::size(want); ++k)
-        EXPECT_EQ(build.OutlineVertices[k].EdgeKind, want[k].r != 0 ? 2 : 0) << k;
+        EXPECT_EQ(build.OutlineVertices[k].EdgeType, want[k].r != 0 ? 2 : 0) << k;
 }
 
 TEST_F(FszMemberOutlineTest, CurvedBandOnTheCanvas) {
