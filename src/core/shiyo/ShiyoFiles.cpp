@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,6 +49,29 @@ class RuleBytes {
 
     std::size_t Remaining() const { return left_; }
     bool FromFile() const { return fd_ >= 0; }
+    // From a file, before anything is taken: the next `size` bytes straight into `parts` in
+    // turn, which take that many, with one call for many parts.
+    void ReadInto(iovec* parts, int count, std::size_t size) {
+        left_ -= size;
+        while (count > 0) {
+            const ssize_t r = ::readv(fd_, parts, count);
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) ThrowUnreadable();
+            if (static_cast<std::size_t>(r) == size) return;  // as a read of a regular file does
+            size -= static_cast<std::size_t>(r);
+            // A short read leaves the rest of a part, and the parts after it, for the next call.
+            for (auto got = static_cast<std::size_t>(r); got > 0;) {
+                const std::size_t n = std::min(got, parts->iov_len);
+                parts->iov_base = static_cast<char*>(parts->iov_base) + n;
+                parts->iov_len -= n;
+                got -= n;
+                if (parts->iov_len == 0) {
+                    ++parts;
+                    --count;
+                }
+            }
+        }
+    }
     // The next n bytes (at most Remaining()), valid until the next call.
     std::string_view Take(std::size_t n) {
         if (view_.size() < n) Refill(n);
@@ -69,10 +93,14 @@ class RuleBytes {
         for (std::size_t got = kept; got < want;) {
             const ssize_t r = ::read(fd_, buffer.data() + got, want - got);
             if (r < 0 && errno == EINTR) continue;
-            if (r <= 0) throw FileError(FileError::Kind::Read, *path_, "cannot read " + path_->string());
+            if (r <= 0) ThrowUnreadable();
             got += static_cast<std::size_t>(r);
         }
         view_ = std::string_view(buffer.data(), want);
+    }
+
+    [[noreturn]] void ThrowUnreadable() const {
+        throw FileError(FileError::Kind::Read, *path_, "cannot read " + path_->string());
     }
 
     // Kept from one read to the next: a fresh one costs new pages for every file.
@@ -275,20 +303,41 @@ bool CurrentRecordsValid(const char* group) {
     }
 }
 
-// Copies a group of the current generation into its rules and checks them where they are, with
-// their places settled when compiling.
-void ReadGroupInPlace(const char* at, ShiyoRule* rules) {
-    bool valid = true;
-    ForEachPageIndex([&](auto i) {
-        ShiyoRule& rule = rules[i * kShiyoGroupCount];
-        std::memcpy(rule.ImageToFill(), at + CurrentRecordStart(i), kShiyoPages[i].recordSize);
-        valid &= rule.FilledFinite<kShiyoPages[i].page>() & WeldRowInTable(rule.WeldFromRow());
-    });
-    if (valid) return;
-    for (std::size_t i = 0; i < kShiyoPageCount; ++i) {
-        rules[i * kShiyoGroupCount].CheckFilled();
-        CheckWeldRow(rules[i * kShiyoGroupCount]);
+// Reads the whole groups of a file of the current generation straight from the file into
+// their rules, many groups per call, and checks them where they are, with their places settled
+// when compiling; the number of groups read. The kernel's copy is the only one: the bytes never
+// pass through a buffer.
+int ReadGroupsInPlace(RuleBytes& in, ShiyoData& data) {
+    constexpr int kGroupsPerRead = 113;  // 1017 parts: within what one readv takes
+    const auto whole =
+        static_cast<int>(std::min<std::size_t>(kShiyoGroupCount, in.Remaining() / kShiyoGroupSize));
+    std::array<iovec, kGroupsPerRead * kShiyoPageCount> parts;
+    for (int first = 0; first < whole; first += kGroupsPerRead) {
+        const int last = std::min(whole, first + kGroupsPerRead);
+        iovec* part = parts.data();
+        for (int g = first; g < last; ++g) {
+            ShiyoRule* const rules = data.Rules.GroupRules(g);
+            ForEachPageIndex([&](auto i) {
+                *part++ = {rules[i * kShiyoGroupCount].ImageToFill(), kShiyoPages[i].recordSize};
+            });
+        }
+        in.ReadInto(parts.data(), static_cast<int>(part - parts.data()),
+                    static_cast<std::size_t>(last - first) * kShiyoGroupSize);
+        for (int g = first; g < last; ++g) {
+            const ShiyoRule* const rules = data.Rules.GroupRules(g);
+            bool valid = true;
+            ForEachPageIndex([&](auto i) {
+                const ShiyoRule& rule = rules[i * kShiyoGroupCount];
+                valid &= rule.FilledFinite<kShiyoPages[i].page>() & WeldRowInTable(rule.WeldFromRow());
+            });
+            if (valid) continue;
+            for (std::size_t i = 0; i < kShiyoPageCount; ++i) {
+                rules[i * kShiyoGroupCount].CheckFilled();
+                CheckWeldRow(rules[i * kShiyoGroupCount]);
+            }
+        }
     }
+    return whole;
 }
 
 // Reads the groups of a generation whose pages of kOldPages are in an older layout, which
@@ -313,15 +362,14 @@ void ReadOldGroups(RuleBytes& in, ShiyoData& data, LayoutOf layoutOf, bool fillI
     // first rule at places settled when compiling; a group that fails it is read record by
     // record, so that it stops where it always did.
     // A refused file leaves every rule to be cleared by its reader (ReadRuleFileInto), so a file
-    // of the current generation has its groups checked in the rules, which costs less: what a
-    // bad record leaves there is never seen.
-    const bool inPlace = kOldPages == 0 && in.FromFile();
+    // of the current generation has its whole groups read into the rules and checked there:
+    // what a bad record, and the groups read with it, leave there is never seen.
     int group = 0;
+    if constexpr (kOldPages == 0)
+        if (in.FromFile()) group = ReadGroupsInPlace(in, data);
     for (; group < kShiyoGroupCount && in.Remaining() >= groupSize; ++group) {
         const char* at = in.Take(groupSize).data();
-        if (inPlace) {
-            ReadGroupInPlace(at, data.Rules.GroupRules(group));
-        } else if (CurrentRecordsValid<kOldPages>(at)) {
+        if (CurrentRecordsValid<kOldPages>(at)) {
             ShiyoRule* const rules = data.Rules.GroupRules(group);
             ForEachPageIndex([&](auto i) {
                 ShiyoRule& rule = rules[i * kShiyoGroupCount];
