@@ -51,25 +51,18 @@ class RuleBytes {
     bool FromFile() const { return fd_ >= 0; }
     // From a file, before anything is taken: the next `size` bytes straight into `parts` in
     // turn, which take that many, with one call for many parts.
-    void ReadInto(iovec* parts, int count, std::size_t size) {
+    void ReadInto(const iovec* parts, int count, std::size_t size) {
         left_ -= size;
-        while (count > 0) {
-            const ssize_t r = ::readv(fd_, parts, count);
-            if (r < 0 && errno == EINTR) continue;
-            if (r <= 0) ThrowUnreadable();
-            if (static_cast<std::size_t>(r) == size) return;  // as a read of a regular file does
-            size -= static_cast<std::size_t>(r);
-            // A short read leaves the rest of a part, and the parts after it, for the next call.
-            for (auto got = static_cast<std::size_t>(r); got > 0;) {
-                const std::size_t n = std::min(got, parts->iov_len);
-                parts->iov_base = static_cast<char*>(parts->iov_base) + n;
-                parts->iov_len -= n;
-                got -= n;
-                if (parts->iov_len == 0) {
-                    ++parts;
-                    --count;
-                }
-            }
+        ssize_t r;
+        while ((r = ::readv(fd_, parts, count)) < 0 && errno == EINTR) {
+        }
+        if (r <= 0) ThrowUnreadable();
+        if (static_cast<std::size_t>(r) == size) return;  // as a read of a regular file does
+        // A short read: the rest of the part it ended in, and the parts after it, one at a time.
+        for (auto got = static_cast<std::size_t>(r); count > 0; ++parts, --count) {
+            const std::size_t skip = std::min(got, parts->iov_len);
+            got -= skip;
+            ReadFully(static_cast<char*>(parts->iov_base) + skip, parts->iov_len - skip);
         }
     }
     // The next n bytes (at most Remaining()), valid until the next call.
@@ -90,13 +83,17 @@ class RuleBytes {
         if (kept > 0) std::memmove(buffer.data(), view_.data(), kept);  // view_ lies in the buffer
         const std::size_t want = std::min(left_, std::max(n, kChunk));
         if (buffer.size() < want) buffer.resize(want);
-        for (std::size_t got = kept; got < want;) {
-            const ssize_t r = ::read(fd_, buffer.data() + got, want - got);
+        ReadFully(buffer.data() + kept, want - kept);
+        view_ = std::string_view(buffer.data(), want);
+    }
+
+    void ReadFully(char* to, std::size_t n) {
+        for (std::size_t got = 0; got < n;) {
+            const ssize_t r = ::read(fd_, to + got, n - got);
             if (r < 0 && errno == EINTR) continue;
             if (r <= 0) ThrowUnreadable();
             got += static_cast<std::size_t>(r);
         }
-        view_ = std::string_view(buffer.data(), want);
     }
 
     [[noreturn]] void ThrowUnreadable() const {
@@ -303,6 +300,25 @@ bool CurrentRecordsValid(const char* group) {
     }
 }
 
+// The parts of a read of every group into its rules, in file order. They depend on where the
+// rules lie alone, so they are made again only for the rules of another sheet.
+const iovec* GroupParts(ShiyoRuleStore& store) {
+    thread_local std::vector<iovec> parts;
+    thread_local const ShiyoRule* madeFor = nullptr;
+    ShiyoRule* const first = store.GroupRules(0);
+    if (madeFor != first) {
+        parts.clear();
+        for (int g = 0; g < kShiyoGroupCount; ++g) {
+            ShiyoRule* const rules = store.GroupRules(g);
+            ForEachPageIndex([&](auto i) {
+                parts.push_back({rules[i * kShiyoGroupCount].ImageToFill(), kShiyoPages[i].recordSize});
+            });
+        }
+        madeFor = first;
+    }
+    return parts.data();
+}
+
 // Reads the whole groups of a file of the current generation straight from the file into
 // their rules, many groups per call, and checks them where they are, with their places settled
 // when compiling; the number of groups read. The kernel's copy is the only one: the bytes never
@@ -311,24 +327,18 @@ int ReadGroupsInPlace(RuleBytes& in, ShiyoData& data) {
     constexpr int kGroupsPerRead = 113;  // 1017 parts: within what one readv takes
     const auto whole =
         static_cast<int>(std::min<std::size_t>(kShiyoGroupCount, in.Remaining() / kShiyoGroupSize));
-    std::array<iovec, kGroupsPerRead * kShiyoPageCount> parts;
+    const iovec* const parts = GroupParts(data.Rules);
     for (int first = 0; first < whole; first += kGroupsPerRead) {
         const int last = std::min(whole, first + kGroupsPerRead);
-        iovec* part = parts.data();
-        for (int g = first; g < last; ++g) {
-            ShiyoRule* const rules = data.Rules.GroupRules(g);
-            ForEachPageIndex([&](auto i) {
-                *part++ = {rules[i * kShiyoGroupCount].ImageToFill(), kShiyoPages[i].recordSize};
-            });
-        }
-        in.ReadInto(parts.data(), static_cast<int>(part - parts.data()),
+        in.ReadInto(parts + first * kShiyoPageCount, (last - first) * kShiyoPageCount,
                     static_cast<std::size_t>(last - first) * kShiyoGroupSize);
         for (int g = first; g < last; ++g) {
             const ShiyoRule* const rules = data.Rules.GroupRules(g);
             bool valid = true;
             ForEachPageIndex([&](auto i) {
                 const ShiyoRule& rule = rules[i * kShiyoGroupCount];
-                valid &= rule.FilledFinite<kShiyoPages[i].page>() & WeldRowInTable(rule.WeldFromRow());
+                valid &= rule.FilledFinite<kShiyoPages[i].page>();
+                valid &= WeldRowInTable(rule.WeldFromRow());
             });
             if (valid) continue;
             for (std::size_t i = 0; i < kShiyoPageCount; ++i) {
