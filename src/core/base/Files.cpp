@@ -474,14 +474,15 @@ FolderListing::FolderListing(const fs::path& dir) : dir_(dir) {
         struct stat st {};
         if (type == DT_UNKNOWN)
             type = ::fstatat(::dirfd(folder), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ? DT_UNKNOWN
-                   : S_ISLNK(st.st_mode)                                               ? DT_LNK
-                   : S_ISREG(st.st_mode)                                               ? DT_REG
-                                                                                       : DT_UNKNOWN;
+                   : S_ISLNK(st.st_mode)                                                ? DT_LNK
+                   : S_ISREG(st.st_mode)                                                ? DT_REG
+                                                                                        : DT_UNKNOWN;
         // A link counts as the file it leads to, but is never plain.
         const bool link = type == DT_LNK;
         if (link && (::fstatat(::dirfd(folder), e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))) continue;
         if (!link && type != DT_REG) continue;
-        entries_.push_back({LowerAscii(std::string(name)), std::string(name), !name.starts_with('.') && !link});
+        entries_.push_back(
+            {LowerAscii(std::string(name)), std::string(name), !name.starts_with('.') && !link});
     }
     ::closedir(folder);
     std::sort(entries_.begin(), entries_.end());

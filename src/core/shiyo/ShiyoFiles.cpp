@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,23 +47,6 @@ class RuleBytes {
         : fd_(fd), path_(&path), left_(size) {}
 
     std::size_t Remaining() const { return left_; }
-    bool FromFile() const { return fd_ >= 0; }
-    // From a file, before anything is taken: the next `size` bytes straight into `parts` in
-    // turn, which take that many, with one call for many parts.
-    void ReadInto(const iovec* parts, int count, std::size_t size) {
-        left_ -= size;
-        ssize_t r;
-        while ((r = ::readv(fd_, parts, count)) < 0 && errno == EINTR) {
-        }
-        if (r <= 0) ThrowUnreadable();
-        if (static_cast<std::size_t>(r) == size) return;  // as a read of a regular file does
-        // A short read: the rest of the part it ended in, and the parts after it, one at a time.
-        for (auto got = static_cast<std::size_t>(r); count > 0; ++parts, --count) {
-            const std::size_t skip = std::min(got, parts->iov_len);
-            got -= skip;
-            ReadFully(static_cast<char*>(parts->iov_base) + skip, parts->iov_len - skip);
-        }
-    }
     // The next n bytes (at most Remaining()), valid until the next call.
     std::string_view Take(std::size_t n) {
         if (view_.size() < n) Refill(n);
@@ -75,7 +57,8 @@ class RuleBytes {
     }
 
   private:
-    static constexpr std::size_t kChunk = 64 * 1024;
+    // A whole file in eight calls: a call costs more than the bytes it brings.
+    static constexpr std::size_t kChunk = 256 * 1024;
 
     void Refill(std::size_t n) {
         std::string& buffer = Buffer();
@@ -83,21 +66,13 @@ class RuleBytes {
         if (kept > 0) std::memmove(buffer.data(), view_.data(), kept);  // view_ lies in the buffer
         const std::size_t want = std::min(left_, std::max(n, kChunk));
         if (buffer.size() < want) buffer.resize(want);
-        ReadFully(buffer.data() + kept, want - kept);
-        view_ = std::string_view(buffer.data(), want);
-    }
-
-    void ReadFully(char* to, std::size_t n) {
-        for (std::size_t got = 0; got < n;) {
-            const ssize_t r = ::read(fd_, to + got, n - got);
+        for (std::size_t got = kept; got < want;) {
+            const ssize_t r = ::read(fd_, buffer.data() + got, want - got);
             if (r < 0 && errno == EINTR) continue;
-            if (r <= 0) ThrowUnreadable();
+            if (r <= 0) throw FileError(FileError::Kind::Read, *path_, "cannot read " + path_->string());
             got += static_cast<std::size_t>(r);
         }
-    }
-
-    [[noreturn]] void ThrowUnreadable() const {
-        throw FileError(FileError::Kind::Read, *path_, "cannot read " + path_->string());
+        view_ = std::string_view(buffer.data(), want);
     }
 
     // Kept from one read to the next: a fresh one costs new pages for every file.
@@ -255,8 +230,10 @@ constexpr std::size_t CurrentRecordStart(std::size_t index) {
 }
 
 // True when the records of a group that are in the current layout hold finite reals and weld
-// rows in the bar table, checked all at once: the values are gathered from their places into
-// two arrays, whose tests are one pass each instead of a call and several tests per record.
+// rows in the bar table, checked in the group's bytes, where they were just read, before they
+// are copied: a test of a rule just written waits for the copy. Each place is tested once, with
+// the places settled when compiling and the tests spelled out: a loop would add a test of its
+// own for every value.
 template <unsigned kOldPages>
 bool CurrentRecordsValid(const char* group) {
     struct Places {
@@ -271,8 +248,13 @@ bool CurrentRecordsValid(const char* group) {
             if (IsOldPage(kOldPages, i)) continue;
             p.currentAfterOld = p.currentAfterOld || (i > 0 && IsOldPage(kOldPages, i - 1));
             const std::size_t start = CurrentRecordStart(i);
-            for (uint16_t at : ShiyoRule::RealFields(kShiyoPages[i].page))
-                p.reals[p.realCount++] = start + at;
+            const std::size_t first = p.realCount;
+            for (uint16_t at : ShiyoRule::RealFields(kShiyoPages[i].page)) {
+                bool repeated = false;  // a page with fewer than four reals repeats one
+                for (std::size_t k = first; k < p.realCount; ++k)
+                    repeated = repeated || p.reals[k] == start + at;
+                if (!repeated) p.reals[p.realCount++] = start + at;
+            }
             p.weldRows[p.weldRowCount++] = start + shiyo_field::WeldFromRow;
         }
         return p;
@@ -283,71 +265,27 @@ bool CurrentRecordsValid(const char* group) {
     if constexpr (kPlaces.weldRowCount == 0) {
         return true;
     } else {
-        std::array<float, kPlaces.realCount> reals;
-        std::array<int32_t, kPlaces.weldRowCount> weldRows;
+        bool valid = true;
         [&]<std::size_t... I>(std::index_sequence<I...>) {
-            (std::memcpy(&reals[I], group + kPlaces.reals[I], sizeof(float)), ...);
+            const auto finite = [group](std::size_t at) {
+                float v;
+                std::memcpy(&v, group + at, sizeof v);
+                return std::isfinite(v);
+            };
+            ((valid &= finite(kPlaces.reals[I])), ...);
         }
         (std::make_index_sequence<kPlaces.realCount>{});
         [&]<std::size_t... I>(std::index_sequence<I...>) {
-            (std::memcpy(&weldRows[I], group + kPlaces.weldRows[I], sizeof(int32_t)), ...);
+            const auto inTable = [group](std::size_t at) {
+                int32_t row;
+                std::memcpy(&row, group + at, sizeof row);
+                return WeldRowInTable(row);
+            };
+            ((valid &= inTable(kPlaces.weldRows[I])), ...);
         }
         (std::make_index_sequence<kPlaces.weldRowCount>{});
-        bool valid = true;
-        for (float v : reals) valid &= std::isfinite(v);
-        for (int32_t row : weldRows) valid &= WeldRowInTable(row);
         return valid;
     }
-}
-
-// The parts of a read of every group into its rules, in file order. They depend on where the
-// rules lie alone, so they are made again only for the rules of another sheet.
-const iovec* GroupParts(ShiyoRuleStore& store) {
-    thread_local std::vector<iovec> parts;
-    thread_local const ShiyoRule* madeFor = nullptr;
-    ShiyoRule* const first = store.GroupRules(0);
-    if (madeFor != first) {
-        parts.clear();
-        for (int g = 0; g < kShiyoGroupCount; ++g) {
-            ShiyoRule* const rules = store.GroupRules(g);
-            ForEachPageIndex([&](auto i) {
-                parts.push_back({rules[i * kShiyoGroupCount].ImageToFill(), kShiyoPages[i].recordSize});
-            });
-        }
-        madeFor = first;
-    }
-    return parts.data();
-}
-
-// Reads the whole groups of a file of the current generation straight from the file into
-// their rules, many groups per call, and checks them where they are, with their places settled
-// when compiling; the number of groups read. The kernel's copy is the only one: the bytes never
-// pass through a buffer.
-int ReadGroupsInPlace(RuleBytes& in, ShiyoData& data) {
-    constexpr int kGroupsPerRead = 113;  // 1017 parts: within what one readv takes
-    const auto whole =
-        static_cast<int>(std::min<std::size_t>(kShiyoGroupCount, in.Remaining() / kShiyoGroupSize));
-    const iovec* const parts = GroupParts(data.Rules);
-    for (int first = 0; first < whole; first += kGroupsPerRead) {
-        const int last = std::min(whole, first + kGroupsPerRead);
-        in.ReadInto(parts + first * kShiyoPageCount, (last - first) * kShiyoPageCount,
-                    static_cast<std::size_t>(last - first) * kShiyoGroupSize);
-        for (int g = first; g < last; ++g) {
-            const ShiyoRule* const rules = data.Rules.GroupRules(g);
-            bool valid = true;
-            ForEachPageIndex([&](auto i) {
-                const ShiyoRule& rule = rules[i * kShiyoGroupCount];
-                valid &= rule.FilledFinite<kShiyoPages[i].page>();
-                valid &= WeldRowInTable(rule.WeldFromRow());
-            });
-            if (valid) continue;
-            for (std::size_t i = 0; i < kShiyoPageCount; ++i) {
-                rules[i * kShiyoGroupCount].CheckFilled();
-                CheckWeldRow(rules[i * kShiyoGroupCount]);
-            }
-        }
-    }
-    return whole;
 }
 
 // Reads the groups of a generation whose pages of kOldPages are in an older layout, which
@@ -371,12 +309,7 @@ void ReadOldGroups(RuleBytes& in, ShiyoData& data, LayoutOf layoutOf, bool fillI
     // pass the check has them set with a copy each, found from the group's first byte and
     // first rule at places settled when compiling; a group that fails it is read record by
     // record, so that it stops where it always did.
-    // A refused file leaves every rule to be cleared by its reader (ReadRuleFileInto), so a file
-    // of the current generation has its whole groups read into the rules and checked there:
-    // what a bad record, and the groups read with it, leave there is never seen.
     int group = 0;
-    if constexpr (kOldPages == 0)
-        if (in.FromFile()) group = ReadGroupsInPlace(in, data);
     for (; group < kShiyoGroupCount && in.Remaining() >= groupSize; ++group) {
         const char* at = in.Take(groupSize).data();
         if (CurrentRecordsValid<kOldPages>(at)) {
@@ -600,9 +533,13 @@ bool ReadShiyoTypeFiles(ShiyoData& data, const std::filesystem::path& folder) {
     const FolderListingScope listing(folder);  // names of older generations are looked for too
     bool ok = ReadFileInto(folder, kShiyoTypeFile, data.Types, [](std::string_view b, ShiyoTypeRecord& t) {
         // A short file changes only the bytes it holds: the rest comes from the record as it was.
-        std::string image(b.substr(0, ShiyoTypeRecord::Size));
-        if (image.size() < ShiyoTypeRecord::Size)
-            image += Encode([&](RecordWriter& o) { t.Write(o); }).substr(image.size());
+        if (b.size() >= ShiyoTypeRecord::Size) {
+            RecordReader in(b.substr(0, ShiyoTypeRecord::Size));
+            t.Read(in);
+            return;
+        }
+        const std::string image(std::string(b) +
+                                Encode([&](RecordWriter& o) { t.Write(o); }).substr(b.size()));
         RecordReader in(image);
         t.Read(in);
     });
@@ -690,6 +627,7 @@ std::vector<std::string> ReadSavedGradeList(const std::filesystem::path& folder)
 // False when a file of the copy was refused.
 bool LoadFrom(ShiyoData& data, FootingJointTable& joints, const std::filesystem::path& folder) {
     AppState().SpecFolder = folder;
+    const FolderListingScope listing(folder);  // one listing for both readers
     data.Names = ShiyoNames::Defaults();
     const bool types = ReadShiyoTypeFiles(data, folder);
     return ReadShiyoKikakuFiles(data, joints, folder) && types;
