@@ -232,14 +232,9 @@ PatchedFolder::PatchedFolder(void (*write)(const fs::path& dir)) : dir_(ScratchF
     for (const auto& path : SortedFiles(dir_)) {
         File f{path, kept / path.filename(), ReadWholeFile(path), {}, 0, Change::None};
         fs::create_hard_link(f.path, f.kept);
+        sizes_.push_back(f.seed.size());
         files_.push_back(std::move(f));
     }
-}
-
-std::vector<std::size_t> PatchedFolder::Sizes() const {
-    std::vector<std::size_t> sizes;
-    for (const auto& f : files_) sizes.push_back(f.seed.size());
-    return sizes;
 }
 
 const fs::path& PatchedFolder::Apply(std::string_view input) {

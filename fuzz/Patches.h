@@ -54,7 +54,7 @@ class PatchedFolder {
     explicit PatchedFolder(void (*write)(const std::filesystem::path& dir));
     const std::filesystem::path& Apply(std::string_view input);
     void Restore();
-    std::vector<std::size_t> Sizes() const;
+    const std::vector<std::size_t>& Sizes() const { return sizes_; }
 
   private:
     enum class Change { None, InPlace, Replaced, Removed };
@@ -67,6 +67,7 @@ class PatchedFolder {
     };
     std::filesystem::path dir_;
     std::vector<File> files_;
+    std::vector<std::size_t> sizes_;  // of the seeds, in file order
 };
 
 }  // namespace tesk::fuzz

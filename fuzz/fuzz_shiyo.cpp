@@ -3,6 +3,7 @@
 
 #include "FuzzSupport.h"
 #include "Patches.h"
+#include "core/base/Files.h"
 #include "core/shiyo/ShiyoFiles.h"
 
 namespace {
@@ -36,8 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const auto shiyo = std::make_unique<tesk::ShiyoData>(*built);
     static tesk::FootingJointTable joints;
     const auto& dir = Sheet().Apply(tesk::fuzz::Bytes(data, size));
-    tesk::ReadShiyoTypeFiles(*shiyo, dir);
-    tesk::ReadShiyoKikakuFiles(*shiyo, joints, dir);
+    {
+        const tesk::FolderListingScope listing(dir);  // as a load of the sheet lists it once
+        tesk::ReadShiyoTypeFiles(*shiyo, dir);
+        tesk::ReadShiyoKikakuFiles(*shiyo, joints, dir);
+    }
     Sheet().Restore();
     Reset(*shiyo, *built);
     joints = {};

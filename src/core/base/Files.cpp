@@ -1,5 +1,6 @@
 #include "core/base/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -462,14 +463,28 @@ std::optional<std::string> ReadIfPresent(const FolderListing& dir, std::string_v
 }
 
 FolderListing::FolderListing(const fs::path& dir) : dir_(dir) {
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code tec;
-        if (!it->is_regular_file(tec)) continue;
-        std::string name = it->path().filename().string();
-        const bool plain = !name.starts_with('.') && !it->is_symlink(tec);
-        entries_.push_back({LowerAscii(name), std::move(name), plain});
+    // The system's own calls: a directory iterator makes a path of parts for every entry, and
+    // a folder is listed for every read of a sheet or a project.
+    DIR* const folder = ::opendir(dir.c_str());
+    if (!folder) return;
+    while (const dirent* e = ::readdir(folder)) {
+        const std::string_view name = e->d_name;
+        if (name == "." || name == "..") continue;
+        unsigned char type = e->d_type;
+        struct stat st {};
+        if (type == DT_UNKNOWN)
+            type = ::fstatat(::dirfd(folder), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ? DT_UNKNOWN
+                   : S_ISLNK(st.st_mode)                                                ? DT_LNK
+                   : S_ISREG(st.st_mode)                                                ? DT_REG
+                                                                                        : DT_UNKNOWN;
+        // A link counts as the file it leads to, but is never plain.
+        const bool link = type == DT_LNK;
+        if (link && (::fstatat(::dirfd(folder), e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))) continue;
+        if (!link && type != DT_REG) continue;
+        entries_.push_back(
+            {LowerAscii(std::string(name)), std::string(name), !name.starts_with('.') && !link});
     }
+    ::closedir(folder);
     std::sort(entries_.begin(), entries_.end());
 }
 

@@ -22,8 +22,18 @@ std::string RecordReader::ReadShortString(std::size_t capacity) {
 }
 
 void RecordReader::ReadShortString(std::string& out, std::size_t capacity) {
-    const std::size_t len = std::min<std::size_t>(ReadByte(), capacity);
-    const auto field = ReadBytes(capacity);
+    std::size_t len;
+    std::string_view field;
+    if (Remaining() > capacity) {
+        // The length byte and the field with one test of what is left: files hold thousands.
+        const char* at = data_.data() + pos_;
+        len = std::min<std::size_t>(static_cast<uint8_t>(*at), capacity);
+        field = std::string_view(at + 1, capacity);
+        pos_ += capacity + 1;
+    } else {  // the file ends inside the field: the reads say where, as they always did
+        len = std::min<std::size_t>(ReadByte(), capacity);
+        field = ReadBytes(capacity);
+    }
     if (len == 0)
         out.clear();
     else

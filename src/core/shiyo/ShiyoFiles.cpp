@@ -47,7 +47,6 @@ class RuleBytes {
         : fd_(fd), path_(&path), left_(size) {}
 
     std::size_t Remaining() const { return left_; }
-    bool FromFile() const { return fd_ >= 0; }
     // The next n bytes (at most Remaining()), valid until the next call.
     std::string_view Take(std::size_t n) {
         if (view_.size() < n) Refill(n);
@@ -58,7 +57,8 @@ class RuleBytes {
     }
 
   private:
-    static constexpr std::size_t kChunk = 64 * 1024;
+    // A whole file in eight calls: a call costs more than the bytes it brings.
+    static constexpr std::size_t kChunk = 256 * 1024;
 
     void Refill(std::size_t n) {
         std::string& buffer = Buffer();
@@ -118,91 +118,96 @@ constexpr Move S(std::size_t from, std::size_t to, std::size_t count = 1) {
 constexpr Move I(std::size_t from, std::size_t to) { return {from, to, 4}; }
 constexpr Move B(std::size_t from, std::size_t to, std::size_t count = 1) { return {from, to, count}; }
 
-struct OldLayout {
-    // Moves that continue one another on both sides are joined into one: thousands of
-    // records are converted per read.
-    OldLayout(std::size_t recordSize, const std::vector<Move>& fields, bool startsAtDefaultDistance = false)
-        : size(recordSize), defaultDistance(startsAtDefaultDistance) {
-        for (const Move& m : fields) {
-            if (!moves.empty() && moves.back().from + moves.back().width == m.from &&
-                moves.back().to + moves.back().width == m.to)
-                moves.back().width += m.width;
-            else
-                moves.push_back(m);
-        }
-    }
+// The moves of one old layout, those that continue one another on both sides joined into one:
+// thousands of records are converted per read.
+struct Moves {
+    static constexpr std::size_t kCapacity = 24;
+    std::array<Move, kCapacity> at{};
+    std::size_t count = 0;
 
-    std::size_t size;
-    std::vector<Move> moves;
-    bool defaultDistance;  // the slab pages' layout distance starts at "0.075"
+    constexpr Moves(std::initializer_list<Move> fields) { Add(fields); }
+    constexpr Moves& Add(std::initializer_list<Move> fields) {
+        for (const Move& m : fields) {
+            Move* last = count > 0 ? &at[count - 1] : nullptr;
+            if (last && last->from + last->width == m.from && last->to + last->width == m.to)
+                last->width += m.width;
+            else
+                at[count++] = m;
+        }
+        return *this;
+    }
 };
 
-std::vector<Move> SlabMoves(bool pressure) {
-    std::vector<Move> m{S(0, 0),    I(12, 12),  S(16, 16),  S(27, 27), S(38, 38), S(38, 60),
-                        S(38, 82),  S(38, 174), S(49, 49),  S(49, 71), S(49, 93), S(49, 185),
-                        S(60, 104), S(60, 126), S(71, 115), S(71, 137)};
-    if (pressure) {
-        m.insert(m.end(), {I(84, 148), S(88, 152, 2), B(110, 284, 4), I(116, 288)});
-    } else {
-        m.insert(m.end(), {S(82, 152, 2), B(104, 284, 4), I(108, 288)});
-    }
-    return m;
+struct OldLayout {
+    std::size_t size;
+    Moves moves;
+    bool defaultDistance = false;  // the slab pages' layout distance starts at "0.075"
+};
+
+constexpr Moves SlabMoves(bool pressure) {
+    Moves m{S(0, 0),   I(12, 12), S(16, 16), S(27, 27),  S(38, 38),  S(38, 60),  S(38, 82),  S(38, 174),
+            S(49, 49), S(49, 71), S(49, 93), S(49, 185), S(60, 104), S(60, 126), S(71, 115), S(71, 137)};
+    if (pressure) return m.Add({I(84, 148), S(88, 152, 2), B(110, 284, 4), I(116, 288)});
+    return m.Add({S(82, 152, 2), B(104, 284, 4), I(108, 288)});
 }
 
-std::vector<Move> WallMoves(bool middle) {
-    std::vector<Move> m{S(0, 0),     I(12, 12),   S(16, 16),     S(27, 27),   S(38, 38),   S(49, 49),
-                        I(60, 60),   I(64, 64),   S(68, 68),     S(68, 79),   S(79, 90),   S(79, 101),
-                        S(90, 112),  S(90, 123),  S(101, 134),   S(101, 145), S(112, 156), S(112, 167),
-                        S(123, 178), S(123, 189), S(134, 200, 5)};
-    if (middle) {
-        m.insert(m.end(), {B(299, 365, 3), I(304, 368)});
-    } else {
-        m.insert(m.end(), {B(189, 365, 3), I(192, 368)});
-    }
-    return m;
+constexpr Moves WallMoves(bool middle) {
+    Moves m{S(0, 0),     I(12, 12),   S(16, 16),   S(27, 27),   S(38, 38),   S(49, 49),   I(60, 60),
+            I(64, 64),   S(68, 68),   S(68, 79),   S(79, 90),   S(79, 101),  S(90, 112),  S(90, 123),
+            S(101, 134), S(101, 145), S(112, 156), S(112, 167), S(123, 178), S(123, 189), S(134, 200, 5)};
+    if (middle) return m.Add({B(299, 365, 3), I(304, 368)});
+    return m.Add({B(189, 365, 3), I(192, 368)});
 }
 
 // The oldest generation, in page order.
-const std::array<OldLayout, kShiyoPageCount>& TeiLayouts() {
-    static const std::array<OldLayout, kShiyoPageCount> layouts{{
-        {128,
-         {S(0, 0), I(12, 12), S(16, 16), S(27, 27), I(40, 40), I(44, 44), I(48, 48), S(52, 52, 6),
-          B(118, 228, 6), I(124, 240)}},
-        {88,
-         {S(0, 0), I(12, 12), S(16, 16), S(27, 27), I(40, 40), S(44, 44), S(55, 55), S(66, 66), B(77, 187, 2),
-          I(80, 192), I(84, 196)}},
-        {120, SlabMoves(true), true},
-        {572,
-         {S(0, 0), I(12, 12), S(16, 16), S(27, 27), S(38, 38), I(52, 52), I(56, 56), S(60, 64, 14),
-          S(170, 218, 22), S(368, 460, 17), B(555, 757, 13), I(568, 60)}},
-        {112, {S(0, 0), I(12, 12), S(16, 16, 6), B(82, 192, 4), S(86, 196, 2), I(108, 220)}},
-        {564,
-         {S(0, 0), I(12, 12), S(16, 16, 17), S(159, 203, 22), S(357, 445, 17), B(544, 742, 12), B(556, 760),
-          I(560, 756)}},
-        {112, SlabMoves(false), true},
-        {112, SlabMoves(false), true},
-        {196, WallMoves(false)},
-    }};
-    return layouts;
-}
+constexpr std::array<OldLayout, kShiyoPageCount> kTeiLayouts{{
+    {128,
+     {S(0, 0), I(12, 12), S(16, 16), S(27, 27), I(40, 40), I(44, 44), I(48, 48), S(52, 52, 6), B(118, 228, 6),
+      I(124, 240)}},
+    {88,
+     {S(0, 0), I(12, 12), S(16, 16), S(27, 27), I(40, 40), S(44, 44), S(55, 55), S(66, 66), B(77, 187, 2),
+      I(80, 192), I(84, 196)}},
+    {120, SlabMoves(true), true},
+    {572,
+     {S(0, 0), I(12, 12), S(16, 16), S(27, 27), S(38, 38), I(52, 52), I(56, 56), S(60, 64, 14),
+      S(170, 218, 22), S(368, 460, 17), B(555, 757, 13), I(568, 60)}},
+    {112, {S(0, 0), I(12, 12), S(16, 16, 6), B(82, 192, 4), S(86, 196, 2), I(108, 220)}},
+    {564,
+     {S(0, 0), I(12, 12), S(16, 16, 17), S(159, 203, 22), S(357, 445, 17), B(544, 742, 12), B(556, 760),
+      I(560, 756)}},
+    {112, SlabMoves(false), true},
+    {112, SlabMoves(false), true},
+    {196, WallMoves(false)},
+}};
 
-void ConvertOld(const char* old, const OldLayout& layout, ShiyoRule& rule) {
+// The middle generation's wall.
+constexpr OldLayout kMiddleWall{320, WallMoves(true)};
+
+// The moves spelled out with their places and widths settled when compiling: most are a few
+// bytes, copied without a call.
+template <class LayoutOf, std::size_t kIndex>
+void ConvertOld(const char* old, ShiyoRule& rule) {
+    static constexpr const OldLayout* L = LayoutOf{}(kIndex);
     // The layout distance as SetText writes "0.075".
     static constexpr char kDefaultDistance[kText] = {5, '0', '.', '0', '7', '5'};
     rule.FillImage([&](uint8_t* image) {
-        for (const auto& m : layout.moves) std::memcpy(image + m.to, old + m.from, m.width);
-        if (layout.defaultDistance) {
+        [&]<std::size_t... K>(std::index_sequence<K...>) {
+            (std::memcpy(image + L->moves.at[K].to, old + L->moves.at[K].from, L->moves.at[K].width), ...);
+        }
+        (std::make_index_sequence<L->moves.count>{});
+        if constexpr (L->defaultDistance) {
             std::memcpy(image + SlabFields::LayoutDistance, kDefaultDistance, kText);
             image[SlabFields::LayoutFromDistance] = 0;
         }
     });
 }
 
-// One rule record of the generation at `bytes`; `layout` is its page's old layout, or nullptr
-// when the record is as in the current generation.
-void ReadRule(const char* bytes, const OldLayout* layout, ShiyoRule& rule) {
-    if (layout)
-        ConvertOld(bytes, *layout, rule);
+// One rule record of the generation at `bytes`; LayoutOf gives the old layout of its page at
+// kIndex, or nullptr when the record is as in the current generation.
+template <class LayoutOf, std::size_t kIndex>
+void ReadRule(const char* bytes, ShiyoRule& rule) {
+    if constexpr (LayoutOf{}(kIndex) != nullptr)
+        ConvertOld<LayoutOf, kIndex>(bytes, rule);
     else
         rule.SetImage(bytes);
     CheckWeldRow(rule);
@@ -230,8 +235,10 @@ constexpr std::size_t CurrentRecordStart(std::size_t index) {
 }
 
 // True when the records of a group that are in the current layout hold finite reals and weld
-// rows in the bar table, checked all at once: the values are gathered from their places into
-// two arrays, whose tests are one pass each instead of a call and several tests per record.
+// rows in the bar table, checked in the group's bytes, where they were just read, before they
+// are copied: a test of a rule just written waits for the copy. Each place is tested once, with
+// the places settled when compiling and the tests spelled out: a loop would add a test of its
+// own for every value.
 template <unsigned kOldPages>
 bool CurrentRecordsValid(const char* group) {
     struct Places {
@@ -246,8 +253,13 @@ bool CurrentRecordsValid(const char* group) {
             if (IsOldPage(kOldPages, i)) continue;
             p.currentAfterOld = p.currentAfterOld || (i > 0 && IsOldPage(kOldPages, i - 1));
             const std::size_t start = CurrentRecordStart(i);
-            for (uint16_t at : ShiyoRule::RealFields(kShiyoPages[i].page))
-                p.reals[p.realCount++] = start + at;
+            const std::size_t first = p.realCount;
+            for (uint16_t at : ShiyoRule::RealFields(kShiyoPages[i].page)) {
+                bool repeated = false;  // a page with fewer than four reals repeats one
+                for (std::size_t k = first; k < p.realCount; ++k)
+                    repeated = repeated || p.reals[k] == start + at;
+                if (!repeated) p.reals[p.realCount++] = start + at;
+            }
             p.weldRows[p.weldRowCount++] = start + shiyo_field::WeldFromRow;
         }
         return p;
@@ -258,80 +270,73 @@ bool CurrentRecordsValid(const char* group) {
     if constexpr (kPlaces.weldRowCount == 0) {
         return true;
     } else {
-        std::array<float, kPlaces.realCount> reals;
-        std::array<int32_t, kPlaces.weldRowCount> weldRows;
+        bool valid = true;
         [&]<std::size_t... I>(std::index_sequence<I...>) {
-            (std::memcpy(&reals[I], group + kPlaces.reals[I], sizeof(float)), ...);
+            const auto finite = [group](std::size_t at) {
+                float v;
+                std::memcpy(&v, group + at, sizeof v);
+                return std::isfinite(v);
+            };
+            ((valid &= finite(kPlaces.reals[I])), ...);
         }
         (std::make_index_sequence<kPlaces.realCount>{});
         [&]<std::size_t... I>(std::index_sequence<I...>) {
-            (std::memcpy(&weldRows[I], group + kPlaces.weldRows[I], sizeof(int32_t)), ...);
+            const auto inTable = [group](std::size_t at) {
+                int32_t row;
+                std::memcpy(&row, group + at, sizeof row);
+                return WeldRowInTable(row);
+            };
+            ((valid &= inTable(kPlaces.weldRows[I])), ...);
         }
         (std::make_index_sequence<kPlaces.weldRowCount>{});
-        bool valid = true;
-        for (float v : reals) valid &= std::isfinite(v);
-        for (int32_t row : weldRows) valid &= WeldRowInTable(row);
         return valid;
     }
 }
 
-// Copies a group of the current generation into its rules and checks them where they are, with
-// their places settled when compiling.
-void ReadGroupInPlace(const char* at, ShiyoRule* rules) {
-    bool valid = true;
-    ForEachPageIndex([&](auto i) {
-        ShiyoRule& rule = rules[i * kShiyoGroupCount];
-        std::memcpy(rule.ImageToFill(), at + CurrentRecordStart(i), kShiyoPages[i].recordSize);
-        valid &= rule.FilledFinite<kShiyoPages[i].page>() & WeldRowInTable(rule.WeldFromRow());
-    });
-    if (valid) return;
-    for (std::size_t i = 0; i < kShiyoPageCount; ++i) {
-        rules[i * kShiyoGroupCount].CheckFilled();
-        CheckWeldRow(rules[i * kShiyoGroupCount]);
-    }
-}
-
 // Reads the groups of a generation whose pages of kOldPages are in an older layout, which
-// `layoutOf` gives; the other pages' records are as in the current generation.
+// LayoutOf gives for a page index when compiling; the other pages' records are as in the
+// current generation.
 template <unsigned kOldPages, class LayoutOf>
-void ReadOldGroups(RuleBytes& in, ShiyoData& data, LayoutOf layoutOf, bool fillInner, RulesPastEnd past) {
-    struct PageRecords {
-        const OldLayout* layout;
-        std::size_t size, start;  // start: in the group
-        ShiyoRule* rules;
+void ReadOldGroups(RuleBytes& in, ShiyoData& data, bool fillInner, RulesPastEnd past) {
+    struct Layout {
+        constexpr const OldLayout* operator()(std::size_t i) const {
+            return IsOldPage(kOldPages, i) ? LayoutOf{}(i) : nullptr;
+        }
     };
-    std::array<PageRecords, kShiyoPageCount> pages{};
-    std::size_t groupSize = 0;
-    for (std::size_t i = 0; i < kShiyoPageCount; ++i) {
-        const ShiyoPageInfo& p = kShiyoPages[i];
-        const OldLayout* layout = IsOldPage(kOldPages, i) ? layoutOf(p.page) : nullptr;
-        pages[i] = {layout, layout ? layout->size : p.recordSize, groupSize, data.Rules.PageRules(p.page)};
-        groupSize += pages[i].size;
-    }
+    static constexpr Layout kLayout;
+    struct PageRecords {
+        std::size_t size, start;  // start: in the group
+    };
+    static constexpr std::array<PageRecords, kShiyoPageCount> pages = [] {
+        std::array<PageRecords, kShiyoPageCount> p{};
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < kShiyoPageCount; ++i) {
+            p[i] = {kLayout(i) ? kLayout(i)->size : kShiyoPages[i].recordSize, start};
+            start += p[i].size;
+        }
+        return p;
+    }();
+    constexpr std::size_t groupSize = pages.back().start + pages.back().size;
     // Whole groups, with one test of what is left for each. A group whose current records
     // pass the check has them set with a copy each, found from the group's first byte and
     // first rule at places settled when compiling; a group that fails it is read record by
     // record, so that it stops where it always did.
-    // A refused file leaves every rule to be cleared by its reader (ReadRuleFileInto), so a file
-    // of the current generation has its groups checked in the rules, which costs less: what a
-    // bad record leaves there is never seen.
-    const bool inPlace = kOldPages == 0 && in.FromFile();
     int group = 0;
     for (; group < kShiyoGroupCount && in.Remaining() >= groupSize; ++group) {
         const char* at = in.Take(groupSize).data();
-        if (inPlace) {
-            ReadGroupInPlace(at, data.Rules.GroupRules(group));
-        } else if (CurrentRecordsValid<kOldPages>(at)) {
+        if (CurrentRecordsValid<kOldPages>(at)) {
             ShiyoRule* const rules = data.Rules.GroupRules(group);
             ForEachPageIndex([&](auto i) {
                 ShiyoRule& rule = rules[i * kShiyoGroupCount];
                 if constexpr (IsOldPage(kOldPages, i))
-                    ReadRule(at + pages[i].start, pages[i].layout, rule);
+                    ReadRule<Layout, i>(at + pages[i].start, rule);
                 else
                     rule.SetCheckedImage(at + CurrentRecordStart(i));
             });
         } else {
-            for (const auto& p : pages) ReadRule(at + p.start, p.layout, p.rules[group]);
+            ShiyoRule* const rules = data.Rules.GroupRules(group);
+            ForEachPageIndex(
+                [&](auto i) { ReadRule<Layout, i>(at + pages[i].start, rules[i * kShiyoGroupCount]); });
         }
         if (!fillInner) continue;
         for (ShiyoPage p : {ShiyoPage::RPlate, ShiyoPage::Slab, ShiyoPage::Doma}) {
@@ -348,17 +353,18 @@ void ReadOldGroups(RuleBytes& in, ShiyoData& data, LayoutOf layoutOf, bool fillI
         return;
     }
     // The group the bytes end in: its records while they last.
+    ShiyoRule* const rules = data.Rules.GroupRules(group);
     bool done = false;
-    for (const auto& p : pages) {
-        done = done || in.Remaining() < p.size;
+    ForEachPageIndex([&](auto i) {
+        done = done || in.Remaining() < pages[i].size;
         if (!done)
-            ReadRule(in.Take(p.size).data(), p.layout, p.rules[group]);
+            ReadRule<Layout, i>(in.Take(pages[i].size).data(), rules[i * kShiyoGroupCount]);
         else if (past == RulesPastEnd::Clear)
-            p.rules[group].Clear();
-    }
+            rules[i * kShiyoGroupCount].Clear();
+    });
     if (past == RulesPastEnd::Keep) return;
-    for (const auto& p : pages)
-        for (int g = group + 1; g < kShiyoGroupCount; ++g) p.rules[g].Clear();
+    for (const auto& p : kShiyoPages)
+        for (int g = group + 1; g < kShiyoGroupCount; ++g) data.Rules.PageRules(p.page)[g].Clear();
 }
 
 void ReportBroken(const char* name) { Messages().Error(std::string(kShiyoBrokenMessage) + "\r\n" + name); }
@@ -464,19 +470,24 @@ void ReadTable(RecordReader& in, std::array<R, N>& table) {
 }
 
 void ReadCurrentRules(RuleBytes& in, ShiyoData& data, RulesPastEnd past) {
-    ReadOldGroups<0>(
-        in, data, [](ShiyoPage) -> const OldLayout* { return nullptr; }, false, past);
+    struct None {
+        constexpr const OldLayout* operator()(std::size_t) const { return nullptr; }
+    };
+    ReadOldGroups<0, None>(in, data, false, past);
 }
 
 void Read3XRules(RuleBytes& in, ShiyoData& data, RulesPastEnd past) {
-    static const OldLayout wall{320, WallMoves(true)};
-    ReadOldGroups<1u << PageIndex(ShiyoPage::Wall)>(
-        in, data, [](ShiyoPage) { return &wall; }, true, past);
+    struct Wall {
+        constexpr const OldLayout* operator()(std::size_t) const { return &kMiddleWall; }
+    };
+    ReadOldGroups<1u << PageIndex(ShiyoPage::Wall), Wall>(in, data, true, past);
 }
 
 void ReadTeiRules(RuleBytes& in, ShiyoData& data, RulesPastEnd past) {
-    ReadOldGroups<(1u << kShiyoPageCount) - 1>(
-        in, data, [](ShiyoPage p) { return &TeiLayouts()[PageIndex(p)]; }, false, past);
+    struct Oldest {
+        constexpr const OldLayout* operator()(std::size_t i) const { return &kTeiLayouts[i]; }
+    };
+    ReadOldGroups<(1u << kShiyoPageCount) - 1, Oldest>(in, data, false, past);
 }
 
 }  // namespace
@@ -542,9 +553,13 @@ bool ReadShiyoTypeFiles(ShiyoData& data, const std::filesystem::path& folder) {
     const FolderListingScope listing(folder);  // names of older generations are looked for too
     bool ok = ReadFileInto(folder, kShiyoTypeFile, data.Types, [](std::string_view b, ShiyoTypeRecord& t) {
         // A short file changes only the bytes it holds: the rest comes from the record as it was.
-        std::string image(b.substr(0, ShiyoTypeRecord::Size));
-        if (image.size() < ShiyoTypeRecord::Size)
-            image += Encode([&](RecordWriter& o) { t.Write(o); }).substr(image.size());
+        if (b.size() >= ShiyoTypeRecord::Size) {
+            RecordReader in(b.substr(0, ShiyoTypeRecord::Size));
+            t.Read(in);
+            return;
+        }
+        const std::string image(std::string(b) +
+                                Encode([&](RecordWriter& o) { t.Write(o); }).substr(b.size()));
         RecordReader in(image);
         t.Read(in);
     });
@@ -632,6 +647,7 @@ std::vector<std::string> ReadSavedGradeList(const std::filesystem::path& folder)
 // False when a file of the copy was refused.
 bool LoadFrom(ShiyoData& data, FootingJointTable& joints, const std::filesystem::path& folder) {
     AppState().SpecFolder = folder;
+    const FolderListingScope listing(folder);  // one listing for both readers
     data.Names = ShiyoNames::Defaults();
     const bool types = ReadShiyoTypeFiles(data, folder);
     return ReadShiyoKikakuFiles(data, joints, folder) && types;

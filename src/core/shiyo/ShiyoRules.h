@@ -229,19 +229,6 @@ class ShiyoRule {
     // SetImage of an image whose reals the caller has found finite: a reader checks a whole
     // group of records at once.
     void SetCheckedImage(const char* bytes) { std::memcpy(bytes_.data(), bytes, size_); }
-    // For a reader that fills the image straight from a file: the Size() bytes to fill, and
-    // the checks of what was filled, the second for a rule of page P with the places settled
-    // when compiling. A real that is not a number throws RecordError, and the record keeps
-    // what was filled for the reader's caller to clear.
-    char* ImageToFill() { return reinterpret_cast<char*>(bytes_.data()); }
-    void CheckFilled() const {
-        if (!RealsFinite(bytes_.data())) ThrowNotFinite(bytes_.data());
-    }
-    template <ShiyoPage P>
-    bool FilledFinite() const {
-        constexpr const uint16_t(&at)[4] = kRealFields[PageIndex(P)];
-        return FiniteAt<at[0]>() & FiniteAt<at[1]>() & FiniteAt<at[2]>() & FiniteAt<at[3]>();
-    }
     // The offsets of the real fields of the page's record, four of them: a page with fewer
     // repeats one.
     static constexpr const uint16_t (&RealFields(ShiyoPage page))[4] { return kRealFields[PageIndex(page)]; }
@@ -295,19 +282,15 @@ class ShiyoRule {
         // Spelled out: a loop would add a test of its own for every rule.
         return finite(at[0]) && finite(at[1]) && finite(at[2]) && finite(at[3]);
     }
-    template <std::size_t Offset>
-    bool FiniteAt() const {
-        float v;
-        std::memcpy(&v, bytes_.data() + Offset, sizeof v);
-        return std::isfinite(v);
-    }
     // The record stream's own error for the first real of the image that is not a number.
     [[noreturn]] void ThrowNotFinite(const void* image) const;
 
+    // First, so that every image in an array of rules starts on 16 bytes: a sheet read
+    // copies thousands of images from the file.
+    std::array<uint8_t, kShiyoMaxRuleSize> bytes_{};
     ShiyoPage page_ = ShiyoPage::Footing;
     // Looked up once: every field access reads it.
     uint16_t size_ = static_cast<uint16_t>(PageInfo(ShiyoPage::Footing).recordSize);
-    std::array<uint8_t, kShiyoMaxRuleSize> bytes_{};
 };
 
 // The designated name of a name page: string[11] in a 12-byte slot.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <map>
@@ -230,6 +231,34 @@ TEST(Files, FolderListingFindsNamesWithoutRegardToCase) {
     EXPECT_EQ(names.Find("sub.tes"), std::nullopt);
     EXPECT_EQ(names.Resolve("new.tes"), dir / "new.tes");
     EXPECT_EQ(names.PlainFiles().size(), 3u);
+}
+
+// What a listing takes for a file: a link counts as what it leads to and is never plain, a
+// hidden file is found but not plain, folders, pipes and dangling links are not files.
+TEST(Files, AListingTakesWhatLeadsToAFileAndKeepsOnlyPlainFilesPlain) {
+    test::TempDir dir;
+    dir.Write("Plain.tes", "1");
+    dir.Write(".Hidden.tes", "2");
+    fs::create_directories(dir / "Sub.tes");
+    fs::create_symlink(dir / "Plain.tes", dir / "Link.tes");
+    fs::create_symlink(dir / "Missing.tes", dir / "Dangling.tes");
+    fs::create_directory_symlink(dir / "Sub.tes", dir / "DirLink.tes");
+    ASSERT_EQ(::mkfifo((dir / "Pipe.tes").c_str(), 0600), 0);
+    const FolderListing names(dir.Path());
+    const struct {
+        const char* looked;
+        const char* found;  // nullptr: not a file
+    } cases[] = {
+        {"plain.TES", "Plain.tes"}, {".hidden.tes", ".Hidden.tes"}, {"LINK.tes", "Link.tes"},
+        {"dangling.tes", nullptr},  {"dirlink.tes", nullptr},       {"sub.tes", nullptr},
+        {"pipe.tes", nullptr},      {"missing.tes", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto expected = c.found ? std::optional<fs::path>(dir / c.found) : std::nullopt;
+        EXPECT_EQ(names.Find(c.looked), expected) << c.looked;
+    }
+    EXPECT_EQ(names.PlainFiles(), std::vector<fs::path>{dir / "Plain.tes"});
+    EXPECT_EQ(FolderListing(dir / "none").PlainFiles(), std::vector<fs::path>{});
 }
 
 // While a scope keeps the folder's listing, a name in another spelling is found in it: the

@@ -147,6 +147,46 @@ TEST(RecordStream, ReadingPastTheEndThrows) {
     EXPECT_THROW(r.ReadShortString(4), RecordError);
 }
 
+// A short string read whole, or cut by the end of the file at each of its bytes: a cut one
+// fails where the length byte or the field would have been read, and a whole one leaves the
+// reader after its field.
+TEST(RecordStream, AShortStringCutByTheEndSaysWhere) {
+    const std::string bytes(
+        "\x07"
+        "ABC"
+        "\x01"
+        "D",
+        6);  // length 7 is cut to the capacity 3
+    const struct {
+        std::size_t length;
+        const char* text;   // nullptr: refused
+        const char* error;  // the refusal's words
+    } cases[] = {
+        {6, "ABC", nullptr},
+        {4, "ABC", nullptr},
+        {3, nullptr, "file ends inside a record (needs 3 bytes at offset 1)"},
+        {1, nullptr, "file ends inside a record (needs 3 bytes at offset 1)"},
+        {0, nullptr, "file ends inside a record (needs 1 bytes at offset 0)"},
+    };
+    for (const auto& c : cases) {
+        RecordReader r(std::string_view(bytes).substr(0, c.length));
+        std::string out = "kept";
+        if (c.text) {
+            r.ReadShortString(out, 3);
+            EXPECT_EQ(out, c.text) << c.length;
+            EXPECT_EQ(r.Position(), 4u) << c.length;
+            continue;
+        }
+        try {
+            r.ReadShortString(out, 3);
+            ADD_FAILURE() << c.length;
+        } catch (const RecordError& e) {
+            EXPECT_STREQ(e.what(), c.error) << c.length;
+        }
+        EXPECT_EQ(out, "kept") << c.length;
+    }
+}
+
 // A real that is no number comes only from a damaged file: it is refused as a cut record is,
 // through every path that reads reals (plain reads and record fields). Finite values, however
 // large or small, are read as they stand and left to the data check.

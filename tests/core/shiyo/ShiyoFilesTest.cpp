@@ -566,6 +566,30 @@ TEST_F(ShiyoFolderTest, ShortTypeFileChangesOnlyWhatItHolds) {
     EXPECT_EQ(d.Types.SpecOf(ShiyoKind::Wall, 100), 4);
 }
 
+// The last number of the type file, the wall's shiyo on floor 100, lies in its last four bytes
+// (7904..7907): a file that ends before it keeps the record's own, one that holds it (whole or
+// in part, or with bytes after the record) gives the file's.
+TEST_F(ShiyoFolderTest, ATypeFileOfAnyLengthGivesWhatItHolds) {
+    ShiyoData saved;
+    saved.Types.ConcreteNames[0] = "Fc21";
+    saved.Types.SpecOf(ShiyoKind::Wall, 100) = 2;
+    SaveShiyoTypeFiles(saved, work);
+    const auto bytes = dir.Read("work/ShiyoTypeNew.tes");
+    ASSERT_EQ(bytes.size(), ShiyoTypeRecord::Size);
+    const struct {
+        std::size_t length;
+        int32_t wall;
+    } cases[] = {{7904, 4}, {7907, 2}, {7908, 2}, {7920, 2}};
+    for (const auto& c : cases) {
+        dir.Write("work/ShiyoTypeNew.tes", (bytes + std::string(20, '\x01')).substr(0, c.length));
+        ShiyoData d;
+        d.Types.SpecOf(ShiyoKind::Wall, 100) = 4;
+        EXPECT_TRUE(ReadShiyoTypeFiles(d, work)) << c.length;
+        EXPECT_EQ(d.Types.ConcreteNames[0], "Fc21") << c.length;
+        EXPECT_EQ(d.Types.SpecOf(ShiyoKind::Wall, 100), c.wall) << c.length;
+    }
+}
+
 TEST_F(ShiyoFolderTest, FailedSaveLeavesEveryOldFile) {
     ShiyoData old;
     old.BigColumn.Beam[0] = "old";
