@@ -128,9 +128,10 @@ struct Moves {
     constexpr Moves(std::initializer_list<Move> fields) { Add(fields); }
     constexpr Moves& Add(std::initializer_list<Move> fields) {
         for (const Move& m : fields) {
-            Move* last = count > 0 ? &at[count - 1] : nullptr;
-            if (last && last->from + last->width == m.from && last->to + last->width == m.to)
-                last->width += m.width;
+            // No pointer to the last move: a sanitizing build cannot fold its test for null.
+            if (count > 0 && at[count - 1].from + at[count - 1].width == m.from &&
+                at[count - 1].to + at[count - 1].width == m.to)
+                at[count - 1].width += m.width;
             else
                 at[count++] = m;
         }
