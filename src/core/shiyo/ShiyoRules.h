@@ -285,9 +285,9 @@ class ShiyoRule {
     // The record stream's own error for the first real of the image that is not a number.
     [[noreturn]] void ThrowNotFinite(const void* image) const;
 
-    // First, so that every image in an array of rules starts on 16 bytes: a sheet read
-    // copies thousands of images from the file.
-    std::array<uint8_t, kShiyoMaxRuleSize> bytes_{};
+    // On 16 bytes, in every array of rules: a sheet read copies thousands of images from the
+    // file.
+    alignas(16) std::array<uint8_t, kShiyoMaxRuleSize> bytes_{};
     ShiyoPage page_ = ShiyoPage::Footing;
     // Looked up once: every field access reads it.
     uint16_t size_ = static_cast<uint16_t>(PageInfo(ShiyoPage::Footing).recordSize);
