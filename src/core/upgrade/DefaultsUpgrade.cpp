@@ -36,10 +36,12 @@ void Convert(const fs::path& dir, bool prog) {
     NewFiles out(dir);
     if (!prog && !out.Has(kRangeMaxFirst) && !out.Has(kRangeMaxSecond) && !out.Has(kRangeMaxFile)) return;
     std::optional<std::string> second;
-    bool writeRange = false;  // RangeMaxNew2.tes from MxRangeData
+    const char* secondFrom = kRangeMaxSecond;  // the file whose bytes the second image holds
+    bool writeRange = false;                   // RangeMaxNew2.tes from MxRangeData
     if (auto bytes = ReadIfPresent(dir, kRangeMaxSecond)) {
         second = std::move(bytes);
     } else {
+        secondFrom = kRangeMaxFirst;
         auto first = ReadOldFile(dir, kRangeMaxFirst, kRangeMaxBroken);
         if (prog && !first) return;
         if (first) {
@@ -51,7 +53,11 @@ void Convert(const fs::path& dir, bool prog) {
         if (prog && !second) return;
         if (second) {
             if (second->size() < kSecondSize) throw OldFileBroken(kRangeMaxBroken, kRangeMaxSecond);
-            TakeRangeMaxSecond(*second, Defaults().MxRangeData);
+            try {
+                TakeRangeMaxSecond(*second, Defaults().MxRangeData);
+            } catch (const RecordError&) {
+                throw OldFileBroken(kRangeMaxBroken, secondFrom);  // a real that is no number
+            }
             for (auto& g : Defaults().BarGradeNames) g.clear();
             writeRange = true;
         }

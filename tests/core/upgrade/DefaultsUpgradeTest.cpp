@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "core/base/ShiftJis.h"
 #include "core/lists/LstRecords.h"
@@ -165,6 +166,10 @@ TEST_F(DefaultsUpgrade, FoldersWithoutOldDefaultsAreLeftAlone) {
 TEST_F(DefaultsUpgrade, DamagedOldDefaultsAreRefusedWithoutWritingAnything) {
     std::string outOfRange = ShiyoTypeFirst();
     Put32(outOfRange, 36, 500);  // a concrete type past the table
+    std::string nanWeight = RangeMaxFirst();
+    PutF(nanWeight, 108 + 4 * 20, std::numeric_limits<float>::quiet_NaN());
+    std::string infinitePitch = RangeMaxFirst() + std::string(16, '\0');
+    PutF(infinitePitch, 284, std::numeric_limits<float>::infinity());
     struct Case {
         const char* what;
         const char* file;
@@ -175,6 +180,10 @@ TEST_F(DefaultsUpgrade, DamagedOldDefaultsAreRefusedWithoutWritingAnything) {
         {"short defaults", "RangeMax.tes", RangeMaxFirst().substr(0, 300),
          std::string(kRangeMaxBroken) + "\r\nRangeMax.tes"},
         {"short second defaults", "RangeMaxNew.tes", std::string(344, '\0'),
+         std::string(kRangeMaxBroken) + "\r\nRangeMaxNew.tes"},
+        {"bar weight no number", "RangeMax.tes", nanWeight,
+         std::string(kRangeMaxBroken) + "\r\nRangeMax.tes"},
+        {"second defaults' web bar infinite", "RangeMaxNew.tes", infinitePitch,
          std::string(kRangeMaxBroken) + "\r\nRangeMaxNew.tes"},
         {"short bar grades", "ReinBarType.tes", std::string(100, '\0'),
          std::string(kRangeMaxBroken) + "\r\nReinBarType.tes"},
