@@ -27,6 +27,12 @@ constexpr float kZeroRadius = 0.001f;
 constexpr float kSameVertex = 0.005f;
 constexpr float kNearVertex = 0.01f;
 constexpr float kRepeatedCrossing = 0.02f;
+// A level edge whose y (an upright one whose x) lies within this of an end of an upright (a
+// level) one crosses it, if at all, nearer than kNearVertex to that end, which is no crossing.
+constexpr float kFlushWithEnd = 0.005f;
+static_assert((kFlushWithEnd + kUprightLevelDrift) * (kFlushWithEnd + kUprightLevelDrift) +
+                  kUprightLevelDrift * kUprightLevelDrift <
+              kNearVertex * kNearVertex);
 constexpr float kChordLine = 50.0f;
 constexpr float kInsideRay = 300.0f;
 constexpr float kNoCentreAbove = 9000.0f;
@@ -249,6 +255,8 @@ class OutlineCells {
     struct Edge {
         Reach reach;            // of the edge as it stands
         GeoSegment lengthened;  // a straight edge, kSameVertex longer at each end
+        float at;               // the x of an upright `lengthened`, the y of a level one
+        GeoCourse course;       // of `lengthened`; Slanted for an arc
         bool arc;
     };
     // An edge of a partner with what the search reads of it, side by side for the pass of
@@ -287,7 +295,11 @@ class OutlineCells {
                     Reach({std::min(c.X, d.X), std::min(c.Y, d.Y), std::max(c.X, d.X), std::max(c.Y, d.Y)},
                           kMargin);
                 e.arc = IsArc(c.ArcRadius);
-                if (!e.arc) e.lengthened = ExtendSegment(c.X, c.Y, d.X, d.Y, kSameVertex);
+                e.course = GeoCourse::Slanted;
+                if (e.arc) continue;
+                e.lengthened = ExtendSegment(c.X, c.Y, d.X, d.Y, kSameVertex);
+                e.course = CourseOf(e.lengthened);
+                e.at = e.course == GeoCourse::Upright ? e.lengthened.x1 : e.lengthened.y1;
             }
         }
         Box all{1e30f, 1e30f, -1e30f, -1e30f};
@@ -709,6 +721,11 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             const OutlineVertex& b = v[e + 1 < n ? e + 1 : 0];
             const bool ownArc = IsArc(a.ArcRadius);
             const GeoSegment ownEdge{a.X, a.Y, b.X, b.Y};
+            // A straight pair of one course never crosses; an upright and a level one flush with
+            // an end of this edge crosses, if at all, too near that end to be recorded.
+            const GeoCourse ownCourse = ownArc ? GeoCourse::Slanted : CourseOf(ownEdge);
+            const bool ownUp = ownCourse == GeoCourse::Upright;
+            const float end1 = ownUp ? a.Y : a.X, end2 = ownUp ? b.Y : b.X;
             // A point on a vertex of this outline, at an end of the edge or on the crossing
             // recorded last is no new crossing; which tests apply depends on the two edges.
             auto record = [&](GeoPoint q, int32_t kind, bool vertexTest, bool endTest) {
@@ -738,6 +755,10 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
                 const OutlineCells::Candidate& c = candidates[hit[h]];
                 const OutlineCells::Edge& edge = c.edge;
                 if (!edge.arc && !ownArc) {
+                    if (ownCourse != GeoCourse::Slanted && edge.course != GeoCourse::Slanted &&
+                        (ownCourse == edge.course || std::fabs(edge.at - end1) <= kFlushWithEnd ||
+                         std::fabs(edge.at - end2) <= kFlushWithEnd))
+                        continue;
                     GeoPoint q{};
                     if (CrossSegments(ownEdge, edge.lengthened, q)) record(q, c.kind, false, true);
                     continue;
