@@ -726,16 +726,18 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             const GeoCourse ownCourse = ownArc ? GeoCourse::Slanted : CourseOf(ownEdge);
             const bool ownUp = ownCourse == GeoCourse::Upright;
             const float end1 = ownUp ? a.Y : a.X, end2 = ownUp ? b.Y : b.X;
-            // A point on a vertex of this outline, at an end of the edge or on the crossing
-            // recorded last is no new crossing; which tests apply depends on the two edges.
-            auto record = [&](GeoPoint q, int32_t kind, bool vertexTest, bool endTest) {
-                if (found.size() >= kOutlineCrossingRoom || (vertexTest && nearVertex(q))) return;
-                if (endTest && (WithinDistance(q.x, q.y, a.X, a.Y, kNearVertex) ||
-                                WithinDistance(q.x, q.y, b.X, b.Y, kNearVertex) ||
-                                (!found.empty() && WithinDistance(q.x, q.y, found.back().X, found.back().Y,
-                                                                  kRepeatedCrossing))))
-                    return;
-                found.push_back({static_cast<int32_t>(e), 0, q.x, q.y, kind});
+            // A point on a vertex of this outline (nearVertex), at an end of the edge or on the
+            // crossing recorded last (atEnds) is no new crossing; which tests apply depends on
+            // the two edges.
+            auto atEnds = [&](GeoPoint q) {
+                return WithinDistance(q.x, q.y, a.X, a.Y, kNearVertex) ||
+                       WithinDistance(q.x, q.y, b.X, b.Y, kNearVertex) ||
+                       (!found.empty() &&
+                        WithinDistance(q.x, q.y, found.back().X, found.back().Y, kRepeatedCrossing));
+            };
+            auto record = [&](GeoPoint q, int32_t kind) {
+                if (found.size() < kOutlineCrossingRoom)
+                    found.push_back({static_cast<int32_t>(e), 0, q.x, q.y, kind});
             };
             // The candidates this edge can meet, in their order: a straight edge meets a
             // straight one only within reach of its box.
@@ -760,15 +762,15 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
                          std::fabs(edge.at - end2) <= kFlushWithEnd))
                         continue;
                     GeoPoint q{};
-                    if (CrossSegments(ownEdge, edge.lengthened, q)) record(q, c.kind, false, true);
+                    if (CrossSegments(ownEdge, edge.lengthened, q) && !atEnds(q)) record(q, c.kind);
                     continue;
                 }
                 bool f1 = false, f2 = false;
                 GeoPoint p1{}, p2{};
                 if (!edge.arc) {
                     CrossArcSegment(EdgeArc(a, b), edge.lengthened, f1, f2, p1, p2);
-                    if (f1) record(p1, c.kind, true, false);
-                    if (f2) record(p2, c.kind, true, false);
+                    if (f1 && !nearVertex(p1)) record(p1, c.kind);
+                    if (f2 && !nearVertex(p2)) record(p2, c.kind);
                     continue;
                 }
                 // An arc edge is read from its outline's vertices.
@@ -776,12 +778,12 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
                 const GeoArc arc = EdgeArc(w[c.index], w[c.index + 1 < w.size() ? c.index + 1 : 0]);
                 if (ownArc) {
                     CrossArcs(EdgeArc(a, b), arc, f1, f2, p1, p2);
-                    if (f1) record(p1, c.kind, true, false);
-                    if (f2) record(p2, c.kind, true, false);
+                    if (f1 && !nearVertex(p1)) record(p1, c.kind);
+                    if (f2 && !nearVertex(p2)) record(p2, c.kind);
                 } else {
                     CrossArcSegment(arc, ownEdge, f1, f2, p1, p2);
-                    if (f1) record(p1, c.kind, true, true);
-                    if (f2) record(p2, c.kind, true, true);
+                    if (f1 && !nearVertex(p1) && !atEnds(p1)) record(p1, c.kind);
+                    if (f2 && !nearVertex(p2) && !atEnds(p2)) record(p2, c.kind);
                 }
             }
         }
