@@ -101,6 +101,10 @@ bool Level(const GeoSegment& s) {
     return s.y1 == s.y2 && std::isfinite(s.y1) && std::isfinite(s.x1) && std::isfinite(s.x2);
 }
 
+// A level segment whose ends lie farther apart than the vertical tolerance: the general steps
+// take it as a line, not as upright.
+bool LevelCourse(const GeoSegment& s) { return Level(s) && Clear(s.x1, s.x2, kSnapFine); }
+
 // The single-precision slope and intercept of the non-vertical segment.
 std::pair<float, float> SlopeOf(const GeoSegment& s) {
     const auto m = static_cast<float>((Ext(s.y2) - s.y1) / (Ext(s.x2) - s.x1));
@@ -217,6 +221,11 @@ float ArcAngleRatio(float startX, float startY, float centreX, float centreY, fl
     return ChordAngleRatio(startX, startY, pointX, pointY, radius, kind, snap);
 }
 
+GeoCourse CourseOf(const GeoSegment& s) {
+    if (s.x1 == s.x2) return GeoCourse::Upright;
+    return LevelCourse(s) ? GeoCourse::Level : GeoCourse::Slanted;
+}
+
 bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p, int32_t mode) {
     if (mode == kIntersectNormal) {
         // Two upright lines, or two level ones that the general steps take as lines, never
@@ -225,7 +234,7 @@ bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p, int32_
         if (aUp && bUp) return false;
         if (aUp || bUp) {
             if (const auto crossed = CrossUprightLevel(aUp ? a : b, aUp ? b : a, p)) return *crossed;
-        } else if (Level(a) && Level(b) && Clear(a.x1, a.x2, kSnapFine) && Clear(b.x1, b.x2, kSnapFine)) {
+        } else if (LevelCourse(a) && LevelCourse(b)) {
             return false;
         }
     }

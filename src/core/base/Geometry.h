@@ -85,6 +85,15 @@ float ChordAngleRatio(float startX, float startY, float pointX, float pointY, fl
 float ArcAngleRatio(float startX, float startY, float centreX, float centreY, float pointX, float pointY,
                     float radius, ChordSnap snap = ChordSnap::Within);
 
+// How the normal mode of CrossSegments takes a segment: upright (x1 == x2), level (y1 == y2 in
+// finite coordinates, x1 and x2 more than the vertical tolerance apart) or neither. Two segments
+// of the same course never cross in that mode; an upright and a level one found crossing cross
+// within kUprightLevelDrift of (the upright's x, the level's y) on each axis, where the snaps
+// can move the point.
+enum class GeoCourse : uint8_t { Slanted = 0, Upright = 1, Level = 2 };
+GeoCourse CourseOf(const GeoSegment& s);
+inline constexpr float kUprightLevelDrift = 0.002f;
+
 // True when the segments cross; P is meaningful only then (a rejected candidate may be left
 // in it). Shared end points count only from kIntersectSharedEnds on. A line steeper than the
 // diagonal is crossed from its end points rather than its single-precision slope, which

@@ -27,6 +27,12 @@ constexpr float kZeroRadius = 0.001f;
 constexpr float kSameVertex = 0.005f;
 constexpr float kNearVertex = 0.01f;
 constexpr float kRepeatedCrossing = 0.02f;
+// A level edge whose y (an upright one whose x) lies within this of an end of an upright (a
+// level) one crosses it, if at all, nearer than kNearVertex to that end, which is no crossing.
+constexpr float kFlushWithEnd = 0.005f;
+static_assert((kFlushWithEnd + kUprightLevelDrift) * (kFlushWithEnd + kUprightLevelDrift) +
+                  kUprightLevelDrift * kUprightLevelDrift <
+              kNearVertex * kNearVertex);
 constexpr float kChordLine = 50.0f;
 constexpr float kInsideRay = 300.0f;
 constexpr float kNoCentreAbove = 9000.0f;
@@ -249,6 +255,8 @@ class OutlineCells {
     struct Edge {
         Reach reach;            // of the edge as it stands
         GeoSegment lengthened;  // a straight edge, kSameVertex longer at each end
+        float at;               // the x of an upright `lengthened`, the y of a level one
+        GeoCourse course;       // of `lengthened`; Slanted for an arc
         bool arc;
     };
     // An edge of a partner with what the search reads of it, side by side for the pass of
@@ -287,7 +295,11 @@ class OutlineCells {
                     Reach({std::min(c.X, d.X), std::min(c.Y, d.Y), std::max(c.X, d.X), std::max(c.Y, d.Y)},
                           kMargin);
                 e.arc = IsArc(c.ArcRadius);
-                if (!e.arc) e.lengthened = ExtendSegment(c.X, c.Y, d.X, d.Y, kSameVertex);
+                e.course = GeoCourse::Slanted;
+                if (e.arc) continue;
+                e.lengthened = ExtendSegment(c.X, c.Y, d.X, d.Y, kSameVertex);
+                e.course = CourseOf(e.lengthened);
+                e.at = e.course == GeoCourse::Upright ? e.lengthened.x1 : e.lengthened.y1;
             }
         }
         Box all{1e30f, 1e30f, -1e30f, -1e30f};
@@ -709,16 +721,23 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             const OutlineVertex& b = v[e + 1 < n ? e + 1 : 0];
             const bool ownArc = IsArc(a.ArcRadius);
             const GeoSegment ownEdge{a.X, a.Y, b.X, b.Y};
-            // A point on a vertex of this outline, at an end of the edge or on the crossing
-            // recorded last is no new crossing; which tests apply depends on the two edges.
-            auto record = [&](GeoPoint q, int32_t kind, bool vertexTest, bool endTest) {
-                if (found.size() >= kOutlineCrossingRoom || (vertexTest && nearVertex(q))) return;
-                if (endTest && (WithinDistance(q.x, q.y, a.X, a.Y, kNearVertex) ||
-                                WithinDistance(q.x, q.y, b.X, b.Y, kNearVertex) ||
-                                (!found.empty() && WithinDistance(q.x, q.y, found.back().X, found.back().Y,
-                                                                  kRepeatedCrossing))))
-                    return;
-                found.push_back({static_cast<int32_t>(e), 0, q.x, q.y, kind});
+            // A straight pair of one course never crosses; an upright and a level one flush with
+            // an end of this edge crosses, if at all, too near that end to be recorded.
+            const GeoCourse ownCourse = ownArc ? GeoCourse::Slanted : CourseOf(ownEdge);
+            const bool ownUp = ownCourse == GeoCourse::Upright;
+            const float end1 = ownUp ? a.Y : a.X, end2 = ownUp ? b.Y : b.X;
+            // A point on a vertex of this outline (nearVertex), at an end of the edge or on the
+            // crossing recorded last (atEnds) is no new crossing; which tests apply depends on
+            // the two edges.
+            auto atEnds = [&](GeoPoint q) {
+                return WithinDistance(q.x, q.y, a.X, a.Y, kNearVertex) ||
+                       WithinDistance(q.x, q.y, b.X, b.Y, kNearVertex) ||
+                       (!found.empty() &&
+                        WithinDistance(q.x, q.y, found.back().X, found.back().Y, kRepeatedCrossing));
+            };
+            auto record = [&](GeoPoint q, int32_t kind) {
+                if (found.size() < kOutlineCrossingRoom)
+                    found.push_back({static_cast<int32_t>(e), 0, q.x, q.y, kind});
             };
             // The candidates this edge can meet, in their order: a straight edge meets a
             // straight one only within reach of its box.
@@ -738,16 +757,20 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
                 const OutlineCells::Candidate& c = candidates[hit[h]];
                 const OutlineCells::Edge& edge = c.edge;
                 if (!edge.arc && !ownArc) {
+                    if (ownCourse != GeoCourse::Slanted && edge.course != GeoCourse::Slanted &&
+                        (ownCourse == edge.course || std::fabs(edge.at - end1) <= kFlushWithEnd ||
+                         std::fabs(edge.at - end2) <= kFlushWithEnd))
+                        continue;
                     GeoPoint q{};
-                    if (CrossSegments(ownEdge, edge.lengthened, q)) record(q, c.kind, false, true);
+                    if (CrossSegments(ownEdge, edge.lengthened, q) && !atEnds(q)) record(q, c.kind);
                     continue;
                 }
                 bool f1 = false, f2 = false;
                 GeoPoint p1{}, p2{};
                 if (!edge.arc) {
                     CrossArcSegment(EdgeArc(a, b), edge.lengthened, f1, f2, p1, p2);
-                    if (f1) record(p1, c.kind, true, false);
-                    if (f2) record(p2, c.kind, true, false);
+                    if (f1 && !nearVertex(p1)) record(p1, c.kind);
+                    if (f2 && !nearVertex(p2)) record(p2, c.kind);
                     continue;
                 }
                 // An arc edge is read from its outline's vertices.
@@ -755,12 +778,12 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
                 const GeoArc arc = EdgeArc(w[c.index], w[c.index + 1 < w.size() ? c.index + 1 : 0]);
                 if (ownArc) {
                     CrossArcs(EdgeArc(a, b), arc, f1, f2, p1, p2);
-                    if (f1) record(p1, c.kind, true, false);
-                    if (f2) record(p2, c.kind, true, false);
+                    if (f1 && !nearVertex(p1)) record(p1, c.kind);
+                    if (f2 && !nearVertex(p2)) record(p2, c.kind);
                 } else {
                     CrossArcSegment(arc, ownEdge, f1, f2, p1, p2);
-                    if (f1) record(p1, c.kind, true, true);
-                    if (f2) record(p2, c.kind, true, true);
+                    if (f1 && !nearVertex(p1) && !atEnds(p1)) record(p1, c.kind);
+                    if (f2 && !nearVertex(p2) && !atEnds(p2)) record(p2, c.kind);
                 }
             }
         }

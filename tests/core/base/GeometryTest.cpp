@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -269,11 +270,35 @@ TEST(Geometry, CrossSegmentsAtTheEdgeOfItsTolerances) {
     }
 }
 
+TEST(Geometry, CourseOfASegment) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        GeoSegment s;
+        GeoCourse course;
+    } cases[] = {
+        {{1, 0, 1, 2}, GeoCourse::Upright},
+        {{1, 2, 1, 2}, GeoCourse::Upright},  // a point
+        {{inf, 0, inf, 2}, GeoCourse::Upright},
+        {{0, 3, 2, 3}, GeoCourse::Level},
+        {{2, -0.0f, 0, 0}, GeoCourse::Level},
+        {{0, 3, 0.00012f, 3}, GeoCourse::Level},
+        // Shorter across than the vertical tolerance, or not finite: the general steps' case.
+        {{0, 3, 0.0001f, 3}, GeoCourse::Slanted},
+        {{0, 3, inf, 3}, GeoCourse::Slanted},
+        {{0, inf, 2, inf}, GeoCourse::Slanted},
+        {{0, 3, 2, 3.0000002f}, GeoCourse::Slanted},
+        {{0, 0, 2, 1}, GeoCourse::Slanted},
+    };
+    int row = 0;
+    for (const auto& c : cases) EXPECT_EQ(CourseOf(c.s), c.course) << "row " << row++;
+}
+
 // The normal mode answers an upright and a level segment, and two upright or two level ones,
 // without its general steps where it can. Only shared ends part it from kIntersectSharedEnds,
 // which takes the general steps: on pairs around every tolerance (the crossing at, inside and
 // outside 0.001 of each end and of zero, ends either way round, either segment first) the two
-// modes give the same answer and the same point.
+// modes give the same answer and the same point. Segments of one course never cross, and an
+// upright and a level one cross within the drift of the upright's x and the level's y.
 TEST(Geometry, CrossSegmentsOfUprightAndLevelLinesAsTheGeneralStepsFind) {
     const float offsets[] = {0,         0.0005f,  0.00089f,  0.0009f,  0.00099f, 0.001f,    0.00101f,
                              0.0011f,   0.00111f, 0.002f,    -0.0005f, -0.0009f, -0.00099f, -0.001f,
@@ -282,6 +307,7 @@ TEST(Geometry, CrossSegmentsOfUprightAndLevelLinesAsTheGeneralStepsFind) {
     const float ys[] = {2, 0.0009f, -0.00101f, 0, -0.0f, 567.25f};
     auto bits = [](float v) { return std::signbit(v) ? -1 : 1; };
     int compared = 0, crossed = 0;
+    float drift = 0;
     auto check = [&](const GeoSegment& a, const GeoSegment& b) {
         const bool shared = SamePoint(a.x1, a.y1, b.x1, b.y1) || SamePoint(a.x1, a.y1, b.x2, b.y2) ||
                             SamePoint(a.x2, a.y2, b.x1, b.y1) || SamePoint(a.x2, a.y2, b.x2, b.y2);
@@ -296,15 +322,25 @@ TEST(Geometry, CrossSegmentsOfUprightAndLevelLinesAsTheGeneralStepsFind) {
         crossed += general;
         ASSERT_EQ(normal, general) << a.x1 << " " << a.y1 << " " << a.y2 << " / " << b.x1 << " " << b.x2
                                    << " " << b.y1;
+        const GeoCourse ca = CourseOf(a), cb = CourseOf(b);
+        if (ca == cb && ca != GeoCourse::Slanted) {
+            EXPECT_FALSE(normal);
+        }
         if (!normal) return;
+        if (ca != cb && ca != GeoCourse::Slanted && cb != GeoCourse::Slanted) {
+            const GeoSegment& up = ca == GeoCourse::Upright ? a : b;
+            const GeoSegment& level = ca == GeoCourse::Upright ? b : a;
+            drift = std::max({drift, std::fabs(p.x - up.x1), std::fabs(p.y - level.y1)});
+        }
         ASSERT_EQ(p.x, q.x);
         ASSERT_EQ(p.y, q.y);
         ASSERT_EQ(bits(p.x), bits(q.x));
         ASSERT_EQ(bits(p.y), bits(q.y));
     };
     auto turned = [](const GeoSegment& s) { return GeoSegment{s.x2, s.y2, s.x1, s.y1}; };
-    // Lengths about the 0.0001 below which a segment counts as upright.
-    const float shorts[] = {0.00009f, 0.0001f, 0.000105f, 0.00011f, 0.00012f};
+    // Lengths about the 0.0001 below which a segment counts as upright, and one whose ends both
+    // snap in turn.
+    const float shorts[] = {0.00009f, 0.0001f, 0.000105f, 0.00011f, 0.00012f, 0.0009f};
     for (const float x : xs)
         for (const float y : ys)
             for (const float dUp : offsets)
@@ -331,6 +367,8 @@ TEST(Geometry, CrossSegmentsOfUprightAndLevelLinesAsTheGeneralStepsFind) {
                     }
     EXPECT_GT(compared, 10000);
     EXPECT_GT(crossed, 1000);
+    EXPECT_LE(drift, kUprightLevelDrift);
+    EXPECT_GT(drift, 0.0017f);
 }
 
 struct TwoPointCase {

@@ -252,6 +252,55 @@ TEST(FszComplexOutline, CrossingsAreInsertedInOrderAlongEachEdge) {
     EXPECT_EQ(build.OutlineObjects[2].EndVertex - build.OutlineObjects[2].FirstVertex, 4);
 }
 
+// The wall 0..4 x 1..5 (edges from (0, 1): level, upright at x 4, level, upright) and a beam:
+// a face flush with a corner of the wall, or nearer to it than 0.01, gives no crossing there;
+// one farther off does, on the upright and on the level edge alike; so does a slanted face that
+// starts by the corner but crosses further along.
+TEST(FszComplexOutline, FacesByACornerCrossOnlyClearOfIt) {
+    const struct {
+        std::vector<OutlineVertex> beam;
+        int edge;
+        std::vector<GeoPoint> crossings;  // along the wall's edge
+    } cases[] = {
+        // The beam's upper face at y 5 - d across the upright edge, and at 4.002 (near x 4).
+        {{{3.5f, 4.5f}, {8, 4.5f}, {8, 5}, {3.5f, 5}}, 1, {{4, 4.5f}}},
+        {{{3.5f, 4.5f}, {8, 4.5f}, {8, 4.995f}, {3.5f, 4.995f}}, 1, {{4, 4.5f}}},
+        {{{3.5f, 4.5f}, {8, 4.5f}, {8, 4.9905f}, {3.5f, 4.9905f}}, 1, {{4, 4.5f}}},
+        {{{3.5f, 4.5f}, {8, 4.5f}, {8, 4.9895f}, {3.5f, 4.9895f}}, 1, {{4, 4.5f}, {4, 4.9895f}}},
+        {{{3.5f, 3.5f}, {8, 3.5f}, {8, 4.002f}, {3.5f, 4.002f}}, 1, {{4, 3.5f}, {4, 4.002f}}},
+        // The beam's right face at x 4 - d across the level edge, and at 1.002 (near y 1).
+        {{{3.7f, -2}, {4, -2}, {4, 1.5f}, {3.7f, 1.5f}}, 0, {{3.7f, 1}}},
+        {{{3.695f, -2}, {3.995f, -2}, {3.995f, 1.5f}, {3.695f, 1.5f}}, 0, {{3.695f, 1}}},
+        {{{3.6905f, -2}, {3.9905f, -2}, {3.9905f, 1.5f}, {3.6905f, 1.5f}}, 0, {{3.6905f, 1}}},
+        {{{3.6895f, -2}, {3.9895f, -2}, {3.9895f, 1.5f}, {3.6895f, 1.5f}}, 0, {{3.6895f, 1}, {3.9895f, 1}}},
+        {{{1.002f, -2}, {1.3f, -2}, {1.3f, 1.5f}, {1.002f, 1.5f}}, 0, {{1.002f, 1}, {1.3f, 1}}},
+        // Slanted faces, the upper one starting 0.003 below the corner's y.
+        {{{3, 4.997f}, {5, 4.197f}, {5, 4.097f}, {3, 4.897f}}, 1, {{4, 4.497f}, {4, 4.597f}}},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(row++);
+        auto plan = std::make_unique<FszPlan>();
+        FszComplexBuild build(*plan);
+        build.OutlineObjects.push_back(Outline(kFszWall, {{0, 1}, {4, 1}, {4, 5}, {0, 5}}));
+        build.OutlineObjects.push_back(Outline(kFszBeam, c.beam));
+        build.BuildVertexList();
+        const MemberOutlineRecord& wall = build.OutlineObjects[0];
+        std::vector<GeoPoint> found;
+        int corners = 0;
+        for (int32_t k = wall.FirstVertex; k < wall.EndVertex; ++k) {
+            const ComplexVertexRecord& v = build.OutlineVertices[static_cast<std::size_t>(k)];
+            corners += v.Corner;
+            if (v.Corner == 0 && corners == c.edge + 1) found.push_back({v.X, v.Y});
+        }
+        ASSERT_EQ(found.size(), c.crossings.size());
+        for (std::size_t k = 0; k < found.size(); ++k) {
+            EXPECT_NEAR(found[k].x, c.crossings[k].x, 1e-4f);
+            EXPECT_NEAR(found[k].y, c.crossings[k].y, 1e-4f);
+        }
+    }
+}
+
 // An outline of 98 corners crossed many times keeps its corners and takes only one crossing.
 TEST(FszComplexOutline, CrossingsStopAtTheOutlinesRoom) {
     auto plan = std::make_unique<FszPlan>();
