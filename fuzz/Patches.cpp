@@ -239,8 +239,8 @@ PatchedFolder::PatchedFolder(void (*write)(const fs::path& dir)) : dir_(ScratchF
 }
 
 const fs::path& PatchedFolder::CutCopyOf(File& f, std::size_t length) {
-    // A few per file: a corpus holds a few cuts of each, and a copy costs up to the seed's size.
-    constexpr std::size_t kMostCuts = 8;
+    // Enough for most inputs to find theirs: a copy costs up to the seed's size in new pages.
+    constexpr std::size_t kMostCuts = 32;
     const auto found =
         std::find_if(f.cuts.begin(), f.cuts.end(), [length](const CutCopy& c) { return c.length == length; });
     if (found != f.cuts.end()) {
