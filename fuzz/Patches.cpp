@@ -239,25 +239,31 @@ PatchedFolder::PatchedFolder(void (*write)(const fs::path& dir)) : dir_(ScratchF
 }
 
 const fs::path& PatchedFolder::CutCopyOf(File& f, std::size_t length) {
-    // Enough for most inputs to find theirs: a copy costs up to the seed's size in new pages.
+    // Enough for most inputs to find theirs: a new copy costs up to the seed's size in new pages.
     constexpr std::size_t kMostCuts = 32;
     const auto found =
         std::find_if(f.cuts.begin(), f.cuts.end(), [length](const CutCopy& c) { return c.length == length; });
     if (found != f.cuts.end()) {
         std::rotate(found, found + 1, f.cuts.end());
-    } else {
-        if (f.cuts.size() == kMostCuts) {
-            if (::unlink(f.cuts.front().path.c_str()) != 0) std::abort();
-            f.cuts.erase(f.cuts.begin());
-        }
-        CutCopy c{length, dir_ / ".kept" / ("cut" + std::to_string(copiesMade_++))};
-        const int fd = ::open(c.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0) std::abort();
-        WriteAt(fd, std::string_view(f.seed).substr(0, length), 0);
-        ::close(fd);
-        f.cuts.push_back(std::move(c));
+        return f.cuts.back().path;
     }
-    return f.cuts.back().path;
+    // The copy used longest ago becomes the new one: only the bytes between the two cuts
+    // are written or dropped.
+    if (f.cuts.size() == kMostCuts)
+        std::rotate(f.cuts.begin(), f.cuts.begin() + 1, f.cuts.end());
+    else
+        f.cuts.push_back({0, f.kept.string() + ".cut" + std::to_string(f.cuts.size())});
+    CutCopy& c = f.cuts.back();
+    const int fd = ::open(c.path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) std::abort();
+    if (length < c.length) {
+        if (::ftruncate(fd, static_cast<off_t>(length)) != 0) std::abort();
+    } else {
+        WriteAt(fd, std::string_view(f.seed).substr(c.length, length - c.length), c.length);
+    }
+    ::close(fd);
+    c.length = length;
+    return c.path;
 }
 
 const fs::path& PatchedFolder::Apply(std::string_view input) {

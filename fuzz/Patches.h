@@ -76,7 +76,6 @@ class PatchedFolder {
     std::filesystem::path dir_;
     std::vector<File> files_;
     std::vector<std::size_t> sizes_;  // of the seeds, in file order
-    std::size_t copiesMade_ = 0;      // names the copies
 };
 
 }  // namespace tesk::fuzz
