@@ -170,7 +170,8 @@ std::size_t MutatePatches(uint8_t* data, std::size_t size, std::size_t maxSize, 
         if (kind == Patch::Write) p.bytes = NewBytes(rng, p.offset);
         patches.push_back(std::move(p));
     };
-    // Mostly new and changed writes: a cut or a removal costs the restore of the file's rest.
+    // Mostly new and changed writes: a new cut costs a copy of the file's start, a removal the
+    // emptying of what the file held.
     const std::size_t action = patches.empty() ? 0 : below(20);
     if (action <= 8) {
         add(Patch::Write);
@@ -225,16 +226,44 @@ void PatchedBytes::Restore() {
 
 PatchedFolder::PatchedFolder(void (*write)(const fs::path& dir)) : dir_(ScratchFolder()) {
     write(dir_);
-    // A second name for each seed file, outside what the readers look at: a removed or
-    // replaced file comes back by a link instead of a write of its bytes.
+    // A second name for each seed file, outside what the readers look at: a removed or cut
+    // file comes back by a link instead of a write of its bytes.
     const fs::path kept = dir_ / ".kept";
     fs::create_directory(kept);
     for (const auto& path : SortedFiles(dir_)) {
-        File f{path, kept / path.filename(), ReadWholeFile(path), {}, 0, Change::None};
+        File f{path, kept / path.filename(), ReadWholeFile(path), {}, Change::None, {}};
         fs::create_hard_link(f.path, f.kept);
         sizes_.push_back(f.seed.size());
         files_.push_back(std::move(f));
     }
+}
+
+const fs::path& PatchedFolder::CutCopyOf(File& f, std::size_t length) {
+    // Enough for most inputs to find theirs: a new copy costs up to the seed's size in new pages.
+    constexpr std::size_t kMostCuts = 32;
+    const auto found =
+        std::find_if(f.cuts.begin(), f.cuts.end(), [length](const CutCopy& c) { return c.length == length; });
+    if (found != f.cuts.end()) {
+        std::rotate(found, found + 1, f.cuts.end());
+        return f.cuts.back().path;
+    }
+    // The copy used longest ago becomes the new one: only the bytes between the two cuts
+    // are written or dropped.
+    if (f.cuts.size() == kMostCuts)
+        std::rotate(f.cuts.begin(), f.cuts.begin() + 1, f.cuts.end());
+    else
+        f.cuts.push_back({0, f.kept.string() + ".cut" + std::to_string(f.cuts.size())});
+    CutCopy& c = f.cuts.back();
+    const int fd = ::open(c.path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) std::abort();
+    if (length < c.length) {
+        if (::ftruncate(fd, static_cast<off_t>(length)) != 0) std::abort();
+    } else {
+        WriteAt(fd, std::string_view(f.seed).substr(c.length, length - c.length), c.length);
+    }
+    ::close(fd);
+    c.length = length;
+    return c.path;
 }
 
 const fs::path& PatchedFolder::Apply(std::string_view input) {
@@ -247,43 +276,40 @@ const fs::path& PatchedFolder::Apply(std::string_view input) {
             f.change = Change::Removed;
             continue;
         }
-        if (c.writes.empty() && c.length == f.seed.size()) continue;
-        // A file cut to less than half is made anew; else it is changed in place, the cut
-        // part written back afterwards.
-        const bool anew = c.length < f.seed.size() / 2;
-        if (anew && ::unlink(f.path.c_str()) != 0) std::abort();
-        const int fd = ::open(f.path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        const bool cut = c.length < f.seed.size();
+        if (c.writes.empty() && !cut) continue;
+        if (cut &&
+            (::unlink(f.path.c_str()) != 0 || ::link(CutCopyOf(f, c.length).c_str(), f.path.c_str()) != 0))
+            std::abort();
+        f.change = cut ? Change::Cut : Change::InPlace;
+        if (c.writes.empty()) continue;
+        // The writes go into the file, a cut copy included, and are taken back from the seed.
+        const int fd = ::open(f.path.c_str(), O_WRONLY | O_CLOEXEC);
         if (fd < 0) std::abort();
-        if (anew) WriteAt(fd, std::string_view(f.seed).substr(0, c.length), 0);
         for (const auto& [at, bytes] : c.writes) {
-            if (anew && at >= c.length) continue;
-            const std::size_t n = anew ? std::min(bytes.size(), c.length - at) : bytes.size();
+            if (at >= c.length) continue;
+            const std::size_t n = std::min(bytes.size(), c.length - at);
             WriteAt(fd, std::string_view(bytes).substr(0, n), at);
             f.written.emplace_back(at, n);
         }
-        if (!anew && c.length < f.seed.size() && ::ftruncate(fd, static_cast<off_t>(c.length)) != 0)
-            std::abort();
         ::close(fd);
-        f.length = c.length;
-        f.change = anew ? Change::Replaced : Change::InPlace;
     }
     return dir_;
 }
 
 void PatchedFolder::Restore() {
     for (File& f : files_) {
-        if (f.change == Change::Replaced && ::unlink(f.path.c_str()) != 0) std::abort();
-        if (f.change == Change::Removed || f.change == Change::Replaced) {
-            if (::link(f.kept.c_str(), f.path.c_str()) != 0) std::abort();
-        } else if (f.change == Change::InPlace) {
+        if (!f.written.empty()) {
             const int fd = ::open(f.path.c_str(), O_WRONLY | O_CLOEXEC);
             if (fd < 0) std::abort();
-            // The cut part first: the writes before the cut are undone after it.
-            WriteAt(fd, std::string_view(f.seed).substr(f.length), f.length);
             for (const auto& [at, length] : f.written)
-                if (at < f.length) WriteAt(fd, std::string_view(f.seed).substr(at, length), at);
+                WriteAt(fd, std::string_view(f.seed).substr(at, length), at);
             ::close(fd);
         }
+        if (f.change == Change::Cut && ::unlink(f.path.c_str()) != 0) std::abort();
+        if ((f.change == Change::Cut || f.change == Change::Removed) &&
+            ::link(f.kept.c_str(), f.path.c_str()) != 0)
+            std::abort();
         f.written.clear();
         f.change = Change::None;
     }

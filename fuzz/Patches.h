@@ -48,7 +48,8 @@ class PatchedBytes {
 
 // The files a writer leaves in the scratch folder, kept there: an input's patches are made on
 // the files themselves and taken back afterwards, so that a sheet is not written anew for
-// each input.
+// each input. A cut file is a copy of the seed's start, kept for the next input that cuts the
+// file there: the inputs of a corpus entry share its cuts.
 class PatchedFolder {
   public:
     explicit PatchedFolder(void (*write)(const std::filesystem::path& dir));
@@ -57,14 +58,21 @@ class PatchedFolder {
     const std::vector<std::size_t>& Sizes() const { return sizes_; }
 
   private:
-    enum class Change { None, InPlace, Replaced, Removed };
+    enum class Change { None, InPlace, Cut, Removed };
+    struct CutCopy {
+        std::size_t length;
+        std::filesystem::path path;
+    };
     struct File {
         std::filesystem::path path, kept;
         std::string seed;
         std::vector<std::pair<std::size_t, std::size_t>> written;
-        std::size_t length;  // as the input cut it
         Change change;
+        std::vector<CutCopy> cuts;  // the one used last at the end
     };
+    // The copy of the file's first `length` bytes, made when there is none.
+    const std::filesystem::path& CutCopyOf(File& f, std::size_t length);
+
     std::filesystem::path dir_;
     std::vector<File> files_;
     std::vector<std::size_t> sizes_;  // of the seeds, in file order

@@ -342,10 +342,8 @@ void ReadOldGroups(RuleBytes& in, ShiyoData& data, bool fillInner, RulesPastEnd 
         if (!fillInner) continue;
         for (ShiyoPage p : {ShiyoPage::RPlate, ShiyoPage::Slab, ShiyoPage::Doma}) {
             auto& rule = data.Rules.PageRules(p)[group];
-            if (rule.TextEmpty(SlabFields::UpperInner))
-                rule.CopyText(SlabFields::UpperOuter, SlabFields::UpperInner);
-            if (rule.TextEmpty(SlabFields::LowerInner))
-                rule.CopyText(SlabFields::LowerOuter, SlabFields::LowerInner);
+            rule.FillEmptyText(SlabFields::UpperOuter, SlabFields::UpperInner);
+            rule.FillEmptyText(SlabFields::LowerOuter, SlabFields::LowerInner);
         }
     }
     if (group == kShiyoGroupCount) {

@@ -42,6 +42,17 @@ void ShiyoRule::CopyText(std::size_t from, std::size_t to, std::size_t capacity)
     bytes_[to] = static_cast<uint8_t>(len);
 }
 
+void ShiyoRule::FillEmptyText(std::size_t from, std::size_t to, std::size_t capacity) {
+    Need(from, capacity + 1);
+    Need(to, capacity + 1);
+    uint8_t* const image = bytes_.data();
+    if (image[to] != 0) return;
+    if (image[from] == 0)
+        std::memset(image + to, 0, capacity + 1);
+    else
+        CopyText(from, to, capacity);
+}
+
 int32_t ShiyoRule::Int(std::size_t offset) const {
     Need(offset, 4);
     int32_t v;

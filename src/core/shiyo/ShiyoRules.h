@@ -201,6 +201,9 @@ class ShiyoRule {
     // SetText(to, Text(from)); an ASCII text, which reads and writes as itself, is copied as it
     // stands.
     void CopyText(std::size_t from, std::size_t to, std::size_t capacity = TextCapacity);
+    // CopyText(from, to) when the text at `to` is empty; an empty text at `from` leaves the
+    // field zero without a copy: a reader of the middle generation fills thousands of them.
+    void FillEmptyText(std::size_t from, std::size_t to, std::size_t capacity = TextCapacity);
     int32_t Int(std::size_t offset) const;
     void SetInt(std::size_t offset, int32_t v);
     float Real(std::size_t offset) const;

@@ -55,31 +55,39 @@ TEST(ShiyoRulesTest, FieldsReadBackAndTextsAreCut) {
                                                              std::string(9, '\0'));
 }
 
+// Texts at the upper outer bar of a slab rule: what CopyText and FillEmptyText meet.
+const std::string kTextFields[] = {
+    std::string("\0", 1),              // empty
+    std::string("\x02L2\x07\x07", 5),  // bytes past the text
+    std::string("\x0f"
+                "0123456789ABCD",
+                15),                         // length above the capacity
+    std::string("\x04\x8f\xb0\x82\x50", 5),  // 床１
+    std::string("\x0a"
+                "12345678\x8f\xb0",
+                11),                     // a double-byte character at the end
+    std::string("\x03\x81\x20\xff", 4),  // no Shift-JIS
+    std::string("\x0a"
+                "123456789\x8f",
+                11),  // a lead byte last
+};
+
+// A slab rule with the field at the upper outer bar and bytes of 5 everywhere else but its cover.
+ShiyoRule SlabRuleWith(const std::string& field) {
+    ShiyoRule r(ShiyoPage::Slab);
+    std::string image(300, '\x05');
+    image.replace(SlabFields::UpperOuter, field.size(), field);
+    image.replace(SlabFields::Cover, 4, std::string(4, '\0'));
+    r.SetBytes(image);
+    return r;
+}
+
 // A text copied from one field to another reads as it would through Text and SetText: the
 // length byte cut to the capacity, nothing past the text, Shift-JIS kept, bytes that are no
 // Shift-JIS as the lenient decoding makes them.
 TEST(ShiyoRulesTest, ACopiedTextIsTheTextReadAndSetAgain) {
-    const std::string cases[] = {
-        std::string("\0", 1),              // empty
-        std::string("\x02L2\x07\x07", 5),  // bytes past the text
-        std::string("\x0f"
-                    "0123456789ABCD",
-                    15),                         // length above the capacity
-        std::string("\x04\x8f\xb0\x82\x50", 5),  // 床１
-        std::string("\x0a"
-                    "12345678\x8f\xb0",
-                    11),                     // a double-byte character at the end
-        std::string("\x03\x81\x20\xff", 4),  // no Shift-JIS
-        std::string("\x0a"
-                    "123456789\x8f",
-                    11),  // a lead byte last
-    };
-    for (const auto& field : cases) {
-        ShiyoRule r(ShiyoPage::Slab);
-        std::string image(300, '\x05');
-        image.replace(SlabFields::UpperOuter, field.size(), field);
-        image.replace(SlabFields::Cover, 4, std::string(4, '\0'));
-        r.SetBytes(image);
+    for (const auto& field : kTextFields) {
+        ShiyoRule r = SlabRuleWith(field);
         ShiyoRule expected = r;
         expected.SetText(SlabFields::UpperInner, r.Text(SlabFields::UpperOuter));
         r.CopyText(SlabFields::UpperOuter, SlabFields::UpperInner);
@@ -89,6 +97,24 @@ TEST(ShiyoRulesTest, ACopiedTextIsTheTextReadAndSetAgain) {
     ShiyoRule r(ShiyoPage::Slab);
     EXPECT_THROW(r.CopyText(SlabFields::UpperOuter, 295), std::out_of_range);
     EXPECT_THROW(r.TextEmpty(300), std::out_of_range);
+}
+
+// An empty inner bar takes the outer one as CopyText makes it, whatever its bytes past the
+// length; a set one stays as it was.
+TEST(ShiyoRulesTest, AnEmptyTextIsFilledAsACopy) {
+    for (const auto& field : kTextFields) {
+        for (const bool innerSet : {false, true}) {
+            ShiyoRule r = SlabRuleWith(field);
+            if (!innerSet) r.SetFlag(SlabFields::UpperInner, 0);  // the bytes after it stay 5
+            ShiyoRule expected = r;
+            if (!innerSet) expected.CopyText(SlabFields::UpperOuter, SlabFields::UpperInner);
+            r.FillEmptyText(SlabFields::UpperOuter, SlabFields::UpperInner);
+            EXPECT_EQ(r.Bytes(), expected.Bytes()) << r.Text(SlabFields::UpperOuter) << innerSet;
+        }
+    }
+    ShiyoRule r(ShiyoPage::Slab);
+    EXPECT_THROW(r.FillEmptyText(SlabFields::UpperOuter, 295), std::out_of_range);
+    EXPECT_THROW(r.FillEmptyText(295, SlabFields::UpperInner), std::out_of_range);
 }
 
 TEST(ShiyoRulesTest, FieldsOutsideTheRecordAreRefused) {
