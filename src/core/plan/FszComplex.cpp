@@ -553,10 +553,21 @@ float FinishOutline(MemberOutlineRecord& o) {
     return o.Area;
 }
 
+std::vector<OutlineVertex> FszComplexBuild::VertexList(std::size_t room) {
+    std::vector<OutlineVertex> list;
+    if (!spareVertexLists_.empty()) {
+        list = std::move(spareVertexLists_.back());
+        spareVertexLists_.pop_back();
+        list.clear();
+    }
+    list.reserve(room);
+    return list;
+}
+
 void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
     // Made in place; an outline of too few vertices is taken back.
     MemberOutlineRecord& r = OutlineObjects.emplace_back();
-    r.Vertices.reserve(kCollectedVertexRoom);
+    r.Vertices = VertexList(kCollectedVertexRoom);
     r.Shape = in.ShapeFlag;
     r.Kind = in.Kind;
     r.Name = in.Name;
@@ -610,6 +621,8 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
 }
 
 void FszComplexBuild::CollectFloorOutlines() {
+    // The last floor's vertex lists are kept for this floor's outlines.
+    for (MemberOutlineRecord& o : OutlineObjects) spareVertexLists_.push_back(std::move(o.Vertices));
     OutlineObjects.clear();
     FszPlan& p = plan_;
     const FszKind kind = p.MemberKind;
@@ -651,7 +664,7 @@ void FszComplexBuild::CollectFloorOutlines() {
             r.Index = i;
             r.First = -1;
             const int n = std::min(s.VertexCount(), kFszOutlineCorners);
-            r.Vertices.reserve(static_cast<std::size_t>(std::max(n, 0)));
+            r.Vertices = VertexList(static_cast<std::size_t>(std::max(n, 0)));
             r.SegmentCount = 1 - n;
             r.LevelStart = s.Level;
             for (int k = 0; k < n; ++k)
