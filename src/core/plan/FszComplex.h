@@ -16,6 +16,7 @@
 
 #include "core/base/Files.h"
 #include "core/base/Geometry.h"
+#include "core/base/RecordStream.h"
 #include "core/plan/ComplexFileRecords.h"
 #include "core/plan/FszMemberOutline.h"
 #include "core/plan/FszModel.h"
@@ -113,6 +114,8 @@ class FszComplexBuild final : public FszOutlineHost {
 
     FszPlan& plan_;
     std::vector<std::vector<OutlineVertex>> spareVertexLists_;
+    // The image of each list file in turn, made in the room the one before left.
+    mutable RecordWriter fileBytes_;
 };
 
 // Told "作成中 " and the floor's name (up to its "/") as the build of all floors reaches each
