@@ -228,9 +228,15 @@ void TakeEdges(const FCCopy& v, OutlineEdges& e) {
 }
 
 void CrossPolygon(const Probe& pr, const OutlineEdges& edges, CandidateRow& row, int32_t mode) {
-    for (int i = 0; i < edges.count; ++i)
-        if (const auto found = CrossEdge(pr, edges.edge[static_cast<std::size_t>(i)], mode))
-            row.PutAll(edges.slots[static_cast<std::size_t>(i)], *found);
+    const auto count = static_cast<std::size_t>(edges.count);
+    if (pr.curved) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (const auto found = CrossEdge(pr, edges.edge[i], mode)) row.PutAll(edges.slots[i], *found);
+        return;
+    }
+    // Most probes are straight: their crossings straight from the segment test, edge by edge.
+    for (std::size_t i = 0; i < count; ++i)
+        if (GeoPoint p{}; CrossSegments(pr.seg, edges.edge[i], p, mode)) row.PutAll(edges.slots[i], p);
 }
 
 // A member met at an end node: its candidate row, its form (1 straight, 2 curved) and outline.
