@@ -624,8 +624,10 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
 }
 
 void FszComplexBuild::CollectFloorOutlines() {
-    // The last floor's vertex lists are kept for this floor's outlines.
-    for (MemberOutlineRecord& o : OutlineObjects) spareVertexLists_.push_back(std::move(o.Vertices));
+    // The last floor's vertex lists are kept for this floor's outlines, last first, so that they
+    // are taken again in the order they were made.
+    for (auto o = OutlineObjects.rbegin(); o != OutlineObjects.rend(); ++o)
+        spareVertexLists_.push_back(std::move(o->Vertices));
     OutlineObjects.clear();
     FszPlan& p = plan_;
     const FszKind kind = p.MemberKind;
