@@ -116,6 +116,10 @@ class RecordWriter {
     void Reserve(std::size_t more) {
         if (buf_.size() - size_ < more) buf_.resize(std::max(size_ + more, 2 * buf_.size()));
     }
+    // Starts a new image in the room of the last: nothing cleared, nothing grown again.
+    void Clear() { size_ = 0; }
+    // What was written, the room left as it is for the next image.
+    std::string_view View() const { return {buf_.data(), size_}; }
     const std::string& Bytes() const {
         buf_.resize(size_);
         return buf_;

@@ -188,33 +188,36 @@ std::optional<std::vector<R>> ReadListFile(const fs::path& dir, const std::strin
     return ReadList<R>(in, in.Remaining() / R::Size);
 }
 
+// A list file made in `out`, whose room the build keeps from file to file (the set writes each
+// file as it is added).
 template <class R>
-void AddListFile(AtomicFileSet& files, const fs::path& dir, const std::string& name,
+void AddListFile(AtomicFileSet& files, RecordWriter& out, const fs::path& dir, const std::string& name,
                  const std::vector<R>& records) {
-    RecordWriter out;
+    out.Clear();
     WriteList(out, records);
-    files.Add(ResolveFileNoCase(dir, name), out.Take());
+    files.Add(ResolveFileNoCase(dir, name), out.View());
 }
 
 // A list file of `count` records, each made by make(i) as it is written: the floor's large
 // tables go to the file without a second copy of them as records.
 template <class Make>
-void AddMadeListFile(AtomicFileSet& files, const fs::path& dir, const std::string& name, std::size_t count,
-                     Make make) {
+void AddMadeListFile(AtomicFileSet& files, RecordWriter& out, const fs::path& dir, const std::string& name,
+                     std::size_t count, Make make) {
     using R = decltype(make(std::size_t{}));
-    RecordWriter out;
+    out.Clear();
     out.WriteInt32(static_cast<int32_t>(count));
     out.Reserve(count * R::Size);
     for (std::size_t i = 0; i < count; ++i) make(i).Write(out);
-    files.Add(ResolveFileNoCase(dir, name), out.Bytes());
+    files.Add(ResolveFileNoCase(dir, name), out.View());
 }
 
 // The records of a floor file tied to composite objects: those whose object of the previous
 // build is there again (`moved` gives its new index by its old one) are tied to it by `relink`;
 // the others go, and the message says how many.
 template <class R, class Relink>
-void RelinkListFile(AtomicFileSet& files, const fs::path& dir, const std::string& name, int32_t R::*object,
-                    const std::vector<int32_t>& moved, Relink relink, const std::string& message) {
+void RelinkListFile(AtomicFileSet& files, RecordWriter& out, const fs::path& dir, const std::string& name,
+                    int32_t R::*object, const std::vector<int32_t>& moved, Relink relink,
+                    const std::string& message) {
     std::optional<std::vector<R>> records;
     try {
         records = ReadListFile<R>(dir, name);
@@ -236,7 +239,7 @@ void RelinkListFile(AtomicFileSet& files, const fs::path& dir, const std::string
     }
     if (const std::size_t removed = records->size() - kept.size())
         Messages().Notice("伏図の変更により" + std::to_string(removed) + message);
-    AddListFile(files, dir, name, kept);
+    AddListFile(files, out, dir, name, kept);
 }
 
 // The point at a run end: the node number, or the node it runs on from.
@@ -565,10 +568,21 @@ float FinishOutline(MemberOutlineRecord& o) {
     return o.Area;
 }
 
+std::vector<OutlineVertex> FszComplexBuild::VertexList(std::size_t room) {
+    std::vector<OutlineVertex> list;
+    if (!spareVertexLists_.empty()) {
+        list = std::move(spareVertexLists_.back());
+        spareVertexLists_.pop_back();
+        list.clear();
+    }
+    list.reserve(room);
+    return list;
+}
+
 void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
     // Made in place; an outline of too few vertices is taken back.
     MemberOutlineRecord& r = OutlineObjects.emplace_back();
-    r.Vertices.reserve(kCollectedVertexRoom);
+    r.Vertices = VertexList(kCollectedVertexRoom);
     r.Shape = in.ShapeFlag;
     r.Kind = in.Kind;
     r.Name = in.Name;
@@ -622,6 +636,10 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
 }
 
 void FszComplexBuild::CollectFloorOutlines() {
+    // The last floor's vertex lists are kept for this floor's outlines, last first, so that they
+    // are taken again in the order they were made.
+    for (auto o = OutlineObjects.rbegin(); o != OutlineObjects.rend(); ++o)
+        spareVertexLists_.push_back(std::move(o->Vertices));
     OutlineObjects.clear();
     FszPlan& p = plan_;
     const FszKind kind = p.MemberKind;
@@ -663,7 +681,7 @@ void FszComplexBuild::CollectFloorOutlines() {
             r.Index = i;
             r.First = -1;
             const int n = std::min(s.VertexCount(), kFszOutlineCorners);
-            r.Vertices.reserve(static_cast<std::size_t>(std::max(n, 0)));
+            r.Vertices = VertexList(static_cast<std::size_t>(std::max(n, 0)));
             r.SegmentCount = 1 - n;
             r.LevelStart = s.Level;
             for (int k = 0; k < n; ++k)
@@ -891,7 +909,7 @@ void FszComplexBuild::WriteComplexGX(AtomicFileSet& files, const fs::path& dir, 
         r.MoveX = pt.SetbackX;
         r.MoveY = pt.SetbackY;
     }
-    AddListFile(files, dir, ComplexGridPointFileName(floor), points);
+    AddListFile(files, fileBytes_, dir, ComplexGridPointFileName(floor), points);
 }
 
 void FszComplexBuild::WriteComplexAxes(AtomicFileSet& files, const fs::path& dir) const {
@@ -912,10 +930,10 @@ void FszComplexBuild::WriteComplexAxes(AtomicFileSet& files, const fs::path& dir
         }
         return records;
     };
-    AddListFile(files, dir, kComplexAxisXFile,
+    AddListFile(files, fileBytes_, dir, kComplexAxisXFile,
                 axes(
                     nx, [ny](int32_t i) { return ny + i; }, [](int32_t i) { return i; }));
-    AddListFile(files, dir, kComplexAxisYFile,
+    AddListFile(files, fileBytes_, dir, kComplexAxisYFile,
                 axes(
                     ny, [](int32_t j) { return j; }, [nx](int32_t j) { return j * nx; }));
 }
@@ -939,7 +957,7 @@ void FszComplexBuild::WriteComplexGL(AtomicFileSet& files, const fs::path& dir, 
             r.ArcCentreX = sp.ArcCentreX;
             r.ArcCentreY = sp.ArcCentreY;
         }
-    AddListFile(files, dir, ComplexSpanFileName(floor), spans);
+    AddListFile(files, fileBytes_, dir, ComplexSpanFileName(floor), spans);
 }
 
 ComplexObjectLocRecord FszComplexBuild::LocOf(const MemberOutlineRecord& o) const {
@@ -969,19 +987,20 @@ void FszComplexBuild::WriteComplexObjects(AtomicFileSet& files, const fs::path& 
     std::stable_partition(OutlineObjects.begin(), OutlineObjects.end(),
                           [](const MemberOutlineRecord& o) { return o.Kind != kCollectUpperColumn; });
 
-    AddMadeListFile(files, dir, ComplexObjectFileName(floor), OutlineObjects.size(), [this](std::size_t i) {
-        const MemberOutlineRecord& o = OutlineObjects[i];
-        ComplexObjectRecord r{};
-        r.State = o.Shape;
-        r.Kind = o.Kind;
-        r.Name.Set(o.Name);
-        r.Place = {o.Index, o.First, o.SegmentCount, o.LevelStart, o.LevelEnd, o.Colour};
-        r.FirstVertex = o.FirstVertex;
-        r.EndVertex = o.EndVertex;
-        r.Tail = {o.Area, o.LabelX, o.LabelY, kOutOfWallGroup, 0};
-        return r;
-    });
-    AddListFile(files, dir, ComplexVertexFileName(floor), OutlineVertices);
+    AddMadeListFile(files, fileBytes_, dir, ComplexObjectFileName(floor), OutlineObjects.size(),
+                    [this](std::size_t i) {
+                        const MemberOutlineRecord& o = OutlineObjects[i];
+                        ComplexObjectRecord r{};
+                        r.State = o.Shape;
+                        r.Kind = o.Kind;
+                        r.Name.Set(o.Name);
+                        r.Place = {o.Index, o.First, o.SegmentCount, o.LevelStart, o.LevelEnd, o.Colour};
+                        r.FirstVertex = o.FirstVertex;
+                        r.EndVertex = o.EndVertex;
+                        r.Tail = {o.Area, o.LabelX, o.LabelY, kOutOfWallGroup, 0};
+                        return r;
+                    });
+    AddListFile(files, fileBytes_, dir, ComplexVertexFileName(floor), OutlineVertices);
 
     // The reference positions of the previous build; a damaged file is no memory.
     std::vector<ComplexObjectLocRecord> old;
@@ -994,7 +1013,7 @@ void FszComplexBuild::WriteComplexObjects(AtomicFileSet& files, const fs::path& 
 
     ObjectLocs.clear();
     for (const MemberOutlineRecord& o : OutlineObjects) ObjectLocs.push_back(LocOf(o));
-    AddListFile(files, dir, ComplexObjectLocFileName(floor), ObjectLocs);
+    AddListFile(files, fileBytes_, dir, ComplexObjectLocFileName(floor), ObjectLocs);
 
     if (!old.empty()) RelinkThickenings(files, dir, floor, old);
 }
@@ -1015,7 +1034,7 @@ void FszComplexBuild::RelinkThickenings(AtomicFileSet& files, const fs::path& di
     const std::string where =
         "が消去されました。(" + Building().FloorNames[static_cast<std::size_t>(floor)] + ")";
     RelinkListFile(
-        files, dir, MashiconFileName(floor), &MashiconRecord::ObjectIndex, moved(kFszBeam),
+        files, fileBytes_, dir, MashiconFileName(floor), &MashiconRecord::ObjectIndex, moved(kFszBeam),
         [this](MashiconRecord& r) {
             const MemberOutlineRecord& o = OutlineObjects[static_cast<std::size_t>(r.ObjectIndex)];
             r.Street = o.Index;
@@ -1024,8 +1043,8 @@ void FszComplexBuild::RelinkThickenings(AtomicFileSet& files, const fs::path& di
         },
         "個の梁打ち増し" + where);
     RelinkListFile(
-        files, dir, RegSlitFileName(floor), &SlitRecord::WallObject, moved(kFszWall), [](SlitRecord&) {},
-        "個の構造スリット" + where);
+        files, fileBytes_, dir, RegSlitFileName(floor), &SlitRecord::WallObject, moved(kFszWall),
+        [](SlitRecord&) {}, "個の構造スリット" + where);
 }
 
 void FszComplexBuild::WriteFixAll(AtomicFileSet& files, const fs::path& dir, int floor) {
@@ -1049,7 +1068,7 @@ void FszComplexBuild::WriteFixAll(AtomicFileSet& files, const fs::path& dir, int
     if (dropped > 0)
         Messages().Notice("伏図の変更により" + std::to_string(dropped) + "個の開口が消去されました。(" +
                           Building().FloorNames[static_cast<std::size_t>(floor)] + ")");
-    AddListFile(files, dir, FixAllFileName(floor), plan_.Fixes);
+    AddListFile(files, fileBytes_, dir, FixAllFileName(floor), plan_.Fixes);
 }
 
 // --- the passes over the floors ------------------------------------------------------------

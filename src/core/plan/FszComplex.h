@@ -16,6 +16,7 @@
 
 #include "core/base/Files.h"
 #include "core/base/Geometry.h"
+#include "core/base/RecordStream.h"
 #include "core/plan/ComplexFileRecords.h"
 #include "core/plan/FszMemberOutline.h"
 #include "core/plan/FszModel.h"
@@ -107,7 +108,14 @@ class FszComplexBuild final : public FszOutlineHost {
     void AddCrossedVertices(std::size_t object, int32_t a, int32_t b, int32_t c, OutlineCells& cells,
                             bool whole);
 
+    // An empty vertex list with room for `room` vertices, from the lists of the outlines
+    // collected before when there are any.
+    std::vector<OutlineVertex> VertexList(std::size_t room);
+
     FszPlan& plan_;
+    std::vector<std::vector<OutlineVertex>> spareVertexLists_;
+    // The image of each list file in turn, made in the room the one before left.
+    mutable RecordWriter fileBytes_;
 };
 
 // Told "作成中 " and the floor's name (up to its "/") as the build of all floors reaches each

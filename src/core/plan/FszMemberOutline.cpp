@@ -7,6 +7,7 @@
 #include <exception>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -176,14 +177,19 @@ void CrossCurve(const Probe& pr, const GeoArc& arc, CandidateRow& row, int k1, i
     if (f2) row.Put(k2, p2);
 }
 
-// A copy of the outline buffers FCOutlineX/FCOutlineY.
+// A copy of the vertices of the outline buffers FCOutlineX/FCOutlineY.
 struct FCCopy {
-    std::array<float, kFszOutlineCorners> x{}, y{};
+    std::array<float, kFCVertices> x, y;
     GeoPoint V(int k) const { return {x[k], y[k]}; }
     GeoSegment Edge(int a, int b) const { return {x[a], y[a], x[b], y[b]}; }
 };
 
-FCCopy CopyFC(const FszPlan& p) { return {p.FCOutlineX, p.FCOutlineY}; }
+FCCopy CopyFC(const FszPlan& p) {
+    FCCopy c;
+    std::copy_n(p.FCOutlineX.begin(), kFCVertices, c.x.begin());
+    std::copy_n(p.FCOutlineY.begin(), kFCVertices, c.y.begin());
+    return c;
+}
 
 // Bit for bit the same values, so that the same computation gives the same answer.
 template <class T>
@@ -222,9 +228,15 @@ void TakeEdges(const FCCopy& v, OutlineEdges& e) {
 }
 
 void CrossPolygon(const Probe& pr, const OutlineEdges& edges, CandidateRow& row, int32_t mode) {
-    for (int i = 0; i < edges.count; ++i)
-        if (const auto found = CrossEdge(pr, edges.edge[static_cast<std::size_t>(i)], mode))
-            row.PutAll(edges.slots[static_cast<std::size_t>(i)], *found);
+    const auto count = static_cast<std::size_t>(edges.count);
+    if (pr.curved) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (const auto found = CrossEdge(pr, edges.edge[i], mode)) row.PutAll(edges.slots[i], *found);
+        return;
+    }
+    // Most probes are straight: their crossings straight from the segment test, edge by edge.
+    for (std::size_t i = 0; i < count; ++i)
+        if (GeoPoint p{}; CrossSegments(pr.seg, edges.edge[i], p, mode)) row.PutAll(edges.slots[i], p);
 }
 
 // A member met at an end node: its candidate row, its form (1 straight, 2 curved) and outline.
@@ -241,15 +253,16 @@ struct Joint {
     int32_t shape = 0;
     FCCopy outline;      // the column's
     OutlineEdges edges;  // of a four-cornered column
-    std::vector<JointMember> members;
+    // A row per member at most, each filled whole as it is taken: no clearing between bands.
+    std::array<JointMember, kCandidateRows - 1> members;
+    int memberCount = 0;
     int rows = 1;          // candidate rows: the column's and the members'
     int32_t lastForm = 0;  // what the last member outlined gave, 0 at a column
 
-    // Nothing at the node yet; the members' room stays for the next band.
     void Reset() {
         column = false;
         shape = 0;
-        members.clear();
+        memberCount = 0;
         rows = 1;
         lastForm = 0;
     }
@@ -331,12 +344,21 @@ struct FCShapeKey {
 };
 static_assert(sizeof(FCShapeKey) == 21 * sizeof(float), "no padding: keys are compared as bytes");
 
-// The last outline made at a point with what it was made of.
+// The last outline made at a point with what it was made of, and its edges once asked for.
 struct FCShapeMemo {
-    bool made = false;
+    bool made = false, edgesTaken = false;
     FCShapeKey key;
-    std::array<float, kFCVertices> x, y;
+    FCCopy outline;
+    OutlineEdges edges;
+
+    const OutlineEdges& Edges() {
+        if (!edgesTaken) TakeEdges(outline, edges);
+        edgesTaken = true;
+        return edges;
+    }
 };
+
+constexpr std::size_t kNoShape = ~std::size_t{0};
 
 }  // namespace
 
@@ -356,7 +378,8 @@ struct FszMemberOutline::Scratch {
             return held && street == s && node == n && kind == k && stripMode == strip && name == drawn;
         }
     } tableFor;
-    std::vector<FCShapeMemo> shapes;  // by point
+    std::vector<FCShapeMemo> shapes;   // by point
+    std::size_t lastShape = kNoShape;  // the memo of the outline BuildFCOutline made last, if any
 };
 
 FszMemberOutline::FszMemberOutline(FszPlan& plan, Canvas& canvas, FszOutlineHost* host)
@@ -381,6 +404,7 @@ void FszMemberOutline::BuildFCOutline(int32_t point) {
     p.ColumnWidth = p.ColumnDepth = p.ColumnExtraDepth = 0;
     p.FootingSizes.fill(0);
     p.FootingShape = 1;
+    scratch_->lastShape = kNoShape;
     if (!ValidPoint(p, point)) return;
     const FszPointRecord& own = p.Points[point];
     const FszPointRecord* rec = &own;
@@ -475,16 +499,17 @@ void FszMemberOutline::OutlineFCVertices(int32_t point, bool column, GeoPoint c,
     const auto i = static_cast<std::size_t>(point);
     if (shapes.size() <= i) shapes.resize(i + 1);
     FCShapeMemo& memo = shapes[i];
+    scratch_->lastShape = i;
     if (memo.made && SameBits(memo.key, key)) {
-        std::copy(memo.x.begin(), memo.x.end(), p.FCOutlineX.begin());
-        std::copy(memo.y.begin(), memo.y.end(), p.FCOutlineY.begin());
+        std::copy(memo.outline.x.begin(), memo.outline.x.end(), p.FCOutlineX.begin());
+        std::copy(memo.outline.y.begin(), memo.outline.y.end(), p.FCOutlineY.begin());
         return;
     }
     BuildFCVertices(p, column, c, static_cast<double>(turnA) + turnB);
     memo.made = true;
+    memo.edgesTaken = false;
     memo.key = key;
-    std::copy_n(p.FCOutlineX.begin(), kFCVertices, memo.x.begin());
-    std::copy_n(p.FCOutlineY.begin(), kFCVertices, memo.y.begin());
+    memo.outline = CopyFC(p);
 }
 
 int32_t FszMemberOutline::FindUpperPoint(GeoPoint pos) const {
@@ -761,13 +786,16 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
         p.UpperFloorDraw = 0;
         p.UpperFloorMode = 0;
         const FszPointRecord& pt = p.Points[node];
-        j.column = !pt.Name.Empty() && (p.MemberKind != kFszWall || pt.Level > 0) &&
+        // A column has section values, and so its outline in the buffers, made or kept.
+        const std::size_t made = scratch_->lastShape;
+        j.column = made != kNoShape && !pt.Name.Empty() && (p.MemberKind != kFszWall || pt.Level > 0) &&
                    (std::fabs(p.ColumnWidth) >= 0.001f || std::fabs(p.ColumnDepth) >= 0.001f) &&
                    (pt.Name.Text() != kDummyNodeName || p.StripFootingMode == 0);
         if (j.column) {
+            FCShapeMemo& outline = scratch_->shapes[made];
             j.shape = p.ColumnShape == kShapeNotThisKind ? kColumnRect : p.ColumnShape;
-            j.outline = CopyFC(p);
-            if (j.shape == kColumnRect || j.shape == kColumnTrapezoid) TakeEdges(j.outline, j.edges);
+            j.outline = outline.outline;
+            if (j.shape == kColumnRect || j.shape == kColumnTrapezoid) j.edges = outline.Edges();
             continue;
         }
         auto& held = scratch_->tableFor;
@@ -790,7 +818,7 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
             if (!(row.LowerStreet < street || row.LowerStreet > kOrderMarkUnset)) continue;
             j.lastForm = ConnectedMemberOutline(p, row);
             p.GirderWidthB = band.width;
-            JointMember& m = j.members.emplace_back();
+            JointMember& m = j.members[static_cast<std::size_t>(j.memberCount++)];
             m.row = r + 1;
             m.form = j.lastForm > 9999 ? j.lastForm - 10000 : j.lastForm;
             m.outline = CopyFC(p);
@@ -820,7 +848,7 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
                 CrossCurve(pr, MakeArc(o.V(4), o.x[7], o.V(3), o.V(0)), row, 3, 4, kIntersectEnds);
             }
         }
-        for (const JointMember& m : j.members) {
+        for (const JointMember& m : std::span(j.members.data(), static_cast<std::size_t>(j.memberCount))) {
             auto& slots = cand.slots[m.row];
             const FCCopy& v = m.outline;
             if (m.form == 1) {

@@ -95,6 +95,27 @@ TEST(RecordStream, WriterShowsExactlyWhatWasWritten) {
     EXPECT_EQ(w.Take(), std::string("\x09", 1));
 }
 
+// A writer kept for many images: each one shows only its own bytes, a short one after a long
+// one none of the long one's, and the room stays for the next.
+TEST(RecordStream, AClearedWriterShowsOnlyTheNextImage) {
+    RecordWriter w;
+    for (int32_t k = 0; k < 1000; ++k) w.WriteInt32(k);
+    ASSERT_EQ(w.View().size(), 4000u);
+    const char* room = w.View().data();
+    w.Clear();
+    EXPECT_EQ(w.View(), "");
+    w.WriteShortString("ab", 3);
+    w.WriteInt16(0x0201);
+    EXPECT_EQ(w.View(), std::string("\x02"
+                                    "ab\x00\x01\x02",
+                                    6));
+    EXPECT_EQ(w.View().data(), room);
+    w.Clear();
+    w.WriteZeros(3);
+    EXPECT_EQ(w.View(), std::string(3, '\0'));
+    EXPECT_EQ(w.Bytes(), std::string(3, '\0'));
+}
+
 TEST(RecordStream, ShortStringIsCutOnACharacterBoundary) {
     RecordWriter w;
     w.WriteShortString("基礎梁ABC", 5);  // 4 bytes of kanji fit, the third would split

@@ -324,6 +324,32 @@ TEST(FszComplexOutline, CrossingsStopAtTheOutlinesRoom) {
 
 // The vertex list of a floor (which looks only at outlines near each other) is the one that
 // comparing every outline with every other gives, crossings included.
+// The build keeps its vertex lists from floor to floor: a second collection of the floor gives
+// the outlines of the first, vertex for vertex.
+TEST(FszComplexOutline, EachCollectionStartsFromEmptyVertexLists) {
+    test::TempDir dir;
+    test::WritePlanProject(dir.Path());
+    auto plan = test::FixturePlan();
+    ReloadGridForFloor(*plan, dir.Path());
+    ASSERT_TRUE(ReadFloorPlan(*plan, dir.Path()));
+    FszComplexBuild build(*plan);
+    build.CollectFloorOutlines();
+    const std::vector<MemberOutlineRecord> first = build.OutlineObjects;
+    ASSERT_GT(first.size(), 5u);
+    build.CollectFloorOutlines();
+    ASSERT_EQ(build.OutlineObjects.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        SCOPED_TRACE(first[i].Name);
+        const auto& again = build.OutlineObjects[i].Vertices;
+        ASSERT_EQ(again.size(), first[i].Vertices.size());
+        for (std::size_t k = 0; k < again.size(); ++k) {
+            EXPECT_EQ(again[k].X, first[i].Vertices[k].X);
+            EXPECT_EQ(again[k].Y, first[i].Vertices[k].Y);
+            EXPECT_EQ(again[k].ArcRadius, first[i].Vertices[k].ArcRadius);
+        }
+    }
+}
+
 TEST(FszComplexOutline, TheNearSearchFindsWhatTheWholeSearchFinds) {
     test::TempDir dir;
     test::WritePlanProject(dir.Path());

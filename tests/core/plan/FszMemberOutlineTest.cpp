@@ -722,6 +722,44 @@ TEST_F(FszMemberOutlineTest, BandsStopAtColumnFaces) {
     }
 }
 
+// One outline object kept over changes of the columns, as the plan window keeps it: every cut
+// is made on the faces of the column as it stands now.
+TEST_F(FszMemberOutlineTest, ABandFollowsEveryChangeOfItsColumns) {
+    struct Step {
+        const char* what;
+        float width;  // of the column at the first node
+        float x;      // of the first node
+        float turn;   // of the column at the first node
+        Pt v0, v7;
+    };
+    const Step steps[] = {
+        {"0.6 wide", 0.6f, 0, 0, {0.3f, -0.15f}, {0.3f, 0.15f}},
+        {"0.8 wide", 0.8f, 0, 0, {0.4f, -0.15f}, {0.4f, 0.15f}},
+        {"moved 1 along X", 0.8f, 1, 0, {1.4f, -0.15f}, {1.4f, 0.15f}},
+        // A quarter turn puts the 0.6 depth along the band.
+        {"turned a quarter", 0.8f, 1, 0.25f, {1.3f, -0.15f}, {1.3f, 0.15f}},
+        {"back to 0.6 unturned", 0.6f, 0, 0, {0.3f, -0.15f}, {0.3f, 0.15f}},
+    };
+    auto plan = OneBeam();
+    AddGirder(*plan, 2, "G1", 0.3f);
+    for (int i = 0; i < 2; ++i) {
+        plan->Points[i].Name.Set(i == 0 ? "C1" : "C2");
+        plan->Points[i].Level = 3;
+    }
+    FszMemberOutline outline(*plan, canvas);
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        plan->ColumnEntries[2].clear();
+        plan->BaseColumnEntries[2].clear();
+        AddColumn(*plan, 2, "C1", kColumnRect, st.width, 0.6f);
+        AddColumn(*plan, 2, "C2", kColumnRect, 0.6f, 0.6f);
+        plan->Points[0].X = st.x;
+        plan->Points[0].RotationTurn = st.turn;
+        ASSERT_TRUE(outline.BuildSpanOutline(0, 0, 0));
+        ExpectSpan(*plan, st.v0, {5.7f, -0.15f}, {5.7f, 0.15f}, st.v7);
+    }
+}
+
 TEST_F(FszMemberOutlineTest, BandsStopAtTheMembersMet) {
     // Floor 1: a beam on street 0 from (0, 0) to (6, 0) and one on street 1 from (6, -5)
     // ending at (6, 0); both 0.35 wide.
