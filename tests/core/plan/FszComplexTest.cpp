@@ -322,18 +322,23 @@ TEST(FszComplexOutline, CrossingsStopAtTheOutlinesRoom) {
     EXPECT_EQ(corners, 98);
 }
 
-// The vertex list of a floor (which looks only at outlines near each other) is the one that
-// comparing every outline with every other gives, crossings included.
+// The fixture project's floor 1, its outlines collected.
+class FszCollectedFloor : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::WritePlanProject(dir.Path());
+        ReloadGridForFloor(*plan, dir.Path());
+        ASSERT_TRUE(ReadFloorPlan(*plan, dir.Path()));
+        build.CollectFloorOutlines();
+    }
+    test::TempDir dir;
+    std::unique_ptr<FszPlan> plan = test::FixturePlan();
+    FszComplexBuild build{*plan};
+};
+
 // The build keeps its vertex lists from floor to floor: a second collection of the floor gives
 // the outlines of the first, vertex for vertex.
-TEST(FszComplexOutline, EachCollectionStartsFromEmptyVertexLists) {
-    test::TempDir dir;
-    test::WritePlanProject(dir.Path());
-    auto plan = test::FixturePlan();
-    ReloadGridForFloor(*plan, dir.Path());
-    ASSERT_TRUE(ReadFloorPlan(*plan, dir.Path()));
-    FszComplexBuild build(*plan);
-    build.CollectFloorOutlines();
+TEST_F(FszCollectedFloor, EachCollectionStartsFromEmptyVertexLists) {
     const std::vector<MemberOutlineRecord> first = build.OutlineObjects;
     ASSERT_GT(first.size(), 5u);
     build.CollectFloorOutlines();
@@ -350,14 +355,9 @@ TEST(FszComplexOutline, EachCollectionStartsFromEmptyVertexLists) {
     }
 }
 
-TEST(FszComplexOutline, TheNearSearchFindsWhatTheWholeSearchFinds) {
-    test::TempDir dir;
-    test::WritePlanProject(dir.Path());
-    auto plan = test::FixturePlan();
-    ReloadGridForFloor(*plan, dir.Path());
-    ASSERT_TRUE(ReadFloorPlan(*plan, dir.Path()));
-    FszComplexBuild build(*plan);
-    build.CollectFloorOutlines();
+// The vertex list of a floor (which looks only at outlines near each other) is the one that
+// comparing every outline with every other gives, crossings included.
+TEST_F(FszCollectedFloor, TheNearSearchFindsWhatTheWholeSearchFinds) {
     // A far wall on its own, away from everything else.
     build.OutlineObjects.push_back(Outline(kFszWall, {{80, 80}, {81, 80}, {81, 80.2f}, {80, 80.2f}}));
     build.BuildVertexList();
