@@ -122,6 +122,16 @@ void BM_BuildComplexAllFloors(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildComplexAllFloors)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(3)->Arg(40);
 
+// The build again over the files of the build before, as after a change of the plan: the
+// thickenings and slits are relinked by the previous reference positions.
+void BM_RebuildComplexAllFloors(benchmark::State& state) {
+    BuildingProject project{Floors(state)};
+    BuildComplexAllFloors(project.Window());
+    for (auto _ : state) benchmark::DoNotOptimize(BuildComplexAllFloors(project.Window()));
+    state.SetLabel(FolderDigest(project.Dir()));
+}
+BENCHMARK(BM_RebuildComplexAllFloors)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(3)->Arg(40);
+
 // The plan files of the same floors, each read and written once; the label says how many
 // times this the composite build of as many floors took.
 void BM_ReadWriteFloors(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/base/Messages.h"
 #include "core/base/RecordStream.h"
@@ -241,6 +242,16 @@ void RelinkListFile(AtomicFileSet& files, RecordWriter& out, const fs::path& dir
         Messages().Notice("伏図の変更により" + std::to_string(removed) + message);
     AddListFile(files, out, dir, name, kept);
 }
+
+// A reference position's hash, for the relinking's map of places.
+struct LocHash {
+    std::size_t operator()(const ComplexObjectLocRecord& r) const {
+        std::size_t h = std::hash<int32_t>{}(r.Kind);
+        for (const float f : {r.X1, r.Y1, r.X2, r.Y2})
+            h = h * 1000003u ^ std::hash<float>{}(f);
+        return h;
+    }
+};
 
 // The point at a run end: the node number, or the node it runs on from.
 int32_t NodePoint(int32_t node) { return node < 0 ? node + 10000 : node; }
@@ -1020,14 +1031,18 @@ void FszComplexBuild::WriteComplexObjects(AtomicFileSet& files, const fs::path& 
 
 void FszComplexBuild::RelinkThickenings(AtomicFileSet& files, const fs::path& dir, int floor,
                                         const std::vector<ComplexObjectLocRecord>& old) {
+    // The first old object at each place (a floor holds thousands: no search of the old list
+    // for every new object).
+    std::unordered_map<ComplexObjectLocRecord, std::size_t, LocHash> firstAt;
+    firstAt.reserve(old.size());
+    for (std::size_t o = 0; o < old.size(); ++o) firstAt.emplace(old[o], o);
     // The new index of each old object of the kind that is found again at its place.
     auto moved = [&](int32_t kind) {
         std::vector<int32_t> to(old.size(), -1);
         for (std::size_t x = 0; x < OutlineObjects.size(); ++x) {
             if (OutlineObjects[x].Kind != kind) continue;
-            const auto o = std::find(old.begin(), old.end(), ObjectLocs[x]);
-            if (o != old.end() && to[static_cast<std::size_t>(o - old.begin())] < 0)
-                to[static_cast<std::size_t>(o - old.begin())] = static_cast<int32_t>(x);
+            const auto o = firstAt.find(ObjectLocs[x]);
+            if (o != firstAt.end() && to[o->second] < 0) to[o->second] = static_cast<int32_t>(x);
         }
         return to;
     };
