@@ -362,6 +362,25 @@ constexpr std::size_t kNoShape = ~std::size_t{0};
 
 }  // namespace
 
+// What BuildFCOutline left in the plan for a point, taken again in an indexed pass: the floor
+// above looked up, the section entry found and the values made of it.
+struct FszMemberOutline::FCBuilt {
+    bool made = false;
+    bool asksAbove = false;  // whether the floor-above flag counts: otherwise the same for either
+    bool upper = false;      // UpperFloorMode set, with UpperIndex
+    int32_t upperIndex = kNoPoint;
+    // A member stands there: without one the values stay those of the clearing, ColumnShape
+    // and the eccentricities as they were.
+    bool named = false;
+    bool column = false, footingName = false;
+    FszFCSection section;
+    int32_t columnShape = 0;
+    float columnWidth = 0, columnDepth = 0, columnExtraDepth = 0;
+    float eccX = 0, eccY = 0;
+    GeoPoint centre{};
+    std::size_t shape = kNoShape;
+};
+
 struct FszMemberOutline::Scratch {
     Joint joints[2];
     Candidates cand;
@@ -378,8 +397,10 @@ struct FszMemberOutline::Scratch {
             return held && street == s && node == n && kind == k && stripMode == strip && name == drawn;
         }
     } tableFor;
-    std::vector<FCShapeMemo> shapes;   // by point
+    std::vector<FCShapeMemo> shapes;   // by point and floor-above flag (ShapeSlot)
     std::size_t lastShape = kNoShape;  // the memo of the outline BuildFCOutline made last, if any
+    // By point of an indexed pass and floor-above flag; empty without an index.
+    std::vector<std::array<FCBuilt, 2>> built;
 };
 
 FszMemberOutline::FszMemberOutline(FszPlan& plan, Canvas& canvas, FszOutlineHost* host)
@@ -406,14 +427,44 @@ void FszMemberOutline::BuildFCOutline(int32_t point) {
     p.FootingShape = 1;
     scratch_->lastShape = kNoShape;
     if (!ValidPoint(p, point)) return;
-    const FszPointRecord& own = p.Points[point];
-    const FszPointRecord* rec = &own;
-    GeoPoint pos = PointPos(p, point);
-    std::string name = own.Name.Text();
+    const int drawn = p.UpperFloorDraw ? 1 : 0;
+    auto& kept = scratch_->built;
+    const auto i = static_cast<std::size_t>(point);
+    FCBuilt fresh;
+    FCBuilt& b = i < kept.size() ? kept[i][static_cast<std::size_t>(drawn)] : fresh;
+    if (b.made) {
+        TakeBuiltFC(b);
+    } else {
+        MakeFCOutline(point, b);
+        if (&b != &fresh && !b.asksAbove) kept[i][static_cast<std::size_t>(1 - drawn)] = b;
+    }
 
-    if (!name.empty() && !StartsWith(name, 'C') && FloorAboveExists() && p.UpperFloorDraw) {
+    // A point without a level of its own stands at its footing entry's level (the list level
+    // the lookup left in SectionHeight), anything else at the floor height.
+    if (b.named && CollectFlags[kCollectFootingColumn]) {
+        CollectLevel = p.Points[point].Level;
+        if (CollectLevel > kUnsetAbove)
+            CollectLevel = b.footingName ? p.SectionHeight
+                                         : Building().ProjectHeader.FloorHeights[static_cast<std::size_t>(
+                                               std::clamp(AppState().CurrentFloor, 0, kMaxFloors))];
+    }
+    if (p.MemberKind == kFszFootingColumn) {
+        SpanBodyX[8] = b.centre.x;
+        SpanBodyY[8] = b.centre.y;
+    }
+}
+
+void FszMemberOutline::MakeFCOutline(int32_t point, FCBuilt& b) {
+    FszPlan& p = plan_;
+    const FszPointRecord* rec = &p.Points[point];
+    GeoPoint pos = PointPos(p, point);
+    std::string name = rec->Name.Text();
+    b.made = true;
+    b.asksAbove = !name.empty() && !StartsWith(name, 'C') && FloorAboveExists();
+    if (b.asksAbove && p.UpperFloorDraw) {
         p.UpperFloorMode = 1;
-        p.UpperIndex = UpperPointOver(point, pos);
+        b.upper = true;
+        p.UpperIndex = b.upperIndex = UpperPointOver(point, pos);
         if (p.UpperIndex == kNoPoint) {
             name.clear();
         } else {
@@ -423,48 +474,65 @@ void FszMemberOutline::BuildFCOutline(int32_t point) {
         }
     }
 
-    GeoPoint c = pos;
-    if (!name.empty()) {
-        const bool column = StartsWith(name, 'C');
-        if (column) p.FootingShape = kShapeNotThisKind;
-        LoadFCSection(p, column, name);
-        if (!column) {
-            p.ColumnShape = kShapeNotThisKind;
-            p.ColumnWidth = p.ColumnDepth = p.ColumnExtraDepth = 0;
-        }
-        const float turnA = rec->RotationAxis, turnB = rec->RotationTurn;
-        float sx = p.FootingSizes[0], sy = p.FootingSizes[1];
-        if (column) {
-            sx = p.ColumnWidth;
-            sy = p.ColumnDepth + (p.ColumnShape == kColumnRectExtra ? p.ColumnExtraDepth : 0.0f);
-            if (p.ColumnShape == kColumnRound) sx = sy = 2 * p.ColumnWidth;
-        }
-        if (!(std::fabs(turnB) < 0.0001f || std::fabs(turnB - 0.5f) < 0.0001f)) std::swap(sx, sy);
-        CalcFCEccentricity(p, point, sx, sy);
-
-        // A point without a level of its own stands at its footing entry's level (the list
-        // level the lookup left in SectionHeight), anything else at the floor height.
-        if (CollectFlags[kCollectFootingColumn]) {
-            CollectLevel = own.Level;
-            if (CollectLevel > kUnsetAbove)
-                CollectLevel = StartsWith(name, 'F')
-                                   ? p.SectionHeight
-                                   : Building().ProjectHeader.FloorHeights[static_cast<std::size_t>(
-                                         std::clamp(AppState().CurrentFloor, 0, kMaxFloors))];
-        }
-
-        // EccOffsetX moves the member across X (in plan Y), EccOffsetY across Y.
-        const GeoPoint offset{p.EccOffsetY, p.EccOffsetX};
-        if (offset.x != 0 || offset.y != 0) c = Turned(pos, {pos.x + offset.x, pos.y + offset.y}, turnA);
-
-        if (column && p.ColumnShape == kColumnRectExtra && p.ColumnExtraDepth == 0)
-            p.ColumnShape = kColumnRect;
-        OutlineFCVertices(point, column, c, turnA, turnB);
+    b.centre = pos;
+    if (name.empty()) return;
+    const bool column = StartsWith(name, 'C');
+    b.named = true;
+    b.column = column;
+    b.footingName = StartsWith(name, 'F');
+    b.section = FindFCSection(p, column, name);
+    TakeFCSection(p, column, b.section);
+    if (!column) {
+        p.ColumnShape = kShapeNotThisKind;
+        p.ColumnWidth = p.ColumnDepth = p.ColumnExtraDepth = 0;
     }
-    if (p.MemberKind == kFszFootingColumn) {
-        SpanBodyX[8] = c.x;
-        SpanBodyY[8] = c.y;
+    const float turnA = rec->RotationAxis, turnB = rec->RotationTurn;
+    float sx = p.FootingSizes[0], sy = p.FootingSizes[1];
+    if (column) {
+        sx = p.ColumnWidth;
+        sy = p.ColumnDepth + (p.ColumnShape == kColumnRectExtra ? p.ColumnExtraDepth : 0.0f);
+        if (p.ColumnShape == kColumnRound) sx = sy = 2 * p.ColumnWidth;
     }
+    if (!(std::fabs(turnB) < 0.0001f || std::fabs(turnB - 0.5f) < 0.0001f)) std::swap(sx, sy);
+    CalcFCEccentricity(p, point, sx, sy);
+
+    // EccOffsetX moves the member across X (in plan Y), EccOffsetY across Y.
+    const GeoPoint offset{p.EccOffsetY, p.EccOffsetX};
+    if (offset.x != 0 || offset.y != 0) b.centre = Turned(pos, {pos.x + offset.x, pos.y + offset.y}, turnA);
+
+    if (column && p.ColumnShape == kColumnRectExtra && p.ColumnExtraDepth == 0) p.ColumnShape = kColumnRect;
+    OutlineFCVertices(ShapeSlot(point), column, b.centre, turnA, turnB);
+    b.columnShape = p.ColumnShape;
+    b.columnWidth = p.ColumnWidth;
+    b.columnDepth = p.ColumnDepth;
+    b.columnExtraDepth = p.ColumnExtraDepth;
+    b.eccX = p.EccOffsetX;
+    b.eccY = p.EccOffsetY;
+    b.shape = scratch_->lastShape;
+}
+
+void FszMemberOutline::TakeBuiltFC(const FCBuilt& b) {
+    FszPlan& p = plan_;
+    if (b.upper) {
+        p.UpperFloorMode = 1;
+        p.UpperIndex = b.upperIndex;
+    }
+    if (!b.named) return;
+    TakeFCSection(p, b.column, b.section);
+    p.ColumnShape = b.columnShape;
+    p.ColumnWidth = b.columnWidth;
+    p.ColumnDepth = b.columnDepth;
+    p.ColumnExtraDepth = b.columnExtraDepth;
+    p.EccOffsetX = b.eccX;
+    p.EccOffsetY = b.eccY;
+    const FCCopy& o = scratch_->shapes[b.shape].outline;
+    std::copy(o.x.begin(), o.x.end(), p.FCOutlineX.begin());
+    std::copy(o.y.begin(), o.y.end(), p.FCOutlineY.begin());
+    scratch_->lastShape = b.shape;
+}
+
+std::size_t FszMemberOutline::ShapeSlot(int32_t point) const {
+    return static_cast<std::size_t>(point) * 2 + (plan_.UpperFloorDraw ? 1 : 0);
 }
 
 void FszMemberOutline::IndexUpperPoints() {
@@ -476,8 +544,11 @@ void FszMemberOutline::IndexUpperPoints() {
     std::sort(upperByX_.begin(), upperByX_.end(), [](const UpperEntry& a, const UpperEntry& b) {
         return std::tie(a.x, a.y, a.index) < std::tie(b.x, b.y, b.index);
     });
-    upperOver_.assign(static_cast<std::size_t>(std::clamp(p.PointCount, 0, kFszMaxPoints)),
-                      kUpperNotLookedUp);
+    const auto points = static_cast<std::size_t>(std::clamp(p.PointCount, 0, kFszMaxPoints));
+    upperOver_.assign(points, kUpperNotLookedUp);
+    scratch_->built.assign(points, {});
+    // Each outline the pass keeps is one it made itself.
+    scratch_->shapes.assign(2 * points, {});
     upperIndexed_ = true;
 }
 
@@ -488,7 +559,8 @@ int32_t FszMemberOutline::UpperPointOver(int32_t point, GeoPoint pos) {
     return upperOver_[i];
 }
 
-void FszMemberOutline::OutlineFCVertices(int32_t point, bool column, GeoPoint c, float turnA, float turnB) {
+void FszMemberOutline::OutlineFCVertices(std::size_t slot, bool column, GeoPoint c, float turnA,
+                                         float turnB) {
     FszPlan& p = plan_;
     const FCShapeKey key{column ? 1 : 0, p.ColumnShape,
                          p.FootingShape, p.ColumnWidth,
@@ -496,15 +568,18 @@ void FszMemberOutline::OutlineFCVertices(int32_t point, bool column, GeoPoint c,
                          p.FootingSizes, c,
                          turnA,          turnB};
     auto& shapes = scratch_->shapes;
-    const auto i = static_cast<std::size_t>(point);
-    if (shapes.size() <= i) shapes.resize(i + 1);
-    FCShapeMemo& memo = shapes[i];
-    scratch_->lastShape = i;
-    if (memo.made && SameBits(memo.key, key)) {
+    if (shapes.size() <= (slot | 1)) shapes.resize((slot | 1) + 1);
+    // The point's outline for the other floor-above flag serves as well when made alike.
+    for (const std::size_t made : {slot, slot ^ 1}) {
+        const FCShapeMemo& memo = shapes[made];
+        if (!memo.made || !SameBits(memo.key, key)) continue;
         std::copy(memo.outline.x.begin(), memo.outline.x.end(), p.FCOutlineX.begin());
         std::copy(memo.outline.y.begin(), memo.outline.y.end(), p.FCOutlineY.begin());
+        scratch_->lastShape = made;
         return;
     }
+    FCShapeMemo& memo = shapes[slot];
+    scratch_->lastShape = slot;
     BuildFCVertices(p, column, c, static_cast<double>(turnA) + turnB);
     memo.made = true;
     memo.edgesTaken = false;

@@ -78,7 +78,8 @@ class FszMemberOutline final : public FszApplyPainter {
     void EndPass() override;
     // The points of the floor above sorted by X for the point lookups of a pass over a floor
     // that does not change meanwhile, each point's answer kept for its next lookup; without it
-    // every lookup walks all of them.
+    // every lookup walks all of them. The pass also keeps what BuildFCOutline gives each point,
+    // with and without UpperFloorDraw, to give it again.
     void IndexUpperPoints();
 
     // Window state read by the drawing.
@@ -97,14 +98,20 @@ class FszMemberOutline final : public FszApplyPainter {
   private:
     struct Band;
     struct Scratch;
+    struct FCBuilt;
     void CutCorners(Band& band, int32_t street, std::string_view name);
     // The first point of the floor above within kGeoTol of pos in X and Y, or kNoPoint.
     int32_t FindUpperPoint(GeoPoint pos) const;
     // The same for the point of this floor at pos, answered once per point of an indexed pass.
     int32_t UpperPointOver(int32_t point, GeoPoint pos);
-    // The outline's vertices of the section values in the plan about c, as the point's last
+    // BuildFCOutline's lookups and values for the point, noted in `built`; then taken again.
+    void MakeFCOutline(int32_t point, FCBuilt& built);
+    void TakeBuiltFC(const FCBuilt& built);
+    // The outline's vertices of the section values in the plan about c, as the slot's last
     // outline when they are made of the same values.
-    void OutlineFCVertices(int32_t point, bool column, GeoPoint c, float turnA, float turnB);
+    void OutlineFCVertices(std::size_t slot, bool column, GeoPoint c, float turnA, float turnB);
+    // The shape memo of the point for the floor-above flag.
+    std::size_t ShapeSlot(int32_t point) const;
     CanvasPoint Pixel(float x, float y) const;
     int PixelLength(float length) const;
 

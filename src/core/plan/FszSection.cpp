@@ -117,11 +117,33 @@ void LoadWallSection(FszPlan& p, std::string_view name) {
 }
 
 void LoadFCSection(FszPlan& p, bool isColumn, std::string_view name) {
+    TakeFCSection(p, isColumn, FindFCSection(p, isColumn, name));
+}
+
+FszFCSection FindFCSection(const FszPlan& p, bool isColumn, std::string_view name) {
+    FszFCSection found;
+    if (!isColumn) {
+        found.footing = LastNamed(p.FootingEntries, name);
+        return found;
+    }
+    const int floor = AppState().CurrentFloor;
+    if (p.UpperFloorMode) {
+        // The base column under the column of the floor above.
+        if (floor >= 1 && Building().FloorCount >= floor + 1)
+            if (const auto* list = FloorList(p.BaseColumnEntries, floor + 1))
+                found.column = LastNamed(*list, name);
+    } else if (floor >= 2 && floor <= Building().FloorCount) {
+        if (const auto* list = FloorList(p.ColumnEntries, floor)) found.column = LastNamed(*list, name);
+    }
+    return found;
+}
+
+void TakeFCSection(FszPlan& p, bool isColumn, const FszFCSection& found) {
     p.ColumnWidth = p.ColumnDepth = p.ColumnExtraDepth = 0;
     p.FootingSizes.fill(0);
     p.FootingShape = 1;
     if (!isColumn) {
-        const FootingLstRecord* f = LastNamed(p.FootingEntries, name);
+        const FootingLstRecord* f = found.footing;
         if (!f) {
             p.FootingSizes[0] = p.FootingSizes[1] = 1.0f;
             return;
@@ -146,21 +168,12 @@ void LoadFCSection(FszPlan& p, bool isColumn, std::string_view name) {
         p.SectionHeight = f->H3;
         return;
     }
-    const int floor = AppState().CurrentFloor;
-    const ColumnBody* found = nullptr;
-    if (p.UpperFloorMode) {
-        // The base column under the column of the floor above.
-        if (floor >= 1 && Building().FloorCount >= floor + 1)
-            if (const auto* list = FloorList(p.BaseColumnEntries, floor + 1)) found = LastNamed(*list, name);
-    } else if (floor >= 2 && floor <= Building().FloorCount) {
-        if (const auto* list = FloorList(p.ColumnEntries, floor)) found = LastNamed(*list, name);
-    }
-    if (!found) {
+    if (!found.column) {
         p.ColumnWidth = p.ColumnDepth = kDefaultColumnSize;
         p.ColumnShape = kColumnRect;
         return;
     }
-    static_cast<ColumnBody&>(p.ColumnEntry) = *found;
+    static_cast<ColumnBody&>(p.ColumnEntry) = *found.column;
     p.ColumnShape = p.ColumnEntry.ShapeType;
     p.ColumnWidth = p.ColumnEntry.Size3[0];
     p.ColumnDepth = p.ColumnEntry.Size3[1];

@@ -32,6 +32,14 @@ void LoadWallSection(FszPlan& plan, std::string_view name);
 // ColumnWidth, ColumnDepth, ColumnExtraDepth, ColumnShape and ColumnEntry, taken with
 // UpperFloorMode from the base column under the floor above's column.
 void LoadFCSection(FszPlan& plan, bool isColumn, std::string_view name);
+// LoadFCSection in its two steps: the list entry the name finds (none: both null), then what
+// the plan takes of it, so that a lookup once made can be taken again.
+struct FszFCSection {
+    const FootingLstRecord* footing = nullptr;
+    const ColumnBody* column = nullptr;
+};
+FszFCSection FindFCSection(const FszPlan& plan, bool isColumn, std::string_view name);
+void TakeFCSection(FszPlan& plan, bool isColumn, const FszFCSection& found);
 
 struct FszPlanSize {
     float x = 0, y = 0;

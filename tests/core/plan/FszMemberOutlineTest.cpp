@@ -480,6 +480,96 @@ TEST_F(FszUpperColumnTest, AnIndexedPassLooksEachPointUpOnce) {
     EXPECT_EQ(upperOf(indexed, 1), 1);
 }
 
+// What BuildFCOutline leaves in the plan and in the outline's fields.
+struct FCLeft {
+    std::array<float, kFszOutlineCorners> x, y;
+    int32_t upperMode, upperIndex, columnShape, footingShape;
+    float width, depth, extraDepth;
+    std::array<float, 11> sizes;
+    float eccX, eccY, sectionHeight;
+    std::string footingEntry, columnEntry;
+    float level, labelX, labelY;
+    bool operator==(const FCLeft&) const = default;
+};
+
+FCLeft LeftBy(const FszPlan& p, const FszMemberOutline& o) {
+    return {p.FCOutlineX,
+            p.FCOutlineY,
+            p.UpperFloorMode,
+            p.UpperIndex,
+            p.ColumnShape,
+            p.FootingShape,
+            p.ColumnWidth,
+            p.ColumnDepth,
+            p.ColumnExtraDepth,
+            p.FootingSizes,
+            p.EccOffsetX,
+            p.EccOffsetY,
+            p.SectionHeight,
+            p.FootingEntry.Name.text,
+            p.ColumnEntry.Name.text,
+            o.CollectLevel,
+            o.SpanBodyX[8],
+            o.SpanBodyY[8]};
+}
+
+// An indexed pass gives a point again what it gave it first, as an outline without an index
+// gives it each time, after whatever the plan held before: with and without the floor above,
+// for footings and columns found or not, under a column above or none, and nothing.
+TEST_F(FszMemberOutlineTest, AnIndexedPassGivesEveryPointTheSameAgain) {
+    test::ListGlobals floor2of3{3, 0, 2};
+    Building().ProjectHeader.FloorHeights[2] = 3.5f;
+    auto plan = StreetPlan({{0, 0}, {4, 0}, {8, 0}, {12, 0}, {16, 0}, {20, 0}, {24, 0}}, {});
+    FootingLstRecord f1 = Footing("F1", 1, 2.0f, 1.6f);
+    f1.H3 = -1.5f;
+    plan->FootingEntries = {f1};
+    AddColumn(*plan, 2, "C1", kColumnRect, 0.6f, 0.4f);
+    AddColumn(*plan, 2, "C3", kColumnRectExtra, 0.6f, 0.4f);  // no extra depth: a rectangle
+    AddColumn(*plan, 3, "C2", kColumnRound, 0.3f, 0);
+    // A known and an unknown footing under columns above, a turned column off its centre, an
+    // unknown column, no name, a footing with nothing above, an arc-sided column.
+    const char* names[] = {"F1", "F9", "C1", "C7", "", "F1", "C3"};
+    for (int i = 0; i < 7; ++i) plan->Points[i].Name.Set(names[i]);
+    plan->Points[0].Level = 0.2f;
+    plan->Points[2].EccModeX = kEccFace1;
+    plan->Points[2].EccX = 0.1f;
+    plan->Points[2].RotationAxis = 0.1f;
+    plan->Points[2].RotationTurn = 0.25f;
+    plan->UpperPointCount = 2;
+    for (int j = 0; j < 2; ++j) {
+        plan->UpperPoints[j].Name.Set("C2");
+        plan->UpperPoints[j].X = 4.0f * j;
+        plan->UpperPoints[j].EccY = 0.05f;
+    }
+
+    FszMemberOutline fresh(*plan, canvas), indexed(*plan, canvas);
+    indexed.IndexUpperPoints();
+    int step = 0;
+    auto build = [&](FszMemberOutline& o, int32_t point, int upper) {
+        plan->UpperFloorDraw = static_cast<uint8_t>(upper);
+        plan->MemberKind = step % 2 ? kFszBeam : kFszFootingColumn;
+        o.CollectFlags[kCollectFootingColumn] = step % 3 == 0;
+        // What an earlier lookup left.
+        plan->SectionHeight = 100.0f + static_cast<float>(step);
+        plan->ColumnShape = 50 + step;
+        plan->UpperIndex = 99;
+        plan->EccOffsetX = plan->EccOffsetY = 7.0f + static_cast<float>(step);
+        plan->FootingEntry.Name.text = plan->ColumnEntry.Name.text = "old";
+        o.CollectLevel = o.SpanBodyX[8] = o.SpanBodyY[8] = -60;
+        o.BuildFCOutline(point);
+        return LeftBy(*plan, o);
+    };
+    for (const bool upperFirst : {false, true})
+        for (int32_t point = 0; point < 7; ++point)
+            for (const int upper : {upperFirst ? 1 : 0, upperFirst ? 0 : 1}) {
+                SCOPED_TRACE(testing::Message()
+                             << "point " << point << " upper " << upper << " step " << step);
+                const FCLeft want = build(fresh, point, upper);
+                EXPECT_TRUE(build(indexed, point, upper) == want);
+                ++step;
+            }
+}
+
 TEST_F(FszUpperColumnTest, NothingAboveDrawsTheFootingOnly) {
     plan->UpperPoints[0].X = 0.5f;  // not over the point
     OnScreen(*plan, 0.01f);
