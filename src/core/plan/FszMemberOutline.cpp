@@ -251,8 +251,7 @@ struct JointMember {
 struct Joint {
     bool column = false;
     int32_t shape = 0;
-    FCCopy outline;      // the column's
-    OutlineEdges edges;  // of a four-cornered column
+    std::size_t outline = 0;  // the column's, in the shape memos, with its edges when four-cornered
     // A row per member at most, each filled whole as it is taken: no clearing between bands.
     std::array<JointMember, kCandidateRows - 1> members;
     int memberCount = 0;
@@ -710,6 +709,10 @@ void FszMemberOutline::DrawFCPoint(int32_t point) {
 }
 
 bool FszMemberOutline::BuildSpanOutline(int32_t street, int32_t first, int32_t last) {
+    return BuildSpanOutline(street, first, last, {});
+}
+
+bool FszMemberOutline::BuildSpanOutline(int32_t street, int32_t first, int32_t last, std::string_view named) {
     FszPlan& p = plan_;
     if (street < 0 || street >= std::min(p.SpanLineCount, kFszMaxStreets)) return false;
     const int32_t n = std::clamp(p.SpanCounts[street], 0, kFszMaxSegments);
@@ -726,9 +729,14 @@ bool FszMemberOutline::BuildSpanOutline(int32_t street, int32_t first, int32_t l
     const float length = Distance(a, b);
     if (!curved && length == 0) return false;
 
-    const std::string beamName = head.BeamName.Text(), wallName = head.WallName.Text();
+    // The run's names; the one of the member kind as the caller has it, when it gave it.
+    const bool wall = p.MemberKind == kFszWall, given = !named.empty();
+    const std::string beamText = wall || !given ? head.BeamName.Text() : std::string();
+    const std::string wallText = wall && !given ? head.WallName.Text() : std::string();
+    const std::string_view beamName = wall || !given ? std::string_view(beamText) : named;
+    const std::string_view wallName = !wall ? std::string_view() : given ? named : std::string_view(wallText);
     if (!beamName.empty()) LoadGirderSection(p, beamName);
-    if (p.MemberKind == kFszWall && !wallName.empty()) LoadWallSection(p, wallName);
+    if (wall && !wallName.empty()) LoadWallSection(p, wallName);
     const float w = band.width = p.GirderWidthB;
     CalcLineEccentricity(p, street, first, w);
     const float e = p.EccOffsetX;
@@ -796,7 +804,7 @@ bool FszMemberOutline::BuildSpanOutline(int32_t street, int32_t first, int32_t l
         setBody(8, {m.ArcMidX, m.ArcMidY});
     }
 
-    CutCorners(band, street, p.MemberKind == kFszWall ? wallName : beamName);
+    CutCorners(band, street, wall ? wallName : beamName);
     vx[1] = vx[0], vy[1] = vy[0];
     vx[2] = vx[3], vy[2] = vy[3];
     vx[5] = vx[4], vy[5] = vy[4];
@@ -865,12 +873,11 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
         const std::size_t made = scratch_->lastShape;
         j.column = made != kNoShape && !pt.Name.Empty() && (p.MemberKind != kFszWall || pt.Level > 0) &&
                    (std::fabs(p.ColumnWidth) >= 0.001f || std::fabs(p.ColumnDepth) >= 0.001f) &&
-                   (pt.Name.Text() != kDummyNodeName || p.StripFootingMode == 0);
+                   (p.StripFootingMode == 0 || pt.Name.Text() != kDummyNodeName);
         if (j.column) {
-            FCShapeMemo& outline = scratch_->shapes[made];
             j.shape = p.ColumnShape == kShapeNotThisKind ? kColumnRect : p.ColumnShape;
-            j.outline = outline.outline;
-            if (j.shape == kColumnRect || j.shape == kColumnTrapezoid) j.edges = outline.Edges();
+            j.outline = made;
+            if (j.shape == kColumnRect || j.shape == kColumnTrapezoid) scratch_->shapes[made].Edges();
             continue;
         }
         auto& held = scratch_->tableFor;
@@ -908,11 +915,12 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
         const Probe pr = probeOf(st, ms, q);
         const Joint& j = joints[st.end];
         cand.Clear(j.rows);
-        const FCCopy& o = j.outline;
         if (j.column) {
+            const FCShapeMemo& column = scratch_->shapes[j.outline];
+            const FCCopy& o = column.outline;
             auto& row = cand.slots[0];
             if (j.shape == kColumnRect || j.shape == kColumnTrapezoid) {
-                CrossPolygon(pr, j.edges, row, kIntersectEnds);
+                CrossPolygon(pr, column.edges, row, kIntersectEnds);
                 if (!band.curved) polygon[st.end] = true;
             } else if (j.shape == kColumnRound) {
                 const GeoPoint rim{o.x[0] + o.x[1], o.y[0]};
@@ -988,7 +996,7 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
         const Step& st = kSteps[side * 2 + end];
         GeoPoint ms{}, q{};
         const Probe pr = probeOf(st, ms, q);
-        const GeoSegment face = joints[end].outline.Edge(k, (k + 1) % kFCVertices);
+        const GeoSegment face = scratch_->shapes[joints[end].outline].outline.Edge(k, (k + 1) % kFCVertices);
         const auto hit =
             CrossEdge(pr, ExtendSegment(face.x1, face.y1, face.x2, face.y2, kRepairReach), kIntersectEnds);
         if (hit) setCorner(st.corner, *hit);
@@ -1017,7 +1025,8 @@ void FszMemberOutline::DrawLineMember(int32_t street, int32_t first, int32_t las
             c = RgbColor(255, 0, 255);
         if (!name.empty()) {
             if (p.StripFootingMode) LoadGirderSection(p, name);
-            if (!(p.StripFootingMode && p.NoStripFooting)) drawn = BuildSpanOutline(street, first, last);
+            if (!(p.StripFootingMode && p.NoStripFooting))
+                drawn = BuildSpanOutline(street, first, last, name);
             if (head.BeamState == kMarkSlabHighlight || head.BeamState == kMarkHover ||
                 head.BeamState == kMarkMarked)
                 c = RgbColor(255, 255, 0);
@@ -1028,7 +1037,7 @@ void FszMemberOutline::DrawLineMember(int32_t street, int32_t first, int32_t las
         c = RgbColor(0, 0, 255);
         if (!name.empty()) {
             if (head.WallHeightStart < kNoLevel || tail.WallHeightEnd < kNoLevel) c = RgbColor(0, 128, 0);
-            drawn = BuildSpanOutline(street, first, last);
+            drawn = BuildSpanOutline(street, first, last, name);
             if (head.WallState == kMarkSlabHighlight || head.WallState == kMarkHover ||
                 head.WallState == kMarkMarked || head.WallState == kMarkOutline)
                 c = RgbColor(255, 255, 0);

@@ -99,6 +99,8 @@ class FszMemberOutline final : public FszApplyPainter {
     struct Band;
     struct Scratch;
     struct FCBuilt;
+    // The same with the run's name of MemberKind as the caller has it; empty: read from the run.
+    bool BuildSpanOutline(int32_t street, int32_t first, int32_t last, std::string_view named);
     void CutCorners(Band& band, int32_t street, std::string_view name);
     // The first point of the floor above within kGeoTol of pos in X and Y, or kNoPoint.
     int32_t FindUpperPoint(GeoPoint pos) const;

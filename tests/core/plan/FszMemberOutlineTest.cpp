@@ -1075,6 +1075,8 @@ TEST_F(FszMemberOutlineTest, LineMemberColoursAndCollecting) {
         plan->FuncNo = c.func;
         FszSpanRecord& s = plan->Spans[0][0];
         s.WallName.Set("W1");
+        plan->WallEntries = {test::Named<WallLstRecord>("W1")};
+        plan->WallEntries[0].TopThickness = 0.4f;
         s.BeamState = s.WallState = c.state;
         s.BeamLevelEnd = s.WallHeightStart = c.level;
         test::RecordingCanvas out;
@@ -1083,7 +1085,7 @@ TEST_F(FszMemberOutlineTest, LineMemberColoursAndCollecting) {
         outline.DrawLineMember(0, 0, 0);
         EXPECT_EQ(out.pen.color, c.pen);
         ASSERT_EQ(out.calls.size(), 1u);
-        const int h = c.kind == kFszBeam ? 3 : 2;  // half the width in pixels (0.3 m, 0.15 m)
+        const int h = c.kind == kFszBeam ? 3 : 4;  // half the width in pixels (0.3 m, 0.4 m)
         auto pt = [](int x, int y) { return std::to_string(x) + "," + std::to_string(y) + " "; };
         EXPECT_EQ(out.calls[0], "polyline " + pt(100, 200 + h) + pt(100, 200 + h) + pt(220, 200 + h) +
                                     pt(220, 200 + h) + pt(220, 200 - h) + pt(220, 200 - h) +
