@@ -33,7 +33,7 @@ bool StartsWith(std::string_view name, char upper) {
 }
 
 bool IsGirderName(std::string_view name) {
-    return name.find('G') != std::string_view::npos || name.find('g') != std::string_view::npos;
+    return std::any_of(name.begin(), name.end(), [](char c) { return c == 'G' || c == 'g'; });
 }
 
 // Run end fields of a span for walls or beams, straight or arc.
