@@ -604,6 +604,9 @@ std::vector<OutlineVertex> FszComplexBuild::VertexList(std::size_t room) {
         list = std::move(spareVertexLists_.back());
         spareVertexLists_.pop_back();
         list.clear();
+        // The lists lie far apart in memory, and much is drawn between two outlines: the next
+        // list is fetched meanwhile instead of stalling the outline that takes it.
+        if (!spareVertexLists_.empty()) __builtin_prefetch(spareVertexLists_.back().data(), 1);
     }
     list.reserve(room);
     return list;
@@ -611,11 +614,10 @@ std::vector<OutlineVertex> FszComplexBuild::VertexList(std::size_t room) {
 
 void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
     // The vertices are gathered first: an outline of too few of them is left out.
-    std::array<OutlineVertex, kCollectedVertexRoom> w;
-    std::size_t n = 0;
-    auto take = [&w, &n](float x, float y, float radius, float cx, float cy) {
-        if (n > 0 && WithinDistance(w[n - 1].X, w[n - 1].Y, x, y, kSameVertex)) return false;
-        w[n++] = {x, y, cx, cy, radius};
+    std::vector<OutlineVertex> w = VertexList(kCollectedVertexRoom);
+    auto take = [&w](float x, float y, float radius, float cx, float cy) {
+        if (!w.empty() && WithinDistance(w.back().X, w.back().Y, x, y, kSameVertex)) return false;
+        w.push_back({x, y, cx, cy, radius});
         return true;
     };
     const FszPlan& p = plan_;
@@ -623,7 +625,7 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
     if (in.Kind == kCollectPointMember || in.Kind == kCollectUpperColumn) {
         if (in.ShapeFlag == kCollectRoundShape) {
             // The circle starts and ends left of its centre.
-            w[n++] = {in.CentreX - in.Radius, in.CentreY, in.CentreX, in.CentreY, in.Radius};
+            w.push_back({in.CentreX - in.Radius, in.CentreY, in.CentreX, in.CentreY, in.Radius});
             keepAbove = 0;
         } else {
             const bool column = !StartsWithF(in.Name);
@@ -648,11 +650,13 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
         }
         keepAbove = 3;
     }
-    if (n <= keepAbove) return;
+    if (w.size() <= keepAbove) {
+        spareVertexLists_.push_back(std::move(w));  // for the next outline
+        return;
+    }
 
     MemberOutlineRecord& r = OutlineObjects.emplace_back();
-    r.Vertices = VertexList(kCollectedVertexRoom);
-    r.Vertices.assign(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(n));
+    r.Vertices = std::move(w);
     r.Shape = in.ShapeFlag;
     r.Kind = in.Kind;
     r.Name = in.Name;
