@@ -95,10 +95,13 @@ static_assert(offsetof(ComplexVertexRecord, EdgeType) == 4 && offsetof(ComplexVe
               offsetof(ComplexVertexRecord, Mark) == 36);
 void ComplexVertexRecord::Write(RecordWriter& out) const { WriteImage(out, *this); }
 
+std::string_view VertexListBytes(const std::vector<ComplexVertexRecord>& vertices) {
+    return {reinterpret_cast<const char*>(vertices.data()), vertices.size() * ComplexVertexRecord::Size};
+}
+
 void WriteList(RecordWriter& out, const std::vector<ComplexVertexRecord>& vertices) {
     out.WriteInt32(static_cast<int32_t>(vertices.size()));
-    out.WriteBytes(
-        {reinterpret_cast<const char*>(vertices.data()), vertices.size() * ComplexVertexRecord::Size});
+    out.WriteBytes(VertexListBytes(vertices));
 }
 
 template <class IO>

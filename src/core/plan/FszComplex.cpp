@@ -1046,7 +1046,11 @@ void FszComplexBuild::WriteComplexObjects(AtomicFileSet& files, const fs::path& 
                         r.Tail = {o.Area, o.LabelX, o.LabelY, kOutOfWallGroup, 0};
                         return r;
                     });
-    AddListFile(files, fileBytes_, dir, ComplexVertexFileName(floor), OutlineVertices);
+    // The vertices, the floor's largest list, go to their file from where they lie.
+    fileBytes_.Clear();
+    fileBytes_.WriteInt32(static_cast<int32_t>(OutlineVertices.size()));
+    files.Add(ResolveFileNoCase(dir, ComplexVertexFileName(floor)), fileBytes_.View(),
+              VertexListBytes(OutlineVertices));
 
     // The reference positions of the previous build; a damaged file is no memory.
     std::vector<ComplexObjectLocRecord> old;
