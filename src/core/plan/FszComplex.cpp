@@ -259,6 +259,22 @@ struct LocHash {
     }
 };
 
+// The columns of the floor above go last, both parts in their order: a stable partition that
+// moves each record once (and the few columns twice) instead of through a buffer of them all.
+void MoveUpperColumnsLast(std::vector<MemberOutlineRecord>& objects) {
+    auto own = [](const MemberOutlineRecord& o) { return o.Kind != kCollectUpperColumn; };
+    auto to = std::find_if_not(objects.begin(), objects.end(), own);
+    if (to == objects.end()) return;
+    std::vector<MemberOutlineRecord> above;
+    for (auto from = to; from != objects.end(); ++from) {
+        if (own(*from))
+            *to++ = std::move(*from);
+        else
+            above.push_back(std::move(*from));
+    }
+    std::move(above.begin(), above.end(), to);
+}
+
 // The point at a run end: the node number, or the node it runs on from.
 int32_t NodePoint(int32_t node) { return node < 0 ? node + 10000 : node; }
 
@@ -614,10 +630,13 @@ std::vector<OutlineVertex> FszComplexBuild::VertexList(std::size_t room) {
 
 void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
     // The vertices are gathered first: an outline of too few of them is left out.
+    // They are written in the list's room, which is then cut to them.
     std::vector<OutlineVertex> w = VertexList(kCollectedVertexRoom);
-    auto take = [&w](float x, float y, float radius, float cx, float cy) {
-        if (!w.empty() && WithinDistance(w.back().X, w.back().Y, x, y, kSameVertex)) return false;
-        w.push_back({x, y, cx, cy, radius});
+    w.resize(kCollectedVertexRoom);
+    std::size_t n = 0;
+    auto take = [&w, &n](float x, float y, float radius, float cx, float cy) {
+        if (n > 0 && WithinDistance(w[n - 1].X, w[n - 1].Y, x, y, kSameVertex)) return false;
+        w[n++] = {x, y, cx, cy, radius};
         return true;
     };
     const FszPlan& p = plan_;
@@ -625,7 +644,7 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
     if (in.Kind == kCollectPointMember || in.Kind == kCollectUpperColumn) {
         if (in.ShapeFlag == kCollectRoundShape) {
             // The circle starts and ends left of its centre.
-            w.push_back({in.CentreX - in.Radius, in.CentreY, in.CentreX, in.CentreY, in.Radius});
+            w[n++] = {in.CentreX - in.Radius, in.CentreY, in.CentreX, in.CentreY, in.Radius};
             keepAbove = 0;
         } else {
             const bool column = !StartsWithF(in.Name);
@@ -650,7 +669,8 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
         }
         keepAbove = 3;
     }
-    if (w.size() <= keepAbove) {
+    w.resize(n);
+    if (n <= keepAbove) {
         spareVertexLists_.push_back(std::move(w));  // for the next outline
         return;
     }
@@ -1020,11 +1040,7 @@ ComplexObjectLocRecord FszComplexBuild::LocOf(const MemberOutlineRecord& o) cons
 
 void FszComplexBuild::WriteComplexObjects(AtomicFileSet& files, const fs::path& dir, int floor) {
     BuildVertexList();
-    // The columns of the floor above go last; mostly they are there already, and the floor's
-    // records are too many to be moved for nothing.
-    auto ownFloor = [](const MemberOutlineRecord& o) { return o.Kind != kCollectUpperColumn; };
-    if (!std::is_partitioned(OutlineObjects.begin(), OutlineObjects.end(), ownFloor))
-        std::stable_partition(OutlineObjects.begin(), OutlineObjects.end(), ownFloor);
+    MoveUpperColumnsLast(OutlineObjects);
 
     // Members of one name mostly follow each other: the name is encoded once for them.
     FszStr<12> name;
