@@ -686,6 +686,9 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
     r.LevelStart = in.Kind == kCollectPointMember && in.LevelA == kUnsetLevel ? 0 : in.LevelA;
     r.LevelEnd = in.LevelB;
     FinishOutline(r);
+    // The record of the next outline is fetched as well (the room of the last floor's records).
+    if (OutlineObjects.size() < OutlineObjects.capacity())
+        __builtin_prefetch(OutlineObjects.data() + OutlineObjects.size(), 1);
 }
 
 void FszComplexBuild::CollectFloorOutlines() {
