@@ -629,8 +629,8 @@ std::vector<OutlineVertex> FszComplexBuild::VertexList(std::size_t room) {
 }
 
 void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
-    // The vertices are gathered first: an outline of too few of them is left out.
-    // They are written in the list's room, which is then cut to them.
+    // The vertices are gathered first, in the room of a list then cut to them: an outline of
+    // too few of them is left out, its list kept for the next.
     std::vector<OutlineVertex> w = VertexList(kCollectedVertexRoom);
     w.resize(kCollectedVertexRoom);
     std::size_t n = 0;
@@ -671,7 +671,7 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
     }
     w.resize(n);
     if (n <= keepAbove) {
-        spareVertexLists_.push_back(std::move(w));  // for the next outline
+        spareVertexLists_.push_back(std::move(w));
         return;
     }
 
