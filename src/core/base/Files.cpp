@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
 #include <mutex>
 #include <random>
 #include <set>
@@ -129,12 +130,19 @@ int CreateTemp(const fs::path& temp, const fs::path& target) {
     ThrowWrite(target, err);
 }
 
-// Writes a new file; removes it again on failure.
-std::uintmax_t WriteNewFile(const fs::path& temp, const fs::path& target, std::string_view bytes) {
+// Writes a new file of the pieces one after the other; removes it again on failure.
+std::uintmax_t WriteNewFile(const fs::path& temp, const fs::path& target,
+                            std::initializer_list<std::string_view> pieces) {
     int fd = CreateTemp(temp, target);
-    int err = FinishNewFile(fd, bytes.size(), WriteAll(fd, bytes.data(), bytes.size()));
+    std::uintmax_t size = 0;
+    int err = 0;
+    for (const std::string_view piece : pieces) {
+        if (err == 0) err = WriteAll(fd, piece.data(), piece.size());
+        size += piece.size();
+    }
+    err = FinishNewFile(fd, size, err);
     if (err != 0) DropTemp(temp, target, err);
-    return bytes.size();
+    return size;
 }
 
 // Copies `from` into a new file with the source's modification time, checking every write
@@ -588,7 +596,11 @@ fs::path AtomicFileSet::AddWith(const fs::path& target, Write write) {
 }
 
 void AtomicFileSet::Add(const fs::path& path, std::string_view bytes) {
-    AddWith(path, [&](const fs::path& temp) { return WriteNewFile(temp, path, bytes); });
+    AddWith(path, [&](const fs::path& temp) { return WriteNewFile(temp, path, {bytes}); });
+}
+
+void AtomicFileSet::Add(const fs::path& path, std::string_view head, std::string_view body) {
+    AddWith(path, [&](const fs::path& temp) { return WriteNewFile(temp, path, {head, body}); });
 }
 
 fs::path AtomicFileSet::AddCopy(const fs::path& from, const fs::path& to) {

@@ -124,6 +124,9 @@ class AtomicFileSet {
 
     // Writes the temporary file at once; throws FileError and removes what it wrote so far.
     void Add(const std::filesystem::path& path, std::string_view bytes);
+    // The same for a file of `head` and then `body`, so that a large body is written from where
+    // it lies instead of being copied behind its head first.
+    void Add(const std::filesystem::path& path, std::string_view head, std::string_view body);
     // Copies `from` to a temporary for `to`, keeping its modification time; checked like Add.
     // Returns the temporary, which can be read back before Commit.
     std::filesystem::path AddCopy(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -16,6 +16,20 @@ std::string ComplexObjectLocFileName(int floor) { return FloorFileName("ComplexP
 std::string MashiconFileName(int floor) { return FloorFileName("ComplexMashiconGNew", floor); }
 std::string RegSlitFileName(int floor) { return FloorFileName("ComplexRegSlit", floor); }
 
+namespace {
+
+// A floor holds tens of thousands of objects and hundreds of thousands of vertices: the records
+// the build writes go out as the one block their fields make in memory, in file order and
+// without gaps, as Fields writes them one by one.
+static_assert(std::endian::native == std::endian::little);
+template <class R>
+void WriteImage(RecordWriter& out, const R& r) {
+    static_assert(std::is_trivially_copyable_v<R> && sizeof(R) == R::Size);
+    out.WriteBytes({reinterpret_cast<const char*>(&r), R::Size});
+}
+
+}  // namespace
+
 template <class IO>
 void ObjectPlace::Fields(IO& io) {
     io.Field(PointOrLine);
@@ -55,7 +69,9 @@ void ComplexObjectRecord::Fields(IO& io) {
 }
 
 void ComplexObjectRecord::Read(RecordReader& in) { ReadFields(in, *this); }
-void ComplexObjectRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+static_assert(offsetof(ComplexObjectRecord, Name) == 12 && offsetof(ComplexObjectRecord, Place) == 28 &&
+              offsetof(ComplexObjectRecord, FirstVertex) == 52 && offsetof(ComplexObjectRecord, Tail) == 60);
+void ComplexObjectRecord::Write(RecordWriter& out) const { WriteImage(out, *this); }
 
 template <class IO>
 void ComplexVertexRecord::Fields(IO& io) {
@@ -73,23 +89,19 @@ void ComplexVertexRecord::Fields(IO& io) {
 }
 
 void ComplexVertexRecord::Read(RecordReader& in) { ReadFields(in, *this); }
-// A floor holds hundreds of thousands of vertices: the record goes out as the one block its
-// fields make in memory, in file order and without gaps, as Fields writes them one by one.
-static_assert(std::is_trivially_copyable_v<ComplexVertexRecord> &&
-              sizeof(ComplexVertexRecord) == ComplexVertexRecord::Size);
 static_assert(offsetof(ComplexVertexRecord, EdgeType) == 4 && offsetof(ComplexVertexRecord, Corner) == 8 &&
               offsetof(ComplexVertexRecord, pad9) == 9 && offsetof(ComplexVertexRecord, X) == 12 &&
               offsetof(ComplexVertexRecord, ArcRadius) == 28 && offsetof(ComplexVertexRecord, Kind) == 32 &&
               offsetof(ComplexVertexRecord, Mark) == 36);
-static_assert(std::endian::native == std::endian::little);
-void ComplexVertexRecord::Write(RecordWriter& out) const {
-    out.WriteBytes({reinterpret_cast<const char*>(this), Size});
+void ComplexVertexRecord::Write(RecordWriter& out) const { WriteImage(out, *this); }
+
+std::string_view VertexListBytes(const std::vector<ComplexVertexRecord>& vertices) {
+    return {reinterpret_cast<const char*>(vertices.data()), vertices.size() * ComplexVertexRecord::Size};
 }
 
 void WriteList(RecordWriter& out, const std::vector<ComplexVertexRecord>& vertices) {
     out.WriteInt32(static_cast<int32_t>(vertices.size()));
-    out.WriteBytes(
-        {reinterpret_cast<const char*>(vertices.data()), vertices.size() * ComplexVertexRecord::Size});
+    out.WriteBytes(VertexListBytes(vertices));
 }
 
 template <class IO>
@@ -103,7 +115,7 @@ void ComplexGridPointRecord::Fields(IO& io) {
 }
 
 void ComplexGridPointRecord::Read(RecordReader& in) { ReadFields(in, *this); }
-void ComplexGridPointRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+void ComplexGridPointRecord::Write(RecordWriter& out) const { WriteImage(out, *this); }
 
 template <class IO>
 void ComplexSpanRecord::Fields(IO& io) {
@@ -122,7 +134,9 @@ void ComplexSpanRecord::Fields(IO& io) {
 }
 
 void ComplexSpanRecord::Read(RecordReader& in) { ReadFields(in, *this); }
-void ComplexSpanRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+static_assert(offsetof(ComplexSpanRecord, LineName) == 16 && offsetof(ComplexSpanRecord, StartPoint) == 24 &&
+              offsetof(ComplexSpanRecord, ArcValues) == 32 && offsetof(ComplexSpanRecord, ArcCentreY) == 52);
+void ComplexSpanRecord::Write(RecordWriter& out) const { WriteImage(out, *this); }
 
 template <class IO>
 void ComplexAxisRecord::Fields(IO& io) {
@@ -148,7 +162,7 @@ void ComplexObjectLocRecord::Fields(IO& io) {
 }
 
 void ComplexObjectLocRecord::Read(RecordReader& in) { ReadFields(in, *this); }
-void ComplexObjectLocRecord::Write(RecordWriter& out) const { WriteFields(out, *this); }
+void ComplexObjectLocRecord::Write(RecordWriter& out) const { WriteImage(out, *this); }
 
 template <class IO>
 void MashiconRecord::Fields(IO& io) {

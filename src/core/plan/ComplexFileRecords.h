@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/base/RecordStream.h"
@@ -86,6 +87,9 @@ struct ComplexVertexRecord {
     void Write(RecordWriter& out) const;
 };
 
+// The records of a vertex list as the one block they make in memory, the file's bytes after
+// its count.
+std::string_view VertexListBytes(const std::vector<ComplexVertexRecord>& vertices);
 // The count and the records of a vertex list, the records as one block.
 void WriteList(RecordWriter& out, const std::vector<ComplexVertexRecord>& vertices);
 

@@ -42,9 +42,16 @@ constexpr int kMaxRunSteps = 100000;
 constexpr float kOutOfWallGroup = -1.0f;  // the composite window marks grouped walls 9999
 // Vertices of a collected footing, column or band with the midpoints of its arcs.
 constexpr std::size_t kCollectedVertexRoom = 12;
+static_assert(kFszSpanOutlineCorners <= kCollectedVertexRoom);
 
 bool IsArc(float radius) { return std::fabs(radius) > kZeroRadius; }
-float Distance(float x1, float y1, float x2, float y2) { return std::hypot(x2 - x1, y2 - y1); }
+// hypot(x, 0) is |x| exactly (as hypot(0, y) is |y|): the sides of upright outlines need no call.
+float Distance(float x1, float y1, float x2, float y2) {
+    const float dx = x2 - x1, dy = y2 - y1;
+    if (dy == 0 && !std::isnan(dx)) return std::fabs(dx);
+    if (dx == 0 && !std::isnan(dy)) return std::fabs(dy);
+    return std::hypot(dx, dy);
+}
 bool Near(float x1, float y1, float x2, float y2, float d) {
     return std::fabs(x1 - x2) <= d && std::fabs(y1 - y2) <= d;
 }
@@ -247,11 +254,26 @@ void RelinkListFile(AtomicFileSet& files, RecordWriter& out, const fs::path& dir
 struct LocHash {
     std::size_t operator()(const ComplexObjectLocRecord& r) const {
         std::size_t h = std::hash<int32_t>{}(r.Kind);
-        for (const float f : {r.X1, r.Y1, r.X2, r.Y2})
-            h = h * 1000003u ^ std::hash<float>{}(f);
+        for (const float f : {r.X1, r.Y1, r.X2, r.Y2}) h = h * 1000003u ^ std::hash<float>{}(f);
         return h;
     }
 };
+
+// The columns of the floor above go last, both parts in their order: a stable partition that
+// moves each record once (and the few columns twice) instead of through a buffer of them all.
+void MoveUpperColumnsLast(std::vector<MemberOutlineRecord>& objects) {
+    auto own = [](const MemberOutlineRecord& o) { return o.Kind != kCollectUpperColumn; };
+    auto to = std::find_if_not(objects.begin(), objects.end(), own);
+    if (to == objects.end()) return;
+    std::vector<MemberOutlineRecord> above;
+    for (auto from = to; from != objects.end(); ++from) {
+        if (own(*from))
+            *to++ = std::move(*from);
+        else
+            above.push_back(std::move(*from));
+    }
+    std::move(above.begin(), above.end(), to);
+}
 
 // The point at a run end: the node number, or the node it runs on from.
 int32_t NodePoint(int32_t node) { return node < 0 ? node + 10000 : node; }
@@ -545,12 +567,25 @@ float FinishOutline(MemberOutlineRecord& o) {
         if (!CrossSegments({corners[0].x, corners[0].y, corners[2].x, corners[2].y},
                            {corners[1].x, corners[1].y, corners[3].x, corners[3].y}, p))
             p = {0, 0};
+        // Every corner as far from the crossing (a) and as far above or below it (b) as the first.
         auto a = [&](int k) { return Distance(p.x, p.y, corners[k].x, corners[k].y); };
         auto b = [&](int k) { return std::numbers::sqrt2_v<float> * std::fabs(p.y - corners[k].y); };
-        const float a0 = a(0), b0 = b(0);
+        const float b0 = b(0);
         bool rectangle = true;
-        for (int k = 1; k < 4 && rectangle; ++k)
-            rectangle = std::fabs(a(k) - a0) <= kNearVertex && std::fabs(b(k) - b0) <= kNearVertex;
+        for (int k = 1; k < 4 && rectangle; ++k) rectangle = std::fabs(b(k) - b0) <= kNearVertex;
+        // The distances in double tell every case but a near tie, which the single-precision
+        // ones decide as before.
+        auto far = [&](int k) {
+            const float dx = corners[k].x - p.x, dy = corners[k].y - p.y;
+            return std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
+        };
+        const double far0 = far(0);
+        for (int k = 1; k < 4 && rectangle; ++k) {
+            const double farK = far(k), gap = std::fabs(farK - far0);
+            const double slack = 1e-6 * (farK + far0) + 1e-8;
+            if (gap < kNearVertex - slack) continue;
+            rectangle = gap <= kNearVertex + slack && std::fabs(a(k) - a(0)) <= kNearVertex;
+        }
         if (rectangle) {
             o.LabelX = p.x;
             o.LabelY = p.y;
@@ -585,28 +620,23 @@ std::vector<OutlineVertex> FszComplexBuild::VertexList(std::size_t room) {
         list = std::move(spareVertexLists_.back());
         spareVertexLists_.pop_back();
         list.clear();
+        // The lists lie far apart in memory, and much is drawn between two outlines: the next
+        // list is fetched meanwhile instead of stalling the outline that takes it.
+        if (!spareVertexLists_.empty()) __builtin_prefetch(spareVertexLists_.back().data(), 1);
     }
     list.reserve(room);
     return list;
 }
 
 void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
-    // Made in place; an outline of too few vertices is taken back.
-    MemberOutlineRecord& r = OutlineObjects.emplace_back();
-    r.Vertices = VertexList(kCollectedVertexRoom);
-    r.Shape = in.ShapeFlag;
-    r.Kind = in.Kind;
-    r.Name = in.Name;
-    r.Index = in.Index;
-    r.First = in.First;
-    r.SegmentCount = in.Last - in.First + 1;
-    r.LevelStart = in.Kind == kCollectPointMember && in.LevelA == kUnsetLevel ? 0 : in.LevelA;
-    r.LevelEnd = in.LevelB;
-    auto take = [&r](float x, float y, float radius, float cx, float cy) {
-        if (!r.Vertices.empty() &&
-            WithinDistance(r.Vertices.back().X, r.Vertices.back().Y, x, y, kSameVertex))
-            return false;
-        r.Vertices.push_back({x, y, cx, cy, radius});
+    // The vertices are gathered first, in the room of a list then cut to them: an outline of
+    // too few of them is left out, its list kept for the next.
+    std::vector<OutlineVertex> w = VertexList(kCollectedVertexRoom);
+    w.resize(kCollectedVertexRoom);
+    std::size_t n = 0;
+    auto take = [&w, &n](float x, float y, float radius, float cx, float cy) {
+        if (n > 0 && WithinDistance(w[n - 1].X, w[n - 1].Y, x, y, kSameVertex)) return false;
+        w[n++] = {x, y, cx, cy, radius};
         return true;
     };
     const FszPlan& p = plan_;
@@ -614,7 +644,7 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
     if (in.Kind == kCollectPointMember || in.Kind == kCollectUpperColumn) {
         if (in.ShapeFlag == kCollectRoundShape) {
             // The circle starts and ends left of its centre.
-            r.Vertices.push_back({in.CentreX - in.Radius, in.CentreY, in.CentreX, in.CentreY, in.Radius});
+            w[n++] = {in.CentreX - in.Radius, in.CentreY, in.CentreX, in.CentreY, in.Radius};
             keepAbove = 0;
         } else {
             const bool column = !StartsWithF(in.Name);
@@ -639,11 +669,26 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
         }
         keepAbove = 3;
     }
-    if (r.Vertices.size() <= keepAbove) {
-        OutlineObjects.pop_back();
+    w.resize(n);
+    if (n <= keepAbove) {
+        spareVertexLists_.push_back(std::move(w));
         return;
     }
+
+    MemberOutlineRecord& r = OutlineObjects.emplace_back();
+    r.Vertices = std::move(w);
+    r.Shape = in.ShapeFlag;
+    r.Kind = in.Kind;
+    r.Name = in.Name;
+    r.Index = in.Index;
+    r.First = in.First;
+    r.SegmentCount = in.Last - in.First + 1;
+    r.LevelStart = in.Kind == kCollectPointMember && in.LevelA == kUnsetLevel ? 0 : in.LevelA;
+    r.LevelEnd = in.LevelB;
     FinishOutline(r);
+    // The record of the next outline is fetched as well (the room of the last floor's records).
+    if (OutlineObjects.size() < OutlineObjects.capacity())
+        __builtin_prefetch(OutlineObjects.data() + OutlineObjects.size(), 1);
 }
 
 void FszComplexBuild::CollectFloorOutlines() {
@@ -951,7 +996,9 @@ void FszComplexBuild::WriteComplexAxes(AtomicFileSet& files, const fs::path& dir
 
 void FszComplexBuild::WriteComplexGL(AtomicFileSet& files, const fs::path& dir, int floor) const {
     std::vector<ComplexSpanRecord> spans;
-    for (int32_t s = 0; s < std::clamp(plan_.SpanLineCount, 0, kFszMaxStreets); ++s)
+    for (int32_t s = 0; s < std::clamp(plan_.SpanLineCount, 0, kFszMaxStreets); ++s) {
+        FszStr<6> lineName;  // the street's, once for all its spans
+        lineName.Set(plan_.StreetNames[static_cast<std::size_t>(s)]);
         for (int32_t j = 0; j < std::clamp(plan_.SpanCounts[static_cast<std::size_t>(s)], 0, kFszMaxSegments);
              ++j) {
             const FszSpanRecord& sp = plan_.Spans[static_cast<std::size_t>(s)][static_cast<std::size_t>(j)];
@@ -960,7 +1007,7 @@ void FszComplexBuild::WriteComplexGL(AtomicFileSet& files, const fs::path& dir, 
             r.SpanType = sp.SegType;
             r.LineIndex = s;
             r.PositionInLine = j;
-            r.LineName.Set(plan_.StreetNames[static_cast<std::size_t>(s)]);
+            r.LineName = lineName;
             r.StartPoint = sp.BeamStart;
             r.EndPoint = sp.BeamEnd;
             r.ArcValues = {sp.ArcRise, sp.ArcApexX, sp.ArcApexY};
@@ -968,6 +1015,7 @@ void FszComplexBuild::WriteComplexGL(AtomicFileSet& files, const fs::path& dir, 
             r.ArcCentreX = sp.ArcCentreX;
             r.ArcCentreY = sp.ArcCentreY;
         }
+    }
     AddListFile(files, fileBytes_, dir, ComplexSpanFileName(floor), spans);
 }
 
@@ -995,23 +1043,33 @@ ComplexObjectLocRecord FszComplexBuild::LocOf(const MemberOutlineRecord& o) cons
 
 void FszComplexBuild::WriteComplexObjects(AtomicFileSet& files, const fs::path& dir, int floor) {
     BuildVertexList();
-    std::stable_partition(OutlineObjects.begin(), OutlineObjects.end(),
-                          [](const MemberOutlineRecord& o) { return o.Kind != kCollectUpperColumn; });
+    MoveUpperColumnsLast(OutlineObjects);
 
+    // Members of one name mostly follow each other: the name is encoded once for them.
+    FszStr<12> name;
+    const std::string* named = nullptr;
     AddMadeListFile(files, fileBytes_, dir, ComplexObjectFileName(floor), OutlineObjects.size(),
-                    [this](std::size_t i) {
+                    [&](std::size_t i) {
                         const MemberOutlineRecord& o = OutlineObjects[i];
+                        if (!named || *named != o.Name) {
+                            name.Set(o.Name);
+                            named = &o.Name;
+                        }
                         ComplexObjectRecord r{};
                         r.State = o.Shape;
                         r.Kind = o.Kind;
-                        r.Name.Set(o.Name);
+                        r.Name = name;
                         r.Place = {o.Index, o.First, o.SegmentCount, o.LevelStart, o.LevelEnd, o.Colour};
                         r.FirstVertex = o.FirstVertex;
                         r.EndVertex = o.EndVertex;
                         r.Tail = {o.Area, o.LabelX, o.LabelY, kOutOfWallGroup, 0};
                         return r;
                     });
-    AddListFile(files, fileBytes_, dir, ComplexVertexFileName(floor), OutlineVertices);
+    // The vertices, the floor's largest list, go to their file from where they lie.
+    fileBytes_.Clear();
+    fileBytes_.WriteInt32(static_cast<int32_t>(OutlineVertices.size()));
+    files.Add(ResolveFileNoCase(dir, ComplexVertexFileName(floor)), fileBytes_.View(),
+              VertexListBytes(OutlineVertices));
 
     // The reference positions of the previous build; a damaged file is no memory.
     std::vector<ComplexObjectLocRecord> old;
@@ -1023,6 +1081,7 @@ void FszComplexBuild::WriteComplexObjects(AtomicFileSet& files, const fs::path& 
     }
 
     ObjectLocs.clear();
+    ObjectLocs.reserve(OutlineObjects.size());
     for (const MemberOutlineRecord& o : OutlineObjects) ObjectLocs.push_back(LocOf(o));
     AddListFile(files, fileBytes_, dir, ComplexObjectLocFileName(floor), ObjectLocs);
 

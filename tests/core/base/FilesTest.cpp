@@ -81,6 +81,32 @@ TEST(Files, FileSetRenamesOnlyWhenEveryFileWasWritten) {
     EXPECT_EQ(ReadWholeFile(dir / "b.tes"), "new b");
 }
 
+// A file added as a head and a body holds the one after the other; a body that runs out of
+// room fails the set as a whole file would, leaving the old files and no temporaries.
+TEST(Files, FileSetWritesAHeadAndItsBodyAsOneFile) {
+    test::TempDir dir;
+    dir.Write("a.tes", "old a");
+    {
+        AtomicFileSet set;
+        set.Add(dir / "a.tes", std::string("\3\0\0\0", 4), "xyz");
+        set.Add(dir / "b.tes", "", "body only");
+        set.Commit();
+    }
+    EXPECT_EQ(ReadWholeFile(dir / "a.tes"), std::string("\3\0\0\0xyz", 7));
+    EXPECT_EQ(ReadWholeFile(dir / "b.tes"), "body only");
+    {
+        test::FullDisk disk(1000);
+        AtomicFileSet set;
+        set.Add(dir / "b.tes", "new b");
+        EXPECT_THROW(set.Add(dir / "a.tes", "head", std::string(100000, 'x')), FileError);
+    }
+    EXPECT_EQ(ReadWholeFile(dir / "a.tes"), std::string("\3\0\0\0xyz", 7));
+    EXPECT_EQ(ReadWholeFile(dir / "b.tes"), "body only");
+    int entries = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir.Path())) ++entries;
+    EXPECT_EQ(entries, 2);
+}
+
 // A temporary that is no longer whole when the set commits (here: the last one vanished)
 // stops the commit before any file is replaced.
 TEST(Files, FileSetPutsBackWhatItReplacedWhenALaterRenameFails) {

@@ -88,6 +88,18 @@ TEST(FszComplexOutline, AreaAndLabelOfRectanglesAndPolygons) {
     EXPECT_NEAR(FinishOutline(slanted), 2.0f, 1e-5f);
 }
 
+// A corner off its rectangle by less than the vertex tolerance, as measured from the crossing
+// of the diagonals, still makes a rectangle: its area from the rounded-up sides 2 and 1. One
+// farther off makes a trapezoid cut into triangles: its exact area.
+TEST(FszComplexOutline, ACornerWithinTheToleranceStillMakesARectangle) {
+    const struct { float off, area; } cases[] = {{0.008f, 2.0f}, {0.012f, 2.006f}, {-0.012f, 1.994f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.off);
+        MemberOutlineRecord o = Outline(kComplexSlab, {{0, 0}, {2, 0}, {2, 1}, {-c.off, 1}});
+        EXPECT_NEAR(FinishOutline(o), c.area, 1e-5f);
+    }
+}
+
 TEST(FszComplexOutline, TrianglesOfAConcaveOutlineCoverItOnce) {
     // A U of five unit squares: 3 wide, 2 high, the middle top square cut out.
     const std::vector<GeoPoint> u{{0, 0}, {3, 0}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
