@@ -93,7 +93,13 @@ std::optional<GeoPoint> ArcMidpoint(const OutlineVertex& from, const OutlineVert
 
 // Length along the edge from vertex `from` to the point on it.
 float AlongEdge(const OutlineVertex& from, GeoPoint p) {
-    if (!IsArc(from.ArcRadius)) return Distance(from.X, from.Y, p.x, p.y);
+    if (!IsArc(from.ArcRadius)) {
+        // Along an upright or a level edge the distance is the other offset, as hypot gives it.
+        const float dx = p.x - from.X, dy = p.y - from.Y;
+        if (dx == 0) return std::fabs(dy);
+        if (dy == 0) return std::fabs(dx);
+        return Distance(from.X, from.Y, p.x, p.y);
+    }
     const float r = std::fabs(from.ArcRadius);
     const float turn = from.ArcRadius > 0
                            ? ArcAngleRatio(from.X, from.Y, from.ArcCentreX, from.ArcCentreY, p.x, p.y, r)
@@ -286,7 +292,7 @@ class OutlineCells {
     struct Edge {
         Reach reach;            // of the edge as it stands
         GeoSegment lengthened;  // of a partner's straight edge, kSameVertex longer at each end
-        float at;               // the x of an upright `lengthened`, the y of a level one
+        float at;               // the x of an upright `lengthened`, the y of a level one; else NaN
         GeoCourse course;       // of `lengthened`; Slanted for an arc
         GeoCourse own;          // of the edge as it stands; Slanted for an arc
         bool arc;
@@ -300,7 +306,7 @@ class OutlineCells {
     // What the pass of one edge of the outline searched reads of a candidate, side by side.
     struct Scan {
         Reach reach;
-        float at;  // as the edge's, NaN for a slanted or arc edge, which no end is flush with
+        float at;  // as the edge's: NaN for a slanted or arc edge, which no end is flush with
         uint32_t candidate;
         bool arc;
     };
@@ -345,12 +351,14 @@ class OutlineCells {
                           kMargin);
                 e.arc = IsArc(c.ArcRadius);
                 e.course = e.own = GeoCourse::Slanted;
+                e.at = std::numeric_limits<float>::quiet_NaN();
                 if (e.arc) continue;
                 e.own = CourseOf({c.X, c.Y, d.X, d.Y});
                 if (!partner) continue;
                 e.lengthened = ExtendSegment(c.X, c.Y, d.X, d.Y, kSameVertex);
                 e.course = CourseOf(e.lengthened);
-                e.at = e.course == GeoCourse::Upright ? e.lengthened.x1 : e.lengthened.y1;
+                if (e.course != GeoCourse::Slanted)
+                    e.at = e.course == GeoCourse::Upright ? e.lengthened.x1 : e.lengthened.y1;
             }
         }
         Box all{1e30f, 1e30f, -1e30f, -1e30f};
@@ -391,6 +399,7 @@ class OutlineCells {
             if (listed[k])
                 eachCell(partners_[k], [&](std::size_t cell) { inCells_[fill[cell]++] = partners_[k]; });
         seen_.assign(outlines_.size(), 0);
+        found_.resize(partners_.size());
     }
 
     // The copied vertices of outline i and its edges, one leaving each vertex.
@@ -411,14 +420,14 @@ class OutlineCells {
     // which never cross an upright (a level) edge.
     void CollectCandidates(std::size_t i, int32_t a, int32_t b, int32_t c, bool whole) {
         const Outline& own = outlines_[i];
-        found_.clear();
+        std::size_t count = 0;
         // An outline over several cells is found in each of them, and taken once.
         ++search_;
         auto take = [&](const Partner& p) {
             if ((p.kind == a || p.kind == b || p.kind == c) && p.outline != i && own.reach.Meets(p.reach) &&
                 seen_[p.outline] != search_) {
                 seen_[p.outline] = search_;
-                found_.push_back(p);
+                found_[count++] = p;
             }
         };
         if (whole || !InCells(i)) {
@@ -431,11 +440,17 @@ class OutlineCells {
                     const std::size_t cell = Cell(col, r);
                     for (std::size_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) take(inCells_[k]);
                 }
-            std::sort(found_.begin(), found_.end(),
-                      [](const Partner& x, const Partner& y) { return x.outline < y.outline; });
+            // In list order: an insertion sort of the few found.
+            for (std::size_t k = 1; k < count; ++k) {
+                const Partner p = found_[k];
+                std::size_t j = k;
+                for (; j > 0 && p.outline < found_[j - 1].outline; --j) found_[j] = found_[j - 1];
+                found_[j] = p;
+            }
         }
+        const std::span<const Partner> near(found_.data(), count);
         std::size_t room = 0;
-        for (const Partner& p : found_) room += p.edgeCount;
+        for (const Partner& p : near) room += p.edgeCount;
         if (candidates.size() < room) {
             candidates.resize(room);
             acrossUpright.resize(room);
@@ -443,16 +458,13 @@ class OutlineCells {
             hits.resize(room);
         }
         std::size_t n = 0, up = 0, level = 0;
-        for (const Partner& p : found_)
+        for (const Partner& p : near)
             for (uint32_t f = 0; f < p.edgeCount; ++f) {
                 const uint32_t k = p.firstEdge + f;
                 const Edge& edge = edges_[k];
                 if (!edge.arc && !own.arc && !own.reach.Meets(edge.reach)) continue;
                 candidates[n] = {k, f + 1 < p.edgeCount ? k + 1 : p.firstEdge, p.kind};
-                const Scan scan{
-                    edge.reach,
-                    edge.course == GeoCourse::Slanted ? std::numeric_limits<float>::quiet_NaN() : edge.at,
-                    static_cast<uint32_t>(n), edge.arc};
+                const Scan scan{edge.reach, edge.at, static_cast<uint32_t>(n), edge.arc};
                 acrossUpright[up] = scan;
                 up += edge.course != GeoCourse::Upright;
                 acrossLevel[level] = scan;
@@ -521,7 +533,7 @@ class OutlineCells {
     std::vector<std::size_t> cellStart_;  // cell k holds inCells_[cellStart_[k]] to before [k + 1]
     std::vector<Partner> inCells_;
     std::vector<Partner> everywhere_;  // in no cell
-    std::vector<Partner> found_;       // of one search
+    std::vector<Partner> found_;       // of one search, as many as there are partners
     std::vector<uint32_t> seen_;       // by outline: the last search that found it
     uint32_t search_ = 0;
 };
@@ -873,8 +885,15 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
                 const OutlineCells::Candidate& c = candidates[hit[h]];
                 const OutlineCells::Edge& edge = cells.EdgeAt(c.edge);
                 if (!edge.arc && !ownArc) {
+                    // An upright and a level edge mostly cross without the general steps.
                     GeoPoint q{};
-                    if (CrossSegments(ownEdge, edge.lengthened, q) && !atEnds(q)) record(q, c.kind);
+                    std::optional<bool> crossed;
+                    if (own.own == GeoCourse::Upright && edge.course == GeoCourse::Level)
+                        crossed = CrossUprightLevel(ownEdge, edge.lengthened, q);
+                    else if (own.own == GeoCourse::Level && edge.course == GeoCourse::Upright)
+                        crossed = CrossUprightLevel(edge.lengthened, ownEdge, q);
+                    if ((crossed ? *crossed : CrossSegments(ownEdge, edge.lengthened, q)) && !atEnds(q))
+                        record(q, c.kind);
                     continue;
                 }
                 bool f1 = false, f2 = false;
