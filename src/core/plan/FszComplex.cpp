@@ -464,10 +464,14 @@ class OutlineCells {
                 const Edge& edge = edges_[k];
                 if (!edge.arc && !own.arc && !own.reach.Meets(edge.reach)) continue;
                 candidates[n] = {k, f + 1 < p.edgeCount ? k + 1 : p.firstEdge, p.kind};
-                const Scan scan{edge.reach, edge.at, static_cast<uint32_t>(n), edge.arc};
-                acrossUpright[up] = scan;
+                // Field by field: a copy of a record made in place would wait for its parts.
+                for (Scan* scan : {&acrossUpright[up], &acrossLevel[level]}) {
+                    scan->reach = edge.reach;
+                    scan->at = edge.at;
+                    scan->candidate = static_cast<uint32_t>(n);
+                    scan->arc = edge.arc;
+                }
                 up += edge.course != GeoCourse::Upright;
-                acrossLevel[level] = scan;
                 level += edge.course != GeoCourse::Level;
                 ++n;
             }
@@ -853,8 +857,13 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
                         WithinDistance(q.x, q.y, found.back().X, found.back().Y, kRepeatedCrossing));
             };
             auto record = [&](GeoPoint q, int32_t kind) {
-                if (found.size() < kOutlineCrossingRoom)
-                    found.push_back({static_cast<int32_t>(e), 0, q.x, q.y, kind});
+                if (found.size() < kOutlineCrossingRoom) {
+                    Crossing& c = found.emplace_back();
+                    c.Edge = static_cast<int32_t>(e);
+                    c.X = q.x;
+                    c.Y = q.y;
+                    c.Kind = kind;
+                }
             };
             // The candidates this edge can meet, in their order: a straight edge meets a
             // straight one only within reach of its box; a straight pair of one course never
@@ -931,11 +940,15 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             (k + 1 < points.size() && points[k + 1].Edge == c.Edge))
             c.Along = AlongEdge(v[static_cast<std::size_t>(c.Edge)], {c.X, c.Y});
     }
-    for (Crossing& c : points)
+    for (Crossing& c : points) {
+        float x = c.X, y = c.Y;
         for (const OutlineVertex& w : v) {
-            if (std::fabs(c.X - w.X) <= kNearVertex) c.X = w.X;
-            if (std::fabs(c.Y - w.Y) <= kNearVertex) c.Y = w.Y;
+            x = std::fabs(x - w.X) <= kNearVertex ? w.X : x;
+            y = std::fabs(y - w.Y) <= kNearVertex ? w.Y : y;
         }
+        c.X = x;
+        c.Y = y;
+    }
     // In order along the outline, equal places in the order found: an insertion sort of the
     // few points, without the buffer of a stable sort; it moves points only within their edge.
     auto before = [](const Crossing& x, const Crossing& y) {
