@@ -465,12 +465,14 @@ class OutlineCells {
                 if (!edge.arc && !own.arc && !own.reach.Meets(edge.reach)) continue;
                 candidates[n] = {k, f + 1 < p.edgeCount ? k + 1 : p.firstEdge, p.kind};
                 // Field by field: a copy of a record made in place would wait for its parts.
-                for (Scan* scan : {&acrossUpright[up], &acrossLevel[level]}) {
-                    scan->reach = edge.reach;
-                    scan->at = edge.at;
-                    scan->candidate = static_cast<uint32_t>(n);
-                    scan->arc = edge.arc;
-                }
+                auto put = [&](Scan& scan) {
+                    scan.reach = edge.reach;
+                    scan.at = edge.at;
+                    scan.candidate = static_cast<uint32_t>(n);
+                    scan.arc = edge.arc;
+                };
+                put(acrossUpright[up]);
+                put(acrossLevel[level]);
                 up += edge.course != GeoCourse::Upright;
                 level += edge.course != GeoCourse::Level;
                 ++n;
@@ -481,11 +483,12 @@ class OutlineCells {
     }
 
     // The working lists of one search, kept for the next (only their counts in use).
+    std::vector<Crossing> found = std::vector<Crossing>(kOutlineCrossingRoom);
+    std::vector<Crossing> points;
     std::vector<Candidate> candidates;
     std::vector<Scan> acrossUpright, acrossLevel;
     std::vector<uint32_t> hits;  // the candidates that one edge of the outline searched meets
     std::size_t candidateCount = 0, acrossUprightCount = 0, acrossLevelCount = 0;
-    std::vector<Crossing> found, points;
 
   private:
     // What the search reads of an outline.
@@ -830,8 +833,10 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
     // The copies side by side, not the outline's own list, whose first read is a cache miss.
     const std::span<const OutlineVertex> v = cells.Vertices(i);
     const std::size_t n = v.size();
-    std::vector<Crossing>& found = cells.found;
-    found.clear();
+    // In room made once: the records are written field by field, as a copy of a record made
+    // in place would wait for its parts.
+    Crossing* const found = cells.found.data();
+    std::size_t count = 0;
     auto nearVertex = [&v](GeoPoint q) {
         return std::any_of(v.begin(), v.end(),
                            [q](const OutlineVertex& w) { return Near(w.X, w.Y, q.x, q.y, kNearVertex); });
@@ -841,7 +846,7 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
         const std::span<const OutlineCells::Edge> edges = cells.Edges(i);
         const OutlineCells::Candidate* const candidates = cells.candidates.data();
         uint32_t* const hit = cells.hits.data();
-        for (std::size_t e = 0; e < n && found.size() < kOutlineCrossingRoom; ++e) {
+        for (std::size_t e = 0; e < n && count < kOutlineCrossingRoom; ++e) {
             const OutlineVertex& a = v[e];
             const OutlineVertex& b = v[e + 1 < n ? e + 1 : 0];
             const OutlineCells::Edge& own = edges[e];
@@ -853,13 +858,14 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             auto atEnds = [&](GeoPoint q) {
                 return WithinDistance(q.x, q.y, a.X, a.Y, kNearVertex) ||
                        WithinDistance(q.x, q.y, b.X, b.Y, kNearVertex) ||
-                       (!found.empty() &&
-                        WithinDistance(q.x, q.y, found.back().X, found.back().Y, kRepeatedCrossing));
+                       (count > 0 &&
+                        WithinDistance(q.x, q.y, found[count - 1].X, found[count - 1].Y, kRepeatedCrossing));
             };
             auto record = [&](GeoPoint q, int32_t kind) {
-                if (found.size() < kOutlineCrossingRoom) {
-                    Crossing& c = found.emplace_back();
+                if (count < kOutlineCrossingRoom) {
+                    Crossing& c = found[count++];
                     c.Edge = static_cast<int32_t>(e);
+                    c.Along = 0;
                     c.X = q.x;
                     c.Y = q.y;
                     c.Kind = kind;
@@ -881,8 +887,8 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
                 const float end1 = up ? a.Y : a.X, end2 = up ? b.Y : b.X;
                 const OutlineCells::Scan* const across =
                     up ? cells.acrossUpright.data() : cells.acrossLevel.data();
-                const std::size_t count = up ? cells.acrossUprightCount : cells.acrossLevelCount;
-                for (std::size_t k = 0; k < count; ++k) {
+                const std::size_t listed = up ? cells.acrossUprightCount : cells.acrossLevelCount;
+                for (std::size_t k = 0; k < listed; ++k) {
                     const OutlineCells::Scan& c = across[k];
                     hit[hits] = c.candidate;
                     const bool flush =
@@ -929,7 +935,7 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
     // Later duplicates go; coordinates near a vertex take the vertex's.
     std::vector<Crossing>& points = cells.points;
     points.clear();
-    for (const Crossing& c : found)
+    for (const Crossing& c : std::span<const Crossing>(found, count))
         if (std::none_of(points.begin(), points.end(),
                          [&c](const Crossing& q) { return Near(q.X, q.Y, c.X, c.Y, kNearVertex); }))
             points.push_back(c);
