@@ -323,6 +323,9 @@ class OutlineCells {
         edges_.reserve(corners);
         for (std::size_t i = 0; i < objects.size(); ++i) {
             const MemberOutlineRecord& o = objects[i];
+            // Each vertex list is a block of its own on the heap: fetched a few outlines ahead.
+            if (i + kFetchAhead < objects.size())
+                __builtin_prefetch(objects[i + kFetchAhead].Vertices.data());
             Outline& out = outlines_.emplace_back();
             const bool partner =
                 o.Kind != 0 && o.Shape != kCollectRoundShape &&
@@ -505,6 +508,7 @@ class OutlineCells {
         uint32_t outline, firstEdge, edgeCount;
     };
 
+    static constexpr std::size_t kFetchAhead = 8;
     static constexpr float kCell = 4.0f;        // m
     static constexpr float kMaxCells = 512.0f;  // per side
     static constexpr long kWideCells = 4096;
