@@ -297,8 +297,8 @@ class OutlineCells {
         GeoCourse own;          // of the edge as it stands; Slanted for an arc
         bool arc;
     };
-    // A partner's edge that the outline searched may meet: the edges from vertex `edge` to
-    // vertex `next`.
+    // A partner's edge that the outline searched may meet: the edge from copied vertex `edge`
+    // to vertex `next`.
     struct Candidate {
         uint32_t edge, next;
         int32_t kind;  // of its outline
@@ -895,8 +895,9 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
                 for (std::size_t k = 0; k < listed; ++k) {
                     const OutlineCells::Scan& c = across[k];
                     hit[hits] = c.candidate;
-                    const bool flush =
-                        (std::fabs(c.at - end1) <= kFlushWithEnd) | (std::fabs(c.at - end2) <= kFlushWithEnd);
+                    const bool flush1 = std::fabs(c.at - end1) <= kFlushWithEnd;
+                    const bool flush2 = std::fabs(c.at - end2) <= kFlushWithEnd;
+                    const bool flush = flush1 | flush2;
                     hits += static_cast<std::size_t>((c.arc | own.reach.Meets(c.reach)) & !flush);
                 }
             }
