@@ -22,8 +22,9 @@ constexpr Ext kPi = std::numbers::pi_v<long double>;
 
 Ext Sq(Ext v) { return v * v; }
 
-// |v - bound| > 1.1 tol in single precision, which no difference within the tolerance gives.
-bool Clear(float v, float bound, Ext tol) { return std::fabs(v - bound) > 1.1f * static_cast<float>(tol); }
+using geometry_detail::Clear;
+using geometry_detail::InBox;
+using geometry_detail::Level;
 
 // |v - bound| < tol, the difference taken at extended precision. The single-precision
 // difference is off by less than a ten-millionth of itself, so only one within a tenth of
@@ -38,8 +39,6 @@ bool Within(float v, float bound, Ext tol) {
 void SnapTo(float& v, float bound) {
     if (Within(v, bound, kGeoTol<Ext>)) v = bound;
 }
-
-bool InBox(float v, float a, float b) { return MinSingle(a, b) <= v && v <= MaxSingle(a, b); }
 
 // The box test of CrossArcSegment: a coordinate within the tolerance of a bound counts as inside.
 bool InBoxLoose(float v, float a, float b) {
@@ -96,11 +95,6 @@ int TurnKind(float sx, float sy, float px, float py) {
 // than the snaps take up; such lines are crossed from their end points instead.
 bool Steep(const GeoSegment& s) { return std::fabs(Ext(s.y2) - s.y1) > std::fabs(Ext(s.x2) - s.x1); }
 
-// A level segment of finite coordinates, whose slope is a zero.
-bool Level(const GeoSegment& s) {
-    return s.y1 == s.y2 && std::isfinite(s.y1) && std::isfinite(s.x1) && std::isfinite(s.x2);
-}
-
 // A level segment whose ends lie farther apart than the vertical tolerance: the general steps
 // take it as a line, not as upright.
 bool LevelCourse(const GeoSegment& s) { return Level(s) && Clear(s.x1, s.x2, kSnapFine); }
@@ -144,23 +138,6 @@ bool BoxesApart(const GeoSegment& a, const GeoSegment& b) {
     return apart(a.x1, a.x2, b.x1, b.x2) || apart(a.y1, a.y2, b.y1, b.y2);
 }
 
-// CrossSegments of an upright segment and a level one in the normal mode, the pair a plan
-// mostly holds, when it needs none of the general steps: the point is (up x, level y) as
-// either order of the pair finds it, and lying clear of zero and of every end it is snapped
-// nowhere and shares no end, so that the two boxes alone decide (a level segment too short
-// to reach across the upright, or counted as upright itself, misses it either way).
-// nullopt for the general steps.
-std::optional<bool> CrossUprightLevel(const GeoSegment& up, const GeoSegment& level, GeoPoint& p) {
-    if (!std::isfinite(up.x1) || !Level(level)) return std::nullopt;
-    const float x = up.x1, y = level.y1;
-    constexpr Ext tol = kGeoTol<Ext>;
-    if (!Clear(x, 0, tol) || !Clear(y, 0, tol) || !Clear(y, up.y1, tol) || !Clear(y, up.y2, tol) ||
-        !Clear(x, level.x1, tol) || !Clear(x, level.x2, tol))
-        return std::nullopt;
-    p = {x, y};
-    return InBox(y, up.y1, up.y2) && InBox(x, level.x1, level.x2);
-}
-
 }  // namespace
 
 float Round3(float v) {
@@ -178,10 +155,6 @@ float Round3(float v) {
 }
 
 bool SamePoint(float x1, float y1, float x2, float y2) { return x1 == x2 && y1 == y2; }
-
-float MinSingle(float a, float b) { return a < b ? a : b; }
-
-float MaxSingle(float a, float b) { return a > b ? a : b; }
 
 bool LineCrossPoint(float mA, float cA, float mB, float cB, float& x, float& y) {
     if (mA == mB) return false;

@@ -4,7 +4,9 @@
 // tolerances so that points computed from different lines that should coincide come out
 // bit-for-bit equal and can be compared with == afterwards; stored plan data depend on that.
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace tesk {
 
@@ -63,8 +65,8 @@ float Round3(float v);
 // Exact equality of both coordinates.
 bool SamePoint(float x1, float y1, float x2, float y2);
 
-float MinSingle(float a, float b);
-float MaxSingle(float a, float b);
+inline float MinSingle(float a, float b) { return a < b ? a : b; }
+inline float MaxSingle(float a, float b) { return a > b ? a : b; }
 
 // Crossing of the lines y = mA x + cA and y = mB x + cB; false for equal slopes (parallel or
 // the same line), and then x and y are not written.
@@ -99,6 +101,42 @@ inline constexpr float kUprightLevelDrift = 0.002f;
 // diagonal is crossed from its end points rather than its single-precision slope, which
 // loses the crossing on lines far from the origin.
 bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p, int32_t mode = kIntersectNormal);
+
+namespace geometry_detail {
+
+// |v - bound| > 1.1 tol in single precision, which no difference within the tolerance gives.
+inline bool Clear(float v, float bound, long double tol) {
+    return std::fabs(v - bound) > 1.1f * static_cast<float>(tol);
+}
+
+inline bool InBox(float v, float a, float b) { return MinSingle(a, b) <= v && v <= MaxSingle(a, b); }
+
+// A level segment of finite coordinates, whose slope is a zero.
+inline bool Level(const GeoSegment& s) {
+    return s.y1 == s.y2 && std::isfinite(s.y1) && std::isfinite(s.x1) && std::isfinite(s.x2);
+}
+
+}  // namespace geometry_detail
+
+// CrossSegments of an upright segment and a level one in the normal mode, the pair a plan
+// mostly holds, when it needs none of the general steps: the point is (up x, level y) as
+// either order of the pair finds it, and lying clear of zero and of every end it is snapped
+// nowhere and shares no end, so that the two boxes alone decide (a level segment too short
+// to reach across the upright, or counted as upright itself, misses it either way).
+// nullopt for the general steps. Inline for the searches that ask it of many pairs whose
+// courses they know.
+inline std::optional<bool> CrossUprightLevel(const GeoSegment& up, const GeoSegment& level, GeoPoint& p) {
+    using geometry_detail::Clear;
+    using geometry_detail::InBox;
+    if (!std::isfinite(up.x1) || !geometry_detail::Level(level)) return std::nullopt;
+    const float x = up.x1, y = level.y1;
+    constexpr long double tol = kGeoTol<long double>;
+    if (!Clear(x, 0, tol) || !Clear(y, 0, tol) || !Clear(y, up.y1, tol) || !Clear(y, up.y2, tol) ||
+        !Clear(x, level.x1, tol) || !Clear(x, level.x2, tol))
+        return std::nullopt;
+    p = {x, y};
+    return InBox(y, up.y1, up.y2) && InBox(x, level.x1, level.x2);
+}
 
 // Up to two crossings of the arc and the segment; P1 (P2) is written only when found1
 // (found2) is true. The arc's own end points count only with a mode above

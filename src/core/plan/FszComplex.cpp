@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 
@@ -98,7 +100,13 @@ std::optional<GeoPoint> ArcMidpoint(const OutlineVertex& from, const OutlineVert
 
 // Length along the edge from vertex `from` to the point on it.
 float AlongEdge(const OutlineVertex& from, GeoPoint p) {
-    if (!IsArc(from.ArcRadius)) return Distance(from.X, from.Y, p.x, p.y);
+    if (!IsArc(from.ArcRadius)) {
+        // Along an upright or a level edge the distance is the other offset, as hypot gives it.
+        const float dx = p.x - from.X, dy = p.y - from.Y;
+        if (dx == 0) return std::fabs(dy);
+        if (dy == 0) return std::fabs(dx);
+        return Distance(from.X, from.Y, p.x, p.y);
+    }
     const float r = std::fabs(from.ArcRadius);
     const float turn = from.ArcRadius > 0
                            ? ArcAngleRatio(from.X, from.Y, from.ArcCentreX, from.ArcCentreY, p.x, p.y, r)
@@ -124,7 +132,7 @@ struct Reach {
 };
 
 // The box of the outline with the whole circle of every arc edge.
-Box BoxOf(const MemberOutlineRecord& o) {
+Box BoxOf(std::span<const OutlineVertex> vertices) {
     Box b{1e30f, 1e30f, -1e30f, -1e30f};
     auto take = [&b](float x, float y) {
         b.minX = std::min(b.minX, x);
@@ -132,7 +140,7 @@ Box BoxOf(const MemberOutlineRecord& o) {
         b.maxX = std::max(b.maxX, x);
         b.maxY = std::max(b.maxY, y);
     };
-    for (const OutlineVertex& v : o.Vertices) {
+    for (const OutlineVertex& v : vertices) {
         take(v.X, v.Y);
         if (IsArc(v.ArcRadius)) {
             const float r = std::fabs(v.ArcRadius);
@@ -275,54 +283,91 @@ void MoveUpperColumnsLast(std::vector<MemberOutlineRecord>& objects) {
     std::move(above.begin(), above.end(), to);
 }
 
+// The kinds of the outlines whose crossings an outline of the kind takes; none for a slab's.
+std::optional<std::array<int32_t, 3>> CrossingKinds(int32_t kind) {
+    switch (kind) {
+        case kCollectPointMember:
+        case kCollectUpperColumn:
+        case kFszWall:
+            return std::array<int32_t, 3>{kFszBeam, kFszWall, 0};
+        case kFszBeam:
+            return std::array<int32_t, 3>{kCollectPointMember, kFszBeam, kFszWall};
+        default:
+            return std::nullopt;
+    }
+}
+
 // The point at a run end: the node number, or the node it runs on from.
 int32_t NodePoint(int32_t node) { return node < 0 ? node + 10000 : node; }
 
 }  // namespace
 
 // The outlines of a floor by the cells of a plan grid that their boxes cover, so that the
-// crossing search looks only at outlines near each other; each outline's box and its edges'
-// boxes and lengthened lines are made once for every search of the floor. The candidates come
-// in list order, as a search over the whole list finds them.
+// crossing search looks only at outlines near each other. The vertices of the outlines searched
+// and of the partners are copied side by side with their edges' boxes, courses and lengthened
+// lines, made once for every search of the floor. The candidates come in list order, as a
+// search over the whole list finds them.
 class OutlineCells {
   public:
     static constexpr float kMargin = 0.02f;
 
+    // Edge k leaves copied vertex k.
     struct Edge {
         Reach reach;            // of the edge as it stands
-        GeoSegment lengthened;  // a straight edge, kSameVertex longer at each end
-        float at;               // the x of an upright `lengthened`, the y of a level one
+        GeoSegment lengthened;  // of a partner's straight edge, kSameVertex longer at each end
+        float at;               // the x of an upright `lengthened`, the y of a level one; else NaN
         GeoCourse course;       // of `lengthened`; Slanted for an arc
+        GeoCourse own;          // of the edge as it stands; Slanted for an arc
         bool arc;
     };
-    // An edge of a partner with what the search reads of it, side by side for the pass of
-    // every edge of the outline searched.
+    // A partner's edge that the outline searched may meet: the edge from copied vertex `edge`
+    // to vertex `next`.
     struct Candidate {
-        Edge edge;
-        int32_t kind;             // of its outline
-        uint32_t outline, index;  // edge `index` leaves vertex `index` of the outline
+        uint32_t edge, next;
+        int32_t kind;  // of its outline
+    };
+    // What the pass of one edge of the outline searched reads of a candidate, side by side.
+    struct Scan {
+        Reach reach;
+        float at;  // as the edge's: NaN for a slanted or arc edge, which no end is flush with
+        uint32_t candidate;
+        bool arc;
     };
 
-    // Only outlines of the partner kinds (circles aside) can be found, and only theirs have
-    // their edges made.
-    OutlineCells(const std::vector<MemberOutlineRecord>& objects,
-                 const std::array<int32_t, 3>& partnerKinds) {
+    // Only outlines of the partner kinds (circles aside) can be found. Only the partners and
+    // the outlines `searched(i)` have their vertices copied and their edges made.
+    template <class Searched>
+    OutlineCells(const std::vector<MemberOutlineRecord>& objects, const std::array<int32_t, 3>& partnerKinds,
+                 Searched searched) {
         outlines_.reserve(objects.size());
         std::size_t corners = 0;
         for (const auto& o : objects) corners += o.Vertices.size();
+        vertices_.reserve(corners);
         edges_.reserve(corners);
-        for (const auto& o : objects) {
-            const auto& w = o.Vertices;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const MemberOutlineRecord& o = objects[i];
+            // Each vertex list is a block of its own on the heap: fetched a few outlines ahead.
+            if (i + kFetchAhead < objects.size())
+                __builtin_prefetch(objects[i + kFetchAhead].Vertices.data());
             Outline& out = outlines_.emplace_back();
-            out.box = BoxOf(o);
+            const bool partner =
+                o.Kind != 0 && o.Shape != kCollectRoundShape &&
+                std::find(partnerKinds.begin(), partnerKinds.end(), o.Kind) != partnerKinds.end();
+            if (!partner && !searched(i)) {
+                out.box = BoxOf(o.Vertices);
+                out.reach = Reach(out.box, kMargin);
+                continue;
+            }
+            out.first = static_cast<uint32_t>(vertices_.size());
+            out.count = static_cast<uint32_t>(o.Vertices.size());
+            vertices_.insert(vertices_.end(), o.Vertices.begin(), o.Vertices.end());
+            const std::span<const OutlineVertex> w = Vertices(i);
+            out.box = BoxOf(w);
             out.reach = Reach(out.box, kMargin);
             out.arc =
                 std::any_of(w.begin(), w.end(), [](const OutlineVertex& c) { return IsArc(c.ArcRadius); });
-            if (o.Kind == 0 || o.Shape == kCollectRoundShape ||
-                std::find(partnerKinds.begin(), partnerKinds.end(), o.Kind) == partnerKinds.end())
-                continue;
-            partners_.push_back({out.reach, o.Kind, static_cast<uint32_t>(outlines_.size() - 1),
-                                 static_cast<uint32_t>(edges_.size()), static_cast<uint32_t>(w.size())});
+            if (partner)
+                partners_.push_back({out.reach, o.Kind, static_cast<uint32_t>(i), out.first, out.count});
             for (std::size_t f = 0; f < w.size(); ++f) {
                 const OutlineVertex& c = w[f];
                 const OutlineVertex& d = w[f + 1 < w.size() ? f + 1 : 0];
@@ -331,11 +376,15 @@ class OutlineCells {
                     Reach({std::min(c.X, d.X), std::min(c.Y, d.Y), std::max(c.X, d.X), std::max(c.Y, d.Y)},
                           kMargin);
                 e.arc = IsArc(c.ArcRadius);
-                e.course = GeoCourse::Slanted;
+                e.course = e.own = GeoCourse::Slanted;
+                e.at = std::numeric_limits<float>::quiet_NaN();
                 if (e.arc) continue;
+                e.own = CourseOf({c.X, c.Y, d.X, d.Y});
+                if (!partner) continue;
                 e.lengthened = ExtendSegment(c.X, c.Y, d.X, d.Y, kSameVertex);
                 e.course = CourseOf(e.lengthened);
-                e.at = e.course == GeoCourse::Upright ? e.lengthened.x1 : e.lengthened.y1;
+                if (e.course != GeoCourse::Slanted)
+                    e.at = e.course == GeoCourse::Upright ? e.lengthened.x1 : e.lengthened.y1;
             }
         }
         Box all{1e30f, 1e30f, -1e30f, -1e30f};
@@ -375,18 +424,37 @@ class OutlineCells {
         for (std::size_t k = 0; k < partners_.size(); ++k)
             if (listed[k])
                 eachCell(partners_[k], [&](std::size_t cell) { inCells_[fill[cell]++] = partners_[k]; });
+        seen_.assign(outlines_.size(), 0);
+        found_.resize(partners_.size());
     }
+
+    // The copied vertices of outline i and its edges, one leaving each vertex.
+    std::span<const OutlineVertex> Vertices(std::size_t i) const {
+        return {vertices_.data() + outlines_[i].first, outlines_[i].count};
+    }
+    std::span<const Edge> Edges(std::size_t i) const {
+        return {edges_.data() + outlines_[i].first, outlines_[i].count};
+    }
+    const OutlineVertex& VertexAt(uint32_t k) const { return vertices_[k]; }
+    const Edge& EdgeAt(uint32_t k) const { return edges_[k]; }
 
     // Into `candidates`: the edges of the outlines of kinds a, b and c (of the partner kinds)
     // whose boxes come within the margin of outline i's, outline by outline in list order, from
     // the cells near outline i or, when `whole`, from the whole list. A straight edge out of
     // reach of outline i's box can meet only an arc edge of it, and is left out when it has none.
+    // Into `acrossUpright` and `acrossLevel` the candidates but the upright (the level) ones,
+    // which never cross an upright (a level) edge.
     void CollectCandidates(std::size_t i, int32_t a, int32_t b, int32_t c, bool whole) {
         const Outline& own = outlines_[i];
-        found_.clear();
+        std::size_t count = 0;
+        // An outline over several cells is found in each of them, and taken once.
+        ++search_;
         auto take = [&](const Partner& p) {
-            if ((p.kind == a || p.kind == b || p.kind == c) && p.outline != i && own.reach.Meets(p.reach))
-                found_.push_back(p);
+            if ((p.kind == a || p.kind == b || p.kind == c) && p.outline != i && own.reach.Meets(p.reach) &&
+                seen_[p.outline] != search_) {
+                seen_[p.outline] = search_;
+                found_[count++] = p;
+            }
         };
         if (whole || !InCells(i)) {
             for (const Partner& p : partners_) take(p);
@@ -398,35 +466,63 @@ class OutlineCells {
                     const std::size_t cell = Cell(col, r);
                     for (std::size_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) take(inCells_[k]);
                 }
-            // An outline over several cells is found in each of them.
-            auto byOutline = [](const Partner& x, const Partner& y) { return x.outline < y.outline; };
-            std::sort(found_.begin(), found_.end(), byOutline);
-            found_.erase(
-                std::unique(found_.begin(), found_.end(),
-                            [](const Partner& x, const Partner& y) { return x.outline == y.outline; }),
-                found_.end());
-        }
-        candidates.clear();
-        for (const Partner& p : found_)
-            for (uint32_t f = 0; f < p.edgeCount; ++f) {
-                const Edge& edge = edges_[p.firstEdge + f];
-                if (!edge.arc && !own.arc && !own.reach.Meets(edge.reach)) continue;
-                candidates.push_back({edge, p.kind, p.outline, f});
+            // In list order: an insertion sort of the few found.
+            for (std::size_t k = 1; k < count; ++k) {
+                const Partner p = found_[k];
+                std::size_t j = k;
+                for (; j > 0 && p.outline < found_[j - 1].outline; --j) found_[j] = found_[j - 1];
+                found_[j] = p;
             }
-        hits.resize(candidates.size());
+        }
+        const std::span<const Partner> near(found_.data(), count);
+        std::size_t room = 0;
+        for (const Partner& p : near) room += p.edgeCount;
+        if (candidates.size() < room) {
+            candidates.resize(room);
+            acrossUpright.resize(room);
+            acrossLevel.resize(room);
+            hits.resize(room);
+        }
+        std::size_t n = 0, up = 0, level = 0;
+        for (const Partner& p : near)
+            for (uint32_t f = 0; f < p.edgeCount; ++f) {
+                const uint32_t k = p.firstEdge + f;
+                const Edge& edge = edges_[k];
+                if (!edge.arc && !own.arc && !own.reach.Meets(edge.reach)) continue;
+                candidates[n] = {k, f + 1 < p.edgeCount ? k + 1 : p.firstEdge, p.kind};
+                // Field by field: a copy of a record made in place would wait for its parts.
+                auto put = [&](Scan& scan) {
+                    scan.reach = edge.reach;
+                    scan.at = edge.at;
+                    scan.candidate = static_cast<uint32_t>(n);
+                    scan.arc = edge.arc;
+                };
+                put(acrossUpright[up]);
+                put(acrossLevel[level]);
+                up += edge.course != GeoCourse::Upright;
+                level += edge.course != GeoCourse::Level;
+                ++n;
+            }
+        candidateCount = n;
+        acrossUprightCount = up;
+        acrossLevelCount = level;
     }
 
-    // The working lists of one search, kept for the next.
+    // The working lists of one search, kept for the next (only their counts in use).
+    std::vector<Crossing> found = std::vector<Crossing>(kOutlineCrossingRoom);
+    std::vector<Crossing> points;
     std::vector<Candidate> candidates;
+    std::vector<Scan> acrossUpright, acrossLevel;
     std::vector<uint32_t> hits;  // the candidates that one edge of the outline searched meets
-    std::vector<Crossing> found, points;
+    std::size_t candidateCount = 0, acrossUprightCount = 0, acrossLevelCount = 0;
 
   private:
-    // What the search reads of the outline searched.
+    // What the search reads of an outline.
     struct Outline {
         Box box;  // with the whole circle of every arc edge
         Reach reach;
         bool arc = false;
+        uint32_t first = 0, count = 0;  // its copied vertices
     };
     // What the search reads of a partner, in the cells that list it.
     struct Partner {
@@ -435,6 +531,7 @@ class OutlineCells {
         uint32_t outline, firstEdge, edgeCount;
     };
 
+    static constexpr std::size_t kFetchAhead = 8;
     static constexpr float kCell = 4.0f;        // m
     static constexpr float kMaxCells = 512.0f;  // per side
     static constexpr long kWideCells = 4096;
@@ -460,16 +557,19 @@ class OutlineCells {
     bool InCells(std::size_t i) const { return Finite(outlines_[i].box) && !Wide(spans_[i]); }
 
     std::vector<Outline> outlines_;
+    std::vector<OutlineVertex> vertices_;
+    std::vector<Edge> edges_;
     std::vector<std::array<int, 4>> spans_;  // first column, first row, last column, last row
     std::vector<Partner> partners_;          // in list order
-    std::vector<Edge> edges_;
     GeoPoint origin_{};
     float cell_ = kCell;
     int columns_ = 1, rows_ = 1;
     std::vector<std::size_t> cellStart_;  // cell k holds inCells_[cellStart_[k]] to before [k + 1]
     std::vector<Partner> inCells_;
     std::vector<Partner> everywhere_;  // in no cell
-    std::vector<Partner> found_;       // of one search
+    std::vector<Partner> found_;       // of one search, as many as there are partners
+    std::vector<uint32_t> seen_;       // by outline: the last search that found it
+    uint32_t search_ = 0;
 };
 
 // --- outlines -------------------------------------------------------------------------------
@@ -759,7 +859,7 @@ void FszComplexBuild::CollectFloorOutlines() {
 void FszComplexBuild::AddSlabVertices(std::size_t i) {
     MemberOutlineRecord& o = OutlineObjects[i];
     o.FirstVertex = static_cast<int32_t>(OutlineVertices.size());
-    const Box b = BoxOf(o);
+    const Box b = BoxOf(o.Vertices);
     for (const OutlineVertex& v : o.Vertices) {
         ComplexVertexRecord& r = OutlineVertices.emplace_back();
         r.X = v.X;
@@ -773,70 +873,93 @@ void FszComplexBuild::AddSlabVertices(std::size_t i) {
 }
 
 void FszComplexBuild::AddMemberVertices(std::size_t i, int32_t ka, int32_t kb, int32_t kc) {
-    OutlineCells cells(OutlineObjects, {ka, kb, kc});
+    OutlineCells cells(OutlineObjects, {ka, kb, kc}, [i](std::size_t k) { return k == i; });
     AddCrossedVertices(i, ka, kb, kc, cells, true);
 }
 
 void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, int32_t kc,
                                          OutlineCells& cells, bool whole) {
     MemberOutlineRecord& o = OutlineObjects[i];
-    const std::vector<OutlineVertex>& v = o.Vertices;
+    // The copies side by side, not the outline's own list, whose first read is a cache miss.
+    const std::span<const OutlineVertex> v = cells.Vertices(i);
     const std::size_t n = v.size();
-    std::vector<Crossing>& found = cells.found;
-    found.clear();
+    // In room made once: the records are written field by field, as a copy of a record made
+    // in place would wait for its parts.
+    Crossing* const found = cells.found.data();
+    std::size_t count = 0;
     auto nearVertex = [&v](GeoPoint q) {
         return std::any_of(v.begin(), v.end(),
                            [q](const OutlineVertex& w) { return Near(w.X, w.Y, q.x, q.y, kNearVertex); });
     };
     if (o.Shape != kCollectRoundShape) {
         cells.CollectCandidates(i, ka, kb, kc, whole);
-        for (std::size_t e = 0; e < n && found.size() < kOutlineCrossingRoom; ++e) {
+        const std::span<const OutlineCells::Edge> edges = cells.Edges(i);
+        const OutlineCells::Candidate* const candidates = cells.candidates.data();
+        uint32_t* const hit = cells.hits.data();
+        for (std::size_t e = 0; e < n && count < kOutlineCrossingRoom; ++e) {
             const OutlineVertex& a = v[e];
             const OutlineVertex& b = v[e + 1 < n ? e + 1 : 0];
-            const bool ownArc = IsArc(a.ArcRadius);
+            const OutlineCells::Edge& own = edges[e];
+            const bool ownArc = own.arc;
             const GeoSegment ownEdge{a.X, a.Y, b.X, b.Y};
-            // A straight pair of one course never crosses; an upright and a level one flush with
-            // an end of this edge crosses, if at all, too near that end to be recorded.
-            const GeoCourse ownCourse = ownArc ? GeoCourse::Slanted : CourseOf(ownEdge);
-            const bool ownUp = ownCourse == GeoCourse::Upright;
-            const float end1 = ownUp ? a.Y : a.X, end2 = ownUp ? b.Y : b.X;
             // A point on a vertex of this outline (nearVertex), at an end of the edge or on the
             // crossing recorded last (atEnds) is no new crossing; which tests apply depends on
             // the two edges.
             auto atEnds = [&](GeoPoint q) {
                 return WithinDistance(q.x, q.y, a.X, a.Y, kNearVertex) ||
                        WithinDistance(q.x, q.y, b.X, b.Y, kNearVertex) ||
-                       (!found.empty() &&
-                        WithinDistance(q.x, q.y, found.back().X, found.back().Y, kRepeatedCrossing));
+                       (count > 0 &&
+                        WithinDistance(q.x, q.y, found[count - 1].X, found[count - 1].Y, kRepeatedCrossing));
             };
             auto record = [&](GeoPoint q, int32_t kind) {
-                if (found.size() < kOutlineCrossingRoom)
-                    found.push_back({static_cast<int32_t>(e), 0, q.x, q.y, kind});
+                if (count < kOutlineCrossingRoom) {
+                    Crossing& c = found[count++];
+                    c.Edge = static_cast<int32_t>(e);
+                    c.Along = 0;
+                    c.X = q.x;
+                    c.Y = q.y;
+                    c.Kind = kind;
+                }
             };
             // The candidates this edge can meet, in their order: a straight edge meets a
-            // straight one only within reach of its box.
-            const Reach ownReach(
-                {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)},
-                OutlineCells::kMargin);
-            const OutlineCells::Candidate* candidates = cells.candidates.data();
-            const std::size_t count = cells.candidates.size();
-            uint32_t* const hit = cells.hits.data();
+            // straight one only within reach of its box; a straight pair of one course never
+            // crosses, and an upright and a level one flush with an end of this edge crosses,
+            // if at all, too near that end to be recorded.
             std::size_t hits = 0;
-            for (std::size_t k = 0; k < count; ++k) {
-                const OutlineCells::Edge& edge = candidates[k].edge;
-                hit[hits] = static_cast<uint32_t>(k);
-                hits += static_cast<std::size_t>(ownArc | edge.arc | ownReach.Meets(edge.reach));
+            if (own.own == GeoCourse::Slanted) {
+                for (std::size_t k = 0; k < cells.candidateCount; ++k) {
+                    hit[hits] = static_cast<uint32_t>(k);
+                    const OutlineCells::Edge& edge = cells.EdgeAt(candidates[k].edge);
+                    hits += static_cast<std::size_t>(ownArc | edge.arc | own.reach.Meets(edge.reach));
+                }
+            } else {
+                const bool up = own.own == GeoCourse::Upright;
+                const float end1 = up ? a.Y : a.X, end2 = up ? b.Y : b.X;
+                const OutlineCells::Scan* const across =
+                    up ? cells.acrossUpright.data() : cells.acrossLevel.data();
+                const std::size_t listed = up ? cells.acrossUprightCount : cells.acrossLevelCount;
+                for (std::size_t k = 0; k < listed; ++k) {
+                    const OutlineCells::Scan& c = across[k];
+                    hit[hits] = c.candidate;
+                    const bool flush1 = std::fabs(c.at - end1) <= kFlushWithEnd;
+                    const bool flush2 = std::fabs(c.at - end2) <= kFlushWithEnd;
+                    const bool flush = flush1 | flush2;
+                    hits += static_cast<std::size_t>((c.arc | own.reach.Meets(c.reach)) & !flush);
+                }
             }
             for (std::size_t h = 0; h < hits; ++h) {
                 const OutlineCells::Candidate& c = candidates[hit[h]];
-                const OutlineCells::Edge& edge = c.edge;
+                const OutlineCells::Edge& edge = cells.EdgeAt(c.edge);
                 if (!edge.arc && !ownArc) {
-                    if (ownCourse != GeoCourse::Slanted && edge.course != GeoCourse::Slanted &&
-                        (ownCourse == edge.course || std::fabs(edge.at - end1) <= kFlushWithEnd ||
-                         std::fabs(edge.at - end2) <= kFlushWithEnd))
-                        continue;
+                    // An upright and a level edge mostly cross without the general steps.
                     GeoPoint q{};
-                    if (CrossSegments(ownEdge, edge.lengthened, q) && !atEnds(q)) record(q, c.kind);
+                    std::optional<bool> crossed;
+                    if (own.own == GeoCourse::Upright && edge.course == GeoCourse::Level)
+                        crossed = CrossUprightLevel(ownEdge, edge.lengthened, q);
+                    else if (own.own == GeoCourse::Level && edge.course == GeoCourse::Upright)
+                        crossed = CrossUprightLevel(edge.lengthened, ownEdge, q);
+                    if ((crossed ? *crossed : CrossSegments(ownEdge, edge.lengthened, q)) && !atEnds(q))
+                        record(q, c.kind);
                     continue;
                 }
                 bool f1 = false, f2 = false;
@@ -847,9 +970,7 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
                     if (f2 && !nearVertex(p2)) record(p2, c.kind);
                     continue;
                 }
-                // An arc edge is read from its outline's vertices.
-                const auto& w = OutlineObjects[c.outline].Vertices;
-                const GeoArc arc = EdgeArc(w[c.index], w[c.index + 1 < w.size() ? c.index + 1 : 0]);
+                const GeoArc arc = EdgeArc(cells.VertexAt(c.edge), cells.VertexAt(c.next));
                 if (ownArc) {
                     CrossArcs(EdgeArc(a, b), arc, f1, f2, p1, p2);
                     if (f1 && !nearVertex(p1)) record(p1, c.kind);
@@ -865,7 +986,7 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
     // Later duplicates go; coordinates near a vertex take the vertex's.
     std::vector<Crossing>& points = cells.points;
     points.clear();
-    for (const Crossing& c : found)
+    for (const Crossing& c : std::span<const Crossing>(found, count))
         if (std::none_of(points.begin(), points.end(),
                          [&c](const Crossing& q) { return Near(q.X, q.Y, c.X, c.Y, kNearVertex); }))
             points.push_back(c);
@@ -876,11 +997,15 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             (k + 1 < points.size() && points[k + 1].Edge == c.Edge))
             c.Along = AlongEdge(v[static_cast<std::size_t>(c.Edge)], {c.X, c.Y});
     }
-    for (Crossing& c : points)
+    for (Crossing& c : points) {
+        float x = c.X, y = c.Y;
         for (const OutlineVertex& w : v) {
-            if (std::fabs(c.X - w.X) <= kNearVertex) c.X = w.X;
-            if (std::fabs(c.Y - w.Y) <= kNearVertex) c.Y = w.Y;
+            x = std::fabs(x - w.X) <= kNearVertex ? w.X : x;
+            y = std::fabs(y - w.Y) <= kNearVertex ? w.Y : y;
         }
+        c.X = x;
+        c.Y = y;
+    }
     // In order along the outline, equal places in the order found: an insertion sort of the
     // few points, without the buffer of a stable sort; it moves points only within their edge.
     auto before = [](const Crossing& x, const Crossing& y) {
@@ -927,24 +1052,16 @@ void FszComplexBuild::BuildVertexList() {
     std::size_t corners = 0;
     for (const MemberOutlineRecord& o : OutlineObjects) corners += o.Vertices.size();
     OutlineVertices.reserve(corners * 2);  // the corners and about as many crossings
-    OutlineCells cells(OutlineObjects, {kCollectPointMember, kFszBeam, kFszWall});
+    OutlineCells cells(OutlineObjects, {kCollectPointMember, kFszBeam, kFszWall},
+                       [this](std::size_t i) { return CrossingKinds(OutlineObjects[i].Kind).has_value(); });
     FszPanel& panel = plan_.Panel;
     panel.ProgressMax = static_cast<int32_t>(OutlineObjects.size());
     panel.Button1Width = 0;
     for (std::size_t i = 0; i < OutlineObjects.size(); ++i) {
-        switch (OutlineObjects[i].Kind) {
-            case kCollectPointMember:
-            case kCollectUpperColumn:
-            case kFszWall:
-                AddCrossedVertices(i, kFszBeam, kFszWall, 0, cells, false);
-                break;
-            case kFszBeam:
-                AddCrossedVertices(i, kCollectPointMember, kFszBeam, kFszWall, cells, false);
-                break;
-            default:
-                AddSlabVertices(i);
-                break;
-        }
+        if (const auto kinds = CrossingKinds(OutlineObjects[i].Kind))
+            AddCrossedVertices(i, (*kinds)[0], (*kinds)[1], (*kinds)[2], cells, false);
+        else
+            AddSlabVertices(i);
         panel.ProgressPosition = static_cast<int32_t>(i);
     }
     panel.Button1Width = 169;

@@ -313,6 +313,71 @@ TEST(FszComplexOutline, FacesByACornerCrossOnlyClearOfIt) {
     }
 }
 
+// The vertex list of outline 0 among the others: slanted edges of it crossed by level faces;
+// the straight edges of a wall crossed by a beam's arc edge where the arc bulges past its chord;
+// a place where a beam and a wall both cross, which takes the kind of the one earlier in the
+// list though the search meets the other first (it spreads over the cells before).
+TEST(FszComplexOutline, CrossingsOfSlantedAndArcEdgesAndOfTwoPartnersAtOnePlace) {
+    const float r = std::sqrt(2.0f);  // the arc from (0, 0) to (2, 0) round (1, 1), down to y -0.41
+    const struct {
+        std::vector<MemberOutlineRecord> outlines;
+        std::vector<std::tuple<float, float, int32_t>> want;  // x, y, kind; corners are of kind 0
+    } cases[] = {
+        {{Outline(kFszWall, {{0, 0}, {4, 0}, {5, 1}, {1, 1}}),
+          Outline(kFszBeam, {{-1, 0.4f}, {6, 0.4f}, {6, 0.6f}, {-1, 0.6f}})},
+         {{0, 0, 0},
+          {4, 0, 0},
+          {4.4f, 0.4f, kFszBeam},
+          {4.6f, 0.6f, kFszBeam},
+          {5, 1, 0},
+          {1, 1, 0},
+          {0.6f, 0.6f, kFszBeam},
+          {0.4f, 0.4f, kFszBeam}}},
+        {{Outline(kFszWall, {{0, -0.3f}, {2, -0.3f}, {2, -0.2f}, {0, -0.2f}}),
+          Outline(kFszBeam, {{0, 0, 1, 1, r}, {2, 0}, {2, 1}, {0, 1}})},
+         {{0, -0.3f, 0},
+          {1 - std::sqrt(0.31f), -0.3f, kFszBeam},
+          {1 + std::sqrt(0.31f), -0.3f, kFszBeam},
+          {2, -0.3f, 0},
+          {2, -0.2f, 0},
+          {1 + std::sqrt(0.56f), -0.2f, kFszBeam},
+          {1 - std::sqrt(0.56f), -0.2f, kFszBeam},
+          {0, -0.2f, 0}}},
+        {{Outline(kFszWall, {{0, 0}, {12, 0}, {12, 0.2f}, {0, 0.2f}}),
+          Outline(kFszBeam, {{10, -1}, {10.3f, -1}, {10.3f, 1}, {10, 1}}),
+          Outline(kFszWall, {{1, -1}, {10, -1}, {10, 1}, {1, 1}})},
+         {{0, 0, 0},
+          {1, 0, kFszWall},
+          {10, 0, kFszBeam},
+          {10.3f, 0, kFszBeam},
+          {12, 0, 0},
+          {12, 0.2f, 0},
+          {10.3f, 0.2f, kFszBeam},
+          {10, 0.2f, kFszBeam},
+          {1, 0.2f, kFszWall},
+          {0, 0.2f, 0}}},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(row++);
+        auto plan = std::make_unique<FszPlan>();
+        FszComplexBuild build(*plan);
+        build.OutlineObjects = c.outlines;
+        build.BuildVertexList();
+        const MemberOutlineRecord& o = build.OutlineObjects[0];
+        ASSERT_EQ(static_cast<std::size_t>(o.EndVertex - o.FirstVertex), c.want.size());
+        for (std::size_t k = 0; k < c.want.size(); ++k) {
+            SCOPED_TRACE(k);
+            const auto [x, y, kind] = c.want[k];
+            const ComplexVertexRecord& v = build.OutlineVertices[static_cast<std::size_t>(o.FirstVertex) + k];
+            EXPECT_NEAR(v.X, x, 1e-3f);  // crossings of an arc come to the millimetre
+            EXPECT_NEAR(v.Y, y, 1e-3f);
+            EXPECT_EQ(v.Corner, kind == 0 ? 1 : 0);
+            EXPECT_EQ(v.Kind, kind == 0 ? kFszWall : kind);
+        }
+    }
+}
+
 // An outline of 98 corners crossed many times keeps its corners and takes only one crossing.
 TEST(FszComplexOutline, CrossingsStopAtTheOutlinesRoom) {
     auto plan = std::make_unique<FszPlan>();
