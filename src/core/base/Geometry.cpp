@@ -200,13 +200,16 @@ GeoCourse CourseOf(const GeoSegment& s) {
 }
 
 bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p, int32_t mode) {
-    if (mode == kIntersectNormal) {
+    if (mode == kIntersectNormal || mode == kIntersectEnds) {
         // Two upright lines, or two level ones that the general steps take as lines, never
-        // cross in this mode; an upright and a level one mostly need no snapping.
+        // cross in these modes; an upright and a level one mostly need no snapping.
         const bool aUp = a.x1 == a.x2, bUp = b.x1 == b.x2;
         if (aUp && bUp) return false;
         if (aUp || bUp) {
-            if (const auto crossed = CrossUprightLevel(aUp ? a : b, aUp ? b : a, p)) return *crossed;
+            const GeoSegment &up = aUp ? a : b, &level = aUp ? b : a;
+            if (const auto crossed = mode == kIntersectEnds ? CrossUprightLevel<true>(up, level, p)
+                                                            : CrossUprightLevel(up, level, p))
+                return *crossed;
         } else if (LevelCourse(a) && LevelCourse(b)) {
             return false;
         }

@@ -116,6 +116,12 @@ inline bool Level(const GeoSegment& s) {
     return s.y1 == s.y2 && std::isfinite(s.y1) && std::isfinite(s.x1) && std::isfinite(s.x2);
 }
 
+// Clear of the end, or with kSharedEnds exactly on it, where no snap moves it.
+template <bool kSharedEnds>
+inline bool OffEnd(float v, float end) {
+    return Clear(v, end, kGeoTol<long double>) || (kSharedEnds && v == end);
+}
+
 }  // namespace geometry_detail
 
 // CrossSegments of an upright segment and a level one in the normal mode, the pair a plan
@@ -124,15 +130,19 @@ inline bool Level(const GeoSegment& s) {
 // nowhere and shares no end, so that the two boxes alone decide (a level segment too short
 // to reach across the upright, or counted as upright itself, misses it either way).
 // nullopt for the general steps. Inline for the searches that ask it of many pairs whose
-// courses they know.
+// courses they know. With kSharedEnds (kIntersectEnds, whose general steps differ only in
+// keeping shared ends) the point may also lie exactly on an end.
+template <bool kSharedEnds = false>
 inline std::optional<bool> CrossUprightLevel(const GeoSegment& up, const GeoSegment& level, GeoPoint& p) {
     using geometry_detail::Clear;
     using geometry_detail::InBox;
+    using geometry_detail::OffEnd;
     if (!std::isfinite(up.x1) || !geometry_detail::Level(level)) return std::nullopt;
     const float x = up.x1, y = level.y1;
     constexpr long double tol = kGeoTol<long double>;
-    if (!Clear(x, 0, tol) || !Clear(y, 0, tol) || !Clear(y, up.y1, tol) || !Clear(y, up.y2, tol) ||
-        !Clear(x, level.x1, tol) || !Clear(x, level.x2, tol))
+    if (!Clear(x, 0, tol) || !Clear(y, 0, tol) || !OffEnd<kSharedEnds>(y, up.y1) ||
+        !OffEnd<kSharedEnds>(y, up.y2) || !OffEnd<kSharedEnds>(x, level.x1) ||
+        !OffEnd<kSharedEnds>(x, level.x2))
         return std::nullopt;
     p = {x, y};
     return InBox(y, up.y1, up.y2) && InBox(x, level.x1, level.x2);

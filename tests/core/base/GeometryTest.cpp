@@ -293,10 +293,11 @@ TEST(Geometry, CourseOfASegment) {
     for (const auto& c : cases) EXPECT_EQ(CourseOf(c.s), c.course) << "row " << row++;
 }
 
-// The normal mode answers an upright and a level segment, and two upright or two level ones,
-// without its general steps where it can. Only shared ends part it from kIntersectSharedEnds,
-// which takes the general steps: on pairs around every tolerance (the crossing at, inside and
-// outside 0.001 of each end and of zero, ends either way round, either segment first) the two
+// The normal mode and kIntersectEnds answer an upright and a level segment, and two upright
+// or two level ones, without the general steps where they can. Only shared ends part the
+// normal mode from kIntersectSharedEnds, which takes the general steps, and nothing parts
+// kIntersectEnds from it: on pairs around every tolerance (the crossing at, inside and
+// outside 0.001 of each end and of zero, ends either way round, either segment first) the
 // modes give the same answer and the same point. Segments of one course never cross, and an
 // upright and a level one cross within the drift of the upright's x and the level's y.
 TEST(Geometry, CrossSegmentsOfUprightAndLevelLinesAsTheGeneralStepsFind) {
@@ -306,18 +307,28 @@ TEST(Geometry, CrossSegmentsOfUprightAndLevelLinesAsTheGeneralStepsFind) {
     const float xs[] = {1, 0.0009f, 0.00105f, -0.0011f, 0.00112f, 0, 1234.5f};
     const float ys[] = {2, 0.0009f, -0.00101f, 0, -0.0f, 567.25f};
     auto bits = [](float v) { return std::signbit(v) ? -1 : 1; };
-    int compared = 0, crossed = 0;
+    int compared = 0, crossed = 0, sharedCrossed = 0;
     float drift = 0;
     auto check = [&](const GeoSegment& a, const GeoSegment& b) {
         const bool shared = SamePoint(a.x1, a.y1, b.x1, b.y1) || SamePoint(a.x1, a.y1, b.x2, b.y2) ||
                             SamePoint(a.x2, a.y2, b.x1, b.y1) || SamePoint(a.x2, a.y2, b.x2, b.y2);
-        GeoPoint p{-7, -7}, q{-7, -7};
+        GeoPoint p{-7, -7}, q{-7, -7}, e{-7, -7};
+        const bool general = CrossSegments(a, b, q, kIntersectSharedEnds);
+        const bool ends = CrossSegments(a, b, e, kIntersectEnds);
+        ASSERT_EQ(ends, general) << a.x1 << " " << a.y1 << " " << a.y2 << " / " << b.x1 << " " << b.x2 << " "
+                                 << b.y1;
+        if (ends) {
+            ASSERT_EQ(e.x, q.x);
+            ASSERT_EQ(e.y, q.y);
+            ASSERT_EQ(bits(e.x), bits(q.x));
+            ASSERT_EQ(bits(e.y), bits(q.y));
+        }
         const bool normal = CrossSegments(a, b, p);
         if (shared) {
             EXPECT_FALSE(normal) << a.x1 << " " << a.y1 << " " << b.x1 << " " << b.y1;
+            sharedCrossed += ends;
             return;
         }
-        const bool general = CrossSegments(a, b, q, kIntersectSharedEnds);
         ++compared;
         crossed += general;
         ASSERT_EQ(normal, general) << a.x1 << " " << a.y1 << " " << a.y2 << " / " << b.x1 << " " << b.x2
@@ -367,8 +378,59 @@ TEST(Geometry, CrossSegmentsOfUprightAndLevelLinesAsTheGeneralStepsFind) {
                     }
     EXPECT_GT(compared, 10000);
     EXPECT_GT(crossed, 1000);
+    EXPECT_GT(sharedCrossed, 1000);
     EXPECT_LE(drift, kUprightLevelDrift);
     EXPECT_GT(drift, 0.0017f);
+}
+
+// Ends exactly on or a snap away from the other segment, as column edges meet a member's
+// sides: kIntersectEnds keeps shared ends where the normal mode drops them, a point snapped
+// onto an end is that end in the order the snaps come, and zeros keep the sign of the last
+// end snapped to.
+TEST(Geometry, CrossSegmentsOfUprightAndLevelLinesAtTheirEnds) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const GeoSegment up{2, 1, 2, 3};
+    const struct {
+        GeoSegment a, b;
+        int32_t mode;
+        bool expected;
+        float x = 0, y = 0;
+    } cases[] = {
+        // A shared corner, and an end on the other's inside.
+        {up, {2, 1, 4, 1}, kIntersectEnds, true, 2, 1},
+        {{2, 1, 4, 1}, up, kIntersectEnds, true, 2, 1},
+        {up, {2, 1, 4, 1}, kIntersectNormal, false},
+        {up, {2, 2, 4, 2}, kIntersectEnds, true, 2, 2},
+        {up, {1, 3, 3, 3}, kIntersectEnds, true, 2, 3},
+        {{1, 3, 3, 3}, up, kIntersectNormal, true, 2, 3},
+        // 0.0005 past an end: snapped onto it, and back onto the second segment.
+        {up, {1, 3.0005f, 3, 3.0005f}, kIntersectEnds, true, 2, 3.0005f},
+        {{1, 3.0005f, 3, 3.0005f}, up, kIntersectEnds, true, 2, 3},
+        {up, {1, 0.9995f, 3, 0.9995f}, kIntersectEnds, true, 2, 0.9995f},
+        {up, {2.0005f, 2, 4, 2}, kIntersectEnds, true, 2.0005f, 2},
+        {{2.0005f, 2, 4, 2}, up, kIntersectEnds, true, 2, 2},
+        {up, {4, 2, 2.0005f, 2}, kIntersectEnds, true, 2.0005f, 2},
+        {up, {1, 3.0015f, 3, 3.0015f}, kIntersectEnds, false},
+        // A level segment shorter across than the vertical tolerance is upright, or unbounded.
+        {up, {2, 2, 2.00005f, 2}, kIntersectEnds, false},
+        {up, {-inf, 2, inf, 2}, kIntersectEnds, false},
+        // Zeros of either sign at the two ends.
+        {{0, 1, -0.0f, 3}, {-1, 2, 1, 2}, kIntersectEnds, true, -0.0f, 2},
+        {{0.5f, -1, 0.5f, 1}, {-1, 0, 1, -0.0f}, kIntersectEnds, true, 0.5f, -0.0f},
+        // 8888 takes B's start, which lies off A.
+        {{1, 2, 3, 2}, up, kIntersectTakeStartB, false},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        GeoPoint p{-7, -7};
+        EXPECT_EQ(CrossSegments(c.a, c.b, p, c.mode), c.expected) << "row " << row;
+        if (c.expected) {
+            ExpectPoint(p, c.x, c.y, 0, row);
+            EXPECT_EQ(std::signbit(p.x), std::signbit(c.x)) << "row " << row;
+            EXPECT_EQ(std::signbit(p.y), std::signbit(c.y)) << "row " << row;
+        }
+        ++row;
+    }
 }
 
 struct TwoPointCase {
