@@ -42,8 +42,6 @@ constexpr float kNoCentreAbove = 9000.0f;
 constexpr float kUnsetLevel = -5555.0f;
 constexpr int kMaxRunSteps = 100000;
 constexpr float kOutOfWallGroup = -1.0f;  // the composite window marks grouped walls 9999
-// Vertices of a collected footing, column or band with the midpoints of its arcs.
-constexpr std::size_t kCollectedVertexRoom = 12;
 static_assert(kFszSpanOutlineCorners <= kCollectedVertexRoom);
 
 bool IsArc(float radius) { return std::fabs(radius) > kZeroRadius; }
@@ -742,7 +740,7 @@ std::vector<OutlineVertex> FszComplexBuild::VertexList(std::size_t room) {
 void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
     // The vertices are gathered first where they stay in cache, then copied to a list that
     // only an outline of enough of them takes: the list is written no further than they reach.
-    std::array<OutlineVertex, kCollectedVertexRoom> w;
+    auto& w = gathered_;
     std::size_t n = 0;
     auto take = [&w, &n](float x, float y, float radius, float cx, float cy) {
         if (n > 0 && WithinDistance(w[n - 1].X, w[n - 1].Y, x, y, kSameVertex)) return false;
