@@ -798,10 +798,16 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
 
 void FszComplexBuild::CollectFloorOutlines() {
     // The last floor's vertex lists are kept for this floor's outlines, last first, so that they
-    // are taken again in the order they were made.
-    for (auto o = OutlineObjects.rbegin(); o != OutlineObjects.rend(); ++o)
-        spareVertexLists_.push_back(std::move(o->Vertices));
-    OutlineObjects.clear();
+    // are taken again in the order they were made. One pass over the records, which lie far
+    // beyond the cache, gives up each one's list and ends it, the records a few ahead fetched.
+    constexpr std::size_t kFetchAhead = 8;
+    while (!OutlineObjects.empty()) {
+        if (OutlineObjects.size() > kFetchAhead)
+            FetchForWrite(&OutlineObjects[OutlineObjects.size() - 1 - kFetchAhead],
+                          sizeof(MemberOutlineRecord));
+        spareVertexLists_.push_back(std::move(OutlineObjects.back().Vertices));
+        OutlineObjects.pop_back();
+    }
     FszPlan& p = plan_;
     const FszKind kind = p.MemberKind;
     const auto scale = p.ScreenScale;
