@@ -42,8 +42,6 @@ constexpr float kNoCentreAbove = 9000.0f;
 constexpr float kUnsetLevel = -5555.0f;
 constexpr int kMaxRunSteps = 100000;
 constexpr float kOutOfWallGroup = -1.0f;  // the composite window marks grouped walls 9999
-// Vertices of a collected footing, column or band with the midpoints of its arcs.
-constexpr std::size_t kCollectedVertexRoom = 12;
 static_assert(kFszSpanOutlineCorners <= kCollectedVertexRoom);
 
 bool IsArc(float radius) { return std::fabs(radius) > kZeroRadius; }
@@ -714,6 +712,15 @@ float FinishOutline(MemberOutlineRecord& o) {
     return o.Area;
 }
 
+namespace {
+// Asks for the cache lines of the bytes from `at` on, to be written soon.
+void FetchForWrite(const void* at, std::size_t bytes) {
+    const char* first = static_cast<const char*>(at);
+    for (std::size_t k = 0; k < bytes; k += 64) __builtin_prefetch(first + k, 1);
+    __builtin_prefetch(first + bytes - 1, 1);
+}
+}  // namespace
+
 std::vector<OutlineVertex> FszComplexBuild::VertexList(std::size_t room) {
     std::vector<OutlineVertex> list;
     if (!spareVertexLists_.empty()) {
@@ -721,18 +728,19 @@ std::vector<OutlineVertex> FszComplexBuild::VertexList(std::size_t room) {
         spareVertexLists_.pop_back();
         list.clear();
         // The lists lie far apart in memory, and much is drawn between two outlines: the next
-        // list is fetched meanwhile instead of stalling the outline that takes it.
-        if (!spareVertexLists_.empty()) __builtin_prefetch(spareVertexLists_.back().data(), 1);
+        // list is fetched meanwhile instead of stalling the outline that takes it, as far as
+        // the vertices of a four-corner outline reach.
+        if (!spareVertexLists_.empty())
+            FetchForWrite(spareVertexLists_.back().data(), 4 * sizeof(OutlineVertex));
     }
     list.reserve(room);
     return list;
 }
 
 void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
-    // The vertices are gathered first, in the room of a list then cut to them: an outline of
-    // too few of them is left out, its list kept for the next.
-    std::vector<OutlineVertex> w = VertexList(kCollectedVertexRoom);
-    w.resize(kCollectedVertexRoom);
+    // The vertices are gathered first where they stay in cache, then copied to a list that
+    // only an outline of enough of them takes: the list is written no further than they reach.
+    auto& w = gathered_;
     std::size_t n = 0;
     auto take = [&w, &n](float x, float y, float radius, float cx, float cy) {
         if (n > 0 && WithinDistance(w[n - 1].X, w[n - 1].Y, x, y, kSameVertex)) return false;
@@ -769,14 +777,11 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
         }
         keepAbove = 3;
     }
-    w.resize(n);
-    if (n <= keepAbove) {
-        spareVertexLists_.push_back(std::move(w));
-        return;
-    }
+    if (n <= keepAbove) return;
 
     MemberOutlineRecord& r = OutlineObjects.emplace_back();
-    r.Vertices = std::move(w);
+    r.Vertices = VertexList(kCollectedVertexRoom);  // room for the midpoints of its arcs
+    r.Vertices.assign(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(n));
     r.Shape = in.ShapeFlag;
     r.Kind = in.Kind;
     r.Name = in.Name;
@@ -788,15 +793,21 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
     FinishOutline(r);
     // The record of the next outline is fetched as well (the room of the last floor's records).
     if (OutlineObjects.size() < OutlineObjects.capacity())
-        __builtin_prefetch(OutlineObjects.data() + OutlineObjects.size(), 1);
+        FetchForWrite(OutlineObjects.data() + OutlineObjects.size(), sizeof(MemberOutlineRecord));
 }
 
 void FszComplexBuild::CollectFloorOutlines() {
     // The last floor's vertex lists are kept for this floor's outlines, last first, so that they
-    // are taken again in the order they were made.
-    for (auto o = OutlineObjects.rbegin(); o != OutlineObjects.rend(); ++o)
-        spareVertexLists_.push_back(std::move(o->Vertices));
-    OutlineObjects.clear();
+    // are taken again in the order they were made. One pass over the records, which lie far
+    // beyond the cache, gives up each one's list and ends it, the records a few ahead fetched.
+    constexpr std::size_t kFetchAhead = 8;
+    while (!OutlineObjects.empty()) {
+        if (OutlineObjects.size() > kFetchAhead)
+            FetchForWrite(&OutlineObjects[OutlineObjects.size() - 1 - kFetchAhead],
+                          sizeof(MemberOutlineRecord));
+        spareVertexLists_.push_back(std::move(OutlineObjects.back().Vertices));
+        OutlineObjects.pop_back();
+    }
     FszPlan& p = plan_;
     const FszKind kind = p.MemberKind;
     const auto scale = p.ScreenScale;

@@ -7,6 +7,7 @@
 // floor are tied to the new objects. Each floor's files change together or not at all. The
 // way back takes the composite editor's point moves into the plans and VEGrid.tes.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,8 @@ class OutlineCells;
 inline constexpr int kOutlineVertexRoom = 99;     // vertices of one composite outline
 inline constexpr int kOutlineCrossingRoom = 151;  // crossings recorded on one outline
 inline constexpr int kOutlineTriangleRoom = 223;
+// Vertices of a collected footing, column or band with the midpoints of its arcs.
+inline constexpr std::size_t kCollectedVertexRoom = 12;
 inline constexpr int32_t kComplexSlab = 4;
 inline constexpr int32_t kComplexRPlate = 3;
 
@@ -114,6 +117,7 @@ class FszComplexBuild final : public FszOutlineHost {
 
     FszPlan& plan_;
     std::vector<std::vector<OutlineVertex>> spareVertexLists_;
+    std::array<OutlineVertex, kCollectedVertexRoom> gathered_;  // of the outline being collected
     // The image of each list file in turn, made in the room the one before left.
     mutable RecordWriter fileBytes_;
 };
