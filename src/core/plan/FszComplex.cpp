@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -119,15 +120,19 @@ struct Box {
 };
 
 // A box as the crossing search compares it, its low sides moved out by the margin: two boxes
-// meet when on each axis each one's low side lies at or below the other's high side.
+// meet when on each axis each one's low side lies at or below the other's high side. Held as
+// (low x, low y, -high x, -high y), so that the four tests are one comparison of four lanes
+// with the other's (high x, high y, -low x, -low y); a negation is exact.
 struct Reach {
-    float loX, loY, hiX, hiY;
+    using Lanes = float __attribute__((vector_size(16), aligned(4)));
+    Lanes sides;
     Reach() = default;
-    Reach(const Box& b, float margin)
-        : loX(b.minX - margin), loY(b.minY - margin), hiX(b.maxX), hiY(b.maxY) {}
-    // Without a branch per side: the search asks this of many pairs, in no foreseeable pattern.
-    bool Meets(const Reach& o) const {
-        return static_cast<bool>((loX <= o.hiX) & (o.loX <= hiX) & (loY <= o.hiY) & (o.loY <= hiY));
+    Reach(const Box& b, float margin) : sides{b.minX - margin, b.minY - margin, -b.maxX, -b.maxY} {}
+    // What Meets compares another's sides with: worked out once for the many it is asked of.
+    Lanes Facing() const { return -__builtin_shufflevector(sides, sides, 2, 3, 0, 1); }
+    bool Meets(const Lanes& facing) const {
+        const auto within = std::bit_cast<std::array<uint64_t, 2>>(sides <= facing);
+        return (within[0] & within[1]) == ~uint64_t{0};
     }
 };
 
@@ -446,11 +451,12 @@ class OutlineCells {
     // which never cross an upright (a level) edge.
     void CollectCandidates(std::size_t i, int32_t a, int32_t b, int32_t c, bool whole) {
         const Outline& own = outlines_[i];
+        const Reach::Lanes facing = own.reach.Facing();
         std::size_t count = 0;
         // An outline over several cells is found in each of them, and taken once.
         ++search_;
         auto take = [&](const Partner& p) {
-            if ((p.kind == a || p.kind == b || p.kind == c) && p.outline != i && own.reach.Meets(p.reach) &&
+            if ((p.kind == a || p.kind == b || p.kind == c) && p.outline != i && p.reach.Meets(facing) &&
                 seen_[p.outline] != search_) {
                 seen_[p.outline] = search_;
                 found_[count++] = p;
@@ -488,7 +494,7 @@ class OutlineCells {
             for (uint32_t f = 0; f < p.edgeCount; ++f) {
                 const uint32_t k = p.firstEdge + f;
                 const Edge& edge = edges_[k];
-                if (!edge.arc && !own.arc && !own.reach.Meets(edge.reach)) continue;
+                if (!edge.arc && !own.arc && !edge.reach.Meets(facing)) continue;
                 candidates[n] = {k, f + 1 < p.edgeCount ? k + 1 : p.firstEdge, p.kind};
                 // Field by field: a copy of a record made in place would wait for its parts.
                 auto put = [&](Scan& scan) {
@@ -901,6 +907,7 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             const OutlineVertex& b = v[e + 1 < n ? e + 1 : 0];
             const OutlineCells::Edge& own = edges[e];
             const bool ownArc = own.arc;
+            const Reach::Lanes facing = own.reach.Facing();
             const GeoSegment ownEdge{a.X, a.Y, b.X, b.Y};
             // A point on a vertex of this outline (nearVertex), at an end of the edge or on the
             // crossing recorded last (atEnds) is no new crossing; which tests apply depends on
@@ -930,7 +937,7 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
                 for (std::size_t k = 0; k < cells.candidateCount; ++k) {
                     hit[hits] = static_cast<uint32_t>(k);
                     const OutlineCells::Edge& edge = cells.EdgeAt(candidates[k].edge);
-                    hits += static_cast<std::size_t>(ownArc | edge.arc | own.reach.Meets(edge.reach));
+                    hits += static_cast<std::size_t>(ownArc | edge.arc | edge.reach.Meets(facing));
                 }
             } else {
                 const bool up = own.own == GeoCourse::Upright;
@@ -944,7 +951,7 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
                     const bool flush1 = std::fabs(c.at - end1) <= kFlushWithEnd;
                     const bool flush2 = std::fabs(c.at - end2) <= kFlushWithEnd;
                     const bool flush = flush1 | flush2;
-                    hits += static_cast<std::size_t>((c.arc | own.reach.Meets(c.reach)) & !flush);
+                    hits += static_cast<std::size_t>((c.arc | c.reach.Meets(facing)) & !flush);
                 }
             }
             for (std::size_t h = 0; h < hits; ++h) {
