@@ -1004,14 +1004,19 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             (k + 1 < points.size() && points[k + 1].Edge == c.Edge))
             c.Along = AlongEdge(v[static_cast<std::size_t>(c.Edge)], {c.X, c.Y});
     }
+    // Corner by corner, x and y side by side in lanes: |c - w| <= kNearVertex as c - w and w - c
+    // both at most that, which a negation leaves exact.
+    using Point = float __attribute__((vector_size(8), aligned(4)));
     for (Crossing& c : points) {
-        float x = c.X, y = c.Y;
+        Point at{c.X, c.Y};
         for (const OutlineVertex& w : v) {
-            x = std::fabs(x - w.X) <= kNearVertex ? w.X : x;
-            y = std::fabs(y - w.Y) <= kNearVertex ? w.Y : y;
+            const Point corner{w.X, w.Y};
+            const auto near = (at - corner <= kNearVertex) & (corner - at <= kNearVertex);
+            at = std::bit_cast<Point>((std::bit_cast<decltype(near)>(corner) & near) |
+                                      (std::bit_cast<decltype(near)>(at) & ~near));
         }
-        c.X = x;
-        c.Y = y;
+        c.X = at[0];
+        c.Y = at[1];
     }
     // In order along the outline, equal places in the order found: an insertion sort of the
     // few points, without the buffer of a stable sort; it moves points only within their edge.
