@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -117,15 +118,19 @@ struct Box {
 };
 
 // A box as the crossing search compares it, its low sides moved out by the margin: two boxes
-// meet when on each axis each one's low side lies at or below the other's high side.
+// meet when on each axis each one's low side lies at or below the other's high side. Held as
+// (low x, low y, -high x, -high y), so that the four tests are one comparison of four lanes
+// with the other's (high x, high y, -low x, -low y); a negation is exact.
 struct Reach {
-    float loX, loY, hiX, hiY;
+    using Lanes = float __attribute__((vector_size(16), aligned(4)));
+    Lanes sides;
     Reach() = default;
-    Reach(const Box& b, float margin)
-        : loX(b.minX - margin), loY(b.minY - margin), hiX(b.maxX), hiY(b.maxY) {}
-    // Without a branch per side: the search asks this of many pairs, in no foreseeable pattern.
-    bool Meets(const Reach& o) const {
-        return static_cast<bool>((loX <= o.hiX) & (o.loX <= hiX) & (loY <= o.hiY) & (o.loY <= hiY));
+    Reach(const Box& b, float margin) : sides{b.minX - margin, b.minY - margin, -b.maxX, -b.maxY} {}
+    // What Meets compares another's sides with: worked out once for the many it is asked of.
+    Lanes Facing() const { return -__builtin_shufflevector(sides, sides, 2, 3, 0, 1); }
+    bool Meets(const Lanes& facing) const {
+        const auto within = std::bit_cast<std::array<uint64_t, 2>>(sides <= facing);
+        return (within[0] & within[1]) == ~uint64_t{0};
     }
 };
 
@@ -444,11 +449,12 @@ class OutlineCells {
     // which never cross an upright (a level) edge.
     void CollectCandidates(std::size_t i, int32_t a, int32_t b, int32_t c, bool whole) {
         const Outline& own = outlines_[i];
+        const Reach::Lanes facing = own.reach.Facing();
         std::size_t count = 0;
         // An outline over several cells is found in each of them, and taken once.
         ++search_;
         auto take = [&](const Partner& p) {
-            if ((p.kind == a || p.kind == b || p.kind == c) && p.outline != i && own.reach.Meets(p.reach) &&
+            if ((p.kind == a || p.kind == b || p.kind == c) && p.outline != i && p.reach.Meets(facing) &&
                 seen_[p.outline] != search_) {
                 seen_[p.outline] = search_;
                 found_[count++] = p;
@@ -486,7 +492,7 @@ class OutlineCells {
             for (uint32_t f = 0; f < p.edgeCount; ++f) {
                 const uint32_t k = p.firstEdge + f;
                 const Edge& edge = edges_[k];
-                if (!edge.arc && !own.arc && !own.reach.Meets(edge.reach)) continue;
+                if (!edge.arc && !own.arc && !edge.reach.Meets(facing)) continue;
                 candidates[n] = {k, f + 1 < p.edgeCount ? k + 1 : p.firstEdge, p.kind};
                 // Field by field: a copy of a record made in place would wait for its parts.
                 auto put = [&](Scan& scan) {
@@ -912,6 +918,7 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             const OutlineVertex& b = v[e + 1 < n ? e + 1 : 0];
             const OutlineCells::Edge& own = edges[e];
             const bool ownArc = own.arc;
+            const Reach::Lanes facing = own.reach.Facing();
             const GeoSegment ownEdge{a.X, a.Y, b.X, b.Y};
             // A point on a vertex of this outline (nearVertex), at an end of the edge or on the
             // crossing recorded last (atEnds) is no new crossing; which tests apply depends on
@@ -941,7 +948,7 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
                 for (std::size_t k = 0; k < cells.candidateCount; ++k) {
                     hit[hits] = static_cast<uint32_t>(k);
                     const OutlineCells::Edge& edge = cells.EdgeAt(candidates[k].edge);
-                    hits += static_cast<std::size_t>(ownArc | edge.arc | own.reach.Meets(edge.reach));
+                    hits += static_cast<std::size_t>(ownArc | edge.arc | edge.reach.Meets(facing));
                 }
             } else {
                 const bool up = own.own == GeoCourse::Upright;
@@ -955,7 +962,7 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
                     const bool flush1 = std::fabs(c.at - end1) <= kFlushWithEnd;
                     const bool flush2 = std::fabs(c.at - end2) <= kFlushWithEnd;
                     const bool flush = flush1 | flush2;
-                    hits += static_cast<std::size_t>((c.arc | own.reach.Meets(c.reach)) & !flush);
+                    hits += static_cast<std::size_t>((c.arc | c.reach.Meets(facing)) & !flush);
                 }
             }
             for (std::size_t h = 0; h < hits; ++h) {
@@ -1008,14 +1015,19 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             (k + 1 < points.size() && points[k + 1].Edge == c.Edge))
             c.Along = AlongEdge(v[static_cast<std::size_t>(c.Edge)], {c.X, c.Y});
     }
+    // Corner by corner, x and y side by side in lanes: |c - w| <= kNearVertex as c - w and w - c
+    // both at most that, which a negation leaves exact.
+    using Point = float __attribute__((vector_size(8), aligned(4)));
     for (Crossing& c : points) {
-        float x = c.X, y = c.Y;
+        Point at{c.X, c.Y};
         for (const OutlineVertex& w : v) {
-            x = std::fabs(x - w.X) <= kNearVertex ? w.X : x;
-            y = std::fabs(y - w.Y) <= kNearVertex ? w.Y : y;
+            const Point corner{w.X, w.Y};
+            const auto near = (at - corner <= kNearVertex) & (corner - at <= kNearVertex);
+            at = std::bit_cast<Point>((std::bit_cast<decltype(near)>(corner) & near) |
+                                      (std::bit_cast<decltype(near)>(at) & ~near));
         }
-        c.X = x;
-        c.Y = y;
+        c.X = at[0];
+        c.Y = at[1];
     }
     // In order along the outline, equal places in the order found: an insertion sort of the
     // few points, without the buffer of a stable sort; it moves points only within their edge.

@@ -378,6 +378,40 @@ TEST(FszComplexOutline, CrossingsOfSlantedAndArcEdgesAndOfTwoPartnersAtOnePlace)
     }
 }
 
+// Crossings take the coordinates of corners within 0.01, corner after corner in list order; the
+// crossings on the wall's upright edge at x 4 (level edge at y 4) and its corner at x (y) `near`.
+TEST(FszComplexOutline, CrossingsTakeTheCoordinatesOfNearCorners) {
+    const struct { float near, want; } cases[] = {{4.008f, 4.008f}, {3.992f, 3.992f}, {4.012f, 4}, {4, 4}};
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(row++);
+        for (const bool upright : {true, false}) {
+            SCOPED_TRACE(upright);
+            // Written for the upright edge; the level one has x and y swapped.
+            auto at = [upright](float x, float y) {
+                return upright ? OutlineVertex{x, y} : OutlineVertex{y, x};
+            };
+            auto plan = std::make_unique<FszPlan>();
+            FszComplexBuild build(*plan);
+            build.OutlineObjects.push_back(
+                Outline(kFszWall, {at(0, 1), at(4, 1), at(4, 5), at(c.near, 5.5f), at(0, 5.5f)}));
+            build.OutlineObjects.push_back(
+                Outline(kFszBeam, {at(3.5f, 2.9f), at(8, 2.9f), at(8, 3.1f), at(3.5f, 3.1f)}));
+            build.BuildVertexList();
+            const MemberOutlineRecord& wall = build.OutlineObjects[0];
+            std::vector<GeoPoint> crossings;
+            for (int32_t k = wall.FirstVertex; k < wall.EndVertex; ++k)
+                if (const ComplexVertexRecord& v = build.OutlineVertices[static_cast<std::size_t>(k)];
+                    v.Corner == 0)
+                    crossings.push_back(upright ? GeoPoint{v.X, v.Y} : GeoPoint{v.Y, v.X});
+            ASSERT_EQ(crossings.size(), 2u);
+            for (const GeoPoint& q : crossings) EXPECT_EQ(q.x, c.want);
+            EXPECT_FLOAT_EQ(crossings[0].y, 2.9f);
+            EXPECT_FLOAT_EQ(crossings[1].y, 3.1f);
+        }
+    }
+}
+
 // An outline of 98 corners crossed many times keeps its corners and takes only one crossing.
 TEST(FszComplexOutline, CrossingsStopAtTheOutlinesRoom) {
     auto plan = std::make_unique<FszPlan>();
