@@ -45,6 +45,15 @@ constexpr int kMaxRunSteps = 100000;
 constexpr float kOutOfWallGroup = -1.0f;  // the composite window marks grouped walls 9999
 static_assert(kFszSpanOutlineCorners <= kCollectedVertexRoom);
 
+// Records and vertex lists lie far apart on the heap: the passes over them ask this many ahead.
+constexpr std::size_t kFetchAhead = 8;
+// Asks for the cache lines of the bytes from `at` on, to be written soon.
+void FetchForWrite(const void* at, std::size_t bytes) {
+    const char* first = static_cast<const char*>(at);
+    for (std::size_t k = 0; k < bytes; k += 64) __builtin_prefetch(first + k, 1);
+    __builtin_prefetch(first + bytes - 1, 1);
+}
+
 bool IsArc(float radius) { return std::fabs(radius) > kZeroRadius; }
 // hypot(x, 0) is |x| exactly (as hypot(0, y) is |y|): the sides of upright outlines need no call.
 float Distance(float x1, float y1, float x2, float y2) {
@@ -99,13 +108,7 @@ std::optional<GeoPoint> ArcMidpoint(const OutlineVertex& from, const OutlineVert
 
 // Length along the edge from vertex `from` to the point on it.
 float AlongEdge(const OutlineVertex& from, GeoPoint p) {
-    if (!IsArc(from.ArcRadius)) {
-        // Along an upright or a level edge the distance is the other offset, as hypot gives it.
-        const float dx = p.x - from.X, dy = p.y - from.Y;
-        if (dx == 0) return std::fabs(dy);
-        if (dy == 0) return std::fabs(dx);
-        return Distance(from.X, from.Y, p.x, p.y);
-    }
+    if (!IsArc(from.ArcRadius)) return Distance(from.X, from.Y, p.x, p.y);
     const float r = std::fabs(from.ArcRadius);
     const float turn = from.ArcRadius > 0
                            ? ArcAngleRatio(from.X, from.Y, from.ArcCentreX, from.ArcCentreY, p.x, p.y, r)
@@ -535,7 +538,6 @@ class OutlineCells {
         uint32_t outline, firstEdge, edgeCount;
     };
 
-    static constexpr std::size_t kFetchAhead = 8;
     static constexpr float kCell = 4.0f;        // m
     static constexpr float kMaxCells = 512.0f;  // per side
     static constexpr long kWideCells = 4096;
@@ -718,15 +720,6 @@ float FinishOutline(MemberOutlineRecord& o) {
     return o.Area;
 }
 
-namespace {
-// Asks for the cache lines of the bytes from `at` on, to be written soon.
-void FetchForWrite(const void* at, std::size_t bytes) {
-    const char* first = static_cast<const char*>(at);
-    for (std::size_t k = 0; k < bytes; k += 64) __builtin_prefetch(first + k, 1);
-    __builtin_prefetch(first + bytes - 1, 1);
-}
-}  // namespace
-
 std::vector<OutlineVertex> FszComplexBuild::VertexList(std::size_t room) {
     std::vector<OutlineVertex> list;
     if (!spareVertexLists_.empty()) {
@@ -806,7 +799,6 @@ void FszComplexBuild::CollectFloorOutlines() {
     // The last floor's vertex lists are kept for this floor's outlines, last first, so that they
     // are taken again in the order they were made. One pass over the records, which lie far
     // beyond the cache, gives up each one's list and ends it, the records a few ahead fetched.
-    constexpr std::size_t kFetchAhead = 8;
     while (!OutlineObjects.empty()) {
         if (OutlineObjects.size() > kFetchAhead)
             FetchForWrite(&OutlineObjects[OutlineObjects.size() - 1 - kFetchAhead],
