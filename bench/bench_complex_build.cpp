@@ -101,11 +101,20 @@ bench::BuildingSize Floors(const benchmark::State& state) {
     return size;
 }
 
-// The processor time of the build by number of floors, for the plans' benchmark (which runs
-// after it) to state how many times the plans' reading and writing the build takes.
+// The least processor time of the build by number of floors, for the plans' benchmark (which
+// runs after it) to state how many times the plans' reading and writing the build takes. The
+// 40 floors run three times on each side: on a shared machine the least time of each is the
+// one nearest to what the work itself costs.
 std::map<int64_t, double>& BuildSeconds() {
     static std::map<int64_t, double> seconds;
     return seconds;
+}
+
+// The least of `seconds` and the times kept under `key` before; keeps it.
+double KeepLeast(std::map<int64_t, double>& kept, int64_t key, double seconds) {
+    const auto [at, first] = kept.try_emplace(key, seconds);
+    if (!first) at->second = std::min(at->second, seconds);
+    return at->second;
 }
 
 // Processor time of the whole process, as the benchmark's own CPU column counts it.
@@ -116,11 +125,12 @@ void BM_BuildComplexAllFloors(benchmark::State& state) {
     for (auto _ : state) {
         const double start = ProcessSeconds();
         benchmark::DoNotOptimize(BuildComplexAllFloors(project.Window()));
-        BuildSeconds()[state.range(0)] = ProcessSeconds() - start;
+        KeepLeast(BuildSeconds(), state.range(0), ProcessSeconds() - start);
     }
     state.SetLabel(FolderDigest(project.Dir()));
 }
-BENCHMARK(BM_BuildComplexAllFloors)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(3)->Arg(40);
+BENCHMARK(BM_BuildComplexAllFloors)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(3);
+BENCHMARK(BM_BuildComplexAllFloors)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(40)->Repetitions(3);
 
 // The build again over the files of the build before, as after a change of the plan: the
 // thickenings and slits are relinked by the previous reference positions.
@@ -133,7 +143,8 @@ void BM_RebuildComplexAllFloors(benchmark::State& state) {
 BENCHMARK(BM_RebuildComplexAllFloors)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(3)->Arg(40);
 
 // The plan files of the same floors, each read and written once; the label says how many
-// times this the composite build of as many floors took.
+// times this the composite build of as many floors took, the least times so far against each
+// other (the last of the repeated rows compares all of them).
 void BM_ReadWriteFloors(benchmark::State& state) {
     const bench::BuildingSize size = Floors(state);
     BuildingProject project{size};
@@ -147,6 +158,8 @@ void BM_ReadWriteFloors(benchmark::State& state) {
         }
         seconds = ProcessSeconds() - start;
     }
+    static std::map<int64_t, double> leastSeconds;
+    seconds = KeepLeast(leastSeconds, state.range(0), seconds);
     const auto build = BuildSeconds().find(state.range(0));
     if (build != BuildSeconds().end() && seconds > 0) {
         char ratio[64];
@@ -154,6 +167,7 @@ void BM_ReadWriteFloors(benchmark::State& state) {
         state.SetLabel(ratio);
     }
 }
-BENCHMARK(BM_ReadWriteFloors)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(3)->Arg(40);
+BENCHMARK(BM_ReadWriteFloors)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(3);
+BENCHMARK(BM_ReadWriteFloors)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(40)->Repetitions(3);
 
 }  // namespace
