@@ -267,6 +267,20 @@ struct Joint {
     }
 };
 
+// The edges of a straight member's outline, copied from a member of the earlier joint with
+// the same outline, bit for bit: the band that starts where the one before it ended meets the
+// same members there.
+void TakeMemberEdges(JointMember& m, const Joint* earlier) {
+    if (earlier)
+        for (const JointMember& o :
+             std::span(earlier->members.data(), static_cast<std::size_t>(earlier->memberCount)))
+            if (o.form == 1 && SameBits(o.outline, m.outline)) {
+                m.edges = o.edges;
+                return;
+            }
+    TakeEdges(m.outline, m.edges);
+}
+
 constexpr int32_t kUpperNotLookedUp = -2;
 
 // The footing or column outline of the section values in the plan about its centre c, turned
@@ -904,7 +918,7 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
             m.row = r + 1;
             m.form = j.lastForm > 9999 ? j.lastForm - 10000 : j.lastForm;
             m.outline = CopyFC(p);
-            if (m.form == 1) TakeEdges(m.outline, m.edges);
+            if (m.form == 1) TakeMemberEdges(m, end == 0 ? &joints[1] : nullptr);
             j.rows = r + 2;
         }
     }
