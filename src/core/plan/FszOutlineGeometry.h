@@ -22,7 +22,6 @@ inline float PlanDistance(GeoPoint a, GeoPoint b) {
 // A straight segment met with many others, as a band's probes meet the edges of what stands at
 // its ends: its course and box taken once, so that the pairs the segment test turns away by
 // course or box alone are turned away without asking it.
-
 struct BoxedSegment {
     GeoSegment seg{};
     GeoCourse course = GeoCourse::Slanted;
