@@ -14,6 +14,7 @@
 
 #include "core/base/Geometry.h"
 #include "core/base/LineDirection.h"
+#include "core/plan/FszOutlineGeometry.h"
 #include "core/plan/FszRuns.h"
 #include "core/plan/FszSection.h"
 #include "core/state/ProjectState.h"
@@ -48,13 +49,9 @@ GeoPoint PointPos(const FszPlan& p, int32_t i) {
 
 bool FloorAboveExists() { return AppState().CurrentFloor + 1 <= Building().FloorCount; }
 
-float Distance(GeoPoint a, GeoPoint b) {
-    return static_cast<float>(std::hypot(static_cast<double>(a.x) - b.x, static_cast<double>(a.y) - b.y));
-}
-
 // Counter-clockwise angle of p about c from the +X direction, in turns.
 float TurnOf(GeoPoint c, GeoPoint p) {
-    const float r = Distance(c, p);
+    const float r = PlanDistance(c, p);
     if (r < kGeoTol<float>) return 0;
     return ArcAngleRatio(c.x + r, c.y, c.x, c.y, p.x, p.y, r);
 }
@@ -114,7 +111,7 @@ void SetFCVertex(FszPlan& p, int k, GeoPoint v) {
 // What a step of the cutting looks along: a straight segment or an arc.
 struct Probe {
     bool curved = false;
-    GeoSegment seg{};
+    BoxedSegment line;
     GeoArc arc{};
 };
 
@@ -155,7 +152,7 @@ struct Candidates {
 std::optional<GeoPoint> CrossEdge(const Probe& pr, const GeoSegment& edge, int32_t mode) {
     GeoPoint p1{}, p2{};
     if (!pr.curved) {
-        if (CrossSegments(pr.seg, edge, p1, mode)) return p1;
+        if (CrossSegments(pr.line.seg, edge, p1, mode)) return p1;
         return std::nullopt;
     }
     bool f1 = false, f2 = false;
@@ -172,7 +169,7 @@ void CrossCurve(const Probe& pr, const GeoArc& arc, CandidateRow& row, int k1, i
     if (pr.curved)
         CrossArcs(pr.arc, arc, f1, f2, p1, p2, mode);
     else
-        CrossArcSegment(arc, pr.seg, f1, f2, p1, p2, mode);
+        CrossArcSegment(arc, pr.line.seg, f1, f2, p1, p2, mode);
     if (f1) row.Put(k1, p1);
     if (f2) row.Put(k2, p2);
 }
@@ -201,7 +198,7 @@ bool SameBits(const T& a, const T& b) {
 // of the repeated corners of a four-cornered outline once: they cross alike.
 struct OutlineEdges {
     int count = 0;
-    std::array<GeoSegment, kFCVertices> edge;
+    std::array<BoxedSegment, kFCVertices> edge;
     std::array<uint16_t, kFCVertices> slots;  // the vertices whose edge it is, bit by bit
 };
 
@@ -218,7 +215,7 @@ void TakeEdges(const FCCopy& v, OutlineEdges& e) {
         const auto i = static_cast<std::size_t>(k);
         if (k == 0 || bits[i] != bits[i - 1] || bits[static_cast<std::size_t>(next)] != bits[i]) {
             if (count > 0) e.slots[count - 1] = static_cast<uint16_t>(slots);
-            e.edge[count++] = v.Edge(k, next);
+            e.edge[count++] = BoxedSegment(v.Edge(k, next));
             slots = 0;
         }
         slots |= 1u << k;
@@ -227,16 +224,19 @@ void TakeEdges(const FCCopy& v, OutlineEdges& e) {
     e.count = static_cast<int>(count);
 }
 
-void CrossPolygon(const Probe& pr, const OutlineEdges& edges, CandidateRow& row, int32_t mode) {
+// The probe's crossings with the edges in kIntersectNormal, or with kSharedEnds in kIntersectEnds.
+template <bool kSharedEnds>
+void CrossPolygon(const Probe& pr, const OutlineEdges& edges, CandidateRow& row) {
     const auto count = static_cast<std::size_t>(edges.count);
     if (pr.curved) {
+        constexpr int32_t mode = kSharedEnds ? kIntersectEnds : kIntersectNormal;
         for (std::size_t i = 0; i < count; ++i)
-            if (const auto found = CrossEdge(pr, edges.edge[i], mode)) row.PutAll(edges.slots[i], *found);
+            if (const auto found = CrossEdge(pr, edges.edge[i].seg, mode)) row.PutAll(edges.slots[i], *found);
         return;
     }
-    // Most probes are straight: their crossings straight from the segment test, edge by edge.
+    // Most probes are straight, and most of their edges lie along an axis or away from them.
     for (std::size_t i = 0; i < count; ++i)
-        if (GeoPoint p{}; CrossSegments(pr.seg, edges.edge[i], p, mode)) row.PutAll(edges.slots[i], p);
+        if (GeoPoint p{}; CrossBoxed<kSharedEnds>(pr.line, edges.edge[i], p)) row.PutAll(edges.slots[i], p);
 }
 
 // A member met at an end node: its candidate row, its form (1 straight, 2 curved) and outline.
@@ -266,6 +266,20 @@ struct Joint {
         lastForm = 0;
     }
 };
+
+// The edges of a straight member's outline, copied from a member of the earlier joint with
+// the same outline, bit for bit: the band that starts where the one before it ended meets the
+// same members there.
+void TakeMemberEdges(JointMember& m, const Joint* earlier) {
+    if (earlier)
+        for (const JointMember& o :
+             std::span(earlier->members.data(), static_cast<std::size_t>(earlier->memberCount)))
+            if (o.form == 1 && SameBits(o.outline, m.outline)) {
+                m.edges = o.edges;
+                return;
+            }
+    TakeEdges(m.outline, m.edges);
+}
 
 constexpr int32_t kUpperNotLookedUp = -2;
 
@@ -693,7 +707,7 @@ void FszMemberOutline::DrawFCPoint(int32_t point) {
             }
             if (!footing && p.ColumnShape == kColumnRectExtra && p.FCOutlineX[6] > 0) {
                 const float s = p.FCOutlineX[6];
-                const float half = Distance(FCVertex(p, 0), FCVertex(p, 3)) / 2;
+                const float half = PlanDistance(FCVertex(p, 0), FCVertex(p, 3)) / 2;
                 const int r = PixelLength((half * half + s * s) / (2 * s));
                 const CanvasPoint o = Pixel(p.FCOutlineX[4], p.FCOutlineY[4]);
                 canvas_.Arc(o.x - r, o.y - r, o.x + r, o.y + r, line[3].x, line[3].y, line[0].x, line[0].y);
@@ -726,7 +740,7 @@ bool FszMemberOutline::BuildSpanOutline(int32_t street, int32_t first, int32_t l
     band.nodes[1] = Unwrap(curved ? tail.BeamArcEnd : tail.BeamEnd);
     if (!ValidPoint(p, band.nodes[0]) || !ValidPoint(p, band.nodes[1])) return false;
     const GeoPoint a = PointPos(p, band.nodes[0]), b = PointPos(p, band.nodes[1]);
-    const float length = Distance(a, b);
+    const float length = PlanDistance(a, b);
     if (!curved && length == 0) return false;
 
     // The run's names; the one of the member kind as the caller has it, when it gave it.
@@ -834,7 +848,7 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
         pr.curved = band.curved;
         if (!band.curved) {
             const GeoPoint from{SpanProbeX[st.corner], SpanProbeY[st.corner]}, to = body(st.far);
-            pr.seg = {from.x, from.y, to.x, to.y};
+            pr.line = BoxedSegment({from.x, from.y, to.x, to.y});
             ms = {(body(st.corner).x + to.x) / 2, (body(st.corner).y + to.y) / 2};
             return pr;
         }
@@ -848,7 +862,7 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
     // Measures of the near and far choices: the distance from the side's middle, or the turn
     // along the arc between the point and the probe's middle.
     auto measure = [&](const Step& st, GeoPoint ms, GeoPoint q, GeoPoint pt, bool far) {
-        if (!band.curved) return Distance(ms, pt);
+        if (!band.curved) return PlanDistance(ms, pt);
         const bool fromQ = (st.end == 0) == far;
         return fromQ ? TurnBetween(band.centre, q, pt) : TurnBetween(band.centre, pt, q);
     };
@@ -904,7 +918,7 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
             m.row = r + 1;
             m.form = j.lastForm > 9999 ? j.lastForm - 10000 : j.lastForm;
             m.outline = CopyFC(p);
-            if (m.form == 1) TakeEdges(m.outline, m.edges);
+            if (m.form == 1) TakeMemberEdges(m, end == 0 ? &joints[1] : nullptr);
             j.rows = r + 2;
         }
     }
@@ -920,7 +934,7 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
             const FCCopy& o = column.outline;
             auto& row = cand.slots[0];
             if (j.shape == kColumnRect || j.shape == kColumnTrapezoid) {
-                CrossPolygon(pr, column.edges, row, kIntersectEnds);
+                CrossPolygon<true>(pr, column.edges, row);
                 if (!band.curved) polygon[st.end] = true;
             } else if (j.shape == kColumnRound) {
                 const GeoPoint rim{o.x[0] + o.x[1], o.y[0]};
@@ -935,7 +949,7 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
             auto& slots = cand.slots[m.row];
             const FCCopy& v = m.outline;
             if (m.form == 1) {
-                CrossPolygon(pr, m.edges, slots, kIntersectNormal);
+                CrossPolygon<false>(pr, m.edges, slots);
             } else if (m.form == 2) {
                 CrossCurve(pr, MakeArc(v.V(0), v.x[3], v.V(4), v.V(5)), slots, 0, 0, kIntersectNormal);
                 CrossCurve(pr, MakeArc(v.V(0), v.x[8], v.V(9), v.V(10)), slots, 1, 1, kIntersectNormal);

@@ -8,6 +8,7 @@
 
 #include "core/base/Geometry.h"
 #include "core/grid/GridModel.h"
+#include "core/plan/FszOutlineGeometry.h"
 #include "core/plan/FszSection.h"
 #include "core/state/Global.h"
 
@@ -99,8 +100,7 @@ float PosY(const FszPlan& p, int32_t v) { return p.Points[v].Y + p.Points[v].Set
 
 // Counter-clockwise turn, as a fraction of a turn, from the point at (sx, sy) to (px, py) round (cx, cy).
 float TurnRound(float sx, float sy, float cx, float cy, float px, float py) {
-    const float r =
-        static_cast<float>(std::hypot(static_cast<double>(px) - cx, static_cast<double>(py) - cy));
+    const float r = PlanDistance({px, py}, {cx, cy});
     return ArcAngleRatio(sx, sy, cx, cy, px, py, r);
 }
 
@@ -413,8 +413,7 @@ int32_t ConnectedMemberOutline(FszPlan& plan, const FszNodeMemberRow& row) {
         for (int e = 0; e < 2; ++e) {
             if (!ValidPoint(plan, ends[e])) continue;
             const float px = PosX(plan, ends[e]), py = PosY(plan, ends[e]);
-            const float rp =
-                static_cast<float>(std::hypot(static_cast<double>(px) - cx, static_cast<double>(py) - cy));
+            const float rp = PlanDistance({px, py}, {cx, cy});
             const double turn = kTwoPi * TurnRound(cx + rp, cy, cx, cy, px, py);
             bx[4 + e] = static_cast<float>(cx + inner * std::cos(turn));
             by[4 + e] = static_cast<float>(cy + inner * std::sin(turn));
@@ -430,16 +429,14 @@ int32_t ConnectedMemberOutline(FszPlan& plan, const FszNodeMemberRow& row) {
     const float x1 = PosX(plan, p1), y1 = PosY(plan, p1) + off;
     const float x2 = PosX(plan, p2), y2 = PosY(plan, p2) + off;
     const float mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-    const float len =
-        static_cast<float>(std::hypot(static_cast<double>(x2) - x1, static_cast<double>(y2) - y1));
+    const float len = PlanDistance({x2, y2}, {x1, y1});
     float e = 0;
     if (row.Status == kNodeRowDrawnEnds) e = 10;
     if (row.Through == kNodeThroughDominant || row.Status == kNodeRowOtherPrevails) e = w;
     const float left = mx - len / 2 - e - 0.1f, right = mx + len / 2 + e + 0.1f;
     const float corners[4][2] = {
         {left, my - w / 2}, {right, my - w / 2}, {right, my + w / 2}, {left, my + w / 2}};
-    const float r1 =
-        static_cast<float>(std::hypot(static_cast<double>(x1) - mx, static_cast<double>(y1) - my));
+    const float r1 = PlanDistance({x1, y1}, {mx, my});
     const double turn = kTwoPi * TurnRound(mx - r1, my, mx, my, x1, y1);
     const double cs = std::cos(turn), sn = std::sin(turn);
     for (int c = 0; c < 4; ++c) {

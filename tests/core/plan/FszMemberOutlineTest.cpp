@@ -950,6 +950,43 @@ TEST_F(FszMemberOutlineTest, RunsMeetingAtANodeInOnePass) {
     }
 }
 
+// Street 0 from (0, 0) over (6, 0) and (12, 0) to (18, 0), each segment a run of beam B1;
+// girder G1 0.4 wide passes (6, 0) on street 1, G3 0.8 wide passes (12, 0) on street 2. In
+// one pass, in any order, every run stops at the faces of the girders at its own ends: at
+// x = 5.8 and 6.2, and 11.6 and 12.4.
+TEST_F(FszMemberOutlineTest, EveryRunOfAPassStopsAtTheMembersOfItsOwnEnds) {
+    test::ListGlobals floor1{3, 0, 1};
+    auto plan = StreetPlan({{0, 0}, {6, 0}, {12, 0}, {18, 0}, {6, -5}, {6, 5}, {12, -5}, {12, 5}},
+                           {{0, 1, 2, 3}, {4, 1, 5}, {6, 2, 7}});
+    plan->MemberKind = kFszBeam;
+    AddGirder(*plan, 1, "G1", 0.4f);
+    AddGirder(*plan, 1, "G3", 0.8f);
+    AddGirder(*plan, 1, "B1", 0.35f);
+    for (int k = 0; k < 3; ++k) NameBeam(*plan, 0, k, "B1");
+    for (int street = 1; street < 3; ++street) {
+        for (int k = 0; k < 2; ++k) NameBeam(*plan, street, k, street == 1 ? "G1" : "G3");
+        plan->Spans[street][0].BeamEnd -= kRunContinues;
+        plan->Spans[street][1].BeamStart -= kRunContinues;
+    }
+    struct Run {
+        int segment;
+        float start, end;
+    };
+    const Run runs[] = {{0, 0, 5.8f},     {2, 12.4f, 18}, {1, 6.2f, 11.6f}, {0, 0, 5.8f},
+                        {1, 6.2f, 11.6f}, {2, 12.4f, 18}, {1, 6.2f, 11.6f}, {2, 12.4f, 18}};
+    FszMemberOutline outline(*plan, canvas);
+    outline.BeginPass();
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.segment);
+        ASSERT_TRUE(outline.BuildSpanOutline(0, r.segment, r.segment));
+        EXPECT_NEAR(plan->SpanOutlineX[0], r.start, kTol);
+        EXPECT_NEAR(plan->SpanOutlineX[7], r.start, kTol);
+        EXPECT_NEAR(plan->SpanOutlineX[3], r.end, kTol);
+        EXPECT_NEAR(plan->SpanOutlineX[4], r.end, kTol);
+    }
+    outline.EndPass();
+}
+
 // A quarter circle of radius 10 about the origin from (10, 0) to (0, 10), 0.4 wide.
 std::unique_ptr<FszPlan> ArcBeam() {
     auto plan = StreetPlan({{10, 0}, {0, 10}}, {{0, 1}});
