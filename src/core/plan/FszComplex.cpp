@@ -120,6 +120,12 @@ struct Box {
     float minX, minY, maxX, maxY;
 };
 
+// Four lanes of floats, and the masks that their comparisons give.
+using Floats4 = float __attribute__((vector_size(16)));
+using Mask4 = int32_t __attribute__((vector_size(16)));
+// fabs in each lane: the sign bit cleared.
+Floats4 Abs(Floats4 v) { return std::bit_cast<Floats4>(std::bit_cast<Mask4>(v) & 0x7fffffff); }
+
 // A box as the crossing search compares it, its low sides moved out by the margin: two boxes
 // meet when on each axis each one's low side lies at or below the other's high side. Held as
 // (low x, low y, -high x, -high y), so that the four tests are one comparison of four lanes
@@ -135,6 +141,49 @@ struct Reach {
         const auto within = std::bit_cast<std::array<uint64_t, 2>>(sides <= facing);
         return (within[0] & within[1]) == ~uint64_t{0};
     }
+};
+
+// Points with x and y apart, four to a group, so that a point is tested against four of them
+// at once; the lanes past the last point hold NaNs, which are near nothing.
+class PointLanes {
+  public:
+    void Assign(std::span<const OutlineVertex> points) {
+        groups_.assign((points.size() + 3) / 4, {Floats4{} + kNone, Floats4{} + kNone});
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            groups_[k / 4].x[k % 4] = points[k].X;
+            groups_[k / 4].y[k % 4] = points[k].Y;
+        }
+    }
+    // Whether a point lies within d of (x, y) on each axis, Near's test in four lanes.
+    bool AnyNear(float x, float y, float d) const {
+        return Any(x, y, d, [](Mask4 nearX, Mask4 nearY, Mask4, Mask4) { return nearX & nearY; });
+    }
+    // Whether a point within d of x (of y) has another x (y), to the bit: the coordinate a snap
+    // to the points within d on each axis, point after point, could change.
+    bool AnySnaps(float x, float y, float d) const {
+        return Any(x, y, d, [](Mask4 nearX, Mask4 nearY, Mask4 otherX, Mask4 otherY) {
+            return (nearX & otherX) | (nearY & otherY);
+        });
+    }
+
+  private:
+    static constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+    struct Group {
+        Floats4 x, y;
+    };
+    template <class Join>
+    bool Any(float x, float y, float d, Join join) const {
+        const Floats4 px = Floats4{} + x, py = Floats4{} + y;
+        for (const Group& g : groups_) {
+            const Mask4 near = join(Abs(g.x - px) <= d, Abs(g.y - py) <= d,
+                                    std::bit_cast<Mask4>(g.x) != std::bit_cast<Mask4>(px),
+                                    std::bit_cast<Mask4>(g.y) != std::bit_cast<Mask4>(py));
+            const auto lanes = std::bit_cast<std::array<uint64_t, 2>>(near);
+            if ((lanes[0] | lanes[1]) != 0) return true;
+        }
+        return false;
+    }
+    std::vector<Group> groups_;
 };
 
 // The box of the outline with the whole circle of every arc edge.
@@ -346,10 +395,10 @@ class OutlineCells {
     OutlineCells(const std::vector<MemberOutlineRecord>& objects, const std::array<int32_t, 3>& partnerKinds,
                  Searched searched) {
         outlines_.reserve(objects.size());
-        std::size_t corners = 0;
-        for (const auto& o : objects) corners += o.Vertices.size();
-        vertices_.reserve(corners);
-        edges_.reserve(corners);
+        std::size_t vertexCount = 0;
+        for (const auto& o : objects) vertexCount += o.Vertices.size();
+        vertices_.reserve(vertexCount);
+        edges_.reserve(vertexCount);
         for (std::size_t i = 0; i < objects.size(); ++i) {
             const MemberOutlineRecord& o = objects[i];
             // Each vertex list is a block of its own on the heap: fetched a few outlines ahead.
@@ -518,6 +567,7 @@ class OutlineCells {
     // The working lists of one search, kept for the next (only their counts in use).
     std::vector<Crossing> found = std::vector<Crossing>(kOutlineCrossingRoom);
     std::vector<Crossing> points;
+    PointLanes corners;  // of the outline searched
     std::vector<Candidate> candidates;
     std::vector<Scan> acrossUpright, acrossLevel;
     std::vector<uint32_t> hits;  // the candidates that one edge of the outline searched meets
@@ -896,10 +946,9 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
     // in place would wait for its parts.
     Crossing* const found = cells.found.data();
     std::size_t count = 0;
-    auto nearVertex = [&v](GeoPoint q) {
-        return std::any_of(v.begin(), v.end(),
-                           [q](const OutlineVertex& w) { return Near(w.X, w.Y, q.x, q.y, kNearVertex); });
-    };
+    PointLanes& corners = cells.corners;
+    corners.Assign(v);
+    auto nearVertex = [&corners](GeoPoint q) { return corners.AnyNear(q.x, q.y, kNearVertex); };
     if (o.Shape != kCollectRoundShape) {
         cells.CollectCandidates(i, ka, kb, kc, whole);
         const std::span<const OutlineCells::Edge> edges = cells.Edges(i);
@@ -1008,9 +1057,10 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             c.Along = AlongEdge(v[static_cast<std::size_t>(c.Edge)], {c.X, c.Y});
     }
     // Corner by corner, x and y side by side in lanes: |c - w| <= kNearVertex as c - w and w - c
-    // both at most that, which a negation leaves exact.
+    // both at most that, which a negation leaves exact. Most points are left as they are.
     using Point = float __attribute__((vector_size(8), aligned(4)));
     for (Crossing& c : points) {
+        if (!corners.AnySnaps(c.X, c.Y, kNearVertex)) continue;
         Point at{c.X, c.Y};
         for (const OutlineVertex& w : v) {
             const Point corner{w.X, w.Y};
