@@ -963,8 +963,8 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             const GeoSegment ownEdge{a.X, a.Y, b.X, b.Y};
             // A point on a vertex of this outline (nearVertex), at an end of the edge or on the
             // crossing recorded last (atEnds) is no new crossing; which tests apply depends on
-            // the two edges.
-            auto atEnds = [&](GeoPoint q) {
+            // the two edges. atEnds is asked of nearly every crossing: made in place.
+            auto atEnds = [&](GeoPoint q) __attribute__((always_inline)) {
                 return WithinDistance(q.x, q.y, a.X, a.Y, kNearVertex) ||
                        WithinDistance(q.x, q.y, b.X, b.Y, kNearVertex) ||
                        (count > 0 &&
@@ -1087,12 +1087,15 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
     if (points.size() > room) points.resize(room);
 
     o.FirstVertex = static_cast<int32_t>(OutlineVertices.size());
+    // Made in one step, then filled: the records are all the outline's corners and points.
+    OutlineVertices.resize(OutlineVertices.size() + n + points.size());
+    ComplexVertexRecord* out = OutlineVertices.data() + o.FirstVertex;
     std::size_t next = 0;
     for (std::size_t e = 0; e < n; ++e) {
         const OutlineVertex& a = v[e];
         const bool arc = IsArc(a.ArcRadius);
         auto vertex = [&](uint8_t corner, float x, float y, int32_t kind) {
-            ComplexVertexRecord& r = OutlineVertices.emplace_back();
+            ComplexVertexRecord& r = *out++;
             r.EdgeType = arc ? 2 : 0;
             r.Corner = corner;
             r.X = x;
