@@ -539,26 +539,39 @@ class OutlineCells {
             acrossLevel.resize(room);
             hits.resize(room);
         }
+        // What the loop reads is taken into locals first, as the records it writes could
+        // otherwise share their bytes for all the compiler knows.
+        const bool ownArc = own.arc;
+        Candidate* const taken = candidates.data();
+        Scan* const acrossUp = acrossUpright.data();
+        Scan* const acrossFlat = acrossLevel.data();
         std::size_t n = 0, up = 0, level = 0;
-        for (const Partner& p : near)
-            for (uint32_t f = 0; f < p.edgeCount; ++f) {
-                const uint32_t k = p.firstEdge + f;
+        for (const Partner& p : near) {
+            const uint32_t first = p.firstEdge, edgeCount = p.edgeCount;
+            const int32_t kind = p.kind;
+            for (uint32_t f = 0; f < edgeCount; ++f) {
+                const uint32_t k = first + f;
                 const Edge& edge = edges_[k];
-                if (!edge.arc && !own.arc && !edge.reach.Meets(facing)) continue;
-                candidates[n] = {k, f + 1 < p.edgeCount ? k + 1 : p.firstEdge, p.kind};
+                const bool arc = edge.arc;
+                if (!arc && !ownArc && !edge.reach.Meets(facing)) continue;
+                const Reach reach = edge.reach;
+                const float at = edge.at;
+                const GeoCourse course = edge.course;
+                taken[n] = {k, f + 1 < edgeCount ? k + 1 : first, kind};
                 // Field by field: a copy of a record made in place would wait for its parts.
                 auto put = [&](Scan& scan) {
-                    scan.reach = edge.reach;
-                    scan.at = edge.at;
+                    scan.reach = reach;
+                    scan.at = at;
                     scan.candidate = static_cast<uint32_t>(n);
-                    scan.arc = edge.arc;
+                    scan.arc = arc;
                 };
-                put(acrossUpright[up]);
-                put(acrossLevel[level]);
-                up += edge.course != GeoCourse::Upright;
-                level += edge.course != GeoCourse::Level;
+                put(acrossUp[up]);
+                put(acrossFlat[level]);
+                up += course != GeoCourse::Upright;
+                level += course != GeoCourse::Level;
                 ++n;
             }
+        }
         candidateCount = n;
         acrossUprightCount = up;
         acrossLevelCount = level;
