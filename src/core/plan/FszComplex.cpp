@@ -67,8 +67,9 @@ bool Near(float x1, float y1, float x2, float y2, float d) {
 }
 // Distance(...) <= d for points Near each other: the squares in double tell every case but
 // a distance within about a millionth of d, where the single-precision distance (off by far
-// less) decides as before.
-bool NearWithinDistance(float x1, float y1, float x2, float y2, float d) {
+// less) decides as before. Made in place, as the collection asks it of most corners.
+inline __attribute__((always_inline)) bool NearWithinDistance(float x1, float y1, float x2, float y2,
+                                                              float d) {
     const float dx = x2 - x1, dy = y2 - y1;
     const double squares = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
     const double limit = static_cast<double>(d) * d;
