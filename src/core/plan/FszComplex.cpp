@@ -456,7 +456,10 @@ class OutlineCells {
         rows_ = static_cast<int>((all.maxY - all.minY + 2 * kMargin) / cell_) + 1;
         spans_.resize(outlines_.size());
         for (std::size_t i = 0; i < outlines_.size(); ++i)
-            if (Finite(outlines_[i].box)) spans_[i] = Span(outlines_[i].box);
+            if (Finite(outlines_[i].box)) {
+                spans_[i] = Span(outlines_[i].box);
+                outlines_[i].inCells = !Wide(spans_[i]);
+            }
         // The partners' cell lists one after the other: counted, then filled.
         cellStart_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) + 1, 0);
         auto eachCell = [this](const Partner& p, auto&& take) {
@@ -593,6 +596,7 @@ class OutlineCells {
         Box box;  // with the whole circle of every arc edge
         Reach reach;
         bool arc = false;
+        bool inCells = false;           // listed in the cells its box covers
         uint32_t first = 0, count = 0;  // its copied vertices
     };
     // What the search reads of a partner, in the cells that list it.
@@ -624,7 +628,7 @@ class OutlineCells {
     std::size_t Cell(int c, int r) const {
         return static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(c);
     }
-    bool InCells(std::size_t i) const { return Finite(outlines_[i].box) && !Wide(spans_[i]); }
+    bool InCells(std::size_t i) const { return outlines_[i].inCells; }
 
     std::vector<Outline> outlines_;
     std::vector<OutlineVertex> vertices_;
