@@ -67,8 +67,9 @@ bool Near(float x1, float y1, float x2, float y2, float d) {
 }
 // Distance(...) <= d for points Near each other: the squares in double tell every case but
 // a distance within about a millionth of d, where the single-precision distance (off by far
-// less) decides as before.
-bool NearWithinDistance(float x1, float y1, float x2, float y2, float d) {
+// less) decides as before. Made in place, as the collection asks it of most corners.
+inline __attribute__((always_inline)) bool NearWithinDistance(float x1, float y1, float x2, float y2,
+                                                              float d) {
     const float dx = x2 - x1, dy = y2 - y1;
     const double squares = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
     const double limit = static_cast<double>(d) * d;
@@ -120,6 +121,12 @@ struct Box {
     float minX, minY, maxX, maxY;
 };
 
+// Four lanes of floats, and the masks that their comparisons give.
+using Floats4 = float __attribute__((vector_size(16)));
+using Mask4 = int32_t __attribute__((vector_size(16)));
+// fabs in each lane: the sign bit cleared.
+Floats4 Abs(Floats4 v) { return std::bit_cast<Floats4>(std::bit_cast<Mask4>(v) & 0x7fffffff); }
+
 // A box as the crossing search compares it, its low sides moved out by the margin: two boxes
 // meet when on each axis each one's low side lies at or below the other's high side. Held as
 // (low x, low y, -high x, -high y), so that the four tests are one comparison of four lanes
@@ -135,6 +142,49 @@ struct Reach {
         const auto within = std::bit_cast<std::array<uint64_t, 2>>(sides <= facing);
         return (within[0] & within[1]) == ~uint64_t{0};
     }
+};
+
+// Points with x and y apart, four to a group, so that a point is tested against four of them
+// at once; the lanes past the last point hold NaNs, which are near nothing.
+class PointLanes {
+  public:
+    void Assign(std::span<const OutlineVertex> points) {
+        groups_.assign((points.size() + 3) / 4, {Floats4{} + kNone, Floats4{} + kNone});
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            groups_[k / 4].x[k % 4] = points[k].X;
+            groups_[k / 4].y[k % 4] = points[k].Y;
+        }
+    }
+    // Whether a point lies within d of (x, y) on each axis, Near's test in four lanes.
+    bool AnyNear(float x, float y, float d) const {
+        return Any(x, y, d, [](Mask4 nearX, Mask4 nearY, Mask4, Mask4) { return nearX & nearY; });
+    }
+    // Whether a point within d of x (of y) has another x (y), to the bit: the coordinate a snap
+    // to the points within d on each axis, point after point, could change.
+    bool AnySnaps(float x, float y, float d) const {
+        return Any(x, y, d, [](Mask4 nearX, Mask4 nearY, Mask4 otherX, Mask4 otherY) {
+            return (nearX & otherX) | (nearY & otherY);
+        });
+    }
+
+  private:
+    static constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+    struct Group {
+        Floats4 x, y;
+    };
+    template <class Join>
+    bool Any(float x, float y, float d, Join join) const {
+        const Floats4 px = Floats4{} + x, py = Floats4{} + y;
+        for (const Group& g : groups_) {
+            const Mask4 near = join(Abs(g.x - px) <= d, Abs(g.y - py) <= d,
+                                    std::bit_cast<Mask4>(g.x) != std::bit_cast<Mask4>(px),
+                                    std::bit_cast<Mask4>(g.y) != std::bit_cast<Mask4>(py));
+            const auto lanes = std::bit_cast<std::array<uint64_t, 2>>(near);
+            if ((lanes[0] | lanes[1]) != 0) return true;
+        }
+        return false;
+    }
+    std::vector<Group> groups_;
 };
 
 // The box of the outline with the whole circle of every arc edge.
@@ -346,10 +396,10 @@ class OutlineCells {
     OutlineCells(const std::vector<MemberOutlineRecord>& objects, const std::array<int32_t, 3>& partnerKinds,
                  Searched searched) {
         outlines_.reserve(objects.size());
-        std::size_t corners = 0;
-        for (const auto& o : objects) corners += o.Vertices.size();
-        vertices_.reserve(corners);
-        edges_.reserve(corners);
+        std::size_t vertexCount = 0;
+        for (const auto& o : objects) vertexCount += o.Vertices.size();
+        vertices_.reserve(vertexCount);
+        edges_.reserve(vertexCount);
         for (std::size_t i = 0; i < objects.size(); ++i) {
             const MemberOutlineRecord& o = objects[i];
             // Each vertex list is a block of its own on the heap: fetched a few outlines ahead.
@@ -406,7 +456,10 @@ class OutlineCells {
         rows_ = static_cast<int>((all.maxY - all.minY + 2 * kMargin) / cell_) + 1;
         spans_.resize(outlines_.size());
         for (std::size_t i = 0; i < outlines_.size(); ++i)
-            if (Finite(outlines_[i].box)) spans_[i] = Span(outlines_[i].box);
+            if (Finite(outlines_[i].box)) {
+                spans_[i] = Span(outlines_[i].box);
+                outlines_[i].inCells = !Wide(spans_[i]);
+            }
         // The partners' cell lists one after the other: counted, then filled.
         cellStart_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) + 1, 0);
         auto eachCell = [this](const Partner& p, auto&& take) {
@@ -490,26 +543,39 @@ class OutlineCells {
             acrossLevel.resize(room);
             hits.resize(room);
         }
+        // What the loop reads is taken into locals first, as the records it writes could
+        // otherwise share their bytes for all the compiler knows.
+        const bool ownArc = own.arc;
+        Candidate* const taken = candidates.data();
+        Scan* const acrossUp = acrossUpright.data();
+        Scan* const acrossFlat = acrossLevel.data();
         std::size_t n = 0, up = 0, level = 0;
-        for (const Partner& p : near)
-            for (uint32_t f = 0; f < p.edgeCount; ++f) {
-                const uint32_t k = p.firstEdge + f;
+        for (const Partner& p : near) {
+            const uint32_t first = p.firstEdge, edgeCount = p.edgeCount;
+            const int32_t kind = p.kind;
+            for (uint32_t f = 0; f < edgeCount; ++f) {
+                const uint32_t k = first + f;
                 const Edge& edge = edges_[k];
-                if (!edge.arc && !own.arc && !edge.reach.Meets(facing)) continue;
-                candidates[n] = {k, f + 1 < p.edgeCount ? k + 1 : p.firstEdge, p.kind};
+                const bool arc = edge.arc;
+                if (!arc && !ownArc && !edge.reach.Meets(facing)) continue;
+                const Reach reach = edge.reach;
+                const float at = edge.at;
+                const GeoCourse course = edge.course;
+                taken[n] = {k, f + 1 < edgeCount ? k + 1 : first, kind};
                 // Field by field: a copy of a record made in place would wait for its parts.
                 auto put = [&](Scan& scan) {
-                    scan.reach = edge.reach;
-                    scan.at = edge.at;
+                    scan.reach = reach;
+                    scan.at = at;
                     scan.candidate = static_cast<uint32_t>(n);
-                    scan.arc = edge.arc;
+                    scan.arc = arc;
                 };
-                put(acrossUpright[up]);
-                put(acrossLevel[level]);
-                up += edge.course != GeoCourse::Upright;
-                level += edge.course != GeoCourse::Level;
+                put(acrossUp[up]);
+                put(acrossFlat[level]);
+                up += course != GeoCourse::Upright;
+                level += course != GeoCourse::Level;
                 ++n;
             }
+        }
         candidateCount = n;
         acrossUprightCount = up;
         acrossLevelCount = level;
@@ -518,6 +584,7 @@ class OutlineCells {
     // The working lists of one search, kept for the next (only their counts in use).
     std::vector<Crossing> found = std::vector<Crossing>(kOutlineCrossingRoom);
     std::vector<Crossing> points;
+    PointLanes corners;  // of the outline searched
     std::vector<Candidate> candidates;
     std::vector<Scan> acrossUpright, acrossLevel;
     std::vector<uint32_t> hits;  // the candidates that one edge of the outline searched meets
@@ -529,6 +596,7 @@ class OutlineCells {
         Box box;  // with the whole circle of every arc edge
         Reach reach;
         bool arc = false;
+        bool inCells = false;           // listed in the cells its box covers
         uint32_t first = 0, count = 0;  // its copied vertices
     };
     // What the search reads of a partner, in the cells that list it.
@@ -560,7 +628,7 @@ class OutlineCells {
     std::size_t Cell(int c, int r) const {
         return static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(c);
     }
-    bool InCells(std::size_t i) const { return Finite(outlines_[i].box) && !Wide(spans_[i]); }
+    bool InCells(std::size_t i) const { return outlines_[i].inCells; }
 
     std::vector<Outline> outlines_;
     std::vector<OutlineVertex> vertices_;
@@ -896,10 +964,9 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
     // in place would wait for its parts.
     Crossing* const found = cells.found.data();
     std::size_t count = 0;
-    auto nearVertex = [&v](GeoPoint q) {
-        return std::any_of(v.begin(), v.end(),
-                           [q](const OutlineVertex& w) { return Near(w.X, w.Y, q.x, q.y, kNearVertex); });
-    };
+    PointLanes& corners = cells.corners;
+    corners.Assign(v);
+    auto nearVertex = [&corners](GeoPoint q) { return corners.AnyNear(q.x, q.y, kNearVertex); };
     if (o.Shape != kCollectRoundShape) {
         cells.CollectCandidates(i, ka, kb, kc, whole);
         const std::span<const OutlineCells::Edge> edges = cells.Edges(i);
@@ -914,8 +981,8 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             const GeoSegment ownEdge{a.X, a.Y, b.X, b.Y};
             // A point on a vertex of this outline (nearVertex), at an end of the edge or on the
             // crossing recorded last (atEnds) is no new crossing; which tests apply depends on
-            // the two edges.
-            auto atEnds = [&](GeoPoint q) {
+            // the two edges. atEnds is asked of nearly every crossing: made in place.
+            auto atEnds = [&](GeoPoint q) __attribute__((always_inline)) {
                 return WithinDistance(q.x, q.y, a.X, a.Y, kNearVertex) ||
                        WithinDistance(q.x, q.y, b.X, b.Y, kNearVertex) ||
                        (count > 0 &&
@@ -1008,9 +1075,10 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             c.Along = AlongEdge(v[static_cast<std::size_t>(c.Edge)], {c.X, c.Y});
     }
     // Corner by corner, x and y side by side in lanes: |c - w| <= kNearVertex as c - w and w - c
-    // both at most that, which a negation leaves exact.
+    // both at most that, which a negation leaves exact. Most points are left as they are.
     using Point = float __attribute__((vector_size(8), aligned(4)));
     for (Crossing& c : points) {
+        if (!corners.AnySnaps(c.X, c.Y, kNearVertex)) continue;
         Point at{c.X, c.Y};
         for (const OutlineVertex& w : v) {
             const Point corner{w.X, w.Y};
@@ -1037,12 +1105,15 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
     if (points.size() > room) points.resize(room);
 
     o.FirstVertex = static_cast<int32_t>(OutlineVertices.size());
+    // Made in one step, then filled: the records are all the outline's corners and points.
+    OutlineVertices.resize(OutlineVertices.size() + n + points.size());
+    ComplexVertexRecord* out = OutlineVertices.data() + o.FirstVertex;
     std::size_t next = 0;
     for (std::size_t e = 0; e < n; ++e) {
         const OutlineVertex& a = v[e];
         const bool arc = IsArc(a.ArcRadius);
         auto vertex = [&](uint8_t corner, float x, float y, int32_t kind) {
-            ComplexVertexRecord& r = OutlineVertices.emplace_back();
+            ComplexVertexRecord& r = *out++;
             r.EdgeType = arc ? 2 : 0;
             r.Corner = corner;
             r.X = x;

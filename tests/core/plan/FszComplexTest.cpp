@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -378,6 +379,29 @@ TEST(FszComplexOutline, CrossingsOfSlantedAndArcEdgesAndOfTwoPartnersAtOnePlace)
     }
 }
 
+// The crossings on the wall's outline of the beam's, both written as for upright edges: as they
+// stand when `upright`, else with x and y swapped, the crossings swapped back.
+std::vector<GeoPoint> WallCrossings(const std::vector<GeoPoint>& wall, const std::vector<GeoPoint>& beam,
+                                    bool upright) {
+    auto outline = [upright](int32_t kind, const std::vector<GeoPoint>& corners) {
+        std::vector<OutlineVertex> v;
+        for (const GeoPoint& p : corners)
+            v.push_back(upright ? OutlineVertex{p.x, p.y} : OutlineVertex{p.y, p.x});
+        return Outline(kind, v);
+    };
+    auto plan = std::make_unique<FszPlan>();
+    FszComplexBuild build(*plan);
+    build.OutlineObjects.push_back(outline(kFszWall, wall));
+    build.OutlineObjects.push_back(outline(kFszBeam, beam));
+    build.BuildVertexList();
+    const MemberOutlineRecord& o = build.OutlineObjects[0];
+    std::vector<GeoPoint> crossings;
+    for (int32_t k = o.FirstVertex; k < o.EndVertex; ++k)
+        if (const ComplexVertexRecord& v = build.OutlineVertices[static_cast<std::size_t>(k)]; v.Corner == 0)
+            crossings.push_back(upright ? GeoPoint{v.X, v.Y} : GeoPoint{v.Y, v.X});
+    return crossings;
+}
+
 // Crossings take the coordinates of corners within 0.01, corner after corner in list order; the
 // crossings on the wall's upright edge at x 4 (level edge at y 4) and its corner at x (y) `near`.
 TEST(FszComplexOutline, CrossingsTakeTheCoordinatesOfNearCorners) {
@@ -387,27 +411,69 @@ TEST(FszComplexOutline, CrossingsTakeTheCoordinatesOfNearCorners) {
         SCOPED_TRACE(row++);
         for (const bool upright : {true, false}) {
             SCOPED_TRACE(upright);
-            // Written for the upright edge; the level one has x and y swapped.
-            auto at = [upright](float x, float y) {
-                return upright ? OutlineVertex{x, y} : OutlineVertex{y, x};
-            };
-            auto plan = std::make_unique<FszPlan>();
-            FszComplexBuild build(*plan);
-            build.OutlineObjects.push_back(
-                Outline(kFszWall, {at(0, 1), at(4, 1), at(4, 5), at(c.near, 5.5f), at(0, 5.5f)}));
-            build.OutlineObjects.push_back(
-                Outline(kFszBeam, {at(3.5f, 2.9f), at(8, 2.9f), at(8, 3.1f), at(3.5f, 3.1f)}));
-            build.BuildVertexList();
-            const MemberOutlineRecord& wall = build.OutlineObjects[0];
-            std::vector<GeoPoint> crossings;
-            for (int32_t k = wall.FirstVertex; k < wall.EndVertex; ++k)
-                if (const ComplexVertexRecord& v = build.OutlineVertices[static_cast<std::size_t>(k)];
-                    v.Corner == 0)
-                    crossings.push_back(upright ? GeoPoint{v.X, v.Y} : GeoPoint{v.Y, v.X});
+            const std::vector<GeoPoint> crossings =
+                WallCrossings({{0, 1}, {4, 1}, {4, 5}, {c.near, 5.5f}, {0, 5.5f}},
+                              {{3.5f, 2.9f}, {8, 2.9f}, {8, 3.1f}, {3.5f, 3.1f}}, upright);
             ASSERT_EQ(crossings.size(), 2u);
             for (const GeoPoint& q : crossings) EXPECT_EQ(q.x, c.want);
             EXPECT_FLOAT_EQ(crossings[0].y, 2.9f);
             EXPECT_FLOAT_EQ(crossings[1].y, 3.1f);
+        }
+    }
+}
+
+// The coordinates of the crossings on the wall's upright edge at x `edge` (level edge at y), as
+// crossed by a beam's faces at 2.9 and 3.1, when the wall has further corners at `xs` (ys) far
+// along the other axis: each coordinate takes, corner after corner in list order, that of a
+// corner within 0.01 of it on its axis, to the bit (a corner's -0 too), the later corners
+// weighed against the coordinate taken.
+TEST(FszComplexOutline, CrossingsTakeNearCornersCoordinatesToTheBit) {
+    const float tie = 0.01f, past = std::nextafter(0.01f, 1.0f);
+    const struct {
+        float edge;
+        std::vector<float> xs;
+    } cases[] = {
+        {4, {4.008f}},
+        {4, {1, 2, 3, 2, 4.008f}},  // the near corner in the second group of four
+        {4, {1, 2, 3, 2, 1, 2, 3, 2, 3.991f}},
+        {4, {4.012f, 1, 2, 3, 3.5f, 4.011f}},
+        {4, {1, 4.008f, 2, 4.016f, 3, 4.024f}},  // each near the last taken, not the crossing
+        {4, {1, 2, 3, 2, 4.016f, 4.008f}},       // the second taken only: the first is then too far
+        {0, {-1, -2, -1, -2, tie}},
+        {0, {-1, -2, -1, -2, -tie}},
+        {0, {-1, -2, -1, -2, past, -past}},
+        {0, {-1, -2, -1, -2, -0.0f}},
+        {-0.0f, {-1, -2, -1, -2, 0.0f}},
+        {4, {1, std::numeric_limits<float>::quiet_NaN(), 2, 3, 4}},
+    };
+    auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(row++);
+        // The wall's corners, the further ones after its edge's end at y 5.
+        auto wallOf = [&c](const std::vector<float>& xs) {
+            std::vector<GeoPoint> wall{{c.edge - 6, 1}, {c.edge, 1}, {c.edge, 5}};
+            for (std::size_t k = 0; k < xs.size(); ++k)
+                wall.push_back({xs[k], 5.5f + static_cast<float>(k) * 0.25f});
+            wall.push_back({c.edge - 6, 9});
+            return wall;
+        };
+        const std::vector<GeoPoint> beam{
+            {c.edge - 0.5f, 2.9f}, {c.edge + 4, 2.9f}, {c.edge + 4, 3.1f}, {c.edge - 0.5f, 3.1f}};
+        for (const bool upright : {true, false}) {
+            SCOPED_TRACE(upright);
+            // As crossed with no corner near, then taken corner after corner.
+            const std::vector<GeoPoint> clear = WallCrossings(wallOf({}), beam, upright);
+            ASSERT_EQ(clear.size(), 2u);
+            const std::vector<GeoPoint> got = WallCrossings(wallOf(c.xs), beam, upright);
+            ASSERT_EQ(got.size(), 2u);
+            for (std::size_t k = 0; k < 2; ++k) {
+                float want = clear[k].x;
+                for (const GeoPoint& p : wallOf(c.xs))
+                    if (std::fabs(want - p.x) <= 0.01f) want = p.x;
+                EXPECT_EQ(bits(got[k].x), bits(want)) << got[k].x << " " << want;
+                EXPECT_EQ(bits(got[k].y), bits(clear[k].y));
+            }
         }
     }
 }
