@@ -97,7 +97,9 @@ bool Steep(const GeoSegment& s) { return std::fabs(Ext(s.y2) - s.y1) > std::fabs
 
 // A level segment whose ends lie farther apart than the vertical tolerance: the general steps
 // take it as a line, not as upright.
-bool LevelCourse(const GeoSegment& s) { return Level(s) && Clear(s.x1, s.x2, kSnapFine); }
+[[gnu::always_inline]] inline bool LevelCourse(const GeoSegment& s) {
+    return Level(s) && Clear(s.x1, s.x2, kSnapFine);
+}
 
 // The single-precision slope and intercept of the non-vertical segment.
 std::pair<float, float> SlopeOf(const GeoSegment& s) {
@@ -243,18 +245,24 @@ bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p, int32_
         if (!LineCrossPoint(mA, cA, mB, cB, p.x, p.y)) return false;
     }
 
-    if (Within(p.x, 0, kGeoTol<Ext>)) p.x = 0;
-    if (Within(p.y, 0, kGeoTol<Ext>)) p.y = 0;
-    SnapTo(p.x, a.x1);
-    SnapTo(p.y, a.y1);
-    SnapTo(p.x, a.x2);
-    SnapTo(p.y, a.y2);
+    // The point mostly lies clear of zero and of every end, and then none of the snaps moves it.
+    const bool snaps = !geometry_detail::ClearOfSnaps(a, b, p);
+    if (snaps) {
+        if (Within(p.x, 0, kGeoTol<Ext>)) p.x = 0;
+        if (Within(p.y, 0, kGeoTol<Ext>)) p.y = 0;
+        SnapTo(p.x, a.x1);
+        SnapTo(p.y, a.y1);
+        SnapTo(p.x, a.x2);
+        SnapTo(p.y, a.y2);
+    }
     if (!InBox(p.x, a.x1, a.x2) || !InBox(p.y, a.y1, a.y2)) return false;
 
-    SnapTo(p.x, b.x1);
-    SnapTo(p.y, b.y1);
-    SnapTo(p.x, b.x2);
-    SnapTo(p.y, b.y2);
+    if (snaps) {
+        SnapTo(p.x, b.x1);
+        SnapTo(p.y, b.y1);
+        SnapTo(p.x, b.x2);
+        SnapTo(p.y, b.y2);
+    }
     return InBox(p.x, b.x1, b.x2) && InBox(p.y, b.y1, b.y2);
 }
 

@@ -4,6 +4,8 @@
 // tolerances so that points computed from different lines that should coincide come out
 // bit-for-bit equal and can be compared with == afterwards; stored plan data depend on that.
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -120,6 +122,20 @@ inline bool Level(const GeoSegment& s) {
 template <bool kSharedEnds>
 inline bool OffEnd(float v, float end) {
     return Clear(v, end, kGeoTol<long double>) || (kSharedEnds && v == end);
+}
+
+// Clear (at the tolerance) of zero and of every end of both segments on each axis, where no
+// snap of CrossSegments moves the point: its ten tests in three comparisons of four lanes,
+// |d| > t taken as d > t or d < -t, which a NaN fails as it fails the first.
+inline bool ClearOfSnaps(const GeoSegment& a, const GeoSegment& b, GeoPoint p) {
+    using Lanes = float __attribute__((vector_size(16)));
+    const float t = 1.1f * static_cast<float>(kGeoTol<long double>);
+    const Lanes at{p.x, p.y, p.x, p.y}, high{t, t, t, t};
+    auto clear = [&](Lanes d) { return (d > high) | (d < -high); };
+    const auto all =
+        clear(at) & clear(at - Lanes{a.x1, a.y1, a.x2, a.y2}) & clear(at - Lanes{b.x1, b.y1, b.x2, b.y2});
+    const auto lanes = std::bit_cast<std::array<uint64_t, 2>>(all);
+    return (lanes[0] & lanes[1]) == ~uint64_t{0};
 }
 
 }  // namespace geometry_detail
