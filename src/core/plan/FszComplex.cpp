@@ -657,7 +657,10 @@ float FinishOutline(MemberOutlineRecord& o) {
         o.LabelY = c.ArcCentreY;
         return o.Area;
     }
-    for (std::size_t i = 0; i < v.size(); ++i) {
+    // Most outlines have no arc edge: the search for the first one is all they take here.
+    const auto firstArc =
+        std::find_if(v.begin(), v.end(), [](const OutlineVertex& e) { return IsArc(e.ArcRadius); });
+    for (auto i = static_cast<std::size_t>(firstArc - v.begin()); i < v.size(); ++i) {
         if (!IsArc(v[i].ArcRadius) || v.size() >= kOutlineVertexRoom) continue;
         const auto mid = ArcMidpoint(v[i], v[(i + 1) % v.size()]);
         if (!mid) continue;
