@@ -671,10 +671,13 @@ float FinishOutline(MemberOutlineRecord& o) {
         ++i;
     }
     if (v.size() == 4) {
-        const GeoPoint corners[4] = {{v[0].X, v[0].Y}, {v[1].X, v[1].Y}, {v[2].X, v[2].Y}, {v[3].X, v[3].Y}};
+        const std::array<GeoPoint, 4> corners{
+            {{v[0].X, v[0].Y}, {v[1].X, v[1].Y}, {v[2].X, v[2].Y}, {v[3].X, v[3].Y}}};
         GeoPoint p{0, 0};
-        if (!CrossSegments({corners[0].x, corners[0].y, corners[2].x, corners[2].y},
-                           {corners[1].x, corners[1].y, corners[3].x, corners[3].y}, p))
+        const auto boxCrossed = CrossBoxDiagonals(corners, p);
+        if (!(boxCrossed ? *boxCrossed
+                         : CrossSegments({corners[0].x, corners[0].y, corners[2].x, corners[2].y},
+                                         {corners[1].x, corners[1].y, corners[3].x, corners[3].y}, p)))
             p = {0, 0};
         // Every corner as far from the crossing (a) and as far above or below it (b) as the first.
         auto a = [&](int k) { return Distance(p.x, p.y, corners[k].x, corners[k].y); };
