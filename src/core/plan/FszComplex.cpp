@@ -748,7 +748,10 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
     auto& w = gathered_;
     std::size_t n = 0;
     auto take = [&w, &n](float x, float y, float radius, float cx, float cy) {
-        if (n > 0 && WithinDistance(w[n - 1].X, w[n - 1].Y, x, y, kSameVertex)) return false;
+        // The corners mostly repeat the last one exactly, which is that near without the distance.
+        if (n > 0 && ((w[n - 1].X == x && w[n - 1].Y == y) ||
+                      WithinDistance(w[n - 1].X, w[n - 1].Y, x, y, kSameVertex)))
+            return false;
         w[n++] = {x, y, cx, cy, radius};
         return true;
     };
