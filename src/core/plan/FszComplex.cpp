@@ -683,8 +683,7 @@ float FinishOutline(MemberOutlineRecord& o) {
         auto a = [&](int k) { return Distance(p.x, p.y, corners[k].x, corners[k].y); };
         auto b = [&](int k) { return std::numbers::sqrt2_v<float> * std::fabs(p.y - corners[k].y); };
         const float b0 = b(0);
-        bool rectangle = true;
-        for (int k = 1; k < 4 && rectangle; ++k) rectangle = std::fabs(b(k) - b0) <= kNearVertex;
+        auto sameB = [&](int k) { return std::fabs(b(k) - b0) <= kNearVertex; };
         // The distances in double tell every case but a near tie, which the single-precision
         // ones decide as before.
         auto far = [&](int k) {
@@ -692,13 +691,14 @@ float FinishOutline(MemberOutlineRecord& o) {
             return std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
         };
         const double far0 = far(0);
-        for (int k = 1; k < 4 && rectangle; ++k) {
+        auto sameA = [&](int k) {
             const double farK = far(k), gap = std::fabs(farK - far0);
             const double slack = 1e-6 * (farK + far0) + 1e-8;
-            if (gap < kNearVertex - slack) continue;
-            rectangle = gap <= kNearVertex + slack && std::fabs(a(k) - a(0)) <= kNearVertex;
-        }
-        if (rectangle) {
+            if (gap < kNearVertex - slack) return true;
+            return gap <= kNearVertex + slack && std::fabs(a(k) - a(0)) <= kNearVertex;
+        };
+        // All the corners are tested at once, without a branch for each.
+        if ((sameB(1) & sameB(2) & sameB(3)) && (sameA(1) & sameA(2) & sameA(3))) {
             o.LabelX = p.x;
             o.LabelY = p.y;
             o.Area = RoundUp2(Distance(corners[0].x, corners[0].y, corners[1].x, corners[1].y)) *
