@@ -156,23 +156,19 @@ bool BoxesApart(const GeoSegment& a, const GeoSegment& b) {
 // against A's box, snapped to the ends of B and tested against B's.
 [[gnu::always_inline]] inline bool SnapIntoBoxes(const GeoSegment& a, const GeoSegment& b, GeoPoint& p) {
     // The point mostly lies clear of zero and of every end, and then none of the snaps moves it.
-    const bool snaps = !geometry_detail::ClearOfSnaps(a, b, p);
-    if (snaps) {
-        if (Within(p.x, 0, kGeoTol<Ext>)) p.x = 0;
-        if (Within(p.y, 0, kGeoTol<Ext>)) p.y = 0;
-        SnapTo(p.x, a.x1);
-        SnapTo(p.y, a.y1);
-        SnapTo(p.x, a.x2);
-        SnapTo(p.y, a.y2);
-    }
+    if (geometry_detail::ClearOfSnaps(a, b, p)) return geometry_detail::InBoxes(a, b, p);
+    if (Within(p.x, 0, kGeoTol<Ext>)) p.x = 0;
+    if (Within(p.y, 0, kGeoTol<Ext>)) p.y = 0;
+    SnapTo(p.x, a.x1);
+    SnapTo(p.y, a.y1);
+    SnapTo(p.x, a.x2);
+    SnapTo(p.y, a.y2);
     if (!InBox(p.x, a.x1, a.x2) || !InBox(p.y, a.y1, a.y2)) return false;
 
-    if (snaps) {
-        SnapTo(p.x, b.x1);
-        SnapTo(p.y, b.y1);
-        SnapTo(p.x, b.x2);
-        SnapTo(p.y, b.y2);
-    }
+    SnapTo(p.x, b.x1);
+    SnapTo(p.y, b.y1);
+    SnapTo(p.x, b.x2);
+    SnapTo(p.y, b.y2);
     return InBox(p.x, b.x1, b.x2) && InBox(p.y, b.y1, b.y2);
 }
 

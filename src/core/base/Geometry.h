@@ -149,6 +149,15 @@ inline bool ClearOfSnaps(const GeoSegment& a, const GeoSegment& b, GeoPoint p) {
                     clear(at - Lanes{b.x1, b.y1, b.x2, b.y2}));
 }
 
+// The point in the boxes of both segments as InBox bounds them, the four tests in lanes: a
+// lane's low bound is its first end where that is less, as MinSingle takes it (the second
+// for a NaN), and its high bound likewise.
+inline bool InBoxes(const GeoSegment& a, const GeoSegment& b, GeoPoint p) {
+    const Lanes first{a.x1, a.y1, b.x1, b.y1}, second{a.x2, a.y2, b.x2, b.y2}, at{p.x, p.y, p.x, p.y};
+    const Lanes low = first < second ? first : second, high = first > second ? first : second;
+    return AllLanes((low <= at) & (at <= high));
+}
+
 }  // namespace geometry_detail
 
 // CrossSegments of an upright segment and a level one in the normal mode, the pair a plan

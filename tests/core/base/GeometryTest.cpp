@@ -406,6 +406,46 @@ TEST(Geometry, ClearOfSnapsAsTheTestsOneByOneFind) {
     EXPECT_GT(cases - clear, 10000);
 }
 
+// The boxes' four tests in lanes answer as InBox one by one: on the bounds exactly and a hair
+// outside, ends either way round, zeros of either sign, NaN and infinities, and random points.
+TEST(Geometry, InBoxesAsInBoxOneByOneFinds) {
+    using geometry_detail::InBox;
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::nanf("");
+    auto oneByOne = [](const GeoSegment& a, const GeoSegment& b, GeoPoint p) {
+        return InBox(p.x, a.x1, a.x2) && InBox(p.y, a.y1, a.y2) && InBox(p.x, b.x1, b.x2) &&
+               InBox(p.y, b.y1, b.y2);
+    };
+    const float ends[] = {0,   -0.0f, 1,    -1,  std::nextafter(1.0f, 2.0f), std::nextafter(-1.0f, 0.0f),
+                          nan, inf,   -inf, 2.5f};
+    int inside = 0, cases = 0;
+    auto check = [&](const GeoSegment& a, const GeoSegment& b, GeoPoint p) {
+        const bool expected = oneByOne(a, b, p);
+        ASSERT_EQ(geometry_detail::InBoxes(a, b, p), expected)
+            << a.x1 << " " << a.y1 << " " << a.x2 << " " << a.y2 << " / " << p.x << " " << p.y;
+        inside += expected;
+        ++cases;
+    };
+    for (const float e1 : ends)
+        for (const float e2 : ends)
+            for (const float v : ends) {
+                const GeoSegment wide{-3, -3, 3, 3};
+                check({e1, -3, e2, 3}, wide, {v, 0});
+                check({-3, e1, 3, e2}, wide, {0, v});
+                check(wide, {e2, -3, e1, 3}, {v, 0});
+                check(wide, {-3, e2, 3, e1}, {0, v});
+            }
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> at(-4, 4);
+    for (int k = 0; k < 20000; ++k) {
+        const GeoSegment a{at(rng), at(rng), at(rng), at(rng)}, b{at(rng), at(rng), at(rng), at(rng)};
+        check(a, b, {at(rng) / 2, at(rng) / 2});
+        check(a, b, {k % 2 ? a.x1 : b.x2, k % 3 ? b.y1 : a.y2});
+    }
+    EXPECT_GT(inside, 1000);
+    EXPECT_GT(cases - inside, 1000);
+}
+
 TEST(Geometry, CourseOfASegment) {
     constexpr float inf = std::numeric_limits<float>::infinity();
     const struct {
