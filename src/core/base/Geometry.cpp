@@ -1,5 +1,7 @@
 #include "core/base/Geometry.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -97,7 +99,9 @@ bool Steep(const GeoSegment& s) { return std::fabs(Ext(s.y2) - s.y1) > std::fabs
 
 // A level segment whose ends lie farther apart than the vertical tolerance: the general steps
 // take it as a line, not as upright.
-bool LevelCourse(const GeoSegment& s) { return Level(s) && Clear(s.x1, s.x2, kSnapFine); }
+[[gnu::always_inline]] inline bool LevelCourse(const GeoSegment& s) {
+    return Level(s) && Clear(s.x1, s.x2, kSnapFine);
+}
 
 // The single-precision slope and intercept of the non-vertical segment.
 std::pair<float, float> SlopeOf(const GeoSegment& s) {
@@ -136,6 +140,36 @@ bool BoxesApart(const GeoSegment& a, const GeoSegment& b) {
                double(MinSingle(b1, b2)) > double(MaxSingle(a1, a2)) + kReach;
     };
     return apart(a.x1, a.x2, b.x1, b.x2) || apart(a.y1, a.y2, b.y1, b.y2);
+}
+
+// The general steps of CrossSegments for segments neither of which counts as vertical: the
+// crossing of the lines, false for equal slopes.
+[[gnu::always_inline]] inline bool CrossSlanted(const GeoSegment& a, const GeoSegment& b, GeoPoint& p) {
+    if (Steep(a) || Steep(b)) return CrossLines(a, b, p);
+    if (Level(a) && Level(b)) return false;  // equal slopes, as LineCrossPoint finds them
+    const auto [mA, cA] = SlopeOf(a);
+    const auto [mB, cB] = SlopeOf(b);
+    return LineCrossPoint(mA, cA, mB, cB, p.x, p.y);
+}
+
+// The last steps of CrossSegments: the point snapped to zero and to the ends of A, tested
+// against A's box, snapped to the ends of B and tested against B's.
+[[gnu::always_inline]] inline bool SnapIntoBoxes(const GeoSegment& a, const GeoSegment& b, GeoPoint& p) {
+    // The point mostly lies clear of zero and of every end, and then none of the snaps moves it.
+    if (geometry_detail::ClearOfSnaps(a, b, p)) return geometry_detail::InBoxes(a, b, p);
+    if (Within(p.x, 0, kGeoTol<Ext>)) p.x = 0;
+    if (Within(p.y, 0, kGeoTol<Ext>)) p.y = 0;
+    SnapTo(p.x, a.x1);
+    SnapTo(p.y, a.y1);
+    SnapTo(p.x, a.x2);
+    SnapTo(p.y, a.y2);
+    if (!InBox(p.x, a.x1, a.x2) || !InBox(p.y, a.y1, a.y2)) return false;
+
+    SnapTo(p.x, b.x1);
+    SnapTo(p.y, b.y1);
+    SnapTo(p.x, b.x2);
+    SnapTo(p.y, b.y2);
+    return InBox(p.x, b.x1, b.x2) && InBox(p.y, b.y1, b.y2);
 }
 
 }  // namespace
@@ -233,29 +267,31 @@ bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p, int32_
         p = {a.x1, YAt(b, a.x1)};
     } else if (bVertical) {
         p = {b.x1, YAt(a, b.x1)};
-    } else if (Steep(a) || Steep(b)) {
-        if (!CrossLines(a, b, p)) return false;
-    } else if (Level(a) && Level(b)) {
-        return false;  // equal slopes, as LineCrossPoint finds them
-    } else {
-        const auto [mA, cA] = SlopeOf(a);
-        const auto [mB, cB] = SlopeOf(b);
-        if (!LineCrossPoint(mA, cA, mB, cB, p.x, p.y)) return false;
+    } else if (!CrossSlanted(a, b, p)) {
+        return false;
     }
+    return SnapIntoBoxes(a, b, p);
+}
 
-    if (Within(p.x, 0, kGeoTol<Ext>)) p.x = 0;
-    if (Within(p.y, 0, kGeoTol<Ext>)) p.y = 0;
-    SnapTo(p.x, a.x1);
-    SnapTo(p.y, a.y1);
-    SnapTo(p.x, a.x2);
-    SnapTo(p.y, a.y2);
-    if (!InBox(p.x, a.x1, a.x2) || !InBox(p.y, a.y1, a.y2)) return false;
-
-    SnapTo(p.x, b.x1);
-    SnapTo(p.y, b.y1);
-    SnapTo(p.x, b.x2);
-    SnapTo(p.y, b.y2);
-    return InBox(p.x, b.x1, b.x2) && InBox(p.y, b.y1, b.y2);
+std::optional<bool> CrossBoxDiagonals(const std::array<GeoPoint, 4>& corners, GeoPoint& p) {
+    using geometry_detail::AllLanes;
+    using geometry_detail::Lanes;
+    // On sides this long no end is shared or within the vertical tolerance of another, the
+    // boxes are one, and neither diagonal is upright or level: CrossSegments takes its
+    // general steps from the crossing of the lines on. Tested in lanes: c1 and c3 against
+    // (c0.x, c2.y) and (c2.x, c0.y) either way round, and c2 - c0 on both axes (c3 - c1 is
+    // it on one axis and its negation on the other).
+    constexpr float kLongSide = 0.01f;
+    const auto [first, second] = std::bit_cast<std::array<Lanes, 2>>(corners);
+    const Lanes laterals = __builtin_shufflevector(first, second, 2, 3, 6, 7);
+    const Lanes across = second - first, longSide{kLongSide, kLongSide, kLongSide, kLongSide};
+    if (!AllLanes(laterals == __builtin_shufflevector(first, second, 0, 5, 4, 1)) &&
+        !AllLanes(laterals == __builtin_shufflevector(first, second, 4, 1, 0, 5)))
+        return std::nullopt;
+    if (!AllLanes((across > longSide) | (across < -longSide))) return std::nullopt;
+    const GeoSegment a{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    const GeoSegment b{corners[1].x, corners[1].y, corners[3].x, corners[3].y};
+    return CrossSlanted(a, b, p) && SnapIntoBoxes(a, b, p);
 }
 
 bool CrossArcSegment(const GeoArc& c, const GeoSegment& s, bool& found1, bool& found2, GeoPoint& p1,

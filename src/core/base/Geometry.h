@@ -4,6 +4,8 @@
 // tolerances so that points computed from different lines that should coincide come out
 // bit-for-bit equal and can be compared with == afterwards; stored plan data depend on that.
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -102,6 +104,11 @@ inline constexpr float kUprightLevelDrift = 0.002f;
 // loses the crossing on lines far from the origin.
 bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p, int32_t mode = kIntersectNormal);
 
+// CrossSegments of the diagonals (c0, c2) and (c1, c3) in the normal mode when the corners are
+// those of an upright box in turn, more than 0.01 apart on each axis, as most outlines are:
+// without the tests those corners pass. nullopt for other corners.
+std::optional<bool> CrossBoxDiagonals(const std::array<GeoPoint, 4>& corners, GeoPoint& p);
+
 namespace geometry_detail {
 
 // |v - bound| > 1.1 tol in single precision, which no difference within the tolerance gives.
@@ -120,6 +127,35 @@ inline bool Level(const GeoSegment& s) {
 template <bool kSharedEnds>
 inline bool OffEnd(float v, float end) {
     return Clear(v, end, kGeoTol<long double>) || (kSharedEnds && v == end);
+}
+
+using Lanes = float __attribute__((vector_size(16)));
+
+// Whether every lane of a comparison's mask holds.
+template <class Mask>
+inline bool AllLanes(Mask m) {
+    const auto halves = std::bit_cast<std::array<uint64_t, 2>>(m);
+    return (halves[0] & halves[1]) == ~uint64_t{0};
+}
+
+// Clear (at the tolerance) of zero and of every end of both segments on each axis, where no
+// snap of CrossSegments moves the point: its ten tests in three comparisons of four lanes,
+// |d| > t taken as d > t or d < -t, which a NaN fails as it fails the first.
+inline bool ClearOfSnaps(const GeoSegment& a, const GeoSegment& b, GeoPoint p) {
+    const float t = 1.1f * static_cast<float>(kGeoTol<long double>);
+    const Lanes at{p.x, p.y, p.x, p.y}, high{t, t, t, t};
+    auto clear = [&](Lanes d) { return (d > high) | (d < -high); };
+    return AllLanes(clear(at) & clear(at - Lanes{a.x1, a.y1, a.x2, a.y2}) &
+                    clear(at - Lanes{b.x1, b.y1, b.x2, b.y2}));
+}
+
+// The point in the boxes of both segments as InBox bounds them, the four tests in lanes: a
+// lane's low bound is its first end where that is less, as MinSingle takes it (the second
+// for a NaN), and its high bound likewise.
+inline bool InBoxes(const GeoSegment& a, const GeoSegment& b, GeoPoint p) {
+    const Lanes first{a.x1, a.y1, b.x1, b.y1}, second{a.x2, a.y2, b.x2, b.y2}, at{p.x, p.y, p.x, p.y};
+    const Lanes low = first < second ? first : second, high = first > second ? first : second;
+    return AllLanes((low <= at) & (at <= high));
 }
 
 }  // namespace geometry_detail

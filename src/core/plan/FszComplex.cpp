@@ -725,7 +725,10 @@ float FinishOutline(MemberOutlineRecord& o) {
         o.LabelY = c.ArcCentreY;
         return o.Area;
     }
-    for (std::size_t i = 0; i < v.size(); ++i) {
+    // Most outlines have no arc edge: the search for the first one is all they take here.
+    const auto firstArc =
+        std::find_if(v.begin(), v.end(), [](const OutlineVertex& e) { return IsArc(e.ArcRadius); });
+    for (auto i = static_cast<std::size_t>(firstArc - v.begin()); i < v.size(); ++i) {
         if (!IsArc(v[i].ArcRadius) || v.size() >= kOutlineVertexRoom) continue;
         const auto mid = ArcMidpoint(v[i], v[(i + 1) % v.size()]);
         if (!mid) continue;
@@ -736,17 +739,19 @@ float FinishOutline(MemberOutlineRecord& o) {
         ++i;
     }
     if (v.size() == 4) {
-        const GeoPoint corners[4] = {{v[0].X, v[0].Y}, {v[1].X, v[1].Y}, {v[2].X, v[2].Y}, {v[3].X, v[3].Y}};
+        const std::array<GeoPoint, 4> corners{
+            {{v[0].X, v[0].Y}, {v[1].X, v[1].Y}, {v[2].X, v[2].Y}, {v[3].X, v[3].Y}}};
         GeoPoint p{0, 0};
-        if (!CrossSegments({corners[0].x, corners[0].y, corners[2].x, corners[2].y},
-                           {corners[1].x, corners[1].y, corners[3].x, corners[3].y}, p))
+        const auto boxCrossed = CrossBoxDiagonals(corners, p);
+        if (!(boxCrossed ? *boxCrossed
+                         : CrossSegments({corners[0].x, corners[0].y, corners[2].x, corners[2].y},
+                                         {corners[1].x, corners[1].y, corners[3].x, corners[3].y}, p)))
             p = {0, 0};
         // Every corner as far from the crossing (a) and as far above or below it (b) as the first.
         auto a = [&](int k) { return Distance(p.x, p.y, corners[k].x, corners[k].y); };
         auto b = [&](int k) { return std::numbers::sqrt2_v<float> * std::fabs(p.y - corners[k].y); };
         const float b0 = b(0);
-        bool rectangle = true;
-        for (int k = 1; k < 4 && rectangle; ++k) rectangle = std::fabs(b(k) - b0) <= kNearVertex;
+        auto sameB = [&](int k) { return std::fabs(b(k) - b0) <= kNearVertex; };
         // The distances in double tell every case but a near tie, which the single-precision
         // ones decide as before.
         auto far = [&](int k) {
@@ -754,13 +759,14 @@ float FinishOutline(MemberOutlineRecord& o) {
             return std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
         };
         const double far0 = far(0);
-        for (int k = 1; k < 4 && rectangle; ++k) {
+        auto sameA = [&](int k) {
             const double farK = far(k), gap = std::fabs(farK - far0);
             const double slack = 1e-6 * (farK + far0) + 1e-8;
-            if (gap < kNearVertex - slack) continue;
-            rectangle = gap <= kNearVertex + slack && std::fabs(a(k) - a(0)) <= kNearVertex;
-        }
-        if (rectangle) {
+            if (gap < kNearVertex - slack) return true;
+            return gap <= kNearVertex + slack && std::fabs(a(k) - a(0)) <= kNearVertex;
+        };
+        // All the corners are tested at once, without a branch for each.
+        if ((sameB(1) & sameB(2) & sameB(3)) && (sameA(1) & sameA(2) & sameA(3))) {
             o.LabelX = p.x;
             o.LabelY = p.y;
             o.Area = RoundUp2(Distance(corners[0].x, corners[0].y, corners[1].x, corners[1].y)) *
@@ -810,7 +816,10 @@ void FszComplexBuild::CollectMemberOutline(const FszCollectedOutline& in) {
     auto& w = gathered_;
     std::size_t n = 0;
     auto take = [&w, &n](float x, float y, float radius, float cx, float cy) {
-        if (n > 0 && WithinDistance(w[n - 1].X, w[n - 1].Y, x, y, kSameVertex)) return false;
+        // The corners mostly repeat the last one exactly, which is that near without the distance.
+        if (n > 0 && ((w[n - 1].X == x && w[n - 1].Y == y) ||
+                      WithinDistance(w[n - 1].X, w[n - 1].Y, x, y, kSameVertex)))
+            return false;
         w[n++] = {x, y, cx, cy, radius};
         return true;
     };

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "core/base/Geometry.h"
 
@@ -268,6 +272,178 @@ TEST(Geometry, CrossSegmentsAtTheEdgeOfItsTolerances) {
         }
         ++row;
     }
+}
+
+// The crossing of a box's diagonals as CrossSegments finds it, bit for bit, from each corner
+// either way round: boxes tall and wide (the steep lines' steps and the slopes'), about
+// zero where the point snaps to it, at signed zeros, far out and unbounded, with sides about
+// the 0.01 below which it leaves them to CrossSegments, and random ones.
+TEST(Geometry, CrossBoxDiagonalsAsCrossSegmentsFinds) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float longSide = std::nextafter(0.01f, 1.0f);
+    struct Box {
+        float x0, y0, x1, y1;
+        bool taken;
+    };
+    std::vector<Box> boxes = {
+        {0, 0, 2, 2, true},
+        {0, 0, 3, 1, true},
+        {0, 0, 1, 3, true},
+        {-1, -0.9996f, 1, 1.0004f, true},
+        {-0.0f, -0.0f, 0.6f, 0.4f, true},
+        {-0.0005f, 0.0005f, 0.0005f + longSide, 0.0005f + longSide, true},
+        {-0.0105f, -0.02f, 0.0095f, 0.0002f, true},
+        {1234.567f, 89.25f, 1240.125f, 95.5f, true},
+        {123456.7f, -98765.4f, 123457.7f, -98700.1f, true},
+        {1e30f, 1e30f, 3e30f, 2e30f, true},
+        {-3e38f, -3e38f, 3e38f, 3e38f, true},
+        {-inf, 0, 1, 2, true},
+        {0, 0, longSide, longSide, true},
+        {5, 5, 5 + 0.0100003f, 7, true},
+        {0, 0, 0.01f, 2, false},
+        {0, 0, 2, 0.01f, false},
+        {0, 0, 0, 2, false},
+        {1, 1, 1, 1, false},
+        {0, std::nanf(""), 1, 1, false},
+        {inf, 0, inf, 1, false},
+    };
+    std::mt19937 rng(20261230);
+    std::uniform_real_distribution<float> at(-50, 50), side(0.005f, 12);
+    for (int k = 0; k < 4000; ++k) {
+        const float x = at(rng), y = at(rng);
+        boxes.push_back(
+            {x, y, x + (k % 2 ? side(rng) : -side(rng)), y + (k % 3 ? side(rng) : -side(rng)), false});
+        // About zero, where the crossing snaps to it.
+        const float w = side(rng), h = side(rng), dx = at(rng) / 20000, dy = at(rng) / 20000;
+        boxes.push_back({dx - w, dy - h, dx + w, dy + h, false});
+    }
+    int taken = 0, crossed = 0;
+    for (const Box& box : boxes) {
+        const std::array<GeoPoint, 4> ring{
+            {{box.x0, box.y0}, {box.x0, box.y1}, {box.x1, box.y1}, {box.x1, box.y0}}};
+        const bool expectTaken = std::fabs(box.x1 - box.x0) > 0.01f && std::fabs(box.y1 - box.y0) > 0.01f;
+        if (box.taken) {
+            EXPECT_TRUE(expectTaken) << box.x0 << " " << box.y0;
+        }
+        for (int first = 0; first < 4; ++first)
+            for (const int step : {1, 3}) {
+                std::array<GeoPoint, 4> c{};
+                for (int k = 0; k < 4; ++k)
+                    c[static_cast<std::size_t>(k)] = ring[static_cast<std::size_t>((first + step * k) % 4)];
+                GeoPoint fast{-7, -7}, general{-7, -7};
+                const auto answer = CrossBoxDiagonals(c, fast);
+                ASSERT_EQ(answer.has_value(), expectTaken)
+                    << box.x0 << " " << box.y0 << " " << box.x1 << " " << box.y1;
+                if (!answer) continue;
+                ++taken;
+                const bool found = CrossSegments({c[0].x, c[0].y, c[2].x, c[2].y},
+                                                 {c[1].x, c[1].y, c[3].x, c[3].y}, general);
+                ASSERT_EQ(*answer, found) << box.x0 << " " << box.y0 << " " << box.x1 << " " << box.y1;
+                if (!found) continue;
+                ++crossed;
+                ASSERT_EQ(std::bit_cast<uint32_t>(fast.x), std::bit_cast<uint32_t>(general.x))
+                    << box.x0 << " " << box.y0;
+                ASSERT_EQ(std::bit_cast<uint32_t>(fast.y), std::bit_cast<uint32_t>(general.y))
+                    << box.x0 << " " << box.y0;
+            }
+    }
+    EXPECT_GT(taken, 50000);
+    EXPECT_GT(crossed, 50000);
+    // Corners that make no box, a hair off one, are left to CrossSegments.
+    GeoPoint p{};
+    EXPECT_FALSE(CrossBoxDiagonals({{{0, 0}, {0, 2}, {2, 2}, {2, std::nextafter(0.0f, 1.0f)}}}, p));
+    EXPECT_FALSE(CrossBoxDiagonals({{{0, 0}, {0, 2}, {2, 0}, {2, 2}}}, p));
+    EXPECT_FALSE(CrossBoxDiagonals({{{0, 0}, {1, 2}, {3, 2}, {2, 0}}}, p));
+    // The crossing about zero snaps to a zero of either sign as CrossSegments does.
+    ASSERT_EQ(CrossBoxDiagonals({{{-1, -0.9996f}, {-1, 1.0004f}, {1, 1.0004f}, {1, -0.9996f}}}, p), true);
+    EXPECT_EQ(p.x, 0);
+    EXPECT_EQ(p.y, 0);
+}
+
+// The snaps' ten tests in lanes answer as the tests one by one, at the tolerance exactly and a
+// hair either side, at zeros of either sign, NaN and infinities, and on random points about
+// the ends.
+TEST(Geometry, ClearOfSnapsAsTheTestsOneByOneFind) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float t = 1.1f * 0.001f, above = std::nextafter(t, 1.0f), below = std::nextafter(t, 0.0f);
+    auto oneByOne = [](const GeoSegment& a, const GeoSegment& b, GeoPoint p) {
+        using geometry_detail::Clear;
+        constexpr long double tol = kGeoTol<long double>;
+        bool clear = Clear(p.x, 0, tol) && Clear(p.y, 0, tol);
+        for (const GeoSegment& s : {a, b})
+            clear = clear && Clear(p.x, s.x1, tol) && Clear(p.y, s.y1, tol) && Clear(p.x, s.x2, tol) &&
+                    Clear(p.y, s.y2, tol);
+        return clear;
+    };
+    const GeoSegment a{1, 2, 3, 4}, b{-1, -2, -3, -4};
+    const float values[] = {t,         above,         below,     -t,   -above,  -below,  0,     -0.0f,
+                            1 + t,     1 - t,         3 + above, 2.5f, 3.5f,    -1.5f,   -2.5f, 1 + below,
+                            4 - above, std::nanf(""), inf,       -inf, 0.0011f, -0.0011f};
+    int clear = 0, cases = 0;
+    auto check = [&](const GeoSegment& s, const GeoSegment& r, GeoPoint p) {
+        const bool expected = oneByOne(s, r, p);
+        ASSERT_EQ(geometry_detail::ClearOfSnaps(s, r, p), expected) << p.x << " " << p.y;
+        clear += expected;
+        ++cases;
+    };
+    for (const float x : values)
+        for (const float y : values) {
+            check(a, b, {x, y});
+            check(b, a, {x, y});
+            // Ends at the point's own coordinates moved by the tolerance and a hair either side.
+            for (const float d : {t, above, below, -t, -above, -below})
+                check(a, {x + d, y, x, y - d}, {x, y});
+        }
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> end(-5, 5), near(-0.003f, 0.003f);
+    for (int k = 0; k < 20000; ++k) {
+        const GeoSegment s{end(rng), end(rng), end(rng), end(rng)}, r{end(rng), end(rng), end(rng), end(rng)};
+        const GeoSegment& to = k % 2 ? s : r;
+        check(s, r, {(k % 3 ? to.x1 : to.x2) + near(rng), (k % 5 ? to.y2 : to.y1) + near(rng)});
+        check(s, r, {near(rng), end(rng)});
+    }
+    EXPECT_GT(clear, 10000);
+    EXPECT_GT(cases - clear, 10000);
+}
+
+// The boxes' four tests in lanes answer as InBox one by one: on the bounds exactly and a hair
+// outside, ends either way round, zeros of either sign, NaN and infinities, and random points.
+TEST(Geometry, InBoxesAsInBoxOneByOneFinds) {
+    using geometry_detail::InBox;
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::nanf("");
+    auto oneByOne = [](const GeoSegment& a, const GeoSegment& b, GeoPoint p) {
+        return InBox(p.x, a.x1, a.x2) && InBox(p.y, a.y1, a.y2) && InBox(p.x, b.x1, b.x2) &&
+               InBox(p.y, b.y1, b.y2);
+    };
+    const float ends[] = {0,   -0.0f, 1,    -1,  std::nextafter(1.0f, 2.0f), std::nextafter(-1.0f, 0.0f),
+                          nan, inf,   -inf, 2.5f};
+    int inside = 0, cases = 0;
+    auto check = [&](const GeoSegment& a, const GeoSegment& b, GeoPoint p) {
+        const bool expected = oneByOne(a, b, p);
+        ASSERT_EQ(geometry_detail::InBoxes(a, b, p), expected)
+            << a.x1 << " " << a.y1 << " " << a.x2 << " " << a.y2 << " / " << p.x << " " << p.y;
+        inside += expected;
+        ++cases;
+    };
+    for (const float e1 : ends)
+        for (const float e2 : ends)
+            for (const float v : ends) {
+                const GeoSegment wide{-3, -3, 3, 3};
+                check({e1, -3, e2, 3}, wide, {v, 0});
+                check({-3, e1, 3, e2}, wide, {0, v});
+                check(wide, {e2, -3, e1, 3}, {v, 0});
+                check(wide, {-3, e2, 3, e1}, {0, v});
+            }
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> at(-4, 4);
+    for (int k = 0; k < 20000; ++k) {
+        const GeoSegment a{at(rng), at(rng), at(rng), at(rng)}, b{at(rng), at(rng), at(rng), at(rng)};
+        check(a, b, {at(rng) / 2, at(rng) / 2});
+        check(a, b, {k % 2 ? a.x1 : b.x2, k % 3 ? b.y1 : a.y2});
+    }
+    EXPECT_GT(inside, 1000);
+    EXPECT_GT(cases - inside, 1000);
 }
 
 TEST(Geometry, CourseOfASegment) {
