@@ -18,7 +18,6 @@ namespace {
 // rounded to float; the tolerances are extended constants compared at that precision.
 using Ext = long double;
 
-constexpr Ext kSnapFine = 0.0001L;
 constexpr Ext kSnapCoarse = 0.005L;
 constexpr Ext kPi = std::numbers::pi_v<long double>;
 
@@ -26,7 +25,9 @@ Ext Sq(Ext v) { return v * v; }
 
 using geometry_detail::Clear;
 using geometry_detail::InBox;
+using geometry_detail::kSnapFine;
 using geometry_detail::Level;
+using geometry_detail::LevelCourse;
 
 // |v - bound| < tol, the difference taken at extended precision. The single-precision
 // difference is off by less than a ten-millionth of itself, so only one within a tenth of
@@ -96,12 +97,6 @@ int TurnKind(float sx, float sy, float px, float py) {
 // steepness and its distance from the origin until y = m x + c misses the crossing by more
 // than the snaps take up; such lines are crossed from their end points instead.
 bool Steep(const GeoSegment& s) { return std::fabs(Ext(s.y2) - s.y1) > std::fabs(Ext(s.x2) - s.x1); }
-
-// A level segment whose ends lie farther apart than the vertical tolerance: the general steps
-// take it as a line, not as upright.
-[[gnu::always_inline]] inline bool LevelCourse(const GeoSegment& s) {
-    return Level(s) && Clear(s.x1, s.x2, kSnapFine);
-}
 
 // The single-precision slope and intercept of the non-vertical segment.
 std::pair<float, float> SlopeOf(const GeoSegment& s) {
@@ -226,11 +221,6 @@ float ArcAngleRatio(float startX, float startY, float centreX, float centreY, fl
     const float py = static_cast<float>(Ext(pointY) - centreY);
     int kind = TurnKind(sx, sy, px, py);
     return ChordAngleRatio(startX, startY, pointX, pointY, radius, kind, snap);
-}
-
-GeoCourse CourseOf(const GeoSegment& s) {
-    if (s.x1 == s.x2) return GeoCourse::Upright;
-    return LevelCourse(s) ? GeoCourse::Level : GeoCourse::Slanted;
 }
 
 bool CrossSegments(const GeoSegment& a, const GeoSegment& b, GeoPoint& p, int32_t mode) {

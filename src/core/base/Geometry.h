@@ -95,7 +95,7 @@ float ArcAngleRatio(float startX, float startY, float centreX, float centreY, fl
 // within kUprightLevelDrift of (the upright's x, the level's y) on each axis, where the snaps
 // can move the point.
 enum class GeoCourse : uint8_t { Slanted = 0, Upright = 1, Level = 2 };
-GeoCourse CourseOf(const GeoSegment& s);
+inline GeoCourse CourseOf(const GeoSegment& s);  // below, in place: asked of every edge searched
 inline constexpr float kUprightLevelDrift = 0.002f;
 
 // True when the segments cross; P is meaningful only then (a rejected candidate may be left
@@ -121,6 +121,15 @@ inline bool InBox(float v, float a, float b) { return MinSingle(a, b) <= v && v 
 // A level segment of finite coordinates, whose slope is a zero.
 inline bool Level(const GeoSegment& s) {
     return s.y1 == s.y2 && std::isfinite(s.y1) && std::isfinite(s.x1) && std::isfinite(s.x2);
+}
+
+// The vertical tolerance of the general steps.
+inline constexpr long double kSnapFine = 0.0001L;
+
+// A level segment whose ends lie farther apart than the vertical tolerance: the general steps
+// take it as a line, not as upright.
+[[gnu::always_inline]] inline bool LevelCourse(const GeoSegment& s) {
+    return Level(s) && Clear(s.x1, s.x2, kSnapFine);
 }
 
 // Clear of the end, or with kSharedEnds exactly on it, where no snap moves it.
@@ -159,6 +168,11 @@ inline bool InBoxes(const GeoSegment& a, const GeoSegment& b, GeoPoint p) {
 }
 
 }  // namespace geometry_detail
+
+inline GeoCourse CourseOf(const GeoSegment& s) {
+    if (s.x1 == s.x2) return GeoCourse::Upright;
+    return geometry_detail::LevelCourse(s) ? GeoCourse::Level : GeoCourse::Slanted;
+}
 
 // CrossSegments of an upright segment and a level one in the normal mode, the pair a plan
 // mostly holds, when it needs none of the general steps: the point is (up x, level y) as
