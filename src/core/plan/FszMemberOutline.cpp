@@ -359,15 +359,16 @@ static_assert(sizeof(FCShapeKey) == 21 * sizeof(float), "no padding: keys are co
 
 // The last outline made at a point with what it was made of, and its edges once asked for.
 struct FCShapeMemo {
-    bool made = false, edgesTaken = false;
     FCShapeKey key;
     FCCopy outline;
-    OutlineEdges edges;
+    std::optional<OutlineEdges> edges;
+
+    // The outline in the plan's buffers, made of the key.
+    FCShapeMemo(const FCShapeKey& made, const FszPlan& p) : key(made), outline(CopyFC(p)) {}
 
     const OutlineEdges& Edges() {
-        if (!edgesTaken) TakeEdges(outline, edges);
-        edgesTaken = true;
-        return edges;
+        if (!edges) TakeEdges(outline, edges.emplace());
+        return *edges;
     }
 };
 
@@ -410,7 +411,9 @@ struct FszMemberOutline::Scratch {
             return held && street == s && node == n && kind == k && stripMode == strip && name == drawn;
         }
     } tableFor;
-    std::vector<FCShapeMemo> shapes;   // by point and floor-above flag (ShapeSlot)
+    // By point and floor-above flag (ShapeSlot); a slot not made is its flag alone, as a pass
+    // sets one up for every point.
+    std::vector<std::optional<FCShapeMemo>> shapes;
     std::size_t lastShape = kNoShape;  // the memo of the outline BuildFCOutline made last, if any
     // By point of an indexed pass and floor-above flag; empty without an index.
     std::vector<std::array<FCBuilt, 2>> built;
@@ -538,7 +541,7 @@ void FszMemberOutline::TakeBuiltFC(const FCBuilt& b) {
     p.ColumnExtraDepth = b.columnExtraDepth;
     p.EccOffsetX = b.eccX;
     p.EccOffsetY = b.eccY;
-    const FCCopy& o = scratch_->shapes[b.shape].outline;
+    const FCCopy& o = scratch_->shapes[b.shape]->outline;
     std::copy(o.x.begin(), o.x.end(), p.FCOutlineX.begin());
     std::copy(o.y.begin(), o.y.end(), p.FCOutlineY.begin());
     scratch_->lastShape = b.shape;
@@ -561,7 +564,8 @@ void FszMemberOutline::IndexUpperPoints() {
     upperOver_.assign(points, kUpperNotLookedUp);
     scratch_->built.assign(points, {});
     // Each outline the pass keeps is one it made itself.
-    scratch_->shapes.assign(2 * points, {});
+    scratch_->shapes.clear();
+    scratch_->shapes.resize(2 * points);
     upperIndexed_ = true;
 }
 
@@ -584,20 +588,16 @@ void FszMemberOutline::OutlineFCVertices(std::size_t slot, bool column, GeoPoint
     if (shapes.size() <= (slot | 1)) shapes.resize((slot | 1) + 1);
     // The point's outline for the other floor-above flag serves as well when made alike.
     for (const std::size_t made : {slot, slot ^ 1}) {
-        const FCShapeMemo& memo = shapes[made];
-        if (!memo.made || !SameBits(memo.key, key)) continue;
-        std::copy(memo.outline.x.begin(), memo.outline.x.end(), p.FCOutlineX.begin());
-        std::copy(memo.outline.y.begin(), memo.outline.y.end(), p.FCOutlineY.begin());
+        const std::optional<FCShapeMemo>& memo = shapes[made];
+        if (!memo || !SameBits(memo->key, key)) continue;
+        std::copy(memo->outline.x.begin(), memo->outline.x.end(), p.FCOutlineX.begin());
+        std::copy(memo->outline.y.begin(), memo->outline.y.end(), p.FCOutlineY.begin());
         scratch_->lastShape = made;
         return;
     }
-    FCShapeMemo& memo = shapes[slot];
     scratch_->lastShape = slot;
     BuildFCVertices(p, column, c, static_cast<double>(turnA) + turnB);
-    memo.made = true;
-    memo.edgesTaken = false;
-    memo.key = key;
-    memo.outline = CopyFC(p);
+    shapes[slot].emplace(key, p);
 }
 
 int32_t FszMemberOutline::FindUpperPoint(GeoPoint pos) const {
@@ -891,7 +891,7 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
         if (j.column) {
             j.shape = p.ColumnShape == kShapeNotThisKind ? kColumnRect : p.ColumnShape;
             j.outline = made;
-            if (j.shape == kColumnRect || j.shape == kColumnTrapezoid) scratch_->shapes[made].Edges();
+            if (j.shape == kColumnRect || j.shape == kColumnTrapezoid) scratch_->shapes[made]->Edges();
             continue;
         }
         auto& held = scratch_->tableFor;
@@ -930,11 +930,11 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
         const Joint& j = joints[st.end];
         cand.Clear(j.rows);
         if (j.column) {
-            const FCShapeMemo& column = scratch_->shapes[j.outline];
+            const FCShapeMemo& column = *scratch_->shapes[j.outline];
             const FCCopy& o = column.outline;
             auto& row = cand.slots[0];
             if (j.shape == kColumnRect || j.shape == kColumnTrapezoid) {
-                CrossPolygon<true>(pr, column.edges, row);
+                CrossPolygon<true>(pr, *column.edges, row);
                 if (!band.curved) polygon[st.end] = true;
             } else if (j.shape == kColumnRound) {
                 const GeoPoint rim{o.x[0] + o.x[1], o.y[0]};
@@ -1010,7 +1010,7 @@ void FszMemberOutline::CutCorners(Band& band, int32_t street, std::string_view n
         const Step& st = kSteps[side * 2 + end];
         GeoPoint ms{}, q{};
         const Probe pr = probeOf(st, ms, q);
-        const GeoSegment face = scratch_->shapes[joints[end].outline].outline.Edge(k, (k + 1) % kFCVertices);
+        const GeoSegment face = scratch_->shapes[joints[end].outline]->outline.Edge(k, (k + 1) % kFCVertices);
         const auto hit =
             CrossEdge(pr, ExtendSegment(face.x1, face.y1, face.x2, face.y2, kRepairReach), kIntersectEnds);
         if (hit) setCorner(st.corner, *hit);
