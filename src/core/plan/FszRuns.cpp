@@ -37,16 +37,25 @@ bool IsGirderName(std::string_view name) {
     return std::any_of(name.begin(), name.end(), [](char c) { return c == 'G' || c == 'g'; });
 }
 
-// Run end fields of a span for walls or beams, straight or arc.
+// Run end fields of a span for walls or beams, straight or arc, chosen once for the walks
+// along a street.
 struct RunFields {
-    bool wall;
-    bool arc;
-    int32_t Start(const FszSpanRecord& s) const {
-        return wall ? (arc ? s.WallArcStart : s.WallStart) : (arc ? s.BeamArcStart : s.BeamStart);
-    }
-    int32_t End(const FszSpanRecord& s) const {
-        return wall ? (arc ? s.WallArcEnd : s.WallEnd) : (arc ? s.BeamArcEnd : s.BeamEnd);
-    }
+    int32_t FszSpanRecord::*start;
+    int32_t FszSpanRecord::*end;
+    RunFields(bool wall, bool arc)
+        : start(wall ? (arc ? &FszSpanRecord::WallArcStart : &FszSpanRecord::WallStart)
+                     : (arc ? &FszSpanRecord::BeamArcStart : &FszSpanRecord::BeamStart)),
+          end(wall ? (arc ? &FszSpanRecord::WallArcEnd : &FszSpanRecord::WallEnd)
+                   : (arc ? &FszSpanRecord::BeamArcEnd : &FszSpanRecord::BeamEnd)) {}
+    int32_t Start(const FszSpanRecord& s) const { return s.*start; }
+    int32_t End(const FszSpanRecord& s) const { return s.*end; }
+};
+
+// The run fields of either kind of span, for many spans of one member kind.
+struct SpanRunFields {
+    RunFields straight, arc;
+    explicit SpanRunFields(bool wall) : straight(wall, false), arc(wall, true) {}
+    const RunFields& Of(const FszSpanRecord& s) const { return s.SegType != kSegStraight ? arc : straight; }
 };
 
 // first x 1000 + last of the run through the segment, by the given fields.
@@ -205,28 +214,38 @@ FszNodeSpanIndex::FszNodeSpanIndex(const FszPlan& plan, bool wall) : wall_(wall)
     const int32_t streets = std::clamp<int32_t>(plan.SpanLineCount, 0, kFszMaxStreets);
     offsets_.assign(static_cast<std::size_t>(points) + 1, 0);
     hiddenOffsets_.assign(static_cast<std::size_t>(streets) + 1, 0);
+    const SpanRunFields fields(wall);
+    // The spans are read once: their points in street and segment order, counted, then placed
+    // so that each point's entries keep that order.
+    struct Listed {
+        int32_t point;
+        Entry at;
+    };
+    std::vector<Listed> listed;
+    int32_t spans = 0;
+    for (int32_t s = 0; s < streets; ++s) spans += SpanCount(plan, s);
+    listed.reserve(2 * static_cast<std::size_t>(spans));
     for (int32_t s = 0; s < streets; ++s) {
-        for (int32_t k = 0; k < SpanCount(plan, s); ++k)
-            if (plan.Spans[s][k].SegType == kSegHidden) hidden_.push_back(k);
+        const int32_t n = SpanCount(plan, s);
+        for (int32_t k = 0; k < n; ++k) {
+            const FszSpanRecord& span = plan.Spans[s][k];
+            if (span.SegType == kSegHidden) {
+                hidden_.push_back(k);
+                continue;
+            }
+            const RunFields& f = fields.Of(span);
+            const int32_t a = Unwrap(f.Start(span)), b = Unwrap(f.End(span));
+            if (a >= 0 && a < points) listed.push_back({a, {s, k}});
+            if (b != a && b >= 0 && b < points) listed.push_back({b, {s, k}});
+        }
         hiddenOffsets_[static_cast<std::size_t>(s) + 1] = static_cast<int32_t>(hidden_.size());
     }
-    // Counted first, then placed, so that each point's entries stay in street and segment order.
-    auto each = [&](auto&& take) {
-        for (int32_t s = 0; s < streets; ++s)
-            for (int32_t k = 0; k < SpanCount(plan, s); ++k) {
-                const FszSpanRecord& span = plan.Spans[s][k];
-                if (span.SegType == kSegHidden) continue;
-                const RunFields f{wall, span.SegType != kSegStraight};
-                const int32_t a = Unwrap(f.Start(span)), b = Unwrap(f.End(span));
-                if (a >= 0 && a < points) take(a, s, k);
-                if (b != a && b >= 0 && b < points) take(b, s, k);
-            }
-    };
-    each([&](int32_t v, int32_t, int32_t) { ++offsets_[static_cast<std::size_t>(v) + 1]; });
+    for (const Listed& l : listed) ++offsets_[static_cast<std::size_t>(l.point) + 1];
     for (std::size_t v = 1; v < offsets_.size(); ++v) offsets_[v] += offsets_[v - 1];
-    entries_.resize(static_cast<std::size_t>(offsets_.back()));
+    entries_.resize(listed.size());
     std::vector<int32_t> next(offsets_.begin(), offsets_.end() - 1);
-    each([&](int32_t v, int32_t s, int32_t k) { entries_[static_cast<std::size_t>(next[v]++)] = {s, k}; });
+    for (const Listed& l : listed)
+        entries_[static_cast<std::size_t>(next[static_cast<std::size_t>(l.point)]++)] = l.at;
 }
 
 std::span<const FszNodeSpanIndex::Entry> FszNodeSpanIndex::At(int32_t node) const {
@@ -255,6 +274,7 @@ void CollectNodeMembers(FszPlan& plan, int32_t street, std::string_view name, in
         return !s.BeamName.Empty() && (!stripPass || HasStripFooting(plan, s.BeamName.Text()));
     };
     const float m = wall ? 0.0f : GirderDepthByName(plan, name);
+    const SpanRunFields fields(wall);
     const bool drawnIsGirder = IsGirderName(name);
     std::unique_ptr<FszNodeSpanIndex> built;
     if (!index || index->Wall() != wall) {
@@ -270,7 +290,7 @@ void CollectNodeMembers(FszPlan& plan, int32_t street, std::string_view name, in
         int ends = 0;
         auto count = [&](int32_t j) {
             const FszSpanRecord& o = plan.Spans[street][j];
-            const RunFields of{wall, o.SegType != kSegStraight};
+            const RunFields& of = fields.Of(o);
             if ((of.Start(o) == node || of.End(o) == node) && carries(o)) ++ends;
         };
         for (const FszNodeSpanIndex::Entry& at : index->At(node))
@@ -286,7 +306,7 @@ void CollectNodeMembers(FszPlan& plan, int32_t street, std::string_view name, in
         const int32_t s = at.Street, k = at.Segment;
         if (s == street) continue;
         const FszSpanRecord& span = plan.Spans[s][k];
-        const RunFields f{wall, span.SegType != kSegStraight};
+        const RunFields& f = fields.Of(span);
         const int32_t rs = f.Start(span), re = f.End(span);
         const bool atStart = Unwrap(rs) == node, atEnd = Unwrap(re) == node;
         const int32_t c = (atStart && rs >= 0) || (atEnd && re >= 0) ? 1 : 0;

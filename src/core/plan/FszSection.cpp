@@ -262,20 +262,23 @@ void KeepName(FszStr<N>& name, const FszStr<N>& old) {
     name.raw[0] = 0;
 }
 
+// Of the old record only what stays is kept aside: the records are many and large.
 void ClearFloorPoint(FszPointRecord& r) {
-    const FszPointRecord old = r;
+    const auto name = r.Name;
+    const uint8_t pad51 = r.Pad51;
     ClearPoint(r);
-    KeepName(r.Name, old.Name);
-    r.Pad51 = old.Pad51;
+    KeepName(r.Name, name);
+    r.Pad51 = pad51;
 }
 
 void ClearFloorSpan(FszSpanRecord& r) {
-    const FszSpanRecord old = r;
+    const auto beamName = r.BeamName, wallName = r.WallName;
+    const uint8_t pad55 = r.Pad55, pad95 = r.Pad95;
     ClearSpan(r);
-    KeepName(r.BeamName, old.BeamName);
-    KeepName(r.WallName, old.WallName);
-    r.Pad55 = old.Pad55;
-    r.Pad95 = old.Pad95;
+    KeepName(r.BeamName, beamName);
+    KeepName(r.WallName, wallName);
+    r.Pad55 = pad55;
+    r.Pad95 = pad95;
 }
 
 void ClearFloorSlab(FszSlabRecord& r, FszKind kind) {
