@@ -583,7 +583,6 @@ class OutlineCells {
 
     // The working lists of one search, kept for the next (only their counts in use).
     std::vector<Crossing> found = std::vector<Crossing>(kOutlineCrossingRoom);
-    std::vector<Crossing> points;
     PointLanes corners;  // of the outline searched
     std::vector<Candidate> candidates;
     std::vector<Scan> acrossUpright, acrossLevel;
@@ -1069,24 +1068,28 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             }
         }
     }
-    // Later duplicates go; coordinates near a vertex take the vertex's.
-    std::vector<Crossing>& points = cells.points;
-    points.clear();
-    for (const Crossing& c : std::span<const Crossing>(found, count))
-        if (std::none_of(points.begin(), points.end(),
-                         [&c](const Crossing& q) { return Near(q.X, q.Y, c.X, c.Y, kNearVertex); }))
-            points.push_back(c);
+    // Later duplicates go, the kept ones moved down in place; coordinates near a vertex take
+    // the vertex's. The points are counted in a local, as a vector's size would be worked out
+    // from its ends by a division at each of the many loop tests.
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const Crossing& c = found[k];
+        bool repeated = false;
+        for (std::size_t j = 0; j < kept && !repeated; ++j)
+            repeated = Near(found[j].X, found[j].Y, c.X, c.Y, kNearVertex);
+        if (!repeated) found[kept++] = c;
+    }
+    const std::span<Crossing> all(found, kept);
     // The crossings come edge by edge: only those sharing an edge need their places along it.
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        Crossing& c = points[k];
-        if ((k > 0 && points[k - 1].Edge == c.Edge) ||
-            (k + 1 < points.size() && points[k + 1].Edge == c.Edge))
+    for (std::size_t k = 0; k < kept; ++k) {
+        Crossing& c = all[k];
+        if ((k > 0 && all[k - 1].Edge == c.Edge) || (k + 1 < kept && all[k + 1].Edge == c.Edge))
             c.Along = AlongEdge(v[static_cast<std::size_t>(c.Edge)], {c.X, c.Y});
     }
     // Corner by corner, x and y side by side in lanes: |c - w| <= kNearVertex as c - w and w - c
     // both at most that, which a negation leaves exact. Most points are left as they are.
     using Point = float __attribute__((vector_size(8), aligned(4)));
-    for (Crossing& c : points) {
+    for (Crossing& c : all) {
         if (!corners.AnySnaps(c.X, c.Y, kNearVertex)) continue;
         Point at{c.X, c.Y};
         for (const OutlineVertex& w : v) {
@@ -1103,15 +1106,15 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
     auto before = [](const Crossing& x, const Crossing& y) {
         return x.Edge != y.Edge ? x.Edge < y.Edge : x.Along < y.Along;
     };
-    for (std::size_t k = 1; k < points.size(); ++k) {
-        const Crossing c = points[k];
+    for (std::size_t k = 1; k < kept; ++k) {
+        const Crossing c = all[k];
         std::size_t j = k;
-        for (; j > 0 && before(c, points[j - 1]); --j) points[j] = points[j - 1];
-        points[j] = c;
+        for (; j > 0 && before(c, all[j - 1]); --j) all[j] = all[j - 1];
+        all[j] = c;
     }
     // The outline's corners always fit; crossings only while the outline has room.
     const std::size_t room = n < kOutlineVertexRoom ? kOutlineVertexRoom - n : 0;
-    if (points.size() > room) points.resize(room);
+    const std::span<const Crossing> points = all.first(std::min(kept, room));
 
     o.FirstVertex = static_cast<int32_t>(OutlineVertices.size());
     // Made in one step, then filled: the records are all the outline's corners and points.
