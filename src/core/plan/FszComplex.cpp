@@ -138,10 +138,9 @@ struct Reach {
     Reach(const Box& b, float margin) : sides{b.minX - margin, b.minY - margin, -b.maxX, -b.maxY} {}
     // What Meets compares another's sides with: worked out once for the many it is asked of.
     Lanes Facing() const { return -__builtin_shufflevector(sides, sides, 2, 3, 0, 1); }
-    bool Meets(const Lanes& facing) const {
-        const auto within = std::bit_cast<std::array<uint64_t, 2>>(sides <= facing);
-        return (within[0] & within[1]) == ~uint64_t{0};
-    }
+    // Meets in each lane, for a test that joins it with others.
+    Mask4 Within(const Lanes& facing) const { return sides <= facing; }
+    bool Meets(const Lanes& facing) const { return geometry_detail::AllLanes(Within(facing)); }
 };
 
 // Points with x and y apart, four to a group, so that a point is tested against four of them
@@ -385,9 +384,9 @@ class OutlineCells {
     // What the pass of one edge of the outline searched reads of a candidate, side by side.
     struct Scan {
         Reach reach;
-        float at;  // as the edge's: NaN for a slanted or arc edge, which no end is flush with
+        Mask4 arc;   // every lane set for an arc edge, which meets whatever its box
+        Floats4 at;  // the edge's in each lane: NaN for a slanted or arc edge, flush with no end
         uint32_t candidate;
-        bool arc;
     };
 
     // Only outlines of the partner kinds (circles aside) can be found. Only the partners and
@@ -559,15 +558,16 @@ class OutlineCells {
                 const bool arc = edge.arc;
                 if (!arc && !ownArc && !edge.reach.Meets(facing)) continue;
                 const Reach reach = edge.reach;
-                const float at = edge.at;
+                const Mask4 arcLanes = Mask4{} - arc;
+                const Floats4 at = Floats4{} + edge.at;
                 const GeoCourse course = edge.course;
                 taken[n] = {k, f + 1 < edgeCount ? k + 1 : first, kind};
                 // Field by field: a copy of a record made in place would wait for its parts.
                 auto put = [&](Scan& scan) {
                     scan.reach = reach;
+                    scan.arc = arcLanes;
                     scan.at = at;
                     scan.candidate = static_cast<uint32_t>(n);
-                    scan.arc = arc;
                 };
                 put(acrossUp[up]);
                 put(acrossFlat[level]);
@@ -1020,16 +1020,17 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             } else {
                 const bool up = own.own == GeoCourse::Upright;
                 const float end1 = up ? a.Y : a.X, end2 = up ? b.Y : b.X;
+                const Floats4 ends{end1, end2, end1, end2};
                 const OutlineCells::Scan* const across =
                     up ? cells.acrossUpright.data() : cells.acrossLevel.data();
                 const std::size_t listed = up ? cells.acrossUprightCount : cells.acrossLevelCount;
                 for (std::size_t k = 0; k < listed; ++k) {
                     const OutlineCells::Scan& c = across[k];
                     hit[hits] = c.candidate;
-                    const bool flush1 = std::fabs(c.at - end1) <= kFlushWithEnd;
-                    const bool flush2 = std::fabs(c.at - end2) <= kFlushWithEnd;
-                    const bool flush = flush1 | flush2;
-                    hits += static_cast<std::size_t>((c.arc | c.reach.Meets(facing)) & !flush);
+                    // (arc or meets) and flush with neither end, in the four lanes at once.
+                    const Mask4 flush = Abs(c.at - ends) <= kFlushWithEnd;
+                    hits += static_cast<std::size_t>(
+                        geometry_detail::AllLanes((c.reach.Within(facing) | c.arc) & ~flush));
                 }
             }
             for (std::size_t h = 0; h < hits; ++h) {
