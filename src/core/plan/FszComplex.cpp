@@ -1037,13 +1037,14 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
                 const OutlineCells::Candidate& c = candidates[hit[h]];
                 const OutlineCells::Edge& edge = cells.EdgeAt(c.edge);
                 if (!edge.arc && !ownArc) {
-                    // An upright and a level edge mostly cross without the general steps.
+                    // An upright and a level edge mostly cross without the general steps; the
+                    // courses tell which edge is level.
                     GeoPoint q{};
                     std::optional<bool> crossed;
                     if (own.own == GeoCourse::Upright && edge.course == GeoCourse::Level)
-                        crossed = CrossUprightLevel(ownEdge, edge.lengthened, q);
+                        crossed = CrossUprightKnownLevel(ownEdge, edge.lengthened, q);
                     else if (own.own == GeoCourse::Level && edge.course == GeoCourse::Upright)
-                        crossed = CrossUprightLevel(edge.lengthened, ownEdge, q);
+                        crossed = CrossUprightKnownLevel(edge.lengthened, ownEdge, q);
                     if ((crossed ? *crossed : CrossSegments(ownEdge, edge.lengthened, q)) && !atEnds(q))
                         record(q, c.kind);
                     continue;
