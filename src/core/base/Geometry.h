@@ -181,13 +181,16 @@ inline GeoCourse CourseOf(const GeoSegment& s) {
 // to reach across the upright, or counted as upright itself, misses it either way).
 // nullopt for the general steps. Inline for the searches that ask it of many pairs whose
 // courses they know. With kSharedEnds (kIntersectEnds, whose general steps differ only in
-// keeping shared ends) the point may also lie exactly on an end.
+// keeping shared ends) the point may also lie exactly on an end. This one takes `level` as
+// Level, as a search that knows it of the segment's Level course need not test it again;
+// CrossUprightLevel below tests it first.
 template <bool kSharedEnds = false>
-inline std::optional<bool> CrossUprightLevel(const GeoSegment& up, const GeoSegment& level, GeoPoint& p) {
+inline std::optional<bool> CrossUprightKnownLevel(const GeoSegment& up, const GeoSegment& level,
+                                                  GeoPoint& p) {
     using geometry_detail::Clear;
     using geometry_detail::InBox;
     using geometry_detail::OffEnd;
-    if (!std::isfinite(up.x1) || !geometry_detail::Level(level)) return std::nullopt;
+    if (!std::isfinite(up.x1)) return std::nullopt;
     const float x = up.x1, y = level.y1;
     constexpr long double tol = kGeoTol<long double>;
     if (!Clear(x, 0, tol) || !Clear(y, 0, tol) || !OffEnd<kSharedEnds>(y, up.y1) ||
@@ -196,6 +199,12 @@ inline std::optional<bool> CrossUprightLevel(const GeoSegment& up, const GeoSegm
         return std::nullopt;
     p = {x, y};
     return InBox(y, up.y1, up.y2) && InBox(x, level.x1, level.x2);
+}
+
+template <bool kSharedEnds = false>
+inline std::optional<bool> CrossUprightLevel(const GeoSegment& up, const GeoSegment& level, GeoPoint& p) {
+    if (!geometry_detail::Level(level)) return std::nullopt;
+    return CrossUprightKnownLevel<kSharedEnds>(up, level, p);
 }
 
 // Up to two crossings of the arc and the segment; P1 (P2) is written only when found1

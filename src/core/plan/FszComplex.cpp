@@ -138,10 +138,9 @@ struct Reach {
     Reach(const Box& b, float margin) : sides{b.minX - margin, b.minY - margin, -b.maxX, -b.maxY} {}
     // What Meets compares another's sides with: worked out once for the many it is asked of.
     Lanes Facing() const { return -__builtin_shufflevector(sides, sides, 2, 3, 0, 1); }
-    bool Meets(const Lanes& facing) const {
-        const auto within = std::bit_cast<std::array<uint64_t, 2>>(sides <= facing);
-        return (within[0] & within[1]) == ~uint64_t{0};
-    }
+    // Meets in each lane, for a test that joins it with others.
+    Mask4 Within(const Lanes& facing) const { return sides <= facing; }
+    bool Meets(const Lanes& facing) const { return geometry_detail::AllLanes(Within(facing)); }
 };
 
 // Points with x and y apart, four to a group, so that a point is tested against four of them
@@ -385,9 +384,9 @@ class OutlineCells {
     // What the pass of one edge of the outline searched reads of a candidate, side by side.
     struct Scan {
         Reach reach;
-        float at;  // as the edge's: NaN for a slanted or arc edge, which no end is flush with
+        Mask4 arc;   // every lane set for an arc edge, which meets whatever its box
+        Floats4 at;  // the edge's in each lane: NaN for a slanted or arc edge, flush with no end
         uint32_t candidate;
-        bool arc;
     };
 
     // Only outlines of the partner kinds (circles aside) can be found. Only the partners and
@@ -559,15 +558,16 @@ class OutlineCells {
                 const bool arc = edge.arc;
                 if (!arc && !ownArc && !edge.reach.Meets(facing)) continue;
                 const Reach reach = edge.reach;
-                const float at = edge.at;
+                const Mask4 arcLanes = Mask4{} - arc;
+                const Floats4 at = Floats4{} + edge.at;
                 const GeoCourse course = edge.course;
                 taken[n] = {k, f + 1 < edgeCount ? k + 1 : first, kind};
                 // Field by field: a copy of a record made in place would wait for its parts.
                 auto put = [&](Scan& scan) {
                     scan.reach = reach;
+                    scan.arc = arcLanes;
                     scan.at = at;
                     scan.candidate = static_cast<uint32_t>(n);
-                    scan.arc = arc;
                 };
                 put(acrossUp[up]);
                 put(acrossFlat[level]);
@@ -583,7 +583,6 @@ class OutlineCells {
 
     // The working lists of one search, kept for the next (only their counts in use).
     std::vector<Crossing> found = std::vector<Crossing>(kOutlineCrossingRoom);
-    std::vector<Crossing> points;
     PointLanes corners;  // of the outline searched
     std::vector<Candidate> candidates;
     std::vector<Scan> acrossUpright, acrossLevel;
@@ -1021,29 +1020,31 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             } else {
                 const bool up = own.own == GeoCourse::Upright;
                 const float end1 = up ? a.Y : a.X, end2 = up ? b.Y : b.X;
+                const Floats4 ends{end1, end2, end1, end2};
                 const OutlineCells::Scan* const across =
                     up ? cells.acrossUpright.data() : cells.acrossLevel.data();
                 const std::size_t listed = up ? cells.acrossUprightCount : cells.acrossLevelCount;
                 for (std::size_t k = 0; k < listed; ++k) {
                     const OutlineCells::Scan& c = across[k];
                     hit[hits] = c.candidate;
-                    const bool flush1 = std::fabs(c.at - end1) <= kFlushWithEnd;
-                    const bool flush2 = std::fabs(c.at - end2) <= kFlushWithEnd;
-                    const bool flush = flush1 | flush2;
-                    hits += static_cast<std::size_t>((c.arc | c.reach.Meets(facing)) & !flush);
+                    // (arc or meets) and flush with neither end, in the four lanes at once.
+                    const Mask4 flush = Abs(c.at - ends) <= kFlushWithEnd;
+                    hits += static_cast<std::size_t>(
+                        geometry_detail::AllLanes((c.reach.Within(facing) | c.arc) & ~flush));
                 }
             }
             for (std::size_t h = 0; h < hits; ++h) {
                 const OutlineCells::Candidate& c = candidates[hit[h]];
                 const OutlineCells::Edge& edge = cells.EdgeAt(c.edge);
                 if (!edge.arc && !ownArc) {
-                    // An upright and a level edge mostly cross without the general steps.
+                    // An upright and a level edge mostly cross without the general steps; the
+                    // courses tell which edge is level.
                     GeoPoint q{};
                     std::optional<bool> crossed;
                     if (own.own == GeoCourse::Upright && edge.course == GeoCourse::Level)
-                        crossed = CrossUprightLevel(ownEdge, edge.lengthened, q);
+                        crossed = CrossUprightKnownLevel(ownEdge, edge.lengthened, q);
                     else if (own.own == GeoCourse::Level && edge.course == GeoCourse::Upright)
-                        crossed = CrossUprightLevel(edge.lengthened, ownEdge, q);
+                        crossed = CrossUprightKnownLevel(edge.lengthened, ownEdge, q);
                     if ((crossed ? *crossed : CrossSegments(ownEdge, edge.lengthened, q)) && !atEnds(q))
                         record(q, c.kind);
                     continue;
@@ -1069,24 +1070,28 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
             }
         }
     }
-    // Later duplicates go; coordinates near a vertex take the vertex's.
-    std::vector<Crossing>& points = cells.points;
-    points.clear();
-    for (const Crossing& c : std::span<const Crossing>(found, count))
-        if (std::none_of(points.begin(), points.end(),
-                         [&c](const Crossing& q) { return Near(q.X, q.Y, c.X, c.Y, kNearVertex); }))
-            points.push_back(c);
+    // Later duplicates go, the kept ones moved down in place; coordinates near a vertex take
+    // the vertex's. The points are counted in a local, as a vector's size would be worked out
+    // from its ends by a division at each of the many loop tests.
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const Crossing& c = found[k];
+        bool repeated = false;
+        for (std::size_t j = 0; j < kept && !repeated; ++j)
+            repeated = Near(found[j].X, found[j].Y, c.X, c.Y, kNearVertex);
+        if (!repeated) found[kept++] = c;
+    }
+    const std::span<Crossing> all(found, kept);
     // The crossings come edge by edge: only those sharing an edge need their places along it.
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        Crossing& c = points[k];
-        if ((k > 0 && points[k - 1].Edge == c.Edge) ||
-            (k + 1 < points.size() && points[k + 1].Edge == c.Edge))
+    for (std::size_t k = 0; k < kept; ++k) {
+        Crossing& c = all[k];
+        if ((k > 0 && all[k - 1].Edge == c.Edge) || (k + 1 < kept && all[k + 1].Edge == c.Edge))
             c.Along = AlongEdge(v[static_cast<std::size_t>(c.Edge)], {c.X, c.Y});
     }
     // Corner by corner, x and y side by side in lanes: |c - w| <= kNearVertex as c - w and w - c
     // both at most that, which a negation leaves exact. Most points are left as they are.
     using Point = float __attribute__((vector_size(8), aligned(4)));
-    for (Crossing& c : points) {
+    for (Crossing& c : all) {
         if (!corners.AnySnaps(c.X, c.Y, kNearVertex)) continue;
         Point at{c.X, c.Y};
         for (const OutlineVertex& w : v) {
@@ -1103,15 +1108,15 @@ void FszComplexBuild::AddCrossedVertices(std::size_t i, int32_t ka, int32_t kb, 
     auto before = [](const Crossing& x, const Crossing& y) {
         return x.Edge != y.Edge ? x.Edge < y.Edge : x.Along < y.Along;
     };
-    for (std::size_t k = 1; k < points.size(); ++k) {
-        const Crossing c = points[k];
+    for (std::size_t k = 1; k < kept; ++k) {
+        const Crossing c = all[k];
         std::size_t j = k;
-        for (; j > 0 && before(c, points[j - 1]); --j) points[j] = points[j - 1];
-        points[j] = c;
+        for (; j > 0 && before(c, all[j - 1]); --j) all[j] = all[j - 1];
+        all[j] = c;
     }
     // The outline's corners always fit; crossings only while the outline has room.
     const std::size_t room = n < kOutlineVertexRoom ? kOutlineVertexRoom - n : 0;
-    if (points.size() > room) points.resize(room);
+    const std::span<const Crossing> points = all.first(std::min(kept, room));
 
     o.FirstVertex = static_cast<int32_t>(OutlineVertices.size());
     // Made in one step, then filled: the records are all the outline's corners and points.

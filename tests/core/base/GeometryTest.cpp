@@ -559,6 +559,59 @@ TEST(Geometry, CrossSegmentsOfUprightAndLevelLinesAsTheGeneralStepsFind) {
     EXPECT_GT(drift, 0.0017f);
 }
 
+// With a segment known level, the test of its course left out: what the general steps find
+// wherever it answers, and CrossUprightLevel's answer for every level segment, bit for bit, at
+// the tolerances' edges, on and off the ends, with zeros of either sign and infinities.
+TEST(Geometry, CrossUprightKnownLevelAsTheGeneralStepsFind) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::nanf("");
+    const float t = 1.1f * 0.001f, above = std::nextafter(t, 1.0f), below = std::nextafter(t, 0.0f);
+    const float offsets[] = {0, t, above, below, -t, -above, -below, 0.0005f, -0.0005f, 0.5f, -0.5f, 3, -3};
+    const float places[] = {1, 0, -0.0f, t, above, below, -above, 1234.5f, inf, -inf, nan};
+    auto bits = [](GeoPoint p) {
+        return std::array{std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.y)};
+    };
+    int answered = 0, crossed = 0;
+    auto check = [&](const GeoSegment& up, const GeoSegment& level) {
+        ASSERT_TRUE(geometry_detail::Level(level));
+        GeoPoint known{-7, -7}, tested{-7, -7}, knownEnds{-7, -7}, testedEnds{-7, -7};
+        const auto fast = CrossUprightKnownLevel(up, level, known);
+        const auto fastEnds = CrossUprightKnownLevel<true>(up, level, knownEnds);
+        ASSERT_EQ(fast, CrossUprightLevel(up, level, tested));
+        ASSERT_EQ(fastEnds, CrossUprightLevel<true>(up, level, testedEnds));
+        ASSERT_EQ(bits(known), bits(tested));
+        ASSERT_EQ(bits(knownEnds), bits(testedEnds));
+        for (const auto& [answer, p] : {std::pair{fast, known}, std::pair{fastEnds, knownEnds}}) {
+            if (!answer) continue;
+            ++answered;
+            GeoPoint q{-7, -7};
+            ASSERT_EQ(*answer, CrossSegments(up, level, q, kIntersectSharedEnds))
+                << up.x1 << " " << up.y1 << " " << up.y2 << " / " << level.x1 << " " << level.x2 << " "
+                << level.y1;
+            if (!*answer) continue;
+            ++crossed;
+            ASSERT_EQ(bits(p), bits(q));
+        }
+    };
+    for (const float x : places)
+        for (const float y : places) {
+            if (!std::isfinite(y)) continue;  // a level segment lies at a finite height
+            for (const float dUp : offsets)
+                for (const float dLevel : offsets)
+                    for (const float far : {3.0f, -3.0f}) {
+                        const GeoSegment up{x, y + dUp, x, y + far}, turned{x, y + far, x, y + dUp};
+                        const float from = std::isfinite(x) ? x : 1;
+                        const GeoSegment level{from + dLevel, y, from - far, y};
+                        for (const GeoSegment& u : {up, turned}) {
+                            check(u, level);
+                            check(u, {level.x2, y, level.x1, y});
+                        }
+                    }
+        }
+    EXPECT_GT(answered, 10000);
+    EXPECT_GT(crossed, 1000);
+}
+
 // Ends exactly on or a snap away from the other segment, as column edges meet a member's
 // sides: kIntersectEnds keeps shared ends where the normal mode drops them, a point snapped
 // onto an end is that end in the order the snaps come, and zeros keep the sign of the last
