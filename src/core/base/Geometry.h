@@ -70,6 +70,15 @@ bool SamePoint(float x1, float y1, float x2, float y2);
 inline float MinSingle(float a, float b) { return a < b ? a : b; }
 inline float MaxSingle(float a, float b) { return a > b ? a : b; }
 
+// hypot(dx, dy), which along an axis is the other difference itself exactly: the sides of
+// upright outlines need no call. A NaN goes to hypot, which keeps its sign as fabs does not.
+template <class T>
+T AxisHypot(T dx, T dy) {
+    if (dy == 0 && !std::isnan(dx)) return std::fabs(dx);
+    if (dx == 0 && !std::isnan(dy)) return std::fabs(dy);
+    return std::hypot(dx, dy);
+}
+
 // Crossing of the lines y = mA x + cA and y = mB x + cB; false for equal slopes (parallel or
 // the same line), and then x and y are not written.
 bool LineCrossPoint(float mA, float cA, float mB, float cB, float& x, float& y);

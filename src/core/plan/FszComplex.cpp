@@ -55,13 +55,7 @@ void FetchForWrite(const void* at, std::size_t bytes) {
 }
 
 bool IsArc(float radius) { return std::fabs(radius) > kZeroRadius; }
-// hypot(x, 0) is |x| exactly (as hypot(0, y) is |y|): the sides of upright outlines need no call.
-float Distance(float x1, float y1, float x2, float y2) {
-    const float dx = x2 - x1, dy = y2 - y1;
-    if (dy == 0 && !std::isnan(dx)) return std::fabs(dx);
-    if (dx == 0 && !std::isnan(dy)) return std::fabs(dy);
-    return std::hypot(dx, dy);
-}
+float Distance(float x1, float y1, float x2, float y2) { return AxisHypot(x2 - x1, y2 - y1); }
 bool Near(float x1, float y1, float x2, float y2, float d) {
     return std::fabs(x1 - x2) <= d && std::fabs(y1 - y2) <= d;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Measures the outlines of bands and of what they meet take many times over.
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -9,14 +8,9 @@
 
 namespace tesk {
 
-// The distance between the points, hypot of the differences in double rounded to single. Along
-// an axis it is the other difference itself, which hypot gives exactly (a NaN keeps its sign
-// through hypot only).
+// The distance between the points, hypot of the differences in double rounded to single.
 inline float PlanDistance(GeoPoint a, GeoPoint b) {
-    const double dx = static_cast<double>(a.x) - b.x, dy = static_cast<double>(a.y) - b.y;
-    if (dy == 0 && !std::isnan(dx)) return static_cast<float>(std::fabs(dx));
-    if (dx == 0 && !std::isnan(dy)) return static_cast<float>(std::fabs(dy));
-    return static_cast<float>(std::hypot(dx, dy));
+    return static_cast<float>(AxisHypot(static_cast<double>(a.x) - b.x, static_cast<double>(a.y) - b.y));
 }
 
 // A straight segment met with many others, as a band's probes meet the edges of what stands at
