@@ -116,7 +116,7 @@ struct Box {
 };
 
 // Four lanes of floats, and the masks that their comparisons give.
-using Floats4 = float __attribute__((vector_size(16)));
+using Floats4 = geometry_detail::Lanes;
 using Mask4 = int32_t __attribute__((vector_size(16)));
 // fabs in each lane: the sign bit cleared.
 Floats4 Abs(Floats4 v) { return std::bit_cast<Floats4>(std::bit_cast<Mask4>(v) & 0x7fffffff); }
