@@ -8,10 +8,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -71,9 +74,14 @@ void SyncFileSystemOf(const fs::path& dir) {
     ::close(fd);
 }
 
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // Saves of `work` into a fresh project folder of the program's (its marker written and synced
-// before the timing).
-void SaveIntoFreshFolder(benchmark::State& state, const fs::path& work, const fs::path& target) {
+// before the timing). The least time of an iteration.
+double SaveIntoFreshFolder(benchmark::State& state, const fs::path& work, const fs::path& target) {
+    double least = 1e9;
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(target);
@@ -81,8 +89,11 @@ void SaveIntoFreshFolder(benchmark::State& state, const fs::path& work, const fs
         std::ofstream(target / kMarkerFileName) << "古い\r\n";
         SyncFileSystemOf(target);
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(CopyProjectFiles(work, target, StoreMode::Save));
+        least = std::min(least, SecondsSince(start));
     }
+    return least;
 }
 
 void BM_PlainSave(benchmark::State& state) {
@@ -164,22 +175,38 @@ struct SmallFiles {
     SmallFiles& operator=(const SmallFiles&) = delete;
 };
 
+// The least save time by number of files, for the copy's benchmark (which runs after it) to
+// state the ratio of the least times.
+std::map<int64_t, double>& SaveSeconds() {
+    static std::map<int64_t, double> seconds;
+    return seconds;
+}
+
 void BM_SaveSmallFiles(benchmark::State& state) {
     const SmallFiles f(static_cast<int>(state.range(0)));
-    SaveIntoFreshFolder(state, f.work, f.root / "saved");
+    SaveSeconds()[state.range(0)] = SaveIntoFreshFolder(state, f.work, f.root / "saved");
 }
 
 void BM_CopyAndOneSync(benchmark::State& state) {
     const SmallFiles f(static_cast<int>(state.range(0)));
     const fs::path target = f.root / "copied";
     const std::string command = "cp -r '" + f.work.string() + "' '" + target.string() + "'";
+    double least = 1e9;
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(target);
         SyncFileSystemOf(f.root);
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         if (std::system(command.c_str()) != 0) state.SkipWithError("cp failed");
         SyncFileSystemOf(target);
+        least = std::min(least, SecondsSince(start));
+    }
+    const auto save = SaveSeconds().find(state.range(0));
+    if (save != SaveSeconds().end()) {
+        char ratio[64];
+        std::snprintf(ratio, sizeof ratio, "save %.2fx", save->second / least);
+        state.SetLabel(ratio);
     }
 }
 

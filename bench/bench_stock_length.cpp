@@ -4,6 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,6 +83,17 @@ std::vector<fs::path> OutputFiles(const StockBench& b) {
     return out;
 }
 
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The least time of a conversion into a folder without its files, for the plain writes'
+// benchmark (which runs after it) to state the ratio.
+double& LeastFirstConversion() {
+    static double seconds = 0;
+    return seconds;
+}
+
 // Arg 0: into a folder without the conversion's files; 1: over the files of the same
 // conversion (which hold their bytes already).
 void BM_ConvertToStockLengths(benchmark::State& state) {
@@ -88,14 +102,18 @@ void BM_ConvertToStockLengths(benchmark::State& state) {
     StockLengthState s;
     ConvertBuildingToStockLengths(s, w, b.Floors(), b.Dir(), b.Dir());
     const std::vector<fs::path> outputs = OutputFiles(b);
+    double least = 1e9;
     for (auto _ : state) {
         if (state.range(0) == 0) {
             state.PauseTiming();
             for (const fs::path& p : outputs) fs::remove(p);
             state.ResumeTiming();
         }
+        const auto start = std::chrono::steady_clock::now();
         ConvertBuildingToStockLengths(s, w, b.Floors(), b.Dir(), b.Dir());
+        least = std::min(least, SecondsSince(start));
     }
+    if (state.range(0) == 0) LeastFirstConversion() = least;
     state.counters["members"] = benchmark::Counter(kMembers, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_ConvertToStockLengths)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -110,14 +128,22 @@ void BM_WriteItsFilesPlainly(benchmark::State& state) {
     std::vector<std::pair<std::string, std::string>> files;
     for (const fs::path& p : OutputFiles(b)) files.emplace_back(p.filename().string(), ReadWholeFile(p));
     const fs::path plain = b.Dir() / "plain";
+    double least = 1e9;
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(plain);
         fs::create_directories(plain);
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         bench::WritePlainlyWithOneSync(plain, files);
+        least = std::min(least, SecondsSince(start));
     }
     state.counters["files"] = static_cast<double>(files.size());
+    if (LeastFirstConversion() > 0) {
+        char ratio[64];
+        std::snprintf(ratio, sizeof ratio, "conversion %.2fx", LeastFirstConversion() / least);
+        state.SetLabel(ratio);
+    }
 }
 BENCHMARK(BM_WriteItsFilesPlainly)->Unit(benchmark::kMillisecond);
 

@@ -145,6 +145,34 @@ std::uintmax_t WriteNewFile(const fs::path& temp, const fs::path& target,
     return size;
 }
 
+// The errors of a copy in the kernel that the file systems do not allow.
+bool KernelCopyRefused(int err) { return err == EXDEV || err == ENOSYS || err == EINVAL || err == EOPNOTSUPP; }
+
+// Copies the rest of `in` to `out` without the bytes passing through this process (the file
+// system may share or copy the blocks itself). The error, else 0; one that KernelCopyRefused
+// comes only before the first byte.
+int CopyInKernel(int in, int out, std::uintmax_t& copied) {
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, std::size_t{1} << 30, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return KernelCopyRefused(errno) && copied > 0 ? EIO : errno;
+        if (n == 0) return 0;
+        copied += static_cast<std::uintmax_t>(n);
+    }
+}
+
+int CopyThroughBuffer(int in, int out, off_t size, std::uintmax_t& copied) {
+    std::vector<char> buffer(std::min<std::size_t>(static_cast<std::size_t>(size) + 1, 1 << 20));
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return 0;
+        if (const int err = WriteAll(out, buffer.data(), static_cast<std::size_t>(n)); err != 0) return err;
+        copied += static_cast<std::uintmax_t>(n);
+    }
+}
+
 // Copies `from` into a new file with the source's modification time, checking every write
 // and the final size; removes the copy again on failure.
 std::uintmax_t CopyNewFile(const fs::path& from, const fs::path& temp, const fs::path& target) {
@@ -160,18 +188,9 @@ std::uintmax_t CopyNewFile(const fs::path& from, const fs::path& temp, const fs:
                         "cannot read " + from.string() + ": " + std::strerror(err));
     }
     int out = CreateTemp(temp, target);
-    std::vector<char> buffer(std::min<std::size_t>(static_cast<std::size_t>(src.st_size) + 1, 1 << 20));
     std::uintmax_t copied = 0;
-    int err = 0;
-    for (;;) {
-        ssize_t n = ::read(in, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) err = errno;
-        if (n <= 0) break;
-        err = WriteAll(out, buffer.data(), static_cast<std::size_t>(n));
-        if (err != 0) break;
-        copied += static_cast<std::uintmax_t>(n);
-    }
+    int err = CopyInKernel(in, out, copied);
+    if (KernelCopyRefused(err)) err = CopyThroughBuffer(in, out, src.st_size, copied);
     ::close(in);
     // A source that changed its length while it was read is no whole copy either.
     if (err == 0 && copied != static_cast<std::uintmax_t>(src.st_size)) err = EIO;
@@ -531,18 +550,26 @@ std::vector<fs::path> FolderListing::PlainFiles() const {
     return out;
 }
 
-bool FileHolds(const fs::path& path, std::string_view bytes) {
+namespace {
+
+// Whether the file holds exactly the pieces one after the other.
+bool HoldsPieces(const fs::path& path, std::string_view head, std::string_view body) {
+    const std::size_t size = head.size() + body.size();
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<std::uintmax_t>(st.st_size) != bytes.size())
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) != size)
         return false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    std::string held(bytes.size() + 1, '\0');  // one more: a file that grew meanwhile differs
+    std::string held(size + 1, '\0');  // one more: a file that grew meanwhile differs
     const std::size_t got = ReadUpTo(fd, held.data(), held.size());
     ::close(fd);
-    return got == bytes.size() && std::string_view(held.data(), got) == bytes;
+    const std::string_view h(held.data(), got);
+    return got == size && h.substr(0, head.size()) == head && h.substr(head.size()) == body;
 }
+
+}  // namespace
+
+bool FileHolds(const fs::path& path, std::string_view bytes) { return HoldsPieces(path, bytes, {}); }
 
 void WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     AtomicFileSet set;
@@ -689,6 +716,145 @@ void UnchangedSkippingFileSet::Add(const fs::path& path, std::string_view bytes)
         held_.clear();
     }
     set_.Add(path, bytes);
+}
+
+namespace {
+
+// The kinds a mark holds; an empty mark is the results' (as the calculation wrote it).
+std::optional<std::string> MarkedKinds(const fs::path& dir) {
+    const std::optional<fs::path> mark = FindFileNoCase(dir, kRunUnfinishedFile);
+    if (!mark) return std::nullopt;
+    std::string kinds = TryReadWholeFile(*mark).value_or("");
+    if (kinds.empty()) kinds = static_cast<char>(DerivedKind::Results);
+    return kinds;
+}
+
+}  // namespace
+
+bool RunUnfinished(const fs::path& dir) { return FileExistsNoCase(dir, kRunUnfinishedFile); }
+
+bool RunUnfinished(const fs::path& dir, DerivedKind kind) {
+    const std::optional<std::string> kinds = MarkedKinds(dir);
+    return kinds && kinds->find(static_cast<char>(kind)) != std::string::npos;
+}
+
+namespace {
+
+// The folders of the derived-file runs under way in this process.
+std::mutex runsMutex;
+std::vector<fs::path> runFolders;
+
+bool InDerivedRun(const fs::path& folder) {
+    std::lock_guard lock(runsMutex);
+    return std::find(runFolders.begin(), runFolders.end(), ListingKey(folder)) != runFolders.end();
+}
+
+enum class InPlace { Written, Declined };
+
+// Writes the file over its old bytes, checking every write and the final size. A link or a
+// file of several names is declined: the write would reach another file than this one.
+InPlace WriteInPlace(const fs::path& path, std::string_view head, std::string_view body) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == ELOOP) return InPlace::Declined;
+    if (fd < 0) ThrowWrite(path, errno);
+    struct stat st {};
+    int err = ::fstat(fd, &st) != 0 ? errno : 0;
+    if (err == 0 && st.st_nlink > 1) {
+        ::close(fd);
+        return InPlace::Declined;
+    }
+    const bool added = err == 0 && st.st_size == 0;
+    if (err == 0) err = WriteAll(fd, head.data(), head.size());
+    if (err == 0) err = WriteAll(fd, body.data(), body.size());
+    // Cut what a longer old file leaves beyond the new end. Not truncated first: a file cut to
+    // nothing and written again is flushed by the file system when it is closed.
+    const auto size = static_cast<off_t>(head.size() + body.size());
+    if (err == 0 && st.st_size > size && ::ftruncate(fd, size) != 0) err = errno;
+    if (err == 0 && ::fstat(fd, &st) != 0) err = errno;
+    if (err == 0 && st.st_size != size) err = ENOSPC;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) ThrowWrite(path, err);
+    if (added) NoteCommitted(path, true);
+    return InPlace::Written;
+}
+
+}  // namespace
+
+DerivedFilesRun::DerivedFilesRun(const fs::path& dir, DerivedKind kind, std::initializer_list<DerivedKind> alsoClears)
+    : dir_(dir), clears_(1, static_cast<char>(kind)) {
+    for (const DerivedKind k : alsoClears) clears_ += static_cast<char>(k);
+    const bool under = InDerivedRun(dir);
+    std::error_code ec;
+    // A commit left behind is finished first, so that it cannot later put older files over
+    // what the run writes.
+    if (!under && fs::exists(dir / kCommitFileName, ec)) RecoverFolder(dir);
+    const fs::path mark = ResolveFileNoCase(dir, kRunUnfinishedFile);
+    const std::optional<std::string> kinds = MarkedKinds(dir);
+    const bool marked = kinds && kinds->find(static_cast<char>(kind)) != std::string::npos;
+    if (under && marked) return;
+    // Opened before the first write, so that the sync at the end reports what failed since.
+    const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) ThrowWrite(mark, errno);
+    int err = 0;
+    if (!marked) {
+        // Appended: the kinds marked before stay whatever becomes of this write. An empty mark
+        // gets the results' letter first, which it stood for.
+        struct stat st {};
+        const bool empty = kinds && ::stat(mark.c_str(), &st) == 0 && st.st_size == 0;
+        std::string add = empty ? *kinds : std::string();
+        add += static_cast<char>(kind);
+        const int fd = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        err = fd < 0 ? errno : WriteAll(fd, add.data(), add.size());
+        if (fd >= 0 && err == 0 && ::fsync(fd) != 0) err = errno;
+        if (fd >= 0 && ::close(fd) != 0 && err == 0) err = errno;
+        if (err == 0 && ::fsync(folder) != 0) err = errno;
+    }
+    if (err != 0 || under) {
+        ::close(folder);
+        if (err != 0) ThrowWrite(mark, err);
+        return;
+    }
+    NoteCommitted(mark, true);
+    folderFd_ = folder;
+    owner_ = true;
+    std::lock_guard lock(runsMutex);
+    runFolders.push_back(ListingKey(dir));
+}
+
+DerivedFilesRun::~DerivedFilesRun() { End(); }
+
+void DerivedFilesRun::End() noexcept {
+    if (!owner_) return;
+    owner_ = false;
+    ::close(folderFd_);
+    std::lock_guard lock(runsMutex);
+    runFolders.erase(std::find(runFolders.begin(), runFolders.end(), ListingKey(dir_)));
+}
+
+void DerivedFilesRun::Finish() {
+    if (!owner_) return;
+    const fs::path mark = ResolveFileNoCase(dir_, kRunUnfinishedFile);
+    if (::syncfs(folderFd_) != 0) ThrowWrite(mark, errno);
+    End();
+    std::string kinds = MarkedKinds(dir_).value_or("");
+    std::erase_if(kinds, [this](char k) { return clears_.find(k) != std::string::npos; });
+    // What stays marked needs no sync: a mark that comes back after a crash only asks for more.
+    if (!kinds.empty())
+        WriteFileAtomic(mark, kinds);
+    else if (::unlink(mark.c_str()) == 0)
+        NoteCommitted(mark, false);
+}
+
+bool WriteDerivedFile(const fs::path& path, std::string_view bytes) { return WriteDerivedFile(path, bytes, {}); }
+
+bool WriteDerivedFile(const fs::path& path, std::string_view head, std::string_view body) {
+    if (HoldsPieces(path, head, body)) return false;
+    if (!InDerivedRun(FolderOf(path)) || WriteInPlace(path, head, body) == InPlace::Declined) {
+        AtomicFileSet set;
+        set.Add(path, head, body);
+        set.Commit();
+    }
+    return true;
 }
 
 bool RecoverFolder(const fs::path& dir) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -166,6 +167,48 @@ class UnchangedSkippingFileSet {
     bool changed_ = false;
     std::vector<std::pair<std::filesystem::path, std::string>> held_;  // unchanged so far
 };
+
+// The mark of a folder whose derived files (a calculation's results, the stock-length files,
+// the composite input files) are being written: every reader of them refuses a marked folder.
+// It holds one letter for each kind of files left unfinished; an empty one marks results.
+inline constexpr const char* kRunUnfinishedFile = "CalcUnfinished.tes";
+enum class DerivedKind : char { Results = 'R', StockLengths = 'S', Composite = 'C' };
+// Whether the folder is marked for any kind, or for `kind`.
+bool RunUnfinished(const std::filesystem::path& dir);
+bool RunUnfinished(const std::filesystem::path& dir, DerivedKind kind);
+
+// The files a run derives from the project are no user's data: instead of a commit each, the
+// run marks its folder unfinished for their kind, durably, before its first write, writes each
+// file in place (WriteDerivedFile), syncs the file system once at the end and only then takes
+// its kind off the mark (the mark goes with its last kind). A run that fails or is killed leaves
+// the mark, so that it is run again instead of read half done. A run of a folder already under
+// way in this process only adds its kind to the mark and leaves the end to that one.
+class DerivedFilesRun {
+  public:
+    // `alsoClears`: kinds that this run's end takes off the mark with its own, because their
+    // files are derived again from this run's before they are read.
+    DerivedFilesRun(const std::filesystem::path& dir, DerivedKind kind,
+                    std::initializer_list<DerivedKind> alsoClears = {});
+    ~DerivedFilesRun();
+    DerivedFilesRun(const DerivedFilesRun&) = delete;
+    DerivedFilesRun& operator=(const DerivedFilesRun&) = delete;
+    // One sync of the folder's file system, then the run ends and its kinds leave the mark.
+    // Throws FileError when the sync fails; the mark stays then.
+    void Finish();
+
+  private:
+    void End() noexcept;
+    std::filesystem::path dir_;
+    std::string clears_;   // the letters Finish takes off the mark
+    int folderFd_ = -1;    // open from before the first write, for the sync
+    bool owner_ = false;   // false inside a run under way
+};
+
+// Writes `bytes` to `path` unless it holds them already: in place while a DerivedFilesRun of
+// its folder is under way, else as WriteFileAtomic. True when the file was written.
+bool WriteDerivedFile(const std::filesystem::path& path, std::string_view bytes);
+// The same for a file of `head` and then `body`, written from where they lie.
+bool WriteDerivedFile(const std::filesystem::path& path, std::string_view head, std::string_view body);
 
 // True for the name of a commit file or of a write's temporary: never a project file.
 bool IsCommitFileOrTemp(std::string_view name);

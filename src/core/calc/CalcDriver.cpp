@@ -216,9 +216,9 @@ CalcRunOutcome Run(CalcWindowControls& controls, const CalcRunContext& context) 
     m.LoadLists(context.WorkDir);
     m.LoadPlans(context.WorkDir, context.ProgDir);
     DeleteEditedSummaries(context.WorkDir, app.ProjectName);
-    // The results are one run's only when it ends: until then they are marked unfinished.
-    const std::filesystem::path unfinished = ResolveFileNoCase(context.WorkDir, kRunUnfinishedFile);
-    WriteFileAtomic(unfinished, {});
+    // The results are one run's only when it ends: until then they are marked unfinished. The
+    // stock lengths are converted from them anew before they are read.
+    DerivedFilesRun derived(context.WorkDir, DerivedKind::Results, {DerivedKind::StockLengths});
 
     const RunOptionFiles options(m.Options, context.WorkDir);
     CalcRunOutcome outcome{CalcRunEnd::Completed, {}, {}};
@@ -251,8 +251,7 @@ CalcRunOutcome Run(CalcWindowControls& controls, const CalcRunContext& context) 
     m.Cond.SuteKataOff = {FlagByte(controls.clbSuteKata[0]), FlagByte(controls.clbSuteKata[1])};
     u.Zatsu = TallyOptionsOf(controls);
     WriteRunSettingsFiles(m.Cond, m.GasStrings.Labels, u, context.WorkDir);
-    std::error_code error;
-    std::filesystem::remove(unfinished, error);
+    derived.Finish();
     outcome.Message = EndMessage(outcome.NotComputed, totals, m.Work->EndNames);
     Messages().Notice(outcome.Message);
     return outcome;

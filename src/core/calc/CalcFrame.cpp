@@ -330,7 +330,6 @@ void FrameEpilogue(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& opt
     WriteZLevelFiles(w, files);
     WriteZSubFiles(w, files);
     if (engineFiles) engineFiles(files);
-    files.Commit();
 }
 
 void StairFrame(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& optionItems) {
@@ -341,7 +340,6 @@ void StairFrame(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& option
     ResultFileSet files(w, run);
     WriteLevelFiles(w, run, files);
     WriteBuzaiFiles(w, files);
-    files.Commit();
 }
 
 void MiscGroupFrame(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& optionItems) {

@@ -112,12 +112,12 @@ void FramePrologue(CalcWork& w);
 bool FrameMember(CalcWork& w, const std::function<void()>& rows);
 // The option items of the member type, between the first and the second level-2 records.
 using OptionItemsStep = std::function<void(CalcWork&)>;
-// The files an engine keeps of the floor besides the frame's, added to the floor's commit.
+// The files an engine keeps of the floor besides the frame's, written with the floor's.
 using EngineFilesStep = std::function<void(ResultFileSet&)>;
 // After the members: the level rows and records, the Buzai files (without the options), the
 // option items when given, the level records again, the level, sub and group files and the
-// engine's own files when given, all put in place by one commit. Throws FileError when a file
-// cannot be written; the floor's old files then all stay.
+// engine's own files when given, each written as a file the run derives (ResultFileSet).
+// Throws FileError when a file cannot be written; the run's mark then stays.
 void FrameEpilogue(CalcWork& w, CalcRunSettings& run, const OptionItemsStep& optionItems,
                    const EngineFilesStep& engineFiles = {});
 

@@ -256,12 +256,11 @@ std::array<const std::vector<Level2Record>*, 4> Level2Lists(const CalcWork& w) {
     return {&w.Level2List, &w.Level2ListFB, &w.Level2ListG, &w.Level2ListB};
 }
 
-// A writer on its own: its files as one commit.
+// A writer on its own, with its own set.
 template <class Write>
 void WriteAlone(const CalcWork& w, const CalcRunSettings& run, Write write) {
     ResultFileSet files(w, run);
     write(files);
-    files.Commit();
 }
 
 std::string ZName(const char* letter, const char* part, int n) {
@@ -292,10 +291,8 @@ ResultFileSet::ResultFileSet(const CalcWork& w, const CalcRunSettings& run)
     : floor_(w.CalcFloor), dir_(run.WorkDir), listing_(run.WorkDir) {}
 
 void ResultFileSet::Whole(std::string_view name, std::string_view bytes) {
-    set_.Add(ResolveFileNoCase(dir_, name), bytes);
+    WriteDerivedFile(ResolveFileNoCase(dir_, name), bytes);
 }
-
-void ResultFileSet::Commit() { set_.Commit(); }
 
 ResultHead ResultHeadOf(const CalcWork& w) {
     ResultHead h;

@@ -1,9 +1,9 @@
 #pragma once
 // The result levels of an engine run: level-1 rows from the memos, level-2 records from the
 // totals, the run header, and the result files of the member type and floor. The writers act on
-// CalcWork's type, floor and lists; each writes its files as one commit into the run's work
-// folder, or into a ResultFileSet that commits the files of several writers at once, and throws
-// FileError when they cannot be written.
+// CalcWork's type, floor and lists; each writes its files into the run's work folder, alone or
+// through the ResultFileSet of several writers, and throws FileError when they cannot be
+// written.
 
 #include <array>
 #include <cstdint>
@@ -54,9 +54,9 @@ void MakeLevel1Rows(CalcWork& w, const CalcRunSettings& run);
 // rates read 0 when the run applies none).
 void MakeLevel2Records(CalcWork& w, CalcRunSettings& run);
 
-// The result files of the engine's floor, put in place by one commit: a failed write leaves
-// every old file, and one sync covers them all. When every file already holds its bytes none is
-// written; otherwise all are, so that a floor's files stay those of one commit.
+// The result files of the engine's floor: files the run derives, each written as it is given
+// (WriteDerivedFile: in place while the run marks its folder, and not at all when it holds its
+// bytes already).
 class ResultFileSet {
   public:
     ResultFileSet(const CalcWork& w, const CalcRunSettings& run);
@@ -66,13 +66,11 @@ class ResultFileSet {
         Whole(FloorFileName(prefix, floor_), CountedRecordsImage(records));
     }
     void Whole(std::string_view name, std::string_view bytes);
-    void Commit();
 
   private:
     int32_t floor_;
     std::filesystem::path dir_;
     FolderListingScope listing_;
-    UnchangedSkippingFileSet set_;
 };
 
 void WriteBuzaiFiles(const CalcWork& w, const CalcRunSettings& run);

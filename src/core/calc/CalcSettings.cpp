@@ -410,7 +410,8 @@ std::string ShortStringImage(std::string_view utf8, std::size_t capacity) {
     return out.Take();
 }
 
-void WriteSet(AtomicFileSet& set, const fs::path& dir, std::string_view name, std::string_view bytes) {
+template <class Set>
+void WriteSet(Set& set, const fs::path& dir, std::string_view name, std::string_view bytes) {
     set.Add(ResolveFileNoCase(dir, name), bytes);
 }
 
@@ -432,7 +433,8 @@ void WriteRunConditionFiles(const CalcUnitState& u, const fs::path& workDir) {
 
 void WriteRunSettingsFiles(const CalcConditions& c, const GasStringTable& gas, const CalcUnitState& u,
                            const fs::path& workDir) {
-    AtomicFileSet set;
+    // A re-run with the same controls rewrites nothing.
+    UnchangedSkippingFileSet set;
     WriteSet(set, workDir, kGasStringFile, RecordImage(gas));
     WriteSet(set, workDir, kSuteKataFile, ByteImage(c.SuteKataOff[0]) + ByteImage(c.SuteKataOff[1]));
     WriteSet(set, workDir, kGasJointPtnFile, Int32Image(0));
@@ -457,10 +459,6 @@ void WriteStrJointFile(float depth, const fs::path& progDir) {
 
 void WriteCalcCustomizeFile(int32_t spanBasis, const fs::path& progDir) {
     WriteFileAtomic(ResolveFileNoCase(progDir, kCalcCustomizeFile), Int32Image(spanBasis));
-}
-
-bool RunUnfinished(const std::filesystem::path& workDir) {
-    return FileExistsNoCase(workDir, kRunUnfinishedFile);
 }
 
 }  // namespace tesk

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/Files.h"
 #include "core/base/RecordStream.h"
 #include "core/lists/LstRecords.h"
 #include "core/plan/FszModel.h"
@@ -162,10 +163,6 @@ class PartialFieldReader {
 };
 
 inline constexpr const char* kCalcConditionFile = "CalcCondition.tes";
-// Lies in the work folder from before a run's first result file until after its last, so that
-// the results of a run that did not end (killed, stopped, a full disk) are known for a mix.
-inline constexpr const char* kRunUnfinishedFile = "CalcUnfinished.tes";
-bool RunUnfinished(const std::filesystem::path& workDir);
 inline constexpr const char* kCalcCondition2File = "CalcCondition2.tes";
 inline constexpr const char* kZatsuOptionFile = "ZatsuOption.tes";
 inline constexpr const char* kGAncCon2File = "GAncCon2.tes";
@@ -280,7 +277,8 @@ struct NamedImage {
 std::array<NamedImage, 3> RunConditionImages(const CalcConditionRecord& cond,
                                              const CalcCondition2Record& cond2, std::string_view yoboriFix);
 void WriteRunConditionFiles(const CalcUnitState& u, const std::filesystem::path& workDir);
-// The settings a completed run stores, as one set: the weld labels, the levelling-formwork
+// The settings a completed run stores, as one set (none written when every file holds its bytes
+// already): the weld labels, the levelling-formwork
 // exceptions, the joint pattern, the girder settings, the miscellaneous-group options and the
 // stock-length ranges of the bar table.
 void WriteRunSettingsFiles(const CalcConditions& c, const GasStringTable& gas, const CalcUnitState& u,

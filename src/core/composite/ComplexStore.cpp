@@ -52,6 +52,18 @@ bool LoadFloorFiles(const std::filesystem::path& dir, PerFloor<R>& lists, Name n
     return false;
 }
 
+// LoadFloorFiles for the files the plan's build derives: while a build that did not end marks
+// the folder every floor is refused.
+template <class R, class Name>
+bool LoadDerivedFloorFiles(const std::filesystem::path& dir, PerFloor<R>& lists, Name name,
+                           std::bitset<kMaxFloors + 1>& refused) {
+    if (!RunUnfinished(dir, DerivedKind::Composite)) return LoadFloorFiles(dir, lists, name, refused);
+    for (auto& l : lists) l.clear();
+    refused.set();
+    Messages().Error(kFszBrokenMessage);
+    return false;
+}
+
 template <class R>
 bool LoadAxisFile(const std::filesystem::path& dir, const char* name, std::vector<R>& list) {
     list.clear();
@@ -168,26 +180,26 @@ bool ComplexStore::LoadMemberList(int32_t kind) {
 }
 
 bool ComplexStore::LoadGridPoints() {
-    return LoadFloorFiles(workDir_, GridPointLists, ComplexGridPointFileName, refused_[kRefusedGridPoints]);
+    return LoadDerivedFloorFiles(workDir_, GridPointLists, ComplexGridPointFileName, refused_[kRefusedGridPoints]);
 }
 
 bool ComplexStore::LoadSpans() {
-    return LoadFloorFiles(workDir_, SpanLists, ComplexSpanFileName, refused_[kRefusedSpans]);
+    return LoadDerivedFloorFiles(workDir_, SpanLists, ComplexSpanFileName, refused_[kRefusedSpans]);
 }
 
 bool ComplexStore::LoadObjects() {
-    const bool ok = LoadFloorFiles(workDir_, ObjectLists, ComplexObjectFileName, refused_[kRefusedObjects]);
+    const bool ok = LoadDerivedFloorFiles(workDir_, ObjectLists, ComplexObjectFileName, refused_[kRefusedObjects]);
     for (auto& floor : ObjectLists)
         for (ComplexObjectRecord& o : floor) o.Place.Colour = 0;
     return ok;
 }
 
 bool ComplexStore::LoadVertices() {
-    return LoadFloorFiles(workDir_, VertexLists, ComplexVertexFileName, refused_[kRefusedVertices]);
+    return LoadDerivedFloorFiles(workDir_, VertexLists, ComplexVertexFileName, refused_[kRefusedVertices]);
 }
 
 bool ComplexStore::LoadAxes() {
-    refusedAxes_ = !LoadAxisFile(workDir_, kComplexAxisXFile, AxisXList);
+    refusedAxes_ = RunUnfinished(workDir_, DerivedKind::Composite) || !LoadAxisFile(workDir_, kComplexAxisXFile, AxisXList);
     refusedAxes_ = !LoadAxisFile(workDir_, kComplexAxisYFile, AxisYList) || refusedAxes_;
     if (refusedAxes_) {
         AxisXList.clear();

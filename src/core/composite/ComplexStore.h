@@ -92,7 +92,9 @@ class ComplexStore {
 
     // Each replaces its lists of floors 1..FloorCount (the axes: both axis lists) from the
     // files; a missing file leaves its list empty, a damaged one shows kFszBrokenMessage, leaves
-    // it empty and keeps that file from being written back. False when any file was refused.
+    // it empty and keeps that file from being written back. False when any file was refused. In
+    // a folder marked for a build that did not end (RunUnfinished) these files of every floor
+    // are refused.
     bool LoadGridPoints();
     bool LoadSpans();
     bool LoadObjects();  // the display colour of every object is cleared

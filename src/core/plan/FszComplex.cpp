@@ -253,27 +253,38 @@ std::optional<std::vector<R>> ReadListFile(const fs::path& dir, const std::strin
     return ReadList<R>(in, in.Remaining() / R::Size);
 }
 
-// A list file made in `out`, whose room the build keeps from file to file (the set writes each
-// file as it is added).
+// The image of a list file made in `out`, whose room the build keeps from file to file.
+template <class R>
+std::string_view ListImage(RecordWriter& out, const std::vector<R>& records) {
+    out.Clear();
+    WriteList(out, records);
+    return out.View();
+}
+
+// A list file in the commit of the files the build keeps with the composite window's.
 template <class R>
 void AddListFile(AtomicFileSet& files, RecordWriter& out, const fs::path& dir, const std::string& name,
                  const std::vector<R>& records) {
-    out.Clear();
-    WriteList(out, records);
-    files.Add(ResolveFileNoCase(dir, name), out.View());
+    files.Add(ResolveFileNoCase(dir, name), ListImage(out, records));
 }
 
-// A list file of `count` records, each made by make(i) as it is written: the floor's large
-// tables go to the file without a second copy of them as records.
+// A list file the build derives: written at once (in place under the folder's mark).
+template <class R>
+void WriteListFile(RecordWriter& out, const fs::path& dir, const std::string& name, const std::vector<R>& records) {
+    WriteDerivedFile(ResolveFileNoCase(dir, name), ListImage(out, records));
+}
+
+// A derived list file of `count` records, each made by make(i) as it is written: the floor's
+// large tables go to the file without a second copy of them as records.
 template <class Make>
-void AddMadeListFile(AtomicFileSet& files, RecordWriter& out, const fs::path& dir, const std::string& name,
-                     std::size_t count, Make make) {
+void WriteMadeListFile(RecordWriter& out, const fs::path& dir, const std::string& name, std::size_t count,
+                       Make make) {
     using R = decltype(make(std::size_t{}));
     out.Clear();
     out.WriteInt32(static_cast<int32_t>(count));
     out.Reserve(count * R::Size);
     for (std::size_t i = 0; i < count; ++i) make(i).Write(out);
-    files.Add(ResolveFileNoCase(dir, name), out.View());
+    WriteDerivedFile(ResolveFileNoCase(dir, name), out.View());
 }
 
 // The records of a floor file tied to composite objects: those whose object of the previous
@@ -1163,7 +1174,7 @@ void FszComplexBuild::BuildVertexList() {
 
 // --- files ----------------------------------------------------------------------------------
 
-void FszComplexBuild::WriteComplexGX(AtomicFileSet& files, const fs::path& dir, int floor) const {
+void FszComplexBuild::WriteComplexGX(const fs::path& dir, int floor) const {
     std::vector<ComplexGridPointRecord> points(
         static_cast<std::size_t>(std::clamp(plan_.PointCount, 0, kFszMaxPoints)));
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -1176,10 +1187,10 @@ void FszComplexBuild::WriteComplexGX(AtomicFileSet& files, const fs::path& dir, 
         r.MoveX = pt.SetbackX;
         r.MoveY = pt.SetbackY;
     }
-    AddListFile(files, fileBytes_, dir, ComplexGridPointFileName(floor), points);
+    WriteListFile(fileBytes_, dir, ComplexGridPointFileName(floor), points);
 }
 
-void FszComplexBuild::WriteComplexAxes(AtomicFileSet& files, const fs::path& dir) const {
+void FszComplexBuild::WriteComplexAxes(const fs::path& dir) const {
     const int32_t nx = std::clamp(plan_.AxisCountX, 0, kFszMaxAxisSlots);
     const int32_t ny = std::clamp(plan_.AxisCountY, 0, kFszMaxAxisSlots);
     auto axes = [&](int32_t count, auto streetOf, auto crossOf) {
@@ -1197,15 +1208,15 @@ void FszComplexBuild::WriteComplexAxes(AtomicFileSet& files, const fs::path& dir
         }
         return records;
     };
-    AddListFile(files, fileBytes_, dir, kComplexAxisXFile,
-                axes(
-                    nx, [ny](int32_t i) { return ny + i; }, [](int32_t i) { return i; }));
-    AddListFile(files, fileBytes_, dir, kComplexAxisYFile,
-                axes(
-                    ny, [](int32_t j) { return j; }, [nx](int32_t j) { return j * nx; }));
+    WriteListFile(fileBytes_, dir, kComplexAxisXFile,
+                  axes(
+                      nx, [ny](int32_t i) { return ny + i; }, [](int32_t i) { return i; }));
+    WriteListFile(fileBytes_, dir, kComplexAxisYFile,
+                  axes(
+                      ny, [](int32_t j) { return j; }, [nx](int32_t j) { return j * nx; }));
 }
 
-void FszComplexBuild::WriteComplexGL(AtomicFileSet& files, const fs::path& dir, int floor) const {
+void FszComplexBuild::WriteComplexGL(const fs::path& dir, int floor) const {
     std::vector<ComplexSpanRecord> spans;
     for (int32_t s = 0; s < std::clamp(plan_.SpanLineCount, 0, kFszMaxStreets); ++s) {
         FszStr<6> lineName;  // the street's, once for all its spans
@@ -1227,7 +1238,7 @@ void FszComplexBuild::WriteComplexGL(AtomicFileSet& files, const fs::path& dir, 
             r.ArcCentreY = sp.ArcCentreY;
         }
     }
-    AddListFile(files, fileBytes_, dir, ComplexSpanFileName(floor), spans);
+    WriteListFile(fileBytes_, dir, ComplexSpanFileName(floor), spans);
 }
 
 ComplexObjectLocRecord FszComplexBuild::LocOf(const MemberOutlineRecord& o) const {
@@ -1252,15 +1263,15 @@ ComplexObjectLocRecord FszComplexBuild::LocOf(const MemberOutlineRecord& o) cons
     return loc;
 }
 
-void FszComplexBuild::WriteComplexObjects(AtomicFileSet& files, const fs::path& dir, int floor) {
+void FszComplexBuild::WriteComplexObjects(AtomicFileSet& kept, const fs::path& dir, int floor) {
     BuildVertexList();
     MoveUpperColumnsLast(OutlineObjects);
 
     // Members of one name mostly follow each other: the name is encoded once for them.
     FszStr<12> name;
     const std::string* named = nullptr;
-    AddMadeListFile(files, fileBytes_, dir, ComplexObjectFileName(floor), OutlineObjects.size(),
-                    [&](std::size_t i) {
+    WriteMadeListFile(fileBytes_, dir, ComplexObjectFileName(floor), OutlineObjects.size(),
+                      [&](std::size_t i) {
                         const MemberOutlineRecord& o = OutlineObjects[i];
                         if (!named || *named != o.Name) {
                             name.Set(o.Name);
@@ -1279,8 +1290,8 @@ void FszComplexBuild::WriteComplexObjects(AtomicFileSet& files, const fs::path& 
     // The vertices, the floor's largest list, go to their file from where they lie.
     fileBytes_.Clear();
     fileBytes_.WriteInt32(static_cast<int32_t>(OutlineVertices.size()));
-    files.Add(ResolveFileNoCase(dir, ComplexVertexFileName(floor)), fileBytes_.View(),
-              VertexListBytes(OutlineVertices));
+    WriteDerivedFile(ResolveFileNoCase(dir, ComplexVertexFileName(floor)), fileBytes_.View(),
+                     VertexListBytes(OutlineVertices));
 
     // The reference positions of the previous build; a damaged file is no memory.
     std::vector<ComplexObjectLocRecord> old;
@@ -1294,9 +1305,9 @@ void FszComplexBuild::WriteComplexObjects(AtomicFileSet& files, const fs::path& 
     ObjectLocs.clear();
     ObjectLocs.reserve(OutlineObjects.size());
     for (const MemberOutlineRecord& o : OutlineObjects) ObjectLocs.push_back(LocOf(o));
-    AddListFile(files, fileBytes_, dir, ComplexObjectLocFileName(floor), ObjectLocs);
+    AddListFile(kept, fileBytes_, dir, ComplexObjectLocFileName(floor), ObjectLocs);
 
-    if (!old.empty()) RelinkThickenings(files, dir, floor, old);
+    if (!old.empty()) RelinkThickenings(kept, dir, floor, old);
 }
 
 void FszComplexBuild::RelinkThickenings(AtomicFileSet& files, const fs::path& dir, int floor,
@@ -1360,8 +1371,9 @@ void FszComplexBuild::WriteFixAll(AtomicFileSet& files, const fs::path& dir, int
 
 namespace {
 
-// Every floor in turn: loaded, its files made and committed together. A floor that could not
-// be read, or whose set failed, ends the pass.
+// Every floor in turn: loaded and its files made, the derived ones at once, the kept ones of
+// all floors committed at the end. A floor that could not be read ends the pass after the
+// floors before it; a file that cannot be written ends it with the folder marked.
 bool ExportEveryFloor(FszMain& w, const std::function<void(std::string_view)>& progress) {
     FszPlan& p = w.Plan();
     const fs::path& dir = w.Dir();
@@ -1369,6 +1381,12 @@ bool ExportEveryFloor(FszMain& w, const std::function<void(std::string_view)>& p
     // Each floor looks for a dozen files, most of them new: one listing for the whole pass
     // instead of a read of the folder for every one of them.
     const FolderListingScope listing(dir);
+    DerivedFilesRun derived(dir, DerivedKind::Composite);
+    AtomicFileSet kept;
+    auto finish = [&] {
+        kept.Commit();
+        derived.Finish();
+    };
     const int32_t floors = std::clamp(Building().FloorCount, 0, kMaxFloors);
     const int32_t firstAbove = Building().ProjectHeader.FloorsBelow + 2;
     for (int32_t f = 1; f <= floors; ++f) {
@@ -1380,18 +1398,20 @@ bool ExportEveryFloor(FszMain& w, const std::function<void(std::string_view)>& p
         ClearFloorPlan(p);
         w.LoadFloor();
         w.Host().ClearFunctionPanels();
-        if (w.State().FloorRefused) return false;
-        AtomicFileSet files;
-        build.WriteComplexGX(files, dir, f);
-        if (f == firstAbove) build.WriteComplexAxes(files, dir);
-        build.WriteComplexGL(files, dir, f);
+        if (w.State().FloorRefused) {
+            finish();
+            return false;
+        }
+        build.WriteComplexGX(dir, f);
+        if (f == firstAbove) build.WriteComplexAxes(dir);
+        build.WriteComplexGL(dir, f);
         const FszKind saved = p.MemberKind;
         build.CollectFloorOutlines();
         p.MemberKind = saved;
-        build.WriteComplexObjects(files, dir, f);
-        build.WriteFixAll(files, dir, f);
-        files.Commit();
+        build.WriteComplexObjects(kept, dir, f);
+        build.WriteFixAll(kept, dir, f);
     }
+    finish();
     return true;
 }
 

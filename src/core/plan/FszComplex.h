@@ -4,8 +4,11 @@
 // points where other outlines cross them), ComplexPLoc<fl>.tes (the reference positions by
 // which the next build knows the same member), ComplexGX<fl>.tes, ComplexGL<fl>.tes and the
 // building's axes ComplexBGX.tes/ComplexBGY.tes; the thickenings, slits and openings of the
-// floor are tied to the new objects. Each floor's files change together or not at all. The
-// way back takes the composite editor's point moves into the plans and VEGrid.tes.
+// floor are tied to the new objects. The files the build alone makes are derived (written in
+// place while the folder is marked unfinished, see DerivedFilesRun); the reference positions and
+// the files tied to them, which the composite window edits, change together for every floor in
+// one commit after them. The way back takes the composite editor's point moves into the plans
+// and VEGrid.tes.
 
 #include <array>
 #include <cstdint>
@@ -90,12 +93,14 @@ class FszComplexBuild final : public FszOutlineHost {
     void AddMemberVertices(std::size_t object, int32_t a, int32_t b, int32_t c);
     void AddSlabVertices(std::size_t object);
 
-    // The per-floor files into `files` (written when the set is committed).
-    void WriteComplexGX(AtomicFileSet& files, const std::filesystem::path& dir, int floor) const;
-    void WriteComplexAxes(AtomicFileSet& files, const std::filesystem::path& dir) const;
-    void WriteComplexGL(AtomicFileSet& files, const std::filesystem::path& dir, int floor) const;
-    void WriteComplexObjects(AtomicFileSet& files, const std::filesystem::path& dir, int floor);
-    void WriteFixAll(AtomicFileSet& files, const std::filesystem::path& dir, int floor);
+    // The per-floor files: those the build alone makes written at once as derived files; the
+    // reference positions and the files of the composite window tied to the objects into `kept`
+    // (written when the set is committed).
+    void WriteComplexGX(const std::filesystem::path& dir, int floor) const;
+    void WriteComplexAxes(const std::filesystem::path& dir) const;
+    void WriteComplexGL(const std::filesystem::path& dir, int floor) const;
+    void WriteComplexObjects(AtomicFileSet& kept, const std::filesystem::path& dir, int floor);
+    void WriteFixAll(AtomicFileSet& kept, const std::filesystem::path& dir, int floor);
 
     std::vector<MemberOutlineRecord> OutlineObjects;
     std::vector<ComplexVertexRecord> OutlineVertices;  // as ComplexPt<fl>.tes holds them

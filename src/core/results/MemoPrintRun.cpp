@@ -237,6 +237,8 @@ std::optional<std::vector<std::string>> ConvertEveryFloor(MemoRunContext& ctx,
     std::vector<std::pair<int32_t, int32_t>> minus;
     TCalcMenu& m = ctx.Menu;
     CalcWork& w = *m.Work;
+    // One mark and one sync for the conversions of every floor.
+    DerivedFilesRun derived(ctx.WorkDir, DerivedKind::StockLengths);
     for (int32_t f = 1; f <= m.FloorCount; ++f)
         for (int32_t t = 1; t <= kMemberTypeCount; ++t) {
             w.CalcFloor = f;
@@ -247,6 +249,7 @@ std::optional<std::vector<std::string>> ConvertEveryFloor(MemoRunContext& ctx,
                 return std::nullopt;
             if (ctx.Tei.NegativeBarFound != 0) minus.emplace_back(f, t);
         }
+    derived.Finish();
     return NegativeBarLines(minus);
 }
 

@@ -295,24 +295,27 @@ std::optional<BarRow> BarRowWalk::Next(const Level1Record& row, std::size_t inde
 namespace {
 
 // What a conversion reads once however many member types and floors it converts: the flags,
-// the ranges and the work folder's listing; the piece tables, cleared row by row after use;
-// and the files of every conversion, committed together (none when all hold their bytes).
+// the ranges and the work folder's listing; the piece tables, cleared row by row after use.
+// Its files are derived: written in place under the folder's mark until Finish.
 class StockConversion {
   public:
     StockConversion(const fs::path& workDir, const fs::path& progDir)
-        : listing_(workDir), pieces_(std::make_unique<std::array<PieceTable, 2>>()) {
+        : listing_(workDir), pieces_(std::make_unique<std::array<PieceTable, 2>>()), derived_(workDir, DerivedKind::StockLengths) {
         LoadTeiRange(workDir, progDir);
         flags_ = ReadTeiCheckedIron(workDir, progDir);
     }
 
     void Convert(StockLengthState& s, CalcWork& w);
-    void Commit() { set_.Commit(); }
+    void Finish() { derived_.Finish(); }
 
   private:
+    void Write(int32_t type, int32_t floor, const char* kind, std::string_view bytes) const {
+        WriteDerivedFile(listing_.Resolve(TypeFloorFile(type, kind, floor)), bytes);
+    }
     FolderListing listing_;
     std::string flags_;
     std::unique_ptr<std::array<PieceTable, 2>> pieces_;
-    UnchangedSkippingFileSet set_;
+    DerivedFilesRun derived_;
 };
 
 void StockConversion::Convert(StockLengthState& s, CalcWork& w) {
@@ -369,10 +372,9 @@ void StockConversion::Convert(StockLengthState& s, CalcWork& w) {
         u.WriteDouble(urubon[r]);
         sp.WriteSingle(sprl[r]);
     }
-    set_.Add(listing_.Resolve(TypeFloorFile(w.CalcType, "-Level2Tei_", w.CalcFloor)),
-             TeiCountImage(s.TeiCounts));
-    set_.Add(listing_.Resolve(TypeFloorFile(w.CalcType, "-Level2Urubon_", w.CalcFloor)), u.Bytes());
-    set_.Add(listing_.Resolve(TypeFloorFile(w.CalcType, "-Level2Sprl_", w.CalcFloor)), sp.Bytes());
+    Write(w.CalcType, w.CalcFloor, "-Level2Tei_", TeiCountImage(s.TeiCounts));
+    Write(w.CalcType, w.CalcFloor, "-Level2Urubon_", u.Bytes());
+    Write(w.CalcType, w.CalcFloor, "-Level2Sprl_", sp.Bytes());
 }
 
 }  // namespace
@@ -381,7 +383,7 @@ void ConvertToStockLengths(StockLengthState& s, CalcWork& w, const fs::path& wor
                            const fs::path& progDir) {
     StockConversion run(workDir, progDir);
     run.Convert(s, w);
-    run.Commit();
+    run.Finish();
 }
 
 void ConvertBuildingToStockLengths(StockLengthState& s, CalcWork& w, int32_t floorCount,
@@ -394,7 +396,7 @@ void ConvertBuildingToStockLengths(StockLengthState& s, CalcWork& w, int32_t flo
             w.Level1List.clear();
             run.Convert(s, w);
         }
-    run.Commit();
+    run.Finish();
 }
 
 void WriteHoopCountFiles(StockLengthState& s, CalcWork& w, int32_t floorCount, const fs::path& workDir) {
@@ -404,6 +406,7 @@ void WriteHoopCountFiles(StockLengthState& s, CalcWork& w, int32_t floorCount, c
     };
     static constexpr HoopFile kFiles[] = {
         {kMemberBaseColumn, "BColumnHoop_"}, {kMemberColumn, "ColumnHoop_"}, {kMemberGirder, "GSTP_"}};
+    DerivedFilesRun derived(workDir, DerivedKind::StockLengths);
     auto table = std::make_unique<PieceTable>();
     w.Level1List.clear();
     for (int32_t floor = 1; floor <= floorCount; ++floor)
@@ -433,8 +436,9 @@ void WriteHoopCountFiles(StockLengthState& s, CalcWork& w, int32_t floorCount, c
             RecordWriter out;
             for (std::size_t r = 1; r <= kBarRowSlots; ++r)
                 for (const int64_t n : (*table)[r]) out.WriteInt32(Clamped(n));
-            WriteFileAtomic(ResolveFileNoCase(workDir, FloorFileName(file.prefix, floor)), out.Bytes());
+            WriteDerivedFile(ResolveFileNoCase(workDir, FloorFileName(file.prefix, floor)), out.Bytes());
         }
+    derived.Finish();
 }
 
 namespace {

@@ -126,8 +126,8 @@ void ConvertToStockLengths(StockLengthState& s, CalcWork& w, const std::filesyst
                            const std::filesystem::path& progDir);
 
 // ConvertToStockLengths for member types 1..11 on floors 1..floorCount (w.Level1List holds the
-// last one's rows), reading the settings and the work folder once and writing every file in one
-// commit: a failure leaves all the older files.
+// last one's rows), reading the settings and the work folder once. The files are derived (see
+// DerivedFilesRun): a failure leaves the folder marked unfinished.
 inline constexpr int32_t kStockTypes = 11;
 void ConvertBuildingToStockLengths(StockLengthState& s, CalcWork& w, int32_t floorCount,
                                    const std::filesystem::path& workDir,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -363,6 +364,142 @@ TEST(Files, AFileHoldsExactlyItsBytes) {
     EXPECT_TRUE(FileHolds(dir / "empty.tes", ""));
     fs::create_directories(dir / "sub.tes");
     EXPECT_FALSE(FileHolds(dir / "sub.tes", ""));
+}
+
+ino_t InodeOf(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+std::vector<std::string> NamesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Under the mark a derived file is written over its old bytes (the same file, cut to its new
+// length), a new one beside them, one that holds its bytes not at all; nothing else comes into
+// the folder, and the mark goes only at the end.
+TEST(Files, ADerivedRunWritesInPlaceUnderItsMark) {
+    test::TempDir dir;
+    dir.Write("a.tes", "older and longer");
+    const ino_t a = InodeOf(dir / "a.tes");
+    {
+        DerivedFilesRun run(dir.Path(), DerivedKind::Results);
+        EXPECT_TRUE(RunUnfinished(dir.Path()));
+        EXPECT_TRUE(WriteDerivedFile(dir / "a.tes", "new"));
+        EXPECT_TRUE(WriteDerivedFile(dir / "b.tes", "head+", "body"));
+        EXPECT_FALSE(WriteDerivedFile(dir / "b.tes", "head+body"));
+        EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"CalcUnfinished.tes", "a.tes", "b.tes"}));
+        run.Finish();
+        EXPECT_FALSE(RunUnfinished(dir.Path()));
+        // Ended: a write after it is a commit again.
+        EXPECT_TRUE(WriteDerivedFile(dir / "b.tes", "after"));
+    }
+    EXPECT_EQ(InodeOf(dir / "a.tes"), a);
+    EXPECT_EQ(dir.Read("a.tes"), "new");
+    EXPECT_EQ(dir.Read("b.tes"), "after");
+    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"a.tes", "b.tes"}));
+}
+
+// What the mark holds after a run: its kind goes only when it finishes, with the kinds it
+// clears too; kinds of other runs stay (an empty mark stands for results), and a run inside
+// another of the folder leaves the end to the outer one.
+TEST(Files, AFinishedRunTakesOnlyItsKindsOffTheMark) {
+    using K = DerivedKind;
+    const struct {
+        const char* what;
+        const char* before;  // the mark's bytes, nullptr: none
+        K kind;
+        bool alsoStock, finished, nested;
+        const char* after;
+    } cases[] = {
+        {"finished", nullptr, K::Results, false, true, false, nullptr},
+        {"not finished", nullptr, K::Composite, false, false, false, "C"},
+        {"its own old kind", "R", K::Results, false, true, false, nullptr},
+        {"another kind stays", "C", K::Results, false, true, false, "C"},
+        {"an empty mark is the results'", "", K::Composite, false, true, false, "R"},
+        {"a kind it clears too", "SC", K::Results, true, true, false, "C"},
+        {"another kind added", "S", K::Composite, false, false, false, "SC"},
+        {"inside another run", nullptr, K::StockLengths, false, true, true, "S"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        if (c.before) dir.Write(kRunUnfinishedFile, c.before);
+        std::optional<DerivedFilesRun> outer;
+        if (c.nested) outer.emplace(dir.Path(), c.kind);
+        {
+            DerivedFilesRun run = c.alsoStock ? DerivedFilesRun(dir.Path(), c.kind, {K::StockLengths})
+                                              : DerivedFilesRun(dir.Path(), c.kind);
+            EXPECT_TRUE(RunUnfinished(dir.Path(), c.kind));
+            WriteDerivedFile(dir / "a.tes", "a");
+            if (c.finished) run.Finish();
+        }
+        EXPECT_EQ(RunUnfinished(dir.Path()), c.after != nullptr);
+        if (c.after) {
+            EXPECT_EQ(dir.Read(kRunUnfinishedFile), c.after);
+        }
+        if (outer) {
+            outer->Finish();
+            EXPECT_FALSE(RunUnfinished(dir.Path()));
+        }
+    }
+}
+
+// A derived file that fails to be written (the file-size limit) throws, and the folder stays
+// marked however far the run got.
+TEST(Files, AFailedDerivedWriteLeavesTheMark) {
+    test::TempDir dir;
+    dir.Write("a.tes", "old");
+    {
+        DerivedFilesRun run(dir.Path(), DerivedKind::Results);
+        test::FullDisk disk(1000);
+        try {
+            WriteDerivedFile(dir / "a.tes", std::string(5000, 'x'));
+            ADD_FAILURE() << "no error";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.kind(), FileError::Kind::DiskFull);
+            EXPECT_EQ(e.path(), dir / "a.tes");
+        }
+    }
+    EXPECT_TRUE(RunUnfinished(dir.Path()));
+}
+
+// Without a run of its folder a derived file is a commit of its own (a new file, the old one
+// whole on a failure); under a run a name that leads to another file (a link, a second name) is
+// replaced by a file of its own instead of being written through.
+TEST(Files, ADerivedFileIsWrittenInPlaceOnlyUnderARunAndOnlyIntoItself) {
+    const struct {
+        const char* what;
+        bool run;
+        const char* link;  // "", "sym" or "hard": how a.tes leads to other.tes
+    } cases[] = {{"no run", false, ""}, {"symbolic link", true, "sym"}, {"second name", true, "hard"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        dir.Write("other.tes", "other");
+        if (std::string_view(c.link) == "sym")
+            fs::create_symlink("other.tes", dir / "a.tes");
+        else if (std::string_view(c.link) == "hard")
+            fs::create_hard_link(dir / "other.tes", dir / "a.tes");
+        else
+            dir.Write("a.tes", "old");
+        const ino_t before = InodeOf(dir / "a.tes");
+        std::optional<DerivedFilesRun> run;
+        if (c.run) run.emplace(dir.Path(), DerivedKind::Results);
+        EXPECT_TRUE(WriteDerivedFile(dir / "a.tes", "new"));
+        EXPECT_NE(InodeOf(dir / "a.tes"), before);
+        EXPECT_EQ(dir.Read("a.tes"), "new");
+        EXPECT_EQ(dir.Read("other.tes"), "other");
+        if (!c.run) {
+            test::FullDisk disk(1000);
+            EXPECT_THROW(WriteDerivedFile(dir / "a.tes", std::string(5000, 'x')), FileError);
+            EXPECT_EQ(dir.Read("a.tes"), "new");
+            EXPECT_FALSE(RunUnfinished(dir.Path()));
+        }
+    }
 }
 
 TEST(Files, ReadingAMissingFileSaysSo) {

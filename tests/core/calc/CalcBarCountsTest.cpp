@@ -247,7 +247,6 @@ TEST(CalcHonsuFileTest, WrittenPerMemberTypeAndFloor) {
     ResultFileSet files(*w, run);
     AddHonsuNumberData(files, kMemberGirder, list);
     AddHonsuNumberData(files, kMemberStair, list);  // stairs write none
-    files.Commit();
     const std::string bytes = dir.Read("G-HonsuNumberData3.tes");
     ASSERT_EQ(bytes.size(), 4u + 2 * 156u);
     EXPECT_EQ(bytes.substr(0, 4), Int32(2));
@@ -259,12 +258,7 @@ TEST(CalcHonsuFileTest, WrittenPerMemberTypeAndFloor) {
 
     run.WorkDir = dir / "missing";
     ResultFileSet lost(*w, run);
-    EXPECT_THROW(
-        {
-            AddHonsuNumberData(lost, kMemberWall, list);
-            lost.Commit();
-        },
-        FileError);
+    EXPECT_THROW(AddHonsuNumberData(lost, kMemberWall, list), FileError);
 }
 
 }  // namespace

@@ -469,16 +469,16 @@ TEST(CalcLevelsTest, AFullDiskKeepsTheOldFiles) {
     EXPECT_EQ(dir.Read("F-Level1_1.tes"), oldLevel1);
 }
 
-// A set whose every file already holds its bytes writes none of them (the files stay the very
-// ones on disk); one that changes a single file puts all of its files in place anew.
-TEST(CalcLevelsTest, AResultSetOfUnchangedFilesWritesNothing) {
+// A set writes none of the files that already hold their bytes (they stay the very ones on
+// disk): without a run a changed file is put in place anew, under a run's mark it is written
+// over its old bytes.
+TEST(CalcLevelsTest, AResultSetWritesOnlyTheFilesThatChange) {
     test::CalcWorkRun calc(1, 1);
     auto& [dir, w, run] = calc;
     const auto write = [&](const std::string& second) {
         ResultFileSet files(*w, *run);
         files.Whole("A.tes", "first");
         files.Whole("B.tes", second);
-        files.Commit();
     };
     const auto inodes = [&] {
         std::vector<ino_t> out;
@@ -495,21 +495,28 @@ TEST(CalcLevelsTest, AResultSetOfUnchangedFilesWritesNothing) {
     EXPECT_EQ(inodes(), written);
     write("changed");
     const std::vector<ino_t> rewritten = inodes();
-    EXPECT_NE(rewritten[0], written[0]);
+    EXPECT_EQ(rewritten[0], written[0]);
     EXPECT_NE(rewritten[1], written[1]);
     EXPECT_EQ(dir.Read("A.tes"), "first");
     EXPECT_EQ(dir.Read("B.tes"), "changed");
+    {
+        DerivedFilesRun derived(dir.Path(), DerivedKind::Results);
+        write("in place");
+        derived.Finish();
+    }
+    EXPECT_EQ(inodes(), rewritten);
+    EXPECT_EQ(dir.Read("B.tes"), "in place");
 }
 
-// The floor's files go in place together, an engine's own files with them: a full disk leaves
-// every file of the last run, at the property file (8200 bytes) after the Buzai file (4 + 7900
-// bytes) was written, and at an engine's own file after all of the frame's.
-TEST(CalcLevelsTest, AFullDiskInTheEpilogueKeepsEveryOldFileOfTheFloor) {
+// A full disk in the epilogue of a run, at the Buzai file (4 + 7900 bytes) or at an engine's
+// own file after all of the frame's, ends it in FileError and leaves the folder marked
+// unfinished.
+TEST(CalcLevelsTest, AFullDiskInTheEpilogueLeavesTheFolderMarked) {
     struct Case {
         rlim_t limit;
         std::size_t ownBytes;  // of the engine's file in the second run; 0: the engine has none
     };
-    const Case cases[] = {{8000, 0}, {9000, 9001}};
+    const Case cases[] = {{5000, 0}, {9000, 9001}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.limit);
         const auto own = [&c](std::size_t bytes) -> EngineFilesStep {
@@ -520,14 +527,13 @@ TEST(CalcLevelsTest, AFullDiskInTheEpilogueKeepsEveryOldFileOfTheFloor) {
         auto& [dir, w, run] = calc;
         FramePrologue(*w);
         FrameEpilogue(*w, *run, nullptr, own(3));
-        std::map<std::string, std::string> before;
-        for (const std::string& name : FilesIn(dir.Path())) before[name] = dir.Read(name);
-        ASSERT_EQ(before.at("FBuzai_1.tes"), Int32(0));
-        EXPECT_EQ(before.count("Own1.tes") ? before.at("Own1.tes") : "", c.ownBytes ? "aaa" : "");
+        ASSERT_EQ(dir.Read("FBuzai_1.tes"), Int32(0));
+        EXPECT_EQ(dir.Read("Own1.tes"), c.ownBytes ? "aaa" : "");
 
         w->TotalList.push_back(test::TotalOf("F1", 1));
         bool diskFull = false;
         {
+            DerivedFilesRun derived(dir.Path(), DerivedKind::Results);
             test::FullDisk disk(c.limit);
             try {
                 FrameEpilogue(*w, *run, nullptr, own(c.ownBytes));
@@ -536,9 +542,8 @@ TEST(CalcLevelsTest, AFullDiskInTheEpilogueKeepsEveryOldFileOfTheFloor) {
             }
         }
         EXPECT_TRUE(diskFull);
-        std::map<std::string, std::string> after;
-        for (const std::string& name : FilesIn(dir.Path())) after[name] = dir.Read(name);
-        EXPECT_EQ(after, before);
+        EXPECT_NE(dir.Read("FBuzai_1.tes"), Int32(0));
+        EXPECT_TRUE(RunUnfinished(dir.Path()));
     }
 }
 

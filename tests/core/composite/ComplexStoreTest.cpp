@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/base/Files.h"
 #include "core/calc/CalcRecords.h"
 #include "core/calc/CompositeCalcLoad.h"
 #include "core/composite/ComplexStore.h"
@@ -135,6 +137,42 @@ TEST(ComplexStoreTest, RefusedFloorFileIsShownLeftEmptyAndNeverWrittenBack) {
     EXPECT_TRUE(p.store->MashiconList.empty());
     p.store->SaveComplexData();
     EXPECT_EQ(p.work.Read(MashiconFileName(2)), CountedRecordsImage(thickenings));
+}
+
+// In a folder marked unfinished (a build that did not end) the input files the build derives
+// are refused on every floor, each kind with its message, and none is written back.
+TEST(ComplexStoreTest, AMarkedFolderRefusesTheDerivedInputFiles) {
+    StoreProject p;
+    const std::string objects = CountedRecordsImage(std::vector{Object(0)});
+    p.work.Write(ComplexObjectFileName(1), objects);
+    p.work.Write(kComplexAxisXFile, CountedRecordsImage(std::vector<ComplexAxisRecord>(2)));
+    // A mark of the results alone is no matter of these files.
+    p.work.Write(kRunUnfinishedFile, "");
+    ASSERT_TRUE(p.store->LoadObjects());
+    p.work.Write(kRunUnfinishedFile, "RC");
+    const struct {
+        const char* what;
+        bool (ComplexStore::*load)();
+    } loads[] = {{"objects", &ComplexStore::LoadObjects},
+                 {"vertices", &ComplexStore::LoadVertices},
+                 {"grid points", &ComplexStore::LoadGridPoints},
+                 {"spans", &ComplexStore::LoadSpans},
+                 {"axes", &ComplexStore::LoadAxes}};
+    for (const auto& l : loads) {
+        SCOPED_TRACE(l.what);
+        p.messages.shown.clear();
+        EXPECT_FALSE(((*p.store).*l.load)());
+        EXPECT_EQ(p.messages.Texts(), std::vector<std::string>{kFszBrokenMessage});
+    }
+    EXPECT_TRUE(p.store->ObjectLists[1].empty());
+    EXPECT_TRUE(p.store->AxisXList.empty());
+    EXPECT_TRUE(p.store->ObjectsRefused(1));
+    p.store->ObjectLists[1] = {Object(0), Object(0)};
+    p.store->SaveObjects();
+    p.store->SaveAxes();
+    EXPECT_EQ(p.work.Read(ComplexObjectFileName(1)), objects);
+    EXPECT_FALSE(std::filesystem::exists(p.work / ComplexObjectFileName(2)));
+    EXPECT_EQ(p.work.Read(kComplexAxisXFile).size(), 4 + 2 * ComplexAxisRecord::Size);
 }
 
 TEST(ComplexStoreTest, AFloorOfMoreThan10001OpeningsIsRefused) {

@@ -942,8 +942,6 @@ TEST_F(FszComplexExport, ADamagedThickeningFileIsLeftAsItIs) {
     }
 }
 
-// A floor whose files cannot all be written keeps every file of its set as it was, names the
-// file and leaves the plan's derived data stale.
 // Each floor is told as its build starts, its name cut before the "/"; the way back builds
 // nothing and tells nothing.
 TEST_F(FszComplexExport, EachFloorIsToldAsItIsBuilt) {
@@ -960,7 +958,9 @@ TEST_F(FszComplexExport, EachFloorIsToldAsItIsBuilt) {
     ComplexBuildProgress() = {};
 }
 
-TEST_F(FszComplexExport, AFailedFloorKeepsItsFilesAndTheDirtyFlag) {
+// A floor whose files cannot be written leaves the folder marked, and the composite window
+// refuses its input files until a build ends; the files kept with the window's stay as they were.
+TEST_F(FszComplexExport, AFailedFloorLeavesTheFolderMarkedAndTheDirtyFlag) {
     ASSERT_TRUE(Run(1, 0));
     const auto before = test::FilesOf(dir.Path());
     EditFloor1([](FszPlan& p) { p.Points[0].X = 0.01f; });
@@ -973,10 +973,11 @@ TEST_F(FszComplexExport, AFailedFloorKeepsItsFilesAndTheDirtyFlag) {
     EXPECT_EQ(AppState().PlanDataDirty, 1);
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_NE(messages.LastText().find("ComplexPt1.tes"), std::string::npos) << messages.LastText();
-    for (const char* name :
-         {"Complex1.tes", "ComplexPt1.tes", "ComplexPLoc1.tes", "ComplexGX1.tes", "ComplexGL1.tes"})
-        EXPECT_EQ(dir.Read(name), before.at(name)) << name;
+    EXPECT_EQ(dir.Read("ComplexPLoc1.tes"), before.at("ComplexPLoc1.tes"));
     EXPECT_EQ(dir.Read("Fsz1.tes"), plan);
+    EXPECT_TRUE(RunUnfinished(dir.Path()));
+    ASSERT_TRUE(Run(1, 0));
+    EXPECT_FALSE(RunUnfinished(dir.Path()));
 }
 
 // The composite editor moved point 1 by 0.25 in X and the X axis X2 with it: the plan and

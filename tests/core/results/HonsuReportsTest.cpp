@@ -84,7 +84,6 @@ TEST_F(HonsuReportsTest, ReadsTheFilesTheEngineWrites) {
     run.WorkDir = work.Path();
     ResultFileSet files(*w, run);
     AddHonsuNumberData(files, kMemberColumn, {Count("C1", 5, 8, 0, "主筋", "No.4")});
-    files.Commit();
     ASSERT_TRUE(WriteHonsuDetailCsv(CalcMenu(), work.Path()));
     EXPECT_EQ(work.Read(kHonsuDetailFile), Utf8ToSjis("補強筋,\r\n2F,柱\r\nC1,主筋,D16,8,No.4\r\n\r\n"));
 }

@@ -39,7 +39,7 @@ CalcRunSettings StartColumnFloor(TCalcMenu& m, const std::filesystem::path& work
 // Every point of the floor untaken, for a run to take its placements again.
 void UntakePoints(TCalcMenu& m, int32_t floor);
 // After the members: the epilogue, with the bar-count file, the height sum in
-// <areaPrefix><floor> and the engine's other files of `more` in the floor's commit.
+// <areaPrefix><floor> and the engine's other files of `more` with the floor's.
 void FinishColumnFloor(TCalcMenu& m, const CalcRunSettings& run, std::string_view areaPrefix, float heightSum,
                        const EngineFilesStep& more);
 

@@ -65,7 +65,7 @@ void SaveColumnCarry(const TCalcMenu& m, const std::filesystem::path& workDir) {
         out.WriteInt32(r.StartTally);
         out.WriteInt32(r.EndTally);
     }
-    WriteFileAtomic(ResolveFileNoCase(workDir, ColumnCarryFileName(m.Work->CalcFloor)), out.Bytes());
+    WriteDerivedFile(ResolveFileNoCase(workDir, ColumnCarryFileName(m.Work->CalcFloor)), out.Bytes());
 }
 
 float CircularSegmentArea(float c, float r) {

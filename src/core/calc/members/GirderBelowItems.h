@@ -105,7 +105,7 @@ void CalcGirderEarthwork(GirderBelowContext& c);
 // A new segment of the member's strip footing at the end of the floor's list, from the outline
 // of the strip-footing pass and the concrete of one piece of the girder.
 StripFootingRecord& AddStripFootingSegment(LineMemberScene& s, float girderConcrete);
-// The floor's segments into kStripFootingFile, in the floor's commit.
+// The floor's segments into kStripFootingFile, with the floor's files.
 void WriteStripFootingSegments(const CalcWork& w, ResultFileSet& files);
 
 // One wall girder of the openings on a wall: the opening's name (its type name with the

@@ -271,8 +271,8 @@ std::string AreaLenImage(float area);
 
 // The slabs of the store's CalcFloor, their result files and SlabSheetLen<floor>.tes,
 // S-HonsuNumberData<floor>.tes, SAreaLen_<floor>.tes and DoAreaLen_<floor>.tes in the work
-// folder, all in one commit; SlabGirderTallies left for the girder engine. Throws FileError when
-// a file cannot be written; every old file of the floor then stays.
+// folder; SlabGirderTallies left for the girder engine. Throws FileError when a file cannot be
+// written.
 void CalcSlabFloor(TCalcMenu& menu);
 // Enters CalcSlabFloor in the store's engine table as member type 6.
 void RegisterSlabEngine(TCalcMenu& menu);

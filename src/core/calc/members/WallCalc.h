@@ -14,7 +14,7 @@ namespace tesk {
 // set to 0, then the result levels with the option entries, the level, sub and group files,
 // W-HonsuNumberData<floor>.tes, and WallSlitLength<floor>.tes and WallSlitLengthtmp<floor>.tes
 // (each an int32 count and the slit records) in the work folder. Throws FileError when a file
-// cannot be written; the files of that commit stay as they were.
+// cannot be written.
 void CalcWallFloor(TCalcMenu& menu, const std::filesystem::path& workDir);
 
 // Enters the wall engine in the store's engine table as member type 7, as one that leaves the

@@ -348,7 +348,6 @@ TEST(StripFootingSegmentTest, TheSegmentAndItsFile) {
     const auto write = [&] {
         ResultFileSet files(*w, run);
         WriteStripFootingSegments(*w, files);
-        files.Commit();
     };
     write();
     EXPECT_EQ(test::ReadFile(dir.Path() / kStripFootingFile), std::string(4, '\0'));

@@ -84,10 +84,10 @@ std::map<std::string, std::string> FloorFiles(const std::filesystem::path& dir) 
     return files;
 }
 
-// The engine's own files go in place with the frame's: when one of them cannot be written
-// (here a folder stands at its name), the run ends in FileError and every old file of the
-// floor stays, the level files too.
-TEST_F(GirderFloorTest, AnOwnFileThatCannotBeWrittenKeepsEveryOldFileOfTheFloor) {
+// The engine's own files are written with the frame's: when one of them cannot be written
+// (here a folder stands at its name), the engine ends in FileError and the run's mark stays
+// over the floor's files, whatever of them were written.
+TEST_F(GirderFloorTest, AnOwnFileThatCannotBeWrittenLeavesTheFloorMarked) {
     for (const char* own : {"GAreaLen_1.tes", "GirderSpiral1.tes", "NBaseData.tes"}) {
         SCOPED_TRACE(own);
         std::filesystem::remove_all(dir.Path());
@@ -101,10 +101,10 @@ TEST_F(GirderFloorTest, AnOwnFileThatCannotBeWrittenKeepsEveryOldFileOfTheFloor)
         }
         std::filesystem::remove(dir.Path() / own);
         std::filesystem::create_directory(dir.Path() / own);
-        const auto before = FloorFiles(dir.Path());
-        ASSERT_EQ(before.count("G-Level2_1.tes"), 1u);
+        ASSERT_EQ(FloorFiles(dir.Path()).count("G-Level2_1.tes"), 1u);
         {
-            // Other spans than the first run's: the level files would change.
+            // Other spans than the first run's: the level files change.
+            DerivedFilesRun derived(dir.Path(), DerivedKind::Results);
             CalcMenuLifetime window(0);
             TCalcMenu& menu = CalcMenu();
             RegisterGirderEngine(menu);
@@ -113,14 +113,7 @@ TEST_F(GirderFloorTest, AnOwnFileThatCannotBeWrittenKeepsEveryOldFileOfTheFloor)
             menu.Work->CalcType = kMemberGirder;
             EXPECT_THROW(menu.EngineOf(kMemberGirder)(), FileError);
         }
-        // The names of the files that changed, not their bytes, for a readable failure.
-        const auto after = FloorFiles(dir.Path());
-        std::string changed;
-        for (const auto& [name, bytes] : before)
-            if (!after.contains(name) || after.at(name) != bytes) changed += name + " ";
-        for (const auto& [name, bytes] : after)
-            if (!before.contains(name)) changed += name + " ";
-        EXPECT_EQ(changed, "");
+        EXPECT_TRUE(RunUnfinished(dir.Path()));
     }
 }
 

@@ -191,8 +191,8 @@ TEST_F(WallCalcTest, EveryFloorStartsWithTheWallConnectionAreasAtZero) {
     EXPECT_EQ(seen, (std::vector<float>{0, 0}));
 }
 
-// An own file of the wall floor that cannot be put in place ends the run with the file's
-// message, and the floor's other files stay as they were: none of floor 2 is there.
+// An own file of the wall floor that cannot be written ends the run with the file's message,
+// and the folder stays marked unfinished: nothing reads the floor's files half done.
 TEST_F(WallCalcTest, AnOwnFileThatCannotBeWrittenStopsTheRunAndKeepsTheFloor) {
     for (const char* own : {"WallSlitLengthtmp2.tes", "W-HonsuNumberData2.tes"}) {
         SCOPED_TRACE(own);
@@ -206,8 +206,7 @@ TEST_F(WallCalcTest, AnOwnFileThatCannotBeWrittenStopsTheRunAndKeepsTheFloor) {
         EXPECT_EQ(end.Message, messages.LastText());
         EXPECT_TRUE(fs::is_directory(work / own));
         EXPECT_TRUE(fs::exists(work / "W-Level2_1.tes"));
-        EXPECT_FALSE(fs::exists(work / "W-Level2_2.tes"));
-        EXPECT_FALSE(fs::exists(work / "WallSlitLength2.tes"));
+        EXPECT_TRUE(RunUnfinished(work.Path()));
     }
 }
 
