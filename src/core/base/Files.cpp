@@ -106,13 +106,13 @@ std::size_t ReadUpTo(int fd, char* p, std::size_t size) {
     return got;
 }
 
-// Checks that the new file holds `size` bytes, starts putting it on the disk (the set waits
-// for all its files at once) and closes it.
-int FinishNewFile(int fd, std::uintmax_t size, int err) {
+// Checks that the new file holds `size` bytes, starts putting it on the disk when `early` (the
+// set waits for all its files at once) and closes it.
+int FinishNewFile(int fd, std::uintmax_t size, int err, bool early) {
     struct stat st {};
     if (err == 0 && ::fstat(fd, &st) != 0) err = errno;
     if (err == 0 && static_cast<std::uintmax_t>(st.st_size) != size) err = ENOSPC;
-    if (err == 0) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (err == 0 && early) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(fd) != 0 && err == 0) err = errno;
     return err;
 }
@@ -132,7 +132,7 @@ int CreateTemp(const fs::path& temp, const fs::path& target) {
 
 // Writes a new file of the pieces one after the other; removes it again on failure.
 std::uintmax_t WriteNewFile(const fs::path& temp, const fs::path& target,
-                            std::initializer_list<std::string_view> pieces) {
+                            std::initializer_list<std::string_view> pieces, bool early) {
     int fd = CreateTemp(temp, target);
     std::uintmax_t size = 0;
     int err = 0;
@@ -140,13 +140,15 @@ std::uintmax_t WriteNewFile(const fs::path& temp, const fs::path& target,
         if (err == 0) err = WriteAll(fd, piece.data(), piece.size());
         size += piece.size();
     }
-    err = FinishNewFile(fd, size, err);
+    err = FinishNewFile(fd, size, err, early);
     if (err != 0) DropTemp(temp, target, err);
     return size;
 }
 
 // The errors of a copy in the kernel that the file systems do not allow.
-bool KernelCopyRefused(int err) { return err == EXDEV || err == ENOSYS || err == EINVAL || err == EOPNOTSUPP; }
+bool KernelCopyRefused(int err) {
+    return err == EXDEV || err == ENOSYS || err == EINVAL || err == EOPNOTSUPP;
+}
 
 // Copies the rest of `in` to `out` without the bytes passing through this process (the file
 // system may share or copy the blocks itself). The error, else 0; one that KernelCopyRefused
@@ -175,7 +177,7 @@ int CopyThroughBuffer(int in, int out, off_t size, std::uintmax_t& copied) {
 
 // Copies `from` into a new file with the source's modification time, checking every write
 // and the final size; removes the copy again on failure.
-std::uintmax_t CopyNewFile(const fs::path& from, const fs::path& temp, const fs::path& target) {
+std::uintmax_t CopyNewFile(const fs::path& from, const fs::path& temp, const fs::path& target, bool early) {
     int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         throw FileError(FileError::Kind::Read, from,
@@ -196,7 +198,7 @@ std::uintmax_t CopyNewFile(const fs::path& from, const fs::path& temp, const fs:
     if (err == 0 && copied != static_cast<std::uintmax_t>(src.st_size)) err = EIO;
     const struct timespec times[2] = {{0, UTIME_OMIT}, src.st_mtim};
     if (err == 0 && ::futimens(out, times) != 0) err = errno;
-    err = FinishNewFile(out, copied, err);
+    err = FinishNewFile(out, copied, err, early);
     if (err != 0) DropTemp(temp, target, err);
     return copied;
 }
@@ -228,6 +230,15 @@ fs::path ListingKey(const fs::path& dir) {
     fs::path key = dir.lexically_normal();
     if (!key.has_filename() && key.has_parent_path()) key = key.parent_path();
     return key.empty() ? fs::path(".") : key;
+}
+
+// The folders of the derived-file runs under way in this process.
+std::mutex runsMutex;
+std::vector<fs::path> runFolders;
+
+bool InDerivedRun(const fs::path& folder) {
+    std::lock_guard lock(runsMutex);
+    return std::find(runFolders.begin(), runFolders.end(), ListingKey(folder)) != runFolders.end();
 }
 
 KeptListing* KeptListingOf(const fs::path& key) {
@@ -556,7 +567,8 @@ namespace {
 bool HoldsPieces(const fs::path& path, std::string_view head, std::string_view body) {
     const std::size_t size = head.size() + body.size();
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) != size)
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::uintmax_t>(st.st_size) != size)
         return false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -614,7 +626,9 @@ fs::path AtomicFileSet::AddWith(const fs::path& target, Write write) {
     EnterFolder(FolderOf(target));
     fs::path temp = TempNameBeside(target);
     try {
-        pending_.push_back({target, temp, write(temp)});
+        // The files of a set synced file by file are started on their way as they come; those
+        // of one sync of the file system go together, as the kernel sees fit.
+        pending_.push_back({target, temp, write(temp, pending_.size() + 1 < kOneSyncFiles)});
     } catch (...) {
         Discard();
         throw;
@@ -623,15 +637,17 @@ fs::path AtomicFileSet::AddWith(const fs::path& target, Write write) {
 }
 
 void AtomicFileSet::Add(const fs::path& path, std::string_view bytes) {
-    AddWith(path, [&](const fs::path& temp) { return WriteNewFile(temp, path, {bytes}); });
+    AddWith(path, [&](const fs::path& temp, bool early) { return WriteNewFile(temp, path, {bytes}, early); });
 }
 
 void AtomicFileSet::Add(const fs::path& path, std::string_view head, std::string_view body) {
-    AddWith(path, [&](const fs::path& temp) { return WriteNewFile(temp, path, {head, body}); });
+    AddWith(path, [&](const fs::path& temp, bool early) {
+        return WriteNewFile(temp, path, {head, body}, early);
+    });
 }
 
 fs::path AtomicFileSet::AddCopy(const fs::path& from, const fs::path& to) {
-    return AddWith(to, [&](const fs::path& temp) { return CopyNewFile(from, temp, to); });
+    return AddWith(to, [&](const fs::path& temp, bool early) { return CopyNewFile(from, temp, to, early); });
 }
 
 void AtomicFileSet::AddRemoval(const fs::path& path) {
@@ -652,9 +668,11 @@ bool AtomicFileSet::Commit() {
         if (::stat(p.target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) fail(p.target, EISDIR);
     }
     // One pass over the temporaries at the end: their writing was started as each was done.
-    // Many files take one sync of each folder's file system, cheaper than a sync per file.
-    const bool oneSync = pending_.size() >= kOneSyncFiles &&
-                         std::none_of(folderFds_.begin(), folderFds_.end(), [](int fd) { return fd < 0; });
+    // Many files take one sync of each folder's file system, cheaper than a sync per file; so
+    // do files in folders that a derived run syncs anyway.
+    const bool oneSync =
+        (pending_.size() >= kOneSyncFiles || std::all_of(folders_.begin(), folders_.end(), InDerivedRun)) &&
+        std::none_of(folderFds_.begin(), folderFds_.end(), [](int fd) { return fd < 0; });
     if (oneSync) {
         for (const int fd : folderFds_)
             if (::syncfs(fd) != 0) fail(pending_.front().target, errno);
@@ -740,15 +758,6 @@ bool RunUnfinished(const fs::path& dir, DerivedKind kind) {
 
 namespace {
 
-// The folders of the derived-file runs under way in this process.
-std::mutex runsMutex;
-std::vector<fs::path> runFolders;
-
-bool InDerivedRun(const fs::path& folder) {
-    std::lock_guard lock(runsMutex);
-    return std::find(runFolders.begin(), runFolders.end(), ListingKey(folder)) != runFolders.end();
-}
-
 enum class InPlace { Written, Declined };
 
 // Writes the file over its old bytes, checking every write and the final size. A link or a
@@ -780,7 +789,8 @@ InPlace WriteInPlace(const fs::path& path, std::string_view head, std::string_vi
 
 }  // namespace
 
-DerivedFilesRun::DerivedFilesRun(const fs::path& dir, DerivedKind kind, std::initializer_list<DerivedKind> alsoClears)
+DerivedFilesRun::DerivedFilesRun(const fs::path& dir, DerivedKind kind,
+                                 std::initializer_list<DerivedKind> alsoClears)
     : dir_(dir), clears_(1, static_cast<char>(kind)) {
     for (const DerivedKind k : alsoClears) clears_ += static_cast<char>(k);
     const bool under = InDerivedRun(dir);
@@ -845,7 +855,9 @@ void DerivedFilesRun::Finish() {
         NoteCommitted(mark, false);
 }
 
-bool WriteDerivedFile(const fs::path& path, std::string_view bytes) { return WriteDerivedFile(path, bytes, {}); }
+bool WriteDerivedFile(const fs::path& path, std::string_view bytes) {
+    return WriteDerivedFile(path, bytes, {});
+}
 
 bool WriteDerivedFile(const fs::path& path, std::string_view head, std::string_view body) {
     if (HoldsPieces(path, head, body)) return false;

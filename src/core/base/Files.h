@@ -145,7 +145,8 @@ class AtomicFileSet {
         std::uintmax_t size;
     };
     void Discard() noexcept;
-    // Writes a temporary for `target` with write(temp), which returns its size.
+    // Writes a temporary for `target` with write(temp, early), which returns its size and starts
+    // putting the file on the disk when `early`.
     template <class Write>
     std::filesystem::path AddWith(const std::filesystem::path& target, Write write);
     void EnterFolder(const std::filesystem::path& folder);
@@ -199,9 +200,9 @@ class DerivedFilesRun {
   private:
     void End() noexcept;
     std::filesystem::path dir_;
-    std::string clears_;   // the letters Finish takes off the mark
-    int folderFd_ = -1;    // open from before the first write, for the sync
-    bool owner_ = false;   // false inside a run under way
+    std::string clears_;  // the letters Finish takes off the mark
+    int folderFd_ = -1;   // open from before the first write, for the sync
+    bool owner_ = false;  // false inside a run under way
 };
 
 // Writes `bytes` to `path` unless it holds them already: in place while a DerivedFilesRun of

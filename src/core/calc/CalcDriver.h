@@ -72,9 +72,10 @@ struct CalcRunContext {
 // computed by none, one with a partial engine in part: both are named at the end in place of
 // kCalcFinishedMessage. Without the totals no ResultOut4.tes is written. The joint boxes of
 // `controls` are refilled when empty. From before the first engine until the end files are
-// written the work folder holds kRunUnfinishedFile: a run that stops, is cancelled or killed
-// leaves its results marked, and the memo, prints, CSV files and result editor refuse them
-// until a run ends.
+// written and synced the work folder is marked unfinished for results (DerivedFilesRun), which
+// the result files are written in place under: a run that stops, is cancelled or killed leaves
+// its results marked, and the memo, prints, CSV files and result editor refuse them until a run
+// ends.
 CalcRunOutcome RunCalculation(CalcWindowControls& controls, const CalcRunContext& context);
 
 }  // namespace tesk

@@ -180,7 +180,8 @@ bool ComplexStore::LoadMemberList(int32_t kind) {
 }
 
 bool ComplexStore::LoadGridPoints() {
-    return LoadDerivedFloorFiles(workDir_, GridPointLists, ComplexGridPointFileName, refused_[kRefusedGridPoints]);
+    return LoadDerivedFloorFiles(workDir_, GridPointLists, ComplexGridPointFileName,
+                                 refused_[kRefusedGridPoints]);
 }
 
 bool ComplexStore::LoadSpans() {
@@ -188,7 +189,8 @@ bool ComplexStore::LoadSpans() {
 }
 
 bool ComplexStore::LoadObjects() {
-    const bool ok = LoadDerivedFloorFiles(workDir_, ObjectLists, ComplexObjectFileName, refused_[kRefusedObjects]);
+    const bool ok =
+        LoadDerivedFloorFiles(workDir_, ObjectLists, ComplexObjectFileName, refused_[kRefusedObjects]);
     for (auto& floor : ObjectLists)
         for (ComplexObjectRecord& o : floor) o.Place.Colour = 0;
     return ok;
@@ -199,7 +201,8 @@ bool ComplexStore::LoadVertices() {
 }
 
 bool ComplexStore::LoadAxes() {
-    refusedAxes_ = RunUnfinished(workDir_, DerivedKind::Composite) || !LoadAxisFile(workDir_, kComplexAxisXFile, AxisXList);
+    refusedAxes_ = RunUnfinished(workDir_, DerivedKind::Composite) ||
+                   !LoadAxisFile(workDir_, kComplexAxisXFile, AxisXList);
     refusedAxes_ = !LoadAxisFile(workDir_, kComplexAxisYFile, AxisYList) || refusedAxes_;
     if (refusedAxes_) {
         AxisXList.clear();

@@ -270,7 +270,8 @@ void AddListFile(AtomicFileSet& files, RecordWriter& out, const fs::path& dir, c
 
 // A list file the build derives: written at once (in place under the folder's mark).
 template <class R>
-void WriteListFile(RecordWriter& out, const fs::path& dir, const std::string& name, const std::vector<R>& records) {
+void WriteListFile(RecordWriter& out, const fs::path& dir, const std::string& name,
+                   const std::vector<R>& records) {
     WriteDerivedFile(ResolveFileNoCase(dir, name), ListImage(out, records));
 }
 
@@ -1272,21 +1273,21 @@ void FszComplexBuild::WriteComplexObjects(AtomicFileSet& kept, const fs::path& d
     const std::string* named = nullptr;
     WriteMadeListFile(fileBytes_, dir, ComplexObjectFileName(floor), OutlineObjects.size(),
                       [&](std::size_t i) {
-                        const MemberOutlineRecord& o = OutlineObjects[i];
-                        if (!named || *named != o.Name) {
-                            name.Set(o.Name);
-                            named = &o.Name;
-                        }
-                        ComplexObjectRecord r{};
-                        r.State = o.Shape;
-                        r.Kind = o.Kind;
-                        r.Name = name;
-                        r.Place = {o.Index, o.First, o.SegmentCount, o.LevelStart, o.LevelEnd, o.Colour};
-                        r.FirstVertex = o.FirstVertex;
-                        r.EndVertex = o.EndVertex;
-                        r.Tail = {o.Area, o.LabelX, o.LabelY, kOutOfWallGroup, 0};
-                        return r;
-                    });
+                          const MemberOutlineRecord& o = OutlineObjects[i];
+                          if (!named || *named != o.Name) {
+                              name.Set(o.Name);
+                              named = &o.Name;
+                          }
+                          ComplexObjectRecord r{};
+                          r.State = o.Shape;
+                          r.Kind = o.Kind;
+                          r.Name = name;
+                          r.Place = {o.Index, o.First, o.SegmentCount, o.LevelStart, o.LevelEnd, o.Colour};
+                          r.FirstVertex = o.FirstVertex;
+                          r.EndVertex = o.EndVertex;
+                          r.Tail = {o.Area, o.LabelX, o.LabelY, kOutOfWallGroup, 0};
+                          return r;
+                      });
     // The vertices, the floor's largest list, go to their file from where they lie.
     fileBytes_.Clear();
     fileBytes_.WriteInt32(static_cast<int32_t>(OutlineVertices.size()));

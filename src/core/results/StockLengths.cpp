@@ -300,7 +300,9 @@ namespace {
 class StockConversion {
   public:
     StockConversion(const fs::path& workDir, const fs::path& progDir)
-        : listing_(workDir), pieces_(std::make_unique<std::array<PieceTable, 2>>()), derived_(workDir, DerivedKind::StockLengths) {
+        : listing_(workDir),
+          pieces_(std::make_unique<std::array<PieceTable, 2>>()),
+          derived_(workDir, DerivedKind::StockLengths) {
         LoadTeiRange(workDir, progDir);
         flags_ = ReadTeiCheckedIron(workDir, progDir);
     }
