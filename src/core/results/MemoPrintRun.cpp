@@ -203,7 +203,9 @@ std::string YoboriFixOf(const fs::path& workDir) {
 }
 
 bool RefuseUnfinishedRun(const fs::path& workDir) {
-    if (!RunUnfinished(workDir)) return false;
+    // A composite build derives none of the files read as results.
+    if (!RunUnfinished(workDir, DerivedKind::Results) && !RunUnfinished(workDir, DerivedKind::StockLengths))
+        return false;
     Messages().Error(kNotCalculatedMessage);
     return true;
 }

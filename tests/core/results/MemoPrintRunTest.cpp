@@ -173,6 +173,26 @@ TEST_F(MemoPrintRunTest, APageTextThatIsNoIntegerStopsBeforeAnything) {
     EXPECT_TRUE(messages.Texts().empty());
 }
 
+// The results are refused while a calculation or a stock-length conversion did not end (an
+// empty mark is an older run's), not for a composite build that did not end: it derives no
+// file the results are read from, and no calculation would take its mark off.
+TEST(RefuseUnfinishedRunTest, OnlyTheMarksOfTheResultsAndTheStockLengthsRefuseThem) {
+    const struct {
+        const char* mark;  // nullptr: none
+        bool refused;
+    } cases[] = {{nullptr, false}, {"", true},  {"R", true},  {"S", true},
+                 {"C", false},     {"CS", true}, {"RC", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mark ? c.mark : "none");
+        test::TempDir work;
+        if (c.mark) work.Write(kRunUnfinishedFile, c.mark);
+        test::ScriptedMessages messages;
+        EXPECT_EQ(RefuseUnfinishedRun(work.Path()), c.refused);
+        EXPECT_EQ(messages.Texts(), c.refused ? std::vector<std::string>{kNotCalculatedMessage}
+                                              : std::vector<std::string>{});
+    }
+}
+
 TEST_F(MemoPrintRunTest, WithoutTheConditionFilesOfARunNothingIsConvertedOrPrinted) {
     MemoPrintPanel p;
     p.CalcCondition = 0;
