@@ -180,7 +180,7 @@ TEST(RefuseUnfinishedRunTest, OnlyTheMarksOfTheResultsAndTheStockLengthsRefuseTh
     const struct {
         const char* mark;  // nullptr: none
         bool refused;
-    } cases[] = {{nullptr, false}, {"", true},  {"R", true},  {"S", true},
+    } cases[] = {{nullptr, false}, {"", true},   {"R", true}, {"S", true},
                  {"C", false},     {"CS", true}, {"RC", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mark ? c.mark : "none");
@@ -188,8 +188,8 @@ TEST(RefuseUnfinishedRunTest, OnlyTheMarksOfTheResultsAndTheStockLengthsRefuseTh
         if (c.mark) work.Write(kRunUnfinishedFile, c.mark);
         test::ScriptedMessages messages;
         EXPECT_EQ(RefuseUnfinishedRun(work.Path()), c.refused);
-        EXPECT_EQ(messages.Texts(), c.refused ? std::vector<std::string>{kNotCalculatedMessage}
-                                              : std::vector<std::string>{});
+        EXPECT_EQ(messages.Texts(),
+                  c.refused ? std::vector<std::string>{kNotCalculatedMessage} : std::vector<std::string>{});
     }
 }
 
