@@ -391,6 +391,7 @@ QWidget* TShiyo::BuildOptionBand() {
     bigColumn_->installEventFilter(this);
     bigColumn_->setMaximumWidth(120);  // 12 bytes; the note beside it takes the rest
     beamLayout->addWidget(bigColumn_);
+    // Wrapped: on one line the panel would widen the window past a 1366-pixel screen.
     QLabel* bigColumnNote = Label("数値はｍ単位 式での入力可能 係数登録してある L1,L2なども使用可", beamPanel_);
     bigColumnNote->setWordWrap(true);
     beamLayout->addWidget(bigColumnNote, 1);
