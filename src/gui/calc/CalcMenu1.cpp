@@ -580,10 +580,11 @@ void TCalcMenuForm::FillGrids() {
 
 void TCalcMenuForm::SizeCheckColumns() {
     // Shares of the grids' client widths, taken again whenever a grid's size changes; wider
-    // where a heading or a text needs it, so that none is cut.
+    // where the heading in row 0 needs it, so that none is cut.
     const auto size = [](QTableWidget* grid, int column, int share) {
-        grid->resizeColumnToContents(column);
-        grid->setColumnWidth(column, std::max(share, grid->columnWidth(column)));
+        const QTableWidgetItem* heading = grid->item(0, column);
+        const int need = heading == nullptr ? 0 : grid->fontMetrics().horizontalAdvance(heading->text()) + 10;
+        grid->setColumnWidth(column, std::max(share, need));
     };
     const int fsz = sgrFsz->viewport()->width() / 3 - 1;
     for (int c = 1; c <= 3; ++c) size(sgrFsz, c, fsz);
