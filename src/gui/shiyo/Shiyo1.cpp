@@ -392,7 +392,8 @@ QWidget* TShiyo::BuildOptionBand() {
     bigColumn_->setMaximumWidth(120);  // 12 bytes; the note beside it takes the rest
     beamLayout->addWidget(bigColumn_);
     // Wrapped: on one line the panel would widen the window past a 1366-pixel screen.
-    QLabel* bigColumnNote = Label("数値はｍ単位 式での入力可能 係数登録してある L1,L2なども使用可", beamPanel_);
+    QLabel* bigColumnNote =
+        Label("数値はｍ単位 式での入力可能 係数登録してある L1,L2なども使用可", beamPanel_);
     bigColumnNote->setWordWrap(true);
     beamLayout->addWidget(bigColumnNote, 1);
     layout->addWidget(beamPanel_, 4, 0, 1, 3);
@@ -522,7 +523,8 @@ QWidget* TShiyo::BuildCoefficientPanel() {
         return true;
     });
     markers_->setMinimumHeight(2 * markers_->verticalHeader()->defaultSectionSize() +
-                               markers_->horizontalScrollBar()->sizeHint().height() + 2 * markers_->frameWidth());
+                               markers_->horizontalScrollBar()->sizeHint().height() +
+                               2 * markers_->frameWidth());
     notesLayout->addWidget(markers_);
 
     auto* eg = new QGroupBox(ToQString("特殊仕様"), notes);
@@ -579,7 +581,8 @@ QWidget* TShiyo::BuildRightColumn() {
             grid->setHorizontalHeaderItem(c - 1, new QTableWidgetItem(ToQString(TypeGridHeader(c))));
             // A heading wider than the column would be cut at both ends.
             QHeaderView* header = grid->horizontalHeader();
-            header->resizeSection(c - 1, std::max(header->defaultSectionSize(), header->sectionSizeHint(c - 1)));
+            header->resizeSection(c - 1,
+                                  std::max(header->defaultSectionSize(), header->sectionSizeHint(c - 1)));
         }
         grid->installEventFilter(this);
         OnGridKeys(grid, [this, grid](int key, Qt::KeyboardModifiers) { return TypeGridKey(grid, key); });
@@ -713,12 +716,16 @@ void TShiyo::ShowOptions() {
     FillOptions(band, distance);
     // Showing a control lays the window out at once: the last page's controls go first, so that
     // the two pages' controls never stand together and widen the window for good.
-    const std::pair<QWidget*, bool> shown[] = {
-        {options_[0], band.Shown[0]},      {options_[1], band.Shown[1]},
-        {options_[2], band.Shown[2]},      {options_[3], band.Shown[3]},
-        {distance_, band.Shown[3]},        {baseJoint_, band.BaseColumnControls},
-        {stopAtFooting_, band.BaseColumnControls}, {topStop_, band.TopStopChoice},
-        {beamPanel_, band.BeamPanel},      {wallPanel_, band.WallPanel}};
+    const std::pair<QWidget*, bool> shown[] = {{options_[0], band.Shown[0]},
+                                               {options_[1], band.Shown[1]},
+                                               {options_[2], band.Shown[2]},
+                                               {options_[3], band.Shown[3]},
+                                               {distance_, band.Shown[3]},
+                                               {baseJoint_, band.BaseColumnControls},
+                                               {stopAtFooting_, band.BaseColumnControls},
+                                               {topStop_, band.TopStopChoice},
+                                               {beamPanel_, band.BeamPanel},
+                                               {wallPanel_, band.WallPanel}};
     for (const auto& [widget, on] : shown)
         if (!on) widget->setVisible(false);
     for (const auto& [widget, on] : shown)

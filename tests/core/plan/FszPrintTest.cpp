@@ -230,7 +230,8 @@ TEST_F(FszPrintTest, PlanTextsStayInTheirCellsAtEveryResolution) {
             if (c.rfind("text ", 0) != 0 || ++texts <= 10) continue;  // the title block fits its cells itself
             const int points = std::stoi(c.substr(c.find(" font ") + 6));
             EXPECT_LE(points * k.ppi / 72.0, k.h) << k.ppi << " ppi: " << c;
-            EXPECT_GE((points + 1) * k.ppi / 72.0, k.h) << k.ppi << " ppi: " << c;  // and not smaller than need be
+            EXPECT_GE((points + 1) * k.ppi / 72.0, k.h)
+                << k.ppi << " ppi: " << c;  // and not smaller than need be
         }
         EXPECT_GT(texts, 20) << k.ppi;
     }
@@ -296,12 +297,13 @@ TEST_F(FszPrintTest, UnnamedRunsPrintThePlainLinesOfTheirSegments) {
     const Calls& c = canvas.calls;
     // As thin as the axes under them, in the wall pass and again in the two beam passes: in the
     // members' widths X1 printed bolder than the other axes.
-    const char* segments[] = {"line 2737,2510 3337,2510", "line 3337,2510 4037,2510",  // Y1
-                              "line 2737,2010 3337,2010", "line 3337,2010 4037,2010",  // Y2
-                              "line 2737,2510 2737,2010", "line 4037,2510 4037,2010"}; // X1, X3
+    const char* segments[] = {"line 2737,2510 3337,2510", "line 3337,2510 4037,2510",   // Y1
+                              "line 2737,2010 3337,2010", "line 3337,2010 4037,2010",   // Y2
+                              "line 2737,2510 2737,2010", "line 4037,2510 4037,2010"};  // X1, X3
     for (const char* line : segments)
         EXPECT_EQ(std::count(c.begin(), c.end(), std::string(line) + " pen 000000 w1"), 3) << line;
-    EXPECT_EQ(std::count_if(c.begin(), c.end(), [](const std::string& l) { return l.rfind("line 3337,2510 3337,2010", 0) == 0; }),
+    EXPECT_EQ(std::count_if(c.begin(), c.end(),
+                            [](const std::string& l) { return l.rfind("line 3337,2510 3337,2010", 0) == 0; }),
               0);  // X2
     for (const std::string& l : c) EXPECT_TRUE(l.find(" w4") == l.npos && l.find(" w5") == l.npos) << l;
 }

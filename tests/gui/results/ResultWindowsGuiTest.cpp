@@ -264,7 +264,8 @@ TEST_F(ResultWindowsGuiTest, TheReferenceDataShowsItsDefaultFileNameWhole) {
     edit->end(false);
     // With the caret at the end, a name wider than the box is scrolled and the caret stands
     // left of the name's full width.
-    EXPECT_GE(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), edit->fontMetrics().horizontalAdvance(edit->text()));
+    EXPECT_GE(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(),
+              edit->fontMetrics().horizontalAdvance(edit->text()));
     reference.hide();
 }
 
