@@ -69,6 +69,12 @@ std::string Text(const QTableWidget* grid, int row, int column) {
     return item ? item->text().toStdString() : std::string();
 }
 
+// The height that shows `rows` rows of the grid above its horizontal scroll bar.
+int HeightForRows(const QTableWidget* grid, int rows) {
+    return rows * grid->verticalHeader()->defaultSectionSize() +
+           grid->horizontalScrollBar()->sizeHint().height() + 2 * grid->frameWidth();
+}
+
 void ReadOnly(QTableWidget* grid, int column) {
     for (int r = 0; r < grid->rowCount(); ++r) grid->item(r, column)->setFlags(Qt::ItemIsEnabled);
 }
@@ -486,8 +492,7 @@ QWidget* TShiyo::BuildCoefficientPanel() {
     });
     OnGridKeys(coef_, [this](int key, Qt::KeyboardModifiers m) { return CoefficientKey(key, m); });
     // The table shows a good part of its rows; the explanations and special settings scroll below.
-    coef_->setMinimumHeight(kCoefRowsShown * coef_->verticalHeader()->defaultSectionSize() +
-                            coef_->horizontalScrollBar()->sizeHint().height() + 2 * coef_->frameWidth());
+    coef_->setMinimumHeight(HeightForRows(coef_, kCoefRowsShown));
     right->addWidget(coef_, 3);
     auto* notes = new QWidget(coefPanel_);
     auto* notesLayout = new QVBoxLayout(notes);
@@ -522,9 +527,7 @@ QWidget* TShiyo::BuildCoefficientPanel() {
         markers_->setCurrentCell(1, std::min(column + 1, kMarkerCount - 1));
         return true;
     });
-    markers_->setMinimumHeight(2 * markers_->verticalHeader()->defaultSectionSize() +
-                               markers_->horizontalScrollBar()->sizeHint().height() +
-                               2 * markers_->frameWidth());
+    markers_->setMinimumHeight(HeightForRows(markers_, 2));
     notesLayout->addWidget(markers_);
 
     auto* eg = new QGroupBox(ToQString("特殊仕様"), notes);
