@@ -243,6 +243,15 @@ bool Tfm_Tategu::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+void Tfm_Tategu::keyPressEvent(QKeyEvent* event) {
+    // Esc is no key of this window: a slip of the finger must not close the list being typed.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool Tfm_Tategu::SaveRows() {
     if (broken_) {
         if (Messages().Confirm(kTateguOverwriteQuestion) != MsgResult::Yes) return false;

@@ -34,7 +34,7 @@ class SpiralRequestTest : public test::TotalsCsvFixture {
     void Joint(const char* formula) {
         SpiralShiyoRecord r;
         r.SpiralColumnJoint = formula;
-        SaveSpiralSettings(r, {}, false, work.Path(), work.Path());
+        SaveSpiralSettings(r, {}, work.Path(), work.Path());
     }
 };
 
