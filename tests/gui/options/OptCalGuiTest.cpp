@@ -554,7 +554,8 @@ TEST_F(OptCalGui, ADamagedEntryFileIsNamedAndNotWrittenBack) {
         EXPECT_EQ(messages.LastText(), kOptRefusedQuestion);
         EXPECT_EQ(form.State().EntryCounts[0], 1);
     }));
-    EXPECT_EQ(*ReadIfPresent(AppState().WorkDir, OptionFileOf(1)), bytes);
+    EXPECT_TRUE(*ReadIfPresent(AppState().WorkDir, OptionFileOf(1)) == bytes)
+        << "the entry file was rewritten";
     EXPECT_EQ(*ReadIfPresent(AppState().WorkDir, kOptCountFile), OptCountsImage(counts));
 }
 
