@@ -101,7 +101,7 @@ std::array<int32_t, kOptMemberTypes> CountsFromEntryFiles(const std::filesystem:
 int32_t CurrentEntryCount(const OptCalState& s);
 
 inline constexpr const char* kOptRefusedQuestion =
-    "計算式のファイルが壊れていたため、読み込めた分だけを表示しています。\r\n"
+    "計算式のファイルが壊れているか見つからないため、読み込めた分だけを表示しています。\r\n"
     "このままでは変更できません。この内容で作り直しますか？\r\n"
     "（作り直すと壊れたファイルは上書きされます）";
 
