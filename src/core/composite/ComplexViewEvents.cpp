@@ -8,6 +8,7 @@
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
 #include "core/composite/ComplexList.h"
+#include "core/composite/ComplexThickPanel.h"
 #include "core/composite/FormworkDraw.h"
 #include "core/composite/OpeningLabels.h"
 #include "core/composite/Outline.h"
@@ -461,6 +462,13 @@ void MoveDigitMarker(ComplexMain& w, int32_t n) {
     // The cells of the strip are a column wide with a grid line between them.
     ThickeningPanelState& t = w.State().Thick;
     if (n >= 0 && n <= 9) t.DigitMarkerLeft = n * (t.DigitColumnWidth + 1);
+}
+
+void ResizeDigitStrip(ComplexMain& w, int32_t stripWidth) {
+    ThickeningPanelState& t = w.State().Thick;
+    const int32_t digit = MarkedDigit(t);
+    t.DigitColumnWidth = std::max(stripWidth, 0) / 10;
+    MoveDigitMarker(w, digit);
 }
 
 bool PaintPlan(ComplexMain& w, Canvas& canvas, std::vector<std::string>& notes, const PlanPaintMarks& marks) {

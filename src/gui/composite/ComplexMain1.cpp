@@ -533,13 +533,15 @@ void SetBackground(QWidget* panel, const char* colour) {
 
 }  // namespace
 
-void Tcomplex::ShowRangePanel() {
+int Tcomplex::DigitStripWidth() const {
     const int area = ui_->Panel2->width() - kRangePanelSpare;
     const int captions = RangeLineCaptionWidth(ui_->Panel37, ui_->Panel38);
     int column = area / kRangePanelColumns;
     if (column < captions) column = (area - captions) / (kRangePanelColumns - 1);
-    tesk::ShowRangePanel(mouse_, 10 * std::max(column, kMinDigitColumn));
+    return 10 * std::max(column, kMinDigitColumn);
 }
+
+void Tcomplex::ShowRangePanel() { tesk::ShowRangePanel(mouse_, DigitStripWidth()); }
 
 void Tcomplex::HideRangePanel() { tesk::HideRangePanel(main_); }
 
@@ -548,6 +550,11 @@ void Tcomplex::ShowRangePanelRows() { LayOutRangePanel(); }
 void Tcomplex::ConnectRangePanel() {
     Ui::Tcomplex& u = *ui_;
     u.Panel30->setFixedHeight(kRangePanelHeight);
+    // The panel follows the section area's width instead of holding it: the data table opened
+    // beside the plan narrows the area, and the strip's columns are sized anew.
+    const int captions = std::max(kMinDigitColumn, RangeLineCaptionWidth(u.Panel37, u.Panel38));
+    u.Panel30->setMinimumWidth(captions + (kRangePanelColumns - 1) * kMinDigitColumn + kRangePanelSpare);
+    u.Panel2->installEventFilter(this);
     QTableWidget* grid = u.StringGrid3;
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
@@ -660,6 +667,10 @@ bool Tcomplex::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && shown_) {
         if (watched == ui_->Panel42) Run([this] { tesk::ZoomPlanAt(main_, 0, 0, 0); });
         if (watched == ui_->PaintBox2) Run([this] { ResetSectionBoxes(main_); });
+        if (watched == ui_->Panel2 && main_.State().Thick.RangePanelShown) {
+            ResizeDigitStrip(main_, DigitStripWidth());
+            LayOutRangePanel();
+        }
     }
     const auto rowOf = [this](QObject* edit) {
         for (std::size_t i = 0; i < barRows_.size(); ++i) {

@@ -117,6 +117,8 @@ class Tcomplex : public QDialog, private ComplexHost, private ComplexMouseView {
     // from the section area's width; the rows and the strip follow the mouse, the marker's
     // click takes its digit.
     void ShowRangePanel() override;
+    // The strip's width for the section area's width, its columns never below five digits.
+    int DigitStripWidth() const;
     void HideRangePanel() override;
     void ShowRangePanelRows() override;
     void ConnectRangePanel();
