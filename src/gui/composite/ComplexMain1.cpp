@@ -354,6 +354,7 @@ void Tcomplex::SectionMouse(const QMouseEvent& e, QPoint at) {
 }
 
 void Tcomplex::DetailMouse(const QMouseEvent& e, QPoint at) {
+    ThickFocus focus = ThickFocus::Stay;
     ViewMouse(
         e, [&] { DetailPress(mouse_, ShiftOf(e)); },
         [&] {
@@ -361,7 +362,8 @@ void Tcomplex::DetailMouse(const QMouseEvent& e, QPoint at) {
                 DetailMouseMoveDispatch(mouse_, canvas, main_.State().DetailCutShown, at.x(), at.y());
             });
         },
-        [&] { DetailMouseUpDispatch(mouse_); });
+        [&] { focus = DetailMouseUpDispatch(mouse_); });
+    MoveFocus(1, focus);
 }
 
 void Tcomplex::ShowMouseNotes() {
@@ -405,6 +407,10 @@ void Tcomplex::KeepTyped(QLineEdit* edit, std::string& text) {
 void Tcomplex::RunToFocus(BarSlot slot, const std::function<ThickFocus()>& command) {
     ThickFocus focus = ThickFocus::Stay;
     Run([&] { focus = command(); });
+    MoveFocus(slot, focus);
+}
+
+void Tcomplex::MoveFocus(BarSlot slot, ThickFocus focus) {
     const BarRowEdits& row = barRows_[static_cast<std::size_t>(std::clamp(slot, 1, kThickeningBarRows) - 1)];
     QWidget* target = nullptr;
     switch (focus) {
@@ -430,6 +436,12 @@ void Tcomplex::RunToFocus(BarSlot slot, const std::function<ThickFocus()>& comma
             break;
         case ThickFocus::Ok:
             target = ui_->Button7;
+            break;
+        case ThickFocus::TopOffset:
+            target = ui_->edAtsu1;
+            break;
+        case ThickFocus::SideThickness:
+            target = ui_->edAtsu2;
             break;
     }
     if (target == nullptr) return;

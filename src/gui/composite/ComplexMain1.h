@@ -111,6 +111,8 @@ class Tcomplex : public QDialog, private ComplexHost, private ComplexMouseView {
     void KeepTyped(QLineEdit* edit, std::string& text);
     // Runs a key's command and moves the focus where it says.
     void RunToFocus(BarSlot slot, const std::function<ThickFocus()>& command);
+    // The focus to the entry named, the caret at its end.
+    void MoveFocus(BarSlot slot, ThickFocus focus);
     void ShowThickeningPanel();
 
     // The range panel below the section: opened for each beam picked, its digit strip sized

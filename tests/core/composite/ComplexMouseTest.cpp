@@ -1073,7 +1073,7 @@ TEST_F(MouseFloor, DetailEdgesAfterASideAreOnlyTheBottomAndTheTop) {
     mouse.View.SectionScale = 0.05f;
     DetailMouseMoveDispatch(mouse, canvas, shown, 190, 165);  // the first side
     EXPECT_EQ(mouse.Fields().HoveredDetailEdge, 0);
-    DetailMouseUpDispatch(mouse);
+    EXPECT_EQ(DetailMouseUpDispatch(mouse), ThickFocus::SideThickness);
     EXPECT_EQ(store.WorkMashicon.FaceCodes[0], 0);
     store.WorkMashicon.FaceCount = 1;  // the thickness entry accepted it
     mouse.Fields().HoveredDetailEdge = kNoObject;
@@ -1081,9 +1081,12 @@ TEST_F(MouseFloor, DetailEdgesAfterASideAreOnlyTheBottomAndTheTop) {
     EXPECT_EQ(mouse.Fields().HoveredDetailEdge, kNoObject);
     DetailMouseMoveDispatch(mouse, canvas, shown, 200, 180);  // the bottom
     EXPECT_EQ(mouse.Fields().HoveredDetailEdge, 1);
-    DetailMouseUpDispatch(mouse);
+    EXPECT_EQ(DetailMouseUpDispatch(mouse), ThickFocus::TopOffset);
     EXPECT_EQ(store.WorkMashicon.FaceCodes[1], 1);
     EXPECT_EQ(mouse.Fields().Label10, "SL-");
+    // Both faces taken: the click picks nothing and the focus stays.
+    store.WorkMashicon.FaceCount = 2;
+    EXPECT_EQ(DetailMouseUpDispatch(mouse), ThickFocus::Stay);
 }
 
 // A thickening entered with the mouse alone reaches the floor's thickening file: the beam

@@ -206,6 +206,46 @@ TEST(ComplexMouseGui, AThickeningEnteredByMouseIsInTheFloorsFileAfterTheClose) {
     test::ExpectG1BottomThickening(p.work);
 }
 
+// A face clicked on G1's detail cut gives the keyboard to the entry of its thickness: W = for
+// a side (edges 0 and 2), SL - for the bottom and the top (edges 1 and 3). The value typed next
+// is taken for that face. G1's bottom lies at SL 2400 and its top at SL 3000.
+TEST(ComplexMouseGui, AFaceClickedOnTheDetailCutGivesTheFocusToItsThicknessEntry) {
+    struct Case {
+        int edge;
+        const char* entry;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {0, "edAtsu2", "100"}, {1, "edAtsu1", "2300"}, {2, "edAtsu2", "150"}, {3, "edAtsu1", "3100"}};
+    MouseProject p;
+    MouseWindow o;
+    ASSERT_TRUE(o.shown);
+    ComplexMain& w = o.Main();
+    ASSERT_TRUE(o.PickG1());
+    ASSERT_TRUE(o.ClickBottomFace());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        o.Click("Button6");  // UnDo: no face yet
+        ASSERT_EQ(w.Store().WorkMashicon.FaceCount, 0);
+        const auto& cut = w.State().DetailCutShown;
+        ASSERT_TRUE(cut);
+        const ComplexView& v = w.State().View;
+        const float midX = (cut->D1 + cut->D2) / 2, midY = (cut->Top + cut->Bottom) / 2;
+        const QPointF edges[] = {{cut->D1, midY}, {midX, cut->Bottom}, {cut->D2, midY}, {midX, cut->Top}};
+        const QPointF at = edges[c.edge];
+        MouseWindow::ClickOn(o.detail,
+                             {v.DetailX(static_cast<float>(at.x())), v.DetailY(static_cast<float>(at.y()))});
+        EXPECT_EQ(w.Store().WorkMashicon.FaceCodes[0], c.edge);
+        auto* entry = o.form.findChild<QLineEdit*>(c.entry);
+        ASSERT_EQ(FocusTarget(), entry);
+        TypeKey(Qt::Key_A, Qt::ControlModifier);
+        TypeText(QString::fromUtf8(c.typed));
+        TypeKey(Qt::Key_Return);
+        EXPECT_EQ(entry->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(w.Store().WorkMashicon.FaceCount, 1);  // the face took the value
+    }
+}
+
 // G1's range taken on the section: after the bottom face and its new level, the line at 0 (X1's
 // start, where the guide part of floor 2 stands) is clicked halfway up G1 and the cursor moved
 // along to 1.234 m from it: at the 10mm step the rows read 11x0, 12x0, 13x0 (round(12.34) = 12,
