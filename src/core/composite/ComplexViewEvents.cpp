@@ -569,7 +569,8 @@ void PaintDetail(ComplexMain& w, Canvas& canvas, int32_t width, int32_t height) 
     const auto cut = BuildDetailCut(FloorData(w.Store(), *fl), s.RepresentativeBeam, levels, part->Name);
     s.View.DetailOriginX = width / 2;
     s.View.DetailOriginY = s.View.SectionOriginY;
-    DrawDetailView(canvas, s.View, cut, SlabLevel(*fl), width, height);
+    DrawDetailView(canvas, s.View, cut, SlabLevel(*fl), width, height,
+                   s.ThickeningOverlay ? &w.Store().WorkMashicon : nullptr);
     s.DetailCutShown = cut;
 }
 

@@ -1135,6 +1135,33 @@ TEST_F(MouseFloor, ThickeningByMouseReachesTheFloorsFile) {
     test::ExpectG1BottomThickening(p.work);
 }
 
+// The face taken on G1's cut is filled in the thickening's colour, two triangles with its pen and
+// brush, while the thickening overlay is on; without it only the cut is drawn.
+TEST_F(MouseFloor, TheDetailCutFillsTheFacesTakenWhileTheOverlayIsOn) {
+    Enter(&ComplexMain::Button1Click);
+    Click(130, 500);  // (3, 0) in G1
+    ASSERT_EQ(s.RepresentativeBeam, 2);
+    RecordingCanvas section;
+    std::vector<std::string> notes;
+    PaintSection(w, section, notes);
+    MashiconRecord& work = store.WorkMashicon;
+    ASSERT_EQ(work.Colour, 32768);
+    work.FaceCount = 1;
+    work.DetailCounts = {4, 0};
+    work.DetailX[0] = {-0.15f, -0.15f, 0.15f, 0.15f};
+    work.DetailY[0] = {2.4f, 2.3f, 2.3f, 2.4f};
+    for (const bool overlay : {true, false}) {
+        s.ThickeningOverlay = overlay;
+        RecordingCanvas detail;
+        PaintDetail(w, detail, kDetailViewWidth, 180);
+        ASSERT_TRUE(s.DetailCutShown);
+        const auto filled = std::ranges::count_if(detail.calls, [](const std::string& c) {
+            return c.find("pen 008000 brush 008000") != std::string::npos;
+        });
+        EXPECT_EQ(filled, overlay ? 2 : 0) << overlay;
+    }
+}
+
 // G1 picked in the thickening mode opens the section area through the window's layout; the
 // section's rulers then name what the section shows and the caption gives the cut's levels.
 TEST_F(MouseFloor, ThePickedBeamsRulersAndCaptionNameItsLinesLevelsAndHeights) {

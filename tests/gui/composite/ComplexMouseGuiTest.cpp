@@ -246,6 +246,29 @@ TEST(ComplexMouseGui, AFaceClickedOnTheDetailCutGivesTheFocusToItsThicknessEntry
     }
 }
 
+// The faces taken are drawn on the detail cut in the thickening's colour (green, 32768): the
+// bottom face lowered from SL 2400 to 2300 fills the strip 100 under G1, while the cut above it
+// stays yellow.
+TEST(ComplexMouseGui, TheDetailCutShowsTheFacesTakenInTheThickeningsColour) {
+    MouseProject p;
+    MouseWindow o;
+    ASSERT_TRUE(o.shown);
+    ComplexMain& w = o.Main();
+    ASSERT_TRUE(o.PickG1());
+    const auto& cut = o.ClickBottomFace();
+    ASSERT_TRUE(cut);
+    const float bottom = cut->Bottom;
+    const int x = w.State().View.DetailX(cut->D1 / 2);  // off the dotted line of the axis
+    o.Type("edAtsu1", "2300");
+    ASSERT_EQ(w.Store().WorkMashicon.FaceCount, 1);
+    const ComplexView& v = w.State().View;
+    const QImage& image = o.detail->Image();
+    const QColor green(0, 128, 0);
+    EXPECT_EQ(image.pixelColor(x, v.DetailY(bottom - 0.05f)), green);
+    EXPECT_EQ(image.pixelColor(x, v.DetailY(bottom + 0.2f)), QColor(255, 255, 0));
+    EXPECT_GT(PixelsOf(image, green), 10 * 10);
+}
+
 // G1's range taken on the section: after the bottom face and its new level, the line at 0 (X1's
 // start, where the guide part of floor 2 stands) is clicked halfway up G1 and the cursor moved
 // along to 1.234 m from it: at the 10mm step the rows read 11x0, 12x0, 13x0 (round(12.34) = 12,
