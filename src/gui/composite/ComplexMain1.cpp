@@ -998,6 +998,7 @@ void Tcomplex::ShowThickeningPanel() {
     ui_->Panel16->setVisible(thickening);
     ui_->Panel25->setVisible(thickening && s.SidePageShown == ComplexSidePageShown::Check);
     ui_->Button21->setVisible(s.SpecCommitShown);
+    ui_->Label10->setText(ToQString(mouse_.Fields().Label10));
     SetText(ui_->edAtsu1, s.ThicknessText1);
     SetText(ui_->edAtsu2, s.ThicknessText2);
     SetText(ui_->Edit2, s.Thickening.StartText);

@@ -1075,7 +1075,8 @@ TEST_F(MouseFloor, DetailEdgesAfterASideAreOnlyTheBottomAndTheTop) {
     EXPECT_EQ(mouse.Fields().HoveredDetailEdge, 0);
     EXPECT_EQ(DetailMouseUpDispatch(mouse), ThickFocus::SideThickness);
     EXPECT_EQ(store.WorkMashicon.FaceCodes[0], 0);
-    store.WorkMashicon.FaceCount = 1;  // the thickness entry accepted it
+    EXPECT_EQ(mouse.Fields().Label10, "SL -");  // a side leaves the caption of SL - as it was
+    store.WorkMashicon.FaceCount = 1;           // the thickness entry accepted it
     mouse.Fields().HoveredDetailEdge = kNoObject;
     DetailMouseMoveDispatch(mouse, canvas, shown, 190, 165);
     EXPECT_EQ(mouse.Fields().HoveredDetailEdge, kNoObject);

@@ -227,14 +227,7 @@ TEST(ComplexMouseGui, AFaceClickedOnTheDetailCutGivesTheFocusToItsThicknessEntry
         SCOPED_TRACE(c.edge);
         o.Click("Button6");  // UnDo: no face yet
         ASSERT_EQ(w.Store().WorkMashicon.FaceCount, 0);
-        const auto& cut = w.State().DetailCutShown;
-        ASSERT_TRUE(cut);
-        const ComplexView& v = w.State().View;
-        const float midX = (cut->D1 + cut->D2) / 2, midY = (cut->Top + cut->Bottom) / 2;
-        const QPointF edges[] = {{cut->D1, midY}, {midX, cut->Bottom}, {cut->D2, midY}, {midX, cut->Top}};
-        const QPointF at = edges[c.edge];
-        MouseWindow::ClickOn(o.detail,
-                             {v.DetailX(static_cast<float>(at.x())), v.DetailY(static_cast<float>(at.y()))});
+        ASSERT_TRUE(o.ClickDetailEdge(c.edge));
         EXPECT_EQ(w.Store().WorkMashicon.FaceCodes[0], c.edge);
         auto* entry = o.form.findChild<QLineEdit*>(c.entry);
         ASSERT_EQ(FocusTarget(), entry);
@@ -243,6 +236,41 @@ TEST(ComplexMouseGui, AFaceClickedOnTheDetailCutGivesTheFocusToItsThicknessEntry
         TypeKey(Qt::Key_Return);
         EXPECT_EQ(entry->text(), QString::fromUtf8(c.typed));
         EXPECT_EQ(w.Store().WorkMashicon.FaceCount, 1);  // the face took the value
+    }
+}
+
+// The caption beside edAtsu1 reads "SL -" until the bottom or the top is clicked on the detail
+// cut and "SL-" from then on; a side leaves it as it was, and W = keeps its caption throughout.
+// The value typed into the entry that took the focus does not change them.
+TEST(ComplexMouseGui, TheTopOffsetCaptionFollowsTheFacePickedOnTheDetailCut) {
+    struct Case {
+        int edge;
+        const char* typed;
+        const char* caption1;
+    };
+    const Case cases[] = {{0, "100", "SL -"}, {1, "2300", "SL-"}, {2, "150", "SL -"}, {3, "3100", "SL-"}};
+    MouseProject p;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        MouseWindow o;
+        ASSERT_TRUE(o.shown);
+        ASSERT_TRUE(o.PickG1());
+        auto* caption1 = o.form.findChild<QLabel*>("Label10");
+        auto* caption2 = o.form.findChild<QLabel*>("Label11");
+        ASSERT_NE(caption1, nullptr);
+        ASSERT_NE(caption2, nullptr);
+        EXPECT_EQ(caption1->text(), QString::fromUtf8("SL -"));
+        ASSERT_TRUE(o.ClickDetailEdge(c.edge));
+        const ComplexMain& w = o.Main();
+        ASSERT_EQ(w.Store().WorkMashicon.FaceCodes[0], c.edge);
+        EXPECT_EQ(caption1->text(), QString::fromUtf8(c.caption1));
+        EXPECT_EQ(caption2->text(), QString::fromUtf8("W ="));
+        TypeKey(Qt::Key_A, Qt::ControlModifier);
+        TypeText(QString::fromUtf8(c.typed));
+        TypeKey(Qt::Key_Return);
+        ASSERT_EQ(w.Store().WorkMashicon.FaceCount, 1);
+        EXPECT_EQ(caption1->text(), QString::fromUtf8(c.caption1));
+        EXPECT_EQ(caption2->text(), QString::fromUtf8("W ="));
     }
 }
 
