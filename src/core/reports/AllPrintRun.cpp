@@ -140,8 +140,8 @@ class Adder {
     }
     // A row over kinds (`byKind`) or over the member types of one quantity.
     template <std::size_t N, std::size_t M>
-    void Add(std::array<TotalCell, N>& totals, const std::array<Cell, M>& fields, std::size_t count, Quantity q,
-             bool byKind, bool tons = false) const {
+    void Add(std::array<TotalCell, N>& totals, const std::array<Cell, M>& fields, std::size_t count,
+             Quantity q, bool byKind, bool tons = false) const {
         for (std::size_t i = 0; i < count; ++i) Add(totals[i], fields[i], q, byKind ? i : kNoKind, tons);
     }
 
@@ -150,7 +150,8 @@ class Adder {
     const BukkenMainRecord& header_;
 };
 
-void AddRecord(TotalTables& t, const ResultOut4Record& r, const std::string& name, const BukkenMainRecord& h) {
+void AddRecord(TotalTables& t, const ResultOut4Record& r, const std::string& name,
+               const BukkenMainRecord& h) {
     using enum Quantity;
     const Adder a(name, h);
     for (std::size_t p = 0; p < kReportRows; ++p) {
