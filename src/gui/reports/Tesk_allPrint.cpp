@@ -121,7 +121,8 @@ void Tfm_All_Print_Form::FormCreate() {
     connect(ui_->bt_File32, &QPushButton::clicked, this, &Tfm_All_Print_Form::bt_File32Click);
     connect(ui_->bt_File33, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui_->bt_File34, &QPushButton::clicked, this, &Tfm_All_Print_Form::bt_File34Click);
-    connect(ui_->bt_File35, &QPushButton::clicked, this, &Tfm_All_Print_Form::bt_File35Click);
+    connect(ui_->bt_File35, &QPushButton::clicked, this,
+            [this] { RunPrintAction([this] { bt_File35Click(); }); });
 
     THistoryList history;
     LoadHistory(history, "TeskMenu\\HistoryFile");

@@ -172,5 +172,35 @@ TEST(AllPrintGui, RowsChosenInTheGridAreRemovedAndTheirNumbersStay) {
     form.reject();
 }
 
+// A total too large for the pages stops the run with the program's message before anything is
+// printed; the window stays open with its list.
+TEST(AllPrintGui, ASumTooLargeToPrintIsNamedAndNothingIsPrinted) {
+    struct Restore {
+        ProjectState saved = AppState();
+        ~Restore() { AppState() = saved; }
+    } restore;
+    test::TempDir root;
+    test::WriteAllPrintProject(root, "A", Header("1"), *Result("1", "1"));
+    test::WriteAllPrintProject(root, "B", Header("1"), *Result("1e308", "1"));
+    test::ScriptedMessages msgs;
+    AppState().LastProjectFolder = root.Path();
+    Tfm_All_Print_Form form;
+    ASSERT_TRUE(ShowActive(&form));
+    auto* tree = Child<QTreeView>(form, "ftvp_file11");
+    for (const char* name : {"A", "B"}) {
+        ClickFolder(tree, root / name);
+        ClickButton(form, "bt_File31");
+    }
+    ClickButton(form, "bt_File35");
+    ASSERT_EQ(msgs.shown.size(), 1u) << msgs.LastText();
+    EXPECT_EQ(msgs.shown[0].kind, MsgKind::Error);
+    EXPECT_EQ(msgs.LastText(),
+              std::string("B（ResultOut4.tes）のコンクリート（Fc21）") + kAllPrintTooLargeText);
+    EXPECT_FALSE(std::filesystem::exists(PrintFolder() / (std::string(kAllPrintTitle) + ".pdf")));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.List().Slot(2).Name, "B");
+    form.reject();
+}
+
 }  // namespace
 }  // namespace tesk
