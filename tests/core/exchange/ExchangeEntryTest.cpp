@@ -161,8 +161,8 @@ TEST(ExchangeEntry, MessageKeysMatchWhereNoDigitPrecedes) {
 }
 
 // A reply of 1 MiB holding 25,494 small messages, each of a project of its own, is read in one
-// pass: the limit is far above the time of a linear read under the sanitizers and far below the
-// minutes that searching the reply once per key takes.
+// pass: about 0.05 s optimised and 0.8 s under the sanitizers. The limit leaves room for a loaded
+// machine and is still far below the minutes that searching the reply once per key takes.
 TEST(ExchangeEntry, AMegabyteOfMessagesIsReadInOnePass) {
     Entry e;
     constexpr int kMessages = 25494;
@@ -182,7 +182,7 @@ TEST(ExchangeEntry, AMegabyteOfMessagesIsReadInOnePass) {
     EXPECT_EQ(out.tables.sides[0].back().project, "A_25494[5");
     EXPECT_EQ(out.tables.sides[0].back().date, "d");
     EXPECT_EQ(out.tables.tradeCounts[0][5], kMessages);
-    EXPECT_LT(seconds, 2.0);
+    EXPECT_LT(seconds, 10.0);
 }
 
 TEST(ExchangeEntry, DigestEdgeCases) {
