@@ -67,7 +67,7 @@ Tfm_Tategu::Tfm_Tategu(QWidget* parent) : QDialog(parent), ui_(std::make_unique<
     auto* menu = new QMenuBar(this);
     Print1 = menu->addAction(QStringLiteral("印刷"));
     Print1->setObjectName("Print1");
-    connect(Print1, &QAction::triggered, this, [this] { Print1Click(); });
+    connect(Print1, &QAction::triggered, this, [this] { RunPrintAction([this] { Print1Click(); }); });
     ui_->layout->setMenuBar(menu);
     ui_->layout->insertWidget(0, new ShapeStrip(this));
 

@@ -126,7 +126,7 @@ void TShiyo::BuildTopBar(QVBoxLayout* into) {
     connect(gradeEntry_, &QPushButton::clicked, this, &TShiyo::GradeEntryClick);
     bar->addWidget(gradeEntry_);
     auto* print = Button("印刷", "Button2", this);
-    connect(print, &QPushButton::clicked, this, &TShiyo::PrintMemberPage);
+    connect(print, &QPushButton::clicked, this, [this] { RunPrintAction([this] { PrintMemberPage(); }); });
     bar->addWidget(print);
     label1_ = Label("", this);
     label1_->setObjectName(QStringLiteral("Label1"));
@@ -474,7 +474,7 @@ QWidget* TShiyo::BuildCoefficientPanel() {
     });
     left->addWidget(standard);
     auto* print = Button("印刷", "Panel26", coefPanel_);
-    connect(print, &QPushButton::clicked, this, &TShiyo::PrintCoefficients);
+    connect(print, &QPushButton::clicked, this, [this] { RunPrintAction([this] { PrintCoefficients(); }); });
     left->addWidget(print);
     layout->addLayout(left);
 
