@@ -49,18 +49,21 @@ class VirtualDisplay {
   public:
     VirtualDisplay(const QString& xvfb, const QString& wm) {
         // A display number nobody holds; a server that still fails to start gives way to the next.
-        for (int n = 170 + static_cast<int>(QCoreApplication::applicationPid() % 300); n < 990 && !ready_; ++n) {
+        for (int n = 170 + static_cast<int>(QCoreApplication::applicationPid() % 300); n < 990 && !ready_;
+             ++n) {
             if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
                 QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
                 continue;
             name_ = QStringLiteral(":%1").arg(n);
-            server_.start(xvfb, {name_, QStringLiteral("-screen"), QStringLiteral("0"),
-                                 QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            server_.start(
+                xvfb, {name_, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1366x768x24"),
+                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
             const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
-            ready_ = server_.waitForStarted(5000) &&
-                     WaitFor([&] { return QFileInfo::exists(socket) || server_.state() == QProcess::NotRunning; },
-                             10000) &&
-                     server_.state() == QProcess::Running;
+            ready_ =
+                server_.waitForStarted(5000) &&
+                WaitFor([&] { return QFileInfo::exists(socket) || server_.state() == QProcess::NotRunning; },
+                        10000) &&
+                server_.state() == QProcess::Running;
             if (!ready_) Stop(server_);
         }
         if (!ready_) return;
@@ -203,8 +206,9 @@ TEST(ProgressOnScreen, ItsContentReachesTheScreenOverTheModalCalculationWindow) 
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     const ::testing::TestInfo* self = ::testing::UnitTest::GetInstance()->current_test_info();
-    const QString filter = QStringLiteral("--gtest_filter=%1.%2")
-                               .arg(QString::fromLatin1(self->test_suite_name()), QString::fromLatin1(self->name()));
+    const QString filter =
+        QStringLiteral("--gtest_filter=%1.%2")
+            .arg(QString::fromLatin1(self->test_suite_name()), QString::fromLatin1(self->name()));
     child.start(QCoreApplication::applicationFilePath(), {filter});
     ASSERT_TRUE(child.waitForFinished(120000)) << "the run on the virtual display did not end";
     const std::string output = child.readAll().toStdString();
