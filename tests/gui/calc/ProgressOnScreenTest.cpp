@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QByteArray>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -48,24 +49,21 @@ bool WaitFor(Condition done, int ms) {
 class VirtualDisplay {
   public:
     VirtualDisplay(const QString& xvfb, const QString& wm) {
-        // A display number nobody holds; a server that still fails to start gives way to the next.
-        for (int n = 170 + static_cast<int>(QCoreApplication::applicationPid() % 300); n < 990 && !ready_;
-             ++n) {
-            if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
-                QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                continue;
-            name_ = QStringLiteral(":%1").arg(n);
-            server_.start(
-                xvfb, {name_, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1366x768x24"),
-                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
-            ready_ =
-                server_.waitForStarted(5000) &&
-                WaitFor([&] { return QFileInfo::exists(socket) || server_.state() == QProcess::NotRunning; },
-                        10000) &&
-                server_.state() == QProcess::Running;
-            if (!ready_) Stop(server_);
-        }
+        // The server takes a free display number itself and writes it on its output.
+        server_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                             QStringLiteral("0"), QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
+                             QStringLiteral("tcp")});
+        QByteArray number;
+        ready_ = server_.waitForStarted(5000) &&
+                 WaitFor(
+                     [&] {
+                         server_.waitForReadyRead(50);
+                         number += server_.readAllStandardOutput();
+                         return number.endsWith('\n') || server_.state() == QProcess::NotRunning;
+                     },
+                     10000) &&
+                 server_.state() == QProcess::Running;
+        name_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
         if (!ready_) return;
         // The window manager runs the start-up command once it manages the screen.
         const QString started = dir_.filePath(QStringLiteral("wm-started"));
