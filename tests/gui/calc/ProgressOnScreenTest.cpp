@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -201,6 +202,16 @@ TEST(ProgressOnScreen, ItsContentReachesTheScreenOverTheModalCalculationWindow) 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display.Name());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // Under the leak checker: the desktop bus library that the X platform loads keeps a buffer
+    // to the end, which is none of the program's leaks.
+    QTemporaryDir scratch;
+    QFile suppressions(scratch.filePath(QStringLiteral("leaks")));
+    ASSERT_TRUE(suppressions.open(QIODevice::WriteOnly) && suppressions.write("leak:libdbus-1.so\n") > 0);
+    suppressions.close();
+    QString leakOptions = env.value(QStringLiteral("LSAN_OPTIONS"));
+    if (!leakOptions.isEmpty()) leakOptions += QLatin1Char(':');
+    env.insert(QStringLiteral("LSAN_OPTIONS"),
+               leakOptions + QStringLiteral("suppressions=") + suppressions.fileName());
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     const ::testing::TestInfo* self = ::testing::UnitTest::GetInstance()->current_test_info();
