@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/base/Files.h"
+#include "core/options/OptCalSub.h"
 #include "core/plan/FszModel.h"
 #include "core/shiyo/ShiyoFiles.h"
 #include "core/state/Global.h"
@@ -71,10 +72,19 @@ std::vector<fs::path> SortedFiles(const fs::path& dir) {
     return files;
 }
 
-std::string PackFolder(const fs::path& dir) {
+std::string PackFolder(const fs::path& dir, bool subfolders) {
+    std::vector<fs::path> files = SortedFiles(dir);
+    if (subfolders) {
+        std::vector<fs::path> folders;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.is_directory()) folders.push_back(e.path());
+        std::sort(folders.begin(), folders.end());
+        for (const auto& d : folders)
+            for (const auto& f : SortedFiles(d)) files.push_back(f);
+    }
     std::string out;
-    for (const auto& f : SortedFiles(dir)) {
-        const std::string name = f.filename().string();
+    for (const auto& f : files) {
+        const std::string name = fs::relative(f, dir).generic_string();
         const std::string bytes = ReadWholeFile(f);
         const auto n = static_cast<uint32_t>(bytes.size());
         out += static_cast<char>(name.size());
@@ -87,7 +97,7 @@ std::string PackFolder(const fs::path& dir) {
     return out;
 }
 
-const fs::path& UnpackFolder(std::string_view input) {
+const fs::path& UnpackFolder(std::string_view input, bool subfolders) {
     const fs::path& dir = ScratchFolder();
     while (!input.empty()) {
         const std::size_t nameLength = static_cast<unsigned char>(input[0]);
@@ -98,7 +108,15 @@ const fs::path& UnpackFolder(std::string_view input) {
         input.remove_prefix(1 + nameLength + 4);
         const std::string_view bytes = input.substr(0, std::min<std::size_t>(n, input.size()));
         input.remove_prefix(bytes.size());
-        if (!SafeName(name)) continue;
+        const std::size_t slash = subfolders ? name.find('/') : name.npos;
+        if (slash != name.npos) {
+            const std::string_view folder = name.substr(0, slash);
+            if (!SafeName(folder) || !SafeName(name.substr(slash + 1))) continue;
+            std::error_code ec;
+            fs::create_directory(dir / std::string(folder), ec);
+        } else if (!SafeName(name)) {
+            continue;
+        }
         // Without a stream: its buffer would cost more than the write of a small file.
         const int fd =
             ::open((dir / std::string(name)).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -160,6 +178,59 @@ void ClearPageNames(ShiyoData& d) {
 void WriteSampleShiyoFiles(const fs::path& dir) {
     auto joints = std::make_unique<FootingJointTable>();
     SaveShiyoFiles(*SampleShiyo(), *joints, dir);
+}
+
+void WriteSampleOptionFiles(const fs::path& dir) {
+    const auto s = std::make_unique<OptCalState>();
+    s->WorkDir = dir;
+    SectionBarRow bars;
+    bars.Dia1 = 3;
+    bars.Count1 = 200;
+    bars.PitchMode = 1;
+    bars.DiaCount = 1;
+    bars.Anchor1.Set("40d");
+    OptEntryRecord e;
+    e.Name.Set("F1");
+    e.Multiplier = 2;
+    e.A = 1.5f;
+    e.B = 0.3f;
+    e.Concrete[0].Formula.Set("A*B*2");
+    e.Rebar[0].DiaRow = 3;
+    e.Rebar[0].Length.Set("A+40d");
+    e.Rebar[0].Count.Set("4");
+    s->CurMemberType = 1;
+    s->Entries = {e, e};
+    s->Entries[1].Name.Set("F2");
+    StepKindRecord stair;
+    stair.Name.Set("K1");
+    stair.Tread = 0.25f;
+    stair.StepCount = 12;
+    stair.Bars[0] = bars;
+    s->StairSections = {stair, stair};
+    if (!WriteOptionFiles(*s)) std::abort();
+    s->CurMemberType = kFirstZatsuType;
+    e.SectionKind = 2;
+    e.Name.Set("P1");
+    s->Entries = {e};
+    ParaKindRecord parapet;
+    parapet.Name.Set("P1");
+    parapet.SizeA = 0.6f;
+    parapet.TotalLength = 30;
+    parapet.Bars[0] = bars;
+    s->ParapetSections = {parapet};
+    BalconyKindRecord balcony;
+    balcony.Name.Set("B1");
+    balcony.Sizes[0] = 1.2f;
+    balcony.Bars[0] = bars;
+    s->BalconySections = {balcony};
+    if (!WriteOptionFiles(*s)) std::abort();
+}
+
+uint8_t FileIndex(void (*write)(const fs::path& dir), const char* name) {
+    const fs::path& dir = ScratchFolder();
+    write(dir);
+    const auto files = SortedFiles(dir);
+    return static_cast<uint8_t>(std::find(files.begin(), files.end(), dir / name) - files.begin());
 }
 
 }  // namespace tesk::fuzz

@@ -24,20 +24,32 @@
 #include "core/calc/CalcSettings.h"
 #include "core/calc/CompositeCalcLoad.h"
 #include "core/calc/CompositeFiles.h"
+#include "core/calc/ResultOut4.h"
+#include "core/calc/members/SlabCalcS.h"
+#include "core/composite/ComplexStore.h"
+#include "core/composite/CompositeRules.h"
+#include "core/dbreport/TeskData.h"
 #include "core/grid/GridEdit.h"
 #include "core/grid/GridModel.h"
 #include "core/lists/EasyTategu.h"
 #include "core/lists/LstFiles.h"
 #include "core/lists/Tategu.h"
+#include "core/options/OptCalSub.h"
 #include "core/plan/ComplexFileRecords.h"
 #include "core/plan/FszFiles.h"
 #include "core/plan/FzPrtMain.h"
+#include "core/project/HeadData.h"
 #include "core/project/InputDefaults.h"
+#include "core/results/CalcMemoView.h"
+#include "core/results/SlabEdgeList.h"
+#include "core/results/SpiralRequest.h"
+#include "core/results/StockSettings.h"
 #include "core/shiyo/ShiyoFiles.h"
 #include "core/state/ColorSettings.h"
 #include "core/state/Global.h"
 #include "core/state/InputCondition.h"
 #include "core/state/ProjectHeaderRecord.h"
+#include "core/state/ProjectState.h"
 #include "support/GridFixture.h"
 #include "support/ListFixtures.h"
 #include "support/PlanFixture.h"
@@ -61,10 +73,10 @@ std::string HeaderBytes() {
 }
 
 // The files a writer leaves in an empty folder, packed as one input.
-std::string Written(const std::function<void(const fs::path&)>& write) {
+std::string Written(const std::function<void(const fs::path&)>& write, bool subfolders = false) {
     const fs::path& dir = ScratchFolder();
     write(dir);
-    return PackFolder(dir);
+    return PackFolder(dir, subfolders);
 }
 
 // Files of the older generations, as no writer of ours makes them any more: one entry of each
@@ -176,6 +188,227 @@ void CalcPlanFiles(const fs::path& dir) {
     WriteFileAtomic(dir / kComplexFixSizeFile, FixSizeFileImage({1, std::vector<FixSizeRecord>(3)}));
 }
 
+// The member lists and openings, the composite records of CalcPlanFiles and what the
+// composite window saves: a beam of one span on each floor with its outline, the grid points
+// and axes, and the general rules.
+void CompositeFiles(const fs::path& dir) {
+    CalcPlanFiles(dir);
+    for (const auto& f : SortedFiles(dir))
+        if (f.filename().string().starts_with("Fsz")) fs::remove(f);  // the plans: not read here
+    ComplexStore store(dir);
+    for (int f : {1, 2}) {
+        const auto fl = static_cast<std::size_t>(f);
+        ComplexObjectRecord beam;
+        beam.Kind = 2;
+        beam.Name.Set("G1");
+        beam.Place.PointOrLine = 0;
+        beam.Place.FirstSpan = 0;
+        beam.FirstVertex = 0;
+        beam.EndVertex = 4;
+        store.ObjectLists[fl] = {beam};
+        for (auto [x, y] : {std::pair{0.0f, 0.0f}, {6.0f, 0.0f}, {6.0f, 0.3f}, {0.0f, 0.3f}}) {
+            ComplexVertexRecord v;
+            v.X = x;
+            v.Y = y;
+            v.Kind = 2;
+            store.VertexLists[fl].push_back(v);
+        }
+        ComplexGridPointRecord a, b;
+        b.X = 6.0f;
+        store.GridPointLists[fl] = {a, b};
+        ComplexSpanRecord span;
+        span.LineName.Set("Y1");
+        span.EndPoint = 1;
+        store.SpanLists[fl] = {span};
+    }
+    ComplexAxisRecord x1, y1;
+    x1.Name.Set("X1");
+    y1.Name.Set("Y1");
+    store.AxisXList = {x1};
+    store.AxisYList = {y1};
+    store.SaveObjects();
+    store.SaveGridPoints();
+    store.SaveSpans();
+    store.SaveAxes();
+    SaveCompositeRules(CompositeRules{}, dir);
+}
+
+// Patch lists on the option files: none, a real that is no number in an entry, a section
+// count of -1, a stair count of 0 over two records, the count table removed, and an entry file
+// cut in its second entry.
+std::vector<std::string> OptionPatchSeeds() {
+    const auto bytes = [](auto v) {
+        std::string b(sizeof v, '\0');
+        std::memcpy(b.data(), &v, sizeof v);
+        return b;
+    };
+    const uint8_t entries = FileIndex(WriteSampleOptionFiles, OptionFileOf(1));
+    const uint8_t parapets = FileIndex(WriteSampleOptionFiles, ParaKindFileOf(kFirstZatsuType));
+    const uint8_t stairs = FileIndex(WriteSampleOptionFiles, kStepKindFile);
+    const uint8_t counts = FileIndex(WriteSampleOptionFiles, kOptCountFile);
+    constexpr uint32_t kFieldA = 28;
+    return {EncodePatches({}),
+            EncodePatches({{Patch::Write, entries, kFieldA, bytes(std::numeric_limits<float>::quiet_NaN())}}),
+            EncodePatches({{Patch::Write, parapets, 0, bytes(int32_t{-1})}}),
+            EncodePatches({{Patch::Write, stairs, 0, bytes(int32_t{0})}}),
+            EncodePatches({{Patch::Remove, counts, 0, {}}}),
+            EncodePatches({{Patch::Cut, entries, OptEntryRecord::Size * 3 / 2, {}}})};
+}
+
+// The stock-length settings as their windows save them and the spiral lists of two floors in
+// the layout the member runs write them: cover, member, height, bars, turns, diameter, shape,
+// outer and inner size and the length of a turn.
+void StockFiles(const fs::path& dir) {
+    SetMxRangeDefaults();
+    const fs::path program = dir / "program";
+    SaveTeiRangeGrid(LoadTeiRangeGrid(dir, program), false, dir, program);
+    std::array<bool, 100> checked{};
+    checked[3] = true;
+    SpiralShiyoRecord spiral;
+    spiral.SpiralColumnLimit = 20;
+    spiral.SpiralGirderJoint = "L/4+10*d";
+    SaveSpiralSettings(spiral, checked, false, dir, program);
+    const std::string& dia = Defaults().MxRangeData.DiaNames[4];
+    for (int floor : {1, 2})
+        for (int type : {2, 3, 4}) {
+            const std::string line =
+                "40,C" + std::to_string(type) + ",3000,1,20," + dia + ",1,600x600,520x520,2.08\r\n";
+            WriteFileAtomic(dir / SpiralFileName(type, floor),
+                            Utf8ToSjis(line + line + "40,C9,2500,1,12," + dia + ",2,φ600,φ520,1.63\r\n"));
+        }
+}
+
+// The slab edges of floor 1 as the slab run files them, a list saved from them and the names
+// of the saved lists, one of which is missing.
+void SlabEdgeFiles(const fs::path& dir) {
+    std::vector<SlabEdgeRecord> edges(3);
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        edges[i].SlabNo = i < 2 ? 1 : 2;
+        edges[i].SlabName.Set(i < 2 ? "S1" : "S2");
+        edges[i].SupportName.Set("G" + std::to_string(i + 1));
+        edges[i].ItemMarks.Set(i == 0 ? "100001" : "000000");
+        edges[i].Length = 6.0f + static_cast<float>(i);
+    }
+    WriteFileAtomic(dir / FloorFileName("SlabSheetLen", 1), CountedRecordsImage(edges));
+    std::vector<EdgeRow> rows = ShowEdgeList(2, 0, 0, kEdgeListDefaultB, dir);
+    const std::string total = RecalcEdgeAreas(rows).value_or("0");
+    SaveEdgeList(rows, total, "一覧1", dir);
+    WriteEdgeListNames({"一覧1", "一覧2"}, dir);
+}
+
+// Replies of the exchange server in the layouts its verbs answer in: an entry with two
+// messages and the member's record, a résumé, an offer list and a member list.
+std::vector<std::string> ExchangeReplySeeds() {
+    const auto message = [](int i, const std::string& content, const std::string& file) {
+        const std::string n = std::to_string(i);
+        return n + "msgContent:" + content + "\\;" + n + "msgDate:20240101\\;" + n + "msgFrom:OS000" + n +
+               "\\;" + n + "msgFileSize2:tok" + n + "\\;" + n + "msgFile1:" + file + "\\;" + n +
+               "msgFileSize1:12KB\\;";
+    };
+    return {
+        Utf8ToSjis("OK:2\\;登録者名:山田\\;略称:ﾔﾏﾀﾞ\\;登録ID:TK0012_1\\;郵便番号:100-0001\\;" +
+                   message(1, "よろしく", "OS0001_P5[7/a.txt") + message(2, "sorry", "OS0002_P6[3/b.txt")),
+        Utf8ToSjis("PosInVM:1\\;State:2\\;Career:05: 構造計算\\;SoftWare:CAD\\;OpenCondition:1\\;"
+                   "Appeal2:熱意\\;VMType:2\\;PJType:4\\;PJArea:6\\;PJName:倉庫\\;"),
+        Utf8ToSjis("2?P1-7]TK0012_倉庫?P2-5]OS0003_事務所?"),
+        "4\\TK1=0710xTK2=0521xTK3=0112xOS4=0000x",
+        "OKTK0099_20240101_x",
+        "igotmsg:2"};
+}
+
+// Two calculated projects of the integrated print, "a" and "b", alike but for their areas
+// and totals.
+void AllPrintFiles(const fs::path& dir) {
+    for (const char* name : {"a", "b"}) {
+        const fs::path folder = dir / name;
+        fs::create_directories(folder);
+        WriteFileAtomic(folder / kMarkerFileName, Utf8ToSjis(std::string("物件") + name + "\r\n"));
+        BukkenMainRecord h;
+        h.KgFlag.Set("1");
+        h.ConcreteNames[0].Set("Fc21");
+        h.FormworkNames[0].Set("普通型枠");
+        h.BuildingArea.Set(name[0] == 'a' ? "120.5" : "80");
+        h.TotalFloorArea.Set("300.25");
+        h.ConstructionArea.Set("0");
+        h.DiaNames[0].Set("D10");
+        h.UnitWeights[0].Set("0.56");
+        h.LossRates[0].Set("5");
+        h.WeldLabels[0].Set("D19-D19");
+        WriteFileAtomic(folder / kBukkenMainFile, RecordImage(h));
+        auto r = std::make_unique<ResultOut4Record>();
+        r->ConcreteTypeTotal[3][0].Set("10.25");
+        r->ConcreteGrandTotal[0].Set("10.25");
+        r->RebarGrandTons[0].Set("1.2344");
+        r->RebarSumTons.Set("1.2344");
+        r->WeldGrandTotal[0].Set("3");
+        r->EarthworkTypeTotals[9][14].Set("7.5");
+        r->ConcreteSum.Set("10.25");
+        WriteResultOut4(*r, folder);
+    }
+}
+
+// Two chosen projects of the database report, "a" and "b": each one's name row, level-4 rows
+// of a member kind and of all kinds, and its print conditions.
+void DbReportFiles(const fs::path& dir) {
+    for (const char* name : {"a", "b"}) {
+        const fs::path folder = dir / name;
+        CheckTables(folder, ProjectOwner(name));
+        {
+            DbTable t(folder, NameSchema(), ProjectOwner(name));
+            Record r = t.NewRecord();
+            r.SetInt(kRecordKey, 1);
+            r.SetText("単位区分", "1");
+            r.SetText("ｺﾝｸﾘｰﾄ名称1", "Fc21");
+            r.SetText("鉄筋名称01", name[0] == 'a' ? "D10" : "D13");
+            r.SetNum("ロス比率01", 4);
+            r.SetText("圧接名称01", "D10");
+            r.SetNum("建築面積", 100);
+            r.SetNum("延床面積", 300);
+            t.Insert(r);
+        }
+        DbTable t(folder, Level2Schema(), ProjectOwner(name));
+        for (int64_t kind : {int64_t{6}, int64_t{kAllKinds}}) {
+            Record r = t.NewRecord();
+            r.SetInt(kRecordKey, t.MaxKey() + 1);
+            r.SetInt("集計ﾚﾍﾞﾙ", 4);
+            r.SetInt("階区分", kAllKinds);
+            r.SetInt("部材区分", kind);
+            r.SetInt("Ｎｏ", kAllKinds);
+            r.SetNum("ｺﾝｸﾘｰﾄ1", 20);
+            r.SetNum("鉄筋01", 500);
+            r.SetNum("鉄筋Kg01", 500);
+            r.SetNum("圧接01", 12);
+            t.Insert(r);
+        }
+        std::string ini;
+        for (int line = 1; line <= 9; ++line) ini += line == 6 ? "1\r\n" : "0\r\n";
+        WriteFileAtomic(folder / "Print.ini", ini);
+    }
+}
+
+// A source project with lists, option formulas, openings and floor plans, a work project of
+// the same floors, and the ticks of every list.
+void MergeFiles(const fs::path& dir) {
+    const fs::path source = dir / "src", work = dir / "work";
+    for (const fs::path& p : {source, work}) {
+        fs::create_directories(p);
+        WriteFileAtomic(p / kHeaderFile, HeaderBytes());
+        ProjectFiles(p);
+        ListFiles(p);
+    }
+    WriteSampleOptionFiles(source);
+    TateguFiles(source);
+    for (int f : {1, 2}) {
+        AppState().CurrentFloor = f;
+        WriteFloorPlan(*test::FixturePlan(), source);
+    }
+    std::string ticks;
+    for (int list = 0; list < 6; ++list)
+        for (int item = 0; item < (list == 5 ? 6 : 1); ++item)
+            ticks += {static_cast<char>(list), static_cast<char>(item)};
+    WriteFileAtomic(dir / "ticks", ticks);
+}
+
 // Patch lists on the seed sheet: none, a weld row outside the bar table and a real that is no
 // number in the first rule, the rule file cut in the middle, and `other` removed.
 std::vector<std::string> SheetPatchSeeds(uint8_t rules, uint8_t other) {
@@ -191,12 +424,7 @@ std::vector<std::string> SheetPatchSeeds(uint8_t rules, uint8_t other) {
 }
 
 // The place of a file among the seed sheet's files.
-uint8_t SheetFileIndex(const char* name) {
-    const fs::path& dir = ScratchFolder();
-    WriteSampleShiyoFiles(dir);
-    const auto files = SortedFiles(dir);
-    return static_cast<uint8_t>(std::find(files.begin(), files.end(), dir / name) - files.begin());
-}
+uint8_t SheetFileIndex(const char* name) { return FileIndex(WriteSampleShiyoFiles, name); }
 
 void Put(const fs::path& out, const std::string& target, const std::vector<std::string>& seeds) {
     const fs::path dir = out / target;
@@ -351,5 +579,14 @@ int main(int argc, char** argv) {
                                  })});
     Put(out, "fuzz_calc_plan", {Written(CalcPlanFiles)});
     Put(out, "fuzz_calc_results", {Written(CalcResultFiles)});
+    Put(out, "fuzz_composite", {Written(CompositeFiles)});
+    Put(out, "fuzz_merge", {Written(MergeFiles, true)});
+    SetFloors(2, 0, 1);
+    Put(out, "fuzz_options", OptionPatchSeeds());
+    Put(out, "fuzz_stock", {Written(StockFiles)});
+    Put(out, "fuzz_slab_edges", {Written(SlabEdgeFiles)});
+    Put(out, "fuzz_exchange", ExchangeReplySeeds());
+    Put(out, "fuzz_all_print", {Written(AllPrintFiles, true)});
+    Put(out, "fuzz_db_report", {Written(DbReportFiles, true)});
     return 0;
 }
