@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "core/base/Files.h"
-#include "core/options/OptCalSub.h"
 #include "core/plan/FszModel.h"
 #include "core/shiyo/ShiyoFiles.h"
 #include "core/state/Global.h"
@@ -64,26 +63,23 @@ const fs::path& ScratchFolder() {
     return dir;
 }
 
-std::vector<fs::path> SortedFiles(const fs::path& dir) {
-    std::vector<fs::path> files;
+std::vector<fs::path> SortedFiles(const fs::path& dir, bool subfolders) {
+    std::vector<fs::path> files, folders;
     for (const auto& e : fs::directory_iterator(dir))
-        if (e.is_regular_file()) files.push_back(e.path());
+        if (e.is_regular_file())
+            files.push_back(e.path());
+        else if (subfolders && e.is_directory() && !e.path().filename().string().starts_with("."))
+            folders.push_back(e.path());
     std::sort(files.begin(), files.end());
+    std::sort(folders.begin(), folders.end());
+    for (const auto& d : folders)
+        for (auto& f : SortedFiles(d)) files.push_back(std::move(f));
     return files;
 }
 
 std::string PackFolder(const fs::path& dir, bool subfolders) {
-    std::vector<fs::path> files = SortedFiles(dir);
-    if (subfolders) {
-        std::vector<fs::path> folders;
-        for (const auto& e : fs::directory_iterator(dir))
-            if (e.is_directory()) folders.push_back(e.path());
-        std::sort(folders.begin(), folders.end());
-        for (const auto& d : folders)
-            for (const auto& f : SortedFiles(d)) files.push_back(f);
-    }
     std::string out;
-    for (const auto& f : files) {
+    for (const auto& f : SortedFiles(dir, subfolders)) {
         const std::string name = fs::relative(f, dir).generic_string();
         const std::string bytes = ReadWholeFile(f);
         const auto n = static_cast<uint32_t>(bytes.size());
@@ -99,6 +95,11 @@ std::string PackFolder(const fs::path& dir, bool subfolders) {
 
 const fs::path& UnpackFolder(std::string_view input, bool subfolders) {
     const fs::path& dir = ScratchFolder();
+    WriteEntries(dir, input, subfolders);
+    return dir;
+}
+
+void WriteEntries(const fs::path& dir, std::string_view input, bool subfolders) {
     while (!input.empty()) {
         const std::size_t nameLength = static_cast<unsigned char>(input[0]);
         if (input.size() < 1 + nameLength + 4) break;
@@ -129,7 +130,6 @@ const fs::path& UnpackFolder(std::string_view input, bool subfolders) {
         }
         ::close(fd);
     }
-    return dir;
 }
 
 void SetFloors(int32_t floors, int32_t basements, int32_t current) {
@@ -180,56 +180,10 @@ void WriteSampleShiyoFiles(const fs::path& dir) {
     SaveShiyoFiles(*SampleShiyo(), *joints, dir);
 }
 
-void WriteSampleOptionFiles(const fs::path& dir) {
-    const auto s = std::make_unique<OptCalState>();
-    s->WorkDir = dir;
-    SectionBarRow bars;
-    bars.Dia1 = 3;
-    bars.Count1 = 200;
-    bars.PitchMode = 1;
-    bars.DiaCount = 1;
-    bars.Anchor1.Set("40d");
-    OptEntryRecord e;
-    e.Name.Set("F1");
-    e.Multiplier = 2;
-    e.A = 1.5f;
-    e.B = 0.3f;
-    e.Concrete[0].Formula.Set("A*B*2");
-    e.Rebar[0].DiaRow = 3;
-    e.Rebar[0].Length.Set("A+40d");
-    e.Rebar[0].Count.Set("4");
-    s->CurMemberType = 1;
-    s->Entries = {e, e};
-    s->Entries[1].Name.Set("F2");
-    StepKindRecord stair;
-    stair.Name.Set("K1");
-    stair.Tread = 0.25f;
-    stair.StepCount = 12;
-    stair.Bars[0] = bars;
-    s->StairSections = {stair, stair};
-    if (!WriteOptionFiles(*s)) std::abort();
-    s->CurMemberType = kFirstZatsuType;
-    e.SectionKind = 2;
-    e.Name.Set("P1");
-    s->Entries = {e};
-    ParaKindRecord parapet;
-    parapet.Name.Set("P1");
-    parapet.SizeA = 0.6f;
-    parapet.TotalLength = 30;
-    parapet.Bars[0] = bars;
-    s->ParapetSections = {parapet};
-    BalconyKindRecord balcony;
-    balcony.Name.Set("B1");
-    balcony.Sizes[0] = 1.2f;
-    balcony.Bars[0] = bars;
-    s->BalconySections = {balcony};
-    if (!WriteOptionFiles(*s)) std::abort();
-}
-
 uint8_t FileIndex(void (*write)(const fs::path& dir), const char* name) {
     const fs::path& dir = ScratchFolder();
     write(dir);
-    const auto files = SortedFiles(dir);
+    const auto files = SortedFiles(dir, true);
     return static_cast<uint8_t>(std::find(files.begin(), files.end(), dir / name) - files.begin());
 }
 

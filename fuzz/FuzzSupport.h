@@ -19,11 +19,14 @@ namespace tesk::fuzz {
 // With `subfolders`, the files of the folders in `dir` too, named "<folder>/<file>".
 std::string PackFolder(const std::filesystem::path& dir, bool subfolders = false);
 // The regular files of a folder, sorted by name: the order they are packed and patched in.
-std::vector<std::filesystem::path> SortedFiles(const std::filesystem::path& dir);
+// With `subfolders`, then those of each of its folders (but hidden ones), sorted by name.
+std::vector<std::filesystem::path> SortedFiles(const std::filesystem::path& dir, bool subfolders = false);
 // Empties the process's scratch folder, writes the entries of `input` into it and returns it.
 // Names that could leave the folder ("", ".", "..", a '/' or a NUL) are skipped; with `subfolders`
 // one '/' between two such names is taken, and the folder is made.
 const std::filesystem::path& UnpackFolder(std::string_view input, bool subfolders = false);
+// The entries of `input` written into `dir` as UnpackFolder writes them.
+void WriteEntries(const std::filesystem::path& dir, std::string_view input, bool subfolders = false);
 // The process's scratch folder, emptied; removed when the process ends.
 const std::filesystem::path& ScratchFolder();
 
@@ -94,10 +97,6 @@ std::unique_ptr<ShiyoData> SampleShiyo();
 void WriteSampleShiyoFiles(const std::filesystem::path& dir);
 // Empties the names of the name pages, as a new sheet has them.
 void ClearPageNames(ShiyoData& d);
-
-// The option formula files as the window saves them: two footing entries, one entry of the
-// first miscellaneous group with a parapet and a balcony section, and two stair sections.
-void WriteSampleOptionFiles(const std::filesystem::path& dir);
 
 // The place of a file among the files `write` leaves in an empty folder, in patch order.
 uint8_t FileIndex(void (*write)(const std::filesystem::path& dir), const char* name);

@@ -14,6 +14,7 @@
 
 #include "FuzzSupport.h"
 #include "Patches.h"
+#include "SampleFiles.h"
 #include "core/app/HistMenu.h"
 #include "core/base/Archive.h"
 #include "core/base/Files.h"
@@ -26,7 +27,6 @@
 #include "core/calc/CompositeFiles.h"
 #include "core/calc/ResultOut4.h"
 #include "core/calc/members/SlabCalcS.h"
-#include "core/composite/ComplexStore.h"
 #include "core/composite/CompositeRules.h"
 #include "core/dbreport/TeskData.h"
 #include "core/grid/GridEdit.h"
@@ -58,19 +58,6 @@ namespace tesk::fuzz {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string HeaderBytes() {
-    ProjectHeaderRecord h;
-    h.Name = "テスト物件";
-    h.Site = "東京都";
-    h.FloorsBelow = 1;
-    h.FloorsAbove = 3;
-    h.PenthouseFloors = 1;
-    h.FloorHeights[1] = 3.5f;
-    RecordWriter out;
-    h.Write(out);
-    return out.Take();
-}
 
 // The files a writer leaves in an empty folder, packed as one input.
 std::string Written(const std::function<void(const fs::path&)>& write, bool subfolders = false) {
@@ -107,152 +94,77 @@ void OldFiles(const fs::path& dir) {
     WriteFileAtomic(dir / "Fsz1.tes", counted({{1, 1}, {2, 1}}, 12) + span);
 }
 
-void ProjectFiles(const fs::path& dir) {
-    RecordWriter names, areas;
-    names.WriteInt32(3);
-    areas.WriteInt32(3);
-    for (const char* n : {"1F", "2F", "RF"}) names.WriteShortString(n, 10);
-    for (float a : {120.5f, 98.0f, 12.25f}) areas.WriteSingle(a);
-    WriteFileAtomic(dir / "FloorName.tes", names.Bytes());
-    WriteFileAtomic(dir / "KaiArea.tes", areas.Bytes());
-    SetMxRangeDefaults();
-    ResetBelowItemNames();
-    Defaults().BarGradeNames[1] = "SD295A";
-    Defaults().BarGradeNames[2] = "SD345";
-    WriteInputDefaults(dir);
-    WriteJointString(dir);
-    WriteInputCondition(dir);
-    WriteColorSettings(dir);
+template <class T>
+std::string BytesOf(T v) {
+    std::string b(sizeof v, '\0');
+    std::memcpy(b.data(), &v, sizeof v);
+    return b;
 }
 
-void ListFiles(const fs::path& dir) {
-    using test::PatternRecord;
-    LstData d;
-    d.Footings = {PatternRecord<FootingLstRecord>(1, "F1"), PatternRecord<FootingLstRecord>(2, "F2")};
-    d.Columns[2] = {PatternRecord<ColumnLstRecord>(3, "C1")};
-    d.ColumnHoops[2] = {PatternRecord<ColumnHoopRecord>(4)};
-    d.ColumnAdds[2] = {PatternRecord<ColumnAddRecord>(5)};
-    d.Girders[2] = {PatternRecord<GirderLstRecord>(6, "G1")};
-    d.Nunos[2] = {PatternRecord<NunoLstName>(7)};
-    d.RPlates = {PatternRecord<RPlateLstRecord>(8, "FS1")};
-    d.RPlateVoids = {PatternRecord<SlabVoidPartRecord>(9)};
-    d.Slabs = {PatternRecord<SlabLstRecord>(10, "S1")};
-    d.SlabVoids = {PatternRecord<SlabVoidPartRecord>(11)};
-    d.Walls = {PatternRecord<WallLstRecord>(12, "W1")};
-    d.VoidSlabs = {PatternRecord<VoidSlabLstRecord>(13, "V1")};
-    for (int32_t kind = kLstFooting; kind <= kLstVoidSlab; ++kind) WriteLstData(d, dir, kind);
+// A patch on the file of that name among those `write` leaves.
+Patch PatchOf(void (*write)(const fs::path&), Patch::Kind kind, const char* file, uint32_t offset,
+              std::string bytes = {}) {
+    return {kind, FileIndex(write, file), offset, std::move(bytes)};
 }
 
-void TateguFiles(const fs::path& dir) {
-    TateguRows rows = EmptyTateguRows();
-    rows[0].Type = {"W1", "01", {"0.900", "2.000", "", "", ""}, {}};
-    rows[0].WallBeam.Name = "G1";
-    rows[0].Hokyo.Flag = "1";
-    rows[1].Type = {"D2", "14", {"", "", "", "", "0.500"}, {}};
-    Tategu_Write(dir, rows, true);
-    EasyTateguRecord e;
-    e.TateguName = "W1";
-    e.WallName = "W18";
-    e.Position = "5";
-    e.Places = 2;
-    e.Bars[kEasyVertical] = {3, 0, 4, 0};
-    e.LengthMode = "2";
-    e.DeductConcrete = 1;
-    EasyTategu_Write(dir, 2, {e, e});
-    FixRecord placed;  // an opening of W1 with the beam G1 appended
-    placed.Name.Set("W1G1");
-    placed.Position = 205;
-    RecordWriter fixes;
-    WriteList(fixes, std::vector<FixRecord>{placed});
-    WriteFileAtomic(dir / FixAllFileName(1), fixes.Bytes());
-}
-
-// Two floors' plans and the composite data over them, as a calculation loads them.
-void CalcPlanFiles(const fs::path& dir) {
-    ListFiles(dir);
-    TateguFiles(dir);
-    for (int f : {1, 2}) {
-        AppState().CurrentFloor = f;
-        WriteFloorPlan(*test::FixturePlan(), dir);
-    }
-    MashiconRecord thickening;
-    thickening.SegmentCount = 2;
-    thickening.ThickeningType = 2;
-    thickening.AddDepth = 150;
-    WriteFileAtomic(dir / MashiconFileName(2), CountedRecordsImage(std::vector<MashiconRecord>{thickening}));
-    WriteFileAtomic(dir / RegSlitFileName(1), CountedRecordsImage(std::vector<SlitRecord>(1)));
-    WriteFileAtomic(dir / kComplexSlitTypeFile, CountedRecordsImage(std::vector<SlitTypeName>(2)));
-    WriteFileAtomic(dir / kComplexSlitShiyoFile, SlitPatternsImage(SlitPatternTable{}));
-    WriteFileAtomic(dir / kComplexSashiOptionFile, RecordImage(SashiOptionFlags{}));
-    WriteFileAtomic(dir / kComplexMashiBasisFile, RecordImage(MashiBasisRecord{}));
-    WriteFileAtomic(dir / kComplexFixSizeFile, FixSizeFileImage({1, std::vector<FixSizeRecord>(3)}));
-}
-
-// The member lists and openings, the composite records of CalcPlanFiles and what the
-// composite window saves: a beam of one span on each floor with its outline, the grid points
-// and axes, and the general rules.
-void CompositeFiles(const fs::path& dir) {
-    CalcPlanFiles(dir);
-    for (const auto& f : SortedFiles(dir))
-        if (f.filename().string().starts_with("Fsz")) fs::remove(f);  // the plans: not read here
-    ComplexStore store(dir);
-    for (int f : {1, 2}) {
-        const auto fl = static_cast<std::size_t>(f);
-        ComplexObjectRecord beam;
-        beam.Kind = 2;
-        beam.Name.Set("G1");
-        beam.Place.PointOrLine = 0;
-        beam.Place.FirstSpan = 0;
-        beam.FirstVertex = 0;
-        beam.EndVertex = 4;
-        store.ObjectLists[fl] = {beam};
-        for (auto [x, y] : {std::pair{0.0f, 0.0f}, {6.0f, 0.0f}, {6.0f, 0.3f}, {0.0f, 0.3f}}) {
-            ComplexVertexRecord v;
-            v.X = x;
-            v.Y = y;
-            v.Kind = 2;
-            store.VertexLists[fl].push_back(v);
-        }
-        ComplexGridPointRecord a, b;
-        b.X = 6.0f;
-        store.GridPointLists[fl] = {a, b};
-        ComplexSpanRecord span;
-        span.LineName.Set("Y1");
-        span.EndPoint = 1;
-        store.SpanLists[fl] = {span};
-    }
-    ComplexAxisRecord x1, y1;
-    x1.Name.Set("X1");
-    y1.Name.Set("Y1");
-    store.AxisXList = {x1};
-    store.AxisYList = {y1};
-    store.SaveObjects();
-    store.SaveGridPoints();
-    store.SaveSpans();
-    store.SaveAxes();
-    SaveCompositeRules(CompositeRules{}, dir);
+// No patch, then each patch alone.
+std::vector<std::string> PatchSeeds(const std::vector<Patch>& patches) {
+    std::vector<std::string> seeds{EncodePatches({})};
+    for (const Patch& p : patches) seeds.push_back(EncodePatches({p}));
+    return seeds;
 }
 
 // Patch lists on the option files: none, a real that is no number in an entry, a section
 // count of -1, a stair count of 0 over two records, the count table removed, and an entry file
 // cut in its second entry.
 std::vector<std::string> OptionPatchSeeds() {
-    const auto bytes = [](auto v) {
-        std::string b(sizeof v, '\0');
-        std::memcpy(b.data(), &v, sizeof v);
-        return b;
-    };
-    const uint8_t entries = FileIndex(WriteSampleOptionFiles, OptionFileOf(1));
-    const uint8_t parapets = FileIndex(WriteSampleOptionFiles, ParaKindFileOf(kFirstZatsuType));
-    const uint8_t stairs = FileIndex(WriteSampleOptionFiles, kStepKindFile);
-    const uint8_t counts = FileIndex(WriteSampleOptionFiles, kOptCountFile);
+    const auto w = WriteSampleOptionFiles;
     constexpr uint32_t kFieldA = 28;
-    return {EncodePatches({}),
-            EncodePatches({{Patch::Write, entries, kFieldA, bytes(std::numeric_limits<float>::quiet_NaN())}}),
-            EncodePatches({{Patch::Write, parapets, 0, bytes(int32_t{-1})}}),
-            EncodePatches({{Patch::Write, stairs, 0, bytes(int32_t{0})}}),
-            EncodePatches({{Patch::Remove, counts, 0, {}}}),
-            EncodePatches({{Patch::Cut, entries, OptEntryRecord::Size * 3 / 2, {}}})};
+    return PatchSeeds(
+        {PatchOf(w, Patch::Write, OptionFileOf(1), kFieldA, BytesOf(std::numeric_limits<float>::quiet_NaN())),
+         PatchOf(w, Patch::Write, ParaKindFileOf(kFirstZatsuType), 0, BytesOf(int32_t{-1})),
+         PatchOf(w, Patch::Write, kStepKindFile, 0, BytesOf(int32_t{0})),
+         PatchOf(w, Patch::Remove, kOptCountFile, 0),
+         PatchOf(w, Patch::Cut, OptionFileOf(1), OptEntryRecord::Size * 3 / 2)});
+}
+
+// Patch lists on the composite files: a vertex file cut in its first record, an object count
+// of -1, a grid point that is no number and the count table of the lists removed.
+std::vector<std::string> CompositePatchSeeds() {
+    const auto w = CompositeFiles;
+    return PatchSeeds(
+        {PatchOf(w, Patch::Cut, "ComplexPt1.tes", 20),
+         PatchOf(w, Patch::Write, "Complex1.tes", 0, BytesOf(int32_t{-1})),
+         PatchOf(w, Patch::Write, "ComplexGX1.tes", 12, BytesOf(std::numeric_limits<float>::infinity())),
+         PatchOf(w, Patch::Remove, "SecNumLstNew2.tes", 0)});
+}
+
+// Patch lists on the integrated print's projects: a header removed, a total table cut in the
+// middle, a marker of other text.
+std::vector<std::string> AllPrintPatchSeeds() {
+    const auto w = AllPrintFiles;
+    return PatchSeeds({PatchOf(w, Patch::Remove, "b/BukkenMain.tes", 0),
+                       PatchOf(w, Patch::Cut, "a/ResultOut4.tes", ResultOut4Record::Size / 2),
+                       PatchOf(w, Patch::Write, "b/物件名.Txt", 0, "\x82")});
+}
+
+// Patch lists on the database report's projects: a table cut after its first page, bytes of
+// a table's page changed, print conditions removed or of other text.
+std::vector<std::string> DbReportPatchSeeds() {
+    const auto w = DbReportFiles;
+    return PatchSeeds({PatchOf(w, Patch::Cut, "a/Name.DB", 4096),
+                       PatchOf(w, Patch::Write, "b/ﾚﾍﾞﾙ2.DB", 4200, BytesOf(int32_t{-1})),
+                       PatchOf(w, Patch::Remove, "a/Print.ini", 0),
+                       PatchOf(w, Patch::Write, "b/Print.ini", 15, "x")});
+}
+
+// Patch lists on the merge: every tick taken back, the source's header cut, its count table
+// of the lists removed.
+std::vector<std::string> MergePatchSeeds() {
+    const auto w = MergeFiles;
+    return PatchSeeds({PatchOf(w, Patch::Write, "ticks", 0, std::string("\x80\0\x81\0\x84\0", 6)),
+                       PatchOf(w, Patch::Cut, "src/Bukken.tes", 100),
+                       PatchOf(w, Patch::Remove, "src/SecNumLstNew2.tes", 0)});
 }
 
 // The stock-length settings as their windows save them and the spiral lists of two floors in
@@ -314,99 +226,6 @@ std::vector<std::string> ExchangeReplySeeds() {
         "4\\TK1=0710xTK2=0521xTK3=0112xOS4=0000x",
         "OKTK0099_20240101_x",
         "igotmsg:2"};
-}
-
-// Two calculated projects of the integrated print, "a" and "b", alike but for their areas
-// and totals.
-void AllPrintFiles(const fs::path& dir) {
-    for (const char* name : {"a", "b"}) {
-        const fs::path folder = dir / name;
-        fs::create_directories(folder);
-        WriteFileAtomic(folder / kMarkerFileName, Utf8ToSjis(std::string("物件") + name + "\r\n"));
-        BukkenMainRecord h;
-        h.KgFlag.Set("1");
-        h.ConcreteNames[0].Set("Fc21");
-        h.FormworkNames[0].Set("普通型枠");
-        h.BuildingArea.Set(name[0] == 'a' ? "120.5" : "80");
-        h.TotalFloorArea.Set("300.25");
-        h.ConstructionArea.Set("0");
-        h.DiaNames[0].Set("D10");
-        h.UnitWeights[0].Set("0.56");
-        h.LossRates[0].Set("5");
-        h.WeldLabels[0].Set("D19-D19");
-        WriteFileAtomic(folder / kBukkenMainFile, RecordImage(h));
-        auto r = std::make_unique<ResultOut4Record>();
-        r->ConcreteTypeTotal[3][0].Set("10.25");
-        r->ConcreteGrandTotal[0].Set("10.25");
-        r->RebarGrandTons[0].Set("1.2344");
-        r->RebarSumTons.Set("1.2344");
-        r->WeldGrandTotal[0].Set("3");
-        r->EarthworkTypeTotals[9][14].Set("7.5");
-        r->ConcreteSum.Set("10.25");
-        WriteResultOut4(*r, folder);
-    }
-}
-
-// Two chosen projects of the database report, "a" and "b": each one's name row, level-4 rows
-// of a member kind and of all kinds, and its print conditions.
-void DbReportFiles(const fs::path& dir) {
-    for (const char* name : {"a", "b"}) {
-        const fs::path folder = dir / name;
-        CheckTables(folder, ProjectOwner(name));
-        {
-            DbTable t(folder, NameSchema(), ProjectOwner(name));
-            Record r = t.NewRecord();
-            r.SetInt(kRecordKey, 1);
-            r.SetText("単位区分", "1");
-            r.SetText("ｺﾝｸﾘｰﾄ名称1", "Fc21");
-            r.SetText("鉄筋名称01", name[0] == 'a' ? "D10" : "D13");
-            r.SetNum("ロス比率01", 4);
-            r.SetText("圧接名称01", "D10");
-            r.SetNum("建築面積", 100);
-            r.SetNum("延床面積", 300);
-            t.Insert(r);
-        }
-        DbTable t(folder, Level2Schema(), ProjectOwner(name));
-        for (int64_t kind : {int64_t{6}, int64_t{kAllKinds}}) {
-            Record r = t.NewRecord();
-            r.SetInt(kRecordKey, t.MaxKey() + 1);
-            r.SetInt("集計ﾚﾍﾞﾙ", 4);
-            r.SetInt("階区分", kAllKinds);
-            r.SetInt("部材区分", kind);
-            r.SetInt("Ｎｏ", kAllKinds);
-            r.SetNum("ｺﾝｸﾘｰﾄ1", 20);
-            r.SetNum("鉄筋01", 500);
-            r.SetNum("鉄筋Kg01", 500);
-            r.SetNum("圧接01", 12);
-            t.Insert(r);
-        }
-        std::string ini;
-        for (int line = 1; line <= 9; ++line) ini += line == 6 ? "1\r\n" : "0\r\n";
-        WriteFileAtomic(folder / "Print.ini", ini);
-    }
-}
-
-// A source project with lists, option formulas, openings and floor plans, a work project of
-// the same floors, and the ticks of every list.
-void MergeFiles(const fs::path& dir) {
-    const fs::path source = dir / "src", work = dir / "work";
-    for (const fs::path& p : {source, work}) {
-        fs::create_directories(p);
-        WriteFileAtomic(p / kHeaderFile, HeaderBytes());
-        ProjectFiles(p);
-        ListFiles(p);
-    }
-    WriteSampleOptionFiles(source);
-    TateguFiles(source);
-    for (int f : {1, 2}) {
-        AppState().CurrentFloor = f;
-        WriteFloorPlan(*test::FixturePlan(), source);
-    }
-    std::string ticks;
-    for (int list = 0; list < 6; ++list)
-        for (int item = 0; item < (list == 5 ? 6 : 1); ++item)
-            ticks += {static_cast<char>(list), static_cast<char>(item)};
-    WriteFileAtomic(dir / "ticks", ticks);
 }
 
 // Patch lists on the seed sheet: none, a weld row outside the bar table and a real that is no
@@ -579,14 +398,19 @@ int main(int argc, char** argv) {
                                  })});
     Put(out, "fuzz_calc_plan", {Written(CalcPlanFiles)});
     Put(out, "fuzz_calc_results", {Written(CalcResultFiles)});
-    Put(out, "fuzz_composite", {Written(CompositeFiles)});
-    Put(out, "fuzz_merge", {Written(MergeFiles, true)});
+    Put(out, "fuzz_composite", CompositePatchSeeds());
+    Put(out, "fuzz_composite_rules", {Written([](const fs::path& dir) {
+            CompositeRules rules;
+            rules.SlitTypes.resize(3);
+            SaveCompositeRules(rules, dir);
+        })});
+    Put(out, "fuzz_merge", MergePatchSeeds());
     SetFloors(2, 0, 1);
     Put(out, "fuzz_options", OptionPatchSeeds());
     Put(out, "fuzz_stock", {Written(StockFiles)});
     Put(out, "fuzz_slab_edges", {Written(SlabEdgeFiles)});
     Put(out, "fuzz_exchange", ExchangeReplySeeds());
-    Put(out, "fuzz_all_print", {Written(AllPrintFiles, true)});
-    Put(out, "fuzz_db_report", {Written(DbReportFiles, true)});
+    Put(out, "fuzz_all_print", AllPrintPatchSeeds());
+    Put(out, "fuzz_db_report", DbReportPatchSeeds());
     return 0;
 }

@@ -1,13 +1,24 @@
 // The merge of another project's data into the open one (three floors): the ticks the user
 // gave, from the bytes of "ticks" (pairs of list and item, ticked unless the list byte's high
-// bit is set), over the source folder "src" and the work folder "work" of the input.
+// bit is set), and the source folder "src", small changes to valid ones; the open project is
+// written afresh for each input, as the merge writes into it.
+#include <string>
+
 #include "FuzzSupport.h"
+#include "Patches.h"
+#include "SampleFiles.h"
 #include "core/app/TougouNew.h"
 #include "core/base/Files.h"
 
 namespace {
 
 using namespace tesk;
+
+// The open project's files, packed.
+std::string& WorkImage() {
+    static std::string image;
+    return image;
+}
 
 MergeTicks TicksOf(const std::filesystem::path& file, int32_t floors) {
     MergeTicks ticks = NewMergeTicks(floors);
@@ -23,13 +34,31 @@ MergeTicks TicksOf(const std::filesystem::path& file, int32_t floors) {
     return ticks;
 }
 
+// The ticks and the source, and the open project packed aside.
+void MergeFolder(const std::filesystem::path& dir) {
+    fuzz::SetFloors(3, 0, 1);
+    fuzz::MergeFiles(dir);
+    const auto work = dir / ".work";
+    std::filesystem::create_directory(work);
+    fuzz::MergeWorkFiles(work);
+    WorkImage() = fuzz::PackFolder(work);
+    std::filesystem::remove_all(work);
+}
+
 }  // namespace
 
+TESK_FUZZ_PATCHES_ON(MergeFolder)
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    const auto& dir = fuzz::UnpackFolder(fuzz::Bytes(data, size), true);
+    const auto& dir = Files().Apply(fuzz::Bytes(data, size));
+    const std::filesystem::path workDir = dir / ".work";
     fuzz::SetFloors(3, 0, 1);
+    std::filesystem::create_directory(workDir);
+    fuzz::WriteEntries(workDir, WorkImage());
     const MergeTicks ticks = TicksOf(dir / "ticks", 3);
     ReadMergeChoices(ticks, 3);
-    if (RunMerge(ticks, dir / "src", dir / "work")) ReloadMergedDefaults(dir / "work");
+    if (RunMerge(ticks, dir / "src", workDir)) ReloadMergedDefaults(workDir);
+    std::filesystem::remove_all(workDir);
+    Files().Restore();
     return 0;
 }

@@ -5,24 +5,12 @@
 
 #include "FuzzSupport.h"
 #include "Patches.h"
+#include "SampleFiles.h"
 #include "core/base/Files.h"
 #include "core/base/RecordStream.h"
 #include "core/options/OptCalSub.h"
 
-namespace {
-
-tesk::fuzz::PatchedFolder& Files() {
-    static tesk::fuzz::PatchedFolder folder(tesk::fuzz::WriteSampleOptionFiles);
-    return folder;
-}
-
-}  // namespace
-
-extern "C" std::size_t LLVMFuzzerCustomMutator(uint8_t* data, std::size_t size, std::size_t maxSize,
-                                               unsigned seed) {
-    static const auto sizes = Files().Sizes();
-    return tesk::fuzz::MutatePatches(data, size, maxSize, seed, sizes);
-}
+TESK_FUZZ_PATCHES_ON(tesk::fuzz::WriteSampleOptionFiles)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const auto state = std::make_unique<tesk::OptCalState>();
