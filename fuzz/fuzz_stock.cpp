@@ -4,6 +4,7 @@
 #include "FuzzSupport.h"
 #include "core/base/Files.h"
 #include "core/calc/CalcMenu.h"
+#include "core/project/InputDefaults.h"
 #include "core/results/SpiralRequest.h"
 #include "core/results/StockLengths.h"
 #include "core/results/StockSettings.h"
@@ -11,6 +12,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace tesk;
     static const CalcMenuLifetime store{0};
+    // The bar table the lines name.
+    [[maybe_unused]] static const bool defaults = (SetMxRangeDefaults(), true);
     const auto& dir = fuzz::UnpackFolder(fuzz::Bytes(data, size));
     const auto program = dir / "program";
     fuzz::SetFloors(2, 0, 1);
