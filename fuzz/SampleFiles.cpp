@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "core/base/Archive.h"
 #include "core/base/Files.h"
 #include "core/base/RecordStream.h"
 #include "core/base/ShiftJis.h"
@@ -248,7 +249,9 @@ void AllPrintFiles(const fs::path& dir) {
 
 void DbReportFiles(const fs::path& dir) {
     for (const char* name : {"a", "b"}) {
-        const fs::path folder = dir / name;
+        // The second project's files only in its archive.
+        const bool archived = name[0] == 'b';
+        const fs::path folder = archived ? dir / "b.tables" : dir / name;
         CheckTables(folder, ProjectOwner(name));
         {
             DbTable t(folder, NameSchema(), ProjectOwner(name));
@@ -256,7 +259,7 @@ void DbReportFiles(const fs::path& dir) {
             r.SetInt(kRecordKey, 1);
             r.SetText("単位区分", "1");
             r.SetText("ｺﾝｸﾘｰﾄ名称1", "Fc21");
-            r.SetText("鉄筋名称01", name[0] == 'a' ? "D10" : "D13");
+            r.SetText("鉄筋名称01", archived ? "D13" : "D10");
             r.SetNum("ロス比率01", 4);
             r.SetText("圧接名称01", "D10");
             r.SetNum("建築面積", 100);
@@ -280,6 +283,10 @@ void DbReportFiles(const fs::path& dir) {
         std::string ini;
         for (int line = 1; line <= 9; ++line) ini += line == 6 ? "1\r\n" : "0\r\n";
         WriteFileAtomic(folder / "Print.ini", ini);
+        if (!archived) continue;
+        fs::create_directory(dir / name);
+        if (LhaStoreFolder(dir / name / "TeskData.Lzh", folder) != kLhaOk) std::abort();
+        fs::remove_all(folder);
     }
 }
 

@@ -28,7 +28,8 @@ void CompositeFiles(const std::filesystem::path& dir);
 // their areas.
 void AllPrintFiles(const std::filesystem::path& dir);
 // Two chosen projects of the database report in the folders "a" and "b": each one's name row,
-// level-4 rows of a member kind and of all kinds, and its print conditions.
+// level-4 rows of a member kind and of all kinds, and its print conditions; those of "b" only
+// in its archive.
 void DbReportFiles(const std::filesystem::path& dir);
 // The source of a merge: a project of HeaderBytes with lists, option formulas, openings and
 // the plans of floors 1 and 2.

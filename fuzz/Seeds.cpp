@@ -149,13 +149,15 @@ std::vector<std::string> AllPrintPatchSeeds() {
 }
 
 // Patch lists on the database report's projects: a table cut after its first page, bytes of
-// a table's page changed, print conditions removed or of other text.
+// a table's page changed, print conditions removed, the archive changed in its first entry's
+// head or cut.
 std::vector<std::string> DbReportPatchSeeds() {
     const auto w = DbReportFiles;
     return PatchSeeds({PatchOf(w, Patch::Cut, "a/Name.DB", 4096),
-                       PatchOf(w, Patch::Write, "b/ﾚﾍﾞﾙ2.DB", 4200, BytesOf(int32_t{-1})),
+                       PatchOf(w, Patch::Write, "a/ﾚﾍﾞﾙ2.DB", 4200, BytesOf(int32_t{-1})),
                        PatchOf(w, Patch::Remove, "a/Print.ini", 0),
-                       PatchOf(w, Patch::Write, "b/Print.ini", 15, "x")});
+                       PatchOf(w, Patch::Write, "b/TeskData.Lzh", 7, "x"),
+                       PatchOf(w, Patch::Cut, "b/TeskData.Lzh", 3000)});
 }
 
 // Patch lists on the merge: every tick taken back, the source's header cut, its count table
