@@ -46,10 +46,11 @@ class PatchedBytes {
     std::vector<std::pair<std::size_t, std::size_t>> written_;  // (offset, length)
 };
 
-// The files a writer leaves in the scratch folder (and in folders of it), kept there: an input's patches are
-// made on the files themselves and taken back afterwards, so that a sheet is not written anew for each input.
-// A cut file is a copy of the seed's start, kept for the next input that cuts the file there: the inputs of a
-// corpus entry share its cuts.
+// The files a writer leaves in the scratch folder (and in folders of it), kept there: an input's
+// patches are made on the files themselves and taken back afterwards, so that a sheet is not
+// written anew for each input. A cut file is a copy of the seed's start, kept for the next input
+// that cuts the file there: the inputs of a corpus entry share its cuts. A file a reader writes
+// anew (a companion it makes when it is missing) is brought back too.
 class PatchedFolder {
   public:
     explicit PatchedFolder(void (*write)(const std::filesystem::path& dir));
