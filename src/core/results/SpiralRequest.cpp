@@ -126,8 +126,12 @@ std::optional<SpiralRequestRow> RowOf(std::string_view sjis, int32_t members, fl
     if (pieces > kMostPieces) return refused();
     row.Divisions = static_cast<int32_t>(divisions);
     row.PieceLength = row.Turns * row.L / row.Divisions + joint.Of(row.L, row.SpecRow);
+    const double pieceWeight = row.PieceLength * uw;
+    // The weights are kept in single precision.
+    if (!(std::fabs(pieceWeight * static_cast<double>(pieces)) <= std::numeric_limits<float>::max()))
+        return refused();
     row.Pieces = static_cast<int32_t>(pieces);
-    row.PieceWeight = static_cast<float>(row.PieceLength * uw);
+    row.PieceWeight = static_cast<float>(pieceWeight);
     row.TotalWeight = static_cast<float>(row.Pieces) * row.PieceWeight;
     return row;
 }

@@ -63,26 +63,29 @@ TEST_F(SpiralRequestTest, HeavySpiralsAreDividedAtTheLimit) {
 }
 
 TEST_F(SpiralRequestTest, LinesBeyondWhatTheRequestCountsAreNamedAndLeftOut) {
-    // D10 at 1 kg/m against 35 kg: the weight is turns x length.
+    // D10 at 1 kg/m: the weight is turns x length.
     struct Case {
         const char* turns;
         const char* length;
+        float limit;
         int members;
         int32_t divisions;  // 0: left out
     };
     const Case cases[] = {
-        {"1", "52500000000", 1, 1500000000},  // 5.25e13 g / 35000 g: every division counted
-        {"1", "52500000000", 2, 0},           // 3e9 pieces
-        {"1", "1e300", 1, 0},                 // more divisions than a count holds
-        {"2147483647", "1e308", 1, 0},        // no finite weight
-        {"-3", "1e300", 1, 1},                // below the limit: one piece
+        {"1", "52500000000", 35, 1, 1500000000},  // 5.25e13 g / 35000 g: every division counted
+        {"1", "52500000000", 35, 2, 0},           // 3e9 pieces
+        {"1", "1e300", 35, 1, 0},                 // more divisions than a count holds
+        {"2147483647", "1e308", 35, 1, 0},        // no finite weight
+        {"-3", "1e30", 35, 1, 1},                 // below the limit: one piece
+        {"1", "1e30", 0, 2, 1},                   // no limit: 2e30 kg in single precision
+        {"1", "1e38", 0, 4, 0},                   // 4e38 kg
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.turns) + " x " + c.length);
         messages.shown.clear();
         const std::string line = std::string("40,C1,2500,100,") + c.turns + ",D10,1,a,b," + c.length;
         List("ColumnSpiral1.tes", std::vector<std::string>(static_cast<std::size_t>(c.members), line));
-        const auto floor = ReadSpiralFloor(3, 1, 35, "0", work.Path());
+        const auto floor = ReadSpiralFloor(3, 1, c.limit, "0", work.Path());
         ASSERT_TRUE(floor);
         if (c.divisions == 0) {
             EXPECT_TRUE(floor->Rows.empty());
