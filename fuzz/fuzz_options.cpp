@@ -7,7 +7,6 @@
 #include "Patches.h"
 #include "SampleFiles.h"
 #include "core/base/Files.h"
-#include "core/base/RecordStream.h"
 #include "core/options/OptCalSub.h"
 
 TESK_FUZZ_PATCHES_ON(tesk::fuzz::WriteSampleOptionFiles)
@@ -21,12 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         const tesk::FolderListingScope listed(state->WorkDir);
         for (int32_t type : {1, 2, tesk::kFirstZatsuType}) {
             state->CurMemberType = type;
-            try {
-                tesk::ReadOptionFiles(*state);
-            } catch (const tesk::RecordError&) {
-                // A record's own refusal (a real that is no number) still passes through the
-                // reader; it stands for a refused file until the reader names it itself.
-            }
+            tesk::ReadOptionFiles(*state);
         }
     }
     Files().Restore();
