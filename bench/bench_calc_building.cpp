@@ -15,16 +15,8 @@
 #include <vector>
 
 #include "BenchFrame.h"
-#include "SyntheticBuilding.h"
+#include "CalcBuilding.h"
 #include "core/base/Files.h"
-#include "core/calc/members/CalcEngines.h"
-#include "core/lists/LstFiles.h"
-#include "core/plan/FszFiles.h"
-#include "core/results/LevelTotals.h"
-#include "core/state/Global.h"
-#include "core/state/ProjectState.h"
-#include "support/CalcProjectFixture.h"
-#include "support/CalcRunner.h"
 
 namespace {
 
@@ -34,35 +26,6 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-bench::BuildingSize SizeOf(int floors) {
-    bench::BuildingSize size;
-    size.axesX = 12;
-    size.axesY = 10;
-    size.floors = floors;
-    return size;
-}
-
-// The project of the building in the work folder; returns its members a floor (points, spans
-// with a girder, spans with a wall).
-int WriteBuildingProject(const fs::path& work, const bench::BuildingSize& size) {
-    test::WriteCalcProjectBase(work, size.floors);
-    auto lists = bench::SyntheticLists(size);
-    for (int32_t kind : {kLstFooting, kLstColumn, kLstGirder, kLstSlab, kLstWall})
-        WriteLstData(*lists, work, kind);
-    auto plan = bench::SyntheticFloor(size);
-    const int32_t current = AppState().CurrentFloor;
-    for (int f = 1; f <= size.floors; ++f) {
-        AppState().CurrentFloor = f;
-        WriteFloorPlan(*plan, work);
-    }
-    AppState().CurrentFloor = current;
-    int members = plan->PointCount;
-    for (int s = 0; s < plan->SpanLineCount; ++s)
-        for (int k = 0; k < plan->SpanCounts[s]; ++k)
-            members += 1 + (plan->Spans[s][k].WallName.Empty() ? 0 : 1);
-    return members;
 }
 
 struct FolderBytes {
@@ -95,31 +58,18 @@ double PlainWriteAndRead(const fs::path& dir, const FolderBytes& bytes) {
     return seconds;
 }
 
-// The run as the calculation window starts it, with every engine and the totals.
-CalcRunEnd RunBuilding(const fs::path& work, const fs::path& prog, double& seconds, double& cpu) {
-    test::CalcRunner runner(work, prog);
-    RegisterCalcEngines(runner.Menu(), work);
-    RegisterLevelTotals(runner.Menu(), work);
-    const Clock::time_point start = Clock::now();
-    const std::clock_t cpuStart = std::clock();
-    const CalcRunEnd end = runner.Run(1, 1, 1).End;
-    seconds = SecondsSince(start);
-    cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    return end;
-}
-
 // Iteration time: a re-run (its CPU time is the benchmark's CPU column). The first run, the plain I/O and the
 // ratios are counters.
 void BM_CalcBuilding(benchmark::State& state) {
-    const bench::BuildingSize size = SizeOf(static_cast<int>(state.range(0)));
+    const bench::BuildingSize size = bench::CalcBuildingSize(static_cast<int>(state.range(0)));
     bench::BenchWorkDir work("tesk_bench_building");
     const fs::path prog = work.Path() / "prog";
     fs::create_directories(prog);
-    const int members = WriteBuildingProject(work.Path(), size);
+    const int members = bench::WriteBuildingProject(work.Path(), size);
     bench::BuildingFloors floors(size);
 
     double first = 0, firstCpu = 0;
-    if (RunBuilding(work.Path(), prog, first, firstCpu) != CalcRunEnd::Completed)
+    if (bench::RunBuilding(work.Path(), prog, first, firstCpu) != CalcRunEnd::Completed)
         state.SkipWithError("the run did not complete");
     const FolderBytes bytes = ReadFolder(work.Path());
     const double plain =
@@ -128,7 +78,7 @@ void BM_CalcBuilding(benchmark::State& state) {
     double rerun = 0;
     for (auto _ : state) {
         double seconds = 0, cpu = 0;
-        RunBuilding(work.Path(), prog, seconds, cpu);
+        bench::RunBuilding(work.Path(), prog, seconds, cpu);
         rerun += seconds;
         state.SetIterationTime(seconds);
     }
