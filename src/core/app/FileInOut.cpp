@@ -203,6 +203,29 @@ bool StoreArchive(const fs::path& work, const fs::path& project) {
     return true;
 }
 
+// Removes what a folder holds besides its plain files (subfolders, hidden files, links); false
+// when any of it stays.
+bool DropAllButPlainFiles(const fs::path& folder) {
+    std::vector<fs::path> others;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (!IsPlainFile(*it)) others.push_back(it->path());
+    if (ec) return false;
+    for (const fs::path& p : others) {
+        std::error_code sec;
+        if (fs::is_directory(fs::symlink_status(p, sec))) {
+            try {
+                if (!DeleteFolderTree(p)) return false;
+            } catch (const FileError&) {
+                return false;
+            }
+        } else if (!fs::remove(p, sec) && sec) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Bukken_Write(const fs::path& folder) {
@@ -236,10 +259,15 @@ bool CopyProjectFiles(const fs::path& source, const fs::path& target, StoreMode 
     fs::create_directories(target, ec);
     RecoverFolder(source);
     RecoverFolder(target);
+    const bool load = mode == StoreMode::Load;
+    if (load && !DropAllButPlainFiles(target)) return false;
     const FolderListing stored(target);
     // A target without a marker is a folder of the user's: nothing of it is deleted but the
     // archive.
-    const bool ownsTarget = mode == StoreMode::Load || stored.Find(AppState().MarkerFileName).has_value();
+    const bool ownsTarget = load || stored.Find(AppState().MarkerFileName).has_value();
+    // A load leaves the work folder the project's files under their own names; a save matches
+    // them without regard to case.
+    auto key = [load](const std::string& name) { return load ? name : LowerAscii(name); };
 
     const auto files = PlainFiles(source);
     Progress().SetMaximum(TotalSize(files));
@@ -251,22 +279,26 @@ bool CopyProjectFiles(const fs::path& source, const fs::path& target, StoreMode 
         AtomicFileSet set;
         for (const auto& f : files) {
             const std::string name = f.filename().string();
-            sourceNames.insert(LowerAscii(name));
+            sourceNames.insert(key(name));
             const auto perms = fs::status(f, ec).permissions();
             if (!ec && (perms & fs::perms::owner_write) == fs::perms::none)
                 fs::permissions(f, fs::perms::owner_write, fs::perm_options::add, ec);
             if (IsArchiveName(f)) {
                 set.AddRemoval(f);
             } else {
-                const fs::path to = stored.Resolve(name);
+                const fs::path to = load ? target / name : stored.Resolve(name);
                 const auto fromTime = FileTime(f), toTime = FileTime(to);
-                if (!fromTime || !toTime || *fromTime != *toTime) set.AddCopy(f, to);
+                bool same = fromTime && toTime && *fromTime == *toTime;
+                // A work file stays only as the stored file's copy, byte for byte: nothing that
+                // the earlier open changed may be read as the project's.
+                if (same && load) same = FileHolds(to, ReadWholeFile(f));
+                if (!same) set.AddCopy(f, to);
             }
             done += FileSize(f);
             Progress().SetProgress(done);
         }
         for (const auto& t : stored.PlainFiles())
-            if (IsArchiveName(t) || (ownsTarget && !sourceNames.contains(LowerAscii(t.filename().string()))))
+            if (IsArchiveName(t) || (ownsTarget && !sourceNames.contains(key(t.filename().string()))))
                 set.AddRemoval(t);
         return set.Commit();
     } catch (const FileError&) {
@@ -425,15 +457,19 @@ bool FileFormLogic::Open() {
     }
 
     // The previous project is given up only now that another one is taken; a declined
-    // leftover goes too, so that the load starts from an empty work folder.
-    ClearWorkFolderIfAny(st.WorkDir);
-    const bool cleared = ClearWorkFolderIfAny(work);
+    // leftover goes too, so that the load starts from an empty work folder. The open project's
+    // own work folder takes its stored files over what it holds, which leaves it exactly those;
+    // an archive is extracted into an empty one.
+    const bool archived = FileExistsNoCase(folder, kArchiveFileName);
+    const bool over = reopening && !archived;
+    if (!over) ClearWorkFolderIfAny(st.WorkDir);
+    const bool cleared = over || ClearWorkFolderIfAny(work);
     st.ProjectFolder = st.SaveFolder = folder;
     st.WorkDir = work;
     bool loaded = cleared;
     if (loaded)
-        loaded = FileExistsNoCase(folder, kArchiveFileName) ? ArchiveProject(folder, work, StoreMode::Load)
-                                                            : CopyProjectFiles(folder, work, StoreMode::Load);
+        loaded = archived ? ArchiveProject(folder, work, StoreMode::Load)
+                          : CopyProjectFiles(folder, work, StoreMode::Load);
     if (loaded) {
         st.ProjectName = MarkerFirstLine(folder).value_or(std::string());
         if (addHistory_) addHistory_(folder);

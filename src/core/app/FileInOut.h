@@ -35,7 +35,9 @@ bool IsWorkArchived(const std::filesystem::path& work, const std::filesystem::pa
 // project file whose copy is missing or has another time, deletes the copies whose original
 // is gone (never in a target that was not a project folder) and removes the archive from
 // both folders, all as one commit (see AtomicFileSet), after finishing any commit a crash
-// left in either folder.
+// left in either folder. A load leaves the work folder holding exactly the project's files:
+// a copy of the same time stays only when it holds the same bytes under the same name, and
+// whatever else the folder held goes (subfolders, hidden files and links too).
 bool CopyProjectFiles(const std::filesystem::path& source, const std::filesystem::path& target,
                       StoreMode mode);
 // Load: extracts `folder1`'s archive into `folder2`. Save: packs the work folder `folder1`

@@ -258,9 +258,12 @@ void MainMenuLogic::OpenRecent(const fs::path& folder) {
     st.WorkDir = work;
     bool loaded = true;
     if (!resume) {
-        if (Exists(work)) ClearWorkFolder(work);
-        loaded = Exists(folder / kArchiveFileName) ? ArchiveProject(folder, work, StoreMode::Load)
-                                                   : CopyProjectFiles(folder, work, StoreMode::Load);
+        // The open project's own work folder takes its stored files over what it holds, which
+        // leaves it exactly those; an archive is extracted into an empty one.
+        const bool archived = Exists(folder / kArchiveFileName);
+        if (Exists(work) && (archived || !reopening)) ClearWorkFolder(work);
+        loaded = archived ? ArchiveProject(folder, work, StoreMode::Load)
+                          : CopyProjectFiles(folder, work, StoreMode::Load);
     }
     host_.AddHistory(folder);
     if (!loaded || !Exists(work / st.MarkerFileName) || !HeaderSound(work)) {

@@ -422,14 +422,17 @@ int32_t LastPos(std::string_view c, std::string_view text) {
 
 // Folders -----------------------------------------------------------------------------------
 
+bool IsPlainFile(const fs::directory_entry& entry) {
+    if (entry.path().filename().string().starts_with('.')) return false;
+    std::error_code ec;
+    return fs::is_regular_file(entry.symlink_status(ec));
+}
+
 std::vector<fs::path> PlainFiles(const fs::path& folder) {
     std::vector<fs::path> out;
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path().filename().string().starts_with('.')) continue;
-        std::error_code sec;
-        if (fs::is_regular_file(it->symlink_status(sec))) out.push_back(it->path());
-    }
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (IsPlainFile(*it)) out.push_back(it->path());
     return out;
 }
 

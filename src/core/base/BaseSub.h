@@ -52,8 +52,10 @@ int32_t LastPos(std::string_view c, std::string_view text);
 // The longest file or folder name the file system stores: bytes of its UTF-8 form.
 inline constexpr std::size_t kMaxFileNameBytes = 255;
 
-// The regular files of the folder, without hidden ones (name starting with ".") and symbolic
-// links, in directory order; empty when the folder cannot be listed.
+// Whether a folder's entry is a plain file: a regular file, neither hidden (name starting with
+// ".") nor a symbolic link.
+bool IsPlainFile(const std::filesystem::directory_entry& entry);
+// The plain files of the folder in directory order; empty when the folder cannot be listed.
 std::vector<std::filesystem::path> PlainFiles(const std::filesystem::path& folder);
 // The plain files whose names match the pattern ("*" any run, "?" one character, letters
 // without regard to case; "name.*" also matches a name without extension).

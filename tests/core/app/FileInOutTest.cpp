@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -688,6 +689,49 @@ TEST_F(Storage, ReopeningTheOpenProjectReloadsIt) {
     EXPECT_EQ(ReadFile(folder / "Tmp" / "a.tes"), "stored");
 }
 
+// Opening the open project again takes the stored files over its work folder: a file that the
+// earlier open changed (even to the stored time and length), one it added (a run's mark among
+// them), one under another case of a stored name, a subfolder, a hidden file and a link all
+// give way, so that the folder holds exactly the project's files; a file that holds its
+// stored bytes is left as it lies.
+TEST_F(Storage, ReopeningLeavesExactlyTheProjectsFilesInTheWorkFolder) {
+    const fs::path folder = root / "p", work = folder / "Tmp";
+    MakeProject(folder, "物件", {{"a.tes", "stored"}, {"Level1.tes", "results"}, {"Grid.tes", "grid"}});
+    AgeAll(folder);
+    auto open = [&] {
+        FileFormLogic logic = Dialog(tbs_Page10);
+        logic.OpenPageFolder = folder;
+        ASSERT_TRUE(logic.Open());
+        EXPECT_EQ(AppState().FileDialogResult, kDialogDone);
+    };
+    open();
+    ASSERT_EQ(ReadFiles(work), ReadFiles(folder));
+    struct stat grid {};
+    ASSERT_EQ(::stat((work / "Grid.tes").c_str(), &grid), 0);
+
+    WriteFile(work / "Level1.tes", "RESULTS");
+    fs::last_write_time(work / "Level1.tes", fs::last_write_time(folder / "Level1.tes"));
+    fs::rename(work / "a.tes", work / "A.TES");
+    WriteFile(work / kRunUnfinishedFile, "R");
+    WriteFile(work / "Level2.tes", "stale");
+    fs::create_directories(work / "sub");
+    WriteFile(work / "sub" / "Level3.tes", "stale");
+    WriteFile(work / ".hidden", "stale");
+    fs::create_symlink(folder / "Grid.tes", work / "Link.tes");
+    open();
+
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.LastText();
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(work)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Grid.tes", "Level1.tes", "a.tes", kMarker}));
+    EXPECT_EQ(ReadFiles(work), ReadFiles(folder));
+    struct stat now {};
+    ASSERT_EQ(::stat((work / "Grid.tes").c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, grid.st_ino);
+    EXPECT_TRUE(IsWorkSaved(work, folder));
+}
+
 TEST_F(Storage, CancelKeepsTheCurrentProject) {
     MakeProject(root / "p", "物件", {{"a.tes", "x"}});
     OpenProjectState(root / "current", "今の物件", {{"unsaved.tes", "work"}});
@@ -718,12 +762,12 @@ TEST_F(Storage, ClosingWithoutAButtonIsCancelled) {
 }
 
 // A load that fails gives result 7 and leaves nothing that a later save could write over
-// the project it came from.
+// the project it came from, also when it loads the open project again over its work folder.
 TEST_F(Storage, FailedOpenLeavesNothingToSaveOverTheSource) {
     struct Case {
         const char* what;
-        bool archived;
-    } cases[] = {{"plain", false}, {"archived", true}};
+        bool archived, reopened;
+    } cases[] = {{"plain", false, false}, {"archived", true, false}, {"reopened", false, true}};
     for (const auto& c : cases) {
         const fs::path folder = root / c.what;
         const Files files{{"a.tes", "aaa"}, {"big.tes", std::string(100000, 'b')}, {"z.tes", "zzz"}};
@@ -733,7 +777,10 @@ TEST_F(Storage, FailedOpenLeavesNothingToSaveOverTheSource) {
             ASSERT_TRUE(ArchiveProject(root / "w", folder, StoreMode::Save));
         }
         const Files stored = ReadFiles(folder);
-        OpenProjectState(root / "previous", "前", {});
+        if (c.reopened)
+            OpenProjectState(folder, "物件", {{"big.tes", "changed"}});
+        else
+            OpenProjectState(root / "previous", "前", {});
         history.clear();
         FileFormLogic logic = Dialog(tbs_Page10);
         logic.OpenPageFolder = folder;

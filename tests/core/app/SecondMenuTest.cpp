@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -295,18 +297,31 @@ TEST_F(MainMenuTest, OpenRecentOffersTheWorkOfAnInterruptedRun) {
     EXPECT_FALSE(fs::exists(p / "Tmp" / "Grid.tes"));  // nothing copied over the leftover work
 }
 
+// The stored files come back over the work folder's, a change at the stored time and length
+// too; what the earlier open added goes, and a file that holds its stored bytes is not copied
+// again.
 TEST_F(MainMenuTest, ReopeningTheOpenProjectAfterADiscardLoadsItsStoredFiles) {
     fs::path p = MakeProject(root, "E", Header("E棟", 0, 2, 0));
     logic.New();
     logic.OpenRecent(p);
-    root.Write("E/Tmp/Grid.tes", "changed");
+    struct stat header {};
+    ASSERT_EQ(::stat((p / "Tmp" / "Bukken.tes").c_str(), &header), 0);
+    root.Write("E/Tmp/Grid.tes", "GRID");
+    fs::last_write_time(p / "Tmp" / "Grid.tes", fs::last_write_time(p / "Grid.tes"));
     root.Write("E/Tmp/Added.tes", "new");
+    root.Write("E/Tmp/sub/Added.tes", "new");
     test::ScriptedMessages msgs;
     msgs.Answer({MsgResult::No, MsgResult::Yes});  // do not save, discard
     logic.OpenRecent(p);
     EXPECT_EQ(msgs.Texts().size(), 2u) << msgs.LastText();  // no question about unfinished work
     EXPECT_EQ(root.Read("E/Tmp/Grid.tes"), "grid");
-    EXPECT_FALSE(fs::exists(p / "Tmp" / "Added.tes"));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(p / "Tmp")) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Bukken.tes", "Grid.tes", "物件名.Txt"}));
+    struct stat now {};
+    ASSERT_EQ(::stat((p / "Tmp" / "Bukken.tes").c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, header.st_ino);
     EXPECT_EQ(host.title, kBase + "  （ E棟 ）");
 }
 
