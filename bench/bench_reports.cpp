@@ -1,15 +1,21 @@
-// The memo's whole print run (全部, every family) of the 40-floor building of 20,000 members
-// into one PDF: the pages made by the report routines and drawn through the canvas, against
-// the same calls recorded once and replayed straight onto a QPainter on the PDF writer. Goal:
-// the canvas within 1.5x of the replay. The rebuilds of the totals inside the run are timed
-// apart: the run's own rebuild ("sum_ms") and the member-type routines that rebuild before
-// each report row ("level3_part_ms").
+// The memo's whole print run (RunMemoPrint, 全部, every result family) of the synthetic building
+// at 10 and 40 floors of 500 members into one PDF: the pages made by the report routines and
+// drawn through the canvas, against the same calls recorded once and replayed straight onto a
+// QPainter on the PDF writer. Goals: the run's own time per page ("core_ms_per_page") at 40
+// floors within 1.5x of that at 10 ("core_page_vs_10"), and the whole run, routines and canvas,
+// within 1.5x of the replay ("run_per_replay"). The run's own rebuild of the totals ("sum_ms")
+// and the member-type routines ("level3_part_ms") are timed apart. "pages_mb" is the heap the
+// pages hold, "held_mb" what the run leaves in use (the first run: the copy of the last sum),
+// "rss_mb" the resident size after it and "rss_released_mb" after ReleaseFreedMemory.
 //
-// One run on a loaded machine (load 43), ci build: 4,271 pages; the run's routines 16.8 s, of
-// which the member-type routines 14.2 s and the run's own rebuild 0.16 s; the canvas 15.1 s
-// against 15.1 s for the replay (1.0x). Before the canvas kept its font and drew unturned texts
-// without saving the painter, and the pages drew no box behind their texts, the canvas took
-// 78 s against 16 s (4.8x).
+// Dev build on a loaded machine (load 15), 40 floors: 4,271 pages; the run 0.86 s (0.20 ms a
+// page, 0.71x that at 10 floors), member-type routines 0.24 s; the canvas 5.2 s against 5.1 s
+// for the replay; the whole run 1.19x the replay (1.29x at 10 floors); resident 310 MB after
+// the run, 75 MB once released. Before the member-type routines took their sums once and the
+// run kept one listing of the work folder: the run 11.6 s (2.72 ms a page, 2.30x that at 10
+// floors), member-type routines 2.7 s, the whole run 3.4x the replay (2.0x at 10 floors).
+// Before the canvas kept its font and drew unturned texts without saving the painter, and the
+// pages drew no box behind their texts, the canvas took 4.8x the replay.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
