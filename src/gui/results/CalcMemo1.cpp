@@ -524,14 +524,17 @@ void TCalcMemo::btnStartPrtClick() {
     MemoRunContext ctx{CalcMenu(), MemoStockState(), AppState().WorkDir, AppState().ProgDir, MemoPrint(), {}};
     const QString caption = btnStartPrt->text();
     btnStartPrt->setText(Q("印刷中"));
-    MemoRunResult run = RunMemoPrint(panel, ctx, ReportRunHooks());
-    lbMinusMsg->clear();
-    for (const std::string& line : run.MinusLines) lbMinusMsg->addItem(ToQString(line));
-    if (run.Done && !run.Pages.empty()) {
-        std::vector<PageDrawer> pages(run.Pages.begin(), run.Pages.end());
-        PrintJobsAtOnce(pages, "計算結果", *printer);
-        edPage->setText(ToQString(PageTextAfterRun(MemoPrint(), panel.PageText)));
+    {
+        MemoRunResult run = RunMemoPrint(panel, ctx, ReportRunHooks());
+        lbMinusMsg->clear();
+        for (const std::string& line : run.MinusLines) lbMinusMsg->addItem(ToQString(line));
+        if (run.Done && !run.Pages.empty()) {
+            std::vector<PageDrawer> pages(run.Pages.begin(), run.Pages.end());
+            PrintJobsAtOnce(pages, "計算結果", *printer);
+            edPage->setText(ToQString(PageTextAfterRun(MemoPrint(), panel.PageText)));
+        }
     }
+    ReleaseFreedMemory();  // the run's pages are gone
     btnStartPrt->setText(caption);
 }
 
