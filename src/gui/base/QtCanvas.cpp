@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+#include <QRawFont>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -122,6 +124,20 @@ std::vector<std::array<int, 3>> BoundedRuns(const QImage& image, int x, int y, Q
     return runs;
 }
 
+// The part of the em above the baseline: the font's typographic ascender of its OS/2 table,
+// which a Japanese face sets to the top of its ideographic em box; without that table, the
+// share of the ascent in ascent and descent.
+double AscenderShare(const QRawFont& raw) {
+    const QByteArray os2 = raw.fontTable("OS/2");
+    if (os2.size() >= 72) {
+        const auto* at = reinterpret_cast<const uchar*>(os2.constData());
+        const int ascender = qFromBigEndian<qint16>(at + 68), descender = qFromBigEndian<qint16>(at + 70);
+        if (ascender > 0 && descender <= 0) return static_cast<double>(ascender) / (ascender - descender);
+    }
+    const double whole = raw.ascent() + raw.descent();
+    return whole > 0 ? raw.ascent() / whole : 1.0;
+}
+
 }  // namespace
 
 QString CanvasFontFamily(const std::string& name) {
@@ -185,6 +201,16 @@ void QtCanvas::ApplyFont() {
     painter_.setFont(f);
     appliedFont_ = font;
     metrics_.emplace(painter_.fontMetrics());
+    // A text's place is the top-left corner of its character cell, one em of the font's size
+    // high, whatever room the face's own ascent and descent claim beyond it.
+    const QRawFont raw = QRawFont::fromFont(painter_.font());
+    if (!raw.isValid()) {
+        cellHeight_ = metrics_->height();
+        baseline_ = metrics_->ascent();
+        return;
+    }
+    cellHeight_ = static_cast<int>(std::lround(raw.pixelSize()));
+    baseline_ = static_cast<int>(std::lround(raw.pixelSize() * AscenderShare(raw)));
 }
 
 void QtCanvas::MoveTo(int x, int y) {
@@ -276,21 +302,21 @@ void QtCanvas::TextOut(int x, int y, std::string_view text) {
     const QColor ground = ToQColor(brush.color);
     const bool grounded = brush.style == BrushStyle::Solid;
     if (font.escapement == 0) {  // no turn: drawn in place, without a transform
-        if (grounded) painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()), ground);
+        if (grounded) painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(s), cellHeight_), ground);
         if (textPen_ != font.color) {
             painter_.setPen(ToQColor(font.color));
             textPen_ = font.color;
             appliedPen_.reset();
         }
-        painter_.drawText(x, y + metrics.ascent(), s);
+        painter_.drawText(x, y + baseline_, s);
         return;
     }
     painter_.save();  // the restore gives back the pen the caches know
     painter_.translate(x, y);
     painter_.rotate(-font.escapement / 10.0);  // QPainter turns clockwise on the screen
-    if (grounded) painter_.fillRect(QRect(0, 0, metrics.horizontalAdvance(s), metrics.height()), ground);
+    if (grounded) painter_.fillRect(QRect(0, 0, metrics.horizontalAdvance(s), cellHeight_), ground);
     painter_.setPen(ToQColor(font.color));
-    painter_.drawText(0, metrics.ascent(), s);
+    painter_.drawText(0, baseline_, s);
     painter_.restore();
 }
 
@@ -301,7 +327,7 @@ int QtCanvas::TextWidth(std::string_view text) {
 
 int QtCanvas::TextHeight(std::string_view) {
     ApplyFont();
-    return metrics_->height();
+    return cellHeight_;
 }
 
 int QtCanvas::PageWidth() const { return painter_.device()->width(); }

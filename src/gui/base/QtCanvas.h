@@ -66,6 +66,7 @@ class QtCanvas final : public Canvas {
     std::optional<CanvasBrush> appliedBrush_;
     std::optional<CanvasFont> appliedFont_;
     std::optional<QFontMetrics> metrics_;  // of the applied font
+    int cellHeight_ = 0, baseline_ = 0;    // its character cell's height and baseline below its top
     std::optional<QPainter::CompositionMode> appliedMode_;
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "core/base/EntryCheck.h"
@@ -363,6 +364,54 @@ TEST(QtCanvas, TextStartsAtItsTopLeftCornerAndTurnsWithTheEscapement) {
         // The glyphs run along the turned baseline: the ink is long in the text's direction.
         const bool across = c.escapement == 0 || c.escapement == 1800;
         EXPECT_GT(across ? ink.width() : ink.height(), 2 * (across ? ink.height() : ink.width()));
+    }
+}
+
+// The layouts place a text by the top-left corner of its character cell, one em of its size
+// high (a 12 point text at 150 dpi: 25 pixels): the ideographs stand inside that cell, however
+// far the face's own ascent and descent reach, and a ground fills the cell only.
+TEST(QtCanvas, IdeographsStandInTheCellOfTheFontSize) {
+    constexpr int x = 150, y = 150;
+    const struct {
+        int size, dpi, escapement;
+    } cases[] = {
+        {12, 150, 0}, {9, 150, 0}, {10, 300, 0}, {20, 96, 0}, {12, 150, 900}, {12, 150, 2700},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size) + "pt at " + std::to_string(c.dpi) + " turned " +
+                     std::to_string(c.escapement));
+        const int dpm = static_cast<int>(std::lround(c.dpi / 0.0254));
+        const int em = static_cast<int>(std::lround(c.size * c.dpi / 72.0));
+        int width = 0, height = 0;
+        const auto text = [&](QtCanvas& cv, BrushStyle ground) {
+            cv.font.size = c.size;
+            cv.font.escapement = c.escapement;
+            cv.brush.style = ground;
+            cv.brush.color = clBlue;
+            cv.font.color = clBlack;
+            width = cv.TextWidth("基礎柱");
+            height = cv.TextHeight("基礎柱");
+            cv.TextOut(x, y, "基礎柱");
+        };
+        const QImage ink = Draw([&](QtCanvas& cv) { text(cv, BrushStyle::Clear); }, QSize(300, 300), dpm);
+        EXPECT_NEAR(height, em, 1);
+        EXPECT_NEAR(width, 3 * em, 3);  // three full-width characters of one em each
+        const QRect cell = c.escapement == 0     ? QRect(x, y, width, em)
+                           : c.escapement == 900 ? QRect(x, y - width, em, width)
+                                                 : QRect(x - em, y, em, width);
+        const QRect bounds = InkBounds(ink);
+        ASSERT_FALSE(bounds.isEmpty());
+        EXPECT_TRUE(cell.contains(bounds))
+            << "ink " << bounds.x() << "," << bounds.y() << " " << bounds.width() << "x" << bounds.height();
+        EXPECT_GT(c.escapement == 0 ? bounds.height() : bounds.width(), em * 3 / 4);
+
+        const QImage grounded =
+            Draw([&](QtCanvas& cv) { text(cv, BrushStyle::Solid); }, QSize(300, 300), dpm);
+        const QColor blue(Qt::blue);
+        if (c.escapement == 0) {
+            EXPECT_EQ(grounded.pixelColor(x + width - 1, y + em - 1), blue);
+            EXPECT_EQ(grounded.pixelColor(x + width - 1, y + em + 1), QColor(Qt::white));
+        }
     }
 }
 
