@@ -165,6 +165,9 @@ TEST_F(FzPrtGui, WithoutAPrinterEachPrintIsAOnePagePdfNamedToTheUser) {
             const std::string text = test::PdfText(pdf);
             EXPECT_NE(text.find(s.text), std::string::npos) << s.pdf << ": " << text;
         }
+        // The calibration sheets; the plan's dimension figures stand on their dimension lines.
+        for (const char* sheet : {"縮尺設定.pdf", "縮尺確認.pdf"})
+            EXPECT_EQ(test::PdfWordsOnRuledLines(PrintFolder() / sheet), std::vector<std::string>{}) << sheet;
         EXPECT_GT(d.Logic().Form().Settings.ScaleValue, 0);
         EXPECT_EQ(d.Logic().Form().ScaleDenominator, 100);
         EXPECT_EQ(Child<QLineEdit>(&d, "edScale")->text(), QStringLiteral("14.310"));

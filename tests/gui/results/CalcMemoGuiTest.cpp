@@ -210,6 +210,7 @@ TEST_F(CalcMemoGuiTest, ThePrintRunWithoutAPrinterWritesOnePdfAndTheNextPageNumb
     const fs::path second = PrintFolder() / "計算結果_2.pdf";
     ASSERT_TRUE(fs::exists(second)) << messages.LastText();
     EXPECT_EQ(test::PdfPageCount(second), 2);
+    EXPECT_EQ(test::PdfWordsOnRuledLines(second), std::vector<std::string>{});
     const std::string text = test::PdfText(second);
     for (const char* expected : {"部位別総集計表", "建築基礎データ", "コンクリ総量", "No", "4"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
@@ -228,6 +229,9 @@ TEST_F(CalcMemoGuiTest, ThePrintRunWithoutAPrinterWritesOnePdfAndTheNextPageNumb
     const fs::path third = PrintFolder() / "計算結果_3.pdf";
     ASSERT_TRUE(fs::exists(third)) << messages.LastText();
     EXPECT_EQ(test::PdfPagesPortrait(third), (std::vector<bool>{false, false, true}));
+    // The formula page's rows are lower than its number's font of 10: the line the frame draws
+    // under the page number, RowH - Y0 div 120 below the band's top, crosses its digits.
+    EXPECT_EQ(test::PdfWordsOnRuledLines(third), (std::vector<std::string>{"page 3: No", "page 3: 6"}));
     const std::string formulas = test::PdfText(third);
     for (const char* expected : {"=1.8*1.8*0.5", "1.62", "コンクリート"})
         EXPECT_NE(formulas.find(expected), std::string::npos) << expected;

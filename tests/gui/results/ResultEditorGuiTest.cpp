@@ -162,6 +162,7 @@ TEST_F(ResultEditorGuiTest, PrintWithoutAPrinterPutsTheShownGridIntoAPdfAndNames
     ASSERT_TRUE(fs::exists(stockPdf)) << messages.LastText();
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{PdfFallbackText(stockPdf)});
     EXPECT_EQ(test::PdfPageCount(stockPdf), 1);
+    EXPECT_EQ(test::PdfWordsOnRuledLines(stockPdf), std::vector<std::string>{});
     const std::string stock = test::PdfText(stockPdf);
     for (const char* text : {"定尺換算", "物件", "ZZ9", "D13", "0.014 ton"})
         EXPECT_NE(stock.find(text), std::string::npos) << text << "\n" << stock;
