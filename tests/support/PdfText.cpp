@@ -226,15 +226,26 @@ std::vector<std::string> PdfWordsOnRuledLines(const std::filesystem::path& pdf) 
         const auto onRule = [&](int x, int y) { return page.Dark(x, y) && across[at(x, y)]; };
         for (const PdfWord& w : words) {
             if (w.page != static_cast<int>(n) + 1) continue;
-            // The glyphs are the dark pixels of the word's box that are no rule; one of them
-            // next to a rule across touches it (texts start on the column lines down).
-            bool touches = false;
+            // The glyphs are the dark pixels of the word's box that are no rule; one of them next
+            // to a rule across at or below their middle sits on it or is cut by it (texts start
+            // on the column lines down, and a text may stand right under a rule).
             const int x0 = static_cast<int>(w.xMin * kScale), x1 = static_cast<int>(w.xMax * kScale);
             const int y0 = static_cast<int>(w.yMin * kScale) - 1, y1 = static_cast<int>(w.yMax * kScale) + 1;
-            for (int y = y0; y <= y1 && !touches; ++y)
+            const auto glyph = [&](int x, int y) {
+                return page.Dark(x, y) && !across[at(x, y)] && !down[at(x, y)];
+            };
+            int top = y1 + 1, bottom = y0 - 1;
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x)
+                    if (glyph(x, y)) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            bool touches = false;
+            for (int y = (top + bottom) / 2; y <= bottom && !touches; ++y)
                 for (int x = x0; x <= x1 && !touches; ++x) {
-                    if (!page.Dark(x, y) || across[at(x, y)] || down[at(x, y)]) continue;
-                    for (int dy = -1; dy <= 1 && !touches; ++dy)
+                    if (!glyph(x, y)) continue;
+                    for (int dy = 0; dy <= 1 && !touches; ++dy)
                         for (int dx = -1; dx <= 1 && !touches; ++dx) touches = onRule(x + dx, y + dy);
                 }
             if (touches) touching.push_back("page " + std::to_string(w.page) + ": " + w.text);

@@ -1,10 +1,12 @@
 #include "gui/base/QtCanvas.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
 #include <QRawFont>
+#include <QTransform>
 #include <QtEndian>
 #include <algorithm>
 #include <array>
@@ -207,10 +209,20 @@ void QtCanvas::ApplyFont() {
     if (!raw.isValid()) {
         cellHeight_ = metrics_->height();
         baseline_ = metrics_->ascent();
+        squash_ = 1;
+        unsquashedBaseline_ = baseline_;
         return;
     }
-    cellHeight_ = static_cast<int>(std::lround(raw.pixelSize()));
-    baseline_ = static_cast<int>(std::lround(raw.pixelSize() * AscenderShare(raw)));
+    // A face whose half-width descenders reach below its em box has its glyphs drawn that much
+    // less high, so that from the top of the box down to the deepest descender they fit the
+    // cell; their widths stay.
+    const double em = raw.pixelSize(), share = AscenderShare(raw);
+    const double below =
+        QFontMetricsF(painter_.font()).tightBoundingRect(QStringLiteral("gjpqy(),")).bottom();
+    squash_ = std::min(1.0, em / (share * em + below));
+    cellHeight_ = static_cast<int>(std::lround(em));
+    baseline_ = static_cast<int>(std::lround(em * share * squash_));
+    unsquashedBaseline_ = em * share;
 }
 
 void QtCanvas::MoveTo(int x, int y) {
@@ -301,14 +313,21 @@ void QtCanvas::TextOut(int x, int y, std::string_view text) {
     const QFontMetrics& metrics = *metrics_;
     const QColor ground = ToQColor(brush.color);
     const bool grounded = brush.style == BrushStyle::Solid;
-    if (font.escapement == 0) {  // no turn: drawn in place, without a transform
+    if (font.escapement == 0) {  // no turn: drawn without saving the painter
         if (grounded) painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(s), cellHeight_), ground);
         if (textPen_ != font.color) {
             painter_.setPen(ToQColor(font.color));
             textPen_ = font.color;
             appliedPen_.reset();
         }
-        painter_.drawText(x, y + baseline_, s);
+        if (squash_ == 1) {
+            painter_.drawText(x, y + baseline_, s);
+            return;
+        }
+        const QTransform plain = painter_.worldTransform();
+        painter_.setWorldTransform(QTransform(1, 0, 0, squash_, x, y), true);
+        painter_.drawText(QPointF(0, unsquashedBaseline_), s);
+        painter_.setWorldTransform(plain);
         return;
     }
     painter_.save();  // the restore gives back the pen the caches know
@@ -316,7 +335,8 @@ void QtCanvas::TextOut(int x, int y, std::string_view text) {
     painter_.rotate(-font.escapement / 10.0);  // QPainter turns clockwise on the screen
     if (grounded) painter_.fillRect(QRect(0, 0, metrics.horizontalAdvance(s), cellHeight_), ground);
     painter_.setPen(ToQColor(font.color));
-    painter_.drawText(0, baseline_, s);
+    painter_.scale(1, squash_);
+    painter_.drawText(QPointF(0, unsquashedBaseline_), s);
     painter_.restore();
 }
 

@@ -65,8 +65,9 @@ class QtCanvas final : public Canvas {
     std::optional<Color> textPen_;  // the painter's pen while it is the text colour's
     std::optional<CanvasBrush> appliedBrush_;
     std::optional<CanvasFont> appliedFont_;
-    std::optional<QFontMetrics> metrics_;  // of the applied font
-    int cellHeight_ = 0, baseline_ = 0;    // its character cell's height and baseline below its top
+    std::optional<QFontMetrics> metrics_;         // of the applied font
+    int cellHeight_ = 0, baseline_ = 0;           // its character cell's height and baseline below its top
+    double squash_ = 1, unsquashedBaseline_ = 0;  // how its glyphs are drawn into the cell
     std::optional<QPainter::CompositionMode> appliedMode_;
 };
 

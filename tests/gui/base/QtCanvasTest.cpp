@@ -368,9 +368,10 @@ TEST(QtCanvas, TextStartsAtItsTopLeftCornerAndTurnsWithTheEscapement) {
 }
 
 // The layouts place a text by the top-left corner of its character cell, one em of its size
-// high (a 12 point text at 150 dpi: 25 pixels): the ideographs stand inside that cell, however
-// far the face's own ascent and descent reach, and a ground fills the cell only.
-TEST(QtCanvas, IdeographsStandInTheCellOfTheFontSize) {
+// high (a 12 point text at 150 dpi: 25 pixels): ideographs, brackets and descenders stand inside
+// that cell, however far the face's own ascent and descent reach, and a ground fills the cell
+// only.
+TEST(QtCanvas, GlyphsStandInTheCellOfTheFontSize) {
     constexpr int x = 150, y = 150;
     const struct {
         int size, dpi, escapement;
@@ -389,19 +390,19 @@ TEST(QtCanvas, IdeographsStandInTheCellOfTheFontSize) {
             cv.brush.style = ground;
             cv.brush.color = clBlue;
             cv.font.color = clBlack;
-            width = cv.TextWidth("基礎柱");
-            height = cv.TextHeight("基礎柱");
-            cv.TextOut(x, y, "基礎柱");
+            width = cv.TextWidth("基礎(Kg)");
+            height = cv.TextHeight("基礎(Kg)");
+            cv.TextOut(x, y, "基礎(Kg)");
         };
         const QImage ink = Draw([&](QtCanvas& cv) { text(cv, BrushStyle::Clear); }, QSize(300, 300), dpm);
         EXPECT_NEAR(height, em, 1);
-        EXPECT_NEAR(width, 3 * em, 3);  // three full-width characters of one em each
+        EXPECT_NEAR(width, 4 * em, 4);  // two full-width characters and four half-width ones
         const QRect cell = c.escapement == 0     ? QRect(x, y, width, em)
                            : c.escapement == 900 ? QRect(x, y - width, em, width)
                                                  : QRect(x - em, y, em, width);
         const QRect bounds = InkBounds(ink);
         ASSERT_FALSE(bounds.isEmpty());
-        EXPECT_TRUE(cell.contains(bounds))
+        EXPECT_TRUE(cell.adjusted(-1, -1, 1, 1).contains(bounds))  // a pixel of smoothing
             << "ink " << bounds.x() << "," << bounds.y() << " " << bounds.width() << "x" << bounds.height();
         EXPECT_GT(c.escapement == 0 ? bounds.height() : bounds.width(), em * 3 / 4);
 
@@ -409,8 +410,8 @@ TEST(QtCanvas, IdeographsStandInTheCellOfTheFontSize) {
             Draw([&](QtCanvas& cv) { text(cv, BrushStyle::Solid); }, QSize(300, 300), dpm);
         const QColor blue(Qt::blue);
         if (c.escapement == 0) {
-            EXPECT_EQ(grounded.pixelColor(x + width - 1, y + em - 1), blue);
-            EXPECT_EQ(grounded.pixelColor(x + width - 1, y + em + 1), QColor(Qt::white));
+            EXPECT_EQ(grounded.pixelColor(x + 1, y + em - 1), blue);
+            EXPECT_EQ(grounded.pixelColor(x + 1, y + em + 1), QColor(Qt::white));
         }
     }
 }

@@ -173,6 +173,7 @@ TEST_F(ResultEditorGuiTest, PrintWithoutAPrinterPutsTheShownGridIntoAPdfAndNames
     const fs::path weldPdf = PrintFolder() / "物件圧接集計.pdf";
     ASSERT_TRUE(fs::exists(weldPdf)) << messages.LastText();
     EXPECT_EQ(messages.LastText(), PdfFallbackText(weldPdf));
+    EXPECT_EQ(test::PdfWordsOnRuledLines(weldPdf), std::vector<std::string>{});
     const std::string weld = test::PdfText(weldPdf);
     for (const char* text : {"圧接 >", "圧接計", "(柱)"})
         EXPECT_NE(weld.find(text), std::string::npos) << text << "\n" << weld;
