@@ -1,9 +1,9 @@
 #include "gui/base/QtCanvas.h"
 
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 #include <QRawFont>
 #include <QTransform>
@@ -149,14 +149,22 @@ QString CanvasFontFamily(const std::string& name) {
     if (it != resolved.end()) return it->second;
     QString family = ToQString(name);
     if (!QFontDatabase::hasFamily(family)) {
-        // The fixed-pitch one first: layouts count a half-width character as half a full-width one.
-        for (const char* fallback : {"Noto Sans Mono CJK JP", "Noto Sans CJK JP", "IPAGothic", "IPAexGothic",
-                                     "VL Gothic", "TakaoGothic"}) {
-            if (QFontDatabase::hasFamily(QString::fromLatin1(fallback))) {
-                family = QString::fromLatin1(fallback);
-                break;
+        // Fixed-pitch faces, as layouts count a half-width character as half a full-width one; first
+        // the ones whose glyphs keep inside the em box that the layouts give a row.
+        static constexpr std::array gothic{"IPAGothic",        "Noto Sans Mono CJK JP",
+                                           "Noto Sans CJK JP", "IPAexGothic",
+                                           "VL Gothic",        "TakaoGothic"};
+        static constexpr std::array mincho{"IPAMincho"};
+        const auto pick = [&](const auto& faces) {
+            for (const char* face : faces) {
+                if (QFontDatabase::hasFamily(QString::fromLatin1(face))) {
+                    family = QString::fromLatin1(face);
+                    return true;
+                }
             }
-        }
+            return false;
+        };
+        if (name.find("明朝") == std::string::npos || !pick(mincho)) pick(gothic);
     }
     return resolved.emplace(name, family).first->second;
 }
@@ -217,8 +225,9 @@ void QtCanvas::ApplyFont() {
     // less high, so that from the top of the box down to the deepest descender they fit the
     // cell; their widths stay.
     const double em = raw.pixelSize(), share = AscenderShare(raw);
-    const double below =
-        QFontMetricsF(painter_.font()).tightBoundingRect(QStringLiteral("gjpqy(),")).bottom();
+    double below = 0;  // of the outlines, not of their pixels, which smoothing rounds outwards
+    for (const quint32 glyph : raw.glyphIndexesForString(QStringLiteral("gjpqy(),")))
+        below = std::max(below, raw.pathForGlyph(glyph).boundingRect().bottom());
     squash_ = std::min(1.0, em / (share * em + below));
     cellHeight_ = static_cast<int>(std::lround(em));
     baseline_ = static_cast<int>(std::lround(em * share * squash_));

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -416,6 +417,37 @@ TEST(QtCanvas, GlyphsStandInTheCellOfTheFontSize) {
     }
 }
 
+// A face whose glyphs keep inside their em box fills the character cell as it is drawn.
+TEST(QtCanvas, GlyphsOfAFaceInsideItsEmBoxAreDrawnAtTheirHeight) {
+    const QString family = CanvasFontFamily("ＭＳ ゴシック");
+    if (family != QStringLiteral("IPAGothic")) {
+        GTEST_SKIP() << "the stand-in face is " << family.toStdString();
+    }
+    const QString text = QString::fromUtf8("基礎(Kg),gj|");
+    for (const int dpi : {96, 150, 600}) {
+        SCOPED_TRACE(std::to_string(dpi) + " dpi");
+        const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
+        const QSize size(dpi * 2, dpi / 2);
+        const QImage canvas = Draw(
+            [&](QtCanvas& cv) {
+                cv.font.size = 12;
+                cv.TextOut(10, 10, text.toStdString());
+            },
+            size, dpm);
+        QImage plain(size, QImage::Format_RGB32);
+        plain.setDotsPerMeterX(dpm);
+        plain.setDotsPerMeterY(dpm);
+        plain.fill(Qt::white);
+        QPainter painter(&plain);
+        QFont font(family);
+        font.setPointSizeF(12);
+        painter.setFont(font);
+        painter.drawText(10, dpi / 4, text);
+        painter.end();
+        EXPECT_EQ(InkBounds(canvas).height(), InkBounds(plain).height());
+    }
+}
+
 TEST(QtCanvas, TextGroundIsTheBrushUnlessClear) {
     constexpr int x = 120, y = 120;
     const struct {
@@ -489,14 +521,31 @@ TEST(QtCanvas, MissingFontFallsBackToAnInstalledJapaneseOne) {
     if (QFontDatabase::hasFamily(dejavu)) {
         EXPECT_EQ(CanvasFontFamily("DejaVu Sans"), dejavu);
     }
-    for (const char* missing : {"ＭＳ ゴシック", "no such font at all"}) {
-        const QString family = CanvasFontFamily(missing);
-        EXPECT_TRUE(QFontDatabase::hasFamily(family)) << missing << " -> " << family.toStdString();
-        if (QFontDatabase::hasFamily(QStringLiteral("Noto Sans Mono CJK JP"))) {
-            EXPECT_EQ(family.toStdString(), "Noto Sans Mono CJK JP");
+    // The first installed of the faces that stand in for a missing one.
+    const auto installed = [](std::initializer_list<const char*> faces) {
+        for (const char* face : faces)
+            if (QFontDatabase::hasFamily(QString::fromLatin1(face))) return std::string(face);
+        return std::string();
+    };
+    const std::string gothic = installed({"IPAGothic", "Noto Sans Mono CJK JP"});
+    const std::string mincho = installed({"IPAMincho"});
+    const struct {
+        const char* missing;
+        std::string standIn;
+    } cases[] = {
+        {"ＭＳ ゴシック", gothic},
+        {"ＭＳ Ｐゴシック", gothic},
+        {"no such font at all", gothic},
+        {"ＭＳ Ｐ明朝", mincho.empty() ? gothic : mincho},
+    };
+    for (const auto& c : cases) {
+        const QString family = CanvasFontFamily(c.missing);
+        EXPECT_TRUE(QFontDatabase::hasFamily(family)) << c.missing << " -> " << family.toStdString();
+        if (!c.standIn.empty()) {
+            EXPECT_EQ(family.toStdString(), c.standIn) << c.missing;
         }
     }
-    if (!QFontDatabase::hasFamily(QStringLiteral("Noto Sans Mono CJK JP"))) {
+    if (gothic.empty()) {
         GTEST_SKIP() << "no fixed-pitch Japanese font installed";
     }
     // Layouts count a half-width character as half a full-width one.
