@@ -140,6 +140,23 @@ double AscenderShare(const QRawFont& raw) {
     return whole > 0 ? raw.ascent() / whole : 1.0;
 }
 
+// A text's place is the top-left corner of its character cell, one em of the font's size high,
+// whatever room the face's own ascent and descent claim beyond it.
+TextCell MeasureCell(const QFont& font, const QFontMetrics& metrics) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid()) return {metrics.height(), metrics.ascent(), 1, static_cast<double>(metrics.ascent())};
+    // A face whose half-width descenders reach below its em box has its glyphs drawn that much
+    // less high, so that from the top of the box down to the deepest descender they fit the
+    // cell; their widths stay.
+    const double em = raw.pixelSize(), share = AscenderShare(raw);
+    double below = 0;  // of the outlines, not of their pixels, which smoothing rounds outwards
+    for (const quint32 glyph : raw.glyphIndexesForString(QStringLiteral("gjpqy(),")))
+        below = std::max(below, raw.pathForGlyph(glyph).boundingRect().bottom());
+    const double squash = std::min(1.0, em / (share * em + below));
+    return {static_cast<int>(std::lround(em)), static_cast<int>(std::lround(em * share * squash)), squash,
+            em * share};
+}
+
 }  // namespace
 
 QString CanvasFontFamily(const std::string& name) {
@@ -211,27 +228,13 @@ void QtCanvas::ApplyFont() {
     painter_.setFont(f);
     appliedFont_ = font;
     metrics_.emplace(painter_.fontMetrics());
-    // A text's place is the top-left corner of its character cell, one em of the font's size
-    // high, whatever room the face's own ascent and descent claim beyond it.
-    const QRawFont raw = QRawFont::fromFont(painter_.font());
-    if (!raw.isValid()) {
-        cellHeight_ = metrics_->height();
-        baseline_ = metrics_->ascent();
-        squash_ = 1;
-        unsquashedBaseline_ = baseline_;
-        return;
-    }
-    // A face whose half-width descenders reach below its em box has its glyphs drawn that much
-    // less high, so that from the top of the box down to the deepest descender they fit the
-    // cell; their widths stay.
-    const double em = raw.pixelSize(), share = AscenderShare(raw);
-    double below = 0;  // of the outlines, not of their pixels, which smoothing rounds outwards
-    for (const quint32 glyph : raw.glyphIndexesForString(QStringLiteral("gjpqy(),")))
-        below = std::max(below, raw.pathForGlyph(glyph).boundingRect().bottom());
-    squash_ = std::min(1.0, em / (share * em + below));
-    cellHeight_ = static_cast<int>(std::lround(em));
-    baseline_ = static_cast<int>(std::lround(em * share * squash_));
-    unsquashedBaseline_ = em * share;
+    // Reading a face's tables and outlines costs more than drawing a line of text, and a page
+    // changes between a few fonts all the time.
+    static std::map<std::pair<QString, int>, TextCell> cells;
+    const std::pair<QString, int> key(painter_.font().key(), painter_.device()->logicalDpiY());
+    auto it = cells.find(key);
+    if (it == cells.end()) it = cells.emplace(key, MeasureCell(painter_.font(), *metrics_)).first;
+    cell_ = it->second;
 }
 
 void QtCanvas::MoveTo(int x, int y) {
@@ -323,29 +326,29 @@ void QtCanvas::TextOut(int x, int y, std::string_view text) {
     const QColor ground = ToQColor(brush.color);
     const bool grounded = brush.style == BrushStyle::Solid;
     if (font.escapement == 0) {  // no turn: drawn without saving the painter
-        if (grounded) painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(s), cellHeight_), ground);
+        if (grounded) painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(s), cell_.height), ground);
         if (textPen_ != font.color) {
             painter_.setPen(ToQColor(font.color));
             textPen_ = font.color;
             appliedPen_.reset();
         }
-        if (squash_ == 1) {
-            painter_.drawText(x, y + baseline_, s);
+        if (cell_.squash == 1) {
+            painter_.drawText(x, y + cell_.baseline, s);
             return;
         }
         const QTransform plain = painter_.worldTransform();
-        painter_.setWorldTransform(QTransform(1, 0, 0, squash_, x, y), true);
-        painter_.drawText(QPointF(0, unsquashedBaseline_), s);
+        painter_.setWorldTransform(QTransform(1, 0, 0, cell_.squash, x, y), true);
+        painter_.drawText(QPointF(0, cell_.unsquashedBaseline), s);
         painter_.setWorldTransform(plain);
         return;
     }
     painter_.save();  // the restore gives back the pen the caches know
     painter_.translate(x, y);
     painter_.rotate(-font.escapement / 10.0);  // QPainter turns clockwise on the screen
-    if (grounded) painter_.fillRect(QRect(0, 0, metrics.horizontalAdvance(s), cellHeight_), ground);
+    if (grounded) painter_.fillRect(QRect(0, 0, metrics.horizontalAdvance(s), cell_.height), ground);
     painter_.setPen(ToQColor(font.color));
-    painter_.scale(1, squash_);
-    painter_.drawText(QPointF(0, unsquashedBaseline_), s);
+    painter_.scale(1, cell_.squash);
+    painter_.drawText(QPointF(0, cell_.unsquashedBaseline), s);
     painter_.restore();
 }
 
@@ -356,7 +359,7 @@ int QtCanvas::TextWidth(std::string_view text) {
 
 int QtCanvas::TextHeight(std::string_view) {
     ApplyFont();
-    return cellHeight_;
+    return cell_.height;
 }
 
 int QtCanvas::PageWidth() const { return painter_.device()->width(); }

@@ -377,7 +377,7 @@ TEST(QtCanvas, GlyphsStandInTheCellOfTheFontSize) {
     const struct {
         int size, dpi, escapement;
     } cases[] = {
-        {12, 150, 0}, {9, 150, 0}, {10, 300, 0}, {20, 96, 0}, {12, 150, 900}, {12, 150, 2700},
+        {12, 150, 0}, {9, 150, 0}, {10, 300, 0}, {20, 96, 0}, {12, 150, 900}, {12, 150, 2700}, {12, 300, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.size) + "pt at " + std::to_string(c.dpi) + " turned " +
