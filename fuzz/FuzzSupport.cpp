@@ -63,18 +63,24 @@ const fs::path& ScratchFolder() {
     return dir;
 }
 
-std::vector<fs::path> SortedFiles(const fs::path& dir) {
-    std::vector<fs::path> files;
+std::vector<fs::path> SortedFiles(const fs::path& dir, bool subfolders) {
+    std::vector<fs::path> files, folders;
     for (const auto& e : fs::directory_iterator(dir))
-        if (e.is_regular_file()) files.push_back(e.path());
+        if (e.is_regular_file())
+            files.push_back(e.path());
+        else if (subfolders && e.is_directory() && !e.path().filename().string().starts_with("."))
+            folders.push_back(e.path());
     std::sort(files.begin(), files.end());
+    std::sort(folders.begin(), folders.end());
+    for (const auto& d : folders)
+        for (auto& f : SortedFiles(d)) files.push_back(std::move(f));
     return files;
 }
 
-std::string PackFolder(const fs::path& dir) {
+std::string PackFolder(const fs::path& dir, bool subfolders) {
     std::string out;
-    for (const auto& f : SortedFiles(dir)) {
-        const std::string name = f.filename().string();
+    for (const auto& f : SortedFiles(dir, subfolders)) {
+        const std::string name = fs::relative(f, dir).generic_string();
         const std::string bytes = ReadWholeFile(f);
         const auto n = static_cast<uint32_t>(bytes.size());
         out += static_cast<char>(name.size());
@@ -87,8 +93,13 @@ std::string PackFolder(const fs::path& dir) {
     return out;
 }
 
-const fs::path& UnpackFolder(std::string_view input) {
+const fs::path& UnpackFolder(std::string_view input, bool subfolders) {
     const fs::path& dir = ScratchFolder();
+    WriteEntries(dir, input, subfolders);
+    return dir;
+}
+
+void WriteEntries(const fs::path& dir, std::string_view input, bool subfolders) {
     while (!input.empty()) {
         const std::size_t nameLength = static_cast<unsigned char>(input[0]);
         if (input.size() < 1 + nameLength + 4) break;
@@ -98,7 +109,15 @@ const fs::path& UnpackFolder(std::string_view input) {
         input.remove_prefix(1 + nameLength + 4);
         const std::string_view bytes = input.substr(0, std::min<std::size_t>(n, input.size()));
         input.remove_prefix(bytes.size());
-        if (!SafeName(name)) continue;
+        const std::size_t slash = subfolders ? name.find('/') : name.npos;
+        if (slash != name.npos) {
+            const std::string_view folder = name.substr(0, slash);
+            if (!SafeName(folder) || !SafeName(name.substr(slash + 1))) continue;
+            std::error_code ec;
+            fs::create_directory(dir / std::string(folder), ec);
+        } else if (!SafeName(name)) {
+            continue;
+        }
         // Without a stream: its buffer would cost more than the write of a small file.
         const int fd =
             ::open((dir / std::string(name)).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -111,7 +130,6 @@ const fs::path& UnpackFolder(std::string_view input) {
         }
         ::close(fd);
     }
-    return dir;
 }
 
 void SetFloors(int32_t floors, int32_t basements, int32_t current) {
@@ -160,6 +178,13 @@ void ClearPageNames(ShiyoData& d) {
 void WriteSampleShiyoFiles(const fs::path& dir) {
     auto joints = std::make_unique<FootingJointTable>();
     SaveShiyoFiles(*SampleShiyo(), *joints, dir);
+}
+
+uint8_t FileIndex(void (*write)(const fs::path& dir), const char* name) {
+    const fs::path& dir = ScratchFolder();
+    write(dir);
+    const auto files = SortedFiles(dir, true);
+    return static_cast<uint8_t>(std::find(files.begin(), files.end(), dir / name) - files.begin());
 }
 
 }  // namespace tesk::fuzz

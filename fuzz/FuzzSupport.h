@@ -2,7 +2,8 @@
 // What the fuzz targets and their seed generator share. Readers that take a folder are fed a folder packed
 // into one input: entries of a name-length byte, the name, a 32-bit little-endian length and that many bytes
 // (cut to what is left). The seed generator packs the folders the writers leave, so the fuzzer starts from
-// valid projects and may also rename, drop or repeat files.
+// valid projects and may also rename, drop or repeat files. Readers of several folders (projects side by
+// side) take names of one folder level, "a/Bukken.tes".
 
 #include <cstddef>
 #include <cstdint>
@@ -15,12 +16,17 @@
 
 namespace tesk::fuzz {
 
-std::string PackFolder(const std::filesystem::path& dir);
+// With `subfolders`, the files of the folders in `dir` too, named "<folder>/<file>".
+std::string PackFolder(const std::filesystem::path& dir, bool subfolders = false);
 // The regular files of a folder, sorted by name: the order they are packed and patched in.
-std::vector<std::filesystem::path> SortedFiles(const std::filesystem::path& dir);
+// With `subfolders`, then those of each of its folders (but hidden ones), sorted by name.
+std::vector<std::filesystem::path> SortedFiles(const std::filesystem::path& dir, bool subfolders = false);
 // Empties the process's scratch folder, writes the entries of `input` into it and returns it.
-// Names that could leave the folder ("", ".", "..", a '/' or a NUL) are skipped.
-const std::filesystem::path& UnpackFolder(std::string_view input);
+// Names that could leave the folder ("", ".", "..", a '/' or a NUL) are skipped; with `subfolders`
+// one '/' between two such names is taken, and the folder is made.
+const std::filesystem::path& UnpackFolder(std::string_view input, bool subfolders = false);
+// The entries of `input` written into `dir` as UnpackFolder writes them.
+void WriteEntries(const std::filesystem::path& dir, std::string_view input, bool subfolders = false);
 // The process's scratch folder, emptied; removed when the process ends.
 const std::filesystem::path& ScratchFolder();
 
@@ -91,6 +97,9 @@ std::unique_ptr<ShiyoData> SampleShiyo();
 void WriteSampleShiyoFiles(const std::filesystem::path& dir);
 // Empties the names of the name pages, as a new sheet has them.
 void ClearPageNames(ShiyoData& d);
+
+// The place of a file among the files `write` leaves in an empty folder, in patch order.
+uint8_t FileIndex(void (*write)(const std::filesystem::path& dir), const char* name);
 
 template <class T>
 std::size_t Reused<T>::PageMultiple(std::size_t n) {

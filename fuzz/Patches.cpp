@@ -1,6 +1,7 @@
 #include "Patches.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -119,6 +120,12 @@ std::string NewBytes(std::minstd_rand& rng, uint32_t& offset) {
     return out;
 }
 
+// 0 when there is no such file.
+uint64_t InodeOf(const fs::path& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<uint64_t>(st.st_ino) : 0;
+}
+
 }  // namespace
 
 std::vector<Patch> ParsePatches(std::string_view input) {
@@ -229,10 +236,15 @@ PatchedFolder::PatchedFolder(void (*write)(const fs::path& dir)) : dir_(ScratchF
     // A second name for each seed file, outside what the readers look at: a removed or cut
     // file comes back by a link instead of a write of its bytes.
     const fs::path kept = dir_ / ".kept";
+    const auto files = SortedFiles(dir_, true);
     fs::create_directory(kept);
-    for (const auto& path : SortedFiles(dir_)) {
-        File f{path, kept / path.filename(), ReadWholeFile(path), {}, Change::None, {}};
+    for (const auto& path : files) {
+        // A file of a folder is kept as "<folder>%<file>".
+        std::string name = fs::relative(path, dir_).generic_string();
+        std::replace(name.begin(), name.end(), '/', '%');
+        File f{path, kept / name, ReadWholeFile(path), {}, Change::None, {}, 0};
         fs::create_hard_link(f.path, f.kept);
+        f.keptInode = InodeOf(f.kept);
         sizes_.push_back(f.seed.size());
         files_.push_back(std::move(f));
     }
@@ -306,10 +318,11 @@ void PatchedFolder::Restore() {
                 WriteAt(fd, std::string_view(f.seed).substr(at, length), at);
             ::close(fd);
         }
-        if (f.change == Change::Cut && ::unlink(f.path.c_str()) != 0) std::abort();
-        if ((f.change == Change::Cut || f.change == Change::Removed) &&
-            ::link(f.kept.c_str(), f.path.c_str()) != 0)
-            std::abort();
+        // A cut or removed file, or one written anew, is the seed's own file again.
+        if (f.change == Change::Cut || f.change == Change::Removed || InodeOf(f.path) != f.keptInode) {
+            if (::unlink(f.path.c_str()) != 0 && errno != ENOENT) std::abort();
+            if (::link(f.kept.c_str(), f.path.c_str()) != 0) std::abort();
+        }
         f.written.clear();
         f.change = Change::None;
     }

@@ -46,10 +46,11 @@ class PatchedBytes {
     std::vector<std::pair<std::size_t, std::size_t>> written_;  // (offset, length)
 };
 
-// The files a writer leaves in the scratch folder, kept there: an input's patches are made on
-// the files themselves and taken back afterwards, so that a sheet is not written anew for
-// each input. A cut file is a copy of the seed's start, kept for the next input that cuts the
-// file there: the inputs of a corpus entry share its cuts.
+// The files a writer leaves in the scratch folder (and in folders of it), kept there: an input's
+// patches are made on the files themselves and taken back afterwards, so that a sheet is not
+// written anew for each input. A cut file is a copy of the seed's start, kept for the next input
+// that cuts the file there: the inputs of a corpus entry share its cuts. A file a reader writes
+// anew (a companion it makes when it is missing) is brought back too.
 class PatchedFolder {
   public:
     explicit PatchedFolder(void (*write)(const std::filesystem::path& dir));
@@ -69,6 +70,7 @@ class PatchedFolder {
         std::vector<std::pair<std::size_t, std::size_t>> written;
         Change change;
         std::vector<CutCopy> cuts;  // the one used last at the end
+        uint64_t keptInode = 0;
     };
     // The copy of the file's first `length` bytes, made when there is none.
     const std::filesystem::path& CutCopyOf(File& f, std::size_t length);
@@ -79,3 +81,18 @@ class PatchedFolder {
 };
 
 }  // namespace tesk::fuzz
+
+// For a target whose inputs are patches on the files `write` leaves: Files(), the folder of
+// those files, and the libFuzzer mutator of the patches.
+#define TESK_FUZZ_PATCHES_ON(write)                                                                      \
+    namespace {                                                                                          \
+    tesk::fuzz::PatchedFolder& Files() {                                                                 \
+        static tesk::fuzz::PatchedFolder folder(write);                                                  \
+        return folder;                                                                                   \
+    }                                                                                                    \
+    }                                                                                                    \
+    extern "C" std::size_t LLVMFuzzerCustomMutator(uint8_t* data, std::size_t size, std::size_t maxSize, \
+                                                   unsigned seed) {                                      \
+        static const auto sizes = Files().Sizes();                                                       \
+        return tesk::fuzz::MutatePatches(data, size, maxSize, seed, sizes);                              \
+    }

@@ -14,6 +14,7 @@
 
 #include "FuzzSupport.h"
 #include "Patches.h"
+#include "SampleFiles.h"
 #include "core/app/HistMenu.h"
 #include "core/base/Archive.h"
 #include "core/base/Files.h"
@@ -24,20 +25,31 @@
 #include "core/calc/CalcSettings.h"
 #include "core/calc/CompositeCalcLoad.h"
 #include "core/calc/CompositeFiles.h"
+#include "core/calc/ResultOut4.h"
+#include "core/calc/members/SlabCalcS.h"
+#include "core/composite/CompositeRules.h"
+#include "core/dbreport/TeskData.h"
 #include "core/grid/GridEdit.h"
 #include "core/grid/GridModel.h"
 #include "core/lists/EasyTategu.h"
 #include "core/lists/LstFiles.h"
 #include "core/lists/Tategu.h"
+#include "core/options/OptCalSub.h"
 #include "core/plan/ComplexFileRecords.h"
 #include "core/plan/FszFiles.h"
 #include "core/plan/FzPrtMain.h"
+#include "core/project/HeadData.h"
 #include "core/project/InputDefaults.h"
+#include "core/results/CalcMemoView.h"
+#include "core/results/SlabEdgeList.h"
+#include "core/results/SpiralRequest.h"
+#include "core/results/StockSettings.h"
 #include "core/shiyo/ShiyoFiles.h"
 #include "core/state/ColorSettings.h"
 #include "core/state/Global.h"
 #include "core/state/InputCondition.h"
 #include "core/state/ProjectHeaderRecord.h"
+#include "core/state/ProjectState.h"
 #include "support/GridFixture.h"
 #include "support/ListFixtures.h"
 #include "support/PlanFixture.h"
@@ -47,24 +59,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string HeaderBytes() {
-    ProjectHeaderRecord h;
-    h.Name = "テスト物件";
-    h.Site = "東京都";
-    h.FloorsBelow = 1;
-    h.FloorsAbove = 3;
-    h.PenthouseFloors = 1;
-    h.FloorHeights[1] = 3.5f;
-    RecordWriter out;
-    h.Write(out);
-    return out.Take();
-}
-
 // The files a writer leaves in an empty folder, packed as one input.
-std::string Written(const std::function<void(const fs::path&)>& write) {
+std::string Written(const std::function<void(const fs::path&)>& write, bool subfolders = false) {
     const fs::path& dir = ScratchFolder();
     write(dir);
-    return PackFolder(dir);
+    return PackFolder(dir, subfolders);
 }
 
 // Files of the older generations, as no writer of ours makes them any more: one entry of each
@@ -95,85 +94,140 @@ void OldFiles(const fs::path& dir) {
     WriteFileAtomic(dir / "Fsz1.tes", counted({{1, 1}, {2, 1}}, 12) + span);
 }
 
-void ProjectFiles(const fs::path& dir) {
-    RecordWriter names, areas;
-    names.WriteInt32(3);
-    areas.WriteInt32(3);
-    for (const char* n : {"1F", "2F", "RF"}) names.WriteShortString(n, 10);
-    for (float a : {120.5f, 98.0f, 12.25f}) areas.WriteSingle(a);
-    WriteFileAtomic(dir / "FloorName.tes", names.Bytes());
-    WriteFileAtomic(dir / "KaiArea.tes", areas.Bytes());
+template <class T>
+std::string BytesOf(T v) {
+    std::string b(sizeof v, '\0');
+    std::memcpy(b.data(), &v, sizeof v);
+    return b;
+}
+
+// A patch on the file of that name among those `write` leaves.
+Patch PatchOf(void (*write)(const fs::path&), Patch::Kind kind, const char* file, uint32_t offset,
+              std::string bytes = {}) {
+    return {kind, FileIndex(write, file), offset, std::move(bytes)};
+}
+
+// No patch, then each patch alone.
+std::vector<std::string> PatchSeeds(const std::vector<Patch>& patches) {
+    std::vector<std::string> seeds{EncodePatches({})};
+    for (const Patch& p : patches) seeds.push_back(EncodePatches({p}));
+    return seeds;
+}
+
+// Patch lists on the option files: none, a real that is no number in an entry, a section
+// count of -1, a stair count of 0 over two records, the count table removed, and an entry file
+// cut in its second entry.
+std::vector<std::string> OptionPatchSeeds() {
+    const auto w = WriteSampleOptionFiles;
+    constexpr uint32_t kFieldA = 28;
+    return PatchSeeds(
+        {PatchOf(w, Patch::Write, OptionFileOf(1), kFieldA, BytesOf(std::numeric_limits<float>::quiet_NaN())),
+         PatchOf(w, Patch::Write, ParaKindFileOf(kFirstZatsuType), 0, BytesOf(int32_t{-1})),
+         PatchOf(w, Patch::Write, kStepKindFile, 0, BytesOf(int32_t{0})),
+         PatchOf(w, Patch::Remove, kOptCountFile, 0),
+         PatchOf(w, Patch::Cut, OptionFileOf(1), OptEntryRecord::Size * 3 / 2)});
+}
+
+// Patch lists on the composite files: a vertex file cut in its first record, an object count
+// of -1, a grid point that is no number and the count table of the lists removed.
+std::vector<std::string> CompositePatchSeeds() {
+    const auto w = CompositeFiles;
+    return PatchSeeds(
+        {PatchOf(w, Patch::Cut, "ComplexPt1.tes", 20),
+         PatchOf(w, Patch::Write, "Complex1.tes", 0, BytesOf(int32_t{-1})),
+         PatchOf(w, Patch::Write, "ComplexGX1.tes", 12, BytesOf(std::numeric_limits<float>::infinity())),
+         PatchOf(w, Patch::Remove, "SecNumLstNew2.tes", 0)});
+}
+
+// Patch lists on the integrated print's projects: a header removed, a total table cut in the
+// middle, a marker of other text.
+std::vector<std::string> AllPrintPatchSeeds() {
+    const auto w = AllPrintFiles;
+    return PatchSeeds({PatchOf(w, Patch::Remove, "b/BukkenMain.tes", 0),
+                       PatchOf(w, Patch::Cut, "a/ResultOut4.tes", ResultOut4Record::Size / 2),
+                       PatchOf(w, Patch::Write, "b/物件名.Txt", 0, "\x82")});
+}
+
+// Patch lists on the database report's projects: a table cut after its first page, bytes of
+// a table's page changed, print conditions removed, the archive changed in its first entry's
+// head or cut.
+std::vector<std::string> DbReportPatchSeeds() {
+    const auto w = DbReportFiles;
+    return PatchSeeds({PatchOf(w, Patch::Cut, "a/Name.DB", 4096),
+                       PatchOf(w, Patch::Write, "a/ﾚﾍﾞﾙ2.DB", 4200, BytesOf(int32_t{-1})),
+                       PatchOf(w, Patch::Remove, "a/Print.ini", 0),
+                       PatchOf(w, Patch::Write, "b/TeskData.Lzh", 7, "x"),
+                       PatchOf(w, Patch::Cut, "b/TeskData.Lzh", 3000)});
+}
+
+// Patch lists on the merge: every tick taken back, the source's header cut, its count table
+// of the lists removed.
+std::vector<std::string> MergePatchSeeds() {
+    const auto w = MergeFiles;
+    return PatchSeeds({PatchOf(w, Patch::Write, "ticks", 0, std::string("\x80\0\x81\0\x84\0", 6)),
+                       PatchOf(w, Patch::Cut, "src/Bukken.tes", 100),
+                       PatchOf(w, Patch::Remove, "src/SecNumLstNew2.tes", 0)});
+}
+
+// The stock-length settings as their windows save them and the spiral lists of two floors in
+// the layout the member runs write them: cover, member, height, bars, turns, diameter, shape,
+// outer and inner size and the length of a turn.
+void StockFiles(const fs::path& dir) {
     SetMxRangeDefaults();
-    ResetBelowItemNames();
-    Defaults().BarGradeNames[1] = "SD295A";
-    Defaults().BarGradeNames[2] = "SD345";
-    WriteInputDefaults(dir);
-    WriteJointString(dir);
-    WriteInputCondition(dir);
-    WriteColorSettings(dir);
+    const fs::path program = dir / "program";
+    SaveTeiRangeGrid(LoadTeiRangeGrid(dir, program), false, dir, program);
+    std::array<bool, 100> checked{};
+    checked[3] = true;
+    SpiralShiyoRecord spiral;
+    spiral.SpiralColumnLimit = 20;
+    spiral.SpiralGirderJoint = "L/4+10*d";
+    SaveSpiralSettings(spiral, checked, false, dir, program);
+    const std::string& dia = Defaults().MxRangeData.DiaNames[4];
+    for (int floor : {1, 2})
+        for (int type : {2, 3, 4}) {
+            const std::string line =
+                "40,C" + std::to_string(type) + ",3000,1,20," + dia + ",1,600x600,520x520,2.08\r\n";
+            WriteFileAtomic(dir / SpiralFileName(type, floor),
+                            Utf8ToSjis(line + line + "40,C9,2500,1,12," + dia + ",2,φ600,φ520,1.63\r\n"));
+        }
 }
 
-void ListFiles(const fs::path& dir) {
-    using test::PatternRecord;
-    LstData d;
-    d.Footings = {PatternRecord<FootingLstRecord>(1, "F1"), PatternRecord<FootingLstRecord>(2, "F2")};
-    d.Columns[2] = {PatternRecord<ColumnLstRecord>(3, "C1")};
-    d.ColumnHoops[2] = {PatternRecord<ColumnHoopRecord>(4)};
-    d.ColumnAdds[2] = {PatternRecord<ColumnAddRecord>(5)};
-    d.Girders[2] = {PatternRecord<GirderLstRecord>(6, "G1")};
-    d.Nunos[2] = {PatternRecord<NunoLstName>(7)};
-    d.RPlates = {PatternRecord<RPlateLstRecord>(8, "FS1")};
-    d.RPlateVoids = {PatternRecord<SlabVoidPartRecord>(9)};
-    d.Slabs = {PatternRecord<SlabLstRecord>(10, "S1")};
-    d.SlabVoids = {PatternRecord<SlabVoidPartRecord>(11)};
-    d.Walls = {PatternRecord<WallLstRecord>(12, "W1")};
-    d.VoidSlabs = {PatternRecord<VoidSlabLstRecord>(13, "V1")};
-    for (int32_t kind = kLstFooting; kind <= kLstVoidSlab; ++kind) WriteLstData(d, dir, kind);
-}
-
-void TateguFiles(const fs::path& dir) {
-    TateguRows rows = EmptyTateguRows();
-    rows[0].Type = {"W1", "01", {"0.900", "2.000", "", "", ""}, {}};
-    rows[0].WallBeam.Name = "G1";
-    rows[0].Hokyo.Flag = "1";
-    rows[1].Type = {"D2", "14", {"", "", "", "", "0.500"}, {}};
-    Tategu_Write(dir, rows, true);
-    EasyTateguRecord e;
-    e.TateguName = "W1";
-    e.WallName = "W18";
-    e.Position = "5";
-    e.Places = 2;
-    e.Bars[kEasyVertical] = {3, 0, 4, 0};
-    e.LengthMode = "2";
-    e.DeductConcrete = 1;
-    EasyTategu_Write(dir, 2, {e, e});
-    FixRecord placed;  // an opening of W1 with the beam G1 appended
-    placed.Name.Set("W1G1");
-    placed.Position = 205;
-    RecordWriter fixes;
-    WriteList(fixes, std::vector<FixRecord>{placed});
-    WriteFileAtomic(dir / FixAllFileName(1), fixes.Bytes());
-}
-
-// Two floors' plans and the composite data over them, as a calculation loads them.
-void CalcPlanFiles(const fs::path& dir) {
-    ListFiles(dir);
-    TateguFiles(dir);
-    for (int f : {1, 2}) {
-        AppState().CurrentFloor = f;
-        WriteFloorPlan(*test::FixturePlan(), dir);
+// The slab edges of floor 1 as the slab run files them, a list saved from them and the names
+// of the saved lists, one of which is missing.
+void SlabEdgeFiles(const fs::path& dir) {
+    std::vector<SlabEdgeRecord> edges(3);
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        edges[i].SlabNo = i < 2 ? 1 : 2;
+        edges[i].SlabName.Set(i < 2 ? "S1" : "S2");
+        edges[i].SupportName.Set("G" + std::to_string(i + 1));
+        edges[i].ItemMarks.Set(i == 0 ? "100001" : "000000");
+        edges[i].Length = 6.0f + static_cast<float>(i);
     }
-    MashiconRecord thickening;
-    thickening.SegmentCount = 2;
-    thickening.ThickeningType = 2;
-    thickening.AddDepth = 150;
-    WriteFileAtomic(dir / MashiconFileName(2), CountedRecordsImage(std::vector<MashiconRecord>{thickening}));
-    WriteFileAtomic(dir / RegSlitFileName(1), CountedRecordsImage(std::vector<SlitRecord>(1)));
-    WriteFileAtomic(dir / kComplexSlitTypeFile, CountedRecordsImage(std::vector<SlitTypeName>(2)));
-    WriteFileAtomic(dir / kComplexSlitShiyoFile, SlitPatternsImage(SlitPatternTable{}));
-    WriteFileAtomic(dir / kComplexSashiOptionFile, RecordImage(SashiOptionFlags{}));
-    WriteFileAtomic(dir / kComplexMashiBasisFile, RecordImage(MashiBasisRecord{}));
-    WriteFileAtomic(dir / kComplexFixSizeFile, FixSizeFileImage({1, std::vector<FixSizeRecord>(3)}));
+    WriteFileAtomic(dir / FloorFileName("SlabSheetLen", 1), CountedRecordsImage(edges));
+    std::vector<EdgeRow> rows = ShowEdgeList(2, 0, 0, kEdgeListDefaultB, dir);
+    const std::string total = RecalcEdgeAreas(rows).value_or("0");
+    SaveEdgeList(rows, total, "一覧1", dir);
+    WriteEdgeListNames({"一覧1", "一覧2"}, dir);
+}
+
+// Replies of the exchange server in the layouts its verbs answer in: an entry with two
+// messages and the member's record, a résumé, an offer list and a member list.
+std::vector<std::string> ExchangeReplySeeds() {
+    const auto message = [](int i, const std::string& content, const std::string& file) {
+        const std::string n = std::to_string(i);
+        return n + "msgContent:" + content + "\\;" + n + "msgDate:20240101\\;" + n + "msgFrom:OS000" + n +
+               "\\;" + n + "msgFileSize2:tok" + n + "\\;" + n + "msgFile1:" + file + "\\;" + n +
+               "msgFileSize1:12KB\\;";
+    };
+    return {
+        Utf8ToSjis("OK:2\\;登録者名:山田\\;略称:ﾔﾏﾀﾞ\\;登録ID:TK0012_1\\;郵便番号:100-0001\\;" +
+                   message(1, "よろしく", "OS0001_P5[7/a.txt") + message(2, "sorry", "OS0002_P6[3/b.txt")),
+        Utf8ToSjis("PosInVM:1\\;State:2\\;Career:05: 構造計算\\;SoftWare:CAD\\;OpenCondition:1\\;"
+                   "Appeal2:熱意\\;VMType:2\\;PJType:4\\;PJArea:6\\;PJName:倉庫\\;"),
+        Utf8ToSjis("2?P1-7]TK0012_倉庫?P2-5]OS0003_事務所?"),
+        "4\\TK1=0710xTK2=0521xTK3=0112xOS4=0000x",
+        "OKTK0099_20240101_x",
+        "igotmsg:2"};
 }
 
 // Patch lists on the seed sheet: none, a weld row outside the bar table and a real that is no
@@ -191,12 +245,7 @@ std::vector<std::string> SheetPatchSeeds(uint8_t rules, uint8_t other) {
 }
 
 // The place of a file among the seed sheet's files.
-uint8_t SheetFileIndex(const char* name) {
-    const fs::path& dir = ScratchFolder();
-    WriteSampleShiyoFiles(dir);
-    const auto files = SortedFiles(dir);
-    return static_cast<uint8_t>(std::find(files.begin(), files.end(), dir / name) - files.begin());
-}
+uint8_t SheetFileIndex(const char* name) { return FileIndex(WriteSampleShiyoFiles, name); }
 
 void Put(const fs::path& out, const std::string& target, const std::vector<std::string>& seeds) {
     const fs::path dir = out / target;
@@ -351,5 +400,19 @@ int main(int argc, char** argv) {
                                  })});
     Put(out, "fuzz_calc_plan", {Written(CalcPlanFiles)});
     Put(out, "fuzz_calc_results", {Written(CalcResultFiles)});
+    Put(out, "fuzz_composite", CompositePatchSeeds());
+    Put(out, "fuzz_composite_rules", {Written([](const fs::path& dir) {
+            CompositeRules rules;
+            rules.SlitTypes.resize(3);
+            SaveCompositeRules(rules, dir);
+        })});
+    Put(out, "fuzz_merge", MergePatchSeeds());
+    SetFloors(2, 0, 1);
+    Put(out, "fuzz_options", OptionPatchSeeds());
+    Put(out, "fuzz_stock", {Written(StockFiles)});
+    Put(out, "fuzz_slab_edges", {Written(SlabEdgeFiles)});
+    Put(out, "fuzz_exchange", ExchangeReplySeeds());
+    Put(out, "fuzz_all_print", AllPrintPatchSeeds());
+    Put(out, "fuzz_db_report", DbReportPatchSeeds());
     return 0;
 }

@@ -18,31 +18,22 @@ void Reset(tesk::ShiyoData& d, const tesk::ShiyoData& built) {
     tesk::fuzz::ClearPageNames(d);
 }
 
-tesk::fuzz::PatchedFolder& Sheet() {
-    static tesk::fuzz::PatchedFolder folder(tesk::fuzz::WriteSampleShiyoFiles);
-    return folder;
-}
-
 }  // namespace
 
-extern "C" std::size_t LLVMFuzzerCustomMutator(uint8_t* data, std::size_t size, std::size_t maxSize,
-                                               unsigned seed) {
-    static const auto sizes = Sheet().Sizes();
-    return tesk::fuzz::MutatePatches(data, size, maxSize, seed, sizes);
-}
+TESK_FUZZ_PATCHES_ON(tesk::fuzz::WriteSampleShiyoFiles)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // One sheet for every input, set back to the state it was built in.
     static const auto built = std::make_unique<const tesk::ShiyoData>();
     static const auto shiyo = std::make_unique<tesk::ShiyoData>(*built);
     static tesk::FootingJointTable joints;
-    const auto& dir = Sheet().Apply(tesk::fuzz::Bytes(data, size));
+    const auto& dir = Files().Apply(tesk::fuzz::Bytes(data, size));
     {
         const tesk::FolderListingScope listing(dir);  // as a load of the sheet lists it once
         tesk::ReadShiyoTypeFiles(*shiyo, dir);
         tesk::ReadShiyoKikakuFiles(*shiyo, joints, dir);
     }
-    Sheet().Restore();
+    Files().Restore();
     Reset(*shiyo, *built);
     joints = {};
     return 0;

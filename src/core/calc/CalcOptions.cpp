@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
@@ -331,13 +334,14 @@ class OptionRows {
 
 namespace {
 
-// Hands the bytes of the option file `name` to `read`; a file that cannot be read or that
-// `read` refuses is named in a message. False then.
+// Hands the bytes of the option file `name` to `read`; a file that cannot be read, that `read`
+// refuses or that is missing though `required` is named in a message. False then.
 template <class Read>
-bool ReadOptionFile(const std::filesystem::path& workDir, const char* name, Read read) {
+bool ReadOptionFile(const std::filesystem::path& workDir, const char* name, bool required, Read read) {
     try {
-        if (const auto bytes = ReadIfPresent(workDir, name)) read(*bytes);
-        return true;
+        if (const auto bytes = ReadIfPresent(workDir, name)) return read(*bytes);
+        if (!required) return true;
+        Messages().Error(std::string(kOptFileMissing) + "\r" + name);
     } catch (const FileError& e) {
         ShowFileError(e);
     } catch (const RecordError&) {
@@ -347,21 +351,53 @@ bool ReadOptionFile(const std::filesystem::path& workDir, const char* name, Read
 }
 
 bool ReadOptionCounts(CalcOptionInputs& in, const std::filesystem::path& workDir) {
-    return ReadOptionFile(workDir, kOptCountFile,
-                          [&](std::string_view bytes) { in.OptSecNum = ReadOptCounts(bytes); });
+    return ReadOptionFile(workDir, kOptCountFile, false, [&](std::string_view bytes) {
+        in.OptSecNum = ReadOptCounts(bytes);
+        return true;
+    });
 }
 
 std::vector<OptEntryRecord> ReadOptionEntries(const CalcOptionInputs& in, int32_t type,
                                               const std::filesystem::path& workDir) {
     std::vector<OptEntryRecord> entries;
-    if (const char* name = OptionFileOf(type))
-        ReadOptionFile(workDir, name, [&](std::string_view bytes) {
-            entries = ReadOptEntries(bytes, in.OptSecNum[static_cast<std::size_t>(type - 1)]);
-        });
+    const char* name = OptionFileOf(type);
+    if (!name) return entries;
+    const int32_t count = in.OptSecNum[static_cast<std::size_t>(type - 1)];
+    ReadOptionFile(workDir, name, count > 0, [&](std::string_view bytes) {
+        entries = ReadOptEntries(bytes, count);
+        for (const OptEntryRecord& e : entries)
+            if (const std::string outside = OptEntryOutOfRange(e); !outside.empty()) {
+                Messages().Error(std::string(kOptValueOutOfRange) + "\r" + name + "\r" + e.Name.Text() + " " +
+                                 outside);
+                entries.clear();
+                return false;
+            }
+        return true;
+    });
     return entries;
 }
 
 }  // namespace
+
+std::string OptEntryOutOfRange(const OptEntryRecord& e) {
+    using Value = std::pair<std::string, int32_t>;
+    // The header's fields take three places, a rebar row's counts two.
+    const auto outside = [](const std::vector<Value>& values, int32_t low, int32_t high) {
+        for (const auto& [caption, v] : values)
+            if (v < low || v > high) return caption + " " + std::to_string(v);
+        return std::string();
+    };
+    std::string found =
+        outside({{"倍数", e.Multiplier}, {"定", e.Tei}, {"継", e.Tsugi}, {"余", e.Yo}}, -99, 999);
+    if (found.empty()) found = outside({{"圧", e.GasFromRow}}, 0, kBarRowSlots);
+    for (std::size_t r = 0; r < e.Rebar.size() && found.empty(); ++r) {
+        const OptRebarRow& row = e.Rebar[r];
+        const std::string at = "鉄筋" + std::to_string(r + 1) + "行目の";
+        found = outside({{at + "定", row.TeiCount}, {at + "継", row.TsugiCount}, {at + "余", row.YoCount}},
+                        -9, 99);
+    }
+    return found;
+}
 
 void LoadOptionFiles(CalcOptionInputs& in, int32_t type, const std::filesystem::path& workDir) {
     in.OptionList.clear();

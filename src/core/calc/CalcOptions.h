@@ -34,8 +34,16 @@ struct CalcOptionInputs {
     std::optional<RunOptionEntries> RunEntries;
 };
 
+inline constexpr const char* kOptFileMissing = "計算式データのファイルがありません。";
+inline constexpr const char* kOptValueOutOfRange = "計算式データに入力できる範囲を超えた値があります。";
+
+// The first count or multiplier of the entry that the formula window would not take: its
+// caption and value ("倍数 2147483647"); empty when every one lies within.
+std::string OptEntryOutOfRange(const OptEntryRecord& e);
+
 // The counts from OptSecNumNew2.tes when it exists, then the entries of member type `type` from
-// its option file. A refused file is named in a message and leaves no entries.
+// its option file. A refused file, a missing one that the counts promise entries of and an
+// entry outside the window's ranges are named in a message and leave no entries.
 void LoadOptionFiles(CalcOptionInputs& in, int32_t type, const std::filesystem::path& workDir);
 
 // The option files of every type read once for a run, as LoadOptionFiles reads each, into

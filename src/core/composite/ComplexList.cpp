@@ -165,8 +165,9 @@ void ShowModePanels(ComplexMain& w) {
             s.Panel26Caption = "仕様確認";
             s.Panel26Shown = true;
             s.SidePanel = ComplexSidePanel::Thickening;
-            s.ThicknessText1.clear();
-            s.ThicknessText2.clear();
+            // SL - and W = open on the form's "0".
+            s.ThicknessText1 = "0";
+            s.ThicknessText2 = "0";
             ShowSidePage(w);
             EnablePopups(s, {ComplexPopup::SectionFloor, ComplexPopup::SectionAll}, false);
             break;

@@ -93,7 +93,7 @@ struct ComplexMouseFields {
     GeoSegment RangeHighlight{};
     bool RangeLineLit = false;  // RangeHighlight holds a line of the beam's section
     int32_t HoveredDetailEdge = kNoObject;
-    std::string Label10;
+    std::string Label10 = "SL -";  // the caption of edAtsu1, "SL-" once a bottom or top is picked
     SectionWallPick WallPick;
     int32_t HoveredSlit = kNoObject;
     int32_t SectionEdgeCode = kNoObject, ThickEdgeCode = kNoObject;

@@ -894,14 +894,17 @@ void HoverDetailEdge(ComplexMouse& mouse, Canvas& canvas, const std::optional<De
         }
 }
 
-void DetailMouseUpDispatch(ComplexMouse& mouse) {
+ThickFocus DetailMouseUpDispatch(ComplexMouse& mouse) {
     ComplexMouseFields& f = mouse.Fields();
     MashiconRecord& w = mouse.Window().Store().WorkMashicon;
     const auto n = FreePick(w);
-    if (mouse.Window().State().ComplexMode != kModeThickening || !n) return;
-    w.FaceCodes[*n] =
-        f.HoveredDetailEdge >= 0 && f.HoveredDetailEdge < 4 ? f.HoveredDetailEdge : MashiconRecord::kNoFace;
-    if (f.HoveredDetailEdge == 1 || f.HoveredDetailEdge == 3) f.Label10 = "SL-";
+    if (mouse.Window().State().ComplexMode != kModeThickening || !n) return ThickFocus::Stay;
+    const bool edge = f.HoveredDetailEdge >= 0 && f.HoveredDetailEdge < 4;
+    w.FaceCodes[*n] = edge ? f.HoveredDetailEdge : MashiconRecord::kNoFace;
+    if (!edge) return ThickFocus::Stay;
+    if (f.HoveredDetailEdge % 2 == 0) return ThickFocus::SideThickness;
+    f.Label10 = "SL-";
+    return ThickFocus::TopOffset;
 }
 
 }  // namespace tesk

@@ -3,6 +3,7 @@
 // section and detail views: the thickening's range lines and faces, the slit targets.
 
 #include "core/composite/ComplexMouse.h"
+#include "core/composite/ComplexThickPanel.h"
 
 namespace tesk {
 
@@ -55,7 +56,9 @@ void DetailPress(ComplexMouse& mouse, MouseShift shift);
 void DetailMouseMoveDispatch(ComplexMouse& mouse, Canvas& canvas, const std::optional<DetailCut>& cut, int x,
                              int y);
 void HoverDetailEdge(ComplexMouse& mouse, Canvas& canvas, const std::optional<DetailCut>& cut, int x, int y);
-void DetailMouseUpDispatch(ComplexMouse& mouse);
+// The release takes the edge under the mouse as the face of the pick being entered; the
+// entry its thickness is typed into takes the focus: W = for a side, SL - for the bottom or top.
+ThickFocus DetailMouseUpDispatch(ComplexMouse& mouse);
 
 // Where an opening type dragged to the section cursor lands on the wall part's box L..R, B..T
 // (it is pushed back inside at each side it crosses), and its placement code from the sides it

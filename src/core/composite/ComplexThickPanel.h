@@ -21,9 +21,20 @@ inline constexpr const char* kTopOffsetMessage =
 inline constexpr const char* kSideThicknessMessage =
     "入力数値で打増設定できません！入力打増の実幅をプラスで入力！";
 
-// The entry that takes the focus after a key, its caret at the end. Bar entries are those of
-// the row's slot.
-enum class ThickFocus { Stay, Size, CountPitch, Multiplier, Formula, RangeStart, RangeEnd, Ok };
+// The entry that takes the focus after a key or a click, its caret at the end. Bar entries are
+// those of the row's slot; TopOffset is edAtsu1 (SL -), SideThickness edAtsu2 (W =).
+enum class ThickFocus {
+    Stay,
+    Size,
+    CountPitch,
+    Multiplier,
+    Formula,
+    RangeStart,
+    RangeEnd,
+    Ok,
+    TopOffset,
+    SideThickness
+};
 
 // The work thickening's bar rows take the count or pitch notation their entries show.
 void TakeShownNotations(ComplexMain& w);

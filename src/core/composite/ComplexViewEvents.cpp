@@ -8,6 +8,7 @@
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
 #include "core/composite/ComplexList.h"
+#include "core/composite/ComplexThickPanel.h"
 #include "core/composite/FormworkDraw.h"
 #include "core/composite/OpeningLabels.h"
 #include "core/composite/Outline.h"
@@ -463,6 +464,13 @@ void MoveDigitMarker(ComplexMain& w, int32_t n) {
     if (n >= 0 && n <= 9) t.DigitMarkerLeft = n * (t.DigitColumnWidth + 1);
 }
 
+void ResizeDigitStrip(ComplexMain& w, int32_t stripWidth) {
+    ThickeningPanelState& t = w.State().Thick;
+    const int32_t digit = MarkedDigit(t);
+    t.DigitColumnWidth = std::max(stripWidth, 0) / 10;
+    MoveDigitMarker(w, digit);
+}
+
 bool PaintPlan(ComplexMain& w, Canvas& canvas, std::vector<std::string>& notes, const PlanPaintMarks& marks) {
     ComplexWindowState& s = w.State();
     const auto fl = CurrentFloorSlot();
@@ -561,7 +569,8 @@ void PaintDetail(ComplexMain& w, Canvas& canvas, int32_t width, int32_t height) 
     const auto cut = BuildDetailCut(FloorData(w.Store(), *fl), s.RepresentativeBeam, levels, part->Name);
     s.View.DetailOriginX = width / 2;
     s.View.DetailOriginY = s.View.SectionOriginY;
-    DrawDetailView(canvas, s.View, cut, SlabLevel(*fl), width, height);
+    DrawDetailView(canvas, s.View, cut, SlabLevel(*fl), width, height,
+                   s.ThickeningOverlay ? &w.Store().WorkMashicon : nullptr);
     s.DetailCutShown = cut;
 }
 

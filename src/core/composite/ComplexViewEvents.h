@@ -71,6 +71,9 @@ void HideRangePanel(ComplexMain& w);
 void SetRangePanelRows(ComplexMain& w);
 // The marker of the digit strip on column n (0 to 9).
 void MoveDigitMarker(ComplexMain& w, int32_t n);
+// The digit strip `stripWidth` pixels wide after the window changed size, the marker on the
+// digit it was on and the rows and range as they were.
+void ResizeDigitStrip(ComplexMain& w, int32_t stripWidth);
 
 // What the plan's mouse keeps that the plan shows: the frame helper lines of 型枠指定 and the
 // level of the slab label under the cursor, lit.

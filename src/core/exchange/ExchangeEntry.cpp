@@ -1,6 +1,6 @@
 #include "core/exchange/ExchangeEntry.h"
 
-#include <algorithm>
+#include <unordered_map>
 
 #include "core/base/Messages.h"
 #include "core/base/ShiftJis.h"
@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kMessageKeys[] = {
     "msgContent:", "msgDate:", "msgFrom:", "msgFileSize2:", "msgFile1:", "msgFileSize1:"};
+enum class MessageKey { Content, Date, From, Footprint, File, Size };
 constexpr std::string_view kDeclineFile = "sorry";
 
 // One side's projects in order of first appearance, with their message counts per trade.
@@ -25,11 +26,12 @@ struct ProjectGroup {
 
 std::vector<ProjectGroup> GroupByProject(const std::vector<ExchangeMessage>& messages) {
     std::vector<ProjectGroup> groups;
+    std::unordered_map<std::string_view, std::size_t> index;
     for (const auto& m : messages) {
-        auto it = std::find_if(groups.begin(), groups.end(),
-                               [&](const ProjectGroup& g) { return g.project == m.project; });
-        if (it == groups.end()) it = groups.insert(groups.end(), ProjectGroup{m.project, {}});
-        if (m.trade >= 0 && m.trade < kTradeCount) ++it->counts[static_cast<std::size_t>(m.trade)];
+        const auto [it, added] = index.try_emplace(m.project, groups.size());
+        if (added) groups.push_back(ProjectGroup{m.project, {}});
+        ProjectGroup& g = groups[it->second];
+        if (m.trade >= 0 && m.trade < kTradeCount) ++g.counts[static_cast<std::size_t>(m.trade)];
     }
     return groups;
 }
@@ -50,31 +52,23 @@ std::string SideWord(int memberSide) {
 MessageTables ReadMessageTables(const MVMain& site) {
     MessageTables tables;
     const int count = ReplyNumber(site.Read_RecvText("OK:"));
-    std::string_view reply = site.ReplyText();
-    // The messages begin at the first key of message 1.
-    std::size_t first = 0;
-    for (const auto key : kMessageKeys) {
-        const std::size_t at = KeySearch(Utf8ToSjis("1" + std::string(key)), reply);
-        if (at != 0 && (first == 0 || at < first)) first = at;
-    }
-    if (count <= 0 || first == 0) return tables;
-    reply = reply.substr(first - 1);
+    if (count <= 0) return tables;
+    std::vector<std::string> names;
+    for (const auto key : kMessageKeys) names.push_back(Utf8ToSjis(key));
+    const NumberedKeys keys(site.Reply(), names);
     for (int i = 1; i <= count; ++i) {
-        const std::string number = std::to_string(i);
-        bool present = false;
-        const auto read = [&](std::string_view key) {
-            const std::string sjisKey = Utf8ToSjis(number + std::string(key));
-            present = present || KeySearch(sjisKey, reply) != 0;
-            return SjisToUtf8(ValueAfterKey(reply, sjisKey));
+        // The count may announce more messages than the reply holds.
+        if (!keys.Has(i)) break;
+        const auto read = [&](MessageKey key) {
+            return SjisToUtf8(keys.Value(i, static_cast<std::size_t>(key)));
         };
         ExchangeMessage m;
-        m.content = read("msgContent:");
-        m.date = read("msgDate:");
-        m.sender = read("msgFrom:");
-        m.footprint = read("msgFileSize2:");
-        m.file = read("msgFile1:");
-        m.size = read("msgFileSize1:");
-        if (!present) break;  // the count announced more messages than the reply holds
+        m.content = read(MessageKey::Content);
+        m.date = read(MessageKey::Date);
+        m.sender = read(MessageKey::From);
+        m.footprint = read(MessageKey::Footprint);
+        m.file = read(MessageKey::File);
+        m.size = read(MessageKey::Size);
         int side = 0;
         if (m.content.starts_with('x')) {
             side = 1;

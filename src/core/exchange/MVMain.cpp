@@ -35,7 +35,7 @@ bool ReadProxyRow(std::string_view host, std::string_view port, std::optional<Pr
 }
 
 bool MVMain::Request_Response(const ExchangeRequest& request, std::string& message) {
-    replyText_.clear();
+    reply_ = SjisBytes();
     if (auto refusal = request.Refusal()) {
         message = *refusal;
         return false;
@@ -61,15 +61,15 @@ bool MVMain::Request_Response(const ExchangeRequest& request, std::string& messa
         message = kOversizedReplyMessage;
         return false;
     }
-    replyText_ = std::move(reply.body);
+    reply_ = SjisBytes(std::move(reply.body));
     return true;
 }
 
 std::string MVMain::Read_RecvText(std::string_view key) const {
-    return SjisToUtf8(ValueAfterKey(replyText_, Utf8ToSjis(key)));
+    return SjisToUtf8(reply_.ValueAfter(Utf8ToSjis(key)));
 }
 
-std::string MVMain::ReplyUtf8() const { return SjisToUtf8(replyText_); }
+std::string MVMain::ReplyUtf8() const { return SjisToUtf8(reply_.Text()); }
 
 }  // namespace tesk
 

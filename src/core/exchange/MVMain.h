@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/exchange/ExchangeRequest.h"
+#include "core/exchange/ExchangeText.h"
 
 namespace tesk {
 
@@ -62,7 +63,8 @@ class MVMain {
     bool Request_Response(const ExchangeRequest& request, std::string& message);
 
     // The reply of the last request, Shift-JIS.
-    const std::string& ReplyText() const { return replyText_; }
+    const std::string& ReplyText() const { return reply_.Text(); }
+    const SjisBytes& Reply() const { return reply_; }
     // The UTF-8 value after the key in ReplyText (empty when absent).
     std::string Read_RecvText(std::string_view key) const;
     // The whole reply as UTF-8.
@@ -71,7 +73,7 @@ class MVMain {
   private:
     ExchangeTransport& transport_;
     std::string serverBaseUrl_;
-    std::string replyText_;
+    SjisBytes reply_;
 };
 
 // Request_Response with a failure's message shown through the message service; false then, and

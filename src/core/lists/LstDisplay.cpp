@@ -265,7 +265,11 @@ LstEntryView ShowLstEntry(ListMenu& m, bool showName) {
         if (m.LstIndex < 0) m.LstIndex = 0;
     }
     FetchLstEntry(m);
+    return ShowWorkingEntry(m, showName);
+}
 
+LstEntryView ShowWorkingEntry(ListMenu& m, bool showName) {
+    const int32_t floor = AppState().CurrentFloor;
     LstEntryView v;
     v.Number = "No" + std::to_string(m.LstIndex + 1);
     v.Max = std::to_string(GetLstCount(m.Data, m.LstKind, floor));

@@ -92,6 +92,8 @@ struct LstEntryView {
 // columns, girders and base columns) and gives what the page shows. With showName false
 // the name box and, for slabs, the section caption and the void rows stay as they are.
 LstEntryView ShowLstEntry(ListMenu& m, bool showName);
+// The same for the working entry as it stands, without loading it.
+LstEntryView ShowWorkingEntry(ListMenu& m, bool showName);
 
 // The rows of sgrSizeE and sgrIron that only a void slab uses, shown or hidden together.
 inline constexpr std::array<int32_t, 5> kVoidSizeERows = {1, 3, 6, 8, 9};

@@ -236,7 +236,9 @@ void DrawFootingSection(Canvas& c, const FootingPicValues& v) {
     };
     if (h1 > 0.01f) height(BB, BT, h1);
     if (h2 > 0.01f) height(BT, ST, h2);
-    c.TextOut(boxW - 25, SLY - 12, "S.L.");
+    // On the line: a font taller than the 12 pixels the caption is laid out for would reach
+    // below it, into the h3 dimension drawn there next.
+    c.TextOut(boxW - 25, SLY - c.TextHeight("S.L."), "S.L.");
     if (caseA) {
         Line(c, boxW - 15, BB, boxW - 5, BB);
         Line(c, boxW - 15, SLY, boxW - 5, SLY);

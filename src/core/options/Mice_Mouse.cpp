@@ -1,7 +1,9 @@
 #include "core/options/Mice_Mouse.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tesk {
@@ -272,9 +274,12 @@ void DrawSectionLabels(OptCalState& s, Canvas& c, int w1, int h1, Canvas* rail, 
     const Frame f = ParapetFrame(w1, h1);
     s.LabelAnchors.assign(ParapetMarks().size(), {});
     DrawMarks(s, c, f, ParapetMarks(), 0, true);
+    constexpr std::string_view kNoLip = "アゴなしの場合、AとBのみ入力",
+                               kLipOnly = "アゴのみの場合、C,D,Eを入力";
     const CanvasPoint t1 = f.At({0, 0, -0.3, 0}), t2 = f.At({0, 0, 0.15, 0});
-    c.TextOut(t1.x, t1.y, "アゴなしの場合、AとBのみ入力");
-    c.TextOut(t2.x, t2.y, "アゴのみの場合、C,D,Eを入力");
+    c.TextOut(t1.x, t1.y, kNoLip);
+    // On a low picture the two notes would overlap: the second goes at least a line lower.
+    c.TextOut(t2.x, std::max(t2.y, t1.y + c.TextHeight(kNoLip)), kLipOnly);
 }
 
 bool HoverSectionPicture(OptCalState& s, int x, int y) {

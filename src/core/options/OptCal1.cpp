@@ -5,6 +5,7 @@
 #include "core/base/FileErrorText.h"
 #include "core/base/Messages.h"
 #include "core/base/ShiftJis.h"
+#include "core/calc/CalcOptRecords.h"
 #include "core/calc/CalcWork.h"
 #include "core/lists/LstFiles.h"
 #include "core/project/InputDefaults.h"
@@ -33,11 +34,15 @@ constexpr std::array<int32_t, 7> kKindOfType{kLstFooting, kLstBaseColumn, kLstCo
 }  // namespace
 
 int32_t MemberTypeOfListKind(int32_t kind) {
-    return kind >= 1 && kind <= 8 ? kTypeOfKind[static_cast<std::size_t>(kind - 1)] : kMemberFooting;
+    if (kind > kLstVoidSlab && kind - kLstVoidSlab + kMemberWall <= kOptMemberTypes)
+        return kind - kLstVoidSlab + kMemberWall;
+    return kind >= 1 && kind <= kLstVoidSlab ? kTypeOfKind[static_cast<std::size_t>(kind - 1)]
+                                             : kMemberFooting;
 }
 
 int32_t ListKindOfMemberType(int32_t type, int32_t last) {
-    return type >= 1 && type <= 7 ? kKindOfType[static_cast<std::size_t>(type - 1)] : last;
+    if (type > kMemberWall && type <= kOptMemberTypes) return type - kMemberWall + kLstVoidSlab;
+    return type >= 1 && type <= kMemberWall ? kKindOfType[static_cast<std::size_t>(type - 1)] : last;
 }
 
 bool RenameZatsuGroup(int32_t group, std::string_view text) {

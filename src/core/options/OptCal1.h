@@ -9,11 +9,12 @@
 
 namespace tesk {
 
-// LastMemberType holds a list kind of the member-list window (LstKind). The member type the
-// window opens on for it: kinds 1..8 give types 1, 3, 4, 5, 6, 7, 2, 6; another value footings.
+// LastMemberType holds a list kind of the member-list window (LstKind), or for the types without
+// a member list (stairs, the miscellaneous groups) a value past the list kinds, which that window
+// takes for footings. The member type the window opens on for it: kinds 1..8 give types 1, 3, 4,
+// 5, 6, 7, 2, 6, the values 9..12 types 8..11; another value footings.
 int32_t MemberTypeOfListKind(int32_t kind);
-// The list kind to store when the window closes on member type `type`; a type without a member
-// list (stairs, the miscellaneous groups) leaves `last` as it is.
+// The value to store when the window closes on member type `type`; `last` for another type.
 int32_t ListKindOfMemberType(int32_t type, int32_t last);
 
 inline constexpr const char* kZatsuShareQuestion =

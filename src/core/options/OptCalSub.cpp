@@ -9,6 +9,7 @@
 #include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
+#include "core/calc/CalcOptions.h"
 
 namespace tesk {
 
@@ -16,7 +17,11 @@ namespace {
 
 bool IsZatsuType(int32_t type) { return type >= kFirstZatsuType && type <= kOptMemberTypes; }
 
-void ShowBrokenFile(const char* name) { Messages().Error(std::string(kOptDataBroken) + "\r\n" + name); }
+// A damaged or missing file: named, and nothing is written back.
+void Refuse(OptCalState& s, const char* text, const char* name, const std::string& detail = {}) {
+    Messages().Error(std::string(text) + "\r\n" + name + (detail.empty() ? "" : "\r\n" + detail));
+    s.ReadRefused = true;
+}
 
 template <class R>
 std::string ListImage(const std::vector<R>& records) {
@@ -25,32 +30,48 @@ std::string ListImage(const std::vector<R>& records) {
     return out.Take();
 }
 
-// The whole records of `bytes`, at most `count` of them; false when it held fewer.
+// The records of `bytes` up to `count`, each whole and sound; a record the reader refuses ends
+// them. True when exactly `count` were read and no further whole record lies beyond them.
 template <class R>
 bool ReadWholeRecords(std::string_view bytes, int64_t count, std::vector<R>& out) {
     const std::size_t whole = bytes.size() / R::Size;
-    const std::size_t n = count < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(count), whole);
     RecordReader in(bytes);
-    out = ReadRecords<R>(in, n);
-    return count >= 0 && static_cast<std::size_t>(count) <= whole;
+    out.clear();
+    try {
+        while (out.size() < whole && static_cast<int64_t>(out.size()) < count) out.emplace_back().Read(in);
+    } catch (const RecordError&) {
+        out.pop_back();
+        return false;
+    }
+    return count >= 0 && static_cast<std::size_t>(count) == whole;
 }
 
 // A section file: an int32 count, then the records.
 template <class R>
-bool ReadSectionFile(const std::filesystem::path& dir, const char* name, std::vector<R>& out) {
-    const auto bytes = ReadIfPresent(dir, name);
-    if (!bytes) return true;
-    if (bytes->size() < 4) {
-        ShowBrokenFile(name);
-        return false;
-    }
-    RecordReader in(*bytes);
-    const int32_t count = in.ReadInt32();
-    if (ReadWholeRecords(std::string_view(*bytes).substr(4), std::min<int64_t>(count, kMaxOptEntries), out) &&
-        count <= kMaxOptEntries)
-        return true;
-    ShowBrokenFile(name);
-    return false;
+void ReadSectionFile(OptCalState& s, const char* name, std::vector<R>& out) {
+    const auto bytes = ReadIfPresent(s.WorkDir, name);
+    if (!bytes) return;
+    const int32_t count = bytes->size() < 4 ? -1 : RecordReader(*bytes).ReadInt32();
+    if (bytes->size() < 4 ||
+        !ReadWholeRecords(std::string_view(*bytes).substr(4), std::min<int64_t>(count, kMaxOptEntries),
+                          out) ||
+        count > kMaxOptEntries)
+        Refuse(s, kOptDataBroken, name);
+}
+
+// The entries of the current type, from the first one out of range on not kept; the type then
+// counts what is held.
+void ReadEntryFile(OptCalState& s, const char* name) {
+    int32_t& count = s.EntryCounts[static_cast<std::size_t>(s.CurMemberType - 1)];
+    const auto bytes = ReadIfPresent(s.WorkDir, name);
+    if (!bytes && count > 0) Refuse(s, kOptFileMissing, name);
+    if (bytes && !ReadWholeRecords(*bytes, count, s.Entries)) Refuse(s, kOptDataBroken, name);
+    for (std::size_t i = 0; i < s.Entries.size(); ++i)
+        if (const std::string outside = OptEntryOutOfRange(s.Entries[i]); !outside.empty()) {
+            Refuse(s, kOptValueOutOfRange, name, s.Entries[i].Name.Text() + " " + outside);
+            s.Entries.resize(i);
+        }
+    count = static_cast<int32_t>(s.Entries.size());
 }
 
 }  // namespace
@@ -122,6 +143,7 @@ int32_t CurrentEntryCount(const OptCalState& s) {
 }
 
 bool WriteOptionFiles(OptCalState& s) {
+    if (s.ReadRefused) return true;  // the damaged files stay as they are
     const int32_t t = s.CurMemberType;
     std::array<int32_t, kOptMemberTypes> counts = s.EntryCounts;
     try {
@@ -153,38 +175,37 @@ bool ReadOptionFiles(OptCalState& s) {
     s.StairSections.clear();
     s.ParapetSections.clear();
     s.BalconySections.clear();
-    bool ok = true;
+    s.ReadRefused = false;
     try {
         if (const auto table = ReadIfPresent(s.WorkDir, kOptCountFile)) {
             try {
                 s.EntryCounts = ReadOptCounts(*table);
             } catch (const RecordError&) {
-                ShowBrokenFile(kOptCountFile);
-                ok = false;
+                Refuse(s, kOptDataBroken, kOptCountFile);
                 s.EntryCounts = CountsFromEntryFiles(s.WorkDir);
             }
         } else {
             s.EntryCounts = CountsFromEntryFiles(s.WorkDir);
         }
         const int32_t t = s.CurMemberType;
-        if (const char* file = OptionFileOf(t)) {
-            if (const auto bytes = ReadIfPresent(s.WorkDir, file);
-                bytes &&
-                !ReadWholeRecords(*bytes, s.EntryCounts[static_cast<std::size_t>(t - 1)], s.Entries)) {
-                ShowBrokenFile(file);
-                ok = false;
-            }
-        }
+        if (const char* file = OptionFileOf(t)) ReadEntryFile(s, file);
         if (IsZatsuType(t)) {
-            ok = ReadSectionFile(s.WorkDir, ParaKindFileOf(t), s.ParapetSections) && ok;
-            ok = ReadSectionFile(s.WorkDir, BalconyKindFileOf(t), s.BalconySections) && ok;
+            ReadSectionFile(s, ParaKindFileOf(t), s.ParapetSections);
+            ReadSectionFile(s, BalconyKindFileOf(t), s.BalconySections);
         }
-        ok = ReadSectionFile(s.WorkDir, kStepKindFile, s.StairSections) && ok;
+        ReadSectionFile(s, kStepKindFile, s.StairSections);
     } catch (const FileError& e) {
         ShowFileError(e);
-        return false;
+        s.ReadRefused = true;
     }
-    return ok;
+    return !s.ReadRefused;
+}
+
+bool MayChangeOptionData(OptCalState& s) {
+    if (!s.ReadRefused) return true;
+    if (Messages().Ask(kOptRefusedQuestion, MsgButtons::YesNo, MsgResult::No) != MsgResult::Yes) return false;
+    s.ReadRefused = false;
+    return true;
 }
 
 }  // namespace tesk

@@ -57,9 +57,13 @@ struct OptCalState {
     std::vector<StepKindRecord> StairSections;
     std::vector<ParaKindRecord> ParapetSections;
     std::vector<BalconyKindRecord> BalconySections;
+    // A file of the last read was damaged or missing: the lists hold what was whole and nothing
+    // is written until the user agrees to start afresh from them (MayChangeOptionData).
+    bool ReadRefused = false;
 
     std::filesystem::path ProgramDir;  // the shared defaults (LTEIJNew.tes, ZatsuName.tes)
     OptEntryRecord WorkEntry;          // the entry shown
+    OptEntryRecord ShownEntry;         // the entry as it was last shown, before any change
     int32_t EntryIndex = 0;            // 0-based; the count for a new entry
     StepKindRecord WorkStair;          // the section records being edited
     ParaKindRecord WorkParapet;
@@ -96,15 +100,28 @@ std::array<int32_t, kOptMemberTypes> CountsFromEntryFiles(const std::filesystem:
 // The count of the current member type; 0 outside 1..11.
 int32_t CurrentEntryCount(const OptCalState& s);
 
+inline constexpr const char* kOptRefusedQuestion =
+    "計算式のファイルが壊れているか見つからないため、読み込めた分だけを表示しています。\r\n"
+    "このままでは変更できません。この内容で作り直しますか？\r\n"
+    "（作り直すと壊れたファイルは上書きされます）";
+
 // Writes the entry file of the current type, its section files for a miscellaneous group,
 // the count table and the stair sections as one commit. A failure is named in a message and
-// leaves the old files and the counts as they were: false.
+// leaves the old files and the counts as they were: false. After a refused read nothing is
+// written (true).
 bool WriteOptionFiles(OptCalState& s);
 
 // Reads the count table, then the lists of the current type and the stair sections. Without
 // a table (or with a broken one) each type counts the whole records of its entry file. Only
-// whole records are read: a file holding fewer than its count is named in a message, and
-// what it holds is kept. False after such a message.
+// whole, sound records are read, and a file is damaged when it holds another number of whole
+// records than its count, a real that is no number or a value the window would not take, or
+// when it is missing though the table counts entries of it. Each such file is named in a
+// message, what it held before the damage is kept, and the read is refused (ReadRefused).
+// False after such a message.
 bool ReadOptionFiles(OptCalState& s);
+
+// Whether the lists may change: after a refused read it asks first; Yes starts afresh from
+// what the lists hold (the next save writes them), No leaves everything as it is.
+bool MayChangeOptionData(OptCalState& s);
 
 }  // namespace tesk

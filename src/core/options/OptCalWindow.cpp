@@ -133,7 +133,7 @@ void PrintMemberType(OptCalState& s, Canvas& c) {
         RegisterEntry(s);
         ShowNewEntry(s);
     }
-    if (WriteOptionFiles(s)) ReadOptionFiles(s);
+    if (!s.ReadRefused && WriteOptionFiles(s)) ReadOptionFiles(s);
     const int32_t shown = s.EntryIndex;
     PrintOptionFormulas(s, c, s.CurMemberType);
     s.EntryIndex = shown;

@@ -124,6 +124,7 @@ bool CopyFromMemberType(OptCalState& s, int32_t source, bool overwrite, bool ask
                                  (overwrite ? "上書きコピー" : "追加コピー") + ">";
         if (Messages().Ask(text, MsgButtons::YesCancel) == MsgResult::Cancel) return false;
     }
+    if (!MayChangeOptionData(s)) return false;
     if (ShownEntryRegistered(s)) {
         RegisterEntry(s);
         ShowNewEntry(s);
@@ -142,7 +143,12 @@ bool CopyFromMemberType(OptCalState& s, int32_t source, bool overwrite, bool ask
     }
     s.CurMemberType = source;
     ClearWorkRows(s);
-    ReadOptionFiles(s);
+    if (!ReadOptionFiles(s)) {  // a damaged source is named and copies nothing
+        s.CurMemberType = dest;
+        ReadOptionFiles(s);
+        ShowNewEntry(s);
+        return false;
+    }
     std::vector<StepKindRecord> stairs = s.StairSections;
     const Relinker relink{source,
                           dest,

@@ -41,6 +41,26 @@ void LoadSection(OptCalState& s, int32_t kind, int32_t pos) {
     if (kind == 3) s.WorkBalcony = s.BalconySections[At(pos)];
 }
 
+template <class R>
+std::string Image(const R& record) {
+    RecordWriter out;
+    record.Write(out);
+    return out.Take();
+}
+
+// Whether storing the working copies would change the lists: a new entry, one changed since it
+// was shown, or a changed section record.
+bool WorkDiffersFromLists(OptCalState& s) {
+    const OptEntryRecord& e = s.WorkEntry;
+    if (At(s.EntryIndex) >= s.Entries.size() || Image(e) != Image(s.ShownEntry)) return true;
+    if (!HasSection(e)) return false;
+    const int32_t pos = SectionPosition(s, e.SectionKind);
+    if (pos < 0 || pos >= SectionCount(s, e.SectionKind)) return true;
+    if (e.SectionKind == 1) return Image(s.WorkStair) != Image(s.StairSections[At(pos)]);
+    if (e.SectionKind == 2) return Image(s.WorkParapet) != Image(s.ParapetSections[At(pos)]);
+    return Image(s.WorkBalcony) != Image(s.BalconySections[At(pos)]);
+}
+
 int32_t& CountOf(OptCalState& s) { return s.EntryCounts.at(At(s.CurMemberType - 1)); }
 
 int32_t ClampFloor(int32_t f) { return std::clamp(f, 1, std::max(1, Building().FloorCount)); }
@@ -128,6 +148,7 @@ void RemoveSectionRecord(OptCalState& s, int32_t kind, int32_t at) {
 }
 
 void PutWorkEntry(OptCalState& s) {
+    if (s.ReadRefused && WorkDiffersFromLists(s) && !MayChangeOptionData(s)) return;
     OptEntryRecord& e = s.WorkEntry;
     if (HasSection(e)) {
         int32_t& pos = SectionPosition(s, e.SectionKind);
@@ -215,7 +236,8 @@ void SetNewEntryDefaults(OptCalState& s) {
 }
 
 bool RegisterNewEntry(OptCalState& s) {
-    if (s.EntryIndex != CurrentEntryCount(s) || !OptionFileOf(s.CurMemberType)) return false;
+    if (s.EntryIndex != CurrentEntryCount(s) || !OptionFileOf(s.CurMemberType) || !MayChangeOptionData(s))
+        return false;
     CountOf(s) = s.EntryIndex + 1;
     return true;
 }
@@ -265,6 +287,7 @@ void ShowEntryRows(OptCalState& s) {
         }
     }
     s.CurGrid = keep;
+    s.ShownEntry = s.WorkEntry;
 }
 
 std::array<std::string, kOptMemberTypes> ShowEntryCounts(const OptCalState& s) {
@@ -347,6 +370,7 @@ bool InitializeEntry(OptCalState& s, std::string_view shownName) {
     if (!s.QuietClear && Messages().Ask(std::string(shownName) + kOptAskInitialize, MsgButtons::OkCancel,
                                         MsgResult::Ok) != MsgResult::Ok)
         return false;
+    if (!MayChangeOptionData(s)) return false;
     ClearWorkRows(s);
     ShowEntryHeader(s);
     ShowEntryRows(s);
@@ -366,6 +390,7 @@ bool EraseEntry(OptCalState& s, std::string_view shownName) {
     if (!s.QuietErase && Messages().Ask(std::string(shownName) + kOptAskErase, MsgButtons::OkCancel,
                                         MsgResult::Ok) != MsgResult::Ok)
         return false;
+    if (!MayChangeOptionData(s)) return false;
     DeleteShownEntry(s);
     DecrementEntryCount(s);
     if (s.EntryIndex == CurrentEntryCount(s) && s.EntryIndex > 0) --s.EntryIndex;

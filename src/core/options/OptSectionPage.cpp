@@ -404,8 +404,9 @@ void CancelSectionPage(OptCalState& s) {
 void MakeSectionFormulas(OptCalState& s) {
     if (s.CurMemberType < kStairType) return;
     s.QuietClear = true;
-    InitializeEntry(s, "");
+    const bool cleared = InitializeEntry(s, "");
     s.QuietClear = false;
+    if (!cleared) return;  // the lists may not change: the page stays as it is
     if (IsStairs(s)) {
         MakeStepFormulas(s);
         s.WorkEntry.SectionKind = 1;

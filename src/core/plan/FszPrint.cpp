@@ -227,7 +227,10 @@ void FszPrint::WalkSpanLines() {
 
 void FszPrint::SetPlanFont(int32_t height, int escapement) {
     c_.font.name = kFzFontName;
-    c_.font.size = std::max(1, PixelRound(double(height) * 72 / std::max(1, c_.PixelsPerInch())));
+    // The largest whole point size whose em fits the height: a text's cell is one em high, and
+    // one taller than its place runs over the title block or a column's outline.
+    const double points = double(height) * 72 / std::max(1, c_.PixelsPerInch());
+    c_.font.size = std::max(1, static_cast<int>(std::floor(points + 1e-9)));
     c_.font.color = clBlack;
     c_.font.bold = c_.font.italic = c_.font.underline = false;
     c_.font.escapement = escapement;
@@ -423,6 +426,11 @@ void FszPrint::PrintLineMember(int32_t street, int32_t first, int32_t last) {
 }
 
 void FszPrint::PrintPlainLines(int32_t street, int32_t first, int32_t last) {
+    // A street without a member prints as thin as the axis it mostly lies on: in a member's
+    // width it would make that axis look bolder than the others. The pen of the run is kept for
+    // what follows.
+    const int width = c_.pen.width;
+    c_.pen.width = 1;
     const int32_t nodes = std::clamp(plan_.NodeCount, 0, kFszMaxPoints);
     auto node = [&](int32_t v) { return v < 0 ? v + kRunContinues : v; };
     for (int32_t j = first; j <= last; ++j) {
@@ -444,6 +452,7 @@ void FszPrint::PrintPlainLines(int32_t street, int32_t first, int32_t last) {
         const int32_t r = PageLength(span.ArcRadius);
         c_.Arc(o.x - r, o.y - r, o.x + r, o.y + r, pa.x, pa.y, pb.x, pb.y);
     }
+    c_.pen.width = width;
 }
 
 void FszPrint::PrintWallFixes(int32_t street, int32_t first, int32_t last) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "core/base/EntryCheck.h"
@@ -9,12 +10,15 @@
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
 #include "core/base/RecordStream.h"
+#include "core/calc/CalcSettings.h"
 #include "core/calc/ResultOut4.h"
+#include "core/reports/Level4Earthwork.h"
 #include "core/reports/Level4Quantities.h"
 #include "core/reports/Level4Rebar.h"
 #include "core/reports/Level4Sheet.h"
 #include "core/reports/QuantityTables.h"
 #include "core/results/CalcMemoView.h"
+#include "core/results/MemoPrintRun.h"
 
 namespace tesk {
 namespace fs = std::filesystem;
@@ -84,56 +88,102 @@ std::string Difference(const BukkenMainRecord& prev, const BukkenMainRecord& h) 
     return {};
 }
 
+// What a sum is of, for the message when it grows too large: its kind of quantity and, where the
+// sum is one kind's, the kind's index (the header names it).
+enum class Quantity { Concrete, Formwork, Rebar, Weld, Earthwork };
+constexpr std::size_t kNoKind = static_cast<std::size_t>(-1);
+
+std::string QuantityName(Quantity q, std::size_t kind, const BukkenMainRecord& h) {
+    const auto named = [](const char* what, const std::string& name) {
+        return name.empty() ? std::string(what) : std::string(what) + "（" + name + "）";
+    };
+    const bool one = kind != kNoKind;
+    switch (q) {
+        case Quantity::Concrete:
+            return named("コンクリート", one ? h.ConcreteNames[kind].Text() : "");
+        case Quantity::Formwork:
+            return named("型枠", one ? h.FormworkNames[kind].Text() : "");
+        case Quantity::Rebar:
+            return named("鉄筋", one ? h.DiaNames[kind].Text() : "");
+        case Quantity::Weld:
+            return named("圧接", one ? h.WeldLabels[kind].Text() : "");
+        case Quantity::Earthwork: {
+            const std::string_view head = kEarthHeads[kind];
+            return std::string(head.substr(head.find_first_not_of(' ')));
+        }
+    }
+    return {};
+}
+
+// The sum as the text its field holds: refused, naming the project, the file and what it is of,
+// when it is no finite number or longer than the field.
+std::string SumText(double v, bool tons, std::size_t capacity, const std::string& project, const char* file,
+                    const std::function<std::string()>& what) {
+    std::string text;
+    if (std::isfinite(v)) text = tons ? DoubleToStr3(v) : DoubleToStrUp2(v);
+    const std::optional<double> back = ParseReal(text);
+    if (!back || !std::isfinite(*back) || text.size() > capacity)
+        throw RunStop{project + "（" + file + "）の" + what() + kAllPrintTooLargeText, true};
+    return text;
+}
+
 // Adds the project's tables into the run's, as every level of the tables sums.
 class Adder {
   public:
-    explicit Adder(const std::string& name) : name_(name) {}
-    void Add(TotalCell& total, const Cell& field, bool tons = false) const {
+    Adder(const std::string& name, const BukkenMainRecord& header) : name_(name), header_(header) {}
+    void Add(TotalCell& total, const Cell& field, Quantity q, std::size_t kind = kNoKind,
+             bool tons = false) const {
         const double v =
             Number(total.View(), name_, kResultOut4File) + Number(field.Sjis(), name_, kResultOut4File);
-        total = tons ? DoubleToStr3(v) : DoubleToStrUp2(v);
+        total = SumText(v, tons, TotalCell::Capacity, name_, kResultOut4File,
+                        [&] { return QuantityName(q, kind, header_); });
     }
+    // A row over kinds (`byKind`) or over the member types of one quantity.
     template <std::size_t N, std::size_t M>
     void Add(std::array<TotalCell, N>& totals, const std::array<Cell, M>& fields, std::size_t count,
-             bool tons = false) const {
-        for (std::size_t i = 0; i < count; ++i) Add(totals[i], fields[i], tons);
+             Quantity q, bool byKind, bool tons = false) const {
+        for (std::size_t i = 0; i < count; ++i) Add(totals[i], fields[i], q, byKind ? i : kNoKind, tons);
     }
 
   private:
     const std::string& name_;
+    const BukkenMainRecord& header_;
 };
 
-void AddRecord(TotalTables& t, const ResultOut4Record& r, const std::string& name) {
-    const Adder a(name);
+void AddRecord(TotalTables& t, const ResultOut4Record& r, const std::string& name,
+               const BukkenMainRecord& h) {
+    using enum Quantity;
+    const Adder a(name, h);
     for (std::size_t p = 0; p < kReportRows; ++p) {
-        a.Add(t.ConcreteTypeTotal[p], r.ConcreteTypeTotal[p], kAllPrintKinds);
-        a.Add(t.FormworkTypeTotal[p], r.FormworkTypeTotal[p], kAllPrintKinds);
-        a.Add(t.RebarTypeTotal[p], r.RebarTypeTotal[p], kAllPrintBarRows);
-        a.Add(t.WeldTypeTotal[p], r.WeldTypeTotal[p], kWeldSlots);
+        a.Add(t.ConcreteTypeTotal[p], r.ConcreteTypeTotal[p], kAllPrintKinds, Concrete, true);
+        a.Add(t.FormworkTypeTotal[p], r.FormworkTypeTotal[p], kAllPrintKinds, Formwork, true);
+        a.Add(t.RebarTypeTotal[p], r.RebarTypeTotal[p], kAllPrintBarRows, Rebar, true);
+        a.Add(t.WeldTypeTotal[p], r.WeldTypeTotal[p], kWeldSlots, Weld, true);
     }
     for (std::size_t e = 0; e < kEarthItems; ++e)
-        a.Add(t.EarthworkTypeTotals[e], r.EarthworkTypeTotals[e], kReportRows);
-    a.Add(t.EarthworkGrandTotals, r.EarthworkGrandTotals, kEarthItems);
-    a.Add(t.ConcreteGrandTotal, r.ConcreteGrandTotal, kAllPrintKinds);
-    a.Add(t.FormworkGrandTotal, r.FormworkGrandTotal, kAllPrintKinds);
-    a.Add(t.RebarGrandTotal, r.RebarGrandTotal, kAllPrintBarRows);
-    a.Add(t.RebarGrandKg, r.RebarGrandKg, kAllPrintBarRows);
-    a.Add(t.RebarGrandTons, r.RebarGrandTons, kAllPrintBarRows, true);
-    a.Add(t.RebarGrandTonsLoss, r.RebarGrandTonsLoss, kAllPrintBarRows, true);
-    a.Add(t.RebarGrandKgLoss, r.RebarGrandKgLoss, kAllPrintBarRows);
-    a.Add(t.WeldGrandTotal, r.WeldGrandTotal, kWeldSlots);
-    a.Add(t.ConcreteSumByType, r.ConcreteSumByType, kReportRows);
-    a.Add(t.FormworkSumByType, r.FormworkSumByType, kReportRows);
-    a.Add(t.RebarSumByType, r.RebarSumByType, kReportRows);
-    a.Add(t.WeldSumByType, r.WeldSumByType, kReportRows);
-    a.Add(t.ConcreteSum, r.ConcreteSum);
-    a.Add(t.FormworkSum, r.FormworkSum);
-    a.Add(t.RebarSumKg, r.RebarSumKg);
-    a.Add(t.RebarSumKg2, r.RebarSumKg2);
-    a.Add(t.RebarSumTons, r.RebarSumTons, true);
-    a.Add(t.RebarSumTonsLoss, r.RebarSumTonsLoss, true);
-    a.Add(t.RebarSumKgLoss, r.RebarSumKgLoss);
-    a.Add(t.WeldSum, r.WeldSum);
+        for (std::size_t p = 0; p < kReportRows; ++p)
+            a.Add(t.EarthworkTypeTotals[e][p], r.EarthworkTypeTotals[e][p], Earthwork, e);
+    a.Add(t.EarthworkGrandTotals, r.EarthworkGrandTotals, kEarthItems, Earthwork, true);
+    a.Add(t.ConcreteGrandTotal, r.ConcreteGrandTotal, kAllPrintKinds, Concrete, true);
+    a.Add(t.FormworkGrandTotal, r.FormworkGrandTotal, kAllPrintKinds, Formwork, true);
+    a.Add(t.RebarGrandTotal, r.RebarGrandTotal, kAllPrintBarRows, Rebar, true);
+    a.Add(t.RebarGrandKg, r.RebarGrandKg, kAllPrintBarRows, Rebar, true);
+    a.Add(t.RebarGrandTons, r.RebarGrandTons, kAllPrintBarRows, Rebar, true, true);
+    a.Add(t.RebarGrandTonsLoss, r.RebarGrandTonsLoss, kAllPrintBarRows, Rebar, true, true);
+    a.Add(t.RebarGrandKgLoss, r.RebarGrandKgLoss, kAllPrintBarRows, Rebar, true);
+    a.Add(t.WeldGrandTotal, r.WeldGrandTotal, kWeldSlots, Weld, true);
+    a.Add(t.ConcreteSumByType, r.ConcreteSumByType, kReportRows, Concrete, false);
+    a.Add(t.FormworkSumByType, r.FormworkSumByType, kReportRows, Formwork, false);
+    a.Add(t.RebarSumByType, r.RebarSumByType, kReportRows, Rebar, false);
+    a.Add(t.WeldSumByType, r.WeldSumByType, kReportRows, Weld, false);
+    a.Add(t.ConcreteSum, r.ConcreteSum, Concrete);
+    a.Add(t.FormworkSum, r.FormworkSum, Formwork);
+    a.Add(t.RebarSumKg, r.RebarSumKg, Rebar);
+    a.Add(t.RebarSumKg2, r.RebarSumKg2, Rebar);
+    a.Add(t.RebarSumTons, r.RebarSumTons, Rebar, kNoKind, true);
+    a.Add(t.RebarSumTonsLoss, r.RebarSumTonsLoss, Rebar, kNoKind, true);
+    a.Add(t.RebarSumKgLoss, r.RebarSumKgLoss, Rebar);
+    a.Add(t.WeldSum, r.WeldSum, Weld);
 }
 
 // A field from `from` on that holds a value (a text that is no number counts as one).
@@ -198,6 +248,8 @@ std::optional<AllPrintSums> Sum(const AllPrintList& list) {
         const AllPrintSlot& row = list.Slot(slot);
         if (!row.Filled()) continue;
         const fs::path folder(row.Folder);
+        // A run that did not end may have left its files half written or from two runs.
+        if (RunUnfinished(folder)) throw RunStop{std::string(kNotCalculatedMessage) + "\r" + row.Name, true};
         BukkenMainRecord& h = s.AllPrintHeaders[static_cast<std::size_t>(slot)];
         Decode(ReadProjectFile(folder, kBukkenMainFile, BukkenMainRecord::Size, row.Name), h, row.Name);
         if (prev != 0) {
@@ -209,10 +261,12 @@ std::optional<AllPrintSums> Sum(const AllPrintList& list) {
         prev = slot;
         const FszStr<40>* areas[] = {&h.BuildingArea, &h.TotalFloorArea, &h.ConstructionArea};
         for (std::size_t i = 0; i < 3; ++i)
-            s.AllPrintAreas[i] = DoubleToStrUp2(Number(s.AllPrintAreas[i], row.Name, kBukkenMainFile) +
-                                                Number(areas[i]->Sjis(), row.Name, kBukkenMainFile));
+            s.AllPrintAreas[i] = SumText(Number(s.AllPrintAreas[i], row.Name, kBukkenMainFile) +
+                                             Number(areas[i]->Sjis(), row.Name, kBukkenMainFile),
+                                         false, kAllPrintAreaCapacity, row.Name, kBukkenMainFile,
+                                         [i] { return std::string(kAllPrintAreaNames[i]); });
         Decode(ReadProjectFile(folder, kResultOut4File, ResultOut4Record::Size, row.Name), *result, row.Name);
-        AddRecord(*s.Totals, *result, row.Name);
+        AddRecord(*s.Totals, *result, row.Name, h);
         if (HasUncovered(*result)) outside.push_back(row.Name);
     }
     const BukkenMainRecord& first = s.First();

@@ -24,6 +24,7 @@ inline constexpr const char* kAllPrintNothingText = "物件が選択されてい
 inline constexpr const char* kAllPrintRecomputeText =
     "のデータはもう一度計算をかけなおしてください。\r\n印刷を中止します。";
 inline constexpr const char* kAllPrintNotNumberText = "の数値が正しくありません。\r\n印刷を中止します。\r\n";
+inline constexpr const char* kAllPrintTooLargeText = "の合計が大きすぎます。\r\n印刷を中止します。\r\n";
 inline constexpr const char* kAllPrintSameSettingText =
     "が同一ではありません。\r\r同じ設定で計算をかけなおしてから、統合してください。";
 inline constexpr const char* kAllPrintOutsideText =
@@ -34,6 +35,10 @@ inline constexpr const char* kAllPrintOutsideQuestion = "\r\rこのまま印刷�
 // The head of every integrated page: this title alone, every line in pen width 6.
 inline constexpr const char* kAllPrintTitle = "部位別総集計表＜統合＞";
 inline constexpr int32_t kAllPrintPen = 6;
+
+// The area sums: building, total floor and construction area, each a text of at most 40 bytes.
+inline constexpr std::size_t kAllPrintAreaCapacity = 40;
+inline constexpr const char* kAllPrintAreaNames[] = {"建築面積", "延床面積", "施工面積"};
 
 struct AllPrintSums {
     std::array<BukkenMainRecord, kAllPrintSlots + 1> AllPrintHeaders{};  // [slot]
@@ -59,8 +64,9 @@ struct AllPrintSums {
 void SetAllPrintHead(ReportPage& p);
 
 // Reads and sums the filled slots in row order. nullopt, after its message, when nothing is
-// listed, a project lacks or has short or damaged result files, the projects were calculated
-// differently, or the user declines to print values the pages do not cover.
+// listed, a project's calculation did not end, a project lacks or has short or damaged result
+// files, a sum is too large for its field, the projects were calculated differently, or the user
+// declines to print values the pages do not cover.
 std::optional<AllPrintSums> SumAllPrintProjects(const AllPrintList& list);
 
 // The integrated pages in print order, each a print job of its own: Total1 the one-sheet

@@ -1,7 +1,9 @@
 #include "core/results/SpiralRequest.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "core/base/BaseSub.h"
@@ -89,34 +91,47 @@ class JointAllowance {
     bool named_ = false;
 };
 
+// A weight in whole grams, held to what a division count is reckoned in.
+int64_t GramsOf(double kg) { return static_cast<int64_t>(std::min(std::nearbyint(kg * 1000), 0x1p62)); }
+
 std::optional<SpiralRequestRow> RowOf(std::string_view sjis, int32_t members, float limit,
                                       JointAllowance& joint, const std::string& file, std::size_t lineNo) {
     const InputDefaultsState& d = Defaults();
     SpiralRequestRow row;
     row.Fields = FieldsOf(SjisToUtf8(sjis));
     row.Members = members;
+    const auto refused = [&] {
+        Messages().Error(std::string(kSpiralLineBadMessage) + "\r" + file + "\r" + row.Fields[1] + "\r" +
+                         std::to_string(lineNo) + "行目");
+        return std::nullopt;
+    };
     const std::optional<int32_t> turns = ParseInt32(Trim(row.Fields[4]));
     const std::optional<double> length = ParseReal(Trim(row.Fields[9]));
     for (int32_t r = 1; r <= static_cast<int32_t>(kRows) && row.SpecRow == 0; ++r)
         if (d.MxRangeData.DiaNames[At(r)] == row.Fields[5]) row.SpecRow = r;
-    if (!turns || !length || row.SpecRow == 0) {
-        Messages().Error(std::string(kSpiralLineBadMessage) + "\r" + file + "\r" + row.Fields[1] + "\r" +
-                         std::to_string(lineNo) + "行目");
-        return std::nullopt;
-    }
+    if (!turns || !length || row.SpecRow == 0) return refused();
     row.Turns = *turns;
     row.L = *length;
     const double uw = d.MxRangeData.UnitWeights[At(row.SpecRow)];
     row.Weight = row.Turns * row.L * uw;
+    if (!std::isfinite(row.Weight)) return refused();
+    int64_t divisions = 1;
     if (limit > 0 && row.Weight > limit) {
-        const auto a = static_cast<int64_t>(std::nearbyint(row.Weight * 1000));
-        const auto b = static_cast<int64_t>(std::nearbyint(static_cast<double>(limit) * 1000));
-        if (b > 0)
-            row.Divisions = static_cast<int32_t>(std::min<int64_t>(a / b + (a % b > 0 ? 1 : 0), 1 << 30));
+        const int64_t a = GramsOf(row.Weight), b = GramsOf(limit);
+        if (b > 0) divisions = a / b + (a % b > 0 ? 1 : 0);
     }
+    // More pieces than a count holds: no request can be made of the line.
+    constexpr int64_t kMostPieces = std::numeric_limits<int32_t>::max();
+    const int64_t pieces = divisions > kMostPieces ? kMostPieces + 1 : row.Members * divisions;
+    if (pieces > kMostPieces) return refused();
+    row.Divisions = static_cast<int32_t>(divisions);
     row.PieceLength = row.Turns * row.L / row.Divisions + joint.Of(row.L, row.SpecRow);
-    row.Pieces = row.Members * row.Divisions;
-    row.PieceWeight = static_cast<float>(row.PieceLength * uw);
+    const double pieceWeight = row.PieceLength * uw;
+    // The weights are kept in single precision.
+    if (!(std::fabs(pieceWeight * static_cast<double>(pieces)) <= std::numeric_limits<float>::max()))
+        return refused();
+    row.Pieces = static_cast<int32_t>(pieces);
+    row.PieceWeight = static_cast<float>(pieceWeight);
     row.TotalWeight = static_cast<float>(row.Pieces) * row.PieceWeight;
     return row;
 }

@@ -44,9 +44,10 @@ std::string SpiralFileName(int32_t type, int32_t floor);
 
 // The request rows of the type's list of `floor`, divided by `limit` (kg) and with the
 // allowance of `joint` (a formula of L, the length of a turn, and d, the bar's diameter in m).
-// Nullopt when the file is missing. A line whose diameter is not in the bar table or whose
-// turns or length is no number is named and left out; a joint formula that does not parse is
-// named and adds 0.
+// Nullopt when the file is missing. A line whose diameter is not in the bar table, whose
+// turns or length is no number, whose weight is no finite number, whose pieces are more than a
+// count holds or whose pieces weigh more than a single-precision weight holds is named and left
+// out; a joint formula that does not parse is named and adds 0.
 std::optional<SpiralFloor> ReadSpiralFloor(int32_t type, int32_t floor, float limit, std::string_view joint,
                                            const std::filesystem::path& workDir);
 

@@ -154,14 +154,13 @@ std::string TeiCheckedItemText(int32_t row) {
     return SjisCut(SjisCut(d.MxRangeData.DiaNames[At(row)] + "   ", 7) + d.BarGradeNames[At(row)], 17);
 }
 
-void SaveSpiralSettings(const SpiralShiyoRecord& r, const std::array<bool, 100>& checked, bool shared,
+void SaveSpiralSettings(const SpiralShiyoRecord& r, const std::array<bool, 100>& checked,
                         const fs::path& workDir, const fs::path& progDir) {
     RecordWriter out;
     WriteFields(out, r);
     std::string flags(1, static_cast<char>(kRows));
     for (bool c : checked) flags += c ? '1' : '0';
     for (const fs::path* dir : {&workDir, &progDir}) {
-        if (dir == &progDir && !shared) break;
         WriteIn(*dir, kSpiralShiyoFile, out.Bytes());
         WriteIn(*dir, kTeiCheckedIronFile, flags);
     }

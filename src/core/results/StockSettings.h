@@ -95,8 +95,8 @@ std::string SpiralJointOfText(std::string_view text);
 std::string TeiCheckedItemText(int32_t row);
 
 // Closing the spiral window: SpiralShiyo.tes and TeiCheckedIron.tes ('1' for each checked row
-// of `checked`, '0' up to 100) to the work folder, then, when `shared`, to the shared folder.
-void SaveSpiralSettings(const SpiralShiyoRecord& r, const std::array<bool, 100>& checked, bool shared,
+// of `checked`, '0' up to 100) to the work folder, then to the shared folder.
+void SaveSpiralSettings(const SpiralShiyoRecord& r, const std::array<bool, 100>& checked,
                         const std::filesystem::path& workDir, const std::filesystem::path& progDir);
 
 }  // namespace tesk

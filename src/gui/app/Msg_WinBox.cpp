@@ -1,12 +1,13 @@
 #include "gui/app/Msg_WinBox.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QApplication>
+#include <QEventLoop>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <limits>
@@ -21,12 +22,13 @@ constexpr int kHeightWithGauge = 105;
 constexpr int kHeightWithoutGauge = 90;
 constexpr int kGaugeHeight = 15;
 constexpr int64_t kNewGaugeMaximum = 100;
-constexpr qint64 kExposeWaitMs = 500;
+constexpr int kSettleMs = 500;
+constexpr int kQuietMs = 50;
 
 }  // namespace
 
 TMsgWindow::TMsgWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       msgBox_(new QTextEdit(this)),
       mater_(new QProgressBar(this)),
       maximum_(kNewGaugeMaximum) {
@@ -63,22 +65,63 @@ void TMsgWindow::Place(bool showGauge) {
     mater_->setVisible(showGauge);
 }
 
+void TMsgWindow::TieToActiveWindow() {
+    // A window manager keeps a modal window above the rest of its program, so a window that
+    // belongs to none opens beneath the one the user works in; tied to it, it stays above it.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (owner == nullptr || owner == this) owner = QApplication::activeWindow();
+    if (owner != this)
+        windowHandle()->setTransientParent(owner != nullptr ? owner->window()->windowHandle() : nullptr);
+}
+
 void TMsgWindow::ShowCentred() {
-    // Centred with its frame, which is known only once the window is shown.
     const QPoint centre = screen()->availableGeometry().center();
-    if (!isVisible()) move(centre - rect().center());
+    const bool opening = !isVisible();
+    if (opening) {
+        winId();  // the window handle, to tie and to watch
+        windowHandle()->installEventFilter(this);
+        TieToActiveWindow();
+        move(centre - rect().center());
+    }
     show();
+    if (opening) WaitForWindowSystem();
+    // Centred with its frame, which is known only once the window system shows it; and on top,
+    // where a window manager may not put a window that it does not give the focus.
     QRect frame = frameGeometry();
     frame.moveCenter(centre);
     move(frame.topLeft());
-    // The window system maps the window a moment later: until it is exposed, nothing painted
-    // reaches the screen, and the work that follows returns to the event loop only now and then.
-    QElapsedTimer waited;
-    waited.start();
-    while (windowHandle() != nullptr && !windowHandle()->isExposed() && waited.elapsed() < kExposeWaitMs)
-        QCoreApplication::processEvents(
-            QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers, 10);
+    raise();
+    if (opening) WaitForWindowSystem();
     PaintNow();
+}
+
+void TMsgWindow::WaitForWindowSystem() {
+    // The window system maps, frames, stacks and moves the window a moment after it is asked
+    // to, each time uncovering parts to paint again; a paint before that never reaches the
+    // screen, and the work that follows returns to the event loop only now and then. So wait
+    // until the window is exposed and no exposure has come for a while; user input waits.
+    QEventLoop loop;
+    QTimer quiet, limit;
+    quiet.setSingleShot(true);
+    limit.setSingleShot(true);
+    connect(&quiet, &QTimer::timeout, &loop, [this, &loop, &quiet] {
+        if (windowHandle() == nullptr || windowHandle()->isExposed())
+            loop.quit();
+        else
+            quiet.start(kQuietMs);
+    });
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    settling_ = &quiet;
+    quiet.start(kQuietMs);
+    limit.start(kSettleMs);
+    loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    settling_ = nullptr;
+}
+
+bool TMsgWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (settling_ != nullptr && watched == windowHandle() && event->type() == QEvent::Expose)
+        settling_->start(kQuietMs);
+    return QWidget::eventFilter(watched, event);
 }
 
 void TMsgWindow::Open(std::string_view message, bool showGauge) {

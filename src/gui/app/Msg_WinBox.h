@@ -11,6 +11,7 @@
 #include "core/base/Messages.h"
 
 class QProgressBar;
+class QTimer;
 class QTextEdit;
 
 namespace tesk {
@@ -38,8 +39,12 @@ class TMsgWindow final : public QWidget, public ProgressService {
   private:
     // The window's size and its parts for a message with or without the gauge.
     void Place(bool showGauge);
+    // Ties the window to the window the user works in, so that it opens above it.
+    void TieToActiveWindow();
     // Shows it in the screen's centre, waits until the window system shows it, and paints.
     void ShowCentred();
+    void WaitForWindowSystem();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void UpdateGauge();
     void PaintNow();
 
@@ -47,6 +52,7 @@ class TMsgWindow final : public QWidget, public ProgressService {
     QProgressBar* mater_;
     int64_t maximum_;
     int64_t progress_ = 0;
+    QTimer* settling_ = nullptr;  // restarted by each exposure while the window system works
 };
 
 }  // namespace tesk

@@ -3,11 +3,15 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextEdit>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include "core/base/BaseSub.h"
 #include "core/state/ProjectState.h"
@@ -24,28 +28,60 @@ QLabel* Picture(QStyle::StandardPixmap which, QWidget* parent) {
     return label;
 }
 
+// The window's own caption: a window manager may put buttons on any title bar it draws, even
+// when none is asked for. Dragging the caption moves the window.
+class CaptionBar final : public QLabel {
+  public:
+    CaptionBar(const QString& text, QWidget* parent) : QLabel(text, parent) {
+        setObjectName(QStringLiteral("Caption"));
+        setAlignment(Qt::AlignCenter);
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Highlight);
+        setForegroundRole(QPalette::HighlightedText);
+        setContentsMargins(4, 3, 4, 3);
+    }
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && window()->windowHandle() != nullptr)
+            window()->windowHandle()->startSystemMove();
+        QLabel::mousePressEvent(event);
+    }
+};
+
 }  // namespace
 
 TVersion_Form::TVersion_Form(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("バージョン情報"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 
-    RichEdit1 = new QTextEdit(this);
+    auto* frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(2);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    auto* framed = new QVBoxLayout(frame);
+    framed->setContentsMargins(2, 2, 2, 2);
+    framed->addWidget(new CaptionBar(windowTitle(), frame));
+
+    RichEdit1 = new QTextEdit(frame);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setReadOnly(true);
     RichEdit1->setMinimumSize(300, 180);
 
-    auto* button = new QPushButton(QStringLiteral("確　認"), this);
+    auto* button = new QPushButton(QStringLiteral("確　認"), frame);
     button->setObjectName(QStringLiteral("Button1"));
     connect(button, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(Picture(QStyle::SP_ComputerIcon, this), 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("実寸・定尺積算（TeskQD7W）"), this), 0, 1);
-    layout->addWidget(Picture(QStyle::SP_DriveHDIcon, this), 1, 0);
-    layout->addWidget(new QLabel(QStringLiteral("ＱＤ７WM"), this), 1, 1);
+    auto* layout = new QGridLayout;
+    layout->addWidget(Picture(QStyle::SP_ComputerIcon, frame), 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("実寸・定尺積算（TeskQD7W）"), frame), 0, 1);
+    layout->addWidget(Picture(QStyle::SP_DriveHDIcon, frame), 1, 0);
+    layout->addWidget(new QLabel(QStringLiteral("ＱＤ７WM"), frame), 1, 1);
     layout->addWidget(RichEdit1, 2, 0, 1, 2);
     layout->addWidget(button, 3, 0, 1, 2, Qt::AlignHCenter);
+    framed->addLayout(layout);
 }
 
 void TVersion_Form::Execute(QWidget* parent) {

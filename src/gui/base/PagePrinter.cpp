@@ -12,7 +12,10 @@
 
 #include "core/base/Canvas.h"
 #include "core/base/Messages.h"
+#include "core/calc/CalcLevels.h"
+#include "core/reports/ReportFrame.h"
 #include "core/state/ProjectState.h"
+#include "gui/base/FormParts.h"
 #include "gui/base/QtCanvas.h"
 #include "gui/base/QtConvert.h"
 
@@ -221,6 +224,18 @@ PrintOutcome PrintPagesAtOnce(const std::vector<PageDrawer>& pages, std::string_
 }  // namespace tesk
 
 namespace tesk {
+
+void RunPrintAction(const std::function<void()>& action) {
+    RunGuarded(
+        [&action] {
+            try {
+                action();
+            } catch (const ReportTextError& e) {
+                Messages().Error(std::string(kResultBrokenMessage) + "\r" + e.File);
+            }
+        },
+        kPrintFailedMessage);
+}
 
 std::optional<std::string> ChoosePrinter(QWidget* parent) {
     if (!HasDefaultPrinter()) return std::string();

@@ -57,6 +57,11 @@ bool HasDefaultPrinter();
 // cancelled.
 std::optional<std::string> ChoosePrinter(QWidget* parent);
 
+// Runs a window's print action so that nothing it throws ends the program: a table text that is
+// no number names its file, a file that could not be read or written is shown as such, any other
+// failure as kPrintFailedMessage.
+void RunPrintAction(const std::function<void()>& action);
+
 // The message that tells the user where the pages went without a printer.
 std::string PdfFallbackText(const std::filesystem::path& pdf);
 

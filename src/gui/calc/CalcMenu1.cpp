@@ -579,12 +579,17 @@ void TCalcMenuForm::FillGrids() {
 }
 
 void TCalcMenuForm::SizeCheckColumns() {
-    // Shares of the grids' client widths, taken again whenever a grid's size changes.
+    // Shares of the grids' client widths, taken again whenever a grid's size changes; wider
+    // where the heading in row 0 needs it, so that none is cut.
+    const auto size = [](QTableWidget* grid, int column, int share) {
+        const QTableWidgetItem* heading = grid->item(0, column);
+        const int need = heading == nullptr ? 0 : grid->fontMetrics().horizontalAdvance(heading->text()) + 10;
+        grid->setColumnWidth(column, std::max(share, need));
+    };
     const int fsz = sgrFsz->viewport()->width() / 3 - 1;
-    for (int c = 1; c <= 3; ++c) sgrFsz->setColumnWidth(c, fsz);
+    for (int c = 1; c <= 3; ++c) size(sgrFsz, c, fsz);
     const int lst = sgrLst->viewport()->width() / 4 - 1;
-    for (auto [c, w] : {std::pair{1, lst}, {2, lst}, {3, lst / 3 * 2}, {4, lst / 3 * 4}})
-        sgrLst->setColumnWidth(c, w);
+    for (auto [c, w] : {std::pair{1, lst}, {2, lst}, {3, lst / 3 * 2}, {4, lst / 3 * 4}}) size(sgrLst, c, w);
 }
 
 void TCalcMenuForm::CheckButton() {

@@ -354,6 +354,7 @@ void Tcomplex::SectionMouse(const QMouseEvent& e, QPoint at) {
 }
 
 void Tcomplex::DetailMouse(const QMouseEvent& e, QPoint at) {
+    ThickFocus focus = ThickFocus::Stay;
     ViewMouse(
         e, [&] { DetailPress(mouse_, ShiftOf(e)); },
         [&] {
@@ -361,7 +362,8 @@ void Tcomplex::DetailMouse(const QMouseEvent& e, QPoint at) {
                 DetailMouseMoveDispatch(mouse_, canvas, main_.State().DetailCutShown, at.x(), at.y());
             });
         },
-        [&] { DetailMouseUpDispatch(mouse_); });
+        [&] { focus = DetailMouseUpDispatch(mouse_); });
+    MoveFocus(1, focus);
 }
 
 void Tcomplex::ShowMouseNotes() {
@@ -405,6 +407,10 @@ void Tcomplex::KeepTyped(QLineEdit* edit, std::string& text) {
 void Tcomplex::RunToFocus(BarSlot slot, const std::function<ThickFocus()>& command) {
     ThickFocus focus = ThickFocus::Stay;
     Run([&] { focus = command(); });
+    MoveFocus(slot, focus);
+}
+
+void Tcomplex::MoveFocus(BarSlot slot, ThickFocus focus) {
     const BarRowEdits& row = barRows_[static_cast<std::size_t>(std::clamp(slot, 1, kThickeningBarRows) - 1)];
     QWidget* target = nullptr;
     switch (focus) {
@@ -430,6 +436,12 @@ void Tcomplex::RunToFocus(BarSlot slot, const std::function<ThickFocus()>& comma
             break;
         case ThickFocus::Ok:
             target = ui_->Button7;
+            break;
+        case ThickFocus::TopOffset:
+            target = ui_->edAtsu1;
+            break;
+        case ThickFocus::SideThickness:
+            target = ui_->edAtsu2;
             break;
     }
     if (target == nullptr) return;
@@ -533,13 +545,15 @@ void SetBackground(QWidget* panel, const char* colour) {
 
 }  // namespace
 
-void Tcomplex::ShowRangePanel() {
+int Tcomplex::DigitStripWidth() const {
     const int area = ui_->Panel2->width() - kRangePanelSpare;
     const int captions = RangeLineCaptionWidth(ui_->Panel37, ui_->Panel38);
     int column = area / kRangePanelColumns;
     if (column < captions) column = (area - captions) / (kRangePanelColumns - 1);
-    tesk::ShowRangePanel(mouse_, 10 * std::max(column, kMinDigitColumn));
+    return 10 * std::max(column, kMinDigitColumn);
 }
+
+void Tcomplex::ShowRangePanel() { tesk::ShowRangePanel(mouse_, DigitStripWidth()); }
 
 void Tcomplex::HideRangePanel() { tesk::HideRangePanel(main_); }
 
@@ -548,6 +562,11 @@ void Tcomplex::ShowRangePanelRows() { LayOutRangePanel(); }
 void Tcomplex::ConnectRangePanel() {
     Ui::Tcomplex& u = *ui_;
     u.Panel30->setFixedHeight(kRangePanelHeight);
+    // The panel follows the section area's width instead of holding it: the data table opened
+    // beside the plan narrows the area, and the strip's columns are sized anew.
+    const int captions = std::max(kMinDigitColumn, RangeLineCaptionWidth(u.Panel37, u.Panel38));
+    u.Panel30->setMinimumWidth(captions + (kRangePanelColumns - 1) * kMinDigitColumn + kRangePanelSpare);
+    u.Panel2->installEventFilter(this);
     QTableWidget* grid = u.StringGrid3;
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
@@ -660,6 +679,10 @@ bool Tcomplex::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && shown_) {
         if (watched == ui_->Panel42) Run([this] { tesk::ZoomPlanAt(main_, 0, 0, 0); });
         if (watched == ui_->PaintBox2) Run([this] { ResetSectionBoxes(main_); });
+        if (watched == ui_->Panel2 && main_.State().Thick.RangePanelShown) {
+            ResizeDigitStrip(main_, DigitStripWidth());
+            LayOutRangePanel();
+        }
     }
     const auto rowOf = [this](QObject* edit) {
         for (std::size_t i = 0; i < barRows_.size(); ++i) {
@@ -975,6 +998,7 @@ void Tcomplex::ShowThickeningPanel() {
     ui_->Panel16->setVisible(thickening);
     ui_->Panel25->setVisible(thickening && s.SidePageShown == ComplexSidePageShown::Check);
     ui_->Button21->setVisible(s.SpecCommitShown);
+    ui_->Label10->setText(ToQString(mouse_.Fields().Label10));
     SetText(ui_->edAtsu1, s.ThicknessText1);
     SetText(ui_->edAtsu2, s.ThicknessText2);
     SetText(ui_->Edit2, s.Thickening.StartText);

@@ -111,12 +111,16 @@ class Tcomplex : public QDialog, private ComplexHost, private ComplexMouseView {
     void KeepTyped(QLineEdit* edit, std::string& text);
     // Runs a key's command and moves the focus where it says.
     void RunToFocus(BarSlot slot, const std::function<ThickFocus()>& command);
+    // The focus to the entry named, the caret at its end.
+    void MoveFocus(BarSlot slot, ThickFocus focus);
     void ShowThickeningPanel();
 
     // The range panel below the section: opened for each beam picked, its digit strip sized
     // from the section area's width; the rows and the strip follow the mouse, the marker's
     // click takes its digit.
     void ShowRangePanel() override;
+    // The strip's width for the section area's width, its columns never below five digits.
+    int DigitStripWidth() const;
     void HideRangePanel() override;
     void ShowRangePanelRows() override;
     void ConnectRangePanel();

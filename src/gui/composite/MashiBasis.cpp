@@ -277,9 +277,8 @@ void TMashiBasisform::PrintSlitSheet() {
     for (std::size_t p = 0; p < groups_.size(); ++p)
         if (const QAbstractButton* chosen = groups_[p].anchoring->checkedButton())
             anchoring[p] = chosen->text().toStdString();
-    RunGuarded(
-        [&] { PrintPagesAtOnce({[&](Canvas& c) { DrawSlitSheet(c, groups, anchoring); }}, kSlitSheetStem); },
-        kPrintFailedMessage);
+    RunPrintAction(
+        [&] { PrintPagesAtOnce({[&](Canvas& c) { DrawSlitSheet(c, groups, anchoring); }}, kSlitSheetStem); });
 }
 
 void TMashiBasisform::done(int result) {

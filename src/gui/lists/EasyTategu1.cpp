@@ -59,7 +59,8 @@ TEasyTategu::TEasyTategu(QWidget* parent)
     ui_->cbTateguCopy->setCurrentIndex(-1);
     connect(ui_->cbTateguKai, &QComboBox::activated, this, &TEasyTategu::cbTateguKaiChange);
     connect(ui_->cbTateguCopy, &QComboBox::activated, this, &TEasyTategu::cbTateguCopyClick);
-    connect(ui_->Button1, &QPushButton::clicked, this, &TEasyTategu::Button1Click);
+    connect(ui_->Button1, &QPushButton::clicked, this,
+            [this] { RunPrintAction([this] { Button1Click(); }); });
 
     QWidget* groups[] = {ui_->rgTateType, ui_->rgConcrete, ui_->rgKatawaku, ui_->rgIron};
     for (std::size_t g = 0; g < radios_.size(); ++g) {

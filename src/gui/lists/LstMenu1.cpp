@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
+#include <utility>
 
 #include "core/base/FileErrorText.h"
 #include "core/base/ShiftJis.h"
@@ -278,10 +279,12 @@ void TListMenu::FillFloorBoxes() {
     showing_ = false;
 }
 
-void TListMenu::ShowLstEntry(bool showName) {
+void TListMenu::ShowLstEntry(bool showName) { ShowView(tesk::ShowLstEntry(m_, showName)); }
+
+void TListMenu::ShowView(LstEntryView view) {
     showing_ = true;
     const QString typed = ui_->cbLstName->currentText();
-    view_ = tesk::ShowLstEntry(m_, showName);
+    view_ = std::move(view);
     FillNameItems(view_.Name ? ToQString(*view_.Name) : typed);
     ShowEntryView();
     RedrawPictures();
@@ -344,6 +347,8 @@ void TListMenu::cbLstFloorChange(int index) {
 
 void TListMenu::cbLstNameEnter() {
     const NameEnterResult r = EnterLstName(m_, ui_->cbLstName->currentText().toStdString());
+    // A registered entry shows the new list length and, a new one, the defaults it took.
+    if (r.Kind == NameEnter::Registered) ShowView(ShowWorkingEntry(m_, false));
     QLineEdit* edit = ui_->cbLstName->lineEdit();
     edit->setText(ToQString(r.BoxText));
     if (r.Kind == NameEnter::Registered) ui_->cbCopy->setFocus();

@@ -56,6 +56,8 @@ class TListMenu : public QDialog {
     void OpenPage(int32_t kind);
     void FillFloorBoxes();
     void ShowLstEntry(bool showName = true);
+    // Shows what the page shows of an entry: loaded by ShowLstEntry or the working one.
+    void ShowView(LstEntryView view);
     void FillLstNameBox();
     void FillNameItems(const QString& text);  // the names of the list, the box showing `text`
     void EnablePageControls();

@@ -25,7 +25,6 @@ namespace tesk {
 namespace {
 
 constexpr int kGridCols = 30;
-constexpr const char* kPrintFailed = "印刷できませんでした。";
 constexpr const char* kPdfStem = "リスト一覧";
 
 // The concrete type names of the project's specification sheet; empty names when it has none.
@@ -194,14 +193,10 @@ void TMemberLst::PrintClick(const LstPrintCommand& command) {
     if (!chosen) return;
     const std::string question = LstPrintQuestion(command, m_.LstKind);
     if (Messages().Ask(question, MsgButtons::OkCancel, MsgResult::Ok) != MsgResult::Ok) return;
-    try {
+    RunPrintAction([&] {
         const std::vector<LstPrintPage> pages = RunLstPrintCommand(m_, command, m_.LstKind);
         PrintPagesAtOnce(LstPageDrawers(m_, pages, ConcreteNames()), kPdfStem, *chosen);
-    } catch (const FileError& e) {
-        ShowFileError(e);
-    } catch (const std::exception&) {
-        Messages().Error(kPrintFailed);
-    }
+    });
 }
 
 }  // namespace tesk

@@ -67,7 +67,7 @@ Tfm_Tategu::Tfm_Tategu(QWidget* parent) : QDialog(parent), ui_(std::make_unique<
     auto* menu = new QMenuBar(this);
     Print1 = menu->addAction(QStringLiteral("印刷"));
     Print1->setObjectName("Print1");
-    connect(Print1, &QAction::triggered, this, [this] { Print1Click(); });
+    connect(Print1, &QAction::triggered, this, [this] { RunPrintAction([this] { Print1Click(); }); });
     ui_->layout->setMenuBar(menu);
     ui_->layout->insertWidget(0, new ShapeStrip(this));
 
@@ -241,6 +241,15 @@ bool Tfm_Tategu::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
         Messages().Notice(kTateguAdviceMessage);
     return QDialog::eventFilter(watched, event);
+}
+
+void Tfm_Tategu::keyPressEvent(QKeyEvent* event) {
+    // Esc is no key of this window: a slip of the finger must not close the list being typed.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool Tfm_Tategu::SaveRows() {

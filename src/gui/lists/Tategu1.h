@@ -11,6 +11,7 @@
 #include "core/lists/Tategu.h"
 
 class QAction;
+class QKeyEvent;
 class QToolButton;
 
 namespace Ui {
@@ -33,6 +34,7 @@ class Tfm_Tategu : public QDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:

@@ -11,9 +11,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/base/Messages.h"
 #include "core/options/OptCal1.h"
@@ -79,6 +81,39 @@ bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 void SetIfChanged(QTableWidgetItem* item, const std::string& text) {
     const QString q = ToQString(text);
     if (item->text() != q) item->setText(q);
+}
+
+// What the caption and the cells of column `c` need to be shown whole.
+int TextWidth(const QTableWidget* grid, int c) {
+    const QStyle* style = grid->style();
+    const int cellMargin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
+    int w = 0;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (const QTableWidgetItem* item = grid->item(r, c))
+            w = std::max(w, grid->fontMetrics().horizontalAdvance(item->text()) + cellMargin);
+    if (const QTableWidgetItem* caption = grid->horizontalHeaderItem(c);
+        caption && !grid->horizontalHeader()->isHidden()) {
+        const int headerMargin = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid) + 2;
+        w = std::max(
+            w, grid->horizontalHeader()->fontMetrics().horizontalAdvance(caption->text()) + headerMargin);
+    }
+    return w;
+}
+
+// The widths shared out by the grid's own rule, each shown column widened to what its texts need;
+// what that takes beyond the grid's width comes off column `flex`, as far as its own texts allow.
+void FitGridColumns(QTableWidget* grid, std::vector<int> widths, int flex) {
+    int total = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        int& w = widths[c];
+        if (w > 0) w = std::max(w, TextWidth(grid, static_cast<int>(c)));
+        total += std::max(w, 0);
+    }
+    int& f = widths[static_cast<std::size_t>(flex)];
+    const int over = total - grid->viewport()->width();
+    if (over > 0) f = std::max(f - over, TextWidth(grid, flex));
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        grid->setColumnWidth(static_cast<int>(c), std::max(widths[c], 0));
 }
 
 }  // namespace
@@ -157,8 +192,9 @@ void TOptCal::SetUpGrids() {
         grid->setRowCount(cells.RowCount() - 1);
         grid->setHorizontalHeaderLabels(Captions(g));
         grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        grid->horizontalHeader()->setMinimumSectionSize(1);  // the widths follow the texts (FitColumns)
         grid->horizontalHeader()->setHighlightSections(false);
-        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // only when its texts need more
         grid->setSelectionMode(QAbstractItemView::NoSelection);
         grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
         for (int r = 0; r < grid->rowCount(); ++r)
@@ -327,6 +363,7 @@ void TOptCal::ShowGrids() {
                 grid->horizontalHeaderItem(1)->setText(ToQString(cells.Cell(1, 0)));
         }
     }
+    FitColumns();
 }
 
 void TOptCal::ShowEntryCounts() {
@@ -373,31 +410,7 @@ void TOptCal::resizeEvent(QResizeEvent* event) {
 }
 
 void TOptCal::LayoutColumns() {
-    const auto setWidths = [](QTableWidget* grid, std::initializer_list<int> widths) {
-        int c = 0;
-        for (int w : widths) grid->setColumnWidth(c++, std::max(w, 0));
-    };
-    const auto memo = [this](int32_t g) { return state_.MemoShown[static_cast<std::size_t>(g - 1)]; };
-    for (int32_t g = kConcreteGrid; g <= kFormworkGrid; ++g) {
-        const int rest = Grid(g)->viewport()->width() - 2 - 40;
-        const int formula = rest / 2 + rest / 8, left = rest - formula;
-        const int shown = left - left / 2 - 2;
-        setWidths(Grid(g), {20, 20, formula, left / 2, memo(g) ? 0 : shown, memo(g) ? shown : 0});
-    }
-    {
-        const int rest = Grid(kRebarGrid)->viewport()->width() - 2 - 50;
-        const int formula = rest / 2, left = rest - formula - 60;
-        const int shown = left - left / 2 - 8;
-        setWidths(Grid(kRebarGrid), {20, 30, formula, 20, 20, 20, left / 2, memo(kRebarGrid) ? 0 : shown,
-                                     memo(kRebarGrid) ? shown : 0});
-    }
-    setWidths(Grid(kWeldGrid), {20, 30, Grid(kWeldGrid)->viewport()->width() - 52});
-    for (int32_t slot = 1; slot <= 10; ++slot) {
-        QTableWidget* grid = Grid(GridOfEarthSlot(slot));
-        const int rest = grid->viewport()->width() - 2 - 20;
-        const int left = rest - rest / 2;
-        setWidths(grid, {20, rest / 2, left / 2, left - left / 2 - 2});
-    }
+    FitColumns();
     // The memo and change buttons cover the top-left cells.
     const auto corner = [](QPushButton* b, QTableWidget* grid) {
         b->setGeometry(grid->frameWidth(), grid->frameWidth(), 20, grid->horizontalHeader()->height());
@@ -406,12 +419,40 @@ void TOptCal::LayoutColumns() {
         corner(memoButtons_[static_cast<std::size_t>(g - 1)], Grid(g));
     for (int32_t slot = 1; slot <= 10; ++slot)
         corner(changeButtons_[static_cast<std::size_t>(slot - 1)], Grid(GridOfEarthSlot(slot)));
+    sections_->Layout();
+}
+
+void TOptCal::FitColumns() {
+    const auto memo = [this](int32_t g) { return state_.MemoShown[static_cast<std::size_t>(g - 1)]; };
+    for (int32_t g = kConcreteGrid; g <= kFormworkGrid; ++g) {
+        const int rest = Grid(g)->viewport()->width() - 2 - 40;
+        const int formula = rest / 2 + rest / 8, left = rest - formula;
+        const int shown = left - left / 2 - 2;
+        FitGridColumns(Grid(g), {20, 20, formula, left / 2, memo(g) ? 0 : shown, memo(g) ? shown : 0}, 2);
+    }
+    {
+        const int rest = Grid(kRebarGrid)->viewport()->width() - 2 - 50;
+        const int formula = rest / 2, left = rest - formula - 60;
+        const int shown = left - left / 2 - 8;
+        FitGridColumns(Grid(kRebarGrid),
+                       {20, 30, formula, 20, 20, 20, left / 2, memo(kRebarGrid) ? 0 : shown,
+                        memo(kRebarGrid) ? shown : 0},
+                       2);
+    }
+    FitGridColumns(Grid(kWeldGrid), {20, 30, Grid(kWeldGrid)->viewport()->width() - 52}, 2);
+    for (int32_t slot = 1; slot <= 10; ++slot) {
+        QTableWidget* grid = Grid(GridOfEarthSlot(slot));
+        const int rest = grid->viewport()->width() - 2 - 20;
+        const int left = rest - rest / 2;
+        FitGridColumns(grid, {20, rest / 2, left / 2, left - left / 2 - 2}, 1);
+    }
     for (QTableWidget* strip : {ui_->sgrConName, ui_->sgrKataName}) {
-        const int w = std::max(strip->viewport()->width() / 6 - 1, 10);
+        // Six names at a time, fewer when a name would not fit.
+        int w = std::max(strip->viewport()->width() / 6 - 1, 10);
+        for (int c = 1; c < strip->columnCount(); ++c) w = std::max(w, TextWidth(strip, c));
         for (int c = 1; c < strip->columnCount(); ++c) strip->setColumnWidth(c, w);
         strip->setRowHeight(0, strip->viewport()->height());
     }
-    sections_->Layout();
 }
 
 void TOptCal::Memo(int32_t g) {

@@ -57,6 +57,8 @@ class TOptCal : public QDialog {
     void SetUpGrids();
     void SetUpHandlers();
     void LayoutColumns();
+    // The column widths of the grids and the type strips, each wide enough for its texts.
+    void FitColumns();
     void FillFloorBoxes();
     void FillTypeStrips();
     void ScrollStrip(int strip, bool right);

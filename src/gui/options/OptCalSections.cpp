@@ -167,7 +167,7 @@ void OptSectionPage::ToListClick() {
 
 void OptSectionPage::ToFormulaClick() {
     MakeSectionFormulas(s_);
-    ShowPage(false);
+    ShowPage(s_.SectionPageOpen);
     w_.ShowAll();
     w_.FocusName();
 }

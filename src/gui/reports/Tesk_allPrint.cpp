@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <memory>
 #include <optional>
@@ -27,7 +28,8 @@ namespace {
 constexpr int kNameColumn = 1, kFolderColumn = 2;
 
 // The heading row and the slot numbers centred on the button face at the size that fits their
-// cell; the other cells only when they hold a text, left-aligned a little below the middle.
+// cell; the other cells only when they hold a text, left-aligned a little below the middle. A
+// folder too long for its cell keeps its end, where projects differ, and loses its middle.
 class SlotCellDelegate final : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -54,8 +56,11 @@ class SlotCellDelegate final : public QStyledItemDelegate {
             painter->fillRect(r, selected ? option.palette.highlight() : option.palette.base());
             painter->setPen(selected ? option.palette.highlightedText().color()
                                      : option.palette.text().color());
-            painter->drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                              text);
+            const QRect box = r.adjusted(2, 2, 0, 0);
+            const QString shown = index.column() == kFolderColumn
+                                      ? painter->fontMetrics().elidedText(text, Qt::ElideMiddle, box.width())
+                                      : text;
+            painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
         }
         painter->restore();
     }
@@ -111,6 +116,19 @@ void Tfm_All_Print_Form::FormCreate() {
     folders_->setRootPath(QString());
     QTreeView* tree = ui_->ftvp_file11;
     tree->setModel(folders_);
+    // The folders load in the background, and rows come in above the start folder's: it is kept in
+    // view as they come, until the user takes the tree over.
+    scrollTimer_ = new QTimer(this);
+    scrollTimer_->setSingleShot(true);
+    connect(scrollTimer_, &QTimer::timeout, this, &Tfm_All_Print_Form::ScrollTreeToStart);
+    const auto later = [this] {
+        if (scrollToStart_) scrollTimer_->start(0);
+    };
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, later);
+    connect(folders_, &QAbstractItemModel::rowsInserted, this, later);
+    connect(folders_, &QAbstractItemModel::layoutChanged, this, later);
+    tree->viewport()->installEventFilter(this);
+    tree->installEventFilter(this);
     for (int c = 1; c < folders_->columnCount(); ++c) tree->hideColumn(c);
     connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now) { ftvp_file11Click(now); });
@@ -121,7 +139,8 @@ void Tfm_All_Print_Form::FormCreate() {
     connect(ui_->bt_File32, &QPushButton::clicked, this, &Tfm_All_Print_Form::bt_File32Click);
     connect(ui_->bt_File33, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui_->bt_File34, &QPushButton::clicked, this, &Tfm_All_Print_Form::bt_File34Click);
-    connect(ui_->bt_File35, &QPushButton::clicked, this, &Tfm_All_Print_Form::bt_File35Click);
+    connect(ui_->bt_File35, &QPushButton::clicked, this,
+            [this] { RunPrintAction([this] { bt_File35Click(); }); });
 
     THistoryList history;
     LoadHistory(history, "TeskMenu\\HistoryFile");
@@ -132,6 +151,10 @@ void Tfm_All_Print_Form::FormCreate() {
 bool Tfm_All_Print_Form::eventFilter(QObject* watched, QEvent* event) {
     // The grid's own size, known only once the layout has placed it.
     if (watched == ui_->sgr_Prt_21->viewport() && event->type() == QEvent::Resize) FormResize();
+    const QEvent::Type type = event->type();
+    if ((watched == ui_->ftvp_file11 || watched == ui_->ftvp_file11->viewport()) &&
+        (type == QEvent::MouseButtonPress || type == QEvent::Wheel || type == QEvent::KeyPress))
+        scrollToStart_ = false;
     return QDialog::eventFilter(watched, event);
 }
 
@@ -141,6 +164,19 @@ void Tfm_All_Print_Form::FormResize() {
     grid->setColumnWidth(0, a);
     grid->setColumnWidth(kNameColumn, 4 * a);
     grid->setColumnWidth(kFolderColumn, 5 * a);
+}
+
+void Tfm_All_Print_Form::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ScrollTreeToStart();
+}
+
+void Tfm_All_Print_Form::ScrollTreeToStart() {
+    if (!scrollToStart_ || !isVisible()) return;
+    QTreeView* tree = ui_->ftvp_file11;
+    const QModelIndex index = tree->currentIndex();
+    if (!index.isValid()) return;
+    tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void Tfm_All_Print_Form::OpenTreeAt(const std::string& folder) {
@@ -173,6 +209,7 @@ void Tfm_All_Print_Form::ShowList() {
     for (int r = 1; r <= kAllPrintSlots; ++r) {
         grid->item(r, kNameColumn)->setText(ToQString(list_.Slot(r).Name));
         grid->item(r, kFolderColumn)->setText(ToQString(list_.Slot(r).Folder));
+        grid->item(r, kFolderColumn)->setToolTip(ToQString(list_.Slot(r).Folder));
     }
     grid->setCurrentCell(list_.Row(), kNameColumn);
 }

@@ -11,6 +11,7 @@
 
 class QFileSystemModel;
 class QModelIndex;
+class QTimer;
 
 namespace Ui {
 class Tfm_All_Print_Form;
@@ -31,12 +32,14 @@ class Tfm_All_Print_Form : public QDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void FormCreate();
     void FormResize();
     void ftvp_file11Click(const QModelIndex& index);
     void OpenTreeAt(const std::string& folder);
+    void ScrollTreeToStart();
     void ShowList();
     void bt_File31Click();
     void bt_File32Click();
@@ -47,7 +50,9 @@ class Tfm_All_Print_Form : public QDialog {
     QFileSystemModel* folders_ = nullptr;
     AllPrintList list_;
     std::string AllPrintFolder;
-    std::string printer_;  // chosen with ﾌﾟﾘﾝﾀｰ設定; empty for the default one
+    std::string printer_;        // chosen with ﾌﾟﾘﾝﾀｰ設定; empty for the default one
+    bool scrollToStart_ = true;  // the start folder is kept in view until the user takes the tree
+    QTimer* scrollTimer_ = nullptr;
 };
 
 }  // namespace tesk

@@ -3,6 +3,7 @@
 #include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/calc/CalcMenu.h"
+#include "core/results/SlabEdgeList.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/FormParts.h"
 #include "gui/base/QtConvert.h"
@@ -90,6 +92,14 @@ TTeskAvailable::TTeskAvailable(QWidget* parent) : QDialog(parent) {
     cbFileName1 = new QComboBox;
     cbFileName1->setObjectName(QStringLiteral("cbFileName1"));
     cbFileName1->setEditable(true);
+    {
+        // Wide enough for the default name: a narrow box shows only its end.
+        const QFontMetrics fm = cbFileName1->fontMetrics();
+        cbFileName1->setMinimumContentsLength(fm.horizontalAdvance(Q(kEdgeListDefaultName)) /
+                                                  std::max(1, fm.horizontalAdvance(QLatin1Char('x'))) +
+                                              2);
+        cbFileName1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
     bar->addWidget(cbFileName1, 1, 7);
     button(
         "Button8", "保存", [this] { Save(); }, 1, 8);

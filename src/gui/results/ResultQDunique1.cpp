@@ -69,7 +69,7 @@ TResultQDunique::TResultQDunique(QWidget* parent) : QDialog(parent) {
     button("btResultCon", "欄を広げる", [this] { Widen(10); });
     button("Button2", "欄を狭くする", [this] { Widen(-10); });
     button("Button4", "編集後の計算結果", [this] { Recompute(); });
-    button("Button6", "印刷", [this] { Print(); });
+    button("Button6", "印刷", [this] { RunPrintAction([this] { Print(); }); });
     button("Button7", "ＣＳＶ", [this] { Save(); });
     button("Button1", "データ保存", [this] { Save(); });
     button("Button5", "データ呼込", [this] { Load(); });

@@ -114,10 +114,8 @@ void TSpiral::FormClose() {
     std::array<bool, 100> checked{};
     for (int i = 0; i < clbTeichecked->count() && i < 100; ++i)
         checked[static_cast<std::size_t>(i)] = clbTeichecked->item(i)->checkState() == Qt::Checked;
-    const bool shared = Messages().Show(MsgKind::Question, kShareSettingsQuestion, MsgButtons::YesNo,
-                                        MsgResult::Yes) == MsgResult::Yes;
     try {
-        SaveSpiralSettings(SpiralSettings(), checked, shared, AppState().WorkDir, AppState().ProgDir);
+        SaveSpiralSettings(SpiralSettings(), checked, AppState().WorkDir, AppState().ProgDir);
     } catch (const FileError& e) {
         ShowFileError(e);
     }

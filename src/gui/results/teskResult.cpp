@@ -51,7 +51,7 @@ TteskResultCheck::TteskResultCheck(QWidget* parent) : QDialog(parent) {
             [this] { RunGuarded([this] { ShowSizes(); }, kCheckListFailedMessage); });
     CheckBox1->hide();
     buttons->addWidget(CheckBox1);
-    button("Button6", "印刷", [this] { Print(); });
+    button("Button6", "印刷", [this] { RunPrintAction([this] { Print(); }); });
     button("Button7", "ＣＳＶ", [this] { WriteCsv(); });
     buttons->addStretch(1);
 

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTableWidget>
@@ -41,6 +42,7 @@ namespace {
 constexpr int kMemberRows = kShiyoLastGridRow + 1;
 constexpr const char* kRenameCaption = "仕様名変更";
 constexpr const char* kGradeEntryCaption = "規格入力";
+constexpr int kCoefRowsShown = 7;  // rows of the coefficient table in view at the least
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
@@ -65,6 +67,12 @@ void SetText(QTableWidget* grid, int row, int column, const std::string& text) {
 std::string Text(const QTableWidget* grid, int row, int column) {
     const QTableWidgetItem* item = grid->item(row, column);
     return item ? item->text().toStdString() : std::string();
+}
+
+// The height that shows `rows` rows of the grid above its horizontal scroll bar.
+int HeightForRows(const QTableWidget* grid, int rows) {
+    return rows * grid->verticalHeader()->defaultSectionSize() +
+           grid->horizontalScrollBar()->sizeHint().height() + 2 * grid->frameWidth();
 }
 
 void ReadOnly(QTableWidget* grid, int column) {
@@ -118,7 +126,7 @@ void TShiyo::BuildTopBar(QVBoxLayout* into) {
     connect(gradeEntry_, &QPushButton::clicked, this, &TShiyo::GradeEntryClick);
     bar->addWidget(gradeEntry_);
     auto* print = Button("印刷", "Button2", this);
-    connect(print, &QPushButton::clicked, this, &TShiyo::PrintMemberPage);
+    connect(print, &QPushButton::clicked, this, [this] { RunPrintAction([this] { PrintMemberPage(); }); });
     bar->addWidget(print);
     label1_ = Label("", this);
     label1_->setObjectName(QStringLiteral("Label1"));
@@ -126,6 +134,7 @@ void TShiyo::BuildTopBar(QVBoxLayout* into) {
     bar->addWidget(Label("使用できる記号　d m + - * /", this));
     label17_ = Label("", this);
     label17_->setObjectName(QStringLiteral("Label17"));
+    label17_->setWordWrap(true);  // the long legend of the beam pages wraps, the window keeps its width
     bar->addWidget(label17_, 1);
     into->addLayout(bar);
 }
@@ -386,9 +395,13 @@ QWidget* TShiyo::BuildOptionBand() {
     bigColumn_ = new QLineEdit(beamPanel_);
     bigColumn_->setObjectName(QStringLiteral("Edit3"));
     bigColumn_->installEventFilter(this);
+    bigColumn_->setMaximumWidth(120);  // 12 bytes; the note beside it takes the rest
     beamLayout->addWidget(bigColumn_);
-    beamLayout->addWidget(
-        Label("数値はｍ単位 式での入力可能 係数登録してある L1,L2なども使用可", beamPanel_));
+    // Wrapped: on one line the panel would widen the window past a 1366-pixel screen.
+    QLabel* bigColumnNote =
+        Label("数値はｍ単位 式での入力可能 係数登録してある L1,L2なども使用可", beamPanel_);
+    bigColumnNote->setWordWrap(true);
+    beamLayout->addWidget(bigColumnNote, 1);
     layout->addWidget(beamPanel_, 4, 0, 1, 3);
 
     wallPanel_ = new QWidget(band);
@@ -397,7 +410,7 @@ QWidget* TShiyo::BuildOptionBand() {
     auto* uBars = new QGroupBox(ToQString("開口周りコ型補強"), wallPanel_);
     uBars->setObjectName(QStringLiteral("RadioGroup2"));
     wallUGroup_ = new QButtonGroup(uBars);
-    auto* uLayout = new QVBoxLayout(uBars);
+    auto* uLayout = new QHBoxLayout(uBars);  // side by side: the band stays low enough for the coefficients
     const char* uItems[] = {"全壁", "ダブル配筋の壁", "とらない"};
     for (int i = 0; i < 3; ++i) {
         auto* r = new QRadioButton(ToQString(uItems[i]), uBars);
@@ -415,6 +428,7 @@ QWidget* TShiyo::BuildOptionBand() {
         i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         i->setCheckState(Qt::Unchecked);
     }
+    openings_->setFixedHeight(5 * openings_->sizeHintForRow(0) + 2 * openings_->frameWidth());
     connect(openings_, &QListWidget::itemChanged, this, [this] {
         if (showing_) return;
         std::array<bool, 5> ticked{};
@@ -460,7 +474,7 @@ QWidget* TShiyo::BuildCoefficientPanel() {
     });
     left->addWidget(standard);
     auto* print = Button("印刷", "Panel26", coefPanel_);
-    connect(print, &QPushButton::clicked, this, &TShiyo::PrintCoefficients);
+    connect(print, &QPushButton::clicked, this, [this] { RunPrintAction([this] { PrintCoefficients(); }); });
     left->addWidget(print);
     layout->addLayout(left);
 
@@ -477,8 +491,13 @@ QWidget* TShiyo::BuildCoefficientPanel() {
         if (!showing_) w_.Coefficients.At(item->column(), item->row()) = item->text().toStdString();
     });
     OnGridKeys(coef_, [this](int key, Qt::KeyboardModifiers m) { return CoefficientKey(key, m); });
+    // The table shows a good part of its rows; the explanations and special settings scroll below.
+    coef_->setMinimumHeight(HeightForRows(coef_, kCoefRowsShown));
     right->addWidget(coef_, 3);
-    auto* memo = new QPlainTextEdit(coefPanel_);
+    auto* notes = new QWidget(coefPanel_);
+    auto* notesLayout = new QVBoxLayout(notes);
+    notesLayout->setContentsMargins(0, 0, 0, 0);
+    auto* memo = new QPlainTextEdit(notes);
     memo->setObjectName(QStringLiteral("Memo2"));
     memo->setReadOnly(true);
     memo->setPlainText(ToQString(
@@ -489,9 +508,10 @@ QWidget* TShiyo::BuildCoefficientPanel() {
         "N0～N9に名称を登録しておくと、その名称で集計表を作成することができます。入力はN0～N9の記号を単独でも"
         "使用できますし,"
         "N0+35d も可能、この場合35dの定着(余長)をとり、なおかつ箇所数の計上もできます。"));
-    right->addWidget(Label("説　　　　明", coefPanel_));
-    right->addWidget(memo, 1);
-    markers_ = MakeGrid(coefPanel_, "StringGrid2", 2, kMarkerCount + 1);
+    memo->setMinimumHeight(80);
+    notesLayout->addWidget(Label("説　　　　明", notes));
+    notesLayout->addWidget(memo, 1);
+    markers_ = MakeGrid(notes, "StringGrid2", 2, kMarkerCount + 1);
     markers_->horizontalHeader()->hide();
     markers_->verticalHeader()->hide();
     SetText(markers_, 0, 0, "箇所集計");
@@ -507,9 +527,10 @@ QWidget* TShiyo::BuildCoefficientPanel() {
         markers_->setCurrentCell(1, std::min(column + 1, kMarkerCount - 1));
         return true;
     });
-    right->addWidget(markers_);
+    markers_->setMinimumHeight(HeightForRows(markers_, 2));
+    notesLayout->addWidget(markers_);
 
-    auto* eg = new QGroupBox(ToQString("特殊仕様"), coefPanel_);
+    auto* eg = new QGroupBox(ToQString("特殊仕様"), notes);
     eg->setObjectName(QStringLiteral("Panel27"));
     auto* egLayout = new QGridLayout(eg);
     egLayout->addWidget(Label("梁の定着において、柱定着分と柱面からの指定長さ分の鉄筋を別集計します。", eg),
@@ -542,7 +563,11 @@ QWidget* TShiyo::BuildCoefficientPanel() {
         }
         egLayout->addLayout(marks, line + 2, 0, 1, 6);
     }
-    right->addWidget(eg);
+    notesLayout->addWidget(eg);
+    QScrollArea* notesArea = Scrolled(notes);
+    notesArea->setObjectName(QStringLiteral("CoefNotes"));
+    notesArea->setMinimumHeight(60);
+    right->addWidget(notesArea, 2);
     layout->addLayout(right, 1);
     coefPanel_->hide();
     return coefPanel_;
@@ -555,8 +580,13 @@ QWidget* TShiyo::BuildRightColumn() {
     const auto typeGrid = [&](const char* name) {
         QTableWidget* grid = MakeGrid(column, name, kShiyoFloors, kTypeGridColumns);
         grid->horizontalHeader()->setDefaultSectionSize(44);
-        for (int c = 1; c <= kTypeGridColumns; ++c)
+        for (int c = 1; c <= kTypeGridColumns; ++c) {
             grid->setHorizontalHeaderItem(c - 1, new QTableWidgetItem(ToQString(TypeGridHeader(c))));
+            // A heading wider than the column would be cut at both ends.
+            QHeaderView* header = grid->horizontalHeader();
+            header->resizeSection(c - 1,
+                                  std::max(header->defaultSectionSize(), header->sectionSizeHint(c - 1)));
+        }
         grid->installEventFilter(this);
         OnGridKeys(grid, [this, grid](int key, Qt::KeyboardModifiers) { return TypeGridKey(grid, key); });
         return grid;
@@ -686,28 +716,42 @@ void TShiyo::ShowOptions() {
     const ShiyoCellTarget target = w_.Target();
     const std::string distance = EdgeDistanceText(w_.Data, target);
     const ShiyoOptionBand band = OptionBandOf(w_.CurrentPage, distance);
+    FillOptions(band, distance);
+    // Showing a control lays the window out at once: the last page's controls go first, so that
+    // the two pages' controls never stand together and widen the window for good.
+    const std::pair<QWidget*, bool> shown[] = {{options_[0], band.Shown[0]},
+                                               {options_[1], band.Shown[1]},
+                                               {options_[2], band.Shown[2]},
+                                               {options_[3], band.Shown[3]},
+                                               {distance_, band.Shown[3]},
+                                               {baseJoint_, band.BaseColumnControls},
+                                               {stopAtFooting_, band.BaseColumnControls},
+                                               {topStop_, band.TopStopChoice},
+                                               {beamPanel_, band.BeamPanel},
+                                               {wallPanel_, band.WallPanel}};
+    for (const auto& [widget, on] : shown)
+        if (!on) widget->setVisible(false);
+    for (const auto& [widget, on] : shown)
+        if (on) widget->setVisible(true);
+}
+
+void TShiyo::FillOptions(const ShiyoOptionBand& band, const std::string& distance) {
+    const ShiyoCellTarget target = w_.Target();
     const ShiyoOption boxes[] = {ShiyoOption::Option1, ShiyoOption::Option2, ShiyoOption::Option3,
                                  ShiyoOption::Option4};
     for (std::size_t i = 0; i < 4; ++i) {
-        options_[i]->setVisible(band.Shown[i]);
         options_[i]->setText(ToQString(band.Captions[i]));
         options_[i]->setChecked(OptionTicked(w_.Data, target, boxes[i]));
     }
-    distance_->setVisible(band.Shown[3]);
     distance_->setText(ToQString(distance));
-    baseJoint_->setVisible(band.BaseColumnControls);
-    stopAtFooting_->setVisible(band.BaseColumnControls);
     if (QAbstractButton* b =
             baseJointGroup_->button(ChoiceIndex(w_.Data, target, ShiyoChoice::BaseColumnJoint)))
         b->setChecked(true);
     stopAtFooting_->setChecked(OptionTicked(w_.Data, target, ShiyoOption::StopAtFooting));
-    topStop_->setVisible(band.TopStopChoice);
     topStop_->setEnabled(TopStopChoiceEnabled(w_.Data, target));
     topStopGroup_->button(ChoiceIndex(w_.Data, target, ShiyoChoice::TopStop))->setChecked(true);
-    beamPanel_->setVisible(band.BeamPanel);
     topSame_->setChecked(OptionTicked(w_.Data, target, ShiyoOption::TopSameAsMain));
     bigColumn_->setText(ToQString(BigColumnConditionText(w_.Data, target)));
-    wallPanel_->setVisible(band.WallPanel);
     if (QAbstractButton* b = wallUGroup_->button(ChoiceIndex(w_.Data, target, ShiyoChoice::WallUBars)))
         b->setChecked(true);
     const std::array<bool, 5> openings = WallOpeningsTicked(w_.Data, target);

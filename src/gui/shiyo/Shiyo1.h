@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <array>
+#include <string>
 
 #include "core/shiyo/ShiyoWindow.h"
 
@@ -27,6 +28,8 @@ class QVBoxLayout;
 class QWidget;
 
 namespace tesk {
+
+struct ShiyoOptionBand;
 
 class TShiyo : public QDialog {
     Q_OBJECT
@@ -58,6 +61,7 @@ class TShiyo : public QDialog {
     void ShowShiyoPage();
     void ShowMemberGrid();
     void ShowOptions();
+    void FillOptions(const ShiyoOptionBand& band, const std::string& distance);
     void ShowCoefficients();
     void ShowTypeGrids();
     void ShowPageHelp();

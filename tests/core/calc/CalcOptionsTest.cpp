@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +83,69 @@ TEST(CalcOptionsTest, ARunReadsTheOptionFilesOnce) {
     }
     CalcOptionItems(m, *r.w, *r.run);
     EXPECT_EQ(messages.Texts(), (std::vector<std::string>{broken, broken}));
+}
+
+// The counts promise two footing entries: a missing file, a real that is no number and values
+// the window would not take are each named with the file, and the run has no entries of it.
+TEST(CalcOptionsTest, AMissingOrDamagedEntryFileIsNamedAndGivesNoEntries) {
+    const auto image = [](const std::function<void(OptEntryRecord&)>& damage) {
+        std::vector<OptEntryRecord> entries(2);
+        entries[0].Name.Set("F1");
+        entries[1].Name.Set("F2");
+        for (OptEntryRecord& e : entries) e.Multiplier = 999;
+        damage(entries[1]);
+        return OptEntriesImage(entries);
+    };
+    const std::string file = std::string("\r") + OptionFileOf(kMemberFooting);
+    struct Case {
+        const char* what;
+        std::optional<std::string> bytes;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"missing", std::nullopt, kOptFileMissing + file},
+        {"NaN", image([](OptEntryRecord& e) { e.A = std::nanf(""); }), kOptDataBroken + file},
+        {"multiplier", image([](OptEntryRecord& e) { e.Multiplier = 2147483647; }),
+         kOptValueOutOfRange + file + "\rF2 倍数 2147483647"},
+        {"negative multiplier", image([](OptEntryRecord& e) { e.Multiplier = -100; }),
+         kOptValueOutOfRange + file + "\rF2 倍数 -100"},
+        {"joint factor", image([](OptEntryRecord& e) { e.Tsugi = 1000; }),
+         kOptValueOutOfRange + file + "\rF2 継 1000"},
+        {"weld row", image([](OptEntryRecord& e) { e.GasFromRow = 101; }),
+         kOptValueOutOfRange + file + "\rF2 圧 101"},
+        {"row count", image([](OptEntryRecord& e) { e.Rebar[29].YoCount = 100; }),
+         kOptValueOutOfRange + file + "\rF2 鉄筋30行目の余 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        test::ScriptedMessages messages;
+        std::array<int32_t, kOptMemberTypes> counts{};
+        counts[0] = 2;
+        test::WriteFile(dir / kOptCountFile, OptCountsImage(counts));
+        if (c.bytes) test::WriteFile(dir / OptionFileOf(kMemberFooting), *c.bytes);
+        CalcOptionInputs in;
+        LoadOptionFiles(in, kMemberFooting, dir.Path());
+        EXPECT_TRUE(in.OptionList.empty());
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
+    }
+    // At the edges of the ranges both entries are read, without a word.
+    test::TempDir dir;
+    test::ScriptedMessages messages;
+    std::array<int32_t, kOptMemberTypes> counts{};
+    counts[0] = 2;
+    test::WriteFile(dir / kOptCountFile, OptCountsImage(counts));
+    test::WriteFile(dir / OptionFileOf(kMemberFooting), image([](OptEntryRecord& e) {
+                        e.Multiplier = -99;
+                        e.Tei = 999;
+                        e.GasFromRow = 100;
+                        e.Rebar[0].TeiCount = -9;
+                        e.Rebar[0].TsugiCount = 99;
+                    }));
+    CalcOptionInputs in;
+    LoadOptionFiles(in, kMemberFooting, dir.Path());
+    EXPECT_EQ(in.OptionList.size(), 2u);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 class OptionRowsTest : public ::testing::Test {

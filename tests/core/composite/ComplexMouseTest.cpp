@@ -1073,17 +1073,21 @@ TEST_F(MouseFloor, DetailEdgesAfterASideAreOnlyTheBottomAndTheTop) {
     mouse.View.SectionScale = 0.05f;
     DetailMouseMoveDispatch(mouse, canvas, shown, 190, 165);  // the first side
     EXPECT_EQ(mouse.Fields().HoveredDetailEdge, 0);
-    DetailMouseUpDispatch(mouse);
+    EXPECT_EQ(DetailMouseUpDispatch(mouse), ThickFocus::SideThickness);
     EXPECT_EQ(store.WorkMashicon.FaceCodes[0], 0);
-    store.WorkMashicon.FaceCount = 1;  // the thickness entry accepted it
+    EXPECT_EQ(mouse.Fields().Label10, "SL -");  // a side leaves the caption of SL - as it was
+    store.WorkMashicon.FaceCount = 1;           // the thickness entry accepted it
     mouse.Fields().HoveredDetailEdge = kNoObject;
     DetailMouseMoveDispatch(mouse, canvas, shown, 190, 165);
     EXPECT_EQ(mouse.Fields().HoveredDetailEdge, kNoObject);
     DetailMouseMoveDispatch(mouse, canvas, shown, 200, 180);  // the bottom
     EXPECT_EQ(mouse.Fields().HoveredDetailEdge, 1);
-    DetailMouseUpDispatch(mouse);
+    EXPECT_EQ(DetailMouseUpDispatch(mouse), ThickFocus::TopOffset);
     EXPECT_EQ(store.WorkMashicon.FaceCodes[1], 1);
     EXPECT_EQ(mouse.Fields().Label10, "SL-");
+    // Both faces taken: the click picks nothing and the focus stays.
+    store.WorkMashicon.FaceCount = 2;
+    EXPECT_EQ(DetailMouseUpDispatch(mouse), ThickFocus::Stay);
 }
 
 // A thickening entered with the mouse alone reaches the floor's thickening file: the beam
@@ -1130,6 +1134,33 @@ TEST_F(MouseFloor, ThickeningByMouseReachesTheFloorsFile) {
     ASSERT_TRUE(w.SaveComplexData());
 
     test::ExpectG1BottomThickening(p.work);
+}
+
+// The face taken on G1's cut is filled in the thickening's colour, two triangles with its pen and
+// brush, while the thickening overlay is on; without it only the cut is drawn.
+TEST_F(MouseFloor, TheDetailCutFillsTheFacesTakenWhileTheOverlayIsOn) {
+    Enter(&ComplexMain::Button1Click);
+    Click(130, 500);  // (3, 0) in G1
+    ASSERT_EQ(s.RepresentativeBeam, 2);
+    RecordingCanvas section;
+    std::vector<std::string> notes;
+    PaintSection(w, section, notes);
+    MashiconRecord& work = store.WorkMashicon;
+    ASSERT_EQ(work.Colour, 32768);
+    work.FaceCount = 1;
+    work.DetailCounts = {4, 0};
+    work.DetailX[0] = {-0.15f, -0.15f, 0.15f, 0.15f};
+    work.DetailY[0] = {2.4f, 2.3f, 2.3f, 2.4f};
+    for (const bool overlay : {true, false}) {
+        s.ThickeningOverlay = overlay;
+        RecordingCanvas detail;
+        PaintDetail(w, detail, kDetailViewWidth, 180);
+        ASSERT_TRUE(s.DetailCutShown);
+        const auto filled = std::ranges::count_if(detail.calls, [](const std::string& c) {
+            return c.find("pen 008000 brush 008000") != std::string::npos;
+        });
+        EXPECT_EQ(filled, overlay ? 2 : 0) << overlay;
+    }
 }
 
 // G1 picked in the thickening mode opens the section area through the window's layout; the

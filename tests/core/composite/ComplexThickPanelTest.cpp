@@ -490,7 +490,7 @@ TEST_F(ThickOk, TheFloorCopyPlacesTheCopiedThickeningsOnThisFloorsBeams) {
     EXPECT_EQ(r.Name.text, "G1");
     EXPECT_EQ(r.Segment, (std::array<float, 4>{0.5f, 0, 5.5f, 0}));
     EXPECT_EQ(s.Thickening.ListLines, std::vector<std::string>{"[X1 1⇒ ]    G1      "});
-    EXPECT_TRUE(s.ThicknessText1.empty());  // the entry starts afresh
+    EXPECT_EQ(s.ThicknessText1, "0");  // the entry starts afresh on the form's 0
     EXPECT_EQ(s.ComplexMode, kModeThickening);
 }
 

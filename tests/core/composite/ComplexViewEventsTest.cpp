@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -9,6 +10,7 @@
 
 #include "core/composite/ComplexMouse.h"
 #include "core/composite/ComplexStore.h"
+#include "core/composite/ComplexThickPanel.h"
 #include "core/composite/ComplexViewEvents.h"
 #include "core/composite/ViewPanels.h"
 #include "support/ComplexViews.h"
@@ -322,6 +324,32 @@ TEST(ComplexViewEvents, TheRangePanelOpensAfreshForEachBeam) {
     p.w.Button1Click();
     EXPECT_EQ(p.w.State().ComplexMode, kModeThickening);
     EXPECT_FALSE(t.RangePanelShown);
+}
+
+// The window narrowed by the data table: a strip of 537 pixels becomes one of 384, its columns
+// 38 wide; the marker on 7 moves with its column to 7 x 39, and the rows and the range stay.
+TEST(ComplexViewEvents, TheDigitStripResizedKeepsItsDigitRowsAndRange) {
+    PlanWindow p;
+    ThickeningPanelState& t = p.w.State().Thick;
+    ThickeningEntry& e = p.w.State().Thickening;
+    ShowRangePanel(p.mouse, 537);
+    MoveDigitMarker(p.w, 7);
+    ASSERT_EQ(t.DigitMarkerLeft, 7 * 54);
+    p.mouse.Fields().RangeClicked = true;
+    e.RangeStartX = 1.27f;
+    t.RangeRow = 2;
+    t.RangeRowTexts = {"11x0", "12x0", "13x0"};
+    ResizeDigitStrip(p.w, 384);
+    EXPECT_EQ(t.DigitColumnWidth, 38);
+    EXPECT_EQ(t.DigitMarkerLeft, 7 * 39);
+    EXPECT_EQ(MarkedDigit(t), 7);
+    EXPECT_TRUE(t.RangePanelShown);
+    EXPECT_TRUE(p.mouse.Fields().RangeClicked);
+    EXPECT_FLOAT_EQ(e.RangeStartX, 1.27f);
+    EXPECT_EQ(t.RangeRow, 2);
+    EXPECT_EQ(t.RangeRowTexts, (std::array<std::string, 3>{"11x0", "12x0", "13x0"}));
+    ResizeDigitStrip(p.w, 537);  // wider again: back where it was
+    EXPECT_EQ(t.DigitMarkerLeft, 7 * 54);
 }
 
 TEST(ComplexViewEvents, TheMoveAppliesToTheRectangleOfTheReleaseThatFixedTheRange) {

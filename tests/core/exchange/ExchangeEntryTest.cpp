@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "core/base/Registry.h"
 #include "core/exchange/ExchangeEntry.h"
 #include "core/exchange/ExchangeSettings.h"
@@ -155,6 +158,31 @@ TEST(ExchangeEntry, MessageKeysMatchWhereNoDigitPrecedes) {
     // One project, one "★" line, counted per trade.
     EXPECT_NE(std::find(out.board.begin(), out.board.end(), "  　　  ■ 積算          が 11 通"),
               out.board.end());
+}
+
+// A reply of 1 MiB holding 25,494 small messages, each of a project of its own, is read in one
+// pass: about 0.05 s optimised and 0.8 s under the sanitizers. The limit leaves room for a loaded
+// machine and is still far below the minutes that searching the reply once per key takes.
+TEST(ExchangeEntry, AMegabyteOfMessagesIsReadInOnePass) {
+    Entry e;
+    constexpr int kMessages = 25494;
+    std::string messages;
+    for (int i = 1; i <= kMessages; ++i) {
+        const std::string n = std::to_string(i);
+        messages += n + "msgFile1:A_" + n + "[5\\;" + n + "msgDate:d\\;";
+    }
+    const std::string head = kRecord + "OK:" + std::to_string(kMessages) + "\\;";
+    std::string reply = head + messages;
+    reply += std::string(1024 * 1024 - std::min<std::size_t>(reply.size(), 1024 * 1024), ' ');
+    ASSERT_EQ(reply.size(), 1024u * 1024u);
+    const auto start = std::chrono::steady_clock::now();
+    const EntryOutcome out = e.Enter(kWorkMember, reply);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(out.tables.sides[0].size(), static_cast<std::size_t>(kMessages));
+    EXPECT_EQ(out.tables.sides[0].back().project, "A_25494[5");
+    EXPECT_EQ(out.tables.sides[0].back().date, "d");
+    EXPECT_EQ(out.tables.tradeCounts[0][5], kMessages);
+    EXPECT_LT(seconds, 10.0);
 }
 
 TEST(ExchangeEntry, DigestEdgeCases) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/base/ShiftJis.h"
 #include "core/exchange/ExchangeText.h"
 
@@ -66,6 +69,74 @@ TEST(ExchangeText, ValuesRunToTheirAlignedSeparator) {
     // A key far into a long reply.
     const std::string longReply = std::string(30000, 'z') + "\\;Fax:03\\;";
     EXPECT_EQ(ValueAfterKey(longReply, "Fax:"), "03");
+}
+
+// Numbered keys as the key search finds them one at a time, in the reply from the first key
+// numbered 1 on.
+struct SearchedKeys {
+    std::string cut;
+    explicit SearchedKeys(const std::string& reply, const std::vector<std::string>& names) {
+        std::size_t first = 0;
+        for (const std::string& n : names) {
+            const std::size_t at = KeySearch("1" + n, reply);
+            if (at != 0 && (first == 0 || at < first)) first = at;
+        }
+        if (first != 0) cut = reply.substr(first - 1);
+    }
+    bool Has(int i, const std::string& name) const { return KeySearch(std::to_string(i) + name, cut) != 0; }
+    std::string Value(int i, const std::string& name) const {
+        return ValueAfterKey(cut, std::to_string(i) + name);
+    }
+};
+
+TEST(ExchangeText, NumberedKeysInOnePassAreTheKeysTheSearchFinds) {
+    const std::vector<std::string> names = {"msgDate:", "msgFile1:", "msgFileSize1:"};
+    const std::string replies[] = {
+        "OK:2\\;1msgDate:a\\;1msgFile1:b\\;2msgDate:c\\;2msgFileSize1:d\\;",
+        // Keys before the first of number 1 are not the messages'; the first of a key counts.
+        "2msgDate:early\\;x\\;1msgFile1:f\\;2msgDate:late\\;2msgDate:again\\;",
+        // Tails of longer keys and numbers with leading zeros are no keys of their own.
+        "11msgDate:eleven\\;x1msgDate:no\\;01msgDate:zero\\;1msgDate:one\\;10msgDate:ten\\;",
+        // A double-byte character before a number; a digit that is a trail byte; a name cut
+        // by a character; a value whose "\;" is a trail byte and a real one later.
+        kA +
+            "1msgDate:one\\;\x83"
+            "2msgDate:two\\;" +
+            "3msg" + kA + "Date:x\\;3msgDate:" + kSo + ";v\\;",
+        // Empty values, a missing separator at the end, a gap in the numbers.
+        "1msgDate:\\;1msgFile1:\\;2msgFileSize1:z\\;4msgDate:four\\;3msgFile1:open",
+        // Nothing numbered 1: no messages.
+        "2msgDate:a\\;3msgFile1:b\\;",
+        "",
+    };
+    for (const std::string& reply : replies) {
+        SCOPED_TRACE(reply);
+        const SjisBytes bytes(reply);
+        const NumberedKeys keys(bytes, names);
+        const SearchedKeys searched(reply, names);
+        for (int i = 0; i <= 12; ++i) {
+            bool has = false;
+            for (std::size_t n = 0; n < names.size(); ++n) {
+                has = has || searched.Has(i, names[n]);
+                EXPECT_EQ(keys.Value(i, n), searched.Value(i, names[n])) << i << names[n];
+            }
+            EXPECT_EQ(keys.Has(i), has) << i;
+        }
+    }
+    // The cases above as worked out by hand.
+    const SjisBytes texts[] = {SjisBytes(replies[1]), SjisBytes(replies[2]), SjisBytes(replies[3]),
+                               SjisBytes(replies[5])};
+    const NumberedKeys early(texts[0], names);
+    EXPECT_EQ(early.Value(2, 0), "late");
+    const NumberedKeys tails(texts[1], names);
+    EXPECT_EQ(tails.Value(1, 0), "one");
+    EXPECT_EQ(tails.Value(11, 0), "");  // before the first key of number 1
+    EXPECT_EQ(tails.Value(10, 0), "ten");
+    const NumberedKeys classes(texts[2], names);
+    EXPECT_EQ(classes.Value(1, 0), "one");
+    EXPECT_EQ(classes.Value(2, 0), "");  // its "2" is the trail of 0x83 0x32
+    EXPECT_EQ(classes.Value(3, 0), kSo + ";v");
+    EXPECT_FALSE(NumberedKeys(texts[3], names).Has(2));
 }
 
 TEST(ExchangeText, UrlEncodingIsByteWiseWithLowerCaseHex) {

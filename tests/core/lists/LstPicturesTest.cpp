@@ -209,6 +209,66 @@ TEST(FootingPictures, SectionBelowTheSlabLevel) {
     EXPECT_TRUE(Drew(c, Line(70, 109, 170, 109, "008000")));
 }
 
+// The box of the caption "S.L." as drawn: left, top, right and bottom (exclusive).
+struct TextBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Whether a recorded line passes through the inside of the box.
+bool Crosses(const std::string& call, const TextBox& b) {
+    int x1, y1, x2, y2;
+    if (std::sscanf(call.c_str(), "line %d,%d %d,%d", &x1, &y1, &x2, &y2) != 4) return false;
+    for (int i = 0; i <= 256; ++i) {
+        const int x = static_cast<int>(std::lround(x1 + (x2 - x1) * i / 256.0));
+        const int y = static_cast<int>(std::lround(y1 + (y2 - y1) * i / 256.0));
+        if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) return true;
+    }
+    return false;
+}
+
+// The caption stands on the S.L. line, and no line of the picture runs through it, whatever
+// the height of the box's font; h3 negative puts the footing under the S.L. with the h3
+// dimension beside the caption.
+TEST(FootingPictures, TheSlabLevelCaptionStandsClearAboveItsLine) {
+    const struct {
+        float h3;
+        int fontSize;  // points at 96 pixels an inch: 9 gives 12 px, 12 gives 16 px
+        int sly;       // worked out below
+    } cases[] = {
+        // h1 0.4, h2 0.2, x 1: F = 1.2. Case A (d = 1): E = 1.2, s = 160/120, BB 154, SLY 21.
+        {-1.0f, 9, 21},
+        {-1.0f, 12, 21},
+        // Case C (d = 0.3 < 0.6): E = 0.8, s = min(200/120, 160/80) = 5/3, layers of 17 px,
+        // BB = 180 − 34 = 146, SLY = 146 − 50 = 96.
+        {-0.3f, 12, 96},
+        // Case B (d = −0.5 below the layers' 0.2): the S.L. on the bottom margin.
+        {0.5f, 12, 180},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "h3 " << c.h3 << " font " << c.fontSize);
+        FootingLstRecord f;
+        f.Size3 = {1.0f, 1.0f, 0};
+        f.H1 = 0.4f;
+        f.H2 = 0.2f;
+        f.H3 = c.h3;
+        RecordingCanvas canvas(240, 200);
+        canvas.font.size = c.fontSize;
+        DrawFootingSection(canvas, SetFootingPicValues(f));
+        EXPECT_TRUE(Drew(canvas, Line(5, c.sly, 235, c.sly)));
+        const auto caption = std::find_if(canvas.calls.begin(), canvas.calls.end(), [](const std::string& s) {
+            return s.starts_with("text ") && s.find("\"S.L.\"") != std::string::npos;
+        });
+        ASSERT_NE(caption, canvas.calls.end());
+        TextBox box;
+        ASSERT_EQ(std::sscanf(caption->c_str(), "text %d,%d", &box.left, &box.top), 2);
+        box.right = box.left + canvas.TextWidth("S.L.");
+        box.bottom = box.top + canvas.TextHeight("S.L.");
+        EXPECT_EQ(box.left, 215);
+        EXPECT_EQ(box.bottom, c.sly);  // on the line
+        for (const std::string& call : canvas.calls) EXPECT_FALSE(Crosses(call, box)) << call;
+    }
+}
+
 // ---- Girders -------------------------------------------------------------------------------
 
 GirderLstRecord SampleGirder() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/options/Mice_Mouse.h"
 #include "support/RecordingCanvas.h"
@@ -89,6 +90,23 @@ TEST_F(MiceMouseTest, TheParapetsInnerBarStaysRedFromMarkTwoToThree) {
     Paint();
     EXPECT_TRUE(Has(canvas, innerBar + "000000"));
     EXPECT_TRUE(Has(canvas, "text 434,307 \"アゴなしの場合、AとBのみ入力\""));
+}
+
+// The two notes under the parapet stand 0.45 u apart; on a picture 200 pixels high (u = 20)
+// that is less than a line, and the second goes a line below the first.
+TEST_F(MiceMouseTest, TheParapetNotesDoNotOverlapOnALowPicture) {
+    s.CurMemberType = 9;
+    for (const int height : {360, 200}) {
+        SCOPED_TRACE(height);
+        test::RecordingCanvas low{680, height};
+        PaintSectionPictures(s, low, 680, height, nullptr, 0, 0);
+        std::vector<int> ys;
+        for (const std::string& call : low.calls)
+            if (call.find("アゴ") != std::string::npos)
+                ys.push_back(std::stoi(call.substr(call.find(',') + 1)));
+        ASSERT_EQ(ys.size(), 2u);
+        EXPECT_GE(ys[1] - ys[0], low.TextHeight("アゴなしの場合、AとBのみ入力"));
+    }
 }
 
 TEST_F(MiceMouseTest, TheBalconyPageHasNoPicture) {

@@ -39,8 +39,10 @@ TEST_F(OptCalWindowTest, TheWindowOpensOnTheTypeOfTheLastListKind) {
     struct Case {
         int32_t last, type;
     };
-    // List kinds 1..8 give types 1, 3, 4, 5, 6, 7, 2, 6; another value footings.
-    for (const Case c : {Case{0, 1}, {1, 1}, {2, 3}, {6, 7}, {7, 2}, {8, 6}, {10, 1}}) {
+    // List kinds 1..8 give types 1, 3, 4, 5, 6, 7, 2, 6; 9..12 the types without a list, 8..11;
+    // another value footings.
+    for (const Case c :
+         {Case{0, 1}, {1, 1}, {2, 3}, {6, 7}, {7, 2}, {8, 6}, {9, 8}, {12, 11}, {13, 1}, {-1, 1}}) {
         AppState().LastMemberType = c.last;
         OptCalState st;
         Open(st);
@@ -48,12 +50,20 @@ TEST_F(OptCalWindowTest, TheWindowOpensOnTheTypeOfTheLastListKind) {
     }
 }
 
-TEST_F(OptCalWindowTest, ClosingStoresTheListKindOfATypeWithAList) {
-    AppState().LastMemberType = 8;
-    Open(s);
-    ASSERT_TRUE(SwitchMemberType(s, 11));
-    EXPECT_TRUE(CloseOptCal(s, false));
-    EXPECT_EQ(AppState().LastMemberType, 8);  // the group has no list: left as it was
+// Closed on any type, the window opens on it again; the types with a member list store its kind.
+TEST_F(OptCalWindowTest, ClosingStoresTheTypeTheWindowOpensOnNextTime) {
+    for (int32_t type = 1; type <= kOptMemberTypes; ++type) {
+        SCOPED_TRACE(type);
+        AppState().LastMemberType = 0;
+        OptCalState closed;
+        Open(closed);
+        ASSERT_TRUE(SwitchMemberType(closed, type));
+        EXPECT_TRUE(CloseOptCal(closed, false));
+        OptCalState st;
+        Open(st);
+        EXPECT_EQ(st.CurMemberType, type);
+    }
+    EXPECT_EQ(AppState().LastMemberType, 12);  // past the list kinds: the member lists open on footings
     OptCalState st;
     Open(st);
     ASSERT_TRUE(SwitchMemberType(st, 3));

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/calc/CalcOptions.h"
 #include "core/options/OptCalSub.h"
+#include "core/options/OptCalWindow.h"
+#include "core/options/OptEntry.h"
 #include "support/FullDisk.h"
 #include "support/RecordBytes.h"
 #include "support/ScriptedMessages.h"
@@ -198,6 +207,148 @@ TEST_F(OptFilesTest, ABrokenCountTableIsNamedAndTheEntryFilesCount) {
     EXPECT_FALSE(ReadOptionFiles(s));
     EXPECT_EQ(s.Entries.size(), 2u);
     EXPECT_EQ(messages.LastText(), "計算式データが壊れています。\r\nOptSecNumNew2.tes");
+}
+
+std::string Table(int32_t type, int32_t count) {
+    std::string table;
+    for (int32_t t = 1; t <= 11; ++t) table += Int32(t == type ? count : 0);
+    return table;
+}
+
+std::string Sections(int32_t count, std::size_t size, int32_t records) {
+    return Int32(count) + std::string(size * static_cast<std::size_t>(records), '\0');
+}
+
+// Bytes `at` of `bytes` become the real `v`.
+std::string WithReal(std::string bytes, std::size_t at, float v) {
+    return bytes.replace(at, 4, test::Float32(v));
+}
+
+std::map<std::string, std::string> FilesOf(const test::TempDir& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& f : std::filesystem::directory_iterator(dir.Path()))
+        files[f.path().filename().string()] = dir.Read(f.path().filename().string());
+    return files;
+}
+
+// Each damaged or missing file is named; what was whole before the damage is held, and neither
+// the save of a type switch nor of the close writes anything back.
+TEST_F(OptFilesTest, ADamagedFileIsNamedKeepsWhatWasWholeAndIsNeverWrittenBack) {
+    const std::string broken = std::string(kOptDataBroken) + "\r\n";
+    const float nan = std::nanf(""), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        int32_t type;
+        std::vector<std::pair<const char*, std::string>> files;
+        std::string message;
+        std::size_t entries, sections;  // the parapets of a group, else the stairs
+    };
+    const std::vector<Case> cases{
+        {"NaN in A of the second footing",
+         1,
+         {{"OptSecNumNew2.tes", Table(1, 2)},
+          {"FootingOptNew2.tes", WithReal(Entries({1, 2}), 9492 + 28, nan)}},
+         broken + "FootingOptNew2.tes",
+         1,
+         0},
+        {"infinity in a parapet section",
+         9,
+         {{"OptSecNumNew2.tes", Table(9, 1)},
+          {"Zatu1OptNew2.tes", Entries({1})},
+          {"ParaKindV1.tes", WithReal(Sections(2, 248, 2), 4 + 248 + 8, inf)}},
+         broken + "ParaKindV1.tes",
+         1,
+         1},
+        {"NaN in a stair section",
+         8,
+         {{"StepKind.tes", WithReal(Sections(3, 604, 3), 4 + 604 * 2 + 28, -nan)}},
+         broken + "StepKind.tes",
+         0,
+         2},
+        {"a parapet count of -1 before a whole record",
+         9,
+         {{"ParaKindV1.tes", Sections(-1, 248, 1)}},
+         broken + "ParaKindV1.tes",
+         0,
+         0},
+        {"a stair count of 0 before two records",
+         1,
+         {{"StepKind.tes", Sections(0, 604, 2)}},
+         broken + "StepKind.tes",
+         0,
+         0},
+        {"two footings counted and no footing file",
+         1,
+         {{"OptSecNumNew2.tes", Table(1, 2)}},
+         std::string(kOptFileMissing) + "\r\nFootingOptNew2.tes",
+         0,
+         0},
+        {"a multiplier of 2^31 - 1",
+         1,
+         {{"OptSecNumNew2.tes", Table(1, 3)}, {"FootingOptNew2.tes", Entries({1, 2147483647, 3})}},
+         std::string(kOptValueOutOfRange) + "\r\nFootingOptNew2.tes\r\nE21474 倍数 2147483647",
+         1,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir folder;
+        test::ScriptedMessages shown;
+        for (const auto& [name, bytes] : c.files) folder.Write(name, bytes);
+        const auto before = FilesOf(folder);
+        OptCalState s = State(c.type);
+        s.WorkDir = folder.Path();
+        EXPECT_FALSE(ReadOptionFiles(s));
+        EXPECT_TRUE(s.ReadRefused);
+        EXPECT_EQ(shown.Texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(s.Entries.size(), c.entries);
+        EXPECT_EQ(CurrentEntryCount(s), static_cast<int32_t>(c.entries));
+        EXPECT_EQ(c.type >= 9 ? s.ParapetSections.size() : s.StairSections.size(), c.sections);
+        EXPECT_TRUE(WriteOptionFiles(s));
+        EXPECT_EQ(FilesOf(folder), before);
+        EXPECT_EQ(shown.shown.size(), 1u);
+    }
+}
+
+// After a refused read the user may look through the entries; the first change asks, No leaves
+// the lists as they are and Yes starts afresh from them, overwriting the damaged file.
+TEST_F(OptFilesTest, ARefusedReadChangesOnlyWhenTheUserStartsAfresh) {
+    dir.Write("OptSecNumNew2.tes", Table(1, 2));
+    dir.Write("FootingOptNew2.tes", Entries({1, 2}));
+    dir.Write("StepKind.tes", Sections(0, 604, 2));
+    OptCalState s = State(1);
+    ASSERT_FALSE(ReadOptionFiles(s));
+    ShowNewEntry(s);
+    ASSERT_TRUE(PrevEntry(s));
+    ASSERT_TRUE(PrevEntry(s));
+    ASSERT_TRUE(FollowingEntry(s));  // nothing changed: no question
+    ASSERT_EQ(messages.shown.size(), 1u);
+
+    s.WorkEntry.Concrete[0].Formula.Set("1");
+    messages.Answer({MsgResult::No});
+    ASSERT_TRUE(PrevEntry(s));
+    EXPECT_EQ(messages.LastText(), kOptRefusedQuestion);
+    EXPECT_TRUE(s.Entries[1].Concrete[0].Formula.Empty());
+    messages.Answer({MsgResult::Ok, MsgResult::No});
+    EXPECT_FALSE(EraseEntry(s, "E1"));
+    EXPECT_EQ(s.Entries.size(), 2u);
+    ShowNewEntry(s);
+    messages.Answer({MsgResult::No});
+    PutEntryName(s, "F3");
+    EXPECT_EQ(CurrentEntryCount(s), 2);
+    EXPECT_TRUE(s.ReadRefused);
+    EXPECT_EQ(messages.shown.size(), 5u);
+
+    messages.Answer({MsgResult::Yes});
+    PutEntryName(s, "F3");
+    EXPECT_EQ(CurrentEntryCount(s), 3);
+    EXPECT_FALSE(s.ReadRefused);
+    RegisterEntry(s);
+    ASSERT_TRUE(WriteOptionFiles(s));
+    const auto entries = ReadOptEntries(dir.Read("FootingOptNew2.tes"), 3);
+    EXPECT_EQ(entries[2].Name.Text(), "F3");
+    EXPECT_EQ(dir.Read("StepKind.tes"), Int32(0));
+    EXPECT_EQ(messages.shown.size(), 6u);
 }
 
 // A save that fails half way names the file and changes none: the entries and their counts

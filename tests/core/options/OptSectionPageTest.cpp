@@ -180,6 +180,26 @@ TEST_F(OptSectionPageTest, FormulaCreationFillsTheRowsAndKeepsTheRecord) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// After a refused read the creation asks first; No leaves the page and the rows as they are.
+TEST_F(OptSectionPageTest, FormulaCreationAfterARefusedReadAsksFirst) {
+    Start(9);
+    ASSERT_TRUE(OpenSectionPage(s));
+    EnterSectionSize(s, "0.6", 2);  // B
+    s.WorkEntry.Concrete[5].Formula.Set("9");
+    s.ReadRefused = true;
+    messages.Answer({MsgResult::No});
+    MakeSectionFormulas(s);
+    EXPECT_EQ(messages.LastText(), kOptRefusedQuestion);
+    EXPECT_TRUE(s.SectionPageOpen);
+    EXPECT_EQ(s.WorkEntry.Concrete[5].Formula.Text(), "9");
+    EXPECT_EQ(s.WorkEntry.Concrete[0].Formula.Text(), "");
+    messages.Answer({MsgResult::Yes});
+    MakeSectionFormulas(s);
+    EXPECT_FALSE(s.SectionPageOpen);
+    EXPECT_FALSE(s.ReadRefused);
+    EXPECT_EQ(s.WorkEntry.Concrete[5].Formula.Text(), "");
+}
+
 TEST_F(OptSectionPageTest, TheTemplateCopiesBarsOnly) {
     StepKindRecord other;
     other.Name.Set("T2");

@@ -66,17 +66,18 @@ TEST_F(ZatsuNameTest, AFolderThatCannotBeWrittenIsNamed) {
 }
 
 // The member-list window stores its list kind; 7 (base columns) and 8 (void slabs) are not
-// member types 7 and 8.
+// member types 7 and 8. The types without a list are stored past the list kinds, as 9..12.
 TEST(OptMemberTypeTest, ListKindsAndMemberTypesMapEachWay) {
-    const int32_t types[] = {1, 3, 4, 5, 6, 7, 2, 6};
-    for (int32_t kind = 1; kind <= 8; ++kind) EXPECT_EQ(MemberTypeOfListKind(kind), types[kind - 1]) << kind;
+    const int32_t types[] = {1, 3, 4, 5, 6, 7, 2, 6, 8, 9, 10, 11};
+    for (int32_t kind = 1; kind <= 12; ++kind) EXPECT_EQ(MemberTypeOfListKind(kind), types[kind - 1]) << kind;
     EXPECT_EQ(MemberTypeOfListKind(0), 1);
-    EXPECT_EQ(MemberTypeOfListKind(9), 1);
+    EXPECT_EQ(MemberTypeOfListKind(13), 1);
 
     for (int32_t kind = 1; kind <= 7; ++kind)
         EXPECT_EQ(ListKindOfMemberType(MemberTypeOfListKind(kind), 0), kind) << kind;
     EXPECT_EQ(ListKindOfMemberType(6, 8), 5);  // slabs come back as slab lists
-    for (int32_t type = 8; type <= 11; ++type) EXPECT_EQ(ListKindOfMemberType(type, 8), 8) << type;
+    for (int32_t type = 8; type <= 11; ++type) EXPECT_EQ(ListKindOfMemberType(type, 8), type + 1) << type;
+    EXPECT_EQ(ListKindOfMemberType(0, 8), 8);
 }
 
 }  // namespace

@@ -208,6 +208,35 @@ TEST_F(FszPrintTest, FloorPlanPrintsTitleAxesAndDimensionsWhereTheyBelong) {
     EXPECT_FLOAT_EQ(plan->ScreenScale, 0.1f);  // left in page units until the next paint
 }
 
+// A text's character cell is one em of its font high, and the layout gives each text of the plan
+// a cell h high: the font is never taller, or names and labels run over the lines beside them
+// (the title block, a column's outline). Pages of printers at three resolutions; the letters
+// are 60 reference units, h = PH x 60 / 4720.
+TEST_F(FszPrintTest, PlanTextsStayInTheirCellsAtEveryResolution) {
+    struct Case {
+        int width, height, ppi;
+        int h;  // device units
+    };
+    const Case cases[] = {{13606, 9921, 1200, 126}, {6803, 4960, 600, 63}, {3401, 2480, 300, 31}};
+    for (const Case& k : cases) {
+        auto plan = GridPlan();
+        test::RecordingCanvas canvas(k.width, k.height, k.ppi);
+        FszPrintSettings s = Calibrated();
+        for (const FszPrtBox b : {kPrtCol, kPrtBeam, kPrtWall, kPrtFix, kPrtFs, kPrtSlab})
+            s.Boxes[static_cast<std::size_t>(b)] = true;
+        FszPrint(*plan, canvas, s).PrintFloorPlan();
+        int texts = 0;
+        for (const std::string& c : canvas.calls) {
+            if (c.rfind("text ", 0) != 0 || ++texts <= 10) continue;  // the title block fits its cells itself
+            const int points = std::stoi(c.substr(c.find(" font ") + 6));
+            EXPECT_LE(points * k.ppi / 72.0, k.h) << k.ppi << " ppi: " << c;
+            EXPECT_GE((points + 1) * k.ppi / 72.0, k.h)
+                << k.ppi << " ppi: " << c;  // and not smaller than need be
+        }
+        EXPECT_GT(texts, 20) << k.ppi;
+    }
+}
+
 TEST_F(FszPrintTest, MembersAreNumberedInPrintOrder) {
     struct Case {
         std::vector<FszPrtBox> boxes;
@@ -266,13 +295,17 @@ TEST_F(FszPrintTest, UnnamedRunsPrintThePlainLinesOfTheirSegments) {
     s.Spins[kSeBeamLine] = 5;
     FszPrint(*plan, canvas, s).PrintFloorPlan();
     const Calls& c = canvas.calls;
-    EXPECT_TRUE(Has(c, "line 2737,2510 3337,2510 pen 000000 w4"));
-    EXPECT_TRUE(Has(c, "line 3337,2510 4037,2510 pen 000000 w4"));
-    EXPECT_TRUE(Has(c, "line 3337,2510 4037,2510 pen 000000 w5"));   // again in the beam passes
-    EXPECT_FALSE(Has(c, "line 3337,2510 3337,2010 pen 000000 w4"));  // X2
-    // Y1 and Y2 two segments each, X1 and X3 one.
-    EXPECT_EQ(std::count_if(c.begin(), c.end(), [](const std::string& l) { return l.find(" w4") != l.npos; }),
-              6);
+    // As thin as the axes under them, in the wall pass and again in the two beam passes: in the
+    // members' widths X1 printed bolder than the other axes.
+    const char* segments[] = {"line 2737,2510 3337,2510", "line 3337,2510 4037,2510",   // Y1
+                              "line 2737,2010 3337,2010", "line 3337,2010 4037,2010",   // Y2
+                              "line 2737,2510 2737,2010", "line 4037,2510 4037,2010"};  // X1, X3
+    for (const char* line : segments)
+        EXPECT_EQ(std::count(c.begin(), c.end(), std::string(line) + " pen 000000 w1"), 3) << line;
+    EXPECT_EQ(std::count_if(c.begin(), c.end(),
+                            [](const std::string& l) { return l.rfind("line 3337,2510 3337,2010", 0) == 0; }),
+              0);  // X2
+    for (const std::string& l : c) EXPECT_TRUE(l.find(" w4") == l.npos && l.find(" w5") == l.npos) << l;
 }
 
 // One point at the plan origin, page (1000, 1000) at 0.1 units per mm, printed as the print's

@@ -5,9 +5,11 @@
 
 #include "core/base/RecordStream.h"
 #include "core/base/ShiftJis.h"
+#include "core/calc/CalcSettings.h"
 #include "core/calc/ResultOut4.h"
 #include "core/reports/AllPrintRun.h"
 #include "core/results/CalcMemoView.h"
+#include "core/results/MemoPrintRun.h"
 #include "core/state/ProjectState.h"
 #include "support/AllPrintProjects.h"
 #include "support/ScriptedMessages.h"
@@ -225,6 +227,74 @@ TEST(AllPrintRunTest, ValuesOutsideTheCoveredKindsAskBeforePrinting) {
     std::optional<AllPrintSums> s = SumAllPrintProjects(list);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->Totals->ConcreteSum, "30.75");
+}
+
+TEST(AllPrintRunTest, SumsTooLargeForTheirFieldsStopNamingProjectFileAndItem) {
+    // Both projects carry the change; the message names the one whose addition made the sum too
+    // large, the file and the item.
+    struct Case {
+        const char* what;
+        void (*change)(ResultOut4Record&, BukkenMainRecord&);
+        std::string message;
+    } cases[] = {
+        // 1e308 with its two decimals is no number a field holds (and 1e308 + 1e308 none at all).
+        {"huge", [](ResultOut4Record& r, BukkenMainRecord&) { r.ConcreteSum.Set("1e308"); },
+         "A（ResultOut4.tes）のコンクリート"},
+        // 1e30 with two decimals is 34 characters, more than the 30 of the field.
+        {"too long", [](ResultOut4Record& r, BukkenMainRecord&) { r.ConcreteTypeTotal[3][0].Set("1e30"); },
+         "A（ResultOut4.tes）のコンクリート（Fc21）"},
+        // 6e26 fits in 30 characters (27 digits and two decimals); twice it, 28 digits, does not;
+        // with a sign one digit less.
+        {"sum", [](ResultOut4Record& r, BukkenMainRecord&) { r.RebarGrandKg[0].Set("-6e25"); },
+         "B（ResultOut4.tes）の鉄筋（D10）"},
+        {"earthwork", [](ResultOut4Record& r, BukkenMainRecord&) { r.EarthworkTypeTotals[5][2].Set("6e26"); },
+         "B（ResultOut4.tes）の根伐"},
+        {"weld", [](ResultOut4Record& r, BukkenMainRecord&) { r.WeldGrandTotal[0].Set("6e26"); },
+         "B（ResultOut4.tes）の圧接（D19-D19）"},
+        // An area has 40 characters: 6e36 fits, 1.2e37 does not.
+        {"area", [](ResultOut4Record&, BukkenMainRecord& h) { h.TotalFloorArea.Set("6e36"); },
+         "B（BukkenMain.tes）の延床面積"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir tmp;
+        ScriptedMessages msgs;
+        auto r = Result();
+        BukkenMainRecord h = Header("1");
+        c.change(*r, h);
+        WriteProject(tmp, "A", h, *r);
+        WriteProject(tmp, "B", h, *r);
+        EXPECT_FALSE(SumAllPrintProjects(ListOf(tmp, {"A", "B"})));
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].kind, MsgKind::Error);
+        EXPECT_EQ(msgs.LastText(), c.message + kAllPrintTooLargeText);
+    }
+    // The longest sum that fits is kept whole, not cut: 2^88 + 2^88 = 2^89 = 6.1897...e26, 27
+    // digits and two decimals.
+    TempDir tmp;
+    ScriptedMessages msgs;
+    auto r = Result();
+    r->ConcreteSum.Set("309485009821345068724781056");
+    WriteProject(tmp, "A", Header("1"), *r);
+    WriteProject(tmp, "B", Header("1"), *r);
+    std::optional<AllPrintSums> s = SumAllPrintProjects(ListOf(tmp, {"A", "B"}));
+    ASSERT_TRUE(s) << msgs.LastText();
+    const std::string_view sum = s->Totals->ConcreteSum.View();
+    EXPECT_EQ(sum.size(), 30u);
+    EXPECT_TRUE(sum.starts_with("61897001")) << sum;
+    EXPECT_TRUE(sum.ends_with(".00")) << sum;
+}
+
+TEST(AllPrintRunTest, AProjectWhoseCalculationDidNotEndIsRefused) {
+    TempDir tmp;
+    ScriptedMessages msgs;
+    WriteProject(tmp, "A", Header("1"), *Result());
+    WriteProject(tmp, "B", Header("1"), *Result());
+    tmp.Write(std::string("B/") + kRunUnfinishedFile, "");
+    EXPECT_FALSE(SumAllPrintProjects(ListOf(tmp, {"A", "B"})));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].kind, MsgKind::Error);
+    EXPECT_EQ(msgs.LastText(), std::string(kNotCalculatedMessage) + "\rB");
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class SpiralRequestTest : public test::TotalsCsvFixture {
     void Joint(const char* formula) {
         SpiralShiyoRecord r;
         r.SpiralColumnJoint = formula;
-        SaveSpiralSettings(r, {}, false, work.Path(), work.Path());
+        SaveSpiralSettings(r, {}, work.Path(), work.Path());
     }
 };
 
@@ -59,6 +59,45 @@ TEST_F(SpiralRequestTest, HeavySpiralsAreDividedAtTheLimit) {
         ASSERT_EQ(floor->Rows.size(), 1u);
         EXPECT_EQ(floor->Rows[0].Divisions, c.divisions);
         EXPECT_EQ(floor->Rows[0].Pieces, c.divisions);
+    }
+}
+
+TEST_F(SpiralRequestTest, LinesBeyondWhatTheRequestCountsAreNamedAndLeftOut) {
+    // D10 at 1 kg/m: the weight is turns x length.
+    struct Case {
+        const char* turns;
+        const char* length;
+        float limit;
+        int members;
+        int32_t divisions;  // 0: left out
+    };
+    const Case cases[] = {
+        {"1", "52500000000", 35, 1, 1500000000},  // 5.25e13 g / 35000 g: every division counted
+        {"1", "52500000000", 35, 2, 0},           // 3e9 pieces
+        {"1", "1e300", 35, 1, 0},                 // more divisions than a count holds
+        {"2147483647", "1e308", 35, 1, 0},        // no finite weight
+        {"-3", "1e30", 35, 1, 1},                 // below the limit: one piece
+        {"1", "1e30", 0, 2, 1},                   // no limit: 2e30 kg in single precision
+        {"1", "1e38", 0, 4, 0},                   // 4e38 kg
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.turns) + " x " + c.length);
+        messages.shown.clear();
+        const std::string line = std::string("40,C1,2500,100,") + c.turns + ",D10,1,a,b," + c.length;
+        List("ColumnSpiral1.tes", std::vector<std::string>(static_cast<std::size_t>(c.members), line));
+        const auto floor = ReadSpiralFloor(3, 1, c.limit, "0", work.Path());
+        ASSERT_TRUE(floor);
+        if (c.divisions == 0) {
+            EXPECT_TRUE(floor->Rows.empty());
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].text,
+                      std::string(kSpiralLineBadMessage) + "\rColumnSpiral1.tes\rC1\r1行目");
+            continue;
+        }
+        ASSERT_EQ(floor->Rows.size(), 1u);
+        EXPECT_EQ(floor->Rows[0].Divisions, c.divisions);
+        EXPECT_EQ(floor->Rows[0].Pieces, c.divisions * c.members);
+        EXPECT_TRUE(messages.shown.empty());
     }
 }
 

@@ -137,9 +137,7 @@ TEST_F(StockSettingsTest, SpiralDefaultsAndFiles) {
     EXPECT_EQ(r.SpiralGirderJoint, "0");
     std::array<bool, 100> checked{};
     checked[2] = true;  // bar row 3
-    SaveSpiralSettings(r, checked, false, work.Path(), shared.Path());
-    EXPECT_TRUE(shared.Read(kSpiralShiyoFile).empty());
-    EXPECT_TRUE(shared.Read(kTeiCheckedIronFile).empty());
+    SaveSpiralSettings(r, checked, work.Path(), shared.Path());
     const std::string bytes = work.Read(kSpiralShiyoFile);
     ASSERT_EQ(bytes.size(), 40u);
     EXPECT_EQ(bytes[8], 15);  // length byte of the column formula
@@ -156,7 +154,6 @@ TEST_F(StockSettingsTest, SpiralDefaultsAndFiles) {
     EXPECT_FLOAT_EQ(back.SpiralColumnLimit, 40.5f);
     EXPECT_EQ(back.SpiralColumnJoint, "L/2+30dABCDEFGH");
 
-    SaveSpiralSettings(r, checked, true, work.Path(), shared.Path());
     EXPECT_EQ(shared.Read(kSpiralShiyoFile), bytes);
     EXPECT_EQ(shared.Read(kTeiCheckedIronFile), flags);
 }

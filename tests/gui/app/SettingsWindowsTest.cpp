@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -227,8 +228,16 @@ TEST_F(SettingsWindow, VersionWindowLooksAndCloses) {
     TVersion_Form form;
     form.show();
     EXPECT_EQ(form.windowTitle(), "バージョン情報");
-    EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(form.windowFlags() & Qt::WindowSystemMenuHint);
+    // No title bar of the window manager, which may put its buttons on it whatever the hints
+    // say: the window shows its caption itself.
+    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+    for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint,
+                                  Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+        EXPECT_FALSE(form.windowFlags() & button) << button;
+    auto* caption = form.findChild<QLabel*>(QStringLiteral("Caption"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "バージョン情報");
+    EXPECT_TRUE(caption->isVisible());
     auto* box = form.findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
     EXPECT_TRUE(box->isReadOnly());
     EXPECT_EQ(box->document()->defaultTextOption().alignment(), Qt::AlignHCenter);

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/base/Canvas.h"
+#include "core/base/FileErrorText.h"
+#include "core/base/Files.h"
+#include "core/reports/ReportFrame.h"
 #include "core/state/ProjectState.h"
 #include "gui/base/PagePrinter.h"
 #include "support/PdfText.h"
@@ -117,6 +122,35 @@ TEST(PagePrinter, WithoutAPrinterEveryJobIsAPageOfItsOrientationInOnePdf) {
     };
     EXPECT_THROW(PrintJobsAtOnce({JobPage("横 1", false), failing}, "計算結果"), std::runtime_error);
     EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+}
+
+TEST(PagePrinter, WhatAPrintActionThrowsEndsInTheProgramsMessage) {
+    const FileError unreadable(FileError::Kind::Read, "/p/ResultOut4.tes", "read");
+    const struct {
+        const char* what;
+        std::function<void()> action;
+        std::string message;  // none when empty
+    } cases[] = {
+        {"done", [] {}, ""},
+        {"table text", [] { throw ReportTextError("ResultOut4.tes"); },
+         "計算結果のファイルが壊れています。\rResultOut4.tes"},
+        {"file", [&] { throw unreadable; }, FileErrorText(unreadable)},
+        {"a page", [] { PrintPagesAtOnce({[](Canvas&) { throw std::out_of_range("row"); }}, "p"); },
+         "印刷できませんでした。"},
+        {"anything else", [] { throw std::bad_alloc(); }, "印刷できませんでした。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ScriptedMessages messages;
+        EXPECT_NO_THROW(RunPrintAction(c.action));
+        if (c.message.empty()) {
+            EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+        } else {
+            ASSERT_EQ(messages.shown.size(), 1u) << messages.LastText();
+            EXPECT_EQ(messages.shown[0].kind, MsgKind::Error);
+            EXPECT_EQ(messages.LastText(), c.message);
+        }
+    }
 }
 
 TEST(PagePrinter, TheProjectFolderNeverLeavesTheDocumentsFolder) {

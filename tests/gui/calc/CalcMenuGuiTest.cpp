@@ -158,6 +158,28 @@ TEST_F(CalcMenuGuiTest, ShiftF6OpensTheSpanBasisPanelThatHoldsBackTheRun) {
     EXPECT_EQ(CalcMenu().Cond.SuteKataOff[0], 1);
 }
 
+// The headings of both grids show whole from the opening on, not only after ﾁｪｯｸ開始.
+TEST_F(CalcMenuGuiTest, TheDataCheckGridsShowTheirHeadingsWholeWhenTheWindowOpens) {
+    AppState().DataCheckMode = 1;
+    TCalcMenuForm form;
+    form.show();
+    QApplication::processEvents();
+    auto headingsWhole = [&](const char* when) {
+        for (QTableWidget* grid : {form.sgrFsz, form.sgrLst})
+            for (int c = 1; c < grid->columnCount(); ++c) {
+                const QString heading = grid->item(0, c) == nullptr ? QString() : grid->item(0, c)->text();
+                if (heading.isEmpty()) continue;
+                EXPECT_GE(grid->columnWidth(c), grid->fontMetrics().horizontalAdvance(heading) + 6)
+                    << when << " " << grid->objectName().toStdString() << " " << heading.toStdString();
+            }
+    };
+    EXPECT_EQ(Text(form.sgrLst, 0, 1), "ﾘｽﾄ部ﾁｪｯｸ(追加は除外)");
+    headingsWhole("at opening");
+    form.Button9->click();
+    headingsWhole("after the check");
+    form.reject();
+}
+
 TEST_F(CalcMenuGuiTest, TheDataCheckModeCollatesAtOnceAndPrintsTheGridToAPdf) {
     auto d = std::make_unique<LstData>();
     ASSERT_TRUE(ReadLstData(*d, work.Path(), kLstColumn));

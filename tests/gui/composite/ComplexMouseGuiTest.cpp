@@ -206,6 +206,97 @@ TEST(ComplexMouseGui, AThickeningEnteredByMouseIsInTheFloorsFileAfterTheClose) {
     test::ExpectG1BottomThickening(p.work);
 }
 
+// A face clicked on G1's detail cut gives the keyboard to the entry of its thickness: W = for
+// a side (edges 0 and 2), SL - for the bottom and the top (edges 1 and 3). The value typed next
+// is taken for that face. G1's bottom lies at SL 2400 and its top at SL 3000.
+TEST(ComplexMouseGui, AFaceClickedOnTheDetailCutGivesTheFocusToItsThicknessEntry) {
+    struct Case {
+        int edge;
+        const char* entry;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {0, "edAtsu2", "100"}, {1, "edAtsu1", "2300"}, {2, "edAtsu2", "150"}, {3, "edAtsu1", "3100"}};
+    MouseProject p;
+    MouseWindow o;
+    ASSERT_TRUE(o.shown);
+    ComplexMain& w = o.Main();
+    ASSERT_TRUE(o.PickG1());
+    ASSERT_TRUE(o.ClickBottomFace());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        o.Click("Button6");  // UnDo: no face yet
+        ASSERT_EQ(w.Store().WorkMashicon.FaceCount, 0);
+        ASSERT_TRUE(o.ClickDetailEdge(c.edge));
+        EXPECT_EQ(w.Store().WorkMashicon.FaceCodes[0], c.edge);
+        auto* entry = o.form.findChild<QLineEdit*>(c.entry);
+        ASSERT_EQ(FocusTarget(), entry);
+        TypeKey(Qt::Key_A, Qt::ControlModifier);
+        TypeText(QString::fromUtf8(c.typed));
+        TypeKey(Qt::Key_Return);
+        EXPECT_EQ(entry->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(w.Store().WorkMashicon.FaceCount, 1);  // the face took the value
+    }
+}
+
+// The caption beside edAtsu1 reads "SL -" until the bottom or the top is clicked on the detail
+// cut and "SL-" from then on; a side leaves it as it was, and W = keeps its caption throughout.
+// The value typed into the entry that took the focus does not change them.
+TEST(ComplexMouseGui, TheTopOffsetCaptionFollowsTheFacePickedOnTheDetailCut) {
+    struct Case {
+        int edge;
+        const char* typed;
+        const char* caption1;
+    };
+    const Case cases[] = {{0, "100", "SL -"}, {1, "2300", "SL-"}, {2, "150", "SL -"}, {3, "3100", "SL-"}};
+    MouseProject p;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        MouseWindow o;
+        ASSERT_TRUE(o.shown);
+        ASSERT_TRUE(o.PickG1());
+        auto* caption1 = o.form.findChild<QLabel*>("Label10");
+        auto* caption2 = o.form.findChild<QLabel*>("Label11");
+        ASSERT_NE(caption1, nullptr);
+        ASSERT_NE(caption2, nullptr);
+        EXPECT_EQ(caption1->text(), QString::fromUtf8("SL -"));
+        ASSERT_TRUE(o.ClickDetailEdge(c.edge));
+        const ComplexMain& w = o.Main();
+        ASSERT_EQ(w.Store().WorkMashicon.FaceCodes[0], c.edge);
+        EXPECT_EQ(caption1->text(), QString::fromUtf8(c.caption1));
+        EXPECT_EQ(caption2->text(), QString::fromUtf8("W ="));
+        TypeKey(Qt::Key_A, Qt::ControlModifier);
+        TypeText(QString::fromUtf8(c.typed));
+        TypeKey(Qt::Key_Return);
+        ASSERT_EQ(w.Store().WorkMashicon.FaceCount, 1);
+        EXPECT_EQ(caption1->text(), QString::fromUtf8(c.caption1));
+        EXPECT_EQ(caption2->text(), QString::fromUtf8("W ="));
+    }
+}
+
+// The faces taken are drawn on the detail cut in the thickening's colour (green, 32768): the
+// bottom face lowered from SL 2400 to 2300 fills the strip 100 under G1, while the cut above it
+// stays yellow.
+TEST(ComplexMouseGui, TheDetailCutShowsTheFacesTakenInTheThickeningsColour) {
+    MouseProject p;
+    MouseWindow o;
+    ASSERT_TRUE(o.shown);
+    ComplexMain& w = o.Main();
+    ASSERT_TRUE(o.PickG1());
+    const auto& cut = o.ClickBottomFace();
+    ASSERT_TRUE(cut);
+    const float bottom = cut->Bottom;
+    const int x = w.State().View.DetailX(cut->D1 / 2);  // off the dotted line of the axis
+    o.Type("edAtsu1", "2300");
+    ASSERT_EQ(w.Store().WorkMashicon.FaceCount, 1);
+    const ComplexView& v = w.State().View;
+    const QImage& image = o.detail->Image();
+    const QColor green(0, 128, 0);
+    EXPECT_EQ(image.pixelColor(x, v.DetailY(bottom - 0.05f)), green);
+    EXPECT_EQ(image.pixelColor(x, v.DetailY(bottom + 0.2f)), QColor(255, 255, 0));
+    EXPECT_GT(PixelsOf(image, green), 10 * 10);
+}
+
 // G1's range taken on the section: after the bottom face and its new level, the line at 0 (X1's
 // start, where the guide part of floor 2 stands) is clicked halfway up G1 and the cursor moved
 // along to 1.234 m from it: at the 10mm step the rows read 11x0, 12x0, 13x0 (round(12.34) = 12,

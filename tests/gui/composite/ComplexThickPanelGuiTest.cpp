@@ -76,6 +76,25 @@ struct ThickWindow : ::testing::Test {
     std::unique_ptr<Tcomplex> form;
 };
 
+// SL - and W = show the form's 0 each time 梁増打 is entered; a value typed replaces it.
+TEST_F(ThickWindow, TheThicknessEntriesOpenOnZero) {
+    ASSERT_TRUE(Open());
+    QLineEdit* level = Find("edAtsu1");
+    QLineEdit* side = Find("edAtsu2");
+    ASSERT_TRUE(level->isVisible() && side->isVisible());
+    EXPECT_EQ(level->text(), QStringLiteral("0"));
+    EXPECT_EQ(side->text(), QStringLiteral("0"));
+    Click("Button3");  // 処理終了
+    Click("Button1");  // 梁増打 anew
+    EXPECT_EQ(level->text(), QStringLiteral("0"));
+    ClickOn(side);
+    ASSERT_EQ(FocusTarget(), side);
+    TypeKey(Qt::Key_A, Qt::ControlModifier);
+    TypeText(QStringLiteral("120"));
+    EXPECT_EQ(form->Main().State().ThicknessText2, "120");
+    form->reject();
+}
+
 TEST_F(ThickWindow, BarRowsTakeTypedSizesCountsAndTheSpaceToggle) {
     ASSERT_TRUE(Open());
     MashiconRecord& work = form->Main().Store().WorkMashicon;

@@ -43,6 +43,10 @@ class ListMenuGui : public ::testing::Test {
         Building().FloorNames[1] = "1F";
         Building().FloorNames[2] = "2F";
         Building().FloorNames[3] = "RF";
+        WriteGirders();
+    }
+
+    void WriteGirders() {
         LstData data;
         data.Girders[1] = {Girder("FG1", 0.3f), Girder("FG2", 0.35f)};
         data.Girders[2] = {Girder("G1", 0.4f)};
@@ -185,6 +189,44 @@ TEST_F(ListMenuGui, EnterRegistersANameAndTheCloseWritesTheList) {
     ASSERT_EQ(read.Footings.size(), 1u);
     EXPECT_EQ(read.Footings[0].Name.text, "F12345");
     EXPECT_EQ(read.Footings[0].CalcEarthwork, 1);
+}
+
+// A new name typed and confirmed shows at once the new length of the list and the defaults
+// the new entry took: its calculation boxes and its below-member place.
+TEST_F(ListMenuGui, ANewNameShowsTheListLengthAndTheNewEntrysDefaultsAtOnce) {
+    const struct {
+        int32_t kind;
+        const char* typed;
+        const char* count;
+        bool concrete, formwork, earthwork;
+        int below;  // item of the below-member box
+    } cases[] = {
+        {kLstFooting, "F1", "1", true, true, true, 0},
+        {kLstGirder, "G5", "3", true, true, false, 1},  // earthwork only for a name in F
+        {kLstGirder, "FG5", "3", true, true, true, 1},
+        {kLstSlab, "S1", "1", true, true, true, 3},
+        {kLstWall, "W1", "1", true, true, true, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        WriteGirders();  // the close wrote the girder of the case before
+        AppState().LastMemberType = c.kind;
+        TListMenu form;
+        ASSERT_TRUE(ShowActive(&form));
+        QLineEdit* name = Find<QComboBox>(form, "cbLstName")->lineEdit();
+        ClickAt(name, name->rect().center());
+        name->selectAll();
+        TypeText(QString::fromUtf8(c.typed));
+        TypeKey(Qt::Key_Return);
+        EXPECT_EQ(Find<QLabel>(form, "lblMax")->text().toStdString(), c.count);
+        EXPECT_EQ(Find<QCheckBox>(form, "ckbCalCon")->isChecked(), c.concrete);
+        EXPECT_EQ(Find<QCheckBox>(form, "ckbCalKata")->isChecked(), c.formwork);
+        EXPECT_EQ(Find<QCheckBox>(form, "ckbCalDo")->isChecked(), c.earthwork);
+        EXPECT_EQ(Find<QComboBox>(form, "cbBelow")->currentIndex(), c.below);
+        EXPECT_EQ(name->text().toStdString(), c.typed);
+        EXPECT_TRUE(Find<QComboBox>(form, "cbCopy")->hasFocus());
+        form.reject();
+    }
 }
 
 // Turning the page stores the working entry before the lists are written.

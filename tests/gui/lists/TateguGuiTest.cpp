@@ -147,6 +147,39 @@ TEST_F(TateguGui, EnterInTheCellEditorChecksTheTypedTextOnce) {
     EXPECT_EQ(types[0].Sizes[1], "2.100");
 }
 
+// Esc is no key of the window: it neither closes it nor loses the row being typed, with the cell
+// editor open or not.
+TEST_F(TateguGui, EscapeKeepsTheWindowAndTheRowBeingTyped) {
+    Tfm_Tategu form;
+    ASSERT_TRUE(ShowActive(&form));
+    QTableWidget* grid = Grid(form);
+    ClickCellAsUser(grid, 0, 2);
+    TypeText("SD2");
+    TypeKey(Qt::Key_Return);
+    TypeText("0.8");
+    TypeKey(Qt::Key_Return);
+    TypeText("2.");
+    TypeKey(Qt::Key_Escape);  // the editor is open
+    EXPECT_TRUE(form.isVisible());
+    TypeKey(Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(std::filesystem::exists(work.Path() / kTategFile));
+    EXPECT_EQ(Cell(grid, 0, 2), "SD2");
+    EXPECT_EQ(Cell(grid, 0, 4), "0.800");
+    ASSERT_EQ(grid->currentRow(), 0);
+    ASSERT_EQ(grid->currentColumn(), 5);
+    TypeText("2.1");
+    TypeKey(Qt::Key_Return);
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+
+    form.close();  // the close button saves the row
+    EXPECT_FALSE(form.isVisible());
+    const std::vector<TategRecord> types = ReadTategFile(work.Path());
+    ASSERT_EQ(types.size(), 1u);
+    EXPECT_EQ(types[0].Name, "SD2");
+    EXPECT_EQ(types[0].Sizes[1], "2.100");
+}
+
 TEST_F(TateguGui, DuplicatedNamesKeepTheWindowOpenAndRowKeysMoveRows) {
     Tfm_Tategu form;
     form.show();

@@ -5,15 +5,20 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/app/WorkDispatch.h"
 #include "core/base/Files.h"
@@ -503,6 +508,97 @@ TEST_F(OptCalGui, CopyFromAnotherTypeAppendsItsEntries) {
         TypeKey(Qt::Key_F1);
         EXPECT_EQ(Text(Child<QLineEdit>(form, "edName")), "F1");
         EXPECT_EQ(Cell(form.Grid(1), 0, 2), "1.5*2");
+    }));
+}
+
+// Closed on 階段, the window opens on 階段 again; the member lists then open on footings.
+TEST_F(OptCalGui, ClosedOnTheStairsTheWindowOpensOnThemAgain) {
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        ShowType(form, "btSTR");
+        ASSERT_EQ(form.State().CurMemberType, 8);
+    }));
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        EXPECT_EQ(Child<QLabel>(form, "lblSecShow")->text().toStdString(), "階段");
+        EXPECT_EQ(form.State().CurMemberType, 8);
+        EXPECT_TRUE(Child<QPushButton>(form, "bnToList")->isEnabled());
+    }));
+}
+
+// A real that is no number in the second footing entry: the window opens naming the file, shows
+// the first entry, asks before a change and, told No, leaves the file as it was.
+TEST_F(OptCalGui, ADamagedEntryFileIsNamedAndNotWrittenBack) {
+    std::vector<OptEntryRecord> entries(2);
+    entries[0].Name.Set("F1");
+    entries[1].Name.Set("F2");
+    std::string bytes = OptEntriesImage(entries);
+    const float nan = std::nanf("");
+    bytes.replace(OptEntryRecord::Size + 28, 4, reinterpret_cast<const char*>(&nan), 4);  // A of F2
+    std::array<int32_t, kOptMemberTypes> counts{};
+    counts[0] = 2;
+    const auto write = [](const char* name, const std::string& b) {
+        std::ofstream(AppState().WorkDir / name, std::ios::binary) << b;
+    };
+    write(OptionFileOf(1), bytes);
+    write(kOptCountFile, OptCountsImage(counts));
+    AppState().LastMemberType = 0;
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        EXPECT_EQ(messages.Texts(),
+                  std::vector<std::string>{"計算式データが壊れています。\r\nFootingOptNew2.tes"});
+        EXPECT_EQ(Text(Child<QLineEdit>(form, "edNumOpt")), "   2");
+        TypeKey(Qt::Key_F1);
+        EXPECT_EQ(Text(Child<QLineEdit>(form, "edName")), "F1");
+        TypeKey(Qt::Key_F7);  // nothing changed: no question
+        EXPECT_EQ(messages.shown.size(), 1u);
+        messages.Answer({MsgResult::No});
+        Enter("F3");
+        EXPECT_EQ(messages.LastText(), kOptRefusedQuestion);
+        EXPECT_EQ(form.State().EntryCounts[0], 1);
+    }));
+    EXPECT_TRUE(*ReadIfPresent(AppState().WorkDir, OptionFileOf(1)) == bytes)
+        << "the entry file was rewritten";
+    EXPECT_EQ(*ReadIfPresent(AppState().WorkDir, kOptCountFile), OptCountsImage(counts));
+}
+
+// Every column of the grids shows its caption and its cells whole, within the grid: the bars
+// D10 to D22 and a result of seven figures.
+TEST_F(OptCalGui, EveryColumnIsWideEnoughForItsTexts) {
+    const char* bars[] = {"", "D10", "D13", "D16", "D19", "D22"};
+    for (std::size_t i = 0; i < std::size(bars); ++i) Defaults().MxRangeData.DiaNames[i] = bars[i];
+    ASSERT_TRUE(InWindow([&](TOptCal& form) {
+        Enter("F1");
+        for (int i = 0; i < 11; ++i) TypeKey(Qt::Key_Return);
+        Enter("");
+        Enter("1234.5*2");
+        Enter("3");
+        EXPECT_EQ(Cell(form.Grid(1), 0, 4), "7407.000");
+        ClickCellAsUser(form.Grid(3), 0, 1);
+        ASSERT_EQ(FocusTarget(), form.CellEditor(3));
+        for (const char* cell : {"22", "12345.67", "1", "1", "1", "100"}) Enter(cell);
+        EXPECT_EQ(Cell(form.Grid(3), 0, 1), "D22");
+        ClickCellAsUser(form.Grid(3), 1, 1);
+        Enter("10");
+        ClickCellAsUser(form.Grid(12), 0, 1);
+        Enter("13");
+        EXPECT_EQ(Cell(form.Grid(12), 0, 1), "D13");
+        for (int32_t g = 1; g <= kOptGrids; ++g) {
+            QTableWidget* grid = form.Grid(g);
+            SCOPED_TRACE(g);
+            int total = 0;
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                const int width = grid->columnWidth(c);
+                total += width;
+                if (width == 0) continue;  // the memo or the result, whichever is not shown
+                const int caption = grid->horizontalHeader()->fontMetrics().horizontalAdvance(
+                    grid->horizontalHeaderItem(c)->text());
+                EXPECT_LT(caption, width) << "caption of column " << c;
+                for (int r = 0; r < grid->rowCount(); ++r) {
+                    const QString text = grid->item(r, c)->text();
+                    EXPECT_LT(grid->fontMetrics().horizontalAdvance(text) + 4, width)
+                        << text.toStdString() << " in column " << c;
+                }
+            }
+            EXPECT_LE(total, grid->viewport()->width());
+        }
     }));
 }
 

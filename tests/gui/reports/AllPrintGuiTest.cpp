@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeView>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -170,6 +171,113 @@ TEST(AllPrintGui, RowsChosenInTheGridAreRemovedAndTheirNumbersStay) {
     EXPECT_EQ(grid->item(3, 1)->text().toStdString(), "C");
     EXPECT_EQ(form.List().Slot(3).Name, "C");
     EXPECT_TRUE(msgs.shown.empty()) << msgs.LastText();
+    form.reject();
+}
+
+// A total too large for the pages stops the run with the program's message before anything is
+// printed; the window stays open with its list.
+TEST(AllPrintGui, ASumTooLargeToPrintIsNamedAndNothingIsPrinted) {
+    struct Restore {
+        ProjectState saved = AppState();
+        ~Restore() { AppState() = saved; }
+    } restore;
+    test::TempDir root;
+    test::WriteAllPrintProject(root, "A", Header("1"), *Result("1", "1"));
+    test::WriteAllPrintProject(root, "B", Header("1"), *Result("1e308", "1"));
+    test::ScriptedMessages msgs;
+    AppState().LastProjectFolder = root.Path();
+    Tfm_All_Print_Form form;
+    ASSERT_TRUE(ShowActive(&form));
+    auto* tree = Child<QTreeView>(form, "ftvp_file11");
+    for (const char* name : {"A", "B"}) {
+        ClickFolder(tree, root / name);
+        ClickButton(form, "bt_File31");
+    }
+    ClickButton(form, "bt_File35");
+    ASSERT_EQ(msgs.shown.size(), 1u) << msgs.LastText();
+    EXPECT_EQ(msgs.shown[0].kind, MsgKind::Error);
+    EXPECT_EQ(msgs.LastText(),
+              std::string("B（ResultOut4.tes）のコンクリート（Fc21）") + kAllPrintTooLargeText);
+    EXPECT_FALSE(std::filesystem::exists(PrintFolder() / (std::string(kAllPrintTitle) + ".pdf")));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.List().Slot(2).Name, "B");
+    form.reject();
+}
+
+// The tree opens at the start folder, scrolled so that its row is in view, and keeps it there
+// while rows come in above it, as the folders load after the window is shown.
+TEST(AllPrintGui, TheTreeOpensScrolledToTheStartFolder) {
+    struct Restore {
+        ProjectState saved = AppState();
+        ~Restore() { AppState() = saved; }
+    } restore;
+    test::TempDir root;
+    test::WriteAllPrintProject(root, "z/検証ビル", Header("1"), *Result("1", "1"));
+    AppState().LastProjectFolder = (root / "z" / "検証ビル").string();
+    test::ScriptedMessages msgs;
+    Tfm_All_Print_Form form;
+    ASSERT_TRUE(ShowActive(&form));
+    auto* tree = Child<QTreeView>(form, "ftvp_file11");
+    auto* model = static_cast<QFileSystemModel*>(tree->model());
+    const QModelIndex index = model->index(QString::fromStdString((root / "z" / "検証ビル").string()));
+    const auto inView = [&] {
+        const QRect row = tree->visualRect(index);
+        return row.isValid() && tree->viewport()->rect().contains(row);
+    };
+    const auto waitFor = [](const std::function<bool()>& done) {
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < 5000 && !done()) QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QApplication::processEvents();
+    };
+    waitFor(inView);
+    EXPECT_TRUE(inView());
+    EXPECT_EQ(tree->currentIndex(), index);
+    EXPECT_EQ(Child<QLabel>(form, "pn_File11")->text().toStdString(), "z/検証ビル");
+    // Eighty folders that sort before it come in: far more rows than the tree shows.
+    for (int i = 0; i < 80; ++i) std::filesystem::create_directories(root / ("a" + std::to_string(100 + i)));
+    const QModelIndex folder = model->index(QString::fromStdString(root.Path().string()));
+    waitFor([&] { return model->rowCount(folder) == 81; });
+    ASSERT_EQ(model->rowCount(folder), 81);
+    waitFor(inView);
+    EXPECT_TRUE(inView());
+    form.reject();
+}
+
+// Two projects whose folders differ only at their ends are told apart in the folder column:
+// it keeps the end of each path and gives the whole path as its tooltip.
+TEST(AllPrintGui, TheFolderColumnShowsTheEndsOfLongPaths) {
+    struct Restore {
+        ProjectState saved = AppState();
+        ~Restore() { AppState() = saved; }
+    } restore;
+    test::TempDir root;
+    const std::string common = "物件フォルダー/検証ビル群の長い共通部分/" + std::string(60, 'x');
+    for (const char* name : {"A", "B"})
+        test::WriteAllPrintProject(root, common + "/" + name, Header("1"), *Result("1", "1"));
+    test::ScriptedMessages msgs;
+    AppState().LastProjectFolder = (root / common).string();
+    Tfm_All_Print_Form form;
+    ASSERT_TRUE(ShowActive(&form));
+    auto* tree = Child<QTreeView>(form, "ftvp_file11");
+    for (const char* name : {"A", "B"}) {
+        ClickFolder(tree, root / common / name);
+        ClickButton(form, "bt_File31");
+    }
+    auto* grid = Child<QTableWidget>(form, "sgr_Prt_21");
+    QApplication::processEvents();
+    const auto cell = [&](int row) {
+        return grid->viewport()->grab(grid->visualItemRect(grid->item(row, 2))).toImage();
+    };
+    // Rows 1 and 2 are not the current row, so both are painted alike but for their texts.
+    grid->setCurrentCell(5, 1);
+    QApplication::processEvents();
+    EXPECT_NE(cell(1), cell(2));
+    for (int row : {1, 2}) {
+        const std::string folder = (root / common / (row == 1 ? "A" : "B")).string() + "/";
+        EXPECT_EQ(grid->item(row, 2)->text().toStdString(), folder);
+        EXPECT_EQ(grid->item(row, 2)->toolTip().toStdString(), folder);
+    }
     form.reject();
 }
 

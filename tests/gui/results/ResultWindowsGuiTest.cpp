@@ -252,6 +252,23 @@ TEST_F(ResultWindowsGuiTest, TheOtherResultWindowsFitTheScreen) {
     }
 }
 
+// The file name box of 参考データ shows its default name whole, not only its end.
+TEST_F(ResultWindowsGuiTest, TheReferenceDataShowsItsDefaultFileNameWhole) {
+    WriteRunConditionFiles(CalcUnitState{}, work.Path());
+    TTeskAvailable reference;
+    SizeToScreen(&reference, kFitScreenWidth, kFitScreenHeight);
+    ASSERT_TRUE(ShowActive(&reference));
+    QLineEdit* edit = reference.cbFileName1->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text().toStdString(), kEdgeListDefaultName);
+    edit->end(false);
+    // With the caret at the end, a name wider than the box is scrolled and the caret stands
+    // left of the name's full width.
+    EXPECT_GE(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(),
+              edit->fontMetrics().horizontalAdvance(edit->text()));
+    reference.hide();
+}
+
 TEST_F(ResultWindowsGuiTest, TheSettingsWindowIsTitledAsItsButtons) {
     TSpiral form;
     EXPECT_EQ(form.windowTitle().toStdString(), "計算に関する設定");

@@ -46,10 +46,11 @@ TEST_F(SpiralGuiTest, ANewProjectShowsTheDefaultsAndClosingWritesEveryCopy) {
     form.edGKg->setText(QStringLiteral("28"));
     form.edCjoint->setText(QString());
     form.clbTeichecked->item(2)->setCheckState(Qt::Checked);
-    messages.Answer({MsgResult::Yes});
+    const std::size_t before = messages.shown.size();
     form.show();
-    form.accept();
-    EXPECT_EQ(messages.shown.back().text, kShareSettingsQuestion);
+    form.close();  // the window's close button: no question
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(messages.shown.size(), before);
 
     for (const test::TempDir* dir : {&work, &prog}) {
         SpiralShiyoRecord r = ReadSpiralShiyo(dir->Path(), dir->Path());
@@ -62,21 +63,27 @@ TEST_F(SpiralGuiTest, ANewProjectShowsTheDefaultsAndClosingWritesEveryCopy) {
     }
 }
 
-TEST_F(SpiralGuiTest, TheWorkCopyIsShownAndNoReplacesOnlyIt) {
+TEST_F(SpiralGuiTest, TheWorkCopyIsShownAndClosingCopiesItToTheSharedFolder) {
+    SpiralShiyoRecord shared;
+    shared.SpiralColumnLimit = 20.0f;
+    SaveSpiralSettings(shared, {}, prog.Path(), prog.Path());
     SpiralShiyoRecord r;
     r.SpiralColumnLimit = 40.0f;
     r.SpiralGirderJoint = "30d";
     std::array<bool, 100> checked{};
     checked[0] = true;
-    SaveSpiralSettings(r, checked, false, work.Path(), prog.Path());
+    SaveSpiralSettings(r, checked, work.Path(), work.Path());
     TSpiral form;
     EXPECT_EQ(form.edCKg->text().toStdString(), "40.00");
     EXPECT_EQ(form.edGJoint->text().toStdString(), "30d");
     EXPECT_EQ(form.clbTeichecked->item(0)->checkState(), Qt::Checked);
-    messages.Answer({MsgResult::No});
+    form.show();
     form.reject();
-    EXPECT_TRUE(prog.Read(kSpiralShiyoFile).empty());
-    EXPECT_FALSE(work.Read(kSpiralShiyoFile).empty());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(prog.Read(kSpiralShiyoFile), work.Read(kSpiralShiyoFile));
+    EXPECT_EQ(prog.Read(kTeiCheckedIronFile), work.Read(kTeiCheckedIronFile));
+    EXPECT_FLOAT_EQ(ReadSpiralShiyo(prog.Path(), prog.Path()).SpiralColumnLimit, 40.0f);
+    EXPECT_EQ(prog.Read(kTeiCheckedIronFile).substr(1, 2), "10");
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -109,6 +111,65 @@ TEST_F(ShiyoGui, LapsTypedIntoTheCellEditorAreStoredAsTyped) {
     EXPECT_EQ(member->currentRow(), 4);
     EXPECT_EQ(form.State().Data.Rules.At(form.State().CurrentPage, 1, 0, 0).Text(shiyo_field::Lap), "40d");
     EXPECT_TRUE(log.ForeignEditorLines().isEmpty()) << log.ForeignEditorLines().join('\n').toStdString();
+    messages.Answer({MsgResult::No, MsgResult::No});
+}
+
+// On a 1366 x 768 screen (740 below the task bar) every member page keeps the window on the
+// screen with every button in it, before and after 係数登録; the open coefficient table shows
+// a good part of its rows, the others scroll into view.
+TEST_F(ShiyoGui, EveryPageFitsTheScreenWithAndWithoutTheCoefficients) {
+    const QSize screen(1366, 740);
+    TShiyo form;
+    ASSERT_TRUE(ShowActive(&form));
+    form.resize(screen);
+    QApplication::processEvents();
+    QTableWidget* coef = Find<QTableWidget>(form, "StringGrid1");
+    const char* pages[] = {"btF", "btFC", "btR", "btFG", "btC", "btG", "btS", "btD", "btW"};
+    for (bool coefficients : {false, true}) {
+        if (coefficients) {
+            auto* open = Find<QPushButton>(form, "BitBtn7");
+            for (QWidget* w = open; w != nullptr; w = w->parentWidget())
+                if (auto* area = qobject_cast<QScrollArea*>(w)) area->ensureWidgetVisible(open);
+            QApplication::processEvents();
+            ClickAt(open, open->rect().center());
+        }
+        for (const char* page : pages) {
+            auto* button = Find<QPushButton>(form, page);
+            ClickAt(button, button->rect().center());
+            QApplication::processEvents();
+            const std::string at = std::string(page) + (coefficients ? " with the coefficients" : "");
+            EXPECT_LE(form.minimumSizeHint().width(), screen.width()) << at;
+            EXPECT_LE(form.minimumSizeHint().height(), screen.height()) << at;
+            EXPECT_LE(form.width(), screen.width()) << at;
+            EXPECT_LE(form.height(), screen.height()) << at;
+            for (const char* name : {"btRightCopyS", "btDownCopyS", "btRightCopy", "btDownCopy"}) {
+                auto* copy = Find<QPushButton>(form, name);
+                const QRect r(copy->mapTo(&form, QPoint(0, 0)), copy->size());
+                EXPECT_TRUE(form.rect().contains(r)) << at << " " << name;
+            }
+            if (!coefficients) continue;
+            ASSERT_TRUE(coef->isVisible());
+            int whole = 0;
+            for (int row = 0; row < coef->rowCount(); ++row)
+                if (coef->viewport()->rect().contains(coef->visualItemRect(coef->item(row, 0)))) ++whole;
+            EXPECT_GE(whole, 7) << at;
+        }
+    }
+    coef->scrollToItem(coef->item(coef->rowCount() - 1, 0));
+    EXPECT_TRUE(coef->viewport()->rect().contains(coef->visualItemRect(coef->item(coef->rowCount() - 1, 0))));
+    messages.Answer({MsgResult::No, MsgResult::No});
+}
+
+// The headings of the two type grids show whole ("基礎柱" was cut on both ends).
+TEST_F(ShiyoGui, TypeGridHeadingsShowWhole) {
+    TShiyo form;
+    form.show();
+    for (const char* name : {"sgrShiyoType", "sgrConType"}) {
+        const QHeaderView* header = Find<QTableWidget>(form, name)->horizontalHeader();
+        for (int c = 0; c < header->count(); ++c)
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c))
+                << name << " " << header->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+    }
     messages.Answer({MsgResult::No, MsgResult::No});
 }
 

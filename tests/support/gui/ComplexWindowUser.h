@@ -43,18 +43,23 @@ struct ComplexWindowUser {
         ClickOn(plan, PlanPixel(0, 3));
         return Main().State().RepresentativeBeam == 2;
     }
-    // The views drawn, so that the detail cut takes the section's levels; then the bottom face
-    // of the cut clicked. The cut shown, none when there is no cut.
-    const std::optional<DetailCut>& ClickBottomFace() {
+    // The views drawn, so that the detail cut takes the section's levels; then the middle of an
+    // edge of the cut clicked: 0 and 2 the sides, 1 the bottom, 3 the top. The cut shown, none
+    // when there is no cut.
+    const std::optional<DetailCut>& ClickDetailEdge(int edge) {
         section->Invalidate();
         section->Image();
         detail->Invalidate();
         detail->Image();
         const std::optional<DetailCut>& cut = Main().State().DetailCutShown;
+        if (!cut) return cut;
         const ComplexView& v = Main().State().View;
-        if (cut) ClickOn(detail, {v.DetailX((cut->D1 + cut->D2) / 2), v.DetailY(cut->Bottom)});
+        const float midX = (cut->D1 + cut->D2) / 2, midY = (cut->Top + cut->Bottom) / 2;
+        const float edges[4][2] = {{cut->D1, midY}, {midX, cut->Bottom}, {cut->D2, midY}, {midX, cut->Top}};
+        ClickOn(detail, {v.DetailX(edges[edge][0]), v.DetailY(edges[edge][1])});
         return cut;
     }
+    const std::optional<DetailCut>& ClickBottomFace() { return ClickDetailEdge(1); }
     void Type(const char* entry, const char* text) {
         auto* edit = form.findChild<QLineEdit*>(entry);
         ClickAt(edit, edit->rect().center());
