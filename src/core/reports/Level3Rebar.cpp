@@ -128,9 +128,8 @@ std::optional<std::vector<ReportPage>> PrintLevel3PartRebar(TCalcMenu& menu, int
     const RebarUnit u = RebarUnitOf(menu);
     for (int32_t b : rows) {
         const std::size_t bi = static_cast<std::size_t>(b);
-        const bool anyRebar =
-            std::any_of(t.RebarTypeTotal[bi].begin(), t.RebarTypeTotal[bi].end(),
-                        [](const TotalCell& c) { return !c.View().empty() && c.View() != "0.00"; });
+        const bool anyRebar = std::any_of(t.RebarTypeTotal[bi].begin(), t.RebarTypeTotal[bi].end(),
+                                          [](const TotalCell& c) { return NonZeroText(c.View()); });
         if (!anyRebar || first > last) continue;
         const SheetColumns cols = ColumnsOf(t.RebarTypeTotal[bi], t.WeldTypeTotal[bi], menu);
         const std::vector<int32_t> none;
