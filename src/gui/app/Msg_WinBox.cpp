@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "gui/base/FormParts.h"
 #include "gui/base/QtConvert.h"
 
 namespace tesk {
@@ -175,9 +176,8 @@ void TMsgWindow::UpdateGauge() {
 }
 
 void TMsgWindow::PaintNow() {
-    // The work runs without returning to the event loop: let the window system map, expose and
-    // uncover windows, but take no user input meanwhile.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    // The work runs without returning to the event loop.
+    PaintPendingWindows();
     if (isVisible()) repaint();
 }
 
