@@ -176,7 +176,11 @@ void TMsgWindow::UpdateGauge() {
 }
 
 void TMsgWindow::PaintNow() {
-    // The work runs without returning to the event loop.
+    // The window manager raises the window that started the work again whenever the user clicks
+    // it, and Qt has it do so when it gives a modal window back the activation that this window
+    // took: each time the work reports, this window goes back on top. The work runs without
+    // returning to the event loop.
+    if (isVisible()) raise();
     PaintPendingWindows();
     if (isVisible()) repaint();
 }

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -16,12 +19,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app/FileInOut.h"
 #include "core/base/Messages.h"
 #include "core/calc/CalcDriver.h"
 #include "core/calc/CalcWindow.h"
 #include "core/state/ProjectState.h"
 #include "gui/app/FileInOut.h"
 #include "gui/app/Msg_WinBox.h"
+#include "gui/base/QtMessages.h"
 #include "gui/calc/CalcMenu1.h"
 #include "support/CalcProjectFixture.h"
 #include "support/ScriptedMessages.h"
@@ -43,6 +48,17 @@ struct InstalledProgress {
     InstalledProgress& operator=(const InstalledProgress&) = delete;
 };
 
+// The user clicks the title bar of the window that started the work meanwhile: the window
+// manager activates and raises it (the program takes the click only after the work).
+void ClickTheTitleBar(QWidget& owner) {
+    const QRect frame = owner.frameGeometry();
+    const QPoint at(frame.center().x(), (frame.top() + owner.geometry().top()) / 2);
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                       QStringLiteral("click"), QStringLiteral("1")});
+    QThread::msleep(300);
+}
+
 // The run as the main menu starts it: the calculation window modal over the main window, the
 // program's progress service and the window of the run's lines.
 void CheckTheRunOnThisDisplay(bool maximised) {
@@ -62,14 +78,16 @@ void CheckTheRunOnThisDisplay(bool maximised) {
     TMsgWindow lines;
     Seen preparing;  // the service's window once the run has held the event loop a while
     bool prepared = false;
+    QWidget* started = nullptr;
     TCalcMenuForm form(&mainWindow, [&](const std::vector<std::string>& l) {
         if (!prepared) {
-            QThread::msleep(300);
+            ClickTheTitleBar(*started);
             preparing = OnScreen(service);
             prepared = true;
         }
         lines.ShowLines(l);
     });
+    started = &form;
     if (maximised) form.setWindowState(Qt::WindowMaximized);
 
     std::vector<Seen> floors;
@@ -109,25 +127,42 @@ class WatchedProgress final : public ProgressService {
   public:
     void Open(std::string_view message, bool showGauge) override {
         shown.Open(message, showGauge);
-        opened.push_back(std::string(message));
         since.start();
     }
     void SetMaximum(int64_t total) override { shown.SetMaximum(total); }
     void SetProgress(int64_t done) override {
         shown.SetProgress(done);
         QThread::msleep(30);  // the work of a larger file
-        if (since.elapsed() > 300) seen.push_back(OnScreen(shown));
+        if (since.elapsed() < 300) return;
+        if (owner != nullptr && reportsSinceClick < 0) {
+            ClickTheTitleBar(*owner);
+            reportsSinceClick = 0;
+            return;
+        }
+        // The next report brings the window back on top; from the one after, it is whole there.
+        if (owner != nullptr && ++reportsSinceClick == 1) return;
+        seen.push_back(OnScreen(shown));
     }
     void Close() override { shown.Close(); }
 
     TMsgWindow shown;
-    std::vector<std::string> opened;
+    QWidget* owner = nullptr;  // the window that started the work
+    int reportsSinceClick = -1;
     std::vector<Seen> seen;
     QElapsedTimer since;
 };
 
+// Every look showed the window with its message and its red gauge.
+void ExpectWholeOnScreen(const std::vector<Seen>& seen) {
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_GT(seen[i].text, 0.9) << i;
+        EXPECT_GT(seen[i].background, 0.95) << i;
+        EXPECT_GT(seen[i].red, 50) << i;
+    }
+}
+
 // The project dialog as the main menu opens it, modal over the main window; its button pressed
-// as the user presses it.
+// as the user presses it, and the dialog clicked meanwhile.
 void StoreThroughTheDialog(FileFormPage page, const char* caption, const char* button) {
     test::TempDir dir;
     test::ScriptedMessages messages;
@@ -154,6 +189,7 @@ void StoreThroughTheDialog(FileFormPage page, const char* caption, const char* b
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* form = qobject_cast<TFileForm*>(w); form && form->isVisible()) {
                 active = QTest::qWaitForWindowActive(form, 5000);
+                progress.owner = form;
                 auto* b = form->findChild<QPushButton*>(QString::fromUtf8(button));
                 if (active && b != nullptr) ClickAt(b, b->rect().center());
                 if (form->isVisible()) form->reject();
@@ -163,11 +199,7 @@ void StoreThroughTheDialog(FileFormPage page, const char* caption, const char* b
 
     ASSERT_TRUE(active);
     ASSERT_FALSE(progress.seen.empty()) << messages.LastText();
-    for (std::size_t i = 0; i < progress.seen.size(); ++i) {
-        EXPECT_GT(progress.seen[i].text, 0.9) << i;
-        EXPECT_GT(progress.seen[i].background, 0.95) << i;
-        EXPECT_GT(progress.seen[i].red, 50) << i;
-    }
+    ExpectWholeOnScreen(progress.seen);
 }
 
 TEST(ProgressOnScreen, SavingStaysAboveTheSaveDialog) {
@@ -176,6 +208,55 @@ TEST(ProgressOnScreen, SavingStaysAboveTheSaveDialog) {
 
 TEST(ProgressOnScreen, OpeningStaysAboveTheOpenDialog) {
     test::RunOnVirtualDisplay([] { StoreThroughTheDialog(tbs_Page10, "物件を開く", "bt_File11"); });
+}
+
+// A question answered in a message box over the main window, then the work: the box is gone
+// and the main window not yet active again when the progress window opens; the user clicks the
+// main window meanwhile.
+void WorkAfterAnAnswer() {
+    test::TempDir dir;
+    const std::filesystem::path project = dir.Path() / "P1", work = project / "Tmp";
+    test::WriteFile(project / kMarkerFileName, "P1\r\n");
+    for (int i = 0; i < 40; ++i) test::WriteFile(project / ("f" + std::to_string(i) + ".tes"), "data");
+    AppState().ProgDir = dir.Path();
+
+    QWidget mainWindow;
+    mainWindow.resize(648, 539);
+    ASSERT_TRUE(ShowActive(&mainWindow));
+    QtMessageService messages;
+    InstallMessageService(&messages);
+    const struct Uninstall {
+        ~Uninstall() { InstallMessageService(nullptr); }
+    } uninstall;
+    WatchedProgress progress;
+    progress.owner = &mainWindow;
+    const InstalledProgress installed(progress);
+    bool answered = false, loaded = false;
+    QTimer::singleShot(0, &mainWindow, [&] {
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                box != nullptr && box->isActiveWindow()) {
+                answer.stop();
+                QAbstractButton* yes = box->button(QMessageBox::Yes);
+                ClickAt(yes, yes->rect().center());
+            }
+        });
+        answer.start(50);
+        answered = Messages().Ask("未完了", MsgButtons::YesNo) == MsgResult::Yes;
+        loaded = CopyProjectFiles(project, work, StoreMode::Load);
+        mainWindow.close();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mainWindow.isVisible(); }, 20000));
+
+    ASSERT_TRUE(answered);
+    ASSERT_TRUE(loaded);
+    ASSERT_FALSE(progress.seen.empty());
+    ExpectWholeOnScreen(progress.seen);
+}
+
+TEST(ProgressOnScreen, WorkAfterAnAnswerStaysAboveTheWindowThatAsked) {
+    test::RunOnVirtualDisplay(WorkAfterAnAnswer);
 }
 
 }  // namespace

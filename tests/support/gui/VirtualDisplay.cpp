@@ -91,7 +91,8 @@ void RunOnVirtualDisplay(const std::function<void()>& check) {
 
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     const QString wm = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    if (xvfb.isEmpty() || wm.isEmpty()) GTEST_SKIP() << "Xvfb and openbox are needed (scripts/install-deps)";
+    if (xvfb.isEmpty() || wm.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "Xvfb, openbox and xdotool are needed (scripts/install-deps)";
     VirtualDisplay display(xvfb, wm);
     ASSERT_TRUE(display.Ready()) << "no virtual display could be started";
 

@@ -10,8 +10,8 @@ class QWidget;
 namespace tesk::test {
 
 // Runs `check` when the program is on the X platform; elsewhere runs the current test again in
-// a child on a virtual display of its own and expects it to pass there. Skips without Xvfb and
-// openbox.
+// a child on a virtual display of its own and expects it to pass there, where xdotool can act
+// as the user on the window manager. Skips without Xvfb, openbox and xdotool.
 void RunOnVirtualDisplay(const std::function<void()>& check);
 
 // What the screen shows where the widget's content lies, beside what the widget paints: a
