@@ -1,25 +1,35 @@
-// The memo's whole print run (全部, every family) of the 40-floor building of 20,000 members
-// into one PDF: the pages made by the report routines and drawn through the canvas, against
-// the same calls recorded once and replayed straight onto a QPainter on the PDF writer. Goal:
-// the canvas within 1.5x of the replay. The rebuilds of the totals inside the run are timed
-// apart: the run's own rebuild ("sum_ms") and the member-type routines that rebuild before
-// each report row ("level3_part_ms").
+// The memo's whole print run (RunMemoPrint, 全部, every result family) of the synthetic building
+// at 10 and 40 floors of 500 members into one PDF: the pages made by the report routines and
+// drawn through the canvas, against the same calls recorded once and replayed straight onto a
+// QPainter on the PDF writer. Goals: the run's own time per page ("core_ms_per_page") at 40
+// floors within 1.5x of that at 10 ("core_page_vs_10"), and the whole run, routines and canvas,
+// within 1.5x of the replay ("run_per_replay"). The run's own rebuild of the totals ("sum_ms")
+// and the member-type routines ("level3_part_ms") are timed apart. "pages_mb" is the heap the
+// pages hold, "held_mb" what the run leaves in use (the first run: the copy of the last sum),
+// "rss_mb" the resident size after it and "rss_released_mb" after ReleaseFreedMemory.
 //
-// One run on a loaded machine (load 43), ci build: 4,271 pages; the run's routines 16.8 s, of
-// which the member-type routines 14.2 s and the run's own rebuild 0.16 s; the canvas 15.1 s
-// against 15.1 s for the replay (1.0x). Before the canvas kept its font and drew unturned texts
-// without saving the painter, and the pages drew no box behind their texts, the canvas took
-// 78 s against 16 s (4.8x).
+// Dev build on a loaded machine (load 15), 40 floors: 4,271 pages; the run 0.86 s (0.20 ms a
+// page, 0.71x that at 10 floors), member-type routines 0.24 s; the canvas 5.2 s against 5.1 s
+// for the replay; the whole run 1.19x the replay (1.29x at 10 floors); resident 310 MB after
+// the run, 75 MB once released. Before the member-type routines took their sums once and the
+// run kept one listing of the work folder: the run 11.6 s (2.72 ms a page, 2.30x that at 10
+// floors), member-type routines 2.7 s, the whole run 3.4x the replay (2.0x at 10 floors).
+// Before the canvas kept its font and drew unturned texts without saving the painter, and the
+// pages drew no box behind their texts, the canvas took 4.8x the replay.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,9 +37,12 @@
 #include "SyntheticBuilding.h"
 #include "core/base/Canvas.h"
 #include "core/calc/CalcMenu.h"
+#include "core/calc/CalcSettings.h"
 #include "core/reports/ReportHooks.h"
 #include "core/results/LevelTotals.h"
+#include "core/results/MemoPrintRun.h"
 #include "core/state/ProjectState.h"
+#include "gui/base/PagePrinter.h"
 #include "gui/base/QtCanvas.h"
 
 namespace {
@@ -38,7 +51,18 @@ using namespace tesk;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kMembers = 20000;
+constexpr int kMembersPerFloor = 500;
+// A calculated project's work folder holds about 141 files a floor (5,648 at 40 floors): the
+// plan, the level, sub and stock-length files of every member type. The level files written
+// here are 9 a floor; the others stand in as small files, since every lookup of an absent
+// name reads the whole folder.
+constexpr int kOtherFilesPerFloor = 132;
+
+void WriteOtherFloorFiles(const fs::path& dir, int floors) {
+    for (int f = 1; f <= floors; ++f)
+        for (int k = 0; k < kOtherFilesPerFloor; ++k)
+            std::ofstream(dir / ("Other" + std::to_string(k) + "_" + std::to_string(f) + ".tes")) << "x";
+}
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -79,26 +103,103 @@ class Recorder final : public Canvas {
     int w_, h_, x_ = 0, y_ = 0;
 };
 
+// Heap bytes in use, as the allocator counts them.
+double HeapMb() {
+    const struct mallinfo2 m = ::mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+// The resident size of the process.
+double RssMb() {
+    long size = 0, resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &size, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The core's time per page of the 10-floor building, for the ratio of the larger one.
+double& PerPageAtTen() {
+    static double ms = 0;
+    return ms;
+}
+
+// The pages into one PDF through the canvas, then their calls recorded and replayed straight
+// onto a QPainter on another PDF writer.
+void Draw(const std::vector<MemoPageDrawer>& pages, const fs::path& dir, MemoPrintSettings& print,
+          double& canvasMs, double& replayMs) {
+    QPdfWriter writer(QString::fromStdString((dir / "run.pdf").string()));
+    writer.setResolution(600);
+    const Clock::time_point t1 = Clock::now();
+    {
+        QPainter painter(&writer);
+        QtCanvas canvas(painter, [&writer] { writer.newPage(); });
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0) canvas.NewPage();
+            pages[i](canvas);
+        }
+    }
+    canvasMs = Ms(Clock::now() - t1);
+
+    Recorder rec(writer.width(), writer.height());
+    print.PageCounter = 0;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) rec.NewPage();
+        pages[i](rec);
+    }
+    QPdfWriter replayWriter(QString::fromStdString((dir / "replay.pdf").string()));
+    replayWriter.setResolution(600);
+    const Clock::time_point t2 = Clock::now();
+    {
+        QPainter painter(&replayWriter);
+        QFont font(CanvasFontFamily("ＭＳ ゴシック"));
+        int points = 0, width = 0;
+        for (const Call& c : rec.calls) {
+            if (c.kind == Call::Page) {
+                replayWriter.newPage();
+            } else if (c.kind == Call::Line) {
+                if (c.width != width) painter.setPen(QPen(Qt::black, width = c.width));
+                painter.drawLine(c.x1, c.y1, c.x2, c.y2);
+            } else {
+                if (c.size != points) {
+                    font.setPointSize(points = c.size);
+                    painter.setFont(font);
+                }
+                painter.drawText(c.x1, c.y1 + painter.fontMetrics().ascent(), c.text);
+            }
+        }
+    }
+    replayMs = Ms(Clock::now() - t2);
+}
+
 void BM_PrintRunIntoOnePdf(benchmark::State& state) {
     bench::QtBenchApp();
     const fs::path dir = fs::temp_directory_path() / ("tesk_bench_reports_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    const bench::BuildingSize size;
+    bench::BuildingSize size;
+    size.floors = static_cast<int>(state.range(0));
     CalcMenuLifetime window(0);
     TCalcMenu& menu = CalcMenu();
     menu.FloorCount = size.floors;
     menu.Cond.KgOutput = 1;
-    bench::WriteSyntheticLevelFiles(dir, size, kMembers);
+    bench::WriteSyntheticLevelFiles(dir, size, kMembersPerFloor * size.floors);
+    WriteOtherFloorFiles(dir, size.floors);
     Building().ProjectHeader.Name = "ベンチ";
-
+    CalcUnitState conditions;
+    conditions.CalcCond.KgOutput = 1;
+    WriteRunConditionFiles(conditions, dir);
     MemoPrintPanel panel;
     panel.Level1 = panel.Level2 = panel.Level3 = panel.Level3Part = panel.Level4 = panel.Level4ByFloor = true;
+    panel.Page = 0;  // page numbers from 1
+    panel.Level1Items.fill(true);
     MemoPrintSettings print;
-    print.PrintPageNumbers = 1;
-    print.Level1Items.fill(true);
     MemoRunContext ctx{menu, MemoStockState(), dir, dir, print, {}};
     MemoReportHooks hooks = DefaultMemoHooks();
     AddReportHooks(hooks);
+    // The stock-length conversions before the steps have a benchmark of their own.
+    hooks[static_cast<std::size_t>(MemoReport::ConvertToStockLengths)] =
+        [](MemoRunContext&, const MemoRunStep&) { return true; };
     double sumMs = 0;
     int sums = 0;
     hooks[static_cast<std::size_t>(MemoReport::SumLevel2Totals)] = [&](MemoRunContext& c,
@@ -122,61 +223,25 @@ void BM_PrintRunIntoOnePdf(benchmark::State& state) {
     }
     double runMs = 0, canvasMs = 0, replayMs = 0;
     std::size_t pages = 0;
+    double pagesMb = 0, heldMb = 0, rssMb = 0, releasedMb = 0;
     for (auto _ : state) {
-        ctx.Pages.clear();
+        const double heapBefore = HeapMb();
         const Clock::time_point t0 = Clock::now();
-        for (const MemoRunStep& s : MemoRunSteps(panel, menu.FloorCount)) {
-            if (s.Level4ByFloor >= 0) print.Level4ByFloor = static_cast<uint8_t>(s.Level4ByFloor);
-            if (s.Report == MemoReport::Count) continue;
-            const MemoReportHook& hook = hooks[static_cast<std::size_t>(s.Report)];
-            if (hook && !hook(ctx, s)) state.SkipWithError("a report stopped");
-        }
+        MemoRunResult run = RunMemoPrint(panel, ctx, hooks);
         runMs = Ms(Clock::now() - t0);
-        pages = ctx.Pages.size();
-
-        QPdfWriter writer(QString::fromStdString((dir / "run.pdf").string()));
-        writer.setResolution(600);
-        const Clock::time_point t1 = Clock::now();
-        {
-            QPainter painter(&writer);
-            QtCanvas canvas(painter, [&writer] { writer.newPage(); });
-            for (std::size_t i = 0; i < ctx.Pages.size(); ++i) {
-                if (i > 0) canvas.NewPage();
-                ctx.Pages[i](canvas);
-            }
-        }
-        canvasMs = Ms(Clock::now() - t1);
-
-        Recorder rec(writer.width(), writer.height());
-        print.PageCounter = 0;
-        for (std::size_t i = 0; i < ctx.Pages.size(); ++i) {
-            if (i > 0) rec.NewPage();
-            ctx.Pages[i](rec);
-        }
-        QPdfWriter replayWriter(QString::fromStdString((dir / "replay.pdf").string()));
-        replayWriter.setResolution(600);
-        const Clock::time_point t2 = Clock::now();
-        {
-            QPainter painter(&replayWriter);
-            QFont font(CanvasFontFamily("ＭＳ ゴシック"));
-            int points = 0, width = 0;
-            for (const Call& c : rec.calls) {
-                if (c.kind == Call::Page) {
-                    replayWriter.newPage();
-                } else if (c.kind == Call::Line) {
-                    if (c.width != width) painter.setPen(QPen(Qt::black, width = c.width));
-                    painter.drawLine(c.x1, c.y1, c.x2, c.y2);
-                } else {
-                    if (c.size != points) {
-                        font.setPointSize(points = c.size);
-                        painter.setFont(font);
-                    }
-                    painter.drawText(c.x1, c.y1 + painter.fontMetrics().ascent(), c.text);
-                }
-            }
-        }
-        replayMs = Ms(Clock::now() - t2);
+        if (!run.Done) state.SkipWithError("the run stopped");
+        pages = run.Pages.size();
+        pagesMb = HeapMb() - heapBefore;
+        Draw(run.Pages, dir, print, canvasMs, replayMs);
+        run = {};
+        heldMb = HeapMb() - heapBefore;
+        rssMb = RssMb();
+        ReleaseFreedMemory();
+        releasedMb = RssMb();
     }
+    const double n = static_cast<double>(std::max<std::size_t>(pages, 1));
+    const double corePerPage = runMs / n;
+    if (size.floors == 10) PerPageAtTen() = corePerPage;
     state.counters["pages"] = static_cast<double>(pages);
     state.counters["run_ms"] = runMs;
     state.counters["sum_ms"] = sumMs / static_cast<double>(state.iterations());
@@ -185,8 +250,22 @@ void BM_PrintRunIntoOnePdf(benchmark::State& state) {
     state.counters["canvas_ms"] = canvasMs;
     state.counters["replay_ms"] = replayMs;
     state.counters["canvas_per_replay"] = replayMs > 0 ? canvasMs / replayMs : 0;
+    state.counters["run_per_replay"] = replayMs > 0 ? (runMs + canvasMs) / replayMs : 0;
+    state.counters["core_ms_per_page"] = corePerPage;
+    state.counters["ms_per_page"] = (runMs + canvasMs) / n;
+    if (size.floors != 10 && PerPageAtTen() > 0)
+        state.counters["core_page_vs_10"] = corePerPage / PerPageAtTen();
+    state.counters["pages_mb"] = pagesMb;
+    state.counters["held_mb"] = heldMb;
+    state.counters["rss_mb"] = rssMb;
+    state.counters["rss_released_mb"] = releasedMb;
     fs::remove_all(dir);
 }
-BENCHMARK(BM_PrintRunIntoOnePdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintRunIntoOnePdf)
+    ->Arg(10)
+    ->Arg(40)
+    ->ArgName("floors")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

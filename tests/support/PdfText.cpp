@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <utility>
+
+#include "support/TempDir.h"
 
 namespace tesk::test {
 namespace {
@@ -105,6 +110,80 @@ std::string CommandOutput(const std::string& command) {
     return text;
 }
 
+// A grey page as pdftoppm writes it (binary PGM of 8-bit samples).
+struct GreyPage {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+    bool Dark(int x, int y) const {
+        return x >= 0 && y >= 0 && x < width && y < height &&
+               pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)] < 160;
+    }
+};
+
+GreyPage ReadPgm(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string magic;
+    int maxValue = 0;
+    GreyPage page;
+    in >> magic >> page.width >> page.height >> maxValue;
+    in.get();
+    if (magic != "P5" || maxValue != 255 || page.width <= 0 || page.height <= 0) return {};
+    page.pixels.resize(static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height));
+    in.read(reinterpret_cast<char*>(page.pixels.data()), static_cast<std::streamsize>(page.pixels.size()));
+    return page;
+}
+
+// Marks the pixels of the page's ruled lines: runs of dark pixels across (`across`) or down.
+std::vector<bool> RuledPixels(const GreyPage& page, bool across) {
+    constexpr int kShortestRule = 30;
+    std::vector<bool> ruled(page.pixels.size());
+    const int lines = across ? page.height : page.width, length = across ? page.width : page.height;
+    for (int l = 0; l < lines; ++l)
+        for (int i = 0; i < length;) {
+            const auto dark = [&](int at) { return across ? page.Dark(at, l) : page.Dark(l, at); };
+            int end = i;
+            while (dark(end)) ++end;
+            if (end - i >= kShortestRule)
+                for (int at = i; at < end; ++at)
+                    ruled[static_cast<std::size_t>(across ? l : at) * static_cast<std::size_t>(page.width) +
+                          static_cast<std::size_t>(across ? at : l)] = true;
+            i = std::max(end, i + 1);
+        }
+    return ruled;
+}
+
+struct PdfWord {
+    int page = 0;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;  // in points
+    std::string text;
+};
+
+double Attribute(const std::string& tag, const char* name) {
+    const std::size_t at = tag.find(std::string(name) + "=\"");
+    return at == std::string::npos ? 0 : std::atof(tag.c_str() + at + std::strlen(name) + 2);
+}
+
+// The words of every page as pdftotext -bbox gives them.
+std::vector<PdfWord> BoxedWords(const std::string& xhtml) {
+    std::vector<PdfWord> words;
+    int page = 0;
+    for (std::size_t at = 0; (at = xhtml.find('<', at)) != std::string::npos;) {
+        const std::size_t close = xhtml.find('>', at);
+        if (close == std::string::npos) break;
+        const std::string tag = xhtml.substr(at, close - at);
+        at = close + 1;
+        if (tag.starts_with("<page ")) ++page;
+        if (!tag.starts_with("<word ")) continue;
+        const std::size_t end = xhtml.find("</word>", at);
+        if (end == std::string::npos) break;
+        words.push_back({page, Attribute(tag, "xMin"), Attribute(tag, "yMin"), Attribute(tag, "xMax"),
+                         Attribute(tag, "yMax"), WithoutRadicals(xhtml.substr(at, end - at))});
+        at = end;
+    }
+    return words;
+}
+
 }  // namespace
 
 std::string PdfText(const std::filesystem::path& pdf) {
@@ -123,6 +202,56 @@ std::vector<bool> PdfPagesPortrait(const std::filesystem::path& pdf) {
             portrait.push_back(h > w);
     }
     return portrait;
+}
+
+std::vector<std::string> PdfWordsOnRuledLines(const std::filesystem::path& pdf) {
+    constexpr int kDpi = 150;
+    const TempDir pages;
+    CommandOutput("pdftoppm -r " + std::to_string(kDpi) + " -gray '" + pdf.string() + "' '" +
+                  (pages / "p").string() + "' 2>/dev/null");
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(pages.Path())) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());  // p-1 .. p-9, or p-01 .. p-10 ..: one width
+    const std::vector<PdfWord> words =
+        BoxedWords(CommandOutput("pdftotext -bbox -enc UTF-8 '" + pdf.string() + "' - 2>/dev/null"));
+    std::vector<std::string> touching;
+    constexpr double kScale = kDpi / 72.0;
+    for (std::size_t n = 0; n < files.size(); ++n) {
+        const GreyPage page = ReadPgm(files[n]);
+        const std::vector<bool> across = RuledPixels(page, true), down = RuledPixels(page, false);
+        const auto at = [&](int x, int y) {
+            return static_cast<std::size_t>(y) * static_cast<std::size_t>(page.width) +
+                   static_cast<std::size_t>(x);
+        };
+        const auto onRule = [&](int x, int y) { return page.Dark(x, y) && across[at(x, y)]; };
+        for (const PdfWord& w : words) {
+            if (w.page != static_cast<int>(n) + 1) continue;
+            // The glyphs are the dark pixels of the word's box that are no rule; one of them next
+            // to a rule across at or below their middle sits on it or is cut by it (texts start
+            // on the column lines down, and a text may stand right under a rule).
+            const int x0 = static_cast<int>(w.xMin * kScale), x1 = static_cast<int>(w.xMax * kScale);
+            const int y0 = static_cast<int>(w.yMin * kScale) - 1, y1 = static_cast<int>(w.yMax * kScale) + 1;
+            const auto glyph = [&](int x, int y) {
+                return page.Dark(x, y) && !across[at(x, y)] && !down[at(x, y)];
+            };
+            int top = y1 + 1, bottom = y0 - 1;
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x)
+                    if (glyph(x, y)) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            bool touches = false;
+            for (int y = (top + bottom) / 2; y <= bottom && !touches; ++y)
+                for (int x = x0; x <= x1 && !touches; ++x) {
+                    if (!glyph(x, y)) continue;
+                    for (int dy = 0; dy <= 1 && !touches; ++dy)
+                        for (int dx = -1; dx <= 1 && !touches; ++dx) touches = onRule(x + dx, y + dy);
+                }
+            if (touches) touching.push_back("page " + std::to_string(w.page) + ": " + w.text);
+        }
+    }
+    return touching;
 }
 
 int PdfPageCount(const std::filesystem::path& pdf) {

@@ -11,6 +11,10 @@ namespace tesk::test {
 std::string PdfText(const std::filesystem::path& pdf);
 // The number of pages pdftotext finds (form feeds between pages); 0 for an unreadable file.
 int PdfPageCount(const std::filesystem::path& pdf);
+// The words whose glyphs sit on or are cut by a ruled line below their middle, with the PDF
+// rendered at 150 dpi: "page N: word" each. A ruled line is a run of 30 or more dark pixels in a
+// row.
+std::vector<std::string> PdfWordsOnRuledLines(const std::filesystem::path& pdf);
 // Per page whether it stands portrait (taller than wide), as pdfinfo gives the page sizes.
 std::vector<bool> PdfPagesPortrait(const std::filesystem::path& pdf);
 

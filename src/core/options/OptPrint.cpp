@@ -222,7 +222,8 @@ void PrintOptionFormulas(OptCalState& s, Canvas& c, int32_t memberType) {
 void PrintFormulaFrame(Canvas& c, int left, int top, int right, int32_t memberType, int bottom) {
     const std::string title = FormulaTitle(memberType);
     c.Rectangle(left, top, right - 1, bottom - 1);
-    c.TextOut(left + 10, top - 100, title);
+    // 100 units of a printer of 600 dpi: on a finer one they would not hold the title's 8 points.
+    c.TextOut(left + 10, top - 100 * std::max(c.PixelsPerInch(), 600) / 600, title);
     c.TextOut(left + 10, bottom + 8, Building().ProjectHeader.Name);
     c.TextOut((right / 5) * 4, bottom + 8, title);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/base/BaseSub.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
@@ -17,12 +18,6 @@ namespace {
 
 constexpr int32_t kBelowLastItem = 17;  // cbBelow: 型枠 .. なし, "*"
 constexpr float kSmallestRadius = 0.1f;
-
-std::string Trim(std::string_view s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
 
 // What a key does in one case of the table.
 class Keys {
@@ -371,7 +366,7 @@ void InfoPanelKeyDown(FszPlan& plan, FszKeyHost& host, int32_t key, int32_t fiel
 void RememberComboValue(FszPlan& plan, std::string_view control) {
     const std::string* text = ComboText(plan.Panel, control);
     if (!text) return;
-    const std::string value = Trim(*text);
+    const std::string value(Trim(*text));
     auto& items = plan.Panel.ComboItems[std::string(control)];
     if (std::any_of(items.begin(), items.end(), [&](const std::string& i) { return Trim(i) == value; }))
         return;

@@ -503,14 +503,8 @@ void FszMemberOutline::MakeFCOutline(int32_t point, FCBuilt& b) {
         p.ColumnWidth = p.ColumnDepth = p.ColumnExtraDepth = 0;
     }
     const float turnA = rec->RotationAxis, turnB = rec->RotationTurn;
-    float sx = p.FootingSizes[0], sy = p.FootingSizes[1];
-    if (column) {
-        sx = p.ColumnWidth;
-        sy = p.ColumnDepth + (p.ColumnShape == kColumnRectExtra ? p.ColumnExtraDepth : 0.0f);
-        if (p.ColumnShape == kColumnRound) sx = sy = 2 * p.ColumnWidth;
-    }
-    if (!(std::fabs(turnB) < 0.0001f || std::fabs(turnB - 0.5f) < 0.0001f)) std::swap(sx, sy);
-    CalcFCEccentricity(p, point, sx, sy);
+    const FszPlanSize size = FCPlanSize(p, column, turnB);
+    CalcFCEccentricity(p, point, size.y, size.x);
 
     // EccOffsetX moves the member across X (in plan Y), EccOffsetY across Y.
     const GeoPoint offset{p.EccOffsetY, p.EccOffsetX};

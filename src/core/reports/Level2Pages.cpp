@@ -36,8 +36,6 @@ struct Pass {
     std::function<std::string(int32_t)> floorTotal;
 };
 
-bool NonZeroText(std::string_view text) { return !text.empty() && text != "0.00" && text != "-0.00"; }
-
 void Put(ReportPage& p, ReportX x, int32_t line, int32_t size, std::string text) {
     p.Text(x, line, line == kTotalLine ? 39 : 38, true, size, std::move(text));
 }

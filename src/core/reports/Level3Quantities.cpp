@@ -212,11 +212,12 @@ std::optional<std::vector<ReportPage>> PrintLevel3Part(TCalcMenu& menu, int32_t 
                                                        const QuantityOptions& o,
                                                        const std::filesystem::path& workDir) {
     const bool wide = WideLayout(FloorSource(menu, false, 1, true), FloorSource(menu, true, 1, true));
+    const std::vector<int32_t> rows = ReportRowsOfType(type, o.Earth.GBSeparate);
+    // The sheets write nothing into the tables: one sum, when they are not current, serves
+    // every report row.
+    if (!rows.empty() && !EnsureLevel2Totals(menu, workDir)) return std::nullopt;
     std::vector<ReportPage> pages;
-    for (int32_t b : ReportRowsOfType(type, o.Earth.GBSeparate)) {
-        if (!SumLevel2Totals(menu, workDir)) return std::nullopt;
-        PartSheets(menu, b, wide, o, pages);
-    }
+    for (int32_t b : rows) PartSheets(menu, b, wide, o, pages);
     return pages;
 }
 

@@ -17,9 +17,9 @@ std::vector<ReportPage> PrintLevel3Floor(const TCalcMenu& menu, int32_t floor, c
 std::vector<ReportPage> PrintLevel3FloorCompact(const TCalcMenu& menu, int32_t floor,
                                                 const QuantityOptions& o);
 
-// The sheets of every report row of the member type (1..11) over every floor, the totals made
-// again from the level-2 files of `workDir` before each; nullopt when they cannot be (after the
-// message).
+// The sheets of every report row of the member type (1..11) over every floor, from the totals
+// of the level-2 files of `workDir` (summed again unless current, EnsureLevel2Totals); nullopt
+// when they cannot be (after the message).
 std::optional<std::vector<ReportPage>> PrintLevel3Part(TCalcMenu& menu, int32_t type,
                                                        const QuantityOptions& o,
                                                        const std::filesystem::path& workDir);

@@ -121,14 +121,15 @@ std::optional<std::vector<ReportPage>> PrintLevel3PartRebar(TCalcMenu& menu, int
                                                             const std::filesystem::path& workDir) {
     std::vector<ReportPage> pages;
     const int32_t first = std::max(firstFloor, 1), last = std::min({lastFloor, menu.FloorCount, kMaxFloors});
-    for (int32_t b : ReportRowsOfType(type, gbSeparate)) {
-        if (!SumLevel2Totals(menu, workDir)) return std::nullopt;
-        const TotalTables& t = *menu.Totals;
-        const RebarUnit u = RebarUnitOf(menu);
+    const std::vector<int32_t> rows = ReportRowsOfType(type, gbSeparate);
+    // As the quantity sheets: one sum, when the tables are not current, serves every row.
+    if (!rows.empty() && !EnsureLevel2Totals(menu, workDir)) return std::nullopt;
+    const TotalTables& t = *menu.Totals;
+    const RebarUnit u = RebarUnitOf(menu);
+    for (int32_t b : rows) {
         const std::size_t bi = static_cast<std::size_t>(b);
-        const bool anyRebar =
-            std::any_of(t.RebarTypeTotal[bi].begin(), t.RebarTypeTotal[bi].end(),
-                        [](const TotalCell& c) { return !c.View().empty() && c.View() != "0.00"; });
+        const bool anyRebar = std::any_of(t.RebarTypeTotal[bi].begin(), t.RebarTypeTotal[bi].end(),
+                                          [](const TotalCell& c) { return NonZeroText(c.View()); });
         if (!anyRebar || first > last) continue;
         const SheetColumns cols = ColumnsOf(t.RebarTypeTotal[bi], t.WeldTypeTotal[bi], menu);
         const std::vector<int32_t> none;

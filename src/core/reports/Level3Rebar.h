@@ -16,8 +16,8 @@ namespace tesk {
 std::vector<ReportPage> PrintLevel3FloorRebar(const TCalcMenu& menu, int32_t floor);
 
 // The sheets of every report row of the member type over the floors first..last (kept within
-// 1..FloorCount), the totals made again from the level-2 files of `workDir` before each row;
-// nullopt when they cannot be (after the message).
+// 1..FloorCount), from the totals of the level-2 files of `workDir` (summed again unless
+// current, EnsureLevel2Totals); nullopt when they cannot be (after the message).
 std::optional<std::vector<ReportPage>> PrintLevel3PartRebar(TCalcMenu& menu, int32_t type, int32_t firstFloor,
                                                             int32_t lastFloor, bool gbSeparate,
                                                             const std::filesystem::path& workDir);

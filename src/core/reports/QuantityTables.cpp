@@ -32,10 +32,8 @@ TableRows RowsOf(const ReportRowSet& set) {
 
 std::vector<int32_t> KindList(const TotalTables::Row<kTypeSlots>& totals) {
     std::vector<int32_t> kinds;
-    for (int32_t k = 0; k < kTypeSlots; ++k) {
-        const std::string_view text = totals[static_cast<std::size_t>(k)].View();
-        if (!text.empty() && text != "0.00" && text != "-0.00") kinds.push_back(k);
-    }
+    for (int32_t k = 0; k < kTypeSlots; ++k)
+        if (NonZeroText(totals[static_cast<std::size_t>(k)].View())) kinds.push_back(k);
     return kinds;
 }
 

@@ -193,6 +193,8 @@ double TableValue(std::string_view text, const char* file) {
     return *v;
 }
 
+bool NonZeroText(std::string_view text) { return !text.empty() && text != "0.00" && text != "-0.00"; }
+
 bool IsCountedTotal(std::string_view text, std::string_view zeroText, const char* file) {
     return std::fabs(TableValue(text, file)) > 0.005 && text != zeroText;
 }

@@ -110,6 +110,9 @@ struct ReportTextError : std::runtime_error {
 // is 0, as the tables clear it.
 double TableValue(std::string_view text, const char* file);
 
+// A total text that holds a figure: neither empty nor "0.00" ("-0.00" counts as zero).
+bool NonZeroText(std::string_view text);
+
 // Whether a building total gets a column: above 0.005 in magnitude and not the text
 // `zeroText` ("0.00" for bars, "0.0" for welds); "-0.00" counts as zero.
 bool IsCountedTotal(std::string_view text, std::string_view zeroText, const char* file);

@@ -92,7 +92,9 @@ void AppendBlock(std::string& out, const std::vector<Level1Record>& rows, const 
     out += body;
 }
 
-bool ReadLevel1(CalcWork& w, int32_t floor, int32_t type, const FolderListing& dir) {
+// `dir` is a folder listed before or a path, whose absent names a kept listing answers.
+template <class Folder>
+bool ReadLevel1(CalcWork& w, int32_t floor, int32_t type, const Folder& dir) {
     if (type < 1 || type > 11) return true;
     const std::string name = Level1FileName(type, floor);
     try {
@@ -128,7 +130,7 @@ std::string Level1FileName(int32_t type, int32_t floor) {
 }
 
 bool ReadLevel1File(CalcWork& w, int32_t floor, int32_t type, const std::filesystem::path& workDir) {
-    return ReadLevel1(w, floor, type, FolderListing(workDir));
+    return ReadLevel1(w, floor, type, workDir);
 }
 
 std::string Level1CsvName(int32_t floor, int32_t floors) {

@@ -152,7 +152,9 @@ bool Broken(const std::string& name) {
 }
 
 // The records of the file into `list`; a missing file leaves it empty. False after the message.
-bool LoadList(std::vector<Level2Record>& list, const std::string& name, const FolderListing& dir) {
+// `dir` is a folder listed before or a path, whose absent names a kept listing answers.
+template <class Folder>
+bool LoadList(std::vector<Level2Record>& list, const std::string& name, const Folder& dir) {
     list.clear();
     std::optional<std::string> bytes;
     try {
@@ -171,7 +173,8 @@ bool LoadList(std::vector<Level2Record>& list, const std::string& name, const Fo
     return true;
 }
 
-bool ReadLevel2(TCalcMenu& menu, int32_t bui, int32_t floor, const FolderListing& dir) {
+template <class Folder>
+bool ReadLevel2(TCalcMenu& menu, int32_t bui, int32_t floor, const Folder& dir) {
     std::vector<Level2Record>& list = menu.Work->Level2List;
     const std::string name = Level2FileName(bui, floor);
     if (!LoadList(list, name, dir)) return false;
@@ -428,7 +431,7 @@ std::string Level2FileName(int32_t bui, int32_t floor) {
 }
 
 bool ReadLevel2Totals(TCalcMenu& menu, int32_t bui, int32_t floor, const std::filesystem::path& workDir) {
-    return ReadLevel2Totals(menu, bui, floor, FolderListing(workDir));
+    return ValidRowAndFloor(bui, floor) && ReadLevel2(menu, bui, floor, workDir);
 }
 
 bool ReadLevel2Totals(TCalcMenu& menu, int32_t bui, int32_t floor, const FolderListing& workDir) {

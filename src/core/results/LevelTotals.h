@@ -21,7 +21,8 @@ std::string Level2FileName(int32_t bui, int32_t floor);
 // the work's Level2List (emptied first; a missing file leaves it empty) and sums its records
 // into the tables' per-file cells of that row and floor. An empty quantity in a record becomes
 // "0.00" ("0.0" for welds) in the list. False, after kResultBrokenMessage naming the file,
-// when the file is damaged or a quantity is no number: the cells are then partly filled.
+// when the file is damaged or a quantity is no number: the cells are then partly filled. The
+// file is found as FindFileNoCase finds it (through a FolderListingScope's listing if one is kept).
 bool ReadLevel2Totals(TCalcMenu& menu, int32_t bui, int32_t floor, const std::filesystem::path& workDir);
 // The same in a work folder listed before, for callers that read many files of it.
 bool ReadLevel2Totals(TCalcMenu& menu, int32_t bui, int32_t floor, const FolderListing& workDir);

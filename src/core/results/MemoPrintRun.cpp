@@ -537,6 +537,9 @@ MemoRunResult RunMemoPrint(const MemoPrintPanel& p, MemoRunContext& ctx, const M
     ctx.Print.Items = p.Items;
     ctx.Print.Level1Items = p.Level1Items;
     ctx.Print.DateText = p.DateText;
+    // The reports look up names of every floor and member type, most of them absent: one listing
+    // of the work folder answers for the whole run.
+    const FolderListingScope listing(ctx.WorkDir);
     try {
         result.Done = RunSteps(p, ctx, hooks, result);
     } catch (const FileError& e) {

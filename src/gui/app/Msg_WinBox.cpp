@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "gui/base/FormParts.h"
 #include "gui/base/QtConvert.h"
 
 namespace tesk {
@@ -175,9 +176,12 @@ void TMsgWindow::UpdateGauge() {
 }
 
 void TMsgWindow::PaintNow() {
-    // The work runs without returning to the event loop: let the window system map, expose and
-    // uncover windows, but take no user input meanwhile.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    // The window manager raises the window that started the work again whenever the user clicks
+    // it, and Qt has it do so when it gives a modal window back the activation that this window
+    // took: each time the work reports, this window goes back on top. The work runs without
+    // returning to the event loop.
+    if (isVisible()) raise();
+    PaintPendingWindows();
     if (isVisible()) repaint();
 }
 

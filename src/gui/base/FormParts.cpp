@@ -1,6 +1,8 @@
 #include "gui/base/FormParts.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLayout>
 #include <QRadioButton>
@@ -70,6 +72,10 @@ void RunGuarded(const std::function<void()>& handler, const char* failed) {
     } catch (const std::exception&) {
         Messages().Error(failed);
     }
+}
+
+void PaintPendingWindows() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
 }  // namespace tesk

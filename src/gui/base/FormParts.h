@@ -29,4 +29,8 @@ QScrollArea* ScrollLayouts(QBoxLayout* from, std::initializer_list<QLayout*> par
 // or written is shown as such, any other failure as `failed`.
 void RunGuarded(const std::function<void()>& handler, const char* failed);
 
+// Lets the window system show what changed while work holds the event loop: windows are mapped,
+// exposed and painted, but user input waits until the work is done, so that nothing else starts.
+void PaintPendingWindows();
+
 }  // namespace tesk

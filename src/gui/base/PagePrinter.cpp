@@ -7,6 +7,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <memory>
 #include <system_error>
 
@@ -185,6 +188,12 @@ PrintOutcome PrintJobsAtOnce(const std::vector<PageDrawer>& pages, std::string_v
     outcome.Pdf = pdf;
     if (!pdf.empty()) Messages().Notice(PdfFallbackText(pdf));
     return outcome;
+}
+
+void ReleaseFreedMemory() {
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
+#endif
 }
 
 PrintOutcome PrintPagesAtOnce(const std::vector<PageDrawer>& pages, std::string_view stem,

@@ -46,6 +46,10 @@ PrintOutcome PrintPagesAtOnce(const std::vector<PageDrawer>& pages, std::string_
 PrintOutcome PrintJobsAtOnce(const std::vector<PageDrawer>& pages, std::string_view stem,
                              const std::string& printer = {});
 
+// Gives the memory of freed blocks back to the system. The pages of a long print run are many
+// small blocks; once they are freed the allocator would keep their memory for the process.
+void ReleaseFreedMemory();
+
 // The first of `<stem>.pdf`, `<stem>_2.pdf`, ... in the folder that does not exist yet.
 std::filesystem::path FreePdfPath(const std::filesystem::path& folder, std::string_view stem);
 

@@ -3,7 +3,11 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
+#include <QRawFont>
+#include <QTransform>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -122,6 +126,37 @@ std::vector<std::array<int, 3>> BoundedRuns(const QImage& image, int x, int y, Q
     return runs;
 }
 
+// The part of the em above the baseline: the font's typographic ascender of its OS/2 table,
+// which a Japanese face sets to the top of its ideographic em box; without that table, the
+// share of the ascent in ascent and descent.
+double AscenderShare(const QRawFont& raw) {
+    const QByteArray os2 = raw.fontTable("OS/2");
+    if (os2.size() >= 72) {
+        const auto* at = reinterpret_cast<const uchar*>(os2.constData());
+        const int ascender = qFromBigEndian<qint16>(at + 68), descender = qFromBigEndian<qint16>(at + 70);
+        if (ascender > 0 && descender <= 0) return static_cast<double>(ascender) / (ascender - descender);
+    }
+    const double whole = raw.ascent() + raw.descent();
+    return whole > 0 ? raw.ascent() / whole : 1.0;
+}
+
+// A text's place is the top-left corner of its character cell, one em of the font's size high,
+// whatever room the face's own ascent and descent claim beyond it.
+TextCell MeasureCell(const QFont& font, const QFontMetrics& metrics) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid()) return {metrics.height(), metrics.ascent(), 1, static_cast<double>(metrics.ascent())};
+    // A face whose half-width descenders reach below its em box has its glyphs drawn that much
+    // less high, so that from the top of the box down to the deepest descender they fit the
+    // cell; their widths stay.
+    const double em = raw.pixelSize(), share = AscenderShare(raw);
+    double below = 0;  // of the outlines, not of their pixels, which smoothing rounds outwards
+    for (const quint32 glyph : raw.glyphIndexesForString(QStringLiteral("gjpqy(),")))
+        below = std::max(below, raw.pathForGlyph(glyph).boundingRect().bottom());
+    const double squash = std::min(1.0, em / (share * em + below));
+    return {static_cast<int>(std::lround(em)), static_cast<int>(std::lround(em * share * squash)), squash,
+            em * share};
+}
+
 }  // namespace
 
 QString CanvasFontFamily(const std::string& name) {
@@ -131,14 +166,22 @@ QString CanvasFontFamily(const std::string& name) {
     if (it != resolved.end()) return it->second;
     QString family = ToQString(name);
     if (!QFontDatabase::hasFamily(family)) {
-        // The fixed-pitch one first: layouts count a half-width character as half a full-width one.
-        for (const char* fallback : {"Noto Sans Mono CJK JP", "Noto Sans CJK JP", "IPAGothic", "IPAexGothic",
-                                     "VL Gothic", "TakaoGothic"}) {
-            if (QFontDatabase::hasFamily(QString::fromLatin1(fallback))) {
-                family = QString::fromLatin1(fallback);
-                break;
+        // Fixed-pitch faces, as layouts count a half-width character as half a full-width one; first
+        // the ones whose glyphs keep inside the em box that the layouts give a row.
+        static constexpr std::array gothic{"IPAGothic",        "Noto Sans Mono CJK JP",
+                                           "Noto Sans CJK JP", "IPAexGothic",
+                                           "VL Gothic",        "TakaoGothic"};
+        static constexpr std::array mincho{"IPAMincho"};
+        const auto pick = [&](const auto& faces) {
+            for (const char* face : faces) {
+                if (QFontDatabase::hasFamily(QString::fromLatin1(face))) {
+                    family = QString::fromLatin1(face);
+                    return true;
+                }
             }
-        }
+            return false;
+        };
+        if (name.find("明朝") == std::string::npos || !pick(mincho)) pick(gothic);
     }
     return resolved.emplace(name, family).first->second;
 }
@@ -185,6 +228,13 @@ void QtCanvas::ApplyFont() {
     painter_.setFont(f);
     appliedFont_ = font;
     metrics_.emplace(painter_.fontMetrics());
+    // Reading a face's tables and outlines costs more than drawing a line of text, and a page
+    // changes between a few fonts all the time.
+    static std::map<std::pair<QString, int>, TextCell> cells;
+    const std::pair<QString, int> key(painter_.font().key(), painter_.device()->logicalDpiY());
+    auto it = cells.find(key);
+    if (it == cells.end()) it = cells.emplace(key, MeasureCell(painter_.font(), *metrics_)).first;
+    cell_ = it->second;
 }
 
 void QtCanvas::MoveTo(int x, int y) {
@@ -275,22 +325,30 @@ void QtCanvas::TextOut(int x, int y, std::string_view text) {
     const QFontMetrics& metrics = *metrics_;
     const QColor ground = ToQColor(brush.color);
     const bool grounded = brush.style == BrushStyle::Solid;
-    if (font.escapement == 0) {  // no turn: drawn in place, without a transform
-        if (grounded) painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()), ground);
+    if (font.escapement == 0) {  // no turn: drawn without saving the painter
+        if (grounded) painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(s), cell_.height), ground);
         if (textPen_ != font.color) {
             painter_.setPen(ToQColor(font.color));
             textPen_ = font.color;
             appliedPen_.reset();
         }
-        painter_.drawText(x, y + metrics.ascent(), s);
+        if (cell_.squash == 1) {
+            painter_.drawText(x, y + cell_.baseline, s);
+            return;
+        }
+        const QTransform plain = painter_.worldTransform();
+        painter_.setWorldTransform(QTransform(1, 0, 0, cell_.squash, x, y), true);
+        painter_.drawText(QPointF(0, cell_.unsquashedBaseline), s);
+        painter_.setWorldTransform(plain);
         return;
     }
     painter_.save();  // the restore gives back the pen the caches know
     painter_.translate(x, y);
     painter_.rotate(-font.escapement / 10.0);  // QPainter turns clockwise on the screen
-    if (grounded) painter_.fillRect(QRect(0, 0, metrics.horizontalAdvance(s), metrics.height()), ground);
+    if (grounded) painter_.fillRect(QRect(0, 0, metrics.horizontalAdvance(s), cell_.height), ground);
     painter_.setPen(ToQColor(font.color));
-    painter_.drawText(0, metrics.ascent(), s);
+    painter_.scale(1, cell_.squash);
+    painter_.drawText(QPointF(0, cell_.unsquashedBaseline), s);
     painter_.restore();
 }
 
@@ -301,7 +359,7 @@ int QtCanvas::TextWidth(std::string_view text) {
 
 int QtCanvas::TextHeight(std::string_view) {
     ApplyFont();
-    return metrics_->height();
+    return cell_.height;
 }
 
 int QtCanvas::PageWidth() const { return painter_.device()->width(); }

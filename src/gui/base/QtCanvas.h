@@ -18,6 +18,13 @@ namespace tesk {
 // installed Japanese gothic font.
 QString CanvasFontFamily(const std::string& name);
 
+// A font's character cell on a device: its height, and its glyphs' baseline below its top as
+// drawn, squashed by `squash` from `unsquashedBaseline` when the face's glyphs overreach it.
+struct TextCell {
+    int height = 0, baseline = 0;
+    double squash = 1, unsquashedBaseline = 0;
+};
+
 class QtCanvas final : public Canvas {
   public:
     // The painter stays the caller's and must be active for the canvas's lifetime; `newPage`
@@ -66,6 +73,7 @@ class QtCanvas final : public Canvas {
     std::optional<CanvasBrush> appliedBrush_;
     std::optional<CanvasFont> appliedFont_;
     std::optional<QFontMetrics> metrics_;  // of the applied font
+    TextCell cell_;                        // of the applied font
     std::optional<QPainter::CompositionMode> appliedMode_;
 };
 

@@ -524,14 +524,33 @@ void TCalcMemo::btnStartPrtClick() {
     MemoRunContext ctx{CalcMenu(), MemoStockState(), AppState().WorkDir, AppState().ProgDir, MemoPrint(), {}};
     const QString caption = btnStartPrt->text();
     btnStartPrt->setText(Q("印刷中"));
-    MemoRunResult run = RunMemoPrint(panel, ctx, ReportRunHooks());
-    lbMinusMsg->clear();
-    for (const std::string& line : run.MinusLines) lbMinusMsg->addItem(ToQString(line));
-    if (run.Done && !run.Pages.empty()) {
-        std::vector<PageDrawer> pages(run.Pages.begin(), run.Pages.end());
-        PrintJobsAtOnce(pages, "計算結果", *printer);
-        edPage->setText(ToQString(PageTextAfterRun(MemoPrint(), panel.PageText)));
+    PaintPendingWindows();
+    {
+        // The run holds the event loop to its end: the windows are painted before each of its
+        // routines and each page.
+        MemoReportHooks hooks = ReportRunHooks();
+        for (MemoReportHook& hook : hooks)
+            if (hook)
+                hook = [routine = std::move(hook)](MemoRunContext& c, const MemoRunStep& s) {
+                    PaintPendingWindows();
+                    return routine(c, s);
+                };
+        MemoRunResult run = RunMemoPrint(panel, ctx, hooks);
+        lbMinusMsg->clear();
+        for (const std::string& line : run.MinusLines) lbMinusMsg->addItem(ToQString(line));
+        if (run.Done && !run.Pages.empty()) {
+            std::vector<PageDrawer> pages;
+            pages.reserve(run.Pages.size());
+            for (MemoPageDrawer& page : run.Pages)
+                pages.push_back([page = std::move(page)](Canvas& c) {
+                    PaintPendingWindows();
+                    page(c);
+                });
+            PrintJobsAtOnce(pages, "計算結果", *printer);
+            edPage->setText(ToQString(PageTextAfterRun(MemoPrint(), panel.PageText)));
+        }
     }
+    ReleaseFreedMemory();  // the run's pages are gone
     btnStartPrt->setText(caption);
 }
 

@@ -160,6 +160,21 @@ TEST_F(OptPrintTest, AGroupIsTitledByItsName) {
     EXPECT_TRUE(Has(Text(2560, 2140 + 8, "手摺<計算式>")));  // (3200 div 5) * 4
 }
 
+// The title stands 100 units above the frame on a printer of up to 600 dpi, where that is room
+// for its 8 points and half as much again; on a finer one the same room is more units.
+TEST_F(OptPrintTest, TheTitleKeepsItsRoomAboveTheFrameOnAFinePrinter) {
+    const struct { int ppi, above; } cases[] = {{300, 100}, {600, 100}, {1200, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ppi);
+        test::RecordingCanvas printer{3200, 2200, c.ppi};
+        printer.font.size = 8;
+        PrintFormulaFrame(printer, 200, kT, 3200, 1, 2140);
+        EXPECT_NE(
+            std::find(printer.calls.begin(), printer.calls.end(), Text(210, kT - c.above, "基礎<計算式>")),
+            printer.calls.end());
+    }
+}
+
 TEST_F(OptPrintTest, EveryEntryIsPrintedPastAThousand) {
     for (int i = 0; i < 1100; ++i) Add("E");
     Print();

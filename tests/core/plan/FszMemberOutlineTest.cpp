@@ -354,6 +354,168 @@ TEST_F(FszMemberOutlineTest, ColumnShapesAndTurns) {
     }
 }
 
+// A face on the grid line: the first pair of the point shifts the member along Y by half its
+// extent in Y, the second along X by half that in X, so a column of unequal sides sits with the
+// chosen face on the line. A 0.6 (X) x 0.8 (Y) column at the origin unless said otherwise.
+TEST_F(FszMemberOutlineTest, EccentricFacesOfUnequalSides) {
+    struct Case {
+        const char* what;
+        const char* name;
+        int32_t shape;
+        float turnA, turnB;
+        int32_t modeX;  // the first pair: along Y
+        float valueX;
+        int32_t modeY;  // the second pair: along X
+        float valueY;
+        std::vector<Pt> want;
+    };
+    const Case cases[] = {
+        {"top face on the line: y -0.4",
+         "C1",
+         1,
+         0,
+         0,
+         kEccFace1,
+         0,
+         kEccCentre,
+         0,
+         {{-0.3f, -0.8f}, {0.3f, -0.8f}, {0.3f, 0}, {-0.3f, 0}}},
+        {"bottom face 0.1 below the line: y 0.4 - 0.1",
+         "C1",
+         1,
+         0,
+         0,
+         kEccFace2,
+         0.1f,
+         kEccCentre,
+         0,
+         {{-0.3f, -0.1f}, {0.3f, -0.1f}, {0.3f, 0.7f}, {-0.3f, 0.7f}}},
+        {"a value along Y moves by itself",
+         "C1",
+         1,
+         0,
+         0,
+         kEccCentre,
+         0.15f,
+         kEccCentre,
+         0,
+         {{-0.3f, -0.25f}, {0.3f, -0.25f}, {0.3f, 0.55f}, {-0.3f, 0.55f}}},
+        {"left face on the line: x 0.3",
+         "C1",
+         1,
+         0,
+         0,
+         kEccCentre,
+         0,
+         kEccFace1,
+         0,
+         {{0, -0.4f}, {0.6f, -0.4f}, {0.6f, 0.4f}, {0, 0.4f}}},
+        {"right face 0.05 right of the line: x 0.05 - 0.3",
+         "C1",
+         1,
+         0,
+         0,
+         kEccCentre,
+         0,
+         kEccFace2,
+         0.05f,
+         {{-0.55f, -0.4f}, {0.05f, -0.4f}, {0.05f, 0.4f}, {-0.55f, 0.4f}}},
+        {"a value along X moves by itself",
+         "C1",
+         1,
+         0,
+         0,
+         kEccCentre,
+         0,
+         kEccCentre,
+         -0.1f,
+         {{-0.4f, -0.4f}, {0.2f, -0.4f}, {0.2f, 0.4f}, {-0.4f, 0.4f}}},
+        {"top and right faces on the lines: centre (-0.3, -0.4)",
+         "C1",
+         1,
+         0,
+         0,
+         kEccFace1,
+         0,
+         kEccFace2,
+         0,
+         {{-0.6f, -0.8f}, {0, -0.8f}, {0, 0}, {-0.6f, 0}}},
+        // Turn B of a quarter exchanges the sizes: 0.8 along X, 0.6 along Y about (0, -0.3).
+        {"a quarter turn B, top face on the line",
+         "C1",
+         1,
+         0,
+         0.25f,
+         kEccFace1,
+         0,
+         kEccCentre,
+         0,
+         {{0.4f, -0.6f}, {0.4f, 0}, {-0.4f, 0}, {-0.4f, -0.6f}}},
+        {"a quarter turn B, left face on the line: centre (0.4, 0)",
+         "C1",
+         1,
+         0,
+         0.25f,
+         kEccCentre,
+         0,
+         kEccFace1,
+         0,
+         {{0.8f, -0.3f}, {0.8f, 0.3f}, {0, 0.3f}, {0, -0.3f}}},
+        // Turn A keeps the sizes: the offset (0, -0.4) turns with the point to (0.4, 0).
+        {"a quarter turn A, top face on the line",
+         "C1",
+         1,
+         0.25f,
+         0,
+         kEccFace1,
+         0,
+         kEccCentre,
+         0,
+         {{0.8f, -0.3f}, {0.8f, 0.3f}, {0, 0.3f}, {0, -0.3f}}},
+        // 0.6 x 0.4 with a rise of 0.1: 0.5 in Y, centre (0, -0.25), chord at -0.1, apex at 0.
+        {"an arc side on the line",
+         "C3",
+         3,
+         0,
+         0,
+         kEccFace1,
+         0,
+         kEccCentre,
+         0,
+         {{-0.3f, -0.1f}, {-0.3f, -0.5f}, {0.3f, -0.5f}, {0.3f, -0.1f}, {0, -0.5f}, {0, 0}}},
+        // 1.2 x 1.0: centre (0, 0.5) and (-0.6, 0).
+        {"footing: bottom face on the line",
+         "F1",
+         0,
+         0,
+         0,
+         kEccFace2,
+         0,
+         kEccCentre,
+         0,
+         {{-0.6f, 0}, {-0.6f, 0}}},
+        {"footing: right face on the line", "F1", 0, 0, 0, kEccCentre, 0, kEccFace2, 0, {{-1.2f, -0.5f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto plan = StreetPlan({{0, 0}}, {});
+        AddColumn(*plan, 2, "C1", 1, 0.6f, 0.8f);
+        AddColumn(*plan, 2, "C3", 3, 0.6f, 0.4f, 0.1f);
+        plan->FootingEntries = {Footing("F1", 1, 1.2f, 1.0f)};
+        FszPointRecord& pt = plan->Points[0];
+        pt.Name.Set(c.name);
+        pt.RotationAxis = c.turnA;
+        pt.RotationTurn = c.turnB;
+        pt.EccModeX = c.modeX;
+        pt.EccX = c.valueX;
+        pt.EccModeY = c.modeY;
+        pt.EccY = c.valueY;
+        FszMemberOutline outline(*plan, canvas);
+        outline.BuildFCOutline(0);
+        ExpectFC(*plan, c.want);
+    }
+}
+
 TEST_F(FszMemberOutlineTest, NoNameAndBadIndexGiveAnEmptyOutline) {
     auto plan = StreetPlan({{3, 4}}, {});
     plan->FCOutlineX.fill(5);

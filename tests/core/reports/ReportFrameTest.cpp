@@ -125,5 +125,14 @@ TEST(ReportFrameTest, CountingTestAndCheckedTexts) {
     }
 }
 
+TEST(ReportFrameTest, TextsThatHoldAFigure) {
+    const struct {
+        const char* text;
+        bool figure;
+    } cases[] = {{"", false},    {"0.00", false}, {"-0.00", false},
+                 {"0.01", true}, {"-0.01", true}, {"12.50", true}};
+    for (const auto& c : cases) EXPECT_EQ(NonZeroText(c.text), c.figure) << c.text;
+}
+
 }  // namespace
 }  // namespace tesk

@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "core/base/EntryCheck.h"
@@ -366,6 +368,86 @@ TEST(QtCanvas, TextStartsAtItsTopLeftCornerAndTurnsWithTheEscapement) {
     }
 }
 
+// The layouts place a text by the top-left corner of its character cell, one em of its size
+// high (a 12 point text at 150 dpi: 25 pixels): ideographs, brackets and descenders stand inside
+// that cell, however far the face's own ascent and descent reach, and a ground fills the cell
+// only.
+TEST(QtCanvas, GlyphsStandInTheCellOfTheFontSize) {
+    constexpr int x = 150, y = 150;
+    const struct {
+        int size, dpi, escapement;
+    } cases[] = {
+        {12, 150, 0}, {9, 150, 0}, {10, 300, 0}, {20, 96, 0}, {12, 150, 900}, {12, 150, 2700}, {12, 300, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size) + "pt at " + std::to_string(c.dpi) + " turned " +
+                     std::to_string(c.escapement));
+        const int dpm = static_cast<int>(std::lround(c.dpi / 0.0254));
+        const int em = static_cast<int>(std::lround(c.size * c.dpi / 72.0));
+        int width = 0, height = 0;
+        const auto text = [&](QtCanvas& cv, BrushStyle ground) {
+            cv.font.size = c.size;
+            cv.font.escapement = c.escapement;
+            cv.brush.style = ground;
+            cv.brush.color = clBlue;
+            cv.font.color = clBlack;
+            width = cv.TextWidth("基礎(Kg)");
+            height = cv.TextHeight("基礎(Kg)");
+            cv.TextOut(x, y, "基礎(Kg)");
+        };
+        const QImage ink = Draw([&](QtCanvas& cv) { text(cv, BrushStyle::Clear); }, QSize(300, 300), dpm);
+        EXPECT_NEAR(height, em, 1);
+        EXPECT_NEAR(width, 4 * em, 4);  // two full-width characters and four half-width ones
+        const QRect cell = c.escapement == 0     ? QRect(x, y, width, em)
+                           : c.escapement == 900 ? QRect(x, y - width, em, width)
+                                                 : QRect(x - em, y, em, width);
+        const QRect bounds = InkBounds(ink);
+        ASSERT_FALSE(bounds.isEmpty());
+        EXPECT_TRUE(cell.adjusted(-1, -1, 1, 1).contains(bounds))  // a pixel of smoothing
+            << "ink " << bounds.x() << "," << bounds.y() << " " << bounds.width() << "x" << bounds.height();
+        EXPECT_GT(c.escapement == 0 ? bounds.height() : bounds.width(), em * 3 / 4);
+
+        const QImage grounded =
+            Draw([&](QtCanvas& cv) { text(cv, BrushStyle::Solid); }, QSize(300, 300), dpm);
+        const QColor blue(Qt::blue);
+        if (c.escapement == 0) {
+            EXPECT_EQ(grounded.pixelColor(x + 1, y + em - 1), blue);
+            EXPECT_EQ(grounded.pixelColor(x + 1, y + em + 1), QColor(Qt::white));
+        }
+    }
+}
+
+// A face whose glyphs keep inside their em box fills the character cell as it is drawn.
+TEST(QtCanvas, GlyphsOfAFaceInsideItsEmBoxAreDrawnAtTheirHeight) {
+    const QString family = CanvasFontFamily("ＭＳ ゴシック");
+    if (family != QStringLiteral("IPAGothic")) {
+        GTEST_SKIP() << "the stand-in face is " << family.toStdString();
+    }
+    const QString text = QString::fromUtf8("基礎(Kg),gj|");
+    for (const int dpi : {96, 150, 600}) {
+        SCOPED_TRACE(std::to_string(dpi) + " dpi");
+        const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
+        const QSize size(dpi * 2, dpi / 2);
+        const QImage canvas = Draw(
+            [&](QtCanvas& cv) {
+                cv.font.size = 12;
+                cv.TextOut(10, 10, text.toStdString());
+            },
+            size, dpm);
+        QImage plain(size, QImage::Format_RGB32);
+        plain.setDotsPerMeterX(dpm);
+        plain.setDotsPerMeterY(dpm);
+        plain.fill(Qt::white);
+        QPainter painter(&plain);
+        QFont font(family);
+        font.setPointSizeF(12);
+        painter.setFont(font);
+        painter.drawText(10, dpi / 4, text);
+        painter.end();
+        EXPECT_EQ(InkBounds(canvas).height(), InkBounds(plain).height());
+    }
+}
+
 TEST(QtCanvas, TextGroundIsTheBrushUnlessClear) {
     constexpr int x = 120, y = 120;
     const struct {
@@ -439,14 +521,31 @@ TEST(QtCanvas, MissingFontFallsBackToAnInstalledJapaneseOne) {
     if (QFontDatabase::hasFamily(dejavu)) {
         EXPECT_EQ(CanvasFontFamily("DejaVu Sans"), dejavu);
     }
-    for (const char* missing : {"ＭＳ ゴシック", "no such font at all"}) {
-        const QString family = CanvasFontFamily(missing);
-        EXPECT_TRUE(QFontDatabase::hasFamily(family)) << missing << " -> " << family.toStdString();
-        if (QFontDatabase::hasFamily(QStringLiteral("Noto Sans Mono CJK JP"))) {
-            EXPECT_EQ(family.toStdString(), "Noto Sans Mono CJK JP");
+    // The first installed of the faces that stand in for a missing one.
+    const auto installed = [](std::initializer_list<const char*> faces) {
+        for (const char* face : faces)
+            if (QFontDatabase::hasFamily(QString::fromLatin1(face))) return std::string(face);
+        return std::string();
+    };
+    const std::string gothic = installed({"IPAGothic", "Noto Sans Mono CJK JP"});
+    const std::string mincho = installed({"IPAMincho"});
+    const struct {
+        const char* missing;
+        std::string standIn;
+    } cases[] = {
+        {"ＭＳ ゴシック", gothic},
+        {"ＭＳ Ｐゴシック", gothic},
+        {"no such font at all", gothic},
+        {"ＭＳ Ｐ明朝", mincho.empty() ? gothic : mincho},
+    };
+    for (const auto& c : cases) {
+        const QString family = CanvasFontFamily(c.missing);
+        EXPECT_TRUE(QFontDatabase::hasFamily(family)) << c.missing << " -> " << family.toStdString();
+        if (!c.standIn.empty()) {
+            EXPECT_EQ(family.toStdString(), c.standIn) << c.missing;
         }
     }
-    if (!QFontDatabase::hasFamily(QStringLiteral("Noto Sans Mono CJK JP"))) {
+    if (gothic.empty()) {
         GTEST_SKIP() << "no fixed-pitch Japanese font installed";
     }
     // Layouts count a half-width character as half a full-width one.

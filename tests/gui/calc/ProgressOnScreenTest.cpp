@@ -1,142 +1,67 @@
-// The progress window of a calculation as the window system shows it: on a virtual X display
-// with a window manager, captured from the screen while the run holds the event loop.
+// The progress windows as the window system shows them: on a virtual X display with a window
+// manager, captured from the screen while the work holds the event loop, above the window that
+// started the work.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
+#include <QElapsedTimer>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QScreen>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
-#include <cstdlib>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/app/FileInOut.h"
+#include "core/base/Messages.h"
 #include "core/calc/CalcDriver.h"
 #include "core/calc/CalcWindow.h"
 #include "core/state/ProjectState.h"
+#include "gui/app/FileInOut.h"
 #include "gui/app/Msg_WinBox.h"
+#include "gui/base/QtMessages.h"
 #include "gui/calc/CalcMenu1.h"
 #include "support/CalcProjectFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/gui/GuiInput.h"
+#include "support/gui/VirtualDisplay.h"
 
 namespace tesk {
 namespace {
 
-// Waits until the condition holds, for at most the given time.
-template <class Condition>
-bool WaitFor(Condition done, int ms) {
-    for (int waited = 0; !done(); waited += 50) {
-        if (waited >= ms) return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
+using test::OnScreen;
+using test::Seen;
 
-// A virtual X display of 1366 x 768 with a window manager, for as long as the object lives.
-class VirtualDisplay {
-  public:
-    VirtualDisplay(const QString& xvfb, const QString& wm) {
-        // The server takes a free display number itself and writes it on its output.
-        server_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                             QStringLiteral("0"), QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
-                             QStringLiteral("tcp")});
-        QByteArray number;
-        ready_ = server_.waitForStarted(5000) &&
-                 WaitFor(
-                     [&] {
-                         server_.waitForReadyRead(50);
-                         number += server_.readAllStandardOutput();
-                         return number.endsWith('\n') || server_.state() == QProcess::NotRunning;
-                     },
-                     10000) &&
-                 server_.state() == QProcess::Running;
-        name_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-        if (!ready_) return;
-        // The window manager runs the start-up command once it manages the screen.
-        const QString started = dir_.filePath(QStringLiteral("wm-started"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), name_);
-        wm_.setProcessEnvironment(env);
-        wm_.start(wm, {QStringLiteral("--startup"), QStringLiteral("touch ") + started});
-        ready_ = wm_.waitForStarted(5000) && WaitFor([&] { return QFileInfo::exists(started); }, 10000);
-    }
-    ~VirtualDisplay() {
-        Stop(wm_);
-        Stop(server_);
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-    bool Ready() const { return ready_; }
-    const QString& Name() const { return name_; }
-
-  private:
-    static void Stop(QProcess& p) {
-        if (p.state() == QProcess::NotRunning) return;
-        p.terminate();
-        if (!p.waitForFinished(5000)) {
-            p.kill();
-            p.waitForFinished(5000);
-        }
-    }
-
-    QTemporaryDir dir_;
-    QProcess server_, wm_;
-    QString name_;
-    bool ready_ = false;
+// The program's progress service, installed for as long as the object lives.
+struct InstalledProgress {
+    explicit InstalledProgress(ProgressService& service) { InstallProgressService(&service); }
+    ~InstalledProgress() { InstallProgressService(nullptr); }
+    InstalledProgress(const InstalledProgress&) = delete;
+    InstalledProgress& operator=(const InstalledProgress&) = delete;
 };
 
-// What the screen shows where the window's content lies, beside what the window paints: a
-// window left unpainted shows black or what lay there before.
-struct Seen {
-    double text = 0;        // the share of the window's dark pixels that are dark on the screen
-    double background = 0;  // the same of its light pixels
-    int red = 0;            // red pixels on the screen
-};
-
-Seen OnScreen(QWidget& w) {
-    const QImage painted = w.grab().toImage();
-    const QPoint at = w.mapToGlobal(QPoint(0, 0));
-    const QImage shown =
-        QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), w.width(), w.height()).toImage();
-    Seen seen;
-    if (shown.size() != painted.size()) return seen;
-    int dark = 0, darkShown = 0, light = 0, lightShown = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const int p = qGray(painted.pixel(x, y)), s = qGray(shown.pixel(x, y));
-            if (p < 128) {
-                ++dark;
-                darkShown += s < 128;
-            } else {
-                ++light;
-                lightShown += s >= 128;
-            }
-            const QColor c = shown.pixelColor(x, y);
-            seen.red += c.red() > 150 && c.green() < 100 && c.blue() < 100;
-        }
-    seen.text = dark > 0 ? static_cast<double>(darkShown) / dark : 0;
-    seen.background = light > 0 ? static_cast<double>(lightShown) / light : 0;
-    return seen;
+// The user clicks the title bar of the window that started the work meanwhile: the window
+// manager activates and raises it (the program takes the click only after the work).
+void ClickTheTitleBar(QWidget& owner) {
+    const QRect frame = owner.frameGeometry();
+    const QPoint at(frame.center().x(), (frame.top() + owner.geometry().top()) / 2);
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                       QStringLiteral("click"), QStringLiteral("1")});
+    QThread::msleep(300);
 }
 
 // The run as the main menu starts it: the calculation window modal over the main window, the
 // program's progress service and the window of the run's lines.
-void CheckTheRunOnThisDisplay() {
+void CheckTheRunOnThisDisplay(bool maximised) {
     test::TempDir work, prog;
     test::ScriptedMessages messages;
     test::WriteCalcProject(work.Path());
@@ -149,21 +74,21 @@ void CheckTheRunOnThisDisplay() {
     mainWindow.resize(648, 539);
     ASSERT_TRUE(ShowActive(&mainWindow));
     TMsgWindow service;
-    InstallProgressService(&service);
-    const struct Uninstall {
-        ~Uninstall() { InstallProgressService(nullptr); }
-    } uninstall;
+    const InstalledProgress installed(service);
     TMsgWindow lines;
     Seen preparing;  // the service's window once the run has held the event loop a while
     bool prepared = false;
+    QWidget* started = nullptr;
     TCalcMenuForm form(&mainWindow, [&](const std::vector<std::string>& l) {
         if (!prepared) {
-            QThread::msleep(300);
+            ClickTheTitleBar(*started);
             preparing = OnScreen(service);
             prepared = true;
         }
         lines.ShowLines(l);
     });
+    started = &form;
+    if (maximised) form.setWindowState(Qt::WindowMaximized);
 
     std::vector<Seen> floors;
     CalcMenu().RegisterEngine(kMemberColumn, [&] { floors.push_back(OnScreen(lines)); });
@@ -189,41 +114,149 @@ void CheckTheRunOnThisDisplay() {
 }
 
 TEST(ProgressOnScreen, ItsContentReachesTheScreenOverTheModalCalculationWindow) {
-    if (QGuiApplication::platformName() == QStringLiteral("xcb")) return CheckTheRunOnThisDisplay();
+    test::RunOnVirtualDisplay([] { CheckTheRunOnThisDisplay(false); });
+}
 
-    // Elsewhere the test runs itself again on a virtual display of its own.
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString wm = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    if (xvfb.isEmpty() || wm.isEmpty()) GTEST_SKIP() << "Xvfb and openbox are needed (scripts/install-deps)";
-    VirtualDisplay display(xvfb, wm);
-    ASSERT_TRUE(display.Ready()) << "no virtual display could be started";
+TEST(ProgressOnScreen, ItStaysAboveTheMaximisedCalculationWindow) {
+    test::RunOnVirtualDisplay([] { CheckTheRunOnThisDisplay(true); });
+}
 
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display.Name());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    // Under the leak checker: the desktop bus library that the X platform loads keeps a buffer
-    // to the end, which is none of the program's leaks.
-    QTemporaryDir scratch;
-    QFile suppressions(scratch.filePath(QStringLiteral("leaks")));
-    ASSERT_TRUE(suppressions.open(QIODevice::WriteOnly) && suppressions.write("leak:libdbus-1.so\n") > 0);
-    suppressions.close();
-    QString leakOptions = env.value(QStringLiteral("LSAN_OPTIONS"));
-    if (!leakOptions.isEmpty()) leakOptions += QLatin1Char(':');
-    env.insert(QStringLiteral("LSAN_OPTIONS"),
-               leakOptions + QStringLiteral("suppressions=") + suppressions.fileName());
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    const ::testing::TestInfo* self = ::testing::UnitTest::GetInstance()->current_test_info();
-    const QString filter =
-        QStringLiteral("--gtest_filter=%1.%2")
-            .arg(QString::fromLatin1(self->test_suite_name()), QString::fromLatin1(self->name()));
-    child.start(QCoreApplication::applicationFilePath(), {filter});
-    ASSERT_TRUE(child.waitForFinished(120000)) << "the run on the virtual display did not end";
-    const std::string output = child.readAll().toStdString();
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
-    EXPECT_EQ(child.exitCode(), 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+// The program's progress window, looked at on the screen each time the work reports progress
+// once it has held the event loop a while.
+class WatchedProgress final : public ProgressService {
+  public:
+    void Open(std::string_view message, bool showGauge) override {
+        shown.Open(message, showGauge);
+        since.start();
+    }
+    void SetMaximum(int64_t total) override { shown.SetMaximum(total); }
+    void SetProgress(int64_t done) override {
+        shown.SetProgress(done);
+        QThread::msleep(30);  // the work of a larger file
+        if (since.elapsed() < 300) return;
+        if (owner != nullptr && reportsSinceClick < 0) {
+            ClickTheTitleBar(*owner);
+            reportsSinceClick = 0;
+            return;
+        }
+        // The next report brings the window back on top; from the one after, it is whole there.
+        if (owner != nullptr && ++reportsSinceClick == 1) return;
+        seen.push_back(OnScreen(shown));
+    }
+    void Close() override { shown.Close(); }
+
+    TMsgWindow shown;
+    QWidget* owner = nullptr;  // the window that started the work
+    int reportsSinceClick = -1;
+    std::vector<Seen> seen;
+    QElapsedTimer since;
+};
+
+// Every look showed the window with its message and its red gauge.
+void ExpectWholeOnScreen(const std::vector<Seen>& seen) {
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_GT(seen[i].text, 0.9) << i;
+        EXPECT_GT(seen[i].background, 0.95) << i;
+        EXPECT_GT(seen[i].red, 50) << i;
+    }
+}
+
+// The project dialog as the main menu opens it, modal over the main window; its button pressed
+// as the user presses it, and the dialog clicked meanwhile.
+void StoreThroughTheDialog(FileFormPage page, const char* caption, const char* button) {
+    test::TempDir dir;
+    test::ScriptedMessages messages;
+    const std::filesystem::path project = dir.Path() / "P1", work = project / "Tmp";
+    for (const std::filesystem::path& folder : {project, work}) {
+        test::WriteFile(folder / kMarkerFileName, "P1\r\n");
+        for (int i = 0; i < 40; ++i)
+            test::WriteFile(folder / ("f" + std::to_string(i) + ".tes"), std::string(100, 'a' + (i % 20)));
+    }
+    // The work newer than the stored files, so that a save copies them.
+    std::filesystem::last_write_time(project / "f0.tes",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    AppState().ProgDir = dir.Path();
+    AppState().WorkDir = work;
+    AppState().ProjectFolder = AppState().SaveFolder = AppState().LastProjectFolder = project;
+
+    QWidget mainWindow;
+    mainWindow.resize(648, 539);
+    ASSERT_TRUE(ShowActive(&mainWindow));
+    WatchedProgress progress;
+    const InstalledProgress installed(progress);
+    bool active = false;
+    QTimer::singleShot(0, &mainWindow, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<TFileForm*>(w); form && form->isVisible()) {
+                active = QTest::qWaitForWindowActive(form, 5000);
+                progress.owner = form;
+                auto* b = form->findChild<QPushButton*>(QString::fromUtf8(button));
+                if (active && b != nullptr) ClickAt(b, b->rect().center());
+                if (form->isVisible()) form->reject();
+            }
+    });
+    TFileForm::Execute(&mainWindow, page, QString::fromUtf8(caption));
+
+    ASSERT_TRUE(active);
+    ASSERT_FALSE(progress.seen.empty()) << messages.LastText();
+    ExpectWholeOnScreen(progress.seen);
+}
+
+TEST(ProgressOnScreen, SavingStaysAboveTheSaveDialog) {
+    test::RunOnVirtualDisplay([] { StoreThroughTheDialog(tbs_Page20, "上書保存", "bt_File21"); });
+}
+
+TEST(ProgressOnScreen, OpeningStaysAboveTheOpenDialog) {
+    test::RunOnVirtualDisplay([] { StoreThroughTheDialog(tbs_Page10, "物件を開く", "bt_File11"); });
+}
+
+// A question answered in a message box over the main window, then the work: the box is gone
+// and the main window not yet active again when the progress window opens; the user clicks the
+// main window meanwhile.
+void WorkAfterAnAnswer() {
+    test::TempDir dir;
+    const std::filesystem::path project = dir.Path() / "P1", work = project / "Tmp";
+    test::WriteFile(project / kMarkerFileName, "P1\r\n");
+    for (int i = 0; i < 40; ++i) test::WriteFile(project / ("f" + std::to_string(i) + ".tes"), "data");
+    AppState().ProgDir = dir.Path();
+
+    QWidget mainWindow;
+    mainWindow.resize(648, 539);
+    ASSERT_TRUE(ShowActive(&mainWindow));
+    QtMessageService messages;
+    InstallMessageService(&messages);
+    const struct Uninstall {
+        ~Uninstall() { InstallMessageService(nullptr); }
+    } uninstall;
+    WatchedProgress progress;
+    progress.owner = &mainWindow;
+    const InstalledProgress installed(progress);
+    bool answered = false, loaded = false;
+    QTimer::singleShot(0, &mainWindow, [&] {
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                box != nullptr && box->isActiveWindow()) {
+                answer.stop();
+                QAbstractButton* yes = box->button(QMessageBox::Yes);
+                ClickAt(yes, yes->rect().center());
+            }
+        });
+        answer.start(50);
+        answered = Messages().Ask("未完了", MsgButtons::YesNo) == MsgResult::Yes;
+        loaded = CopyProjectFiles(project, work, StoreMode::Load);
+        mainWindow.close();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mainWindow.isVisible(); }, 20000));
+
+    ASSERT_TRUE(answered);
+    ASSERT_TRUE(loaded);
+    ASSERT_FALSE(progress.seen.empty());
+    ExpectWholeOnScreen(progress.seen);
+}
+
+TEST(ProgressOnScreen, WorkAfterAnAnswerStaysAboveTheWindowThatAsked) {
+    test::RunOnVirtualDisplay(WorkAfterAnAnswer);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ TEST(DatabaseReportPdfTest, TwoProjectsPrintTheirPagesIntoOnePdf) {
     EXPECT_EQ(outcome.Pdf, test::DocumentsFolder() / kUnnamedProjectFolder / "総集計表.pdf");
     EXPECT_EQ(messages.LastText(), PdfFallbackText(outcome.Pdf));
     EXPECT_EQ(test::PdfPageCount(outcome.Pdf), 4);  // list, totals, by member, rebar
+    EXPECT_EQ(test::PdfWordsOnRuledLines(outcome.Pdf), std::vector<std::string>{});
     EXPECT_EQ(test::PdfPagesPortrait(outcome.Pdf), (std::vector<bool>{false, false, false, false}));
     // Runs of blanks as one: the layout pdftotext reads back spaces the cells as it likes.
     std::string text;

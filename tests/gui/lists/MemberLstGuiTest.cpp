@@ -150,6 +150,7 @@ TEST_F(MemberLstGui, PrintsTheBaseDataOfTheFloorShownIntoThePdf) {
     const auto pdf = PrintFolder() / "リスト一覧.pdf";
     EXPECT_EQ(messages.LastText(), PdfFallbackText(pdf));
     EXPECT_EQ(test::PdfPageCount(pdf), 2);  // 45 footings: 30 and 15
+    EXPECT_EQ(test::PdfWordsOnRuledLines(pdf), std::vector<std::string>{});
     const std::string text = test::PdfText(pdf);
     for (const char* expected : {"基礎 < 基本データ >", "ｻｲｽﾞX", "F0", "F29", "F44"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;

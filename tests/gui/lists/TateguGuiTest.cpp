@@ -291,6 +291,7 @@ TEST_F(TateguGui, PrintWithoutAPrinterWritesThePagesIntoAPdf) {
     const auto pdf = PrintFolder() / (std::string(kTateguPrintTitle) + ".pdf");
     EXPECT_EQ(messages.LastText(), PdfFallbackText(pdf));
     EXPECT_EQ(test::PdfPageCount(pdf), 2);
+    EXPECT_EQ(test::PdfWordsOnRuledLines(pdf), std::vector<std::string>{});
     const std::string text = test::PdfText(pdf);
     for (const char* expected : {"建具開口", "試験物件", "建具名称", "W1", "W60", "W61", "1.000", "..."})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;

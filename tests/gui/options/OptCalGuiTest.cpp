@@ -271,6 +271,7 @@ TEST_F(OptCalGui, PrintPutsTheTypesEntriesIntoAPdf) {
     EXPECT_NE(text.find("F1"), std::string::npos) << text;
     EXPECT_NE(text.find("1.5*2"), std::string::npos) << text;
     EXPECT_NE(text.find("9.000"), std::string::npos) << text;  // 1.5 * 2 * 3
+    EXPECT_EQ(test::PdfWordsOnRuledLines(pdf), std::vector<std::string>{});
 }
 
 // A type without entries prints nothing: no empty PDF.

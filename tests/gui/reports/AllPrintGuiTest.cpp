@@ -131,6 +131,7 @@ TEST(AllPrintGui, TheMenuOpensTheWindowThatPrintsTheSumsOfTwoProjects) {
         // building area 50 + 30.5 = 80.50.
         for (const char* expected : {"部位別総集計表＜統合＞", "12.75", "100.76", "80.50", "D10", "Fc21"})
             EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+        EXPECT_EQ(test::PdfWordsOnRuledLines(pdf), std::vector<std::string>{});
         driven = true;
     });
     menu.mn_Smn_311->trigger();

@@ -210,6 +210,7 @@ TEST_F(CalcMemoGuiTest, ThePrintRunWithoutAPrinterWritesOnePdfAndTheNextPageNumb
     const fs::path second = PrintFolder() / "計算結果_2.pdf";
     ASSERT_TRUE(fs::exists(second)) << messages.LastText();
     EXPECT_EQ(test::PdfPageCount(second), 2);
+    EXPECT_EQ(test::PdfWordsOnRuledLines(second), std::vector<std::string>{});
     const std::string text = test::PdfText(second);
     for (const char* expected : {"部位別総集計表", "建築基礎データ", "コンクリ総量", "No", "4"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
@@ -228,9 +229,53 @@ TEST_F(CalcMemoGuiTest, ThePrintRunWithoutAPrinterWritesOnePdfAndTheNextPageNumb
     const fs::path third = PrintFolder() / "計算結果_3.pdf";
     ASSERT_TRUE(fs::exists(third)) << messages.LastText();
     EXPECT_EQ(test::PdfPagesPortrait(third), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(test::PdfWordsOnRuledLines(third), std::vector<std::string>{});
     const std::string formulas = test::PdfText(third);
     for (const char* expected : {"=1.8*1.8*0.5", "1.62", "コンクリート"})
         EXPECT_NE(formulas.find(expected), std::string::npos) << expected;
+}
+
+// Every family of the result print on figures of two floors: no text of any page sits on or is
+// cut by a ruled line.
+TEST_F(CalcMemoGuiTest, EveryResultFamilyPrintsItsTextsOffTheRuledLines) {
+    if (HasDefaultPrinter()) GTEST_SKIP() << "this machine has a printer";
+    CalcMenuLifetime store(0);
+    CalcMenu().FloorCount = 2;
+    CalcVars().CalcMemoMode = kMemoResultPrint;
+    WriteRunConditionFiles(CalcUnitState{}, work.Path());
+    for (std::size_t r = 1; r <= 3; ++r) Defaults().MxRangeData.DiaNames[r] = "D" + std::to_string(7 + 3 * r);
+    for (const char* prefix : {"F", "C", "G"})
+        for (int floor = 1; floor <= 2; ++floor) {
+            Level2Record r;
+            r.Name.Set(std::string(prefix) + "1");
+            r.Q.Pieces = 2;
+            r.Q.Concrete[0].Set("12.75");
+            r.Q.Formwork[0].Set("30.50");
+            r.Q.Rebar[0].Set("100.76");
+            r.Q.Rebar[2].Set("1234.50");
+            r.Q.Welds[0].Set("12.0");
+            r.Q.Earthwork[0].Set("1.20");
+            work.Write(std::string(prefix) + "-Level2_" + std::to_string(floor) + ".tes",
+                       CountedRecordsImage(std::vector<Level2Record>{r}));
+        }
+    work.Write(
+        Level1FileName(1, 1),
+        CountedRecordsImage(std::vector<Level1Record>{
+            test::Level1Row(0, "F1", "", "", "", "", "", ""),
+            test::Level1Row(101, "コンクリート", "Fc21", "", "2.00*1.50*0.50", "=2.00*1.50*0.50", "1.50", ""),
+            test::Level1Row(2101, "ベース筋", "SD295", "D13", "(1.8+0.3)*10", "=2.1*10", "21.00", "2.0")}));
+    TCalcMemo memo;
+    memo.rgCalcCondition->button(0)->click();
+    memo.edPage->setText(QStringLiteral("1"));
+    for (const char* box : {"cbLevel4", "cbLevel3", "cbLevel3Bui", "cbLevel2", "CheckBox1"})
+        memo.findChild<QCheckBox*>(QString::fromLatin1(box))->setChecked(true);
+    for (QListWidget* list : {memo.CheckListBox1, memo.CheckListBox2})
+        for (int i = 0; i < list->count(); ++i) list->item(i)->setCheckState(Qt::Checked);
+    memo.btnStartPrt->click();
+    const fs::path pdf = PrintFolder() / "計算結果.pdf";
+    ASSERT_TRUE(fs::exists(pdf)) << messages.LastText();
+    EXPECT_GT(test::PdfPageCount(pdf), 40);
+    EXPECT_EQ(test::PdfWordsOnRuledLines(pdf), std::vector<std::string>{});
 }
 
 TEST_F(CalcMemoGuiTest, ChoosingAPartOrAFloorSwitchesTheRangeAndPageNumbersOffDisableTheStartPage) {

@@ -162,6 +162,7 @@ TEST_F(ResultEditorGuiTest, PrintWithoutAPrinterPutsTheShownGridIntoAPdfAndNames
     ASSERT_TRUE(fs::exists(stockPdf)) << messages.LastText();
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{PdfFallbackText(stockPdf)});
     EXPECT_EQ(test::PdfPageCount(stockPdf), 1);
+    EXPECT_EQ(test::PdfWordsOnRuledLines(stockPdf), std::vector<std::string>{});
     const std::string stock = test::PdfText(stockPdf);
     for (const char* text : {"定尺換算", "物件", "ZZ9", "D13", "0.014 ton"})
         EXPECT_NE(stock.find(text), std::string::npos) << text << "\n" << stock;
@@ -172,6 +173,7 @@ TEST_F(ResultEditorGuiTest, PrintWithoutAPrinterPutsTheShownGridIntoAPdfAndNames
     const fs::path weldPdf = PrintFolder() / "物件圧接集計.pdf";
     ASSERT_TRUE(fs::exists(weldPdf)) << messages.LastText();
     EXPECT_EQ(messages.LastText(), PdfFallbackText(weldPdf));
+    EXPECT_EQ(test::PdfWordsOnRuledLines(weldPdf), std::vector<std::string>{});
     const std::string weld = test::PdfText(weldPdf);
     for (const char* text : {"圧接 >", "圧接計", "(柱)"})
         EXPECT_NE(weld.find(text), std::string::npos) << text << "\n" << weld;

@@ -244,6 +244,7 @@ TEST_F(ShiyoGui, WithoutAPrinterTheMemberPageGoesToAPdf) {
     form.show();
     Find<QPushButton>(form, "Button2")->click();
     const std::string text = test::PdfText(PrintFolder() / "仕様書.pdf");
+    EXPECT_EQ(test::PdfWordsOnRuledLines(PrintFolder() / "仕様書.pdf"), std::vector<std::string>{});
     EXPECT_NE(text.find("仕様 {仕様1}"), std::string::npos) << text;
     EXPECT_NE(text.find("基礎/"), std::string::npos) << text;
     EXPECT_NE(text.find("継手(d,m)"), std::string::npos) << text;
