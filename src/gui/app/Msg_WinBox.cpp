@@ -71,8 +71,19 @@ void TMsgWindow::TieToActiveWindow() {
     // belongs to none opens beneath the one the user works in; tied to it, it stays above it.
     QWidget* owner = QApplication::activeModalWidget();
     if (owner == nullptr || owner == this) owner = QApplication::activeWindow();
-    if (owner != this)
-        windowHandle()->setTransientParent(owner != nullptr ? owner->window()->windowHandle() : nullptr);
+    if (owner == this) return;
+    owner_ = owner != nullptr ? owner->window() : nullptr;
+    windowHandle()->setTransientParent(owner_ != nullptr ? owner_->windowHandle() : nullptr);
+}
+
+void TMsgWindow::GiveBackActivation() {
+    // The window manager need not hand the activation back to any window of the program when
+    // this one goes; the keyboard would reach no window until the user clicks one. The window
+    // that started the work may be gone by now, a dialog closed meanwhile.
+    QWidget* to = QApplication::activeModalWidget();
+    if (to == nullptr || to == this) to = owner_;
+    if (to == nullptr || !to->isVisible()) to = parentWidget();
+    if (to != nullptr && to->isVisible()) to->activateWindow();
 }
 
 void TMsgWindow::ShowCentred() {
@@ -154,7 +165,9 @@ void TMsgWindow::SetProgress(int64_t done) {
 }
 
 void TMsgWindow::Close() {
+    const bool shown = isVisible();
     hide();
+    if (shown) GiveBackActivation();
     PaintNow();  // the windows it covered
 }
 

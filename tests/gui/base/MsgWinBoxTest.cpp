@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <functional>
 #include <vector>
 
 #include "gui/app/Msg_WinBox.h"
+#include "support/gui/GuiInput.h"
 
 namespace tesk {
 namespace {
@@ -152,6 +155,47 @@ TEST(MsgWindow, ToleratesAnyOrderOfCalls) {
         }
         EXPECT_EQ(win->isVisible(), c.visible) << c.name;
         delete win;
+    }
+}
+
+}  // namespace
+}  // namespace tesk
+
+namespace tesk {
+namespace {
+
+// The activation that the window took goes back to the window that started the work, or to the
+// main window when that one is gone, even when the window manager gave it to another window.
+TEST(MsgWindow, GivesTheActivationBackWhenItCloses) {
+    enum class Starter { Stays, Hidden, Deleted };
+    const struct {
+        const char* name;
+        Starter starter;
+        bool toStarter;
+    } cases[] = {
+        {"the window that started the work", Starter::Stays, true},
+        {"that window hidden meanwhile", Starter::Hidden, false},
+        {"that window gone meanwhile", Starter::Deleted, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget mainWindow, other;
+        mainWindow.setGeometry(0, 0, 300, 200);
+        other.setGeometry(400, 0, 300, 200);
+        ASSERT_TRUE(ShowActive(&mainWindow));
+        auto* starter = new QDialog(&mainWindow);
+        QPointer<QDialog> alive(starter);
+        ASSERT_TRUE(ShowActive(starter));
+        TMsgWindow win(&mainWindow);
+        win.Open("処 理 中", true);
+        ASSERT_TRUE(ShowActive(&other));
+        if (c.starter == Starter::Hidden) starter->hide();
+        if (c.starter == Starter::Deleted) delete starter;
+        win.Close();
+        QWidget* expected = c.toStarter ? static_cast<QWidget*>(alive.data()) : &mainWindow;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == expected; }, 2000))
+            << QApplication::activeWindow();
+        delete alive.data();
     }
 }
 
