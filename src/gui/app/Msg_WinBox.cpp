@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "gui/base/CaptionBar.h"
 #include "gui/base/FormParts.h"
 #include "gui/base/QtConvert.h"
 
@@ -29,7 +30,8 @@ constexpr int kQuietMs = 50;
 }  // namespace
 
 TMsgWindow::TMsgWindow(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      caption_(new CaptionBar(QString::fromUtf8(kMsgWindowCaption), this)),
       msgBox_(new QTextEdit(this)),
       mater_(new QProgressBar(this)),
       maximum_(kNewGaugeMaximum) {
@@ -58,11 +60,14 @@ TMsgWindow::TMsgWindow(QWidget* parent)
 }
 
 void TMsgWindow::Place(bool showGauge) {
-    const int windowHeight = showGauge ? kHeightWithGauge : kHeightWithoutGauge;
+    // The sizes are those of the window below its caption.
+    const int clientHeight = showGauge ? kHeightWithGauge : kHeightWithoutGauge;
     const int gaugeHeight = showGauge ? kGaugeHeight : 0;
-    setFixedSize(kWidth, windowHeight);
-    msgBox_->setGeometry(0, 0, kWidth, windowHeight - gaugeHeight);
-    mater_->setGeometry(0, windowHeight - gaugeHeight, kWidth, gaugeHeight);
+    const int top = caption_->sizeHint().height();
+    setFixedSize(kWidth, top + clientHeight);
+    caption_->setGeometry(0, 0, kWidth, top);
+    msgBox_->setGeometry(0, top, kWidth, clientHeight - gaugeHeight);
+    mater_->setGeometry(0, top + clientHeight - gaugeHeight, kWidth, gaugeHeight);
     mater_->setVisible(showGauge);
 }
 

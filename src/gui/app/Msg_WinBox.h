@@ -17,6 +17,8 @@ class QTextEdit;
 
 namespace tesk {
 
+class CaptionBar;
+
 inline constexpr const char* kMsgWindowCaption = "躯体積算（ＴＥＳＫ）";
 inline constexpr const char* kMsgWindowWait = "し ば ら く お 待 ち 下 さ い";
 
@@ -53,6 +55,7 @@ class TMsgWindow final : public QWidget, public ProgressService {
     void UpdateGauge();
     void PaintNow();
 
+    CaptionBar* caption_;
     QTextEdit* msgBox_;
     QProgressBar* mater_;
     int64_t maximum_;

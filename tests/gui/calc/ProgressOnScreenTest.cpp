@@ -133,6 +133,8 @@ class WatchedProgress final : public ProgressService {
     explicit WatchedProgress(QWidget& mainWindow) : shown(&mainWindow) {}
     void Open(std::string_view message, bool showGauge) override {
         shown.Open(message, showGauge);
+        // A frame of the window manager's would carry its buttons.
+        framed = framed || shown.frameGeometry() != shown.geometry();
         since.start();
     }
     void SetMaximum(int64_t total) override { shown.SetMaximum(total); }
@@ -154,6 +156,7 @@ class WatchedProgress final : public ProgressService {
     TMsgWindow shown;
     QWidget* owner = nullptr;  // the window that started the work
     int reportsSinceClick = -1;
+    bool framed = false;
     std::vector<Seen> seen;
     QElapsedTimer since;
 };
@@ -230,6 +233,7 @@ void StoreThroughTheDialog(FileFormPage page, const char* caption, const char* b
     ASSERT_TRUE(worked);
     ASSERT_FALSE(progress.seen.empty()) << messages.LastText();
     ExpectWholeOnScreen(progress.seen);
+    EXPECT_FALSE(progress.framed);
     ExpectTheKeyboardIn(main);
 }
 
@@ -294,6 +298,7 @@ void WorkAfterAnAnswer() {
     ASSERT_TRUE(loaded);
     ASSERT_FALSE(progress.seen.empty());
     ExpectWholeOnScreen(progress.seen);
+    EXPECT_FALSE(progress.framed);
     ExpectTheKeyboardIn(main);
 }
 
