@@ -36,13 +36,13 @@ int main(int argc, char** argv) {
     const tesk::QtJapaneseTexts qtTexts;
 
     tesk::QtMessageService messages;
-    tesk::TMsgWindow progress;
     tesk::QtRegistry registry;
     tesk::InstallMessageService(&messages);
-    tesk::InstallProgressService(&progress);
     tesk::InstallRegistry(&registry);
 
     tesk::TSecondMenu menu(tesk::ResolveProgramFolder(QCoreApplication::applicationDirPath().toStdString()));
+    tesk::TMsgWindow progress(&menu);
+    tesk::InstallProgressService(&progress);
     menu.show();
     int rc = QApplication::exec();
     tesk::InstallRegistry(nullptr);

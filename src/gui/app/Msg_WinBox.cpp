@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "gui/base/CaptionBar.h"
 #include "gui/base/FormParts.h"
 #include "gui/base/QtConvert.h"
 
@@ -29,7 +30,8 @@ constexpr int kQuietMs = 50;
 }  // namespace
 
 TMsgWindow::TMsgWindow(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      caption_(new CaptionBar(QString::fromUtf8(kMsgWindowCaption), this)),
       msgBox_(new QTextEdit(this)),
       mater_(new QProgressBar(this)),
       maximum_(kNewGaugeMaximum) {
@@ -58,11 +60,14 @@ TMsgWindow::TMsgWindow(QWidget* parent)
 }
 
 void TMsgWindow::Place(bool showGauge) {
-    const int windowHeight = showGauge ? kHeightWithGauge : kHeightWithoutGauge;
+    // The sizes are those of the window below its caption.
+    const int clientHeight = showGauge ? kHeightWithGauge : kHeightWithoutGauge;
     const int gaugeHeight = showGauge ? kGaugeHeight : 0;
-    setFixedSize(kWidth, windowHeight);
-    msgBox_->setGeometry(0, 0, kWidth, windowHeight - gaugeHeight);
-    mater_->setGeometry(0, windowHeight - gaugeHeight, kWidth, gaugeHeight);
+    const int top = caption_->sizeHint().height();
+    setFixedSize(kWidth, top + clientHeight);
+    caption_->setGeometry(0, 0, kWidth, top);
+    msgBox_->setGeometry(0, top, kWidth, clientHeight - gaugeHeight);
+    mater_->setGeometry(0, top + clientHeight - gaugeHeight, kWidth, gaugeHeight);
     mater_->setVisible(showGauge);
 }
 
@@ -71,8 +76,19 @@ void TMsgWindow::TieToActiveWindow() {
     // belongs to none opens beneath the one the user works in; tied to it, it stays above it.
     QWidget* owner = QApplication::activeModalWidget();
     if (owner == nullptr || owner == this) owner = QApplication::activeWindow();
-    if (owner != this)
-        windowHandle()->setTransientParent(owner != nullptr ? owner->window()->windowHandle() : nullptr);
+    if (owner == this) return;
+    owner_ = owner != nullptr ? owner->window() : nullptr;
+    windowHandle()->setTransientParent(owner_ != nullptr ? owner_->windowHandle() : nullptr);
+}
+
+void TMsgWindow::GiveBackActivation() {
+    // The window manager need not hand the activation back to any window of the program when
+    // this one goes; the keyboard would reach no window until the user clicks one. The window
+    // that started the work may be gone by now, a dialog closed meanwhile.
+    QWidget* to = QApplication::activeModalWidget();
+    if (to == nullptr || to == this) to = owner_;
+    if (to == nullptr || !to->isVisible()) to = parentWidget();
+    if (to != nullptr && to->isVisible()) to->activateWindow();
 }
 
 void TMsgWindow::ShowCentred() {
@@ -154,7 +170,9 @@ void TMsgWindow::SetProgress(int64_t done) {
 }
 
 void TMsgWindow::Close() {
+    const bool shown = isVisible();
     hide();
+    if (shown) GiveBackActivation();
     PaintNow();  // the windows it covered
 }
 

@@ -2,6 +2,7 @@
 // The progress window of long file operations: a centred message above a red gauge. The routine
 // that opens it owns it; the window never discards itself, so any order of calls is safe.
 
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -16,12 +17,16 @@ class QTextEdit;
 
 namespace tesk {
 
+class CaptionBar;
+
 inline constexpr const char* kMsgWindowCaption = "躯体積算（ＴＥＳＫ）";
 inline constexpr const char* kMsgWindowWait = "し ば ら く お 待 ち 下 さ い";
 
 class TMsgWindow final : public QWidget, public ProgressService {
     Q_OBJECT
   public:
+    // The parent is the program's main window, which takes the activation back when no other
+    // window is left to take it.
     explicit TMsgWindow(QWidget* parent = nullptr);
 
     // Shows the message (already spaced out by the caller) with the wait line under it.
@@ -41,6 +46,8 @@ class TMsgWindow final : public QWidget, public ProgressService {
     void Place(bool showGauge);
     // Ties the window to the window the user works in, so that it opens above it.
     void TieToActiveWindow();
+    // Gives the activation that the window took back to the window the user works in.
+    void GiveBackActivation();
     // Shows it in the screen's centre, waits until the window system shows it, and paints.
     void ShowCentred();
     void WaitForWindowSystem();
@@ -48,10 +55,12 @@ class TMsgWindow final : public QWidget, public ProgressService {
     void UpdateGauge();
     void PaintNow();
 
+    CaptionBar* caption_;
     QTextEdit* msgBox_;
     QProgressBar* mater_;
     int64_t maximum_;
     int64_t progress_ = 0;
+    QPointer<QWidget> owner_;     // the window that started the work
     QTimer* settling_ = nullptr;  // restarted by each exposure while the window system works
 };
 

@@ -219,7 +219,7 @@ void TSecondMenu::OnWorkButton(WorkButton b) {
         case WorkButton::Button6:
             if (CheckWorkButton(b)) {
                 if (b == WorkButton::Button6) RebuildPlanData(*this, b);
-                TMsgWindow progress;
+                TMsgWindow progress(this);
                 RegisterCalcMemoOpener();
                 RegisterLossRateForm();
                 RegisterCheckListWindow();

@@ -6,15 +6,14 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include "core/base/BaseSub.h"
 #include "core/state/ProjectState.h"
+#include "gui/base/CaptionBar.h"
 #include "gui/base/QtConvert.h"
 
 namespace tesk {
@@ -27,27 +26,6 @@ QLabel* Picture(QStyle::StandardPixmap which, QWidget* parent) {
     label->setPixmap(parent->style()->standardIcon(which).pixmap(32, 32));
     return label;
 }
-
-// The window's own caption: a window manager may put buttons on any title bar it draws, even
-// when none is asked for. Dragging the caption moves the window.
-class CaptionBar final : public QLabel {
-  public:
-    CaptionBar(const QString& text, QWidget* parent) : QLabel(text, parent) {
-        setObjectName(QStringLiteral("Caption"));
-        setAlignment(Qt::AlignCenter);
-        setAutoFillBackground(true);
-        setBackgroundRole(QPalette::Highlight);
-        setForegroundRole(QPalette::HighlightedText);
-        setContentsMargins(4, 3, 4, 3);
-    }
-
-  protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && window()->windowHandle() != nullptr)
-            window()->windowHandle()->startSystemMove();
-        QLabel::mousePressEvent(event);
-    }
-};
 
 }  // namespace
 

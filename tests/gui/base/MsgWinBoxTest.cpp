@@ -1,41 +1,51 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <functional>
 #include <vector>
 
 #include "gui/app/Msg_WinBox.h"
+#include "support/gui/GuiInput.h"
 
 namespace tesk {
 namespace {
 
-TEST(MsgWindow, LaysOutTheMessageAboveTheGauge) {
+// Below its caption the window is 300 x 105 with the gauge (300 x 15 along the bottom), 300 x 90
+// without it.
+TEST(MsgWindow, LaysOutTheMessageAboveTheGaugeBelowTheCaption) {
     const struct {
         bool showGauge;
-        QSize size;
-        QRect text;
+        int clientHeight;
         bool gaugeShown;
     } cases[] = {
-        {true, QSize(300, 105), QRect(0, 0, 300, 90), true},
-        {false, QSize(300, 90), QRect(0, 0, 300, 90), false},
+        {true, 105, true},
+        {false, 90, false},
     };
     TMsgWindow win;
+    auto* caption = win.findChild<QLabel*>(QStringLiteral("Caption"));
+    ASSERT_NE(caption, nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.showGauge);
         win.Open("デ ー タ を 保 存 中 で す", c.showGauge);
         EXPECT_TRUE(win.isVisible());
-        EXPECT_EQ(win.size(), c.size);
-        EXPECT_EQ(win.MsgBox()->geometry(), c.text);
+        const int top = caption->height();
+        EXPECT_GT(top, 0);
+        EXPECT_EQ(caption->geometry(), QRect(0, 0, 300, top));
+        EXPECT_EQ(win.size(), QSize(300, top + c.clientHeight));
+        EXPECT_EQ(win.MsgBox()->geometry(), QRect(0, top, 300, 90));
         EXPECT_EQ(win.Mater()->isVisible(), c.gaugeShown);
         if (c.gaugeShown) {
-            EXPECT_EQ(win.Mater()->geometry(), QRect(0, 90, 300, 15));
+            EXPECT_EQ(win.Mater()->geometry(), QRect(0, top + 90, 300, 15));
         }
         const QRect screen = win.screen()->availableGeometry();
         EXPECT_LE((win.frameGeometry().center() - screen.center()).manhattanLength(), 1);
@@ -47,11 +57,16 @@ TEST(MsgWindow, LaysOutTheMessageAboveTheGauge) {
 TEST(MsgWindow, ShowsFourCentredLinesDisplayOnly) {
     TMsgWindow win;
     EXPECT_EQ(win.windowTitle().toStdString(), "躯体積算（ＴＥＳＫ）");
+    // No title bar of the window manager, which may put its buttons on it whatever the hints
+    // say: the window shows its caption itself.
     const Qt::WindowFlags flags = win.windowFlags();
-    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
     for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
                                   Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint})
         EXPECT_FALSE(flags.testFlag(button)) << button;
+    auto* caption = win.findChild<QLabel*>(QStringLiteral("Caption"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text().toStdString(), "躯体積算（ＴＥＳＫ）");
 
     win.Open("デ ー タ を 保 存 中 で す", true);
     QTextEdit* box = win.MsgBox();
@@ -152,6 +167,47 @@ TEST(MsgWindow, ToleratesAnyOrderOfCalls) {
         }
         EXPECT_EQ(win->isVisible(), c.visible) << c.name;
         delete win;
+    }
+}
+
+}  // namespace
+}  // namespace tesk
+
+namespace tesk {
+namespace {
+
+// The activation that the window took goes back to the window that started the work, or to the
+// main window when that one is gone, even when the window manager gave it to another window.
+TEST(MsgWindow, GivesTheActivationBackWhenItCloses) {
+    enum class Starter { Stays, Hidden, Deleted };
+    const struct {
+        const char* name;
+        Starter starter;
+        bool toStarter;
+    } cases[] = {
+        {"the window that started the work", Starter::Stays, true},
+        {"that window hidden meanwhile", Starter::Hidden, false},
+        {"that window gone meanwhile", Starter::Deleted, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget mainWindow, other;
+        mainWindow.setGeometry(0, 0, 300, 200);
+        other.setGeometry(400, 0, 300, 200);
+        ASSERT_TRUE(ShowActive(&mainWindow));
+        auto* starter = new QDialog(&mainWindow);
+        QPointer<QDialog> alive(starter);
+        ASSERT_TRUE(ShowActive(starter));
+        TMsgWindow win(&mainWindow);
+        win.Open("処 理 中", true);
+        ASSERT_TRUE(ShowActive(&other));
+        if (c.starter == Starter::Hidden) starter->hide();
+        if (c.starter == Starter::Deleted) delete starter;
+        win.Close();
+        QWidget* expected = c.toStarter ? static_cast<QWidget*>(alive.data()) : &mainWindow;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == expected; }, 2000))
+            << QApplication::activeWindow();
+        delete alive.data();
     }
 }
 

@@ -72,7 +72,8 @@ TEST_F(CalcWindowGuiTest, TheProgressWindowShowsEachLineOfTheRunAndIsGoneAtItsEn
     ASSERT_TRUE(ShowActive(&form));
     struct Seen {
         std::string text;
-        QSize size;
+        QSize size;  // below the window's caption: the message without a gauge
+        int below;   // the window's height under the message
         bool visible;
         int red;     // painted red text
         bool whole;  // every line inside the box
@@ -80,7 +81,8 @@ TEST_F(CalcWindowGuiTest, TheProgressWindowShowsEachLineOfTheRunAndIsGoneAtItsEn
     std::vector<Seen> seen;
     CalcMenu().RegisterEngine(kMemberColumn, [&] {
         QTextEdit* box = window.MsgBox();
-        seen.push_back({box->toPlainText().toStdString(), window.size(), window.isVisible(),
+        seen.push_back({box->toPlainText().toStdString(), box->size(),
+                        window.height() - box->geometry().bottom() - 1, window.isVisible(),
                         RedPixels(OnScreen(&window)),
                         box->document()->size().height() <= box->viewport()->height()});
     });
@@ -93,6 +95,7 @@ TEST_F(CalcWindowGuiTest, TheProgressWindowShowsEachLineOfTheRunAndIsGoneAtItsEn
         EXPECT_NE(seen[i].text.find("計 算 中"), std::string::npos) << seen[i].text;
         EXPECT_TRUE(seen[i].visible);
         EXPECT_EQ(seen[i].size, QSize(300, 90));
+        EXPECT_EQ(seen[i].below, 0);
         EXPECT_GT(seen[i].red, 50) << i;
         EXPECT_TRUE(seen[i].whole) << i;
     }

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -48,14 +49,18 @@ struct InstalledProgress {
     InstalledProgress& operator=(const InstalledProgress&) = delete;
 };
 
+// A click of the user's mouse at a point of the screen, through the window manager.
+void ClickOnScreen(QPoint at) {
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                       QStringLiteral("click"), QStringLiteral("1")});
+}
+
 // The user clicks the title bar of the window that started the work meanwhile: the window
 // manager activates and raises it (the program takes the click only after the work).
 void ClickTheTitleBar(QWidget& owner) {
     const QRect frame = owner.frameGeometry();
-    const QPoint at(frame.center().x(), (frame.top() + owner.geometry().top()) / 2);
-    QProcess::execute(QStringLiteral("xdotool"),
-                      {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                       QStringLiteral("click"), QStringLiteral("1")});
+    ClickOnScreen(QPoint(frame.center().x(), (frame.top() + owner.geometry().top()) / 2));
     QThread::msleep(300);
 }
 
@@ -125,8 +130,11 @@ TEST(ProgressOnScreen, ItStaysAboveTheMaximisedCalculationWindow) {
 // once it has held the event loop a while.
 class WatchedProgress final : public ProgressService {
   public:
+    explicit WatchedProgress(QWidget& mainWindow) : shown(&mainWindow) {}
     void Open(std::string_view message, bool showGauge) override {
         shown.Open(message, showGauge);
+        // A frame of the window manager's would carry its buttons.
+        framed = framed || shown.frameGeometry() != shown.geometry();
         since.start();
     }
     void SetMaximum(int64_t total) override { shown.SetMaximum(total); }
@@ -148,6 +156,7 @@ class WatchedProgress final : public ProgressService {
     TMsgWindow shown;
     QWidget* owner = nullptr;  // the window that started the work
     int reportsSinceClick = -1;
+    bool framed = false;
     std::vector<Seen> seen;
     QElapsedTimer since;
 };
@@ -161,9 +170,29 @@ void ExpectWholeOnScreen(const std::vector<Seen>& seen) {
     }
 }
 
-// The project dialog as the main menu opens it, modal over the main window; its button pressed
-// as the user presses it, and the dialog clicked meanwhile.
-void StoreThroughTheDialog(FileFormPage page, const char* caption, const char* button) {
+// A main window like the main menu: the keyboard's keys land in its box while it is active.
+struct MainWindow {
+    MainWindow() {
+        window.resize(648, 539);
+        typed->setGeometry(10, 10, 200, 24);
+    }
+    QWidget window;
+    QLineEdit* typed = new QLineEdit(&window);
+};
+
+// Once the work is over the main window has the keyboard: a key typed reaches it.
+void ExpectTheKeyboardIn(MainWindow& main) {
+    main.typed->clear();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main.window, 3000));
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("k")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.typed->text() == QStringLiteral("k"); }, 3000))
+        << main.typed->text().toStdString();
+}
+
+// The project dialog as the main menu opens it, modal over the main window; its button clicked
+// with the user's mouse, and the dialog's title bar clicked meanwhile or not.
+void StoreThroughTheDialog(FileFormPage page, const char* caption, const char* button,
+                           bool clickedMeanwhile) {
     test::TempDir dir;
     test::ScriptedMessages messages;
     const std::filesystem::path project = dir.Path() / "P1", work = project / "Tmp";
@@ -179,35 +208,51 @@ void StoreThroughTheDialog(FileFormPage page, const char* caption, const char* b
     AppState().WorkDir = work;
     AppState().ProjectFolder = AppState().SaveFolder = AppState().LastProjectFolder = project;
 
-    QWidget mainWindow;
-    mainWindow.resize(648, 539);
+    MainWindow main;
+    QWidget& mainWindow = main.window;
     ASSERT_TRUE(ShowActive(&mainWindow));
-    WatchedProgress progress;
+    WatchedProgress progress(mainWindow);
     const InstalledProgress installed(progress);
-    bool active = false;
+    bool active = false, worked = false;
     QTimer::singleShot(0, &mainWindow, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* form = qobject_cast<TFileForm*>(w); form && form->isVisible()) {
                 active = QTest::qWaitForWindowActive(form, 5000);
-                progress.owner = form;
+                if (clickedMeanwhile) progress.owner = form;
                 auto* b = form->findChild<QPushButton*>(QString::fromUtf8(button));
-                if (active && b != nullptr) ClickAt(b, b->rect().center());
+                if (active && b != nullptr) {
+                    ClickOnScreen(b->mapToGlobal(b->rect().center()));
+                    worked = QTest::qWaitFor([form] { return !form->isVisible(); }, 20000);
+                }
                 if (form->isVisible()) form->reject();
             }
     });
     TFileForm::Execute(&mainWindow, page, QString::fromUtf8(caption));
 
     ASSERT_TRUE(active);
+    ASSERT_TRUE(worked);
     ASSERT_FALSE(progress.seen.empty()) << messages.LastText();
     ExpectWholeOnScreen(progress.seen);
+    EXPECT_FALSE(progress.framed);
+    ExpectTheKeyboardIn(main);
 }
 
-TEST(ProgressOnScreen, SavingStaysAboveTheSaveDialog) {
-    test::RunOnVirtualDisplay([] { StoreThroughTheDialog(tbs_Page20, "上書保存", "bt_File21"); });
+TEST(ProgressOnScreen, SavingStaysAboveTheSaveDialogAndLeavesTheKeyboardToTheMainWindow) {
+    test::RunOnVirtualDisplay([] { StoreThroughTheDialog(tbs_Page20, "上書保存", "bt_File21", true); });
 }
 
-TEST(ProgressOnScreen, OpeningStaysAboveTheOpenDialog) {
-    test::RunOnVirtualDisplay([] { StoreThroughTheDialog(tbs_Page10, "物件を開く", "bt_File11"); });
+TEST(ProgressOnScreen, OpeningStaysAboveTheOpenDialogAndLeavesTheKeyboardToTheMainWindow) {
+    test::RunOnVirtualDisplay([] { StoreThroughTheDialog(tbs_Page10, "物件を開く", "bt_File11", true); });
+}
+
+// The user only clicks the button and waits: the window manager gives the progress window the
+// activation and takes it back from no one.
+TEST(ProgressOnScreen, AnUntouchedSaveLeavesTheKeyboardToTheMainWindow) {
+    test::RunOnVirtualDisplay([] { StoreThroughTheDialog(tbs_Page20, "上書保存", "bt_File21", false); });
+}
+
+TEST(ProgressOnScreen, AnUntouchedOpenLeavesTheKeyboardToTheMainWindow) {
+    test::RunOnVirtualDisplay([] { StoreThroughTheDialog(tbs_Page10, "物件を開く", "bt_File11", false); });
 }
 
 // A question answered in a message box over the main window, then the work: the box is gone
@@ -220,18 +265,18 @@ void WorkAfterAnAnswer() {
     for (int i = 0; i < 40; ++i) test::WriteFile(project / ("f" + std::to_string(i) + ".tes"), "data");
     AppState().ProgDir = dir.Path();
 
-    QWidget mainWindow;
-    mainWindow.resize(648, 539);
+    MainWindow main;
+    QWidget& mainWindow = main.window;
     ASSERT_TRUE(ShowActive(&mainWindow));
     QtMessageService messages;
     InstallMessageService(&messages);
     const struct Uninstall {
         ~Uninstall() { InstallMessageService(nullptr); }
     } uninstall;
-    WatchedProgress progress;
+    WatchedProgress progress(mainWindow);
     progress.owner = &mainWindow;
     const InstalledProgress installed(progress);
-    bool answered = false, loaded = false;
+    bool answered = false, loaded = false, worked = false;
     QTimer::singleShot(0, &mainWindow, [&] {
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -245,17 +290,19 @@ void WorkAfterAnAnswer() {
         answer.start(50);
         answered = Messages().Ask("未完了", MsgButtons::YesNo) == MsgResult::Yes;
         loaded = CopyProjectFiles(project, work, StoreMode::Load);
-        mainWindow.close();
+        worked = true;
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !mainWindow.isVisible(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return worked; }, 20000));
 
     ASSERT_TRUE(answered);
     ASSERT_TRUE(loaded);
     ASSERT_FALSE(progress.seen.empty());
     ExpectWholeOnScreen(progress.seen);
+    EXPECT_FALSE(progress.framed);
+    ExpectTheKeyboardIn(main);
 }
 
-TEST(ProgressOnScreen, WorkAfterAnAnswerStaysAboveTheWindowThatAsked) {
+TEST(ProgressOnScreen, WorkAfterAnAnswerStaysAboveTheWindowThatAskedAndLeavesItTheKeyboard) {
     test::RunOnVirtualDisplay(WorkAfterAnAnswer);
 }
 
