@@ -175,13 +175,14 @@ std::vector<std::string> MergePatchSeeds() {
 void StockFiles(const fs::path& dir) {
     SetMxRangeDefaults();
     const fs::path program = dir / "program";
+    fs::create_directory(program);  // the spiral settings go to the shared folder too
     SaveTeiRangeGrid(LoadTeiRangeGrid(dir, program), false, dir, program);
     std::array<bool, 100> checked{};
     checked[3] = true;
     SpiralShiyoRecord spiral;
     spiral.SpiralColumnLimit = 20;
     spiral.SpiralGirderJoint = "L/4+10*d";
-    SaveSpiralSettings(spiral, checked, false, dir, program);
+    SaveSpiralSettings(spiral, checked, dir, program);
     const std::string& dia = Defaults().MxRangeData.DiaNames[4];
     for (int floor : {1, 2})
         for (int type : {2, 3, 4}) {
