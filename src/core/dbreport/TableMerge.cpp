@@ -279,9 +279,9 @@ bool MergeProjectTables(const std::filesystem::path& mergedFolder, const std::ve
         std::filesystem::remove(mergedFolder / file, ec);
         if (ec) throw DbError(std::string(kMergedOwner) + file + " を作り直せません。");
     }
-    CreateMissingTables(mergedFolder);  // the opens check them
-    DbTable mergedName(mergedFolder, NameSchema(), kMergedOwner);
-    DbTable mergedLevel2(mergedFolder, Level2Schema(), kMergedOwner);
+    const OpenTables merged = CheckTables(mergedFolder, kMergedOwner);
+    DbTable& mergedName = *merged.Name;
+    DbTable& mergedLevel2 = *merged.Level2;
     mergedName.Begin();
     mergedLevel2.Begin();
     for (const auto& name : names) Name_DataSyukei(mergedName, *name);

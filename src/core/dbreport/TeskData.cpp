@@ -447,17 +447,15 @@ std::string ProjectOwner(std::string_view projectName) {
 bool CreateNameTable(const std::filesystem::path& folder) { return CreateTable(folder, NameSchema()); }
 bool CreateLevel2Table(const std::filesystem::path& folder) { return CreateTable(folder, Level2Schema()); }
 
-void CreateMissingTables(const std::filesystem::path& folder) {
+OpenTables CheckTables(const std::filesystem::path& folder, std::string_view owner) {
     std::error_code ec;
     std::filesystem::create_directory(folder, ec);
     if (!FileExistsNoCase(folder, kNameTableFile)) CreateNameTable(folder);
     if (!FileExistsNoCase(folder, kLevel2TableFile)) CreateLevel2Table(folder);
-}
-
-void CheckTables(const std::filesystem::path& folder, std::string_view owner) {
-    CreateMissingTables(folder);
-    DbTable name(folder, NameSchema(), std::string(owner));
-    DbTable level2(folder, Level2Schema(), std::string(owner));
+    OpenTables open;
+    open.Name = std::make_unique<DbTable>(folder, NameSchema(), std::string(owner));
+    open.Level2 = std::make_unique<DbTable>(folder, Level2Schema(), std::string(owner));
+    return open;
 }
 
 }  // namespace tesk

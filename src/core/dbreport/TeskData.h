@@ -147,10 +147,13 @@ std::string ProjectOwner(std::string_view projectName);  // "物件「A」の "
 bool CreateNameTable(const std::filesystem::path& folder);
 bool CreateLevel2Table(const std::filesystem::path& folder);
 
+// A folder's two tables, open.
+struct OpenTables {
+    std::unique_ptr<DbTable> Name, Level2;
+};
+
 // Creates the folder (one level) and each table file that is missing; existing files are
-// kept.
-void CreateMissingTables(const std::filesystem::path& folder);
-// CreateMissingTables, then opens both as the owner's tables, which checks them (DbError).
-void CheckTables(const std::filesystem::path& folder, std::string_view owner);
+// kept. Then opens both as the owner's tables, which checks them (DbError), and gives them.
+OpenTables CheckTables(const std::filesystem::path& folder, std::string_view owner);
 
 }  // namespace tesk

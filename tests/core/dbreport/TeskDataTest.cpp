@@ -203,8 +203,8 @@ TEST(TeskDataTest, TablesAreFoundWithoutRegardToCase) {
 
 TEST(TeskDataTest, TableLayerInsertsFindsUpdatesAndWalksAnIndex) {
     test::TempDir dir;
-    CheckTables(dir.Path(), "集計用の ");
-    DbTable t(dir.Path(), Level2Schema(), "集計用の ");
+    const OpenTables open = CheckTables(dir.Path(), "集計用の ");
+    DbTable& t = *open.Level2;
     EXPECT_EQ(t.MaxKey(), 0);
     struct Row {
         int64_t key, level, floor, kind;
