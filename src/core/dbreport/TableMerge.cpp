@@ -252,8 +252,9 @@ void Lvl2_DataSyukei(DbTable& mergedName, DbTable& mergedLevel2, DbTable& projec
     mergedName.Update(merged);
 }
 
-bool MergeProjectTables(const std::filesystem::path& mergedFolder, const std::vector<ProjectTables>& projects,
-                        const ZatsuNameList& zatsuNames) {
+std::optional<OpenTables> MergeProjectTables(const std::filesystem::path& mergedFolder,
+                                             const std::vector<ProjectTables>& projects,
+                                             const ZatsuNameList& zatsuNames) {
     // Each project's name table is opened and checked once for the whole merge.
     std::vector<std::unique_ptr<DbTable>> names;
     std::string firstUnit;
@@ -268,10 +269,10 @@ bool MergeProjectTables(const std::filesystem::path& mergedFolder, const std::ve
         PrintSettingsRecord first = projects.front().Settings, second = p.Settings;
         first.Name = projects.front().Name;
         second.Name = p.Name;
-        if (!Data_Check(first, second)) return false;
+        if (!Data_Check(first, second)) return std::nullopt;
         if (unit != firstUnit) {
             ShowRebarUnitMismatch(first.Name, second.Name);
-            return false;
+            return std::nullopt;
         }
     }
     for (const char* file : {kNameTableFile, kLevel2TableFile}) {
@@ -279,7 +280,7 @@ bool MergeProjectTables(const std::filesystem::path& mergedFolder, const std::ve
         std::filesystem::remove(mergedFolder / file, ec);
         if (ec) throw DbError(std::string(kMergedOwner) + file + " を作り直せません。");
     }
-    const OpenTables merged = CheckTables(mergedFolder, kMergedOwner);
+    OpenTables merged = CheckTables(mergedFolder, kMergedOwner);
     DbTable& mergedName = *merged.Name;
     DbTable& mergedLevel2 = *merged.Level2;
     mergedName.Begin();
@@ -293,7 +294,7 @@ bool MergeProjectTables(const std::filesystem::path& mergedFolder, const std::ve
     }
     mergedName.Commit();
     mergedLevel2.Commit();
-    return true;
+    return merged;
 }
 
 }  // namespace tesk
