@@ -413,6 +413,9 @@ bool RunMerge(const MergeTicks& ticks, const fs::path& sourceDir, const fs::path
             Messages().Notice(kMergeNoProject);
             return false;
         }
+        // Most names the merge looks up are in neither folder: each is read once, and the
+        // commit keeps the work folder's listing up to date.
+        const FolderListingScope sourceListed(sourceDir), workListed(workDir);
         const auto sourceFloors = SourceFloors(sourceDir);
         if (!sourceFloors) return false;
         Merge m(c, sourceDir, workDir, *sourceFloors);

@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <string_view>
+#include <type_traits>
 
 #include "core/calc/CalcRecords.h"
 
@@ -79,5 +83,20 @@ struct TotalTables {
     TotalCell ConcreteSum, FormworkSum, RebarSumKg, RebarSumKg2, RebarSumTons, RebarSumTonsLoss,
         RebarSumKgLoss, WeldSum;
 };
+
+// Empty tables whose storage comes zeroed from the allocator, which is the empty state of every
+// cell: the floor rows a sum never writes (most of the tables' 20 MB) are then never touched.
+struct FreeTotalTables {
+    void operator()(TotalTables* t) const { std::free(t); }
+};
+using ZeroedTotalTables = std::unique_ptr<TotalTables, FreeTotalTables>;
+inline ZeroedTotalTables NewZeroedTotalTables() {
+    // An aggregate of bytes and flags only: zeroed storage holds it as a value-initialized one.
+    static_assert(std::is_aggregate_v<TotalTables> && std::is_trivially_destructible_v<TotalTables> &&
+                  std::is_trivially_copyable_v<TotalTables>);
+    void* storage = std::calloc(1, sizeof(TotalTables));
+    if (!storage) throw std::bad_alloc();
+    return ZeroedTotalTables(static_cast<TotalTables*>(storage));
+}
 
 }  // namespace tesk

@@ -215,11 +215,13 @@ bool CheckOpening(FixRecord& fix, std::vector<FixSizeRecord>& sizes) {
     float w = FreePart(first), h = FreePart(second);
     if (HasAny(first, "Hh") || HasAny(second, "Ww")) std::swap(w, h);
     const std::string width = SizeText(w), height = SizeText(h);
-    auto same = std::find_if(sizes.begin(), sizes.end(), [&](const FixSizeRecord& r) {
+    const auto same = std::find_if(sizes.begin(), sizes.end(), [&](const FixSizeRecord& r) {
         return r.Shape == "1" && r.Sizes[0] == width && r.Sizes[1] == height;
     });
-    if (same == sizes.end()) same = sizes.begin() + AddFreeOpening(sizes, width, height);
-    SetOpeningTypeName(fix, same->Name.Text());
+    // A new entry may move the list: its place is taken once it is there.
+    const auto at = same != sizes.end() ? static_cast<std::size_t>(same - sizes.begin())
+                                        : static_cast<std::size_t>(AddFreeOpening(sizes, width, height));
+    SetOpeningTypeName(fix, sizes[at].Name.Text());
     return true;
 }
 

@@ -35,10 +35,10 @@ struct TempFolders {
 
 }  // namespace
 
-std::vector<ReportPageDrawer> Lvl_All_Print(const std::filesystem::path& programFolder,
+std::vector<ReportPageDrawer> Lvl_All_Print(const OpenTables& merged,
                                             const std::vector<ProjectGridRow>& grid) {
-    DbTable name(programFolder, NameSchema(), kMergedOwner);
-    DbTable level2(programFolder, Level2Schema(), kMergedOwner);
+    DbTable& name = *merged.Name;
+    DbTable& level2 = *merged.Level2;
     Level2Walk walk = ReportWalk(level2);
     std::vector<ReportPageDrawer> pages;
     int32_t counter = 0;
@@ -81,8 +81,10 @@ std::optional<std::vector<ReportPageDrawer>> DatabaseReportRun(const std::filesy
             const std::filesystem::path temp = ProjectTempFolder(folder);
             projects.push_back({row.Name, temp, Read_Data(temp, row.Name)});
         }
-        if (!MergeProjectTables(programFolder, projects, Defaults().ZatsuNames)) return std::nullopt;
-        return Lvl_All_Print(programFolder, grid);
+        const std::optional<OpenTables> merged =
+            MergeProjectTables(programFolder, projects, Defaults().ZatsuNames);
+        if (!merged) return std::nullopt;
+        return Lvl_All_Print(*merged, grid);
     } catch (const DbError& e) {
         Messages().Error(e.what());
         return std::nullopt;

@@ -18,9 +18,9 @@ class Canvas;
 // Draws one page on a canvas of the printer's landscape page.
 using ReportPageDrawer = std::function<void(Canvas&)>;
 
-// The pages from the merged tables of the program folder: the project list of the grid rows
-// always, then each page whose sheet is not empty. Throws DbError when the tables cannot be used.
-std::vector<ReportPageDrawer> Lvl_All_Print(const std::filesystem::path& programFolder,
+// The pages from the merged tables: the project list of the grid rows always, then each page
+// whose sheet is not empty. Throws DbError when the tables cannot be used.
+std::vector<ReportPageDrawer> Lvl_All_Print(const OpenTables& merged,
                                             const std::vector<ProjectGridRow>& grid);
 
 // The whole run over the named grid rows. nullopt after the program's message when a project's

@@ -1,7 +1,9 @@
 #include "core/dbreport/TableMerge.h"
 
 #include <charconv>
+#include <memory>
 #include <system_error>
+#include <utility>
 
 #include "core/base/BaseSub.h"
 #include "core/base/ShiftJis.h"
@@ -67,20 +69,38 @@ std::string SortKey(std::string name, bool weld) {
 }
 
 void SortColumns(Record& row, const Family& f, bool weld) {
+    // Each name trimmed and keyed once; the exchanges then move whole columns, and only the
+    // moved ones are written back.
+    struct Column {
+        std::string name, key;
+        double weight = 0, loss = 0;
+        bool moved = false;
+    };
+    std::vector<Column> columns(static_cast<std::size_t>(f.count) + 1);
     for (int32_t i = 1; i <= f.count; ++i) {
-        for (int32_t j = i; j <= f.count; ++j) {
-            const std::string a(Trim(row.Text(NameCol(f, i)), kBlankOrControl));
-            const std::string b(Trim(row.Text(NameCol(f, j)), kBlankOrControl));
-            if (!a.empty() && (b.empty() || SortKey(a, weld) <= SortKey(b, weld))) continue;
-            row.SetText(NameCol(f, i), b);
-            row.SetText(NameCol(f, j), a);
-            if (weld) continue;
-            for (const char* base : {"単位重量", "ロス比率"}) {
-                const double vi = row.Num(Col(base, i, 2));
-                row.SetNum(Col(base, i, 2), row.Num(Col(base, j, 2)));
-                row.SetNum(Col(base, j, 2), vi);
-            }
+        Column& c = columns[static_cast<std::size_t>(i)];
+        c.name = Trim(row.Text(NameCol(f, i)), kBlankOrControl);
+        if (!c.name.empty()) c.key = SortKey(c.name, weld);
+        if (weld) continue;
+        c.weight = row.Num(Col("単位重量", i, 2));
+        c.loss = row.Num(Col("ロス比率", i, 2));
+    }
+    for (std::size_t i = 1; i < columns.size(); ++i) {
+        for (std::size_t j = i; j < columns.size(); ++j) {
+            const Column& a = columns[i];
+            const Column& b = columns[j];
+            if (!a.name.empty() && (b.name.empty() || a.key <= b.key)) continue;
+            std::swap(columns[i], columns[j]);
+            columns[i].moved = columns[j].moved = true;
         }
+    }
+    for (int32_t i = 1; i <= f.count; ++i) {
+        const Column& c = columns[static_cast<std::size_t>(i)];
+        if (!c.moved) continue;
+        row.SetText(NameCol(f, i), c.name);
+        if (weld) continue;
+        row.SetNum(Col("単位重量", i, 2), c.weight);
+        row.SetNum(Col("ロス比率", i, 2), c.loss);
     }
 }
 
@@ -232,11 +252,15 @@ void Lvl2_DataSyukei(DbTable& mergedName, DbTable& mergedLevel2, DbTable& projec
     mergedName.Update(merged);
 }
 
-bool MergeProjectTables(const std::filesystem::path& mergedFolder, const std::vector<ProjectTables>& projects,
-                        const ZatsuNameList& zatsuNames) {
+std::optional<OpenTables> MergeProjectTables(const std::filesystem::path& mergedFolder,
+                                             const std::vector<ProjectTables>& projects,
+                                             const ZatsuNameList& zatsuNames) {
+    // Each project's name table is opened and checked once for the whole merge.
+    std::vector<std::unique_ptr<DbTable>> names;
     std::string firstUnit;
     for (const ProjectTables& p : projects) {
-        DbTable name(p.Folder, NameSchema(), ProjectOwner(p.Name));
+        DbTable& name =
+            *names.emplace_back(std::make_unique<DbTable>(p.Folder, NameSchema(), ProjectOwner(p.Name)));
         const std::string unit = NameRow(name, false).Text("単位区分");
         if (&p == &projects.front()) {
             firstUnit = unit;
@@ -245,10 +269,10 @@ bool MergeProjectTables(const std::filesystem::path& mergedFolder, const std::ve
         PrintSettingsRecord first = projects.front().Settings, second = p.Settings;
         first.Name = projects.front().Name;
         second.Name = p.Name;
-        if (!Data_Check(first, second)) return false;
+        if (!Data_Check(first, second)) return std::nullopt;
         if (unit != firstUnit) {
             ShowRebarUnitMismatch(first.Name, second.Name);
-            return false;
+            return std::nullopt;
         }
     }
     for (const char* file : {kNameTableFile, kLevel2TableFile}) {
@@ -256,24 +280,21 @@ bool MergeProjectTables(const std::filesystem::path& mergedFolder, const std::ve
         std::filesystem::remove(mergedFolder / file, ec);
         if (ec) throw DbError(std::string(kMergedOwner) + file + " を作り直せません。");
     }
-    CheckTables(mergedFolder, kMergedOwner);
-    DbTable mergedName(mergedFolder, NameSchema(), kMergedOwner);
-    DbTable mergedLevel2(mergedFolder, Level2Schema(), kMergedOwner);
+    OpenTables merged = CheckTables(mergedFolder, kMergedOwner);
+    DbTable& mergedName = *merged.Name;
+    DbTable& mergedLevel2 = *merged.Level2;
     mergedName.Begin();
     mergedLevel2.Begin();
-    for (const ProjectTables& p : projects) {
-        DbTable name(p.Folder, NameSchema(), ProjectOwner(p.Name));
-        Name_DataSyukei(mergedName, name);
-    }
+    for (const auto& name : names) Name_DataSyukei(mergedName, *name);
     Name_Data_Sort(mergedName);
-    for (const ProjectTables& p : projects) {
-        DbTable name(p.Folder, NameSchema(), ProjectOwner(p.Name));
+    for (std::size_t i = 0; i < projects.size(); ++i) {
+        const ProjectTables& p = projects[i];
         DbTable level2(p.Folder, Level2Schema(), ProjectOwner(p.Name));
-        Lvl2_DataSyukei(mergedName, mergedLevel2, name, level2, zatsuNames);
+        Lvl2_DataSyukei(mergedName, mergedLevel2, *names[i], level2, zatsuNames);
     }
     mergedName.Commit();
     mergedLevel2.Commit();
-    return true;
+    return merged;
 }
 
 }  // namespace tesk

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,11 +38,12 @@ struct ProjectTables {
 };
 
 // One merge run. First every project's rebar unit (print conditions and `単位区分`) is
-// compared with the first project's: a difference shows the message and returns false with
+// compared with the first project's: a difference shows the message and returns nullopt with
 // nothing merged. Then new empty merged tables in mergedFolder (so a second run never adds
-// twice), the names of every project, one sort, the rows of every project. Throws DbError (a
-// project's tables or the merged ones cannot be used).
-bool MergeProjectTables(const std::filesystem::path& mergedFolder, const std::vector<ProjectTables>& projects,
-                        const ZatsuNameList& zatsuNames);
+// twice), the names of every project, one sort, the rows of every project; the merged tables
+// are given open. Throws DbError (a project's tables or the merged ones cannot be used).
+std::optional<OpenTables> MergeProjectTables(const std::filesystem::path& mergedFolder,
+                                             const std::vector<ProjectTables>& projects,
+                                             const ZatsuNameList& zatsuNames);
 
 }  // namespace tesk

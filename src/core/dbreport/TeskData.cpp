@@ -120,9 +120,19 @@ std::string NumberedName(std::string_view base, int32_t n, int32_t width) {
     return std::string(base) + ZeroPad(width, n);
 }
 
+TableSchema::TableSchema(std::string fileName, std::vector<FieldDef> fields, std::vector<IndexDef> indexes)
+    : FileName(std::move(fileName)), Fields(std::move(fields)), Indexes(std::move(indexes)) {
+    byName_.resize(Fields.size());
+    for (std::size_t i = 0; i < byName_.size(); ++i) byName_[i] = i;
+    std::stable_sort(byName_.begin(), byName_.end(),
+                     [this](std::size_t a, std::size_t b) { return Fields[a].Name < Fields[b].Name; });
+}
+
 std::size_t TableSchema::FieldIndex(std::string_view name) const {
-    for (std::size_t i = 0; i < Fields.size(); ++i)
-        if (Fields[i].Name == name) return i;
+    const auto found =
+        std::lower_bound(byName_.begin(), byName_.end(), name,
+                         [this](std::size_t i, std::string_view n) { return Fields[i].Name < n; });
+    if (found != byName_.end() && Fields[*found].Name == name) return *found;
     throw std::logic_error("unknown field " + std::string(name));
 }
 
@@ -171,18 +181,38 @@ void Record::SetNum(std::string_view field, double value) {
     std::get<double>(values_[schema_->FieldIndex(field)]) = value;
 }
 void Record::SetText(std::string_view field, std::string_view value) {
-    const std::size_t i = schema_->FieldIndex(field);
+    SetTextAt(schema_->FieldIndex(field), value);
+}
+void Record::SetTextAt(std::size_t i, std::string_view value) {
     std::get<std::string>(values_[i]) = SjisCut(value, static_cast<std::size_t>(schema_->Fields[i].Size));
 }
 
 // DbTable -------------------------------------------------------------------------------------
 
+// A statement of the table, taken from those kept for reuse when one of the same text is there:
+// a merge runs the same wide selects and writes for every kind, and preparing them is most of
+// the work. Given back reset when done.
 struct DbTable::Statement {
-    Statement(const DbTable& table, const std::string& sql) : table_(table) {
-        if (sqlite3_prepare_v2(table.db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+    Statement(DbTable& table, std::string sql) : table_(table), sql_(std::move(sql)) {
+        auto& kept = table.prepared_;
+        const auto found = std::ranges::find(kept, sql_, &std::pair<std::string, sqlite3_stmt*>::first);
+        if (found != kept.end()) {
+            stmt = found->second;
+            kept.erase(found);
+        } else if (sqlite3_prepare_v2(table.db_, sql_.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(stmt);
             table.Fail(" を開けません。");
+        }
     }
-    ~Statement() { sqlite3_finalize(stmt); }
+    ~Statement() {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        try {
+            table_.prepared_.emplace_back(std::move(sql_), stmt);
+        } catch (const std::bad_alloc&) {
+            sqlite3_finalize(stmt);
+        }
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     bool Step() {
@@ -201,12 +231,13 @@ struct DbTable::Statement {
                  : std::string();
     }
 
-    const DbTable& table_;
+    DbTable& table_;
+    std::string sql_;
     sqlite3_stmt* stmt = nullptr;
 };
 
 DbTable::DbTable(const std::filesystem::path& folder, const TableSchema& schema, std::string owner)
-    : schema_(&schema), owner_(std::move(owner)) {
+    : schema_(&schema), owner_(std::move(owner)), fieldList_(FieldList(schema)) {
     // Tables from projects made elsewhere may spell the file name in another case.
     const std::filesystem::path file = ResolveFileNoCase(folder, schema.FileName);
     std::error_code ec;
@@ -220,12 +251,18 @@ DbTable::DbTable(const std::filesystem::path& folder, const TableSchema& schema,
         CheckLayout();
         CheckValues();
     } catch (...) {
-        sqlite3_close(db_);
+        Close();
         throw;
     }
 }
 
-DbTable::~DbTable() { sqlite3_close(db_); }
+DbTable::~DbTable() { Close(); }
+
+void DbTable::Close() {
+    for (const auto& [sql, stmt] : prepared_) sqlite3_finalize(stmt);
+    prepared_.clear();
+    sqlite3_close(db_);
+}
 
 void DbTable::Fail(std::string_view what) const {
     throw DbError(owner_ + schema_->FileName + std::string(what));
@@ -247,10 +284,11 @@ void DbTable::CheckLayout() {
         s.BindText(1, schema_->FileName);
         while (s.Step()) columns.push_back({s.Text(0), {Lower(s.Text(1)), sqlite3_column_int(s.stmt, 2)}});
     }
+    // A table's column names are unique: sorted, each field's is found in a few steps.
+    std::ranges::sort(columns, {}, &decltype(columns)::value_type::first);
     for (const FieldDef& f : schema_->Fields) {
-        auto it =
-            std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.first == f.Name; });
-        if (it == columns.end()) Fail(" に列「" + f.Name + "」がありません。");
+        auto it = std::ranges::lower_bound(columns, f.Name, {}, &decltype(columns)::value_type::first);
+        if (it == columns.end() || it->first != f.Name) Fail(" に列「" + f.Name + "」がありません。");
         if (it->second.type != Lower(SqlType(f.Type))) Fail(" の列「" + f.Name + "」の型が違います。");
         if ((it->second.pk != 0) != (f.Name == kRecordKey))
             Fail(" の主キーが「" + std::string(kRecordKey) + "」ではありません。");
@@ -277,7 +315,7 @@ void DbTable::CheckValues() {
 
 std::vector<Record> DbTable::Select(const std::string& where, const std::vector<int64_t>& values,
                                     const std::string& order) {
-    Statement s(*this, "SELECT " + FieldList(*schema_) + " FROM " + Quote(schema_->FileName) +
+    Statement s(*this, "SELECT " + fieldList_ + " FROM " + Quote(schema_->FileName) +
                            (where.empty() ? "" : " WHERE " + where) + " ORDER BY " + order);
     for (std::size_t i = 0; i < values.size(); ++i)
         sqlite3_bind_int64(s.stmt, static_cast<int>(i + 1), static_cast<sqlite3_int64>(values[i]));
@@ -292,7 +330,7 @@ std::vector<Record> DbTable::Select(const std::string& where, const std::vector<
             const bool number = type == SQLITE_INTEGER || (type == SQLITE_FLOAT && std::isfinite(d));
             if (f.Type == FieldType::Char) {
                 if (type == SQLITE_BLOB) Fail(" の列「" + f.Name + "」に文字でない値があります。");
-                r.SetText(f.Name, s.Text(col));
+                r.SetTextAt(i, s.Text(col));
             } else if (type == SQLITE_NULL) {
                 continue;
             } else if (!number) {
@@ -375,7 +413,7 @@ void DbTable::Write(const std::string& sql, const Record& record, bool keyLast) 
 }
 
 void DbTable::Insert(const Record& record) {
-    Write("INSERT INTO " + Quote(schema_->FileName) + " (" + FieldList(*schema_) + ") VALUES (" +
+    Write("INSERT INTO " + Quote(schema_->FileName) + " (" + fieldList_ + ") VALUES (" +
               Placeholders(schema_->Fields.size()) + ")",
           record, false);
 }
@@ -409,13 +447,15 @@ std::string ProjectOwner(std::string_view projectName) {
 bool CreateNameTable(const std::filesystem::path& folder) { return CreateTable(folder, NameSchema()); }
 bool CreateLevel2Table(const std::filesystem::path& folder) { return CreateTable(folder, Level2Schema()); }
 
-void CheckTables(const std::filesystem::path& folder, std::string_view owner) {
+OpenTables CheckTables(const std::filesystem::path& folder, std::string_view owner) {
     std::error_code ec;
     std::filesystem::create_directory(folder, ec);
     if (!FileExistsNoCase(folder, kNameTableFile)) CreateNameTable(folder);
     if (!FileExistsNoCase(folder, kLevel2TableFile)) CreateLevel2Table(folder);
-    DbTable name(folder, NameSchema(), std::string(owner));
-    DbTable level2(folder, Level2Schema(), std::string(owner));
+    OpenTables open;
+    open.Name = std::make_unique<DbTable>(folder, NameSchema(), std::string(owner));
+    open.Level2 = std::make_unique<DbTable>(folder, Level2Schema(), std::string(owner));
+    return open;
 }
 
 }  // namespace tesk

@@ -13,10 +13,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace tesk {
 
@@ -39,11 +41,19 @@ struct IndexDef {
 };
 
 struct TableSchema {
-    std::string FileName;
-    std::vector<FieldDef> Fields;  // the first is the primary key `ﾚｺｰﾄﾞ序数`
-    std::vector<IndexDef> Indexes;
-    std::size_t FieldIndex(std::string_view name) const;  // throws std::logic_error when unknown
+    TableSchema(std::string fileName, std::vector<FieldDef> fields, std::vector<IndexDef> indexes);
+    // Fixed once made: the lookup below is built on them.
+    const std::string FileName;
+    const std::vector<FieldDef> Fields;  // the first is the primary key `ﾚｺｰﾄﾞ序数`
+    const std::vector<IndexDef> Indexes;
+    // The first field of the exact name. Throws std::logic_error when unknown.
+    std::size_t FieldIndex(std::string_view name) const;
     const IndexDef& Index(std::string_view name) const;
+
+  private:
+    // Every field access looks its name up: the positions of Fields in the order of their
+    // names, equal names in the order of the fields.
+    std::vector<std::size_t> byName_;
 };
 
 inline constexpr const char* kNameTableFile = "Name.DB";
@@ -82,6 +92,7 @@ class Record {
   private:
     friend class DbTable;
     using Value = std::variant<int64_t, double, std::string>;
+    void SetTextAt(std::size_t i, std::string_view value);
     const TableSchema* schema_;
     std::vector<Value> values_;
 };
@@ -120,10 +131,13 @@ class DbTable {
     void Write(const std::string& sql, const Record& record, bool keyLast);
     void CheckLayout();
     void CheckValues();
+    void Close();
 
     const TableSchema* schema_;
     std::string owner_;
+    std::string fieldList_;  // the quoted field names, as the selects and inserts list them
     sqlite3* db_ = nullptr;
+    std::vector<std::pair<std::string, sqlite3_stmt*>> prepared_;  // by their text, reset
 };
 
 inline constexpr const char* kMergedOwner = "集計用の ";
@@ -133,8 +147,13 @@ std::string ProjectOwner(std::string_view projectName);  // "物件「A」の "
 bool CreateNameTable(const std::filesystem::path& folder);
 bool CreateLevel2Table(const std::filesystem::path& folder);
 
+// A folder's two tables, open.
+struct OpenTables {
+    std::unique_ptr<DbTable> Name, Level2;
+};
+
 // Creates the folder (one level) and each table file that is missing; existing files are
-// kept. Then opens both as the owner's tables, which checks them (DbError).
-void CheckTables(const std::filesystem::path& folder, std::string_view owner);
+// kept. Then opens both as the owner's tables, which checks them (DbError), and gives them.
+OpenTables CheckTables(const std::filesystem::path& folder, std::string_view owner);
 
 }  // namespace tesk

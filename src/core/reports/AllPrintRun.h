@@ -44,7 +44,7 @@ struct AllPrintSums {
     std::array<BukkenMainRecord, kAllPrintSlots + 1> AllPrintHeaders{};  // [slot]
     std::array<std::string, 3> AllPrintAreas;  // building, total floor and construction area
     int FirstSlot = 0;                         // the slot whose header names the kinds
-    std::unique_ptr<TotalTables> Totals = std::make_unique<TotalTables>();
+    ZeroedTotalTables Totals = NewZeroedTotalTables();
     // The first project's unit weights (kg/m) and loss rates (%) of spec rows 1..20, [row].
     std::array<float, kAllPrintBarRows + 1> AllPrintUnitWeights{}, AllPrintLossRates{};
 

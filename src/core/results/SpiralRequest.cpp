@@ -182,8 +182,8 @@ bool BuildSpiralRequest(const TCalcMenu& menu, SpiralWeightTable& weights, const
     weights = SpiralWeightTable{};
     const int32_t floors = std::clamp(menu.FloorCount, 0, 100);
     const std::string project = Building().ProjectHeader.Name;
+    const SpiralShiyoRecord settings = ReadSpiralShiyo(workDir, progDir);  // a damaged file is named once
     for (int32_t type = 2; type <= 4; ++type) {
-        const SpiralShiyoRecord settings = ReadSpiralShiyo(workDir, progDir);
         const float limit = LimitOf(settings, type);
         std::vector<std::optional<SpiralFloor>> lists(At(floors) + 1);
         std::array<double, kRows + 1> totals{};

@@ -229,6 +229,15 @@ TEST_F(PlacedOpeningsTest, FreeSizesFindOrMakeTheirEntry) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(PlacedOpeningsTest, AFreeOpeningNamesItsEntryWhenTheListMovesToTakeIt) {
+    list.shrink_to_fit();  // the new entry moves the list
+    const std::size_t before = list.size();
+    fixes[1] = {Placed("0.9*2.1")};
+    CheckPlacedOpenings(fixes, 1, list);
+    ASSERT_EQ(list.size(), before + 1);
+    EXPECT_EQ(NamesOf(fixes[1]), std::vector<std::string>{"Fx" + std::to_string(before)});
+}
+
 TEST_F(PlacedOpeningsTest, AFreeOpeningNameIsNeverTakenTwice) {
     // Kept from the last session: Fx3 as the third entry, so the entry count 3 is its number.
     list.push_back(list[0]);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/dbreport/TeskData.h"
@@ -84,6 +86,32 @@ TEST(TeskDataTest, CheckTablesCreatesLevel2TableWithKeyAndIndexes) {
     EXPECT_EQ(fields("Index1"), (Strings{"集計ﾚﾍﾞﾙ", "階区分", "部材区分", "Ｎｏ", "ﾚｺｰﾄﾞ序数"}));
     EXPECT_EQ(fields("Index2"), (Strings{"集計ﾚﾍﾞﾙ", "部材区分", "階区分", "Ｎｏ", "ﾚｺｰﾄﾞ序数"}));
     EXPECT_EQ(fields("Index9"), (Strings{"集計ﾚﾍﾞﾙ", "階区分", "部材区分"}));
+}
+
+TEST(TeskDataTest, AFieldIsFoundAtTheFirstColumnOfItsExactName) {
+    for (const TableSchema* schema : {&NameSchema(), &Level2Schema()}) {
+        const auto& fields = schema->Fields;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            std::size_t first = 0;
+            while (fields[first].Name != fields[i].Name) ++first;
+            EXPECT_EQ(schema->FieldIndex(fields[i].Name), first) << fields[i].Name;
+        }
+        for (const char* unknown : {"", "鉄筋kg計", "鉄筋KG計", "階名称1000", "ﾚｺｰﾄﾞ序", "ﾚｺｰﾄﾞ序数 "})
+            EXPECT_THROW(schema->FieldIndex(unknown), std::logic_error) << unknown;
+    }
+    EXPECT_EQ(Level2Schema().FieldIndex("鉄筋Kg計"), 69u);
+    // Case counts, and of two columns of one name the first is meant.
+    const TableSchema schema("T.DB",
+                             {{"b", FieldType::Integer, 0},
+                              {"A", FieldType::Integer, 0},
+                              {"a", FieldType::Integer, 0},
+                              {"A", FieldType::Numeric, 0},
+                              {"Ab", FieldType::Integer, 0}},
+                             {});
+    const std::vector<std::pair<const char*, std::size_t>> cases{{"b", 0}, {"A", 1}, {"a", 2}, {"Ab", 4}};
+    for (const auto& [name, index] : cases) EXPECT_EQ(schema.FieldIndex(name), index) << name;
+    for (const char* unknown : {"B", "ab", "AB", "c"})
+        EXPECT_THROW(schema.FieldIndex(unknown), std::logic_error);
 }
 
 TEST(TeskDataTest, CheckTablesKeepsAnExistingTableAndCreatesOnlyTheMissingOne) {
@@ -175,8 +203,8 @@ TEST(TeskDataTest, TablesAreFoundWithoutRegardToCase) {
 
 TEST(TeskDataTest, TableLayerInsertsFindsUpdatesAndWalksAnIndex) {
     test::TempDir dir;
-    CheckTables(dir.Path(), "集計用の ");
-    DbTable t(dir.Path(), Level2Schema(), "集計用の ");
+    const OpenTables open = CheckTables(dir.Path(), "集計用の ");
+    DbTable& t = *open.Level2;
     EXPECT_EQ(t.MaxKey(), 0);
     struct Row {
         int64_t key, level, floor, kind;
@@ -217,6 +245,11 @@ TEST(TeskDataTest, TableLayerInsertsFindsUpdatesAndWalksAnIndex) {
     duplicate.SetInt("ﾚｺｰﾄﾞ序数", 1);
     duplicate.SetInt("部材区分", 1);
     EXPECT_THROW(t.Insert(duplicate), DbError);
+    // The refused write leaves the table able to take the next one.
+    duplicate.SetInt("ﾚｺｰﾄﾞ序数", 6);
+    t.Insert(duplicate);
+    EXPECT_EQ(t.MaxKey(), 6);
+    EXPECT_EQ(t.FindKey(6)->Int("部材区分"), 1);
 }
 
 TEST(TeskDataTest, CharFieldsAreCutToTheirShiftJisBytesOnACharacterBoundary) {

@@ -178,6 +178,20 @@ TEST_F(SpiralRequestTest, TheRequestMergesEqualSpiralsAndWritesItsFiles) {
     EXPECT_EQ(MemoPrint().PageCounter, 1);
 }
 
+TEST_F(SpiralRequestTest, ADamagedSettingsFileIsNamedOnceAndTheRequestTakesTheDefaults) {
+    const std::string c1 = "40,C1,2500,100,10,D13,1,600x600,500x500,2.00";
+    List("ColumnSpiral1.tes", {c1});
+    List("GirderSpiral1.tes", {});
+    work.Write(kSpiralShiyoFile, "\x05");  // shorter than its first field
+    SpiralWeightTable weights;
+    ASSERT_TRUE(BuildSpiralRequest(CalcMenu(), weights, work.Path(), work.Path()));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, std::string(kSpiralShiyoBrokenMessage) + kSpiralShiyoFile);
+    // The defaults: 10 turns x 2.00 m of D13 (19.9 kg) under the limit of 35, one piece of
+    // 20 + 1.00 (L/2) = 21.00 m at 0.995 kg/m.
+    EXPECT_NEAR(weights.At(3, 1, 3), 20.895, 1e-4);
+}
+
 TEST_F(SpiralRequestTest, AMissingListEndsTheRequestWithEveryWeightZero) {
     List("ColumnSpiral1.tes", {"40,C1,2500,100,10,D13,1,a,b,2.00"});
     SpiralWeightTable weights;
