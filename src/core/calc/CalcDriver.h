@@ -45,7 +45,7 @@ inline constexpr const char* kTeiRangeBadMessage =
     "「使用する鉄筋の定尺長の設定」の定尺長が範囲外です。設定をやり直してください。";
 inline constexpr const char* kJointNotNumberMessage = "継手の長さが数値ではありません：";
 inline constexpr const char* kAnchorNotIntegerMessage = "隣り合う梁の定着の条件が整数ではありません：";
-inline constexpr const char* kCalcRunningText = "\r\n計 算 中 で す\r\n\r\nし ば ら く お 待 ち 下 さ い";
+inline constexpr const char* kCalcRunningText = "計 算 中 で す";
 inline constexpr const char* kNotComputedMessage = "次の部位は計算されていません：";
 inline constexpr const char* kNoTotalsMessage = "総集計は作成されていません。";
 

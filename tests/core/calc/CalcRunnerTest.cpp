@@ -117,6 +117,8 @@ TEST_F(CalcRunnerTest, AWholeRunCallsTheRegisteredEnginesOnTheFixtureAndStoresIt
     EXPECT_EQ(test::ValueAt<int32_t>(cond, 4), 2);
     EXPECT_EQ(test::ValueAt<int32_t>(cond, 16), 3);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{notComputed});
+    // The progress window adds the wait line under the message itself.
+    EXPECT_EQ(messages.progressMessages, std::vector<std::string>{"計 算 中 で す"});
     EXPECT_FALSE(messages.progressOpen);
 }
 
