@@ -771,7 +771,7 @@ float FinishOutline(MemberOutlineRecord& o) {
             return gap <= kNearVertex + slack && std::fabs(a(k) - a(0)) <= kNearVertex;
         };
         // All the corners are tested at once, without a branch for each.
-        if ((sameB(1) & sameB(2) & sameB(3)) && (sameA(1) & sameA(2) & sameA(3))) {
+        if (sameB(1) + sameB(2) + sameB(3) == 3 && sameA(1) + sameA(2) + sameA(3) == 3) {
             o.LabelX = p.x;
             o.LabelY = p.y;
             o.Area = RoundUp2(Distance(corners[0].x, corners[0].y, corners[1].x, corners[1].y)) *
