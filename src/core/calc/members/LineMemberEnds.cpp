@@ -1080,12 +1080,14 @@ const GirderLstRecord* GirderEntryByName(const LineMemberScene& s, const std::st
     const int32_t floor = FirstIsF(name) ? 1 : s.Work.CalcFloor;
     if (floor < 1 || floor > kMaxFloors) return nullptr;
     const auto& list = s.Lists.Girders[floor];
-    for (std::size_t i = list.size(); i-- > 0;)
-        if (list[i].Name.text == name) {
-            if (index) *index = static_cast<int>(i);
-            return &list[i];
-        }
-    return nullptr;
+    auto [names, added] = s.GirderNames.try_emplace(floor);
+    if (added)
+        for (std::size_t i = 0; i < list.size(); ++i)
+            names->second[list[i].Name.text] = static_cast<int32_t>(i);
+    const auto found = names->second.find(name);
+    if (found == names->second.end()) return nullptr;
+    if (index) *index = found->second;
+    return &list[static_cast<std::size_t>(found->second)];
 }
 
 float GirderDepthByListName(const LineMemberScene& s, const std::string& name) {

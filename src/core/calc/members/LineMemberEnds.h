@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/calc/CalcFsz.h"
@@ -58,6 +59,9 @@ struct LineMemberScene {
         std::vector<int32_t> Order;
     };
     mutable PointsByX Above;
+    // Per floor, each girder name of the list and its last entry, for GirderEntryByName; built
+    // on first use, the lists do not change while a scene lives.
+    mutable std::unordered_map<int32_t, std::unordered_map<std::string, int32_t>> GirderNames;
 };
 
 // The outline, the end search on this floor and the floor above, and the end sizes of the
