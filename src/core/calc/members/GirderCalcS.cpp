@@ -64,7 +64,7 @@ void LoadEndNode(LineMemberScene& s, const EndNode& e) {
     MemberWork& m = s.Work.Member;
     const int32_t floor = s.Work.CalcFloor;
     if (e.kind == 1) {
-        const FootingLstRecord* entry = LastNamed(s.Lists.Footings, e.name);
+        const FootingLstRecord* entry = LastNamed(s, s.Lists.Footings, e.name);
         if (!entry) return;
         if (e.level > 9000) e.level = entry->H3;
         e.topLevel = e.level + entry->H1;

@@ -864,7 +864,7 @@ void ListedMemberBelowItems(LineMemberScene& s, const std::string& name) {
     MemberWork& m = s.Work.Member;
     m.ListedBelowTotal = 0;
     m.ListedTopLevel = 0;
-    const GirderLstRecord* entry = LastNamed(s.Lists.Girders[1], name);
+    const GirderLstRecord* entry = LastNamed(s, s.Lists.Girders[1], name);
     if (!entry) return;
     m.ListedTopLevel = entry->Top;
     const BelowLayerRecord* layers = BelowLayersAt(entry->BelowLocation);
@@ -905,7 +905,7 @@ void LoadPointSection(LineMemberScene& s, const std::string& name, int32_t floor
     m.PointOffsetX = m.PointOffsetY = 0;
     if (name.empty()) return;
     if (FirstIsF(name)) {
-        const FootingLstRecord* found = LastNamed(s.Lists.Footings, name);
+        const FootingLstRecord* found = LastNamed(s, s.Lists.Footings, name);
         if (!found) return;
         float W = found->Size3[0];
         const float D = found->Size3[1], E = found->Size3[2];
@@ -928,7 +928,7 @@ void LoadPointSection(LineMemberScene& s, const std::string& name, int32_t floor
     }
     if (floor < 1 || floor > kMaxFloors) return;
     const auto take = [&](const auto& list) {
-        if (const auto* entry = LastNamed(list, name)) {
+        if (const auto* entry = LastNamed(s, list, name)) {
             m.EndSizeScratch = entry->Size3[0];
             m.PointDepth = entry->Size3[1];
             m.PointThird = entry->Size3[2];
@@ -1079,13 +1079,7 @@ int32_t FindPointOnFloor(const LineMemberScene& s, int32_t floorA, int32_t node,
 const GirderLstRecord* GirderEntryByName(const LineMemberScene& s, const std::string& name, int* index) {
     const int32_t floor = FirstIsF(name) ? 1 : s.Work.CalcFloor;
     if (floor < 1 || floor > kMaxFloors) return nullptr;
-    const auto& list = s.Lists.Girders[floor];
-    for (std::size_t i = list.size(); i-- > 0;)
-        if (list[i].Name.text == name) {
-            if (index) *index = static_cast<int>(i);
-            return &list[i];
-        }
-    return nullptr;
+    return LastNamed(s, s.Lists.Girders[floor], name, index);
 }
 
 float GirderDepthByListName(const LineMemberScene& s, const std::string& name) {
@@ -1133,7 +1127,7 @@ float StripFootingWidthByGirder(LineMemberScene& s, const std::string& name) {
 }
 
 float WallThicknessByName(const LineMemberScene& s, const std::string& name) {
-    const WallLstRecord* wall = LastNamed(s.Lists.Walls, name);
+    const WallLstRecord* wall = LastNamed(s, s.Lists.Walls, name);
     return wall ? wall->TopThickness : 0;
 }
 
@@ -1146,7 +1140,7 @@ void LoadStripFootingEntry(LineMemberScene& s, const std::string& name) {
     MemberWork& m = s.Work.Member;
     m.StripFootingWidth = m.StripFootingHeight = m.StripFootingUpper = 0;
     m.StripRubbleThickness = m.StripLevellingThickness = m.StripGroundWorkThickness = 0;
-    const FootingLstRecord* found = LastNamed(s.Lists.Footings, name);
+    const FootingLstRecord* found = LastNamed(s, s.Lists.Footings, name);
     if (!found) {
         m.StripFootingName.clear();
         return;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/calc/CalcFsz.h"
@@ -58,7 +59,31 @@ struct LineMemberScene {
         std::vector<int32_t> Order;
     };
     mutable PointsByX Above;
+    // Per list of Lists, each name and its last entry, for LastNamed; built on first use, and
+    // again for a list of another size (filled or emptied meanwhile).
+    struct NameIndex {
+        std::size_t Size = 0;
+        std::unordered_map<std::string, int32_t> Last;
+    };
+    mutable std::unordered_map<const void*, NameIndex> LastByName;
 };
+
+// The last entry of a list of the scene's lists with that name, and its index; nullptr for none.
+template <class R>
+const R* LastNamed(const LineMemberScene& s, const std::vector<R>& list, const std::string& name,
+                   int* index = nullptr) {
+    auto [at, added] = s.LastByName.try_emplace(&list);
+    LineMemberScene::NameIndex& names = at->second;
+    if (added || names.Size != list.size()) {
+        names.Size = list.size();
+        names.Last.clear();
+        for (std::size_t i = 0; i < list.size(); ++i) names.Last[list[i].Name.text] = static_cast<int32_t>(i);
+    }
+    const auto found = names.Last.find(name);
+    if (found == names.Last.end()) return nullptr;
+    if (index) *index = found->second;
+    return &list[static_cast<std::size_t>(found->second)];
+}
 
 // The outline, the end search on this floor and the floor above, and the end sizes of the
 // member that LineMemberMode picks. False, after a message naming the member, when its span or
@@ -114,14 +139,6 @@ const std::vector<int32_t>& SpansAtNode(const LineMemberScene& s, int32_t node);
 // The offset of a member axis from its grid line by the offset mode (1 value − w/2, 2 w/2 −
 // value, 3 the value); another mode keeps `current`.
 float AxisOffsetFor(int32_t mode, float value, float width, float current);
-
-// The last entry of a list with that name; nullptr for none.
-template <class R>
-const R* LastNamed(const std::vector<R>& list, const std::string& name) {
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (it->Name.text == name) return &*it;
-    return nullptr;
-}
 
 // The below-member layers of a location row held as a real; nullptr outside rows 1..15.
 const BelowLayerRecord* BelowLayersAt(float location);

@@ -111,7 +111,7 @@ float LayerDepth(float set) {
 void StripFootingOfName(OutlineFloor& f, const std::string& name, int32_t point) {
     SlabOutlineWork& o = f.o();
     o.StripFootingDepth = o.StripFootingWidth = o.StripFootingBelowDepth = 0;
-    const FootingLstRecord* found = LastNamed(f.s.Lists.Footings, name);
+    const FootingLstRecord* found = LastNamed(f.s, f.s.Lists.Footings, name);
     if (!found) {
         o.StripFootingName.clear();
         return;
@@ -147,7 +147,7 @@ float GirderWidthOfName(OutlineFloor& f, const std::string& name, int32_t point)
 float GirderDepthBelowOfName(OutlineFloor& f, const std::string& name) {
     const GirderLstRecord* g = f.Girder(name);
     if (!g) return 0;
-    const bool strip = LastNamed(f.s.Lists.Footings, f.o().StripFootingName) != nullptr;
+    const bool strip = LastNamed(f.s, f.s.Lists.Footings, f.o().StripFootingName) != nullptr;
     return g->Sections[1].Depth + (strip ? f.o().StripFootingBelowDepth : LayerDepth(g->BelowLocation));
 }
 
