@@ -519,17 +519,14 @@ FolderListing::FolderListing(const fs::path& dir) : dir_(dir) {
         const bool link = type == DT_LNK;
         if (link && (::fstatat(::dirfd(folder), e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))) continue;
         if (!link && type != DT_REG) continue;
-        entries_.push_back(
-            {LowerAscii(std::string(name)), std::string(name), !name.starts_with('.') && !link});
+        entries_.insert({LowerAscii(std::string(name)), std::string(name), !name.starts_with('.') && !link});
     }
     ::closedir(folder);
-    std::sort(entries_.begin(), entries_.end());
 }
 
 std::optional<fs::path> FolderListing::Find(std::string_view name) const {
     const std::string key = LowerAscii(std::string(name));
-    auto first = std::lower_bound(entries_.begin(), entries_.end(), key,
-                                  [](const Entry& e, const std::string& k) { return e.key < k; });
+    auto first = entries_.lower_bound(std::string_view(key));
     const Entry* pick = nullptr;
     for (auto it = first; it != entries_.end() && it->key == key; ++it)
         if (!pick || it->name == name) pick = &*it;  // an exact match wins
@@ -538,16 +535,10 @@ std::optional<fs::path> FolderListing::Find(std::string_view name) const {
 }
 
 void FolderListing::Added(const std::string& name, bool plain) {
-    Entry e{LowerAscii(name), name, plain};
-    auto at = std::lower_bound(entries_.begin(), entries_.end(), e, [](const Entry& a, const Entry& b) {
-        return std::tie(a.key, a.name) < std::tie(b.key, b.name);
-    });
-    if (at == entries_.end() || at->name != name) entries_.insert(at, std::move(e));
+    entries_.insert({LowerAscii(name), name, plain});
 }
 
-void FolderListing::Removed(const std::string& name) {
-    std::erase_if(entries_, [&](const Entry& e) { return e.name == name; });
-}
+void FolderListing::Removed(const std::string& name) { entries_.erase(Entry{LowerAscii(name), name, false}); }
 
 fs::path FolderListing::Resolve(std::string_view name) const {
     auto found = Find(name);

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -70,10 +72,20 @@ class FolderListing {
     struct Entry {
         std::string key, name;  // key: the lower-case spelling; entries sorted by it
         bool plain;
-        auto operator<=>(const Entry&) const = default;
+    };
+    // By key, then name; a bare key finds the first entry of that key. A folder's names are
+    // unique, so an entry is its key and name.
+    struct ByKey {
+        using is_transparent = void;
+        bool operator()(const Entry& a, const Entry& b) const {
+            return std::tie(a.key, a.name) < std::tie(b.key, b.name);
+        }
+        bool operator()(const Entry& a, std::string_view key) const { return a.key < key; }
+        bool operator()(std::string_view key, const Entry& b) const { return key < b.key; }
     };
     std::filesystem::path dir_;
-    std::vector<Entry> entries_;
+    // A set: a run adds thousands of files to a kept listing, each in its place.
+    std::set<Entry, ByKey> entries_;
 };
 
 // A listing of a folder kept while the scope lives, for FindFileNoCase and what is built on it:
