@@ -26,6 +26,9 @@ constexpr int kGaugeHeight = 15;
 constexpr int64_t kNewGaugeMaximum = 100;
 constexpr int kSettleMs = 500;
 constexpr int kQuietMs = 50;
+// Reports closer together than this show on the next paint: a load reports every one of its
+// thousands of files, and painting each cost more than the copying.
+constexpr int kReportPaintMs = 20;
 
 }  // namespace
 
@@ -166,7 +169,7 @@ void TMsgWindow::SetMaximum(int64_t total) {
 void TMsgWindow::SetProgress(int64_t done) {
     progress_ = done;
     UpdateGauge();
-    PaintNow();
+    if (!sincePaint_.isValid() || sincePaint_.elapsed() >= kReportPaintMs) PaintNow();
 }
 
 void TMsgWindow::Close() {
@@ -201,6 +204,7 @@ void TMsgWindow::PaintNow() {
     if (isVisible()) raise();
     PaintPendingWindows();
     if (isVisible()) repaint();
+    sincePaint_.start();
 }
 
 }  // namespace tesk

@@ -2,6 +2,7 @@
 // The progress window of long file operations: a centred message above a red gauge. The routine
 // that opens it owns it; the window never discards itself, so any order of calls is safe.
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
@@ -60,6 +61,7 @@ class TMsgWindow final : public QWidget, public ProgressService {
     QProgressBar* mater_;
     int64_t maximum_;
     int64_t progress_ = 0;
+    QElapsedTimer sincePaint_;
     QPointer<QWidget> owner_;     // the window that started the work
     QTimer* settling_ = nullptr;  // restarted by each exposure while the window system works
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -132,6 +133,40 @@ TEST(MsgWindow, GaugeIsRed) {
         const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2);
         EXPECT_EQ(middle == QColor(Qt::red), c.red) << middle.name().toStdString();
     }
+}
+
+// Counts the paints of a widget.
+class PaintCounter final : public QObject {
+  public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int paints = 0;
+};
+
+// A load reports each of its thousands of files: the gauge takes every report, yet the window
+// paints (and goes on top) about once a frame, and a report after a pause paints at once.
+TEST(MsgWindow, ReportsInQuickSuccessionPaintOncePerFrame) {
+    TMsgWindow win;
+    win.Open("デ ー タ を 読 込 中 で す", true);
+    // Steps far below a pixel of the gauge, which repaints itself as it grows.
+    win.SetMaximum(1'000'000'000);
+    PaintCounter counter(&win);
+    QElapsedTimer clock;
+    clock.start();
+    for (int done = 1; done <= 2000; ++done) win.SetProgress(done);
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_EQ(win.Mater()->value(), 2000);
+    EXPECT_LE(counter.paints, elapsed / 20 + 2) << elapsed << " ms";
+
+    QTest::qWait(25);
+    const int before = counter.paints;
+    win.SetProgress(1000);
+    EXPECT_GT(counter.paints, before);
+    EXPECT_EQ(win.Mater()->value(), 1000);
+    win.Close();
 }
 
 TEST(MsgWindow, ToleratesAnyOrderOfCalls) {
