@@ -1,18 +1,18 @@
 #pragma once
-// The application object the Qt benchmarks draw under, on the offscreen platform unless the
-// environment names another.
+// The application object the Qt benchmarks draw under (one that windows can be shown under), on
+// the offscreen platform unless the environment names another.
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <cstdlib>
 
 namespace tesk::bench {
 
-inline QGuiApplication& QtBenchApp() {
+inline QApplication& QtBenchApp() {
     static int argc = 1;
     static char name[] = "bench";
     static char* argv[] = {name, nullptr};
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QGuiApplication app(argc, argv);
+    static QApplication app(argc, argv);
     return app;
 }
 

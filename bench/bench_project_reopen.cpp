@@ -2,23 +2,31 @@
 // at 10 and 40 floors, saved with its results) from the recent list as the main menu does: a
 // first open into a fresh work folder, then the same project opened again while it is open.
 // Each is done three times; the least times and their ratio are the counters. The folders are
-// made below the temporary folder, which should be on a real disk for the syncs to count.
+// made below the temporary folder, which should be on a real disk for the syncs to count. The
+// second argument 1 shows the work in the main window's progress window, as the program does
+// (on the offscreen platform unless QT_QPA_PLATFORM names another, e.g. xcb under an X server).
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "BenchFrame.h"
 #include "CalcBuilding.h"
+#include "QtBenchApp.h"
 #include "core/app/FileInOut.h"
 #include "core/app/SecondMenu.h"
 #include "core/base/Files.h"
+#include "core/base/Messages.h"
 #include "core/base/ShiftJis.h"
 #include "core/state/ProjectState.h"
+#include "gui/app/Msg_WinBox.h"
 
 namespace {
 
@@ -33,6 +41,25 @@ class NoWindows final : public MainMenuHost {
     void EnableSave(bool, bool) override {}
     void AddHistory(const fs::path&) override {}
     void SetHistoryActive(bool) override {}
+};
+
+// The main window and its progress window, installed while it lives.
+class ShownProgress {
+  public:
+    ShownProgress() : progress_(&main_) {
+        main_.resize(648, 539);
+        main_.show();
+        QApplication::processEvents();
+        InstallProgressService(&progress_);
+    }
+    ~ShownProgress() { InstallProgressService(nullptr); }
+    ShownProgress(const ShownProgress&) = delete;
+    ShownProgress& operator=(const ShownProgress&) = delete;
+
+  private:
+    QApplication& app_ = bench::QtBenchApp();
+    QWidget main_;
+    TMsgWindow progress_;
 };
 
 template <class Work>
@@ -60,6 +87,8 @@ void BM_ReopenCalculated(benchmark::State& state) {
     CopyProjectFiles(calc, project, StoreMode::Save);
     fs::remove_all(calc);
 
+    std::unique_ptr<ShownProgress> shown;
+    if (state.range(1) != 0) shown = std::make_unique<ShownProgress>();
     NoWindows windows;
     MainMenuLogic menu(windows);
     auto open = [&] { menu.OpenRecent(project); };
@@ -85,8 +114,9 @@ void BM_ReopenCalculated(benchmark::State& state) {
     menu.Shutdown();
 }
 BENCHMARK(BM_ReopenCalculated)
-    ->Arg(10)
-    ->Arg(40)
+    ->Args({10, 0})
+    ->Args({40, 0})
+    ->Args({40, 1})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
