@@ -110,9 +110,11 @@ void TMsgWindow::ShowCentred() {
     QRect frame = frameGeometry();
     frame.moveCenter(centre);
     move(frame.topLeft());
-    raise();
-    if (opening) WaitForWindowSystem();
-    PaintNow();
+    if (opening) {
+        raise();
+        WaitForWindowSystem();
+    }
+    PaintNow();  // raises it
 }
 
 void TMsgWindow::WaitForWindowSystem() {

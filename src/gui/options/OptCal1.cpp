@@ -78,9 +78,12 @@ std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-void SetIfChanged(QTableWidgetItem* item, const std::string& text) {
+// Whether the text was new.
+bool SetIfChanged(QTableWidgetItem* item, const std::string& text) {
     const QString q = ToQString(text);
-    if (item->text() != q) item->setText(q);
+    if (item->text() == q) return false;
+    item->setText(q);
+    return true;
 }
 
 // What the caption and the cells of column `c` need to be shown whole.
@@ -354,16 +357,19 @@ void TOptCal::ShowHeader() {
 }
 
 void TOptCal::ShowGrids() {
+    bool changed = false;
     for (int32_t g = 1; g <= kOptGrids; ++g) {
         QTableWidget* grid = Grid(g);
         const OptGridCells& cells = state_.Grid(g);
         for (int c = 1; c < cells.ColCount(); ++c) {
-            for (int r = 1; r < cells.RowCount(); ++r) SetIfChanged(grid->item(r - 1, c), cells.Cell(c, r));
+            for (int r = 1; r < cells.RowCount(); ++r)
+                changed = SetIfChanged(grid->item(r - 1, c), cells.Cell(c, r)) || changed;
             if (EarthSlotOfGrid(g) > 0 && c == 1)
-                grid->horizontalHeaderItem(1)->setText(ToQString(cells.Cell(1, 0)));
+                changed = SetIfChanged(grid->horizontalHeaderItem(1), cells.Cell(1, 0)) || changed;
         }
     }
-    FitColumns();
+    // The widths follow the texts; the keys of the cell editors show the grids after each step.
+    if (changed) FitColumns();
 }
 
 void TOptCal::ShowEntryCounts() {

@@ -716,7 +716,7 @@ void TShiyo::ShowOptions() {
     const ShiyoCellTarget target = w_.Target();
     const std::string distance = EdgeDistanceText(w_.Data, target);
     const ShiyoOptionBand band = OptionBandOf(w_.CurrentPage, distance);
-    FillOptions(band, distance);
+    FillOptions(band, distance, target);
     // Showing a control lays the window out at once: the last page's controls go first, so that
     // the two pages' controls never stand together and widen the window for good.
     const std::pair<QWidget*, bool> shown[] = {{options_[0], band.Shown[0]},
@@ -735,8 +735,8 @@ void TShiyo::ShowOptions() {
         if (on) widget->setVisible(true);
 }
 
-void TShiyo::FillOptions(const ShiyoOptionBand& band, const std::string& distance) {
-    const ShiyoCellTarget target = w_.Target();
+void TShiyo::FillOptions(const ShiyoOptionBand& band, const std::string& distance,
+                         const ShiyoCellTarget& target) {
     const ShiyoOption boxes[] = {ShiyoOption::Option1, ShiyoOption::Option2, ShiyoOption::Option3,
                                  ShiyoOption::Option4};
     for (std::size_t i = 0; i < 4; ++i) {

@@ -61,7 +61,7 @@ class TShiyo : public QDialog {
     void ShowShiyoPage();
     void ShowMemberGrid();
     void ShowOptions();
-    void FillOptions(const ShiyoOptionBand& band, const std::string& distance);
+    void FillOptions(const ShiyoOptionBand& band, const std::string& distance, const ShiyoCellTarget& target);
     void ShowCoefficients();
     void ShowTypeGrids();
     void ShowPageHelp();
