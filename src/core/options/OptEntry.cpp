@@ -5,6 +5,7 @@
 #include "core/base/EntryCheck.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
+#include "core/lists/LstRecords.h"
 #include "core/options/OptCalSub2.h"
 #include "core/options/OptCalSub3.h"
 #include "core/state/Global.h"
@@ -41,24 +42,17 @@ void LoadSection(OptCalState& s, int32_t kind, int32_t pos) {
     if (kind == 3) s.WorkBalcony = s.BalconySections[At(pos)];
 }
 
-template <class R>
-std::string Image(const R& record) {
-    RecordWriter out;
-    record.Write(out);
-    return out.Take();
-}
-
 // Whether storing the working copies would change the lists: a new entry, one changed since it
 // was shown, or a changed section record.
 bool WorkDiffersFromLists(OptCalState& s) {
     const OptEntryRecord& e = s.WorkEntry;
-    if (At(s.EntryIndex) >= s.Entries.size() || Image(e) != Image(s.ShownEntry)) return true;
+    if (At(s.EntryIndex) >= s.Entries.size() || RecordImage(e) != RecordImage(s.ShownEntry)) return true;
     if (!HasSection(e)) return false;
     const int32_t pos = SectionPosition(s, e.SectionKind);
     if (pos < 0 || pos >= SectionCount(s, e.SectionKind)) return true;
-    if (e.SectionKind == 1) return Image(s.WorkStair) != Image(s.StairSections[At(pos)]);
-    if (e.SectionKind == 2) return Image(s.WorkParapet) != Image(s.ParapetSections[At(pos)]);
-    return Image(s.WorkBalcony) != Image(s.BalconySections[At(pos)]);
+    if (e.SectionKind == 1) return RecordImage(s.WorkStair) != RecordImage(s.StairSections[At(pos)]);
+    if (e.SectionKind == 2) return RecordImage(s.WorkParapet) != RecordImage(s.ParapetSections[At(pos)]);
+    return RecordImage(s.WorkBalcony) != RecordImage(s.BalconySections[At(pos)]);
 }
 
 int32_t& CountOf(OptCalState& s) { return s.EntryCounts.at(At(s.CurMemberType - 1)); }
