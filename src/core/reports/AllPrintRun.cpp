@@ -249,7 +249,8 @@ std::optional<AllPrintSums> Sum(const AllPrintList& list) {
         if (!row.Filled()) continue;
         const fs::path folder(row.Folder);
         // A run that did not end may have left its files half written or from two runs.
-        if (RunUnfinished(folder)) throw RunStop{std::string(kNotCalculatedMessage) + "\r" + row.Name, true};
+        if (ResultsUnfinished(folder))
+            throw RunStop{std::string(kNotCalculatedMessage) + "\r" + row.Name, true};
         BukkenMainRecord& h = s.AllPrintHeaders[static_cast<std::size_t>(slot)];
         Decode(ReadProjectFile(folder, kBukkenMainFile, BukkenMainRecord::Size, row.Name), h, row.Name);
         if (prev != 0) {

@@ -202,10 +202,12 @@ std::string YoboriFixOf(const fs::path& workDir) {
     return fix.Text();
 }
 
+bool ResultsUnfinished(const fs::path& workDir) {
+    return RunUnfinished(workDir, DerivedKind::Results) || RunUnfinished(workDir, DerivedKind::StockLengths);
+}
+
 bool RefuseUnfinishedRun(const fs::path& workDir) {
-    // A composite build derives none of the files read as results.
-    if (!RunUnfinished(workDir, DerivedKind::Results) && !RunUnfinished(workDir, DerivedKind::StockLengths))
-        return false;
+    if (!ResultsUnfinished(workDir)) return false;
     Messages().Error(kNotCalculatedMessage);
     return true;
 }

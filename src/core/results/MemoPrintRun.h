@@ -24,8 +24,10 @@ class Canvas;
 
 inline constexpr const char* kNotCalculatedMessage = "実寸計算がまだ済んでいません。作業を中止します。";
 
-// True, after kNotCalculatedMessage, when the work folder holds the results or the stock-length
-// files of a run that did not end: they may mix two runs.
+// Whether the folder holds the results or the stock-length files of a run that did not end:
+// they may mix two runs. A composite build that did not end derives none of them.
+bool ResultsUnfinished(const std::filesystem::path& workDir);
+// True, after kNotCalculatedMessage, when the results are unfinished.
 bool RefuseUnfinishedRun(const std::filesystem::path& workDir);
 inline constexpr const char* kPageStartNotIntegerMessage = "印刷開始ページには整数を入力してください。";
 inline constexpr const char* kMinusBarsMessage = "以上の部位でマイナス値の鉄筋が計上されています。";

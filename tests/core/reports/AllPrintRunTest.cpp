@@ -297,5 +297,16 @@ TEST(AllPrintRunTest, AProjectWhoseCalculationDidNotEndIsRefused) {
     EXPECT_EQ(msgs.LastText(), std::string(kNotCalculatedMessage) + "\rB");
 }
 
+// A composite build that did not end derives no file the sums are read from.
+TEST(AllPrintRunTest, AProjectWhoseCompositeBuildDidNotEndIsSummed) {
+    TempDir tmp;
+    ScriptedMessages msgs;
+    WriteProject(tmp, "A", Header("1"), *Result());
+    WriteProject(tmp, "B", Header("1"), *Result());
+    tmp.Write(std::string("B/") + kRunUnfinishedFile, "C");
+    EXPECT_TRUE(SumAllPrintProjects(ListOf(tmp, {"A", "B"}))) << msgs.LastText();
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
 }  // namespace
 }  // namespace tesk
