@@ -645,4 +645,11 @@ int32_t FitTextFont(Canvas& canvas, int left, int top, int right, int bottom, st
     return size;
 }
 
+int32_t ShrinkFontToWidth(Canvas& canvas, std::string_view text, int width) {
+    int& size = canvas.font.size;
+    while (size > 1 && canvas.TextWidth(text) > width) --size;
+    size = std::max(size, 1);
+    return size;
+}
+
 }  // namespace tesk

@@ -105,5 +105,8 @@ bool RegDeleteKeyPath(std::string_view path);
 // Sets the canvas font size so that the text (its last line) fits the width of the rectangle
 // and the lower half of its height, one point below the largest size that fits; returns it.
 int32_t FitTextFont(Canvas& canvas, int left, int top, int right, int bottom, std::string_view text);
+// Lowers the canvas font size a point at a time until the text is no wider than `width` (never
+// below one point, never above the size it had); returns the size. A text that fits keeps its size.
+int32_t ShrinkFontToWidth(Canvas& canvas, std::string_view text, int width);
 
 }  // namespace tesk

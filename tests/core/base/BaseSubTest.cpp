@@ -701,5 +701,28 @@ TEST(BaseSubScreen, FitTextFont) {
     }
 }
 
+// A byte at size s is s * 2/3 wide on the recording canvas.
+TEST(BaseSubScreen, ShrinkFontToWidth) {
+    struct Case {
+        const char* text;
+        int startSize, width, size;
+    } cases[] = {
+        {"1,081,056.98", 9, 72, 9},  // exactly as wide: kept
+        {"1,081,056.98", 9, 71, 8},
+        {"1,081,056.98", 9, 40, 5},
+        {"1,081,056.98", 9, 100, 9},  // never grown
+        {"漢字", 12, 24, 9},
+        {"1,081,056.98", 9, 0, 1},  // nothing fits: one point
+        {"", 9, 0, 9},
+    };
+    for (const auto& c : cases) {
+        test::RecordingCanvas canvas;
+        canvas.font.size = c.startSize;
+        EXPECT_EQ(ShrinkFontToWidth(canvas, c.text, c.width), c.size) << c.text << " " << c.width;
+        EXPECT_EQ(canvas.font.size, c.size);
+        EXPECT_TRUE(canvas.calls.empty());
+    }
+}
+
 }  // namespace
 }  // namespace tesk
