@@ -10,6 +10,12 @@
 
 namespace tesk::test {
 
+// A text as it was drawn: its place, its extent in the font it was drawn in, and that font's size.
+struct RecordedText {
+    int x = 0, y = 0, width = 0, height = 0, size = 0;
+    std::string text;
+};
+
 class RecordingCanvas : public Canvas {
   public:
     RecordingCanvas(int width = 1000, int height = 800, int ppi = 96)
@@ -37,7 +43,8 @@ class RecordingCanvas : public Canvas {
     void EndDoc() override;
 
     std::vector<std::string> calls;
-    std::vector<std::string> texts;  // what TextOut wrote, in order
+    std::vector<std::string> texts;       // what TextOut wrote, in order
+    std::vector<RecordedText> textBoxes;  // the same, with their extents
     int pages = 1;
 
   private:

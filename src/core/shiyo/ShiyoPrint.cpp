@@ -1,5 +1,6 @@
 #include "core/shiyo/ShiyoPrint.h"
 
+#include "core/base/BaseSub.h"
 #include "core/base/Canvas.h"
 #include "core/state/ProjectState.h"
 
@@ -58,15 +59,19 @@ void PrintSheet(Canvas& c, std::string_view title, int columns, int rows,
     c.pen.width = 2;
     c.font.size = 12;
     c.TextOut(f.left + f.unit / 3, f.top - f.top / 3, title);
-    c.font.size = 8;
+    constexpr int kCellFont = 8;
+    const int margin = f.unit / 60;
     for (int col = 0; col < columns; ++col) {
         for (int row = 0; row < rows; ++row) {
             const std::string text = cell(col, row);
             if (text.empty()) continue;
-            c.TextOut(f.left + f.unit / 60 + f.columnWidth * col, f.top + f.top / 20 + f.rowHeight * row,
-                      text);
+            // A caption longer than its column is drawn smaller, the margin kept on both sides.
+            c.font.size = kCellFont;
+            ShrinkFontToWidth(c, text, f.columnWidth - 2 * margin);
+            c.TextOut(f.left + margin + f.columnWidth * col, f.top + f.top / 20 + f.rowHeight * row, text);
         }
     }
+    c.font.size = kCellFont;
 }
 
 }  // namespace

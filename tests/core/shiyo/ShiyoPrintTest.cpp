@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/shiyo/ShiyoPageView.h"
 #include "core/shiyo/ShiyoPrint.h"
 #include "core/state/ProjectState.h"
 #include "support/RecordingCanvas.h"
@@ -94,6 +95,46 @@ TEST_F(ShiyoPrintTest, CoefficientColumnsWithoutASymbolAreLeftOut) {
     EXPECT_FALSE(HasTextAt(6 + 249 * 8, 174 + 36 * 30));
     EXPECT_FALSE(HasTextAt(6 + 249 * 10, 174));
     EXPECT_FALSE(HasTextAt(6, 174 + 36 * 31));
+}
+
+// An A4 page at 300 dpi: W 3498, unit 311, left 2, column width 291, a margin of 311 / 60 = 5
+// each side. A byte of a font of n points is n x 300 / 144 wide: 281 units hold 21 bytes at 6
+// points (262) but not at 7 (306), and 19 bytes at 7 (277) but not at 8 (316).
+TEST_F(ShiyoPrintTest, EveryCaptionStaysInsideItsColumn) {
+    struct Case {
+        ShiyoPage page;
+        const char* longest;  // a caption too long for its column at 8 points
+        int size;             // the size it is drawn in
+    };
+    const Case cases[] = {
+        {ShiyoPage::Wall, "縦筋梁定着上部(外側）", 6},
+        {ShiyoPage::Beam, "定着/主筋(トップ筋)", 7},
+    };
+    for (const Case& k : cases) {
+        test::RecordingCanvas page(3508, 2480, 300);
+        const auto grid = [&](int c, int r) -> std::string {
+            if (c == 0) return r == 0 ? std::string() : ShiyoRowGroup(k.page, r, false);
+            if (c == 1) return ShiyoRowCaption(k.page, r, false);
+            return c == 2 && r == 0 ? "規格なし" : "";
+        };
+        PrintShiyoMemberPage(page, data, 1, k.page, 0, grid);
+        ASSERT_GT(page.textBoxes.size(), 20u);
+        bool longestSeen = false;
+        for (std::size_t i = 1; i < page.textBoxes.size(); ++i) {  // the title stands over the frame
+            const test::RecordedText& t = page.textBoxes[i];
+            const int column = (t.x - 2) / 291;
+            EXPECT_GE(t.x, 2 + 291 * column + 5) << t.text;
+            EXPECT_LE(t.x + t.width, 2 + 291 * (column + 1) - 5) << t.text;
+            if (t.text == k.longest) {
+                longestSeen = true;
+                EXPECT_EQ(t.size, k.size) << t.text;
+            } else if (t.text == "継手(d,m)") {
+                EXPECT_EQ(t.size, 8);  // a caption that fits keeps the size
+            }
+        }
+        EXPECT_TRUE(longestSeen) << k.longest;
+        EXPECT_EQ(page.font.size, 8);
+    }
 }
 
 TEST(AnchorPairText, EqualTextsShowTheDittoMark) {
