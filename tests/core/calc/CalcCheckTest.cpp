@@ -355,5 +355,38 @@ TEST(CheckPrint, PagesHold210EntriesInSevenBlocksOfThirty) {
     EXPECT_TRUE(has(list, "text 373,101 \"G1\""));  // entry 30, field 2: 205 + (4 + 2) x 28
 }
 
+// An A4 page at 300 dpi, 3508 x 2480: T 310, the entries from x = 205 in columns of 3308 / 21 =
+// 157 (collation) or 3308 / 28 = 118 (list check), 5 in from the rule on either side. A byte of
+// n points is n x 300 / 144 wide: the ten bytes of a padded name are 145 at 7 points and 166 at
+// 8 (room 147); 104 at 5 points and 125 at 6 (room 108).
+TEST(CheckPrint, EveryFieldStaysInsideItsColumn) {
+    struct Case {
+        CheckPrint kind;
+        int fields, columnWidth, nameSize;
+    };
+    const Case cases[] = {{CheckPrint::Collation, 3, 157, 7}, {CheckPrint::ListCheck, 4, 118, 5}};
+    for (const Case& k : cases) {
+        CheckGrid grid(k.kind == CheckPrint::Collation ? kFszGridRows : kLstGridRows);
+        for (int r = 1; r <= 40; ++r) {
+            grid.Set(r, 1, "1F");
+            grid.Set(r, 2, LeftPad("基礎", 10));
+            grid.Set(r, 3, LeftPad("F" + std::to_string(r), 10));
+            if (k.fields == 4) grid.Set(r, 4, "@99");
+        }
+        test::RecordingCanvas page(3508, 2480, 300);
+        DrawCheckPage(page, grid, k.kind, 0, "物件");
+        ASSERT_EQ(page.textBoxes.size(), 3u + 40u * static_cast<std::size_t>(k.fields));
+        for (std::size_t i = 3; i < page.textBoxes.size(); ++i) {  // after the titles
+            const test::RecordedText& t = page.textBoxes[i];
+            const int column = (t.x - 200) / k.columnWidth;
+            EXPECT_EQ(t.x, 205 + column * k.columnWidth) << t.text;
+            EXPECT_LE(t.x + t.width, 200 + (column + 1) * k.columnWidth - 5) << t.text;
+            const bool padded = t.text.front() == ' ';
+            EXPECT_EQ(t.size, padded ? k.nameSize : k.kind == CheckPrint::Collation ? 8 : 7) << t.text;
+        }
+        EXPECT_EQ(page.font.size, k.kind == CheckPrint::Collation ? 8 : 7);
+    }
+}
+
 }  // namespace
 }  // namespace tesk
