@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/base/BaseSub.h"
 #include "core/base/Canvas.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/NumberFormat.h"
@@ -203,6 +204,15 @@ void Cell(Canvas& c, const Frame& f, int col, int y, const std::string& text) {
     c.TextOut(f.X(col) + f.Unit / 120, y, text);
 }
 
+// A figure padded to the right of its cell: drawn smaller where it would come nearer the next
+// rule than a text of the row stands from its own.
+void FigureCell(Canvas& c, const Frame& f, int col, int y, const std::string& text) {
+    const int size = c.font.size;
+    ShrinkFontToWidth(c, text, f.ColW - 2 * (f.Unit / 120));
+    Cell(c, f, col, y, text);
+    c.font.size = size;
+}
+
 void NumberAndName(Canvas& c, const Frame& f, int y, int32_t index, const std::string& name) {
     c.TextOut(f.X(0) + f.Unit / 60, y, NumberText(index));
     Cell(c, f, 1, y, name);
@@ -219,8 +229,8 @@ void FootingBaseRow(Canvas& c, const Frame& f, int y, const FootingLstRecord& r,
     const float values[] = {r.Size3[0],     r.Size3[1],     r.Size3[2],     r.H1,           r.H2,
                             r.H3,           r.CutOut[0][0], r.CutOut[0][1], r.CutOut[1][0], r.CutOut[1][1],
                             r.CutOut[2][0], r.CutOut[2][1], r.CutOut[3][0], r.CutOut[3][1]};
-    for (int i = 0; i < 14; ++i) Cell(c, f, 3 + i, y, LengthText(values[i]));
-    for (int col = 17; col <= 19; ++col) Cell(c, f, col, y, AsteriskText());
+    for (int i = 0; i < 14; ++i) FigureCell(c, f, 3 + i, y, LengthText(values[i]));
+    for (int col = 17; col <= 19; ++col) FigureCell(c, f, col, y, AsteriskText());
     Cell(c, f, 20, y, FlagText(r.CalcConcrete));
     Cell(c, f, 21, y, FlagText(r.CalcFormwork));
     Cell(c, f, 22, y, FlagText(r.CalcEarthwork));
@@ -230,7 +240,7 @@ void FootingBaseRow(Canvas& c, const Frame& f, int y, const FootingLstRecord& r,
 
 void ColumnBaseRow(Canvas& c, const Frame& f, int y, const ColumnBody& r, const ConcreteTypeNames& names) {
     const float values[] = {r.Size3[0], r.Size3[1], r.Size3[2], r.HoopX, r.HoopY};
-    for (int i = 0; i < 5; ++i) Cell(c, f, 3 + i, y, LengthText(values[i]));
+    for (int i = 0; i < 5; ++i) FigureCell(c, f, 3 + i, y, LengthText(values[i]));
     Cell(c, f, 8, y, FlagText(r.CalcConcrete));
     Cell(c, f, 9, y, FlagText(r.CalcFormwork));
     Cell(c, f, 10, y, "  ");
@@ -242,14 +252,14 @@ void GirderBaseRow(Canvas& c, const Frame& f, int y, const GirderLstRecord& r,
                    const ConcreteTypeNames& names) {
     const auto& s = r.Sections;
     const float first[] = {s[0].Width, s[1].Width, s[2].Width, s[0].Depth, s[1].Depth, s[2].Depth};
-    for (int i = 0; i < 6; ++i) Cell(c, f, 2 + i, y, LengthText(first[i]));
-    Cell(c, f, 8, y, StoredText(r.HaunchA.text));
-    Cell(c, f, 9, y, StoredText(r.HaunchC.text));
+    for (int i = 0; i < 6; ++i) FigureCell(c, f, 2 + i, y, LengthText(first[i]));
+    FigureCell(c, f, 8, y, StoredText(r.HaunchA.text));
+    FigureCell(c, f, 9, y, StoredText(r.HaunchC.text));
     const float second[] = {r.Top,          s[0].StpWidth,  s[1].StpWidth, s[2].StpWidth,
                             s[0].StpHeight, s[1].StpHeight, s[2].StpHeight};
-    for (int i = 0; i < 7; ++i) Cell(c, f, 10 + i, y, LengthText(second[i]));
-    Cell(c, f, 17, y, AsteriskText());
-    Cell(c, f, 18, y, AsteriskText());
+    for (int i = 0; i < 7; ++i) FigureCell(c, f, 10 + i, y, LengthText(second[i]));
+    FigureCell(c, f, 17, y, AsteriskText());
+    FigureCell(c, f, 18, y, AsteriskText());
     Cell(c, f, 19, y, FlagText(r.CalcConcrete));
     Cell(c, f, 20, y, FlagText(r.CalcFormwork));
     Cell(c, f, 21, y, FlagText(r.CalcEarthwork));
@@ -345,9 +355,9 @@ void SlabEntryRows(Canvas& c, const Frame& f, int row, int32_t index, ListMenu& 
     // Short-direction row.
     int y = f.Y(row);
     NumberAndName(c, f, y, index, r.Name.text);
-    Cell(c, f, 2, y, LengthText(r.Thickness));
-    Cell(c, f, 3, y, AsteriskText());
-    Cell(c, f, 4, y, AsteriskText());
+    FigureCell(c, f, 2, y, LengthText(r.Thickness));
+    FigureCell(c, f, 3, y, AsteriskText());
+    FigureCell(c, f, 4, y, AsteriskText());
     const uint8_t formwork = plate ? v.Flag0 : r.CalcFlags[1];
     const uint8_t earthwork = plate ? r.CalcFlags[1] : r.CalcFlags[2];
     auto mark = [](uint8_t b) { return std::string(b ? "○" : "×"); };

@@ -175,6 +175,48 @@ TEST_F(LstPrintTest, GirderPagesShiftRightAndTitleTheirFloor) {
     EXPECT_TRUE(Has(c, Text(876, RowY(1), "     1.2")));
 }
 
+// A page of 3000 x 2121 at 300 dpi: PrintUnit 267, texts 267 / 120 = 2 in from their rule. A
+// byte of n points is n x 300 / 144 wide, so the eight bytes of a padded figure take 133 at 8
+// points, 116 at 7 and 100 at 6. Footings: 25 columns of 120 (room 116); girders: 24 columns of
+// 2800 / 24 = 116 right of 200 (room 112).
+TEST_F(LstPrintTest, PaddedFiguresKeepTheMarginBeforeTheNextRule) {
+    struct Case {
+        int32_t kind, left, columnWidth, firstFigure, size;
+    };
+    const Case cases[] = {{kLstFooting, 0, 120, 3, 7}, {kLstGirder, 200, 116, 2, 6}};
+    FootingLstRecord footing = Footing("F1");
+    footing.Size3 = {12.5f, 0, 0.6f};
+    footing.H2 = -0.25f;
+    m.Data.Footings = {footing};
+    GirderLstRecord girder;
+    girder.Name.text = "G1";
+    girder.Sections[0].Width = 12.5f;
+    girder.HaunchC.text = "1.2";
+    m.Data.Girders[1] = {girder};
+    for (const Case& k : cases) {
+        pages.clear();
+        PrintLstBase(m, 1, k.kind, pages);
+        ASSERT_EQ(pages.size(), 1u);
+        test::RecordingCanvas c(3000, 2121, 300);
+        DrawLstPage(m, pages[0], concrete, c);
+        int figures = 0;
+        for (const test::RecordedText& t : c.textBoxes) {
+            if (t.text.size() != 8 || t.text.front() != ' ') continue;  // the padded figures
+            const int column = (t.x - k.left) / k.columnWidth;
+            ASSERT_GE(column, k.firstFigure) << t.text;
+            EXPECT_EQ(t.x, k.left + column * k.columnWidth + 2) << t.text;
+            EXPECT_LE(t.x + t.width, k.left + (column + 1) * k.columnWidth - 2) << t.text;
+            EXPECT_EQ(t.size, k.size) << t.text;
+            ++figures;
+        }
+        EXPECT_GE(figures, 10) << k.kind;
+        EXPECT_TRUE(std::any_of(c.textBoxes.begin(), c.textBoxes.end(), [](const test::RecordedText& t) {
+            return t.text == "  12.500";
+        })) << k.kind;
+        EXPECT_EQ(c.font.size, 8);
+    }
+}
+
 TEST_F(LstPrintTest, BaseColumnTopPrintsTheGroundGirderOrItsLevel) {
     for (float top : {kNotSet, -0.5f}) {
         BaseColumnLstRecord b;
