@@ -152,10 +152,20 @@ void FszPrint::SetPrintScale(double measured) {
     const double s0 = UnitsPerMm(settings_.ScaleValue, measured);
     int i = 1;
     float e = 0;
+    // The labels on the plan's lowest row reach half their height below it; they must stay
+    // above the X span figures, which stand on their line at a fixed height over the title block.
+    const int32_t labelReach =
+        std::max({Box(kPrtCol) || Box(kPrtCNum) ? PrintScaled(Spin(kSeColLetter), 2) : 0,
+                  Box(kPrtBeam) || Box(kPrtGNum) ? PrintScaled(Spin(kSeBeamLetter), 2) : 0,
+                  Box(kPrtWall) || Box(kPrtWNum) ? PrintScaled(Spin(kSeWallLetter), 2) : 0}) /
+        2;
+    const int32_t figuresTop = XDimensionY() - DimensionLetter() / 2;
     for (; i <= kMaxScaleSteps; ++i) {
         e = static_cast<float>(s0 / i);
+        const int32_t bottom = ph_ / 2 + RoundSingle(double(e) * ext.ExtentY * 1000 / 2) - 100;
         if (RoundSingle(double(ext.ExtentX) * e * 1000) < pw_ - PrintScaled(100, 1) &&
-            RoundSingle(double(ext.ExtentY) * e * 1000) < ph_ - PrintScaled(250, 2))
+            RoundSingle(double(ext.ExtentY) * e * 1000) < ph_ - PrintScaled(250, 2) &&
+            bottom + labelReach < figuresTop)
             break;
     }
     i = std::min(i, kMaxScaleSteps);
@@ -298,10 +308,14 @@ void FszPrint::PrintGridAxes() {
     }
 }
 
+int32_t FszPrint::DimensionLetter() const { return PrintScaled(60, 2); }
+
+int32_t FszPrint::XDimensionY() const { return ph_ - PrintScaled(350, 2); }
+
 void FszPrint::PrintXDimensions() {
-    const int32_t h = PrintScaled(60, 2);
+    const int32_t h = DimensionLetter();
     SetPlanFont(h, 0);
-    const int32_t y0 = ph_ - PrintScaled(350, 2);
+    const int32_t y0 = XDimensionY();
     c_.pen = {clBlack, 2, PenStyle::Solid, PenMode::Copy};
     c_.brush = {clWhite, BrushStyle::Solid};
     const int32_t crosses = CrossCount(plan_);
@@ -328,7 +342,7 @@ void FszPrint::PrintXDimensions() {
 }
 
 void FszPrint::PrintYDimensions() {
-    const int32_t h = PrintScaled(60, 2);
+    const int32_t h = DimensionLetter();
     const int32_t x = PrintScaled(150, 1);
     const int32_t crosses = CrossCount(plan_);
     c_.pen = {clBlack, 2, PenStyle::Solid, PenMode::Copy};

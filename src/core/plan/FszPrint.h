@@ -78,7 +78,9 @@ class FszPrint final : public FszMemberPainter {
 
     // A reference distance on the page's axis (1 horizontal, 2 vertical).
     int32_t PrintScaled(int32_t a, int axis) const;
-    // PrintScale, ScaleDenominator and the origin for the plan's extent; `measured` above 0.
+    // PrintScale, ScaleDenominator and the origin for the plan's extent: the first step at which
+    // the plan fits the page with the labels of its lowest row above the X span figures;
+    // `measured` above 0.
     void SetPrintScale(double measured);
 
     // The current floor on the canvas's page. Whatever fails on the way, MemberKind, FuncNo,
@@ -113,6 +115,9 @@ class FszPrint final : public FszMemberPainter {
     bool Box(FszPrtBox b) const { return settings_.Boxes[static_cast<std::size_t>(b)]; }
     int32_t Spin(FszPrtSpin s) const { return settings_.Spins[static_cast<std::size_t>(s)]; }
     void SetPlanFont(int32_t height, int escapement);
+    // The letter height of the dimension figures and street names, and the X dimension line.
+    int32_t DimensionLetter() const;
+    int32_t XDimensionY() const;
     CanvasPoint Page(float x, float y) const;
     int32_t PageLength(double length) const;
     CanvasPoint NodePage(int32_t node) const;

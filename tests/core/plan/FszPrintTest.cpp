@@ -208,6 +208,38 @@ TEST_F(FszPrintTest, FloorPlanPrintsTitleAxesAndDimensionsWhereTheyBelong) {
     EXPECT_FLOAT_EQ(plan->ScreenScale, 0.1f);  // left in page units until the next paint
 }
 
+// A plan 43 m deep fits 1/100 on 6774 x 4720 (4300 < 4470), but centred and lifted its lowest row
+// would stand at 2360 + 2150 - 100 = 4410, its beam's label 30 either side of it, over the X span
+// figures (4370 - 30 .. 4370 + 30). At 1/200 that row stands at 2360 + 1075 - 100 = 3335.
+TEST_F(FszPrintTest, TheLowestRowsLabelsStayClearOfTheXSpanFigures) {
+    auto plan = test::StreetPlan({{0, 0}, {6, 0}, {0, 43}, {6, 43}}, {{0, 1}});
+    FszPlan& p = *plan;
+    p.AxisCountX = p.AxisCountY = 2;
+    const float xs[] = {0, 6}, ys[] = {0, 43};
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i) p.GridCrosses[j * 2 + i] = {xs[i], ys[j], 0, 0};
+    p.AxisSpansX[0] = 6000;
+    p.AxisSpansY[0] = 43000;
+    p.Spans[0][0].BeamName.Set("G1");
+    auto canvas = Page(6774, 4720);
+    FszPrintSettings s = Calibrated();
+    s.Boxes[kPrtBeam] = true;
+    FszPrint print(p, canvas, s);
+    print.PrintFloorPlan();
+    EXPECT_EQ(print.ScaleDenominator, 200);
+    const auto box = [&](const std::string& text) {
+        const auto at = std::find_if(canvas.textBoxes.begin(), canvas.textBoxes.end(),
+                                     [&](const test::RecordedText& t) { return t.text == text; });
+        return at == canvas.textBoxes.end() ? test::RecordedText{} : *at;
+    };
+    const test::RecordedText label = box("G1"), figure = box("6000");
+    ASSERT_EQ(label.text, "G1");
+    ASSERT_EQ(figure.text, "6000");
+    EXPECT_EQ(label.y, 3335 - 30);
+    EXPECT_EQ(figure.y, 4370 - 30);
+    EXPECT_LT(label.y + label.height, figure.y);
+}
+
 // A text's character cell is one em of its font high, and the layout gives each text of the plan
 // a cell h high: the font is never taller, or names and labels run over the lines beside them
 // (the title block, a column's outline). Pages of printers at three resolutions; the letters
