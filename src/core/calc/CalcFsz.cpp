@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <string>
 #include <type_traits>
 
 #include "core/base/Files.h"
@@ -113,23 +114,26 @@ bool LoadFszData(CalcFszInputs& in, const fs::path& workDir) {
     in.Floors.fill(CalcFloorPlan{});
     in.FszData.fill(FszFloorData{});
     const FolderListing folder(workDir);
-    bool ok = true;
+    std::string refused;
     for (int f = 1; f <= std::min(Building().FloorCount, kMaxFloors); ++f) {
         CalcFloorPlan& p = in.Floors[f];
-        if (auto bytes = ReadIfPresent(folder, FszFileName(f))) {
+        const std::string name = FszFileName(f);
+        if (auto bytes = ReadIfPresent(folder, name)) {
             try {
+                // The plan window writes every section; an empty file is no plan at all.
+                if (bytes->empty()) throw RecordError(name + " is empty");
                 CheckFszBytes(*bytes);
                 ReadPlan(*bytes, p, in.FszData[f]);
             } catch (const RecordError&) {
                 p = CalcFloorPlan{};
                 in.FszData[f] = FszFloorData{};
-                ok = false;
+                refused += "\r\n" + name;
             }
         }
         ReadCompanions(folder, f, p);
     }
-    if (!ok) Messages().Error(kFszBrokenMessage);
-    return ok;
+    if (!refused.empty()) Messages().Error(kFszBrokenMessage + refused);
+    return refused.empty();
 }
 
 }  // namespace tesk

@@ -60,10 +60,10 @@ struct CalcFszInputs {
 // Replaces the plans of `in` by the plan files of `workDir` for floors 1..FloorCount. A floor
 // without its plan file has no records and zero counts; without its end-bar, rubble or
 // outer-end file every point or span gets zero records, or 9999 as rubble height. A plan file
-// that fails the checks of the plan window is refused: kFszBrokenMessage is shown once, that
-// floor's lists stay empty and the result is false. A companion file shorter than the counts
-// gives what it holds whole; the rest take the values of a missing file. A file that cannot
-// be read throws FileError.
+// that is empty or fails the checks of the plan window is refused: kFszBrokenMessage is shown
+// once with the names of the refused files, their floors' lists stay empty and the result is
+// false. A companion file shorter than the counts gives what it holds whole; the rest take the
+// values of a missing file. A file that cannot be read throws FileError.
 bool LoadFszData(CalcFszInputs& in, const std::filesystem::path& workDir);
 
 }  // namespace tesk

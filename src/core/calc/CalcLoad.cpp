@@ -1,10 +1,13 @@
 #include "core/calc/CalcLoad.h"
 
 #include <algorithm>
+#include <string>
+#include <system_error>
 
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/lists/ColumnLink.h"
+#include "core/lists/LstEntry.h"
 #include "core/shiyo/ShiyoFiles.h"
 #include "core/state/ProjectState.h"
 
@@ -85,6 +88,19 @@ bool LoadOpenings(CalcListInputs& in, const fs::path& dir) {
     return !broken;
 }
 
+// A footing the list window would not take is named with its value: the engines would work
+// out figures of no real footing from it. The footings are then left out, as a refused file.
+bool FootingsInRange(LstData& d) {
+    for (const FootingLstRecord& f : d.Footings)
+        if (const std::string outside = FootingOutOfRange(f); !outside.empty()) {
+            Messages().Error(std::string(kLstValueOutOfRange) + "\r\n" + kFootingLstFile + "\r\n" +
+                             f.Name.text + " " + outside);
+            d.Footings.clear();
+            return false;
+        }
+    return true;
+}
+
 }  // namespace
 
 bool LoadListData(CalcListInputs& in, const fs::path& workDir) {
@@ -93,6 +109,7 @@ bool LoadListData(CalcListInputs& in, const fs::path& workDir) {
     bool ok = true;
     for (int32_t kind : {kLstFooting, kLstGirder, kLstRPlate, kLstSlab, kLstWall, kLstVoidSlab})
         ok = ReadLstData(d, workDir, kind) && ok;
+    ok = FootingsInRange(d) && ok;
     ok = LoadColumnGroup(d, workDir, floors) && ok;
     ok = LoadOpenings(in, workDir) && ok;
     return ok;
@@ -103,8 +120,16 @@ const fs::path& ShiyoFolderFor(int32_t choice, const fs::path& workDir, const fs
 }
 
 bool LoadShiyoData(CalcShiyoInputs& in, const fs::path& folder) {
-    if (!FindFileNoCase(folder, kShiyoTypeFile) || !FindFileNoCase(folder, kShiyoKikakuFile)) {
+    const auto rules = FindFileNoCase(folder, kShiyoKikakuFile);
+    if (!FindFileNoCase(folder, kShiyoTypeFile) || !rules) {
         Messages().Error(kCheckShiyoMessage);
+        return false;
+    }
+    // The sheet writes the rule file whole; the reader takes a shorter one as far as it goes,
+    // which would leave the rules past its end empty.
+    std::error_code ec;
+    if (const auto size = fs::file_size(*rules, ec); !ec && size < kShiyoKikakuSize) {
+        Messages().Error(std::string(kShiyoBrokenMessage) + "\r\n" + kShiyoKikakuFile);
         return false;
     }
     const bool types = ReadShiyoTypeFiles(in.Shiyo, folder);

@@ -28,7 +28,8 @@ struct CalcListInputs {
 // Reads the lists of `workDir` for floors 1..FloorCount. A base column the files lack is
 // derived from its column; without the column hoop file the hoops and add-ons are zero and
 // every base column is derived. A refused file is shown with its message and leaves its lists
-// empty; the result is then false.
+// empty, and so does a footing with a size or cut-out the list window would not take
+// (kLstValueOutOfRange, the file, the footing and the value); the result is then false.
 bool LoadListData(CalcListInputs& in, const std::filesystem::path& workDir);
 
 struct CalcShiyoInputs {
@@ -42,7 +43,8 @@ const std::filesystem::path& ShiyoFolderFor(int32_t choice, const std::filesyste
                                             const std::filesystem::path& progDir);
 
 // Reads the shiyo of `folder`. Without its type file or its rule file kCheckShiyoMessage is
-// shown, nothing is read and the result is false; a refused file also gives false.
+// shown, nothing is read and the result is false; a rule file shorter than the sheet writes it
+// is named with kShiyoBrokenMessage and read neither. A refused file also gives false.
 bool LoadShiyoData(CalcShiyoInputs& in, const std::filesystem::path& folder);
 
 }  // namespace tesk

@@ -2,10 +2,12 @@
 
 #include <type_traits>
 
+#include "core/base/BaseSub.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberFormat.h"
 #include "core/base/ShiftJis.h"
+#include "core/lists/LstGridLayout.h"
 #include "core/lists/LstNames.h"
 #include "core/state/ProjectState.h"
 
@@ -317,12 +319,22 @@ uint8_t CalcFlagShown(const ListMenu& m, int32_t which) {
 
 namespace {
 
-bool InRange(float value, float lo, float hi) {
+bool InRange(float value, std::pair<float, float> range) {
     InputCheck check;
-    check.InputMinReal = lo;
-    check.InputMaxReal = hi;
+    check.InputMinReal = range.first;
+    check.InputMaxReal = range.second;
     check.CheckRangeReal(value);
     return check.InputError == 0;
+}
+
+// The footing values behind size-grid rows 1..14: the six sizes the grid shows, then the
+// cut-outs a to d, across and along.
+constexpr std::size_t kFootingSizes = 6;
+template <class F>
+auto FootingSizeCells(F& f) {
+    return std::array{&f.Size3[0],     &f.Size3[1],     &f.Size3[2],     &f.H1,           &f.H2,
+                      &f.H3,           &f.CutOut[0][0], &f.CutOut[0][1], &f.CutOut[1][0], &f.CutOut[1][1],
+                      &f.CutOut[2][0], &f.CutOut[2][1], &f.CutOut[3][0], &f.CutOut[3][1]};
 }
 
 }  // namespace
@@ -336,15 +348,9 @@ float* SizeCell(ListMenu& m, int32_t row, int32_t column) {
                    : nullptr;
     };
     switch (m.LstKind) {
-        case kLstFooting: {
-            auto& f = w.Footing;
-            std::array<float*, 14> rows{&f.Size3[0],     &f.Size3[1],     &f.Size3[2],     &f.H1,
-                                        &f.H2,           &f.H3,           &f.CutOut[0][0], &f.CutOut[0][1],
-                                        &f.CutOut[1][0], &f.CutOut[1][1], &f.CutOut[2][0], &f.CutOut[2][1],
-                                        &f.CutOut[3][0], &f.CutOut[3][1]};
-            target = pickRow(rows);
+        case kLstFooting:
+            target = pickRow(FootingSizeCells(w.Footing));
             break;
-        }
         case kLstColumn:
         case kLstBaseColumn: {
             ColumnBody& c = m.LstKind == kLstColumn ? static_cast<ColumnBody&>(w.Column) : w.BaseColumn;
@@ -393,14 +399,14 @@ std::string SizeCellText(const ListMenu& m, int32_t row, int32_t column) {
 
 bool StoreSizeValue(ListMenu& m, float value, int32_t row, int32_t column) {
     float* target = SizeCell(m, row, column);
-    if (!target || !InRange(value, -99.99f, 99.99f)) return false;
+    if (!target || !InRange(value, kLstValueRange)) return false;
     *target = value;
     return true;
 }
 
 bool StoreCutOutValue(ListMenu& m, float value, int32_t row, int32_t column) {
     if (m.LstKind != kLstFooting || row < 1 || row > 4 || column < 1 || column > 2) return false;
-    if (!InRange(value, 0, 99999.99f)) return false;
+    if (!InRange(value, kCutOutRange)) return false;
     m.Work.Footing.CutOut[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] = value;
     return true;
 }
@@ -434,9 +440,26 @@ bool StoreExtraValue(ListMenu& m, float value, int32_t row) {
         default:
             break;
     }
-    if (!target || !InRange(value, -99.99f, 99.99f)) return false;
+    if (!target || !InRange(value, kLstValueRange)) return false;
     *target = value;
     return true;
+}
+
+std::string FootingOutOfRange(const FootingLstRecord& f) {
+    const LstGridCaptions size = GridCaptionsOf(kLstFooting, kSizeGrid);
+    const LstGridCaptions cut = GridCaptionsOf(kLstFooting, kSizeEGrid);
+    const auto cells = FootingSizeCells(f);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const float v = *cells[i];
+        const bool sized = i < kFootingSizes;
+        const auto [low, high] = sized ? kLstValueRange : kCutOutRange;
+        if (v >= low && v <= high) continue;  // NaN is outside too
+        if (sized) return std::string(Trim(size.Left[i + 1])) + " " + FloatToStr3(v);
+        const std::size_t k = i - kFootingSizes;
+        return std::string(Trim(cut.Left[k / 2 + 1])) + " " + std::string(Trim(cut.Top[k % 2 + 1])) + " " +
+               FloatToStr3(v);
+    }
+    return {};
 }
 
 void FixLstFloor(ListMenu& m) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "core/lists/LstFiles.h"
 
@@ -14,6 +15,12 @@ namespace tesk {
 
 inline constexpr const char* kNameDuplicate = "名称を再入力してください（重複）";
 inline constexpr const char* kNameMissing = "名称を登録してください";
+inline constexpr const char* kLstValueOutOfRange = "リストデータに入力できる範囲を超えた値があります。";
+
+// The bounds the window takes: the values of the size and extra grids, and the footing
+// cut-outs.
+inline constexpr std::pair<float, float> kLstValueRange{-99.99f, 99.99f};
+inline constexpr std::pair<float, float> kCutOutRange{0.0f, 99999.99f};
 
 struct WorkingEntry {
     FootingLstRecord Footing;
@@ -94,6 +101,10 @@ std::string SizeCellText(const ListMenu& m, int32_t row, int32_t column);
 bool StoreSizeValue(ListMenu& m, float value, int32_t row, int32_t column);
 bool StoreCutOutValue(ListMenu& m, float value, int32_t row, int32_t column);
 bool StoreExtraValue(ListMenu& m, float value, int32_t row);
+
+// The first size or cut-out of the footing that the window would not take: its captions and
+// value ("ｻｲｽﾞ x 100.000"); empty when every one lies within.
+std::string FootingOutOfRange(const FootingLstRecord& f);
 
 // Moves CurrentFloor into the floors the current type has and makes it the copy floor.
 void FixLstFloor(ListMenu& m);

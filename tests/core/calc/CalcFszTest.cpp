@@ -174,7 +174,7 @@ TEST_F(CalcFszTest, AFileEndingBeforeASectionLeavesItEmpty) {
     EXPECT_TRUE(in->Floors[1].PlanNodes.empty());
 }
 
-TEST_F(CalcFszTest, RefusedPlansStayEmptyAndAreShownOnce) {
+TEST_F(CalcFszTest, RefusedPlansStayEmptyAndAreNamedInOneMessage) {
     const std::string good = dir.Read(FszFileName(1));
     std::string tooMany = good;
     const int32_t points = kFszMaxPoints + 1;
@@ -193,6 +193,7 @@ TEST_F(CalcFszTest, RefusedPlansStayEmptyAndAreShownOnce) {
         {"more points than the table", tooMany},
         {"an outline outside the table", badOutline},
         {"foreign", Utf8ToSjis("これは伏図ではありません。")},
+        {"empty", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -200,7 +201,8 @@ TEST_F(CalcFszTest, RefusedPlansStayEmptyAndAreShownOnce) {
         dir.Write(FszFileName(3), c.bytes);
         messages.shown.clear();
         EXPECT_FALSE(Load());
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{kFszBrokenMessage});
+        EXPECT_EQ(messages.Texts(),
+                  std::vector<std::string>{std::string(kFszBrokenMessage) + "\r\nFsz1.tes\r\nFsz3.tes"});
         for (int f : {1, 3}) {
             EXPECT_EQ(in->FszData[f].PointCount, 0);
             EXPECT_TRUE(in->FszData[f].SpansPerLine.empty());

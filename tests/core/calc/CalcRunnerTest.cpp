@@ -3,13 +3,16 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/base/Files.h"
 #include "core/calc/CalcFrame.h"
 #include "core/calc/CalcJoints.h"
 #include "core/calc/ResultOut4.h"
+#include "core/lists/LstEntry.h"
 #include "core/lists/LstFiles.h"
+#include "core/plan/FszFiles.h"
 #include "core/shiyo/ShiyoFiles.h"
 #include "core/state/ProjectState.h"
 #include "support/CalcProjectFixture.h"
@@ -236,6 +239,73 @@ TEST_F(CalcRunnerTest, ARefusedListIsShownAndTheRunGoesOnWithoutIt) {
     EXPECT_EQ(messages.Texts(),
               (std::vector<std::string>{std::string(kLstDataBroken) + "\r\n" + kColumnLstFile,
                                         kCalcFinishedMessage}));
+}
+
+// Inputs that no writer makes are named, the file and what is wrong, and the run stops or goes
+// on without them as it does for a refused file, never computing from them; the fixture as
+// written, a size at the edge of what the list window takes included, runs clean.
+TEST_F(CalcRunnerTest, DamagedInputsAreNamedAndNeverComputedFrom) {
+    const auto footingWith = [this](std::size_t at, float value) {
+        std::string bytes = work.Read(kFootingLstFile);
+        bytes.replace(at, 4, test::Float32(value));
+        return bytes;
+    };
+    const std::string rules = work.Read(kShiyoKikakuFile);
+    const std::string outOfRange = std::string(kLstValueOutOfRange) + "\r\n" + kFootingLstFile + "\r\nF1 ";
+    // Footing F1: size x at 12, the cut-out b along at 36, h3 at 64.
+    struct Case {
+        const char* what;
+        std::string_view file;  // empty: none damaged
+        std::string bytes;
+        std::string named;  // the message before the end's; empty for a clean run
+        CalcRunEnd end;
+    } const cases[] = {
+        {"the fixture", {}, {}, {}, CalcRunEnd::Completed},
+        {"a size at the edge", kFootingLstFile, footingWith(12, 99.99f), {}, CalcRunEnd::Completed},
+        {"rules cut to a third", kShiyoKikakuFile, rules.substr(0, rules.size() / 3),
+         std::string(kShiyoBrokenMessage) + "\r\n" + kShiyoKikakuFile, CalcRunEnd::Stopped},
+        {"an empty plan", "Fsz1.tes", "", std::string(kFszBrokenMessage) + "\r\nFsz1.tes",
+         CalcRunEnd::Completed},
+        {"a footing size of 1e30", kFootingLstFile, footingWith(12, 1e30f),
+         outOfRange + "ｻｲｽﾞ x 1000000015000000000000000000000.000", CalcRunEnd::Completed},
+        {"h3 past 99.99", kFootingLstFile, footingWith(64, 100.0f), outOfRange + "h3 (SL-ﾍﾞｰｽ底) 100.000",
+         CalcRunEnd::Completed},
+        {"a cut-out below 0", kFootingLstFile, footingWith(36, -0.5f), outOfRange + "ｻｲｽﾞb (右上) 縦 -0.500",
+         CalcRunEnd::Completed},
+    };
+    // One window: every run reads the files as they are then.
+    CalcRunner runner(work.Path(), prog.Path());
+    ASSERT_TRUE(runner.Opened());
+    StubAll(runner);
+    StubTotals(runner);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string good = c.file.empty() ? std::string() : work.Read(c.file);
+        const std::string results = fs::exists(work / kResultOut4File) ? work.Read(kResultOut4File) : "";
+        if (!c.file.empty()) work.Write(c.file, c.bytes);
+        messages.shown.clear();
+        seen.clear();
+        const CalcRunOutcome end = runner.Run(1, 1, 1);
+        if (!c.file.empty()) work.Write(c.file, good);
+        EXPECT_EQ(end.End, c.end);
+        std::vector<std::string> shown;
+        if (!c.named.empty()) shown.push_back(c.named);
+        if (c.end == CalcRunEnd::Completed) shown.push_back(kCalcFinishedMessage);
+        EXPECT_EQ(messages.Texts(), shown);
+        if (c.end == CalcRunEnd::Stopped) {
+            EXPECT_TRUE(seen.empty());
+            EXPECT_EQ(work.Read(kResultOut4File), results);  // the last run's, untouched
+            continue;
+        }
+        EXPECT_EQ(seen.size(), 22u);
+        const TCalcMenu& m = runner.Menu();
+        const bool footingRefused = c.file == kFootingLstFile && !c.named.empty();
+        EXPECT_EQ(m.Lists.Lists.Footings.size(), footingRefused ? 0u : 1u);
+        EXPECT_EQ(m.Plans->FszData[1].PointCount == 0, c.file == "Fsz1.tes");
+        EXPECT_EQ(m.Plans->Floors[1].PlanPoints.size(),
+                  static_cast<std::size_t>(m.Plans->FszData[1].PointCount));
+        EXPECT_GT(m.Plans->FszData[2].PointCount, 0);
+    }
 }
 
 TEST_F(CalcRunnerTest, AFullDiskAtTheEndIsShownAndKeepsTheLastTotals) {
