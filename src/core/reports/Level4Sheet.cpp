@@ -71,7 +71,8 @@ void Ratio(const Sheet& s, ReportPage& p, int32_t column, int32_t line, double a
     // The integrated page prints the raised ratio as it is.
     const std::string ratio =
         s.all ? FloatToStrUp2(static_cast<float>(a / concrete)) : RatioText(a, concrete);
-    if (V(ratio) != 0) Put(p, column, line, 7, LeftPad(ratio, s.width));
+    // A ratio of a thousand or more is in thousands form, no table text: its zero texts tell.
+    if (NonZeroText(ratio)) Put(p, column, line, 7, LeftPad(ratio, s.width));
 }
 void Percent(ReportPage& p, int32_t column, int32_t line, double v, double whole) {
     if (v != 0 && whole != 0) Put(p, column, line, 7, LeftPad(PercentText(v, whole), 5));
