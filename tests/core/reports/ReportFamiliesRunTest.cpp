@@ -203,5 +203,45 @@ TEST_F(ReportFamiliesRunTest, BothLevelFourTotalsPrintAFigureOfMillionsOfKilogra
     }
 }
 
+// 40 floors, each with a footing of 6,188.00 m3 of concrete, 34,330.00 m2 of formwork,
+// 27,026.42 kg of D13 bars, 3,975 welds and 27,026.42 of every earthwork item: the building's
+// totals are 247,520.00 m3, 1,373,200.00 m2, 1,081,056.80 kg and 159000 welds. On a page of
+// 3310 x 2380 dots at 288 an inch (a byte of n points 2n wide) no figure of the level-4 prints
+// and of the level-3 sheets, which draw their figures alike, runs into a rule; the one-sheet
+// table's formwork total of 12 bytes, 168 wide at its 7 points, takes 6 (144) in the
+// 2 * 84 - 4 - 4 = 160 of its cell, in its place at column 5 of the total line 17.
+TEST_F(ReportFamiliesRunTest, TheTotalsPrintsOfFortyFloorsKeepEveryFigureInsideItsCell) {
+    CalcMenu().FloorCount = 40;
+    for (int f = 1; f <= 40; ++f) {
+        Building().FloorNames[static_cast<std::size_t>(f)] = std::to_string(f) + "F";
+        Level2Record r;
+        r.Name.Set("F1");
+        r.Q.Pieces = 1;
+        r.Q.Concrete[0].Set("6188.00");
+        r.Q.Formwork[0].Set("34330.00");
+        r.Q.Rebar[2].Set("27026.42");
+        r.Q.Welds[0].Set("3975.0");
+        for (auto& item : r.Q.Earthwork) item.Set("27026.42");
+        work.Write("F-Level2_" + std::to_string(f) + ".tes",
+                   CountedRecordsImage(std::vector<Level2Record>{r}));
+    }
+    MemoPrintPanel panel;
+    panel.Level4 = panel.Level4ByFloor = panel.Level3 = panel.Level3Part = true;
+    const MemoRunResult run = PrintRun(panel);
+    ASSERT_TRUE(run.Done);
+    EXPECT_TRUE(messages.Texts().empty());
+    ASSERT_GE(run.Pages.size(), 50u);
+    std::vector<std::string> crossed;
+    bool shrunk = false;
+    for (const MemoPageDrawer& page : run.Pages) {
+        test::RecordingCanvas c(3310, 2380, 288);
+        page(c);
+        for (const std::string& call : test::FiguresOnVerticalRules(c.calls, 288)) crossed.push_back(call);
+        shrunk = shrunk || HasCall(c.calls, test::TextCall(84 * 5 + 6, 58 * 17 + 205, "1,373,200.00", 6));
+    }
+    EXPECT_EQ(crossed, std::vector<std::string>{});
+    EXPECT_TRUE(shrunk);
+}
+
 }  // namespace
 }  // namespace tesk
