@@ -86,7 +86,7 @@ std::vector<ReportPage> PrintLevel3FloorRebar(const TCalcMenu& menu, int32_t flo
             const int32_t c = 2 + 2 * static_cast<int32_t>(i);
             const std::size_t d = static_cast<std::size_t>(bars.Columns[i]);
             const float weight = Defaults().MxRangeData.UnitWeights[d];
-            RebarPut(p, c, 18, 8, LeftPad(FloatToStr3(weight), 12));
+            RebarFigure(p, c, 18, 8, LeftPad(FloatToStr3(weight), 12));
             const double w = V(t.RebarFloorTotal[f][d - 1]);
             RebarCell(p, c, 19, u.Kg ? w : w * weight, u);
         }

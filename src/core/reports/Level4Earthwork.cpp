@@ -15,6 +15,9 @@ double V(std::string_view text) { return TableValue(text, kTotalsFile); }
 void Put(ReportPage& p, ReportX x, int32_t line, int32_t size, std::string text) {
     p.Text(x, line, kGroupRows, true, size, std::move(text));
 }
+void Figure(ReportPage& p, int32_t column, int32_t line, std::string text) {
+    p.Figure({column}, line, kGroupRows, true, 7, std::move(text));
+}
 
 // A value with its share of `total`: nothing for 0, no share over a total of 0; the stored
 // text on the integrated table.
@@ -22,8 +25,8 @@ void ValueCell(ReportPage& p, const GroupTable& t, int32_t c, int32_t line, cons
                double total, const char* fixedShare) {
     const double v = V(text);
     if (v == 0) return;
-    Put(p, {c}, line, 7, LeftPad(t.Integrated ? text : QuantityText(v), 11));
-    if (total != 0) Put(p, {c + 2}, line, 7, LeftPad(fixedShare ? fixedShare : PercentText(v, total), 5));
+    Figure(p, c, line, LeftPad(t.Integrated ? text : QuantityText(v), 11));
+    if (total != 0) Figure(p, c + 2, line, LeftPad(fixedShare ? fixedShare : PercentText(v, total), 5));
 }
 
 std::string Label(bool byFloor, int32_t row, bool renamed, bool gbSeparate) {
@@ -145,7 +148,7 @@ void DrawGroupTable(ReportPage& p, const GroupTable& t) {
     for (const TableGroup& g : t.Groups) {
         const int32_t c = 2 + 3 * g.Group;
         const std::string r = FloatToStrUp2(static_cast<float>(V(g.Total) / t.Area));
-        if (V(r) != 0) Put(p, {c}, off + 18, 7, LeftPad(t.Integrated ? r : QuantityText(V(r)), 11));
+        if (V(r) != 0) Figure(p, c, off + 18, LeftPad(t.Integrated ? r : QuantityText(V(r)), 11));
         Put(p, {c + 2}, off + 18, 7, g.Unit);
     }
 }

@@ -99,14 +99,14 @@ void WeightLines(const RebarPages& s, ReportPage& p, const std::vector<int32_t>&
     // A weight as the page shows it: the integrated page prints the stored text.
     const auto weight = [&](int32_t c, int32_t line, const TotalCell& cell, const RebarUnit& u) {
         if (!s.all) return RebarCell(p, c, line, V(cell), u);
-        if (V(cell) != 0) RebarPut(p, c, line, 8, LeftPad(cell.View(), 12));
+        if (V(cell) != 0) RebarFigure(p, c, line, 8, LeftPad(cell.View(), 12));
     };
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const int32_t c = 2 + 2 * static_cast<int32_t>(i);
         const std::size_t at = static_cast<std::size_t>(bars[i] - 1);
-        RebarPut(p, c, 18, 8, LeftPad(FloatToStr3(s.unitWeights[at + 1]), 12));
+        RebarFigure(p, c, 18, 8, LeftPad(FloatToStr3(s.unitWeights[at + 1]), 12));
         weight(c, 19, t.RebarGrandKg[at], s.unit);
-        RebarPut(p, c, 20, 8, LeftPad(FloatToStrUp2(s.lossRates[at + 1]) + "%", 12));
+        RebarFigure(p, c, 20, 8, LeftPad(FloatToStrUp2(s.lossRates[at + 1]) + "%", 12));
         weight(c, 21, t.RebarGrandKgLoss[at], s.unit);
         weight(c, 22, t.RebarGrandTonsLoss[at], plain);
     }

@@ -54,16 +54,20 @@ void Put(ReportPage& p, int32_t column, int32_t line, int32_t size, std::string 
 void PutAt(ReportPage& p, ReportX x, int32_t line, int32_t size, std::string text, bool head) {
     p.Text(x, line, kMod, head, size, std::move(text));
 }
+// A figure of a cell, at font 7 unless given.
+void Figure(ReportPage& p, int32_t column, int32_t line, std::string text, int32_t size = 7) {
+    p.Figure({column}, line, kMod, false, size, std::move(text));
+}
 
 // A quantity cell: nothing when the value is 0.
 void Quantity(const Sheet& s, ReportPage& p, int32_t column, int32_t line, std::string_view stored,
               bool rebar = false) {
-    if (V(stored) != 0) Put(p, column, line, 7, LeftPad(Shown(s, stored, rebar), s.width));
+    if (V(stored) != 0) Figure(p, column, line, LeftPad(Shown(s, stored, rebar), s.width));
 }
 // A cell printed also when 0.
 void Always(const Sheet& s, ReportPage& p, int32_t column, int32_t line, std::string_view stored,
             bool rebar = false) {
-    Put(p, column, line, 7, LeftPad(Shown(s, stored, rebar), s.width));
+    Figure(p, column, line, LeftPad(Shown(s, stored, rebar), s.width));
 }
 // A ratio cell in quantity form: nothing over a concrete of 0 or for a ratio of 0.
 void Ratio(const Sheet& s, ReportPage& p, int32_t column, int32_t line, double a, double concrete) {
@@ -71,17 +75,18 @@ void Ratio(const Sheet& s, ReportPage& p, int32_t column, int32_t line, double a
     // The integrated page prints the raised ratio as it is.
     const std::string ratio =
         s.all ? FloatToStrUp2(static_cast<float>(a / concrete)) : RatioText(a, concrete);
-    if (V(ratio) != 0) Put(p, column, line, 7, LeftPad(ratio, s.width));
+    // A ratio of a thousand or more is in thousands form, no table text: its zero texts tell.
+    if (NonZeroText(ratio)) Figure(p, column, line, LeftPad(ratio, s.width));
 }
 void Percent(ReportPage& p, int32_t column, int32_t line, double v, double whole) {
-    if (v != 0 && whole != 0) Put(p, column, line, 7, LeftPad(PercentText(v, whole), 5));
+    if (v != 0 && whole != 0) Figure(p, column, line, LeftPad(PercentText(v, whole), 5));
 }
 
 // A weld cell from a table text: cut at ".0", font 6 when 6 bytes or longer.
 void Weld(ReportPage& p, int32_t column, int32_t line, std::string_view text) {
     if (!(V(text) > 0)) return;
     const std::string cut = CutAtPointZero(text);
-    Put(p, column, line, SjisLength(cut) >= 6 ? 6 : 7, LeftPad(cut, 5));
+    Figure(p, column, line, LeftPad(cut, 5), SjisLength(cut) >= 6 ? 6 : 7);
 }
 
 void Prepare(Sheet& s) {
@@ -221,9 +226,9 @@ void TotalLine(const Sheet& s, ReportPage& p) {
     PutAt(p, {0}, line, 8, s.all ? "タイプ別計" : "ﾀｲﾌﾟ別計", false);
     const double concreteSum = V(s.t.ConcreteSum);
     Always(s, p, 2, line, s.t.ConcreteSum.View());
-    Put(p, 4, line, 7, LeftPad("100.0", 5));
+    Figure(p, 4, line, LeftPad("100.0", 5));
     Always(s, p, 5, line, s.t.FormworkSum.View());
-    Put(p, 7, line, 7, LeftPad("100.0", 5));
+    Figure(p, 7, line, LeftPad("100.0", 5));
     for (std::size_t i = 0; i < s.bars.size(); ++i) {
         const Column& c = s.bars[i];
         Always(s, p, 8 + 2 * static_cast<int32_t>(i), line,
@@ -232,7 +237,7 @@ void TotalLine(const Sheet& s, ReportPage& p) {
                true);
     }
     Always(s, p, 26, line, s.t.RebarSumKg.View(), true);
-    Put(p, 28, line, 7, LeftPad("100.0", 5));
+    Figure(p, 28, line, LeftPad("100.0", 5));
     for (std::size_t j = 0; j < s.welds.size(); ++j)
         Weld(p, 29 + static_cast<int32_t>(j), line,
              s.welds[j].Fold
@@ -271,8 +276,8 @@ void SummaryBlock(const Sheet& s, ReportPage& p) {
     Put(p, 5, 18, 9, " 単位重量(Kg)");
     for (std::size_t i = 0; i < s.bars.size(); ++i) {
         const Column& c = s.bars[i];
-        Put(p, 8 + 2 * static_cast<int32_t>(i), 18, 7,
-            LeftPad(c.Fold ? "*" : FloatToStr3(UnitWeight(s, c.Row)), s.width));
+        Figure(p, 8 + 2 * static_cast<int32_t>(i), 18,
+               LeftPad(c.Fold ? "*" : FloatToStr3(UnitWeight(s, c.Row)), s.width));
     }
     Put(p, 0, 19, 9, "型枠総量");
     Always(s, p, 2, 19, t.FormworkSum.View());
@@ -286,14 +291,14 @@ void SummaryBlock(const Sheet& s, ReportPage& p) {
     Put(p, 5, 20, 9, " ロス率");
     for (std::size_t i = 0; i < s.bars.size(); ++i)
         if (!s.bars[i].Fold)
-            Put(p, 8 + 2 * static_cast<int32_t>(i), 20, 7,
-                LeftPad(FloatToStrUp2(LossRate(s, s.bars[i].Row)) + "%", 10));
+            Figure(p, 8 + 2 * static_cast<int32_t>(i), 20,
+                   LeftPad(FloatToStrUp2(LossRate(s, s.bars[i].Row)) + "%", 10));
     if (s.all) {
         Put(p, 0, 21, 8, "圧接ヶ所計");
-        Put(p, 2, 21, 7, LeftPad(s.weldTotal, s.width));
+        Figure(p, 2, 21, LeftPad(s.weldTotal, s.width));
     } else {
         Put(p, 0, 21, 9, "圧接総計");
-        Put(p, 2, 21, 7, LeftPad(CutAtPointZero(s.weldTotal), 10));
+        Figure(p, 2, 21, LeftPad(CutAtPointZero(s.weldTotal), 10));
     }
     Put(p, 4, 21, 7, " ヶ所");
     Put(p, 5, 21, 9, " ロス込み");
@@ -301,7 +306,7 @@ void SummaryBlock(const Sheet& s, ReportPage& p) {
     Always(s, p, 26, 21, t.RebarSumKgLoss.View(), true);
     if (s.o.Scrap && !s.all) {
         Put(p, 0, 22, 7, "ｽｸﾗｯﾌﾟ控除");
-        Put(p, 2, 22, 7, LeftPad(QuantityText(-0.7 * (V(t.RebarSumKgLoss) - V(t.RebarSumKg2)) / 1000), 10));
+        Figure(p, 2, 22, LeftPad(QuantityText(-0.7 * (V(t.RebarSumKgLoss) - V(t.RebarSumKg2)) / 1000), 10));
         Put(p, 4, 22, 7, " t");
     }
     Put(p, 5, 22, 9, " 計上重量(t)");
@@ -359,9 +364,9 @@ void EarthworkBlock(const Sheet& s, ReportPage& p) {
             }
             const int32_t c = 3 * static_cast<int32_t>(k);
             if (V(value) == 0) continue;
-            Put(p, c + 2, line, 7, LeftPad(value, s.width));
+            Figure(p, c + 2, line, LeftPad(value, s.width));
             const double grand = V(t.EarthworkGrandTotals[k]);
-            if (grand != 0) Put(p, c + 4, line, 7, LeftPad(PercentText(V(value), grand), 5));
+            if (grand != 0) Figure(p, c + 4, line, LeftPad(PercentText(V(value), grand), 5));
         }
     }
     PutAt(p, {0, 0, true, 4}, 33, 8, " 土工事計", false);
@@ -371,10 +376,10 @@ void EarthworkBlock(const Sheet& s, ReportPage& p) {
     for (std::size_t k = 0; k < kEarthItems; ++k) {
         const int32_t c = 3 * static_cast<int32_t>(k);
         const std::string_view grand = t.EarthworkGrandTotals[k].View();
-        if (V(grand) != 0) Put(p, c + 2, 33, 7, LeftPad(grand, s.width));
+        if (V(grand) != 0) Figure(p, c + 2, 33, LeftPad(grand, s.width));
         if (area == 0) continue;
         const std::string ratio = FloatToStrUp2(static_cast<float>(V(grand) / area));
-        if (V(ratio) != 0) Put(p, c + 2, 34, 7, LeftPad(ratio, s.width));
+        if (V(ratio) != 0) Figure(p, c + 2, 34, LeftPad(ratio, s.width));
         Put(p, c + 4, 34, 7, k == 1 ? "m/建" : k == 4 ? "m2/建" : "m3/建");
     }
     for (int32_t c = 0; c <= 32; ++c) {
@@ -399,7 +404,7 @@ void BuildingBlock(const Sheet& s, ReportPage& p) {
     for (std::size_t i = 0; i < kAreas.size(); ++i) {
         const int32_t line = 20 + static_cast<int32_t>(i);
         Put(p, 34, line, 8, kAreas[i]);
-        Put(p, 36, line, 7, LeftPad(texts[i], s.width));
+        Figure(p, 36, line, LeftPad(texts[i], s.width));
         Put(p, 38, line, 7, "m2");
     }
     Put(p, 34, 24, 9, "      躯 体 比 率");
@@ -425,7 +430,7 @@ void BuildingBlock(const Sheet& s, ReportPage& p) {
         const Ratio& r = ratios[i];
         Put(p, 34, line, 7, r.label);
         if (r.b != 0 && r.a != 0)
-            Put(p, 36, line, 7, LeftPad(FloatToStrUp2(static_cast<float>(r.a / r.b)), s.width));
+            Figure(p, 36, line, LeftPad(FloatToStrUp2(static_cast<float>(r.a / r.b)), s.width));
         Put(p, 38, line, 7, r.unit);
     }
     for (int32_t c : {34, 39}) {

@@ -8,18 +8,29 @@
 
 namespace tesk {
 
+namespace {
+
+// The lines of the rebar half and of the weld half wrap at different counts.
+int32_t LineMod(int32_t line) { return line <= 26 ? 40 : 44; }
+
+}  // namespace
+
 void RebarPut(ReportPage& p, int32_t column, int32_t line, int32_t size, std::string text) {
-    p.Text({column}, line, line <= 26 ? 40 : 44, true, size, std::move(text));
+    p.Text({column}, line, LineMod(line), true, size, std::move(text));
+}
+
+void RebarFigure(ReportPage& p, int32_t column, int32_t line, int32_t size, std::string text) {
+    p.Figure({column}, line, LineMod(line), true, size, std::move(text));
 }
 
 void RebarCell(ReportPage& p, int32_t column, int32_t line, double v, const RebarUnit& u) {
-    if (v != 0) RebarPut(p, column, line, 8, LeftPad(RebarText(u, v), 12));
+    if (v != 0) RebarFigure(p, column, line, 8, LeftPad(RebarText(u, v), 12));
 }
 
 namespace {
 
 void WeldCell(ReportPage& p, int32_t column, int32_t line, double v) {
-    if (v != 0) RebarPut(p, column, line, 8, LeftPad(WeldCountText(v), 12));
+    if (v != 0) RebarFigure(p, column, line, 8, LeftPad(WeldCountText(v), 12));
 }
 
 }  // namespace
@@ -35,8 +46,8 @@ void DrawRebarTable(ReportPage& p, const RebarTable& t, const GasStringTable& la
     if (h == 0) p.Head();
     const InputDefaultsState& d = Defaults();
     if (t.Integrated) {
-        p.Text({8, 2, false}, h, h <= 26 ? 40 : 44, true, 9, t.Weld ? "圧" : "鉄");
-        p.Text({15, 2, false}, h, h <= 26 ? 40 : 44, true, 9, t.Weld ? "接" : "筋");
+        p.Text({8, 2, false}, h, LineMod(h), true, 9, t.Weld ? "圧" : "鉄");
+        p.Text({15, 2, false}, h, LineMod(h), true, 9, t.Weld ? "接" : "筋");
     } else {
         RebarPut(p, 0, h, 9, t.Weld ? "圧   接" : "鉄   筋");
     }
@@ -63,7 +74,7 @@ void DrawRebarTable(ReportPage& p, const RebarTable& t, const GasStringTable& la
     // A figure of the integrated table is its stored text, `text`.
     const auto figure = [&](int32_t c, int32_t line, double v, const std::string* text) {
         if (t.Integrated) {
-            if (v != 0 && text) RebarPut(p, c, line, 8, LeftPad(*text, 12));
+            if (v != 0 && text) RebarFigure(p, c, line, 8, LeftPad(*text, 12));
         } else if (t.Weld) {
             WeldCell(p, c, line, v);
         } else {
@@ -85,7 +96,7 @@ void DrawRebarTable(ReportPage& p, const RebarTable& t, const GasStringTable& la
         const double v = r < t.RowTotals.size() ? t.RowTotals[r] : 0;
         if (v == 0) continue;
         figure(22, line, v, at(t.RowTotalTexts, r));
-        if (t.Base != 0) RebarPut(p, 24, line, 8, LeftPad(PercentText(v, t.Base), 5));
+        if (t.Base != 0) RebarFigure(p, 24, line, 8, LeftPad(PercentText(v, t.Base), 5));
     }
     const int32_t line = h + 17;
     RebarPut(p, 0, line, 9, t.TotalLabel);
@@ -93,7 +104,7 @@ void DrawRebarTable(ReportPage& p, const RebarTable& t, const GasStringTable& la
         cell(2 + 2 * static_cast<int32_t>(i), line, t.ColumnTotals[i], at(t.ColumnTotalTexts, i));
     if (t.GrandTotal != 0) {
         figure(22, line, t.GrandTotal, &t.GrandTotalText);
-        RebarPut(p, 24, line, 8, LeftPad("100.0", 5));
+        RebarFigure(p, 24, line, 8, LeftPad("100.0", 5));
     }
 }
 

@@ -17,6 +17,8 @@ inline constexpr std::size_t kRebarColumns = 10, kRebarChunks = 11;
 
 // A text of the rebar pages at column `column` of text line `line`.
 void RebarPut(ReportPage& p, int32_t column, int32_t line, int32_t size, std::string text);
+// The same for a figure, kept inside its cell.
+void RebarFigure(ReportPage& p, int32_t column, int32_t line, int32_t size, std::string text);
 // A rebar figure (tons when so), nothing for 0.
 void RebarCell(ReportPage& p, int32_t column, int32_t line, double v, const RebarUnit& u);
 

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <ctime>
+#include <optional>
 
+#include "core/base/BaseSub.h"
 #include "core/base/Canvas.h"
 #include "core/base/EntryCheck.h"
 #include "core/base/NumberFormat.h"
@@ -92,6 +94,11 @@ void ReportPage::Text(ReportX x, int32_t line, int32_t lineMod, bool head, int32
     Ops.push_back(std::move(op));
 }
 
+void ReportPage::Figure(ReportX x, int32_t line, int32_t lineMod, bool head, int32_t size, std::string text) {
+    Text(x, line, lineMod, head, size, std::move(text));
+    Ops.back().Figure = true;
+}
+
 std::function<std::string()>& ReportClock() {
     static std::function<std::string()> clock = [] {
         const std::time_t now = std::time(nullptr);
@@ -125,6 +132,34 @@ int32_t XOf(const ReportFrame& f, const ReportX& x) {
            (x.Inset && x.UDiv > 0 ? f.U / x.UDiv : 0) + x.Dx;
 }
 
+// The vertical rules of a page in device x, each over the rows it crosses, the frame's edges
+// over all of them.
+struct VerticalRule {
+    int32_t X = 0, From = 0, To = 0;
+};
+std::vector<VerticalRule> VerticalRules(const ReportFrame& f, const ReportPage& page) {
+    std::vector<VerticalRule> rules;
+    for (const ReportOp& op : page.Ops) {
+        if (op.Op == ReportOp::Kind::Frame) {
+            rules.push_back({f.X0, 0, page.Rows});
+            rules.push_back({f.W - 1, 0, page.Rows});
+        } else if (op.Op == ReportOp::Kind::Rule && op.Vertical) {
+            rules.push_back({op.At * f.ColW + f.X0, op.From, op.ToEdge ? page.Rows : op.To});
+        }
+    }
+    return rules;
+}
+
+// The room of a figure at x on `row` up to its cell's right rule; none without a rule there.
+std::optional<int32_t> FigureRoom(const ReportFrame& f, const std::vector<VerticalRule>& rules, int32_t x,
+                                  int32_t row) {
+    std::optional<int32_t> right;
+    for (const VerticalRule& r : rules)
+        if (r.X > x && r.From <= row && r.To > row && (!right || r.X < *right)) right = r.X;
+    if (!right) return std::nullopt;
+    return *right - x - f.U / 60;
+}
+
 }  // namespace
 
 void DrawReportPage(Canvas& c, const ReportPage& page, MemoPrintSettings& s) {
@@ -139,6 +174,7 @@ void DrawReportPage(Canvas& c, const ReportPage& page, MemoPrintSettings& s) {
     c.pen.width = pen(page.StartPen);
     // Texts on the white page: no box behind them to cover the rules they touch.
     c.brush.style = BrushStyle::Clear;
+    const std::vector<VerticalRule> rules = VerticalRules(f, page);
     for (const ReportOp& op : page.Ops) switch (op.Op) {
             case ReportOp::Kind::Head:
                 DrawHead(c, f, page, s);
@@ -170,7 +206,11 @@ void DrawReportPage(Canvas& c, const ReportPage& page, MemoPrintSettings& s) {
                 c.font.size = op.Size;
                 const int32_t mod = op.LineMod > 0 ? op.LineMod : 1;
                 const int32_t dy = op.HalfHead ? f.DyHead / 2 : op.Head ? f.DyHead : f.DyData;
-                c.TextOut(XOf(f, op.X), op.Line % mod * f.RowH + dy + f.Y0, op.Text);
+                const int32_t x = XOf(f, op.X), row = op.Line % mod;
+                const std::optional<int32_t> room = op.Figure ? FigureRoom(f, rules, x, row) : std::nullopt;
+                if (room) ShrinkFontToWidth(c, op.Text, *room);
+                c.TextOut(x, row * f.RowH + dy + f.Y0, op.Text);
+                c.font.size = op.Size;
                 break;
             }
         }

@@ -62,6 +62,9 @@ struct ReportOp {
     bool ToEdge = false;
     int32_t Shift = 0;
     bool HalfHead = false;  // a text at half the heading offset
+    // A figure: wider than its cell, it is drawn in the largest size that keeps it the inset
+    // U div 60 short of the cell's right rule (the nearest vertical rule right of it on its row).
+    bool Figure = false;
 };
 
 // A page: its grid, its title (the project name and the page's suffix) and its steps in order.
@@ -87,6 +90,8 @@ struct ReportPage {
                   int32_t trim = 0);
     void Head();
     void Text(ReportX x, int32_t line, int32_t lineMod, bool head, int32_t size, std::string text);
+    // A text that is a figure of a cell (ReportOp::Figure).
+    void Figure(ReportX x, int32_t line, int32_t lineMod, bool head, int32_t size, std::string text);
 };
 
 // The time a page is drawn, "yyyy/mm/dd hh:nn:ss"; tests set their own clock.
@@ -94,7 +99,8 @@ std::function<std::string()>& ReportClock();
 
 // Draws the page on the frame of the canvas's page size: the fixed-pitch font, a solid pen of
 // width 2, then the steps; the head (title at 12 points, the date at 9 when asked for, the page
-// number at 10 with the line under it) advances the run's page counter.
+// number at 10 with the line under it) advances the run's page counter. A figure too wide for
+// its cell is drawn smaller in its place.
 void DrawReportPage(Canvas& c, const ReportPage& page, MemoPrintSettings& s);
 
 // The run's pages from the pages of a report.

@@ -150,6 +150,39 @@ TEST_F(Level4SheetTest, SixteenFloorsMakeTwoPagesWithoutEarthwork) {
     EXPECT_FALSE(HasCall(Draw(none[0]), Text(X(0), Y(2), "1F", 9)));
 }
 
+// The ratios of the total line: formwork / concrete at column 33 and rebar / concrete at 36,
+// each raised to two decimals and shown in thousands form, blank when it comes to 0.00 or the
+// concrete is 0.
+TEST_F(Level4SheetTest, TheTotalRatiosReadBackAtAnySize) {
+    struct Case {
+        const char *kg, *formwork, *concrete, *rebarRatio, *formworkRatio;
+    };
+    const Case cases[] = {
+        // 3,436,036.75 / 999 = 3,439.476..
+        {"3436036.75", "0.00", "999.00", "  3,439.48", nullptr},
+        // 2,000 / 2 = 1,000 and 1,500,000 / 2 = 750,000.
+        {"2000.00", "1500000.00", "2.00", "  1,000.00", "750,000.00"},
+        // 9,999.90 / 1,000 = 9.9999 rounds to 10.00; 4 / 1,000 = 0.004 stays below 0.005.
+        {"9999.90", "4.00", "1000.00", "     10.00", nullptr},
+        {"3436036.75", "1500000.00", "0.00", nullptr, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.kg) + " " + k.formwork + " " + k.concrete);
+        TotalTables& t = *CalcMenu().Totals;
+        t.RebarSumKg = k.kg;
+        t.FormworkSum = k.formwork;
+        t.ConcreteSum = k.concrete;
+        const std::vector<std::string> c = Draw(PrintLevel4Sheet(CalcMenu(), {}).at(0));
+        for (const auto& [column, ratio] : {std::pair{36, k.rebarRatio}, std::pair{33, k.formworkRatio}}) {
+            const std::string at = "text " + std::to_string(X(column)) + "," + std::to_string(Y(17)) + " ";
+            if (ratio)
+                EXPECT_TRUE(HasCall(c, Text(X(column), Y(17), ratio, 7))) << column;
+            else
+                EXPECT_FALSE(test::HasCallWith(c, at)) << column;
+        }
+    }
+}
+
 TEST_F(Level4SheetTest, EarthworkGroupsAndScrapLine) {
     TotalTables& t = *CalcMenu().Totals;
     for (auto& item : t.EarthworkTypeTotals) Zero(item);

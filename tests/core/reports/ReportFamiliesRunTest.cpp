@@ -64,6 +64,33 @@ class ReportFamiliesRunTest : public test::MemoReportFixture {
         return list.size() == 1 && list[0].Name.Sjis() == "mark";
     }
 
+    // The memo's print run of the families on the panel, every conversion left out.
+    MemoRunResult PrintRun(MemoPrintPanel panel) const {
+        CalcUnitState conditions;
+        conditions.CalcCond.KgOutput = 1;
+        WriteRunConditionFiles(conditions, work.Path());
+        panel.Page = 1;  // no page numbers
+        MemoRunContext ctx{CalcMenu(), MemoStockState(), work.Path(), work.Path(), MemoPrint(), {}};
+        MemoReportHooks hooks = DefaultMemoHooks();
+        AddReportHooks(hooks);
+        hooks[static_cast<std::size_t>(MemoReport::ConvertToStockLengths)] =
+            [](MemoRunContext&, const MemoRunStep&) { return true; };
+        return RunMemoPrint(panel, ctx, hooks);
+    }
+
+    // The calls of the run's pages whose title is `title`.
+    static std::vector<std::vector<std::string>> PagesTitled(const MemoRunResult& run,
+                                                             const std::string& title) {
+        std::vector<std::vector<std::string>> found;
+        for (const MemoPageDrawer& page : run.Pages) {
+            test::RecordingCanvas c(3310, 2380);
+            page(c);
+            for (const std::string& text : c.texts)
+                if (text == title) found.push_back(c.calls);
+        }
+        return found;
+    }
+
     CalcUnitState savedVars;
 };
 
@@ -118,34 +145,14 @@ TEST_F(ReportFamiliesRunTest, MemberTypeSheetsSumOnlyWhenTheTablesAreNotCurrent)
 // A whole run of the level-4, member-type and level-2 families: the sheets come after the
 // level-4 rebar page has written into the tables, and floor 2's file is spelled in other case.
 TEST_F(ReportFamiliesRunTest, ARunDrawsTheMemberTypeSheetsAndLevelTwoPagesOfTheFiles) {
-    CalcUnitState conditions;
-    conditions.CalcCond.KgOutput = 1;
-    WriteRunConditionFiles(conditions, work.Path());
     WriteFooting("F-Level2_1.tes", "1.25", "10.00");
     WriteFooting("f-level2_2.TES", "1.25", "10.00");
     MemoPrintPanel panel;
     panel.Level4 = panel.Level3Part = panel.Level2 = true;
-    panel.Page = 1;  // no page numbers
-    MemoRunContext ctx{CalcMenu(), MemoStockState(), work.Path(), work.Path(), MemoPrint(), {}};
-    MemoReportHooks hooks = DefaultMemoHooks();
-    AddReportHooks(hooks);
-    hooks[static_cast<std::size_t>(MemoReport::ConvertToStockLengths)] =
-        [](MemoRunContext&, const MemoRunStep&) { return true; };
-    const MemoRunResult run = RunMemoPrint(panel, ctx, hooks);
+    const MemoRunResult run = PrintRun(panel);
     ASSERT_TRUE(run.Done);
     EXPECT_TRUE(messages.Texts().empty());
-
-    // The calls of the pages whose title is `title`.
-    const auto pagesTitled = [&run](const std::string& title) {
-        std::vector<std::vector<std::string>> found;
-        for (const MemoPageDrawer& page : run.Pages) {
-            test::RecordingCanvas c(3310, 2380);
-            page(c);
-            for (const std::string& text : c.texts)
-                if (text == title) found.push_back(c.calls);
-        }
-        return found;
-    };
+    const auto pagesTitled = [&run](const std::string& title) { return PagesTitled(run, title); };
     const std::vector<std::vector<std::string>> part = pagesTitled("物件・部位別集計表[ 基礎 ]");
     ASSERT_EQ(part.size(), 2u);  // the quantities, then the rebar and welds
     // 1.25 on each floor, 2.50 in all; 10 kg on each floor of 20; two welds of four.
@@ -172,6 +179,68 @@ TEST_F(ReportFamiliesRunTest, ARunDrawsTheMemberTypeSheetsAndLevelTwoPagesOfTheF
         EXPECT_TRUE(HasCall(level2[1], Level2Text(2, 2, "     10.00", 8)));
         EXPECT_TRUE(HasCall(level2[2], Level2Text(2, 2, "       2.0", 8)));
     }
+}
+
+// A footing of 3,436,036.75 kg of bars in 999.00 m3 of concrete on floor 1: both level-4
+// totals prints print it. Its sheets show the rebar per concrete, 3,436,036.75 / 999 =
+// 3,439.476.. kg/m3, as 3,439.48 at column 36 on the footing's or floor's line 2 and on the
+// total line 17 (the sheet's column c at x = 84c + 6, its line L at y = 58L + 205).
+TEST_F(ReportFamiliesRunTest, BothLevelFourTotalsPrintAFigureOfMillionsOfKilograms) {
+    WriteFooting("F-Level2_1.tes", "999.00", "3436036.75");
+    MemoPrintPanel panel;
+    panel.Level4 = panel.Level4ByFloor = true;
+    const MemoRunResult run = PrintRun(panel);
+    ASSERT_TRUE(run.Done);
+    EXPECT_TRUE(messages.Texts().empty());
+    for (const char* title : {"物件・部位別総集計表", "物件・階別総集計表"}) {
+        SCOPED_TRACE(title);
+        const std::vector<std::vector<std::string>> pages = PagesTitled(run, title);
+        // The sheet, the concrete page and the rebar page.
+        ASSERT_EQ(pages.size(), 3u);
+        for (int line : {2, 17})
+            EXPECT_TRUE(HasCall(pages[0], test::TextCall(84 * 36 + 6, 58 * line + 205, "  3,439.48", 7)));
+        EXPECT_TRUE(HasCall(pages[0], test::TextCall(84 * 8 + 6, 58 * 17 + 205, "3,436,036.75", 7)));
+    }
+}
+
+// 40 floors, each with a footing of 6,188.00 m3 of concrete, 34,330.00 m2 of formwork,
+// 27,026.42 kg of D13 bars, 3,975 welds and 27,026.42 of every earthwork item: the building's
+// totals are 247,520.00 m3, 1,373,200.00 m2, 1,081,056.80 kg and 159000 welds. On a page of
+// 3310 x 2380 dots at 288 an inch (a byte of n points 2n wide) no figure of the level-4 prints
+// and of the level-3 sheets, which draw their figures alike, runs into a rule; the one-sheet
+// table's formwork total of 12 bytes, 168 wide at its 7 points, takes 6 (144) in the
+// 2 * 84 - 4 - 4 = 160 of its cell, in its place at column 5 of the total line 17.
+TEST_F(ReportFamiliesRunTest, TheTotalsPrintsOfFortyFloorsKeepEveryFigureInsideItsCell) {
+    CalcMenu().FloorCount = 40;
+    for (int f = 1; f <= 40; ++f) {
+        Building().FloorNames[static_cast<std::size_t>(f)] = std::to_string(f) + "F";
+        Level2Record r;
+        r.Name.Set("F1");
+        r.Q.Pieces = 1;
+        r.Q.Concrete[0].Set("6188.00");
+        r.Q.Formwork[0].Set("34330.00");
+        r.Q.Rebar[2].Set("27026.42");
+        r.Q.Welds[0].Set("3975.0");
+        for (auto& item : r.Q.Earthwork) item.Set("27026.42");
+        work.Write("F-Level2_" + std::to_string(f) + ".tes",
+                   CountedRecordsImage(std::vector<Level2Record>{r}));
+    }
+    MemoPrintPanel panel;
+    panel.Level4 = panel.Level4ByFloor = panel.Level3 = panel.Level3Part = true;
+    const MemoRunResult run = PrintRun(panel);
+    ASSERT_TRUE(run.Done);
+    EXPECT_TRUE(messages.Texts().empty());
+    ASSERT_GE(run.Pages.size(), 50u);
+    std::vector<std::string> crossed;
+    bool shrunk = false;
+    for (const MemoPageDrawer& page : run.Pages) {
+        test::RecordingCanvas c(3310, 2380, 288);
+        page(c);
+        for (const std::string& call : test::FiguresOnVerticalRules(c.calls, 288)) crossed.push_back(call);
+        shrunk = shrunk || HasCall(c.calls, test::TextCall(84 * 5 + 6, 58 * 17 + 205, "1,373,200.00", 6));
+    }
+    EXPECT_EQ(crossed, std::vector<std::string>{});
+    EXPECT_TRUE(shrunk);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/base/NumberFormat.h"
@@ -73,6 +74,53 @@ TEST(ReportFrameTest, HeadAndTextsOnTheGrid) {
         "text 2795,199 \"型枠/コン\" font 10 000000",           // 33*84 + 84/4 + X0, DyHead
     };
     EXPECT_EQ(c.calls, expected);
+}
+
+// On the 3310 x 2380 page at 288 dots an inch a byte of a font of n points is 2n wide; the
+// 39 x 36 grid has ColW 84, X0 2 and the inset U/60 = 4, so a figure of column c stands at
+// 84c + 6 and keeps 4 short of its cell's right rule. A figure too wide for its cell is drawn in
+// the largest size that fits there, in its place; other texts and figures that fit keep theirs.
+TEST(ReportFrameTest, AFigureWiderThanItsCellIsDrawnSmallerInItsPlace) {
+    ReportPage p;
+    p.Columns = 39;
+    p.Rows = 36;
+    p.Frame(4);
+    p.Rule(true, 9, 0, 2, 2);  // above line 5: no bound of it
+    p.Rule(true, 10, 0, 36, 2);
+    p.Rule(true, 30, 0, 36, 2);
+    struct Case {
+        int column, line;
+        bool figure;
+        const char* text;
+        int size;
+    };
+    const Case cases[] = {
+        // Column 8 up to the rule at 10 (842): 842 - 678 - 4 = 160 for 10 bytes at 7 points (140),
+        // 12 bytes at 6 (144, 168 at 7), 13 at 6 (156).
+        {8, 5, true, "  1,234.50", 7},
+        {8, 6, true, "1,081,056.98", 6},
+        {8, 7, true, "11,502,400.00", 6},
+        {8, 8, false, "1,081,056.98", 7},
+        // Column 29 up to the rule at 30 (2522): 2522 - 2442 - 4 = 76 for 6 bytes at 6 (72).
+        {29, 9, true, "159000", 6},
+        // Column 38 up to the frame's edge at 3299: 3299 - 3198 - 4 = 97 for 9 bytes at 5 (90).
+        {38, 10, true, "12,345.67", 5},
+        // The last one: the font is back at its size after it.
+        {29, 11, true, "159000", 6},
+    };
+    for (const Case& k : cases)
+        (p.*(k.figure ? &ReportPage::Figure : &ReportPage::Text))({k.column}, k.line, 36, false, 7, k.text);
+    test::RecordingCanvas c(3310, 2380, 288);
+    MemoPrintSettings s;
+    DrawReportPage(c, p, s);
+    for (const Case& k : cases)
+        EXPECT_NE(
+            std::find(c.calls.begin(), c.calls.end(),
+                      "text " + std::to_string(84 * k.column + 6) + "," + std::to_string(58 * k.line + 205) +
+                          " \"" + k.text + "\" font " + std::to_string(k.size) + " 000000"),
+            c.calls.end())
+            << k.text << " on line " << k.line;
+    EXPECT_EQ(c.font.size, 7);
 }
 
 TEST(ReportFrameTest, NoNumberNoDateStillCounts) {
