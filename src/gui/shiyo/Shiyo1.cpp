@@ -302,7 +302,8 @@ QWidget* TShiyo::BuildCentre() {
         menuColumn_ = member_->columnAt(at.x());
         popup_->popup(member_->viewport()->mapToGlobal(at));
     });
-    OnGridKeys(member_, [this](int key, Qt::KeyboardModifiers) { return MemberGridKey(key); });
+    OnGridKeys(member_,
+               [this](int key, Qt::KeyboardModifiers modifiers) { return MemberGridKey(key, modifiers); });
     gridRow->addWidget(member_, 1);
     gradeGrid_ = MakeGrid(centre, "sgrkikakuInput", kGradeEntryRows + 1, 2);
     gradeGrid_->horizontalHeader()->hide();
@@ -706,9 +707,15 @@ void TShiyo::ShowMemberGrid() {
     showing_ = true;
     const ShiyoCellTarget target = w_.Target();
     const auto& dia = Defaults().MxRangeData.DiaNames;
-    for (int r = 0; r < kMemberRows; ++r)
-        for (int c = 0; c < kShiyoGridColumns; ++c)
+    for (int r = 0; r < kMemberRows; ++r) {
+        for (int c = 0; c < kShiyoGridColumns; ++c) {
             SetText(member_, r, c, ShiyoGridCellText(w_.Data, target, c, r, dia));
+            // No editor opens on a "***" cell.
+            QTableWidgetItem* item = member_->item(r, c);
+            item->setFlags(
+                item->flags().setFlag(Qt::ItemIsEditable, !ShiyoCellTakesNoValue(target.page, c, r)));
+        }
+    }
     showing_ = was;
 }
 
@@ -806,9 +813,14 @@ void TShiyo::ShowPageHelp() {
     help_->setPlainText(text);
 }
 
-bool TShiyo::MemberGridKey(int key) {
-    if (!IsEnter(key)) return false;
+bool TShiyo::MemberGridKey(int key, Qt::KeyboardModifiers modifiers) {
     const int row = member_->currentRow(), column = member_->currentColumn();
+    // A character typed on a "***" cell is dropped: the grid would search its column with it and
+    // put the caret, and the rest of the typing, on another cell.
+    if (key < Qt::Key_Escape && !(modifiers & (Qt::ControlModifier | Qt::AltModifier)) &&
+        ShiyoCellTakesNoValue(w_.CurrentPage, column, row))
+        return true;
+    if (!IsEnter(key)) return false;
     if (row < 0 || column < 0) return true;
     const auto cell = [this](int c, int r) { return Text(member_, r, c); };
     const ShiyoGridEnter r = EnterShiyoGridCell(w_.Data, w_.Target(), column, row, Text(member_, row, column),

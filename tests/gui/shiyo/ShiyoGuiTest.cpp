@@ -114,6 +114,48 @@ TEST_F(ShiyoGui, LapsTypedIntoTheCellEditorAreStoredAsTyped) {
     messages.Answer({MsgResult::No, MsgResult::No});
 }
 
+// A "***" cell opens no editor: the keys typed there and Enter leave the covers of grade
+// columns 0 and 1 as they were (row 8 of 規格なし shows grade column 1's cover) and only move
+// the caret down; on every page that shows such cells.
+TEST_F(ShiyoGui, StarCellsTakeNoTyping) {
+    TShiyo form;
+    ASSERT_TRUE(ShowActive(&form));
+    QTableWidget* member = Find<QTableWidget>(form, "sgrShiyoBase");
+    Enter(member, 7, 2, "0.07");
+    Enter(member, 8, 2, "0.06");
+    const struct {
+        const char* page;
+        int row, column;
+    } cases[] = {{"btF", 8, 3},  {"btF", 7, 11}, {"btF", 4, 5}, {"btFG", 7, 4},
+                 {"btW", 26, 6}, {"btS", 3, 2},  {"btD", 3, 5}};
+    for (const auto& c : cases) {
+        auto* button = Find<QPushButton>(form, c.page);
+        for (QWidget* w = button; w != nullptr; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w)) area->ensureWidgetVisible(button);
+        QApplication::processEvents();
+        ClickAt(button, button->rect().center());
+        const std::string at =
+            std::string(c.page) + " " + std::to_string(c.row) + "," + std::to_string(c.column);
+        ASSERT_EQ(Cell(member, c.row, c.column), "***") << at;
+        const ShiyoData before = form.State().Data;  // as the page was shown
+        for (const char* typed : {"0.5", "abc"}) {
+            ClickCellAsUser(member, c.row, c.column);
+            TypeText(QString::fromUtf8(typed));
+            EXPECT_EQ(QApplication::focusWidget(), member) << at << " " << typed;
+            EXPECT_EQ(member->currentRow(), c.row) << at << " " << typed;
+            TypeKey(Qt::Key_Return);
+            EXPECT_EQ(Cell(member, c.row, c.column), "***") << at << " " << typed;
+            EXPECT_EQ(member->currentRow(), c.row + 1) << at;
+        }
+        EXPECT_TRUE(form.State().Data == before) << at;
+    }
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+    Find<QPushButton>(form, "btF")->click();
+    EXPECT_EQ(Cell(member, 7, 2), "0.07");
+    EXPECT_EQ(Cell(member, 8, 2), "0.06");
+    messages.Answer({MsgResult::No, MsgResult::No});
+}
+
 // On a 1366 x 768 screen (740 below the task bar) every member page keeps the window on the
 // screen with every button in it, before and after 係数登録; the open coefficient table shows
 // a good part of its rows, the others scroll into view.
