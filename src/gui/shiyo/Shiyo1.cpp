@@ -42,7 +42,9 @@ namespace {
 constexpr int kMemberRows = kShiyoLastGridRow + 1;
 constexpr const char* kRenameCaption = "仕様名変更";
 constexpr const char* kGradeEntryCaption = "規格入力";
-constexpr int kCoefRowsShown = 7;  // rows of the coefficient table in view at the least
+constexpr int kCoefRowsShown = 7;
+constexpr int kConNameColumn =
+    1;  // of sgrConName, beside the type numbers  // rows of the coefficient table in view at the least
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
@@ -583,10 +585,8 @@ QWidget* TShiyo::BuildRightColumn() {
         grid->horizontalHeader()->setDefaultSectionSize(44);
         for (int c = 1; c <= kTypeGridColumns; ++c) {
             grid->setHorizontalHeaderItem(c - 1, new QTableWidgetItem(ToQString(TypeGridHeader(c))));
-            // A heading wider than the column would be cut at both ends.
-            QHeaderView* header = grid->horizontalHeader();
-            header->resizeSection(c - 1,
-                                  std::max(header->defaultSectionSize(), header->sectionSizeHint(c - 1)));
+            ResizeSectionToHeading(grid->horizontalHeader(), c - 1,
+                                   grid->horizontalHeader()->defaultSectionSize());
         }
         grid->installEventFilter(this);
         OnGridKeys(grid, [this, grid](int key, Qt::KeyboardModifiers) { return TypeGridKey(grid, key); });
@@ -623,11 +623,12 @@ QWidget* TShiyo::BuildRightColumn() {
     layout->addWidget(typeGrid_, 2);
     layout->addWidget(Label("↑各階各部位ごとにコンクリートのタイプを設定", column));
 
-    conNames_ = MakeGrid(column, "sgrConName", kConcreteTypeCount, 1);
-    conNames_->setHorizontalHeaderItem(0, new QTableWidgetItem(ToQString("タイプ名")));
-    QStringList numbers;
-    for (int i = 1; i <= kConcreteTypeCount; ++i) numbers << QString::number(i);
-    conNames_->setVerticalHeaderLabels(numbers);
+    conNames_ = MakeGrid(column, "sgrConName", kConcreteTypeCount, 2);
+    conNames_->setHorizontalHeaderLabels({ToQString("入力記号"), ToQString("タイプ名")});
+    conNames_->verticalHeader()->hide();
+    conNames_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);  // half the grid each
+    for (int i = 0; i < kConcreteTypeCount; ++i) SetText(conNames_, i, 0, std::to_string(i + 1));
+    ReadOnly(conNames_, 0);
     conNames_->installEventFilter(this);
     OnGridKeys(conNames_, [this](int key, Qt::KeyboardModifiers) { return ConNameKey(key); });
     layout->addWidget(conNames_, 2);
@@ -803,7 +804,8 @@ void TShiyo::ShowTypeGrids() {
                                    : QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                                          QAbstractItemView::EditKeyPressed);
     dispMode_->setText(ToQString(DisplayModeCaption(w_.TypeGrids)));
-    for (int i = 0; i < kConcreteTypeCount; ++i) SetText(conNames_, i, 0, w_.Data.Types.ConcreteNames[At(i)]);
+    for (int i = 0; i < kConcreteTypeCount; ++i)
+        SetText(conNames_, i, kConNameColumn, w_.Data.Types.ConcreteNames[At(i)]);
     showing_ = was;
 }
 
@@ -865,9 +867,10 @@ bool TShiyo::ConNameKey(int key) {
     if (!IsEnter(key)) return false;
     const int row = conNames_->currentRow();
     if (row < 0) return true;
-    const ConcreteNameEnter r = EnterConcreteName(w_.Data.Types, row + 1, Text(conNames_, row, 0));
+    const ConcreteNameEnter r =
+        EnterConcreteName(w_.Data.Types, row + 1, Text(conNames_, row, kConNameColumn));
     ShowTypeGrids();
-    conNames_->setCurrentCell(r.Row - 1, 0);
+    conNames_->setCurrentCell(r.Row - 1, kConNameColumn);
     return true;
 }
 

@@ -215,6 +215,27 @@ TEST_F(ShiyoGui, TypeGridHeadingsShowWhole) {
     messages.Answer({MsgResult::No, MsgResult::No});
 }
 
+// The type-name grid shows its two headings, the type numbers 1..100 in its first column (not
+// typed into) and the names beside them, each column half of the grid.
+TEST_F(ShiyoGui, TheTypeNameGridSharesItsWidthUnderItsTwoHeadings) {
+    TShiyo form;
+    ASSERT_TRUE(ShowActive(&form));
+    const QTableWidget* names = Find<QTableWidget>(form, "sgrConName");
+    ASSERT_EQ(names->columnCount(), 2);
+    EXPECT_EQ(names->horizontalHeaderItem(0)->text().toStdString(), "入力記号");
+    EXPECT_EQ(names->horizontalHeaderItem(1)->text().toStdString(), "タイプ名");
+    ASSERT_EQ(names->rowCount(), 100);
+    EXPECT_EQ(Cell(names, 0, 0), "1");
+    EXPECT_EQ(Cell(names, 99, 0), "100");
+    EXPECT_FALSE(names->item(5, 0)->flags() & Qt::ItemIsEditable);
+    const QHeaderView* header = names->horizontalHeader();
+    const int w = names->viewport()->width();
+    EXPECT_LE(std::abs(names->columnWidth(0) - w / 2), 1) << names->columnWidth(0) << " of " << w;
+    EXPECT_LE(std::abs(names->columnWidth(1) - w / 2), 1) << names->columnWidth(1) << " of " << w;
+    for (int c = 0; c < 2; ++c) EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << c;
+    messages.Answer({MsgResult::No, MsgResult::No});
+}
+
 TEST_F(ShiyoGui, AColumnIsCopiedAndPastedFromTheGridsMenu) {
     TShiyo form;
     form.show();
@@ -241,16 +262,16 @@ TEST_F(ShiyoGui, ClosingUpConcreteNamesKeepsEveryFloorOnItsType) {
     QTableWidget* names = Find<QTableWidget>(form, "sgrConName");
     QTableWidget* types = Find<QTableWidget>(form, "sgrConType");
     names->setFocus();
-    Enter(names, 0, 0, "Fc21");
-    Enter(names, 2, 0, "Fc24");
+    Enter(names, 0, 1, "Fc21");
+    Enter(names, 2, 1, "Fc24");
     types->setFocus();  // leaving the name grid closes the names up
-    EXPECT_EQ(Cell(names, 1, 0), "Fc24");
+    EXPECT_EQ(Cell(names, 1, 1), "Fc24");
     Enter(types, 1, 5, "2");  // beams of floor 2 take Fc24
     EXPECT_EQ(form.State().Data.Types.ConcreteTypeOf(ShiyoKind::Beam, 2), 1);
     names->setFocus();
-    Enter(names, 0, 0, "");
+    Enter(names, 0, 1, "");
     types->setFocus();
-    EXPECT_EQ(Cell(names, 0, 0), "Fc24");
+    EXPECT_EQ(Cell(names, 0, 1), "Fc24");
     EXPECT_EQ(form.State().Data.Types.ConcreteTypeOf(ShiyoKind::Beam, 2), 0);
     EXPECT_EQ(Cell(types, 1, 5), "1");
     Find<QPushButton>(form, "btDispMode")->click();
@@ -279,6 +300,30 @@ TEST_F(ShiyoGui, TheFootingJointDialogEditsTheRuleOfTheShiyo) {
     Find<QPushButton>(form, "btnHokyoIni")->click();
     EXPECT_EQ(rule.GroupA2.NumberKind, 0);
     EXPECT_EQ(rule.GroupB2.PitchMode, 1);
+}
+
+// At the dialog's opening size each range box shows its value whole (".00" was left of "0.00"):
+// with the caret at the end the text is not scrolled, the caret stands where the text ends.
+TEST_F(ShiyoGui, TheJointRangeBoxesShowTheirValuesWhole) {
+    FootingJointRule rule;
+    rule.Limit1 = 12.5F;
+    rule.Limit2 = 99;
+    rule.Limit3 = 0;
+    TShiyoHokyoForm form(rule);
+    ASSERT_TRUE(ShowActive(&form));
+    for (const char* name : {"edHokyo11", "edHokyo12", "edHokyo21", "edHokyo22"}) {
+        auto* box = Find<QLineEdit>(form, name);
+        const QString text = box->text();
+        ASSERT_FALSE(text.isEmpty()) << name;
+        const auto caret = [box] { return box->inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
+        box->setCursorPosition(0);
+        const int start = caret().center().x();
+        box->setCursorPosition(static_cast<int>(text.size()));
+        const int end = caret().center().x();
+        EXPECT_EQ(end - start, box->fontMetrics().horizontalAdvance(text))
+            << name << " \"" << text.toStdString() << "\" in " << box->width();
+        EXPECT_LT(end, box->rect().right()) << name;
+    }
 }
 
 TEST_F(ShiyoGui, WithoutAPrinterTheMemberPageGoesToAPdf) {
