@@ -20,6 +20,7 @@
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "core/base/BaseSub.h"
@@ -42,9 +43,10 @@ namespace {
 constexpr int kMemberRows = kShiyoLastGridRow + 1;
 constexpr const char* kRenameCaption = "仕様名変更";
 constexpr const char* kGradeEntryCaption = "規格入力";
-constexpr int kCoefRowsShown = 7;
-constexpr int kConNameColumn =
-    1;  // of sgrConName, beside the type numbers  // rows of the coefficient table in view at the least
+constexpr int kCoefRowsShown = 7;  // rows of the coefficient table in view at the least
+constexpr int kCoefRowHeight = 24;
+constexpr int kMemoLinesShown = 4;  // lines of the coefficient explanation in view at the least
+constexpr int kConNameColumn = 1;   // of sgrConName, beside the type numbers
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
@@ -495,12 +497,13 @@ QWidget* TShiyo::BuildCoefficientPanel() {
     });
     OnGridKeys(coef_, [this](int key, Qt::KeyboardModifiers m) { return CoefficientKey(key, m); });
     // The table shows a good part of its rows; the explanations and special settings scroll below.
+    // Rows as high as a grid row of the sheet's own, so that the explanation has room below.
+    coef_->verticalHeader()->setDefaultSectionSize(kCoefRowHeight);
     coef_->setMinimumHeight(HeightForRows(coef_, kCoefRowsShown));
     right->addWidget(coef_, 3);
-    auto* notes = new QWidget(coefPanel_);
-    auto* notesLayout = new QVBoxLayout(notes);
-    notesLayout->setContentsMargins(0, 0, 0, 0);
-    auto* memo = new QPlainTextEdit(notes);
+    // The explanation stands in view under the table, as wide as it: in the scrolled notes below
+    // it would be as wide as their widest line and show a line and a half.
+    auto* memo = new QPlainTextEdit(coefPanel_);
     memo->setObjectName(QStringLiteral("Memo2"));
     memo->setReadOnly(true);
     memo->setPlainText(ToQString(
@@ -511,9 +514,13 @@ QWidget* TShiyo::BuildCoefficientPanel() {
         "N0～N9に名称を登録しておくと、その名称で集計表を作成することができます。入力はN0～N9の記号を単独でも"
         "使用できますし,"
         "N0+35d も可能、この場合35dの定着(余長)をとり、なおかつ箇所数の計上もできます。"));
-    memo->setMinimumHeight(80);
-    notesLayout->addWidget(Label("説　　　　明", notes));
-    notesLayout->addWidget(memo, 1);
+    memo->setMinimumHeight(kMemoLinesShown * memo->fontMetrics().lineSpacing() + 2 * memo->frameWidth() +
+                           2 * static_cast<int>(memo->document()->documentMargin()));
+    right->addWidget(Label("説　　　　明", coefPanel_));
+    right->addWidget(memo, 2);
+    auto* notes = new QWidget(coefPanel_);
+    auto* notesLayout = new QVBoxLayout(notes);
+    notesLayout->setContentsMargins(0, 0, 0, 0);
     markers_ = MakeGrid(notes, "StringGrid2", 2, kMarkerCount + 1);
     markers_->horizontalHeader()->hide();
     markers_->verticalHeader()->hide();
@@ -569,7 +576,7 @@ QWidget* TShiyo::BuildCoefficientPanel() {
     notesLayout->addWidget(eg);
     QScrollArea* notesArea = Scrolled(notes);
     notesArea->setObjectName(QStringLiteral("CoefNotes"));
-    notesArea->setMinimumHeight(60);
+    notesArea->setMinimumHeight(44);
     right->addWidget(notesArea, 2);
     layout->addLayout(right, 1);
     coefPanel_->hide();

@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -199,6 +201,25 @@ TEST_F(ShiyoGui, EveryPageFitsTheScreenWithAndWithoutTheCoefficients) {
     }
     coef->scrollToItem(coef->item(coef->rowCount() - 1, 0));
     EXPECT_TRUE(coef->viewport()->rect().contains(coef->visualItemRect(coef->item(coef->rowCount() - 1, 0))));
+    messages.Answer({MsgResult::No, MsgResult::No});
+}
+
+// With 係数登録 open on the screen the window is made for, the explanation box shows whole under
+// the table: in view from edge to edge, its text wrapped to its width, four lines at the least.
+TEST_F(ShiyoGui, TheCoefficientExplanationShowsWhole) {
+    TShiyo form;
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(1366, 740);
+    ASSERT_TRUE(ShowActive(&form));
+    auto* open = Find<QPushButton>(form, "BitBtn7");
+    open->click();
+    QApplication::processEvents();
+    auto* memo = Find<QPlainTextEdit>(form, "Memo2");
+    ASSERT_TRUE(memo->isVisible());
+    EXPECT_EQ(memo->visibleRegion().boundingRect(), memo->rect());
+    EXPECT_GE(memo->viewport()->height(), 4 * memo->fontMetrics().lineSpacing());
+    EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(memo->toPlainText().startsWith(QString::fromUtf8("横軸に記号")));
     messages.Answer({MsgResult::No, MsgResult::No});
 }
 
