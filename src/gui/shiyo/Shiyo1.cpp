@@ -79,6 +79,15 @@ int HeightForRows(const QTableWidget* grid, int rows) {
            grid->horizontalScrollBar()->sizeHint().height() + 2 * grid->frameWidth();
 }
 
+// A character typed on a cell that takes no typing (a "***" cell, a caption, a number) is dropped:
+// the grid would search its column with it and put the caret, and the rest of the typing, on
+// another cell.
+bool TypedOnFixedCell(const QTableWidget* grid, int key, Qt::KeyboardModifiers modifiers) {
+    const QTableWidgetItem* item = grid->currentItem();
+    return key < Qt::Key_Escape && !(modifiers & (Qt::ControlModifier | Qt::AltModifier)) &&
+           item != nullptr && !(item->flags() & Qt::ItemIsEditable);
+}
+
 void ReadOnly(QTableWidget* grid, int column) {
     for (int r = 0; r < grid->rowCount(); ++r) grid->item(r, column)->setFlags(Qt::ItemIsEnabled);
 }
@@ -637,7 +646,9 @@ QWidget* TShiyo::BuildRightColumn() {
     for (int i = 0; i < kConcreteTypeCount; ++i) SetText(conNames_, i, 0, std::to_string(i + 1));
     ReadOnly(conNames_, 0);
     conNames_->installEventFilter(this);
-    OnGridKeys(conNames_, [this](int key, Qt::KeyboardModifiers) { return ConNameKey(key); });
+    OnGridKeys(conNames_, [this](int key, Qt::KeyboardModifiers modifiers) {
+        return TypedOnFixedCell(conNames_, key, modifiers) || ConNameKey(key);
+    });
     layout->addWidget(conNames_, 2);
     layout->addWidget(Label("←コンクリートタイプの出力時の項目名を登録", column));
     layout->addWidget(Label("（６バイト以内で登録・変更可能）", column));
@@ -824,11 +835,7 @@ void TShiyo::ShowPageHelp() {
 
 bool TShiyo::MemberGridKey(int key, Qt::KeyboardModifiers modifiers) {
     const int row = member_->currentRow(), column = member_->currentColumn();
-    // A character typed on a "***" cell is dropped: the grid would search its column with it and
-    // put the caret, and the rest of the typing, on another cell.
-    if (key < Qt::Key_Escape && !(modifiers & (Qt::ControlModifier | Qt::AltModifier)) &&
-        ShiyoCellTakesNoValue(w_.CurrentPage, column, row))
-        return true;
+    if (TypedOnFixedCell(member_, key, modifiers)) return true;
     if (!IsEnter(key)) return false;
     if (row < 0 || column < 0) return true;
     const auto cell = [this](int c, int r) { return Text(member_, r, c); };

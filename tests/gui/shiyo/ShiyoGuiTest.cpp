@@ -240,8 +240,10 @@ TEST_F(ShiyoGui, TypeGridHeadingsShowWhole) {
 // typed into) and the names beside them, each column half of the grid.
 TEST_F(ShiyoGui, TheTypeNameGridSharesItsWidthUnderItsTwoHeadings) {
     TShiyo form;
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(1366, 740);
     ASSERT_TRUE(ShowActive(&form));
-    const QTableWidget* names = Find<QTableWidget>(form, "sgrConName");
+    QTableWidget* names = Find<QTableWidget>(form, "sgrConName");
     ASSERT_EQ(names->columnCount(), 2);
     EXPECT_EQ(names->horizontalHeaderItem(0)->text().toStdString(), "入力記号");
     EXPECT_EQ(names->horizontalHeaderItem(1)->text().toStdString(), "タイプ名");
@@ -254,6 +256,12 @@ TEST_F(ShiyoGui, TheTypeNameGridSharesItsWidthUnderItsTwoHeadings) {
     EXPECT_LE(std::abs(names->columnWidth(0) - w / 2), 1) << names->columnWidth(0) << " of " << w;
     EXPECT_LE(std::abs(names->columnWidth(1) - w / 2), 1) << names->columnWidth(1) << " of " << w;
     for (int c = 0; c < 2; ++c) EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << c;
+    // A number typed on a type number neither opens an editor nor goes looking for that number.
+    names->scrollToTop();
+    ClickCellAsUser(names, 1, 0);
+    TypeText("9");
+    EXPECT_EQ(names->currentRow(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), names);
     messages.Answer({MsgResult::No, MsgResult::No});
 }
 
