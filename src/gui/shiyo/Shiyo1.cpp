@@ -43,8 +43,8 @@ namespace {
 constexpr int kMemberRows = kShiyoLastGridRow + 1;
 constexpr const char* kRenameCaption = "仕様名変更";
 constexpr const char* kGradeEntryCaption = "規格入力";
-constexpr int kCoefRowsShown = 7;  // rows of the coefficient table in view at the least
-constexpr int kCoefRowHeight = 24;
+constexpr int kCoefRowsShown = 7;   // rows of the coefficient table in view at the least
+constexpr int kCoefRowHeight = 24;  // pixels
 constexpr int kMemoLinesShown = 4;  // lines of the coefficient explanation in view at the least
 constexpr int kConNameColumn = 1;   // of sgrConName, beside the type numbers
 
@@ -505,8 +505,8 @@ QWidget* TShiyo::BuildCoefficientPanel() {
         if (!showing_) w_.Coefficients.At(item->column(), item->row()) = item->text().toStdString();
     });
     OnGridKeys(coef_, [this](int key, Qt::KeyboardModifiers m) { return CoefficientKey(key, m); });
-    // The table shows a good part of its rows; the explanations and special settings scroll below.
-    // Rows as high as a grid row of the sheet's own, so that the explanation has room below.
+    // The table shows a good part of its rows, in rows low enough to leave the explanation its
+    // room below; the markers and special settings scroll under that.
     coef_->verticalHeader()->setDefaultSectionSize(kCoefRowHeight);
     coef_->setMinimumHeight(HeightForRows(coef_, kCoefRowsShown));
     right->addWidget(coef_, 3);
@@ -729,6 +729,7 @@ void TShiyo::ShowMemberGrid() {
     for (int r = 0; r < kMemberRows; ++r) {
         for (int c = 0; c < kShiyoGridColumns; ++c) {
             SetText(member_, r, c, ShiyoGridCellText(w_.Data, target, c, r, dia));
+            if (c < 2) continue;  // the captions stay read-only
             // No editor opens on a "***" cell.
             QTableWidgetItem* item = member_->item(r, c);
             item->setFlags(

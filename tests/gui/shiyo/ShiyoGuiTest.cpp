@@ -150,6 +150,7 @@ TEST_F(ShiyoGui, StarCellsTakeNoTyping) {
             EXPECT_EQ(member->currentRow(), c.row + 1) << at;
         }
         EXPECT_TRUE(form.State().Data == before) << at;
+        EXPECT_FALSE(member->item(c.row, 1)->flags() & Qt::ItemIsEditable) << at << " caption";
     }
     EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
     Find<QPushButton>(form, "btF")->click();
