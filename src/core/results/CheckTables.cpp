@@ -28,11 +28,14 @@ std::string Up2(double v) { return Pad(FloatToStrUp2(static_cast<float>(v))); }
 
 int32_t Floors(const TCalcMenu& menu) { return std::clamp(menu.FloorCount, 0, 100); }
 
-CheckTable Blank(CheckTableKind kind, int32_t columns, int32_t floors, std::vector<int32_t> spacers) {
+CheckTable Blank(CheckTableKind kind, int32_t columns, int32_t floors, std::vector<int32_t> spacers,
+                 int32_t widthMargin, int32_t widthShare) {
     CheckTable t;
     t.Kind = kind;
     t.Cells.assign(At(floors + 8), std::vector<std::string>(At(columns)));
     t.Spacers = std::move(spacers);
+    t.WidthMargin = widthMargin;
+    t.WidthShare = widthShare;
     return t;
 }
 
@@ -69,7 +72,7 @@ std::optional<CheckTable> ShowQuantityTable(const TCalcMenu& menu, CheckTableKin
     }
     const TotalTables& tt = *menu.Totals;
     const int32_t floors = Floors(menu);
-    CheckTable t = Blank(kind, 24, floors, {2, 18, 20});
+    CheckTable t = Blank(kind, 24, floors, {2, 18, 20}, 30, 22);
     struct Texts {
         const char *head, *title, *unit, *ratio, *perArea, *percent, *perConcrete, *perConcreteUnit;
     };
@@ -161,7 +164,7 @@ CheckTable ShowMemberCounts(const TCalcMenu& menu, const fs::path& workDir) {
     static constexpr std::array<const char*, kReportRows> kPrefixes{
         "F", "BC", "R", "FG", "FB", "C", "G", "B", "S", "Do", "W", "STR", "Z1", "Z2", "Z3"};
     const int32_t floors = Floors(menu);
-    CheckTable t = Blank(CheckTableKind::MemberCounts, 21, floors, {2, 18, 20});
+    CheckTable t = Blank(CheckTableKind::MemberCounts, 21, floors, {2, 18, 20}, 30, 19);
     Set(t, 0, 0, "部材数");
     Set(t, 1, 1, "延面積");
     KindNames(t, 3);
@@ -203,7 +206,7 @@ CheckTable ShowMemberCounts(const TCalcMenu& menu, const fs::path& workDir) {
 CheckTable ShowMemberSizes(const TCalcMenu& menu, bool innerLengths, const fs::path& workDir) {
     const int32_t floors = Floors(menu);
     const bool gb = CalcVars().GBSeparate != 0;
-    CheckTable t = Blank(CheckTableKind::MemberSizes, 18, floors, {2, 4});
+    CheckTable t = Blank(CheckTableKind::MemberSizes, 18, floors, {2, 4}, 20, 17);
     Set(t, 5, 0, "部材面積");
     for (int32_t c = 6; c <= 9; ++c) Set(t, c, 0, "←");
     Set(t, 11, 0, "部材長さ");

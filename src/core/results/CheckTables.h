@@ -24,6 +24,8 @@ struct CheckTable {
     std::vector<int32_t> Spacers;                                 // columns one pixel wide
     std::string Note;                                             // the line above the grid
     std::array<std::pair<std::string, std::string>, 5> Averages;  // member sizes: title, value
+    int32_t WidthMargin = 0, WidthShare = 1;  // column width: (grid width - margin) / share
+    int32_t ColumnWidth(int32_t gridWidth) const { return (gridWidth - WidthMargin) / WidthShare; }
     int32_t Columns() const { return Cells.empty() ? 0 : static_cast<int32_t>(Cells[0].size()); }
     int32_t Rows() const { return static_cast<int32_t>(Cells.size()); }
 };

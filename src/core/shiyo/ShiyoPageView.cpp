@@ -226,6 +226,12 @@ void PrepareShiyoPage(ShiyoData& data, const ShiyoCellTarget& target) {
         SetPageText(data, target, SlabFields::LayoutDistance, kDefaultLayoutDistance);
 }
 
+bool ShiyoCellTakesNoValue(ShiyoPage page, int gridColumn, int row) {
+    const int grade = gridColumn - 2;
+    if (grade < 0 || grade >= kShiyoGradeColumns) return false;
+    return (grade > 0 && ColumnZeroOnly(page, row)) || (IsSlabPage(page) && row == 3);
+}
+
 std::string ShiyoGridCellText(const ShiyoData& data, const ShiyoCellTarget& target, int gridColumn, int row,
                               const std::array<std::string, 101>& diaNames) {
     if (gridColumn == 0) return row == 0 ? std::string() : ShiyoRowGroup(target.page, row, target.topBarView);
@@ -235,8 +241,7 @@ std::string ShiyoGridCellText(const ShiyoData& data, const ShiyoCellTarget& targ
     const ShiyoRule& rule = data.Rules.At(target.page, grade, target.spec, target.namePage);
     if (row == 0) return GradeHeader(data, target.page, target.spec, target.namePage, grade);
     if (row == 1) return WeldRowText(rule.WeldFromRow(), diaNames);
-    if ((grade > 0 && ColumnZeroOnly(target.page, row)) || (IsSlabPage(target.page) && row == 3))
-        return "***";
+    if (ShiyoCellTakesNoValue(target.page, gridColumn, row)) return "***";
     if (target.page == ShiyoPage::Column && (row == 11 || row == 12) &&
         PageValueRecord(data, target).Flag(kStudOption) == 0)
         return {};
@@ -301,7 +306,9 @@ ShiyoGridEnter EnterShiyoGridCell(ShiyoData& data, const ShiyoCellTarget& target
                                   std::string_view typed, const std::function<std::string(int, int)>& cell,
                                   const std::array<std::string, 101>& diaNames, bool windowKey) {
     const int down = std::min(row + 1, kShiyoLastGridRow);
-    if (cell(gridColumn, row) == "***" || cell(1, row).empty()) return {std::nullopt, down};
+    // Judged by the page, not by the grid's text: a typed-over "***" cell still writes nothing.
+    if (ShiyoCellTakesNoValue(target.page, gridColumn, row) || cell(1, row).empty())
+        return {std::nullopt, down};
 
     std::string text(typed);
     if (!text.empty()) {

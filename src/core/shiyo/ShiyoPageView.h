@@ -19,6 +19,10 @@ inline constexpr int kShiyoLastGridRow = 48;
 std::string ShiyoRowGroup(ShiyoPage page, int row, bool topBarView);
 std::string ShiyoRowCaption(ShiyoPage page, int row, bool topBarView);
 
+// A member-grid cell that reads "***" and takes no entry: its field is kept in grade column 0
+// alone, or the page has none in that row.
+bool ShiyoCellTakesNoValue(ShiyoPage page, int gridColumn, int row);
+
 // The text of member-grid cell (gridColumn 0..11, row 0..48) of the target's page: labels,
 // grade names, "***" where a field belongs to grade column 0 alone, and the fields.
 std::string ShiyoGridCellText(const ShiyoData& data, const ShiyoCellTarget& target, int gridColumn, int row,

@@ -4,11 +4,16 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLayout>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "core/base/FileErrorText.h"
@@ -27,6 +32,22 @@ QScrollArea* Scrolled(QWidget* content, bool keepWidth) {
                               area->verticalScrollBar()->sizeHint().width());
     }
     return area;
+}
+
+void ResizeSectionToHeading(QHeaderView* header, int section, int width) {
+    header->resizeSection(section, std::max(width, header->sectionSizeHint(section)));
+}
+
+void KeepWideEnoughFor(QLineEdit* edit, const QString& sample) {
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    frame.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit) : 0;
+    const QMargins margins = edit->textMargins();
+    // The box keeps 2 pixels either side of its text and one for the caret.
+    const QSize text(edit->fontMetrics().horizontalAdvance(sample) + 5 + margins.left() + margins.right(),
+                     edit->fontMetrics().height());
+    edit->setMinimumWidth(edit->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, edit).width());
 }
 
 QScrollArea* ScrollLayouts(QBoxLayout* from, std::initializer_list<QLayout*> parts) {

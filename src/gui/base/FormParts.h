@@ -7,6 +7,9 @@
 class QBoxLayout;
 class QButtonGroup;
 class QLayout;
+class QHeaderView;
+class QLineEdit;
+class QString;
 class QScrollArea;
 class QWidget;
 
@@ -24,6 +27,14 @@ QScrollArea* Scrolled(QWidget* content, bool keepWidth = false);
 // The layouts `parts`, taken out of `from` with their widgets and stretches, go into one
 // scrolled area that stands in `from` where the first of them stood.
 QScrollArea* ScrollLayouts(QBoxLayout* from, std::initializer_list<QLayout*> parts);
+
+// Gives a header's section `width`, or the width its heading needs where that is more: a
+// heading wider than its column would be cut at both ends.
+void ResizeSectionToHeading(QHeaderView* header, int section, int width);
+
+// Keeps the box at least as wide as it must be to show `sample` whole, so that a layout short of
+// room does not squeeze it until its text scrolls out of view.
+void KeepWideEnoughFor(QLineEdit* edit, const QString& sample);
 
 // Runs a window's handler so that nothing is thrown out of it: a file that could not be read
 // or written is shown as such, any other failure as `failed`.

@@ -23,6 +23,7 @@
 #include "core/lists/TateguShapes.h"
 #include "core/plan/TateguRename.h"
 #include "core/state/ProjectState.h"
+#include "gui/base/FormParts.h"
 #include "gui/base/GridKeys.h"
 #include "gui/base/PagePrinter.h"
 #include "gui/base/QtCanvas.h"
@@ -135,20 +136,22 @@ void Tfm_Tategu::showEvent(QShowEvent* event) {
     if (event->spontaneous()) return;  // the window coming back, not its show
     QTableWidget* grid = ui_->sgrTategu;
     const int u = grid->viewport()->width() / 23;
-    for (int c = 0; c < kColumns; ++c) grid->setColumnWidth(c, kWidthUnits[c] * u);
-    // Hidden, not only narrowed: Tab and the arrows never put the cursor into a column not shown.
-    grid->setColumnHidden(kTateguWallBeamCol, !WallTypeMode());
     {
         // The font whose digits fill the name cell, fitted to half a row by core.
         QPixmap probe(1, 1);
         QPainter painter(&probe);
         QtCanvas canvas(painter);
         const int size =
-            FitTextFont(canvas, 0, 0, grid->columnWidth(kTateguNameCol), kRowHeight, "１２３４５６７８９０");
+            FitTextFont(canvas, 0, 0, kWidthUnits[kTateguNameCol] * u, kRowHeight, "１２３４５６７８９０");
         QFont font = grid->font();
         font.setPointSize(std::max(2 * size - 2, 1));
         grid->setFont(font);
     }
+    // After the font: the headings are measured in it.
+    for (int c = 0; c < kColumns; ++c)
+        ResizeSectionToHeading(grid->horizontalHeader(), c, kWidthUnits[c] * u);
+    // Hidden, not only narrowed: Tab and the arrows never put the cursor into a column not shown.
+    grid->setColumnHidden(kTateguWallBeamCol, !WallTypeMode());
     const int headerLeft = grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2) + 10;
     btAdvice->setGeometry(headerLeft, 2, grid->horizontalHeader()->height() - 4,
                           grid->horizontalHeader()->height() - 4);

@@ -69,6 +69,8 @@ TteskResultCheck::TteskResultCheck(QWidget* parent) : QDialog(parent) {
     sgrMainDisplay->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgrMainDisplay->horizontalHeader()->hide();
     sgrMainDisplay->verticalHeader()->hide();
+    // The spacer columns are one pixel wide; the style's least section width would widen them.
+    sgrMainDisplay->horizontalHeader()->setMinimumSectionSize(1);
     sgrMainDisplay->setFont(QFont(Q("ＭＳ ゴシック")));
     body->addWidget(sgrMainDisplay, 1);
     Panel3 = new QWidget;
@@ -103,14 +105,16 @@ void TteskResultCheck::ShowKind(CheckTableKind kind) {
 }
 
 void TteskResultCheck::ShowSizes() {
+    // The panel takes its place first: the columns share what the grid keeps beside it.
+    Panel3->setFixedWidth(std::max(1, width() / 6));
+    Panel3->show();
+    CheckBox1->show();
+    layout()->activate();
     ShowTable(ShowMemberSizes(CalcMenu(), CheckBox1->isChecked(), AppState().WorkDir));
     for (std::size_t i = 0; i < table_.Averages.size(); ++i) {
         PanelLabels[2 * i]->setText(ToQString(table_.Averages[i].first));
         PanelLabels[2 * i + 1]->setText(ToQString(table_.Averages[i].second));
     }
-    Panel3->setFixedWidth(std::max(1, width() / 6));
-    Panel3->show();
-    CheckBox1->show();
 }
 
 void TteskResultCheck::ShowTable(CheckTable t) {
@@ -125,9 +129,8 @@ void TteskResultCheck::ShowTable(CheckTable t) {
                 r, c,
                 new QTableWidgetItem(
                     ToQString(table_.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
-    const int spacers = static_cast<int>(table_.Spacers.size());
     const int width = sgrMainDisplay->width() > 0 ? sgrMainDisplay->width() : 800;
-    const int columnWidth = std::max(10, (width - 30) / std::max(1, table_.Columns() - spacers));
+    const int columnWidth = std::max(10, table_.ColumnWidth(width));
     // The even share of the grid, wider where a text needs it (a "100.00%" is never cut).
     sgrMainDisplay->resizeColumnsToContents();
     for (int c = 0; c < table_.Columns(); ++c)

@@ -20,6 +20,7 @@
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "core/base/BaseSub.h"
@@ -42,7 +43,10 @@ namespace {
 constexpr int kMemberRows = kShiyoLastGridRow + 1;
 constexpr const char* kRenameCaption = "仕様名変更";
 constexpr const char* kGradeEntryCaption = "規格入力";
-constexpr int kCoefRowsShown = 7;  // rows of the coefficient table in view at the least
+constexpr int kCoefRowsShown = 7;   // rows of the coefficient table in view at the least
+constexpr int kCoefRowHeight = 24;  // pixels
+constexpr int kMemoLinesShown = 4;  // lines of the coefficient explanation in view at the least
+constexpr int kConNameColumn = 1;   // of sgrConName, beside the type numbers
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
@@ -73,6 +77,15 @@ std::string Text(const QTableWidget* grid, int row, int column) {
 int HeightForRows(const QTableWidget* grid, int rows) {
     return rows * grid->verticalHeader()->defaultSectionSize() +
            grid->horizontalScrollBar()->sizeHint().height() + 2 * grid->frameWidth();
+}
+
+// A character typed on a cell that takes no typing (a "***" cell, a caption, a number) is dropped:
+// the grid would search its column with it and put the caret, and the rest of the typing, on
+// another cell.
+bool TypedOnFixedCell(const QTableWidget* grid, int key, Qt::KeyboardModifiers modifiers) {
+    const QTableWidgetItem* item = grid->currentItem();
+    return key < Qt::Key_Escape && !(modifiers & (Qt::ControlModifier | Qt::AltModifier)) &&
+           item != nullptr && !(item->flags() & Qt::ItemIsEditable);
 }
 
 void ReadOnly(QTableWidget* grid, int column) {
@@ -302,7 +315,8 @@ QWidget* TShiyo::BuildCentre() {
         menuColumn_ = member_->columnAt(at.x());
         popup_->popup(member_->viewport()->mapToGlobal(at));
     });
-    OnGridKeys(member_, [this](int key, Qt::KeyboardModifiers) { return MemberGridKey(key); });
+    OnGridKeys(member_,
+               [this](int key, Qt::KeyboardModifiers modifiers) { return MemberGridKey(key, modifiers); });
     gridRow->addWidget(member_, 1);
     gradeGrid_ = MakeGrid(centre, "sgrkikakuInput", kGradeEntryRows + 1, 2);
     gradeGrid_->horizontalHeader()->hide();
@@ -491,13 +505,14 @@ QWidget* TShiyo::BuildCoefficientPanel() {
         if (!showing_) w_.Coefficients.At(item->column(), item->row()) = item->text().toStdString();
     });
     OnGridKeys(coef_, [this](int key, Qt::KeyboardModifiers m) { return CoefficientKey(key, m); });
-    // The table shows a good part of its rows; the explanations and special settings scroll below.
+    // The table shows a good part of its rows, in rows low enough to leave the explanation its
+    // room below; the markers and special settings scroll under that.
+    coef_->verticalHeader()->setDefaultSectionSize(kCoefRowHeight);
     coef_->setMinimumHeight(HeightForRows(coef_, kCoefRowsShown));
     right->addWidget(coef_, 3);
-    auto* notes = new QWidget(coefPanel_);
-    auto* notesLayout = new QVBoxLayout(notes);
-    notesLayout->setContentsMargins(0, 0, 0, 0);
-    auto* memo = new QPlainTextEdit(notes);
+    // The explanation stands in view under the table, as wide as it: in the scrolled notes below
+    // it would be as wide as their widest line and show a line and a half.
+    auto* memo = new QPlainTextEdit(coefPanel_);
     memo->setObjectName(QStringLiteral("Memo2"));
     memo->setReadOnly(true);
     memo->setPlainText(ToQString(
@@ -508,9 +523,13 @@ QWidget* TShiyo::BuildCoefficientPanel() {
         "N0～N9に名称を登録しておくと、その名称で集計表を作成することができます。入力はN0～N9の記号を単独でも"
         "使用できますし,"
         "N0+35d も可能、この場合35dの定着(余長)をとり、なおかつ箇所数の計上もできます。"));
-    memo->setMinimumHeight(80);
-    notesLayout->addWidget(Label("説　　　　明", notes));
-    notesLayout->addWidget(memo, 1);
+    memo->setMinimumHeight(kMemoLinesShown * memo->fontMetrics().lineSpacing() + 2 * memo->frameWidth() +
+                           2 * static_cast<int>(memo->document()->documentMargin()));
+    right->addWidget(Label("説　　　　明", coefPanel_));
+    right->addWidget(memo, 2);
+    auto* notes = new QWidget(coefPanel_);
+    auto* notesLayout = new QVBoxLayout(notes);
+    notesLayout->setContentsMargins(0, 0, 0, 0);
     markers_ = MakeGrid(notes, "StringGrid2", 2, kMarkerCount + 1);
     markers_->horizontalHeader()->hide();
     markers_->verticalHeader()->hide();
@@ -566,7 +585,7 @@ QWidget* TShiyo::BuildCoefficientPanel() {
     notesLayout->addWidget(eg);
     QScrollArea* notesArea = Scrolled(notes);
     notesArea->setObjectName(QStringLiteral("CoefNotes"));
-    notesArea->setMinimumHeight(60);
+    notesArea->setMinimumHeight(44);
     right->addWidget(notesArea, 2);
     layout->addLayout(right, 1);
     coefPanel_->hide();
@@ -582,10 +601,8 @@ QWidget* TShiyo::BuildRightColumn() {
         grid->horizontalHeader()->setDefaultSectionSize(44);
         for (int c = 1; c <= kTypeGridColumns; ++c) {
             grid->setHorizontalHeaderItem(c - 1, new QTableWidgetItem(ToQString(TypeGridHeader(c))));
-            // A heading wider than the column would be cut at both ends.
-            QHeaderView* header = grid->horizontalHeader();
-            header->resizeSection(c - 1,
-                                  std::max(header->defaultSectionSize(), header->sectionSizeHint(c - 1)));
+            ResizeSectionToHeading(grid->horizontalHeader(), c - 1,
+                                   grid->horizontalHeader()->defaultSectionSize());
         }
         grid->installEventFilter(this);
         OnGridKeys(grid, [this, grid](int key, Qt::KeyboardModifiers) { return TypeGridKey(grid, key); });
@@ -622,13 +639,16 @@ QWidget* TShiyo::BuildRightColumn() {
     layout->addWidget(typeGrid_, 2);
     layout->addWidget(Label("↑各階各部位ごとにコンクリートのタイプを設定", column));
 
-    conNames_ = MakeGrid(column, "sgrConName", kConcreteTypeCount, 1);
-    conNames_->setHorizontalHeaderItem(0, new QTableWidgetItem(ToQString("タイプ名")));
-    QStringList numbers;
-    for (int i = 1; i <= kConcreteTypeCount; ++i) numbers << QString::number(i);
-    conNames_->setVerticalHeaderLabels(numbers);
+    conNames_ = MakeGrid(column, "sgrConName", kConcreteTypeCount, 2);
+    conNames_->setHorizontalHeaderLabels({ToQString("入力記号"), ToQString("タイプ名")});
+    conNames_->verticalHeader()->hide();
+    conNames_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);  // half the grid each
+    for (int i = 0; i < kConcreteTypeCount; ++i) SetText(conNames_, i, 0, std::to_string(i + 1));
+    ReadOnly(conNames_, 0);
     conNames_->installEventFilter(this);
-    OnGridKeys(conNames_, [this](int key, Qt::KeyboardModifiers) { return ConNameKey(key); });
+    OnGridKeys(conNames_, [this](int key, Qt::KeyboardModifiers modifiers) {
+        return TypedOnFixedCell(conNames_, key, modifiers) || ConNameKey(key);
+    });
     layout->addWidget(conNames_, 2);
     layout->addWidget(Label("←コンクリートタイプの出力時の項目名を登録", column));
     layout->addWidget(Label("（６バイト以内で登録・変更可能）", column));
@@ -706,9 +726,16 @@ void TShiyo::ShowMemberGrid() {
     showing_ = true;
     const ShiyoCellTarget target = w_.Target();
     const auto& dia = Defaults().MxRangeData.DiaNames;
-    for (int r = 0; r < kMemberRows; ++r)
-        for (int c = 0; c < kShiyoGridColumns; ++c)
+    for (int r = 0; r < kMemberRows; ++r) {
+        for (int c = 0; c < kShiyoGridColumns; ++c) {
             SetText(member_, r, c, ShiyoGridCellText(w_.Data, target, c, r, dia));
+            if (c < 2) continue;  // the captions stay read-only
+            // No editor opens on a "***" cell.
+            QTableWidgetItem* item = member_->item(r, c);
+            item->setFlags(
+                item->flags().setFlag(Qt::ItemIsEditable, !ShiyoCellTakesNoValue(target.page, c, r)));
+        }
+    }
     showing_ = was;
 }
 
@@ -796,7 +823,8 @@ void TShiyo::ShowTypeGrids() {
                                    : QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                                          QAbstractItemView::EditKeyPressed);
     dispMode_->setText(ToQString(DisplayModeCaption(w_.TypeGrids)));
-    for (int i = 0; i < kConcreteTypeCount; ++i) SetText(conNames_, i, 0, w_.Data.Types.ConcreteNames[At(i)]);
+    for (int i = 0; i < kConcreteTypeCount; ++i)
+        SetText(conNames_, i, kConNameColumn, w_.Data.Types.ConcreteNames[At(i)]);
     showing_ = was;
 }
 
@@ -806,9 +834,10 @@ void TShiyo::ShowPageHelp() {
     help_->setPlainText(text);
 }
 
-bool TShiyo::MemberGridKey(int key) {
-    if (!IsEnter(key)) return false;
+bool TShiyo::MemberGridKey(int key, Qt::KeyboardModifiers modifiers) {
     const int row = member_->currentRow(), column = member_->currentColumn();
+    if (TypedOnFixedCell(member_, key, modifiers)) return true;
+    if (!IsEnter(key)) return false;
     if (row < 0 || column < 0) return true;
     const auto cell = [this](int c, int r) { return Text(member_, r, c); };
     const ShiyoGridEnter r = EnterShiyoGridCell(w_.Data, w_.Target(), column, row, Text(member_, row, column),
@@ -853,9 +882,10 @@ bool TShiyo::ConNameKey(int key) {
     if (!IsEnter(key)) return false;
     const int row = conNames_->currentRow();
     if (row < 0) return true;
-    const ConcreteNameEnter r = EnterConcreteName(w_.Data.Types, row + 1, Text(conNames_, row, 0));
+    const ConcreteNameEnter r =
+        EnterConcreteName(w_.Data.Types, row + 1, Text(conNames_, row, kConNameColumn));
     ShowTypeGrids();
-    conNames_->setCurrentCell(r.Row - 1, 0);
+    conNames_->setCurrentCell(r.Row - 1, kConNameColumn);
     return true;
 }
 

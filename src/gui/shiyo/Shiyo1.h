@@ -67,7 +67,7 @@ class TShiyo : public QDialog {
     void ShowPageHelp();
     void Redraw();
 
-    bool MemberGridKey(int key);
+    bool MemberGridKey(int key, Qt::KeyboardModifiers modifiers);
     bool CoefficientKey(int key, Qt::KeyboardModifiers modifiers);
     bool TypeGridKey(QTableWidget* grid, int key);
     bool ConNameKey(int key);

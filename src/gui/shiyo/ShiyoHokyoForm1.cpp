@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "gui/base/FormParts.h"
 #include "gui/base/GridKeys.h"
 #include "gui/base/QtCanvas.h"
 #include "gui/base/QtConvert.h"
@@ -66,6 +67,7 @@ TShiyoHokyoForm::TShiyoHokyoForm(FootingJointRule& rule, QWidget* parent) : QDia
         limits_[static_cast<std::size_t>(i)] = new QLineEdit(this);
         limits_[static_cast<std::size_t>(i)]->setObjectName(QString::fromLatin1(names[i]));
         limits_[static_cast<std::size_t>(i)]->installEventFilter(this);
+        KeepWideEnoughFor(limits_[static_cast<std::size_t>(i)], QStringLiteral("00.00"));
     }
     for (int range = 0; range < 2; ++range) {
         auto* panel = new QWidget(this);

@@ -200,6 +200,24 @@ TEST_F(ShiyoGridEnterTest, StarAndHeadingRowsOnlyMoveDown) {
     const ShiyoGridEnter heading = Enter(ShiyoPage::Footing, 2, 21, "1");
     EXPECT_FALSE(heading.Text);
     EXPECT_EQ(data, before);
+    // A "***" cell the grid shows typed over stores nothing either: the footing's two cover rows
+    // would write the covers of grade columns 0 and 1.
+    const struct {
+        ShiyoPage page;
+        int column, row;
+    } typedOver[] = {{ShiyoPage::Footing, 3, 7}, {ShiyoPage::Footing, 3, 8}, {ShiyoPage::Footing, 11, 8},
+                     {ShiyoPage::Wall, 5, 26},   {ShiyoPage::Slab, 2, 3},    {ShiyoPage::GroundBeam, 4, 7}};
+    for (const auto& c : typedOver) {
+        for (const char* typed : {"0.5", "abc"}) {
+            shown[{c.column, c.row}] = typed;
+            const ShiyoGridEnter r = Enter(c.page, c.column, c.row, typed);
+            EXPECT_FALSE(r.Text) << c.column << "," << c.row << " " << typed;
+            EXPECT_EQ(r.NextRow, c.row + 1) << c.column << "," << c.row;
+        }
+    }
+    shown.clear();
+    EXPECT_EQ(data, before);
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.LastText();
     EXPECT_EQ(Enter(ShiyoPage::Beam, 2, 48, "1").NextRow, 48);  // the last row keeps the caret
 }
 

@@ -139,6 +139,15 @@ FootingJointRule& JointRule() {
     return rule;
 }
 
+// The specification window as large as the screen it is made for: the type-name grid at the
+// right edge lies outside a smaller one.
+std::unique_ptr<QWidget> OpenShiyoOnTheScreen() {
+    auto form = std::make_unique<TShiyo>();
+    form->setWindowState(Qt::WindowNoState);
+    form->resize(1366, 740);
+    return form;
+}
+
 std::unique_ptr<QWidget> OpenJointDialog() {
     JointRule() = FootingJointRule();
     return std::make_unique<TShiyoHokyoForm>(JointRule());
@@ -340,16 +349,16 @@ const Case kCases[] = {
     {"仕様書", Make<TShiyo>, "sgrShiyoBase", {2, 3}, "40d", Confirm::Click, {5, 4}, "40d", Lap, "", {5, 4}},
 
     {"仕様書",
-     Make<TShiyo>,
+     OpenShiyoOnTheScreen,
      "sgrConName",
-     {9, 0},
+     {9, 1},
      "Fc30",
      Confirm::Enter,
      {},
      "Fc30",
      [](QWidget& w) { return ConcreteName(w, 10); },
      "Fc30",
-     {10, 0}},
+     {10, 1}},
 
     // 基礎の継手: Enter takes the cell and moves one row down.
     {"基礎の継手",

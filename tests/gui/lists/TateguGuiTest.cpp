@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -409,6 +410,28 @@ TEST_F(TateguGui, WallBeamsArePickedFromTheGirdersInTheWallTypeMode) {
         form.findChild<QPushButton*>("Button1")->click();
         EXPECT_FALSE(panel->isVisible());
         grid->item(4, 3)->setText("");
+        form.reject();
+    }
+}
+
+// Every heading shows whole ("開口周りコ型補強 1:有 0:無" was cut at both ends) and the columns
+// stay inside the grid, with the wall-beam column and without it.
+TEST_F(TateguGui, EveryHeadingShowsWholeInsideTheGrid) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        AppState().WallTypeMode = mode;
+        Tfm_Tategu form;
+        ASSERT_TRUE(ShowActive(&form));
+        const QTableWidget* grid = Grid(form);
+        const QHeaderView* header = grid->horizontalHeader();
+        int right = 0;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            if (grid->isColumnHidden(c)) continue;
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c))
+                << header->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+            right += header->sectionSize(c);
+        }
+        EXPECT_LE(right, grid->viewport()->width());
         form.reject();
     }
 }

@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -294,6 +295,45 @@ TEST_F(ResultWindowsGuiTest, EveryCheckListTableShowsItsTextsWhole) {
                     EXPECT_GE(g->columnWidth(c), fm.horizontalAdvance(item->text()))
                         << button << " " << r << "," << c;
                 }
+    }
+}
+
+// On the screen the program is made for every column of each table lies inside the grid: the
+// spacer columns are one pixel wide and the others take the grid's share, (grid width - 30) / 22
+// for the quantities, / 19 for the counts, (grid width - 20) / 17 for the sizes beside their
+// panel, wider only where a text needs it.
+TEST_F(ResultWindowsGuiTest, EveryCheckListColumnLiesInsideTheGridOnTheScreen) {
+    test::WriteCalcProject(work.Path());
+    messages.shown.clear();
+    CalcMenuLifetime run{0};
+    TteskResultCheck form;
+    form.resize(kFitScreenWidth, kFitScreenHeight);
+    ASSERT_TRUE(ShowActive(&form));
+    const struct {
+        const char* button;
+        int margin, share;
+        std::vector<int> spacers;
+    } cases[] = {{"btResultCon", 30, 22, {2, 18, 20}},
+                 {"Button3", 30, 22, {2, 18, 20}},
+                 {"Button1", 30, 19, {2, 18, 20}},
+                 {"Button5", 20, 17, {2, 4}}};
+    for (const auto& c : cases) {
+        auto* b = form.findChild<QPushButton*>(QString::fromUtf8(c.button));
+        ClickAt(b, b->rect().center());
+        QApplication::processEvents();
+        const QTableWidget* g = form.sgrMainDisplay;
+        ASSERT_GT(g->columnCount(), 0) << c.button << messages.LastText();
+        const int share = (g->width() - c.margin) / c.share;
+        int right = 0;
+        for (int col = 0; col < g->columnCount(); ++col) {
+            const bool spacer = std::find(c.spacers.begin(), c.spacers.end(), col) != c.spacers.end();
+            if (spacer)
+                EXPECT_EQ(g->columnWidth(col), 1) << c.button << " " << col;
+            else
+                EXPECT_GE(g->columnWidth(col), share) << c.button << " " << col;
+            right += g->columnWidth(col);
+        }
+        EXPECT_LE(right, g->viewport()->width()) << c.button;
     }
 }
 

@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -114,6 +116,49 @@ TEST_F(ShiyoGui, LapsTypedIntoTheCellEditorAreStoredAsTyped) {
     messages.Answer({MsgResult::No, MsgResult::No});
 }
 
+// A "***" cell opens no editor: the keys typed there and Enter leave the covers of grade
+// columns 0 and 1 as they were (row 8 of 規格なし shows grade column 1's cover) and only move
+// the caret down; on every page that shows such cells.
+TEST_F(ShiyoGui, StarCellsTakeNoTyping) {
+    TShiyo form;
+    ASSERT_TRUE(ShowActive(&form));
+    QTableWidget* member = Find<QTableWidget>(form, "sgrShiyoBase");
+    Enter(member, 7, 2, "0.07");
+    Enter(member, 8, 2, "0.06");
+    const struct {
+        const char* page;
+        int row, column;
+    } cases[] = {{"btF", 8, 3},  {"btF", 7, 11}, {"btF", 4, 5}, {"btFG", 7, 4},
+                 {"btW", 26, 6}, {"btS", 3, 2},  {"btD", 3, 5}};
+    for (const auto& c : cases) {
+        auto* button = Find<QPushButton>(form, c.page);
+        for (QWidget* w = button; w != nullptr; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w)) area->ensureWidgetVisible(button);
+        QApplication::processEvents();
+        ClickAt(button, button->rect().center());
+        const std::string at =
+            std::string(c.page) + " " + std::to_string(c.row) + "," + std::to_string(c.column);
+        ASSERT_EQ(Cell(member, c.row, c.column), "***") << at;
+        const ShiyoData before = form.State().Data;  // as the page was shown
+        for (const char* typed : {"0.5", "abc"}) {
+            ClickCellAsUser(member, c.row, c.column);
+            TypeText(QString::fromUtf8(typed));
+            EXPECT_EQ(QApplication::focusWidget(), member) << at << " " << typed;
+            EXPECT_EQ(member->currentRow(), c.row) << at << " " << typed;
+            TypeKey(Qt::Key_Return);
+            EXPECT_EQ(Cell(member, c.row, c.column), "***") << at << " " << typed;
+            EXPECT_EQ(member->currentRow(), c.row + 1) << at;
+        }
+        EXPECT_TRUE(form.State().Data == before) << at;
+        EXPECT_FALSE(member->item(c.row, 1)->flags() & Qt::ItemIsEditable) << at << " caption";
+    }
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+    Find<QPushButton>(form, "btF")->click();
+    EXPECT_EQ(Cell(member, 7, 2), "0.07");
+    EXPECT_EQ(Cell(member, 8, 2), "0.06");
+    messages.Answer({MsgResult::No, MsgResult::No});
+}
+
 // On a 1366 x 768 screen (740 below the task bar) every member page keeps the window on the
 // screen with every button in it, before and after 係数登録; the open coefficient table shows
 // a good part of its rows, the others scroll into view.
@@ -160,6 +205,25 @@ TEST_F(ShiyoGui, EveryPageFitsTheScreenWithAndWithoutTheCoefficients) {
     messages.Answer({MsgResult::No, MsgResult::No});
 }
 
+// With 係数登録 open on the screen the window is made for, the explanation box shows whole under
+// the table: in view from edge to edge, its text wrapped to its width, four lines at the least.
+TEST_F(ShiyoGui, TheCoefficientExplanationShowsWhole) {
+    TShiyo form;
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(1366, 740);
+    ASSERT_TRUE(ShowActive(&form));
+    auto* open = Find<QPushButton>(form, "BitBtn7");
+    open->click();
+    QApplication::processEvents();
+    auto* memo = Find<QPlainTextEdit>(form, "Memo2");
+    ASSERT_TRUE(memo->isVisible());
+    EXPECT_EQ(memo->visibleRegion().boundingRect(), memo->rect());
+    EXPECT_GE(memo->viewport()->height(), 4 * memo->fontMetrics().lineSpacing());
+    EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(memo->toPlainText().startsWith(QString::fromUtf8("横軸に記号")));
+    messages.Answer({MsgResult::No, MsgResult::No});
+}
+
 // The headings of the two type grids show whole ("基礎柱" was cut on both ends).
 TEST_F(ShiyoGui, TypeGridHeadingsShowWhole) {
     TShiyo form;
@@ -170,6 +234,35 @@ TEST_F(ShiyoGui, TypeGridHeadingsShowWhole) {
             EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c))
                 << name << " " << header->model()->headerData(c, Qt::Horizontal).toString().toStdString();
     }
+    messages.Answer({MsgResult::No, MsgResult::No});
+}
+
+// The type-name grid shows its two headings, the type numbers 1..100 in its first column (not
+// typed into) and the names beside them, each column half of the grid.
+TEST_F(ShiyoGui, TheTypeNameGridSharesItsWidthUnderItsTwoHeadings) {
+    TShiyo form;
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(1366, 740);
+    ASSERT_TRUE(ShowActive(&form));
+    QTableWidget* names = Find<QTableWidget>(form, "sgrConName");
+    ASSERT_EQ(names->columnCount(), 2);
+    EXPECT_EQ(names->horizontalHeaderItem(0)->text().toStdString(), "入力記号");
+    EXPECT_EQ(names->horizontalHeaderItem(1)->text().toStdString(), "タイプ名");
+    ASSERT_EQ(names->rowCount(), 100);
+    EXPECT_EQ(Cell(names, 0, 0), "1");
+    EXPECT_EQ(Cell(names, 99, 0), "100");
+    EXPECT_FALSE(names->item(5, 0)->flags() & Qt::ItemIsEditable);
+    const QHeaderView* header = names->horizontalHeader();
+    const int w = names->viewport()->width();
+    EXPECT_LE(std::abs(names->columnWidth(0) - w / 2), 1) << names->columnWidth(0) << " of " << w;
+    EXPECT_LE(std::abs(names->columnWidth(1) - w / 2), 1) << names->columnWidth(1) << " of " << w;
+    for (int c = 0; c < 2; ++c) EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << c;
+    // A number typed on a type number neither opens an editor nor goes looking for that number.
+    names->scrollToTop();
+    ClickCellAsUser(names, 1, 0);
+    TypeText("9");
+    EXPECT_EQ(names->currentRow(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), names);
     messages.Answer({MsgResult::No, MsgResult::No});
 }
 
@@ -199,16 +292,16 @@ TEST_F(ShiyoGui, ClosingUpConcreteNamesKeepsEveryFloorOnItsType) {
     QTableWidget* names = Find<QTableWidget>(form, "sgrConName");
     QTableWidget* types = Find<QTableWidget>(form, "sgrConType");
     names->setFocus();
-    Enter(names, 0, 0, "Fc21");
-    Enter(names, 2, 0, "Fc24");
+    Enter(names, 0, 1, "Fc21");
+    Enter(names, 2, 1, "Fc24");
     types->setFocus();  // leaving the name grid closes the names up
-    EXPECT_EQ(Cell(names, 1, 0), "Fc24");
+    EXPECT_EQ(Cell(names, 1, 1), "Fc24");
     Enter(types, 1, 5, "2");  // beams of floor 2 take Fc24
     EXPECT_EQ(form.State().Data.Types.ConcreteTypeOf(ShiyoKind::Beam, 2), 1);
     names->setFocus();
-    Enter(names, 0, 0, "");
+    Enter(names, 0, 1, "");
     types->setFocus();
-    EXPECT_EQ(Cell(names, 0, 0), "Fc24");
+    EXPECT_EQ(Cell(names, 0, 1), "Fc24");
     EXPECT_EQ(form.State().Data.Types.ConcreteTypeOf(ShiyoKind::Beam, 2), 0);
     EXPECT_EQ(Cell(types, 1, 5), "1");
     Find<QPushButton>(form, "btDispMode")->click();
@@ -237,6 +330,30 @@ TEST_F(ShiyoGui, TheFootingJointDialogEditsTheRuleOfTheShiyo) {
     Find<QPushButton>(form, "btnHokyoIni")->click();
     EXPECT_EQ(rule.GroupA2.NumberKind, 0);
     EXPECT_EQ(rule.GroupB2.PitchMode, 1);
+}
+
+// At the dialog's opening size each range box shows its value whole (".00" was left of "0.00"):
+// with the caret at the end the text is not scrolled, the caret stands where the text ends.
+TEST_F(ShiyoGui, TheJointRangeBoxesShowTheirValuesWhole) {
+    FootingJointRule rule;
+    rule.Limit1 = 12.5F;
+    rule.Limit2 = 99;
+    rule.Limit3 = 0;
+    TShiyoHokyoForm form(rule);
+    ASSERT_TRUE(ShowActive(&form));
+    for (const char* name : {"edHokyo11", "edHokyo12", "edHokyo21", "edHokyo22"}) {
+        auto* box = Find<QLineEdit>(form, name);
+        const QString text = box->text();
+        ASSERT_FALSE(text.isEmpty()) << name;
+        const auto caret = [box] { return box->inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
+        box->setCursorPosition(0);
+        const int start = caret().center().x();
+        box->setCursorPosition(static_cast<int>(text.size()));
+        const int end = caret().center().x();
+        EXPECT_EQ(end - start, box->fontMetrics().horizontalAdvance(text))
+            << name << " \"" << text.toStdString() << "\" in " << box->width();
+        EXPECT_LT(end, box->rect().right()) << name;
+    }
 }
 
 TEST_F(ShiyoGui, WithoutAPrinterTheMemberPageGoesToAPdf) {
