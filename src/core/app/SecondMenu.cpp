@@ -34,7 +34,8 @@ bool ReadWorkHeader(const fs::path& workDir) {
     return ReadHeaderFile(workDir, Building().ProjectHeader) == HeaderRead::Read;
 }
 
-// False when the work folder's header is there but damaged: such a project is not opened.
+// False when the folder's header is there but damaged: a project whose stored or work header
+// is damaged is not opened.
 bool HeaderSound(const fs::path& workDir) {
     ProjectHeaderRecord header;
     return ReadHeaderFile(workDir, header) != HeaderRead::Damaged;
@@ -191,8 +192,7 @@ void MainMenuLogic::NewProject() {
     st.WorkDir = st.ProgDir / kWorkFolderName;
     st.ProjectName.clear();
     Building().ProjectHeader = ProjectHeaderRecord{};
-    std::error_code ec;
-    fs::create_directories(st.WorkDir, ec);
+    MakeRealFolder(st.WorkDir);
     ReadHeaderFromWork();
     UpdateTitle();
     projectOpen_ = true;
@@ -220,7 +220,7 @@ void MainMenuLogic::Open() {
         FallBackToNew();
         return;
     }
-    if (!HeaderSound(AppState().WorkDir)) {
+    if (!HeaderSound(AppState().ProjectFolder) || !HeaderSound(AppState().WorkDir)) {
         Messages().Beep();
         Messages().Error(kDataDamagedMessage);
         FallBackToNew();
@@ -250,7 +250,8 @@ void MainMenuLogic::OpenRecent(const fs::path& folder) {
     // The open project's own work folder is no leftover: what the save question let go is
     // dropped, and the project loads again from its stored files.
     const bool reopening = !previousWork.empty() && SameFolder(previousWork, work);
-    bool resume = !reopening && Exists(work / st.MarkerFileName) &&
+    // A work folder that is a link holds nobody's unfinished work of this project.
+    bool resume = !reopening && IsRealFolder(work) && Exists(work / st.MarkerFileName) &&
                   Messages().Ask(kUnfinishedRunText, MsgButtons::YesNo) == MsgResult::Yes;
     if (!previousWork.empty() && !reopening) ClearWorkFolder(previousWork);
     st.ProjectFolder = folder;
@@ -266,7 +267,7 @@ void MainMenuLogic::OpenRecent(const fs::path& folder) {
                           : CopyProjectFiles(folder, work, StoreMode::Load);
     }
     host_.AddHistory(folder);
-    if (!loaded || !Exists(work / st.MarkerFileName) || !HeaderSound(work)) {
+    if (!loaded || !Exists(work / st.MarkerFileName) || !HeaderSound(folder) || !HeaderSound(work)) {
         Messages().Beep();
         Messages().Error(kDataDamagedMessage);
         FallBackToNew();
