@@ -319,7 +319,8 @@ bool CopyProjectFiles(const fs::path& source, const fs::path& target, StoreMode 
 
 void RecoverProjectFolder(const fs::path& folder) {
     RecoverFolder(folder);
-    RecoverFolder(folder / kWorkFolderName);
+    // A work folder that is a link is replaced at the load; what it leads to is not recovered.
+    if (IsRealFolder(folder / kWorkFolderName)) RecoverFolder(folder / kWorkFolderName);
 }
 
 bool ArchiveProject(const fs::path& folder1, const fs::path& folder2, StoreMode mode) {

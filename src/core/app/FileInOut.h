@@ -48,7 +48,8 @@ bool ArchiveProject(const std::filesystem::path& folder1, const std::filesystem:
                     StoreMode mode);
 
 // Finishes or undoes what a crash left in a project folder and its work folder (see
-// RecoverFolder); run before a project folder is opened.
+// RecoverFolder; a work folder that is a link is left alone); run before a project folder is
+// opened.
 void RecoverProjectFolder(const std::filesystem::path& folder);
 
 enum FileFormPage { tbs_Page10, tbs_Page20, tbs_Page30 };  // open, save, save as

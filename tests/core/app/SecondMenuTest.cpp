@@ -325,9 +325,11 @@ TEST_F(MainMenuTest, OpenRemovesAWorkFolderThatIsNoFolderAndNothingItLeadsTo) {
             const fs::path scratch = root / (name + "-scratch");
             root.Write(name + "-scratch/mine.txt", "mine");
             root.Write(name + "-scratch/.hidden", "hidden");
+            root.Write(name + "-scratch/.mine.txt.tmp3", "named as a leftover temporary");
             root.Write(name + "-scratch/sub/deeper/more.txt", "more");
             fs::create_directories(scratch / "empty");
             const fs::path other = MakeProject(root, (name + "-other").c_str(), Header("他の物件", 0, 1, 0));
+            root.Write(name + "-other/.Grid.tes.tmp7", "named as a leftover temporary");
             switch (kind) {
                 case Tmp::LinkToScratch:
                     fs::create_directory_symlink(scratch, p / "Tmp");
