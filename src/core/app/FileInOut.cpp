@@ -136,10 +136,7 @@ void ShowError(std::string_view text) {
 // A load or store that failed where the folder refuses writes says so; else the disk is
 // taken to be full.
 void ShowStoreError(const fs::path& folder, const char* fullText) {
-    if (const auto refusing = folder.empty() ? std::nullopt : FolderRefusingWrites(folder))
-        ShowError(std::string(kNotWritableMessage) + "\r\r" + refusing->string() + "\r\r");
-    else
-        ShowError(fullText);
+    if (!ShowIfNotWritable(folder)) ShowError(fullText);
 }
 
 bool ArchiverOk(int code) {
@@ -364,6 +361,12 @@ fs::path RecentStartFolder() {
 }
 
 }  // namespace
+
+bool ShowIfNotWritable(const fs::path& path) {
+    const auto refusing = path.empty() ? std::nullopt : FolderRefusingWrites(path);
+    if (refusing) ShowError(std::string(kNotWritableMessage) + "\r\r" + refusing->string() + "\r\r");
+    return refusing.has_value();
+}
 
 bool SameFolder(const fs::path& a, const fs::path& b) {
     std::error_code ec;

@@ -268,8 +268,11 @@ void MainMenuLogic::OpenRecent(const fs::path& folder) {
     }
     host_.AddHistory(folder);
     if (!loaded || !Exists(work / st.MarkerFileName) || !HeaderSound(folder) || !HeaderSound(work)) {
-        Messages().Beep();
-        Messages().Error(kDataDamagedMessage);
+        // A project on a medium that refuses writes is not damaged: its work folder cannot be made.
+        if (loaded || !ShowIfNotWritable(work)) {
+            Messages().Beep();
+            Messages().Error(kDataDamagedMessage);
+        }
         FallBackToNew();
         return;
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
 #include "support/CommitFile.h"
+#include "support/LockedFolder.h"
+#include "support/ReadOnlyMedium.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -360,6 +363,34 @@ TEST_F(MainMenuTest, OpenRemovesAWorkFolderThatIsNoFolderAndNothingItLeadsTo) {
             EXPECT_EQ(test::TreeListing(other), otherBefore) << name;
             EXPECT_FALSE(fs::exists(root / (name + "-gone"))) << name;
         }
+    }
+}
+
+// A project on a medium that refuses writes (read-only, or a folder locked against changes) is
+// not damaged: the recent list says that its folder cannot be written, and the stored files
+// stay as they were.
+TEST_F(MainMenuTest, OpenRecentOfAProjectThatCannotBeWrittenSaysSo) {
+    for (bool readOnly : {true, false}) {
+        const char* place = readOnly ? "cd" : "locked";
+        test::ReadOnlyMedium cd(root / place);
+        if (readOnly && !cd.mounted()) continue;  // no right to mount here
+        const fs::path p = MakeProject(root, (std::string(place) + "/B").c_str(), Header("Ｂ棟", 0, 2, 0));
+        const auto stored = test::TreeListing(p);
+        std::optional<test::LockedFolder> lock;
+        if (readOnly) {
+            ASSERT_TRUE(cd.Seal());
+        } else {
+            lock.emplace(p);
+            if (!lock->locked()) continue;
+        }
+        logic.New();
+        test::ScriptedMessages msgs;
+        logic.OpenRecent(p);
+        EXPECT_EQ(msgs.Texts(),
+                  std::vector<std::string>{"フォルダに書き込めません。\r\r" + p.string() + "\r\r"})
+            << place;
+        EXPECT_EQ(AppState().ProjectFolder, prog.Path()) << place;
+        EXPECT_EQ(test::TreeListing(p), stored) << place;
     }
 }
 
