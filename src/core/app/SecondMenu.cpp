@@ -34,11 +34,14 @@ bool ReadWorkHeader(const fs::path& workDir) {
     return ReadHeaderFile(workDir, Building().ProjectHeader) == HeaderRead::Read;
 }
 
-// False when the folder's header is there but damaged: a project whose stored or work header
-// is damaged is not opened.
-bool HeaderSound(const fs::path& workDir) {
+// False when the header the open takes is there but damaged: such a project is not opened.
+// A stored header that is no file never reaches the work folder, so it is looked at where the
+// work folder holds none.
+bool HeaderSound(const fs::path& project, const fs::path& workDir) {
     ProjectHeaderRecord header;
-    return ReadHeaderFile(workDir, header) != HeaderRead::Damaged;
+    const HeaderRead work = ReadHeaderFile(workDir, header);
+    if (work == HeaderRead::Missing) return ReadHeaderFile(project, header) != HeaderRead::Damaged;
+    return work == HeaderRead::Read;
 }
 
 // Steps shared by a new and an opened project: input defaults, settings, names, header.
@@ -220,7 +223,7 @@ void MainMenuLogic::Open() {
         FallBackToNew();
         return;
     }
-    if (!HeaderSound(AppState().ProjectFolder) || !HeaderSound(AppState().WorkDir)) {
+    if (!HeaderSound(AppState().ProjectFolder, AppState().WorkDir)) {
         Messages().Beep();
         Messages().Error(kDataDamagedMessage);
         FallBackToNew();
@@ -267,7 +270,7 @@ void MainMenuLogic::OpenRecent(const fs::path& folder) {
                           : CopyProjectFiles(folder, work, StoreMode::Load);
     }
     host_.AddHistory(folder);
-    if (!loaded || !Exists(work / st.MarkerFileName) || !HeaderSound(folder) || !HeaderSound(work)) {
+    if (!loaded || !Exists(work / st.MarkerFileName) || !HeaderSound(folder, work)) {
         // A project on a medium that refuses writes is not damaged: its work folder cannot be made.
         if (loaded || !ShowIfNotWritable(work)) {
             Messages().Beep();
