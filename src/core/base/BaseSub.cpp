@@ -590,9 +590,7 @@ bool CopyNewerFiles(const fs::path& folder, std::string_view pattern, const fs::
                     bool showProgress) {
     std::error_code ec;
     if (!fs::is_directory(target, ec)) return false;
-    // A folder that is a link leads out of the project: nothing of its target is deleted.
-    auto files =
-        WithSizes(IsRealFolder(folder) ? MatchingPlainFiles(folder, pattern) : std::vector<fs::path>{});
+    auto files = WithSizes(MatchingPlainFiles(folder, pattern));
     ProgressService* gauge = showProgress ? &Progress() : nullptr;
     if (gauge) {
         gauge->Open("フ ァ イ ル を コ ピ ー 中 で す", true);

@@ -69,11 +69,11 @@ bool FileNameMatches(std::string_view pattern, std::string_view name);
 // yet); 0 when that cannot be found out.
 uint64_t DiskFreeBytes(const std::filesystem::path& path);
 std::string DiskFreeText(const std::filesystem::path& path);
+// "1000 Byte", "4.8828 KB", "1.4648 MB" ...: at most 1024 of a unit, up to four decimals.
+std::string DiskFreeTextOf(uint64_t bytes);
 // The folder that holds the path (or would hold it) when it refuses writes (a read-only
 // medium, no permission), else nullopt.
 std::optional<std::filesystem::path> FolderRefusingWrites(const std::filesystem::path& path);
-// "1000 Byte", "4.8828 KB", "1.4648 MB" ...: at most 1024 of a unit, up to four decimals.
-std::string DiskFreeTextOf(uint64_t bytes);
 
 // Deletes the folder with everything in it (symbolic links are removed, never followed; a
 // link or file given as the folder goes itself). True when nothing failed, also for a folder
