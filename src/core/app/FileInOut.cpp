@@ -9,6 +9,7 @@
 
 #include "core/base/Archive.h"
 #include "core/base/BaseSub.h"
+#include "core/base/FileErrorText.h"
 #include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/base/ShiftJis.h"
@@ -123,13 +124,19 @@ std::optional<fs::path> FolderInside(const fs::path& parent, const std::string& 
 // Clears a work folder when there is one; false only when it could not be cleared.
 bool ClearWorkFolderIfAny(const fs::path& folder) {
     std::error_code ec;
-    if (folder.empty() || !fs::exists(folder, ec)) return true;
+    if (folder.empty() || !fs::exists(fs::symlink_status(folder, ec))) return true;
     return ClearWorkFolder(folder);
 }
 
-void ShowError(const char* text) {
+void ShowError(std::string_view text) {
     Messages().Beep();
     Messages().Error(text);
+}
+
+// A load or store that failed where the folder refuses writes says so; else the disk is
+// taken to be full.
+void ShowStoreError(const fs::path& folder, const char* fullText) {
+    if (!ShowIfNotWritable(folder)) ShowError(fullText);
 }
 
 bool ArchiverOk(int code) {
@@ -255,11 +262,15 @@ bool CopyProjectFiles(const fs::path& source, const fs::path& target, StoreMode 
     ProgressWindow progress(
         mode == StoreMode::Load ? "デ ー タ を 読 込 中 で す" : "デ ー タ を 保 存 中 で す", true);
     std::error_code ec;
-    // Folders carry no hidden attribute here, so a new work folder is only created.
-    fs::create_directories(target, ec);
+    const bool load = mode == StoreMode::Load;
+    // Folders carry no hidden attribute here, so a new work folder is only created; one that is
+    // a link is never loaded into, lest the load empty what it leads to.
+    if (!load)
+        fs::create_directories(target, ec);
+    else if (!MakeRealFolder(target))
+        return false;
     RecoverFolder(source);
     RecoverFolder(target);
-    const bool load = mode == StoreMode::Load;
     if (load && !DropAllButPlainFiles(target)) return false;
     const FolderListing stored(target);
     // A target without a marker is a folder of the user's: nothing of it is deleted but the
@@ -280,9 +291,6 @@ bool CopyProjectFiles(const fs::path& source, const fs::path& target, StoreMode 
         for (const auto& f : files) {
             const std::string name = f.filename().string();
             sourceNames.insert(key(name));
-            const auto perms = fs::status(f, ec).permissions();
-            if (!ec && (perms & fs::perms::owner_write) == fs::perms::none)
-                fs::permissions(f, fs::perms::owner_write, fs::perm_options::add, ec);
             if (IsArchiveName(f)) {
                 set.AddRemoval(f);
             } else {
@@ -308,16 +316,20 @@ bool CopyProjectFiles(const fs::path& source, const fs::path& target, StoreMode 
 
 void RecoverProjectFolder(const fs::path& folder) {
     RecoverFolder(folder);
-    RecoverFolder(folder / kWorkFolderName);
+    // A work folder that is a link is replaced at the load; what it leads to is not recovered.
+    if (IsRealFolder(folder / kWorkFolderName)) RecoverFolder(folder / kWorkFolderName);
 }
 
 bool ArchiveProject(const fs::path& folder1, const fs::path& folder2, StoreMode mode) {
     ProgressWindow progress(
         mode == StoreMode::Load ? "デ ー タ を 読 込 中 で す" : "デ ー タ を 圧 縮 保 存 中 で す", false);
-    std::error_code ec;
-    fs::create_directories(folder2, ec);
-    if (mode == StoreMode::Save) return StoreArchive(folder1, folder2);
+    if (mode == StoreMode::Save) {
+        std::error_code ec;
+        fs::create_directories(folder2, ec);
+        return StoreArchive(folder1, folder2);
+    }
     // Folders carry no hidden attribute here; the extracted work folder stays as it is.
+    if (!MakeRealFolder(folder2)) return false;
     return ArchiverOk(LhaExtractArchive(ResolveFileNoCase(folder1, kArchiveFileName), folder2));
 }
 
@@ -349,6 +361,12 @@ fs::path RecentStartFolder() {
 }
 
 }  // namespace
+
+bool ShowIfNotWritable(const fs::path& path) {
+    const auto refusing = path.empty() ? std::nullopt : FolderRefusingWrites(path);
+    if (refusing) ShowError(std::string(kNotWritableMessage) + "\r\r" + refusing->string() + "\r\r");
+    return refusing.has_value();
+}
 
 bool SameFolder(const fs::path& a, const fs::path& b) {
     std::error_code ec;
@@ -447,7 +465,8 @@ bool FileFormLogic::Open() {
     const fs::path work = folder / kWorkFolderName;
     // The open project's own work folder holds a marker after every save; it is no leftover.
     const bool reopening = !st.WorkDir.empty() && SameFolder(st.WorkDir, work);
-    if (!reopening && IsProjectFolder(work) &&
+    // A work folder that is a link holds nobody's unfinished work of this project.
+    if (!reopening && IsRealFolder(work) && IsProjectFolder(work) &&
         Messages().Ask(kUnfinishedRunText, MsgButtons::YesNo) == MsgResult::Yes) {
         ClearWorkFolderIfAny(st.WorkDir);
         st.ProjectFolder = st.SaveFolder = folder;
@@ -484,7 +503,7 @@ bool FileFormLogic::Open() {
     st.SaveFolder.clear();
     st.WorkDir.clear();
     Decide(kDialogFailed);
-    ShowError(kLoadFailedText);
+    ShowStoreError(folder / kWorkFolderName, kLoadFailedText);
     return true;
 }
 
@@ -498,7 +517,7 @@ bool FileFormLogic::Save(bool archive) {
         Decide(kDialogDone);
     } else {
         Decide(kDialogFailed);
-        ShowError(kSaveFailedText);
+        ShowStoreError(st.SaveFolder, kSaveFailedText);
     }
     return true;
 }
@@ -559,7 +578,7 @@ bool FileFormLogic::SaveAs(bool archive) {
         st.ProjectFolder = oldProject;
         st.SaveFolder = oldSave;
         Decide(kDialogFailed);
-        ShowError(kSaveFailedText);
+        ShowStoreError(*target, kSaveFailedText);
     }
     return true;
 }

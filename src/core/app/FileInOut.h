@@ -17,6 +17,10 @@ enum class StoreMode { Load = 1, Save = 2 };
 inline constexpr const char* kUnfinishedRunText =
     "この物件は前回の作業が、正常終了していません。\r\r前回、作業中の物件を読込みますか。";
 
+// When the folder that holds `path` (or would hold it) refuses writes, a beep and an error box
+// that name it; false (nothing shown) otherwise.
+bool ShowIfNotWritable(const std::filesystem::path& path);
+
 // True when both name the same folder (a final "/" or a link aside).
 bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b);
 
@@ -48,7 +52,8 @@ bool ArchiveProject(const std::filesystem::path& folder1, const std::filesystem:
                     StoreMode mode);
 
 // Finishes or undoes what a crash left in a project folder and its work folder (see
-// RecoverFolder); run before a project folder is opened.
+// RecoverFolder; a work folder that is a link is left alone); run before a project folder is
+// opened.
 void RecoverProjectFolder(const std::filesystem::path& folder);
 
 enum FileFormPage { tbs_Page10, tbs_Page20, tbs_Page30 };  // open, save, save as

@@ -34,10 +34,14 @@ bool ReadWorkHeader(const fs::path& workDir) {
     return ReadHeaderFile(workDir, Building().ProjectHeader) == HeaderRead::Read;
 }
 
-// False when the work folder's header is there but damaged: such a project is not opened.
-bool HeaderSound(const fs::path& workDir) {
+// False when the header the open takes is there but damaged: such a project is not opened.
+// A stored header that is no file never reaches the work folder, so it is looked at where the
+// work folder holds none.
+bool HeaderSound(const fs::path& project, const fs::path& workDir) {
     ProjectHeaderRecord header;
-    return ReadHeaderFile(workDir, header) != HeaderRead::Damaged;
+    const HeaderRead work = ReadHeaderFile(workDir, header);
+    if (work == HeaderRead::Missing) return ReadHeaderFile(project, header) != HeaderRead::Damaged;
+    return work == HeaderRead::Read;
 }
 
 // Steps shared by a new and an opened project: input defaults, settings, names, header.
@@ -191,8 +195,7 @@ void MainMenuLogic::NewProject() {
     st.WorkDir = st.ProgDir / kWorkFolderName;
     st.ProjectName.clear();
     Building().ProjectHeader = ProjectHeaderRecord{};
-    std::error_code ec;
-    fs::create_directories(st.WorkDir, ec);
+    MakeRealFolder(st.WorkDir);
     ReadHeaderFromWork();
     UpdateTitle();
     projectOpen_ = true;
@@ -220,7 +223,7 @@ void MainMenuLogic::Open() {
         FallBackToNew();
         return;
     }
-    if (!HeaderSound(AppState().WorkDir)) {
+    if (!HeaderSound(AppState().ProjectFolder, AppState().WorkDir)) {
         Messages().Beep();
         Messages().Error(kDataDamagedMessage);
         FallBackToNew();
@@ -250,7 +253,8 @@ void MainMenuLogic::OpenRecent(const fs::path& folder) {
     // The open project's own work folder is no leftover: what the save question let go is
     // dropped, and the project loads again from its stored files.
     const bool reopening = !previousWork.empty() && SameFolder(previousWork, work);
-    bool resume = !reopening && Exists(work / st.MarkerFileName) &&
+    // A work folder that is a link holds nobody's unfinished work of this project.
+    bool resume = !reopening && IsRealFolder(work) && Exists(work / st.MarkerFileName) &&
                   Messages().Ask(kUnfinishedRunText, MsgButtons::YesNo) == MsgResult::Yes;
     if (!previousWork.empty() && !reopening) ClearWorkFolder(previousWork);
     st.ProjectFolder = folder;
@@ -266,9 +270,12 @@ void MainMenuLogic::OpenRecent(const fs::path& folder) {
                           : CopyProjectFiles(folder, work, StoreMode::Load);
     }
     host_.AddHistory(folder);
-    if (!loaded || !Exists(work / st.MarkerFileName) || !HeaderSound(work)) {
-        Messages().Beep();
-        Messages().Error(kDataDamagedMessage);
+    if (!loaded || !Exists(work / st.MarkerFileName) || !HeaderSound(folder, work)) {
+        // A project on a medium that refuses writes is not damaged: its work folder cannot be made.
+        if (loaded || !ShowIfNotWritable(work)) {
+            Messages().Beep();
+            Messages().Error(kDataDamagedMessage);
+        }
         FallBackToNew();
         return;
     }

@@ -1,7 +1,10 @@
 #include "core/base/BaseSub.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -449,14 +452,33 @@ std::vector<fs::path> MatchingPlainFiles(const fs::path& folder, std::string_vie
     return out;
 }
 
-uint64_t DiskFreeBytes(const fs::path& path) {
+namespace {
+
+// A path that does not exist yet would live on the file system of its nearest folder;
+// nullopt when the path cannot be made absolute.
+std::optional<fs::path> NearestExisting(const fs::path& path) {
     std::error_code ec;
     fs::path p = fs::absolute(path.empty() ? fs::path(".") : path, ec);
-    if (ec) return 0;
-    // A path that does not exist yet would live on the file system of its nearest folder.
+    if (ec) return std::nullopt;
     while (!fs::exists(p, ec) && p.has_relative_path()) p = p.parent_path();
-    auto info = fs::space(p, ec);
+    return p;
+}
+
+}  // namespace
+
+uint64_t DiskFreeBytes(const fs::path& path) {
+    const auto p = NearestExisting(path);
+    if (!p) return 0;
+    std::error_code ec;
+    auto info = fs::space(*p, ec);
     return ec ? 0 : static_cast<uint64_t>(info.available);
+}
+
+std::optional<fs::path> FolderRefusingWrites(const fs::path& path) {
+    const auto p = NearestExisting(path);
+    if (!p || ::access(p->c_str(), W_OK) == 0 || WriteErrorKind(errno) != FileError::Kind::NotWritable)
+        return std::nullopt;
+    return p;
 }
 
 std::string DiskFreeText(const fs::path& path) { return DiskFreeTextOf(DiskFreeBytes(path)); }
@@ -478,10 +500,13 @@ std::string DiskFreeTextOf(uint64_t bytes) {
 
 bool DeleteFolderTree(const fs::path& folder) {
     std::error_code ec;
-    if (!fs::exists(folder, ec)) return true;
+    const auto status = fs::symlink_status(folder, ec);
+    if (!fs::exists(status)) return true;
     std::vector<fs::directory_entry> entries;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        entries.push_back(*it);
+    // Anything but a real folder (a link above all) goes as what it is, never followed.
+    if (fs::is_directory(status))
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            entries.push_back(*it);
     if (ec) return false;
 
     bool ok = true;
@@ -503,10 +528,29 @@ bool DeleteFolderTree(const fs::path& folder) {
     return true;
 }
 
+bool IsRealFolder(const fs::path& folder) {
+    std::error_code ec;
+    return fs::is_directory(fs::symlink_status(folder, ec));
+}
+
+bool MakeRealFolder(const fs::path& folder) {
+    std::error_code ec;
+    if (!IsRealFolder(folder) && fs::exists(fs::symlink_status(folder, ec))) {
+        try {
+            if (!DeleteFolderTree(folder)) return false;
+        } catch (const FileError&) {
+            return false;
+        }
+    }
+    fs::create_directories(folder, ec);
+    return IsRealFolder(folder);
+}
+
 bool ClearWorkFolder(const fs::path& folder) {
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return false;
-    auto files = WithSizes(PlainFiles(folder));
+    if (!fs::exists(fs::symlink_status(folder, ec))) return false;
+    // A work folder that is a link or a file is removed itself; nothing of its target goes.
+    auto files = WithSizes(IsRealFolder(folder) ? PlainFiles(folder) : std::vector<fs::path>{});
     ProgressService& progress = Progress();
     progress.Open("テ ン ポ ラ リ フ ァ イ ル を 削 除 中 で す", true);
     progress.SetMaximum(TotalSize(files));
@@ -529,7 +573,9 @@ bool ClearWorkFolder(const fs::path& folder) {
 }
 
 bool DeleteMatchingFiles(const fs::path& folder, std::string_view pattern, bool showProgress) {
-    auto files = WithSizes(MatchingPlainFiles(folder, pattern));
+    // A folder that is a link leads out of the project: nothing of its target is deleted.
+    auto files =
+        WithSizes(IsRealFolder(folder) ? MatchingPlainFiles(folder, pattern) : std::vector<fs::path>{});
     ProgressService* gauge = showProgress ? &Progress() : nullptr;
     if (gauge) {
         gauge->Open("フ ァ イ ル を 削 除 中 で す", true);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,16 +71,25 @@ uint64_t DiskFreeBytes(const std::filesystem::path& path);
 std::string DiskFreeText(const std::filesystem::path& path);
 // "1000 Byte", "4.8828 KB", "1.4648 MB" ...: at most 1024 of a unit, up to four decimals.
 std::string DiskFreeTextOf(uint64_t bytes);
+// The folder that holds the path (or would hold it) when it refuses writes (a read-only
+// medium, no permission), else nullopt.
+std::optional<std::filesystem::path> FolderRefusingWrites(const std::filesystem::path& path);
 
-// Deletes the folder with everything in it (symbolic links are removed, never followed).
-// True when nothing failed, also for a folder that does not exist. Throws FileError when the
-// emptied folder itself cannot be removed.
+// Deletes the folder with everything in it (symbolic links are removed, never followed; a
+// link or file given as the folder goes itself). True when nothing failed, also for a folder
+// that does not exist. Throws FileError when the emptied folder itself cannot be removed.
 bool DeleteFolderTree(const std::filesystem::path& folder);
+// True when the path is a folder itself, not a link to one.
+bool IsRealFolder(const std::filesystem::path& folder);
+// Makes the path a real folder: a link, file or anything else in its place is removed as what
+// it is first. False when no folder stands there afterwards.
+bool MakeRealFolder(const std::filesystem::path& folder);
 // Deletes a work folder under the progress window and reports a failure itself; false when
-// the folder does not exist (nothing shown) or anything could not be deleted.
+// the folder does not exist (nothing shown) or anything could not be deleted. A work folder
+// that is a link or a file is removed itself.
 bool ClearWorkFolder(const std::filesystem::path& folder);
-// Deletes the plain files of the folder that match the pattern; once a deletion fails, the
-// rest are left. True when none failed.
+// Deletes the plain files of the folder that match the pattern (none in a folder that is a
+// link); once a deletion fails, the rest are left. True when none failed.
 bool DeleteMatchingFiles(const std::filesystem::path& folder, std::string_view pattern, bool showProgress);
 // Copies each matching plain file whose copy in target is missing or older (names matched
 // without regard to case); once a copy fails, the rest are left. False when the target folder

@@ -17,6 +17,9 @@ std::string FileErrorText(const FileError& e) {
         case FileError::Kind::DiskFull:
             head = "ディスクの空きが足りません。";
             break;
+        case FileError::Kind::NotWritable:
+            // The folder is what refuses, not the file.
+            return std::string(kNotWritableMessage) + "\r\n" + e.path().parent_path().string();
     }
     return std::string(head) + "\r\n" + e.path().string();
 }

@@ -9,6 +9,8 @@
 
 namespace tesk {
 
+inline constexpr const char* kNotWritableMessage = "フォルダに書き込めません。";
+
 std::string FileErrorText(const FileError& e);
 // FileErrorText(e) in an error box.
 void ShowFileError(const FileError& e);

@@ -74,10 +74,7 @@ bool IsLive(const std::string& name) {
 }
 
 [[noreturn]] void ThrowWrite(const fs::path& path, int err) {
-    // A file-size limit stops a write as a full disk does.
-    auto kind =
-        (err == ENOSPC || err == EDQUOT || err == EFBIG) ? FileError::Kind::DiskFull : FileError::Kind::Write;
-    throw FileError(kind, path, "cannot write " + path.string() + ": " + std::strerror(err));
+    throw FileError(WriteErrorKind(err), path, "cannot write " + path.string() + ": " + std::strerror(err));
 }
 
 int WriteAll(int fd, const char* p, std::size_t left) {
@@ -406,6 +403,13 @@ FolderListingScope::~FolderListingScope() {
             keptListings.erase(it);
             return;
         }
+}
+
+FileError::Kind WriteErrorKind(int err) {
+    // A file-size limit stops a write as a full disk does.
+    if (err == ENOSPC || err == EDQUOT || err == EFBIG) return FileError::Kind::DiskFull;
+    if (err == EROFS || err == EACCES || err == EPERM) return FileError::Kind::NotWritable;
+    return FileError::Kind::Write;
 }
 
 std::optional<fs::path> FindFileNoCase(const fs::path& dir, std::string_view name) {

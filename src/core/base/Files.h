@@ -19,7 +19,8 @@ namespace tesk {
 
 class FileError : public std::runtime_error {
   public:
-    enum class Kind { NotFound, Read, Write, DiskFull };
+    // NotWritable: the folder refuses writes (a read-only medium, no permission).
+    enum class Kind { NotFound, Read, Write, DiskFull, NotWritable };
     FileError(Kind kind, const std::filesystem::path& path, const std::string& what)
         : std::runtime_error(what), kind_(kind), path_(path) {}
     Kind kind() const { return kind_; }
@@ -29,6 +30,9 @@ class FileError : public std::runtime_error {
     Kind kind_;
     std::filesystem::path path_;
 };
+
+// The kind of a failed write with this errno.
+FileError::Kind WriteErrorKind(int err);
 
 // The file `name` in `dir`, matched without regard to case; nullopt when there is none.
 // An exact match wins over other spellings.

@@ -19,8 +19,8 @@ std::filesystem::path ProjectTempFolder(const std::filesystem::path& projectFold
 
 bool PrtData_TmpCopy(const std::filesystem::path& projectFolder) {
     const std::filesystem::path temp = ProjectTempFolder(projectFolder);
-    std::error_code ec;
-    std::filesystem::create_directories(temp, ec);
+    // A link in its place would have the report tables copied out of the project.
+    MakeRealFolder(temp);
     const std::vector<std::string> masks{"Name*.*", "ﾚﾍﾞﾙ*.*", kPrintSettingsFile};
     if (const auto archive = FindFileNoCase(projectFolder, "TeskData.Lzh")) {
         if (const int code = LhaExtractMatching(*archive, temp, masks))

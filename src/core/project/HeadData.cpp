@@ -529,7 +529,12 @@ void HeadDataForm::HeadDataClose(const fs::path& workDir, const fs::path& progDi
 
 HeaderRead ReadHeaderFile(const fs::path& dir, ProjectHeaderRecord& header) {
     auto path = FindFileNoCase(dir, kHeaderFile);
-    if (!path) return HeaderRead::Missing;
+    if (!path) {
+        // A header that is a folder (or anything else but a file) is no missing one.
+        std::error_code ec;
+        return fs::exists(fs::symlink_status(dir / kHeaderFile, ec)) ? HeaderRead::Damaged
+                                                                     : HeaderRead::Missing;
+    }
     auto bytes = TryReadWholeFile(*path);
     if (!bytes || bytes->size() != ProjectHeaderRecord::Size) return HeaderRead::Damaged;
     ProjectHeaderRecord read;

@@ -59,7 +59,8 @@ inline constexpr const char* kFoundationColumnMark = "*****";
 
 enum class HeaderRead { Missing, Damaged, Read };
 // The header file of `dir` into `header`. A file of another size than the record, or one
-// whose reals are not numbers, is damaged and leaves `header` as it was.
+// whose reals are not numbers, or a header name that is no file (a folder), is damaged and
+// leaves `header` as it was.
 HeaderRead ReadHeaderFile(const std::filesystem::path& dir, ProjectHeaderRecord& header);
 
 // True when the floor counts fit the floor tables: below 0..10, above 0..100, penthouse

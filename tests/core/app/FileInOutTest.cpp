@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@
 #include "core/state/ProjectState.h"
 #include "support/CommitFile.h"
 #include "support/FullDisk.h"
+#include "support/LockedFolder.h"
 #include "support/RawArchive.h"
+#include "support/ReadOnlyMedium.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -270,13 +273,14 @@ TEST_F(Storage, PlainSaveCopiesChangedFilesAndRemovesWhatIsGone) {
     EXPECT_EQ(msgs.progressMessages.front(), "デ ー タ を 保 存 中 で す");
 }
 
-TEST_F(Storage, LoadCreatesTheWorkFolderAndMakesReadOnlyFilesWritable) {
+TEST_F(Storage, LoadCreatesTheWorkFolderWithWritableCopiesOfReadOnlyFiles) {
     const fs::path project = root / "project", work = project / "Tmp";
     MakeProject(project, "物件", {{"a.tes", "aaa"}, {"ro.tes", "read only"}});
     fs::permissions(project / "ro.tes", fs::perms::owner_read);
     ASSERT_TRUE(CopyProjectFiles(project, work, StoreMode::Load));
     EXPECT_EQ(ReadFiles(work), ReadFiles(project));
-    EXPECT_NE(fs::status(project / "ro.tes").permissions() & fs::perms::owner_write, fs::perms::none);
+    EXPECT_EQ(fs::status(project / "ro.tes").permissions(), fs::perms::owner_read);
+    EXPECT_NE(fs::status(work / "ro.tes").permissions() & fs::perms::owner_write, fs::perms::none);
     EXPECT_EQ(msgs.progressMessages.front(), "デ ー タ を 読 込 中 で す");
     EXPECT_EQ(msgs.progressMaximum, 3 + 9 + static_cast<int64_t>(MarkerBytes("物件").size()));
     EXPECT_FALSE(msgs.progressOpen);
@@ -732,6 +736,73 @@ TEST_F(Storage, ReopeningLeavesExactlyTheProjectsFilesInTheWorkFolder) {
     EXPECT_TRUE(IsWorkSaved(work, folder));
 }
 
+// The modes of every stored file, so that a change to any of them shows.
+std::map<std::string, fs::perms> Modes(const fs::path& dir) {
+    std::map<std::string, fs::perms> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.is_regular_file()) out[e.path().filename().string()] = e.status().permissions();
+    return out;
+}
+
+// An open reads the stored project and changes nothing of it, the modes of files set read-only
+// in a writable project folder included; the work copies are the program's to write.
+TEST_F(Storage, OpenLeavesTheStoredFilesModesAndGivesWritableCopies) {
+    const fs::path folder = root / "p", work = folder / "Tmp";
+    MakeProject(folder, "物件", {{"ro.tes", "r"}, {"owner.tes", "o"}, {"group.tes", "g"}, {"rw.tes", "w"}});
+    fs::permissions(folder / "ro.tes",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder / "owner.tes", fs::perms::owner_read);
+    fs::permissions(folder / "group.tes",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::group_write);
+    const auto modes = Modes(folder);
+    const Files stored = ReadFiles(folder);
+    for (bool again : {false, true}) {  // a first open, then the reopen of the open project
+        FileFormLogic logic = Dialog(tbs_Page10);
+        logic.OpenPageFolder = folder;
+        ASSERT_TRUE(logic.Open());
+        ASSERT_EQ(AppState().FileDialogResult, kDialogDone) << again;
+        EXPECT_EQ(Modes(folder), modes) << again;
+        EXPECT_EQ(ReadFiles(folder), stored) << again;
+        for (const auto& [name, mode] : Modes(work))
+            EXPECT_NE(mode & fs::perms::owner_write, fs::perms::none) << name << again;
+    }
+}
+
+// A work folder that is a link is replaced by a real folder before a load writes or removes
+// anything: the plain and the archive load, and the reopen of the open project whose work
+// folder became a link, leave the folder it leads to as it was.
+TEST_F(Storage, LoadsIntoAWorkFolderThatIsALinkNeverReachWhatItLeadsTo) {
+    enum class Load { Copy, Archive, Reopen };
+    for (Load load : {Load::Copy, Load::Archive, Load::Reopen}) {
+        const std::string name = "p" + std::to_string(static_cast<int>(load));
+        const fs::path folder = root / name, work = folder / "Tmp", scratch = root / (name + "-scratch");
+        const Files files{{"a.tes", "aaa"}};
+        MakeProject(folder, "物件", files);
+        if (load == Load::Archive) {
+            MakeProject(root / "w", "物件", files);
+            ASSERT_TRUE(ArchiveProject(root / "w", folder, StoreMode::Save));
+        }
+        if (load == Load::Reopen) OpenProjectState(folder, "物件", {});
+        fs::remove_all(work);
+        WriteFiles(scratch, {{"a.tes", "mine"}, {"letter.doc", "dear"}, {".hidden", "h"}});
+        WriteFiles(scratch / "sub", {{"more.txt", "more"}});
+        fs::create_directory_symlink(scratch, work);
+        const auto before = test::TreeListing(scratch);
+        if (load == Load::Reopen) {
+            FileFormLogic logic = Dialog(tbs_Page10);
+            logic.OpenPageFolder = folder;
+            ASSERT_TRUE(logic.Open());
+            EXPECT_EQ(AppState().FileDialogResult, kDialogDone);
+        } else {
+            EXPECT_TRUE(load == Load::Copy ? CopyProjectFiles(folder, work, StoreMode::Load)
+                                           : ArchiveProject(folder, work, StoreMode::Load));
+        }
+        EXPECT_EQ(test::TreeListing(scratch), before) << name;
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(work))) << name;
+        EXPECT_EQ(ReadFiles(work), With(files, kMarker, MarkerBytes("物件"))) << name;
+    }
+}
+
 TEST_F(Storage, CancelKeepsTheCurrentProject) {
     MakeProject(root / "p", "物件", {{"a.tes", "x"}});
     OpenProjectState(root / "current", "今の物件", {{"unsaved.tes", "work"}});
@@ -897,6 +968,44 @@ TEST_F(Storage, FailedSaveReportsIt) {
     EXPECT_EQ(AppState().FileDialogResult, kDialogFailed);
     EXPECT_EQ(msgs.LastText(), kSaveFailed);
     EXPECT_EQ(AppState().SaveFolder, folder);
+}
+
+// A project on a medium that refuses writes (read-only, or a folder locked against changes):
+// its open and a save into it say that the folder cannot be written, not that the disk may be
+// full, and the stored files stay as they were.
+TEST_F(Storage, AFolderThatCannotBeWrittenIsToldAsSuch) {
+    enum class Medium { ReadOnly, Locked };
+    for (Medium medium : {Medium::ReadOnly, Medium::Locked}) {
+        const fs::path place = root / (medium == Medium::ReadOnly ? "cd" : "locked");
+        const fs::path folder = place / "p";
+        test::ReadOnlyMedium cd(place);
+        if (medium == Medium::ReadOnly && !cd.mounted()) continue;  // no right to mount here
+        MakeProject(folder, "物件", {{"a.tes", "stored"}});
+        const Files stored = ReadFiles(folder);
+        std::optional<test::LockedFolder> lock;
+        if (medium == Medium::ReadOnly) {
+            ASSERT_TRUE(cd.Seal());
+        } else {
+            lock.emplace(folder);
+            if (!lock->locked()) continue;
+        }
+        const std::string expected = "フォルダに書き込めません。\r\r" + folder.string() + "\r\r";
+
+        OpenProjectState(root / "previous", "前", {});
+        FileFormLogic open = Dialog(tbs_Page10);
+        open.OpenPageFolder = folder;
+        ASSERT_TRUE(open.Open());
+        EXPECT_EQ(AppState().FileDialogResult, kDialogFailed);
+        EXPECT_EQ(msgs.LastText(), expected);
+
+        OpenProjectState(root / "work", "物件", {{"a.tes", "changed"}});
+        AppState().SaveFolder = folder;
+        FileFormLogic save = Dialog(tbs_Page20);
+        ASSERT_TRUE(save.Save(false));
+        EXPECT_EQ(AppState().FileDialogResult, kDialogFailed);
+        EXPECT_EQ(msgs.LastText(), expected);
+        EXPECT_EQ(ReadFiles(folder), stored);
+    }
 }
 
 // ---- the dialog: save as ----

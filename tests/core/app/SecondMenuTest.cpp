@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "core/state/Global.h"
 #include "core/state/ProjectState.h"
 #include "support/CommitFile.h"
+#include "support/LockedFolder.h"
+#include "support/ReadOnlyMedium.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -271,6 +274,123 @@ TEST_F(MainMenuTest, OpenOfAProjectWithAHeaderOfTheWrongSizeFails) {
             fs::remove_all(a);
             fs::remove_all(b);
         }
+    }
+}
+
+// Opens the folder through the recent list or through the project dialog's logic.
+void OpenThrough(bool recent, MainMenuLogic& logic, FakeHost& host, const fs::path& folder) {
+    if (recent) {
+        logic.OpenRecent(folder);
+        return;
+    }
+    host.dialog = [folder](ProjectDialogPage) {
+        FileFormLogic dialog;
+        dialog.FormShow(tbs_Page10);
+        dialog.ChooseOpenFolder(folder);
+        dialog.Open();
+        return AppState().FileDialogResult;
+    };
+    logic.Open();
+    host.dialog = nullptr;
+}
+
+// A header that is a folder is damaged as a short one is: the open is refused, and nothing is
+// written into the stored project (no marker with an empty name above all).
+TEST_F(MainMenuTest, OpenOfAProjectWhoseHeaderIsAFolderFails) {
+    for (bool recent : {true, false}) {
+        fs::path b = MakeProject(root, "B", Header("Ｂ棟", 0, 2, 0));
+        fs::remove(b / "Bukken.tes");
+        root.Write("B/Bukken.tes/inside.tes", "not a header");
+        const auto stored = test::TreeListing(b);
+        logic.New();
+        test::ScriptedMessages msgs;
+        msgs.Answer({MsgResult::No, MsgResult::Yes});  // discard the new project's changes, if asked
+        OpenThrough(recent, logic, host, b);
+        EXPECT_EQ(msgs.LastText(), kDataDamagedMessage) << recent;
+        EXPECT_EQ(AppState().ProjectFolder, prog.Path()) << recent;
+        EXPECT_EQ(host.title, kBase + "  （  ）") << recent;
+        EXPECT_FALSE(host.save) << recent;
+        EXPECT_EQ(test::TreeListing(b), stored) << recent;
+        fs::remove_all(b);
+    }
+}
+
+// A work folder Tmp that arrives as a link (to a folder of the user's, to another project's
+// folder, to nothing) or as a file is removed as what it is and made again as a real folder,
+// through the recent list and the project dialog alike; a link is no unfinished work.
+TEST_F(MainMenuTest, OpenRemovesAWorkFolderThatIsNoFolderAndNothingItLeadsTo) {
+    enum class Tmp { LinkToScratch, LinkToProject, DanglingLink, File };
+    int n = 0;
+    for (Tmp kind : {Tmp::LinkToScratch, Tmp::LinkToProject, Tmp::DanglingLink, Tmp::File}) {
+        for (bool recent : {true, false}) {
+            const std::string name = "P" + std::to_string(++n);
+            const fs::path p = MakeProject(root, name.c_str(), Header("リンク", 0, 2, 0));
+            const fs::path scratch = root / (name + "-scratch");
+            root.Write(name + "-scratch/mine.txt", "mine");
+            root.Write(name + "-scratch/.hidden", "hidden");
+            root.Write(name + "-scratch/.mine.txt.tmp3", "named as a leftover temporary");
+            root.Write(name + "-scratch/sub/deeper/more.txt", "more");
+            fs::create_directories(scratch / "empty");
+            const fs::path other = MakeProject(root, (name + "-other").c_str(), Header("他の物件", 0, 1, 0));
+            root.Write(name + "-other/.Grid.tes.tmp7", "named as a leftover temporary");
+            switch (kind) {
+                case Tmp::LinkToScratch:
+                    fs::create_directory_symlink(scratch, p / "Tmp");
+                    break;
+                case Tmp::LinkToProject:
+                    fs::create_directory_symlink(other, p / "Tmp");
+                    break;
+                case Tmp::DanglingLink:
+                    fs::create_directory_symlink(root / (name + "-gone"), p / "Tmp");
+                    break;
+                case Tmp::File:
+                    root.Write(name + "/Tmp", "no folder");
+                    break;
+            }
+            const auto scratchBefore = test::TreeListing(scratch), otherBefore = test::TreeListing(other);
+            logic.New();
+            test::ScriptedMessages msgs;
+            msgs.Answer({MsgResult::No, MsgResult::Yes});  // discard the new project's changes, if asked
+            OpenThrough(recent, logic, host, p);
+            for (const auto& shown : msgs.shown) {
+                EXPECT_NE(shown.kind, MsgKind::Error) << name << ": " << shown.text;
+                EXPECT_NE(shown.text, kUnfinishedRunText) << name;
+            }
+            EXPECT_EQ(host.title, kBase + "  （ リンク ）") << name;
+            EXPECT_TRUE(fs::is_directory(fs::symlink_status(p / "Tmp"))) << name;
+            EXPECT_EQ(root.Read(name + "/Tmp/Grid.tes"), "grid") << name;
+            EXPECT_EQ(test::TreeListing(scratch), scratchBefore) << name;
+            EXPECT_EQ(test::TreeListing(other), otherBefore) << name;
+            EXPECT_FALSE(fs::exists(root / (name + "-gone"))) << name;
+        }
+    }
+}
+
+// A project on a medium that refuses writes (read-only, or a folder locked against changes) is
+// not damaged: the recent list says that its folder cannot be written, and the stored files
+// stay as they were.
+TEST_F(MainMenuTest, OpenRecentOfAProjectThatCannotBeWrittenSaysSo) {
+    for (bool readOnly : {true, false}) {
+        const char* place = readOnly ? "cd" : "locked";
+        test::ReadOnlyMedium cd(root / place);
+        if (readOnly && !cd.mounted()) continue;  // no right to mount here
+        const fs::path p = MakeProject(root, (std::string(place) + "/B").c_str(), Header("Ｂ棟", 0, 2, 0));
+        const auto stored = test::TreeListing(p);
+        std::optional<test::LockedFolder> lock;
+        if (readOnly) {
+            ASSERT_TRUE(cd.Seal());
+        } else {
+            lock.emplace(p);
+            if (!lock->locked()) continue;
+        }
+        logic.New();
+        test::ScriptedMessages msgs;
+        logic.OpenRecent(p);
+        EXPECT_EQ(msgs.Texts(),
+                  std::vector<std::string>{"フォルダに書き込めません。\r\r" + p.string() + "\r\r"})
+            << place;
+        EXPECT_EQ(AppState().ProjectFolder, prog.Path()) << place;
+        EXPECT_EQ(test::TreeListing(p), stored) << place;
     }
 }
 

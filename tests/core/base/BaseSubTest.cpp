@@ -1,16 +1,15 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "core/base/BaseSub.h"
 #include "core/base/Files.h"
 #include "core/base/Registry.h"
 #include "core/base/ShiftJis.h"
+#include "support/CommitFile.h"
+#include "support/LockedFolder.h"
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -20,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using test::LockedFolder;
 
 // Text --------------------------------------------------------------------------------------
 
@@ -226,53 +226,6 @@ std::vector<std::string> Listing(const fs::path& dir) {
     return Names(all);
 }
 
-// Makes a folder's entries impossible to add or remove: the immutable flag for root (for whom
-// permissions do not count), a read-only folder for others.
-class LockedFolder {
-  public:
-    explicit LockedFolder(fs::path dir) : dir_(std::move(dir)) {
-        if (::geteuid() == 0) {
-            int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
-            if (fd < 0) return;
-            int flags = 0;
-            if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-                flags |= FS_IMMUTABLE_FL;
-                immutable_ = locked_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-            }
-            ::close(fd);
-        } else {
-            std::error_code ec;
-            fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec, ec);
-            locked_ = !ec;
-        }
-    }
-    ~LockedFolder() {
-        if (!locked_) return;
-        if (immutable_) {
-            int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
-            int flags = 0;
-            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-                flags &= ~FS_IMMUTABLE_FL;
-                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-            }
-            if (fd >= 0) ::close(fd);
-        } else {
-            std::error_code ec;
-            fs::permissions(dir_, fs::perms::owner_all, ec);
-        }
-    }
-    LockedFolder(const LockedFolder&) = delete;
-    LockedFolder& operator=(const LockedFolder&) = delete;
-    bool locked() const { return locked_; }
-
-  private:
-    fs::path dir_;
-    bool locked_ = false, immutable_ = false;
-};
-
-#define LOCK_OR_SKIP(lock) \
-    if (!(lock).locked()) GTEST_SKIP() << "folders cannot be locked on this system"
-
 TEST(BaseSubFolders, PlainFilesLeaveOutHiddenFilesFoldersAndLinks) {
     test::TempDir dir;
     dir.Write("a.tes", "1");
@@ -384,6 +337,56 @@ TEST(BaseSubFolders, DeleteFolderTreeFailures) {
     EXPECT_THROW(DeleteFolderTree(dir / "parent/victim"), FileError);
     EXPECT_TRUE(fs::is_directory(dir / "parent/victim"));
     EXPECT_FALSE(fs::exists(dir / "parent/victim/v.tes"));
+}
+
+// A folder given as a link, or a file where the folder should be, is taken as what it is:
+// the deleting routines remove the link (or file) itself or leave it, MakeRealFolder puts a
+// real folder in its place, and nothing of what a link leads to is touched.
+TEST(BaseSubFolders, AFolderThatIsNoFolderIsNeverFollowed) {
+    enum class After { Gone, RealFolder, AsItWas };
+    const struct {
+        const char* what;
+        std::function<bool(const fs::path&)> run;
+        After after;
+    } calls[] = {
+        {"DeleteFolderTree", [](const fs::path& p) { return DeleteFolderTree(p); }, After::Gone},
+        {"ClearWorkFolder", [](const fs::path& p) { return ClearWorkFolder(p); }, After::Gone},
+        {"MakeRealFolder", [](const fs::path& p) { return MakeRealFolder(p); }, After::RealFolder},
+        {"DeleteMatchingFiles", [](const fs::path& p) { return DeleteMatchingFiles(p, "*", true); },
+         After::AsItWas},
+    };
+    enum class At { LinkToFolder, DanglingLink, File };
+    for (const auto& call : calls) {
+        for (At at : {At::LinkToFolder, At::DanglingLink, At::File}) {
+            test::TempDir dir;
+            dir.Write("scratch/mine.txt", "mine");
+            dir.Write("scratch/.hidden", "hidden");
+            dir.Write("scratch/sub/deeper/more.txt", "more");
+            fs::create_directories(dir / "p");
+            const fs::path tmp = dir / "p/Tmp";
+            if (at == At::LinkToFolder) fs::create_directory_symlink(dir / "scratch", tmp);
+            if (at == At::DanglingLink) fs::create_directory_symlink(dir / "gone", tmp);
+            if (at == At::File) dir.Write("p/Tmp", "no folder");
+            const auto scratch = test::TreeListing(dir / "scratch"), before = test::TreeListing(dir / "p");
+            test::ScriptedMessages ui;
+            EXPECT_TRUE(call.run(tmp)) << call.what << static_cast<int>(at);
+            EXPECT_TRUE(ui.shown.empty()) << call.what;
+            EXPECT_EQ(test::TreeListing(dir / "scratch"), scratch) << call.what << static_cast<int>(at);
+            EXPECT_FALSE(fs::exists(dir / "gone")) << call.what;
+            switch (call.after) {
+                case After::Gone:
+                    EXPECT_FALSE(fs::exists(fs::symlink_status(tmp))) << call.what << static_cast<int>(at);
+                    break;
+                case After::RealFolder:
+                    EXPECT_TRUE(fs::is_directory(fs::symlink_status(tmp))) << static_cast<int>(at);
+                    EXPECT_TRUE(fs::is_empty(tmp)) << static_cast<int>(at);
+                    break;
+                case After::AsItWas:
+                    EXPECT_EQ(test::TreeListing(dir / "p"), before) << call.what << static_cast<int>(at);
+                    break;
+            }
+        }
+    }
 }
 
 constexpr const char* kClearMessage = "テ ン ポ ラ リ フ ァ イ ル を 削 除 中 で す";

@@ -15,6 +15,7 @@ TEST(FileErrorText, EachKindHasTheProgramsTextAndTheFile) {
         {FileError::Kind::Read, "ファイルの読み込み時にエラーが生じました。\r\n/p/物件/Bukken.tes"},
         {FileError::Kind::Write, "ファイルの書き込みに失敗しました。\r\n/p/物件/Bukken.tes"},
         {FileError::Kind::DiskFull, "ディスクの空きが足りません。\r\n/p/物件/Bukken.tes"},
+        {FileError::Kind::NotWritable, "フォルダに書き込めません。\r\n/p/物件"},
     };
     for (const auto& c : cases) {
         const FileError e(c.kind, "/p/物件/Bukken.tes",

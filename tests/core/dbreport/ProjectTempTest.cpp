@@ -34,6 +34,23 @@ TEST(ProjectTempTest, CopiesTheReportFilesOfTheProjectFolder) {
     EXPECT_TRUE(FilesOf(dir / "PrnTmp").empty());
 }
 
+// A PrnTmp that is a link is emptied of nothing and replaced by a real folder for the copy:
+// the folder it leads to keeps its files, those named as report tables among them.
+TEST(ProjectTempTest, APrnTmpThatIsALinkNeverReachesWhatItLeadsTo) {
+    test::TempDir dir;
+    dir.Write("project/Name.DB", "project's");
+    dir.Write("mine/Name.DB", "mine");
+    dir.Write("mine/letter.doc", "dear");
+    std::filesystem::create_directory_symlink(dir / "mine", dir / "project/PrnTmp");
+    PrtData_TmpDelete(dir / "project");
+    EXPECT_EQ(FilesOf(dir / "mine"), (std::vector<std::string>{"Name.DB", "letter.doc"}));
+    EXPECT_TRUE(PrtData_TmpCopy(dir / "project"));
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "project/PrnTmp"));
+    EXPECT_EQ(test::ReadFile(dir / "project/PrnTmp/Name.DB"), "project's");
+    EXPECT_EQ(dir.Read("mine/Name.DB"), "mine");
+    EXPECT_EQ(FilesOf(dir / "mine"), (std::vector<std::string>{"Name.DB", "letter.doc"}));
+}
+
 TEST(ProjectTempTest, AFolderWithoutTablesGivesFalse) {
     test::TempDir dir;
     dir.Write("Print.ini", "0");
