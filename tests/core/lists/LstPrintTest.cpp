@@ -10,6 +10,7 @@
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/TextExtents.h"
 
 namespace tesk {
 namespace {
@@ -244,8 +245,10 @@ TEST_F(LstPrintTest, SlabBarsBendsFlagsAndOpenings) {
     EXPECT_TRUE(Has(c, Text(458, RowY(4), "D13 @200")));
     EXPECT_TRUE(Has(c, Text(610, RowY(4), " ")));  // an empty row
     EXPECT_TRUE(Has(c, Text(153, RowY(4), "普通", 7)));
-    EXPECT_TRUE(Has(c, Text(229, RowY(4), "コンクリ種類は仕様による", 7)));
-    EXPECT_TRUE(Has(c, Text(154, RowY(5), "端部設定上筋(a=S/4  b=L/4)")));
+    // Too long for their cells of 74 and 73 units: 24 and 26 bytes of 4 / 3 units a point.
+    EXPECT_TRUE(Has(c, Text(229, RowY(4), "コンクリ種類は仕様による", 4)));
+    EXPECT_TRUE(Has(c, Text(154, RowY(5), "端部設定上筋(a=S/4  b=L/4)", 4)));
+    EXPECT_TRUE(Has(c, Text(610, RowY(5), "なし (st)")));  // the size comes back
     EXPECT_TRUE(Has(c, Text(458, RowY(6), "(1)1.200*0.500")));
     EXPECT_TRUE(Has(c, Text(610, RowY(6), "(A) コ1型0鉄0")));
     EXPECT_TRUE(std::none_of(c.calls.begin(), c.calls.end(), [](const std::string& call) {
@@ -362,6 +365,35 @@ TEST_F(LstPrintTest, GirderRebarTakesThreeRowsPerGirder) {
     EXPECT_TRUE(Has(c, Text(1332, RowY(2), "  ")));
     EXPECT_TRUE(Has(c, Text(1888, RowY(1), "ラッキョ")));
     EXPECT_TRUE(Has(c, Text(2, RowY(4), "   2")));
+}
+
+// Every text of a page ends short of the next column line, long figures and labels included.
+TEST_F(LstPrintTest, EveryTextStaysInsideItsCell) {
+    WallLstRecord w;
+    w.Name.text = "W18";
+    w.TopThickness = w.BottomThickness = 0.18f;
+    m.Data.Walls = {w};
+    SlabLstRecord slab;
+    slab.Thickness = 0.15f;
+    SlabVoidPartRecord v;
+    for (auto& t : v.EndTexts) t.text = "S/4";
+    m.Data.Slabs = {slab};
+    m.Data.SlabVoids = {v};
+    m.Data.Footings = {Footing("F1")};
+    GirderLstRecord g;
+    g.Name.text = "G1";
+    m.Data.Girders[3] = {g};
+    m.Data.Columns[2] = {test::Named<ColumnLstRecord>("C123")};
+    m.Data.ColumnHoops[2].resize(1);
+    m.Data.ColumnAdds[2].resize(1);
+    PrintLstBase(m, 1, kLstWall, pages);
+    PrintLstBase(m, 1, kLstSlab, pages);
+    PrintLstBase(m, 1, kLstFooting, pages);
+    PrintLstRebar(m, 3, kLstGirder, pages);
+    PrintLstRebar(m, 2, kLstColumn, pages);
+    ASSERT_EQ(pages.size(), 5u);
+    for (const LstPrintPage& p : pages)
+        EXPECT_EQ(test::TextsOverColumnLines(Draw(p)), std::vector<std::string>{}) << p.Kind;
 }
 
 class AddPartPrintTest : public LstPrintTest {
