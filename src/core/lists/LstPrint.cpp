@@ -334,9 +334,18 @@ void SlabBarCells(Canvas& c, const Frame& f, int y, ListMenu& m, const SlabLstRe
 
 void DrawSlabFrame(Canvas& c, const Frame& f) {
     DrawOuterFrame(c, f);
-    std::vector<int> cols = Range(1, 6);
+    std::vector<int> cols{1, 2, 6};
     for (int i : Range(8, 24, 2)) cols.push_back(i);
     DrawColumnLines(c, f, cols, f.Top + 2 * f.RowH, f.Bottom - 1);
+    // Columns 3 to 5 are ruled for the figures of an entry's first row only: the concrete type
+    // below them and the end-zone settings below that take the columns up to 6.
+    const int body = f.Top + 3 * f.RowH;
+    DrawColumnLines(c, f, {3, 4, 5}, f.Top + 2 * f.RowH, body);
+    for (int entry = 0; entry < (kPageRows - 3) / 4; ++entry) {
+        const int first = body + 4 * entry * f.RowH;
+        DrawColumnLines(c, f, {3}, first, first + 2 * f.RowH);
+        DrawColumnLines(c, f, {4, 5}, first, first + f.RowH);
+    }
     DrawColumnLines(c, f, {6, 14, 22}, f.Top, f.Top + 2 * f.RowH);
     DrawColumnLines(c, f, {10, 18}, f.Top + f.RowH, f.Top + 2 * f.RowH);
     DrawRowLines(c, f);
@@ -378,7 +387,8 @@ void SlabEntryRows(Canvas& c, const Frame& f, int row, int32_t index, ListMenu& 
     y = f.Y(row + 1);
     c.font.size = 7;
     Cell(c, f, 2, y, FormworkName(r.FormworkType));
-    Cell(c, f, 3, y, ConcreteName(names, r.ConcreteType, "コンクリ種類は仕様による"));
+    TextInCell(c, f, f.X(3) + f.Unit / 120, y, f.X(6),
+               ConcreteName(names, r.ConcreteType, "コンクリ種類は仕様による"));
     c.font.size = 8;
     SlabBarCells(c, f, y, m, r, v, true);
     // End-zone row.
@@ -387,7 +397,7 @@ void SlabEntryRows(Canvas& c, const Frame& f, int row, int32_t index, ListMenu& 
         TextInCell(c, f, f.X(col) + at86, y, f.X(right), s);
     };
     y = f.Y(row + 2);
-    text(2, 3, "端部設定上筋(a=" + v.EndTexts[0].text + "  b=" + v.EndTexts[1].text + ")");
+    text(2, 6, "端部設定上筋(a=" + v.EndTexts[0].text + "  b=" + v.EndTexts[1].text + ")");
     for (int k = 1; k <= 8; ++k) {
         const int32_t barRow = 34 + k;
         const std::string dia = IronDiaText(m, barRow);
@@ -395,7 +405,7 @@ void SlabEntryRows(Canvas& c, const Frame& f, int row, int32_t index, ListMenu& 
     }
     // Bottom settings and openings.
     y = f.Y(row + 3);
-    text(2, 3, "端部設定下筋(a=" + v.EndTexts[2].text + "  b=" + v.EndTexts[3].text + ")");
+    text(2, 6, "端部設定下筋(a=" + v.EndTexts[2].text + "  b=" + v.EndTexts[3].text + ")");
     if (std::none_of(v.OpeningX.begin(), v.OpeningX.end(), [](float x) { return x > 0; })) {
         text(6, 8, "開口なし");
         return;

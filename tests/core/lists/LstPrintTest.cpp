@@ -211,6 +211,13 @@ TEST_F(LstPrintTest, SlabPagesHoldSevenEntriesOfFourRows) {
     EXPECT_TRUE(Has(c, "line 456,200 456,286 pen 000000 w3"));    // heading rule at column 6
     EXPECT_TRUE(Has(c, "line 760,243 760,286 pen 000000 w3"));    // at column 10, second row only
     EXPECT_FALSE(Has(c, "line 532,286 532,1556 pen 000000 w3"));  // no rule at column 7
+    // Columns 3 to 5 ruled in the caption row, and for each entry (rows of 43 from 329) column 3
+    // on its first two rows, 4 and 5 on its first.
+    for (const char* rule :
+         {"line 228,286 228,329", "line 380,286 380,329", "line 228,329 228,415", "line 304,329 304,372",
+          "line 380,329 380,372", "line 228,1189 228,1275", "line 380,1189 380,1232"})
+        EXPECT_TRUE(Has(c, std::string(rule) + " pen 000000 w3")) << rule;
+    EXPECT_FALSE(Has(c, "line 228,286 228,1556 pen 000000 w3"));
 }
 
 TEST_F(LstPrintTest, SlabBarsBendsFlagsAndOpenings) {
@@ -245,10 +252,8 @@ TEST_F(LstPrintTest, SlabBarsBendsFlagsAndOpenings) {
     EXPECT_TRUE(Has(c, Text(458, RowY(4), "D13 @200")));
     EXPECT_TRUE(Has(c, Text(610, RowY(4), " ")));  // an empty row
     EXPECT_TRUE(Has(c, Text(153, RowY(4), "普通", 7)));
-    // Too long for their cells of 74 and 73 units: 24 and 26 bytes of 4 / 3 units a point.
-    EXPECT_TRUE(Has(c, Text(229, RowY(4), "コンクリ種類は仕様による", 4)));
-    EXPECT_TRUE(Has(c, Text(154, RowY(5), "端部設定上筋(a=S/4  b=L/4)", 4)));
-    EXPECT_TRUE(Has(c, Text(610, RowY(5), "なし (st)")));  // the size comes back
+    EXPECT_TRUE(Has(c, Text(229, RowY(4), "コンクリ種類は仕様による", 7)));
+    EXPECT_TRUE(Has(c, Text(154, RowY(5), "端部設定上筋(a=S/4  b=L/4)")));
     EXPECT_TRUE(Has(c, Text(458, RowY(6), "(1)1.200*0.500")));
     EXPECT_TRUE(Has(c, Text(610, RowY(6), "(A) コ1型0鉄0")));
     EXPECT_TRUE(std::none_of(c.calls.begin(), c.calls.end(), [](const std::string& call) {
