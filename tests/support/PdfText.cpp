@@ -134,23 +134,39 @@ GreyPage ReadPgm(const std::filesystem::path& file) {
     return page;
 }
 
-// Marks the pixels of the page's ruled lines: runs of dark pixels across (`across`) or down.
-std::vector<bool> RuledPixels(const GreyPage& page, bool across) {
+// The ruled lines of a page in one direction: per line (a row across, a column down) its runs
+// of 30 or more dark pixels as [begin, end), and a mark on every pixel of them.
+struct Rules {
+    std::vector<std::vector<std::pair<int, int>>> runs;
+    std::vector<bool> ruled;
+    // The run of line `l` that holds `i`, or none.
+    const std::pair<int, int>* RunAt(int l, int i) const {
+        for (const auto& run : runs[static_cast<std::size_t>(l)])
+            if (run.first <= i && i < run.second) return &run;
+        return nullptr;
+    }
+};
+
+Rules RuledPixels(const GreyPage& page, bool across) {
     constexpr int kShortestRule = 30;
-    std::vector<bool> ruled(page.pixels.size());
     const int lines = across ? page.height : page.width, length = across ? page.width : page.height;
+    Rules rules{std::vector<std::vector<std::pair<int, int>>>(static_cast<std::size_t>(lines)),
+                std::vector<bool>(page.pixels.size())};
     for (int l = 0; l < lines; ++l)
         for (int i = 0; i < length;) {
             const auto dark = [&](int at) { return across ? page.Dark(at, l) : page.Dark(l, at); };
             int end = i;
             while (dark(end)) ++end;
-            if (end - i >= kShortestRule)
+            if (end - i >= kShortestRule) {
+                rules.runs[static_cast<std::size_t>(l)].emplace_back(i, end);
                 for (int at = i; at < end; ++at)
-                    ruled[static_cast<std::size_t>(across ? l : at) * static_cast<std::size_t>(page.width) +
-                          static_cast<std::size_t>(across ? at : l)] = true;
+                    rules.ruled[static_cast<std::size_t>(across ? l : at) *
+                                    static_cast<std::size_t>(page.width) +
+                                static_cast<std::size_t>(across ? at : l)] = true;
+            }
             i = std::max(end, i + 1);
         }
-    return ruled;
+    return rules;
 }
 
 struct PdfWord {
@@ -218,38 +234,138 @@ std::vector<std::string> PdfWordsOnRuledLines(const std::filesystem::path& pdf) 
     constexpr double kScale = kDpi / 72.0;
     for (std::size_t n = 0; n < files.size(); ++n) {
         const GreyPage page = ReadPgm(files[n]);
-        const std::vector<bool> across = RuledPixels(page, true), down = RuledPixels(page, false);
+        const Rules across = RuledPixels(page, true), down = RuledPixels(page, false);
         const auto at = [&](int x, int y) {
             return static_cast<std::size_t>(y) * static_cast<std::size_t>(page.width) +
                    static_cast<std::size_t>(x);
         };
-        const auto onRule = [&](int x, int y) { return page.Dark(x, y) && across[at(x, y)]; };
-        for (const PdfWord& w : words) {
-            if (w.page != static_cast<int>(n) + 1) continue;
+        struct Box {
+            const PdfWord* word;
+            int x0, y0, x1, y1;  // pixels, inclusive
+            bool found = false;
+        };
+        std::vector<Box> boxes;
+        for (const PdfWord& w : words)
+            if (w.page == static_cast<int>(n) + 1)
+                boxes.push_back({&w, static_cast<int>(w.xMin * kScale), static_cast<int>(w.yMin * kScale) - 1,
+                                 static_cast<int>(w.xMax * kScale), static_cast<int>(w.yMax * kScale) + 1});
+        const auto glyph = [&](int x, int y) {
+            return page.Dark(x, y) && !across.ruled[at(x, y)] && !down.ruled[at(x, y)];
+        };
+        for (Box& b : boxes) {
             // The glyphs are the dark pixels of the word's box that are no rule; one of them next
-            // to a rule across at or below their middle sits on it or is cut by it (texts start
-            // on the column lines down, and a text may stand right under a rule).
-            const int x0 = static_cast<int>(w.xMin * kScale), x1 = static_cast<int>(w.xMax * kScale);
-            const int y0 = static_cast<int>(w.yMin * kScale) - 1, y1 = static_cast<int>(w.yMax * kScale) + 1;
-            const auto glyph = [&](int x, int y) {
-                return page.Dark(x, y) && !across[at(x, y)] && !down[at(x, y)];
-            };
-            int top = y1 + 1, bottom = y0 - 1;
-            for (int y = y0; y <= y1; ++y)
-                for (int x = x0; x <= x1; ++x)
+            // to a rule across at or below their middle sits on it or is cut by it (a text may
+            // stand right under a rule).
+            int top = b.y1 + 1, bottom = b.y0 - 1, left = b.x1 + 1;
+            for (int y = b.y0; y <= b.y1; ++y)
+                for (int x = b.x0; x <= b.x1; ++x)
                     if (glyph(x, y)) {
                         top = std::min(top, y);
                         bottom = std::max(bottom, y);
+                        left = std::min(left, x);
                     }
-            bool touches = false;
-            for (int y = (top + bottom) / 2; y <= bottom && !touches; ++y)
-                for (int x = x0; x <= x1 && !touches; ++x) {
+            const auto onRule = [&](const Rules& rules, int x, int y) {
+                return page.Dark(x, y) && rules.ruled[at(x, y)];
+            };
+            for (int y = (top + bottom) / 2; y <= bottom && !b.found; ++y)
+                for (int x = b.x0; x <= b.x1 && !b.found; ++x) {
                     if (!glyph(x, y)) continue;
-                    for (int dy = 0; dy <= 1 && !touches; ++dy)
-                        for (int dx = -1; dx <= 1 && !touches; ++dx) touches = onRule(x + dx, y + dy);
+                    for (int dy = 0; dy <= 1 && !b.found; ++dy)
+                        for (int dx = -1; dx <= 1 && !b.found; ++dx) b.found = onRule(across, x + dx, y + dy);
                 }
-            if (touches) touching.push_back("page " + std::to_string(w.page) + ": " + w.text);
+            // A glyph beside a rule down that runs on past the word's box, with glyphs of the word
+            // left of it, is cut by it; one a pixel short of it has no margin there (texts start
+            // on the column lines; a stroke of a large glyph stays inside the box).
+            for (int y = top; y <= bottom && !b.found; ++y)
+                for (int x = b.x0; x <= b.x1 && !b.found; ++x) {
+                    if (!glyph(x, y)) continue;
+                    for (int dy = -1; dy <= 1 && !b.found; ++dy)
+                        for (const int dx : {-1, 1, 2}) {
+                            if (x + dx <= left || !onRule(down, x + dx, y + dy)) continue;
+                            const auto* run = down.RunAt(x + dx, y + dy);
+                            if (run->first < b.y0 || run->second > b.y1 + 1) b.found = true;
+                        }
+                }
         }
+        // A white text ground painted over a rule breaks it: a line stops and goes on after a
+        // gap at a word. A line is a rule, or a piece of one between a rule the other way and
+        // the gap (a column line within a row); the crossing of a rule the other way alone is
+        // none. A text's ground starts where the text does, spaces before its word included.
+        constexpr int kGround = 3, kSpaces = 30;
+        std::vector<bool> boxed(page.pixels.size());  // glyphs over a gap leave it one
+        for (const Box& b : boxes)
+            for (int y = std::max(b.y0 - kGround, 0); y <= std::min(b.y1 + kGround, page.height - 1); ++y)
+                for (int x = std::max(b.x0 - kGround, 0); x <= std::min(b.x1 + kGround, page.width - 1); ++x)
+                    boxed[at(x, y)] = true;
+        for (const bool isAcross : {true, false}) {
+            const Rules& rules = isAcross ? across : down;
+            const Rules& other = isAcross ? down : across;
+            const int lines = isAcross ? page.height : page.width,
+                      length = isAcross ? page.width : page.height;
+            const auto pixel = [&](int l, int i) { return isAcross ? at(i, l) : at(l, i); };
+            const auto dark = [&](int l, int i) { return isAcross ? page.Dark(i, l) : page.Dark(l, i); };
+            // Strokes of large glyphs, rules as they are, keep inside their word; a slant line
+            // crosses a line of pixels in a few of them.
+            constexpr int kShortestPiece = 4;
+            const auto isLine = [&](int l, int from, int to) {
+                bool ruled = false, crossing = false, outside = false;
+                int piece = 0;
+                for (int i = from; i < to; ++i) {
+                    ruled = ruled || rules.ruled[pixel(l, i)];
+                    if (other.ruled[pixel(l, i)])
+                        crossing = true;
+                    else
+                        ++piece;
+                    outside = outside || !boxed[pixel(l, i)];
+                }
+                return outside && (ruled || (crossing && piece >= kShortestPiece));
+            };
+            for (int l = 0; l < lines; ++l) {
+                int lastTo = -1;  // the end of the last line on l, when the last dark run was one
+                for (int i = 0; i < length;) {
+                    if (!dark(l, i)) {
+                        ++i;
+                        continue;
+                    }
+                    int end = i;
+                    while (dark(l, end)) ++end;
+                    if (isLine(l, i, end)) {
+                        if (lastTo >= 0) {
+                            // The gap [lastTo, i) on line l: the words over it, else the word
+                            // whose leading spaces stand over it.
+                            Box* nearest = nullptr;
+                            bool over = false;
+                            for (Box& b : boxes) {
+                                const int cross0 = isAcross ? b.y0 : b.x0, cross1 = isAcross ? b.y1 : b.x1;
+                                const int along0 = isAcross ? b.x0 : b.y0, along1 = isAcross ? b.x1 : b.y1;
+                                if (isAcross) {
+                                    if (l < cross0 - kGround || l > cross1 + kGround) continue;
+                                    if (along1 + kGround < lastTo || along0 - kGround >= i) continue;
+                                    b.found = over = true;
+                                } else {
+                                    // A ground stands no taller than its line.
+                                    if (lastTo < along0 - kGround || i > along1 + kGround + 1) continue;
+                                    if (l >= cross0 - kGround && l <= cross1 + kGround) {
+                                        b.found = over = true;
+                                    } else if (cross0 > l && cross0 - l <= kSpaces &&
+                                               (!nearest || cross0 < nearest->x0)) {
+                                        nearest = &b;
+                                    }
+                                }
+                            }
+                            if (!over && nearest) nearest->found = true;
+                        }
+                        lastTo = end;
+                    } else {
+                        for (int k = i; k < end && lastTo >= 0; ++k)
+                            if (!boxed[pixel(l, k)]) lastTo = -1;
+                    }
+                    i = end;
+                }
+            }
+        }
+        for (const Box& b : boxes)
+            if (b.found) touching.push_back("page " + std::to_string(b.word->page) + ": " + b.word->text);
     }
     return touching;
 }

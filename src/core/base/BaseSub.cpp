@@ -698,4 +698,11 @@ int32_t ShrinkFontToWidth(Canvas& canvas, std::string_view text, int width) {
     return size;
 }
 
+void TextOutWithin(Canvas& canvas, int x, int y, int width, std::string_view text) {
+    const int size = canvas.font.size;
+    ShrinkFontToWidth(canvas, text, width);
+    canvas.TextOut(x, y, text);
+    canvas.font.size = size;
+}
+
 }  // namespace tesk

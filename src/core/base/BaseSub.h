@@ -118,5 +118,8 @@ int32_t FitTextFont(Canvas& canvas, int left, int top, int right, int bottom, st
 // Lowers the canvas font size a point at a time until the text is no wider than `width` (never
 // below one point, never above the size it had); returns the size. A text that fits keeps its size.
 int32_t ShrinkFontToWidth(Canvas& canvas, std::string_view text, int width);
+// Writes the text at (x, y) no wider than `width`, shrunk as ShrinkFontToWidth does; the font
+// keeps its size for what follows.
+void TextOutWithin(Canvas& canvas, int x, int y, int width, std::string_view text);
 
 }  // namespace tesk

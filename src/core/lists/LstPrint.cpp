@@ -50,6 +50,8 @@ Frame SetUpFrame(Canvas& c, int cols, int left, int penWidth) {
     f.Bottom = f.H - f.RowH;
     c.font.size = 8;
     c.pen.width = penWidth;
+    // The cells are ruled before they are written: a text's ground would wipe the rules it meets.
+    c.brush.style = BrushStyle::Clear;
     return f;
 }
 
@@ -86,13 +88,25 @@ void DrawTitles(Canvas& c, const Frame& f, const std::string& title, const std::
     c.TextOut(f.W / 5 * 4, f.Bottom + f.Top / 75, foot);
 }
 
+// A text at x of a cell whose rule stands at `right`: it keeps the inset of PrintUnit / 120 from
+// the rule, in a smaller font where it is too long.
+void TextInCell(Canvas& c, const Frame& f, int x, int y, int right, const std::string& text) {
+    TextOutWithin(c, x, y, right - f.Unit / 120 - x, text);
+}
+
 struct Caption {
     int Col;
     const char* Text;
 };
 
-void DrawCaptions(Canvas& c, const Frame& f, const std::vector<Caption>& captions) {
-    for (const Caption& cap : captions) c.TextOut(f.X(cap.Col) + f.Unit / 60, f.HeadY(), cap.Text);
+// Each caption stays left of the first of the column lines `cols` after it.
+void DrawCaptions(Canvas& c, const Frame& f, const std::vector<Caption>& captions,
+                  const std::vector<int>& cols) {
+    for (const Caption& cap : captions) {
+        const auto next = std::find_if(cols.begin(), cols.end(), [&](int col) { return col > cap.Col; });
+        TextInCell(c, f, f.X(cap.Col) + f.Unit / 60, f.HeadY(), next == cols.end() ? f.W - 1 : f.X(*next),
+                   cap.Text);
+    }
 }
 
 // The standard frame: outer box, column lines at `cols`, row lines, titles, captions.
@@ -102,7 +116,7 @@ void DrawStandardPage(Canvas& c, const Frame& f, const std::vector<int>& cols, c
     DrawColumnLines(c, f, cols, f.Top, f.Bottom - 1);
     DrawRowLines(c, f);
     DrawTitles(c, f, title, foot);
-    DrawCaptions(c, f, captions);
+    DrawCaptions(c, f, captions, cols);
 }
 
 // ---- cell texts ----
@@ -201,21 +215,14 @@ BaseKind BaseKindOf(int32_t kind) {
 
 // A cell of an entry row: the text at column `col` + PrintUnit / 120.
 void Cell(Canvas& c, const Frame& f, int col, int y, const std::string& text) {
-    c.TextOut(f.X(col) + f.Unit / 120, y, text);
+    TextInCell(c, f, f.X(col) + f.Unit / 120, y, f.X(col + 1), text);
 }
 
-// A figure padded to the right of its cell: drawn smaller where it would come nearer the next
-// rule than a text of the row stands from its own.
-void FigureCell(Canvas& c, const Frame& f, int col, int y, const std::string& text) {
-    const int size = c.font.size;
-    ShrinkFontToWidth(c, text, f.ColW - 2 * (f.Unit / 120));
-    Cell(c, f, col, y, text);
-    c.font.size = size;
-}
-
-void NumberAndName(Canvas& c, const Frame& f, int y, int32_t index, const std::string& name) {
-    c.TextOut(f.X(0) + f.Unit / 60, y, NumberText(index));
-    Cell(c, f, 1, y, name);
+// The name takes the columns up to the rule at `nameEnd`.
+void NumberAndName(Canvas& c, const Frame& f, int y, int32_t index, const std::string& name,
+                   int nameEnd = 2) {
+    TextInCell(c, f, f.X(0) + f.Unit / 60, y, f.X(1), NumberText(index));
+    TextInCell(c, f, f.X(1) + f.Unit / 120, y, f.X(nameEnd), name);
 }
 
 void SmallCell(Canvas& c, const Frame& f, int col, int y, const std::string& text) {
@@ -229,8 +236,8 @@ void FootingBaseRow(Canvas& c, const Frame& f, int y, const FootingLstRecord& r,
     const float values[] = {r.Size3[0],     r.Size3[1],     r.Size3[2],     r.H1,           r.H2,
                             r.H3,           r.CutOut[0][0], r.CutOut[0][1], r.CutOut[1][0], r.CutOut[1][1],
                             r.CutOut[2][0], r.CutOut[2][1], r.CutOut[3][0], r.CutOut[3][1]};
-    for (int i = 0; i < 14; ++i) FigureCell(c, f, 3 + i, y, LengthText(values[i]));
-    for (int col = 17; col <= 19; ++col) FigureCell(c, f, col, y, AsteriskText());
+    for (int i = 0; i < 14; ++i) Cell(c, f, 3 + i, y, LengthText(values[i]));
+    for (int col = 17; col <= 19; ++col) Cell(c, f, col, y, AsteriskText());
     Cell(c, f, 20, y, FlagText(r.CalcConcrete));
     Cell(c, f, 21, y, FlagText(r.CalcFormwork));
     Cell(c, f, 22, y, FlagText(r.CalcEarthwork));
@@ -240,7 +247,7 @@ void FootingBaseRow(Canvas& c, const Frame& f, int y, const FootingLstRecord& r,
 
 void ColumnBaseRow(Canvas& c, const Frame& f, int y, const ColumnBody& r, const ConcreteTypeNames& names) {
     const float values[] = {r.Size3[0], r.Size3[1], r.Size3[2], r.HoopX, r.HoopY};
-    for (int i = 0; i < 5; ++i) FigureCell(c, f, 3 + i, y, LengthText(values[i]));
+    for (int i = 0; i < 5; ++i) Cell(c, f, 3 + i, y, LengthText(values[i]));
     Cell(c, f, 8, y, FlagText(r.CalcConcrete));
     Cell(c, f, 9, y, FlagText(r.CalcFormwork));
     Cell(c, f, 10, y, "  ");
@@ -252,14 +259,14 @@ void GirderBaseRow(Canvas& c, const Frame& f, int y, const GirderLstRecord& r,
                    const ConcreteTypeNames& names) {
     const auto& s = r.Sections;
     const float first[] = {s[0].Width, s[1].Width, s[2].Width, s[0].Depth, s[1].Depth, s[2].Depth};
-    for (int i = 0; i < 6; ++i) FigureCell(c, f, 2 + i, y, LengthText(first[i]));
-    FigureCell(c, f, 8, y, StoredText(r.HaunchA.text));
-    FigureCell(c, f, 9, y, StoredText(r.HaunchC.text));
+    for (int i = 0; i < 6; ++i) Cell(c, f, 2 + i, y, LengthText(first[i]));
+    Cell(c, f, 8, y, StoredText(r.HaunchA.text));
+    Cell(c, f, 9, y, StoredText(r.HaunchC.text));
     const float second[] = {r.Top,          s[0].StpWidth,  s[1].StpWidth, s[2].StpWidth,
                             s[0].StpHeight, s[1].StpHeight, s[2].StpHeight};
-    for (int i = 0; i < 7; ++i) FigureCell(c, f, 10 + i, y, LengthText(second[i]));
-    FigureCell(c, f, 17, y, AsteriskText());
-    FigureCell(c, f, 18, y, AsteriskText());
+    for (int i = 0; i < 7; ++i) Cell(c, f, 10 + i, y, LengthText(second[i]));
+    Cell(c, f, 17, y, AsteriskText());
+    Cell(c, f, 18, y, AsteriskText());
     Cell(c, f, 19, y, FlagText(r.CalcConcrete));
     Cell(c, f, 20, y, FlagText(r.CalcFormwork));
     Cell(c, f, 21, y, FlagText(r.CalcEarthwork));
@@ -292,7 +299,11 @@ const std::array<int32_t, 2>& ExtraCounts(const SlabVoidPartRecord& v, bool long
 void SlabBarCells(Canvas& c, const Frame& f, int y, ListMenu& m, const SlabLstRecord& r,
                   const SlabVoidPartRecord& v, bool longSide) {
     const auto& rows = longSide ? kLongRows : kShortRows;
+    // Cell k takes the two columns up to the rule at column 2k + 6.
     auto x = [&](int k) { return f.X(2 * k + 4) + f.Unit / 86; };
+    auto text = [&](int k, int at, int line, const std::string& s) {
+        TextInCell(c, f, at, line, f.X(2 * k + 6), s);
+    };
     for (int k = 1; k <= 8; ++k) {
         const int32_t barRow = rows[static_cast<std::size_t>(k - 1)];
         std::string bar = PlainDia(m, barRow);
@@ -306,26 +317,35 @@ void SlabBarCells(Canvas& c, const Frame& f, int y, ListMenu& m, const SlabLstRe
             bar = perDia;
         }
         if (!perDia.empty()) {
-            c.TextOut(x(k), y, bar);
-            c.TextOut(x(k) + f.ColW, y + f.RowH / 2, count);
+            text(k, x(k), y, bar);
+            text(k, x(k) + f.ColW, y + f.RowH / 2, count);
         } else {
-            c.TextOut(x(k), y, bar + " " + count);
+            text(k, x(k), y, bar + " " + count);
         }
     }
     const int32_t shoulder = longSide ? 14 : 13;
-    c.TextOut(x(9), y, PlainDia(m, shoulder) + " " + PlainCount(m, shoulder));
+    text(9, x(9), y, PlainDia(m, shoulder) + " " + PlainCount(m, shoulder));
     const std::size_t side = longSide ? 1 : 0;
     const char* bend = r.Bend[2 + side] ? (longSide ? "(長辺)逆ﾍﾞﾝﾄﾞ" : "(短辺)逆ﾍﾞﾝﾄﾞ")
                        : r.Bend[side] ? (longSide ? "(長辺)ﾍﾞﾝﾄﾞ" : "(短辺)ﾍﾞﾝﾄﾞ")
                                       : "";
-    c.TextOut(x(10), y, bend);
+    TextInCell(c, f, x(10), y, f.W - 1, bend);
 }
 
 void DrawSlabFrame(Canvas& c, const Frame& f) {
     DrawOuterFrame(c, f);
-    std::vector<int> cols = Range(1, 6);
+    std::vector<int> cols{1, 2, 6};
     for (int i : Range(8, 24, 2)) cols.push_back(i);
     DrawColumnLines(c, f, cols, f.Top + 2 * f.RowH, f.Bottom - 1);
+    // Columns 3 to 5 are ruled for the figures of an entry's first row only: the concrete type
+    // below them and the end-zone settings below that take the columns up to 6.
+    const int body = f.Top + 3 * f.RowH;
+    DrawColumnLines(c, f, {3, 4, 5}, f.Top + 2 * f.RowH, body);
+    for (int entry = 0; entry < (kPageRows - 3) / 4; ++entry) {
+        const int first = body + 4 * entry * f.RowH;
+        DrawColumnLines(c, f, {3}, first, first + 2 * f.RowH);
+        DrawColumnLines(c, f, {4, 5}, first, first + f.RowH);
+    }
     DrawColumnLines(c, f, {6, 14, 22}, f.Top, f.Top + 2 * f.RowH);
     DrawColumnLines(c, f, {10, 18}, f.Top + f.RowH, f.Top + 2 * f.RowH);
     DrawRowLines(c, f);
@@ -355,9 +375,9 @@ void SlabEntryRows(Canvas& c, const Frame& f, int row, int32_t index, ListMenu& 
     // Short-direction row.
     int y = f.Y(row);
     NumberAndName(c, f, y, index, r.Name.text);
-    FigureCell(c, f, 2, y, LengthText(r.Thickness));
-    FigureCell(c, f, 3, y, AsteriskText());
-    FigureCell(c, f, 4, y, AsteriskText());
+    Cell(c, f, 2, y, LengthText(r.Thickness));
+    Cell(c, f, 3, y, AsteriskText());
+    Cell(c, f, 4, y, AsteriskText());
     const uint8_t formwork = plate ? v.Flag0 : r.CalcFlags[1];
     const uint8_t earthwork = plate ? r.CalcFlags[1] : r.CalcFlags[2];
     auto mark = [](uint8_t b) { return std::string(b ? "○" : "×"); };
@@ -367,35 +387,38 @@ void SlabEntryRows(Canvas& c, const Frame& f, int row, int32_t index, ListMenu& 
     y = f.Y(row + 1);
     c.font.size = 7;
     Cell(c, f, 2, y, FormworkName(r.FormworkType));
-    Cell(c, f, 3, y, ConcreteName(names, r.ConcreteType, "コンクリ種類は仕様による"));
+    TextInCell(c, f, f.X(3) + f.Unit / 120, y, f.X(6),
+               ConcreteName(names, r.ConcreteType, "コンクリ種類は仕様による"));
     c.font.size = 8;
     SlabBarCells(c, f, y, m, r, v, true);
     // End-zone row.
+    // The texts from column c take the columns up to the next rule, at `right`.
+    const auto text = [&](int col, int right, const std::string& s) {
+        TextInCell(c, f, f.X(col) + at86, y, f.X(right), s);
+    };
     y = f.Y(row + 2);
-    c.TextOut(f.X(2) + at86, y, "端部設定上筋(a=" + v.EndTexts[0].text + "  b=" + v.EndTexts[1].text + ")");
+    text(2, 6, "端部設定上筋(a=" + v.EndTexts[0].text + "  b=" + v.EndTexts[1].text + ")");
     for (int k = 1; k <= 8; ++k) {
         const int32_t barRow = 34 + k;
         const std::string dia = IronDiaText(m, barRow);
-        c.TextOut(f.X(2 * k + 4) + at86, y,
-                  (dia == "D" ? "なし" : dia) + " " + PlainCount(m, barRow) + "(st)");
+        text(2 * k + 4, 2 * k + 6, (dia == "D" ? "なし" : dia) + " " + PlainCount(m, barRow) + "(st)");
     }
     // Bottom settings and openings.
     y = f.Y(row + 3);
-    c.TextOut(f.X(2) + at86, y, "端部設定下筋(a=" + v.EndTexts[2].text + "  b=" + v.EndTexts[3].text + ")");
+    text(2, 6, "端部設定下筋(a=" + v.EndTexts[2].text + "  b=" + v.EndTexts[3].text + ")");
     if (std::none_of(v.OpeningX.begin(), v.OpeningX.end(), [](float x) { return x > 0; })) {
-        c.TextOut(f.X(6) + at86, y, "開口なし");
+        text(6, 8, "開口なし");
         return;
     }
     for (int n = 1; n <= 5; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
         if (v.OpeningX[i] == 0) break;
-        c.TextOut(
-            f.X(4 * n + 2) + at86, y,
-            "(" + std::to_string(n) + ")" + FloatToStr3(v.OpeningX[i]) + "*" + FloatToStr3(v.OpeningY[i]));
+        text(4 * n + 2, 4 * n + 4,
+             "(" + std::to_string(n) + ")" + FloatToStr3(v.OpeningX[i]) + "*" + FloatToStr3(v.OpeningY[i]));
         auto bit = [](uint8_t b) { return std::string(b ? "1" : "0"); };
-        c.TextOut(f.X(4 * n + 4) + at86, y,
-                  "(" + v.OpeningPos[i].text + ") コ" + bit(v.DeductConcrete[i]) + "型" +
-                      bit(v.DeductFormwork[i]) + "鉄" + bit(v.DeductRebar[i]));
+        text(4 * n + 4, 4 * n + 6,
+             "(" + v.OpeningPos[i].text + ") コ" + bit(v.DeductConcrete[i]) + "型" +
+                 bit(v.DeductFormwork[i]) + "鉄" + bit(v.DeductRebar[i]));
     }
 }
 
@@ -437,10 +460,11 @@ void DrawWallCaptions(Canvas& c, const Frame& f) {
 
 void WallRow(Canvas& c, const Frame& f, int y, int32_t index, ListMenu& m, const ConcreteTypeNames& names) {
     const WallLstRecord& r = m.Work.Wall;
+    const auto line = [&](int i) { return f.X(i) - WallShift(f, i); };
     auto cell = [&](int i, const std::string& text) {
-        c.TextOut(f.X(i) + f.Unit / 120 - WallShift(f, i), y, text);
+        TextInCell(c, f, line(i) + f.Unit / 120, y, line(i + 1), text);
     };
-    c.TextOut(f.Left + f.Unit / 60, y, NumberText(index));
+    TextInCell(c, f, f.Left + f.Unit / 60, y, line(1), NumberText(index));
     cell(1, r.Name.text);
     cell(2, LengthText(r.TopThickness));
     cell(3, LengthText(r.BottomThickness));
@@ -455,8 +479,10 @@ void WallRow(Canvas& c, const Frame& f, int y, int32_t index, ListMenu& m, const
     constexpr std::array<int32_t, 8> kWallRows{1, 2, 3, 4, 5, 8, 9, 10};
     for (int k = 1; k <= 8; ++k) {
         const int32_t barRow = kWallRows[static_cast<std::size_t>(k - 1)];
-        c.TextOut(f.X(2 * k + 10) + f.Unit / 86, y, PlainDia(m, barRow));
-        c.TextOut(f.X(2 * k + 11) + f.Unit / 86, y, PlainCount(m, barRow));
+        // The bar text and the count share the two columns up to the rule.
+        TextInCell(c, f, f.X(2 * k + 10) + f.Unit / 86, y, f.X(2 * k + 11) + f.Unit / 120,
+                   PlainDia(m, barRow));
+        TextInCell(c, f, f.X(2 * k + 11) + f.Unit / 86, y, f.X(2 * k + 12), PlainCount(m, barRow));
     }
 }
 
@@ -684,10 +710,7 @@ void GirderRebarRows(Canvas& c, const Frame& f, int row, int32_t index, ListMenu
     for (int p = 0; p < 3; ++p) {
         const int y = f.Y(row + p);
         const bool outer = p == 0;
-        if (outer) {
-            c.TextOut(f.Unit / 60 + f.Left, y, NumberText(index));
-            c.TextOut(f.Unit / 120 + f.ColW + f.Left, y, m.Work.Girder.Name.text);
-        }
+        if (outer) NumberAndName(c, f, y, index, m.Work.Girder.Name.text);
         c.TextOut(2 * f.ColW + f.Left, y, labels[static_cast<std::size_t>(p)]);
         const int32_t top = 1 + p, bottom = 4 + p, stirrup = 7 + p, aux = 10 + p, tie = 14 + p;
         const std::array<std::string, 14> cells{IronDiaText(m, top),
@@ -729,8 +752,7 @@ void DrawRebarPage(ListMenu& m, const LstPrintPage& p, Canvas& c) {
             GirderRebarRows(c, f, row, i, m);
             continue;
         }
-        c.TextOut(f.Unit / 60 + f.Left, y, NumberText(i));
-        c.TextOut(f.Unit / 120 + f.ColW + f.Left, y, WorkingName(m));
+        NumberAndName(c, f, y, i, WorkingName(m), columns ? 3 : 2);
         if (p.Kind == kLstFooting)
             FootingRebarRow(c, f, y, m);
         else
@@ -759,14 +781,16 @@ OwnTypes OwnTypesOf(const ListMenu& m) {
 
 void DrawAddFrame(Canvas& c, const Frame& f, const std::string& title) {
     DrawOuterFrame(c, f);
-    DrawColumnLines(c, f, {1, 2, 3, 9, 15}, f.Top, f.Top + f.RowH);
+    const std::vector<int> heading{1, 2, 3, 9, 15};
+    DrawColumnLines(c, f, heading, f.Top, f.Top + f.RowH);
     std::vector<int> body;
     for (int i = 1; i <= 20; ++i)
         if (i != 5 && i != 11 && i != 17) body.push_back(i);
     DrawColumnLines(c, f, body, f.Top + f.RowH, f.Bottom - 1);
     DrawRowLines(c, f);
     DrawTitles(c, f, title, title);
-    DrawCaptions(c, f, {{0, "No"}, {1, "名称"}, {2, "形状"}, {3, "コンクリート"}, {9, "型枠"}, {15, "鉄筋"}});
+    DrawCaptions(c, f, {{0, "No"}, {1, "名称"}, {2, "形状"}, {3, "コンクリート"}, {9, "型枠"}, {15, "鉄筋"}},
+                 heading);
 }
 
 void AddBlock(Canvas& c, const Frame& f, int col, int y, const std::string& type, const AddPartLine& l,
@@ -791,8 +815,7 @@ void DrawAddPage(ListMenu& m, const LstPrintPage& p, const ConcreteTypeNames& na
         if (pl.Entry != fetched) Fetch(m, fetched = pl.Entry);
         const int y = f.Y(static_cast<int>(n) + 1);
         if (pl.FirstOfEntry) {
-            c.TextOut(f.Unit / 60 + f.Left, y, NumberText(pl.Entry));
-            c.TextOut(f.Unit / 120 + f.ColW + f.Left, y, WorkingName(m));
+            NumberAndName(c, f, y, pl.Entry, WorkingName(m));
             Line(c, f.Left, y - 2, f.W, y - 2);
         }
         const AddPartBlock& part = *WorkingAddPart(m);

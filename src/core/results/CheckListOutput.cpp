@@ -132,6 +132,15 @@ void DrawCheckListPage(Canvas& c, const CheckTable& t, const CheckListLayout& l,
     }
 
     c.font.size = 8;
+    // The texts keep off the rules: no ground, and the inset of the left one short of the right
+    // one, in a smaller font where they are too long.
+    c.brush.style = BrushStyle::Clear;
+    const int32_t inset = tx - f.X0, frameRight = pw - 11;
+    const auto ruleAfter = [&](int32_t m) {
+        for (int32_t j : l.Rules)
+            if (j > m) return f.X0 + cw * j;
+        return frameRight;
+    };
     // The grid row at the page row, every cell or the filled ones only.
     auto row = [&](int32_t gridRow, int32_t pageRow, int32_t width, bool filledOnly) {
         const std::vector<std::string>& cells = t.Cells[static_cast<std::size_t>(gridRow)];
@@ -140,7 +149,8 @@ void DrawCheckListPage(Canvas& c, const CheckTable& t, const CheckListLayout& l,
             if (m < 0 || (filledOnly && cells[col].empty())) continue;
             const int32_t w =
                 filledOnly && width == l.BodyWidth && static_cast<int32_t>(col) == l.WideColumn ? 13 : width;
-            c.TextOut(tx + cw * m, y1 + rh * pageRow, LeftPad(Trim(cells[col]), w));
+            const int32_t x = tx + cw * m;
+            TextOutWithin(c, x, y1 + rh * pageRow, ruleAfter(m) - inset - x, LeftPad(Trim(cells[col]), w));
         }
     };
     const int32_t floors = t.Rows() - 8;
@@ -156,8 +166,8 @@ void DrawCheckListPage(Canvas& c, const CheckTable& t, const CheckListLayout& l,
         const int32_t x = f.X0 + 15 * cw + f.Unit / 60 + (f.W - f.X0) / 54;
         for (std::size_t i = 0; i < t.Averages.size(); ++i) {
             const int32_t at = 4 + 3 * static_cast<int32_t>(i);
-            c.TextOut(x, y1 + rh * at, t.Averages[i].first);
-            c.TextOut(x, y1 + rh * (at + 1), t.Averages[i].second);
+            TextOutWithin(c, x, y1 + rh * at, frameRight - inset - x, t.Averages[i].first);
+            TextOutWithin(c, x, y1 + rh * (at + 1), frameRight - inset - x, t.Averages[i].second);
         }
     }
 }

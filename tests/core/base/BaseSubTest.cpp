@@ -727,5 +727,15 @@ TEST(BaseSubScreen, ShrinkFontToWidth) {
     }
 }
 
+TEST(BaseSubScreen, TextOutWithinWritesInTheSizeThatFitsAndKeepsTheFont) {
+    test::RecordingCanvas canvas;
+    canvas.font.size = 9;
+    TextOutWithin(canvas, 10, 20, 71, "1,081,056.98");  // 12 bytes: 72 wide at 9, 64 at 8
+    TextOutWithin(canvas, 10, 40, 72, "1,081,056.98");
+    EXPECT_EQ(canvas.calls, (std::vector<std::string>{"text 10,20 \"1,081,056.98\" font 8 000000",
+                                                      "text 10,40 \"1,081,056.98\" font 9 000000"}));
+    EXPECT_EQ(canvas.font.size, 9);
+}
+
 }  // namespace
 }  // namespace tesk

@@ -10,6 +10,7 @@
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/TextExtents.h"
 
 namespace tesk {
 namespace {
@@ -252,6 +253,13 @@ TEST_F(LstPrintTest, SlabPagesHoldSevenEntriesOfFourRows) {
     EXPECT_TRUE(Has(c, "line 456,200 456,286 pen 000000 w3"));    // heading rule at column 6
     EXPECT_TRUE(Has(c, "line 760,243 760,286 pen 000000 w3"));    // at column 10, second row only
     EXPECT_FALSE(Has(c, "line 532,286 532,1556 pen 000000 w3"));  // no rule at column 7
+    // Columns 3 to 5 ruled in the caption row, and for each entry (rows of 43 from 329) column 3
+    // on its first two rows, 4 and 5 on its first.
+    for (const char* rule :
+         {"line 228,286 228,329", "line 380,286 380,329", "line 228,329 228,415", "line 304,329 304,372",
+          "line 380,329 380,372", "line 228,1189 228,1275", "line 380,1189 380,1232"})
+        EXPECT_TRUE(Has(c, std::string(rule) + " pen 000000 w3")) << rule;
+    EXPECT_FALSE(Has(c, "line 228,286 228,1556 pen 000000 w3"));
 }
 
 TEST_F(LstPrintTest, SlabBarsBendsFlagsAndOpenings) {
@@ -404,6 +412,35 @@ TEST_F(LstPrintTest, GirderRebarTakesThreeRowsPerGirder) {
     EXPECT_TRUE(Has(c, Text(1332, RowY(2), "  ")));
     EXPECT_TRUE(Has(c, Text(1888, RowY(1), "ラッキョ")));
     EXPECT_TRUE(Has(c, Text(2, RowY(4), "   2")));
+}
+
+// Every text of a page ends short of the next column line, long figures and labels included.
+TEST_F(LstPrintTest, EveryTextStaysInsideItsCell) {
+    WallLstRecord w;
+    w.Name.text = "W18";
+    w.TopThickness = w.BottomThickness = 0.18f;
+    m.Data.Walls = {w};
+    SlabLstRecord slab;
+    slab.Thickness = 0.15f;
+    SlabVoidPartRecord v;
+    for (auto& t : v.EndTexts) t.text = "S/4";
+    m.Data.Slabs = {slab};
+    m.Data.SlabVoids = {v};
+    m.Data.Footings = {Footing("F1")};
+    GirderLstRecord g;
+    g.Name.text = "G1";
+    m.Data.Girders[3] = {g};
+    m.Data.Columns[2] = {test::Named<ColumnLstRecord>("C123")};
+    m.Data.ColumnHoops[2].resize(1);
+    m.Data.ColumnAdds[2].resize(1);
+    PrintLstBase(m, 1, kLstWall, pages);
+    PrintLstBase(m, 1, kLstSlab, pages);
+    PrintLstBase(m, 1, kLstFooting, pages);
+    PrintLstRebar(m, 3, kLstGirder, pages);
+    PrintLstRebar(m, 2, kLstColumn, pages);
+    ASSERT_EQ(pages.size(), 5u);
+    for (const LstPrintPage& p : pages)
+        EXPECT_EQ(test::TextsOverColumnLines(Draw(p)), std::vector<std::string>{}) << p.Kind;
 }
 
 class AddPartPrintTest : public LstPrintTest {

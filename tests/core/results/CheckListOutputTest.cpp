@@ -9,6 +9,7 @@
 #include "core/results/CheckListOutput.h"
 #include "support/CheckTablesFixture.h"
 #include "support/RecordingCanvas.h"
+#include "support/TextExtents.h"
 
 namespace tesk {
 namespace {
@@ -125,6 +126,26 @@ TEST_F(CheckListOutputTest, CountAndSizeLayouts) {
     EXPECT_TRUE(Has(s, "text 844,140 \"150(mm)=1.88/12.50\" font 8 000000"));
     EXPECT_TRUE(Has(s, "text 844,316 \"平均小梁ｻｲｽﾞ\" font 8 000000"));
     EXPECT_TRUE(Has(s, "text 844,332 \"###角=√0.00/0.00\" font 8 000000"));
+}
+
+// Headings and figures of every layout end short of the next rule: a long one in a smaller font.
+TEST_F(CheckListOutputTest, EveryTextStaysInsideItsCell) {
+    CheckTable sizes = ShowMemberSizes(CalcMenu(), false, work.Path());
+    sizes.Cells[3][9] = "1234567.89";  // grid column 9 is page column 7, 55 wide
+    sizes.Averages[0] = {"平均ｽﾗﾌﾞ厚", "150(mm)=1.88/12.50"};
+    CheckTable counts = Floors(CheckTableKind::MemberCounts, 2, 21);
+    counts.Cells[3][5] = "123456789";
+    const std::optional<CheckTable> concrete = ShowQuantityTable(CalcMenu(), CheckTableKind::Concrete);
+    ASSERT_TRUE(concrete);
+    for (const CheckTable& t : {sizes, counts, *concrete}) {
+        const test::RecordingCanvas c = Draw(CheckListPages(t, "物件"), 0);
+        EXPECT_EQ(test::TextsOverColumnLines(c), std::vector<std::string>{}) << static_cast<int>(t.Kind);
+    }
+    // "壁(開口控除)", 12 bytes at 16 / 3 a point: 64 wide at 8, 48 at 6, in 440 - 1 - 386 = 53;
+    // the next heading in 8 again.
+    const test::RecordingCanvas c = Draw(CheckListPages(sizes, "物件"), 0);
+    EXPECT_TRUE(Has(c, "text 386,76 \"壁(開口控除)\" font 6 000000"));
+    EXPECT_TRUE(Has(c, "text 496,76 \"地中大梁\" font 8 000000"));
 }
 
 TEST_F(CheckListOutputTest, CsvOfEachLayoutByteForByte) {

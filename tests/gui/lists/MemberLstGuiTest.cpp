@@ -156,6 +156,47 @@ TEST_F(MemberLstGui, PrintsTheBaseDataOfTheFloorShownIntoThePdf) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
+// The whole print of every list with entered figures: every text stays inside its cell.
+TEST_F(MemberLstGui, EveryListPrintsItsTextsInsideTheirCells) {
+    if (HasDefaultPrinter()) GTEST_SKIP() << "this machine has a printer";
+    for (const int32_t kind : {kLstFooting, kLstColumn}) ASSERT_TRUE(ReadLstData(m.Data, m.Dir, kind));
+    auto& dias = Defaults().MxRangeData.DiaNames;
+    dias[3] = "D10";
+    dias[4] = "D13";
+    WallLstRecord w;
+    w.Name.text = "W18";
+    w.TopThickness = w.BottomThickness = 0.18f;
+    w.Rows[0] = {4, 0, 200, 0, 1, {}, 1, 0};
+    m.Data.Walls = {w};
+    SlabLstRecord s;
+    s.Name.text = "S1";
+    s.Thickness = 0.15f;
+    s.Rows[0] = {4, 0, 12, 0, 0, {}, 1, 0};
+    SlabVoidPartRecord v;
+    for (auto& t : v.EndTexts) t.text = "S/4";
+    m.Data.Slabs = {s};
+    m.Data.SlabVoids = {v};
+    GirderLstRecord g;
+    g.Name.text = "G1";
+    g.StrShape = 1;
+    g.Rows[0] = {4, 0, 4, 0, 0, {}, 1, 0};
+    m.Data.Girders[3] = std::vector<GirderLstRecord>(12, g);
+    m.Data.Nunos[3].resize(12);
+    for (const int32_t kind : {kLstWall, kLstSlab, kLstGirder})
+        ASSERT_TRUE(WriteLstData(m.Data, m.Dir, kind));
+    m.Data = {};
+    m.LstKind = kLstFooting;
+    form.show();
+    Trigger("N7");
+    const auto pdf = PrintFolder() / "リスト一覧.pdf";
+    ASSERT_EQ(messages.LastText(), PdfFallbackText(pdf));
+    const std::string text = test::PdfText(pdf);
+    for (const char* expected :
+         {"0.180", "捨コ厚", "地業厚", "端部設定上筋", "コンクリ種類は仕様による", "G1"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    EXPECT_EQ(test::PdfWordsOnRuledLines(pdf), std::vector<std::string>{});
+}
+
 TEST_F(MemberLstGui, ACancelledConfirmationPrintsNothing) {
     if (HasDefaultPrinter()) GTEST_SKIP() << "this machine has a printer";
     m.LstKind = kLstFooting;

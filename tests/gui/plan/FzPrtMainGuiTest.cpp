@@ -168,9 +168,10 @@ TEST_F(FzPrtGui, WithoutAPrinterEachPrintIsAOnePagePdfNamedToTheUser) {
         for (const char* sheet : {"縮尺設定.pdf", "縮尺確認.pdf"})
             EXPECT_EQ(test::PdfWordsOnRuledLines(PrintFolder() / sheet), std::vector<std::string>{}) << sheet;
         // The plan's span figures stand across their dimension lines, on a ground that breaks the
-        // line under them; every other text of the plan keeps off the lines.
+        // line under them (the Y span turned along its line); every other text of the plan keeps
+        // off the lines.
         for (const std::string& word : test::PdfWordsOnRuledLines(PrintFolder() / "伏図.pdf"))
-            EXPECT_TRUE(word == "page 1: 6000" || word == "page 1: 7000") << word;
+            EXPECT_TRUE(word == "page 1: 6000" || word == "page 1: 7000" || word == "page 1: 5000") << word;
         EXPECT_GT(d.Logic().Form().Settings.ScaleValue, 0);
         EXPECT_EQ(d.Logic().Form().ScaleDenominator, 100);
         EXPECT_EQ(Child<QLineEdit>(&d, "edScale")->text(), QStringLiteral("14.310"));

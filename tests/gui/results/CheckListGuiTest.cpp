@@ -20,6 +20,7 @@
 #include "gui/results/AvailableData.h"
 #include "gui/results/teskResult.h"
 #include "support/CalcProjectFixture.h"
+#include "support/PdfText.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -146,6 +147,16 @@ TEST_F(CheckListGuiTest, PrintingATableWithoutPrinterMakesThePdf) {
     messages.Answer({MsgResult::Yes});
     Click(&form, "Button6");
     EXPECT_EQ(Pdfs(), 1);
+    // The sizes too; no text of either sheet runs into a rule, the long headings included.
+    Click(&form, "Button5");
+    ASSERT_EQ(form.Shown().Kind, CheckTableKind::MemberSizes) << messages.LastText();
+    messages.Answer({MsgResult::Yes});
+    Click(&form, "Button6");
+    ASSERT_EQ(Pdfs(), 2);
+    for (const auto& e : fs::directory_iterator(PrintFolder())) {
+        if (e.path().extension() != ".pdf") continue;
+        EXPECT_EQ(test::PdfWordsOnRuledLines(e.path()), std::vector<std::string>{}) << e.path();
+    }
 }
 
 // 1F: slab 1 "S1" on G1 (2 m) with item 1 and on G2 (4 m) with item 2.
