@@ -38,7 +38,7 @@
 namespace tesk {
 namespace {
 
-using test::OnScreen;
+using test::OnScreenWhenWhole;
 using test::Seen;
 
 // The program's progress service, installed for as long as the object lives.
@@ -61,7 +61,7 @@ void ClickOnScreen(QPoint at) {
 void ClickTheTitleBar(QWidget& owner) {
     const QRect frame = owner.frameGeometry();
     ClickOnScreen(QPoint(frame.center().x(), (frame.top() + owner.geometry().top()) / 2));
-    QThread::msleep(300);
+    EXPECT_TRUE(test::WaitUntilActiveOnScreen(owner));
 }
 
 // The run as the main menu starts it: the calculation window modal over the main window, the
@@ -87,7 +87,7 @@ void CheckTheRunOnThisDisplay(bool maximised) {
     TCalcMenuForm form(&mainWindow, [&](const std::vector<std::string>& l) {
         if (!prepared) {
             ClickTheTitleBar(*started);
-            preparing = OnScreen(service);
+            preparing = OnScreenWhenWhole(service);
             prepared = true;
         }
         lines.ShowLines(l);
@@ -96,7 +96,7 @@ void CheckTheRunOnThisDisplay(bool maximised) {
     if (maximised) form.setWindowState(Qt::WindowMaximized);
 
     std::vector<Seen> floors;
-    CalcMenu().RegisterEngine(kMemberColumn, [&] { floors.push_back(OnScreen(lines)); });
+    CalcMenu().RegisterEngine(kMemberColumn, [&] { floors.push_back(OnScreenWhenWhole(lines)); });
     bool active = false;
     QTimer::singleShot(0, &form, [&] {
         active = QTest::qWaitForWindowActive(&form, 5000);
@@ -149,7 +149,7 @@ class WatchedProgress final : public ProgressService {
         }
         // The next report brings the window back on top; from the one after, it is whole there.
         if (owner != nullptr && ++reportsSinceClick == 1) return;
-        seen.push_back(OnScreen(shown));
+        seen.push_back(OnScreenWhenWhole(shown));
     }
     void Close() override { shown.Close(); }
 
