@@ -7,14 +7,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -124,6 +128,42 @@ TEST(ProgressOnScreen, ItsContentReachesTheScreenOverTheModalCalculationWindow) 
 
 TEST(ProgressOnScreen, ItStaysAboveTheMaximisedCalculationWindow) {
     test::RunOnVirtualDisplay([] { CheckTheRunOnThisDisplay(true); });
+}
+
+// What the screen shows of the progress window at its first exposure, before the program has
+// taken that exposure and painted: its content, not a black box.
+void CheckTheFirstExposure(bool showGauge) {
+    QWidget mainWindow;
+    mainWindow.resize(648, 539);
+    ASSERT_TRUE(ShowActive(&mainWindow));
+    TMsgWindow window(&mainWindow);
+    // The whole screen: where the window lies the program learns only after that exposure.
+    struct FirstExposure final : QObject {
+        explicit FirstExposure(TMsgWindow& w) {
+            w.winId();
+            w.windowHandle()->installEventFilter(this);
+        }
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Expose && screen.isNull())
+                screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            return QObject::eventFilter(watched, event);
+        }
+        QImage screen;
+    } first(window);
+    window.Open("デ ー タ を 保 存 中 で す", showGauge);
+    ASSERT_FALSE(first.screen.isNull());
+    const Seen seen = test::Compared(
+        window.grab().toImage(), first.screen.copy(QRect(window.mapToGlobal(QPoint(0, 0)), window.size())));
+    EXPECT_GT(seen.text, 0.9);
+    EXPECT_GT(seen.background, 0.95);
+    window.Close();
+}
+
+TEST(ProgressOnScreen, ItShowsItsContentFromTheMomentItIsMapped) {
+    test::RunOnVirtualDisplay([] {
+        CheckTheFirstExposure(true);
+        CheckTheFirstExposure(false);
+    });
 }
 
 // The program's progress window, looked at on the screen each time the work reports progress

@@ -126,10 +126,13 @@ void RunOnVirtualDisplay(const std::function<void()>& check) {
 }
 
 Seen OnScreen(QWidget& w) {
-    const QImage painted = w.grab().toImage();
     const QPoint at = w.mapToGlobal(QPoint(0, 0));
-    const QImage shown =
-        QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), w.width(), w.height()).toImage();
+    return Compared(
+        w.grab().toImage(),
+        QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), w.width(), w.height()).toImage());
+}
+
+Seen Compared(const QImage& painted, const QImage& shown) {
     Seen seen;
     if (shown.size() != painted.size()) return seen;
     int dark = 0, darkShown = 0, light = 0, lightShown = 0;

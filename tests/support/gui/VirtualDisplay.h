@@ -7,6 +7,7 @@
 #include <functional>
 
 class QEvent;
+class QImage;
 class QWidget;
 
 namespace tesk::test {
@@ -25,6 +26,8 @@ struct Seen {
     int red = 0;            // red pixels on the screen
 };
 Seen OnScreen(QWidget& w);
+// The same of an image of the screen where the widget's content lies.
+Seen Compared(const QImage& painted, const QImage& shown);
 
 // What the screen shows of the widget once its text and background are there, or at the end of
 // `ms` when they never are: for what the window manager does in its own time (a stacking, a
