@@ -137,23 +137,20 @@ void CheckTheFirstExposure(bool showGauge) {
     mainWindow.resize(648, 539);
     ASSERT_TRUE(ShowActive(&mainWindow));
     TMsgWindow window(&mainWindow);
-    // The whole screen: where the window lies the program learns only after that exposure.
+    // Where the window system has the window then: the program learns where only later.
     struct FirstExposure final : QObject {
-        explicit FirstExposure(TMsgWindow& w) {
-            w.winId();
-            w.windowHandle()->installEventFilter(this);
-        }
+        explicit FirstExposure(TMsgWindow& w) : id(w.winId()) { w.windowHandle()->installEventFilter(this); }
         bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::Expose && screen.isNull())
-                screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            if (event->type() == QEvent::Expose && shown.isNull())
+                shown = QGuiApplication::primaryScreen()->grabWindow(id).toImage();
             return QObject::eventFilter(watched, event);
         }
-        QImage screen;
+        WId id;
+        QImage shown;
     } first(window);
     window.Open("デ ー タ を 保 存 中 で す", showGauge);
-    ASSERT_FALSE(first.screen.isNull());
-    const Seen seen = test::Compared(
-        window.grab().toImage(), first.screen.copy(QRect(window.mapToGlobal(QPoint(0, 0)), window.size())));
+    ASSERT_FALSE(first.shown.isNull());
+    const Seen seen = test::Compared(window.grab().toImage(), first.shown);
     EXPECT_GT(seen.text, 0.9);
     EXPECT_GT(seen.background, 0.95);
     window.Close();
