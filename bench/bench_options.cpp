@@ -12,7 +12,6 @@
 
 #include "BenchFrame.h"
 #include "PainterTape.h"
-#include "QtBenchApp.h"
 #include "core/options/OptPrint.h"
 #include "gui/base/QtCanvas.h"
 
@@ -68,7 +67,6 @@ struct OptionPrint {
     BenchWorkDir work{"tesk_bench_options"};
     OptCalState s;
     OptionPrint() {
-        QtBenchApp();
         Building().FloorCount = 3;
         for (int f = 1; f <= 3; ++f)
             Building().FloorNames[static_cast<std::size_t>(f)] = std::to_string(f) + "F";

@@ -19,7 +19,6 @@
 
 #include "BenchFrame.h"
 #include "CalcBuilding.h"
-#include "QtBenchApp.h"
 #include "core/app/FileInOut.h"
 #include "core/app/SecondMenu.h"
 #include "core/base/Files.h"
@@ -57,7 +56,6 @@ class ShownProgress {
     ShownProgress& operator=(const ShownProgress&) = delete;
 
   private:
-    QApplication& app_ = bench::QtBenchApp();
     QWidget main_;
     TMsgWindow progress_;
 };

@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "ComplexFloor.h"
-#include "QtBenchApp.h"
 #include "core/composite/ComplexDraw.h"
 #include "gui/base/QtCanvas.h"
 
@@ -24,7 +23,6 @@ struct Fitted {
 
 // The composite plan of 3,000 members in the beam thickening mode, through the canvas.
 void BM_DrawPlan(benchmark::State& state) {
-    tesk::bench::QtBenchApp();
     const Fitted p;
     QImage image(kW, kH, QImage::Format_RGB32);
     tesk::ComplexPlanMode mode;
@@ -42,7 +40,6 @@ BENCHMARK(BM_DrawPlan)->Unit(benchmark::kMillisecond);
 
 // The same axes, lines and outlines drawn straight with QPainter on positions computed alike.
 void BM_PlainPainterPlan(benchmark::State& state) {
-    tesk::bench::QtBenchApp();
     const Fitted p;
     const tesk::ComplexView& v = p.view;
     QImage image(kW, kH, QImage::Format_RGB32);

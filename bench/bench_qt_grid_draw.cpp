@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <memory>
 
-#include "QtBenchApp.h"
 #include "SyntheticBuilding.h"
 #include "core/grid/GridModel.h"
 #include "core/grid/GridVtoDraw.h"
@@ -15,7 +14,6 @@ namespace {
 constexpr int kW = 1600, kH = 1000;
 
 void BM_GridDrawPass(benchmark::State& state) {
-    tesk::bench::QtBenchApp();
     auto m = tesk::bench::SyntheticGrid();
     QImage image(kW, kH, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -31,7 +29,6 @@ BENCHMARK(BM_GridDrawPass)->Unit(benchmark::kMillisecond);
 
 // The same number of dotted axis lines, lines and filled circles drawn straight with QPainter.
 void BM_PlainPainterLoop(benchmark::State& state) {
-    tesk::bench::QtBenchApp();
     auto m = tesk::bench::SyntheticGrid();
     const tesk::GridView v = tesk::FitGridView(*m, kW, kH);
     tesk::PlaceGrid(*m, v);

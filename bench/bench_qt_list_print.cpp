@@ -14,7 +14,6 @@
 
 #include "BenchFrame.h"
 #include "PainterTape.h"
-#include "QtBenchApp.h"
 #include "SyntheticBuilding.h"
 #include "core/lists/LstEntry.h"
 #include "core/lists/LstFiles.h"
@@ -36,7 +35,6 @@ struct ListPrint {
     ConcreteTypeNames concrete;
     std::vector<std::function<void(Canvas&)>> drawers;
     ListPrint() {
-        bench::QtBenchApp();
         m.Dir = work.Path();
         m.Data = std::move(*bench::SyntheticLists(size));
         for (int k = kLstFooting; k <= kLstWall; ++k) WriteLstData(m.Data, m.Dir, k);

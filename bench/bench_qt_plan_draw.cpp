@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <memory>
 
-#include "QtBenchApp.h"
 #include "SyntheticBuilding.h"
 #include "core/plan/FszApply.h"
 #include "core/plan/FszModel.h"
@@ -59,7 +58,6 @@ std::unique_ptr<tesk::FszPlan> Floor() {
 }
 
 void BM_PaintPlan(benchmark::State& state) {
-    tesk::bench::QtBenchApp();
     auto p = Floor();
     QImage image(kW, kH, QImage::Format_RGB32);
     tesk::FzDrawState st;
@@ -84,7 +82,6 @@ BENCHMARK(BM_PaintPlan)->Unit(benchmark::kMillisecond);
 // The same lines, discs, squares and names drawn straight with QPainter on the positions of
 // one paint.
 void BM_PlainPainterLoop(benchmark::State& state) {
-    tesk::bench::QtBenchApp();
     auto p = Floor();
     tesk::FitScreenScale(*p, tesk::CalcPlanExtent(*p), kW, kH);
     tesk::UpdateNodeScreenPos(*p);

@@ -33,7 +33,6 @@
 #include <string>
 #include <vector>
 
-#include "QtBenchApp.h"
 #include "SyntheticBuilding.h"
 #include "core/base/Canvas.h"
 #include "core/calc/CalcMenu.h"
@@ -174,7 +173,6 @@ void Draw(const std::vector<MemoPageDrawer>& pages, const fs::path& dir, MemoPri
 }
 
 void BM_PrintRunIntoOnePdf(benchmark::State& state) {
-    bench::QtBenchApp();
     const fs::path dir = fs::temp_directory_path() / ("tesk_bench_reports_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     bench::BuildingSize size;

@@ -26,9 +26,13 @@ CalcRunOutcome CalcRunner::Run(int32_t range, int32_t type, int32_t floor) {
 
 CalcRunOutcome CalcRunner::Run(CalcWindowControls& controls) {
     progress.clear();
-    CalcRunContext context{work_, prog_, collate, [this](int32_t f, int32_t t) {
+    CalcRunContext context{work_,
+                           prog_,
+                           collate,
+                           [this](int32_t f, int32_t t) {
                                progress.push_back({f, t});
-                           }};
+                           },
+                           {}};
     return RunCalculation(controls, context);
 }
 

@@ -121,19 +121,25 @@ void TakeConditions(const CalcWindowControls& c, const ControlNumbers& n, CalcCo
     cond.RMinusF = FlagByte(c.cbRMinusF);
 }
 
-// The progress window, shown for as long as the run prepares and computes.
+// The progress window and the run's progress, shown for as long as the run prepares and
+// computes: gone before any message of its end.
 class RunningWindow {
   public:
-    RunningWindow() { Progress().Open(kCalcRunningText, false); }
+    explicit RunningWindow(const CalcRunContext& context) : context_(context) {
+        Progress().Open(kCalcRunningText, false);
+    }
     ~RunningWindow() { Close(); }
     RunningWindow(const RunningWindow&) = delete;
     RunningWindow& operator=(const RunningWindow&) = delete;
     void Close() {
-        if (open_) Progress().Close();
+        if (!open_) return;
         open_ = false;
+        Progress().Close();
+        if (context_.ProgressEnd) context_.ProgressEnd();
     }
 
   private:
+    const CalcRunContext& context_;
     bool open_ = true;
 };
 
@@ -198,7 +204,7 @@ CalcRunOutcome Run(CalcWindowControls& controls, const CalcRunContext& context) 
             return Stopped();
     }
 
-    RunningWindow running;
+    RunningWindow running(context);
     m.Cond.ShiyoChoice = controls.rgShiyoDrive + 1;
     if (!m.LoadShiyo(context.WorkDir, context.ProgDir)) return Stopped();
     if (!ShiyoNumbersValid(m.Shiyo.Shiyo.Types, m.FloorCount)) return StopWith(kShiyoNumbersBadMessage);

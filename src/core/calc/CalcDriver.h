@@ -64,6 +64,9 @@ struct CalcRunContext {
     // Before each engine of ranges 1 and 2 with its floor and type; once per floor with the
     // chosen type in ranges 3 and 4.
     std::function<void(int32_t floor, int32_t type)> Progress;
+    // When the engines are done or the run stops among them, before any message of its end:
+    // what Progress showed goes.
+    std::function<void()> ProgressEnd;
 };
 
 // The run. It stops with a message at the first failed check, when a loader of the stock

@@ -37,6 +37,9 @@ std::string LastComponent(std::string_view path) {
     return std::string(pos == std::string_view::npos ? path : path.substr(pos + 1));
 }
 
+// Whether the last component of the path is the work folder's name, in any case.
+bool EndsInWorkFolder(std::string_view path) { return Lower(LastComponent(path)) == Lower(kWorkFolderName); }
+
 }  // namespace
 
 std::string Dir_Cnv(std::string_view path) {
@@ -49,9 +52,14 @@ std::string ProjectIdentity(std::string_view folder) {
     fs::path p = fs::weakly_canonical(fs::path(Dir_Cnv(folder)), ec);
     if (ec) p = fs::path(Dir_Cnv(folder)).lexically_normal();
     std::string text = Dir_Cnv(p.string());
-    if (Lower(LastComponent(text)) == Lower(kWorkFolderName))
+    if (EndsInWorkFolder(text))
         text = Dir_Cnv(text.substr(0, text.size() - std::string_view(kWorkFolderName).size()));
     return Lower(text);
+}
+
+bool IsProjectWorkFolder(std::string_view folder, std::string_view markerFileName) {
+    const std::string d = Dir_Cnv(folder);
+    return EndsInWorkFolder(d) && FindFileNoCase(fs::path(d).parent_path(), markerFileName).has_value();
 }
 
 AllPrintFolderInfo ChosenFolderInfo(std::string_view folder, std::string_view markerFileName) {
@@ -92,7 +100,7 @@ bool AllPrintList::Directory_Check(std::string_view folder) const {
 
 bool AllPrintList::Add(std::string_view allPrintFolder, std::string_view markerFileName) {
     const std::string d = Dir_Cnv(allPrintFolder);
-    if (Lower(LastComponent(d)) == Lower(kWorkFolderName)) {
+    if (EndsInWorkFolder(d)) {
         Messages().Beep();
         Messages().Error(kAllPrintWorkFolderText);
         return false;

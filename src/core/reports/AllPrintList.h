@@ -32,6 +32,10 @@ std::string Dir_Cnv(std::string_view path);
 // folder component ("Tmp" in any case) removed, in lower case.
 std::string ProjectIdentity(std::string_view folder);
 
+// Whether the folder is the work folder of a project: "Tmp" in any case inside a folder that
+// holds the marker file. The chooser does not offer it.
+bool IsProjectWorkFolder(std::string_view folder, std::string_view markerFileName);
+
 // What the chooser shows of a chosen folder: its last component, the project name from its
 // marker file, and the status line (kAllPrintNoDataText when the folder holds no project).
 struct AllPrintFolderInfo {

@@ -11,13 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/calc/CalcDriver.h"
 #include "core/calc/CalcMenu.h"
 #include "core/results/StockLengths.h"
 
 namespace tesk {
 
-inline constexpr const char* kStockSummarySuffix = "鉄筋集計.csv";
-inline constexpr const char* kWeldSummarySuffix = "圧接集計.csv";
 inline constexpr const char* kSummaryMinusMessage =
     "マイナス値の鉄筋長があります。必要ならば実寸計算のデータを確認してからやり直してください。";
 inline constexpr const char* kWeldTotalLabel = "圧接計";

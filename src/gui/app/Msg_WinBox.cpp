@@ -1,7 +1,11 @@
 #include "gui/app/Msg_WinBox.h"
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QImage>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTextBlockFormat>
@@ -10,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 #include "gui/base/CaptionBar.h"
@@ -29,6 +34,43 @@ constexpr int kQuietMs = 50;
 // Reports closer together than this show on the next paint: a load reports every one of its
 // thousands of files, and painting each cost more than the copying.
 constexpr int kReportPaintMs = 20;
+
+// On X the server fills a window with its background the moment it maps it, while the program
+// paints only once the exposure has reached it, which on a busy machine is a good while later:
+// the window's content as its background shows it whole from the start instead of a black box.
+void ShowContentOnMapping(QWidget& w) {
+    // Other platforms (the offscreen one too) may answer for X without being on it.
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+    if (c == nullptr) return;
+    const auto window = static_cast<xcb_window_t>(w.winId());
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    if (geometry == nullptr) return;
+    const uint8_t depth = geometry->depth;
+    std::free(geometry);
+    if (depth != 24 && depth != 32) return;  // the depths whose pixels are those of RGB32
+    const QImage image = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto width = static_cast<uint16_t>(image.width()), height = static_cast<uint16_t>(image.height());
+    const xcb_pixmap_t pixmap = xcb_generate_id(c);
+    xcb_create_pixmap(c, depth, pixmap, window, width, height);
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    xcb_create_gc(c, gc, pixmap, 0, nullptr);
+    // In bands of rows that each fit one request.
+    const auto line = static_cast<uint32_t>(image.bytesPerLine());
+    const uint32_t maxBytes = xcb_get_maximum_request_length(c) * 4 - 64;
+    const int rows = std::max<int>(1, static_cast<int>(maxBytes / line));
+    for (int y = 0; y < image.height(); y += rows) {
+        const int n = std::min(rows, image.height() - y);
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, width, static_cast<uint16_t>(n), 0,
+                      static_cast<int16_t>(y), 0, depth, line * static_cast<uint32_t>(n),
+                      image.constScanLine(y));
+    }
+    xcb_free_gc(c, gc);
+    xcb_change_window_attributes(c, window, XCB_CW_BACK_PIXMAP, &pixmap);
+    xcb_free_pixmap(c, pixmap);  // the window keeps it
+    xcb_flush(c);
+}
 
 }  // namespace
 
@@ -102,6 +144,7 @@ void TMsgWindow::ShowCentred() {
         windowHandle()->installEventFilter(this);
         TieToActiveWindow();
         move(centre - rect().center());
+        ShowContentOnMapping(*this);
     }
     show();
     if (opening) WaitForWindowSystem();

@@ -49,7 +49,8 @@ class TMsgWindow final : public QWidget, public ProgressService {
     void TieToActiveWindow();
     // Gives the activation that the window took back to the window the user works in.
     void GiveBackActivation();
-    // Shows it in the screen's centre, waits until the window system shows it, and paints.
+    // Shows it in the screen's centre, its content there from the moment it is mapped, waits
+    // until the window system shows it, and paints.
     void ShowCentred();
     void WaitForWindowSystem();
     bool eventFilter(QObject* watched, QEvent* event) override;

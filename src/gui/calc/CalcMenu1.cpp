@@ -41,10 +41,11 @@ QString Q(const char* s) { return QString::fromUtf8(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 // The run over the controls, with the collation and the window's progress lines.
-void DriverRun(const CalcWindowControls& c, const CalcProgressFn& progress) {
+void DriverRun(const CalcWindowControls& c, const CalcProgressFn& progress,
+               const std::function<void()>& progressEnd) {
     const ProjectState& st = AppState();
     CalcWindowControls controls = c;
-    CalcRunContext context{st.WorkDir, st.ProgDir, {}, progress};
+    CalcRunContext context{st.WorkDir, st.ProgDir, {}, progress, progressEnd};
     context.CollateNames = [&st] { CollateNames(CalcMenu(), nullptr, st.WorkDir, st.ProgDir); };
     RunCalculation(controls, context);
 }
@@ -644,14 +645,16 @@ void TCalcMenuForm::StartClick() {
     const CalcWindowControls c = Gather();
     if (c.CustomizeOpen) return;
     ApplyOptionControls(c, CalcMenu());
-    // The progress window goes when the run ends, however it ends.
+    // The progress window goes when the run ends, however it ends, and before its end message.
+    const std::function<void()> close = [this] {
+        if (progress_) progress_({});
+    };
     struct CloseProgress {
-        const CalcProgressDisplay& display;
-        ~CloseProgress() {
-            if (display) display({});
-        }
-    } closing{progress_};
-    CalcStartBody()(c, [this](int32_t floor, int32_t type) { ShowCalcProgress(floor, type); });
+        const std::function<void()>& close;
+        ~CloseProgress() { close(); }
+    } closing{close};
+    CalcStartBody()(
+        c, [this](int32_t floor, int32_t type) { ShowCalcProgress(floor, type); }, close);
 }
 
 void TCalcMenuForm::Open(const char* name) {

@@ -52,9 +52,10 @@ using CalcWindowOpener = std::function<void(QWidget* owner)>;
 std::map<std::string, CalcWindowOpener>& CalcWindowOpeners();
 
 // The body of 実寸計算開始 over the controls; the progress callback takes the floor and member
-// type before each engine.
+// type before each engine, the end callback closes the progress before any message of the end.
 using CalcProgressFn = std::function<void(int32_t floor, int32_t type)>;
-using CalcStartFn = std::function<void(const CalcWindowControls& controls, const CalcProgressFn& progress)>;
+using CalcStartFn = std::function<void(const CalcWindowControls& controls, const CalcProgressFn& progress,
+                                       const std::function<void()>& progressEnd)>;
 CalcStartFn& CalcStartBody();
 
 class TCalcMenuForm : public QDialog {

@@ -66,6 +66,18 @@ class SlotCellDelegate final : public QStyledItemDelegate {
     }
 };
 
+// The tree elides a name too long for its row in the middle, where names that start alike
+// differ; the whole name is the row's tooltip.
+class FolderTreeModel final : public QFileSystemModel {
+  public:
+    using QFileSystemModel::QFileSystemModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::ToolTipRole && index.column() == 0) return fileName(index);
+        return QFileSystemModel::data(index, role);
+    }
+};
+
 }  // namespace
 
 Tfm_All_Print_Form::Tfm_All_Print_Form(QWidget* parent)
@@ -111,11 +123,20 @@ void Tfm_All_Print_Form::FormCreate() {
         if (row >= 1) list_.SetRow(row);
     });
 
-    folders_ = new QFileSystemModel(this);
+    folders_ = new FolderTreeModel(this);
     folders_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
     folders_->setRootPath(QString());
     QTreeView* tree = ui_->ftvp_file11;
     tree->setModel(folders_);
+    tree->setTextElideMode(Qt::ElideMiddle);
+    // A project's work folder holds the program's copy of it, never a project of its own.
+    connect(folders_, &QAbstractItemModel::rowsInserted, this,
+            [this, tree](const QModelIndex& parent, int first, int last) {
+                for (int r = first; r <= last; ++r)
+                    if (IsProjectWorkFolder(folders_->filePath(folders_->index(r, 0, parent)).toStdString(),
+                                            AppState().MarkerFileName))
+                        tree->setRowHidden(r, parent, true);
+            });
     // The folders load in the background, and rows come in above the start folder's: it is kept in
     // view as they come, until the user takes the tree over.
     scrollTimer_ = new QTimer(this);

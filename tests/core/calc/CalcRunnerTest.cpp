@@ -13,6 +13,7 @@
 #include "core/lists/LstEntry.h"
 #include "core/lists/LstFiles.h"
 #include "core/plan/FszFiles.h"
+#include "core/results/ResultEditor.h"
 #include "core/shiyo/ShiyoFiles.h"
 #include "core/state/ProjectState.h"
 #include "support/CalcProjectFixture.h"
@@ -618,14 +619,19 @@ TEST_F(CalcRunnerTest, WithoutTheTotalsNoTotalsImageIsWritten) {
 TEST_F(CalcRunnerTest, ARunDeletesTheEditedSummariesOfTheLastRun) {
     const std::string saved = AppState().ProjectName;
     AppState().ProjectName = "物件";
-    work.Write("物件鉄筋集計.csv", "edited");
-    work.Write("物件圧接集計.csv", "edited");
+    // The names the editor gives its summaries.
+    const std::string stock = std::string("物件") + kStockSummarySuffix,
+                      weld = std::string("物件") + kWeldSummarySuffix;
+    EXPECT_EQ(stock, "物件鉄筋集計.csv");
+    EXPECT_EQ(weld, "物件圧接集計.csv");
+    work.Write(stock, "edited");
+    work.Write(weld, "edited");
     work.Write("物件部位別総集計.csv", "kept");
     CalcRunner runner(work.Path(), prog.Path());
     StubAll(runner);
     EXPECT_EQ(runner.Run(4, kMemberSlab, 1).End, CalcRunEnd::Completed);
-    EXPECT_FALSE(fs::exists(work / "物件鉄筋集計.csv"));
-    EXPECT_FALSE(fs::exists(work / "物件圧接集計.csv"));
+    EXPECT_FALSE(fs::exists(work / stock));
+    EXPECT_FALSE(fs::exists(work / weld));
     EXPECT_EQ(work.Read("物件部位別総集計.csv"), "kept");
 
     // A project name that is no file name deletes nothing outside the folder.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/base/ShiftJis.h"
 #include "core/reports/AllPrintList.h"
@@ -179,6 +180,21 @@ TEST(AllPrintListTest, ChosenFolderShowsItsProject) {
     EXPECT_EQ(info.ProjectName, "");
     EXPECT_EQ(info.Status, kAllPrintNoDataText);
     EXPECT_EQ(ChosenFolderInfo("rel", kMarkerFileName).FolderName, "");
+}
+
+// Only the work folder of a project is kept from the chooser: a folder named Tmp elsewhere may
+// hold projects.
+TEST(AllPrintListTest, TheWorkFolderOfAProjectIsKnownInAnyCase) {
+    TempDir tmp;
+    const std::string a = MakeProject(tmp, "A", "物件Ａ", "作業Ａ");
+    tmp.Write("plain/Tmp/f", "");
+    const std::pair<std::string, bool> cases[] = {
+        {a + "/Tmp", true}, {a + "/tmp/", true},  {a + "/TMP", true},
+        {a, false},         {a + "/Tmp2", false}, {(tmp / "plain" / "Tmp").string(), false},
+        {"Tmp", false},
+    };
+    for (const auto& [folder, work] : cases)
+        EXPECT_EQ(IsProjectWorkFolder(folder, kMarkerFileName), work) << folder;
 }
 
 TEST(AllPrintListTest, StartFolder) {

@@ -130,7 +130,9 @@ TEST_F(CalcMenuGuiTest, ShiftF6OpensTheSpanBasisPanelThatHoldsBackTheRun) {
     form.show();
     int runs = 0;
     CalcStartFn saved = CalcStartBody();
-    CalcStartBody() = [&](const CalcWindowControls&, const CalcProgressFn&) { ++runs; };
+    CalcStartBody() = [&](const CalcWindowControls&, const CalcProgressFn&, const std::function<void()>&) {
+        ++runs;
+    };
     QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::ShiftModifier);
     QApplication::sendEvent(&form, &f6);
     ASSERT_TRUE(form.pnCustomize->isVisible());

@@ -86,7 +86,26 @@ TEST_F(CalcWindowGuiTest, TheProgressWindowShowsEachLineOfTheRunAndIsGoneAtItsEn
                         RedPixels(OnScreen(&window)),
                         box->document()->size().height() <= box->viewport()->height()});
     });
+    // Whether the progress window was up when each message came.
+    struct WindowAtMessages final : MessageService {
+        WindowAtMessages(const TMsgWindow& w, test::ScriptedMessages& m) : window(w), messages(m) {
+            InstallMessageService(this);
+        }
+        ~WindowAtMessages() override { InstallMessageService(&messages); }
+        MsgResult Show(MsgKind kind, std::string_view text, MsgButtons buttons, MsgResult defaultButton,
+                       std::string_view caption) override {
+            shownWith.push_back(window.isVisible());
+            return messages.Show(kind, text, buttons, defaultButton, caption);
+        }
+        void Beep() override {}
+        const TMsgWindow& window;
+        test::ScriptedMessages& messages;
+        std::vector<bool> shownWith;
+    } end(window, messages);
     ClickAt(form.btStart, form.btStart->rect().center());
+    // The engines' notes come during the run; the end message after the window went.
+    ASSERT_FALSE(end.shownWith.empty());
+    EXPECT_FALSE(end.shownWith.back()) << messages.LastText();
     // The foundation and three floors above it: one column run a floor.
     ASSERT_EQ(seen.size(), 4u) << messages.LastText();
     for (std::size_t i = 0; i < seen.size(); ++i) {

@@ -7,14 +7,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,7 +42,7 @@
 namespace tesk {
 namespace {
 
-using test::OnScreen;
+using test::OnScreenWhenWhole;
 using test::Seen;
 
 // The program's progress service, installed for as long as the object lives.
@@ -61,7 +65,7 @@ void ClickOnScreen(QPoint at) {
 void ClickTheTitleBar(QWidget& owner) {
     const QRect frame = owner.frameGeometry();
     ClickOnScreen(QPoint(frame.center().x(), (frame.top() + owner.geometry().top()) / 2));
-    QThread::msleep(300);
+    EXPECT_TRUE(test::WaitUntilActiveOnScreen(owner));
 }
 
 // The run as the main menu starts it: the calculation window modal over the main window, the
@@ -87,7 +91,7 @@ void CheckTheRunOnThisDisplay(bool maximised) {
     TCalcMenuForm form(&mainWindow, [&](const std::vector<std::string>& l) {
         if (!prepared) {
             ClickTheTitleBar(*started);
-            preparing = OnScreen(service);
+            preparing = OnScreenWhenWhole(service);
             prepared = true;
         }
         lines.ShowLines(l);
@@ -96,7 +100,7 @@ void CheckTheRunOnThisDisplay(bool maximised) {
     if (maximised) form.setWindowState(Qt::WindowMaximized);
 
     std::vector<Seen> floors;
-    CalcMenu().RegisterEngine(kMemberColumn, [&] { floors.push_back(OnScreen(lines)); });
+    CalcMenu().RegisterEngine(kMemberColumn, [&] { floors.push_back(OnScreenWhenWhole(lines)); });
     bool active = false;
     QTimer::singleShot(0, &form, [&] {
         active = QTest::qWaitForWindowActive(&form, 5000);
@@ -126,6 +130,39 @@ TEST(ProgressOnScreen, ItStaysAboveTheMaximisedCalculationWindow) {
     test::RunOnVirtualDisplay([] { CheckTheRunOnThisDisplay(true); });
 }
 
+// What the screen shows of the progress window at its first exposure, before the program has
+// taken that exposure and painted: its content, not a black box.
+void CheckTheFirstExposure(bool showGauge) {
+    QWidget mainWindow;
+    mainWindow.resize(648, 539);
+    ASSERT_TRUE(ShowActive(&mainWindow));
+    TMsgWindow window(&mainWindow);
+    // Where the window system has the window then: the program learns where only later.
+    struct FirstExposure final : QObject {
+        explicit FirstExposure(TMsgWindow& w) : id(w.winId()) { w.windowHandle()->installEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Expose && shown.isNull())
+                shown = QGuiApplication::primaryScreen()->grabWindow(id).toImage();
+            return QObject::eventFilter(watched, event);
+        }
+        WId id;
+        QImage shown;
+    } first(window);
+    window.Open("デ ー タ を 保 存 中 で す", showGauge);
+    ASSERT_FALSE(first.shown.isNull());
+    const Seen seen = test::Compared(window.grab().toImage(), first.shown);
+    EXPECT_GT(seen.text, 0.9);
+    EXPECT_GT(seen.background, 0.95);
+    window.Close();
+}
+
+TEST(ProgressOnScreen, ItShowsItsContentFromTheMomentItIsMapped) {
+    test::RunOnVirtualDisplay([] {
+        CheckTheFirstExposure(true);
+        CheckTheFirstExposure(false);
+    });
+}
+
 // The program's progress window, looked at on the screen each time the work reports progress
 // once it has held the event loop a while.
 class WatchedProgress final : public ProgressService {
@@ -149,7 +186,7 @@ class WatchedProgress final : public ProgressService {
         }
         // The next report brings the window back on top; from the one after, it is whole there.
         if (owner != nullptr && ++reportsSinceClick == 1) return;
-        seen.push_back(OnScreen(shown));
+        seen.push_back(OnScreenWhenWhole(shown));
     }
     void Close() override { shown.Close(); }
 

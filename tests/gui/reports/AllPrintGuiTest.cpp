@@ -244,6 +244,42 @@ TEST(AllPrintGui, TheTreeOpensScrolledToTheStartFolder) {
     form.reject();
 }
 
+// Folders whose long names differ only at their ends are told apart in the tree, each with its
+// whole name as tooltip; a project's work folder is not in the tree.
+TEST(AllPrintGui, TheTreeTellsLongNamesApartAndHidesTheWorkFolder) {
+    struct Restore {
+        ProjectState saved = AppState();
+        ~Restore() { AppState() = saved; }
+    } restore;
+    test::TempDir root;
+    const std::string stem = "検証ビル新築工事第一期工区鉄筋コンクリート造事務所棟";
+    for (const char* end : {"Ａ", "Ｂ", "Ｃ"})
+        test::WriteAllPrintProject(root, stem + end, Header("1"), *Result("1", "1"));
+    root.Write(stem + "Ａ/Tmp/" + kMarkerFileName, "work\r\n");
+    test::ScriptedMessages msgs;
+    AppState().LastProjectFolder = (root / (stem + "Ａ")).string();
+    Tfm_All_Print_Form form;
+    ASSERT_TRUE(ShowActive(&form));
+    auto* tree = Child<QTreeView>(form, "ftvp_file11");
+    auto* model = static_cast<QFileSystemModel*>(tree->model());
+    const QModelIndex a = Shown(tree, root / (stem + "Ａ")), b = Shown(tree, root / (stem + "Ｂ")),
+                      c = Shown(tree, root / (stem + "Ｃ"));
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 5000 && model->rowCount(a) < 1)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(model->rowCount(a), 1);
+    EXPECT_TRUE(tree->isRowHidden(0, a));
+    EXPECT_TRUE(tree->visualRect(model->index(0, 0, a)).isEmpty());
+    // Neither row is the current one, so both are painted alike but for their texts.
+    ASSERT_EQ(tree->currentIndex(), a);
+    for (const QModelIndex& row : {b, c})
+        EXPECT_EQ(model->data(row, Qt::ToolTipRole).toString(), model->fileName(row));
+    EXPECT_NE(tree->viewport()->grab(tree->visualRect(b)).toImage(),
+              tree->viewport()->grab(tree->visualRect(c)).toImage());
+    form.reject();
+}
+
 // Two projects whose folders differ only at their ends are told apart in the folder column:
 // it keeps the end of each path and gives the whole path as its tooltip.
 TEST(AllPrintGui, TheFolderColumnShowsTheEndsOfLongPaths) {

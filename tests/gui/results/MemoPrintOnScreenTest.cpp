@@ -5,8 +5,8 @@
 
 #include <QPushButton>
 #include <QTest>
-#include <QThread>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -27,6 +27,9 @@ namespace {
 
 using test::OnScreen;
 using test::Seen;
+
+// Pages the run draws while the test waits for the window system to expose the memo.
+constexpr int kPagesToWait = 100;
 
 // A routine of the run's table replaced for as long as the object lives.
 class ReplacedHook {
@@ -56,50 +59,61 @@ void CheckTheRunOnThisDisplay() {
 
     TCalcMemo memo;
     ASSERT_TRUE(ShowActive(&memo));
+    test::ExposeWatch exposed(memo);
     // A window over the memo goes away as the run starts, as the print dialog does; what lay
-    // beneath is the memo's to paint again.
+    // beneath is the memo's to paint again once the run has taken the window system's word of it.
     QWidget cover(nullptr, Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
     cover.setStyleSheet(QStringLiteral("background: black"));
     cover.setGeometry(QRect(memo.mapToGlobal(QPoint(0, 0)), memo.size()));
     cover.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
-    // What the screen shows of the button and of the window once the run has held the event
-    // loop a while, and of the window while the pages are drawn after a cover went again.
-    Seen caption, window, drawing;
+    const auto uncover = [&] {
+        exposed.Reset();
+        cover.hide();
+        test::SyncWithWindowSystem();
+    };
+    // What the screen shows of the button and of the window at the first routine of the run after
+    // the exposure, and of the window at the first page drawn after a cover went again.
+    std::optional<Seen> caption, window, drawing;
     std::string captionText;
     int conversions = 0;
     const ReplacedHook convert(MemoReport::ConvertToStockLengths,
                                [&](MemoRunContext& c, const MemoRunStep& s) {
-                                   if (++conversions == 1) cover.hide();
-                                   if (conversions == 10) {
-                                       QThread::msleep(300);
+                                   if (++conversions == 1) uncover();
+                                   if (!window && exposed.Count() > 0) {
                                        captionText = memo.btnStartPrt->text().toStdString();
                                        caption = OnScreen(*memo.btnStartPrt);
                                        window = OnScreen(memo);
+                                   } else if (!window) {
+                                       test::LetTheWindowSystemWork();
                                    }
                                    if (conversions == 22) {
                                        c.AddPage([&](Canvas&) {
                                            cover.show();
                                            EXPECT_TRUE(QTest::qWaitForWindowExposed(&cover));
-                                           cover.hide();
+                                           uncover();
                                        });
-                                       c.AddPage([&](Canvas&) {
-                                           QThread::msleep(300);
-                                           drawing = OnScreen(memo);
-                                       });
+                                       for (int page = 0; page < kPagesToWait; ++page)
+                                           c.AddPage([&](Canvas&) {
+                                               if (!drawing && exposed.Count() > 0)
+                                                   drawing = OnScreen(memo);
+                                               else if (!drawing)
+                                                   test::LetTheWindowSystemWork();
+                                           });
                                    }
                                    return convert.Old()(c, s);
                                });
     ClickAt(memo.btnStartPrt, memo.btnStartPrt->rect().center());
 
     EXPECT_EQ(conversions, 22) << messages.LastText();  // two floors of eleven member types
+    ASSERT_TRUE(window && drawing) << "no exposure reached the run";
     EXPECT_EQ(captionText, "印刷中");
-    EXPECT_GT(caption.text, 0.9);
-    EXPECT_GT(caption.background, 0.95);
-    EXPECT_GT(window.text, 0.9);
-    EXPECT_GT(window.background, 0.95);
-    EXPECT_GT(drawing.text, 0.9);
-    EXPECT_GT(drawing.background, 0.95);
+    EXPECT_GT(caption->text, 0.9);
+    EXPECT_GT(caption->background, 0.95);
+    EXPECT_GT(window->text, 0.9);
+    EXPECT_GT(window->background, 0.95);
+    EXPECT_GT(drawing->text, 0.9);
+    EXPECT_GT(drawing->background, 0.95);
     EXPECT_EQ(memo.btnStartPrt->text().toStdString(), "印刷実行");
 }
 

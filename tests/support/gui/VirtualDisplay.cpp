@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 #include <string>
 
 namespace tesk::test {
@@ -125,10 +126,13 @@ void RunOnVirtualDisplay(const std::function<void()>& check) {
 }
 
 Seen OnScreen(QWidget& w) {
-    const QImage painted = w.grab().toImage();
     const QPoint at = w.mapToGlobal(QPoint(0, 0));
-    const QImage shown =
-        QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), w.width(), w.height()).toImage();
+    return Compared(
+        w.grab().toImage(),
+        QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), w.width(), w.height()).toImage());
+}
+
+Seen Compared(const QImage& painted, const QImage& shown) {
     Seen seen;
     if (shown.size() != painted.size()) return seen;
     int dark = 0, darkShown = 0, light = 0, lightShown = 0;
@@ -148,6 +152,42 @@ Seen OnScreen(QWidget& w) {
     seen.text = dark > 0 ? static_cast<double>(darkShown) / dark : 0;
     seen.background = light > 0 ? static_cast<double>(lightShown) / light : 0;
     return seen;
+}
+
+Seen OnScreenWhenWhole(QWidget& w, int ms) {
+    Seen seen;
+    WaitFor(
+        [&] {
+            seen = OnScreen(w);
+            return seen.text > 0.9 && seen.background > 0.95;
+        },
+        ms);
+    return seen;
+}
+
+bool WaitUntilActiveOnScreen(const QWidget& w, int ms) {
+    const QString id = QString::number(w.window()->winId());
+    return WaitFor(
+        [&] {
+            QProcess active;
+            active.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+            return active.waitForFinished(5000) && QString::fromLatin1(active.readAll()).trimmed() == id;
+        },
+        ms);
+}
+
+void SyncWithWindowSystem() { QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1, 1); }
+
+void LetTheWindowSystemWork() { QThread::msleep(50); }
+
+ExposeWatch::ExposeWatch(QWidget& w) {
+    w.winId();
+    w.windowHandle()->installEventFilter(this);
+}
+
+bool ExposeWatch::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose) ++count_;
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace tesk::test
