@@ -59,7 +59,8 @@ template <class R, class Slot>
 ReadEnd ReadCounted(std::string_view bytes, const std::vector<int32_t>& counts, Slot slot,
                     ShortFile shortFile, bool strict, std::size_t beyond = 0) {
     RecordReader in(bytes);
-    ReadEnd end{bytes.size() % R::Size == 0, 0};
+    // A lenient read leaves a part of a record after the counted ones alone.
+    ReadEnd end{(!strict && shortFile == ShortFile::Broken) || bytes.size() % R::Size == 0};
     bool ended = false;
     for (std::size_t i = 0; i < counts.size(); ++i) {
         auto& list = slot(i);
