@@ -36,4 +36,19 @@ void InstallProgressService(ProgressService* service) {
     currentProgress = service ? service : &headlessProgress;
 }
 
+std::string RefusedReadQuestion(std::string_view what) {
+    return std::string(what) +
+           "のファイルが壊れているか見つからないため、読み込めた分だけを表示しています。\r\n"
+           "このままでは変更できません。この内容で作り直しますか？\r\n"
+           "（作り直すと壊れたファイルは上書きされます）";
+}
+
+bool MayChangeRefusedData(bool& refused, std::string_view what) {
+    if (!refused) return true;
+    if (Messages().Ask(RefusedReadQuestion(what), MsgButtons::YesNo, MsgResult::No) != MsgResult::Yes)
+        return false;
+    refused = false;
+    return true;
+}
+
 }  // namespace tesk

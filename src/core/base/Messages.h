@@ -60,4 +60,10 @@ ProgressService& Progress();
 void InstallMessageService(MessageService* service);  // nullptr restores the headless one
 void InstallProgressService(ProgressService* service);
 
+// The question after a read refused as damaged, whose files hold `what` ("計算式", "リスト").
+std::string RefusedReadQuestion(std::string_view what);
+// Whether data whose read was refused as damaged may change: asks first; Yes clears `refused`
+// (the next save writes what was read), No leaves everything as it is.
+bool MayChangeRefusedData(bool& refused, std::string_view what);
+
 }  // namespace tesk

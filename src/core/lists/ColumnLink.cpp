@@ -1,6 +1,7 @@
 #include "core/lists/ColumnLink.h"
 
 #include "core/lists/LstEntry.h"
+#include "core/lists/LstMenuMoves.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -80,13 +81,15 @@ void SyncBaseColumnLists(LstData& d) {
 }
 
 bool SyncBaseColumnListsFromFiles(LstData& d, const std::filesystem::path& dir) {
-    if (!ReadLstData(d, dir, kLstColumn) || !ReadLstData(d, dir, kLstBaseColumn)) return false;
+    if (!ReadLstDataToEdit(d, dir, kLstColumn) || !ReadLstDataToEdit(d, dir, kLstBaseColumn)) return false;
     SyncBaseColumnLists(d);
     return true;
 }
 
 bool CopyColumnToBaseColumn(ListMenu& m, std::string_view name) {
-    if (!WriteLstData(m.Data, m.Dir, m.LstKind) || !ReadLstData(m.Data, m.Dir, kLstColumn)) return false;
+    if (!MayChangeLists(m) || !WriteLstData(m.Data, m.Dir, m.LstKind) ||
+        !ReadLstData(m.Data, m.Dir, kLstColumn))
+        return false;
     m.LstKind = kLstBaseColumn;
     if (AppState().CurrentFloor < 0 || AppState().CurrentFloor > kMaxFloors) return false;
     const auto& columns = m.Data.Columns[AppState().CurrentFloor];

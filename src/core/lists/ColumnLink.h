@@ -20,13 +20,14 @@ BaseColumnLstRecord NewBaseColumn(const ColumnLstRecord& column);
 
 // Rebuilds the base-column lists of the linked floors from the columns in memory.
 void SyncBaseColumnLists(LstData& data);
-// Re-reads the column and base-column files of `dir`, then rebuilds; false when a file was
-// refused.
+// Re-reads the column and base-column files of `dir` as the list window does
+// (ReadLstDataToEdit), then rebuilds; false when a file was refused.
 bool SyncBaseColumnListsFromFiles(LstData& data, const std::filesystem::path& dir);
 
 // "柱と同じ": saves the current page, re-reads the columns and fills the working base column
 // from the first column of CurrentFloor named `name`. False when no column has that name
-// (the working entry is unchanged) or a save or read was refused.
+// (the working entry is unchanged), the page may not change (MayChangeLists) or a save or
+// read was refused.
 bool CopyColumnToBaseColumn(ListMenu& menu, std::string_view name);
 
 }  // namespace tesk

@@ -55,8 +55,9 @@ struct ListMenu {
     // entry fetched or started.
     std::array<uint8_t, 2> BendByHand{};
     // Member types (1..8) whose files were refused as damaged when their page opened: their
-    // lists read as empty, and writing them would put the empties over the damaged files.
-    std::array<uint8_t, 9> ReadRefused{};
+    // lists hold what could be read, and nothing is written over the damaged files until the
+    // user agrees to go on with it (MayChangeLists).
+    std::array<bool, 9> ReadRefused{};
     // 2: the section pictures are to be drawn.
     int32_t PictureRedraw = 0;
     // While 1, the copy box copies only the additional part of its source.

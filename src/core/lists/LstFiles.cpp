@@ -14,10 +14,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A file that does not match its counts; caught by the read, which refuses the member type.
+// The first fault a read found: the file named in the message and what is wrong with it.
 struct BrokenList {
     std::string file;
+    std::string detail;
 };
+
+// One read of a member type's files. A strict read, the list window's before it may write the
+// files back, also refuses what the lenient reads of the calculation and the plan take as it
+// comes: records beyond the counts, a main file missing though counted, an untrusted table.
+struct Fault {
+    bool strict = false;
+    std::optional<BrokenList> first;
+    explicit operator bool() const { return first.has_value(); }
+};
+
+void Note(Fault& fault, const char* file, std::string detail) {
+    if (!fault.first) fault.first = BrokenList{file, std::move(detail)};
+}
+
+std::string Disagrees(const char* other) { return std::string(other) + kLstCountsDisagree; }
 
 // What a file that ends before its counts do means.
 enum class ShortFile {
@@ -28,61 +44,115 @@ enum class ShortFile {
     Ends,
 };
 
-// Reads counts[i] records into slot(i) for each i, checking every count against the table's
-// capacity and what the file still holds. A file that ends early must still end on a whole
-// record.
+// What one file held besides the records read.
+struct ReadEnd {
+    bool sound = true;       // whole records that decode, ending where the counts allow
+    bool more = false;       // a strict read: other whole records after them than allowed
+    std::size_t beyond = 0;  // whole records after the ones read
+};
+
+// Reads counts[i] records into slot(i) for each i, as far as the file holds whole, sound
+// records: after the first record missing or refused, the lists stay short. For a strict read
+// `beyond` records may follow the counted ones (those of floors the building no longer has),
+// with ShortFile::Ends at most that many.
 template <class R, class Slot>
-void ReadCounted(std::string_view bytes, const char* file, const std::vector<int32_t>& counts, Slot slot,
-                 ShortFile shortFile = ShortFile::Broken) {
+ReadEnd ReadCounted(std::string_view bytes, const std::vector<int32_t>& counts, Slot slot,
+                    ShortFile shortFile, bool strict, std::size_t beyond = 0) {
     RecordReader in(bytes);
-    try {
-        if (shortFile == ShortFile::Ends && bytes.size() % R::Size != 0) throw RecordError("partial record");
-        for (std::size_t i = 0; i < counts.size(); ++i) {
-            in.CheckCount(counts[i], kMaxLstEntries, 0);
-            auto n = static_cast<std::size_t>(counts[i]);
-            if (shortFile == ShortFile::Ends) n = std::min(n, in.Remaining() / R::Size);
-            slot(i) = ReadRecords<R>(in, n);
+    // A lenient read leaves a part of a record after the counted ones alone.
+    ReadEnd end{(!strict && shortFile == ShortFile::Broken) || bytes.size() % R::Size == 0};
+    bool ended = false;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        auto& list = slot(i);
+        list.clear();
+        const auto n = static_cast<std::size_t>(std::max(counts[i], 0));
+        while (!ended && list.size() < n) {
+            if (in.Remaining() < R::Size) {
+                ended = true;
+                end.sound = end.sound && shortFile == ShortFile::Ends;
+                break;
+            }
+            try {
+                list.emplace_back().Read(in);
+            } catch (const RecordError&) {
+                list.pop_back();
+                ended = true;
+                end.sound = false;
+            }
         }
-    } catch (const RecordError&) {
-        throw BrokenList{file};
     }
+    if (!ended) {
+        end.beyond = in.Remaining() / R::Size;
+        end.more = strict && (shortFile == ShortFile::Ends ? end.beyond > beyond : end.beyond != beyond);
+    }
+    return end;
 }
 
 // A list of the whole building.
 template <class R>
-void ReadWhole(const fs::path& dir, const char* file, int32_t count, std::vector<R>& list) {
+void ReadWhole(Fault& fault, const fs::path& dir, const char* file, int32_t count, std::vector<R>& list,
+               const char* against = kSecNumFile) {
     list.clear();
-    if (auto bytes = ReadIfPresent(dir, file))
-        ReadCounted<R>(*bytes, file, {count}, [&](std::size_t) -> std::vector<R>& { return list; });
+    const auto bytes = ReadIfPresent(dir, file);
+    if (!bytes) {
+        if (fault.strict && count > 0) Note(fault, file, kLstFileMissing);
+    } else if (const ReadEnd end = ReadCounted<R>(
+                   *bytes, {count}, [&](std::size_t) -> std::vector<R>& { return list; }, ShortFile::Broken,
+                   fault.strict);
+               !end.sound || end.more) {
+        Note(fault, file, Disagrees(against));
+    }
 }
 
-// A companion list: one record per entry of its main list, zero records when its file is missing.
+// A companion list: one record per entry of its main list, zero records for those its file
+// lacks (all when it is missing).
 template <class R>
-void ReadCompanion(const fs::path& dir, const char* file, std::size_t count, std::vector<R>& list) {
-    if (auto bytes = ReadIfPresent(dir, file))
-        ReadCounted<R>(*bytes, file, {static_cast<int32_t>(count)},
-                       [&](std::size_t) -> std::vector<R>& { return list; });
-    else
-        list.assign(count, R{});
+void ReadCompanion(Fault& fault, const fs::path& dir, const char* file, std::size_t count,
+                   std::vector<R>& list, const char* against) {
+    if (FindFileNoCase(dir, file)) ReadWhole(fault, dir, file, static_cast<int32_t>(count), list, against);
+    list.resize(count);
 }
 
-// Per-floor lists of floors `first`..FloorCount; `counts` per floor. With `missing`, a
-// companion list: the records its file lacks (all when it is missing) are `missing`.
+// Per-floor lists of floors `first`..`floors`; `counts` per floor, `beyond` the records the
+// table counts on floors past them. With `missing`, a companion list: the records its file
+// lacks (all when it is missing) are `missing`. `against` is the file the counts come from;
+// it is the one named for records beyond them with `cutAgainst` (a companion that holds more
+// than its main file is a sign that the main file was cut).
 template <class R>
-bool ReadPerFloor(const fs::path& dir, const char* file, int first, int floors,
-                  const std::array<int32_t, kMaxFloors + 1>& counts, PerFloor<R>& lists,
-                  const std::optional<R>& missing = std::nullopt, ShortFile shortFile = ShortFile::Broken) {
+std::optional<ReadEnd> ReadPerFloor(Fault& fault, const fs::path& dir, const char* file, int first,
+                                    int floors, const std::array<int32_t, kMaxFloors + 1>& counts,
+                                    PerFloor<R>& lists, const std::optional<R>& missing = std::nullopt,
+                                    ShortFile shortFile = ShortFile::Broken, std::size_t beyond = 0,
+                                    const char* against = kSecNumFile, bool cutAgainst = false) {
     for (auto& l : lists) l.clear();
-    auto bytes = ReadIfPresent(dir, file);
-    if (bytes) {
+    std::optional<ReadEnd> end;
+    if (auto bytes = ReadIfPresent(dir, file)) {
         std::vector<int32_t> c;
         for (int f = first; f <= floors; ++f) c.push_back(counts[f]);
         auto slot = [&](std::size_t i) -> std::vector<R>& { return lists[first + i]; };
-        ReadCounted<R>(*bytes, file, c, slot, shortFile);
+        end = ReadCounted<R>(*bytes, c, slot, shortFile, fault.strict, beyond);
+        if (!end->sound)
+            Note(fault, file, Disagrees(against));
+        else if (end->more)
+            cutAgainst ? Note(fault, against, Disagrees(file)) : Note(fault, file, Disagrees(against));
     }
     if (missing)
         for (int f = first; f <= floors; ++f) lists[f].resize(static_cast<std::size_t>(counts[f]), *missing);
-    return bytes.has_value();
+    return end;
+}
+
+// The main list of a per-floor type; a missing file is named when the table counts entries of it.
+template <class R>
+std::optional<ReadEnd> ReadMain(Fault& fault, const fs::path& dir, const char* file, int first, int floors,
+                                const std::array<int32_t, kMaxFloors + 1>& counts, PerFloor<R>& lists,
+                                std::size_t beyond) {
+    const auto end = ReadPerFloor(fault, dir, file, first, floors, counts, lists, std::optional<R>(),
+                                  ShortFile::Broken, beyond);
+    if (fault.strict && !end &&
+        (beyond > 0 ||
+         std::any_of(counts.begin() + first, counts.begin() + floors + 1, [](int32_t n) { return n > 0; })))
+        Note(fault, file, kLstFileMissing);
+    return end;
 }
 
 template <class R>
@@ -92,41 +162,93 @@ std::array<int32_t, kMaxFloors + 1> Lengths(const PerFloor<R>& lists) {
     return n;
 }
 
-std::array<int32_t, kMaxFloors + 1> ColumnCounts(const SecNumTable& t, int floors) {
+// A count of the table; one out of range is named and read as 0.
+int32_t TableCount(Fault& fault, int32_t count) {
+    if (count >= 0 && count <= kMaxLstEntries) return count;
+    Note(fault, kSecNumFile, kLstCountOutOfRange);
+    return 0;
+}
+
+std::array<int32_t, kMaxFloors + 1> ColumnCounts(Fault& fault, const SecNumTable& t, int floors) {
     std::array<int32_t, kMaxFloors + 1> n{};
-    for (int f = 2; f <= floors; ++f) n[f] = t.Counts[SecNumTable::Column(f)];
+    for (int f = 2; f <= floors; ++f) n[f] = TableCount(fault, t.Counts[SecNumTable::Column(f)]);
     return n;
 }
 
-void CheckTableCount(int32_t count) {
-    if (count < 0 || count > kMaxLstEntries) throw BrokenList{kSecNumFile};
+// The records the table counts on the floors past `floors` of a per-floor type.
+std::size_t CountsBeyond(const SecNumTable& t, int floors, int (*slot)(int)) {
+    std::size_t n = 0;
+    for (int f = floors + 1; f <= kMaxFloors; ++f)
+        n += static_cast<std::size_t>(std::max(t.Counts[slot(f)], 0));
+    return n;
 }
 
-void ReadTables(LstData& d, const fs::path& dir) {
+// The files the count table counts, and the link flag that goes with them.
+constexpr std::array<const char*, 15> kCountedFiles{
+    kFootingLstFile,     kColumnLstFile,     kColumnHoopFile, kColumnAddFile, kBaseColumnLstFile,
+    kBaseColumnHoopFile, kBaseColumnAddFile, kGirderLstFile,  kNunoLstFile,   kRPlateLstFile,
+    kRPlateVoidFile,     kSlabLstFile,       kSlabVoidFile,   kWallLstFile,   kVoidSlabLstFile};
+
+// What is wrong with the count table; empty when it can be trusted. Without it only a folder
+// that has no list file yet (a new project) is sound.
+std::string TableFault(const fs::path& dir, const std::optional<std::string>& table) {
+    if (!table) {
+        const FolderListing listing(dir);
+        const bool lists =
+            std::ranges::any_of(kCountedFiles, [&](const char* f) { return listing.Find(f).has_value(); });
+        return lists ? kLstTableMissing : "";
+    }
+    return table->size() == SecNumTable::Size ? "" : kLstTableLength;
+}
+
+// The whole records of a file, counting a whole-building list when the table cannot be trusted.
+int32_t WholeRecords(const fs::path& dir, const char* file, std::size_t size) {
+    const auto bytes = ReadIfPresent(dir, file);
+    return bytes ? static_cast<int32_t>(std::min<std::size_t>(bytes->size() / size, kMaxLstEntries)) : 0;
+}
+
+// With `strict`, an untrusted table is named here and refuses every type read after it.
+void ReadTables(LstData& d, const fs::path& dir, bool strict) {
     auto flag = ReadIfPresent(dir, kLinkFlagFile);
     d.LinkFlag = flag && !flag->empty() ? static_cast<uint8_t>((*flag)[0]) : 0;
-    if (auto t = ReadIfPresent(dir, kSecNumFile)) {
+    const auto t = ReadIfPresent(dir, kSecNumFile);
+    if (t) {
         // A short table file fills the table from its start.
         std::size_t n = std::min(t->size(), SecNumTable::Size);
         std::memcpy(d.SecNum.Counts.data(), t->data(), n);
     } else {
         d.SecNum.Counts.fill(0);
     }
+    d.TableFault = strict ? TableFault(dir, t) : "";
+    if (d.TableFault.empty()) return;
+    Messages().Error(std::string(kLstDataBroken) + "\r\n" + kSecNumFile + "\r\n" + d.TableFault);
+    // What can be read without it: the whole records of each whole-building list.
+    auto& c = d.SecNum.Counts;
+    c[SecNumTable::kFooting] = WholeRecords(dir, kFootingLstFile, FootingLstRecord::Size);
+    c[SecNumTable::kRPlate] = WholeRecords(dir, kRPlateLstFile, RPlateLstRecord::Size);
+    c[SecNumTable::kSlab] = WholeRecords(dir, kSlabLstFile, SlabLstRecord::Size);
+    c[SecNumTable::kWall] = WholeRecords(dir, kWallLstFile, WallLstRecord::Size);
+    c[SecNumTable::kVoidSlab] = WholeRecords(dir, kVoidSlabLstFile, VoidSlabLstRecord::Size);
 }
 
 // Reads the base-column files as far as they go; the linkage builds the base columns of the
 // linked floors that they lack. `counts` by value: callers pass the data's own
-// BaseReadCount, which this sets to the records read.
-void ReadBaseColumns(LstData& d, const fs::path& dir, int floors,
+// BaseReadCount, which this sets to the records read. The companions follow the records of
+// BColumnLstNew2.tes: a companion that holds more than it names it as cut.
+void ReadBaseColumns(Fault& fault, LstData& d, const fs::path& dir, int floors,
                      const std::array<int32_t, kMaxFloors + 1> counts) {
     d.BaseReadCount.fill(0);
-    ReadPerFloor(dir, kBaseColumnLstFile, 2, floors, counts, d.BaseColumns,
-                 std::optional<BaseColumnLstRecord>(), ShortFile::Ends);
+    const auto main = ReadPerFloor(fault, dir, kBaseColumnLstFile, 2, floors, counts, d.BaseColumns,
+                                   std::optional<BaseColumnLstRecord>(), ShortFile::Ends,
+                                   CountsBeyond(d.SecNum, floors, SecNumTable::Column));
     d.BaseReadCount = Lengths(d.BaseColumns);
-    ReadPerFloor(dir, kBaseColumnHoopFile, 2, floors, d.BaseReadCount, d.BaseHoops,
-                 std::optional<BaseColumnHoopRecord>(BaseColumnHoopRecord{}), ShortFile::Ends);
-    ReadPerFloor(dir, kBaseColumnAddFile, 2, floors, d.BaseReadCount, d.BaseAdds,
-                 std::optional<BaseColumnAddRecord>(BaseColumnAddRecord{}), ShortFile::Ends);
+    const std::size_t beyond = main ? main->beyond : 0;
+    ReadPerFloor(fault, dir, kBaseColumnHoopFile, 2, floors, d.BaseReadCount, d.BaseHoops,
+                 std::optional<BaseColumnHoopRecord>(BaseColumnHoopRecord{}), ShortFile::Ends, beyond,
+                 kBaseColumnLstFile, true);
+    ReadPerFloor(fault, dir, kBaseColumnAddFile, 2, floors, d.BaseReadCount, d.BaseAdds,
+                 std::optional<BaseColumnAddRecord>(BaseColumnAddRecord{}), ShortFile::Ends, beyond,
+                 kBaseColumnLstFile, true);
 }
 
 void ClearKind(LstData& d, int32_t kind) {
@@ -169,60 +291,58 @@ void ClearKind(LstData& d, int32_t kind) {
     }
 }
 
-void ReadKind(LstData& d, const fs::path& dir, int32_t kind, int floors) {
+void ReadKind(Fault& fault, LstData& d, const fs::path& dir, int32_t kind, int floors) {
     const auto& c = d.SecNum.Counts;
     switch (kind) {
         case kLstFooting:
-            CheckTableCount(c[SecNumTable::kFooting]);
-            ReadWhole(dir, kFootingLstFile, c[SecNumTable::kFooting], d.Footings);
+            ReadWhole(fault, dir, kFootingLstFile, TableCount(fault, c[SecNumTable::kFooting]), d.Footings);
             break;
         case kLstColumn: {
-            auto counts = ColumnCounts(d.SecNum, floors);
-            for (int f = 2; f <= floors; ++f) CheckTableCount(counts[f]);
-            bool found = ReadPerFloor(dir, kColumnLstFile, 2, floors, counts, d.Columns);
+            const auto counts = ColumnCounts(fault, d.SecNum, floors);
+            const auto end = ReadMain(fault, dir, kColumnLstFile, 2, floors, counts, d.Columns,
+                                      CountsBeyond(d.SecNum, floors, SecNumTable::Column));
             d.BaseReadCount.fill(0);
-            if (found && FindFileNoCase(dir, kBaseColumnLstFile))
+            if (end && FindFileNoCase(dir, kBaseColumnLstFile))
                 for (int f = 2; f <= floors; ++f) d.BaseReadCount[f] = counts[f];
-            auto n = Lengths(d.Columns);
-            ReadPerFloor(dir, kColumnHoopFile, 2, floors, n, d.ColumnHoops,
-                         std::optional<ColumnHoopRecord>(ColumnHoopRecord{}));
-            ReadPerFloor(dir, kColumnAddFile, 2, floors, n, d.ColumnAdds,
-                         std::optional<ColumnAddRecord>(ColumnAddRecord{}));
+            const auto n = Lengths(d.Columns);
+            const std::size_t beyond = end ? end->beyond : 0;
+            ReadPerFloor(fault, dir, kColumnHoopFile, 2, floors, n, d.ColumnHoops,
+                         std::optional<ColumnHoopRecord>(ColumnHoopRecord{}), ShortFile::Broken, beyond,
+                         kColumnLstFile);
+            ReadPerFloor(fault, dir, kColumnAddFile, 2, floors, n, d.ColumnAdds,
+                         std::optional<ColumnAddRecord>(ColumnAddRecord{}), ShortFile::Broken, beyond,
+                         kColumnLstFile);
             break;
         }
         case kLstGirder: {
             std::array<int32_t, kMaxFloors + 1> counts{};
-            for (int f = 1; f <= floors; ++f) CheckTableCount(counts[f] = c[SecNumTable::Girder(f)]);
-            ReadPerFloor(dir, kGirderLstFile, 1, floors, counts, d.Girders);
+            for (int f = 1; f <= floors; ++f) counts[f] = TableCount(fault, c[SecNumTable::Girder(f)]);
+            const auto end = ReadMain(fault, dir, kGirderLstFile, 1, floors, counts, d.Girders,
+                                      CountsBeyond(d.SecNum, floors, SecNumTable::Girder));
             NunoLstName none;
             none.Name.text = kNoNuno;
-            ReadPerFloor(dir, kNunoLstFile, 1, floors, Lengths(d.Girders), d.Nunos,
-                         std::optional<NunoLstName>(none));
+            ReadPerFloor(fault, dir, kNunoLstFile, 1, floors, Lengths(d.Girders), d.Nunos,
+                         std::optional<NunoLstName>(none), ShortFile::Broken, end ? end->beyond : 0,
+                         kGirderLstFile);
             break;
         }
         case kLstRPlate:
-            CheckTableCount(c[SecNumTable::kRPlate]);
-            ReadWhole(dir, kRPlateLstFile, c[SecNumTable::kRPlate], d.RPlates);
-            ReadCompanion(dir, kRPlateVoidFile, d.RPlates.size(), d.RPlateVoids);
+            ReadWhole(fault, dir, kRPlateLstFile, TableCount(fault, c[SecNumTable::kRPlate]), d.RPlates);
+            ReadCompanion(fault, dir, kRPlateVoidFile, d.RPlates.size(), d.RPlateVoids, kRPlateLstFile);
             break;
         case kLstSlab:
-            CheckTableCount(c[SecNumTable::kSlab]);
-            ReadWhole(dir, kSlabLstFile, c[SecNumTable::kSlab], d.Slabs);
-            ReadCompanion(dir, kSlabVoidFile, d.Slabs.size(), d.SlabVoids);
+            ReadWhole(fault, dir, kSlabLstFile, TableCount(fault, c[SecNumTable::kSlab]), d.Slabs);
+            ReadCompanion(fault, dir, kSlabVoidFile, d.Slabs.size(), d.SlabVoids, kSlabLstFile);
             break;
         case kLstWall:
-            CheckTableCount(c[SecNumTable::kWall]);
-            ReadWhole(dir, kWallLstFile, c[SecNumTable::kWall], d.Walls);
+            ReadWhole(fault, dir, kWallLstFile, TableCount(fault, c[SecNumTable::kWall]), d.Walls);
             break;
-        case kLstBaseColumn: {
-            auto counts = ColumnCounts(d.SecNum, floors);
-            for (int f = 2; f <= floors; ++f) CheckTableCount(counts[f]);
-            ReadBaseColumns(d, dir, floors, counts);
+        case kLstBaseColumn:
+            ReadBaseColumns(fault, d, dir, floors, ColumnCounts(fault, d.SecNum, floors));
             break;
-        }
         case kLstVoidSlab:
-            CheckTableCount(c[SecNumTable::kVoidSlab]);
-            ReadWhole(dir, kVoidSlabLstFile, c[SecNumTable::kVoidSlab], d.VoidSlabs);
+            ReadWhole(fault, dir, kVoidSlabLstFile, TableCount(fault, c[SecNumTable::kVoidSlab]),
+                      d.VoidSlabs);
             break;
         default:
             break;
@@ -259,8 +379,10 @@ class SaveSet {
     AtomicFileSet& set_;
 };
 
-bool BrokenMessage(const BrokenList& b) {
-    Messages().Error(std::string(kLstDataBroken) + "\r\n" + b.file);
+// A strict read says what is wrong with the file too.
+bool BrokenMessage(const Fault& fault) {
+    const BrokenList& b = *fault.first;
+    Messages().Error(std::string(kLstDataBroken) + "\r\n" + b.file + (fault.strict ? "\r\n" + b.detail : ""));
     return false;
 }
 
@@ -376,30 +498,36 @@ bool ReadLstData(LstData& data, const fs::path& dir, int32_t kind) {
 
 namespace {
 
-// One member type's files after the tables; a refused read leaves its lists empty.
-bool ReadKindFiles(LstData& data, const fs::path& dir, int32_t kind, int32_t floors) {
+// One member type's files after the tables. A refused lenient read leaves its lists empty, a
+// strict one keeps what could be read; a table that cannot be trusted was named when it was
+// read, and refuses every type.
+bool ReadKindFiles(LstData& data, const fs::path& dir, int32_t kind, int32_t floors, bool strict) {
     floors = std::clamp(floors, 1, kMaxFloors);
     ClearKind(data, kind);
-    try {
-        ReadKind(data, dir, kind, floors);
-        return true;
-    } catch (const BrokenList& b) {
-        ClearKind(data, kind);
-        return BrokenMessage(b);
-    }
+    Fault fault{strict, {}};
+    ReadKind(fault, data, dir, kind, floors);
+    if (!data.TableFault.empty()) return false;
+    if (!fault) return true;
+    if (!strict) ClearKind(data, kind);
+    return BrokenMessage(fault);
 }
 
 }  // namespace
 
 bool ReadLstData(LstData& data, const fs::path& dir, int32_t kind, int32_t floors) {
-    ReadTables(data, dir);
-    return ReadKindFiles(data, dir, kind, floors);
+    ReadTables(data, dir, false);
+    return ReadKindFiles(data, dir, kind, floors, false);
 }
 
-void ReadLstTables(LstData& data, const fs::path& dir) { ReadTables(data, dir); }
+bool ReadLstDataToEdit(LstData& data, const fs::path& dir, int32_t kind) {
+    ReadTables(data, dir, true);
+    return ReadKindFiles(data, dir, kind, Building().FloorCount, true);
+}
+
+void ReadLstTables(LstData& data, const fs::path& dir) { ReadTables(data, dir, false); }
 
 bool ReadLstKind(LstData& data, const fs::path& dir, int32_t kind) {
-    return ReadKindFiles(data, dir, kind, Building().FloorCount);
+    return ReadKindFiles(data, dir, kind, Building().FloorCount, false);
 }
 
 bool WriteLstData(LstData& d, const fs::path& dir, int32_t kind) {
@@ -407,11 +535,9 @@ bool WriteLstData(LstData& d, const fs::path& dir, int32_t kind) {
     if (kind == kLstColumn) {
         // The base-column files on disk still hold BaseReadCount records per floor: the files
         // of this save are renamed into place only at the end.
-        try {
-            ReadBaseColumns(d, dir, Building().FloorCount, d.BaseReadCount);
-        } catch (const BrokenList& b) {
-            return BrokenMessage(b);
-        }
+        Fault fault{true, {}};
+        ReadBaseColumns(fault, d, dir, Building().FloorCount, d.BaseReadCount);
+        if (fault) return BrokenMessage(fault);
     }
     AtomicFileSet set;
     SaveSet save(dir, set);

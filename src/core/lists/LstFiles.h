@@ -47,6 +47,12 @@ inline constexpr const char* kSecNumFile = "SecNumLstNew2.tes";
 inline constexpr const char* kLinkFlagFile = "CBequal.tes";
 
 inline constexpr const char* kLstDataBroken = "リストデータが壊れています。";
+// What is wrong, after the name of the file.
+inline constexpr const char* kLstTableMissing = "ファイルがありません（リストのファイルはあります）。";
+inline constexpr const char* kLstTableLength = "ファイルの長さが正しくありません。";
+inline constexpr const char* kLstCountOutOfRange = "件数が範囲を超えています。";
+inline constexpr const char* kLstFileMissing = "ファイルがありません。";
+inline constexpr const char* kLstCountsDisagree = " の件数と合いません。";  // after the file that counts it
 
 // Entry indexes stay below 10000, the answer of a name search that found nothing.
 inline constexpr int32_t kMaxLstEntries = 10000;
@@ -76,6 +82,8 @@ struct LstData {
     // Base-column records per floor that BColumnLstNew2.tes holds as last read or written;
     // a column save reads the file back by these and nothing else.
     std::array<int32_t, kMaxFloors + 1> BaseReadCount{};
+    // What is wrong with the count table as last read; empty when it can be trusted.
+    std::string TableFault;
 };
 
 // The floors that have base columns linked to their columns: 2 .. basements + 2, within the
@@ -93,6 +101,14 @@ bool ReadLstData(LstData& data, const std::filesystem::path& dir, int32_t kind);
 // The same for a building of `floors` floors (1..kMaxFloors), as the files were written
 // before the floor counts changed.
 bool ReadLstData(LstData& data, const std::filesystem::path& dir, int32_t kind, int32_t floors);
+// The list window's read, before it may write the files back: ReadLstData, but a file that
+// holds more records than its counts (a base-column companion more than BColumnLstNew2.tes,
+// which is then named), or none where the table counts some, is refused too; a count table
+// missing while list files exist, or of another length than 824 bytes, is named and refuses
+// every type, whose whole-building lists then count the whole records of their files. The
+// message says what is wrong with the file it names, and a refused read keeps the whole
+// records read up to the fault.
+bool ReadLstDataToEdit(LstData& data, const std::filesystem::path& dir, int32_t kind);
 // ReadLstData in two steps, for several member types of a folder in a row: the link flag and
 // the count table once, then the files of each type as ReadLstData reads them.
 void ReadLstTables(LstData& data, const std::filesystem::path& dir);
@@ -103,7 +119,7 @@ bool ReadLstKind(LstData& data, const std::filesystem::path& dir, int32_t kind);
 // writes them too; base columns are written only as far as they line up with the column
 // counts. Throws FileError when a file cannot be written (nothing is renamed then);
 // false, with the message shown and nothing written, when the base-column files it must
-// read back are damaged.
+// read back are damaged (as ReadLstDataToEdit finds them).
 bool WriteLstData(LstData& data, const std::filesystem::path& dir, int32_t kind);
 // Writes the column group and, with `girders`, the girders and their continuous-footing names,
 // with the count table, as one set. The base columns are the ones in `data`, brought in line

@@ -51,12 +51,7 @@ bool LstPageReachable(int32_t kind) {
 }
 
 bool MayChangeLists(ListMenu& m) {
-    uint8_t& refused = m.ReadRefused[static_cast<std::size_t>(m.LstKind)];
-    if (!refused) return true;
-    if (Messages().Ask(kRefusedListQuestion, MsgButtons::YesNo, MsgResult::No) != MsgResult::Yes)
-        return false;
-    refused = 0;
-    return true;
+    return MayChangeRefusedData(m.ReadRefused[static_cast<std::size_t>(m.LstKind)], "リスト");
 }
 
 bool RegisterAndNext(ListMenu& m) { return StoreAndStepOn(m, kBaseColumnRegisteredLast); }

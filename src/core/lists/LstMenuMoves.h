@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/Messages.h"
+
 namespace tesk {
 
 struct ListMenu;
@@ -19,10 +21,7 @@ inline constexpr const char* kNoFoundationFloor = "柱では基礎階は設定�
 inline constexpr const char* kBaseColumnFloorRefused = "基礎柱の設定できません";
 inline constexpr const char* kCopyFloorEmpty = "この階には登録データがありません";
 inline constexpr const char* kCopyNameUnknown = "該当する名称が登録されていません";
-inline constexpr const char* kRefusedListQuestion =
-    "このリストのファイルは壊れていたため読み込めませんでした。\r\n"
-    "このままでは変更できません。リストを新しく作り直しますか？\r\n"
-    "（作り直すと壊れたファイルは上書きされます）";
+inline const std::string kRefusedListQuestion = RefusedReadQuestion("リスト");
 
 // Columns, girders and base columns have one list per floor.
 bool LstHasFloors(int32_t kind);

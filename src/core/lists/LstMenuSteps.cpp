@@ -105,7 +105,9 @@ void SaveLstPage(ListMenu& m) {
 void CloseListMenu(ListMenu& m) {
     SaveLstPage(m);
     AppState().LastMemberType = m.LstKind;
-    if (!FileExistsNoCase(m.Dir, kBaseColumnLstFile) || m.ReadRefused[kLstBaseColumn]) return;
+    if (!FileExistsNoCase(m.Dir, kBaseColumnLstFile) || m.ReadRefused[kLstBaseColumn] ||
+        !m.Data.TableFault.empty())
+        return;
     if (!SyncBaseColumnListsFromFiles(m.Data, m.Dir)) return;
     m.LstKind = kLstBaseColumn;
     WriteLstData(m.Data, m.Dir, kLstBaseColumn);

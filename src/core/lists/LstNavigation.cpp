@@ -1,8 +1,10 @@
 #include "core/lists/LstNavigation.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
+#include "core/base/Files.h"
 #include "core/base/Messages.h"
 #include "core/lists/ColumnLink.h"
 #include "core/lists/IronRowStore.h"
@@ -305,11 +307,24 @@ void GoToListEnd(ListMenu& m) {
     FetchLstEntry(m);
 }
 
+namespace {
+
+// A column save rewrites the base-column files from what they hold: damaged ones refuse the
+// columns too.
+bool BaseColumnFilesSound(const std::filesystem::path& dir) {
+    if (!FileExistsNoCase(dir, kBaseColumnLstFile)) return true;
+    const auto base = std::make_unique<LstData>();
+    return ReadLstDataToEdit(*base, dir, kLstBaseColumn);
+}
+
+}  // namespace
+
 bool OpenLstPage(ListMenu& m, int32_t kind) {
     m.LstKind = kind;
-    const bool read = kind == kLstBaseColumn ? SyncBaseColumnListsFromFiles(m.Data, m.Dir)
-                                             : ReadLstData(m.Data, m.Dir, kind);
-    m.ReadRefused[static_cast<std::size_t>(kind)] = read ? 0 : 1;
+    bool read = kind == kLstBaseColumn ? SyncBaseColumnListsFromFiles(m.Data, m.Dir)
+                                       : ReadLstDataToEdit(m.Data, m.Dir, kind);
+    if (read && kind == kLstColumn) read = BaseColumnFilesSound(m.Dir);
+    m.ReadRefused[static_cast<std::size_t>(kind)] = !read;
     FixLstFloor(m);
     GoToListEnd(m);
     return read;

@@ -84,9 +84,11 @@ std::optional<int32_t> StepListFloorUp(ListMenu& m);
 // LstIndex at the new-entry position of the current list (base columns: its last entry,
 // with the message when there is none), and that entry fetched.
 void GoToListEnd(ListMenu& m);
-// Turns the window to member type `kind`: its lists read from the work folder (base columns
-// linked to the columns), the floor fixed for the type and the list end fetched. False when
-// a file was refused (its message shown, that type's lists empty).
+// Turns the window to member type `kind`: its lists read from the work folder as the window
+// reads them (ReadLstDataToEdit; base columns linked to the columns), the floor fixed for the
+// type and the list end fetched. False, with ReadRefused set for the type, when a file was
+// refused (its message shown, the lists holding what could be read); the columns are refused
+// with damaged base-column files too, which their save rewrites.
 bool OpenLstPage(ListMenu& m, int32_t kind);
 
 }  // namespace tesk

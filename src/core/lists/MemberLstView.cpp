@@ -5,6 +5,7 @@
 #include "core/lists/ColumnLink.h"
 #include "core/lists/LstBarRows.h"
 #include "core/lists/LstEntry.h"
+#include "core/lists/LstMenuMoves.h"
 #include "core/state/ProjectState.h"
 
 namespace tesk {
@@ -42,7 +43,7 @@ void RereadLstKind(ListMenu& m, int32_t kind) {
     if (kind == kLstBaseColumn)
         SyncBaseColumnListsFromFiles(m.Data, m.Dir);
     else
-        ReadLstData(m.Data, m.Dir, kind);
+        ReadLstDataToEdit(m.Data, m.Dir, kind);
 }
 
 bool CheckDuplicateNames(const ListMenu& m) {
@@ -56,7 +57,7 @@ bool CheckDuplicateNames(const ListMenu& m) {
 }
 
 OverviewFill FillMemberGrid(ListMenu& m, MemberLstView& v) {
-    ReadLstData(m.Data, m.Dir, m.LstKind);
+    m.ReadRefused[static_cast<std::size_t>(m.LstKind)] = !ReadLstDataToEdit(m.Data, m.Dir, m.LstKind);
     OverviewFill fill;
     fill.FloorEnabled = OverviewPerFloor(m.LstKind);
     if (fill.FloorEnabled) {
@@ -93,6 +94,7 @@ void MarkCopyBlock(MemberLstView& v, const CellBlock& selected) {
 }
 
 void CopyMarkedBlock(ListMenu& m, MemberLstView& v) {
+    if (!MayChangeLists(m)) return;
     const int32_t kind = m.LstKind;
     const int32_t target = AppState().CurrentFloor;
     v.CopyTargetFloor = target;
@@ -113,6 +115,7 @@ void CopyMarkedBlock(ListMenu& m, MemberLstView& v) {
 }
 
 void EraseBlock(ListMenu& m, MemberLstView& v, const CellBlock& selected) {
+    if (!MayChangeLists(m)) return;
     v.Range = selected;
     const int32_t kind = m.LstKind;
     if (kind >= kLstFooting && kind <= kLstBaseColumn) {

@@ -53,10 +53,11 @@ bool OverviewPerFloor(int32_t kind);
 // A floor 1 becomes 2 for columns and base columns; base columns stop at basements + 2.
 void ApplyOverviewFloorRule(int32_t kind);
 // The type's lists anew from the work folder: base columns rebuilt from the columns, the
-// rest read. A refused file leaves the type's lists empty (its message shown).
+// rest read as the window reads them (ReadLstDataToEdit).
 void RereadLstKind(ListMenu& m, int32_t kind);
 
-// Reads the current type's files and gives what the window shows; sets the duplicate flag.
+// Reads the current type's files and gives what the window shows; sets the duplicate flag and
+// whether the read was refused.
 OverviewFill FillMemberGrid(ListMenu& m, MemberLstView& v);
 // Whether two entries of the list shown (per-floor types: of CurrentFloor) share a name.
 bool CheckDuplicateNames(const ListMenu& m);
@@ -69,10 +70,11 @@ void StepOverviewFloorDown(int32_t kind);
 void MarkCopyBlock(MemberLstView& v, const CellBlock& selected);
 // コピー先へコピー実行: the entries of the marked block of the source floor appended, with
 // their companions, to the list of the current floor, and the type's files written. Throws
-// FileError as WriteLstData; the caller refills.
+// FileError as WriteLstData; the caller refills. A refused type asks first (MayChangeLists).
 void CopyMarkedBlock(ListMenu& m, MemberLstView& v);
 // 抹消 実行: the entries inside `selected` of the list shown removed with their companions,
-// the files written and read back. Throws FileError as WriteLstData; the caller refills.
+// the files written and read back, after asking as the copy does. Throws FileError as
+// WriteLstData; the caller refills.
 void EraseBlock(ListMenu& m, MemberLstView& v, const CellBlock& selected);
 
 // What the member-list window does when the overview closes: the type re-read, the floor

@@ -201,11 +201,6 @@ bool ReadOptionFiles(OptCalState& s) {
     return !s.ReadRefused;
 }
 
-bool MayChangeOptionData(OptCalState& s) {
-    if (!s.ReadRefused) return true;
-    if (Messages().Ask(kOptRefusedQuestion, MsgButtons::YesNo, MsgResult::No) != MsgResult::Yes) return false;
-    s.ReadRefused = false;
-    return true;
-}
+bool MayChangeOptionData(OptCalState& s) { return MayChangeRefusedData(s.ReadRefused, "計算式"); }
 
 }  // namespace tesk

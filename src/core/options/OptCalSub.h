@@ -11,6 +11,7 @@
 
 #include "core/base/Canvas.h"
 #include "core/base/Formula.h"
+#include "core/base/Messages.h"
 #include "core/calc/CalcOptRecords.h"
 #include "core/options/Mice_Var.h"
 #include "core/shiyo/ShiyoRecords.h"
@@ -100,10 +101,7 @@ std::array<int32_t, kOptMemberTypes> CountsFromEntryFiles(const std::filesystem:
 // The count of the current member type; 0 outside 1..11.
 int32_t CurrentEntryCount(const OptCalState& s);
 
-inline constexpr const char* kOptRefusedQuestion =
-    "計算式のファイルが壊れているか見つからないため、読み込めた分だけを表示しています。\r\n"
-    "このままでは変更できません。この内容で作り直しますか？\r\n"
-    "（作り直すと壊れたファイルは上書きされます）";
+inline const std::string kOptRefusedQuestion = RefusedReadQuestion("計算式");
 
 // Writes the entry file of the current type, its section files for a miscellaneous group,
 // the count table and the stair sections as one commit. A failure is named in a message and

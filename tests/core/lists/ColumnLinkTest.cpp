@@ -203,7 +203,9 @@ TEST_F(ColumnLinkTest, DamagedBaseColumnFilesAreRefused) {
         LstData d;
         ASSERT_TRUE(ReadLstData(d, fresh.Path(), kLstColumn)) << c.what;
         EXPECT_FALSE(WriteLstData(d, fresh.Path(), kLstColumn)) << c.what;
-        EXPECT_EQ(shown.LastText(), std::string("リストデータが壊れています。\r\n") + c.file) << c.what;
+        EXPECT_EQ(
+            shown.LastText().rfind(std::string("リストデータが壊れています。\r\n") + c.file + "\r\n", 0), 0u)
+            << shown.LastText();
         EXPECT_FALSE(ReadLstData(d, fresh.Path(), kLstBaseColumn)) << c.what;
         EXPECT_TRUE(d.BaseColumns[2].empty()) << c.what;
         EXPECT_EQ(shown.shown.size(), 2u) << c.what;

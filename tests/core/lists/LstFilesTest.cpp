@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "core/base/Files.h"
 #include "core/lists/LstFiles.h"
@@ -161,6 +162,96 @@ TEST_F(LstFilesTest, BadCountsAreRefused) {
         EXPECT_FALSE(ReadLstData(d, fresh.Path(), c.kind)) << c.what;
         EXPECT_EQ(shown.LastText(), std::string("リストデータが壊れています。\r\n") + c.broken) << c.what;
         EXPECT_EQ(GetLstCount(d, c.kind, 2), 0) << c.what;
+    }
+}
+
+// A project as the list window writes it: two footings, columns on floors 2 and 3 (the linked
+// ones, so each gets its base column), a girder on floor 2.
+void WriteWindowProject(const std::filesystem::path& dir) {
+    LstData d;
+    d.Footings = {PatternRecord<FootingLstRecord>(1, "F1"), PatternRecord<FootingLstRecord>(2, "F2")};
+    test::AddColumn(d, 2, PatternRecord<ColumnLstRecord>(3, "C1"));
+    test::AddColumn(d, 2, PatternRecord<ColumnLstRecord>(4, "C2"));
+    test::AddColumn(d, 3, PatternRecord<ColumnLstRecord>(5, "C3"));
+    d.Girders[2] = {PatternRecord<GirderLstRecord>(6, "G1")};
+    d.Nunos[2].resize(1);
+    for (int32_t kind : {kLstFooting, kLstColumn, kLstGirder})
+        ASSERT_TRUE(WriteLstData(d, dir, kind)) << kind;
+}
+
+// The list window's read names the file and what is wrong with it, and keeps the whole records
+// it could read.
+TEST_F(LstFilesTest, TheWindowsReadNamesWhatIsWrongAndKeepsWhatItCouldRead) {
+    const std::string table = CountTable({{0, 2}, {2, 2}, {3, 1}, {102, 1}});
+    const auto disagrees = [](const char* file, const char* other) {
+        return std::string(file) + "\r\n" + other + kLstCountsDisagree;
+    };
+    struct Case {
+        const char* what;
+        const char* file;  // written as `bytes`; removed when bytes is nullopt
+        std::optional<std::string> bytes;
+        int32_t kind;
+        std::string named;  // the file and what is wrong with it
+        std::size_t kept;   // entries read (floor 2 of a per-floor type)
+    } const cases[] = {
+        {"table missing", kSecNumFile, std::nullopt, kLstFooting,
+         std::string(kSecNumFile) + "\r\n" + kLstTableMissing, 2},
+        {"table empty", kSecNumFile, "", kLstFooting, std::string(kSecNumFile) + "\r\n" + kLstTableLength, 2},
+        {"table short", kSecNumFile, table.substr(0, 400), kLstColumn,
+         std::string(kSecNumFile) + "\r\n" + kLstTableLength, 2},
+        {"table counts fewer", kSecNumFile, CountTable({{0, 1}}), kLstFooting,
+         disagrees(kFootingLstFile, kSecNumFile), 1},
+        {"table counts more", kSecNumFile, CountTable({{0, 3}}), kLstFooting,
+         disagrees(kFootingLstFile, kSecNumFile), 2},
+        {"a column's hoops cut", kColumnHoopFile, std::string(2 * ColumnHoopRecord::Size, '\0'), kLstColumn,
+         disagrees(kColumnHoopFile, kColumnLstFile), 2},
+        {"girder file missing", kGirderLstFile, std::nullopt, kLstGirder,
+         std::string(kGirderLstFile) + "\r\n" + kLstFileMissing, 0},
+        {"base-column file empty", kBaseColumnLstFile, "", kLstBaseColumn,
+         disagrees(kBaseColumnLstFile, kBaseColumnHoopFile), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir fresh;
+        WriteWindowProject(fresh.Path());
+        ASSERT_EQ(fresh.Read(kSecNumFile), table);
+        if (c.bytes)
+            fresh.Write(c.file, *c.bytes);
+        else
+            std::filesystem::remove(fresh / c.file);
+        test::ScriptedMessages shown;
+        LstData d;
+        EXPECT_FALSE(ReadLstDataToEdit(d, fresh.Path(), c.kind));
+        ASSERT_EQ(shown.shown.size(), 1u);
+        EXPECT_EQ(shown.LastText(), std::string(kLstDataBroken) + "\r\n" + c.named);
+        EXPECT_EQ(static_cast<std::size_t>(GetLstCount(d, c.kind, 2)), c.kept);
+        // Each entry keeps one record of each companion.
+        EXPECT_EQ(d.ColumnHoops[2].size(), d.Columns[2].size());
+        EXPECT_EQ(d.BaseHoops[2].size(), d.BaseColumns[2].size());
+        EXPECT_EQ(d.Nunos[2].size(), d.Girders[2].size());
+    }
+}
+
+// A new project, one the window wrote, and one whose building lost floors since are read
+// without a word.
+TEST_F(LstFilesTest, SoundFoldersReadWithoutAWord) {
+    struct Case {
+        const char* what;
+        bool written;
+        int32_t floors;
+    } const cases[] = {{"new project", false, 5}, {"written", true, 5}, {"floors 3 and up gone", true, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir fresh;
+        if (c.written) WriteWindowProject(fresh.Path());
+        Building().FloorCount = c.floors;
+        test::ScriptedMessages shown;
+        for (int32_t kind = kLstFooting; kind <= kLstVoidSlab; ++kind) {
+            LstData d;
+            EXPECT_TRUE(ReadLstDataToEdit(d, fresh.Path(), kind)) << kind;
+        }
+        EXPECT_TRUE(shown.shown.empty()) << shown.LastText();
+        Building().FloorCount = 5;
     }
 }
 

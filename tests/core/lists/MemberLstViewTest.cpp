@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/lists/LstEntry.h"
+#include "core/lists/LstMenuMoves.h"
 #include "core/lists/MemberLstView.h"
 #include "core/state/ProjectState.h"
 #include "support/ListFixtures.h"
@@ -204,6 +205,27 @@ TEST_F(MemberLstViewTest, EraseInsideTheListKeepsTheOthersInOrder) {
     Footings(6);
     EraseBlock(m, v, {1, 1, 2, 3});  // entries 1 and 2
     EXPECT_EQ(FootingFile(), (std::vector<std::string>{"F0", "F3", "F4", "F5"}));
+}
+
+// A list the overview found damaged shows what could be read; its copy and erase ask first,
+// and No writes nothing.
+TEST_F(MemberLstViewTest, ADamagedListIsCopiedOrErasedOnlyAfterAgreeing) {
+    Footings(6);
+    const std::string table = test::CountTable({{0, 4}});  // two footings beyond the count
+    dir.Write(kSecNumFile, table);
+    const std::string footings = dir.Read(kFootingLstFile);
+    EXPECT_EQ(FillMemberGrid(m, v).Count, 4);
+    EXPECT_TRUE(m.ReadRefused[kLstFooting]);
+    MarkCopyBlock(v, {1, 1, 1, 2});
+    CopyMarkedBlock(m, v);
+    EXPECT_EQ(messages.LastText(), kRefusedListQuestion);
+    EraseBlock(m, v, {1, 1, 1, 2});
+    EXPECT_EQ(messages.LastText(), kRefusedListQuestion);
+    EXPECT_EQ(dir.Read(kFootingLstFile), footings);
+    EXPECT_EQ(dir.Read(kSecNumFile), table);
+    messages.Answer({MsgResult::Yes});
+    EraseBlock(m, v, {1, 1, 1, 2});  // entries 0 and 1 of the four read
+    EXPECT_EQ(FootingFile(), (std::vector<std::string>{"F2", "F3"}));
 }
 
 TEST_F(MemberLstViewTest, ReturningToTheListWindowRereadsAndStandsAfterTheLastEntry) {

@@ -12,6 +12,12 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/base/Files.h"
 #include "core/lists/LstFiles.h"
@@ -83,6 +89,18 @@ class ListMenuGui : public ::testing::Test {
         std::vector<std::string> items;
         for (int i = 0; i < box->count(); ++i) items.push_back(box->itemText(i).toStdString());
         return items;
+    }
+
+    // The work folder becomes `project`, a copy of `work` whose `file` holds `bytes` (is removed
+    // without them).
+    void UseDamagedCopy(const test::TempDir& project, const char* file,
+                        const std::optional<std::string>& bytes) {
+        AppState().WorkDir = project.Path();
+        std::filesystem::copy(work.Path(), project.Path());
+        if (bytes)
+            project.Write(file, *bytes);
+        else
+            std::filesystem::remove(project / file);
     }
 
     test::ListGlobals globals{3, 0, 2};
@@ -360,6 +378,157 @@ TEST_F(ListMenuGui, ADamagedListChangesOnlyWhenStartedAfresh) {
     ASSERT_TRUE(ReadLstData(read, work.Path(), kLstGirder));
     ASSERT_EQ(read.Girders[1].size(), 1u);
     EXPECT_EQ(read.Girders[1][0].Name.text, "FG5");
+}
+
+// The bytes of every file of `dir` by name.
+std::map<std::string, std::string> FilesOf(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        files[e.path().filename().string()] = test::ReadFile(e.path());
+    return files;
+}
+
+// The names of the files added, removed or changed between two snapshots.
+std::vector<std::string> ChangedFiles(const std::map<std::string, std::string>& before,
+                                      const std::map<std::string, std::string>& after) {
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : after)
+        if (auto it = before.find(name); it == before.end() || it->second != bytes) changed.push_back(name);
+    for (const auto& [name, bytes] : before)
+        if (!after.contains(name)) changed.push_back(name);
+    return changed;
+}
+
+// A project with a file of every kind as the window writes them: two footings, columns on
+// floors 2 and 3 (base columns on floor 2, the linked one), the girders and empty lists; each
+// kind written twice, so that a save of what it reads gives the same bytes.
+void WriteColumnsAndFootings(const std::filesystem::path& dir) {
+    LstData data;
+    ReadLstTables(data, dir);
+    ASSERT_TRUE(ReadLstKind(data, dir, kLstGirder));
+    data.Footings = {test::Named<FootingLstRecord>("F1"), test::Named<FootingLstRecord>("F2")};
+    test::AddColumn(data, 2, test::Named<ColumnLstRecord>("C1"));
+    test::AddColumn(data, 2, test::Named<ColumnLstRecord>("C2"));
+    test::AddColumn(data, 3, test::Named<ColumnLstRecord>("C3"));
+    for (int round = 0; round < 2; ++round)
+        for (int32_t kind = kLstFooting; kind <= kLstBaseColumn; ++kind) {
+            if (round == 1) {
+                ASSERT_TRUE(ReadLstDataToEdit(data, dir, kind)) << kind;
+            }
+            ASSERT_TRUE(WriteLstData(data, dir, kind)) << kind;
+        }
+}
+
+// A damaged count table or base-column file is named on every page the user turns to, and
+// neither typing on a refused page nor closing changes a byte of any file.
+TEST_F(ListMenuGui, DamagedListsOpenAndCloseLeavingEveryFileAsItWas) {
+    WriteColumnsAndFootings(work.Path());
+    const std::string table = test::ReadFile(work / kSecNumFile);
+    const std::vector<int32_t> every{kLstFooting, kLstColumn, kLstGirder,    kLstRPlate,
+                                     kLstSlab,    kLstWall,   kLstBaseColumn};
+    struct Case {
+        const char* what;
+        const char* file;  // removed when bytes is nullopt
+        std::optional<std::string> bytes;
+        const char* named;              // the file the messages name
+        std::vector<int32_t> refused;   // the pages refused
+        std::vector<std::string> kept;  // the files that keep their bytes; empty: every file
+    } const cases[] = {
+        {"table missing", kSecNumFile, std::nullopt, kSecNumFile, every, {}},
+        {"table empty", kSecNumFile, "", kSecNumFile, every, {}},
+        {"table short", kSecNumFile, table.substr(0, 412), kSecNumFile, every, {}},
+        // The sound pages save what they show, which may differ from the fixture's bytes.
+        {"table disagreeing",
+         kSecNumFile,
+         test::CountTable({{0, 1}, {2, 2}, {3, 1}, {101, 2}, {102, 1}}),
+         kFootingLstFile,
+         {kLstFooting},
+         {kFootingLstFile, kSecNumFile}},
+        {"base-column file empty",
+         kBaseColumnLstFile,
+         "",
+         kBaseColumnLstFile,
+         {kLstColumn, kLstBaseColumn},
+         {kBaseColumnLstFile, kBaseColumnHoopFile, kBaseColumnAddFile, kColumnLstFile, kColumnHoopFile,
+          kColumnAddFile}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir project;
+        UseDamagedCopy(project, c.file, c.bytes);
+        const auto before = FilesOf(project.Path());
+        const auto refused = [&](int32_t kind) { return std::ranges::count(c.refused, kind) > 0; };
+        // Whether a message shown since `from` names the file.
+        const auto named = [&](std::size_t from) {
+            for (std::size_t i = from; i < messages.shown.size(); ++i)
+                if (messages.shown[i].text.find(c.named) != std::string::npos) return true;
+            return false;
+        };
+        messages.shown.clear();
+        AppState().LastMemberType = kLstFooting;
+        {
+            TListMenu form;
+            ASSERT_TRUE(ShowActive(&form));
+            EXPECT_EQ(named(0), refused(kLstFooting));
+            if (refused(kLstFooting)) {
+                // A typed name asks first; No keeps everything.
+                QLineEdit* name = Find<QComboBox>(form, "cbLstName")->lineEdit();
+                ClickAt(name, name->rect().center());
+                name->selectAll();
+                TypeText(QStringLiteral("F9"));
+                TypeKey(Qt::Key_Return);
+                EXPECT_EQ(messages.LastText(), kRefusedListQuestion);
+            }
+            QTabBar* tabs = Find<QTabWidget>(form, "pcListControl")->tabBar();
+            for (int32_t kind = kLstColumn; kind <= kLstBaseColumn; ++kind) {
+                const std::size_t from = messages.shown.size();
+                ClickAt(tabs, tabs->tabRect(kind - 1).center());
+                EXPECT_EQ(form.State().LstKind, kind);
+                EXPECT_EQ(named(from), refused(kind)) << kind << " " << messages.LastText();
+            }
+            form.close();
+        }
+        std::vector<std::string> changed = ChangedFiles(before, FilesOf(project.Path()));
+        if (!c.kept.empty())
+            std::erase_if(changed, [&](const std::string& f) { return std::ranges::count(c.kept, f) == 0; });
+        EXPECT_EQ(changed, std::vector<std::string>{});
+    }
+}
+
+// Yes to the question goes on with what could be read: the next save writes it.
+TEST_F(ListMenuGui, GoingOnWithADamagedListWritesWhatWasRead) {
+    WriteColumnsAndFootings(work.Path());
+    struct Case {
+        const char* what;
+        std::optional<std::string> table;
+        std::vector<std::string> written;
+    } const cases[] = {
+        {"table missing", std::nullopt, {"F1", "F2", "F9"}},
+        {"table disagreeing", test::CountTable({{0, 1}, {2, 2}, {3, 1}, {101, 2}, {102, 1}}), {"F1", "F9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir project;
+        UseDamagedCopy(project, kSecNumFile, c.table);
+        AppState().LastMemberType = kLstFooting;
+        {
+            TListMenu form;
+            ASSERT_TRUE(ShowActive(&form));
+            QLineEdit* name = Find<QComboBox>(form, "cbLstName")->lineEdit();
+            ClickAt(name, name->rect().center());
+            name->selectAll();
+            messages.Answer({MsgResult::Yes});
+            TypeText(QStringLiteral("F9"));
+            TypeKey(Qt::Key_Return);
+            EXPECT_EQ(Find<QLabel>(form, "lblMax")->text().toStdString(), std::to_string(c.written.size()));
+            form.close();
+        }
+        LstData read;
+        ASSERT_TRUE(ReadLstDataToEdit(read, project.Path(), kLstFooting)) << messages.LastText();
+        std::vector<std::string> names;
+        for (const auto& f : read.Footings) names.push_back(f.Name.text);
+        EXPECT_EQ(names, c.written);
+    }
 }
 
 TEST_F(ListMenuGui, ControlsFollowThePage) {

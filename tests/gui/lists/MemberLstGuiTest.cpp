@@ -208,15 +208,15 @@ TEST_F(MemberLstGui, ACancelledConfirmationPrintsNothing) {
     EXPECT_FALSE(std::filesystem::exists(PrintFolder() / "リスト一覧.pdf"));
 }
 
-TEST_F(MemberLstGui, ADamagedListFileShowsItsMessageAndAnEmptyList) {
+TEST_F(MemberLstGui, ADamagedListFileShowsItsMessageAndWhatCouldBeRead) {
     work.Write(kSecNumFile, test::CountTable({{SecNumTable::kWall, 5}}));
-    work.Write(kWallLstFile, RecordImage(WallLstRecord{}));  // one record of five
+    work.Write(kWallLstFile, RecordImage(test::Named<WallLstRecord>("W1")));  // one record of five
     m.LstKind = kLstWall;
     form.show();
-    EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{std::string(kLstDataBroken) + "\r\n" + kWallLstFile});
-    EXPECT_EQ(Text("edRegNum"), "0");
-    EXPECT_EQ(Cell(0, 0), "");
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{std::string(kLstDataBroken) + "\r\n" + kWallLstFile +
+                                                         "\r\n" + kSecNumFile + kLstCountsDisagree});
+    EXPECT_EQ(Text("edRegNum"), "1");
+    EXPECT_EQ(Cell(0, 0), "W1");
 }
 
 }  // namespace
