@@ -94,7 +94,8 @@ void RecordingCanvas::Polyline(const std::vector<CanvasPoint>& points) {
 
 void RecordingCanvas::TextOut(int x, int y, std::string_view text) {
     texts.emplace_back(text);
-    textBoxes.push_back({x, y, TextWidth(text), TextHeight(text), font.size, std::string(text)});
+    textBoxes.push_back({x, y, TextWidth(text), TextHeight(text), font.size, std::string(text),
+                         brush.style == BrushStyle::Solid});
     Record("text " + std::to_string(x) + "," + std::to_string(y) + " \"" + std::string(text) + "\" font " +
            std::to_string(font.size) + " " + Hex(font.color) +
            (font.escapement ? " esc " + std::to_string(font.escapement) : std::string()));

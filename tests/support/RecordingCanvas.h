@@ -10,10 +10,12 @@
 
 namespace tesk::test {
 
-// A text as it was drawn: its place, its extent in the font it was drawn in, and that font's size.
+// A text as it was drawn: its place, its extent in the font it was drawn in, that font's size and
+// whether the brush's ground was painted behind it.
 struct RecordedText {
     int x = 0, y = 0, width = 0, height = 0, size = 0;
     std::string text;
+    bool grounded = false;
 };
 
 class RecordingCanvas : public Canvas {

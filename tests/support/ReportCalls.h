@@ -2,8 +2,6 @@
 // The report pages drawn on the recording canvas, and looks at the calls they made.
 
 #include <algorithm>
-#include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -28,37 +26,6 @@ inline bool HasCall(const std::vector<std::string>& calls, const std::string& ca
 inline bool HasCallWith(const std::vector<std::string>& calls, const std::string& part) {
     return std::any_of(calls.begin(), calls.end(),
                        [&](const std::string& c) { return c.find(part) != std::string::npos; });
-}
-
-// The recorded figures (texts of digits, "," and "." with blanks in front, a "%" after) that a
-// vertical rule runs through: the stroke of a recorded vertical line crosses the figure's
-// extent at the middle of its height, in the metrics of a recording canvas of `ppi`.
-inline std::vector<std::string> FiguresOnVerticalRules(const std::vector<std::string>& calls, int ppi) {
-    struct Rule {
-        int x, top, bottom, width;
-    };
-    std::vector<Rule> rules;
-    for (const std::string& call : calls) {
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0, w = 0;
-        if (std::sscanf(call.c_str(), "line %d,%d %d,%d pen %*x w%d", &x1, &y1, &x2, &y2, &w) == 5 &&
-            x1 == x2)
-            rules.push_back({x1, std::min(y1, y2), std::max(y1, y2), w});
-    }
-    static const std::regex figure(R"re(text (\d+),(\d+) "( *-?[0-9,]*[0-9](\.[0-9]+)?%?)" font (\d+) .*)re");
-    std::vector<std::string> crossed;
-    for (const std::string& call : calls) {
-        std::smatch m;
-        if (!std::regex_match(call, m, figure)) continue;
-        const int x = std::stoi(m[1]), y = std::stoi(m[2]), size = std::stoi(m[5]);
-        const int right = x + static_cast<int>(m[3].length()) * size * ppi / 144;
-        const int middle = y + size * ppi / 144;
-        for (const Rule& r : rules)
-            if (r.top < middle && middle < r.bottom && r.x + r.width / 2 >= x && r.x - r.width / 2 < right) {
-                crossed.push_back(call);
-                break;
-            }
-    }
-    return crossed;
 }
 
 // The recorded text call at (x, y) in black.

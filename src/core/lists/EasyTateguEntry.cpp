@@ -559,19 +559,23 @@ void EasyTategu_PrintPage(Canvas& canvas, const std::vector<EasyTateguCells>& ro
         canvas.MoveTo(kLeft, top + k * rowH);
         canvas.LineTo(w - 1, top + k * rowH);
     }
+    // The texts come after the rules: without a ground, and 5 short of the next rule, a long
+    // one in a smaller font.
+    canvas.brush.style = BrushStyle::Clear;
     canvas.TextOut(210, top - top / 6, "建具一括入力　");
     canvas.TextOut(210, bottom + top / 75, projectName);
     canvas.TextOut(w / 5 * 4, bottom + top / 75, kEasyTateguTitle);
+    const auto cell = [&](int k, int inset, int y, std::string_view text) {
+        TextOutWithin(canvas, kLeft + k * colW + inset, y, colW - inset - 5, text);
+    };
     for (int k = 0; k < kEasyColumns; ++k)
-        canvas.TextOut(kLeft + k * colW + 10, top + top / 30,
-                       kEasyTateguPrintHeaders[static_cast<std::size_t>(k)]);
+        cell(k, 10, top + top / 30, kEasyTateguPrintHeaders[static_cast<std::size_t>(k)]);
     const int first = page * kEasyRowsPerPage;
     const int last = std::min(static_cast<int>(rows.size()), first + kEasyRowsPerPage);
     for (int d = first; d < last; ++d) {
         const int y = top + (d % kEasyRowsPerPage + 1) * rowH + top / 60;
         for (int k = 0; k < kEasyColumns; ++k)
-            canvas.TextOut(kLeft + k * colW + 5, y,
-                           LeftPad(rows[static_cast<std::size_t>(d)][static_cast<std::size_t>(k)], 8));
+            cell(k, 5, y, LeftPad(rows[static_cast<std::size_t>(d)][static_cast<std::size_t>(k)], 8));
     }
 }
 

@@ -18,6 +18,7 @@
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/TextExtents.h"
 
 namespace tesk {
 namespace {
@@ -380,10 +381,10 @@ TEST(CheckPrint, EveryFieldStaysInsideItsColumn) {
             const test::RecordedText& t = page.textBoxes[i];
             const int column = (t.x - 200) / k.columnWidth;
             EXPECT_EQ(t.x, 205 + column * k.columnWidth) << t.text;
-            EXPECT_LE(t.x + t.width, 200 + (column + 1) * k.columnWidth - 5) << t.text;
             const bool padded = t.text.front() == ' ';
             EXPECT_EQ(t.size, padded ? k.nameSize : k.kind == CheckPrint::Collation ? 8 : 7) << t.text;
         }
+        EXPECT_EQ(test::TextsOnVerticalRules(page, 5), std::vector<std::string>{});
         EXPECT_EQ(page.font.size, k.kind == CheckPrint::Collation ? 8 : 7);
     }
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/lists/EasyTateguEntry.h"
 #include "core/lists/LstFiles.h"
 #include "support/ListFixtures.h"
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/TextExtents.h"
 
 namespace tesk {
 namespace {
@@ -502,7 +505,7 @@ TEST(EasyTateguPrint, PageLayout) {
     EXPECT_EQ(c[46], "text 210,780 \"物件A\" font 8 000000");
     EXPECT_EQ(c[47], "text 800,780 \"建具一括入力\" font 8 000000");
     EXPECT_EQ(c[48], "text 210,103 \"No\" font 8 000000");
-    EXPECT_EQ(c[62], "text 952,103 \"鉄筋控除\" font 8 000000");
+    EXPECT_EQ(c[62], "text 952,103 \"鉄筋控除\" font 7 000000");  // 8 bytes: 42 at 8 points, 37 at 7
     EXPECT_EQ(c[63], "text 205,122 \"       1\" font 8 000000");
     EXPECT_EQ(c[64], "text 258,122 \"     W12\" font 8 000000");
     EXPECT_EQ(c[71], "text 629,122 \"   本4.2\" font 8 000000");
@@ -512,6 +515,24 @@ TEST(EasyTateguPrint, PageLayout) {
     EasyTategu_PrintPage(page1, rows, 1, "物件A");
     ASSERT_EQ(page1.calls.size(), 1u + 14 + 30 + 3 + 15 + 15);
     EXPECT_EQ(page1.calls[63], "text 205,122 \"      31\" font 8 000000");
+}
+
+// Columns 53 wide: a header from 10 right of its rule has 53 - 15 = 38, a cell from 5 has 43. A
+// byte of n points is n x 96 / 144 wide: "コンクリ控除", 12 bytes, is 64 at 8 points and 32 at 4;
+// a padded cell, 8 bytes, 42 at 8.
+TEST(EasyTateguPrint, TextsStayInsideTheirCellsWithoutAGround) {
+    std::vector<EasyTateguCells> rows(1);
+    for (std::string& cell : rows[0]) cell = "本4.2";
+    test::RecordingCanvas page;
+    EasyTategu_PrintPage(page, rows, 0, "物件A");
+    EXPECT_EQ(test::TextsOnVerticalRules(page, 5), std::vector<std::string>{});
+    EXPECT_TRUE(std::none_of(page.textBoxes.begin(), page.textBoxes.end(),
+                             [](const test::RecordedText& t) { return t.grounded; }));
+    EXPECT_NE(std::find(page.calls.begin(), page.calls.end(), "text 846,103 \"コンクリ控除\" font 4 000000"),
+              page.calls.end());
+    EXPECT_NE(std::find(page.calls.begin(), page.calls.end(), "text 947,122 \"   本4.2\" font 8 000000"),
+              page.calls.end());
+    EXPECT_EQ(page.font.size, 8);
 }
 
 }  // namespace

@@ -206,11 +206,11 @@ TEST_F(LstPrintTest, PaddedFiguresKeepTheMarginBeforeTheNextRule) {
             const int column = (t.x - k.left) / k.columnWidth;
             ASSERT_GE(column, k.firstFigure) << t.text;
             EXPECT_EQ(t.x, k.left + column * k.columnWidth + 2) << t.text;
-            EXPECT_LE(t.x + t.width, k.left + (column + 1) * k.columnWidth - 2) << t.text;
             EXPECT_EQ(t.size, k.size) << t.text;
             ++figures;
         }
         EXPECT_GE(figures, 10) << k.kind;
+        EXPECT_EQ(test::TextsOnVerticalRules(c, 2), std::vector<std::string>{}) << k.kind;
         EXPECT_TRUE(std::any_of(c.textBoxes.begin(), c.textBoxes.end(), [](const test::RecordedText& t) {
             return t.text == "  12.500";
         })) << k.kind;
@@ -440,7 +440,7 @@ TEST_F(LstPrintTest, EveryTextStaysInsideItsCell) {
     PrintLstRebar(m, 2, kLstColumn, pages);
     ASSERT_EQ(pages.size(), 5u);
     for (const LstPrintPage& p : pages)
-        EXPECT_EQ(test::TextsOverColumnLines(Draw(p)), std::vector<std::string>{}) << p.Kind;
+        EXPECT_EQ(test::TextsOnVerticalRules(Draw(p)), std::vector<std::string>{}) << p.Kind;
 }
 
 class AddPartPrintTest : public LstPrintTest {

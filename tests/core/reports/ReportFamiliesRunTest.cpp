@@ -11,6 +11,7 @@
 #include "core/results/LevelTotals.h"
 #include "support/MemoReportFixture.h"
 #include "support/ReportCalls.h"
+#include "support/TextExtents.h"
 
 namespace tesk {
 namespace {
@@ -236,7 +237,8 @@ TEST_F(ReportFamiliesRunTest, TheTotalsPrintsOfFortyFloorsKeepEveryFigureInsideI
     for (const MemoPageDrawer& page : run.Pages) {
         test::RecordingCanvas c(3310, 2380, 288);
         page(c);
-        for (const std::string& call : test::FiguresOnVerticalRules(c.calls, 288)) crossed.push_back(call);
+        for (const std::string& text : test::TextsOnVerticalRules(c, 0, test::IsFigure))
+            crossed.push_back(text);
         shrunk = shrunk || HasCall(c.calls, test::TextCall(84 * 5 + 6, 58 * 17 + 205, "1,373,200.00", 6));
     }
     EXPECT_EQ(crossed, std::vector<std::string>{});

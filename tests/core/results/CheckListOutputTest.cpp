@@ -139,7 +139,7 @@ TEST_F(CheckListOutputTest, EveryTextStaysInsideItsCell) {
     ASSERT_TRUE(concrete);
     for (const CheckTable& t : {sizes, counts, *concrete}) {
         const test::RecordingCanvas c = Draw(CheckListPages(t, "物件"), 0);
-        EXPECT_EQ(test::TextsOverColumnLines(c), std::vector<std::string>{}) << static_cast<int>(t.Kind);
+        EXPECT_EQ(test::TextsOnVerticalRules(c), std::vector<std::string>{}) << static_cast<int>(t.Kind);
     }
     // "壁(開口控除)", 12 bytes at 16 / 3 a point: 64 wide at 8, 48 at 6, in 440 - 1 - 386 = 53;
     // the next heading in 8 again.

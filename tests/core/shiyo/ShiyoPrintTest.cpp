@@ -6,6 +6,7 @@
 #include "core/shiyo/ShiyoPrint.h"
 #include "core/state/ProjectState.h"
 #include "support/RecordingCanvas.h"
+#include "support/TextExtents.h"
 
 namespace tesk {
 namespace {
@@ -119,12 +120,9 @@ TEST_F(ShiyoPrintTest, EveryCaptionStaysInsideItsColumn) {
         };
         PrintShiyoMemberPage(page, data, 1, k.page, 0, grid);
         ASSERT_GT(page.textBoxes.size(), 20u);
+        EXPECT_EQ(test::TextsOnVerticalRules(page, 5), std::vector<std::string>{});
         bool longestSeen = false;
-        for (std::size_t i = 1; i < page.textBoxes.size(); ++i) {  // the title stands over the frame
-            const test::RecordedText& t = page.textBoxes[i];
-            const int column = (t.x - 2) / 291;
-            EXPECT_GE(t.x, 2 + 291 * column + 5) << t.text;
-            EXPECT_LE(t.x + t.width, 2 + 291 * (column + 1) - 5) << t.text;
+        for (const test::RecordedText& t : page.textBoxes) {
             if (t.text == k.longest) {
                 longestSeen = true;
                 EXPECT_EQ(t.size, k.size) << t.text;

@@ -212,8 +212,7 @@ TEST_F(CalcMenuGuiTest, TheDataCheckModeCollatesAtOnceAndPrintsTheGridToAPdf) {
     const fs::path pdf = PrintFolder() / "データ照合.pdf";
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_EQ(test::PdfPageCount(pdf), 1);
-    // Known still: a column line of the grid runs through these two.
-    EXPECT_EQ(test::PdfWordsOnRuledLines(pdf), (std::vector<std::string>{"page 1: 柱", "page 1: C1"}));
+    EXPECT_EQ(test::PdfWordsOnRuledLines(pdf), std::vector<std::string>{});
     const std::string text = test::PdfText(pdf);
     EXPECT_NE(text.find("C1"), std::string::npos) << text;
     EXPECT_NE(text.find("試験物件"), std::string::npos) << text;

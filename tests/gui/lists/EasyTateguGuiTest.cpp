@@ -284,8 +284,7 @@ TEST_F(EasyTateguGui, WithoutAPrinterThePagesGoIntoAPdfInTheDocumentsFolder) {
     const auto pdf = PrintFolder() / "建具一括入力.pdf";
     EXPECT_EQ(messages.LastText(), PdfFallbackText(pdf));
     EXPECT_EQ(test::PdfPageCount(pdf), 1);
-    // Known still: the ground of the padded count breaks the column line before it.
-    EXPECT_EQ(test::PdfWordsOnRuledLines(pdf), std::vector<std::string>{"page 1: 本4.2"});
+    EXPECT_EQ(test::PdfWordsOnRuledLines(pdf), std::vector<std::string>{});
     const std::string text = test::PdfText(pdf);
     for (const char* expected : {"建具一括入力", "試験物件", "コンクリ控除", "W12", "W18", "本4"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
