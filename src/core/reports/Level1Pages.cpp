@@ -34,6 +34,11 @@ void Put(ReportPage& p, ReportX x, int32_t line, int32_t size, std::string text)
     p.Text(x, line, kMod, true, size, std::move(text));
 }
 
+// A formula or a figure of a member's row: a long one is drawn smaller inside its cell.
+void PutInCell(ReportPage& p, ReportX x, int32_t line, std::string text) {
+    p.Figure(x, line, kMod, true, 8, std::move(text));
+}
+
 }  // namespace
 
 std::vector<Level1Record> Level1Selection(const std::vector<Level1Record>& rows, const Level1Items& items) {
@@ -105,10 +110,10 @@ std::optional<std::vector<ReportPage>> PrintLevel1(TCalcMenu& menu, int32_t floo
             Put(p, {0}, j, 8, r.ItemName.Text());
             Put(p, {1}, j, 8, r.Kind.Text());
             Put(p, {2, 2}, j, 8, LeftPad(r.Dia.Text(), 5));
-            Put(p, {3}, j, 8, r.Formula.Text());
-            Put(p, {7}, j, 8, r.Count.Text());
-            Put(p, {8}, j, 8, r.Value.Text());
-            Put(p, {9}, j, 8, r.Weld.Text());
+            PutInCell(p, {3}, j, r.Formula.Text());
+            PutInCell(p, {7}, j, r.Count.Text());
+            PutInCell(p, {8}, j, r.Value.Text());
+            PutInCell(p, {9}, j, r.Weld.Text());
         }
         ++j;
     }

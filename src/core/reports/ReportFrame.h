@@ -90,7 +90,7 @@ struct ReportPage {
                   int32_t trim = 0);
     void Head();
     void Text(ReportX x, int32_t line, int32_t lineMod, bool head, int32_t size, std::string text);
-    // A text that is a figure of a cell (ReportOp::Figure).
+    // A text that must stay inside its cell, a figure or a formula (ReportOp::Figure).
     void Figure(ReportX x, int32_t line, int32_t lineMod, bool head, int32_t size, std::string text);
 };
 

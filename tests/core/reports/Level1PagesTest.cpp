@@ -7,6 +7,7 @@
 #include "support/Level1Rows.h"
 #include "support/MemoReportFixture.h"
 #include "support/ReportCalls.h"
+#include "support/TextExtents.h"
 
 namespace tesk {
 namespace {
@@ -91,6 +92,30 @@ TEST_F(Level1PagesTest, PortraitPagesOfFiftyNineLines) {
     EXPECT_TRUE(PrintLevel1(CalcMenu(), 1, 12, Items({0}), work.Path())->empty());
     work.Write(Level1FileName(1, 1), std::string("\x03\x00\x00\x00", 4));
     EXPECT_FALSE(PrintLevel1(CalcMenu(), 1, 1, Items({0}), work.Path()));
+}
+
+// A member's formula and figures wider than their cells at 8 points are drawn smaller, each
+// inside its own cell; those that fit keep 8 points. On a 300-dpi page a character of 8 points
+// is 16 dots wide and a column 223.
+TEST_F(Level1PagesTest, ALongFormulaOrFigureStaysInsideItsCell) {
+    const std::string formula = "2.00*1.50*0.50+2.00*1.50*0.50+2.00*1.50*0.50+2.00*1.50*0.50",
+                      count = "=2.00*1.50*0.50", value = "123,456,789.50";
+    WriteFile({Level1Row(0, "F1", "", "", "2000x1500", "", "", ""),
+               Level1Row(101, "コンクリート", "Fc21", "", formula, count, value, "2.0"),
+               Level1Row(102, "コンクリート", "Fc21", "", "1*1", "=1*1", "1.00", "0.0")});
+    std::optional<std::vector<ReportPage>> pages = PrintLevel1(CalcMenu(), 1, 1, Items({0}), work.Path());
+    ASSERT_TRUE(pages);
+    ASSERT_EQ(pages->size(), 1u);
+    test::RecordingCanvas c(2480, 3508, 300);
+    DrawReportPage(c, (*pages)[0], MemoPrint());
+    EXPECT_EQ(test::TextsOnVerticalRules(c, 3), std::vector<std::string>{});
+    for (const test::RecordedText& t : c.textBoxes) {
+        if (t.text == formula || t.text == count || t.text == value) {
+            EXPECT_LT(t.size, 8) << t.text;
+        } else if (t.text == "=1*1" || t.text == "1.00" || t.text == "2.0") {
+            EXPECT_EQ(t.size, 8) << t.text;
+        }
+    }
 }
 
 TEST_F(Level1PagesTest, EachPageIsAJobOfItsOwnOrientationAndTheNumbersRunOn) {

@@ -275,8 +275,7 @@ TEST_F(CalcMemoGuiTest, EveryResultFamilyPrintsItsTextsOffTheRuledLines) {
     const fs::path pdf = PrintFolder() / "計算結果.pdf";
     ASSERT_TRUE(fs::exists(pdf)) << messages.LastText();
     EXPECT_GT(test::PdfPageCount(pdf), 40);
-    // Known still: the formula of the footing's concrete runs into the result column.
-    EXPECT_EQ(test::PdfWordsOnRuledLines(pdf), std::vector<std::string>{"page 50: =2.00*1.50*0.501.50"});
+    EXPECT_EQ(test::PdfWordsOnRuledLines(pdf), std::vector<std::string>{});
 }
 
 TEST_F(CalcMemoGuiTest, ChoosingAPartOrAFloorSwitchesTheRangeAndPageNumbersOffDisableTheStartPage) {
