@@ -147,7 +147,14 @@ void TMsgWindow::ShowCentred() {
         ShowContentOnMapping(*this);
     }
     show();
-    if (opening) WaitForWindowSystem();
+    if (opening) {
+        // Grabbed for its background while hidden, a window shown before gets its later paints
+        // from Qt without the message box's view (the box showed empty); shown anew, the view
+        // is painted with the window again.
+        msgBox_->viewport()->hide();
+        msgBox_->viewport()->show();
+        WaitForWindowSystem();
+    }
     // Centred with its frame, which is known only once the window system shows it; and on top,
     // where a window manager may not put a window that it does not give the focus.
     QRect frame = frameGeometry();

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextEdit>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -161,6 +162,30 @@ TEST(ProgressOnScreen, ItShowsItsContentFromTheMomentItIsMapped) {
         CheckTheFirstExposure(true);
         CheckTheFirstExposure(false);
     });
+}
+
+// The program keeps one progress window for all its work: each opening shows its message on the
+// screen, the later ones too (they showed the gauge over an empty box). The box alone is looked
+// at, since the red gauge is dark enough to pass for text.
+void CheckTheMessageAtEachOpening() {
+    QWidget mainWindow;
+    mainWindow.resize(648, 539);
+    ASSERT_TRUE(ShowActive(&mainWindow));
+    TMsgWindow window(&mainWindow);
+    for (const char* message : {"テ ン ポ ラ リ フ ァ イ ル を 削 除 中 で す", "デ ー タ を 読 込 中 で す",
+                                "デ ー タ を 保 存 中 で す"}) {
+        window.Open(message, true);
+        window.SetMaximum(10);
+        window.SetProgress(5);
+        const Seen seen = OnScreenWhenWhole(*window.MsgBox(), 3000);
+        EXPECT_GT(seen.text, 0.9) << message;
+        EXPECT_GT(seen.background, 0.95) << message;
+        window.Close();
+    }
+}
+
+TEST(ProgressOnScreen, ItsMessageShowsAtEachOpening) {
+    test::RunOnVirtualDisplay(CheckTheMessageAtEachOpening);
 }
 
 // The program's progress window, looked at on the screen each time the work reports progress
