@@ -530,6 +530,10 @@ bool ReadLstKind(LstData& data, const fs::path& dir, int32_t kind) {
     return ReadKindFiles(data, dir, kind, Building().FloorCount, false);
 }
 
+bool ReadLstKindToEdit(LstData& data, const fs::path& dir, int32_t kind) {
+    return ReadKindFiles(data, dir, kind, Building().FloorCount, true);
+}
+
 bool WriteLstData(LstData& d, const fs::path& dir, int32_t kind) {
     if (kind < kLstFooting || kind > kLstVoidSlab) return true;
     if (kind == kLstColumn) {
