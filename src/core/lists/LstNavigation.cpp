@@ -302,7 +302,8 @@ void GoToListEnd(ListMenu& m) {
     m.LstIndex = GetLstCount(m.Data, m.LstKind, AppState().CurrentFloor);
     if (m.LstKind == kLstBaseColumn && --m.LstIndex < 0) {
         m.LstIndex = 0;
-        Messages().Error(kNoColumnsForBase);
+        // A refused page's message said what is wrong; its lists need not be the columns'.
+        if (!m.ReadRefused[kLstBaseColumn]) Messages().Error(kNoColumnsForBase);
     }
     FetchLstEntry(m);
 }

@@ -82,7 +82,7 @@ inline constexpr const char* kNoColumnsForBase =
 // fetched. The result is the item index both floor boxes show; nullopt for another type.
 std::optional<int32_t> StepListFloorUp(ListMenu& m);
 // LstIndex at the new-entry position of the current list (base columns: its last entry,
-// with the message when there is none), and that entry fetched.
+// with the message when there is none and the page was not refused), and that entry fetched.
 void GoToListEnd(ListMenu& m);
 // Turns the window to member type `kind`: its lists read from the work folder as the window
 // reads them (ReadLstDataToEdit; base columns linked to the columns), the floor fixed for the
