@@ -331,4 +331,13 @@ bool OpenLstPage(ListMenu& m, int32_t kind) {
     return read;
 }
 
+std::vector<FootingLstRecord> SavedFootings(const ListMenu& m) {
+    const auto saved = std::make_unique<LstData>();
+    saved->SecNum = m.Data.SecNum;
+    saved->LinkFlag = m.Data.LinkFlag;
+    saved->TableFault = m.Data.TableFault;
+    ReadLstKindToShow(*saved, m.Dir, kLstFooting);
+    return std::move(saved->Footings);
+}
+
 }  // namespace tesk

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/lists/LstRecords.h"
+
 namespace tesk {
 
 struct ListMenu;
@@ -90,5 +92,9 @@ void GoToListEnd(ListMenu& m);
 // refused (its message shown, the lists holding what could be read); the columns are refused
 // with damaged base-column files too, which their save rewrites.
 bool OpenLstPage(ListMenu& m, int32_t kind);
+// The footings as saved, for the continuous footings of the girder page (ReadLstKindToShow):
+// what could be read of a damaged file, with what is wrong with it named; a count table that
+// the page's read named refuses them too, without naming it again.
+std::vector<FootingLstRecord> SavedFootings(const ListMenu& m);
 
 }  // namespace tesk
