@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/app/FileInOut.h"
 #include "core/base/BaseSub.h"
@@ -34,14 +37,16 @@ bool ReadWorkHeader(const fs::path& workDir) {
     return ReadHeaderFile(workDir, Building().ProjectHeader) == HeaderRead::Read;
 }
 
-// False when the header the open takes is there but damaged: such a project is not opened.
-// A stored header that is no file never reaches the work folder, so it is looked at where the
-// work folder holds none.
-bool HeaderSound(const fs::path& project, const fs::path& workDir) {
+// The message, naming the file and what is wrong, when the header the open takes is there but
+// damaged: such a project is not opened. A stored header that is no file never reaches the work
+// folder, so it is looked at where the work folder holds none.
+std::optional<std::string> DamagedHeader(const fs::path& project, const fs::path& workDir) {
     ProjectHeaderRecord header;
-    const HeaderRead work = ReadHeaderFile(workDir, header);
-    if (work == HeaderRead::Missing) return ReadHeaderFile(project, header) != HeaderRead::Damaged;
-    return work == HeaderRead::Read;
+    std::string_view fault;
+    HeaderRead read = ReadHeaderFile(workDir, header, fault);
+    if (read == HeaderRead::Missing) read = ReadHeaderFile(project, header, fault);
+    if (read != HeaderRead::Damaged) return std::nullopt;
+    return std::string(kDataDamagedMessage) + kHeaderFile + "\r\n" + std::string(fault);
 }
 
 // Steps shared by a new and an opened project: input defaults, settings, names, header.
@@ -223,9 +228,9 @@ void MainMenuLogic::Open() {
         FallBackToNew();
         return;
     }
-    if (!HeaderSound(AppState().ProjectFolder, AppState().WorkDir)) {
+    if (const auto damaged = DamagedHeader(AppState().ProjectFolder, AppState().WorkDir)) {
         Messages().Beep();
-        Messages().Error(kDataDamagedMessage);
+        Messages().Error(*damaged);
         FallBackToNew();
         return;
     }
@@ -270,11 +275,13 @@ void MainMenuLogic::OpenRecent(const fs::path& folder) {
                           : CopyProjectFiles(folder, work, StoreMode::Load);
     }
     host_.AddHistory(folder);
-    if (!loaded || !Exists(work / st.MarkerFileName) || !HeaderSound(folder, work)) {
+    const bool marked = loaded && Exists(work / st.MarkerFileName);
+    const auto damaged = marked ? DamagedHeader(folder, work) : std::nullopt;
+    if (!marked || damaged) {
         // A project on a medium that refuses writes is not damaged: its work folder cannot be made.
         if (loaded || !ShowIfNotWritable(work)) {
             Messages().Beep();
-            Messages().Error(kDataDamagedMessage);
+            Messages().Error(damaged ? *damaged : kDataDamagedMessage);
         }
         FallBackToNew();
         return;

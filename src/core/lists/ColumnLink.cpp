@@ -81,7 +81,10 @@ void SyncBaseColumnLists(LstData& d) {
 }
 
 bool SyncBaseColumnListsFromFiles(LstData& d, const std::filesystem::path& dir) {
-    if (!ReadLstDataToEdit(d, dir, kLstColumn) || !ReadLstDataToEdit(d, dir, kLstBaseColumn)) return false;
+    // The base columns are read even when the columns are refused: going on with what was read
+    // must not write them away.
+    const bool columns = ReadLstDataToEdit(d, dir, kLstColumn);
+    if (!ReadLstKindToEdit(d, dir, kLstBaseColumn) || !columns) return false;
     SyncBaseColumnLists(d);
     return true;
 }

@@ -21,7 +21,8 @@ BaseColumnLstRecord NewBaseColumn(const ColumnLstRecord& column);
 // Rebuilds the base-column lists of the linked floors from the columns in memory.
 void SyncBaseColumnLists(LstData& data);
 // Re-reads the column and base-column files of `dir` as the list window does
-// (ReadLstDataToEdit), then rebuilds; false when a file was refused.
+// (ReadLstDataToEdit), then rebuilds; false when a file was refused, the lists then holding
+// what could be read of both, not rebuilt.
 bool SyncBaseColumnListsFromFiles(LstData& data, const std::filesystem::path& dir);
 
 // "柱と同じ": saves the current page, re-reads the columns and fills the working base column

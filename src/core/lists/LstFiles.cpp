@@ -379,10 +379,10 @@ class SaveSet {
     AtomicFileSet& set_;
 };
 
-// A strict read says what is wrong with the file too.
-bool BrokenMessage(const Fault& fault) {
+// The list window's message says what is wrong with the file too.
+bool BrokenMessage(const Fault& fault, bool detailed) {
     const BrokenList& b = *fault.first;
-    Messages().Error(std::string(kLstDataBroken) + "\r\n" + b.file + (fault.strict ? "\r\n" + b.detail : ""));
+    Messages().Error(std::string(kLstDataBroken) + "\r\n" + b.file + (detailed ? "\r\n" + b.detail : ""));
     return false;
 }
 
@@ -498,36 +498,49 @@ bool ReadLstData(LstData& data, const fs::path& dir, int32_t kind) {
 
 namespace {
 
-// One member type's files after the tables. A refused lenient read leaves its lists empty, a
-// strict one keeps what could be read; a table that cannot be trusted was named when it was
+// How a read takes the files: as the calculation and the plan do, as the list window does before
+// it may write them back (strict), or as the calculation does for the list window, which only
+// shows them.
+enum class KindRead { Lenient, ToEdit, ToShow };
+
+// One member type's files after the tables. A refused lenient read leaves its lists empty, the
+// list window's keep what could be read; a table that cannot be trusted was named when it was
 // read, and refuses every type.
-bool ReadKindFiles(LstData& data, const fs::path& dir, int32_t kind, int32_t floors, bool strict) {
+bool ReadKindFiles(LstData& data, const fs::path& dir, int32_t kind, int32_t floors, KindRead how) {
     floors = std::clamp(floors, 1, kMaxFloors);
     ClearKind(data, kind);
-    Fault fault{strict, {}};
+    Fault fault{how == KindRead::ToEdit, {}};
     ReadKind(fault, data, dir, kind, floors);
     if (!data.TableFault.empty()) return false;
     if (!fault) return true;
-    if (!strict) ClearKind(data, kind);
-    return BrokenMessage(fault);
+    if (how == KindRead::Lenient) ClearKind(data, kind);
+    return BrokenMessage(fault, how != KindRead::Lenient);
 }
 
 }  // namespace
 
 bool ReadLstData(LstData& data, const fs::path& dir, int32_t kind, int32_t floors) {
     ReadTables(data, dir, false);
-    return ReadKindFiles(data, dir, kind, floors, false);
+    return ReadKindFiles(data, dir, kind, floors, KindRead::Lenient);
 }
 
 bool ReadLstDataToEdit(LstData& data, const fs::path& dir, int32_t kind) {
     ReadTables(data, dir, true);
-    return ReadKindFiles(data, dir, kind, Building().FloorCount, true);
+    return ReadKindFiles(data, dir, kind, Building().FloorCount, KindRead::ToEdit);
 }
 
 void ReadLstTables(LstData& data, const fs::path& dir) { ReadTables(data, dir, false); }
 
 bool ReadLstKind(LstData& data, const fs::path& dir, int32_t kind) {
-    return ReadKindFiles(data, dir, kind, Building().FloorCount, false);
+    return ReadKindFiles(data, dir, kind, Building().FloorCount, KindRead::Lenient);
+}
+
+bool ReadLstKindToEdit(LstData& data, const fs::path& dir, int32_t kind) {
+    return ReadKindFiles(data, dir, kind, Building().FloorCount, KindRead::ToEdit);
+}
+
+bool ReadLstKindToShow(LstData& data, const fs::path& dir, int32_t kind) {
+    return ReadKindFiles(data, dir, kind, Building().FloorCount, KindRead::ToShow);
 }
 
 bool WriteLstData(LstData& d, const fs::path& dir, int32_t kind) {
@@ -537,7 +550,7 @@ bool WriteLstData(LstData& d, const fs::path& dir, int32_t kind) {
         // of this save are renamed into place only at the end.
         Fault fault{true, {}};
         ReadBaseColumns(fault, d, dir, Building().FloorCount, d.BaseReadCount);
-        if (fault) return BrokenMessage(fault);
+        if (fault) return BrokenMessage(fault, true);
     }
     AtomicFileSet set;
     SaveSet save(dir, set);

@@ -113,6 +113,13 @@ bool ReadLstDataToEdit(LstData& data, const std::filesystem::path& dir, int32_t 
 // the count table once, then the files of each type as ReadLstData reads them.
 void ReadLstTables(LstData& data, const std::filesystem::path& dir);
 bool ReadLstKind(LstData& data, const std::filesystem::path& dir, int32_t kind);
+// ReadLstKind as ReadLstDataToEdit reads the files, after the tables of a ReadLstDataToEdit of
+// another type: a count table that cannot be trusted was named then, and refuses this type too.
+bool ReadLstKindToEdit(LstData& data, const std::filesystem::path& dir, int32_t kind);
+// ReadLstKind for the list window where it only shows a list of another page (the footings of
+// the girder page): what ReadLstKind takes is taken, and a refused read keeps what could be read
+// and says what is wrong, as ReadLstKindToEdit does.
+bool ReadLstKindToShow(LstData& data, const std::filesystem::path& dir, int32_t kind);
 
 // Writes the files of one member type and the count table as one set, after cleaning the
 // bar rows. A column save first brings the base columns in line with the columns and

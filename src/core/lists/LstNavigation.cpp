@@ -302,7 +302,8 @@ void GoToListEnd(ListMenu& m) {
     m.LstIndex = GetLstCount(m.Data, m.LstKind, AppState().CurrentFloor);
     if (m.LstKind == kLstBaseColumn && --m.LstIndex < 0) {
         m.LstIndex = 0;
-        Messages().Error(kNoColumnsForBase);
+        // A refused page's message said what is wrong; its lists need not be the columns'.
+        if (!m.ReadRefused[kLstBaseColumn]) Messages().Error(kNoColumnsForBase);
     }
     FetchLstEntry(m);
 }
@@ -328,6 +329,15 @@ bool OpenLstPage(ListMenu& m, int32_t kind) {
     FixLstFloor(m);
     GoToListEnd(m);
     return read;
+}
+
+std::vector<FootingLstRecord> SavedFootings(const ListMenu& m) {
+    const auto saved = std::make_unique<LstData>();
+    saved->SecNum = m.Data.SecNum;
+    saved->LinkFlag = m.Data.LinkFlag;
+    saved->TableFault = m.Data.TableFault;
+    ReadLstKindToShow(*saved, m.Dir, kLstFooting);
+    return std::move(saved->Footings);
 }
 
 }  // namespace tesk

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/lists/LstRecords.h"
+
 namespace tesk {
 
 struct ListMenu;
@@ -82,7 +84,7 @@ inline constexpr const char* kNoColumnsForBase =
 // fetched. The result is the item index both floor boxes show; nullopt for another type.
 std::optional<int32_t> StepListFloorUp(ListMenu& m);
 // LstIndex at the new-entry position of the current list (base columns: its last entry,
-// with the message when there is none), and that entry fetched.
+// with the message when there is none and the page was not refused), and that entry fetched.
 void GoToListEnd(ListMenu& m);
 // Turns the window to member type `kind`: its lists read from the work folder as the window
 // reads them (ReadLstDataToEdit; base columns linked to the columns), the floor fixed for the
@@ -90,5 +92,9 @@ void GoToListEnd(ListMenu& m);
 // refused (its message shown, the lists holding what could be read); the columns are refused
 // with damaged base-column files too, which their save rewrites.
 bool OpenLstPage(ListMenu& m, int32_t kind);
+// The footings as saved, for the continuous footings of the girder page (ReadLstKindToShow):
+// what could be read of a damaged file, with what is wrong with it named; a count table that
+// the page's read named refuses them too, without naming it again.
+std::vector<FootingLstRecord> SavedFootings(const ListMenu& m);
 
 }  // namespace tesk

@@ -527,25 +527,35 @@ void HeadDataForm::HeadDataClose(const fs::path& workDir, const fs::path& progDi
     ReloadJointRule(workDir, progDir);
 }
 
-HeaderRead ReadHeaderFile(const fs::path& dir, ProjectHeaderRecord& header) {
+HeaderRead ReadHeaderFile(const fs::path& dir, ProjectHeaderRecord& header, std::string_view& fault) {
     auto path = FindFileNoCase(dir, kHeaderFile);
     if (!path) {
         // A header that is a folder (or anything else but a file) is no missing one.
         std::error_code ec;
-        return fs::exists(fs::symlink_status(dir / kHeaderFile, ec)) ? HeaderRead::Damaged
-                                                                     : HeaderRead::Missing;
+        if (!fs::exists(fs::symlink_status(dir / kHeaderFile, ec))) return HeaderRead::Missing;
+        fault = kHeaderNotAFile;
+        return HeaderRead::Damaged;
     }
     auto bytes = TryReadWholeFile(*path);
-    if (!bytes || bytes->size() != ProjectHeaderRecord::Size) return HeaderRead::Damaged;
+    if (!bytes || bytes->size() != ProjectHeaderRecord::Size) {
+        fault = kHeaderWrongLength;
+        return HeaderRead::Damaged;
+    }
     ProjectHeaderRecord read;
     try {
         RecordReader in(*bytes);
         read.Read(in);
     } catch (const RecordError&) {
+        fault = kHeaderNotANumber;
         return HeaderRead::Damaged;
     }
     header = std::move(read);
     return HeaderRead::Read;
+}
+
+HeaderRead ReadHeaderFile(const fs::path& dir, ProjectHeaderRecord& header) {
+    std::string_view fault;
+    return ReadHeaderFile(dir, header, fault);
 }
 
 }  // namespace tesk

@@ -58,9 +58,15 @@ inline constexpr const char* kListMoveDoneMessage = "リストデータの階移
 inline constexpr const char* kFoundationColumnMark = "*****";
 
 enum class HeaderRead { Missing, Damaged, Read };
+// What is wrong with a damaged header file, after its name in a message.
+inline constexpr const char* kHeaderNotAFile = "ファイルではありません。";
+inline constexpr const char* kHeaderWrongLength = "ファイルの長さが正しくありません。";
+inline constexpr const char* kHeaderNotANumber = "数値でない値があります。";
 // The header file of `dir` into `header`. A file of another size than the record, or one
 // whose reals are not numbers, or a header name that is no file (a folder), is damaged and
-// leaves `header` as it was.
+// leaves `header` as it was; `fault` then says which of these it is.
+HeaderRead ReadHeaderFile(const std::filesystem::path& dir, ProjectHeaderRecord& header,
+                          std::string_view& fault);
 HeaderRead ReadHeaderFile(const std::filesystem::path& dir, ProjectHeaderRecord& header);
 
 // True when the floor counts fit the floor tables: below 0..10, above 0..100, penthouse

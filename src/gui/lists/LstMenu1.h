@@ -99,8 +99,11 @@ class TListMenu : public QDialog {
     void PaintPicture(int32_t box, Canvas& c);
     std::array<LstPictureBox*, 3> pictures_{};
     GirderPicValues girderPictures_;
-    std::vector<FootingLstRecord> pictureFootings_;  // as saved, read once per visit of the girder page
-    bool pictureFootingsRead_ = false;
+    // The footings as saved (SavedFootings), read once per visit of the girder page for its
+    // pictures and its continuous-footing box.
+    const std::vector<FootingLstRecord>& GirderPageFootings();
+    std::vector<FootingLstRecord> girderFootings_;
+    bool girderFootingsRead_ = false;
     // Cell editors and the common controls of every page (LstMenuEdit.cpp).
     friend class LstEditParts;
     void CreateEditControls();

@@ -319,14 +319,8 @@ void TListMenu::ShowEditControls() {
         FillTypeBoxes();
     }
     if (m_.LstKind == kLstGirder && e.shownKind != kLstGirder) {
-        LstData footings;
-        try {
-            ReadLstData(footings, m_.Dir, kLstFooting);
-        } catch (const FileError& err) {
-            ShowFileError(err);
-        }
         std::vector<std::string> names;
-        for (const FootingLstRecord& f : footings.Footings) names.push_back(f.Name.text);
+        for (const FootingLstRecord& f : GirderPageFootings()) names.push_back(f.Name.text);
         FillBox(e.cbNbase, NunoBoxItems(names));
     }
     e.shownKind = m_.LstKind;

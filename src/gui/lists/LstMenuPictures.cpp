@@ -1,6 +1,7 @@
 #include <QLayout>
 
 #include "core/base/FileErrorText.h"
+#include "core/lists/LstNavigation.h"
 #include "core/lists/LstPictures.h"
 #include "core/state/ProjectState.h"
 #include "gui/lists/LstMenu1.h"
@@ -23,28 +24,29 @@ void TListMenu::CreatePictureBoxes() {
     }
 }
 
+const std::vector<FootingLstRecord>& TListMenu::GirderPageFootings() {
+    // They change only on the footing page, which writes them when it is left.
+    if (!girderFootingsRead_) {
+        girderFootings_ = {};
+        try {
+            girderFootings_ = SavedFootings(m_);
+        } catch (const FileError& e) {
+            ShowFileError(e);
+        }
+        girderFootingsRead_ = true;
+    }
+    return girderFootings_;
+}
+
 void TListMenu::RedrawPictures() {
     const int32_t kind = m_.LstKind;
     const bool girder = kind == kLstGirder;
     const bool shown = girder || kind == kLstFooting || kind == kLstColumn || kind == kLstBaseColumn;
     m_.PictureRedraw = shown ? 2 : 0;
-    if (!girder) pictureFootingsRead_ = false;
-    if (girder && AppState().CurrentFloor == 1 && !pictureFootingsRead_) {
-        // The continuous footings as saved; they change only on the footing page, which writes
-        // them when it is left.
-        pictureFootings_ = {};
-        try {
-            LstData saved;
-            ReadLstData(saved, m_.Dir, kLstFooting);
-            pictureFootings_ = std::move(saved.Footings);
-        } catch (const FileError& e) {
-            ShowFileError(e);
-        }
-        pictureFootingsRead_ = true;
-    }
+    if (!girder) girderFootingsRead_ = false;
     if (girder)
         girderPictures_ = SetGirderPicValues(m_.Work.Girder, m_.Work.Nuno.Name.text, AppState().CurrentFloor,
-                                             pictureFootings_);
+                                             GirderPageFootings());
     pictures_[0]->setVisible(girder);
     pictures_[1]->setVisible(shown);
     pictures_[2]->setVisible(shown);

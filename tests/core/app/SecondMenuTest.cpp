@@ -235,13 +235,18 @@ TEST_F(MainMenuTest, OpenRecentCarriesOutNoHostileCommitFile) {
 
 // A header of another size than its record (cut short, or grown), or with a floor height
 // that is no number, is damaged: after project A
-// the open of B says so and ends as a failed open, with nothing of A's kept as B's and
-// nothing of B's work folder left to save over it.
+// the open of B says so, naming the file and what is wrong, and ends as a failed open, with nothing of A's
+// kept as B's and nothing of B's work folder left to save over it.
 TEST_F(MainMenuTest, OpenOfAProjectWithAHeaderOfTheWrongSizeFails) {
     const std::string header = Encode(Header("Ｂ棟", 0, 2, 0));
     ProjectHeaderRecord noNumber = Header("Ｂ棟", 0, 2, 0);
     noNumber.FloorHeights[2] = std::numeric_limits<float>::quiet_NaN();  // a height that is no number
-    for (const std::string& damaged : {header.substr(0, 50), header + "x", Encode(noNumber)}) {
+    const std::pair<std::string, const char*> cases[] = {
+        {header.substr(0, 50), kHeaderWrongLength},
+        {header + "x", kHeaderWrongLength},
+        {Encode(noNumber), kHeaderNotANumber},
+    };
+    for (const auto& [damaged, fault] : cases) {
         for (bool recent : {true, false}) {
             fs::path a = MakeProject(root, "A", Header("Ａ棟", 1, 5, 1));
             fs::path b = MakeProject(root, "B", Header("Ｂ棟", 0, 2, 0));
@@ -263,7 +268,8 @@ TEST_F(MainMenuTest, OpenOfAProjectWithAHeaderOfTheWrongSizeFails) {
                 msgs.Answer({MsgResult::No, MsgResult::Yes});  // discard A's changes, if asked
                 logic.Open();
             }
-            EXPECT_EQ(msgs.LastText(), kDataDamagedMessage) << recent << damaged.size();
+            EXPECT_EQ(msgs.LastText(), std::string(kDataDamagedMessage) + kHeaderFile + "\r\n" + fault)
+                << recent << damaged.size();
             EXPECT_EQ(host.title, kBase + "  （  ）") << recent;
             EXPECT_EQ(AppState().ProjectFolder, prog.Path()) << recent;
             EXPECT_EQ(Building().ProjectHeader.Name, "") << recent;
@@ -294,8 +300,8 @@ void OpenThrough(bool recent, MainMenuLogic& logic, FakeHost& host, const fs::pa
     host.dialog = nullptr;
 }
 
-// A header that is a folder is damaged as a short one is: the open is refused, and nothing is
-// written into the stored project (no marker with an empty name above all).
+// A header that is a folder is damaged as a short one is: the open is refused, with the file
+// named, and nothing is written into the stored project (no marker with an empty name above all).
 TEST_F(MainMenuTest, OpenOfAProjectWhoseHeaderIsAFolderFails) {
     for (bool recent : {true, false}) {
         fs::path b = MakeProject(root, "B", Header("Ｂ棟", 0, 2, 0));
@@ -306,7 +312,8 @@ TEST_F(MainMenuTest, OpenOfAProjectWhoseHeaderIsAFolderFails) {
         test::ScriptedMessages msgs;
         msgs.Answer({MsgResult::No, MsgResult::Yes});  // discard the new project's changes, if asked
         OpenThrough(recent, logic, host, b);
-        EXPECT_EQ(msgs.LastText(), kDataDamagedMessage) << recent;
+        EXPECT_EQ(msgs.LastText(), std::string(kDataDamagedMessage) + kHeaderFile + "\r\n" + kHeaderNotAFile)
+            << recent;
         EXPECT_EQ(AppState().ProjectFolder, prog.Path()) << recent;
         EXPECT_EQ(host.title, kBase + "  （  ）") << recent;
         EXPECT_FALSE(host.save) << recent;

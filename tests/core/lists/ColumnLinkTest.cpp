@@ -2,6 +2,7 @@
 
 #include "core/lists/ColumnLink.h"
 #include "core/lists/LstEntry.h"
+#include "core/lists/LstNavigation.h"
 #include "core/state/ProjectState.h"
 #include "support/ListFixtures.h"
 #include "support/ScriptedMessages.h"
@@ -209,6 +210,46 @@ TEST_F(ColumnLinkTest, DamagedBaseColumnFilesAreRefused) {
         EXPECT_FALSE(ReadLstData(d, fresh.Path(), kLstBaseColumn)) << c.what;
         EXPECT_TRUE(d.BaseColumns[2].empty()) << c.what;
         EXPECT_EQ(shown.shown.size(), 2u) << c.what;
+    }
+}
+
+// A refused base-column page holds what could be read of the base columns, with the one
+// message that names the file: no base column at all would be written by going on with what
+// was read, and "no columns" is no message for a damaged file.
+TEST_F(ColumnLinkTest, ARefusedBaseColumnPageShowsWhatCouldBeRead) {
+    struct Case {
+        const char* what;
+        const char* file;
+        std::size_t keep;  // bytes of the file that stay
+        const char* named;
+        std::size_t bases;  // base columns read on floors 2 and 3 each
+    } const cases[] = {
+        {"half a column", kColumnLstFile, 5 * ColumnLstRecord::Size - 1, kColumnLstFile, 1},
+        // The counts of floors 2 to 5 are still in the short table.
+        {"short count table", kSecNumFile, 400, kSecNumFile, 1},
+        // Its companions hold more than it: it is named as cut.
+        {"empty base-column file", kBaseColumnLstFile, 0, kBaseColumnLstFile, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir fresh;
+        WriteLinkedFloorsOnly(fresh, 2);
+        fresh.Write(c.file, fresh.Read(c.file).substr(0, c.keep));
+        test::ScriptedMessages shown;
+        ListMenu m;
+        m.Dir = fresh.Path();
+        AppState().CurrentFloor = 3;
+        EXPECT_FALSE(OpenLstPage(m, kLstBaseColumn));
+        ASSERT_EQ(m.Data.BaseColumns[2].size(), c.bases);
+        ASSERT_EQ(m.Data.BaseColumns[3].size(), c.bases);
+        if (c.bases > 0) {
+            EXPECT_EQ(m.Data.BaseColumns[2][0].TopLevel, 1.5f);
+            EXPECT_EQ(m.Data.BaseColumns[3][0].Name.text, "C2");
+            EXPECT_EQ(m.Data.BaseColumns[3][0].TopLevel, 2.5f);
+        }
+        EXPECT_EQ(m.LstIndex, 0);
+        ASSERT_EQ(shown.shown.size(), 1u) << shown.LastText();
+        EXPECT_NE(shown.LastText().find(c.named), std::string::npos) << shown.LastText();
     }
 }
 

@@ -531,6 +531,45 @@ TEST_F(ListMenuGui, GoingOnWithADamagedListWritesWhatWasRead) {
     }
 }
 
+// The girder page takes its continuous footings from a damaged footing file as the footing
+// page reads it: what could be read, with one message that says what is wrong, or none of its
+// own when the page's read named the count table.
+TEST_F(ListMenuGui, TheGirderPageOffersTheFootingsThatCouldBeRead) {
+    WriteColumnsAndFootings(work.Path());
+    const std::string footings = test::ReadFile(work / kFootingLstFile);
+    struct Case {
+        const char* what;
+        const char* file;
+        std::optional<std::string> bytes;
+        std::string message;  // the one message shown
+        std::vector<std::string> offered;
+    } const cases[] = {
+        {"half a footing",
+         kFootingLstFile,
+         footings.substr(0, FootingLstRecord::Size + 1),
+         std::string(kLstDataBroken) + "\r\n" + kFootingLstFile + "\r\n" + kSecNumFile + kLstCountsDisagree,
+         {kNoNuno, "F1"}},
+        {"table missing",
+         kSecNumFile,
+         std::nullopt,
+         std::string(kLstDataBroken) + "\r\n" + kSecNumFile + "\r\n" + kLstTableMissing,
+         {kNoNuno, "F1", "F2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir project;
+        UseDamagedCopy(project, c.file, c.bytes);
+        messages.shown.clear();
+        AppState().LastMemberType = kLstGirder;
+        TListMenu form;
+        ASSERT_TRUE(ShowActive(&form));
+        EXPECT_EQ(AppState().CurrentFloor, 1);  // where the girders stand on continuous footings
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(Items(Find<QComboBox>(form, "cbNbase")), c.offered);
+        form.close();
+    }
+}
+
 TEST_F(ListMenuGui, ControlsFollowThePage) {
     AppState().LastMemberType = kLstFooting;
     TListMenu form;
