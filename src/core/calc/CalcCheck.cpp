@@ -489,8 +489,7 @@ void DrawCheckPage(Canvas& c, const CheckGrid& grid, CheckPrint kind, int page,
     const int rh = (h - t) / 31;
     const int b = h - rh;
     c.pen.width = 3;
-    const int size = collation ? 8 : 7;
-    c.font.size = size;
+    c.font.size = collation ? 8 : 7;
     c.brush.style = BrushStyle::Clear;
     c.Rectangle(l, t, w - 1, b - 1);
     for (int k = 1; k < columns; ++k) {
@@ -509,15 +508,10 @@ void DrawCheckPage(Canvas& c, const CheckGrid& grid, CheckPrint kind, int page,
     for (int e = first; e < last; ++e) {
         const int block = (e / 30) % 7;
         const int y = t + t / 60 + (e % 30) * rh;
-        for (int j = 0; j < fields; ++j) {
-            // The names stand padded to the right: smaller where they would reach the next rule.
-            const std::string& text = grid.Cell(e + 1, j + 1);
-            c.font.size = size;
-            ShrinkFontToWidth(c, text, cw - 10);
-            c.TextOut(l + 5 + (block * fields + j) * cw, y, text);
-        }
+        // The names stand padded to the right: smaller where they would reach the next rule.
+        for (int j = 0; j < fields; ++j)
+            TextOutWithin(c, l + 5 + (block * fields + j) * cw, y, cw - 10, grid.Cell(e + 1, j + 1));
     }
-    c.font.size = size;
 }
 
 }  // namespace tesk

@@ -59,19 +59,17 @@ void PrintSheet(Canvas& c, std::string_view title, int columns, int rows,
     c.pen.width = 2;
     c.font.size = 12;
     c.TextOut(f.left + f.unit / 3, f.top - f.top / 3, title);
-    constexpr int kCellFont = 8;
+    c.font.size = 8;
     const int margin = f.unit / 60;
     for (int col = 0; col < columns; ++col) {
         for (int row = 0; row < rows; ++row) {
             const std::string text = cell(col, row);
             if (text.empty()) continue;
             // A caption longer than its column is drawn smaller, the margin kept on both sides.
-            c.font.size = kCellFont;
-            ShrinkFontToWidth(c, text, f.columnWidth - 2 * margin);
-            c.TextOut(f.left + margin + f.columnWidth * col, f.top + f.top / 20 + f.rowHeight * row, text);
+            TextOutWithin(c, f.left + margin + f.columnWidth * col, f.top + f.top / 20 + f.rowHeight * row,
+                          f.columnWidth - 2 * margin, text);
         }
     }
-    c.font.size = kCellFont;
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ FootingJointRule& JointRule() {
     return rule;
 }
 
-// The specification window as large as the screen it is made for: the type-name grid at the
+// The 仕様書 window as large as the screen it is made for: the type-name grid at the
 // right edge lies outside a smaller one.
 std::unique_ptr<QWidget> OpenShiyoOnTheScreen() {
     auto form = std::make_unique<TShiyo>();

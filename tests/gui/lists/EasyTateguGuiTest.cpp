@@ -292,10 +292,6 @@ TEST_F(EasyTateguGui, WithoutAPrinterThePagesGoIntoAPdfInTheDocumentsFolder) {
 }
 
 TEST(EasyTateguMenu, BatchOpeningsButtonOpensTheWindow) {
-    struct Restore {
-        ProjectState saved = AppState();
-        ~Restore() { AppState() = saved; }
-    } restore;
     test::TempDir prog;
     test::ScriptedMessages msgs;
     TSecondMenu menu(prog.Path());

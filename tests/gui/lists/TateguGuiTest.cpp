@@ -437,10 +437,6 @@ TEST_F(TateguGui, EveryHeadingShowsWholeInsideTheGrid) {
 }
 
 TEST(TateguMenu, OpeningsButtonOpensTheWindow) {
-    struct Restore {
-        ProjectState saved = AppState();
-        ~Restore() { AppState() = saved; }
-    } restore;
     test::TempDir prog;
     test::ScriptedMessages msgs;
     TSecondMenu menu(prog.Path());

@@ -84,10 +84,6 @@ void ClickButton(QWidget& form, const char* name) {
 
 TEST(AllPrintGui, TheMenuOpensTheWindowThatPrintsTheSumsOfTwoProjects) {
     if (HasDefaultPrinter()) GTEST_SKIP() << "this machine has a printer";
-    struct Restore {
-        ProjectState saved = AppState();
-        ~Restore() { AppState() = saved; }
-    } restore;
     test::TempDir prog, root;
     test::WriteAllPrintProject(root, "A", Header("50"), *Result("10.25", "100.50"));
     test::WriteAllPrintProject(root, "B", Header("30.5"), *Result("2.5", "0.255"));
@@ -139,10 +135,6 @@ TEST(AllPrintGui, TheMenuOpensTheWindowThatPrintsTheSumsOfTwoProjects) {
 }
 
 TEST(AllPrintGui, RowsChosenInTheGridAreRemovedAndTheirNumbersStay) {
-    struct Restore {
-        ProjectState saved = AppState();
-        ~Restore() { AppState() = saved; }
-    } restore;
     test::TempDir root;
     for (const char* name : {"A", "B", "C"})
         test::WriteAllPrintProject(root, name, Header("1"), *Result("1", "1"));
@@ -177,10 +169,6 @@ TEST(AllPrintGui, RowsChosenInTheGridAreRemovedAndTheirNumbersStay) {
 // A total too large for the pages stops the run with the program's message before anything is
 // printed; the window stays open with its list.
 TEST(AllPrintGui, ASumTooLargeToPrintIsNamedAndNothingIsPrinted) {
-    struct Restore {
-        ProjectState saved = AppState();
-        ~Restore() { AppState() = saved; }
-    } restore;
     test::TempDir root;
     test::WriteAllPrintProject(root, "A", Header("1"), *Result("1", "1"));
     test::WriteAllPrintProject(root, "B", Header("1"), *Result("1e308", "1"));
@@ -207,10 +195,6 @@ TEST(AllPrintGui, ASumTooLargeToPrintIsNamedAndNothingIsPrinted) {
 // The tree opens at the start folder, scrolled so that its row is in view, and keeps it there
 // while rows come in above it, as the folders load after the window is shown.
 TEST(AllPrintGui, TheTreeOpensScrolledToTheStartFolder) {
-    struct Restore {
-        ProjectState saved = AppState();
-        ~Restore() { AppState() = saved; }
-    } restore;
     test::TempDir root;
     test::WriteAllPrintProject(root, "z/検証ビル", Header("1"), *Result("1", "1"));
     AppState().LastProjectFolder = (root / "z" / "検証ビル").string();
@@ -247,10 +231,6 @@ TEST(AllPrintGui, TheTreeOpensScrolledToTheStartFolder) {
 // Folders whose long names differ only at their ends are told apart in the tree, each with its
 // whole name as tooltip; a project's work folder is not in the tree.
 TEST(AllPrintGui, TheTreeTellsLongNamesApartAndHidesTheWorkFolder) {
-    struct Restore {
-        ProjectState saved = AppState();
-        ~Restore() { AppState() = saved; }
-    } restore;
     test::TempDir root;
     const std::string stem = "検証ビル新築工事第一期工区鉄筋コンクリート造事務所棟";
     for (const char* end : {"Ａ", "Ｂ", "Ｃ"})
@@ -283,10 +263,6 @@ TEST(AllPrintGui, TheTreeTellsLongNamesApartAndHidesTheWorkFolder) {
 // Two projects whose folders differ only at their ends are told apart in the folder column:
 // it keeps the end of each path and gives the whole path as its tooltip.
 TEST(AllPrintGui, TheFolderColumnShowsTheEndsOfLongPaths) {
-    struct Restore {
-        ProjectState saved = AppState();
-        ~Restore() { AppState() = saved; }
-    } restore;
     test::TempDir root;
     const std::string common = "物件フォルダー/検証ビル群の長い共通部分/" + std::string(60, 'x');
     for (const char* name : {"A", "B"})

@@ -43,6 +43,12 @@ class ShiyoGui : public ::testing::Test {
         Building().FloorNames[3] = "RF";
     }
 
+    // The window as large as the screen it is made for, out of its maximized state.
+    static void ScreenSized(TShiyo& form) {
+        form.setWindowState(Qt::WindowNoState);
+        form.resize(1366, 740);
+    }
+
     template <class W>
     static W* Find(const QWidget& form, const char* name) {
         auto* w = form.findChild<W*>(QString::fromUtf8(name));
@@ -209,8 +215,7 @@ TEST_F(ShiyoGui, EveryPageFitsTheScreenWithAndWithoutTheCoefficients) {
 // the table: in view from edge to edge, its text wrapped to its width, four lines at the least.
 TEST_F(ShiyoGui, TheCoefficientExplanationShowsWhole) {
     TShiyo form;
-    form.setWindowState(Qt::WindowNoState);
-    form.resize(1366, 740);
+    ScreenSized(form);
     ASSERT_TRUE(ShowActive(&form));
     auto* open = Find<QPushButton>(form, "BitBtn7");
     open->click();
@@ -241,8 +246,7 @@ TEST_F(ShiyoGui, TypeGridHeadingsShowWhole) {
 // typed into) and the names beside them, each column half of the grid.
 TEST_F(ShiyoGui, TheTypeNameGridSharesItsWidthUnderItsTwoHeadings) {
     TShiyo form;
-    form.setWindowState(Qt::WindowNoState);
-    form.resize(1366, 740);
+    ScreenSized(form);
     ASSERT_TRUE(ShowActive(&form));
     QTableWidget* names = Find<QTableWidget>(form, "sgrConName");
     ASSERT_EQ(names->columnCount(), 2);
